@@ -1,0 +1,33 @@
+# Build helpers shared by the host layer and the modules.
+
+# pxa_add_tests(<target> DIR <tests folder> LIBS <libraries...>)
+# Builds every .cpp of the folder into one GoogleTest program and registers its tests with CTest.
+function(pxa_add_tests target)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  if(NOT PXA_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    PXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    PXA_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    PXA_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/../shared/testdata")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${ARG_DIR}
+    PROPERTIES ENVIRONMENT "PXA_DIST=${PROJECT_SOURCE_DIR}/dist")
+endfunction()
+
+# pxa_add_module(<name> SOURCES_DIR <folder>)
+# A module of the system: a shared library named <name>.so (no lib prefix) with its entry point,
+# linked against the host layer only (and plandb, for the modules that build on it).
+function(pxa_add_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  target_link_libraries(${name} PUBLIC host ${ARG_LIBS})
+endfunction()
