@@ -1,0 +1,12 @@
+// printf-style formatting of wide text with the framework's conventions.
+#pragma once
+
+#include <cstdarg>
+#include <string>
+
+// Formats like the framework's wide printf: %s and %c take wide text, %S and %hs narrow (UTF-8)
+// text, %I64d a 64-bit integer. A format that cannot be rendered gives the empty text.
+std::wstring formatWideV(const wchar_t* format, va_list args);
+
+// The same with the arguments given directly.
+std::wstring formatWide(const wchar_t* format, ...);
