@@ -1,0 +1,83 @@
+#include "plandb/helpers/class_table.h"
+
+namespace plandb {
+namespace {
+
+// A class the enabler does not hold yet: kept in its place, not registered.
+#define PXA_ABSENT nullptr, nullptr
+// A class built into the enabler: its descriptor slot and pseudo-constructor.
+#define PXA_CLASS(T) &T::gpDesc, pxaRxPseudoConstructor<T>()
+
+const ClassRow kClasses[] = {
+  {L"AcdbPxaxgTree",    L"AcDbRasterImage",    L"PXAXGTREE",    L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgGreen",   L"AcDbRasterImage",    L"PXAXGGREEN",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgWater",   L"AcDbRasterImage",    L"PXAXGWATER",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgBuild",   L"AcDbEntity",         L"PXAXGBUILD",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgMesh",    L"AcDbEntity",         L"PXAXGMESH",    L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgWindow",  L"AcDbEntity",         L"PXAXGWINDOW",  L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgGround",  L"AcDbRasterImage",    L"PXAXGGROUND",  L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgFace",    L"AcDbEntity",         L"PXAXGFACE",    L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgRoad",    L"AcDbEntity",         L"PXAXGROAD",    L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgStep",    L"AcDbEntity",         L"PXAXGSTEP",    L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgWall",    L"AcDbEntity",         L"PXAXGWALL",    L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgDixin",   L"AcDbEntity",         L"PXAXGDIXIN",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgFtBall",  L"AcDbEntity",         L"PXAXGFTBALL",  L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgBkBall",  L"AcDbEntity",         L"PXAXGBKBALL",  L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgVlBall",  L"AcDbEntity",         L"PXAXGVLBALL",  L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgTnBall",  L"AcDbEntity",         L"PXAXGTNBALL",  L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgBdBall",  L"AcDbEntity",         L"PXAXGBDBALL",  L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgWay",     L"AcDbEntity",         L"PXAXGWAY",     L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgForm",    L"AcDbEntity",         L"PXAXGFORM",    L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgFrame",   L"AcDbEntity",         L"PXAXGFRAME",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgPark",    L"AcDbEntity",         L"PXAXGPARK",    L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgShrub",   L"AcDbRasterImage",    L"PXAXGSHRUB",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgPower",   L"AcDbEntity",         L"PXAXGPOWER",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgTelec",   L"AcDbEntity",         L"PXAXGTELEC",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgSupwt",   L"AcDbEntity",         L"PXAXGSUPWT",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgRain",    L"AcDbEntity",         L"PXAXGRAIN",    L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgSewage",  L"AcDbEntity",         L"PXAXGSEWAGE",  L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaxgDrain",   L"AcDbEntity",         L"PXAXGDRAIN",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaZb",        L"AcDbEntity",         L"PXA_ZB",       L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaLine",      L"AcDbEntity",         L"PXA_LINE",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaDubLine",   L"AcDbEntity",         L"PXA_DUBLINE",  L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaText",      L"AcDbEntity",         L"PXA_TEXT",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaTukuan",    L"AcDbEntity",         L"PXA_TUKUAN",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcDbPxaBuild",     L"AcDbEntity",         L"PXA_BUILDING", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcDbPxaNotify",    L"AcDbObject",         L"PXA_NOTIFY",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcDbPxaShadow",    L"AcDbEntity",         L"PXA_SHADOW",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaSpline",    L"AcDbEntity",         L"PXA_SPLINE",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaStepRd",    L"AcDbEntity",         L"PXA_STEPROAD", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaDim",       L"AcDbEntity",         L"PXA_DIM",      L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaSheet",     L"AcDbEntity",         L"PXA_SHEET",    L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaTF",        L"AcDbEntity",         L"PXA_TF",       L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaBlkOrdFlt", L"AcDbFilter",         L"PXA_ORDERFT",  L"PLANDB",   kProxyNone,    PXA_ABSENT},
+  {L"AcdbPxaBlkOrdInd", L"AcDbIndex",          L"PXA_ORDERIN",  L"PLANDB",   kProxyNone,    PXA_ABSENT},
+  {L"AcdbPxaGreenReg",  L"AcDbEntity",         L"PXA_GREENREG", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaLand",      L"AcDbEntity",         L"PXA_LAND",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaMLand",     L"AcDbEntity",         L"PXAMLAND",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaLeader",    L"AcDbEntity",         L"PXALEADER",    L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaMark",      L"AcDbEntity",         L"PXAMARK",      L"PLANDB",   kProxyNone,    PXA_ABSENT},
+  {L"AcdbPxaInfo",      L"AcDbObject",         L"PXAINFO",      L"PLANDB",   kProxyNone,    PXA_ABSENT},
+  {L"AcdbPxaVport",     L"AcDbBlockReference", L"PXAVPORT",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+};
+
+#undef PXA_ABSENT
+#undef PXA_CLASS
+
+}  // namespace
+
+std::span<const ClassRow> classTable() { return kClasses; }
+
+void registerClasses(std::span<const ClassRow> rows) {
+  for (const ClassRow& row : rows)
+    if (row.present())
+      pxaRxInitClass(row.desc, row.name, row.parent, kClassDwgVersion, kClassMaintenanceVersion,
+                     row.proxyFlags, row.create, row.dxfName, row.appName);
+}
+
+void deleteClasses(std::span<const ClassRow> rows) {
+  for (const ClassRow& row : rows)
+    if (row.present() && *row.desc) deleteAcRxClass(*row.desc);
+}
+
+}  // namespace plandb
