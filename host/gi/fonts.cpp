@@ -1,0 +1,168 @@
+#include "host/gi/fonts.h"
+
+#include "host/gi/utf8.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cwctype>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace {
+
+// Font names of drawings made on Chinese systems and the installed families that draw them.
+struct FontAlias { const wchar_t* name; const char* family; };
+constexpr FontAlias kFontAliases[] = {
+  {L"黑体", "WenQuanYi Micro Hei"},
+  {L"simhei", "WenQuanYi Micro Hei"},
+  {L"simhei.ttf", "WenQuanYi Micro Hei"},
+  {L"微软雅黑", "WenQuanYi Micro Hei"},
+  {L"宋体", "AR PL UMing CN"},
+  {L"新宋体", "AR PL UMing CN"},
+  {L"simsun", "AR PL UMing CN"},
+  {L"nsimsun", "AR PL UMing CN"},
+  {L"simsun.ttc", "AR PL UMing CN"},
+  {L"仿宋", "AR PL UMing CN"},
+  {L"仿宋_gb2312", "AR PL UMing CN"},
+  {L"simfang.ttf", "AR PL UMing CN"},
+};
+constexpr const char* kStandardFamily = "WenQuanYi Micro Hei";
+
+std::wstring lowerCase(std::wstring text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return std::towlower(c); });
+  return text;
+}
+
+struct PatternDeleter { void operator()(FcPattern* p) const { FcPatternDestroy(p); } };
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+// Asks fontconfig for a family; false unless the best match really is that family.
+bool matchFamily(const std::string& family, AcGiFontFile& found) {
+  Pattern pattern(FcPatternCreate());
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+  if (!match) return false;
+  bool sameFamily = false;
+  FcChar8* matched = nullptr;
+  for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &matched) == FcResultMatch; ++i) {
+    if (FcStrCmpIgnoreCase(matched, reinterpret_cast<const FcChar8*>(family.c_str())) == 0) sameFamily = true;
+  }
+  FcChar8* file = nullptr;
+  int index = 0;
+  if (!sameFamily || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return false;
+  FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+  found.path = reinterpret_cast<const char*>(file);
+  found.faceIndex = index;
+  return true;
+}
+
+// The FreeType library and the faces opened so far, each kept open for the process.
+class FaceCache {
+public:
+  static FaceCache& instance() {
+    static FaceCache cache;
+    return cache;
+  }
+
+  // The face of a font file, with its advances in ems; null when the file cannot be opened.
+  struct Face {
+    FT_Face face = nullptr;
+    std::unordered_map<char32_t, double> advances;
+  };
+  Face* face(const AcGiFontFile& font) {
+    const auto key = std::make_pair(font.path, font.faceIndex);
+    auto it = faces_.find(key);
+    if (it != faces_.end()) return it->second.face ? &it->second : nullptr;
+    Face& entry = faces_[key];
+    if (library_ && FT_New_Face(library_, font.path.c_str(), font.faceIndex, &entry.face) != 0) entry.face = nullptr;
+    return entry.face ? &entry : nullptr;
+  }
+
+private:
+  FaceCache() {
+    if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
+  }
+  ~FaceCache() {
+    for (auto& [key, entry] : faces_) {
+      if (entry.face) FT_Done_Face(entry.face);
+    }
+    if (library_) FT_Done_FreeType(library_);
+  }
+  FT_Library library_ = nullptr;
+  std::map<std::pair<std::string, int>, Face> faces_;
+};
+
+}  // namespace
+
+bool acgiFindFontFile(const std::wstring& name, AcGiFontFile& found) {
+  if (name.empty()) return false;
+  const std::wstring key = lowerCase(name);
+  for (const FontAlias& alias : kFontAliases) {
+    if (key == alias.name) return matchFamily(alias.family, found);
+  }
+  if (key.size() > 4 && key.compare(key.size() - 4, 4, L".shx") == 0) return false;
+  return matchFamily(acgiToUtf8(name), found);
+}
+
+const AcGiFontFile& acgiStandardFontFile() {
+  static const AcGiFontFile standard = [] {
+    AcGiFontFile font;
+    matchFamily(kStandardFamily, font);
+    return font;
+  }();
+  return standard;
+}
+
+double acgiAdvanceInEms(const AcGiFontFile& font, char32_t character) {
+  FaceCache::Face* face = FaceCache::instance().face(font);
+  if (!face) return 0.0;
+  auto cached = face->advances.find(character);
+  if (cached != face->advances.end()) return cached->second;
+  double advance = 0.0;
+  const FT_UInt glyph = FT_Get_Char_Index(face->face, character);
+  if (glyph == 0 && !(font == acgiStandardFontFile())) {
+    advance = acgiAdvanceInEms(acgiStandardFontFile(), character);
+  } else if (FT_Load_Glyph(face->face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0) {
+    advance = double(face->face->glyph->advance.x) / face->face->units_per_EM;
+  }
+  face->advances.emplace(character, advance);
+  return advance;
+}
+
+void acgiVerticalMetricsInEms(const AcGiFontFile& font, double& ascent, double& descent) {
+  ascent = 0.88;
+  descent = 0.12;
+  FaceCache::Face* face = FaceCache::instance().face(font);
+  if (!face || face->face->units_per_EM == 0) return;
+  ascent = double(face->face->ascender) / face->face->units_per_EM;
+  descent = -double(face->face->descender) / face->face->units_per_EM;
+}
+
+std::wstring acgiInterpretControlCodes(const std::wstring& text, bool raw) {
+  if (raw) return text;
+  std::wstring out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, L"%%") != 0 || i + 2 >= text.size()) {
+      out += text[i];
+      continue;
+    }
+    switch (std::towlower(text[i + 2])) {
+      case L'c': out += L'\u2300'; break;
+      case L'd': out += L'\u00B0'; break;
+      case L'p': out += L'\u00B1'; break;
+      case L'%': out += L'%'; break;
+      case L'u': case L'o': break;
+      default: out += text.substr(i, 3); break;
+    }
+    i += 2;
+  }
+  return out;
+}

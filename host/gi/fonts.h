@@ -1,0 +1,30 @@
+// Installed fonts for the font names of drawings, and the widths of their characters.
+#pragma once
+
+#include <string>
+
+// A font file and the face inside it (TrueType collections hold several).
+struct AcGiFontFile {
+  std::string path;
+  int faceIndex = 0;
+  bool operator==(const AcGiFontFile&) const = default;
+};
+
+// Finds the installed font for a font name of a drawing: "黑体" and "宋体" (and their file and
+// English names) map to the CJK fonts, other names go to fontconfig by family. False when no
+// installed font carries that name (shape fonts included).
+bool acgiFindFontFile(const std::wstring& name, AcGiFontFile& found);
+
+// The font of plain text and of styles whose font is missing: a CJK sans-serif face.
+const AcGiFontFile& acgiStandardFontFile();
+
+// Advance of a character in ems of the font (the em is the text height); 0 when the font cannot
+// be opened. Characters missing from the font take the advance of the standard font.
+double acgiAdvanceInEms(const AcGiFontFile& font, char32_t character);
+
+// Ascent and descent of the font in ems (the descent is positive, below the baseline).
+void acgiVerticalMetricsInEms(const AcGiFontFile& font, double& ascent, double& descent);
+
+// Interprets the %% control codes of a text (%%c diameter, %%d degree, %%p plus-minus, %%% per
+// cent, %%u and %%o underline and overline toggles, which are dropped) unless raw is set.
+std::wstring acgiInterpretControlCodes(const std::wstring& text, bool raw);

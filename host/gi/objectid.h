@@ -1,0 +1,18 @@
+// The id by which the drawing contexts carry layers, linetypes and materials.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+// An opaque object id; becomes the database's object id once that is in place.
+class AcGiObjectId {
+public:
+  AcGiObjectId() = default;
+  explicit AcGiObjectId(std::uintptr_t value) : value_(value) {}
+  bool isNull() const { return value_ == 0; }
+  std::uintptr_t value() const { return value_; }
+  auto operator<=>(const AcGiObjectId&) const = default;
+
+private:
+  std::uintptr_t value_ = 0;
+};

@@ -1,0 +1,71 @@
+// Text styles as the drawing contexts use them: font files or TrueType faces, size, width, slant.
+#pragma once
+
+#include <string>
+
+class AcDbDatabase;
+class AcGePoint2d;
+class AcGiWorldDraw;
+
+// A text style made by a drawable or filled from a drawing's style. Font names are those of the
+// drawing ("宋体", "黑体", "simplex.shx"); loadStyleRec finds the installed font that draws them.
+class AcGiTextStyle {
+public:
+  AcGiTextStyle() = default;
+  explicit AcGiTextStyle(AcDbDatabase* database) : database_(database) {}
+
+  // Bit 0 set when the main font is loaded, bit 1 when the big font is.
+  int loadStyleRec(AcDbDatabase* database = nullptr) const;
+  // Width and height of the text's box in drawing units (x along the baseline, y up).
+  AcGePoint2d extents(const wchar_t* text, bool penups = false, int length = -1, bool raw = false,
+                      AcGiWorldDraw* context = nullptr) const;
+
+  void setFileName(const std::wstring& name) { fileName_ = name; }
+  void setBigFontFileName(const std::wstring& name) { bigFontFileName_ = name; }
+  void setStyleName(const std::wstring& name) { styleName_ = name; }
+  // A TrueType face by its family name; an empty typeface means the font file is used.
+  void setFont(const std::wstring& typeface, bool bold, bool italic, int charset, int pitchAndFamily);
+  void setTextSize(double size) { textSize_ = size; }
+  void setXScale(double xScale) { xScale_ = xScale; }
+  void setObliquingAngle(double radians) { obliquingAngle_ = radians; }
+  void setTrackingPercent(double percent) { trackingPercent_ = percent; }
+  void setIsVertical(bool vertical) { vertical_ = vertical; }
+  void setIsUnderlined(bool underlined) { underlined_ = underlined; }
+  void setIsOverlined(bool overlined) { overlined_ = overlined; }
+  // The style's generation bits: 2 backward, 4 upside down.
+  void setFlagBits(int flags) { flagBits_ = flags; }
+
+  const std::wstring& fileName() const { return fileName_; }
+  const std::wstring& bigFontFileName() const { return bigFontFileName_; }
+  const std::wstring& styleName() const { return styleName_; }
+  void font(std::wstring& typeface, bool& bold, bool& italic, int& charset, int& pitchAndFamily) const;
+  double textSize() const { return textSize_; }
+  double xScale() const { return xScale_; }
+  double obliquingAngle() const { return obliquingAngle_; }
+  double trackingPercent() const { return trackingPercent_; }
+  bool isVertical() const { return vertical_; }
+  bool isUnderlined() const { return underlined_; }
+  bool isOverlined() const { return overlined_; }
+  int flagBits() const { return flagBits_; }
+  bool isBackward() const { return (flagBits_ & 2) != 0; }
+  bool isUpsideDown() const { return (flagBits_ & 4) != 0; }
+
+private:
+  AcDbDatabase* database_ = nullptr;
+  std::wstring fileName_;
+  std::wstring bigFontFileName_;
+  std::wstring styleName_;
+  std::wstring typeface_;
+  bool bold_ = false;
+  bool italic_ = false;
+  int charset_ = 0;
+  int pitchAndFamily_ = 0;
+  double textSize_ = 1.0;
+  double xScale_ = 1.0;
+  double obliquingAngle_ = 0.0;
+  double trackingPercent_ = 1.0;
+  bool vertical_ = false;
+  bool underlined_ = false;
+  bool overlined_ = false;
+  int flagBits_ = 0;
+};
