@@ -11,8 +11,8 @@ using LONG = std::int32_t;
 using ULONG = std::uint32_t;
 using UINT = unsigned int;
 using BOOL = int;
-using LONGLONG = std::int64_t;
-using ULONGLONG = std::uint64_t;
+using LONGLONG = long long;            // distinct from long, which is 4 bytes in files
+using ULONGLONG = unsigned long long;
 using COLORREF = DWORD;
 
 #ifndef TRUE
