@@ -1,0 +1,97 @@
+#include "host/ge/region_outline.h"
+
+#include <algorithm>
+#include <cmath>
+
+int Outline::segmentCount() const {
+  const int n = static_cast<int>(points.size());
+  if (n < 2) return 0;
+  return closed ? n : n - 1;
+}
+
+const AcGePoint2d& Outline::segmentEnd(int i) const {
+  return points[(i + 1) % points.size()];
+}
+
+void Outline::append(const AcGePoint2d& p, double bulge) {
+  points.push_back(p);
+  bulges.push_back(bulge);
+}
+
+AcGePoint2d OutlineArc::pointAt(double angleFromStart) const {
+  const double a = startAngle + angleFromStart;
+  return {center.x + radius * std::cos(a), center.y + radius * std::sin(a)};
+}
+
+bool bulgeArc(const AcGePoint2d& from, const AcGePoint2d& to, double bulge, OutlineArc& arc) {
+  const AcGeVector2d chord = to - from;
+  const double c = std::hypot(chord.x, chord.y);
+  if (bulge == 0.0 || c == 0.0) return false;
+  // Sagitta h (towards the right of the chord when positive) and signed radius r.
+  const double h = bulge * c / 2;
+  const double r = (c * c / 4 + h * h) / (2 * h);
+  const AcGeVector2d right(chord.y / c, -chord.x / c);
+  const AcGePoint2d mid(from.x + chord.x / 2, from.y + chord.y / 2);
+  arc.center = mid + right * (h - r);
+  arc.radius = std::fabs(r);
+  arc.startAngle = std::atan2(from.y - arc.center.y, from.x - arc.center.x);
+  arc.sweep = 4 * std::atan(bulge);
+  return true;
+}
+
+double bulgeFromSweep(double sweep) { return std::tan(sweep / 4); }
+
+Outline outlineFromCircle(const AcGePoint2d& center, double radius) {
+  Outline circle;
+  circle.closed = true;
+  circle.append({center.x - radius, center.y}, 1.0);
+  circle.append({center.x + radius, center.y}, 1.0);
+  return circle;
+}
+
+double outlineSignedArea(const Outline& outline) {
+  double twice = 0;
+  double arcs = 0;
+  const int n = outline.segmentCount();
+  if (n == 0) return 0;
+  // Relative to the first vertex: survey coordinates would cancel out the digits otherwise.
+  const AcGePoint2d o = outline.points.front();
+  for (int i = 0; i < n; ++i) {
+    const AcGeVector2d a = outline.points[i] - o;
+    const AcGeVector2d b = outline.segmentEnd(i) - o;
+    twice += a.x * b.y - b.x * a.y;
+    OutlineArc arc;
+    if (i < static_cast<int>(outline.bulges.size()) &&
+        bulgeArc(outline.points[i], outline.segmentEnd(i), outline.bulges[i], arc)) {
+      const double t = std::fabs(arc.sweep);
+      arcs += std::copysign(arc.radius * arc.radius / 2 * (t - std::sin(t)), arc.sweep);
+    }
+  }
+  return twice / 2 + arcs;
+}
+
+void reverseOutline(Outline& outline) {
+  const int n = static_cast<int>(outline.points.size());
+  outline.bulges.resize(n, 0.0);
+  std::reverse(outline.points.begin(), outline.points.end());
+  std::vector<double> bulges(n, 0.0);
+  // Old segment i (from old vertex i) runs from new vertex n-1-(i+1) for an inner segment.
+  const int segments = outline.segmentCount();
+  for (int i = 0; i < segments; ++i) {
+    const int from = (n - 1 - ((i + 1) % n));
+    bulges[from] = -outline.bulges[i];
+  }
+  outline.bulges = bulges;
+}
+
+int arcPiecesForTolerance(double radius, double sweep, double chordTolerance) {
+  const double t = std::fabs(sweep);
+  int pieces = 2;
+  if (chordTolerance > 0 && radius > chordTolerance) {
+    const double step = 2 * std::acos(1 - chordTolerance / radius);
+    pieces = std::max(pieces, static_cast<int>(std::ceil(t / step)));
+  } else {
+    pieces = std::max(pieces, static_cast<int>(std::ceil(t / (M_PI / 4))));
+  }
+  return std::min(pieces, 1 << 16);
+}
