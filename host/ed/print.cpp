@@ -1,0 +1,50 @@
+#include "host/ed/print.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "host/rx/resbuf.h"
+#include "host/win/codepage.h"
+#include "host/win/format.h"
+
+namespace {
+
+void writeToStdout(const std::wstring& text) {
+  std::string bytes = wideToUtf8(text);
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
+PxaOutputSink& currentSink() {
+  static PxaOutputSink sink;
+  return sink;
+}
+
+}  // namespace
+
+void pxaPrintText(const std::wstring& text) {
+  if (text.empty()) return;
+  if (currentSink()) currentSink()(text); else writeToStdout(text);
+}
+
+int acutPrintf(const wchar_t* format, ...) {
+  if (!format) return RTERROR;
+  va_list args;
+  va_start(args, format);
+  std::wstring text = formatWideV(format, args);
+  va_end(args);
+  pxaPrintText(text);
+  return RTNORM;
+}
+
+PxaOutputSink pxaSetOutputSink(PxaOutputSink sink) {
+  PxaOutputSink previous = std::move(currentSink());
+  currentSink() = std::move(sink);
+  return previous;
+}
+
+CapturedOutput::CapturedOutput() {
+  previous_ = pxaSetOutputSink([this](const std::wstring& text) { text_ += text; });
+}
+
+CapturedOutput::~CapturedOutput() { pxaSetOutputSink(std::move(previous_)); }
