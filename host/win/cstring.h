@@ -26,7 +26,7 @@ public:
   CString(const wchar_t* text, int length);
   CString(wchar_t c, int repeat = 1) : s_(repeat > 0 ? repeat : 0, c) {}
   CString(std::wstring text) : s_(std::move(text)) {}
-  CString(std::wstring_view text) : s_(text) {}
+  explicit CString(std::wstring_view text) : s_(text) {}
   CString(const char* utf8);  // malformed bytes become U+FFFD
 
   CString& operator=(const wchar_t* text) { s_ = text ? text : L""; return *this; }

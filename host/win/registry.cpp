@@ -1,0 +1,232 @@
+#include "host/win/registry.h"
+
+#include "host/win/codepage.h"
+#include "host/win/file.h"
+#include "host/win/paths.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::function<void(const CString&)>& warningHandler() {
+  static std::function<void(const CString&)> handler;
+  return handler;
+}
+
+void warn(const CString& message) {
+  if (warningHandler()) warningHandler()(message);
+  else std::fprintf(stderr, "warning: %s\n", wideToUtf8(message.str()).c_str());
+}
+
+const wchar_t* rootName(HKEY root) {
+  return root == HKEY_LOCAL_MACHINE ? L"HKEY_LOCAL_MACHINE" : L"HKEY_CURRENT_USER";
+}
+
+// Root and path as one full key path, without empty parts.
+CString fullPath(HKEY root, const wchar_t* path) {
+  CString full(rootName(root));
+  CString rest(path);
+  int at = 0;
+  for (CString part = rest.Tokenize(L"\\", at); at != -1; part = rest.Tokenize(L"\\", at))
+    full += L"\\" + part;
+  return full;
+}
+
+const RegistryValue* findValue(const RegistryKeyData& key, const wchar_t* name) {
+  for (const RegistryValue& v : key.values)
+    if (v.name.CompareNoCase(name ? name : L"") == 0) return &v;
+  return nullptr;
+}
+
+// The registry of this process, as read from its file.
+class RegistryStore {
+public:
+  explicit RegistryStore(CString file) : file_(std::move(file)) { load(); }
+
+  const RegistryData& data() const { return data_; }
+
+  const RegistryKeyData* find(const CString& path) const {
+    auto it = data_.find(registryKeyOrder(path));
+    return it == data_.end() ? nullptr : &it->second;
+  }
+
+  // Saves `next` and makes it current; false (nothing changed) when it cannot be written.
+  bool commit(RegistryData next) {
+    if (!makeFolders(folderOf(file_)) || !keepDamagedFile() ||
+        !writeFileAtomically(file_, formatRegistryText(next))) {
+      warn(L"Registry file " + file_ + L" cannot be written; the change is not saved");
+      return false;
+    }
+    data_ = std::move(next);
+    return true;
+  }
+
+private:
+  void load() {
+    std::string bytes;
+    if (!fileExists(file_) || !readWholeFile(file_, bytes)) {
+      warn(L"Registry file " + file_ + L" is missing; starting with an empty registry");
+      return;
+    }
+    CString error;
+    if (!parseRegistryText(bytes, data_, error)) {
+      data_.clear();
+      damaged_ = !bytes.empty();
+      warn(L"Registry file " + file_ + (bytes.empty() ? CString(L" is empty") : L" is damaged (" + error + L")") +
+           L"; starting with an empty registry");
+    }
+  }
+
+  // A damaged file is copied aside, under a name not yet taken, before it is first replaced.
+  bool keepDamagedFile() {
+    if (!damaged_ || !fileExists(file_)) return true;
+    for (int n = 1; n < 1000; ++n) {
+      CString aside = file_ + L".damaged";
+      if (n > 1) aside.AppendFormat(L"-%d", n);
+      if (fileExists(aside)) continue;
+      if (!copyFile(file_, aside, false)) return false;
+      warn(L"Registry file " + file_ + L" was damaged; its old content is kept in " + aside);
+      damaged_ = false;
+      return true;
+    }
+    return false;
+  }
+
+  CString file_;
+  RegistryData data_;
+  bool damaged_ = false;
+};
+
+std::unique_ptr<RegistryStore>& storeSlot() {
+  static std::unique_ptr<RegistryStore> store;
+  return store;
+}
+
+RegistryStore& store() {
+  if (!storeSlot()) storeSlot() = std::make_unique<RegistryStore>(registryFilePath());
+  return *storeSlot();
+}
+
+// Applies a change to a copy of the key and saves it.
+template <class Change> bool changeKey(const CString& path, Change change) {
+  if (path.IsEmpty() || !store().find(path)) return false;
+  RegistryData next = store().data();
+  if (!change(next[registryKeyOrder(path)])) return false;
+  return store().commit(std::move(next));
+}
+
+bool setValue(const CString& path, RegistryValue value) {
+  return changeKey(path, [&](RegistryKeyData& key) {
+    for (RegistryValue& v : key.values)
+      if (v.name.CompareNoCase(value.name) == 0) {
+        value.name = v.name;  // the name keeps the case it was first written with
+        v = std::move(value);
+        return true;
+      }
+    key.values.push_back(std::move(value));
+    return true;
+  });
+}
+
+}  // namespace
+
+CString registryFilePath() {
+  const char* env = std::getenv("PXA_REGISTRY");
+  if (env && *env) return CString(utf8ToWideLenient(env));
+  return joinPath(configFolder(), L"pxa6/registry.reg");
+}
+
+void reloadRegistry() { storeSlot().reset(); }
+
+void setRegistryWarningHandler(std::function<void(const CString&)> handler) {
+  warningHandler() = std::move(handler);
+}
+
+bool RegistryKey::open(HKEY root, const wchar_t* path) {
+  CString full = fullPath(root, path);
+  path_ = store().find(full) ? full : CString();
+  return isOpen();
+}
+
+bool RegistryKey::create(HKEY root, const wchar_t* path) {
+  if (open(root, path)) return true;
+  CString full = fullPath(root, path);
+  RegistryData next = store().data();
+  // The key and each missing parent get a section.
+  for (int at = full.GetLength(); at > 0; at = full.Left(at).ReverseFind(L'\\')) {
+    CString part = full.Left(at);
+    RegistryKeyData& key = next[registryKeyOrder(part)];
+    if (key.path.IsEmpty()) key.path = part;
+  }
+  if (!store().commit(std::move(next))) return false;
+  path_ = full;
+  return true;
+}
+
+bool RegistryKey::queryString(const wchar_t* name, CString& value) const {
+  const RegistryKeyData* key = isOpen() ? store().find(path_) : nullptr;
+  const RegistryValue* v = key ? findValue(*key, name) : nullptr;
+  if (!v || !v->data.IsEmpty() || (v->type != REG_SZ && v->type != REG_EXPAND_SZ)) return false;
+  value = v->text;
+  return true;
+}
+
+bool RegistryKey::queryDword(const wchar_t* name, DWORD& value) const {
+  const RegistryKeyData* key = isOpen() ? store().find(path_) : nullptr;
+  const RegistryValue* v = key ? findValue(*key, name) : nullptr;
+  if (!v || !v->data.IsEmpty() || v->type != REG_DWORD) return false;
+  value = v->number;
+  return true;
+}
+
+DWORD RegistryKey::valueType(const wchar_t* name) const {
+  const RegistryKeyData* key = isOpen() ? store().find(path_) : nullptr;
+  const RegistryValue* v = key ? findValue(*key, name) : nullptr;
+  return v ? v->type : REG_NONE;
+}
+
+bool RegistryKey::setString(const wchar_t* name, const wchar_t* value) {
+  RegistryValue v;
+  v.name = name;
+  v.type = REG_SZ;
+  v.text = value;
+  return setValue(path_, std::move(v));
+}
+
+bool RegistryKey::setDword(const wchar_t* name, DWORD value) {
+  RegistryValue v;
+  v.name = name;
+  v.type = REG_DWORD;
+  v.number = value;
+  return setValue(path_, std::move(v));
+}
+
+bool RegistryKey::deleteValue(const wchar_t* name) {
+  return changeKey(path_, [&](RegistryKeyData& key) {
+    return std::erase_if(key.values, [&](const RegistryValue& v) {
+             return v.name.CompareNoCase(name ? name : L"") == 0;
+           }) > 0;
+  });
+}
+
+std::vector<CString> RegistryKey::subkeyNames() const {
+  std::vector<CString> names;
+  if (!isOpen() || !store().find(path_)) return names;
+  CString prefix = registryKeyOrder(path_ + L"\\");
+  for (const auto& [order, key] : store().data()) {
+    if (order.Left(prefix.GetLength()) != prefix) continue;
+    CString rest = key.path.Mid(prefix.GetLength());
+    if (!rest.IsEmpty() && rest.Find(L'\\') < 0) names.push_back(rest);
+  }
+  return names;
+}
+
+std::vector<CString> RegistryKey::valueNames() const {
+  std::vector<CString> names;
+  const RegistryKeyData* key = isOpen() ? store().find(path_) : nullptr;
+  if (key)
+    for (const RegistryValue& v : key->values) names.push_back(v.name);
+  return names;
+}

@@ -1,0 +1,234 @@
+#include "host/win/file.h"
+#include "host/win/paths.h"
+#include "host/win/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+// Points the registry at a file in a fresh folder and collects its warnings.
+class RegistryTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.ok());
+    file_ = joinPath(folder_.path(), L"pxa6/registry.reg");
+    setenv("PXA_REGISTRY", nativePath(file_).c_str(), 1);
+    setRegistryWarningHandler([this](const CString& w) { warnings_.push_back(w); });
+    reloadRegistry();
+  }
+  void TearDown() override {
+    reloadRegistry();
+    setRegistryWarningHandler(nullptr);
+    unsetenv("PXA_REGISTRY");
+  }
+  void writeFile(std::string_view bytes) {
+    ASSERT_TRUE(makeFolders(folderOf(file_)));
+    ASSERT_TRUE(writeFileAtomically(file_, bytes));
+    reloadRegistry();
+  }
+  std::string fileBytes() {
+    std::string bytes;
+    EXPECT_TRUE(readWholeFile(file_, bytes));
+    return bytes;
+  }
+
+  TemporaryFolder folder_;
+  CString file_;
+  std::vector<CString> warnings_;
+};
+
+constexpr const char* kExample =
+    "Windows Registry Editor Version 5.00\r\n"
+    "\r\n"
+    "; remembered by the launcher\r\n"
+    "[HKEY_CURRENT_USER\\Software\\PxaWare\\pxa6]\r\n"
+    "\"PxaDir\"=\"D:\\\\Sys \\\"A\\\"\"\r\n"
+    "\"CodeType\"=\"2\"\r\n"
+    "\"Count\"=dword:0000000a\r\n"
+    "@=\"<<未命名配置>>\"\r\n"
+    "\"Path\"=hex(2):25,00,41,00,25,00,00,00\r\n"
+    "\"Blob\"=hex:01,02,\\\r\n"
+    "  03\r\n"
+    "\r\n"
+    "[HKEY_LOCAL_MACHINE\\Software\\PxaWare\\pxa5]\r\n"
+    "\"pxadir\"=\"/opt/pxa\"\r\n";
+
+}  // namespace
+
+TEST(RegistryText, ParsesTheExportFormAndWritesItBack) {
+  RegistryData data;
+  CString error;
+  ASSERT_TRUE(parseRegistryText(kExample, data, error)) << error;
+  const RegistryKeyData& key = data.at(L"hkey_current_user\\software\\pxaware\\pxa6");
+  ASSERT_EQ(key.values.size(), 6u);
+  EXPECT_EQ(key.values[0].text, L"D:\\Sys \"A\"");
+  EXPECT_EQ(key.values[2].type, static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(key.values[2].number, 10u);
+  EXPECT_EQ(key.values[3].name, L"");
+  EXPECT_EQ(key.values[3].text, L"<<未命名配置>>");
+  EXPECT_EQ(key.values[4].type, static_cast<DWORD>(REG_EXPAND_SZ));
+  EXPECT_EQ(key.values[4].text, L"%A%");
+  EXPECT_EQ(key.values[5].data, L"hex:01,02,03");
+  EXPECT_TRUE(data.count(L"hkey_current_user\\software"));  // parents are implied
+
+  RegistryData again;
+  ASSERT_TRUE(parseRegistryText(formatRegistryText(data), again, error)) << error;
+  EXPECT_EQ(formatRegistryText(again), formatRegistryText(data));
+  EXPECT_EQ(again.at(L"hkey_current_user\\software\\pxaware\\pxa6").values[4].text, L"%A%");
+}
+
+TEST(RegistryText, DamagedTextIsRefusedWithItsLine) {
+  const std::string header = "Windows Registry Editor Version 5.00\n";
+  struct Case { std::string text; const wchar_t* error; };
+  for (const Case& c : std::initializer_list<Case>{
+         {"", L"line 1: empty file"},
+         {"\n\n", L"line 1: empty file"},
+         {"[HKEY_CURRENT_USER\\x]\n", L"line 1: not a registry file"},
+         {header + "\"a\"=\"b\"\n", L"line 2: value outside a key"},
+         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"b\\n\"\n", L"line 3: bad value line"},
+         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"open\n", L"line 3: bad value line"},
+         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:123456789\n", L"line 3: bad value line"},
+         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:12g4\n", L"line 3: bad value line"},
+         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=hex:1,2\n", L"line 3: bad value line"},
+         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=-\n", L"line 3: bad value line"},
+         {header + "[-HKEY_CURRENT_USER\\x]\n", L"line 2: bad key line"},
+         {header + "[Software\\x]\n", L"line 2: bad key path"},
+         {header + "[HKEY_CURRENT_USER\\x\n", L"line 2: bad key line"},
+         {"\xff\xfe\x41", L"line 1: the text is neither UTF-8 nor UTF-16"},
+         {header + "[HKEY_CURRENT_USER\\\xc3]\n", L"line 1: the text is neither UTF-8 nor UTF-16"},
+       }) {
+    RegistryData data;
+    CString error;
+    EXPECT_FALSE(parseRegistryText(c.text, data, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(RegistryText, ReadsUtf16WithByteOrderMark) {
+  std::string bytes = "\xff\xfe";
+  for (char c : std::string("REGEDIT4\r\n[HKEY_CURRENT_USER\\k]\r\n\"n\"=\"v\"\r\n")) {
+    bytes += c;
+    bytes += '\0';
+  }
+  RegistryData data;
+  CString error;
+  ASSERT_TRUE(parseRegistryText(bytes, data, error)) << error;
+  EXPECT_EQ(data.at(L"hkey_current_user\\k").values.at(0).text, L"v");
+}
+
+TEST_F(RegistryTest, AMissingFileGivesAnEmptyRegistryAndAWarning) {
+  RegistryKey key;
+  EXPECT_FALSE(key.open(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6"));
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_GE(warnings_[0].Find(L"is missing"), 0);
+  EXPECT_FALSE(fileExists(file_));  // reading writes nothing
+}
+
+TEST_F(RegistryTest, EmptyOrDamagedFilesGiveAnEmptyRegistryAndKeepWhatWasThere) {
+  for (const std::string& content : {std::string(), std::string("garbage\n[HKEY_CURRENT_USER\\Software]\n"),
+                                     std::string("\x00\x01\x02", 3)}) {
+    writeFile(content);
+    warnings_.clear();
+    RegistryKey key;
+    EXPECT_FALSE(key.open(HKEY_CURRENT_USER, L"Software"));
+    ASSERT_EQ(warnings_.size(), 1u) << content;
+    EXPECT_GE(warnings_[0].Find(L"starting with an empty registry"), 0) << warnings_[0];
+
+    ASSERT_TRUE(key.create(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6"));
+    std::string aside;
+    if (!content.empty()) {
+      ASSERT_TRUE(readWholeFile(file_ + L".damaged", aside)) << content;
+      EXPECT_EQ(aside, content);
+      removeFile(file_ + L".damaged");
+    }
+  }
+}
+
+TEST_F(RegistryTest, AValueWrittenSurvivesARestart) {
+  RegistryKey key;
+  ASSERT_TRUE(key.create(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6\\"));
+  ASSERT_TRUE(key.setString(L"PxaDir", L"D:\\Sys \"x\""));
+  ASSERT_TRUE(key.setDword(L"Count", 10));
+  ASSERT_TRUE(key.setString(nullptr, L"<<未命名配置>>"));
+  ASSERT_TRUE(key.setString(L"Multi", L"one\ntwo"));
+  RegistryKey machine;
+  ASSERT_TRUE(machine.create(HKEY_LOCAL_MACHINE, L"Software\\PxaWare\\pxa5"));
+  ASSERT_TRUE(machine.setString(L"pxadir", L"/opt/pxa"));
+
+  reloadRegistry();
+  RegistryKey again;
+  ASSERT_TRUE(again.open(HKEY_CURRENT_USER, L"software\\PXAWARE\\pxa6"));
+  CString text;
+  DWORD number = 0;
+  ASSERT_TRUE(again.queryString(L"pxadir", text));  // names compare without case
+  EXPECT_EQ(text, L"D:\\Sys \"x\"");
+  ASSERT_TRUE(again.queryDword(L"count", number));
+  EXPECT_EQ(number, 10u);
+  ASSERT_TRUE(again.queryString(L"", text));
+  EXPECT_EQ(text, L"<<未命名配置>>");
+  ASSERT_TRUE(again.queryString(L"Multi", text));
+  EXPECT_EQ(text, L"one\ntwo");
+  EXPECT_EQ(again.valueNames(), (std::vector<CString>{L"PxaDir", L"Count", L"", L"Multi"}));
+
+  text = L"kept";
+  EXPECT_FALSE(again.queryString(L"Count", text));  // a dword is no string
+  EXPECT_FALSE(again.queryString(L"absent", text));
+  EXPECT_EQ(text, L"kept");
+  EXPECT_FALSE(again.queryDword(L"PxaDir", number));
+  EXPECT_FALSE(again.open(HKEY_LOCAL_MACHINE, L"Software\\PxaWare\\pxa6"));
+  ASSERT_TRUE(again.open(HKEY_LOCAL_MACHINE, L"Software\\PxaWare\\pxa5"));
+  ASSERT_TRUE(again.queryString(L"PXADIR", text));
+  EXPECT_EQ(text, L"/opt/pxa");
+  EXPECT_EQ(listFolder(folderOf(file_)).size(), 1u);  // no temporary file left
+}
+
+TEST_F(RegistryTest, SubkeysValuesAndDeletion) {
+  RegistryKey key;
+  ASSERT_TRUE(key.create(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6\\Dialogs\\Land"));
+  ASSERT_TRUE(key.create(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6\\Paths"));
+  ASSERT_TRUE(key.create(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6"));
+  EXPECT_EQ(key.subkeyNames(), (std::vector<CString>{L"Dialogs", L"Paths"}));
+  ASSERT_TRUE(key.setString(L"a", L"1"));
+  ASSERT_TRUE(key.setString(L"A", L"2"));  // the same value, first name kept
+  EXPECT_EQ(key.valueNames(), (std::vector<CString>{L"a"}));
+  EXPECT_EQ(key.valueType(L"a"), static_cast<DWORD>(REG_SZ));
+  EXPECT_TRUE(key.deleteValue(L"A"));
+  EXPECT_FALSE(key.deleteValue(L"A"));
+  EXPECT_EQ(key.valueType(L"a"), static_cast<DWORD>(REG_NONE));
+
+  reloadRegistry();
+  RegistryKey root;
+  ASSERT_TRUE(root.open(HKEY_CURRENT_USER, L""));
+  EXPECT_EQ(root.subkeyNames(), (std::vector<CString>{L"Software"}));
+  EXPECT_TRUE(key.valueNames().empty());
+
+  RegistryKey closed;
+  EXPECT_FALSE(closed.setString(L"x", L"y"));
+  EXPECT_TRUE(closed.subkeyNames().empty());
+}
+
+TEST_F(RegistryTest, AFailedWriteChangesNothing) {
+  ASSERT_TRUE(writeFileAtomically(joinPath(folder_.path(), L"blocker"), "a file, not a folder"));
+  file_ = joinPath(folder_.path(), L"blocker/registry.reg");
+  setenv("PXA_REGISTRY", nativePath(file_).c_str(), 1);
+  reloadRegistry();
+  RegistryKey key;
+  EXPECT_FALSE(key.create(HKEY_CURRENT_USER, L"Software"));
+  EXPECT_FALSE(key.open(HKEY_CURRENT_USER, L"Software"));
+  EXPECT_GE(warnings_.back().Find(L"cannot be written"), 0);
+}
+
+TEST_F(RegistryTest, ADeletedOrForeignValueIsKeptWhenOthersChange) {
+  writeFile(kExample);
+  RegistryKey key;
+  ASSERT_TRUE(key.open(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6"));
+  ASSERT_TRUE(key.setString(L"CodeType", L"1"));
+  std::string bytes = fileBytes();
+  EXPECT_NE(bytes.find("\"Blob\"=hex:01,02,03\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\"Path\"=hex(2):25,00,41,00,25,00,00,00\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\"CodeType\"=\"1\"\n"), std::string::npos);
+  EXPECT_EQ(bytes.rfind("Windows Registry Editor Version 5.00\n", 0), 0u);
+}
