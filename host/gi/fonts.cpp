@@ -136,6 +136,13 @@ double acgiAdvanceInEms(const AcGiFontFile& font, char32_t character) {
   return advance;
 }
 
+double acgiTextWidth(const AcGiFontFile& font, const std::wstring& text, double height, double widthFactor,
+                     double tracking) {
+  double ems = 0;
+  for (wchar_t c : text) ems += acgiAdvanceInEms(font, static_cast<char32_t>(c));
+  return ems * height * widthFactor * tracking;
+}
+
 void acgiVerticalMetricsInEms(const AcGiFontFile& font, double& ascent, double& descent) {
   ascent = 0.88;
   descent = 0.12;

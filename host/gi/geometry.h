@@ -62,7 +62,7 @@ public:
   // Text in a style; length -1 takes the whole string; raw leaves %% codes uninterpreted.
   virtual bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                     const wchar_t* message, int length, bool raw, const AcGiTextStyle& textStyle) const = 0;
-  // An image whose lower-left pixel corner is at position, u along a row and v up a column.
+  // An image whose lower-left corner is at position; u spans its rows and v its columns.
   virtual bool image(const AcGiImageBGRA32& image, const AcGePoint3d& position, const AcGeVector3d& u,
                      const AcGeVector3d& v) const = 0;
   virtual bool xline(const AcGePoint3d& first, const AcGePoint3d& second) const = 0;  // both ways

@@ -1,10 +1,9 @@
 // How a material's texture is laid on the faces drawn after it.
 #pragma once
 
-#include <array>
+#include "host/ge/matrix3d.h"
 
-// A material mapper: projection, tiling in U and V, automatic transform, and a 4x4 transform held
-// as plain rows so that this header does not pull in the geometry types.
+// A material mapper: projection, tiling in U and V, automatic transform and a transform.
 class AcGiMapper {
 public:
   enum Projection { kInheritProjection = 0, kPlanar = 1, kBox = 2, kCylinder = 3, kSphere = 4 };
@@ -19,16 +18,18 @@ public:
   void setVTiling(Tiling tiling) { vTiling_ = tiling; }
   AutoTransform autoTransform() const { return autoTransform_; }
   void setAutoTransform(AutoTransform autoTransform) { autoTransform_ = autoTransform; }
-  // Row-major transform; the identity when never set.
-  const std::array<double, 16>& transform() const { return transform_; }
-  void setTransform(const std::array<double, 16>& rowMajor) { transform_ = rowMajor; }
+  const AcGeMatrix3d& transform() const { return transform_; }  // the identity when never set
+  void setTransform(const AcGeMatrix3d& transform) { transform_ = transform; }
 
-  bool operator==(const AcGiMapper&) const = default;
+  bool operator==(const AcGiMapper& other) const {
+    return projection_ == other.projection_ && uTiling_ == other.uTiling_ && vTiling_ == other.vTiling_ &&
+           autoTransform_ == other.autoTransform_ && transform_ == other.transform_;
+  }
 
 private:
   Projection projection_ = kPlanar;
   Tiling uTiling_ = kTile;
   Tiling vTiling_ = kTile;
   AutoTransform autoTransform_ = kNone;
-  std::array<double, 16> transform_{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  AcGeMatrix3d transform_;
 };

@@ -1,6 +1,8 @@
 #include "host/gi/textstyle.h"
 
-#include "host/gi/fonts.h"
+#include "host/ge/point2d.h"
+
+#include <cwchar>
 
 void AcGiTextStyle::setFont(const std::wstring& typeface, bool bold, bool italic, int charset, int pitchAndFamily) {
   typeface_ = typeface;
@@ -24,4 +26,22 @@ int AcGiTextStyle::loadStyleRec(AcDbDatabase*) const {
   if (acgiFindFontFile(typeface_.empty() ? fileName_ : typeface_, found)) loaded |= 1;
   if (acgiFindFontFile(bigFontFileName_, found)) loaded |= 2;
   return loaded;
+}
+
+AcGiFontFile AcGiTextStyle::drawingFont() const {
+  AcGiFontFile found;
+  if (acgiFindFontFile(typeface_.empty() ? fileName_ : typeface_, found)) return found;
+  return acgiStandardFontFile();
+}
+
+std::wstring AcGiTextStyle::shownText(const wchar_t* text, int length, bool raw) {
+  if (!text) return {};
+  const std::size_t all = std::wcslen(text);
+  const std::size_t count = length < 0 ? all : std::min<std::size_t>(all, static_cast<std::size_t>(length));
+  return acgiInterpretControlCodes(std::wstring(text, count), raw);
+}
+
+AcGePoint2d AcGiTextStyle::extents(const wchar_t* text, bool, int length, bool raw, AcGiWorldDraw*) const {
+  const std::wstring shown = shownText(text, length, raw);
+  return AcGePoint2d(acgiTextWidth(drawingFont(), shown, textSize_, xScale_, trackingPercent_), textSize_);
 }

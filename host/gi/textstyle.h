@@ -1,6 +1,8 @@
 // Text styles as the drawing contexts use them: font files or TrueType faces, size, width, slant.
 #pragma once
 
+#include "host/gi/fonts.h"
+
 #include <string>
 
 class AcDbDatabase;
@@ -19,6 +21,11 @@ public:
   // Width and height of the text's box in drawing units (x along the baseline, y up).
   AcGePoint2d extents(const wchar_t* text, bool penups = false, int length = -1, bool raw = false,
                       AcGiWorldDraw* context = nullptr) const;
+
+  // The installed font that draws the style: its typeface, else its font file, else the standard font.
+  AcGiFontFile drawingFont() const;
+  // The text as drawn: the first length characters (all for -1), control codes interpreted unless raw.
+  static std::wstring shownText(const wchar_t* text, int length, bool raw);
 
   void setFileName(const std::wstring& name) { fileName_ = name; }
   void setBigFontFileName(const std::wstring& name) { bigFontFileName_ = name; }

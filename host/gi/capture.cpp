@@ -1,0 +1,251 @@
+#include "host/gi/capture.h"
+
+#include "host/gi/capture_core.h"
+
+namespace {
+
+// The primitives of one kind of geometry, all recorded by the shared core.
+template <class GeometryBase>
+class CaptureGeometry : public GeometryBase {
+public:
+  explicit CaptureGeometry(AcGiCapture::Core& core) : core_(core) {}
+
+  bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) const override {
+    return core_.circle(center, radius, normal);
+  }
+  bool circle(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& third) const override {
+    return core_.circle(first, second, third);
+  }
+  bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                   const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) const override {
+    return core_.circularArc(center, radius, normal, startVector, sweepAngle, arcType);
+  }
+  bool circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
+                   AcGiArcType arcType) const override {
+    return core_.circularArc(start, point, end, arcType);
+  }
+  bool polyline(std::uint32_t nbPoints, const AcGePoint3d* vertexList, const AcGeVector3d*,
+                std::intptr_t baseMarker) const override {
+    return core_.polyline(nbPoints, vertexList, baseMarker);
+  }
+  bool polygon(std::uint32_t nbPoints, const AcGePoint3d* vertexList) const override {
+    return core_.polygon(nbPoints, vertexList);
+  }
+  bool pline(const AcGiPolyline& polyline, std::uint32_t fromIndex, std::uint32_t numSegs) const override {
+    return core_.pline(polyline, fromIndex, numSegs);
+  }
+  bool shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList, std::uint32_t faceListSize,
+             const std::int32_t* faceList, const AcGiEdgeData* edgeData, const AcGiFaceData* faceData,
+             const AcGiVertexData*, bool) const override {
+    return core_.shell(nbVertex, vertexList, faceListSize, faceList, edgeData, faceData);
+  }
+  bool mesh(std::uint32_t rows, std::uint32_t columns, const AcGePoint3d* vertexList, const AcGiEdgeData* edgeData,
+            const AcGiFaceData* faceData, const AcGiVertexData*, bool) const override {
+    return core_.mesh(rows, columns, vertexList, edgeData, faceData);
+  }
+  bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction, double height,
+            double width, double oblique, const wchar_t* message) const override {
+    return core_.text(position, normal, direction, height, width, oblique, message);
+  }
+  bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+            const wchar_t* message, int length, bool raw, const AcGiTextStyle& textStyle) const override {
+    return core_.text(position, normal, direction, message, length, raw, textStyle);
+  }
+  bool image(const AcGiImageBGRA32& image, const AcGePoint3d& position, const AcGeVector3d& u,
+             const AcGeVector3d& v) const override {
+    return core_.image(image, position, u, v);
+  }
+  bool xline(const AcGePoint3d& first, const AcGePoint3d& second) const override {
+    return core_.infiniteLine(first, second, true);
+  }
+  bool ray(const AcGePoint3d& start, const AcGePoint3d& through) const override {
+    return core_.infiniteLine(start, through, false);
+  }
+  bool draw(AcGiDrawable* drawable) const override { return core_.draw(drawable); }
+
+  bool pushModelTransform(const AcGeMatrix3d& modelToParent) override { return core_.pushModelTransform(modelToParent); }
+  bool pushModelTransform(const AcGeVector3d& normal) override {
+    return core_.pushModelTransform(AcGeMatrix3d::planeToWorld(normal));
+  }
+  bool popModelTransform() override { return core_.popModelTransform(); }
+  AcGeMatrix3d getModelToWorldTransform() const override { return core_.transforms.back(); }
+  AcGeMatrix3d getWorldToModelTransform() const override { return core_.transforms.back().inverse(); }
+  bool pushClipBoundary(AcGiClipBoundary* boundary) override { return core_.pushClipBoundary(boundary); }
+  void popClipBoundary() override { core_.popClipBoundary(); }
+
+protected:
+  AcGiCapture::Core& core_;
+};
+
+class WorldGeometry : public CaptureGeometry<AcGiWorldGeometry> {
+public:
+  using CaptureGeometry::CaptureGeometry;
+  void setExtents(AcGePoint3d*) const override {}
+};
+
+using ViewportGeometry = CaptureGeometry<AcGiViewportGeometry>;
+
+class Context : public AcGiContext {
+public:
+  explicit Context(AcGiCapture::Core& core) : core_(core) {}
+  AcDbDatabase* database() const override { return core_.database; }
+  bool isPsOut() const override { return core_.plotting; }
+  bool isPlotGeneration() const override { return core_.plotting; }
+  bool isBoundaryClipping() const override { return !core_.clipStack.empty(); }
+
+private:
+  AcGiCapture::Core& core_;
+};
+
+class Viewport : public AcGiViewport {
+public:
+  explicit Viewport(AcGiCapture::Core& core) : core_(core) {}
+  void getViewDirection(AcGeVector3d& direction) const override { direction = core_.viewDirection; }
+  double pixelSize() const override { return core_.pixelSize; }
+
+private:
+  AcGiCapture::Core& core_;
+};
+
+// What world and viewport drawing share, over the core.
+template <class DrawBase>
+class CommonDraw : public DrawBase {
+public:
+  explicit CommonDraw(AcGiCapture::Core& core) : core_(core), context_(core) {}
+  AcGiRegenType regenType() const override { return core_.regenType; }
+  bool regenAbort() const override { return core_.aborted(); }
+  AcGiSubEntityTraits& subEntityTraits() const override { return core_.traits; }
+  bool isDragging() const override { return core_.dragging; }
+  AcGiContext* context() override { return &context_; }
+  double deviation(AcGiDeviationType, const AcGePoint3d&) const override { return core_.deviationFor(); }
+  std::uint32_t numberOfIsolines() const override { return core_.isolines; }
+
+protected:
+  AcGiCapture::Core& core_;
+  Context context_;
+};
+
+class WorldDraw : public CommonDraw<AcGiWorldDraw> {
+public:
+  explicit WorldDraw(AcGiCapture::Core& core) : CommonDraw(core), geometry_(core) {}
+  AcGiGeometry* rawGeometry() const override { return &geometry_; }
+  AcGiWorldGeometry& geometry() const override { return geometry_; }
+
+private:
+  mutable WorldGeometry geometry_;
+};
+
+class ViewportDraw : public CommonDraw<AcGiViewportDraw> {
+public:
+  explicit ViewportDraw(AcGiCapture::Core& core) : CommonDraw(core), geometry_(core), viewport_(core) {}
+  AcGiGeometry* rawGeometry() const override { return &geometry_; }
+  AcGiViewportGeometry& geometry() const override { return geometry_; }
+  const AcGiViewport& viewport() const override { return viewport_; }
+  std::uint32_t sequenceNumber() const override { return 1; }
+
+private:
+  mutable ViewportGeometry geometry_;
+  Viewport viewport_;
+};
+
+// The core with its two facades.
+struct Facades {
+  explicit Facades(AcGiCapture::Core& core) : world(core), viewport(core) {}
+  WorldDraw world;
+  ViewportDraw viewport;
+};
+
+}  // namespace
+
+// The core owns the facades through this holder so that they live exactly as long.
+struct CoreWithFacades : AcGiCapture::Core {
+  CoreWithFacades(AcGiDisplayList& list, AcGiRegenType regenType) : Core(list, regenType), facades(*this) {
+    world = &facades.world;
+    viewport = &facades.viewport;
+  }
+  Facades facades;
+};
+
+AcGiCapture::Core::Core(AcGiDisplayList& list, AcGiRegenType regenType) : list(list), regenType(regenType) {}
+
+double AcGiCapture::Core::deviationFor() const {
+  if (deviation > 0) return deviation;
+  if (pixelSize > 0) return pixelSize / 2;
+  return 0.01;
+}
+
+void AcGiCapture::Core::drawTopLevel(AcGiDrawable* drawable) {
+  if (!drawable) return;
+  traits.current = AcGiCapturedTraits{};
+  drawable->setAttributes(&traits);
+  if (!drawable->worldDraw(world)) drawable->viewportDraw(viewport);
+}
+
+bool AcGiCapture::Core::draw(AcGiDrawable* drawable) {
+  if (!drawable) return aborted();
+  const AcGiCapturedTraits outer = traits.current;
+  drawable->setAttributes(&traits);
+  // What a nested drawable leaves to its block takes the traits of the one that draws it.
+  if (traits.current.color.isByBlock()) traits.current.color = outer.color;
+  if (traits.current.lineWeight == kLnWtByBlock) traits.current.lineWeight = outer.lineWeight;
+  if (!drawable->worldDraw(world)) drawable->viewportDraw(viewport);
+  traits.current = outer;
+  return aborted();
+}
+
+bool AcGiCapture::Core::pushModelTransform(const AcGeMatrix3d& modelToParent) {
+  transforms.push_back(transforms.back() * modelToParent);
+  return true;
+}
+
+bool AcGiCapture::Core::popModelTransform() {
+  if (transforms.size() <= 1) return false;
+  transforms.pop_back();
+  return true;
+}
+
+bool AcGiCapture::Core::pushClipBoundary(const AcGiClipBoundary* boundary) {
+  if (!boundary || !acgiIsValidClipBoundary(boundary->points)) return false;
+  std::vector<AcGePoint2d> corners(boundary->points.begin(), boundary->points.end());
+  if (corners.size() == 2) {
+    const AcGePoint2d a = corners[0], b = corners[1];
+    corners = {a, {b.x, a.y}, b, {a.x, b.y}};
+  }
+  const AcGeMatrix3d clipToWorld = transforms.back() * boundary->toClipSpace.inverse();
+  AcGiClipRegion region;
+  region.parent = clipStack.empty() ? -1 : clipStack.back();
+  for (const AcGePoint2d& corner : corners) {
+    AcGePoint3d point(corner.x, corner.y, 0);
+    region.polygon.push_back(point.transformBy(clipToWorld));
+  }
+  if (boundary->drawBoundary) {
+    AcGiPolylinePrimitive outline{region.polygon};
+    outline.points.push_back(region.polygon.front());
+    list.primitives.push_back({std::move(outline), traits.current, region.parent});
+  }
+  list.clips.push_back(std::move(region));
+  clipStack.push_back(static_cast<int>(list.clips.size()) - 1);
+  return true;
+}
+
+void AcGiCapture::Core::popClipBoundary() {
+  if (!clipStack.empty()) clipStack.pop_back();
+}
+
+AcGiCapture::AcGiCapture(AcGiDisplayList& list, AcGiRegenType regenType)
+    : core_(std::make_unique<CoreWithFacades>(list, regenType)) {}
+
+AcGiCapture::~AcGiCapture() = default;
+
+void AcGiCapture::draw(AcGiDrawable* drawable) { core_->drawTopLevel(drawable); }
+AcGiWorldDraw& AcGiCapture::worldDraw() { return *core_->world; }
+AcGiViewportDraw& AcGiCapture::viewportDraw() { return *core_->viewport; }
+void AcGiCapture::setRegenType(AcGiRegenType regenType) { core_->regenType = regenType; }
+void AcGiCapture::setDatabase(AcDbDatabase* database) { core_->database = database; }
+void AcGiCapture::setDragging(bool dragging) { core_->dragging = dragging; }
+void AcGiCapture::setAbortCheck(std::function<bool()> check) { core_->abortCheck = std::move(check); }
+void AcGiCapture::setDeviation(double deviation) { core_->deviation = deviation; }
+void AcGiCapture::setNumberOfIsolines(std::uint32_t isolines) { core_->isolines = isolines; }
+void AcGiCapture::setViewDirection(const AcGeVector3d& direction) { core_->viewDirection = direction; }
+void AcGiCapture::setPixelSize(double drawingUnitsPerPixel) { core_->pixelSize = drawingUnitsPerPixel; }
+void AcGiCapture::setPlotGeneration(bool plotting) { core_->plotting = plotting; }

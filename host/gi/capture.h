@@ -1,0 +1,41 @@
+// Capturing drawing contexts: drawables draw into them and every primitive lands in a display list.
+#pragma once
+
+#include "host/gi/displaylist.h"
+#include "host/gi/draw.h"
+
+#include <functional>
+#include <memory>
+
+class AcDbDatabase;
+
+// World and viewport drawing contexts that record into a display list, as the host draws a view.
+class AcGiCapture {
+public:
+  explicit AcGiCapture(AcGiDisplayList& list, AcGiRegenType regenType = kAcGiStandardDisplay);
+  ~AcGiCapture();
+  AcGiCapture(const AcGiCapture&) = delete;
+  AcGiCapture& operator=(const AcGiCapture&) = delete;
+
+  // Draws a drawable as the host does: its attributes, its world drawing and, when that answers
+  // false, its viewport drawing. Traits start afresh for each drawable.
+  void draw(AcGiDrawable* drawable);
+
+  AcGiWorldDraw& worldDraw();
+  AcGiViewportDraw& viewportDraw();
+
+  void setRegenType(AcGiRegenType regenType);
+  void setDatabase(AcDbDatabase* database);
+  void setDragging(bool dragging);
+  void setAbortCheck(std::function<bool()> check);   // regenAbort asks it
+  void setDeviation(double deviation);               // drawing units; 0 lets callers choose
+  void setNumberOfIsolines(std::uint32_t isolines);
+  void setViewDirection(const AcGeVector3d& direction);
+  void setPixelSize(double drawingUnitsPerPixel);
+  void setPlotGeneration(bool plotting);             // also marks the output as a picture file
+
+  class Core;
+
+private:
+  std::unique_ptr<Core> core_;
+};

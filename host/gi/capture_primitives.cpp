@@ -1,0 +1,237 @@
+#include "host/gi/capture_core.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+bool AcGiCapture::Core::add(AcGiShape shape) {
+  list.primitives.push_back({std::move(shape), traits.current, clipStack.empty() ? -1 : clipStack.back()});
+  return aborted();
+}
+
+AcGePoint3d AcGiCapture::Core::toWorld(const AcGePoint3d& point) const {
+  AcGePoint3d world = point;
+  return world.transformBy(transforms.back());
+}
+
+AcGeVector3d AcGiCapture::Core::toWorld(const AcGeVector3d& vector) const {
+  AcGeVector3d world = vector;
+  return world.transformBy(transforms.back());
+}
+
+// A mirroring transform turns the plane over, so the normal follows the plane's own axes.
+AcGeVector3d AcGiCapture::Core::normalToWorld(const AcGeVector3d& normal) const {
+  const AcGeVector3d u = normal.perpVector();
+  const AcGeVector3d v = normal.normal().crossProduct(u);
+  return toWorld(u).crossProduct(toWorld(v)).normal();
+}
+
+std::vector<AcGePoint3d> AcGiCapture::Core::toWorld(std::uint32_t count, const AcGePoint3d* points) const {
+  std::vector<AcGePoint3d> world;
+  world.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) world.push_back(toWorld(points[i]));
+  return world;
+}
+
+bool AcGiCapture::Core::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) {
+  if (!(radius > 0) || normal.isZeroLength()) return aborted();
+  const AcGeVector3d radial = toWorld(normal.perpVector() * radius);
+  return add(AcGiCirclePrimitive{toWorld(center), radial.length(), normalToWorld(normal)});
+}
+
+namespace {
+
+// Centre of the circle through three points; false when they lie on a line.
+bool circumcenter(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, AcGePoint3d& center) {
+  const AcGeVector3d a = p1 - p3, b = p2 - p3;
+  const AcGeVector3d axb = a.crossProduct(b);
+  const double denominator = 2 * axb.lengthSqrd();
+  if (denominator <= 1e-24 * std::max(1.0, a.lengthSqrd() * b.lengthSqrd())) return false;
+  center = p3 + (b * a.lengthSqrd() - a * b.lengthSqrd()).crossProduct(axb) / denominator;
+  return true;
+}
+
+}  // namespace
+
+bool AcGiCapture::Core::circle(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& third) {
+  AcGePoint3d center;
+  if (!circumcenter(first, second, third, center)) return aborted();
+  const AcGeVector3d normal = (second - first).crossProduct(third - second).normal();
+  return circle(center, center.distanceTo(first), normal);
+}
+
+bool AcGiCapture::Core::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                                    const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) {
+  if (!(radius > 0) || normal.isZeroLength() || startVector.isZeroLength()) return aborted();
+  // The start vector is taken in the arc's plane and given the radius.
+  const AcGeVector3d start = startVector.orthoProject(normal.normal()).normal() * radius;
+  if (start.isZeroLength()) return aborted();
+  const AcGeVector3d worldStart = toWorld(start);
+  return add(AcGiArcPrimitive{toWorld(center), worldStart.length(), normalToWorld(normal), worldStart, sweepAngle, arcType});
+}
+
+bool AcGiCapture::Core::circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
+                                    AcGiArcType arcType) {
+  AcGePoint3d center;
+  if (!circumcenter(start, point, end, center)) return polyline(2, std::vector<AcGePoint3d>{start, end}.data(), -1);
+  const AcGeVector3d normal = (point - start).crossProduct(end - point).normal();
+  const double sweep = (start - center).angleTo(end - center, normal);
+  return circularArc(center, center.distanceTo(start), normal, start - center, sweep, arcType);
+}
+
+bool AcGiCapture::Core::polyline(std::uint32_t nbPoints, const AcGePoint3d* vertexList, std::intptr_t baseMarker) {
+  if (nbPoints < 2 || !vertexList) return aborted();
+  return add(AcGiPolylinePrimitive{toWorld(nbPoints, vertexList), baseMarker});
+}
+
+bool AcGiCapture::Core::polygon(std::uint32_t nbPoints, const AcGePoint3d* vertexList) {
+  if (nbPoints < 3 || !vertexList) return aborted();
+  return add(AcGiPolygonPrimitive{toWorld(nbPoints, vertexList)});
+}
+
+bool AcGiCapture::Core::pline(const AcGiPolyline& polyline, std::uint32_t fromIndex, std::uint32_t numSegs) {
+  AcGiPolylineData data;
+  polyline.getPlineData(data);
+  const std::uint32_t n = static_cast<std::uint32_t>(data.vertices.size());
+  if (n < 2) return aborted();
+  const std::uint32_t segments = data.closed ? n : n - 1;
+  if (fromIndex >= segments) return aborted();
+  const std::uint32_t count = numSegs == 0 ? segments - fromIndex : std::min(numSegs, segments - fromIndex);
+
+  const AcGeVector3d normal(data.normal[0], data.normal[1], data.normal[2]);
+  const AcGeMatrix3d planeToWorld = AcGeMatrix3d::planeToWorld(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
+  const double widthScale = toWorld(AcGeVector3d(planeToWorld(0, 0), planeToWorld(1, 0), planeToWorld(2, 0))).length();
+  AcGiPlinePrimitive pline;
+  pline.closed = data.closed && fromIndex == 0 && count == segments;
+  pline.normal = normalToWorld(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
+  const std::uint32_t points = pline.closed ? n : count + 1;
+  for (std::uint32_t k = 0; k < points; ++k) {
+    const AcGiPolylineData::Vertex& vertex = data.vertices[(fromIndex + k) % n];
+    AcGePoint3d point(vertex.x, vertex.y, data.elevation);
+    pline.points.push_back(toWorld(point.transformBy(planeToWorld)));
+    const bool startsSegment = k < count;
+    pline.bulges.push_back(startsSegment ? vertex.bulge : 0.0);
+    pline.startWidths.push_back(startsSegment ? vertex.startWidth * widthScale : 0.0);
+    pline.endWidths.push_back(startsSegment ? vertex.endWidth * widthScale : 0.0);
+  }
+  return add(std::move(pline));
+}
+
+namespace {
+
+// Counts the faces and edges of a face list; false when a count runs past the list or an index
+// names no vertex.
+bool walkFaceList(std::uint32_t nbVertex, std::uint32_t size, const std::int32_t* faceList, std::size_t& faces,
+                  std::size_t& edges) {
+  faces = edges = 0;
+  for (std::uint32_t i = 0; i < size;) {
+    const std::int64_t count = std::llabs(faceList[i]);
+    if (count == 0 || i + 1 + count > size) return false;
+    for (std::int64_t k = 1; k <= count; ++k) {
+      if (faceList[i + k] < 0 || static_cast<std::uint32_t>(faceList[i + k]) >= nbVertex) return false;
+    }
+    if (faceList[i] > 0) ++faces;
+    edges += static_cast<std::size_t>(count);
+    i += static_cast<std::uint32_t>(count) + 1;
+  }
+  return true;
+}
+
+std::vector<AcCmEntityColor> faceColors(const AcGiFaceData* faceData, std::size_t faces) {
+  std::vector<AcCmEntityColor> colors;
+  if (!faceData) return colors;
+  if (faceData->trueColors()) return {faceData->trueColors(), faceData->trueColors() + faces};
+  if (!faceData->colors()) return colors;
+  colors.resize(faces);
+  for (std::size_t i = 0; i < faces; ++i) colors[i].setColorIndex(faceData->colors()[i]);
+  return colors;
+}
+
+std::vector<std::uint8_t> edgeVisibility(const AcGiEdgeData* edgeData, std::size_t edges) {
+  if (!edgeData || !edgeData->visibility()) return {};
+  return {edgeData->visibility(), edgeData->visibility() + edges};
+}
+
+}  // namespace
+
+bool AcGiCapture::Core::shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList, std::uint32_t faceListSize,
+                              const std::int32_t* faceList, const AcGiEdgeData* edgeData, const AcGiFaceData* faceData) {
+  std::size_t faces = 0, edges = 0;
+  if (!vertexList || !faceList || !walkFaceList(nbVertex, faceListSize, faceList, faces, edges)) return aborted();
+  return add(AcGiShellPrimitive{toWorld(nbVertex, vertexList), {faceList, faceList + faceListSize},
+                                edgeVisibility(edgeData, edges), faceColors(faceData, faces)});
+}
+
+bool AcGiCapture::Core::mesh(std::uint32_t rows, std::uint32_t columns, const AcGePoint3d* vertexList,
+                             const AcGiEdgeData* edgeData, const AcGiFaceData* faceData) {
+  if (rows < 2 || columns < 2 || !vertexList) return aborted();
+  const std::size_t edges = std::size_t{rows} * (columns - 1) + std::size_t{rows - 1} * columns;
+  const std::size_t faces = std::size_t{rows - 1} * (columns - 1);
+  return add(AcGiMeshPrimitive{rows, columns, toWorld(rows * columns, vertexList), edgeVisibility(edgeData, edges),
+                               faceColors(faceData, faces)});
+}
+
+bool AcGiCapture::Core::addText(AcGiTextPrimitive text, const AcGePoint3d& position, const AcGeVector3d& normal,
+                                const AcGeVector3d& direction) {
+  if (direction.isZeroLength() || normal.isZeroLength() || !(text.height > 0)) return aborted();
+  const AcGeVector3d up = normal.normal().crossProduct(direction).normal();
+  const AcGeVector3d worldDirection = toWorld(direction.normal());
+  const double scale = toWorld(up).length();
+  text.width = acgiTextWidth(text.font, text.text, text.height, text.widthFactor, text.tracking) *
+               worldDirection.length();
+  text.height *= scale;
+  text.position = toWorld(position);
+  text.direction = worldDirection.normal();
+  text.normal = normalToWorld(normal);
+  return add(std::move(text));
+}
+
+bool AcGiCapture::Core::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                             double height, double width, double oblique, const wchar_t* message) {
+  AcGiTextPrimitive text;
+  text.height = height;
+  text.widthFactor = width > 0 ? width : 1.0;
+  text.oblique = oblique;
+  text.text = AcGiTextStyle::shownText(message, -1, false);
+  text.font = acgiStandardFontFile();
+  return addText(std::move(text), position, normal, direction);
+}
+
+bool AcGiCapture::Core::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                             const wchar_t* message, int length, bool raw, const AcGiTextStyle& textStyle) {
+  AcGiTextPrimitive text;
+  text.height = textStyle.textSize();
+  text.widthFactor = textStyle.xScale() > 0 ? textStyle.xScale() : 1.0;
+  text.oblique = textStyle.obliquingAngle();
+  text.tracking = textStyle.trackingPercent() > 0 ? textStyle.trackingPercent() : 1.0;
+  text.text = AcGiTextStyle::shownText(message, length, raw);
+  text.font = textStyle.drawingFont();
+  text.styled = true;
+  std::wstring typeface;
+  bool bold = false, italic = false;
+  int charset = 0, pitch = 0;
+  textStyle.font(typeface, bold, italic, charset, pitch);
+  text.styleFont = typeface.empty() ? textStyle.fileName() : typeface;
+  text.backward = textStyle.isBackward();
+  text.upsideDown = textStyle.isUpsideDown();
+  return addText(std::move(text), position, normal, direction);
+}
+
+bool AcGiCapture::Core::image(const AcGiImageBGRA32& image, const AcGePoint3d& position, const AcGeVector3d& u,
+                              const AcGeVector3d& v) {
+  if (!image.pixels || image.width == 0 || image.height == 0) return aborted();
+  AcGiImagePrimitive picture;
+  picture.width = image.width;
+  picture.height = image.height;
+  picture.pixels.assign(image.pixels, image.pixels + std::size_t{image.width} * image.height);
+  picture.position = toWorld(position);
+  picture.u = toWorld(u);
+  picture.v = toWorld(v);
+  return add(std::move(picture));
+}
+
+bool AcGiCapture::Core::infiniteLine(const AcGePoint3d& first, const AcGePoint3d& second, bool bothWays) {
+  const AcGeVector3d direction = toWorld(second - first);
+  if (direction.isZeroLength()) return aborted();
+  return add(AcGiInfiniteLinePrimitive{toWorld(first), direction.normal(), bothWays});
+}
