@@ -24,8 +24,15 @@ std::wstring wideFromUnits(const std::u16string& units) {
 
 }  // namespace
 
-CArchive::CArchive(CFile* file, UINT mode) : file_(file), mode_(mode == load ? load : store) {
-  if (!file_ || !file_->IsOpen()) status_ = Acad::eFileAccessErr;
+CArchive::CArchive(CFile* file, UINT mode, int, void*) : file_(file), mode_(mode == load ? load : store) {
+  if (!file_ || !file_->IsOpen()) {
+    status_ = Acad::eFileAccessErr;
+    return;
+  }
+  if (IsLoading()) {
+    position_ = file_->GetPosition();
+    length_ = file_->GetLength();
+  }
 }
 
 void CArchive::Flush() {
@@ -45,14 +52,13 @@ bool CArchive::canLoad() {
 }
 
 ULONGLONG CArchive::remaining() const {
-  if (!file_ || !file_->IsOpen()) return 0;
-  ULONGLONG length = file_->GetLength(), at = file_->GetPosition();
-  return at < length ? length - at : 0;
+  return IsLoading() && position_ < length_ ? length_ - position_ : 0;
 }
 
 UINT CArchive::Read(void* buffer, UINT count) {
   if (!canLoad()) return 0;
   UINT n = file_->Read(buffer, count);
+  position_ += n;
   if (n < count) fail(file_->status() != Acad::eOk ? file_->status() : Acad::eEndOfFile);
   return n;
 }

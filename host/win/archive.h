@@ -17,7 +17,8 @@ class CArchive {
 public:
   enum Mode : UINT { store = 0, load = 1 };
 
-  CArchive(CFile* file, UINT mode);
+  // The buffer arguments are accepted for the framework's signature; the file buffers itself.
+  CArchive(CFile* file, UINT mode, int bufferSize = 4096, void* buffer = nullptr);
   ~CArchive() { Close(); }
   CArchive(const CArchive&) = delete;
   CArchive& operator=(const CArchive&) = delete;
@@ -90,5 +91,7 @@ private:
 
   CFile* file_;
   Mode mode_;
+  ULONGLONG position_ = 0;  // loading: where the next byte comes from
+  ULONGLONG length_ = 0;    // loading: the file's length, fixed while it is read
   Acad::ErrorStatus status_ = Acad::eOk;
 };

@@ -106,9 +106,10 @@ bool appendNumber(std::wstring& out, const Spec& s, const wchar_t* length, T val
 bool isWideLength(const Spec& s) { return s.length == L"l" || s.length == L"w"; }
 bool isNarrowLength(const Spec& s) { return s.length == L"h" || s.length == L"hh"; }
 
+// long is 32 bits in the framework's formats, as LONG is here: %ld takes an int.
 bool appendSigned(std::wstring& out, const Spec& s, va_list& args) {
   const std::wstring& l = s.length;
-  if (l == L"l") return appendNumber(out, s, L"l", va_arg(args, long));
+  if (l == L"l") return appendNumber(out, s, L"", va_arg(args, int));
   if (l == L"ll" || l == L"I64") return appendNumber(out, s, L"ll", va_arg(args, long long));
   if (l == L"z" || l == L"I" || l == L"t") return appendNumber(out, s, L"t", va_arg(args, ptrdiff_t));
   if (l == L"j") return appendNumber(out, s, L"j", va_arg(args, intmax_t));
@@ -119,7 +120,7 @@ bool appendSigned(std::wstring& out, const Spec& s, va_list& args) {
 
 bool appendUnsigned(std::wstring& out, const Spec& s, va_list& args) {
   const std::wstring& l = s.length;
-  if (l == L"l") return appendNumber(out, s, L"l", va_arg(args, unsigned long));
+  if (l == L"l") return appendNumber(out, s, L"", va_arg(args, unsigned int));
   if (l == L"ll" || l == L"I64") return appendNumber(out, s, L"ll", va_arg(args, unsigned long long));
   if (l == L"z" || l == L"I" || l == L"t") return appendNumber(out, s, L"z", va_arg(args, size_t));
   if (l == L"j") return appendNumber(out, s, L"j", va_arg(args, uintmax_t));

@@ -5,7 +5,8 @@
 #include <string>
 
 // Formats like the framework's wide printf: %s and %c take wide text, %S and %hs narrow (UTF-8)
-// text, %I64d a 64-bit integer. A format that cannot be rendered gives the empty text.
+// text, %ld and %lx a 32-bit integer (long is 32 bits there), %lld and %I64d a 64-bit one.
+// A format that cannot be rendered gives the empty text.
 std::wstring formatWideV(const wchar_t* format, va_list args);
 
 // The same with the arguments given directly.

@@ -1,4 +1,5 @@
 #include "host/win/cstring.h"
+#include "host/win/wintypes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,10 @@ TEST(CStringFormat, FrameworkConversions) {
   EXPECT_EQ(s, L"utf8 地/n/w/1099511627776/%/   7/abc");
   s.AppendFormat(L"+%s", std::wstring(L"x"));
   EXPECT_EQ(s, L"utf8 地/n/w/1099511627776/%/   7/abc+x");
+  // long is 32 bits in these formats; a 64-bit value needs %lld or %I64d.
+  s.Format(L"%ld %lu %lx %lld %zu %I64d", LONG(-5), DWORD(4000000000u), 0xABCDEFl, -(1LL << 40),
+           size_t(1) << 33, std::int64_t(1) << 41);
+  EXPECT_EQ(s, L"-5 4000000000 abcdef -1099511627776 8589934592 2199023255552");
 }
 
 TEST(CStringFormat, NullStringAndLongResult) {
