@@ -1,0 +1,396 @@
+#include "host/ge/offset.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/ge/offset_units.h"
+
+using offset_units::Unit;
+
+void offsetLine(const AcGePoint2d& start, const AcGePoint2d& end, double distance,
+                AcGePoint2d& newStart, AcGePoint2d& newEnd) {
+  const AcGeVector2d dir = (end - start).normal();
+  const AcGeVector2d right(dir.y, -dir.x);
+  newStart = start + right * distance;
+  newEnd = end + right * distance;
+}
+
+Acad::ErrorStatus offsetRadius(double radius, double distance, double& newRadius) {
+  const double r = radius + distance;
+  if (!(r > 1e-12 * std::max(1.0, radius))) return Acad::eInvalidInput;
+  newRadius = r;
+  return Acad::eOk;
+}
+
+namespace {
+
+// The outline as units relative to origin, without zero-length segments.
+std::vector<Unit> localSegments(const Outline& outline, const AcGePoint2d& origin, double eps,
+                                bool& closed) {
+  std::vector<AcGePoint2d> points;
+  std::vector<double> bulges;
+  for (size_t i = 0; i < outline.points.size(); ++i) {
+    const AcGePoint2d p(outline.points[i].x - origin.x, outline.points[i].y - origin.y);
+    const double bulge = i < outline.bulges.size() ? outline.bulges[i] : 0.0;
+    if (!points.empty() && points.back().distanceTo(p) <= eps) {
+      bulges.back() = bulge;  // the repeated vertex's segment replaces the empty one
+      continue;
+    }
+    points.push_back(p);
+    bulges.push_back(bulge);
+  }
+  closed = outline.closed;
+  if (closed && points.size() > 1 && points.back().distanceTo(points.front()) <= eps) {
+    points.pop_back();
+    bulges.pop_back();
+  }
+  std::vector<Unit> segments;
+  const size_t n = points.size();
+  const size_t count = n < 2 ? 0 : (closed ? n : n - 1);
+  for (size_t i = 0; i < count; ++i) {
+    const AcGePoint2d& a = points[i];
+    const AcGePoint2d& b = points[(i + 1) % n];
+    OutlineArc arc;
+    if (bulgeArc(a, b, bulges[i], arc)) {
+      segments.push_back(Unit::circular(arc.center, arc.radius, a, b, arc.sweep, static_cast<int>(i)));
+    } else {
+      segments.push_back(Unit::line(a, b, static_cast<int>(i)));
+    }
+  }
+  if (closed && n == 2 && segments.size() == 2 && !segments[0].arc && !segments[1].arc) segments.clear();
+  return segments;
+}
+
+// Each segment moved sideways; an arc shrinking to its centre is dropped, one turned inside
+// out keeps its sweep on the far side of the centre.
+std::vector<Unit> rawOffsets(const std::vector<Unit>& segments, double d, double eps) {
+  std::vector<Unit> raw;
+  for (const Unit& s : segments) {
+    if (!s.arc) {
+      AcGePoint2d a, b;
+      offsetLine(s.a, s.b, d, a, b);
+      raw.push_back(Unit::line(a, b, s.source));
+      continue;
+    }
+    const double r = s.radius + (s.sweep > 0 ? d : -d);
+    if (std::fabs(r) <= eps) continue;
+    const double k = r / s.radius;
+    raw.push_back(Unit::circular(s.center, std::fabs(r), s.center + (s.a - s.center) * k,
+                                 s.center + (s.b - s.center) * k, s.sweep, s.source));
+  }
+  return raw;
+}
+
+// Joins u to the next offset w at the input vertex v: convex corners extend to meet (or round
+// when they cannot), concave ones trim where the two cross; what is left goes through
+// connectors that the trimming by distance removes.
+void join(Unit& u, Unit& w, const std::vector<Unit>& segments, double d, double eps,
+          std::vector<Unit>& connectors) {
+  if (u.b.distanceTo(w.a) <= eps) {
+    w.moveStart(u.b);
+    return;
+  }
+  const AcGePoint2d v = segments[u.source].b;
+  const AcGeVector2d tu = segments[u.source].endTangent();
+  const AcGeVector2d tw = segments[w.source].startTangent();
+  const double cross = tu.crossProduct(tw);
+  const bool reversal = std::fabs(cross) < 1e-12 && tu.dotProduct(tw) < 0;
+  const bool gap = cross * d > 0 || reversal;
+  const AcGePoint2d* best = nullptr;
+  std::vector<AcGePoint2d> candidates;
+  if (gap) {
+    candidates = offset_units::carrierIntersections(u, w);
+    const double slack = 1e-9;
+    for (const AcGePoint2d& x : candidates) {
+      const double pu = u.parameterOf(x), pw = w.parameterOf(x);
+      if (pu < 1 - slack || pw > slack) continue;
+      if (u.arc && (pu - 1) * std::fabs(u.sweep) > M_PI / 2) continue;
+      if (w.arc && -pw * std::fabs(w.sweep) > M_PI / 2) continue;
+      if (!best || x.distanceTo(v) < best->distanceTo(v)) best = &x;
+    }
+    if (!best) {
+      const double sweep = std::copysign(std::fabs(offset_units::signedAngle(u.b - v, w.a - v)), d);
+      connectors.push_back(Unit::circular(v, std::fabs(d), u.b, w.a, sweep));
+      return;
+    }
+  } else {
+    candidates = offset_units::intersections(u, w, eps);
+    for (const AcGePoint2d& x : candidates) {
+      if (!best || x.distanceTo(v) < best->distanceTo(v)) best = &x;
+    }
+    if (!best) {
+      connectors.push_back(Unit::line(u.b, w.a));
+      return;
+    }
+  }
+  const AcGePoint2d x = *best;
+  u.moveEnd(x);
+  w.moveStart(x);
+}
+
+std::vector<Unit> joinedOffsets(std::vector<Unit> raw, const std::vector<Unit>& segments, bool closed,
+                                double d, double eps) {
+  std::vector<Unit> units;
+  for (Unit& r : raw) {
+    if (!units.empty()) {
+      std::vector<Unit> connectors;
+      join(units.back(), r, segments, d, eps, connectors);
+      units.insert(units.end(), connectors.begin(), connectors.end());
+    }
+    units.push_back(r);
+  }
+  if (closed && units.size() > 1) {
+    std::vector<Unit> connectors;
+    Unit first = units.front();
+    join(units.back(), first, segments, d, eps, connectors);
+    units.front() = first;
+    units.insert(units.end(), connectors.begin(), connectors.end());
+  }
+  return units;
+}
+
+// Parameters at which each unit crosses another (or, for an open outline, an end circle).
+std::vector<std::vector<double>> crossings(const std::vector<Unit>& units, const std::vector<Unit>& cutters,
+                                           double eps) {
+  const size_t n = units.size();
+  std::vector<std::vector<double>> at(n);
+  struct Box { double x0, y0, x1, y1; size_t i; };
+  std::vector<Box> boxes;
+  for (size_t i = 0; i < n; ++i) {
+    Box b{0, 0, 0, 0, i};
+    units[i].extents(b.x0, b.y0, b.x1, b.y1);
+    boxes.push_back(b);
+  }
+  std::sort(boxes.begin(), boxes.end(), [](const Box& p, const Box& q) { return p.x0 < q.x0; });
+  for (size_t k = 0; k < n; ++k) {
+    for (size_t m = k + 1; m < n && boxes[m].x0 <= boxes[k].x1 + eps; ++m) {
+      if (boxes[m].y0 > boxes[k].y1 + eps || boxes[k].y0 > boxes[m].y1 + eps) continue;
+      const size_t i = boxes[k].i, j = boxes[m].i;
+      for (const AcGePoint2d& p : offset_units::intersections(units[i], units[j], eps)) {
+        at[i].push_back(units[i].parameterOf(p));
+        at[j].push_back(units[j].parameterOf(p));
+      }
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    for (const Unit& c : cutters) {
+      for (const AcGePoint2d& p : offset_units::carrierIntersections(units[i], c)) at[i].push_back(units[i].parameterOf(p));
+    }
+  }
+  return at;
+}
+
+struct Piece {
+  Unit unit;
+  size_t from;     // index of the unit it is a part of
+  double t0, t1;
+};
+
+double distanceToOutline(const AcGePoint2d& p, const std::vector<Unit>& segments) {
+  double best = INFINITY;
+  for (const Unit& s : segments) best = std::min(best, s.distanceTo(p));
+  return best;
+}
+
+// The parts of the units that keep at least the offset distance from the outline.
+std::vector<Piece> validPieces(const std::vector<Unit>& units, const std::vector<Unit>& segments,
+                               const std::vector<Unit>& cutters, double d, double eps, double slack) {
+  const std::vector<std::vector<double>> at = crossings(units, cutters, eps);
+  std::vector<Piece> pieces;
+  for (size_t i = 0; i < units.size(); ++i) {
+    const double len = std::max(units[i].length(), eps);
+    std::vector<double> ts{0.0};
+    std::vector<double> inner = at[i];
+    std::sort(inner.begin(), inner.end());
+    for (double t : inner) {
+      if (t * len > eps && (1 - t) * len > eps && (t - ts.back()) * len > eps) ts.push_back(t);
+    }
+    ts.push_back(1.0);
+    for (size_t k = 0; k + 1 < ts.size(); ++k) {
+      const Unit part = units[i].part(ts[k], ts[k + 1]);
+      if (part.length() <= eps) continue;
+      if (distanceToOutline(part.pointAt(0.5), segments) < std::fabs(d) - slack) continue;
+      pieces.push_back({part, i, ts[k], ts[k + 1]});
+    }
+  }
+  return pieces;
+}
+
+// Two offsets can run along the same line (a swallowed notch): keep one copy of each piece.
+std::vector<Piece> withoutDuplicates(const std::vector<Piece>& pieces, double eps) {
+  std::vector<Piece> kept;
+  for (const Piece& p : pieces) {
+    const bool twin = std::any_of(kept.begin(), kept.end(), [&](const Piece& k) {
+      return k.unit.arc == p.unit.arc && k.unit.a.distanceTo(p.unit.a) <= eps &&
+             k.unit.b.distanceTo(p.unit.b) <= eps && std::fabs(k.unit.sweep - p.unit.sweep) <= 1e-9;
+    });
+    if (!twin) kept.push_back(p);
+  }
+  return kept;
+}
+
+// True when q continues p on the same line or circle, in the same direction.
+bool continues(const Unit& p, const Unit& q, double eps) {
+  if (p.arc != q.arc) return false;
+  if (p.arc) {
+    return p.center.distanceTo(q.center) <= eps && std::fabs(p.radius - q.radius) <= eps &&
+           (p.sweep > 0) == (q.sweep > 0) && std::fabs(p.sweep + q.sweep) < 2 * M_PI;
+  }
+  const AcGeVector2d u = p.b - p.a, v = q.b - q.a;
+  return std::fabs(u.crossProduct(v)) <= eps * (u.length() + v.length()) && u.dotProduct(v) > 0;
+}
+
+// Chains the valid pieces end to start: open chains from pieces nothing leads into, then loops.
+std::vector<std::vector<Piece>> chains(const std::vector<Piece>& pieces, double eps) {
+  const size_t n = pieces.size();
+  std::vector<size_t> byStart(n);
+  for (size_t i = 0; i < n; ++i) byStart[i] = i;
+  std::sort(byStart.begin(), byStart.end(),
+            [&](size_t p, size_t q) { return pieces[p].unit.a.x < pieces[q].unit.a.x; });
+  // Pieces starting at p, the next in order first.
+  auto startingAt = [&](const AcGePoint2d& p, size_t after, const std::vector<bool>& used) -> long {
+    auto it = std::lower_bound(byStart.begin(), byStart.end(), p.x - eps,
+                               [&](size_t k, double x) { return pieces[k].unit.a.x < x; });
+    long best = -1;
+    for (; it != byStart.end() && pieces[*it].unit.a.x <= p.x + eps; ++it) {
+      if (used[*it] || pieces[*it].unit.a.distanceTo(p) > eps) continue;
+      const size_t rank = (*it + n - after - 1) % n;
+      if (best < 0 || rank < (static_cast<size_t>(best) + n - after - 1) % n) best = static_cast<long>(*it);
+    }
+    return best;
+  };
+  std::vector<bool> none(n, false), hasBefore(n, false);
+  for (size_t i = 0; i < n; ++i) {
+    const long next = startingAt(pieces[i].unit.b, i, none);
+    if (next >= 0 && static_cast<size_t>(next) != i) hasBefore[next] = true;
+  }
+  std::vector<bool> used(n, false);
+  std::vector<std::vector<Piece>> result;
+  auto follow = [&](size_t first) {
+    std::vector<Piece> chain;
+    for (long k = static_cast<long>(first); k >= 0;) {
+      used[k] = true;
+      chain.push_back(pieces[k]);
+      k = startingAt(pieces[k].unit.b, static_cast<size_t>(k), used);
+    }
+    result.push_back(std::move(chain));
+  };
+  for (size_t i = 0; i < n; ++i) if (!used[i] && !hasBefore[i]) follow(i);
+  for (size_t i = 0; i < n; ++i) if (!used[i]) follow(i);
+  return result;
+}
+
+Outline toOutline(const std::vector<Piece>& chain, const AcGePoint2d& origin, double eps) {
+  std::vector<Piece> merged;
+  for (const Piece& p : chain) {
+    if (!merged.empty() && continues(merged.back().unit, p.unit, eps)) {
+      Piece& m = merged.back();
+      m.unit.b = p.unit.b;
+      m.unit.sweep += p.unit.sweep;
+      m.t1 = p.t1;
+      continue;
+    }
+    merged.push_back(p);
+  }
+  Outline out;
+  for (const Piece& p : merged) out.append(origin + p.unit.a.asVector(), p.unit.bulge());
+  const AcGePoint2d end = merged.back().unit.b;
+  out.closed = end.distanceTo(merged.front().unit.a) <= eps && merged.size() > 1;
+  if (!out.closed) out.append(origin + end.asVector());
+  return out;
+}
+
+}  // namespace
+
+Acad::ErrorStatus offsetOutline(const Outline& outline, double distance, std::vector<Outline>& result) {
+  result.clear();
+  if (outline.points.empty()) return Acad::eInvalidInput;
+  const AcGePoint2d origin = outline.points.front();
+  double extent = 0;
+  for (const AcGePoint2d& p : outline.points) extent = std::max(extent, p.distanceTo(origin));
+  const double scale = std::max({1.0, extent, std::fabs(distance)});
+  const double eps = 1e-10 * scale;
+  bool closed = false;
+  const std::vector<Unit> segments = localSegments(outline, origin, eps, closed);
+  if (segments.empty()) return Acad::eInvalidInput;
+  if (distance == 0) {
+    result.push_back(outline);
+    return Acad::eOk;
+  }
+  const std::vector<Unit> units =
+      joinedOffsets(rawOffsets(segments, distance, eps), segments, closed, distance, eps);
+  if (units.empty()) return Acad::eInvalidInput;
+  std::vector<Unit> cutters;
+  if (!closed) {
+    const double r = std::fabs(distance);
+    for (const AcGePoint2d& end : {segments.front().a, segments.back().b}) {
+      const AcGePoint2d start(end.x + r, end.y);
+      cutters.push_back(Unit::circular(end, r, start, start, 2 * M_PI));
+    }
+  }
+  const std::vector<Piece> pieces = validPieces(units, segments, cutters, distance, eps * 10, 1e-9 * scale);
+  for (const std::vector<Piece>& chain : chains(withoutDuplicates(pieces, eps * 100), eps * 100)) {
+    result.push_back(toOutline(chain, origin, eps * 100));
+  }
+  return result.empty() ? Acad::eInvalidInput : Acad::eOk;
+}
+
+namespace {
+
+// Adds points of the curve on (ta, tb], subdivided until chords keep within the tolerance and
+// turn little enough for the offset's corners to keep within it too.
+void sample(const std::function<AcGePoint2d(double)>& pointAt, double ta, const AcGePoint2d& pa,
+            double tb, const AcGePoint2d& pb, double tolerance, double maxTurn, int depth,
+            std::vector<AcGePoint2d>& out) {
+  const double tm = (ta + tb) / 2;
+  const AcGePoint2d pm = pointAt(tm);
+  const AcGeVector2d chord = pb - pa;
+  const double len = chord.length();
+  const double deviation = len > 0 ? std::fabs(chord.crossProduct(pm - pa)) / len : pm.distanceTo(pa);
+  const AcGeVector2d first = pm - pa, second = pb - pm;
+  const double turn = first.isZeroLength() || second.isZeroLength()
+                          ? 0.0 : std::fabs(offset_units::signedAngle(first, second));
+  if (depth < 24 && (deviation > tolerance / 4 || turn > maxTurn)) {
+    sample(pointAt, ta, pa, tm, pm, tolerance, maxTurn, depth + 1, out);
+    sample(pointAt, tm, pm, tb, pb, tolerance, maxTurn, depth + 1, out);
+    return;
+  }
+  out.push_back(pb);
+}
+
+}  // namespace
+
+Acad::ErrorStatus offsetSampledCurve(const std::function<AcGePoint2d(double)>& pointAt, double t0,
+                                     double t1, bool closed, double distance, double tolerance,
+                                     std::vector<Outline>& result) {
+  result.clear();
+  if (!(t1 > t0) || !(tolerance > 0)) return Acad::eInvalidInput;
+  const double maxTurn = std::min(0.25, std::sqrt(2 * tolerance / std::max(std::fabs(distance), tolerance)));
+  constexpr int kStartPieces = 16;
+  std::vector<AcGePoint2d> points{pointAt(t0)};
+  for (int i = 0; i < kStartPieces; ++i) {
+    const double ta = t0 + (t1 - t0) * i / kStartPieces;
+    const double tb = i + 1 == kStartPieces ? t1 : t0 + (t1 - t0) * (i + 1) / kStartPieces;
+    const AcGePoint2d pa = points.back();
+    sample(pointAt, ta, pa, tb, pointAt(tb), tolerance, maxTurn, 0, points);
+  }
+  Outline polyline;
+  polyline.closed = closed;
+  if (closed) points.pop_back();
+  for (const AcGePoint2d& p : points) polyline.append(p);
+  return offsetOutline(polyline, distance, result);
+}
+
+Acad::ErrorStatus offsetEllipse(const AcGePoint2d& center, const AcGeVector2d& majorAxis,
+                                double radiusRatio, double startAngle, double endAngle,
+                                double distance, double tolerance, std::vector<Outline>& result) {
+  result.clear();
+  if (majorAxis.isZeroLength() || !(radiusRatio > 0)) return Acad::eInvalidInput;
+  const AcGeVector2d minorAxis = majorAxis.perpVector() * radiusRatio;
+  double end = endAngle;
+  while (end <= startAngle) end += 2 * M_PI;
+  const bool full = end - startAngle >= 2 * M_PI - 1e-12;
+  auto pointAt = [&](double t) { return center + majorAxis * std::cos(t) + minorAxis * std::sin(t); };
+  return offsetSampledCurve(pointAt, startAngle, full ? startAngle + 2 * M_PI : end, full, distance,
+                            tolerance, result);
+}
