@@ -198,9 +198,14 @@ std::wstring formatWideV(const wchar_t* format, va_list args) {
       out += *p++;
       continue;
     }
+    const wchar_t* specStart = p - 1;
     Spec s;
     readSpec(p, ap, s);
-    ok = appendConversion(out, s, ap);
+    // An unknown conversion (a lone % included) stands in the text as written.
+    if (!s.conversion || !std::wcschr(L"diuoxXfFeEgGaAsScCpn", s.conversion))
+      out.append(specStart, p);
+    else
+      ok = appendConversion(out, s, ap);
   }
   va_end(ap);
   return ok ? out : std::wstring();

@@ -34,6 +34,9 @@ CString fullPath(HKEY root, const wchar_t* path) {
   return full;
 }
 
+// The file holds one key or value per line.
+bool isStorableName(const CString& name) { return name.FindOneOf(L"\r\n") < 0; }
+
 const RegistryValue* findValue(const RegistryKeyData& key, const wchar_t* name) {
   for (const RegistryValue& v : key.values)
     if (v.name.CompareNoCase(name ? name : L"") == 0) return &v;
@@ -118,6 +121,7 @@ template <class Change> bool changeKey(const CString& path, Change change) {
 }
 
 bool setValue(const CString& path, RegistryValue value) {
+  if (!isStorableName(value.name)) return false;
   return changeKey(path, [&](RegistryKeyData& key) {
     for (RegistryValue& v : key.values)
       if (v.name.CompareNoCase(value.name) == 0) {
@@ -153,6 +157,7 @@ bool RegistryKey::open(HKEY root, const wchar_t* path) {
 bool RegistryKey::create(HKEY root, const wchar_t* path) {
   if (open(root, path)) return true;
   CString full = fullPath(root, path);
+  if (!isStorableName(full)) return false;
   RegistryData next = store().data();
   // The key and each missing parent get a section.
   for (int at = full.GetLength(); at > 0; at = full.Left(at).ReverseFind(L'\\')) {

@@ -21,6 +21,12 @@ TEST(CStringFormat, FrameworkConversions) {
   EXPECT_EQ(s, L"-5 4000000000 abcdef -1099511627776 8589934592 2199023255552");
 }
 
+TEST(CStringFormat, UnknownConversionsStayAsWritten) {
+  CString s;
+  s.Format(L"100% %q %d%", 5);
+  EXPECT_EQ(s, L"100% %q 5%");
+}
+
 TEST(CStringFormat, NullStringAndLongResult) {
   CString s;
   s.Format(L"[%s]", static_cast<const wchar_t*>(nullptr));

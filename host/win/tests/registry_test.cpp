@@ -203,7 +203,12 @@ TEST_F(RegistryTest, SubkeysValuesAndDeletion) {
   RegistryKey root;
   ASSERT_TRUE(root.open(HKEY_CURRENT_USER, L""));
   EXPECT_EQ(root.subkeyNames(), (std::vector<CString>{L"Software"}));
+  EXPECT_TRUE(key.isOpen());
   EXPECT_TRUE(key.valueNames().empty());
+
+  EXPECT_FALSE(key.setString(L"two\nlines", L"x"));
+  RegistryKey badName;
+  EXPECT_FALSE(badName.create(HKEY_CURRENT_USER, L"Software\\a\nb"));
 
   RegistryKey closed;
   EXPECT_FALSE(closed.setString(L"x", L"y"));
