@@ -1,4 +1,5 @@
 #include "host/win/archive.h"
+#include "host/win/cobject.h"
 #include "host/win/paths.h"
 
 #include <gtest/gtest.h>
@@ -198,4 +199,39 @@ TEST(ArchiveFile, RecordsRoundTripThroughAFileOnDisk) {
   EXPECT_EQ(ar.remaining(), 0u);
   ar >> colour;
   EXPECT_EQ(ar.status(), Acad::eEndOfFile);
+}
+
+namespace {
+
+// A record that files itself, as the system's parameter records do.
+class LayerRow : public CObject {
+public:
+  CString key, name;
+  DWORD colour = 0;
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) ar << key << name << colour;
+    else ar >> key >> name >> colour;
+  }
+};
+
+}  // namespace
+
+TEST(ArchiveObject, RecordsFileThemselvesThroughSerialize) {
+  CMemFile file;
+  LayerRow row;
+  row.key = L"YL-R";
+  row.name = L"居住";
+  row.colour = 0xC2010203;
+  {
+    CArchive ar(&file, CArchive::store);
+    row.Serialize(ar);
+  }
+  file.SeekToBegin();
+  CArchive ar(&file, CArchive::load);
+  LayerRow back;
+  CObject& object = back;
+  object.Serialize(ar);
+  ASSERT_TRUE(ar.ok());
+  EXPECT_EQ(back.name, L"居住");
+  EXPECT_EQ(back.colour, 0xC2010203u);
 }
