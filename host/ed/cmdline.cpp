@@ -1,0 +1,230 @@
+#include "host/ed/cmdline.h"
+
+#include "host/ed/hostcmds.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/sysvars.h"
+#include "host/rx/cmdstack.h"
+#include "host/rx/lisp.h"
+#include "host/rx/nocase.h"
+
+namespace {
+
+bool gInputFailed = false;
+bool gQuit = false;
+std::wstring gActive;
+std::wstring gLastCommand;
+
+std::wstring trim(const std::wstring& text) {
+  size_t first = text.find_first_not_of(L" \t");
+  if (first == std::wstring::npos) return {};
+  size_t last = text.find_last_not_of(L" \t");
+  return text.substr(first, last - first + 1);
+}
+
+bool isCancel(const std::wstring& line) {
+  return (!line.empty() && line[0] == L'\x1b') || rxEqualNoCase(trim(line), L"*cancel*");
+}
+
+// Takes off the prefixes of a command name: "_" (global name), "." (the host's own command),
+// "'" (transparent).
+std::wstring bareName(const std::wstring& text, bool* hostFirst = nullptr) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == L'_' || text[i] == L'.' || text[i] == L'\'')) {
+    if (text[i] == L'.' && hostFirst) *hostFirst = true;
+    ++i;
+  }
+  return text.substr(i);
+}
+
+// Runs a command found by name; false when there is none of that name.
+bool runNamed(const std::wstring& name, bool transparentOnly, bool& ok) {
+  ok = true;
+  AcRxFunctionPtr run = nullptr;
+  int flags = 0;
+  if (const PxaHostCommand* host = pxaFindHostCommand(name.c_str())) {
+    run = host->run;
+    flags = host->flags;
+  } else if (AcEdCommand* cmd = acedRegCmds->lookupCmd(name.c_str())) {
+    run = cmd->functionAddr();
+    flags = cmd->commandFlags();
+  }
+  if (!run) return false;
+  if (transparentOnly && !(flags & ACRX_CMD_TRANSPARENT)) {
+    acutPrintf(L"\n** That command may not be invoked transparently **");
+    return true;
+  }
+  std::wstring outer = gActive;
+  gActive = rxUpper(name);
+  gInputFailed = false;
+  run();
+  gActive = outer;
+  if (gInputFailed) {
+    acutPrintf(L"\nInput ended inside the command %s.", rxUpper(name).c_str());
+    ok = false;
+  }
+  return true;
+}
+
+bool runLispCall(const std::wstring& text) {
+  std::wstring name, error;
+  resbuf* args = nullptr;
+  if (acedParseLispCall(text, name, &args, error) != RTNORM) {
+    acutPrintf(L"\n; error: %s", error.c_str());
+    return false;
+  }
+  ResbufChain argChain(args);
+  if (!acedLispFunctionIsDefined(name.c_str())) {
+    acutPrintf(L"\n; error: no function definition: %s", rxUpper(name).c_str());
+    return false;
+  }
+  resbuf* result = nullptr;
+  gInputFailed = false;
+  int rc = acedCallLispFunction(name.c_str(), args, &result);
+  ResbufChain resultChain(result);
+  if (rc != RTNORM || gInputFailed) {
+    acutPrintf(L"\n; error: %s failed", rxUpper(name).c_str());
+    return false;
+  }
+  pxaPrintText(L"\n" + acedFormatLispValue(result));
+  return true;
+}
+
+bool runSysVar(const std::wstring& name) {
+  std::wstring upper = rxUpper(name);
+  std::wstring value = pxaFormatSysVar(upper.c_str());
+  if (pxaSysVarIsReadOnly(upper.c_str())) {
+    acutPrintf(L"\n%s = %s (read only)", upper.c_str(), value.c_str());
+    return true;
+  }
+  std::wstring prompt = L"\nEnter new value for " + upper + L" <" + value + L">: ";
+  std::wstring answer;
+  if (pxaReadAnswer(prompt.c_str(), answer) != RTNORM) return !gInputFailed;
+  answer = trim(answer);
+  if (answer.empty()) return true;
+  // A string value may be typed with or without quotes.
+  if (answer.size() >= 2 && answer.front() == L'"' && answer.back() == L'"')
+    answer = answer.substr(1, answer.size() - 2);
+  std::wstring error;
+  if (pxaSetSysVarFromText(upper.c_str(), answer, error) != RTNORM) {
+    acutPrintf(L"\n%s", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+// A transparent command typed at a prompt; true when the answer was taken by it.
+bool runTransparent(const std::wstring& text) {
+  std::wstring name = bareName(text);
+  if (name.empty()) return false;
+  bool ok = true;
+  if (runNamed(name, true, ok)) return true;
+  if (pxaIsSysVar(name.c_str())) {
+    runSysVar(name);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer) {
+  for (;;) {
+    if (prompt) pxaPrintText(prompt);
+    PxaInputSource* in = pxaCurrentInput();
+    std::wstring line;
+    PxaInputSource::Read read = in ? in->readLine(line) : PxaInputSource::Read::kEnd;
+    if (read == PxaInputSource::Read::kError) acutPrintf(L"\n%s", in->error().c_str());
+    if (read != PxaInputSource::Read::kLine) {
+      gInputFailed = true;
+      return RTCAN;
+    }
+    if (in->echoes()) pxaPrintText(line);
+    if (isCancel(line)) {
+      pxaPrintText(L"*Cancel*");
+      return RTCAN;
+    }
+    std::wstring t = trim(line);
+    if (t.size() > 1 && t[0] == L'\'' && runTransparent(t.substr(1))) continue;
+    answer = line;
+    return RTNORM;
+  }
+}
+
+bool pxaInputFailed() { return gInputFailed; }
+void pxaClearInputFailed() { gInputFailed = false; }
+
+bool pxaRunCommandLine(const std::wstring& entry) {
+  size_t start = 0;
+  while (start < entry.size() && entry[start] == L'\x1b') ++start;  // Escapes posted before text
+  std::wstring line = trim(entry.substr(start));
+  if (line.empty() || isCancel(line)) return true;
+  if (line[0] == L'(') return runLispCall(line);
+  bool hostFirst = false;
+  std::wstring name = bareName(line, &hostFirst);
+  if (name.empty()) {
+    acutPrintf(L"\nUnknown command \"%s\".", line.c_str());
+    return false;
+  }
+  bool ok = true;
+  if (runNamed(name, false, ok)) {
+    gLastCommand = name;
+    return ok;
+  }
+  std::wstring lispCommand = L"c:" + name;
+  if (acedLispFunctionIsDefined(lispCommand.c_str())) {
+    resbuf* result = nullptr;
+    gInputFailed = false;
+    int rc = acedCallLispFunction(lispCommand.c_str(), nullptr, &result);
+    acutRelRb(result);
+    gLastCommand = name;
+    if (rc != RTNORM || gInputFailed) {
+      acutPrintf(L"\n; error: %s failed", rxUpper(lispCommand).c_str());
+      return false;
+    }
+    return true;
+  }
+  if (pxaIsSysVar(name.c_str())) return runSysVar(name);
+  acutPrintf(L"\nUnknown command \"%s\".", rxUpper(name).c_str());
+  return false;
+}
+
+PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
+  gQuit = false;
+  int errors = 0;
+  for (;;) {
+    pxaPrintText(L"\nCommand: ");
+    PxaInputSource* in = pxaCurrentInput();
+    std::wstring line;
+    PxaInputSource::Read read = in ? in->readLine(line) : PxaInputSource::Read::kEnd;
+    if (read == PxaInputSource::Read::kError) {
+      acutPrintf(L"\n%s\n", in->error().c_str());
+      return {PxaLoopEnd::kError, errors + 1};
+    }
+    if (read == PxaInputSource::Read::kEnd) {
+      pxaPrintText(L"\n");
+      return {PxaLoopEnd::kInputEnded, errors};
+    }
+    if (in->echoes()) pxaPrintText(line);
+    if (trim(line).empty()) {
+      if (!in->interactive() || gLastCommand.empty()) continue;
+      line = gLastCommand;  // Enter repeats the last command at the terminal
+    }
+    if (!pxaRunCommandLine(line)) {
+      ++errors;
+      if (stopOnError) {
+        std::wstring where = in->where();
+        acutPrintf(L"\nScript stopped%s%s.\n", where.empty() ? L"" : L" at ", where.c_str());
+        return {PxaLoopEnd::kError, errors};
+      }
+    }
+    if (gQuit) {
+      pxaPrintText(L"\n");
+      return {PxaLoopEnd::kQuit, errors};
+    }
+  }
+}
+
+void pxaRequestQuit() { gQuit = true; }
+
+std::wstring pxaActiveCommand() { return gActive; }

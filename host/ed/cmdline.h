@@ -1,0 +1,33 @@
+// The command line: reading answers for prompts and the command loop.
+#pragma once
+
+#include <string>
+
+// Reads one answer for a prompt: prints the prompt, reads the next line of the current input
+// (echoed after the prompt when it is not typed on screen) and runs transparent commands
+// ('name) in between. RTNORM with the line; RTCAN for *cancel* or Escape, and when the input ran
+// out or is damaged.
+int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer);
+
+// True once a prompt found no more input or damaged input since the last clear.
+bool pxaInputFailed();
+void pxaClearInputFailed();
+
+// Runs one command line entry: a command name (with the "_" and "." prefixes, "'" for
+// transparent ones), a "c:" LISP command, "(name args...)", or a system variable's name.
+// true when it ran without error.
+bool pxaRunCommandLine(const std::wstring& line);
+
+// How the command loop ended.
+enum class PxaLoopEnd { kInputEnded, kQuit, kError };
+struct PxaLoopResult {
+  PxaLoopEnd end;
+  int errors;  // entries that failed
+};
+// Runs commands from the current input until it ends or QUIT. With stopOnError the loop ends at
+// the first failed entry (scripts); the terminal goes on.
+PxaLoopResult pxaRunCommandLoop(bool stopOnError);
+// Asks the command loop to end after the running command (QUIT, EXIT).
+void pxaRequestQuit();
+// The name of the command running, or empty.
+std::wstring pxaActiveCommand();

@@ -1,0 +1,124 @@
+#include "host/ed/cmdline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/ed/hostcmds.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/prompts.h"
+#include "host/ed/sysvars.h"
+#include "host/rx/cmdstack.h"
+#include "host/rx/lisp.h"
+
+namespace {
+
+ads_point gLast = {0, 0, 0};
+int gRuns = 0;
+
+void askTwoPoints() {
+  ++gRuns;
+  ads_point a, b;
+  if (acedGetPoint(nullptr, L"\nFirst: ", a) != RTNORM) return;
+  if (acedGetPoint(a, L"\nNext: ", b) != RTNORM) return;
+  gLast[0] = b[0];
+}
+
+void transparentProbe() { acutPrintf(L"\n[probe]"); }
+
+const bool added = pxaAddHostCommand({L"TWOPTS", &askTwoPoints, ACRX_CMD_MODAL}) &&
+                   pxaAddHostCommand({L"PROBE", &transparentProbe, ACRX_CMD_TRANSPARENT});
+
+int lispHello() { return acedRetStr(L"hi"); }
+
+class CommandLine : public ::testing::Test {
+protected:
+  void SetUp() override {
+    pxaResetSysVars();
+    gRuns = 0;
+  }
+  void TearDown() override { pxaResetSysVars(); }
+  PxaLoopResult run(const std::wstring& script) {
+    pxaPushInput(ScriptInput::fromText(script, L"test.scr"));
+    PxaLoopResult r = pxaRunCommandLoop(true);
+    pxaPopInput();
+    return r;
+  }
+  CapturedOutput out;
+};
+
+}  // namespace
+
+TEST_F(CommandLine, CommandNamesTakeThePrefixesAndAnyCase) {
+  PxaLoopResult r = run(L"TWOPTS\n0,0\n5,0\n_twopts\n0,0\n6,0\n._TwoPts\n0,0\n7,0\n");
+  EXPECT_EQ(r.end, PxaLoopEnd::kInputEnded);
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(gRuns, 3);
+  EXPECT_EQ(gLast[0], 7);
+  EXPECT_NE(out.text().find(L"\nCommand: TWOPTS\nFirst: 0,0\nNext: 5,0"), std::wstring::npos);
+}
+
+TEST_F(CommandLine, UnknownCommandStopsAScriptWithItsLine) {
+  PxaLoopResult r = run(L"; start\nNOSUCH\nTWOPTS\n");
+  EXPECT_EQ(r.end, PxaLoopEnd::kError);
+  EXPECT_EQ(gRuns, 0);
+  EXPECT_NE(out.text().find(L"\nUnknown command \"NOSUCH\"."), std::wstring::npos);
+  EXPECT_NE(out.text().find(L"test.scr line 2"), std::wstring::npos);
+}
+
+TEST_F(CommandLine, InputRunningOutInsideACommandIsAnError) {
+  PxaLoopResult r = run(L"TWOPTS\n0,0\n");
+  EXPECT_EQ(r.end, PxaLoopEnd::kError);
+  EXPECT_NE(out.text().find(L"Input ended inside the command TWOPTS."), std::wstring::npos);
+}
+
+TEST_F(CommandLine, CancelEndsACommandWithoutError) {
+  PxaLoopResult r = run(L"TWOPTS\n*cancel*\n\n\x1b\x1bTWOPTS\n1,1\n2,2\n");
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(gRuns, 2);
+  EXPECT_EQ(gLast[0], 2);
+}
+
+TEST_F(CommandLine, TransparentCommandsRunInsideAPrompt) {
+  PxaLoopResult r = run(L"TWOPTS\n'PROBE\n0,0\n'osmode\n0\n3,0\n");
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(gLast[0], 3);
+  EXPECT_NE(out.text().find(L"\n[probe]\nFirst: 0,0"), std::wstring::npos);
+  EXPECT_EQ(pxaFormatSysVar(L"OSMODE"), L"0");
+}
+
+TEST_F(CommandLine, SystemVariablesByName) {
+  PxaLoopResult r = run(L"OSMODE\n0\nfiledia\n0\nTEXTSTYLE\n\"HZ\"\nDWGNAME\n");
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_NE(out.text().find(L"\nEnter new value for OSMODE <4133>: 0"), std::wstring::npos);
+  EXPECT_EQ(pxaFormatSysVar(L"FILEDIA"), L"0");
+  EXPECT_EQ(pxaFormatSysVar(L"TEXTSTYLE"), L"\"HZ\"");
+  EXPECT_NE(out.text().find(L"DWGNAME = \"Drawing1.dwg\" (read only)"), std::wstring::npos);
+  EXPECT_EQ(run(L"BLIPMODE\n7\n").end, PxaLoopEnd::kError);
+}
+
+TEST_F(CommandLine, LispCallsAndLispCommands) {
+  ASSERT_EQ(acedDefun(L"hello", 0), RTNORM);
+  ASSERT_EQ(acedRegFunc(&lispHello, 0), RTNORM);
+  ASSERT_EQ(acedDefun(L"c:hello", 1), RTNORM);
+  ASSERT_EQ(acedRegFunc(&lispHello, 1), RTNORM);
+  PxaLoopResult r = run(L"(hello)\nHELLO\n");
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_NE(out.text().find(L"(hello)\n\"hi\""), std::wstring::npos);
+  EXPECT_EQ(run(L"(nothere 1)\n").end, PxaLoopEnd::kError);
+  EXPECT_NE(out.text().find(L"; error: no function definition: NOTHERE"), std::wstring::npos);
+  EXPECT_EQ(run(L"(hello\n").end, PxaLoopEnd::kError);
+  acedUndef(L"hello", 0);
+  acedUndef(L"c:hello", 1);
+  acedRegFunc(nullptr, 0);
+  acedRegFunc(nullptr, 1);
+}
+
+TEST_F(CommandLine, DamagedScriptIsAnErrorNotACrash) {
+  pxaPushInput(ScriptInput::fromText(std::wstring(5000, L'x'), L"long.scr"));
+  PxaLoopResult r = pxaRunCommandLoop(true);
+  pxaPopInput();
+  EXPECT_EQ(r.end, PxaLoopEnd::kError);
+  EXPECT_NE(out.text().find(L"longer than 4096"), std::wstring::npos);
+}
