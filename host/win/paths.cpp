@@ -36,7 +36,51 @@ CString normalizePath(const wchar_t* path) {
   return p;
 }
 
-std::string nativePath(const wchar_t* path) { return wideToUtf8(normalizePath(path).str()); }
+namespace {
+
+bool existsAsWritten(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The entry of a folder whose name matches `part` ignoring case ("" when none); the first in
+// name order when several do.
+std::string entryIgnoringCase(const std::string& folder, const CString& part) {
+  std::string found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (part.CompareNoCase(utf8ToWideLenient(name).c_str()) == 0 && (found.empty() || name < found))
+      found = name;
+  }
+  return found;
+}
+
+// Files made on Windows name their folders and files without regard to case: each part that does
+// not exist as written takes the name of the entry that matches it ignoring case.
+std::string resolveCase(const CString& path) {
+  std::string written = wideToUtf8(path.str());
+  if (written.empty() || existsAsWritten(written)) return written;
+  std::string resolved = isAbsolutePath(path) ? "/" : "";
+  bool searching = true;
+  int at = 0;
+  for (CString part = path.Tokenize(L"/", at); at != -1; part = path.Tokenize(L"/", at)) {
+    std::string name = wideToUtf8(part.str());
+    std::string next = resolved.empty() || resolved.back() == '/' ? resolved + name : resolved + "/" + name;
+    if (searching && !existsAsWritten(next)) {
+      std::string match = entryIgnoringCase(resolved, part);
+      if (match.empty()) searching = false;
+      else next = resolved.empty() || resolved.back() == '/' ? resolved + match : resolved + "/" + match;
+    }
+    resolved = next;
+  }
+  if (path[path.GetLength() - 1] == L'/' && resolved.back() != '/') resolved += '/';
+  return resolved;
+}
+
+}  // namespace
+
+std::string nativePath(const wchar_t* path) { return resolveCase(normalizePath(path)); }
 
 bool isAbsolutePath(const wchar_t* path) { return path && path[0] == L'/'; }
 

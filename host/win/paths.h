@@ -1,4 +1,5 @@
-// Path helpers. They accept `\` and `/` alike and build paths with `/`.
+// Path helpers. They accept `\` and `/` alike and build paths with `/`; the file operations find
+// names without regard to case when they do not exist as written.
 #pragma once
 
 #include "host/win/cstring.h"
@@ -8,7 +9,8 @@
 
 // `\` becomes `/`.
 CString normalizePath(const wchar_t* path);
-// The path as the operating system takes it: normalised, UTF-8.
+// The path as the operating system takes it: normalised, UTF-8, and each folder or file name that
+// does not exist as written replaced by the existing one that matches it ignoring case.
 std::string nativePath(const wchar_t* path);
 // Folder and name with exactly one `/` between them; an absolute name stands alone.
 CString joinPath(const wchar_t* folder, const wchar_t* name);

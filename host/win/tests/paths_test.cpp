@@ -105,3 +105,25 @@ TEST(FileHelpers, OpenModes) {
   ASSERT_TRUE(file.Open(temporary.path(), CFile::modeCreate | CFile::modeWrite));
   EXPECT_EQ(file.GetLength(), 0u);
 }
+
+TEST(FileHelpers, NamesWrittenInAnotherCaseFindTheExistingFiles) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(makeFolders(joinPath(folder.path(), L"Data/Code2011")));
+  ASSERT_TRUE(writeFileAtomically(joinPath(folder.path(), L"Data/Code2011/LayerParm.DAT"), "rows"));
+  ASSERT_TRUE(writeFileAtomically(joinPath(folder.path(), L"Data/a.txt"), "lower"));
+  ASSERT_TRUE(writeFileAtomically(joinPath(folder.path(), L"Data/A.txt"), "upper"));
+
+  std::string bytes;
+  EXPECT_TRUE(fileExists(joinPath(folder.path(), L"data\\code2011\\layerparm.dat")));
+  ASSERT_TRUE(readWholeFile(joinPath(folder.path(), L"DATA\\CODE2011\\layerParm.dat"), bytes));
+  EXPECT_EQ(bytes, "rows");
+  ASSERT_TRUE(readWholeFile(joinPath(folder.path(), L"data/A.txt"), bytes));
+  EXPECT_EQ(bytes, "upper");  // a name that exists as written wins
+
+  // A new file goes into the existing folder, under the name given.
+  ASSERT_TRUE(writeFileAtomically(joinPath(folder.path(), L"DATA\\code2011\\new.dat"), "new"));
+  std::vector<CString> names;
+  for (const FolderEntry& e : listFolder(joinPath(folder.path(), L"Data/Code2011"))) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<CString>{L"LayerParm.DAT", L"new.dat"}));
+  EXPECT_FALSE(fileExists(joinPath(folder.path(), L"data/other/layerparm.dat")));
+}
