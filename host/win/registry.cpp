@@ -69,8 +69,13 @@ public:
 private:
   void load() {
     std::string bytes;
-    if (!fileExists(file_) || !readWholeFile(file_, bytes)) {
+    if (!fileExists(file_)) {
       warn(L"Registry file " + file_ + L" is missing; starting with an empty registry");
+      return;
+    }
+    if (!readWholeFile(file_, bytes)) {
+      damaged_ = true;  // not to be replaced before it is kept aside
+      warn(L"Registry file " + file_ + L" cannot be read; starting with an empty registry");
       return;
     }
     CString error;
