@@ -1,8 +1,42 @@
 #include "plandb/helpers/registry_folders.h"
 
 #include <algorithm>
+#include <cwchar>
+
+#include "host/win/paths.h"
+#include "plandb/helpers/process_state.h"
 
 namespace {
+
+// The host reads registry texts into a buffer of 260 characters with the terminator.
+constexpr int kLongestRegistryText = 259;
+
+constexpr double kDefaultSunlightFactor = 1.2;
+
+const wchar_t* const kSupportFolder = L"sys64/cad2012/";
+const wchar_t* const kImagesFolder = L"image/";
+const wchar_t* const kLibraryFolder = L"lib/";
+
+const wchar_t* dataFolderOf(int codeType) {
+  switch (codeType) {
+    case 1: return L"data/Code1990/";
+    case 2: return L"data/Village/";
+    default: return L"data/Code2011/";
+  }
+}
+
+CString productSubkey(const CString& subkey) {
+  CString path = plandb::processState().productKey;
+  if (path.Right(1) != L"\\") path += L'\\';
+  return path + subkey;
+}
+
+int folderBelowInstallation(const wchar_t* relative, CString& folder) {
+  CString installation;
+  if (!M_GetPxaStrFromFile(installation)) return 0;
+  folder = installation + relative;
+  return 1;
+}
 
 // Paths from Windows carry backslashes; ours carry slashes.
 int lastSeparator(const CString& path) {
@@ -10,6 +44,75 @@ int lastSeparator(const CString& path) {
 }
 
 }  // namespace
+
+int M_GetRegStr(HKEY root, CString subkey, CString name, CString& value) {
+  RegistryKey key;
+  if (!key.open(root, subkey)) return 0;
+  CString text;
+  if (!key.queryString(name, text) || text.GetLength() > kLongestRegistryText) return 0;
+  value = text;
+  return 1;
+}
+
+int M_GetPxaReg(CString name, CString& value) {
+  return M_GetRegStr(HKEY_CURRENT_USER, plandb::processState().productKey, name, value);
+}
+
+int M_GetPxaReg(CString subkey, CString name, CString& value) {
+  return M_GetRegStr(HKEY_CURRENT_USER, productSubkey(subkey), name, value);
+}
+
+int M_SetPxaReg(CString name, CString value) {
+  RegistryKey key;
+  if (!key.open(HKEY_CURRENT_USER, plandb::processState().productKey)) return 0;
+  return key.setString(name, value) ? 1 : 0;
+}
+
+int M_SetPxaReg(CString subkey, CString name, CString value) {
+  RegistryKey key;
+  if (!key.create(HKEY_CURRENT_USER, productSubkey(subkey))) return 0;
+  return key.setString(name, value) ? 1 : 0;
+}
+
+int M_GetLandCodeType() {
+  CString text;
+  if (!M_GetPxaReg(L"CodeType", text)) return 0;
+  return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+}
+
+int M_GetSundist(int mode, double& factor) {
+  double& cached = plandb::processState().sunlightFactor;
+  if (mode == 1) {
+    cached = factor;
+    return 1;
+  }
+  if (cached == 0) {
+    CString text;
+    const double read = M_GetPxaReg(L"sundist", text) ? std::wcstod(text.GetString(), nullptr) : 0;
+    cached = read > 0 ? read : kDefaultSunlightFactor;
+  }
+  factor = cached;
+  return 1;
+}
+
+int M_GetPxaStrFromFile(CString& folder) {
+  CString& cached = plandb::processState().installationFolder;
+  if (cached.IsEmpty()) {
+    CString text;
+    if (!M_GetPxaReg(L"pxadir", text)) return 0;
+    cached = withTrailingSeparator(normalizePath(text));
+  }
+  folder = cached;
+  return 1;
+}
+
+int M_GetPxaSysDir(CString& folder) { return folderBelowInstallation(kSupportFolder, folder); }
+int M_GetPxaImagesDir(CString& folder) { return folderBelowInstallation(kImagesFolder, folder); }
+int M_GetPxaLibDir(CString& folder) { return folderBelowInstallation(kLibraryFolder, folder); }
+
+int M_GetPxaDataDir(CString& folder) {
+  return folderBelowInstallation(dataFolderOf(M_GetLandCodeType()), folder);
+}
 
 CString M_GetFileName(const CString& path) { return path.Mid(lastSeparator(path) + 1); }
 
