@@ -1,6 +1,8 @@
 #include "plandb/helpers/utilities.h"
 
+#include <algorithm>
 #include <cstring>
+#include <cwctype>
 #include <string>
 
 #include "host/win/codepage.h"
@@ -61,4 +63,59 @@ int M_QuickSearch(AcGeIntArray list, int key) {
       lo = mid + 1;
   }
   return -1;
+}
+
+int M_HasValu(const CStringArray& list, CString value, int& index) {
+  for (int i = 0; i < list.GetSize(); ++i)
+    if (list[i].CompareNoCase(value) == 0) {
+      index = i;
+      return 1;
+    }
+  return 0;
+}
+
+int M_HasValu(const CStringArray& list, CString value) {
+  int index;
+  return M_HasValu(list, value, index);
+}
+
+namespace {
+
+// The user's text order: letters compare without case first, and then lower case comes first.
+int compareInTextOrder(const CString& a, const CString& b) {
+  const int n = std::min(a.GetLength(), b.GetLength());
+  for (int i = 0; i < n; ++i) {
+    const wint_t x = std::towlower(a[i]), y = std::towlower(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.GetLength() != b.GetLength()) return a.GetLength() < b.GetLength() ? -1 : 1;
+  for (int i = 0; i < n; ++i)
+    if (a[i] != b[i]) return std::iswlower(a[i]) ? -1 : 1;
+  return 0;
+}
+
+}  // namespace
+
+void M_SortArray(CStringArray& list) {
+  for (int i = 0; i < list.GetSize(); ++i) {
+    int smallest = i;
+    for (int j = i + 1; j < list.GetSize(); ++j)
+      if (compareInTextOrder(list[j], list[smallest]) < 0) smallest = j;
+    if (smallest != i) std::swap(list[i], list[smallest]);
+  }
+}
+
+int M_GetFromReadLine(CString line, wchar_t separator, CStringArray& fields) {
+  fields.RemoveAll();
+  CString field;
+  for (int i = 0; i < line.GetLength(); ++i) {
+    if (line[i] == separator) {
+      fields.Add(field);
+      field.Empty();
+    } else {
+      field += line[i];
+    }
+  }
+  fields.Add(field);
+  return fields.GetSize() > 1 ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/ge/gearrays.h"
+#include "host/win/arrays.h"
 #include "host/win/cstring.h"
 
 // MD5 digest of the text's system code-page form: 32 lower-case hex digits, or with length 16
@@ -17,3 +18,14 @@ void M_QuickSort(AcGeIntArray& list);
 
 // Binary search of an ascending list: an index holding the key, or -1.
 int M_QuickSearch(AcGeIntArray list, int key);
+
+// 1 and the index of the first entry equal to the value ignoring letter case; 0 (index
+// untouched) when there is none.
+int M_HasValu(const CStringArray& list, CString value, int& index);
+int M_HasValu(const CStringArray& list, CString value);
+
+// Sorts ascending in place in the user's text order (letter case counts last).
+void M_SortArray(CStringArray& list);
+
+// Splits the line at every separator into fields (empty ones too); 1 when the separator occurs.
+int M_GetFromReadLine(CString line, wchar_t separator, CStringArray& fields);

@@ -71,4 +71,47 @@ TEST(Utilities, QuickSearchFindsAnIndexOrMinusOne) {
   }
 }
 
+CStringArray arrayOf(std::initializer_list<const wchar_t*> texts) {
+  CStringArray list;
+  for (const wchar_t* t : texts) list.Add(t);
+  return list;
+}
+
+TEST(Utilities, HasValuFindsTheFirstEntryIgnoringCase) {
+  const CStringArray list = arrayOf({L"x", L"ABC", L"abc"});
+  int index = -7;
+  EXPECT_EQ(M_HasValu(list, L"abc", index), 1);
+  EXPECT_EQ(index, 1);
+  index = -7;
+  EXPECT_EQ(M_HasValu(list, L"ab", index), 0);
+  EXPECT_EQ(index, -7);
+  EXPECT_EQ(M_HasValu(list, L"X"), 1);
+  EXPECT_EQ(M_HasValu(CStringArray(), L""), 0);
+}
+
+TEST(Utilities, SortArrayPutsTextsInTheUsersOrder) {
+  CStringArray list = arrayOf({L"b", L"B", L"a10", L"A2", L"", L"a"});
+  M_SortArray(list);
+  const CStringArray sorted = arrayOf({L"", L"a", L"a10", L"A2", L"b", L"B"});
+  ASSERT_EQ(list.GetSize(), sorted.GetSize());
+  for (int i = 0; i < list.GetSize(); ++i) EXPECT_EQ(list[i], sorted[i]) << i;
+}
+
+TEST(Utilities, ReadLineSplitsAtEverySeparator) {
+  struct Case { const wchar_t* line; int result; std::initializer_list<const wchar_t*> fields; };
+  for (const Case& c : std::initializer_list<Case>{
+         {L"a,,b,", 1, {L"a", L"", L"b", L""}},
+         {L"abc", 0, {L"abc"}},
+         {L"", 0, {L""}},
+         {L",", 1, {L"", L""}},
+         {L"地块,R2", 1, {L"地块", L"R2"}},
+       }) {
+    CStringArray fields = arrayOf({L"old"});
+    EXPECT_EQ(M_GetFromReadLine(c.line, L',', fields), c.result) << c.line;
+    ASSERT_EQ(fields.GetSize(), static_cast<int>(c.fields.size())) << c.line;
+    int i = 0;
+    for (const wchar_t* f : c.fields) EXPECT_EQ(fields[i++], f) << c.line;
+  }
+}
+
 }  // namespace
