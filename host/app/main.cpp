@@ -1,9 +1,99 @@
 // cadhost: the host program. Loads modules, opens a drawing, runs a script or the terminal.
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/ed/cmdline.h"
+#include "host/ed/hostcmds.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/sysvars.h"
+#include "host/rx/rxapp.h"
+#include "host/win/codepage.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+struct Options {
+  std::vector<std::string> modules;
+  std::string script;
+  std::string drawing;
+};
+
+int usage() {
+  std::fputs("usage: cadhost [-l MODULE]... [-s SCRIPT] [DRAWING]\n", stderr);
+  return kExitUsage;
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (!std::strcmp(arg, "-l") && i + 1 < argc) {
+      options.modules.push_back(argv[++i]);
+    } else if (!std::strcmp(arg, "-s") && i + 1 < argc && options.script.empty()) {
+      options.script = argv[++i];
+    } else if (arg[0] == '-' || !options.drawing.empty()) {
+      return false;
+    } else {
+      options.drawing = arg;
+    }
+  }
+  return true;
+}
+
+// Opens the drawing named on the command line through the host's OPEN command.
+bool openDrawing(const std::string& drawing) {
+  if (!pxaFindHostCommand(L"OPEN")) {
+    acutPrintf(L"\nCannot open %s: this host has no OPEN command yet.\n",
+               utf8ToWideLenient(drawing).c_str());
+    return false;
+  }
+  pxaPushInput(ScriptInput::fromText(utf8ToWideLenient(drawing) + L"\n", L"command line"));
+  bool ok = pxaRunCommandLine(L"OPEN");
+  pxaPopInput();
+  return ok;
+}
+
+int run(const Options& options) {
+  for (const std::string& module : options.modules)
+    if (!acrxLoadModule(utf8ToWideLenient(module).c_str(), true)) {
+      pxaPrintText(L"\n");
+      return kExitFailed;
+    }
+  acrxSetDrawingOpen(true);  // an empty drawing until one is opened
+  if (!options.drawing.empty() && !openDrawing(options.drawing)) return kExitFailed;
+
+  if (options.script.empty()) {
+    pxaPushInput(std::make_unique<TerminalInput>());
+    pxaRunCommandLoop(false);
+    return kExitOk;
+  }
+  auto script = std::make_unique<ScriptInput>(options.script);
+  if (!script->ok()) {
+    acutPrintf(L"\n%s\n", script->error().c_str());
+    return kExitFailed;
+  }
+  resbuf noDialogs{};
+  noDialogs.restype = RTSHORT;
+  noDialogs.resval.rint = 0;
+  acedSetVar(L"FILEDIA", &noDialogs);  // scripts answer file names on the command line
+  pxaPushInput(std::move(script));
+  PxaLoopResult result = pxaRunCommandLoop(true);
+  return result.end == PxaLoopEnd::kError ? kExitFailed : kExitOk;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::puts("cadhost");
-  return 0;
+  Options options;
+  if (!parseOptions(argc, argv, options)) return usage();
+  int status = run(options);
+  acrxSetDrawingOpen(false);
+  acrxUnloadAll();
+  return status;
 }

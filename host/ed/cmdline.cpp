@@ -11,6 +11,7 @@
 namespace {
 
 bool gInputFailed = false;
+bool gCommandFailed = false;
 bool gQuit = false;
 std::wstring gActive;
 std::wstring gLastCommand;
@@ -57,12 +58,15 @@ bool runNamed(const std::wstring& name, bool transparentOnly, bool& ok) {
   std::wstring outer = gActive;
   gActive = rxUpper(name);
   gInputFailed = false;
+  gCommandFailed = false;
   run();
   gActive = outer;
   if (gInputFailed) {
     acutPrintf(L"\nInput ended inside the command %s.", rxUpper(name).c_str());
     ok = false;
   }
+  if (gCommandFailed) ok = false;
+  gCommandFailed = false;
   return true;
 }
 
@@ -226,5 +230,7 @@ PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
 }
 
 void pxaRequestQuit() { gQuit = true; }
+
+void pxaFailCommand() { gCommandFailed = true; }
 
 std::wstring pxaActiveCommand() { return gActive; }

@@ -27,6 +27,9 @@ struct PxaLoopResult {
 // Runs commands from the current input until it ends or QUIT. With stopOnError the loop ends at
 // the first failed entry (scripts); the terminal goes on.
 PxaLoopResult pxaRunCommandLoop(bool stopOnError);
+// A command marks itself failed (a module that did not load, a file that did not open): the
+// entry counts as an error, which stops a script.
+void pxaFailCommand();
 // Asks the command loop to end after the running command (QUIT, EXIT).
 void pxaRequestQuit();
 // The name of the command running, or empty.

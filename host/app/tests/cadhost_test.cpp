@@ -1,0 +1,119 @@
+// cadhost run as a program on scripts: what it prints and how it exits.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct HostRun {
+  int status;
+  std::string output;
+};
+
+std::string tempPath(const std::string& name) { return std::string(PXA_BINARY_DIR) + "/" + name; }
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+HostRun cadhost(const std::string& args) {
+  std::string command = std::string(PXA_BINARY_DIR) + "/bin/cadhost " + args + " 2>&1 </dev/null";
+  HostRun run{-1, {}};
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return run;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
+  int status = pclose(p);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+HostRun script(const std::string& name, const std::string& text, const std::string& more = "") {
+  std::string path = tempPath(name);
+  writeFile(path, text);
+  HostRun run = cadhost(more + " -s " + path);
+  std::remove(path.c_str());
+  return run;
+}
+
+int countOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(Cadhost, LoadsAModuleRunsItsCommandsAndUnloadsIt) {
+  HostRun run = script("cadhost_a.scr",
+                   "ARX\nLoad\nrxtestapp\nTestHello\n(testadd 1 2.5)\ntestlisp\n"
+                   "ARX\n?\nARX\nUnload\nrxtestapp.so\nARX\n?\n");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("\nCommand: TestHello\nHello from rxtestapp"), std::string::npos);
+  EXPECT_NE(run.output.find("(testadd 1 2.5)\n3.5"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("c:testlisp ran"), std::string::npos);
+  EXPECT_NE(run.output.find("Loaded applications:\n  rxtestapp.so\nCommand:"), std::string::npos);
+  EXPECT_NE(run.output.find("rxtestapp.so unloaded."), std::string::npos);
+  EXPECT_NE(run.output.find("Loaded applications:\nCommand:"), std::string::npos);
+}
+
+TEST(Cadhost, UnloadedCommandsAreGone) {
+  HostRun run = script("cadhost_b.scr", "APPLOAD\nrxtestapp\nARX\nUnload\nrxtestapp\nTestHello\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("Unknown command \"TESTHELLO\"."), std::string::npos) << run.output;
+}
+
+TEST(Cadhost, LoadingTheSameModuleTwiceRegistersOnce) {
+  HostRun run = script("cadhost_c.scr",
+                   "APPLOAD\nrxtestapp\nAPPLOAD\n" + std::string(PXA_BINARY_DIR) +
+                       "/lib/rxtestapp.so\nARX\n?\n",
+                   "-l rxtestapp");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(countOf(run.output, "rxtestapp: init"), 1) << run.output;
+  EXPECT_EQ(countOf(run.output, "  rxtestapp.so"), 1) << run.output;
+}
+
+TEST(Cadhost, FailuresStopTheScriptWithANonZeroStatus) {
+  struct Case { const char* name; std::string text; std::string extra; const char* says; };
+  for (const Case& c : {
+           Case{"cadhost_d1.scr", "NOSUCHCOMMAND\nQUIT\n", "", "Unknown command \"NOSUCHCOMMAND\"."},
+           Case{"cadhost_d2.scr", "APPLOAD\nno_such_module\nQUIT\n", "",
+                "Cannot load no_such_module: file not found."},
+           Case{"cadhost_d3.scr", "ARX\n", "", "Input ended inside the command ARX."},
+           Case{"cadhost_d4.scr", "QUIT\n", "-l no_such_module", "file not found"},
+           Case{"cadhost_d5.scr", std::string("ARX\n\0\1\2", 7), "", "binary data"},
+           Case{"cadhost_d6.scr", "ARX\nUnload\nnot_loaded\n", "", "not_loaded is not loaded."},
+       }) {
+    HostRun run = script(c.name, c.text, c.extra);
+    EXPECT_EQ(run.status, 1) << c.name << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.name << "\n" << run.output;
+  }
+  HostRun missing = cadhost("-s " + tempPath("cadhost_missing.scr"));
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.output.find("Cannot open script file"), std::string::npos);
+}
+
+TEST(Cadhost, QuitEndsTheScriptAndUsageErrorsSayHow) {
+  HostRun run = script("cadhost_e.scr", "QUIT\nNOSUCHCOMMAND\n");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("NOSUCHCOMMAND"), std::string::npos);
+  HostRun bad = cadhost("-x");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("usage: cadhost"), std::string::npos);
+}
+
+TEST(Cadhost, TerminalInputRunsUntilItEnds) {
+  std::string path = tempPath("cadhost_terminal.txt");
+  writeFile(path, "FILEDIA\n0\nNOSUCHCOMMAND\nFILEDIA\n\n");
+  HostRun run = cadhost("< " + path + " #");  // the terminal goes on after an error
+  std::remove(path.c_str());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Enter new value for FILEDIA <0>: "), std::string::npos) << run.output;
+}

@@ -1,0 +1,73 @@
+// The host's application commands: ARX (load, unload, list), APPLOAD, QUIT and EXIT.
+#include <string>
+
+#include "host/ed/cmdline.h"
+#include "host/ed/hostcmds.h"
+#include "host/ed/print.h"
+#include "host/ed/prompts.h"
+#include "host/ed/sysvars.h"
+#include "host/rx/rxapp.h"
+
+namespace {
+
+constexpr size_t kPathLength = 1024;
+
+// Asks for a module file on the command line. With FILEDIA at 1 a file chooser would come
+// first; the host has none yet, so the command line asks in both cases.
+bool askModuleName(const wchar_t* prompt, std::wstring& name) {
+  wchar_t answer[kPathLength];
+  if (acedGetString(1, prompt, answer) != RTNORM) return false;
+  name = answer;
+  // A file name may come in quotes, as file choosers write it.
+  if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
+    name = name.substr(1, name.size() - 2);
+  return !name.empty();
+}
+
+void loadModule(const wchar_t* prompt) {
+  std::wstring name;
+  if (!askModuleName(prompt, name)) return;
+  if (acrxLoadModule(name.c_str(), true, true)) acutPrintf(L"\n%s loaded.", name.c_str());
+  else pxaFailCommand();
+}
+
+void unloadModule() {
+  std::wstring name;
+  if (!askModuleName(L"\nEnter module name to unload: ", name)) return;
+  if (acrxUnloadModule(name.c_str(), true)) {
+    acutPrintf(L"\n%s unloaded.", name.c_str());
+  } else {
+    acutPrintf(L"\n%s", acrxLastLoadError().c_str());
+    pxaFailCommand();
+  }
+}
+
+void listModules() {
+  acutPrintf(L"\nLoaded applications:");
+  for (const std::wstring& name : acrxLoadedApps()) acutPrintf(L"\n  %s", name.c_str());
+}
+
+void arxCommand() {
+  acedInitGet(0, L"? Load Unload");
+  wchar_t option[16];
+  if (acedGetKword(L"\nEnter an option [?/Load/Unload]: ", option) != RTNORM) return;
+  const std::wstring chosen = option;
+  if (chosen == L"?") listModules();
+  else if (chosen == L"Load") loadModule(L"\nEnter module file name to load: ");
+  else unloadModule();
+}
+
+void apploadCommand() { loadModule(L"\nEnter module file name to load: "); }
+
+void quitCommand() { pxaRequestQuit(); }
+
+constexpr PxaHostCommand kCommands[] = {
+    {L"ARX", &arxCommand, ACRX_CMD_MODAL},
+    {L"APPLOAD", &apploadCommand, ACRX_CMD_MODAL},
+    {L"QUIT", &quitCommand, ACRX_CMD_MODAL},
+    {L"EXIT", &quitCommand, ACRX_CMD_MODAL},
+};
+
+const bool added = pxaAddHostCommands(kCommands);
+
+}  // namespace
