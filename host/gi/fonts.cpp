@@ -136,6 +136,11 @@ double acgiAdvanceInEms(const AcGiFontFile& font, char32_t character) {
   return advance;
 }
 
+std::uint32_t acgiGlyphIndex(const AcGiFontFile& font, char32_t character) {
+  FaceCache::Face* face = FaceCache::instance().face(font);
+  return face ? FT_Get_Char_Index(face->face, character) : 0;
+}
+
 double acgiTextWidth(const AcGiFontFile& font, const std::wstring& text, double height, double widthFactor,
                      double tracking) {
   double ems = 0;
@@ -162,7 +167,7 @@ std::wstring acgiInterpretControlCodes(const std::wstring& text, bool raw) {
       continue;
     }
     switch (std::towlower(text[i + 2])) {
-      case L'c': out += L'\u2300'; break;
+      case L'c': out += L'\u00D8'; break;
       case L'd': out += L'\u00B0'; break;
       case L'p': out += L'\u00B1'; break;
       case L'%': out += L'%'; break;

@@ -1,6 +1,7 @@
 // Installed fonts for the font names of drawings, and the widths of their characters.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // A font file and the face inside it (TrueType collections hold several).
@@ -21,6 +22,9 @@ const AcGiFontFile& acgiStandardFontFile();
 // Advance of a character in ems of the font (the em is the text height); 0 when the font cannot
 // be opened. Characters missing from the font take the advance of the standard font.
 double acgiAdvanceInEms(const AcGiFontFile& font, char32_t character);
+
+// The font's glyph for the character; 0 when it has none (then the standard font draws it).
+std::uint32_t acgiGlyphIndex(const AcGiFontFile& font, char32_t character);
 
 // Width of a line of text along its baseline: the advances of its characters times height,
 // width factor and tracking.

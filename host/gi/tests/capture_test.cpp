@@ -255,7 +255,7 @@ TEST_F(Capture, TextIsMeasuredWithTheFontThatDrawsIt) {
 
   const AcGiTextPrimitive& plain = shape<AcGiTextPrimitive>(2);
   EXPECT_FALSE(plain.styled);
-  EXPECT_EQ(plain.text, L"\u2300200");
+  EXPECT_EQ(plain.text, L"\u00D8200");
   EXPECT_NEAR(plain.direction.y, 1, 1e-12);
 }
 

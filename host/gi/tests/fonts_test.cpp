@@ -42,7 +42,7 @@ TEST(Fonts, AdvancesComeFromTheFont) {
 TEST(Fonts, ControlCodes) {
   struct Case { const wchar_t* text; bool raw; const wchar_t* shown; };
   for (const Case& c : std::initializer_list<Case>{
-         {L"%%c200", false, L"\u2300200"},
+         {L"%%c200", false, L"\u00D8200"},
          {L"45%%d", false, L"45\u00B0"},
          {L"%%p0.000", false, L"\u00B10.000"},
          {L"100%%%", false, L"100%"},

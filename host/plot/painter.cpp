@@ -1,0 +1,310 @@
+#include "host/plot/painter.h"
+
+#include "host/gi/tessellate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view, const AcPlPictureOptions& options)
+    : cr_(cr), view_(view), options_(options), scale_(view.heightPixels / view.height) {
+  const std::uint32_t bg = options.background;
+  darkBackground_ = ((bg >> 16) & 0xFF) * 0.3 + ((bg >> 8) & 0xFF) * 0.59 + (bg & 0xFF) * 0.11 < 128;
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+void AcPlPainter::paint(const AcGiDisplayList& list) {
+  int clip = -1;
+  for (const AcGiPrimitive& primitive : list.primitives) {
+    look_ = lookOf(primitive.traits);
+    if (!look_.visible) continue;
+    if (primitive.clip != clip) {
+      if (clip >= 0) cairo_restore(cr_);
+      clip = primitive.clip;
+      if (clip >= 0) {
+        cairo_save(cr_);
+        applyClip(list, clip);
+      }
+    }
+    filled_ = primitive.traits.fillType == kAcGiFillAlways;
+    cairo_set_line_width(cr_, look_.lineWidth);
+    setSource(nullptr);
+    std::visit(*this, primitive.shape);
+  }
+  if (clip >= 0) cairo_restore(cr_);
+}
+
+AcPlPainter::Look AcPlPainter::lookOf(const AcGiCapturedTraits& traits) const {
+  Look look;
+  AcCmEntityColor color = traits.color;
+  AcGiObjectId linetypeId = traits.linetypeId;
+  AcGiLineWeight lineWeight = traits.lineWeight;
+  const AcGiTraitsResolver* resolver = options_.resolver;
+  if (resolver) {
+    AcCmEntityColor layerColor;
+    layerColor.setColorIndex(7);
+    AcGiObjectId layerLinetype;
+    AcGiLineWeight layerLineWeight = kLnWtByLwDefault;
+    look.visible = resolver->layerTraits(traits.layerId, layerColor, layerLinetype, layerLineWeight);
+    if (color.isByLayer()) color = layerColor;
+    if (linetypeId.isNull() || resolver->isByLayerLinetype(linetypeId)) linetypeId = layerLinetype;
+    if (lineWeight == kLnWtByLayer) lineWeight = layerLineWeight;
+    look.linetype = resolver->linetype(linetypeId);
+    look.linetypeScale = traits.linetypeScale * resolver->globalLinetypeScale();
+  }
+  const double defaultWeight = 25;   // hundredths of a millimetre
+  const double weight = lineWeight >= 0 ? static_cast<double>(lineWeight) : defaultWeight;
+  look.lineWidth = options_.showLineweights ? std::max(1.0, weight / 100.0 / 25.4 * options_.dotsPerInch) : 1.0;
+  const std::uint32_t rgb = rgbOf(color);
+  look.red = ((rgb >> 16) & 0xFF) / 255.0;
+  look.green = ((rgb >> 8) & 0xFF) / 255.0;
+  look.blue = (rgb & 0xFF) / 255.0;
+  return look;
+}
+
+// A face's own colour, or the primitive's resolved colour when the face has none of its own.
+void AcPlPainter::setSource(const AcCmEntityColor* faceColor) {
+  if (!faceColor || faceColor->isByLayer() || faceColor->isByBlock()) {
+    cairo_set_source_rgb(cr_, look_.red, look_.green, look_.blue);
+    return;
+  }
+  const std::uint32_t rgb = rgbOf(*faceColor);
+  cairo_set_source_rgb(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+// Colour 7 and the colours that name no colour draw in the contrast of the background.
+std::uint32_t AcPlPainter::rgbOf(const AcCmEntityColor& color) const {
+  if (color.isByColor() || (color.isByACI() && color.colorIndex() != 7)) {
+    return (std::uint32_t{color.red()} << 16) | (std::uint32_t{color.green()} << 8) | color.blue();
+  }
+  return darkBackground_ ? 0xFFFFFF : 0x000000;
+}
+
+void AcPlPainter::applyClip(const AcGiDisplayList& list, int clip) {
+  for (int c = clip; c >= 0; c = list.clips[c].parent) {
+    tracePath(list.clips[c].polygon, true);
+    cairo_clip(cr_);
+  }
+}
+
+void AcPlPainter::devicePoint(const AcGePoint3d& point, double& x, double& y) const {
+  x = (point.x - view_.center.x) * scale_ + view_.widthPixels / 2.0;
+  y = view_.heightPixels / 2.0 - (point.y - view_.center.y) * scale_;
+}
+
+void AcPlPainter::tracePath(const std::vector<AcGePoint3d>& points, bool closed) {
+  cairo_new_sub_path(cr_);
+  for (const AcGePoint3d& point : points) {
+    double x, y;
+    devicePoint(point, x, y);
+    cairo_line_to(cr_, x, y);
+  }
+  if (closed) cairo_close_path(cr_);
+}
+
+void AcPlPainter::strokeLines(const std::vector<AcGePoint3d>& path, bool closed) {
+  if (path.size() < 2) return;
+  if (!look_.linetype || look_.linetype->isContinuous()) {
+    cairo_new_path(cr_);
+    tracePath(path, closed);
+    cairo_stroke(cr_);
+    return;
+  }
+  std::vector<AcGePoint3d> open = path;
+  if (closed) open.push_back(path.front());
+  AcGiDashes dashes;
+  acgiApplyLinetype(open, *look_.linetype, look_.linetypeScale, 2 * view_.pixelSize(), dashes);
+  cairo_new_path(cr_);
+  for (const auto& run : dashes.runs) tracePath(run, false);
+  cairo_stroke(cr_);
+  for (const AcGePoint3d& dot : dashes.dots) {
+    double x, y;
+    devicePoint(dot, x, y);
+    cairo_new_path(cr_);
+    cairo_arc(cr_, x, y, std::max(0.75, look_.lineWidth / 2), 0, 2 * std::numbers::pi);
+    cairo_fill(cr_);
+  }
+  paintMarks(dashes.marks);
+}
+
+void AcPlPainter::fillOutline(const std::vector<AcGePoint3d>& outline) {
+  cairo_new_path(cr_);
+  tracePath(outline, true);
+  cairo_fill(cr_);
+}
+
+void AcPlPainter::operator()(const AcGiPolylinePrimitive& p) { strokeLines(p.points, false); }
+
+void AcPlPainter::operator()(const AcGiPolygonPrimitive& p) {
+  if (filled_) fillOutline(p.points);
+  else strokeLines(p.points, true);
+}
+
+void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
+  const std::size_t n = p.points.size();
+  const std::size_t segments = p.closed ? n : n - 1;
+  const bool wide = std::any_of(p.startWidths.begin(), p.startWidths.end(), [](double w) { return w > 0; }) ||
+                    std::any_of(p.endWidths.begin(), p.endWidths.end(), [](double w) { return w > 0; });
+  if (!wide) {
+    std::vector<AcGePoint3d> path{p.points.front()};
+    for (std::size_t i = 0; i < segments; ++i) {
+      acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation(), path);
+    }
+    if (p.closed) path.pop_back();
+    strokeLines(path, p.closed);
+    return;
+  }
+  // Each wide segment is a band between its two edges, narrowing from start to end width; a
+  // segment without width is a line.
+  for (std::size_t i = 0; i < segments; ++i) {
+    std::vector<AcGePoint3d> centre{p.points[i]};
+    acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation(), centre);
+    if (p.startWidths[i] <= 0 && p.endWidths[i] <= 0) {
+      strokeLines(centre, false);
+      continue;
+    }
+    std::vector<AcGePoint3d> left, right;
+    for (std::size_t k = 0; k < centre.size(); ++k) {
+      const AcGePoint3d& before = centre[k == 0 ? 0 : k - 1];
+      const AcGePoint3d& after = centre[k + 1 < centre.size() ? k + 1 : k];
+      const AcGeVector3d along = (after - before).normal();
+      const AcGeVector3d side(-along.y, along.x, 0);
+      const double t = centre.size() > 1 ? double(k) / double(centre.size() - 1) : 0;
+      const double half = (p.startWidths[i] * (1 - t) + p.endWidths[i] * t) / 2;
+      left.push_back(centre[k] + side * half);
+      right.push_back(centre[k] - side * half);
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    fillOutline(left);
+  }
+}
+
+void AcPlPainter::operator()(const AcGiCirclePrimitive& p) {
+  std::vector<AcGePoint3d> outline;
+  acgiAppendArcPoints(p.center, p.normal, p.normal.perpVector() * p.radius, 2 * std::numbers::pi, deviation(), outline);
+  outline.pop_back();
+  if (filled_) fillOutline(outline);
+  else strokeLines(outline, true);
+}
+
+void AcPlPainter::operator()(const AcGiArcPrimitive& p) {
+  std::vector<AcGePoint3d> outline;
+  if (p.arcType == kAcGiArcSector) outline.push_back(p.center);
+  acgiAppendArcPoints(p.center, p.normal, p.startVector, p.sweepAngle, deviation(), outline);
+  const bool closed = p.arcType != kAcGiArcSimple;
+  if (filled_ && closed) fillOutline(outline);
+  else strokeLines(outline, closed);
+}
+
+void AcPlPainter::operator()(const AcGiTextPrimitive& p) { paintText(p); }
+
+void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices, const std::vector<std::int32_t>& faceList,
+                             const std::vector<std::uint8_t>& edgeVisibility,
+                             const std::vector<AcCmEntityColor>& faceColors) {
+  std::size_t edge = 0, face = 0;
+  for (std::size_t i = 0; i < faceList.size();) {
+    // One face and the holes that follow it.
+    std::vector<std::vector<AcGePoint3d>> loops;
+    do {
+      const std::size_t count = static_cast<std::size_t>(std::abs(faceList[i]));
+      std::vector<AcGePoint3d> loop;
+      for (std::size_t k = 1; k <= count; ++k) loop.push_back(vertices[faceList[i + k]]);
+      loops.push_back(std::move(loop));
+      i += count + 1;
+    } while (i < faceList.size() && faceList[i] < 0);
+    if (filled_) {
+      setSource(face < faceColors.size() ? &faceColors[face] : nullptr);
+      cairo_new_path(cr_);
+      for (const auto& loop : loops) tracePath(loop, true);
+      cairo_fill(cr_);
+    } else {
+      for (const auto& loop : loops) {
+        for (std::size_t k = 0; k < loop.size(); ++k, ++edge) {
+          if (edge < edgeVisibility.size() && !edgeVisibility[edge]) continue;
+          strokeLines({loop[k], loop[(k + 1) % loop.size()]}, false);
+        }
+      }
+    }
+    ++face;
+  }
+  setSource(nullptr);
+}
+
+void AcPlPainter::operator()(const AcGiShellPrimitive& p) {
+  paintFaces(p.vertices, p.faceList, p.edgeVisibility, p.faceColors);
+}
+
+void AcPlPainter::operator()(const AcGiMeshPrimitive& p) {
+  const std::uint32_t columns = p.columns;
+  if (filled_) {
+    std::vector<std::int32_t> faces;
+    for (std::uint32_t r = 0; r + 1 < p.rows; ++r) {
+      for (std::uint32_t c = 0; c + 1 < columns; ++c) {
+        const auto at = static_cast<std::int32_t>(r * columns + c);
+        faces.insert(faces.end(), {4, at, at + 1, at + 1 + static_cast<std::int32_t>(columns),
+                                   at + static_cast<std::int32_t>(columns)});
+      }
+    }
+    paintFaces(p.vertices, faces, {}, p.faceColors);
+    return;
+  }
+  // Edges along the rows first, then along the columns.
+  std::size_t edge = 0;
+  for (std::uint32_t r = 0; r < p.rows; ++r) {
+    for (std::uint32_t c = 0; c + 1 < columns; ++c, ++edge) {
+      if (edge < p.edgeVisibility.size() && !p.edgeVisibility[edge]) continue;
+      strokeLines({p.vertices[r * columns + c], p.vertices[r * columns + c + 1]}, false);
+    }
+  }
+  for (std::uint32_t r = 0; r + 1 < p.rows; ++r) {
+    for (std::uint32_t c = 0; c < columns; ++c, ++edge) {
+      if (edge < p.edgeVisibility.size() && !p.edgeVisibility[edge]) continue;
+      strokeLines({p.vertices[r * columns + c], p.vertices[(r + 1) * columns + c]}, false);
+    }
+  }
+}
+
+void AcPlPainter::operator()(const AcGiImagePrimitive& p) {
+  const int width = static_cast<int>(p.width), height = static_cast<int>(p.height);
+  AcPlSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy);
+  cairo_surface_t* picture = surface.get();
+  if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) return;
+  cairo_surface_flush(picture);
+  unsigned char* data = cairo_image_surface_get_data(picture);
+  const int stride = cairo_image_surface_get_stride(picture);
+  for (int row = 0; row < height; ++row) {
+    auto* out = reinterpret_cast<std::uint32_t*>(data + std::size_t(row) * stride);
+    for (int column = 0; column < width; ++column) {
+      const std::uint32_t pixel = p.pixels[std::size_t(row) * width + column];
+      const std::uint32_t alpha = pixel >> 24;
+      auto premultiply = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
+      out[column] = (alpha << 24) | (premultiply((pixel >> 16) & 0xFF) << 16) |
+                    (premultiply((pixel >> 8) & 0xFF) << 8) | premultiply(pixel & 0xFF);
+    }
+  }
+  cairo_surface_mark_dirty(picture);
+  // Pixel (i, j) from the top-left lies at position + v + u i / width - v j / height.
+  double x0, y0;
+  devicePoint(p.position + p.v, x0, y0);
+  cairo_matrix_t toDevice;
+  cairo_matrix_init(&toDevice, p.u.x * scale_ / width, -p.u.y * scale_ / width, -p.v.x * scale_ / height,
+                    p.v.y * scale_ / height, x0, y0);
+  cairo_save(cr_);
+  cairo_transform(cr_, &toDevice);
+  cairo_set_source_surface(cr_, picture, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, 0, 0, width, height);
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+}
+
+void AcPlPainter::operator()(const AcGiInfiniteLinePrimitive& p) {
+  const double halfDiagonal = std::hypot(view_.widthPixels, view_.heightPixels) / scale_;
+  const AcGePoint3d centre(view_.center.x, view_.center.y, p.base.z);
+  const double reach = halfDiagonal + p.base.distanceTo(centre);
+  const AcGePoint3d start = p.bothWays ? p.base - p.direction * reach : p.base;
+  strokeLines({start, p.base + p.direction * reach}, false);
+}

@@ -1,0 +1,63 @@
+// Inside the pictures: paints display-list primitives on a cairo context.
+#pragma once
+
+#include "host/gi/dashes.h"
+#include "host/plot/picture.h"
+
+#include <cairo.h>
+
+#include <memory>
+
+// A cairo surface owned for a scope.
+using AcPlSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// Paints primitives in device pixels; one painter serves one picture.
+class AcPlPainter {
+public:
+  AcPlPainter(cairo_t* cr, const AcPlPictureView& view, const AcPlPictureOptions& options);
+
+  void paint(const AcGiDisplayList& list);
+
+  // How a primitive is drawn once its traits are resolved.
+  struct Look {
+    double red = 0, green = 0, blue = 0;
+    double lineWidth = 1;                        // pixels
+    const AcGiLinetype* linetype = nullptr;      // null: continuous
+    double linetypeScale = 1;
+    bool visible = true;
+  };
+
+  void operator()(const AcGiPolylinePrimitive& p);
+  void operator()(const AcGiPolygonPrimitive& p);
+  void operator()(const AcGiPlinePrimitive& p);
+  void operator()(const AcGiCirclePrimitive& p);
+  void operator()(const AcGiArcPrimitive& p);
+  void operator()(const AcGiTextPrimitive& p);
+  void operator()(const AcGiShellPrimitive& p);
+  void operator()(const AcGiMeshPrimitive& p);
+  void operator()(const AcGiImagePrimitive& p);
+  void operator()(const AcGiInfiniteLinePrimitive& p);
+
+private:
+  Look lookOf(const AcGiCapturedTraits& traits) const;
+  void setSource(const AcCmEntityColor* faceColor);
+  std::uint32_t rgbOf(const AcCmEntityColor& color) const;
+  void applyClip(const AcGiDisplayList& list, int clip);
+  void devicePoint(const AcGePoint3d& point, double& x, double& y) const;
+  void tracePath(const std::vector<AcGePoint3d>& points, bool closed);
+  void strokeLines(const std::vector<AcGePoint3d>& path, bool closed);   // with the linetype
+  void fillOutline(const std::vector<AcGePoint3d>& outline);
+  void paintFaces(const std::vector<AcGePoint3d>& vertices, const std::vector<std::int32_t>& faceList,
+                  const std::vector<std::uint8_t>& edgeVisibility, const std::vector<AcCmEntityColor>& faceColors);
+  void paintMarks(const std::vector<AcGiDashes::Mark>& marks);
+  void paintText(const AcGiTextPrimitive& text);
+  double deviation() const { return view_.pixelSize() / 4; }
+
+  cairo_t* cr_;
+  AcPlPictureView view_;
+  AcPlPictureOptions options_;
+  double scale_;                  // pixels per drawing unit
+  bool darkBackground_;
+  Look look_;
+  bool filled_ = false;
+};

@@ -1,0 +1,115 @@
+#include "host/plot/picture.h"
+
+#include "host/plot/painter.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+bool validView(const AcPlPictureView& view) {
+  return view.widthPixels > 0 && view.heightPixels > 0 && view.widthPixels <= 32767 && view.heightPixels <= 32767 &&
+         std::isfinite(view.height) && view.height > 0 && std::isfinite(view.center.x) && std::isfinite(view.center.y);
+}
+
+AcPlPictureFormat formatOf(const std::string& path, AcPlPictureFormat asked) {
+  if (asked != AcPlPictureFormat::kByExtension) return asked;
+  const std::size_t dot = path.rfind('.');
+  std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (extension == "png") return AcPlPictureFormat::kPng;
+  if (extension == "svg") return AcPlPictureFormat::kSvg;
+  if (extension == "pdf") return AcPlPictureFormat::kPdf;
+  return AcPlPictureFormat::kByExtension;
+}
+
+// Paints the background and the lists on a surface whose user units are the picture's pixels.
+Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
+                          const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
+                          const AcPlPictureOptions& options) {
+  Context cr(cairo_create(surface), &cairo_destroy);
+  if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
+  cairo_scale(cr.get(), unitsPerPixel, unitsPerPixel);
+  const std::uint32_t bg = options.background;
+  cairo_set_source_rgb(cr.get(), ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+  cairo_paint(cr.get());
+  AcPlPainter painter(cr.get(), view, options);
+  for (const AcGiDisplayList* list : lists) {
+    if (list) painter.paint(*list);
+  }
+  return cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS ? Acad::eOk : Acad::eOutOfMemory;
+}
+
+}  // namespace
+
+AcPlPictureView AcPlPictureView::fromWindow(const AcGePoint2d& corner1, const AcGePoint2d& corner2, int widthPixels,
+                                            int heightPixels) {
+  AcPlPictureView view;
+  view.center.set((corner1.x + corner2.x) / 2, (corner1.y + corner2.y) / 2);
+  view.widthPixels = widthPixels;
+  view.heightPixels = heightPixels;
+  const double width = std::fabs(corner2.x - corner1.x), height = std::fabs(corner2.y - corner1.y);
+  const double aspect = heightPixels > 0 && widthPixels > 0 ? double(heightPixels) / widthPixels : 1.0;
+  view.height = std::max(height, width * aspect);
+  return view;
+}
+
+Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
+                                   std::vector<std::uint32_t>& pixels, const AcPlPictureOptions& options) {
+  if (!validView(view)) return Acad::eInvalidInput;
+  AcPlSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels),
+                      &cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
+  const Acad::ErrorStatus es = paintOn(surface.get(), 1.0, lists, view, options);
+  if (es != Acad::eOk) return es;
+  cairo_surface_flush(surface.get());
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  pixels.resize(std::size_t(view.widthPixels) * view.heightPixels);
+  // The background is opaque, so the premultiplied pixels are the plain ones.
+  for (int row = 0; row < view.heightPixels; ++row) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(data + std::size_t(row) * stride);
+    std::copy(in, in + view.widthPixels, pixels.begin() + std::size_t(row) * view.widthPixels);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
+                                   const std::string& path, const AcPlPictureOptions& options) {
+  if (!validView(view)) return Acad::eInvalidInput;
+  const AcPlPictureFormat format = formatOf(path, options.format);
+  AcPlSurface surface(nullptr, &cairo_surface_destroy);
+  double unitsPerPixel = 1.0;
+  switch (format) {
+    case AcPlPictureFormat::kPng:
+      surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels));
+      break;
+    case AcPlPictureFormat::kSvg:
+      surface.reset(cairo_svg_surface_create(path.c_str(), view.widthPixels, view.heightPixels));
+      break;
+    case AcPlPictureFormat::kPdf:
+      // A page of the picture's size at its resolution, in points.
+      unitsPerPixel = 72.0 / options.dotsPerInch;
+      surface.reset(cairo_pdf_surface_create(path.c_str(), view.widthPixels * unitsPerPixel,
+                                             view.heightPixels * unitsPerPixel));
+      break;
+    case AcPlPictureFormat::kByExtension:
+      return Acad::eNotApplicable;
+  }
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eFileAccessErr;
+  const Acad::ErrorStatus es = paintOn(surface.get(), unitsPerPixel, lists, view, options);
+  if (es != Acad::eOk) return es;
+  if (format == AcPlPictureFormat::kPng &&
+      cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    return Acad::eFileAccessErr;
+  }
+  cairo_surface_finish(surface.get());
+  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS ? Acad::eOk : Acad::eFileAccessErr;
+}

@@ -1,0 +1,45 @@
+// Pictures of display lists: PNG, SVG and PDF files, or pixels in memory.
+#pragma once
+
+#include "host/ge/point2d.h"
+#include "host/gi/displaylist.h"
+#include "host/gi/resolver.h"
+#include "host/rx/status.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What a picture shows: the drawing point at its centre, the drawing height it spans and its
+// size in pixels (square pixels).
+struct AcPlPictureView {
+  AcGePoint2d center;
+  double height = 1;
+  int widthPixels = 800;
+  int heightPixels = 600;
+
+  // The view that shows the window between two corners whole, centred, at that picture size.
+  static AcPlPictureView fromWindow(const AcGePoint2d& corner1, const AcGePoint2d& corner2, int widthPixels,
+                                    int heightPixels);
+  double pixelSize() const { return height / heightPixels; }   // drawing units per pixel
+};
+
+enum class AcPlPictureFormat { kByExtension, kPng, kSvg, kPdf };
+
+struct AcPlPictureOptions {
+  AcPlPictureFormat format = AcPlPictureFormat::kByExtension;
+  const AcGiTraitsResolver* resolver = nullptr;   // layers and linetypes; none: colour 7, continuous
+  std::uint32_t background = 0xFFFFFF;            // 0xRRGGBB
+  double dotsPerInch = 96;                        // turns lineweights (mm) into pixels
+  bool showLineweights = true;                    // else every line is one pixel wide
+};
+
+// Draws the display lists, in order, as the view shows them into a .png, .svg or .pdf file.
+// eInvalidInput for an empty view, eNotApplicable for an unknown extension, eFileAccessErr when
+// the file cannot be written.
+Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
+                                   const std::string& path, const AcPlPictureOptions& options = {});
+
+// Draws the display lists into pixels 0xAARRGGBB, row after row from the top.
+Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
+                                   std::vector<std::uint32_t>& pixels, const AcPlPictureOptions& options = {});
