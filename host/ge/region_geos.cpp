@@ -146,6 +146,27 @@ Geometry Codec::polygon(const Outline& outer, const std::vector<Outline>& holes)
   return own(context_, made);
 }
 
+namespace {
+
+// Drops vertices where a straight run goes on in the same direction (nodes left by touching curves).
+void withoutStraightThroughVertices(Outline& loop) {
+  for (size_t i = 0; loop.points.size() > 3 && i < loop.points.size();) {
+    const size_t n = loop.points.size();
+    const size_t before = (i + n - 1) % n;
+    const AcGeVector2d u = loop.points[i] - loop.points[before];
+    const AcGeVector2d v = loop.points[(i + 1) % n] - loop.points[i];
+    const bool straight = loop.bulges[before] == 0.0 && loop.bulges[i] == 0.0;
+    if (straight && std::fabs(u.crossProduct(v)) <= 1e-12 * u.length() * v.length() && u.dotProduct(v) > 0) {
+      loop.points.erase(loop.points.begin() + i);
+      loop.bulges.erase(loop.bulges.begin() + i);
+      continue;
+    }
+    ++i;
+  }
+}
+
+}  // namespace
+
 bool Codec::onSameArc(const Key& a, const Key& b, int& arc) const {
   const auto va = vertices_.find(a), vb = vertices_.find(b);
   if (va == vertices_.end() || vb == vertices_.end()) return false;
@@ -214,6 +235,7 @@ Outline Codec::ring(const GEOSGeometry* ringGeometry) const {
     out.append(world(keys[i]), bulgeFromSweep(sweep));
     done += steps;
   }
+  withoutStraightThroughVertices(out);
   return out;
 }
 

@@ -95,3 +95,24 @@ int arcPiecesForTolerance(double radius, double sweep, double chordTolerance) {
   }
   return std::min(pieces, 1 << 16);
 }
+
+bool outlineExtents(const Outline& outline, AcGePoint2d& min, AcGePoint2d& max) {
+  if (outline.points.empty()) return false;
+  min = max = outline.points.front();
+  auto include = [&](const AcGePoint2d& p) {
+    min.set(std::min(min.x, p.x), std::min(min.y, p.y));
+    max.set(std::max(max.x, p.x), std::max(max.y, p.y));
+  };
+  for (const AcGePoint2d& p : outline.points) include(p);
+  const int n = outline.segmentCount();
+  for (int i = 0; i < n && i < static_cast<int>(outline.bulges.size()); ++i) {
+    OutlineArc arc;
+    if (!bulgeArc(outline.points[i], outline.segmentEnd(i), outline.bulges[i], arc)) continue;
+    // The quadrant points the arc passes.
+    for (int q = -8; q <= 8; ++q) {
+      const double along = (q * M_PI / 2 - arc.startAngle) * (arc.sweep > 0 ? 1 : -1);
+      if (along > 0 && along < std::fabs(arc.sweep)) include(arc.pointAt(arc.sweep > 0 ? along : -along));
+    }
+  }
+  return true;
+}

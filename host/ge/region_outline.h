@@ -43,3 +43,6 @@ void reverseOutline(Outline& outline);
 
 // Number of equal pieces an arc needs so that no chord strays more than chordTolerance from it.
 int arcPiecesForTolerance(double radius, double sweep, double chordTolerance);
+
+// Bounding box of an outline, arcs included; false for an outline without points.
+bool outlineExtents(const Outline& outline, AcGePoint2d& min, AcGePoint2d& max);

@@ -1,0 +1,102 @@
+#include "host/ge/boundary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const AcGePoint2d kSurvey(500000, 3500000);
+
+AcGePoint2d at(double x, double y) { return {kSurvey.x + x, kSurvey.y + y}; }
+
+Outline line(double x0, double y0, double x1, double y1) {
+  Outline o;
+  o.append(at(x0, y0));
+  o.append(at(x1, y1));
+  return o;
+}
+
+Outline arc(double x0, double y0, double x1, double y1, double bulge) {
+  Outline o;
+  o.append(at(x0, y0), bulge);
+  o.append(at(x1, y1));
+  return o;
+}
+
+const double kQuarter = std::tan(M_PI / 8);
+
+// Four streets each way, 100 apart, running past the grid's edge; the middle block has its
+// corners cut by quarter circles of radius 10 about the crossings and a round pond of radius 5.
+std::vector<Outline> streetGrid() {
+  std::vector<Outline> curves;
+  for (double v : {0.0, 100.0, 200.0, 300.0}) {
+    curves.push_back(line(v, -50, v, 350));
+    curves.push_back(line(-50, v, 350, v));
+  }
+  curves.push_back(arc(110, 100, 100, 110, kQuarter));
+  curves.push_back(arc(190, 100, 200, 110, -kQuarter));
+  curves.push_back(arc(200, 190, 190, 200, -kQuarter));
+  curves.push_back(arc(100, 190, 110, 200, kQuarter));
+  Outline pond = outlineFromCircle(at(170, 170), 5);
+  curves.push_back(pond);
+  return curves;
+}
+
+struct V { double x, y, bulge; };
+
+// The loop, turned to start at the vertex nearest `first`, against the expected vertices.
+void expectLoop(const Outline& loop, const std::vector<V>& want) {
+  ASSERT_EQ(loop.points.size(), want.size());
+  size_t start = 0;
+  for (size_t i = 0; i < loop.points.size(); ++i) {
+    if (loop.points[i].distanceTo(at(want[0].x, want[0].y)) < loop.points[start].distanceTo(at(want[0].x, want[0].y))) start = i;
+  }
+  for (size_t k = 0; k < want.size(); ++k) {
+    const size_t i = (start + k) % want.size();
+    EXPECT_EQ(loop.points[i].x, kSurvey.x + want[k].x) << k;  // input vertices come back exact
+    EXPECT_EQ(loop.points[i].y, kSurvey.y + want[k].y) << k;
+    EXPECT_NEAR(loop.bulges[i], want[k].bulge, 1e-9) << k;
+  }
+}
+
+TEST(Boundary, StreetBlockWithCutCornersAndAPond) {
+  const BoundaryTracer tracer(streetGrid());
+  const std::vector<V> block = {{110, 100, 0}, {190, 100, -kQuarter}, {200, 110, 0}, {200, 190, -kQuarter},
+                                {190, 200, 0}, {110, 200, -kQuarter}, {100, 190, 0}, {100, 110, -kQuarter}};
+  BoundaryLoops found;
+  ASSERT_EQ(tracer.trace(at(130, 130), true, found), Acad::eOk);
+  expectLoop(found.outer, block);
+  ASSERT_EQ(found.islands.size(), 1u);
+  expectLoop(found.islands[0], {{165, 170, -1}, {175, 170, -1}});
+
+  ASSERT_EQ(tracer.trace(at(130, 130), false, found), Acad::eOk);
+  expectLoop(found.outer, block);
+  EXPECT_TRUE(found.islands.empty());
+
+  // Inside the pond: the pond itself.
+  ASSERT_EQ(tracer.trace(at(171, 171), true, found), Acad::eOk);
+  expectLoop(found.outer, {{165, 170, 1}, {175, 170, 1}});
+
+  // The next block east: a plain square, the touching arc ends leave no vertex on its side.
+  ASSERT_EQ(tracer.trace(at(250, 150), true, found), Acad::eOk);
+  expectLoop(found.outer, {{200, 100, 0}, {300, 100, 0}, {300, 200, 0}, {200, 200, 0}});
+
+  // A cut corner is an area of its own.
+  ASSERT_EQ(tracer.trace(at(102, 102), true, found), Acad::eOk);
+  EXPECT_NEAR(outlineSignedArea(found.outer), M_PI * 100 / 4, 1e-9);
+}
+
+TEST(Boundary, PointsOutsideEveryAreaFindNothing) {
+  const BoundaryTracer tracer(streetGrid());
+  for (const AcGePoint2d& p : {at(-100, -100), at(-25, 150), at(1000, 1000)}) {
+    BoundaryLoops found;
+    EXPECT_EQ(tracer.trace(p, true, found), Acad::eNotApplicable) << p.x - kSurvey.x << "," << p.y - kSurvey.y;
+    EXPECT_TRUE(found.outer.points.empty());
+  }
+  const BoundaryTracer empty({});
+  BoundaryLoops found;
+  EXPECT_EQ(empty.trace(at(0, 0), true, found), Acad::eNotApplicable);
+}
+
+}  // namespace
