@@ -1,5 +1,7 @@
 #include "plandb/helpers/registration.h"
 
+#include "host/rx/nocase.h"
+
 namespace {
 
 constexpr double kMajorVersion = 6.0;
@@ -18,4 +20,11 @@ void M_GetPxaVer(double& major, double& minor, int& build, CString& date) {
 
 int M_CheckPxaVer(double module, double enabler) {
   return module == kMajorVersion && enabler == kMajorVersion ? 1 : 0;
+}
+
+int M_IsModuleLoaded(const wchar_t* name) {
+  if (!name) return 0;
+  for (const std::wstring& app : acrxLoadedApps())
+    if (rxEqualNoCase(app, name)) return 1;
+  return 0;
 }

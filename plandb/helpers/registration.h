@@ -1,6 +1,7 @@
 // The system's version, the version gate of the modules, and the host window's dress.
 #pragma once
 
+#include "host/rx/rxapp.h"
 #include "host/win/cstring.h"
 
 // 6.0, 6.0, build 1001 of "20120216".
@@ -8,3 +9,17 @@ void M_GetPxaVer(double& major, double& minor, int& build, CString& date);
 
 // 1 when both versions are exactly 6.0, else 0.
 int M_CheckPxaVer(double module, double enabler);
+
+// 1 when an application of that file name ("acwipeout.arx") is loaded, compared without regard
+// to case and in full; else 0.
+int M_IsModuleLoaded(const wchar_t* name);
+
+// The enabler's entry point: on initialise it unlocks itself, declares itself aware of several
+// documents, loads "acismui.arx", registers its classes and its service; on unload it undoes
+// that. Always kRetOK.
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId);
+
+namespace plandb {
+constexpr const wchar_t* kServiceName = L"PLANDB_DBXSERVICE";
+constexpr const wchar_t* kSolidUiModule = L"acismui.arx";
+}  // namespace plandb

@@ -1,0 +1,42 @@
+#include "host/rx/rxdict.h"
+#include "plandb/helpers/class_table.h"
+#include "plandb/helpers/registration.h"
+
+namespace {
+
+void loadSolidUiModule() {
+  // Without the raster-image class the module is loaded as a command first. Failures are not
+  // reported: the classes are registered all the same.
+  if (acrxClassDict()->at(L"AcDbRasterImage")) {
+    acrxLoadModule(plandb::kSolidUiModule, false, false);
+  } else if (acrxLoadModule(plandb::kSolidUiModule, false, true)) {
+    acrxLoadModule(plandb::kSolidUiModule, false, false);
+  }
+}
+
+void load(void* appId) {
+  acrxUnlockApplication(appId);
+  acrxRegisterAppMDIAware(appId);
+  loadSolidUiModule();
+  plandb::registerClasses(plandb::classTable());
+  acrxBuildClassHierarchy();
+  acrxRegisterService(plandb::kServiceName);
+}
+
+void unload() {
+  plandb::deleteClasses(plandb::classTable());
+  acrxUnloadModule(plandb::kSolidUiModule, false);
+  AcRxDictionary* services = AcRxDictionary::cast(acrxSystemRegistry()->at(ACRX_SERVICE_DICTIONARY));
+  if (services) delete services->remove(plandb::kServiceName);
+}
+
+}  // namespace
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId) {
+  switch (message) {
+    case AcRx::kInitAppMsg: load(appId); break;
+    case AcRx::kUnloadAppMsg: unload(); break;
+    default: break;
+  }
+  return AcRx::kRetOK;
+}
