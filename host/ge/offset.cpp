@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ge/curve3d.h"
 #include "host/ge/offset_units.h"
 
 using offset_units::Unit;
@@ -392,5 +393,19 @@ Acad::ErrorStatus offsetEllipse(const AcGePoint2d& center, const AcGeVector2d& m
   const bool full = end - startAngle >= 2 * M_PI - 1e-12;
   auto pointAt = [&](double t) { return center + majorAxis * std::cos(t) + minorAxis * std::sin(t); };
   return offsetSampledCurve(pointAt, startAngle, full ? startAngle + 2 * M_PI : end, full, distance,
+                            tolerance, result);
+}
+
+Acad::ErrorStatus offsetPlaneCurve(const AcGeCurve3d& curve, double distance, double tolerance,
+                                   std::vector<Outline>& result) {
+  result.clear();
+  AcGeInterval range;
+  curve.getInterval(range);
+  if (!range.isBounded()) return Acad::eInvalidInput;
+  auto pointAt = [&](double t) {
+    const AcGePoint3d p = curve.evalPoint(t);
+    return AcGePoint2d(p.x, p.y);
+  };
+  return offsetSampledCurve(pointAt, range.lowerBound(), range.upperBound(), curve.isClosed(), distance,
                             tolerance, result);
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "host/ge/region_outline.h"
+
+class AcGeCurve3d;
 #include "host/rx/status.h"
 
 // Default chord tolerance of the approximate offsets (ellipses, splines), in drawing units.
@@ -37,3 +39,8 @@ Acad::ErrorStatus offsetSampledCurve(const std::function<AcGePoint2d(double)>& p
 Acad::ErrorStatus offsetEllipse(const AcGePoint2d& center, const AcGeVector2d& majorAxis,
                                 double radiusRatio, double startAngle, double endAngle,
                                 double distance, double tolerance, std::vector<Outline>& result);
+
+// Approximate offset of a bounded curve of the XY plane (ellipse, spline, ...) seen from +Z;
+// eInvalidInput for an unbounded curve.
+Acad::ErrorStatus offsetPlaneCurve(const AcGeCurve3d& curve, double distance, double tolerance,
+                                   std::vector<Outline>& result);

@@ -1,4 +1,5 @@
 #include "host/ge/offset.h"
+#include "host/ge/nurbcurve3d.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,32 @@ TEST(Offset, EllipseWithinTheStatedTolerance) {
       const AcGePoint2d mid((a.x + b.x) / 2, (a.y + b.y) / 2);
       for (const AcGePoint2d& p : {a, mid}) {
         EXPECT_NEAR(distanceToEllipse(p, c, 10, 5), std::fabs(d), tolerance) << d << " at " << i;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Offset, SplineWithinTheStatedTolerance) {
+  AcGePoint3dArray fit;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 6.0}, {20.0, 0.0}, {30.0, -6.0}, {40.0, 0.0}}) {
+    fit.append(AcGePoint3d(kSurvey.x + x, kSurvey.y + y, 0));
+  }
+  const AcGeNurbCurve3d spline(fit);
+  const double tolerance = 1e-3;
+  for (double d : {2.0, -2.0}) {
+    std::vector<Outline> result;
+    ASSERT_EQ(offsetPlaneCurve(spline, d, tolerance, result), Acad::eOk);
+    ASSERT_EQ(result.size(), 1u);
+    const Outline& o = result[0];
+    EXPECT_FALSE(o.closed);
+    for (int i = 0; i < o.segmentCount(); i += 5) {
+      const AcGePoint2d a = o.points[i], b = o.segmentEnd(i);
+      for (const AcGePoint2d& p : {a, AcGePoint2d((a.x + b.x) / 2, (a.y + b.y) / 2)}) {
+        EXPECT_NEAR(spline.distanceTo(AcGePoint3d(p.x, p.y, 0)), std::fabs(d), tolerance) << d << " at " << i;
       }
     }
   }
