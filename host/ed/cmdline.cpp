@@ -1,5 +1,7 @@
 #include "host/ed/cmdline.h"
 
+#include <deque>
+
 #include "host/ed/hostcmds.h"
 #include "host/ed/input.h"
 #include "host/ed/print.h"
@@ -15,6 +17,21 @@ bool gCommandFailed = false;
 bool gQuit = false;
 std::wstring gActive;
 std::wstring gLastCommand;
+std::deque<std::wstring> gPosted;
+
+// The next line: posted text first, then the current input.
+PxaInputSource::Read nextLine(std::wstring& line, bool& echo) {
+  if (!gPosted.empty()) {
+    line = gPosted.front();
+    gPosted.pop_front();
+    echo = true;
+    return PxaInputSource::Read::kLine;
+  }
+  PxaInputSource* in = pxaCurrentInput();
+  if (!in) return PxaInputSource::Read::kEnd;
+  echo = in->echoes();
+  return in->readLine(line);
+}
 
 std::wstring trim(const std::wstring& text) {
   size_t first = text.find_first_not_of(L" \t");
@@ -135,15 +152,16 @@ bool runTransparent(const std::wstring& text) {
 int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer) {
   for (;;) {
     if (prompt) pxaPrintText(prompt);
-    PxaInputSource* in = pxaCurrentInput();
     std::wstring line;
-    PxaInputSource::Read read = in ? in->readLine(line) : PxaInputSource::Read::kEnd;
-    if (read == PxaInputSource::Read::kError) acutPrintf(L"\n%s", in->error().c_str());
+    bool echo = false;
+    PxaInputSource::Read read = nextLine(line, echo);
+    if (read == PxaInputSource::Read::kError)
+      acutPrintf(L"\n%s", pxaCurrentInput()->error().c_str());
     if (read != PxaInputSource::Read::kLine) {
       gInputFailed = true;
       return RTCAN;
     }
-    if (in->echoes()) pxaPrintText(line);
+    if (echo) pxaPrintText(line);
     if (isCancel(line)) {
       pxaPrintText(L"*Cancel*");
       return RTCAN;
@@ -200,7 +218,8 @@ PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
     pxaPrintText(L"\nCommand: ");
     PxaInputSource* in = pxaCurrentInput();
     std::wstring line;
-    PxaInputSource::Read read = in ? in->readLine(line) : PxaInputSource::Read::kEnd;
+    bool echo = false;
+    PxaInputSource::Read read = nextLine(line, echo);
     if (read == PxaInputSource::Read::kError) {
       acutPrintf(L"\n%s\n", in->error().c_str());
       return {PxaLoopEnd::kError, errors + 1};
@@ -209,15 +228,15 @@ PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
       pxaPrintText(L"\n");
       return {PxaLoopEnd::kInputEnded, errors};
     }
-    if (in->echoes()) pxaPrintText(line);
+    if (echo) pxaPrintText(line);
     if (trim(line).empty()) {
-      if (!in->interactive() || gLastCommand.empty()) continue;
+      if (!in || !in->interactive() || gLastCommand.empty()) continue;
       line = gLastCommand;  // Enter repeats the last command at the terminal
     }
     if (!pxaRunCommandLine(line)) {
       ++errors;
       if (stopOnError) {
-        std::wstring where = in->where();
+        std::wstring where = in ? in->where() : std::wstring();
         acutPrintf(L"\nScript stopped%s%s.\n", where.empty() ? L"" : L" at ", where.c_str());
         return {PxaLoopEnd::kError, errors};
       }
@@ -226,6 +245,16 @@ PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
       pxaPrintText(L"\n");
       return {PxaLoopEnd::kQuit, errors};
     }
+  }
+}
+
+void pxaPostCommandText(const std::wstring& text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    gPosted.push_back(text.substr(start, end - start));
+    start = end + 1;
   }
 }
 

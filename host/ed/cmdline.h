@@ -9,6 +9,11 @@
 // out or is damaged.
 int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer);
 
+// Posts text to the command line as if typed, one entry per line: it runs before the input goes
+// on, its later lines answering the prompts of its first (modeless windows send work this way).
+// Escape characters at its start cancel nothing at the command prompt.
+void pxaPostCommandText(const std::wstring& text);
+
 // True once a prompt found no more input or damaged input since the last clear.
 bool pxaInputFailed();
 void pxaClearInputFailed();

@@ -118,6 +118,7 @@ struct Variable {
   const Row* row;
   Value value;
   PxaSysVarBinding binding;
+  bool permanent = false;
 };
 
 int resultType(Kind kind) {
@@ -145,7 +146,7 @@ Value initialValue(const Row& row) {
 std::map<std::wstring, Variable>& table() {
   static std::map<std::wstring, Variable> vars = [] {
     std::map<std::wstring, Variable> made;
-    for (const Row& row : kRows) made[row.name] = Variable{&row, initialValue(row), {}};
+    for (const Row& row : kRows) made[row.name] = Variable{&row, initialValue(row), {}, false};
     return made;
   }();
   return vars;
@@ -254,17 +255,18 @@ int pxaSetSysVarInternal(const wchar_t* name, const resbuf* value) {
   return var ? setVariable(*var, value, true) : RTERROR;
 }
 
-bool pxaBindSysVar(const wchar_t* name, PxaSysVarBinding binding) {
+bool pxaBindSysVar(const wchar_t* name, PxaSysVarBinding binding, bool permanent) {
   Variable* var = find(name);
   if (!var) return false;
   var->binding = std::move(binding);
+  var->permanent = permanent;
   return true;
 }
 
 void pxaResetSysVars() {
   for (auto& [name, var] : table()) {
     var.value = initialValue(*var.row);
-    var.binding = {};
+    if (!var.permanent) var.binding = {};
   }
 }
 

@@ -22,11 +22,13 @@ struct PxaSysVarBinding {
   std::function<bool(resbuf& value)> get;        // fills the value (type already set)
   std::function<bool(const resbuf& value)> set;  // false refuses the value
 };
-// Binds a variable of the table to its owner; false for an unknown name.
-bool pxaBindSysVar(const wchar_t* name, PxaSysVarBinding binding);
+// Binds a variable of the table to its owner; false for an unknown name. A permanent binding
+// (the host's own state) survives pxaResetSysVars.
+bool pxaBindSysVar(const wchar_t* name, PxaSysVarBinding binding, bool permanent = false);
 // Sets a variable even when it is read-only (the host's own bookkeeping: DWGNAME on open).
 int pxaSetSysVarInternal(const wchar_t* name, const resbuf* value);
-// Puts every variable back to its initial value and drops the bindings (tests).
+// Puts every variable back to its initial value and drops the bindings that are not permanent
+// (tests).
 void pxaResetSysVars();
 // The names of all variables, in alphabetical order.
 std::vector<std::wstring> pxaSysVarNames();

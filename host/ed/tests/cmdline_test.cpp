@@ -122,3 +122,12 @@ TEST_F(CommandLine, DamagedScriptIsAnErrorNotACrash) {
   EXPECT_EQ(r.end, PxaLoopEnd::kError);
   EXPECT_NE(out.text().find(L"longer than 4096"), std::wstring::npos);
 }
+
+TEST_F(CommandLine, PostedTextRunsBeforeTheInputGoesOnAndAnswersItsPrompts) {
+  pxaPostCommandText(L"\x1b\x1bTWOPTS\n1,0\n9,0\n");
+  PxaLoopResult r = run(L"TWOPTS\n0,0\n4,0\n");
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(gRuns, 2);
+  EXPECT_EQ(gLast[0], 4);  // the script's command ran last
+  EXPECT_NE(out.text().find(L"Next: 9,0"), std::wstring::npos);
+}
