@@ -1,6 +1,7 @@
 #include "host/ed/cmdline.h"
 
 #include <deque>
+#include <exception>
 
 #include "host/ed/hostcmds.h"
 #include "host/ed/input.h"
@@ -9,6 +10,7 @@
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
 #include "host/rx/nocase.h"
+#include "host/win/codepage.h"
 
 namespace {
 
@@ -76,7 +78,17 @@ bool runNamed(const std::wstring& name, bool transparentOnly, bool& ok) {
   gActive = rxUpper(name);
   gInputFailed = false;
   gCommandFailed = false;
-  run();
+  try {
+    run();
+  } catch (const std::exception& e) {
+    // A command must not end the host: it fails like any other.
+    acutPrintf(L"\nThe command %s failed: %s", rxUpper(name).c_str(),
+               utf8ToWideLenient(e.what()).c_str());
+    gCommandFailed = true;
+  } catch (...) {
+    acutPrintf(L"\nThe command %s failed.", rxUpper(name).c_str());
+    gCommandFailed = true;
+  }
   gActive = outer;
   if (gInputFailed) {
     acutPrintf(L"\nInput ended inside the command %s.", rxUpper(name).c_str());
@@ -247,6 +259,8 @@ PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
     }
   }
 }
+
+void pxaUnreadLine(const std::wstring& text) { gPosted.push_front(text); }
 
 void pxaPostCommandText(const std::wstring& text) {
   size_t start = 0;

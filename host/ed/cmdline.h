@@ -14,6 +14,9 @@ int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer);
 // Escape characters at its start cancel nothing at the command prompt.
 void pxaPostCommandText(const std::wstring& text);
 
+// Puts text back as the very next line to read (what follows the blank that ended an answer).
+void pxaUnreadLine(const std::wstring& text);
+
 // True once a prompt found no more input or damaged input since the last clear.
 bool pxaInputFailed();
 void pxaClearInputFailed();

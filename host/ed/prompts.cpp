@@ -315,10 +315,15 @@ int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t buf
     std::wstring line;
     if (pxaReadAnswer(prompt, line) != RTNORM) return RTCAN;
     if (!cronly) {
-      // Without spaces a blank ends the answer, as Enter does.
+      // Without spaces a blank ends the answer, as Enter does; what follows is the next line.
       size_t first = line.find_first_not_of(L" \t");
       line = first == std::wstring::npos ? std::wstring() : line.substr(first);
-      line = line.substr(0, line.find_first_of(L" \t"));
+      size_t blank = line.find_first_of(L" \t");
+      if (blank != std::wstring::npos) {
+        size_t rest = line.find_first_not_of(L" \t", blank);
+        if (rest != std::wstring::npos) pxaUnreadLine(line.substr(rest));
+        line.erase(blank);
+      }
     }
     if (copyOut(line, result, bufLen) == RTNORM) return RTNORM;
     acutPrintf(L"\nString too long.");

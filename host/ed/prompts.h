@@ -35,7 +35,8 @@ int acedGetOrient(const ads_point pt, const wchar_t* prompt, ads_real* result);
 int acedGetReal(const wchar_t* prompt, ads_real* result);
 // A 16-bit integer.
 int acedGetInt(const wchar_t* prompt, int* result);
-// A text; with cronly 0 it ends at the first blank, otherwise blanks are kept. A text that does
+// A text; with cronly 0 it ends at the first blank (the rest is read as the next answer),
+// otherwise blanks are kept. A text that does
 // not fit in bufLen (with its terminator) is asked again.
 int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t bufLen);
 // One of the keywords of acedInitGet.

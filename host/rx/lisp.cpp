@@ -146,8 +146,13 @@ int acedCallLispFunction(const wchar_t* name, const resbuf* args, resbuf** resul
   if (!handler && !app) return RTERROR;
 
   gCalls.push_back(CallFrame{code, copyChain(args, false), nullptr});
-  int answer = handler ? handler()
-                       : static_cast<int>(acrxCallApp(const_cast<void*>(app), AcRx::kInvkSubrMsg));
+  int answer = RSERR;
+  try {
+    answer = handler ? handler()
+                     : static_cast<int>(acrxCallApp(const_cast<void*>(app), AcRx::kInvkSubrMsg));
+  } catch (...) {
+    answer = RSERR;  // a function that throws has failed
+  }
   CallFrame frame = gCalls.back();
   gCalls.pop_back();
   acutRelRb(frame.args);

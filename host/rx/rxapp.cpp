@@ -161,7 +161,13 @@ AcRx::AppRetCode acrxCallApp(void* appId, AcRx::AppMsgCode msg) {
   Application* app = findById(appId);
   if (!app || !app->entry) return AcRx::kRetError;
   gCurrent.push_back(app);
-  AcRx::AppRetCode answer = app->entry(msg, app);
+  AcRx::AppRetCode answer = AcRx::kRetError;
+  try {
+    answer = app->entry(msg, app);
+  } catch (...) {
+    // No exception may cross into the host: the message failed.
+    acutPrintf(L"\n%s failed on message %d.", app->name.c_str(), static_cast<int>(msg));
+  }
   gCurrent.pop_back();
   return answer;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "host/ed/hostcmds.h"
@@ -130,4 +131,15 @@ TEST_F(CommandLine, PostedTextRunsBeforeTheInputGoesOnAndAnswersItsPrompts) {
   EXPECT_EQ(gRuns, 2);
   EXPECT_EQ(gLast[0], 4);  // the script's command ran last
   EXPECT_NE(out.text().find(L"Next: 9,0"), std::wstring::npos);
+}
+
+namespace {
+void throwingCommand() { throw std::runtime_error("out of paper"); }
+const bool addedThrowing = pxaAddHostCommand({L"THROWS", &throwingCommand, ACRX_CMD_MODAL});
+}  // namespace
+
+TEST_F(CommandLine, ACommandThatThrowsFailsWithoutEndingTheHost) {
+  PxaLoopResult r = run(L"THROWS\n");
+  EXPECT_EQ(r.end, PxaLoopEnd::kError);
+  EXPECT_NE(out.text().find(L"The command THROWS failed: out of paper"), std::wstring::npos);
 }

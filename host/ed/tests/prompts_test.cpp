@@ -182,6 +182,8 @@ TEST_F(Prompts, StringsWithAndWithoutSpaces) {
   EXPECT_STREQ(wide, L"地块 A1 北");
   ASSERT_EQ(acedGetString(0, L":", wide), RTNORM);
   EXPECT_STREQ(wide, L"A1");
+  ASSERT_EQ(acedGetString(1, L":", wide), RTNORM);  // the blank ended A1: B2 comes next
+  EXPECT_STREQ(wide, L"B2");
   ASSERT_EQ(acedGetString(1, L":", wide), RTNORM);
   EXPECT_STREQ(wide, L"");
   ScriptedAnswers more{L"0123456789", L"short"};
