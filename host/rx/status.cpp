@@ -110,6 +110,8 @@ const char* errorStatusName(ErrorStatus es) {
     {eInvalidLayer, "eInvalidLayer"},
     {eObjectIsReferenced, "eObjectIsReferenced"},
     {eNotAnEntity, "eNotAnEntity"},
+    {eRegappIdNotFound, "eRegappIdNotFound"},
+    {eXdataSizeExceeded, "eXdataSizeExceeded"},
     {eInetOk, "eInetOk"},
     {eMakeMeProxy, "eMakeMeProxy"},
     {eMakeMeProxyAndResurrect, "eMakeMeProxyAndResurrect"},

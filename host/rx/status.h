@@ -109,6 +109,10 @@ enum ErrorStatus : int {
   eInvalidLayer = 104,
   eObjectIsReferenced = 105,
   eNotAnEntity = 106,
+  // Xdata names an application that the drawing's registered-application table lacks.
+  eRegappIdNotFound = 107,
+  // Xdata of one object above 16383 bytes.
+  eXdataSizeExceeded = 108,
   eInetOk = 200,
   // A record filed by a newer version of its class than the reader knows: kept as a proxy.
   eMakeMeProxy = 301,

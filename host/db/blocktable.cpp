@@ -1,0 +1,172 @@
+#include "host/db/blocktable.h"
+
+#include "host/db/database.h"
+#include "host/db/filer/dwgfiler.h"
+#include "host/db/spatialindex.h"
+#include "host/db/stub.h"
+#include "host/rx/rxclass.h"
+
+PXA_RX_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0, 0, 0, L"BLOCK_RECORD", nullptr)
+PXA_RX_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable, 0, 0, 0, L"TABLE", nullptr)
+
+AcDbBlockTableRecord::AcDbBlockTableRecord() : index_(std::make_unique<AcDbSpatialIndex>()) {}
+AcDbBlockTableRecord::~AcDbBlockTableRecord() = default;
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity) {
+  AcDbObjectId id;
+  return appendAcDbEntity(id, entity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity) {
+  if (!entity) return Acad::eNullEntityPointer;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  AcDbDatabase* db = database();
+  if (!db) return Acad::eNoDatabase;
+  if (entity->isDBRO()) return Acad::eAlreadyInDb;
+  if (entity->layerId().isNull()) entity->setLayer(db->clayer());
+  if (entity->linetypeId().isNull()) entity->setLinetype(db->celtype());
+  if (Acad::ErrorStatus es = db->addAcDbObject(id, entity); es != Acad::eOk) return es;
+  entity->setOwnerId(objectId());
+  entities_.push_back(id);
+  indexEntity(entity, true);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator,
+                                                    bool atBeginning, bool skipDeleted) const {
+  iterator = nullptr;
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  iterator = new AcDbBlockTableRecordIterator(entities_);
+  iterator->start(atBeginning, skipDeleted);
+  return Acad::eOk;
+}
+
+bool AcDbBlockTableRecord::isLayout() const {
+  const std::wstring& name = nameRef();
+  return acdbNamesEqual(name.c_str(), ACDB_MODEL_SPACE) ||
+         acdbNamesEqual(name.substr(0, 12).c_str(), ACDB_PAPER_SPACE);
+}
+
+bool AcDbBlockTableRecord::isAnonymous() const {
+  return !nameRef().empty() && nameRef()[0] == L'*';
+}
+
+bool AcDbBlockTableRecord::hasAttributeDefinitions() const {
+  AcRxClass* attdef = acrxFindClass(L"AcDbAttributeDefinition");
+  if (!attdef || assertReadEnabled() != Acad::eOk) return false;
+  for (AcDbObjectId id : entities_) {
+    AcDbObject* obj = acdbObjectOf(id);
+    if (obj && !id.isErased() && obj->isKindOf(attdef)) return true;
+  }
+  return false;
+}
+
+void AcDbBlockTableRecord::indexEntity(AcDbEntity* entity, bool present) {
+  if (!present) {
+    index_->remove(entity);
+    return;
+  }
+  AcDbExtents extents;
+  // The index reads the geometry whatever the entity's open state.
+  std::int8_t mode = entity->mode_;
+  if (mode == AcDb::kNotOpen) entity->mode_ = AcDb::kForRead, ++entity->readers_;
+  if (entity->getGeomExtents(extents) != Acad::eOk) extents = AcDbExtents();
+  if (mode == AcDb::kNotOpen) entity->mode_ = mode, --entity->readers_;
+  index_->update(entity, extents);
+}
+
+void AcDbBlockTableRecord::rebuildIndex() {
+  index_->clear();
+  for (AcDbObjectId id : entities_) {
+    auto* entity = AcDbEntity::cast(acdbObjectOf(id));
+    if (entity && !id.isErased()) indexEntity(entity, true);
+  }
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::entitiesInWindow(const AcGePoint2d& lower,
+                                                         const AcGePoint2d& upper,
+                                                         AcDbObjectIdArray& ids) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  std::vector<AcDbObjectId> found;
+  index_->query(std::min(lower.x, upper.x), std::min(lower.y, upper.y),
+                std::max(lower.x, upper.x), std::max(lower.y, upper.y), found);
+  for (AcDbObjectId id : found)
+    if (!id.isErased()) ids.append(id);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(filer); es != Acad::eOk) return es;
+  filer->writePoint3d(origin_);
+  filer->writeString(comments_);
+  bool file = filer->filerType() == AcDb::kFileFiler;
+  Adesk::UInt32 live = 0;
+  for (AcDbObjectId id : entities_)
+    if (!file || !id.isErased()) ++live;
+  filer->writeUInt32(live);
+  for (AcDbObjectId id : entities_)
+    if (!file || !id.isErased()) filer->writeHardOwnershipId(id);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgInFields(filer); es != Acad::eOk) return es;
+  filer->readPoint3d(&origin_);
+  filer->readString(&comments_);
+  Adesk::UInt32 count = 0;
+  filer->readUInt32(&count);
+  entities_.clear();
+  index_->clear();
+  for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+    AcDbHardOwnershipId id;
+    if (filer->readHardOwnershipId(&id) == Acad::eOk && !id.isNull()) entities_.push_back(id);
+  }
+  return filer->filerStatus();
+}
+
+// ---- iterator
+
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
+  pos_ = atBeginning ? 0 : static_cast<long>(ids_.size()) - 1;
+  if (skipDeleted) skipErased(atBeginning);
+}
+
+bool AcDbBlockTableRecordIterator::done() const {
+  return pos_ < 0 || pos_ >= static_cast<long>(ids_.size());
+}
+
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
+  if (done()) return;
+  pos_ += forward ? 1 : -1;
+  if (skipDeleted) skipErased(forward);
+}
+
+void AcDbBlockTableRecordIterator::skipErased(bool forward) {
+  while (!done() && ids_[pos_].isErased()) pos_ += forward ? 1 : -1;
+}
+
+AcDbObjectId AcDbBlockTableRecordIterator::objectId() const {
+  return done() ? AcDbObjectId::kNull : ids_[pos_];
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
+  if (done()) return Acad::eInvalidIndex;
+  id = ids_[pos_];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
+                                                          bool openErased) const {
+  entity = nullptr;
+  if (done()) return Acad::eInvalidIndex;
+  return acdbOpenAcDbEntity(entity, ids_[pos_], mode, openErased);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
+  for (std::size_t i = 0; i < ids_.size(); ++i)
+    if (ids_[i] == id) {
+      pos_ = static_cast<long>(i);
+      return Acad::eOk;
+    }
+  return Acad::eKeyNotFound;
+}

@@ -1,0 +1,87 @@
+// The block table and its records: model space, paper space and block definitions, each
+// owning its entities in order and keeping a spatial index of them.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/db/entity.h"
+#include "host/db/symboltable.h"
+#include "host/ge/point2d.h"
+#include "host/ge/point3d.h"
+
+#define ACDB_MODEL_SPACE L"*Model_Space"
+#define ACDB_PAPER_SPACE L"*Paper_Space"
+
+class AcDbBlockTableRecordIterator;
+class AcDbSpatialIndex;
+
+class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
+public:
+  PXA_RX_DECLARE_MEMBERS(AcDbBlockTableRecord);
+  AcDbBlockTableRecord();
+  ~AcDbBlockTableRecord() override;
+
+  // Adds a new entity to the database and to this block; the entity stays open for write.
+  // The block must be in a database and open for write; entities without a layer or linetype
+  // take the database's current ones.
+  Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity);
+  Acad::ErrorStatus appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity);
+  // A new iterator over the entities in order; the caller deletes it.
+  Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
+                                bool skipDeleted = true) const;
+  // The entity ids in order (erased ones included).
+  const std::vector<AcDbObjectId>& entityIds() const { return entities_; }
+
+  AcGePoint3d origin() const { return readField(origin_); }
+  Acad::ErrorStatus setOrigin(const AcGePoint3d& p) { return writeField(origin_, p); }
+  std::wstring comments() const { return readField(comments_); }
+  Acad::ErrorStatus setComments(const wchar_t* text) { return writeField(comments_, std::wstring(text ? text : L"")); }
+  // Model space or a paper space.
+  bool isLayout() const;
+  // A name starting with '*' (anonymous blocks and the spaces).
+  bool isAnonymous() const;
+  bool hasAttributeDefinitions() const;
+
+  // Ids of the live entities whose extents overlap the window (x and y), without scanning
+  // every entity. Entities without extents are always included.
+  Acad::ErrorStatus entitiesInWindow(const AcGePoint2d& lower, const AcGePoint2d& upper,
+                                     AcDbObjectIdArray& ids) const;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+  friend class AcDbDatabase;
+  // Index upkeep called by the database when an entity of this block changes.
+  void indexEntity(AcDbEntity* entity, bool present);
+  void rebuildIndex();
+
+  std::vector<AcDbObjectId> entities_;
+  AcGePoint3d origin_;
+  std::wstring comments_;
+  std::unique_ptr<AcDbSpatialIndex> index_;
+};
+
+class AcDbBlockTableRecordIterator {
+public:
+  explicit AcDbBlockTableRecordIterator(std::vector<AcDbObjectId> ids) : ids_(std::move(ids)) {}
+  void start(bool atBeginning = true, bool skipDeleted = true);
+  bool done() const;
+  void step(bool forward = true, bool skipDeleted = true);
+  AcDbObjectId objectId() const;
+  Acad::ErrorStatus getEntityId(AcDbObjectId& id) const;
+  Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode, bool openErased = false) const;
+  Acad::ErrorStatus seek(AcDbObjectId id);
+
+private:
+  void skipErased(bool forward);
+  std::vector<AcDbObjectId> ids_;
+  long pos_ = 0;
+};
+
+class AcDbBlockTable : public AcDbSymbolTableOf<AcDbBlockTableRecord> {
+public:
+  PXA_RX_DECLARE_MEMBERS(AcDbBlockTable);
+};
+typedef AcDbBlockTable::Iterator AcDbBlockTableIterator;

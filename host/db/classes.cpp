@@ -1,0 +1,32 @@
+// Enters the database's runtime classes into the class dictionary when the host library loads.
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/entity.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/xrecord.h"
+#include "host/rx/rxdict.h"
+
+namespace {
+void registerDatabaseClasses() {
+  static constexpr void (*kInits[])() = {
+    &AcDbObject::rxInit, &AcDbEntity::rxInit, &AcDbDatabase::rxInit,
+    &AcDbDictionary::rxInit, &AcDbXrecord::rxInit,
+    &AcDbSymbolTable::rxInit, &AcDbSymbolTableRecord::rxInit,
+    &AcDbBlockTable::rxInit, &AcDbBlockTableRecord::rxInit,
+    &AcDbLayerTable::rxInit, &AcDbLayerTableRecord::rxInit,
+    &AcDbLinetypeTable::rxInit, &AcDbLinetypeTableRecord::rxInit,
+    &AcDbTextStyleTable::rxInit, &AcDbTextStyleTableRecord::rxInit,
+    &AcDbRegAppTable::rxInit, &AcDbRegAppTableRecord::rxInit,
+    &AcDbAbstractViewTableRecord::rxInit,
+    &AcDbViewTable::rxInit, &AcDbViewTableRecord::rxInit,
+    &AcDbViewportTable::rxInit, &AcDbViewportTableRecord::rxInit,
+    &AcDbUCSTable::rxInit, &AcDbUCSTableRecord::rxInit,
+    &AcDbDimStyleTable::rxInit, &AcDbDimStyleTableRecord::rxInit,
+  };
+  for (auto init : kInits) init();
+}
+
+// Built at load, so that desc() and cast() work before anything else touches the registry.
+const bool gRegistered = (acrxAddHostClassInit(&registerDatabaseClasses), acrxSystemRegistry(), true);
+}  // namespace

@@ -1,0 +1,304 @@
+#include "host/db/database.h"
+
+#include <map>
+
+#include "host/db/blocktable.h"
+#include "host/db/dictionary.h"
+#include "host/db/entity.h"
+#include "host/db/hostappservices.h"
+#include "host/db/stub.h"
+#include "host/db/symbolrecords.h"
+#include "host/rx/rxclass.h"
+
+PXA_RX_DEFINE_MEMBERS(AcDbDatabase, AcRxObject, 0, 0, 0, nullptr, nullptr)
+
+namespace {
+std::map<std::uint64_t, AcDbDatabase*>& liveDatabases() {
+  static std::map<std::uint64_t, AcDbDatabase*> databases;
+  return databases;
+}
+std::uint64_t gNextSerial = 1;
+}  // namespace
+
+AcDbHostApplicationServices* acdbHostApplicationServices() {
+  static AcDbHostApplicationServices services;
+  return &services;
+}
+
+AcDbDatabase* acdbDatabaseOfSerial(std::uint64_t serial) {
+  auto it = liveDatabases().find(serial);
+  return it == liveDatabases().end() ? nullptr : it->second;
+}
+
+std::uint64_t acdbSerialOfDatabase(const AcDbDatabase* db) { return db ? db->serial_ : 0; }
+
+AcDbDatabase::AcDbDatabase(bool buildDefault, bool) : serial_(gNextSerial++) {
+  liveDatabases()[serial_] = this;
+  if (buildDefault) buildDefaultDrawing();
+}
+
+AcDbDatabase::~AcDbDatabase() {
+  if (acdbHostApplicationServices()->workingDatabase() == this)
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  liveDatabases().erase(serial_);
+  for (AcDbStub& stub : stubs_) {
+    delete stub.object;
+    stub.object = nullptr;
+    stub.database = nullptr;
+  }
+}
+
+AcDbStub* AcDbDatabase::newStub(std::uint64_t handle) {
+  AcDbStub& stub = stubs_.emplace_back();
+  stub.database = this;
+  stub.handle = handle;
+  byHandle_[handle] = &stub;
+  if (handle >= handseed_) handseed_ = handle + 1;
+  return &stub;
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {
+  AcDbObjectId id;
+  return addAcDbObject(id, object);
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object) {
+  if (!object) return Acad::eNullObjectPointer;
+  if (object->isDBRO()) return Acad::eAlreadyInDb;
+  AcDbStub* stub = newStub(handseed_);
+  stub->object = object;
+  object->stub_ = stub;
+  id = AcDbObjectId(stub);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,
+                                                const AcDbHandle& handle, Adesk::UInt32) {
+  if (handle.isNull()) return Acad::eNullHandle;
+  auto it = byHandle_.find(handle.value());
+  if (it != byHandle_.end()) {
+    id = AcDbObjectId(it->second);
+    return Acad::eOk;
+  }
+  if (!createIfNotFound) return Acad::eUnknownHandle;
+  id = AcDbObjectId(newStub(handle.value()));
+  return Acad::eOk;
+}
+
+// ---- default drawing
+
+namespace {
+// Adds a record to a table of the new drawing and closes it.
+template <class Table, class Record>
+AcDbObjectId addRecord(Table* table, Record* record, const wchar_t* name) {
+  AcDbObjectId id;
+  record->setName(name);
+  table->add(id, record);
+  record->close();
+  return id;
+}
+
+template <class Table>
+AcDbObjectId addTable(AcDbDatabase* db, AcDbObjectId owner) {
+  auto* table = new Table;
+  AcDbObjectId id;
+  db->addAcDbObject(id, table);
+  table->setOwnerId(owner);
+  table->close();
+  return id;
+}
+
+template <class T>
+T* objectAs(AcDbObjectId id) { return T::cast(acdbObjectOf(id)); }
+}  // namespace
+
+void AcDbDatabase::buildDefaultDrawing() {
+  // The first handles are the tables and the named-object dictionary, in a fixed order.
+  tables_[kBlocks] = addTable<AcDbBlockTable>(this, {});
+  tables_[kLayers] = addTable<AcDbLayerTable>(this, {});
+  tables_[kTextStyles] = addTable<AcDbTextStyleTable>(this, {});
+  tables_[kLinetypes] = addTable<AcDbLinetypeTable>(this, {});
+  tables_[kViews] = addTable<AcDbViewTable>(this, {});
+  tables_[kUcs] = addTable<AcDbUCSTable>(this, {});
+  tables_[kViewports] = addTable<AcDbViewportTable>(this, {});
+  tables_[kRegApps] = addTable<AcDbRegAppTable>(this, {});
+  tables_[kDimStyles] = addTable<AcDbDimStyleTable>(this, {});
+  auto* nod = new AcDbDictionary;
+  addAcDbObject(namedObjects_, nod);
+  nod->close();
+
+  // Tables are reached directly here: nothing else holds them open yet.
+  auto open = [](AcDbObject* obj) { obj->mode_ = AcDb::kForWrite; };
+  auto shut = [](AcDbObject* obj) { obj->mode_ = AcDb::kNotOpen; };
+
+  auto* linetypes = objectAs<AcDbLinetypeTable>(tables_[kLinetypes]);
+  open(linetypes);
+  byBlock_ = addRecord(linetypes, new AcDbLinetypeTableRecord, L"ByBlock");
+  byLayer_ = addRecord(linetypes, new AcDbLinetypeTableRecord, L"ByLayer");
+  auto* continuous = new AcDbLinetypeTableRecord;
+  continuous->setComments(L"Solid line");
+  continuous_ = addRecord(linetypes, continuous, L"Continuous");
+  shut(linetypes);
+
+  auto* layers = objectAs<AcDbLayerTable>(tables_[kLayers]);
+  open(layers);
+  auto* zero = new AcDbLayerTableRecord;
+  zero->setLinetypeObjectId(continuous_);
+  layerZero_ = addRecord(layers, zero, L"0");
+  shut(layers);
+
+  auto* styles = objectAs<AcDbTextStyleTable>(tables_[kTextStyles]);
+  open(styles);
+  auto* standard = new AcDbTextStyleTableRecord;
+  standard->setFileName(L"txt");
+  header_.textstyle = addRecord(styles, standard, L"Standard");
+  shut(styles);
+
+  auto* apps = objectAs<AcDbRegAppTable>(tables_[kRegApps]);
+  open(apps);
+  addRecord(apps, new AcDbRegAppTableRecord, L"ACAD");
+  shut(apps);
+
+  auto* viewports = objectAs<AcDbViewportTable>(tables_[kViewports]);
+  open(viewports);
+  addRecord(viewports, new AcDbViewportTableRecord, L"*Active");
+  shut(viewports);
+
+  auto* dimstyles = objectAs<AcDbDimStyleTable>(tables_[kDimStyles]);
+  open(dimstyles);
+  header_.dimstyle = addRecord(dimstyles, new AcDbDimStyleTableRecord, L"Standard");
+  shut(dimstyles);
+
+  auto* blocks = objectAs<AcDbBlockTable>(tables_[kBlocks]);
+  open(blocks);
+  modelSpace_ = addRecord(blocks, new AcDbBlockTableRecord, ACDB_MODEL_SPACE);
+  paperSpace_ = addRecord(blocks, new AcDbBlockTableRecord, ACDB_PAPER_SPACE);
+  shut(blocks);
+
+  header_.clayer = layerZero_;
+  header_.celtype = byLayer_;
+}
+
+void AcDbDatabase::findStandardRecords() {
+  modelSpace_ = acdbSymbolLookup(tables_[kBlocks], ACDB_MODEL_SPACE);
+  paperSpace_ = acdbSymbolLookup(tables_[kBlocks], ACDB_PAPER_SPACE);
+  layerZero_ = acdbSymbolLookup(tables_[kLayers], L"0");
+  byLayer_ = acdbSymbolLookup(tables_[kLinetypes], L"ByLayer");
+  byBlock_ = acdbSymbolLookup(tables_[kLinetypes], L"ByBlock");
+  continuous_ = acdbSymbolLookup(tables_[kLinetypes], L"Continuous");
+}
+
+// ---- tables
+
+Acad::ErrorStatus AcDbDatabase::openTable(TableIndex index, AcDbSymbolTable*& table,
+                                          AcDb::OpenMode mode) {
+  return acdbOpenObject(table, tables_[index], mode);
+}
+
+template <class T>
+Acad::ErrorStatus AcDbDatabase::openTableAs(TableIndex index, T*& table, AcDb::OpenMode mode) {
+  table = nullptr;
+  if (tables_[index].isNull()) return Acad::eNullObjectId;
+  return acdbOpenObject(table, tables_[index], mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& t, AcDb::OpenMode m) { return openTableAs(kBlocks, t, m); }
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& t, AcDb::OpenMode m) { return openTableAs(kLayers, t, m); }
+Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& t, AcDb::OpenMode m) { return openTableAs(kLinetypes, t, m); }
+Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& t, AcDb::OpenMode m) { return openTableAs(kTextStyles, t, m); }
+Acad::ErrorStatus AcDbDatabase::getRegAppTable(AcDbRegAppTable*& t, AcDb::OpenMode m) { return openTableAs(kRegApps, t, m); }
+Acad::ErrorStatus AcDbDatabase::getViewTable(AcDbViewTable*& t, AcDb::OpenMode m) { return openTableAs(kViews, t, m); }
+Acad::ErrorStatus AcDbDatabase::getUCSTable(AcDbUCSTable*& t, AcDb::OpenMode m) { return openTableAs(kUcs, t, m); }
+Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& t, AcDb::OpenMode m) { return openTableAs(kViewports, t, m); }
+Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& t, AcDb::OpenMode m) { return openTableAs(kDimStyles, t, m); }
+
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode) {
+  dict = nullptr;
+  if (namedObjects_.isNull()) return Acad::eNullObjectId;
+  return acdbOpenObject(dict, namedObjects_, mode);
+}
+
+bool AcDbDatabase::isRegisteredApp(const wchar_t* name) const {
+  return !acdbSymbolLookup(tables_[kRegApps], name).isNull();
+}
+
+// ---- header
+
+AcDbObjectId AcDbDatabase::currentSpaceId() const {
+  return header_.tilemode || header_.cvport != 1 ? modelSpace_ : paperSpace_;
+}
+
+Acad::ErrorStatus AcDbDatabase::setCvport(Adesk::Int16 viewport) {
+  if (viewport < 1) return Acad::eInvalidInput;
+  header_.cvport = viewport;
+  return Acad::eOk;
+}
+
+namespace {
+// A header id must name a live record of the given table.
+Acad::ErrorStatus checkRecord(AcDbObjectId table, AcDbObjectId record) {
+  if (record.isNull()) return Acad::eNullObjectId;
+  if (record.isErased()) return Acad::eWasErased;
+  auto* rec = AcDbSymbolTableRecord::cast(acdbObjectOf(record));
+  if (!rec || rec->ownerId() != table) return Acad::eWrongObjectType;
+  return Acad::eOk;
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layer) {
+  if (Acad::ErrorStatus es = checkRecord(tables_[kLayers], layer); es != Acad::eOk) return es;
+  header_.clayer = layer;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setCeltype(AcDbObjectId linetype) {
+  if (Acad::ErrorStatus es = checkRecord(tables_[kLinetypes], linetype); es != Acad::eOk) return es;
+  header_.celtype = linetype;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setTextstyle(AcDbObjectId style) {
+  if (Acad::ErrorStatus es = checkRecord(tables_[kTextStyles], style); es != Acad::eOk) return es;
+  header_.textstyle = style;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setDimstyle(AcDbObjectId style) {
+  if (Acad::ErrorStatus es = checkRecord(tables_[kDimStyles], style); es != Acad::eOk) return es;
+  header_.dimstyle = style;
+  return Acad::eOk;
+}
+
+namespace {
+Acad::ErrorStatus setPositive(double& field, double value) {
+  if (!(value > 0)) return Acad::eInvalidInput;
+  field = value;
+  return Acad::eOk;
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::setCeltscale(double s) { return setPositive(header_.celtscale, s); }
+Acad::ErrorStatus AcDbDatabase::setLtscale(double s) { return setPositive(header_.ltscale, s); }
+Acad::ErrorStatus AcDbDatabase::setTextsize(double s) { return setPositive(header_.textsize, s); }
+
+Acad::ErrorStatus AcDbDatabase::setPlinewid(double width) {
+  if (!(width >= 0)) return Acad::eInvalidInput;
+  header_.plinewid = width;
+  return Acad::eOk;
+}
+
+// ---- index upkeep
+
+void AcDbDatabase::objectChanged(AcDbObject* object) {
+  auto* entity = AcDbEntity::cast(object);
+  if (!entity || object->isErased()) return;
+  if (auto* block = AcDbBlockTableRecord::cast(acdbObjectOf(object->ownerId())))
+    block->indexEntity(entity, true);
+}
+
+void AcDbDatabase::objectErased(AcDbObject* object, bool erasing) {
+  auto* entity = AcDbEntity::cast(object);
+  if (!entity) return;
+  if (auto* block = AcDbBlockTableRecord::cast(acdbObjectOf(object->ownerId())))
+    block->indexEntity(entity, !erasing);
+}

@@ -1,0 +1,333 @@
+#include "host/db/entity.h"
+
+#include <cwchar>
+
+#include "host/db/database.h"
+#include "host/db/filer/dwgfiler.h"
+#include "host/db/hostappservices.h"
+#include "host/db/symboltable.h"
+#include "host/gi/draw.h"
+#include "host/gi/traits.h"
+
+PXA_RX_DEFINE_MEMBERS(AcDbEntity, AcDbObject, 0, 0, 0, nullptr, nullptr)
+
+namespace {
+wchar_t* newCopy(const std::wstring& text) {
+  auto* copy = new wchar_t[text.size() + 1];
+  std::wmemcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+// The database whose tables name the entity's layer and linetype.
+AcDbDatabase* tablesOf(const AcDbEntity* entity) {
+  AcDbDatabase* db = entity->database();
+  return db ? db : acdbHostApplicationServices()->workingDatabase();
+}
+}  // namespace
+
+AcDbEntity::AcDbEntity() = default;
+AcDbEntity::~AcDbEntity() = default;
+
+AcDbObjectId AcDbEntity::layerId() const {
+  return assertReadEnabled() == Acad::eOk ? layer_ : AcDbObjectId::kNull;
+}
+
+std::wstring AcDbEntity::layerName() const { return acdbSymbolName(layerId()); }
+wchar_t* AcDbEntity::layer() const { return newCopy(layerName()); }
+
+Acad::ErrorStatus AcDbEntity::setLayer(const wchar_t* name, bool doSubents, bool allowHidden) {
+  AcDbDatabase* db = tablesOf(this);
+  if (!db) return Acad::eNoDatabase;
+  AcDbObjectId id = acdbSymbolLookup(db->layerTableId(), name);
+  if (id.isNull()) return Acad::eKeyNotFound;
+  return setLayer(id, doSubents, allowHidden);
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layer, bool, bool) {
+  if (layer.isNull()) return Acad::eNullObjectId;
+  if (layer.isErased()) return Acad::eWasErased;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  layer_ = layer;
+  return Acad::eOk;
+}
+
+AcCmColor AcDbEntity::color() const {
+  return assertReadEnabled() == Acad::eOk ? color_ : AcCmColor();
+}
+
+Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  color_ = color;
+  return Acad::eOk;
+}
+
+Adesk::UInt16 AcDbEntity::colorIndex() const {
+  return static_cast<Adesk::UInt16>(color().colorIndex());
+}
+
+Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 index, bool doSubents) {
+  if (index > 256) return Acad::eInvalidInput;
+  AcCmColor color;
+  color.setColorIndex(static_cast<std::int16_t>(index));
+  return setColor(color, doSubents);
+}
+
+AcDbObjectId AcDbEntity::linetypeId() const {
+  return assertReadEnabled() == Acad::eOk ? linetype_ : AcDbObjectId::kNull;
+}
+
+std::wstring AcDbEntity::linetypeName() const { return acdbSymbolName(linetypeId()); }
+wchar_t* AcDbEntity::linetype() const { return newCopy(linetypeName()); }
+
+Acad::ErrorStatus AcDbEntity::setLinetype(const wchar_t* name, bool doSubents) {
+  AcDbDatabase* db = tablesOf(this);
+  if (!db) return Acad::eNoDatabase;
+  AcDbObjectId id = acdbSymbolLookup(db->linetypeTableId(), name);
+  if (id.isNull()) return Acad::eKeyNotFound;
+  return setLinetype(id, doSubents);
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetype, bool) {
+  if (linetype.isNull()) return Acad::eNullObjectId;
+  if (linetype.isErased()) return Acad::eWasErased;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  linetype_ = linetype;
+  return Acad::eOk;
+}
+
+double AcDbEntity::linetypeScale() const {
+  return assertReadEnabled() == Acad::eOk ? linetypeScale_ : 1.0;
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, bool) {
+  if (!(scale > 0)) return Acad::eInvalidInput;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  linetypeScale_ = scale;
+  return Acad::eOk;
+}
+
+AcDb::LineWeight AcDbEntity::lineWeight() const {
+  return assertReadEnabled() == Acad::eOk ? lineWeight_ : AcDb::kLnWtByLayer;
+}
+
+Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, bool) {
+  if (weight < AcDb::kLnWtByLwDefault || weight > AcDb::kLnWt211) return Acad::eInvalidInput;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  lineWeight_ = weight;
+  return Acad::eOk;
+}
+
+AcDb::Visibility AcDbEntity::visibility() const {
+  return assertReadEnabled() == Acad::eOk ? static_cast<AcDb::Visibility>(visibility_)
+                                          : AcDb::kVisible;
+}
+
+Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, bool) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  visibility_ = static_cast<std::uint8_t>(visibility);
+  return Acad::eOk;
+}
+
+void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
+  if (database()) db = database();
+  if (!db) db = acdbHostApplicationServices()->workingDatabase();
+  if (!db || assertWriteEnabled() != Acad::eOk) return;
+  layer_ = db->clayer();
+  linetype_ = db->celtype();
+  color_ = db->cecolor();
+  linetypeScale_ = db->celtscale();
+  lineWeight_ = db->celweight();
+}
+
+Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, bool) {
+  if (!other) return Acad::eNullEntityPointer;
+  if (Acad::ErrorStatus es = other->assertReadEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  layer_ = other->layer_;
+  linetype_ = other->linetype_;
+  color_ = other->color_;
+  linetypeScale_ = other->linetypeScale_;
+  lineWeight_ = other->lineWeight_;
+  visibility_ = other->visibility_;
+  return Acad::eOk;
+}
+
+std::uint32_t AcDbEntity::setAttributes(AcGiDrawableTraits* traits) {
+  if (!traits) return kDrawableIsAnEntity;
+  traits->setTrueColor(color_);
+  traits->setLayer(AcGiObjectId(layer_.asOldId()));
+  traits->setLineType(AcGiObjectId(linetype_.asOldId()));
+  traits->setLineTypeScale(linetypeScale_);
+  traits->setLineWeight(static_cast<AcGiLineWeight>(lineWeight_));
+  return kDrawableIsAnEntity;
+}
+
+bool AcDbEntity::worldDraw(AcGiWorldDraw* mode) {
+  if (assertReadEnabled() != Acad::eOk) return true;
+  return subWorldDraw(mode);
+}
+
+void AcDbEntity::viewportDraw(AcGiViewportDraw* mode) {
+  if (assertReadEnabled() == Acad::eOk) subViewportDraw(mode);
+}
+
+bool AcDbEntity::subWorldDraw(AcGiWorldDraw*) { return true; }
+void AcDbEntity::subViewportDraw(AcGiViewportDraw*) {}
+void AcDbEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) { worldDraw(mode); }
+
+void AcDbEntity::list() const {
+  if (assertReadEnabled() == Acad::eOk) subList();
+}
+void AcDbEntity::subList() const {}
+
+Acad::ErrorStatus AcDbEntity::highlight() const { return subHighlight(); }
+Acad::ErrorStatus AcDbEntity::unhighlight() const { return subUnhighlight(); }
+Acad::ErrorStatus AcDbEntity::subHighlight() const { return Acad::eOk; }
+Acad::ErrorStatus AcDbEntity::subUnhighlight() const { return Acad::eOk; }
+
+void AcDbEntity::recordGraphicsModified(bool setModified) {
+  if (setModified && isWriteEnabled()) (void)assertWriteEnabled();
+}
+
+Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents& extents) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  return subGetGeomExtents(extents);
+}
+
+Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d& xform) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  return subTransformBy(xform);
+}
+
+Acad::ErrorStatus AcDbEntity::getTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
+  copy = nullptr;
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  return subGetTransformedCopy(xform, copy);
+}
+
+Acad::ErrorStatus AcDbEntity::explode(AcDbVoidPtrArray& entities) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  return subExplode(entities);
+}
+
+Acad::ErrorStatus AcDbEntity::getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                            AcDbIntArray& geomIds) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  return subGetGripPoints(points, osnapModes, geomIds);
+}
+
+Acad::ErrorStatus AcDbEntity::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  return subMoveGripPointsAt(indices, offset);
+}
+
+Acad::ErrorStatus AcDbEntity::getStretchPoints(AcGePoint3dArray& points) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  return subGetStretchPoints(points);
+}
+
+Acad::ErrorStatus AcDbEntity::moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  return subMoveStretchPointsAt(indices, offset);
+}
+
+Acad::ErrorStatus AcDbEntity::getOsnapPoints(AcDb::OsnapMode mode, std::intptr_t marker,
+                                             const AcGePoint3d& pick, const AcGePoint3d& last,
+                                             const AcGeMatrix3d& view, AcGePoint3dArray& points,
+                                             AcDbIntArray& geomIds) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  return subGetOsnapPoints(mode, marker, pick, last, view, points, geomIds);
+}
+
+Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                            AcGePoint3dArray& points, std::intptr_t thisMarker,
+                                            std::intptr_t otherMarker) const {
+  if (!other) return Acad::eNullEntityPointer;
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  return subIntersectWith(other, type, points, thisMarker, otherMarker);
+}
+
+Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                            const AcGePlane& plane, AcGePoint3dArray& points,
+                                            std::intptr_t thisMarker, std::intptr_t otherMarker) const {
+  if (!other) return Acad::eNullEntityPointer;
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  return subIntersectWith(other, type, plane, points, thisMarker, otherMarker);
+}
+
+Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents&) const { return Acad::eInvalidExtents; }
+Acad::ErrorStatus AcDbEntity::subTransformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
+
+Acad::ErrorStatus AcDbEntity::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
+  auto* entity = AcDbEntity::cast(clone());
+  if (!entity) return Acad::eNotApplicable;
+  if (Acad::ErrorStatus es = entity->transformBy(xform); es != Acad::eOk) {
+    delete entity;
+    return es;
+  }
+  copy = entity;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::subExplode(AcDbVoidPtrArray&) const { return Acad::eNotApplicable; }
+Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const {
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  return indices.isEmpty() ? Acad::eOk : subTransformBy(AcGeMatrix3d::translation(offset));
+}
+Acad::ErrorStatus AcDbEntity::subGetStretchPoints(AcGePoint3dArray& points) const {
+  AcDbIntArray modes, ids;
+  return subGetGripPoints(points, modes, ids);
+}
+Acad::ErrorStatus AcDbEntity::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  return subMoveGripPointsAt(indices, offset);
+}
+Acad::ErrorStatus AcDbEntity::subGetOsnapPoints(AcDb::OsnapMode, std::intptr_t, const AcGePoint3d&,
+                                                const AcGePoint3d&, const AcGeMatrix3d&,
+                                                AcGePoint3dArray&, AcDbIntArray&) const {
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersect, AcGePoint3dArray&,
+                                               std::intptr_t, std::intptr_t) const {
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersect, const AcGePlane&,
+                                               AcGePoint3dArray&, std::intptr_t, std::intptr_t) const {
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
+  filer->writeHardPointerId(layer_);
+  filer->writeHardPointerId(linetype_);
+  filer->writeUInt32(color_.color());
+  filer->writeDouble(linetypeScale_);
+  filer->writeInt16(lineWeight_);
+  filer->writeUInt8(visibility_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
+  AcDbHardPointerId layer, linetype;
+  Adesk::UInt32 color = 0;
+  Adesk::Int16 weight = 0;
+  filer->readHardPointerId(&layer);
+  filer->readHardPointerId(&linetype);
+  filer->readUInt32(&color);
+  filer->readDouble(&linetypeScale_);
+  filer->readInt16(&weight);
+  filer->readUInt8(&visibility_);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  layer_ = layer;
+  linetype_ = linetype;
+  color_.setColor(color);
+  lineWeight_ = static_cast<AcDb::LineWeight>(weight);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased) {
+  return acdbOpenObject(entity, id, mode, openErased);
+}

@@ -1,0 +1,149 @@
+// AcDbEntity: an object with graphics: layer, colour, linetype, lineweight, visibility,
+// drawing, extents, transforms, grips, snaps and intersections.
+#pragma once
+
+#include "host/db/adesk.h"
+#include "host/db/dbdefs.h"
+#include "host/db/extents.h"
+#include "host/db/object.h"
+#include "host/ge/gearrays.h"
+#include "host/ge/matrix3d.h"
+#include "host/gi/color.h"
+#include "host/gi/drawable.h"
+
+class AcGePlane;
+typedef AcArray<int> AcDbIntArray;
+typedef AcArray<void*> AcDbVoidPtrArray;
+
+namespace AcDb {
+// Which release a drawing is saved for (the proxy graphics of saveAs).
+enum SaveType { kR12Save = 0, kR13Save = 1, kR14Save = 2, k2000Save = 3, k2004Save = 4,
+                k2007Save = 5, k2010Save = 6, k2013Save = 7, k2018Save = 8 };
+}  // namespace AcDb
+
+class AcDbEntity : public AcDbObject, public AcGiDrawable {
+public:
+  PXA_RX_DECLARE_MEMBERS(AcDbEntity);
+
+  AcDbEntity();
+  ~AcDbEntity() override;
+
+  // The block table record that owns the entity.
+  AcDbObjectId blockId() const { return ownerId(); }
+
+  // Common properties. Names handed out as wchar_t* are new copies: free them with delete[].
+  AcDbObjectId layerId() const;
+  wchar_t* layer() const;
+  std::wstring layerName() const;
+  // By name: the layer must exist in the entity's database (or the working one for a new entity).
+  Acad::ErrorStatus setLayer(const wchar_t* name, bool doSubents = true, bool allowHiddenLayer = false);
+  Acad::ErrorStatus setLayer(AcDbObjectId layer, bool doSubents = true, bool allowHiddenLayer = false);
+  AcCmColor color() const;
+  Acad::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
+  AcCmEntityColor entityColor() const { return color(); }
+  // 0 by block, 256 by layer, 1..255 an index.
+  Adesk::UInt16 colorIndex() const;
+  Acad::ErrorStatus setColorIndex(Adesk::UInt16 index, bool doSubents = true);
+  AcDbObjectId linetypeId() const;
+  wchar_t* linetype() const;
+  std::wstring linetypeName() const;
+  Acad::ErrorStatus setLinetype(const wchar_t* name, bool doSubents = true);
+  Acad::ErrorStatus setLinetype(AcDbObjectId linetype, bool doSubents = true);
+  double linetypeScale() const;
+  Acad::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
+  AcDb::LineWeight lineWeight() const;
+  Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight, bool doSubents = true);
+  AcDb::Visibility visibility() const;
+  Acad::ErrorStatus setVisibility(AcDb::Visibility visibility, bool doSubents = true);
+  // Takes the database's current layer, linetype, colour, scale and lineweight (the entity's
+  // own database, else `db`, else the working database).
+  void setDatabaseDefaults(AcDbDatabase* db = nullptr);
+  // Copies layer, colour, linetype, linetype scale, lineweight and visibility of another entity.
+  Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* other, bool doSubents = true);
+
+  // Drawing through the display's contexts; the sub* forms are what a class overrides.
+  std::uint32_t setAttributes(AcGiDrawableTraits* traits) override;
+  bool worldDraw(AcGiWorldDraw* mode) override;
+  void viewportDraw(AcGiViewportDraw* mode) override;
+  bool isPersistent() const override { return isDBRO(); }
+  // Draws the entity for proxy graphics when the drawing is saved.
+  virtual void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st);
+  // Prints the entity's description (LIST).
+  void list() const;
+  Acad::ErrorStatus highlight() const;
+  Acad::ErrorStatus unhighlight() const;
+  // The graphics changed: the entity's display and index are brought up to date on close.
+  void recordGraphicsModified(bool setModified = true);
+
+  // Geometry.
+  Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
+  Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform);
+  // A new entity (not in a database) transformed; the caller owns it.
+  Acad::ErrorStatus getTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const;
+  // New entities that together make up this one; the caller owns them.
+  Acad::ErrorStatus explode(AcDbVoidPtrArray& entities) const;
+  Acad::ErrorStatus getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                  AcDbIntArray& geomIds) const;
+  Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& points) const;
+  Acad::ErrorStatus moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
+                                   const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                   const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                   AcDbIntArray& geomIds) const;
+  Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                  AcGePoint3dArray& points, std::intptr_t thisGsMarker = 0,
+                                  std::intptr_t otherGsMarker = 0) const;
+  // Intersections of the two entities projected onto a plane, given back on this entity.
+  Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                  const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                  std::intptr_t thisGsMarker = 0,
+                                  std::intptr_t otherGsMarker = 0) const;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+  // The box last entered in the space's spatial index (float, rounded outwards).
+  struct IndexBox { float minX, minY, maxX, maxY; bool indexed; };
+  const IndexBox& indexBox() const { return indexBox_; }
+  void setIndexBox(const IndexBox& box) { indexBox_ = box; }
+
+protected:
+  virtual bool subWorldDraw(AcGiWorldDraw* mode);
+  virtual void subViewportDraw(AcGiViewportDraw* mode);
+  virtual void subList() const;
+  virtual Acad::ErrorStatus subHighlight() const;
+  virtual Acad::ErrorStatus subUnhighlight() const;
+  virtual Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const;
+  virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform);
+  virtual Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const;
+  virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const;
+  virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                             AcDbIntArray& geomIds) const;
+  virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  virtual Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const;
+  virtual Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  virtual Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
+                                              const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                              const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                              AcDbIntArray& geomIds) const;
+  virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                             AcGePoint3dArray& points, std::intptr_t thisGsMarker,
+                                             std::intptr_t otherGsMarker) const;
+  virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                             const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                             std::intptr_t thisGsMarker, std::intptr_t otherGsMarker) const;
+
+private:
+  AcDbObjectId layer_;
+  AcDbObjectId linetype_;
+  AcCmColor color_;
+  double linetypeScale_ = 1.0;
+  AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
+  std::uint8_t visibility_ = AcDb::kVisible;
+  IndexBox indexBox_{0, 0, 0, 0, false};
+};
+
+// Opens the entity of an id; eNotThatKindOfClass (nothing left open) for an object that is none.
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);

@@ -1,0 +1,321 @@
+#include "host/db/object.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/filer/bufferfiler.h"
+#include "host/db/filer/resbuf_filing.h"
+#include "host/db/stub.h"
+#include "host/rx/rxclass.h"
+
+PXA_RX_DEFINE_MEMBERS(AcDbObject, AcRxObject, 0, 0, 0, L"OBJECT", nullptr)
+
+namespace {
+void printReport(Acad::ErrorStatus, const wchar_t* message) {
+  std::fprintf(stderr, "%ls\n", message);
+}
+AcDbErrorReportHook gReportHook = &printReport;
+
+constexpr std::uint16_t kMaxReaders = 256;
+
+// Flags of the base record telling which optional parts follow.
+enum BaseParts : Adesk::UInt8 { kHasReactors = 1, kHasExtDict = 2, kHasXdata = 4 };
+}  // namespace
+
+AcDbErrorReportHook acdbSetErrorReportHook(AcDbErrorReportHook hook) {
+  AcDbErrorReportHook old = gReportHook;
+  gReportHook = hook ? hook : &printReport;
+  return old;
+}
+
+AcDbObject::AcDbObject() = default;
+
+AcDbObject::~AcDbObject() { acutRelRb(xdata_); }
+
+AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(stub_); }
+
+AcDbHandle AcDbObject::handle() const { return stub_ ? AcDbHandle(stub_->handle) : AcDbHandle(); }
+
+AcDbDatabase* AcDbObject::database() const { return stub_ ? stub_->database : nullptr; }
+
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(false, false); es != Acad::eOk) return es;
+  ownerId_ = owner;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::report(Acad::ErrorStatus es) const {
+  const AcRxClass* cls = isA();
+  std::wstring message = cls ? cls->name() : L"AcDbObject";
+  if (stub_) message += L" (" + AcDbHandle(stub_->handle).text() + L")";
+  message += L": ";
+  for (const char* p = Acad::errorStatusName(es); *p; ++p) message += static_cast<wchar_t>(*p);
+  gReportHook(es, message.c_str());
+  return es;
+}
+
+bool AcDbObject::isReadEnabled() const {
+  return mode_ == AcDb::kForRead || mode_ == AcDb::kForWrite || mode_ == AcDb::kForNotify;
+}
+bool AcDbObject::isWriteEnabled() const { return mode_ == AcDb::kForWrite; }
+bool AcDbObject::isNotifyEnabled() const { return mode_ == AcDb::kForNotify; }
+
+Acad::ErrorStatus AcDbObject::assertReadEnabled() const {
+  return isReadEnabled() ? Acad::eOk : report(Acad::eNotOpenForRead);
+}
+
+Acad::ErrorStatus AcDbObject::assertWriteEnabled(bool, bool recordModified) {
+  if (!isWriteEnabled()) return report(Acad::eNotOpenForWrite);
+  if (recordModified) modified_ = true;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::assertNotifyEnabled() const {
+  return mode_ != AcDb::kNotOpen ? Acad::eOk : report(Acad::eNotOpenForRead);
+}
+
+Acad::ErrorStatus AcDbObject::close() {
+  if (!stub_) return Acad::eNotInDatabase;
+  switch (mode_) {
+    case AcDb::kForRead:
+      if (--readers_ == 0) mode_ = AcDb::kNotOpen;
+      return Acad::eOk;
+    case AcDb::kForNotify:
+      mode_ = AcDb::kNotOpen;
+      return Acad::eOk;
+    case AcDb::kForWrite:
+      mode_ = AcDb::kNotOpen;
+      if (modified_) {
+        modified_ = false;
+        subClose();
+        stub_->database->objectChanged(this);
+        sendModified();
+      }
+      return Acad::eOk;
+    default:
+      return report(Acad::eNotOpenForRead);
+  }
+}
+
+Acad::ErrorStatus AcDbObject::upgradeOpen() {
+  if (mode_ == AcDb::kForWrite) return Acad::eWasOpenForWrite;
+  if (mode_ != AcDb::kForRead) return Acad::eNotOpenForRead;
+  if (readers_ > 1) return Acad::eWasOpenForRead;
+  mode_ = AcDb::kForWrite;
+  readers_ = 0;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen() {
+  if (mode_ != AcDb::kForWrite) return Acad::eWasNotOpenForWrite;
+  if (!stub_) return Acad::eNotInDatabase;
+  mode_ = AcDb::kForRead;
+  readers_ = 1;
+  if (modified_) {
+    modified_ = false;
+    stub_->database->objectChanged(this);
+    sendModified();
+  }
+  return Acad::eOk;
+}
+
+void AcDbObject::sendModified() {
+  if (!reactors_ || notifying_) return;
+  notifying_ = true;
+  // A copy: a reactor may detach itself while it is told.
+  std::vector<AcDbObjectId> reactors = *reactors_;
+  for (AcDbObjectId id : reactors) {
+    AcDbObject* reactor = nullptr;
+    if (acdbOpenAcDbObject(reactor, id, AcDb::kForNotify) != Acad::eOk) continue;
+    reactor->modified(this);
+    reactor->close();
+  }
+  notifying_ = false;
+}
+
+void AcDbObject::modified(const AcDbObject*) {}
+void AcDbObject::erased(const AcDbObject*, bool) {}
+void AcDbObject::goodbye(const AcDbObject*) {}
+
+Acad::ErrorStatus AcDbObject::subErase(bool) { return Acad::eOk; }
+
+Acad::ErrorStatus AcDbObject::erase(bool erasing) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!stub_) return Acad::eNotInDatabase;
+  if (stub_->erased == erasing) return Acad::eOk;
+  if (Acad::ErrorStatus es = subErase(erasing); es != Acad::eOk) return es;
+  stub_->erased = erasing;
+  stub_->database->objectErased(this, erasing);
+  if (reactors_) {
+    std::vector<AcDbObjectId> reactors = *reactors_;
+    for (AcDbObjectId id : reactors) {
+      AcDbObject* reactor = nullptr;
+      if (acdbOpenAcDbObject(reactor, id, AcDb::kForNotify) != Acad::eOk) continue;
+      reactor->erased(this, erasing);
+      reactor->close();
+    }
+  }
+  return Acad::eOk;
+}
+
+bool AcDbObject::isErased() const { return stub_ && stub_->erased; }
+
+Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!stub_) return Acad::eNoDatabase;
+  if (!extDict_.isNull() && !extDict_.isErased()) return Acad::eAlreadyInDb;
+  auto* dict = new AcDbDictionary;
+  AcDbObjectId id;
+  if (Acad::ErrorStatus es = stub_->database->addAcDbObject(id, dict); es != Acad::eOk) {
+    delete dict;
+    return es;
+  }
+  dict->setOwnerId(objectId());
+  dict->close();
+  extDict_ = id;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (extDict_.isNull()) return Acad::eOk;
+  AcDbDictionary* dict = nullptr;
+  if (Acad::ErrorStatus es = acdbOpenObject(dict, extDict_, AcDb::kForWrite); es != Acad::eOk)
+    return es;
+  if (dict->numEntries() > 0) {
+    dict->close();
+    return Acad::eContainerNotEmpty;
+  }
+  dict->erase();
+  dict->close();
+  extDict_.setNull();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::addPersistentReactor(AcDbObjectId reactor) {
+  if (reactor.isNull()) return Acad::eNullObjectId;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!reactors_) reactors_ = std::make_unique<std::vector<AcDbObjectId>>();
+  if (std::find(reactors_->begin(), reactors_->end(), reactor) == reactors_->end())
+    reactors_->push_back(reactor);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactor) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!reactors_) return Acad::eKeyNotFound;
+  auto it = std::find(reactors_->begin(), reactors_->end(), reactor);
+  if (it == reactors_->end()) return Acad::eKeyNotFound;
+  reactors_->erase(it);
+  if (reactors_->empty()) reactors_.reset();
+  return Acad::eOk;
+}
+
+bool AcDbObject::hasPersistentReactor(AcDbObjectId reactor) const {
+  return reactors_ && std::find(reactors_->begin(), reactors_->end(), reactor) != reactors_->end();
+}
+
+std::vector<AcDbObjectId> AcDbObject::getPersistentReactors() const {
+  return reactors_ ? *reactors_ : std::vector<AcDbObjectId>{};
+}
+
+Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  Adesk::UInt8 parts = (reactors_ ? kHasReactors : 0) | (extDict_.isNull() ? 0 : kHasExtDict) |
+                       (xdata_ ? kHasXdata : 0);
+  filer->writeUInt8(parts);
+  if (reactors_) {
+    filer->writeUInt32(static_cast<Adesk::UInt32>(reactors_->size()));
+    for (AcDbObjectId id : *reactors_) filer->writeSoftPointerId(id);
+  }
+  if (parts & kHasExtDict) filer->writeHardOwnershipId(extDict_);
+  if (xdata_) acdbWriteResbufChain(filer, xdata_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  Adesk::UInt8 parts = 0;
+  if (filer->readUInt8(&parts) != Acad::eOk) return filer->filerStatus();
+  reactors_.reset();
+  if (parts & kHasReactors) {
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+      AcDbSoftPointerId id;
+      if (filer->readSoftPointerId(&id) == Acad::eOk && !id.isNull()) {
+        if (!reactors_) reactors_ = std::make_unique<std::vector<AcDbObjectId>>();
+        reactors_->push_back(id);
+      }
+    }
+  }
+  extDict_.setNull();
+  if (parts & kHasExtDict) {
+    AcDbHardOwnershipId id;
+    if (filer->readHardOwnershipId(&id) == Acad::eOk) extDict_ = id;
+  }
+  acutRelRb(xdata_);
+  xdata_ = nullptr;
+  if (parts & kHasXdata) acdbReadResbufChain(filer, xdata_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler*) {
+  return assertWriteEnabled();
+}
+
+Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler*) const {
+  return assertReadEnabled();
+}
+
+Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
+  auto* source = AcDbObject::cast(other);
+  if (!source || source->isA() != isA()) return Acad::eWrongObjectType;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  std::vector<unsigned char> bytes;
+  AcDbBufferFiler out(bytes, AcDb::kCopyFiler, source->database());
+  if (Acad::ErrorStatus es = source->dwgOutFields(&out); es != Acad::eOk) return es;
+  AcDbBufferFiler in(bytes.data(), bytes.size(), AcDb::kCopyFiler, source->database());
+  if (Acad::ErrorStatus es = dwgInFields(&in); es != Acad::eOk) return es;
+  // A copy starts on its own: no extension dictionary, no reactors.
+  extDict_.setNull();
+  reactors_.reset();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased) {
+  object = nullptr;
+  if (id.isNull()) return Acad::eNullObjectId;
+  AcDbStub* stub = id.stub();
+  AcDbObject* obj = stub->object;
+  if (!obj) return Acad::eUnknownHandle;
+  if (stub->erased && !openErased) return Acad::eWasErased;
+  switch (mode) {
+    case AcDb::kForRead:
+      if (obj->mode_ == AcDb::kForWrite) return Acad::eWasOpenForWrite;
+      if (obj->mode_ == AcDb::kForNotify) return Acad::eWasOpenForNotify;
+      if (obj->readers_ >= kMaxReaders) return Acad::eAtMaxReaders;
+      obj->mode_ = AcDb::kForRead;
+      ++obj->readers_;
+      break;
+    case AcDb::kForWrite:
+      if (obj->mode_ == AcDb::kForWrite) return Acad::eWasOpenForWrite;
+      if (obj->mode_ == AcDb::kForRead) return Acad::eWasOpenForRead;
+      if (obj->mode_ == AcDb::kForNotify) return Acad::eWasOpenForNotify;
+      obj->mode_ = AcDb::kForWrite;
+      break;
+    case AcDb::kForNotify:
+      if (obj->mode_ != AcDb::kNotOpen) return obj->mode_ == AcDb::kForWrite ? Acad::eWasOpenForWrite
+                                                                            : Acad::eWasOpenForRead;
+      obj->mode_ = AcDb::kForNotify;
+      break;
+    default:
+      return Acad::eInvalidInput;
+  }
+  object = obj;
+  return Acad::eOk;
+}

@@ -1,0 +1,158 @@
+// AcDbObject: an object of a drawing database, opened and closed, filed, erased, owned.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/db/dbdefs.h"
+#include "host/db/objectid.h"
+#include "host/rx/resbuf.h"
+#include "host/rx/rxobject.h"
+#include "host/rx/status.h"
+
+class AcDbDatabase;
+class AcDbDictionary;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+
+class AcDbObject : public AcRxObject {
+public:
+  PXA_RX_DECLARE_MEMBERS(AcDbObject);
+
+  AcDbObject();
+  ~AcDbObject() override;
+  AcDbObject(const AcDbObject&) = delete;
+  AcDbObject& operator=(const AcDbObject&) = delete;
+
+  // Identity. A new object is in no database until it is added; then it has an id and handle.
+  AcDbObjectId objectId() const;
+  AcDbHandle handle() const;
+  void getAcDbHandle(AcDbHandle& handle) const { handle = this->handle(); }
+  AcDbDatabase* database() const;
+  bool isDBRO() const { return stub_ != nullptr; }  // database resident
+  AcDbObjectId ownerId() const { return ownerId_; }
+  Acad::ErrorStatus setOwnerId(AcDbObjectId owner);
+
+  // Open state. A new object counts as open for write until it is added and closed.
+  Acad::ErrorStatus close();
+  // Closes without the notifications of a change (the changes stay).
+  Acad::ErrorStatus cancel() { return close(); }
+  Acad::ErrorStatus upgradeOpen();
+  Acad::ErrorStatus downgradeOpen();
+  bool isReadEnabled() const;
+  bool isWriteEnabled() const;
+  bool isNotifyEnabled() const;
+  bool isModified() const { return modified_; }
+  AcDb::OpenMode openMode() const { return static_cast<AcDb::OpenMode>(mode_); }
+  // eOk when the object may be read, written or notified; otherwise the status, reported to
+  // the host's error report as well.
+  Acad::ErrorStatus assertReadEnabled() const;
+  Acad::ErrorStatus assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
+  Acad::ErrorStatus assertNotifyEnabled() const;
+
+  // Erasing marks the object; it stays until the drawing is saved without it.
+  Acad::ErrorStatus erase(bool erasing = true);
+  bool isErased() const;
+
+  // Extension dictionary: a dictionary the object owns for other applications' data.
+  AcDbObjectId extensionDictionary() const { return extDict_; }
+  Acad::ErrorStatus createExtensionDictionary();
+  // Removes an empty extension dictionary.
+  Acad::ErrorStatus releaseExtensionDictionary();
+
+  // Xdata: a chain of groups, each application's part starting with its 1001 group. The copy
+  // returned belongs to the caller (acutRelRb); null when there is none.
+  resbuf* xData(const wchar_t* regappName = nullptr) const;
+  // Replaces the xdata of every application in the chain (an application with only its 1001
+  // group loses its xdata); other applications keep theirs. The applications must be
+  // registered in the object's database.
+  Acad::ErrorStatus setXData(const resbuf* xdata);
+
+  // Persistent reactors: objects whose modified() runs when this object is closed after a change.
+  Acad::ErrorStatus addPersistentReactor(AcDbObjectId reactor);
+  Acad::ErrorStatus removePersistentReactor(AcDbObjectId reactor);
+  bool hasPersistentReactor(AcDbObjectId reactor) const;
+  std::vector<AcDbObjectId> getPersistentReactors() const;
+
+  // Notifications a reactor object receives about an object it is attached to.
+  virtual void modified(const AcDbObject* object);
+  virtual void erased(const AcDbObject* object, bool erasing = true);
+  virtual void goodbye(const AcDbObject* object);
+
+  // Filing. Each class files its base class first, then its own items.
+  virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+  virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+  virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+
+  // A copy through the filer: same class and contents, no id, no owner.
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+
+  // True for objects kept for a class that no loaded module knows.
+  virtual bool isAProxy() const { return false; }
+
+protected:
+  // A member read behind assertReadEnabled (a closed object gives `fallback`).
+  template <class T>
+  T readField(const T& field, const T& fallback = T()) const {
+    return assertReadEnabled() == Acad::eOk ? field : fallback;
+  }
+  // A member written behind assertWriteEnabled.
+  template <class T, class V>
+  Acad::ErrorStatus writeField(T& field, const V& value) {
+    Acad::ErrorStatus es = assertWriteEnabled();
+    if (es == Acad::eOk) field = value;
+    return es;
+  }
+
+  // Called when erase() changes the erased state; a refusal stops the erase.
+  virtual Acad::ErrorStatus subErase(bool erasing);
+  // Called by close() of an object that was opened for write.
+  virtual void subClose() {}
+
+private:
+  friend class AcDbDatabase;
+  friend class AcDbBlockTableRecord;
+  friend class AcDbDictionary;
+  friend Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
+
+  void sendModified();
+  Acad::ErrorStatus report(Acad::ErrorStatus es) const;
+
+  AcDbStub* stub_ = nullptr;
+  AcDbObjectId ownerId_;
+  AcDbObjectId extDict_;
+  resbuf* xdata_ = nullptr;
+  std::unique_ptr<std::vector<AcDbObjectId>> reactors_;
+  std::uint16_t readers_ = 0;
+  std::int8_t mode_ = AcDb::kForWrite;
+  bool modified_ = false;
+  bool notifying_ = false;
+};
+
+// Opens the object of an id: eNullObjectId, eWasErased (unless openErased), eWasOpenForWrite,
+// eWasOpenForRead, eWasOpenForNotify, eAtMaxReaders.
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
+
+// Opens the object of an id as a T; eNotThatKindOfClass (and nothing left open) for another kind.
+template <class T>
+Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased = false) {
+  object = nullptr;
+  AcDbObject* obj = nullptr;
+  Acad::ErrorStatus es = acdbOpenAcDbObject(obj, id, mode, openErased);
+  if (es != Acad::eOk) return es;
+  object = T::cast(obj);
+  if (!object) {
+    obj->close();
+    return Acad::eNotThatKindOfClass;
+  }
+  return Acad::eOk;
+}
+
+// The host's error report: where broken open protocols (writing an object opened for read)
+// are told. The default prints one line to standard error. Returns the previous hook.
+typedef void (*AcDbErrorReportHook)(Acad::ErrorStatus es, const wchar_t* message);
+AcDbErrorReportHook acdbSetErrorReportHook(AcDbErrorReportHook hook);
