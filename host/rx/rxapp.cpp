@@ -5,7 +5,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "host/ed/print.h"
@@ -15,6 +14,7 @@
 #include "host/rx/rxclass.h"
 #include "host/rx/rxdict.h"
 #include "host/win/codepage.h"
+#include "host/win/paths.h"
 
 PXA_RX_DEFINE_MEMBERS(AcRxDynamicLinker, AcRxObject, 0, 0, 0, nullptr, nullptr)
 
@@ -76,21 +76,6 @@ bool isRegularFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// The file of that path, or of the same name in another letter case (module names come from
-// a system whose file names ignore case).
-std::string existingFile(const std::string& path) {
-  if (isRegularFile(path)) return path;
-  size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-  std::wstring wanted = utf8ToWideLenient(path.substr(slash == std::string::npos ? 0 : slash + 1));
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (rxEqualNoCase(utf8ToWideLenient(entry.path().filename().string()), wanted) &&
-        isRegularFile(entry.path().string()))
-      return entry.path().string();
-  return {};
-}
-
 // The file a module name stands for: the name as a path, or beside the host library; a
 // Windows module extension (.arx, .dbx) looks for the .so of the same stem.
 std::string resolveModuleFile(const std::wstring& moduleName) {
@@ -106,10 +91,10 @@ std::string resolveModuleFile(const std::wstring& moduleName) {
   const bool hasFolder = name.find(L'/') != std::wstring::npos;
   const std::string folder = hostLibraryFolder();
   for (const std::wstring& candidate : candidates) {
-    std::string path = wideToUtf8(candidate);
-    if (!hasFolder) path = folder + "/" + path;
-    path = existingFile(path);
-    if (!path.empty()) {
+    std::wstring wanted = hasFolder ? candidate : utf8ToWideLenient(folder) + L"/" + candidate;
+    // Module names come from a system whose file names ignore case.
+    std::string path = nativePath(wanted.c_str());
+    if (isRegularFile(path)) {
       char real[PATH_MAX];
       return realpath(path.c_str(), real) ? std::string(real) : path;
     }

@@ -1,0 +1,62 @@
+#include "host/ed/findfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "host/ed/sysvars.h"
+#include "host/win/paths.h"
+
+namespace {
+
+std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+class FindFile : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root_ = std::string(PXA_BINARY_DIR) + "/findfile_test";
+    makeFolders(wide(root_ + "/support/fonts").c_str());
+    makeFolders(wide(root_ + "/drawing").c_str());
+    touch(root_ + "/support/fonts/HZTXT.SHX");
+    touch(root_ + "/drawing/acad.pat");
+    touch(root_ + "/support/acad.pat");
+    pxaAddSupportFolder(wide(root_ + "/support"));
+    pxaAddSupportFolder(wide(root_ + "/support"));  // once only
+  }
+  void TearDown() override { pxaResetSysVars(); }
+  static void touch(const std::string& path) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) std::fclose(f);
+  }
+  std::string root_;
+};
+
+}  // namespace
+
+TEST_F(FindFile, SearchesTheNameTheDrawingFolderThenTheSupportPath) {
+  wchar_t found[512];
+  ASSERT_EQ(acedFindFile(L"fonts\\hztxt.shx", found), RTNORM);
+  EXPECT_EQ(std::wstring(found), wide(root_ + "/support/fonts/HZTXT.SHX"));
+  ASSERT_EQ(acedFindFile(L"ACAD.PAT", found), RTNORM);
+  EXPECT_EQ(std::wstring(found), wide(root_ + "/support/acad.pat"));
+
+  std::wstring prefix = wide(root_ + "/drawing/");
+  resbuf rb{};
+  rb.restype = RTSTR;
+  rb.resval.rstring = prefix.data();
+  ASSERT_EQ(pxaSetSysVarInternal(L"DWGPREFIX", &rb), RTNORM);
+  ASSERT_EQ(acedFindFile(L"acad.pat", found), RTNORM);  // the drawing's folder comes first
+  EXPECT_EQ(std::wstring(found), wide(root_ + "/drawing/acad.pat"));
+
+  std::wstring absolute = wide(root_ + "/support/acad.pat");
+  ASSERT_EQ(acedFindFile(absolute.c_str(), found), RTNORM);
+  EXPECT_EQ(std::wstring(found), absolute);
+}
+
+TEST_F(FindFile, MissingFilesAndSmallBuffersFail) {
+  wchar_t found[512];
+  EXPECT_EQ(acedFindFile(L"nothere.lin", found), RTERROR);
+  EXPECT_EQ(acedFindFile(L"", found), RTERROR);
+  wchar_t tiny[4];
+  EXPECT_EQ(acedFindFile(L"acad.pat", tiny), RTERROR);
+}
