@@ -52,6 +52,7 @@ public:
   AcGeCircArc3d& transformBy(const AcGeMatrix3d& m) override;  // keeps a circle under similarities
   void evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const override;
   AcGePoint3d closestPointTo(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const override;
+  using AcGeCurve3d::closestPointTo;
   double paramOf(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const override;
   double length(double fromParam, double toParam, double tol = 1e-9) const override;
   using AcGeCurve3d::length;

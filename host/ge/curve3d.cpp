@@ -10,29 +10,7 @@
 
 using namespace ge_detail;
 
-namespace {
-struct KindParent { AcGe::EntityId kind, parent; };
-
-constexpr KindParent kKindParents[] = {
-  {AcGe::kCurve3d, AcGe::kEntity3d},       {AcGe::kLinearEnt3d, AcGe::kCurve3d},
-  {AcGe::kLine3d, AcGe::kLinearEnt3d},     {AcGe::kLineSeg3d, AcGe::kLinearEnt3d},
-  {AcGe::kRay3d, AcGe::kLinearEnt3d},      {AcGe::kCircArc3d, AcGe::kCurve3d},
-  {AcGe::kEllipArc3d, AcGe::kCurve3d},     {AcGe::kSplineEnt3d, AcGe::kCurve3d},
-  {AcGe::kNurbCurve3d, AcGe::kSplineEnt3d}, {AcGe::kPolyline3d, AcGe::kSplineEnt3d},
-  {AcGe::kCompositeCrv3d, AcGe::kCurve3d},  {AcGe::kPlanarEnt, AcGe::kEntity3d},
-  {AcGe::kPlane, AcGe::kPlanarEnt},
-};
-}  // namespace
-
-bool AcGeEntity3d::isKindOf(AcGe::EntityId kind) const {
-  for (AcGe::EntityId k = type();;) {
-    if (k == kind) return true;
-    const KindParent* row = std::find_if(std::begin(kKindParents), std::end(kKindParents),
-                                         [k](const KindParent& r) { return r.kind == k; });
-    if (row == std::end(kKindParents)) return false;
-    k = row->parent;
-  }
-}
+bool AcGeEntity3d::isKindOf(AcGe::EntityId kind) const { return ge_detail::kindIsA(type(), kind); }
 
 AcGeEntity3d& AcGeEntity3d::mirror(const AcGePlane& plane) { return transformBy(AcGeMatrix3d::mirroring(plane)); }
 

@@ -60,9 +60,10 @@ public:
   // The point and derivatives at param: the one thing every kind must provide.
   virtual void evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const = 0;
 
-protected:
-  // Parameters at which the curve may turn sharply (piece ends, knots); sampling includes them.
+  // Parameters at which the curve may turn sharply (ends, joints, knots); sampling includes them.
   virtual void getBreakParams(AcGeDoubleArray& params) const;
+
+protected:
   // Number of samples per smooth piece that a search starts from.
   virtual int samplesPerPiece() const { return 32; }
 };

@@ -14,6 +14,11 @@ enum EntityId {
 
 class AcGePlane;
 
+namespace ge_detail {
+// Whether an entity of one kind is also of another (its own kind or a base kind).
+bool kindIsA(AcGe::EntityId kind, AcGe::EntityId base);
+}  // namespace ge_detail
+
 // Base of the geometric entities of space: identity, copying and rigid or general transforms.
 class AcGeEntity3d {
 public:

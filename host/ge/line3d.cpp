@@ -37,11 +37,11 @@ bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& in
   double d = d1.dotProduct(r), e = d2.dotProduct(r);
   double den = a * c - b * b;
   double s = (b * e - c * d) / den, t = (a * e - b * d) / den;
-  AcGePoint3d p1 = origin_ + d1 * s, p2 = line.origin_ + d2 * t;
-  if (!p1.isEqualTo(p2, tol)) return false;
+  // The gap is measured as a vector: absolute points at survey coordinates are too coarse for it.
+  if ((r + d1 * s - d2 * t).length() > tol.equalPoint()) return false;
   if (!withinRange(interval(), s, tol.equalPoint() / std::sqrt(a))) return false;
   if (!withinRange(line.interval(), t, tol.equalPoint() / std::sqrt(c))) return false;
-  intPt = p1;
+  intPt = origin_ + d1 * s;
   return true;
 }
 

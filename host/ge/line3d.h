@@ -16,8 +16,10 @@ public:
   bool intersectWith(const AcGePlanarEnt& plane, AcGePoint3d& intPt, const AcGeTol& tol = AcGeContext::gTol) const;
 
   AcGePoint3d closestPointTo(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const override;
+  using AcGeCurve3d::closestPointTo;
   double paramOf(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const override;
   double length(double fromParam, double toParam, double tol = 1e-9) const override;
+  using AcGeCurve3d::length;
   void evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const override;
   AcGeLinearEnt3d& transformBy(const AcGeMatrix3d& m) override;
   bool isPlanar(AcGePlane& plane, const AcGeTol& tol = AcGeContext::gTol) const override;

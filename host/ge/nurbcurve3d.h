@@ -66,8 +66,9 @@ public:
   AcGeNurbCurve3d& transformBy(const AcGeMatrix3d& m) override;
   void evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const override;
 
-protected:
   void getBreakParams(AcGeDoubleArray& params) const override;
+
+protected:
   int samplesPerPiece() const override { return 16; }
 
 private:
