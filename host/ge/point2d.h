@@ -8,7 +8,7 @@ public:
   double x = 0, y = 0;
 
   AcGePoint2d() = default;
-  AcGePoint2d(double ax, double ay) : x(ax), y(ay) {}
+  constexpr AcGePoint2d(double ax, double ay) : x(ax), y(ay) {}
 
   static const AcGePoint2d kOrigin;
 

@@ -11,7 +11,7 @@ public:
   double x = 0, y = 0, z = 0;
 
   AcGePoint3d() = default;
-  AcGePoint3d(double ax, double ay, double az) : x(ax), y(ay), z(az) {}
+  constexpr AcGePoint3d(double ax, double ay, double az) : x(ax), y(ay), z(az) {}
 
   static const AcGePoint3d kOrigin;
 

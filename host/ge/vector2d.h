@@ -10,7 +10,7 @@ public:
   double x = 0, y = 0;
 
   AcGeVector2d() = default;
-  AcGeVector2d(double ax, double ay) : x(ax), y(ay) {}
+  constexpr AcGeVector2d(double ax, double ay) : x(ax), y(ay) {}
 
   static const AcGeVector2d kIdentity;  // the zero vector
   static const AcGeVector2d kXAxis;

@@ -11,7 +11,7 @@ public:
   double x = 0, y = 0, z = 0;
 
   AcGeVector3d() = default;
-  AcGeVector3d(double ax, double ay, double az) : x(ax), y(ay), z(az) {}
+  constexpr AcGeVector3d(double ax, double ay, double az) : x(ax), y(ay), z(az) {}
 
   static const AcGeVector3d kIdentity;  // the zero vector
   static const AcGeVector3d kXAxis;
