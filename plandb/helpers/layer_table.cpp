@@ -1,0 +1,92 @@
+#include "plandb/helpers/layers.h"
+
+#include "host/win/archive.h"
+#include "host/win/file.h"
+#include "plandb/helpers/process_state.h"
+#include "plandb/helpers/registry_folders.h"
+
+namespace {
+
+constexpr const wchar_t* kLayerFile = L"layerParm.dat";
+constexpr const wchar_t* kDefaultLinetype = L"CONTINUOUS";
+constexpr unsigned long kDefaultColour = 7;
+
+// Columns of a row in the flat list of strings.
+enum Column { kKey = 0, kLayer = 1, kLinetype = 2, kColumns = 3 };
+
+// The cache is read while it is empty or out of step with itself; once it holds rows it stays.
+void fillCache() {
+  plandb::ProcessState& state = plandb::processState();
+  const int rows = state.layerRows.GetSize() / kColumns;
+  if (rows != 0 && rows == state.layerColours.GetSize()) return;
+  M_ReadLayFile(state.layerRows, state.layerColours);
+}
+
+// Index of the first row whose column matches the text without regard to case, or -1.
+int findRow(Column column, const CString& text) {
+  fillCache();
+  const plandb::ProcessState& state = plandb::processState();
+  const int rows = state.layerRows.GetSize() / kColumns;
+  for (int row = 0; row < rows; ++row)
+    if (state.layerRows[row * kColumns + column].CompareNoCase(text) == 0) return row;
+  return -1;
+}
+
+const CString& cell(int row, Column column) {
+  return plandb::processState().layerRows[row * kColumns + column];
+}
+
+}  // namespace
+
+int M_ReadLayFile(CStringArray& rows, CDWordArray& colours) {
+  rows.RemoveAll();
+  colours.RemoveAll();
+  CString folder;
+  M_GetPxaDataDir(folder);
+  CFile file;
+  if (!file.Open(folder + kLayerFile, CFile::modeRead)) return 0;
+  CArchive ar(&file, CArchive::load);
+  int count = 0;
+  ar >> count;
+  // A damaged file keeps the whole rows read before the damage.
+  for (int i = 0; i < count && ar.ok(); ++i) {
+    CString key, layer, linetype;
+    DWORD colour = 0;
+    ar >> key >> layer >> linetype >> colour;
+    if (!ar.ok()) break;
+    rows.Add(key);
+    rows.Add(layer);
+    rows.Add(linetype);
+    colours.Add(colour);
+  }
+  return colours.GetSize() > 0 ? 1 : 0;
+}
+
+int M_GetLayTxtClrTyp(CString key, CString& layer, CString& linetype, unsigned long& colour) {
+  layer = key;
+  linetype = kDefaultLinetype;
+  colour = kDefaultColour;
+  const int row = findRow(kKey, key);
+  if (row < 0) return 0;
+  layer = cell(row, kLayer);
+  linetype = cell(row, kLinetype);
+  colour = plandb::processState().layerColours[row];
+  return 1;
+}
+
+int M_GetOldLayTxtClrTyp(CString layer, CString& key, CString& linetype, unsigned long& colour) {
+  key = layer;
+  linetype = kDefaultLinetype;
+  colour = kDefaultColour;
+  const int row = findRow(kLayer, layer);
+  if (row < 0) return 0;
+  key = cell(row, kKey);
+  linetype = cell(row, kLinetype);
+  colour = plandb::processState().layerColours[row];
+  return 1;
+}
+
+CString M_GetOldLayerText(CString layer) {
+  const int row = findRow(kLayer, layer);
+  return row < 0 ? layer : cell(row, kKey);
+}
