@@ -12,7 +12,7 @@
 namespace {
 
 // One conversion of a format: %[flags][width][.precision][length]conversion.
-struct Spec {
+struct Directive {
   std::wstring flags;
   int width = -1;
   int precision = -1;
@@ -31,8 +31,8 @@ int readNumber(const wchar_t*& p) {
   return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
 
-// Reads the spec after '%'; leaves p after the conversion character.
-void readSpec(const wchar_t*& p, va_list& args, Spec& s) {
+// Reads the directive after '%'; leaves p after the conversion character.
+void readDirective(const wchar_t*& p, va_list& args, Directive& s) {
   while (isFlag(*p)) s.flags += *p++;
   if (*p == L'*') {
     ++p;
@@ -68,10 +68,10 @@ void readSpec(const wchar_t*& p, va_list& args, Spec& s) {
   if (*p) ++p;
 }
 
-bool hasFlag(const Spec& s, wchar_t f) { return s.flags.find(f) != std::wstring::npos; }
+bool hasFlag(const Directive& s, wchar_t f) { return s.flags.find(f) != std::wstring::npos; }
 
 // Text conversions: cut to the precision, pad to the width.
-void appendText(std::wstring& out, const Spec& s, std::wstring_view text) {
+void appendText(std::wstring& out, const Directive& s, std::wstring_view text) {
   if (s.precision >= 0 && text.size() > static_cast<size_t>(s.precision))
     text = text.substr(0, s.precision);
   size_t pad = s.width > 0 && static_cast<size_t>(s.width) > text.size() ? s.width - text.size() : 0;
@@ -82,7 +82,7 @@ void appendText(std::wstring& out, const Spec& s, std::wstring_view text) {
 
 // Numbers: rendered by the C library from a one-conversion format.
 template <class T>
-bool appendNumber(std::wstring& out, const Spec& s, const wchar_t* length, T value) {
+bool appendNumber(std::wstring& out, const Directive& s, const wchar_t* length, T value) {
   std::wstring one = L"%" + s.flags;
   if (s.width >= 0) one += std::to_wstring(s.width);
   if (s.precision >= 0) one += L"." + std::to_wstring(s.precision);
@@ -103,11 +103,11 @@ bool appendNumber(std::wstring& out, const Spec& s, const wchar_t* length, T val
   return true;
 }
 
-bool isWideLength(const Spec& s) { return s.length == L"l" || s.length == L"w"; }
-bool isNarrowLength(const Spec& s) { return s.length == L"h" || s.length == L"hh"; }
+bool isWideLength(const Directive& s) { return s.length == L"l" || s.length == L"w"; }
+bool isNarrowLength(const Directive& s) { return s.length == L"h" || s.length == L"hh"; }
 
 // long is 32 bits in the framework's formats, as LONG is here: %ld takes an int.
-bool appendSigned(std::wstring& out, const Spec& s, va_list& args) {
+bool appendSigned(std::wstring& out, const Directive& s, va_list& args) {
   const std::wstring& l = s.length;
   if (l == L"l") return appendNumber(out, s, L"", va_arg(args, int));
   if (l == L"ll" || l == L"I64") return appendNumber(out, s, L"ll", va_arg(args, long long));
@@ -118,7 +118,7 @@ bool appendSigned(std::wstring& out, const Spec& s, va_list& args) {
   return appendNumber(out, s, L"", va_arg(args, int));
 }
 
-bool appendUnsigned(std::wstring& out, const Spec& s, va_list& args) {
+bool appendUnsigned(std::wstring& out, const Directive& s, va_list& args) {
   const std::wstring& l = s.length;
   if (l == L"l") return appendNumber(out, s, L"", va_arg(args, unsigned int));
   if (l == L"ll" || l == L"I64") return appendNumber(out, s, L"ll", va_arg(args, unsigned long long));
@@ -129,12 +129,12 @@ bool appendUnsigned(std::wstring& out, const Spec& s, va_list& args) {
   return appendNumber(out, s, L"", va_arg(args, unsigned int));
 }
 
-bool appendReal(std::wstring& out, const Spec& s, va_list& args) {
+bool appendReal(std::wstring& out, const Directive& s, va_list& args) {
   if (s.length == L"L") return appendNumber(out, s, L"L", va_arg(args, long double));
   return appendNumber(out, s, L"", va_arg(args, double));
 }
 
-void appendString(std::wstring& out, const Spec& s, va_list& args) {
+void appendString(std::wstring& out, const Directive& s, va_list& args) {
   bool narrow = s.conversion == L'S' ? !isWideLength(s) : isNarrowLength(s);
   if (narrow) {
     const char* text = va_arg(args, const char*);
@@ -145,16 +145,16 @@ void appendString(std::wstring& out, const Spec& s, va_list& args) {
   }
 }
 
-void appendChar(std::wstring& out, const Spec& s, va_list& args) {
+void appendChar(std::wstring& out, const Directive& s, va_list& args) {
   bool narrow = s.conversion == L'C' ? !isWideLength(s) : isNarrowLength(s);
   int value = va_arg(args, int);
   wchar_t c = narrow ? static_cast<wchar_t>(static_cast<unsigned char>(value)) : static_cast<wchar_t>(value);
-  Spec text = s;
+  Directive text = s;
   text.precision = -1;
   appendText(out, text, std::wstring_view(&c, 1));
 }
 
-bool appendConversion(std::wstring& out, const Spec& s, va_list& args) {
+bool appendConversion(std::wstring& out, const Directive& s, va_list& args) {
   switch (s.conversion) {
     case L'd': case L'i':
       return appendSigned(out, s, args);
@@ -198,12 +198,12 @@ std::wstring formatWideV(const wchar_t* format, va_list args) {
       out += *p++;
       continue;
     }
-    const wchar_t* specStart = p - 1;
-    Spec s;
-    readSpec(p, ap, s);
+    const wchar_t* directiveStart = p - 1;
+    Directive s;
+    readDirective(p, ap, s);
     // An unknown conversion (a lone % included) stands in the text as written.
     if (!s.conversion || !std::wcschr(L"diuoxXfFeEgGaAsScCpn", s.conversion))
-      out.append(specStart, p);
+      out.append(directiveStart, p);
     else
       ok = appendConversion(out, s, ap);
   }
