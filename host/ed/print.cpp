@@ -27,7 +27,7 @@ void pxaPrintText(const std::wstring& text) {
   if (currentSink()) currentSink()(text); else writeToStdout(text);
 }
 
-int acutPrintf(const wchar_t* format, ...) {
+int acutPrintfRaw(const wchar_t* format, ...) {
   if (!format) return RTERROR;
   va_list args;
   va_start(args, format);

@@ -4,9 +4,13 @@
 #include <functional>
 #include <string>
 
-// Prints formatted wide text on the command line (%s is wide text, as everywhere in the host).
-// RTNORM.
-int acutPrintf(const wchar_t* format, ...);
+#include "host/win/cstring.h"
+
+// Prints formatted wide text on the command line (%s is wide text, as everywhere in the host;
+// CString and std::wstring arguments pass as their text). RTNORM.
+template <class... Args> int acutPrintf(const wchar_t* format, const Args&... args);
+// The same with the arguments as C passes them.
+int acutPrintfRaw(const wchar_t* format, ...);
 // Prints text as it is (prompts, echoed answers).
 void pxaPrintText(const std::wstring& text);
 
@@ -29,3 +33,7 @@ private:
   std::wstring text_;
   PxaOutputSink previous_;
 };
+
+template <class... Args> int acutPrintf(const wchar_t* format, const Args&... args) {
+  return acutPrintfRaw(format, cstring_detail::passable(args)...);
+}
