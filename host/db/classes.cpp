@@ -3,6 +3,7 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entity.h"
+#include "host/db/proxy.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/xrecord.h"
 #include "host/rx/rxdict.h"
@@ -23,6 +24,7 @@ void registerDatabaseClasses() {
     &AcDbViewportTable::rxInit, &AcDbViewportTableRecord::rxInit,
     &AcDbUCSTable::rxInit, &AcDbUCSTableRecord::rxInit,
     &AcDbDimStyleTable::rxInit, &AcDbDimStyleTableRecord::rxInit,
+    &AcDbProxyObject::rxInit, &AcDbProxyEnt::rxInit,
   };
   for (auto init : kInits) init();
 }

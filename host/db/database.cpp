@@ -5,6 +5,8 @@
 #include "host/db/blocktable.h"
 #include "host/db/dictionary.h"
 #include "host/db/entity.h"
+#include "host/db/filer/drawingfile.h"
+#include "host/db/filer/dwgfiler.h"
 #include "host/db/hostappservices.h"
 #include "host/db/stub.h"
 #include "host/db/symbolrecords.h"
@@ -41,11 +43,131 @@ AcDbDatabase::~AcDbDatabase() {
   if (acdbHostApplicationServices()->workingDatabase() == this)
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   liveDatabases().erase(serial_);
+  clearAll();
+}
+
+void AcDbDatabase::clearAll() {
   for (AcDbStub& stub : stubs_) {
     delete stub.object;
     stub.object = nullptr;
     stub.database = nullptr;
   }
+  stubs_.clear();
+  byHandle_.clear();
+  handseed_ = 1;
+  for (AcDbObjectId& id : tables_) id.setNull();
+  namedObjects_ = modelSpace_ = paperSpace_ = layerZero_ = byLayer_ = byBlock_ = continuous_ =
+      AcDbObjectId::kNull;
+  header_ = Header();
+}
+
+void AcDbDatabase::rebuildIndexes() {
+  auto* blocks = AcDbBlockTable::cast(acdbObjectOf(tables_[kBlocks]));
+  if (!blocks) return;
+  for (AcDbObjectId id : blocks->recordIds())
+    if (auto* block = AcDbBlockTableRecord::cast(acdbObjectOf(id))) block->rebuildIndex();
+}
+
+// ---- files
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const wchar_t* fileName) {
+  fileError_.clear();
+  if (!fileName || !*fileName) {
+    fileError_ = L"No file name was given.";
+    return Acad::eInvalidInput;
+  }
+  if (!stubs_.empty()) {
+    fileError_ = L"A drawing can only be read into an empty database.";
+    return Acad::eNotApplicable;
+  }
+  Acad::ErrorStatus es = AcDbDrawingFileReader(this).read(fileName, fileError_);
+  if (es == Acad::eOk) fileName_ = fileName;
+  return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const wchar_t* fileName) {
+  fileError_.clear();
+  if (!fileName || !*fileName) {
+    fileError_ = L"No file name was given.";
+    return Acad::eInvalidInput;
+  }
+  Acad::ErrorStatus es = AcDbDrawingFileWriter(this).write(fileName, fileError_);
+  if (es == Acad::eOk) fileName_ = fileName;
+  return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::save() {
+  if (fileName_.empty()) {
+    fileError_ = L"The drawing has no file name yet.";
+    return Acad::eNotApplicable;
+  }
+  std::wstring name = fileName_;
+  return saveAs(name.c_str());
+}
+
+Acad::ErrorStatus AcDbDatabase::dwgOutHeader(AcDbDwgFiler* filer) const {
+  filer->writeUInt64(handseed_);
+  for (AcDbObjectId id : tables_) filer->writeHardOwnershipId(id);
+  filer->writeHardOwnershipId(namedObjects_);
+  const Header& h = header_;
+  filer->writeBoolean(h.tilemode);
+  filer->writeInt16(h.cvport);
+  filer->writeHardPointerId(h.clayer);
+  filer->writeHardPointerId(h.celtype);
+  filer->writeHardPointerId(h.textstyle);
+  filer->writeHardPointerId(h.dimstyle);
+  filer->writeUInt32(h.cecolor.color());
+  filer->writeDouble(h.celtscale);
+  filer->writeDouble(h.ltscale);
+  filer->writeDouble(h.textsize);
+  filer->writeDouble(h.plinewid);
+  filer->writeDouble(h.pdsize);
+  filer->writeInt16(h.celweight);
+  filer->writeBoolean(h.plinegen);
+  filer->writeInt16(h.pdmode);
+  filer->writePoint3d(h.insbase);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDatabase::dwgInHeader(AcDbDwgFiler* filer) {
+  Adesk::UInt64 seed = 0;
+  filer->readUInt64(&seed);
+  for (AcDbObjectId& id : tables_) {
+    AcDbHardOwnershipId table;
+    filer->readHardOwnershipId(&table);
+    id = table;
+  }
+  AcDbHardOwnershipId nod;
+  filer->readHardOwnershipId(&nod);
+  namedObjects_ = nod;
+  Header& h = header_;
+  AcDbHardPointerId clayer, celtype, textstyle, dimstyle;
+  Adesk::UInt32 color = 0;
+  Adesk::Int16 weight = 0;
+  filer->readBoolean(&h.tilemode);
+  filer->readInt16(&h.cvport);
+  filer->readHardPointerId(&clayer);
+  filer->readHardPointerId(&celtype);
+  filer->readHardPointerId(&textstyle);
+  filer->readHardPointerId(&dimstyle);
+  filer->readUInt32(&color);
+  filer->readDouble(&h.celtscale);
+  filer->readDouble(&h.ltscale);
+  filer->readDouble(&h.textsize);
+  filer->readDouble(&h.plinewid);
+  filer->readDouble(&h.pdsize);
+  filer->readInt16(&weight);
+  filer->readBoolean(&h.plinegen);
+  filer->readInt16(&h.pdmode);
+  filer->readPoint3d(&h.insbase);
+  h.clayer = clayer;
+  h.celtype = celtype;
+  h.textstyle = textstyle;
+  h.dimstyle = dimstyle;
+  h.cecolor.setColor(color);
+  h.celweight = static_cast<AcDb::LineWeight>(weight);
+  if (seed > handseed_) handseed_ = seed;
+  return filer->filerStatus();
 }
 
 AcDbStub* AcDbDatabase::newStub(std::uint64_t handle) {

@@ -29,6 +29,7 @@ class AcDbViewTable;
 class AcDbUCSTable;
 class AcDbViewportTable;
 class AcDbDimStyleTable;
+class AcDbDwgFiler;
 
 std::uint64_t acdbSerialOfDatabase(const AcDbDatabase* db);
 
@@ -177,6 +178,13 @@ private:
   template <class T> Acad::ErrorStatus openTableAs(TableIndex index, T*& table, AcDb::OpenMode mode);
   // Finds the standard records after a drawing was read.
   void findStandardRecords();
+  // The header variables and the table ids as one record of the drawing file.
+  Acad::ErrorStatus dwgOutHeader(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus dwgInHeader(AcDbDwgFiler* filer);
+  // Deletes every object and id (a failed read leaves the database empty).
+  void clearAll();
+  // Brings every block's spatial index up to date after reading.
+  void rebuildIndexes();
 
   std::deque<AcDbStub> stubs_;
   std::unordered_map<std::uint64_t, AcDbStub*> byHandle_;

@@ -115,6 +115,8 @@ private:
   friend class AcDbDatabase;
   friend class AcDbBlockTableRecord;
   friend class AcDbDictionary;
+  friend class AcDbDrawingFileReader;
+  friend class AcDbDrawingFileWriter;
   friend Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
 
   void sendModified();

@@ -1,6 +1,9 @@
 #include "host/db/filer/dwgfiler.h"
 
 #include <cstring>
+#include <cwchar>
+
+#include "host/win/codepage.h"
 
 const char* acdbDwgItemTypeName(AcDbDwgItemType type) {
   static constexpr const char* kNames[] = {
@@ -104,49 +107,6 @@ Acad::ErrorStatus AcDbDwgFiler::writeScale3d(const AcGeScale3d& v) {
   return writeFixed(AcDbDwgItemType::kScale3d, &d, sizeof d);
 }
 
-namespace {
-// Strings travel as UTF-8.
-void appendUtf8(std::string& out, const wchar_t* text) {
-  for (const wchar_t* p = text; *p; ++p) {
-    auto c = static_cast<std::uint32_t>(*p);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | c >> 6);
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | c >> 12);
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18 & 0x07));
-      out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-}
-
-// Decodes UTF-8; false on a malformed or cut sequence.
-bool decodeUtf8(const unsigned char* p, std::size_t n, std::wstring& out) {
-  out.clear();
-  out.reserve(n);
-  for (std::size_t i = 0; i < n;) {
-    std::uint32_t c = p[i];
-    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2
-              : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + extra >= n + (extra == 0)) return false;
-    if (extra > 0) c &= 0x3Fu >> extra;
-    for (int k = 1; k <= extra; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-      c = c << 6 | (p[i + k] & 0x3F);
-    }
-    out += static_cast<wchar_t>(c);
-    i += 1 + extra;
-  }
-  return true;
-}
-}  // namespace
 
 Acad::ErrorStatus AcDbDwgFiler::readString(std::wstring* v) {
   if (status_ != Acad::eOk) return status_;
@@ -154,7 +114,8 @@ Acad::ErrorStatus AcDbDwgFiler::readString(std::wstring* v) {
   if (Acad::ErrorStatus es = getSizedItem(AcDbDwgItemType::kString, bytes); es != Acad::eOk)
     return fail(es);
   std::wstring text;
-  if (!decodeUtf8(bytes.data(), bytes.size(), text)) return fail(Acad::eDwgObjectImproperlyRead);
+  std::string_view utf8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!utf8ToWide(utf8, text)) return fail(Acad::eDwgObjectImproperlyRead);
   *v = std::move(text);
   return Acad::eOk;
 }
@@ -170,8 +131,8 @@ Acad::ErrorStatus AcDbDwgFiler::readString(wchar_t** v) {
 
 Acad::ErrorStatus AcDbDwgFiler::writeString(const wchar_t* v) {
   if (status_ != Acad::eOk) return status_;
-  std::string utf8;
-  appendUtf8(utf8, v ? v : L"");
+  // Strings travel as UTF-8.
+  std::string utf8 = wideToUtf8(v ? v : L"");
   return putSizedItem(AcDbDwgItemType::kString, utf8.data(), utf8.size());
 }
 

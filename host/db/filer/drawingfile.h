@@ -1,0 +1,45 @@
+// The drawing file: a header (magic, format version, payload size, checksum), then the
+// database header, the class table and every live object as handle, owner, class and record.
+// Numbers are little-endian; records are typed filer items.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/rx/status.h"
+
+class AcDbDatabase;
+
+namespace AcDbDrawingFile {
+constexpr char kMagic[8] = {'P', 'X', 'A', 'D', 'W', 'G', '\r', '\n'};
+constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::size_t kHeaderSize = 32;  // magic, version, reserved, payload size, checksum, 0
+constexpr std::size_t kObjectFrameSize = 24;  // handle, owner, class index, record length
+
+// CRC-32 of the bytes.
+std::uint32_t checksum(const unsigned char* data, std::size_t size);
+}  // namespace AcDbDrawingFile
+
+// Writes a database to a drawing file through a temporary file renamed over the target.
+class AcDbDrawingFileWriter {
+public:
+  explicit AcDbDrawingFileWriter(AcDbDatabase* db) : db_(db) {}
+  // The whole file's bytes.
+  Acad::ErrorStatus encode(std::vector<unsigned char>& bytes, std::wstring& error);
+  Acad::ErrorStatus write(const wchar_t* fileName, std::wstring& error);
+
+private:
+  AcDbDatabase* db_;
+};
+
+// Reads a drawing file into an empty database; on failure the database is left empty.
+class AcDbDrawingFileReader {
+public:
+  explicit AcDbDrawingFileReader(AcDbDatabase* db) : db_(db) {}
+  Acad::ErrorStatus read(const wchar_t* fileName, std::wstring& error);
+  Acad::ErrorStatus decode(const unsigned char* data, std::size_t size, std::wstring& error);
+
+private:
+  AcDbDatabase* db_;
+};

@@ -1,0 +1,479 @@
+// The drawing file: save, load and save again to the same bytes; proxies; damaged files.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/filer/bufferfiler.h"
+#include "host/db/filer/drawingfile.h"
+#include "host/db/filer/dwgfiler.h"
+#include "host/db/opened.h"
+#include "host/db/proxy.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/xrecord.h"
+#include "host/rx/rxclass.h"
+
+namespace fs = std::filesystem;
+
+// A custom entity filing a version first, as the system's entities do.
+class TestParcel : public AcDbEntity {
+public:
+  PXA_RX_DECLARE_MEMBERS(TestParcel);
+  static inline Adesk::UInt16 writeVersion = 2;
+  static constexpr Adesk::UInt16 kReadVersion = 2;
+  static inline bool failWriting = false;
+
+  std::wstring code;
+  AcGePoint3d base;
+  AcDbHardPointerId style;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+    if (failWriting) return Acad::eFilerError;
+    filer->writeUInt16(writeVersion);
+    filer->writeString(code);
+    filer->writePoint3d(base);
+    filer->writeHardPointerId(style);
+    return filer->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+    Adesk::UInt16 version = 0;
+    filer->readUInt16(&version);
+    if (version > kReadVersion) return Acad::eMakeMeProxy;
+    filer->readString(&code);
+    filer->readPoint3d(&base);
+    filer->readHardPointerId(&style);
+    return filer->filerStatus();
+  }
+
+protected:
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override {
+    extents.addPoint(base);
+    return Acad::eOk;
+  }
+};
+PXA_RX_DEFINE_MEMBERS(TestParcel, AcDbEntity, 29, 63, 3071, L"TEST_PARCEL", L"TESTAPP")
+
+// An object class that the reading side does not know.
+class TestGhost : public AcDbObject {
+public:
+  PXA_RX_DECLARE_MEMBERS(TestGhost);
+  double factor = 1.0;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
+    filer->writeDouble(factor);
+    return filer->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
+    filer->readDouble(&factor);
+    return filer->filerStatus();
+  }
+};
+PXA_RX_DEFINE_MEMBERS(TestGhost, AcDbObject, 29, 63, 0, L"TEST_GHOST", L"TESTAPP")
+
+namespace {
+
+std::vector<unsigned char> fileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+template <class Table, class Record>
+AcDbObjectId addRecord(AcDbObjectId tableId, const wchar_t* name, void (*fill)(Record*) = nullptr) {
+  Opened<Table> table(tableId, AcDb::kForWrite);
+  auto* record = new Record;
+  record->setName(name);
+  if (fill) fill(record);
+  AcDbObjectId id;
+  EXPECT_EQ(table->add(id, record), Acad::eOk);
+  record->close();
+  return id;
+}
+
+AcDbObjectId append(AcDbObjectId space, AcDbEntity* entity) {
+  Opened<AcDbBlockTableRecord> block(space, AcDb::kForWrite);
+  AcDbObjectId id;
+  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  return id;
+}
+
+class DrawingFile : public ::testing::Test {
+protected:
+  void SetUp() override {
+    static bool registered = false;
+    if (!registered) {
+      TestParcel::rxInit();
+      acrxBuildClassHierarchy();
+      registered = true;
+    }
+    TestParcel::writeVersion = 2;
+    TestParcel::failWriting = false;
+    dir = fs::temp_directory_path() / ("pxa_drawing_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // A drawing with records of every table, a block, dictionaries, an xrecord, xdata,
+  // an extension dictionary and custom entities pointing at records.
+  void fill(AcDbDatabase& db) {
+    AcDbObjectId dashed = addRecord<AcDbLinetypeTable, AcDbLinetypeTableRecord>(
+        db.linetypeTableId(), L"DASHED", [](AcDbLinetypeTableRecord* r) {
+          r->setComments(L"__ __ __");
+          r->setNumDashes(2);
+          r->setDashLengthAt(0, 0.5);
+          r->setDashLengthAt(1, -0.25);
+          r->setPatternLength(0.75);
+        });
+    AcDbObjectId layer = addRecord<AcDbLayerTable, AcDbLayerTableRecord>(
+        db.layerTableId(), L"YD-R2", [](AcDbLayerTableRecord* r) {
+          AcCmColor c;
+          c.setRGB(220, 220, 220);
+          r->setColor(c);
+          r->setIsLocked(true);
+        });
+    {
+      Opened<AcDbLayerTableRecord> r(layer, AcDb::kForWrite);
+      r->setLinetypeObjectId(dashed);
+    }
+    AcDbObjectId style = addRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(
+        db.textStyleTableId(), L"黑体", [](AcDbTextStyleTableRecord* r) {
+          r->setFont(L"黑体", false, false, 134, 2);
+          r->setXScale(0.8);
+        });
+    addRecord<AcDbRegAppTable, AcDbRegAppTableRecord>(db.regAppTableId(), L"PXA");
+    addRecord<AcDbViewTable, AcDbViewTableRecord>(db.viewTableId(), L"PLAN",
+                                                  [](AcDbViewTableRecord* r) { r->setHeight(500); });
+    addRecord<AcDbUCSTable, AcDbUCSTableRecord>(db.UCSTableId(), L"SITE",
+                                                [](AcDbUCSTableRecord* r) { r->setOrigin({10, 20, 0}); });
+    addRecord<AcDbViewportTable, AcDbViewportTableRecord>(db.viewportTableId(), L"LEFT");
+    addRecord<AcDbDimStyleTable, AcDbDimStyleTableRecord>(db.dimStyleTableId(), L"PXA");
+    AcDbObjectId block = addRecord<AcDbBlockTable, AcDbBlockTableRecord>(
+        db.blockTableId(), L"指标块", [](AcDbBlockTableRecord* r) { r->setOrigin({1, 1, 0}); });
+    auto* inBlock = new TestParcel;
+    inBlock->code = L"in block";
+    append(block, inBlock);
+
+    auto* parcel = new TestParcel;
+    parcel->code = L"R2";
+    parcel->base = {100, 200, 0};
+    parcel->style = style;
+    parcel->setLayer(layer);
+    parcel->setColorIndex(3);
+    AcDbObjectId parcelId = append(db.modelSpaceId(), parcel);
+    {
+      Opened<TestParcel> p(parcelId, AcDb::kForWrite);
+      resbuf* xdata = acutBuildList(1001, L"PXA", 1000, L"主干路", 1040, 2.5, 1070, 7, 0);
+      EXPECT_EQ(p->setXData(xdata), Acad::eOk);
+      acutRelRb(xdata);
+      EXPECT_EQ(p->createExtensionDictionary(), Acad::eOk);
+    }
+    auto* paper = new TestParcel;
+    paper->code = L"paper";
+    append(db.paperSpaceId(), paper);
+
+    Opened<AcDbDictionary> nod(db.namedObjectsDictionaryId(), AcDb::kForWrite);
+    auto* settings = new AcDbDictionary;
+    AcDbObjectId settingsId;
+    nod->setAt(L"pxa_dict", settings, settingsId);
+    auto* nested = new AcDbDictionary;
+    AcDbObjectId nestedId;
+    settings->setAt(L"nested", nested, nestedId);
+    nested->close();
+    auto* xrec = new AcDbXrecord;
+    AcDbObjectId xrecId;
+    settings->setAt(L"图纸比例", xrec, xrecId);
+    resbuf* data = acutBuildList(1, L"1:500", 40, 3.5, 10, std::array<double, 3>{1, 2, 3}.data(), 0);
+    xrec->setFromRbChain(data);
+    acutRelRb(data);
+    xrec->close();
+    settings->close();
+    db.setTilemode(false);
+    db.setCvport(1);
+    db.setTextsize(3.5);
+  }
+
+  fs::path dir;
+};
+
+TEST_F(DrawingFile, SavesLoadsAndSavesAgainToTheSameBytes) {
+  fs::path first = dir / "first.dwg", second = dir / "second.dwg";
+  {
+    AcDbDatabase db;
+    fill(db);
+    ASSERT_EQ(db.saveAs(first.wstring().c_str()), Acad::eOk) << db.fileErrorMessage().size();
+  }
+  AcDbDatabase loaded(false);
+  ASSERT_EQ(loaded.readDwgFile(first.wstring().c_str()), Acad::eOk);
+  ASSERT_EQ(loaded.saveAs(second.wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(fileBytes(first), fileBytes(second));
+
+  // What came back.
+  EXPECT_FALSE(loaded.tilemode());
+  EXPECT_EQ(loaded.currentSpaceId(), loaded.paperSpaceId());
+  EXPECT_EQ(loaded.textsize(), 3.5);
+  Opened<AcDbBlockTableRecord> model(loaded.modelSpaceId(), AcDb::kForRead);
+  ASSERT_EQ(model->entityIds().size(), 1u);
+  Opened<TestParcel> parcel(model->entityIds()[0], AcDb::kForRead);
+  ASSERT_TRUE(parcel);
+  EXPECT_EQ(parcel->code, L"R2");
+  EXPECT_EQ(parcel->layerName(), L"YD-R2");
+  EXPECT_EQ(parcel->colorIndex(), 3);
+  EXPECT_EQ(acdbSymbolName(parcel->style), L"黑体");
+  resbuf* xdata = parcel->xData(L"PXA");
+  ASSERT_NE(xdata, nullptr);
+  EXPECT_STREQ(xdata->rbnext->resval.rstring, L"主干路");
+  EXPECT_EQ(xdata->rbnext->rbnext->resval.rreal, 2.5);
+  acutRelRb(xdata);
+  EXPECT_FALSE(parcel->extensionDictionary().isNull());
+  AcDbObjectIdArray found;
+  model->entitiesInWindow({99, 199}, {101, 201}, found);
+  EXPECT_EQ(found.length(), 1);
+
+  Opened<AcDbDictionary> nod(loaded.namedObjectsDictionaryId(), AcDb::kForRead);
+  AcDbObjectId settingsId, xrecId;
+  ASSERT_EQ(nod->getAt(L"pxa_dict", settingsId), Acad::eOk);
+  Opened<AcDbDictionary> settings(settingsId, AcDb::kForRead);
+  ASSERT_EQ(settings->getAt(L"图纸比例", xrecId), Acad::eOk);
+  EXPECT_TRUE(settings->has(L"nested"));
+  Opened<AcDbXrecord> xrec(xrecId, AcDb::kForRead);
+  resbuf* data = nullptr;
+  xrec->rbChain(data);
+  ASSERT_NE(data, nullptr);
+  EXPECT_STREQ(data->resval.rstring, L"1:500");
+  EXPECT_EQ(data->rbnext->rbnext->resval.rpoint[2], 3.0);
+  acutRelRb(data);
+
+  Opened<AcDbLinetypeTableRecord> dashed(acdbSymbolLookup(loaded.linetypeTableId(), L"dashed"), AcDb::kForRead);
+  ASSERT_TRUE(dashed);
+  EXPECT_EQ(dashed->numDashes(), 2);
+  EXPECT_EQ(dashed->dashLengthAt(1), -0.25);
+}
+
+TEST_F(DrawingFile, ErasedObjectsAreNotSavedAndPointersToThemGoNull) {
+  fs::path path = dir / "erased.dwg";
+  {
+    AcDbDatabase db;
+    AcDbObjectId style = addRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(db.textStyleTableId(), L"OLD");
+    auto* parcel = new TestParcel;
+    parcel->style = style;
+    append(db.modelSpaceId(), parcel);
+    Opened<AcDbTextStyleTableRecord>(style, AcDb::kForWrite)->erase();
+    ASSERT_EQ(db.saveAs(path.wstring().c_str()), Acad::eOk);
+  }
+  AcDbDatabase loaded(false);
+  ASSERT_EQ(loaded.readDwgFile(path.wstring().c_str()), Acad::eOk);
+  EXPECT_TRUE(acdbSymbolLookup(loaded.textStyleTableId(), L"OLD").isNull());
+  Opened<AcDbBlockTableRecord> model(loaded.modelSpaceId(), AcDb::kForRead);
+  Opened<TestParcel> parcel(model->entityIds()[0], AcDb::kForRead);
+  EXPECT_TRUE(parcel->style.isNull());
+}
+
+TEST_F(DrawingFile, UnknownClassComesBackAsProxyAndIsWrittenBackUnchanged) {
+  fs::path first = dir / "ghost.dwg", second = dir / "ghost2.dwg";
+  TestGhost::rxInit();
+  acrxBuildClassHierarchy();
+  {
+    AcDbDatabase db;
+    auto* ghost = new TestGhost;
+    ghost->factor = 2.5;
+    Opened<AcDbDictionary> nod(db.namedObjectsDictionaryId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    nod->setAt(L"GHOST", ghost, id);
+    resbuf* xdata = acutBuildList(1001, L"ACAD", 1000, L"kept", 0);
+    ghost->setXData(xdata);
+    acutRelRb(xdata);
+    ghost->close();
+    nod.close();
+    ASSERT_EQ(db.saveAs(first.wstring().c_str()), Acad::eOk);
+  }
+  deleteAcRxClass(TestGhost::desc());  // the module that knew the class is gone
+  AcDbDatabase loaded(false);
+  ASSERT_EQ(loaded.readDwgFile(first.wstring().c_str()), Acad::eOk);
+  {
+    Opened<AcDbDictionary> nod(loaded.namedObjectsDictionaryId(), AcDb::kForRead);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(nod->getAt(L"GHOST", obj, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(obj->isAProxy());
+    ASSERT_NE(AcDbProxyObject::cast(obj), nullptr);
+    EXPECT_EQ(AcDbProxyObject::cast(obj)->originalClass().name, L"TestGhost");
+    obj->close();
+  }
+  ASSERT_EQ(loaded.saveAs(second.wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(fileBytes(first), fileBytes(second));
+}
+
+TEST_F(DrawingFile, NewerFilingVersionAnswers301AndStaysAProxy) {
+  fs::path first = dir / "newer.dwg", second = dir / "newer2.dwg";
+  {
+    AcDbDatabase db;
+    TestParcel::writeVersion = 3;
+    auto* parcel = new TestParcel;
+    parcel->code = L"from the future";
+    append(db.modelSpaceId(), parcel);
+    ASSERT_EQ(db.saveAs(first.wstring().c_str()), Acad::eOk);
+    TestParcel::writeVersion = 2;
+  }
+  AcDbDatabase loaded(false);
+  ASSERT_EQ(loaded.readDwgFile(first.wstring().c_str()), Acad::eOk);
+  {
+    Opened<AcDbBlockTableRecord> model(loaded.modelSpaceId(), AcDb::kForRead);
+    ASSERT_EQ(model->entityIds().size(), 1u);
+    Opened<AcDbEntity> entity(model->entityIds()[0], AcDb::kForRead);
+    EXPECT_TRUE(entity->isAProxy());
+    EXPECT_EQ(TestParcel::cast(entity.get()), nullptr);
+    ASSERT_NE(AcDbProxyEnt::cast(entity.get()), nullptr);
+    EXPECT_EQ(AcDbProxyEnt::cast(entity.get())->originalClass().name, L"TestParcel");
+  }
+  ASSERT_EQ(loaded.saveAs(second.wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(fileBytes(first), fileBytes(second));
+
+  // The class's own reader answers the status for such a record.
+  auto* parcel = new TestParcel;
+  RecordingDwgFiler out(nullptr, AcDb::kCopyFiler);
+  TestParcel::writeVersion = 3;
+  parcel->dwgOutFields(&out);
+  TestParcel::writeVersion = 2;
+  AcDbBufferFiler in = out.reader();
+  EXPECT_EQ(parcel->dwgInFields(&in), Acad::eMakeMeProxy);
+  EXPECT_EQ(static_cast<int>(Acad::eMakeMeProxy), 301);
+  delete parcel;
+}
+
+class DamagedFile : public DrawingFile {
+protected:
+  void SetUp() override {
+    DrawingFile::SetUp();
+    AcDbDatabase db;
+    fill(db);
+    ASSERT_EQ(db.saveAs((dir / "good.dwg").wstring().c_str()), Acad::eOk);
+    good = fileBytes(dir / "good.dwg");
+  }
+
+  // Reads bytes written to a file; the file must be unchanged afterwards.
+  Acad::ErrorStatus read(const std::vector<unsigned char>& bytes, std::wstring& message) {
+    fs::path path = dir / "bad.dwg";
+    writeBytes(path, bytes);
+    AcDbDatabase db(false);
+    Acad::ErrorStatus es = db.readDwgFile(path.wstring().c_str());
+    message = db.fileErrorMessage();
+    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(db.approxNumObjects(), es == Acad::eOk ? db.approxNumObjects() : 0u);
+    return es;
+  }
+
+  // Rewrites the checksum so that only the structure checks can catch the damage.
+  static void reseal(std::vector<unsigned char>& bytes) {
+    std::uint64_t size = bytes.size() - AcDbDrawingFile::kHeaderSize;
+    std::memcpy(&bytes[16], &size, 8);
+    std::uint32_t crc = AcDbDrawingFile::checksum(&bytes[AcDbDrawingFile::kHeaderSize], size);
+    std::memcpy(&bytes[24], &crc, 4);
+  }
+
+  std::vector<unsigned char> good;
+};
+
+TEST_F(DamagedFile, TruncatedFilesAreRefused) {
+  for (std::size_t keep : {std::size_t{0}, std::size_t{7}, std::size_t{31}, std::size_t{32},
+                           good.size() / 2, good.size() - 1}) {
+    std::vector<unsigned char> cut(good.begin(), good.begin() + static_cast<long>(keep));
+    std::wstring message;
+    EXPECT_NE(read(cut, message), Acad::eOk) << keep;
+    EXPECT_FALSE(message.empty()) << keep;
+  }
+}
+
+TEST_F(DamagedFile, EveryFlippedBitIsCaught) {
+  for (std::size_t at = 8; at < good.size(); at += good.size() / 97 + 1) {
+    std::vector<unsigned char> bad = good;
+    bad[at] ^= 0x10;
+    std::wstring message;
+    EXPECT_NE(read(bad, message), Acad::eOk) << at;
+  }
+  std::vector<unsigned char> bad = good;
+  bad[good.size() - 5] ^= 1;
+  std::wstring message;
+  EXPECT_EQ(read(bad, message), Acad::eDwgCRCDoesNotMatch);
+  EXPECT_EQ(message, L"The drawing file is damaged: its checksum does not match.");
+}
+
+TEST_F(DamagedFile, DamageBehindAValidChecksumIsReadSafely) {
+  // Flips inside the payload with the checksum made to match: the typed items catch them.
+  int refused = 0;
+  for (std::size_t at = AcDbDrawingFile::kHeaderSize; at < good.size(); at += 13) {
+    std::vector<unsigned char> bad = good;
+    bad[at] ^= 0x80;
+    reseal(bad);
+    std::wstring message;
+    if (read(bad, message) != Acad::eOk) ++refused;
+  }
+  EXPECT_GT(refused, 0);
+}
+
+TEST_F(DamagedFile, HugeCountsAreRefusedWithoutAllocating) {
+  std::vector<unsigned char> bad = good;
+  // The object count follows the two sections.
+  std::size_t at = AcDbDrawingFile::kHeaderSize;
+  for (int section = 0; section < 2; ++section) {
+    std::uint32_t length;
+    std::memcpy(&length, &bad[at], 4);
+    at += 4 + length;
+  }
+  std::uint64_t huge = 0x7FFFFFFFFFFFFFFFull;
+  std::memcpy(&bad[at], &huge, 8);
+  reseal(bad);
+  std::wstring message;
+  EXPECT_EQ(read(bad, message), Acad::eDwgNotRecoverable);
+  EXPECT_EQ(message, L"The drawing counts more objects than it holds.");
+}
+
+TEST_F(DamagedFile, NewerFormatAndForeignFilesAreRefused) {
+  std::vector<unsigned char> newer = good;
+  newer[8] = 9;
+  std::wstring message;
+  EXPECT_EQ(read(newer, message), Acad::eUnknownDwgVersion);
+  std::vector<unsigned char> text = {'A', 'C', '1', '0', '1', '5'};
+  text.resize(64, ' ');
+  EXPECT_EQ(read(text, message), Acad::eInvalidDwgVersion);
+  EXPECT_EQ(message, L"The file is not a drawing.");
+}
+
+TEST_F(DrawingFile, AFailedSaveLeavesTheOldFileAndNoLitter) {
+  fs::path path = dir / "keep.dwg";
+  AcDbDatabase db;
+  fill(db);
+  ASSERT_EQ(db.saveAs(path.wstring().c_str()), Acad::eOk);
+  std::vector<unsigned char> before = fileBytes(path);
+  TestParcel::failWriting = true;
+  EXPECT_EQ(db.saveAs(path.wstring().c_str()), Acad::eFilerError);
+  TestParcel::failWriting = false;
+  EXPECT_FALSE(db.fileErrorMessage().empty());
+  EXPECT_EQ(fileBytes(path), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  EXPECT_EQ(db.saveAs((dir / "no such folder" / "x.dwg").wstring().c_str()), Acad::eFileAccessErr);
+}
+
+TEST_F(DrawingFile, ReadingNeedsAnEmptyDatabaseAndAnExistingFile) {
+  AcDbDatabase full;
+  EXPECT_EQ(full.readDwgFile((dir / "x.dwg").wstring().c_str()), Acad::eNotApplicable);
+  AcDbDatabase empty(false);
+  EXPECT_EQ(empty.readDwgFile((dir / "missing.dwg").wstring().c_str()), Acad::eFileNotFound);
+}
+
+}  // namespace
