@@ -27,7 +27,7 @@ public:
   void setSelectionMarker(std::intptr_t marker) override { current.marker = marker; }
   void setMaterial(AcGiObjectId materialId) override { current.materialId = materialId; }
   void setMapper(const AcGiMapper* mapper) override {
-    if (mapper) current.mapper = *mapper;
+    if (mapper) current.mapper = std::make_shared<const AcGiMapper>(*mapper);
     else current.mapper.reset();
   }
   void setThickness(double thickness) override { current.thickness = thickness; }
@@ -41,7 +41,7 @@ public:
   AcGiLineWeight lineWeight() const override { return current.lineWeight; }
   AcGiFillType fillType() const override { return current.fillType; }
   AcGiObjectId materialId() const override { return current.materialId; }
-  const AcGiMapper* mapper() const override { return current.mapper ? &*current.mapper : nullptr; }
+  const AcGiMapper* mapper() const override { return current.mapper.get(); }
   double thickness() const override { return current.thickness; }
   bool sectionable() const override { return current.sectionable; }
 };

@@ -10,7 +10,7 @@
 #include "host/gi/traits.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,7 +25,7 @@ struct AcGiCapturedTraits {
   AcGiFillType fillType = kAcGiFillNever;
   std::intptr_t marker = 0;
   AcGiObjectId materialId;
-  std::optional<AcGiMapper> mapper;
+  std::shared_ptr<const AcGiMapper> mapper;    // null when none is set
   double thickness = 0.0;
   bool sectionable = false;
 };

@@ -101,14 +101,31 @@ private:
 
 }  // namespace
 
-bool acgiFindFontFile(const std::wstring& name, AcGiFontFile& found) {
-  if (name.empty()) return false;
+namespace {
+
+bool findUncached(const std::wstring& name, AcGiFontFile& found) {
   const std::wstring key = lowerCase(name);
   for (const FontAlias& alias : kFontAliases) {
     if (key == alias.name) return matchFamily(alias.family, found);
   }
   if (key.size() > 4 && key.compare(key.size() - 4, 4, L".shx") == 0) return false;
   return matchFamily(acgiToUtf8(name), found);
+}
+
+}  // namespace
+
+// Every text asks for its font, so each name is looked up once.
+bool acgiFindFontFile(const std::wstring& name, AcGiFontFile& found) {
+  if (name.empty()) return false;
+  static std::map<std::wstring, std::pair<bool, AcGiFontFile>> known;
+  auto it = known.find(name);
+  if (it == known.end()) {
+    AcGiFontFile font;
+    const bool present = findUncached(name, font);
+    it = known.emplace(name, std::make_pair(present, font)).first;
+  }
+  if (it->second.first) found = it->second.second;
+  return it->second.first;
 }
 
 const AcGiFontFile& acgiStandardFontFile() {

@@ -111,7 +111,7 @@ TEST_F(Capture, MaterialAndMapperTravelWithTheFacesDrawnAfterThem) {
   });
   const AcGiCapturedTraits& traits = list.primitives.at(0).traits;
   EXPECT_EQ(traits.materialId, AcGiObjectId(40));
-  ASSERT_TRUE(traits.mapper.has_value());
+  ASSERT_NE(traits.mapper, nullptr);
   EXPECT_EQ(traits.mapper->projection(), AcGiMapper::kBox);
   EXPECT_EQ(traits.mapper->uTiling(), AcGiMapper::kMirror);
   EXPECT_EQ(traits.mapper->vTiling(), AcGiMapper::kTile);
