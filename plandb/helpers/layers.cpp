@@ -1,6 +1,13 @@
 #include "plandb/helpers/layers.h"
 
 #include <cwchar>
+#include <string>
+
+#include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
+#include "plandb/helpers/open_object.h"
+
+using plandb::OpenObject;
 
 namespace {
 
@@ -26,4 +33,127 @@ int M_GetColorbyText(CString text, unsigned long& colour) {
   const unsigned long b = leadingInt(blue) & 0xFF;
   colour = kTrueColourMethod | r << 16 | g << 8 | b;
   return 1;
+}
+
+CString M_GetLayerText(CString key, int create) {
+  CString layer, linetype;
+  unsigned long colour = 0;
+  M_GetLayTxtClrTyp(key, layer, linetype, colour);
+  if (create == 1 && M_MakeLayer(layer, colour, false) && !linetype.IsEmpty())
+    M_SetLayLineTyle(layer, linetype);
+  return layer;
+}
+
+namespace {
+
+AcCmColor layerColour(unsigned long colour) {
+  AcCmColor c;
+  if (colour >> 24)
+    c.setColor(static_cast<std::uint32_t>(colour));
+  else
+    c.setColorIndex(static_cast<std::int16_t>(colour & 0xFFFF));
+  return c;
+}
+
+template <class Table> OpenObject<Table> openTable(AcDbDatabase* db, AcDb::OpenMode mode) {
+  Table* table = nullptr;
+  if (!db || db->getSymbolTable(table, mode) != Acad::eOk) return nullptr;
+  return OpenObject<Table>(table);
+}
+
+}  // namespace
+
+int M_MakeLayer(CString name, unsigned long colour, bool locked) {
+  if (name.IsEmpty()) return 0;
+  auto table = openTable<AcDbLayerTable>(plandb::workingDatabase(), AcDb::kForWrite);
+  if (!table || table->has(name)) return 0;
+  plandb::NewObject<AcDbLayerTableRecord> record(new AcDbLayerTableRecord);
+  if (record->setName(name) != Acad::eOk) return 0;
+  record->setColor(layerColour(colour));
+  record->setIsLocked(locked);
+  if (table->add(record.get()) != Acad::eOk) return 0;
+  record.release()->close();
+  return 1;
+}
+
+int M_SetLayLineTyle(CString layer, CString linetype) {
+  AcDbDatabase* db = plandb::workingDatabase();
+  if (layer.IsEmpty() || !db) return 0;
+  AcDbObjectId linetypeId;
+  {
+    auto linetypes = openTable<AcDbLinetypeTable>(db, AcDb::kForRead);
+    if (!linetypes || linetypes->getAt(linetype, linetypeId) != Acad::eOk) return 0;
+  }
+  AcDbObjectId layerId;
+  {
+    auto layers = openTable<AcDbLayerTable>(db, AcDb::kForRead);
+    if (!layers || layers->getAt(layer, layerId) != Acad::eOk) return 1;
+  }
+  Opened<AcDbLayerTableRecord> record(layerId, AcDb::kForWrite);
+  if (record) record->setLinetypeObjectId(linetypeId);
+  return 1;
+}
+
+int M_GetCurLayer(CString& name) {
+  AcDbDatabase* db = plandb::workingDatabase();
+  if (!db) return 0;
+  Opened<AcDbLayerTableRecord> record(db->clayer(), AcDb::kForRead);
+  if (!record) {
+    name = L"0";
+    return 0;
+  }
+  name = M_GetTableName(record.get());
+  return 1;
+}
+
+int M_SetCurLayer(AcDbObjectId layer) {
+  AcDbDatabase* db = plandb::workingDatabase();
+  return db && db->setClayer(layer) == Acad::eOk ? 1 : 0;
+}
+
+namespace {
+
+AcDbObjectId idOf(const ads_name entity) {
+  AcDbObjectId id;
+  acdbGetObjectId(id, entity);
+  return id;
+}
+
+}  // namespace
+
+int M_GetObjLayer(const ads_name entity, CString& layer) {
+  Opened<AcDbEntity> ent(idOf(entity), AcDb::kForRead);
+  if (!ent) return 0;
+  layer = M_GetEntLayer(ent.get());
+  return 1;
+}
+
+int M_SetObjLayer(const ads_name entity, CString layer) {
+  Opened<AcDbEntity> ent(idOf(entity), AcDb::kForWrite);
+  return ent && ent->setLayer(layer) == Acad::eOk ? 1 : 0;
+}
+
+int M_SetObjColor(const ads_name entity, unsigned long colour) {
+  AcCmColor c;
+  if (colour > 0xFFFFFF)
+    c.setRGB(static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+             static_cast<std::uint8_t>(colour));
+  else
+    c.setColorIndex(static_cast<std::int16_t>(colour));
+  Opened<AcDbEntity> ent(idOf(entity), AcDb::kForWrite);
+  return ent && ent->setColor(c) == Acad::eOk ? 1 : 0;
+}
+
+CString M_GetEntLayer(const AcDbEntity* entity) {
+  return entity ? CString(entity->layerName()) : CString();
+}
+
+CString M_GetEntLineType(const AcDbEntity* entity) {
+  return entity ? CString(entity->linetypeName()) : CString();
+}
+
+CString M_GetTableName(const AcDbSymbolTableRecord* record) {
+  std::wstring name;
+  if (!record || record->getName(name) != Acad::eOk) return CString();
+  return CString(name);
 }

@@ -4,6 +4,10 @@
 // (0xC2RRGGBB for a true colour).
 #pragma once
 
+#include "host/db/entity.h"
+#include "host/db/objectid.h"
+#include "host/db/symboltable.h"
+#include "host/rx/resbuf.h"
 #include "host/win/arrays.h"
 #include "host/win/cstring.h"
 
@@ -18,6 +22,29 @@ int M_GetLayTxtClrTyp(CString key, CString& layer, CString& linetype, unsigned l
 int M_GetOldLayTxtClrTyp(CString layer, CString& key, CString& linetype, unsigned long& colour);
 // The key of a layer name, or the name itself.
 CString M_GetOldLayerText(CString layer);
+
+// The layer name of a key (the key itself when the table lacks it). With create 1 the layer is
+// also made, with the table's colour and linetype, unless it exists (then it is left as it is).
+CString M_GetLayerText(CString key, int create);
+
+// Layer helpers on the working database.
+// Makes a layer with the colour and lock state (never current); 0 for an empty or existing name.
+int M_MakeLayer(CString name, unsigned long colour, bool locked);
+// Sets the linetype on the layer when both exist; 1 whenever the linetype exists.
+int M_SetLayLineTyle(CString layer, CString linetype);
+// The current layer's name: 1, or 0 with "0" when its record does not open (untouched without
+// a drawing).
+int M_GetCurLayer(CString& name);
+int M_SetCurLayer(AcDbObjectId layer);
+int M_GetObjLayer(const ads_name entity, CString& layer);
+// Moves the entity to an existing layer.
+int M_SetObjLayer(const ads_name entity, CString layer);
+// A value above 0xFFFFFF sets the true colour of its three low bytes, else a colour index.
+int M_SetObjColor(const ads_name entity, unsigned long colour);
+// Names of an entity's layer and linetype, of a symbol-table record; "" for null.
+CString M_GetEntLayer(const AcDbEntity* entity);
+CString M_GetEntLineType(const AcDbEntity* entity);
+CString M_GetTableName(const AcDbSymbolTableRecord* record);
 
 // Reads "red,green,blue" into the true colour 0xC2RRGGBB: 1, or 0 without two commas or with
 // nothing after the second.
