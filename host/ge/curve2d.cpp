@@ -60,20 +60,7 @@ bool AcGeBoundBlock2d::isDisjoint(const AcGeBoundBlock2d& other, const AcGeTol& 
 
 bool AcGeEntity2d::isKindOf(AcGe::EntityId kind) const { return ge_detail::kindIsA(type(), kind); }
 
-AcGeEntity2d& AcGeEntity2d::mirror(const AcGeLine2d& line) {
-  AcGePoint2d p = line.pointOnLine();
-  AcGeVector2d d = line.direction();
-  // Reflection in the line: 2 d d^T - I about a point of it.
-  AcGeMatrix2d m;
-  m.entry[0][0] = 2 * d.x * d.x - 1;
-  m.entry[0][1] = 2 * d.x * d.y;
-  m.entry[1][0] = 2 * d.x * d.y;
-  m.entry[1][1] = 2 * d.y * d.y - 1;
-  AcGePoint2d moved = AcGePoint2d(p).transformBy(m);
-  m.entry[0][2] = p.x - moved.x;
-  m.entry[1][2] = p.y - moved.y;
-  return transformBy(m);
-}
+AcGeEntity2d& AcGeEntity2d::mirror(const AcGeLine2d& line) { return transformBy(AcGeMatrix2d::mirroring(line)); }
 
 AcGeCurve2d::~AcGeCurve2d() = default;
 

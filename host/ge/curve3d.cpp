@@ -140,12 +140,33 @@ double AcGeCurve3d::paramOf(const AcGePoint3d& p, const AcGeTol&) const {
 }
 
 AcGePoint3d AcGeCurve3d::closestPointTo(const AcGeCurve3d& other, AcGePoint3d& pntOnOther, const AcGeTol& tol) const {
-  AcGeDoubleArray breaks, otherBreaks;
-  getBreakParams(breaks);
-  other.getBreakParams(otherBreaks);
-  double s, t;
-  closestParams(CurveView{*this}, interval(), breaks, samplesPerPiece(), CurveView{other}, other.interval(),
-                otherBreaks, other.samplesPerPiece(), s, t);
+  AcGeInterval mine = interval(), theirs = other.interval();
+  double s = 0, t = 0;
+  if (mine.isBounded() && theirs.isBounded()) {
+    AcGeDoubleArray breaks, otherBreaks;
+    getBreakParams(breaks);
+    other.getBreakParams(otherBreaks);
+    closestParams(CurveView{*this}, mine, breaks, samplesPerPiece(), CurveView{other}, theirs, otherBreaks,
+                  other.samplesPerPiece(), s, t);
+  } else if (mine.isBounded() || theirs.isBounded()) {
+    // Samples of the bounded curve against exact feet on the unbounded one (a line or ray).
+    const AcGeCurve3d& bounded = mine.isBounded() ? *this : other;
+    const AcGeCurve3d& open = mine.isBounded() ? other : *this;
+    AcGeDoubleArray ts, breaks;
+    bounded.getBreakParams(breaks);
+    gridParams(bounded.interval().lowerBound(), bounded.interval().upperBound(), breaks, bounded.samplesPerPiece(), ts);
+    double best = INFINITY, u = ts[0], v = 0;
+    for (double w : ts) {
+      AcGePoint3d p = bounded.evalPoint(w);
+      double foot = open.paramOf(p, tol), d = open.evalPoint(foot).distanceTo(p);
+      if (d < best) { best = d; u = w; v = foot; }
+    }
+    s = mine.isBounded() ? u : v;
+    t = mine.isBounded() ? v : u;
+  } else {
+    s = paramOf(other.evalPoint(0), tol);
+  }
+  refinePair(CurveView{*this}, mine, CurveView{other}, theirs, s, t);
   // Settle each point as the foot of the other, which the closed forms make exact.
   AcGePoint3d onThis = evalPoint(s);
   for (int iter = 0; iter < 4; ++iter) {

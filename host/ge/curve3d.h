@@ -40,7 +40,8 @@ public:
   // numSample points evenly spaced in parameter from start to end, both included.
   void getSamplePoints(int numSample, AcGePoint3dArray& points) const;
   void getSamplePoints(int numSample, AcGePoint3dArray& points, AcGeDoubleArray& params) const;
-  // Points whose chords stay within approxEps of the curve between two parameters.
+  // Points whose chords stay within approxEps of the curve between two parameters (approxEps <= 0:
+  // a few even steps per smooth piece).
   void getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint3dArray& points,
                        AcGeDoubleArray& params) const;
 

@@ -131,6 +131,27 @@ void closestParams(const ViewA& a, const AcGeInterval& ia, const AcGeDoubleArray
   }
 }
 
+// Gauss-Newton on the gap a(s) - b(t) from a starting pair, kept within both ranges: quadratic
+// at crossings, and towards the nearest pair elsewhere.
+template <class ViewA, class ViewB>
+void refinePair(const ViewA& a, const AcGeInterval& ia, const ViewB& b, const AcGeInterval& ib, double& s, double& t) {
+  double gap = (a.point(s) - b.point(t)).length();
+  for (int iter = 0; iter < 30 && gap > 0; ++iter) {
+    AcGeVector3d F = a.point(s) - b.point(t), A = a.tangent(s), B = -b.tangent(t);
+    double aa = A.dotProduct(A), ab = A.dotProduct(B), bb = B.dotProduct(B);
+    double fa = -A.dotProduct(F), fb = -B.dotProduct(F);
+    double det = aa * bb - ab * ab;
+    if (std::fabs(det) <= 1e-30 * std::max(1.0, aa * bb)) break;
+    double ns = std::clamp(s + (fa * bb - fb * ab) / det, ia.lowerBound(), ia.upperBound());
+    double nt = std::clamp(t + (aa * fb - ab * fa) / det, ib.lowerBound(), ib.upperBound());
+    double ngap = (a.point(ns) - b.point(nt)).length();
+    if (!(ngap < gap)) break;
+    s = ns;
+    t = nt;
+    gap = ngap;
+  }
+}
+
 // Appends parameters after a up to b so that chords stay within eps of the curve; eps <= 0
 // gives minSegments even steps.
 template <class View>

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "host/ge/line2d.h"
 #include "host/ge/square_matrix.h"
 
 using namespace ge_detail;
@@ -52,6 +53,19 @@ AcGeMatrix2d& AcGeMatrix2d::setToScaling(double factor, const AcGePoint2d& cente
 
 AcGeMatrix2d& AcGeMatrix2d::setToMirroring(const AcGePoint2d& center) { return setToScaling(-1, center); }
 
+AcGeMatrix2d& AcGeMatrix2d::setToMirroring(const AcGeLine2d& line) {
+  // 2 d d^T - I about a point of the line.
+  AcGeVector2d d = line.direction();
+  AcGePoint2d p = line.pointOnLine();
+  setToIdentity();
+  entry[0][0] = 2 * d.x * d.x - 1;
+  entry[0][1] = entry[1][0] = 2 * d.x * d.y;
+  entry[1][1] = 2 * d.y * d.y - 1;
+  entry[0][2] = p.x - (entry[0][0] * p.x + entry[0][1] * p.y);
+  entry[1][2] = p.y - (entry[1][0] * p.x + entry[1][1] * p.y);
+  return *this;
+}
+
 AcGeMatrix2d& AcGeMatrix2d::setCoordSystem(const AcGePoint2d& origin, const AcGeVector2d& e0,
                                            const AcGeVector2d& e1) {
   setToIdentity();
@@ -88,6 +102,7 @@ AcGeMatrix2d AcGeMatrix2d::scaling(double factor, const AcGePoint2d& center) {
   return AcGeMatrix2d().setToScaling(factor, center);
 }
 AcGeMatrix2d AcGeMatrix2d::mirroring(const AcGePoint2d& center) { return AcGeMatrix2d().setToMirroring(center); }
+AcGeMatrix2d AcGeMatrix2d::mirroring(const AcGeLine2d& line) { return AcGeMatrix2d().setToMirroring(line); }
 AcGeMatrix2d AcGeMatrix2d::alignCoordSys(const AcGePoint2d& fromOrigin, const AcGeVector2d& fromE0,
                                          const AcGeVector2d& fromE1, const AcGePoint2d& toOrigin,
                                          const AcGeVector2d& toE0, const AcGeVector2d& toE1) {

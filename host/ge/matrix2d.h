@@ -3,6 +3,8 @@
 
 #include "host/ge/point2d.h"
 
+class AcGeLine2d;
+
 
 class AcGeMatrix2d {
 public:
@@ -27,6 +29,7 @@ public:
   AcGeMatrix2d& setToRotation(double angle, const AcGePoint2d& center = AcGePoint2d::kOrigin);
   AcGeMatrix2d& setToScaling(double factor, const AcGePoint2d& center = AcGePoint2d::kOrigin);
   AcGeMatrix2d& setToMirroring(const AcGePoint2d& center);  // point reflection
+  AcGeMatrix2d& setToMirroring(const AcGeLine2d& line);     // reflection in the line
   // Maps the first coordinate system onto the second (origin to origin, axis to axis).
   AcGeMatrix2d& setToAlignCoordSys(const AcGePoint2d& fromOrigin, const AcGeVector2d& fromE0,
                                    const AcGeVector2d& fromE1, const AcGePoint2d& toOrigin,
@@ -39,6 +42,7 @@ public:
   static AcGeMatrix2d rotation(double angle, const AcGePoint2d& center = AcGePoint2d::kOrigin);
   static AcGeMatrix2d scaling(double factor, const AcGePoint2d& center = AcGePoint2d::kOrigin);
   static AcGeMatrix2d mirroring(const AcGePoint2d& center);
+  static AcGeMatrix2d mirroring(const AcGeLine2d& line);
   static AcGeMatrix2d alignCoordSys(const AcGePoint2d& fromOrigin, const AcGeVector2d& fromE0,
                                     const AcGeVector2d& fromE1, const AcGePoint2d& toOrigin,
                                     const AcGeVector2d& toE0, const AcGeVector2d& toE1);

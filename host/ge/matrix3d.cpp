@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "host/ge/line3d.h"
 #include "host/ge/plane.h"
 #include "host/ge/square_matrix.h"
 
@@ -68,6 +69,10 @@ AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGePlanarEnt& plane) {
 }
 
 AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGePoint3d& center) { return setToScaling(-1, center); }
+
+AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGeLine3d& line) {
+  return setToRotation(M_PI, line.direction(), line.pointOnLine());
+}
 
 AcGeMatrix3d& AcGeMatrix3d::setCoordSystem(const AcGePoint3d& origin, const AcGeVector3d& xAxis,
                                            const AcGeVector3d& yAxis, const AcGeVector3d& zAxis) {
@@ -142,6 +147,7 @@ AcGeMatrix3d AcGeMatrix3d::scaling(double factor, const AcGePoint3d& center) {
 }
 AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePlanarEnt& plane) { return AcGeMatrix3d().setToMirroring(plane); }
 AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePoint3d& center) { return AcGeMatrix3d().setToMirroring(center); }
+AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGeLine3d& line) { return AcGeMatrix3d().setToMirroring(line); }
 AcGeMatrix3d AcGeMatrix3d::alignCoordSys(const AcGePoint3d& fromOrigin, const AcGeVector3d& fromXAxis,
                                          const AcGeVector3d& fromYAxis, const AcGeVector3d& fromZAxis,
                                          const AcGePoint3d& toOrigin, const AcGeVector3d& toXAxis,

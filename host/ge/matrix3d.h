@@ -4,6 +4,7 @@
 #include "host/ge/point3d.h"
 
 class AcGePlanarEnt;
+class AcGeLine3d;
 
 class AcGeMatrix3d {
 public:
@@ -31,6 +32,7 @@ public:
   AcGeMatrix3d& setToScaling(double factor, const AcGePoint3d& center = AcGePoint3d::kOrigin);
   AcGeMatrix3d& setToMirroring(const AcGePlanarEnt& plane);
   AcGeMatrix3d& setToMirroring(const AcGePoint3d& center);  // point reflection
+  AcGeMatrix3d& setToMirroring(const AcGeLine3d& line);     // half turn about the line
   // Maps the first coordinate system onto the second (origin to origin, axis to axis).
   AcGeMatrix3d& setToAlignCoordSys(const AcGePoint3d& fromOrigin, const AcGeVector3d& fromXAxis,
                                    const AcGeVector3d& fromYAxis, const AcGeVector3d& fromZAxis,
@@ -53,6 +55,7 @@ public:
   static AcGeMatrix3d scaling(double factor, const AcGePoint3d& center = AcGePoint3d::kOrigin);
   static AcGeMatrix3d mirroring(const AcGePlanarEnt& plane);
   static AcGeMatrix3d mirroring(const AcGePoint3d& center);
+  static AcGeMatrix3d mirroring(const AcGeLine3d& line);
   static AcGeMatrix3d alignCoordSys(const AcGePoint3d& fromOrigin, const AcGeVector3d& fromXAxis,
                                     const AcGeVector3d& fromYAxis, const AcGeVector3d& fromZAxis,
                                     const AcGePoint3d& toOrigin, const AcGeVector3d& toXAxis,

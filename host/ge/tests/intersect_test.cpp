@@ -149,6 +149,16 @@ TEST(GeIntersect, ClosestPointsBetweenCurves) {
   AcGeCircArc3d c(AcGePoint3d(5, 5, 0), AcGeVector3d::kZAxis, 2);
   expectNear(a.closestPointTo(c, onB), {5, 0, 0});
   expectNear(onB, {5, 3, 0});
+
+  // Unbounded and nearly parallel lines, and a crossing found exactly.
+  AcGeLine3d l1(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0)), l2(AcGePoint3d(0, 1, 2), AcGeVector3d(1, 1e-3, 0));
+  expectNear(l1.closestPointTo(l2, onB), {-1000, 0, 0}, 1e-6);
+  expectNear(onB, {-1000, 0, 2}, 1e-6);
+  expectNear(c.closestPointTo(l1, onB), {5, 3, 0});
+  expectNear(onB, {5, 0, 0});
+  AcGeLineSeg3d cross(AcGePoint3d(5, 0, 0), AcGePoint3d(5, 10, 0));
+  expectNear(c.closestPointTo(cross, onB), {5, 3, 0});
+  expectNear(onB, {5, 3, 0});
 }
 
 TEST(GeIntersect, PlaneCurvesAndTwoDimensionalArcs) {

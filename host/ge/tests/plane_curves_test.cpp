@@ -62,6 +62,15 @@ TEST(GeCircArc2d, ClockwiseArcsMeasureAnglesClockwiseFromTheReference) {
   expectNear(mirrored.midPoint(), {-2, 0});
 }
 
+TEST(GeMatrix, MirroringInLines) {
+  AcGePoint2d p = AcGePoint2d(3, 0).transformBy(AcGeMatrix2d::mirroring(AcGeLine2d(AcGePoint2d(1, 1), AcGeVector2d(1, 1))));
+  expectNear(p, {0, 3});
+  AcGePoint3d q = AcGePoint3d(2, 1, 5).transformBy(AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d(0, 0, 5), AcGeVector3d::kXAxis)));
+  EXPECT_NEAR(q.x, 2, 1e-12);
+  EXPECT_NEAR(q.y, -1, 1e-12);
+  EXPECT_NEAR(q.z, 5, 1e-12);
+}
+
 TEST(GeCurve2d, PolylineAndCompositeParametersLengthsAndSplits) {
   AcGePolyline2d poly(AcGePoint2dArray{{0, 0}, {3, 0}, {3, 4}});
   EXPECT_NEAR(poly.length(), 7, 1e-12);
