@@ -146,8 +146,10 @@ AcGePoint3d AcGeCurve3d::closestPointTo(const AcGeCurve3d& other, AcGePoint3d& p
     AcGeDoubleArray breaks, otherBreaks;
     getBreakParams(breaks);
     other.getBreakParams(otherBreaks);
-    closestParams(CurveView{*this}, mine, breaks, samplesPerPiece(), CurveView{other}, theirs, otherBreaks,
-                  other.samplesPerPiece(), s, t);
+    // About two thousand samples a curve at most: the pairs grow with the square.
+    auto per = [](int wanted, const AcGeDoubleArray& b) { return std::max(2, std::min(wanted, 2048 / std::max(1, b.length()))); };
+    closestParams(CurveView{*this}, mine, breaks, per(samplesPerPiece(), breaks), CurveView{other}, theirs, otherBreaks,
+                  per(other.samplesPerPiece(), otherBreaks), s, t);
   } else if (mine.isBounded() || theirs.isBounded()) {
     // Samples of the bounded curve against exact feet on the unbounded one (a line or ray).
     const AcGeCurve3d& bounded = mine.isBounded() ? *this : other;

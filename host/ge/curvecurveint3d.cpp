@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "host/ge/circarc3d.h"
+#include "host/ge/compositecurve3d.h"
 #include "host/ge/line3d.h"
+#include "host/ge/polyline3d.h"
 
 namespace {
 
@@ -50,9 +52,72 @@ struct Flattened {
   AcGeVector3d flatten(const AcGeVector3d& v) const { return n ? v - *n * v.dotProduct(*n) : v; }
 };
 
+// A smooth piece of a joined curve and where its parameters sit on the whole.
+struct Piece {
+  std::unique_ptr<AcGeCurve3d> owned;
+  const AcGeCurve3d* curve;
+  double offset;  // whole parameter = offset + piece parameter (polyline segments) ...
+  int index;      // ... or, for a composite, its own mapping of piece index
+};
+
+// The pieces of a composite or polyline; false for a curve of one piece.
+bool splitIntoPieces(const AcGeCurve3d& c, std::vector<Piece>& out) {
+  if (c.type() == AcGe::kCompositeCrv3d) {
+    AcArray<AcGeCurve3d*> list;
+    static_cast<const AcGeCompositeCurve3d&>(c).getCurveList(list);
+    for (int i = 0; i < list.length(); ++i) out.push_back({nullptr, list[i], 0, i});
+    return true;
+  }
+  if (c.type() == AcGe::kPolyline3d) {
+    const auto& poly = static_cast<const AcGePolyline3d&>(c);
+    for (int i = 0; i + 1 < poly.numFitPoints(); ++i) {
+      auto seg = std::make_unique<AcGeLineSeg3d>(poly.fitPointAt(i), poly.fitPointAt(i + 1));
+      const AcGeCurve3d* raw = seg.get();
+      out.push_back({std::move(seg), raw, static_cast<double>(i), -1});
+    }
+    return true;
+  }
+  out.push_back({nullptr, &c, 0, -1});
+  return false;
+}
+
+double wholeParam(const AcGeCurve3d& whole, const Piece& piece, double param) {
+  if (piece.index >= 0) return static_cast<const AcGeCompositeCurve3d&>(whole).localToGlobalParam(param, piece.index);
+  return piece.offset + param;
+}
+
 }  // namespace
 
+bool AcGeCurveCurveInt3d::byPieces(const AcGeCurve3d& c1, const AcGeCurve3d& c2, const AcGeTol& tol) {
+  std::vector<Piece> p1, p2;
+  bool split1 = splitIntoPieces(c1, p1), split2 = splitIntoPieces(c2, p2);
+  if (!split1 && !split2) return false;
+  std::vector<AcGeBoundBlock3d> boxes2;
+  for (const Piece& b : p2) boxes2.push_back(b.curve->interval().isBounded() ? b.curve->boundBlock() : AcGeBoundBlock3d());
+  for (const Piece& a : p1) {
+    bool boundedA = a.curve->interval().isBounded();
+    AcGeBoundBlock3d boxA = boundedA ? a.curve->boundBlock() : AcGeBoundBlock3d();
+    for (size_t j = 0; j < p2.size(); ++j) {
+      const Piece& b = p2[j];
+      if (boundedA && !boxes2[j].isEmpty() && boxA.isDisjoint(boxes2[j], tol)) continue;
+      AcGeCurveCurveInt3d part(*a.curve, *b.curve, tol);
+      for (int k = 0; k < part.numIntPoints(); ++k) {
+        double s, t;
+        part.getIntParams(k, s, t);
+        AcGePoint3d p = part.intPoint(k);
+        // A crossing at a joint is found by both pieces that meet there.
+        double same = std::max(10 * tol.equalPoint(), 4e-15 * p.asVector().length());
+        bool seen = std::any_of(hits_.begin(), hits_.end(), [&](const Hit& h) { return (h.onCurve1 - p).length() <= same; });
+        if (!seen) hits_.push_back({wholeParam(c1, a, s), wholeParam(c2, b, t), p, part.pointOnCurve2(k)});
+      }
+    }
+  }
+  std::sort(hits_.begin(), hits_.end(), [](const Hit& x, const Hit& y) { return x.param1 < y.param1; });
+  return true;
+}
+
 AcGeCurveCurveInt3d::AcGeCurveCurveInt3d(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2, const AcGeTol& tol) {
+  if (byPieces(curve1, curve2, tol)) return;
   if ((isLinear(curve1) || isArc(curve1)) && (isLinear(curve2) || isArc(curve2))) {
     closedForm(curve1, curve2, tol);
     return;

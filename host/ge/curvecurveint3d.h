@@ -29,6 +29,7 @@ private:
     AcGePoint3d onCurve1, onCurve2;
   };
   void closedForm(const AcGeCurve3d& c1, const AcGeCurve3d& c2, const AcGeTol& tol);
+  bool byPieces(const AcGeCurve3d& c1, const AcGeCurve3d& c2, const AcGeTol& tol);
   void bySubdivision(const AcGeCurve3d& c1, const AcGeCurve3d& c2, const AcGeVector3d* direction,
                      const AcGeTol& tol);
   void add(const AcGeCurve3d& c1, const AcGeCurve3d& c2, const AcGePoint3d& p, const AcGeTol& tol);

@@ -7,9 +7,11 @@
 #include "host/ge/adsgeom.h"
 #include "host/ge/circarc2d.h"
 #include "host/ge/circarc3d.h"
+#include "host/ge/compositecurve3d.h"
 #include "host/ge/curvecurveint3d.h"
 #include "host/ge/line3d.h"
 #include "host/ge/nurbcurve3d.h"
+#include "host/ge/polyline3d.h"
 
 namespace {
 
@@ -69,6 +71,26 @@ TEST_P(SurveyCoordinates, SplineMeetsALine) {
   AcGeCurveCurveInt3d hits(spline, AcGeLineSeg3d(at(-5, 5), at(65, 5)));
   ASSERT_EQ(hits.numIntPoints(), 3);
   for (int i = 0; i < hits.numIntPoints(); ++i) expectAt(hits.intPoint(i), hits.intPoint(i).x - GetParam().x, 5, 5e-9);
+}
+
+TEST_P(SurveyCoordinates, OutlinesOfSegmentsAndArcsMeetPieceByPiece) {
+  // A parcel edge with an arc, crossed by a polyline whose vertex lies on the edge's joint.
+  AcGeLineSeg3d s1(at(0, 0), at(10, 0));
+  AcGeCircArc3d arc(at(10, 0), at(15, 5), at(20, 0));
+  AcGeCompositeCurve3d edge(AcArray<AcGeCurve3d*>{&s1, &arc});
+  AcGePolyline3d road(AcGePoint3dArray{at(10, -5), at(10, 0), at(20, 10)});
+  AcGeCurveCurveInt3d hits(edge, road);
+  ASSERT_EQ(hits.numIntPoints(), 2);  // the joint once, then the arc
+  expectAt(hits.intPoint(0), 10, 0);
+  double s, t;
+  hits.getIntParams(0, s, t);
+  EXPECT_NEAR(s, 1, 1e-9);
+  EXPECT_NEAR(t, 1, 1e-9);
+  // The second leg (10,0)-(20,10) meets the circle about (15,0) of radius 5 at (15,5).
+  expectAt(hits.intPoint(1), 15, 5);
+  hits.getIntParams(1, s, t);
+  expectAt(edge.evalPoint(s), 15, 5);
+  expectAt(road.evalPoint(t), 15, 5);
 }
 
 TEST_P(SurveyCoordinates, CommandLineIntersection) {
