@@ -200,8 +200,9 @@ void extendByExtremes(const View& view, double a, double b, int n, AcGeBoundBloc
   for (int axis = 0; axis < 3; ++axis)
     for (int k = 1; k < n; ++k)
       for (double sign : {1.0, -1.0}) {
-        double c = sign * ps[k][axis];
-        if (c >= sign * ps[k - 1][axis] && c >= sign * ps[k + 1][axis]) {
+        double c = sign * ps[k][axis], before = sign * ps[k - 1][axis], after = sign * ps[k + 1][axis];
+        // A peak among the samples; a flat run (a curve in a coordinate plane) has nothing to refine.
+        if (c >= before && c >= after && (c > before || c > after)) {
           double t = goldenMin([&](double u) { return -sign * view.point(u)[axis]; }, ts[k - 1], ts[k + 1]);
           box.extend(view.point(t));
         }
