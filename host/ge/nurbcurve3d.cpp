@@ -149,7 +149,7 @@ void AcGeNurbCurve3d::evaluate(double param, int numDeriv, AcGePoint3d& point, A
   const double* u = knots_.getPtr().asArrayPtr();
   param = std::clamp(param, u[p], u[n]);
   int span = findSpan(n, p, param, u);
-  std::vector<std::vector<double>> N;
+  thread_local std::vector<std::vector<double>> N;
   basisDerivatives(span, param, p, numDeriv, u, N);
   // Weighted sums about the first control point of the span keep large coordinates exact.
   const AcGePoint3d origin = ctrl_[span - p];
