@@ -82,10 +82,19 @@ std::vector<Unit> rawOffsets(const std::vector<Unit>& segments, double d, double
   return raw;
 }
 
-// Joins u to the next offset w at the input vertex v: convex corners extend to meet (or round
-// when they cannot), concave ones trim where the two cross; what is left goes through
-// connectors that the trimming by distance removes.
-void join(Unit& u, Unit& w, const std::vector<Unit>& segments, double d, double eps,
+// An arc of radius |d| about the vertex v from p to q, turning the way of the offset's side.
+Unit roundAbout(const AcGePoint2d& v, const AcGePoint2d& p, const AcGePoint2d& q, double d) {
+  double sweep = offset_units::signedAngle(p - v, q - v);
+  if (sweep * d < 0) sweep += std::copysign(2 * M_PI, d);
+  return Unit::circular(v, std::fabs(d), p, q, sweep);
+}
+
+// Joins u to the next offset w at the input vertex v. Convex corners extend to meet, or are
+// rounded when they cannot. Concave ones are trimmed where the two cross; when they do not
+// cross (a swallowed segment) they are linked by the far way round the vertex on a closed
+// outline (its valid parts bound what is left) or by a straight line on an open one; the
+// trimming by distance removes what does not belong.
+void join(Unit& u, Unit& w, const std::vector<Unit>& segments, double d, double eps, bool closed,
           std::vector<Unit>& connectors) {
   if (u.b.distanceTo(w.a) <= eps) {
     w.moveStart(u.b);
@@ -97,34 +106,25 @@ void join(Unit& u, Unit& w, const std::vector<Unit>& segments, double d, double 
   const double cross = tu.crossProduct(tw);
   const bool reversal = std::fabs(cross) < 1e-12 && tu.dotProduct(tw) < 0;
   const bool gap = cross * d > 0 || reversal;
-  const AcGePoint2d* best = nullptr;
   std::vector<AcGePoint2d> candidates;
   if (gap) {
-    candidates = offset_units::carrierIntersections(u, w);
-    const double slack = 1e-9;
-    for (const AcGePoint2d& x : candidates) {
+    for (const AcGePoint2d& x : offset_units::carrierIntersections(u, w)) {
       const double pu = u.parameterOf(x), pw = w.parameterOf(x);
-      if (pu < 1 - slack || pw > slack) continue;
+      constexpr double kSlack = 1e-9;
+      if (pu < 1 - kSlack || pw > kSlack) continue;
       if (u.arc && (pu - 1) * std::fabs(u.sweep) > M_PI / 2) continue;
       if (w.arc && -pw * std::fabs(w.sweep) > M_PI / 2) continue;
-      if (!best || x.distanceTo(v) < best->distanceTo(v)) best = &x;
-    }
-    if (!best) {
-      const double sweep = std::copysign(std::fabs(offset_units::signedAngle(u.b - v, w.a - v)), d);
-      connectors.push_back(Unit::circular(v, std::fabs(d), u.b, w.a, sweep));
-      return;
+      candidates.push_back(x);
     }
   } else {
     candidates = offset_units::intersections(u, w, eps);
-    for (const AcGePoint2d& x : candidates) {
-      if (!best || x.distanceTo(v) < best->distanceTo(v)) best = &x;
-    }
-    if (!best) {
-      connectors.push_back(Unit::line(u.b, w.a));
-      return;
-    }
   }
-  const AcGePoint2d x = *best;
+  if (candidates.empty()) {
+    connectors.push_back(gap || closed ? roundAbout(v, u.b, w.a, d) : Unit::line(u.b, w.a));
+    return;
+  }
+  const AcGePoint2d x = *std::min_element(candidates.begin(), candidates.end(),
+      [&](const AcGePoint2d& p, const AcGePoint2d& q) { return p.distanceTo(v) < q.distanceTo(v); });
   u.moveEnd(x);
   w.moveStart(x);
 }
@@ -135,7 +135,7 @@ std::vector<Unit> joinedOffsets(std::vector<Unit> raw, const std::vector<Unit>& 
   for (Unit& r : raw) {
     if (!units.empty()) {
       std::vector<Unit> connectors;
-      join(units.back(), r, segments, d, eps, connectors);
+      join(units.back(), r, segments, d, eps, closed, connectors);
       units.insert(units.end(), connectors.begin(), connectors.end());
     }
     units.push_back(r);
@@ -143,39 +143,39 @@ std::vector<Unit> joinedOffsets(std::vector<Unit> raw, const std::vector<Unit>& 
   if (closed && units.size() > 1) {
     std::vector<Unit> connectors;
     Unit first = units.front();
-    join(units.back(), first, segments, d, eps, connectors);
+    join(units.back(), first, segments, d, eps, closed, connectors);
     units.front() = first;
     units.insert(units.end(), connectors.begin(), connectors.end());
   }
   return units;
 }
 
-// Parameters at which each unit crosses another (or, for an open outline, an end circle).
+// Parameters at which each unit crosses another unit or a cutter (the offset to the other side,
+// the circles about an open outline's ends): the places where being valid can change.
 std::vector<std::vector<double>> crossings(const std::vector<Unit>& units, const std::vector<Unit>& cutters,
                                            double eps) {
   const size_t n = units.size();
-  std::vector<std::vector<double>> at(n);
+  std::vector<const Unit*> all;
+  for (const Unit& u : units) all.push_back(&u);
+  for (const Unit& c : cutters) all.push_back(&c);
   struct Box { double x0, y0, x1, y1; size_t i; };
   std::vector<Box> boxes;
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < all.size(); ++i) {
     Box b{0, 0, 0, 0, i};
-    units[i].extents(b.x0, b.y0, b.x1, b.y1);
+    all[i]->extents(b.x0, b.y0, b.x1, b.y1);
     boxes.push_back(b);
   }
   std::sort(boxes.begin(), boxes.end(), [](const Box& p, const Box& q) { return p.x0 < q.x0; });
-  for (size_t k = 0; k < n; ++k) {
-    for (size_t m = k + 1; m < n && boxes[m].x0 <= boxes[k].x1 + eps; ++m) {
+  std::vector<std::vector<double>> at(n);
+  for (size_t k = 0; k < boxes.size(); ++k) {
+    for (size_t m = k + 1; m < boxes.size() && boxes[m].x0 <= boxes[k].x1 + eps; ++m) {
       if (boxes[m].y0 > boxes[k].y1 + eps || boxes[k].y0 > boxes[m].y1 + eps) continue;
       const size_t i = boxes[k].i, j = boxes[m].i;
-      for (const AcGePoint2d& p : offset_units::intersections(units[i], units[j], eps)) {
-        at[i].push_back(units[i].parameterOf(p));
-        at[j].push_back(units[j].parameterOf(p));
+      if (i >= n && j >= n) continue;
+      for (const AcGePoint2d& p : offset_units::intersections(*all[i], *all[j], eps)) {
+        if (i < n) at[i].push_back(units[i].parameterOf(p));
+        if (j < n) at[j].push_back(units[j].parameterOf(p));
       }
-    }
-  }
-  for (size_t i = 0; i < n; ++i) {
-    for (const Unit& c : cutters) {
-      for (const AcGePoint2d& p : offset_units::carrierIntersections(units[i], c)) at[i].push_back(units[i].parameterOf(p));
     }
   }
   return at;
@@ -193,9 +193,26 @@ double distanceToOutline(const AcGePoint2d& p, const std::vector<Unit>& segments
   return best;
 }
 
-// The parts of the units that keep at least the offset distance from the outline.
+// Times a closed outline winds round p (p off the outline).
+int windingNumber(const AcGePoint2d& p, const std::vector<Unit>& segments) {
+  double total = 0;
+  for (const Unit& s : segments) {
+    total += offset_units::signedAngle(s.a - p, s.b - p);
+    if (!s.arc) continue;
+    // Between the arc and its chord the arc turns a whole turn more than the chord.
+    const double side = (s.b - s.a).crossProduct(p - s.a);
+    if (p.distanceTo(s.center) < s.radius && (s.sweep > 0 ? side < 0 : side > 0)) {
+      total += std::copysign(2 * M_PI, s.sweep);
+    }
+  }
+  return static_cast<int>(std::lround(total / (2 * M_PI)));
+}
+
+// The parts of the units that keep at least the offset distance from the outline (and, for a
+// closed outline, lie on the offset's side of it).
 std::vector<Piece> validPieces(const std::vector<Unit>& units, const std::vector<Unit>& segments,
-                               const std::vector<Unit>& cutters, double d, double eps, double slack) {
+                               const std::vector<Unit>& cutters, double d, double eps, double slack,
+                               int wantInside) {
   const std::vector<std::vector<double>> at = crossings(units, cutters, eps);
   std::vector<Piece> pieces;
   for (size_t i = 0; i < units.size(); ++i) {
@@ -210,7 +227,9 @@ std::vector<Piece> validPieces(const std::vector<Unit>& units, const std::vector
     for (size_t k = 0; k + 1 < ts.size(); ++k) {
       const Unit part = units[i].part(ts[k], ts[k + 1]);
       if (part.length() <= eps) continue;
-      if (distanceToOutline(part.pointAt(0.5), segments) < std::fabs(d) - slack) continue;
+      const AcGePoint2d mid = part.pointAt(0.5);
+      if (distanceToOutline(mid, segments) < std::fabs(d) - slack) continue;
+      if (wantInside >= 0 && (windingNumber(mid, segments) != 0) != (wantInside == 1)) continue;
       pieces.push_back({part, i, ts[k], ts[k + 1]});
     }
   }
@@ -321,15 +340,32 @@ Acad::ErrorStatus offsetOutline(const Outline& outline, double distance, std::ve
   const std::vector<Unit> units =
       joinedOffsets(rawOffsets(segments, distance, eps), segments, closed, distance, eps);
   if (units.empty()) return Acad::eInvalidInput;
-  std::vector<Unit> cutters;
-  if (!closed) {
+  std::vector<Unit> cutters =
+      joinedOffsets(rawOffsets(segments, -distance, eps), segments, closed, -distance, eps);
+  // The offsets as they were before joining: a join may trim away a part that still bounds.
+  const std::vector<Unit> unjoined = rawOffsets(segments, distance, eps);
+  cutters.insert(cutters.end(), unjoined.begin(), unjoined.end());
+  // Circles about the vertices complete the curve of points at the distance (round corners
+  // where the offsets were extended, the ends of an open outline).
+  for (const Unit& s : segments) {
     const double r = std::fabs(distance);
-    for (const AcGePoint2d& end : {segments.front().a, segments.back().b}) {
-      const AcGePoint2d start(end.x + r, end.y);
-      cutters.push_back(Unit::circular(end, r, start, start, 2 * M_PI));
+    for (const AcGePoint2d& v : {s.a, s.b}) {
+      const AcGePoint2d start(v.x + r, v.y);
+      cutters.push_back(Unit::circular(v, r, start, start, 2 * M_PI));
     }
   }
-  const std::vector<Piece> pieces = validPieces(units, segments, cutters, distance, eps * 10, 1e-9 * scale);
+  // On a closed outline the right side is inside when it runs clockwise.
+  int wantInside = -1;
+  if (closed) {
+    double area = 0;
+    for (const Unit& s : segments) {
+      area += s.a.x * s.b.y - s.b.x * s.a.y;
+      if (s.arc) area += s.radius * s.radius * (s.sweep - std::sin(s.sweep));
+    }
+    wantInside = (distance > 0) != (area > 0) ? 1 : 0;
+  }
+  const std::vector<Piece> pieces =
+      validPieces(units, segments, cutters, distance, eps * 10, 1e-9 * scale, wantInside);
   for (const std::vector<Piece>& chain : chains(withoutDuplicates(pieces, eps * 100), eps * 100)) {
     result.push_back(toOutline(chain, origin, eps * 100));
   }

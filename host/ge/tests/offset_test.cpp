@@ -1,9 +1,11 @@
 #include "host/ge/offset.h"
 #include "host/ge/nurbcurve3d.h"
+#include "host/ge/offset_units.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -183,6 +185,61 @@ TEST(Offset, SplineWithinTheStatedTolerance) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The outline's segments as lines and arcs.
+std::vector<offset_units::Unit> pieces(const Outline& o) {
+  std::vector<offset_units::Unit> out;
+  for (int i = 0; i < o.segmentCount(); ++i) {
+    OutlineArc a;
+    if (bulgeArc(o.points[i], o.segmentEnd(i), o.bulges[i], a)) {
+      out.push_back(offset_units::Unit::circular(a.center, a.radius, o.points[i], o.segmentEnd(i), a.sweep));
+    } else {
+      out.push_back(offset_units::Unit::line(o.points[i], o.segmentEnd(i)));
+    }
+  }
+  return out;
+}
+
+TEST(Offset, RandomOutlinesKeepTheDistanceEverywhere) {
+  // Star-shaped outlines, open and closed, some edges bulged, offset both ways by distances up
+  // to about their smallest radius: every result point keeps at least the distance.
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> coordinate(0, 100), bulge(-1.2, 1.2), distance(-15, 15);
+  int offsets = 0;
+  for (int t = 0; t < 3000; ++t) {
+    Outline o;
+    o.closed = t % 2;
+    const int n = 3 + t % 9;
+    std::vector<double> angles;
+    for (int i = 0; i < n; ++i) angles.push_back(coordinate(random) * 2 * M_PI / 100);
+    std::sort(angles.begin(), angles.end());
+    for (int i = 0; i < n; ++i) {
+      const double r = 20 + coordinate(random) * 0.4;
+      o.append({kSurvey.x + r * std::cos(angles[i]), kSurvey.y + r * std::sin(angles[i])},
+               random() % 3 == 0 ? bulge(random) * 0.3 : 0.0);
+    }
+    const double d = distance(random);
+    std::vector<Outline> result;
+    if (offsetOutline(o, d, result) != Acad::eOk) continue;
+    ++offsets;
+    const std::vector<offset_units::Unit> input = pieces(o);
+    for (const Outline& r : result) {
+      for (const offset_units::Unit& u : pieces(r)) {
+        for (double at : {0.0, 0.25, 0.5, 0.75}) {
+          const AcGePoint2d p = u.pointAt(at);
+          double nearest = INFINITY;
+          for (const offset_units::Unit& s : input) nearest = std::min(nearest, s.distanceTo(p));
+          EXPECT_GE(nearest, std::fabs(d) - 1e-6) << "case " << t << " d " << d;
+        }
+      }
+    }
+  }
+  EXPECT_GT(offsets, 2500);
 }
 
 }  // namespace
