@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/ed/sysvars.h"
+
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
@@ -87,4 +89,85 @@ void M_Ogre2World(int flag, AcGeMatrix3d& matrix) {
 
 void M_ads_ads(const ads_point source, ads_point target) {
   for (int i = 0; i < 3; ++i) target[i] = source[i];
+}
+
+namespace {
+
+// The current UCS from the host's system variables: origin and axes in world coordinates.
+struct Ucs {
+  AcGeVector3d origin, x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+};
+
+bool readPointVariable(const wchar_t* name, AcGeVector3d& v) {
+  ResbufChain holder(acutNewRb(RTNONE));
+  if (!holder || acedGetVar(name, holder.get()) != RTNORM) return false;
+  const ads_real* p = holder->resval.rpoint;
+  v.set(p[0], p[1], holder->restype == RT3DPOINT ? p[2] : 0);
+  return true;
+}
+
+Ucs currentUcs() {
+  Ucs ucs;
+  readPointVariable(L"UCSORG", ucs.origin);
+  readPointVariable(L"UCSXDIR", ucs.x);
+  readPointVariable(L"UCSYDIR", ucs.y);
+  ucs.x.normalize();
+  ucs.y.normalize();
+  ucs.z = ucs.x.crossProduct(ucs.y).normal();
+  return ucs;
+}
+
+void ucsToWorld(const ads_point p, ads_point result) {
+  const Ucs ucs = currentUcs();
+  const AcGeVector3d w = ucs.origin + ucs.x * p[0] + ucs.y * p[1] + ucs.z * p[2];
+  result[0] = w.x;
+  result[1] = w.y;
+  result[2] = w.z;
+}
+
+void worldToUcs(const ads_point p, ads_point result) {
+  const Ucs ucs = currentUcs();
+  const AcGeVector3d d = AcGeVector3d(p[0], p[1], p[2]) - ucs.origin;
+  result[0] = d.dotProduct(ucs.x);
+  result[1] = d.dotProduct(ucs.y);
+  result[2] = d.dotProduct(ucs.z);
+}
+
+}  // namespace
+
+void M_Trans(const ads_point point, int from, int to, ads_point result) {
+  ads_point world;
+  if (from == 1)
+    ucsToWorld(point, world);
+  else
+    M_ads_ads(point, world);
+  if (to == 1)
+    worldToUcs(world, result);
+  else
+    M_ads_ads(world, result);
+}
+
+void M_ToWcs(const ads_point point, ads_point result) { M_Trans(point, 1, 0, result); }
+void M_ToUcs(const ads_point point, ads_point result) { M_Trans(point, 0, 1, result); }
+
+void M_pt_ads(const AcGePoint2d& point, ads_point result) {
+  const ads_point p = {point.x, point.y, 0};
+  M_ToUcs(p, result);
+}
+
+void M_pt_ads(const AcGePoint3d& point, ads_point result) {
+  const ads_point p = {point.x, point.y, point.z};
+  M_ToUcs(p, result);
+}
+
+void M_ads_pt(const ads_point point, AcGePoint2d& result) {
+  ads_point w;
+  M_ToWcs(point, w);
+  result.set(w[0], w[1]);
+}
+
+void M_ads_pt(const ads_point point, AcGePoint3d& result) {
+  ads_point w;
+  M_ToWcs(point, w);
+  result.set(w[0], w[1], w[2]);
 }

@@ -7,6 +7,16 @@
 #include "host/ge/vector3d.h"
 #include "host/rx/resbuf.h"
 
+// Conversions between world points and command-line points in the current UCS (codes: 0 world,
+// 1 current UCS; the display codes 2 and 3 pass unchanged). Each writes its result.
+void M_ToWcs(const ads_point point, ads_point result);
+void M_ToUcs(const ads_point point, ads_point result);
+void M_Trans(const ads_point point, int from, int to, ads_point result);
+void M_pt_ads(const AcGePoint2d& point, ads_point result);
+void M_pt_ads(const AcGePoint3d& point, ads_point result);
+void M_ads_pt(const ads_point point, AcGePoint2d& result);
+void M_ads_pt(const ads_point point, AcGePoint3d& result);
+
 // Angle of the direction from a to b in the XY plane, in [0, 2 pi); z is ignored.
 double M_Angle(const AcGePoint2d& a, const AcGePoint2d& b);
 double M_Angle(const AcGePoint3d& a, const AcGePoint3d& b);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "host/ed/findfile.h"
+#include "host/rx/resbuf.h"
 #include "host/win/paths.h"
 #include "plandb/helpers/process_state.h"
 
@@ -125,4 +127,9 @@ CString M_GetFileTitle(const CString& path) {
   const CString name = M_GetFileName(path);
   const int dot = name.ReverseFind(L'.');
   return dot < 0 ? name : name.Left(dot);
+}
+
+int M_HasFile(CString name) {
+  wchar_t found[1024];
+  return acedFindFile(name, found) == RTNORM ? 1 : 0;
 }

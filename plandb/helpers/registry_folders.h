@@ -28,6 +28,9 @@ int M_GetPxaLibDir(CString& folder);
 // The data folder of the current land-use code standard.
 int M_GetPxaDataDir(CString& folder);
 
+// 1 when the host's file search finds the file.
+int M_HasFile(CString name);
+
 // The text after the last path separator (backslash or slash), or the whole text.
 CString M_GetFileName(const CString& path);
 // The text after the last full stop of the whole path, or "".

@@ -4,6 +4,8 @@
 
 #include <numbers>
 
+#include "host/ed/sysvars.h"
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -89,6 +91,71 @@ TEST(Points, OgreToWorldTurnsYUpIntoZUp) {
   M_Ogre2World(0, m);
   p.transformBy(m);
   EXPECT_TRUE(p.isEqualTo({0, 1, 0}, AcGeTol(1e-12, 1e-12)));
+}
+
+void setUcs(const ads_point origin, const ads_point xDir, const ads_point yDir) {
+  for (auto [name, p] : {std::pair{L"UCSORG", origin}, {L"UCSXDIR", xDir}, {L"UCSYDIR", yDir}}) {
+    resbuf rb{};
+    rb.restype = RT3DPOINT;
+    for (int i = 0; i < 3; ++i) rb.resval.rpoint[i] = p[i];
+    ASSERT_EQ(pxaSetSysVarInternal(name, &rb), RTNORM) << name;
+  }
+}
+
+class RotatedUcs : public ::testing::Test {
+protected:
+  void SetUp() override { pxaResetSysVars(); }
+  void TearDown() override { pxaResetSysVars(); }
+};
+
+TEST_F(RotatedUcs, WorldAndCommandLinePointsConvertBothWays) {
+  const ads_point origin = {0, 0, 0}, x = {0, 1, 0}, y = {-1, 0, 0};
+  setUcs(origin, x, y);  // turned 90 degrees about Z
+  ads_point ucs;
+  M_pt_ads(AcGePoint3d(1, 0, 0), ucs);
+  EXPECT_NEAR(ucs[0], 0, 1e-12);
+  EXPECT_NEAR(ucs[1], -1, 1e-12);
+  EXPECT_NEAR(ucs[2], 0, 1e-12);
+  AcGePoint3d world;
+  M_ads_pt(ucs, world);
+  EXPECT_TRUE(world.isEqualTo({1, 0, 0}, AcGeTol(1e-12, 1e-12)));
+
+  // Angles are taken between world points: a UCS direction of 0 is the world's 90 degrees.
+  const ads_point a = {0, 0, 0}, b = {5, 0, 0};
+  AcGePoint2d wa, wb;
+  M_ads_pt(a, wa);
+  M_ads_pt(b, wb);
+  EXPECT_NEAR(M_Angle(wa, wb), kPi / 2, 1e-12);
+  AcGePoint2d p;
+  M_Polar(wa, M_Angle(wa, wb), 5, p);
+  ads_point back;
+  M_pt_ads(p, back);
+  EXPECT_NEAR(back[0], 5, 1e-12);
+  EXPECT_NEAR(back[1], 0, 1e-12);
+}
+
+TEST_F(RotatedUcs, AMovedAndTurnedUcs) {
+  const ads_point origin = {100, 200, 10}, x = {0, 1, 0}, y = {-1, 0, 0};
+  setUcs(origin, x, y);
+  struct Case { int from, to; ads_point in, out; };
+  for (const Case& c : std::initializer_list<Case>{
+         {1, 0, {1, 2, 3}, {98, 201, 13}},
+         {0, 1, {98, 201, 13}, {1, 2, 3}},
+         {0, 0, {4, 5, 6}, {4, 5, 6}},
+         {1, 1, {4, 5, 6}, {4, 5, 6}},
+       }) {
+    ads_point r = {0, 0, 0};
+    M_Trans(c.in, c.from, c.to, r);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(r[i], c.out[i], 1e-9) << c.from << c.to << i;
+  }
+  ads_point w, u;
+  const ads_point p = {1, 2, 3};
+  M_ToWcs(p, w);
+  M_ToUcs(w, u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(u[i], p[i], 1e-9);
+  ads_point copy;
+  M_ads_ads(p, copy);
+  EXPECT_EQ(copy[2], 3);
 }
 
 }  // namespace

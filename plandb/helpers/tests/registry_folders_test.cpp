@@ -115,6 +115,12 @@ TEST(RegistryFolders, ProductKeyValuesAndSubkeys) {
   EXPECT_EQ(M_GetPxaReg(L"Count", value), 0);  // not a string
 }
 
+TEST(FilePath, FilesFoundByTheHostsSearch) {
+  TemporaryFile file(L"", L"plandb-hasfile");
+  EXPECT_EQ(M_HasFile(file.path()), 1);
+  EXPECT_EQ(M_HasFile(file.path() + L".missing"), 0);
+}
+
 TEST(FilePath, PartsOfAPath) {
   struct Case { const wchar_t* path; const wchar_t* name; const wchar_t* ext; const wchar_t* title; };
   for (const Case& c : std::initializer_list<Case>{
