@@ -1,0 +1,21 @@
+// Text styles: making and finding them, and the system's two standard styles.
+#pragma once
+
+#include "host/db/objectid.h"
+#include "host/win/cstring.h"
+
+// Makes the text style current, creating it when missing (TrueType face, the absolute width
+// factor or 1 for 0, simplified-Chinese character set); an existing style keeps its font and
+// width. 1 and its id, or 0.
+int M_MakeCurFontstyle(CString name, CString font, double widthFactor, AcDbObjectId& id);
+int M_MakeCurFontstyle(CString name, CString font, double widthFactor);
+
+// The standard styles: "DIMHT" in 黑体 (bold not 0) or "DIMST" in 宋体, width 0.8, made current.
+int M_MakePxaStyle(int bold, AcDbObjectId& id);
+int M_MakePxaStyle(int bold);
+// The id of a standard style without making it.
+int M_GetPxaStyle(int bold, AcDbObjectId& id);
+
+// The id of a text style: 1, or 0 with the null id when missing (untouched for an empty name or
+// no drawing).
+int M_GetTextstyleId(CString name, AcDbObjectId& id);
