@@ -1,6 +1,12 @@
 #include "plandb/helpers/registration.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
 #include "host/rx/nocase.h"
+#include "host/win/codepage.h"
 
 namespace {
 
@@ -8,6 +14,7 @@ constexpr double kMajorVersion = 6.0;
 constexpr double kMinorVersion = 6.0;
 constexpr int kBuild = 1001;
 constexpr const wchar_t* kBuildDate = L"20120216";
+constexpr const wchar_t* kTitle = L"PXA 城市规划设计 %.1f";
 
 }  // namespace
 
@@ -27,4 +34,23 @@ int M_IsModuleLoaded(const wchar_t* name) {
   for (const std::wstring& app : acrxLoadedApps())
     if (rxEqualNoCase(app, name)) return 1;
   return 0;
+}
+
+CString plandb::mainWindowTitle() {
+  double major = 0, minor = 0;
+  int build = 0;
+  CString date;
+  M_GetPxaVer(major, minor, build, date);
+  CString title;
+  title.Format(kTitle, major);
+  return title;
+}
+
+void M_SetPxaWindowText() {
+  // The terminal's title is the main window's; output to a file or pipe has no window.
+  if (!isatty(STDOUT_FILENO)) return;
+  const std::string sequence = "\033]0;" + wideToUtf8(plandb::mainWindowTitle().str()) + "\007";
+  std::fflush(stdout);
+  std::fwrite(sequence.data(), 1, sequence.size(), stdout);
+  std::fflush(stdout);
 }

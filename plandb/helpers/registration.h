@@ -10,6 +10,10 @@ void M_GetPxaVer(double& major, double& minor, int& build, CString& date);
 // 1 when both versions are exactly 6.0, else 0.
 int M_CheckPxaVer(double module, double enabler);
 
+// Dresses the host's main window with the system's title (in this host the terminal, when the
+// output goes to one); nothing without a main window.
+void M_SetPxaWindowText();
+
 // 1 when an application of that file name ("acwipeout.arx") is loaded, compared without regard
 // to case and in full; else 0.
 int M_IsModuleLoaded(const wchar_t* name);
@@ -20,6 +24,8 @@ int M_IsModuleLoaded(const wchar_t* name);
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId);
 
 namespace plandb {
+// The main window's title: the system's name and major version.
+CString mainWindowTitle();
 constexpr const wchar_t* kServiceName = L"PLANDB_DBXSERVICE";
 constexpr const wchar_t* kSolidUiModule = L"acismui.arx";
 }  // namespace plandb

@@ -34,4 +34,9 @@ TEST(Registration, VersionCheckAcceptsOnlySixAndSix) {
   }
 }
 
+TEST(Registration, MainWindowTitleCarriesTheMajorVersion) {
+  EXPECT_EQ(plandb::mainWindowTitle(), L"PXA 城市规划设计 6.0");
+  M_SetPxaWindowText();  // no terminal under the tests: nothing happens
+}
+
 }  // namespace
