@@ -1,10 +1,12 @@
 #include "plandb/helpers/command_input.h"
 
-#include <cstdint>
 
+#include "host/ed/cmdline.h"
 #include "host/ed/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
+#include "host/ed/view.h"
+#include "plandb/helpers/points.h"
 
 namespace {
 
@@ -183,4 +185,33 @@ int M_SetSysVar(CString name, double value) {
   rb.restype = RTREAL;
   rb.resval.rreal = value;
   return acedSetVar(name, &rb) == RTNORM ? 1 : 0;
+}
+
+void M_SetMsgToCmd(CString text) {
+  if (text.IsEmpty()) return;
+  CString typed;
+  typed.Format(L"%s%s\n", L"\x1b\x1b", text);
+  pxaPostCommandText(typed.str());
+}
+
+int M_GetScreenPt(ads_point lowerLeft, ads_point upperRight) {
+  const PxaView& view = pxaCurrentView();
+  double left = 0, top = 0, right = 0, bottom = 0;
+  view.pixelToWorld(0, 0, left, top);
+  view.pixelToWorld(view.pixelWidth(), view.pixelHeight(), right, bottom);
+  lowerLeft[0] = left;
+  lowerLeft[1] = bottom;
+  lowerLeft[2] = 0;
+  upperRight[0] = right;
+  upperRight[1] = top;
+  upperRight[2] = 0;
+  return 1;
+}
+
+int M_GetScreenPt(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight) {
+  ads_point ll, ur;
+  const int result = M_GetScreenPt(ll, ur);
+  M_ads_pt(ll, lowerLeft);
+  M_ads_pt(ur, upperRight);
+  return result;
 }

@@ -1,6 +1,7 @@
 // Command-line input: prompts with defaults, modes that commands switch off, system variables.
 #pragma once
 
+#include "host/ge/point3d.h"
 #include "host/rx/resbuf.h"
 #include "host/win/cstring.h"
 
@@ -44,3 +45,12 @@ int M_GetSysVar(CString name, int& value);
 int M_SetSysVar(CString name, CString value);
 int M_SetSysVar(CString name, int value);
 int M_SetSysVar(CString name, double value);
+
+// Sends the text to the command line as typed input, after two Escapes that cancel a running
+// command; nothing for an empty text.
+void M_SetMsgToCmd(CString text);
+
+// Corners of the visible drawing area (z 0); the AcGePoint3d form passes them through M_ads_pt.
+// 1, or 0 without a drawing view.
+int M_GetScreenPt(ads_point lowerLeft, ads_point upperRight);
+int M_GetScreenPt(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight);

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "host/ed/cmdline.h"
 #include "host/ed/input.h"
+#include "host/ed/view.h"
 #include "host/ed/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -201,6 +203,34 @@ TEST_F(CommandInput, SystemVariablesByName) {
   EXPECT_EQ(M_GetSysVar(L"NOSUCHVAR", untouched), 0);
   EXPECT_EQ(M_GetSysVar(L"NOSUCHVAR", i), 0);
   EXPECT_EQ(M_SetSysVar(L"NOSUCHVAR", 1), 0);
+}
+
+TEST_F(CommandInput, TextSentToTheCommandLineRunsAsTyped) {
+  M_SetMsgToCmd(L"");
+  M_SetMsgToCmd(L"OSMODE\n7");
+  ScriptedAnswers none{};
+  CapturedOutput out;
+  pxaRunCommandLoop(true);
+  int osmode = 0;
+  M_GetSysVar(L"OSMODE", osmode);
+  EXPECT_EQ(osmode, 7);
+}
+
+TEST_F(CommandInput, ScreenCornersOfTheView) {
+  PxaView& view = pxaCurrentView();
+  const PxaView saved = view;
+  view = PxaView(100, 50, 20, 400, 200);  // 40 wide, 20 high
+  ads_point ll, ur;
+  EXPECT_EQ(M_GetScreenPt(ll, ur), 1);
+  EXPECT_NEAR(ll[0], 80, 1e-9);
+  EXPECT_NEAR(ll[1], 40, 1e-9);
+  EXPECT_NEAR(ur[0], 120, 1e-9);
+  EXPECT_NEAR(ur[1], 60, 1e-9);
+  EXPECT_EQ(ur[2], 0);
+  AcGePoint3d a, b;
+  EXPECT_EQ(M_GetScreenPt(a, b), 1);
+  EXPECT_TRUE(a.isEqualTo({80, 40, 0}, AcGeTol(1e-9, 1e-9)));
+  view = saved;
 }
 
 }  // namespace
