@@ -46,20 +46,37 @@ bool parseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-// Opens the drawing named on the command line through the host's OPEN command.
+void setFileDia(int value) {
+  resbuf rb{};
+  rb.restype = RTSHORT;
+  rb.resval.rint = static_cast<short>(value);
+  acedSetVar(L"FILEDIA", &rb);
+}
+
+int fileDia() {
+  resbuf rb{};
+  return acedGetVar(L"FILEDIA", &rb) == RTNORM ? rb.resval.rint : 1;
+}
+
+// Opens the drawing named on the command line through the host's OPEN command, which asks for
+// the file name on the command line while FILEDIA is 0.
 bool openDrawing(const std::string& drawing) {
   if (!pxaFindHostCommand(L"OPEN")) {
     acutPrintf(L"\nCannot open %s: this host has no OPEN command yet.\n",
                utf8ToWideLenient(drawing).c_str());
     return false;
   }
+  const int savedFileDia = fileDia();
+  setFileDia(0);
   pxaPushInput(ScriptInput::fromText(utf8ToWideLenient(drawing) + L"\n", L"command line"));
   bool ok = pxaRunCommandLine(L"OPEN");
   pxaPopInput();
+  setFileDia(savedFileDia);
   return ok;
 }
 
 int run(const Options& options) {
+  if (!options.script.empty()) setFileDia(0);  // scripts answer file names on the command line
   for (const std::string& module : options.modules)
     if (!acrxLoadModule(utf8ToWideLenient(module).c_str(), true)) {
       pxaPrintText(L"\n");
@@ -78,10 +95,6 @@ int run(const Options& options) {
     acutPrintf(L"\n%s\n", script->error().c_str());
     return kExitFailed;
   }
-  resbuf noDialogs{};
-  noDialogs.restype = RTSHORT;
-  noDialogs.resval.rint = 0;
-  acedSetVar(L"FILEDIA", &noDialogs);  // scripts answer file names on the command line
   pxaPushInput(std::move(script));
   PxaLoopResult result = pxaRunCommandLoop(true);
   return result.end == PxaLoopEnd::kError ? kExitFailed : kExitOk;

@@ -100,6 +100,12 @@ TEST(Cadhost, FailuresStopTheScriptWithANonZeroStatus) {
   EXPECT_NE(missing.output.find("Cannot open script file"), std::string::npos);
 }
 
+TEST(Cadhost, ADrawingThatCannotBeOpenedStopsTheHost) {
+  HostRun run = script("cadhost_f.scr", "QUIT\n", tempPath("cadhost_missing.dwg"));
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("cadhost_missing.dwg"), std::string::npos) << run.output;
+}
+
 TEST(Cadhost, QuitEndsTheScriptAndUsageErrorsSayHow) {
   HostRun run = script("cadhost_e.scr", "QUIT\nNOSUCHCOMMAND\n");
   EXPECT_EQ(run.status, 0) << run.output;
