@@ -205,3 +205,25 @@ Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops, const 
   }
   return Acad::eOk;
 }
+
+double hatchLoopsArea(const std::vector<Outline>& loops) {
+  double area = 0;
+  for (size_t i = 0; i < loops.size(); ++i) {
+    const Outline& loop = loops[i];
+    if (loop.points.size() < 2) continue;
+    // A point of the loop away from its vertices: the middle of its first segment.
+    const AcGePoint2d& a = loop.points[0];
+    const AcGePoint2d& b = loop.points[1];
+    OutlineArc arc;
+    const AcGePoint2d probe = bulgeArc(a, b, loop.bulges.empty() ? 0.0 : loop.bulges[0], arc)
+                                  ? arc.pointAt(arc.sweep / 2)
+                                  : a + (b - a) * 0.5;
+    int depth = 0;
+    for (size_t j = 0; j < loops.size(); ++j) {
+      if (j != i && outlineWindingNumber(loops[j], probe) != 0) ++depth;
+    }
+    const double own = std::fabs(outlineSignedArea(loop));
+    area += depth % 2 == 0 ? own : -own;
+  }
+  return area;
+}

@@ -23,3 +23,7 @@ struct HatchSegment {
 Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops, const HatchPattern& pattern,
                                        double scale, double angle, const AcGePoint2d& origin,
                                        std::vector<HatchSegment>& segments);
+
+// Area filled by loops under the normal style (odd-even nesting), arcs counted exactly; the
+// loops may nest but must not cross.
+double hatchLoopsArea(const std::vector<Outline>& loops);

@@ -193,26 +193,11 @@ double distanceToOutline(const AcGePoint2d& p, const std::vector<Unit>& segments
   return best;
 }
 
-// Times a closed outline winds round p (p off the outline).
-int windingNumber(const AcGePoint2d& p, const std::vector<Unit>& segments) {
-  double total = 0;
-  for (const Unit& s : segments) {
-    total += offset_units::signedAngle(s.a - p, s.b - p);
-    if (!s.arc) continue;
-    // Between the arc and its chord the arc turns a whole turn more than the chord.
-    const double side = (s.b - s.a).crossProduct(p - s.a);
-    if (p.distanceTo(s.center) < s.radius && (s.sweep > 0 ? side < 0 : side > 0)) {
-      total += std::copysign(2 * M_PI, s.sweep);
-    }
-  }
-  return static_cast<int>(std::lround(total / (2 * M_PI)));
-}
-
 // The parts of the units that keep at least the offset distance from the outline (and, for a
 // closed outline, lie on the offset's side of it).
 std::vector<Piece> validPieces(const std::vector<Unit>& units, const std::vector<Unit>& segments,
                                const std::vector<Unit>& cutters, double d, double eps, double slack,
-                               int wantInside) {
+                               const Outline& outline, const AcGePoint2d& origin, int wantInside) {
   const std::vector<std::vector<double>> at = crossings(units, cutters, eps);
   std::vector<Piece> pieces;
   for (size_t i = 0; i < units.size(); ++i) {
@@ -229,7 +214,9 @@ std::vector<Piece> validPieces(const std::vector<Unit>& units, const std::vector
       if (part.length() <= eps) continue;
       const AcGePoint2d mid = part.pointAt(0.5);
       if (distanceToOutline(mid, segments) < std::fabs(d) - slack) continue;
-      if (wantInside >= 0 && (windingNumber(mid, segments) != 0) != (wantInside == 1)) continue;
+      if (wantInside >= 0 && (outlineWindingNumber(outline, origin + mid.asVector()) != 0) != (wantInside == 1)) {
+        continue;
+      }
       pieces.push_back({part, i, ts[k], ts[k + 1]});
     }
   }
@@ -365,7 +352,7 @@ Acad::ErrorStatus offsetOutline(const Outline& outline, double distance, std::ve
     wantInside = (distance > 0) != (area > 0) ? 1 : 0;
   }
   const std::vector<Piece> pieces =
-      validPieces(units, segments, cutters, distance, eps * 10, 1e-9 * scale, wantInside);
+      validPieces(units, segments, cutters, distance, eps * 10, 1e-9 * scale, outline, origin, wantInside);
   for (const std::vector<Piece>& chain : chains(withoutDuplicates(pieces, eps * 100), eps * 100)) {
     result.push_back(toOutline(chain, origin, eps * 100));
   }

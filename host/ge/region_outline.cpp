@@ -116,3 +116,25 @@ bool outlineExtents(const Outline& outline, AcGePoint2d& min, AcGePoint2d& max) 
   }
   return true;
 }
+
+int outlineWindingNumber(const Outline& outline, const AcGePoint2d& p) {
+  auto angle = [](const AcGeVector2d& u, const AcGeVector2d& v) {
+    return std::atan2(u.crossProduct(v), u.dotProduct(v));
+  };
+  double total = 0;
+  const int n = static_cast<int>(outline.points.size());
+  for (int i = 0; i < n; ++i) {
+    const AcGePoint2d& a = outline.points[i];
+    const AcGePoint2d& b = outline.points[(i + 1) % n];
+    total += angle(a - p, b - p);
+    OutlineArc arc;
+    const double bulge = i < static_cast<int>(outline.bulges.size()) ? outline.bulges[i] : 0.0;
+    if (!bulgeArc(a, b, bulge, arc)) continue;
+    // Between an arc and its chord the arc turns a whole turn more than the chord.
+    const double side = (b - a).crossProduct(p - a);
+    if (p.distanceTo(arc.center) < arc.radius && (arc.sweep > 0 ? side < 0 : side > 0)) {
+      total += std::copysign(2 * M_PI, arc.sweep);
+    }
+  }
+  return static_cast<int>(std::lround(total / (2 * M_PI)));
+}

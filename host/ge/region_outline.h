@@ -46,3 +46,6 @@ int arcPiecesForTolerance(double radius, double sweep, double chordTolerance);
 
 // Bounding box of an outline, arcs included; false for an outline without points.
 bool outlineExtents(const Outline& outline, AcGePoint2d& min, AcGePoint2d& max);
+
+// Times a closed outline winds round p, counter-clockwise positive (p not on the outline).
+int outlineWindingNumber(const Outline& outline, const AcGePoint2d& p);

@@ -189,3 +189,28 @@ TEST(HatchGradient, NamesByNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HatchArea, IslandsAndIslandsWithinThemByOddEven) {
+  Outline hole = square(4, 4, 6, 6);
+  reverseOutline(hole);  // the way a hole runs does not matter
+  const std::vector<Outline> loops{square(0, 0, 10, 10), hole,
+                                   outlineFromCircle({kSurvey.x + 5, kSurvey.y + 5}, 0.5)};
+  EXPECT_NEAR(hatchLoopsArea(loops), 100 - 4 + M_PI / 4, 1e-9);
+  EXPECT_NEAR(hatchLoopsArea({square(0, 0, 10, 10), square(20, 0, 22, 2)}), 104, 1e-9);
+  EXPECT_EQ(hatchLoopsArea({}), 0.0);
+}
+
+TEST(HatchArea, WindingRoundArcs) {
+  // A half disc bulging east of its chord: points between the chord and the arc are inside.
+  Outline halfDisc;
+  halfDisc.closed = true;
+  halfDisc.append({kSurvey.x, kSurvey.y - 1}, 1.0);
+  halfDisc.append({kSurvey.x, kSurvey.y + 1}, 0.0);
+  EXPECT_EQ(outlineWindingNumber(halfDisc, {kSurvey.x + 0.9, kSurvey.y}), 1);
+  EXPECT_EQ(outlineWindingNumber(halfDisc, {kSurvey.x - 0.1, kSurvey.y}), 0);
+  EXPECT_EQ(outlineWindingNumber(halfDisc, {kSurvey.x + 1.1, kSurvey.y}), 0);
+}
+
+}  // namespace
