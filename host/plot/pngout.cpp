@@ -1,0 +1,90 @@
+// PNGOUT: a picture of the current view of the drawing, or of a window of it, in a PNG file.
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/db/opened.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/hostcmds.h"
+#include "host/ed/print.h"
+#include "host/ed/prompts.h"
+#include "host/ed/view.h"
+#include "host/gi/capture.h"
+#include "host/gi/utf8.h"
+#include "host/plot/drawingresolver.h"
+#include "host/plot/picture.h"
+
+#include <string>
+
+namespace {
+
+// With FILEDIA at 1 a file chooser would come first; the host has none yet, so the command
+// line asks in both cases, as it does with FILEDIA at 0.
+bool askFileName(std::wstring& name) {
+  wchar_t answer[1024];
+  if (acedGetString(1, L"\nEnter file name: ", answer) != RTNORM) return false;
+  name = answer;
+  if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"') name = name.substr(1, name.size() - 2);
+  if (name.empty()) return false;
+  const std::size_t dot = name.rfind(L'.'), slash = name.find_last_of(L"/\\");
+  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) name += L".png";
+  return true;
+}
+
+// The current view, or the window of two corners shown in a picture of the view's size.
+bool askView(AcPlPictureView& view) {
+  const PxaView& current = pxaCurrentView();
+  view.center.set(current.centreX(), current.centreY());
+  view.height = current.height();
+  view.widthPixels = current.pixelWidth();
+  view.heightPixels = current.pixelHeight();
+  ads_point first, second;
+  const int answer = acedGetPoint(nullptr, L"\nSpecify first corner of window <current view>: ", first);
+  if (answer == RTNONE) return true;
+  if (answer != RTNORM || acedGetCorner(first, L"\nSpecify opposite corner: ", second) != RTNORM) return false;
+  view = AcPlPictureView::fromWindow({first[0], first[1]}, {second[0], second[1]}, view.widthPixels,
+                                     view.heightPixels);
+  return true;
+}
+
+// What model space draws, entity by entity, as the standard display draws it.
+void captureModelSpace(AcDbDatabase* database, AcGiDisplayList& list) {
+  Opened<AcDbBlockTableRecord> space(database->modelSpaceId(), AcDb::kForRead);
+  if (!space) return;
+  AcGiCapture capture(list);
+  capture.setDatabase(database);
+  capture.setPlotGeneration(true);
+  for (AcDbObjectId id : space->entityIds()) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    if (entity) capture.draw(entity.get());
+  }
+}
+
+void pngoutCommand() {
+  AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+  std::wstring name;
+  AcPlPictureView view;
+  if (!askFileName(name) || !askView(view)) return;
+  if (!database) {
+    acutPrintf(L"\nNo drawing is open.");
+    pxaFailCommand();
+    return;
+  }
+  AcGiDisplayList list;
+  captureModelSpace(database, list);
+  AcPlDrawingResolver resolver(database);
+  AcPlPictureOptions options;
+  options.format = AcPlPictureFormat::kPng;
+  options.resolver = &resolver;
+  if (acplWritePicture({&list}, view, acgiToUtf8(name), options) != Acad::eOk) {
+    acutPrintf(L"\nCannot write %s.", name.c_str());
+    pxaFailCommand();
+  }
+}
+
+constexpr PxaHostCommand kCommands[] = {
+    {L"PNGOUT", &pngoutCommand, ACRX_CMD_MODAL},
+};
+
+const bool added = pxaAddHostCommands(kCommands);
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/db/opened.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/view.h"
+#include "host/gi/draw.h"
+#include "host/rx/rxclass.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A filled rectangle between two corners.
+class Plate : public AcDbEntity {
+public:
+  PXA_RX_DECLARE_MEMBERS(Plate);
+  AcGePoint3d lo, hi;
+
+protected:
+  bool subWorldDraw(AcGiWorldDraw* draw) override {
+    const AcGePoint3d corners[] = {lo, {hi.x, lo.y, 0}, hi, {lo.x, hi.y, 0}};
+    draw->subEntityTraits().setFillType(kAcGiFillAlways);
+    draw->geometry().polygon(4, corners);
+    return true;
+  }
+};
+
+}  // namespace
+
+PXA_RX_DEFINE_MEMBERS(Plate, AcDbEntity, 29, 63, 0, L"TEST_PLATE", L"TESTAPP")
+
+namespace {
+
+// A drawing with a red plate from (0, 0) to (10, 10) and a plate of the layer's colour 7 from
+// (30, 0) to (40, 10), the view showing (0, -5) to (100, 45) in 200 x 100 pixels.
+class Pngout : public ::testing::Test {
+protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      Plate::rxInit();
+      acrxBuildClassHierarchy();
+      return true;
+    }();
+    (void)registered;
+    previous_ = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db_);
+    savedView_ = pxaCurrentView();
+    pxaCurrentView() = PxaView(50, 20, 50, 200, 100);
+    addPlate({0, 0, 0}, {10, 10, 0}, 1);
+    addPlate({30, 0, 0}, {40, 10, 0}, 256);
+    folder_ = std::filesystem::temp_directory_path() / "pxa_pngout_test";
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(previous_);
+    pxaCurrentView() = savedView_;
+    std::filesystem::remove_all(folder_);
+  }
+
+  void addPlate(const AcGePoint3d& lo, const AcGePoint3d& hi, Adesk::UInt16 color) {
+    Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForWrite);
+    auto* plate = new Plate;
+    plate->lo = lo;
+    plate->hi = hi;
+    plate->setColorIndex(color);
+    ASSERT_EQ(space->appendAcDbEntity(plate), Acad::eOk);
+    plate->close();
+  }
+  PxaLoopResult run(const std::wstring& script) {
+    pxaPushInput(ScriptInput::fromText(script, L"test.scr"));
+    PxaLoopResult result = pxaRunCommandLoop(true);
+    pxaPopInput();
+    return result;
+  }
+  // The colour at drawing point (x, y) of a picture of the current view, 0xRRGGBB.
+  static std::uint32_t colourAt(const std::string& path, const PxaView& view, double x, double y) {
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+    double px = 0, py = 0;
+    view.worldToPixel(x, y, px, py);
+    std::uint32_t colour = 0xDEADBEEF;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+      const unsigned char* data = cairo_image_surface_get_data(picture);
+      const int stride = cairo_image_surface_get_stride(picture);
+      colour = reinterpret_cast<const std::uint32_t*>(data + int(py) * stride)[int(px)] & 0xFFFFFF;
+    }
+    cairo_surface_destroy(picture);
+    return colour;
+  }
+
+  AcDbDatabase db_;
+  AcDbDatabase* previous_ = nullptr;
+  PxaView savedView_;
+  std::filesystem::path folder_;
+  CapturedOutput out_;
+};
+
+}  // namespace
+
+TEST_F(Pngout, WritesTheCurrentViewWithTheEntitiesInTheirColours) {
+  const std::string path = (folder_ / "plan.png").string();
+  const PxaLoopResult result = run(L"PNGOUT\n" + std::wstring(path.begin(), path.end()) + L"\n\n");
+  EXPECT_EQ(result.errors, 0);
+  EXPECT_NE(out_.text().find(L"Enter file name: "), std::wstring::npos);
+  const PxaView& view = pxaCurrentView();
+  EXPECT_EQ(colourAt(path, view, 5, 5), 0xFF0000u);
+  EXPECT_EQ(colourAt(path, view, 35, 5), 0x000000u);
+  EXPECT_EQ(colourAt(path, view, 20, 5), 0xFFFFFFu);
+}
+
+TEST_F(Pngout, WritesAWindowAndAddsTheExtension) {
+  const std::string path = (folder_ / "window").string();
+  EXPECT_EQ(run(L"PNGOUT\n" + std::wstring(path.begin(), path.end()) + L"\n0,0\n10,5\n").errors, 0);
+  // The window (0, 0) to (10, 5) fills the 200 x 100 picture: all red.
+  const PxaView window(5, 2.5, 5, 200, 100);
+  EXPECT_EQ(colourAt(path + ".png", window, 1, 1), 0xFF0000u);
+  EXPECT_EQ(colourAt(path + ".png", window, 9, 4), 0xFF0000u);
+}
+
+TEST_F(Pngout, AFileThatCannotBeWrittenFailsTheCommand) {
+  const std::string path = (folder_ / "missing" / "plan.png").string();
+  const PxaLoopResult result = run(L"PNGOUT\n" + std::wstring(path.begin(), path.end()) + L"\n\n");
+  EXPECT_EQ(result.errors, 1);
+  EXPECT_NE(out_.text().find(L"Cannot write "), std::wstring::npos);
+}
