@@ -4,6 +4,9 @@
 #include "host/db/dictionary.h"
 #include "host/db/entity.h"
 #include "host/db/proxy.h"
+#include "host/db/circularcurve.h"
+#include "host/db/line.h"
+#include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/xrecord.h"
 #include "host/rx/rxdict.h"
@@ -25,6 +28,8 @@ void registerDatabaseClasses() {
     &AcDbUCSTable::rxInit, &AcDbUCSTableRecord::rxInit,
     &AcDbDimStyleTable::rxInit, &AcDbDimStyleTableRecord::rxInit,
     &AcDbProxyObject::rxInit, &AcDbProxyEnt::rxInit,
+    &AcDbCurve::rxInit, &AcDbLine::rxInit, &AcDbCircle::rxInit, &AcDbArc::rxInit,
+    &AcDbPolyline::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -1,0 +1,553 @@
+#include "host/db/polyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/db/circularcurve.h"
+#include "host/db/filer/dwgfiler.h"
+#include "host/db/line.h"
+#include "host/db/ocs.h"
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
+#include "host/rx/rxclass.h"
+
+PXA_RX_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, 0, 0, 0, L"LWPOLYLINE", nullptr)
+
+namespace {
+constexpr double kTwoPi = 2 * M_PI;
+double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
+double positiveAngle(double a) {
+  a = std::fmod(a, kTwoPi);
+  return a < 0 ? a + kTwoPi : a;
+}
+}  // namespace
+
+// One segment in the polyline's plane: a line, or an arc of `sweep` radians (negative:
+// clockwise) about `center`.
+struct AcDbPolyline::Segment {
+  AcGePoint2d a, b;
+  bool arc = false;
+  AcGePoint2d center;
+  double radius = 0, startAngle = 0, sweep = 0;
+
+  Segment(const AcGePoint2d& from, const AcGePoint2d& to, double bulge) : a(from), b(to) {
+    double d = a.distanceTo(b);
+    if (bulge == 0 || d == 0) return;
+    arc = true;
+    sweep = 4 * std::atan(bulge);
+    AcGeVector2d chord = b - a;
+    AcGeVector2d left(-chord.y / d, chord.x / d);
+    AcGePoint2d mid(a.x + chord.x / 2, a.y + chord.y / 2);
+    double offset = d * (1 - bulge * bulge) / (4 * bulge);
+    center = mid + left * offset;
+    radius = center.distanceTo(a);
+    startAngle = std::atan2(a.y - center.y, a.x - center.x);
+  }
+  double length() const { return arc ? radius * std::fabs(sweep) : a.distanceTo(b); }
+  AcGePoint2d pointAt(double f) const {
+    if (!arc) return a + (b - a) * f;
+    double t = startAngle + f * sweep;
+    return {center.x + radius * std::cos(t), center.y + radius * std::sin(t)};
+  }
+  AcGeVector2d derivAt(double f) const {
+    if (!arc) return b - a;
+    double t = startAngle + f * sweep;
+    return {-radius * sweep * std::sin(t), radius * sweep * std::cos(t)};
+  }
+  // The fraction of the nearest point.
+  double closestFraction(const AcGePoint2d& p) const {
+    if (!arc) {
+      AcGeVector2d d = b - a;
+      double len2 = d.x * d.x + d.y * d.y;
+      return len2 > 0 ? std::clamp((p - a).dotProduct(d) / len2, 0.0, 1.0) : 0.0;
+    }
+    double ang = std::atan2(p.y - center.y, p.x - center.x);
+    double along = sweep > 0 ? positiveAngle(ang - startAngle) : positiveAngle(startAngle - ang);
+    if (along <= std::fabs(sweep)) return along / std::fabs(sweep);
+    return p.distanceTo(a) <= p.distanceTo(b) ? 0.0 : 1.0;
+  }
+  // Signed area between the chord and the arc (positive for counter-clockwise arcs).
+  double bulgeArea() const {
+    if (!arc) return 0;
+    double s = std::fabs(sweep);
+    return (sweep > 0 ? 1 : -1) * 0.5 * radius * radius * (s - std::sin(s));
+  }
+};
+
+Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge,
+                                            double startWidth, double endWidth) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (index > vertices_.size()) return Acad::eInvalidIndex;
+  Vertex v{point, bulge, startWidth < 0 ? constantWidth_ : startWidth,
+           endWidth < 0 ? constantWidth_ : endWidth};
+  vertices_.insert(vertices_.begin() + index, v);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (index >= vertices_.size()) return Acad::eInvalidIndex;
+  vertices_.erase(vertices_.begin() + index);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::reset(bool reuse, unsigned int numVerts) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!reuse) vertices_.clear();
+  else if (numVerts < vertices_.size()) vertices_.resize(numVerts);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& point) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  if (index >= vertices_.size()) return Acad::eInvalidIndex;
+  point = vertices_[index].point;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& point) const {
+  AcGePoint2d p;
+  if (Acad::ErrorStatus es = getPointAt(index, p); es != Acad::eOk) return es;
+  point = toWorld(p);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& point) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (index >= vertices_.size()) return Acad::eInvalidIndex;
+  vertices_[index].point = point;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  if (index >= vertices_.size()) return Acad::eInvalidIndex;
+  bulge = vertices_[index].bulge;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (index >= vertices_.size()) return Acad::eInvalidIndex;
+  vertices_[index].bulge = bulge;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  if (index >= vertices_.size()) return Acad::eInvalidIndex;
+  startWidth = vertices_[index].startWidth;
+  endWidth = vertices_[index].endWidth;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
+  if (startWidth < 0 || endWidth < 0) return Acad::eNegativeValueNotAllowed;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (index >= vertices_.size()) return Acad::eInvalidIndex;
+  vertices_[index].startWidth = startWidth;
+  vertices_[index].endWidth = endWidth;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  for (const Vertex& v : vertices_)
+    if (v.startWidth != constantWidth_ || v.endWidth != constantWidth_) return Acad::eNotApplicable;
+  width = constantWidth_;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setConstantWidth(double width) {
+  if (width < 0) return Acad::eNegativeValueNotAllowed;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  constantWidth_ = width;
+  for (Vertex& v : vertices_) v.startWidth = v.endWidth = width;
+  return Acad::eOk;
+}
+
+bool AcDbPolyline::isOnlyLines() const {
+  if (assertReadEnabled() != Acad::eOk) return false;
+  return std::none_of(vertices_.begin(), vertices_.end(), [](const Vertex& v) { return v.bulge != 0; });
+}
+
+Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& n) {
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  return writeField(normal_, n.normal());
+}
+
+unsigned int AcDbPolyline::numSegments() const {
+  std::size_t n = vertices_.size();
+  if (n < 2) return 0;
+  return static_cast<unsigned>(closed_ ? n : n - 1);
+}
+
+AcDbPolyline::Segment AcDbPolyline::segmentAt(unsigned int index) const {
+  const Vertex& v = vertices_[index];
+  const Vertex& w = vertices_[(index + 1) % vertices_.size()];
+  return Segment(v.point, w.point, v.bulge);
+}
+
+AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
+  if (assertReadEnabled() != Acad::eOk || vertices_.empty()) return kEmpty;
+  if (vertices_.size() == 1) return kPoint;
+  if (index >= numSegments()) return kEmpty;
+  Segment s = segmentAt(index);
+  if (s.a.isEqualTo(s.b)) return kCoincident;
+  return s.arc ? kArc : kLine;
+}
+
+AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& p) const {
+  AcDbOcsFrame frame(normal_);
+  return AcGePoint3d::kOrigin + frame.x * p.x + frame.y * p.y + frame.z * elevation_;
+}
+
+AcGePoint2d AcDbPolyline::toPlane(const AcGePoint3d& p) const {
+  AcDbOcsFrame frame(normal_);
+  AcGeVector3d v = p - AcGePoint3d::kOrigin;
+  return {v.dotProduct(frame.x), v.dotProduct(frame.y)};
+}
+
+Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg3d& segment) const {
+  if (segType(index) != kLine) return Acad::eNotApplicable;
+  Segment s = segmentAt(index);
+  segment.set(toWorld(s.a), toWorld(s.b));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const {
+  if (segType(index) != kArc) return Acad::eNotApplicable;
+  Segment s = segmentAt(index);
+  arc.set(toWorld(s.a), toWorld(s.pointAt(0.5)), toWorld(s.b));
+  return Acad::eOk;
+}
+
+bool AcDbPolyline::locate(double param, unsigned int& index, double& fraction) const {
+  unsigned int n = numSegments();
+  if (n == 0 || param < -1e-10 || param > n + 1e-10) return false;
+  double p = std::clamp(param, 0.0, static_cast<double>(n));
+  index = std::min(static_cast<unsigned>(p), n - 1);
+  fraction = p - index;
+  return true;
+}
+
+Acad::ErrorStatus AcDbPolyline::getStartParam(double& param) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  param = 0;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getEndParam(double& param) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  if (vertices_.empty()) return Acad::eDegenerateGeometry;
+  param = numSegments();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  if (vertices_.size() == 1 && std::fabs(param) < 1e-10) {
+    point = toWorld(vertices_[0].point);
+    return Acad::eOk;
+  }
+  unsigned int i;
+  double f;
+  if (!locate(param, i, f)) return Acad::eInvalidInput;
+  point = toWorld(segmentAt(i).pointAt(f));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  AcDbOcsFrame frame(normal_);
+  if (std::fabs((point - AcGePoint3d::kOrigin).dotProduct(frame.z) - elevation_) > kAcDbOnCurveTol)
+    return Acad::eInvalidInput;
+  AcGePoint2d p = toPlane(point);
+  for (unsigned int i = 0; i < numSegments(); ++i) {
+    Segment s = segmentAt(i);
+    double f = s.closestFraction(p);
+    if (s.pointAt(f).distanceTo(p) <= kAcDbOnCurveTol) {
+      param = i + f;
+      return Acad::eOk;
+    }
+  }
+  return Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus AcDbPolyline::getDistAtParam(double param, double& dist) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  unsigned int index;
+  double f;
+  if (!locate(param, index, f)) return Acad::eInvalidInput;
+  double sum = 0;
+  for (unsigned int i = 0; i < index; ++i) sum += segmentAt(i).length();
+  dist = sum + f * segmentAt(index).length();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getParamAtDist(double dist, double& param) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  if (dist < -kAcDbOnCurveTol) return Acad::eInvalidInput;
+  double left = std::max(dist, 0.0);
+  unsigned int n = numSegments();
+  for (unsigned int i = 0; i < n; ++i) {
+    double len = segmentAt(i).length();
+    if (left <= len) {
+      param = i + (len > 0 ? left / len : 0.0);
+      return Acad::eOk;
+    }
+    left -= len;
+  }
+  if (n > 0 && left <= kAcDbOnCurveTol) {
+    param = n;
+    return Acad::eOk;
+  }
+  return Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus AcDbPolyline::getFirstDeriv(double param, AcGeVector3d& deriv) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  unsigned int i;
+  double f;
+  if (!locate(param, i, f)) return Acad::eInvalidInput;
+  AcGeVector2d d = segmentAt(i).derivAt(f);
+  AcDbOcsFrame frame(normal_);
+  deriv = frame.x * d.x + frame.y * d.y;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve, bool) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  if (vertices_.empty()) return Acad::eDegenerateGeometry;
+  AcGePoint2d p = toPlane(given);
+  AcGePoint2d best = vertices_[0].point;
+  for (unsigned int i = 0; i < numSegments(); ++i) {
+    Segment s = segmentAt(i);
+    AcGePoint2d q = s.pointAt(s.closestFraction(p));
+    if (q.distanceTo(p) < best.distanceTo(p)) best = q;
+  }
+  onCurve = toWorld(best);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  double sum = 0;
+  std::size_t n = vertices_.size();
+  if (n >= 2) {
+    // The closing segment counts even for an open polyline.
+    for (std::size_t i = 0; i < n; ++i) {
+      const Vertex& v = vertices_[i];
+      const Vertex& w = vertices_[(i + 1) % n];
+      sum += cross(v.point - AcGePoint2d::kOrigin, w.point - AcGePoint2d::kOrigin) / 2;
+      if (i + 1 < n || closed_) sum += Segment(v.point, w.point, v.bulge).bulgeArea();
+    }
+  }
+  area = std::fabs(sum);
+  return Acad::eOk;
+}
+
+void AcDbPolyline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool) const {
+  for (unsigned int i = 0; i < numSegments(); ++i) {
+    Segment s = segmentAt(i);
+    if (s.a.isEqualTo(s.b)) continue;
+    if (s.arc) pieces.push_back(std::make_unique<AcGeCircArc3d>(toWorld(s.a), toWorld(s.pointAt(0.5)), toWorld(s.b)));
+    else pieces.push_back(std::make_unique<AcGeLineSeg3d>(toWorld(s.a), toWorld(s.b)));
+  }
+}
+
+AcDbCurve* AcDbPolyline::makePiece(double from, double to) const {
+  unsigned int n = numSegments();
+  if (n == 0) return nullptr;
+  auto* piece = new AcDbPolyline;
+  piece->elevation_ = elevation_;
+  piece->thickness_ = thickness_;
+  piece->normal_ = normal_;
+  piece->plinegen_ = plinegen_;
+  piece->constantWidth_ = constantWidth_;
+  // Walks from `from` to `to`, one segment (or its part) at a time; a closed polyline wraps.
+  double t = from;
+  while (t < to - 1e-10) {
+    double segStart = std::floor(t + 1e-10);
+    double segEnd = std::min(segStart + 1, to);
+    unsigned int i = static_cast<unsigned>(segStart) % n;
+    double f0 = t - segStart, f1 = segEnd - segStart;
+    Segment s = segmentAt(i);
+    const Vertex& v = vertices_[i];
+    auto width = [&](double f) { return v.startWidth + (v.endWidth - v.startWidth) * f; };
+    piece->vertices_.push_back({s.pointAt(f0), s.arc ? std::tan((f1 - f0) * s.sweep / 4) : 0.0,
+                                width(f0), width(f1)});
+    t = segEnd;
+  }
+  unsigned int last = static_cast<unsigned>(std::floor(to - 1e-10)) % n;
+  double fLast = to - std::floor(to - 1e-10);
+  piece->vertices_.push_back({segmentAt(last).pointAt(fLast), 0.0, 0.0, 0.0});
+  return piece;
+}
+
+bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
+  for (unsigned int i = 0; i < numSegments(); ++i) {
+    Segment s = segmentAt(i);
+    if (s.arc) {
+      mode->geometry().circularArc(toWorld(s.a), toWorld(s.pointAt(0.5)), toWorld(s.b));
+    } else {
+      AcGePoint3d points[2] = {toWorld(s.a), toWorld(s.b)};
+      mode->geometry().polyline(2, points);
+    }
+  }
+  return true;
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
+  extents = AcDbExtents();
+  for (const Vertex& v : vertices_) extents.addPoint(toWorld(v.point));
+  for (unsigned int i = 0; i < numSegments(); ++i) {
+    Segment s = segmentAt(i);
+    if (!s.arc) continue;
+    for (int q = 0; q < 4; ++q) {
+      AcGePoint2d quadrant(s.center.x + s.radius * std::cos(q * M_PI / 2),
+                           s.center.y + s.radius * std::sin(q * M_PI / 2));
+      double f = s.closestFraction(quadrant);
+      if (s.pointAt(f).distanceTo(quadrant) < 1e-9 * std::max(1.0, s.radius)) extents.addPoint(toWorld(quadrant));
+    }
+  }
+  if (thickness_ != 0 && !extents.isEmpty()) {
+    AcDbExtents top = extents;
+    top.expandBy(normal_ * thickness_);
+    extents.addExt(top);
+  }
+  return extents.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
+  AcDbOcsFrame frame(normal_);
+  AcGeVector3d x = frame.x, y = frame.y, n = normal_;
+  x.transformBy(xform);
+  y.transformBy(xform);
+  n.transformBy(xform);
+  if (std::fabs(x.length() - y.length()) > 1e-9 * std::max(1.0, x.length()))
+    return Acad::eNotApplicable;  // arcs and widths need a uniform scale
+  bool mirrored = x.crossProduct(y).dotProduct(n) < 0;
+  std::vector<AcGePoint3d> moved;
+  for (const Vertex& v : vertices_) moved.push_back(toWorld(v.point).transformBy(xform));
+  normal_ = n.normal();
+  double scale = x.length();
+  AcDbOcsFrame after(normal_);
+  elevation_ = moved.empty() ? elevation_ : (moved[0] - AcGePoint3d::kOrigin).dotProduct(after.z);
+  for (std::size_t i = 0; i < vertices_.size(); ++i) {
+    Vertex& v = vertices_[i];
+    v.point = toPlane(moved[i]);
+    if (mirrored) v.bulge = -v.bulge;
+    v.startWidth *= scale;
+    v.endWidth *= scale;
+  }
+  constantWidth_ *= scale;
+  thickness_ *= scale;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entities) const {
+  for (unsigned int i = 0; i < numSegments(); ++i) {
+    Segment s = segmentAt(i);
+    if (s.a.isEqualTo(s.b)) continue;
+    AcDbCurve* piece;
+    if (s.arc) {
+      AcGeVector3d n = s.sweep > 0 ? normal_ : -normal_;
+      AcDbOcsFrame frame(n);
+      AcGePoint3d c = toWorld(s.center), a = toWorld(s.a), b = toWorld(s.b);
+      piece = new AcDbArc(c, n, s.radius, frame.angleOf(c, a), frame.angleOf(c, b));
+    } else {
+      piece = new AcDbLine(toWorld(s.a), toWorld(s.b));
+    }
+    piece->setPropertiesFrom(this);
+    entities.append(piece);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+  for (const Vertex& v : vertices_) points.append(toWorld(v.point));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  AcDbOcsFrame frame(normal_);
+  AcGeVector2d step(offset.dotProduct(frame.x), offset.dotProduct(frame.y));
+  for (int k = 0; k < indices.length(); ++k) {
+    int i = indices[k];
+    if (i < 0 || i >= static_cast<int>(vertices_.size())) return Acad::eInvalidIndex;
+    vertices_[i].point += step;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetStretchPoints(AcGePoint3dArray& points) const {
+  AcDbIntArray modes, ids;
+  return subGetGripPoints(points, modes, ids);
+}
+
+Acad::ErrorStatus AcDbPolyline::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  return subMoveGripPointsAt(indices, offset);
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d& pick,
+                                                  const AcGePoint3d& last, const AcGeMatrix3d&,
+                                                  AcGePoint3dArray& points, AcDbIntArray&) const {
+  AcGePoint3d p;
+  switch (mode) {
+    case AcDb::kOsModeEnd:
+      for (const Vertex& v : vertices_) points.append(toWorld(v.point));
+      break;
+    case AcDb::kOsModeMid:
+      for (unsigned int i = 0; i < numSegments(); ++i) points.append(toWorld(segmentAt(i).pointAt(0.5)));
+      break;
+    case AcDb::kOsModeCen:
+      for (unsigned int i = 0; i < numSegments(); ++i)
+        if (segmentAt(i).arc) points.append(toWorld(segmentAt(i).center));
+      break;
+    case AcDb::kOsModeNear: getClosestPointTo(pick, p); points.append(p); break;
+    case AcDb::kOsModePerp: getClosestPointTo(last, p); points.append(p); break;
+    default: break;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+  filer->writeUInt32(static_cast<Adesk::UInt32>(vertices_.size()));
+  for (const Vertex& v : vertices_) {
+    filer->writePoint2d(v.point);
+    filer->writeDouble(v.bulge);
+    filer->writeDouble(v.startWidth);
+    filer->writeDouble(v.endWidth);
+  }
+  filer->writeBoolean(closed_);
+  filer->writeBoolean(plinegen_);
+  filer->writeDouble(constantWidth_);
+  filer->writeDouble(elevation_);
+  filer->writeDouble(thickness_);
+  filer->writeVector3d(normal_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+  Adesk::UInt32 count = 0;
+  filer->readUInt32(&count);
+  vertices_.clear();
+  for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+    Vertex v;
+    filer->readPoint2d(&v.point);
+    filer->readDouble(&v.bulge);
+    filer->readDouble(&v.startWidth);
+    filer->readDouble(&v.endWidth);
+    vertices_.push_back(v);
+  }
+  filer->readBoolean(&closed_);
+  filer->readBoolean(&plinegen_);
+  filer->readDouble(&constantWidth_);
+  filer->readDouble(&elevation_);
+  filer->readDouble(&thickness_);
+  filer->readVector3d(&normal_);
+  return filer->filerStatus();
+}
