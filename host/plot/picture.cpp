@@ -3,6 +3,7 @@
 #include "host/plot/painter.h"
 
 #include <cairo-pdf.h>
+#include <cairo-ps.h>
 #include <cairo-svg.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ AcPlPictureFormat formatOf(const std::string& path, AcPlPictureFormat asked) {
   if (extension == "png") return AcPlPictureFormat::kPng;
   if (extension == "svg") return AcPlPictureFormat::kSvg;
   if (extension == "pdf") return AcPlPictureFormat::kPdf;
+  if (extension == "eps") return AcPlPictureFormat::kEps;
   return AcPlPictureFormat::kByExtension;
 }
 
@@ -99,6 +101,12 @@ Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& li
       unitsPerPixel = 72.0 / options.dotsPerInch;
       surface.reset(cairo_pdf_surface_create(path.c_str(), view.widthPixels * unitsPerPixel,
                                              view.heightPixels * unitsPerPixel));
+      break;
+    case AcPlPictureFormat::kEps:
+      unitsPerPixel = 72.0 / options.dotsPerInch;
+      surface.reset(cairo_ps_surface_create(path.c_str(), view.widthPixels * unitsPerPixel,
+                                            view.heightPixels * unitsPerPixel));
+      cairo_ps_surface_set_eps(surface.get(), 1);
       break;
     case AcPlPictureFormat::kByExtension:
       return Acad::eNotApplicable;

@@ -1,4 +1,4 @@
-// Pictures of display lists: PNG, SVG and PDF files, or pixels in memory.
+// Pictures of display lists: PNG, SVG, PDF and EPS files, or pixels in memory.
 #pragma once
 
 #include "host/ge/point2d.h"
@@ -24,7 +24,7 @@ struct AcPlPictureView {
   double pixelSize() const { return height / heightPixels; }   // drawing units per pixel
 };
 
-enum class AcPlPictureFormat { kByExtension, kPng, kSvg, kPdf };
+enum class AcPlPictureFormat { kByExtension, kPng, kSvg, kPdf, kEps };
 
 struct AcPlPictureOptions {
   AcPlPictureFormat format = AcPlPictureFormat::kByExtension;
@@ -34,7 +34,7 @@ struct AcPlPictureOptions {
   bool showLineweights = true;                    // else every line is one pixel wide
 };
 
-// Draws the display lists, in order, as the view shows them into a .png, .svg or .pdf file.
+// Draws the display lists, in order, as the view shows them into a .png, .svg, .pdf or .eps file.
 // eInvalidInput for an empty view, eNotApplicable for an unknown extension, eFileAccessErr when
 // the file cannot be written.
 Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,

@@ -210,7 +210,7 @@ TEST(PictureFile, WritesEachFormatAndReportsWhatItCannotDo) {
   AcGiDisplayList list;
   const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {10, 10}, 64, 64);
   struct Case { const char* name; const char* magic; };
-  for (const Case& c : std::initializer_list<Case>{{"a.png", "\x89PNG"}, {"a.SVG", "<?xml"}, {"a.pdf", "%PDF"}}) {
+  for (const Case& c : std::initializer_list<Case>{{"a.png", "\x89PNG"}, {"a.SVG", "<?xml"}, {"a.pdf", "%PDF"}, {"a.eps", "%!PS-Adobe-3.0 EPSF"}}) {
     const std::string path = (folder / c.name).string();
     ASSERT_EQ(acplWritePicture({&list}, view, path), Acad::eOk) << c.name;
     std::ifstream in(path, std::ios::binary);
