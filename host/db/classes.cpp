@@ -7,6 +7,9 @@
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
+#include "host/db/point.h"
+#include "host/db/text.h"
+#include "host/db/blockreference.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/xrecord.h"
 #include "host/rx/rxdict.h"
@@ -29,7 +32,7 @@ void registerDatabaseClasses() {
     &AcDbDimStyleTable::rxInit, &AcDbDimStyleTableRecord::rxInit,
     &AcDbProxyObject::rxInit, &AcDbProxyEnt::rxInit,
     &AcDbCurve::rxInit, &AcDbLine::rxInit, &AcDbCircle::rxInit, &AcDbArc::rxInit,
-    &AcDbPolyline::rxInit,
+    &AcDbPolyline::rxInit, &AcDbPoint::rxInit, &AcDbText::rxInit, &AcDbBlockReference::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -9,7 +9,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
+#include "host/db/circularcurve.h"
+#include "host/db/line.h"
+#include "host/db/point.h"
+#include "host/db/polyline.h"
+#include "host/db/text.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/filer/bufferfiler.h"
@@ -184,6 +190,28 @@ protected:
       acutRelRb(xdata);
       EXPECT_EQ(p->createExtensionDictionary(), Acad::eOk);
     }
+    // Every standard entity kind.
+    append(db.modelSpaceId(), new AcDbLine({0, 0, 0}, {10, 5, 0}));
+    append(db.modelSpaceId(), new AcDbCircle({3, 3, 0}, {0, 0, 1}, 2));
+    append(db.modelSpaceId(), new AcDbArc({3, 3, 0}, 4, 0.5, 2.5));
+    auto* pl = new AcDbPolyline;
+    pl->addVertexAt(0, {0, 0}, 0.3, 0.1, 0.2);
+    pl->addVertexAt(1, {10, 0});
+    pl->addVertexAt(2, {10, 10});
+    pl->setClosed(true);
+    pl->setElevation(2);
+    pl->setPlinegen(true);
+    append(db.modelSpaceId(), pl);
+    append(db.modelSpaceId(), new AcDbPoint({7, 7, 0}));
+    auto* text = new AcDbText({1, 2, 0}, L"用地代码", style, 2.5, 0.3);
+    text->setHorizontalMode(AcDb::kTextCenter);
+    text->setVerticalMode(AcDb::kTextVertMid);
+    text->setWidthFactor(0.8);
+    append(db.modelSpaceId(), text);
+    auto* insert = new AcDbBlockReference({50, 50, 0}, block);
+    insert->setScaleFactors({2, 2, 2});
+    insert->setRotation(0.5);
+    append(db.modelSpaceId(), insert);
     auto* paper = new TestParcel;
     paper->code = L"paper";
     append(db.paperSpaceId(), paper);
@@ -229,7 +257,7 @@ TEST_F(DrawingFile, SavesLoadsAndSavesAgainToTheSameBytes) {
   EXPECT_EQ(loaded.currentSpaceId(), loaded.paperSpaceId());
   EXPECT_EQ(loaded.textsize(), 3.5);
   Opened<AcDbBlockTableRecord> model(loaded.modelSpaceId(), AcDb::kForRead);
-  ASSERT_EQ(model->entityIds().size(), 1u);
+  ASSERT_EQ(model->entityIds().size(), 8u);
   Opened<TestParcel> parcel(model->entityIds()[0], AcDb::kForRead);
   ASSERT_TRUE(parcel);
   EXPECT_EQ(parcel->code, L"R2");
@@ -245,6 +273,22 @@ TEST_F(DrawingFile, SavesLoadsAndSavesAgainToTheSameBytes) {
   AcDbObjectIdArray found;
   model->entitiesInWindow({99, 199}, {101, 201}, found);
   EXPECT_EQ(found.length(), 1);
+  Opened<AcDbText> text(model->entityIds()[6], AcDb::kForRead);
+  ASSERT_TRUE(text);
+  EXPECT_STREQ(text->textStringConst(), L"用地代码");
+  EXPECT_EQ(text->horizontalMode(), AcDb::kTextCenter);
+  Opened<AcDbPolyline> pl(model->entityIds()[4], AcDb::kForRead);
+  ASSERT_TRUE(pl);
+  double bulge = 0, sw = 0, ew = 0;
+  pl->getBulgeAt(0, bulge);
+  pl->getWidthsAt(0, sw, ew);
+  EXPECT_EQ(bulge, 0.3);
+  EXPECT_EQ(ew, 0.2);
+  EXPECT_TRUE(pl->isClosed());
+  EXPECT_TRUE(pl->hasPlinegen());
+  Opened<AcDbBlockReference> insert(model->entityIds()[7], AcDb::kForRead);
+  ASSERT_TRUE(insert);
+  EXPECT_EQ(acdbSymbolName(insert->blockTableRecord()), L"指标块");
 
   Opened<AcDbDictionary> nod(loaded.namedObjectsDictionaryId(), AcDb::kForRead);
   AcDbObjectId settingsId, xrecId;

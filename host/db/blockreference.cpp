@@ -1,0 +1,149 @@
+#include "host/db/blockreference.h"
+
+#include <cmath>
+
+#include "host/db/blocktable.h"
+#include "host/db/ocs.h"
+#include "host/db/opened.h"
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
+#include "host/rx/rxclass.h"
+
+PXA_RX_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, 0, 0, 0, L"INSERT", nullptr)
+
+Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
+  if (scale.sx == 0 || scale.sy == 0 || scale.sz == 0) return Acad::eInvalidInput;
+  return writeField(scale_, scale);
+}
+
+AcGeMatrix3d AcDbBlockReference::blockTransform() const {
+  AcGePoint3d origin;
+  if (Opened<AcDbBlockTableRecord> block(block_, AcDb::kForRead); block) origin = block->origin();
+  AcDbOcsFrame frame(normal_);
+  AcGeMatrix3d scaling = AcGeMatrix3d::kIdentity;
+  scaling(0, 0) = scale_.sx;
+  scaling(1, 1) = scale_.sy;
+  scaling(2, 2) = scale_.sz;
+  AcGeMatrix3d toWorld = AcGeMatrix3d::kIdentity;
+  for (int r = 0; r < 3; ++r) {
+    toWorld(r, 0) = frame.x[r];
+    toWorld(r, 1) = frame.y[r];
+    toWorld(r, 2) = frame.z[r];
+  }
+  return AcGeMatrix3d::translation(position_ - AcGePoint3d::kOrigin) * toWorld *
+         AcGeMatrix3d::rotation(rotation_, AcGeVector3d(0, 0, 1)) * scaling *
+         AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin);
+}
+
+namespace {
+// Calls `visit` with each live entity of the block, open for read.
+template <class Visit>
+void forEachEntity(AcDbObjectId blockId, Visit visit) {
+  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+  if (!block) return;
+  for (AcDbObjectId id : block->entityIds()) {
+    if (id.isErased()) continue;
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    if (entity) visit(entity.get());
+  }
+}
+}  // namespace
+
+bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
+  mode->geometry().pushModelTransform(blockTransform());
+  forEachEntity(block_, [&](AcDbEntity* entity) { mode->geometry().draw(entity); });
+  mode->geometry().popModelTransform();
+  return true;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
+  AcGeMatrix3d xform = blockTransform();
+  extents = AcDbExtents();
+  forEachEntity(block_, [&](AcDbEntity* entity) {
+    AcDbExtents part;
+    if (entity->getGeomExtents(part) != Acad::eOk || part.isEmpty()) return;
+    part.transformBy(xform);
+    extents.addExt(part);
+  });
+  if (extents.isEmpty()) extents.addPoint(position_);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) {
+  AcDbOcsFrame frame(normal_);
+  AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
+  AcGeVector3d up = frame.z.crossProduct(along);
+  AcGeVector3d n = normal_;
+  along.transformBy(xform);
+  up.transformBy(xform);
+  n.transformBy(xform);
+  if (along.isZeroLength() || up.isZeroLength() || n.isZeroLength()) return Acad::eDegenerateGeometry;
+  if (std::fabs(along.length() - up.length()) > 1e-9 * std::max(1.0, along.length()))
+    return Acad::eNotApplicable;  // a reference scales its block uniformly in its plane
+  bool mirrored = along.crossProduct(up).dotProduct(n) < 0;
+  double factor = along.length();
+  position_.transformBy(xform);
+  normal_ = n.normal();
+  AcDbOcsFrame after(normal_);
+  rotation_ = std::atan2(along.dotProduct(after.y), along.dotProduct(after.x));
+  scale_ = AcGeScale3d(scale_.sx * factor * (mirrored ? -1 : 1), scale_.sy * factor, scale_.sz * factor);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) const {
+  AcGeMatrix3d xform = blockTransform();
+  AcDbVoidPtrArray made;
+  Acad::ErrorStatus status = Acad::eOk;
+  forEachEntity(block_, [&](AcDbEntity* entity) {
+    if (status != Acad::eOk) return;
+    AcDbEntity* copy = nullptr;
+    status = entity->getTransformedCopy(xform, copy);
+    if (status == Acad::eOk) made.append(copy);
+  });
+  if (status != Acad::eOk) {
+    for (int i = 0; i < made.length(); ++i) delete static_cast<AcDbEntity*>(made[i]);
+    return status;
+  }
+  entities.append(made);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                                       AcDbIntArray&) const {
+  points.append(position_);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (!indices.isEmpty()) position_ += offset;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d&,
+                                                        const AcGePoint3d&, const AcGeMatrix3d&,
+                                                        AcGePoint3dArray& points, AcDbIntArray&) const {
+  if (mode == AcDb::kOsModeIns) points.append(position_);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+  filer->writeHardPointerId(block_);
+  filer->writePoint3d(position_);
+  filer->writeScale3d(scale_);
+  filer->writeDouble(rotation_);
+  filer->writeVector3d(normal_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+  AcDbHardPointerId block;
+  filer->readHardPointerId(&block);
+  filer->readPoint3d(&position_);
+  filer->readScale3d(&scale_);
+  filer->readDouble(&rotation_);
+  filer->readVector3d(&normal_);
+  block_ = block;
+  return filer->filerStatus();
+}

@@ -1,0 +1,174 @@
+#include "host/db/text.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "host/db/filer/dwgfiler.h"
+#include "host/db/ocs.h"
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
+#include "host/rx/rxclass.h"
+
+PXA_RX_DEFINE_MEMBERS(AcDbText, AcDbEntity, 0, 0, 0, L"TEXT", nullptr)
+
+AcDbText::AcDbText(const AcGePoint3d& position, const wchar_t* text, AcDbObjectId style, double height,
+                   double rotation)
+    : position_(position), alignment_(position), height_(height), rotation_(rotation),
+      text_(text ? text : L""), style_(style) {}
+
+bool AcDbText::isDefaultAlignment() const {
+  return horizontalMode() == AcDb::kTextLeft && verticalMode() == AcDb::kTextBase;
+}
+
+Acad::ErrorStatus AcDbText::setHeight(double h) {
+  if (h < 0) return Acad::eNegativeValueNotAllowed;
+  return writeField(height_, h);
+}
+
+Acad::ErrorStatus AcDbText::setWidthFactor(double factor) {
+  if (!(factor > 0)) return Acad::eInvalidInput;
+  return writeField(widthFactor_, factor);
+}
+
+wchar_t* AcDbText::textString() const {
+  std::wstring text = readField(text_);
+  auto* copy = new wchar_t[text.size() + 1];
+  std::wmemcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+const wchar_t* AcDbText::textStringConst() const {
+  return assertReadEnabled() == Acad::eOk ? text_.c_str() : L"";
+}
+
+Acad::ErrorStatus AcDbText::setTextString(const wchar_t* text) {
+  return writeField(text_, std::wstring(text ? text : L""));
+}
+
+void AcDbText::layout(AcGePoint3d& origin, double& width) const {
+  double units = 0;
+  for (wchar_t c : text_) units += c >= 0x2E80 ? 1.0 : 0.6;
+  width = units * height_ * widthFactor_;
+  if (isDefaultAlignment()) {
+    origin = position_;
+    return;
+  }
+  AcDbOcsFrame frame(normal_);
+  AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
+  AcGeVector3d up = frame.z.crossProduct(along);
+  double dx = horizontal_ == AcDb::kTextCenter || horizontal_ == AcDb::kTextMid ? -width / 2
+            : horizontal_ == AcDb::kTextRight ? -width : 0.0;
+  double dy = vertical_ == AcDb::kTextVertMid || horizontal_ == AcDb::kTextMid ? -height_ / 2
+            : vertical_ == AcDb::kTextTop ? -height_ : 0.0;
+  origin = alignment_ + along * dx + up * dy;
+}
+
+bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
+  AcGePoint3d origin;
+  double width = 0;
+  layout(origin, width);
+  AcDbOcsFrame frame(normal_);
+  AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
+  mode->geometry().text(origin, normal_, along, height_, widthFactor_, oblique_, text_.c_str());
+  return true;
+}
+
+Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
+  AcGePoint3d origin;
+  double width = 0;
+  layout(origin, width);
+  AcDbOcsFrame frame(normal_);
+  AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
+  AcGeVector3d up = frame.z.crossProduct(along);
+  extents = AcDbExtents();
+  extents.addPoint(origin);
+  extents.addPoint(origin + along * width);
+  extents.addPoint(origin + up * height_);
+  extents.addPoint(origin + along * width + up * height_);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
+  AcDbOcsFrame frame(normal_);
+  AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
+  AcGeVector3d up = frame.z.crossProduct(along);
+  along.transformBy(xform);
+  up.transformBy(xform);
+  AcGeVector3d n = normal_;
+  n.transformBy(xform);
+  if (n.isZeroLength() || along.isZeroLength() || up.isZeroLength()) return Acad::eDegenerateGeometry;
+  position_.transformBy(xform);
+  alignment_.transformBy(xform);
+  normal_ = n.normal();
+  height_ *= up.length();
+  widthFactor_ *= along.length() / up.length();
+  AcDbOcsFrame after(normal_);
+  rotation_ = std::atan2(along.dotProduct(after.y), along.dotProduct(after.x));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+  points.append(position_);
+  if (!isDefaultAlignment()) points.append(alignment_);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (!indices.isEmpty()) {
+    position_ += offset;
+    alignment_ += offset;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d&,
+                                              const AcGePoint3d&, const AcGeMatrix3d&,
+                                              AcGePoint3dArray& points, AcDbIntArray&) const {
+  if (mode == AcDb::kOsModeIns) points.append(isDefaultAlignment() ? position_ : alignment_);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+  filer->writePoint3d(position_);
+  filer->writePoint3d(alignment_);
+  filer->writeDouble(height_);
+  filer->writeDouble(rotation_);
+  filer->writeDouble(widthFactor_);
+  filer->writeDouble(oblique_);
+  filer->writeDouble(thickness_);
+  filer->writeString(text_);
+  filer->writeHardPointerId(style_);
+  filer->writeUInt8(static_cast<Adesk::UInt8>(horizontal_));
+  filer->writeUInt8(static_cast<Adesk::UInt8>(vertical_));
+  filer->writeUInt8((mirrorX_ ? 1 : 0) | (mirrorY_ ? 2 : 0));
+  filer->writeVector3d(normal_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+  AcDbHardPointerId style;
+  Adesk::UInt8 horizontal = 0, vertical = 0, mirror = 0;
+  filer->readPoint3d(&position_);
+  filer->readPoint3d(&alignment_);
+  filer->readDouble(&height_);
+  filer->readDouble(&rotation_);
+  filer->readDouble(&widthFactor_);
+  filer->readDouble(&oblique_);
+  filer->readDouble(&thickness_);
+  filer->readString(&text_);
+  filer->readHardPointerId(&style);
+  filer->readUInt8(&horizontal);
+  filer->readUInt8(&vertical);
+  filer->readUInt8(&mirror);
+  filer->readVector3d(&normal_);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (horizontal > AcDb::kTextFit || vertical > AcDb::kTextTop) return Acad::eDwgObjectImproperlyRead;
+  style_ = style;
+  horizontal_ = static_cast<AcDb::TextHorzMode>(horizontal);
+  vertical_ = static_cast<AcDb::TextVertMode>(vertical);
+  mirrorX_ = mirror & 1;
+  mirrorY_ = mirror & 2;
+  return Acad::eOk;
+}

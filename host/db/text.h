@@ -1,0 +1,77 @@
+// AcDbText: single-line text: position, alignment, height, width factor, oblique, mirroring.
+#pragma once
+
+#include <string>
+
+#include "host/db/entity.h"
+
+class AcDbText : public AcDbEntity {
+public:
+  PXA_RX_DECLARE_MEMBERS(AcDbText);
+  AcDbText() = default;
+  AcDbText(const AcGePoint3d& position, const wchar_t* text, AcDbObjectId style = AcDbObjectId::kNull,
+           double height = 0, double rotation = 0);
+
+  AcGePoint3d position() const { return readField(position_); }
+  Acad::ErrorStatus setPosition(const AcGePoint3d& p) { return writeField(position_, p); }
+  // The point the text is aligned on for every alignment but left-baseline.
+  AcGePoint3d alignmentPoint() const { return readField(alignment_); }
+  Acad::ErrorStatus setAlignmentPoint(const AcGePoint3d& p) { return writeField(alignment_, p); }
+  bool isDefaultAlignment() const;
+  double height() const { return readField(height_); }
+  Acad::ErrorStatus setHeight(double h);
+  double rotation() const { return readField(rotation_); }
+  Acad::ErrorStatus setRotation(double angle) { return writeField(rotation_, angle); }
+  double widthFactor() const { return readField(widthFactor_, 1.0); }
+  Acad::ErrorStatus setWidthFactor(double factor);
+  double oblique() const { return readField(oblique_); }
+  Acad::ErrorStatus setOblique(double angle) { return writeField(oblique_, angle); }
+  // A new copy (free it with delete[]).
+  wchar_t* textString() const;
+  const wchar_t* textStringConst() const;
+  Acad::ErrorStatus setTextString(const wchar_t* text);
+  AcDbObjectId textStyle() const { return readField(style_); }
+  Acad::ErrorStatus setTextStyle(AcDbObjectId style) { return writeField(style_, style); }
+  AcDb::TextHorzMode horizontalMode() const { return readField(horizontal_, AcDb::kTextLeft); }
+  Acad::ErrorStatus setHorizontalMode(AcDb::TextHorzMode mode) { return writeField(horizontal_, mode); }
+  AcDb::TextVertMode verticalMode() const { return readField(vertical_, AcDb::kTextBase); }
+  Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode) { return writeField(vertical_, mode); }
+  bool isMirroredInX() const { return readField(mirrorX_); }
+  Acad::ErrorStatus mirrorInX(bool on) { return writeField(mirrorX_, on); }
+  bool isMirroredInY() const { return readField(mirrorY_); }
+  Acad::ErrorStatus mirrorInY(bool on) { return writeField(mirrorY_, on); }
+  double thickness() const { return readField(thickness_); }
+  Acad::ErrorStatus setThickness(double t) { return writeField(thickness_, t); }
+  AcGeVector3d normal() const { return readField(normal_, AcGeVector3d(0, 0, 1)); }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& n) { return writeField(normal_, n.normal()); }
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // Estimated from the characters (wide ones a full height, others 0.6 of it); the display
+  // measures text with its fonts.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+
+private:
+  // Lower-left corner of the text's box in its own plane and the box's width.
+  void layout(AcGePoint3d& origin, double& width) const;
+
+  AcGePoint3d position_, alignment_;
+  double height_ = 0, rotation_ = 0, widthFactor_ = 1.0, oblique_ = 0, thickness_ = 0;
+  std::wstring text_;
+  AcDbObjectId style_;
+  AcDb::TextHorzMode horizontal_ = AcDb::kTextLeft;
+  AcDb::TextVertMode vertical_ = AcDb::kTextBase;
+  bool mirrorX_ = false, mirrorY_ = false;
+  AcGeVector3d normal_{0, 0, 1};
+};
