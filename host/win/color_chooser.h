@@ -1,0 +1,28 @@
+// The colour chooser: an index colour or a true colour, as the host's colour dialog and the
+// platform's colour dialog give them.
+#pragma once
+#include "host/win/window.h"
+
+// A colour offered to the chooser and, when confirmed, the one chosen.
+struct ColorChoice {
+  bool isTrueColor = false;
+  int index = 7;           // colour index 1..255 (0 by block, 256 by layer when allowed)
+  COLORREF rgb = 0;        // true colour
+  bool allowMetaColors = false;
+  bool trueColorOnly = false;  // the chooser offers only its true-colour tab
+};
+
+// Shows the chooser on the colour; true and the colour replaced when the user confirms.
+bool chooseColor(ColorChoice& color);
+
+enum : DWORD { CC_RGBINIT = 0x1, CC_FULLOPEN = 0x2 };
+
+class CColorDialog {
+public:
+  explicit CColorDialog(COLORREF initial = 0, DWORD flags = 0, CWnd* parent = nullptr);
+  virtual ~CColorDialog() = default;
+  virtual INT_PTR DoModal();     // IDOK or IDCANCEL
+  COLORREF GetColor() const { return color_; }
+private:
+  COLORREF color_;
+};

@@ -1,0 +1,141 @@
+// CDialog: a dialog declares its controls by number and kind, exchanges data with members and
+// binds handlers to control events in a message map; a dialog runner plays the user's side.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "host/win/window.h"
+
+class CDataExchange;
+struct MenuTemplate;
+
+// One control of a dialog template.
+struct ControlTemplate {
+  ControlTemplate(int number, ControlKind k, CString caption = CString(), DWORD styles = 0, std::vector<CString> initial = {})
+      : id(number), kind(k), text(std::move(caption)), style(styles), items(std::move(initial)) {}
+  int id = IDC_STATIC;
+  ControlKind kind = ControlKind::Static;
+  CString text;                  // caption, or the initial text
+  DWORD style = 0;
+  std::vector<CString> items;    // initial items of a combo or list box
+};
+
+// A dialog resource: its number, caption and controls in tab order, and an optional menu.
+struct DialogTemplate {
+  DialogTemplate(UINT number, CString title, std::vector<ControlTemplate> list, const MenuTemplate* bar = nullptr)
+      : id(number), caption(std::move(title)), controls(std::move(list)), menu(bar) {}
+  UINT id = 0;
+  CString caption;
+  std::vector<ControlTemplate> controls;
+  const MenuTemplate* menu = nullptr;
+};
+
+// One row of a message map: an event of a control (or command, or timer) and its handler.
+struct MessageMapEntry {
+  Event event;
+  int id;  // control, command or timer number; 0 with Event::Timer takes every timer
+  std::function<void(CDialog&, Notification&)> handler;
+};
+using MessageMap = std::vector<MessageMapEntry>;
+
+// Message-map rows for handlers without arguments, with the notification, and for timers.
+template <class D>
+MessageMapEntry onEvent(Event event, int id, void (D::*handler)()) {
+  return {event, id, [handler](CDialog& d, Notification&) { (static_cast<D&>(d).*handler)(); }};
+}
+template <class D>
+MessageMapEntry onEvent(Event event, int id, void (D::*handler)(Notification&)) {
+  return {event, id, [handler](CDialog& d, Notification& n) { (static_cast<D&>(d).*handler)(n); }};
+}
+template <class D>
+MessageMapEntry onClicked(int id, void (D::*handler)()) { return onEvent(Event::Clicked, id, handler); }
+template <class D>
+MessageMapEntry onCommand(int command, void (D::*handler)()) { return onEvent(Event::Command, command, handler); }
+template <class D>
+MessageMapEntry onTimer(void (D::*handler)(UINT_PTR)) {
+  return {Event::Timer, 0, [handler](CDialog& d, Notification& n) { (static_cast<D&>(d).*handler)(UINT_PTR(n.id)); }};
+}
+
+class CDialog : public CWnd {
+public:
+  explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+  ~CDialog() override;
+
+  virtual INT_PTR DoModal();                      // IDOK, IDCANCEL or the EndDialog value; -1 on failure
+  virtual BOOL Create(CWnd* parent = nullptr);     // modeless: lives until DestroyWindow
+  virtual BOOL DestroyWindow();
+  virtual BOOL OnInitDialog();                     // default: UpdateData(FALSE)
+  virtual void OnOK();                             // default: UpdateData(TRUE), then EndDialog(IDOK)
+  virtual void OnCancel();                         // default: EndDialog(IDCANCEL)
+  virtual void DoDataExchange(CDataExchange* pDX);
+  virtual const MessageMap& GetMessageMap() const; // default: no rows
+  virtual void PostNcDestroy() {}                  // after a modeless window is destroyed
+  void EndDialog(int result);
+
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);    // FALSE when a check failed (its message shown)
+  CWnd* GetDlgItem(int id) const;                  // null when the dialog has no such control
+  void SetDlgItemText(int id, LPCTSTR text);
+  int GetDlgItemText(int id, CString& text) const;
+  void SetDlgItemInt(int id, int value);
+  int GetDlgItemInt(int id, BOOL* translated = nullptr) const;
+  void CheckDlgButton(int id, UINT check);
+  UINT IsDlgButtonChecked(int id) const;
+  void CheckRadioButton(int firstId, int lastId, int checkId);
+  int GetCheckedRadioButton(int firstId, int lastId) const;  // 0 when none
+  CWnd* GetFocus() const;
+  void GotoDlgCtrl(CWnd* control);
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* = nullptr);
+  BOOL KillTimer(UINT_PTR id);
+  CWnd* GetParentWindow() const { return parent_; }
+
+  // Framework side: used by the runners, controls and data exchange.
+  const DialogTemplate& dialogTemplate() const { return template_; }
+  bool isOpen() const { return self_ != nullptr; }
+  bool hasEnded() const { return ended_; }
+  int result() const { return result_; }
+  WindowState* control(int id) const;               // own controls, then the active page of a child sheet
+  std::vector<WindowState*> controls() const;       // own controls in template order, then added ones
+  std::vector<WindowState*> radioGroupOf(int id) const;  // the radio buttons grouped with id
+  int focusId() const { return focus_; }
+  void moveFocus(int id);                           // as the user does: KillFocus, then SetFocus events
+  std::vector<UINT_PTR> runningTimers() const;
+  bool notify(Notification& n);                     // runs the handler; false when none handles it
+  bool createWindow();                              // makes the windows of the template
+  void destroyWindowStates();
+  WindowState* addChildWindow(int id, ControlKind kind, DWORD style, CWnd* object);  // a control made at run time
+  void removeChildWindow(int id);
+  std::vector<CDialog*> childDialogs() const { return children_; }
+  void addChildDialog(CDialog* d);
+  void removeChildDialog(CDialog* d);
+  bool runDefault(Notification& n);                 // the framework's default for an unhandled event
+  CWnd* windowForState(WindowState* s) const;
+
+private:
+  WindowState* makeWindow(const ControlTemplate& t);
+
+  DialogTemplate template_;
+  CWnd* parent_ = nullptr;
+  std::unique_ptr<WindowState> self_;
+  std::vector<std::unique_ptr<WindowState>> windows_;
+  std::vector<std::unique_ptr<CWnd>> ownHandles_;
+  std::vector<CDialog*> children_;
+  std::map<UINT_PTR, UINT> timers_;
+  int focus_ = 0;
+  bool ended_ = false;
+  bool modeless_ = false;
+  int result_ = 0;
+};
+
+// The host's dialog class for dialogs that hand the editor to the user for a while.
+class CAcUiDialog : public CDialog {
+public:
+  using CDialog::CDialog;
+  void BeginEditorCommand() { ShowWindow(SW_HIDE); }
+  void CompleteEditorCommand(BOOL = TRUE) { ShowWindow(SW_SHOW); }
+  void CancelEditorCommand() { ShowWindow(SW_SHOW); }
+};
+
+// Open modeless windows, oldest first.
+std::vector<CDialog*> openModelessDialogs();

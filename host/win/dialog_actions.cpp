@@ -1,0 +1,514 @@
+#include "host/win/dialog_actions.h"
+
+#include <cwchar>
+#include <cwctype>
+
+#include "host/win/controls_basic.h"
+#include "host/win/controls_grid.h"
+#include "host/win/controls_list.h"
+#include "host/win/controls_range.h"
+#include "host/win/controls_report.h"
+#include "host/win/controls_tree.h"
+#include "host/win/dialog.h"
+#include "host/win/menu.h"
+#include "host/win/property_sheet.h"
+
+// ---- splitting a line into words ----
+
+ActionWords::ActionWords(const CString& line) : line_(line) {
+  const int n = line.GetLength();
+  int i = 0;
+  while (true) {
+    while (i < n && std::iswspace(wint_t(line[i]))) ++i;
+    if (i >= n) break;
+    int start = i;
+    CString word;
+    if (line[i] == L'"') {
+      ++i;
+      bool closed = false;
+      while (i < n) {
+        if (line[i] == L'"') {
+          if (i + 1 < n && line[i + 1] == L'"') {
+            word += L'"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          closed = true;
+          break;
+        }
+        word += line[i++];
+      }
+      if (!closed) wellFormed_ = false;
+    } else {
+      while (i < n && !std::iswspace(wint_t(line[i]))) word += line[i++];
+    }
+    words_.push_back(word);
+    starts_.push_back(start);
+  }
+  if (!words_.empty()) {
+    verb_ = words_.front();
+    verb_.MakeLower();
+    words_.erase(words_.begin());
+    starts_.erase(starts_.begin());
+  }
+}
+
+CString ActionWords::rest(int from) const {
+  if (from >= count()) return CString();
+  if (from == count() - 1 && line_[starts_[from]] == L'"') return words_[from];
+  CString text = line_.Mid(starts_[from]);
+  text.TrimRight();
+  return text;
+}
+
+bool parseControlId(const CString& word, int& id) {
+  static const struct { const wchar_t* name; int id; } kNames[] = {
+      {L"ok", IDOK}, {L"cancel", IDCANCEL}, {L"abort", IDABORT}, {L"retry", IDRETRY},
+      {L"ignore", IDIGNORE}, {L"yes", IDYES}, {L"no", IDNO},
+  };
+  for (const auto& n : kNames)
+    if (word.CompareNoCase(n.name) == 0) {
+      id = n.id;
+      return true;
+    }
+  if (word.IsEmpty()) return false;
+  wchar_t* end = nullptr;
+  long v = std::wcstol(word, &end, 10);
+  if (!end || *end) return false;
+  id = int(v);
+  return true;
+}
+
+// ---- playing actions ----
+
+namespace {
+
+const wchar_t* kindName(ControlKind kind) {
+  static const wchar_t* const kNames[] = {
+      L"static", L"picture", L"group", L"edit", L"button", L"check box", L"radio button", L"colour button",
+      L"combo box", L"list box", L"report list", L"tree", L"spin", L"slider", L"date picker", L"grid",
+      L"property sheet",
+  };
+  return kNames[int(kind)];
+}
+
+// One action being played: the dialog, the words and the error, with the shared checks.
+struct Play {
+  CDialog& dialog;
+  const ActionWords& words;
+  CString& error;
+
+  template <class... Args>
+  bool failWith(const wchar_t* format, const Args&... args) {
+    error.Format(format, args...);
+    return false;
+  }
+
+  bool needWords(int n, const wchar_t* usage) {
+    if (words.count() >= n) return true;
+    return failWith(L"\"%s\" needs %s", words.verb(), usage);
+  }
+
+  // The control named by word i, enabled and shown, of one of the kinds given.
+  WindowState* control(int i, std::initializer_list<ControlKind> kinds) {
+    int id = 0;
+    if (!parseControlId(words.word(i), id)) {
+      failWith(L"\"%s\" is not a control number", words.word(i));
+      return nullptr;
+    }
+    WindowState* s = dialog.control(id);
+    if (!s) {
+      failWith(L"dialog %u \"%s\" has no control %d", dialog.dialogTemplate().id, dialog.GetWindowText(), id);
+      return nullptr;
+    }
+    bool kindOk = kinds.size() == 0;
+    for (ControlKind k : kinds) kindOk = kindOk || s->kind == k;
+    if (!kindOk) {
+      failWith(L"control %d is a %s: \"%s\" does not apply to it", id, kindName(s->kind), words.verb());
+      return nullptr;
+    }
+    if (!s->enabled || !s->visible) {
+      failWith(L"control %d is %s", id, s->enabled ? L"hidden" : L"disabled");
+      return nullptr;
+    }
+    return s;
+  }
+
+  bool number(int i, int& value) {
+    wchar_t* end = nullptr;
+    long v = std::wcstol(words.word(i), &end, 10);
+    if (words.word(i).IsEmpty() || !end || *end) return failWith(L"\"%s\" is not a number", words.word(i));
+    value = int(v);
+    return true;
+  }
+
+  bool send(WindowState* s, Notification n) {
+    n.id = s->id;
+    s->dialog->notify(n);
+    return true;
+  }
+};
+
+int listItem(const ListState& s, const CString& word) {
+  if (word.GetLength() > 1 && word[0] == L'#') {
+    wchar_t* end = nullptr;
+    long v = std::wcstol(word.Mid(1), &end, 10);
+    if (end && !*end) return s.valid(int(v)) ? int(v) : -1;
+  }
+  for (int i = 0; i < int(s.items.size()); ++i)
+    if (s.items[i].text == word) return i;
+  return -1;
+}
+
+int reportRow(const ReportState& s, const CString& word) {
+  if (word.GetLength() > 1 && word[0] == L'#') {
+    wchar_t* end = nullptr;
+    long v = std::wcstol(word.Mid(1), &end, 10);
+    if (end && !*end) return s.valid(int(v)) ? int(v) : -1;
+  }
+  for (int i = 0; i < int(s.rows.size()); ++i)
+    if (s.cell(i, 0) == word) return i;
+  return -1;
+}
+
+bool setText(Play& p) {
+  if (!p.needWords(1, L"a control")) return false;
+  WindowState* s = p.control(0, {ControlKind::Edit, ControlKind::ComboBox, ControlKind::Spin, ControlKind::Slider,
+                                 ControlKind::DateTime});
+  if (!s) return false;
+  CString text = p.words.rest(1);
+  switch (s->kind) {
+    case ControlKind::Edit: {
+      auto* e = static_cast<BasicState*>(s);
+      if (s->style & ES_READONLY) return p.failWith(L"edit %d is read-only", s->id);
+      if (e->limit > 0 && text.GetLength() > e->limit)
+        return p.failWith(L"edit %d takes at most %d characters", s->id, e->limit);
+      if (s->style & ES_NUMBER)
+        for (int i = 0; i < text.GetLength(); ++i)
+          if (!std::iswdigit(wint_t(text[i]))) return p.failWith(L"edit %d takes digits only", s->id);
+      if (s->style & ES_UPPERCASE) text.MakeUpper();
+      s->text = text;
+      return p.send(s, {Event::Changed});
+    }
+    case ControlKind::ComboBox: {
+      auto* c = static_cast<ListState*>(s);
+      if ((s->style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST)
+        return p.failWith(L"combo box %d is a drop-down list: choose an item", s->id);
+      c->current = -1;
+      c->text = text;
+      return p.send(s, {Event::Changed});
+    }
+    case ControlKind::Spin:
+    case ControlKind::Slider: {
+      int value = 0;
+      if (!p.number(1, value)) return false;
+      auto* r = static_cast<RangeState*>(s);
+      int old = r->pos;
+      r->setPos(value);
+      Notification n{s->kind == ControlKind::Spin ? Event::DeltaPos : Event::Scroll};
+      n.delta = r->pos - old;
+      return p.send(s, n);
+    }
+    default: {
+      auto* d = static_cast<DateTimeState*>(s);
+      if (!parseDateTime(text, d->value, (s->style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT))
+        return p.failWith(L"\"%s\" is not a date or time", text);
+      return p.send(s, {Event::DateTimeChange});
+    }
+  }
+}
+
+bool pressButton(Play& p, WindowState* s, int checkWanted) {
+  auto* b = static_cast<BasicState*>(s);
+  if (s->kind == ControlKind::CheckBox)
+    b->check = checkWanted >= 0 ? UINT(checkWanted) : (b->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+  if (s->kind == ControlKind::RadioButton) {
+    for (WindowState* other : s->dialog->radioGroupOf(s->id)) static_cast<BasicState*>(other)->check = BST_UNCHECKED;
+    b->check = BST_CHECKED;
+  }
+  return p.send(s, {Event::Clicked});
+}
+
+bool check(Play& p) {
+  if (!p.needWords(1, L"a control")) return false;
+  WindowState* s = p.control(0, {ControlKind::CheckBox, ControlKind::RadioButton});
+  if (!s) return false;
+  int value = 1;
+  if (p.words.count() > 1 && !p.number(1, value)) return false;
+  if (value < 0 || value > 2 || (s->kind == ControlKind::RadioButton && value != 1))
+    return p.failWith(L"%s %d cannot be set to %d", kindName(s->kind), s->id, value);
+  return pressButton(p, s, value);
+}
+
+bool click(Play& p) {
+  if (!p.needWords(1, L"a control")) return false;
+  int id = 0;
+  // Enter and Escape reach OK and Cancel also in a dialog without those buttons.
+  if (parseControlId(p.words.word(0), id) && (id == IDOK || id == IDCANCEL) && !p.dialog.control(id)) {
+    Notification n{Event::Clicked, id};
+    p.dialog.notify(n);
+    return true;
+  }
+  WindowState* s = p.control(0, {ControlKind::Button, ControlKind::CheckBox, ControlKind::RadioButton,
+                                 ControlKind::ColorButton});
+  return s && pressButton(p, s, -1);
+}
+
+// Selects a report-list row as a click does: the rows left send their change first.
+void selectRow(Play& p, ReportState* r, int row) {
+  const UINT both = LVIS_SELECTED | LVIS_FOCUSED;
+  for (int i = 0; i < int(r->rows.size()); ++i) {
+    if (i == row || !(r->rows[i].state & both)) continue;
+    Notification n{Event::ItemChanged};
+    n.item = i;
+    n.oldState = r->rows[i].state;
+    r->rows[i].state &= ~both;
+    n.newState = r->rows[i].state;
+    p.send(r, n);
+  }
+  if ((r->rows[row].state & both) == both) return;
+  Notification n{Event::ItemChanged};
+  n.item = row;
+  n.oldState = r->rows[row].state;
+  r->rows[row].state |= both;
+  n.newState = r->rows[row].state;
+  r->selectionMark = row;
+  p.send(r, n);
+}
+
+// Picks the item of word 1 in the control s; the events of a pick are sent. Answers the item's position.
+bool pick(Play& p, WindowState* s, bool sendEvents, Notification& where) {
+  switch (s->kind) {
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox: {
+      auto* l = static_cast<ListState*>(s);
+      int i = listItem(*l, p.words.word(1));
+      if (i < 0) return p.failWith(L"%s %d has no item \"%s\"", kindName(s->kind), s->id, p.words.word(1));
+      l->select(i);
+      where.item = i;
+      if (sendEvents) {
+        p.send(s, {Event::SelChange});
+        if (s->kind == ControlKind::ComboBox) p.send(s, {Event::CloseUp});
+      }
+      return true;
+    }
+    case ControlKind::ListCtrl: {
+      auto* r = static_cast<ReportState*>(s);
+      int row = reportRow(*r, p.words.word(1));
+      if (row < 0) return p.failWith(L"report list %d has no row \"%s\"", s->id, p.words.word(1));
+      selectRow(p, r, row);
+      where.item = row;
+      return true;
+    }
+    case ControlKind::TreeCtrl: {
+      auto* t = static_cast<TreeState*>(s);
+      HTREEITEM node = t->findPath(p.words.word(1));
+      if (!node) return p.failWith(L"tree %d has no node \"%s\"", s->id, p.words.word(1));
+      where.treeItem = node;
+      if (t->selected == node) return true;
+      t->selected = node;
+      Notification n{Event::TreeSelChanged};
+      n.treeItem = node;
+      if (sendEvents) p.send(s, n);
+      return true;
+    }
+    default: {
+      auto* g = static_cast<GridState*>(s);
+      int row = 0, col = 0;
+      if (!p.needWords(3, L"a grid, a row and a column") || !p.number(1, row) || !p.number(2, col)) return false;
+      if (!g->valid(row, col)) return p.failWith(L"grid %d has no cell %d,%d", s->id, row, col);
+      g->focus = CCellID{row, col};
+      where.item = row;
+      where.subItem = col;
+      return true;
+    }
+  }
+}
+
+const std::initializer_list<ControlKind> kPickable = {ControlKind::ComboBox, ControlKind::ListBox, ControlKind::ListCtrl,
+                                                      ControlKind::TreeCtrl, ControlKind::Grid};
+
+bool choose(Play& p) {
+  if (!p.needWords(2, L"a control and an item")) return false;
+  WindowState* s = p.control(0, kPickable);
+  Notification where;
+  return s && pick(p, s, true, where);
+}
+
+bool clickItem(Play& p, Event event) {
+  if (!p.needWords(1, L"a control")) return false;
+  WindowState* s = p.control(0, kPickable);
+  if (!s) return false;
+  Notification n{event};
+  if (p.words.count() > 1 && !pick(p, s, true, n)) return false;
+  return p.send(s, n);
+}
+
+bool rowCheck(Play& p) {
+  if (!p.needWords(3, L"a report list, a row and 0 or 1")) return false;
+  WindowState* s = p.control(0, {ControlKind::ListCtrl});
+  if (!s) return false;
+  auto* r = static_cast<ReportState*>(s);
+  if (!(r->extendedStyle & LVS_EX_CHECKBOXES)) return p.failWith(L"report list %d has no check boxes", s->id);
+  int row = reportRow(*r, p.words.word(1)), value = 0;
+  if (row < 0) return p.failWith(L"report list %d has no row \"%s\"", s->id, p.words.word(1));
+  if (!p.number(2, value)) return false;
+  Notification n{Event::ItemChanged};
+  n.item = row;
+  n.oldState = r->rows[row].state | INDEXTOSTATEIMAGEMASK(r->rows[row].checked ? 2 : 1);
+  r->rows[row].checked = value != 0;
+  n.newState = r->rows[row].state | INDEXTOSTATEIMAGEMASK(r->rows[row].checked ? 2 : 1);
+  return p.send(s, n);
+}
+
+bool editCell(Play& p) {
+  if (!p.needWords(3, L"a control, a row and a column")) return false;
+  WindowState* s = p.control(0, {ControlKind::Grid, ControlKind::ListCtrl});
+  int row = 0, col = 0;
+  if (!s || !p.number(1, row) || !p.number(2, col)) return false;
+  CString text = p.words.rest(3);
+  Notification n{s->kind == ControlKind::Grid ? Event::EndCellEdit : Event::EndLabelEdit};
+  n.item = row;
+  n.subItem = col;
+  n.text = text;
+  if (s->kind == ControlKind::Grid) {
+    auto* g = static_cast<GridState*>(s);
+    if (!g->valid(row, col)) return p.failWith(L"grid %d has no cell %d,%d", s->id, row, col);
+    if (!g->canEdit(row, col)) return p.failWith(L"cell %d,%d of grid %d cannot be edited", row, col, s->id);
+    g->focus = CCellID{row, col};
+    CString old = g->cells[row][col].text;
+    g->cells[row][col].text = text;
+    p.send(s, n);
+    if (n.result < 0) g->cells[row][col].text = old;  // the handler refused the text
+    return true;
+  }
+  auto* r = static_cast<ReportState*>(s);
+  if (!(s->style & LVS_EDITLABELS)) return p.failWith(L"report list %d has no label editing", s->id);
+  if (col != 0 || !r->valid(row)) return p.failWith(L"report list %d has no label at %d,%d", s->id, row, col);
+  p.send(s, n);
+  if (n.result) r->rows[row].cells[0] = text;
+  return true;
+}
+
+bool sortColumn(Play& p) {
+  if (!p.needWords(2, L"a report list and a column")) return false;
+  WindowState* s = p.control(0, {ControlKind::ListCtrl});
+  int col = 0;
+  if (!s || !p.number(1, col)) return false;
+  if (col < 0 || col >= int(static_cast<ReportState*>(s)->columns.size()))
+    return p.failWith(L"report list %d has no column %d", s->id, col);
+  Notification n{Event::ColumnClick};
+  n.subItem = col;
+  return p.send(s, n);
+}
+
+bool drag(Play& p) {
+  if (!p.needWords(3, L"a tree, a node and a target")) return false;
+  WindowState* s = p.control(0, {ControlKind::TreeCtrl});
+  if (!s) return false;
+  auto* t = static_cast<TreeState*>(s);
+  HTREEITEM from = t->findPath(p.words.word(1)), to = t->findPath(p.words.word(2));
+  if (!from || !to) return p.failWith(L"tree %d has no node \"%s\"", s->id, p.words.word(from ? 2 : 1));
+  t->selected = from;
+  Notification n{Event::BeginDrag};
+  n.treeItem = from;
+  n.target = to;
+  p.send(s, n);
+  t->dropHighlight = to;
+  n.event = Event::Drop;
+  p.send(s, n);
+  t->dropHighlight = nullptr;
+  return true;
+}
+
+bool focus(Play& p) {
+  if (!p.needWords(1, L"a control")) return false;
+  WindowState* s = p.control(0, {});
+  if (!s) return false;
+  p.dialog.moveFocus(s->id);
+  return true;
+}
+
+bool timer(Play& p) {
+  int id = 0;
+  if (!p.needWords(1, L"a timer number") || !p.number(0, id)) return false;
+  for (UINT_PTR running : p.dialog.runningTimers())
+    if (running == UINT_PTR(id)) {
+      Notification n{Event::Timer, id};
+      p.dialog.notify(n);
+      return true;
+    }
+  return p.failWith(L"dialog %u has no timer %d running", p.dialog.dialogTemplate().id, id);
+}
+
+bool menu(Play& p) {
+  int id = 0;
+  if (!p.needWords(1, L"a command number") || !p.number(0, id)) return false;
+  CMenu bar;
+  if (p.dialog.dialogTemplate().menu) bar.LoadMenu(*p.dialog.dialogTemplate().menu);
+  const CMenu::Item* item = bar.findCommand(UINT(id));
+  if (!item) return p.failWith(L"dialog %u has no menu command %d", p.dialog.dialogTemplate().id, id);
+  if (item->flags & (MF_GRAYED | MF_DISABLED)) return p.failWith(L"menu command %d is disabled", id);
+  Notification n{Event::Command, id};
+  p.dialog.notify(n);
+  return true;
+}
+
+bool page(Play& p) {
+  int index = 0;
+  if (!p.needWords(1, L"a page number") || !p.number(0, index)) return false;
+  CPropertySheet* sheet = dynamic_cast<CPropertySheet*>(&p.dialog);
+  for (CDialog* child : p.dialog.childDialogs())
+    if (!sheet) sheet = dynamic_cast<CPropertySheet*>(child);
+  if (!sheet) return p.failWith(L"dialog %u has no property pages", p.dialog.dialogTemplate().id);
+  if (index < 0 || index >= sheet->GetPageCount()) return p.failWith(L"the property sheet has no page %d", index);
+  sheet->SetActivePage(index);  // a page that refuses to be left shows its message and stays
+  return true;
+}
+
+bool closeDialog(Play& p) {
+  Notification n{Event::Close, 0};
+  for (const MessageMapEntry& e : p.dialog.GetMessageMap())
+    if (e.event == Event::Close) {
+      e.handler(p.dialog, n);
+      return true;
+    }
+  n = Notification{Event::Clicked, IDCANCEL};
+  if (!p.dialog.notify(n)) p.dialog.OnCancel();
+  return true;
+}
+
+}  // namespace
+
+bool applyDialogAction(CDialog& dialog, const CString& line, CString& error) {
+  ActionWords words(line);
+  Play p{dialog, words, error};
+  if (!words.wellFormed()) return p.failWith(L"a quote is not closed in \"%s\"", line);
+  struct Verb {
+    const wchar_t* name;
+    bool (*play)(Play&);
+  };
+  static const Verb kVerbs[] = {
+      {L"set", setText},
+      {L"check", check},
+      {L"click", click},
+      {L"choose", choose},
+      {L"dblclick", [](Play& q) { return clickItem(q, Event::DblClick); }},
+      {L"rclick", [](Play& q) { return clickItem(q, Event::RightClick); }},
+      {L"rowcheck", rowCheck},
+      {L"cell", editCell},
+      {L"sort", sortColumn},
+      {L"drag", drag},
+      {L"focus", focus},
+      {L"timer", timer},
+      {L"menu", menu},
+      {L"page", page},
+      {L"close", closeDialog},
+  };
+  for (const Verb& v : kVerbs)
+    if (words.verb() == v.name) return v.play(p);
+  if (words.verb() == L"file" || words.verb() == L"folder" || words.verb() == L"color")
+    return p.failWith(L"no chooser is open: dialog %u \"%s\" is", dialog.dialogTemplate().id, dialog.GetWindowText());
+  return p.failWith(L"unknown action \"%s\"", words.verb());
+}

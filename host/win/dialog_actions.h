@@ -1,0 +1,62 @@
+// The action language of the dialog runners, the same for scripts, tests and the terminal.
+//
+// One action a line. ID is a control number; ok, cancel, yes, no, abort, retry and ignore stand for
+// 1, 2, 6, 7, 3, 4 and 5. ITEM is an item's text or #N for the item at position N (from 0); a tree
+// node is the path of its texts from the top, joined by "/". A TEXT is the rest of the line, or one
+// word in double quotes ("" inside stands for a quote; "" alone is the empty text).
+//
+//   set ID TEXT            type into an edit or a combo's edit part; move a spin or slider to a
+//                          number; set a date or time picker to YYYY-MM-DD [HH:MM[:SS]] or HH:MM[:SS]
+//   check ID [0|1|2]       set a check box (1 when left out) or pick a radio button
+//   click ID               press a button (check boxes and radio buttons toggle or pick as well)
+//   choose ID ITEM         pick a combo or list box item, a report-list row or a tree node
+//   choose ID ROW COL      put the focus on a grid cell
+//   dblclick ID [ITEM]     double click (in a grid: dblclick ID ROW COL)
+//   rclick ID [ITEM]       right click (a context menu may follow)
+//   rowcheck ID ITEM 0|1   tick or clear the check box of a report-list row
+//   cell ID ROW COL TEXT   edit a grid cell, or the label (COL 0) of a report-list row, in place
+//   sort ID COL            click the head of a report list's column
+//   drag ID ITEM TARGET    drag a tree node onto another
+//   focus ID               move the focus (the control left loses it)
+//   timer ID               let a running window timer fire
+//   menu CMD               pick a command of the dialog's menu or of the context menu shown
+//   page N                 show page N (from 0) of a property sheet
+//   close                  the title bar's close button
+//   show                   describe the dialog (the terminal shows it before each action anyway)
+//
+// Message boxes take click with one of their buttons, or close. Choosers take:
+//   file NAME [NAME...]    the file chooser's answer (several for multiple selection)
+//   folder PATH            the folder chooser's answer
+//   color N | color R,G,B  the colour chooser's answer: a colour index or a true colour
+// and click cancel (or close). An action that names a control, item or command the dialog does
+// not have is an error, never ignored.
+#pragma once
+#include <vector>
+
+#include "host/win/window.h"
+
+// An action line split into its verb and words; rest() gives the text from a word on.
+class ActionWords {
+public:
+  explicit ActionWords(const CString& line);
+  const CString& verb() const { return verb_; }
+  int count() const { return int(words_.size()); }
+  const CString& word(int i) const { return words_[i]; }
+  CString rest(int from) const;   // the words from `from` on, as typed (unquoted when one quoted word)
+  bool wellFormed() const { return wellFormed_; }
+private:
+  CString line_;
+  CString verb_;
+  std::vector<CString> words_;
+  std::vector<int> starts_;
+  bool wellFormed_ = true;
+};
+
+// Reads a control number or one of the button names; false when it is neither.
+bool parseControlId(const CString& word, int& id);
+
+// Plays one action on an open dialog as the user would: changes the control, then sends its events.
+bool applyDialogAction(CDialog& dialog, const CString& line, CString& error);
+
+// The dialog as text, one control a line, for the terminal and for "show".
+std::vector<CString> describeDialog(const CDialog& dialog);

@@ -1,0 +1,116 @@
+// The dialog runner plays the user's side of every dialog, message box, chooser and context menu:
+// it takes actions from a source (a script, a test's list or the terminal) and records what was shown.
+// The action language is described in dialog_actions.h.
+//
+// Transcript lines, in the order things happen:
+//   open ID "caption"                  a dialog (ID its template number) was shown
+//   > ACTION                           an action was played
+//   message "caption" "text" BUTTONS   a message box (BUTTONS: ok, ok/cancel, yes/no, yes/no/cancel, ...)
+//   choose-file open|save "title" "filter"   a file chooser
+//   choose-folder "title"              the folder chooser
+//   choose-color INITIAL               the colour chooser
+//   menu CMD,CMD,...                   a context menu with its commands
+//   progress "label" MIN..MAX / progress done POS
+//   error: MESSAGE                     an action or exchange that failed
+//   close ID RESULT                    a dialog was closed with its result
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "host/win/window.h"
+
+class CMenu;
+struct FileChooserRequest;
+struct ColorChoice;
+
+// Action lines for the runner; false when none is left.
+class ActionSource {
+public:
+  virtual ~ActionSource() = default;
+  virtual bool nextAction(CString& line) = 0;
+};
+
+// Takes the runner's transcript lines and, for the terminal, its screens.
+class RunnerOutput {
+public:
+  virtual ~RunnerOutput() = default;
+  virtual void line(const CString& text) = 0;
+};
+
+// A fixed list of actions, for tests.
+class QueuedActions : public ActionSource {
+public:
+  QueuedActions() = default;
+  QueuedActions(std::initializer_list<const wchar_t*> lines);
+  void add(const CString& line) { lines_.push_back(line); }
+  bool nextAction(CString& line) override;
+  size_t left() const { return lines_.size() - next_; }
+private:
+  std::vector<CString> lines_;
+  size_t next_ = 0;
+};
+
+// Keeps nothing beyond the runner's own transcript.
+class SilentOutput : public RunnerOutput {
+public:
+  void line(const CString&) override {}
+};
+
+enum class RunnerMode {
+  Scripted,  // an action that fails ends the dialogs with an error
+  Terminal,  // screens are shown before each action; a failed action is reported and asked again
+};
+
+class DialogRunner {
+public:
+  DialogRunner(ActionSource& source, RunnerOutput& output, RunnerMode mode = RunnerMode::Scripted);
+
+  INT_PTR runModal(CDialog& dialog);                       // the dialog's result, -1 when it failed
+  int messageBox(const CString& text, const CString& caption, UINT type);
+  bool chooseFiles(FileChooserRequest& request);           // false when cancelled
+  bool chooseFolder(const CString& title, CString& folder);
+  bool chooseColor(ColorChoice& color);
+  UINT trackPopupMenu(const CMenu& menu, CWnd* owner);     // the chosen command, 0 when dismissed
+  bool play(CDialog& dialog, const CString& action);       // one action on an open (modeless) dialog
+  void progressStarted(const CString& label, int minimum, int maximum);
+  void progressEnded(int position);
+  void opened(CDialog& dialog);
+  void closed(CDialog& dialog);
+  void reportError(const CString& message);
+
+  bool failed() const { return !firstError_.IsEmpty(); }
+  const CString& firstError() const { return firstError_; }
+  const std::vector<CString>& transcript() const { return transcript_; }
+  void clearTranscript() { transcript_.clear(); }
+  RunnerMode mode() const { return mode_; }
+
+private:
+  void record(const CString& text);
+  bool next(CString& line, const CString& waitingFor);     // false when no answer is left (an error)
+  template <class Answer> bool ask(const CString& what, Answer answer);
+
+  ActionSource& source_;
+  RunnerOutput& output_;
+  RunnerMode mode_;
+  std::vector<CString> transcript_;
+  CString firstError_;
+  int depth_ = 0;
+  bool aborting_ = false;
+};
+
+// The runner dialogs use now; without one installed, a runner that has no answers.
+DialogRunner& currentDialogRunner();
+
+// Installs a runner for a scope.
+class ScopedDialogRunner {
+public:
+  explicit ScopedDialogRunner(DialogRunner& runner);
+  ~ScopedDialogRunner();
+  ScopedDialogRunner(const ScopedDialogRunner&) = delete;
+  ScopedDialogRunner& operator=(const ScopedDialogRunner&) = delete;
+private:
+  DialogRunner* previous_;
+};
+
+// Quotes a text for transcripts and actions: "..." with "" for a quote.
+CString quoted(const CString& text);

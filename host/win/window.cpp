@@ -1,0 +1,65 @@
+#include "host/win/window.h"
+
+#include "host/win/dialog.h"
+
+WindowState::~WindowState() = default;
+
+CWnd::~CWnd() { detach(); }
+
+void CWnd::attach(WindowState* state) {
+  detach();
+  m_hWnd = state;
+  if (state) state->object = this;
+}
+
+// Gives the window back to the dialog's own handle when this handle goes away first.
+void CWnd::detach() {
+  if (m_hWnd && m_hWnd->object == this) m_hWnd->object = m_hWnd->dialog ? m_hWnd->dialog->windowForState(m_hWnd) : nullptr;
+  if (m_hWnd && m_hWnd->object == this) m_hWnd->object = nullptr;
+  m_hWnd = nullptr;
+}
+
+void CWnd::SetWindowText(LPCTSTR text) {
+  if (m_hWnd) m_hWnd->text = text;
+}
+
+CString CWnd::GetWindowText() const { return m_hWnd ? m_hWnd->text : CString(); }
+int CWnd::GetWindowTextLength() const { return m_hWnd ? m_hWnd->text.GetLength() : 0; }
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+  if (!m_hWnd) return FALSE;
+  BOOL wasDisabled = !m_hWnd->enabled;
+  m_hWnd->enabled = enable != FALSE;
+  return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->enabled; }
+
+BOOL CWnd::ShowWindow(int show) {
+  if (!m_hWnd) return FALSE;
+  BOOL wasVisible = m_hWnd->visible;
+  m_hWnd->visible = show != SW_HIDE;
+  return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const { return m_hWnd && m_hWnd->visible; }
+
+CWnd* CWnd::SetFocus() {
+  if (!m_hWnd || !m_hWnd->dialog) return nullptr;
+  CDialog* d = m_hWnd->dialog;
+  CWnd* old = d->GetFocus();
+  if (d != this) d->GotoDlgCtrl(this);
+  return old;
+}
+
+int CWnd::GetDlgCtrlID() const { return m_hWnd ? m_hWnd->id : 0; }
+
+CWnd* CWnd::GetParent() const {
+  if (!m_hWnd || !m_hWnd->dialog) return nullptr;
+  if (m_hWnd->dialog == this) return m_hWnd->dialog->GetParentWindow();
+  return m_hWnd->dialog;
+}
+
+void CWnd::GetClientRect(CRect* rect) const { if (rect) *rect = CRect(); }
+void CWnd::GetWindowRect(CRect* rect) const { if (rect) *rect = CRect(); }
+ControlKind CWnd::kind() const { return m_hWnd ? m_hWnd->kind : ControlKind::Static; }
