@@ -143,11 +143,12 @@ struct Play {
     return true;
   }
 
-  bool send(WindowState* s, Notification n) {
+  bool send(WindowState* s, Notification& n) {
     n.id = s->id;
     s->dialog->notify(n);
     return true;
   }
+  bool send(WindowState* s, Notification&& n) { return send(s, n); }
 };
 
 int listItem(const ListState& s, const CString& word) {

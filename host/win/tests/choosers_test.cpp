@@ -1,0 +1,204 @@
+// Message boxes, file, folder and colour choosers and the progress meter through the scripted runner.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "host/win/color_chooser.h"
+#include "host/win/file_chooser.h"
+#include "host/win/folder_chooser.h"
+#include "host/win/message_box.h"
+#include "host/win/progress_meter.h"
+#include "host/win/tests/runner_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ChoosersTest : public RunnerTest {
+protected:
+  fs::path folder;
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("pxa-choosers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  CString path(const char* name) const { return CString(utf8ToWideLenient((folder / name).string())); }
+  void touch(const char* name) const { std::ofstream(folder / name) << "x"; }
+};
+
+TEST_F(ChoosersTest, MessageBoxesAnswerWithTheButtonClicked) {
+  struct Case {
+    UINT type;
+    const wchar_t* action;
+    int answer;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {MB_OK, L"click ok", IDOK},
+           {MB_OK, L"close", IDOK},
+           {MB_OKCANCEL, L"click cancel", IDCANCEL},
+           {MB_OKCANCEL | MB_ICONINFORMATION, L"close", IDCANCEL},
+           {MB_YESNO | MB_ICONWARNING, L"click yes", IDYES},
+           {MB_YESNO, L"click 7", IDNO},
+           {MB_YESNOCANCEL, L"click no", IDNO},
+           {MB_YESNOCANCEL, L"close", IDCANCEL},
+       }) {
+    actions = InspectingActions();
+    play({c.action});
+    EXPECT_EQ(MessageBox(nullptr, L"真的吗?", L"警告", c.type), c.answer) << c.action;
+  }
+  EXPECT_FALSE(runner.failed()) << transcript();
+  EXPECT_TRUE(shown(L"message \"警告\" \"真的吗?\" yes/no/cancel"));
+}
+
+TEST_F(ChoosersTest, AButtonTheBoxLacksIsAnErrorAndGivesUp) {
+  play({L"click cancel"});
+  EXPECT_EQ(AfxMessageBox(L"删除吗?", MB_YESNO), IDNO);
+  EXPECT_EQ(runner.firstError(), L"the message box \"删除吗?\" takes click with one of yes/no");
+}
+
+TEST_F(ChoosersTest, TheDefaultCaptions) {
+  play({L"click ok", L"click ok"});
+  AfxMessageBox(L"输出成功!");
+  MessageBox(nullptr, L"x", nullptr, MB_OK);
+  EXPECT_TRUE(shown(L"message \"cadhost\" \"输出成功!\" ok"));
+  EXPECT_TRUE(shown(L"message \"错误\" \"x\" ok"));
+}
+
+TEST(FileFilters, TheFrameworksFilterText) {
+  std::vector<FileFilter> f = parseFileFilters(L"DWG(*.dwg)|*.dwg|图像(*.bmp;*.png)|*.bmp;*.png|所有文件(*.*)|*.*||");
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[1].label, L"图像(*.bmp;*.png)");
+  EXPECT_TRUE(matchesFilter(L"dir/A.PNG", f[1]));
+  EXPECT_FALSE(matchesFilter(L"a.png.bak", f[1]));
+  EXPECT_TRUE(matchesFilter(L"noext", f[2]));
+  EXPECT_TRUE(parseFileFilters(L"").empty());
+}
+
+TEST_F(ChoosersTest, SaveAddsTheDefaultExtensionAndPicksTheFilterOfTheName) {
+  CFileDialog chooser(FALSE, L"txt", nullptr, OFN_OVERWRITEPROMPT, L"文本文件(*.txt)|*.txt|Excel(*.xls)|*.xls||");
+  std::string f = (folder / "out").string();
+  actions.lines.push_back(L"file " + quoted(CString(utf8ToWideLenient(f))));
+  ASSERT_EQ(chooser.DoModal(), IDOK) << transcript();
+  EXPECT_EQ(chooser.GetPathName(), path("out.txt"));
+  EXPECT_EQ(chooser.GetFileName(), L"out.txt");
+  EXPECT_EQ(chooser.GetFileTitle(), L"out");
+  EXPECT_EQ(chooser.GetFileExt(), L"txt");
+  EXPECT_EQ(chooser.m_ofn.nFilterIndex, 1u);
+
+  CFileDialog excel(FALSE, L"txt", nullptr, 0, L"文本文件(*.txt)|*.txt|Excel(*.xls)|*.xls||");
+  excel.m_ofn.lpstrInitialDir = nullptr;
+  actions.lines.push_back(L"file " + quoted(path("t.xls")));
+  ASSERT_EQ(excel.DoModal(), IDOK);
+  EXPECT_EQ(excel.m_ofn.nFilterIndex, 2u);
+}
+
+TEST_F(ChoosersTest, OverwritingAsksFirst) {
+  touch("old.txt");
+  CFileDialog chooser(FALSE, L"txt", nullptr, OFN_OVERWRITEPROMPT, L"文本文件(*.txt)|*.txt||");
+  actions.lines = {L"file " + quoted(path("old.txt")), L"click no", L"file " + quoted(path("new.txt"))};
+  ASSERT_EQ(chooser.DoModal(), IDOK) << transcript();
+  EXPECT_EQ(chooser.GetPathName(), path("new.txt"));
+  EXPECT_TRUE(shown(L"message \"另存为\" \"" + path("old.txt") + L" 已存在。\n要替换它吗?\" yes/no")) << transcript();
+}
+
+TEST_F(ChoosersTest, OpenNeedsAnExistingFileAndTakesSeveralWhenAllowed) {
+  touch("a.dwg");
+  touch("b.dwg");
+  CFileDialog chooser(TRUE, L"dwg", nullptr, OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT, L"DWG(*.dwg)|*.dwg||");
+  chooser.m_ofn.lpstrInitialDir = nullptr;
+  actions.lines = {L"file " + quoted(path("a")) + L" " + quoted(path("b.dwg"))};
+  ASSERT_EQ(chooser.DoModal(), IDOK) << transcript();
+  std::vector<CString> chosen;
+  for (POSITION pos = chooser.GetStartPosition(); pos;) chosen.push_back(chooser.GetNextPathName(pos));
+  EXPECT_EQ(chosen, (std::vector<CString>{path("a.dwg"), path("b.dwg")}));
+
+  CFileDialog one(TRUE, L"dwg", nullptr, OFN_FILEMUSTEXIST, L"DWG(*.dwg)|*.dwg||");
+  actions.lines.push_back(L"file " + quoted(path("missing.dwg")));
+  EXPECT_EQ(one.DoModal(), IDCANCEL);
+  EXPECT_EQ(runner.firstError(), L"file " + quoted(path("missing.dwg")) + L" does not exist");
+}
+
+TEST_F(ChoosersTest, CancelLeavesNothingChosen) {
+  CFileDialog chooser(TRUE);
+  play({L"click cancel"});
+  EXPECT_EQ(chooser.DoModal(), IDCANCEL);
+  EXPECT_EQ(chooser.GetPathName(), L"");
+  EXPECT_EQ(chooser.GetStartPosition(), nullptr);
+}
+
+TEST_F(ChoosersTest, FolderChooserWithTheShellCalls) {
+  actions.lines = {L"folder " + CString(utf8ToWideLenient(folder.string()))};
+  wchar_t name[MAX_PATH];
+  BROWSEINFO info;
+  info.lpszTitle = L"请选择目录名:";
+  info.pszDisplayName = name;
+  info.ulFlags = BIF_RETURNONLYFSDIRS;
+  LPITEMIDLIST chosen = SHBrowseForFolder(&info);
+  ASSERT_NE(chosen, nullptr) << transcript();
+  wchar_t buffer[MAX_PATH];
+  EXPECT_TRUE(SHGetPathFromIDList(chosen, buffer));
+  EXPECT_EQ(CString(buffer), CString(utf8ToWideLenient(folder.string())));
+  EXPECT_EQ(CString(name), CString(utf8ToWideLenient(folder.filename().string())));
+  CoTaskMemFree(chosen);
+  EXPECT_FALSE(SHGetPathFromIDList(chosen, buffer)) << "a freed answer is not read";
+  EXPECT_TRUE(shown(L"choose-folder \"请选择目录名:\""));
+}
+
+TEST_F(ChoosersTest, AFolderThatDoesNotExistIsAnError) {
+  CString folderName;
+  actions.lines = {L"folder " + path("nowhere")};
+  EXPECT_FALSE(chooseFolder(L"t", folderName));
+  EXPECT_EQ(runner.firstError(), L"folder " + quoted(path("nowhere")) + L" does not exist");
+}
+
+TEST_F(ChoosersTest, ColourChooserTakesAnIndexOrATrueColour) {
+  struct Case {
+    const wchar_t* action;
+    bool trueColorOnly;
+    bool chosen;
+    bool isTrueColor;
+    int index;
+    COLORREF rgb;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"color 3", false, true, false, 3, 0},
+           {L"color 255,128,0", false, true, true, 7, RGB(255, 128, 0)},
+           {L"click cancel", false, false, false, 7, 0},
+       }) {
+    actions = InspectingActions();
+    play({c.action});
+    ColorChoice choice;
+    choice.trueColorOnly = c.trueColorOnly;
+    EXPECT_EQ(chooseColor(choice), c.chosen) << c.action;
+    EXPECT_EQ(choice.isTrueColor, c.isTrueColor) << c.action;
+    EXPECT_EQ(choice.index, c.index) << c.action;
+    EXPECT_EQ(choice.rgb, c.rgb) << c.action;
+  }
+  EXPECT_FALSE(runner.failed()) << transcript();
+}
+
+TEST_F(ChoosersTest, ColourValuesOutOfRangeAreErrors) {
+  for (const wchar_t* bad : {L"color 0", L"color 256,0,0", L"color 1,2", L"color red"}) {
+    DialogRunner fresh(actions, output);
+    ScopedDialogRunner use(fresh);
+    actions = InspectingActions();
+    play({bad});
+    ColorChoice choice;
+    EXPECT_FALSE(chooseColor(choice)) << bad;
+    EXPECT_TRUE(fresh.failed()) << bad;
+  }
+}
+
+TEST_F(ChoosersTest, ProgressMeterRecordsItsRunAndEndsWithItsScope) {
+  {
+    ProgressMeter meter;
+    meter.start(L"正在处理", 0, 5000);
+    meter.setPos(7000);
+    EXPECT_EQ(meter.pos(), 5000);
+  }
+  EXPECT_TRUE(shown(L"progress \"正在处理\" 0..5000"));
+  EXPECT_TRUE(shown(L"progress done 5000"));
+}
+
+}  // namespace
