@@ -12,6 +12,7 @@
 #include "host/ed/sysvars.h"
 #include "host/rx/rxapp.h"
 #include "host/win/codepage.h"
+#include "host/win/command_line_dialogs.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ int run(const Options& options) {
 
   if (options.script.empty()) {
     pxaPushInput(std::make_unique<TerminalInput>());
+    CommandLineDialogs dialogs(true);  // dialogs answered by typed actions
     pxaRunCommandLoop(false);
     return kExitOk;
   }
@@ -96,6 +98,7 @@ int run(const Options& options) {
     return kExitFailed;
   }
   pxaPushInput(std::move(script));
+  CommandLineDialogs dialogs(false);  // dialogs answered by the lines after their command
   PxaLoopResult result = pxaRunCommandLoop(true);
   return result.end == PxaLoopEnd::kError ? kExitFailed : kExitOk;
 }

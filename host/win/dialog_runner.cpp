@@ -101,6 +101,7 @@ void DialogRunner::reportError(const CString& message) {
   if (firstError_.IsEmpty()) firstError_ = message;
   record(L"error: " + message);
   if (mode_ == RunnerMode::Scripted && depth_ > 0) aborting_ = true;
+  if (onError_) onError_(message);
 }
 
 bool DialogRunner::next(CString& line, const CString& waitingFor) {

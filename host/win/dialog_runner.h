@@ -14,6 +14,7 @@
 //   error: MESSAGE                     an action or exchange that failed
 //   close ID RESULT                    a dialog was closed with its result
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
   void opened(CDialog& dialog);
   void closed(CDialog& dialog);
   void reportError(const CString& message);
+  // Called with every error reported (the command line fails the running command).
+  void setErrorHandler(std::function<void(const CString&)> handler) { onError_ = std::move(handler); }
 
   bool failed() const { return !firstError_.IsEmpty(); }
   const CString& firstError() const { return firstError_; }
@@ -96,6 +99,7 @@ private:
   CString firstError_;
   int depth_ = 0;
   bool aborting_ = false;
+  std::function<void(const CString&)> onError_;
 };
 
 // The runner dialogs use now; without one installed, a runner that has no answers.

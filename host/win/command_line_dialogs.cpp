@@ -1,0 +1,54 @@
+#include "host/win/command_line_dialogs.h"
+
+#include <string>
+
+#include "host/ed/cmdline.h"
+#include "host/ed/print.h"
+#include "host/rx/resbuf.h"
+#include "host/win/command_post.h"
+
+// Reads the next answer of the command line (posted text first, then the current input), after
+// the prompt "dialog> "; Escape closes the dialog as its title bar's button does.
+class CommandLineDialogs::Input : public ActionSource {
+public:
+  bool nextAction(CString& line) override {
+    bool failedBefore = pxaInputFailed();
+    std::wstring text;
+    if (pxaReadAnswer(L"\ndialog> ", text) == RTNORM) {
+      line = CString(text);
+      return true;
+    }
+    if (failedBefore || !pxaInputFailed()) {
+      line = L"close";
+      return true;
+    }
+    return false;
+  }
+};
+
+// Prints each line on its own line; the actions were echoed after their prompt already.
+class CommandLineDialogs::Printer : public RunnerOutput {
+public:
+  void line(const CString& text) override {
+    if (text.Left(2) == L"> ") return;
+    pxaPrintText(L"\n" + text.str());
+  }
+};
+
+namespace {
+void postToCommandLoop(LPCTSTR text) { pxaPostCommandText(text); }
+}  // namespace
+
+CommandLineDialogs::CommandLineDialogs(bool terminal)
+    : input_(std::make_unique<Input>()),
+      printer_(std::make_unique<Printer>()),
+      runner_(std::make_unique<DialogRunner>(*input_, *printer_, terminal ? RunnerMode::Terminal : RunnerMode::Scripted)),
+      installed_(std::make_unique<ScopedDialogRunner>(*runner_)) {
+  if (!terminal) runner_->setErrorHandler([](const CString&) { pxaFailCommand(); });
+  previousPoster_ = setCommandLinePoster(postToCommandLoop);
+}
+
+CommandLineDialogs::~CommandLineDialogs() {
+  setCommandLinePoster(previousPoster_);
+  installed_.reset();
+}
