@@ -1,0 +1,85 @@
+// The host's drawing-file commands OPEN, SAVE and SAVEAS. The file name is asked on the
+// command line (the way every script and FILEDIA 0 answer it).
+#include <memory>
+#include <string>
+
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/hostcmds.h"
+#include "host/ed/print.h"
+#include "host/ed/prompts.h"
+
+namespace {
+
+// The drawing these commands opened or made; the working database points at it.
+std::unique_ptr<AcDbDatabase>& ownedDrawing() {
+  static std::unique_ptr<AcDbDatabase> drawing;
+  return drawing;
+}
+
+// The drawing to save: the working one, or a new empty one when there is none.
+AcDbDatabase* currentDrawing() {
+  if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase()) return db;
+  ownedDrawing() = std::make_unique<AcDbDatabase>();
+  acdbHostApplicationServices()->setWorkingDatabase(ownedDrawing().get());
+  return ownedDrawing().get();
+}
+
+// A file name from the command line, without surrounding blanks and quotes.
+bool askFileName(const wchar_t* prompt, std::wstring& name) {
+  wchar_t buffer[1024] = {};
+  if (acedGetString(1, prompt, buffer) != RTNORM) return false;
+  name = buffer;
+  std::size_t first = name.find_first_not_of(L" \t\"");
+  std::size_t last = name.find_last_not_of(L" \t\"");
+  name = first == std::wstring::npos ? std::wstring() : name.substr(first, last - first + 1);
+  return true;
+}
+
+void reportFailure(const wchar_t* what, const std::wstring& file, const std::wstring& why) {
+  acutPrintf(L"\n%ls %ls: %ls\n", what, file.c_str(), why.c_str());
+  pxaFailCommand();
+}
+
+void openCommand() {
+  std::wstring name;
+  if (!askFileName(L"\nEnter name of drawing to open: ", name) || name.empty()) return;
+  auto db = std::make_unique<AcDbDatabase>(false);
+  if (db->readDwgFile(name.c_str()) != Acad::eOk)
+    return reportFailure(L"Cannot open", name, db->fileErrorMessage());
+  // The new drawing becomes the working one before the old one goes.
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  ownedDrawing() = std::move(db);
+}
+
+void saveTo(AcDbDatabase* db, const std::wstring& name) {
+  if (db->saveAs(name.c_str()) != Acad::eOk) reportFailure(L"Cannot save", name, db->fileErrorMessage());
+}
+
+void saveAsCommand() {
+  AcDbDatabase* db = currentDrawing();
+  std::wstring current = db->originalFileName();
+  std::wstring prompt = current.empty() ? L"\nSave drawing as: " : L"\nSave drawing as <" + current + L">: ";
+  std::wstring name;
+  if (!askFileName(prompt.c_str(), name)) return;
+  if (name.empty()) name = current;
+  if (name.empty()) return reportFailure(L"Cannot save", L"", L"no file name was given.");
+  saveTo(db, name);
+}
+
+void saveCommand() {
+  AcDbDatabase* db = currentDrawing();
+  if (*db->originalFileName()) return saveTo(db, db->originalFileName());
+  saveAsCommand();
+}
+
+constexpr PxaHostCommand kCommands[] = {
+    {L"OPEN", &openCommand, ACRX_CMD_MODAL},
+    {L"SAVE", &saveCommand, ACRX_CMD_MODAL},
+    {L"SAVEAS", &saveAsCommand, ACRX_CMD_MODAL},
+};
+
+const bool added = pxaAddHostCommands(kCommands);
+
+}  // namespace
