@@ -178,6 +178,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decode(const unsigned char* data, std::
   std::uint64_t count = 0;
   if (!in.get(count) || count > in.left() / kObjectFrameSize)
     return refuse(Acad::eDwgNotRecoverable, L"The drawing counts more objects than it holds.");
+  db_->byHandle_.reserve(db_->byHandle_.size() + count);
   for (std::uint64_t i = 0; i < count; ++i) {
     std::uint64_t handle = 0, owner = 0;
     std::uint32_t classIndex = 0, recordSize = 0;
