@@ -1,0 +1,55 @@
+#include "host/ed/entsel.h"
+
+#include <cwchar>
+#include <string>
+
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/hostappservices.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/print.h"
+#include "host/ed/ssgeometry.h"
+
+namespace {
+
+AcDbObjectId entityOfHandle(AcDbDatabase* db, const std::wstring& text) {
+  wchar_t* end = nullptr;
+  unsigned long long value = std::wcstoull(text.c_str(), &end, 16);
+  AcDbObjectId id;
+  if (!db || *end || value == 0 || db->getAcDbObjectId(id, false, AcDbHandle(value)) != Acad::eOk ||
+      id.isErased())
+    return {};
+  AcDbEntity* entity = nullptr;
+  if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) return {};
+  entity->close();
+  return id;
+}
+
+}  // namespace
+
+int acedEntSel(const wchar_t* str, ads_name entres, ads_point ptres) {
+  std::wstring answer;
+  if (pxaReadAnswer(str ? str : L"\nSelect object: ", answer) != RTNORM) return RTCAN;
+  size_t first = answer.find_first_not_of(L" \t"), last = answer.find_last_not_of(L" \t");
+  if (first == std::wstring::npos) return RTERROR;
+  answer = answer.substr(first, last - first + 1);
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  double x = 0, y = 0, z = 0;
+  wchar_t tail;
+  int n = std::swscanf(answer.c_str(), L"%lf,%lf,%lf%lc", &x, &y, &z, &tail);
+  bool isPoint = n == 2 || n == 3;
+  if (n == 2) z = 0;
+  AcDbObjectId id = isPoint ? pxaPickEntity(db, {x, y}, nullptr) : entityOfHandle(db, answer);
+  if (id.isNull()) {
+    acutPrintf(L"\nNothing selected.");
+    return RTERROR;
+  }
+  ads_name name;
+  if (acdbGetAdsName(name, id) != Acad::eOk) return RTERROR;
+  entres[0] = name[0];
+  entres[1] = name[1];
+  if (ptres) {
+    ptres[0] = x; ptres[1] = y; ptres[2] = z;
+  }
+  return RTNORM;
+}

@@ -1,0 +1,201 @@
+#include "host/ed/ssgeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/opened.h"
+#include "host/ed/ssfilter.h"
+#include "host/ed/sysvars.h"
+#include "host/ed/view.h"
+
+namespace {
+
+struct Box { double minX, minY, maxX, maxY; };
+
+Box boxOf(const std::vector<PxaPoint2>& points) {
+  Box b{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+        -std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+  for (const PxaPoint2& p : points) {
+    b.minX = std::min(b.minX, p.x); b.minY = std::min(b.minY, p.y);
+    b.maxX = std::max(b.maxX, p.x); b.maxY = std::max(b.maxY, p.y);
+  }
+  return b;
+}
+
+bool inside(const Box& inner, const Box& outer) {
+  return inner.minX >= outer.minX && inner.maxX <= outer.maxX && inner.minY >= outer.minY &&
+         inner.maxY <= outer.maxY;
+}
+bool overlaps(const Box& a, const Box& b) {
+  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+bool pointInPolygon(PxaPoint2 p, const std::vector<PxaPoint2>& poly) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const PxaPoint2 &a = poly[i], &b = poly[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
+// True when the segment meets the box (clipped against its slabs).
+bool segmentMeetsBox(PxaPoint2 a, PxaPoint2 b, const Box& box) {
+  double t0 = 0, t1 = 1, d[2] = {b.x - a.x, b.y - a.y}, s[2] = {a.x, a.y};
+  double lo[2] = {box.minX, box.minY}, hi[2] = {box.maxX, box.maxY};
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0) {
+      if (s[k] < lo[k] || s[k] > hi[k]) return false;
+      continue;
+    }
+    double u = (lo[k] - s[k]) / d[k], v = (hi[k] - s[k]) / d[k];
+    if (u > v) std::swap(u, v);
+    t0 = std::max(t0, u); t1 = std::min(t1, v);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+std::vector<PxaPoint2> corners(const Box& b) {
+  return {{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}};
+}
+
+bool boxInPolygon(const Box& b, const std::vector<PxaPoint2>& poly) {
+  for (PxaPoint2 c : corners(b))
+    if (!pointInPolygon(c, poly)) return false;
+  for (size_t i = 0; i < poly.size(); ++i)  // no edge may cut into the box
+    if (segmentMeetsBox(poly[i], poly[(i + 1) % poly.size()],
+                        {b.minX + 1e-12, b.minY + 1e-12, b.maxX - 1e-12, b.maxY - 1e-12}) &&
+        b.maxX - b.minX > 2e-12 && b.maxY - b.minY > 2e-12)
+      return false;
+  return true;
+}
+
+bool boxMeetsPolygon(const Box& b, const std::vector<PxaPoint2>& poly) {
+  for (PxaPoint2 c : corners(b))
+    if (pointInPolygon(c, poly)) return true;
+  for (size_t i = 0; i < poly.size(); ++i)
+    if (segmentMeetsBox(poly[i], poly[(i + 1) % poly.size()], b)) return true;
+  return false;
+}
+
+// Visits the live entities of the current space whose index boxes meet the window, with their
+// extents, when they pass the filter.
+template <class Visit>
+void forCandidates(AcDbDatabase* db, const Box& w, const resbuf* filter, Visit visit) {
+  if (!db) return;
+  AcDbObjectIdArray ids;
+  {
+    Opened<AcDbBlockTableRecord> space(db->currentSpaceId(), AcDb::kForRead);
+    if (!space) return;
+    space->entitiesInWindow(AcGePoint2d(w.minX, w.minY), AcGePoint2d(w.maxX, w.maxY), ids);
+  }
+  for (const AcDbObjectId& id : ids) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    if (!entity) continue;
+    AcDbExtents ext;
+    if (entity->getGeomExtents(ext) != Acad::eOk) continue;
+    if (!pxaEntityPassesFilter(entity.get(), filter)) continue;
+    Box b{ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
+    visit(id, b);
+  }
+}
+
+void add(std::vector<PxaSelectedEntity>& out, AcDbObjectId id, int method) {
+  PxaSelectedEntity e;
+  e.id = id;
+  e.method = method;
+  out.push_back(e);
+}
+
+void addLive(AcDbObjectId spaceId, const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
+  std::vector<AcDbObjectId> ids;
+  {
+    Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
+    if (!space) return;
+    ids = space->entityIds();
+  }
+  for (const AcDbObjectId& id : ids) {
+    if (id.isErased()) continue;
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    if (entity && pxaEntityPassesFilter(entity.get(), filter)) add(out, id, 0);
+  }
+}
+
+double pickAperture() {
+  resbuf rb;
+  int pixels = 3;
+  if (acedGetVar(L"PICKBOX", &rb) == RTNORM && rb.restype == RTSHORT) pixels = rb.resval.rint;
+  return std::max(pixels, 1) * pxaCurrentView().pixelSize();
+}
+
+}  // namespace
+
+void pxaSelectWindow(AcDbDatabase* db, PxaPoint2 a, PxaPoint2 b, bool crossing,
+                     const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
+  Box w = boxOf({a, b});
+  forCandidates(db, w, filter, [&](AcDbObjectId id, const Box& e) {
+    if (crossing ? overlaps(e, w) : inside(e, w)) add(out, id, crossing ? 3 : 2);
+  });
+}
+
+void pxaSelectPolygon(AcDbDatabase* db, const std::vector<PxaPoint2>& polygon, bool crossing,
+                      const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
+  if (polygon.size() < 3) return;
+  forCandidates(db, boxOf(polygon), filter, [&](AcDbObjectId id, const Box& e) {
+    if (crossing ? boxMeetsPolygon(e, polygon) : boxInPolygon(e, polygon))
+      add(out, id, crossing ? 3 : 2);
+  });
+}
+
+void pxaSelectFence(AcDbDatabase* db, const std::vector<PxaPoint2>& fence, const resbuf* filter,
+                    std::vector<PxaSelectedEntity>& out) {
+  if (fence.size() < 2) return;
+  forCandidates(db, boxOf(fence), filter, [&](AcDbObjectId id, const Box& e) {
+    for (size_t i = 0; i + 1 < fence.size(); ++i)
+      if (segmentMeetsBox(fence[i], fence[i + 1], e)) { add(out, id, 4); return; }
+  });
+}
+
+void pxaSelectAll(AcDbDatabase* db, const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
+  if (!db) return;
+  addLive(db->modelSpaceId(), filter, out);
+  addLive(db->paperSpaceId(), filter, out);
+}
+
+std::vector<PxaSelectedEntity> pxaKeepPassing(const std::vector<PxaSelectedEntity>& entities,
+                                              const resbuf* filter) {
+  std::vector<PxaSelectedEntity> out;
+  for (const PxaSelectedEntity& e : entities) {
+    if (!e.id.isValid() || e.id.isErased()) continue;
+    Opened<AcDbEntity> entity(e.id, AcDb::kForRead);
+    if (entity && pxaEntityPassesFilter(entity.get(), filter)) out.push_back(e);
+  }
+  return out;
+}
+
+AcDbObjectId pxaLastEntity(AcDbDatabase* db) {
+  if (!db) return {};
+  Opened<AcDbBlockTableRecord> space(db->currentSpaceId(), AcDb::kForRead);
+  if (!space) return {};
+  const std::vector<AcDbObjectId>& ids = space->entityIds();
+  for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+    if (!it->isErased()) return *it;
+  return {};
+}
+
+AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter) {
+  double r = pickAperture();
+  AcDbObjectId best;
+  double bestArea = std::numeric_limits<double>::max();
+  forCandidates(db, {p.x - r, p.y - r, p.x + r, p.y + r}, filter, [&](AcDbObjectId id, const Box& e) {
+    if (!overlaps(e, {p.x - r, p.y - r, p.x + r, p.y + r})) return;
+    double area = (e.maxX - e.minX) * (e.maxY - e.minY);
+    if (area < bestArea) { bestArea = area; best = id; }
+  });
+  return best;
+}

@@ -1,0 +1,30 @@
+// Where selections look: the entities of the current space inside, across or along shapes.
+#pragma once
+
+#include <vector>
+
+#include "host/db/objectid.h"
+#include "host/ed/ssget.h"
+
+class AcDbDatabase;
+
+struct PxaPoint2 { double x, y; };
+
+// Entities of the current space, from the spatial index. Window: extents wholly inside;
+// crossing: extents meeting the window; polygons likewise; fence: extents the fence line meets.
+void pxaSelectWindow(AcDbDatabase* db, PxaPoint2 a, PxaPoint2 b, bool crossing, const resbuf* filter,
+                     std::vector<PxaSelectedEntity>& out);
+void pxaSelectPolygon(AcDbDatabase* db, const std::vector<PxaPoint2>& polygon, bool crossing,
+                      const resbuf* filter, std::vector<PxaSelectedEntity>& out);
+void pxaSelectFence(AcDbDatabase* db, const std::vector<PxaPoint2>& fence, const resbuf* filter,
+                    std::vector<PxaSelectedEntity>& out);
+// Every entity of model and paper space that passes the filter.
+void pxaSelectAll(AcDbDatabase* db, const resbuf* filter, std::vector<PxaSelectedEntity>& out);
+// The live entities of the list that pass the filter.
+std::vector<PxaSelectedEntity> pxaKeepPassing(const std::vector<PxaSelectedEntity>& entities,
+                                              const resbuf* filter);
+// The last live entity of the current space (null when none).
+AcDbObjectId pxaLastEntity(AcDbDatabase* db);
+// The entity at a point within the pick aperture (PICKBOX pixels of the current view): the
+// one with the smallest extents among those whose extents come that near; null when none.
+AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter);

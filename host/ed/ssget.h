@@ -1,0 +1,63 @@
+// Selection sets: named lists of entities, asked for at the command line or found by mode.
+#pragma once
+
+#include <vector>
+
+#include "host/db/adesk.h"
+#include "host/db/objectid.h"
+#include "host/rx/resbuf.h"
+
+// Selects entities into a new set named in ss. Modes (str): null or "" asks "Select objects:"
+// until Enter; ":S" one selection; ":$" with pt1 a `const wchar_t* [2]` of prompt and removal
+// prompt; "X" the whole drawing; "I" the pickfirst set; "W"/"C" with the two corners pt1, pt2;
+// "WP"/"CP"/"F" with pt1 a resbuf list of RTPOINTs; "L" the last entity; "P" the previous set;
+// "A" appends to the previous set. RTNORM; RTERROR for an empty selection; RTCAN for Escape.
+int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf* filter,
+              ads_name ss);
+int acedSSFree(const ads_name ss);
+int acedSSLength(const ads_name ss, Adesk::Int32* len);
+// The entity name at index i of the set; RTERROR past its end.
+int acedSSName(const ads_name ss, Adesk::Int32 i, ads_name entres);
+// Both null: a new empty set in result; ss null: a new set of the entity; else adds the entity
+// to ss (result names ss).
+int acedSSAdd(const ads_name ename, const ads_name ss, ads_name result);
+int acedSSDel(const ads_name ename, const ads_name ss);
+// RTNORM when the entity is in the set.
+int acedSSMemb(const ads_name ename, const ads_name ss);
+// How entity i was selected: (method ename marker [(0 pickpoint)]) with method 0 not
+// interactive, 1 pick, 2 window, 3 crossing, 4 fence; the caller frees *rbpp.
+int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i);
+// Sets the pickfirst selection (null clears it).
+int acedSSSetFirst(const ads_name pset, const ads_name unused);
+// The pickfirst selection as a list holding its set name (*pset), null when there is none.
+int acedSSGetFirst(resbuf** gset, resbuf** pset);
+
+// Frees a selection set at the end of a scope.
+class SelectionSetGuard {
+public:
+  SelectionSetGuard() { name_[0] = name_[1] = 0; }
+  ~SelectionSetGuard() { release(); }
+  SelectionSetGuard(const SelectionSetGuard&) = delete;
+  SelectionSetGuard& operator=(const SelectionSetGuard&) = delete;
+  long* name() { return name_; }
+  void release() { if (name_[1]) acedSSFree(name_); name_[0] = name_[1] = 0; }
+
+private:
+  ads_name name_;
+};
+
+// How an entity came into a set.
+struct PxaSelectedEntity {
+  AcDbObjectId id;
+  int method = 0;           // 0 not interactive, 1 pick, 2 window, 3 crossing, 4 fence
+  ads_point pick{0, 0, 0};  // the pick point of method 1
+};
+
+// The entities of a set; null when the name names no set.
+const std::vector<PxaSelectedEntity>* pxaSelectionSetEntities(const ads_name ss);
+// The ids of a set's entities (empty when none).
+AcDbObjectIdArray pxaSelectionSetIds(const ads_name ss);
+// A new set of the entities (with their selection methods); RTERROR when there are none.
+int pxaMakeSelectionSet(const std::vector<PxaSelectedEntity>& entities, ads_name ss);
+// The "Select objects:" prompt loop for commands: RTNORM with a non-empty set in ss.
+int pxaSelectObjects(ads_name ss);

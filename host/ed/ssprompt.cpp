@@ -1,0 +1,218 @@
+#include "host/ed/ssprompt.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <sstream>
+
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/print.h"
+#include "host/ed/prompts.h"
+#include "host/ed/ssgeometry.h"
+
+namespace {
+
+using Entities = std::vector<PxaSelectedEntity>;
+
+std::wstring upper(std::wstring s) {
+  for (wchar_t& c : s) c = static_cast<wchar_t>(std::towupper(c));
+  return s;
+}
+
+std::vector<std::wstring> words(const std::wstring& line) {
+  std::wistringstream in(line);
+  std::vector<std::wstring> out;
+  for (std::wstring w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// "x,y" or "x,y,z".
+bool parsePoint(const std::wstring& text, PxaPoint2& p) {
+  double x, y, z;
+  wchar_t tail;
+  int n = std::swscanf(text.c_str(), L"%lf,%lf,%lf%lc", &x, &y, &z, &tail);
+  if (n == 2 || n == 3) { p = {x, y}; return true; }
+  return false;
+}
+
+// Asks for a point; Enter answers RTNONE.
+int askPoint(const wchar_t* prompt, PxaPoint2& p) {
+  ads_point pt;
+  int rc = acedGetPoint(nullptr, prompt, pt);
+  if (rc == RTNORM) p = {pt[0], pt[1]};
+  return rc;
+}
+
+class Session {
+public:
+  Session(const PxaSelectPrompts& prompts, const resbuf* filter)
+      : prompts_(prompts), filter_(filter), db_(acdbHostApplicationServices()->workingDatabase()) {}
+
+  int run(Entities& found) {
+    for (;;) {
+      std::wstring line;
+      if (pxaReadAnswer((removing_ ? prompts_.remove : prompts_.select).c_str(), line) != RTNORM)
+        return RTCAN;
+      if (line.empty() || line.find_first_not_of(L" \t") == std::wstring::npos) break;
+      int rc = answer(line);
+      if (rc == RTCAN) return RTCAN;
+      if (prompts_.single && rc == RTNORM && !set_.empty()) break;
+    }
+    found = set_;
+    return found.empty() ? RTERROR : RTNORM;
+  }
+
+private:
+  // One answer at the prompt: RTNORM when it selected or changed something.
+  int answer(const std::wstring& line) {
+    std::vector<std::wstring> w = words(line);
+    std::wstring key = upper(w[0]);
+    PxaPoint2 p;
+    if (parsePoint(w[0], p)) return pick(p);
+    if (key == L"W" || key == L"C") return window(key == L"C", w);
+    if (key == L"WP" || key == L"CP") return polygon(key == L"CP");
+    if (key == L"F") return fence();
+    if (key == L"ALL") { Entities e; pxaSelectAll(db_, filter_, e); return apply(e); }
+    if (key == L"L") {
+      Entities e;
+      AcDbObjectId id = pxaLastEntity(db_);
+      if (!id.isNull()) e.push_back({id, 0, {0, 0, 0}});
+      return apply(filtered(e));
+    }
+    if (key == L"P") return apply(filtered(previous()));
+    if (key == L"R") { removing_ = true; return RTNONE; }
+    if (key == L"A") { removing_ = false; return RTNONE; }
+    if (key == L"U") return undo();
+    return handle(w[0]);
+  }
+
+  int pick(PxaPoint2 p) {
+    AcDbObjectId id = pxaPickEntity(db_, p, filter_);
+    if (id.isNull()) {  // an implied window: left to right inside, right to left crossing
+      PxaPoint2 q;
+      int rc = askPoint(L"\nSpecify opposite corner: ", q);
+      if (rc != RTNORM) return rc == RTCAN ? RTCAN : RTNONE;
+      Entities e;
+      pxaSelectWindow(db_, p, q, q.x < p.x, filter_, e);
+      return apply(e);
+    }
+    PxaSelectedEntity e{id, 1, {p.x, p.y, 0}};
+    return apply({e});
+  }
+
+  int window(bool crossing, const std::vector<std::wstring>& w) {
+    PxaPoint2 a, b;
+    if (w.size() == 3) {
+      if (!parsePoint(w[1], a) || !parsePoint(w[2], b)) return invalid();
+    } else {
+      int rc = askPoint(L"\nSpecify first corner: ", a);
+      if (rc == RTNORM) rc = askPoint(L"\nSpecify opposite corner: ", b);
+      if (rc != RTNORM) return rc == RTCAN ? RTCAN : RTNONE;
+    }
+    Entities e;
+    pxaSelectWindow(db_, a, b, crossing, filter_, e);
+    return apply(e);
+  }
+
+  // Points until Enter; false on Escape.
+  bool askPoints(const wchar_t* first, const wchar_t* next, std::vector<PxaPoint2>& points) {
+    for (;;) {
+      if (!points.empty()) acedInitGet(0, L"Undo");
+      PxaPoint2 p;
+      int rc = askPoint(points.empty() ? first : next, p);
+      if (rc == RTCAN) return false;
+      if (rc == RTKWORD) { points.pop_back(); continue; }
+      if (rc != RTNORM) return true;
+      points.push_back(p);
+    }
+  }
+
+  int polygon(bool crossing) {
+    std::vector<PxaPoint2> points;
+    if (!askPoints(L"\nFirst polygon point: ", L"\nSpecify endpoint of line or [Undo]: ", points))
+      return RTCAN;
+    Entities e;
+    pxaSelectPolygon(db_, points, crossing, filter_, e);
+    return apply(e);
+  }
+
+  int fence() {
+    std::vector<PxaPoint2> points;
+    if (!askPoints(L"\nSpecify first fence point: ", L"\nSpecify next fence point or [Undo]: ",
+                   points))
+      return RTCAN;
+    Entities e;
+    pxaSelectFence(db_, points, filter_, e);
+    return apply(e);
+  }
+
+  int handle(const std::wstring& text) {
+    wchar_t* end = nullptr;
+    unsigned long long value = std::wcstoull(text.c_str(), &end, 16);
+    AcDbObjectId id;
+    if (!db_ || *end || value == 0 ||
+        db_->getAcDbObjectId(id, false, AcDbHandle(value)) != Acad::eOk || id.isErased())
+      return invalid();
+    Entities one{{id, 0, {0, 0, 0}}};
+    Entities kept = filtered(one);
+    if (kept.empty()) return invalid();
+    return apply(kept);
+  }
+
+  int invalid() {
+    acutPrintf(L"\n*Invalid selection*");
+    return RTNONE;
+  }
+
+  int undo() {
+    if (history_.empty()) return RTNONE;
+    set_ = history_.back();
+    history_.pop_back();
+    return RTNORM;
+  }
+
+  Entities filtered(const Entities& from) { return pxaKeepPassing(from, filter_); }
+
+  static Entities previous() {
+    Entities e;
+    ads_name ss;
+    if (acedSSGet(L"P", nullptr, nullptr, nullptr, ss) != RTNORM) return e;
+    if (auto* set = pxaSelectionSetEntities(ss)) e = *set;
+    acedSSFree(ss);
+    return e;
+  }
+
+  // Adds (or removes) entities and reports how many it found.
+  int apply(const Entities& entities) {
+    history_.push_back(set_);
+    int changed = 0;
+    for (const PxaSelectedEntity& e : entities) {
+      auto it = std::find_if(set_.begin(), set_.end(), [&](auto& s) { return s.id == e.id; });
+      if (removing_ && it != set_.end()) { set_.erase(it); ++changed; }
+      if (!removing_ && it == set_.end()) { set_.push_back(e); ++changed; }
+    }
+    if (removing_)
+      acutPrintf(L"\n%d found, %d removed, %d total", static_cast<int>(entities.size()), changed,
+                 static_cast<int>(set_.size()));
+    else if (changed == static_cast<int>(entities.size()))
+      acutPrintf(L"\n%d found", static_cast<int>(entities.size()));
+    else
+      acutPrintf(L"\n%d found (%d duplicate), %d total", static_cast<int>(entities.size()),
+                 static_cast<int>(entities.size()) - changed, static_cast<int>(set_.size()));
+    return RTNORM;
+  }
+
+  PxaSelectPrompts prompts_;
+  const resbuf* filter_;
+  AcDbDatabase* db_;
+  bool removing_ = false;
+  Entities set_;
+  std::vector<Entities> history_;
+};
+
+}  // namespace
+
+int pxaAskSelection(const PxaSelectPrompts& prompts, const resbuf* filter, Entities& found) {
+  return Session(prompts, filter).run(found);
+}

@@ -1,0 +1,20 @@
+// The "Select objects:" prompt: picks, handles, windows, polygons, fences and set options.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/ed/ssget.h"
+
+struct PxaSelectPrompts {
+  std::wstring select = L"\nSelect objects: ";
+  std::wstring remove = L"\nRemove objects: ";
+  bool single = false;  // one selection, then done
+};
+
+// Asks until Enter (or after one selection when single). Answers: a point (a pick, or the first
+// corner of an implied window), an entity handle, W, C, WP, CP, F, ALL, L, P, R, A, U, and
+// "w x1,y1 x2,y2" / "c x1,y1 x2,y2" on one line. RTNORM with a non-empty selection, RTERROR
+// when nothing was selected, RTCAN for Escape.
+int pxaAskSelection(const PxaSelectPrompts& prompts, const resbuf* filter,
+                    std::vector<PxaSelectedEntity>& found);

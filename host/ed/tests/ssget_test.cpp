@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "host/ed/entsel.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/ssget.h"
+#include "host/ed/tests/ssget_fixture.h"
+
+namespace {
+
+class Selections : public SelectionDrawing {
+protected:
+  void SetUp() override {
+    SelectionDrawing::SetUp();
+    inside = addSegment(1, 1, 4, 4, L"ROAD");
+    across = addSegment(3, 3, 20, 3, L"WALL");
+    far = addSegment(50, 50, 60, 60, L"road-side");
+  }
+  std::set<AcDbObjectId> idsOf(const ads_name ss) {
+    AcDbObjectIdArray ids = pxaSelectionSetIds(ss);
+    return std::set<AcDbObjectId>(ids.begin(), ids.end());
+  }
+  AcDbObjectId inside, across, far;
+};
+
+TEST_F(Selections, ModesWithoutPromptsFindTheRightEntities) {
+  ads_point lo{0, 0, 0}, hi{10, 10, 0}, p2{10, 0, 0}, p4{0, 10, 0}, f1{10, -1, 0}, f2{10, 100, 0};
+  ResbufChain square(acutBuildList(RTPOINT, lo, RTPOINT, p2, RTPOINT, hi, RTPOINT, p4, 0));
+  ResbufChain fence(acutBuildList(RTPOINT, f1, RTPOINT, f2, 0));
+  ResbufChain roads(acutBuildList(8, L"ROAD*", 0));
+  struct Case {
+    const wchar_t* mode;
+    const void* pt1;
+    const void* pt2;
+    const resbuf* filter;
+    std::set<AcDbObjectId> expected;
+  } cases[] = {
+      {L"W", lo, hi, nullptr, {inside}},
+      {L"C", lo, hi, nullptr, {inside, across}},
+      {L"_C", hi, lo, nullptr, {inside, across}},
+      {L"WP", square.get(), nullptr, nullptr, {inside}},
+      {L"CP", square.get(), nullptr, nullptr, {inside, across}},
+      {L"F", fence.get(), nullptr, nullptr, {across}},
+      {L"X", nullptr, nullptr, roads.get(), {inside, far}},
+      {L"C", lo, hi, roads.get(), {inside}},
+      {L"L", nullptr, nullptr, nullptr, {far}},
+  };
+  for (const Case& c : cases) {
+    SelectionSetGuard ss;
+    ASSERT_EQ(acedSSGet(c.mode, c.pt1, c.pt2, c.filter, ss.name()), RTNORM) << c.mode;
+    EXPECT_EQ(idsOf(ss.name()), c.expected) << c.mode;
+  }
+  SelectionSetGuard previous;
+  ASSERT_EQ(acedSSGet(L"P", nullptr, nullptr, nullptr, previous.name()), RTNORM);
+  EXPECT_EQ(idsOf(previous.name()), std::set<AcDbObjectId>{far});
+  SelectionSetGuard none;
+  ads_point a{100, 100, 0}, b{200, 200, 0};
+  EXPECT_EQ(acedSSGet(L"W", a, b, nullptr, none.name()), RTERROR);
+  EXPECT_EQ(acedSSGet(L"Q", nullptr, nullptr, nullptr, none.name()), RTERROR);
+}
+
+TEST_F(Selections, SetsAreEditedByNameAndFreedOnce) {
+  ads_name ss, ent;
+  ASSERT_EQ(acedSSAdd(nullptr, nullptr, ss), RTNORM);
+  Adesk::Int32 length = -1;
+  ASSERT_EQ(acedSSLength(ss, &length), RTNORM);
+  EXPECT_EQ(length, 0);
+  ASSERT_EQ(acdbGetAdsName(ent, across), Acad::eOk);
+  ads_name same;
+  ASSERT_EQ(acedSSAdd(ent, ss, same), RTNORM);
+  EXPECT_EQ(acedSSAdd(ent, ss, same), RTNORM);  // no duplicate
+  acedSSLength(ss, &length);
+  EXPECT_EQ(length, 1);
+  EXPECT_EQ(acedSSMemb(ent, ss), RTNORM);
+  ads_name back;
+  ASSERT_EQ(acedSSName(ss, 0, back), RTNORM);
+  AcDbObjectId id;
+  ASSERT_EQ(acdbGetObjectId(id, back), Acad::eOk);
+  EXPECT_EQ(id, across);
+  EXPECT_EQ(acedSSName(ss, 1, back), RTERROR);
+  EXPECT_EQ(acedSSDel(ent, ss), RTNORM);
+  EXPECT_EQ(acedSSDel(ent, ss), RTERROR);
+  EXPECT_EQ(acedSSFree(ss), RTNORM);
+  EXPECT_EQ(acedSSFree(ss), RTERROR);
+  EXPECT_EQ(acedSSLength(ss, &length), RTERROR);
+}
+
+TEST_F(Selections, PickfirstIsSetAndTakenWithTheFilter) {
+  SelectionSetGuard all;
+  ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, all.name()), RTNORM);
+  ASSERT_EQ(acedSSSetFirst(all.name(), nullptr), RTNORM);
+  ResbufChain walls(acutBuildList(8, L"wall", 0));
+  SelectionSetGuard first;
+  ASSERT_EQ(acedSSGet(L"I", nullptr, nullptr, walls.get(), first.name()), RTNORM);
+  EXPECT_EQ(idsOf(first.name()), std::set<AcDbObjectId>{across});
+  resbuf* pset = nullptr;
+  ASSERT_EQ(acedSSGetFirst(nullptr, &pset), RTNORM);
+  ASSERT_NE(pset, nullptr);
+  ResbufChain owned(pset);
+  SelectionSetGuard held;
+  held.name()[0] = pset->resval.rlname[0];
+  held.name()[1] = pset->resval.rlname[1];
+  EXPECT_EQ(idsOf(held.name()).size(), 3u);
+  acedSSSetFirst(nullptr, nullptr);
+  SelectionSetGuard empty;
+  EXPECT_EQ(acedSSGet(L"I", nullptr, nullptr, nullptr, empty.name()), RTERROR);
+}
+
+TEST_F(Selections, ThePromptTakesWindowsPicksHandlesAndRemovals) {
+  wchar_t handle[32];
+  far.handle().getIntoAsciiBuffer(handle, 32);
+  CapturedOutput out;
+  ScriptedAnswers answers{L"w 0,0 10,10", L"20,3", std::wstring(handle), L"R", L"1,1", L""};
+  SelectionSetGuard ss;
+  ASSERT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTNORM);
+  EXPECT_EQ(idsOf(ss.name()), (std::set<AcDbObjectId>{across, far}));
+  EXPECT_EQ(answers.remaining(), 0u);
+  EXPECT_NE(out.text().find(L"Select objects: w 0,0 10,10\n1 found"), std::wstring::npos)
+      << out.text();
+  EXPECT_NE(out.text().find(L"Remove objects: "), std::wstring::npos);
+  resbuf* how = nullptr;
+  ASSERT_EQ(acedSSNameX(&how, ss.name(), 0), RTNORM);
+  ResbufChain owned(how);
+  ASSERT_NE(how->rbnext, nullptr);
+  EXPECT_EQ(how->rbnext->resval.rint, 1);  // picked at 20,3
+}
+
+TEST_F(Selections, OwnPromptsSingleModeAndEscape) {
+  {
+    CapturedOutput out;
+    ScriptedAnswers answers{L"c 0,0 10,10", L"never read"};
+    const wchar_t* prompts[2] = {L"\n选择文字:", L""};
+    SelectionSetGuard ss;
+    ASSERT_EQ(acedSSGet(L":$:S", prompts, nullptr, nullptr, ss.name()), RTNORM);
+    EXPECT_EQ(answers.remaining(), 1u);
+    EXPECT_EQ(out.text().rfind(L"\n选择文字:", 0), 0u) << out.text();
+  }
+  {
+    ScriptedAnswers answers{L"w 0,0 10,10", L"*cancel*"};
+    SelectionSetGuard ss;
+    EXPECT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTCAN);
+  }
+  {
+    ScriptedAnswers answers{L""};
+    SelectionSetGuard ss;
+    EXPECT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTERROR);
+  }
+}
+
+TEST_F(Selections, EntSelPicksByPointOrHandle) {
+  ads_name ent;
+  ads_point pt;
+  AcDbObjectId id;
+  {
+    ScriptedAnswers answers{L"15,3"};
+    ASSERT_EQ(acedEntSel(L"\n选择参照直线:", ent, pt), RTNORM);
+    ASSERT_EQ(acdbGetObjectId(id, ent), Acad::eOk);
+    EXPECT_EQ(id, across);
+    EXPECT_DOUBLE_EQ(pt[0], 15);
+  }
+  {
+    CapturedOutput out;
+    ScriptedAnswers answers{L"100,-100", L""};
+    EXPECT_EQ(acedEntSel(nullptr, ent, pt), RTERROR);
+    EXPECT_NE(out.text().find(L"Nothing selected."), std::wstring::npos);
+    EXPECT_EQ(acedEntSel(nullptr, ent, pt), RTERROR);
+  }
+  {
+    ScriptedAnswers answers{L"*cancel*"};
+    EXPECT_EQ(acedEntSel(nullptr, ent, pt), RTCAN);
+  }
+}
+
+}  // namespace
