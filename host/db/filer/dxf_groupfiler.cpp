@@ -1,0 +1,68 @@
+#include "host/db/filer/dxf_groupfiler.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace {
+
+wchar_t* copyOf(const std::wstring& text) {
+  auto* copy = new wchar_t[text.size() + 1];
+  std::wmemcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+// The coordinate of a point that follows its x group: y at code + 10, z at code + 20.
+bool coordinateAt(const std::vector<DxfGroup>& groups, std::size_t at, int code, double& value) {
+  if (at >= groups.size() || groups[at].code != code) return false;
+  value = groups[at].real;
+  return true;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return 0;
+}
+
+}  // namespace
+
+std::size_t dxfGroupToResbuf(const std::vector<DxfGroup>& groups, std::size_t at,
+                             const DxfTextCodec& codec, resbuf& item) {
+  const DxfGroup& group = groups[at++];
+  item = resbuf{};
+  item.restype = static_cast<short>(group.code);
+  switch (acutResbufValueKind(group.code)) {
+    case ResbufValueKind::Point:
+      item.resval.rpoint[0] = group.real;
+      if (coordinateAt(groups, at, group.code + 10, item.resval.rpoint[1])) ++at;
+      if (coordinateAt(groups, at, group.code + 20, item.resval.rpoint[2])) ++at;
+      break;
+    case ResbufValueKind::Real: item.resval.rreal = group.real; break;
+    case ResbufValueKind::Short: item.resval.rint = static_cast<short>(group.integer); break;
+    case ResbufValueKind::Long: item.resval.rlong = static_cast<std::int32_t>(group.integer); break;
+    case ResbufValueKind::Int64: item.resval.mnInt64 = group.integer; break;
+    case ResbufValueKind::Binary: {
+      std::size_t size = std::min<std::size_t>(group.text.size() / 2, 32767);
+      item.resval.rbinary.clen = static_cast<short>(size);
+      item.resval.rbinary.buf = new char[size ? size : 1];
+      for (std::size_t i = 0; i < size; ++i)
+        item.resval.rbinary.buf[i] = static_cast<char>(hexDigit(group.text[2 * i]) * 16 + hexDigit(group.text[2 * i + 1]));
+      break;
+    }
+    default: item.resval.rstring = copyOf(codec.decode(group.text)); break;
+  }
+  return at;
+}
+
+Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* item) {
+  if (at_ >= groups_.size()) return Acad::eEndOfObject;
+  last_ = at_;
+  at_ = dxfGroupToResbuf(groups_, at_, codec_, *item);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfGroupFiler::pushBackItem() {
+  at_ = last_;
+  return Acad::eOk;
+}

@@ -1,0 +1,21 @@
+// Reads a DXF file (ASCII or binary) into a database: header variables, tables, blocks, entities.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "host/rx/status.h"
+
+class AcDbDatabase;
+
+struct DxfReadReport {
+  std::wstring message;                  // why the file was refused, or what was skipped
+  std::map<std::wstring, int> read;      // entities read, by DXF name
+  std::map<std::wstring, int> skipped;   // entities of kinds we do not have, by DXF name
+};
+
+// Reads the bytes into `db`; on a damaged file answers an error and says why in the report.
+Acad::ErrorStatus acdbReadDxf(AcDbDatabase* db, std::string_view bytes, DxfReadReport& report);
+// Reads the file at `path` (UTF-8); eFileNotFound when it cannot be read.
+Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::string& path, DxfReadReport& report);

@@ -1,0 +1,23 @@
+// Text values of DXF files: their code page and the \U+XXXX escapes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class DxfTextCodec {
+public:
+  // From the file's $ACADVER ("AC1015") and $DWGCODEPAGE ("ANSI_936"): files from AC1021 on are
+  // UTF-8; older ones use their code page (GBK for ANSI_936, single bytes otherwise).
+  void setVersion(std::string_view acadver);
+  void setCodePage(std::string_view dwgcodepage);
+
+  // Bytes of a value to wide text, \U+XXXX escapes replaced; bytes that do not convert are
+  // taken one by one.
+  std::wstring decode(std::string_view bytes) const;
+  // Wide text as ASCII for an AC1015 file, each other character as \U+XXXX.
+  static std::string escapeForAnsi(std::wstring_view text);
+
+private:
+  bool utf8_ = false;
+  bool gbk_ = false;
+};

@@ -1,0 +1,169 @@
+#include "host/db/filer/dxf_tokens.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "host/rx/resbuf.h"
+
+namespace {
+
+enum class ValueKind { Text, Real, Int16, Int32, Int64, Bool, Binary };
+
+ValueKind valueKindOf(int code) {
+  if (code >= 290 && code <= 299) return ValueKind::Bool;
+  switch (acutResbufValueKind(code)) {
+    case ResbufValueKind::Real:
+    case ResbufValueKind::Point: return ValueKind::Real;
+    case ResbufValueKind::Short: return ValueKind::Int16;
+    case ResbufValueKind::Long: return ValueKind::Int32;
+    case ResbufValueKind::Int64: return ValueKind::Int64;
+    case ResbufValueKind::Binary: return ValueKind::Binary;
+    default: return ValueKind::Text;
+  }
+}
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  return s;
+}
+
+template <class T> bool parseNumber(std::string_view s, T& value) {
+  s = trimmed(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+// Integers written as reals ("1.0") are taken as their integer part.
+bool parseInteger(std::string_view s, std::int64_t& value) {
+  if (parseNumber(s, value)) return true;
+  double real = 0;
+  if (!parseNumber(s, real) || !(real > -9.3e18 && real < 9.3e18)) return false;
+  value = static_cast<std::int64_t>(real);
+  return true;
+}
+
+template <class T> T littleEndian(std::string_view bytes) {
+  std::uint64_t bits = 0;
+  for (std::size_t i = sizeof(T); i-- > 0;) bits = (bits << 8) | static_cast<unsigned char>(bytes[i]);
+  T value;
+  if constexpr (sizeof(T) == 8) {
+    std::memcpy(&value, &bits, 8);
+  } else {
+    value = static_cast<T>(bits);
+  }
+  return value;
+}
+
+}  // namespace
+
+DxfTokenizer::DxfTokenizer(std::string_view bytes) : bytes_(bytes) {
+  if (bytes_.substr(0, kDxfBinarySentinel.size()) == kDxfBinarySentinel) {
+    binary_ = true;
+    at_ = kDxfBinarySentinel.size();
+  }
+}
+
+Acad::ErrorStatus DxfTokenizer::next(DxfGroup& group) {
+  if (failed_ != Acad::eOk) return failed_;
+  if (at_ >= bytes_.size()) return Acad::eEndOfFile;
+  return binary_ ? nextBinary(group) : nextAscii(group);
+}
+
+Acad::ErrorStatus DxfTokenizer::damaged(std::string what) {
+  message_ = std::move(what) + (binary_ ? " at byte " : " at line ") + std::to_string(groupStart_);
+  failed_ = Acad::eInvalidDxfCode;
+  return failed_;
+}
+
+bool DxfTokenizer::readLine(std::string_view& line) {
+  if (at_ >= bytes_.size()) return false;
+  std::size_t end = bytes_.find('\n', at_);
+  if (end == std::string_view::npos) end = bytes_.size();
+  line = bytes_.substr(at_, end - at_);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  at_ = end + 1;
+  ++line_;
+  return true;
+}
+
+Acad::ErrorStatus DxfTokenizer::nextAscii(DxfGroup& group) {
+  groupStart_ = line_ + 1;
+  std::string_view codeLine, valueLine;
+  if (!readLine(codeLine)) return Acad::eEndOfFile;
+  if (trimmed(codeLine).empty() && at_ >= bytes_.size()) return Acad::eEndOfFile;
+  std::int64_t code = 0;
+  if (!parseNumber(codeLine, code) || code < -5 || code > 1071)
+    return damaged("bad group code \"" + std::string(trimmed(codeLine).substr(0, 40)) + "\"");
+  if (!readLine(valueLine)) return damaged("group " + std::to_string(code) + " without a value");
+  group.code = static_cast<int>(code);
+  group.text.assign(valueLine);
+  group.real = 0;
+  group.integer = 0;
+  switch (valueKindOf(group.code)) {
+    case ValueKind::Real:
+      if (!parseNumber(valueLine, group.real)) return damaged("bad real \"" + std::string(trimmed(valueLine).substr(0, 40)) + "\"");
+      break;
+    case ValueKind::Int16:
+    case ValueKind::Int32:
+    case ValueKind::Int64:
+    case ValueKind::Bool:
+      if (!parseInteger(valueLine, group.integer))
+        return damaged("bad integer \"" + std::string(trimmed(valueLine).substr(0, 40)) + "\"");
+      break;
+    case ValueKind::Text:
+    case ValueKind::Binary:
+      // Text keeps its leading blanks; only the line end and trailing blanks of codes go.
+      break;
+  }
+  return Acad::eOk;
+}
+
+bool DxfTokenizer::take(std::size_t count, std::string_view& out) {
+  if (bytes_.size() - at_ < count) return false;
+  out = bytes_.substr(at_, count);
+  at_ += count;
+  return true;
+}
+
+Acad::ErrorStatus DxfTokenizer::nextBinary(DxfGroup& group) {
+  groupStart_ = at_;
+  std::string_view raw;
+  if (!take(2, raw)) return damaged("truncated group code");
+  group.code = littleEndian<std::int16_t>(raw);
+  group.text.clear();
+  group.real = 0;
+  group.integer = 0;
+  static constexpr std::size_t kWidths[] = {0, 8, 2, 4, 8, 1, 0};
+  ValueKind kind = valueKindOf(group.code);
+  std::size_t width = kWidths[static_cast<int>(kind)];
+  if (kind == ValueKind::Text) {
+    std::size_t end = bytes_.find('\0', at_);
+    if (end == std::string_view::npos) return damaged("unterminated string");
+    group.text.assign(bytes_.substr(at_, end - at_));
+    at_ = end + 1;
+    return Acad::eOk;
+  }
+  if (kind == ValueKind::Binary) {
+    std::string_view length, data;
+    if (!take(1, length) || !take(static_cast<unsigned char>(length[0]), data))
+      return damaged("truncated binary chunk");
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (unsigned char c : data) {
+      group.text += kHex[c >> 4];
+      group.text += kHex[c & 15];
+    }
+    return Acad::eOk;
+  }
+  if (!take(width, raw)) return damaged("truncated value of group " + std::to_string(group.code));
+  switch (kind) {
+    case ValueKind::Real: group.real = littleEndian<double>(raw); break;
+    case ValueKind::Int16: group.integer = littleEndian<std::int16_t>(raw); break;
+    case ValueKind::Int32: group.integer = littleEndian<std::int32_t>(raw); break;
+    case ValueKind::Int64: group.integer = littleEndian<std::int64_t>(raw); break;
+    case ValueKind::Bool: group.integer = static_cast<unsigned char>(raw[0]); break;
+    default: break;
+  }
+  return Acad::eOk;
+}

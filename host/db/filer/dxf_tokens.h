@@ -1,0 +1,49 @@
+// Splits DXF bytes into groups (group code and raw value), ASCII or binary.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/rx/status.h"
+
+// One group as read. Text values keep their bytes; the reader decodes them by code page.
+struct DxfGroup {
+  int code = 0;
+  std::string text;      // string, handle and hex-binary values; the raw line for all kinds
+  double real = 0;       // real values and point coordinates
+  std::int64_t integer = 0;  // integer and boolean values
+};
+
+// The binary form starts with this magic, then 2-byte little-endian group codes.
+inline constexpr std::string_view kDxfBinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
+
+class DxfTokenizer {
+public:
+  // `bytes` must outlive the tokenizer.
+  explicit DxfTokenizer(std::string_view bytes);
+
+  // The next group: eOk, eEndOfFile at the end of the bytes, or eInvalidDxfCode when the bytes
+  // are damaged (message() says where). After a failure every call answers the same failure.
+  Acad::ErrorStatus next(DxfGroup& group);
+  bool isBinary() const { return binary_; }
+  // Where the last group started: a line number (ASCII) or a byte offset (binary).
+  std::size_t position() const { return groupStart_; }
+  const std::string& message() const { return message_; }
+
+private:
+  Acad::ErrorStatus nextAscii(DxfGroup& group);
+  Acad::ErrorStatus nextBinary(DxfGroup& group);
+  bool readLine(std::string_view& line);
+  bool take(std::size_t count, std::string_view& out);
+  Acad::ErrorStatus damaged(std::string what);
+
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+  std::size_t line_ = 0;
+  std::size_t groupStart_ = 0;
+  bool binary_ = false;
+  Acad::ErrorStatus failed_ = Acad::eOk;
+  std::string message_;
+};

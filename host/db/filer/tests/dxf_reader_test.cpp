@@ -1,0 +1,157 @@
+// Reading DXF: the group tokenizer on good and damaged input, text code pages, tables, and the
+// real files of the shared test data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "host/db/database.h"
+#include "host/db/filer/dxf_reader.h"
+#include "host/db/filer/dxf_text.h"
+#include "host/db/filer/dxf_tokens.h"
+#include "host/db/symbolrecords.h"
+
+namespace {
+
+std::vector<DxfGroup> groupsOf(std::string_view bytes, Acad::ErrorStatus& last) {
+  DxfTokenizer tokens(bytes);
+  std::vector<DxfGroup> groups;
+  DxfGroup group;
+  while ((last = tokens.next(group)) == Acad::eOk) groups.push_back(group);
+  return groups;
+}
+
+TEST(DxfTokenizer, AsciiGroupsWithAnyLineEndAndTrailingBlanks) {
+  for (std::string_view text : {"  0\nSECTION\n 10\n1.5\n 70\n  3  \n",
+                                "  0\r\nSECTION\r\n 10  \r\n1.5 \r\n 70\r\n3\r\n"}) {
+    Acad::ErrorStatus last;
+    std::vector<DxfGroup> groups = groupsOf(text, last);
+    EXPECT_EQ(last, Acad::eEndOfFile);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].text, "SECTION");
+    EXPECT_DOUBLE_EQ(groups[1].real, 1.5);
+    EXPECT_EQ(groups[2].integer, 3);
+  }
+}
+
+TEST(DxfTokenizer, DamagedInputStopsWithAStatusAndWhere) {
+  struct Case { std::string_view text, message; };
+  const Case cases[] = {
+      {"  0\nSECTION\nxx\nHEADER\n", "bad group code \"xx\" at line 3"},
+      {"  0\nSECTION\n 10\n", "group 10 without a value at line 3"},
+      {" 10\nabc\n", "bad real \"abc\" at line 1"},
+      {" 70\n1e99x\n", "bad integer \"1e99x\" at line 1"},
+      {"99999\nA\n", "bad group code \"99999\" at line 1"},
+  };
+  for (const Case& c : cases) {
+    DxfTokenizer tokens(c.text);
+    DxfGroup group;
+    Acad::ErrorStatus es;
+    while ((es = tokens.next(group)) == Acad::eOk) {}
+    EXPECT_EQ(es, Acad::eInvalidDxfCode) << c.text;
+    EXPECT_EQ(tokens.message(), c.message);
+    EXPECT_EQ(tokens.next(group), Acad::eInvalidDxfCode) << "a failure stays";
+  }
+}
+
+TEST(DxfTokenizer, BinaryGroupsAndTruncation) {
+  std::string bytes(kDxfBinarySentinel);
+  bytes += std::string("\0\0SECTION\0", 10);
+  double x = 2.25;
+  bytes += std::string("\x0a\0", 2) + std::string(reinterpret_cast<const char*>(&x), 8);
+  bytes += std::string("\x46\0\x07\0", 4);                // 70: 7
+  bytes += std::string("\x36\x01\x03\xAB\xCD\x01", 6);    // 310: 3 bytes
+  Acad::ErrorStatus last;
+  std::vector<DxfGroup> groups = groupsOf(bytes, last);
+  EXPECT_EQ(last, Acad::eEndOfFile);
+  ASSERT_EQ(groups.size(), 4u);
+  EXPECT_EQ(groups[0].text, "SECTION");
+  EXPECT_DOUBLE_EQ(groups[1].real, 2.25);
+  EXPECT_EQ(groups[2].integer, 7);
+  EXPECT_EQ(groups[3].text, "ABCD01");
+  for (std::size_t cut = kDxfBinarySentinel.size() + 1; cut < bytes.size(); ++cut) {
+    groupsOf(std::string_view(bytes).substr(0, cut), last);
+    EXPECT_TRUE(last == Acad::eInvalidDxfCode || last == Acad::eEndOfFile) << cut;
+  }
+}
+
+TEST(DxfText, CodePagesAndEscapes) {
+  DxfTextCodec codec;
+  codec.setVersion("AC1015");
+  codec.setCodePage("ANSI_936");
+  EXPECT_EQ(codec.decode("\xb5\xd8\xbf\xe9"), L"地块");
+  EXPECT_EQ(codec.decode("A\\U+5730\\U+5757"), L"A地块");
+  codec.setVersion("AC1021");
+  EXPECT_EQ(codec.decode("\xe5\x9c\xb0"), L"地");
+  EXPECT_EQ(DxfTextCodec::escapeForAnsi(L"A地"), "A\\U+5730");
+}
+
+const char kLayers[] =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_936\n"
+    "9\n$INSBASE\n10\n1\n20\n2\n30\n0\n0\nENDSEC\n"
+    "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n2\n"
+    "0\nLAYER\n2\n\xb5\xd8\xbf\xe9\n70\n1\n62\n-3\n6\nCONTINUOUS\n"
+    "0\nENDTAB\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n0\nNOSUCHKIND\n8\n0\n0\nNOSUCHKIND\n8\n0\n0\nENDSEC\n0\nEOF\n";
+
+TEST(DxfReader, HeaderLayersAndSkippedKinds) {
+  AcDbDatabase db;
+  DxfReadReport report;
+  ASSERT_EQ(acdbReadDxf(&db, kLayers, report), Acad::eOk) << std::string(report.message.begin(), report.message.end());
+  EXPECT_EQ(db.insbase(), AcGePoint3d(1, 2, 0));
+  AcDbLayerTable* layers = nullptr;
+  ASSERT_EQ(db.getLayerTable(layers, AcDb::kForRead), Acad::eOk);
+  AcDbLayerTableRecord* layer = nullptr;
+  ASSERT_EQ(layers->getAt(L"地块", layer, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(layer->isOff());
+  EXPECT_TRUE(layer->isFrozen());
+  EXPECT_EQ(layer->color().colorIndex(), 3);
+  layer->close();
+  layers->close();
+  EXPECT_EQ(report.skipped[L"NOSUCHKIND"], 2);
+  EXPECT_NE(report.message.find(L"2 NOSUCHKIND"), std::wstring::npos);
+}
+
+TEST(DxfReader, DamagedFilesAreRefusedWithAMessage) {
+  const std::string_view cases[] = {
+      "",
+      "hello world",
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n",        // no ENDSEC
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n",
+      "0\nLINE\n0\nEOF\n",                         // outside a section
+      std::string_view(kLayers, 120),              // cut in the middle
+  };
+  for (std::string_view bytes : cases) {
+    AcDbDatabase db;
+    DxfReadReport report;
+    EXPECT_NE(acdbReadDxf(&db, bytes, report), Acad::eOk) << bytes;
+    EXPECT_EQ(report.message.rfind(L"not a readable DXF file: ", 0), 0u) << bytes;
+  }
+}
+
+// Every file of the shared test data is read or refused with a message; none crashes or hangs.
+TEST(DxfReader, RealFilesAreReadOrRefused) {
+  std::filesystem::path folder = std::filesystem::path(PXA_TESTDATA_DIR) / "dxf";
+  if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no test data";
+  int files = 0, read = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string ext = entry.path().extension().string();
+    if (ext != ".dxf" && ext != ".DXF") continue;
+    ++files;
+    AcDbDatabase db;
+    DxfReadReport report;
+    Acad::ErrorStatus es = acdbReadDxfFile(&db, entry.path().string(), report);
+    if (es == Acad::eOk) {
+      ++read;
+    } else {
+      EXPECT_FALSE(report.message.empty()) << entry.path().filename();
+    }
+    std::cout << entry.path().filename().string() << ": " << Acad::errorStatusName(es) << " "
+              << std::string(report.message.begin(), report.message.end()).substr(0, 200) << "\n";
+  }
+  EXPECT_GT(files, 0);
+  EXPECT_GT(read, files / 2) << "most real files must be read";
+}
+
+}  // namespace
