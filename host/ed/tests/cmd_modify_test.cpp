@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "host/ed/cmdline.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/ssget.h"
+#include "host/ed/tests/ssget_fixture.h"
+
+namespace {
+
+class EditingCommands : public SelectionDrawing {};
+
+void expectNear(const AcGePoint3d& p, double x, double y) {
+  EXPECT_NEAR(p.x, x, 1e-9);
+  EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+TEST_F(EditingCommands, ASessionMovesRotatesScalesCopiesAndErases) {
+  AcDbObjectId a = addSegment(1, 1, 2, 1);
+  AcDbObjectId b = addSegment(30, 0, 31, 0);
+  CapturedOutput out;
+  {
+    ScriptedAnswers answers{L"w 0,0 10,10", L"", L"0,0", L"5,5"};
+    ASSERT_TRUE(pxaRunCommandLine(L"MOVE"));
+    EXPECT_EQ(answers.remaining(), 0u);
+  }
+  expectNear(startOf(a), 6, 6);
+  expectNear(startOf(b), 30, 0);
+  {
+    ScriptedAnswers answers{L"c 29,-1 40,1", L"", L"30,0", L"90"};
+    ASSERT_TRUE(pxaRunCommandLine(L"ROTATE"));
+  }
+  expectNear(startOf(b), 30, 0);
+  {
+    Opened<TestSegment> s(b, AcDb::kForRead);
+    expectNear(s->b, 30, 1);
+  }
+  {
+    ScriptedAnswers answers{L"c 29,-1 31,2", L"", L"30,0", L"R", L"1", L"3"};
+    ASSERT_TRUE(pxaRunCommandLine(L"_.SCALE"));
+    EXPECT_EQ(answers.remaining(), 0u);
+  }
+  {
+    Opened<TestSegment> s(b, AcDb::kForRead);
+    expectNear(s->b, 30, 3);
+  }
+  {
+    ScriptedAnswers answers{L"w 5,5 8,8", L"", L"0,0", L"0,-100", L""};
+    ASSERT_TRUE(pxaRunCommandLine(L"COPY"));
+  }
+  {
+    ScriptedAnswers answers{L"P", L""};
+    ASSERT_TRUE(pxaRunCommandLine(L"ERASE"));
+  }
+  EXPECT_TRUE(a.isErased());
+  EXPECT_FALSE(b.isErased());
+  SelectionSetGuard ss;
+  ads_point lo{0, -100, 0}, hi{10, -90, 0};
+  ASSERT_EQ(acedSSGet(L"W", lo, hi, nullptr, ss.name()), RTNORM);  // the copy
+  EXPECT_NE(out.text().find(L"Specify base point: "), std::wstring::npos);
+  EXPECT_NE(out.text().find(L"Specify scale factor or [Copy/Reference]: "), std::wstring::npos);
+}
+
+}  // namespace
