@@ -1,4 +1,5 @@
 #include "plandb/helpers/class_table.h"
+#include "plandb/entities/land/land.h"
 
 namespace plandb {
 namespace {
@@ -53,7 +54,7 @@ const ClassRow kClasses[] = {
   {L"AcdbPxaBlkOrdFlt", L"AcDbFilter",         L"PXA_ORDERFT",  L"PLANDB",   kProxyNone,    PXA_ABSENT},
   {L"AcdbPxaBlkOrdInd", L"AcDbIndex",          L"PXA_ORDERIN",  L"PLANDB",   kProxyNone,    PXA_ABSENT},
   {L"AcdbPxaGreenReg",  L"AcDbEntity",         L"PXA_GREENREG", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
-  {L"AcdbPxaLand",      L"AcDbEntity",         L"PXA_LAND",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaLand",      L"AcDbEntity",         L"PXA_LAND",     L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaLand)},
   {L"AcdbPxaMLand",     L"AcDbEntity",         L"PXAMLAND",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaLeader",    L"AcDbEntity",         L"PXALEADER",    L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaMark",      L"AcDbEntity",         L"PXAMARK",      L"PLANDB",   kProxyNone,    PXA_ABSENT},

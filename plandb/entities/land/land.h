@@ -1,0 +1,334 @@
+// AcdbPxaLand: the land parcel, a closed piece of land with its land-use code, control indexes
+// and per-theme display switches.
+#pragma once
+
+#include <vector>
+
+#include "host/db/entity.h"
+#include "host/db/objectid.h"
+#include "host/ge/gearrays.h"
+#include "host/win/arrays.h"
+#include "host/win/cstring.h"
+
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+
+// A getter and a setter of one simple field.
+#define PXA_LAND_ACCESSORS(Type, name, Name) \
+  Acad::ErrorStatus name(Type& value) const; \
+  Acad::ErrorStatus set##Name(Type value)
+
+// A getter and a setter of one per-theme field.
+#define PXA_LAND_THEME_ACCESSORS(Type, name, Name) \
+  Acad::ErrorStatus name(int theme, Type& value) const; \
+  Acad::ErrorStatus set##Name(int theme, Type value)
+
+class AcdbPxaLand : public AcDbEntity {
+public:
+  PXA_RX_DECLARE_MEMBERS(AcdbPxaLand);
+
+  // One movable point of the parcel (grips and stretching).
+  struct GripRef;
+
+  // Number of display themes.
+  static constexpr int kThemeCount = 23;
+
+  AcdbPxaLand();
+  ~AcdbPxaLand() override;
+
+  // --- display themes ---
+  // Rebuilds the seven per-theme arrays with their defaults.
+  void M_SetTrueColorData();
+  // 1 when the per-theme arrays share a length n > 0 and 0 <= theme < n.
+  int M_CheckTrueColors(int theme) const;
+  // The 23 theme names in index order, into an emptied array.
+  void M_GetLayoutTxts(CStringArray& names) const;
+  // Theme of the draw under way: viewType in model space, else the theme named like the layout.
+  int M_GetCurLayout() const;
+  // Theme whose name (from index 1) equals the layout name ignoring case; 0 when none.
+  static int M_GetLayoutTheme(const wchar_t* layoutName);
+
+  // --- texts ---
+  PXA_LAND_ACCESSORS(CString, landIndex, LandIndex);
+  PXA_LAND_ACCESSORS(CString, landCode, LandCode);
+  PXA_LAND_ACCESSORS(CString, secondCode, SecondCode);
+  PXA_LAND_ACCESSORS(CString, landName, LandName);
+  PXA_LAND_ACCESSORS(CString, unitName, UnitName);
+  PXA_LAND_ACCESSORS(CString, unitType, UnitType);
+  PXA_LAND_ACCESSORS(CString, unitSize, UnitSize);
+  PXA_LAND_ACCESSORS(CString, plex1, Plex1);
+  PXA_LAND_ACCESSORS(CString, plex2, Plex2);
+  PXA_LAND_ACCESSORS(CString, htchPatnm, HtchPatnm);
+  PXA_LAND_ACCESSORS(CString, remark, Remark);
+  PXA_LAND_ACCESSORS(CString, contrlTxt, ContrlTxt);
+  PXA_LAND_ACCESSORS(CString, powerCode, PowerCode);
+  PXA_LAND_ACCESSORS(CString, landType, LandType);
+
+  // --- small integers ---
+  PXA_LAND_ACCESSORS(Adesk::UInt16, maxHeight, MaxHeight);
+  PXA_LAND_ACCESSORS(Adesk::UInt16, minHeight, MinHeight);
+  PXA_LAND_ACCESSORS(Adesk::UInt16, viewType, ViewType);
+  PXA_LAND_ACCESSORS(Adesk::UInt16, regionType, RegionType);
+  PXA_LAND_ACCESSORS(Adesk::UInt16, classValue, ClassValue);
+  PXA_LAND_ACCESSORS(Adesk::UInt16, backLineItem, BackLineItem);
+
+  // --- reals ---
+  PXA_LAND_ACCESSORS(double, caseRate, CaseRate);
+  PXA_LAND_ACCESSORS(double, buldRate, BuldRate);
+  PXA_LAND_ACCESSORS(double, greenRate, GreenRate);
+  PXA_LAND_ACCESSORS(double, perBike, PerBike);
+  PXA_LAND_ACCESSORS(double, perCar, PerCar);
+  PXA_LAND_ACCESSORS(double, perHome, PerHome);
+  PXA_LAND_ACCESSORS(double, perPeop, PerPeop);
+  PXA_LAND_ACCESSORS(double, backDistE, BackDistE);
+  PXA_LAND_ACCESSORS(double, backDistN, BackDistN);
+  PXA_LAND_ACCESSORS(double, backDistS, BackDistS);
+  PXA_LAND_ACCESSORS(double, backDistW, BackDistW);
+  PXA_LAND_ACCESSORS(double, textHeight, TextHeight);
+  PXA_LAND_ACCESSORS(double, blockScale, BlockScale);
+  PXA_LAND_ACCESSORS(double, patScale, PatScale);
+  PXA_LAND_ACCESSORS(double, patAngle, PatAngle);
+  PXA_LAND_ACCESSORS(double, zaxesScale, ZaxesScale);
+  PXA_LAND_ACCESSORS(double, roadArea, RoadArea);
+  PXA_LAND_ACCESSORS(double, greenArea, GreenArea);
+  PXA_LAND_ACCESSORS(double, powerParm, PowerParm);
+  PXA_LAND_ACCESSORS(double, powerScale, PowerScale);
+  PXA_LAND_ACCESSORS(double, telecParm, TelecParm);
+  PXA_LAND_ACCESSORS(double, waterParm, WaterParm);
+  PXA_LAND_ACCESSORS(double, gasfireParm, GasfireParm);
+  PXA_LAND_ACCESSORS(double, trafficParm, TrafficParm);
+  PXA_LAND_ACCESSORS(double, serverRad, ServerRad);
+  PXA_LAND_ACCESSORS(double, landScale, LandScale);
+  PXA_LAND_ACCESSORS(double, price, Price);
+  PXA_LAND_ACCESSORS(double, landElev, LandElev);
+  PXA_LAND_ACCESSORS(double, lineWidth, LineWidth);
+
+  // --- flags ---
+  PXA_LAND_ACCESSORS(int, mainWayE, MainWayE);
+  PXA_LAND_ACCESSORS(int, mainWayN, MainWayN);
+  PXA_LAND_ACCESSORS(int, mainWayS, MainWayS);
+  PXA_LAND_ACCESSORS(int, mainWayW, MainWayW);
+  PXA_LAND_ACCESSORS(int, oldflg, Oldflg);
+  PXA_LAND_ACCESSORS(int, viewpatflg, Viewpatflg);
+  PXA_LAND_ACCESSORS(int, viewcirflg, Viewcirflg);
+  PXA_LAND_ACCESSORS(int, viewholeflg, Viewholeflg);
+  PXA_LAND_ACCESSORS(int, viewlinklnflg, Viewlinklnflg);
+  PXA_LAND_ACCESSORS(int, viewzareaflg, Viewzareaflg);
+  PXA_LAND_ACCESSORS(int, viewbackflg, Viewbackflg);
+  Acad::ErrorStatus setExplodeflg(int value);
+
+  // --- positions ---
+  PXA_LAND_ACCESSORS(AcGePoint3d, basept, Basept);
+  PXA_LAND_ACCESSORS(AcGePoint3d, rgixpt, Rgixpt);
+  PXA_LAND_ACCESSORS(AcGePoint3d, waterpt, Waterpt);
+  PXA_LAND_ACCESSORS(AcGePoint3d, powerpt, Powerpt);
+  PXA_LAND_ACCESSORS(AcGePoint3d, telecpt, Telecpt);
+  PXA_LAND_ACCESSORS(AcGePoint3d, gasfirept, Gasfirept);
+  PXA_LAND_ACCESSORS(AcGePoint3d, namept, Namept);
+  PXA_LAND_ACCESSORS(AcGePoint3d, sharept, Sharept);
+  PXA_LAND_ACCESSORS(AcGePoint3d, rgixminpt, Rgixminpt);
+  PXA_LAND_ACCESSORS(AcGePoint3d, rgixmaxpt, Rgixmaxpt);
+
+  // --- references (an erased object's id is stored as null) ---
+  AcDbObjectId textStyId() const;
+  AcDbObjectId rgixBlockId() const;
+  AcDbObjectId waterBlkId() const;
+  AcDbObjectId powerBlkId() const;
+  AcDbObjectId telecBlkId() const;
+  AcDbObjectId gasBlockId() const;
+  Acad::ErrorStatus setTextStyId(AcDbObjectId id);
+  Acad::ErrorStatus setRgixBlockId(AcDbObjectId id);
+  Acad::ErrorStatus setWaterBlkId(AcDbObjectId id);
+  Acad::ErrorStatus setPowerBlkId(AcDbObjectId id);
+  Acad::ErrorStatus setTelecBlkId(AcDbObjectId id);
+  Acad::ErrorStatus setGasBlockId(AcDbObjectId id);
+
+  // --- per theme (a theme outside the array is ignored) ---
+  PXA_LAND_THEME_ACCESSORS(Adesk::UInt32, trueColor, TrueColor);
+  PXA_LAND_THEME_ACCESSORS(int, viewoutlineflg, Viewoutlineflg);
+  PXA_LAND_THEME_ACCESSORS(int, viewrgixflg, Viewrgixflg);
+  PXA_LAND_THEME_ACCESSORS(int, viewsolidflg, Viewsolidflg);
+  PXA_LAND_THEME_ACCESSORS(int, viewcodflg, Viewcodflg);
+  PXA_LAND_THEME_ACCESSORS(int, viewnamtxtflg, Viewnamtxtflg);
+  PXA_LAND_THEME_ACCESSORS(int, viewshareflg, Viewshareflg);
+
+  // --- geometry and lists ---
+  Acad::ErrorStatus outpts(AcGePoint2dArray& points, AcGeDoubleArray& bulges) const;
+  Acad::ErrorStatus setOutpts(AcGePoint2dArray points, AcGeDoubleArray bulges);
+  Acad::ErrorStatus offdists(AcGeDoubleArray& dists) const;
+  Acad::ErrorStatus setOffdists(AcGeDoubleArray dists);
+  Acad::ErrorStatus setOffdist(int index, double dist);
+  Acad::ErrorStatus zareapts(AcGePoint2dArray& points, AcGeDoubleArray& bulges) const;
+  Acad::ErrorStatus setZareapts(AcGePoint2dArray points, AcGeDoubleArray bulges);
+  Acad::ErrorStatus removeZareapts();
+  Acad::ErrorStatus inpts(AcGePoint2dArray& points, AcGeDoubleArray& bulges) const;
+  Acad::ErrorStatus setInpts(AcGePoint2dArray points, AcGeDoubleArray bulges);
+  Acad::ErrorStatus addInpts(AcGePoint2dArray points, AcGeDoubleArray bulges);
+  Acad::ErrorStatus delInpts();
+  Acad::ErrorStatus innums(AcGeIntArray& nums) const;
+  Acad::ErrorStatus setInnums(AcGeIntArray nums);
+  Acad::ErrorStatus shareIds(AcDbObjectIdArray& ids) const;
+  Acad::ErrorStatus setShareIds(AcDbObjectIdArray ids);
+  Acad::ErrorStatus addShareIds(AcDbObjectId id);
+  Acad::ErrorStatus getShareStr(CString& text) const;
+  Acad::ErrorStatus getOutStr(CString& text) const;
+  Acad::ErrorStatus landMulCode(CString& text) const;
+  // 1 and the layer name of the code's standard layer key ("YD-%s" for family 0, "YL-%s" for 1).
+  int M_GetYdCode(int family, CString& layer) const;
+
+  // --- derived totals ---
+  Acad::ErrorStatus landArea(double& value) const;
+  Acad::ErrorStatus totalArea(double& value) const;
+  Acad::ErrorStatus budArea(double& value) const;
+  Acad::ErrorStatus totalHome(int& value) const;
+  Acad::ErrorStatus totalPeople(int& value) const;
+  Acad::ErrorStatus peopleRate(double& value) const;
+  Acad::ErrorStatus totalBike(int& value) const;
+  Acad::ErrorStatus totalCar(int& value) const;
+  Acad::ErrorStatus totalPower(double& value) const;
+  Acad::ErrorStatus totalWater(double& value) const;
+  Acad::ErrorStatus totalTelec(double& value) const;
+  Acad::ErrorStatus totalGasFire(double& value) const;
+  Acad::ErrorStatus totalTraffic(double& value) const;
+  Acad::ErrorStatus totalPrice(double& value) const;
+
+  // --- geometry queries ---
+  // 1 when the point lies inside the outline or on it; 0 without outline.
+  int M_IsInOutPline(const AcGePoint3d& point) const;
+  // 1 when every one of at least 3 points lies inside the outline or on it.
+  int M_IsInOutPline(AcGePoint2dArray points) const;
+  // The record's name in double quotes, or two double quotes when it cannot be opened.
+  CString M_GetStyleName(AcDbObjectId id) const;
+
+  // --- value texts ---
+  void M_GetValuTxts(int decimals, CStringArray& names, CStringArray& values, CStringArray& units,
+                     CUIntArray& totalKinds, CUIntArray& valueTypes) const;
+  void M_AddArray(CString value, int decimals, int total, CStringArray& values,
+                  CUIntArray& totalKinds, CUIntArray& valueTypes) const;
+  void M_AddArray(long value, int decimals, int total, CStringArray& values,
+                  CUIntArray& totalKinds, CUIntArray& valueTypes) const;
+  void M_AddArray(double value, int decimals, int total, CStringArray& values,
+                  CUIntArray& totalKinds, CUIntArray& valueTypes) const;
+
+  // --- grips ---
+  void M_GetZareaGripPoints(AcGePoint3dArray& points) const;
+  void M_MoveZareaGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  void M_GetGripPointsbyMode(AcGePoint3dArray& points) const;
+  void M_MoveGripPointsbyMode(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  void M_GetGripPointsbyPaper(int theme, AcGePoint3dArray& points) const;
+  void M_MoveGripPointsbyPaper(int theme, const AcDbIntArray& indices, const AcGeVector3d& offset);
+
+  // --- filing ---
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  void M_WriteShareObjIds(AcDbDwgFiler* filer) const;
+  void M_ReadShareObjIds(AcDbDwgFiler* filer);
+  void M_WriteZareaPlines(AcDbDwgFiler* filer) const;
+  void M_ReadZareaPlines(AcDbDwgFiler* filer);
+  void M_WriteOutPlines(AcDbDwgFiler* filer) const;
+  void M_ReadOutPlines(AcDbDwgFiler* filer);
+  void M_WriteInnerPlines(AcDbDwgFiler* filer) const;
+  void M_ReadInnerPlines(AcDbDwgFiler* filer);
+  void M_WriteTrueColors(AcDbDwgFiler* filer) const;
+  void M_ReadTrueColors(AcDbDwgFiler* filer);
+  void M_ReadDataVer1(AcDbDwgFiler* filer);
+  // Writes the id as a hard pointer, or null when its object is erased.
+  void M_WriteHardId(AcDbDwgFiler* filer, AcDbObjectId id) const;
+
+  // Proxy graphics: fill type by save type, then the parcel's own drawing.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
+
+protected:
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+  void subList() const override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                           const AcGeVector3d& offset) override;
+
+private:
+  // The grip entries of a theme (t = 0 for the mode grips), in their order.
+  void themeGrips(int theme, bool paper, std::vector<GripRef>& grips) const;
+  void moveGrip(const GripRef& grip, const AcGeVector3d& offset);
+  // The stretch entries: gross-area vertices, or every vertex and the eight label points.
+  void stretchRefs(std::vector<GripRef>& refs) const;
+  // Drops hole groups whose counts or indices do not fit the hole vertices.
+  void repairHoles();
+  void readRecordVer2(AcDbDwgFiler* filer);
+  // Area of the outline minus the holes, at least 0.
+  double outlineArea() const;
+  bool hasOutline() const;
+
+  // Copies a field out behind the read check; stores one behind the write check.
+  template <class T> Acad::ErrorStatus getField(const T& field, T& value) const {
+    assertReadEnabled();
+    value = field;
+    return Acad::eOk;
+  }
+  template <class T> Acad::ErrorStatus setField(T& field, const T& value) {
+    assertWriteEnabled();
+    field = value;
+    return Acad::eOk;
+  }
+
+  friend struct AcdbPxaLandFields;
+
+  // Geometry.
+  AcGePoint2dArray m_outpts;
+  AcGeDoubleArray m_outbulges;
+  AcGeDoubleArray m_offdists;
+  AcGePoint2dArray m_zareapts;
+  AcGeDoubleArray m_zareabulges;
+  AcGePoint2dArray m_inpts;
+  AcGeDoubleArray m_inbulges;
+  AcGeIntArray m_innums;
+  AcDbObjectIdArray m_shareIds;
+
+  // Per theme.
+  AcArray<Adesk::UInt32> m_trueColor;
+  AcArray<Adesk::UInt8> m_viewoutlineflg;
+  AcArray<Adesk::UInt8> m_viewrgixflg;
+  AcArray<Adesk::UInt8> m_viewsolidflg;
+  AcArray<Adesk::UInt8> m_viewcodflg;
+  AcArray<Adesk::UInt8> m_viewnamtxtflg;
+  AcArray<Adesk::UInt8> m_viewshareflg;
+
+  // Texts.
+  CString m_landIndex, m_landCode, m_secondCode, m_landName, m_unitName, m_unitType, m_unitSize,
+      m_plex1, m_plex2, m_htchPatnm, m_remark, m_contrlTxt, m_powerCode, m_landType;
+
+  // Small integers.
+  Adesk::UInt16 m_maxHeight = 0, m_minHeight = 0, m_viewType = 0, m_regionType = 0,
+                m_classValue = 0;
+
+  // Reals.
+  double m_caseRate = 0, m_buldRate = 0, m_greenRate = 0, m_perBike = 0, m_perCar = 0,
+         m_perHome = 0, m_perPeop = 0, m_backDistE = 0, m_backDistN = 0, m_backDistS = 0,
+         m_backDistW = 0, m_textHeight = 0, m_blockScale = 0, m_patScale = 0, m_patAngle = 0,
+         m_zaxesScale = 0, m_roadArea = 0, m_greenArea = 0, m_powerParm = 0, m_powerScale = 1.0,
+         m_telecParm = 0, m_waterParm = 0, m_gasfireParm = 0, m_trafficParm = 0,
+         m_serverRad = 0, m_landScale = 0, m_price = 0, m_landElev = 0, m_lineWidth = 0;
+
+  // Flags.
+  int m_mainWayE = 0, m_mainWayN = 0, m_mainWayS = 0, m_mainWayW = 0, m_oldflg = 0,
+      m_viewpatflg = 0, m_viewcirflg = 1, m_viewholeflg = 0, m_viewlinklnflg = 0;
+
+  // References.
+  AcDbObjectId m_textStyId, m_rgixBlockId, m_waterBlkId, m_powerBlkId, m_telecBlkId,
+      m_gasBlockId;
+
+  // Positions.
+  AcGePoint3d m_basept, m_rgixpt, m_waterpt, m_powerpt, m_telecpt, m_gasfirept, m_namept,
+      m_sharept, m_rgixminpt{0, 0, -1}, m_rgixmaxpt{0, 0, -1};
+
+  // Transient state, never filed.
+  int m_explodeflg = 1, m_viewzareaflg = 0, m_viewbackflg = 0;
+  Adesk::UInt16 m_backLineItem = 0;
+};

@@ -1,0 +1,392 @@
+#include <cmath>
+
+#include "host/db/filer/dwgfiler.h"
+#include "host/db/filer/dxffiler.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/entities/land/string_filer.h"
+
+namespace {
+
+constexpr Adesk::UInt16 kCurrentVersion = 2;
+// The answer that makes the host keep a newer record as a proxy.
+constexpr Acad::ErrorStatus kNewerVersion = static_cast<Acad::ErrorStatus>(301);
+
+bool isLive(AcDbObjectId id) { return !id.isNull() && !id.isErased(); }
+
+Adesk::UInt32 readCount(AcDbDwgFiler* filer) {
+  Adesk::UInt32 n = 0;
+  if (filer->readUInt32(&n) != Acad::eOk) return 0;
+  return n;
+}
+
+// Points with one double each (an outline or gross-area outline of the stored record).
+void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
+  const Adesk::UInt32 n = readCount(filer);
+  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    AcGePoint2d p;
+    double bulge = 0;
+    filer->readPoint2d(&p);
+    filer->readDouble(&bulge);
+    points.append(p);
+    bulges.append(bulge);
+  }
+}
+
+// Reads n items of one kind and throws them away.
+template <class T> void skipItems(AcDbDwgFiler* filer, Adesk::UInt32 n) {
+  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    T item{};
+    filer->readItem(&item);
+  }
+}
+
+void skipPointsAndBulges(AcDbDwgFiler* filer) {
+  AcGePoint2dArray points;
+  AcGeDoubleArray bulges;
+  readPointsAndBulges(filer, points, bulges);
+}
+
+}  // namespace
+
+// The fields of rows 7 to 12 of the record, in their filed order.
+struct AcdbPxaLandFields {
+  static constexpr CString AcdbPxaLand::*texts[] = {
+      &AcdbPxaLand::m_landIndex, &AcdbPxaLand::m_landCode,  &AcdbPxaLand::m_secondCode,
+      &AcdbPxaLand::m_landName,  &AcdbPxaLand::m_unitName,  &AcdbPxaLand::m_unitType,
+      &AcdbPxaLand::m_unitSize,  &AcdbPxaLand::m_plex1,     &AcdbPxaLand::m_plex2,
+      &AcdbPxaLand::m_htchPatnm, &AcdbPxaLand::m_contrlTxt, &AcdbPxaLand::m_remark,
+      &AcdbPxaLand::m_powerCode, &AcdbPxaLand::m_landType};
+  static constexpr Adesk::UInt16 AcdbPxaLand::*shorts[] = {
+      &AcdbPxaLand::m_maxHeight, &AcdbPxaLand::m_minHeight, &AcdbPxaLand::m_viewType,
+      &AcdbPxaLand::m_regionType, &AcdbPxaLand::m_classValue};
+  static constexpr double AcdbPxaLand::*reals[] = {
+      &AcdbPxaLand::m_caseRate,    &AcdbPxaLand::m_buldRate,    &AcdbPxaLand::m_greenRate,
+      &AcdbPxaLand::m_perBike,     &AcdbPxaLand::m_perCar,      &AcdbPxaLand::m_perHome,
+      &AcdbPxaLand::m_perPeop,     &AcdbPxaLand::m_backDistE,   &AcdbPxaLand::m_backDistN,
+      &AcdbPxaLand::m_backDistS,   &AcdbPxaLand::m_backDistW,   &AcdbPxaLand::m_textHeight,
+      &AcdbPxaLand::m_blockScale,  &AcdbPxaLand::m_patScale,    &AcdbPxaLand::m_patAngle,
+      &AcdbPxaLand::m_zaxesScale,  &AcdbPxaLand::m_roadArea,    &AcdbPxaLand::m_greenArea,
+      &AcdbPxaLand::m_powerParm,   &AcdbPxaLand::m_powerScale,  &AcdbPxaLand::m_telecParm,
+      &AcdbPxaLand::m_waterParm,   &AcdbPxaLand::m_gasfireParm, &AcdbPxaLand::m_trafficParm,
+      &AcdbPxaLand::m_serverRad,   &AcdbPxaLand::m_landScale,   &AcdbPxaLand::m_price,
+      &AcdbPxaLand::m_landElev,    &AcdbPxaLand::m_lineWidth};
+  static constexpr int AcdbPxaLand::*flags[] = {
+      &AcdbPxaLand::m_mainWayE,   &AcdbPxaLand::m_mainWayN,    &AcdbPxaLand::m_mainWayS,
+      &AcdbPxaLand::m_mainWayW,   &AcdbPxaLand::m_oldflg,      &AcdbPxaLand::m_viewpatflg,
+      &AcdbPxaLand::m_viewholeflg, &AcdbPxaLand::m_viewlinklnflg, &AcdbPxaLand::m_viewcirflg};
+  static constexpr AcGePoint3d AcdbPxaLand::*points[] = {
+      &AcdbPxaLand::m_basept,   &AcdbPxaLand::m_rgixpt,    &AcdbPxaLand::m_waterpt,
+      &AcdbPxaLand::m_powerpt,  &AcdbPxaLand::m_telecpt,   &AcdbPxaLand::m_gasfirept,
+      &AcdbPxaLand::m_namept,   &AcdbPxaLand::m_sharept,   &AcdbPxaLand::m_rgixminpt,
+      &AcdbPxaLand::m_rgixmaxpt};
+  static constexpr AcDbObjectId AcdbPxaLand::*ids[] = {
+      &AcdbPxaLand::m_textStyId,  &AcdbPxaLand::m_rgixBlockId, &AcdbPxaLand::m_waterBlkId,
+      &AcdbPxaLand::m_powerBlkId, &AcdbPxaLand::m_telecBlkId,  &AcdbPxaLand::m_gasBlockId};
+};
+
+// --- writing ---
+
+Acad::ErrorStatus AcdbPxaLand::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  using F = AcdbPxaLandFields;
+  filer->writeUInt16(kCurrentVersion);
+  M_WriteShareObjIds(filer);
+  M_WriteZareaPlines(filer);
+  M_WriteOutPlines(filer);
+  M_WriteInnerPlines(filer);
+  M_WriteTrueColors(filer);
+  for (auto field : F::texts) M_WriteStr(filer, this->*field);
+  for (auto field : F::shorts) filer->writeUInt16(this->*field);
+  for (auto field : F::reals) filer->writeDouble(this->*field);
+  for (auto field : F::flags) filer->writeBoolean(this->*field != 0);
+  for (auto field : F::points) filer->writePoint3d(this->*field);
+  for (auto field : F::ids) M_WriteHardId(filer, this->*field);
+  return filer->filerStatus();
+}
+
+void AcdbPxaLand::M_WriteHardId(AcDbDwgFiler* filer, AcDbObjectId id) const {
+  filer->writeHardPointerId(isLive(id) ? id : AcDbObjectId());
+}
+
+void AcdbPxaLand::M_WriteShareObjIds(AcDbDwgFiler* filer) const {
+  filer->writeUInt32(static_cast<Adesk::UInt32>(m_shareIds.length()));
+  for (const AcDbObjectId& id : m_shareIds) M_WriteHardId(filer, id);
+}
+
+void AcdbPxaLand::M_WriteZareaPlines(AcDbDwgFiler* filer) const {
+  const int n = m_zareabulges.length() == m_zareapts.length() ? m_zareapts.length() : 0;
+  filer->writeUInt32(static_cast<Adesk::UInt32>(n));
+  for (int i = 0; i < n; ++i) {
+    filer->writePoint2d(m_zareapts[i]);
+    filer->writeDouble(m_zareabulges[i]);
+  }
+}
+
+void AcdbPxaLand::M_WriteOutPlines(AcDbDwgFiler* filer) const {
+  const int count = m_outpts.length();
+  const int n = m_outbulges.length() == count && m_offdists.length() == count ? count : 0;
+  filer->writeUInt32(static_cast<Adesk::UInt32>(n));
+  for (int i = 0; i < n; ++i) {
+    filer->writePoint2d(m_outpts[i]);
+    filer->writeDouble(m_outbulges[i]);
+    filer->writeDouble(std::fabs(m_offdists[i]));
+  }
+}
+
+void AcdbPxaLand::M_WriteInnerPlines(AcDbDwgFiler* filer) const {
+  filer->writeUInt32(static_cast<Adesk::UInt32>(m_inpts.length()));
+  for (const AcGePoint2d& p : m_inpts) filer->writePoint2d(p);
+  filer->writeUInt32(static_cast<Adesk::UInt32>(m_inbulges.length()));
+  for (double bulge : m_inbulges) filer->writeDouble(bulge);
+  filer->writeUInt32(static_cast<Adesk::UInt32>(m_innums.length()));
+  for (int num : m_innums) filer->writeUInt16(static_cast<Adesk::UInt16>(num & 0xFFFF));
+}
+
+void AcdbPxaLand::M_WriteTrueColors(AcDbDwgFiler* filer) const {
+  const int n = M_CheckTrueColors(0) ? m_trueColor.length() : 0;
+  filer->writeUInt32(static_cast<Adesk::UInt32>(n));
+  for (int i = 0; i < n; ++i) {
+    filer->writeUInt32(m_trueColor[i]);
+    filer->writeUInt8(m_viewoutlineflg[i]);
+    filer->writeUInt8(m_viewrgixflg[i]);
+    filer->writeUInt8(m_viewsolidflg[i]);
+    filer->writeUInt8(m_viewcodflg[i]);
+    filer->writeUInt8(m_viewnamtxtflg[i]);
+    filer->writeUInt8(m_viewshareflg[i]);
+  }
+}
+
+// --- reading ---
+
+Acad::ErrorStatus AcdbPxaLand::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt16 version = 0;
+  filer->readUInt16(&version);
+  if (version > kCurrentVersion) return kNewerVersion;
+  if (version == 1) M_ReadDataVer1(filer);
+  if (version == 2) readRecordVer2(filer);
+  repairHoles();
+  return filer->filerStatus();
+}
+
+void AcdbPxaLand::readRecordVer2(AcDbDwgFiler* filer) {
+  using F = AcdbPxaLandFields;
+  M_ReadShareObjIds(filer);
+  M_ReadZareaPlines(filer);
+  M_ReadOutPlines(filer);
+  M_ReadInnerPlines(filer);
+  M_ReadTrueColors(filer);
+  for (auto field : F::texts) M_ReadStr(filer, this->*field);
+  for (auto field : F::shorts) filer->readUInt16(&(this->*field));
+  for (auto field : F::reals) filer->readDouble(&(this->*field));
+  for (auto field : F::flags) {
+    bool on = this->*field != 0;
+    filer->readBoolean(&on);
+    this->*field = on ? 1 : 0;
+  }
+  for (auto field : F::points) filer->readPoint3d(&(this->*field));
+  for (auto field : F::ids) {
+    AcDbHardPointerId id;
+    filer->readHardPointerId(&id);
+    this->*field = id;
+  }
+}
+
+void AcdbPxaLand::M_ReadShareObjIds(AcDbDwgFiler* filer) {
+  m_shareIds.removeAll();
+  const Adesk::UInt32 n = readCount(filer);
+  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    AcDbHardPointerId id;
+    filer->readHardPointerId(&id);
+    if (isLive(id)) m_shareIds.append(id);
+  }
+}
+
+void AcdbPxaLand::M_ReadZareaPlines(AcDbDwgFiler* filer) {
+  m_zareapts.removeAll();
+  m_zareabulges.removeAll();
+  readPointsAndBulges(filer, m_zareapts, m_zareabulges);
+}
+
+void AcdbPxaLand::M_ReadOutPlines(AcDbDwgFiler* filer) {
+  m_outpts.removeAll();
+  m_outbulges.removeAll();
+  m_offdists.removeAll();
+  const Adesk::UInt32 n = readCount(filer);
+  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    AcGePoint2d p;
+    double bulge = 0, dist = 0;
+    filer->readPoint2d(&p);
+    filer->readDouble(&bulge);
+    filer->readDouble(&dist);
+    m_outpts.append(p);
+    m_outbulges.append(bulge);
+    m_offdists.append(dist);
+  }
+}
+
+void AcdbPxaLand::M_ReadInnerPlines(AcDbDwgFiler* filer) {
+  m_inpts.removeAll();
+  m_inbulges.removeAll();
+  m_innums.removeAll();
+  Adesk::UInt32 n = readCount(filer);
+  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    AcGePoint2d p;
+    filer->readPoint2d(&p);
+    m_inpts.append(p);
+  }
+  n = readCount(filer);
+  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    double bulge = 0;
+    filer->readDouble(&bulge);
+    m_inbulges.append(bulge);
+  }
+  n = readCount(filer);
+  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    Adesk::UInt16 num = 0;
+    filer->readUInt16(&num);
+    m_innums.append(num);
+  }
+}
+
+void AcdbPxaLand::M_ReadTrueColors(AcDbDwgFiler* filer) {
+  AcArray<Adesk::UInt8>* flags[] = {&m_viewoutlineflg, &m_viewrgixflg,   &m_viewsolidflg,
+                                    &m_viewcodflg,     &m_viewnamtxtflg, &m_viewshareflg};
+  m_trueColor.removeAll();
+  for (auto* array : flags) array->removeAll();
+  const Adesk::UInt32 n = readCount(filer);
+  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    Adesk::UInt32 colour = 0;
+    filer->readUInt32(&colour);
+    m_trueColor.append(colour);
+    for (auto* array : flags) {
+      Adesk::UInt8 flag = 0;
+      filer->readUInt8(&flag);
+      array->append(flag);
+    }
+  }
+}
+
+// Keeps the hole groups that fit the hole vertices: a count of at least 3 followed by that many
+// indices below the vertex count; bulges are padded or cut to one per vertex.
+void AcdbPxaLand::repairHoles() {
+  m_inbulges.setLogicalLength(m_inpts.length());
+  AcGeIntArray kept;
+  for (int i = 0; i < m_innums.length();) {
+    const int k = m_innums[i];
+    if (k < 3 || i + k >= m_innums.length()) break;
+    bool fits = true;
+    for (int j = 1; j <= k; ++j) fits = fits && m_inpts.isValid(m_innums[i + j]);
+    if (fits)
+      for (int j = 0; j <= k; ++j) kept.append(m_innums[i + j]);
+    i += k + 1;
+  }
+  m_innums = kept;
+}
+
+// --- the version 1 record ---
+
+void AcdbPxaLand::M_ReadDataVer1(AcDbDwgFiler* filer) {
+  // Outline: points and bulges, no setback distances.
+  m_outpts.removeAll();
+  m_outbulges.removeAll();
+  readPointsAndBulges(filer, m_outpts, m_outbulges);
+  m_offdists.removeAll();
+  m_offdists.setLogicalLength(m_outpts.length()).setAll(0.0);
+  skipPointsAndBulges(filer);
+  skipPointsAndBulges(filer);
+  skipItems<AcGePoint2d>(filer, readCount(filer));
+  skipItems<double>(filer, readCount(filer));
+  skipItems<Adesk::UInt16>(filer, readCount(filer));
+  M_ReadInnerPlines(filer);
+  const Adesk::UInt32 colours = readCount(filer);
+  for (Adesk::UInt32 i = 0; i < colours && filer->filerStatus() == Acad::eOk; ++i) {
+    skipItems<Adesk::UInt8>(filer, 1);
+    skipItems<double>(filer, 2);
+    skipItems<Adesk::UInt32>(filer, 1);
+  }
+
+  CString skipped;
+  CString* texts[] = {&m_landIndex, &m_landCode, &m_landName, &m_unitName, &m_unitType,
+                      &m_unitSize,  &m_remark,   &skipped,    &m_plex1,    &m_plex2,
+                      &skipped,     &m_htchPatnm, &skipped};
+  for (CString* text : texts) M_ReadStr(filer, *text);
+
+  AcDbObjectId skippedId;
+  AcDbObjectId* ids[] = {&m_rgixBlockId, &m_textStyId, &skippedId};
+  for (AcDbObjectId* id : ids) {
+    AcDbHardPointerId read;
+    filer->readHardPointerId(&read);
+    *id = read;
+  }
+
+  AcGePoint3d* points[] = {&m_basept, &m_rgixpt, &m_namept};
+  for (AcGePoint3d* p : points) filer->readPoint3d(p);
+
+  Adesk::UInt16 skippedShort = 0;
+  Adesk::UInt16* shorts[] = {&m_maxHeight, &m_viewType, &skippedShort};
+  for (Adesk::UInt16* v : shorts) filer->readUInt16(v);
+
+  double* reals[] = {&m_caseRate, &m_buldRate, &m_greenRate, &m_perBike,   &m_perCar,   &m_perHome,
+                     &m_perPeop,  &m_backDistE, &m_backDistN, &m_backDistS, &m_backDistW};
+  for (double* v : reals) filer->readDouble(v);
+
+  int* ways[] = {&m_mainWayE, &m_mainWayN, &m_mainWayS, &m_mainWayW};
+  for (int* v : ways) {
+    bool on = false;
+    filer->readBoolean(&on);
+    *v = on ? 1 : 0;
+  }
+
+  double skippedReal = 0;
+  double* more[] = {&m_textHeight, &m_blockScale, &m_patScale, &m_patAngle,
+                    &skippedReal,  &skippedReal,  &m_zaxesScale};
+  for (double* v : more) filer->readDouble(v);
+
+  // Ten switches: theme 0 entries and parcel flags.
+  bool switches[10] = {};
+  for (bool& on : switches) filer->readBoolean(&on);
+  if (M_CheckTrueColors(0)) {
+    m_viewnamtxtflg[0] = switches[1];
+    m_viewoutlineflg[0] = switches[2];
+    m_viewrgixflg[0] = switches[4];
+    m_viewsolidflg[0] = switches[6];
+    m_viewcodflg[0] = switches[7];
+  }
+  m_viewpatflg = switches[5];
+  m_viewholeflg = switches[8];
+  m_oldflg = switches[9];
+
+  for (AcGePoint3d* p : {&m_waterpt, &m_powerpt, &m_telecpt, &m_gasfirept, &m_sharept,
+                         &m_rgixminpt, &m_rgixmaxpt})
+    *p = m_rgixpt;
+}
+
+// --- DXF: the subclass marker and the version only ---
+
+Acad::ErrorStatus AcdbPxaLand::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeItem(AcDb::kDxfSubclass, L"AcdbPxaLand");
+  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(kCurrentVersion));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcdbPxaLand::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk || !filer->atSubclassData(L"AcdbPxaLand")) return filer->filerStatus();
+  resbuf item{};
+  filer->readResBuf(&item);
+  if (item.restype == AcDb::kDxfInt16) {
+    if (item.resval.rint > static_cast<short>(kCurrentVersion)) return kNewerVersion;
+    return filer->filerStatus();
+  }
+  filer->pushBackItem();
+  return filer->filerStatus();
+}

@@ -1,0 +1,99 @@
+#include <memory>
+
+#include "host/db/symboltable.h"
+#include "host/ge/matrix3d.h"
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
+#include "host/gi/traits.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/entities/land/outline.h"
+
+namespace {
+
+// Moves each 2D point as (x, y, 0) through the matrix.
+void transformPoints(AcGePoint2dArray& points, const AcGeMatrix3d& xform) {
+  for (AcGePoint2d& p : points) {
+    AcGePoint3d moved = AcGePoint3d(p.x, p.y, 0).transformBy(xform);
+    p = AcGePoint2d(moved.x, moved.y);
+  }
+}
+
+// A mirror turns every arc the other way round.
+void mirrorBulges(AcGeDoubleArray& bulges) {
+  for (double& bulge : bulges) bulge = -bulge;
+}
+
+// True when the matrix reverses the orientation of the drawing plane.
+bool mirrorsPlane(const AcGeMatrix3d& m) {
+  return m.entry[0][0] * m.entry[1][1] - m.entry[0][1] * m.entry[1][0] < 0;
+}
+
+}  // namespace
+
+int AcdbPxaLand::M_IsInOutPline(const AcGePoint3d& point) const {
+  if (!hasOutline()) return 0;
+  const AcGePoint2dArray polygon = plandb::land::samplePolygon(m_outpts, m_outbulges);
+  return plandb::land::isInOrOn(polygon, AcGePoint2d(point.x, point.y)) ? 1 : 0;
+}
+
+int AcdbPxaLand::M_IsInOutPline(AcGePoint2dArray points) const {
+  if (points.length() < 3 || !hasOutline()) return 0;
+  const AcGePoint2dArray polygon = plandb::land::samplePolygon(m_outpts, m_outbulges);
+  for (const AcGePoint2d& p : points)
+    if (!plandb::land::isInOrOn(polygon, p)) return 0;
+  return 1;
+}
+
+CString AcdbPxaLand::M_GetStyleName(AcDbObjectId id) const {
+  AcDbObject* object = nullptr;
+  std::wstring name;
+  if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return CString(L"\"\"");
+  AcDbSymbolTableRecord* record = AcDbSymbolTableRecord::cast(object);
+  if (record) record->getName(name);
+  object->close();
+  if (!record) return CString(L"\"\"");
+  return CString(L"\"") + CString(name.c_str()) + CString(L"\"");
+}
+
+Acad::ErrorStatus AcdbPxaLand::subGetGeomExtents(AcDbExtents& extents) const {
+  assertReadEnabled();
+  extents = AcDbExtents();
+  plandb::land::addExtents(m_outpts, m_outbulges, extents);
+  return Acad::eOk;
+}
+
+// Moves every point; a mirror also turns the bulges, so that arcs keep bulging outwards.
+Acad::ErrorStatus AcdbPxaLand::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  transformPoints(m_zareapts, xform);
+  transformPoints(m_outpts, xform);
+  transformPoints(m_inpts, xform);
+  if (mirrorsPlane(xform)) {
+    mirrorBulges(m_zareabulges);
+    mirrorBulges(m_outbulges);
+    mirrorBulges(m_inbulges);
+  }
+  for (AcGePoint3d* p : {&m_basept, &m_rgixpt, &m_waterpt, &m_powerpt, &m_telecpt, &m_gasfirept,
+                         &m_namept, &m_sharept})
+    p->transformBy(xform);
+  return Acad::eOk;
+}
+
+// Only the outline so far: the themed drawing layers come later.
+bool AcdbPxaLand::subWorldDraw(AcGiWorldDraw* mode) {
+  assertReadEnabled();
+  if (!mode || !hasOutline()) return true;
+  const AcGePoint2dArray polygon = plandb::land::samplePolygon(m_outpts, m_outbulges);
+  std::vector<AcGePoint3d> ring;
+  for (const AcGePoint2d& p : polygon) ring.emplace_back(p.x, p.y, 0);
+  ring.push_back(ring.front());
+  mode->geometry().polyline(static_cast<std::uint32_t>(ring.size()), ring.data());
+  return true;
+}
+
+void AcdbPxaLand::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
+  if (!mode) return;
+  if (st == 1) mode->subEntityTraits().setFillType(kAcGiFillNever);
+  if (st == 2) mode->subEntityTraits().setFillType(kAcGiFillAlways);
+  worldDraw(mode);
+}

@@ -1,0 +1,59 @@
+// Parcels with outlines of known area for the land tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/rx/rxclass.h"
+#include "plandb/entities/land/land.h"
+
+namespace landtest {
+
+inline void registerLand() {
+  static bool done = false;
+  if (done) return;
+  AcdbPxaLand::rxInit();
+  acrxBuildClassHierarchy();
+  done = true;
+}
+
+inline AcGePoint2dArray points(std::initializer_list<AcGePoint2d> list) {
+  AcGePoint2dArray out;
+  for (const AcGePoint2d& p : list) out.append(p);
+  return out;
+}
+
+inline AcGeDoubleArray zeros(int n) {
+  AcGeDoubleArray out;
+  out.setLogicalLength(n).setAll(0.0);
+  return out;
+}
+
+inline AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {
+  return points({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+// A parcel of 100 by 100 (area 10000), optionally with a 3-vertex hole.
+inline void setSquare(AcdbPxaLand& land, double side = 100) {
+  land.setOutpts(rectangle(0, 0, side, side), zeros(4));
+}
+
+// Makes `db` the working database for the life of the guard.
+class WorkingDatabase {
+public:
+  explicit WorkingDatabase(AcDbDatabase* db)
+      : previous_(acdbHostApplicationServices()->workingDatabase()) {
+    acdbHostApplicationServices()->setWorkingDatabase(db);
+  }
+  ~WorkingDatabase() { acdbHostApplicationServices()->setWorkingDatabase(previous_); }
+  WorkingDatabase(const WorkingDatabase&) = delete;
+  WorkingDatabase& operator=(const WorkingDatabase&) = delete;
+
+private:
+  AcDbDatabase* previous_;
+};
+
+}  // namespace landtest
