@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "host/ed/cmdline.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/tests/ssget_fixture.h"
+#include "host/ed/view.h"
+
+namespace {
+
+class ViewCommands : public SelectionDrawing {
+protected:
+  void SetUp() override {
+    SelectionDrawing::SetUp();
+    saved_ = pxaCurrentView();
+    pxaCurrentView() = PxaView(0, 0, 100, 400, 300);
+  }
+  void TearDown() override {
+    pxaCurrentView() = saved_;
+    SelectionDrawing::TearDown();
+  }
+  PxaView saved_;
+};
+
+TEST_F(ViewCommands, ZoomAndPanSetTheView) {
+  addSegment(10, 10, 50, 30);
+  struct Case {
+    const wchar_t* command;
+    std::initializer_list<std::wstring> answers;
+    double centreX, centreY, height;
+  } cases[] = {
+      {L"ZOOM", {L"E"}, 30, 20, 30},
+      {L"ZOOM", {L"2x"}, 30, 20, 15},
+      {L"ZOOM", {L"0,0", L"8,4"}, 4, 2, 6},
+      {L"ZOOM", {L"W", L"0,0", L"4,30"}, 2, 15, 30},
+      {L"PAN", {L"0,0", L"2,5"}, 0, 10, 30},
+      {L"ZOOM", {L"bad"}, 0, 10, 30},
+  };
+  for (const Case& c : cases) {
+    CapturedOutput out;
+    ScriptedAnswers answers(c.answers);
+    pxaRunCommandLine(c.command);
+    const PxaView& v = pxaCurrentView();
+    EXPECT_NEAR(v.centreX(), c.centreX, 1e-9) << c.command << " " << *c.answers.begin();
+    EXPECT_NEAR(v.centreY(), c.centreY, 1e-9) << c.command << " " << *c.answers.begin();
+    EXPECT_NEAR(v.height(), c.height, 1e-9) << c.command << " " << *c.answers.begin();
+  }
+}
+
+}  // namespace
