@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/line.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxf_tokens.h"
@@ -111,6 +113,34 @@ TEST(DxfReader, HeaderLayersAndSkippedKinds) {
   layers->close();
   EXPECT_EQ(report.skipped[L"NOSUCHKIND"], 2);
   EXPECT_NE(report.message.find(L"2 NOSUCHKIND"), std::wstring::npos);
+}
+
+TEST(DxfReader, EntitiesAreMadeByTheirClassAndKeepTheirXdata) {
+  const char text[] =
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nAPPID\n0\nAPPID\n2\nPXA\n70\n0\n0\nENDTAB\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n100\nAcDbEntity\n100\nAcDbLine\n"
+      "10\n1\n20\n2\n30\n0\n11\n3\n21\n4\n31\n0\n1001\nPXA\n1000\nhello\n0\nENDSEC\n0\nEOF\n";
+  AcDbDatabase db;
+  DxfReadReport report;
+  ASSERT_EQ(acdbReadDxf(&db, text, report), Acad::eOk);
+  EXPECT_EQ(report.read[L"LINE"], 1);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  AcDbBlockTableRecordIterator* it = nullptr;
+  ASSERT_EQ(space->newIterator(it), Acad::eOk);
+  AcDbEntity* entity = nullptr;
+  ASSERT_FALSE(it->done());
+  ASSERT_EQ(it->getEntity(entity, AcDb::kForRead), Acad::eOk);
+  AcDbLine* line = AcDbLine::cast(entity);
+  ASSERT_NE(line, nullptr);
+  resbuf* xdata = line->xData(L"PXA");
+  ASSERT_NE(xdata, nullptr);
+  ASSERT_NE(xdata->rbnext, nullptr);
+  EXPECT_STREQ(xdata->rbnext->resval.rstring, L"hello");
+  acutRelRb(xdata);
+  line->close();
+  delete it;
+  space->close();
 }
 
 TEST(DxfReader, DamagedFilesAreRefusedWithAMessage) {
