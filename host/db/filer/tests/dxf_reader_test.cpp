@@ -9,7 +9,9 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/line.h"
+#include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/filer/dxf_reader.h"
+#include "host/db/filer/dxf_writer.h"
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxf_tokens.h"
 #include "host/db/symbolrecords.h"
@@ -182,6 +184,41 @@ TEST(DxfReader, RealFilesAreReadOrRefused) {
   }
   EXPECT_GT(files, 0);
   EXPECT_GT(read, files / 2) << "most real files must be read";
+}
+
+}  // namespace
+
+namespace {
+
+// What the writer filer writes, the tokenizer and group filer read back the same.
+TEST(DxfWriterFiler, GroupsReadBackAsWritten) {
+  DxfWriterFiler out;
+  out.writeString(AcDb::kDxfLayerName, L"地块");
+  out.writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(1.5, -2, 1e-7));
+  out.writeInt16(AcDb::kDxfInt16, -3);
+  out.writeInt32(AcDb::kDxfInt32, 70000);
+  out.writeDouble(AcDb::kDxfReal, 0.1);
+  ASSERT_EQ(out.filerStatus(), Acad::eOk);
+  Acad::ErrorStatus last;
+  std::vector<DxfGroup> groups = groupsOf(out.text(), last);
+  ASSERT_EQ(last, Acad::eEndOfFile) << out.text();
+  DxfTextCodec codec;
+  codec.setVersion("AC1015");
+  DxfGroupFiler in(groups, codec, nullptr);
+  resbuf rb{};
+  ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
+  EXPECT_STREQ(rb.resval.rstring, L"地块");
+  delete[] rb.resval.rstring;
+  ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
+  EXPECT_EQ(rb.restype, 10);
+  EXPECT_EQ(AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]), AcGePoint3d(1.5, -2, 1e-7));
+  ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
+  EXPECT_EQ(rb.resval.rint, -3);
+  ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
+  EXPECT_EQ(rb.resval.rlong, 70000);
+  ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
+  EXPECT_EQ(rb.resval.rreal, 0.1);
+  EXPECT_EQ(in.readResBuf(&rb), Acad::eEndOfObject);
 }
 
 }  // namespace

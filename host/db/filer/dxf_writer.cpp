@@ -1,0 +1,54 @@
+#include "host/db/filer/dxf_writer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "host/db/filer/dxf_text.h"
+
+void DxfWriterFiler::line(int code, const std::string& value) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%3d\n", code);
+  text_ += number;
+  text_ += value;
+  text_ += '\n';
+}
+
+std::string DxfWriterFiler::real(double value, int precision) const {
+  if (!std::isfinite(value)) value = 0;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*g", precision < 1 ? 1 : (precision > 17 ? 17 : precision), value);
+  std::string text(buffer);
+  if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
+  return text;
+}
+
+Acad::ErrorStatus DxfWriterFiler::writeRealGroup(const resbuf& item, int precision) {
+  if (filerStatus() != Acad::eOk) return filerStatus();
+  int code = item.restype;
+  switch (acutResbufValueKind(code)) {
+    case ResbufValueKind::Point:
+      for (int axis = 0; axis < 3; ++axis) line(code + 10 * axis, real(item.resval.rpoint[axis], precision));
+      break;
+    case ResbufValueKind::Real: line(code, real(item.resval.rreal, precision)); break;
+    case ResbufValueKind::Short: line(code, std::to_string(item.resval.rint)); break;
+    case ResbufValueKind::Long: line(code, std::to_string(item.resval.rlong)); break;
+    case ResbufValueKind::Int64: line(code, std::to_string(item.resval.mnInt64)); break;
+    case ResbufValueKind::String:
+    case ResbufValueKind::Name:
+      line(code, DxfTextCodec::escapeForAnsi(item.resval.rstring ? item.resval.rstring : L""));
+      break;
+    case ResbufValueKind::Binary: {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      std::string hex;
+      for (short i = 0; i < item.resval.rbinary.clen; ++i) {
+        auto byte = static_cast<unsigned char>(item.resval.rbinary.buf[i]);
+        hex += kHex[byte >> 4];
+        hex += kHex[byte & 15];
+      }
+      line(code, hex);
+      break;
+    }
+    case ResbufValueKind::None: return fail(Acad::eInvalidDxfCode);
+  }
+  return Acad::eOk;
+}

@@ -1,0 +1,29 @@
+// The DXF filer objects write their groups through: ASCII groups, text as \U+XXXX escapes.
+#pragma once
+
+#include <string>
+
+#include "host/db/filer/dxffiler.h"
+
+class DxfWriterFiler : public AcDbDxfFiler {
+public:
+  explicit DxfWriterFiler(AcDbDatabase* db = nullptr) : db_(db) {}
+
+  AcDbDatabase* database() const override { return db_; }
+  Acad::ErrorStatus readResBuf(resbuf*) override { return fail(Acad::eNotApplicable); }
+  Acad::ErrorStatus pushBackItem() override { return fail(Acad::eNotApplicable); }
+  Acad::ErrorStatus writeResBuf(const resbuf& item) override { return writeRealGroup(item, precision()); }
+  // A point goes out as its x, y and z groups (code, code + 10, code + 20).
+  Acad::ErrorStatus writeRealGroup(const resbuf& item, int precision) override;
+  bool atEOF() const override { return false; }
+  bool atEndOfObject() const override { return false; }
+
+  const std::string& text() const { return text_; }
+
+private:
+  void line(int code, const std::string& value);
+  std::string real(double value, int precision) const;
+
+  AcDbDatabase* db_;
+  std::string text_;
+};
