@@ -62,3 +62,25 @@ TEST_F(EditingCommands, ASessionMovesRotatesScalesCopiesAndErases) {
 }
 
 }  // namespace
+
+#include "host/ed/command.h"
+
+namespace {
+
+TEST_F(EditingCommands, AcedCmdAnswersWithAListAndRefusesLeftovers) {
+  AcDbObjectId a = addSegment(1, 1, 2, 1);
+  SelectionSetGuard ss;
+  ads_name ent;
+  ASSERT_EQ(acdbGetAdsName(ent, a), Acad::eOk);
+  ASSERT_EQ(acedSSAdd(ent, nullptr, ss.name()), RTNORM);
+  ads_point base{0, 0, 0}, to{3, 4, 0};
+  CapturedOutput out;
+  ResbufChain move(acutBuildList(RTSTR, L"MOVE", RTPICKS, ss.name(), RTPOINT, base, RTPOINT, to, 0));
+  EXPECT_EQ(acedCmd(move.get()), RTNORM);
+  expectNear(startOf(a), 4, 5);
+  ResbufChain extra(acutBuildList(RTSTR, L"ERASE", RTENAME, ent, RTSTR, L"", RTSTR, L"junk", 0));
+  EXPECT_EQ(acedCmd(extra.get()), RTERROR);
+  EXPECT_TRUE(a.isErased());
+}
+
+}  // namespace
