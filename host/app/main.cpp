@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/db/current_drawing.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
 #include "host/ed/input.h"
@@ -83,7 +84,8 @@ int run(const Options& options) {
       pxaPrintText(L"\n");
       return kExitFailed;
     }
-  acrxSetDrawingOpen(true);  // an empty drawing until one is opened
+  pxaCurrentDrawing();  // an empty drawing until one is opened
+  acrxSetDrawingOpen(true);
   if (!options.drawing.empty() && !openDrawing(options.drawing)) return kExitFailed;
 
   if (options.script.empty()) {

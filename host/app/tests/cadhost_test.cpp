@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/opened.h"
+
 namespace {
 
 struct HostRun {
@@ -122,4 +126,18 @@ TEST(Cadhost, TerminalInputRunsUntilItEnds) {
   std::remove(path.c_str());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("Enter new value for FILEDIA <0>: "), std::string::npos) << run.output;
+}
+
+TEST(Cadhost, StartsWithAnEmptyDrawingThatCommandsDrawIn) {
+  std::string drawing = tempPath("cadhost_lines.dwg");
+  std::remove(drawing.c_str());
+  HostRun run = script("cadhost_lines.scr", "LINE\n0,0\n100,0\n100,60\n\nSAVEAS\n" + drawing + "\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  AcDbDatabase db(false);
+  ASSERT_EQ(db.readDwgFile(std::wstring(drawing.begin(), drawing.end()).c_str()), Acad::eOk);
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+  ASSERT_TRUE(space);
+  EXPECT_EQ(space->entityIds().size(), 2u) << run.output;
+  std::remove(drawing.c_str());
 }

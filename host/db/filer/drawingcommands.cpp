@@ -3,28 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "host/db/current_drawing.h"
 #include "host/db/database.h"
-#include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
 #include "host/ed/print.h"
 #include "host/ed/prompts.h"
 
 namespace {
-
-// The drawing these commands opened or made; the working database points at it.
-std::unique_ptr<AcDbDatabase>& ownedDrawing() {
-  static std::unique_ptr<AcDbDatabase> drawing;
-  return drawing;
-}
-
-// The drawing to save: the working one, or a new empty one when there is none.
-AcDbDatabase* currentDrawing() {
-  if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase()) return db;
-  ownedDrawing() = std::make_unique<AcDbDatabase>();
-  acdbHostApplicationServices()->setWorkingDatabase(ownedDrawing().get());
-  return ownedDrawing().get();
-}
 
 // A file name from the command line, without surrounding blanks and quotes.
 bool askFileName(const wchar_t* prompt, std::wstring& name) {
@@ -48,9 +34,7 @@ void openCommand() {
   auto db = std::make_unique<AcDbDatabase>(false);
   if (db->readDwgFile(name.c_str()) != Acad::eOk)
     return reportFailure(L"Cannot open", name, db->fileErrorMessage());
-  // The new drawing becomes the working one before the old one goes.
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  ownedDrawing() = std::move(db);
+  pxaReplaceCurrentDrawing(std::move(db));
 }
 
 void saveTo(AcDbDatabase* db, const std::wstring& name) {
@@ -58,7 +42,7 @@ void saveTo(AcDbDatabase* db, const std::wstring& name) {
 }
 
 void saveAsCommand() {
-  AcDbDatabase* db = currentDrawing();
+  AcDbDatabase* db = pxaCurrentDrawing();
   std::wstring current = db->originalFileName();
   std::wstring prompt = current.empty() ? L"\nSave drawing as: " : L"\nSave drawing as <" + current + L">: ";
   std::wstring name;
@@ -69,7 +53,7 @@ void saveAsCommand() {
 }
 
 void saveCommand() {
-  AcDbDatabase* db = currentDrawing();
+  AcDbDatabase* db = pxaCurrentDrawing();
   if (*db->originalFileName()) return saveTo(db, db->originalFileName());
   saveAsCommand();
 }

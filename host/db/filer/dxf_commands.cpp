@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "host/db/current_drawing.h"
 #include "host/db/database.h"
 #include "host/db/filer/dxf_reader.h"
-#include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
 #include "host/ed/print.h"
@@ -13,15 +13,6 @@
 #include "host/win/codepage.h"
 
 namespace {
-
-// The drawing to read into: the working one, or a new one this file keeps when there is none.
-AcDbDatabase* workingDrawing() {
-  if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase()) return db;
-  // Made in its initialiser, so that it goes before the database registry it joins.
-  static const std::unique_ptr<AcDbDatabase> owned = std::make_unique<AcDbDatabase>();
-  acdbHostApplicationServices()->setWorkingDatabase(owned.get());
-  return owned.get();
-}
 
 std::wstring trimmedName(std::wstring name) {
   std::size_t first = name.find_first_not_of(L" \t\"");
@@ -35,7 +26,7 @@ void dxfInCommand() {
   std::wstring name = trimmedName(buffer);
   if (name.empty()) return;
   DxfReadReport report;
-  Acad::ErrorStatus es = acdbReadDxfFile(workingDrawing(), wideToUtf8(name), report);
+  Acad::ErrorStatus es = acdbReadDxfFile(pxaCurrentDrawing(), wideToUtf8(name), report);
   if (!report.message.empty()) acutPrintf(L"\n%ls: %ls\n", name.c_str(), report.message.c_str());
   if (es != Acad::eOk) pxaFailCommand();
 }

@@ -1,0 +1,27 @@
+#include "host/db/current_drawing.h"
+
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+
+namespace {
+
+// Made with its first drawing, so that it goes before the database registry that drawing joins.
+std::unique_ptr<AcDbDatabase>& keptDrawing() {
+  static std::unique_ptr<AcDbDatabase> drawing = std::make_unique<AcDbDatabase>();
+  return drawing;
+}
+
+}  // namespace
+
+AcDbDatabase* pxaCurrentDrawing() {
+  if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase()) return db;
+  acdbHostApplicationServices()->setWorkingDatabase(keptDrawing().get());
+  return keptDrawing().get();
+}
+
+void pxaReplaceCurrentDrawing(std::unique_ptr<AcDbDatabase> drawing) {
+  std::unique_ptr<AcDbDatabase>& kept = keptDrawing();
+  // The new drawing becomes the working one before the old one goes.
+  acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
+  kept = std::move(drawing);
+}
