@@ -8,21 +8,32 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
+#include "host/ed/print.h"
 #include "host/ed/prompts.h"
 
 namespace {
 
 AcGePoint3d toPoint(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
 
-// Appends a new entity to the current space with the current properties and closes it.
+// Appends a new entity to the current space with the current properties and closes it; when
+// that fails, says so and fails the command.
 void appendToCurrentSpace(AcDbEntity* entity) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (!db) { delete entity; return; }
-  Opened<AcDbBlockTableRecord> space(db->currentSpaceId(), AcDb::kForWrite);
-  entity->setDatabaseDefaults(db);
-  if (space && space->appendAcDbEntity(entity) == Acad::eOk) entity->close();
-  else delete entity;
+  Acad::ErrorStatus es = Acad::eNoDatabase;
+  if (db) {
+    Opened<AcDbBlockTableRecord> space(db->currentSpaceId(), AcDb::kForWrite);
+    entity->setDatabaseDefaults(db);
+    es = space ? space->appendAcDbEntity(entity) : space.status();
+  }
+  if (es == Acad::eOk) {
+    entity->close();
+    return;
+  }
+  delete entity;
+  acutPrintf(L"\nCannot add to the drawing: %hs.\n", Acad::errorStatusName(es));
+  pxaFailCommand();
 }
 
 // Points after the first until Enter: "Close" (from the third point) and "Undo" as keywords.
