@@ -67,6 +67,7 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override { return inCircle(filer); }
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override { return outCircle(filer); }
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 protected:
   double startAngleOf() const override { return 0; }
@@ -96,6 +97,7 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 protected:
   double startAngleOf() const override { return start_; }

@@ -102,6 +102,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // Reads the common groups (layer, linetype, colour, linetype scale) and skips the others.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
   // The box last entered in the space's spatial index (float, rounded outwards).
   struct IndexBox { float minX, minY, maxX, maxY; bool indexed; };
@@ -109,6 +111,10 @@ public:
   void setIndexBox(const IndexBox& box) { indexBox_ = box; }
 
 protected:
+  // Takes a common group (8 layer, 6 linetype, 62 colour, 48 linetype scale) read from DXF;
+  // false for any other group.
+  bool dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group);
+
   virtual bool subWorldDraw(AcGiWorldDraw* mode);
   virtual void subViewportDraw(AcGiViewportDraw* mode);
   virtual void subList() const;

@@ -2,13 +2,16 @@
 // real files of the shared test data.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/circularcurve.h"
 #include "host/db/line.h"
+#include "host/db/point.h"
 #include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/filer/dxf_writer.h"
@@ -135,6 +138,8 @@ TEST(DxfReader, EntitiesAreMadeByTheirClassAndKeepTheirXdata) {
   ASSERT_EQ(it->getEntity(entity, AcDb::kForRead), Acad::eOk);
   AcDbLine* line = AcDbLine::cast(entity);
   ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->startPoint(), AcGePoint3d(1, 2, 0));
+  EXPECT_EQ(line->endPoint(), AcGePoint3d(3, 4, 0));
   resbuf* xdata = line->xData(L"PXA");
   ASSERT_NE(xdata, nullptr);
   ASSERT_NE(xdata->rbnext, nullptr);
@@ -143,6 +148,48 @@ TEST(DxfReader, EntitiesAreMadeByTheirClassAndKeepTheirXdata) {
   line->close();
   delete it;
   space->close();
+}
+
+// Geometry, layer and colour come from the groups; a circle without a positive radius is refused.
+TEST(DxfReader, EntitiesTakeTheirGeometryLayerAndColour) {
+  const char text[] =
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nROAD\n70\n0\n62\n1\n6\nCONTINUOUS\n"
+      "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+      "0\nCIRCLE\n8\nROAD\n62\n3\n10\n500000.5\n20\n3500000.25\n30\n0\n40\n12.5\n"
+      "0\nARC\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2\n50\n90\n51\n180\n"
+      "0\nPOINT\n8\nROAD\n10\n7\n20\n8\n30\n9\n"
+      "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n0\n40\n0\n0\nENDSEC\n0\nEOF\n";
+  AcDbDatabase db;
+  DxfReadReport report;
+  ASSERT_EQ(acdbReadDxf(&db, text, report), Acad::eOk);
+  EXPECT_EQ(report.skipped[L"CIRCLE"], 1);
+
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  ASSERT_EQ(ids.size(), 3u);
+
+  AcDbCircle* circle = nullptr;
+  ASSERT_EQ(acdbOpenObject(circle, ids[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(circle->center(), AcGePoint3d(500000.5, 3500000.25, 0));
+  EXPECT_DOUBLE_EQ(circle->radius(), 12.5);
+  EXPECT_EQ(circle->colorIndex(), 3);
+  wchar_t* layer = circle->layer();
+  EXPECT_STREQ(layer, L"ROAD");
+  delete[] layer;
+  circle->close();
+
+  AcDbArc* arc = nullptr;
+  ASSERT_EQ(acdbOpenObject(arc, ids[1], AcDb::kForRead), Acad::eOk);
+  EXPECT_NEAR(arc->startAngle(), M_PI / 2, 1e-12);
+  EXPECT_NEAR(arc->endAngle(), M_PI, 1e-12);
+  arc->close();
+
+  AcDbPoint* point = nullptr;
+  ASSERT_EQ(acdbOpenObject(point, ids[2], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(point->position(), AcGePoint3d(7, 8, 9));
+  point->close();
 }
 
 TEST(DxfReader, DamagedFilesAreRefusedWithAMessage) {
