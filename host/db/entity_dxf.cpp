@@ -1,6 +1,7 @@
 // Reading standard entities from DXF groups: the common groups of every entity and the
 // geometry of lines, points, circles and arcs.
 #include <cmath>
+#include <cwchar>
 
 #include "host/db/circularcurve.h"
 #include "host/db/database.h"
@@ -12,6 +13,15 @@
 
 namespace {
 
+// Releases the string or binary value the filer allocated for a group.
+void releaseGroupValue(resbuf& group) {
+  switch (acutResbufValueKind(group.restype)) {
+    case ResbufValueKind::String: delete[] group.resval.rstring; break;
+    case ResbufValueKind::Binary: delete[] group.resval.rbinary.buf; break;
+    default: break;
+  }
+}
+
 // Reads the object's remaining groups, handing each to `take`; strings and binary values the
 // filer allocated are released after it.
 template <class Take>
@@ -22,11 +32,7 @@ Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, Take take) {
     if (es == Acad::eEndOfObject) return Acad::eOk;
     if (es != Acad::eOk) return es;
     es = take(group);
-    switch (acutResbufValueKind(group.restype)) {
-      case ResbufValueKind::String: delete[] group.resval.rstring; break;
-      case ResbufValueKind::Binary: delete[] group.resval.rbinary.buf; break;
-      default: break;
-    }
+    releaseGroupValue(group);
     if (es != Acad::eOk) return es;
   }
 }
@@ -76,12 +82,20 @@ bool AcDbEntity::dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group) {
   }
 }
 
+// Stops before the subclass marker of a derived class, which reads on from there.
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return readDxfGroups(filer, [&](const resbuf& group) {
-    dxfInEntityGroup(filer, group);
-    return Acad::eOk;
-  });
+  for (;;) {
+    resbuf group{};
+    Acad::ErrorStatus es = filer->readResBuf(&group);
+    if (es == Acad::eEndOfObject) return Acad::eOk;
+    if (es != Acad::eOk) return es;
+    bool derivedMarker = group.restype == AcDb::kDxfSubclass && group.resval.rstring &&
+                         std::wcscmp(group.resval.rstring, L"AcDbEntity") != 0;
+    if (!derivedMarker) dxfInEntityGroup(filer, group);
+    releaseGroupValue(group);
+    if (derivedMarker) return filer->pushBackItem();
+  }
 }
 
 Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {

@@ -12,6 +12,7 @@
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/point.h"
+#include "host/db/text.h"
 #include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/filer/dxf_writer.h"
@@ -266,6 +267,24 @@ TEST(DxfWriterFiler, GroupsReadBackAsWritten) {
   ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
   EXPECT_EQ(rb.resval.rreal, 0.1);
   EXPECT_EQ(in.readResBuf(&rb), Acad::eEndOfObject);
+}
+
+}  // namespace
+
+namespace {
+
+// The entity's common groups stop at a derived class's subclass marker, which is read next.
+TEST(DxfEntityFields, CommonGroupsStopAtTheDerivedClassMarker) {
+  Acad::ErrorStatus last;
+  std::vector<DxfGroup> groups =
+      groupsOf("62\n5\n100\nAcDbEntity\n100\nAcDbText\n1\nabc\n0\nEOF\n", last);
+  DxfTextCodec codec;
+  codec.setVersion("AC1015");
+  DxfGroupFiler in(groups, codec, nullptr);
+  AcDbText text;
+  ASSERT_EQ(text.AcDbEntity::dxfInFields(&in), Acad::eOk);
+  EXPECT_EQ(text.colorIndex(), 5);
+  EXPECT_TRUE(in.atSubclassData(L"AcDbText"));
 }
 
 }  // namespace
