@@ -4,6 +4,7 @@
 #include "host/plot/picture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -205,7 +206,7 @@ TEST_F(Picture, WindowsKeepTheirAspectInsideThePicture) {
 }
 
 TEST(PictureFile, WritesEachFormatAndReportsWhatItCannotDo) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pxa_picture_test";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("pxa_picture_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   AcGiDisplayList list;
   const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {10, 10}, 64, 64);

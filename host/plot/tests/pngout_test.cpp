@@ -11,6 +11,7 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -54,7 +55,8 @@ protected:
     pxaCurrentView() = PxaView(50, 20, 50, 200, 100);
     addPlate({0, 0, 0}, {10, 10, 0}, 1);
     addPlate({30, 0, 0}, {40, 10, 0}, 256);
-    folder_ = std::filesystem::temp_directory_path() / "pxa_pngout_test";
+    folder_ = std::filesystem::temp_directory_path() /
+              ("pxa_pngout_test_" + std::to_string(getpid()));  // tests run side by side
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
