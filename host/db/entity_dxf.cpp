@@ -13,17 +13,8 @@
 
 namespace {
 
-// Releases the string or binary value the filer allocated for a group.
-void releaseGroupValue(resbuf& group) {
-  switch (acutResbufValueKind(group.restype)) {
-    case ResbufValueKind::String: delete[] group.resval.rstring; break;
-    case ResbufValueKind::Binary: delete[] group.resval.rbinary.buf; break;
-    default: break;
-  }
-}
-
-// Reads the object's remaining groups, handing each to `take`; strings and binary values the
-// filer allocated are released after it.
+// Reads the object's remaining groups, handing each to `take`; what the filer allocated for a
+// group is released after it.
 template <class Take>
 Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, Take take) {
   for (;;) {
@@ -32,7 +23,7 @@ Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, Take take) {
     if (es == Acad::eEndOfObject) return Acad::eOk;
     if (es != Acad::eOk) return es;
     es = take(group);
-    releaseGroupValue(group);
+    AcDbDxfFiler::releaseValue(group);
     if (es != Acad::eOk) return es;
   }
 }
@@ -93,7 +84,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     bool derivedMarker = group.restype == AcDb::kDxfSubclass && group.resval.rstring &&
                          std::wcscmp(group.resval.rstring, L"AcDbEntity") != 0;
     if (!derivedMarker) dxfInEntityGroup(filer, group);
-    releaseGroupValue(group);
+    AcDbDxfFiler::releaseValue(group);
     if (derivedMarker) return filer->pushBackItem();
   }
 }

@@ -27,6 +27,19 @@ int hexDigit(char c) {
 
 }  // namespace
 
+void AcDbDxfFiler::releaseValue(resbuf& item) {
+  switch (acutResbufValueKind(item.restype)) {
+    case ResbufValueKind::Point:
+    case ResbufValueKind::Real:
+    case ResbufValueKind::Short:
+    case ResbufValueKind::Long:
+    case ResbufValueKind::Int64: break;
+    case ResbufValueKind::Binary: delete[] item.resval.rbinary.buf; break;
+    default: delete[] item.resval.rstring; break;
+  }
+  item.resval = {};
+}
+
 std::size_t dxfGroupToResbuf(const std::vector<DxfGroup>& groups, std::size_t at,
                              const DxfTextCodec& codec, resbuf& item) {
   const DxfGroup& group = groups[at++];

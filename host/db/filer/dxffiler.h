@@ -40,6 +40,8 @@ public:
   // Reads the next group into `item` (its value belongs to the caller); eEndOfObject at the end
   // of the object's groups.
   virtual Acad::ErrorStatus readResBuf(resbuf* item) = 0;
+  // Releases the value that readResBuf allocated for the item (a string, a name or binary data).
+  static void releaseValue(resbuf& item);
   Acad::ErrorStatus readItem(resbuf* item) { return readResBuf(item); }
   // Gives the last group read back, so that the next read returns it again.
   virtual Acad::ErrorStatus pushBackItem() = 0;
