@@ -307,8 +307,19 @@ void DxfReader::entity(const DxfRecord& record, AcDbObjectId owner) {
     resbuf* head = nullptr;
     resbuf** tail = &head;
     for (std::size_t at = 0; at < xdata.size();) {
-      *tail = acutNewRb(xdata[at].code);
-      at = dxfGroupToResbuf(xdata, at, codec_, **tail);
+      resbuf item{};
+      at = dxfGroupToResbuf(xdata, at, codec_, item);
+      ResbufValueKind kind = acutResbufValueKind(item.restype);
+      if (kind == ResbufValueKind::None || kind == ResbufValueKind::Name) {
+        AcDbDxfFiler::releaseValue(item);  // no xdata group has such a code
+        continue;
+      }
+      *tail = acutNewRb(item.restype);
+      if (!*tail) {
+        AcDbDxfFiler::releaseValue(item);
+        break;
+      }
+      (*tail)->resval = item.resval;
       tail = &(*tail)->rbnext;
     }
     entity->setXData(head);
