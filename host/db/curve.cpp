@@ -29,6 +29,7 @@ Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d&, AcGePoint3d&,
   return Acad::eNotImplemented;
 }
 Acad::ErrorStatus AcDbCurve::getArea(double&) const { return Acad::eNotImplemented; }
+Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcDbVoidPtrArray&) const { return Acad::eNotImplemented; }
 void AcDbCurve::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>&, bool) const {}
 AcDbCurve* AcDbCurve::makePiece(double, double) const { return nullptr; }
 

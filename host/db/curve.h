@@ -36,6 +36,9 @@ public:
   virtual Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curves) const;
   // Area enclosed by the curve closed by its chord (always positive).
   virtual Acad::ErrorStatus getArea(double& area) const;
+  // New curves (the caller owns them) offset by a distance: positive to the right of the
+  // direction of travel seen from the normal, so outward for circles and counter-clockwise arcs.
+  virtual Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
 
   // The curve as geometry pieces; with extended, lines and arcs without their ends (the
   // unbounded line, the full circle). Used for intersections.

@@ -63,6 +63,7 @@ public:
   Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve,
                                       bool extend = false) const override;
   Acad::ErrorStatus getArea(double& area) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
   void getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
