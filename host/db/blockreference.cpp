@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/db/blocktable.h"
+#include "host/db/index_filter.h"
 #include "host/db/ocs.h"
 #include "host/db/opened.h"
 #include "host/gi/draw.h"
@@ -36,22 +37,32 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
 }
 
 namespace {
-// Calls `visit` with each live entity of the block, open for read.
-template <class Visit>
-void forEachEntity(AcDbObjectId blockId, Visit visit) {
-  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
-  if (!block) return;
-  for (AcDbObjectId id : block->entityIds()) {
+// Calls `visit` with each live entity of the ids, open for read.
+template <class Ids, class Visit>
+void forEachEntityOf(const Ids& ids, Visit visit) {
+  for (AcDbObjectId id : ids) {
     if (id.isErased()) continue;
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (entity) visit(entity.get());
   }
 }
+
+// Calls `visit` with each live entity of the block, open for read.
+template <class Visit>
+void forEachEntity(AcDbObjectId blockId, Visit visit) {
+  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+  if (block) forEachEntityOf(block->entityIds(), visit);
+}
 }  // namespace
 
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   mode->geometry().pushModelTransform(blockTransform());
-  forEachEntity(block_, [&](AcDbEntity* entity) { mode->geometry().draw(entity); });
+  auto draw = [&](AcDbEntity* entity) { mode->geometry().draw(entity); };
+  // The reference's filters (draw order) give the block's entities in their own order.
+  if (AcDbObjectIdArray filtered; AcDbIndexFilterManager::filteredBlockIds(this, filtered))
+    forEachEntityOf(filtered, draw);
+  else
+    forEachEntity(block_, draw);
   mode->geometry().popModelTransform();
   return true;
 }

@@ -3,6 +3,7 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entity.h"
+#include "host/db/index_filter.h"
 #include "host/db/proxy.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
@@ -33,6 +34,7 @@ void registerDatabaseClasses() {
     &AcDbProxyObject::rxInit, &AcDbProxyEnt::rxInit,
     &AcDbCurve::rxInit, &AcDbLine::rxInit, &AcDbCircle::rxInit, &AcDbArc::rxInit,
     &AcDbPolyline::rxInit, &AcDbPoint::rxInit, &AcDbText::rxInit, &AcDbBlockReference::rxInit,
+    &AcDbFilter::rxInit, &AcDbIndex::rxInit,
   };
   for (auto init : kInits) init();
 }

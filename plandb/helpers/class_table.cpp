@@ -1,5 +1,6 @@
 #include "plandb/helpers/class_table.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/helpers/block_order.h"
 
 namespace plandb {
 namespace {
@@ -51,8 +52,8 @@ const ClassRow kClasses[] = {
   {L"AcdbPxaDim",       L"AcDbEntity",         L"PXA_DIM",      L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaSheet",     L"AcDbEntity",         L"PXA_SHEET",    L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaTF",        L"AcDbEntity",         L"PXA_TF",       L"PLANDB",   kProxyAllowed, PXA_ABSENT},
-  {L"AcdbPxaBlkOrdFlt", L"AcDbFilter",         L"PXA_ORDERFT",  L"PLANDB",   kProxyNone,    PXA_ABSENT},
-  {L"AcdbPxaBlkOrdInd", L"AcDbIndex",          L"PXA_ORDERIN",  L"PLANDB",   kProxyNone,    PXA_ABSENT},
+  {L"AcdbPxaBlkOrdFlt", L"AcDbFilter",         L"PXA_ORDERFT",  L"PLANDB",   kProxyNone,    PXA_CLASS(AcdbPxaBlkOrdFlt)},
+  {L"AcdbPxaBlkOrdInd", L"AcDbIndex",          L"PXA_ORDERIN",  L"PLANDB",   kProxyNone,    PXA_CLASS(AcdbPxaBlkOrdInd)},
   {L"AcdbPxaGreenReg",  L"AcDbEntity",         L"PXA_GREENREG", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaLand",      L"AcDbEntity",         L"PXA_LAND",     L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaLand)},
   {L"AcdbPxaMLand",     L"AcDbEntity",         L"PXAMLAND",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
