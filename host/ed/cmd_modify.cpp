@@ -4,22 +4,13 @@
 #include "host/db/blocktable.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
+#include "host/ed/cmdutil.h"
 #include "host/ed/hostcmds.h"
 #include "host/ed/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 
 namespace {
-
-// The objects a command works on: the pickfirst set, else asked with "Select objects:".
-bool selectObjects(SelectionSetGuard& ss, AcDbObjectIdArray& ids) {
-  if (acedSSGet(L"I", nullptr, nullptr, nullptr, ss.name()) != RTNORM &&
-      pxaSelectObjects(ss.name()) != RTNORM)
-    return false;
-  acedSSSetFirst(nullptr, nullptr);
-  ids = pxaSelectionSetIds(ss.name());
-  return !ids.isEmpty();
-}
 
 void transformAll(const AcDbObjectIdArray& ids, const AcGeMatrix3d& m) {
   for (const AcDbObjectId& id : ids) {
@@ -62,7 +53,7 @@ bool askDisplacement(const ads_point base, AcGeVector3d& offset) {
 void eraseCommand() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids;
-  if (!selectObjects(ss, ids)) return;
+  if (!pxaSelectForCommand(ss, ids)) return;
   for (const AcDbObjectId& id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
     if (entity) entity->erase();
@@ -74,7 +65,7 @@ void moveCommand() {
   AcDbObjectIdArray ids;
   ads_point base;
   AcGeVector3d offset;
-  if (!selectObjects(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
+  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
       !askDisplacement(base, offset))
     return;
   transformAll(ids, AcGeMatrix3d::translation(offset));
@@ -84,7 +75,7 @@ void copyCommand() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids;
   ads_point base, second;
-  if (!selectObjects(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM)
+  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM)
     return;
   while (acedGetPoint(base, L"\nSpecify second point or <exit>: ", second) == RTNORM)
     copyAll(ids, AcGeMatrix3d::translation(between(base, second)));
@@ -135,7 +126,7 @@ void rotateCommand() {
   ads_point base;
   double angle = 0;
   bool copy = false;
-  if (!selectObjects(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
+  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
       !askRotation(base, angle, copy))
     return;
   AcGeMatrix3d m = AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis,
@@ -149,7 +140,7 @@ void scaleCommand() {
   ads_point base;
   double factor = 1;
   bool copy = false;
-  if (!selectObjects(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
+  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
       !askScale(base, factor, copy))
     return;
   AcGeMatrix3d m = AcGeMatrix3d::scaling(factor, AcGePoint3d(base[0], base[1], base[2]));

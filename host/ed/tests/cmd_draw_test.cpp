@@ -11,16 +11,7 @@
 
 namespace {
 
-class DrawingCommands : public SelectionDrawing {
-protected:
-  // The entities of the whole drawing with that type filter.
-  AcDbObjectIdArray all(const wchar_t* type) {
-    ResbufChain filter(acutBuildList(RTDXF0, type, 0));
-    SelectionSetGuard ss;
-    if (acedSSGet(L"X", nullptr, nullptr, filter.get(), ss.name()) != RTNORM) return {};
-    return pxaSelectionSetIds(ss.name());
-  }
-};
+class DrawingCommands : public SelectionDrawing {};
 
 TEST_F(DrawingCommands, LinePlineAndCircleDrawWithTheirOptions) {
   CapturedOutput out;

@@ -1,5 +1,6 @@
 #include "host/ed/tests/ssget_fixture.h"
 
+#include "host/ed/ssget.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(TestSegment, AcDbEntity, 29, 63, 0, L"TESTSEGMENT", L"TESTAPP")
@@ -70,4 +71,11 @@ AcDbObjectId SelectionDrawing::addSegment(double x1, double y1, double x2, doubl
 AcGePoint3d SelectionDrawing::startOf(AcDbObjectId id) {
   Opened<TestSegment> segment(id, AcDb::kForRead);
   return segment ? segment->a : AcGePoint3d();
+}
+
+AcDbObjectIdArray SelectionDrawing::all(const wchar_t* types) {
+  ResbufChain filter(acutBuildList(RTDXF0, types, 0));
+  SelectionSetGuard ss;
+  if (acedSSGet(L"X", nullptr, nullptr, filter.get(), ss.name()) != RTNORM) return {};
+  return pxaSelectionSetIds(ss.name());
 }

@@ -37,6 +37,8 @@ protected:
                           const wchar_t* layer = L"0", const wchar_t* name = L"", int flags = 0);
   // The segment's end points.
   AcGePoint3d startOf(AcDbObjectId id);
+  // The entities of the whole drawing of the types (a group 0 filter), in drawing order.
+  AcDbObjectIdArray all(const wchar_t* types);
 
   std::unique_ptr<AcDbDatabase> db;
   AcDbDatabase* previous_ = nullptr;
