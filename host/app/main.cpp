@@ -11,6 +11,7 @@
 #include "host/ed/input.h"
 #include "host/ed/print.h"
 #include "host/ed/sysvars.h"
+#include "host/ed/usrbrk.h"
 #include "host/rx/rxapp.h"
 #include "host/win/codepage.h"
 #include "host/win/command_line_dialogs.h"
@@ -90,6 +91,7 @@ int run(const Options& options) {
 
   if (options.script.empty()) {
     pxaPushInput(std::make_unique<TerminalInput>());
+    pxaCatchUserBreak();  // Ctrl-C stops a long operation, not the program
     CommandLineDialogs dialogs(true);  // dialogs answered by typed actions
     pxaRunCommandLoop(false);
     return kExitOk;

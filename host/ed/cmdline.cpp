@@ -42,9 +42,7 @@ std::wstring trim(const std::wstring& text) {
   return text.substr(first, last - first + 1);
 }
 
-bool isCancel(const std::wstring& line) {
-  return (!line.empty() && line[0] == L'\x1b') || rxEqualNoCase(trim(line), L"*cancel*");
-}
+bool isCancel(const std::wstring& line) { return pxaIsCancelAnswer(line); }
 
 // Takes off the prefixes of a command name: "_" (global name), "." (the host's own command),
 // "'" (transparent).
@@ -161,6 +159,10 @@ bool runTransparent(const std::wstring& text) {
 
 }  // namespace
 
+bool pxaIsCancelAnswer(const std::wstring& line) {
+  return (!line.empty() && line[0] == L'\x1b') || rxEqualNoCase(trim(line), L"*cancel*");
+}
+
 int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer) {
   for (;;) {
     if (prompt) pxaPrintText(prompt);
@@ -258,6 +260,19 @@ PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
       return {PxaLoopEnd::kQuit, errors};
     }
   }
+}
+
+bool pxaTakeWaitingCancel() {
+  std::wstring next;
+  if (!gPosted.empty()) {
+    if (!isCancel(gPosted.front())) return false;
+    gPosted.pop_front();
+    return true;
+  }
+  PxaInputSource* in = pxaCurrentInput();
+  if (!in || !in->peekLine(next) || !isCancel(next)) return false;
+  in->readLine(next);
+  return true;
 }
 
 void pxaUnreadLine(const std::wstring& text) { gPosted.push_front(text); }

@@ -9,6 +9,13 @@
 // out or is damaged.
 int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer);
 
+// True for an answer that cancels: "*cancel*" or a line that starts with Escape.
+bool pxaIsCancelAnswer(const std::wstring& line);
+
+// Takes the next answer when it is a cancel (posted text first, then the current input) and
+// answers true; otherwise leaves the input as it is.
+bool pxaTakeWaitingCancel();
+
 // Posts text to the command line as if typed, one entry per line: it runs before the input goes
 // on, its later lines answering the prompts of its first (modeless windows send work this way).
 // Escape characters at its start cancel nothing at the command prompt.

@@ -108,6 +108,16 @@ PxaInputSource::Read ScriptInput::readLine(std::wstring& line) {
   return Read::kEnd;
 }
 
+bool ScriptInput::peekLine(std::wstring& line) {
+  if (!error_.empty()) return false;
+  for (size_t i = next_; i < lines_.size(); ++i) {
+    if (isCommentLine(lines_[i])) continue;
+    line = lines_[i];
+    return true;
+  }
+  return false;
+}
+
 std::wstring ScriptInput::where() const {
   return name_ + L" line " + std::to_wstring(next_);
 }
@@ -132,6 +142,12 @@ PxaInputSource::Read QueueInput::readLine(std::wstring& line) {
   line = answers_.front();
   answers_.pop_front();
   return Read::kLine;
+}
+
+bool QueueInput::peekLine(std::wstring& line) {
+  if (answers_.empty()) return false;
+  line = answers_.front();
+  return true;
 }
 
 void pxaPushInput(std::unique_ptr<PxaInputSource> source) {

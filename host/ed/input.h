@@ -15,6 +15,9 @@ public:
   virtual ~PxaInputSource();
   // The next answer; kEnd when the input has run out, kError (with error()) when it is damaged.
   virtual Read readLine(std::wstring& line) = 0;
+  // The answer readLine would give next, without taking it; false when it cannot be known
+  // without waiting (the terminal) or there is none.
+  virtual bool peekLine(std::wstring&) { return false; }
   // True when the answers should be printed after their prompts (they are not typed on screen).
   virtual bool echoes() const { return true; }
   // True when a person answers (Enter at the command prompt repeats the last command).
@@ -39,6 +42,7 @@ public:
   static std::unique_ptr<ScriptInput> fromText(const std::wstring& text, const std::wstring& name);
   bool ok() const { return error_.empty(); }
   Read readLine(std::wstring& line) override;
+  bool peekLine(std::wstring& line) override;
   std::wstring where() const override;
 
 private:
@@ -68,6 +72,7 @@ public:
   void push(const std::wstring& answer) { answers_.push_back(answer); }
   size_t remaining() const { return answers_.size(); }
   Read readLine(std::wstring& line) override;
+  bool peekLine(std::wstring& line) override;
 
 private:
   std::deque<std::wstring> answers_;

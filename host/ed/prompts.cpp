@@ -232,6 +232,10 @@ int copyOut(const std::wstring& text, wchar_t* out, size_t bufLen) {
 
 }  // namespace
 
+bool pxaParsePointAnswer(const wchar_t* text, ads_point out) {
+  return text && out && parsePoint(text, out);
+}
+
 int acedInitGet(int val, const wchar_t* kwl) {
   gInitFlags = val;
   gInitKeywords = pxaParseKeywords(kwl);

@@ -44,6 +44,9 @@ int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen);
 // The keyword (or, with RSG_OTHER, the text) of the last prompt that answered RTKWORD.
 int acedGetInput(wchar_t* str, size_t bufLen);
 
+// Reads a point as the prompts take it ("x,y", "@dx,dy", "d<a", ...); false when it is none.
+bool pxaParsePointAnswer(const wchar_t* text, ads_point out);
+
 template <size_t N> int acedGetString(int cronly, const wchar_t* prompt, wchar_t (&result)[N]) {
   return acedGetString(cronly, prompt, result, N);
 }

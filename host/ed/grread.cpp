@@ -1,0 +1,129 @@
+#include "host/ed/grread.h"
+
+#include <deque>
+#include <string>
+
+#include "host/db/entity.h"
+#include "host/db/opened.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/hostcmds.h"
+#include "host/ed/prompts.h"
+
+namespace {
+
+constexpr int kEnterKey = 13;
+
+std::deque<int>& pendingKeys() {
+  static std::deque<int> keys;
+  return keys;
+}
+
+std::vector<PxaTemporaryVector>& vectors() {
+  static std::vector<PxaTemporaryVector> list;
+  return list;
+}
+
+void answerKey(int key, int* type, resbuf* result) {
+  *type = PXA_GRREAD_KEY;
+  result->restype = RTSHORT;
+  result->resval.rint = static_cast<short>(key);
+}
+
+bool sameVector(const PxaTemporaryVector& v, const AcGePoint3d& from, const AcGePoint3d& to) {
+  return (v.from == from && v.to == to) || (v.from == to && v.to == from);
+}
+
+void addVector(const AcGePoint3d& from, const AcGePoint3d& to, int color, bool highlighted) {
+  std::vector<PxaTemporaryVector>& list = vectors();
+  if (color == -1) {  // contrast ink over the same vector shows what was under it again
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+      if (it->color == -1 && sameVector(*it, from, to)) {
+        list.erase(std::next(it).base());
+        return;
+      }
+  }
+  list.push_back({from, to, color, highlighted});
+}
+
+AcGePoint3d transformed(const ads_real* p, const ads_real (*mat)[4]) {
+  if (!mat) return {p[0], p[1], p[2]};
+  double out[3];
+  for (int r = 0; r < 3; ++r) out[r] = mat[r][0] * p[0] + mat[r][1] * p[1] + mat[r][2] * p[2] + mat[r][3];
+  return {out[0], out[1], out[2]};
+}
+
+bool isPoint(const resbuf* rb) { return rb->restype == RTPOINT || rb->restype == RT3DPOINT; }
+
+void redrawCommand() { pxaClearTemporaryVectors(); }
+
+constexpr PxaHostCommand kCommands[] = {
+    {L"REDRAW", &redrawCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT},
+};
+
+const bool added = pxaAddHostCommands(kCommands);
+
+}  // namespace
+
+int acedGrRead(int, int* type, resbuf* result) {
+  if (!type || !result) return RTERROR;
+  if (!pendingKeys().empty()) {
+    answerKey(pendingKeys().front(), type, result);
+    pendingKeys().pop_front();
+    return RTNORM;
+  }
+  std::wstring line;
+  if (pxaReadAnswer(nullptr, line) != RTNORM) return RTCAN;
+  ads_point pt;
+  if (pxaParsePointAnswer(line.c_str(), pt)) {
+    *type = PXA_GRREAD_POINT;
+    result->restype = RTPOINT;
+    for (int i = 0; i < 3; ++i) result->resval.rpoint[i] = pt[i];
+    return RTNORM;
+  }
+  if (line.size() > 1) {
+    for (size_t i = 1; i < line.size(); ++i) pendingKeys().push_back(line[i]);
+    pendingKeys().push_back(kEnterKey);
+  }
+  answerKey(line.empty() ? kEnterKey : line[0], type, result);
+  return RTNORM;
+}
+
+int acedGrDraw(const ads_point from, const ads_point to, int color, int hl) {
+  if (!from || !to) return RTERROR;
+  addVector({from[0], from[1], from[2]}, {to[0], to[1], to[2]}, color, hl != 0);
+  return RTNORM;
+}
+
+int acedGrVecs(const resbuf* vlist, ads_matrix mat) {
+  int color = 7;
+  for (const resbuf* rb = vlist; rb; rb = rb->rbnext) {
+    if (rb->restype == RTSHORT) {
+      color = rb->resval.rint;
+      continue;
+    }
+    if (!isPoint(rb) || !rb->rbnext || !isPoint(rb->rbnext)) return RTERROR;
+    bool highlighted = color < 0;
+    addVector(transformed(rb->resval.rpoint, mat), transformed(rb->rbnext->resval.rpoint, mat),
+              highlighted ? -color : color, highlighted);
+    rb = rb->rbnext;
+  }
+  return RTNORM;
+}
+
+int acedRedraw(const ads_name ent, int mode) {
+  if (!ent) {
+    pxaClearTemporaryVectors();
+    return RTNORM;
+  }
+  AcDbObjectId id;
+  if (mode < 1 || mode > 4 || acdbGetObjectId(id, ent) != Acad::eOk) return RTERROR;
+  Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  if (!entity) return RTERROR;
+  if (mode == 3) entity->highlight();
+  if (mode == 4) entity->unhighlight();
+  return RTNORM;
+}
+
+const std::vector<PxaTemporaryVector>& pxaTemporaryVectors() { return vectors(); }
+
+void pxaClearTemporaryVectors() { vectors().clear(); }

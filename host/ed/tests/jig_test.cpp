@@ -1,0 +1,166 @@
+#include "host/ed/jig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "host/db/line.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/prompts.h"
+#include "host/ed/ssget.h"
+#include "host/ed/sysvars.h"
+#include "host/ed/tests/ssget_fixture.h"
+
+namespace {
+
+// A polyline-like jig: each drag moves the free end of a line, as the system's jigs do.
+class LineJig : public AcEdJig {
+public:
+  enum class Acquire { kPoint, kDist, kAngle };
+  LineJig() : line_(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0))) {
+    setKeywordList(L"Undo Close _ Undo Close");
+    setUserInputControls(static_cast<UserInputControls>(kNullResponseAccepted | kDontUpdateLastPoint |
+                                                        kAccept3dCoordinates));
+  }
+  ~LineJig() override {
+    if (line_ && line_->objectId().isNull()) delete line_;
+  }
+  DragStatus sampler() override {
+    ++samples;
+    AcGePoint3d p;
+    double value = 0;
+    DragStatus status = kNormal;
+    switch (acquire) {
+      case Acquire::kPoint: status = acquirePoint(p, line_->startPoint()); break;
+      case Acquire::kDist: status = acquireDist(value); p.set(value, 0, 0); break;
+      case Acquire::kAngle: status = acquireAngle(value, AcGePoint3d(0, 0, 0)); p.set(value, 0, 0); break;
+    }
+    if (status != kNormal) return status;
+    if (p == last_) return kNoChange;
+    last_ = p;
+    return kNormal;
+  }
+  bool update() override {
+    ++updates;
+    line_->setEndPoint(last_);
+    return true;
+  }
+  AcDbEntity* entity() const override { return line_; }
+  AcDbLine* line() const { return line_; }
+
+  Acquire acquire = Acquire::kPoint;
+  int samples = 0, updates = 0;
+
+private:
+  AcDbLine* line_;
+  AcGePoint3d last_;
+};
+
+class Jigs : public SelectionDrawing {
+protected:
+  void SetUp() override {
+    SelectionDrawing::SetUp();
+    pxaResetSysVars();
+  }
+  CapturedOutput out;
+};
+
+TEST_F(Jigs, EachDragTakesTheNextAnswerAsWhereTheUserLetGo) {
+  ScriptedAnswers answers{L"3,4", L"3,4", L"c", L"*cancel*"};
+  LineJig jig;
+  jig.setDispPrompt(L"\n%s点:", L"下一");
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+  EXPECT_EQ(jig.line()->endPoint(), AcGePoint3d(3, 4, 0));
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);  // the same point: no change, still a point
+  EXPECT_EQ(jig.updates, 1);
+  EXPECT_EQ(jig.drag(), AcEdJig::kKW2);
+  EXPECT_EQ(jig.drag(), AcEdJig::kCancel);
+  EXPECT_EQ(out.text(), L"\n下一点:3,4\n下一点:3,4\n下一点:c\n下一点:*cancel**Cancel*");
+}
+
+TEST_F(Jigs, InputControlsDecideEnterAndTheLastPoint) {
+  ads_point before{7, 7, 0};
+  resbuf rb{};
+  rb.restype = RT3DPOINT;
+  for (int i = 0; i < 3; ++i) rb.resval.rpoint[i] = before[i];
+  ASSERT_EQ(pxaSetSysVarInternal(L"LASTPOINT", &rb), RTNORM);
+  {
+    ScriptedAnswers answers{L"", L"1,1"};
+    LineJig jig;
+    EXPECT_EQ(jig.drag(), AcEdJig::kNull);
+    EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+  }
+  ASSERT_EQ(acedGetVar(L"LASTPOINT", &rb), RTNORM);
+  EXPECT_EQ(rb.resval.rpoint[0], 7);  // kDontUpdateLastPoint
+
+  ScriptedAnswers answers{L"", L"2,2"};
+  LineJig jig;
+  jig.setUserInputControls(static_cast<AcEdJig::UserInputControls>(0));
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);  // Enter refused, asked again
+  EXPECT_NE(out.text().find(L"A value is required."), std::wstring::npos);
+  ASSERT_EQ(acedGetVar(L"LASTPOINT", &rb), RTNORM);
+  EXPECT_EQ(rb.resval.rpoint[0], 2);
+}
+
+TEST_F(Jigs, DistancesAndAnglesAreAcquiredWithKeywords) {
+  ScriptedAnswers answers{L"12.5", L"0,0", L"0,3", L"u", L"90", L"-1,0"};
+  LineJig jig;
+  jig.acquire = LineJig::Acquire::kDist;
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+  EXPECT_DOUBLE_EQ(jig.line()->endPoint().x, 12.5);
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);  // two points
+  EXPECT_DOUBLE_EQ(jig.line()->endPoint().x, 3);
+  EXPECT_EQ(jig.drag(), AcEdJig::kKW1);
+  jig.acquire = LineJig::Acquire::kAngle;
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+  EXPECT_NEAR(jig.line()->endPoint().x, std::numbers::pi / 2, 1e-12);
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);  // a point seen from the base
+  EXPECT_NEAR(jig.line()->endPoint().x, std::numbers::pi, 1e-12);
+}
+
+TEST_F(Jigs, AppendPutsTheEntityInTheCurrentSpaceOpen) {
+  ScriptedAnswers answers{L"5,0"};
+  LineJig jig;
+  ASSERT_EQ(jig.drag(), AcEdJig::kNormal);
+  AcDbObjectId id = jig.append();
+  ASSERT_FALSE(id.isNull());
+  EXPECT_EQ(jig.line()->close(), Acad::eOk);
+  Opened<AcDbLine> line(id, AcDb::kForRead);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->endPoint(), AcGePoint3d(5, 0, 0));
+  EXPECT_EQ(line->ownerId(), db->modelSpaceId());
+}
+
+// The drag callback of a selection: a translation from a base point.
+ads_point gBase = {1, 1, 0};
+int gCalls = 0;
+int translateFromBase(ads_point pt, ads_matrix m) {
+  ++gCalls;
+  for (int r = 0; r < 3; ++r) m[r][3] = m[r][0] * (pt[0] - gBase[0]) + m[r][1] * (pt[1] - gBase[1]);
+  return m[0][3] > 100 ? RTERROR : RTNORM;
+}
+
+TEST_F(Jigs, DragGenAsksForThePointAndCallsTheTransform) {
+  addSegment(0, 0, 1, 1);
+  SelectionSetGuard ss;
+  ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, ss.name()), RTNORM);
+  ScriptedAnswers answers{L"4,5", L"k", L"*cancel*", L"500,0"};
+  ads_point p = {0, 0, 0};
+  gCalls = 0;
+  EXPECT_EQ(acedDragGen(ss.name(), L"\n指定位置点:", 0, translateFromBase, p), RTNORM);
+  EXPECT_EQ(p[0], 4);
+  EXPECT_EQ(p[1], 5);
+  EXPECT_EQ(gCalls, 1);
+  acedInitGet(0, L"K");
+  EXPECT_EQ(acedDragGen(ss.name(), L"\n指定位置点:", 0, translateFromBase, p), RTKWORD);
+  EXPECT_EQ(acedDragGen(ss.name(), L"\n指定位置点:", 0, translateFromBase, p), RTCAN);
+  EXPECT_EQ(acedDragGen(ss.name(), L"\n指定位置点:", 0, translateFromBase, p), RTERROR);
+  EXPECT_EQ(p[0], 4);  // untouched by a drag that failed
+  ads_name none = {-2, 999999};
+  EXPECT_EQ(acedDragGen(none, L"x", 0, translateFromBase, p), RTERROR);
+}
+
+}  // namespace
