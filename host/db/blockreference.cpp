@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "host/db/attribute.h"
 #include "host/db/blocktable.h"
+#include "host/db/database.h"
 #include "host/db/index_filter.h"
 #include "host/db/ocs.h"
 #include "host/db/opened.h"
@@ -11,6 +13,11 @@
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, 0, 0, 0, L"INSERT", nullptr)
+
+AcDbBlockReference::AcDbBlockReference() = default;
+AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord)
+    : block_(blockTableRecord), position_(position) {}
+AcDbBlockReference::~AcDbBlockReference() = default;
 
 Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
   if (scale.sx == 0 || scale.sy == 0 || scale.sz == 0) return Acad::eInvalidInput;
@@ -53,17 +60,43 @@ void forEachEntity(AcDbObjectId blockId, Visit visit) {
   Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
   if (block) forEachEntityOf(block->entityIds(), visit);
 }
+
+// Definitions of attributes that are not constant show through the reference's attributes.
+bool standsForAnAttribute(const AcDbEntity* entity) {
+  auto* definition = AcDbAttributeDefinition::cast(entity);
+  return definition && !definition->isConstant();
+}
 }  // namespace
+
+template <class Visit>
+void AcDbBlockReference::forEachAttribute(Visit visit) const {
+  for (AcDbObjectId id : attributes_) {
+    if (id.isErased()) continue;
+    Opened<AcDbAttribute> attribute(id, AcDb::kForRead);
+    if (attribute) visit(attribute.get());
+  }
+  for (const auto& attribute : pending_) visit(attribute.get());
+}
 
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   mode->geometry().pushModelTransform(blockTransform());
-  auto draw = [&](AcDbEntity* entity) { mode->geometry().draw(entity); };
+  auto draw = [&](AcDbEntity* entity) {
+    if (standsForAnAttribute(entity)) return;
+    if (auto* definition = AcDbAttributeDefinition::cast(entity)) {
+      // A constant field shows its text, not its tag.
+      std::unique_ptr<AcDbText> text(acdbNewTextLike(definition, definition->textStringConst()));
+      if (text) mode->geometry().draw(text.get());
+    } else {
+      mode->geometry().draw(entity);
+    }
+  };
   // The reference's filters (draw order) give the block's entities in their own order.
   if (AcDbObjectIdArray filtered; AcDbIndexFilterManager::filteredBlockIds(this, filtered))
     forEachEntityOf(filtered, draw);
   else
     forEachEntity(block_, draw);
   mode->geometry().popModelTransform();
+  forEachAttribute([&](AcDbAttribute* attribute) { mode->geometry().draw(attribute); });
   return true;
 }
 
@@ -75,6 +108,10 @@ Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) co
     if (entity->getGeomExtents(part) != Acad::eOk || part.isEmpty()) return;
     part.transformBy(xform);
     extents.addExt(part);
+  });
+  forEachAttribute([&](AcDbAttribute* attribute) {
+    AcDbExtents part;
+    if (!attribute->isInvisible() && attribute->getGeomExtents(part) == Acad::eOk) extents.addExt(part);
   });
   if (extents.isEmpty()) extents.addPoint(position_);
   return Acad::eOk;
@@ -91,6 +128,7 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
   if (along.isZeroLength() || up.isZeroLength() || n.isZeroLength()) return Acad::eDegenerateGeometry;
   if (std::fabs(along.length() - up.length()) > 1e-9 * std::max(1.0, along.length()))
     return Acad::eNotApplicable;  // a reference scales its block uniformly in its plane
+  if (Acad::ErrorStatus es = transformAttributes(xform); es != Acad::eOk) return es;
   bool mirrored = along.crossProduct(up).dotProduct(n) < 0;
   double factor = along.length();
   position_.transformBy(xform);
@@ -106,10 +144,22 @@ Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) con
   AcDbVoidPtrArray made;
   Acad::ErrorStatus status = Acad::eOk;
   forEachEntity(block_, [&](AcDbEntity* entity) {
-    if (status != Acad::eOk) return;
+    if (status != Acad::eOk || standsForAnAttribute(entity)) return;
     AcDbEntity* copy = nullptr;
-    status = entity->getTransformedCopy(xform, copy);
+    if (auto* definition = AcDbAttributeDefinition::cast(entity)) {
+      copy = acdbNewTextLike(definition, definition->textStringConst());
+      status = copy ? copy->transformBy(xform) : Acad::eNotApplicable;
+      if (status != Acad::eOk) delete copy;
+    } else {
+      status = entity->getTransformedCopy(xform, copy);
+    }
     if (status == Acad::eOk) made.append(copy);
+  });
+  forEachAttribute([&](AcDbAttribute* attribute) {
+    if (status != Acad::eOk || attribute->isInvisible()) return;
+    AcDbText* text = acdbNewTextLike(attribute, attribute->textStringConst());
+    if (text) made.append(text);
+    else status = Acad::eNotApplicable;
   });
   if (status != Acad::eOk) {
     for (int i = 0; i < made.length(); ++i) delete static_cast<AcDbEntity*>(made[i]);
@@ -144,17 +194,113 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeScale3d(scale_);
   filer->writeDouble(rotation_);
   filer->writeVector3d(normal_);
+  if (filer->filerType() == AcDb::kCopyFiler) {
+    // A copy gets copies of the attributes, filed here whole.
+    Adesk::UInt32 count = 0;
+    forEachAttribute([&](AcDbAttribute*) { ++count; });
+    filer->writeUInt32(count);
+    forEachAttribute([&](AcDbAttribute* attribute) {
+      if (count-- > 0) attribute->dwgOutFields(filer);
+    });
+    if (count != 0) filer->setFilerStatus(Acad::eWasOpenForWrite);  // an attribute did not open again
+  } else {
+    filer->writeUInt32(static_cast<Adesk::UInt32>(attributes_.size()));
+    for (AcDbObjectId id : attributes_) filer->writeHardOwnershipId(id);
+  }
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
   AcDbHardPointerId block;
+  Adesk::UInt32 count = 0;
   filer->readHardPointerId(&block);
   filer->readPoint3d(&position_);
   filer->readScale3d(&scale_);
   filer->readDouble(&rotation_);
   filer->readVector3d(&normal_);
+  filer->readUInt32(&count);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   block_ = block;
+  attributes_.clear();
+  pending_.clear();
+  for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+    if (filer->filerType() == AcDb::kCopyFiler) {
+      auto attribute = std::make_unique<AcDbAttribute>();
+      if (Acad::ErrorStatus es = attribute->dwgInFields(filer); es != Acad::eOk) return es;
+      pending_.push_back(std::move(attribute));
+    } else {
+      AcDbHardOwnershipId id;
+      if (filer->readHardOwnershipId(&id) == Acad::eOk && !id.isNull()) attributes_.push_back(id);
+    }
+  }
   return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbAttribute* attribute) {
+  AcDbObjectId id;
+  return appendAttribute(id, attribute);
+}
+
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& id, AcDbAttribute* attribute) {
+  id.setNull();
+  if (!attribute) return Acad::eNullEntityPointer;
+  if (attribute->isDBRO()) return Acad::eAlreadyInDb;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!database()) {
+    pending_.emplace_back(attribute);
+    return Acad::eOk;
+  }
+  return adoptAttribute(id, attribute);
+}
+
+Acad::ErrorStatus AcDbBlockReference::adoptAttribute(AcDbObjectId& id, AcDbAttribute* attribute) {
+  AcDbDatabase* db = database();
+  if (attribute->layerId().isNull()) attribute->setLayer(db->clayer());
+  if (attribute->linetypeId().isNull()) attribute->setLinetype(db->celtype());
+  if (Acad::ErrorStatus es = db->addAcDbObject(id, attribute); es != Acad::eOk) return es;
+  attribute->setOwnerId(objectId());
+  attributes_.push_back(id);
+  return Acad::eOk;
+}
+
+void AcDbBlockReference::addPendingAttributes() {
+  std::vector<std::unique_ptr<AcDbAttribute>> pending = std::move(pending_);
+  pending_.clear();
+  for (auto& attribute : pending) {
+    AcDbObjectId id;
+    if (adoptAttribute(id, attribute.get()) != Acad::eOk) continue;  // dropped with `pending`
+    attribute.release()->close();
+  }
+}
+
+AcDbObjectIterator* AcDbBlockReference::attributeIterator() const {
+  if (assertReadEnabled() != Acad::eOk) return nullptr;
+  return new AcDbObjectIterator(attributes_);
+}
+
+Acad::ErrorStatus AcDbBlockReference::transformAttributes(const AcGeMatrix3d& xform) {
+  for (AcDbObjectId id : attributes_) {
+    if (id.isErased()) continue;
+    Opened<AcDbAttribute> attribute(id, AcDb::kForWrite);
+    if (!attribute) return attribute.status();
+    if (Acad::ErrorStatus es = attribute->transformBy(xform); es != Acad::eOk) return es;
+  }
+  for (auto& attribute : pending_)
+    if (Acad::ErrorStatus es = attribute->transformBy(xform); es != Acad::eOk) return es;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subErase(bool erasing) {
+  for (AcDbObjectId id : attributes_) {
+    Opened<AcDbAttribute> attribute(id, AcDb::kForWrite, true);
+    if (!attribute) return attribute.status();
+    if (Acad::ErrorStatus es = attribute->erase(erasing); es != Acad::eOk) return es;
+  }
+  return AcDbEntity::subErase(erasing);
+}
+
+void AcDbBlockReference::subClose() {
+  if (!pending_.empty() && isDBRO()) addPendingAttributes();
+  AcDbEntity::subClose();
 }

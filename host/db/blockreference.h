@@ -1,15 +1,22 @@
-// AcDbBlockReference: an insertion of a block definition: position, scale, rotation, normal.
+// AcDbBlockReference: an insertion of a block definition: position, scale, rotation, normal,
+// and the attributes it owns.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "host/db/entity.h"
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/objectiterator.h"
+
+class AcDbAttribute;
 
 class AcDbBlockReference : public AcDbEntity {
 public:
   PXA_RX_DECLARE_MEMBERS(AcDbBlockReference);
-  AcDbBlockReference() = default;
-  AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord)
-      : block_(blockTableRecord), position_(position) {}
+  AcDbBlockReference();
+  AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord);
+  ~AcDbBlockReference() override;
 
   AcDbObjectId blockTableRecord() const { return readField(block_); }
   Acad::ErrorStatus setBlockTableRecord(AcDbObjectId block) { return writeField(block_, block); }
@@ -25,14 +32,25 @@ public:
   // From the block's coordinates (about its origin) to the world.
   AcGeMatrix3d blockTransform() const;
 
+  // Attributes. The reference owns an appended attribute; a reference in a database adds it to
+  // the database (it stays open for write), one not yet in a database keeps it until it is
+  // added and closed.
+  Acad::ErrorStatus appendAttribute(AcDbAttribute* attribute);
+  Acad::ErrorStatus appendAttribute(AcDbObjectId& id, AcDbAttribute* attribute);
+  // A new iterator over the attributes in order; the caller deletes it.
+  AcDbObjectIterator* attributeIterator() const;
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+  // Draws the block (without the definitions of attributes that are not constant), then the
+  // attributes.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-  // Copies of the block's entities placed as the reference shows them.
+  // Copies of the block's entities placed as the reference shows them; constant attribute
+  // definitions and visible attributes become single-line texts.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
@@ -41,11 +59,23 @@ protected:
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subErase(bool erasing) override;  // erases the attributes with it
+  void subClose() override;
 
 private:
+  // Adds an attribute to the reference's database as its own (no open check).
+  Acad::ErrorStatus adoptAttribute(AcDbObjectId& id, AcDbAttribute* attribute);
+  // Adds the attributes kept from before the reference was in a database.
+  void addPendingAttributes();
+  // Calls `visit` with each attribute, open for read (or not yet in a database).
+  template <class Visit> void forEachAttribute(Visit visit) const;
+  Acad::ErrorStatus transformAttributes(const AcGeMatrix3d& xform);
+
   AcDbObjectId block_;
   AcGePoint3d position_;
   AcGeScale3d scale_;
   double rotation_ = 0;
   AcGeVector3d normal_{0, 0, 1};
+  std::vector<AcDbObjectId> attributes_;
+  std::vector<std::unique_ptr<AcDbAttribute>> pending_;
 };

@@ -1,4 +1,5 @@
 // Enters the database's runtime classes into the class dictionary when the host library loads.
+#include "host/db/attribute.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
@@ -35,6 +36,7 @@ void registerDatabaseClasses() {
     &AcDbCurve::rxInit, &AcDbLine::rxInit, &AcDbCircle::rxInit, &AcDbArc::rxInit,
     &AcDbPolyline::rxInit, &AcDbPoint::rxInit, &AcDbText::rxInit, &AcDbBlockReference::rxInit,
     &AcDbFilter::rxInit, &AcDbIndex::rxInit,
+    &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -47,7 +47,7 @@ Acad::ErrorStatus AcDbText::setTextString(const wchar_t* text) {
 
 void AcDbText::layout(AcGePoint3d& origin, double& width) const {
   double units = 0;
-  for (wchar_t c : text_) units += c >= 0x2E80 ? 1.0 : 0.6;
+  for (wchar_t c : shownString()) units += c >= 0x2E80 ? 1.0 : 0.6;
   width = units * height_ * widthFactor_;
   if (isDefaultAlignment()) {
     origin = position_;
@@ -69,7 +69,7 @@ bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
   layout(origin, width);
   AcDbOcsFrame frame(normal_);
   AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
-  mode->geometry().text(origin, normal_, along, height_, widthFactor_, oblique_, text_.c_str());
+  mode->geometry().text(origin, normal_, along, height_, widthFactor_, oblique_, shownString().c_str());
   return true;
 }
 

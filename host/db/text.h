@@ -49,6 +49,8 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+  // The string drawn and measured (attribute definitions show their tag).
+  virtual const std::wstring& shownString() const { return text_; }
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   // Estimated from the characters (wide ones a full height, others 0.6 of it); the display
   // measures text with its fonts.

@@ -1,0 +1,30 @@
+#include "host/db/tests/roundtrip.h"
+
+#include <vector>
+
+#include "host/db/filer/drawingfile.h"
+#include "host/db/filer/dxf_groupfiler.h"
+#include "host/db/filer/dxf_text.h"
+#include "host/db/filer/dxf_tokens.h"
+#include "host/db/filer/dxf_writer.h"
+
+Acad::ErrorStatus dxfRoundTrip(const AcDbObject* from, AcDbObject* to, AcDbDatabase* db, std::string& text) {
+  DxfWriterFiler writer(db);
+  if (Acad::ErrorStatus es = from->dxfOutFields(&writer); es != Acad::eOk) return es;
+  text = writer.text();
+  DxfTokenizer tokens(text);
+  std::vector<DxfGroup> groups;
+  DxfGroup group;
+  while (tokens.next(group) == Acad::eOk) groups.push_back(group);
+  DxfTextCodec codec;
+  codec.setVersion("AC1015");
+  DxfGroupFiler reader(groups, codec, db);
+  return to->dxfInFields(&reader);
+}
+
+Acad::ErrorStatus drawingRoundTrip(AcDbDatabase& db, AcDbDatabase& loaded) {
+  std::vector<unsigned char> bytes;
+  std::wstring error;
+  if (Acad::ErrorStatus es = AcDbDrawingFileWriter(&db).encode(bytes, error); es != Acad::eOk) return es;
+  return AcDbDrawingFileReader(&loaded).decode(bytes.data(), bytes.size(), error);
+}
