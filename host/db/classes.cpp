@@ -8,6 +8,7 @@
 #include "host/db/proxy.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
+#include "host/db/mtext.h"
 #include "host/db/polyline.h"
 #include "host/db/point.h"
 #include "host/db/text.h"
@@ -36,7 +37,7 @@ void registerDatabaseClasses() {
     &AcDbCurve::rxInit, &AcDbLine::rxInit, &AcDbCircle::rxInit, &AcDbArc::rxInit,
     &AcDbPolyline::rxInit, &AcDbPoint::rxInit, &AcDbText::rxInit, &AcDbBlockReference::rxInit,
     &AcDbFilter::rxInit, &AcDbIndex::rxInit,
-    &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit,
+    &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit, &AcDbMText::rxInit,
   };
   for (auto init : kInits) init();
 }
