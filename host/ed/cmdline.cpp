@@ -3,6 +3,7 @@
 #include <deque>
 #include <exception>
 
+#include "host/ed/command.h"
 #include "host/ed/hostcmds.h"
 #include "host/ed/input.h"
 #include "host/ed/print.h"
@@ -76,6 +77,7 @@ bool runNamed(const std::wstring& name, bool transparentOnly, bool& ok) {
   gActive = rxUpper(name);
   gInputFailed = false;
   gCommandFailed = false;
+  const bool wasWaiting = pxaCommandIsWaiting();
   try {
     run();
   } catch (const std::exception& e) {
@@ -87,6 +89,7 @@ bool runNamed(const std::wstring& name, bool transparentOnly, bool& ok) {
     acutPrintf(L"\nThe command %s failed.", rxUpper(name).c_str());
     gCommandFailed = true;
   }
+  if (!wasWaiting) pxaCancelWaitingCommand();  // what it left asking ends with it
   gActive = outer;
   if (gInputFailed) {
     acutPrintf(L"\nInput ended inside the command %s.", rxUpper(name).c_str());

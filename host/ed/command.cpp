@@ -1,66 +1,191 @@
 #include "host/ed/command.h"
 
-#include <cmath>
+#include <condition_variable>
+#include <cstdarg>
+#include <map>
 #include <memory>
-#include <sstream>
+#include <mutex>
+#include <thread>
 
 #include "host/ed/cmdline.h"
+#include "host/ed/command_args.h"
 #include "host/ed/input.h"
-#include "host/ed/ssget.h"
+#include "host/ed/print.h"
 
 namespace {
 
-std::wstring number(double v) {
-  std::wostringstream out;
-  out.precision(17);
-  out << v;
-  return out.str();
+// A host command started by acedCommand. It runs on a thread of its own so that it can wait for
+// answers between two calls, but never at the same time as its caller: control passes back and
+// forth, so the host still works as one thread.
+class CommandRun {
+public:
+  explicit CommandRun(std::wstring name) : name_(std::move(name)) {}
+  ~CommandRun() {
+    if (worker_.joinable()) worker_.join();
+  }
+  CommandRun(const CommandRun&) = delete;
+  CommandRun& operator=(const CommandRun&) = delete;
+
+  // Gives the command answers and lets it run until it ends or waits for more.
+  void answer(std::deque<PxaCommandAnswer>& answers) {
+    for (PxaCommandAnswer& a : answers) queue_.push_back(std::move(a));
+    answers.clear();
+    runUntilItWaits();
+  }
+  // Lets the command run on a cancel until it ends.
+  void cancel() {
+    cancelled_ = true;
+    runUntilItWaits();
+  }
+
+  bool finished() const { return finished_; }
+  bool succeeded() const { return succeeded_; }
+  bool userCancelled() const { return userCancelled_; }
+  // The answers the command did not take.
+  std::deque<PxaCommandAnswer> leftover() { return std::move(queue_); }
+
+  // The next answer for the command's prompt (on the command's thread).
+  PxaInputSource::Read next(std::wstring& line) {
+    if (queue_.empty() && !cancelled_) waitForCaller();
+    if (cancelled_) {
+      if (cancelSent_) return PxaInputSource::Read::kEnd;
+      cancelSent_ = true;
+      line = L"*cancel*";
+      return PxaInputSource::Read::kLine;
+    }
+    PxaCommandAnswer a = std::move(queue_.front());
+    queue_.pop_front();
+    if (!a.pause) {
+      pxaPrintText(a.text);
+      line = std::move(a.text);
+      return PxaInputSource::Read::kLine;
+    }
+    if (!user_) return PxaInputSource::Read::kEnd;
+    bool echo = user_->echoes();
+    PxaInputSource::Read read = user_->readLine(line);
+    if (read == PxaInputSource::Read::kLine) {
+      if (echo) pxaPrintText(line);
+      if (pxaIsCancelAnswer(line)) userCancelled_ = true;
+    }
+    return read;
+  }
+
+private:
+  // What prompts read while the command runs: its answers, or for a pause the user's input.
+  class Answers : public PxaInputSource {
+  public:
+    explicit Answers(CommandRun& run) : run_(run) {}
+    Read readLine(std::wstring& line) override { return run_.next(line); }
+    bool echoes() const override { return false; }  // each answer is echoed as it is taken
+
+  private:
+    CommandRun& run_;
+  };
+
+  void runUntilItWaits() {
+    if (finished_) return;
+    user_ = pxaCurrentInput();
+    auto answers = std::make_unique<Answers>(*this);
+    Answers* mine = answers.get();
+    pxaPushInput(std::move(answers));
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      commandsTurn_ = true;
+      if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+      else turnChanged_.notify_all();
+      turnChanged_.wait(lock, [this] { return !commandsTurn_; });
+    }
+    if (pxaCurrentInput() == mine) pxaPopInput();
+  }
+
+  void work() {
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      turnChanged_.wait(lock, [this] { return commandsTurn_; });
+    }
+    succeeded_ = pxaRunCommandLine(name_);
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+    commandsTurn_ = false;
+    turnChanged_.notify_all();
+  }
+
+  void waitForCaller() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    commandsTurn_ = false;
+    turnChanged_.notify_all();
+    turnChanged_.wait(lock, [this] { return commandsTurn_; });
+  }
+
+  std::wstring name_;
+  std::deque<PxaCommandAnswer> queue_;
+  PxaInputSource* user_ = nullptr;  // the input below the answers, for pauses
+  bool cancelled_ = false, cancelSent_ = false;
+  bool finished_ = false, succeeded_ = false, userCancelled_ = false;
+  std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable turnChanged_;
+  bool commandsTurn_ = false;
+};
+
+// The command left waiting by each level of commands, known by the thread it runs on. Never
+// freed: a command still waiting when the program ends must not be woken by static destruction.
+std::map<std::thread::id, std::unique_ptr<CommandRun>>& waiting() {
+  static auto* runs = new std::map<std::thread::id, std::unique_ptr<CommandRun>>;
+  return *runs;
 }
 
-std::wstring handleOf(AcDbObjectId id) { return id.handle().text(); }
+std::unique_ptr<CommandRun> takeWaiting() {
+  auto it = waiting().find(std::this_thread::get_id());
+  if (it == waiting().end()) return nullptr;
+  std::unique_ptr<CommandRun> run = std::move(it->second);
+  waiting().erase(it);
+  return run;
+}
 
-// The answer lines of one list item; false for a type that cannot be answered.
-bool answersOf(const resbuf* rb, QueueInput& queue) {
-  switch (rb->restype) {
-    case RTSTR: queue.push(rb->resval.rstring ? rb->resval.rstring : L""); return true;
-    case RTPOINT: queue.push(number(rb->resval.rpoint[0]) + L"," + number(rb->resval.rpoint[1])); return true;
-    case 5009:  // RT3DPOINT
-      queue.push(number(rb->resval.rpoint[0]) + L"," + number(rb->resval.rpoint[1]) + L"," +
-                 number(rb->resval.rpoint[2]));
-      return true;
-    case RTREAL: queue.push(number(rb->resval.rreal)); return true;
-    case RTANG: queue.push(number(rb->resval.rreal * 180 / M_PI)); return true;
-    case RTSHORT: queue.push(std::to_wstring(rb->resval.rint)); return true;
-    case RTLONG: queue.push(std::to_wstring(rb->resval.rlong)); return true;
-    case RTENAME: {
-      AcDbObjectId id;
-      if (acdbGetObjectId(id, rb->resval.rlname) != Acad::eOk) return false;
-      queue.push(handleOf(id));
-      return true;
+int runAnswers(std::deque<PxaCommandAnswer> answers) {
+  int rc = RTNORM;
+  std::unique_ptr<CommandRun> run = takeWaiting();
+  while (run || !answers.empty()) {
+    if (!run) {
+      PxaCommandAnswer name = std::move(answers.front());
+      answers.pop_front();
+      if (name.pause) return RTERROR;  // a command name must be given
+      if (name.text.empty()) continue;  // Enter at the command prompt
+      run = std::make_unique<CommandRun>(name.text);
     }
-    case RTPICKS: {
-      const auto* set = pxaSelectionSetEntities(rb->resval.rlname);
-      if (!set) return false;
-      for (const PxaSelectedEntity& e : *set) queue.push(handleOf(e.id));
-      queue.push(L"");
-      return true;
+    run->answer(answers);
+    if (run->userCancelled()) rc = RTCAN;
+    if (!run->finished()) {
+      waiting()[std::this_thread::get_id()] = std::move(run);
+      return rc;
     }
-    default: return false;
+    if (!run->succeeded() && rc == RTNORM) rc = RTERROR;
+    answers = run->leftover();
+    run.reset();
   }
+  return rc;
 }
 
 }  // namespace
 
 int acedCmd(const resbuf* rb) {
-  if (!rb || rb->restype != RTSTR || !rb->resval.rstring) return RTERROR;
-  std::wstring name = rb->resval.rstring;
-  auto queue = std::make_unique<QueueInput>(std::initializer_list<std::wstring>{});
-  for (const resbuf* item = rb->rbnext; item; item = item->rbnext)
-    if (!answersOf(item, *queue)) return RTERROR;
-  QueueInput* answers = queue.get();
-  pxaPushInput(std::move(queue));
-  bool ran = pxaRunCommandLine(name);
-  bool usedAll = answers->remaining() == 0;
-  pxaPopInput();
-  return ran && usedAll ? RTNORM : RTERROR;
+  std::deque<PxaCommandAnswer> answers;
+  if (!pxaCommandAnswersOf(rb, answers)) return RTERROR;
+  return runAnswers(std::move(answers));
+}
+
+int acedCommand(int rtype, ...) {
+  va_list args;
+  va_start(args, rtype);
+  ResbufChain list;
+  bool ok = pxaCommandArgumentList(rtype, args, list);
+  va_end(args);
+  return ok ? acedCmd(list.get()) : RTERROR;
+}
+
+bool pxaCommandIsWaiting() { return waiting().count(std::this_thread::get_id()) != 0; }
+
+void pxaCancelWaitingCommand() {
+  if (std::unique_ptr<CommandRun> run = takeWaiting()) run->cancel();
 }

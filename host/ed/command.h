@@ -3,8 +3,23 @@
 
 #include "host/rx/resbuf.h"
 
-// Runs a command with the answers of a list: the first RTSTR names the command; then RTSTR
-// texts ("" is Enter), RTPOINT/RT3DPOINT points, RTREAL/RTSHORT/RTLONG numbers, RTANG angles
-// (radians, given in degrees), RTENAME entities and RTPICKS sets (each entity, then Enter).
-// RTNORM when the command ran and used every answer; RTERROR otherwise.
+// As an RTSTR argument: this answer comes from the user (the input below the arguments).
+#define PAUSE L"\\"
+
+// Runs commands with the answers of an argument list, as if typed: the first text names the
+// command, the rest answer its prompts: RTSTR texts ("" is Enter, PAUSE asks the user), RTPOINT
+// and RT3DPOINT points, RTREAL, RTSHORT and RTLONG numbers, RTANG and RTORINT angles (radians),
+// RTENAME entities and RTPICKS sets (each member, without ending the selection). Answers left
+// when the command ends start the next command. A command still asking when the answers run out
+// stays active: the next call goes on answering it, and it is cancelled when the command that
+// started it ends (or by pxaCancelWaitingCommand). The list ends with RTNONE or 0.
+// RTNORM; RTCAN when the user cancelled at a PAUSE; RTERROR for an unknown command, a command
+// that failed, or an argument of another type.
+int acedCommand(int rtype, ...);
+// The same with a result-buffer list.
 int acedCmd(const resbuf* rb);
+
+// True when a command that acedCommand started from here is waiting for answers.
+bool pxaCommandIsWaiting();
+// Cancels the command that acedCommand left waiting here (nothing when there is none).
+void pxaCancelWaitingCommand();

@@ -75,7 +75,7 @@ TEST_F(EditingCommands, AcedCmdAnswersWithAListAndRefusesLeftovers) {
   ASSERT_EQ(acedSSAdd(ent, nullptr, ss.name()), RTNORM);
   ads_point base{0, 0, 0}, to{3, 4, 0};
   CapturedOutput out;
-  ResbufChain move(acutBuildList(RTSTR, L"MOVE", RTPICKS, ss.name(), RTPOINT, base, RTPOINT, to, 0));
+  ResbufChain move(acutBuildList(RTSTR, L"MOVE", RTPICKS, ss.name(), RTSTR, L"", RTPOINT, base, RTPOINT, to, 0));
   EXPECT_EQ(acedCmd(move.get()), RTNORM);
   expectNear(startOf(a), 4, 5);
   ResbufChain extra(acutBuildList(RTSTR, L"ERASE", RTENAME, ent, RTSTR, L"", RTSTR, L"junk", 0));
