@@ -15,6 +15,8 @@
 #include "host/db/blockreference.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/xrecord.h"
+#include "host/db/solid.h"
+#include "host/db/polyline2d.h"
 #include "host/rx/rxdict.h"
 
 namespace {
@@ -38,6 +40,8 @@ void registerDatabaseClasses() {
     &AcDbPolyline::rxInit, &AcDbPoint::rxInit, &AcDbText::rxInit, &AcDbBlockReference::rxInit,
     &AcDbFilter::rxInit, &AcDbIndex::rxInit,
     &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit, &AcDbMText::rxInit,
+    &AcDbSolid::rxInit,
+    &AcDbVertex::rxInit, &AcDbSequenceEnd::rxInit, &AcDb2dVertex::rxInit, &AcDb2dPolyline::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
 #include "host/db/filer/drawingfile.h"
 #include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxf_tokens.h"
 #include "host/db/filer/dxf_writer.h"
+#include "host/db/opened.h"
 
 Acad::ErrorStatus dxfRoundTrip(const AcDbObject* from, AcDbObject* to, AcDbDatabase* db, std::string& text) {
   DxfWriterFiler writer(db);
@@ -27,4 +30,22 @@ Acad::ErrorStatus drawingRoundTrip(AcDbDatabase& db, AcDbDatabase& loaded) {
   std::wstring error;
   if (Acad::ErrorStatus es = AcDbDrawingFileWriter(&db).encode(bytes, error); es != Acad::eOk) return es;
   return AcDbDrawingFileReader(&loaded).decode(bytes.data(), bytes.size(), error);
+}
+
+AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
+  Opened<AcDbBlockTableRecord> model(db.modelSpaceId(), AcDb::kForWrite);
+  AcDbObjectId id;
+  if (!model || model->appendAcDbEntity(id, entity) != Acad::eOk) {
+    delete entity;
+    return AcDbObjectId::kNull;
+  }
+  entity->close();
+  return id;
+}
+
+std::vector<unsigned char> drawingBytes(AcDbDatabase& db) {
+  std::vector<unsigned char> bytes;
+  std::wstring error;
+  if (AcDbDrawingFileWriter(&db).encode(bytes, error) != Acad::eOk) bytes.clear();
+  return bytes;
 }

@@ -1,0 +1,90 @@
+// What the polylines of vertex objects share: the vertex base class, the sequence end that closes
+// the list, and the list itself.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "host/db/entity.h"
+#include "host/db/objectiterator.h"
+
+// A vertex of a 2D or 3D polyline or of a polyface mesh: an entity owned by its polyline.
+class AcDbVertex : public AcDbEntity {
+public:
+  PXA_RX_DECLARE_MEMBERS(AcDbVertex);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+  // The vertex's own items without those of the object and entity (copies of a polyline).
+  virtual Acad::ErrorStatus outVertexData(AcDbDwgFiler* filer) const;
+  virtual Acad::ErrorStatus inVertexData(AcDbDwgFiler* filer);
+
+protected:
+  // A vertex changed on its own tells its polyline, so the polyline's graphics follow.
+  void subClose() override;
+};
+
+// The end marker of a polyline's vertices (and of a block reference's attributes).
+class AcDbSequenceEnd : public AcDbEntity {
+public:
+  PXA_RX_DECLARE_MEMBERS(AcDbSequenceEnd);
+};
+
+// The vertices a polyline owns, in order, and its sequence end. In a database each is an
+// object of its own owned by the polyline; before the polyline is added the list holds them.
+class AcDbVertexList {
+public:
+  AcDbVertexList() = default;
+  AcDbVertexList(const AcDbVertexList&) = delete;
+  AcDbVertexList& operator=(const AcDbVertexList&) = delete;
+  ~AcDbVertexList();
+
+  // Number of places, erased vertices included.
+  int size() const { return static_cast<int>(slots_.size()); }
+  // The vertex at a place whatever its open state; null when it is erased or missing.
+  AcDbVertex* at(int index) const;
+  AcDbObjectId idAt(int index) const { return slots_[index].id; }
+  // The live vertices in order.
+  std::vector<AcDbVertex*> live() const;
+  // The place of a vertex (by id or by pointer); -1 when it is not in the list.
+  int indexOf(AcDbObjectId id) const;
+  int indexOf(const AcDbVertex* vertex) const;
+
+  // Takes a new vertex at a place (size() appends). In the owner's database it is added there
+  // and its id given back; the vertex stays open for write, as an appended entity does.
+  Acad::ErrorStatus insert(AcDbEntity* owner, int index, AcDbVertex* vertex, AcDbObjectId& id);
+  // Inserts a vertex the polyline made itself (fitting) and closes it when it went to the database.
+  Acad::ErrorStatus insertGenerated(AcDbEntity* owner, int index, AcDbVertex* vertex);
+  // Erases the vertex at a place (deletes it when the list holds it).
+  Acad::ErrorStatus remove(int index);
+  // Adds the vertices and the sequence end the list holds to the owner's database (the owner
+  // need not be open).
+  void settle(AcDbEntity* owner);
+  // Erases or unerases the vertices and the sequence end with their polyline.
+  Acad::ErrorStatus eraseAll(bool erasing);
+  AcDbObjectId sequenceEndId() const { return seqEnd_; }
+
+  // A new iterator over the vertices' ids (empty while the polyline is in no database).
+  AcDbObjectIterator* newIterator() const;
+
+  // The drawing file names the vertices by id; other filers (copies) carry the vertices
+  // themselves, made anew through makeVertex on reading.
+  Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer, const AcDbEntity* owner,
+                          const std::function<AcDbVertex*()>& makeVertex);
+
+private:
+  struct Slot {
+    AcDbObjectId id;
+    std::unique_ptr<AcDbVertex> held;  // before the polyline is in a database
+  };
+  void clear();
+  // Makes the sequence end with the owner's properties when there is none yet.
+  void makeSequenceEnd(const AcDbEntity* owner);
+
+  std::vector<Slot> slots_;
+  AcDbObjectId seqEnd_;
+  std::unique_ptr<AcDbSequenceEnd> heldEnd_;
+};
