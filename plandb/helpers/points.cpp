@@ -3,7 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/ed/sysvars.h"
+#include "host/ed/trans.h"
+#include "host/ge/adsgeom.h"
 
 namespace {
 
@@ -12,25 +13,6 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 double planAngle(double dx, double dy) {
   const double angle = std::atan2(dy, dx);
   return angle < 0 ? angle + kTwoPi : angle;
-}
-
-// Parameters within a segment allow for rounding at its ends.
-constexpr double kSegmentSlack = 1e-10;
-
-bool intersectPlan(double ax, double ay, double bx, double by, double cx, double cy, double dx,
-                   double dy, bool segments, double& x, double& y) {
-  const double ux = bx - ax, uy = by - ay, vx = dx - cx, vy = dy - cy;
-  const double denominator = ux * vy - uy * vx;
-  if (denominator == 0 || !std::isfinite(denominator)) return false;
-  const double wx = cx - ax, wy = cy - ay;
-  const double t = (wx * vy - wy * vx) / denominator;
-  const double s = (wx * uy - wy * ux) / denominator;
-  if (segments && (t < -kSegmentSlack || t > 1 + kSegmentSlack || s < -kSegmentSlack ||
-                   s > 1 + kSegmentSlack))
-    return false;
-  x = ax + t * ux;
-  y = ay + t * uy;
-  return true;
 }
 
 }  // namespace
@@ -50,11 +32,12 @@ void M_Polar(const AcGePoint3d& origin, double angle, double distance, AcGePoint
 
 int M_Inters(const AcGePoint2d& from1, const AcGePoint2d& to1, const AcGePoint2d& from2,
              const AcGePoint2d& to2, int segments, AcGePoint2d& result) {
-  double x, y;
-  if (!intersectPlan(from1.x, from1.y, to1.x, to1.y, from2.x, from2.y, to2.x, to2.y,
-                     segments != 0, x, y))
-    return 0;
-  result.set(x, y);
+  // In plan: every z is 0.
+  const ads_point a = {from1.x, from1.y, 0}, b = {to1.x, to1.y, 0}, c = {from2.x, from2.y, 0},
+                  d = {to2.x, to2.y, 0};
+  ads_point crossing;
+  if (acdbInters(a, b, c, d, segments, crossing) != RTNORM) return 0;
+  result.set(crossing[0], crossing[1]);
   return 1;
 }
 
@@ -91,60 +74,12 @@ void M_ads_ads(const ads_point source, ads_point target) {
   for (int i = 0; i < 3; ++i) target[i] = source[i];
 }
 
-namespace {
-
-// The current UCS from the host's system variables: origin and axes in world coordinates.
-struct Ucs {
-  AcGeVector3d origin, x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
-};
-
-bool readPointVariable(const wchar_t* name, AcGeVector3d& v) {
-  ResbufChain holder(acutNewRb(RTNONE));
-  if (!holder || acedGetVar(name, holder.get()) != RTNORM) return false;
-  const ads_real* p = holder->resval.rpoint;
-  v.set(p[0], p[1], holder->restype == RT3DPOINT ? p[2] : 0);
-  return true;
-}
-
-Ucs currentUcs() {
-  Ucs ucs;
-  readPointVariable(L"UCSORG", ucs.origin);
-  readPointVariable(L"UCSXDIR", ucs.x);
-  readPointVariable(L"UCSYDIR", ucs.y);
-  ucs.x.normalize();
-  ucs.y.normalize();
-  ucs.z = ucs.x.crossProduct(ucs.y).normal();
-  return ucs;
-}
-
-void ucsToWorld(const ads_point p, ads_point result) {
-  const Ucs ucs = currentUcs();
-  const AcGeVector3d w = ucs.origin + ucs.x * p[0] + ucs.y * p[1] + ucs.z * p[2];
-  result[0] = w.x;
-  result[1] = w.y;
-  result[2] = w.z;
-}
-
-void worldToUcs(const ads_point p, ads_point result) {
-  const Ucs ucs = currentUcs();
-  const AcGeVector3d d = AcGeVector3d(p[0], p[1], p[2]) - ucs.origin;
-  result[0] = d.dotProduct(ucs.x);
-  result[1] = d.dotProduct(ucs.y);
-  result[2] = d.dotProduct(ucs.z);
-}
-
-}  // namespace
-
 void M_Trans(const ads_point point, int from, int to, ads_point result) {
-  ads_point world;
-  if (from == 1)
-    ucsToWorld(point, world);
-  else
-    M_ads_ads(point, world);
-  if (to == 1)
-    worldToUcs(world, result);
-  else
-    M_ads_ads(world, result);
+  resbuf fromSystem{}, toSystem{};
+  fromSystem.restype = toSystem.restype = RTSHORT;
+  fromSystem.resval.rint = static_cast<short>(from);
+  toSystem.resval.rint = static_cast<short>(to);
+  acedTrans(point, &fromSystem, &toSystem, 0, result);
 }
 
 void M_ToWcs(const ads_point point, ads_point result) { M_Trans(point, 1, 0, result); }

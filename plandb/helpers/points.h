@@ -7,8 +7,9 @@
 #include "host/ge/vector3d.h"
 #include "host/rx/resbuf.h"
 
-// Conversions between world points and command-line points in the current UCS (codes: 0 world,
-// 1 current UCS; the display codes 2 and 3 pass unchanged). Each writes its result.
+// Conversions between world points and command-line points in the current UCS, through the
+// host's point transformation (codes: 0 world, 1 current UCS, 2 display, 3 paper-space display;
+// an unknown code leaves the result untouched). Each writes its result.
 void M_ToWcs(const ads_point point, ads_point result);
 void M_ToUcs(const ads_point point, ads_point result);
 void M_Trans(const ads_point point, int from, int to, ads_point result);

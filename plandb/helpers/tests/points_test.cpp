@@ -148,6 +148,20 @@ TEST_F(RotatedUcs, AMovedAndTurnedUcs) {
     M_Trans(c.in, c.from, c.to, r);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(r[i], c.out[i], 1e-9) << c.from << c.to << i;
   }
+  // The display of a side view, looking along -X; an unknown code leaves the result alone.
+  const ads_point side = {1, 0, 0};
+  resbuf dir{};
+  dir.restype = RT3DPOINT;
+  for (int i = 0; i < 3; ++i) dir.resval.rpoint[i] = side[i];
+  ASSERT_EQ(pxaSetSysVarInternal(L"VIEWDIR", &dir), RTNORM);
+  const ads_point worldPoint = {1, 2, 3};
+  ads_point display = {0, 0, 0};
+  M_Trans(worldPoint, 0, 2, display);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(display[i], (ads_point{2, 3, 1})[i], 1e-9) << i;
+  ads_point left = {7, 7, 7};
+  M_Trans(worldPoint, 0, 9, left);
+  EXPECT_EQ(left[0], 7);
+
   ads_point w, u;
   const ads_point p = {1, 2, 3};
   M_ToWcs(p, w);
