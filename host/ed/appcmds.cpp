@@ -1,4 +1,4 @@
-// The host's application commands: ARX (load, unload, list), APPLOAD, QUIT and EXIT.
+// The host's application commands: ARX (load, unload, list, classes), APPLOAD, QUIT and EXIT.
 #include <string>
 
 #include "host/ed/cmdline.h"
@@ -7,6 +7,7 @@
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/rxapp.h"
+#include "host/rx/rxclass.h"
 
 namespace {
 
@@ -47,13 +48,23 @@ void listModules() {
   for (const std::wstring& name : acrxLoadedApps()) acutPrintf(L"\n  %s", name.c_str());
 }
 
+// The classes of applications (those registered with an application name) in the order they
+// were registered: name, DXF name, application and proxy flags.
+void listClasses() {
+  acutPrintf(L"\nRegistered classes:");
+  for (const AcRxClass* cls : acrxClassesInRegistrationOrder())
+    if (*cls->appName())
+      acutPrintf(L"\n  %s  %s  %s  %d", cls->name(), cls->dxfName(), cls->appName(), cls->proxyFlags());
+}
+
 void arxCommand() {
-  acedInitGet(0, L"? Load Unload");
+  acedInitGet(0, L"? Load Unload Classes");
   wchar_t option[16];
-  if (acedGetKword(L"\nEnter an option [?/Load/Unload]: ", option) != RTNORM) return;
+  if (acedGetKword(L"\nEnter an option [?/Load/Unload/Classes]: ", option) != RTNORM) return;
   const std::wstring chosen = option;
   if (chosen == L"?") listModules();
   else if (chosen == L"Load") loadModule(L"\nEnter module file name to load: ");
+  else if (chosen == L"Classes") listClasses();
   else unloadModule();
 }
 

@@ -1,5 +1,6 @@
 #include "host/rx/rxclass.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,10 @@ AcRxAbortHook gAbortHook = nullptr;
 
 }  // namespace
 
+namespace {
+unsigned long long gRegistrations = 0;
+}  // namespace
+
 AcRxClass::AcRxClass(const wchar_t* name, const wchar_t* parentName, int dwgVersion,
                      int maintenanceVersion, int proxyFlags,
                      AcRxPseudoConstructor pseudoConstructor, const wchar_t* dxfName,
@@ -36,7 +41,8 @@ AcRxClass::AcRxClass(const wchar_t* name, const wchar_t* parentName, int dwgVers
       dwgVersion_(dwgVersion),
       maintenanceVersion_(maintenanceVersion),
       proxyFlags_(proxyFlags),
-      pseudoConstructor_(pseudoConstructor) {}
+      pseudoConstructor_(pseudoConstructor),
+      registration_(++gRegistrations) {}
 
 AcRxClass::~AcRxClass() = default;
 
@@ -66,6 +72,16 @@ AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName
                                  proxyFlags, pseudoConstructor, dxfName, appName);
   acrxClassDict()->atPut(className, cls);
   return cls;
+}
+
+std::vector<AcRxClass*> acrxClassesInRegistrationOrder() {
+  std::vector<AcRxClass*> classes;
+  std::unique_ptr<AcRxDictionaryIterator> it(acrxClassDict()->newIterator());
+  for (; !it->done(); it->next())
+    if (AcRxClass* cls = AcRxClass::cast(it->object())) classes.push_back(cls);
+  std::sort(classes.begin(), classes.end(),
+            [](const AcRxClass* a, const AcRxClass* b) { return a->registration_ < b->registration_; });
+  return classes;
 }
 
 void deleteAcRxClass(AcRxClass* cls) {

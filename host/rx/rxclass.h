@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/rx/rxobject.h"
 
@@ -69,6 +70,8 @@ private:
   AcRxPseudoConstructor pseudoConstructor_;
   mutable AcRxClass* parent_ = nullptr;
   AcRxClass** descSlot_ = nullptr;  // the class's gpDesc, cleared when the descriptor goes
+  unsigned long long registration_;  // rises with each descriptor made
+  friend std::vector<AcRxClass*> acrxClassesInRegistrationOrder();
 };
 
 // Creates a descriptor and enters it in the class dictionary; on a name already there, the
@@ -79,6 +82,8 @@ AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName
                         const wchar_t* dxfName = nullptr, const wchar_t* appName = nullptr);
 // Removes a descriptor from the class dictionary and deletes it.
 void deleteAcRxClass(AcRxClass* cls);
+// The classes of the class dictionary in the order they were registered.
+std::vector<AcRxClass*> acrxClassesInRegistrationOrder();
 // Links every registered class to its parent by name.
 void acrxBuildClassHierarchy();
 // The class of that name, or null.
