@@ -11,6 +11,7 @@
 #include "host/db/mtext.h"
 #include "host/db/polyline.h"
 #include "host/db/point.h"
+#include "host/db/region.h"
 #include "host/db/text.h"
 #include "host/db/blockreference.h"
 #include "host/db/symbolrecords.h"
@@ -42,6 +43,8 @@ void registerDatabaseClasses() {
     &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit, &AcDbMText::rxInit,
     &AcDbSolid::rxInit,
     &AcDbVertex::rxInit, &AcDbSequenceEnd::rxInit, &AcDb2dVertex::rxInit, &AcDb2dPolyline::rxInit,
+    &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit,
+    &AcDbRegion::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -177,3 +177,32 @@ void appendOffsetPolylines(const AcDbEntity* source, const std::vector<Outline>&
     curves.append(pline);
   }
 }
+
+Acad::ErrorStatus transformOutlines(const AcGeMatrix3d& xform, CurvePlane& plane,
+                                    const std::vector<Outline*>& outlines) {
+  AcDbOcsFrame frame(plane.normal);
+  AcGeVector3d x = frame.x, y = frame.y, z = frame.z;
+  x.transformBy(xform);
+  y.transformBy(xform);
+  z.transformBy(xform);
+  const double scale = x.length();
+  if (scale < 1e-12 || z.isZeroLength() || std::fabs(y.length() - scale) > 1e-9 * scale ||
+      std::fabs(x.dotProduct(y)) > 1e-9 * scale * scale)
+    return Acad::eInvalidInput;
+  CurvePlane moved;
+  moved.normal = z.normal();
+  AcGePoint3d origin = plane.toWorld(AcGePoint2d(0, 0));
+  origin.transformBy(xform);
+  moved.elevation = moved.heightOf(origin);
+  const double turn = x.crossProduct(y).dotProduct(moved.normal) < 0 ? -1.0 : 1.0;
+  for (Outline* outline : outlines) {
+    for (size_t i = 0; i < outline->points.size(); ++i) {
+      AcGePoint3d p = plane.toWorld(outline->points[i]);
+      p.transformBy(xform);
+      outline->points[i] = moved.toPlane(p);
+      if (i < outline->bulges.size()) outline->bulges[i] *= turn;
+    }
+  }
+  plane = moved;
+  return Acad::eOk;
+}

@@ -37,3 +37,9 @@ AcDbCurve* curveFromOutline(const Outline& outline, const CurvePlane& plane);
 // form offsets of polylines, ellipses and splines are handed out in.
 void appendOffsetPolylines(const AcDbEntity* source, const std::vector<Outline>& outlines,
                            const CurvePlane& plane, AcDbVoidPtrArray& curves);
+
+// Moves outlines lying in a plane by a transform, and the plane with them (its normal follows the
+// transform; arcs of a mirrored outline turn the other way). eInvalidInput for a transform that
+// would not keep circles circles (non-uniform scaling, shear) or collapses the plane.
+Acad::ErrorStatus transformOutlines(const AcGeMatrix3d& xform, CurvePlane& plane,
+                                    const std::vector<Outline*>& outlines);

@@ -90,6 +90,17 @@ Acad::ErrorStatus Region::uniteAll(const std::vector<Outline>& closed, Region& r
   return Acad::eOk;
 }
 
+Region Region::fromFaces(std::vector<RegionFace> faces) {
+  for (RegionFace& f : faces) {
+    if (outlineSignedArea(f.outer) < 0) reverseOutline(f.outer);
+    for (Outline& h : f.holes)
+      if (outlineSignedArea(h) > 0) reverseOutline(h);
+  }
+  Region region;
+  region.faces_ = std::move(faces);
+  return region;
+}
+
 Acad::ErrorStatus Region::booleanOper(RegionOperation op, const Region& other) {
   const AcGePoint2d* origin = firstVertex(faces_);
   if (!origin) origin = firstVertex(other.faces_);

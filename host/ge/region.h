@@ -30,6 +30,10 @@ public:
   // The union of many closed outlines in one pass (not pairwise).
   static Acad::ErrorStatus uniteAll(const std::vector<Outline>& closed, Region& region);
 
+  // A region of given faces (from a file or a transform); loops are turned to run outer
+  // counter-clockwise and holes clockwise.
+  static Region fromFaces(std::vector<RegionFace> faces);
+
   // This region becomes this op other; other is left unchanged.
   Acad::ErrorStatus booleanOper(RegionOperation op, const Region& other);
 

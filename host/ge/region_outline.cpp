@@ -70,6 +70,17 @@ double outlineSignedArea(const Outline& outline) {
   return twice / 2 + arcs;
 }
 
+double outlineLength(const Outline& outline) {
+  double length = 0;
+  for (int i = 0; i < outline.segmentCount(); ++i) {
+    const AcGePoint2d& a = outline.points[i];
+    const AcGePoint2d& b = outline.segmentEnd(i);
+    OutlineArc arc;
+    length += bulgeArc(a, b, outline.bulges[i], arc) ? arc.radius * std::fabs(arc.sweep) : a.distanceTo(b);
+  }
+  return length;
+}
+
 void reverseOutline(Outline& outline) {
   const int n = static_cast<int>(outline.points.size());
   outline.bulges.resize(n, 0.0);
@@ -137,4 +148,61 @@ int outlineWindingNumber(const Outline& outline, const AcGePoint2d& p) {
     }
   }
   return static_cast<int>(std::lround(total / (2 * M_PI)));
+}
+
+namespace {
+
+// Drops the repeated end vertex of a loop whose ends meet.
+Outline closedLoop(Outline loop, double tolerance) {
+  if (loop.points.size() > 1 && loop.points.back().distanceTo(loop.points.front()) <= tolerance) {
+    loop.points.pop_back();
+    loop.bulges.pop_back();
+  }
+  loop.closed = true;
+  return loop;
+}
+
+// Appends a piece after the loop's last vertex (which the piece starts on).
+void appendPiece(Outline& loop, const Outline& piece) {
+  loop.bulges.back() = piece.bulges.front();
+  for (size_t i = 1; i < piece.points.size(); ++i) loop.append(piece.points[i], piece.bulges[i]);
+}
+
+}  // namespace
+
+Acad::ErrorStatus chainIntoLoops(std::vector<Outline> pieces, double tolerance, std::vector<Outline>& loops) {
+  std::vector<Outline> open;
+  std::vector<Outline> made;
+  for (Outline& piece : pieces) {
+    if (piece.points.size() < 2) return Acad::eInvalidInput;
+    piece.bulges.resize(piece.points.size(), 0.0);
+    if (piece.closed || piece.points.back().distanceTo(piece.points.front()) <= tolerance)
+      made.push_back(closedLoop(std::move(piece), tolerance));
+    else
+      open.push_back(std::move(piece));
+  }
+  std::vector<bool> used(open.size(), false);
+  for (size_t first = 0; first < open.size(); ++first) {
+    if (used[first]) continue;
+    used[first] = true;
+    Outline loop = open[first];
+    bool closed = false;
+    while (!closed) {
+      bool extended = false;
+      for (size_t k = 0; k < open.size() && !extended; ++k) {
+        if (used[k]) continue;
+        Outline piece = open[k];
+        if (piece.points.back().distanceTo(loop.points.back()) <= tolerance) reverseOutline(piece);
+        if (piece.points.front().distanceTo(loop.points.back()) > tolerance) continue;
+        used[k] = true;
+        appendPiece(loop, piece);
+        extended = true;
+      }
+      closed = loop.points.back().distanceTo(loop.points.front()) <= tolerance;
+      if (!extended && !closed) return Acad::eInvalidInput;
+    }
+    made.push_back(closedLoop(std::move(loop), tolerance));
+  }
+  loops.insert(loops.end(), made.begin(), made.end());
+  return Acad::eOk;
 }

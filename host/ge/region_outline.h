@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/ge/point2d.h"
+#include "host/rx/status.h"
 
 // Vertices with one bulge each (tan of a quarter of the segment's sweep, positive counter-clockwise);
 // bulge i belongs to the segment from vertex i to vertex i + 1 (to vertex 0 when closed).
@@ -38,6 +39,9 @@ Outline outlineFromCircle(const AcGePoint2d& center, double radius);
 // Signed area enclosed by a closed outline, arcs included: positive when counter-clockwise.
 double outlineSignedArea(const Outline& outline);
 
+// Length of an outline, arcs included, the closing segment of a closed one too.
+double outlineLength(const Outline& outline);
+
 // Reverses the direction of travel (bulges change sign and move to the other end).
 void reverseOutline(Outline& outline);
 
@@ -49,3 +53,8 @@ bool outlineExtents(const Outline& outline, AcGePoint2d& min, AcGePoint2d& max);
 
 // Times a closed outline winds round p, counter-clockwise positive (p not on the outline).
 int outlineWindingNumber(const Outline& outline, const AcGePoint2d& p);
+
+// Joins pieces into closed loops: closed pieces (or ones whose ends meet) come first, alone; open
+// ones are chained end to end (turned round where needed) after them. eInvalidInput when a
+// piece belongs to no closed loop.
+Acad::ErrorStatus chainIntoLoops(std::vector<Outline> pieces, double tolerance, std::vector<Outline>& loops);

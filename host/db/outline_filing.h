@@ -1,0 +1,11 @@
+// Filing of planar outlines (regions, hatch loops) through the DWG filer.
+#pragma once
+
+#include "host/ge/region_outline.h"
+#include "host/rx/status.h"
+
+class AcDbDwgFiler;
+
+void writeOutline(AcDbDwgFiler* filer, const Outline& outline);
+// Reads what writeOutline wrote; stops at the filer's first failure.
+Acad::ErrorStatus readOutline(AcDbDwgFiler* filer, Outline& outline);
