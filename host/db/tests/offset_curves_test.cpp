@@ -7,17 +7,10 @@
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
+#include "host/db/tests/owned_entities.h"
 #include "host/rx/rxclass.h"
 
 namespace {
-
-struct Owned {
-  AcDbVoidPtrArray items;
-  ~Owned() {
-    for (int i = 0; i < items.length(); ++i) delete static_cast<AcDbEntity*>(items[i]);
-  }
-  AcDbCurve* at(int i) const { return static_cast<AcDbCurve*>(items[i]); }
-};
 
 AcDbPolyline* polyline(const std::vector<AcGePoint2d>& points, const std::vector<double>& bulges,
                        bool closed) {
@@ -45,13 +38,13 @@ TEST(OffsetCurves, LinesCirclesAndArcsKeepTheirKindAndMoveToTheRightForPositiveD
   };
   for (Case& c : cases) {
     std::unique_ptr<AcDbCurve> source(c.curve);
-    Owned out;
+    OwnedEntities out;
     ASSERT_EQ(source->getOffsetCurves(c.distance, out.items), Acad::eOk) << c.name;
     ASSERT_EQ(out.items.length(), 1) << c.name;
-    EXPECT_EQ(out.at(0)->isA(), source->isA()) << c.name;
+    EXPECT_EQ(out.at<AcDbCurve>(0)->isA(), source->isA()) << c.name;
     AcGePoint3d s, e;
-    out.at(0)->getStartPoint(s);
-    out.at(0)->getEndPoint(e);
+    out.at<AcDbCurve>(0)->getStartPoint(s);
+    out.at<AcDbCurve>(0)->getEndPoint(e);
     EXPECT_NEAR(s.distanceTo(c.start), 0, 1e-9) << c.name;
     EXPECT_NEAR(e.distanceTo(c.end), 0, 1e-9) << c.name;
   }
@@ -62,7 +55,7 @@ TEST(OffsetCurves, RefusesWhatTheDistanceSwallows) {
   AcDbArc arc({0, 0, 0}, 5, 0, 1);
   AcDbLine point({1, 1, 0}, {1, 1, 0});
   for (const AcDbCurve* curve : std::initializer_list<const AcDbCurve*>{&circle, &arc, &point}) {
-    Owned out;
+    OwnedEntities out;
     EXPECT_EQ(curve->getOffsetCurves(-5, out.items), Acad::eInvalidInput) << curve->isA()->name();
     EXPECT_EQ(out.items.length(), 0);
   }
@@ -81,10 +74,10 @@ TEST(OffsetCurves, PolylinesGivePolylinesWithArcsAndCorners) {
   };
   // The half circle keeps its centre: radius 6 outside, 4 inside; the corners stay sharp.
   for (const Case& c : {Case{1, 11 * 12 + M_PI * 6 * 6 / 2}, Case{-1, 9 * 8 + M_PI * 4 * 4 / 2}}) {
-    Owned out;
+    OwnedEntities out;
     ASSERT_EQ(ccw->getOffsetCurves(c.distance, out.items), Acad::eOk) << c.distance;
     ASSERT_EQ(out.items.length(), 1);
-    auto* p = AcDbPolyline::cast(out.at(0));
+    auto* p = AcDbPolyline::cast(out.at<AcDbCurve>(0));
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isClosed());
     EXPECT_DOUBLE_EQ(p->elevation(), 3);
@@ -93,9 +86,9 @@ TEST(OffsetCurves, PolylinesGivePolylinesWithArcsAndCorners) {
     EXPECT_NEAR(area, c.area, 1e-6) << c.distance;
   }
   // Inside by 1: the lower-left corner moves to (1, 1) exactly.
-  Owned in;
+  OwnedEntities in;
   ccw->getOffsetCurves(-1, in.items);
-  auto* p = AcDbPolyline::cast(in.at(0));
+  auto* p = AcDbPolyline::cast(in.at<AcDbCurve>(0));
   bool found = false;
   for (unsigned i = 0; i < p->numVerts(); ++i) {
     AcGePoint2d v;
@@ -107,12 +100,12 @@ TEST(OffsetCurves, PolylinesGivePolylinesWithArcsAndCorners) {
 
 TEST(OffsetCurves, ClockwisePolylinesGoInwardForPositiveDistances) {
   std::unique_ptr<AcDbPolyline> cw(polyline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {}, true));
-  Owned out;
+  OwnedEntities out;
   ASSERT_EQ(cw->getOffsetCurves(0.01, out.items), Acad::eOk);
   double area = 0;
-  out.at(0)->getArea(area);
+  out.at<AcDbCurve>(0)->getArea(area);
   EXPECT_NEAR(area, 9.98 * 9.98, 1e-9);
-  Owned none;
+  OwnedEntities none;
   EXPECT_EQ(cw->getOffsetCurves(6, none.items), Acad::eInvalidInput);
 }
 

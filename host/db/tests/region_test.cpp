@@ -9,21 +9,13 @@
 #include "host/db/line.h"
 #include "host/db/polyline.h"
 #include "host/db/region.h"
+#include "host/db/tests/owned_entities.h"
 #include "host/ge/line3d.h"
 #include "host/ge/plane.h"
 #include "host/gi/capture.h"
 #include "host/rx/rxclass.h"
 
 namespace {
-
-// Deletes the entities an array holds.
-struct Owned {
-  AcDbVoidPtrArray items;
-  ~Owned() {
-    for (int i = 0; i < items.length(); ++i) delete static_cast<AcDbEntity*>(items[i]);
-  }
-  AcDbRegion* region(int i) const { return static_cast<AcDbRegion*>(items[i]); }
-};
 
 AcDbPolyline* rectangle(double x0, double y0, double x1, double y1) {
   auto* p = new AcDbPolyline;
@@ -43,31 +35,31 @@ double areaOf(const AcDbRegion* region) {
 
 TEST(Region, ClosedCurvesAndChainsOfCurvesEachMakeOneRegion) {
   const double x0 = 500000, y0 = 3400000;
-  Owned curves;
+  OwnedEntities curves;
   curves.items.append(rectangle(x0, y0, x0 + 10, y0 + 10));
   curves.items.append(new AcDbCircle({x0 + 30, y0, 0}, {0, 0, 1}, 2));
   // A D shape out of order and partly reversed: line up the y axis, arc back round the right.
   curves.items.append(new AcDbArc({x0 + 50, y0, 0}, 5, -M_PI / 2, M_PI / 2));
   curves.items.append(new AcDbLine({x0 + 50, y0 - 5, 0}, {x0 + 50, y0 + 5, 0}));
-  Owned regions;
+  OwnedEntities regions;
   ASSERT_EQ(AcDbRegion::createFromCurves(curves.items, regions.items), Acad::eOk);
   ASSERT_EQ(regions.items.length(), 3);
-  EXPECT_NEAR(areaOf(regions.region(0)), 100, 1e-9);
-  EXPECT_NEAR(areaOf(regions.region(1)), M_PI * 4, 1e-9);
-  EXPECT_NEAR(areaOf(regions.region(2)), M_PI * 25 / 2, 1e-9);
+  EXPECT_NEAR(areaOf(regions.at<AcDbRegion>(0)), 100, 1e-9);
+  EXPECT_NEAR(areaOf(regions.at<AcDbRegion>(1)), M_PI * 4, 1e-9);
+  EXPECT_NEAR(areaOf(regions.at<AcDbRegion>(2)), M_PI * 25 / 2, 1e-9);
   double perimeter = 0;
-  regions.region(2)->getPerimeter(perimeter);
+  regions.at<AcDbRegion>(2)->getPerimeter(perimeter);
   EXPECT_NEAR(perimeter, 10 + M_PI * 5, 1e-9);
 }
 
 TEST(Region, OpenOrScatteredCurvesMakeNoRegion) {
-  Owned curves;
+  OwnedEntities curves;
   curves.items.append(new AcDbLine({0, 0, 0}, {10, 0, 0}));
   curves.items.append(new AcDbLine({10, 0, 0}, {10, 10, 0}));
-  Owned regions;
+  OwnedEntities regions;
   EXPECT_EQ(AcDbRegion::createFromCurves(curves.items, regions.items), Acad::eInvalidInput);
   EXPECT_EQ(regions.items.length(), 0);
-  Owned tilted;
+  OwnedEntities tilted;
   tilted.items.append(rectangle(0, 0, 1, 1));
   tilted.items.append(new AcDbCircle({0, 0, 5}, {0, 0, 1}, 1));  // another plane
   EXPECT_EQ(AcDbRegion::createFromCurves(tilted.items, regions.items), Acad::eInvalidInput);
@@ -79,17 +71,17 @@ TEST(Region, OpenOrScatteredCurvesMakeNoRegion) {
 class TwoParcels : public ::testing::Test {
 protected:
   void SetUp() override {
-    Owned curves;
+    OwnedEntities curves;
     curves.items.append(rectangle(x0, y0, x0 + 10, y0 + 10));
     curves.items.append(rectangle(x0 + 5, y0, x0 + 15, y0 + 10));
     curves.items.append(rectangle(x0 + 6, y0 + 4, x0 + 8, y0 + 6));
     ASSERT_EQ(AcDbRegion::createFromCurves(curves.items, made.items), Acad::eOk);
-    made.region(1)->booleanOper(AcDb::kBoolSubtract, made.region(2));
+    made.at<AcDbRegion>(1)->booleanOper(AcDb::kBoolSubtract, made.at<AcDbRegion>(2));
   }
-  AcDbRegion* a() const { return made.region(0); }
-  AcDbRegion* b() const { return made.region(1); }
+  AcDbRegion* a() const { return made.at<AcDbRegion>(0); }
+  AcDbRegion* b() const { return made.at<AcDbRegion>(1); }
   static constexpr double x0 = 500000, y0 = 3400000;
-  Owned made;
+  OwnedEntities made;
 };
 
 TEST_F(TwoParcels, BooleanOperationsGiveTheAreasAndEmptyTheOperand) {
@@ -111,10 +103,10 @@ TEST_F(TwoParcels, BooleanOperationsGiveTheAreasAndEmptyTheOperand) {
 }
 
 TEST_F(TwoParcels, DisjointAndEmptyOperands) {
-  Owned curves, far;
+  OwnedEntities curves, far;
   curves.items.append(rectangle(x0 + 100, y0, x0 + 101, y0 + 1));
   ASSERT_EQ(AcDbRegion::createFromCurves(curves.items, far.items), Acad::eOk);
-  ASSERT_EQ(a()->booleanOper(AcDb::kBoolIntersect, far.region(0)), Acad::eOk);
+  ASSERT_EQ(a()->booleanOper(AcDb::kBoolIntersect, far.at<AcDbRegion>(0)), Acad::eOk);
   EXPECT_TRUE(a()->isNull());
   AcDbRegion empty;
   ASSERT_EQ(empty.booleanOper(AcDb::kBoolUnite, b()), Acad::eOk);
@@ -124,7 +116,7 @@ TEST_F(TwoParcels, DisjointAndEmptyOperands) {
 }
 
 TEST_F(TwoParcels, ExplodesIntoCurvesAlongEveryLoop) {
-  Owned pieces;
+  OwnedEntities pieces;
   ASSERT_EQ(b()->explode(pieces.items), Acad::eOk);
   ASSERT_EQ(pieces.items.length(), 8);  // four sides and the hole's four
   double length = 0;
@@ -135,10 +127,10 @@ TEST_F(TwoParcels, ExplodesIntoCurvesAlongEveryLoop) {
   }
   EXPECT_NEAR(length, 40 + 8, 1e-9);
   // A circle comes back as a circle.
-  Owned curves, regions, circle;
+  OwnedEntities curves, regions, circle;
   curves.items.append(new AcDbCircle({1, 2, 0}, {0, 0, 1}, 3));
   AcDbRegion::createFromCurves(curves.items, regions.items);
-  regions.region(0)->explode(circle.items);
+  regions.at<AcDbRegion>(0)->explode(circle.items);
   ASSERT_EQ(circle.items.length(), 1);
   auto* c = AcDbCircle::cast(static_cast<AcDbEntity*>(circle.items[0]));
   ASSERT_NE(c, nullptr);
