@@ -11,6 +11,8 @@
 #include "host/ed/ssfilter.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
+#include "host/gi/capture.h"
+#include "host/gi/hittest.h"
 
 namespace {
 
@@ -83,6 +85,34 @@ bool boxMeetsPolygon(const Box& b, const std::vector<PxaPoint2>& poly) {
   return false;
 }
 
+// What an entity draws against an area: met, missed, or nothing drawn (its extents decide).
+enum class Drawn { kHit, kMiss, kNothing };
+
+Drawn drawnShapeMeets(AcDbDatabase* db, AcDbEntity* entity, const AcGiHitArea& area,
+                      std::intptr_t* marker = nullptr) {
+  AcGiDisplayList list;
+  {
+    AcGiCapture capture(list);
+    capture.setDatabase(db);
+    capture.draw(entity);
+  }
+  if (list.primitives.empty()) return Drawn::kNothing;
+  // Curves are followed to half a pixel of the view, finer than anyone picks.
+  int hit = acgiFirstHit(list, area, pxaCurrentView().pixelSize() / 2);
+  if (hit < 0) return Drawn::kMiss;
+  if (marker) *marker = list.primitives[hit].traits.marker;
+  return Drawn::kHit;
+}
+
+AcGiHitArea areaOf(const Box& b) { return AcGiHitArea::box(b.minX, b.minY, b.maxX, b.maxY); }
+
+AcGiHitArea areaOf(const std::vector<PxaPoint2>& points, bool closed) {
+  AcGiHitArea area;
+  area.closed = closed;
+  for (const PxaPoint2& p : points) area.points.push_back({p.x, p.y});
+  return area;
+}
+
 // Visits the live entities of the current space whose index boxes meet the window, with their
 // extents, when they pass the filter.
 template <class Visit>
@@ -101,7 +131,7 @@ void forCandidates(AcDbDatabase* db, const Box& w, const resbuf* filter, Visit v
     if (entity->getGeomExtents(ext) != Acad::eOk) continue;
     if (!pxaEntityPassesFilter(entity.get(), filter)) continue;
     Box b{ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
-    visit(id, b);
+    visit(id, b, entity.get());
   }
 }
 
@@ -111,6 +141,9 @@ void add(std::vector<PxaSelectedEntity>& out, AcDbObjectId id, int method) {
   e.method = method;
   out.push_back(e);
 }
+
+// Window selections take what lies wholly inside by its extents; crossing ones also what crosses
+// the boundary with what it draws.
 
 void addLive(AcDbObjectId spaceId, const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
   std::vector<AcDbObjectId> ids;
@@ -138,26 +171,34 @@ double pickAperture() {
 void pxaSelectWindow(AcDbDatabase* db, PxaPoint2 a, PxaPoint2 b, bool crossing,
                      const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
   Box w = boxOf({a, b});
-  forCandidates(db, w, filter, [&](AcDbObjectId id, const Box& e) {
-    if (crossing ? overlaps(e, w) : inside(e, w)) add(out, id, crossing ? 3 : 2);
+  AcGiHitArea area = areaOf(w);
+  forCandidates(db, w, filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {
+    if (inside(e, w)) add(out, id, crossing ? 3 : 2);
+    else if (crossing && overlaps(e, w) && drawnShapeMeets(db, entity, area) != Drawn::kMiss) add(out, id, 3);
   });
 }
 
 void pxaSelectPolygon(AcDbDatabase* db, const std::vector<PxaPoint2>& polygon, bool crossing,
                       const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
   if (polygon.size() < 3) return;
-  forCandidates(db, boxOf(polygon), filter, [&](AcDbObjectId id, const Box& e) {
-    if (crossing ? boxMeetsPolygon(e, polygon) : boxInPolygon(e, polygon))
-      add(out, id, crossing ? 3 : 2);
+  AcGiHitArea area = areaOf(polygon, true);
+  forCandidates(db, boxOf(polygon), filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {
+    if (boxInPolygon(e, polygon)) add(out, id, crossing ? 3 : 2);
+    else if (crossing && boxMeetsPolygon(e, polygon) && drawnShapeMeets(db, entity, area) != Drawn::kMiss)
+      add(out, id, 3);
   });
 }
 
 void pxaSelectFence(AcDbDatabase* db, const std::vector<PxaPoint2>& fence, const resbuf* filter,
                     std::vector<PxaSelectedEntity>& out) {
   if (fence.size() < 2) return;
-  forCandidates(db, boxOf(fence), filter, [&](AcDbObjectId id, const Box& e) {
+  AcGiHitArea area = areaOf(fence, false);
+  forCandidates(db, boxOf(fence), filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {
     for (size_t i = 0; i + 1 < fence.size(); ++i)
-      if (segmentMeetsBox(fence[i], fence[i + 1], e)) { add(out, id, 4); return; }
+      if (segmentMeetsBox(fence[i], fence[i + 1], e)) {
+        if (drawnShapeMeets(db, entity, area) != Drawn::kMiss) add(out, id, 4);
+        return;
+      }
   });
 }
 
@@ -188,14 +229,21 @@ AcDbObjectId pxaLastEntity(AcDbDatabase* db) {
   return {};
 }
 
-AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter) {
+AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter, std::intptr_t* marker) {
   double r = pickAperture();
+  Box pick{p.x - r, p.y - r, p.x + r, p.y + r};
+  AcGiHitArea area = areaOf(pick);
   AcDbObjectId best;
   double bestArea = std::numeric_limits<double>::max();
-  forCandidates(db, {p.x - r, p.y - r, p.x + r, p.y + r}, filter, [&](AcDbObjectId id, const Box& e) {
-    if (!overlaps(e, {p.x - r, p.y - r, p.x + r, p.y + r})) return;
-    double area = (e.maxX - e.minX) * (e.maxY - e.minY);
-    if (area < bestArea) { bestArea = area; best = id; }
+  forCandidates(db, pick, filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {
+    if (!overlaps(e, pick)) return;
+    double size = (e.maxX - e.minX) * (e.maxY - e.minY);
+    if (size >= bestArea) return;
+    std::intptr_t hitMarker = 0;
+    if (drawnShapeMeets(db, entity, area, &hitMarker) == Drawn::kMiss) return;
+    bestArea = size;
+    best = id;
+    if (marker) *marker = hitMarker;
   });
   return best;
 }

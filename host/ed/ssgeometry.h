@@ -1,6 +1,7 @@
 // Where selections look: the entities of the current space inside, across or along shapes.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "host/db/objectid.h"
@@ -11,7 +12,8 @@ class AcDbDatabase;
 struct PxaPoint2 { double x, y; };
 
 // Entities of the current space, from the spatial index. Window: extents wholly inside;
-// crossing: extents meeting the window; polygons likewise; fence: extents the fence line meets.
+// crossing: those too, and those whose drawn shape meets the window; polygons likewise; fence:
+// drawn shapes the fence line meets. An entity that draws nothing counts by its extents.
 void pxaSelectWindow(AcDbDatabase* db, PxaPoint2 a, PxaPoint2 b, bool crossing, const resbuf* filter,
                      std::vector<PxaSelectedEntity>& out);
 void pxaSelectPolygon(AcDbDatabase* db, const std::vector<PxaPoint2>& polygon, bool crossing,
@@ -25,6 +27,8 @@ std::vector<PxaSelectedEntity> pxaKeepPassing(const std::vector<PxaSelectedEntit
                                               const resbuf* filter);
 // The last live entity of the current space (null when none).
 AcDbObjectId pxaLastEntity(AcDbDatabase* db);
-// The entity at a point within the pick aperture (PICKBOX pixels of the current view): the
-// one with the smallest extents among those whose extents come that near; null when none.
-AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter);
+// The entity at a point within the pick aperture (PICKBOX pixels of the current view): among
+// those whose drawn shape comes that near, the one with the smallest extents; null when none.
+// *marker gets the selection marker of the primitive picked.
+AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter,
+                           std::intptr_t* marker = nullptr);

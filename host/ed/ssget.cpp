@@ -178,7 +178,7 @@ int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i) {
   const PxaSelectedEntity& e = (*set)[i];
   ads_name name;
   if (acdbGetAdsName(name, e.id) != Acad::eOk) return RTERROR;
-  resbuf* head = acutBuildList(RTLB, RTSHORT, e.method, RTENAME, name, RTLONG, 0, 0);
+  resbuf* head = acutBuildList(RTLB, RTSHORT, e.method, RTENAME, name, RTLONG, static_cast<int>(e.marker), 0);
   resbuf* tail = head;
   while (tail && tail->rbnext) tail = tail->rbnext;
   if (!tail) return RTERROR;

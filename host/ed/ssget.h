@@ -1,6 +1,7 @@
 // Selection sets: named lists of entities, asked for at the command line or found by mode.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "host/db/adesk.h"
@@ -51,6 +52,7 @@ struct PxaSelectedEntity {
   AcDbObjectId id;
   int method = 0;           // 0 not interactive, 1 pick, 2 window, 3 crossing, 4 fence
   ads_point pick{0, 0, 0};  // the pick point of method 1
+  std::intptr_t marker = 0; // the selection marker of what a pick hit
 };
 
 // The entities of a set; null when the name names no set.

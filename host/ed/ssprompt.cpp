@@ -88,7 +88,8 @@ private:
   }
 
   int pick(PxaPoint2 p) {
-    AcDbObjectId id = pxaPickEntity(db_, p, filter_);
+    std::intptr_t marker = 0;
+    AcDbObjectId id = pxaPickEntity(db_, p, filter_, &marker);
     if (id.isNull()) {  // an implied window: left to right inside, right to left crossing
       PxaPoint2 q;
       int rc = askPoint(L"\nSpecify opposite corner: ", q);
@@ -97,7 +98,7 @@ private:
       pxaSelectWindow(db_, p, q, q.x < p.x, filter_, e);
       return apply(e);
     }
-    PxaSelectedEntity e{id, 1, {p.x, p.y, 0}};
+    PxaSelectedEntity e{id, 1, {p.x, p.y, 0}, marker};
     return apply({e});
   }
 

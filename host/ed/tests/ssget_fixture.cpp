@@ -1,6 +1,8 @@
 #include "host/ed/tests/ssget_fixture.h"
 
 #include "host/ed/ssget.h"
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(TestSegment, AcDbEntity, 29, 63, 0, L"TESTSEGMENT", L"TESTAPP")
@@ -12,6 +14,13 @@ Acad::ErrorStatus TestSegment::dxfOutFields(AcDbDxfFiler* filer) const {
   flagsGroup.resval.rint = static_cast<short>(flags);
   filer->writeResBuf(nameGroup);
   return filer->writeResBuf(flagsGroup);
+}
+
+bool TestSegment::subWorldDraw(AcGiWorldDraw* mode) {
+  AcGePoint3d points[2] = {a, b};
+  mode->subEntityTraits().setSelectionMarker(5);
+  mode->geometry().polyline(2, points);
+  return true;
 }
 
 Acad::ErrorStatus TestSegment::subGetGeomExtents(AcDbExtents& extents) const {

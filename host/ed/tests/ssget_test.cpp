@@ -174,3 +174,65 @@ TEST_F(Selections, EntSelPicksByPointOrHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Diagonal segments: their extents are squares mostly empty of what they draw.
+TEST_F(Selections, PicksCrossingAndFencesGoByTheDrawnShape) {
+  AcDbObjectId diagonal = addSegment(100, 100, 110, 110), other = addSegment(100, 110, 104, 114);
+  ads_name ent;
+  ads_point pt;
+  {
+    CapturedOutput out;
+    ScriptedAnswers answers{L"109,101", L"105,105"};
+    EXPECT_EQ(acedEntSel(nullptr, ent, pt), RTERROR);  // inside the extents, far from the line
+    ASSERT_EQ(acedEntSel(nullptr, ent, pt), RTNORM);
+    AcDbObjectId id;
+    ASSERT_EQ(acdbGetObjectId(id, ent), Acad::eOk);
+    EXPECT_EQ(id, diagonal);
+  }
+  struct Case {
+    const wchar_t* mode;
+    std::vector<std::pair<double, double>> points;
+    std::set<AcDbObjectId> found;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"C", {{108, 100}, {112, 103}}, {}},            // the empty corner of the extents
+           {L"C", {{108, 107}, {112, 112}}, {diagonal}},    // the end of the line
+           {L"C", {{99, 109}, {103, 115}}, {other}},       // wholly inside: by extents
+           {L"CP", {{109, 99}, {112, 99}, {112, 104}}, {}},
+           {L"CP", {{104, 104}, {106, 104}, {106, 106}, {104, 106}}, {diagonal}},
+           {L"F", {{108, 99}, {111, 102}}, {}},
+           {L"F", {{100, 104}, {104, 100}}, {diagonal}},
+           {L"F", {{101, 100}, {101, 120}}, {diagonal, other}},
+       }) {
+    ResbufChain list;
+    resbuf* tail = nullptr;
+    for (auto [x, y] : c.points) {
+      ads_point p{x, y, 0};
+      resbuf* rb = acutBuildList(RTPOINT, p, 0);
+      if (tail) tail->rbnext = rb; else list.reset(rb);
+      tail = rb;
+    }
+    ads_point a{c.points[0].first, c.points[0].second, 0}, b{c.points[1].first, c.points[1].second, 0};
+    bool window = std::wstring(c.mode) == L"C";
+    SelectionSetGuard ss;
+    acedSSGet(c.mode, window ? static_cast<const void*>(a) : list.get(), b, nullptr, ss.name());
+    EXPECT_EQ(idsOf(ss.name()), c.found) << c.mode << " " << c.points[0].first << "," << c.points[0].second;
+  }
+}
+
+TEST_F(Selections, APickRecordsTheMarkerOfWhatItHit) {
+  CapturedOutput out;
+  ScriptedAnswers answers{L"15,3", L""};
+  SelectionSetGuard ss;
+  ASSERT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTNORM);
+  resbuf* how = nullptr;
+  ASSERT_EQ(acedSSNameX(&how, ss.name(), 0), RTNORM);
+  ResbufChain owned(how);
+  const resbuf* marker = how->rbnext->rbnext->rbnext;
+  ASSERT_EQ(marker->restype, RTLONG);
+  EXPECT_EQ(marker->resval.rlong, 5);  // what the test segment draws with
+}
+
+}  // namespace
