@@ -18,6 +18,9 @@
 #include "host/db/xrecord.h"
 #include "host/db/solid.h"
 #include "host/db/polyline2d.h"
+#include "host/db/polyline3d.h"
+#include "host/db/face.h"
+#include "host/db/polyfacemesh.h"
 #include "host/rx/rxdict.h"
 
 namespace {
@@ -43,8 +46,9 @@ void registerDatabaseClasses() {
     &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit, &AcDbMText::rxInit,
     &AcDbSolid::rxInit,
     &AcDbVertex::rxInit, &AcDbSequenceEnd::rxInit, &AcDb2dVertex::rxInit, &AcDb2dPolyline::rxInit,
-    &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit,
     &AcDbRegion::rxInit,
+    &AcDb3dPolylineVertex::rxInit, &AcDb3dPolyline::rxInit, &AcDbFace::rxInit,
+    &AcDbPolyFaceMeshVertex::rxInit, &AcDbFaceRecord::rxInit, &AcDbPolyFaceMesh::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -122,46 +122,39 @@ Acad::ErrorStatus AcDb2dPolyline::setPolyType(AcDb::Poly2dType type) {
   return Acad::eInvalidInput;
 }
 
-Acad::ErrorStatus AcDb2dPolyline::addVertex(int index, AcDb2dVertex* vertex, AcDbObjectId& id) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return vertices_.insert(this, index, vertex, id);
-}
-
 Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDb2dVertex* vertex) {
   AcDbObjectId id;
   return appendVertex(id, vertex);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDbObjectId& id, AcDb2dVertex* vertex) {
-  return addVertex(vertices_.size(), vertex, id);
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  return vertices_.insert(this, vertices_.size(), vertex, id);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::insertVertexAt(AcDbObjectId& newId, AcDbObjectId indexVertexId,
                                                  AcDb2dVertex* vertex) {
-  int after = vertices_.indexOf(indexVertexId);
-  if (!indexVertexId.isNull() && after < 0) return Acad::eInvalidInput;
-  return addVertex(after + 1, vertex, newId);
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  return vertices_.insertAfter(this, indexVertexId, vertex, newId);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::insertVertexAt(const AcDb2dVertex* indexVertex, AcDb2dVertex* vertex) {
-  int after = vertices_.indexOf(indexVertex);
-  if (indexVertex && after < 0) return Acad::eInvalidInput;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   AcDbObjectId id;
-  return addVertex(after + 1, vertex, id);
+  return vertices_.insertAfter(this, indexVertex, vertex, id);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::openVertex(AcDb2dVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
                                              bool openErased) const {
   vertex = nullptr;
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  if (vertices_.indexOf(id) < 0) return Acad::eInvalidInput;
-  return acdbOpenObject(vertex, id, mode, openErased);
+  return vertices_.openVertex(vertex, id, mode, openErased);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::openSequenceEnd(AcDbSequenceEnd*& end, AcDb::OpenMode mode) const {
   end = nullptr;
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  return acdbOpenObject(end, vertices_.sequenceEndId(), mode);
+  return vertices_.openSequenceEnd(end, mode);
 }
 
 AcDbObjectIterator* AcDb2dPolyline::vertexIterator() const {
@@ -403,7 +396,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* filer) {
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   if (type > AcDb::k2dCubicSplinePoly || splineSegs_ < 1) return Acad::eInvalidInput;
   polyType_ = static_cast<AcDb::Poly2dType>(type);
-  return vertices_.dwgIn(filer, this, [] { return new AcDb2dVertex; });
+  return vertices_.dwgIn(filer, this);
 }
 
 // ---- DXF: the POLYLINE record and each VERTEX record

@@ -153,7 +153,6 @@ private:
   // The vertices that define the shape: all but the generated fit vertices.
   std::vector<AcDb2dVertex*> definingVertices() const;
   std::vector<AcDb2dVertex*> verticesOf(bool (*keep)(AcDb::Vertex2dType)) const;
-  Acad::ErrorStatus addVertex(int index, AcDb2dVertex* vertex, AcDbObjectId& id);
   // Removes the generated vertices and gives the defining ones the type.
   Acad::ErrorStatus removeFitVertices(AcDb::Vertex2dType definingType);
   // The points of the spline through the control vertices, segs to a span.

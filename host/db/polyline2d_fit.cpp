@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "host/db/polyline2d.h"
-#include "host/ge/nurbcurve3d.h"
+#include "host/db/polyline_spline.h"
 
 namespace {
 double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
@@ -143,35 +143,10 @@ Acad::ErrorStatus AcDb2dPolyline::addFitVertices(const std::vector<AcGePoint2d>&
   return Acad::eOk;
 }
 
-// A uniform B-spline on the control vertices: clamped to the end vertices when open, periodic
-// when closed. The last point of a closed spline (its first again) is left out.
 std::vector<AcGePoint2d> AcDb2dPolyline::splinePoints(int degree, int segs) const {
   AcGePoint3dArray control;
   for (AcDb2dVertex* v : definingVertices()) control.append(AcGePoint3d(v->position_.x, v->position_.y, 0));
-  int n = control.length();
   std::vector<AcGePoint2d> points;
-  if (n < 2) return points;
-  degree = std::min(degree, n - 1);
-  AcGeDoubleArray knots;
-  int spans;
-  if (closed_) {
-    for (int i = 0; i < degree; ++i) control.append(control[i]);
-    for (int i = 0; i <= control.length() + degree; ++i) knots.append(i);
-    spans = n;
-  } else {
-    spans = n - degree;
-    for (int i = 0; i < degree; ++i) knots.append(0);
-    for (int i = 0; i <= spans; ++i) knots.append(i);
-    for (int i = 0; i < degree; ++i) knots.append(spans);
-  }
-  AcGeNurbCurve3d curve(degree, AcGeKnotVector(knots), control);
-  AcGeInterval range = curve.interval();
-  int count = spans * segs;
-  for (int k = 0; k <= count; ++k) {
-    if (closed_ && k == count) break;
-    double t = range.lowerBound() + (range.upperBound() - range.lowerBound()) * k / count;
-    AcGePoint3d p = curve.evalPoint(t);
-    points.emplace_back(p.x, p.y);
-  }
+  for (const AcGePoint3d& p : acdbPolylineSplinePoints(control, degree, segs, closed_)) points.emplace_back(p.x, p.y);
   return points;
 }

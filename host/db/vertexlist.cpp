@@ -89,6 +89,20 @@ Acad::ErrorStatus AcDbVertexList::insert(AcDbEntity* owner, int index, AcDbVerte
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbVertexList::insertAfter(AcDbEntity* owner, AcDbObjectId indexVertexId, AcDbVertex* vertex,
+                                              AcDbObjectId& id) {
+  int after = indexOf(indexVertexId);
+  if (!indexVertexId.isNull() && after < 0) return Acad::eInvalidInput;
+  return insert(owner, after + 1, vertex, id);
+}
+
+Acad::ErrorStatus AcDbVertexList::insertAfter(AcDbEntity* owner, const AcDbVertex* indexVertex, AcDbVertex* vertex,
+                                              AcDbObjectId& id) {
+  int after = indexOf(indexVertex);
+  if (indexVertex && after < 0) return Acad::eInvalidInput;
+  return insert(owner, after + 1, vertex, id);
+}
+
 Acad::ErrorStatus AcDbVertexList::insertGenerated(AcDbEntity* owner, int index, AcDbVertex* vertex) {
   AcDbObjectId id;
   Acad::ErrorStatus es = insert(owner, index, vertex, id);
@@ -202,12 +216,14 @@ Acad::ErrorStatus AcDbVertexList::dwgOut(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
   }
   filer->writeUInt32(static_cast<Adesk::UInt32>(vertices.size()));
-  for (AcDbVertex* vertex : vertices) vertex->outVertexData(filer);
+  for (AcDbVertex* vertex : vertices) {
+    filer->writeString(vertex->isA()->name());
+    vertex->outVertexData(filer);
+  }
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbVertexList::dwgIn(AcDbDwgFiler* filer, const AcDbEntity* owner,
-                                        const std::function<AcDbVertex*()>& makeVertex) {
+Acad::ErrorStatus AcDbVertexList::dwgIn(AcDbDwgFiler* filer, const AcDbEntity* owner) {
   clear();
   Adesk::UInt32 count = 0;
   if (filer->readUInt32(&count) != Acad::eOk) return filer->filerStatus();
@@ -219,7 +235,12 @@ Acad::ErrorStatus AcDbVertexList::dwgIn(AcDbDwgFiler* filer, const AcDbEntity* o
       if (filer->readHardOwnershipId(&id) != Acad::eOk || id.isNull()) continue;
       slot.id = id;
     } else {
-      slot.held.reset(makeVertex());
+      std::wstring name;
+      if (filer->readString(&name) != Acad::eOk) break;
+      const AcRxClass* cls = acrxFindClass(name.c_str());
+      AcRxObject* made = cls && cls->isDerivedFrom(AcDbVertex::desc()) ? cls->create() : nullptr;
+      if (!made) return Acad::eWrongObjectType;
+      slot.held.reset(static_cast<AcDbVertex*>(made));
       if (slot.held->inVertexData(filer) != Acad::eOk) break;
       slot.held->setPropertiesFrom(owner);
     }

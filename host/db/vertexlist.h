@@ -2,7 +2,6 @@
 // the list, and the list itself.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +54,20 @@ public:
   // Takes a new vertex at a place (size() appends). In the owner's database it is added there
   // and its id given back; the vertex stays open for write, as an appended entity does.
   Acad::ErrorStatus insert(AcDbEntity* owner, int index, AcDbVertex* vertex, AcDbObjectId& id);
+  // Takes a new vertex after the one of indexVertexId (first when the id is null); eInvalidInput
+  // when that is not one of the list's.
+  Acad::ErrorStatus insertAfter(AcDbEntity* owner, AcDbObjectId indexVertexId, AcDbVertex* vertex, AcDbObjectId& id);
+  Acad::ErrorStatus insertAfter(AcDbEntity* owner, const AcDbVertex* indexVertex, AcDbVertex* vertex, AcDbObjectId& id);
+  // Opens one of the list's vertices; eInvalidInput for an id that is not one of them.
+  template <class T>
+  Acad::ErrorStatus openVertex(T*& vertex, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) const {
+    vertex = nullptr;
+    if (indexOf(id) < 0) return Acad::eInvalidInput;
+    return acdbOpenObject(vertex, id, mode, openErased);
+  }
+  Acad::ErrorStatus openSequenceEnd(AcDbSequenceEnd*& end, AcDb::OpenMode mode) const {
+    return acdbOpenObject(end, seqEnd_, mode);
+  }
   // Inserts a vertex the polyline made itself (fitting) and closes it when it went to the database.
   Acad::ErrorStatus insertGenerated(AcDbEntity* owner, int index, AcDbVertex* vertex);
   // Erases the vertex at a place (deletes it when the list holds it).
@@ -70,10 +83,9 @@ public:
   AcDbObjectIterator* newIterator() const;
 
   // The drawing file names the vertices by id; other filers (copies) carry the vertices
-  // themselves, made anew through makeVertex on reading.
+  // themselves, each with its class name, and make them anew on reading.
   Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer, const AcDbEntity* owner,
-                          const std::function<AcDbVertex*()>& makeVertex);
+  Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer, const AcDbEntity* owner);
 
 private:
   struct Slot {
