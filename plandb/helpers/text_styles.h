@@ -19,3 +19,16 @@ int M_GetPxaStyle(int bold, AcDbObjectId& id);
 // The id of a text style: 1, or 0 with the null id when missing (untouched for an empty name or
 // no drawing).
 int M_GetTextstyleId(CString name, AcDbObjectId& id);
+
+// Strings of entities; "" for null. The text string, the plain text of a multiline text, the
+// tag of an attribute definition, the tag (not the value) of an attribute.
+class AcDbText;
+class AcDbMText;
+class AcDbAttributeDefinition;
+class AcDbAttribute;
+CString M_GetEntTextStr(const AcDbText* text);
+CString M_GetEntMTextStr(const AcDbMText* text);
+CString M_GetEntAttdefStr(const AcDbAttributeDefinition* definition);
+CString M_GetEntAttStr(const AcDbAttribute* attribute);
+// The plain text of multiline-text contents.
+CString M_GetTextbyMtext(CString contents);

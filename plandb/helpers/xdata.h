@@ -1,6 +1,7 @@
 // Xdata of one text per application, attribute values by tag, and result-buffer lists.
 #pragma once
 
+#include "host/db/blockreference.h"
 #include "host/db/entity.h"
 #include "host/ge/gearrays.h"
 #include "host/rx/resbuf.h"
@@ -15,6 +16,15 @@ int M_GetXdata(const AcDbEntity* entity, CString application, CString& value);
 int M_GetEntXdata(const ads_name name, CString application, CString& value);
 // The entity's handle as hexadecimal text; 0 when it does not open or has no handle.
 int M_GetEntHandIdText(const ads_name name, CString& text);
+
+// Attribute values by tag: the tag and value arrays hold kAttributeSlots entries each.
+constexpr int kAttributeSlots = 50;
+// Empties every value, then gives each slot whose tag matches an attribute's (case ignored) that
+// attribute's text; 1 when any slot matched.
+int M_GetAttribValu(const AcDbBlockReference* reference, const CString* tags, CString* values);
+// Sets every attribute's text to the value of the first slot whose tag matches (case ignored),
+// or empties it when none matches; 1 when any text was set.
+int M_SetAttribValu(const AcDbBlockReference* reference, const CString* tags, const CString* values);
 
 // A chain with one item per index: type code i carrying a copy of text i as a string (selection
 // filters of text groups). Null when the counts differ or are 0. The caller releases the chain.
