@@ -1,6 +1,7 @@
 // Command-line input: prompts with defaults, modes that commands switch off, system variables.
 #pragma once
 
+#include "host/db/objectid.h"
 #include "host/ge/point3d.h"
 #include "host/rx/resbuf.h"
 #include "host/win/cstring.h"
@@ -54,3 +55,24 @@ void M_SetMsgToCmd(CString text);
 // 1, or 0 without a drawing view.
 int M_GetScreenPt(ads_point lowerLeft, ads_point upperRight);
 int M_GetScreenPt(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight);
+
+// Cancels what the command line is asking: two Escapes, as typed.
+void M_ClearAcadCmdLine();
+
+// A temporary vector between two points (UCS, or world for the AcGePoint3d form) in contrast
+// ink: drawing it again takes it away.
+void M_Drw(const ads_point from, const ads_point to);
+void M_Drw(const AcGePoint3d& from, const AcGePoint3d& to);
+
+// Zooms to the window of two world corners, then out to 0.8 of that magnification.
+void M_ZoomWindow(const AcGePoint3d& corner1, const AcGePoint3d& corner2);
+
+// Lets the user pick one object with the prompt (used as given): 1 with its id and graphics
+// marker, else 0.
+int M_GetObjectAndGsMarker(CString prompt, AcDbObjectId& id, int& marker);
+
+// Drags the selection from the base point (UCS) with "\n指定位置点:"; on a point it moves the
+// selection there for good, otherwise erases it when the erase flag is 1. The drag's result code.
+int M_Drag(const ads_point base, const ads_name selection, ads_point point, int erase);
+// The drag's callback: the matrix becomes the move from the base point to the cursor. RTNORM.
+int M_Dragsampler(ads_point cursor, ads_matrix matrix);
