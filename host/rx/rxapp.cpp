@@ -243,6 +243,8 @@ bool acrxIsAppMDIAware(const wchar_t* moduleName) {
   return app && app->mdiAware;
 }
 
+const wchar_t* acrxProductKey() { return L"Software\\PxaWare\\cadhost\\R18.0"; }
+
 std::vector<std::wstring> acrxLoadedApps() {
   std::vector<std::wstring> names;
   for (const auto& app : gApps) names.push_back(app->name);

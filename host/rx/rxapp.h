@@ -56,6 +56,8 @@ bool acrxIsAppMDIAware(const wchar_t* moduleName);
 
 // The file names of the loaded applications, in load order ("acismui.arx", "rgix.so").
 std::vector<std::wstring> acrxLoadedApps();
+// The host's own registry key below the current user (its profiles are under "\Profiles").
+const wchar_t* acrxProductKey();
 // The message of the last load or unload that failed.
 std::wstring acrxLastLoadError();
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <memory>
 
 #include "host/ed/findfile.h"
 #include "host/rx/resbuf.h"
+#include "host/rx/rxapp.h"
+#include "host/win/folder_chooser.h"
 #include "host/win/paths.h"
 #include "plandb/helpers/process_state.h"
 
@@ -132,4 +135,24 @@ CString M_GetFileTitle(const CString& path) {
 int M_HasFile(CString name) {
   wchar_t found[1024];
   return acedFindFile(name, found) == RTNORM ? 1 : 0;
+}
+
+int M_SetDefaultProfiles() {
+  RegistryKey profiles;
+  const CString path = CString(acrxProductKey()) + L"\\Profiles";
+  if (!profiles.open(HKEY_CURRENT_USER, path)) return 0;
+  return profiles.setString(L"", L"<<未命名配置>>") ? 1 : 0;
+}
+
+int M_GetDirPath(CString title, CString& folder) {
+  BROWSEINFO info;
+  info.lpszTitle = title.GetString();
+  info.ulFlags = BIF_RETURNONLYFSDIRS;
+  LPITEMIDLIST chosen = SHBrowseForFolder(&info);
+  if (!chosen) return 0;
+  std::unique_ptr<ITEMIDLIST, void (*)(ITEMIDLIST*)> owned(chosen, [](ITEMIDLIST* p) { CoTaskMemFree(p); });
+  wchar_t path[MAX_PATH];
+  if (!SHGetPathFromIDList(chosen, path)) return 0;
+  folder = path;
+  return 1;
 }

@@ -19,6 +19,10 @@ int M_GetLandCodeType();
 // none is cached (1.2 for a missing value or one of 0 or below). Always 1.
 int M_GetSundist(int mode, double& factor);
 
+// Names the host's unnamed profile the default of its profile list (the key must exist): 1 when
+// written.
+int M_SetDefaultProfiles();
+
 // Folders, each with a trailing "/"; 0 with the output untouched while the installation folder
 // ("pxadir") cannot be read.
 int M_GetPxaStrFromFile(CString& folder);
@@ -37,3 +41,6 @@ CString M_GetFileName(const CString& path);
 CString M_GetFileExt(const CString& path);
 // The file name up to its last full stop, or the whole file name.
 CString M_GetFileTitle(const CString& path);
+// Lets the user choose a folder with the title: 1 and its path, or 0 (output untouched) when
+// cancelled.
+int M_GetDirPath(CString title, CString& folder);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/rx/rxapp.h"
+#include "host/win/dialog_runner.h"
 #include "plandb/helpers/tests/test_registry.h"
 
 namespace {
@@ -135,6 +137,38 @@ TEST(FilePath, PartsOfAPath) {
     EXPECT_EQ(M_GetFileName(c.path), c.name) << c.path;
     EXPECT_EQ(M_GetFileExt(c.path), c.ext) << c.path;
     EXPECT_EQ(M_GetFileTitle(c.path), c.title) << c.path;
+  }
+}
+
+TEST(RegistryFolders, DefaultProfileIsNamedOnlyInAnExistingProfileList) {
+  TestRegistry registry;
+  EXPECT_EQ(M_SetDefaultProfiles(), 0);
+  const CString path = CString(acrxProductKey()) + L"\\Profiles";
+  RegistryKey created;
+  ASSERT_TRUE(created.create(HKEY_CURRENT_USER, path));
+  EXPECT_EQ(M_SetDefaultProfiles(), 1);
+  RegistryKey profiles;
+  ASSERT_TRUE(profiles.open(HKEY_CURRENT_USER, path));
+  CString name;
+  ASSERT_TRUE(profiles.queryString(L"", name));
+  EXPECT_EQ(name, L"<<未命名配置>>");
+}
+
+TEST(RegistryFolders, FolderChosenOrCancelled) {
+  TemporaryFolder chosen(L"plandb-dir");
+  struct Case { CString action; int result; CString folder; };
+  for (const Case& c : std::initializer_list<Case>{
+         {L"folder " + chosen.path(), 1, chosen.path()},
+         {L"click cancel", 0, L"untouched"},
+       }) {
+    QueuedActions actions;
+    actions.add(c.action);
+    SilentOutput output;
+    DialogRunner runner(actions, output);
+    ScopedDialogRunner scoped(runner);
+    CString folder = L"untouched";
+    EXPECT_EQ(M_GetDirPath(L"请选择目录名:", folder), c.result) << c.action;
+    EXPECT_EQ(folder, c.folder);
   }
 }
 
