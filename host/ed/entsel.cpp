@@ -27,9 +27,9 @@ AcDbObjectId entityOfHandle(AcDbDatabase* db, const std::wstring& text) {
 
 }  // namespace
 
-int acedEntSel(const wchar_t* str, ads_name entres, ads_point ptres) {
+int pxaAskForEntity(const wchar_t* prompt, AcDbObjectId& id, ads_point pick, bool* byPoint) {
   std::wstring answer;
-  if (pxaReadAnswer(str ? str : L"\nSelect object: ", answer) != RTNORM) return RTCAN;
+  if (pxaReadAnswer(prompt ? prompt : L"\nSelect object: ", answer) != RTNORM) return RTCAN;
   size_t first = answer.find_first_not_of(L" \t"), last = answer.find_last_not_of(L" \t");
   if (first == std::wstring::npos) return RTERROR;
   answer = answer.substr(first, last - first + 1);
@@ -39,17 +39,28 @@ int acedEntSel(const wchar_t* str, ads_name entres, ads_point ptres) {
   int n = std::swscanf(answer.c_str(), L"%lf,%lf,%lf%lc", &x, &y, &z, &tail);
   bool isPoint = n == 2 || n == 3;
   if (n == 2) z = 0;
-  AcDbObjectId id = isPoint ? pxaPickEntity(db, {x, y}, nullptr) : entityOfHandle(db, answer);
+  id = isPoint ? pxaPickEntity(db, {x, y}, nullptr) : entityOfHandle(db, answer);
   if (id.isNull()) {
     acutPrintf(L"\nNothing selected.");
     return RTERROR;
   }
+  if (pick) {
+    pick[0] = x; pick[1] = y; pick[2] = z;
+  }
+  if (byPoint) *byPoint = isPoint;
+  return RTNORM;
+}
+
+int acedEntSel(const wchar_t* str, ads_name entres, ads_point ptres) {
+  AcDbObjectId id;
+  ads_point pick;
+  int rc = pxaAskForEntity(str, id, pick, nullptr);
+  if (rc != RTNORM) return rc;
   ads_name name;
   if (acdbGetAdsName(name, id) != Acad::eOk) return RTERROR;
   entres[0] = name[0];
   entres[1] = name[1];
-  if (ptres) {
-    ptres[0] = x; ptres[1] = y; ptres[2] = z;
-  }
+  if (ptres)
+    for (int i = 0; i < 3; ++i) ptres[i] = pick[i];
   return RTNORM;
 }

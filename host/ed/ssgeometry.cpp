@@ -89,11 +89,12 @@ bool boxMeetsPolygon(const Box& b, const std::vector<PxaPoint2>& poly) {
 enum class Drawn { kHit, kMiss, kNothing };
 
 Drawn drawnShapeMeets(AcDbDatabase* db, AcDbEntity* entity, const AcGiHitArea& area,
-                      std::intptr_t* marker = nullptr) {
+                      std::intptr_t* marker = nullptr, const AcGeMatrix3d* toWorld = nullptr) {
   AcGiDisplayList list;
   {
     AcGiCapture capture(list);
     capture.setDatabase(db);
+    if (toWorld) capture.worldDraw().geometry().pushModelTransform(*toWorld);
     capture.draw(entity);
   }
   if (list.primitives.empty()) return Drawn::kNothing;
@@ -159,7 +160,7 @@ void addLive(AcDbObjectId spaceId, const resbuf* filter, std::vector<PxaSelected
   }
 }
 
-double pickAperture() {
+double pickApertureOfView() {
   resbuf rb;
   int pixels = 3;
   if (acedGetVar(L"PICKBOX", &rb) == RTNORM && rb.restype == RTSHORT) pixels = rb.resval.rint;
@@ -230,7 +231,7 @@ AcDbObjectId pxaLastEntity(AcDbDatabase* db) {
 }
 
 AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter, std::intptr_t* marker) {
-  double r = pickAperture();
+  double r = pickApertureOfView();
   Box pick{p.x - r, p.y - r, p.x + r, p.y + r};
   AcGiHitArea area = areaOf(pick);
   AcDbObjectId best;
@@ -246,4 +247,17 @@ AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter, 
     if (marker) *marker = hitMarker;
   });
   return best;
+}
+
+bool pxaPickHits(AcDbDatabase* db, AcDbEntity* entity, const AcGeMatrix3d& toWorld, PxaPoint2 p,
+                 std::intptr_t* marker) {
+  if (!entity) return false;
+  double r = pickApertureOfView();
+  Box pick{p.x - r, p.y - r, p.x + r, p.y + r};
+  Drawn drawn = drawnShapeMeets(db, entity, areaOf(pick), marker, &toWorld);
+  if (drawn != Drawn::kNothing) return drawn == Drawn::kHit;
+  AcDbExtents ext;
+  if (entity->getGeomExtents(ext) != Acad::eOk || ext.isEmpty()) return false;
+  ext.transformBy(toWorld);
+  return overlaps({ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y}, pick);
 }

@@ -8,6 +8,8 @@
 #include "host/ed/ssget.h"
 
 class AcDbDatabase;
+class AcDbEntity;
+class AcGeMatrix3d;
 
 struct PxaPoint2 { double x, y; };
 
@@ -32,3 +34,7 @@ AcDbObjectId pxaLastEntity(AcDbDatabase* db);
 // *marker gets the selection marker of the primitive picked.
 AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter,
                            std::intptr_t* marker = nullptr);
+// Whether what the entity draws, placed by toWorld, comes within the pick aperture of p (an
+// entity that draws nothing: its extents); *marker gets the selection marker hit.
+bool pxaPickHits(AcDbDatabase* db, AcDbEntity* entity, const AcGeMatrix3d& toWorld, PxaPoint2 p,
+                 std::intptr_t* marker = nullptr);

@@ -1,0 +1,135 @@
+#include "host/ed/nentsel.h"
+
+#include <limits>
+#include <vector>
+
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/extents.h"
+#include "host/db/hostappservices.h"
+#include "host/db/opened.h"
+#include "host/ed/entsel.h"
+#include "host/ed/print.h"
+#include "host/ed/ssgeometry.h"
+
+namespace {
+
+constexpr int kMaxNesting = 64;  // a damaged drawing may hold a block inside itself
+
+struct NestedPick {
+  AcDbObjectId entity;
+  AcGeMatrix3d toWorld;
+  std::vector<AcDbObjectId> containers;  // outermost first
+};
+
+double sizeOf(AcDbEntity* entity, const AcGeMatrix3d& toWorld) {
+  AcDbExtents ext;
+  if (entity->getGeomExtents(ext) != Acad::eOk || ext.isEmpty()) return std::numeric_limits<double>::max();
+  ext.transformBy(toWorld);
+  return (ext.maxPoint().x - ext.minPoint().x) * (ext.maxPoint().y - ext.minPoint().y);
+}
+
+// The entity of the block under the pick, the smallest when several are; null when none.
+AcDbObjectId entityUnderPick(AcDbDatabase* db, AcDbObjectId blockId, const AcGeMatrix3d& toWorld, PxaPoint2 p) {
+  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+  if (!block) return {};
+  AcDbObjectId best;
+  double bestSize = std::numeric_limits<double>::max();
+  for (AcDbObjectId id : block->entityIds()) {
+    if (id.isErased()) continue;
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    if (!entity) continue;
+    double size = sizeOf(entity.get(), toWorld);
+    if (best.isNull() || size < bestSize) {
+      if (!pxaPickHits(db, entity.get(), toWorld, p)) continue;
+      best = id;
+      bestSize = size;
+    }
+  }
+  return best;
+}
+
+// Goes down from the picked entity through block references to the innermost entity hit.
+void goDown(AcDbDatabase* db, PxaPoint2 p, NestedPick& pick) {
+  for (int depth = 0; depth < kMaxNesting; ++depth) {
+    AcDbObjectId blockId;
+    AcGeMatrix3d toWorld;
+    {
+      Opened<AcDbBlockReference> reference(pick.entity, AcDb::kForRead);
+      if (!reference) return;
+      blockId = reference->blockTableRecord();
+      toWorld = pick.toWorld * reference->blockTransform();
+    }
+    AcDbObjectId inner = entityUnderPick(db, blockId, toWorld, p);
+    if (inner.isNull()) return;
+    pick.containers.push_back(pick.entity);
+    pick.entity = inner;
+    pick.toWorld = toWorld;
+  }
+}
+
+// The references as a list of entity names, innermost first.
+resbuf* containerList(const std::vector<AcDbObjectId>& containers) {
+  ResbufChain list;
+  resbuf* tail = nullptr;
+  for (auto it = containers.rbegin(); it != containers.rend(); ++it) {
+    ads_name name;
+    if (acdbGetAdsName(name, *it) != Acad::eOk) continue;
+    resbuf* rb = acutBuildList(RTENAME, name, 0);
+    if (!rb) return nullptr;
+    if (tail) tail->rbnext = rb; else list.reset(rb);
+    tail = rb;
+  }
+  return list.release();
+}
+
+int nestedPick(const wchar_t* str, ads_point ptres, bool given, NestedPick& pick) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  bool byPoint = true;
+  if (given) {
+    pick.entity = pxaPickEntity(db, {ptres[0], ptres[1]}, nullptr);
+    if (pick.entity.isNull()) {
+      acutPrintf(L"\nNothing selected.");
+      return RTERROR;
+    }
+  } else if (int rc = pxaAskForEntity(str, pick.entity, ptres, &byPoint); rc != RTNORM) {
+    return rc;
+  }
+  if (byPoint) goDown(db, {ptres[0], ptres[1]}, pick);
+  return RTNORM;
+}
+
+int answer(const NestedPick& pick, ads_name entres, resbuf** refstkres) {
+  ads_name name;
+  if (acdbGetAdsName(name, pick.entity) != Acad::eOk) return RTERROR;
+  entres[0] = name[0];
+  entres[1] = name[1];
+  if (refstkres) *refstkres = containerList(pick.containers);
+  return RTNORM;
+}
+
+}  // namespace
+
+int acedNEntSelP(const wchar_t* str, ads_name entres, ads_point ptres, int pickflag, ads_matrix xformres,
+                 resbuf** refstkres) {
+  if (!entres || !ptres) return RTERROR;
+  if (refstkres) *refstkres = nullptr;
+  NestedPick pick;
+  if (int rc = nestedPick(str, ptres, pickflag != 0, pick); rc != RTNORM) return rc;
+  if (xformres)
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) xformres[r][c] = pick.toWorld(r, c);
+  return answer(pick, entres, refstkres);
+}
+
+int acedNEntSel(const wchar_t* str, ads_name entres, ads_point ptres, ads_point xformres[4], resbuf** refstkres) {
+  if (!entres || !ptres) return RTERROR;
+  if (refstkres) *refstkres = nullptr;
+  NestedPick pick;
+  if (int rc = nestedPick(str, ptres, false, pick); rc != RTNORM) return rc;
+  if (xformres)
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 3; ++c) xformres[r][c] = pick.toWorld(c, r);
+  return answer(pick, entres, refstkres);
+}

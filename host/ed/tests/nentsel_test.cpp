@@ -1,0 +1,114 @@
+#include "host/ed/nentsel.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <vector>
+
+#include "host/db/blockreference.h"
+#include "host/db/line.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/tests/ssget_fixture.h"
+
+namespace {
+
+// Model space holds OUTER, turned a quarter and doubled at (100,100); OUTER holds a line along
+// its x axis and a reference of INNER at (5,0); INNER holds a line up its y axis.
+class NestedPicks : public SelectionDrawing {
+protected:
+  void SetUp() override {
+    SelectionDrawing::SetUp();
+    inner = makeBlock(L"INNER");
+    innerLine = addTo(inner, new AcDbLine({0, 0, 0}, {0, 5, 0}));
+    outer = makeBlock(L"OUTER");
+    outerLine = addTo(outer, new AcDbLine({0, 0, 0}, {10, 0, 0}));
+    innerRef = addTo(outer, new AcDbBlockReference({5, 0, 0}, inner));
+    auto* ref = new AcDbBlockReference({100, 100, 0}, outer);
+    ref->setRotation(std::numbers::pi / 2);
+    ref->setScaleFactors(AcGeScale3d(2, 2, 2));
+    outerRef = addTo(db->modelSpaceId(), ref);
+    plain = addSegment(0, 0, 10, 0);
+  }
+
+  AcDbObjectId makeBlock(const wchar_t* name) {
+    Opened<AcDbBlockTable> blocks(db->blockTableId(), AcDb::kForWrite);
+    auto* block = new AcDbBlockTableRecord;
+    block->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(blocks->add(id, block), Acad::eOk);
+    block->close();
+    return id;
+  }
+  AcDbObjectId addTo(AcDbObjectId blockId, AcDbEntity* entity) {
+    Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+    AcDbObjectId id;
+    EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
+    return id;
+  }
+  static AcDbObjectId idOf(const ads_name name) {
+    AcDbObjectId id;
+    EXPECT_EQ(acdbGetObjectId(id, name), Acad::eOk);
+    return id;
+  }
+  static std::vector<AcDbObjectId> idsOf(const resbuf* list) {
+    std::vector<AcDbObjectId> ids;
+    for (const resbuf* rb = list; rb; rb = rb->rbnext) ids.push_back(idOf(rb->resval.rlname));
+    return ids;
+  }
+
+  AcDbObjectId inner, innerLine, outer, outerLine, innerRef, outerRef, plain;
+  CapturedOutput out;
+};
+
+TEST_F(NestedPicks, APickGoesDownToTheInnermostEntityWithItsMatrixAndContainers) {
+  // INNER's line runs in the world from (100,110) to (90,110).
+  ScriptedAnswers answers{L"95,110"};
+  ads_name ent;
+  ads_point pt;
+  ads_matrix xform;
+  resbuf* containers = nullptr;
+  ASSERT_EQ(acedNEntSelP(L"\n选择:", ent, pt, 0, xform, &containers), RTNORM);
+  ResbufChain owned(containers);
+  EXPECT_EQ(idOf(ent), innerLine);
+  EXPECT_EQ(idsOf(containers), (std::vector<AcDbObjectId>{innerRef, outerRef}));
+  EXPECT_EQ(pt[0], 95);
+  // The line's far end (0,5) lands at (90,110).
+  const double x = xform[0][1] * 5 + xform[0][3], y = xform[1][1] * 5 + xform[1][3];
+  EXPECT_NEAR(x, 90, 1e-9);
+  EXPECT_NEAR(y, 110, 1e-9);
+
+  ads_point rows[4];
+  ScriptedAnswers again{L"100,105"};  // on OUTER's own line
+  ASSERT_EQ(acedNEntSel(nullptr, ent, pt, rows, &containers), RTNORM);
+  ResbufChain owned2(containers);
+  EXPECT_EQ(idOf(ent), outerLine);
+  EXPECT_EQ(idsOf(containers), std::vector<AcDbObjectId>{outerRef});
+  EXPECT_NEAR(rows[0][1], 2, 1e-9);  // the x axis turned to y and doubled
+  EXPECT_NEAR(rows[3][0], 100, 1e-9);
+}
+
+TEST_F(NestedPicks, EntitiesOutsideBlocksAndHandlesAreNotLookedInto) {
+  ads_name ent;
+  ads_point pt{5, 0, 0};
+  ads_matrix xform;
+  resbuf* containers = reinterpret_cast<resbuf*>(1);
+  ASSERT_EQ(acedNEntSelP(nullptr, ent, pt, 1, xform, &containers), RTNORM);  // the pick given
+  EXPECT_EQ(idOf(ent), plain);
+  EXPECT_EQ(containers, nullptr);
+  EXPECT_EQ(xform[0][0], 1);
+  EXPECT_EQ(xform[0][3], 0);
+
+  wchar_t handle[32];
+  outerRef.handle().getIntoAsciiBuffer(handle, 32);
+  ScriptedAnswers answers{handle, L"200,200", L"*cancel*"};
+  ASSERT_EQ(acedNEntSelP(nullptr, ent, pt, 0, xform, &containers), RTNORM);
+  EXPECT_EQ(idOf(ent), outerRef);
+  EXPECT_EQ(containers, nullptr);
+  EXPECT_EQ(acedNEntSelP(nullptr, ent, pt, 0, xform, &containers), RTERROR);
+  EXPECT_NE(out.text().find(L"Nothing selected."), std::wstring::npos);
+  EXPECT_EQ(acedNEntSelP(nullptr, ent, pt, 0, xform, &containers), RTCAN);
+}
+
+}  // namespace
