@@ -11,6 +11,7 @@
 #include "host/db/mtext.h"
 #include "host/db/polyline.h"
 #include "host/db/point.h"
+#include "host/db/hatch.h"
 #include "host/db/region.h"
 #include "host/db/text.h"
 #include "host/db/blockreference.h"
@@ -49,6 +50,8 @@ void registerDatabaseClasses() {
     &AcDbRegion::rxInit,
     &AcDb3dPolylineVertex::rxInit, &AcDb3dPolyline::rxInit, &AcDbFace::rxInit,
     &AcDbPolyFaceMeshVertex::rxInit, &AcDbFaceRecord::rxInit, &AcDbPolyFaceMesh::rxInit,
+    &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit,
+    &AcDbRegion::rxInit, &AcDbHatch::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -178,8 +178,7 @@ void appendOffsetPolylines(const AcDbEntity* source, const std::vector<Outline>&
   }
 }
 
-Acad::ErrorStatus transformOutlines(const AcGeMatrix3d& xform, CurvePlane& plane,
-                                    const std::vector<Outline*>& outlines) {
+Acad::ErrorStatus planeTransform(const AcGeMatrix3d& xform, CurvePlane& plane, AcGeMatrix2d& inPlane) {
   AcDbOcsFrame frame(plane.normal);
   AcGeVector3d x = frame.x, y = frame.y, z = frame.z;
   x.transformBy(xform);
@@ -194,15 +193,33 @@ Acad::ErrorStatus transformOutlines(const AcGeMatrix3d& xform, CurvePlane& plane
   AcGePoint3d origin = plane.toWorld(AcGePoint2d(0, 0));
   origin.transformBy(xform);
   moved.elevation = moved.heightOf(origin);
-  const double turn = x.crossProduct(y).dotProduct(moved.normal) < 0 ? -1.0 : 1.0;
+  const AcGePoint2d o = moved.toPlane(origin);
+  AcDbOcsFrame to(moved.normal);
+  inPlane.setToIdentity();
+  inPlane.entry[0][0] = x.dotProduct(to.x);
+  inPlane.entry[1][0] = x.dotProduct(to.y);
+  inPlane.entry[0][1] = y.dotProduct(to.x);
+  inPlane.entry[1][1] = y.dotProduct(to.y);
+  inPlane.entry[0][2] = o.x;
+  inPlane.entry[1][2] = o.y;
+  plane = moved;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus transformOutlines(const AcGeMatrix3d& xform, CurvePlane& plane,
+                                    const std::vector<Outline*>& outlines) {
+  AcGeMatrix2d inPlane;
+  if (Acad::ErrorStatus es = planeTransform(xform, plane, inPlane); es != Acad::eOk) return es;
+  transformOutlines(inPlane, outlines);
+  return Acad::eOk;
+}
+
+void transformOutlines(const AcGeMatrix2d& inPlane, const std::vector<Outline*>& outlines) {
+  const double turn = inPlane.det() < 0 ? -1.0 : 1.0;
   for (Outline* outline : outlines) {
     for (size_t i = 0; i < outline->points.size(); ++i) {
-      AcGePoint3d p = plane.toWorld(outline->points[i]);
-      p.transformBy(xform);
-      outline->points[i] = moved.toPlane(p);
+      outline->points[i].transformBy(inPlane);
       if (i < outline->bulges.size()) outline->bulges[i] *= turn;
     }
   }
-  plane = moved;
-  return Acad::eOk;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/db/curve.h"
+#include "host/ge/matrix2d.h"
 #include "host/ge/region_outline.h"
 
 class AcDbPolyline;
@@ -43,3 +44,10 @@ void appendOffsetPolylines(const AcDbEntity* source, const std::vector<Outline>&
 // would not keep circles circles (non-uniform scaling, shear) or collapses the plane.
 Acad::ErrorStatus transformOutlines(const AcGeMatrix3d& xform, CurvePlane& plane,
                                     const std::vector<Outline*>& outlines);
+
+// The plane a transform moves a plane to, and the map from old plane coordinates to new ones (a
+// similarity: it may mirror); eInvalidInput as for transformOutlines.
+Acad::ErrorStatus planeTransform(const AcGeMatrix3d& xform, CurvePlane& plane, AcGeMatrix2d& inPlane);
+
+// Maps outlines by a similarity of their plane (arcs turn the other way under a mirror).
+void transformOutlines(const AcGeMatrix2d& inPlane, const std::vector<Outline*>& outlines);

@@ -1,0 +1,181 @@
+// AcDbHatch: an area filled with a pattern, solidly or with a gradient, bounded by loops of
+// polyline vertices with bulges or of edges (lines, circular and elliptical arcs, splines) in the
+// hatch's own plane (normal and elevation).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/db/curve_outline.h"
+#include "host/db/entity.h"
+#include "host/db/objectid.h"
+#include "host/ge/curve2d.h"
+#include "host/ge/hatch_evaluate.h"
+#include "host/ge/hatch_gradient.h"
+#include "host/ge/region.h"
+
+typedef AcArray<void*> AcGeVoidPointerArray;
+
+class AcDbHatch : public AcDbEntity {
+public:
+  PXA_RX_DECLARE_MEMBERS(AcDbHatch);
+
+  // Loop type flags.
+  enum HatchLoopType { kDefault = 0, kExternal = 1, kPolyline = 2, kDerived = 4, kTextbox = 8,
+                       kOutermost = 0x10, kNotClosed = 0x20, kSelfIntersecting = 0x40,
+                       kTextIsland = 0x80, kDuplicate = 0x100 };
+  enum HatchEdgeType { kLine = 1, kCirArc = 2, kEllArc = 3, kSpline = 4 };
+  enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
+  // Which loops fill: every other one inward, the outer band only, or only the outermost loops.
+  enum HatchStyle { kNormal = 0, kOuter = 1, kIgnore = 2 };
+  enum HatchObjectType { kHatchObject = 0, kGradientObject = 1 };
+  enum GradientPatternType { kPreDefinedGradient = 0, kUserDefinedGradient = 1 };
+
+  AcDbHatch();
+  ~AcDbHatch() override;
+
+  // Plane.
+  double elevation() const;
+  Acad::ErrorStatus setElevation(double elevation);
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+
+  // Loops. A loop of vertices gets the polyline flag; bulges may be empty (all straight) or one
+  // per vertex. Edge pointers are AcGeLineSeg2d, AcGeCircArc2d, AcGeEllipArc2d or AcGeNurbCurve2d
+  // as their types say; the hatch copies them. A loop of object ids takes the geometry of the
+  // curves (one closed curve or a closed chain) and keeps the ids.
+  int numLoops() const;
+  Adesk::Int32 loopTypeAt(int loopIndex) const;
+  Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
+                               const AcGeDoubleArray& bulges);
+  Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcGeVoidPointerArray& edgePtrs,
+                               const AcGeIntArray& edgeTypes);
+  Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds);
+  Acad::ErrorStatus insertLoopAt(int loopIndex, Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
+                                 const AcGeDoubleArray& bulges);
+  // The vertices of a polyline loop; eInvalidInput for an edge loop.
+  Acad::ErrorStatus getLoopAt(int loopIndex, Adesk::Int32& loopType, AcGePoint2dArray& vertices,
+                              AcGeDoubleArray& bulges) const;
+  // The edges of an edge loop (the pointers stay the hatch's own, valid until it changes);
+  // eInvalidInput for a polyline loop.
+  Acad::ErrorStatus getLoopAt(int loopIndex, Adesk::Int32& loopType, AcGeVoidPointerArray& edgePtrs,
+                              AcGeIntArray& edgeTypes) const;
+  Acad::ErrorStatus removeLoopAt(int loopIndex);
+  Acad::ErrorStatus getAssocObjIdsAt(int loopIndex, AcDbObjectIdArray& dbObjIds) const;
+  Acad::ErrorStatus getAssocObjIds(AcDbObjectIdArray& dbObjIds) const;
+  Acad::ErrorStatus removeAssocObjIds();
+  bool associative() const;
+  Acad::ErrorStatus setAssociative(bool isAssociative);
+
+  // Pattern. A predefined or custom name is looked up in the host's pattern file ("SOLID" is
+  // the solid fill); eInvalidInput for a name it does not hold.
+  HatchPatternType patternType() const;
+  const wchar_t* patternName() const;
+  Acad::ErrorStatus setPattern(HatchPatternType patType, const wchar_t* patName);
+  double patternAngle() const;
+  Acad::ErrorStatus setPatternAngle(double angle);
+  double patternSpace() const;   // line spacing of a user-defined pattern
+  Acad::ErrorStatus setPatternSpace(double space);
+  double patternScale() const;
+  Acad::ErrorStatus setPatternScale(double scale);
+  bool patternDouble() const;    // crossed lines of a user-defined pattern
+  Acad::ErrorStatus setPatternDouble(bool isDouble);
+  HatchStyle hatchStyle() const;
+  Acad::ErrorStatus setHatchStyle(HatchStyle style);
+  bool isSolidFill() const;
+  // The line families as drawn: scaled and turned by the pattern's scale and angle.
+  int numPatternDefinitions() const;
+  Acad::ErrorStatus getPatternDefinitionAt(int index, double& angle, double& baseX, double& baseY,
+                                           double& offsetX, double& offsetY, AcGeDoubleArray& dashes) const;
+  AcGePoint2d originPoint() const;
+  Acad::ErrorStatus setOriginPoint(const AcGePoint2d& origin);
+
+  // Gradient.
+  HatchObjectType hatchObjectType() const;
+  Acad::ErrorStatus setHatchObjectType(HatchObjectType type);
+  bool isGradient() const { return hatchObjectType() == kGradientObject; }
+  GradientPatternType gradientType() const;
+  const wchar_t* gradientName() const;
+  // eInvalidInput for a name that is none of the predefined gradients.
+  Acad::ErrorStatus setGradient(GradientPatternType gradType, const wchar_t* gradName);
+  double gradientAngle() const;
+  Acad::ErrorStatus setGradientAngle(double angle);
+  // Two colours at the values 0 and 1 (one colour in one-colour mode); the caller frees the
+  // arrays with delete[].
+  Acad::ErrorStatus getGradientColors(unsigned int& count, AcCmColor*& colors, float*& values) const;
+  // eInvalidInput unless two colours (values in 0..1) are given.
+  Acad::ErrorStatus setGradientColors(unsigned int count, const AcCmColor* colors, const float* values);
+  bool getGradientOneColorMode() const;
+  Acad::ErrorStatus setGradientOneColorMode(bool oneColorMode);
+  float gradientShift() const;
+  Acad::ErrorStatus setGradientShift(float shiftValue);
+  float getShadeTintValue() const;
+  Acad::ErrorStatus setShadeTintValue(float value);
+
+  // Evaluation: the pattern's line segments clipped to the loops. eHatchTooDense (and no lines)
+  // when the pattern would make too many; the hatch then draws nothing of its pattern.
+  Acad::ErrorStatus evaluateHatch(bool underEstimateNumLines = false);
+  int numHatchLines() const;
+  Acad::ErrorStatus getHatchLineDataAt(int lineIndex, AcGePoint2d& startPoint, AcGePoint2d& endPoint) const;
+  Acad::ErrorStatus getHatchLinesData(AcGePoint2dArray& startPoints, AcGePoint2dArray& endPoints) const;
+  // The filled area by the hatch style.
+  Acad::ErrorStatus getArea(double& area) const;
+
+  // Seed points (in the hatch's plane) the boundary was traced from.
+  int numSeedPoints() const;
+  Acad::ErrorStatus getSeedPointAt(int index, AcGePoint2d& point) const;
+  Acad::ErrorStatus appendSeedPoint(const AcGePoint2d& point);
+  Acad::ErrorStatus removeSeedPointAt(int index);
+
+  // The loops as outlines in the hatch's plane, ellipses and splines sampled; the faces that fill.
+  std::vector<Outline> loopOutlines() const;
+  std::vector<RegionFace> filledFaces() const;
+  CurvePlane plane() const { return readField(plane_); }
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+  struct Loop {
+    Adesk::Int32 type = kDefault;
+    Outline polyline;                                // of a polyline loop
+    std::vector<std::unique_ptr<AcGeCurve2d>> edges; // of an edge loop
+    std::vector<int> edgeTypes;
+    AcDbObjectIdArray ids;
+    Loop() = default;
+    Loop(const Loop& other);
+    Loop& operator=(const Loop& other);
+    Loop(Loop&&) = default;
+    Loop& operator=(Loop&&) = default;
+    bool isPolyline() const { return (type & kPolyline) != 0; }
+  };
+
+protected:
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+
+private:
+  HatchPattern currentPattern() const;
+  Acad::ErrorStatus lookUpPattern(HatchPatternType type, const std::wstring& name);
+  std::vector<Outline> styledLoops() const;  // the loops the style lets fill
+
+  CurvePlane plane_;
+  std::vector<Loop> loops_;
+  bool associative_ = false;
+  HatchPatternType patternType_ = kPreDefined;
+  std::wstring patternName_ = L"SOLID";
+  std::vector<HatchPatternLine> patternLines_;  // at scale 1 and angle 0
+  double patternAngle_ = 0, patternScale_ = 1, patternSpace_ = 1;
+  bool patternDouble_ = false;
+  HatchStyle style_ = kNormal;
+  AcGePoint2d origin_;
+  HatchObjectType objectType_ = kHatchObject;
+  GradientPatternType gradientType_ = kPreDefinedGradient;
+  HatchGradient gradient_;
+  float gradientShift_ = 0, shadeTint_ = 0;
+  std::vector<AcGePoint2d> seeds_;
+  std::vector<HatchSegment> lines_;
+};

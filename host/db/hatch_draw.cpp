@@ -1,0 +1,119 @@
+// Drawing, extents and transforms of hatches.
+#include <cmath>
+
+#include "host/db/hatch.h"
+#include "host/db/outline_draw.h"
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
+
+namespace {
+
+// Bands of colour a gradient is drawn in.
+constexpr int kGradientBands = 32;
+
+std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
+  return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+}
+
+// The faces cut into bands across the gradient's direction, each in its colour.
+void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces, const HatchGradient& gradient,
+                  const CurvePlane& plane) {
+  const AcGeVector2d along(std::cos(gradient.angle), std::sin(gradient.angle));
+  const AcGeVector2d across(-along.y, along.x);
+  double lo = INFINITY, hi = -INFINITY, wlo = INFINITY, whi = -INFINITY;
+  for (const RegionFace& face : faces) {
+    for (const AcGePoint2d& p : face.outer.points) {
+      const AcGeVector2d v = p - AcGePoint2d::kOrigin;
+      lo = std::min(lo, v.dotProduct(along));
+      hi = std::max(hi, v.dotProduct(along));
+      wlo = std::min(wlo, v.dotProduct(across));
+      whi = std::max(whi, v.dotProduct(across));
+    }
+  }
+  if (!(hi > lo)) return;
+  // Arcs may bulge past their vertices: widen the bands' reach.
+  const double margin = (hi - lo + whi - wlo);
+  const Region whole = Region::fromFaces(faces);
+  for (int k = 0; k < kGradientBands; ++k) {
+    const double t0 = lo - (k == 0 ? margin : 0) + (hi - lo) * k / kGradientBands;
+    const double t1 = lo + (hi - lo) * (k + 1) / kGradientBands + (k + 1 == kGradientBands ? margin : 0);
+    Outline band;
+    band.closed = true;
+    for (auto [t, w] : {std::pair{t0, wlo - margin}, {t1, wlo - margin}, {t1, whi + margin}, {t0, whi + margin}})
+      band.append(AcGePoint2d::kOrigin + along * t + across * w);
+    Region piece;
+    if (Region::fromOutline(band, piece) != Acad::eOk) continue;
+    if (piece.booleanOper(RegionOperation::kIntersect, whole) != Acad::eOk || piece.isEmpty()) continue;
+    const double t = (k + 0.5) / kGradientBands;
+    const GradientColor& a = gradient.color1;
+    const GradientColor& b = gradient.oneColor ? gradient.color1 : gradient.color2;
+    mode->subEntityTraits().setTrueColor(
+        AcCmEntityColor(mix(a.red, b.red, t), mix(a.green, b.green, t), mix(a.blue, b.blue, t)));
+    drawFaces(mode->geometry(), piece.faces(), plane);
+  }
+}
+
+}  // namespace
+
+bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
+  if (loops_.empty()) return true;
+  if (isGradient() || isSolidFill()) {
+    const std::vector<RegionFace> faces = filledFaces();
+    mode->subEntityTraits().setFillType(kAcGiFillAlways);
+    if (isGradient())
+      drawGradient(mode, faces, gradient_, plane_);
+    else
+      drawFaces(mode->geometry(), faces, plane_);
+    mode->subEntityTraits().setFillType(kAcGiFillNever);
+    return true;
+  }
+  std::vector<HatchSegment> computed;
+  const std::vector<HatchSegment>* segments = &lines_;
+  if (lines_.empty()) {
+    const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
+    if (evaluateHatchPattern(styledLoops(), currentPattern(), scale, patternAngle_, origin_, computed) != Acad::eOk)
+      return true;  // too dense: nothing of the pattern is drawn
+    segments = &computed;
+  }
+  for (const HatchSegment& s : *segments) {
+    AcGePoint3d points[2] = {plane_.toWorld(s.start), plane_.toWorld(s.end)};
+    mode->geometry().polyline(2, points);
+  }
+  return true;
+}
+
+Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
+  bool any = false;
+  for (const Outline& loop : loopOutlines()) {
+    AcGePoint2d lo, hi;
+    if (!outlineExtents(loop, lo, hi)) continue;
+    for (const AcGePoint2d& p : {lo, hi, AcGePoint2d(lo.x, hi.y), AcGePoint2d(hi.x, lo.y)})
+      extents.addPoint(plane_.toWorld(p));
+    any = true;
+  }
+  return any ? Acad::eOk : Acad::eInvalidExtents;
+}
+
+Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
+  CurvePlane moved = plane_;
+  AcGeMatrix2d inPlane;
+  if (Acad::ErrorStatus es = planeTransform(xform, moved, inPlane); es != Acad::eOk) return es;
+  plane_ = moved;
+  std::vector<Outline*> outlines;
+  for (Loop& loop : loops_) {
+    if (loop.isPolyline()) outlines.push_back(&loop.polyline);
+    for (auto& edge : loop.edges) edge->transformBy(inPlane);
+  }
+  transformOutlines(inPlane, outlines);
+  for (AcGePoint2d& seed : seeds_) seed.transformBy(inPlane);
+  origin_.transformBy(inPlane);
+  const AcGeVector2d xAxis(inPlane.entry[0][0], inPlane.entry[1][0]);
+  const double turn = std::atan2(xAxis.y, xAxis.x);
+  const bool mirrored = inPlane.det() < 0;
+  patternAngle_ = mirrored ? turn - patternAngle_ : turn + patternAngle_;
+  gradient_.angle = mirrored ? turn - gradient_.angle : turn + gradient_.angle;
+  patternScale_ *= xAxis.length();
+  patternSpace_ *= xAxis.length();
+  if (!lines_.empty() && evaluateHatch() != Acad::eOk) lines_.clear();
+  return Acad::eOk;
+}

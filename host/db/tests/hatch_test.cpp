@@ -1,0 +1,255 @@
+// AcDbHatch: loops, patterns, evaluation with islands, gradients, drawing, transforms, filing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "host/db/filer/bufferfiler.h"
+#include "host/db/hatch.h"
+#include "host/db/hatch_patterns.h"
+#include "host/ge/circarc2d.h"
+#include "host/ge/line2d.h"
+#include "host/gi/capture.h"
+
+namespace {
+
+AcGePoint2dArray points(std::initializer_list<AcGePoint2d> list) {
+  AcGePoint2dArray a;
+  for (const AcGePoint2d& p : list) a.append(p);
+  return a;
+}
+
+AcGeDoubleArray doubles(std::initializer_list<double> list) {
+  AcGeDoubleArray a;
+  for (double d : list) a.append(d);
+  return a;
+}
+
+// A 10 x 10 parcel at survey coordinates with a 2 x 2 island, and the pattern file of the tree.
+class ParcelHatch : public ::testing::Test {
+protected:
+  void SetUp() override {
+    acdbSetHatchPatternFileLocator([] { return std::string(PXA_SOURCE_DIR "/dist/support/acad.pat"); });
+    // The outer loop repeats its first vertex, as callers often do.
+    ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal,
+                               points({{x0, y0}, {x0 + 10, y0}, {x0 + 10, y0 + 10}, {x0, y0 + 10}, {x0, y0}}),
+                               doubles({0, 0, 0, 0, 0})),
+              Acad::eOk);
+    ASSERT_EQ(hatch.appendLoop(AcDbHatch::kDefault,
+                               points({{x0 + 4, y0 + 4}, {x0 + 6, y0 + 4}, {x0 + 6, y0 + 6}, {x0 + 4, y0 + 6}}),
+                               AcGeDoubleArray()),
+              Acad::eOk);
+  }
+  void TearDown() override { acdbSetHatchPatternFileLocator(nullptr); }
+
+  bool inIsland(const AcGePoint2d& p) const {
+    return p.x > x0 + 4 + 1e-9 && p.x < x0 + 6 - 1e-9 && p.y > y0 + 4 + 1e-9 && p.y < y0 + 6 - 1e-9;
+  }
+
+  static constexpr double x0 = 500000, y0 = 3400000;
+  AcDbHatch hatch;
+};
+
+TEST_F(ParcelHatch, NetDrawsSegmentsInsideTheParcelAndOutsideTheIsland) {
+  ASSERT_EQ(hatch.setPattern(AcDbHatch::kPreDefined, L"net"), Acad::eOk);
+  hatch.setPatternScale(8);  // lines 1 apart
+  ASSERT_EQ(hatch.evaluateHatch(), Acad::eOk);
+  ASSERT_GT(hatch.numHatchLines(), 0);
+  double length = 0;
+  for (int i = 0; i < hatch.numHatchLines(); ++i) {
+    AcGePoint2d a, b;
+    hatch.getHatchLineDataAt(i, a, b);
+    const AcGePoint2d mid = a + (b - a) / 2;
+    EXPECT_TRUE(mid.x >= x0 - 1e-9 && mid.x <= x0 + 10 + 1e-9 && mid.y >= y0 - 1e-9 && mid.y <= y0 + 10 + 1e-9);
+    EXPECT_FALSE(inIsland(mid));
+    length += a.distanceTo(b);
+  }
+  // Nine inner lines each way (the edges themselves may or may not be hit), less the island's share.
+  EXPECT_NEAR(length, 2 * (9 * 10 - 2), 2 * 10 + 1e-6);
+  double area = 0;
+  ASSERT_EQ(hatch.getArea(area), Acad::eOk);
+  EXPECT_NEAR(area, 96, 1e-9);
+
+  AcGiDisplayList list;
+  AcGiCapture capture(list);
+  capture.draw(&hatch);
+  EXPECT_EQ(static_cast<int>(list.primitives.size()), hatch.numHatchLines());
+}
+
+TEST_F(ParcelHatch, ATooDensePatternAnswers420AndDrawsNothing) {
+  ASSERT_EQ(hatch.setPattern(AcDbHatch::kPreDefined, L"NET"), Acad::eOk);
+  hatch.setPatternScale(1e-4);
+  EXPECT_EQ(hatch.evaluateHatch(), Acad::eHatchTooDense);
+  EXPECT_EQ(static_cast<int>(Acad::eHatchTooDense), 420);
+  EXPECT_EQ(hatch.numHatchLines(), 0);
+  AcGiDisplayList list;
+  AcGiCapture capture(list);
+  capture.draw(&hatch);
+  EXPECT_TRUE(list.primitives.empty());
+}
+
+TEST_F(ParcelHatch, PatternsAreLookedUpByNameAndScaledInTheirDefinitions) {
+  EXPECT_EQ(hatch.setPattern(AcDbHatch::kPreDefined, L"NO-SUCH"), Acad::eInvalidInput);
+  EXPECT_TRUE(hatch.isSolidFill());  // unchanged
+  ASSERT_EQ(hatch.setPattern(AcDbHatch::kPreDefined, L"NET"), Acad::eOk);
+  EXPECT_FALSE(hatch.isSolidFill());
+  hatch.setPatternScale(2);
+  hatch.setPatternAngle(M_PI / 6);
+  ASSERT_EQ(hatch.numPatternDefinitions(), 2);
+  double angle, bx, by, ox, oy;
+  AcGeDoubleArray dashes;
+  ASSERT_EQ(hatch.getPatternDefinitionAt(1, angle, bx, by, ox, oy, dashes), Acad::eOk);
+  EXPECT_NEAR(angle, M_PI / 2 + M_PI / 6, 1e-12);
+  EXPECT_NEAR(oy, 0.25, 1e-12);
+  EXPECT_EQ(hatch.getPatternDefinitionAt(2, angle, bx, by, ox, oy, dashes), Acad::eInvalidIndex);
+  // A user-defined pattern takes its spacing, not the scale, and doubles across.
+  ASSERT_EQ(hatch.setPattern(AcDbHatch::kUserDefined, L"_USER"), Acad::eOk);
+  hatch.setPatternSpace(0.5);
+  hatch.setPatternDouble(true);
+  ASSERT_EQ(hatch.numPatternDefinitions(), 2);
+  hatch.getPatternDefinitionAt(0, angle, bx, by, ox, oy, dashes);
+  EXPECT_NEAR(std::hypot(ox, oy), 0.5, 1e-12);
+}
+
+TEST_F(ParcelHatch, TheStyleDecidesWhichLoopsFill) {
+  // An island within the island.
+  hatch.appendLoop(AcDbHatch::kDefault, points({{x0 + 4.5, y0 + 4.5}, {x0 + 5.5, y0 + 4.5}, {x0 + 5.5, y0 + 5.5}, {x0 + 4.5, y0 + 5.5}}),
+                   AcGeDoubleArray());
+  struct Case {
+    AcDbHatch::HatchStyle style;
+    double area;
+    size_t faces, holes;
+  };
+  for (const Case& c : {Case{AcDbHatch::kNormal, 100 - 4 + 1, 2, 1}, Case{AcDbHatch::kOuter, 96, 1, 1},
+                        Case{AcDbHatch::kIgnore, 100, 1, 0}}) {
+    hatch.setHatchStyle(c.style);
+    double area = 0;
+    hatch.getArea(area);
+    EXPECT_NEAR(area, c.area, 1e-9) << c.style;
+    size_t holes = 0;
+    const auto faces = hatch.filledFaces();
+    for (const RegionFace& f : faces) holes += f.holes.size();
+    EXPECT_EQ(faces.size(), c.faces) << c.style;
+    EXPECT_EQ(holes, c.holes) << c.style;
+  }
+}
+
+TEST_F(ParcelHatch, SolidAndGradientFillsDrawFilledShells) {
+  AcGiDisplayList solid;
+  {
+    AcGiCapture capture(solid);
+    capture.draw(&hatch);
+  }
+  ASSERT_EQ(solid.primitives.size(), 1u);
+  const auto* shell = std::get_if<AcGiShellPrimitive>(&solid.primitives[0].shape);
+  ASSERT_NE(shell, nullptr);
+  EXPECT_EQ(solid.primitives[0].traits.fillType, kAcGiFillAlways);
+  EXPECT_EQ(shell->faceList, (std::vector<std::int32_t>{4, 0, 1, 2, 3, -4, 4, 5, 6, 7}));
+
+  ASSERT_EQ(hatch.setGradient(AcDbHatch::kPreDefinedGradient, L"CYLINDER"), Acad::eOk);
+  EXPECT_EQ(hatch.setGradient(AcDbHatch::kPreDefinedGradient, L"RAINBOW"), Acad::eInvalidInput);
+  const AcCmColor colors[2] = {AcCmEntityColor(255, 0, 0), AcCmEntityColor(0, 0, 255)};
+  const float values[2] = {0, 1};
+  ASSERT_EQ(hatch.setGradientColors(2, colors, values), Acad::eOk);
+  ASSERT_EQ(hatch.setHatchObjectType(AcDbHatch::kGradientObject), Acad::eOk);
+  EXPECT_EQ(std::wstring(hatch.gradientName()), L"CYLINDER");
+  AcGiDisplayList gradient;
+  {
+    AcGiCapture capture(gradient);
+    capture.draw(&hatch);
+  }
+  std::set<std::uint32_t> reds;
+  for (const AcGiPrimitive& p : gradient.primitives) {
+    ASSERT_TRUE(std::holds_alternative<AcGiShellPrimitive>(p.shape));
+    reds.insert(p.traits.color.red());
+  }
+  EXPECT_GT(reds.size(), 10u);
+  EXPECT_GT(*reds.rbegin(), 240u);
+  EXPECT_LT(*reds.begin(), 15u);
+}
+
+TEST(HatchLoops, EdgeLoopsAndThePolylineFormAreKeptApart) {
+  AcDbHatch hatch;
+  // A D shape: a line up the y axis and a half circle back, given tail first.
+  AcGeLineSeg2d line({0, -5}, {0, 5});
+  AcGeCircArc2d arc({0, 0}, 5, -M_PI / 2, M_PI / 2);
+  AcGeVoidPointerArray edges;
+  edges.append(&line);
+  edges.append(&arc);
+  AcGeIntArray types;
+  types.append(AcDbHatch::kLine);
+  types.append(AcDbHatch::kCirArc);
+  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal, edges, types), Acad::eOk);
+  AcGeIntArray wrong;
+  wrong.append(AcDbHatch::kCirArc);
+  wrong.append(AcDbHatch::kLine);
+  EXPECT_EQ(hatch.appendLoop(AcDbHatch::kExternal, edges, wrong), Acad::eInvalidInput);
+  double area = 0;
+  hatch.getArea(area);
+  EXPECT_NEAR(area, M_PI * 25 / 2, 1e-9);
+
+  Adesk::Int32 type = 0;
+  AcGePoint2dArray vertices;
+  AcGeDoubleArray bulges;
+  EXPECT_EQ(hatch.getLoopAt(0, type, vertices, bulges), Acad::eInvalidInput);
+  AcGeVoidPointerArray got;
+  AcGeIntArray gotTypes;
+  ASSERT_EQ(hatch.getLoopAt(0, type, got, gotTypes), Acad::eOk);
+  EXPECT_EQ(type, AcDbHatch::kExternal);
+  ASSERT_EQ(gotTypes.length(), 2);
+  EXPECT_NEAR(static_cast<AcGeCircArc2d*>(got[1])->radius(), 5, 1e-12);
+  EXPECT_EQ(hatch.getLoopAt(1, type, got, gotTypes), Acad::eInvalidIndex);
+  EXPECT_EQ(hatch.removeLoopAt(0), Acad::eOk);
+  EXPECT_EQ(hatch.numLoops(), 0);
+}
+
+TEST_F(ParcelHatch, TransformMovesLoopsAndTurnsAndScalesThePattern) {
+  hatch.setPattern(AcDbHatch::kPreDefined, L"NET");
+  hatch.setPatternScale(8);
+  AcGeMatrix3d m = AcGeMatrix3d::rotation(M_PI / 2, {0, 0, 1}, {x0, y0, 0}) * AcGeMatrix3d::scaling(2, {x0, y0, 0});
+  ASSERT_EQ(hatch.transformBy(m), Acad::eOk);
+  double area = 0;
+  hatch.getArea(area);
+  EXPECT_NEAR(area, 4 * 96, 1e-6);
+  EXPECT_NEAR(hatch.patternAngle(), M_PI / 2, 1e-12);
+  EXPECT_NEAR(hatch.patternScale(), 16, 1e-12);
+  AcDbExtents ext;
+  ASSERT_EQ(hatch.getGeomExtents(ext), Acad::eOk);
+  EXPECT_NEAR(ext.minPoint().x, x0 - 20, 1e-6);
+  EXPECT_NEAR(ext.maxPoint().y, y0 + 20, 1e-6);
+}
+
+TEST_F(ParcelHatch, FilesLoopsPatternAndGradient) {
+  hatch.setPattern(AcDbHatch::kPreDefined, L"NET");
+  hatch.setPatternScale(8);
+  hatch.setAssociative(true);
+  hatch.appendSeedPoint({x0 + 1, y0 + 1});
+  AcGeLineSeg2d line({0, -5}, {0, 5});
+  AcGeCircArc2d arc({0, 0}, 5, -M_PI / 2, M_PI / 2);
+  AcGeVoidPointerArray edges;
+  edges.append(&line);
+  edges.append(&arc);
+  AcGeIntArray types;
+  types.append(AcDbHatch::kLine);
+  types.append(AcDbHatch::kCirArc);
+  hatch.appendLoop(AcDbHatch::kExternal, edges, types);
+  hatch.evaluateHatch();
+
+  RecordingDwgFiler out;
+  ASSERT_EQ(hatch.dwgOutFields(&out), Acad::eOk);
+  AcDbBufferFiler in = out.reader();
+  AcDbHatch back;
+  ASSERT_EQ(back.dwgInFields(&in), Acad::eOk);
+  EXPECT_TRUE(in.atEnd());
+  EXPECT_EQ(back.numLoops(), 3);
+  EXPECT_EQ(back.numHatchLines(), hatch.numHatchLines());
+  EXPECT_EQ(std::wstring(back.patternName()), L"NET");
+  EXPECT_TRUE(back.associative());
+  EXPECT_EQ(back.numSeedPoints(), 1);
+  double a = 0, b = 0;
+  hatch.getArea(a);
+  back.getArea(b);
+  EXPECT_DOUBLE_EQ(a, b);
+}
+
+}  // namespace
