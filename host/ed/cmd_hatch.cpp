@@ -1,0 +1,165 @@
+// HATCH: fills the closed objects selected (or the areas about picked points) with a pattern,
+// solidly, or with user-defined lines.
+#include <cmath>
+#include <cwctype>
+#include <string>
+
+#include "host/db/blocktable.h"
+#include "host/db/hatch.h"
+#include "host/db/hatch_patterns.h"
+#include "host/db/opened.h"
+#include "host/db/region.h"
+#include "host/ed/cmd_hatch_trace.h"
+#include "host/ed/cmdutil.h"
+#include "host/ed/findfile.h"
+#include "host/ed/hostcmds.h"
+#include "host/ed/print.h"
+#include "host/ed/prompts.h"
+
+namespace {
+
+// The last answers, offered as defaults the next time.
+struct HatchDefaults {
+  std::wstring pattern = L"NET";
+  double scale = 1, angle = 0, spacing = 1;
+  bool doubled = false;
+};
+
+HatchDefaults& defaults() {
+  static HatchDefaults d;
+  return d;
+}
+
+std::wstring upper(std::wstring s) {
+  for (wchar_t& c : s) c = static_cast<wchar_t>(std::towupper(c));
+  return s;
+}
+
+// The pattern file on the support path first.
+std::string locatePatternFile() {
+  wchar_t found[1024];
+  if (acedFindFile(L"acad.pat", found) == RTNORM) {
+    std::string path;
+    for (const wchar_t* p = found; *p; ++p) path += static_cast<char>(*p < 0x80 ? *p : '?');
+    return path;
+  }
+  return acdbDefaultHatchPatternFile();
+}
+
+const bool gLocatorSet = (acdbSetHatchPatternFileLocator(&locatePatternFile), true);
+
+// Asks the pattern until it is known; false on cancel.
+bool askPattern(AcDbHatch* hatch) {
+  HatchDefaults& d = defaults();
+  for (;;) {
+    wchar_t answer[256] = L"";
+    const std::wstring prompt = L"\nEnter a pattern name or [?/Solid/User defined] <" + d.pattern + L">: ";
+    const int rc = acedGetString(0, prompt.c_str(), answer);
+    if (rc != RTNORM) return false;
+    std::wstring name = upper(answer);
+    if (name.empty()) name = d.pattern;
+    if (name == L"S") name = L"SOLID";
+    if (name == L"?") {
+      acutPrintf(L"\nPatterns are read from the pattern file acad.pat.");
+      continue;
+    }
+    if (name == L"U" || name == L"_USER") {
+      d.pattern = L"_USER";
+      return hatch->setPattern(AcDbHatch::kUserDefined, L"_USER") == Acad::eOk;
+    }
+    if (hatch->setPattern(AcDbHatch::kPreDefined, name.c_str()) == Acad::eOk) {
+      d.pattern = name;
+      return true;
+    }
+    acutPrintf(L"\nUnknown pattern name.");
+  }
+}
+
+// Scale and angle of a predefined pattern, or angle, spacing and doubling of user lines.
+bool askPatternProperties(AcDbHatch* hatch) {
+  HatchDefaults& d = defaults();
+  if (hatch->isSolidFill()) return true;
+  const bool user = hatch->patternType() == AcDbHatch::kUserDefined;
+  wchar_t prompt[128];
+  ads_real value = 0;
+  if (!user) {
+    std::swprintf(prompt, 128, L"\nSpecify a scale for the pattern <%.4f>: ", d.scale);
+    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
+    int rc = acedGetReal(prompt, &value);
+    if (rc == RTNORM) d.scale = value;
+    else if (rc != RTNONE) return false;
+  }
+  std::swprintf(prompt, 128, user ? L"\nSpecify angle for crosshatch lines <%g>: " : L"\nSpecify an angle for the pattern <%g>: ",
+                d.angle * 180 / M_PI);
+  int rc = acedGetAngle(nullptr, prompt, &value);
+  if (rc == RTNORM) d.angle = value;
+  else if (rc != RTNONE) return false;
+  if (user) {
+    std::swprintf(prompt, 128, L"\nSpecify spacing between the lines <%.4f>: ", d.spacing);
+    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
+    rc = acedGetDist(nullptr, prompt, &value);
+    if (rc == RTNORM) d.spacing = value;
+    else if (rc != RTNONE) return false;
+    wchar_t answer[16] = L"";
+    acedInitGet(0, L"Yes No");
+    rc = acedGetKword(d.doubled ? L"\nDouble hatch area? [Yes/No] <Y>: " : L"\nDouble hatch area? [Yes/No] <N>: ", answer);
+    if (rc == RTNORM) d.doubled = std::towupper(answer[0]) == L'Y';
+    else if (rc != RTNONE) return false;
+    hatch->setPatternSpace(d.spacing);
+    hatch->setPatternDouble(d.doubled);
+  } else {
+    hatch->setPatternScale(d.scale);
+  }
+  hatch->setPatternAngle(d.angle);
+  return true;
+}
+
+// Loops of the selected objects: closed curves (kept as associated boundary objects) and the
+// loops of regions. The number of loops appended.
+int appendSelectedLoops(AcDbHatch* hatch, const AcDbObjectIdArray& ids) {
+  int appended = 0;
+  for (const AcDbObjectId& id : ids) {
+    {
+      Opened<AcDbRegion> region(id, AcDb::kForRead);
+      if (region) {
+        for (const RegionFace& face : region->geometry().faces()) {
+          BoundaryLoops loops{face.outer, face.holes};
+          pxaAppendTracedLoops(hatch, loops);
+          appended += 1 + static_cast<int>(face.holes.size());
+        }
+        continue;
+      }
+    }
+    AcDbObjectIdArray one;
+    one.append(id);
+    if (hatch->appendLoop(AcDbHatch::kExternal, one) == Acad::eOk) ++appended;
+  }
+  return appended;
+}
+
+void hatchCommand() {
+  auto* hatch = new AcDbHatch;
+  std::unique_ptr<AcDbHatch> owned(hatch);
+  if (!askPattern(hatch) || !askPatternProperties(hatch)) return;
+  acutPrintf(L"\nSelect objects to define hatch boundary or <direct hatch>,");
+  SelectionSetGuard ss;
+  if (pxaSelectObjects(ss.name()) != RTNORM) return;
+  const AcDbObjectIdArray ids = pxaSelectionSetIds(ss.name());
+  if (appendSelectedLoops(hatch, ids) == 0) {
+    acutPrintf(L"\nValid hatch boundary not found.");
+    return;
+  }
+  hatch->setAssociative(true);
+  if (hatch->evaluateHatch() == Acad::eHatchTooDense) {
+    acutPrintf(L"\nHatch spacing too dense, or dash size too small for object.");
+    return;
+  }
+  pxaAppendToCurrentSpace(owned.release());
+}
+
+constexpr PxaHostCommand kCommands[] = {
+  {L"HATCH", &hatchCommand, ACRX_CMD_MODAL},
+};
+const bool gAdded = pxaAddHostCommands(kCommands);
+
+}  // namespace

@@ -1,0 +1,171 @@
+// HATCH and BOUNDARY driven through the input queue, as the system and scripts answer them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/db/circularcurve.h"
+#include "host/db/hatch.h"
+#include "host/db/hatch_patterns.h"
+#include "host/db/line.h"
+#include "host/db/polyline.h"
+#include "host/db/region.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/cmdutil.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/sysvars.h"
+#include "host/ed/tests/ssget_fixture.h"
+
+namespace {
+
+// A street block at survey coordinates: four street lines crossing, the north-east corner
+// rounded by an arc, a circular pond inside; a separate parcel polyline to the east.
+class StreetBlock : public SelectionDrawing {
+protected:
+  void SetUp() override {
+    SelectionDrawing::SetUp();
+    acdbSetHatchPatternFileLocator([] { return std::string(PXA_SOURCE_DIR "/dist/support/acad.pat"); });
+    add(new AcDbLine({x0 - 10, y0, 0}, {x0 + 110, y0, 0}));            // south street
+    add(new AcDbLine({x0 - 10, y0 + 60, 0}, {x0 + 90, y0 + 60, 0}));   // north street, to the arc
+    add(new AcDbLine({x0, y0 - 10, 0}, {x0, y0 + 70, 0}));             // west street
+    add(new AcDbLine({x0 + 100, y0 - 10, 0}, {x0 + 100, y0 + 50, 0})); // east street, to the arc
+    add(new AcDbArc({x0 + 90, y0 + 50, 0}, 10, 0, M_PI / 2));          // the rounded corner
+    add(new AcDbCircle({x0 + 50, y0 + 30, 0}, {0, 0, 1}, 5));          // the pond
+    auto* parcel = new AcDbPolyline;
+    for (unsigned i = 0; i < 4; ++i)
+      parcel->addVertexAt(i, {x0 + 200 + (i == 1 || i == 2 ? 20 : 0), y0 + (i >= 2 ? 20 : 0)});
+    parcel->setClosed(true);
+    add(parcel);
+  }
+  void TearDown() override {
+    acdbSetHatchPatternFileLocator(nullptr);
+    SelectionDrawing::TearDown();
+  }
+  void add(AcDbEntity* entity) { pxaAppendToCurrentSpace(entity); }
+  static std::wstring at(double x, double y) {
+    wchar_t text[64];
+    std::swprintf(text, 64, L"%.3f,%.3f", x0 + x, y0 + y);
+    return text;
+  }
+  static std::wstring window(double xa, double ya, double xb, double yb) {
+    return L"w " + at(xa, ya) + L" " + at(xb, yb);
+  }
+  template <class T> double areaOf(AcDbObjectId id) {
+    Opened<T> e(id, AcDb::kForRead);
+    double area = -1;
+    if (e) e->getArea(area);
+    return area;
+  }
+
+  static constexpr double x0 = 500000, y0 = 3400000;
+  const double blockArea = 100 * 60 - (100 - M_PI * 25);  // the corner square less the quarter disc
+};
+
+TEST_F(StreetBlock, BoundaryTracesTheBlockAsAPolylineOrARegion) {
+  struct Case {
+    const char* name;
+    std::initializer_list<std::wstring> answers;
+    const wchar_t* type;
+    double area;
+  };
+  const double pond = M_PI * 25;
+  const Case cases[] = {
+    // The system's own answers: island detection off, then the point.
+    {"islands off", {L"a", L"i", L"n", L"", L"", at(10, 10), L""}, L"LWPOLYLINE", blockArea},
+    {"islands on", {at(10, 10), L""}, L"LWPOLYLINE", blockArea - pond},
+    {"region", {L"a", L"o", L"r", L"i", L"n", L"", L"", at(10, 10), L""}, L"REGION", blockArea},
+  };
+  for (const Case& c : cases) {
+    const int before = all(L"LWPOLYLINE,REGION").length();
+    CapturedOutput out;
+    {
+      ScriptedAnswers answers(c.answers);
+      ASSERT_TRUE(pxaRunCommandLine(L"_.BOUNDARY")) << c.name;
+      EXPECT_EQ(answers.remaining(), 0u) << c.name;
+    }
+    AcDbObjectIdArray made = all(c.type);
+    ASSERT_GT(all(L"LWPOLYLINE,REGION").length(), before) << c.name;
+    const AcDbObjectId last = made[made.length() - 1];
+    const double area = std::wstring(c.type) == L"REGION" ? areaOf<AcDbRegion>(last) : areaOf<AcDbPolyline>(last);
+    if (std::string(c.name) == "islands on") {
+      // The outer loop and the pond's loop come as two polylines.
+      EXPECT_NEAR(areaOf<AcDbPolyline>(made[made.length() - 2]), blockArea, 1e-6) << c.name;
+      EXPECT_NEAR(area, pond, 1e-6) << c.name;
+    } else {
+      EXPECT_NEAR(area, c.area, 1e-6) << c.name;
+    }
+    EXPECT_NE(out.text().find(L"BOUNDARY created"), std::wstring::npos) << out.text();
+    // The next case traces the streets alone again.
+    AcDbObjectIdArray now = all(L"LWPOLYLINE,REGION");
+    for (int i = before; i < now.length(); ++i) {
+      Opened<AcDbEntity> e(now[i], AcDb::kForWrite);
+      e->erase();
+    }
+  }
+  resbuf rb{};
+  acedGetVar(L"HPBOUND", &rb);
+  EXPECT_EQ(rb.resval.rint, 0);  // the object type answer stays
+}
+
+TEST_F(StreetBlock, BoundaryOutsideEveryAreaMakesNothingAndSaysSo) {
+  const int before = all(L"LWPOLYLINE,REGION").length();
+  CapturedOutput out;
+  {
+    ScriptedAnswers answers{at(-50, -50), L""};
+    ASSERT_TRUE(pxaRunCommandLine(L"BOUNDARY"));
+  }
+  EXPECT_EQ(all(L"LWPOLYLINE,REGION").length(), before);
+  EXPECT_NE(out.text().find(L"Valid hatch boundary not found."), std::wstring::npos) << out.text();
+  EXPECT_EQ(out.text().find(L"BOUNDARY created"), std::wstring::npos);
+}
+
+TEST_F(StreetBlock, HatchFillsSelectedObjectsWithTheirIslands) {
+  struct Case {
+    const char* name;
+    std::initializer_list<std::wstring> answers;
+    bool solid;
+    double area;
+  };
+  const Case cases[] = {
+    // As the system runs it: pattern, then straight to the objects.
+    {"solid parcel", {L"solid", L"L", L""}, true, 400},
+    // Pattern, scale, angle, a window round the parcel.
+    {"net parcel", {L"NET", L"8", L"45", window(190, -5, 230, 25), L""}, false, 400},
+    {"unknown then net", {L"NO-SUCH", L"", L"16", L"", L"L", L""}, false, 400},
+  };
+  for (const Case& c : cases) {
+    CapturedOutput out;
+    {
+      ScriptedAnswers answers(c.answers);
+      ASSERT_TRUE(pxaRunCommandLine(L"_.HATCH")) << c.name;
+      EXPECT_EQ(answers.remaining(), 0u) << c.name;
+    }
+    AcDbObjectIdArray hatches = all(L"HATCH");
+    ASSERT_FALSE(hatches.isEmpty()) << c.name << out.text();
+    Opened<AcDbHatch> hatch(hatches[hatches.length() - 1], AcDb::kForRead);
+    EXPECT_EQ(hatch->isSolidFill(), c.solid) << c.name;
+    double area = 0;
+    hatch->getArea(area);
+    EXPECT_NEAR(area, c.area, 1e-6) << c.name;
+    EXPECT_EQ(hatch->numHatchLines() > 0, !c.solid) << c.name;
+    AcDbObjectIdArray assoc;
+    hatch->getAssocObjIds(assoc);
+    EXPECT_EQ(assoc.length(), 1) << c.name;
+    if (std::string(c.name) == "unknown then net") {
+      EXPECT_NE(out.text().find(L"Unknown pattern name."), std::wstring::npos) << out.text();
+    }
+  }
+}
+
+TEST_F(StreetBlock, HatchOfATooDensePatternIsRefused) {
+  const int before = all(L"HATCH").length();
+  CapturedOutput out;
+  {
+    ScriptedAnswers answers{L"NET", L"0.0001", L"0", L"L", L""};
+    ASSERT_TRUE(pxaRunCommandLine(L"HATCH"));
+  }
+  EXPECT_EQ(all(L"HATCH").length(), before);
+  EXPECT_NE(out.text().find(L"Hatch spacing too dense"), std::wstring::npos) << out.text();
+}
+
+}  // namespace
