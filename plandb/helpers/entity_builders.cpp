@@ -7,6 +7,7 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/db/polyline3d.h"
 #include "host/db/text.h"
 #include "host/ed/ssget.h"
 #include "plandb/helpers/entity_creation.h"
@@ -107,6 +108,17 @@ int M_Make2dPline(CString layer, const AcGePoint3dArray& points) {
 
 int M_Make2dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c) {
   return M_Make2dPline(layer, AcGePoint3dArray{a, b, c, a});
+}
+
+int M_Make3dPline(CString layer, const AcGePoint3dArray& points) {
+  if (points.length() < 2) return 0;
+  auto pline = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, points, false);
+  takeDefaultsAndLayer(pline.get(), layer, LayerRule::kAlways);
+  return appendBuilt(std::move(pline));
+}
+
+int M_Make3dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c) {
+  return M_Make3dPline(layer, AcGePoint3dArray{a, b, c, a});
 }
 
 CString M_GetBlockName(const AcDbBlockReference* reference) {

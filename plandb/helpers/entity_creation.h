@@ -44,6 +44,10 @@ int M_MakeArcPline(CString layer, const AcCmColor& colour, const AcGePoint3d& st
 int M_Make2dPline(CString layer, const AcGePoint3dArray& points);
 // The triangle a, b, c, a as an open polyline.
 int M_Make2dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
+// Open simple 3D polyline through the points; 0 for fewer than 2.
+int M_Make3dPline(CString layer, const AcGePoint3dArray& points);
+// The triangle a, b, c, a as an open 3D polyline.
+int M_Make3dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
 
 // The name of the block the reference shows; "" for null or a record that does not open.
 CString M_GetBlockName(const AcDbBlockReference* reference);

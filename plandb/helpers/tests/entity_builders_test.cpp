@@ -10,7 +10,9 @@
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/objectiterator.h"
 #include "host/db/polyline.h"
+#include "host/db/polyline3d.h"
 #include "host/db/text.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
@@ -155,6 +157,27 @@ TEST_F(EntityBuilders, PlanPolylinesNeedTwoPointsAndTheTriangleRepeatsItsFirstPo
   EXPECT_FALSE(pline->isClosed());
   EXPECT_EQ(pline->colorIndex(), 256);
   EXPECT_EQ(layerOf(pline.get()), L"道路");
+}
+
+TEST_F(EntityBuilders, SpacePolylinesNeedTwoPointsAndTheTriangleRepeatsItsFirstPoint) {
+  EXPECT_EQ(M_Make3dPline(L"道路", AcGePoint3dArray{{1, 1, 1}}), 0);
+  EXPECT_TRUE(modelSpace().empty());
+
+  const AcGePoint3d a(0, 0, 1), b(3, 0, 2), c(0, 4, 3);
+  ASSERT_EQ(M_Make3dPline(L"道路", a, b, c), 1);
+  ASSERT_EQ(modelSpace().size(), 1u);
+  Opened<AcDb3dPolyline> pline(modelSpace().front(), AcDb::kForRead);
+  ASSERT_TRUE(pline);
+  EXPECT_EQ(pline->polyType(), AcDb::k3dSimplePoly);
+  EXPECT_FALSE(pline->isClosed());
+  EXPECT_EQ(layerOf(pline.get()), L"道路");
+  std::vector<AcGePoint3d> vertices;
+  std::unique_ptr<AcDbObjectIterator> it(pline->vertexIterator());
+  for (; !it->done(); it->step()) {
+    Opened<AcDb3dPolylineVertex> vertex(it->objectId(), AcDb::kForRead);
+    vertices.push_back(vertex->position());
+  }
+  EXPECT_EQ(vertices, (std::vector<AcGePoint3d>{a, b, c, a}));
 }
 
 TEST_F(EntityBuilders, BlockNameOfAReference) {
