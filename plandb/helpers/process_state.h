@@ -1,7 +1,10 @@
 // The enabler's process-wide state: filled at first use, kept until the library unloads.
 #pragma once
 
+#include <memory>
+
 #include "host/win/arrays.h"
+#include "host/win/icon.h"
 #include "host/win/cstring.h"
 
 namespace plandb {
@@ -12,6 +15,7 @@ struct ProcessState {
   CDWordArray layerColours;        // one per row
   CString productKey = L"Software\\PxaWare\\pxa6";
   double sunlightFactor = 0;       // 0 until read or stored
+  std::unique_ptr<PxaIconImage> icon;  // the system's icon once loaded
 };
 
 ProcessState& processState();

@@ -7,6 +7,8 @@
 
 #include "host/rx/nocase.h"
 #include "host/win/codepage.h"
+#include "plandb/helpers/process_state.h"
+#include "plandb/helpers/registry_folders.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ constexpr double kMinorVersion = 6.0;
 constexpr int kBuild = 1001;
 constexpr const wchar_t* kBuildDate = L"20120216";
 constexpr const wchar_t* kTitle = L"PXA 城市规划设计 %.1f";
+constexpr const wchar_t* kIconFile = L"pxa.png";
 
 }  // namespace
 
@@ -53,4 +56,11 @@ void M_SetPxaWindowText() {
   std::fflush(stdout);
   std::fwrite(sequence.data(), 1, sequence.size(), stdout);
   std::fflush(stdout);
+}
+
+HICON M_GetPxaIcon() {
+  std::unique_ptr<PxaIconImage>& icon = plandb::processState().icon;
+  CString images;
+  if (!icon && M_GetPxaImagesDir(images)) icon.reset(pxaLoadIconFile(images + kIconFile));
+  return icon.get();
 }

@@ -3,6 +3,7 @@
 
 #include "host/rx/rxapp.h"
 #include "host/win/cstring.h"
+#include "host/win/icon.h"
 
 // 6.0, 6.0, build 1001 of "20120216".
 void M_GetPxaVer(double& major, double& minor, int& build, CString& date);
@@ -13,6 +14,10 @@ int M_CheckPxaVer(double module, double enabler);
 // Dresses the host's main window with the system's title (in this host the terminal, when the
 // output goes to one); nothing without a main window.
 void M_SetPxaWindowText();
+
+// The system's icon, "pxa.png" of the images folder, loaded once and kept by the enabler (the
+// caller does not free it); null when it is missing.
+HICON M_GetPxaIcon();
 
 // 1 when an application of that file name ("acwipeout.arx") is loaded, compared without regard
 // to case and in full; else 0.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plandb/helpers/tests/test_registry.h"
+
 #include <cmath>
 #include <limits>
 
@@ -37,6 +39,22 @@ TEST(Registration, VersionCheckAcceptsOnlySixAndSix) {
 TEST(Registration, MainWindowTitleCarriesTheMajorVersion) {
   EXPECT_EQ(plandb::mainWindowTitle(), L"PXA 城市规划设计 6.0");
   M_SetPxaWindowText();  // no terminal under the tests: nothing happens
+}
+
+TEST(Registration, IconIsThePictureOfTheImagesFolderAndNullWithoutIt) {
+  {
+    TestRegistry registry;
+    registry.set(L"pxadir", CString(PXA_SOURCE_DIR L"/dist"));
+    HICON icon = M_GetPxaIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->width, 32);
+    EXPECT_EQ(icon->height, 32);
+    EXPECT_EQ(icon->pixels[0], 0xFFC81E1Eu);  // the red border at the top-left
+    EXPECT_EQ(M_GetPxaIcon(), icon);          // loaded once
+  }
+  TestRegistry elsewhere;
+  elsewhere.set(L"pxadir", L"/nonexistent-pxa");
+  EXPECT_EQ(M_GetPxaIcon(), nullptr);
 }
 
 }  // namespace

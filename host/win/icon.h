@@ -1,0 +1,19 @@
+// Icons: the small pictures that stand for a window, read from PNG files.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/win/cstring.h"
+#include "host/win/wintypes.h"
+
+struct PxaIconImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, rows from the top
+};
+using HICON = PxaIconImage*;
+
+// A new icon from a PNG file (free it with DestroyIcon); null when the file does not read.
+HICON pxaLoadIconFile(const CString& path);
+BOOL DestroyIcon(HICON icon);
