@@ -61,5 +61,10 @@ CWnd* CWnd::GetParent() const {
 }
 
 void CWnd::GetClientRect(CRect* rect) const { if (rect) *rect = CRect(); }
-void CWnd::GetWindowRect(CRect* rect) const { if (rect) *rect = CRect(); }
+void CWnd::GetWindowRect(CRect* rect) const {
+  if (rect) *rect = m_hWnd ? m_hWnd->placement : CRect();
+}
+void CWnd::MoveWindow(const CRect& rect, BOOL) {
+  if (m_hWnd) m_hWnd->placement = rect;
+}
 ControlKind CWnd::kind() const { return m_hWnd ? m_hWnd->kind : ControlKind::Static; }

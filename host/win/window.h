@@ -105,6 +105,7 @@ struct WindowState {
   bool visible = true;
   CDialog* dialog = nullptr;   // the dialog the window belongs to
   CWnd* object = nullptr;      // what GetDlgItem answers: the bound member or the dialog's own handle
+  CRect placement;             // on the screen, as last moved
 };
 
 // Handle to a window; controls derive from it.
@@ -130,10 +131,10 @@ public:
   int GetDlgCtrlID() const;
   CWnd* GetParent() const;
   void GetClientRect(CRect* rect) const;                // headless: an empty rectangle
-  void GetWindowRect(CRect* rect) const;
+  void GetWindowRect(CRect* rect) const;                // where MoveWindow put it (empty before)
   void ScreenToClient(CRect*) const {}
   void ClientToScreen(CRect*) const {}
-  void MoveWindow(const CRect&, BOOL = TRUE) {}
+  void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
   void Invalidate(BOOL = TRUE) {}
   void UpdateWindow() {}
   void RedrawWindow() {}

@@ -5,6 +5,7 @@
 #include "host/ge/point3d.h"
 #include "host/rx/resbuf.h"
 #include "host/win/cstring.h"
+#include "host/win/window.h"
 
 // Prompt helpers. The question comes without newline or colon; the prompt shown is
 // "\n<question><<default>>:" or, without a default, "\n<question>:". The last int is the
@@ -76,3 +77,13 @@ int M_GetObjectAndGsMarker(CString prompt, AcDbObjectId& id, int& marker);
 int M_Drag(const ads_point base, const ads_name selection, ads_point point, int erase);
 // The drag's callback: the matrix becomes the move from the base point to the cursor. RTNORM.
 int M_Dragsampler(ads_point cursor, ads_matrix matrix);
+
+// Where a window of the size goes: at the drawing view's top-left corner (negative coordinates
+// taken as 0), moved left and up as far as needed to end within the frame and the screen.
+namespace plandb {
+CRect placeBesideView(const CRect& view, const CRect& frame, int screenWidth, int screenHeight, int width,
+                      int height);
+}
+// Moves and sizes the window so, without repainting. The host shows its drawing view whole on
+// the screen, so the view, the frame and the screen are one rectangle.
+void M_MoveWindow(CWnd* window, int width, int height);

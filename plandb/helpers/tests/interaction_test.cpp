@@ -138,3 +138,38 @@ TEST_F(Interaction, ClearingTheCommandLineCancelsThePromptThatAsksNext) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowPlacement, AtTheViewsCornerKeptWithinFrameAndScreen) {
+  struct Case { CRect view, frame; int screenWidth, screenHeight, width, height; CRect placed; };
+  for (const Case& c : std::initializer_list<Case>{
+         {{100, 80, 900, 700}, {0, 0, 1000, 760}, 1920, 1080, 300, 200, {100, 80, 400, 280}},
+         {{100, 80, 900, 700}, {0, 0, 1000, 760}, 1920, 1080, 950, 200, {50, 80, 1000, 280}},   // frame edge
+         {{100, 80, 900, 700}, {0, 0, 2000, 1200}, 1280, 1024, 1250, 1000, {30, 24, 1280, 1024}},  // screen edge
+         {{-20, -5, 900, 700}, {-30, -30, 1000, 760}, 1920, 1080, 300, 200, {0, 0, 300, 200}},
+       }) {
+    const CRect r = plandb::placeBesideView(c.view, c.frame, c.screenWidth, c.screenHeight, c.width, c.height);
+    EXPECT_EQ(r.left, c.placed.left) << c.width;
+    EXPECT_EQ(r.top, c.placed.top) << c.width;
+    EXPECT_EQ(r.right, c.placed.right) << c.width;
+    EXPECT_EQ(r.bottom, c.placed.bottom) << c.width;
+  }
+}
+
+TEST(WindowPlacement, MovesTheWindowToTheViewsCorner) {
+  WindowState state;
+  CWnd window;
+  window.attach(&state);
+  M_MoveWindow(&window, 2500, 300);  // wider than the 2000-pixel view
+  CRect placed;
+  window.GetWindowRect(&placed);
+  window.detach();
+  EXPECT_EQ(placed.left, 2000 - 2500);
+  EXPECT_EQ(placed.top, 0);
+  EXPECT_EQ(placed.Width(), 2500);
+  EXPECT_EQ(placed.Height(), 300);
+  M_MoveWindow(nullptr, 10, 10);
+}
+
+}  // namespace
