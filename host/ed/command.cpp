@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdarg>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,8 +12,14 @@
 #include "host/ed/command_args.h"
 #include "host/ed/input.h"
 #include "host/ed/print.h"
+#include "host/ed/sysvars.h"
 
 namespace {
+
+bool commandEchoIsOff() {
+  resbuf rb{};
+  return acedGetVar(L"CMDECHO", &rb) == RTNORM && rb.restype == RTSHORT && rb.resval.rint == 0;
+}
 
 // A host command started by acedCommand. It runs on a thread of its own so that it can wait for
 // answers between two calls, but never at the same time as its caller: control passes back and
@@ -53,20 +60,22 @@ public:
       line = L"*cancel*";
       return PxaInputSource::Read::kLine;
     }
-    PxaCommandAnswer a = std::move(queue_.front());
-    queue_.pop_front();
-    if (!a.pause) {
-      pxaPrintText(a.text);
-      line = std::move(a.text);
+    if (!queue_.front().pause) {
+      pxaPrintText(queue_.front().text);  // echoed while it is the answer being taken
+      line = std::move(queue_.front().text);
+      queue_.pop_front();
       return PxaInputSource::Read::kLine;
     }
+    queue_.pop_front();
     if (!user_) return PxaInputSource::Read::kEnd;
     bool echo = user_->echoes();
+    pausing_ = true;
     PxaInputSource::Read read = user_->readLine(line);
     if (read == PxaInputSource::Read::kLine) {
       if (echo) pxaPrintText(line);
       if (pxaIsCancelAnswer(line)) userCancelled_ = true;
     }
+    pausing_ = false;
     return read;
   }
 
@@ -82,8 +91,14 @@ private:
     CommandRun& run_;
   };
 
+  // With CMDECHO at 0 the command prints nothing but the prompts the user answers.
+  bool muted() const { return !pausing_ && (queue_.empty() || !queue_.front().pause); }
+
   void runUntilItWaits() {
     if (finished_) return;
+    std::function<bool()> outerMuted;
+    const bool quiet = commandEchoIsOff();
+    if (quiet) outerMuted = pxaSetOutputMuted([this] { return muted(); });
     user_ = pxaCurrentInput();
     auto answers = std::make_unique<Answers>(*this);
     Answers* mine = answers.get();
@@ -96,6 +111,7 @@ private:
       turnChanged_.wait(lock, [this] { return !commandsTurn_; });
     }
     if (pxaCurrentInput() == mine) pxaPopInput();
+    if (quiet) pxaSetOutputMuted(std::move(outerMuted));
   }
 
   void work() {
@@ -120,7 +136,7 @@ private:
   std::wstring name_;
   std::deque<PxaCommandAnswer> queue_;
   PxaInputSource* user_ = nullptr;  // the input below the answers, for pauses
-  bool cancelled_ = false, cancelSent_ = false;
+  bool cancelled_ = false, cancelSent_ = false, pausing_ = false;
   bool finished_ = false, succeeded_ = false, userCancelled_ = false;
   std::thread worker_;
   std::mutex mutex_;

@@ -12,7 +12,8 @@
 // RTENAME entities and RTPICKS sets (each member, without ending the selection). Answers left
 // when the command ends start the next command. A command still asking when the answers run out
 // stays active: the next call goes on answering it, and it is cancelled when the command that
-// started it ends (or by pxaCancelWaitingCommand). The list ends with RTNONE or 0.
+// started it ends (or by pxaCancelWaitingCommand). With CMDECHO at 0 the command prints
+// nothing but the prompts of its pauses and their answers. The list ends with RTNONE or 0.
 // RTNORM; RTCAN when the user cancelled at a PAUSE; RTERROR for an unknown command, a command
 // that failed, or an argument of another type.
 int acedCommand(int rtype, ...);

@@ -20,10 +20,15 @@ PxaOutputSink& currentSink() {
   return sink;
 }
 
+std::function<bool()>& currentMuted() {
+  static std::function<bool()> muted;
+  return muted;
+}
+
 }  // namespace
 
 void pxaPrintText(const std::wstring& text) {
-  if (text.empty()) return;
+  if (text.empty() || (currentMuted() && currentMuted()())) return;
   if (currentSink()) currentSink()(text); else writeToStdout(text);
 }
 
@@ -40,6 +45,12 @@ int acutPrintfRaw(const wchar_t* format, ...) {
 PxaOutputSink pxaSetOutputSink(PxaOutputSink sink) {
   PxaOutputSink previous = std::move(currentSink());
   currentSink() = std::move(sink);
+  return previous;
+}
+
+std::function<bool()> pxaSetOutputMuted(std::function<bool()> muted) {
+  std::function<bool()> previous = std::move(currentMuted());
+  currentMuted() = std::move(muted);
   return previous;
 }
 

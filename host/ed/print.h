@@ -19,6 +19,10 @@ using PxaOutputSink = std::function<void(const std::wstring&)>;
 // Installs a sink; null restores the default. Returns the sink that was in place.
 PxaOutputSink pxaSetOutputSink(PxaOutputSink sink);
 
+// While the predicate answers true, printed text is dropped (commands run from code with CMDECHO
+// at 0). Null prints everything. Returns the predicate that was in place.
+std::function<bool()> pxaSetOutputMuted(std::function<bool()> muted);
+
 // Captures everything printed during its life (tests), then restores the previous sink.
 class CapturedOutput {
 public:

@@ -14,6 +14,7 @@
 #include "host/ed/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
+#include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
 
 namespace {
@@ -88,6 +89,7 @@ protected:
   }
   void TearDown() override {
     pxaCancelWaitingCommand();
+    pxaResetSysVars();
     SelectionDrawing::TearDown();
   }
   CapturedOutput out;
@@ -155,6 +157,21 @@ TEST_F(HostCommandsFromCode, PauseTakesTheUsersAnswer) {
   EXPECT_EQ(acedCommand(RTSTR, L"ARGCOLLECT", RTSTR, PAUSE, 0), RTCAN);
   EXPECT_FALSE(pxaCommandIsWaiting());
   EXPECT_EQ(user.remaining(), 0u);
+}
+
+TEST_F(HostCommandsFromCode, WithoutCommandEchoOnlyPausesAreShown) {
+  resbuf off{};
+  off.restype = RTSHORT;
+  off.resval.rint = 0;
+  ASSERT_EQ(acedSetVar(L"CMDECHO", &off), RTNORM);
+  ads_point p{0, 0, 0};
+  ScriptedAnswers user{L"5,5"};
+  EXPECT_EQ(acedCommand(RTSTR, L"ARGCOLLECT", RTPOINT, p, RTSTR, PAUSE, RTPOINT, p, 0), RTNORM);
+  EXPECT_EQ(out.text(), L"\nNext point: 5,5");
+  acutPrintf(L"\n%s", L"after");  // the caller's own output is not held back
+  pxaCancelWaitingCommand();
+  EXPECT_EQ(out.text(), L"\nNext point: 5,5\nafter");
+  EXPECT_EQ(gTaken, std::vector<std::wstring>{L"cancelled after 3"});
 }
 
 TEST_F(HostCommandsFromCode, ExplicitCancelEndsTheWaitingCommand) {
