@@ -119,7 +119,11 @@ private:
       std::unique_lock<std::mutex> lock(mutex_);
       turnChanged_.wait(lock, [this] { return commandsTurn_; });
     }
-    succeeded_ = pxaRunCommandLine(name_);
+    try {
+      succeeded_ = pxaRunCommandLine(name_);
+    } catch (...) {  // nothing may leave the command's thread
+      succeeded_ = false;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     finished_ = true;
     commandsTurn_ = false;

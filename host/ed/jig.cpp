@@ -11,6 +11,7 @@
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
+#include "host/gi/capture.h"
 #include "host/win/format.h"
 
 namespace {
@@ -51,6 +52,20 @@ AcEdJig::DragStatus keywordStatus(const std::wstring& keywordList) {
   return AcEdJig::kOther;
 }
 
+AcGiDisplayList& preview() {
+  static AcGiDisplayList list;
+  return list;
+}
+
+void showDragged(AcDbEntity* entity) {
+  preview().clear();
+  if (!entity) return;
+  AcGiCapture capture(preview());
+  capture.setDatabase(acdbHostApplicationServices()->workingDatabase());
+  capture.setDragging(true);
+  capture.draw(entity);
+}
+
 void toAds(const AcGePoint3d& p, ads_point out) {
   out[0] = p.x;
   out[1] = p.y;
@@ -62,6 +77,7 @@ void toAds(const AcGePoint3d& p, ads_point out) {
 AcEdJig::DragStatus AcEdJig::drag() {
   DragStatus status = sampler();
   if (status == kNormal) update();
+  if (status == kNormal || status == kNoChange) showDragged(entity());
   return status == kNoChange ? kNormal : status;
 }
 
@@ -149,6 +165,8 @@ AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle, const AcGePoint3d& base
   if (status == kNormal) angle = answer;
   return status;
 }
+
+const AcGiDisplayList& pxaDragPreview() { return preview(); }
 
 int acedDragGen(const ads_name ss, const wchar_t* pmt, int, int (*scnf)(ads_point pt, ads_matrix mt),
                 ads_point p) {

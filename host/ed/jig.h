@@ -5,6 +5,7 @@
 
 #include "host/db/objectid.h"
 #include "host/ge/point3d.h"
+#include "host/gi/displaylist.h"
 #include "host/rx/resbuf.h"
 
 class AcDbEntity;
@@ -59,8 +60,9 @@ public:
   AcEdJig() = default;
   virtual ~AcEdJig() = default;
 
-  // Runs the sampler on the next answer and, when it moved something, update(). The sampler's
-  // status, kNoChange counting as kNormal (the user let go where the cursor already was).
+  // Runs the sampler on the next answer and, when it moved something, update(), then shows
+  // entity() as dragged (pxaDragPreview). The sampler's status, kNoChange counting as kNormal
+  // (the user let go where the cursor already was).
   DragStatus drag();
   virtual DragStatus sampler();
   virtual bool update();
@@ -99,6 +101,9 @@ private:
   CursorType cursor_ = kCrosshair;
   UserInputControls controls_ = static_cast<UserInputControls>(0);
 };
+
+// What the last drag showed: the jig's entity drawn with the dragging flag.
+const AcGiDisplayList& pxaDragPreview();
 
 // Drags a selection set: asks for a point with the prompt (the keywords and flags of acedInitGet
 // apply) and gives it to the callback with an identity matrix, which it may turn into the

@@ -174,6 +174,20 @@ TEST_F(HostCommandsFromCode, WithoutCommandEchoOnlyPausesAreShown) {
   EXPECT_EQ(gTaken, std::vector<std::wstring>{L"cancelled after 3"});
 }
 
+TEST_F(HostCommandsFromCode, TheHostsLineCommandGoesOnAcrossCalls) {
+  auto count = [&] {
+    Opened<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+    return space->entityIds().size();
+  };
+  ads_point p0{0, 0, 0}, p1{10, 0, 0}, p2{10, 10, 0};
+  ASSERT_EQ(acedCommand(RTSTR, L"_.LINE", RTPOINT, p0, RTPOINT, p1, 0), RTNORM);
+  EXPECT_TRUE(pxaCommandIsWaiting());
+  EXPECT_EQ(count(), 0u);
+  ASSERT_EQ(acedCommand(RT3DPOINT, p2, RTSTR, L"", 0), RTNORM);
+  EXPECT_FALSE(pxaCommandIsWaiting());
+  EXPECT_EQ(count(), 2u);
+}
+
 TEST_F(HostCommandsFromCode, ExplicitCancelEndsTheWaitingCommand) {
   ads_point p{0, 0, 0};
   ASSERT_EQ(acedCommand(RTSTR, L"ARGCOLLECT", RTPOINT, p, 0), RTNORM);

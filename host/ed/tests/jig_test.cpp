@@ -74,6 +74,9 @@ TEST_F(Jigs, EachDragTakesTheNextAnswerAsWhereTheUserLetGo) {
   jig.setDispPrompt(L"\n%s点:", L"下一");
   EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
   EXPECT_EQ(jig.line()->endPoint(), AcGePoint3d(3, 4, 0));
+  AcGePoint3d lo, hi;
+  ASSERT_TRUE(acgiDisplayListExtents(pxaDragPreview(), lo, hi));  // the line as dragged
+  EXPECT_EQ(hi, AcGePoint3d(3, 4, 0));
   EXPECT_EQ(jig.drag(), AcEdJig::kNormal);  // the same point: no change, still a point
   EXPECT_EQ(jig.updates, 1);
   EXPECT_EQ(jig.drag(), AcEdJig::kKW2);
