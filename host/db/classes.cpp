@@ -22,6 +22,8 @@
 #include "host/db/polyline3d.h"
 #include "host/db/face.h"
 #include "host/db/polyfacemesh.h"
+#include "host/db/ellipse.h"
+#include "host/db/spline.h"
 #include "host/rx/rxdict.h"
 
 namespace {
@@ -47,11 +49,10 @@ void registerDatabaseClasses() {
     &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit, &AcDbMText::rxInit,
     &AcDbSolid::rxInit,
     &AcDbVertex::rxInit, &AcDbSequenceEnd::rxInit, &AcDb2dVertex::rxInit, &AcDb2dPolyline::rxInit,
-    &AcDbRegion::rxInit,
     &AcDb3dPolylineVertex::rxInit, &AcDb3dPolyline::rxInit, &AcDbFace::rxInit,
     &AcDbPolyFaceMeshVertex::rxInit, &AcDbFaceRecord::rxInit, &AcDbPolyFaceMesh::rxInit,
-    &AcDbAttributeDefinition::rxInit, &AcDbAttribute::rxInit,
     &AcDbRegion::rxInit, &AcDbHatch::rxInit,
+    &AcDbEllipse::rxInit, &AcDbSpline::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "host/ge/boundblock3d.h"
 #include "host/ge/gearrays.h"
@@ -80,34 +81,45 @@ double goldenMin(const F& f, double a, double b, int iterations = 60) {
   return fc < fd ? c : d;
 }
 
-// The parameter of the curve point nearest p: best sample, golden section, Newton polish.
+// The parameter of the curve point nearest p: golden section and Newton polish about every sample
+// nearer than its neighbours (a closed curve's first and last samples tie, and the nearest point
+// may lie beside either).
 template <class View>
 double closestParam(const View& view, const AcGePoint3d& p, double lo, double hi, const AcGeDoubleArray& breaks,
                     int perPiece) {
   AcGeDoubleArray ts;
   gridParams(lo, hi, breaks, perPiece, ts);
   auto dist2 = [&](double t) { return (view.point(t) - p).lengthSqrd(); };
-  int best = 0;
-  double bestD = std::numeric_limits<double>::infinity();
-  for (int i = 0; i < ts.length(); ++i) {
-    double d = dist2(ts[i]);
-    if (d < bestD) { bestD = d; best = i; }
+  std::vector<double> d(ts.length());
+  for (int i = 0; i < ts.length(); ++i) d[i] = dist2(ts[i]);
+  auto polish = [&](int at) {
+    double a = ts[std::max(0, at - 1)], b = ts[std::min(ts.length() - 1, at + 1)];
+    double t = goldenMin(dist2, a, b);
+    for (int i = 0; i < 8; ++i) {
+      AcGePoint3d c;
+      AcGeVector3d d1, d2;
+      view.eval2(t, c, d1, d2);
+      AcGeVector3d r = c - p;
+      double g = r.dotProduct(d1), dg = d1.dotProduct(d1) + r.dotProduct(d2);
+      if (dg <= 0) break;
+      double next = std::clamp(t - g / dg, a, b);
+      if (dist2(next) > dist2(t)) break;
+      if (next == t) break;
+      t = next;
+    }
+    return dist2(t) <= d[at] ? t : ts[at];
+  };
+  double best = ts[0], bestD = std::numeric_limits<double>::infinity();
+  const int n = ts.length();
+  for (int i = 0; i < n; ++i) {
+    if ((i > 0 && d[i - 1] < d[i]) || (i + 1 < n && d[i + 1] < d[i])) continue;
+    double t = polish(i), dt = dist2(t);
+    if (dt < bestD) {
+      bestD = dt;
+      best = t;
+    }
   }
-  double a = ts[std::max(0, best - 1)], b = ts[std::min(ts.length() - 1, best + 1)];
-  double t = goldenMin(dist2, a, b);
-  for (int i = 0; i < 8; ++i) {
-    AcGePoint3d c;
-    AcGeVector3d d1, d2;
-    view.eval2(t, c, d1, d2);
-    AcGeVector3d r = c - p;
-    double g = r.dotProduct(d1), dg = d1.dotProduct(d1) + r.dotProduct(d2);
-    if (dg <= 0) break;
-    double next = std::clamp(t - g / dg, a, b);
-    if (dist2(next) > dist2(t)) break;
-    if (next == t) break;
-    t = next;
-  }
-  return dist2(t) <= bestD ? t : ts[best];
+  return best;
 }
 
 // The nearest pair of samples between two curves.

@@ -127,6 +127,18 @@ TEST(GeEllipArc3d, NonUniformScalingKeepsPointsOnTheImage) {
   expectNear(t.endPoint(), e.endPoint().transformBy(m));
 }
 
+// A full ellipse starts and ends at the same point: points nearest just before its end are found
+// there, not at its start.
+TEST(GeEllipArc3d, ClosestPointsNearTheEndOfAFullEllipse) {
+  AcGeEllipArc3d ellipse(AcGePoint3d(500000, 3500000, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 10, 5);
+  for (double t : {-0.4, -0.13, -0.02, 0.02, 0.13}) {
+    AcGeVector3d normal(5 * std::cos(t), 10 * std::sin(t), 0);  // outward normal at t
+    AcGePoint3d onCurve = ellipse.evalPoint(t < 0 ? t + 2 * M_PI : t);
+    AcGePoint3d outside = onCurve + normal.normal();
+    EXPECT_NEAR(ellipse.closestPointTo(outside).distanceTo(onCurve), 0, 1e-5) << t;
+  }
+}
+
 // Clamped quadratic on knots 0 0 0 1 2 2 2 with control points (0,0) (1,2) (3,2) (4,0):
 // at u = 1 the point is (P1 + P2) / 2 = (2, 2); at u = 0.5, weights of the basis are 1/4, 5/8, 1/8.
 TEST(GeNurbCurve3d, EvaluatesHandComputedPoints) {
