@@ -7,6 +7,7 @@
 #include "host/db/entity.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
+#include "host/ed/keywords.h"
 #include "host/ed/print.h"
 #include "host/ed/ssgeometry.h"
 
@@ -28,11 +29,21 @@ AcDbObjectId entityOfHandle(AcDbDatabase* db, const std::wstring& text) {
 }  // namespace
 
 int pxaAskForEntity(const wchar_t* prompt, AcDbObjectId& id, ads_point pick, bool* byPoint) {
+  std::wstring keyword;
+  return pxaAskForEntityOrKeyword(prompt, nullptr, id, pick, byPoint, keyword);
+}
+
+int pxaAskForEntityOrKeyword(const wchar_t* prompt, const wchar_t* keywords, AcDbObjectId& id, ads_point pick,
+                             bool* byPoint, std::wstring& keyword) {
   std::wstring answer;
   if (pxaReadAnswer(prompt ? prompt : L"\nSelect object: ", answer) != RTNORM) return RTCAN;
   size_t first = answer.find_first_not_of(L" \t"), last = answer.find_last_not_of(L" \t");
-  if (first == std::wstring::npos) return RTERROR;
+  if (first == std::wstring::npos) return keywords ? RTNONE : RTERROR;
   answer = answer.substr(first, last - first + 1);
+  if (keywords) {
+    keyword = pxaMatchKeyword(pxaParseKeywords(keywords), answer);
+    if (!keyword.empty()) return RTKWORD;
+  }
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   double x = 0, y = 0, z = 0;
   wchar_t tail;

@@ -1,0 +1,177 @@
+// FILLET: rounds the corner of two lines, or every corner of a polyline, with an arc of the
+// fillet radius (radius 0 makes a sharp corner).
+#include <cmath>
+#include <cwchar>
+
+#include "host/db/blocktable.h"
+#include "host/db/circularcurve.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/polyline.h"
+#include "host/ed/cmdutil.h"
+#include "host/ed/entsel.h"
+#include "host/ed/hostcmds.h"
+#include "host/ed/print.h"
+#include "host/ed/prompts.h"
+
+namespace {
+
+double& filletRadius() {
+  static double radius = 0;
+  return radius;
+}
+
+AcGePoint2d flat(const AcGePoint3d& p) { return {p.x, p.y}; }
+
+// A line of the fillet: its end that stays (on the picked side of the corner) and whether
+// that end is its start.
+struct FilletSide {
+  AcGePoint2d kept;
+  bool keptIsStart = false;
+  AcGeVector2d along;  // from the corner toward the kept end
+};
+
+FilletSide sideOf(const AcDbLine* line, const AcGePoint2d& corner, const AcGePoint2d& pick) {
+  const AcGePoint2d s = flat(line->startPoint()), e = flat(line->endPoint());
+  const AcGeVector2d dir = (e - s).normal();
+  // The pick decides the side: the part of the line beyond the corner toward the pick.
+  const double sign = (pick - corner).dotProduct(dir) >= 0 ? 1.0 : -1.0;
+  FilletSide side;
+  side.along = dir * sign;
+  side.keptIsStart = sign < 0;
+  side.kept = side.keptIsStart ? s : e;
+  return side;
+}
+
+// The corner of two lines rounded; false with a message when it cannot be.
+bool filletLines(AcDbObjectId firstId, const AcGePoint2d& firstPick, AcDbObjectId secondId,
+                 const AcGePoint2d& secondPick) {
+  Opened<AcDbLine> first(firstId, AcDb::kForWrite), second(secondId, AcDb::kForWrite);
+  if (!first || !second || firstId == secondId) {
+    acutPrintf(L"\nCannot fillet these objects.");
+    return false;
+  }
+  const AcGePoint2d a = flat(first->startPoint()), b = flat(first->endPoint());
+  const AcGePoint2d c = flat(second->startPoint()), d = flat(second->endPoint());
+  const AcGeVector2d u = b - a, v = d - c;
+  const double cross = u.x * v.y - u.y * v.x;
+  if (std::fabs(cross) <= 1e-12 * u.length() * v.length()) {
+    acutPrintf(L"\nLines are parallel.");
+    return false;
+  }
+  const double t = ((c.x - a.x) * v.y - (c.y - a.y) * v.x) / cross;
+  const AcGePoint2d corner = a + u * t;
+  const FilletSide s1 = sideOf(first.get(), corner, firstPick), s2 = sideOf(second.get(), corner, secondPick);
+  const double r = filletRadius();
+  const double angle = std::acos(std::clamp(s1.along.dotProduct(s2.along), -1.0, 1.0));
+  const double reach = r > 0 ? r / std::tan(angle / 2) : 0;
+  if (reach > (s1.kept - corner).dotProduct(s1.along) + 1e-9 || reach > (s2.kept - corner).dotProduct(s2.along) + 1e-9) {
+    acutPrintf(L"\nRadius is too large.");
+    return false;
+  }
+  const AcGePoint2d t1 = corner + s1.along * reach, t2 = corner + s2.along * reach;
+  const double z = first->startPoint().z;
+  auto setEnd = [z](AcDbLine* line, const FilletSide& side, const AcGePoint2d& p) {
+    if (side.keptIsStart) line->setEndPoint({p.x, p.y, z});
+    else line->setStartPoint({p.x, p.y, z});
+  };
+  setEnd(first.get(), s1, t1);
+  setEnd(second.get(), s2, t2);
+  if (r <= 0) return true;
+  const AcGeVector2d bisector = (s1.along + s2.along).normal();
+  const AcGePoint2d center = corner + bisector * (r / std::sin(angle / 2));
+  const AcGeVector2d from = t1 - center, to = t2 - center;
+  const bool ccw = from.x * to.y - from.y * to.x > 0;
+  const AcGeVector2d startV = ccw ? from : to, endV = ccw ? to : from;
+  auto* arc = new AcDbArc({center.x, center.y, z}, r, std::atan2(startV.y, startV.x), std::atan2(endV.y, endV.x));
+  arc->setPropertiesFrom(first.get());
+  Opened<AcDbBlockTableRecord> block(first->blockId(), AcDb::kForWrite);
+  if (block && block->appendAcDbEntity(arc) == Acad::eOk) arc->close();
+  else delete arc;
+  return true;
+}
+
+// Every corner between two straight segments of the polyline rounded.
+void filletPolyline(AcDbObjectId id) {
+  Opened<AcDbPolyline> pline(id, AcDb::kForWrite);
+  if (!pline) {
+    acutPrintf(L"\nObject is not a polyline.");
+    return;
+  }
+  const double r = filletRadius();
+  const unsigned n = pline->numVerts();
+  const bool closed = pline->isClosed();
+  struct Vertex { AcGePoint2d p; double bulge; };
+  std::vector<Vertex> in(n), out;
+  for (unsigned i = 0; i < n; ++i) {
+    pline->getPointAt(i, in[i].p);
+    pline->getBulgeAt(i, in[i].bulge);
+  }
+  int filleted = 0;
+  for (unsigned i = 0; i < n; ++i) {
+    const bool inner = closed || (i > 0 && i + 1 < n);
+    const Vertex& prev = in[(i + n - 1) % n];
+    const Vertex& next = in[(i + 1) % n];
+    if (!inner || r <= 0 || prev.bulge != 0 || in[i].bulge != 0) {
+      out.push_back(in[i]);
+      continue;
+    }
+    const AcGeVector2d d1 = (prev.p - in[i].p).normal(), d2 = (next.p - in[i].p).normal();
+    const double angle = std::acos(std::clamp(d1.dotProduct(d2), -1.0, 1.0));
+    const double reach = r / std::tan(angle / 2);
+    if (angle < 1e-9 || std::fabs(angle - M_PI) < 1e-9 || reach > prev.p.distanceTo(in[i].p) / 2 + 1e-9 ||
+        reach > next.p.distanceTo(in[i].p) / 2 + 1e-9) {
+      out.push_back(in[i]);
+      continue;
+    }
+    const AcGeVector2d inward = in[i].p - prev.p, outward = next.p - in[i].p;
+    const double turn = inward.x * outward.y - inward.y * outward.x > 0 ? 1.0 : -1.0;
+    out.push_back({in[i].p + d1 * reach, turn * std::tan((M_PI - angle) / 4)});
+    out.push_back({in[i].p + d2 * reach, 0.0});
+    ++filleted;
+  }
+  pline->reset(false, 0);
+  for (unsigned i = 0; i < out.size(); ++i) pline->addVertexAt(i, out[i].p, out[i].bulge);
+  acutPrintf(L"\n%d lines were filleted", filleted);
+}
+
+void filletCommand() {
+  acutPrintf(L"\nCurrent settings: Mode = TRIM, Radius = %.4f", filletRadius());
+  for (;;) {
+    AcDbObjectId firstId;
+    ads_point firstPick;
+    std::wstring keyword;
+    const int rc = pxaAskForEntityOrKeyword(L"\nSelect first object or [Undo/Polyline/Radius/Trim/Multiple]: ",
+                                            L"Undo Polyline Radius Trim Multiple", firstId, firstPick, nullptr, keyword);
+    if (rc == RTKWORD && keyword == L"Radius") {
+      wchar_t prompt[64];
+      std::swprintf(prompt, 64, L"\nSpecify fillet radius <%.4f>: ", filletRadius());
+      ads_real r = 0;
+      acedInitGet(RSG_NONEG, nullptr);
+      if (acedGetDist(nullptr, prompt, &r) == RTNORM) filletRadius() = r;
+      return;
+    }
+    if (rc == RTKWORD && keyword == L"Polyline") {
+      AcDbObjectId id;
+      ads_point pick;
+      if (pxaAskForEntity(L"\nSelect 2D polyline: ", id, pick, nullptr) == RTNORM) filletPolyline(id);
+      return;
+    }
+    if (rc == RTKWORD) continue;
+    if (rc != RTNORM) return;
+    AcDbObjectId secondId;
+    ads_point secondPick;
+    if (pxaAskForEntity(L"\nSelect second object or shift-select to apply corner: ", secondId, secondPick,
+                        nullptr) != RTNORM)
+      return;
+    filletLines(firstId, {firstPick[0], firstPick[1]}, secondId, {secondPick[0], secondPick[1]});
+    return;
+  }
+}
+
+constexpr PxaHostCommand kCommands[] = {
+  {L"FILLET", &filletCommand, ACRX_CMD_MODAL},
+};
+const bool gAdded = pxaAddHostCommands(kCommands);
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "host/ed/cmd_edit_util.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/db/blocktable.h"
+#include "host/db/circularcurve.h"
+#include "host/db/opened.h"
+
+void pxaDeleteCurves(AcDbVoidPtrArray& curves) {
+  for (int i = 0; i < curves.length(); ++i) delete static_cast<AcDbEntity*>(curves[i]);
+  curves.setLogicalLength(0);
+}
+
+bool pxaReplaceCurve(AcDbObjectId original, AcDbVoidPtrArray& pieces) {
+  Opened<AcDbEntity> old(original, AcDb::kForWrite);
+  Opened<AcDbBlockTableRecord> block(old ? old->blockId() : AcDbObjectId(), AcDb::kForWrite);
+  if (!old || !block) {
+    pxaDeleteCurves(pieces);
+    return false;
+  }
+  for (int i = 0; i < pieces.length(); ++i) {
+    auto* piece = static_cast<AcDbEntity*>(pieces[i]);
+    piece->setPropertiesFrom(old.get());
+    if (block->appendAcDbEntity(piece) == Acad::eOk) piece->close();
+    else delete piece;
+  }
+  pieces.setLogicalLength(0);
+  old->erase();
+  return true;
+}
+
+bool pxaParamNear(const AcDbCurve* curve, const AcGePoint3d& point, double& param) {
+  AcGePoint3d on;
+  return curve->getClosestPointTo(point, on) == Acad::eOk && curve->getParamAtPoint(on, param) == Acad::eOk;
+}
+
+bool pxaKeepClosedPart(const AcDbCurve* curve, double from, double to, AcDbVoidPtrArray& kept) {
+  if (auto* circle = AcDbCircle::cast(curve)) {
+    kept.append(new AcDbArc(circle->center(), circle->normal(), circle->radius(), from, to));
+    return true;
+  }
+  double start = 0, end = 0;
+  curve->getStartParam(start);
+  curve->getEndParam(end);
+  constexpr double kEps = 1e-9;
+  auto interior = [&](double t) { return t > start + kEps && t < end - kEps; };
+  if (!interior(from) || !interior(to)) return false;
+  AcGeDoubleArray cuts;
+  cuts.append(std::min(from, to));
+  cuts.append(std::max(from, to));
+  AcDbVoidPtrArray pieces;
+  if (curve->getSplitCurves(cuts, pieces) != Acad::eOk || pieces.length() != 2) {
+    pxaDeleteCurves(pieces);
+    return false;
+  }
+  // Piece 0 runs from the lower cut to the higher, piece 1 from the higher over the start.
+  const int keep = from < to ? 0 : 1;
+  kept.append(pieces[keep]);
+  delete static_cast<AcDbEntity*>(pieces[1 - keep]);
+  return true;
+}

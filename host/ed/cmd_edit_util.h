@@ -1,0 +1,19 @@
+// What BREAK, TRIM, FILLET and PEDIT share: replacing a curve by pieces of it, parameters of
+// picked points.
+#pragma once
+
+#include "host/db/curve.h"
+
+// Puts the pieces (new curves, taken over) into the original's block with its properties and
+// erases the original; false (pieces deleted, original kept) when that cannot be done.
+bool pxaReplaceCurve(AcDbObjectId original, AcDbVoidPtrArray& pieces);
+
+// The parameter of the curve's point nearest to a point.
+bool pxaParamNear(const AcDbCurve* curve, const AcGePoint3d& point, double& param);
+
+// Deletes the curves of an array that nobody took.
+void pxaDeleteCurves(AcDbVoidPtrArray& curves);
+
+// The part of a closed curve from one parameter forward (over the start when needed) to
+// another, as a new curve in kept; false when the curve cannot make it.
+bool pxaKeepClosedPart(const AcDbCurve* curve, double from, double to, AcDbVoidPtrArray& kept);

@@ -1,0 +1,163 @@
+// BREAK, TRIM, FILLET and PEDIT driven through the input queue, as the system answers them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/db/circularcurve.h"
+#include "host/db/line.h"
+#include "host/db/polyline.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/cmdutil.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/tests/ssget_fixture.h"
+
+namespace {
+
+class CurveEdits : public SelectionDrawing {
+protected:
+  AcDbObjectId add(AcDbEntity* entity) { return pxaAppendToCurrentSpace(entity); }
+  void run(const wchar_t* command, std::initializer_list<std::wstring> answers) {
+    ScriptedAnswers queue(answers);
+    ASSERT_TRUE(pxaRunCommandLine(command)) << command;
+    EXPECT_EQ(queue.remaining(), 0u) << command;
+  }
+  // Total length of the curves of the types.
+  double lengthOf(const wchar_t* types) {
+    double total = 0;
+    for (const AcDbObjectId& id : all(types)) {
+      Opened<AcDbCurve> c(id, AcDb::kForRead);
+      double end = 0, d = 0;
+      c->getEndParam(end);
+      c->getDistAtParam(end, d);
+      total += d;
+    }
+    return total;
+  }
+  static constexpr double x0 = 500000, y0 = 3400000;
+  static std::wstring at(double x, double y) {
+    wchar_t text[64];
+    std::swprintf(text, 64, L"%.4f,%.4f", x0 + x, y0 + y);
+    return text;
+  }
+};
+
+TEST_F(CurveEdits, BreakRemovesThePartBetweenTwoPointsOrCutsAtOne) {
+  struct Case {
+    const char* name;
+    AcDbEntity* curve;
+    std::initializer_list<std::wstring> answers;
+    const wchar_t* types;
+    int pieces;
+    double length;
+  };
+  const Case cases[] = {
+    {"two points", new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}), {at(2, 0), at(5, 0)}, L"LINE", 2, 7},
+    {"first point option", new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}), {at(9, 0), L"f", at(2, 0), at(5, 0)}, L"LINE", 2, 7},
+    {"at one point", new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}), {at(4, 0), at(4, 0)}, L"LINE", 2, 10},
+    {"circle counter-clockwise", new AcDbCircle({x0, y0, 0}, {0, 0, 1}, 1), {at(1, 0), at(0, 1)}, L"ARC", 1, 1.5 * M_PI},
+  };
+  for (const Case& c : cases) {
+    add(c.curve);
+    run(L"_.BREAK", c.answers);
+    EXPECT_EQ(all(c.types).length(), c.pieces) << c.name;
+    EXPECT_NEAR(lengthOf(c.types), c.length, 1e-6) << c.name;
+    for (const AcDbObjectId& id : all(L"LINE,ARC,CIRCLE")) {
+      Opened<AcDbEntity> e(id, AcDb::kForWrite);
+      e->erase();
+    }
+  }
+  // A circle is not broken at one point.
+  add(new AcDbCircle({x0, y0, 0}, {0, 0, 1}, 1));
+  CapturedOutput out;
+  run(L"BREAK", {at(1, 0), at(1, 0)});
+  EXPECT_EQ(all(L"CIRCLE").length(), 1);
+  EXPECT_NE(out.text().find(L"Arc cannot be full 360 degrees."), std::wstring::npos);
+}
+
+TEST_F(CurveEdits, TrimCutsThePickedPartBackToTheEdges) {
+  add(new AcDbLine({x0 + 3, y0 - 5, 0}, {x0 + 3, y0 + 5, 0}));  // edges at x 3 and 7
+  add(new AcDbLine({x0 + 7, y0 - 5, 0}, {x0 + 7, y0 + 5, 0}));
+  add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
+  add(new AcDbLine({x0, y0 + 20, 0}, {x0 + 10, y0 + 20, 0}));   // crosses no edge
+  CapturedOutput out;
+  // As the system runs it: the edges, Enter, the picks, Enter.
+  run(L"_.TRIM", {L"w " + at(2, -6) + L" " + at(8, 6), L"", at(5, 0), at(9, 0), at(5, 20), L""});
+  // The middle went first; then the end beyond x 7; the line at y 20 stays whole.
+  double length = lengthOf(L"LINE");
+  EXPECT_NEAR(length, 10 + 10 + 3 + 10, 1e-6);
+  EXPECT_NE(out.text().find(L"Object does not intersect an edge."), std::wstring::npos) << out.text();
+  // Enter at the edges takes every curve as an edge.
+  add(new AcDbCircle({x0 + 50, y0, 0}, {0, 0, 1}, 2));
+  add(new AcDbLine({x0 + 45, y0, 0}, {x0 + 55, y0, 0}));
+  run(L"TRIM", {L"", at(50, 2), L""});
+  ASSERT_EQ(all(L"ARC").length(), 1);
+  EXPECT_NEAR(lengthOf(L"ARC"), 2 * M_PI, 1e-6);  // the upper half circle is gone
+}
+
+TEST_F(CurveEdits, FilletRoundsTwoLinesAndEveryCornerOfAPolyline) {
+  AcDbObjectId a = add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
+  AcDbObjectId b = add(new AcDbLine({x0 + 12, y0 + 2, 0}, {x0 + 12, y0 + 10, 0}));
+  run(L"_.FILLET", {L"r", L"2"});
+  run(L"_.FILLET", {at(5, 0), at(12, 6)});
+  {
+    Opened<AcDbLine> first(a, AcDb::kForRead), second(b, AcDb::kForRead);
+    EXPECT_TRUE(first->endPoint().isEqualTo({x0 + 10, y0, 0}));
+    EXPECT_TRUE(second->startPoint().isEqualTo({x0 + 12, y0 + 2, 0}));
+  }
+  ASSERT_EQ(all(L"ARC").length(), 1);
+  EXPECT_NEAR(lengthOf(L"ARC"), M_PI, 1e-9);
+  // Radius 0 extends both to the corner.
+  AcDbObjectId c = add(new AcDbLine({x0 + 20, y0, 0}, {x0 + 25, y0, 0}));
+  AcDbObjectId d = add(new AcDbLine({x0 + 30, y0 + 3, 0}, {x0 + 30, y0 + 9, 0}));
+  run(L"FILLET", {L"R", L"0"});
+  run(L"FILLET", {at(22, 0), at(30, 5)});
+  {
+    Opened<AcDbLine> first(c, AcDb::kForRead), second(d, AcDb::kForRead);
+    EXPECT_TRUE(first->endPoint().isEqualTo({x0 + 30, y0, 0}));
+    EXPECT_TRUE(second->startPoint().isEqualTo({x0 + 30, y0, 0}));
+  }
+  // A closed square polyline with radius 1: four arcs, area less the corners.
+  auto* square = new AcDbPolyline;
+  for (unsigned i = 0; i < 4; ++i) square->addVertexAt(i, {x0 + 100 + (i == 1 || i == 2 ? 10 : 0), y0 + (i >= 2 ? 10 : 0)});
+  square->setClosed(true);
+  AcDbObjectId s = add(square);
+  run(L"FILLET", {L"r", L"1"});
+  CapturedOutput out;
+  run(L"FILLET", {L"p", at(105, 0)});
+  Opened<AcDbPolyline> pline(s, AcDb::kForRead);
+  EXPECT_EQ(pline->numVerts(), 8u);
+  double area = 0;
+  pline->getArea(area);
+  EXPECT_NEAR(area, 100 - 4 + M_PI, 1e-6);
+  EXPECT_NE(out.text().find(L"4 lines were filleted"), std::wstring::npos);
+}
+
+TEST_F(CurveEdits, PeditConvertsJoinsWidensClosesAndUndoes) {
+  add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
+  add(new AcDbArc({x0 + 10, y0 + 5, 0}, 5, -M_PI / 2, M_PI / 2));  // from (10,0) round to (10,10)
+  add(new AcDbLine({x0, y0 + 10, 0}, {x0 + 10, y0 + 10, 0}));    // end to end with the arc
+  // As the system runs it: turn the line into a polyline, join the rest, set a width, linetype
+  // generation on, exit.
+  CapturedOutput out;
+  run(L"_.PEDIT", {at(5, 0), L"Y", L"j", L"all", L"", L"w", L"0.5", L"l", L"on", L"x"});
+  EXPECT_EQ(all(L"LINE,ARC").length(), 0);
+  AcDbObjectIdArray plines = all(L"LWPOLYLINE");
+  ASSERT_EQ(plines.length(), 1);
+  {
+    Opened<AcDbPolyline> p(plines[0], AcDb::kForRead);
+    EXPECT_EQ(p->numVerts(), 4u);
+    double width = 0;
+    EXPECT_EQ(p->getConstantWidth(width), Acad::eOk);
+    EXPECT_DOUBLE_EQ(width, 0.5);
+    EXPECT_TRUE(p->hasPlinegen());
+    EXPECT_NEAR(lengthOf(L"LWPOLYLINE"), 20 + 5 * M_PI, 1e-9);
+  }
+  EXPECT_NE(out.text().find(L"2 segments added to polyline"), std::wstring::npos) << out.text();
+  // Close, then undo it, then exit with Enter.
+  run(L"PEDIT", {at(5, 0), L"c", L"u", L""});
+  Opened<AcDbPolyline> p(plines[0], AcDb::kForRead);
+  EXPECT_FALSE(p->isClosed());
+}
+
+}  // namespace
