@@ -8,11 +8,13 @@
 #include "host/db/proxy.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
+#include "host/db/material.h"
 #include "host/db/mtext.h"
 #include "host/db/polyline.h"
 #include "host/db/point.h"
 #include "host/db/hatch.h"
 #include "host/db/region.h"
+#include "host/db/rasterimage.h"
 #include "host/db/text.h"
 #include "host/db/blockreference.h"
 #include "host/db/symbolrecords.h"
@@ -53,6 +55,8 @@ void registerDatabaseClasses() {
     &AcDbPolyFaceMeshVertex::rxInit, &AcDbFaceRecord::rxInit, &AcDbPolyFaceMesh::rxInit,
     &AcDbRegion::rxInit, &AcDbHatch::rxInit,
     &AcDbEllipse::rxInit, &AcDbSpline::rxInit,
+    &AcDbMaterial::rxInit, &AcDbRasterImageDef::rxInit, &AcDbRasterImageDefReactor::rxInit,
+    &AcDbRasterImage::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -87,6 +87,8 @@ public:
   // The named-object dictionary, root of the drawing's dictionaries.
   Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode);
   AcDbObjectId namedObjectsDictionaryId() const { return namedObjects_; }
+  // The material dictionary of the named-object dictionary, made when missing.
+  Acad::ErrorStatus getMaterialDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode);
 
   // Standard records.
   AcDbObjectId modelSpaceId() const { return modelSpace_; }
