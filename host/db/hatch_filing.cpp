@@ -258,6 +258,3 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
   if (ok() && evaluateHatch() != Acad::eOk) lines_.clear();
   return filer->filerStatus();
 }
-
-Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) { return AcDbEntity::dxfInFields(filer); }
-Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const { return AcDbEntity::dxfOutFields(filer); }

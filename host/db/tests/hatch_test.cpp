@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
 #include <set>
 
 #include "host/db/filer/bufferfiler.h"
+#include "host/db/filer/dxffiler.h"
 #include "host/db/hatch.h"
 #include "host/db/hatch_patterns.h"
 #include "host/ge/circarc2d.h"
@@ -250,6 +252,110 @@ TEST_F(ParcelHatch, FilesLoopsPatternAndGradient) {
   hatch.getArea(a);
   back.getArea(b);
   EXPECT_DOUBLE_EQ(a, b);
+}
+
+// Keeps the groups written and reads them back in order.
+class RecordingDxf : public AcDbDxfFiler {
+public:
+  Acad::ErrorStatus writeResBuf(const resbuf& item) override {
+    groups_.push_back(item);
+    texts_.push_back(acutResbufValueKind(item.restype) == ResbufValueKind::String && item.resval.rstring
+                         ? item.resval.rstring : L"");
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus readResBuf(resbuf* item) override {
+    if (at_ >= groups_.size()) return Acad::eEndOfObject;
+    *item = groups_[at_];
+    if (acutResbufValueKind(item->restype) == ResbufValueKind::String) {
+      item->resval.rstring = new wchar_t[texts_[at_].size() + 1];
+      std::wcscpy(item->resval.rstring, texts_[at_].c_str());
+    }
+    ++at_;
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus pushBackItem() override { --at_; return Acad::eOk; }
+  bool atEOF() const override { return at_ >= groups_.size(); }
+  bool atEndOfObject() const override { return atEOF(); }
+  // The value of the first group of a code written after the subclass marker "AcDbHatch".
+  const resbuf* first(int code) const {
+    bool own = false;
+    for (size_t i = 0; i < groups_.size(); ++i) {
+      if (groups_[i].restype == 100) own = texts_[i] == L"AcDbHatch";
+      else if (own && groups_[i].restype == code) return &groups_[i];
+    }
+    return nullptr;
+  }
+
+private:
+  std::vector<resbuf> groups_;
+  std::vector<std::wstring> texts_;
+  size_t at_ = 0;
+};
+
+TEST_F(ParcelHatch, DxfGroupsCarryLoopsEdgesPatternAndGradient) {
+  hatch.setPattern(AcDbHatch::kPreDefined, L"NET");
+  hatch.setPatternScale(8);
+  hatch.setPatternAngle(M_PI / 6);
+  AcGeLineSeg2d line({x0 + 20, y0 - 5}, {x0 + 20, y0 + 5});
+  AcGeCircArc2d arc({x0 + 20, y0}, 5, -M_PI / 2, M_PI / 2);
+  AcGeVoidPointerArray edges;
+  edges.append(&line);
+  edges.append(&arc);
+  AcGeIntArray types;
+  types.append(AcDbHatch::kLine);
+  types.append(AcDbHatch::kCirArc);
+  hatch.appendLoop(AcDbHatch::kExternal, edges, types);
+  hatch.evaluateHatch();
+
+  RecordingDxf dxf;
+  ASSERT_EQ(hatch.dxfOutFields(&dxf), Acad::eOk);
+  ASSERT_NE(dxf.first(2), nullptr);
+  EXPECT_EQ(std::wstring(dxf.first(2)->resval.rstring), L"NET");
+  EXPECT_EQ(dxf.first(91)->resval.rlong, 3);
+  EXPECT_NEAR(dxf.first(52)->resval.rreal, 30, 1e-9);  // degrees in the file
+  AcDbHatch back;
+  ASSERT_EQ(back.dxfInFields(&dxf), Acad::eOk);
+  EXPECT_EQ(back.numLoops(), 3);
+  EXPECT_EQ(std::wstring(back.patternName()), L"NET");
+  EXPECT_NEAR(back.patternAngle(), M_PI / 6, 1e-12);
+  EXPECT_NEAR(back.patternScale(), 8, 1e-12);
+  EXPECT_EQ(back.numHatchLines(), hatch.numHatchLines());
+  double a = 0, b = 0;
+  hatch.getArea(a);
+  back.getArea(b);
+  EXPECT_NEAR(a, b, 1e-6);
+  for (int i = 0; i < hatch.numPatternDefinitions(); ++i) {
+    double v1[5], v2[5];
+    AcGeDoubleArray d1, d2;
+    hatch.getPatternDefinitionAt(i, v1[0], v1[1], v1[2], v1[3], v1[4], d1);
+    back.getPatternDefinitionAt(i, v2[0], v2[1], v2[2], v2[3], v2[4], d2);
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(v1[k], v2[k], 1e-9) << i << " " << k;
+  }
+
+  // A gradient keeps its name, angle and colours.
+  AcDbHatch gradient;
+  gradient.appendLoop(AcDbHatch::kExternal, points({{0, 0}, {1, 0}, {1, 1}}), AcGeDoubleArray());
+  gradient.setGradient(AcDbHatch::kPreDefinedGradient, L"SPHERICAL");
+  gradient.setGradientAngle(0.5);
+  const AcCmColor colors[2] = {AcCmEntityColor(10, 20, 30), AcCmEntityColor(200, 100, 50)};
+  const float values[2] = {0, 1};
+  gradient.setGradientColors(2, colors, values);
+  gradient.setHatchObjectType(AcDbHatch::kGradientObject);
+  RecordingDxf g;
+  ASSERT_EQ(gradient.dxfOutFields(&g), Acad::eOk);
+  AcDbHatch gradientBack;
+  ASSERT_EQ(gradientBack.dxfInFields(&g), Acad::eOk);
+  EXPECT_TRUE(gradientBack.isGradient());
+  EXPECT_EQ(std::wstring(gradientBack.gradientName()), L"SPHERICAL");
+  EXPECT_NEAR(gradientBack.gradientAngle(), 0.5, 1e-12);
+  unsigned count = 0;
+  AcCmColor* got = nullptr;
+  float* at = nullptr;
+  ASSERT_EQ(gradientBack.getGradientColors(count, got, at), Acad::eOk);
+  EXPECT_EQ(got[0].green(), 20);
+  EXPECT_EQ(got[1].red(), 200);
+  delete[] got;
+  delete[] at;
 }
 
 }  // namespace
