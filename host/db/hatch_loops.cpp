@@ -169,11 +169,14 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectI
   if (dbObjIds.isEmpty()) return Acad::eInvalidInput;
   std::vector<Outline> pieces;
   bool onePolyline = false;
+  CurvePlane plane = plane_;
   for (int i = 0; i < dbObjIds.length(); ++i) {
     Opened<AcDbCurve> curve(dbObjIds[i], AcDb::kForRead);
     if (!curve) return curve.status() == Acad::eOk ? Acad::eNotThatKindOfClass : curve.status();
+    // The first boundary of a hatch without loops brings its plane (elevation and normal).
+    if (loops_.empty() && i == 0 && curvePlaneOf(curve.get(), plane) != Acad::eOk) plane = plane_;
     Outline piece;
-    if (curveToOutline(curve.get(), plane_, piece, kRegionChordTolerance) != Acad::eOk) return Acad::eInvalidInput;
+    if (curveToOutline(curve.get(), plane, piece, kRegionChordTolerance) != Acad::eOk) return Acad::eInvalidInput;
     onePolyline = dbObjIds.length() == 1 && AcDbPolyline::cast(curve.get()) != nullptr;
     pieces.push_back(std::move(piece));
   }
@@ -189,6 +192,7 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectI
     loop.type = loopType & ~kPolyline;
     setEdgesFromOutline(closed.front(), loop);
   }
+  plane_ = plane;
   loops_.push_back(std::move(loop));
   return Acad::eOk;
 }

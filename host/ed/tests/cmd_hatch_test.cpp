@@ -157,6 +157,25 @@ TEST_F(StreetBlock, HatchFillsSelectedObjectsWithTheirIslands) {
   }
 }
 
+TEST_F(StreetBlock, HatchTakesThePlaneOfItsFirstBoundary) {
+  auto* raised = new AcDbPolyline;
+  for (unsigned i = 0; i < 3; ++i) raised->addVertexAt(i, {x0 + 300 + (i == 1 ? 10 : 0), y0 + (i == 2 ? 10 : 0)});
+  raised->setClosed(true);
+  raised->setElevation(5);
+  add(raised);
+  {
+    ScriptedAnswers answers{L"SOLID", L"L", L""};
+    ASSERT_TRUE(pxaRunCommandLine(L"HATCH"));
+  }
+  AcDbObjectIdArray hatches = all(L"HATCH");
+  ASSERT_EQ(hatches.length(), 1);
+  Opened<AcDbHatch> hatch(hatches[0], AcDb::kForRead);
+  EXPECT_DOUBLE_EQ(hatch->elevation(), 5);
+  double area = 0;
+  hatch->getArea(area);
+  EXPECT_NEAR(area, 50, 1e-9);
+}
+
 TEST_F(StreetBlock, HatchOfATooDensePatternIsRefused) {
   const int before = all(L"HATCH").length();
   CapturedOutput out;
