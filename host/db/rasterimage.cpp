@@ -377,13 +377,15 @@ Acad::ErrorStatus AcDbRasterImage::dxfInFields(AcDbDxfFiler* filer) {
   AcGePoint2dArray corners;
   int clipType = kInvalid;
   bool clipping = false;
-  auto idOf = [&](const resbuf& group) {
+  // Only a definition already read is taken: a handle of the file may name another object here.
+  auto definitionOf = [&](const resbuf& group) {
     AcDbObjectId id;
     AcDbHandle handle;
-    if (filer->database() && group.resval.rstring && AcDbHandle::fromText(group.resval.rstring, handle) &&
-        !handle.isNull())
-      filer->database()->getAcDbObjectId(id, true, handle);
-    return id;
+    if (!filer->database() || !group.resval.rstring || !AcDbHandle::fromText(group.resval.rstring, handle) ||
+        handle.isNull() || filer->database()->getAcDbObjectId(id, false, handle) != Acad::eOk)
+      return AcDbObjectId::kNull;
+    Opened<AcDbRasterImageDef> def(id, AcDb::kForRead);
+    return def ? id : AcDbObjectId::kNull;
   };
   Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
@@ -394,8 +396,7 @@ Acad::ErrorStatus AcDbRasterImage::dxfInFields(AcDbDxfFiler* filer) {
         if (group.resval.rpoint[0] > 0 && group.resval.rpoint[1] > 0)
           size_ = AcGeVector2d(group.resval.rpoint[0], group.resval.rpoint[1]);
         break;
-      case 340: definition_ = idOf(group); linkedDefinition_ = definition_; break;
-      case 360: reactor_ = idOf(group); break;
+      case 340: definition_ = definitionOf(group); break;
       case 70: display_ = static_cast<Adesk::UInt16>(group.resval.rint); break;
       case 280: clipping = group.resval.rint != 0; break;
       case 281: brightness_ = percentOf(group.resval.rint); break;
@@ -408,6 +409,7 @@ Acad::ErrorStatus AcDbRasterImage::dxfInFields(AcDbDxfFiler* filer) {
     return Acad::eOk;
   });
   if (es != Acad::eOk) return es;
+  relink_ = !definition_.isNull();  // its own reactor once it is in a database
   u_ = perPixelU * size_.x;
   v_ = perPixelV * size_.y;
   clipType_ = kInvalid;

@@ -282,6 +282,16 @@ TEST_F(RasterImage, SurvivesDrawingFileAndDxf) {
   ASSERT_EQ(dxfRoundTrip(original.get(), &fromDxf, &db, text), Acad::eOk);
   expectSame(fromDxf);
   EXPECT_EQ(fromDxf.imageDefId(), defId);
+  // A handle that names no image definition here is not taken for one.
+  std::wstring defText = defId.handle().text();
+  std::string defHandle = "\n340\n" + std::string(defText.begin(), defText.end()) + "\n";
+  std::wstring spaceHandle = db.modelSpaceId().handle().text();
+  std::size_t at = text.find(defHandle);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, defHandle.size(), "\n340\n" + std::string(spaceHandle.begin(), spaceHandle.end()) + "\n");
+  AcDbRasterImage misled;
+  ASSERT_EQ(dxfReadText(text, &misled, &db), Acad::eOk);
+  EXPECT_TRUE(misled.imageDefId().isNull());
 
   Opened<AcDbRasterImageDef> def(defId, AcDb::kForRead);
   AcDbRasterImageDef defFromDxf;

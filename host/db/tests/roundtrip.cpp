@@ -15,6 +15,10 @@ Acad::ErrorStatus dxfRoundTrip(const AcDbObject* from, AcDbObject* to, AcDbDatab
   DxfWriterFiler writer(db);
   if (Acad::ErrorStatus es = from->dxfOutFields(&writer); es != Acad::eOk) return es;
   text = writer.text();
+  return dxfReadText(text, to, db);
+}
+
+Acad::ErrorStatus dxfReadText(const std::string& text, AcDbObject* to, AcDbDatabase* db) {
   DxfTokenizer tokens(text);
   std::vector<DxfGroup> groups;
   DxfGroup group;

@@ -14,6 +14,9 @@ class AcDbEntity;
 // dxfInFields. The text written is returned in `text`.
 Acad::ErrorStatus dxfRoundTrip(const AcDbObject* from, AcDbObject* to, AcDbDatabase* db, std::string& text);
 
+// Hands the groups of DXF text to `to`'s dxfInFields.
+Acad::ErrorStatus dxfReadText(const std::string& text, AcDbObject* to, AcDbDatabase* db);
+
 // Saves the drawing into memory and reads it into `loaded` (an empty database).
 Acad::ErrorStatus drawingRoundTrip(AcDbDatabase& db, AcDbDatabase& loaded);
 
