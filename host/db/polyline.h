@@ -24,6 +24,9 @@ public:
                                 double startWidth = -1.0, double endWidth = -1.0);
   Acad::ErrorStatus removeVertexAt(unsigned int index);
   Acad::ErrorStatus reset(bool reuse, unsigned int numVerts);
+  // Takes the shape and properties of a simple or curve-fit 2D polyline (eNotApplicable for a
+  // spline-fit one). Taking over its id (transferId) is not offered: eNotImplemented.
+  Acad::ErrorStatus convertFrom(AcDbEntity*& polyline, bool transferId = true);
   Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& point) const;
   // The vertex in world coordinates (with the elevation).
   Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& point) const;

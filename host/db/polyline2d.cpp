@@ -492,3 +492,23 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
               : AcDb::k2dSimplePoly;
   return es;
 }
+
+// ---- conversion to the lightweight polyline
+
+Acad::ErrorStatus AcDbPolyline::convertFrom(AcDbEntity*& polyline, bool transferId) {
+  auto* source = AcDb2dPolyline::cast(polyline);
+  if (!source) return Acad::eWrongObjectType;
+  if (transferId) return Acad::eNotImplemented;
+  if (Acad::ErrorStatus es = source->assertReadEnabled(); es != Acad::eOk) return es;
+  if (isSplineType(source->polyType_)) return Acad::eNotApplicable;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  std::unique_ptr<AcDbPolyline> shape = source->plan();
+  vertices_ = shape->vertices_;
+  closed_ = shape->closed_;
+  plinegen_ = shape->plinegen_;
+  elevation_ = shape->elevation_;
+  thickness_ = shape->thickness_;
+  normal_ = shape->normal_;
+  constantWidth_ = 0;
+  return setPropertiesFrom(source);
+}

@@ -148,6 +148,7 @@ protected:
   void subClose() override;
 
 private:
+  friend class AcDbPolyline;  // convertFrom
   // The drawn shape as a lightweight polyline in the same plane.
   std::unique_ptr<AcDbPolyline> plan() const;
   // The vertices that define the shape: all but the generated fit vertices.

@@ -1,4 +1,5 @@
-// 3D faces and polyface meshes: edges shown and hidden, explode, filing.
+// 3D faces and polyface meshes: edges shown and hidden, explode, filing; the classes of POLYLINE
+// and VERTEX records.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,9 @@
 #include "host/db/face.h"
 #include "host/db/opened.h"
 #include "host/db/polyfacemesh.h"
+#include "host/db/polyline2d.h"
+#include "host/db/polyline3d.h"
+#include "host/db/polyline_dxf.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
 
@@ -144,6 +148,34 @@ TEST_F(PolyFace, FilesItsVerticesAndFaceRecords) {
   AcDbPolyFaceMesh header;
   ASSERT_EQ(dxfRoundTrip(mesh.get(), &header, &db, text), Acad::eOk);
   EXPECT_NE(text.find("AcDbPolyFaceMesh"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// POLYLINE and VERTEX records become the classes their flags name and join each other.
+TEST(PolylineDxf, FlagsChooseTheClassesAndVerticesJoinTheirPolyline) {
+  struct Case { int polylineFlags, vertexFlags; AcRxClass* polyline; AcRxClass* vertex; };
+  for (const Case& c : std::initializer_list<Case>{
+         {0, 0, AcDb2dPolyline::desc(), AcDb2dVertex::desc()},
+         {1 | 4, 16, AcDb2dPolyline::desc(), AcDb2dVertex::desc()},
+         {8 | 1, 32, AcDb3dPolyline::desc(), AcDb3dPolylineVertex::desc()},
+         {64, 64 | 128, AcDbPolyFaceMesh::desc(), AcDbPolyFaceMeshVertex::desc()},
+         {64, 128, AcDbPolyFaceMesh::desc(), AcDbFaceRecord::desc()},
+         {16, 64, nullptr, nullptr}}) {
+    EXPECT_EQ(acdbPolylineClassOfDxfFlags(c.polylineFlags), c.polyline) << c.polylineFlags;
+    EXPECT_EQ(acdbVertexClassOfDxfFlags(c.polylineFlags, c.vertexFlags), c.vertex) << c.vertexFlags;
+  }
+  AcDbPolyFaceMesh mesh;
+  AcDb3dPolyline pl;
+  EXPECT_EQ(acdbAppendDxfVertex(&mesh, new AcDbPolyFaceMeshVertex({1, 2, 3})), Acad::eOk);
+  EXPECT_EQ(acdbAppendDxfVertex(&mesh, new AcDbFaceRecord(1, 1, 1, 0)), Acad::eOk);
+  EXPECT_EQ(mesh.numVertices(), 1);
+  EXPECT_EQ(mesh.numFaces(), 1);
+  auto stray = std::make_unique<AcDb2dVertex>();
+  EXPECT_EQ(acdbAppendDxfVertex(&pl, stray.get()), Acad::eWrongObjectType);
+  EXPECT_EQ(acdbAppendDxfVertex(&pl, new AcDb3dPolylineVertex({1, 2, 3})), Acad::eOk);
 }
 
 }  // namespace

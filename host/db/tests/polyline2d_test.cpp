@@ -386,3 +386,25 @@ TEST_F(Polyline2dInDrawing, DxfGroupsOfPolylineAndVertex) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Polyline2d, ConvertsToALightweightPolylineWithoutItsId) {
+  auto pl = polyline({{0, 0, 0}, {10, 0, 1}, {10, 10, 0}}, true);
+  pl->setElevation(2);
+  pl->setColorIndex(3);
+  pl->curveFit();
+  AcDbPolyline light;
+  AcDbEntity* source = pl.get();
+  ASSERT_EQ(light.convertFrom(source, false), Acad::eOk);
+  EXPECT_EQ(light.numVerts(), 6u);
+  EXPECT_TRUE(light.isClosed());
+  EXPECT_EQ(light.elevation(), 2);
+  EXPECT_EQ(light.colorIndex(), 3);
+  EXPECT_NEAR(lengthOf(light), lengthOf(*pl), 1e-9);
+  EXPECT_EQ(light.convertFrom(source, true), Acad::eNotImplemented);
+  pl->splineFit();
+  EXPECT_EQ(light.convertFrom(source, false), Acad::eNotApplicable);
+}
+
+}  // namespace
