@@ -53,7 +53,7 @@ public:
 
   // The next answer for the command's prompt (on the command's thread).
   PxaInputSource::Read next(std::wstring& line) {
-    if (queue_.empty() && !cancelled_) waitForCaller();
+    while (queue_.empty() && !cancelled_) waitForCaller();  // a call may bring no answers
     if (cancelled_) {
       if (cancelSent_) return PxaInputSource::Read::kEnd;
       cancelSent_ = true;

@@ -123,6 +123,8 @@ TEST_F(HostCommandsFromCode, ACommandAskingForMoreStaysActiveForTheNextCall) {
   EXPECT_TRUE(pxaCommandIsWaiting());
   EXPECT_TRUE(gTaken.empty());
   ASSERT_EQ(acedCommand(RTPOINT, p, 0), RTNORM);
+  ASSERT_EQ(acedCmd(nullptr), RTNORM);  // no answers: it goes on waiting
+  EXPECT_TRUE(pxaCommandIsWaiting());
   ASSERT_EQ(acedCommand(RTSTR, L"", 0), RTNORM);
   EXPECT_FALSE(pxaCommandIsWaiting());
   EXPECT_EQ(gTaken, std::vector<std::wstring>{L"3 points"});
