@@ -67,16 +67,17 @@ void AcDbBlockTableRecord::indexEntity(AcDbEntity* entity, bool present) {
     return;
   }
   AcDbExtents extents;
-  // The index reads the geometry whatever the entity's open state.
-  std::int8_t mode = entity->mode_;
-  if (mode == AcDb::kNotOpen) entity->mode_ = AcDb::kForRead, ++entity->readers_;
-  if (entity->getGeomExtents(extents) != Acad::eOk) extents = AcDbExtents();
-  if (mode == AcDb::kNotOpen) entity->mode_ = mode, --entity->readers_;
+  {
+    // The index reads the geometry whatever the entity's open state.
+    AcDbReadAnyway reading(entity);
+    if (entity->getGeomExtents(extents) != Acad::eOk) extents = AcDbExtents();
+  }
   index_->update(entity, extents);
 }
 
 void AcDbBlockTableRecord::rebuildIndex() {
   index_->clear();
+  index_->reserve(entities_.size());
   for (AcDbObjectId id : entities_) {
     auto* entity = AcDbEntity::cast(acdbObjectOf(id));
     if (entity && !id.isErased()) indexEntity(entity, true);

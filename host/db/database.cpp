@@ -47,13 +47,11 @@ AcDbDatabase::~AcDbDatabase() {
 }
 
 void AcDbDatabase::clearAll() {
-  for (AcDbStub& stub : stubs_) {
-    delete stub.object;
-    stub.object = nullptr;
-    stub.database = nullptr;
-  }
-  stubs_.clear();
-  byHandle_.clear();
+  ids_.forEach([](AcDbStub* stub) {
+    delete stub->object;
+    stub->object = nullptr;
+  });
+  ids_.clear();
   handseed_ = 1;
   for (AcDbObjectId& id : tables_) id.setNull();
   namedObjects_ = modelSpace_ = paperSpace_ = layerZero_ = byLayer_ = byBlock_ = continuous_ =
@@ -76,7 +74,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const wchar_t* fileName) {
     fileError_ = L"No file name was given.";
     return Acad::eInvalidInput;
   }
-  if (!stubs_.empty()) {
+  if (ids_.size() != 0) {
     fileError_ = L"A drawing can only be read into an empty database.";
     return Acad::eNotApplicable;
   }
@@ -166,17 +164,15 @@ Acad::ErrorStatus AcDbDatabase::dwgInHeader(AcDbDwgFiler* filer) {
   h.dimstyle = dimstyle;
   h.cecolor.setColor(color);
   h.celweight = static_cast<AcDb::LineWeight>(weight);
+  if (seed > AcDbStubTable::kMaxHandle) return Acad::eBrokenHandle;
   if (seed > handseed_) handseed_ = seed;
   return filer->filerStatus();
 }
 
 AcDbStub* AcDbDatabase::newStub(std::uint64_t handle) {
-  AcDbStub& stub = stubs_.emplace_back();
-  stub.database = this;
-  stub.handle = handle;
-  byHandle_[handle] = &stub;
+  AcDbStub* stub = ids_.add(handle);
   if (handle >= handseed_) handseed_ = handle + 1;
-  return &stub;
+  return stub;
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {
@@ -187,6 +183,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object) {
   if (!object) return Acad::eNullObjectPointer;
   if (object->isDBRO()) return Acad::eAlreadyInDb;
+  if (handseed_ > AcDbStubTable::kMaxHandle) return Acad::eOutOfMemory;
   AcDbStub* stub = newStub(handseed_);
   stub->object = object;
   object->stub_ = stub;
@@ -197,12 +194,12 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
 Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,
                                                 const AcDbHandle& handle, Adesk::UInt32) {
   if (handle.isNull()) return Acad::eNullHandle;
-  auto it = byHandle_.find(handle.value());
-  if (it != byHandle_.end()) {
-    id = AcDbObjectId(it->second);
+  if (AcDbStub* stub = ids_.find(handle.value())) {
+    id = AcDbObjectId(stub);
     return Acad::eOk;
   }
   if (!createIfNotFound) return Acad::eUnknownHandle;
+  if (handle.value() > AcDbStubTable::kMaxHandle) return Acad::eInvalidInput;
   id = AcDbObjectId(newStub(handle.value()));
   return Acad::eOk;
 }

@@ -2,16 +2,15 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "host/db/adesk.h"
 #include "host/gi/color.h"
 #include "host/db/dbdefs.h"
 #include "host/db/objectid.h"
 #include "host/db/stub.h"
+#include "host/db/stubtable.h"
 #include "host/ge/point3d.h"
 #include "host/rx/rxobject.h"
 #include "host/rx/status.h"
@@ -53,7 +52,7 @@ public:
   // The next handle the database will give.
   AcDbHandle handseed() const { return AcDbHandle(handseed_); }
   // Number of ids the database holds (erased included).
-  std::size_t approxNumObjects() const { return stubs_.size(); }
+  std::size_t approxNumObjects() const { return ids_.size(); }
 
   // Symbol tables.
   Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
@@ -188,8 +187,7 @@ private:
   // Brings every block's spatial index up to date after reading.
   void rebuildIndexes();
 
-  std::deque<AcDbStub> stubs_;
-  std::unordered_map<std::uint64_t, AcDbStub*> byHandle_;
+  AcDbStubTable ids_{this};
   std::uint64_t handseed_ = 1;
   std::uint64_t serial_ = 0;
   AcDbObjectId tables_[kTableCount];

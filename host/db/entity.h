@@ -105,11 +105,6 @@ public:
   // Reads the common groups (layer, linetype, colour, linetype scale) and skips the others.
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
-  // The box last entered in the space's spatial index (float, rounded outwards).
-  struct IndexBox { float minX, minY, maxX, maxY; bool indexed; };
-  const IndexBox& indexBox() const { return indexBox_; }
-  void setIndexBox(const IndexBox& box) { indexBox_ = box; }
-
 protected:
   // Takes a common group (8 layer, 6 linetype, 62 colour, 48 linetype scale) read from DXF;
   // false for any other group.
@@ -141,13 +136,16 @@ protected:
                                              std::intptr_t thisGsMarker, std::intptr_t otherGsMarker) const;
 
 private:
+  friend class AcDbSpatialIndex;
+
+  // Ordered by size, so that the entity packs without holes.
+  double linetypeScale_ = 1.0;
   AcDbObjectId layer_;
   AcDbObjectId linetype_;
   AcCmColor color_;
-  double linetypeScale_ = 1.0;
+  std::uint32_t indexSlot_ = 0;  // the entry in the space's spatial index plus one; 0 for none
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
   std::uint8_t visibility_ = AcDb::kVisible;
-  IndexBox indexBox_{0, 0, 0, 0, false};
 };
 
 // Opens the entity of an id; eNotThatKindOfClass (nothing left open) for an object that is none.

@@ -33,13 +33,33 @@ AcDbErrorReportHook acdbSetErrorReportHook(AcDbErrorReportHook hook) {
 
 AcDbObject::AcDbObject() = default;
 
-AcDbObject::~AcDbObject() { acutRelRb(xdata_); }
+AcDbObject::~AcDbObject() = default;
+
+AcDbObject::Extras::~Extras() { acutRelRb(xdata); }
+
+AcDbObject::Extras& AcDbObject::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+void AcDbObject::releaseEmptyExtras() {
+  if (extras_ && extras_->empty()) extras_.reset();
+}
+
+AcDbReadAnyway::AcDbReadAnyway(AcDbObject* object)
+    : object_(object), wasClosed_(object->mode_ == AcDb::kNotOpen) {
+  if (wasClosed_) object_->mode_ = AcDb::kForRead, ++object_->readers_;
+}
+
+AcDbReadAnyway::~AcDbReadAnyway() {
+  if (wasClosed_) object_->mode_ = AcDb::kNotOpen, --object_->readers_;
+}
 
 AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(stub_); }
 
 AcDbHandle AcDbObject::handle() const { return stub_ ? AcDbHandle(stub_->handle) : AcDbHandle(); }
 
-AcDbDatabase* AcDbObject::database() const { return stub_ ? stub_->database : nullptr; }
+AcDbDatabase* AcDbObject::database() const { return stub_ ? stub_->database() : nullptr; }
 
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {
   if (Acad::ErrorStatus es = assertWriteEnabled(false, false); es != Acad::eOk) return es;
@@ -91,7 +111,7 @@ Acad::ErrorStatus AcDbObject::close() {
       if (modified_) {
         modified_ = false;
         subClose();
-        stub_->database->objectChanged(this);
+        stub_->database()->objectChanged(this);
         sendModified();
       }
       return Acad::eOk;
@@ -116,23 +136,30 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   readers_ = 1;
   if (modified_) {
     modified_ = false;
-    stub_->database->objectChanged(this);
+    stub_->database()->objectChanged(this);
     sendModified();
   }
   return Acad::eOk;
 }
 
-void AcDbObject::sendModified() {
-  if (!reactors_ || notifying_) return;
-  notifying_ = true;
-  // A copy: a reactor may detach itself while it is told.
-  std::vector<AcDbObjectId> reactors = *reactors_;
+namespace {
+// Opens each reactor for notify and tells it; a copy of the list, since a reactor may detach
+// itself while it is told.
+template <class Tell>
+void tellEach(std::vector<AcDbObjectId> reactors, Tell tell) {
   for (AcDbObjectId id : reactors) {
     AcDbObject* reactor = nullptr;
     if (acdbOpenAcDbObject(reactor, id, AcDb::kForNotify) != Acad::eOk) continue;
-    reactor->modified(this);
+    tell(reactor);
     reactor->close();
   }
+}
+}  // namespace
+
+void AcDbObject::sendModified() {
+  if (!extras_ || extras_->reactors.empty() || notifying_) return;
+  notifying_ = true;
+  tellEach(extras_->reactors, [this](AcDbObject* reactor) { reactor->modified(this); });
   notifying_ = false;
 }
 
@@ -148,42 +175,41 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing) {
   if (stub_->erased == erasing) return Acad::eOk;
   if (Acad::ErrorStatus es = subErase(erasing); es != Acad::eOk) return es;
   stub_->erased = erasing;
-  stub_->database->objectErased(this, erasing);
-  if (reactors_) {
-    std::vector<AcDbObjectId> reactors = *reactors_;
-    for (AcDbObjectId id : reactors) {
-      AcDbObject* reactor = nullptr;
-      if (acdbOpenAcDbObject(reactor, id, AcDb::kForNotify) != Acad::eOk) continue;
-      reactor->erased(this, erasing);
-      reactor->close();
-    }
-  }
+  stub_->database()->objectErased(this, erasing);
+  if (extras_)
+    tellEach(extras_->reactors, [&](AcDbObject* reactor) { reactor->erased(this, erasing); });
   return Acad::eOk;
 }
 
 bool AcDbObject::isErased() const { return stub_ && stub_->erased; }
 
+AcDbObjectId AcDbObject::extensionDictionary() const {
+  return extras_ ? extras_->extDict : AcDbObjectId::kNull;
+}
+
 Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (!stub_) return Acad::eNoDatabase;
-  if (!extDict_.isNull() && !extDict_.isErased()) return Acad::eAlreadyInDb;
+  AcDbObjectId current = extensionDictionary();
+  if (!current.isNull() && !current.isErased()) return Acad::eAlreadyInDb;
   auto* dict = new AcDbDictionary;
   AcDbObjectId id;
-  if (Acad::ErrorStatus es = stub_->database->addAcDbObject(id, dict); es != Acad::eOk) {
+  if (Acad::ErrorStatus es = stub_->database()->addAcDbObject(id, dict); es != Acad::eOk) {
     delete dict;
     return es;
   }
   dict->setOwnerId(objectId());
   dict->close();
-  extDict_ = id;
+  extras().extDict = id;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  if (extDict_.isNull()) return Acad::eOk;
+  AcDbObjectId current = extensionDictionary();
+  if (current.isNull()) return Acad::eOk;
   AcDbDictionary* dict = nullptr;
-  if (Acad::ErrorStatus es = acdbOpenObject(dict, extDict_, AcDb::kForWrite); es != Acad::eOk)
+  if (Acad::ErrorStatus es = acdbOpenObject(dict, current, AcDb::kForWrite); es != Acad::eOk)
     return es;
   if (dict->numEntries() > 0) {
     dict->close();
@@ -191,48 +217,53 @@ Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
   }
   dict->erase();
   dict->close();
-  extDict_.setNull();
+  extras_->extDict.setNull();
+  releaseEmptyExtras();
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::addPersistentReactor(AcDbObjectId reactor) {
   if (reactor.isNull()) return Acad::eNullObjectId;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  if (!reactors_) reactors_ = std::make_unique<std::vector<AcDbObjectId>>();
-  if (std::find(reactors_->begin(), reactors_->end(), reactor) == reactors_->end())
-    reactors_->push_back(reactor);
+  if (!hasPersistentReactor(reactor)) extras().reactors.push_back(reactor);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactor) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  if (!reactors_) return Acad::eKeyNotFound;
-  auto it = std::find(reactors_->begin(), reactors_->end(), reactor);
-  if (it == reactors_->end()) return Acad::eKeyNotFound;
-  reactors_->erase(it);
-  if (reactors_->empty()) reactors_.reset();
+  if (!extras_) return Acad::eKeyNotFound;
+  std::vector<AcDbObjectId>& reactors = extras_->reactors;
+  auto it = std::find(reactors.begin(), reactors.end(), reactor);
+  if (it == reactors.end()) return Acad::eKeyNotFound;
+  reactors.erase(it);
+  releaseEmptyExtras();
   return Acad::eOk;
 }
 
 bool AcDbObject::hasPersistentReactor(AcDbObjectId reactor) const {
-  return reactors_ && std::find(reactors_->begin(), reactors_->end(), reactor) != reactors_->end();
+  if (!extras_) return false;
+  const std::vector<AcDbObjectId>& reactors = extras_->reactors;
+  return std::find(reactors.begin(), reactors.end(), reactor) != reactors.end();
 }
 
 std::vector<AcDbObjectId> AcDbObject::getPersistentReactors() const {
-  return reactors_ ? *reactors_ : std::vector<AcDbObjectId>{};
+  return extras_ ? extras_->reactors : std::vector<AcDbObjectId>{};
 }
 
 Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  Adesk::UInt8 parts = (reactors_ ? kHasReactors : 0) | (extDict_.isNull() ? 0 : kHasExtDict) |
-                       (xdata_ ? kHasXdata : 0);
+  static const Extras kNone;
+  const Extras& x = extras_ ? *extras_ : kNone;
+  // An emptied reactor list is filed as none.
+  Adesk::UInt8 parts = (x.reactors.empty() ? 0 : kHasReactors) | (x.extDict.isNull() ? 0 : kHasExtDict) |
+                       (x.xdata ? kHasXdata : 0);
   filer->writeUInt8(parts);
-  if (reactors_) {
-    filer->writeUInt32(static_cast<Adesk::UInt32>(reactors_->size()));
-    for (AcDbObjectId id : *reactors_) filer->writeSoftPointerId(id);
+  if (parts & kHasReactors) {
+    filer->writeUInt32(static_cast<Adesk::UInt32>(x.reactors.size()));
+    for (AcDbObjectId id : x.reactors) filer->writeSoftPointerId(id);
   }
-  if (parts & kHasExtDict) filer->writeHardOwnershipId(extDict_);
-  if (xdata_) acdbWriteResbufChain(filer, xdata_);
+  if (parts & kHasExtDict) filer->writeHardOwnershipId(x.extDict);
+  if (parts & kHasXdata) acdbWriteResbufChain(filer, x.xdata);
   return filer->filerStatus();
 }
 
@@ -240,26 +271,23 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   Adesk::UInt8 parts = 0;
   if (filer->readUInt8(&parts) != Acad::eOk) return filer->filerStatus();
-  reactors_.reset();
+  extras_.reset();
+  if (parts == 0) return filer->filerStatus();
+  Extras& x = extras();
   if (parts & kHasReactors) {
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
       AcDbSoftPointerId id;
-      if (filer->readSoftPointerId(&id) == Acad::eOk && !id.isNull()) {
-        if (!reactors_) reactors_ = std::make_unique<std::vector<AcDbObjectId>>();
-        reactors_->push_back(id);
-      }
+      if (filer->readSoftPointerId(&id) == Acad::eOk && !id.isNull()) x.reactors.push_back(id);
     }
   }
-  extDict_.setNull();
   if (parts & kHasExtDict) {
     AcDbHardOwnershipId id;
-    if (filer->readHardOwnershipId(&id) == Acad::eOk) extDict_ = id;
+    if (filer->readHardOwnershipId(&id) == Acad::eOk) x.extDict = id;
   }
-  acutRelRb(xdata_);
-  xdata_ = nullptr;
-  if (parts & kHasXdata) acdbReadResbufChain(filer, xdata_);
+  if (parts & kHasXdata) acdbReadResbufChain(filer, x.xdata);
+  releaseEmptyExtras();
   return filer->filerStatus();
 }
 
@@ -281,8 +309,11 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
   AcDbBufferFiler in(bytes.data(), bytes.size(), AcDb::kCopyFiler, source->database());
   if (Acad::ErrorStatus es = dwgInFields(&in); es != Acad::eOk) return es;
   // A copy starts on its own: no extension dictionary, no reactors.
-  extDict_.setNull();
-  reactors_.reset();
+  if (extras_) {
+    extras_->extDict.setNull();
+    extras_->reactors.clear();
+    releaseEmptyExtras();
+  }
   return Acad::eOk;
 }
 

@@ -56,7 +56,7 @@ public:
   bool isErased() const;
 
   // Extension dictionary: a dictionary the object owns for other applications' data.
-  AcDbObjectId extensionDictionary() const { return extDict_; }
+  AcDbObjectId extensionDictionary() const;
   Acad::ErrorStatus createExtensionDictionary();
   // Removes an empty extension dictionary.
   Acad::ErrorStatus releaseExtensionDictionary();
@@ -117,20 +117,46 @@ private:
   friend class AcDbDictionary;
   friend class AcDbDrawingFileReader;
   friend class AcDbDrawingFileWriter;
+  friend class AcDbReadAnyway;
   friend Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
 
+  // What few objects have, kept apart so that a plain object stays small.
+  struct Extras {
+    AcDbObjectId extDict;
+    resbuf* xdata = nullptr;
+    std::vector<AcDbObjectId> reactors;
+    ~Extras();
+    bool empty() const { return extDict.isNull() && !xdata && reactors.empty(); }
+  };
+  // The side block, made on first use.
+  Extras& extras();
+  // Frees the side block once it holds nothing.
+  void releaseEmptyExtras();
+  const resbuf* xdataChain() const { return extras_ ? extras_->xdata : nullptr; }
   void sendModified();
   Acad::ErrorStatus report(Acad::ErrorStatus es) const;
 
   AcDbStub* stub_ = nullptr;
   AcDbObjectId ownerId_;
-  AcDbObjectId extDict_;
-  resbuf* xdata_ = nullptr;
-  std::unique_ptr<std::vector<AcDbObjectId>> reactors_;
+  std::unique_ptr<Extras> extras_;
   std::uint16_t readers_ = 0;
   std::int8_t mode_ = AcDb::kForWrite;
   bool modified_ = false;
   bool notifying_ = false;
+};
+
+// Makes an object readable for the scope of a block whatever its open state, for the
+// database's own bookkeeping (saving, indexing); restores the state on exit.
+class AcDbReadAnyway {
+public:
+  explicit AcDbReadAnyway(AcDbObject* object);
+  ~AcDbReadAnyway();
+  AcDbReadAnyway(const AcDbReadAnyway&) = delete;
+  AcDbReadAnyway& operator=(const AcDbReadAnyway&) = delete;
+
+private:
+  AcDbObject* object_;
+  bool wasClosed_;
 };
 
 // Opens the object of an id: eNullObjectId, eWasErased (unless openErased), eWasOpenForWrite,

@@ -5,9 +5,9 @@
 
 const AcDbObjectId AcDbObjectId::kNull;
 
-bool AcDbObjectId::isValid() const { return stub_ && stub_->database; }
+bool AcDbObjectId::isValid() const { return stub_ && stub_->database(); }
 bool AcDbObjectId::isErased() const { return stub_ && stub_->erased; }
-AcDbDatabase* AcDbObjectId::database() const { return stub_ ? stub_->database : nullptr; }
+AcDbDatabase* AcDbObjectId::database() const { return stub_ ? stub_->database() : nullptr; }
 AcDbHandle AcDbObjectId::handle() const { return stub_ ? AcDbHandle(stub_->handle) : AcDbHandle(); }
 
 // An entity name holds the database's serial number and the object's handle, so a stale or

@@ -7,11 +7,11 @@
 #include "host/db/stub.h"
 
 namespace {
-constexpr int kMinLevel = -16;  // cells of 2^-16 drawing units
+constexpr int kMinLevel = -16;  // boxes up to 2^-16 drawing units wide
 constexpr int kMaxLevel = 48;
-constexpr int kLevelCount = kMaxLevel - kMinLevel + 1;
-// An empty box stands for an entity without extents.
-constexpr float kNoBox = std::numeric_limits<float>::quiet_NaN();
+// A cell is twice the width of the boxes of its level, so that neighbouring small entities
+// share cells.
+constexpr int kCellScale = 1;
 
 // Floats rounded outwards, so the box never shrinks.
 float floorFloat(double v) {
@@ -23,81 +23,164 @@ float ceilFloat(double v) {
   return f < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
 }
 
-bool overlaps(float aMinX, float aMinY, float aMaxX, float aMaxY, double minX, double minY,
-              double maxX, double maxY) {
-  return aMinX <= maxX && aMaxX >= minX && aMinY <= maxY && aMaxY >= minY;
-}
-
 std::int64_t cellIndex(double v, double size) {
   double i = std::floor(v / size);
   constexpr double kLimit = 4e18;
   return static_cast<std::int64_t>(std::clamp(i, -kLimit, kLimit));
 }
+
+std::uint64_t mix(std::uint64_t k) {
+  k ^= k >> 33;
+  k *= 0xFF51AFD7ED558CCDull;
+  k ^= k >> 33;
+  k *= 0xC4CEB9FE1A85EC53ull;
+  return k ^ (k >> 33);
+}
 }  // namespace
 
-AcDbSpatialIndex::AcDbSpatialIndex() : levels_(kLevelCount) {}
+static_assert(kMaxLevel - kMinLevel + 1 == 65);
 
-double AcDbSpatialIndex::cellSize(int level) { return std::ldexp(1.0, level + kMinLevel); }
+AcDbSpatialIndex::AcDbSpatialIndex() = default;
 
-int AcDbSpatialIndex::levelOf(const AcDbEntity::IndexBox& box) {
-  double size = std::max(double(box.maxX) - box.minX, double(box.maxY) - box.minY);
+double AcDbSpatialIndex::cellSize(int level) {
+  return std::ldexp(1.0, level + kMinLevel + kCellScale);
+}
+
+int AcDbSpatialIndex::levelOf(const Entry& e) {
+  double size = std::max(double(e.maxX) - e.minX, double(e.maxY) - e.minY);
   if (!(size > 0)) return 0;
-  int exponent = static_cast<int>(std::ceil(std::log2(size)));
+  if (!std::isfinite(size)) return kLevelCount - 1;
+  // The exponent of the smallest power of two not below the size.
+  int exponent = 0;
+  double mantissa = std::frexp(size, &exponent);
+  if (mantissa == 0.5) --exponent;
   return std::clamp(exponent, kMinLevel, kMaxLevel) - kMinLevel;
 }
 
 std::uint64_t AcDbSpatialIndex::cellKey(std::int64_t ix, std::int64_t iy) {
-  // Two cells may share a key; queries check each box, so that only costs time.
+  // Two cells of a level may share a key; queries check each box, so that only costs time.
   return static_cast<std::uint64_t>(ix) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(iy);
 }
 
-std::vector<AcDbSpatialIndex::Entry>* AcDbSpatialIndex::bucketOf(const AcDbEntity::IndexBox& box,
-                                                                bool create) {
-  if (std::isnan(box.minX)) return &unbounded_;
-  int level = levelOf(box);
+// A box lies in the cell of its lower-left corner and is at most half a cell wide.
+std::uint64_t AcDbSpatialIndex::keyOf(const Entry& e, int level) {
   double size = cellSize(level);
-  std::uint64_t key = cellKey(cellIndex(box.minX, size), cellIndex(box.minY, size));
-  auto& cells = levels_[level].cells;
-  if (create) return &cells[key];
-  auto it = cells.find(key);
-  return it == cells.end() ? nullptr : &it->second;
+  return cellKey(cellIndex(e.minX, size), cellIndex(e.minY, size));
+}
+
+std::size_t AcDbSpatialIndex::slotOf(std::uint64_t key, int level) const {
+  return static_cast<std::size_t>(mix(key + static_cast<std::uint64_t>(level))) & (cells_.size() - 1);
+}
+
+std::size_t AcDbSpatialIndex::findSlot(std::uint64_t key, int level) const {
+  if (cells_.empty()) return kNoSlot;
+  for (std::size_t i = slotOf(key, level);; i = (i + 1) & (cells_.size() - 1)) {
+    const Cell& c = cells_[i];
+    if (c.head == kNone) return kNoSlot;
+    if (c.key == key && c.level == level) return i;
+  }
+}
+
+void AcDbSpatialIndex::growCells() {
+  std::vector<Cell> old = std::move(cells_);
+  cells_.assign(old.empty() ? 64 : old.size() * 2, Cell{});
+  for (const Cell& c : old) {
+    if (c.head == kNone) continue;
+    std::size_t i = slotOf(c.key, c.level);
+    while (cells_[i].head != kNone) i = (i + 1) & (cells_.size() - 1);
+    cells_[i] = c;
+  }
+}
+
+// Called for a key that has no cell; the new cell's head is for the caller to set.
+std::uint32_t* AcDbSpatialIndex::addCell(std::uint64_t key, int level) {
+  if ((cellCount_ + 1) * 4 > cells_.size() * 3) growCells();
+  std::size_t i = slotOf(key, level);
+  while (cells_[i].head != kNone) i = (i + 1) & (cells_.size() - 1);
+  cells_[i].key = key;
+  cells_[i].level = static_cast<std::uint8_t>(level);
+  ++cellCount_;
+  ++levelCells_[level];
+  return &cells_[i].head;
+}
+
+// Empties a slot of the linear-probing table, moving later cells of its run back into the gap.
+void AcDbSpatialIndex::eraseCell(std::size_t slot) {
+  std::size_t mask = cells_.size() - 1;
+  std::size_t gap = slot;
+  --levelCells_[cells_[gap].level];
+  --cellCount_;
+  cells_[gap].head = kNone;
+  for (std::size_t i = (gap + 1) & mask; cells_[i].head != kNone; i = (i + 1) & mask) {
+    std::size_t home = slotOf(cells_[i].key, cells_[i].level);
+    // The cell may move to the gap when the gap lies between its home and its slot.
+    bool movable = gap <= i ? (home <= gap || home > i) : (home <= gap && home > i);
+    if (!movable) continue;
+    cells_[gap] = cells_[i];
+    cells_[i].head = kNone;
+    gap = i;
+  }
+}
+
+std::uint32_t* AcDbSpatialIndex::headOf(const Entry& e) {
+  if (!isBounded(e)) return &unbounded_;
+  int level = levelOf(e);
+  std::uint64_t key = keyOf(e, level);
+  std::size_t slot = findSlot(key, level);
+  if (slot != kNoSlot) return &cells_[slot].head;
+  return addCell(key, level);
+}
+
+std::uint32_t AcDbSpatialIndex::newEntry(const Entry& e) {
+  if (free_ == kNone) {
+    entries_.push_back(e);
+    return static_cast<std::uint32_t>(entries_.size() - 1);
+  }
+  std::uint32_t slot = free_;
+  free_ = entries_[slot].next;
+  entries_[slot] = e;
+  return slot;
 }
 
 void AcDbSpatialIndex::insert(AcDbEntity* entity, const AcDbExtents& extents) {
-  AcDbEntity::IndexBox box{kNoBox, kNoBox, kNoBox, kNoBox, true};
+  constexpr float kNoBox = std::numeric_limits<float>::quiet_NaN();
+  Entry e{kNoBox, kNoBox, kNoBox, kNoBox, entity->objectId().stub(), kNone, kNone};
   if (!extents.isEmpty()) {
     AcGePoint3d lo = extents.minPoint(), hi = extents.maxPoint();
-    box = {floorFloat(lo.x), floorFloat(lo.y), ceilFloat(hi.x), ceilFloat(hi.y), true};
+    Entry box{floorFloat(lo.x), floorFloat(lo.y), ceilFloat(hi.x), ceilFloat(hi.y), e.stub, kNone, kNone};
+    if (isBounded(box) && box.minY <= box.maxY) e = box;
   }
-  entity->setIndexBox(box);
-  bucketOf(box, true)->push_back({box.minX, box.minY, box.maxX, box.maxY, entity->objectId().stub()});
-  if (!std::isnan(box.minX)) ++levels_[levelOf(box)].count;
+  std::uint32_t slot = newEntry(e);
+  std::uint32_t* head = headOf(e);
+  Entry& entry = entries_[slot];
+  entry.next = *head;
+  if (*head != kNone) entries_[*head].prev = slot;
+  *head = slot;
   ++size_;
+  entity->indexSlot_ = slot + 1;
 }
 
 void AcDbSpatialIndex::remove(AcDbEntity* entity) {
-  AcDbEntity::IndexBox box = entity->indexBox();
-  if (!box.indexed) return;
-  std::vector<Entry>* bucket = bucketOf(box, false);
-  AcDbStub* stub = entity->objectId().stub();
-  if (bucket) {
-    auto it = std::find_if(bucket->begin(), bucket->end(), [&](const Entry& e) { return e.stub == stub; });
-    if (it != bucket->end()) {
-      *it = bucket->back();
-      bucket->pop_back();
-      --size_;
-      if (!std::isnan(box.minX)) {
-        Level& level = levels_[levelOf(box)];
-        --level.count;
-        if (bucket->empty()) {
-          double size = cellSize(levelOf(box));
-          level.cells.erase(cellKey(cellIndex(box.minX, size), cellIndex(box.minY, size)));
-        }
-      }
-    }
+  std::uint32_t slot = entity->indexSlot_ - 1;
+  entity->indexSlot_ = 0;
+  // A slot of another index (or of this one before a clear) names another entry.
+  if (slot >= entries_.size() || entries_[slot].stub != entity->objectId().stub()) return;
+  Entry& e = entries_[slot];
+  if (e.prev != kNone) {
+    entries_[e.prev].next = e.next;
+  } else if (!isBounded(e)) {
+    unbounded_ = e.next;
+  } else {
+    int level = levelOf(e);
+    std::size_t cell = findSlot(keyOf(e, level), level);
+    if (e.next != kNone) cells_[cell].head = e.next;
+    else eraseCell(cell);
   }
-  box.indexed = false;
-  entity->setIndexBox(box);
+  if (e.next != kNone) entries_[e.next].prev = e.prev;
+  --size_;
+  e.stub = nullptr;
+  e.next = free_;
+  free_ = slot;
 }
 
 void AcDbSpatialIndex::update(AcDbEntity* entity, const AcDbExtents& extents) {
@@ -106,41 +189,50 @@ void AcDbSpatialIndex::update(AcDbEntity* entity, const AcDbExtents& extents) {
 }
 
 void AcDbSpatialIndex::clear() {
-  for (Level& level : levels_) {
-    level.cells.clear();
-    level.count = 0;
-  }
-  unbounded_.clear();
+  entries_.clear();
+  free_ = kNone;
+  cells_.clear();
+  cellCount_ = 0;
+  unbounded_ = kNone;
+  levelCells_.fill(0);
   size_ = 0;
 }
 
 void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
                              std::vector<AcDbObjectId>& ids) const {
   const std::size_t first = ids.size();
-  auto take = [&](const std::vector<Entry>& entries) {
-    for (const Entry& e : entries)
-      if (overlaps(e.minX, e.minY, e.maxX, e.maxY, minX, minY, maxX, maxY))
-        ids.push_back(AcDbObjectId(e.stub));
+  auto take = [&](const Entry& e) {
+    if (e.minX <= maxX && e.maxX >= minX && e.minY <= maxY && e.maxY >= minY)
+      ids.push_back(AcDbObjectId(e.stub));
   };
-  for (const Entry& e : unbounded_) ids.push_back(AcDbObjectId(e.stub));
+  auto takeList = [&](std::uint32_t head) {
+    for (std::uint32_t i = head; i != kNone; i = entries_[i].next) take(entries_[i]);
+  };
+  for (std::uint32_t i = unbounded_; i != kNone; i = entries_[i].next)
+    ids.push_back(AcDbObjectId(entries_[i].stub));
+
+  // Each level is searched cell by cell, or, when the window covers more of its cells than it
+  // has, by one pass over the table for all such levels.
+  bool scanTable = false;
+  std::array<bool, kLevelCount> scanned{};
   for (int l = 0; l < kLevelCount; ++l) {
-    const Level& level = levels_[l];
-    if (level.count == 0) continue;
+    if (levelCells_[l] == 0) continue;
     double size = cellSize(l);
-    // A box lies in the cell of its lower-left corner and is at most one cell wide.
+    // A box starts in its cell and reaches at most into the next one.
     std::int64_t x0 = cellIndex(minX - size, size), x1 = cellIndex(maxX, size);
     std::int64_t y0 = cellIndex(minY - size, size), y1 = cellIndex(maxY, size);
-    double cellsToVisit = (double(x1) - double(x0) + 1) * (double(y1) - double(y0) + 1);
-    if (cellsToVisit > static_cast<double>(level.cells.size())) {
-      for (const auto& [key, entries] : level.cells) take(entries);
+    if ((double(x1) - double(x0) + 1) * (double(y1) - double(y0) + 1) > levelCells_[l]) {
+      scanned[l] = scanTable = true;
       continue;
     }
     for (std::int64_t ix = x0; ix <= x1; ++ix)
-      for (std::int64_t iy = y0; iy <= y1; ++iy) {
-        auto it = level.cells.find(cellKey(ix, iy));
-        if (it != level.cells.end()) take(it->second);
-      }
+      for (std::int64_t iy = y0; iy <= y1; ++iy)
+        if (std::size_t slot = findSlot(cellKey(ix, iy), l); slot != kNoSlot)
+          takeList(cells_[slot].head);
   }
+  if (scanTable)
+    for (const Cell& c : cells_)
+      if (c.head != kNone && scanned[c.level]) takeList(c.head);
   // Shared keys may list an entity twice.
   std::sort(ids.begin() + first, ids.end());
   ids.erase(std::unique(ids.begin() + first, ids.end()), ids.end());

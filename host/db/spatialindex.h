@@ -1,9 +1,9 @@
-// The spatial index of a space: entity boxes in a grid of several cell sizes, so that a window
+// The spatial index of a space: entity boxes in grids of several cell sizes, so that a window
 // query visits only the cells it covers.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "host/db/entity.h"
@@ -12,32 +12,59 @@
 class AcDbSpatialIndex {
 public:
   AcDbSpatialIndex();
-  // Enters an entity with its extents (an empty box goes to a list that every query returns).
-  void insert(AcDbEntity* entity, const AcDbExtents& extents);
-  void remove(AcDbEntity* entity);
+  // Enters an entity with its extents, or moves it there (an empty box goes to a list that
+  // every query returns).
   void update(AcDbEntity* entity, const AcDbExtents& extents);
+  void remove(AcDbEntity* entity);
   void clear();
+  // Room for `count` entities, so that loading a drawing does not grow the pool step by step.
+  void reserve(std::size_t count) { entries_.reserve(count); }
   // Appends the ids of entities whose boxes overlap the window (x and y only).
   void query(double minX, double minY, double maxX, double maxY,
              std::vector<AcDbObjectId>& ids) const;
   std::size_t size() const { return size_; }
 
 private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr int kLevelCount = 65;
+  static constexpr std::size_t kNoSlot = ~std::size_t(0);
+
+  // An entity's box (float, rounded outwards) in a doubly linked list of its cell; free
+  // entries have no stub.
   struct Entry {
     float minX, minY, maxX, maxY;
     AcDbStub* stub;
+    std::uint32_t prev, next;
   };
-  struct Level {
-    std::size_t count = 0;
-    std::unordered_map<std::uint64_t, std::vector<Entry>> cells;
+  // A slot of the open-addressed table of non-empty cells.
+  struct Cell {
+    std::uint64_t key;
+    std::uint32_t head = kNone;  // kNone: an empty slot
+    std::uint8_t level;
   };
 
-  static int levelOf(const AcDbEntity::IndexBox& box);
+  static bool isBounded(const Entry& e) { return e.minX <= e.maxX; }
+  static int levelOf(const Entry& e);
   static double cellSize(int level);
   static std::uint64_t cellKey(std::int64_t ix, std::int64_t iy);
-  std::vector<Entry>* bucketOf(const AcDbEntity::IndexBox& box, bool create);
+  static std::uint64_t keyOf(const Entry& e, int level);
 
-  std::vector<Level> levels_;
-  std::vector<Entry> unbounded_;  // entities without extents
+  void insert(AcDbEntity* entity, const AcDbExtents& extents);
+  std::uint32_t newEntry(const Entry& e);
+  // The head of the list an entry belongs in (a cell's, made if need be, or the unbounded list's).
+  std::uint32_t* headOf(const Entry& e);
+  // The table slot of a cell, or kNoSlot.
+  std::size_t findSlot(std::uint64_t key, int level) const;
+  std::uint32_t* addCell(std::uint64_t key, int level);
+  void eraseCell(std::size_t slot);
+  void growCells();
+  std::size_t slotOf(std::uint64_t key, int level) const;
+
+  std::vector<Entry> entries_;
+  std::uint32_t free_ = kNone;
+  std::vector<Cell> cells_;  // a power of two in size, or empty
+  std::size_t cellCount_ = 0;
+  std::uint32_t unbounded_ = kNone;
+  std::array<std::uint32_t, kLevelCount> levelCells_{};  // cells of each level
   std::size_t size_ = 0;
 };

@@ -6,11 +6,19 @@
 class AcDbDatabase;
 class AcDbObject;
 
+// Stubs live in blocks of kStubBlockBytes aligned to their size; the first slot of a block
+// names the database, so a stub needs no pointer of its own to it.
+constexpr std::uintptr_t kStubBlockBytes = 65536;
+
 struct AcDbStub {
-  AcDbDatabase* database = nullptr;
   AcDbObject* object = nullptr;  // owned by the database; null until the object is read or set
-  std::uint64_t handle = 0;
-  bool erased = false;
+  std::uint64_t handle : 63;
+  std::uint64_t erased : 1;
+
+  AcDbDatabase* database() const {
+    auto block = reinterpret_cast<std::uintptr_t>(this) & ~(kStubBlockBytes - 1);
+    return *reinterpret_cast<AcDbDatabase* const*>(block);
+  }
 };
 
 #include "host/db/objectid.h"

@@ -40,9 +40,10 @@ std::size_t itemBytes(const resbuf* rb) {
 }  // namespace
 
 resbuf* AcDbObject::xData(const wchar_t* regappName) const {
-  if (assertReadEnabled() != Acad::eOk || !xdata_) return nullptr;
-  if (!regappName) return acdbCopyResbufChain(xdata_);
-  for (const resbuf* rb = xdata_; rb; rb = partEnd(rb))
+  const resbuf* xdata = xdataChain();
+  if (assertReadEnabled() != Acad::eOk || !xdata) return nullptr;
+  if (!regappName) return acdbCopyResbufChain(xdata);
+  for (const resbuf* rb = xdata; rb; rb = partEnd(rb))
     if (rb->restype == kAppGroup && sameName(rb->resval.rstring, regappName))
       return acdbCopyResbufChain(rb, partEnd(rb));
   return nullptr;
@@ -75,7 +76,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     return false;
   };
   bool ok = true;
-  for (const resbuf* rb = xdata_; rb && ok; rb = partEnd(rb))
+  for (const resbuf* rb = xdataChain(); rb && ok; rb = partEnd(rb))
     if (!namedInInput(rb->resval.rstring)) ok = append(rb, partEnd(rb));
   for (const resbuf* rb = xdata; rb && ok; rb = partEnd(rb))
     if (rb->rbnext && rb->rbnext->restype != kAppGroup) ok = append(rb, partEnd(rb));
@@ -98,7 +99,9 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     acutRelRb(head);
     return Acad::eXdataSizeExceeded;
   }
-  acutRelRb(xdata_);
-  xdata_ = head;
+  Extras& extras = this->extras();
+  acutRelRb(extras.xdata);
+  extras.xdata = head;
+  releaseEmptyExtras();
   return Acad::eOk;
 }

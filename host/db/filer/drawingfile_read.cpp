@@ -178,7 +178,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decode(const unsigned char* data, std::
   std::uint64_t count = 0;
   if (!in.get(count) || count > in.left() / kObjectFrameSize)
     return refuse(Acad::eDwgNotRecoverable, L"The drawing counts more objects than it holds.");
-  db_->byHandle_.reserve(db_->byHandle_.size() + count);
+  db_->ids_.reserve(count);
   for (std::uint64_t i = 0; i < count; ++i) {
     std::uint64_t handle = 0, owner = 0;
     std::uint32_t classIndex = 0, recordSize = 0;
@@ -187,14 +187,15 @@ Acad::ErrorStatus AcDbDrawingFileReader::decode(const unsigned char* data, std::
     in.get(classIndex);
     in.get(recordSize);
     const unsigned char* record = in.take(recordSize);
-    std::wstring which = L"The object " + AcDbHandle(handle).text();
-    if (!record) return refuse(Acad::eDwgNotRecoverable, which + L" is cut short.");
-    if (handle == 0 || classIndex >= classes.size())
-      return refuse(Acad::eDwgNotRecoverable, which + L" has no valid handle or class.");
+    auto which = [handle] { return L"The object " + AcDbHandle(handle).text(); };
+    if (!record) return refuse(Acad::eDwgNotRecoverable, which() + L" is cut short.");
+    if (handle == 0 || handle > AcDbStubTable::kMaxHandle || owner > AcDbStubTable::kMaxHandle ||
+        classIndex >= classes.size())
+      return refuse(Acad::eDwgNotRecoverable, which() + L" has no valid handle or class.");
     AcDbObjectId id;
     db_->getAcDbObjectId(id, true, AcDbHandle(handle));
     AcDbStub* stub = id.stub();
-    if (stub->object) return refuse(Acad::eDwgNotRecoverable, which + L" appears twice.");
+    if (stub->object) return refuse(Acad::eDwgNotRecoverable, which() + L" appears twice.");
     const ReadClass& c = classes[classIndex];
     AcDbObject* object = c.cls ? AcDbObject::cast(c.cls->create()) : nullptr;
     if (!object) object = proxyFor(c.filed, record, recordSize);
@@ -221,7 +222,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decode(const unsigned char* data, std::
         object->ownerId_ = ownerId;
       } else if (es != Acad::eOk || !complete) {
         return refuse(es == Acad::eOk ? Acad::eDwgObjectImproperlyRead : es,
-                      which + L" (" + c.filed.name + L") does not read: " +
+                      which() + L" (" + c.filed.name + L") does not read: " +
                           statusText(es == Acad::eOk ? Acad::eDwgObjectImproperlyRead : es) + L".");
       }
     }

@@ -70,10 +70,13 @@ Acad::ErrorStatus putSection(std::vector<unsigned char>& out, AcDbDatabase* db, 
 Acad::ErrorStatus AcDbDrawingFileWriter::encode(std::vector<unsigned char>& bytes,
                                                 std::wstring& error) {
   std::vector<AcDbStub*> live;
-  for (AcDbStub& stub : db_->stubs_)
-    if (stub.object && !stub.erased) live.push_back(&stub);
-  std::sort(live.begin(), live.end(),
-            [](const AcDbStub* a, const AcDbStub* b) { return a->handle < b->handle; });
+  live.reserve(db_->ids_.size());
+  db_->ids_.forEach([&](AcDbStub* stub) {
+    if (stub->object && !stub->erased) live.push_back(stub);
+  });
+  auto byHandle = [](const AcDbStub* a, const AcDbStub* b) { return a->handle < b->handle; };
+  // Ids are mostly made in handle order.
+  if (!std::is_sorted(live.begin(), live.end(), byHandle)) std::sort(live.begin(), live.end(), byHandle);
 
   // Classes in the order of their first object, so the same drawing gives the same bytes.
   std::vector<AcDbFiledClass> classes;
@@ -124,11 +127,9 @@ Acad::ErrorStatus AcDbDrawingFileWriter::encode(std::vector<unsigned char>& byte
       payload.insert(payload.end(), record->begin(), record->end());
     } else {
       // The record is read from the object whatever its open state.
-      std::int8_t mode = object->mode_;
-      if (mode == AcDb::kNotOpen) object->mode_ = AcDb::kForRead, ++object->readers_;
+      AcDbReadAnyway reading(object);
       AcDbBufferFiler filer(payload, AcDb::kFileFiler, db_);
       es = object->dwgOutFields(&filer);
-      if (mode == AcDb::kNotOpen) object->mode_ = mode, --object->readers_;
       if (es != Acad::eOk) {
         error = L"The object " + AcDbHandle(stub->handle).text() + L" (" + classes[objectClass[i]].name +
                 L") could not be written.";

@@ -9,6 +9,7 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/tests/testbox.h"
 
@@ -262,6 +263,73 @@ TEST_F(Drawing, WindowQueryMatchesAScanOverManyEntities) {
         expected.push_back(id);
     EXPECT_EQ(query(x0, y0, x1, y1), sorted(expected)) << w;
   }
+}
+
+// The index kept up through many appends, moves, erasures and unerasures of boxes of every
+// size (points to kilometres, and entities without extents) answers as a scan does.
+TEST_F(Drawing, WindowQueryMatchesAScanThroughMovesAndErasures) {
+  struct Tracked { AcDbObjectId id; bool bounded; AcGePoint3d lo, hi; bool erased; };
+  std::vector<Tracked> all;
+  std::uint64_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(n));
+  };
+  const double kSizes[] = {0, 1e-3, 0.5, 3, 40, 700, 5000};
+  auto open = [](AcDbObjectId id) {
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite, true), Acad::eOk);
+    return entity;
+  };
+  auto check = [&](int step) {
+    const double kWindows[][4] = {{-1, -1, 1, 1},         {0, 0, 1e-3, 1e-3},   {-300, 50, 10, 400},
+                                  {-2e4, -2e4, 2e4, 2e4}, {500, -800, 900, -700}, {3, 3, 3, 3}};
+    for (const auto& w : kWindows) {
+      std::vector<AcDbObjectId> expected;
+      for (const Tracked& t : all)
+        if (!t.erased && (!t.bounded || (t.lo.x <= w[2] && t.hi.x >= w[0] && t.lo.y <= w[3] && t.hi.y >= w[1])))
+          expected.push_back(t.id);
+      EXPECT_EQ(query(w[0], w[1], w[2], w[3]), sorted(expected)) << "step " << step << " window " << w[0];
+    }
+  };
+  for (int step = 0; step < 3000; ++step) {
+    int op = all.size() < 50 ? 0 : next(4);
+    if (op == 0) {
+      if (next(20) == 0) {
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* empty = new AcDbPolyline;
+        AcDbObjectId id;
+        ASSERT_EQ(space->appendAcDbEntity(id, empty), Acad::eOk);
+        empty->close();
+        space->close();
+        all.push_back({id, false, {}, {}, false});
+        continue;
+      }
+      double size = kSizes[next(7)];
+      AcGePoint3d lo(next(2000) - 1000.0, next(2000) - 1000.0, 0);
+      AcGePoint3d hi = lo + AcGeVector3d(size, size * 0.5, 0);
+      all.push_back({addBox(lo, hi), true, lo, hi, false});
+    } else if (op == 1 || op == 2) {
+      Tracked& t = all[next(static_cast<int>(all.size()))];
+      AcGeVector3d by(next(200) - 100.0, next(2) ? next(20000) - 10000.0 : 0.25, 0);
+      AcDbEntity* entity = open(t.id);
+      Acad::ErrorStatus es = entity->transformBy(AcGeMatrix3d::translation(by));
+      entity->close();
+      if (t.bounded) {
+        ASSERT_EQ(es, Acad::eOk);
+      }
+      if (t.bounded) t.lo += by, t.hi += by;
+    } else {
+      Tracked& t = all[next(static_cast<int>(all.size()))];
+      AcDbEntity* entity = open(t.id);
+      ASSERT_EQ(entity->erase(!t.erased), Acad::eOk);
+      entity->close();
+      t.erased = !t.erased;
+    }
+    if (step % 250 == 0) check(step);
+  }
+  check(3000);
 }
 
 TEST_F(Drawing, WorkingDatabaseIsClearedWhenItGoes) {

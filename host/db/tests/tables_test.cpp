@@ -7,6 +7,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/filer/bufferfiler.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/tests/testbox.h"
 #include "host/db/xrecord.h"
@@ -231,6 +232,41 @@ TEST_F(Xdata, ExtensionDictionaryIsOwnedByItsObject) {
   EXPECT_EQ(box->releaseExtensionDictionary(), Acad::eOk);
   EXPECT_TRUE(dictId.isErased());
   EXPECT_TRUE(box->extensionDictionary().isNull());
+}
+
+// Xdata, reactors and the extension dictionary share one block kept beside the object: each
+// comes and goes without disturbing the others, and an object that lost them all files as a
+// plain one.
+TEST_F(Xdata, XdataReactorsAndDictionaryComeAndGoIndependently) {
+  auto filed = [](const AcDbObject* object) {
+    RecordingDwgFiler filer;
+    EXPECT_EQ(object->dwgOutFields(&filer), Acad::eOk);
+    return filer.bytes();
+  };
+  const std::vector<unsigned char> plain = filed(box);
+  AcDbObjectId reactor = db.layerZero();
+  ASSERT_EQ(set(L"ROAD", L"主干路"), Acad::eOk);
+  ASSERT_EQ(box->addPersistentReactor(reactor), Acad::eOk);
+  ASSERT_EQ(box->createExtensionDictionary(), Acad::eOk);
+
+  auto* copy = TestBox::cast(box->clone());
+  ASSERT_NE(copy, nullptr);
+  resbuf* copied = copy->xData(L"ROAD");
+  EXPECT_EQ(strings(copied), (std::vector<std::wstring>{L"1001:ROAD", L"1000:主干路"}));
+  acutRelRb(copied);
+  EXPECT_TRUE(copy->extensionDictionary().isNull());
+  EXPECT_TRUE(copy->getPersistentReactors().empty());
+  delete copy;
+
+  ASSERT_EQ(box->removePersistentReactor(reactor), Acad::eOk);
+  EXPECT_EQ(get(L"ROAD").size(), 2u);
+  EXPECT_FALSE(box->extensionDictionary().isNull());
+  ASSERT_EQ(box->releaseExtensionDictionary(), Acad::eOk);
+  EXPECT_EQ(get(L"ROAD").size(), 2u);
+  EXPECT_EQ(box->removePersistentReactor(reactor), Acad::eKeyNotFound);
+  ASSERT_EQ(set(L"ROAD", nullptr), Acad::eOk);
+  EXPECT_TRUE(get(nullptr).empty());
+  EXPECT_EQ(filed(box), plain);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "host/db/stubtable.h"
+
+#include <cstdlib>
+#include <new>
+
+static_assert(sizeof(AcDbStub) == 16);
+
+namespace {
+std::uint64_t mix(std::uint64_t k) {
+  k ^= k >> 33;
+  k *= 0xFF51AFD7ED558CCDull;
+  k ^= k >> 33;
+  k *= 0xC4CEB9FE1A85EC53ull;
+  return k ^ (k >> 33);
+}
+
+constexpr std::uint64_t kRun = 16;  // consecutive handles kept in consecutive slots
+}  // namespace
+
+AcDbStubTable::~AcDbStubTable() { clear(); }
+
+void AcDbStubTable::clear() {
+  for (AcDbStub* block : blocks_) std::free(block);
+  blocks_.clear();
+  next_ = 1;
+  count_ = 0;
+  table_.clear();
+}
+
+// Runs of consecutive handles land in consecutive slots (they are read in that order), and
+// the runs are spread at random, so that no pattern of handles piles up in one place.
+std::size_t AcDbStubTable::homeOf(std::uint64_t handle) const {
+  std::uint64_t slot = mix(handle / kRun) * kRun + handle % kRun;
+  return static_cast<std::size_t>(slot) & (table_.size() - 1);
+}
+
+void AcDbStubTable::place(std::uint32_t n) {
+  std::size_t mask = table_.size() - 1;
+  std::size_t i = homeOf(stubAt(n)->handle);
+  while (table_[i] != 0) i = (i + 1) & mask;
+  table_[i] = n;
+}
+
+void AcDbStubTable::growTable(std::size_t capacity) {
+  std::size_t size = 64;
+  while (size < capacity) size *= 2;
+  if (size <= table_.size()) return;
+  table_.assign(size, 0);
+  for (std::uint32_t n = 1; n < next_; ++n)
+    if (n % kPerBlock != 0) place(n);
+}
+
+void AcDbStubTable::reserve(std::size_t count) {
+  // At most seven slots in ten are taken.
+  growTable((count_ + count) * 10 / 7 + 1);
+}
+
+AcDbStub* AcDbStubTable::find(std::uint64_t handle) const {
+  if (table_.empty()) return nullptr;
+  std::size_t mask = table_.size() - 1;
+  for (std::size_t i = homeOf(handle);; i = (i + 1) & mask) {
+    std::uint32_t n = table_[i];
+    if (n == 0) return nullptr;
+    AcDbStub* stub = stubAt(n);
+    if (stub->handle == handle) return stub;
+  }
+}
+
+AcDbStub* AcDbStubTable::add(std::uint64_t handle) {
+  if ((count_ + 1) * 10 > table_.size() * 7) growTable(table_.size() * 2);
+  if (next_ % kPerBlock == 0) ++next_;
+  std::uint32_t n = next_++;
+  if (n / kPerBlock == blocks_.size()) {
+    void* memory = std::aligned_alloc(kStubBlockBytes, kStubBlockBytes);
+    if (!memory) throw std::bad_alloc();
+    *static_cast<AcDbDatabase**>(memory) = database_;
+    blocks_.push_back(static_cast<AcDbStub*>(memory));
+  }
+  AcDbStub* stub = new (stubAt(n)) AcDbStub;
+  stub->handle = handle;
+  stub->erased = 0;
+  ++count_;
+  place(n);
+  return stub;
+}
