@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ constexpr std::size_t kObjectFrameSize = 24;  // handle, owner, class index, rec
 
 // CRC-32 of the bytes.
 std::uint32_t checksum(const unsigned char* data, std::size_t size);
+// The CRC-32 of bytes that follow those whose CRC-32 was `crc`.
+std::uint32_t continueChecksum(std::uint32_t crc, const unsigned char* data, std::size_t size);
 }  // namespace AcDbDrawingFile
 
 // Writes a database to a drawing file through a temporary file renamed over the target.
@@ -30,6 +33,13 @@ public:
   Acad::ErrorStatus write(const wchar_t* fileName, std::wstring& error);
 
 private:
+  // Takes the next piece of the payload; false (having set the error) when it cannot.
+  using Sink = std::function<bool(const unsigned char* data, std::size_t size)>;
+  // Files the payload piece by piece into the sink, with its size and checksum; eOutOfDisk
+  // when the sink fails.
+  Acad::ErrorStatus encodePayload(const Sink& sink, std::uint64_t& size, std::uint32_t& crc,
+                                  std::wstring& error);
+
   AcDbDatabase* db_;
 };
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <map>
 #include <unistd.h>
+#include <unordered_map>
 #include <zlib.h>
 
 #include "host/db/database.h"
@@ -17,17 +18,25 @@
 #include "host/win/codepage.h"
 
 std::uint32_t AcDbDrawingFile::checksum(const unsigned char* data, std::size_t size) {
-  uLong crc = crc32(0L, Z_NULL, 0);
+  return continueChecksum(static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0)), data, size);
+}
+
+std::uint32_t AcDbDrawingFile::continueChecksum(std::uint32_t crc, const unsigned char* data,
+                                                std::size_t size) {
+  uLong sum = crc;
   while (size > 0) {
     uInt chunk = static_cast<uInt>(std::min<std::size_t>(size, 1u << 30));
-    crc = crc32(crc, data, chunk);
+    sum = crc32(sum, data, chunk);
     data += chunk;
     size -= chunk;
   }
-  return static_cast<std::uint32_t>(crc);
+  return static_cast<std::uint32_t>(sum);
 }
 
 namespace {
+// Objects are filed into a buffer handed on in pieces of about this size.
+constexpr std::size_t kPieceBytes = 1 << 20;
+
 template <class T>
 void put(std::vector<unsigned char>& out, T value) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
@@ -35,8 +44,8 @@ void put(std::vector<unsigned char>& out, T value) {
 }
 
 template <class T>
-void patch(std::vector<unsigned char>& out, std::size_t at, T value) {
-  std::memcpy(&out[at], &value, sizeof value);
+void patch(unsigned char* out, T value) {
+  std::memcpy(out, &value, sizeof value);
 }
 
 AcDbFiledClass classOf(const AcDbObject* object) {
@@ -55,6 +64,30 @@ AcDbFiledClass classOf(const AcDbObject* object) {
   return filed;
 }
 
+// The class table: classes in the order of their first object, so the same drawing gives the
+// same bytes. A proxy shares the entry of a class of its name.
+class ClassTable {
+public:
+  std::uint32_t indexOf(const AcDbObject* object) {
+    const AcRxClass* cls = object->isAProxy() ? nullptr : object->isA();
+    if (cls) {
+      auto known = byClass_.find(cls);
+      if (known != byClass_.end()) return known->second;
+    }
+    AcDbFiledClass filed = classOf(object);
+    auto [it, added] = byName_.try_emplace(filed.name, static_cast<std::uint32_t>(classes_.size()));
+    if (added) classes_.push_back(std::move(filed));
+    if (cls) byClass_.emplace(cls, it->second);
+    return it->second;
+  }
+  const std::vector<AcDbFiledClass>& classes() const { return classes_; }
+
+private:
+  std::vector<AcDbFiledClass> classes_;
+  std::map<std::wstring, std::uint32_t> byName_;
+  std::unordered_map<const AcRxClass*, std::uint32_t> byClass_;
+};
+
 // A section: its length, then typed items.
 template <class Fill>
 Acad::ErrorStatus putSection(std::vector<unsigned char>& out, AcDbDatabase* db, Fill fill) {
@@ -62,13 +95,36 @@ Acad::ErrorStatus putSection(std::vector<unsigned char>& out, AcDbDatabase* db, 
   put<std::uint32_t>(out, 0);
   AcDbBufferFiler filer(out, AcDb::kFileFiler, db);
   fill(filer);
-  patch<std::uint32_t>(out, at, static_cast<std::uint32_t>(out.size() - at - 4));
+  patch<std::uint32_t>(&out[at], static_cast<std::uint32_t>(out.size() - at - 4));
   return filer.filerStatus();
+}
+
+// The file header for a payload.
+std::vector<unsigned char> fileHeader(std::uint64_t payloadSize, std::uint32_t crc) {
+  std::vector<unsigned char> bytes(std::begin(AcDbDrawingFile::kMagic), std::end(AcDbDrawingFile::kMagic));
+  put<std::uint32_t>(bytes, AcDbDrawingFile::kFormatVersion);
+  put<std::uint32_t>(bytes, 0);
+  put<std::uint64_t>(bytes, payloadSize);
+  put<std::uint32_t>(bytes, crc);
+  put<std::uint32_t>(bytes, 0);
+  return bytes;
 }
 }  // namespace
 
-Acad::ErrorStatus AcDbDrawingFileWriter::encode(std::vector<unsigned char>& bytes,
-                                                std::wstring& error) {
+Acad::ErrorStatus AcDbDrawingFileWriter::encodePayload(const Sink& sink, std::uint64_t& size,
+                                                       std::uint32_t& crc, std::wstring& error) {
+  size = 0;
+  crc = AcDbDrawingFile::checksum(nullptr, 0);
+  std::vector<unsigned char> piece;
+  piece.reserve(kPieceBytes + kPieceBytes / 4);
+  auto handOn = [&] {
+    crc = AcDbDrawingFile::continueChecksum(crc, piece.data(), piece.size());
+    size += piece.size();
+    bool ok = sink(piece.data(), piece.size());
+    piece.clear();
+    return ok;
+  };
+
   std::vector<AcDbStub*> live;
   live.reserve(db_->ids_.size());
   db_->ids_.forEach([&](AcDbStub* stub) {
@@ -78,23 +134,15 @@ Acad::ErrorStatus AcDbDrawingFileWriter::encode(std::vector<unsigned char>& byte
   // Ids are mostly made in handle order.
   if (!std::is_sorted(live.begin(), live.end(), byHandle)) std::sort(live.begin(), live.end(), byHandle);
 
-  // Classes in the order of their first object, so the same drawing gives the same bytes.
-  std::vector<AcDbFiledClass> classes;
-  std::map<std::wstring, std::uint32_t> classIndex;
+  ClassTable table;
   std::vector<std::uint32_t> objectClass;
   objectClass.reserve(live.size());
-  for (AcDbStub* stub : live) {
-    AcDbFiledClass filed = classOf(stub->object);
-    auto [it, added] = classIndex.try_emplace(filed.name, static_cast<std::uint32_t>(classes.size()));
-    if (added) classes.push_back(std::move(filed));
-    objectClass.push_back(it->second);
-  }
+  for (AcDbStub* stub : live) objectClass.push_back(table.indexOf(stub->object));
+  const std::vector<AcDbFiledClass>& classes = table.classes();
 
-  std::vector<unsigned char> payload;
-  payload.reserve(live.size() * 160 + 4096);
-  Acad::ErrorStatus es = putSection(payload, db_, [&](AcDbDwgFiler& f) { db_->dwgOutHeader(&f); });
+  Acad::ErrorStatus es = putSection(piece, db_, [&](AcDbDwgFiler& f) { db_->dwgOutHeader(&f); });
   if (es == Acad::eOk)
-    es = putSection(payload, db_, [&](AcDbDwgFiler& f) {
+    es = putSection(piece, db_, [&](AcDbDwgFiler& f) {
       f.writeUInt32(static_cast<Adesk::UInt32>(classes.size()));
       for (const AcDbFiledClass& c : classes) {
         f.writeString(c.name);
@@ -111,24 +159,24 @@ Acad::ErrorStatus AcDbDrawingFileWriter::encode(std::vector<unsigned char>& byte
     return es;
   }
 
-  put<std::uint64_t>(payload, live.size());
+  put<std::uint64_t>(piece, live.size());
+  AcDbBufferFiler filer(piece, AcDb::kFileFiler, db_);
   for (std::size_t i = 0; i < live.size(); ++i) {
     AcDbStub* stub = live[i];
     AcDbObject* object = stub->object;
     AcDbObjectId owner = object->ownerId_;
-    put<std::uint64_t>(payload, stub->handle);
-    put<std::uint64_t>(payload, owner.isErased() ? 0 : owner.handle().value());
-    put<std::uint32_t>(payload, objectClass[i]);
-    std::size_t lengthAt = payload.size();
-    put<std::uint32_t>(payload, 0);
+    put<std::uint64_t>(piece, stub->handle);
+    put<std::uint64_t>(piece, owner.isErased() ? 0 : owner.handle().value());
+    put<std::uint32_t>(piece, objectClass[i]);
+    std::size_t lengthAt = piece.size();
+    put<std::uint32_t>(piece, 0);
     const AcDbFiledClass* proxyClass = nullptr;
     const std::vector<unsigned char>* record = nullptr;
     if (acdbProxyOriginal(object, proxyClass, record)) {
-      payload.insert(payload.end(), record->begin(), record->end());
+      piece.insert(piece.end(), record->begin(), record->end());
     } else {
       // The record is read from the object whatever its open state.
       AcDbReadAnyway reading(object);
-      AcDbBufferFiler filer(payload, AcDb::kFileFiler, db_);
       es = object->dwgOutFields(&filer);
       if (es != Acad::eOk) {
         error = L"The object " + AcDbHandle(stub->handle).text() + L" (" + classes[objectClass[i]].name +
@@ -136,23 +184,31 @@ Acad::ErrorStatus AcDbDrawingFileWriter::encode(std::vector<unsigned char>& byte
         return es;
       }
     }
-    std::size_t length = payload.size() - lengthAt - 4;
+    std::size_t length = piece.size() - lengthAt - 4;
     if (length > 0xFFFFFFFFu) {
       error = L"The object " + AcDbHandle(stub->handle).text() + L" is too large to be filed.";
       return Acad::eFilerError;
     }
-    patch<std::uint32_t>(payload, lengthAt, static_cast<std::uint32_t>(length));
+    patch<std::uint32_t>(&piece[lengthAt], static_cast<std::uint32_t>(length));
+    if (piece.size() >= kPieceBytes && !handOn()) return Acad::eOutOfDisk;
   }
+  return handOn() ? Acad::eOk : Acad::eOutOfDisk;
+}
 
-  bytes.clear();
-  bytes.reserve(AcDbDrawingFile::kHeaderSize + payload.size());
-  bytes.insert(bytes.end(), std::begin(AcDbDrawingFile::kMagic), std::end(AcDbDrawingFile::kMagic));
-  put<std::uint32_t>(bytes, AcDbDrawingFile::kFormatVersion);
-  put<std::uint32_t>(bytes, 0);
-  put<std::uint64_t>(bytes, payload.size());
-  put<std::uint32_t>(bytes, AcDbDrawingFile::checksum(payload.data(), payload.size()));
-  put<std::uint32_t>(bytes, 0);
-  bytes.insert(bytes.end(), payload.begin(), payload.end());
+Acad::ErrorStatus AcDbDrawingFileWriter::encode(std::vector<unsigned char>& bytes,
+                                                std::wstring& error) {
+  bytes.assign(AcDbDrawingFile::kHeaderSize, 0);
+  std::uint64_t size = 0;
+  std::uint32_t crc = 0;
+  Acad::ErrorStatus es = encodePayload(
+      [&](const unsigned char* data, std::size_t n) {
+        bytes.insert(bytes.end(), data, data + n);
+        return true;
+      },
+      size, crc, error);
+  if (es != Acad::eOk) return es;
+  std::vector<unsigned char> header = fileHeader(size, crc);
+  std::copy(header.begin(), header.end(), bytes.begin());
   return Acad::eOk;
 }
 
@@ -164,12 +220,23 @@ struct FileDescriptor {
 };
 
 std::wstring systemError() { return utf8ToWideLenient(std::strerror(errno)); }
+
+bool writeAll(int fd, const unsigned char* p, std::size_t left) {
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
 }  // namespace
 
 Acad::ErrorStatus AcDbDrawingFileWriter::write(const wchar_t* fileName, std::wstring& error) {
-  std::vector<unsigned char> bytes;
-  if (Acad::ErrorStatus es = encode(bytes, error); es != Acad::eOk) return es;
-
   // A temporary file beside the target, renamed over it once complete: a failed save never
   // destroys the drawing that was there.
   std::string target = wideToUtf8(fileName);
@@ -180,31 +247,36 @@ Acad::ErrorStatus AcDbDrawingFileWriter::write(const wchar_t* fileName, std::wst
     error = L"The drawing could not be saved as " + std::wstring(fileName) + L": " + systemError();
     return Acad::eFileAccessErr;
   }
-  const unsigned char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(file.fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = L"The drawing could not be written to " + std::wstring(fileName) + L": " + systemError();
-      ::unlink(temp.c_str());
-      return Acad::eOutOfDisk;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
+  auto fail = [&](Acad::ErrorStatus es, const std::wstring& why) {
+    if (!why.empty()) error = why;
+    ::unlink(temp.c_str());
+    return es;
+  };
+  std::wstring notWritten = L"The drawing could not be written to " + std::wstring(fileName) + L": ";
+  // The header goes last, once the payload's size and checksum are known.
+  std::vector<unsigned char> header = fileHeader(0, 0);
+  if (!writeAll(file.fd, header.data(), header.size()))
+    return fail(Acad::eOutOfDisk, notWritten + systemError());
+  std::uint64_t size = 0;
+  std::uint32_t crc = 0;
+  auto toFile = [&](const unsigned char* data, std::size_t n) {
+    if (writeAll(file.fd, data, n)) return true;
+    error = notWritten + systemError();
+    return false;
+  };
+  if (Acad::ErrorStatus es = encodePayload(toFile, size, crc, error); es != Acad::eOk)
+    return fail(es, L"");
+  header = fileHeader(size, crc);
+  if (::pwrite(file.fd, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()))
+    return fail(Acad::eOutOfDisk, notWritten + systemError());
   ::fchmod(file.fd, 0644);
   if (::fsync(file.fd) != 0 || ::close(file.fd) != 0) {
     file.fd = -1;
-    error = L"The drawing could not be written to " + std::wstring(fileName) + L": " + systemError();
-    ::unlink(temp.c_str());
-    return Acad::eFileSystemErr;
+    return fail(Acad::eFileSystemErr, notWritten + systemError());
   }
   file.fd = -1;
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    error = L"The drawing could not be saved as " + std::wstring(fileName) + L": " + systemError();
-    ::unlink(temp.c_str());
-    return Acad::eFileAccessErr;
-  }
+  if (::rename(temp.c_str(), target.c_str()) != 0)
+    return fail(Acad::eFileAccessErr,
+                L"The drawing could not be saved as " + std::wstring(fileName) + L": " + systemError());
   return Acad::eOk;
 }
