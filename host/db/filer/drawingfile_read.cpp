@@ -2,6 +2,7 @@
 // truncated, damaged or forged file is refused with a message rather than read.
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,14 +80,17 @@ Acad::ErrorStatus AcDbDrawingFileReader::read(const wchar_t* fileName, std::wstr
                            utf8ToWideLenient(std::strerror(errno)));
     return missing ? Acad::eFileNotFound : Acad::eFileAccessErr;
   }
-  std::vector<unsigned char> bytes;
+  // Not zeroed first: every byte is read over.
+  std::unique_ptr<unsigned char[]> bytes;
+  std::size_t size = 0;
   struct stat info {};
   bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   if (ok) {
-    bytes.resize(static_cast<std::size_t>(info.st_size));
+    size = static_cast<std::size_t>(info.st_size);
+    bytes.reset(new unsigned char[size]);
     std::size_t got = 0;
-    while (ok && got < bytes.size()) {
-      ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    while (ok && got < size) {
+      ssize_t n = ::read(fd, bytes.get() + got, size - got);
       if (n < 0 && errno == EINTR) continue;
       ok = n > 0;
       if (ok) got += static_cast<std::size_t>(n);
@@ -97,7 +101,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::read(const wchar_t* fileName, std::wstr
     error = L"The file " + std::wstring(fileName) + L" could not be read.";
     return Acad::eFileAccessErr;
   }
-  return decode(bytes.data(), bytes.size(), error);
+  return decode(bytes.get(), size, error);
 }
 
 Acad::ErrorStatus AcDbDrawingFileReader::decode(const unsigned char* data, std::size_t size,
