@@ -112,6 +112,7 @@ const char* errorStatusName(ErrorStatus es) {
     {eNotAnEntity, "eNotAnEntity"},
     {eRegappIdNotFound, "eRegappIdNotFound"},
     {eXdataSizeExceeded, "eXdataSizeExceeded"},
+    {eNoActiveTransactions, "eNoActiveTransactions"},
     {eInetOk, "eInetOk"},
     {eMakeMeProxy, "eMakeMeProxy"},
     {eMakeMeProxyAndResurrect, "eMakeMeProxyAndResurrect"},

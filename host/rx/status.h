@@ -113,6 +113,8 @@ enum ErrorStatus : int {
   eRegappIdNotFound = 107,
   // Xdata of one object above 16383 bytes.
   eXdataSizeExceeded = 108,
+  // A transaction call with no transaction active.
+  eNoActiveTransactions = 109,
   eInetOk = 200,
   // A record filed by a newer version of its class than the reader knows: kept as a proxy.
   eMakeMeProxy = 301,
