@@ -11,6 +11,7 @@
 #include "host/win/cstring.h"
 
 class AcDbDwgFiler;
+class AcDbPolyline;
 class AcDbDxfFiler;
 
 // A getter and a setter of one simple field.
@@ -200,6 +201,25 @@ public:
   // The record's name in double quotes, or two double quotes when it cannot be opened.
   CString M_GetStyleName(AcDbObjectId id) const;
 
+  // --- the outlines as temporary polylines (new, not in a drawing; the caller deletes them) ---
+  // The outline, closed; null unless it has at least 2 points and as many bulges.
+  AcDbPolyline* M_GetOutPline() const;
+  // The same as M_GetOutPline.
+  AcDbPolyline* getOutPline() const;
+  // The gross-area outline, closed; null unless it has at least 3 points and as many bulges.
+  AcDbPolyline* M_GetZareaPline() const;
+  // Appends one closed polyline per hole; 1 when at least one was made.
+  int M_GetInnerPlines(AcDbVoidPtrArray& plines) const;
+
+  // --- label points ---
+  // Measures the index block's polylines into the block extents; always eOk.
+  Acad::ErrorStatus M_UpdateMinMaxPt();
+  // Places the base, utility, name and sharing points from the outline; 0 without outline.
+  int M_CalBasePt();
+  // Midpoint of the chord through `centre` at `angle` and its clearance from the outline.
+  int M_GetCenPoint(AcDbPolyline* outline, const AcGePoint3d& centre, double angle,
+                    AcGePoint3d& middle, double& clearance) const;
+
   // --- value texts ---
   void M_GetValuTxts(int decimals, CStringArray& names, CStringArray& values, CStringArray& units,
                      CUIntArray& totalKinds, CUIntArray& valueTypes) const;
@@ -252,6 +272,17 @@ protected:
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
   Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
                                            const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     AcGePoint3dArray& points, std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                     std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
 
 private:
   // The grip entries of a theme (t = 0 for the mode grips), in their order.
