@@ -196,8 +196,6 @@ int AcdbPxaLand::M_GetYdCode(int family, CString& layer) const {
   code.MakeUpper();
   CString key;
   key.Format(family == 1 ? L"YL-%s" : L"YD-%s", code);
-  CString linetype;
-  unsigned long colour = 0;
-  M_GetLayTxtClrTyp(key, layer, linetype, colour);
+  layer = M_GetLayerText(key, 1);
   return 1;
 }

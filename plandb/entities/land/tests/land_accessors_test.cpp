@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "host/db/symbolrecords.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 
 namespace {
@@ -62,6 +63,21 @@ TEST(LandAccessors, CodesAndMixedCode) {
   land.landMulCode(mixed);
   EXPECT_EQ(scale, 0.0);
   EXPECT_EQ(mixed, L"R2");
+}
+
+TEST(LandAccessors, TheCodeMovesTheParcelToItsLayerWhichIsCreated) {
+  AcDbDatabase db;
+  landtest::WorkingDatabase working(&db);
+  AcdbPxaLand land;
+  land.setLandCode(CString(L"r2"));
+  EXPECT_EQ(land.layerName(), L"YD-R2");
+  AcDbLayerTable* layers = nullptr;
+  ASSERT_EQ(db.getSymbolTable(layers, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(layers->has(L"YD-R2"));
+  layers->close();
+
+  land.setLandCode(CString());  // no code: the parcel keeps its layer
+  EXPECT_EQ(land.layerName(), L"YD-R2");
 }
 
 TEST(LandAccessors, PerThemeOutsideTheArraysIsIgnored) {
