@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -295,22 +298,25 @@ TEST(LandFiling, ReadsTheVersionOneRecord) {
   EXPECT_EQ(circle, 1);
 }
 
-// Parcels in a drawing file: save, open, save again and open again with every field intact.
-TEST(LandFiling, DrawingFileRoundTrip) {
+// Parcels in a drawing file: saved here, opened by the host program with the enabler loaded,
+// moved there and saved again, then read back with every field intact.
+TEST(LandFiling, DrawingFileRoundTripThroughTheHostProgram) {
   registerLand();
   const fs::path dir = fs::temp_directory_path() / ("pxa_land_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const fs::path first = dir / "parcels.dwg", second = dir / "parcels2.dwg";
-  std::vector<unsigned char> record;
+  const fs::path script = dir / "roundtrip.scr";
   {
     AcDbDatabase db;
     auto* land = new AcdbPxaLand;
     setSquare(*land);
     land->addInpts(rectangle(10, 10, 20, 20), zeros(4));
     land->setLandIndex(CString(L"B-07"));
+    land->setRemark(CString(L"备注文字"));
     land->setCaseRate(2.2);
     land->setTextStyId(db.textStyleTableId());
     land->setViewType(3);
+    land->setTrueColor(5, 0xC2010203);
     {
       Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
       AcDbObjectId id;
@@ -319,32 +325,40 @@ TEST(LandFiling, DrawingFileRoundTrip) {
     land->close();
     ASSERT_EQ(db.saveAs(first.wstring().c_str()), Acad::eOk);
   }
-  for (const fs::path& path : {first, second}) {
-    AcDbDatabase loaded(false);
-    ASSERT_EQ(loaded.readDwgFile(path.wstring().c_str()), Acad::eOk);
-    Opened<AcDbBlockTableRecord> space(loaded.modelSpaceId(), AcDb::kForRead);
-    AcDbBlockTableRecordIterator* it = nullptr;
-    space->newIterator(it);
-    std::unique_ptr<AcDbBlockTableRecordIterator> owned(it);
-    ASSERT_FALSE(it->done());
-    AcDbEntity* entity = nullptr;
-    ASSERT_EQ(it->getEntity(entity, AcDb::kForRead), Acad::eOk);
-    AcdbPxaLand* land = AcdbPxaLand::cast(entity);
-    ASSERT_NE(land, nullptr);
-    CString index;
-    double area = 0, rate = 0;
-    land->landIndex(index);
-    land->landArea(area);
-    land->caseRate(rate);
-    EXPECT_EQ(index, L"B-07");
-    EXPECT_NEAR(area, 9900, 1e-9);
-    EXPECT_EQ(rate, 2.2);
-    EXPECT_EQ(land->textStyId(), loaded.textStyleTableId());
-    entity->close();
-    if (path == first) {
-      ASSERT_EQ(loaded.saveAs(second.wstring().c_str()), Acad::eOk);
-    }
+  {
+    std::ofstream out(script);
+    out << "FILEDIA\n0\nOPEN\n" << first.string() << "\nMOVE\nALL\n\n0,0\n5,0\nSAVEAS\n"
+        << second.string() << "\n";
   }
+  const std::string command = std::string(PXA_BINARY_DIR) + "/bin/cadhost -l plandb -s " +
+                              script.string() + " >/dev/null 2>&1 </dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  AcDbDatabase loaded(false);
+  ASSERT_EQ(loaded.readDwgFile(second.wstring().c_str()), Acad::eOk);
+  Opened<AcDbBlockTableRecord> space(loaded.modelSpaceId(), AcDb::kForRead);
+  ASSERT_EQ(space->entityIds().size(), 1u);
+  Opened<AcdbPxaLand> land(space->entityIds()[0], AcDb::kForRead);
+  ASSERT_TRUE(land);  // a parcel, not a proxy
+  CString index, remark;
+  double area = 0, rate = 0;
+  Adesk::UInt32 colour = 0;
+  land->landIndex(index);
+  land->remark(remark);
+  land->landArea(area);
+  land->caseRate(rate);
+  land->trueColor(5, colour);
+  EXPECT_EQ(index, L"B-07");
+  EXPECT_EQ(remark, L"备注文字");
+  EXPECT_NEAR(area, 9900, 1e-9);
+  EXPECT_EQ(rate, 2.2);
+  EXPECT_EQ(colour, 0xC2010203u);
+  EXPECT_EQ(land->textStyId(), loaded.textStyleTableId());
+  AcGePoint2dArray pts;
+  AcGeDoubleArray bulges;
+  land->outpts(pts, bulges);
+  ASSERT_EQ(pts.length(), 4);
+  EXPECT_EQ(pts[0], AcGePoint2d(5, 0));  // moved by the host's MOVE
   fs::remove_all(dir);
 }
 
