@@ -110,6 +110,8 @@ int acedGrVecs(const resbuf* vlist, ads_matrix mat) {
   return RTNORM;
 }
 
+void acedUpdateDisplay() {}
+
 int acedRedraw(const ads_name ent, int mode) {
   if (!ent) {
     pxaClearTemporaryVectors();

@@ -65,6 +65,10 @@ void M_ClearAcadCmdLine();
 void M_Drw(const ads_point from, const ads_point to);
 void M_Drw(const AcGePoint3d& from, const AcGePoint3d& to);
 
+// Flushes the graphics of what changed through the current document's transactions, then
+// updates the display.
+void M_RefreshDisplay();
+
 // Zooms to the window of two world corners, then out to 0.8 of that magnification.
 void M_ZoomWindow(const AcGePoint3d& corner1, const AcGePoint3d& corner2);
 

@@ -1,5 +1,6 @@
 // Interaction beyond prompts: temporary vectors, zooming, picks with markers, drags, clearing
 // the command line.
+#include "host/db/transaction.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/command.h"
 #include "host/ed/grread.h"
@@ -7,6 +8,7 @@
 #include "host/ed/ssget.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/points.h"
+#include "plandb/helpers/transaction_manager.h"
 
 namespace {
 
@@ -27,6 +29,14 @@ void M_Drw(const AcGePoint3d& from, const AcGePoint3d& to) {
   M_pt_ads(from, a);
   M_pt_ads(to, b);
   M_Drw(a, b);
+}
+
+void M_RefreshDisplay() {
+  if (AcTransactionManager* transactions = M_GetTransactionManager()) {
+    transactions->queueForGraphicsFlush();
+    transactions->flushGraphics();
+  }
+  acedUpdateDisplay();
 }
 
 void M_ZoomWindow(const AcGePoint3d& corner1, const AcGePoint3d& corner2) {
