@@ -385,7 +385,27 @@ AcDbCurve* AcDbPolyline::makePiece(double from, double to) const {
   return piece;
 }
 
+void AcDbPolyline::getPlineData(AcGiPolylineData& data) const {
+  data.vertices.clear();
+  for (const Vertex& v : vertices_)
+    data.vertices.push_back({v.point.x, v.point.y, v.bulge, v.startWidth, v.endWidth});
+  data.closed = closed_;
+  data.elevation = elevation_;
+  data.thickness = thickness_;
+  data.normal[0] = normal_.x;
+  data.normal[1] = normal_.y;
+  data.normal[2] = normal_.z;
+}
+
+// A polyline with widths draws as a pline, which fills its widths; one without as its segments.
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
+  const bool wide = std::any_of(vertices_.begin(), vertices_.end(), [](const Vertex& v) {
+    return v.startWidth > 0 || v.endWidth > 0;
+  });
+  if (wide) {
+    mode->geometry().pline(*this);
+    return true;
+  }
   for (unsigned int i = 0; i < numSegments(); ++i) {
     Segment s = segmentAt(i);
     if (s.arc) {

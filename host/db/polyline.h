@@ -9,8 +9,9 @@
 #include "host/ge/circarc3d.h"
 #include "host/ge/line3d.h"
 #include "host/ge/point2d.h"
+#include "host/gi/polyline.h"
 
-class AcDbPolyline : public AcDbCurve {
+class AcDbPolyline : public AcDbCurve, public AcGiPolyline {
 public:
   PXA_RX_DECLARE_MEMBERS(AcDbPolyline);
   enum SegType { kLine, kArc, kCoincident, kPoint, kEmpty };
@@ -68,6 +69,9 @@ public:
   Acad::ErrorStatus getArea(double& area) const override;
   Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
   void getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const override;
+
+  // The vertices with bulges and widths, as the pline primitive draws them.
+  void getPlineData(AcGiPolylineData& data) const override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

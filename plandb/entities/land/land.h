@@ -220,6 +220,12 @@ public:
   int M_GetCenPoint(AcDbPolyline* outline, const AcGePoint3d& centre, double angle,
                     AcGePoint3d& middle, double& clearance) const;
 
+  // --- temporary pictures ---
+  // The gross-area outline (else the outline) filled in light sand; 1, also when nothing is drawn.
+  int M_DrawTempOutHatch(AcGiWorldDraw* mode) const;
+  // The setback edge from vertex backLineItem, red and 4 wide; 0 when counts do not fit.
+  int M_DrawTempOutLine(AcGiWorldDraw* mode) const;
+
   // --- value texts ---
   void M_GetValuTxts(int decimals, CStringArray& names, CStringArray& values, CStringArray& units,
                      CUIntArray& totalKinds, CUIntArray& valueTypes) const;

@@ -7,6 +7,7 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/gi/capture.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 
 namespace {
@@ -181,6 +182,70 @@ TEST_F(LandPolylines, IndexBlockExtentsComeFromItsPolylinesOnly) {
   AcGePoint3d lower;
   unmeasured.rgixminpt(lower);
   EXPECT_EQ(lower.z, -1);  // the link line stays hidden
+}
+
+}  // namespace
+
+namespace {
+
+// The primitives a temporary picture of the parcel draws.
+AcGiDisplayList tempPicture(const AcdbPxaLand& land, int (AcdbPxaLand::*draw)(AcGiWorldDraw*) const,
+                            int& result) {
+  AcGiDisplayList list;
+  AcGiCapture capture(list);
+  result = (land.*draw)(&capture.worldDraw());
+  return list;
+}
+
+TEST(LandTempDrawing, SetbackEdgeOfTheLastVertexClosesBackToTheFirst) {
+  landtest::registerLand();
+  AcdbPxaLand land;
+  land.setOutpts(rectangle(0, 0, 100, 50), zeros(4));
+  AcGeDoubleArray dists = zeros(4);
+  land.setOffdists(dists);
+  land.setBackLineItem(3);
+  int result = 0;
+  AcGiDisplayList list = tempPicture(land, &AcdbPxaLand::M_DrawTempOutLine, result);
+  EXPECT_EQ(result, 1);
+  ASSERT_EQ(list.primitives.size(), 1u);
+  const auto* edge = std::get_if<AcGiPlinePrimitive>(&list.primitives[0].shape);
+  ASSERT_NE(edge, nullptr);
+  ASSERT_EQ(edge->points.size(), 2u);
+  EXPECT_EQ(edge->points[0], AcGePoint3d(0, 50, 0));
+  EXPECT_EQ(edge->points[1], AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(edge->startWidths[0], 4.0);
+  EXPECT_EQ(list.primitives[0].traits.color.colorIndex(), 1);
+
+  land.setBackLineItem(4);  // no such edge
+  list = tempPicture(land, &AcdbPxaLand::M_DrawTempOutLine, result);
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(list.primitives.empty());
+}
+
+TEST(LandTempDrawing, GrossAreaFillPrefersTheGrossOutline) {
+  landtest::registerLand();
+  AcdbPxaLand land;
+  land.setOutpts(rectangle(0, 0, 100, 50), zeros(4));
+  land.setZareapts(rectangle(-10, -10, 110, 60), zeros(4));
+  int result = 0;
+  AcGiDisplayList list = tempPicture(land, &AcdbPxaLand::M_DrawTempOutHatch, result);
+  EXPECT_EQ(result, 1);
+  ASSERT_FALSE(list.primitives.empty());
+  AcDbExtents drawn;
+  for (const AcGiPrimitive& p : list.primitives) {
+    EXPECT_EQ(p.traits.color.red(), 247);
+    if (const auto* polygon = std::get_if<AcGiPolygonPrimitive>(&p.shape))
+      for (const AcGePoint3d& v : polygon->points) drawn.addPoint(v);
+    if (const auto* shell = std::get_if<AcGiShellPrimitive>(&p.shape))
+      for (const AcGePoint3d& v : shell->vertices) drawn.addPoint(v);
+  }
+  EXPECT_NEAR(drawn.minPoint().x, -10, 1e-9);
+  EXPECT_NEAR(drawn.maxPoint().y, 60, 1e-9);
+
+  AcdbPxaLand empty;
+  list = tempPicture(empty, &AcdbPxaLand::M_DrawTempOutHatch, result);
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(list.primitives.empty());
 }
 
 }  // namespace

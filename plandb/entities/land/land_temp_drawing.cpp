@@ -1,0 +1,46 @@
+// The two temporary pictures the regulatory dialogs show while they work on a parcel: the
+// gross-area outline filled, and one setback edge.
+#include <memory>
+
+#include "host/db/hatch.h"
+#include "host/db/polyline.h"
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
+#include "host/gi/traits.h"
+#include "plandb/entities/land/land.h"
+
+int AcdbPxaLand::M_DrawTempOutHatch(AcGiWorldDraw* mode) const {
+  if (!mode) return 1;
+  const bool zarea = m_zareapts.length() > 1 && m_zareabulges.length() == m_zareapts.length();
+  AcGePoint2dArray points = zarea ? m_zareapts : m_outpts;
+  AcGeDoubleArray bulges = zarea ? m_zareabulges : m_outbulges;
+  if (points.length() < 2 || bulges.length() != points.length()) return 1;
+  if (points.first().distanceTo(points.last()) > 0.0001) {
+    points.append(points.first());
+    bulges.append(0.0);
+  }
+  AcDbHatch fill;
+  fill.setPattern(AcDbHatch::kPreDefined, L"solid");
+  fill.appendLoop(AcDbHatch::kExternal, points, bulges);
+  fill.evaluateHatch();
+  AcCmColor sand;
+  sand.setRGB(247, 237, 197);
+  fill.setColor(sand);
+  mode->geometry().draw(&fill);
+  return 1;
+}
+
+int AcdbPxaLand::M_DrawTempOutLine(AcGiWorldDraw* mode) const {
+  if (!mode) return 0;
+  const int n = m_outpts.length();
+  if (n <= 1 || m_outbulges.length() != n || m_offdists.length() != n || m_backLineItem >= n)
+    return 0;
+  const int from = m_backLineItem;
+  AcDbPolyline edge(2);
+  edge.addVertexAt(0, m_outpts[from], m_outbulges[from]);
+  edge.addVertexAt(1, m_outpts[(from + 1) % n], 0.0);
+  edge.setConstantWidth(4.0);
+  mode->subEntityTraits().setColor(1);
+  mode->geometry().pline(edge);
+  return 1;
+}
