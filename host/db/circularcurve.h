@@ -69,6 +69,7 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override { return inCircle(filer); }
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override { return outCircle(filer); }
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   double startAngleOf() const override { return 0; }
@@ -99,6 +100,7 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   double startAngleOf() const override { return start_; }

@@ -35,6 +35,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // Entries go out by name and handle; reading them is the DXF reader's (it knows the handles).
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
   struct Entry {
     std::wstring name;

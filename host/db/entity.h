@@ -104,9 +104,12 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // Reads the common groups (layer, linetype, colour, linetype scale) and skips the others.
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  // Writes the object groups, then the AcDbEntity marker and the common groups not at default.
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
-  // Takes a common group (8 layer, 6 linetype, 62 colour, 48 linetype scale) read from DXF;
+  // Takes a common group (8 layer, 6 linetype, 62 and 420 colour, 370 lineweight, 48 linetype
+  // scale, 60 visibility) read from DXF;
   // false for any other group.
   bool dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group);
 

@@ -1,72 +1,43 @@
-// Reading standard entities from DXF groups: the common groups of every entity and the
-// geometry of lines, points, circles and arcs.
-#include <cmath>
+// DXF filing of standard entities: the common groups of every entity and the geometry of
+// lines, points, circles and arcs.
 #include <cwchar>
 
+#include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
-#include "host/db/database.h"
-#include "host/db/filer/dxffiler.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/line.h"
 #include "host/db/point.h"
-#include "host/db/symboltable.h"
 #include "host/db/symbolrecords.h"
-
-namespace {
-
-// Reads the object's remaining groups, handing each to `take`; what the filer allocated for a
-// group is released after it.
-template <class Take>
-Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, Take take) {
-  for (;;) {
-    resbuf group{};
-    Acad::ErrorStatus es = filer->readResBuf(&group);
-    if (es == Acad::eEndOfObject) return Acad::eOk;
-    if (es != Acad::eOk) return es;
-    es = take(group);
-    AcDbDxfFiler::releaseValue(group);
-    if (es != Acad::eOk) return es;
-  }
-}
-
-AcGePoint3d pointOf(const resbuf& group) {
-  return AcGePoint3d(group.resval.rpoint[0], group.resval.rpoint[1], group.resval.rpoint[2]);
-}
-
-AcGeVector3d vectorOf(const resbuf& group) {
-  return AcGeVector3d(group.resval.rpoint[0], group.resval.rpoint[1], group.resval.rpoint[2]);
-}
-
-double radiansOf(double degrees) { return degrees * M_PI / 180.0; }
-
-// The id of a named record of one of the database's tables; null when it is not there.
-template <class Table>
-AcDbObjectId recordNamed(AcDbDatabase* db, const wchar_t* name) {
-  AcDbObjectId id;
-  Table* table = nullptr;
-  if (!db || !name || db->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return id;
-  table->getAt(name, id);
-  table->close();
-  return id;
-}
-
-}  // namespace
 
 bool AcDbEntity::dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group) {
   switch (group.restype) {
     case 8:
-      if (AcDbObjectId id = recordNamed<AcDbLayerTable>(filer->database(), group.resval.rstring); !id.isNull())
+      if (AcDbObjectId id = dxfRecordNamed<AcDbLayerTable>(filer->database(), group.resval.rstring); !id.isNull())
         setLayer(id);
       return true;
     case 6:
-      if (AcDbObjectId id = recordNamed<AcDbLinetypeTable>(filer->database(), group.resval.rstring); !id.isNull())
+      if (AcDbObjectId id = dxfRecordNamed<AcDbLinetypeTable>(filer->database(), group.resval.rstring); !id.isNull())
         setLinetype(id);
       return true;
     case 62:
       // A negative colour marks a layer that is off; the entity keeps the index.
       setColorIndex(static_cast<Adesk::UInt16>(std::abs(group.resval.rint)));
       return true;
+    case 420: {
+      auto rgb = static_cast<std::uint32_t>(group.resval.rlong);
+      AcCmColor color;
+      color.setRGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+      setColor(color);
+      return true;
+    }
+    case 370:
+      setLineWeight(static_cast<AcDb::LineWeight>(group.resval.rint));
+      return true;
     case 48:
       setLinetypeScale(group.resval.rreal);
+      return true;
+    case 60:
+      setVisibility(group.resval.rint ? AcDb::kInvisible : AcDb::kVisible);
       return true;
     default:
       return false;
@@ -75,7 +46,7 @@ bool AcDbEntity::dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group) {
 
 // Stops before the subclass marker of a derived class, which reads on from there.
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
   for (;;) {
     resbuf group{};
     Acad::ErrorStatus es = filer->readResBuf(&group);
@@ -89,52 +60,123 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   }
 }
 
+// Groups that hold their default are left out, as other programs write them.
+Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
+  filer->writeItem(AcDb::kDxfSubclass, L"AcDbEntity");
+  AcDbDatabase* db = database();
+  if (db && !ownerId().isNull() && ownerId() == db->paperSpaceId()) filer->writeInt16(67, 1);
+  filer->writeItem(AcDb::kDxfLayerName, layerName().c_str());
+  if (!linetype_.isNull() && (!db || linetype_ != db->byLayerLinetype()))
+    filer->writeItem(AcDb::kDxfLinetypeName, linetypeName().c_str());
+  if (!color_.isByLayer()) {
+    filer->writeInt16(AcDb::kDxfColor, color_.isNone() ? 257 : color_.colorIndex());
+    if (color_.isByColor())
+      filer->writeInt32(420, static_cast<Adesk::Int32>((color_.red() << 16) | (color_.green() << 8) | color_.blue()));
+  }
+  if (lineWeight_ != AcDb::kLnWtByLayer) filer->writeInt16(370, static_cast<Adesk::Int16>(lineWeight_));
+  if (linetypeScale_ != 1.0) filer->writeDouble(48, linetypeScale_);
+  if (visibility_ == AcDb::kInvisible) filer->writeInt16(60, 1);
+  return filer->filerStatus();
+}
+
 Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   return readDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 10: return setStartPoint(pointOf(group));
-      case 11: return setEndPoint(pointOf(group));
+      case 10: return setStartPoint(dxfPointOf(group));
+      case 11: return setEndPoint(dxfPointOf(group));
       case 39: return setThickness(group.resval.rreal);
-      case 210: return setNormal(vectorOf(group));
+      case 210: return setNormal(dxfVectorOf(group));
       default: dxfInEntityGroup(filer, group); return Acad::eOk;
     }
   });
 }
 
+Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
+  filer->writeItem(AcDb::kDxfSubclass, L"AcDbLine");
+  if (thickness() != 0) filer->writeDouble(39, thickness());
+  filer->writePoint3d(10, startPoint());
+  filer->writePoint3d(11, endPoint());
+  if (dxfIsTilted(normal())) filer->writeVector3d(210, normal());
+  return filer->filerStatus();
+}
+
 Acad::ErrorStatus AcDbPoint::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   return readDxfGroups(filer, [&](const resbuf& group) {
-    if (group.restype == 10) return setPosition(pointOf(group));
-    dxfInEntityGroup(filer, group);
-    return Acad::eOk;
+    switch (group.restype) {
+      case 10: return setPosition(dxfPointOf(group));
+      case 39: return setThickness(group.resval.rreal);
+      case 50: return setEcsRotation(dxfRadians(group.resval.rreal));
+      case 210: return setNormal(dxfVectorOf(group));
+      default: dxfInEntityGroup(filer, group); return Acad::eOk;
+    }
   });
+}
+
+Acad::ErrorStatus AcDbPoint::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
+  filer->writeItem(AcDb::kDxfSubclass, L"AcDbPoint");
+  filer->writePoint3d(10, position());
+  if (thickness() != 0) filer->writeDouble(39, thickness());
+  if (dxfIsTilted(normal())) filer->writeVector3d(210, normal());
+  if (ecsRotation() != 0) filer->writeDouble(50, dxfDegrees(ecsRotation()));
+  return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   return readDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 10: return setCenter(pointOf(group));
+      case 10: return setCenter(dxfPointOf(group));
       case 40: return setRadius(group.resval.rreal);
       case 39: return setThickness(group.resval.rreal);
-      case 210: return setNormal(vectorOf(group));
+      case 210: return setNormal(dxfVectorOf(group));
       default: dxfInEntityGroup(filer, group); return Acad::eOk;
     }
   });
+}
+
+namespace {
+// The circle part that circles and arcs share: marker, thickness, centre, radius, normal.
+void writeCircleGroups(AcDbDxfFiler* filer, double thickness, const AcGePoint3d& center,
+                       double radius, const AcGeVector3d& normal) {
+  filer->writeItem(AcDb::kDxfSubclass, L"AcDbCircle");
+  if (thickness != 0) filer->writeDouble(39, thickness);
+  filer->writePoint3d(10, center);
+  filer->writeDouble(40, radius);
+  if (dxfIsTilted(normal)) filer->writeVector3d(210, normal);
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
+  writeCircleGroups(filer, thickness(), center(), radius(), normal());
+  return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   return readDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 10: return setCenter(pointOf(group));
+      case 10: return setCenter(dxfPointOf(group));
       case 40: return setRadius(group.resval.rreal);
-      case 50: return setStartAngle(radiansOf(group.resval.rreal));
-      case 51: return setEndAngle(radiansOf(group.resval.rreal));
+      case 50: return setStartAngle(dxfRadians(group.resval.rreal));
+      case 51: return setEndAngle(dxfRadians(group.resval.rreal));
       case 39: return setThickness(group.resval.rreal);
-      case 210: return setNormal(vectorOf(group));
+      case 210: return setNormal(dxfVectorOf(group));
       default: dxfInEntityGroup(filer, group); return Acad::eOk;
     }
   });
+}
+
+Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
+  writeCircleGroups(filer, thickness(), center(), radius(), normal());
+  filer->writeItem(AcDb::kDxfSubclass, L"AcDbArc");
+  filer->writeDouble(50, dxfDegrees(startAngle()));
+  filer->writeDouble(51, dxfDegrees(endAngle()));
+  return filer->filerStatus();
 }

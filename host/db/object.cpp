@@ -291,14 +291,6 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler*) {
-  return assertWriteEnabled();
-}
-
-Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler*) const {
-  return assertReadEnabled();
-}
-
 Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
   auto* source = AcDbObject::cast(other);
   if (!source || source->isA() != isA()) return Acad::eWrongObjectType;

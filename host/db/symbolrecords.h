@@ -42,6 +42,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   AcCmColor color_;
@@ -85,6 +87,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   std::wstring comments_;
@@ -125,6 +129,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   double textSize_ = 0, priorSize_ = 2.5, xScale_ = 1.0, oblique_ = 0;
@@ -137,6 +143,7 @@ private:
 class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
 public:
   PXA_RX_DECLARE_MEMBERS(AcDbRegAppTableRecord);
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
 
 // What views and viewports share: the view's centre, size and direction.
@@ -172,6 +179,8 @@ private:
 class AcDbViewTableRecord : public AcDbAbstractViewTableRecord {
 public:
   PXA_RX_DECLARE_MEMBERS(AcDbViewTableRecord);
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
 
 class AcDbViewportTableRecord : public AcDbAbstractViewTableRecord {
@@ -186,6 +195,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   AcGePoint2d lowerLeft_, upperRight_{1, 1};
@@ -204,6 +215,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
   AcGePoint3d origin_;
@@ -213,6 +226,7 @@ private:
 class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 public:
   PXA_RX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
 
 class AcDbLayerTable : public AcDbSymbolTableOf<AcDbLayerTableRecord> {

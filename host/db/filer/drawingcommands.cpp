@@ -5,23 +5,13 @@
 
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
+#include "host/db/filer/file_prompt.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
 #include "host/ed/print.h"
 #include "host/ed/prompts.h"
 
 namespace {
-
-// A file name from the command line, without surrounding blanks and quotes.
-bool askFileName(const wchar_t* prompt, std::wstring& name) {
-  wchar_t buffer[1024] = {};
-  if (acedGetString(1, prompt, buffer) != RTNORM) return false;
-  name = buffer;
-  std::size_t first = name.find_first_not_of(L" \t\"");
-  std::size_t last = name.find_last_not_of(L" \t\"");
-  name = first == std::wstring::npos ? std::wstring() : name.substr(first, last - first + 1);
-  return true;
-}
 
 void reportFailure(const wchar_t* what, const std::wstring& file, const std::wstring& why) {
   acutPrintf(L"\n%ls %ls: %ls\n", what, file.c_str(), why.c_str());
@@ -30,7 +20,7 @@ void reportFailure(const wchar_t* what, const std::wstring& file, const std::wst
 
 void openCommand() {
   std::wstring name;
-  if (!askFileName(L"\nEnter name of drawing to open: ", name) || name.empty()) return;
+  if (!pxaAskFileName(L"\nEnter name of drawing to open: ", name) || name.empty()) return;
   auto db = std::make_unique<AcDbDatabase>(false);
   if (db->readDwgFile(name.c_str()) != Acad::eOk)
     return reportFailure(L"Cannot open", name, db->fileErrorMessage());
@@ -46,7 +36,7 @@ void saveAsCommand() {
   std::wstring current = db->originalFileName();
   std::wstring prompt = current.empty() ? L"\nSave drawing as: " : L"\nSave drawing as <" + current + L">: ";
   std::wstring name;
-  if (!askFileName(prompt.c_str(), name)) return;
+  if (!pxaAskFileName(prompt.c_str(), name)) return;
   if (name.empty()) name = current;
   if (name.empty()) return reportFailure(L"Cannot save", L"", L"no file name was given.");
   saveTo(db, name);

@@ -3,12 +3,19 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
 #include "host/db/entity.h"
+#include "host/db/stub.h"
 #include "host/db/filer/dxf_groupfiler.h"
+#include "host/db/ocs.h"
+#include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
 #include "host/win/codepage.h"
@@ -42,11 +49,22 @@ private:
   Acad::ErrorStatus readTables(const DxfRecord& section);
   Acad::ErrorStatus readBlocks(const DxfRecord& section);
   Acad::ErrorStatus readEntities(const DxfRecord& section);
+  Acad::ErrorStatus readObjects(const DxfRecord& section);
   Acad::ErrorStatus skipSection(const DxfRecord& section);
   Acad::ErrorStatus readEntitiesInto(AcDbObjectId owner, const char* endName, DxfRecord& record);
   void headerVariable(const std::string& name, const std::vector<DxfGroup>& values);
   void tableEntry(const DxfRecord& record);
   void entity(const DxfRecord& record, AcDbObjectId owner);
+  void insertArray(const DxfRecord& record, AcDbObjectId owner);
+  // Reads one entity of the record, moved by `offset`, into the block; false when refused.
+  bool addEntity(const DxfRecord& record, AcDbObjectId owner, const AcGeVector3d& offset);
+  // A new object of the record's class, or null (counted in `skipped`) when there is none.
+  AcDbObject* newObjectOf(const DxfRecord& record, std::map<std::wstring, int>& skipped);
+  // Hands the record's groups to the object's dxfInFields, keeping the xdata apart.
+  Acad::ErrorStatus readFields(AcDbObject* object, const DxfRecord& record, std::vector<DxfGroup>& xdata);
+  void setXdata(AcDbObject* object, const std::vector<DxfGroup>& xdata);
+  void refused(const std::string& name) { ++report_.refused[std::wstring(name.begin(), name.end())]; }
+  void linkDictionary(const DxfRecord& record, AcDbObjectId dictionary, int depth);
   std::wstring text(const DxfGroup* group) const { return group ? codec_.decode(group->text) : L""; }
 
   AcDbDatabase* db_;
@@ -56,7 +74,20 @@ private:
   DxfGroup pending_;
   bool hasPending_ = false;
   std::string sequenceOwner_;  // POLYLINE or INSERT while its VERTEX/ATTRIB and SEQEND follow
+  std::unordered_map<std::string, DxfRecord> objects_;  // the objects section by handle
+  std::set<std::string> linked_;                         // handles already given a place
 };
+
+// A handle as text, the same whatever case and leading zeros the file used.
+double dxfAngle(double degrees) { return degrees * M_PI / 180.0; }
+
+std::string handleKey(std::string text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+  std::size_t first = text.find_first_not_of(" 0");
+  text = first == std::string::npos ? "0" : text.substr(first);
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
 
 Acad::ErrorStatus DxfReader::refuse(Acad::ErrorStatus es, const std::string& why) {
   std::wstring text(why.begin(), why.end());
@@ -107,6 +138,7 @@ Acad::ErrorStatus DxfReader::run() {
       {"TABLES", &DxfReader::readTables},
       {"BLOCKS", &DxfReader::readBlocks},
       {"ENTITIES", &DxfReader::readEntities},
+      {"OBJECTS", &DxfReader::readObjects},
   };
   DxfRecord record;
   bool sawSection = false;
@@ -124,11 +156,15 @@ Acad::ErrorStatus DxfReader::run() {
     if (es = (this->*handler)(record); es != Acad::eOk) return es;
   }
   if (!sawSection) return refuse(Acad::eBadDxfSequence, "no section");
-  if (!report_.skipped.empty()) {
-    report_.message = L"entities of kinds not supported were skipped:";
-    for (const auto& [kind, count] : report_.skipped)
-      report_.message += L" " + std::to_wstring(count) + L" " + kind;
-  }
+  auto tell = [this](const wchar_t* what, const std::map<std::wstring, int>& counts) {
+    if (counts.empty()) return;
+    if (!report_.message.empty()) report_.message += L"; ";
+    report_.message += what;
+    for (const auto& [kind, count] : counts) report_.message += L" " + std::to_wstring(count) + L" " + kind;
+  };
+  tell(L"entities of kinds not supported were skipped:", report_.skipped);
+  tell(L"objects of kinds not supported were skipped:", report_.skippedObjects);
+  tell(L"objects with groups that could not be taken were refused:", report_.refused);
   return Acad::eOk;
 }
 
@@ -180,7 +216,7 @@ Acad::ErrorStatus DxfReader::readTables(const DxfRecord&) {
     Acad::ErrorStatus es = nextRecord(record);
     if (es == Acad::eEndOfFile) return refuse(es, "TABLES without ENDSEC");
     if (es != Acad::eOk || record.name == "ENDSEC") return es;
-    if (record.name != "TABLE" && record.name != "ENDTAB") tableEntry(record);
+    if (record.name != "TABLE" && record.name != "ENDTAB" && record.name != "BLOCK_RECORD") tableEntry(record);
   }
 }
 
@@ -206,33 +242,41 @@ AcDbObjectId findOrAdd(AcDbDatabase* db, const std::wstring& name, const std::fu
   return id;
 }
 
+// The table that holds records of a DXF name.
+AcDbObjectId tableOf(AcDbDatabase* db, const std::string& name) {
+  static const std::pair<const char*, AcDbObjectId (AcDbDatabase::*)() const> kTables[] = {
+      {"VPORT", &AcDbDatabase::viewportTableId}, {"LTYPE", &AcDbDatabase::linetypeTableId},
+      {"LAYER", &AcDbDatabase::layerTableId},    {"STYLE", &AcDbDatabase::textStyleTableId},
+      {"VIEW", &AcDbDatabase::viewTableId},      {"UCS", &AcDbDatabase::UCSTableId},
+      {"APPID", &AcDbDatabase::regAppTableId},   {"DIMSTYLE", &AcDbDatabase::dimStyleTableId},
+  };
+  for (const auto& [kind, table] : kTables)
+    if (name == kind) return (db->*table)();
+  return AcDbObjectId::kNull;
+}
+
+// A record of a name the table has already is read into that record.
 void DxfReader::tableEntry(const DxfRecord& record) {
-  std::wstring name = text(record.find(2));
-  auto flags = [&record](int code) { const DxfGroup* g = record.find(code); return g ? g->integer : 0; };
-  if (record.name == "LAYER") {
-    std::wstring linetype = text(record.find(6));
-    AcDbObjectId linetypeId;
-    AcDbLinetypeTable* linetypes = nullptr;
-    if (!linetype.empty() && db_->getLinetypeTable(linetypes, AcDb::kForRead) == Acad::eOk) {
-      linetypes->getAt(linetype.c_str(), linetypeId);
-      linetypes->close();
-    }
-    findOrAdd<AcDbLayerTable, AcDbLayerTableRecord>(db_, name, [&](AcDbLayerTableRecord* layer) {
-      std::int64_t colour = flags(62);
-      AcCmColor color;
-      color.setColorIndex(static_cast<std::int16_t>(colour < 0 ? -colour : (colour == 0 ? 7 : colour)));
-      layer->setColor(color);
-      layer->setIsOff(colour < 0);
-      layer->setIsFrozen((flags(70) & 1) != 0);
-      if (!linetypeId.isNull()) layer->setLinetypeObjectId(linetypeId);
-    });
-  } else if (record.name == "LTYPE") {
-    findOrAdd<AcDbLinetypeTable, AcDbLinetypeTableRecord>(db_, name, [](AcDbLinetypeTableRecord*) {});
-  } else if (record.name == "STYLE") {
-    findOrAdd<AcDbTextStyleTable, AcDbTextStyleTableRecord>(db_, name, [](AcDbTextStyleTableRecord*) {});
-  } else if (record.name == "APPID") {
-    findOrAdd<AcDbRegAppTable, AcDbRegAppTableRecord>(db_, name, [](AcDbRegAppTableRecord*) {});
+  Opened<AcDbSymbolTable> table(tableOf(db_, record.name), AcDb::kForWrite);
+  if (!table) {
+    ++report_.skippedObjects[std::wstring(record.name.begin(), record.name.end())];
+    return;
   }
+  std::wstring name = text(record.find(2));
+  std::vector<DxfGroup> xdata;
+  AcDbSymbolTableRecord* existing = nullptr;
+  if (table->getAt(name.c_str(), existing, AcDb::kForWrite) == Acad::eOk) {
+    if (readFields(existing, record, xdata) == Acad::eOk) setXdata(existing, xdata); else refused(record.name);
+    existing->close();
+    return;
+  }
+  std::unique_ptr<AcDbObject> made(newObjectOf(record, report_.skippedObjects));
+  auto* entry = AcDbSymbolTableRecord::cast(made.get());
+  if (!entry) return;
+  if (readFields(entry, record, xdata) != Acad::eOk || table->add(entry) != Acad::eOk) return refused(record.name);
+  made.release();
+  setXdata(entry, xdata);
+  entry->close();
 }
 
 Acad::ErrorStatus DxfReader::readBlocks(const DxfRecord&) {
@@ -271,7 +315,11 @@ Acad::ErrorStatus DxfReader::readEntitiesInto(AcDbObjectId owner, const char* en
 
 void DxfReader::entity(const DxfRecord& record, AcDbObjectId owner) {
   // Vertices, attributes and the SEQEND that ends them belong to the entity before them.
-  if (!sequenceOwner_.empty() && (record.name == "VERTEX" || record.name == "ATTRIB")) return;
+  if (!sequenceOwner_.empty() && record.name == "VERTEX") return;
+  if (!sequenceOwner_.empty() && record.name == "ATTRIB") {
+    ++report_.skipped[L"ATTRIB"];  // attributes are entities of their own to other readers
+    return;
+  }
   if (record.name == "SEQEND") {
     sequenceOwner_.clear();
     return;
@@ -280,53 +328,163 @@ void DxfReader::entity(const DxfRecord& record, AcDbObjectId owner) {
   if (record.name == "POLYLINE" || (record.name == "INSERT" && follows && follows->integer))
     sequenceOwner_ = record.name;
 
-  std::wstring kind(record.name.begin(), record.name.end());
-  AcRxClass* rxClass = acrxFindClassByDxfName(kind.c_str());
-  AcRxObject* object = rxClass ? rxClass->create() : nullptr;
-  AcDbEntity* entity = AcDbEntity::cast(object);
+  // Paper-space entities of the entities section carry group 67.
+  const DxfGroup* space = record.find(67);
+  if (owner == db_->modelSpaceId() && space && space->integer == 1) owner = db_->paperSpaceId();
+  if (record.name == "INSERT") return insertArray(record, owner);
+  addEntity(record, owner, AcGeVector3d());
+}
+
+// An INSERT with columns and rows (70, 71, spaced by 44 and 45 along its rotation) becomes one
+// block reference per place, as other readers show it.
+void DxfReader::insertArray(const DxfRecord& record, AcDbObjectId owner) {
+  auto value = [&record](int code, double otherwise) {
+    const DxfGroup* g = record.find(code);
+    return g ? (code < 60 ? g->real : static_cast<double>(g->integer)) : otherwise;
+  };
+  constexpr double kMostPlaces = 10000;  // a damaged count must not fill the drawing
+  double columns = value(70, 1), rows = value(71, 1);
+  if (columns < 1 || rows < 1 || columns * rows > kMostPlaces) columns = rows = 1;
+  double angle = dxfAngle(value(50, 0));
+  AcGeVector3d normal(value(210, 0), value(220, 0), value(230, 1));
+  AcDbOcsFrame frame(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
+  AcGeVector3d along = frame.x * std::cos(angle) + frame.y * std::sin(angle);
+  AcGeVector3d across = frame.z.crossProduct(along);
+  for (int row = 0; row < static_cast<int>(rows); ++row)
+    for (int column = 0; column < static_cast<int>(columns); ++column)
+      if (!addEntity(record, owner, along * (column * value(44, 0)) + across * (row * value(45, 0)))) return;
+}
+
+bool DxfReader::addEntity(const DxfRecord& record, AcDbObjectId owner, const AcGeVector3d& offset) {
+  std::unique_ptr<AcDbObject> made(newObjectOf(record, report_.skipped));
+  if (!made) return false;
+  auto* entity = AcDbEntity::cast(made.get());
   if (!entity) {
-    delete object;
-    ++report_.skipped[kind];
-    return;
+    ++report_.skipped[std::wstring(record.name.begin(), record.name.end())];
+    return false;
   }
-  std::vector<DxfGroup> fields, xdata;
-  for (const DxfGroup& g : record.groups) (g.code >= 1000 ? xdata : fields).push_back(g);
+  std::vector<DxfGroup> xdata;
   AcDbBlockTableRecord* block = nullptr;
   bool added = false;
   if (acdbOpenObject(block, owner, AcDb::kForWrite) == Acad::eOk) {
-    DxfGroupFiler filer(fields, codec_, db_);
-    added = entity->dxfInFields(&filer) == Acad::eOk && block->appendAcDbEntity(entity) == Acad::eOk;
+    added = readFields(entity, record, xdata) == Acad::eOk &&
+            (offset.isZeroLength() || entity->transformBy(AcGeMatrix3d::translation(offset)) == Acad::eOk) &&
+            block->appendAcDbEntity(entity) == Acad::eOk;
     block->close();
   }
   if (!added) {
-    delete entity;
-    ++report_.skipped[kind];
-    return;
+    refused(record.name);
+    return false;
   }
-  if (!xdata.empty()) {
-    resbuf* head = nullptr;
-    resbuf** tail = &head;
-    for (std::size_t at = 0; at < xdata.size();) {
-      resbuf item{};
-      at = dxfGroupToResbuf(xdata, at, codec_, item);
-      ResbufValueKind kind = acutResbufValueKind(item.restype);
-      if (kind == ResbufValueKind::None || kind == ResbufValueKind::Name) {
-        AcDbDxfFiler::releaseValue(item);  // no xdata group has such a code
-        continue;
-      }
-      *tail = acutNewRb(item.restype);
-      if (!*tail) {
-        AcDbDxfFiler::releaseValue(item);
-        break;
-      }
-      (*tail)->resval = item.resval;
-      tail = &(*tail)->rbnext;
-    }
-    entity->setXData(head);
-    acutRelRb(head);
-  }
+  made.release();
+  setXdata(entity, xdata);
   entity->close();
-  ++report_.read[kind];
+  ++report_.read[std::wstring(record.name.begin(), record.name.end())];
+  return true;
+}
+
+AcDbObject* DxfReader::newObjectOf(const DxfRecord& record, std::map<std::wstring, int>& skipped) {
+  std::wstring kind(record.name.begin(), record.name.end());
+  AcRxClass* rxClass = acrxFindClassByDxfName(kind.c_str());
+  std::unique_ptr<AcRxObject> object(rxClass ? rxClass->create() : nullptr);
+  auto* dbObject = AcDbObject::cast(object.get());
+  if (!dbObject || dbObject->isAProxy()) {
+    ++skipped[kind];
+    return nullptr;
+  }
+  object.release();
+  return dbObject;
+}
+
+Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record, std::vector<DxfGroup>& xdata) {
+  std::vector<DxfGroup> fields;
+  for (const DxfGroup& g : record.groups) (g.code >= 1000 ? xdata : fields).push_back(g);
+  DxfGroupFiler filer(fields, codec_, db_);
+  return object->dxfInFields(&filer);
+}
+
+void DxfReader::setXdata(AcDbObject* object, const std::vector<DxfGroup>& xdata) {
+  if (xdata.empty()) return;
+  resbuf* head = nullptr;
+  resbuf** tail = &head;
+  for (std::size_t at = 0; at < xdata.size();) {
+    resbuf item{};
+    at = dxfGroupToResbuf(xdata, at, codec_, item);
+    ResbufValueKind kind = acutResbufValueKind(item.restype);
+    if (kind == ResbufValueKind::None || kind == ResbufValueKind::Name) {
+      AcDbDxfFiler::releaseValue(item);  // no xdata group has such a code
+      continue;
+    }
+    *tail = acutNewRb(item.restype);
+    if (!*tail) {
+      AcDbDxfFiler::releaseValue(item);
+      break;
+    }
+    (*tail)->resval = item.resval;
+    tail = &(*tail)->rbnext;
+  }
+  object->setXData(head);
+  acutRelRb(head);
+}
+
+// The objects are gathered by handle first: a dictionary names its entries by handle, and
+// they may come before or after it. The first dictionary is the named-object dictionary.
+Acad::ErrorStatus DxfReader::readObjects(const DxfRecord&) {
+  DxfRecord record;
+  std::string root;
+  for (;;) {
+    Acad::ErrorStatus es = nextRecord(record);
+    if (es == Acad::eEndOfFile) return refuse(es, "OBJECTS without ENDSEC");
+    if (es != Acad::eOk) return es;
+    if (record.name == "ENDSEC") break;
+    const DxfGroup* handle = record.find(5);
+    if (!handle) continue;
+    std::string key = handleKey(handle->text);
+    if (root.empty() && record.name == "DICTIONARY") root = key;
+    objects_.emplace(key, std::move(record));
+  }
+  if (auto it = objects_.find(root); it != objects_.end()) {
+    linked_.insert(root);
+    linkDictionary(it->second, db_->namedObjectsDictionaryId(), 0);
+  }
+  objects_.clear();
+  return Acad::eOk;
+}
+
+// Files the entries (3 name, then 350 or 360 handle) of a dictionary record into `dictionary`.
+void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryId, int depth) {
+  constexpr int kDeepest = 64;
+  if (depth > kDeepest) return;
+  std::wstring name;
+  for (const DxfGroup& group : record.groups) {
+    if (group.code == 3) name = codec_.decode(group.text);
+    if ((group.code != 350 && group.code != 360) || name.empty()) continue;
+    std::string key = handleKey(group.text);
+    auto entry = objects_.find(key);
+    if (entry == objects_.end() || !linked_.insert(key).second) continue;
+    const DxfRecord& child = entry->second;
+    Opened<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
+    if (!dictionary) return;
+    AcDbObjectId childId;
+    if (child.name == "DICTIONARY" && dictionary->getAt(name.c_str(), childId) == Acad::eOk &&
+        AcDbDictionary::cast(acdbObjectOf(childId))) {
+      dictionary.close();
+      linkDictionary(child, childId, depth + 1);  // merged into the one the drawing has
+      continue;
+    }
+    std::unique_ptr<AcDbObject> made(newObjectOf(child, report_.skippedObjects));
+    if (!made) continue;
+    std::vector<DxfGroup> xdata;
+    if (readFields(made.get(), child, xdata) != Acad::eOk || dictionary->setAt(name.c_str(), made.get(), childId) != Acad::eOk) {
+      refused(child.name);
+      continue;
+    }
+    AcDbObject* object = made.release();
+    setXdata(object, xdata);
+    object->close();
+    dictionary.close();
+    if (child.name == "DICTIONARY") linkDictionary(child, childId, depth + 1);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Reads a DXF file (ASCII or binary) into a database: header variables, tables, blocks, entities.
+// Reads a DXF file (ASCII or binary) into a database: header variables, tables, blocks,
+// entities, and the dictionaries and xrecords of the objects section.
 #pragma once
 
 #include <map>
@@ -13,6 +14,8 @@ struct DxfReadReport {
   std::wstring message;                  // why the file was refused, or what was skipped
   std::map<std::wstring, int> read;      // entities read, by DXF name
   std::map<std::wstring, int> skipped;   // entities of kinds we do not have, by DXF name
+  std::map<std::wstring, int> skippedObjects;  // table records and objects of kinds we do not have
+  std::map<std::wstring, int> refused;   // of kinds we have, but whose groups could not be taken
 };
 
 // Reads the bytes into `db`; on a damaged file answers an error and says why in the report.

@@ -51,11 +51,19 @@ std::wstring DxfTextCodec::decode(std::string_view bytes) const {
   return text.find(L"\\U+") == std::wstring::npos ? text : replaceEscapes(text);
 }
 
-std::string DxfTextCodec::escapeForAnsi(std::wstring_view text) {
+std::string DxfTextCodec::encodeAnsi936(std::wstring_view text) {
   std::string out;
+  bool ascii = true;
+  for (wchar_t c : text) ascii = ascii && c >= 0 && c < 0x80;
+  if (ascii) return std::string(text.begin(), text.end());
+  if (wideToCodePage(CodePage::kGbk, text, out)) return out;
+  out.clear();
   for (wchar_t c : text) {
+    std::string bytes;
     if (c >= 0 && c < 0x80) {
       out += static_cast<char>(c);
+    } else if (wideToCodePage(CodePage::kGbk, std::wstring_view(&c, 1), bytes)) {
+      out += bytes;
     } else if (c <= 0xFFFF) {
       char escape[16];
       std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(c));

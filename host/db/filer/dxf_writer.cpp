@@ -22,20 +22,25 @@ std::string DxfWriterFiler::real(double value, int precision) const {
   return text;
 }
 
+Acad::ErrorStatus DxfWriterFiler::writePointGroup(int code, const double* coordinates, int dimension,
+                                                  int precision) {
+  if (filerStatus() != Acad::eOk) return filerStatus();
+  for (int axis = 0; axis < dimension && axis < 3; ++axis) line(code + 10 * axis, real(coordinates[axis], precision));
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus DxfWriterFiler::writeRealGroup(const resbuf& item, int precision) {
   if (filerStatus() != Acad::eOk) return filerStatus();
   int code = item.restype;
   switch (acutResbufValueKind(code)) {
-    case ResbufValueKind::Point:
-      for (int axis = 0; axis < 3; ++axis) line(code + 10 * axis, real(item.resval.rpoint[axis], precision));
-      break;
+    case ResbufValueKind::Point: return writePointGroup(code, item.resval.rpoint, 3, precision);
     case ResbufValueKind::Real: line(code, real(item.resval.rreal, precision)); break;
     case ResbufValueKind::Short: line(code, std::to_string(item.resval.rint)); break;
     case ResbufValueKind::Long: line(code, std::to_string(item.resval.rlong)); break;
     case ResbufValueKind::Int64: line(code, std::to_string(item.resval.mnInt64)); break;
     case ResbufValueKind::String:
     case ResbufValueKind::Name:
-      line(code, DxfTextCodec::escapeForAnsi(item.resval.rstring ? item.resval.rstring : L""));
+      line(code, DxfTextCodec::encodeAnsi936(item.resval.rstring ? item.resval.rstring : L""));
       break;
     case ResbufValueKind::Binary: {
       static constexpr char kHex[] = "0123456789ABCDEF";

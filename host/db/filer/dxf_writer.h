@@ -1,4 +1,4 @@
-// The DXF filer objects write their groups through: ASCII groups, text as \U+XXXX escapes.
+// The DXF filer objects write their groups through: ASCII groups, text in code page 936.
 #pragma once
 
 #include <string>
@@ -15,10 +15,18 @@ public:
   Acad::ErrorStatus writeResBuf(const resbuf& item) override { return writeRealGroup(item, precision()); }
   // A point goes out as its x, y and z groups (code, code + 10, code + 20).
   Acad::ErrorStatus writeRealGroup(const resbuf& item, int precision) override;
+  Acad::ErrorStatus writePointGroup(int code, const double* coordinates, int dimension, int precision) override;
   bool atEOF() const override { return false; }
   bool atEndOfObject() const override { return false; }
 
   const std::string& text() const { return text_; }
+  // Takes the text written so far, leaving the filer empty.
+  std::string takeText() { return std::move(text_); }
+  // Drops what was written after `size` bytes (an object that failed half-way) and the failure.
+  void rewind(std::size_t size) {
+    text_.resize(size);
+    resetFilerStatus();
+  }
 
 private:
   void line(int code, const std::string& value);

@@ -45,26 +45,36 @@ Acad::ErrorStatus AcDbDxfFiler::writeInt32(int code, Adesk::Int32 value) {
   return writeResBuf(rb);
 }
 
+Acad::ErrorStatus AcDbDxfFiler::writePointGroup(int code, const double* coordinates, int dimension,
+                                                int precision) {
+  resbuf rb = groupOf(code);
+  for (int axis = 0; axis < dimension && axis < 3; ++axis) rb.resval.rpoint[axis] = coordinates[axis];
+  return writeRealGroup(rb, precision);
+}
+
+// A single coordinate of a point code goes out alone.
 Acad::ErrorStatus AcDbDxfFiler::writeDouble(int code, double value, int precision) {
+  if (acutResbufValueKind(code) == ResbufValueKind::Point)
+    return writePointGroup(code, &value, 1, precisionOf(precision));
   resbuf rb = groupOf(code);
   rb.resval.rreal = value;
   return writeRealGroup(rb, precisionOf(precision));
 }
 
+// A 2D point has no z group.
 Acad::ErrorStatus AcDbDxfFiler::writePoint2d(int code, const AcGePoint2d& p, int precision) {
-  return writePoint3d(code, AcGePoint3d(p.x, p.y, 0), precision);
+  const double coordinates[2] = {p.x, p.y};
+  return writePointGroup(code, coordinates, 2, precisionOf(precision));
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writePoint3d(int code, const AcGePoint3d& p, int precision) {
-  resbuf rb = groupOf(code);
-  rb.resval.rpoint[0] = p.x;
-  rb.resval.rpoint[1] = p.y;
-  rb.resval.rpoint[2] = p.z;
-  return writeRealGroup(rb, precisionOf(precision));
+  const double coordinates[3] = {p.x, p.y, p.z};
+  return writePointGroup(code, coordinates, 3, precisionOf(precision));
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeVector3d(int code, const AcGeVector3d& v, int precision) {
-  return writePoint3d(code, AcGePoint3d(v.x, v.y, v.z), precision);
+  const double coordinates[3] = {v.x, v.y, v.z};
+  return writePointGroup(code, coordinates, 3, precisionOf(precision));
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeObjectId(int code, AcDbObjectId id) {

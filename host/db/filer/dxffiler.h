@@ -51,6 +51,10 @@ public:
     (void)precision;
     return writeResBuf(item);
   }
+  // A point group of `dimension` coordinates (1 to 3) at code, code + 10, code + 20. The
+  // default writes a point result buffer (missing coordinates 0); a text filer writes only
+  // the coordinates given.
+  virtual Acad::ErrorStatus writePointGroup(int code, const double* coordinates, int dimension, int precision);
   // True (and the marker read) when the next group is the subclass marker of that name;
   // otherwise the group is pushed back.
   bool atSubclassData(const wchar_t* className);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/circularcurve.h"
@@ -19,6 +20,7 @@
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxf_tokens.h"
 #include "host/db/symbolrecords.h"
+#include "ogr_counts.h"
 
 namespace {
 
@@ -92,7 +94,10 @@ TEST(DxfText, CodePagesAndEscapes) {
   EXPECT_EQ(codec.decode("A\\U+5730\\U+5757"), L"A地块");
   codec.setVersion("AC1021");
   EXPECT_EQ(codec.decode("\xe5\x9c\xb0"), L"地");
-  EXPECT_EQ(DxfTextCodec::escapeForAnsi(L"A地"), "A\\U+5730");
+  EXPECT_EQ(DxfTextCodec::encodeAnsi936(L"A地"), "A\xb5\xd8");
+  EXPECT_EQ(DxfTextCodec::encodeAnsi936(L"地\x0E01"), "\xb5\xd8\\U+0E01") << "what GBK lacks is escaped";
+  codec.setVersion("AC1015");
+  EXPECT_EQ(codec.decode(DxfTextCodec::encodeAnsi936(L"地\x0E01")), L"地\x0E01");
 }
 
 const char kLayers[] =
@@ -163,7 +168,8 @@ TEST(DxfReader, EntitiesTakeTheirGeometryLayerAndColour) {
   AcDbDatabase db;
   DxfReadReport report;
   ASSERT_EQ(acdbReadDxf(&db, text, report), Acad::eOk);
-  EXPECT_EQ(report.skipped[L"CIRCLE"], 1);
+  EXPECT_EQ(report.refused[L"CIRCLE"], 1);
+  EXPECT_EQ(report.skipped.count(L"CIRCLE"), 0u) << "a kind we have is refused, not skipped";
 
   AcDbBlockTableRecord* space = nullptr;
   ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
@@ -210,11 +216,20 @@ TEST(DxfReader, DamagedFilesAreRefusedWithAMessage) {
   }
 }
 
-// Every file of the shared test data is read or refused with a message; none crashes or hangs.
-TEST(DxfReader, RealFilesAreReadOrRefused) {
+int total(const std::map<std::wstring, int>& counts) {
+  int sum = 0;
+  for (const auto& [kind, count] : counts) sum += count;
+  return sum;
+}
+
+// Every file of the shared test data is read or refused with a message, and none crashes or
+// hangs; a file that is read gives at least the entities GDAL finds in it.
+TEST(DxfReader, RealFilesAreReadWithTheEntitiesGdalFinds) {
   std::filesystem::path folder = std::filesystem::path(PXA_TESTDATA_DIR) / "dxf";
   if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no test data";
+  bool gdal = ogrinfoInstalled();
   int files = 0, read = 0;
+  std::printf("%-34s %8s %6s %6s %6s %6s  %s\n", "file", "status", "read", "skip", "refuse", "gdal", "kinds skipped");
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::string ext = entry.path().extension().string();
     if (ext != ".dxf" && ext != ".DXF") continue;
@@ -222,13 +237,25 @@ TEST(DxfReader, RealFilesAreReadOrRefused) {
     AcDbDatabase db;
     DxfReadReport report;
     Acad::ErrorStatus es = acdbReadDxfFile(&db, entry.path().string(), report);
-    if (es == Acad::eOk) {
-      ++read;
-    } else {
-      EXPECT_FALSE(report.message.empty()) << entry.path().filename();
+    std::optional<std::map<std::string, int>> ogr = gdal ? ogrFeatureCounts(entry.path().string()) : std::nullopt;
+    int theirs = ogr ? (*ogr)["entities"] + (*ogr)["blocks"] : -1;
+    std::string skippedKinds;
+    for (const auto& [kind, count] : report.skipped) skippedKinds += " " + std::string(kind.begin(), kind.end());
+    std::printf("%-34s %8s %6d %6d %6d %6d  %s\n", entry.path().filename().string().c_str(),
+                es == Acad::eOk ? "read" : "refused", total(report.read), total(report.skipped),
+                total(report.refused), theirs, skippedKinds.c_str());
+    if (es != Acad::eOk) {
+      EXPECT_EQ(report.message.rfind(L"not a readable DXF file: ", 0), 0u) << entry.path().filename();
+      continue;
     }
-    std::cout << entry.path().filename().string() << ": " << Acad::errorStatusName(es) << " "
-              << std::string(report.message.begin(), report.message.end()).substr(0, 200) << "\n";
+    ++read;
+    // Every entity GDAL finds is read, or told as refused or of a kind not supported.
+    if (ogr) {
+      EXPECT_GE(total(report.read) + total(report.refused) + total(report.skipped), theirs) << entry.path().filename();
+    }
+    if (ogr && report.skipped.empty()) {
+      EXPECT_GE(total(report.read) + total(report.refused), theirs) << entry.path().filename();
+    }
   }
   EXPECT_GT(files, 0);
   EXPECT_GT(read, files / 2) << "most real files must be read";
@@ -252,6 +279,7 @@ TEST(DxfWriterFiler, GroupsReadBackAsWritten) {
   ASSERT_EQ(last, Acad::eEndOfFile) << out.text();
   DxfTextCodec codec;
   codec.setVersion("AC1015");
+  codec.setCodePage("ANSI_936");
   DxfGroupFiler in(groups, codec, nullptr);
   resbuf rb{};
   ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
@@ -285,6 +313,41 @@ TEST(DxfEntityFields, CommonGroupsStopAtTheDerivedClassMarker) {
   ASSERT_EQ(text.AcDbEntity::dxfInFields(&in), Acad::eOk);
   EXPECT_EQ(text.colorIndex(), 5);
   EXPECT_TRUE(in.atSubclassData(L"AcDbText"));
+}
+
+}  // namespace
+
+namespace {
+
+// An INSERT with columns and rows is read as one block reference per place; a count too large
+// for any drawing is read as one.
+TEST(DxfReader, InsertArraysBecomeOneReferencePerPlace) {
+  struct Case { const char* counts; std::vector<AcGePoint3d> places; };
+  const Case cases[] = {
+      {"70\n2\n71\n2\n44\n10\n45\n5\n50\n90\n",
+       {{1, 2, 0}, {1, 12, 0}, {-4, 2, 0}, {-4, 12, 0}}},
+      {"70\n30000\n71\n30000\n44\n1\n45\n1\n", {{1, 2, 0}}},
+  };
+  for (const Case& c : cases) {
+    std::string text =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n30\n0\n0\nPOINT\n10\n0\n20\n0\n30\n0\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n10\n1\n20\n2\n30\n0\n" + std::string(c.counts) +
+        "0\nENDSEC\n0\nEOF\n";
+    AcDbDatabase db;
+    DxfReadReport report;
+    ASSERT_EQ(acdbReadDxf(&db, text, report), Acad::eOk);
+    AcDbBlockTableRecord* model = nullptr;
+    ASSERT_EQ(acdbOpenObject(model, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    std::vector<AcDbObjectId> ids = model->entityIds();
+    model->close();
+    ASSERT_EQ(ids.size(), c.places.size()) << c.counts;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      AcDbBlockReference* reference = nullptr;
+      ASSERT_EQ(acdbOpenObject(reference, ids[i], AcDb::kForRead), Acad::eOk);
+      EXPECT_TRUE(reference->position().isEqualTo(c.places[i])) << i;
+      reference->close();
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,317 @@
+#include "host/db/filer/dxf_drawing_writer.h"
+
+#include <deque>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/entity.h"
+#include "host/db/filer/dxf_writer.h"
+#include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
+#include "host/rx/rxclass.h"
+#include "host/win/file.h"
+
+namespace {
+
+class DxfDrawingWriter {
+public:
+  DxfDrawingWriter(AcDbDatabase* db, DxfWriteReport& report) : db_(db), out_(db), report_(report) {}
+  Acad::ErrorStatus run(std::string& bytes);
+
+private:
+  void header(AcDbHandle handseed, const AcDbExtents& extents);
+  void classes();
+  void tables();
+  void table(const char* name, AcDbObjectId tableId);
+  void blocks();
+  void block(AcDbObjectId blockId, const AcDbBlockTableRecord* block);
+  void entities();
+  void objects();
+  // Writes "0 <DXF name>", the object's groups and its xdata; an object that cannot be written
+  // is left out and counted.
+  bool object(AcDbObjectId id);
+  void leaveOut(const std::wstring& what) { ++report_.leftOut[what]; }
+  void variable(const wchar_t* name) { out_.writeItem(9, name); }
+  void section(const wchar_t* name) {
+    out_.writeItem(0, L"SECTION");
+    out_.writeItem(2, name);
+  }
+  void endSection() { out_.writeItem(0, L"ENDSEC"); }
+  AcDbHandle nextHandle() { return AcDbHandle(nextHandle_++); }
+  std::vector<AcDbObjectId> liveEntities(AcDbObjectId blockId) const;
+
+  AcDbDatabase* db_;
+  DxfWriterFiler out_;
+  DxfWriteReport& report_;
+  std::uint64_t nextHandle_ = 0;
+  std::deque<AcDbObjectId> pendingObjects_;  // dictionaries met on the way (extension dictionaries)
+  std::map<std::wstring, const AcRxClass*> customClasses_;  // by class name
+};
+
+std::vector<AcDbObjectId> DxfDrawingWriter::liveEntities(AcDbObjectId blockId) const {
+  std::vector<AcDbObjectId> ids;
+  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+  if (!block) return ids;
+  for (AcDbObjectId id : block->entityIds())
+    if (!id.isErased()) ids.push_back(id);
+  return ids;
+}
+
+Acad::ErrorStatus DxfDrawingWriter::run(std::string& bytes) {
+  if (Opened<AcDbBlockTable> blocks(db_->blockTableId(), AcDb::kForRead); !blocks) {
+    report_.message = L"The block table cannot be read.";
+    return blocks.status();
+  }
+  // BLOCK and ENDBLK records have handles of their own, above the database's.
+  nextHandle_ = db_->handseed().value();
+
+  // The body first: it tells which classes and handles the header and class section name.
+  tables();
+  blocks();
+  entities();
+  objects();
+  out_.writeItem(0, L"EOF");
+  std::string body = out_.takeText();
+
+  AcDbExtents extents;
+  for (AcDbObjectId id : liveEntities(db_->modelSpaceId())) {
+    AcDbExtents box;
+    if (Opened<AcDbEntity> entity(id, AcDb::kForRead); entity && entity->getGeomExtents(box) == Acad::eOk)
+      extents.addExt(box);
+  }
+  header(AcDbHandle(nextHandle_), extents);
+  classes();
+  if (out_.filerStatus() != Acad::eOk) {
+    report_.message = L"The DXF text could not be made.";
+    return out_.filerStatus();
+  }
+  bytes = out_.takeText() + body;
+  if (!report_.leftOut.empty()) {
+    report_.message = L"objects that cannot be written to DXF were left out:";
+    for (const auto& [kind, count] : report_.leftOut)
+      report_.message += L" " + std::to_wstring(count) + L" " + kind;
+  }
+  return Acad::eOk;
+}
+
+void DxfDrawingWriter::header(AcDbHandle handseed, const AcDbExtents& extents) {
+  section(L"HEADER");
+  variable(L"$ACADVER");
+  out_.writeItem(1, L"AC1015");
+  variable(L"$DWGCODEPAGE");
+  out_.writeItem(3, L"ANSI_936");
+  variable(L"$INSBASE");
+  out_.writePoint3d(10, db_->insbase());
+  AcGePoint3d low = extents.isEmpty() ? AcGePoint3d() : extents.minPoint();
+  AcGePoint3d high = extents.isEmpty() ? AcGePoint3d() : extents.maxPoint();
+  variable(L"$EXTMIN");
+  out_.writePoint3d(10, low);
+  variable(L"$EXTMAX");
+  out_.writePoint3d(10, high);
+  variable(L"$LTSCALE");
+  out_.writeDouble(40, db_->ltscale());
+  variable(L"$TEXTSIZE");
+  out_.writeDouble(40, db_->textsize());
+  variable(L"$TEXTSTYLE");
+  out_.writeItem(7, acdbSymbolName(db_->textstyle()).c_str());
+  variable(L"$CLAYER");
+  out_.writeItem(8, acdbSymbolName(db_->clayer()).c_str());
+  variable(L"$CELTYPE");
+  out_.writeItem(6, acdbSymbolName(db_->celtype()).c_str());
+  variable(L"$CECOLOR");
+  out_.writeInt16(62, db_->cecolor().colorIndex());
+  variable(L"$CELTSCALE");
+  out_.writeDouble(40, db_->celtscale());
+  variable(L"$CELWEIGHT");
+  out_.writeInt16(370, static_cast<Adesk::Int16>(db_->celweight()));
+  variable(L"$DIMSTYLE");
+  out_.writeItem(2, acdbSymbolName(db_->dimstyle()).c_str());
+  variable(L"$PLINEWID");
+  out_.writeDouble(40, db_->plinewid());
+  variable(L"$PLINEGEN");
+  out_.writeInt16(70, db_->plinegen() ? 1 : 0);
+  variable(L"$PDMODE");
+  out_.writeInt16(70, db_->pdmode());
+  variable(L"$PDSIZE");
+  out_.writeDouble(40, db_->pdsize());
+  variable(L"$TILEMODE");
+  out_.writeInt16(70, db_->tilemode() ? 1 : 0);
+  variable(L"$HANDSEED");
+  out_.writeItem(5, handseed.text().c_str());
+  endSection();
+}
+
+// Classes of the modules (those with an application name) that objects of the drawing use.
+void DxfDrawingWriter::classes() {
+  section(L"CLASSES");
+  for (const auto& [name, cls] : customClasses_) {
+    out_.writeItem(0, L"CLASS");
+    out_.writeItem(1, cls->dxfName());
+    out_.writeItem(2, cls->name());
+    out_.writeItem(3, cls->appName());
+    out_.writeInt32(90, cls->proxyFlags());
+    out_.writeInt16(280, 0);
+    out_.writeInt16(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
+  }
+  endSection();
+}
+
+void DxfDrawingWriter::tables() {
+  section(L"TABLES");
+  table("VPORT", db_->viewportTableId());
+  table("LTYPE", db_->linetypeTableId());
+  table("LAYER", db_->layerTableId());
+  table("STYLE", db_->textStyleTableId());
+  table("VIEW", db_->viewTableId());
+  table("UCS", db_->UCSTableId());
+  table("APPID", db_->regAppTableId());
+  table("DIMSTYLE", db_->dimStyleTableId());
+  table("BLOCK_RECORD", db_->blockTableId());
+  endSection();
+}
+
+void DxfDrawingWriter::table(const char* name, AcDbObjectId tableId) {
+  std::vector<AcDbObjectId> records;
+  if (Opened<AcDbSymbolTable> table(tableId, AcDb::kForRead); table) {
+    for (AcDbObjectId id : table->recordIds())
+      if (!id.isErased()) records.push_back(id);
+  }
+  std::wstring tableName(name, name + std::char_traits<char>::length(name));
+  out_.writeItem(0, L"TABLE");
+  out_.writeItem(2, tableName.c_str());
+  out_.writeItem(5, tableId.handle().text().c_str());
+  out_.writeObjectId(330, AcDbObjectId::kNull);
+  out_.writeItem(100, L"AcDbSymbolTable");
+  out_.writeInt16(70, static_cast<Adesk::Int16>(records.size()));
+  if (tableName == L"DIMSTYLE") {
+    out_.writeItem(100, L"AcDbDimStyleTable");
+    out_.writeInt16(71, 0);
+  }
+  for (AcDbObjectId id : records) object(id);
+  out_.writeItem(0, L"ENDTAB");
+}
+
+void DxfDrawingWriter::blocks() {
+  section(L"BLOCKS");
+  std::vector<AcDbObjectId> ids;
+  if (Opened<AcDbBlockTable> table(db_->blockTableId(), AcDb::kForRead); table) {
+    for (AcDbObjectId id : table->recordIds())
+      if (!id.isErased()) ids.push_back(id);
+  }
+  for (AcDbObjectId id : ids) {
+    Opened<AcDbBlockTableRecord> block(id, AcDb::kForRead);
+    if (!block) {
+      leaveOut(L"AcDbBlockTableRecord");
+      continue;
+    }
+    this->block(id, block.get());
+  }
+  endSection();
+}
+
+// BLOCK, the block's entities (the spaces keep theirs in ENTITIES), ENDBLK.
+void DxfDrawingWriter::block(AcDbObjectId blockId, const AcDbBlockTableRecord* block) {
+  const std::wstring& name = block->nameRef();
+  bool paperSpace = blockId == db_->paperSpaceId();
+  auto marker = [&](const wchar_t* what, const wchar_t* subclass) {
+    out_.writeItem(0, what);
+    out_.writeItem(5, nextHandle().text().c_str());
+    out_.writeObjectId(330, blockId);
+    out_.writeItem(100, L"AcDbEntity");
+    if (paperSpace) out_.writeInt16(67, 1);
+    out_.writeItem(8, L"0");
+    out_.writeItem(100, subclass);
+  };
+  marker(L"BLOCK", L"AcDbBlockBegin");
+  out_.writeItem(2, name.c_str());
+  bool anonymous = !block->isLayout() && block->isAnonymous();
+  out_.writeInt16(70, anonymous ? 1 : 0);
+  out_.writePoint3d(10, block->origin());
+  out_.writeItem(3, name.c_str());
+  out_.writeItem(1, L"");
+  if (!block->isLayout())
+    for (AcDbObjectId id : liveEntities(blockId)) object(id);
+  marker(L"ENDBLK", L"AcDbBlockEnd");
+}
+
+void DxfDrawingWriter::entities() {
+  section(L"ENTITIES");
+  for (AcDbObjectId space : {db_->modelSpaceId(), db_->paperSpaceId()})
+    for (AcDbObjectId id : liveEntities(space)) object(id);
+  endSection();
+}
+
+// The named-object dictionary and all it holds, then the extension dictionaries met before.
+void DxfDrawingWriter::objects() {
+  section(L"OBJECTS");
+  std::set<AcDbObjectId> done;
+  pendingObjects_.push_front(db_->namedObjectsDictionaryId());
+  while (!pendingObjects_.empty()) {
+    AcDbObjectId id = pendingObjects_.front();
+    pendingObjects_.pop_front();
+    if (id.isNull() || id.isErased() || !done.insert(id).second) continue;
+    if (!object(id)) continue;
+    Opened<AcDbDictionary> dictionary(id, AcDb::kForRead);
+    if (!dictionary) continue;
+    std::vector<AcDbObjectId> entries;
+    std::unique_ptr<AcDbDictionaryIterator> it(dictionary->newIterator());
+    for (; !it->done(); it->next()) entries.push_back(it->objectId());
+    // Depth first, so each dictionary's entries follow it.
+    pendingObjects_.insert(pendingObjects_.begin(), entries.begin(), entries.end());
+  }
+  endSection();
+}
+
+bool DxfDrawingWriter::object(AcDbObjectId id) {
+  Opened<AcDbObject> obj(id, AcDb::kForRead);
+  if (!obj) {
+    leaveOut(L"objects that could not be opened");
+    return false;
+  }
+  const AcRxClass* cls = obj->isA();
+  std::wstring dxfName = cls->dxfName();
+  if (obj->isAProxy() || dxfName.empty()) {
+    leaveOut(cls->name());
+    return false;
+  }
+  std::size_t start = out_.text().size();
+  out_.writeItem(0, dxfName.c_str());
+  Acad::ErrorStatus es = obj->dxfOutFields(&out_);
+  if (es == Acad::eOk) es = out_.filerStatus();
+  if (es == Acad::eOk) {
+    resbuf* xdata = obj->xData();
+    for (const resbuf* rb = xdata; rb && es == Acad::eOk; rb = rb->rbnext) es = out_.writeResBuf(*rb);
+    acutRelRb(xdata);
+  }
+  if (es != Acad::eOk) {
+    out_.rewind(start);
+    leaveOut(cls->name());
+    return false;
+  }
+  if (*cls->appName()) customClasses_.emplace(cls->name(), cls);
+  if (!obj->extensionDictionary().isNull()) pendingObjects_.push_back(obj->extensionDictionary());
+  if (obj->isKindOf(AcDbEntity::desc())) ++report_.written[dxfName];
+  return true;
+}
+
+}  // namespace
+
+Acad::ErrorStatus acdbWriteDxf(AcDbDatabase* db, std::string& bytes, DxfWriteReport& report) {
+  report = DxfWriteReport{};
+  if (!db) return Acad::eNullObjectPointer;
+  return DxfDrawingWriter(db, report).run(bytes);
+}
+
+Acad::ErrorStatus acdbWriteDxfFile(AcDbDatabase* db, const std::wstring& path, DxfWriteReport& report) {
+  std::string bytes;
+  if (Acad::ErrorStatus es = acdbWriteDxf(db, bytes, report); es != Acad::eOk) return es;
+  if (!writeFileAtomically(path.c_str(), bytes)) {
+    report.message = L"The DXF file could not be written to " + path + L".";
+    return Acad::eFileAccessErr;
+  }
+  return Acad::eOk;
+}

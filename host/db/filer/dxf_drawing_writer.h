@@ -1,0 +1,22 @@
+// Writes a database as an ASCII DXF file (AC1015): header, classes, tables, blocks, entities,
+// objects. Text other than ASCII goes out as \U+XXXX escapes under code page ANSI_936.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "host/rx/status.h"
+
+class AcDbDatabase;
+
+struct DxfWriteReport {
+  std::wstring message;                 // why the file was not written, or what was left out
+  std::map<std::wstring, int> written;  // entities written, by DXF name
+  std::map<std::wstring, int> leftOut;  // objects that could not be written, by class name
+};
+
+// The DXF text of the whole database.
+Acad::ErrorStatus acdbWriteDxf(AcDbDatabase* db, std::string& bytes, DxfWriteReport& report);
+// Writes the file through a temporary file renamed over the target, so a failure never
+// destroys what was there; eFileAccessErr when it cannot be written.
+Acad::ErrorStatus acdbWriteDxfFile(AcDbDatabase* db, const std::wstring& path, DxfWriteReport& report);

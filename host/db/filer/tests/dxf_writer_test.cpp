@@ -1,0 +1,285 @@
+// Writing DXF: a drawing with every entity kind written, read back the same, and opened by GDAL;
+// objects that cannot be written are left out with a message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <unistd.h>
+
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/circularcurve.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/filer/dxf_drawing_writer.h"
+#include "host/db/filer/dxffiler.h"
+#include "host/db/filer/dxf_reader.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/point.h"
+#include "host/db/polyline.h"
+#include "host/db/proxy.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/text.h"
+#include "host/db/xrecord.h"
+#include "host/rx/rxclass.h"
+#include "ogr_counts.h"
+
+// A module's entity filed the way the system's classes file theirs: the host's groups, then
+// its marker, its version and its own groups.
+class DxfTestMark : public AcDbEntity {
+public:
+  PXA_RX_DECLARE_MEMBERS(DxfTestMark);
+  double size = 1;
+
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override {
+    if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
+    filer->writeItem(AcDb::kDxfSubclass, L"DxfTestMark");
+    filer->writeInt16(70, 1);
+    filer->writeDouble(40, size);
+    return filer->filerStatus();
+  }
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+    if (AcDbEntity::dxfInFields(filer) != Acad::eOk || !filer->atSubclassData(L"DxfTestMark"))
+      return filer->filerStatus();
+    resbuf group{};
+    while (filer->readResBuf(&group) == Acad::eOk) {
+      if (group.restype == 70 && group.resval.rint > 1) return Acad::eMakeMeProxy;
+      if (group.restype == 40) size = group.resval.rreal;
+    }
+    return filer->filerStatus();
+  }
+};
+PXA_RX_DEFINE_MEMBERS(DxfTestMark, AcDbEntity, 0, 0, 0, L"PXA_DXF_TEST_MARK", L"PXA_DXF_TESTS")
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempFolder {
+  fs::path path = fs::temp_directory_path() / ("pxa_dxf_writer_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  TempFolder() { fs::create_directories(path); }
+  ~TempFolder() { fs::remove_all(path); }
+};
+
+AcDbObjectId append(AcDbObjectId space, AcDbEntity* entity) {
+  Opened<AcDbBlockTableRecord> block(space, AcDb::kForWrite);
+  AcDbObjectId id;
+  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  return id;
+}
+
+template <class Record, class Table>
+AcDbObjectId addRecord(Table* table, Record* record, const wchar_t* name) {
+  record->setName(name);
+  AcDbObjectId id;
+  EXPECT_EQ(table->add(id, record), Acad::eOk);
+  record->close();
+  return id;
+}
+
+// A drawing with every entity kind, layers, a dashed linetype, a style, a block, xdata, a
+// dictionary with an xrecord, and a module's entity.
+void fillDrawing(AcDbDatabase& db) {
+  DxfTestMark::rxInit();
+  acrxBuildClassHierarchy();
+  AcDbObjectId dashed, road, style, block;
+  {
+    AcDbLinetypeTable* linetypes = nullptr;
+    ASSERT_EQ(db.getLinetypeTable(linetypes, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbLinetypeTableRecord;
+    record->setComments(L"虚线 __ __");
+    record->setPatternLength(15);
+    record->setNumDashes(2);
+    record->setDashLengthAt(0, 10);
+    record->setDashLengthAt(1, -5);
+    dashed = addRecord(linetypes, record, L"DASHED");
+    linetypes->close();
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* layer = new AcDbLayerTableRecord;
+    AcCmColor red;
+    red.setColorIndex(1);
+    layer->setColor(red);
+    layer->setLinetypeObjectId(dashed);
+    layer->setIsLocked(true);
+    road = addRecord(layers, layer, L"道路");
+    layers->close();
+    AcDbTextStyleTable* styles = nullptr;
+    ASSERT_EQ(db.getTextStyleTable(styles, AcDb::kForWrite), Acad::eOk);
+    auto* hz = new AcDbTextStyleTableRecord;
+    hz->setFileName(L"simplex.shx");
+    hz->setBigFontFileName(L"hztxt.shx");
+    hz->setXScale(0.8);
+    style = addRecord(styles, hz, L"HZ");
+    styles->close();
+    AcDbRegAppTable* apps = nullptr;
+    ASSERT_EQ(db.getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
+    addRecord(apps, new AcDbRegAppTableRecord, L"PXA");
+    apps->close();
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+    auto* tree = new AcDbBlockTableRecord;
+    tree->setOrigin(AcGePoint3d(1, 1, 0));
+    block = addRecord(blocks, tree, L"TREE");
+    blocks->close();
+  }
+  append(block, new AcDbCircle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 2));
+  append(block, new AcDbLine(AcGePoint3d(1, -1, 0), AcGePoint3d(1, 3, 0)));
+
+  AcDbObjectId model = db.modelSpaceId();
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100.125, 50, 2));
+  line->setLayer(road);
+  line->setLinetypeScale(2.5);
+  line->setLineWeight(AcDb::kLnWt050);
+  resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, L"PXA", AcDb::kDxfXdAsciiString, L"地块 A-1", 1070, 7, 0);
+  line->setXData(xdata);
+  acutRelRb(xdata);
+  append(model, line);
+  auto* point = new AcDbPoint(AcGePoint3d(5, 6, 7));
+  point->setColorIndex(3);
+  append(model, point);
+  append(model, new AcDbCircle(AcGePoint3d(500000.5, 3500000.25, 0), AcGeVector3d::kZAxis, 12.5));
+  append(model, new AcDbArc(AcGePoint3d(10, 10, 0), 5, 0.25, 3.0));
+  auto* pline = new AcDbPolyline;
+  pline->addVertexAt(0, AcGePoint2d(0, 0));
+  pline->addVertexAt(1, AcGePoint2d(10, 0), 0.5, 1, 2);
+  pline->addVertexAt(2, AcGePoint2d(10, 10));
+  pline->setClosed(true);
+  pline->setElevation(3);
+  append(model, pline);
+  auto* text = new AcDbText(AcGePoint3d(1, 2, 0), L"规划用地 R2", style, 3.5, 0.5);
+  text->setHorizontalMode(AcDb::kTextCenter);
+  text->setVerticalMode(AcDb::kTextTop);
+  text->setAlignmentPoint(AcGePoint3d(4, 5, 0));
+  text->setWidthFactor(0.7);
+  append(model, text);
+  auto* insert = new AcDbBlockReference(AcGePoint3d(20, 30, 0), block);
+  insert->setScaleFactors(AcGeScale3d(2, 2, 1));
+  insert->setRotation(M_PI / 6);
+  append(model, insert);
+  auto* mark = new DxfTestMark;
+  mark->size = 4.5;
+  append(model, mark);
+  append(db.paperSpaceId(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(420, 297, 0)));
+
+  Opened<AcDbDictionary> nod(db.namedObjectsDictionaryId(), AcDb::kForWrite);
+  auto* settings = new AcDbDictionary;
+  AcDbObjectId settingsId, recordId;
+  ASSERT_EQ(nod->setAt(L"PXA_SETTINGS", settings, settingsId), Acad::eOk);
+  auto* record = new AcDbXrecord;
+  double origin[3] = {1, 2, 3};
+  resbuf* data = acutBuildList(1, L"比例", 40, 500.0, 70, 2, 10, origin, 0);
+  record->setFromRbChain(data);
+  acutRelRb(data);
+  ASSERT_EQ(settings->setAt(L"SCALE", record, recordId), Acad::eOk);
+  record->close();
+  settings->close();
+}
+
+std::string dxfOf(AcDbDatabase& db, DxfWriteReport& report) {
+  std::string bytes;
+  EXPECT_EQ(acdbWriteDxf(&db, bytes, report), Acad::eOk);
+  return bytes;
+}
+
+// The text with the values of handle groups masked: two databases give their objects
+// different handles.
+std::string withoutHandles(const std::string& dxf) {
+  std::istringstream in(dxf);
+  std::string code, value, out;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    int group = std::atoi(code.c_str());
+    bool handle = group == 5 || group == 105 || (group >= 320 && group <= 369);
+    out += code + "\n" + (handle ? "#" : value) + "\n";
+  }
+  return std::regex_replace(out, std::regex("\\$HANDSEED\n  5\n#"), "$HANDSEED");
+}
+
+TEST(DxfWriter, ADrawingReadsBackToTheSameDxf) {
+  AcDbDatabase db;
+  ASSERT_NO_FATAL_FAILURE(fillDrawing(db));
+  DxfWriteReport written;
+  std::string first = dxfOf(db, written);
+  EXPECT_TRUE(written.leftOut.empty()) << std::string(written.message.begin(), written.message.end());
+  EXPECT_EQ(written.written[L"INSERT"], 1);
+  EXPECT_EQ(written.written[L"LINE"], 3);  // model space, paper space and the block
+
+  AcDbDatabase back;
+  DxfReadReport read;
+  ASSERT_EQ(acdbReadDxf(&back, first, read), Acad::eOk) << std::string(read.message.begin(), read.message.end());
+  EXPECT_EQ(read.read, written.written);
+  EXPECT_TRUE(read.refused.empty());
+  DxfWriteReport again;
+  EXPECT_EQ(withoutHandles(dxfOf(back, again)), withoutHandles(first));
+
+  // What the file says is what the objects hold.
+  Opened<AcDbBlockTableRecord> paper(back.paperSpaceId(), AcDb::kForRead);
+  EXPECT_EQ(paper->entityIds().size(), 1u);
+  AcDbObjectId settings, scale;
+  Opened<AcDbDictionary> nod(back.namedObjectsDictionaryId(), AcDb::kForRead);
+  ASSERT_EQ(nod->getAt(L"PXA_SETTINGS", settings), Acad::eOk);
+  Opened<AcDbDictionary> dictionary(settings, AcDb::kForRead);
+  ASSERT_EQ(dictionary->getAt(L"SCALE", scale), Acad::eOk);
+  Opened<AcDbXrecord> record(scale, AcDb::kForRead);
+  resbuf* chain = nullptr;
+  ASSERT_EQ(record->rbChain(chain), Acad::eOk);
+  ASSERT_NE(chain, nullptr);
+  EXPECT_STREQ(chain->resval.rstring, L"比例");
+  ASSERT_NE(chain->rbnext, nullptr);
+  EXPECT_EQ(chain->rbnext->resval.rreal, 500.0);
+  acutRelRb(chain);
+}
+
+TEST(DxfWriter, GdalFindsTheSameEntities) {
+  if (!ogrinfoInstalled()) GTEST_SKIP() << "ogrinfo is not installed";
+  TempFolder folder;
+  AcDbDatabase db;
+  ASSERT_NO_FATAL_FAILURE(fillDrawing(db));
+  DxfWriteReport report;
+  fs::path file = folder.path / "drawing.dxf";
+  ASSERT_EQ(acdbWriteDxfFile(&db, file.wstring(), report), Acad::eOk);
+  std::optional<std::map<std::string, int>> counts = ogrFeatureCounts(file.string());
+  ASSERT_TRUE(counts.has_value()) << "GDAL cannot open " << file;
+  // Model and paper space in "entities" (the module's entity is not one GDAL knows); GDAL
+  // gathers each block's entities into one feature of "blocks".
+  EXPECT_EQ((*counts)["entities"], 7 + 1);
+  EXPECT_EQ((*counts)["blocks"], 1);
+}
+
+TEST(DxfWriter, ObjectsThatCannotBeWrittenAreLeftOutAndTold) {
+  AcDbDatabase db;
+  auto* proxy = new AcDbProxyEnt;
+  AcDbFiledClass cls;
+  cls.name = L"AcdbSomeoneElse";
+  cls.dxfName = L"SOMEONE_ELSE";
+  proxy->setOriginal(cls, {1, 2, 3});
+  append(db.modelSpaceId(), proxy);
+  append(db.modelSpaceId(), new AcDbPoint(AcGePoint3d(1, 1, 0)));
+  auto* odd = new AcDbXrecord;
+  resbuf* data = acutBuildList(RTSTR, L"not a DXF group", 0);
+  odd->setFromRbChain(data);
+  acutRelRb(data);
+  Opened<AcDbDictionary> nod(db.namedObjectsDictionaryId(), AcDb::kForWrite);
+  AcDbObjectId id;
+  ASSERT_EQ(nod->setAt(L"ODD", odd, id), Acad::eOk);
+  odd->close();
+  nod.close();
+
+  DxfWriteReport report;
+  std::string bytes = dxfOf(db, report);
+  EXPECT_EQ(report.leftOut[L"AcDbProxyEnt"], 1);
+  EXPECT_EQ(report.leftOut[L"AcDbXrecord"], 1);
+  EXPECT_EQ(report.written[L"POINT"], 1);
+  EXPECT_NE(report.message.find(L"left out"), std::wstring::npos);
+  AcDbDatabase back;
+  DxfReadReport read;
+  ASSERT_EQ(acdbReadDxf(&back, bytes, read), Acad::eOk) << "what is left out leaves a readable file";
+  EXPECT_EQ(read.read[L"POINT"], 1);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// DXF filing of what every object has: its handle, reactors, extension dictionary and owner.
+#include "host/db/dxf_fields.h"
+#include "host/db/object.h"
+#include "host/rx/rxclass.h"
+
+// The groups before the first subclass marker are the reader's (handle and owner); an object
+// read from DXF gets its own handle and owner from the database it is added to.
+Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler*) {
+  return assertWriteEnabled();
+}
+
+Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  // Dimension styles carry their handle in group 105, every other object in group 5.
+  bool dimStyle = std::wstring_view(isA()->dxfName()) == L"DIMSTYLE";
+  filer->writeItem(dimStyle ? 105 : 5, handle().text().c_str());
+  if (reactors_ && !reactors_->empty()) {
+    filer->writeItem(102, L"{ACAD_REACTORS");
+    for (AcDbObjectId reactor : *reactors_) filer->writeObjectId(AcDb::kDxfSoftPointerId, reactor);
+    filer->writeItem(102, L"}");
+  }
+  if (!extDict_.isNull()) {
+    filer->writeItem(102, L"{ACAD_XDICTIONARY");
+    filer->writeObjectId(AcDb::kDxfHardOwnershipId, extDict_);
+    filer->writeItem(102, L"}");
+  }
+  filer->writeObjectId(AcDb::kDxfSoftPointerId, ownerId_);
+  return filer->filerStatus();
+}
