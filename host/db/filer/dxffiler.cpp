@@ -8,7 +8,7 @@ bool AcDbDxfFiler::atSubclassData(const wchar_t* className) {
   resbuf rb{};
   if (readResBuf(&rb) != Acad::eOk) return false;
   bool match = rb.restype == AcDb::kDxfSubclass && acdbNamesEqual(rb.resval.rstring, className);
-  if (acutResbufValueKind(rb.restype) == ResbufValueKind::String) delete[] rb.resval.rstring;
+  releaseValue(rb);
   if (!match) pushBackItem();
   return match;
 }
