@@ -1,7 +1,10 @@
 // DXF filing of block references (INSERT): the block by name, position, scales, rotation.
+#include <memory>
+
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/dxf_fields.h"
+#include "host/db/objectiterator.h"
 
 namespace {
 
@@ -29,15 +32,15 @@ Acad::ErrorStatus blockNamed(AcDbDatabase* db, const wchar_t* name, AcDbObjectId
 Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   AcGeScale3d scale = scale_;
-  Acad::ErrorStatus es = readDxfGroups(filer, [&](const resbuf& group) {
+  Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
       case 2: return blockNamed(filer->database(), dxfTextOf(group), block_);
-      case 10: return setPosition(dxfPointOf(group));
+      case 10: return setPosition(acdbDxfPoint(group));
       case 41: scale.sx = group.resval.rreal; return Acad::eOk;
       case 42: scale.sy = group.resval.rreal; return Acad::eOk;
       case 43: scale.sz = group.resval.rreal; return Acad::eOk;
-      case 50: return setRotation(dxfRadians(group.resval.rreal));
-      case 210: return setNormal(dxfVectorOf(group));
+      case 50: return setRotation(acdbDxfRadians(group.resval.rreal));
+      case 210: return setNormal(acdbDxfVector(group));
       default: dxfInEntityGroup(filer, group); return Acad::eOk;
     }
   });
@@ -49,12 +52,15 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
 Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbBlockReference");
+  // The attributes follow the reference, ended by SEQEND.
+  std::unique_ptr<AcDbObjectIterator> attributes(attributeIterator());
+  if (attributes && !attributes->done()) filer->writeInt16(66, 1);
   filer->writeItem(2, acdbSymbolName(block_).c_str());
   filer->writePoint3d(10, position_);
   if (scale_.sx != 1.0) filer->writeDouble(41, scale_.sx);
   if (scale_.sy != 1.0) filer->writeDouble(42, scale_.sy);
   if (scale_.sz != 1.0) filer->writeDouble(43, scale_.sz);
-  if (rotation_ != 0) filer->writeDouble(50, dxfDegrees(rotation_));
+  if (rotation_ != 0) filer->writeDouble(50, acdbDxfDegrees(rotation_));
   if (dxfIsTilted(normal_)) filer->writeVector3d(210, normal_);
   return filer->filerStatus();
 }

@@ -30,7 +30,7 @@ Acad::ErrorStatus AcDbXrecord::dxfInFields(AcDbDxfFiler* filer) {
   bool first = true;
   resbuf* head = nullptr;
   resbuf** tail = &head;
-  Acad::ErrorStatus es = readDxfGroups(filer, [&](const resbuf& group) {
+  Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     bool cloningFlag = first && group.restype == 280;
     first = false;
     ResbufValueKind kind = acutResbufValueKind(group.restype);

@@ -66,7 +66,8 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbEntity");
   AcDbDatabase* db = database();
   if (db && !ownerId().isNull() && ownerId() == db->paperSpaceId()) filer->writeInt16(67, 1);
-  filer->writeItem(AcDb::kDxfLayerName, layerName().c_str());
+  std::wstring layer = layerName();
+  filer->writeItem(AcDb::kDxfLayerName, layer.empty() ? L"0" : layer.c_str());
   if (!linetype_.isNull() && (!db || linetype_ != db->byLayerLinetype()))
     filer->writeItem(AcDb::kDxfLinetypeName, linetypeName().c_str());
   if (!color_.isByLayer()) {
@@ -82,12 +83,12 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return readDxfGroups(filer, [&](const resbuf& group) {
+  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 10: return setStartPoint(dxfPointOf(group));
-      case 11: return setEndPoint(dxfPointOf(group));
+      case 10: return setStartPoint(acdbDxfPoint(group));
+      case 11: return setEndPoint(acdbDxfPoint(group));
       case 39: return setThickness(group.resval.rreal);
-      case 210: return setNormal(dxfVectorOf(group));
+      case 210: return setNormal(acdbDxfVector(group));
       default: dxfInEntityGroup(filer, group); return Acad::eOk;
     }
   });
@@ -105,12 +106,12 @@ Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus AcDbPoint::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return readDxfGroups(filer, [&](const resbuf& group) {
+  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 10: return setPosition(dxfPointOf(group));
+      case 10: return setPosition(acdbDxfPoint(group));
       case 39: return setThickness(group.resval.rreal);
-      case 50: return setEcsRotation(dxfRadians(group.resval.rreal));
-      case 210: return setNormal(dxfVectorOf(group));
+      case 50: return setEcsRotation(acdbDxfRadians(group.resval.rreal));
+      case 210: return setNormal(acdbDxfVector(group));
       default: dxfInEntityGroup(filer, group); return Acad::eOk;
     }
   });
@@ -122,18 +123,18 @@ Acad::ErrorStatus AcDbPoint::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writePoint3d(10, position());
   if (thickness() != 0) filer->writeDouble(39, thickness());
   if (dxfIsTilted(normal())) filer->writeVector3d(210, normal());
-  if (ecsRotation() != 0) filer->writeDouble(50, dxfDegrees(ecsRotation()));
+  if (ecsRotation() != 0) filer->writeDouble(50, acdbDxfDegrees(ecsRotation()));
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return readDxfGroups(filer, [&](const resbuf& group) {
+  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 10: return setCenter(dxfPointOf(group));
+      case 10: return setCenter(acdbDxfPoint(group));
       case 40: return setRadius(group.resval.rreal);
       case 39: return setThickness(group.resval.rreal);
-      case 210: return setNormal(dxfVectorOf(group));
+      case 210: return setNormal(acdbDxfVector(group));
       default: dxfInEntityGroup(filer, group); return Acad::eOk;
     }
   });
@@ -159,14 +160,14 @@ Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return readDxfGroups(filer, [&](const resbuf& group) {
+  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 10: return setCenter(dxfPointOf(group));
+      case 10: return setCenter(acdbDxfPoint(group));
       case 40: return setRadius(group.resval.rreal);
-      case 50: return setStartAngle(dxfRadians(group.resval.rreal));
-      case 51: return setEndAngle(dxfRadians(group.resval.rreal));
+      case 50: return setStartAngle(acdbDxfRadians(group.resval.rreal));
+      case 51: return setEndAngle(acdbDxfRadians(group.resval.rreal));
       case 39: return setThickness(group.resval.rreal);
-      case 210: return setNormal(dxfVectorOf(group));
+      case 210: return setNormal(acdbDxfVector(group));
       default: dxfInEntityGroup(filer, group); return Acad::eOk;
     }
   });
@@ -176,7 +177,7 @@ Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
   writeCircleGroups(filer, thickness(), center(), radius(), normal());
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbArc");
-  filer->writeDouble(50, dxfDegrees(startAngle()));
-  filer->writeDouble(51, dxfDegrees(endAngle()));
+  filer->writeDouble(50, acdbDxfDegrees(startAngle()));
+  filer->writeDouble(51, acdbDxfDegrees(endAngle()));
   return filer->filerStatus();
 }

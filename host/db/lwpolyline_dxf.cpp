@@ -11,7 +11,7 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   vertices_.clear();
   // 40, 41 and 42 belong to the vertex (10) before them.
-  return readDxfGroups(filer, [&](const resbuf& group) {
+  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     unsigned int last = numVerts() - 1;
     bool atVertex = numVerts() > 0;
     switch (group.restype) {
@@ -22,7 +22,7 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
       case 43: return setConstantWidth(group.resval.rreal);
       case 38: return setElevation(group.resval.rreal);
       case 39: return setThickness(group.resval.rreal);
-      case 210: return setNormal(dxfVectorOf(group));
+      case 210: return setNormal(acdbDxfVector(group));
       case 10: return addVertexAt(numVerts(), AcGePoint2d(group.resval.rpoint[0], group.resval.rpoint[1]));
       case 40:
         if (!atVertex) return Acad::eOk;

@@ -27,7 +27,7 @@ AcGePoint2d point2dOf(const resbuf& group) { return AcGePoint2d(group.resval.rpo
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  return readDxfGroups(filer, [&](const resbuf& group) { return nameGroup(this, group); });
+  return acdbReadDxfGroups(filer, [&](const resbuf& group) { return nameGroup(this, group); });
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -46,7 +46,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
 
 Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  return readDxfGroups(filer, [&](const resbuf& group) {
+  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
       case 70:
         frozen_ = (group.resval.rint & kFrozen) != 0;
@@ -94,7 +94,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
   std::vector<AcDbLinetypeDash> dashes;
   // Each 49 starts a dash; the groups after it until the next 49 describe it.
-  Acad::ErrorStatus es = readDxfGroups(filer, [&](const resbuf& group) {
+  Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     AcDbLinetypeDash* dash = dashes.empty() ? nullptr : &dashes.back();
     switch (group.restype) {
       case 3: comments_ = dxfTextOf(group); return Acad::eOk;
@@ -105,7 +105,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
       case 74: if (dash) dash->shapeIsUcsOriented = (group.resval.rint & kDashUcsOriented) != 0; return Acad::eOk;
       case 75: if (dash) dash->shapeNumber = group.resval.rint; return Acad::eOk;
       case 46: if (dash) dash->shapeScale = group.resval.rreal; return Acad::eOk;
-      case 50: if (dash) dash->shapeRotation = dxfRadians(group.resval.rreal); return Acad::eOk;
+      case 50: if (dash) dash->shapeRotation = acdbDxfRadians(group.resval.rreal); return Acad::eOk;
       case 44: if (dash) dash->shapeOffset.x = group.resval.rreal; return Acad::eOk;
       case 45: if (dash) dash->shapeOffset.y = group.resval.rreal; return Acad::eOk;
       case 9: if (dash) dash->text = dxfTextOf(group); return Acad::eOk;
@@ -132,7 +132,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
     filer->writeInt16(75, text ? 0 : dash.shapeNumber);
     filer->writeObjectId(AcDb::kDxfHardPointerId, dash.shapeStyle);
     filer->writeDouble(46, dash.shapeScale);
-    filer->writeDouble(50, dxfDegrees(dash.shapeRotation));
+    filer->writeDouble(50, acdbDxfDegrees(dash.shapeRotation));
     filer->writeDouble(44, dash.shapeOffset.x);
     filer->writeDouble(45, dash.shapeOffset.y);
     if (text) filer->writeItem(9, dash.text.c_str());
@@ -142,7 +142,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
 
 Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  return readDxfGroups(filer, [&](const resbuf& group) {
+  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
       case 70:
         shapeFile_ = (group.resval.rint & kShapeFile) != 0;
@@ -151,7 +151,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
       case 40: return setTextSize(group.resval.rreal);
       case 41: return setXScale(group.resval.rreal);
       case 42: priorSize_ = group.resval.rreal; return Acad::eOk;
-      case 50: oblique_ = dxfRadians(group.resval.rreal); return Acad::eOk;
+      case 50: oblique_ = acdbDxfRadians(group.resval.rreal); return Acad::eOk;
       case 71: flagBits_ = static_cast<Adesk::UInt8>(group.resval.rint); return Acad::eOk;
       case 3: fileName_ = dxfTextOf(group); return Acad::eOk;
       case 4: bigFont_ = dxfTextOf(group); return Acad::eOk;
@@ -166,7 +166,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) co
                    static_cast<Adesk::Int16>((shapeFile_ ? kShapeFile : 0) | (vertical_ ? kVertical : 0)));
   filer->writeDouble(40, textSize_);
   filer->writeDouble(41, xScale_);
-  filer->writeDouble(50, dxfDegrees(oblique_));
+  filer->writeDouble(50, acdbDxfDegrees(oblique_));
   filer->writeInt16(71, flagBits_);
   filer->writeDouble(42, priorSize_);
   filer->writeItem(3, fileName_.c_str());
@@ -188,15 +188,15 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
 
 Acad::ErrorStatus AcDbViewTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  return readDxfGroups(filer, [&](const resbuf& group) {
+  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
       case 10: return setCenterPoint(point2dOf(group));
-      case 11: return setViewDirection(dxfVectorOf(group));
-      case 12: return setTarget(dxfPointOf(group));
+      case 11: return setViewDirection(acdbDxfVector(group));
+      case 12: return setTarget(acdbDxfPoint(group));
       case 40: return setHeight(group.resval.rreal);
       case 41: return setWidth(group.resval.rreal);
       case 42: return setLensLength(group.resval.rreal);
-      case 50: return setViewTwist(dxfRadians(group.resval.rreal));
+      case 50: return setViewTwist(acdbDxfRadians(group.resval.rreal));
       default: return nameGroup(this, group);
     }
   });
@@ -213,7 +213,7 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeDouble(42, lensLength());
   filer->writeDouble(43, 0.0);
   filer->writeDouble(44, 0.0);
-  filer->writeDouble(50, dxfDegrees(viewTwist()));
+  filer->writeDouble(50, acdbDxfDegrees(viewTwist()));
   filer->writeInt16(71, 0);
   return filer->filerStatus();
 }
@@ -221,17 +221,17 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
   double aspect = 0;
-  Acad::ErrorStatus es = readDxfGroups(filer, [&](const resbuf& group) {
+  Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
       case 10: return setLowerLeftCorner(point2dOf(group));
       case 11: return setUpperRightCorner(point2dOf(group));
       case 12: return setCenterPoint(point2dOf(group));
-      case 16: return setViewDirection(dxfVectorOf(group));
-      case 17: return setTarget(dxfPointOf(group));
+      case 16: return setViewDirection(acdbDxfVector(group));
+      case 17: return setTarget(acdbDxfPoint(group));
       case 40: return setHeight(group.resval.rreal);
       case 41: aspect = group.resval.rreal; return Acad::eOk;
       case 42: return setLensLength(group.resval.rreal);
-      case 51: return setViewTwist(dxfRadians(group.resval.rreal));
+      case 51: return setViewTwist(acdbDxfRadians(group.resval.rreal));
       default: return nameGroup(this, group);
     }
   });
@@ -257,17 +257,17 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
   filer->writeDouble(43, 0.0);
   filer->writeDouble(44, 0.0);
   filer->writeDouble(50, 0.0);
-  filer->writeDouble(51, dxfDegrees(viewTwist()));
+  filer->writeDouble(51, acdbDxfDegrees(viewTwist()));
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbUCSTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  return readDxfGroups(filer, [&](const resbuf& group) {
+  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 10: return setOrigin(dxfPointOf(group));
-      case 11: return setXAxis(dxfVectorOf(group));
-      case 12: return setYAxis(dxfVectorOf(group));
+      case 10: return setOrigin(acdbDxfPoint(group));
+      case 11: return setXAxis(acdbDxfVector(group));
+      case 12: return setYAxis(acdbDxfVector(group));
       default: return nameGroup(this, group);
     }
   });

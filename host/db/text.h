@@ -51,6 +51,10 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  // The first AcDbText part of the DXF groups, which attributes write too, and the reading of
+  // one of its groups: false for a group that is none of them.
+  void dxfOutTextGroups(AcDbDxfFiler* filer) const;
+  bool dxfInTextGroup(AcDbDxfFiler* filer, const resbuf& group, Acad::ErrorStatus& es);
   // The string drawn and measured (attribute definitions show their tag).
   virtual const std::wstring& shownString() const { return text_; }
   bool subWorldDraw(AcGiWorldDraw* mode) override;

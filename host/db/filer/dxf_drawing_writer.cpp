@@ -5,12 +5,15 @@
 #include <set>
 #include <vector>
 
+#include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entity.h"
 #include "host/db/filer/dxf_writer.h"
+#include "host/db/objectiterator.h"
 #include "host/db/opened.h"
+#include "host/db/polyline2d.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
 #include "host/win/file.h"
@@ -33,7 +36,9 @@ private:
   void objects();
   // Writes "0 <DXF name>", the object's groups and its xdata; an object that cannot be written
   // is left out and counted.
-  bool object(AcDbObjectId id);
+  bool object(AcDbObjectId id, bool member = false);
+  // The vertices of a 2D polyline or the attributes of a block reference, then SEQEND.
+  void sequence(const AcDbEntity* entity);
   void leaveOut(const std::wstring& what) { ++report_.leftOut[what]; }
   void variable(const wchar_t* name) { out_.writeItem(9, name); }
   void section(const wchar_t* name) {
@@ -266,7 +271,7 @@ void DxfDrawingWriter::objects() {
   endSection();
 }
 
-bool DxfDrawingWriter::object(AcDbObjectId id) {
+bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
   Opened<AcDbObject> obj(id, AcDb::kForRead);
   if (!obj) {
     leaveOut(L"objects that could not be opened");
@@ -294,8 +299,24 @@ bool DxfDrawingWriter::object(AcDbObjectId id) {
   }
   if (*cls->appName()) customClasses_.emplace(cls->name(), cls);
   if (!obj->extensionDictionary().isNull()) pendingObjects_.push_back(obj->extensionDictionary());
-  if (obj->isKindOf(AcDbEntity::desc())) ++report_.written[dxfName];
+  if (auto* entity = AcDbEntity::cast(obj.get()); entity && !member) {
+    ++report_.written[dxfName];
+    sequence(entity);
+  }
   return true;
+}
+
+void DxfDrawingWriter::sequence(const AcDbEntity* entity) {
+  std::unique_ptr<AcDbObjectIterator> members;
+  if (auto* polyline = AcDb2dPolyline::cast(entity)) members.reset(polyline->vertexIterator());
+  if (auto* reference = AcDbBlockReference::cast(entity)) members.reset(reference->attributeIterator());
+  if (!members || (members->done() && AcDbBlockReference::cast(entity))) return;
+  for (; !members->done(); members->step()) object(members->objectId(), true);
+  out_.writeItem(0, L"SEQEND");
+  out_.writeItem(5, nextHandle().text().c_str());
+  out_.writeObjectId(330, entity->objectId());
+  out_.writeItem(100, L"AcDbEntity");
+  out_.writeItem(8, entity->layerName().c_str());
 }
 
 }  // namespace

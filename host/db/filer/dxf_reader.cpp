@@ -8,13 +8,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/dxfgroups.h"
 #include "host/db/entity.h"
 #include "host/db/stub.h"
 #include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/ocs.h"
+#include "host/db/polyline2d.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
@@ -54,10 +58,15 @@ private:
   Acad::ErrorStatus readEntitiesInto(AcDbObjectId owner, const char* endName, DxfRecord& record);
   void headerVariable(const std::string& name, const std::vector<DxfGroup>& values);
   void tableEntry(const DxfRecord& record);
-  void entity(const DxfRecord& record, AcDbObjectId owner);
-  void insertArray(const DxfRecord& record, AcDbObjectId owner);
-  // Reads one entity of the record, moved by `offset`, into the block; false when refused.
-  bool addEntity(const DxfRecord& record, AcDbObjectId owner, const AcGeVector3d& offset);
+  Acad::ErrorStatus entity(const DxfRecord& record, AcDbObjectId owner);
+  // The VERTEX or ATTRIB records after a POLYLINE or INSERT, up to their SEQEND.
+  Acad::ErrorStatus readSequence(const char* memberName, std::vector<DxfRecord>& members);
+  void insertArray(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner);
+  // Reads one entity of the record with its vertices or attributes, moved by `offset`, into
+  // the block; false when refused.
+  bool addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
+                 const AcGeVector3d& offset);
+  Acad::ErrorStatus readMembers(AcDbEntity* entity, const std::vector<DxfRecord>& members);
   // A new object of the record's class, or null (counted in `skipped`) when there is none.
   AcDbObject* newObjectOf(const DxfRecord& record, std::map<std::wstring, int>& skipped);
   // Hands the record's groups to the object's dxfInFields, keeping the xdata apart.
@@ -73,14 +82,13 @@ private:
   DxfTextCodec codec_;
   DxfGroup pending_;
   bool hasPending_ = false;
-  std::string sequenceOwner_;  // POLYLINE or INSERT while its VERTEX/ATTRIB and SEQEND follow
+  DxfRecord pendingRecord_;  // a record read past the end of a sequence, read again next
+  bool hasPendingRecord_ = false;
   std::unordered_map<std::string, DxfRecord> objects_;  // the objects section by handle
   std::set<std::string> linked_;                         // handles already given a place
 };
 
 // A handle as text, the same whatever case and leading zeros the file used.
-double dxfAngle(double degrees) { return degrees * M_PI / 180.0; }
-
 std::string handleKey(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
   std::size_t first = text.find_first_not_of(" 0");
@@ -104,6 +112,11 @@ Acad::ErrorStatus DxfReader::nextGroup(DxfGroup& group) {
 
 // Reads "0 NAME" and the groups after it; eEndOfFile at the end of the bytes.
 Acad::ErrorStatus DxfReader::nextRecord(DxfRecord& record) {
+  if (hasPendingRecord_) {
+    record = std::move(pendingRecord_);
+    hasPendingRecord_ = false;
+    return Acad::eOk;
+  }
   record.groups.clear();
   DxfGroup group;
   if (hasPending_) {
@@ -309,35 +322,60 @@ Acad::ErrorStatus DxfReader::readEntitiesInto(AcDbObjectId owner, const char* en
     if (es != Acad::eOk) return es;
     if (record.name == endName) return Acad::eOk;
     if (record.name == "ENDSEC") return refuse(Acad::eBadDxfSequence, std::string("ENDSEC before ") + endName);
-    entity(record, owner);
+    if (es = entity(record, owner); es != Acad::eOk) return es;
   }
 }
 
-void DxfReader::entity(const DxfRecord& record, AcDbObjectId owner) {
-  // Vertices, attributes and the SEQEND that ends them belong to the entity before them.
-  if (!sequenceOwner_.empty() && record.name == "VERTEX") return;
-  if (!sequenceOwner_.empty() && record.name == "ATTRIB") {
-    ++report_.skipped[L"ATTRIB"];  // attributes are entities of their own to other readers
-    return;
+Acad::ErrorStatus DxfReader::entity(const DxfRecord& record, AcDbObjectId owner) {
+  // Vertices, attributes and SEQEND belong to the POLYLINE or INSERT before them.
+  if (record.name == "VERTEX" || record.name == "ATTRIB" || record.name == "SEQEND") {
+    refused(record.name);
+    return Acad::eOk;
   }
-  if (record.name == "SEQEND") {
-    sequenceOwner_.clear();
-    return;
-  }
+  std::vector<DxfRecord> members;
   const DxfGroup* follows = record.find(66);
-  if (record.name == "POLYLINE" || (record.name == "INSERT" && follows && follows->integer))
-    sequenceOwner_ = record.name;
-
+  if (record.name == "POLYLINE" || (record.name == "INSERT" && follows && follows->integer)) {
+    if (Acad::ErrorStatus es = readSequence(record.name == "POLYLINE" ? "VERTEX" : "ATTRIB", members); es != Acad::eOk)
+      return es;
+  }
+  // 3D polylines and meshes share the POLYLINE record with 2D polylines.
+  const DxfGroup* flags = record.find(70);
+  if (record.name == "POLYLINE" && flags && (flags->integer & (8 | 16 | 64))) {
+    ++report_.skipped[flags->integer & 64 ? L"POLYLINE (polyface mesh)"
+                      : flags->integer & 16 ? L"POLYLINE (polygon mesh)"
+                                            : L"POLYLINE (3D)"];
+    return Acad::eOk;
+  }
   // Paper-space entities of the entities section carry group 67.
   const DxfGroup* space = record.find(67);
   if (owner == db_->modelSpaceId() && space && space->integer == 1) owner = db_->paperSpaceId();
-  if (record.name == "INSERT") return insertArray(record, owner);
-  addEntity(record, owner, AcGeVector3d());
+  if (record.name == "INSERT") {
+    insertArray(record, members, owner);
+  } else {
+    addEntity(record, members, owner, AcGeVector3d());
+  }
+  return Acad::eOk;
+}
+
+// A sequence without its SEQEND ends at the first record that is none of its members.
+Acad::ErrorStatus DxfReader::readSequence(const char* memberName, std::vector<DxfRecord>& members) {
+  for (;;) {
+    DxfRecord next;
+    if (Acad::ErrorStatus es = nextRecord(next); es != Acad::eOk)
+      return es == Acad::eEndOfFile ? refuse(es, std::string(memberName) + " sequence without SEQEND") : es;
+    if (next.name == "SEQEND") return Acad::eOk;
+    if (next.name != memberName) {
+      pendingRecord_ = std::move(next);
+      hasPendingRecord_ = true;
+      return Acad::eOk;
+    }
+    members.push_back(std::move(next));
+  }
 }
 
 // An INSERT with columns and rows (70, 71, spaced by 44 and 45 along its rotation) becomes one
 // block reference per place, as other readers show it.
-void DxfReader::insertArray(const DxfRecord& record, AcDbObjectId owner) {
+void DxfReader::insertArray(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner) {
   auto value = [&record](int code, double otherwise) {
     const DxfGroup* g = record.find(code);
     return g ? (code < 60 ? g->real : static_cast<double>(g->integer)) : otherwise;
@@ -345,17 +383,19 @@ void DxfReader::insertArray(const DxfRecord& record, AcDbObjectId owner) {
   constexpr double kMostPlaces = 10000;  // a damaged count must not fill the drawing
   double columns = value(70, 1), rows = value(71, 1);
   if (columns < 1 || rows < 1 || columns * rows > kMostPlaces) columns = rows = 1;
-  double angle = dxfAngle(value(50, 0));
+  double angle = acdbDxfRadians(value(50, 0));
   AcGeVector3d normal(value(210, 0), value(220, 0), value(230, 1));
   AcDbOcsFrame frame(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
   AcGeVector3d along = frame.x * std::cos(angle) + frame.y * std::sin(angle);
   AcGeVector3d across = frame.z.crossProduct(along);
   for (int row = 0; row < static_cast<int>(rows); ++row)
     for (int column = 0; column < static_cast<int>(columns); ++column)
-      if (!addEntity(record, owner, along * (column * value(44, 0)) + across * (row * value(45, 0)))) return;
+      if (!addEntity(record, members, owner, along * (column * value(44, 0)) + across * (row * value(45, 0))))
+        return;
 }
 
-bool DxfReader::addEntity(const DxfRecord& record, AcDbObjectId owner, const AcGeVector3d& offset) {
+bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
+                          const AcGeVector3d& offset) {
   std::unique_ptr<AcDbObject> made(newObjectOf(record, report_.skipped));
   if (!made) return false;
   auto* entity = AcDbEntity::cast(made.get());
@@ -367,7 +407,7 @@ bool DxfReader::addEntity(const DxfRecord& record, AcDbObjectId owner, const AcG
   AcDbBlockTableRecord* block = nullptr;
   bool added = false;
   if (acdbOpenObject(block, owner, AcDb::kForWrite) == Acad::eOk) {
-    added = readFields(entity, record, xdata) == Acad::eOk &&
+    added = readFields(entity, record, xdata) == Acad::eOk && readMembers(entity, members) == Acad::eOk &&
             (offset.isZeroLength() || entity->transformBy(AcGeMatrix3d::translation(offset)) == Acad::eOk) &&
             block->appendAcDbEntity(entity) == Acad::eOk;
     block->close();
@@ -381,6 +421,27 @@ bool DxfReader::addEntity(const DxfRecord& record, AcDbObjectId owner, const AcG
   entity->close();
   ++report_.read[std::wstring(record.name.begin(), record.name.end())];
   return true;
+}
+
+// The vertices of a 2D polyline and the attributes of a block reference, appended in order.
+Acad::ErrorStatus DxfReader::readMembers(AcDbEntity* entity, const std::vector<DxfRecord>& members) {
+  auto* polyline = AcDb2dPolyline::cast(entity);
+  auto* reference = AcDbBlockReference::cast(entity);
+  for (const DxfRecord& member : members) {
+    std::map<std::wstring, int> unknown;
+    std::unique_ptr<AcDbObject> made(newObjectOf(member, unknown));
+    auto* vertex = AcDb2dVertex::cast(made.get());
+    auto* attribute = AcDbAttribute::cast(made.get());
+    std::vector<DxfGroup> xdata;  // the xdata of vertices and attributes is not kept
+    if (Acad::ErrorStatus es = made ? readFields(made.get(), member, xdata) : Acad::eNotApplicable; es != Acad::eOk)
+      return es;
+    Acad::ErrorStatus es = polyline && vertex ? polyline->appendVertex(vertex)
+                           : reference && attribute ? reference->appendAttribute(attribute)
+                                                    : Acad::eNotApplicable;
+    if (es != Acad::eOk) return es;
+    made.release();
+  }
+  return Acad::eOk;
 }
 
 AcDbObject* DxfReader::newObjectOf(const DxfRecord& record, std::map<std::wstring, int>& skipped) {

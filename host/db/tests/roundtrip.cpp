@@ -25,6 +25,7 @@ Acad::ErrorStatus dxfReadText(const std::string& text, AcDbObject* to, AcDbDatab
   while (tokens.next(group) == Acad::eOk) groups.push_back(group);
   DxfTextCodec codec;
   codec.setVersion("AC1015");
+  codec.setCodePage("ANSI_936");  // what DxfWriterFiler writes
   DxfGroupFiler reader(groups, codec, db);
   return to->dxfInFields(&reader);
 }

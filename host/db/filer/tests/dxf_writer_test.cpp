@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
@@ -17,9 +18,11 @@
 #include "host/db/filer/dxffiler.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/line.h"
+#include "host/db/objectiterator.h"
 #include "host/db/opened.h"
 #include "host/db/point.h"
 #include "host/db/polyline.h"
+#include "host/db/polyline2d.h"
 #include "host/db/proxy.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/text.h"
@@ -162,6 +165,13 @@ void fillDrawing(AcDbDatabase& db) {
   insert->setScaleFactors(AcGeScale3d(2, 2, 1));
   insert->setRotation(M_PI / 6);
   append(model, insert);
+  auto* tagged = new AcDbBlockReference(AcGePoint3d(40, 30, 0), block);
+  tagged->appendAttribute(new AcDbAttribute(AcGePoint3d(41, 31, 0), L"香樟", L"树种"));
+  tagged->appendAttribute(new AcDbAttribute(AcGePoint3d(41, 29, 0), L"12", L"胸径"));
+  append(model, tagged);
+  AcGePoint3dArray corners;
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(30, 0, 0), AcGePoint3d(30, 20, 0)}) corners.append(p);
+  append(model, new AcDb2dPolyline(AcDb::k2dSimplePoly, corners, 1.5, true, 0.5, 0.5));
   auto* mark = new DxfTestMark;
   mark->size = 4.5;
   append(model, mark);
@@ -200,13 +210,25 @@ std::string withoutHandles(const std::string& dxf) {
   return std::regex_replace(out, std::regex("\\$HANDSEED\n  5\n#"), "$HANDSEED");
 }
 
+// Where two texts first differ, by line; empty when they are the same.
+std::string firstDifference(const std::string& a, const std::string& b) {
+  std::istringstream left(a), right(b);
+  std::string x, y;
+  for (int line = 1;; ++line) {
+    bool more = static_cast<bool>(std::getline(left, x)), moreRight = static_cast<bool>(std::getline(right, y));
+    if (!more && !moreRight) return "";
+    if (more != moreRight || x != y) return "line " + std::to_string(line) + ": \"" + x + "\" against \"" + y + "\"";
+  }
+}
+
 TEST(DxfWriter, ADrawingReadsBackToTheSameDxf) {
   AcDbDatabase db;
   ASSERT_NO_FATAL_FAILURE(fillDrawing(db));
   DxfWriteReport written;
   std::string first = dxfOf(db, written);
   EXPECT_TRUE(written.leftOut.empty()) << std::string(written.message.begin(), written.message.end());
-  EXPECT_EQ(written.written[L"INSERT"], 1);
+  EXPECT_EQ(written.written[L"INSERT"], 2);
+  EXPECT_EQ(written.written.count(L"VERTEX"), 0u) << "vertices and attributes belong to their owner";
   EXPECT_EQ(written.written[L"LINE"], 3);  // model space, paper space and the block
 
   AcDbDatabase back;
@@ -215,9 +237,23 @@ TEST(DxfWriter, ADrawingReadsBackToTheSameDxf) {
   EXPECT_EQ(read.read, written.written);
   EXPECT_TRUE(read.refused.empty());
   DxfWriteReport again;
-  EXPECT_EQ(withoutHandles(dxfOf(back, again)), withoutHandles(first));
+  EXPECT_EQ(firstDifference(withoutHandles(dxfOf(back, again)), withoutHandles(first)), "");
 
   // What the file says is what the objects hold.
+  {
+    Opened<AcDbBlockTableRecord> model(back.modelSpaceId(), AcDb::kForRead);
+    std::vector<std::wstring> tags;
+    for (AcDbObjectId id : model->entityIds()) {
+      Opened<AcDbBlockReference> reference(id, AcDb::kForRead);
+      if (!reference) continue;
+      std::unique_ptr<AcDbObjectIterator> it(reference->attributeIterator());
+      for (; !it->done(); it->step()) {
+        Opened<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead);
+        tags.push_back(std::wstring(attribute->tagConst()) + L"=" + attribute->textStringConst());
+      }
+    }
+    EXPECT_EQ(tags, (std::vector<std::wstring>{L"树种=香樟", L"胸径=12"}));
+  }
   Opened<AcDbBlockTableRecord> paper(back.paperSpaceId(), AcDb::kForRead);
   EXPECT_EQ(paper->entityIds().size(), 1u);
   AcDbObjectId settings, scale;
@@ -247,7 +283,7 @@ TEST(DxfWriter, GdalFindsTheSameEntities) {
   ASSERT_TRUE(counts.has_value()) << "GDAL cannot open " << file;
   // Model and paper space in "entities" (the module's entity is not one GDAL knows); GDAL
   // gathers each block's entities into one feature of "blocks".
-  EXPECT_EQ((*counts)["entities"], 7 + 1);
+  EXPECT_EQ((*counts)["entities"], 9 + 1);
   EXPECT_EQ((*counts)["blocks"], 1);
 }
 
