@@ -257,16 +257,20 @@ TEST_F(ParcelHatch, FilesLoopsPatternAndGradient) {
 // Keeps the groups written and reads them back in order.
 class RecordingDxf : public AcDbDxfFiler {
 public:
+  // DXF filers carry handles (330, 5 ...) as text too.
+  static bool isText(int code) {
+    ResbufValueKind kind = acutResbufValueKind(code);
+    return kind == ResbufValueKind::String || kind == ResbufValueKind::Name;
+  }
   Acad::ErrorStatus writeResBuf(const resbuf& item) override {
     groups_.push_back(item);
-    texts_.push_back(acutResbufValueKind(item.restype) == ResbufValueKind::String && item.resval.rstring
-                         ? item.resval.rstring : L"");
+    texts_.push_back(isText(item.restype) && item.resval.rstring ? item.resval.rstring : L"");
     return Acad::eOk;
   }
   Acad::ErrorStatus readResBuf(resbuf* item) override {
     if (at_ >= groups_.size()) return Acad::eEndOfObject;
     *item = groups_[at_];
-    if (acutResbufValueKind(item->restype) == ResbufValueKind::String) {
+    if (isText(item->restype)) {
       item->resval.rstring = new wchar_t[texts_[at_].size() + 1];
       std::wcscpy(item->resval.rstring, texts_[at_].c_str());
     }
