@@ -14,16 +14,16 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
   // Dimension styles carry their handle in group 105, every other object in group 5.
   bool dimStyle = std::wstring_view(isA()->dxfName()) == L"DIMSTYLE";
   filer->writeItem(dimStyle ? 105 : 5, handle().text().c_str());
-  if (reactors_ && !reactors_->empty()) {
+  if (std::vector<AcDbObjectId> reactors = getPersistentReactors(); !reactors.empty()) {
     filer->writeItem(102, L"{ACAD_REACTORS");
-    for (AcDbObjectId reactor : *reactors_) filer->writeObjectId(AcDb::kDxfSoftPointerId, reactor);
+    for (AcDbObjectId reactor : reactors) filer->writeObjectId(AcDb::kDxfSoftPointerId, reactor);
     filer->writeItem(102, L"}");
   }
-  if (!extDict_.isNull()) {
+  if (AcDbObjectId dictionary = extensionDictionary(); !dictionary.isNull()) {
     filer->writeItem(102, L"{ACAD_XDICTIONARY");
-    filer->writeObjectId(AcDb::kDxfHardOwnershipId, extDict_);
+    filer->writeObjectId(AcDb::kDxfHardOwnershipId, dictionary);
     filer->writeItem(102, L"}");
   }
-  filer->writeObjectId(AcDb::kDxfSoftPointerId, ownerId_);
+  filer->writeObjectId(AcDb::kDxfSoftPointerId, ownerId());
   return filer->filerStatus();
 }
