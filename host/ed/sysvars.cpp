@@ -234,12 +234,13 @@ int acedGetVar(const wchar_t* sym, resbuf* result) {
   if (var->binding.get) {
     resbuf bound{};
     bound.restype = static_cast<short>(resultType(var->row->kind));
-    if (!var->binding.get(bound)) return RTERROR;
-    Value v = var->value;
-    bool ok = convert(*var->row, bound, v, false);
-    if (bound.restype == RTSTR) delete[] bound.resval.rstring;
-    if (!ok) return RTERROR;
-    var->value = v;
+    if (var->binding.get(bound)) {
+      Value v = var->value;
+      bool ok = convert(*var->row, bound, v, false);
+      if (bound.restype == RTSTR) delete[] bound.resval.rstring;
+      if (!ok) return RTERROR;
+      var->value = v;
+    }
   }
   fill(*var->row, var->value, *result);
   return RTNORM;

@@ -19,7 +19,8 @@ int acedSetVar(const wchar_t* sym, const resbuf* value);
 // Storage that another part of the host keeps for a variable (the drawing's current layer, the
 // view's centre): the table still checks types, read-only state and ranges, then calls these.
 struct PxaSysVarBinding {
-  std::function<bool(resbuf& value)> get;        // fills the value (type already set)
+  std::function<bool(resbuf& value)> get;        // fills the value (type already set); false
+                                                 // when the owner has none: the table's stands
   std::function<bool(const resbuf& value)> set;  // false refuses the value
 };
 // Binds a variable of the table to its owner; false for an unknown name. A permanent binding
