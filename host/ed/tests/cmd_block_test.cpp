@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "host/db/blockreference.h"
+#include "host/db/circularcurve.h"
+#include "host/db/line.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/text.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/input.h"
+#include "host/ed/print.h"
+#include "host/ed/tests/ssget_fixture.h"
+#include "host/gi/utf8.h"
+
+namespace {
+
+class BlockCommands : public SelectionDrawing {
+protected:
+  bool run(const wchar_t* command, std::initializer_list<std::wstring> answers) {
+    ScriptedAnswers queue(answers);
+    bool ok = pxaRunCommandLine(command);
+    EXPECT_EQ(queue.remaining(), 0u) << command;
+    return ok;
+  }
+  AcDbObjectId add(AcDbDatabase* to, AcDbEntity* entity) {
+    Opened<AcDbBlockTableRecord> space(to->modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
+    return id;
+  }
+  AcDbObjectId block(const wchar_t* name) {
+    Opened<AcDbBlockTable> blocks(db->blockTableId(), AcDb::kForRead);
+    AcDbObjectId id;
+    blocks->getAt(name, id);
+    return id;
+  }
+  std::vector<AcDbObjectId> liveEntities(AcDbObjectId blockId) {
+    Opened<AcDbBlockTableRecord> record(blockId, AcDb::kForRead);
+    std::vector<AcDbObjectId> live;
+    for (AcDbObjectId id : record->entityIds())
+      if (!id.isErased()) live.push_back(id);
+    return live;
+  }
+  AcDbExtents extentsOf(AcDbObjectId id) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    AcDbExtents ext;
+    entity->getGeomExtents(ext);
+    return ext;
+  }
+};
+
+void expectPoint(const AcGePoint3d& p, double x, double y) {
+  EXPECT_NEAR(p.x, x, 1e-9);
+  EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+TEST_F(BlockCommands, BlockTakesTheObjectsAndInsertPlacesThemScaledAndTurned) {
+  AcDbObjectId a = add(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+  AcDbObjectId b = add(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 10, 0)));
+  CapturedOutput out;
+  ASSERT_TRUE(run(L"BLOCK", {L"TREE", L"5,5", L"w -1,-1 11,11", L""}));
+  EXPECT_TRUE(a.isErased());
+  EXPECT_TRUE(b.isErased());
+  AcDbObjectId tree = block(L"TREE");
+  ASSERT_EQ(liveEntities(tree).size(), 2u);
+  ASSERT_TRUE(run(L"INSERT", {L"TREE", L"20,20", L"2", L"", L"90"}));
+  AcDbObjectIdArray refs = all(L"INSERT");
+  ASSERT_EQ(refs.length(), 1);
+  AcDbExtents ext = extentsOf(refs[0]);
+  expectPoint(ext.minPoint(), 10, 10);
+  expectPoint(ext.maxPoint(), 30, 30);
+
+  // Redefined: the references show the new contents. Scale and rotation given first, as the
+  // system answers it.
+  add(db.get(), new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1));
+  ASSERT_TRUE(run(L"BLOCK", {L"tree", L"Y", L"0,0", L"c -2,-2 2,2", L""}));
+  EXPECT_EQ(liveEntities(tree).size(), 1u);
+  ASSERT_TRUE(run(L"_.INSERT", {L"", L"Scale", L"3", L"Rotate", L"0", L"100,0"}));
+  refs = all(L"INSERT");
+  ASSERT_EQ(refs.length(), 2);
+  ext = extentsOf(refs[1]);
+  expectPoint(ext.minPoint(), 97, -3);
+  expectPoint(ext.maxPoint(), 103, 3);
+  EXPECT_NE(out.text().find(L"Block \"tree\" already exists. Redefine it? [Yes/No] <N>: Y"), std::wstring::npos);
+  EXPECT_NE(out.text().find(L"Enter block name <TREE>: "), std::wstring::npos);
+}
+
+TEST_F(BlockCommands, BlockKeepsTheDefinitionWhenRedefiningIsRefusedOrItWouldContainItself) {
+  add(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  ASSERT_TRUE(run(L"BLOCK", {L"B", L"0,0", L"all", L""}));
+  ASSERT_TRUE(run(L"INSERT", {L"B", L"0,0", L"", L"", L""}));
+  ASSERT_TRUE(run(L"BLOCK", {L"B", L"N"}));
+  CapturedOutput out;
+  ASSERT_TRUE(run(L"BLOCK", {L"B", L"Y", L"0,0", L"all", L""}));
+  EXPECT_NE(out.text().find(L"Block references itself."), std::wstring::npos);
+  EXPECT_EQ(liveEntities(block(L"B")).size(), 1u);
+  EXPECT_FALSE(all(L"INSERT")[0].isErased());
+}
+
+TEST_F(BlockCommands, InsertBringsADrawingFileWithItsLayersAsABlock) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("pxa_insert_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                  "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  std::filesystem::create_directories(folder);
+  std::filesystem::path file = folder / "路灯.dwg";
+  {
+    AcDbDatabase part;
+    AcDbObjectId road;
+    {
+      Opened<AcDbLayerTable> layers(part.layerTableId(), AcDb::kForWrite);
+      auto* layer = new AcDbLayerTableRecord;
+      layer->setName(L"ROAD");
+      AcCmColor red;
+      red.setColorIndex(1);
+      layer->setColor(red);
+      layers->add(road, layer);
+      layer->close();
+    }
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0));
+    line->setLayer(road);
+    add(&part, line);
+    part.setInsbase(AcGePoint3d(2, 0, 0));
+    ASSERT_EQ(part.saveAs(acgiFromUtf8(file.string()).c_str()), Acad::eOk);
+  }
+  std::wstring name = acgiFromUtf8((folder / "路灯").string());
+  ASSERT_TRUE(run(L"INSERT", {name, L"10,10", L"", L"", L""}));
+  AcDbObjectId lamp = block(L"路灯");
+  ASSERT_FALSE(lamp.isNull());
+  std::vector<AcDbObjectId> inside = liveEntities(lamp);
+  ASSERT_EQ(inside.size(), 1u);
+  {
+    Opened<AcDbEntity> line(inside[0], AcDb::kForRead);
+    EXPECT_EQ(line->layerName(), L"ROAD");
+    EXPECT_EQ(line->layerId().database(), db.get());
+    Opened<AcDbLayerTableRecord> layer(line->layerId(), AcDb::kForRead);
+    EXPECT_EQ(layer->color().colorIndex(), 1);
+  }
+  AcDbExtents ext = extentsOf(all(L"INSERT")[0]);
+  expectPoint(ext.minPoint(), 8, 10);
+  expectPoint(ext.maxPoint(), 12, 10);
+
+  CapturedOutput out;
+  EXPECT_FALSE(run(L"INSERT", {acgiFromUtf8((folder / "missing").string())}));
+  EXPECT_NE(out.text().find(L"Cannot find block or file"), std::wstring::npos);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
