@@ -4,7 +4,9 @@
 #include <cwchar>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
@@ -16,6 +18,7 @@
 #include "host/ed/hostcmds.h"
 #include "host/ed/print.h"
 #include "host/ed/prompts.h"
+#include "host/ed/sysvars.h"
 #include "host/gi/utf8.h"
 
 namespace {
@@ -169,6 +172,41 @@ bool askPlacement(Placement& p) {
   }
 }
 
+// The attributes of a new reference from the block's definitions: values asked in order (with
+// ATTREQ at 1), preset and constant ones as defined. false when cancelled.
+bool addAttributes(AcDbBlockReference* ref, AcDbObjectId block) {
+  std::vector<AcDbObjectId> ids;
+  {
+    Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
+    if (!record || !record->hasAttributeDefinitions()) return true;
+    ids = record->entityIds();
+  }
+  resbuf attreq{};
+  const bool ask = acedGetVar(L"ATTREQ", &attreq) != RTNORM || attreq.resval.rint != 0;
+  bool announced = false;
+  for (AcDbObjectId id : ids) {
+    if (id.isErased()) continue;
+    Opened<AcDbAttributeDefinition> definition(id, AcDb::kForRead);
+    if (!definition || definition->isConstant()) continue;
+    std::wstring value = definition->textStringConst();
+    if (ask && !definition->isPreset()) {
+      if (!announced) acutPrintf(L"\nEnter attribute values");
+      announced = true;
+      std::wstring label = definition->promptConst();
+      if (label.empty()) label = definition->tagConst();
+      std::wstring prompt = L"\n" + label + L" <" + value + L">: ";
+      wchar_t answer[1024];
+      if (acedGetString(1, prompt.c_str(), answer) != RTNORM) return false;
+      if (answer[0]) value = answer;
+    }
+    auto* attribute = new AcDbAttribute;
+    attribute->setAttributeFromBlock(definition.get(), ref->blockTransform());
+    attribute->setTextString(value.c_str());
+    if (ref->appendAttribute(attribute) != Acad::eOk) delete attribute;
+  }
+  return true;
+}
+
 void insertCommand() {
   if (!working()) return;
   wchar_t prompt[600];
@@ -192,6 +230,7 @@ void insertCommand() {
   auto* ref = new AcDbBlockReference(p.at, block);
   ref->setScaleFactors(AcGeScale3d(p.sx, p.sy, p.sx));
   ref->setRotation(p.rotation);
+  if (!addAttributes(ref, block)) { delete ref; return; }
   if (!pxaAppendToCurrentSpace(ref).isNull()) {
     Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
     const wchar_t* blockName = nullptr;

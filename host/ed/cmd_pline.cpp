@@ -178,6 +178,7 @@ bool arcByCentre(PlineBuilder& pline) {
     included = pxaPositiveAngle(pxaTurn(start - centre, flat(pt) - centre));
   } else if (rc == RTKWORD && keyword() == L"Angle") {
     if (acedGetAngle(c, L"\nSpecify included angle: ", &included) != RTNORM) return false;
+    if (included > M_PI) included -= 2 * M_PI;  // angles past 180 are typed clockwise as negative
   } else if (rc == RTKWORD) {
     double chord = 0;
     acedInitGet(RSG_NONULL | RSG_NOZERO, nullptr);

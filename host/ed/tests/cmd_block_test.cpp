@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "host/db/attribute.h"
 #include "host/db/blockreference.h"
+#include "host/db/objectiterator.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/symbolrecords.h"
@@ -147,6 +149,28 @@ TEST_F(BlockCommands, InsertBringsADrawingFileWithItsLayersAsABlock) {
   EXPECT_FALSE(run(L"INSERT", {acgiFromUtf8((folder / "missing").string())}));
   EXPECT_NE(out.text().find(L"Cannot find block or file"), std::wstring::npos);
   std::filesystem::remove_all(folder);
+}
+
+TEST_F(BlockCommands, InsertAsksTheAttributeValuesOfTheBlock) {
+  add(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  add(db.get(), new AcDbAttributeDefinition(AcGePoint3d(0, 1, 0), L"A-1", L"地块编号", L"输入地块编号"));
+  ASSERT_TRUE(run(L"BLOCK", {L"KZB", L"0,0", L"all", L""}));
+  CapturedOutput out;
+  ASSERT_TRUE(run(L"INSERT", {L"KZB", L"10,0", L"", L"", L"", L"B-2"}));
+  ASSERT_TRUE(run(L"INSERT", {L"KZB", L"20,0", L"", L"", L"", L""}));
+  AcDbObjectIdArray refs = all(L"INSERT");
+  ASSERT_EQ(refs.length(), 2);
+  const wchar_t* expected[] = {L"B-2", L"A-1"};
+  for (int i = 0; i < 2; ++i) {
+    Opened<AcDbBlockReference> ref(refs[i], AcDb::kForRead);
+    std::unique_ptr<AcDbObjectIterator> it(ref->attributeIterator());
+    ASSERT_FALSE(it->done());
+    Opened<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead);
+    EXPECT_STREQ(attribute->textStringConst(), expected[i]);
+    EXPECT_STREQ(attribute->tagConst(), L"地块编号");
+    EXPECT_NEAR(attribute->position().x, 10.0 * (i + 1), 1e-9);
+  }
+  EXPECT_NE(out.text().find(L"Enter attribute values\n输入地块编号 <A-1>: B-2"), std::wstring::npos) << out.text();
 }
 
 }  // namespace
