@@ -8,6 +8,8 @@
 
 #include "host/db/blocktable.h"
 #include "host/db/filer/bufferfiler.h"
+#include "host/db/filer/dxf_drawing_writer.h"
+#include "host/db/filer/dxf_reader.h"
 #include "host/db/opened.h"
 #include "plandb/entities/land/string_filer.h"
 #include "plandb/entities/land/tests/land_fixture.h"
@@ -360,6 +362,51 @@ TEST(LandFiling, DrawingFileRoundTripThroughTheHostProgram) {
   ASSERT_EQ(pts.length(), 4);
   EXPECT_EQ(pts[0], AcGePoint2d(5, 0));  // moved by the host's MOVE
   fs::remove_all(dir);
+}
+
+// DXF carries the marker and the version only: a parcel written and read back keeps its place in
+// the drawing and its common properties, and comes back with default data; a newer version stays
+// out.
+TEST(LandFiling, DxfRecordCarriesTheMarkerAndVersionOnly) {
+  registerLand();
+  std::string text;
+  {
+    AcDbDatabase db;
+    auto* land = new AcdbPxaLand;
+    setSquare(*land);
+    land->setLandIndex(CString(L"B-07"));
+    land->setColorIndex(3);
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    ASSERT_EQ(space->appendAcDbEntity(land), Acad::eOk);
+    land->close();
+    space.close();
+    DxfWriteReport written;
+    ASSERT_EQ(acdbWriteDxf(&db, text, written), Acad::eOk);
+    EXPECT_EQ(written.written[L"PXA_LAND"], 1);
+  }
+  EXPECT_NE(text.find("AcdbPxaLand\n 70\n2\n"), std::string::npos);
+
+  AcDbDatabase back;
+  DxfReadReport read;
+  ASSERT_EQ(acdbReadDxf(&back, text, read), Acad::eOk) << std::string(read.message.begin(), read.message.end());
+  Opened<AcDbBlockTableRecord> space(back.modelSpaceId(), AcDb::kForRead);
+  ASSERT_TRUE(space);
+  ASSERT_EQ(space->entityIds().size(), 1u);
+  Opened<AcdbPxaLand> land(space->entityIds()[0], AcDb::kForRead);
+  ASSERT_TRUE(land);
+  EXPECT_EQ(land->colorIndex(), 3);
+  CString index;
+  land->landIndex(index);
+  EXPECT_TRUE(index.IsEmpty());
+  space.close();
+
+  std::string newer = text;
+  const std::size_t at = newer.find("AcdbPxaLand\n 70\n2\n");
+  newer.replace(at, std::string("AcdbPxaLand\n 70\n2\n").size(), "AcdbPxaLand\n 70\n3\n");
+  AcDbDatabase refused;
+  DxfReadReport report;
+  ASSERT_EQ(acdbReadDxf(&refused, newer, report), Acad::eOk);
+  EXPECT_EQ(report.refused[L"PXA_LAND"], 1);
 }
 
 }  // namespace
