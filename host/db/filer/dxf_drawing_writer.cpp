@@ -13,7 +13,9 @@
 #include "host/db/filer/dxf_writer.h"
 #include "host/db/objectiterator.h"
 #include "host/db/opened.h"
+#include "host/db/polyfacemesh.h"
 #include "host/db/polyline2d.h"
+#include "host/db/polyline3d.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
 #include "host/win/file.h"
@@ -37,7 +39,7 @@ private:
   // Writes "0 <DXF name>", the object's groups and its xdata; an object that cannot be written
   // is left out and counted.
   bool object(AcDbObjectId id, bool member = false);
-  // The vertices of a 2D polyline or the attributes of a block reference, then SEQEND.
+  // The vertices of a polyline or mesh or the attributes of a block reference, then SEQEND.
   void sequence(const AcDbEntity* entity);
   void leaveOut(const std::wstring& what) { ++report_.leftOut[what]; }
   void variable(const wchar_t* name) { out_.writeItem(9, name); }
@@ -309,6 +311,8 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
 void DxfDrawingWriter::sequence(const AcDbEntity* entity) {
   std::unique_ptr<AcDbObjectIterator> members;
   if (auto* polyline = AcDb2dPolyline::cast(entity)) members.reset(polyline->vertexIterator());
+  if (auto* polyline = AcDb3dPolyline::cast(entity)) members.reset(polyline->vertexIterator());
+  if (auto* mesh = AcDbPolyFaceMesh::cast(entity)) members.reset(mesh->vertexIterator());
   if (auto* reference = AcDbBlockReference::cast(entity)) members.reset(reference->attributeIterator());
   if (!members || (members->done() && AcDbBlockReference::cast(entity))) return;
   for (; !members->done(); members->step()) object(members->objectId(), true);

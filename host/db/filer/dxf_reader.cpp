@@ -19,6 +19,7 @@
 #include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/ocs.h"
 #include "host/db/polyline2d.h"
+#include "host/db/polyline_dxf.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
@@ -66,7 +67,12 @@ private:
   // the block; false when refused.
   bool addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
                  const AcGeVector3d& offset);
-  Acad::ErrorStatus readMembers(AcDbEntity* entity, const std::vector<DxfRecord>& members);
+  Acad::ErrorStatus readMembers(AcDbEntity* entity, int polylineFlags,
+                                const std::vector<DxfRecord>& members);
+  // A new object of the class, or null.
+  static AcDbObject* newObjectOf(AcRxClass* rxClass);
+  // The record's flags (group 70), 0 when it has none.
+  static int flagsOf(const DxfRecord& record);
   // A new object of the record's class, or null (counted in `skipped`) when there is none.
   AcDbObject* newObjectOf(const DxfRecord& record, std::map<std::wstring, int>& skipped);
   // Hands the record's groups to the object's dxfInFields, keeping the xdata apart.
@@ -338,12 +344,9 @@ Acad::ErrorStatus DxfReader::entity(const DxfRecord& record, AcDbObjectId owner)
     if (Acad::ErrorStatus es = readSequence(record.name == "POLYLINE" ? "VERTEX" : "ATTRIB", members); es != Acad::eOk)
       return es;
   }
-  // 3D polylines and meshes share the POLYLINE record with 2D polylines.
-  const DxfGroup* flags = record.find(70);
-  if (record.name == "POLYLINE" && flags && (flags->integer & (8 | 16 | 64))) {
-    ++report_.skipped[flags->integer & 64 ? L"POLYLINE (polyface mesh)"
-                      : flags->integer & 16 ? L"POLYLINE (polygon mesh)"
-                                            : L"POLYLINE (3D)"];
+  // 2D and 3D polylines and meshes share the POLYLINE record; polygon meshes have no class.
+  if (record.name == "POLYLINE" && !acdbPolylineClassOfDxfFlags(flagsOf(record))) {
+    ++report_.skipped[L"POLYLINE (polygon mesh)"];
     return Acad::eOk;
   }
   // Paper-space entities of the entities section carry group 67.
@@ -396,7 +399,9 @@ void DxfReader::insertArray(const DxfRecord& record, const std::vector<DxfRecord
 
 bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
                           const AcGeVector3d& offset) {
-  std::unique_ptr<AcDbObject> made(newObjectOf(record, report_.skipped));
+  std::unique_ptr<AcDbObject> made(record.name == "POLYLINE"
+                                       ? newObjectOf(acdbPolylineClassOfDxfFlags(flagsOf(record)))
+                                       : newObjectOf(record, report_.skipped));
   if (!made) return false;
   auto* entity = AcDbEntity::cast(made.get());
   if (!entity) {
@@ -407,7 +412,7 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   AcDbBlockTableRecord* block = nullptr;
   bool added = false;
   if (acdbOpenObject(block, owner, AcDb::kForWrite) == Acad::eOk) {
-    added = readFields(entity, record, xdata) == Acad::eOk && readMembers(entity, members) == Acad::eOk &&
+    added = readFields(entity, record, xdata) == Acad::eOk && readMembers(entity, flagsOf(record), members) == Acad::eOk &&
             (offset.isZeroLength() || entity->transformBy(AcGeMatrix3d::translation(offset)) == Acad::eOk) &&
             block->appendAcDbEntity(entity) == Acad::eOk;
     block->close();
@@ -423,25 +428,40 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   return true;
 }
 
-// The vertices of a 2D polyline and the attributes of a block reference, appended in order.
-Acad::ErrorStatus DxfReader::readMembers(AcDbEntity* entity, const std::vector<DxfRecord>& members) {
-  auto* polyline = AcDb2dPolyline::cast(entity);
+// The vertices (and face records) of a polyline and the attributes of a block reference,
+// appended in order.
+Acad::ErrorStatus DxfReader::readMembers(AcDbEntity* entity, int polylineFlags,
+                                         const std::vector<DxfRecord>& members) {
   auto* reference = AcDbBlockReference::cast(entity);
   for (const DxfRecord& member : members) {
     std::map<std::wstring, int> unknown;
-    std::unique_ptr<AcDbObject> made(newObjectOf(member, unknown));
-    auto* vertex = AcDb2dVertex::cast(made.get());
+    std::unique_ptr<AcDbObject> made(
+        reference ? newObjectOf(member, unknown)
+                  : newObjectOf(acdbVertexClassOfDxfFlags(polylineFlags, flagsOf(member))));
+    auto* vertex = AcDbVertex::cast(made.get());
     auto* attribute = AcDbAttribute::cast(made.get());
     std::vector<DxfGroup> xdata;  // the xdata of vertices and attributes is not kept
     if (Acad::ErrorStatus es = made ? readFields(made.get(), member, xdata) : Acad::eNotApplicable; es != Acad::eOk)
       return es;
-    Acad::ErrorStatus es = polyline && vertex ? polyline->appendVertex(vertex)
+    Acad::ErrorStatus es = !reference && vertex ? acdbAppendDxfVertex(entity, vertex)
                            : reference && attribute ? reference->appendAttribute(attribute)
                                                     : Acad::eNotApplicable;
     if (es != Acad::eOk) return es;
     made.release();
   }
   return Acad::eOk;
+}
+
+AcDbObject* DxfReader::newObjectOf(AcRxClass* rxClass) {
+  std::unique_ptr<AcRxObject> object(rxClass ? rxClass->create() : nullptr);
+  auto* dbObject = AcDbObject::cast(object.get());
+  if (dbObject) object.release();
+  return dbObject;
+}
+
+int DxfReader::flagsOf(const DxfRecord& record) {
+  const DxfGroup* flags = record.find(70);
+  return flags ? static_cast<int>(flags->integer) : 0;
 }
 
 AcDbObject* DxfReader::newObjectOf(const DxfRecord& record, std::map<std::wstring, int>& skipped) {

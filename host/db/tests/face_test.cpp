@@ -2,11 +2,16 @@
 // and VERTEX records.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/face.h"
+#include "host/db/filer/dxf_drawing_writer.h"
+#include "host/db/filer/dxf_reader.h"
 #include "host/db/opened.h"
 #include "host/db/polyfacemesh.h"
 #include "host/db/polyline2d.h"
@@ -176,6 +181,43 @@ TEST(PolylineDxf, FlagsChooseTheClassesAndVerticesJoinTheirPolyline) {
   auto stray = std::make_unique<AcDb2dVertex>();
   EXPECT_EQ(acdbAppendDxfVertex(&pl, stray.get()), Acad::eWrongObjectType);
   EXPECT_EQ(acdbAppendDxfVertex(&pl, new AcDb3dPolylineVertex({1, 2, 3})), Acad::eOk);
+}
+
+}  // namespace
+
+namespace {
+
+// The entities of a drawing's model space after writing it to DXF and reading that back.
+std::vector<AcDbObjectId> throughDxf(AcDbDatabase& db, AcDbDatabase& back) {
+  std::string text;
+  DxfWriteReport written;
+  EXPECT_EQ(acdbWriteDxf(&db, text, written), Acad::eOk);
+  DxfReadReport read;
+  EXPECT_EQ(acdbReadDxf(&back, text, read), Acad::eOk);
+  EXPECT_TRUE(read.skipped.empty() && read.refused.empty());
+  Opened<AcDbBlockTableRecord> space(back.modelSpaceId(), AcDb::kForRead);
+  return space ? space->entityIds() : std::vector<AcDbObjectId>();
+}
+
+TEST_F(PolyFace, MeshesAnd3dPolylinesComeBackFromDxfWithTheirVertices) {
+  AcGePoint3dArray corners;
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 5), AcGePoint3d(10, 10, 9)})
+    corners.append(p);
+  appendToModelSpace(db, new AcDb3dPolyline(AcDb::k3dSimplePoly, corners, true));
+  AcDbDatabase back;
+  const std::vector<AcDbObjectId> ids = throughDxf(db, back);
+  ASSERT_EQ(ids.size(), 2u);
+  Opened<AcDbPolyFaceMesh> mesh(ids[0], AcDb::kForRead);
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(mesh->numVertices(), 7);
+  EXPECT_EQ(mesh->numFaces(), 2);
+  Opened<AcDb3dPolyline> pline(ids[1], AcDb::kForRead);
+  ASSERT_TRUE(pline);
+  EXPECT_TRUE(pline->isClosed());
+  double length = 0, end = 0;
+  pline->getEndParam(end);
+  pline->getDistAtParam(end, length);
+  EXPECT_NEAR(length, std::sqrt(125.0) + std::sqrt(116.0) + std::sqrt(281.0), 1e-9);
 }
 
 }  // namespace
