@@ -466,15 +466,12 @@ int DxfReader::flagsOf(const DxfRecord& record) {
 
 AcDbObject* DxfReader::newObjectOf(const DxfRecord& record, std::map<std::wstring, int>& skipped) {
   std::wstring kind(record.name.begin(), record.name.end());
-  AcRxClass* rxClass = acrxFindClassByDxfName(kind.c_str());
-  std::unique_ptr<AcRxObject> object(rxClass ? rxClass->create() : nullptr);
-  auto* dbObject = AcDbObject::cast(object.get());
-  if (!dbObject || dbObject->isAProxy()) {
+  std::unique_ptr<AcDbObject> object(newObjectOf(acrxFindClassByDxfName(kind.c_str())));
+  if (!object || object->isAProxy()) {
     ++skipped[kind];
     return nullptr;
   }
-  object.release();
-  return dbObject;
+  return object.release();
 }
 
 Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record, std::vector<DxfGroup>& xdata) {
