@@ -144,10 +144,10 @@ AcDbTransactionManager::Opened* AcDbTransactionManager::findOpened(AcDbObjectId 
 
 void AcDbTransactionManager::closeOpened(const std::vector<AcDbObjectId>& ids) {
   for (AcDbObjectId id : ids) {
-    auto it = std::find_if(opened_.begin(), opened_.end(), [&](const Opened& o) { return o.id == id; });
-    if (it == opened_.end()) continue;
-    it->object->close();
-    opened_.erase(it);
+    Opened* opened = findOpened(id);
+    if (!opened) continue;
+    opened->object->close();
+    opened_.erase(opened_.begin() + (opened - opened_.data()));
   }
 }
 
