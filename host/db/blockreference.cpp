@@ -105,6 +105,7 @@ Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) co
   extents = AcDbExtents();
   forEachEntity(block_, [&](AcDbEntity* entity) {
     AcDbExtents part;
+    if (standsForAnAttribute(entity)) return;  // not drawn: the attribute stands there
     if (entity->getGeomExtents(part) != Acad::eOk || part.isEmpty()) return;
     part.transformBy(xform);
     extents.addExt(part);

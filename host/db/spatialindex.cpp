@@ -1,5 +1,7 @@
 #include "host/db/spatialindex.h"
 
+#include "host/db/hashmix.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,13 +31,6 @@ std::int64_t cellIndex(double v, double size) {
   return static_cast<std::int64_t>(std::clamp(i, -kLimit, kLimit));
 }
 
-std::uint64_t mix(std::uint64_t k) {
-  k ^= k >> 33;
-  k *= 0xFF51AFD7ED558CCDull;
-  k ^= k >> 33;
-  k *= 0xC4CEB9FE1A85EC53ull;
-  return k ^ (k >> 33);
-}
 }  // namespace
 
 static_assert(kMaxLevel - kMinLevel + 1 == 65);
@@ -69,7 +64,7 @@ std::uint64_t AcDbSpatialIndex::keyOf(const Entry& e, int level) {
 }
 
 std::size_t AcDbSpatialIndex::slotOf(std::uint64_t key, int level) const {
-  return static_cast<std::size_t>(mix(key + static_cast<std::uint64_t>(level))) & (cells_.size() - 1);
+  return static_cast<std::size_t>(pxaHashMix(key + static_cast<std::uint64_t>(level))) & (cells_.size() - 1);
 }
 
 std::size_t AcDbSpatialIndex::findSlot(std::uint64_t key, int level) const {

@@ -1,18 +1,13 @@
 #include "host/db/stubtable.h"
 
+#include "host/db/hashmix.h"
+
 #include <cstdlib>
 #include <new>
 
 static_assert(sizeof(AcDbStub) == 16);
 
 namespace {
-std::uint64_t mix(std::uint64_t k) {
-  k ^= k >> 33;
-  k *= 0xFF51AFD7ED558CCDull;
-  k ^= k >> 33;
-  k *= 0xC4CEB9FE1A85EC53ull;
-  return k ^ (k >> 33);
-}
 
 constexpr std::uint64_t kRun = 16;  // consecutive handles kept in consecutive slots
 }  // namespace
@@ -30,7 +25,7 @@ void AcDbStubTable::clear() {
 // Runs of consecutive handles land in consecutive slots (they are read in that order), and
 // the runs are spread at random, so that no pattern of handles piles up in one place.
 std::size_t AcDbStubTable::homeOf(std::uint64_t handle) const {
-  std::uint64_t slot = mix(handle / kRun) * kRun + handle % kRun;
+  std::uint64_t slot = pxaHashMix(handle / kRun) * kRun + handle % kRun;
   return static_cast<std::size_t>(slot) & (table_.size() - 1);
 }
 

@@ -181,6 +181,7 @@ int runAnswers(std::deque<PxaCommandAnswer> answers) {
       return rc;
     }
     if (!run->succeeded() && rc == RTNORM) rc = RTERROR;
+    if (rc != RTNORM) return rc;  // what a cancelled or failed command left is not run as commands
     answers = run->leftover();
     run.reset();
   }

@@ -144,15 +144,10 @@ int M_SetDefaultProfiles() {
   return profiles.setString(L"", L"<<未命名配置>>") ? 1 : 0;
 }
 
+// The chosen path is cut to what a MAX_PATH buffer holds, as the shell hands it out.
 int M_GetDirPath(CString title, CString& folder) {
-  BROWSEINFO info;
-  info.lpszTitle = title.GetString();
-  info.ulFlags = BIF_RETURNONLYFSDIRS;
-  LPITEMIDLIST chosen = SHBrowseForFolder(&info);
-  if (!chosen) return 0;
-  std::unique_ptr<ITEMIDLIST, void (*)(ITEMIDLIST*)> owned(chosen, [](ITEMIDLIST* p) { CoTaskMemFree(p); });
-  wchar_t path[MAX_PATH];
-  if (!SHGetPathFromIDList(chosen, path)) return 0;
-  folder = path;
+  CString chosen;
+  if (!chooseFolder(title, chosen)) return 0;
+  folder = chosen.Left(MAX_PATH - 1);
   return 1;
 }

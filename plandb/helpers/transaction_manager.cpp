@@ -2,7 +2,4 @@
 
 #include "host/ed/document.h"
 
-AcTransactionManager* M_GetTransactionManager() {
-  AcApDocument* document = acDocManager->curDocument();
-  return document ? document->transactionManager() : nullptr;
-}
+AcTransactionManager* M_GetTransactionManager() { return actrTransactionManager; }

@@ -1,5 +1,5 @@
 // Writes a database as an ASCII DXF file (AC1015): header, classes, tables, blocks, entities,
-// objects. Text other than ASCII goes out as \U+XXXX escapes under code page ANSI_936.
+// objects. Text goes out in code page ANSI_936 (GBK), with \U+XXXX only for characters GBK lacks.
 #pragma once
 
 #include <map>

@@ -525,6 +525,9 @@ Acad::ErrorStatus DxfReader::readObjects(const DxfRecord&) {
     linked_.insert(root);
     linkDictionary(it->second, db_->namedObjectsDictionaryId(), 0);
   }
+  // What no dictionary reached is not kept: say so.
+  for (const auto& [key, object] : objects_)
+    if (!linked_.count(key)) ++report_.skippedObjects[std::wstring(object.name.begin(), object.name.end())];
   objects_.clear();
   return Acad::eOk;
 }

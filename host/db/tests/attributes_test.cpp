@@ -123,6 +123,24 @@ TEST_F(Attributes, ReferenceShowsValuesAndConstantCaptionButNoTags) {
   EXPECT_EQ(texts, (std::vector<std::wstring>{L"指标", L"1.6"}));
 }
 
+TEST_F(Attributes, FieldsThatAreNotDrawnDoNotWidenTheExtents) {
+  AcDbObjectId farId;
+  {
+    Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
+    auto* block = new AcDbBlockTableRecord;
+    block->setName(L"FAR");
+    blocks->add(farId, block);
+    append(block, new AcDbLine({0, 0, 0}, {1, 0, 0}));
+    append(block, new AcDbAttributeDefinition({100, 100, 0}, L"", L"FAR", L"far"));
+    block->close();
+  }
+  AcDbBlockReference ref(AcGePoint3d(0, 0, 0), farId);
+  AcDbExtents extents;
+  ASSERT_EQ(ref.getGeomExtents(extents), Acad::eOk);
+  EXPECT_NEAR(extents.maxPoint().x, 1, 1e-9);
+  EXPECT_NEAR(extents.maxPoint().y, 0, 1e-9);
+}
+
 TEST_F(Attributes, ExplodeGivesTextsForVisibleValuesAndConstantCaptions) {
   AcDbObjectId refId = insert({10, 0, 0}, 2, 0);
   Opened<AcDbBlockReference> ref(refId, AcDb::kForRead);

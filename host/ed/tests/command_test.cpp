@@ -161,6 +161,14 @@ TEST_F(HostCommandsFromCode, PauseTakesTheUsersAnswer) {
   EXPECT_EQ(user.remaining(), 0u);
 }
 
+TEST_F(HostCommandsFromCode, WhatACancelledOrFailedCommandLeavesIsNotRunAsCommands) {
+  ScriptedAnswers user{L"*cancel*"};
+  EXPECT_EQ(acedCommand(RTSTR, L"ARGCOLLECT", RTSTR, PAUSE, RTSTR, L"ARGCOLLECT", RTSTR, L"", 0), RTCAN);
+  EXPECT_EQ(acedCommand(RTSTR, L"ARGFAIL", RTSTR, L"ARGCOLLECT", RTSTR, L"", 0), RTERROR);
+  EXPECT_EQ(gTaken, std::vector<std::wstring>{L"cancelled after 0"});
+  EXPECT_FALSE(pxaCommandIsWaiting());
+}
+
 TEST_F(HostCommandsFromCode, WithoutCommandEchoOnlyPausesAreShown) {
   resbuf off{};
   off.restype = RTSHORT;

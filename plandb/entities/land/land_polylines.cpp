@@ -63,6 +63,10 @@ int AcdbPxaLand::M_GetInnerPlines(AcDbVoidPtrArray& plines) const {
       pline->addVertexAt(pline->numVerts(), m_inpts[index], m_inbulges[index]);
     }
     at += count;
+    if (pline->numVerts() < 2) {  // indices outside the hole vertices leave no outline
+      delete pline;
+      continue;
+    }
     pline->setClosed(true);
     plines.append(pline);
     ++made;

@@ -8,13 +8,14 @@
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/land/outline.h"
 
 int AcdbPxaLand::M_DrawTempOutHatch(AcGiWorldDraw* mode) const {
   if (!mode) return 1;
-  const bool zarea = m_zareapts.length() > 1 && m_zareabulges.length() == m_zareapts.length();
+  const bool zarea = plandb::land::isUsable(m_zareapts, m_zareabulges, 2);
   AcGePoint2dArray points = zarea ? m_zareapts : m_outpts;
   AcGeDoubleArray bulges = zarea ? m_zareabulges : m_outbulges;
-  if (points.length() < 2 || bulges.length() != points.length()) return 1;
+  if (!plandb::land::isUsable(points, bulges, 2)) return 1;
   if (points.first().distanceTo(points.last()) > 0.0001) {
     points.append(points.first());
     bulges.append(0.0);
@@ -33,7 +34,8 @@ int AcdbPxaLand::M_DrawTempOutHatch(AcGiWorldDraw* mode) const {
 int AcdbPxaLand::M_DrawTempOutLine(AcGiWorldDraw* mode) const {
   if (!mode) return 0;
   const int n = m_outpts.length();
-  if (n <= 1 || m_outbulges.length() != n || m_offdists.length() != n || m_backLineItem >= n)
+  if (!plandb::land::isUsable(m_outpts, m_outbulges, 2) || m_offdists.length() != n ||
+      m_backLineItem >= n)
     return 0;
   const int from = m_backLineItem;
   AcDbPolyline edge(2);
