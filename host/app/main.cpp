@@ -9,7 +9,7 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/usrbrk.h"
 #include "host/rx/rxapp.h"

@@ -3,7 +3,7 @@
 
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/rxapp.h"

@@ -7,7 +7,7 @@
 #include "host/ed/cmdgeometry.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ge/circarc2d.h"
 

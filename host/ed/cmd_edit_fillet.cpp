@@ -11,7 +11,7 @@
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 

@@ -4,7 +4,7 @@
 #include "host/db/opened.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 
 namespace {
 

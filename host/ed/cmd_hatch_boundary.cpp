@@ -9,7 +9,7 @@
 #include "host/ed/cmd_hatch_trace.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 

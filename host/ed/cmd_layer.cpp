@@ -8,7 +8,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 
 namespace {

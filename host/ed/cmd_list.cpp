@@ -14,7 +14,7 @@
 #include "host/db/text.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/rx/rxclass.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 

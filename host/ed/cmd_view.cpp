@@ -10,7 +10,7 @@
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/view.h"
 

@@ -6,7 +6,7 @@
 #include "host/ed/command.h"
 #include "host/ed/hostcmds.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"

@@ -5,7 +5,7 @@
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/command_args.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
 
 namespace {

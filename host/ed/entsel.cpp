@@ -8,7 +8,7 @@
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/keywords.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/ssgeometry.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/ed/entsel.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/ssgeometry.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "host/ed/cmdline.h"
 #include "host/ed/keywords.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
 
 namespace {

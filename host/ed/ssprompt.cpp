@@ -7,7 +7,7 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssgeometry.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
 #include "host/rx/nocase.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/ed/cmdline.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/rx/resbuf.h"
 #include "host/win/command_post.h"
 

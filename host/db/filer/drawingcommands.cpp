@@ -8,7 +8,7 @@
 #include "host/db/filer/file_prompt.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "host/db/text.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
 #include "host/gi/utf8.h"
 

@@ -3,7 +3,7 @@
 #include "host/db/solid.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
 
 namespace {

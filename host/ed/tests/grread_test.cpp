@@ -6,7 +6,7 @@
 
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
 

@@ -8,7 +8,7 @@
 
 #include "host/db/line.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"

@@ -8,7 +8,7 @@
 #include "host/db/blockreference.h"
 #include "host/db/line.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "host/ed/entsel.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/ssget.h"
 #include "host/ed/tests/ssget_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/view.h"
 #include "host/gi/draw.h"
 #include "host/rx/rxclass.h"

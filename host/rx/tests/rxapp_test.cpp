@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
 #include "host/rx/rxclass.h"

@@ -1,7 +1,7 @@
 // A command that opens a dialog, answered by the script lines that follow it.
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/rx/cmdstack.h"
 #include "host/win/command_line_dialogs.h"
 #include "host/win/command_post.h"

@@ -1,4 +1,4 @@
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/print_list.h"
 

@@ -1,6 +1,6 @@
 #include "plandb/entities/land/print_list.h"
 
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 
 void M_PrintList(CString leftLabel, CString leftValue, CString rightLabel, CString rightValue) {
   CString left, right;

@@ -7,7 +7,7 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
 #include "host/ed/view.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 

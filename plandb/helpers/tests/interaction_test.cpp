@@ -6,7 +6,7 @@
 #include "host/db/opened.h"
 #include "host/ed/grread.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"

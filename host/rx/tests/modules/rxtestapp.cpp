@@ -1,7 +1,7 @@
 // A module as the system's modules are: a command group, LISP functions per drawing.
 #include <iterator>
 
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
 #include "host/rx/rxapp.h"

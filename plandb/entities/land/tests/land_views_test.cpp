@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 #include "host/ge/matrix3d.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "host/ed/print.h"
+#include "host/rx/print.h"
 
 #include <gtest/gtest.h>
 
