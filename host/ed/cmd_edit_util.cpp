@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
@@ -35,6 +36,38 @@ bool pxaParamNear(const AcDbCurve* curve, const AcGePoint3d& point, double& para
   return curve->getClosestPointTo(point, on) == Acad::eOk && curve->getParamAtPoint(on, param) == Acad::eOk;
 }
 
+namespace {
+
+// The part of a closed curve that runs from its start to `to`, or from `from` to its end: the
+// curve opened at the inner cut, then cut again where the start lies.
+bool keepPartAtStart(const AcDbCurve* curve, double inner, bool startsAtStart, AcDbVoidPtrArray& kept) {
+  AcGePoint3d startPoint;
+  AcGeDoubleArray cut;
+  cut.append(inner);
+  AcDbVoidPtrArray opened;
+  if (curve->getStartPoint(startPoint) != Acad::eOk || curve->getSplitCurves(cut, opened) != Acad::eOk ||
+      opened.length() != 1) {
+    pxaDeleteCurves(opened);
+    return false;
+  }
+  // Runs from the inner cut over the start back to the inner cut.
+  std::unique_ptr<AcDbCurve> round(static_cast<AcDbCurve*>(opened[0]));
+  double at = 0;
+  if (round->getParamAtPoint(startPoint, at) != Acad::eOk) return false;
+  cut[0] = at;
+  AcDbVoidPtrArray halves;
+  if (round->getSplitCurves(cut, halves) != Acad::eOk || halves.length() != 2) {
+    pxaDeleteCurves(halves);
+    return false;
+  }
+  const int keep = startsAtStart ? 1 : 0;
+  kept.append(halves[keep]);
+  delete static_cast<AcDbEntity*>(halves[1 - keep]);
+  return true;
+}
+
+}  // namespace
+
 bool pxaKeepClosedPart(const AcDbCurve* curve, double from, double to, AcDbVoidPtrArray& kept) {
   if (auto* circle = AcDbCircle::cast(curve)) {
     kept.append(new AcDbArc(circle->center(), circle->normal(), circle->radius(), from, to));
@@ -44,8 +77,10 @@ bool pxaKeepClosedPart(const AcDbCurve* curve, double from, double to, AcDbVoidP
   curve->getStartParam(start);
   curve->getEndParam(end);
   constexpr double kEps = 1e-9;
-  auto interior = [&](double t) { return t > start + kEps && t < end - kEps; };
-  if (!interior(from) || !interior(to)) return false;
+  auto atStart = [&](double t) { return t <= start + kEps || t >= end - kEps; };
+  if (atStart(from) && atStart(to)) return false;
+  if (atStart(from)) return keepPartAtStart(curve, to, true, kept);
+  if (atStart(to)) return keepPartAtStart(curve, from, false, kept);
   AcGeDoubleArray cuts;
   cuts.append(std::min(from, to));
   cuts.append(std::max(from, to));

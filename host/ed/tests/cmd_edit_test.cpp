@@ -6,6 +6,7 @@
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
+#include "host/db/polyline2d.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/input.h"
@@ -35,6 +36,47 @@ protected:
     return total;
   }
   static constexpr double x0 = 500000, y0 = 3400000;
+  // Erases every curve the test made.
+  void eraseAll() {
+    for (const AcDbObjectId& id : all(L"LINE,ARC,CIRCLE,LWPOLYLINE,POLYLINE")) {
+      Opened<AcDbEntity> e(id, AcDb::kForWrite);
+      e->erase();
+    }
+  }
+  // A closed 10 by 10 square at the origin, counter-clockwise, as a lightweight or a 2D polyline;
+  // its closing side, from (0,10) down to (0,0), an outward half circle when asked.
+  AcDbObjectId addSquare(bool twoD, bool arcSide) {
+    const AcGePoint2d corners[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    if (twoD) {
+      AcGePoint3dArray points;
+      AcGeDoubleArray bulges;
+      for (const AcGePoint2d& c : corners) {
+        points.append({x0 + c.x, y0 + c.y, 0});
+        bulges.append(0);
+      }
+      bulges[3] = arcSide ? 1 : 0;
+      return add(new AcDb2dPolyline(AcDb::k2dSimplePoly, points, 0, true, 0, 0, &bulges));
+    }
+    auto* square = new AcDbPolyline;
+    for (unsigned i = 0; i < 4; ++i)
+      square->addVertexAt(i, {x0 + corners[i].x, y0 + corners[i].y}, i == 3 && arcSide ? 1 : 0);
+    square->setClosed(true);
+    return add(square);
+  }
+  // The one polyline left: its length and end points (relative to the origin).
+  void expectOnePiece(const char* name, double length, AcGePoint2d start, AcGePoint2d end) {
+    AcDbObjectIdArray left = all(L"LWPOLYLINE,POLYLINE");
+    ASSERT_EQ(left.length(), 1) << name;
+    Opened<AcDbCurve> piece(left[0], AcDb::kForRead);
+    EXPECT_FALSE(piece->isClosed()) << name;
+    AcGePoint3d s, e;
+    piece->getStartPoint(s);
+    piece->getEndPoint(e);
+    EXPECT_NEAR(lengthOf(L"LWPOLYLINE,POLYLINE"), length, 1e-6) << name;
+    EXPECT_TRUE(s.isEqualTo({x0 + start.x, y0 + start.y, 0}, AcGeTol(1e-6, 1e-6))) << name << " starts at " << s.x - x0 << "," << s.y - y0;
+    EXPECT_TRUE(e.isEqualTo({x0 + end.x, y0 + end.y, 0}, AcGeTol(1e-6, 1e-6))) << name << " ends at " << e.x - x0 << "," << e.y - y0;
+  }
+  static std::wstring at(AcGePoint2d p) { return at(p.x, p.y); }
   static std::wstring at(double x, double y) {
     wchar_t text[64];
     std::swprintf(text, 64, L"%.4f,%.4f", x0 + x, y0 + y);
@@ -73,6 +115,49 @@ TEST_F(CurveEdits, BreakRemovesThePartBetweenTwoPointsOrCutsAtOne) {
   run(L"BREAK", {at(1, 0), at(1, 0)});
   EXPECT_EQ(all(L"CIRCLE").length(), 1);
   EXPECT_NE(out.text().find(L"Arc cannot be full 360 degrees."), std::wstring::npos);
+}
+
+// A cut at the first vertex of a closed polyline opens it there; the piece kept may run over it.
+TEST_F(CurveEdits, BreakAndTrimCutAClosedPolylineAtItsFirstAndLastVertex) {
+  const double arc = 5 * M_PI;  // the closing half circle
+  struct Case {
+    const char* name;
+    bool arcSide;
+    const wchar_t* command;
+    AcGePoint2d a, b;  // BREAK: the two points; TRIM: the pick and the cutting edge's middle
+    double length;
+    AcGePoint2d start, end;
+    AcGePoint2d corner{0, 0};  // TRIM: the vertex a second cutting edge goes through
+  };
+  const Case cases[] = {
+    {"break from the first vertex", false, L"BREAK", {0, 0}, {5, 0}, 35, {5, 0}, {0, 0}},
+    {"break to the first vertex", false, L"BREAK", {0, 5}, {0, 0}, 35, {0, 0}, {0, 5}},
+    {"break the last side", false, L"BREAK", {0, 10}, {0, 0}, 30, {0, 0}, {0, 10}},
+    {"break from the first to the last vertex", false, L"BREAK", {0, 0}, {0, 10}, 10, {0, 10}, {0, 0}},
+    {"break into the closing arc", true, L"BREAK", {-5, 5}, {0, 0}, 30 + arc / 2, {0, 0}, {-5, 5}},
+    {"break from the first vertex, arc kept", true, L"BREAK", {0, 0}, {5, 0}, 25 + arc, {5, 0}, {0, 0}},
+    {"trim between the first vertex and an edge", false, L"TRIM", {2, 0}, {5, 0}, 35, {5, 0}, {0, 0}},
+    {"trim round over the arc to the first vertex", true, L"TRIM", {5, 10}, {5, 0}, 5, {0, 0}, {5, 0}},
+    {"trim at the last vertex", false, L"TRIM", {2, 10}, {5, 10}, 35, {0, 10}, {5, 10}, {0, 10}},
+  };
+  for (bool twoD : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string name = std::string(c.name) + (twoD ? " (2D polyline)" : "");
+      addSquare(twoD, c.arcSide);
+      if (std::wstring(c.command) == L"BREAK") {
+        run(L"_.BREAK", {at(c.a), at(c.b)});
+      } else {
+        // Cutting edges: one across the side at b, one through the corner from outside.
+        const double slope = c.corner.y > 5 ? -1 : 1;
+        add(new AcDbLine({x0 + c.b.x, y0 + c.b.y - 1, 0}, {x0 + c.b.x, y0 + c.b.y + 1, 0}));
+        add(new AcDbLine({x0 + c.corner.x - 1, y0 + c.corner.y - slope, 0},
+                         {x0 + c.corner.x + 1, y0 + c.corner.y + slope, 0}));
+        run(L"_.TRIM", {L"", at(c.a), L""});
+      }
+      expectOnePiece(name.c_str(), c.length, c.start, c.end);
+      eraseAll();
+    }
+  }
 }
 
 TEST_F(CurveEdits, TrimCutsThePickedPartBackToTheEdges) {
