@@ -15,6 +15,7 @@
 #include "host/ed/hostcmds.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
+#include "host/ed/ssprompt.h"
 
 namespace {
 
@@ -137,16 +138,54 @@ int appendSelectedLoops(AcDbHatch* hatch, const AcDbObjectIdArray& ids) {
   return appended;
 }
 
+// What the object prompt gave: boundary objects, and the areas traced about internal points.
+struct HatchBoundaries {
+  AcDbObjectIdArray objects;
+  std::vector<AcGePoint2d> seeds;
+  std::vector<BoundaryLoops> areas;
+  bool pointsGiven = false;
+};
+
+// The object prompt. A point that picks no object is an internal point: the area around it is
+// traced with its islands. RTNORM, or RTCAN on Escape.
+int askBoundaries(HatchBoundaries& found) {
+  acutPrintf(L"\nSelect objects to define hatch boundary or <direct hatch>,");
+  PxaSelectPrompts prompts;
+  prompts.emptyPick = [&found](double x, double y) {
+    found.pointsGiven = true;
+    BoundaryLoops area;
+    if (!pxaTraceBoundary(AcGePoint3d(x, y, 0), true, area)) {
+      acutPrintf(L"\nValid hatch boundary not found.");
+      return false;
+    }
+    found.seeds.emplace_back(x, y);
+    found.areas.push_back(std::move(area));
+    return true;
+  };
+  std::vector<PxaSelectedEntity> entities;
+  if (pxaAskSelection(prompts, nullptr, entities) == RTCAN) return RTCAN;
+  for (const PxaSelectedEntity& e : entities) found.objects.append(e.id);
+  return RTNORM;
+}
+
+int appendBoundaries(AcDbHatch* hatch, const HatchBoundaries& found) {
+  int appended = appendSelectedLoops(hatch, found.objects);
+  for (const BoundaryLoops& area : found.areas) {
+    pxaAppendTracedLoops(hatch, area);
+    appended += 1 + static_cast<int>(area.islands.size());
+  }
+  for (const AcGePoint2d& seed : found.seeds) hatch->appendSeedPoint(seed);
+  return appended;
+}
+
 void hatchCommand() {
   auto* hatch = new AcDbHatch;
   std::unique_ptr<AcDbHatch> owned(hatch);
   if (!askPattern(hatch) || !askPatternProperties(hatch)) return;
-  acutPrintf(L"\nSelect objects to define hatch boundary or <direct hatch>,");
-  SelectionSetGuard ss;
-  if (pxaSelectObjects(ss.name()) != RTNORM) return;
-  const AcDbObjectIdArray ids = pxaSelectionSetIds(ss.name());
-  if (appendSelectedLoops(hatch, ids) == 0) {
-    acutPrintf(L"\nValid hatch boundary not found.");
+  HatchBoundaries found;
+  if (askBoundaries(found) != RTNORM) return;
+  if (appendBoundaries(hatch, found) == 0) {
+    if (!found.pointsGiven) acutPrintf(L"\nValid hatch boundary not found.");
     return;
   }
   hatch->setAssociative(true);

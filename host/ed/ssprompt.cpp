@@ -90,6 +90,7 @@ private:
   int pick(PxaPoint2 p) {
     std::intptr_t marker = 0;
     AcDbObjectId id = pxaPickEntity(db_, p, filter_, &marker);
+    if (id.isNull() && prompts_.emptyPick) return prompts_.emptyPick(p.x, p.y) ? RTNORM : RTNONE;
     if (id.isNull()) {  // an implied window: left to right inside, right to left crossing
       PxaPoint2 q;
       int rc = askPoint(L"\nSpecify opposite corner: ", q);

@@ -1,6 +1,7 @@
 // The "Select objects:" prompt: picks, handles, windows, polygons, fences and set options.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ struct PxaSelectPrompts {
   std::wstring select = L"\nSelect objects: ";
   std::wstring remove = L"\nRemove objects: ";
   bool single = false;  // one selection, then done
+  // What a point that picks nothing is, when set: true when it was taken (HATCH's internal
+  // points); unset, it is the first corner of an implied window.
+  std::function<bool(double x, double y)> emptyPick;
 };
 
 // Asks until Enter (or after one selection when single). Answers: a point (a pick, or the first

@@ -157,6 +157,77 @@ TEST_F(StreetBlock, HatchFillsSelectedObjectsWithTheirIslands) {
   }
 }
 
+// A closed polyline square 40 on a side with a round island of radius 5 in its middle.
+class SquareWithIsland : public StreetBlock {
+protected:
+  void SetUp() override {
+    StreetBlock::SetUp();
+    auto* square = new AcDbPolyline;
+    for (unsigned i = 0; i < 4; ++i)
+      square->addVertexAt(i, {x0 + 300 + (i == 1 || i == 2 ? 40 : 0), y0 + (i >= 2 ? 40 : 0)});
+    square->setClosed(true);
+    add(square);
+    add(new AcDbCircle({x0 + 320, y0 + 20, 0}, {0, 0, 1}, 5));
+  }
+  const double squareArea = 1600 - M_PI * 25;
+};
+
+TEST_F(SquareWithIsland, HatchByInternalPointsTracesTheAreaWithItsIslands) {
+  struct Case {
+    const char* name;
+    std::initializer_list<std::wstring> answers;
+    double area;
+    int loops;
+    int seeds;
+    int assoc;
+  };
+  const Case cases[] = {
+    {"point in the square", {L"SOLID", at(305, 5), L""}, squareArea, 2, 1, 0},
+    {"point in the island", {L"SOLID", at(321, 21), L""}, M_PI * 25, 1, 1, 0},
+    // A missed point says so and the prompt goes on.
+    {"outside, then inside", {L"SOLID", at(-50, -50), at(305, 5), L""}, squareArea, 2, 1, 0},
+    // Internal points and objects together: the street block less its pond, and the parcel.
+    {"point and a window", {L"NET", L"8", L"0", at(10, 10), window(190, -5, 230, 25), L""},
+     blockArea - M_PI * 25 + 400, 3, 1, 1},
+  };
+  for (const Case& c : cases) {
+    CapturedOutput out;
+    {
+      ScriptedAnswers answers(c.answers);
+      ASSERT_TRUE(pxaRunCommandLine(L"_.HATCH")) << c.name;
+      EXPECT_EQ(answers.remaining(), 0u) << c.name;
+    }
+    AcDbObjectIdArray hatches = all(L"HATCH");
+    ASSERT_FALSE(hatches.isEmpty()) << c.name << out.text();
+    Opened<AcDbHatch> hatch(hatches[hatches.length() - 1], AcDb::kForWrite);
+    double area = 0;
+    hatch->getArea(area);
+    EXPECT_NEAR(area, c.area, 1e-6) << c.name;
+    EXPECT_EQ(hatch->numLoops(), c.loops) << c.name;
+    EXPECT_EQ(hatch->numSeedPoints(), c.seeds) << c.name;
+    AcDbObjectIdArray assoc;
+    hatch->getAssocObjIds(assoc);
+    EXPECT_EQ(assoc.length(), c.assoc) << c.name;
+    EXPECT_EQ(out.text().find(L"Valid hatch boundary not found.") != std::wstring::npos,
+              std::string(c.name) == "outside, then inside") << c.name << out.text();
+    hatch->erase();
+  }
+}
+
+TEST_F(SquareWithIsland, HatchByAPointOutsideEveryAreaMakesNothing) {
+  CapturedOutput out;
+  {
+    ScriptedAnswers answers{L"SOLID", at(-50, -50), L""};
+    ASSERT_TRUE(pxaRunCommandLine(L"HATCH"));
+    EXPECT_EQ(answers.remaining(), 0u);
+  }
+  EXPECT_EQ(all(L"HATCH").length(), 0);
+  const std::wstring text = out.text();
+  const size_t first = text.find(L"Valid hatch boundary not found.");
+  ASSERT_NE(first, std::wstring::npos) << text;
+  EXPECT_EQ(text.find(L"Valid hatch boundary not found.", first + 1), std::wstring::npos) << text;
+}
+
 TEST_F(StreetBlock, HatchTakesThePlaneOfItsFirstBoundary) {
   auto* raised = new AcDbPolyline;
   for (unsigned i = 0; i < 3; ++i) raised->addVertexAt(i, {x0 + 300 + (i == 1 ? 10 : 0), y0 + (i == 2 ? 10 : 0)});
