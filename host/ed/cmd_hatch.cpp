@@ -8,7 +8,9 @@
 #include "host/db/hatch.h"
 #include "host/db/hatch_patterns.h"
 #include "host/db/opened.h"
+#include "host/db/polyline.h"
 #include "host/db/region.h"
+#include "host/ed/cmd_hatch_direct.h"
 #include "host/ed/cmd_hatch_trace.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/findfile.h"
@@ -178,21 +180,49 @@ int appendBoundaries(AcDbHatch* hatch, const HatchBoundaries& found) {
   return appended;
 }
 
+// The drawn boundaries as loops in the plane of the first point.
+int appendDrawnLoops(AcDbHatch* hatch, const DirectHatchBoundaries& drawn) {
+  if (drawn.loops.empty()) return 0;
+  hatch->setElevation(drawn.loops.front().front().z);
+  for (const std::vector<AcGePoint3d>& points : drawn.loops) {
+    AcGePoint2dArray vertices;
+    for (const AcGePoint3d& p : points) vertices.append(AcGePoint2d(p.x, p.y));
+    hatch->appendLoop(AcDbHatch::kExternal, vertices, AcGeDoubleArray());
+  }
+  return static_cast<int>(drawn.loops.size());
+}
+
+void appendRetainedBoundaries(const DirectHatchBoundaries& drawn) {
+  if (!drawn.retain) return;
+  for (const std::vector<AcGePoint3d>& points : drawn.loops) {
+    auto* pline = new AcDbPolyline;
+    for (const AcGePoint3d& p : points)
+      pline->addVertexAt(pline->numVerts(), AcGePoint2d(p.x, p.y));
+    pline->setElevation(points.front().z);
+    pline->setClosed(true);
+    pxaAppendToCurrentSpace(pline);
+  }
+}
+
 void hatchCommand() {
   auto* hatch = new AcDbHatch;
   std::unique_ptr<AcDbHatch> owned(hatch);
   if (!askPattern(hatch) || !askPatternProperties(hatch)) return;
   HatchBoundaries found;
   if (askBoundaries(found) != RTNORM) return;
-  if (appendBoundaries(hatch, found) == 0) {
+  DirectHatchBoundaries drawn;
+  const bool direct = found.objects.isEmpty() && !found.pointsGiven;
+  if (direct && pxaAskDirectHatch(drawn) != RTNORM) return;
+  if (appendBoundaries(hatch, found) + appendDrawnLoops(hatch, drawn) == 0) {
     if (!found.pointsGiven) acutPrintf(L"\nValid hatch boundary not found.");
     return;
   }
-  hatch->setAssociative(true);
+  hatch->setAssociative(!direct);
   if (hatch->evaluateHatch() == Acad::eHatchTooDense) {
     acutPrintf(L"\nHatch spacing too dense, or dash size too small for object.");
     return;
   }
+  appendRetainedBoundaries(drawn);
   pxaAppendToCurrentSpace(owned.release());
 }
 

@@ -228,6 +228,52 @@ TEST_F(SquareWithIsland, HatchByAPointOutsideEveryAreaMakesNothing) {
   EXPECT_EQ(text.find(L"Valid hatch boundary not found.", first + 1), std::wstring::npos) << text;
 }
 
+TEST_F(StreetBlock, DirectHatchFillsTheBoundariesDrawnAtTheCommandLine) {
+  struct Case {
+    const char* name;
+    std::initializer_list<std::wstring> answers;
+    double area;      // of the hatch; none made when negative
+    int retained;     // polylines kept
+  };
+  const Case cases[] = {
+    {"square closed", {L"SOLID", L"", L"", at(400, 0), at(410, 0), at(410, 10), at(400, 10), L"C", L""}, 100, 0},
+    // Enter closes a boundary too; the second boundary lies apart from the first.
+    {"two kept", {L"SOLID", L"", L"Y", at(400, 0), at(410, 0), at(400, 10), L"",
+                  at(500, 0), at(520, 0), at(520, 20), at(500, 20), L"C", L""}, 50 + 400, 2},
+    {"undo a point", {L"NET", L"", L"", L"", L"N", at(400, 0), at(410, 0), at(450, 50), L"U", at(410, 10),
+                      at(400, 10), L"c", L""}, 100, 0},
+    // Too few points make no boundary; none at all makes no hatch.
+    {"two points", {L"SOLID", L"", L"", at(400, 0), at(410, 0), L"", L""}, -1, 0},
+    {"nothing drawn", {L"SOLID", L"", L"", L""}, -1, 0},
+  };
+  for (const Case& c : cases) {
+    const int hatchesBefore = all(L"HATCH").length(), plinesBefore = all(L"LWPOLYLINE").length();
+    CapturedOutput out;
+    {
+      ScriptedAnswers answers(c.answers);
+      ASSERT_TRUE(pxaRunCommandLine(L"_.HATCH")) << c.name;
+      EXPECT_EQ(answers.remaining(), 0u) << c.name;
+    }
+    EXPECT_EQ(all(L"LWPOLYLINE").length() - plinesBefore, c.retained) << c.name;
+    AcDbObjectIdArray hatches = all(L"HATCH");
+    if (c.area < 0) {
+      EXPECT_EQ(hatches.length(), hatchesBefore) << c.name;
+      EXPECT_NE(out.text().find(L"Valid hatch boundary not found."), std::wstring::npos) << c.name << out.text();
+      continue;
+    }
+    ASSERT_EQ(hatches.length(), hatchesBefore + 1) << c.name << out.text();
+    Opened<AcDbHatch> hatch(hatches[hatches.length() - 1], AcDb::kForRead);
+    double area = 0;
+    hatch->getArea(area);
+    EXPECT_NEAR(area, c.area, 1e-6) << c.name;
+    EXPECT_FALSE(hatch->associative()) << c.name;
+    if (c.retained > 0) {
+      AcDbObjectIdArray plines = all(L"LWPOLYLINE");
+      EXPECT_NEAR(areaOf<AcDbPolyline>(plines[plines.length() - 1]), 400, 1e-6) << c.name;
+    }
+  }
+}
+
 TEST_F(StreetBlock, HatchTakesThePlaneOfItsFirstBoundary) {
   auto* raised = new AcDbPolyline;
   for (unsigned i = 0; i < 3; ++i) raised->addVertexAt(i, {x0 + 300 + (i == 1 ? 10 : 0), y0 + (i == 2 ? 10 : 0)});
