@@ -8,6 +8,7 @@
 #include "host/db/index_filter.h"
 #include "host/db/ocs.h"
 #include "host/db/opened.h"
+#include "host/db/sortentstable.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/rx/rxclass.h"
@@ -90,11 +91,14 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
       mode->geometry().draw(entity);
     }
   };
-  // The reference's filters (draw order) give the block's entities in their own order.
-  if (AcDbObjectIdArray filtered; AcDbIndexFilterManager::filteredBlockIds(this, filtered))
-    forEachEntityOf(filtered, draw);
-  else
-    forEachEntity(block_, draw);
+  // The reference's filters give the block's entities in their own order, else the block's
+  // draw order does.
+  AcDbObjectIdArray ordered;
+  if (!AcDbIndexFilterManager::filteredBlockIds(this, ordered)) {
+    Opened<AcDbBlockTableRecord> block(block_, AcDb::kForRead);
+    pxaDrawOrderOf(block.get(), ordered);
+  }
+  forEachEntityOf(ordered, draw);
   mode->geometry().popModelTransform();
   forEachAttribute([&](AcDbAttribute* attribute) { mode->geometry().draw(attribute); });
   return true;

@@ -26,6 +26,7 @@
 #include "host/db/polyfacemesh.h"
 #include "host/db/ellipse.h"
 #include "host/db/spline.h"
+#include "host/db/sortentstable.h"
 #include "host/rx/rxdict.h"
 
 namespace {
@@ -57,6 +58,7 @@ void registerDatabaseClasses() {
     &AcDbEllipse::rxInit, &AcDbSpline::rxInit,
     &AcDbMaterial::rxInit, &AcDbRasterImageDef::rxInit, &AcDbRasterImageDefReactor::rxInit,
     &AcDbRasterImage::rxInit,
+    &AcDbSortentsTable::rxInit,
   };
   for (auto init : kInits) init();
 }

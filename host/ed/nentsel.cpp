@@ -1,14 +1,13 @@
 #include "host/ed/nentsel.h"
 
-#include <limits>
 #include <vector>
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/extents.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/db/sortentstable.h"
 #include "host/ed/entsel.h"
 #include "host/rx/print.h"
 #include "host/ed/ssgeometry.h"
@@ -23,31 +22,18 @@ struct NestedPick {
   std::vector<AcDbObjectId> containers;  // outermost first
 };
 
-double sizeOf(AcDbEntity* entity, const AcGeMatrix3d& toWorld) {
-  AcDbExtents ext;
-  if (entity->getGeomExtents(ext) != Acad::eOk || ext.isEmpty()) return std::numeric_limits<double>::max();
-  ext.transformBy(toWorld);
-  return (ext.maxPoint().x - ext.minPoint().x) * (ext.maxPoint().y - ext.minPoint().y);
-}
-
-// The entity of the block under the pick, the smallest when several are; null when none.
+// The entity of the block under the pick, the one drawn on top when several are; null when none.
 AcDbObjectId entityUnderPick(AcDbDatabase* db, AcDbObjectId blockId, const AcGeMatrix3d& toWorld, PxaPoint2 p) {
-  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
-  if (!block) return {};
-  AcDbObjectId best;
-  double bestSize = std::numeric_limits<double>::max();
-  for (AcDbObjectId id : block->entityIds()) {
-    if (id.isErased()) continue;
-    Opened<AcDbEntity> entity(id, AcDb::kForRead);
-    if (!entity) continue;
-    double size = sizeOf(entity.get(), toWorld);
-    if (best.isNull() || size < bestSize) {
-      if (!pxaPickHits(db, entity.get(), toWorld, p)) continue;
-      best = id;
-      bestSize = size;
-    }
+  AcDbObjectIdArray ordered;
+  {
+    Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+    pxaDrawOrderOf(block.get(), ordered);
   }
-  return best;
+  for (int i = ordered.length() - 1; i >= 0; --i) {
+    Opened<AcDbEntity> entity(ordered[i], AcDb::kForRead);
+    if (entity && pxaPickHits(db, entity.get(), toWorld, p)) return ordered[i];
+  }
+  return {};
 }
 
 // Goes down from the picked entity through block references to the innermost entity hit.

@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
+#include "host/db/sortentstable.h"
 #include "host/ed/ssfilter.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
@@ -234,15 +235,17 @@ AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter, 
   double r = pickApertureOfView();
   Box pick{p.x - r, p.y - r, p.x + r, p.y + r};
   AcGiHitArea area = areaOf(pick);
+  if (!db) return {};
+  const PxaDrawOrderKeys drawOrder(db->currentSpaceId());
   AcDbObjectId best;
-  double bestArea = std::numeric_limits<double>::max();
+  AcDbHandle bestKey;
   forCandidates(db, pick, filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {
     if (!overlaps(e, pick)) return;
-    double size = (e.maxX - e.minX) * (e.maxY - e.minY);
-    if (size >= bestArea) return;
+    const AcDbHandle key = drawOrder.of(id);
+    if (!best.isNull() && key < bestKey) return;
     std::intptr_t hitMarker = 0;
     if (drawnShapeMeets(db, entity, area, &hitMarker) == Drawn::kMiss) return;
-    bestArea = size;
+    bestKey = key;
     best = id;
     if (marker) *marker = hitMarker;
   });

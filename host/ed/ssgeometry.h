@@ -30,7 +30,7 @@ std::vector<PxaSelectedEntity> pxaKeepPassing(const std::vector<PxaSelectedEntit
 // The last live entity of the current space (null when none).
 AcDbObjectId pxaLastEntity(AcDbDatabase* db);
 // The entity at a point within the pick aperture (PICKBOX pixels of the current view): among
-// those whose drawn shape comes that near, the one with the smallest extents; null when none.
+// those whose drawn shape comes that near, the one drawn on top; null when none.
 // *marker gets the selection marker of the primitive picked.
 AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter,
                            std::intptr_t* marker = nullptr);

@@ -3,6 +3,7 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/db/sortentstable.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
 #include "host/rx/print.h"
@@ -46,14 +47,16 @@ bool askView(AcPlPictureView& view) {
   return true;
 }
 
-// What model space draws, entity by entity, as the standard display draws it.
+// What model space draws, entity by entity in draw order, as the standard display draws it.
 void captureModelSpace(AcDbDatabase* database, AcGiDisplayList& list) {
   Opened<AcDbBlockTableRecord> space(database->modelSpaceId(), AcDb::kForRead);
   if (!space) return;
   AcGiCapture capture(list);
   capture.setDatabase(database);
   capture.setPlotGeneration(true);
-  for (AcDbObjectId id : space->entityIds()) {
+  AcDbObjectIdArray ordered;
+  pxaDrawOrderOf(space.get(), ordered);
+  for (AcDbObjectId id : ordered) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (entity) capture.draw(entity.get());
   }
