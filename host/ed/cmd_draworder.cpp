@@ -9,8 +9,8 @@
 #include "host/db/sortentstable.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/hostcmds.h"
-#include "host/ed/print.h"
 #include "host/ed/prompts.h"
+#include "host/rx/print.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/command.h"
 #include "host/ed/input.h"
-#include "host/ed/print.h"
 #include "host/ed/ssgeometry.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 
