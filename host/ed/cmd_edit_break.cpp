@@ -51,15 +51,18 @@ void breakCommand() {
   ads_point first, second;
   bool byPoint = false;
   if (pxaAskForEntity(L"\nSelect object: ", id, first, &byPoint) != RTNORM) return;
+  // An object named by handle has no pick point: the first point is asked (First is taken there
+  // too, as callers give it either way).
   acedInitGet(0, L"First");
-  int rc = byPoint ? acedGetPoint(nullptr, L"\nSpecify second break point or [First point]: ", second) : RTKWORD;
+  int rc = byPoint ? acedGetPoint(nullptr, L"\nSpecify second break point or [First point]: ", second)
+                   : acedGetPoint(nullptr, L"\nSpecify first break point: ", first);
   if (rc == RTKWORD) {
-    if (acedGetPoint(nullptr, L"\nSpecify first break point: ", first) != RTNORM ||
-        acedGetPoint(first, L"\nSpecify second break point: ", second) != RTNORM)
-      return;
-  } else if (rc != RTNORM) {
-    return;
+    if (acedGetPoint(nullptr, L"\nSpecify first break point: ", first) != RTNORM) return;
+    rc = RTNORM;
+    byPoint = false;
   }
+  if (rc != RTNORM) return;
+  if (!byPoint && acedGetPoint(first, L"\nSpecify second break point: ", second) != RTNORM) return;
   AcDbVoidPtrArray kept;
   {
     Opened<AcDbCurve> curve(id, AcDb::kForRead);

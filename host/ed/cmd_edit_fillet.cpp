@@ -2,12 +2,14 @@
 // fillet radius (radius 0 makes a sharp corner).
 #include <cmath>
 #include <cwchar>
+#include <optional>
 
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/ed/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
 #include "host/ed/hostcmds.h"
@@ -43,14 +45,31 @@ FilletSide sideOf(const AcDbLine* line, const AcGePoint2d& corner, const AcGePoi
   return side;
 }
 
+// A picked object; an object named by handle and no point has no pick.
+struct FilletPick {
+  AcDbObjectId id;
+  std::optional<AcGePoint2d> at;
+};
+
+// Where a line without a pick is taken: at its end away from the other line, so that the end
+// nearest the other line is the one filleted.
+AcGePoint2d keptEndOf(const AcDbLine* line, const AcDbLine* other) {
+  AcGePoint3d nearStart, nearEnd;
+  other->getClosestPointTo(line->startPoint(), nearStart);
+  other->getClosestPointTo(line->endPoint(), nearEnd);
+  const bool startIsNearer = line->startPoint().distanceTo(nearStart) <= line->endPoint().distanceTo(nearEnd);
+  return flat(startIsNearer ? line->endPoint() : line->startPoint());
+}
+
 // The corner of two lines rounded; false with a message when it cannot be.
-bool filletLines(AcDbObjectId firstId, const AcGePoint2d& firstPick, AcDbObjectId secondId,
-                 const AcGePoint2d& secondPick) {
-  Opened<AcDbLine> first(firstId, AcDb::kForWrite), second(secondId, AcDb::kForWrite);
-  if (!first || !second || firstId == secondId) {
+bool filletLines(const FilletPick& one, const FilletPick& two) {
+  Opened<AcDbLine> first(one.id, AcDb::kForWrite), second(two.id, AcDb::kForWrite);
+  if (!first || !second || one.id == two.id) {
     acutPrintf(L"\nCannot fillet these objects.");
     return false;
   }
+  const AcGePoint2d firstPick = one.at ? *one.at : keptEndOf(first.get(), second.get());
+  const AcGePoint2d secondPick = two.at ? *two.at : keptEndOf(second.get(), first.get());
   const AcGePoint2d a = flat(first->startPoint()), b = flat(first->endPoint());
   const AcGePoint2d c = flat(second->startPoint()), d = flat(second->endPoint());
   const AcGeVector2d u = b - a, v = d - c;
@@ -135,14 +154,27 @@ void filletPolyline(AcDbObjectId id) {
   acutPrintf(L"\n%d lines were filleted", filleted);
 }
 
+// The pick point of an object: the point picked, or for one named by handle the point asked
+// after it (Enter: none). False for Escape.
+bool pointOf(bool byPoint, ads_point picked, FilletPick& pick) {
+  if (!byPoint) {
+    const int rc = pxaAskPointOnObject(picked);
+    if (rc == RTCAN) return false;
+    if (rc != RTNORM) return true;
+  }
+  pick.at = AcGePoint2d(picked[0], picked[1]);
+  return true;
+}
+
 void filletCommand() {
   acutPrintf(L"\nCurrent settings: Mode = TRIM, Radius = %.4f", filletRadius());
   for (;;) {
     AcDbObjectId firstId;
     ads_point firstPick;
     std::wstring keyword;
+    bool byPoint = false;
     const int rc = pxaAskForEntityOrKeyword(L"\nSelect first object or [Undo/Polyline/Radius/Trim/Multiple]: ",
-                                            L"Undo Polyline Radius Trim Multiple", firstId, firstPick, nullptr, keyword);
+                                            L"Undo Polyline Radius Trim Multiple", firstId, firstPick, &byPoint, keyword);
     if (rc == RTKWORD && keyword == L"Radius") {
       wchar_t prompt[64];
       std::swprintf(prompt, 64, L"\nSpecify fillet radius <%.4f>: ", filletRadius());
@@ -159,12 +191,15 @@ void filletCommand() {
     }
     if (rc == RTKWORD) continue;
     if (rc != RTNORM) return;
-    AcDbObjectId secondId;
+    FilletPick first{firstId, {}};
+    if (!pointOf(byPoint, firstPick, first)) return;
+    FilletPick second;
     ads_point secondPick;
-    if (pxaAskForEntity(L"\nSelect second object or shift-select to apply corner: ", secondId, secondPick,
-                        nullptr) != RTNORM)
+    if (pxaAskForEntity(L"\nSelect second object or shift-select to apply corner: ", second.id, secondPick,
+                        &byPoint) != RTNORM ||
+        !pointOf(byPoint, secondPick, second))
       return;
-    filletLines(firstId, {firstPick[0], firstPick[1]}, secondId, {secondPick[0], secondPick[1]});
+    filletLines(first, second);
     return;
   }
 }

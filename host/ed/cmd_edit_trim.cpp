@@ -134,7 +134,17 @@ void trimCommand() {
       acutPrintf(L"\n*Invalid selection*");
       continue;
     }
-    if (answer == RTNORM) trimAt(id, pick, edges);
+    if (answer != RTNORM) continue;
+    // An object named by handle needs the point of the part to trim.
+    if (!byPoint) {
+      const int rc = pxaAskPointOnObject(pick);
+      if (rc == RTCAN) return;
+      if (rc != RTNORM) {
+        acutPrintf(L"\nPick the part of the object to trim.");
+        continue;
+      }
+    }
+    trimAt(id, pick, edges);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/opened.h"
+#include "host/ed/prompts.h"
 
 void pxaDeleteCurves(AcDbVoidPtrArray& curves) {
   for (int i = 0; i < curves.length(); ++i) delete static_cast<AcDbEntity*>(curves[i]);
@@ -94,4 +95,8 @@ bool pxaKeepClosedPart(const AcDbCurve* curve, double from, double to, AcDbVoidP
   kept.append(pieces[keep]);
   delete static_cast<AcDbEntity*>(pieces[1 - keep]);
   return true;
+}
+
+int pxaAskPointOnObject(ads_point pick) {
+  return acedGetPoint(nullptr, L"\nSpecify point on object: ", pick);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/db/curve.h"
+#include "host/rx/resbuf.h"
 
 // Puts the pieces (new curves, taken over) into the original's block with its properties and
 // erases the original; false (pieces deleted, original kept) when that cannot be done.
@@ -17,3 +18,7 @@ void pxaDeleteCurves(AcDbVoidPtrArray& curves);
 // The part of a closed curve from one parameter forward (over the start when needed) to
 // another, as a new curve in kept; false when the curve cannot make it.
 bool pxaKeepClosedPart(const AcDbCurve* curve, double from, double to, AcDbVoidPtrArray& kept);
+
+// The point on an object named by handle (not picked), asked after it: RTNORM with the point,
+// RTNONE for Enter, RTCAN for Escape.
+int pxaAskPointOnObject(ads_point pick);

@@ -55,12 +55,29 @@ bool answersOf(const resbuf* rb, std::deque<PxaCommandAnswer>& out) {
   }
 }
 
+// An entity with its pick point, the list (name point), as two answers: the handle, then the
+// point; false when the list at rb is not of that form. `next` is the item after the list.
+bool entityWithPoint(const resbuf* rb, std::deque<PxaCommandAnswer>& out, const resbuf*& next) {
+  const resbuf* name = rb->rbnext;
+  const resbuf* point = name ? name->rbnext : nullptr;
+  const resbuf* end = point ? point->rbnext : nullptr;
+  if (!end || name->restype != RTENAME || (point->restype != RTPOINT && point->restype != RT3DPOINT) ||
+      end->restype != RTLE)
+    return false;
+  next = end->rbnext;
+  return answersOf(name, out) && answersOf(point, out);
+}
+
 }  // namespace
 
 bool pxaCommandAnswersOf(const resbuf* list, std::deque<PxaCommandAnswer>& answers) {
   std::deque<PxaCommandAnswer> found;
-  for (const resbuf* rb = list; rb; rb = rb->rbnext)
-    if (!answersOf(rb, found)) return false;
+  for (const resbuf* rb = list; rb;) {
+    const resbuf* next = rb->rbnext;
+    const bool ok = rb->restype == RTLB ? entityWithPoint(rb, found, next) : answersOf(rb, found);
+    if (!ok) return false;
+    rb = next;
+  }
   answers.insert(answers.end(), found.begin(), found.end());
   return true;
 }
@@ -90,6 +107,8 @@ bool pxaCommandArgumentList(int rtype, va_list args, ResbufChain& list) {
       case RTORINT: rb->resval.rreal = va_arg(args, double); break;
       case RTSHORT: rb->resval.rint = static_cast<short>(va_arg(args, int)); break;
       case RTLONG: rb->resval.rlong = va_arg(args, int); break;
+      case RTLB:
+      case RTLE: break;  // no value
       case RTENAME:
       case RTPICKS: {
         const long* name = va_arg(args, const long*);

@@ -14,7 +14,8 @@ struct PxaCommandAnswer {
 };
 
 // Appends the answers of a result-buffer list; false (nothing appended) for an item of a type
-// that cannot answer a prompt, or a name that names no entity or set.
+// that cannot answer a prompt, or a name that names no entity or set. An entity with its pick
+// point, the list (name point), answers as the entity's handle followed by the point.
 bool pxaCommandAnswersOf(const resbuf* list, std::deque<PxaCommandAnswer>& answers);
 
 // Reads the variable arguments of acedCommand (type, value, ..., ended by RTNONE or 0) into a

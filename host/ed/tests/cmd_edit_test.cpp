@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
@@ -9,6 +11,7 @@
 #include "host/db/polyline2d.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
+#include "host/ed/command.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
@@ -18,10 +21,20 @@ namespace {
 class CurveEdits : public SelectionDrawing {
 protected:
   AcDbObjectId add(AcDbEntity* entity) { return pxaAppendToCurrentSpace(entity); }
-  void run(const wchar_t* command, std::initializer_list<std::wstring> answers) {
-    ScriptedAnswers queue(answers);
+  void run(const wchar_t* command, const std::vector<std::wstring>& answers) {
+    ScriptedAnswers queue({});
+    for (const std::wstring& answer : answers) static_cast<QueueInput*>(pxaCurrentInput())->push(answer);
     ASSERT_TRUE(pxaRunCommandLine(command)) << command;
     EXPECT_EQ(queue.remaining(), 0u) << command;
+  }
+  static std::wstring handleOf(AcDbObjectId id) { return id.handle().text(); }
+  static void expectLine(AcDbObjectId id, AcGePoint2d start, AcGePoint2d end, const std::string& name) {
+    Opened<AcDbLine> line(id, AcDb::kForRead);
+    ASSERT_TRUE(line) << name;
+    EXPECT_TRUE(line->startPoint().isEqualTo({x0 + start.x, y0 + start.y, 0}, AcGeTol(1e-6, 1e-6)))
+        << name << " starts at " << line->startPoint().x - x0 << "," << line->startPoint().y - y0;
+    EXPECT_TRUE(line->endPoint().isEqualTo({x0 + end.x, y0 + end.y, 0}, AcGeTol(1e-6, 1e-6)))
+        << name << " ends at " << line->endPoint().x - x0 << "," << line->endPoint().y - y0;
   }
   // Total length of the curves of the types.
   double lengthOf(const wchar_t* types) {
@@ -158,6 +171,74 @@ TEST_F(CurveEdits, BreakAndTrimCutAClosedPolylineAtItsFirstAndLastVertex) {
       eraseAll();
     }
   }
+}
+
+// Objects named by handle: the point asked after them says where they were picked; FILLET
+// without one fillets the ends nearest the other line, TRIM asks for the object again.
+TEST_F(CurveEdits, ObjectsNamedByHandleTakeTheirPickPointFromTheNextAnswer) {
+  using Answers = std::function<std::vector<std::wstring>(const std::wstring&, const std::wstring&)>;
+  struct Case {
+    const char* name;
+    const wchar_t* command;
+    Answers answers;  // from the handles of the two lines
+    AcGePoint2d firstStart, firstEnd, secondStart, secondEnd;
+  };
+  // Two lines crossing at (8,0); FILLET with radius 0 cuts both back to the crossing.
+  const Case cases[] = {
+    {"fillet picked", L"FILLET", [](auto&, auto&) { return std::vector<std::wstring>{at(9, 0), at(8, -1)}; },
+     {8, 0}, {10, 0}, {8, -2}, {8, 0}},
+    {"fillet by handle and point", L"FILLET",
+     [](auto& a, auto& b) { return std::vector<std::wstring>{a, at(9, 0), b, at(8, -1)}; },
+     {8, 0}, {10, 0}, {8, -2}, {8, 0}},
+    {"fillet by handle alone", L"FILLET", [](auto& a, auto& b) { return std::vector<std::wstring>{a, L"", b, L""}; },
+     {0, 0}, {8, 0}, {8, 0}, {8, 10}},
+    {"trim by handle and point", L"TRIM",
+     [](auto& a, auto& b) { return std::vector<std::wstring>{b, L"", a, at(9, 0), L""}; },
+     {0, 0}, {8, 0}, {8, -2}, {8, 10}},
+    {"trim by handle, Enter, then a pick", L"TRIM",
+     [](auto& a, auto& b) { return std::vector<std::wstring>{b, L"", a, L"", at(2, 0), L""}; },
+     {8, 0}, {10, 0}, {8, -2}, {8, 10}},
+    {"break by handle, first point option", L"BREAK",
+     [](auto& a, auto&) { return std::vector<std::wstring>{a, L"f", at(2, 0), at(5, 0)}; },
+     {0, 0}, {2, 0}, {8, -2}, {8, 10}},
+    {"break by handle and two points", L"BREAK",
+     [](auto& a, auto&) { return std::vector<std::wstring>{a, at(2, 0), at(5, 0)}; },
+     {0, 0}, {2, 0}, {8, -2}, {8, 10}},
+  };
+  run(L"FILLET", {L"r", L"0"});
+  for (const Case& c : cases) {
+    AcDbObjectId first = add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
+    AcDbObjectId second = add(new AcDbLine({x0 + 8, y0 - 2, 0}, {x0 + 8, y0 + 10, 0}));
+    CapturedOutput out;
+    run(c.command, c.answers(handleOf(first), handleOf(second)));
+    // BREAK and TRIM leave the first line's kept piece as the drawing's first LINE after the second.
+    AcDbObjectIdArray lines = all(L"LINE");
+    ASSERT_GE(lines.length(), 2) << c.name;
+    expectLine(first.isErased() ? lines[1] : first, c.firstStart, c.firstEnd, c.name);
+    expectLine(second, c.secondStart, c.secondEnd, c.name);
+    if (std::string(c.name).find("Enter") != std::string::npos) {
+      EXPECT_NE(out.text().find(L"Pick the part of the object to trim."), std::wstring::npos) << c.name;
+    }
+    eraseAll();
+  }
+}
+
+// The system gives an object with its pick point as the list (entity point).
+TEST_F(CurveEdits, CommandsFromCodeTakeAnEntityWithItsPickPoint) {
+  AcDbObjectId line = add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
+  AcDbObjectId edge = add(new AcDbLine({x0 + 8, y0 - 2, 0}, {x0 + 8, y0 + 10, 0}));
+  ads_name lineName, edgeName;
+  ASSERT_EQ(acdbGetAdsName(lineName, line), Acad::eOk);
+  ASSERT_EQ(acdbGetAdsName(edgeName, edge), Acad::eOk);
+  ads_point pick{x0 + 9, y0, 0};
+  ASSERT_EQ(acedCommand(RTSTR, L"_.trim", RTENAME, edgeName, RTSTR, L"", RTLB, RTENAME, lineName, RTPOINT, pick,
+                        RTLE, RTSTR, L"", RTNONE),
+            RTNORM);
+  AcDbObjectIdArray lines = all(L"LINE");
+  ASSERT_EQ(lines.length(), 2);
+  expectLine(lines[1], {0, 0}, {8, 0}, "trimmed");
+  // A list of any other form is refused.
+  EXPECT_EQ(acedCommand(RTSTR, L"_.trim", RTLB, RTPOINT, pick, RTLE, RTNONE), RTERROR);
 }
 
 TEST_F(CurveEdits, TrimCutsThePickedPartBackToTheEdges) {
