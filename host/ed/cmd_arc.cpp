@@ -37,15 +37,6 @@ void addArcByBulge(const AcGePoint2d& start, const AcGePoint2d& end, double bulg
   addArc(AcGeCircArc2d(start, end, bulge).center(), start, end, bulge > 0);
 }
 
-// The end of an arc of that sweep (signed) about the centre.
-AcGePoint2d turned(const AcGePoint2d& start, const AcGePoint2d& centre, double sweep) {
-  AcGeVector2d v = start - centre;
-  return centre + v.rotateBy(sweep);
-}
-
-// An included angle as typed: above 180 degrees it is the clockwise angle below zero.
-double signedAngle(double angle) { return angle > M_PI ? angle - 2 * M_PI : angle; }
-
 // After the start point and the centre: the end point, an included angle or a chord length.
 void fromStartAndCentre(const AcGePoint2d& start, const AcGePoint2d& centre) {
   ads_point c{centre.x, centre.y, 0}, pt;
@@ -57,15 +48,15 @@ void fromStartAndCentre(const AcGePoint2d& start, const AcGePoint2d& centre) {
     double angle = 0;
     acedInitGet(RSG_NONULL | RSG_NOZERO, nullptr);
     if (acedGetAngle(c, L"\nSpecify included angle: ", &angle) != RTNORM) return;
-    angle = signedAngle(angle);
-    return addArc(centre, start, turned(start, centre, angle), angle > 0);
+    angle = pxaIncludedAngle(angle);
+    return addArc(centre, start, pxaTurned(start, centre, angle), angle > 0);
   }
-  double chord = 0, radius = (start - centre).length();
+  double chord = 0, sweep = 0;
   acedInitGet(RSG_NONULL | RSG_NOZERO, nullptr);
   ads_point s{start.x, start.y, 0};
   if (acedGetDist(s, L"\nSpecify length of chord: ", &chord) != RTNORM) return;
-  if (std::fabs(chord) > 2 * radius) { acutPrintf(L"\n*Invalid*"); return; }
-  addArc(centre, start, turned(start, centre, 2 * std::asin(chord / (2 * radius))), true);
+  if (!pxaSweepOfChord(chord, (start - centre).length(), sweep)) { acutPrintf(L"\n*Invalid*"); return; }
+  addArc(centre, start, pxaTurned(start, centre, sweep), true);
 }
 
 // After the start and end points: the centre, an included angle, a start direction or a radius.
@@ -80,16 +71,16 @@ void fromStartAndEnd(const AcGePoint2d& start, const AcGePoint2d& end) {
   if (kw == L"Angle") {
     acedInitGet(RSG_NONULL | RSG_NOZERO, nullptr);
     if (acedGetAngle(s, L"\nSpecify included angle: ", &value) == RTNORM)
-      addArcByBulge(start, end, std::tan(signedAngle(value) / 4));
+      addArcByBulge(start, end, pxaBulgeOfSweep(pxaIncludedAngle(value)));
   } else if (kw == L"Direction") {
     if (acedGetAngle(s, L"\nSpecify tangent direction for the start point of arc: ", &value) == RTNORM)
-      addArcByBulge(start, end, pxaBulgeFromTangent(AcGeVector2d(std::cos(value), std::sin(value)), start, end));
+      addArcByBulge(start, end, pxaBulgeFromTangent(pxaDirection(value), start, end));
   } else {
     acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, nullptr);
     if (acedGetDist(s, L"\nSpecify radius of arc: ", &value) != RTNORM) return;
-    double chord = (end - start).length();
-    if (chord > 2 * value) { acutPrintf(L"\n*Invalid*"); return; }
-    addArcByBulge(start, end, std::tan(std::asin(chord / (2 * value)) / 2));  // the minor arc
+    double sweep = 0;
+    if (!pxaSweepOfChord((end - start).length(), value, sweep)) { acutPrintf(L"\n*Invalid*"); return; }
+    addArcByBulge(start, end, pxaBulgeOfSweep(sweep));  // the minor arc
   }
 }
 

@@ -16,14 +16,6 @@ namespace {
 
 AcGePoint2d flat(const ads_point p) { return AcGePoint2d(p[0], p[1]); }
 
-AcGeVector2d direction(double angle) { return AcGeVector2d(std::cos(angle), std::sin(angle)); }
-
-AcGePoint2d rotated(const AcGePoint2d& p, const AcGePoint2d& about, double angle) {
-  AcGeVector2d v = p - about;
-  v.rotateBy(angle);
-  return about + v;
-}
-
 // The polyline as it grows: vertices with the bulge and widths of the segment that follows each.
 class PlineBuilder {
 public:
@@ -137,30 +129,44 @@ Step lineStep(PlineBuilder& pline) {
   return Step::kGoOn;
 }
 
-// The end of an arc of a known included angle (signed): by its centre or its radius and chord.
+// The arc of a radius and a signed included angle, along a chord whose direction is asked, by
+// default the one that keeps the arc tangent to the last segment.
+bool arcByRadiusAndAngle(PlineBuilder& pline, double radius, double included) {
+  const AcGePoint2d start = pline.last();
+  ads_point base{start.x, start.y, 0};
+  double chordAngle = pxaPositiveAngle(pline.tangent().angle() + included / 2);
+  wchar_t prompt[96];
+  std::swprintf(prompt, 96, L"\nSpecify direction of chord for arc <%.0f>: ", chordAngle * 180 / M_PI);
+  int rc = acedGetAngle(base, prompt, &chordAngle);
+  if (rc != RTNORM && rc != RTNONE) return false;
+  pline.add(start + pxaDirection(chordAngle) * pxaChordOfSweep(radius, included), pxaBulgeOfSweep(included));
+  return true;
+}
+
+// The end of an arc of a known included angle (signed): by its end point, its centre or its radius.
 bool arcByAngle(PlineBuilder& pline, double included) {
   const AcGePoint2d start = pline.last();
   ads_point base{start.x, start.y, 0}, pt;
   acedInitGet(0, L"CEnter Radius");
   int rc = acedGetPoint(base, L"\nSpecify endpoint of arc or [CEnter/Radius]: ", pt);
-  if (rc == RTNORM) { pline.add(flat(pt), std::tan(included / 4)); return true; }
+  if (rc == RTNORM) { pline.add(flat(pt), pxaBulgeOfSweep(included)); return true; }
   if (rc != RTKWORD) return false;
   if (keyword() == L"CEnter") {
     if (acedGetPoint(base, L"\nSpecify center point of arc: ", pt) != RTNORM) return false;
-    pline.add(rotated(start, flat(pt), included), std::tan(included / 4));
+    pline.add(pxaTurned(start, flat(pt), included), pxaBulgeOfSweep(included));
     return true;
   }
   double radius = 0;
   acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, nullptr);
   if (acedGetDist(base, L"\nSpecify radius of arc: ", &radius) != RTNORM) return false;
-  // The chord leaves the start turned half the included angle from the tangent.
-  double chordAngle = pxaPositiveAngle(pline.tangent().angle() + included / 2);
-  wchar_t prompt[96];
-  std::swprintf(prompt, 96, L"\nSpecify direction of chord for arc <%.0f>: ", chordAngle * 180 / M_PI);
-  rc = acedGetAngle(base, prompt, &chordAngle);
-  if (rc != RTNORM && rc != RTNONE) return false;
-  double chord = 2 * radius * std::sin(std::fabs(included) / 2);
-  pline.add(start + direction(chordAngle) * chord, std::tan(included / 4));
+  return arcByRadiusAndAngle(pline, radius, included);
+}
+
+// Asks an included angle as every arc option takes it; false when cancelled.
+bool askIncludedAngle(const ads_point base, double& included) {
+  acedInitGet(RSG_NONULL | RSG_NOZERO, nullptr);
+  if (acedGetAngle(base, L"\nSpecify included angle: ", &included) != RTNORM) return false;
+  included = pxaIncludedAngle(included);
   return true;
 }
 
@@ -169,7 +175,6 @@ bool arcByCentre(PlineBuilder& pline) {
   ads_point base{start.x, start.y, 0}, pt;
   if (acedGetPoint(base, L"\nSpecify center point of arc: ", pt) != RTNORM) return false;
   const AcGePoint2d centre = flat(pt);
-  const double radius = (start - centre).length();
   ads_point c{centre.x, centre.y, 0};
   acedInitGet(0, L"Angle Length");
   int rc = acedGetPoint(c, L"\nSpecify endpoint of arc or [Angle/Length]: ", pt);
@@ -177,18 +182,16 @@ bool arcByCentre(PlineBuilder& pline) {
   if (rc == RTNORM) {
     included = pxaPositiveAngle(pxaTurn(start - centre, flat(pt) - centre));
   } else if (rc == RTKWORD && keyword() == L"Angle") {
-    if (acedGetAngle(c, L"\nSpecify included angle: ", &included) != RTNORM) return false;
-    if (included > M_PI) included -= 2 * M_PI;  // angles past 180 are typed clockwise as negative
+    if (!askIncludedAngle(c, included)) return false;
   } else if (rc == RTKWORD) {
     double chord = 0;
     acedInitGet(RSG_NONULL | RSG_NOZERO, nullptr);
     if (acedGetDist(base, L"\nSpecify length of chord: ", &chord) != RTNORM) return false;
-    if (std::fabs(chord) > 2 * radius) { acutPrintf(L"\n*Invalid*"); return false; }
-    included = 2 * std::asin(chord / (2 * radius));
+    if (!pxaSweepOfChord(chord, (start - centre).length(), included)) { acutPrintf(L"\n*Invalid*"); return false; }
   } else {
     return false;
   }
-  pline.add(rotated(start, centre, included), std::tan(included / 4));
+  pline.add(pxaTurned(start, centre, included), pxaBulgeOfSweep(included));
   return true;
 }
 
@@ -201,21 +204,13 @@ bool arcByRadius(PlineBuilder& pline) {
   acedInitGet(0, L"Angle");
   int rc = acedGetPoint(base, L"\nSpecify endpoint of arc or [Angle]: ", pt);
   if (rc == RTNORM) {
-    double chord = (flat(pt) - start).length();
-    if (chord > 2 * radius) { acutPrintf(L"\n*Invalid*"); return false; }
-    pline.add(flat(pt), std::tan(std::asin(chord / (2 * radius)) / 2));  // the minor arc, counter-clockwise
+    double sweep = 0;  // the minor arc, counter-clockwise
+    if (!pxaSweepOfChord((flat(pt) - start).length(), radius, sweep)) { acutPrintf(L"\n*Invalid*"); return false; }
+    pline.add(flat(pt), pxaBulgeOfSweep(sweep));
     return true;
   }
-  if (rc != RTKWORD) return false;
   double included = 0;
-  if (acedGetAngle(base, L"\nSpecify included angle: ", &included) != RTNORM) return false;
-  double chordAngle = pxaPositiveAngle(pline.tangent().angle() + included / 2);
-  wchar_t prompt[96];
-  std::swprintf(prompt, 96, L"\nSpecify direction of chord for arc <%.0f>: ", chordAngle * 180 / M_PI);
-  rc = acedGetAngle(base, prompt, &chordAngle);
-  if (rc != RTNORM && rc != RTNONE) return false;
-  pline.add(start + direction(chordAngle) * (2 * radius * std::sin(included / 2)), std::tan(included / 4));
-  return true;
+  return rc == RTKWORD && askIncludedAngle(base, included) && arcByRadiusAndAngle(pline, radius, included);
 }
 
 Step arcStep(PlineBuilder& pline) {
@@ -243,11 +238,7 @@ Step arcStep(PlineBuilder& pline) {
   if (kw == L"Width" || kw == L"Halfwidth") { askWidths(pline, kw == L"Halfwidth"); return Step::kGoOn; }
   if (kw == L"Angle") {
     double included = 0;
-    acedInitGet(RSG_NONULL | RSG_NOZERO, nullptr);
-    if (acedGetAngle(base, L"\nSpecify included angle: ", &included) == RTNORM) {
-      if (included > M_PI) included -= 2 * M_PI;  // angles past 180 are typed clockwise as negative
-      arcByAngle(pline, included);
-    }
+    if (askIncludedAngle(base, included)) arcByAngle(pline, included);
     return Step::kGoOn;
   }
   if (kw == L"CEnter") { arcByCentre(pline); return Step::kGoOn; }
@@ -257,7 +248,7 @@ Step arcStep(PlineBuilder& pline) {
     if (acedGetAngle(base, L"\nSpecify the tangent direction for the start point of arc: ", &angle) != RTNORM ||
         acedGetPoint(base, L"\nSpecify endpoint of the arc: ", pt) != RTNORM)
       return Step::kGoOn;
-    pline.add(flat(pt), pxaBulgeFromTangent(direction(angle), start, flat(pt)));
+    pline.add(flat(pt), pxaBulgeFromTangent(pxaDirection(angle), start, flat(pt)));
     return Step::kGoOn;
   }
   ads_point second;

@@ -30,3 +30,30 @@ inline double pxaBulgeThrough(const AcGePoint2d& start, const AcGePoint2d& middl
   bool counterClockwise = (end - start).crossProduct(middle - start) < 0;
   return std::tan((counterClockwise ? sweep : -sweep) / 4);
 }
+
+// An included angle as typed, in [0, 2 pi): above 180 degrees it is the clockwise angle below
+// zero, as every arc option of ARC and PLINE takes it.
+inline double pxaIncludedAngle(double typed) { return typed > M_PI ? typed - 2 * M_PI : typed; }
+
+// The bulge of an arc of a signed sweep.
+inline double pxaBulgeOfSweep(double sweep) { return std::tan(sweep / 4); }
+
+// The sweep of the minor arc of a radius over a chord, counter-clockwise (a negative chord turns
+// it clockwise); false when the chord is longer than the diameter.
+inline bool pxaSweepOfChord(double chord, double radius, double& sweep) {
+  if (!(radius > 0) || std::fabs(chord) > 2 * radius) return false;
+  sweep = 2 * std::asin(chord / (2 * radius));
+  return true;
+}
+
+// The length of the chord of an arc of a radius and a signed sweep.
+inline double pxaChordOfSweep(double radius, double sweep) { return 2 * radius * std::sin(std::fabs(sweep) / 2); }
+
+// A point turned about a centre by a signed angle.
+inline AcGePoint2d pxaTurned(const AcGePoint2d& p, const AcGePoint2d& centre, double angle) {
+  AcGeVector2d v = p - centre;
+  return centre + v.rotateBy(angle);
+}
+
+// The unit vector at an angle from the X axis.
+inline AcGeVector2d pxaDirection(double angle) { return AcGeVector2d(std::cos(angle), std::sin(angle)); }

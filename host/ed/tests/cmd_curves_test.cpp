@@ -118,6 +118,50 @@ TEST_F(CurveCommands, ArcFromEachSetOfDefiningValues) {
   }
 }
 
+// An included angle past 180 degrees is the clockwise angle below zero in every arc option:
+// 270 makes the same clockwise quarter as -90.
+TEST_F(CurveCommands, IncludedAnglesPast180TurnClockwiseInEveryArcOption) {
+  const double cw = -kQuarter;
+  struct Case {
+    std::initializer_list<std::wstring> answers;
+    std::vector<Vertex> vertices;
+  };
+  const Case plines[] = {
+      {{L"0,0", L"A", L"A", L"270", L"10,0", L""}, {{0, 0, cw}, {10, 0, 0}}},
+      {{L"0,0", L"A", L"A", L"270", L"CE", L"5,0", L""}, {{0, 0, cw}, {5, 5, 0}}},
+      {{L"0,0", L"A", L"A", L"270", L"R", L"5", L"", L""}, {{0, 0, cw}, {5, -5, 0}}},
+      {{L"0,0", L"A", L"R", L"5", L"A", L"270", L"", L""}, {{0, 0, cw}, {5, -5, 0}}},
+      {{L"0,0", L"A", L"R", L"5", L"A", L"-90", L"", L""}, {{0, 0, cw}, {5, -5, 0}}},
+      {{L"0,0", L"A", L"CE", L"5,0", L"A", L"270", L""}, {{0, 0, cw}, {5, 5, 0}}},
+  };
+  for (const Case& c : plines) {
+    std::wstring what;
+    for (const std::wstring& a : c.answers) what += a + L"|";
+    run(L"PLINE", c.answers);
+    AcDbObjectIdArray made = all(L"LWPOLYLINE");
+    ASSERT_FALSE(made.isEmpty()) << what;
+    expectVertices(made[made.length() - 1], c.vertices, false, what);
+  }
+  struct ArcCase {
+    std::initializer_list<std::wstring> answers;
+    double cx, cy, start, end;  // degrees
+  };
+  const ArcCase arcs[] = {
+      {{L"C", L"5,0", L"0,0", L"A", L"270"}, 5, 0, 90, 180},
+      {{L"0,0", L"E", L"10,0", L"A", L"270"}, 5, -5, 45, 135},
+  };
+  for (const ArcCase& c : arcs) {
+    run(L"ARC", c.answers);
+    AcDbObjectIdArray made = all(L"ARC");
+    ASSERT_FALSE(made.isEmpty());
+    Opened<AcDbArc> arc(made[made.length() - 1], AcDb::kForRead);
+    EXPECT_NEAR(arc->center().x, c.cx, 1e-9) << c.start;
+    EXPECT_NEAR(arc->center().y, c.cy, 1e-9) << c.start;
+    EXPECT_NEAR(arc->startAngle() * 180 / M_PI, c.start, 1e-7);
+    EXPECT_NEAR(arc->endAngle() * 180 / M_PI, c.end, 1e-7);
+  }
+}
+
 TEST_F(CurveCommands, ArcThroughPointsInALineIsRefused) {
   CapturedOutput out;
   run(L"ARC", {L"0,0", L"5,0", L"10,0"});
