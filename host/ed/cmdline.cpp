@@ -6,11 +6,12 @@
 #include "host/ed/command.h"
 #include "host/ed/hostcmds.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
+#include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
 #include "host/rx/nocase.h"
+#include "host/rx/print.h"
 #include "host/win/codepage.h"
 
 namespace {
@@ -44,6 +45,21 @@ std::wstring trim(const std::wstring& text) {
 }
 
 bool isCancel(const std::wstring& line) { return pxaIsCancelAnswer(line); }
+
+// Takes the next line (posted text first, then the current input) when it passes the test;
+// otherwise leaves it where it is.
+bool takeNextIf(bool (*wanted)(const std::wstring&), std::wstring& taken) {
+  if (!gPosted.empty()) {
+    if (!wanted(gPosted.front())) return false;
+    taken = gPosted.front();
+    gPosted.pop_front();
+    return true;
+  }
+  PxaInputSource* in = pxaCurrentInput();
+  if (!in || !in->peekLine(taken) || !wanted(taken)) return false;
+  in->readLine(taken);
+  return true;
+}
 
 // Takes off the prefixes of a command name: "_" (global name), "." (the host's own command),
 // "'" (transparent).
@@ -167,8 +183,10 @@ bool pxaIsCancelAnswer(const std::wstring& line) {
 }
 
 int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer) {
+  bool showPrompt = true;
   for (;;) {
-    if (prompt) pxaPrintText(prompt);
+    if (prompt && showPrompt) pxaPrintText(prompt);
+    showPrompt = true;
     std::wstring line;
     bool echo = false;
     PxaInputSource::Read read = nextLine(line, echo);
@@ -177,6 +195,10 @@ int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer) {
     if (read != PxaInputSource::Read::kLine) {
       gInputFailed = true;
       return RTCAN;
+    }
+    if (pxaIsMotionAnswer(line)) {  // the cursor moved; the prompt still waits
+      showPrompt = false;
+      continue;
     }
     if (echo) pxaPrintText(line);
     if (isCancel(line)) {
@@ -245,6 +267,7 @@ PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
       pxaPrintText(L"\n");
       return {PxaLoopEnd::kInputEnded, errors};
     }
+    if (pxaIsMotionAnswer(line)) continue;
     if (echo) pxaPrintText(line);
     if (trim(line).empty()) {
       if (!in || !in->interactive() || gLastCommand.empty()) continue;
@@ -267,15 +290,21 @@ PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
 
 bool pxaTakeWaitingCancel() {
   std::wstring next;
-  if (!gPosted.empty()) {
-    if (!isCancel(gPosted.front())) return false;
-    gPosted.pop_front();
-    return true;
+  return takeNextIf(isCancel, next);
+}
+
+bool pxaIsMotionAnswer(const std::wstring& line) {
+  std::wstring t = trim(line);
+  return !t.empty() && t[0] == L'>';
+}
+
+bool pxaTakeMotion(double point[3]) {
+  std::wstring next;
+  while (takeNextIf(pxaIsMotionAnswer, next)) {
+    if (pxaParsePointAnswer(trim(next).c_str() + 1, point)) return true;
+    acutPrintf(L"\nInvalid cursor motion \"%s\".", next.c_str());
   }
-  PxaInputSource* in = pxaCurrentInput();
-  if (!in || !in->peekLine(next) || !isCancel(next)) return false;
-  in->readLine(next);
-  return true;
+  return false;
 }
 
 void pxaUnreadLine(const std::wstring& text) { gPosted.push_front(text); }

@@ -12,6 +12,14 @@ int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer);
 // True for an answer that cancels: "*cancel*" or a line that starts with Escape.
 bool pxaIsCancelAnswer(const std::wstring& line);
 
+// True for a line of cursor motion: '>' and a point (">12,5").
+bool pxaIsMotionAnswer(const std::wstring& line);
+
+// Takes the next line when it is cursor motion and gives its point (current UCS); a motion line
+// whose point cannot be read is reported and passed over. False, leaving the input as it is,
+// when the next line is no motion or cannot be known without waiting (the terminal).
+bool pxaTakeMotion(double point[3]);
+
 // Takes the next answer when it is a cancel (posted text first, then the current input) and
 // answers true; otherwise leaves the input as it is.
 bool pxaTakeWaitingCancel();

@@ -70,7 +70,9 @@ public:
     if (!user_) return PxaInputSource::Read::kEnd;
     bool echo = user_->echoes();
     pausing_ = true;
-    PxaInputSource::Read read = user_->readLine(line);
+    PxaInputSource::Read read;
+    do read = user_->readLine(line);  // the cursor moving does not answer the pause
+    while (read == PxaInputSource::Read::kLine && pxaIsMotionAnswer(line));
     if (read == PxaInputSource::Read::kLine) {
       if (echo) pxaPrintText(line);
       if (pxaIsCancelAnswer(line)) userCancelled_ = true;

@@ -29,6 +29,12 @@ void answerKey(int key, int* type, resbuf* result) {
   result->resval.rint = static_cast<short>(key);
 }
 
+void answerPoint(int kind, const ads_point pt, int* type, resbuf* result) {
+  *type = kind;
+  result->restype = RTPOINT;
+  for (int i = 0; i < 3; ++i) result->resval.rpoint[i] = pt[i];
+}
+
 bool sameVector(const PxaTemporaryVector& v, const AcGePoint3d& from, const AcGePoint3d& to) {
   return (v.from == from && v.to == to) || (v.from == to && v.to == from);
 }
@@ -64,20 +70,22 @@ const bool added = pxaAddHostCommands(kCommands);
 
 }  // namespace
 
-int acedGrRead(int, int* type, resbuf* result) {
+int acedGrRead(int track, int* type, resbuf* result) {
   if (!type || !result) return RTERROR;
   if (!pendingKeys().empty()) {
     answerKey(pendingKeys().front(), type, result);
     pendingKeys().pop_front();
     return RTNORM;
   }
+  ads_point pt;
+  if (track && pxaTakeMotion(pt)) {
+    answerPoint(PXA_GRREAD_DRAG, pt, type, result);
+    return RTNORM;
+  }
   std::wstring line;
   if (pxaReadAnswer(nullptr, line) != RTNORM) return RTCAN;
-  ads_point pt;
   if (pxaParsePointAnswer(line.c_str(), pt)) {
-    *type = PXA_GRREAD_POINT;
-    result->restype = RTPOINT;
-    for (int i = 0; i < 3; ++i) result->resval.rpoint[i] = pt[i];
+    answerPoint(PXA_GRREAD_POINT, pt, type, result);
     return RTNORM;
   }
   if (line.size() > 1) {

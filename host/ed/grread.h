@@ -13,10 +13,11 @@ enum {
   PXA_GRREAD_POINT = 3,  // a picked point: result RTPOINT
 };
 
-// Reads one input event. From a script or a test queue: a point ("x,y", "@dx,dy", ...) is a
-// picked point; a single character a key press; an empty line the Enter key (13); a longer text
-// its characters one event each, then Enter. RTNORM; RTCAN for Escape or input that ran out;
-// RTERROR for null arguments.
+// Reads one input event. From a script or a test queue: cursor motion (">x,y") is a drag event
+// when track is not 0 and passed over otherwise; a point ("x,y", "@dx,dy", ...) is a picked
+// point; a single character a key press; an empty line the Enter key (13); a longer text its
+// characters one event each, then Enter. RTNORM; RTCAN for Escape or input that ran out; RTERROR
+// for null arguments.
 int acedGrRead(int track, int* type, resbuf* result);
 
 // A temporary vector over the view: not part of the drawing, never in a picture, gone on redraw.

@@ -1,4 +1,8 @@
 // Input sources of the command line: a script file, the terminal, or a test's queue of answers.
+//
+// Each line is one answer. A line that starts with '>' followed by a point (">12,5", ">@3,0") is
+// the cursor moving there without a pick: prompts pass over it, acedGrRead with tracking answers
+// it as a drag event, and drags and jigs take it as one more sample before the answer.
 #pragma once
 
 #include <cstdio>

@@ -7,10 +7,12 @@
 #include "host/db/entity.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/ed/cmdline.h"
 #include "host/ed/keywords.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
+#include "host/ge/adsgeom.h"
 #include "host/gi/capture.h"
 #include "host/win/format.h"
 
@@ -75,10 +77,22 @@ void toAds(const AcGePoint3d& p, ads_point out) {
 }  // namespace
 
 AcEdJig::DragStatus AcEdJig::drag() {
-  DragStatus status = sampler();
-  if (status == kNormal) update();
-  if (status == kNormal || status == kNoChange) showDragged(entity());
-  return status == kNoChange ? kNormal : status;
+  for (;;) {
+    cursorSampled_ = false;
+    DragStatus status = sampler();
+    if (status == kNormal) update();
+    bool shown = status == kNormal || status == kNoChange;
+    if (shown) showDragged(entity());
+    if (!shown || !cursorSampled_) return status == kNoChange ? kNormal : status;
+  }
+}
+
+bool AcEdJig::takeCursorSample(AcGePoint3d& cursor) {
+  ads_point p;
+  if (!pxaTakeMotion(p)) return false;
+  cursor.set(p[0], p[1], p[2]);
+  cursorSampled_ = true;
+  return true;
 }
 
 AcEdJig::DragStatus AcEdJig::sampler() { return kNormal; }
@@ -120,6 +134,7 @@ template <class Ask> AcEdJig::DragStatus AcEdJig::acquire(Ask ask) {
 }
 
 AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point) {
+  if (takeCursorSample(point)) return kNormal;
   ads_point answer;
   DragStatus status = acquire([&](const wchar_t* prompt) { return acedGetPoint(nullptr, prompt, answer); });
   if (status == kNormal) point.set(answer[0], answer[1], answer[2]);
@@ -127,6 +142,7 @@ AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point) {
 }
 
 AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point, const AcGePoint3d& basePoint) {
+  if (takeCursorSample(point)) return kNormal;
   ads_point base, answer;
   toAds(basePoint, base);
   DragStatus status = acquire([&](const wchar_t* prompt) { return acedGetPoint(base, prompt, answer); });
@@ -142,6 +158,11 @@ AcEdJig::DragStatus AcEdJig::acquireDist(double& distance) {
 }
 
 AcEdJig::DragStatus AcEdJig::acquireDist(double& distance, const AcGePoint3d& basePoint) {
+  AcGePoint3d cursor;
+  if (takeCursorSample(cursor)) {
+    distance = basePoint.distanceTo(cursor);
+    return kNormal;
+  }
   ads_point base;
   toAds(basePoint, base);
   double answer = 0;
@@ -158,6 +179,14 @@ AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle) {
 }
 
 AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle, const AcGePoint3d& basePoint) {
+  AcGePoint3d cursor;
+  if (takeCursorSample(cursor)) {
+    ads_point from, to;
+    toAds(basePoint, from);
+    toAds(cursor, to);
+    angle = acutAngle(from, to);
+    return kNormal;
+  }
   ads_point base;
   toAds(basePoint, base);
   double answer = 0;
@@ -171,13 +200,16 @@ const AcGiDisplayList& pxaDragPreview() { return preview(); }
 int acedDragGen(const ads_name ss, const wchar_t* pmt, int, int (*scnf)(ads_point pt, ads_matrix mt),
                 ads_point p) {
   if (!p || !pxaSelectionSetEntities(ss)) return RTERROR;
+  auto sample = [scnf](ads_point cursor) {
+    ads_matrix transform = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    return scnf ? scnf(cursor, transform) : RTNORM;
+  };
   ads_point answer;
+  while (pxaTakeMotion(answer))
+    if (sample(answer) == RTERROR) return RTERROR;
   int rc = acedGetPoint(nullptr, pmt, answer);
   if (rc != RTNORM) return rc;
-  if (scnf) {
-    ads_matrix transform = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-    if (scnf(answer, transform) == RTERROR) return RTERROR;
-  }
+  if (sample(answer) == RTERROR) return RTERROR;
   for (int i = 0; i < 3; ++i) p[i] = answer[i];
   return RTNORM;
 }

@@ -11,8 +11,8 @@
 class AcDbEntity;
 
 // A derived jig acquires input in sampler(), changes its entity in update() and hands the entity
-// out in entity(). drag() runs one drag: with a script or a test queue the next answer is where
-// the user lets go, so the sampler runs once per drag with that answer.
+// out in entity(). drag() runs one drag: with a script or a test queue each cursor motion line
+// (">x,y") before the next answer is one sample, and the answer is where the user lets go.
 class AcEdJig {
 public:
   enum DragStatus {
@@ -60,9 +60,9 @@ public:
   AcEdJig() = default;
   virtual ~AcEdJig() = default;
 
-  // Runs the sampler on the next answer and, when it moved something, update(), then shows
-  // entity() as dragged (pxaDragPreview). The sampler's status, kNoChange counting as kNormal
-  // (the user let go where the cursor already was).
+  // Runs the sampler on each cursor motion and then on the answer and, when it moved something,
+  // update(), then shows entity() as dragged (pxaDragPreview). The status of the answer's sample,
+  // kNoChange counting as kNormal (the user let go where the cursor already was).
   DragStatus drag();
   virtual DragStatus sampler();
   virtual bool update();
@@ -85,7 +85,8 @@ public:
 
   // Acquire the answer of this drag: a point (from a base point: the rubber band), a distance
   // or an angle (radians; from the base point when a point is given). Enter is kNull only with
-  // kNullResponseAccepted; otherwise it is asked again.
+  // kNullResponseAccepted; otherwise it is asked again. A cursor motion waiting in the input is
+  // a sample (kNormal) without a prompt; a distance or an angle takes one only from a base point.
   DragStatus acquirePoint(AcGePoint3d& point);
   DragStatus acquirePoint(AcGePoint3d& point, const AcGePoint3d& basePoint);
   DragStatus acquireDist(double& distance);
@@ -95,19 +96,21 @@ public:
 
 private:
   template <class Ask> DragStatus acquire(Ask ask);
+  bool takeCursorSample(AcGePoint3d& cursor);
 
   std::wstring prompt_;
   std::wstring keywords_;
   CursorType cursor_ = kCrosshair;
   UserInputControls controls_ = static_cast<UserInputControls>(0);
+  bool cursorSampled_ = false;  // the last acquire took a cursor motion, not an answer
 };
 
 // What the last drag showed: the jig's entity drawn with the dragging flag.
 const AcGiDisplayList& pxaDragPreview();
 
-// Drags a selection set: asks for a point with the prompt (the keywords and flags of acedInitGet
-// apply) and gives it to the callback with an identity matrix, which it may turn into the
-// transform the selection is shown with. RTNORM with the point in p; RTNONE, RTKWORD or RTCAN as
+// Drags a selection set: gives each cursor motion waiting in the input, then the point asked
+// with the prompt (the keywords and flags of acedInitGet apply), to the callback with an
+// identity matrix, which it may turn into the transform the selection is shown with. RTNORM with the point in p; RTNONE, RTKWORD or RTCAN as
 // the prompt answered; RTERROR for a name that names no set or when the callback answers RTERROR.
 int acedDragGen(const ads_name ss, const wchar_t* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt),
                 ads_point p);

@@ -60,6 +60,15 @@ TEST_F(CommandLine, CommandNamesTakeThePrefixesAndAnyCase) {
   EXPECT_NE(out.text().find(L"\nCommand: TWOPTS\nFirst: 0,0\nNext: 5,0"), std::wstring::npos);
 }
 
+TEST_F(CommandLine, CursorMotionIsPassedOverByPromptsAndTheCommandPrompt) {
+  PxaLoopResult r = run(L">1,1\nTWOPTS\n>2,2\n> 3,3\n0,0\n>@4,4\n8,0\n");
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(gRuns, 1);
+  EXPECT_EQ(gLast[0], 8);
+  EXPECT_NE(out.text().find(L"\nCommand: TWOPTS\nFirst: 0,0\nNext: 8,0"), std::wstring::npos);
+  EXPECT_EQ(out.text().find(L">"), std::wstring::npos);  // not echoed, prompt not repeated
+}
+
 TEST_F(CommandLine, UnknownCommandStopsAScriptWithItsLine) {
   PxaLoopResult r = run(L"; start\nNOSUCH\nTWOPTS\n");
   EXPECT_EQ(r.end, PxaLoopEnd::kError);

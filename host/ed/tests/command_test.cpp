@@ -152,7 +152,7 @@ TEST_F(HostCommandsFromCode, AWaitingCommandIsCancelledWhenItsCallerEnds) {
 
 TEST_F(HostCommandsFromCode, PauseTakesTheUsersAnswer) {
   ads_point p{0, 0, 0};
-  ScriptedAnswers user{L"5,5", L"*cancel*"};
+  ScriptedAnswers user{L">2,2", L"5,5", L"*cancel*"};  // the cursor moving answers no pause
   EXPECT_EQ(acedCommand(RTSTR, L"ARGCOLLECT", RTSTR, PAUSE, RTPOINT, p, RTSTR, L"", 0), RTNORM);
   EXPECT_EQ(gTaken, std::vector<std::wstring>{L"2 points"});
   EXPECT_NE(out.text().find(L"\nNext point: 5,5\nNext point: 0,0"), std::wstring::npos);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
@@ -47,6 +48,40 @@ TEST(GrRead, ScriptedLinesBecomePointsKeysAndEnter) {
   EXPECT_EQ(acedGrRead(0, &type, &rb), RTCAN);
   EXPECT_EQ(acedGrRead(0, &type, &rb), RTCAN);  // input ran out
   EXPECT_EQ(acedGrRead(0, nullptr, &rb), RTERROR);
+}
+
+TEST(GrRead, CursorMotionIsADragEventOnlyWhenTracking) {
+  CapturedOutput out;
+  // The loop the system's pickers run: follow the cursor until a pick.
+  ScriptedAnswers answers{L">1,2", L">-1,1.5", L"> 9", L">5,5", L"x", L"7,8"};
+  struct Seen { int type; double x, y; };
+  std::vector<Seen> seen;
+  for (;;) {
+    int type = 0;
+    resbuf rb{};
+    ASSERT_EQ(acedGrRead(1, &type, &rb), RTNORM);
+    seen.push_back({type, type == PXA_GRREAD_KEY ? rb.resval.rint : rb.resval.rpoint[0],
+                    type == PXA_GRREAD_KEY ? 0 : rb.resval.rpoint[1]});
+    if (type == PXA_GRREAD_POINT) break;
+  }
+  ASSERT_EQ(seen.size(), 5u);  // the damaged motion "> 9" is reported and passed over
+  struct Expected { int type; double x, y; };
+  const Expected expected[] = {{PXA_GRREAD_DRAG, 1, 2}, {PXA_GRREAD_DRAG, -1, 1.5},
+                               {PXA_GRREAD_DRAG, 5, 5}, {PXA_GRREAD_KEY, L'x', 0},
+                               {PXA_GRREAD_POINT, 7, 8}};
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].type, expected[i].type) << i;
+    EXPECT_EQ(seen[i].x, expected[i].x) << i;
+    EXPECT_EQ(seen[i].y, expected[i].y) << i;
+  }
+  EXPECT_NE(out.text().find(L"Invalid cursor motion \"> 9\"."), std::wstring::npos);
+
+  ScriptedAnswers untracked{L">1,2", L">3,4", L"6,7"};
+  int type = 0;
+  resbuf rb{};
+  ASSERT_EQ(acedGrRead(0, &type, &rb), RTNORM);
+  EXPECT_EQ(type, PXA_GRREAD_POINT);
+  EXPECT_EQ(rb.resval.rpoint[0], 6);
 }
 
 class TemporaryVectors : public ::testing::Test {

@@ -84,6 +84,29 @@ TEST_F(Jigs, EachDragTakesTheNextAnswerAsWhereTheUserLetGo) {
   EXPECT_EQ(out.text(), L"\n下一点:3,4\n下一点:3,4\n下一点:c\n下一点:*cancel**Cancel*");
 }
 
+TEST_F(Jigs, CursorMotionIsSampledUntilTheUserLetsGo) {
+  ScriptedAnswers answers{L">1,0", L">1,0", L">2,0,0", L"3,0", L">9,9", L"u", L">0,4", L"*cancel*"};
+  LineJig jig;
+  jig.setDispPrompt(L"\n下一点:");
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+  EXPECT_EQ(jig.samples, 4);
+  EXPECT_EQ(jig.updates, 3);  // the repeated motion changed nothing
+  EXPECT_EQ(jig.line()->endPoint(), AcGePoint3d(3, 0, 0));
+  EXPECT_EQ(jig.drag(), AcEdJig::kKW1);  // the motion before a keyword is still shown
+  EXPECT_EQ(jig.line()->endPoint(), AcGePoint3d(9, 9, 0));
+  EXPECT_EQ(jig.drag(), AcEdJig::kCancel);
+  EXPECT_EQ(out.text(), L"\n下一点:3,0\n下一点:u\n下一点:*cancel**Cancel*");
+
+  ScriptedAnswers more{L">0,5", L"", L">7,0", L"2"};
+  jig.acquire = LineJig::Acquire::kAngle;  // seen from the origin
+  EXPECT_EQ(jig.drag(), AcEdJig::kNull);
+  EXPECT_NEAR(jig.line()->endPoint().x, std::numbers::pi / 2, 1e-12);
+  jig.acquire = LineJig::Acquire::kDist;  // no base point: the motion gives no distance
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+  EXPECT_EQ(jig.samples, 11);
+  EXPECT_EQ(jig.line()->endPoint(), AcGePoint3d(2, 0, 0));
+}
+
 TEST_F(Jigs, InputControlsDecideEnterAndTheLastPoint) {
   ads_point before{7, 7, 0};
   resbuf rb{};
@@ -150,13 +173,13 @@ TEST_F(Jigs, DragGenAsksForThePointAndCallsTheTransform) {
   addSegment(0, 0, 1, 1);
   SelectionSetGuard ss;
   ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, ss.name()), RTNORM);
-  ScriptedAnswers answers{L"4,5", L"k", L"*cancel*", L"500,0"};
+  ScriptedAnswers answers{L">2,2", L">3,3", L"4,5", L"k", L"*cancel*", L">500,0", L"4,4"};
   ads_point p = {0, 0, 0};
   gCalls = 0;
   EXPECT_EQ(acedDragGen(ss.name(), L"\n指定位置点:", 0, translateFromBase, p), RTNORM);
   EXPECT_EQ(p[0], 4);
   EXPECT_EQ(p[1], 5);
-  EXPECT_EQ(gCalls, 1);
+  EXPECT_EQ(gCalls, 3);  // two cursor samples and the point
   acedInitGet(0, L"K");
   EXPECT_EQ(acedDragGen(ss.name(), L"\n指定位置点:", 0, translateFromBase, p), RTKWORD);
   EXPECT_EQ(acedDragGen(ss.name(), L"\n指定位置点:", 0, translateFromBase, p), RTCAN);
