@@ -1,8 +1,13 @@
 // FILLET: rounds the corner of two lines, or every corner of a polyline, with an arc of the
 // fillet radius (radius 0 makes a sharp corner).
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cwchar>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
@@ -15,6 +20,7 @@
 #include "host/ed/hostcmds.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
+#include "host/ed/sysvars.h"
 
 namespace {
 
@@ -61,8 +67,12 @@ AcGePoint2d keptEndOf(const AcDbLine* line, const AcDbLine* other) {
   return flat(startIsNearer ? line->endPoint() : line->startPoint());
 }
 
-// The corner of two lines rounded; false with a message when it cannot be.
-bool filletLines(const FilletPick& one, const FilletPick& two) {
+// Takes back one fillet.
+using FilletUndo = std::function<void()>;
+
+// The corner of two lines rounded (the lines cut back to the arc when trimming); false with a
+// message when it cannot be.
+bool filletLines(const FilletPick& one, const FilletPick& two, bool trim, FilletUndo& undo) {
   Opened<AcDbLine> first(one.id, AcDb::kForWrite), second(two.id, AcDb::kForWrite);
   if (!first || !second || one.id == two.id) {
     acutPrintf(L"\nCannot fillet these objects.");
@@ -94,8 +104,22 @@ bool filletLines(const FilletPick& one, const FilletPick& two) {
     if (side.keptIsStart) line->setEndPoint({p.x, p.y, z});
     else line->setStartPoint({p.x, p.y, z});
   };
-  setEnd(first.get(), s1, t1);
-  setEnd(second.get(), s2, t2);
+  const AcGePoint3d before[] = {first->startPoint(), first->endPoint(), second->startPoint(), second->endPoint()};
+  if (trim) {
+    setEnd(first.get(), s1, t1);
+    setEnd(second.get(), s2, t2);
+  }
+  auto arcId = std::make_shared<AcDbObjectId>();
+  undo = [ids = std::array<AcDbObjectId, 2>{one.id, two.id}, before = std::to_array(before), arcId] {
+    for (int i = 0; i < 2; ++i) {
+      Opened<AcDbLine> line(ids[i], AcDb::kForWrite);
+      if (!line) continue;
+      line->setStartPoint(before[2 * i]);
+      line->setEndPoint(before[2 * i + 1]);
+    }
+    Opened<AcDbEntity> arc(*arcId, AcDb::kForWrite);
+    if (arc) arc->erase();
+  };
   if (r <= 0) return true;
   const AcGeVector2d bisector = (s1.along + s2.along).normal();
   const AcGePoint2d center = corner + bisector * (r / std::sin(angle / 2));
@@ -105,13 +129,23 @@ bool filletLines(const FilletPick& one, const FilletPick& two) {
   auto* arc = new AcDbArc({center.x, center.y, z}, r, std::atan2(startV.y, startV.x), std::atan2(endV.y, endV.x));
   arc->setPropertiesFrom(first.get());
   Opened<AcDbBlockTableRecord> block(first->blockId(), AcDb::kForWrite);
-  if (block && block->appendAcDbEntity(arc) == Acad::eOk) arc->close();
+  if (block && block->appendAcDbEntity(*arcId, arc) == Acad::eOk) arc->close();
   else delete arc;
   return true;
 }
 
+struct PolylineVertex {
+  AcGePoint2d p;
+  double bulge;
+};
+
+void setVertices(AcDbPolyline* pline, const std::vector<PolylineVertex>& vertices) {
+  pline->reset(false, 0);
+  for (unsigned i = 0; i < vertices.size(); ++i) pline->addVertexAt(i, vertices[i].p, vertices[i].bulge);
+}
+
 // Every corner between two straight segments of the polyline rounded.
-void filletPolyline(AcDbObjectId id) {
+void filletPolyline(AcDbObjectId id, FilletUndo& undo) {
   Opened<AcDbPolyline> pline(id, AcDb::kForWrite);
   if (!pline) {
     acutPrintf(L"\nObject is not a polyline.");
@@ -120,7 +154,7 @@ void filletPolyline(AcDbObjectId id) {
   const double r = filletRadius();
   const unsigned n = pline->numVerts();
   const bool closed = pline->isClosed();
-  struct Vertex { AcGePoint2d p; double bulge; };
+  using Vertex = PolylineVertex;
   std::vector<Vertex> in(n), out;
   for (unsigned i = 0; i < n; ++i) {
     pline->getPointAt(i, in[i].p);
@@ -149,8 +183,11 @@ void filletPolyline(AcDbObjectId id) {
     out.push_back({in[i].p + d2 * reach, 0.0});
     ++filleted;
   }
-  pline->reset(false, 0);
-  for (unsigned i = 0; i < out.size(); ++i) pline->addVertexAt(i, out[i].p, out[i].bulge);
+  setVertices(pline.get(), out);
+  undo = [id, in] {
+    Opened<AcDbPolyline> before(id, AcDb::kForWrite);
+    if (before) setVertices(before.get(), in);
+  };
   acutPrintf(L"\n%d lines were filleted", filleted);
 }
 
@@ -166,8 +203,31 @@ bool pointOf(bool byPoint, ads_point picked, FilletPick& pick) {
   return true;
 }
 
+bool trimMode() {
+  resbuf rb{};
+  return acedGetVar(L"TRIMMODE", &rb) != RTNORM || rb.resval.rint != 0;
+}
+
+// Trim or No trim, kept in TRIMMODE.
+void askTrimMode() {
+  wchar_t answer[16] = L"";
+  acedInitGet(0, L"Trim No");
+  const int rc = acedGetKword(trimMode() ? L"\nEnter Trim mode option [Trim/No trim] <Trim>: "
+                                         : L"\nEnter Trim mode option [Trim/No trim] <No trim>: ",
+                              answer);
+  if (rc != RTNORM) return;
+  resbuf rb{};
+  rb.restype = RTSHORT;
+  rb.resval.rint = std::wstring(answer) == L"Trim" ? 1 : 0;
+  acedSetVar(L"TRIMMODE", &rb);
+}
+
+// One fillet, or with Multiple one after another until Enter. Radius and Polyline end a single
+// fillet (callers set the radius in a call of its own).
 void filletCommand() {
-  acutPrintf(L"\nCurrent settings: Mode = TRIM, Radius = %.4f", filletRadius());
+  acutPrintf(L"\nCurrent settings: Mode = %ls, Radius = %.4f", trimMode() ? L"TRIM" : L"NOTRIM", filletRadius());
+  bool multiple = false;
+  std::vector<FilletUndo> done;
   for (;;) {
     AcDbObjectId firstId;
     ads_point firstPick;
@@ -175,32 +235,45 @@ void filletCommand() {
     bool byPoint = false;
     const int rc = pxaAskForEntityOrKeyword(L"\nSelect first object or [Undo/Polyline/Radius/Trim/Multiple]: ",
                                             L"Undo Polyline Radius Trim Multiple", firstId, firstPick, &byPoint, keyword);
-    if (rc == RTKWORD && keyword == L"Radius") {
+    if (rc == RTNONE || rc == RTCAN || (rc == RTERROR && !multiple)) return;
+    if (rc == RTERROR) continue;
+    FilletUndo undo;
+    if (keyword == L"Radius") {
       wchar_t prompt[64];
       std::swprintf(prompt, 64, L"\nSpecify fillet radius <%.4f>: ", filletRadius());
       ads_real r = 0;
       acedInitGet(RSG_NONEG, nullptr);
       if (acedGetDist(nullptr, prompt, &r) == RTNORM) filletRadius() = r;
-      return;
-    }
-    if (rc == RTKWORD && keyword == L"Polyline") {
+    } else if (keyword == L"Polyline") {
       AcDbObjectId id;
       ads_point pick;
-      if (pxaAskForEntity(L"\nSelect 2D polyline: ", id, pick, nullptr) == RTNORM) filletPolyline(id);
-      return;
+      if (pxaAskForEntity(L"\nSelect 2D polyline: ", id, pick, nullptr) == RTNORM) filletPolyline(id, undo);
+    } else if (keyword == L"Trim") {
+      askTrimMode();
+      continue;
+    } else if (keyword == L"Multiple") {
+      multiple = true;
+      continue;
+    } else if (keyword == L"Undo") {
+      if (done.empty()) {
+        acutPrintf(L"\nCommand has been completely undone.");
+      } else {
+        done.back()();
+        done.pop_back();
+      }
+      continue;
+    } else {
+      FilletPick first{firstId, {}}, second;
+      ads_point secondPick;
+      if (!pointOf(byPoint, firstPick, first)) return;
+      if (pxaAskForEntity(L"\nSelect second object or shift-select to apply corner: ", second.id, secondPick,
+                          &byPoint) != RTNORM ||
+          !pointOf(byPoint, secondPick, second))
+        return;
+      filletLines(first, second, trimMode(), undo);
     }
-    if (rc == RTKWORD) continue;
-    if (rc != RTNORM) return;
-    FilletPick first{firstId, {}};
-    if (!pointOf(byPoint, firstPick, first)) return;
-    FilletPick second;
-    ads_point secondPick;
-    if (pxaAskForEntity(L"\nSelect second object or shift-select to apply corner: ", second.id, secondPick,
-                        &byPoint) != RTNORM ||
-        !pointOf(byPoint, secondPick, second))
-      return;
-    filletLines(first, second);
-    return;
+    if (!multiple) return;
+    if (undo) done.push_back(std::move(undo));
   }
 }
 

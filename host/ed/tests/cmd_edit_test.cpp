@@ -13,6 +13,7 @@
 #include "host/ed/cmdutil.h"
 #include "host/ed/command.h"
 #include "host/ed/input.h"
+#include "host/ed/sysvars.h"
 #include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
 
@@ -297,6 +298,49 @@ TEST_F(CurveEdits, FilletRoundsTwoLinesAndEveryCornerOfAPolyline) {
   pline->getArea(area);
   EXPECT_NEAR(area, 100 - 4 + M_PI, 1e-6);
   EXPECT_NE(out.text().find(L"4 lines were filleted"), std::wstring::npos);
+}
+
+TEST_F(CurveEdits, FilletTrimModeMultipleAndUndo) {
+  struct Case {
+    const char* name;
+    std::vector<std::wstring> answers;  // after FILLET
+    int arcs;
+    double firstEnd, secondEnd;  // x of the ends of the two horizontal lines (14 and 34 unfilleted)
+    int trimMode;
+  };
+  // Two crossings, each of a horizontal and a vertical line, picked on their left and upper parts.
+  const std::wstring a = at(5, 0), b = at(12, 6), c = at(25, 0), d = at(32, 6);
+  const Case cases[] = {
+    {"one fillet", {a, b}, 1, 10, 34, 1},
+    {"no trim keeps the lines", {L"t", L"n", a, b}, 1, 14, 34, 0},
+    {"trim again", {L"T", L"t", a, b}, 1, 10, 34, 1},
+    {"multiple", {L"m", a, b, c, d, L""}, 2, 10, 30, 1},
+    {"multiple, undo the last", {L"m", a, b, c, d, L"u", L""}, 1, 10, 34, 1},
+    {"undo past the first", {L"m", a, b, L"u", L"u", c, d, L""}, 1, 14, 30, 1},
+    {"radius within multiple goes on", {L"m", L"r", L"1", a, b, L""}, 1, 11, 34, 1},
+  };
+  for (const Case& c : cases) {
+    run(L"FILLET", {L"r", L"2"});
+    AcDbObjectId first = add(new AcDbLine({x0, y0, 0}, {x0 + 14, y0, 0}));
+    add(new AcDbLine({x0 + 12, y0 - 2, 0}, {x0 + 12, y0 + 10, 0}));
+    AcDbObjectId second = add(new AcDbLine({x0 + 20, y0, 0}, {x0 + 34, y0, 0}));
+    add(new AcDbLine({x0 + 32, y0 - 2, 0}, {x0 + 32, y0 + 10, 0}));
+    CapturedOutput out;
+    run(L"FILLET", c.answers);
+    EXPECT_EQ(all(L"ARC").length(), c.arcs) << c.name;
+    Opened<AcDbLine> one(first, AcDb::kForRead), two(second, AcDb::kForRead);
+    EXPECT_NEAR(one->endPoint().x - x0, c.firstEnd, 1e-9) << c.name;
+    EXPECT_NEAR(two->endPoint().x - x0, c.secondEnd, 1e-9) << c.name;
+    resbuf mode{};
+    ASSERT_EQ(acedGetVar(L"TRIMMODE", &mode), RTNORM);
+    EXPECT_EQ(mode.resval.rint, c.trimMode) << c.name;
+    if (std::string(c.name) == "undo past the first") {
+      EXPECT_NE(out.text().find(L"Command has been completely undone."), std::wstring::npos) << out.text();
+    }
+    one.close();
+    two.close();
+    eraseAll();
+  }
 }
 
 TEST_F(CurveEdits, PeditConvertsJoinsWidensClosesAndUndoes) {
