@@ -1,11 +1,14 @@
 #include "host/ed/nentsel.h"
 
+#include <memory>
 #include <vector>
 
+#include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/objectiterator.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/ed/entsel.h"
@@ -36,16 +39,37 @@ AcDbObjectId entityUnderPick(AcDbDatabase* db, AcDbObjectId blockId, const AcGeM
   return {};
 }
 
-// Goes down from the picked entity through block references to the innermost entity hit.
+// The visible attribute of the reference under the pick, the one drawn last when several are;
+// null when none. Attributes lie in the space of their reference, so toWorld is the reference's.
+AcDbObjectId attributeUnderPick(AcDbDatabase* db, const AcDbBlockReference* reference, const AcGeMatrix3d& toWorld,
+                                PxaPoint2 p) {
+  std::unique_ptr<AcDbObjectIterator> it(reference->attributeIterator());
+  AcDbObjectId top;
+  for (; it && !it->done(); it->step()) {
+    Opened<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead);
+    if (attribute && !attribute->isInvisible() && pxaPickHits(db, attribute.get(), toWorld, p))
+      top = it->objectId();
+  }
+  return top;
+}
+
+// Goes down from the picked entity through block references to the innermost entity hit; an
+// attribute of a reference under the pick is taken before the reference's block.
 void goDown(AcDbDatabase* db, PxaPoint2 p, NestedPick& pick) {
   for (int depth = 0; depth < kMaxNesting; ++depth) {
-    AcDbObjectId blockId;
+    AcDbObjectId blockId, attribute;
     AcGeMatrix3d toWorld;
     {
       Opened<AcDbBlockReference> reference(pick.entity, AcDb::kForRead);
       if (!reference) return;
+      attribute = attributeUnderPick(db, reference.get(), pick.toWorld, p);
       blockId = reference->blockTableRecord();
       toWorld = pick.toWorld * reference->blockTransform();
+    }
+    if (!attribute.isNull()) {
+      pick.containers.push_back(pick.entity);
+      pick.entity = attribute;
+      return;
     }
     AcDbObjectId inner = entityUnderPick(db, blockId, toWorld, p);
     if (inner.isNull()) return;

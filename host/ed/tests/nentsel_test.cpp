@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <numbers>
 #include <vector>
 
+#include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/line.h"
 #include "host/ed/input.h"
@@ -87,6 +89,48 @@ TEST_F(NestedPicks, APickGoesDownToTheInnermostEntityWithItsMatrixAndContainers)
   EXPECT_EQ(idsOf(containers), std::vector<AcDbObjectId>{outerRef});
   EXPECT_NEAR(rows[0][1], 2, 1e-9);  // the x axis turned to y and doubled
   EXPECT_NEAR(rows[3][0], 100, 1e-9);
+}
+
+TEST_F(NestedPicks, AnAttributeUnderThePickIsAnsweredWithItsReferences) {
+  // INNER's reference inside OUTER gets a visible attribute at (5,-3) of OUTER, (106,110) in the
+  // world, and a hidden one drawn over it; a reference of INNER in model space gets one at (50,60).
+  auto attach = [](AcDbObjectId referenceId, AcGePoint3d at, const wchar_t* text, bool hidden) {
+    Opened<AcDbBlockReference> reference(referenceId, AcDb::kForWrite);
+    auto* attribute = new AcDbAttribute(at, text, L"TAG");
+    attribute->setHeight(1);
+    attribute->setInvisible(hidden);
+    AcDbObjectId id;
+    EXPECT_EQ(reference->appendAttribute(id, attribute), Acad::eOk);
+    attribute->close();
+    return id;
+  };
+  AcDbObjectId nested = attach(innerRef, {5, -3, 0}, L"D1", false);
+  AcDbObjectId hidden = attach(innerRef, {5, -3, 0}, L"XXXXXXXX", true);
+  AcDbObjectId topRef = addTo(db->modelSpaceId(), new AcDbBlockReference({50, 50, 0}, inner));
+  AcDbObjectId top = attach(topRef, {50, 60, 0}, L"D2", false);
+  ASSERT_FALSE(hidden.isNull());
+  {
+    Opened<AcDbBlockReference> grown(outerRef, AcDb::kForWrite);  // its block's content changed
+    grown->recordGraphicsModified();
+  }
+
+  struct Case { const wchar_t* pick; AcDbObjectId entity; std::vector<AcDbObjectId> containers; double x, y; };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"105,112", nested, {innerRef, outerRef}, 106, 110},  // (5,-3) placed by OUTER
+           {L"51,60.5", top, {topRef}, 5, -3},                   // in the world: no transform
+       }) {
+    ScriptedAnswers answers{c.pick};
+    ads_name ent;
+    ads_point pt;
+    ads_matrix xform;
+    resbuf* containers = nullptr;
+    ASSERT_EQ(acedNEntSelP(nullptr, ent, pt, 0, xform, &containers), RTNORM) << c.pick;
+    ResbufChain owned(containers);
+    EXPECT_EQ(idOf(ent), c.entity) << c.pick;
+    EXPECT_EQ(idsOf(containers), c.containers) << c.pick;
+    EXPECT_NEAR(xform[0][0] * 5 + xform[0][1] * -3 + xform[0][3], c.x, 1e-9) << c.pick;
+    EXPECT_NEAR(xform[1][0] * 5 + xform[1][1] * -3 + xform[1][3], c.y, 1e-9) << c.pick;
+  }
 }
 
 TEST_F(NestedPicks, EntitiesOutsideBlocksAndHandlesAreNotLookedInto) {
