@@ -68,6 +68,16 @@ void showDragged(AcDbEntity* entity) {
   capture.draw(entity);
 }
 
+// Gives the entity the drawing's current layer, linetype, colour, linetype scale and lineweight
+// where it still holds what a new entity starts with, so that what the jig chose stays.
+void takeCurrentSettings(AcDbEntity* entity, AcDbDatabase* db) {
+  if (entity->layerId().isNull()) entity->setLayer(db->clayer());
+  if (entity->linetypeId().isNull()) entity->setLinetype(db->celtype());
+  if (entity->color() == AcCmColor()) entity->setColor(db->cecolor());
+  if (entity->linetypeScale() == 1.0) entity->setLinetypeScale(db->celtscale());
+  if (entity->lineWeight() == AcDb::kLnWtByLayer) entity->setLineWeight(db->celweight());
+}
+
 void toAds(const AcGePoint3d& p, ads_point out) {
   out[0] = p.x;
   out[1] = p.y;
@@ -106,6 +116,7 @@ AcDbObjectId AcEdJig::append() {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!dragged || !db) return {};
   Opened<AcDbBlockTableRecord> space(db->currentSpaceId(), AcDb::kForWrite);
+  if (space) takeCurrentSettings(dragged, db);
   AcDbObjectId id;
   if (!space || space->appendAcDbEntity(id, dragged) != Acad::eOk) return {};
   return id;

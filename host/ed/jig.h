@@ -68,8 +68,9 @@ public:
   virtual bool update();
   // The entity being dragged; the jig's owner keeps it.
   virtual AcDbEntity* entity() const;
-  // Appends entity() to the current space of the working drawing; it stays open for the caller
-  // to close. Its id, or null when it could not be appended.
+  // Appends entity() to the current space of the working drawing, giving it the current layer,
+  // linetype, colour, linetype scale and lineweight where the jig set none; it stays open for the
+  // caller to close. Its id, or null when it could not be appended.
   AcDbObjectId append();
 
   // The prompt of the drag, formatted as printf does.

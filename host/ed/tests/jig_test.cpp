@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <vector>
 
@@ -158,6 +159,44 @@ TEST_F(Jigs, AppendPutsTheEntityInTheCurrentSpaceOpen) {
   ASSERT_TRUE(line);
   EXPECT_EQ(line->endPoint(), AcGePoint3d(5, 0, 0));
   EXPECT_EQ(line->ownerId(), db->modelSpaceId());
+}
+
+TEST_F(Jigs, AppendGivesTheCurrentSettingsWhereTheJigSetNone) {
+  AcDbObjectId roads = [&] {
+    Opened<AcDbEntity> marker(addSegment(50, 50, 51, 51, L"道路"), AcDb::kForRead);
+    return marker->layerId();
+  }();
+  AcDbObjectId dims = [&] {
+    Opened<AcDbEntity> marker(addSegment(60, 60, 61, 61, L"DM-DIM"), AcDb::kForRead);
+    return marker->layerId();
+  }();
+  ASSERT_EQ(db->setClayer(roads), Acad::eOk);
+  AcCmColor red;
+  red.setColorIndex(1);
+  ASSERT_EQ(db->setCecolor(red), Acad::eOk);
+  ASSERT_EQ(db->setCeltscale(2), Acad::eOk);
+  ASSERT_EQ(db->setCelweight(AcDb::kLnWt030), Acad::eOk);
+
+  struct Case { AcDbObjectId chosenLayer; int chosenColor; AcDbObjectId layer; int color; };
+  for (const Case& c : std::initializer_list<Case>{
+           {AcDbObjectId::kNull, -1, roads, 1},  // nothing chosen: all current
+           {dims, 3, dims, 3},                     // the jig's own layer and colour stay
+       }) {
+    ScriptedAnswers answers{L"5,0"};
+    LineJig jig;
+    if (!c.chosenLayer.isNull()) jig.line()->setLayer(c.chosenLayer);
+    if (c.chosenColor >= 0) jig.line()->setColorIndex(static_cast<Adesk::UInt16>(c.chosenColor));
+    ASSERT_EQ(jig.drag(), AcEdJig::kNormal);
+    AcDbObjectId id = jig.append();
+    ASSERT_FALSE(id.isNull());
+    EXPECT_EQ(jig.line()->close(), Acad::eOk);
+    Opened<AcDbLine> line(id, AcDb::kForRead);
+    EXPECT_EQ(line->layerId(), c.layer);
+    EXPECT_EQ(line->colorIndex(), c.color);
+    EXPECT_EQ(line->linetypeScale(), 2);
+    EXPECT_EQ(line->lineWeight(), AcDb::kLnWt030);
+    EXPECT_EQ(line->linetypeId(), db->celtype());
+  }
 }
 
 // The drag callback of a selection: a translation from a base point.
