@@ -26,7 +26,8 @@ struct NestedPick {
 };
 
 // The entity of the block under the pick, the one drawn on top when several are; null when none.
-AcDbObjectId entityUnderPick(AcDbDatabase* db, AcDbObjectId blockId, const AcGeMatrix3d& toWorld, PxaPoint2 p) {
+AcDbObjectId entityUnderPick(AcDbDatabase* db, AcDbObjectId blockId, const AcGeMatrix3d& toWorld,
+                             const PxaPickBox& p) {
   AcDbObjectIdArray ordered;
   {
     Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
@@ -42,7 +43,7 @@ AcDbObjectId entityUnderPick(AcDbDatabase* db, AcDbObjectId blockId, const AcGeM
 // The visible attribute of the reference under the pick, the one drawn last when several are;
 // null when none. Attributes lie in the space of their reference, so toWorld is the reference's.
 AcDbObjectId attributeUnderPick(AcDbDatabase* db, const AcDbBlockReference* reference, const AcGeMatrix3d& toWorld,
-                                PxaPoint2 p) {
+                                const PxaPickBox& p) {
   std::unique_ptr<AcDbObjectIterator> it(reference->attributeIterator());
   AcDbObjectId top;
   for (; it && !it->done(); it->step()) {
@@ -55,7 +56,7 @@ AcDbObjectId attributeUnderPick(AcDbDatabase* db, const AcDbBlockReference* refe
 
 // Goes down from the picked entity through block references to the innermost entity hit; an
 // attribute of a reference under the pick is taken before the reference's block.
-void goDown(AcDbDatabase* db, PxaPoint2 p, NestedPick& pick) {
+void goDown(AcDbDatabase* db, const PxaPickBox& p, NestedPick& pick) {
   for (int depth = 0; depth < kMaxNesting; ++depth) {
     AcDbObjectId blockId, attribute;
     AcGeMatrix3d toWorld;
@@ -106,7 +107,7 @@ int nestedPick(const wchar_t* str, ads_point ptres, bool given, NestedPick& pick
   } else if (int rc = pxaAskForEntity(str, pick.entity, ptres, &byPoint); rc != RTNORM) {
     return rc;
   }
-  if (byPoint) goDown(db, {ptres[0], ptres[1]}, pick);
+  if (byPoint) goDown(db, pxaPickBoxAt({ptres[0], ptres[1]}), pick);
   return RTNORM;
 }
 

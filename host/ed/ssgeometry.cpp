@@ -89,7 +89,10 @@ bool boxMeetsPolygon(const Box& b, const std::vector<PxaPoint2>& poly) {
 // What an entity draws against an area: met, missed, or nothing drawn (its extents decide).
 enum class Drawn { kHit, kMiss, kNothing };
 
-Drawn drawnShapeMeets(AcDbDatabase* db, AcDbEntity* entity, const AcGiHitArea& area,
+// Curves are followed to half a pixel of the view, finer than anyone picks.
+double hitDeviation() { return pxaCurrentView().pixelSize() / 2; }
+
+Drawn drawnShapeMeets(AcDbDatabase* db, AcDbEntity* entity, const AcGiHitArea& area, double deviation,
                       std::intptr_t* marker = nullptr, const AcGeMatrix3d* toWorld = nullptr) {
   AcGiDisplayList list;
   {
@@ -99,8 +102,7 @@ Drawn drawnShapeMeets(AcDbDatabase* db, AcDbEntity* entity, const AcGiHitArea& a
     capture.draw(entity);
   }
   if (list.primitives.empty()) return Drawn::kNothing;
-  // Curves are followed to half a pixel of the view, finer than anyone picks.
-  int hit = acgiFirstHit(list, area, pxaCurrentView().pixelSize() / 2);
+  int hit = acgiFirstHit(list, area, deviation);
   if (hit < 0) return Drawn::kMiss;
   if (marker) *marker = list.primitives[hit].traits.marker;
   return Drawn::kHit;
@@ -161,22 +163,28 @@ void addLive(AcDbObjectId spaceId, const resbuf* filter, std::vector<PxaSelected
   }
 }
 
-double pickApertureOfView() {
-  resbuf rb;
-  int pixels = 3;
-  if (acedGetVar(L"PICKBOX", &rb) == RTNORM && rb.restype == RTSHORT) pixels = rb.resval.rint;
-  return std::max(pixels, 1) * pxaCurrentView().pixelSize();
+Box boxOf(const PxaPickBox& pick) {
+  return {pick.at.x - pick.half, pick.at.y - pick.half, pick.at.x + pick.half, pick.at.y + pick.half};
 }
 
 }  // namespace
+
+PxaPickBox pxaPickBoxAt(PxaPoint2 p) {
+  resbuf rb;
+  int pixels = 3;
+  if (acedGetVar(L"PICKBOX", &rb) == RTNORM && rb.restype == RTSHORT) pixels = rb.resval.rint;
+  return {p, std::max(pixels, 1) * pxaCurrentView().pixelSize(), hitDeviation()};
+}
 
 void pxaSelectWindow(AcDbDatabase* db, PxaPoint2 a, PxaPoint2 b, bool crossing,
                      const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
   Box w = boxOf({a, b});
   AcGiHitArea area = areaOf(w);
+  const double deviation = hitDeviation();
   forCandidates(db, w, filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {
     if (inside(e, w)) add(out, id, crossing ? 3 : 2);
-    else if (crossing && overlaps(e, w) && drawnShapeMeets(db, entity, area) != Drawn::kMiss) add(out, id, 3);
+    else if (crossing && overlaps(e, w) && drawnShapeMeets(db, entity, area, deviation) != Drawn::kMiss)
+      add(out, id, 3);
   });
 }
 
@@ -184,9 +192,11 @@ void pxaSelectPolygon(AcDbDatabase* db, const std::vector<PxaPoint2>& polygon, b
                       const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
   if (polygon.size() < 3) return;
   AcGiHitArea area = areaOf(polygon, true);
+  const double deviation = hitDeviation();
   forCandidates(db, boxOf(polygon), filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {
     if (boxInPolygon(e, polygon)) add(out, id, crossing ? 3 : 2);
-    else if (crossing && boxMeetsPolygon(e, polygon) && drawnShapeMeets(db, entity, area) != Drawn::kMiss)
+    else if (crossing && boxMeetsPolygon(e, polygon) &&
+             drawnShapeMeets(db, entity, area, deviation) != Drawn::kMiss)
       add(out, id, 3);
   });
 }
@@ -195,10 +205,11 @@ void pxaSelectFence(AcDbDatabase* db, const std::vector<PxaPoint2>& fence, const
                     std::vector<PxaSelectedEntity>& out) {
   if (fence.size() < 2) return;
   AcGiHitArea area = areaOf(fence, false);
+  const double deviation = hitDeviation();
   forCandidates(db, boxOf(fence), filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {
     for (size_t i = 0; i + 1 < fence.size(); ++i)
       if (segmentMeetsBox(fence[i], fence[i + 1], e)) {
-        if (drawnShapeMeets(db, entity, area) != Drawn::kMiss) add(out, id, 4);
+        if (drawnShapeMeets(db, entity, area, deviation) != Drawn::kMiss) add(out, id, 4);
         return;
       }
   });
@@ -232,8 +243,8 @@ AcDbObjectId pxaLastEntity(AcDbDatabase* db) {
 }
 
 AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter, std::intptr_t* marker) {
-  double r = pickApertureOfView();
-  Box pick{p.x - r, p.y - r, p.x + r, p.y + r};
+  const PxaPickBox box = pxaPickBoxAt(p);
+  Box pick = boxOf(box);
   AcGiHitArea area = areaOf(pick);
   if (!db) return {};
   const PxaDrawOrderKeys drawOrder(db->currentSpaceId());
@@ -244,7 +255,7 @@ AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter, 
     const AcDbHandle key = drawOrder.of(id);
     if (!best.isNull() && key < bestKey) return;
     std::intptr_t hitMarker = 0;
-    if (drawnShapeMeets(db, entity, area, &hitMarker) == Drawn::kMiss) return;
+    if (drawnShapeMeets(db, entity, area, box.deviation, &hitMarker) == Drawn::kMiss) return;
     bestKey = key;
     best = id;
     if (marker) *marker = hitMarker;
@@ -252,12 +263,11 @@ AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter, 
   return best;
 }
 
-bool pxaPickHits(AcDbDatabase* db, AcDbEntity* entity, const AcGeMatrix3d& toWorld, PxaPoint2 p,
+bool pxaPickHits(AcDbDatabase* db, AcDbEntity* entity, const AcGeMatrix3d& toWorld, const PxaPickBox& box,
                  std::intptr_t* marker) {
   if (!entity) return false;
-  double r = pickApertureOfView();
-  Box pick{p.x - r, p.y - r, p.x + r, p.y + r};
-  Drawn drawn = drawnShapeMeets(db, entity, areaOf(pick), marker, &toWorld);
+  Box pick = boxOf(box);
+  Drawn drawn = drawnShapeMeets(db, entity, areaOf(pick), box.deviation, marker, &toWorld);
   if (drawn != Drawn::kNothing) return drawn == Drawn::kHit;
   AcDbExtents ext;
   if (entity->getGeomExtents(ext) != Acad::eOk || ext.isEmpty()) return false;

@@ -29,12 +29,19 @@ std::vector<PxaSelectedEntity> pxaKeepPassing(const std::vector<PxaSelectedEntit
                                               const resbuf* filter);
 // The last live entity of the current space (null when none).
 AcDbObjectId pxaLastEntity(AcDbDatabase* db);
-// The entity at a point within the pick aperture (PICKBOX pixels of the current view): among
-// those whose drawn shape comes that near, the one drawn on top; null when none.
-// *marker gets the selection marker of the primitive picked.
+// The pick aperture around a point: PICKBOX pixels of the current view, read once for a pick.
+struct PxaPickBox {
+  PxaPoint2 at;
+  double half;       // half its side, in drawing units
+  double deviation;  // how far drawn curves may stray from their chords when tested
+};
+PxaPickBox pxaPickBoxAt(PxaPoint2 p);
+// The entity at a point within the pick aperture: among those whose drawn shape comes that near,
+// the one drawn on top; null when none. *marker gets the selection marker of the primitive
+// picked.
 AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter,
                            std::intptr_t* marker = nullptr);
-// Whether what the entity draws, placed by toWorld, comes within the pick aperture of p (an
-// entity that draws nothing: its extents); *marker gets the selection marker hit.
-bool pxaPickHits(AcDbDatabase* db, AcDbEntity* entity, const AcGeMatrix3d& toWorld, PxaPoint2 p,
+// Whether what the entity draws, placed by toWorld, comes within the pick box (an entity that
+// draws nothing: its extents); *marker gets the selection marker hit.
+bool pxaPickHits(AcDbDatabase* db, AcDbEntity* entity, const AcGeMatrix3d& toWorld, const PxaPickBox& pick,
                  std::intptr_t* marker = nullptr);

@@ -80,6 +80,7 @@ constexpr Row kRows[] = {
     {L"PDSIZE", Kind::Real, kRW, -kAny, kAny, 0, nullptr},
     {L"PERSPECTIVE", Kind::Short, kRW, 0, 1, 0, nullptr},
     {L"PICKADD", Kind::Short, kRW, 0, 2, 1, nullptr},
+    {L"PICKBOX", Kind::Short, kRW, 0, 50, 3, nullptr},
     {L"PICKFIRST", Kind::Short, kRW, 0, 1, 1, nullptr},
     {L"PICKSTYLE", Kind::Short, kRW, 0, 3, 1, nullptr},
     {L"PLINEGEN", Kind::Short, kRW, 0, 1, 0, nullptr},

@@ -10,10 +10,34 @@
 #include "host/db/blockreference.h"
 #include "host/db/line.h"
 #include "host/ed/input.h"
+#include "host/ed/sysvars.h"
+#include "host/ed/view.h"
 #include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
 
 namespace {
+
+int pickBox() {
+  resbuf rb{};
+  acedGetVar(L"PICKBOX", &rb);
+  return rb.resval.rint;
+}
+
+void setPickBox(int pixels) {
+  resbuf rb{};
+  rb.restype = RTSHORT;
+  rb.resval.rint = static_cast<short>(pixels);
+  acedSetVar(L"PICKBOX", &rb);
+}
+
+// A segment that widens the pick box fourfold each time it is drawn.
+class PickBoxWidener : public TestSegment {
+protected:
+  bool subWorldDraw(AcGiWorldDraw* mode) override {
+    setPickBox(pickBox() * 4);
+    return TestSegment::subWorldDraw(mode);
+  }
+};
 
 // Model space holds OUTER, turned a quarter and doubled at (100,100); OUTER holds a line along
 // its x axis and a reference of INNER at (5,0); INNER holds a line up its y axis.
@@ -131,6 +155,37 @@ TEST_F(NestedPicks, AnAttributeUnderThePickIsAnsweredWithItsReferences) {
     EXPECT_NEAR(xform[0][0] * 5 + xform[0][1] * -3 + xform[0][3], c.x, 1e-9) << c.pick;
     EXPECT_NEAR(xform[1][0] * 5 + xform[1][1] * -3 + xform[1][3], c.y, 1e-9) << c.pick;
   }
+}
+
+TEST_F(NestedPicks, APickKeepsThePickBoxItStartedWith) {
+  // WIDE holds, from the bottom of the draw order: a short segment at the pick, a line 30 pixels
+  // away and, on top, a widener far off, tested first when the pick goes down into WIDE.
+  const double pixel = pxaCurrentView().pixelSize();
+  AcDbObjectId wide = makeBlock(L"WIDE");
+  auto segment = [](double x1, double y1, double x2, double y2) {
+    auto* s = new TestSegment;
+    s->a.set(x1, y1, 0);
+    s->b.set(x2, y2, 0);
+    return s;
+  };
+  AcDbObjectId atPick = addTo(wide, segment(-pixel, 0, pixel, 0));
+  addTo(wide, segment(-pixel, 30 * pixel, pixel, 30 * pixel));
+  auto* widener = new PickBoxWidener;
+  widener->a.set(1000 * pixel, 0, 0);
+  widener->b.set(1001 * pixel, 0, 0);
+  addTo(wide, widener);
+  addTo(db->modelSpaceId(), new AcDbBlockReference({300, 300, 0}, wide));
+
+  setPickBox(3);
+  ScriptedAnswers answers{L"300,300"};
+  ads_name ent;
+  ads_point pt;
+  resbuf* containers = nullptr;
+  ASSERT_EQ(acedNEntSelP(nullptr, ent, pt, 0, nullptr, &containers), RTNORM);
+  ResbufChain owned(containers);
+  EXPECT_EQ(idOf(ent), atPick);
+  EXPECT_GT(pickBox(), 30);  // widened while the pick ran, after the box was taken
+  setPickBox(3);
 }
 
 TEST_F(NestedPicks, EntitiesOutsideBlocksAndHandlesAreNotLookedInto) {
