@@ -42,29 +42,54 @@ bool askName(const wchar_t* prompt, std::wstring& name) {
   return true;
 }
 
-// True when the entity is a reference to the block (directly).
-bool refersTo(AcDbObjectId entity, AcDbObjectId block) {
-  Opened<AcDbBlockReference> ref(entity, AcDb::kForRead);
-  return ref && ref->blockTableRecord() == block;
+// True when the entity is a reference to the block, directly or through the blocks it holds.
+bool refersTo(AcDbObjectId entity, AcDbObjectId block, int depth = 0) {
+  constexpr int kDeepest = 64;  // a damaged drawing may hold a block inside itself
+  AcDbObjectId inner;
+  {
+    Opened<AcDbBlockReference> ref(entity, AcDb::kForRead);
+    if (!ref) return false;
+    inner = ref->blockTableRecord();
+  }
+  if (inner == block) return true;
+  if (depth >= kDeepest) return false;
+  std::vector<AcDbObjectId> ids;
+  {
+    Opened<AcDbBlockTableRecord> record(inner, AcDb::kForRead);
+    if (record) ids = record->entityIds();
+  }
+  for (AcDbObjectId id : ids)
+    if (!id.isErased() && refersTo(id, block, depth + 1)) return true;
+  return false;
 }
 
-// The record to define: a new one, or an existing one emptied when the user agrees.
-AcDbObjectId recordToDefine(const std::wstring& name, bool& redefined) {
-  AcDbObjectId id = blockNamed(name);
-  redefined = !id.isNull();
-  if (redefined) {
-    wchar_t prompt[600], kw[8];
-    std::swprintf(prompt, 600, L"\nBlock \"%ls\" already exists. Redefine it? [Yes/No] <N>: ", name.c_str());
-    acedInitGet(0, L"Yes No");
-    if (acedGetKword(prompt, kw) != RTNORM || kw[0] != L'Y') return {};
-    return id;
-  }
+// A name a new block may take.
+bool isValidBlockName(const std::wstring& name) {
+  AcDbBlockTableRecord probe;
+  return name[0] != L'*' && probe.setName(name.c_str()) == Acad::eOk;
+}
+
+// The existing block of that name when the user agrees to redefine it (null when it is new);
+// false when there is one and the user keeps it.
+bool blockToRedefine(const std::wstring& name, AcDbObjectId& id) {
+  id = blockNamed(name);
+  if (id.isNull()) return true;
+  wchar_t prompt[600], kw[8];
+  std::swprintf(prompt, 600, L"\nBlock \"%ls\" already exists. Redefine it? [Yes/No] <N>: ", name.c_str());
+  acedInitGet(0, L"Yes No");
+  return acedGetKword(prompt, kw) == RTNORM && kw[0] == L'Y';
+}
+
+// A new, empty block record of that name; null (and the failure said) when it cannot be added.
+AcDbObjectId newBlock(const std::wstring& name) {
+  AcDbObjectId id;
   Opened<AcDbBlockTable> blocks(working()->blockTableId(), AcDb::kForWrite);
   auto* record = new AcDbBlockTableRecord;
-  if (!blocks || record->setName(name.c_str()) != Acad::eOk || name[0] == L'*' ||
-      blocks->add(id, record) != Acad::eOk) {
+  Acad::ErrorStatus es = blocks ? record->setName(name.c_str()) : blocks.status();
+  if (es == Acad::eOk) es = blocks->add(id, record);
+  if (es != Acad::eOk) {
     delete record;
-    acutPrintf(L"\nInvalid block name \"%ls\".", name.c_str());
+    acutPrintf(L"\nCannot add block \"%ls\": %hs.", name.c_str(), Acad::errorStatusName(es));
     pxaFailCommand();
     return {};
   }
@@ -72,44 +97,48 @@ AcDbObjectId recordToDefine(const std::wstring& name, bool& redefined) {
   return id;
 }
 
+// The block's record is made or emptied only once its objects are known and allowed, so that
+// a cancelled or refused definition leaves nothing behind.
 void blockCommand() {
   if (!working()) return;
   std::wstring name;
   if (!askName(L"\nEnter block name: ", name) || name.empty()) return;
-  ads_point base;
-  SelectionSetGuard ss;
-  AcDbObjectIdArray ids;
-  bool redefined = false;
-  AcDbObjectId block = recordToDefine(name, redefined);
-  if (block.isNull()) return;
-  if (acedGetPoint(nullptr, L"\nSpecify insertion base point: ", base) != RTNORM ||
-      pxaSelectObjects(ss.name()) != RTNORM) {
-    if (!redefined) {  // nothing was defined: the new record goes again
-      Opened<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
-      if (record) record->erase();
-    }
+  if (!isValidBlockName(name)) {
+    acutPrintf(L"\nInvalid block name \"%ls\".", name.c_str());
+    pxaFailCommand();
     return;
   }
-  ids = pxaSelectionSetIds(ss.name());
+  AcDbObjectId block;
+  if (!blockToRedefine(name, block)) return;
+  const bool redefined = !block.isNull();
+  ads_point base;
+  SelectionSetGuard ss;
+  if (acedGetPoint(nullptr, L"\nSpecify insertion base point: ", base) != RTNORM ||
+      pxaSelectObjects(ss.name()) != RTNORM)
+    return;
+  const AcDbObjectIdArray ids = pxaSelectionSetIds(ss.name());
   for (const AcDbObjectId& id : ids) {
-    if (refersTo(id, block)) {
+    if (redefined && refersTo(id, block)) {
       acutPrintf(L"\nBlock references itself.");
       return;
     }
   }
   if (redefined) pxaClearBlock(block);
+  else if ((block = newBlock(name)).isNull()) return;
   Opened<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
   if (!record) { pxaFailCommand(); return; }
   record->setOrigin(pxaToPoint(base));
-  // The objects go into the block in their places; the drawing keeps them no longer.
+  // The objects go into the block in their places; the drawing keeps each no longer once its
+  // copy is in.
   for (const AcDbObjectId& id : ids) {
     AcDbEntity* copy = nullptr;
     {
-      Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+      Opened<AcDbEntity> entity(id, AcDb::kForRead);
       if (!entity || entity->getTransformedCopy(AcGeMatrix3d::kIdentity, copy) != Acad::eOk || !copy) continue;
-      entity->erase();
     }
-    pxaAppendToBlock(record.get(), copy);
+    if (pxaAppendToBlock(record.get(), copy).isNull()) return;
+    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+    if (entity) entity->erase();
   }
   if (redefined) acutPrintf(L"\nBlock %ls redefined", name.c_str());
 }

@@ -18,15 +18,14 @@ bool explodeEntity(AcDbObjectId id) {
     owner = entity->blockId();
   }
   if (parts.isEmpty()) return false;
-  {
-    Opened<AcDbBlockTableRecord> block(owner, AcDb::kForWrite);
-    for (int i = 0; i < parts.length(); ++i) {
-      auto* part = static_cast<AcDbEntity*>(parts[i]);
-      if (block) pxaAppendToBlock(block.get(), part);
-      else delete part;
-    }
-    if (!block) return false;
+  // The entity stays unless every part was added (a failure is said and fails the command).
+  bool added = true;
+  for (int i = 0; i < parts.length(); ++i) {
+    auto* part = static_cast<AcDbEntity*>(parts[i]);
+    if (!added) delete part;
+    else if (pxaAppendToBlock(owner, part).isNull()) added = false;
   }
+  if (!added) return false;
   Opened<AcDbEntity> entity(id, AcDb::kForWrite);
   if (entity) entity->erase();
   return true;

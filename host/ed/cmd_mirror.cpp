@@ -50,26 +50,25 @@ bool keepTextsReadable() {
   return acedGetVar(L"MIRRTEXT", &rb) != RTNORM || rb.resval.rint == 0;
 }
 
-// Reflects one entity in place, or adds a reflected copy beside it.
-void mirrorEntity(AcDbObjectId id, const AcGeMatrix3d& m, bool eraseSource, bool readable) {
+// Reflects one entity in place, or adds a reflected copy beside it; false when the copy cannot
+// be added (the command failed).
+bool mirrorEntity(AcDbObjectId id, const AcGeMatrix3d& m, bool eraseSource, bool readable) {
   AcDbEntity* copy = nullptr;
   AcDbObjectId owner;
   {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-    if (!entity) return;
+    if (!entity) return true;
     auto* text = AcDbText::cast(entity.get());
     double rotation = text ? text->rotation() : 0;
     if (eraseSource) {
       if (entity->transformBy(m) == Acad::eOk && text && readable) keepReadable(text, rotation);
-      return;
+      return true;
     }
-    if (entity->getTransformedCopy(m, copy) != Acad::eOk || !copy) return;
+    if (entity->getTransformedCopy(m, copy) != Acad::eOk || !copy) return true;
     if (auto* copied = AcDbText::cast(copy); copied && readable) keepReadable(copied, rotation);
     owner = entity->blockId();
   }
-  Opened<AcDbBlockTableRecord> block(owner, AcDb::kForWrite);
-  if (block) pxaAppendToBlock(block.get(), copy);
-  else delete copy;
+  return !pxaAppendToBlock(owner, copy).isNull();
 }
 
 void mirrorCommand() {
@@ -90,7 +89,8 @@ void mirrorCommand() {
   const AcGeMatrix3d m =
       AcGeMatrix3d::mirroring(AcGePlane(pxaToPoint(first), AcGeVector3d(-along.y, along.x, 0)));
   const bool readable = keepTextsReadable();
-  for (const AcDbObjectId& id : ids) mirrorEntity(id, m, eraseSource, readable);
+  for (const AcDbObjectId& id : ids)
+    if (!mirrorEntity(id, m, eraseSource, readable)) return;
 }
 
 constexpr PxaHostCommand kCommands[] = {{L"MIRROR", &mirrorCommand, ACRX_CMD_MODAL}};

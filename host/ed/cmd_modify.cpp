@@ -19,7 +19,8 @@ void transformAll(const AcDbObjectIdArray& ids, const AcGeMatrix3d& m) {
   }
 }
 
-void copyAll(const AcDbObjectIdArray& ids, const AcGeMatrix3d& m) {
+// Adds a copy of each entity beside it; false (the command failed) when one cannot be added.
+bool copyAll(const AcDbObjectIdArray& ids, const AcGeMatrix3d& m) {
   for (const AcDbObjectId& id : ids) {
     AcDbEntity* copy = nullptr;
     AcDbObjectId owner;
@@ -28,10 +29,9 @@ void copyAll(const AcDbObjectIdArray& ids, const AcGeMatrix3d& m) {
       if (!entity || entity->getTransformedCopy(m, copy) != Acad::eOk || !copy) continue;
       owner = entity->blockId();
     }
-    Opened<AcDbBlockTableRecord> block(owner, AcDb::kForWrite);
-    if (block && block->appendAcDbEntity(copy) == Acad::eOk) copy->close();
-    else delete copy;
+    if (pxaAppendToBlock(owner, copy).isNull()) return false;
   }
+  return true;
 }
 
 AcGeVector3d between(const ads_point a, const ads_point b) {
@@ -78,7 +78,7 @@ void copyCommand() {
   if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM)
     return;
   while (acedGetPoint(base, L"\nSpecify second point or <exit>: ", second) == RTNORM)
-    copyAll(ids, AcGeMatrix3d::translation(between(base, second)));
+    if (!copyAll(ids, AcGeMatrix3d::translation(between(base, second)))) return;
 }
 
 // The angle of ROTATE, typed or by Reference; false when cancelled. copy is set by "Copy".
@@ -131,7 +131,8 @@ void rotateCommand() {
     return;
   AcGeMatrix3d m = AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis,
                                           AcGePoint3d(base[0], base[1], base[2]));
-  copy ? copyAll(ids, m) : transformAll(ids, m);
+  if (copy) copyAll(ids, m);
+  else transformAll(ids, m);
 }
 
 void scaleCommand() {
@@ -144,7 +145,8 @@ void scaleCommand() {
       !askScale(base, factor, copy))
     return;
   AcGeMatrix3d m = AcGeMatrix3d::scaling(factor, AcGePoint3d(base[0], base[1], base[2]));
-  copy ? copyAll(ids, m) : transformAll(ids, m);
+  if (copy) copyAll(ids, m);
+  else transformAll(ids, m);
 }
 
 void selectCommand() {

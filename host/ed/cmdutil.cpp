@@ -26,6 +26,12 @@ AcDbObjectId pxaAppendToBlock(AcDbBlockTableRecord* block, AcDbEntity* entity) {
   return id;
 }
 
+AcDbObjectId pxaAppendToBlock(AcDbObjectId blockId, AcDbEntity* entity) {
+  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+  if (!block) return refuse(entity, block.status());
+  return pxaAppendToBlock(block.get(), entity);
+}
+
 AcDbObjectId pxaAppendToCurrentSpace(AcDbEntity* entity, bool keepOpen) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return refuse(entity, Acad::eNoDatabase);

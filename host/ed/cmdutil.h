@@ -16,6 +16,8 @@ inline void pxaFromPoint(const AcGePoint3d& p, ads_point out) { out[0] = p.x; ou
 AcDbObjectId pxaAppendToCurrentSpace(AcDbEntity* entity, bool keepOpen = false);
 // Adds a new entity to a block (already open for write) and closes it; on failure as above.
 AcDbObjectId pxaAppendToBlock(AcDbBlockTableRecord* block, AcDbEntity* entity);
+// The same with the block opened for write here.
+AcDbObjectId pxaAppendToBlock(AcDbObjectId block, AcDbEntity* entity);
 
 // The objects a command works on: the pickfirst set, else asked with "Select objects:".
 // false when nothing was selected or the prompt was cancelled.

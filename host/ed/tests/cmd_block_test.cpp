@@ -103,6 +103,43 @@ TEST_F(BlockCommands, BlockKeepsTheDefinitionWhenRedefiningIsRefusedOrItWouldCon
   EXPECT_FALSE(all(L"INSERT")[0].isErased());
 }
 
+TEST_F(BlockCommands, BlockRefusesAReferenceThatHoldsTheBlockThroughAnother) {
+  add(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  ASSERT_TRUE(run(L"BLOCK", {L"B", L"0,0", L"all", L""}));
+  ASSERT_TRUE(run(L"INSERT", {L"B", L"0,0", L"", L"", L""}));
+  ASSERT_TRUE(run(L"BLOCK", {L"OUTER", L"0,0", L"all", L""}));
+  ASSERT_TRUE(run(L"INSERT", {L"OUTER", L"5,5", L"", L"", L""}));
+  CapturedOutput out;
+  ASSERT_TRUE(run(L"BLOCK", {L"B", L"Y", L"0,0", L"all", L""}));
+  EXPECT_NE(out.text().find(L"Block references itself."), std::wstring::npos) << out.text();
+  ASSERT_EQ(liveEntities(block(L"B")).size(), 1u);
+  Opened<AcDbLine> line(liveEntities(block(L"B"))[0], AcDb::kForRead);
+  EXPECT_TRUE(line);  // still the line, not the reference that would hold B in itself
+  EXPECT_EQ(all(L"INSERT").length(), 1);
+}
+
+TEST_F(BlockCommands, ABlockCancelledOrRefusedLeavesNoRecordBehind) {
+  add(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  CapturedOutput out;
+  struct Case {
+    std::initializer_list<std::wstring> answers;
+    bool succeeds;
+  };
+  const Case cases[] = {
+      {{L"NEW", L"*cancel*"}, true},
+      {{L"NEW", L"0,0", L"*cancel*"}, true},
+      {{L"NEW", L"0,0", L"w 10,10 20,20", L""}, true},  // nothing selected
+      {{L"*NEW"}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(L"BLOCK", c.answers), c.succeeds) << *c.answers.begin();
+    EXPECT_TRUE(block(L"NEW").isNull());
+    EXPECT_TRUE(block(L"*NEW").isNull());
+  }
+  ASSERT_TRUE(run(L"BLOCK", {L"NEW", L"0,0", L"all", L""}));
+  EXPECT_EQ(liveEntities(block(L"NEW")).size(), 1u);
+}
+
 TEST_F(BlockCommands, InsertBringsADrawingFileWithItsLayersAsABlock) {
   std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                  ("pxa_insert_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

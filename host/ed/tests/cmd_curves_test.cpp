@@ -22,6 +22,13 @@ protected:
   }
 };
 
+// The answers in one line, to tell the cases apart.
+std::wstring joined(std::initializer_list<std::wstring> answers) {
+  std::wstring line;
+  for (const std::wstring& a : answers) line += a + L"|";
+  return line;
+}
+
 struct Vertex { double x, y, bulge; };
 const double kQuarter = std::tan(M_PI / 8);  // the bulge of a quarter circle
 
@@ -61,8 +68,7 @@ TEST_F(CurveCommands, PlineDrawsArcsByEachOptionAndClosesTangentially) {
       {{L"0,0", L"10,0", L"20,0", L"U", L"L", L"5", L""}, {{0, 0, 0}, {10, 0, 0}, {15, 0, 0}}, false},
   };
   for (const Case& c : cases) {
-    std::wstring what;
-    for (const std::wstring& a : c.answers) what += a + L"|";
+    const std::wstring what = joined(c.answers);
     run(L"PLINE", c.answers);
     AcDbObjectIdArray plines = all(L"LWPOLYLINE");
     ASSERT_FALSE(plines.isEmpty()) << what;
@@ -104,8 +110,7 @@ TEST_F(CurveCommands, ArcFromEachSetOfDefiningValues) {
       {{L"0,0", L"E", L"10,0", L"D", L"90"}, 5, 0, 5, 0, 180},
   };
   for (const Case& c : cases) {
-    std::wstring what;
-    for (const std::wstring& a : c.answers) what += a + L"|";
+    const std::wstring what = joined(c.answers);
     run(L"ARC", c.answers);
     AcDbObjectIdArray arcs = all(L"ARC");
     ASSERT_FALSE(arcs.isEmpty()) << what;
@@ -135,8 +140,7 @@ TEST_F(CurveCommands, IncludedAnglesPast180TurnClockwiseInEveryArcOption) {
       {{L"0,0", L"A", L"CE", L"5,0", L"A", L"270", L""}, {{0, 0, cw}, {5, 5, 0}}},
   };
   for (const Case& c : plines) {
-    std::wstring what;
-    for (const std::wstring& a : c.answers) what += a + L"|";
+    const std::wstring what = joined(c.answers);
     run(L"PLINE", c.answers);
     AcDbObjectIdArray made = all(L"LWPOLYLINE");
     ASSERT_FALSE(made.isEmpty()) << what;

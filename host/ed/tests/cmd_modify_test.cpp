@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/db/polyline.h"
+
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
@@ -81,6 +83,40 @@ TEST_F(EditingCommands, AcedCmdAnswersWithAListAndRefusesLeftovers) {
   ResbufChain extra(acutBuildList(RTSTR, L"ERASE", RTENAME, ent, RTSTR, L"", RTSTR, L"junk", 0));
   EXPECT_EQ(acedCmd(extra.get()), RTERROR);
   EXPECT_TRUE(a.isErased());
+}
+
+// A copy that cannot be added is said and fails the command; what was there stays.
+TEST_F(EditingCommands, ACopyThatCannotBeAddedFailsTheCommandAndKeepsTheSource) {
+  addSegment(1, 1, 5, 1);
+  auto* pline = new AcDbPolyline(3);
+  for (unsigned i = 0; i < 3; ++i) pline->addVertexAt(i, AcGePoint2d(i * 4.0, 10));
+  AcDbObjectId plineId;
+  {
+    Opened<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+    ASSERT_EQ(space->appendAcDbEntity(plineId, pline), Acad::eOk);
+    pline->close();
+  }
+  struct Case {
+    const wchar_t* command;
+    std::initializer_list<std::wstring> answers;
+  };
+  const Case cases[] = {
+      {L"COPY", {L"w -1,-1 20,20", L"", L"0,0", L"100,0", L""}},
+      {L"MIRROR", {L"w -1,-1 20,20", L"", L"0,0", L"0,10", L""}},
+      {L"EXPLODE", {L"w -1,-1 20,20", L""}},
+  };
+  for (const Case& c : cases) {
+    CapturedOutput out;
+    {
+      // Model space held open for read: nothing can be added to it.
+      Opened<AcDbBlockTableRecord> busy(db->modelSpaceId(), AcDb::kForRead);
+      ScriptedAnswers answers(c.answers);
+      EXPECT_FALSE(pxaRunCommandLine(c.command)) << c.command;
+    }
+    EXPECT_NE(out.text().find(L"Cannot add to the drawing: eWasOpenForRead."), std::wstring::npos) << out.text();
+    EXPECT_EQ(all(L"*").length(), 2) << c.command;
+    EXPECT_FALSE(plineId.isErased()) << c.command;
+  }
 }
 
 }  // namespace
