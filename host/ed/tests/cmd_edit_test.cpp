@@ -300,6 +300,42 @@ TEST_F(CurveEdits, FilletRoundsTwoLinesAndEveryCornerOfAPolyline) {
   EXPECT_NE(out.text().find(L"4 lines were filleted"), std::wstring::npos);
 }
 
+// Edges at x 3 and 7 (y -5 to 5) across lines at y 0, 2 and 8 (x 0 to 10).
+TEST_F(CurveEdits, TrimByFenceCrossingWindowAndExtendedEdges) {
+  struct Case {
+    const char* name;
+    std::vector<std::wstring> answers;  // after the edges
+    double length;                      // of all lines, the edges' 20 included
+    int lines;
+  };
+  const Case cases[] = {
+    {"fence across two lines", {L"f", at(5, -1), at(5, 3), L"", L""}, 20 + 6 + 6 + 10, 7},
+    {"fence crossing a line twice", {L"f", at(1, -1), at(1, 1), at(5, 1), at(5, -1), L"", L""}, 20 + 3 + 10 + 10, 5},
+    {"crossing window", {L"c", at(4, -1), at(6, 3), L""}, 20 + 6 + 6 + 10, 7},
+    {"crossing window around a whole part", {L"c", at(2.5, -1), at(7.5, 1), L""}, 20 + 10 + 10, 4},
+    {"edges not extended", {at(5, 8), L""}, 20 + 10 + 10 + 10, 5},
+    {"edges extended", {L"e", L"e", at(5, 8), L""}, 20 + 10 + 10 + 6, 6},
+  };
+  for (const Case& c : cases) {
+    resbuf off{};
+    off.restype = RTSHORT;
+    off.resval.rint = 0;
+    ASSERT_EQ(acedSetVar(L"EDGEMODE", &off), RTNORM);
+    add(new AcDbLine({x0 + 3, y0 - 5, 0}, {x0 + 3, y0 + 5, 0}));
+    add(new AcDbLine({x0 + 7, y0 - 5, 0}, {x0 + 7, y0 + 5, 0}));
+    for (double y : {0.0, 2.0, 8.0}) add(new AcDbLine({x0, y0 + y, 0}, {x0 + 10, y0 + y, 0}));
+    std::vector<std::wstring> answers{L"w " + at(2, -6) + L" " + at(8, 6), L""};
+    answers.insert(answers.end(), c.answers.begin(), c.answers.end());
+    run(L"_.TRIM", answers);
+    EXPECT_NEAR(lengthOf(L"LINE"), c.length, 1e-6) << c.name;
+    EXPECT_EQ(all(L"LINE").length(), c.lines) << c.name;
+    eraseAll();
+  }
+  resbuf mode{};
+  ASSERT_EQ(acedGetVar(L"EDGEMODE", &mode), RTNORM);
+  EXPECT_EQ(mode.resval.rint, 1);
+}
+
 TEST_F(CurveEdits, FilletTrimModeMultipleAndUndo) {
   struct Case {
     const char* name;
