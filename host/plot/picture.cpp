@@ -94,10 +94,12 @@ Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& li
       surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels));
       break;
     case AcPlPictureFormat::kSvg:
-      surface.reset(cairo_svg_surface_create(path.c_str(), view.widthPixels, view.heightPixels));
+      // A page of the picture's size at its resolution, in points (96 dots per inch: its pixels).
+      unitsPerPixel = 72.0 / options.dotsPerInch;
+      surface.reset(cairo_svg_surface_create(path.c_str(), view.widthPixels * unitsPerPixel,
+                                             view.heightPixels * unitsPerPixel));
       break;
     case AcPlPictureFormat::kPdf:
-      // A page of the picture's size at its resolution, in points.
       unitsPerPixel = 72.0 / options.dotsPerInch;
       surface.reset(cairo_pdf_surface_create(path.c_str(), view.widthPixels * unitsPerPixel,
                                              view.heightPixels * unitsPerPixel));

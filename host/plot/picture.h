@@ -30,7 +30,8 @@ struct AcPlPictureOptions {
   AcPlPictureFormat format = AcPlPictureFormat::kByExtension;
   const AcGiTraitsResolver* resolver = nullptr;   // layers and linetypes; none: colour 7, continuous
   std::uint32_t background = 0xFFFFFF;            // 0xRRGGBB
-  double dotsPerInch = 96;                        // turns lineweights (mm) into pixels
+  double dotsPerInch = 96;                        // turns lineweights (mm) into pixels, and pixels
+                                                  // into the page size of SVG, PDF and EPS
   bool showLineweights = true;                    // else every line is one pixel wide
 };
 

@@ -1,18 +1,12 @@
 // PNGOUT: a picture of the current view of the drawing, or of a window of it, in a PNG file.
-#include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
-#include "host/db/opened.h"
-#include "host/db/sortentstable.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
-#include "host/ed/view.h"
-#include "host/gi/capture.h"
 #include "host/gi/utf8.h"
-#include "host/plot/drawingresolver.h"
-#include "host/plot/picture.h"
+#include "host/plot/drawingpicture.h"
 
 #include <string>
 
@@ -33,11 +27,7 @@ bool askFileName(std::wstring& name) {
 
 // The current view, or the window of two corners shown in a picture of the view's size.
 bool askView(AcPlPictureView& view) {
-  const PxaView& current = pxaCurrentView();
-  view.center.set(current.centreX(), current.centreY());
-  view.height = current.height();
-  view.widthPixels = current.pixelWidth();
-  view.heightPixels = current.pixelHeight();
+  view = acplCurrentViewPicture();
   ads_point first, second;
   const int answer = acedGetPoint(nullptr, L"\nSpecify first corner of window <current view>: ", first);
   if (answer == RTNONE) return true;
@@ -45,21 +35,6 @@ bool askView(AcPlPictureView& view) {
   view = AcPlPictureView::fromWindow({first[0], first[1]}, {second[0], second[1]}, view.widthPixels,
                                      view.heightPixels);
   return true;
-}
-
-// What model space draws, entity by entity in draw order, as the standard display draws it.
-void captureModelSpace(AcDbDatabase* database, AcGiDisplayList& list) {
-  Opened<AcDbBlockTableRecord> space(database->modelSpaceId(), AcDb::kForRead);
-  if (!space) return;
-  AcGiCapture capture(list);
-  capture.setDatabase(database);
-  capture.setPlotGeneration(true);
-  AcDbObjectIdArray ordered;
-  pxaDrawOrderOf(space.get(), ordered);
-  for (AcDbObjectId id : ordered) {
-    Opened<AcDbEntity> entity(id, AcDb::kForRead);
-    if (entity) capture.draw(entity.get());
-  }
 }
 
 void pngoutCommand() {
@@ -72,13 +47,9 @@ void pngoutCommand() {
     pxaFailCommand();
     return;
   }
-  AcGiDisplayList list;
-  captureModelSpace(database, list);
-  AcPlDrawingResolver resolver(database);
   AcPlPictureOptions options;
   options.format = AcPlPictureFormat::kPng;
-  options.resolver = &resolver;
-  if (acplWritePicture({&list}, view, acgiToUtf8(name), options) != Acad::eOk) {
+  if (AcPlDrawingPicture(database).write(view, acgiToUtf8(name), options) != Acad::eOk) {
     acutPrintf(L"\nCannot write %s.", name.c_str());
     pxaFailCommand();
   }

@@ -1,0 +1,138 @@
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/solid.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/input.h"
+#include "host/ed/sysvars.h"
+#include "host/ed/view.h"
+#include "host/rx/print.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// A red solid square from (10,10) to (30,30) and a line from (0,0) to (100,50); the view shows
+// (0,0) to (200,100) in 400 x 200 pixels.
+class Plot : public ::testing::Test {
+protected:
+  void SetUp() override {
+    pxaResetSysVars();
+    previous_ = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db_);
+    savedView_ = pxaCurrentView();
+    pxaCurrentView() = PxaView(100, 50, 100, 400, 200);
+    auto* square = new AcDbSolid({10, 10, 0}, {30, 10, 0}, {10, 30, 0}, {30, 30, 0});
+    square->setColorIndex(1);
+    add(square);
+    add(new AcDbLine({0, 0, 0}, {100, 50, 0}));
+    folder_ = std::filesystem::temp_directory_path() / ("pxa_plot_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(previous_);
+    pxaCurrentView() = savedView_;
+    std::filesystem::remove_all(folder_);
+    pxaResetSysVars();
+  }
+  void add(AcDbEntity* entity) {
+    Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForWrite);
+    ASSERT_EQ(space->appendAcDbEntity(entity), Acad::eOk);
+    entity->close();
+  }
+  // Runs PLOT with the answers; "@" in them stands for the test's folder.
+  PxaLoopResult plot(const std::wstring& answers) {
+    std::wstring script = L"FILEDIA\n0\nPLOT\n" + answers;
+    const std::wstring folder = folder_.wstring();
+    for (std::size_t at = script.find(L'@'); at != std::wstring::npos; at = script.find(L'@', at + folder.size()))
+      script.replace(at, 1, folder);
+    pxaPushInput(ScriptInput::fromText(script, L"plot.scr"));
+    const PxaLoopResult result = pxaRunCommandLoop(true);
+    pxaPopInput();
+    return result;
+  }
+  std::string contentsOf(const char* name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  AcDbDatabase db_;
+  AcDbDatabase* previous_ = nullptr;
+  PxaView savedView_;
+  std::filesystem::path folder_;
+  CapturedOutput out_;
+};
+
+// The numbers of the first "/MediaBox [ x0 y0 x1 y1 ]" of a PDF.
+bool mediaBox(const std::string& pdf, double box[4]) {
+  const std::size_t at = pdf.find("/MediaBox");
+  if (at == std::string::npos) return false;
+  return std::sscanf(pdf.c_str() + at, "/MediaBox [ %lf %lf %lf %lf", &box[0], &box[1], &box[2], &box[3]) == 4;
+}
+
+}  // namespace
+
+TEST_F(Plot, PdfPagesHaveThePaperSizeAsked) {
+  struct Case { const wchar_t* answers; const char* file; double widthPoints, heightPoints; };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"@/a4.pdf\nExtents\n210,297\nFit\n", "a4.pdf", 595.28, 841.89},
+           {L"@/a3\n\n\n\n\n", "a3.pdf", 1190.55, 841.89},  // the kind, area, paper and scale by default
+       }) {
+    EXPECT_EQ(plot(c.answers).errors, 0) << c.file;
+    const std::string pdf = contentsOf(c.file);
+    EXPECT_EQ(pdf.substr(0, 4), "%PDF") << c.file;
+    double box[4] = {};
+    ASSERT_TRUE(mediaBox(pdf, box)) << c.file;
+    EXPECT_NEAR(box[2] - box[0], c.widthPoints, 0.01) << c.file;
+    EXPECT_NEAR(box[3] - box[1], c.heightPoints, 0.01) << c.file;
+  }
+  EXPECT_NE(out_.text().find(L"\nEnter output kind [PNG/SVG/PDF] <PDF>: "), std::wstring::npos);
+  EXPECT_NE(out_.text().find(L"Plot written to "), std::wstring::npos);
+}
+
+TEST_F(Plot, SvgHoldsTheDrawnPathsOnAPageOfTheSizeAsked) {
+  EXPECT_EQ(plot(L"@/plan\nsvg\nWindow\n0,0\n100,50\n100,50\n1:1\n").errors, 0);
+  const std::string svg = contentsOf("plan.svg");
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("width=\"283.46"), std::string::npos);  // 100 mm in points
+  EXPECT_NE(svg.find("<path"), std::string::npos);
+  EXPECT_NE(svg.find("rgb(100%,0%,0%)"), std::string::npos);  // the red square
+}
+
+TEST_F(Plot, PngIsThePictureSizeAskedAtTheScaleAsked) {
+  // 2 pixels a unit over the window (0,0)-(100,50): the square covers pixels 20 to 60.
+  EXPECT_EQ(plot(L"@/plan.png\nW\n0,0\n100,50\n200,100\n2=1\n").errors, 0);
+  cairo_surface_t* png = cairo_image_surface_create_from_png((folder_ / "plan.png").c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 200);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 100);
+  const unsigned char* data = cairo_image_surface_get_data(png);
+  const int stride = cairo_image_surface_get_stride(png);
+  auto colourAt = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF; };
+  EXPECT_EQ(colourAt(40, 60), 0xFF0000u);  // unit (20,20)
+  EXPECT_EQ(colourAt(140, 20), 0xFFFFFFu);
+  cairo_surface_destroy(png);
+}
+
+TEST_F(Plot, WrongAnswersAreAskedAgainAndCancelEndsQuietly) {
+  EXPECT_EQ(plot(L"@/x.pdf\nWindow\n0,0\n10,10\n0,297\nA4\n210,297\n1:0\nhalf\n1:100\n").errors, 0);
+  EXPECT_NE(out_.text().find(L"Requires two positive numbers: width,height."), std::wstring::npos);
+  EXPECT_NE(out_.text().find(L"Requires Fit or a scale such as 1:500."), std::wstring::npos);
+  EXPECT_EQ(contentsOf("x.pdf").substr(0, 4), "%PDF");
+
+  EXPECT_EQ(plot(L"@/y.pdf\n*cancel*\n").errors, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "y.pdf"));
+  EXPECT_EQ(plot(L"@/missing/z.pdf\n\n\n\n").errors, 1);
+  EXPECT_NE(out_.text().find(L"Cannot write "), std::wstring::npos);
+}
