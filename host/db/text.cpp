@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/gitextstyle.h"
 #include "host/db/ocs.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -45,10 +46,25 @@ Acad::ErrorStatus AcDbText::setTextString(const wchar_t* text) {
   return writeField(text_, std::wstring(text ? text : L""));
 }
 
+bool AcDbText::shapeFontStyle(AcGiTextStyle& style) const {
+  if (style_.isNull() || fromAcDbTextStyle(style, style_) != Acad::eOk) return false;
+  if (!style.shapeFont() && !style.bigFont()) return false;
+  style.setTextSize(height_);
+  style.setXScale(widthFactor_);
+  style.setObliquingAngle(oblique_);
+  style.setFlagBits((mirrorX_ ? 2 : 0) | (mirrorY_ ? 4 : 0));
+  return true;
+}
+
 void AcDbText::layout(AcGePoint3d& origin, double& width) const {
-  double units = 0;
-  for (wchar_t c : shownString()) units += c >= 0x2E80 ? 1.0 : 0.6;
-  width = units * height_ * widthFactor_;
+  AcGiTextStyle style;
+  if (shapeFontStyle(style)) {
+    width = style.extents(shownString().c_str()).x;
+  } else {
+    double units = 0;
+    for (wchar_t c : shownString()) units += c >= 0x2E80 ? 1.0 : 0.6;
+    width = units * height_ * widthFactor_;
+  }
   if (isDefaultAlignment()) {
     origin = position_;
     return;
@@ -69,7 +85,9 @@ bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
   layout(origin, width);
   AcDbOcsFrame frame(normal_);
   AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
-  mode->geometry().text(origin, normal_, along, height_, widthFactor_, oblique_, shownString().c_str());
+  AcGiTextStyle style;
+  if (shapeFontStyle(style)) mode->geometry().text(origin, normal_, along, shownString().c_str(), -1, false, style);
+  else mode->geometry().text(origin, normal_, along, height_, widthFactor_, oblique_, shownString().c_str());
   return true;
 }
 

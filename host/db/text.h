@@ -5,6 +5,8 @@
 
 #include "host/db/entity.h"
 
+class AcGiTextStyle;
+
 class AcDbText : public AcDbEntity {
 public:
   PXA_RX_DECLARE_MEMBERS(AcDbText);
@@ -58,8 +60,8 @@ protected:
   // The string drawn and measured (attribute definitions show their tag).
   virtual const std::wstring& shownString() const { return text_; }
   bool subWorldDraw(AcGiWorldDraw* mode) override;
-  // Estimated from the characters (wide ones a full height, others 0.6 of it); the display
-  // measures text with its fonts.
+  // Measured in the style's shape fonts when they are present, else estimated from the characters
+  // (wide ones a full height, others 0.6 of it); the display measures text with its fonts.
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
@@ -73,6 +75,9 @@ protected:
 private:
   // Lower-left corner of the text's box in its own plane and the box's width.
   void layout(AcGePoint3d& origin, double& width) const;
+  // The text's style with its height, width, obliquing and mirroring; false unless the style has
+  // a shape font present.
+  bool shapeFontStyle(AcGiTextStyle& style) const;
 
   AcGePoint3d position_, alignment_;
   double height_ = 0, rotation_ = 0, widthFactor_ = 1.0, oblique_ = 0, thickness_ = 0;

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <cwchar>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "host/ed/sysvars.h"
+#include "host/gi/shx_text.h"
 #include "host/win/codepage.h"
 #include "host/win/paths.h"
 
@@ -70,3 +72,24 @@ int acedFindFile(const wchar_t* fname, wchar_t* result, size_t bufLen) {
   }
   return RTERROR;
 }
+
+namespace {
+
+// Texts ask for their shape fonts each time they are drawn or measured: an answer holds while
+// the drawing's folder and the support path stay the same.
+bool findFontFile(const std::wstring& name, std::wstring& path) {
+  static std::map<std::wstring, std::wstring> known;  // empty when not found
+  std::wstring key = name + L'\n' + drawingFolder();
+  for (const std::wstring& folder : pxaSupportFolders()) key += L'\n' + folder;
+  auto it = known.find(key);
+  if (it == known.end()) {
+    wchar_t found[4096];
+    it = known.emplace(key, acedFindFile(name.c_str(), found) == RTNORM ? found : L"").first;
+  }
+  path = it->second;
+  return !path.empty();
+}
+
+const bool fontSearchInstalled = (acgiSetFontFileFinder(&findFontFile), true);
+
+}  // namespace

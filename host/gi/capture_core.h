@@ -10,6 +10,8 @@
 
 #include <vector>
 
+struct AcGiShapeText;
+
 namespace acgi_capture {
 
 // The traits object handed to drawables: it keeps the traits in force.
@@ -107,4 +109,6 @@ private:
   std::vector<AcGePoint3d> toWorld(std::uint32_t count, const AcGePoint3d* points) const;
   bool addText(AcGiTextPrimitive text, const AcGePoint3d& position, const AcGeVector3d& normal,
                const AcGeVector3d& direction);
+  bool addShapeText(const AcGiTextPrimitive& text, const AcGiShapeText& shapes, const AcGePoint3d& position,
+                    const AcGeVector3d& normal, const AcGeVector3d& direction);
 };

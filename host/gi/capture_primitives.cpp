@@ -1,5 +1,7 @@
 #include "host/gi/capture_core.h"
 
+#include "host/gi/shx_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -214,7 +216,31 @@ bool AcGiCapture::Core::text(const AcGePoint3d& position, const AcGeVector3d& no
   text.styleFont = typeface.empty() ? textStyle.fileName() : typeface;
   text.backward = textStyle.isBackward();
   text.upsideDown = textStyle.isUpsideDown();
+  AcGiShapeText shapes;
+  if (acgiLayoutShapeText(textStyle, text.text, shapes)) return addShapeText(std::move(text), shapes, position, normal, direction);
   return addText(std::move(text), position, normal, direction);
+}
+
+// Strokes of shape fonts are polylines; the characters they lack are texts of their own.
+bool AcGiCapture::Core::addShapeText(const AcGiTextPrimitive& text, const AcGiShapeText& shapes,
+                                     const AcGePoint3d& position, const AcGeVector3d& normal,
+                                     const AcGeVector3d& direction) {
+  if (direction.isZeroLength() || normal.isZeroLength() || !(text.height > 0)) return aborted();
+  const AcGeVector3d along = direction.normal();
+  const AcGeVector3d up = normal.normal().crossProduct(along).normal();
+  auto at = [&](double x, double y) { return position + along * x + up * y; };
+  std::vector<AcGePoint3d> points;
+  for (const std::vector<AcGePoint2d>& stroke : shapes.strokes) {
+    points.clear();
+    for (const AcGePoint2d& p : stroke) points.push_back(at(p.x, p.y));
+    if (polyline(static_cast<std::uint32_t>(points.size()), points.data(), -1)) return true;
+  }
+  for (const AcGiShapeText::Run& run : shapes.runs) {
+    AcGiTextPrimitive piece = text;
+    piece.text = run.text;
+    if (addText(std::move(piece), at(run.x, 0), normal, direction)) return true;
+  }
+  return aborted();
 }
 
 bool AcGiCapture::Core::image(const AcGiImageBGRA32& image, const AcGePoint3d& position, const AcGeVector3d& u,

@@ -1,6 +1,7 @@
 #include "host/gi/textstyle.h"
 
 #include "host/ge/point2d.h"
+#include "host/gi/shx_text.h"
 
 #include <cwchar>
 
@@ -23,8 +24,8 @@ void AcGiTextStyle::font(std::wstring& typeface, bool& bold, bool& italic, int& 
 int AcGiTextStyle::loadStyleRec(AcDbDatabase*) const {
   AcGiFontFile found;
   int loaded = 0;
-  if (acgiFindFontFile(typeface_.empty() ? fileName_ : typeface_, found)) loaded |= 1;
-  if (acgiFindFontFile(bigFontFileName_, found)) loaded |= 2;
+  if (acgiFindFontFile(typeface_.empty() ? fileName_ : typeface_, found) || shapeFont()) loaded |= 1;
+  if (acgiFindFontFile(bigFontFileName_, found) || bigFont()) loaded |= 2;
   return loaded;
 }
 
@@ -32,6 +33,14 @@ AcGiFontFile AcGiTextStyle::drawingFont() const {
   AcGiFontFile found;
   if (acgiFindFontFile(typeface_.empty() ? fileName_ : typeface_, found)) return found;
   return acgiStandardFontFile();
+}
+
+std::shared_ptr<const AcGiShxFont> AcGiTextStyle::shapeFont() const {
+  return typeface_.empty() ? acgiFindShapeFont(fileName_) : nullptr;
+}
+
+std::shared_ptr<const AcGiShxFont> AcGiTextStyle::bigFont() const {
+  return typeface_.empty() ? acgiFindShapeFont(bigFontFileName_) : nullptr;
 }
 
 std::wstring AcGiTextStyle::shownText(const wchar_t* text, int length, bool raw) {
@@ -43,5 +52,7 @@ std::wstring AcGiTextStyle::shownText(const wchar_t* text, int length, bool raw)
 
 AcGePoint2d AcGiTextStyle::extents(const wchar_t* text, bool, int length, bool raw, AcGiWorldDraw*) const {
   const std::wstring shown = shownText(text, length, raw);
+  AcGiShapeText shapes;
+  if (acgiLayoutShapeText(*this, shown, shapes)) return AcGePoint2d(shapes.width, textSize_);
   return AcGePoint2d(acgiTextWidth(drawingFont(), shown, textSize_, xScale_, trackingPercent_), textSize_);
 }

@@ -3,14 +3,17 @@
 
 #include "host/gi/fonts.h"
 
+#include <memory>
 #include <string>
 
 class AcDbDatabase;
+class AcGiShxFont;
 class AcGePoint2d;
 class AcGiWorldDraw;
 
 // A text style made by a drawable or filled from a drawing's style. Font names are those of the
 // drawing ("宋体", "黑体", "simplex.shx"); loadStyleRec finds the installed font that draws them.
+// Shape fonts present on the host's file search draw the characters they hold; TrueType the rest.
 class AcGiTextStyle {
 public:
   AcGiTextStyle() = default;
@@ -22,8 +25,12 @@ public:
   AcGePoint2d extents(const wchar_t* text, bool penups = false, int length = -1, bool raw = false,
                       AcGiWorldDraw* context = nullptr) const;
 
-  // The installed font that draws the style: its typeface, else its font file, else the standard font.
+  // The installed TrueType font of the style: its typeface, else its font file, else the standard font.
   AcGiFontFile drawingFont() const;
+  // The shape fonts of the font file and of the big font file; null when the style sets a
+  // TrueType typeface or the file is not present.
+  std::shared_ptr<const AcGiShxFont> shapeFont() const;
+  std::shared_ptr<const AcGiShxFont> bigFont() const;
   // The text as drawn: the first length characters (all for -1), control codes interpreted unless raw.
   static std::wstring shownText(const wchar_t* text, int length, bool raw);
 
