@@ -1,5 +1,5 @@
 // Multiline text as shown: formatting codes removed, paragraphs wrapped at the reference width
-// with the widths of the style's font, lines placed by the attachment point.
+// with the widths of the style's fonts, lines placed by the attachment point.
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
@@ -90,7 +90,11 @@ AcDbMText::Layout AcDbMText::layout() const {
   const AcGiFontFile font = style.drawingFont();
   const double scale = height_ * (style.xScale() > 0 ? style.xScale() : 1.0) *
                        (style.trackingPercent() > 0 ? style.trackingPercent() : 1.0);
-  auto measure = [&](const std::wstring& text) { return acgiTextWidth(font, text, scale, 1.0); };
+  // Shape fonts present measure what they draw; the TrueType font measures the rest.
+  const bool shapeFonts = style.shapeFont() || style.bigFont();
+  auto measure = [&](const std::wstring& text) {
+    return shapeFonts ? style.extents(text.c_str(), true, -1, true).x : acgiTextWidth(font, text, scale, 1.0);
+  };
 
   Layout result;
   auto emit = [&](std::wstring text) { result.lines.push_back({std::move(text), {}, 0}); };
@@ -103,7 +107,7 @@ AcDbMText::Layout AcDbMText::layout() const {
     std::wstring line;
     double lineWidth = 0;
     for (wchar_t c : paragraph) {
-      double advance = acgiAdvanceInEms(font, static_cast<char32_t>(c)) * scale;
+      double advance = shapeFonts ? measure(std::wstring(1, c)) : acgiAdvanceInEms(font, static_cast<char32_t>(c)) * scale;
       if (width_ > 0 && !line.empty() && lineWidth + advance > width_ * (1 + 1e-9)) {
         if (c == L' ') {
           emit(std::move(line));

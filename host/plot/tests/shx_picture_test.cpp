@@ -2,6 +2,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/mtext.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/text.h"
@@ -114,4 +115,20 @@ TEST_F(ShapeFontPicture, APictureShowsTheStrokes) {
   EXPECT_FALSE(dark(25, 15));       // inside O
   EXPECT_TRUE(dark(37, 10));        // the foot of 用's square
   EXPECT_FALSE(dark(37, 14));       // inside the square
+}
+
+TEST_F(ShapeFontPicture, MultilineTextWrapsAtTheWidthsOfItsShapeFonts) {
+  auto text = [&](const wchar_t* contents, double width) {
+    auto mtext = std::make_unique<AcDbMText>();
+    mtext->setTextStyle(styleId_);
+    mtext->setTextHeight(10);
+    mtext->setWidth(width);
+    mtext->setContents(contents);
+    return mtext;
+  };
+  // Each A is 10 wide: two fit in a line of 25.
+  const auto wrapped = text(L"AAAA", 25);
+  EXPECT_NEAR(wrapped->actualWidth(), 20, 1e-9);
+  EXPECT_NEAR(wrapped->actualHeight(), text(L"AA\\PAA", 0)->actualHeight(), 1e-9);
+  EXPECT_NEAR(text(L"AO用", 0)->actualWidth(), 32, 1e-9);
 }
