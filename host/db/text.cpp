@@ -65,7 +65,8 @@ void AcDbText::layout(AcGePoint3d& origin, double& width) const {
     for (wchar_t c : shownString()) units += c >= 0x2E80 ? 1.0 : 0.6;
     width = units * height_ * widthFactor_;
   }
-  if (isDefaultAlignment()) {
+  // Aligned and fitted texts run from the first point of their baseline.
+  if (isDefaultAlignment() || horizontal_ == AcDb::kTextAlign || horizontal_ == AcDb::kTextFit) {
     origin = position_;
     return;
   }

@@ -170,21 +170,28 @@ bool askFactor(const wchar_t* prompt, double& factor) {
 
 struct Placement {
   AcGePoint3d at;
+  AcGePoint3d base;  // a point of the block, in its own coordinates, that lands on `at`
   double sx = 1, sy = 1, rotation = 0;
-  bool scaleGiven = false, rotationGiven = false;
+  bool baseGiven = false, scaleGiven = false, rotationGiven = false;
 };
 
-// The insertion point, with the scale and rotation options given before it.
+// The insertion point, with the base point, scale and rotation options given before it.
 bool askPlacement(Placement& p) {
   for (;;) {
     ads_point pt;
-    acedInitGet(0, L"Scale X Y Rotate");
-    int rc = acedGetPoint(nullptr, L"\nSpecify insertion point or [Scale/X/Y/Rotate]: ", pt);
+    acedInitGet(0, L"Basepoint Scale X Y Rotate");
+    int rc = acedGetPoint(nullptr, L"\nSpecify insertion point or [Basepoint/Scale/X/Y/Rotate]: ", pt);
     if (rc == RTNORM) { p.at = pxaToPoint(pt); return true; }
     if (rc != RTKWORD) return false;
     wchar_t kw[16];
     acedGetInput(kw);
     std::wstring option = kw;
+    if (option == L"Basepoint") {
+      if (acedGetPoint(nullptr, L"\nSpecify base point: ", pt) != RTNORM) return false;
+      p.base = pxaToPoint(pt);
+      p.baseGiven = true;
+      continue;
+    }
     if (option == L"Rotate") {
       if (acedGetAngle(nullptr, L"\nSpecify rotation angle <0>: ", &p.rotation) == RTCAN) return false;
       p.rotationGiven = true;
@@ -259,6 +266,11 @@ void insertCommand() {
   auto* ref = new AcDbBlockReference(p.at, block);
   ref->setScaleFactors(AcGeScale3d(p.sx, p.sy, p.sx));
   ref->setRotation(p.rotation);
+  if (p.baseGiven) {  // moved so that the base point given lands on the insertion point
+    AcGePoint3d landed = p.base;
+    landed.transformBy(ref->blockTransform());
+    ref->setPosition(p.at + (p.at - landed));
+  }
   if (!addAttributes(ref, block)) { delete ref; return; }
   if (!pxaAppendToCurrentSpace(ref).isNull()) {
     Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);

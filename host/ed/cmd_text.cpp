@@ -15,6 +15,7 @@
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
+#include "host/ed/textbox.h"
 
 namespace {
 
@@ -127,6 +128,19 @@ bool askPlacement(const Justification*& justify, ads_point at, ads_point second)
   }
 }
 
+// The width factor that stretches or squeezes the text to fill the baseline between the two
+// points, as the style's font measures it; the style's own when it cannot be measured.
+double fittingWidthFactor(const wchar_t* text, const CurrentStyle& style, double height, const ads_point first,
+                          const ads_point second) {
+  ResbufChain description(acutBuildList(1, text, 7, style.name.c_str(), 40, height, 41, 1.0, 0));
+  ads_point lower, upper;
+  const double length = std::hypot(second[0] - first[0], second[1] - first[1]);
+  if (!description || acedTextBox(description.get(), lower, upper) != RTNORM || !(upper[0] - lower[0] > 0) ||
+      !(length > 0))
+    return style.widthFactor;
+  return length / (upper[0] - lower[0]);
+}
+
 void textCommand() {
   const Justification* justify = nullptr;
   ads_point at, second;
@@ -158,7 +172,8 @@ void textCommand() {
   if (acedGetString(1, L"\nEnter text: ", text) != RTNORM || !text[0]) return;
 
   auto* entity = new AcDbText(pxaToPoint(at), text, style.id, height, rotation);
-  entity->setWidthFactor(style.widthFactor);
+  entity->setWidthFactor(justify->horizontal == AcDb::kTextFit ? fittingWidthFactor(text, style, height, at, second)
+                                                               : style.widthFactor);
   entity->setOblique(style.oblique);
   entity->setHorizontalMode(justify->horizontal);
   entity->setVerticalMode(justify->vertical);

@@ -140,6 +140,36 @@ TEST_F(BlockCommands, ABlockCancelledOrRefusedLeavesNoRecordBehind) {
   EXPECT_EQ(liveEntities(block(L"NEW")).size(), 1u);
 }
 
+// Basepoint: a point of the block, in its own coordinates, lands on the insertion point, scaled
+// and turned with the block.
+TEST_F(BlockCommands, InsertBasepointPlacesTheBlockByAnotherPointOfIt) {
+  add(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+  ASSERT_TRUE(run(L"BLOCK", {L"ROW", L"0,0", L"all", L""}));
+  add(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+  ASSERT_TRUE(run(L"BLOCK", {L"SHIFTED", L"5,0", L"all", L""}));
+  struct Case {
+    std::initializer_list<std::wstring> answers;
+    double x0, y0, x1, y1;  // the extents of the reference
+  };
+  const Case cases[] = {
+      {{L"ROW", L"20,20", L"", L"", L""}, 20, 20, 30, 20},
+      {{L"ROW", L"B", L"10,0", L"20,20", L"", L"", L""}, 10, 20, 20, 20},
+      {{L"ROW", L"B", L"10,0", L"S", L"2", L"R", L"90", L"20,20"}, 20, 0, 20, 20},
+      {{L"SHIFTED", L"B", L"10,0", L"20,20", L"", L"", L""}, 10, 20, 20, 20},
+  };
+  CapturedOutput out;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(run(L"INSERT", c.answers));
+    AcDbObjectIdArray refs = all(L"INSERT");
+    AcDbExtents ext = extentsOf(refs[refs.length() - 1]);
+    expectPoint(ext.minPoint(), c.x0, c.y0);
+    expectPoint(ext.maxPoint(), c.x1, c.y1);
+  }
+  EXPECT_NE(out.text().find(L"Specify insertion point or [Basepoint/Scale/X/Y/Rotate]: B\nSpecify base point: 10,0"),
+            std::wstring::npos)
+      << out.text();
+}
+
 TEST_F(BlockCommands, InsertBringsADrawingFileWithItsLayersAsABlock) {
   std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                  ("pxa_insert_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

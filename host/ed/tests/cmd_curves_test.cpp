@@ -188,4 +188,28 @@ TEST_F(CurveCommands, RectangByCornersDimensionsAndFillet) {
                  true, L"fillet");
 }
 
+TEST_F(CurveCommands, RectangChamfersItsCornersByTwoDistances) {
+  struct Case {
+    std::initializer_list<std::wstring> answers;
+    std::vector<Vertex> vertices;
+  };
+  const Case cases[] = {
+      // The first distance cuts along the X sides, the second along the Y sides.
+      {{L"C", L"1", L"2", L"0,0", L"10,5"},
+       {{0, 2, 0}, {1, 0, 0}, {9, 0, 0}, {10, 2, 0}, {10, 3, 0}, {9, 5, 0}, {1, 5, 0}, {0, 3, 0}}},
+      // The second distance offers the first; cuts that take whole sides leave a diamond.
+      {{L"C", L"5", L"2.5", L"0,0", L"10,5"}, {{0, 2.5, 0}, {5, 0, 0}, {10, 2.5, 0}, {5, 5, 0}}},
+      {{L"C", L"2.5", L"", L"10,5", L"0,0"},
+       {{0, 2.5, 0}, {2.5, 0, 0}, {7.5, 0, 0}, {10, 2.5, 0}, {7.5, 5, 0}, {2.5, 5, 0}}},
+      {{L"C", L"6", L"1", L"0,0", L"10,5"}, {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}}},  // too large
+      {{L"C", L"1", L"1", L"F", L"0", L"0,0", L"10,5"}, {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}}},
+  };
+  for (const Case& c : cases) {
+    run(L"RECTANG", c.answers);
+    AcDbObjectIdArray made = all(L"LWPOLYLINE");
+    ASSERT_FALSE(made.isEmpty());
+    expectVertices(made[made.length() - 1], c.vertices, true, joined(c.answers));
+  }
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include "host/rx/print.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/ed/textbox.h"
+#include "host/gi/capture.h"
 
 namespace {
 
@@ -118,6 +120,46 @@ TEST_F(TextCommands, AStyleOfFixedHeightAsksNoHeightAndEmptyTextMakesNothing) {
   ASSERT_EQ(texts.length(), 1);
   Opened<AcDbText> text(texts[0], AcDb::kForRead);
   EXPECT_DOUBLE_EQ(text->height(), 7);
+}
+
+// Fit: the text runs from the first point to the second at the height typed, its width factor
+// chosen so that the font's measure of it fills the baseline.
+TEST_F(TextCommands, FitStretchesTheTextBetweenTwoPointsAtTheHeightGiven) {
+  run(L"STYLE", {L"HT", L"simhei.ttf", L"0", L"", L"", L"", L""});
+  struct Case {
+    std::initializer_list<std::wstring> answers;
+    double x2, y2, length, rotationDegrees;
+  };
+  const Case cases[] = {
+      {{L"J", L"F", L"0,0", L"40,0", L"5", L"规划 A-1"}, 40, 0, 40, 0},
+      {{L"F", L"10,10", L"10,16", L"4", L"规划 A-1"}, 10, 16, 6, 90},  // squeezed
+  };
+  for (const Case& c : cases) {
+    run(L"TEXT", c.answers);
+    AcDbObjectIdArray texts = all(L"TEXT");
+    ASSERT_FALSE(texts.isEmpty());
+    Opened<AcDbText> text(texts[texts.length() - 1], AcDb::kForRead);
+    EXPECT_EQ(text->horizontalMode(), AcDb::kTextFit);
+    EXPECT_NEAR(text->alignmentPoint().x, c.x2, 1e-9);
+    EXPECT_NEAR(text->alignmentPoint().y, c.y2, 1e-9);
+    EXPECT_NEAR(text->rotation() * 180 / M_PI, c.rotationDegrees, 1e-9);
+    ResbufChain description(acutBuildList(1, text->textStringConst(), 7, L"HT", 40, text->height(), 41,
+                                          text->widthFactor(), 0));
+    ads_point lower, upper;
+    ASSERT_EQ(acedTextBox(description.get(), lower, upper), RTNORM);
+    EXPECT_NEAR(upper[0] - lower[0], c.length, 1e-6 * c.length);
+    // Drawn from the first point of the baseline.
+    AcGiDisplayList list;
+    AcGiCapture capture(list);
+    capture.setDatabase(db.get());
+    capture.draw(text.get());
+    ASSERT_EQ(list.primitives.size(), 1u);
+    const auto* drawn = std::get_if<AcGiTextPrimitive>(&list.primitives[0].shape);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NEAR(drawn->position.x, text->position().x, 1e-9);
+    EXPECT_NEAR(drawn->position.y, text->position().y, 1e-9);
+    EXPECT_DOUBLE_EQ(drawn->widthFactor, text->widthFactor());
+  }
 }
 
 }  // namespace
