@@ -95,12 +95,13 @@ inline Bytes bigFontFile(const std::vector<std::pair<std::uint8_t, std::uint8_t>
 
 // The main test font: above 10, below 2. "A" draws its two legs, then its bar as subshape 200,
 // and ends at (10, 0); "O" is a circle of radius 3 about (5, 5), its upper half an octant arc and
-// its lower half a bulge arc, and ends at (12, 0).
+// its lower half a bulge arc, and ends at (12, 0); the degree sign (shape 127) is 3 wide.
 inline Bytes mainFont() {
   return shapesFile({
       {0, "test font", {10, 2, 0, 0}},
       {'A', "", {1, 8, 4, 10, 8, 4, 0xF6, 2, 8, 0xFA, 4, 1, 7, 200, 2, 8, 4, 0xFC, 0}},
       {'O', "", {2, 8, 8, 5, 1, 10, 3, 0x04, 12, 6, 0, 127, 2, 8, 4, 0xFB, 0}},
+      {127, "degree", {0x30, 0}},
       {200, "bar", {0x40, 0}},
   });
 }
@@ -111,6 +112,11 @@ inline Bytes bigFont() {
   return bigFontFile({{0x81, 0xFE}},
                      {{0, "test big font", {10, 0, 0, 0}},
                       {0xD3C3, "", {2, 0x10, 1, 0x80, 0x84, 0x88, 0x8C, 2, 0x90, 0}}});
+}
+
+// A unicode test font: above 10; "地" (U+5730) is a line 10 long.
+inline Bytes unicodeFont() {
+  return unifontFile({0, "test unicode font", {10, 2, 0, 0, 0, 0}}, {{0x5730, "", {0xA0, 0}}});
 }
 
 inline bool writeFile(const std::string& path, const Bytes& bytes) {

@@ -38,7 +38,7 @@ private:
   std::function<void(AcGiWorldDraw*)> body_;
 };
 
-// The test fonts as "pxmain.shx" and "pxbig.shx" in a folder of their own; styles are 2.5 high
+// The test fonts as "pxmain.shx", "pxbig.shx" and "pxuni.shx" in a folder of their own; styles are 2.5 high
 // with a width factor of 0.8, so a shape unit is 0.2 wide and 0.25 high.
 class ShapeText : public ::testing::Test {
 protected:
@@ -47,6 +47,7 @@ protected:
     std::filesystem::create_directories(fontFolder());
     ASSERT_TRUE(shx_test::writeFile((fontFolder() / "pxmain.shx").string(), shx_test::mainFont()));
     ASSERT_TRUE(shx_test::writeFile((fontFolder() / "pxbig.shx").string(), shx_test::bigFont()));
+    ASSERT_TRUE(shx_test::writeFile((fontFolder() / "pxuni.shx").string(), shx_test::unicodeFont()));
     former_ = acgiSetFontFileFinder(&findInFontFolder);
   }
   void TearDown() override {
@@ -82,6 +83,8 @@ TEST_F(ShapeText, StylesMeasureWithTheShapeFontsTheyFind) {
     {L"missing.shx", L"pxbig.shx", L"A用", 2, trueTypeWidth(L"A") + 10 * unit},
     {L"pxmain.shx", L"", L"A用", 1, 10 * unit + trueTypeWidth(L"用")},
     {L"missing.shx", L"hztxt.shx", L"A用", 0, trueTypeWidth(L"A用")},
+    {L"pxmain.shx", L"", L"A%%d", 1, 13 * unit},                      // the degree sign's shape
+    {L"pxuni.shx", L"pxbig.shx", L"地用A", 3, 20 * unit + trueTypeWidth(L"A")},
   };
   for (const Case& c : cases) {
     const AcGiTextStyle s = style(c.file, c.big);
