@@ -133,6 +133,20 @@ public:
   Acad::ErrorStatus setPdsize(double size) { header_.pdsize = size; return Acad::eOk; }
   AcGePoint3d insbase() const { return header_.insbase; }
   Acad::ErrorStatus setInsbase(const AcGePoint3d& p) { header_.insbase = p; return Acad::eOk; }
+  // Units: INSUNITS (0 none, 4 mm, 6 m, up to 20), MEASUREMENT (0 imperial, 1 metric), the
+  // linear (LUNITS 1-5) and angular (AUNITS 0-4) formats and their precisions (0-8).
+  Adesk::Int16 insunits() const { return header_.insunits; }
+  Acad::ErrorStatus setInsunits(Adesk::Int16 units) { return setInRange(header_.insunits, units, 0, 20); }
+  Adesk::Int16 measurement() const { return header_.measurement; }
+  Acad::ErrorStatus setMeasurement(Adesk::Int16 value) { return setInRange(header_.measurement, value, 0, 1); }
+  Adesk::Int16 lunits() const { return header_.lunits; }
+  Acad::ErrorStatus setLunits(Adesk::Int16 format) { return setInRange(header_.lunits, format, 1, 5); }
+  Adesk::Int16 luprec() const { return header_.luprec; }
+  Acad::ErrorStatus setLuprec(Adesk::Int16 digits) { return setInRange(header_.luprec, digits, 0, 8); }
+  Adesk::Int16 aunits() const { return header_.aunits; }
+  Acad::ErrorStatus setAunits(Adesk::Int16 format) { return setInRange(header_.aunits, format, 0, 4); }
+  Adesk::Int16 auprec() const { return header_.auprec; }
+  Acad::ErrorStatus setAuprec(Adesk::Int16 digits) { return setInRange(header_.auprec, digits, 0, 8); }
 
   // Drawing files.
   // Reads a drawing file into this empty database; the file is not changed. eFileNotFound,
@@ -166,7 +180,14 @@ private:
     bool plinegen = false;
     Adesk::Int16 pdmode = 0;
     AcGePoint3d insbase;
+    Adesk::Int16 insunits = 0, measurement = 1, lunits = 2, luprec = 4, aunits = 0, auprec = 0;
   };
+
+  static Acad::ErrorStatus setInRange(Adesk::Int16& field, Adesk::Int16 value, int low, int high) {
+    if (value < low || value > high) return Acad::eInvalidInput;
+    field = value;
+    return Acad::eOk;
+  }
 
   AcDbStub* newStub(std::uint64_t handle);
   // Keeps the spatial index of an entity's space up to date.

@@ -10,6 +10,7 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entity.h"
+#include "host/db/filer/dxf_header.h"
 #include "host/db/filer/dxf_writer.h"
 #include "host/db/objectiterator.h"
 #include "host/db/opened.h"
@@ -119,34 +120,7 @@ void DxfDrawingWriter::header(AcDbHandle handseed, const AcDbExtents& extents) {
   out_.writePoint3d(10, low);
   variable(L"$EXTMAX");
   out_.writePoint3d(10, high);
-  variable(L"$LTSCALE");
-  out_.writeDouble(40, db_->ltscale());
-  variable(L"$TEXTSIZE");
-  out_.writeDouble(40, db_->textsize());
-  variable(L"$TEXTSTYLE");
-  out_.writeItem(7, acdbSymbolName(db_->textstyle()).c_str());
-  variable(L"$CLAYER");
-  out_.writeItem(8, acdbSymbolName(db_->clayer()).c_str());
-  variable(L"$CELTYPE");
-  out_.writeItem(6, acdbSymbolName(db_->celtype()).c_str());
-  variable(L"$CECOLOR");
-  out_.writeInt16(62, db_->cecolor().colorIndex());
-  variable(L"$CELTSCALE");
-  out_.writeDouble(40, db_->celtscale());
-  variable(L"$CELWEIGHT");
-  out_.writeInt16(370, static_cast<Adesk::Int16>(db_->celweight()));
-  variable(L"$DIMSTYLE");
-  out_.writeItem(2, acdbSymbolName(db_->dimstyle()).c_str());
-  variable(L"$PLINEWID");
-  out_.writeDouble(40, db_->plinewid());
-  variable(L"$PLINEGEN");
-  out_.writeInt16(70, db_->plinegen() ? 1 : 0);
-  variable(L"$PDMODE");
-  out_.writeInt16(70, db_->pdmode());
-  variable(L"$PDSIZE");
-  out_.writeDouble(40, db_->pdsize());
-  variable(L"$TILEMODE");
-  out_.writeInt16(70, db_->tilemode() ? 1 : 0);
+  acdbDxfOutHeaderVariables(db_, &out_);
   variable(L"$HANDSEED");
   out_.writeItem(5, handseed.text().c_str());
   endSection();

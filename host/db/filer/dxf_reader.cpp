@@ -17,6 +17,7 @@
 #include "host/db/entity.h"
 #include "host/db/stub.h"
 #include "host/db/filer/dxf_groupfiler.h"
+#include "host/db/filer/dxf_header.h"
 #include "host/db/ocs.h"
 #include "host/db/polyline2d.h"
 #include "host/db/polyline_dxf.h"
@@ -86,6 +87,7 @@ private:
   DxfTokenizer tokens_;
   DxfReadReport& report_;
   DxfTextCodec codec_;
+  DxfHeaderReader header_;
   DxfGroup pending_;
   bool hasPending_ = false;
   DxfRecord pendingRecord_;  // a record read past the end of a sequence, read again next
@@ -175,6 +177,7 @@ Acad::ErrorStatus DxfReader::run() {
     if (es = (this->*handler)(record); es != Acad::eOk) return es;
   }
   if (!sawSection) return refuse(Acad::eBadDxfSequence, "no section");
+  header_.resolveNames(db_);
   auto tell = [this](const wchar_t* what, const std::map<std::wstring, int>& counts) {
     if (counts.empty()) return;
     if (!report_.message.empty()) report_.message += L"; ";
@@ -227,6 +230,7 @@ void DxfReader::headerVariable(const std::string& name, const std::vector<DxfGro
   if (name == "$ACADVER") codec_.setVersion(values.front().text);
   else if (name == "$DWGCODEPAGE") codec_.setCodePage(values.front().text);
   else if (name == "$INSBASE") db_->setInsbase(point());
+  else header_.take(db_, name, values, codec_);
 }
 
 Acad::ErrorStatus DxfReader::readTables(const DxfRecord&) {

@@ -1,0 +1,181 @@
+#include "host/db/filer/dxf_header.h"
+
+#include <limits>
+#include <type_traits>
+
+#include "host/db/database.h"
+#include "host/db/filer/dxf_text.h"
+#include "host/db/filer/dxffiler.h"
+#include "host/db/opened.h"
+#include "host/db/symboltable.h"
+
+namespace {
+
+// A number the database keeps, read and written through its accessors as a double.
+struct NumberRow {
+  const char* name;
+  int code;
+  double (*get)(const AcDbDatabase&);
+  Acad::ErrorStatus (*set)(AcDbDatabase&, double);
+};
+
+template <auto Get>
+double numberOf(const AcDbDatabase& db) {
+  return static_cast<double>((db.*Get)());
+}
+
+// Integers out of their type's range are refused rather than wrapped.
+template <auto Get, auto Set>
+Acad::ErrorStatus setNumber(AcDbDatabase& db, double value) {
+  using T = std::remove_cvref_t<decltype((db.*Get)())>;
+  if constexpr (std::is_floating_point_v<T>) {
+    return (db.*Set)(value);
+  } else {
+    if (!(value >= std::numeric_limits<Adesk::Int16>::min() && value <= std::numeric_limits<Adesk::Int16>::max()))
+      return Acad::eInvalidInput;
+    return (db.*Set)(static_cast<T>(static_cast<int>(value)));
+  }
+}
+
+template <auto Get, auto Set>
+constexpr NumberRow number(const char* name, int code) {
+  return {name, code, &numberOf<Get>, &setNumber<Get, Set>};
+}
+
+double currentColorIndex(const AcDbDatabase& db) { return db.cecolor().colorIndex(); }
+
+Acad::ErrorStatus setCurrentColorIndex(AcDbDatabase& db, double index) {
+  if (!(index >= 0 && index <= 257)) return Acad::eInvalidInput;
+  AcCmColor color;
+  color.setColorIndex(static_cast<std::int16_t>(index));
+  return db.setCecolor(color);
+}
+
+using Db = AcDbDatabase;
+const NumberRow kNumbers[] = {
+    number<&Db::ltscale, &Db::setLtscale>("$LTSCALE", 40),
+    number<&Db::textsize, &Db::setTextsize>("$TEXTSIZE", 40),
+    {"$CECOLOR", 62, &currentColorIndex, &setCurrentColorIndex},
+    number<&Db::celtscale, &Db::setCeltscale>("$CELTSCALE", 40),
+    number<&Db::celweight, &Db::setCelweight>("$CELWEIGHT", 370),
+    number<&Db::plinewid, &Db::setPlinewid>("$PLINEWID", 40),
+    number<&Db::plinegen, &Db::setPlinegen>("$PLINEGEN", 70),
+    number<&Db::pdmode, &Db::setPdmode>("$PDMODE", 70),
+    number<&Db::pdsize, &Db::setPdsize>("$PDSIZE", 40),
+    number<&Db::tilemode, &Db::setTilemode>("$TILEMODE", 70),
+    number<&Db::insunits, &Db::setInsunits>("$INSUNITS", 70),
+    number<&Db::measurement, &Db::setMeasurement>("$MEASUREMENT", 70),
+    number<&Db::lunits, &Db::setLunits>("$LUNITS", 70),
+    number<&Db::luprec, &Db::setLuprec>("$LUPREC", 70),
+    number<&Db::aunits, &Db::setAunits>("$AUNITS", 70),
+    number<&Db::auprec, &Db::setAuprec>("$AUPREC", 70),
+};
+
+// A table record the database names as current; without a setter it is only written.
+struct RecordRow {
+  const char* name;
+  int code;
+  AcDbObjectId (Db::*get)() const;
+  Acad::ErrorStatus (Db::*set)(AcDbObjectId);
+  AcDbObjectId (Db::*table)() const;
+};
+
+const RecordRow kRecords[] = {
+    {"$TEXTSTYLE", 7, &Db::textstyle, &Db::setTextstyle, &Db::textStyleTableId},
+    {"$CLAYER", 8, &Db::clayer, &Db::setClayer, &Db::layerTableId},
+    {"$CELTYPE", 6, &Db::celtype, &Db::setCeltype, &Db::linetypeTableId},
+    {"$DIMSTYLE", 2, &Db::dimstyle, &Db::setDimstyle, &Db::dimStyleTableId},
+    {"$DIMTXSTY", 7, &Db::textstyle, nullptr, &Db::textStyleTableId},
+};
+
+// Dimension variables with the values of a metric drawing (text and arrows 2.5 high).
+struct FixedRow {
+  const char* name;
+  int code;
+  double number;
+  const wchar_t* text;  // for text codes
+};
+
+constexpr FixedRow kDimensionVariables[] = {
+    {"$DIMSCALE", 40, 1.0, nullptr},   {"$DIMASZ", 40, 2.5, nullptr},    {"$DIMEXO", 40, 0.625, nullptr},
+    {"$DIMDLI", 40, 3.75, nullptr},    {"$DIMEXE", 40, 1.25, nullptr},   {"$DIMRND", 40, 0.0, nullptr},
+    {"$DIMDLE", 40, 0.0, nullptr},     {"$DIMTP", 40, 0.0, nullptr},     {"$DIMTM", 40, 0.0, nullptr},
+    {"$DIMTXT", 40, 2.5, nullptr},     {"$DIMCEN", 40, 2.5, nullptr},    {"$DIMTSZ", 40, 0.0, nullptr},
+    {"$DIMTOL", 70, 0, nullptr},       {"$DIMLIM", 70, 0, nullptr},      {"$DIMTIH", 70, 0, nullptr},
+    {"$DIMTOH", 70, 0, nullptr},       {"$DIMSE1", 70, 0, nullptr},      {"$DIMSE2", 70, 0, nullptr},
+    {"$DIMTAD", 70, 1, nullptr},       {"$DIMZIN", 70, 8, nullptr},      {"$DIMBLK", 1, 0, L""},
+    {"$DIMASO", 70, 1, nullptr},       {"$DIMSHO", 70, 1, nullptr},      {"$DIMPOST", 1, 0, L""},
+    {"$DIMAPOST", 1, 0, L""},          {"$DIMALT", 70, 0, nullptr},      {"$DIMALTD", 70, 3, nullptr},
+    {"$DIMALTF", 40, 0.03937007874, nullptr},                            {"$DIMLFAC", 40, 1.0, nullptr},
+    {"$DIMTOFL", 70, 1, nullptr},      {"$DIMTVP", 40, 0.0, nullptr},    {"$DIMTIX", 70, 0, nullptr},
+    {"$DIMSOXD", 70, 0, nullptr},      {"$DIMSAH", 70, 0, nullptr},      {"$DIMBLK1", 1, 0, L""},
+    {"$DIMBLK2", 1, 0, L""},           {"$DIMCLRD", 70, 0, nullptr},     {"$DIMCLRE", 70, 0, nullptr},
+    {"$DIMCLRT", 70, 0, nullptr},      {"$DIMTFAC", 40, 1.0, nullptr},   {"$DIMGAP", 40, 0.625, nullptr},
+    {"$DIMJUST", 70, 0, nullptr},      {"$DIMSD1", 70, 0, nullptr},      {"$DIMSD2", 70, 0, nullptr},
+    {"$DIMTOLJ", 70, 0, nullptr},      {"$DIMTZIN", 70, 8, nullptr},     {"$DIMALTZ", 70, 0, nullptr},
+    {"$DIMALTTZ", 70, 0, nullptr},     {"$DIMUPT", 70, 0, nullptr},      {"$DIMDEC", 70, 2, nullptr},
+    {"$DIMTDEC", 70, 2, nullptr},      {"$DIMALTU", 70, 2, nullptr},     {"$DIMALTTD", 70, 3, nullptr},
+    {"$DIMAUNIT", 70, 0, nullptr},     {"$DIMADEC", 70, 0, nullptr},     {"$DIMALTRND", 40, 0.0, nullptr},
+    {"$DIMAZIN", 70, 0, nullptr},      {"$DIMDSEP", 70, '.', nullptr},   {"$DIMATFIT", 70, 3, nullptr},
+    {"$DIMFRAC", 70, 0, nullptr},      {"$DIMLDRBLK", 1, 0, L""},        {"$DIMLUNIT", 70, 2, nullptr},
+    {"$DIMLWD", 70, -2, nullptr},      {"$DIMLWE", 70, -2, nullptr},     {"$DIMTMOVE", 70, 0, nullptr},
+};
+
+bool isRealCode(int code) {
+  ResbufValueKind kind = acutResbufValueKind(code);
+  return kind == ResbufValueKind::Real || kind == ResbufValueKind::Point;
+}
+
+void writeName(AcDbDxfFiler* filer, const char* name) {
+  filer->writeItem(9, std::wstring(name, name + std::char_traits<char>::length(name)).c_str());
+}
+
+void writeNumber(AcDbDxfFiler* filer, int code, double value) {
+  if (isRealCode(code)) filer->writeDouble(code, value);
+  else filer->writeInt16(code, static_cast<Adesk::Int16>(value));
+}
+
+}  // namespace
+
+void acdbDxfOutHeaderVariables(const AcDbDatabase* db, AcDbDxfFiler* filer) {
+  for (const NumberRow& row : kNumbers) {
+    writeName(filer, row.name);
+    writeNumber(filer, row.code, row.get(*db));
+  }
+  for (const RecordRow& row : kRecords) {
+    writeName(filer, row.name);
+    filer->writeItem(row.code, acdbSymbolName((db->*row.get)()).c_str());
+  }
+  for (const FixedRow& row : kDimensionVariables) {
+    writeName(filer, row.name);
+    if (row.text) filer->writeItem(row.code, row.text);
+    else writeNumber(filer, row.code, row.number);
+  }
+}
+
+void DxfHeaderReader::take(AcDbDatabase* db, const std::string& name, const std::vector<DxfGroup>& values,
+                           const DxfTextCodec& codec) {
+  if (values.empty()) return;
+  const DxfGroup& value = values.front();
+  for (const NumberRow& row : kNumbers)
+    if (name == row.name) {
+      row.set(*db, isRealCode(value.code) ? value.real : static_cast<double>(value.integer));
+      return;
+    }
+  for (std::size_t at = 0; at < std::size(kRecords); ++at)
+    if (name == kRecords[at].name && kRecords[at].set) {
+      names_.emplace_back(at, codec.decode(value.text));
+      return;
+    }
+}
+
+void DxfHeaderReader::resolveNames(AcDbDatabase* db) {
+  for (const auto& [at, name] : names_) {
+    const RecordRow& row = kRecords[at];
+    AcDbObjectId id;
+    if (Opened<AcDbSymbolTable> table((db->*row.table)(), AcDb::kForRead); !table || table->getAt(name.c_str(), id) != Acad::eOk)
+      continue;
+    (db->*row.set)(id);
+  }
+  names_.clear();
+}
