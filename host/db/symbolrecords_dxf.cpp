@@ -40,8 +40,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
   if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbBlockTableRecord");
   filer->writeItem(AcDb::kDxfSymbolTableName, nameRef().c_str());
-  filer->writeObjectId(AcDb::kDxfHardPointerId, AcDbObjectId::kNull);  // no layout object
-  return filer->filerStatus();
+  return filer->filerStatus();  // the DXF writer adds the layout (340), which only the file has
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {

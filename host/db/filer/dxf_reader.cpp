@@ -81,6 +81,9 @@ private:
   void setXdata(AcDbObject* object, const std::vector<DxfGroup>& xdata);
   void refused(const std::string& name) { ++report_.refused[std::wstring(name.begin(), name.end())]; }
   void linkDictionary(const DxfRecord& record, AcDbObjectId dictionary, int depth);
+  // The database has no layouts (the writer makes those of its two spaces): the layout
+  // dictionary and its LAYOUT objects are passed over without being told as skipped.
+  void takeLayouts(const DxfRecord& dictionary);
   std::wstring text(const DxfGroup* group) const { return group ? codec_.decode(group->text) : L""; }
 
   AcDbDatabase* db_;
@@ -548,6 +551,10 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
     auto entry = objects_.find(key);
     if (entry == objects_.end() || !linked_.insert(key).second) continue;
     const DxfRecord& child = entry->second;
+    if (depth == 0 && name == L"ACAD_LAYOUT") {
+      takeLayouts(child);
+      continue;
+    }
     Opened<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
     if (!dictionary) return;
     AcDbObjectId childId;
@@ -570,6 +577,11 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
     dictionary.close();
     if (child.name == "DICTIONARY") linkDictionary(child, childId, depth + 1);
   }
+}
+
+void DxfReader::takeLayouts(const DxfRecord& dictionary) {
+  for (const DxfGroup& group : dictionary.groups)
+    if (group.code == 350 || group.code == 360) linked_.insert(handleKey(group.text));
 }
 
 }  // namespace

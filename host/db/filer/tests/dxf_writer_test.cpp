@@ -271,6 +271,86 @@ TEST(DxfWriter, ADrawingReadsBackToTheSameDxf) {
   acutRelRb(chain);
 }
 
+// The records of a DXF text: each "0 NAME" with the groups after it.
+struct Record {
+  std::string name;
+  std::vector<std::pair<int, std::string>> groups;
+
+  // The value of the last group of that code, or "" when there is none.
+  std::string last(int code) const {
+    std::string value;
+    for (const auto& [c, v] : groups)
+      if (c == code) value = v;
+    return value;
+  }
+  // The handle that follows the entry name (group 3) of a dictionary.
+  std::string entry(const std::string& name) const {
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i)
+      if (groups[i].first == 3 && groups[i].second == name) return groups[i + 1].second;
+    return "";
+  }
+};
+
+std::vector<Record> recordsOf(const std::string& dxf) {
+  std::istringstream in(dxf);
+  std::string code, value;
+  std::vector<Record> records;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    int group = std::atoi(code.c_str());
+    if (group == 0) records.push_back({value, {}});
+    else if (!records.empty()) records.back().groups.emplace_back(group, value);
+  }
+  return records;
+}
+
+const Record* findRecord(const std::vector<Record>& records, const std::string& name, int code,
+                         const std::string& value) {
+  for (const Record& r : records)
+    if (r.name == name && r.last(code) == value) return &r;
+  return nullptr;
+}
+
+// Each space's block record names its LAYOUT (340), which names the block record back (330);
+// the layouts hang in the named-object dictionary under ACAD_LAYOUT. Read back, they are passed
+// over (the database has no layouts) and written the same again.
+TEST(DxfWriter, LayoutsLinkTheSpaces) {
+  AcDbDatabase db;
+  ASSERT_NO_FATAL_FAILURE(fillDrawing(db));
+  DxfWriteReport written;
+  std::string dxf = dxfOf(db, written);
+  std::vector<Record> records = recordsOf(dxf);
+  const Record* root = nullptr;
+  for (const Record& r : records)
+    if (!root && r.name == "DICTIONARY") root = &r;
+  ASSERT_NE(root, nullptr);
+  const Record* layouts = findRecord(records, "DICTIONARY", 5, root->entry("ACAD_LAYOUT"));
+  ASSERT_NE(layouts, nullptr) << "the named-object dictionary holds the layouts";
+  struct Case { const char* block; const char* layout; };
+  for (const Case& c : {Case{"*Model_Space", "Model"}, Case{"*Paper_Space", "Layout1"}}) {
+    const Record* block = findRecord(records, "BLOCK_RECORD", 2, c.block);
+    ASSERT_NE(block, nullptr) << c.block;
+    const Record* layout = findRecord(records, "LAYOUT", 5, block->last(340));
+    ASSERT_NE(layout, nullptr) << c.block;
+    EXPECT_EQ(layout->last(1), c.layout);
+    EXPECT_EQ(layout->last(330), block->last(5)) << "the layout names its block record";
+    EXPECT_EQ(layouts->entry(c.layout), layout->last(5));
+  }
+  const Record* tree = findRecord(records, "BLOCK_RECORD", 2, "TREE");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->last(340), "0") << "a block that is no space has no layout";
+
+  AcDbDatabase back;
+  DxfReadReport read;
+  ASSERT_EQ(acdbReadDxf(&back, dxf, read), Acad::eOk);
+  EXPECT_TRUE(read.skippedObjects.empty()) << std::string(read.message.begin(), read.message.end());
+  Opened<AcDbDictionary> nod(back.namedObjectsDictionaryId(), AcDb::kForRead);
+  AcDbObjectId none;
+  EXPECT_NE(nod->getAt(L"ACAD_LAYOUT", none), Acad::eOk);
+  nod.close();
+  DxfWriteReport again;
+  EXPECT_EQ(firstDifference(withoutHandles(dxfOf(back, again)), withoutHandles(dxf)), "");
+}
+
 TEST(DxfWriter, GdalFindsTheSameEntities) {
   if (!ogrinfoInstalled()) GTEST_SKIP() << "ogrinfo is not installed";
   TempFolder folder;
