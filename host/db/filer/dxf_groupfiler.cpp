@@ -12,7 +12,7 @@ wchar_t* copyOf(const std::wstring& text) {
 }
 
 // The coordinate of a point that follows its x group: y at code + 10, z at code + 20.
-bool coordinateAt(const std::vector<DxfGroup>& groups, std::size_t at, int code, double& value) {
+bool coordinateAt(std::span<const DxfGroup> groups, std::size_t at, int code, double& value) {
   if (at >= groups.size() || groups[at].code != code) return false;
   value = groups[at].real;
   return true;
@@ -40,7 +40,7 @@ void AcDbDxfFiler::releaseValue(resbuf& item) {
   item.resval = {};
 }
 
-std::size_t dxfGroupToResbuf(const std::vector<DxfGroup>& groups, std::size_t at,
+std::size_t dxfGroupToResbuf(std::span<const DxfGroup> groups, std::size_t at,
                              const DxfTextCodec& codec, resbuf& item) {
   const DxfGroup& group = groups[at++];
   item = resbuf{};

@@ -1,7 +1,7 @@
 // The DXF filer an object reads its groups through: the groups of one object, decoded.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxf_tokens.h"
@@ -10,7 +10,7 @@
 class DxfGroupFiler : public AcDbDxfFiler {
 public:
   // `groups` (without the leading 0 group) and `codec` must outlive the filer.
-  DxfGroupFiler(const std::vector<DxfGroup>& groups, const DxfTextCodec& codec, AcDbDatabase* db)
+  DxfGroupFiler(std::span<const DxfGroup> groups, const DxfTextCodec& codec, AcDbDatabase* db)
       : groups_(groups), codec_(codec), db_(db) {}
 
   AcDbDatabase* database() const override { return db_; }
@@ -22,7 +22,7 @@ public:
   bool atEndOfObject() const override { return at_ >= groups_.size(); }
 
 private:
-  const std::vector<DxfGroup>& groups_;
+  std::span<const DxfGroup> groups_;
   const DxfTextCodec& codec_;
   AcDbDatabase* db_;
   std::size_t at_ = 0;
@@ -30,5 +30,5 @@ private:
 };
 
 // Fills `item` from the group at `at` (advancing past a point's y and z); strings are new[].
-std::size_t dxfGroupToResbuf(const std::vector<DxfGroup>& groups, std::size_t at,
+std::size_t dxfGroupToResbuf(std::span<const DxfGroup> groups, std::size_t at,
                              const DxfTextCodec& codec, resbuf& item);

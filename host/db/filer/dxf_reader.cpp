@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,12 @@ struct DxfRecord {
     for (const DxfGroup& g : groups)
       if (g.code == code) return &g;
     return nullptr;
+  }
+  // Where the xdata starts: the first group of code 1000 or more, or the end.
+  std::size_t xdataStart() const {
+    std::size_t at = 0;
+    while (at < groups.size() && groups[at].code < 1000) ++at;
+    return at;
   }
 };
 
@@ -76,9 +83,10 @@ private:
   static int flagsOf(const DxfRecord& record);
   // A new object of the record's class, or null (counted in `skipped`) when there is none.
   AcDbObject* newObjectOf(const DxfRecord& record, std::map<std::wstring, int>& skipped);
-  // Hands the record's groups to the object's dxfInFields, keeping the xdata apart.
-  Acad::ErrorStatus readFields(AcDbObject* object, const DxfRecord& record, std::vector<DxfGroup>& xdata);
-  void setXdata(AcDbObject* object, const std::vector<DxfGroup>& xdata);
+  // Hands the record's groups before its xdata to the object's dxfInFields.
+  Acad::ErrorStatus readFields(AcDbObject* object, const DxfRecord& record);
+  // Gives the object the record's xdata (its groups from the first of code 1000 or more).
+  void setXdata(AcDbObject* object, const DxfRecord& record);
   void refused(const std::string& name) { ++report_.refused[std::wstring(name.begin(), name.end())]; }
   void linkDictionary(const DxfRecord& record, AcDbObjectId dictionary, int depth);
   // The database has no layouts (the writer makes those of its two spaces): the layout
@@ -289,19 +297,18 @@ void DxfReader::tableEntry(const DxfRecord& record) {
     return;
   }
   std::wstring name = text(record.find(2));
-  std::vector<DxfGroup> xdata;
   AcDbSymbolTableRecord* existing = nullptr;
   if (table->getAt(name.c_str(), existing, AcDb::kForWrite) == Acad::eOk) {
-    if (readFields(existing, record, xdata) == Acad::eOk) setXdata(existing, xdata); else refused(record.name);
+    if (readFields(existing, record) == Acad::eOk) setXdata(existing, record); else refused(record.name);
     existing->close();
     return;
   }
   std::unique_ptr<AcDbObject> made(newObjectOf(record, report_.skippedObjects));
   auto* entry = AcDbSymbolTableRecord::cast(made.get());
   if (!entry) return;
-  if (readFields(entry, record, xdata) != Acad::eOk || table->add(entry) != Acad::eOk) return refused(record.name);
+  if (readFields(entry, record) != Acad::eOk || table->add(entry) != Acad::eOk) return refused(record.name);
   made.release();
-  setXdata(entry, xdata);
+  setXdata(entry, record);
   entry->close();
 }
 
@@ -415,11 +422,10 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
     ++report_.skipped[std::wstring(record.name.begin(), record.name.end())];
     return false;
   }
-  std::vector<DxfGroup> xdata;
   AcDbBlockTableRecord* block = nullptr;
   bool added = false;
   if (acdbOpenObject(block, owner, AcDb::kForWrite) == Acad::eOk) {
-    added = readFields(entity, record, xdata) == Acad::eOk && readMembers(entity, flagsOf(record), members) == Acad::eOk &&
+    added = readFields(entity, record) == Acad::eOk && readMembers(entity, flagsOf(record), members) == Acad::eOk &&
             (offset.isZeroLength() || entity->transformBy(AcGeMatrix3d::translation(offset)) == Acad::eOk) &&
             block->appendAcDbEntity(entity) == Acad::eOk;
     block->close();
@@ -429,7 +435,7 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
     return false;
   }
   made.release();
-  setXdata(entity, xdata);
+  setXdata(entity, record);
   entity->close();
   ++report_.read[std::wstring(record.name.begin(), record.name.end())];
   return true;
@@ -447,9 +453,9 @@ Acad::ErrorStatus DxfReader::readMembers(AcDbEntity* entity, int polylineFlags,
                   : newObjectOf(acdbVertexClassOfDxfFlags(polylineFlags, flagsOf(member))));
     auto* vertex = AcDbVertex::cast(made.get());
     auto* attribute = AcDbAttribute::cast(made.get());
-    std::vector<DxfGroup> xdata;  // the xdata of vertices and attributes is not kept
-    if (Acad::ErrorStatus es = made ? readFields(made.get(), member, xdata) : Acad::eNotApplicable; es != Acad::eOk)
+    if (Acad::ErrorStatus es = made ? readFields(made.get(), member) : Acad::eNotApplicable; es != Acad::eOk)
       return es;
+    setXdata(made.get(), member);
     Acad::ErrorStatus es = !reference && vertex ? acdbAppendDxfVertex(entity, vertex)
                            : reference && attribute ? reference->appendAttribute(attribute)
                                                     : Acad::eNotApplicable;
@@ -481,20 +487,24 @@ AcDbObject* DxfReader::newObjectOf(const DxfRecord& record, std::map<std::wstrin
   return object.release();
 }
 
-Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record, std::vector<DxfGroup>& xdata) {
-  std::vector<DxfGroup> fields;
-  for (const DxfGroup& g : record.groups) (g.code >= 1000 ? xdata : fields).push_back(g);
-  DxfGroupFiler filer(fields, codec_, db_);
+Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record) {
+  DxfGroupFiler filer(std::span<const DxfGroup>(record.groups).first(record.xdataStart()), codec_, db_);
   return object->dxfInFields(&filer);
 }
 
-void DxfReader::setXdata(AcDbObject* object, const std::vector<DxfGroup>& xdata) {
-  if (xdata.empty()) return;
+// Groups below 1000 among the xdata (a damaged file) are not the object's: they are dropped.
+void DxfReader::setXdata(AcDbObject* object, const DxfRecord& record) {
+  std::size_t at = record.xdataStart();
+  if (at == record.groups.size()) return;
   resbuf* head = nullptr;
   resbuf** tail = &head;
-  for (std::size_t at = 0; at < xdata.size();) {
+  while (at < record.groups.size()) {
+    if (record.groups[at].code < 1000) {
+      ++at;
+      continue;
+    }
     resbuf item{};
-    at = dxfGroupToResbuf(xdata, at, codec_, item);
+    at = dxfGroupToResbuf(record.groups, at, codec_, item);
     ResbufValueKind kind = acutResbufValueKind(item.restype);
     if (kind == ResbufValueKind::None || kind == ResbufValueKind::Name) {
       AcDbDxfFiler::releaseValue(item);  // no xdata group has such a code
@@ -566,13 +576,12 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
     }
     std::unique_ptr<AcDbObject> made(newObjectOf(child, report_.skippedObjects));
     if (!made) continue;
-    std::vector<DxfGroup> xdata;
-    if (readFields(made.get(), child, xdata) != Acad::eOk || dictionary->setAt(name.c_str(), made.get(), childId) != Acad::eOk) {
+    if (readFields(made.get(), child) != Acad::eOk || dictionary->setAt(name.c_str(), made.get(), childId) != Acad::eOk) {
       refused(child.name);
       continue;
     }
     AcDbObject* object = made.release();
-    setXdata(object, xdata);
+    setXdata(object, child);
     object->close();
     dictionary.close();
     if (child.name == "DICTIONARY") linkDictionary(child, childId, depth + 1);

@@ -166,12 +166,25 @@ void fillDrawing(AcDbDatabase& db) {
   insert->setRotation(M_PI / 6);
   append(model, insert);
   auto* tagged = new AcDbBlockReference(AcGePoint3d(40, 30, 0), block);
-  tagged->appendAttribute(new AcDbAttribute(AcGePoint3d(41, 31, 0), L"香樟", L"树种"));
+  auto* species = new AcDbAttribute(AcGePoint3d(41, 31, 0), L"香樟", L"树种");
+  resbuf* attributeXdata = acutBuildList(AcDb::kDxfRegAppName, L"PXA", 1070, 2, 0);
+  species->setXData(attributeXdata);
+  acutRelRb(attributeXdata);
+  tagged->appendAttribute(species);
   tagged->appendAttribute(new AcDbAttribute(AcGePoint3d(41, 29, 0), L"12", L"胸径"));
   append(model, tagged);
   AcGePoint3dArray corners;
   for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(30, 0, 0), AcGePoint3d(30, 20, 0)}) corners.append(p);
-  append(model, new AcDb2dPolyline(AcDb::k2dSimplePoly, corners, 1.5, true, 0.5, 0.5));
+  AcDbObjectId polyline = append(model, new AcDb2dPolyline(AcDb::k2dSimplePoly, corners, 1.5, true, 0.5, 0.5));
+  {
+    Opened<AcDb2dPolyline> opened(polyline, AcDb::kForRead);
+    std::unique_ptr<AcDbObjectIterator> vertices(opened->vertexIterator());
+    vertices->step();
+    Opened<AcDbObject> second(vertices->objectId(), AcDb::kForWrite);
+    resbuf* vertexXdata = acutBuildList(AcDb::kDxfRegAppName, L"PXA", AcDb::kDxfXdAsciiString, L"井 W-2", 0);
+    EXPECT_EQ(second->setXData(vertexXdata), Acad::eOk);
+    acutRelRb(vertexXdata);
+  }
   auto* mark = new DxfTestMark;
   mark->size = 4.5;
   append(model, mark);
@@ -250,9 +263,26 @@ TEST(DxfWriter, ADrawingReadsBackToTheSameDxf) {
       for (; !it->done(); it->step()) {
         Opened<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead);
         tags.push_back(std::wstring(attribute->tagConst()) + L"=" + attribute->textStringConst());
+        if (resbuf* xdata = attribute->xData(L"PXA")) {
+          tags.back() += L" xdata " + std::to_wstring(xdata->rbnext ? xdata->rbnext->resval.rint : -1);
+          acutRelRb(xdata);
+        }
       }
     }
-    EXPECT_EQ(tags, (std::vector<std::wstring>{L"树种=香樟", L"胸径=12"}));
+    EXPECT_EQ(tags, (std::vector<std::wstring>{L"树种=香樟 xdata 2", L"胸径=12"}));
+    std::vector<std::wstring> vertexTexts;
+    for (AcDbObjectId id : model->entityIds()) {
+      Opened<AcDb2dPolyline> polyline(id, AcDb::kForRead);
+      if (!polyline) continue;
+      std::unique_ptr<AcDbObjectIterator> it(polyline->vertexIterator());
+      for (; !it->done(); it->step()) {
+        Opened<AcDbObject> vertex(it->objectId(), AcDb::kForRead);
+        resbuf* xdata = vertex->xData(L"PXA");
+        vertexTexts.push_back(xdata && xdata->rbnext ? xdata->rbnext->resval.rstring : L"-");
+        acutRelRb(xdata);
+      }
+    }
+    EXPECT_EQ(vertexTexts, (std::vector<std::wstring>{L"-", L"井 W-2", L"-"}));
   }
   Opened<AcDbBlockTableRecord> paper(back.paperSpaceId(), AcDb::kForRead);
   EXPECT_EQ(paper->entityIds().size(), 1u);
