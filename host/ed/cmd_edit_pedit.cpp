@@ -1,5 +1,6 @@
 // PEDIT: edits a lightweight polyline (turning a line or an arc into one when asked): close or
 // open it, join curves to its ends, set its width and linetype generation, reverse it, undo.
+// 2D polylines have options of their own.
 #include <cwctype>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/db/polyline2d.h"
 #include "host/ed/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
@@ -165,12 +167,17 @@ void peditCommand() {
   AcDbObjectId id;
   ads_point pick;
   if (pxaAskForEntity(L"\nSelect polyline or [Multiple]: ", id, pick, nullptr) != RTNORM) return;
-  bool isPolyline = false, convertible = false;
+  bool isPolyline = false, is2d = false, convertible = false;
   {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) return;
     isPolyline = AcDbPolyline::cast(entity.get()) != nullptr;
+    is2d = AcDb2dPolyline::cast(entity.get()) != nullptr;
     convertible = AcDbLine::cast(entity.get()) || AcDbArc::cast(entity.get());
+  }
+  if (is2d) {
+    pxaEdit2dPolyline(id);
+    return;
   }
   if (!isPolyline) {
     if (!convertible) {

@@ -22,3 +22,6 @@ bool pxaKeepClosedPart(const AcDbCurve* curve, double from, double to, AcDbVoidP
 // The point on an object named by handle (not picked), asked after it: RTNORM with the point,
 // RTNONE for Enter, RTCAN for Escape.
 int pxaAskPointOnObject(ads_point pick);
+
+// PEDIT's options on a 2D polyline, asked until eXit or Enter.
+void pxaEdit2dPolyline(AcDbObjectId id);

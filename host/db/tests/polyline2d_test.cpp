@@ -343,6 +343,41 @@ TEST(Polyline2d, DrawingFileKeepsVerticesTypesAndSequenceEnd) {
   (void)solidId;
 }
 
+// A fitted polyline comes back from the drawing file fitted, and straightens to its frame there.
+TEST(Polyline2d, FittedPolylinesSurviveTheDrawingFileAndStraightenToTheirFrame) {
+  for (AcDb::Poly2dType type : {AcDb::k2dFitCurvePoly, AcDb::k2dQuadSplinePoly, AcDb::k2dCubicSplinePoly}) {
+    AcDbDatabase db;
+    auto* pl = polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {20, 10, 0}}, false).release();
+    ASSERT_EQ(pl->setPolyType(type), Acad::eOk);
+    AcDbObjectId plId = appendToModelSpace(db, pl);
+    std::vector<AcDb::Vertex2dType> types;
+    double length = 0;
+    {
+      Opened<AcDb2dPolyline> before(plId, AcDb::kForRead);
+      types = typesOf(*before.get());
+      length = lengthOf(*before.get());
+    }
+    ASSERT_GT(types.size(), 4u) << type;
+    auto loaded = std::make_unique<AcDbDatabase>(false);
+    ASSERT_EQ(drawingRoundTrip(db, *loaded), Acad::eOk);
+    Opened<AcDbBlockTableRecord> model(loaded->modelSpaceId(), AcDb::kForRead);
+    Opened<AcDb2dPolyline> back(model->entityIds()[0], AcDb::kForWrite);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->polyType(), type);
+    EXPECT_EQ(typesOf(*back.get()), types) << type;
+    EXPECT_NEAR(lengthOf(*back.get()), length, 1e-12) << type;
+    ASSERT_EQ(back->straighten(), Acad::eOk);
+    std::vector<AcGePoint3d> frame;
+    for (AcDbObjectId id : vertexIds(*back.get())) {
+      Opened<AcDb2dVertex> v(id, AcDb::kForRead);
+      EXPECT_EQ(v->vertexType(), AcDb::k2dVertex);
+      EXPECT_EQ(v->bulge(), 0);
+      frame.push_back(v->position());
+    }
+    EXPECT_EQ(frame, (std::vector<AcGePoint3d>{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {20, 10, 0}})) << type;
+  }
+}
+
 TEST_F(Polyline2dInDrawing, DxfGroupsOfPolylineAndVertex) {
   AcDb2dPolyline* pl = add(polyline({{1, 2, 0}, {3, 4, 0}}, true));
   pl->setElevation(7);

@@ -406,4 +406,87 @@ TEST_F(CurveEdits, PeditConvertsJoinsWidensClosesAndUndoes) {
   EXPECT_FALSE(p->isClosed());
 }
 
+// The vertices of a 2D polyline: every one, and the frame (those not made by a fit), relative to
+// the origin.
+struct Vertices2d {
+  size_t all = 0;
+  std::vector<AcGePoint2d> frame;
+  double firstWidth = 0;
+};
+
+Vertices2d verticesOf(const AcDb2dPolyline* pline) {
+  Vertices2d v;
+  std::unique_ptr<AcDbObjectIterator> it(pline->vertexIterator());
+  for (; !it->done(); it->step()) {
+    Opened<AcDb2dVertex> vertex(it->objectId(), AcDb::kForRead);
+    ++v.all;
+    if (v.all == 1) v.firstWidth = vertex->startWidth();
+    if (vertex->vertexType() == AcDb::k2dCurveFitVertex || vertex->vertexType() == AcDb::k2dSplineFitVertex) continue;
+    v.frame.emplace_back(vertex->position().x - 500000, vertex->position().y - 3400000);
+  }
+  return v;
+}
+
+// PEDIT on the 2D polyline (0,0) (10,0) (10,10) (20,10), picked on its first segment.
+TEST_F(CurveEdits, PeditFitsSmoothsStraightensAndEditsVerticesOfA2dPolyline) {
+  using P = AcGePoint2d;
+  const std::vector<P> frame{{0, 0}, {10, 0}, {10, 10}, {20, 10}};
+  struct Case {
+    const char* name;
+    std::vector<std::wstring> answers;
+    AcDb::Poly2dType type;
+    std::vector<P> frame;
+    size_t all;  // vertices with the fit ones
+    bool closed = false;
+    int polylines = 1;
+    double width = 0;
+  };
+  const Case cases[] = {
+    {"fit", {L"f", L"x"}, AcDb::k2dFitCurvePoly, frame, 7},
+    {"quadratic spline, 4 segments a span", {L"s", L"x"}, AcDb::k2dQuadSplinePoly, frame, 4 + 2 * 4 + 1},
+    {"fit, then decurve", {L"f", L"d", L"x"}, AcDb::k2dSimplePoly, frame, 4},
+    {"spline on a fitted one, then decurve", {L"f", L"s", L"d", L"x"}, AcDb::k2dSimplePoly, frame, 4},
+    {"spline, undone", {L"s", L"u", L"x"}, AcDb::k2dSimplePoly, frame, 4},
+    {"close and fit", {L"c", L"f", L""}, AcDb::k2dFitCurvePoly, frame, 8, true},
+    {"width", {L"w", L"0.5", L"x"}, AcDb::k2dSimplePoly, frame, 4, false, 1, 0.5},
+    {"move the second vertex", {L"e", L"n", L"m", at(10, -5), L"x", L"x"}, AcDb::k2dSimplePoly,
+     {{0, 0}, {10, -5}, {10, 10}, {20, 10}}, 4},
+    {"move a vertex of a fitted one", {L"f", L"e", L"p", L"m", at(0, 5), L"x", L"x"}, AcDb::k2dFitCurvePoly,
+     {{0, 5}, {10, 0}, {10, 10}, {20, 10}}, 7},
+    {"insert after the first vertex", {L"e", L"i", at(5, -1), L"x", L"x"}, AcDb::k2dSimplePoly,
+     {{0, 0}, {5, -1}, {10, 0}, {10, 10}, {20, 10}}, 5},
+    {"straighten from the second to the last", {L"e", L"n", L"s", L"n", L"n", L"g", L"x", L"x"}, AcDb::k2dSimplePoly,
+     {{0, 0}, {10, 0}, {20, 10}}, 3},
+    {"width of the first segment", {L"e", L"w", L"1", L"2", L"x", L"x"}, AcDb::k2dSimplePoly, frame, 4, false, 1, 1},
+    {"break the middle segment", {L"e", L"n", L"b", L"n", L"g", L"x"}, AcDb::k2dSimplePoly, {{0, 0}, {10, 0}}, 2,
+     false, 2},
+    {"break, undone", {L"e", L"n", L"b", L"n", L"g", L"u", L"x"}, AcDb::k2dSimplePoly, frame, 4},
+  };
+  resbuf rb{};
+  rb.restype = RTSHORT;
+  rb.resval.rint = 5;
+  ASSERT_EQ(acedSetVar(L"SPLINETYPE", &rb), RTNORM);
+  rb.resval.rint = 4;
+  ASSERT_EQ(acedSetVar(L"SPLINESEGS", &rb), RTNORM);
+  for (const Case& c : cases) {
+    AcGePoint3dArray points;
+    for (const P& p : frame) points.append({x0 + p.x, y0 + p.y, 0});
+    AcDbObjectId id = add(new AcDb2dPolyline(AcDb::k2dSimplePoly, points));
+    std::vector<std::wstring> answers{at(5, 0)};
+    answers.insert(answers.end(), c.answers.begin(), c.answers.end());
+    run(L"_.PEDIT", answers);
+    EXPECT_EQ(all(L"POLYLINE").length(), c.polylines) << c.name;
+    Opened<AcDb2dPolyline> pline(id, AcDb::kForRead);
+    ASSERT_TRUE(pline) << c.name;
+    EXPECT_EQ(pline->polyType(), c.type) << c.name;
+    EXPECT_EQ(pline->isClosed(), c.closed) << c.name;
+    const Vertices2d v = verticesOf(pline.get());
+    EXPECT_EQ(v.all, c.all) << c.name;
+    EXPECT_EQ(v.frame, c.frame) << c.name;
+    EXPECT_EQ(v.firstWidth, c.width) << c.name;
+    pline.close();
+    eraseAll();
+  }
+}
+
 }  // namespace
