@@ -7,6 +7,7 @@
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
+#include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/hostcmds.h"
 #include "host/ed/prompts.h"
@@ -49,18 +50,15 @@ std::map<AcDbObjectId, AcDbObjectIdArray> byBlock(const AcDbObjectIdArray& ids) 
   return groups;
 }
 
-// The block's sort table, made when it has none; null (and the failure said) when it cannot be.
-AcDbObjectId sortTableOf(AcDbObjectId blockId) {
+// The block's sort table, made when it has none.
+Acad::ErrorStatus sortTableOf(AcDbObjectId blockId, AcDbObjectId& tableId) {
   Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+  if (!block) return block.status();
   AcDbSortentsTable* table = nullptr;
-  Acad::ErrorStatus es = block ? acdbGetSortentsTable(block.get(), table, AcDb::kForRead, true) : block.status();
-  if (es != Acad::eOk) {
-    acutPrintf(L"\nCannot change the draw order: %hs.", Acad::errorStatusName(es));
-    return {};
-  }
-  AcDbObjectId id = table->objectId();
-  table->close();
-  return id;
+  if (Acad::ErrorStatus es = acdbGetSortentsTable(block.get(), table, AcDb::kForRead, true); es != Acad::eOk)
+    return es;
+  tableId = table->objectId();
+  return table->close();
 }
 
 // Among the references not being moved, the one drawn last (topmost) or first; null when none.
@@ -76,10 +74,12 @@ AcDbObjectId outermost(const AcDbSortentsTable* table, const AcDbObjectIdArray& 
   return found;
 }
 
+// Moves the entities of one block; eKeyNotFound for Above and Under when none of the reference
+// objects is in that block.
 Acad::ErrorStatus reorder(AcDbObjectId blockId, const AcDbObjectIdArray& ids, Placement placement,
                           const AcDbObjectIdArray& references) {
-  AcDbObjectId tableId = sortTableOf(blockId);
-  if (tableId.isNull()) return Acad::eNullObjectId;
+  AcDbObjectId tableId;
+  if (Acad::ErrorStatus es = sortTableOf(blockId, tableId); es != Acad::eOk) return es;
   Opened<AcDbSortentsTable> table(tableId, AcDb::kForWrite);
   if (!table) return table.status();
   switch (placement) {
@@ -89,7 +89,7 @@ Acad::ErrorStatus reorder(AcDbObjectId blockId, const AcDbObjectIdArray& ids, Pl
     case Placement::kUnder: {
       const bool above = placement == Placement::kAbove;
       AcDbObjectId target = outermost(table.get(), references, ids, above);
-      if (target.isNull()) return Acad::eInvalidInput;
+      if (target.isNull()) return Acad::eKeyNotFound;
       return above ? table->moveAbove(ids, target) : table->moveBelow(ids, target);
     }
   }
@@ -116,11 +116,16 @@ void draworderCommand() {
   for (const auto& [blockId, group] : byBlock(ids)) {
     auto refs = referencesByBlock.find(blockId);
     const AcDbObjectIdArray none;
-    if (reorder(blockId, group, placement, refs == referencesByBlock.end() ? none : refs->second) == Acad::eOk)
+    Acad::ErrorStatus es = reorder(blockId, group, placement, refs == referencesByBlock.end() ? none : refs->second);
+    if (es == Acad::eOk) {
       moved = true;
+    } else if (es != Acad::eKeyNotFound) {
+      acutPrintf(L"\nCannot change the draw order: %hs.", Acad::errorStatusName(es));
+      pxaFailCommand();
+      return;
+    }
   }
-  if (!moved && (placement == Placement::kAbove || placement == Placement::kUnder))
-    acutPrintf(L"\nThe reference objects are not beside the objects selected.");
+  if (!moved) acutPrintf(L"\nNo reference object is in the same space as the objects selected.");
 }
 
 constexpr PxaHostCommand kCommands[] = {{L"DRAWORDER", &draworderCommand, ACRX_CMD_MODAL}};

@@ -50,6 +50,7 @@ TEST_F(DrawOrderCommand, FrontBackAboveAndUnderReorderTheSelectedObjects) {
       {{L"#a", L"", L"A", L"#c", L""}, "bcad"},
       {{L"#b", L"#a", L"", L"A", L"#c", L"#d", L""}, "cdab"},  // above the topmost reference
       {{L"#d", L"", L"U", L"#c", L"#b", L""}, "adbc"},        // under the lowest reference
+      {{L"#a", L"", L"A", L"#a", L""}, "abcd"},               // no reference beside the objects
   };
   for (const Case& c : cases) {
     TearDown();
@@ -81,6 +82,17 @@ TEST_F(DrawOrderCommand, APickOfOverlappingObjectsTakesTheOneOnTop) {
   ASSERT_EQ(acedCommand(RTSTR, L"_.draworder", RTPICKS, ss.name(), RTSTR, L"", RTSTR, L"back", RTNONE), RTNORM);
   EXPECT_EQ(order(), "bacd");
   EXPECT_EQ(pxaPickEntity(db.get(), {5, 5}, nullptr), segments[0]);
+}
+
+TEST_F(DrawOrderCommand, AnOrderThatCannotBeChangedFailsTheCommand) {
+  CapturedOutput out;
+  {
+    Opened<AcDbBlockTableRecord> busy(db->modelSpaceId(), AcDb::kForRead);
+    ScriptedAnswers answers{handle('c'), L"", L"F"};
+    EXPECT_FALSE(pxaRunCommandLine(L"DRAWORDER"));
+  }
+  EXPECT_NE(out.text().find(L"Cannot change the draw order: eWasOpenForRead."), std::wstring::npos) << out.text();
+  EXPECT_EQ(order(), "abcd");
 }
 
 }  // namespace
