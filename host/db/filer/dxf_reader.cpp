@@ -75,8 +75,9 @@ private:
   // the block; false when refused.
   bool addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
                  const AcGeVector3d& offset);
-  Acad::ErrorStatus readMembers(AcDbEntity* entity, int polylineFlags,
-                                const std::vector<DxfRecord>& members);
+  // Appends the members to the entity; `taken` gets each member object in order.
+  Acad::ErrorStatus readMembers(AcDbEntity* entity, int polylineFlags, const std::vector<DxfRecord>& members,
+                                std::vector<AcDbObject*>& taken);
   // A new object of the class, or null.
   static AcDbObject* newObjectOf(AcRxClass* rxClass);
   // The record's flags (group 70), 0 when it has none.
@@ -89,6 +90,13 @@ private:
   void setXdata(AcDbObject* object, const DxfRecord& record);
   void refused(const std::string& name) { ++report_.refused[std::wstring(name.begin(), name.end())]; }
   void linkDictionary(const DxfRecord& record, AcDbObjectId dictionary, int depth);
+  // Keeps the object's extension dictionary (360 of its {ACAD_XDICTIONARY group) to be given
+  // to it once the objects section is read.
+  void noteExtensionDictionary(AcDbObjectId owner, const DxfRecord& record);
+  // Files the objects section: the named-object dictionary and what it holds, then the
+  // extension dictionaries; tells what nothing reached.
+  void linkObjects();
+  void attachExtensionDictionary(AcDbObjectId owner, const std::string& key);
   // The database has no layouts (the writer makes those of its two spaces): the layout
   // dictionary and its LAYOUT objects are passed over without being told as skipped.
   void takeLayouts(const DxfRecord& dictionary);
@@ -105,6 +113,8 @@ private:
   bool hasPendingRecord_ = false;
   std::unordered_map<std::string, DxfRecord> objects_;  // the objects section by handle
   std::set<std::string> linked_;                         // handles already given a place
+  std::string root_;                                     // the named-object dictionary's handle
+  std::vector<std::pair<AcDbObjectId, std::string>> extensionDictionaries_;  // owner, handle
 };
 
 // A handle as text, the same whatever case and leading zeros the file used.
@@ -189,6 +199,7 @@ Acad::ErrorStatus DxfReader::run() {
   }
   if (!sawSection) return refuse(Acad::eBadDxfSequence, "no section");
   header_.resolveNames(db_);
+  linkObjects();
   auto tell = [this](const wchar_t* what, const std::map<std::wstring, int>& counts) {
     if (counts.empty()) return;
     if (!report_.message.empty()) report_.message += L"; ";
@@ -299,7 +310,12 @@ void DxfReader::tableEntry(const DxfRecord& record) {
   std::wstring name = text(record.find(2));
   AcDbSymbolTableRecord* existing = nullptr;
   if (table->getAt(name.c_str(), existing, AcDb::kForWrite) == Acad::eOk) {
-    if (readFields(existing, record) == Acad::eOk) setXdata(existing, record); else refused(record.name);
+    if (readFields(existing, record) == Acad::eOk) {
+      setXdata(existing, record);
+      noteExtensionDictionary(existing->objectId(), record);
+    } else {
+      refused(record.name);
+    }
     existing->close();
     return;
   }
@@ -309,6 +325,7 @@ void DxfReader::tableEntry(const DxfRecord& record) {
   if (readFields(entry, record) != Acad::eOk || table->add(entry) != Acad::eOk) return refused(record.name);
   made.release();
   setXdata(entry, record);
+  noteExtensionDictionary(entry->objectId(), record);
   entry->close();
 }
 
@@ -424,8 +441,9 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   }
   AcDbBlockTableRecord* block = nullptr;
   bool added = false;
+  std::vector<AcDbObject*> taken;
   if (acdbOpenObject(block, owner, AcDb::kForWrite) == Acad::eOk) {
-    added = readFields(entity, record) == Acad::eOk && readMembers(entity, flagsOf(record), members) == Acad::eOk &&
+    added = readFields(entity, record) == Acad::eOk && readMembers(entity, flagsOf(record), members, taken) == Acad::eOk &&
             (offset.isZeroLength() || entity->transformBy(AcGeMatrix3d::translation(offset)) == Acad::eOk) &&
             block->appendAcDbEntity(entity) == Acad::eOk;
     block->close();
@@ -436,7 +454,10 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   }
   made.release();
   setXdata(entity, record);
+  noteExtensionDictionary(entity->objectId(), record);
   entity->close();
+  // Attributes join the database when their reference closes; the database owns them then.
+  for (std::size_t at = 0; at < taken.size(); ++at) noteExtensionDictionary(taken[at]->objectId(), members[at]);
   ++report_.read[std::wstring(record.name.begin(), record.name.end())];
   return true;
 }
@@ -444,7 +465,7 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
 // The vertices (and face records) of a polyline and the attributes of a block reference,
 // appended in order.
 Acad::ErrorStatus DxfReader::readMembers(AcDbEntity* entity, int polylineFlags,
-                                         const std::vector<DxfRecord>& members) {
+                                         const std::vector<DxfRecord>& members, std::vector<AcDbObject*>& taken) {
   auto* reference = AcDbBlockReference::cast(entity);
   for (const DxfRecord& member : members) {
     std::map<std::wstring, int> unknown;
@@ -460,7 +481,7 @@ Acad::ErrorStatus DxfReader::readMembers(AcDbEntity* entity, int polylineFlags,
                            : reference && attribute ? reference->appendAttribute(attribute)
                                                     : Acad::eNotApplicable;
     if (es != Acad::eOk) return es;
-    made.release();
+    taken.push_back(made.release());
   }
   return Acad::eOk;
 }
@@ -526,7 +547,6 @@ void DxfReader::setXdata(AcDbObject* object, const DxfRecord& record) {
 // they may come before or after it. The first dictionary is the named-object dictionary.
 Acad::ErrorStatus DxfReader::readObjects(const DxfRecord&) {
   DxfRecord record;
-  std::string root;
   for (;;) {
     Acad::ErrorStatus es = nextRecord(record);
     if (es == Acad::eEndOfFile) return refuse(es, "OBJECTS without ENDSEC");
@@ -535,18 +555,54 @@ Acad::ErrorStatus DxfReader::readObjects(const DxfRecord&) {
     const DxfGroup* handle = record.find(5);
     if (!handle) continue;
     std::string key = handleKey(handle->text);
-    if (root.empty() && record.name == "DICTIONARY") root = key;
+    if (root_.empty() && record.name == "DICTIONARY") root_ = key;
     objects_.emplace(key, std::move(record));
   }
-  if (auto it = objects_.find(root); it != objects_.end()) {
-    linked_.insert(root);
+  return Acad::eOk;
+}
+
+void DxfReader::linkObjects() {
+  if (auto it = objects_.find(root_); it != objects_.end()) {
+    linked_.insert(root_);
     linkDictionary(it->second, db_->namedObjectsDictionaryId(), 0);
   }
-  // What no dictionary reached is not kept: say so.
+  // Linking a dictionary may note more extension dictionaries (those of its entries).
+  for (std::size_t at = 0; at < extensionDictionaries_.size(); ++at) {
+    auto [owner, key] = extensionDictionaries_[at];
+    attachExtensionDictionary(owner, key);
+  }
+  // What nothing reached is not kept: say so.
   for (const auto& [key, object] : objects_)
     if (!linked_.count(key)) ++report_.skippedObjects[std::wstring(object.name.begin(), object.name.end())];
   objects_.clear();
-  return Acad::eOk;
+}
+
+void DxfReader::noteExtensionDictionary(AcDbObjectId owner, const DxfRecord& record) {
+  bool inGroup = false;
+  for (const DxfGroup& group : record.groups) {
+    if (group.code == 100) return;  // the object's own groups come before the first marker
+    if (group.code == 102) inGroup = group.text.rfind("{ACAD_XDICTIONARY", 0) == 0;
+    if (inGroup && group.code == 360) {
+      extensionDictionaries_.emplace_back(owner, handleKey(group.text));
+      return;
+    }
+  }
+}
+
+// The owner keeps an extension dictionary it has already and takes the entries into it.
+void DxfReader::attachExtensionDictionary(AcDbObjectId ownerId, const std::string& key) {
+  auto entry = objects_.find(key);
+  if (entry == objects_.end() || entry->second.name != "DICTIONARY" || !linked_.insert(key).second) return;
+  AcDbObjectId dictionary;
+  {
+    Opened<AcDbObject> owner(ownerId, AcDb::kForWrite);
+    if (!owner || (owner->extensionDictionary().isNull() && owner->createExtensionDictionary() != Acad::eOk)) {
+      refused(entry->second.name);
+      return;
+    }
+    dictionary = owner->extensionDictionary();
+  }
+  linkDictionary(entry->second, dictionary, 1);
 }
 
 // Files the entries (3 name, then 350 or 360 handle) of a dictionary record into `dictionary`.
@@ -584,6 +640,7 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
     setXdata(object, child);
     object->close();
     dictionary.close();
+    noteExtensionDictionary(childId, child);
     if (child.name == "DICTIONARY") linkDictionary(child, childId, depth + 1);
   }
 }

@@ -76,6 +76,35 @@ AcDbObjectId append(AcDbObjectId space, AcDbEntity* entity) {
   return id;
 }
 
+// Gives the object an extension dictionary holding one xrecord of a text under `key`.
+void giveExtensionDictionary(AcDbObjectId id, const wchar_t* key, const wchar_t* text) {
+  Opened<AcDbObject> object(id, AcDb::kForWrite);
+  ASSERT_EQ(object->createExtensionDictionary(), Acad::eOk);
+  Opened<AcDbDictionary> dictionary(object->extensionDictionary(), AcDb::kForWrite);
+  auto* record = new AcDbXrecord;
+  resbuf* data = acutBuildList(1, text, 0);
+  record->setFromRbChain(data);
+  acutRelRb(data);
+  AcDbObjectId recordId;
+  ASSERT_EQ(dictionary->setAt(key, record, recordId), Acad::eOk);
+  record->close();
+}
+
+// The text of the xrecord under `key` in the object's extension dictionary, or what is missing.
+std::wstring extensionText(AcDbObjectId id, const wchar_t* key) {
+  Opened<AcDbObject> object(id, AcDb::kForRead);
+  Opened<AcDbDictionary> dictionary(object->extensionDictionary(), AcDb::kForRead);
+  if (!dictionary) return L"no extension dictionary";
+  AcDbObjectId recordId;
+  if (dictionary->getAt(key, recordId) != Acad::eOk) return L"no entry";
+  Opened<AcDbXrecord> record(recordId, AcDb::kForRead);
+  resbuf* chain = nullptr;
+  if (!record || record->rbChain(chain) != Acad::eOk || !chain) return L"no xrecord";
+  std::wstring text = chain->resval.rstring;
+  acutRelRb(chain);
+  return text;
+}
+
 template <class Record, class Table>
 AcDbObjectId addRecord(Table* table, Record* record, const wchar_t* name) {
   record->setName(name);
@@ -142,7 +171,9 @@ void fillDrawing(AcDbDatabase& db) {
   resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, L"PXA", AcDb::kDxfXdAsciiString, L"地块 A-1", 1070, 7, 0);
   line->setXData(xdata);
   acutRelRb(xdata);
-  append(model, line);
+  AcDbObjectId lineId = append(model, line);
+  giveExtensionDictionary(lineId, L"PXA_LINK", L"管线 G-1");
+  giveExtensionDictionary(road, L"PXA_LAYER", L"道路红线");
   auto* point = new AcDbPoint(AcGePoint3d(5, 6, 7));
   point->setColorIndex(3);
   append(model, point);
@@ -172,7 +203,14 @@ void fillDrawing(AcDbDatabase& db) {
   acutRelRb(attributeXdata);
   tagged->appendAttribute(species);
   tagged->appendAttribute(new AcDbAttribute(AcGePoint3d(41, 29, 0), L"12", L"胸径"));
-  append(model, tagged);
+  AcDbObjectId taggedId = append(model, tagged);
+  {
+    Opened<AcDbBlockReference> reference(taggedId, AcDb::kForRead);
+    std::unique_ptr<AcDbObjectIterator> attributes(reference->attributeIterator());
+    AcDbObjectId first = attributes->objectId();
+    reference.close();
+    giveExtensionDictionary(first, L"PXA_TREE", L"古树");  // a member's, read back with its owner
+  }
   AcGePoint3dArray corners;
   for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(30, 0, 0), AcGePoint3d(30, 20, 0)}) corners.append(p);
   AcDbObjectId polyline = append(model, new AcDb2dPolyline(AcDb::k2dSimplePoly, corners, 1.5, true, 0.5, 0.5));
@@ -379,6 +417,28 @@ TEST(DxfWriter, LayoutsLinkTheSpaces) {
   nod.close();
   DxfWriteReport again;
   EXPECT_EQ(firstDifference(withoutHandles(dxfOf(back, again)), withoutHandles(dxf)), "");
+}
+
+// The extension dictionaries of an entity and of a table record come back to their owners with
+// their xrecords.
+TEST(DxfWriter, ExtensionDictionariesComeBackToTheirOwners) {
+  AcDbDatabase db;
+  ASSERT_NO_FATAL_FAILURE(fillDrawing(db));
+  DxfWriteReport written;
+  std::string dxf = dxfOf(db, written);
+  AcDbDatabase back;
+  DxfReadReport read;
+  ASSERT_EQ(acdbReadDxf(&back, dxf, read), Acad::eOk);
+  EXPECT_TRUE(read.skippedObjects.empty()) << std::string(read.message.begin(), read.message.end());
+  AcDbObjectId line, road;
+  {
+    Opened<AcDbBlockTableRecord> model(back.modelSpaceId(), AcDb::kForRead);
+    line = model->entityIds().front();
+    Opened<AcDbLayerTable> layers(back.layerTableId(), AcDb::kForRead);
+    ASSERT_EQ(layers->getAt(L"道路", road), Acad::eOk);
+  }
+  EXPECT_EQ(extensionText(line, L"PXA_LINK"), L"管线 G-1");
+  EXPECT_EQ(extensionText(road, L"PXA_LAYER"), L"道路红线");
 }
 
 TEST(DxfWriter, GdalFindsTheSameEntities) {
