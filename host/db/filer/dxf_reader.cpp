@@ -1,12 +1,13 @@
 #include "host/db/filer/dxf_reader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
-#include <set>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/db/attribute.h"
@@ -38,6 +39,16 @@ struct DxfRecord {
     for (const DxfGroup& g : groups)
       if (g.code == code) return &g;
     return nullptr;
+  }
+  // Where the groups an object reads start: after its handle, owner, reactors and extension
+  // dictionary, which the reader takes itself.
+  std::size_t fieldsStart() const {
+    std::size_t at = 0;
+    for (; at < groups.size(); ++at) {
+      int code = groups[at].code;
+      if (code != 5 && code != 105 && code != 102 && code != 330 && code != 360) break;
+    }
+    return at;
   }
   // Where the xdata starts: the first group of code 1000 or more, or the end.
   std::size_t xdataStart() const {
@@ -96,7 +107,7 @@ private:
   // Files the objects section: the named-object dictionary and what it holds, then the
   // extension dictionaries; tells what nothing reached.
   void linkObjects();
-  void attachExtensionDictionary(AcDbObjectId owner, const std::string& key);
+  void attachExtensionDictionary(AcDbObjectId owner, std::uint64_t key);
   // The database has no layouts (the writer makes those of its two spaces): the layout
   // dictionary and its LAYOUT objects are passed over without being told as skipped.
   void takeLayouts(const DxfRecord& dictionary);
@@ -111,19 +122,20 @@ private:
   bool hasPending_ = false;
   DxfRecord pendingRecord_;  // a record read past the end of a sequence, read again next
   bool hasPendingRecord_ = false;
-  std::unordered_map<std::string, DxfRecord> objects_;  // the objects section by handle
-  std::set<std::string> linked_;                         // handles already given a place
-  std::string root_;                                     // the named-object dictionary's handle
-  std::vector<std::pair<AcDbObjectId, std::string>> extensionDictionaries_;  // owner, handle
+  std::unordered_map<std::uint64_t, DxfRecord> objects_;  // the objects section by handle
+  std::unordered_set<std::uint64_t> linked_;              // handles already given a place
+  std::uint64_t root_ = 0;                                // the named-object dictionary's handle
+  std::vector<std::pair<AcDbObjectId, std::uint64_t>> extensionDictionaries_;  // owner, handle
 };
 
-// A handle as text, the same whatever case and leading zeros the file used.
-std::string handleKey(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
-  std::size_t first = text.find_first_not_of(" 0");
-  text = first == std::string::npos ? "0" : text.substr(first);
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
+// The value of a handle (hexadecimal, any case, leading zeros and blanks); 0 for text that is
+// no handle.
+std::uint64_t handleKey(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  std::uint64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return ec == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 Acad::ErrorStatus DxfReader::refuse(Acad::ErrorStatus es, const std::string& why) {
@@ -509,7 +521,8 @@ AcDbObject* DxfReader::newObjectOf(const DxfRecord& record, std::map<std::wstrin
 }
 
 Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record) {
-  DxfGroupFiler filer(std::span<const DxfGroup>(record.groups).first(record.xdataStart()), codec_, db_);
+  std::size_t end = record.xdataStart(), start = std::min(record.fieldsStart(), end);
+  DxfGroupFiler filer(std::span<const DxfGroup>(record.groups).subspan(start, end - start), codec_, db_);
   return object->dxfInFields(&filer);
 }
 
@@ -553,9 +566,9 @@ Acad::ErrorStatus DxfReader::readObjects(const DxfRecord&) {
     if (es != Acad::eOk) return es;
     if (record.name == "ENDSEC") break;
     const DxfGroup* handle = record.find(5);
-    if (!handle) continue;
-    std::string key = handleKey(handle->text);
-    if (root_.empty() && record.name == "DICTIONARY") root_ = key;
+    std::uint64_t key = handle ? handleKey(handle->text) : 0;
+    if (!key) continue;
+    if (!root_ && record.name == "DICTIONARY") root_ = key;
     objects_.emplace(key, std::move(record));
   }
   return Acad::eOk;
@@ -590,7 +603,7 @@ void DxfReader::noteExtensionDictionary(AcDbObjectId owner, const DxfRecord& rec
 }
 
 // The owner keeps an extension dictionary it has already and takes the entries into it.
-void DxfReader::attachExtensionDictionary(AcDbObjectId ownerId, const std::string& key) {
+void DxfReader::attachExtensionDictionary(AcDbObjectId ownerId, std::uint64_t key) {
   auto entry = objects_.find(key);
   if (entry == objects_.end() || entry->second.name != "DICTIONARY" || !linked_.insert(key).second) return;
   AcDbObjectId dictionary;
@@ -613,7 +626,7 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
   for (const DxfGroup& group : record.groups) {
     if (group.code == 3) name = codec_.decode(group.text);
     if ((group.code != 350 && group.code != 360) || name.empty()) continue;
-    std::string key = handleKey(group.text);
+    std::uint64_t key = handleKey(group.text);
     auto entry = objects_.find(key);
     if (entry == objects_.end() || !linked_.insert(key).second) continue;
     const DxfRecord& child = entry->second;
@@ -665,6 +678,14 @@ Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::string& path, Dxf
     report.message = L"cannot read " + utf8ToWideLenient(path);
     return Acad::eFileNotFound;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  in.seekg(0, std::ios::end);
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0, std::ios::beg);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    report = DxfReadReport{};
+    report.message = L"cannot read " + utf8ToWideLenient(path);
+    return Acad::eFileNotFound;
+  }
   return acdbReadDxf(db, bytes, report);
 }

@@ -1,5 +1,6 @@
 #include "host/db/filer/dxf_tokens.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -9,7 +10,7 @@ namespace {
 
 enum class ValueKind { Text, Real, Int16, Int32, Int64, Bool, Binary };
 
-ValueKind valueKindOf(int code) {
+ValueKind kindOfCode(int code) {
   if (code >= 290 && code <= 299) return ValueKind::Bool;
   switch (acutResbufValueKind(code)) {
     case ResbufValueKind::Real:
@@ -20,6 +21,18 @@ ValueKind valueKindOf(int code) {
     case ResbufValueKind::Binary: return ValueKind::Binary;
     default: return ValueKind::Text;
   }
+}
+
+constexpr int kFirstCode = -5, kLastCode = 1071;
+
+// Looked up once for every code a group may have: each group of a file asks.
+ValueKind valueKindOf(int code) {
+  static const std::array<ValueKind, kLastCode - kFirstCode + 1> kKinds = [] {
+    std::array<ValueKind, kLastCode - kFirstCode + 1> kinds{};
+    for (int c = kFirstCode; c <= kLastCode; ++c) kinds[static_cast<std::size_t>(c - kFirstCode)] = kindOfCode(c);
+    return kinds;
+  }();
+  return code >= kFirstCode && code <= kLastCode ? kKinds[static_cast<std::size_t>(code - kFirstCode)] : kindOfCode(code);
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -94,7 +107,7 @@ Acad::ErrorStatus DxfTokenizer::nextAscii(DxfGroup& group) {
   if (!readLine(codeLine)) return Acad::eEndOfFile;
   if (trimmed(codeLine).empty() && at_ >= bytes_.size()) return Acad::eEndOfFile;
   std::int64_t code = 0;
-  if (!parseNumber(codeLine, code) || code < -5 || code > 1071)
+  if (!parseNumber(codeLine, code) || code < kFirstCode || code > kLastCode)
     return damaged("bad group code \"" + std::string(trimmed(codeLine).substr(0, 40)) + "\"");
   if (!readLine(valueLine)) return damaged("group " + std::to_string(code) + " without a value");
   group.code = static_cast<int>(code);
