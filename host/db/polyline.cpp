@@ -80,28 +80,28 @@ Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2
   if (index > vertices_.size()) return Acad::eInvalidIndex;
   Vertex v{point, bulge, startWidth < 0 ? constantWidth_ : startWidth,
            endWidth < 0 ? constantWidth_ : endWidth};
-  vertices_.insert(vertices_.begin() + index, v);
+  vertices_.insert(index, v);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (index >= vertices_.size()) return Acad::eInvalidIndex;
-  vertices_.erase(vertices_.begin() + index);
+  vertices_.erase(index);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::reset(bool reuse, unsigned int numVerts) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (!reuse) vertices_.clear();
-  else if (numVerts < vertices_.size()) vertices_.resize(numVerts);
+  else if (numVerts < vertices_.size()) vertices_.truncate(numVerts);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& point) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (index >= vertices_.size()) return Acad::eInvalidIndex;
-  point = vertices_[index].point;
+  point = vertices_.point(index);
   return Acad::eOk;
 }
 
@@ -115,29 +115,29 @@ Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& poin
 Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& point) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (index >= vertices_.size()) return Acad::eInvalidIndex;
-  vertices_[index].point = point;
+  vertices_.setPoint(index, point);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (index >= vertices_.size()) return Acad::eInvalidIndex;
-  bulge = vertices_[index].bulge;
+  bulge = vertices_.bulge(index);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (index >= vertices_.size()) return Acad::eInvalidIndex;
-  vertices_[index].bulge = bulge;
+  vertices_.setBulge(index, bulge);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (index >= vertices_.size()) return Acad::eInvalidIndex;
-  startWidth = vertices_[index].startWidth;
-  endWidth = vertices_[index].endWidth;
+  startWidth = vertices_.startWidth(index);
+  endWidth = vertices_.endWidth(index);
   return Acad::eOk;
 }
 
@@ -145,15 +145,15 @@ Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidt
   if (startWidth < 0 || endWidth < 0) return Acad::eNegativeValueNotAllowed;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (index >= vertices_.size()) return Acad::eInvalidIndex;
-  vertices_[index].startWidth = startWidth;
-  vertices_[index].endWidth = endWidth;
+  vertices_.setWidths(index, startWidth, endWidth);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  for (const Vertex& v : vertices_)
-    if (v.startWidth != constantWidth_ || v.endWidth != constantWidth_) return Acad::eNotApplicable;
+  for (std::size_t i = 0; i < vertices_.size(); ++i)
+    if (vertices_.startWidth(i) != constantWidth_ || vertices_.endWidth(i) != constantWidth_)
+      return Acad::eNotApplicable;
   width = constantWidth_;
   return Acad::eOk;
 }
@@ -162,13 +162,15 @@ Acad::ErrorStatus AcDbPolyline::setConstantWidth(double width) {
   if (width < 0) return Acad::eNegativeValueNotAllowed;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   constantWidth_ = width;
-  for (Vertex& v : vertices_) v.startWidth = v.endWidth = width;
+  for (std::size_t i = 0; i < vertices_.size(); ++i) vertices_.setWidths(i, width, width);
   return Acad::eOk;
 }
 
 bool AcDbPolyline::isOnlyLines() const {
   if (assertReadEnabled() != Acad::eOk) return false;
-  return std::none_of(vertices_.begin(), vertices_.end(), [](const Vertex& v) { return v.bulge != 0; });
+  for (std::size_t i = 0; vertices_.hasBulges() && i < vertices_.size(); ++i)
+    if (vertices_.bulge(i) != 0) return false;
+  return true;
 }
 
 Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& n) {
@@ -183,9 +185,8 @@ unsigned int AcDbPolyline::numSegments() const {
 }
 
 AcDbPolyline::Segment AcDbPolyline::segmentAt(unsigned int index) const {
-  const Vertex& v = vertices_[index];
-  const Vertex& w = vertices_[(index + 1) % vertices_.size()];
-  return Segment(v.point, w.point, v.bulge);
+  std::size_t next = (index + 1) % vertices_.size();
+  return Segment(vertices_.point(index), vertices_.point(next), vertices_.bulge(index));
 }
 
 AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
@@ -247,7 +248,7 @@ Acad::ErrorStatus AcDbPolyline::getEndParam(double& param) const {
 Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (vertices_.size() == 1 && std::fabs(param) < 1e-10) {
-    point = toWorld(vertices_[0].point);
+    point = toWorld(vertices_.point(0));
     return Acad::eOk;
   }
   unsigned int i;
@@ -320,7 +321,7 @@ Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& given, AcGe
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (vertices_.empty()) return Acad::eDegenerateGeometry;
   AcGePoint2d p = toPlane(given);
-  AcGePoint2d best = vertices_[0].point;
+  AcGePoint2d best = vertices_.point(0);
   for (unsigned int i = 0; i < numSegments(); ++i) {
     Segment s = segmentAt(i);
     AcGePoint2d q = s.pointAt(s.closestFraction(p));
@@ -337,10 +338,10 @@ Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
   if (n >= 2) {
     // The closing segment counts even for an open polyline.
     for (std::size_t i = 0; i < n; ++i) {
-      const Vertex& v = vertices_[i];
-      const Vertex& w = vertices_[(i + 1) % n];
-      sum += cross(v.point - AcGePoint2d::kOrigin, w.point - AcGePoint2d::kOrigin) / 2;
-      if (i + 1 < n || closed_) sum += Segment(v.point, w.point, v.bulge).bulgeArea();
+      const AcGePoint2d& v = vertices_.point(i);
+      const AcGePoint2d& w = vertices_.point((i + 1) % n);
+      sum += cross(v - AcGePoint2d::kOrigin, w - AcGePoint2d::kOrigin) / 2;
+      if (i + 1 < n || closed_) sum += Segment(v, w, vertices_.bulge(i)).bulgeArea();
     }
   }
   area = std::fabs(sum);
@@ -373,7 +374,7 @@ AcDbCurve* AcDbPolyline::makePiece(double from, double to) const {
     unsigned int i = static_cast<unsigned>(segStart) % n;
     double f0 = t - segStart, f1 = segEnd - segStart;
     Segment s = segmentAt(i);
-    const Vertex& v = vertices_[i];
+    const Vertex v = vertices_[i];
     auto width = [&](double f) { return v.startWidth + (v.endWidth - v.startWidth) * f; };
     piece->vertices_.push_back({s.pointAt(f0), s.arc ? std::tan((f1 - f0) * s.sweep / 4) : 0.0,
                                 width(f0), width(f1)});
@@ -399,9 +400,9 @@ void AcDbPolyline::getPlineData(AcGiPolylineData& data) const {
 
 // A polyline with widths draws as a pline, which fills its widths; one without as its segments.
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
-  const bool wide = std::any_of(vertices_.begin(), vertices_.end(), [](const Vertex& v) {
-    return v.startWidth > 0 || v.endWidth > 0;
-  });
+  bool wide = false;
+  for (std::size_t i = 0; vertices_.hasWidths() && i < vertices_.size(); ++i)
+    wide = wide || vertices_.startWidth(i) > 0 || vertices_.endWidth(i) > 0;
   if (wide) {
     mode->geometry().pline(*this);
     return true;
@@ -420,7 +421,7 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
-  for (const Vertex& v : vertices_) extents.addPoint(toWorld(v.point));
+  for (std::size_t i = 0; i < vertices_.size(); ++i) extents.addPoint(toWorld(vertices_.point(i)));
   for (unsigned int i = 0; i < numSegments(); ++i) {
     Segment s = segmentAt(i);
     if (!s.arc) continue;
@@ -449,17 +450,16 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
     return Acad::eNotApplicable;  // arcs and widths need a uniform scale
   bool mirrored = x.crossProduct(y).dotProduct(n) < 0;
   std::vector<AcGePoint3d> moved;
-  for (const Vertex& v : vertices_) moved.push_back(toWorld(v.point).transformBy(xform));
+  for (std::size_t i = 0; i < vertices_.size(); ++i) moved.push_back(toWorld(vertices_.point(i)).transformBy(xform));
   normal_ = n.normal();
   double scale = x.length();
   AcDbOcsFrame after(normal_);
   elevation_ = moved.empty() ? elevation_ : (moved[0] - AcGePoint3d::kOrigin).dotProduct(after.z);
   for (std::size_t i = 0; i < vertices_.size(); ++i) {
-    Vertex& v = vertices_[i];
-    v.point = toPlane(moved[i]);
-    if (mirrored) v.bulge = -v.bulge;
-    v.startWidth *= scale;
-    v.endWidth *= scale;
+    vertices_.setPoint(i, toPlane(moved[i]));
+    if (mirrored && vertices_.hasBulges()) vertices_.setBulge(i, -vertices_.bulge(i));
+    if (vertices_.hasWidths())
+      vertices_.setWidths(i, vertices_.startWidth(i) * scale, vertices_.endWidth(i) * scale);
   }
   constantWidth_ *= scale;
   thickness_ *= scale;
@@ -486,7 +486,7 @@ Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entities) const {
 }
 
 Acad::ErrorStatus AcDbPolyline::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
-  for (const Vertex& v : vertices_) points.append(toWorld(v.point));
+  for (std::size_t i = 0; i < vertices_.size(); ++i) points.append(toWorld(vertices_.point(i)));
   return Acad::eOk;
 }
 
@@ -496,7 +496,7 @@ Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices,
   for (int k = 0; k < indices.length(); ++k) {
     int i = indices[k];
     if (i < 0 || i >= static_cast<int>(vertices_.size())) return Acad::eInvalidIndex;
-    vertices_[i].point += step;
+    vertices_.setPoint(i, vertices_.point(i) + step);
   }
   return Acad::eOk;
 }
@@ -516,7 +516,7 @@ Acad::ErrorStatus AcDbPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, std::int
   AcGePoint3d p;
   switch (mode) {
     case AcDb::kOsModeEnd:
-      for (const Vertex& v : vertices_) points.append(toWorld(v.point));
+      for (std::size_t i = 0; i < vertices_.size(); ++i) points.append(toWorld(vertices_.point(i)));
       break;
     case AcDb::kOsModeMid:
       for (unsigned int i = 0; i < numSegments(); ++i) points.append(toWorld(segmentAt(i).pointAt(0.5)));
@@ -555,6 +555,8 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 count = 0;
   filer->readUInt32(&count);
   vertices_.clear();
+  // The count is not trusted for more than a modest reservation.
+  vertices_.reserve(std::min<Adesk::UInt32>(count, 4096));
   for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
     Vertex v;
     filer->readPoint2d(&v.point);

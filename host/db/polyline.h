@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/db/curve.h"
+#include "host/db/polyline_vertices.h"
 #include "host/ge/circarc3d.h"
 #include "host/ge/line3d.h"
 #include "host/ge/point2d.h"
@@ -19,7 +20,9 @@ public:
   AcDbPolyline() = default;
   explicit AcDbPolyline(unsigned int reserve) { vertices_.reserve(reserve); }
 
-  unsigned int numVerts() const { return static_cast<unsigned>(readField(vertices_).size()); }
+  unsigned int numVerts() const {
+    return assertReadEnabled() == Acad::eOk ? static_cast<unsigned>(vertices_.size()) : 0;
+  }
   // Widths below 0 take the constant width.
   Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge = 0.0,
                                 double startWidth = -1.0, double endWidth = -1.0);
@@ -78,10 +81,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-  struct Vertex {
-    AcGePoint2d point;
-    double bulge = 0, startWidth = 0, endWidth = 0;
-  };
+  using Vertex = AcDbPolylineVertex;
 
 protected:
   bool subWorldDraw(AcGiWorldDraw* mode) override;
@@ -107,7 +107,7 @@ private:
   // Splits a parameter into segment index and fraction; false outside the range.
   bool locate(double param, unsigned int& index, double& fraction) const;
 
-  std::vector<Vertex> vertices_;
+  AcDbPolylineVertices vertices_;
   bool closed_ = false, plinegen_ = false;
   double constantWidth_ = 0, elevation_ = 0, thickness_ = 0;
   AcGeVector3d normal_{0, 0, 1};
