@@ -1,6 +1,7 @@
 // Saving and loading drawings of a million lines, lightweight polylines, or both half and
 // half: entities per second (CPU time of the one thread doing the work), and bytes per entity
-// in the file and in memory (heap in use before and after, from mallinfo2).
+// in the file and in memory (heap in use before and after, from mallinfo2); and one
+// transaction that opens every object of a large drawing.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -14,6 +15,7 @@
 #include "host/db/database.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
+#include "host/db/transaction.h"
 
 namespace {
 
@@ -97,7 +99,30 @@ void LoadDrawing(benchmark::State& state, Kind kind) {
   fs::remove(path);
 }
 
+// Opens every entity of model space in one transaction (for write: each keeps its undo state),
+// then commits: objects opened per second.
+void OpenInTransaction(benchmark::State& state, AcDb::OpenMode mode) {
+  AcDbDatabase db;
+  fillDrawing(db, Kind::kLines, state.range(0));
+  AcDbBlockTableRecord* space = nullptr;
+  acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead);
+  std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  AcDbTransactionManager manager;
+  for (auto _ : state) {
+    manager.startTransaction();
+    for (AcDbObjectId id : ids) {
+      AcDbObject* object = nullptr;
+      if (manager.getObject(object, id, mode) != Acad::eOk) state.SkipWithError("open failed");
+    }
+    manager.endTransaction();
+  }
+  state.counters["objects/s"] = benchmark::Counter(static_cast<double>(ids.size()),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
+}
+
 constexpr std::int64_t kEntities = 1000000;
+constexpr std::int64_t kTransactionObjects = 100000;
 
 BENCHMARK_CAPTURE(SaveDrawing, lines, Kind::kLines)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(LoadDrawing, lines, Kind::kLines)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -105,5 +130,8 @@ BENCHMARK_CAPTURE(SaveDrawing, polylines, Kind::kPolylines)->Arg(kEntities)->Uni
 BENCHMARK_CAPTURE(LoadDrawing, polylines, Kind::kPolylines)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(SaveDrawing, mixed, Kind::kMixed)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(LoadDrawing, mixed, Kind::kMixed)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_CAPTURE(OpenInTransaction, read, AcDb::kForRead)->Arg(kTransactionObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenInTransaction, write, AcDb::kForWrite)->Arg(kTransactionObjects)->Unit(benchmark::kMillisecond);
 
 }  // namespace

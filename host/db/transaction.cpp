@@ -5,7 +5,12 @@
 
 #include "host/db/database.h"
 #include "host/db/filer/bufferfiler.h"
+#include "host/db/hashmix.h"
 #include "host/db/object.h"
+
+std::size_t AcDbObjectIdHash::operator()(AcDbObjectId id) const noexcept {
+  return static_cast<std::size_t>(pxaHashMix(id.asOldId()));
+}
 
 // --- AcTransaction -------------------------------------------------------------------------
 
@@ -14,10 +19,9 @@ Acad::ErrorStatus AcTransaction::getObject(AcDbObject*& object, AcDbObjectId id,
   return manager_->open(*this, object, id, mode, openErased);
 }
 
-const AcTransaction::Undo* AcTransaction::findUndo(AcDbObjectId id) const {
-  for (const Undo& undo : undo_)
-    if (undo.id == id) return &undo;
-  return nullptr;
+void AcTransaction::addUndo(Undo undo) {
+  undone_.insert(undo.id);
+  undo_.push_back(std::move(undo));
 }
 
 // --- AcDbTransactionManager ----------------------------------------------------------------
@@ -62,21 +66,21 @@ Acad::ErrorStatus AcDbTransactionManager::open(AcTransaction& level, AcDbObject*
                                                bool openErased) {
   object = nullptr;
   if (id.isNull()) return Acad::eNullObjectId;
-  if (Opened* opened = findOpened(id)) {
-    if (opened->object->isErased() && !openErased) return Acad::eWasErased;
-    if (mode == AcDb::kForWrite && !opened->object->isWriteEnabled()) {
-      if (Acad::ErrorStatus es = opened->object->upgradeOpen(); es != Acad::eOk) return es;
+  if (AcDbObject* opened = findOpened(id)) {
+    if (opened->isErased() && !openErased) return Acad::eWasErased;
+    if (mode == AcDb::kForWrite && !opened->isWriteEnabled()) {
+      if (Acad::ErrorStatus es = opened->upgradeOpen(); es != Acad::eOk) return es;
     }
-    object = opened->object;
+    object = opened;
   } else {
     if (Acad::ErrorStatus es = acdbOpenAcDbObject(object, id, mode, openErased); es != Acad::eOk)
       return es;
-    opened_.push_back({id, object});
+    opened_.emplace(id, object);
     level.openedHere_.push_back(id);
   }
   // The state before the first write of this level is what its abort puts back.
-  if (mode == AcDb::kForWrite && !level.findUndo(id))
-    level.undo_.push_back({id, filedState(object), object->ownerId(), object->isErased(), false});
+  if (mode == AcDb::kForWrite && !level.hasUndo(id))
+    level.addUndo({id, filedState(object), object->ownerId(), object->isErased(), false});
   return Acad::eOk;
 }
 
@@ -86,15 +90,16 @@ Acad::ErrorStatus AcDbTransactionManager::addNewlyCreatedDBRObject(AcDbObject* o
   AcTransaction& level = *stack_.back();
   AcDbObjectId id = object->objectId();
   if (!add) {
-    std::erase_if(opened_, [&](const Opened& o) { return o.id == id; });
+    opened_.erase(id);
     std::erase(level.openedHere_, id);
-    std::erase_if(level.undo_, [&](const AcTransaction::Undo& u) { return u.id == id; });
+    if (level.undone_.erase(id))
+      std::erase_if(level.undo_, [&](const AcTransaction::Undo& u) { return u.id == id; });
     return Acad::eOk;
   }
   if (findOpened(id)) return Acad::eOk;
-  opened_.push_back({id, object});
+  opened_.emplace(id, object);
   level.openedHere_.push_back(id);
-  level.undo_.push_back({id, {}, object->ownerId(), false, true});
+  level.addUndo({id, {}, object->ownerId(), false, true});
   return Acad::eOk;
 }
 
@@ -111,7 +116,7 @@ Acad::ErrorStatus AcDbTransactionManager::endTransaction() {
   outer.openedHere_.insert(outer.openedHere_.end(), level->openedHere_.begin(),
                            level->openedHere_.end());
   for (AcTransaction::Undo& undo : level->undo_)
-    if (!outer.findUndo(undo.id)) outer.undo_.push_back(std::move(undo));
+    if (!outer.hasUndo(undo.id)) outer.addUndo(std::move(undo));
   return Acad::eOk;
 }
 
@@ -120,9 +125,8 @@ Acad::ErrorStatus AcDbTransactionManager::abortTransaction() {
   std::unique_ptr<AcTransaction> level = std::move(stack_.back());
   stack_.pop_back();
   for (auto undo = level->undo_.rbegin(); undo != level->undo_.rend(); ++undo) {
-    Opened* opened = findOpened(undo->id);
-    if (!opened || !opened->object->isWriteEnabled()) continue;
-    AcDbObject* object = opened->object;
+    AcDbObject* object = findOpened(undo->id);
+    if (!object || !object->isWriteEnabled()) continue;
     if (undo->created) {
       object->erase();
       continue;
@@ -137,17 +141,17 @@ Acad::ErrorStatus AcDbTransactionManager::abortTransaction() {
   return Acad::eOk;
 }
 
-AcDbTransactionManager::Opened* AcDbTransactionManager::findOpened(AcDbObjectId id) {
-  auto it = std::find_if(opened_.begin(), opened_.end(), [&](const Opened& o) { return o.id == id; });
-  return it == opened_.end() ? nullptr : &*it;
+AcDbObject* AcDbTransactionManager::findOpened(AcDbObjectId id) const {
+  auto it = opened_.find(id);
+  return it == opened_.end() ? nullptr : it->second;
 }
 
 void AcDbTransactionManager::closeOpened(const std::vector<AcDbObjectId>& ids) {
   for (AcDbObjectId id : ids) {
-    Opened* opened = findOpened(id);
-    if (!opened) continue;
-    opened->object->close();
-    opened_.erase(opened_.begin() + (opened - opened_.data()));
+    auto it = opened_.find(id);
+    if (it == opened_.end()) continue;
+    it->second->close();
+    opened_.erase(id);  // found again: closing may have run code that opened others
   }
 }
 

@@ -2,7 +2,10 @@
 // back what was changed through it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/db/dbdefs.h"
@@ -11,6 +14,11 @@
 
 class AcDbObject;
 class AcDbTransactionManager;
+
+// Spreads ids over a hash table's slots (ids of neighbouring objects are close in value).
+struct AcDbObjectIdHash {
+  std::size_t operator()(AcDbObjectId id) const noexcept;
+};
 
 // One level of the manager's stack of transactions.
 class AcTransaction {
@@ -31,11 +39,13 @@ private:
     bool erased = false;
     bool created = false;  // added to the database inside this level: erased on abort
   };
-  const Undo* findUndo(AcDbObjectId id) const;
+  bool hasUndo(AcDbObjectId id) const { return undone_.count(id) != 0; }
+  void addUndo(Undo undo);
 
   AcDbTransactionManager* manager_;
-  std::vector<Undo> undo_;
-  std::vector<AcDbObjectId> openedHere_;
+  std::vector<Undo> undo_;  // in the order of the first writes: an abort undoes them backwards
+  std::unordered_set<AcDbObjectId, AcDbObjectIdHash> undone_;  // the ids of undo_
+  std::vector<AcDbObjectId> openedHere_;  // in the order they were opened, which is the closing order
 };
 
 // The stack of active transactions of one drawing.
@@ -65,17 +75,15 @@ public:
 
 private:
   friend class AcTransaction;
-  struct Opened {
-    AcDbObjectId id;
-    AcDbObject* object;
-  };
   Acad::ErrorStatus open(AcTransaction& level, AcDbObject*& object, AcDbObjectId id,
                          AcDb::OpenMode mode, bool openErased);
-  Opened* findOpened(AcDbObjectId id);
+  // The object open through a transaction under that id, or null.
+  AcDbObject* findOpened(AcDbObjectId id) const;
   void closeOpened(const std::vector<AcDbObjectId>& ids);
 
   std::vector<std::unique_ptr<AcTransaction>> stack_;
-  std::vector<Opened> opened_;  // every object open through any active transaction
+  // Every object open through any active transaction.
+  std::unordered_map<AcDbObjectId, AcDbObject*, AcDbObjectIdHash> opened_;
 };
 
 // The transaction manager of a document, which also flushes the graphics of what changed.
