@@ -50,6 +50,16 @@ public:
   Acad::ErrorStatus read(const wchar_t* fileName, std::wstring& error);
   Acad::ErrorStatus decode(const unsigned char* data, std::size_t size, std::wstring& error);
 
+  // The payload's bytes, taken in order.
+  class Source;
+
 private:
+  // Sets the error, empties the database and answers es.
+  Acad::ErrorStatus refuse(Acad::ErrorStatus es, std::wstring why, std::wstring& error);
+  // Checks the first kHeaderSize bytes against the file's size; gives the payload's size and checksum.
+  Acad::ErrorStatus checkHeader(const unsigned char* head, std::uint64_t fileSize,
+                                std::uint64_t& payloadSize, std::uint32_t& crc, std::wstring& error);
+  Acad::ErrorStatus decodePayload(Source& in, std::wstring& error);
+
   AcDbDatabase* db_;
 };

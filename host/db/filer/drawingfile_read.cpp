@@ -1,5 +1,7 @@
 // Reading the drawing file: every size and count is checked against what is left, so a
-// truncated, damaged or forged file is refused with a message rather than read.
+// truncated, damaged or forged file is refused with a message rather than read. A file is
+// read in pieces as it is decoded, its checksum taken on the way and checked at the end.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -17,30 +19,121 @@
 #include "host/rx/rxclass.h"
 #include "host/win/codepage.h"
 
-namespace {
-// Walks the payload; every take checks the bytes left.
-class Cursor {
+// Walks bytes in memory; every take checks the bytes left.
+class AcDbDrawingFileReader::Source {
 public:
-  Cursor(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
-  std::size_t left() const { return size_ - pos_; }
+  Source() = default;
+  Source(const unsigned char* data, std::size_t size) : data_(data), end_(data + size), left_(size) {}
+  virtual ~Source() = default;
+  std::uint64_t left() const { return left_; }
   template <class T>
   bool get(T& value) {
-    if (left() < sizeof value) return false;
-    std::memcpy(&value, data_ + pos_, sizeof value);
-    pos_ += sizeof value;
-    return true;
+    const unsigned char* p = take(sizeof value);
+    if (p) std::memcpy(&value, p, sizeof value);
+    return p != nullptr;
   }
+  // The next n bytes, valid until the next take; null when fewer are left or they do not read.
   const unsigned char* take(std::size_t n) {
-    if (left() < n) return nullptr;
-    const unsigned char* p = data_ + pos_;
-    pos_ += n;
+    if (n > left_) return nullptr;
+    if (static_cast<std::size_t>(end_ - data_) < n && !more(n)) return nullptr;
+    const unsigned char* p = data_;
+    data_ += n;
+    left_ -= n;
     return p;
   }
 
+protected:
+  // Makes at least n bytes ready at data_ (n at most left_).
+  virtual bool more(std::size_t) { return false; }
+
+  const unsigned char* data_ = nullptr;
+  const unsigned char* end_ = nullptr;
+  std::uint64_t left_ = 0;
+};
+
+namespace {
+using Source = AcDbDrawingFileReader::Source;
+
+// Reads up to n bytes; 0 at the end of the file or on an error.
+std::size_t readUpTo(int fd, unsigned char* to, std::size_t n) {
+  ssize_t got;
+  do got = ::read(fd, to, n);
+  while (got < 0 && errno == EINTR);
+  return got > 0 ? static_cast<std::size_t>(got) : 0;
+}
+
+// Reads exactly n bytes.
+bool readAll(int fd, unsigned char* to, std::size_t n) {
+  for (std::size_t got = 0; got < n; to += got, n -= got)
+    if ((got = readUpTo(fd, to, n)) == 0) return false;
+  return true;
+}
+
+// Reads a payload from a file a piece at a time, taking the checksum of each piece as it comes.
+class FileSource : public Source {
+public:
+  FileSource(int fd, std::uint64_t payloadSize) : fd_(fd), unread_(payloadSize) {
+    left_ = payloadSize;
+  }
+  // Reads what is left unread, for the checksum; false when it does not read.
+  bool drain() {
+    data_ = end_ = nullptr;
+    left_ = 0;
+    if (buffer_.empty()) buffer_.resize(kPiece);
+    while (unread_ > 0)
+      if (readSome(buffer_.data(), buffer_.size()) == 0) return false;
+    return true;
+  }
+  std::uint32_t checksum() const { return crc_; }
+
+protected:
+  bool more(std::size_t n) override {
+    std::size_t held = static_cast<std::size_t>(end_ - data_);
+    if (buffer_.size() < std::max(n, kPiece)) {
+      std::vector<unsigned char> bigger(std::max(n, kPiece));
+      if (held) std::memcpy(bigger.data(), data_, held);
+      buffer_.swap(bigger);
+    } else if (held) {
+      std::memmove(buffer_.data(), data_, held);
+    }
+    data_ = buffer_.data();
+    end_ = data_ + held;
+    while (held < n) {
+      std::size_t got = readSome(buffer_.data() + held, buffer_.size() - held);
+      if (got == 0) return false;
+      held += got;
+      end_ = data_ + held;
+    }
+    return true;
+  }
+
 private:
-  const unsigned char* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
+  static constexpr std::size_t kPiece = std::size_t(1) << 20;
+
+  // Reads up to `room` bytes of the payload into `to` and takes their checksum; 0 when none read.
+  std::size_t readSome(unsigned char* to, std::size_t room) {
+    std::size_t n = readUpTo(fd_, to, static_cast<std::size_t>(std::min<std::uint64_t>(room, unread_)));
+    crc_ = AcDbDrawingFile::continueChecksum(crc_, to, n);
+    unread_ -= n;
+    return n;
+  }
+
+  int fd_;
+  std::vector<unsigned char> buffer_;
+  std::uint64_t unread_;
+  std::uint32_t crc_ = AcDbDrawingFile::checksum(nullptr, 0);
+};
+
+// Closes a file descriptor on every exit.
+class FileCloser {
+public:
+  explicit FileCloser(int fd) : fd_(fd) {}
+  ~FileCloser() { ::close(fd_); }
+  FileCloser(const FileCloser&) = delete;
+  FileCloser& operator=(const FileCloser&) = delete;
+
+private:
+  int fd_;
 };
 
 struct ReadClass {
@@ -70,6 +163,36 @@ AcDbObject* proxyFor(const AcDbFiledClass& filed, const unsigned char* record, s
 }
 }  // namespace
 
+Acad::ErrorStatus AcDbDrawingFileReader::refuse(Acad::ErrorStatus es, std::wstring why,
+                                                std::wstring& error) {
+  error = std::move(why);
+  db_->clearAll();
+  return es;
+}
+
+Acad::ErrorStatus AcDbDrawingFileReader::checkHeader(const unsigned char* head, std::uint64_t fileSize,
+                                                     std::uint64_t& payloadSize, std::uint32_t& crc,
+                                                     std::wstring& error) {
+  using namespace AcDbDrawingFile;
+  if (fileSize < kHeaderSize || std::memcmp(head, kMagic, sizeof kMagic) != 0)
+    return refuse(Acad::eInvalidDwgVersion, L"The file is not a drawing.", error);
+  Source fields(head + sizeof kMagic, kHeaderSize - sizeof kMagic);
+  std::uint32_t version = 0, reserved = 0;
+  fields.get(version);
+  fields.get(reserved);
+  fields.get(payloadSize);
+  fields.get(crc);
+  if (version > kFormatVersion)
+    return refuse(Acad::eUnknownDwgVersion,
+                  L"The drawing was saved in a newer format (" + std::to_wstring(version) +
+                      L") than this program reads.", error);
+  if (payloadSize > fileSize - kHeaderSize)
+    return refuse(Acad::eDwgNotRecoverable, L"The drawing file is truncated.", error);
+  if (payloadSize < fileSize - kHeaderSize)
+    return refuse(Acad::eDwgNotRecoverable, L"The drawing file has bytes beyond its end.", error);
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbDrawingFileReader::read(const wchar_t* fileName, std::wstring& error) {
   std::string path = wideToUtf8(fileName);
   int fd = ::open(path.c_str(), O_RDONLY);
@@ -80,60 +203,48 @@ Acad::ErrorStatus AcDbDrawingFileReader::read(const wchar_t* fileName, std::wstr
                            utf8ToWideLenient(std::strerror(errno)));
     return missing ? Acad::eFileNotFound : Acad::eFileAccessErr;
   }
-  // Not zeroed first: every byte is read over.
-  std::unique_ptr<unsigned char[]> bytes;
-  std::size_t size = 0;
+  FileCloser closer(fd);
+  auto unreadable = [&] {
+    return refuse(Acad::eFileAccessErr, L"The file " + std::wstring(fileName) + L" could not be read.", error);
+  };
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (ok) {
-    size = static_cast<std::size_t>(info.st_size);
-    bytes.reset(new unsigned char[size]);
-    std::size_t got = 0;
-    while (ok && got < size) {
-      ssize_t n = ::read(fd, bytes.get() + got, size - got);
-      if (n < 0 && errno == EINTR) continue;
-      ok = n > 0;
-      if (ok) got += static_cast<std::size_t>(n);
-    }
-  }
-  ::close(fd);
-  if (!ok) {
-    error = L"The file " + std::wstring(fileName) + L" could not be read.";
-    return Acad::eFileAccessErr;
-  }
-  return decode(bytes.get(), size, error);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return unreadable();
+  auto fileSize = static_cast<std::uint64_t>(info.st_size);
+  unsigned char head[AcDbDrawingFile::kHeaderSize] = {};
+  if (!readAll(fd, head, static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, sizeof head))))
+    return unreadable();
+  std::uint64_t payloadSize = 0;
+  std::uint32_t crc = 0;
+  if (Acad::ErrorStatus es = checkHeader(head, fileSize, payloadSize, crc, error); es != Acad::eOk)
+    return es;
+
+  FileSource payload(fd, payloadSize);
+  Acad::ErrorStatus es = decodePayload(payload, error);
+  // Damage shows as a wrong checksum, whatever the decoding stumbled on first.
+  if (!payload.drain()) return unreadable();
+  if (payload.checksum() != crc)
+    return refuse(Acad::eDwgCRCDoesNotMatch, L"The drawing file is damaged: its checksum does not match.", error);
+  return es;
 }
 
 Acad::ErrorStatus AcDbDrawingFileReader::decode(const unsigned char* data, std::size_t size,
                                                 std::wstring& error) {
-  auto refuse = [&](Acad::ErrorStatus es, std::wstring why) {
-    error = std::move(why);
-    db_->clearAll();
-    return es;
-  };
-  using namespace AcDbDrawingFile;
-  if (size < kHeaderSize || std::memcmp(data, kMagic, sizeof kMagic) != 0)
-    return refuse(Acad::eInvalidDwgVersion, L"The file is not a drawing.");
-  Cursor head(data + sizeof kMagic, kHeaderSize - sizeof kMagic);
-  std::uint32_t version = 0, reserved = 0, crc = 0;
   std::uint64_t payloadSize = 0;
-  head.get(version);
-  head.get(reserved);
-  head.get(payloadSize);
-  head.get(crc);
-  if (version > kFormatVersion)
-    return refuse(Acad::eUnknownDwgVersion,
-                  L"The drawing was saved in a newer format (" + std::to_wstring(version) +
-                      L") than this program reads.");
-  if (payloadSize > size - kHeaderSize)
-    return refuse(Acad::eDwgNotRecoverable, L"The drawing file is truncated.");
-  if (payloadSize < size - kHeaderSize)
-    return refuse(Acad::eDwgNotRecoverable, L"The drawing file has bytes beyond its end.");
-  const unsigned char* payload = data + kHeaderSize;
-  if (checksum(payload, payloadSize) != crc)
-    return refuse(Acad::eDwgCRCDoesNotMatch, L"The drawing file is damaged: its checksum does not match.");
+  std::uint32_t crc = 0;
+  if (Acad::ErrorStatus es = checkHeader(data, size, payloadSize, crc, error); es != Acad::eOk)
+    return es;
+  const unsigned char* payload = data + AcDbDrawingFile::kHeaderSize;
+  if (AcDbDrawingFile::checksum(payload, payloadSize) != crc)
+    return refuse(Acad::eDwgCRCDoesNotMatch, L"The drawing file is damaged: its checksum does not match.", error);
+  Source in(payload, payloadSize);
+  return decodePayload(in, error);
+}
 
-  Cursor in(payload, payloadSize);
+Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring& error) {
+  using AcDbDrawingFile::kObjectFrameSize;
+  auto refuse = [&](Acad::ErrorStatus es, std::wstring why) {
+    return this->refuse(es, std::move(why), error);
+  };
   auto section = [&](const unsigned char*& bytes, std::uint32_t& length) {
     return in.get(length) && (bytes = in.take(length)) != nullptr;
   };
