@@ -1,5 +1,7 @@
 // Fitting a 2D polyline: arcs through its vertices, a spline on them, and straightening back.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "host/db/polyline2d.h"
 #include "host/db/polyline_spline.h"
@@ -87,6 +89,11 @@ Acad::ErrorStatus AcDb2dPolyline::straighten() {
 
 Acad::ErrorStatus AcDb2dPolyline::curveFit() {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  // The tangents given to the vertices of a straight polyline lead its fit; a fitted one's
+  // tangents were made by the fit and are made again.
+  std::vector<std::pair<bool, double>> given;
+  for (AcDb2dVertex* v : definingVertices())
+    given.emplace_back(polyType_ == AcDb::k2dSimplePoly && v->tangentUsed_, v->tangent_);
   if (Acad::ErrorStatus es = removeFitVertices(AcDb::k2dVertex); es != Acad::eOk) return es;
   polyType_ = AcDb::k2dFitCurvePoly;
   std::vector<AcDb2dVertex*> defining = definingVertices();
@@ -95,6 +102,8 @@ Acad::ErrorStatus AcDb2dPolyline::curveFit() {
   std::vector<AcGePoint2d> p;
   for (AcDb2dVertex* v : defining) p.emplace_back(v->position_.x, v->position_.y);
   std::vector<AcGeVector2d> t = tangentsAt(p, closed_);
+  for (int i = 0; i < n && i < static_cast<int>(given.size()); ++i)
+    if (given[i].first) t[i] = AcGeVector2d(std::cos(given[i].second), std::sin(given[i].second));
   int segments = closed_ ? n : n - 1;
   for (int i = 0; i < segments; ++i) {
     int j = (i + 1) % n;

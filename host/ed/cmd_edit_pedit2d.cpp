@@ -27,6 +27,8 @@ struct Frame {
   struct Vertex {
     AcGePoint3d position;  // in the polyline's own coordinates
     double bulge = 0, startWidth = 0, endWidth = 0;
+    bool tangentUsed = false;  // given by the user, for the next fit
+    double tangent = 0;
   };
   std::vector<Vertex> vertices;
   AcDb::Poly2dType type = AcDb::k2dSimplePoly;
@@ -49,10 +51,11 @@ Frame frameOf(const AcDb2dPolyline* pline) {
   for (const AcDbObjectId& id : vertexIds(pline)) {
     AcDb2dVertex* v = nullptr;
     if (pline->openVertex(v, id, AcDb::kForRead) != Acad::eOk) continue;
-    // A fitted polyline's frame carries no arcs of its own: the fit made them.
+    // A fitted polyline's frame carries no arcs or tangents of its own: the fit made them.
+    const bool simple = frame.type == AcDb::k2dSimplePoly;
     if (!isFitVertex(v->vertexType()))
-      frame.vertices.push_back({v->position(), frame.type == AcDb::k2dSimplePoly ? v->bulge() : 0.0, v->startWidth(),
-                                v->endWidth()});
+      frame.vertices.push_back({v->position(), simple ? v->bulge() : 0.0, v->startWidth(), v->endWidth(),
+                                simple && v->isTangentUsed(), v->tangent()});
     v->close();
   }
   return frame;
@@ -69,6 +72,7 @@ Acad::ErrorStatus applyFrame(AcDb2dPolyline* pline, const Frame& frame, Adesk::I
   pline->straighten();
   for (const Frame::Vertex& f : frame.vertices) {
     auto* vertex = new AcDb2dVertex(f.position, f.bulge, f.startWidth, f.endWidth);
+    if (f.tangentUsed) vertex->setTangent(f.tangent);
     AcDbObjectId id;
     if (Acad::ErrorStatus es = pline->appendVertex(id, vertex); es != Acad::eOk) {
       delete vertex;
@@ -126,9 +130,10 @@ AcDbObjectId editVertices(AcDbObjectId id, std::vector<UndoStep>& undo) {
     if (n == 0) return id;
     marked = std::min(marked, n - 1);
     wchar_t answer[32] = L"";
-    acedInitGet(0, L"Next Previous Break Insert Move Straighten Width eXit");
+    acedInitGet(0, L"Next Previous Break Insert Move Straighten Tangent Width eXit");
     const int rc = acedGetKword(
-        L"\nEnter a vertex editing option\n[Next/Previous/Break/Insert/Move/Straighten/Width/eXit] <N>: ", answer);
+        L"\nEnter a vertex editing option\n[Next/Previous/Break/Insert/Move/Straighten/Tangent/Width/eXit] <N>: ",
+        answer);
     if (rc == RTCAN || (rc == RTNORM && std::wstring(answer) == L"eXit")) return id;
     const std::wstring option = rc == RTNONE ? L"Next" : answer;
     if (rc != RTNORM && rc != RTNONE) continue;
@@ -157,6 +162,13 @@ AcDbObjectId editVertices(AcDbObjectId id, std::vector<UndoStep>& undo) {
         edited.vertices.insert(edited.vertices.begin() + marked + 1, v);
         ++marked;
       }
+    } else if (option == L"Tangent") {
+      Frame::Vertex& v = edited.vertices[marked];
+      ads_point from{v.position.x, v.position.y, 0};
+      ads_real angle = 0;
+      if (acedGetAngle(from, L"\nSpecify direction of vertex tangent: ", &angle) != RTNORM) continue;
+      v.tangentUsed = true;
+      v.tangent = angle;
     } else if (option == L"Width") {
       Frame::Vertex& v = edited.vertices[marked];
       wchar_t prompt[80];

@@ -440,6 +440,7 @@ TEST_F(CurveEdits, PeditFitsSmoothsStraightensAndEditsVerticesOfA2dPolyline) {
     bool closed = false;
     int polylines = 1;
     double width = 0;
+    double firstTangent = -1;  // the first vertex's tangent after the fit, when it is checked
   };
   const Case cases[] = {
     {"fit", {L"f", L"x"}, AcDb::k2dFitCurvePoly, frame, 7},
@@ -461,6 +462,8 @@ TEST_F(CurveEdits, PeditFitsSmoothsStraightensAndEditsVerticesOfA2dPolyline) {
     {"break the middle segment", {L"e", L"n", L"b", L"n", L"g", L"x"}, AcDb::k2dSimplePoly, {{0, 0}, {10, 0}}, 2,
      false, 2},
     {"break, undone", {L"e", L"n", L"b", L"n", L"g", L"u", L"x"}, AcDb::k2dSimplePoly, frame, 4},
+    {"tangent of the first vertex, then fit", {L"e", L"t", L"270", L"x", L"f", L"x"}, AcDb::k2dFitCurvePoly, frame, 7,
+     false, 1, 0, 1.5 * M_PI},
   };
   resbuf rb{};
   rb.restype = RTSHORT;
@@ -484,6 +487,12 @@ TEST_F(CurveEdits, PeditFitsSmoothsStraightensAndEditsVerticesOfA2dPolyline) {
     EXPECT_EQ(v.all, c.all) << c.name;
     EXPECT_EQ(v.frame, c.frame) << c.name;
     EXPECT_EQ(v.firstWidth, c.width) << c.name;
+    if (c.firstTangent >= 0) {
+      // The curve leaves its start along the tangent given.
+      AcGeVector3d along;
+      ASSERT_EQ(pline->getFirstDeriv(0.0, along), Acad::eOk);
+      EXPECT_NEAR(std::atan2(along.y, along.x) + 2 * M_PI, c.firstTangent, 1e-6) << c.name;
+    }
     pline.close();
     eraseAll();
   }
