@@ -1,6 +1,7 @@
 #include "host/db/filer/dxf_groupfiler.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cwchar>
 
 namespace {
@@ -68,10 +69,28 @@ std::size_t dxfGroupToResbuf(std::span<const DxfGroup> groups, std::size_t at,
   return at;
 }
 
+std::uint64_t dxfHandleValue(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  std::uint64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
 Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* item) {
   if (at_ >= groups_.size()) return Acad::eEndOfObject;
   last_ = at_;
-  at_ = dxfGroupToResbuf(groups_, at_, codec_, *item);
+  const DxfGroup& group = groups_[at_];
+  bool handle = handles_ && (group.code == 5 || (group.code >= 320 && group.code <= 369));
+  if (!handle) {
+    at_ = dxfGroupToResbuf(groups_, at_, codec_, *item);
+    return Acad::eOk;
+  }
+  ++at_;
+  auto made = handles_->find(dxfHandleValue(group.text));
+  *item = resbuf{};
+  item->restype = static_cast<short>(group.code);
+  item->resval.rstring = copyOf(made == handles_->end() ? L"0" : made->second.handle().text());
   return Acad::eOk;
 }
 

@@ -1,17 +1,30 @@
 // The DXF filer an object reads its groups through: the groups of one object, decoded.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxf_tokens.h"
 #include "host/db/filer/dxffiler.h"
 
+// The objects a reader has made, by their handle in the file.
+using DxfHandleMap = std::unordered_map<std::uint64_t, AcDbObjectId>;
+
+// The value of a handle (hexadecimal, any case, leading zeros and blanks); 0 for text that is
+// no handle.
+std::uint64_t dxfHandleValue(std::string_view text);
+
 class DxfGroupFiler : public AcDbDxfFiler {
 public:
-  // `groups` (without the leading 0 group) and `codec` must outlive the filer.
-  DxfGroupFiler(std::span<const DxfGroup> groups, const DxfTextCodec& codec, AcDbDatabase* db)
-      : groups_(groups), codec_(codec), db_(db) {}
+  // `groups` (without the leading 0 group), `codec` and `handles` must outlive the filer. With
+  // `handles`, groups that name objects by handle (5 and 320 to 369) come with the handle of the
+  // object made of the one the file names, or 0 when none was.
+  DxfGroupFiler(std::span<const DxfGroup> groups, const DxfTextCodec& codec, AcDbDatabase* db,
+                const DxfHandleMap* handles = nullptr)
+      : groups_(groups), codec_(codec), db_(db), handles_(handles) {}
 
   AcDbDatabase* database() const override { return db_; }
   // Points come as one group (x with the y and z that follow it); strings are new[] copies.
@@ -25,6 +38,7 @@ private:
   std::span<const DxfGroup> groups_;
   const DxfTextCodec& codec_;
   AcDbDatabase* db_;
+  const DxfHandleMap* handles_;
   std::size_t at_ = 0;
   std::size_t last_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "host/db/filer/dxf_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/dxfgroups.h"
 #include "host/db/entity.h"
 #include "host/db/stub.h"
@@ -101,9 +101,9 @@ private:
   void setXdata(AcDbObject* object, const DxfRecord& record);
   void refused(const std::string& name) { ++report_.refused[std::wstring(name.begin(), name.end())]; }
   void linkDictionary(const DxfRecord& record, AcDbObjectId dictionary, int depth);
-  // Keeps the object's extension dictionary (360 of its {ACAD_XDICTIONARY group) to be given
-  // to it once the objects section is read.
-  void noteExtensionDictionary(AcDbObjectId owner, const DxfRecord& record);
+  // Keeps the object made of the record by the record's handle, and its extension dictionary
+  // (360 of its {ACAD_XDICTIONARY group) to be given to it once the objects section is read.
+  void noteMade(AcDbObjectId id, const DxfRecord& record);
   // Files the objects section: the named-object dictionary and what it holds, then the
   // extension dictionaries; tells what nothing reached.
   void linkObjects();
@@ -126,17 +126,10 @@ private:
   std::unordered_set<std::uint64_t> linked_;              // handles already given a place
   std::uint64_t root_ = 0;                                // the named-object dictionary's handle
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> extensionDictionaries_;  // owner, handle
+  DxfHandleMap made_;                      // what was read, by its handle in the file
+  std::vector<DxfRecord> blockRecords_;    // the BLOCK_RECORD table, for the blocks' handles
 };
 
-// The value of a handle (hexadecimal, any case, leading zeros and blanks); 0 for text that is
-// no handle.
-std::uint64_t handleKey(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.remove_suffix(1);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  std::uint64_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-  return ec == std::errc() && end == text.data() + text.size() ? value : 0;
-}
 
 Acad::ErrorStatus DxfReader::refuse(Acad::ErrorStatus es, const std::string& why) {
   std::wstring text(why.begin(), why.end());
@@ -273,7 +266,8 @@ Acad::ErrorStatus DxfReader::readTables(const DxfRecord&) {
     Acad::ErrorStatus es = nextRecord(record);
     if (es == Acad::eEndOfFile) return refuse(es, "TABLES without ENDSEC");
     if (es != Acad::eOk || record.name == "ENDSEC") return es;
-    if (record.name != "TABLE" && record.name != "ENDTAB" && record.name != "BLOCK_RECORD") tableEntry(record);
+    if (record.name == "BLOCK_RECORD") blockRecords_.push_back(std::move(record));  // the blocks come later
+    else if (record.name != "TABLE" && record.name != "ENDTAB") tableEntry(record);
   }
 }
 
@@ -324,7 +318,7 @@ void DxfReader::tableEntry(const DxfRecord& record) {
   if (table->getAt(name.c_str(), existing, AcDb::kForWrite) == Acad::eOk) {
     if (readFields(existing, record) == Acad::eOk) {
       setXdata(existing, record);
-      noteExtensionDictionary(existing->objectId(), record);
+      noteMade(existing->objectId(), record);
     } else {
       refused(record.name);
     }
@@ -337,7 +331,7 @@ void DxfReader::tableEntry(const DxfRecord& record) {
   if (readFields(entry, record) != Acad::eOk || table->add(entry) != Acad::eOk) return refused(record.name);
   made.release();
   setXdata(entry, record);
-  noteExtensionDictionary(entry->objectId(), record);
+  noteMade(entry->objectId(), record);
   entry->close();
 }
 
@@ -466,10 +460,10 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   }
   made.release();
   setXdata(entity, record);
-  noteExtensionDictionary(entity->objectId(), record);
+  noteMade(entity->objectId(), record);
   entity->close();
   // Attributes join the database when their reference closes; the database owns them then.
-  for (std::size_t at = 0; at < taken.size(); ++at) noteExtensionDictionary(taken[at]->objectId(), members[at]);
+  for (std::size_t at = 0; at < taken.size(); ++at) noteMade(taken[at]->objectId(), members[at]);
   ++report_.read[std::wstring(record.name.begin(), record.name.end())];
   return true;
 }
@@ -522,7 +516,7 @@ AcDbObject* DxfReader::newObjectOf(const DxfRecord& record, std::map<std::wstrin
 
 Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record) {
   std::size_t end = record.xdataStart(), start = std::min(record.fieldsStart(), end);
-  DxfGroupFiler filer(std::span<const DxfGroup>(record.groups).subspan(start, end - start), codec_, db_);
+  DxfGroupFiler filer(std::span<const DxfGroup>(record.groups).subspan(start, end - start), codec_, db_, &made_);
   return object->dxfInFields(&filer);
 }
 
@@ -566,7 +560,7 @@ Acad::ErrorStatus DxfReader::readObjects(const DxfRecord&) {
     if (es != Acad::eOk) return es;
     if (record.name == "ENDSEC") break;
     const DxfGroup* handle = record.find(5);
-    std::uint64_t key = handle ? handleKey(handle->text) : 0;
+    std::uint64_t key = handle ? dxfHandleValue(handle->text) : 0;
     if (!key) continue;
     if (!root_ && record.name == "DICTIONARY") root_ = key;
     objects_.emplace(key, std::move(record));
@@ -575,8 +569,12 @@ Acad::ErrorStatus DxfReader::readObjects(const DxfRecord&) {
 }
 
 void DxfReader::linkObjects() {
+  for (const DxfRecord& record : blockRecords_)
+    if (AcDbObjectId block = dxfRecordNamed<AcDbBlockTable>(db_, text(record.find(2)).c_str()); !block.isNull())
+      noteMade(block, record);
   if (auto it = objects_.find(root_); it != objects_.end()) {
     linked_.insert(root_);
+    made_.emplace(root_, db_->namedObjectsDictionaryId());
     linkDictionary(it->second, db_->namedObjectsDictionaryId(), 0);
   }
   // Linking a dictionary may note more extension dictionaries (those of its entries).
@@ -590,13 +588,15 @@ void DxfReader::linkObjects() {
   objects_.clear();
 }
 
-void DxfReader::noteExtensionDictionary(AcDbObjectId owner, const DxfRecord& record) {
+void DxfReader::noteMade(AcDbObjectId owner, const DxfRecord& record) {
+  const DxfGroup* handle = record.find(record.name == "DIMSTYLE" ? 105 : 5);
+  if (std::uint64_t key = handle ? dxfHandleValue(handle->text) : 0) made_.emplace(key, owner);
   bool inGroup = false;
   for (const DxfGroup& group : record.groups) {
     if (group.code == 100) return;  // the object's own groups come before the first marker
     if (group.code == 102) inGroup = group.text.rfind("{ACAD_XDICTIONARY", 0) == 0;
     if (inGroup && group.code == 360) {
-      extensionDictionaries_.emplace_back(owner, handleKey(group.text));
+      extensionDictionaries_.emplace_back(owner, dxfHandleValue(group.text));
       return;
     }
   }
@@ -615,6 +615,7 @@ void DxfReader::attachExtensionDictionary(AcDbObjectId ownerId, std::uint64_t ke
     }
     dictionary = owner->extensionDictionary();
   }
+  made_.emplace(key, dictionary);
   linkDictionary(entry->second, dictionary, 1);
 }
 
@@ -626,7 +627,7 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
   for (const DxfGroup& group : record.groups) {
     if (group.code == 3) name = codec_.decode(group.text);
     if ((group.code != 350 && group.code != 360) || name.empty()) continue;
-    std::uint64_t key = handleKey(group.text);
+    std::uint64_t key = dxfHandleValue(group.text);
     auto entry = objects_.find(key);
     if (entry == objects_.end() || !linked_.insert(key).second) continue;
     const DxfRecord& child = entry->second;
@@ -640,6 +641,7 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
     if (child.name == "DICTIONARY" && dictionary->getAt(name.c_str(), childId) == Acad::eOk &&
         AcDbDictionary::cast(acdbObjectOf(childId))) {
       dictionary.close();
+      made_.emplace(key, childId);
       linkDictionary(child, childId, depth + 1);  // merged into the one the drawing has
       continue;
     }
@@ -653,14 +655,14 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
     setXdata(object, child);
     object->close();
     dictionary.close();
-    noteExtensionDictionary(childId, child);
+    noteMade(childId, child);
     if (child.name == "DICTIONARY") linkDictionary(child, childId, depth + 1);
   }
 }
 
 void DxfReader::takeLayouts(const DxfRecord& dictionary) {
   for (const DxfGroup& group : dictionary.groups)
-    if (group.code == 350 || group.code == 360) linked_.insert(handleKey(group.text));
+    if (group.code == 350 || group.code == 360) linked_.insert(dxfHandleValue(group.text));
 }
 
 }  // namespace

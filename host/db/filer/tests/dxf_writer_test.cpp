@@ -24,6 +24,7 @@
 #include "host/db/polyline.h"
 #include "host/db/polyline2d.h"
 #include "host/db/proxy.h"
+#include "host/db/sortentstable.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/text.h"
 #include "host/db/xrecord.h"
@@ -486,6 +487,48 @@ TEST(DxfWriter, ObjectsThatCannotBeWrittenAreLeftOutAndTold) {
   DxfReadReport read;
   ASSERT_EQ(acdbReadDxf(&back, bytes, read), Acad::eOk) << "what is left out leaves a readable file";
   EXPECT_EQ(read.read[L"POINT"], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The sort table of model space comes back in the extension dictionary of the space's block
+// record, naming the entities read (not the handles of the file).
+TEST(DxfWriter, DrawOrderComesBackWithTheEntitiesItNames) {
+  AcDbDatabase db;
+  AcDbObjectIdArray lines;
+  for (double x : {1.0, 2.0, 3.0}) lines.append(append(db.modelSpaceId(), new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 1, 0))));
+  {
+    Opened<AcDbBlockTableRecord> model(db.modelSpaceId(), AcDb::kForWrite);
+    AcDbSortentsTable* table = nullptr;
+    ASSERT_EQ(acdbGetSortentsTable(model.get(), table, AcDb::kForWrite, true), Acad::eOk);
+    model.close();
+    AcDbObjectIdArray last;
+    last.append(lines[2]);
+    EXPECT_EQ(table->moveToBottom(last), Acad::eOk);
+    table->close();
+  }
+  DxfWriteReport written;
+  std::string dxf = dxfOf(db, written);
+  // Points of its own first, so that the file's handles name other objects in this drawing.
+  AcDbDatabase back;
+  for (int i = 0; i < 5; ++i) append(back.modelSpaceId(), new AcDbPoint(AcGePoint3d(i, 5, 0)));
+  DxfReadReport read;
+  ASSERT_EQ(acdbReadDxf(&back, dxf, read), Acad::eOk);
+  EXPECT_TRUE(read.skippedObjects.empty()) << std::string(read.message.begin(), read.message.end());
+  Opened<AcDbBlockTableRecord> model(back.modelSpaceId(), AcDb::kForRead);
+  AcDbSortentsTable* table = nullptr;
+  ASSERT_EQ(acdbGetSortentsTable(model.get(), table, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(table->blockId(), back.modelSpaceId());
+  AcDbObjectIdArray order;
+  ASSERT_EQ(table->getFullDrawOrder(order), Acad::eOk);
+  table->close();
+  std::vector<double> xs;
+  for (int i = 0; i < order.length(); ++i) {
+    if (Opened<AcDbLine> line(order[i], AcDb::kForRead); line) xs.push_back(line->startPoint().x);
+  }
+  EXPECT_EQ(xs, (std::vector<double>{3, 1, 2}));
 }
 
 }  // namespace
