@@ -1,14 +1,19 @@
 // Selection over a drawing of 1,000,000 lines: window and crossing answer from the spatial
 // index (time follows the answer, not the drawing); "X" with a layer wildcard scans them all.
+// A block growing under many references costs a window query one pass, not one per change.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/line.h"
+#include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/ed/ssget.h"
@@ -80,5 +85,63 @@ void BM_AllWithLayerWildcard(benchmark::State& state) {
   state.counters["found"] = found;
 }
 BENCHMARK(BM_AllWithLayerWildcard)->Unit(benchmark::kMillisecond);
+
+// A block drawn by `n` references on a grid of model space, holding one line.
+AcDbObjectId referencedBlock(AcDbDatabase& db, int n) {
+  AcDbObjectId block;
+  {
+    Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
+    auto* record = new AcDbBlockTableRecord;
+    record->setName(L"GROWN");
+    blocks->add(block, record);
+    record->close();
+  }
+  Opened<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+  record->appendAcDbEntity(line);
+  line->close();
+  record.close();
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  for (int i = 0; i < n; ++i) {
+    auto* reference = new AcDbBlockReference(AcGePoint3d(i % 100 * 10.0, i / 100 * 10.0, 0), block);
+    space->appendAcDbEntity(reference);
+    reference->close();
+  }
+  return block;
+}
+
+// `n` lines appended one by one to a block of `n` references, then one window query that finds
+// the last reference at the far end of its grown block.
+void BM_BlockGrowsUnderItsReferences(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::int64_t found = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = std::make_unique<AcDbDatabase>();
+    AcDbObjectId block = referencedBlock(*db, n);
+    state.ResumeTiming();
+    {
+      Opened<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
+      for (int i = 1; i <= n; ++i) {
+        auto* line = new AcDbLine(AcGePoint3d(i * 0.1, 5000, 0), AcGePoint3d(i * 0.1, 5001, 0));
+        record->appendAcDbEntity(line);
+        line->close();
+      }
+    }
+    const double farX = (n - 1) % 100 * 10.0 + n * 0.1, farY = (n - 1) / 100 * 10.0 + 5000.5;
+    Opened<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+    AcDbObjectIdArray ids;
+    space->entitiesInWindow(AcGePoint2d(farX - 0.01, farY), AcGePoint2d(farX + 0.01, farY), ids);
+    found = ids.length();
+    state.PauseTiming();
+    space.close();
+    db.reset();
+    state.ResumeTiming();
+  }
+  state.counters["found"] = static_cast<double>(found);
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_BlockGrowsUnderItsReferences)
+    ->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,13 +61,12 @@ void forEachEntity(AcDbObjectId blockId, Visit visit) {
   Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
   if (block) forEachEntityOf(block->entityIds(), visit);
 }
-
-// Definitions of attributes that are not constant show through the reference's attributes.
-bool standsForAnAttribute(const AcDbEntity* entity) {
-  auto* definition = AcDbAttributeDefinition::cast(entity);
-  return definition && !definition->isConstant();
-}
 }  // namespace
+
+bool acdbDrawnByReferences(const AcDbEntity* entity) {
+  auto* definition = AcDbAttributeDefinition::cast(entity);
+  return !definition || definition->isConstant();
+}
 
 template <class Visit>
 void AcDbBlockReference::forEachAttribute(Visit visit) const {
@@ -82,7 +81,7 @@ void AcDbBlockReference::forEachAttribute(Visit visit) const {
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   mode->geometry().pushModelTransform(blockTransform());
   auto draw = [&](AcDbEntity* entity) {
-    if (standsForAnAttribute(entity)) return;
+    if (!acdbDrawnByReferences(entity)) return;
     if (auto* definition = AcDbAttributeDefinition::cast(entity)) {
       // A constant field shows its text, not its tag.
       std::unique_ptr<AcDbText> text(acdbNewTextLike(definition, definition->textStringConst()));
@@ -109,17 +108,28 @@ Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) co
   extents = AcDbExtents();
   forEachEntity(block_, [&](AcDbEntity* entity) {
     AcDbExtents part;
-    if (standsForAnAttribute(entity)) return;  // not drawn: the attribute stands there
+    if (!acdbDrawnByReferences(entity)) return;  // the attribute stands there
     if (entity->getGeomExtents(part) != Acad::eOk || part.isEmpty()) return;
     part.transformBy(xform);
     extents.addExt(part);
   });
+  addAttributeExtents(extents);
+  return Acad::eOk;
+}
+
+AcDbExtents AcDbBlockReference::extentsAroundBlockBox(const AcDbExtents& blockBox) const {
+  AcDbExtents extents = blockBox;
+  extents.transformBy(blockTransform());
+  addAttributeExtents(extents);
+  return extents;
+}
+
+void AcDbBlockReference::addAttributeExtents(AcDbExtents& extents) const {
   forEachAttribute([&](AcDbAttribute* attribute) {
     AcDbExtents part;
     if (!attribute->isInvisible() && attribute->getGeomExtents(part) == Acad::eOk) extents.addExt(part);
   });
   if (extents.isEmpty()) extents.addPoint(position_);
-  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) {
@@ -149,7 +159,7 @@ Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) con
   AcDbVoidPtrArray made;
   Acad::ErrorStatus status = Acad::eOk;
   forEachEntity(block_, [&](AcDbEntity* entity) {
-    if (status != Acad::eOk || standsForAnAttribute(entity)) return;
+    if (status != Acad::eOk || !acdbDrawnByReferences(entity)) return;
     AcDbEntity* copy = nullptr;
     if (auto* definition = AcDbAttributeDefinition::cast(entity)) {
       copy = acdbNewTextLike(definition, definition->textStringConst());

@@ -11,6 +11,10 @@
 
 class AcDbAttribute;
 
+// Whether references draw an entity of their block (definitions of attributes that are not
+// constant show through each reference's attributes instead).
+bool acdbDrawnByReferences(const AcDbEntity* entity);
+
 class AcDbBlockReference : public AcDbEntity {
 public:
   PXA_RX_DECLARE_MEMBERS(AcDbBlockReference);
@@ -39,6 +43,10 @@ public:
   Acad::ErrorStatus appendAttribute(AcDbObjectId& id, AcDbAttribute* attribute);
   // A new iterator over the attributes in order; the caller deletes it.
   AcDbObjectIterator* attributeIterator() const;
+
+  // The reference's box when its block's drawn entities span `blockBox` (block coordinates): its
+  // extents where the block stays square to the axes, a box around them otherwise.
+  AcDbExtents extentsAroundBlockBox(const AcDbExtents& blockBox) const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -72,6 +80,8 @@ private:
   // Calls `visit` with each attribute, open for read (or not yet in a database).
   template <class Visit> void forEachAttribute(Visit visit) const;
   Acad::ErrorStatus transformAttributes(const AcGeMatrix3d& xform);
+  // Adds the visible attributes; a reference that shows nothing is its position.
+  void addAttributeExtents(AcDbExtents& extents) const;
 
   AcDbObjectId block_;
   AcGePoint3d position_;

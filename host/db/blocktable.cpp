@@ -1,7 +1,9 @@
 #include "host/db/blocktable.h"
 
+#include "host/db/blockreference.h"
 #include "host/db/database.h"
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/referenceindex.h"
 #include "host/db/spatialindex.h"
 #include "host/db/stub.h"
 #include "host/rx/rxclass.h"
@@ -11,6 +13,14 @@ PXA_RX_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable, 0, 0, 0, L"TABLE", nullpt
 
 AcDbBlockTableRecord::AcDbBlockTableRecord() : index_(std::make_unique<AcDbSpatialIndex>()) {}
 AcDbBlockTableRecord::~AcDbBlockTableRecord() = default;
+
+AcDbBlockTable::AcDbBlockTable() : references_(std::make_unique<AcDbReferenceIndex>()) {}
+AcDbBlockTable::~AcDbBlockTable() = default;
+
+AcDbReferenceIndex* acdbReferenceIndexOf(const AcDbDatabase* db) {
+  auto* table = db ? AcDbBlockTable::cast(acdbObjectOf(db->blockTableId())) : nullptr;
+  return table ? table->references_.get() : nullptr;
+}
 
 Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity) {
   AcDbObjectId id;
@@ -61,16 +71,35 @@ bool AcDbBlockTableRecord::hasAttributeDefinitions() const {
   return false;
 }
 
-void AcDbBlockTableRecord::indexEntity(AcDbEntity* entity, bool present) {
-  if (!present) {
-    index_->remove(entity);
-    return;
+void AcDbBlockTableRecord::followObject(AcDbObject* object, bool present) {
+  AcDbObject* owner = acdbObjectOf(object->ownerId());
+  AcDbReferenceIndex* references = acdbReferenceIndexOf(object->database());
+  if (auto* entity = AcDbEntity::cast(object)) {
+    if (auto* block = cast(owner)) block->indexEntity(entity, present);
+    else if (AcDbBlockReference::cast(owner) && references)  // an attribute: its reference grows
+      references->noteReferenceChanged(owner->objectId().stub());
+  } else if (auto* block = cast(object); block && references && !block->isLayout()) {
+    references->noteBlockChanged(block->objectId().stub());  // origin or erased state
   }
+}
+
+void AcDbBlockTableRecord::indexEntity(AcDbEntity* entity, bool present) {
+  if (!isLayout())
+    if (AcDbReferenceIndex* references = acdbReferenceIndexOf(database()))
+      references->noteBlockChanged(objectId().stub());
+  if (present) placeEntity(entity);
+  else index_->remove(entity);
+}
+
+void AcDbBlockTableRecord::placeEntity(AcDbEntity* entity) {
   AcDbExtents extents;
   {
     // The index reads the geometry whatever the entity's open state.
     AcDbReadAnyway reading(entity);
     if (entity->getGeomExtents(extents) != Acad::eOk) extents = AcDbExtents();
+    if (auto* reference = AcDbBlockReference::cast(entity))
+      if (AcDbReferenceIndex* references = acdbReferenceIndexOf(database()))
+        references->noteReference(entity->objectId().stub(), reference->blockTableRecord().stub());
   }
   index_->update(entity, extents);
 }
@@ -80,7 +109,7 @@ void AcDbBlockTableRecord::rebuildIndex() {
   index_->reserve(entities_.size());
   for (AcDbObjectId id : entities_) {
     auto* entity = AcDbEntity::cast(acdbObjectOf(id));
-    if (entity && !id.isErased()) indexEntity(entity, true);
+    if (entity && !id.isErased()) placeEntity(entity);
   }
 }
 
@@ -88,6 +117,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::entitiesInWindow(const AcGePoint2d& lowe
                                                          const AcGePoint2d& upper,
                                                          AcDbObjectIdArray& ids) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  if (AcDbReferenceIndex* references = acdbReferenceIndexOf(database())) references->followChanges();
   std::vector<AcDbObjectId> found;
   index_->query(std::min(lower.x, upper.x), std::min(lower.y, upper.y),
                 std::max(lower.x, upper.x), std::max(lower.y, upper.y), found);

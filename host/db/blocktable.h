@@ -14,6 +14,7 @@
 #define ACDB_PAPER_SPACE L"*Paper_Space"
 
 class AcDbBlockTableRecordIterator;
+class AcDbReferenceIndex;
 class AcDbSpatialIndex;
 
 class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
@@ -44,7 +45,8 @@ public:
   bool hasAttributeDefinitions() const;
 
   // Ids of the live entities whose extents overlap the window (x and y), without scanning
-  // every entity. Entities without extents are always included.
+  // every entity; references follow changes of their blocks' content first. Entities without
+  // extents are always included.
   Acad::ErrorStatus entitiesInWindow(const AcGePoint2d& lower, const AcGePoint2d& upper,
                                      AcDbObjectIdArray& ids) const;
 
@@ -54,8 +56,13 @@ public:
 
 private:
   friend class AcDbDatabase;
-  // Index upkeep called by the database when an entity of this block changes.
+  friend class AcDbReferenceIndex;
+  // Index upkeep called by the database when an object changed, was erased or came back.
+  static void followObject(AcDbObject* object, bool present);
+  // Index upkeep when an entity of this block changes; a block's references follow it later.
   void indexEntity(AcDbEntity* entity, bool present);
+  // Enters an entity at its extents (a reference also into the reference index).
+  void placeEntity(AcDbEntity* entity);
   void rebuildIndex();
 
   std::vector<AcDbObjectId> entities_;
@@ -84,5 +91,11 @@ private:
 class AcDbBlockTable : public AcDbSymbolTableOf<AcDbBlockTableRecord> {
 public:
   PXA_RX_DECLARE_MEMBERS(AcDbBlockTable);
+  AcDbBlockTable();
+  ~AcDbBlockTable() override;
+
+private:
+  friend AcDbReferenceIndex* acdbReferenceIndexOf(const AcDbDatabase* db);
+  std::unique_ptr<AcDbReferenceIndex> references_;  // kept in memory only
 };
 typedef AcDbBlockTable::Iterator AcDbBlockTableIterator;

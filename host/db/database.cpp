@@ -409,15 +409,9 @@ Acad::ErrorStatus AcDbDatabase::setPlinewid(double width) {
 // ---- index upkeep
 
 void AcDbDatabase::objectChanged(AcDbObject* object) {
-  auto* entity = AcDbEntity::cast(object);
-  if (!entity || object->isErased()) return;
-  if (auto* block = AcDbBlockTableRecord::cast(acdbObjectOf(object->ownerId())))
-    block->indexEntity(entity, true);
+  if (!object->isErased()) AcDbBlockTableRecord::followObject(object, true);
 }
 
 void AcDbDatabase::objectErased(AcDbObject* object, bool erasing) {
-  auto* entity = AcDbEntity::cast(object);
-  if (!entity) return;
-  if (auto* block = AcDbBlockTableRecord::cast(acdbObjectOf(object->ownerId())))
-    block->indexEntity(entity, !erasing);
+  AcDbBlockTableRecord::followObject(object, !erasing);
 }

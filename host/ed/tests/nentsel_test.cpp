@@ -133,10 +133,6 @@ TEST_F(NestedPicks, AnAttributeUnderThePickIsAnsweredWithItsReferences) {
   AcDbObjectId topRef = addTo(db->modelSpaceId(), new AcDbBlockReference({50, 50, 0}, inner));
   AcDbObjectId top = attach(topRef, {50, 60, 0}, L"D2", false);
   ASSERT_FALSE(hidden.isNull());
-  {
-    Opened<AcDbBlockReference> grown(outerRef, AcDb::kForWrite);  // its block's content changed
-    grown->recordGraphicsModified();
-  }
 
   struct Case { const wchar_t* pick; AcDbObjectId entity; std::vector<AcDbObjectId> containers; double x, y; };
   for (const Case& c : std::initializer_list<Case>{

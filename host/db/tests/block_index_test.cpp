@@ -1,0 +1,213 @@
+// Block references in a space's spatial index follow changes of their blocks' content.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <numbers>
+#include <string>
+
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/filer/dxf_drawing_writer.h"
+#include "host/db/filer/dxf_reader.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/symboltable.h"
+#include "host/db/tests/roundtrip.h"
+
+namespace {
+
+AcDbObjectId blockNamed(AcDbDatabase& db, const wchar_t* name) {
+  return acdbSymbolLookup(db.blockTableId(), name);
+}
+
+AcDbObjectId addTo(AcDbObjectId blockId, AcDbEntity* entity) {
+  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+  AcDbObjectId id;
+  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  return id;
+}
+
+AcDbObjectId addLine(AcDbObjectId blockId, double x, double y) {
+  return addTo(blockId, new AcDbLine({x, y, 0}, {x + 1, y + 1, 0}));
+}
+
+// Whether a window of model space two units wide around (x, y) finds the entity.
+bool foundAround(AcDbDatabase& db, AcDbObjectId id, double x, double y) {
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+  AcDbObjectIdArray ids;
+  EXPECT_EQ(space->entitiesInWindow({x - 1, y - 1}, {x + 1, y + 1}, ids), Acad::eOk);
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+AcDbObjectId makeBlock(AcDbDatabase& db, const wchar_t* name) {
+  Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
+  auto* block = new AcDbBlockTableRecord;
+  block->setName(name);
+  AcDbObjectId id;
+  EXPECT_EQ(blocks->add(id, block), Acad::eOk);
+  block->close();
+  return id;
+}
+
+// The model-space reference of a block.
+AcDbObjectId referenceOf(AcDbDatabase& db, const wchar_t* name) {
+  AcDbObjectId block = blockNamed(db, name);
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+  for (AcDbObjectId id : space->entityIds()) {
+    Opened<AcDbBlockReference> reference(id, AcDb::kForRead);
+    if (reference && reference->blockTableRecord() == block) return id;
+  }
+  return {};
+}
+
+AcDbObjectId firstEntityOf(AcDbObjectId blockId) {
+  return Opened<AcDbBlockTableRecord>(blockId, AcDb::kForRead)->entityIds().front();
+}
+
+// INNER holds a line at (0,0)-(1,1). OUTER holds a reference of INNER at (10,0). Model space
+// holds a reference of INNER at (100,0) and one of OUTER at (200,0), turned a quarter, so that
+// OUTER's (x,y) lies at (200-y, x).
+void buildBlocks(AcDbDatabase& db) {
+  AcDbObjectId inner = makeBlock(db, L"INNER"), outer = makeBlock(db, L"OUTER");
+  addLine(inner, 0, 0);
+  addTo(outer, new AcDbBlockReference({10, 0, 0}, inner));
+  addTo(db.modelSpaceId(), new AcDbBlockReference({100, 0, 0}, inner));
+  auto* turned = new AcDbBlockReference({200, 0, 0}, outer);
+  turned->setRotation(std::numbers::pi / 2);
+  addTo(db.modelSpaceId(), turned);
+}
+
+class BlockIndex : public ::testing::Test {
+protected:
+  void SetUp() override { buildBlocks(db); }
+
+  AcDbObjectId inner() { return blockNamed(db, L"INNER"); }
+  AcDbObjectId outer() { return blockNamed(db, L"OUTER"); }
+  AcDbObjectId innerRef() { return referenceOf(db, L"INNER"); }
+  AcDbObjectId outerRef() { return referenceOf(db, L"OUTER"); }
+
+  AcDbDatabase db;
+};
+
+TEST(BlockIndexChanges, AReferenceIsFoundWhereItsBlockNowReaches) {
+  // Each change moves what INNER draws to (50,50)-(51,51): its model-space reference then
+  // reaches (150,50), and (100,0) only where the first line stays.
+  struct Case { const char* what; std::function<void(AcDbObjectId inner)> change; bool stillAtOldPlace; };
+  for (const Case& c : std::initializer_list<Case>{
+           {"an entity appended", [](AcDbObjectId inner) { addLine(inner, 50, 50); }, true},
+           {"an entity moved",
+            [](AcDbObjectId inner) {
+              Opened<AcDbLine> line(firstEntityOf(inner), AcDb::kForWrite);
+              EXPECT_EQ(line->transformBy(AcGeMatrix3d::translation({50, 50, 0})), Acad::eOk);
+            },
+            false},
+           {"the origin moved",
+            [](AcDbObjectId inner) {
+              Opened<AcDbBlockTableRecord> block(inner, AcDb::kForWrite);
+              EXPECT_EQ(block->setOrigin({-50, -50, 0}), Acad::eOk);
+            },
+            false},
+       }) {
+    AcDbDatabase db;
+    buildBlocks(db);
+    AcDbObjectId reference = referenceOf(db, L"INNER");
+    EXPECT_TRUE(foundAround(db, reference, 100.5, 0.5)) << c.what;
+    c.change(blockNamed(db, L"INNER"));
+    EXPECT_TRUE(foundAround(db, reference, 150.5, 50.5)) << c.what;
+    EXPECT_EQ(foundAround(db, reference, 100.5, 0.5), c.stillAtOldPlace) << c.what;
+  }
+}
+
+TEST_F(BlockIndex, ANestedChangeMovesTheReferencesAroundIt) {
+  // INNER's (20,20) lies at (30,20) of OUTER, (180,30) of the world.
+  addLine(inner(), 20, 20);
+  EXPECT_TRUE(foundAround(db, outerRef(), 179.5, 30.5));
+  // An attribute of INNER's reference in OUTER at OUTER's (0,40): the world's (160,0).
+  {
+    Opened<AcDbBlockReference> reference(firstEntityOf(outer()), AcDb::kForWrite);
+    auto* attribute = new AcDbAttribute({0, 40, 0}, L"T1", L"TAG");
+    attribute->setHeight(1);
+    ASSERT_EQ(reference->appendAttribute(attribute), Acad::eOk);
+    attribute->close();
+  }
+  EXPECT_TRUE(foundAround(db, outerRef(), 159.5, 0.5));
+  EXPECT_FALSE(foundAround(db, innerRef(), 159.5, 0.5));
+}
+
+TEST_F(BlockIndex, AnAttributeMovedOrErasedCarriesItsReference) {
+  AcDbObjectId attributeId;
+  {
+    Opened<AcDbBlockReference> reference(innerRef(), AcDb::kForWrite);
+    auto* attribute = new AcDbAttribute({100, -50, 0}, L"T1", L"TAG");
+    attribute->setHeight(1);
+    ASSERT_EQ(reference->appendAttribute(attributeId, attribute), Acad::eOk);
+    attribute->close();
+  }
+  ASSERT_TRUE(foundAround(db, innerRef(), 100.5, -49.5));
+  {
+    Opened<AcDbAttribute> attribute(attributeId, AcDb::kForWrite);
+    ASSERT_EQ(attribute->transformBy(AcGeMatrix3d::translation({50, 0, 0})), Acad::eOk);
+  }
+  EXPECT_TRUE(foundAround(db, innerRef(), 150.5, -49.5));
+  ASSERT_EQ(Opened<AcDbAttribute>(attributeId, AcDb::kForWrite)->erase(), Acad::eOk);
+  EXPECT_FALSE(foundAround(db, innerRef(), 150.5, -49.5));
+}
+
+TEST_F(BlockIndex, AnErasedEntityShrinksTheReferencesOfItsBlock) {
+  AcDbObjectId far = addLine(inner(), 50, 50);
+  ASSERT_TRUE(foundAround(db, innerRef(), 150.5, 50.5));
+  ASSERT_TRUE(foundAround(db, outerRef(), 149.5, 60.5));
+  ASSERT_EQ(Opened<AcDbLine>(far, AcDb::kForWrite)->erase(), Acad::eOk);
+  EXPECT_FALSE(foundAround(db, innerRef(), 150.5, 50.5));
+  EXPECT_FALSE(foundAround(db, outerRef(), 149.5, 60.5));
+  EXPECT_TRUE(foundAround(db, innerRef(), 100.5, 0.5));
+}
+
+TEST_F(BlockIndex, AnErasedReferenceStaysOutUntilItComesBackAtItsNewBox) {
+  AcDbObjectId reference = innerRef();
+  ASSERT_EQ(Opened<AcDbBlockReference>(reference, AcDb::kForWrite)->erase(), Acad::eOk);
+  addLine(inner(), 50, 50);
+  EXPECT_FALSE(foundAround(db, reference, 150.5, 50.5));
+  EXPECT_FALSE(foundAround(db, reference, 100.5, 0.5));
+  ASSERT_EQ(Opened<AcDbBlockReference>(reference, AcDb::kForWrite, true)->erase(false), Acad::eOk);
+  EXPECT_TRUE(foundAround(db, reference, 150.5, 50.5));
+}
+
+TEST_F(BlockIndex, AnErasedBlockLeavesItsReferencesAtTheirInsertionPoints) {
+  AcDbObjectId reference = innerRef(), around = outerRef();
+  addLine(inner(), 50, 50);
+  ASSERT_EQ(Opened<AcDbBlockTableRecord>(inner(), AcDb::kForWrite)->erase(), Acad::eOk);
+  EXPECT_FALSE(foundAround(db, reference, 150.5, 50.5));
+  EXPECT_TRUE(foundAround(db, reference, 100, 0));
+  EXPECT_FALSE(foundAround(db, around, 149.5, 60.5));
+  EXPECT_TRUE(foundAround(db, around, 200, 10));  // INNER's reference in OUTER at its point
+}
+
+TEST_F(BlockIndex, ReferencesFollowTheirBlocksInADrawingReadBack) {
+  // A drawing file is read into an empty database, a DXF file into a new drawing.
+  struct Case { const char* what; bool newDrawing; std::function<Acad::ErrorStatus(AcDbDatabase&)> read; };
+  for (const Case& c : std::initializer_list<Case>{
+           {"drawing file", false, [&](AcDbDatabase& back) { return drawingRoundTrip(db, back); }},
+           {"DXF", true,
+            [&](AcDbDatabase& back) {
+              std::string bytes;
+              DxfWriteReport written;
+              if (Acad::ErrorStatus es = acdbWriteDxf(&db, bytes, written); es != Acad::eOk) return es;
+              DxfReadReport read;
+              return acdbReadDxf(&back, bytes, read);
+            }},
+       }) {
+    AcDbDatabase back(c.newDrawing);
+    ASSERT_EQ(c.read(back), Acad::eOk) << c.what;
+    addLine(blockNamed(back, L"INNER"), 20, 20);
+    EXPECT_TRUE(foundAround(back, referenceOf(back, L"INNER"), 120.5, 20.5)) << c.what;
+    EXPECT_TRUE(foundAround(back, referenceOf(back, L"OUTER"), 179.5, 30.5)) << c.what;
+  }
+}
+
+}  // namespace
