@@ -78,15 +78,14 @@ void AcDbBlockTableRecord::followObject(AcDbObject* object, bool present) {
     if (auto* block = cast(owner)) block->indexEntity(entity, present);
     else if (AcDbBlockReference::cast(owner) && references)  // an attribute: its reference grows
       references->noteReferenceChanged(owner->objectId().stub());
-  } else if (auto* block = cast(object); block && references && !block->isLayout()) {
-    references->noteBlockChanged(block->objectId().stub());  // origin or erased state
+  } else if (cast(object) && references) {
+    references->noteBlockChanged(object->objectId().stub());  // origin or erased state
   }
 }
 
 void AcDbBlockTableRecord::indexEntity(AcDbEntity* entity, bool present) {
-  if (!isLayout())
-    if (AcDbReferenceIndex* references = acdbReferenceIndexOf(database()))
-      references->noteBlockChanged(objectId().stub());
+  if (AcDbReferenceIndex* references = acdbReferenceIndexOf(database()))
+    references->noteBlockChanged(objectId().stub());
   if (present) placeEntity(entity);
   else index_->remove(entity);
 }

@@ -92,9 +92,9 @@ std::vector<AcDbStub*> AcDbReferenceIndex::liveReferencesOf(AcDbStub* block) {
 void AcDbReferenceIndex::followChanges() {
   if (changedBlocks_.empty() && changedReferences_.empty()) return;
   // A reference whose attribute changed is measured again whole; that marks a block owning it.
-  std::unordered_set<AcDbStub*> references = std::move(changedReferences_);
+  std::unordered_set<AcDbStub*> remeasured = std::move(changedReferences_);
   changedReferences_.clear();
-  for (AcDbStub* stub : references) {
+  for (AcDbStub* stub : remeasured) {
     auto* reference = AcDbBlockReference::cast(stub->object);
     if (!reference || stub->erased) continue;
     if (AcDbBlockTableRecord* owner = ownerBlockOf(reference)) owner->indexEntity(reference, true);
@@ -107,8 +107,10 @@ void AcDbReferenceIndex::followChanges() {
   changedBlocks_.clear();
   BlockBoxes boxes;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
+    std::vector<AcDbStub*> references = liveReferencesOf(blocks[i]);
+    if (references.empty()) continue;
     AcDbExtents blockBox = boxes.of(blocks[i]);
-    for (AcDbStub* stub : liveReferencesOf(blocks[i])) {
+    for (AcDbStub* stub : references) {
       auto* reference = AcDbBlockReference::cast(stub->object);
       AcDbBlockTableRecord* owner = ownerBlockOf(reference);
       if (!owner) continue;
@@ -118,8 +120,9 @@ void AcDbReferenceIndex::followChanges() {
         box = reference->extentsAroundBlockBox(blockBox);
       }
       owner->index_->update(reference, box);
-      AcDbStub* ownerStub = owner->objectId().stub();
-      if (!owner->isLayout() && seen.insert(ownerStub).second) blocks.push_back(ownerStub);
+      // A space has no references: following it finds none.
+      if (AcDbStub* ownerStub = owner->objectId().stub(); seen.insert(ownerStub).second)
+        blocks.push_back(ownerStub);
     }
   }
 }
