@@ -178,14 +178,17 @@ TEST_F(BlockIndex, AnErasedReferenceStaysOutUntilItComesBackAtItsNewBox) {
   EXPECT_TRUE(foundAround(db, reference, 150.5, 50.5));
 }
 
-TEST_F(BlockIndex, AnErasedBlockLeavesItsReferencesAtTheirInsertionPoints) {
-  AcDbObjectId reference = innerRef(), around = outerRef();
-  addLine(inner(), 50, 50);
-  ASSERT_EQ(Opened<AcDbBlockTableRecord>(inner(), AcDb::kForWrite)->erase(), Acad::eOk);
+TEST_F(BlockIndex, AnErasedBlockLeavesItsReferencesAtTheirInsertionPointsUntilItComesBack) {
+  AcDbObjectId block = inner(), reference = innerRef(), around = outerRef();
+  addLine(block, 50, 50);
+  ASSERT_EQ(Opened<AcDbBlockTableRecord>(block, AcDb::kForWrite)->erase(), Acad::eOk);
   EXPECT_FALSE(foundAround(db, reference, 150.5, 50.5));
   EXPECT_TRUE(foundAround(db, reference, 100, 0));
   EXPECT_FALSE(foundAround(db, around, 149.5, 60.5));
   EXPECT_TRUE(foundAround(db, around, 200, 10));  // INNER's reference in OUTER at its point
+  ASSERT_EQ(Opened<AcDbBlockTableRecord>(block, AcDb::kForWrite, true)->erase(false), Acad::eOk);
+  EXPECT_TRUE(foundAround(db, reference, 150.5, 50.5));
+  EXPECT_TRUE(foundAround(db, around, 149.5, 60.5));
 }
 
 TEST_F(BlockIndex, ReferencesFollowTheirBlocksInADrawingReadBack) {
