@@ -94,8 +94,13 @@ private:
       AcDbEntity* copy = copyOf(id);
       if (!copy) continue;
       Opened<AcDbBlockTableRecord> target(targetBlock, AcDb::kForWrite);
-      if (target && target->appendAcDbEntity(copy) == Acad::eOk) copy->close();
-      else delete copy;
+      Acad::ErrorStatus es = target ? target->appendAcDbEntity(copy) : target.status();
+      if (es == Acad::eOk) {
+        copy->close();
+        continue;
+      }
+      delete copy;
+      if (failure_ == Acad::eOk) failure_ = es;
     }
   }
 
@@ -124,6 +129,10 @@ private:
   }
 
   AcDbDatabase* target_;
+  Acad::ErrorStatus failure_ = Acad::eOk;  // the first copy that could not be added
+
+public:
+  Acad::ErrorStatus failure() const { return failure_; }
 };
 
 }  // namespace
@@ -148,6 +157,8 @@ Acad::ErrorStatus pxaInsertDrawingAsBlock(AcDbDatabase* target, const std::wstri
     Opened<AcDbBlockTableRecord> space(source.modelSpaceId(), AcDb::kForWrite);
     if (space) space->setOrigin(source.insbase());
   }
-  block = Importer(target).block(source.modelSpaceId(), name, true);
-  return block.isNull() ? Acad::eInvalidInput : Acad::eOk;
+  Importer importer(target);
+  block = importer.block(source.modelSpaceId(), name, true);
+  if (block.isNull()) return Acad::eInvalidInput;
+  return importer.failure();
 }
