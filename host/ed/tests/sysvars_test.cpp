@@ -1,5 +1,7 @@
 #include "host/ed/sysvars.h"
 
+#include "host/db/hostappservices.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -7,10 +9,22 @@
 
 namespace {
 
+// The table on its own: variables bound to a drawing answer from the table while no drawing is
+// the working one, whatever earlier tests left working.
 class SysVars : public ::testing::Test {
 protected:
-  void SetUp() override { pxaResetSysVars(); }
-  void TearDown() override { pxaResetSysVars(); }
+  void SetUp() override {
+    working_ = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    pxaResetSysVars();
+  }
+  void TearDown() override {
+    pxaResetSysVars();
+    acdbHostApplicationServices()->setWorkingDatabase(working_);
+  }
+
+private:
+  AcDbDatabase* working_ = nullptr;
 };
 
 int setShort(const wchar_t* name, int v) {
