@@ -150,17 +150,32 @@ public:
     Loop(Loop&&) = default;
     Loop& operator=(Loop&&) = default;
     bool isPolyline() const { return (type & kPolyline) != 0; }
+    Outline outline() const;  // closed; ellipses and splines sampled
   };
+
+  // A boundary object of an associative hatch changed: its loop follows. Erased: the hatch
+  // keeps its loops and is no longer associative.
+  void modified(const AcDbObject* object) override;
+  void erased(const AcDbObject* object, bool erasing = true) override;
 
 protected:
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // An associative hatch puts itself on the reactor lists of its boundary objects.
+  void subClose() override;
 
 private:
   HatchPattern currentPattern() const;
   Acad::ErrorStatus lookUpPattern(HatchPatternType type, const std::wstring& name);
   std::vector<Outline> styledLoops() const;  // the loops the style lets fill
+  // A loop made of boundary objects (one closed curve or a closed chain) seen in the plane.
+  static Acad::ErrorStatus loopFromObjects(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds,
+                                           const CurvePlane& plane, Loop& loop);
+  // Moves the loops; loops that already followed their boundaries through the same move stay.
+  void transformLoops(const AcGeMatrix2d& inPlane);
+  void attachToBoundaries() const;
+  void detachFrom(AcDbObjectId boundary) const;
 
   CurvePlane plane_;
   std::vector<Loop> loops_;
@@ -178,4 +193,7 @@ private:
   float gradientShift_ = 0, shadeTint_ = 0;
   std::vector<AcGePoint2d> seeds_;
   std::vector<HatchSegment> lines_;
+  // Not filed: the loops as they were before they last followed their boundaries, so that
+  // moving the hatch after its boundaries (both in one move) does not move it twice.
+  std::vector<Loop> unfollowed_;
 };

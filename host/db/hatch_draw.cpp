@@ -99,12 +99,7 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
   AcGeMatrix2d inPlane;
   if (Acad::ErrorStatus es = planeTransform(xform, moved, inPlane); es != Acad::eOk) return es;
   plane_ = moved;
-  std::vector<Outline*> outlines;
-  for (Loop& loop : loops_) {
-    if (loop.isPolyline()) outlines.push_back(&loop.polyline);
-    for (auto& edge : loop.edges) edge->transformBy(inPlane);
-  }
-  transformOutlines(inPlane, outlines);
+  transformLoops(inPlane);
   for (AcGePoint2d& seed : seeds_) seed.transformBy(inPlane);
   origin_.transformBy(inPlane);
   const AcGeVector2d xAxis(inPlane.entry[0][0], inPlane.entry[1][0]);

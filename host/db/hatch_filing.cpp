@@ -216,6 +216,7 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
   gradientType_ = gradientType == kUserDefinedGradient ? kUserDefinedGradient : kPreDefinedGradient;
 
   loops_.clear();
+  unfollowed_.clear();
   filer->readUInt32(&count);
   for (Adesk::UInt32 i = 0; i < count && ok(); ++i) {
     Loop loop;

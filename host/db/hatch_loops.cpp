@@ -164,17 +164,13 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGeVoidPoi
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  if (dbObjIds.isEmpty()) return Acad::eInvalidInput;
+Acad::ErrorStatus AcDbHatch::loopFromObjects(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds,
+                                             const CurvePlane& plane, Loop& loop) {
   std::vector<Outline> pieces;
   bool onePolyline = false;
-  CurvePlane plane = plane_;
   for (int i = 0; i < dbObjIds.length(); ++i) {
     Opened<AcDbCurve> curve(dbObjIds[i], AcDb::kForRead);
     if (!curve) return curve.status() == Acad::eOk ? Acad::eNotThatKindOfClass : curve.status();
-    // The first boundary of a hatch without loops brings its plane (elevation and normal).
-    if (loops_.empty() && i == 0 && curvePlaneOf(curve.get(), plane) != Acad::eOk) plane = plane_;
     Outline piece;
     if (curveToOutline(curve.get(), plane, piece, kRegionChordTolerance) != Acad::eOk) return Acad::eInvalidInput;
     onePolyline = dbObjIds.length() == 1 && AcDbPolyline::cast(curve.get()) != nullptr;
@@ -183,7 +179,7 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectI
   std::vector<Outline> closed;
   if (chainIntoLoops(std::move(pieces), kJoinTolerance, closed) != Acad::eOk || closed.size() != 1)
     return Acad::eInvalidInput;
-  Loop loop;
+  loop = Loop();
   loop.ids = dbObjIds;
   if (onePolyline) {
     loop.type = loopType | kPolyline;
@@ -192,6 +188,20 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectI
     loop.type = loopType & ~kPolyline;
     setEdgesFromOutline(closed.front(), loop);
   }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (dbObjIds.isEmpty()) return Acad::eInvalidInput;
+  // The first boundary of a hatch without loops brings its plane (elevation and normal).
+  CurvePlane plane = plane_;
+  if (loops_.empty()) {
+    Opened<AcDbCurve> first(dbObjIds[0], AcDb::kForRead);
+    if (first && curvePlaneOf(first.get(), plane) != Acad::eOk) plane = plane_;
+  }
+  Loop loop;
+  if (Acad::ErrorStatus es = loopFromObjects(loopType, dbObjIds, plane, loop); es != Acad::eOk) return es;
   plane_ = plane;
   loops_.push_back(std::move(loop));
   return Acad::eOk;
@@ -257,17 +267,19 @@ Acad::ErrorStatus AcDbHatch::removeAssocObjIds() {
   return Acad::eOk;
 }
 
+Outline AcDbHatch::Loop::outline() const {
+  Outline outline = isPolyline() ? polyline : edgeLoopOutline(*this);
+  if (outline.points.size() > 1 && outline.points.back().distanceTo(outline.points.front()) <= kJoinTolerance) {
+    outline.points.pop_back();
+    outline.bulges.pop_back();
+  }
+  outline.closed = true;
+  return outline;
+}
+
 std::vector<Outline> AcDbHatch::loopOutlines() const {
   std::vector<Outline> outlines;
   if (assertReadEnabled() != Acad::eOk) return outlines;
-  for (const Loop& loop : loops_) {
-    Outline outline = loop.isPolyline() ? loop.polyline : edgeLoopOutline(loop);
-    if (outline.points.size() > 1 && outline.points.back().distanceTo(outline.points.front()) <= kJoinTolerance) {
-      outline.points.pop_back();
-      outline.bulges.pop_back();
-    }
-    outline.closed = true;
-    outlines.push_back(std::move(outline));
-  }
+  for (const Loop& loop : loops_) outlines.push_back(loop.outline());
   return outlines;
 }

@@ -142,6 +142,27 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbObject::upgradeFromNotify(Adesk::Boolean& wasWritable) {
+  wasWritable = mode_ == AcDb::kForWrite;
+  if (wasWritable) return Acad::eOk;
+  if (mode_ != AcDb::kForNotify) return Acad::eNotOpenForRead;
+  mode_ = AcDb::kForWrite;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
+  if (wasWritable) return Acad::eOk;
+  if (mode_ != AcDb::kForWrite) return Acad::eWasNotOpenForWrite;
+  if (!stub_) return Acad::eNotInDatabase;
+  mode_ = AcDb::kForNotify;
+  if (modified_) {
+    modified_ = false;
+    stub_->database()->objectChanged(this);
+    sendModified();
+  }
+  return Acad::eOk;
+}
+
 namespace {
 // Opens each reactor for notify and tells it; a copy of the list, since a reactor may detach
 // itself while it is told.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
 #include "host/db/objectid.h"
 #include "host/rx/resbuf.h"
@@ -40,6 +41,10 @@ public:
   Acad::ErrorStatus cancel() { return close(); }
   Acad::ErrorStatus upgradeOpen();
   Acad::ErrorStatus downgradeOpen();
+  // Lets an object open for notify (a reactor being told) change itself; wasWritable is true
+  // when it was open for write already. downgradeToNotify ends it, recording the change.
+  Acad::ErrorStatus upgradeFromNotify(Adesk::Boolean& wasWritable);
+  Acad::ErrorStatus downgradeToNotify(Adesk::Boolean wasWritable);
   bool isReadEnabled() const;
   bool isWriteEnabled() const;
   bool isNotifyEnabled() const;

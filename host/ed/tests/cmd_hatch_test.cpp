@@ -274,6 +274,42 @@ TEST_F(StreetBlock, DirectHatchFillsTheBoundariesDrawnAtTheCommandLine) {
   }
 }
 
+TEST_F(StreetBlock, TheHatchOfAMovedBoundaryFollowsIt) {
+  const AcDbObjectId parcel = all(L"LWPOLYLINE")[0];
+  wchar_t handle[32];
+  parcel.handle().getIntoAsciiBuffer(handle, 32);
+  struct Case {
+    const char* name;
+    std::wstring selection;
+  };
+  const Case cases[] = {
+    {"boundary alone", handle},
+    {"boundary and hatch", window(190, -5, 280, 25)},
+  };
+  double x = x0 + 200;
+  for (const Case& c : cases) {
+    {
+      ScriptedAnswers answers{L"SOLID", L"L", L""};
+      ASSERT_TRUE(pxaRunCommandLine(L"_.HATCH"));
+    }
+    const AcDbObjectId hatchId = all(L"HATCH")[all(L"HATCH").length() - 1];
+    {
+      ScriptedAnswers answers{c.selection, L"", L"0,0", L"25,0"};
+      ASSERT_TRUE(pxaRunCommandLine(L"MOVE")) << c.name;
+      EXPECT_EQ(answers.remaining(), 0u) << c.name;
+    }
+    x += 25;
+    Opened<AcDbHatch> hatch(hatchId, AcDb::kForWrite);
+    AcDbExtents box;
+    ASSERT_EQ(hatch->getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.minPoint().x, x, 1e-9) << c.name;
+    double area = 0;
+    hatch->getArea(area);
+    EXPECT_NEAR(area, 400, 1e-9) << c.name;
+    hatch->erase();
+  }
+}
+
 TEST_F(StreetBlock, HatchTakesThePlaneOfItsFirstBoundary) {
   auto* raised = new AcDbPolyline;
   for (unsigned i = 0; i < 3; ++i) raised->addVertexAt(i, {x0 + 300 + (i == 1 ? 10 : 0), y0 + (i == 2 ? 10 : 0)});
