@@ -106,6 +106,7 @@ Acad::ErrorStatus BoundaryTracer::trace(const AcGePoint2d& point, bool detectIsl
     if (!near.empty()) {
       // Local coordinates about the point: survey coordinates keep their digits.
       region_geos::Codec codec(ix.context, point, chordTolerance_);
+      for (size_t i : near) codec.noteArcEnds(curves_[i]);
       std::vector<Geometry> lines;
       for (size_t i : near) {
         Geometry line = codec.lineString(curves_[i]);

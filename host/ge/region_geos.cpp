@@ -50,6 +50,122 @@ void Codec::remember(const Key& key, const AcGePoint2d& world, int sampleOf, int
   }
 }
 
+namespace {
+
+// Circles whose centres and radii differ by less than this share their samples (local units,
+// relative to the radius); cells of the circle index are this wide.
+constexpr double kSameCircle = 1e-9;
+constexpr double kCircleCell = 1e-6;
+// Grid samples nearer an arc end than this share of a grid step give way to the end.
+constexpr double kNearEnd = 1e-3;
+
+double angleOf(const AcGePoint2d& center, double x, double y) { return std::atan2(y - center.y, x - center.x); }
+
+}  // namespace
+
+int Codec::circleOf(const Key& from, const Key& to, double bulge, double& sweep) {
+  OutlineArc arc;
+  if (!bulgeArc({from.x, from.y}, {to.x, to.y}, bulge, arc)) return -1;
+  sweep = arc.sweep;
+  const long long cx = std::llround(arc.center.x / kCircleCell), cy = std::llround(arc.center.y / kCircleCell),
+                  cr = std::llround(arc.radius / kCircleCell);
+  const double tol = kSameCircle * (1 + arc.radius);
+  for (long long dx = -1; dx <= 1; ++dx)
+    for (long long dy = -1; dy <= 1; ++dy)
+      for (long long dr = -1; dr <= 1; ++dr) {
+        const auto cell = circleCells_.find({cx + dx, cy + dy, cr + dr});
+        if (cell == circleCells_.end()) continue;
+        for (int id : cell->second) {
+          const Circle& c = circles_[id];
+          if (c.center.distanceTo(arc.center) <= tol && std::fabs(c.radius - arc.radius) <= tol) return id;
+        }
+      }
+  const int id = static_cast<int>(circles_.size());
+  const int pieces = std::max(8, arcPiecesForTolerance(arc.radius, 2 * M_PI, chordTolerance_));
+  circles_.push_back({arc.center, arc.radius, pieces, {}});
+  circleCells_[{cx, cy, cr}].push_back(id);
+  return id;
+}
+
+std::vector<Codec::Key> Codec::arcSamples(int circle, const Key& from, const Key& to, double sweep) const {
+  const Circle& c = circles_[circle];
+  const double step = 2 * M_PI / c.pieces;
+  const double start = angleOf(c.center, from.x, from.y);
+  const double span = std::fabs(sweep);
+  // How far along the arc an angle lies.
+  auto along = [&](double angle) {
+    const double t = std::fmod((sweep > 0 ? angle - start : start - angle) + 4 * M_PI, 2 * M_PI);
+    return t;
+  };
+  struct Inner { double t; Key key; bool end; };
+  std::vector<Inner> inner;
+  for (const Key& e : c.ends) {
+    if (e == from || e == to) continue;
+    const double t = along(angleOf(c.center, e.x, e.y));
+    if (t > 0 && t < span) inner.push_back({t, e, true});
+  }
+  const double lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
+  for (long long k = static_cast<long long>(std::ceil(lo / step)); k * step <= hi; ++k) {
+    const long long index = ((k % c.pieces) + c.pieces) % c.pieces;
+    const double angle = static_cast<double>(index) * step;
+    const double t = along(angle);
+    if (t < kNearEnd * step || t > span - kNearEnd * step) continue;
+    inner.push_back({t, {c.center.x + c.radius * std::cos(angle), c.center.y + c.radius * std::sin(angle)}, false});
+  }
+  std::sort(inner.begin(), inner.end(), [](const Inner& a, const Inner& b) { return a.t < b.t; });
+  // Grid samples give way to ends near them; between two ends with nothing between, the middle.
+  std::vector<Key> samples;
+  Key last = from;
+  bool lastIsEnd = true;
+  auto middle = [&](const Key& a, const Key& b) {
+    const bool ordered = a.x < b.x || (a.x == b.x && a.y < b.y);
+    const Key& p = ordered ? a : b;
+    const Key& q = ordered ? b : a;
+    const AcGeVector2d u(p.x - c.center.x, p.y - c.center.y), v(q.x - c.center.x, q.y - c.center.y);
+    const double angle = std::atan2(u.y, u.x) + std::atan2(u.crossProduct(v), u.dotProduct(v)) / 2;
+    return Key{c.center.x + c.radius * std::cos(angle), c.center.y + c.radius * std::sin(angle)};
+  };
+  for (size_t i = 0; i < inner.size(); ++i) {
+    const Inner& p = inner[i];
+    if (!p.end) {
+      const bool nearEnd = (i > 0 && inner[i - 1].end && p.t - inner[i - 1].t < kNearEnd * step) ||
+                           (i + 1 < inner.size() && inner[i + 1].end && inner[i + 1].t - p.t < kNearEnd * step);
+      if (nearEnd) continue;
+    } else if (lastIsEnd) {
+      samples.push_back(middle(last, p.key));
+    }
+    samples.push_back(p.key);
+    last = p.key;
+    lastIsEnd = p.end;
+  }
+  if (lastIsEnd) samples.push_back(middle(last, to));
+  return samples;
+}
+
+void Codec::noteArcEnds(const Outline& outline) {
+  auto local = [&](const AcGePoint2d& p) { return Key{p.x - origin_.x, p.y - origin_.y}; };
+  for (int i = 0; i < outline.segmentCount(); ++i) {
+    const double bulge = i < static_cast<int>(outline.bulges.size()) ? outline.bulges[i] : 0.0;
+    if (bulge == 0.0) continue;
+    const AcGePoint2d& from = outline.points[i];
+    const AcGePoint2d& to = outline.segmentEnd(i);
+    const Key a = local(from), b = local(to);
+    double sweep = 0;
+    const int id = circleOf(a, b, bulge, sweep);
+    if (id < 0) continue;
+    for (const auto& [key, world] : {std::pair{a, from}, std::pair{b, to}}) {
+      if (endsArcOn(key, id)) continue;
+      remember(key, world, -1, id);
+      circles_[id].ends.push_back(key);
+    }
+  }
+}
+
+bool Codec::endsArcOn(const Key& key, int circle) const {
+  const auto v = vertices_.find(key);
+  return v != vertices_.end() && std::find(v->second.endOf.begin(), v->second.endOf.end(), circle) != v->second.endOf.end();
+}
+
 std::vector<double> Codec::coordinates(const Outline& outline, bool closeRing) {
   std::vector<double> xy;
   const int n = static_cast<int>(outline.points.size());
@@ -68,25 +184,14 @@ std::vector<double> Codec::coordinates(const Outline& outline, bool closeRing) {
     const double bulge = i < static_cast<int>(outline.bulges.size()) ? outline.bulges[i] : 0.0;
     remember(a, from, -1, -1);
     push(a);
-    if (bulge == 0.0 || (a.x == b.x && a.y == b.y)) continue;
-    // Sample from the lexicographically lower end so that an arc shared by two outlines gives
-    // the same points both times.
-    const bool forward = a.x < b.x || (a.x == b.x && a.y < b.y);
-    const Key lo = forward ? a : b, hi = forward ? b : a;
-    OutlineArc arc;
-    bulgeArc({lo.x, lo.y}, {hi.x, hi.y}, forward ? bulge : -bulge, arc);
-    const int id = static_cast<int>(arcs_.size());
-    arcs_.push_back({arc.center});
-    remember(a, from, -1, id);
-    remember(b, to, -1, id);
-    const int pieces = arcPiecesForTolerance(arc.radius, arc.sweep, chordTolerance_);
-    std::vector<Key> samples;
-    for (int k = 1; k < pieces; ++k) {
-      const AcGePoint2d p = arc.pointAt(arc.sweep * k / pieces);
-      samples.push_back({p.x, p.y});
+    double sweep = 0;
+    const int id = bulge == 0.0 ? -1 : circleOf(a, b, bulge, sweep);
+    if (id < 0) continue;
+    for (const auto& [key, world] : {std::pair{a, from}, std::pair{b, to}}) {
+      if (!endsArcOn(key, id)) circles_[id].ends.push_back(key);
+      remember(key, world, -1, id);
     }
-    if (!forward) std::reverse(samples.begin(), samples.end());
-    for (const Key& s : samples) {
+    for (const Key& s : arcSamples(id, a, b, sweep)) {
       remember(s, origin_ + AcGeVector2d(s.x, s.y), id, -1);
       push(s);
     }
@@ -205,7 +310,7 @@ Outline Codec::ring(const GEOSGeometry* ringGeometry) const {
   int start = 0;
   for (int i = 0; i < n; ++i) {
     const int before = arcOf[(i + n - 1) % n];
-    if (before < 0 || before != arcOf[i]) {
+    if (before < 0 || before != arcOf[i] || endsArcOn(keys[i], before)) {
       start = i;
       break;
     }
@@ -222,15 +327,17 @@ Outline Codec::ring(const GEOSGeometry* ringGeometry) const {
       ++done;
       continue;
     }
-    const AcGePoint2d c = arcs_[arc].center;
+    const AcGePoint2d c = circles_[arc].center;
     double sweep = 0;
     int steps = 0;
+    // A run along one circle ends where an input arc ends: its vertices stay.
     while (done + steps < n && arcOf[(i + steps) % n] == arc) {
       const Key& p = keys[(i + steps) % n];
       const Key& q = keys[(i + steps + 1) % n];
       const AcGeVector2d u(p.x - c.x, p.y - c.y), v(q.x - c.x, q.y - c.y);
       sweep += std::atan2(u.crossProduct(v), u.dotProduct(v));
       ++steps;
+      if (endsArcOn(q, arc)) break;
     }
     out.append(world(keys[i]), bulgeFromSweep(sweep));
     done += steps;

@@ -3,6 +3,8 @@
 // restored exactly on the way back). Internal to the geometry library.
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -53,6 +55,10 @@ class Codec {
 public:
   Codec(const Context& context, const AcGePoint2d& origin, double chordTolerance);
 
+  // Notes where the outline's arcs end, so that arcs coded later on the same circle pass through
+  // those points and overlapping arcs share their samples exactly (boundary tracing notes every
+  // curve before coding any).
+  void noteArcEnds(const Outline& outline);
   // A line string through the outline (closed outlines end on their first point); null when
   // it has fewer than two distinct points.
   Geometry lineString(const Outline& outline);
@@ -78,20 +84,30 @@ private:
     int sampleOf = -1;            // arc this point is an inner sample of
     std::vector<int> endOf;       // arcs this vertex ends
   };
-  struct Arc {
+  // Arcs on one circle share it: its samples lie on a fixed grid of angles, and each arc is
+  // sampled through the ends of the others that fall within it.
+  struct Circle {
     AcGePoint2d center;           // local
-    bool operator==(const Arc&) const = default;
+    double radius = 0;
+    int pieces = 0;               // grid samples of the whole circle
+    std::vector<Key> ends;
   };
 
   std::vector<double> coordinates(const Outline& outline, bool closeRing);
   void remember(const Key& key, const AcGePoint2d& world, int sampleOf, int endOf);
   bool onSameArc(const Key& a, const Key& b, int& arc) const;
+  bool endsArcOn(const Key& key, int circle) const;
+  // The circle of an arc between two local points (made on first sight), or -1 for a straight one.
+  int circleOf(const Key& from, const Key& to, double bulge, double& sweep);
+  // The inner points of an arc of a circle, from one end to the other.
+  std::vector<Key> arcSamples(int circle, const Key& from, const Key& to, double sweep) const;
 
   const Context& context_;
   AcGePoint2d origin_;
   double chordTolerance_;
   std::unordered_map<Key, Vertex, KeyHash> vertices_;
-  std::vector<Arc> arcs_;
+  std::vector<Circle> circles_;
+  std::map<std::array<long long, 3>, std::vector<int>> circleCells_;
 };
 
 }  // namespace region_geos

@@ -87,6 +87,40 @@ TEST(Boundary, StreetBlockWithCutCornersAndAPond) {
   EXPECT_NEAR(outlineSignedArea(found.outer), M_PI * 100 / 4, 1e-9);
 }
 
+// An arc of the circle of radius r about the offset (cx, cy), between two angles in degrees.
+Outline arcOf(double cx, double cy, double r, double fromDegrees, double toDegrees) {
+  const double a = fromDegrees * M_PI / 180, b = toDegrees * M_PI / 180;
+  return arc(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b), cy + r * std::sin(b),
+             std::tan((b - a) / 4));
+}
+
+TEST(Boundary, ArcsLyingOnEachOtherStayExactArcs) {
+  // A quarter disc of radius 40 about (100, 100): two straight sides, and its arc drawn as the
+  // cases say, over and over itself.
+  struct Case {
+    const char* name;
+    std::vector<Outline> arcs;
+  };
+  const Case cases[] = {
+    {"the arc alone", {arcOf(100, 100, 40, 0, 90)}},
+    {"the arc inside a longer one", {arcOf(100, 100, 40, 0, 90), arcOf(100, 100, 40, -30, 120)}},
+    {"the arc and its circle", {arcOf(100, 100, 40, 0, 90), outlineFromCircle(at(100, 100), 40)}},
+    {"two arcs overlapping", {arcOf(100, 100, 40, 0, 60), arcOf(100, 100, 40, 30, 90)}},
+    {"three arcs and the circle", {arcOf(100, 100, 40, 0, 50), arcOf(100, 100, 40, 90, 20),
+                                   arcOf(100, 100, 40, 10, 170), outlineFromCircle(at(100, 100), 40)}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Outline> curves = c.arcs;
+    curves.push_back(line(100, 100, 150, 100));
+    curves.push_back(line(100, 100, 100, 150));
+    const BoundaryTracer tracer(curves);
+    BoundaryLoops found;
+    ASSERT_EQ(tracer.trace(at(110, 110), true, found), Acad::eOk) << c.name;
+    const double quarter = M_PI * 1600 / 4;
+    EXPECT_NEAR(outlineSignedArea(found.outer), quarter, quarter * 1e-9) << c.name;
+  }
+}
+
 TEST(Boundary, PointsOutsideEveryAreaFindNothing) {
   const BoundaryTracer tracer(streetGrid());
   for (const AcGePoint2d& p : {at(-100, -100), at(-25, 150), at(1000, 1000)}) {
