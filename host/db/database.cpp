@@ -124,10 +124,12 @@ Acad::ErrorStatus AcDbDatabase::dwgOutHeader(AcDbDwgFiler* filer) const {
   filer->writeBoolean(h.plinegen);
   filer->writeInt16(h.pdmode);
   filer->writePoint3d(h.insbase);
+  for (Adesk::Int16 unit : {h.insunits, h.measurement, h.lunits, h.luprec, h.aunits, h.auprec})
+    filer->writeInt16(unit);
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbDatabase::dwgInHeader(AcDbDwgFiler* filer) {
+Acad::ErrorStatus AcDbDatabase::dwgInHeader(AcDbDwgFiler* filer, bool withUnits) {
   Adesk::UInt64 seed = 0;
   filer->readUInt64(&seed);
   for (AcDbObjectId& id : tables_) {
@@ -158,6 +160,19 @@ Acad::ErrorStatus AcDbDatabase::dwgInHeader(AcDbDwgFiler* filer) {
   filer->readBoolean(&h.plinegen);
   filer->readInt16(&h.pdmode);
   filer->readPoint3d(&h.insbase);
+  if (withUnits) {
+    Header units;
+    for (Adesk::Int16* unit : {&units.insunits, &units.measurement, &units.lunits, &units.luprec, &units.aunits,
+                               &units.auprec})
+      filer->readInt16(unit);
+    // Values out of range keep the defaults.
+    setInsunits(units.insunits);
+    setMeasurement(units.measurement);
+    setLunits(units.lunits);
+    setLuprec(units.luprec);
+    setAunits(units.aunits);
+    setAuprec(units.auprec);
+  }
   h.clayer = clayer;
   h.celtype = celtype;
   h.textstyle = textstyle;

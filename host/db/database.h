@@ -202,7 +202,7 @@ private:
   void findStandardRecords();
   // The header variables and the table ids as one record of the drawing file.
   Acad::ErrorStatus dwgOutHeader(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus dwgInHeader(AcDbDwgFiler* filer);
+  Acad::ErrorStatus dwgInHeader(AcDbDwgFiler* filer, bool withUnits);
   // Deletes every object and id (a failed read leaves the database empty).
   void clearAll();
   // Brings every block's spatial index up to date after reading.

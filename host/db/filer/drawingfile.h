@@ -14,7 +14,8 @@ class AcDbDatabase;
 
 namespace AcDbDrawingFile {
 constexpr char kMagic[8] = {'P', 'X', 'A', 'D', 'W', 'G', '\r', '\n'};
-constexpr std::uint32_t kFormatVersion = 1;
+// 2: the database header carries the drawing units.
+constexpr std::uint32_t kFormatVersion = 2;
 constexpr std::size_t kHeaderSize = 32;  // magic, version, reserved, payload size, checksum, 0
 constexpr std::size_t kObjectFrameSize = 24;  // handle, owner, class index, record length
 
@@ -62,4 +63,5 @@ private:
   Acad::ErrorStatus decodePayload(Source& in, std::wstring& error);
 
   AcDbDatabase* db_;
+  std::uint32_t version_ = 0;  // the format version of the file being read
 };

@@ -182,6 +182,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::checkHeader(const unsigned char* head, 
   fields.get(reserved);
   fields.get(payloadSize);
   fields.get(crc);
+  version_ = version;
   if (version > kFormatVersion)
     return refuse(Acad::eUnknownDwgVersion,
                   L"The drawing was saved in a newer format (" + std::to_wstring(version) +
@@ -255,7 +256,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
     return refuse(Acad::eDwgNotRecoverable, L"The drawing header is cut short.");
   {
     AcDbBufferFiler filer(bytes, length, AcDb::kFileFiler, db_);
-    if (db_->dwgInHeader(&filer) != Acad::eOk || !filer.atEnd())
+    if (db_->dwgInHeader(&filer, version_ >= 2) != Acad::eOk || !filer.atEnd())
       return refuse(Acad::eDwgNotRecoverable, L"The drawing header does not read.");
   }
 

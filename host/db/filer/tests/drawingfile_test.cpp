@@ -235,6 +235,8 @@ protected:
     db.setTilemode(false);
     db.setCvport(1);
     db.setTextsize(3.5);
+    db.setInsunits(6);
+    db.setLuprec(3);
   }
 
   fs::path dir;
@@ -256,6 +258,8 @@ TEST_F(DrawingFile, SavesLoadsAndSavesAgainToTheSameBytes) {
   EXPECT_FALSE(loaded.tilemode());
   EXPECT_EQ(loaded.currentSpaceId(), loaded.paperSpaceId());
   EXPECT_EQ(loaded.textsize(), 3.5);
+  EXPECT_EQ(loaded.insunits(), 6);
+  EXPECT_EQ(loaded.luprec(), 3);
   Opened<AcDbBlockTableRecord> model(loaded.modelSpaceId(), AcDb::kForRead);
   ASSERT_EQ(model->entityIds().size(), 8u);
   Opened<TestParcel> parcel(model->entityIds()[0], AcDb::kForRead);
@@ -485,6 +489,28 @@ TEST_F(DamagedFile, HugeCountsAreRefusedWithoutAllocating) {
   std::wstring message;
   EXPECT_EQ(read(bad, message), Acad::eDwgNotRecoverable);
   EXPECT_EQ(message, L"The drawing counts more objects than it holds.");
+}
+
+TEST_F(DamagedFile, FilesOfTheFirstFormatReadWithDefaultUnits) {
+  // The first format's header ends before the six units (typed Int16 items of three bytes).
+  std::vector<unsigned char> first = good;
+  first[8] = 1;
+  std::size_t at = AcDbDrawingFile::kHeaderSize;
+  std::uint32_t length;
+  std::memcpy(&length, &first[at], 4);
+  const std::uint32_t units = 6 * 3;
+  first.erase(first.begin() + static_cast<long>(at + 4 + length - units),
+              first.begin() + static_cast<long>(at + 4 + length));
+  length -= units;
+  std::memcpy(&first[at], &length, 4);
+  reseal(first);
+  fs::path path = dir / "first.dwg";
+  writeBytes(path, first);
+  AcDbDatabase db(false);
+  ASSERT_EQ(db.readDwgFile(path.wstring().c_str()), Acad::eOk) << db.fileErrorMessage().size();
+  EXPECT_EQ(db.textsize(), 3.5);
+  EXPECT_EQ(db.insunits(), 0);
+  EXPECT_EQ(db.luprec(), 4);
 }
 
 TEST_F(DamagedFile, NewerFormatAndForeignFilesAreRefused) {
