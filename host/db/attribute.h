@@ -55,6 +55,7 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  void subList() const override;
   // A definition standing alone shows its tag.
   const std::wstring& shownString() const override { return fields_.tag; }
 
@@ -99,6 +100,7 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;  // nothing when invisible
 
 private:

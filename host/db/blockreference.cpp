@@ -6,6 +6,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/index_filter.h"
+#include "host/db/listing.h"
 #include "host/db/ocs.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
@@ -101,6 +102,19 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   mode->geometry().popModelTransform();
   forEachAttribute([&](AcDbAttribute* attribute) { mode->geometry().draw(attribute); });
   return true;
+}
+
+// The reference's placement, then each attribute's own listing.
+void AcDbBlockReference::subList() const {
+  AcDbEntity::subList();
+  acdbListName(L"Block Name:", block_);
+  acdbListPoint(L"at point,", position_);
+  acdbListReal(L"X scale factor:", scale_.sx);
+  acdbListReal(L"Y scale factor:", scale_.sy);
+  acdbListReal(L"Z scale factor:", scale_.sz);
+  acdbListAngle(L"rotation angle:", rotation_);
+  acdbListThicknessAndNormal(0, normal_);
+  forEachAttribute([](AcDbAttribute* attribute) { attribute->list(); });
 }
 
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {

@@ -54,6 +54,7 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  void subList() const override;
   // Draws the block (without the definitions of attributes that are not constant), then the
   // attributes.
   bool subWorldDraw(AcGiWorldDraw* mode) override;

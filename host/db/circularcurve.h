@@ -72,6 +72,7 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  void subList() const override;
   double startAngleOf() const override { return 0; }
   double endAngleOf() const override { return 2 * M_PI; }
   void setAnglesAfterTransform(double, double) override {}
@@ -103,6 +104,7 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  void subList() const override;
   double startAngleOf() const override { return start_; }
   double endAngleOf() const override;
   void setAnglesAfterTransform(double start, double end) override;

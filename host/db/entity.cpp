@@ -178,7 +178,6 @@ void AcDbEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) { worldDraw(mode); 
 void AcDbEntity::list() const {
   if (assertReadEnabled() == Acad::eOk) subList();
 }
-void AcDbEntity::subList() const {}
 
 Acad::ErrorStatus AcDbEntity::highlight() const { return subHighlight(); }
 Acad::ErrorStatus AcDbEntity::unhighlight() const { return subUnhighlight(); }

@@ -115,6 +115,8 @@ protected:
 
   virtual bool subWorldDraw(AcGiWorldDraw* mode);
   virtual void subViewportDraw(AcGiViewportDraw* mode);
+  // The standard lines: kind, layer, space, handle, and colour, linetype and lineweight when not
+  // BYLAYER. Overrides print these first, then their own rows.
   virtual void subList() const;
   virtual Acad::ErrorStatus subHighlight() const;
   virtual Acad::ErrorStatus subUnhighlight() const;

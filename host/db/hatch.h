@@ -159,6 +159,7 @@ public:
   void erased(const AcDbObject* object, bool erasing = true) override;
 
 protected:
+  void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;

@@ -84,6 +84,7 @@ public:
   using Vertex = AcDbPolylineVertex;
 
 protected:
+  void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;

@@ -53,6 +53,7 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  void subList() const override;
   // The first AcDbText part of the DXF groups, which attributes write too, and the reading of
   // one of its groups: false for a group that is none of them.
   void dxfOutTextGroups(AcDbDxfFiler* filer) const;

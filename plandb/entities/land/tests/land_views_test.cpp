@@ -134,12 +134,16 @@ TEST(LandTransform, MirrorKeepsArcsOnTheirSide) {
 }
 
 TEST(LandListing, RowsAsPrinted) {
+  registerLand();
   AcdbPxaLand land;
   fillSample(land);
   land.setRegionType(2);
   CapturedOutput out;
   land.list();
   const std::wstring& text = out.text();
+  // The host's standard lines come first, then the parcel's rows.
+  EXPECT_EQ(text.find(L"\n          PXA_LAND    Layer: "), 0u) << text;
+  EXPECT_LT(text.find(L"Layer: "), text.find(L"地块编号"));
   EXPECT_NE(text.find(L"\n      地块编号:  \"\"                    "), std::wstring::npos);
   EXPECT_NE(text.find(L"  地区类型:  \"发展预留区\""), std::wstring::npos);
   EXPECT_NE(text.find(L"      显示类型:  按模型显示"), std::wstring::npos);
