@@ -46,6 +46,16 @@ AcDbText* acdbNewTextLike(const AcDbText* source, const wchar_t* string) {
   return text;
 }
 
+AcDbText* AcDbAttributeDefinition::constantText() const {
+  if (!constantText_ || isWriteEnabled()) constantText_.reset(acdbNewTextLike(this, textStringConst()));
+  return constantText_.get();
+}
+
+void AcDbAttributeDefinition::subClose() {
+  constantText_.reset();
+  AcDbText::subClose();
+}
+
 void AcDbAttributeFields::dwgOut(AcDbDwgFiler* filer) const {
   filer->writeString(tag);
   filer->writeUInt8(flags);

@@ -3,6 +3,7 @@
 // the value of its tag.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "host/db/text.h"
@@ -48,6 +49,9 @@ public:
   Acad::ErrorStatus setPreset(bool on) { return setFlag(AcDbAttributeFields::kPreset, on); }
   Adesk::UInt16 fieldLength() const { return readField(fields_).fieldLength; }
   Acad::ErrorStatus setFieldLength(Adesk::UInt16 length);
+  // The single-line text a constant field shows in block references: kept while the definition
+  // is not open for write, made again after it changes. Null when it cannot be made.
+  AcDbText* constantText() const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -56,6 +60,7 @@ public:
 
 protected:
   void subList() const override;
+  void subClose() override;  // drops the kept text
   // A definition standing alone shows its tag.
   const std::wstring& shownString() const override { return fields_.tag; }
 
@@ -65,6 +70,7 @@ private:
 
   AcDbAttributeFields fields_;
   std::wstring prompt_;
+  mutable std::unique_ptr<AcDbText> constantText_;
 };
 
 class AcDbAttribute : public AcDbText {

@@ -85,8 +85,7 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
     if (!acdbDrawnByReferences(entity)) return;
     if (auto* definition = AcDbAttributeDefinition::cast(entity)) {
       // A constant field shows its text, not its tag.
-      std::unique_ptr<AcDbText> text(acdbNewTextLike(definition, definition->textStringConst()));
-      if (text) mode->geometry().draw(text.get());
+      if (AcDbText* text = definition->constantText()) mode->geometry().draw(text);
     } else {
       mode->geometry().draw(entity);
     }

@@ -24,6 +24,7 @@
 #include "host/db/polyline3d.h"
 #include "host/db/face.h"
 #include "host/db/polyfacemesh.h"
+#include "host/db/polygonmesh.h"
 #include "host/db/ellipse.h"
 #include "host/db/spline.h"
 #include "host/db/sortentstable.h"
@@ -54,6 +55,7 @@ void registerDatabaseClasses() {
     &AcDbVertex::rxInit, &AcDbSequenceEnd::rxInit, &AcDb2dVertex::rxInit, &AcDb2dPolyline::rxInit,
     &AcDb3dPolylineVertex::rxInit, &AcDb3dPolyline::rxInit, &AcDbFace::rxInit,
     &AcDbPolyFaceMeshVertex::rxInit, &AcDbFaceRecord::rxInit, &AcDbPolyFaceMesh::rxInit,
+    &AcDbPolygonMeshVertex::rxInit, &AcDbPolygonMesh::rxInit,
     &AcDbRegion::rxInit, &AcDbHatch::rxInit,
     &AcDbEllipse::rxInit, &AcDbSpline::rxInit,
     &AcDbMaterial::rxInit, &AcDbRasterImageDef::rxInit, &AcDbRasterImageDefReactor::rxInit,

@@ -97,7 +97,7 @@ Acad::ErrorStatus AcDbHatch::setHatchStyle(HatchStyle style) {
 }
 
 bool AcDbHatch::isSolidFill() const {
-  return assertReadEnabled() == Acad::eOk && patternType_ == kPreDefined && currentPattern().isSolid();
+  return assertReadEnabled() == Acad::eOk && patternType_ == kPreDefined && isSolidHatchPattern(patternName_, patternLines_);
 }
 
 HatchPattern AcDbHatch::currentPattern() const {

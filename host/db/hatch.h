@@ -113,6 +113,9 @@ public:
   float getShadeTintValue() const;
   Acad::ErrorStatus setShadeTintValue(float value);
 
+  // How many times hatches evaluated their fill or pattern for drawing (what a display costs).
+  static std::uint64_t drawEvaluations();
+
   // Evaluation: the pattern's line segments clipped to the loops. eHatchTooDense (and no lines)
   // when the pattern would make too many; the hatch then draws nothing of its pattern.
   Acad::ErrorStatus evaluateHatch(bool underEstimateNumLines = false);
@@ -163,10 +166,16 @@ protected:
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-  // An associative hatch puts itself on the reactor lists of its boundary objects.
+  // An associative hatch puts itself on the reactor lists of its boundary objects; drops what
+  // drawing kept.
   void subClose() override;
 
 private:
+  // What drawing evaluated (the filled faces, or the pattern's segments or its failure), kept
+  // while the hatch is not open for write and dropped when it is closed after a change.
+  struct DrawCache;
+  const DrawCache& drawCache() const;
+
   HatchPattern currentPattern() const;
   Acad::ErrorStatus lookUpPattern(HatchPatternType type, const std::wstring& name);
   std::vector<Outline> styledLoops() const;  // the loops the style lets fill
@@ -197,4 +206,5 @@ private:
   // Not filed: the loops as they were before they last followed their boundaries, so that
   // moving the hatch after its boundaries (both in one move) does not move it twice.
   std::vector<Loop> unfollowed_;
+  mutable std::shared_ptr<const DrawCache> drawCache_;  // shared: its type is complete only where drawn
 };

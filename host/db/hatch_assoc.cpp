@@ -107,6 +107,7 @@ void AcDbHatch::erased(const AcDbObject* object, bool erasing) {
 }
 
 void AcDbHatch::subClose() {
+  drawCache_.reset();
   AcDbEntity::subClose();
   if (associative_) attachToBoundaries();
 }

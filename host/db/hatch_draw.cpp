@@ -55,27 +55,50 @@ void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces, con
 
 }  // namespace
 
+struct AcDbHatch::DrawCache {
+  bool filled = false;  // solid or gradient: the faces; else the segments
+  std::vector<RegionFace> faces;
+  std::vector<HatchSegment> segments;
+  bool tooDense = false;  // the pattern failed: nothing of it is drawn
+};
+
+namespace {
+std::uint64_t gDrawEvaluations = 0;
+}  // namespace
+
+std::uint64_t AcDbHatch::drawEvaluations() { return gDrawEvaluations; }
+
+// A hatch open for write may change under a kept evaluation, so it evaluates afresh.
+const AcDbHatch::DrawCache& AcDbHatch::drawCache() const {
+  if (drawCache_ && !isWriteEnabled()) return *drawCache_;
+  ++gDrawEvaluations;
+  auto made = std::make_shared<DrawCache>();
+  made->filled = isGradient() || isSolidFill();
+  if (made->filled) {
+    made->faces = filledFaces();
+  } else if (lines_.empty()) {
+    const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
+    made->tooDense = evaluateHatchPattern(styledLoops(), currentPattern(), scale, patternAngle_, origin_,
+                                          made->segments) != Acad::eOk;
+  }
+  drawCache_ = std::move(made);
+  return *drawCache_;
+}
+
 bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
   if (loops_.empty()) return true;
-  if (isGradient() || isSolidFill()) {
-    const std::vector<RegionFace> faces = filledFaces();
+  const DrawCache& kept = drawCache();
+  if (kept.filled) {
     mode->subEntityTraits().setFillType(kAcGiFillAlways);
     if (isGradient())
-      drawGradient(mode, faces, gradient_, plane_);
+      drawGradient(mode, kept.faces, gradient_, plane_);
     else
-      drawFaces(mode->geometry(), faces, plane_);
+      drawFaces(mode->geometry(), kept.faces, plane_);
     mode->subEntityTraits().setFillType(kAcGiFillNever);
     return true;
   }
-  std::vector<HatchSegment> computed;
-  const std::vector<HatchSegment>* segments = &lines_;
-  if (lines_.empty()) {
-    const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
-    if (evaluateHatchPattern(styledLoops(), currentPattern(), scale, patternAngle_, origin_, computed) != Acad::eOk)
-      return true;  // too dense: nothing of the pattern is drawn
-    segments = &computed;
-  }
-  for (const HatchSegment& s : *segments) {
+  if (kept.tooDense) return true;  // nothing of the pattern is drawn
+  for (const HatchSegment& s : lines_.empty() ? kept.segments : lines_) {
     AcGePoint3d points[2] = {plane_.toWorld(s.start), plane_.toWorld(s.end)};
     mode->geometry().polyline(2, points);
   }

@@ -178,20 +178,14 @@ Acad::ErrorStatus AcDbPolyFaceMesh::appendFaceRecord(AcDbFaceRecord* face) {
 }
 
 Acad::ErrorStatus AcDbPolyFaceMesh::appendFaceRecord(AcDbObjectId& id, AcDbFaceRecord* face) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return vertices_.insert(this, vertices_.size(), face, id);
+  return vertices_.append(this, face, id);
 }
 
 Acad::ErrorStatus AcDbPolyFaceMesh::openSequenceEnd(AcDbSequenceEnd*& end, AcDb::OpenMode mode) const {
-  end = nullptr;
-  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  return vertices_.openSequenceEnd(end, mode);
+  return vertices_.openSequenceEndOf(this, end, mode);
 }
 
-AcDbObjectIterator* AcDbPolyFaceMesh::vertexIterator() const {
-  if (assertReadEnabled() != Acad::eOk) return new AcDbObjectIterator({});
-  return vertices_.newIterator();
-}
+AcDbObjectIterator* AcDbPolyFaceMesh::vertexIterator() const { return vertices_.newIteratorOf(this); }
 
 std::vector<AcDbPolyFaceMesh::Face> AcDbPolyFaceMesh::faces(std::size_t vertexCount) const {
   std::vector<Face> result;

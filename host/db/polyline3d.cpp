@@ -24,19 +24,11 @@ bool isSplineType(AcDb::Poly3dType type) { return type != AcDb::k3dSimplePoly; }
 // ---- vertex
 
 Acad::ErrorStatus AcDb3dPolylineVertex::outVertexData(AcDbDwgFiler* filer) const {
-  filer->writePoint3d(position_);
-  filer->writeUInt8(static_cast<Adesk::UInt8>(type_));
-  return filer->filerStatus();
+  return acdbOutVertex3d(filer, position_, type_);
 }
 
 Acad::ErrorStatus AcDb3dPolylineVertex::inVertexData(AcDbDwgFiler* filer) {
-  Adesk::UInt8 type = 0;
-  filer->readPoint3d(&position_);
-  filer->readUInt8(&type);
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (type > AcDb::k3dFitVertex) return Acad::eInvalidInput;
-  type_ = static_cast<AcDb::Vertex3dType>(type);
-  return Acad::eOk;
+  return acdbInVertex3d(filer, position_, type_);
 }
 
 // ---- polyline: properties and vertices
@@ -72,40 +64,29 @@ Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDb3dPolylineVertex* vertex) {
 }
 
 Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDbObjectId& id, AcDb3dPolylineVertex* vertex) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return vertices_.insert(this, vertices_.size(), vertex, id);
+  return vertices_.append(this, vertex, id);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::insertVertexAt(AcDbObjectId& newId, AcDbObjectId indexVertexId,
                                                  AcDb3dPolylineVertex* vertex) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return vertices_.insertAfter(this, indexVertexId, vertex, newId);
+  return vertices_.insertAfterOf(this, indexVertexId, vertex, newId);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::insertVertexAt(const AcDb3dPolylineVertex* indexVertex,
                                                  AcDb3dPolylineVertex* vertex) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  AcDbObjectId id;
-  return vertices_.insertAfter(this, indexVertex, vertex, id);
+  return vertices_.insertAfterOf(this, indexVertex, vertex);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::openVertex(AcDb3dPolylineVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
                                              bool openErased) const {
-  vertex = nullptr;
-  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  return vertices_.openVertex(vertex, id, mode, openErased);
+  return vertices_.openVertexOf(this, vertex, id, mode, openErased);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::openSequenceEnd(AcDbSequenceEnd*& end, AcDb::OpenMode mode) const {
-  end = nullptr;
-  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  return vertices_.openSequenceEnd(end, mode);
+  return vertices_.openSequenceEndOf(this, end, mode);
 }
 
-AcDbObjectIterator* AcDb3dPolyline::vertexIterator() const {
-  if (assertReadEnabled() != Acad::eOk) return new AcDbObjectIterator({});
-  return vertices_.newIterator();
-}
+AcDbObjectIterator* AcDb3dPolyline::vertexIterator() const { return vertices_.newIteratorOf(this); }
 
 std::vector<AcDb3dPolylineVertex*> AcDb3dPolyline::verticesOf(bool fit) const {
   std::vector<AcDb3dPolylineVertex*> kept;
@@ -378,7 +359,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
 namespace {
 // Flags of a 3D POLYLINE record and of its VERTEX records.
 enum PolylineFlags { kClosed = 1, kSplineFit = 4, kIs3dPolyline = 8 };
-enum VertexFlags { kSplineVertex = 8, kControlPoint = 16, kIs3dVertex = 32 };
+enum VertexFlags { kIs3dVertex = 32 };
 constexpr Adesk::Int16 kQuadraticSmooth = 5, kCubicSmooth = 6;
 }  // namespace
 
@@ -387,8 +368,7 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dxfOutFields(AcDbDxfFiler* filer) const 
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbVertex");
   filer->writeItem(AcDb::kDxfSubclass, L"AcDb3dPolylineVertex");
   filer->writePoint3d(10, position_);
-  filer->writeInt16(70, kIs3dVertex | (type_ == AcDb::k3dFitVertex ? kSplineVertex : 0) |
-                            (type_ == AcDb::k3dControlVertex ? kControlPoint : 0));
+  filer->writeInt16(70, static_cast<Adesk::Int16>(kIs3dVertex | acdbVertex3dDxfFlags(type_)));
   return filer->filerStatus();
 }
 
@@ -398,10 +378,7 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dxfInFields(AcDbDxfFiler* filer) {
     if (group.restype == 10) {
       position_ = acdbDxfPoint(group);
     } else if (group.restype == 70) {
-      int flags = group.resval.rint;
-      type_ = flags & kControlPoint ? AcDb::k3dControlVertex
-              : flags & kSplineVertex ? AcDb::k3dFitVertex
-              : AcDb::k3dSimpleVertex;
+      type_ = acdbVertex3dTypeOfDxfFlags(group.resval.rint);
     } else {
       dxfInEntityGroup(filer, group);
     }

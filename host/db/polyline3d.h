@@ -4,13 +4,13 @@
 #pragma once
 
 #include "host/db/curve.h"
+#include "host/db/vertex3d.h"
 #include "host/db/vertexlist.h"
 
 class AcGePolyline3d;
 
 namespace AcDb {
 enum Poly3dType { k3dSimplePoly = 0, k3dQuadSplinePoly = 1, k3dCubicSplinePoly = 2 };
-enum Vertex3dType { k3dSimpleVertex = 0, k3dControlVertex = 1, k3dFitVertex = 2 };
 }  // namespace AcDb
 
 class AcDb3dPolylineVertex : public AcDbVertex {

@@ -1,6 +1,7 @@
 #include "host/db/polyline_dxf.h"
 
 #include "host/db/polyfacemesh.h"
+#include "host/db/polygonmesh.h"
 #include "host/db/polyline2d.h"
 #include "host/db/polyline3d.h"
 
@@ -11,7 +12,7 @@ enum VertexFlags { kMeshVertex = 64, kFaceVertex = 128 };
 
 AcRxClass* acdbPolylineClassOfDxfFlags(int polylineFlags) {
   if (polylineFlags & kPolyFaceMesh) return AcDbPolyFaceMesh::desc();
-  if (polylineFlags & kPolygonMesh) return nullptr;
+  if (polylineFlags & kPolygonMesh) return AcDbPolygonMesh::desc();
   if (polylineFlags & k3dPolyline) return AcDb3dPolyline::desc();
   return AcDb2dPolyline::desc();
 }
@@ -22,6 +23,7 @@ AcRxClass* acdbVertexClassOfDxfFlags(int polylineFlags, int vertexFlags) {
     return (vertexFlags & kFaceVertex) && !(vertexFlags & kMeshVertex) ? AcDbFaceRecord::desc()
                                                                          : AcDbPolyFaceMeshVertex::desc();
   if (polyline == AcDb3dPolyline::desc()) return AcDb3dPolylineVertex::desc();
+  if (polyline == AcDbPolygonMesh::desc()) return AcDbPolygonMeshVertex::desc();
   return polyline ? AcDb2dVertex::desc() : nullptr;
 }
 
@@ -30,6 +32,8 @@ Acad::ErrorStatus acdbAppendDxfVertex(AcDbEntity* polyline, AcDbVertex* vertex) 
     return pl->appendVertex(AcDb2dVertex::cast(vertex));
   if (auto* pl = AcDb3dPolyline::cast(polyline); pl && AcDb3dPolylineVertex::cast(vertex))
     return pl->appendVertex(AcDb3dPolylineVertex::cast(vertex));
+  if (auto* mesh = AcDbPolygonMesh::cast(polyline); mesh && AcDbPolygonMeshVertex::cast(vertex))
+    return mesh->appendVertex(AcDbPolygonMeshVertex::cast(vertex));
   if (auto* mesh = AcDbPolyFaceMesh::cast(polyline)) {
     if (auto* face = AcDbFaceRecord::cast(vertex)) return mesh->appendFaceRecord(face);
     if (auto* point = AcDbPolyFaceMeshVertex::cast(vertex)) return mesh->appendVertex(point);

@@ -197,6 +197,35 @@ AcDbObjectIterator* AcDbVertexList::newIterator() const {
   return new AcDbObjectIterator(std::move(ids));
 }
 
+Acad::ErrorStatus AcDbVertexList::append(AcDbEntity* owner, AcDbVertex* vertex, AcDbObjectId& id) {
+  if (Acad::ErrorStatus es = owner->assertWriteEnabled(); es != Acad::eOk) return es;
+  return insert(owner, size(), vertex, id);
+}
+
+Acad::ErrorStatus AcDbVertexList::insertAfterOf(AcDbEntity* owner, AcDbObjectId indexVertexId, AcDbVertex* vertex,
+                                                AcDbObjectId& id) {
+  if (Acad::ErrorStatus es = owner->assertWriteEnabled(); es != Acad::eOk) return es;
+  return insertAfter(owner, indexVertexId, vertex, id);
+}
+
+Acad::ErrorStatus AcDbVertexList::insertAfterOf(AcDbEntity* owner, const AcDbVertex* indexVertex, AcDbVertex* vertex) {
+  if (Acad::ErrorStatus es = owner->assertWriteEnabled(); es != Acad::eOk) return es;
+  AcDbObjectId id;
+  return insertAfter(owner, indexVertex, vertex, id);
+}
+
+Acad::ErrorStatus AcDbVertexList::openSequenceEndOf(const AcDbEntity* owner, AcDbSequenceEnd*& end,
+                                                    AcDb::OpenMode mode) const {
+  end = nullptr;
+  if (Acad::ErrorStatus es = owner->assertReadEnabled(); es != Acad::eOk) return es;
+  return openSequenceEnd(end, mode);
+}
+
+AcDbObjectIterator* AcDbVertexList::newIteratorOf(const AcDbEntity* owner) const {
+  if (owner->assertReadEnabled() != Acad::eOk) return new AcDbObjectIterator({});
+  return newIterator();
+}
+
 void AcDbVertexList::clear() {
   slots_.clear();
   seqEnd_.setNull();

@@ -82,6 +82,22 @@ public:
   // A new iterator over the vertices' ids (empty while the polyline is in no database).
   AcDbObjectIterator* newIterator() const;
 
+  // The owner's vertex calls: each checks the owner's open state first (write to add, read to
+  // open or iterate), then acts on the list.
+  Acad::ErrorStatus append(AcDbEntity* owner, AcDbVertex* vertex, AcDbObjectId& id);
+  Acad::ErrorStatus insertAfterOf(AcDbEntity* owner, AcDbObjectId indexVertexId, AcDbVertex* vertex, AcDbObjectId& id);
+  Acad::ErrorStatus insertAfterOf(AcDbEntity* owner, const AcDbVertex* indexVertex, AcDbVertex* vertex);
+  template <class T>
+  Acad::ErrorStatus openVertexOf(const AcDbEntity* owner, T*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased) const {
+    vertex = nullptr;
+    if (Acad::ErrorStatus es = owner->assertReadEnabled(); es != Acad::eOk) return es;
+    return openVertex(vertex, id, mode, openErased);
+  }
+  Acad::ErrorStatus openSequenceEndOf(const AcDbEntity* owner, AcDbSequenceEnd*& end, AcDb::OpenMode mode) const;
+  // Empty when the owner cannot be read.
+  AcDbObjectIterator* newIteratorOf(const AcDbEntity* owner) const;
+
   // The drawing file names the vertices by id; other filers (copies) carry the vertices
   // themselves, each with its class name, and make them anew on reading.
   Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;

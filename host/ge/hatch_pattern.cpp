@@ -45,7 +45,11 @@ bool sameName(std::wstring_view a, std::wstring_view b) {
 
 }  // namespace
 
-bool HatchPattern::isSolid() const { return lines.empty() && sameName(name, L"SOLID"); }
+bool isSolidHatchPattern(std::wstring_view name, const std::vector<HatchPatternLine>& lines) {
+  return lines.empty() && sameName(name, L"SOLID");
+}
+
+bool HatchPattern::isSolid() const { return isSolidHatchPattern(name, lines); }
 
 Acad::ErrorStatus parseHatchPatterns(std::string_view text, std::vector<HatchPattern>& patterns,
                                      int* badLine) {

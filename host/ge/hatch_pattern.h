@@ -24,6 +24,9 @@ struct HatchPattern {
   bool isSolid() const;        // the solid fill, which has no lines
 };
 
+// The solid fill's name and lines (none), without a pattern to hold them.
+bool isSolidHatchPattern(std::wstring_view name, const std::vector<HatchPatternLine>& lines);
+
 // Parses pattern-file text (UTF-8; ';' starts a comment). On a malformed line gives eInvalidInput,
 // its 1-based number in badLine, and no patterns.
 Acad::ErrorStatus parseHatchPatterns(std::string_view text, std::vector<HatchPattern>& patterns,

@@ -15,6 +15,7 @@
 #include "host/db/objectiterator.h"
 #include "host/db/opened.h"
 #include "host/db/polyfacemesh.h"
+#include "host/db/polygonmesh.h"
 #include "host/db/polyline2d.h"
 #include "host/db/polyline3d.h"
 #include "host/db/symbolrecords.h"
@@ -366,6 +367,7 @@ void DxfDrawingWriter::sequence(const AcDbEntity* entity) {
   if (auto* polyline = AcDb2dPolyline::cast(entity)) members.reset(polyline->vertexIterator());
   if (auto* polyline = AcDb3dPolyline::cast(entity)) members.reset(polyline->vertexIterator());
   if (auto* mesh = AcDbPolyFaceMesh::cast(entity)) members.reset(mesh->vertexIterator());
+  if (auto* mesh = AcDbPolygonMesh::cast(entity)) members.reset(mesh->vertexIterator());
   if (auto* reference = AcDbBlockReference::cast(entity)) members.reset(reference->attributeIterator());
   if (!members || (members->done() && AcDbBlockReference::cast(entity))) return;
   for (; !members->done(); members->step()) object(members->objectId(), true);

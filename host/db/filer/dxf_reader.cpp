@@ -381,11 +381,6 @@ Acad::ErrorStatus DxfReader::entity(const DxfRecord& record, AcDbObjectId owner)
     if (Acad::ErrorStatus es = readSequence(record.name == "POLYLINE" ? "VERTEX" : "ATTRIB", members); es != Acad::eOk)
       return es;
   }
-  // 2D and 3D polylines and meshes share the POLYLINE record; polygon meshes have no class.
-  if (record.name == "POLYLINE" && !acdbPolylineClassOfDxfFlags(flagsOf(record))) {
-    ++report_.skipped[L"POLYLINE (polygon mesh)"];
-    return Acad::eOk;
-  }
   // Paper-space entities of the entities section carry group 67.
   const DxfGroup* space = record.find(67);
   if (owner == db_->modelSpaceId() && space && space->integer == 1) owner = db_->paperSpaceId();

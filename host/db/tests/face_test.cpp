@@ -14,6 +14,7 @@
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/opened.h"
 #include "host/db/polyfacemesh.h"
+#include "host/db/polygonmesh.h"
 #include "host/db/polyline2d.h"
 #include "host/db/polyline3d.h"
 #include "host/db/polyline_dxf.h"
@@ -168,7 +169,7 @@ TEST(PolylineDxf, FlagsChooseTheClassesAndVerticesJoinTheirPolyline) {
          {8 | 1, 32, AcDb3dPolyline::desc(), AcDb3dPolylineVertex::desc()},
          {64, 64 | 128, AcDbPolyFaceMesh::desc(), AcDbPolyFaceMeshVertex::desc()},
          {64, 128, AcDbPolyFaceMesh::desc(), AcDbFaceRecord::desc()},
-         {16, 64, nullptr, nullptr}}) {
+         {16 | 1, 64, AcDbPolygonMesh::desc(), AcDbPolygonMeshVertex::desc()}}) {
     EXPECT_EQ(acdbPolylineClassOfDxfFlags(c.polylineFlags), c.polyline) << c.polylineFlags;
     EXPECT_EQ(acdbVertexClassOfDxfFlags(c.polylineFlags, c.vertexFlags), c.vertex) << c.vertexFlags;
   }

@@ -1,0 +1,104 @@
+// What drawing keeps between draws: a hatch's evaluation and a block reference's constant fields.
+// A second draw of an unchanged entity draws the same without evaluating again; a change shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hatch.h"
+#include "host/db/opened.h"
+#include "host/db/tests/roundtrip.h"
+#include "host/gi/capture.h"
+
+namespace {
+
+// The drawn lines' points and the drawn texts, in order.
+struct Drawn {
+  std::vector<std::vector<AcGePoint3d>> lines;
+  std::vector<std::wstring> texts;
+  bool operator==(const Drawn&) const = default;
+};
+
+Drawn drawnOf(AcDbObjectId id) {
+  Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  AcGiDisplayList list;
+  AcGiCapture capture(list);
+  capture.draw(entity.get());
+  Drawn drawn;
+  for (const AcGiPrimitive& p : list.primitives) {
+    if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) drawn.lines.push_back(line->points);
+    if (auto* text = std::get_if<AcGiTextPrimitive>(&p.shape)) drawn.texts.push_back(text->text);
+  }
+  return drawn;
+}
+
+AcDbObjectId userHatch(AcDbDatabase& db, double spacing) {
+  auto* hatch = new AcDbHatch;
+  AcGePoint2dArray corners;
+  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10), AcGePoint2d(0, 10)})
+    corners.append(p);
+  hatch->appendLoop(AcDbHatch::kExternal, corners, AcGeDoubleArray());
+  hatch->setPattern(AcDbHatch::kUserDefined, L"_USER");
+  hatch->setPatternSpace(spacing);
+  return appendToModelSpace(db, hatch);
+}
+
+TEST(DrawCache, AHatchEvaluatesOnceForDrawingUntilItChanges) {
+  AcDbDatabase db;
+  const AcDbObjectId id = userHatch(db, 1);
+  const std::uint64_t before = AcDbHatch::drawEvaluations();
+  const Drawn first = drawnOf(id);
+  ASSERT_FALSE(first.lines.empty());
+  EXPECT_EQ(drawnOf(id), first);
+  EXPECT_EQ(AcDbHatch::drawEvaluations() - before, 1u);
+  {
+    Opened<AcDbHatch> hatch(id, AcDb::kForWrite);
+    ASSERT_EQ(hatch->setPatternSpace(2), Acad::eOk);
+  }
+  EXPECT_LT(drawnOf(id).lines.size(), first.lines.size());  // lines twice as far apart
+  EXPECT_EQ(AcDbHatch::drawEvaluations() - before, 2u);
+}
+
+TEST(DrawCache, AHatchTooDenseToDrawIsNotEvaluatedAgainOnEveryDraw) {
+  AcDbDatabase db;
+  const AcDbObjectId id = userHatch(db, 1e-7);
+  const std::uint64_t before = AcDbHatch::drawEvaluations();
+  EXPECT_TRUE(drawnOf(id).lines.empty());
+  EXPECT_TRUE(drawnOf(id).lines.empty());
+  EXPECT_EQ(AcDbHatch::drawEvaluations() - before, 1u);
+}
+
+TEST(DrawCache, ConstantFieldsOfABlockAreMadeOnceAndFollowTheirDefinition) {
+  AcDbDatabase db;
+  AcDbObjectId blockId, definitionId;
+  {
+    Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
+    auto* block = new AcDbBlockTableRecord;
+    block->setName(L"MARK");
+    blocks->add(blockId, block);
+    auto* definition = new AcDbAttributeDefinition({0, 0, 0}, L"一号", L"NAME", L"名称");
+    definition->setConstant(true);
+    definition->setHeight(1);
+    block->appendAcDbEntity(definitionId, definition);
+    definition->close();
+    block->close();
+  }
+  const AcDbObjectId refId = appendToModelSpace(db, new AcDbBlockReference({5, 5, 0}, blockId));
+  const Drawn first = drawnOf(refId);
+  EXPECT_EQ(first.texts, std::vector<std::wstring>{L"一号"});
+  const AcDbText* kept = Opened<AcDbAttributeDefinition>(definitionId, AcDb::kForRead)->constantText();
+  EXPECT_EQ(drawnOf(refId), first);
+  EXPECT_EQ(Opened<AcDbAttributeDefinition>(definitionId, AcDb::kForRead)->constantText(), kept);
+  {
+    Opened<AcDbAttributeDefinition> definition(definitionId, AcDb::kForWrite);
+    ASSERT_EQ(definition->setTextString(L"二号"), Acad::eOk);
+  }
+  EXPECT_EQ(drawnOf(refId).texts, std::vector<std::wstring>{L"二号"});
+}
+
+}  // namespace
