@@ -166,6 +166,8 @@ protected:
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // A copy stands on its own: it follows none of the original's boundary objects.
+  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const override;
   // An associative hatch puts itself on the reactor lists of its boundary objects; drops what
   // drawing kept.
   void subClose() override;

@@ -106,6 +106,16 @@ void AcDbHatch::erased(const AcDbObject* object, bool erasing) {
     if (other != boundary) detachFrom(other);
 }
 
+Acad::ErrorStatus AcDbHatch::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
+  if (Acad::ErrorStatus es = AcDbEntity::subGetTransformedCopy(xform, copy); es != Acad::eOk) return es;
+  if (auto* hatch = AcDbHatch::cast(copy)) {
+    hatch->associative_ = false;
+    for (Loop& loop : hatch->loops_) loop.ids.setLogicalLength(0);
+    hatch->unfollowed_.clear();
+  }
+  return Acad::eOk;
+}
+
 void AcDbHatch::subClose() {
   drawCache_.reset();
   AcDbEntity::subClose();

@@ -125,6 +125,28 @@ TEST_F(AssociativeHatch, ABoundaryThatNoLongerClosesEndsTheAssociation) {
   EXPECT_NEAR(a, 100 - pond, 1e-9);
 }
 
+TEST_F(AssociativeHatch, ACopyFollowsNoBoundaryOfTheOriginal) {
+  AcDbEntity* copy = nullptr;
+  {
+    Opened<AcDbHatch> hatch(hatchId, AcDb::kForRead);
+    ASSERT_EQ(hatch->getTransformedCopy(kShift, copy), Acad::eOk);
+  }
+  const AcDbObjectId copyId = appendToModelSpace(*db, copy);
+  {
+    Opened<AcDbHatch> copied(copyId, AcDb::kForRead);
+    EXPECT_FALSE(copied->associative());
+    AcDbObjectIdArray ids;
+    copied->getAssocObjIds(ids);
+    EXPECT_TRUE(ids.isEmpty());
+  }
+  edit(parcelId, [](AcDbEntity* e) { e->transformBy(AcGeMatrix3d::translation({7, 0, 0})); });
+  EXPECT_TRUE(firstVertex(copyId).isEqualTo({x0 + 30, y0 + 20}));  // where the copy was put
+  EXPECT_NEAR(area(copyId), 100 - pond, 1e-9);
+  Opened<AcDbPolyline> parcel(parcelId, AcDb::kForRead);
+  EXPECT_FALSE(parcel->hasPersistentReactor(copyId));
+  EXPECT_TRUE(parcel->hasPersistentReactor(hatchId));
+}
+
 TEST_F(AssociativeHatch, MovedTogetherWithItsBoundariesTheHatchMovesOnce) {
   for (bool hatchFirst : {false, true}) {
     const AcDbObjectId first[] = {hatchFirst ? hatchId : parcelId, pondId, hatchFirst ? parcelId : hatchId};
