@@ -10,16 +10,11 @@
 #include "host/db/database.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/tests/curve_checks.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
 
 namespace {
-
-void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
 
 double angleBetween(double a, double b) { return std::remainder(a - b, 2 * M_PI); }
 

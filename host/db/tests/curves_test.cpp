@@ -7,6 +7,7 @@
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
+#include "host/db/tests/curve_checks.h"
 #include "host/ge/plane.h"
 #include "host/rx/rxclass.h"
 
@@ -15,28 +16,6 @@
 namespace {
 
 constexpr double kTol = 1e-9;
-
-void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = kTol) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
-
-double lengthOf(const AcDbCurve& curve) {
-  double end = 0, dist = 0;
-  curve.getEndParam(end);
-  curve.getDistAtParam(end, dist);
-  return dist;
-}
-
-// Deletes the curves a split or explode made.
-struct Owned {
-  AcDbVoidPtrArray items;
-  ~Owned() {
-    for (int i = 0; i < items.length(); ++i) delete static_cast<AcDbEntity*>(items[i]);
-  }
-  AcDbCurve* at(int i) const { return static_cast<AcDbCurve*>(items[i]); }
-};
 
 // A polyline from (x, y, bulge) rows.
 std::unique_ptr<AcDbPolyline> polyline(std::initializer_list<std::array<double, 3>> rows, bool closed) {
@@ -114,7 +93,7 @@ TEST(CurveProtocol, AreasOfClosedShapesAndArcSegments) {
 
 TEST(CurveProtocol, SplitPiecesAddUpAndAClosedCurveWrapsOverItsStart) {
   AcDbLine line({0, 0, 0}, {10, 0, 0});
-  Owned pieces;
+  OwnedCurves pieces;
   AcGeDoubleArray params{7.0, 2.0};
   ASSERT_EQ(line.getSplitCurves(params, pieces.items), Acad::eOk);
   ASSERT_EQ(pieces.items.length(), 3);
@@ -122,7 +101,7 @@ TEST(CurveProtocol, SplitPiecesAddUpAndAClosedCurveWrapsOverItsStart) {
   EXPECT_NEAR(lengthOf(*pieces.at(1)), 5, kTol);
 
   AcDbCircle circle({0, 0, 0}, {0, 0, 1}, 1);
-  Owned arcs;
+  OwnedCurves arcs;
   AcGeDoubleArray at{M_PI / 2, M_PI};
   ASSERT_EQ(circle.getSplitCurves(at, arcs.items), Acad::eOk);
   ASSERT_EQ(arcs.items.length(), 2);
@@ -130,7 +109,7 @@ TEST(CurveProtocol, SplitPiecesAddUpAndAClosedCurveWrapsOverItsStart) {
   EXPECT_NEAR(lengthOf(*arcs.at(1)), 3 * M_PI / 2, kTol);  // from pi round to pi / 2
 
   auto pl = polyline({{0, 0, 0}, {10, 0, 1}, {10, 10, 0}, {0, 10, 0}}, true);
-  Owned parts;
+  OwnedCurves parts;
   AcGeDoubleArray cuts{0.5, 1.5};
   ASSERT_EQ(pl->getSplitCurves(cuts, parts.items), Acad::eOk);
   ASSERT_EQ(parts.items.length(), 2);
@@ -203,7 +182,7 @@ TEST(CurveProtocol, ExtentsCoverArcsAndExplodeGivesLinesAndArcs) {
   ASSERT_EQ(pl->getGeomExtents(ext), Acad::eOk);
   expectNear(ext.minPoint(), {0, 0, 0});
   expectNear(ext.maxPoint(), {15, 10, 0});
-  Owned parts;
+  OwnedCurves parts;
   ASSERT_EQ(pl->explode(parts.items), Acad::eOk);
   ASSERT_EQ(parts.items.length(), 2);
   ASSERT_NE(AcDbLine::cast(parts.at(0)), nullptr);

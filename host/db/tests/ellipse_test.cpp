@@ -10,32 +10,12 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/db/tests/curve_checks.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/ge/plane.h"
 #include "host/gi/capture.h"
 
 namespace {
-
-void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
-
-double lengthOf(const AcDbCurve& curve) {
-  double end = 0, dist = 0;
-  curve.getEndParam(end);
-  curve.getDistAtParam(end, dist);
-  return dist;
-}
-
-struct Owned {
-  AcDbVoidPtrArray items;
-  ~Owned() {
-    for (int i = 0; i < items.length(); ++i) delete static_cast<AcDbEntity*>(items[i]);
-  }
-  AcDbCurve* at(int i) const { return static_cast<AcDbCurve*>(items[i]); }
-};
 
 const AcGePoint3d kSurvey(500000, 3500000, 0);
 
@@ -88,7 +68,7 @@ TEST(Ellipse, CurveProtocolAtSurveyCoordinates) {
 
 TEST(Ellipse, SplitPiecesAddUpAndTheWholeWrapsOverItsStart) {
   AcDbEllipse whole = ellipse();
-  Owned pieces;
+  OwnedCurves pieces;
   ASSERT_EQ(whole.getSplitCurves(AcGeDoubleArray{M_PI / 2, M_PI}, pieces.items), Acad::eOk);
   ASSERT_EQ(pieces.items.length(), 2);
   EXPECT_NEAR(lengthOf(*pieces.at(0)) + lengthOf(*pieces.at(1)), lengthOf(whole), 1e-6);
@@ -150,7 +130,7 @@ TEST(Ellipse, TransformsExtentsAndGripsKeepTheMajorAxisTheLonger) {
 
 TEST(Ellipse, OffsetIsApproximatelyParallelAndDrawnPointsLieOnIt) {
   AcDbEllipse e = ellipse();
-  Owned offsets;
+  OwnedCurves offsets;
   ASSERT_EQ(e.getOffsetCurves(1.0, offsets.items), Acad::eOk);
   ASSERT_EQ(offsets.items.length(), 1);
   auto* outline = AcDbPolyline::cast(offsets.at(0));

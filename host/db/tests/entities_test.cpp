@@ -10,15 +10,10 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/point.h"
+#include "host/db/tests/curve_checks.h"
 #include "host/db/text.h"
 
 namespace {
-
-void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
 
 class BlockReference : public ::testing::Test {
 protected:

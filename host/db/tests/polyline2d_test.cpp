@@ -15,32 +15,11 @@
 #include "host/db/polyline.h"
 #include "host/db/polyline2d.h"
 #include "host/db/solid.h"
+#include "host/db/tests/curve_checks.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/ge/plane.h"
 
 namespace {
-
-void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
-
-double lengthOf(const AcDbCurve& curve) {
-  double end = 0, dist = 0;
-  curve.getEndParam(end);
-  curve.getDistAtParam(end, dist);
-  return dist;
-}
-
-// Deletes the entities a split or explode made.
-struct Owned {
-  AcDbVoidPtrArray items;
-  ~Owned() {
-    for (int i = 0; i < items.length(); ++i) delete static_cast<AcDbEntity*>(items[i]);
-  }
-  AcDbCurve* at(int i) const { return static_cast<AcDbCurve*>(items[i]); }
-};
 
 using Row = std::array<double, 3>;  // x, y, bulge
 
@@ -162,7 +141,7 @@ TEST(Polyline2d, CurveProtocolAtSurveyCoordinates) {
   AcGePoint3d p;
   EXPECT_EQ(pl->getPointAtParam(4.5, p), Acad::eInvalidInput);
 
-  Owned parts;
+  OwnedCurves parts;
   ASSERT_EQ(pl->getSplitCurves(AcGeDoubleArray{0.5, 1.5}, parts.items), Acad::eOk);
   ASSERT_EQ(parts.items.length(), 2);
   ASSERT_NE(AcDb2dPolyline::cast(parts.at(0)), nullptr);
@@ -204,7 +183,7 @@ TEST(Polyline2d, ExtentsFollowTransformsAndExplodeKeepsTheProperties) {
   expectNear(ext.minPoint(), {0, 0, 6});
   expectNear(ext.maxPoint(), {20, 30, 6});
 
-  Owned parts;
+  OwnedCurves parts;
   ASSERT_EQ(pl->explode(parts.items), Acad::eOk);
   ASSERT_EQ(parts.items.length(), 2);
   EXPECT_NE(AcDbLine::cast(parts.at(0)), nullptr);

@@ -10,30 +10,10 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline3d.h"
+#include "host/db/tests/curve_checks.h"
 #include "host/db/tests/roundtrip.h"
 
 namespace {
-
-void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
-
-double lengthOf(const AcDbCurve& curve) {
-  double end = 0, dist = 0;
-  curve.getEndParam(end);
-  curve.getDistAtParam(end, dist);
-  return dist;
-}
-
-struct Owned {
-  AcDbVoidPtrArray items;
-  ~Owned() {
-    for (int i = 0; i < items.length(); ++i) delete static_cast<AcDbEntity*>(items[i]);
-  }
-  AcDbCurve* at(int i) const { return static_cast<AcDbCurve*>(items[i]); }
-};
 
 AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points, const AcGeVector3d& shift = {}) {
   AcGePoint3dArray array;
@@ -94,7 +74,7 @@ TEST(Polyline3d, CurveProtocolThroughTheVerticesAtSurveyCoordinates) {
 
 TEST(Polyline3d, SplitExplodeIntersectAndTransform) {
   AcDb3dPolyline pl(AcDb::k3dSimplePoly, pointsOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}), true);
-  Owned pieces;
+  OwnedCurves pieces;
   ASSERT_EQ(pl.getSplitCurves(AcGeDoubleArray{0.5, 3.5}, pieces.items), Acad::eOk);
   ASSERT_EQ(pieces.items.length(), 2);
   ASSERT_NE(AcDb3dPolyline::cast(pieces.at(0)), nullptr);
@@ -104,7 +84,7 @@ TEST(Polyline3d, SplitExplodeIntersectAndTransform) {
   pieces.at(1)->getStartPoint(s);
   expectNear(s, {0, 5, 0});
 
-  Owned lines;
+  OwnedCurves lines;
   ASSERT_EQ(pl.explode(lines.items), Acad::eOk);
   ASSERT_EQ(lines.items.length(), 4);
   ASSERT_NE(AcDbLine::cast(lines.at(3)), nullptr);

@@ -2,16 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "host/db/solid.h"
+#include "host/db/tests/curve_checks.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
 
 namespace {
-
-void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
 
 TEST(Solid, DrawsOneFilledPolygonRoundItsCorners) {
   struct Case { AcDbSolid solid; std::vector<AcGePoint3d> outline; };

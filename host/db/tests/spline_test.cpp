@@ -10,30 +10,10 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/spline.h"
+#include "host/db/tests/curve_checks.h"
 #include "host/db/tests/roundtrip.h"
 
 namespace {
-
-void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
-
-double lengthOf(const AcDbCurve& curve) {
-  double end = 0, dist = 0;
-  curve.getEndParam(end);
-  curve.getDistAtParam(end, dist);
-  return dist;
-}
-
-struct Owned {
-  AcDbVoidPtrArray items;
-  ~Owned() {
-    for (int i = 0; i < items.length(); ++i) delete static_cast<AcDbEntity*>(items[i]);
-  }
-  AcDbCurve* at(int i) const { return static_cast<AcDbCurve*>(items[i]); }
-};
 
 const AcGeVector3d kSurvey(500000, 3500000, 0);
 
@@ -132,7 +112,7 @@ TEST(Spline, FitDataPassesItsPointsAndGripsRefitIt) {
 
 TEST(Spline, SplitsIntersectionsAndOffsets) {
   AcDbSpline arc = quarterCircle();
-  Owned pieces;
+  OwnedCurves pieces;
   ASSERT_EQ(arc.getSplitCurves(AcGeDoubleArray{0.5}, pieces.items), Acad::eOk);
   ASSERT_EQ(pieces.items.length(), 2);
   EXPECT_NEAR(lengthOf(*pieces.at(0)) + lengthOf(*pieces.at(1)), M_PI / 2, 1e-7);
@@ -144,7 +124,7 @@ TEST(Spline, SplitsIntersectionsAndOffsets) {
   double start = 0, end = 0;
   loop.getStartParam(start);
   loop.getEndParam(end);
-  Owned parts;
+  OwnedCurves parts;
   ASSERT_EQ(loop.getSplitCurves(AcGeDoubleArray{start + (end - start) * 0.25, start + (end - start) * 0.75},
                                 parts.items),
             Acad::eOk);
@@ -166,7 +146,7 @@ TEST(Spline, SplitsIntersectionsAndOffsets) {
     if (k.count) expectNear(points[0], {std::sqrt(0.75), 0.5, 0}, 1e-7);
   }
 
-  Owned offsets;
+  OwnedCurves offsets;
   ASSERT_EQ(arc.getOffsetCurves(0.5, offsets.items), Acad::eOk);
   ASSERT_EQ(offsets.items.length(), 1);
   auto* outline = AcDbPolyline::cast(offsets.at(0));
