@@ -186,6 +186,8 @@ private:
                                            const CurvePlane& plane, Loop& loop);
   // Moves the loops; loops that already followed their boundaries through the same move stay.
   void transformLoops(const AcGeMatrix2d& inPlane);
+  // Ends the association: the loops stay as they are and name no boundary objects.
+  void dropBoundaries();
   void attachToBoundaries() const;
   void detachFrom(AcDbObjectId boundary) const;
 

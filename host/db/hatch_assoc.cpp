@@ -21,12 +21,6 @@ bool sameOutline(const Outline& a, const Outline& b) {
   return true;
 }
 
-bool holds(const AcDbObjectIdArray& ids, AcDbObjectId id) {
-  for (const AcDbObjectId& held : ids)
-    if (held == id) return true;
-  return false;
-}
-
 void moveLoops(std::vector<AcDbHatch::Loop>& loops, const AcGeMatrix2d& inPlane) {
   std::vector<Outline*> outlines;
   for (AcDbHatch::Loop& loop : loops) {
@@ -57,7 +51,7 @@ void AcDbHatch::modified(const AcDbObject* object) {
   std::vector<Loop> loops = loops_;
   bool held = false, changed = false, lost = !associative_;
   for (Loop& loop : loops) {
-    if (lost || !holds(loop.ids, boundary)) continue;
+    if (lost || !loop.ids.contains(boundary)) continue;
     held = true;
     Loop fresh;
     if (loopFromObjects(loop.type & ~kPolyline, loop.ids, plane_, fresh) != Acad::eOk) {
@@ -76,8 +70,7 @@ void AcDbHatch::modified(const AcDbObject* object) {
   Adesk::Boolean wasWritable = false;
   if (upgradeFromNotify(wasWritable) != Acad::eOk) return;
   if (lost) {
-    associative_ = false;
-    for (Loop& loop : loops_) loop.ids.setLogicalLength(0);
+    dropBoundaries();
     assertWriteEnabled();
   } else {
     if (unfollowed_.empty()) unfollowed_ = std::move(loops_);
@@ -91,15 +84,13 @@ void AcDbHatch::erased(const AcDbObject* object, bool erasing) {
   if (!erasing || assertNotifyEnabled() != Acad::eOk) return;
   const AcDbObjectId boundary = object->objectId();
   bool held = false;
-  for (const Loop& loop : loops_) held = held || holds(loop.ids, boundary);
+  for (const Loop& loop : loops_) held = held || loop.ids.contains(boundary);
   if (!held) return;
   AcDbObjectIdArray others;
   getAssocObjIds(others);
   Adesk::Boolean wasWritable = false;
   if (upgradeFromNotify(wasWritable) != Acad::eOk) return;
-  associative_ = false;
-  for (Loop& loop : loops_) loop.ids.setLogicalLength(0);
-  unfollowed_.clear();
+  dropBoundaries();
   assertWriteEnabled();
   downgradeToNotify(wasWritable);
   for (const AcDbObjectId& other : others)
@@ -108,12 +99,14 @@ void AcDbHatch::erased(const AcDbObject* object, bool erasing) {
 
 Acad::ErrorStatus AcDbHatch::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
   if (Acad::ErrorStatus es = AcDbEntity::subGetTransformedCopy(xform, copy); es != Acad::eOk) return es;
-  if (auto* hatch = AcDbHatch::cast(copy)) {
-    hatch->associative_ = false;
-    for (Loop& loop : hatch->loops_) loop.ids.setLogicalLength(0);
-    hatch->unfollowed_.clear();
-  }
+  if (auto* hatch = AcDbHatch::cast(copy)) hatch->dropBoundaries();
   return Acad::eOk;
+}
+
+void AcDbHatch::dropBoundaries() {
+  associative_ = false;
+  for (Loop& loop : loops_) loop.ids.setLogicalLength(0);
+  unfollowed_.clear();
 }
 
 void AcDbHatch::subClose() {
