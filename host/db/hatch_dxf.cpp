@@ -345,6 +345,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
       patternLines_.push_back(std::move(line));
     }
   }
+  // The file's boundary handles are not taken up: a hatch read here follows no boundary objects.
+  associative_ = false;
   if (evaluateHatch() != Acad::eOk) lines_.clear();
   return Acad::eOk;
 }

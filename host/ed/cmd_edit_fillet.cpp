@@ -128,9 +128,7 @@ bool filletLines(const FilletPick& one, const FilletPick& two, bool trim, Fillet
   const AcGeVector2d startV = ccw ? from : to, endV = ccw ? to : from;
   auto* arc = new AcDbArc({center.x, center.y, z}, r, std::atan2(startV.y, startV.x), std::atan2(endV.y, endV.x));
   arc->setPropertiesFrom(first.get());
-  Opened<AcDbBlockTableRecord> block(first->blockId(), AcDb::kForWrite);
-  if (block && block->appendAcDbEntity(*arcId, arc) == Acad::eOk) arc->close();
-  else delete arc;
+  *arcId = pxaAppendToBlock(first->blockId(), arc);
   return true;
 }
 
@@ -203,10 +201,7 @@ bool pointOf(bool byPoint, ads_point picked, FilletPick& pick) {
   return true;
 }
 
-bool trimMode() {
-  resbuf rb{};
-  return acedGetVar(L"TRIMMODE", &rb) != RTNORM || rb.resval.rint != 0;
-}
+bool trimMode() { return pxaShortVar(L"TRIMMODE", 1) != 0; }
 
 // Trim or No trim, kept in TRIMMODE.
 void askTrimMode() {

@@ -93,11 +93,6 @@ struct UndoStep {
   AcDbObjectId splitOff;
 };
 
-int shortVar(const wchar_t* name, int fallback) {
-  resbuf rb{};
-  return acedGetVar(name, &rb) == RTNORM && rb.restype == RTSHORT ? rb.resval.rint : fallback;
-}
-
 // A new polyline of part of the frame, with the original's properties, in its block.
 AcDbObjectId appendPart(const AcDb2dPolyline* original, Frame part) {
   auto* pline = new AcDb2dPolyline;
@@ -107,11 +102,7 @@ AcDbObjectId appendPart(const AcDb2dPolyline* original, Frame part) {
   pline->setThickness(original->thickness());
   part.closed = false;
   applyFrame(pline, part);
-  AcDbObjectId id;
-  Opened<AcDbBlockTableRecord> block(original->blockId(), AcDb::kForWrite);
-  if (block && block->appendAcDbEntity(id, pline) == Acad::eOk) pline->close();
-  else delete pline;
-  return id;
+  return pxaAppendToBlock(original->blockId(), pline);
 }
 
 // The vertex editor: a marked frame vertex moved along the polyline and edited. Break and
@@ -294,8 +285,8 @@ void pxaEdit2dPolyline(AcDbObjectId id) {
     } else if (option == L"Fit") {
       frame.type = AcDb::k2dFitCurvePoly;
     } else if (option == L"Spline") {
-      frame.type = shortVar(L"SPLINETYPE", 6) == 5 ? AcDb::k2dQuadSplinePoly : AcDb::k2dCubicSplinePoly;
-      segs = static_cast<Adesk::Int16>(shortVar(L"SPLINESEGS", 8));
+      frame.type = pxaShortVar(L"SPLINETYPE", 6) == 5 ? AcDb::k2dQuadSplinePoly : AcDb::k2dCubicSplinePoly;
+      segs = static_cast<Adesk::Int16>(pxaShortVar(L"SPLINESEGS", 8));
     } else if (option == L"Decurve") {
       frame.type = AcDb::k2dSimplePoly;
     }

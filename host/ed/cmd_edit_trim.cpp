@@ -39,10 +39,7 @@ AcDbObjectIdArray currentSpaceCurves() {
 }
 
 // Whether cutting edges count with their extensions (lines endless, arcs whole circles).
-bool edgesExtend() {
-  resbuf rb{};
-  return acedGetVar(L"EDGEMODE", &rb) == RTNORM && rb.resval.rint == 1;
-}
+bool edgesExtend() { return pxaShortVar(L"EDGEMODE", 0) == 1; }
 
 // Parameters on the curve where the cutting edges cross it.
 std::vector<double> cutsOn(const AcDbCurve* curve, AcDbObjectId self, const AcDbObjectIdArray& edges) {

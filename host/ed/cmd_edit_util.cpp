@@ -7,6 +7,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/opened.h"
+#include "host/ed/cmdutil.h"
 #include "host/ed/prompts.h"
 
 void pxaDeleteCurves(AcDbVoidPtrArray& curves) {
@@ -21,15 +22,16 @@ bool pxaReplaceCurve(AcDbObjectId original, AcDbVoidPtrArray& pieces) {
     pxaDeleteCurves(pieces);
     return false;
   }
+  bool allIn = true;
   for (int i = 0; i < pieces.length(); ++i) {
     auto* piece = static_cast<AcDbEntity*>(pieces[i]);
     piece->setPropertiesFrom(old.get());
-    if (block->appendAcDbEntity(piece) == Acad::eOk) piece->close();
-    else delete piece;
+    allIn = !pxaAppendToBlock(block.get(), piece).isNull() && allIn;
   }
   pieces.setLogicalLength(0);
-  old->erase();
-  return true;
+  // The original stays unless every piece that replaces it is in.
+  if (allIn) old->erase();
+  return allIn;
 }
 
 bool pxaParamNear(const AcDbCurve* curve, const AcGePoint3d& point, double& param) {

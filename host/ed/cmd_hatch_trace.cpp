@@ -57,9 +57,3 @@ void pxaAppendTracedLoops(AcDbHatch* hatch, const BoundaryLoops& found) {
   appendLoop(hatch, AcDbHatch::kExternal, found.outer);
   for (const Outline& island : found.islands) appendLoop(hatch, AcDbHatch::kDefault, island);
 }
-
-int pxaShortVar(const wchar_t* name, int fallback) {
-  resbuf rb{};
-  if (acedGetVar(name, &rb) != RTNORM || rb.restype != RTSHORT) return fallback;
-  return rb.resval.rint;
-}

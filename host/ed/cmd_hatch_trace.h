@@ -13,6 +13,3 @@ bool pxaTraceBoundary(const AcGePoint3d& point, bool detectIslands, BoundaryLoop
 
 // Appends the traced area to a hatch: the outer loop external, the islands as plain loops.
 void pxaAppendTracedLoops(AcDbHatch* hatch, const BoundaryLoops& found);
-
-// A short system variable, or the fallback when it cannot be read.
-int pxaShortVar(const wchar_t* name, int fallback);

@@ -186,15 +186,14 @@ void plotCommand() {
     pxaFailCommand();
     return;
   }
-  const AcPlDrawingPicture picture(database);
   std::wstring name;
   const OutputKind* kind = nullptr;
+  if (!askFile(name, kind)) return;
+  const AcPlDrawingPicture picture(database);
   PlotArea area;
   int widthDots = 0, heightDots = 0;
   PlotScale scale;
-  if (!askFile(name, kind) || !askArea(picture, area) || !askPaper(*kind, widthDots, heightDots) ||
-      !askScale(*kind, scale))
-    return;
+  if (!askArea(picture, area) || !askPaper(*kind, widthDots, heightDots) || !askScale(*kind, scale)) return;
   AcPlPictureOptions options;
   options.format = kind->format;
   if (kind->paper) options.dotsPerInch = kPaperDotsPerInch;

@@ -51,8 +51,7 @@ inline double pxaChordOfSweep(double radius, double sweep) { return 2 * radius *
 
 // A point turned about a centre by a signed angle.
 inline AcGePoint2d pxaTurned(const AcGePoint2d& p, const AcGePoint2d& centre, double angle) {
-  AcGeVector2d v = p - centre;
-  return centre + v.rotateBy(angle);
+  return AcGePoint2d(p).rotateBy(angle, centre);
 }
 
 // The unit vector at an angle from the X axis.

@@ -360,3 +360,9 @@ int pxaSetSysVarFromText(const wchar_t* name, const std::wstring& text, std::wst
   }
   return RTNORM;
 }
+
+int pxaShortVar(const wchar_t* name, int fallback) {
+  resbuf rb{};
+  if (acedGetVar(name, &rb) != RTNORM || rb.restype != RTSHORT) return fallback;
+  return rb.resval.rint;
+}

@@ -33,6 +33,8 @@ int pxaSetSysVarInternal(const wchar_t* name, const resbuf* value);
 void pxaResetSysVars();
 // The names of all variables, in alphabetical order.
 std::vector<std::wstring> pxaSysVarNames();
+// A short variable's value, or the fallback when it cannot be read as one.
+int pxaShortVar(const wchar_t* name, int fallback);
 // True when a variable of that name exists (without regard to case).
 bool pxaIsSysVar(const wchar_t* name);
 bool pxaSysVarIsReadOnly(const wchar_t* name);

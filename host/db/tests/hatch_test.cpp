@@ -310,6 +310,7 @@ TEST_F(ParcelHatch, DxfGroupsCarryLoopsEdgesPatternAndGradient) {
   types.append(AcDbHatch::kCirArc);
   hatch.appendLoop(AcDbHatch::kExternal, edges, types);
   hatch.evaluateHatch();
+  hatch.setAssociative(true);
 
   RecordingDxf dxf;
   ASSERT_EQ(hatch.dxfOutFields(&dxf), Acad::eOk);
@@ -323,6 +324,7 @@ TEST_F(ParcelHatch, DxfGroupsCarryLoopsEdgesPatternAndGradient) {
   EXPECT_EQ(std::wstring(back.patternName()), L"NET");
   EXPECT_NEAR(back.patternAngle(), M_PI / 6, 1e-12);
   EXPECT_NEAR(back.patternScale(), 8, 1e-12);
+  EXPECT_FALSE(back.associative());  // its boundary objects are not read back
   EXPECT_EQ(back.numHatchLines(), hatch.numHatchLines());
   double a = 0, b = 0;
   hatch.getArea(a);
