@@ -76,7 +76,7 @@ void ReadDxfAgainstOgrinfo(benchmark::State& state) {
     {
       AcDbDatabase db;
       DxfReadReport report;
-      if (acdbReadDxfFile(&db, file.path.string(), report) != Acad::eOk || report.read.empty())
+      if (acdbReadDxfFile(&db, file.path.wstring(), report) != Acad::eOk || report.read.empty())
         return state.SkipWithError("our reader refused the file");
     }
     Clock::duration took = Clock::now() - start;

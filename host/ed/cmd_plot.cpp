@@ -10,6 +10,7 @@
 #include "host/plot/drawingpicture.h"
 #include "host/rx/nocase.h"
 #include "host/rx/print.h"
+#include "host/win/paths.h"
 
 #include <cmath>
 #include <cwchar>
@@ -47,10 +48,9 @@ struct PlotScale {
 };
 
 const OutputKind* kindOfName(const std::wstring& name) {
-  const std::size_t dot = name.rfind(L'.'), slash = name.find_last_of(L"/\\");
-  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) return nullptr;
+  const CString extension = extensionOf(name.c_str());
   for (const OutputKind& kind : kKinds)
-    if (rxEqualNoCase(name.substr(dot), kind.extension)) return &kind;
+    if (rxEqualNoCase(extension.GetString(), kind.extension + 1)) return &kind;  // the kind's without its stop
   return nullptr;
 }
 

@@ -11,11 +11,13 @@
 #include "host/db/symboltable.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/hostcmds.h"
+#include "host/gi/shx_text.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/gi/fonts.h"
 #include "host/rx/nocase.h"
+#include "host/win/paths.h"
 
 namespace {
 
@@ -63,24 +65,17 @@ void bindTextVariables() {
 
 const bool bound = (bindTextVariables(), true);
 
-std::wstring extensionOf(const std::wstring& name) {
-  size_t dot = name.rfind(L'.'), slash = name.find_last_of(L"/\\");
-  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) return {};
-  return rxUpper(name.substr(dot + 1));
-}
-
 // A font answer: a shape font file ("txt", "gbenor.shx"), a TrueType file ("simhei.ttf") or a
 // TrueType face ("黑体"). True for a shape font.
 bool setFontOf(AcDbTextStyleTableRecord* style, const std::wstring& font) {
-  std::wstring ext = extensionOf(font);
-  AcGiFontFile found;
-  bool shape = ext == L"SHX" || (ext.empty() && !acgiFindFontFile(font, found));
-  if (ext.empty() && !shape) {
+  const std::wstring shapeFile = acgiShapeFontFileName(font);
+  const bool shape = !shapeFile.empty();
+  if (!shape && extensionOf(font.c_str()).IsEmpty()) {
     style->setFont(font.c_str(), false, false, 134, 0);
     style->setFileName(L"");
   } else {
     style->setFont(L"", false, false, 0, 0);
-    style->setFileName(shape && ext.empty() ? (font + L".shx").c_str() : font.c_str());
+    style->setFileName(shape ? shapeFile.c_str() : font.c_str());
   }
   style->setIsShapeFile(shape);
   return shape;
@@ -93,7 +88,7 @@ std::wstring fontOf(AcDbTextStyleTableRecord* style) {
   style->font(typeface, bold, italic, charset, pitch);
   if (!typeface.empty()) return typeface;
   std::wstring file = style->fileName();
-  if (extensionOf(file) == L"SHX") file.resize(file.size() - 4);
+  if (rxEqualNoCase(extensionOf(file.c_str()).GetString(), L"shx")) file.resize(file.size() - 4);
   return file.empty() ? L"txt" : file;
 }
 

@@ -5,6 +5,7 @@
 #include "host/gi/textstyle.h"
 #include "host/gi/utf8.h"
 #include "host/win/codepage.h"
+#include "host/win/paths.h"
 
 #include <cmath>
 #include <cwctype>
@@ -18,12 +19,9 @@ AcGiFontFileFinder& finder() {
   return installed;
 }
 
-std::wstring extensionOf(const std::wstring& name) {
-  const std::size_t dot = name.rfind(L'.'), slash = name.find_last_of(L"/\\");
-  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) return {};
-  std::wstring extension = name.substr(dot + 1);
-  for (wchar_t& c : extension) c = static_cast<wchar_t>(std::towlower(c));
-  return extension;
+std::wstring lowerExtensionOf(const std::wstring& name) {
+  CString extension = extensionOf(name.c_str());
+  return extension.MakeLower().GetString();
 }
 
 // Text shape fonts draw the degree, plus-minus and diameter signs as shapes 127 to 129.
@@ -112,7 +110,7 @@ AcGiFontFileFinder acgiSetFontFileFinder(AcGiFontFileFinder newFinder) {
 }
 
 std::wstring acgiShapeFontFileName(const std::wstring& name) {
-  const std::wstring extension = extensionOf(name);
+  const std::wstring extension = lowerExtensionOf(name);
   if (extension == L"shx") return name;
   AcGiFontFile trueType;
   if (extension.empty() && !name.empty() && !acgiFindFontFile(name, trueType)) return name + L".shx";

@@ -20,7 +20,7 @@ void dxfInCommand() {
   std::wstring name;
   if (!pxaAskFileName(L"\nEnter name of DXF file to read: ", name) || name.empty()) return;
   DxfReadReport report;
-  Acad::ErrorStatus es = acdbReadDxfFile(pxaCurrentDrawing(), wideToUtf8(name), report);
+  Acad::ErrorStatus es = acdbReadDxfFile(pxaCurrentDrawing(), name, report);
   if (!report.message.empty()) acutPrintf(L"\n%ls: %ls\n", name.c_str(), report.message.c_str());
   if (es != Acad::eOk) pxaFailCommand();
 }

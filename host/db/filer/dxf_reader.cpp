@@ -1,7 +1,6 @@
 #include "host/db/filer/dxf_reader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <span>
@@ -27,6 +26,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
 #include "host/win/codepage.h"
+#include "host/win/file.h"
 
 namespace {
 
@@ -668,20 +668,11 @@ Acad::ErrorStatus acdbReadDxf(AcDbDatabase* db, std::string_view bytes, DxfReadR
   return DxfReader(db, bytes, report).run();
 }
 
-Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::string& path, DxfReadReport& report) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    report = DxfReadReport{};
-    report.message = L"cannot read " + utf8ToWideLenient(path);
-    return Acad::eFileNotFound;
-  }
+Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path, DxfReadReport& report) {
   std::string bytes;
-  in.seekg(0, std::ios::end);
-  bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-  in.seekg(0, std::ios::beg);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+  if (!readWholeFile(path.c_str(), bytes)) {
     report = DxfReadReport{};
-    report.message = L"cannot read " + utf8ToWideLenient(path);
+    report.message = L"cannot read " + path;
     return Acad::eFileNotFound;
   }
   return acdbReadDxf(db, bytes, report);

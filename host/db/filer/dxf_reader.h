@@ -21,4 +21,4 @@ struct DxfReadReport {
 // Reads the bytes into `db`; on a damaged file answers an error and says why in the report.
 Acad::ErrorStatus acdbReadDxf(AcDbDatabase* db, std::string_view bytes, DxfReadReport& report);
 // Reads the file at `path` (UTF-8); eFileNotFound when it cannot be read.
-Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::string& path, DxfReadReport& report);
+Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path, DxfReadReport& report);

@@ -236,7 +236,7 @@ TEST(DxfReader, RealFilesAreReadWithTheEntitiesGdalFinds) {
     ++files;
     AcDbDatabase db;
     DxfReadReport report;
-    Acad::ErrorStatus es = acdbReadDxfFile(&db, entry.path().string(), report);
+    Acad::ErrorStatus es = acdbReadDxfFile(&db, entry.path().wstring(), report);
     std::optional<std::map<std::string, int>> ogr = gdal ? ogrFeatureCounts(entry.path().string()) : std::nullopt;
     int theirs = ogr ? (*ogr)["entities"] + (*ogr)["blocks"] : -1;
     std::string skippedKinds;
