@@ -153,10 +153,11 @@ struct HatchBoundaries {
 int askBoundaries(HatchBoundaries& found) {
   acutPrintf(L"\nSelect objects to define hatch boundary or <direct hatch>,");
   PxaSelectPrompts prompts;
-  prompts.emptyPick = [&found](double x, double y) {
+  PxaSpaceTracer tracer;
+  prompts.emptyPick = [&found, &tracer](double x, double y) {
     found.pointsGiven = true;
     BoundaryLoops area;
-    if (!pxaTraceBoundary(AcGePoint3d(x, y, 0), true, area)) {
+    if (!tracer.trace(AcGePoint3d(x, y, 0), true, area)) {
       acutPrintf(L"\nValid hatch boundary not found.");
       return false;
     }

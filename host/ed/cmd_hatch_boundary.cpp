@@ -92,6 +92,7 @@ void boundaryCommand() {
   BoundaryOptions options;
   options.objectType = pxaShortVar(L"HPBOUND", 1);
   int made = 0;
+  PxaSpaceTracer tracer;  // the curves as they were when the command began
   for (;;) {
     ads_point picked;
     acedInitGet(0, L"Advanced");
@@ -102,7 +103,7 @@ void boundaryCommand() {
     }
     if (rc != RTNORM) break;
     BoundaryLoops found;
-    if (!pxaTraceBoundary(pxaToPoint(picked), options.islands, found)) {
+    if (!tracer.trace(pxaToPoint(picked), options.islands, found)) {
       acutPrintf(L"\nValid hatch boundary not found.");
       continue;
     }

@@ -48,9 +48,9 @@ void appendLoop(AcDbHatch* hatch, Adesk::Int32 type, const Outline& loop) {
 
 }  // namespace
 
-bool pxaTraceBoundary(const AcGePoint3d& point, bool detectIslands, BoundaryLoops& found) {
-  BoundaryTracer tracer(currentSpaceOutlines());
-  return tracer.trace(AcGePoint2d(point.x, point.y), detectIslands, found) == Acad::eOk;
+bool PxaSpaceTracer::trace(const AcGePoint3d& point, bool detectIslands, BoundaryLoops& found) {
+  if (!tracer_) tracer_ = std::make_unique<BoundaryTracer>(currentSpaceOutlines());
+  return tracer_->trace(AcGePoint2d(point.x, point.y), detectIslands, found) == Acad::eOk;
 }
 
 void pxaAppendTracedLoops(AcDbHatch* hatch, const BoundaryLoops& found) {
