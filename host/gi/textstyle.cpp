@@ -11,6 +11,7 @@ void AcGiTextStyle::setFont(const std::wstring& typeface, bool bold, bool italic
   italic_ = italic;
   charset_ = charset;
   pitchAndFamily_ = pitchAndFamily;
+  shapeFontsFound_ = false;
 }
 
 void AcGiTextStyle::font(std::wstring& typeface, bool& bold, bool& italic, int& charset, int& pitchAndFamily) const {
@@ -22,6 +23,7 @@ void AcGiTextStyle::font(std::wstring& typeface, bool& bold, bool& italic, int& 
 }
 
 int AcGiTextStyle::loadStyleRec(AcDbDatabase*) const {
+  shapeFontsFound_ = false;  // loading looks again
   AcGiFontFile found;
   int loaded = 0;
   if (acgiFindFontFile(typeface_.empty() ? fileName_ : typeface_, found) || shapeFont()) loaded |= 1;
@@ -35,12 +37,21 @@ AcGiFontFile AcGiTextStyle::drawingFont() const {
   return acgiStandardFontFile();
 }
 
+void AcGiTextStyle::findShapeFonts() const {
+  if (shapeFontsFound_) return;
+  shapeFont_ = typeface_.empty() ? acgiFindShapeFont(fileName_) : nullptr;
+  bigFont_ = typeface_.empty() ? acgiFindShapeFont(bigFontFileName_) : nullptr;
+  shapeFontsFound_ = true;
+}
+
 std::shared_ptr<const AcGiShxFont> AcGiTextStyle::shapeFont() const {
-  return typeface_.empty() ? acgiFindShapeFont(fileName_) : nullptr;
+  findShapeFonts();
+  return shapeFont_;
 }
 
 std::shared_ptr<const AcGiShxFont> AcGiTextStyle::bigFont() const {
-  return typeface_.empty() ? acgiFindShapeFont(bigFontFileName_) : nullptr;
+  findShapeFonts();
+  return bigFont_;
 }
 
 std::wstring AcGiTextStyle::shownText(const wchar_t* text, int length, bool raw) {

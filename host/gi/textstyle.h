@@ -34,8 +34,14 @@ public:
   // The text as drawn: the first length characters (all for -1), control codes interpreted unless raw.
   static std::wstring shownText(const wchar_t* text, int length, bool raw);
 
-  void setFileName(const std::wstring& name) { fileName_ = name; }
-  void setBigFontFileName(const std::wstring& name) { bigFontFileName_ = name; }
+  void setFileName(const std::wstring& name) {
+    fileName_ = name;
+    shapeFontsFound_ = false;
+  }
+  void setBigFontFileName(const std::wstring& name) {
+    bigFontFileName_ = name;
+    shapeFontsFound_ = false;
+  }
   void setStyleName(const std::wstring& name) { styleName_ = name; }
   // A TrueType face by its family name; an empty typeface means the font file is used.
   void setFont(const std::wstring& typeface, bool bold, bool italic, int charset, int pitchAndFamily);
@@ -65,7 +71,12 @@ public:
   bool isUpsideDown() const { return (flagBits_ & 4) != 0; }
 
 private:
+  // Looks the shape fonts up once until a font name changes (text measures per character).
+  void findShapeFonts() const;
+
   AcDbDatabase* database_ = nullptr;
+  mutable bool shapeFontsFound_ = false;
+  mutable std::shared_ptr<const AcGiShxFont> shapeFont_, bigFont_;
   std::wstring fileName_;
   std::wstring bigFontFileName_;
   std::wstring styleName_;
