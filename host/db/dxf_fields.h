@@ -8,6 +8,7 @@
 #include "host/db/symboltable.h"
 #include "host/ge/point3d.h"
 #include "host/ge/vector3d.h"
+#include "host/gi/color.h"
 
 inline const wchar_t* dxfTextOf(const resbuf& group) {
   return group.resval.rstring ? group.resval.rstring : L"";
@@ -15,6 +16,15 @@ inline const wchar_t* dxfTextOf(const resbuf& group) {
 // True for a normal that is not the world's Z axis (only then is group 210 written).
 inline bool dxfIsTilted(const AcGeVector3d& normal) {
   return normal.x != 0 || normal.y != 0 || normal.z != 1;
+}
+
+// A true colour as group 420 holds it (0x00RRGGBB), and back.
+inline Adesk::Int32 dxfTrueColorOf(const AcCmColor& color) {
+  return static_cast<Adesk::Int32>((color.red() << 16) | (color.green() << 8) | color.blue());
+}
+inline void dxfSetTrueColor(AcCmColor& color, Adesk::Int32 group) {
+  const auto rgb = static_cast<std::uint32_t>(group);
+  color.setRGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 // The id of a named record of one of the database's tables; null when it is not there.

@@ -24,9 +24,8 @@ bool AcDbEntity::dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group) {
       setColorIndex(static_cast<Adesk::UInt16>(std::abs(group.resval.rint)));
       return true;
     case 420: {
-      auto rgb = static_cast<std::uint32_t>(group.resval.rlong);
       AcCmColor color;
-      color.setRGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+      dxfSetTrueColor(color, group.resval.rlong);
       setColor(color);
       return true;
     }
@@ -73,7 +72,7 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   if (!color_.isByLayer()) {
     filer->writeInt16(AcDb::kDxfColor, color_.isNone() ? 257 : color_.colorIndex());
     if (color_.isByColor())
-      filer->writeInt32(420, static_cast<Adesk::Int32>((color_.red() << 16) | (color_.green() << 8) | color_.blue()));
+      filer->writeInt32(420, dxfTrueColorOf(color_));
   }
   if (lineWeight_ != AcDb::kLnWtByLayer) filer->writeInt16(370, static_cast<Adesk::Int16>(lineWeight_));
   if (linetypeScale_ != 1.0) filer->writeDouble(48, linetypeScale_);

@@ -58,11 +58,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
         color_.setColorIndex(static_cast<std::int16_t>(index == 0 || index > 255 ? 7 : index));
         return Acad::eOk;
       }
-      case 420: {
-        auto rgb = static_cast<std::uint32_t>(group.resval.rlong);
-        color_.setRGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-        return Acad::eOk;
-      }
+      case 420: dxfSetTrueColor(color_, group.resval.rlong); return Acad::eOk;
       case 6:
         if (AcDbObjectId id = dxfRecordNamed<AcDbLinetypeTable>(filer->database(), dxfTextOf(group)); !id.isNull())
           linetype_ = id;
@@ -81,7 +77,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
   Adesk::Int16 index = color_.colorIndex();
   filer->writeInt16(AcDb::kDxfColor, off_ ? -index : index);
   if (color_.isByColor())
-    filer->writeInt32(420, static_cast<Adesk::Int32>((color_.red() << 16) | (color_.green() << 8) | color_.blue()));
+    filer->writeInt32(420, dxfTrueColorOf(color_));
   std::wstring linetype = acdbSymbolName(linetype_);
   filer->writeItem(AcDb::kDxfLinetypeName, linetype.empty() ? L"Continuous" : linetype.c_str());
   if (!plottable_) filer->writeInt16(290, 0);
