@@ -98,6 +98,8 @@ public:
   virtual bool isAProxy() const { return false; }
 
 protected:
+  // The DXF group that carries the object's handle.
+  virtual int dxfHandleCode() const { return 5; }
   // A member read behind assertReadEnabled (a closed object gives `fallback`).
   template <class T>
   T readField(const T& field, const T& fallback = T()) const {

@@ -11,9 +11,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler*) {
 
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  // Dimension styles carry their handle in group 105, every other object in group 5.
-  bool dimStyle = std::wstring_view(isA()->dxfName()) == L"DIMSTYLE";
-  filer->writeItem(dimStyle ? 105 : 5, handle().text().c_str());
+  filer->writeItem(dxfHandleCode(), handle().text().c_str());
   if (std::vector<AcDbObjectId> reactors = getPersistentReactors(); !reactors.empty()) {
     filer->writeItem(102, L"{ACAD_REACTORS");
     for (AcDbObjectId reactor : reactors) filer->writeObjectId(AcDb::kDxfSoftPointerId, reactor);

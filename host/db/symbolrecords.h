@@ -227,6 +227,9 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 public:
   PXA_RX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  int dxfHandleCode() const override { return 105; }  // dimension styles carry it in 105
 };
 
 class AcDbLayerTable : public AcDbSymbolTableOf<AcDbLayerTableRecord> {
