@@ -421,12 +421,11 @@ void DxfReader::insertArray(const DxfRecord& record, const std::vector<DxfRecord
   double angle = acdbDxfRadians(value(50, 0));
   AcGeVector3d normal(value(210, 0), value(220, 0), value(230, 1));
   AcDbOcsFrame frame(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
-  AcGeVector3d along = frame.x * std::cos(angle) + frame.y * std::sin(angle);
-  AcGeVector3d across = frame.z.crossProduct(along);
+  const AcGeVector3d along = frame.x * std::cos(angle) + frame.y * std::sin(angle);
+  const AcGeVector3d columnStep = along * value(44, 0), rowStep = frame.z.crossProduct(along) * value(45, 0);
   for (int row = 0; row < static_cast<int>(rows); ++row)
     for (int column = 0; column < static_cast<int>(columns); ++column)
-      if (!addEntity(record, members, owner, along * (column * value(44, 0)) + across * (row * value(45, 0))))
-        return;
+      if (!addEntity(record, members, owner, columnStep * column + rowStep * row)) return;
 }
 
 bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
