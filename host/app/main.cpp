@@ -13,7 +13,7 @@
 #include "host/ed/sysvars.h"
 #include "host/ed/usrbrk.h"
 #include "host/rx/rxapp.h"
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 #include "host/win/command_line_dialogs.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "host/db/stubtable.h"
 #include "host/ge/point3d.h"
 #include "host/rx/rxobject.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbObject;
 class AcDbEntity;

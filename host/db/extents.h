@@ -3,7 +3,7 @@
 
 #include "host/ge/matrix3d.h"
 #include "host/ge/point3d.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbExtents {
 public:

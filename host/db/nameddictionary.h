@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/db/objectid.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbDatabase;
 

@@ -10,7 +10,7 @@
 #include "host/db/objectid.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxobject.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbDatabase;
 class AcDbDictionary;

@@ -6,8 +6,9 @@
 
 #include "host/db/handle.h"
 #include "host/ge/acarray.h"
+#include "host/gi/objectid.h"
 #include "host/rx/resbuf.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbDatabase;
 class AcDbObject;
@@ -29,6 +30,8 @@ public:
   AcDbHandle handle() const;
   // The id as a plain number, stable while the database lives (for hashing and ads names).
   std::size_t asOldId() const { return reinterpret_cast<std::size_t>(stub_); }
+  // The id as the drawing contexts carry it.
+  operator AcGiObjectId() const { return AcGiObjectId(asOldId()); }
   AcDbStub* stub() const { return stub_; }
 
   friend bool operator==(AcDbObjectId a, AcDbObjectId b) { return a.stub_ == b.stub_; }

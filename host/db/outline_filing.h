@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/ge/region_outline.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbDwgFiler;
 

@@ -9,7 +9,7 @@
 #include "host/db/nameddictionary.h"
 #include "host/db/rasterimage.h"
 #include "host/rx/rxclass.h"
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbRasterImageDef, AcDbObject, 0, 0, 0, L"IMAGEDEF", nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbRasterImageDefReactor, AcDbObject, 0, 0, 0, L"IMAGEDEF_REACTOR", nullptr)

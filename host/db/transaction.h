@@ -10,7 +10,7 @@
 
 #include "host/db/dbdefs.h"
 #include "host/db/objectid.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbObject;
 class AcDbTransactionManager;

@@ -12,7 +12,7 @@
 #include "host/rx/lisp.h"
 #include "host/rx/nocase.h"
 #include "host/rx/print.h"
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "host/ed/sysvars.h"
 #include "host/gi/shx_text.h"
-#include "host/win/codepage.h"
-#include "host/win/paths.h"
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
 
 namespace {
 

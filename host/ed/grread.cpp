@@ -6,7 +6,6 @@
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
-#include "host/ed/hostcmds.h"
 #include "host/ed/prompts.h"
 
 namespace {
@@ -59,14 +58,6 @@ AcGePoint3d transformed(const ads_real* p, const ads_real (*mat)[4]) {
 }
 
 bool isPoint(const resbuf* rb) { return rb->restype == RTPOINT || rb->restype == RT3DPOINT; }
-
-void redrawCommand() { pxaClearTemporaryVectors(); }
-
-constexpr PxaHostCommand kCommands[] = {
-    {L"REDRAW", &redrawCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT},
-};
-
-const bool added = pxaAddHostCommands(kCommands);
 
 }  // namespace
 

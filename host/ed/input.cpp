@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "host/ed/sysvars.h"
 #include "host/ge/adsgeom.h"
 #include "host/gi/capture.h"
-#include "host/win/format.h"
+#include "host/base/format.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "host/rx/nocase.h"
-#include "host/win/format.h"
+#include "host/base/format.h"
 
 namespace {
 

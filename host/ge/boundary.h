@@ -6,7 +6,7 @@
 
 #include "host/ge/region.h"
 #include "host/ge/region_outline.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 // The area found: its outer loop (counter-clockwise) and, with island detection, the loops of
 // the islands inside it (clockwise).

@@ -5,7 +5,7 @@
 
 #include "host/ge/hatch_pattern.h"
 #include "host/ge/region_outline.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 // A pattern evaluation making more segments than this is refused as too dense.
 constexpr long kHatchMaxSegments = 1000000;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/ge/point2d.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 // One family of parallel lines at pattern scale 1.
 struct HatchPatternLine {

@@ -9,7 +9,7 @@
 #include "host/ge/region_outline.h"
 
 class AcGeCurve3d;
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 // Default chord tolerance of the approximate offsets (ellipses, splines), in drawing units.
 constexpr double kOffsetApproximationTolerance = 1e-4;

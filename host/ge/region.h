@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/ge/region_outline.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 // Arcs are sampled for the Boolean work so that no chord strays more than this from its arc
 // (drawing units); results bring input vertices back bit for bit and input arcs back as arcs.

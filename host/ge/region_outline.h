@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/ge/point2d.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 // Vertices with one bulge each (tan of a quarter of the segment's sweep, positive counter-clockwise);
 // bulge i belongs to the segment from vertex i to vertex i + 1 (to vertex 0 when closed).

@@ -1,16 +1,14 @@
 // The id by which the drawing contexts carry layers, linetypes and materials.
 #pragma once
 
-#include "host/db/objectid.h"
-
 #include <compare>
 #include <cstdint>
 
-// A database object id as the traits and display lists keep it: its plain number.
+// A database object id as the traits and display lists keep it: its plain number. Database ids
+// convert to it; the drawing layer itself never opens them.
 class AcGiObjectId {
 public:
   AcGiObjectId() = default;
-  AcGiObjectId(const AcDbObjectId& id) : value_(id.asOldId()) {}
   explicit AcGiObjectId(std::uintptr_t value) : value_(value) {}
   bool isNull() const { return value_ == 0; }
   std::uintptr_t value() const { return value_; }

@@ -1,7 +1,7 @@
 // Compiled shape fonts (.shx): shapes files, unicode fonts and big fonts, read into their shapes.
 #pragma once
 
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "host/gi/shx_shape.h"
 #include "host/gi/textstyle.h"
 #include "host/gi/utf8.h"
-#include "host/win/codepage.h"
-#include "host/win/paths.h"
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
 
 #include <cmath>
 #include <cwctype>

@@ -4,7 +4,7 @@
 #include "host/ge/point2d.h"
 #include "host/gi/displaylist.h"
 #include "host/gi/resolver.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "host/rx/resbuf.h"
-#include "host/win/codepage.h"
-#include "host/win/format.h"
+#include "host/base/codepage.h"
+#include "host/base/format.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 
 // Prints formatted wide text on the command line (%s is wide text, as everywhere in the host;
 // CString and std::wstring arguments pass as their text). RTNORM.

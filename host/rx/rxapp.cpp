@@ -13,8 +13,8 @@
 #include "host/rx/nocase.h"
 #include "host/rx/rxclass.h"
 #include "host/rx/rxdict.h"
-#include "host/win/codepage.h"
-#include "host/win/paths.h"
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
 
 PXA_RX_DEFINE_MEMBERS(AcRxDynamicLinker, AcRxObject, 0, 0, 0, nullptr, nullptr)
 

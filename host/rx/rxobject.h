@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcRxClass;
 

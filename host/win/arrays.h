@@ -1,8 +1,8 @@
 // The framework's growable arrays of values: CStringArray, CDWordArray, CUIntArray.
 #pragma once
 
-#include "host/win/cstring.h"
-#include "host/win/wintypes.h"
+#include "host/base/cstring.h"
+#include "host/base/wintypes.h"
 
 #include <vector>
 

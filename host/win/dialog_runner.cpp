@@ -6,7 +6,7 @@
 #include <functional>
 #include <system_error>
 
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 #include "host/win/color_chooser.h"
 #include "host/win/dialog.h"
 #include "host/win/dialog_actions.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "host/win/wintypes.h"
+#include "host/base/wintypes.h"
 
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "host/win/paths.h"
+#include "host/base/paths.h"
 
 HICON pxaLoadIconFile(const CString& path) {
   std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(

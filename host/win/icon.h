@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/win/cstring.h"
-#include "host/win/wintypes.h"
+#include "host/base/cstring.h"
+#include "host/base/wintypes.h"
 
 struct PxaIconImage {
   int width = 0;

@@ -1,8 +1,8 @@
 #include "host/win/registry.h"
 
-#include "host/win/codepage.h"
-#include "host/win/file.h"
-#include "host/win/paths.h"
+#include "host/base/codepage.h"
+#include "host/base/file.h"
+#include "host/base/paths.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,9 +7,9 @@
 // to case.
 #pragma once
 
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 #include "host/win/registry_file.h"
-#include "host/win/wintypes.h"
+#include "host/base/wintypes.h"
 
 #include <functional>
 #include <vector>

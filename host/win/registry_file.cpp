@@ -1,6 +1,6 @@
 #include "host/win/registry_file.h"
 
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 
 #include <cwctype>
 

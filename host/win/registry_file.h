@@ -1,8 +1,8 @@
 // The registry's text file: the registry-export form, read and written whole.
 #pragma once
 
-#include "host/win/cstring.h"
-#include "host/win/wintypes.h"
+#include "host/base/cstring.h"
+#include "host/base/wintypes.h"
 
 #include <map>
 #include <string>

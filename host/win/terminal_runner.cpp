@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 
 bool readUtf8Line(std::FILE* in, CString& line) {
   std::string bytes;

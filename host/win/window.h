@@ -1,6 +1,6 @@
 // Windows of the framework: a CWnd is a handle to the state of one window that its dialog owns.
 #pragma once
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 #include "host/win/framework_types.h"
 
 class CDialog;

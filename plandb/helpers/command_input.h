@@ -4,7 +4,7 @@
 #include "host/db/objectid.h"
 #include "host/ge/point3d.h"
 #include "host/rx/resbuf.h"
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 #include "host/win/window.h"
 
 // Prompt helpers. The question comes without newline or colon; the prompt shown is

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/db/object.h"
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 
 // Stores the text as the one group-1 value of the xrecord under the key in "pxa_dict" (made on
 // the first write). 1 when stored.

@@ -10,7 +10,7 @@
 #include "host/ge/gearrays.h"
 #include "host/gi/color.h"
 #include "host/rx/resbuf.h"
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 
 // 1 when the entity was appended to the current space (its id to the output); on 0 the caller
 // still owns it.

@@ -1,7 +1,7 @@
 #include "plandb/helpers/layers.h"
 
-#include "host/win/archive.h"
-#include "host/win/file.h"
+#include "host/base/archive.h"
+#include "host/base/file.h"
 #include "plandb/helpers/process_state.h"
 #include "plandb/helpers/registry_folders.h"
 

@@ -9,7 +9,7 @@
 #include "host/db/symboltable.h"
 #include "host/rx/resbuf.h"
 #include "host/win/arrays.h"
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 
 // Reads "layerParm.dat" of the data folder: key, layer name and linetype per row into `rows`,
 // the colour into `colours` (both emptied first). 1 when at least one row was read.

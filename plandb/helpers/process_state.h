@@ -5,7 +5,7 @@
 
 #include "host/win/arrays.h"
 #include "host/win/icon.h"
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 
 namespace plandb {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/rx/nocase.h"
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 #include "plandb/helpers/process_state.h"
 #include "plandb/helpers/registry_folders.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/rx/rxapp.h"
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 #include "host/win/icon.h"
 
 // 6.0, 6.0, build 1001 of "20120216".

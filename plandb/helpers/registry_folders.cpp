@@ -8,7 +8,7 @@
 #include "host/rx/resbuf.h"
 #include "host/rx/rxapp.h"
 #include "host/win/folder_chooser.h"
-#include "host/win/paths.h"
+#include "host/base/paths.h"
 #include "plandb/helpers/process_state.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Product registry values, the installation folder and the folders below it, file-path parts.
 #pragma once
 
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 #include "host/win/registry.h"
 
 // Registry values. Texts longer than 259 characters count as missing.

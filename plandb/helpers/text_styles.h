@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/db/objectid.h"
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 
 // Makes the text style current, creating it when missing (TrueType face, the absolute width
 // factor or 1 for 0, simplified-Chinese character set); an existing style keeps its font and

@@ -5,7 +5,7 @@
 #include <cwctype>
 #include <string>
 
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 #include "plandb/helpers/md5.h"
 
 CString M_GetMD5(CString text, int length) {

@@ -3,7 +3,7 @@
 
 #include "host/ge/gearrays.h"
 #include "host/win/arrays.h"
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 
 // MD5 digest of the text's system code-page form: 32 lower-case hex digits, or with length 16
 // the 16 digits from the ninth on.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbDatabase;
 

@@ -17,7 +17,7 @@
 #include "host/db/proxy.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 
 // Walks bytes in memory; every take checks the bytes left.
 class AcDbDrawingFileReader::Source {

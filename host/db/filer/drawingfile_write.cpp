@@ -15,7 +15,7 @@
 #include "host/db/filer/drawingfile.h"
 #include "host/db/proxy.h"
 #include "host/rx/rxclass.h"
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 
 std::uint32_t AcDbDrawingFile::checksum(const unsigned char* data, std::size_t size) {
   return continueChecksum(static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0)), data, size);

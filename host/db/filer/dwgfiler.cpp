@@ -3,7 +3,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 
 const char* acdbDwgItemTypeName(AcDbDwgItemType type) {
   static constexpr const char* kNames[] = {

@@ -20,7 +20,7 @@
 #include "host/db/polyline3d.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
-#include "host/win/file.h"
+#include "host/base/file.h"
 
 namespace {
 

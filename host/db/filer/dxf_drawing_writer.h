@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbDatabase;
 

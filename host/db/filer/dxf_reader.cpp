@@ -25,8 +25,8 @@
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
-#include "host/win/codepage.h"
-#include "host/win/file.h"
+#include "host/base/codepage.h"
+#include "host/base/file.h"
 
 namespace {
 

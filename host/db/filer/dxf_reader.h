@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbDatabase;
 

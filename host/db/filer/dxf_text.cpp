@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 
 namespace {
 

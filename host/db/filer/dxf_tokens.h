@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 // One group as read. Text values keep their bytes; the reader decodes them by code page.
 struct DxfGroup {

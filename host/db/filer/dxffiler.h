@@ -9,7 +9,7 @@
 #include "host/ge/point3d.h"
 #include "host/ge/vector3d.h"
 #include "host/rx/resbuf.h"
-#include "host/rx/status.h"
+#include "host/base/status.h"
 
 class AcDbDatabase;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/ed/sysvars.h"
-#include "host/win/paths.h"
+#include "host/base/paths.h"
 
 namespace {
 

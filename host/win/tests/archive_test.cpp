@@ -1,6 +1,6 @@
-#include "host/win/archive.h"
+#include "host/base/archive.h"
 #include "host/win/cobject.h"
-#include "host/win/paths.h"
+#include "host/base/paths.h"
 
 #include <gtest/gtest.h>
 

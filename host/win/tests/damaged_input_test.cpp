@@ -1,5 +1,5 @@
 // Readers meet random damage: they stop with a status and never read past the end or crash.
-#include "host/win/archive.h"
+#include "host/base/archive.h"
 #include "host/win/registry_file.h"
 
 #include <gtest/gtest.h>

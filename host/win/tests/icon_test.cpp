@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "host/win/paths.h"
+#include "host/base/paths.h"
 
 namespace {
 

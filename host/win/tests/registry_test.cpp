@@ -1,5 +1,5 @@
-#include "host/win/file.h"
-#include "host/win/paths.h"
+#include "host/base/file.h"
+#include "host/base/paths.h"
 #include "host/win/registry.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 #include "host/win/dialog_runner.h"
 
 // Answers the queued lines; before each answer it may let the test look at the dialog.

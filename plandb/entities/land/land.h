@@ -8,7 +8,7 @@
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 #include "host/win/arrays.h"
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 
 class AcDbDwgFiler;
 class AcDbPolyline;

@@ -1,7 +1,7 @@
 // One row of an entity listing: two labelled columns on the command line.
 #pragma once
 
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 
 // Prints "\n", the left column cut to 40 characters, a blank and the right column (nothing when
 // the right label is empty).

@@ -1,7 +1,7 @@
 // The string items that the custom classes file through a DWG filer.
 #pragma once
 
-#include "host/win/cstring.h"
+#include "host/base/cstring.h"
 
 class AcDbDwgFiler;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "host/win/codepage.h"
+#include "host/base/codepage.h"
 #include "plandb/helpers/class_table.h"
 
 namespace {

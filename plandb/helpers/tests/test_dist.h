@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/win/file.h"
-#include "host/win/paths.h"
+#include "host/base/file.h"
+#include "host/base/paths.h"
 #include "plandb/helpers/tests/test_registry.h"
 
 class TestDist {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "host/win/paths.h"
+#include "host/base/paths.h"
 #include "host/win/registry.h"
 #include "plandb/helpers/process_state.h"
 

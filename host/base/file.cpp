@@ -1,0 +1,177 @@
+#include "host/base/file.h"
+
+#include "host/base/paths.h"
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// open(2) flags and the matching stdio mode for the framework's open flags.
+struct OpenMode {
+  int flags;
+  const char* stdioMode;
+};
+
+OpenMode openModeOf(UINT flags) {
+  OpenMode m{O_RDONLY, "rb"};
+  if (flags & CFile::modeReadWrite) m = {O_RDWR, "r+b"};
+  else if (flags & CFile::modeWrite) m = {O_WRONLY, "wb"};
+  if (flags & CFile::modeCreate) {
+    m.flags |= O_CREAT;
+    if (!(flags & CFile::modeNoTruncate)) m.flags |= O_TRUNC;
+  }
+  return m;
+}
+
+mode_t currentUmask() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+}  // namespace
+
+CFile::~CFile() { Close(); }
+
+BOOL CFile::Open(const wchar_t* path, UINT flags) {
+  Close();
+  status_ = Acad::eOk;
+  path_ = path;
+  OpenMode m = openModeOf(flags);
+  int fd = ::open(nativePath(path).c_str(), m.flags | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    fail(Acad::eFileAccessErr);
+    return FALSE;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    fail(Acad::eFileAccessErr);
+    return FALSE;
+  }
+  // "wb" through fdopen does not truncate: O_TRUNC above decides that.
+  file_ = fdopen(fd, m.stdioMode);
+  if (!file_) {
+    ::close(fd);
+    fail(Acad::eFileAccessErr);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+UINT CFile::Read(void* buffer, UINT count) {
+  if (!file_) {
+    fail(Acad::eFileAccessErr);
+    return 0;
+  }
+  size_t n = std::fread(buffer, 1, count, file_);
+  if (n < count && std::ferror(file_)) fail(Acad::eFileAccessErr);
+  return static_cast<UINT>(n);
+}
+
+BOOL CFile::Write(const void* buffer, UINT count) {
+  if (!file_ || std::fwrite(buffer, 1, count, file_) != count) {
+    fail(Acad::eFileAccessErr);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
+  static const int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+  if (file_ && from <= end) {
+    LONGLONG target = offset;
+    if (from == current) target += static_cast<LONGLONG>(GetPosition());
+    if (from == end) target += static_cast<LONGLONG>(GetLength());
+    if (target >= 0 && fseeko(file_, offset, kWhence[from]) == 0) return GetPosition();
+  }
+  fail(Acad::eInvalidInput);
+  return GetPosition();
+}
+
+ULONGLONG CFile::GetLength() const {
+  if (!file_) return 0;
+  std::fflush(file_);
+  struct stat st;
+  return fstat(fileno(file_), &st) == 0 ? static_cast<ULONGLONG>(st.st_size) : 0;
+}
+
+ULONGLONG CFile::GetPosition() const {
+  if (!file_) return 0;
+  off_t at = ftello(file_);
+  return at < 0 ? 0 : static_cast<ULONGLONG>(at);
+}
+
+BOOL CFile::Flush() {
+  if (file_ && std::fflush(file_) == 0) return TRUE;
+  fail(Acad::eFileAccessErr);
+  return FALSE;
+}
+
+void CFile::Close() {
+  if (!file_) return;
+  if (std::fclose(file_) != 0) fail(Acad::eFileAccessErr);
+  file_ = nullptr;
+}
+
+CString CFile::GetFileName() const { return fileNameOf(path_); }
+
+UINT CMemFile::Read(void* buffer, UINT count) {
+  size_t n = position_ < bytes_.size() ? std::min<size_t>(count, bytes_.size() - position_) : 0;
+  if (n) std::memcpy(buffer, bytes_.data() + position_, n);
+  position_ += n;
+  return static_cast<UINT>(n);
+}
+
+BOOL CMemFile::Write(const void* buffer, UINT count) {
+  if (!open_) {
+    fail(Acad::eFileAccessErr);
+    return FALSE;
+  }
+  if (position_ + count > bytes_.size()) bytes_.resize(position_ + count);
+  if (count) std::memcpy(bytes_.data() + position_, buffer, count);
+  position_ += count;
+  return TRUE;
+}
+
+ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
+  LONGLONG base = from == begin ? 0 : from == current ? static_cast<LONGLONG>(position_)
+                                                      : static_cast<LONGLONG>(bytes_.size());
+  if (from > end || base + offset < 0) {
+    fail(Acad::eInvalidInput);
+    return position_;
+  }
+  position_ = static_cast<size_t>(base + offset);
+  return position_;
+}
+
+bool readWholeFile(const wchar_t* path, std::string& bytes) {
+  CFile file;
+  if (!file.Open(path, CFile::modeRead)) return false;
+  std::string content(file.GetLength(), '\0');
+  if (file.Read(content.data(), static_cast<UINT>(content.size())) != content.size()) return false;
+  bytes = std::move(content);
+  return true;
+}
+
+bool writeFileAtomically(const wchar_t* path, std::string_view bytes) {
+  CString folder = folderOf(path);
+  TemporaryFile temporary(folder.IsEmpty() ? L"." : folder.GetString(), L".pxa-write-");
+  if (!temporary.ok()) return false;
+  int fd = ::open(nativePath(temporary.path()).c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, 0666 & ~currentUmask()) == 0;
+  for (size_t done = 0; ok && done < bytes.size();) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) ok = false;
+    else done += static_cast<size_t>(n);
+  }
+  ok = ok && fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || !renameFile(temporary.path(), path)) return false;
+  temporary.keep();  // it is the target now
+  return true;
+}

@@ -1,0 +1,20 @@
+// Bringing the model space of another drawing file into the working drawing as a block.
+#pragma once
+
+#include <string>
+
+#include "host/db/objectid.h"
+#include "host/base/status.h"
+
+class AcDbDatabase;
+
+// Reads the drawing file and defines the block `name` in `target` from its model space, with the
+// file's insertion base as the block's origin. Layers, linetypes, text styles and nested blocks
+// are matched by name (missing layers and blocks are brought over). A block of that name is
+// redefined. The drawing's read error (eFileNotFound, ...) when the file cannot be read, or the
+// status of the first entity that could not be added to the block.
+Acad::ErrorStatus pxaInsertDrawingAsBlock(AcDbDatabase* target, const std::wstring& path,
+                                          const std::wstring& name, AcDbObjectId& block);
+
+// Erases the entities of a block definition (before it is defined again).
+void pxaClearBlock(AcDbObjectId block);

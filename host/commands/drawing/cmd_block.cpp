@@ -1,0 +1,288 @@
+// Block commands run by name: BLOCK (define from selected objects) and INSERT (a block, or a
+// drawing file, with scale and rotation).
+#include <cmath>
+#include <cwchar>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/db/opened.h"
+#include "host/commands/drawing/blockimport.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/cmdutil.h"
+#include "host/ed/hostcmds.h"
+#include "host/rx/print.h"
+#include "host/ed/prompts.h"
+#include "host/ed/sysvars.h"
+#include "host/gi/utf8.h"
+
+namespace {
+
+AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
+
+AcDbObjectId blockNamed(const std::wstring& name) {
+  AcDbObjectId id;
+  Opened<AcDbBlockTable> blocks(working()->blockTableId(), AcDb::kForRead);
+  if (blocks) blocks->getAt(name.c_str(), id);
+  return id;
+}
+
+std::wstring lastInserted;  // offered as the default block name
+
+bool askName(const wchar_t* prompt, std::wstring& name) {
+  wchar_t text[512];
+  if (acedGetString(1, prompt, text) != RTNORM) return false;
+  name = text;
+  if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"') name = name.substr(1, name.size() - 2);
+  return true;
+}
+
+// True when the entity is a reference to the block, directly or through the blocks it holds.
+bool refersTo(AcDbObjectId entity, AcDbObjectId block, int depth = 0) {
+  constexpr int kDeepest = 64;  // a damaged drawing may hold a block inside itself
+  AcDbObjectId inner;
+  {
+    Opened<AcDbBlockReference> ref(entity, AcDb::kForRead);
+    if (!ref) return false;
+    inner = ref->blockTableRecord();
+  }
+  if (inner == block) return true;
+  if (depth >= kDeepest) return false;
+  std::vector<AcDbObjectId> ids;
+  {
+    Opened<AcDbBlockTableRecord> record(inner, AcDb::kForRead);
+    if (record) ids = record->entityIds();
+  }
+  for (AcDbObjectId id : ids)
+    if (!id.isErased() && refersTo(id, block, depth + 1)) return true;
+  return false;
+}
+
+// A name a new block may take.
+bool isValidBlockName(const std::wstring& name) {
+  AcDbBlockTableRecord probe;
+  return name[0] != L'*' && probe.setName(name.c_str()) == Acad::eOk;
+}
+
+// The existing block of that name when the user agrees to redefine it (null when it is new);
+// false when there is one and the user keeps it.
+bool blockToRedefine(const std::wstring& name, AcDbObjectId& id) {
+  id = blockNamed(name);
+  if (id.isNull()) return true;
+  wchar_t prompt[600], kw[8];
+  std::swprintf(prompt, 600, L"\nBlock \"%ls\" already exists. Redefine it? [Yes/No] <N>: ", name.c_str());
+  acedInitGet(0, L"Yes No");
+  return acedGetKword(prompt, kw) == RTNORM && kw[0] == L'Y';
+}
+
+// A new, empty block record of that name; null (and the failure said) when it cannot be added.
+AcDbObjectId newBlock(const std::wstring& name) {
+  AcDbObjectId id;
+  Opened<AcDbBlockTable> blocks(working()->blockTableId(), AcDb::kForWrite);
+  auto* record = new AcDbBlockTableRecord;
+  Acad::ErrorStatus es = blocks ? record->setName(name.c_str()) : blocks.status();
+  if (es == Acad::eOk) es = blocks->add(id, record);
+  if (es != Acad::eOk) {
+    delete record;
+    acutPrintf(L"\nCannot add block \"%ls\": %hs.", name.c_str(), Acad::errorStatusName(es));
+    pxaFailCommand();
+    return {};
+  }
+  record->close();
+  return id;
+}
+
+// The block's record is made or emptied only once its objects are known and allowed, so that
+// a cancelled or refused definition leaves nothing behind.
+void blockCommand() {
+  if (!working()) return;
+  std::wstring name;
+  if (!askName(L"\nEnter block name: ", name) || name.empty()) return;
+  if (!isValidBlockName(name)) {
+    acutPrintf(L"\nInvalid block name \"%ls\".", name.c_str());
+    pxaFailCommand();
+    return;
+  }
+  AcDbObjectId block;
+  if (!blockToRedefine(name, block)) return;
+  const bool redefined = !block.isNull();
+  ads_point base;
+  SelectionSetGuard ss;
+  if (acedGetPoint(nullptr, L"\nSpecify insertion base point: ", base) != RTNORM ||
+      pxaSelectObjects(ss.name()) != RTNORM)
+    return;
+  const AcDbObjectIdArray ids = pxaSelectionSetIds(ss.name());
+  for (const AcDbObjectId& id : ids) {
+    if (redefined && refersTo(id, block)) {
+      acutPrintf(L"\nBlock references itself.");
+      return;
+    }
+  }
+  if (redefined) pxaClearBlock(block);
+  else if ((block = newBlock(name)).isNull()) return;
+  Opened<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
+  if (!record) { pxaFailCommand(); return; }
+  record->setOrigin(pxaToPoint(base));
+  // The objects go into the block in their places; the drawing keeps each no longer once its
+  // copy is in.
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* copy = nullptr;
+    {
+      Opened<AcDbEntity> entity(id, AcDb::kForRead);
+      if (!entity || entity->getTransformedCopy(AcGeMatrix3d::kIdentity, copy) != Acad::eOk || !copy) continue;
+    }
+    if (pxaAppendToBlock(record.get(), copy).isNull()) return;
+    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+    if (entity) entity->erase();
+  }
+  if (redefined) acutPrintf(L"\nBlock %ls redefined", name.c_str());
+}
+
+// The block to insert: one of the drawing, else a drawing file of that name (".dwg" added when
+// it has no extension), defined as a block named after the file.
+AcDbObjectId blockToInsert(const std::wstring& answer) {
+  AcDbObjectId id = blockNamed(answer);
+  if (!id.isNull()) return id;
+  std::filesystem::path path(acgiToUtf8(answer));
+  if (!path.has_extension()) path += ".dwg";
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    acutPrintf(L"\nCannot find block or file \"%ls\".", answer.c_str());
+    return {};
+  }
+  std::wstring name = acgiFromUtf8(path.stem().string());
+  Acad::ErrorStatus es = pxaInsertDrawingAsBlock(working(), acgiFromUtf8(path.string()), name, id);
+  if (es != Acad::eOk) acutPrintf(L"\nCannot insert \"%ls\": %hs.", answer.c_str(), Acad::errorStatusName(es));
+  return id;
+}
+
+// A factor with a default; false when cancelled.
+bool askFactor(const wchar_t* prompt, double& factor) {
+  acedInitGet(RSG_NOZERO, nullptr);
+  int rc = acedGetReal(prompt, &factor);
+  return rc == RTNORM || rc == RTNONE;
+}
+
+struct Placement {
+  AcGePoint3d at;
+  AcGePoint3d base;  // a point of the block, in its own coordinates, that lands on `at`
+  double sx = 1, sy = 1, rotation = 0;
+  bool baseGiven = false, scaleGiven = false, rotationGiven = false;
+};
+
+// The insertion point, with the base point, scale and rotation options given before it.
+bool askPlacement(Placement& p) {
+  for (;;) {
+    ads_point pt;
+    acedInitGet(0, L"Basepoint Scale X Y Rotate");
+    int rc = acedGetPoint(nullptr, L"\nSpecify insertion point or [Basepoint/Scale/X/Y/Rotate]: ", pt);
+    if (rc == RTNORM) { p.at = pxaToPoint(pt); return true; }
+    if (rc != RTKWORD) return false;
+    wchar_t kw[16];
+    acedGetInput(kw);
+    std::wstring option = kw;
+    if (option == L"Basepoint") {
+      if (acedGetPoint(nullptr, L"\nSpecify base point: ", pt) != RTNORM) return false;
+      p.base = pxaToPoint(pt);
+      p.baseGiven = true;
+      continue;
+    }
+    if (option == L"Rotate") {
+      if (acedGetAngle(nullptr, L"\nSpecify rotation angle <0>: ", &p.rotation) == RTCAN) return false;
+      p.rotationGiven = true;
+      continue;
+    }
+    double factor = 1;
+    if (!askFactor(option == L"Scale" ? L"\nSpecify scale factor for XYZ axes <1>: "
+                   : option == L"X" ? L"\nSpecify X scale factor <1>: " : L"\nSpecify Y scale factor <1>: ",
+                   factor))
+      return false;
+    if (option != L"Y") p.sx = factor;
+    if (option != L"X") p.sy = factor;
+    p.scaleGiven = true;
+  }
+}
+
+// The attributes of a new reference from the block's definitions: values asked in order (with
+// ATTREQ at 1), preset and constant ones as defined. false when cancelled.
+bool addAttributes(AcDbBlockReference* ref, AcDbObjectId block) {
+  std::vector<AcDbObjectId> ids;
+  {
+    Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
+    if (!record || !record->hasAttributeDefinitions()) return true;
+    ids = record->entityIds();
+  }
+  resbuf attreq{};
+  const bool ask = acedGetVar(L"ATTREQ", &attreq) != RTNORM || attreq.resval.rint != 0;
+  bool announced = false;
+  for (AcDbObjectId id : ids) {
+    if (id.isErased()) continue;
+    Opened<AcDbAttributeDefinition> definition(id, AcDb::kForRead);
+    if (!definition || definition->isConstant()) continue;
+    std::wstring value = definition->textStringConst();
+    if (ask && !definition->isPreset()) {
+      if (!announced) acutPrintf(L"\nEnter attribute values");
+      announced = true;
+      std::wstring label = definition->promptConst();
+      if (label.empty()) label = definition->tagConst();
+      std::wstring prompt = L"\n" + label + L" <" + value + L">: ";
+      wchar_t answer[1024];
+      if (acedGetString(1, prompt.c_str(), answer) != RTNORM) return false;
+      if (answer[0]) value = answer;
+    }
+    auto* attribute = new AcDbAttribute;
+    attribute->setAttributeFromBlock(definition.get(), ref->blockTransform());
+    attribute->setTextString(value.c_str());
+    if (ref->appendAttribute(attribute) != Acad::eOk) delete attribute;
+  }
+  return true;
+}
+
+void insertCommand() {
+  if (!working()) return;
+  wchar_t prompt[600];
+  std::swprintf(prompt, 600, lastInserted.empty() ? L"\nEnter block name: " : L"\nEnter block name <%ls>: ",
+                lastInserted.c_str());
+  std::wstring name;
+  if (!askName(prompt, name)) return;
+  if (name.empty()) name = lastInserted;
+  if (name.empty()) return;
+  AcDbObjectId block = blockToInsert(name);
+  if (block.isNull()) { pxaFailCommand(); return; }
+  Placement p;
+  if (!askPlacement(p)) return;
+  if (!p.scaleGiven) {
+    if (!askFactor(L"\nEnter X scale factor <1>: ", p.sx)) return;
+    p.sy = p.sx;
+    if (!askFactor(L"\nEnter Y scale factor <use X scale factor>: ", p.sy)) return;
+  }
+  ads_point at{p.at.x, p.at.y, p.at.z};
+  if (!p.rotationGiven && acedGetAngle(at, L"\nSpecify rotation angle <0>: ", &p.rotation) == RTCAN) return;
+  auto* ref = new AcDbBlockReference(p.at, block);
+  ref->setScaleFactors(AcGeScale3d(p.sx, p.sy, p.sx));
+  ref->setRotation(p.rotation);
+  if (p.baseGiven) {  // moved so that the base point given lands on the insertion point
+    AcGePoint3d landed = p.base;
+    landed.transformBy(ref->blockTransform());
+    ref->setPosition(p.at + (p.at - landed));
+  }
+  if (!addAttributes(ref, block)) { delete ref; return; }
+  if (!pxaAppendToCurrentSpace(ref).isNull()) {
+    Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
+    const wchar_t* blockName = nullptr;
+    if (record && record->getName(blockName) == Acad::eOk && blockName) lastInserted = blockName;
+  }
+}
+
+constexpr PxaHostCommand kCommands[] = {
+    {L"BLOCK", &blockCommand, ACRX_CMD_MODAL},
+    {L"INSERT", &insertCommand, ACRX_CMD_MODAL},
+};
+const bool added = pxaAddHostCommands(kCommands);
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "host/commands/files/file_prompt.h"
+
+#include "host/ed/prompts.h"
+
+bool pxaAskFileName(const wchar_t* prompt, std::wstring& name) {
+  wchar_t buffer[1024] = {};
+  if (acedGetString(1, prompt, buffer) != RTNORM) return false;
+  name = buffer;
+  std::size_t first = name.find_first_not_of(L" \t\"");
+  std::size_t last = name.find_last_not_of(L" \t\"");
+  name = first == std::wstring::npos ? std::wstring() : name.substr(first, last - first + 1);
+  return true;
+}
