@@ -1,8 +1,8 @@
 # Build helpers shared by the host layer and the modules.
 
 # pxa_add_tests(<target> DIR <tests folder> LIBS <libraries...> [SOURCES <shared fixtures...>])
-# Builds every .cpp of the folder (and the shared fixtures) into one GoogleTest program and
-# registers its tests with CTest.
+# Builds every .cpp of the folder (and the shared fixtures) into one GoogleTest program that
+# starts with the host's own commands added, and registers its tests with CTest.
 function(pxa_add_tests target)
   cmake_parse_arguments(ARG "" "DIR" "LIBS;SOURCES" ${ARGN})
   if(NOT PXA_BUILD_TESTS)
@@ -12,7 +12,8 @@ function(pxa_add_tests target)
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources} ${ARG_SOURCES})
+  add_executable(${target} ${sources} ${ARG_SOURCES}
+                 ${PROJECT_SOURCE_DIR}/host/commands/tests/support/with_host_commands.cpp)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     PXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

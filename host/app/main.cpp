@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "host/commands/commands.h"
 #include "host/db/current_drawing.h"
 #include "host/ed/cmdline.h"
-#include "host/ed/hostcmds.h"
+#include "host/ed/command_tables.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
 #include "host/ed/sysvars.h"
@@ -112,6 +113,7 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!parseOptions(argc, argv, options)) return usage();
+  pxaAddHostCommandTables();
   int status = run(options);
   acrxSetDrawingOpen(false);
   acrxUnloadAll();

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "host/ed/command.h"
-#include "host/ed/hostcmds.h"
+#include "host/ed/command_tables.h"
 #include "host/ed/input.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -77,8 +77,8 @@ bool runNamed(const std::wstring& name, bool transparentOnly, bool& ok) {
   ok = true;
   AcRxFunctionPtr run = nullptr;
   int flags = 0;
-  if (const PxaHostCommand* host = pxaFindHostCommand(name.c_str())) {
-    run = host->run;
+  if (const PxaCommandRow* host = pxaFindHostCommand(name.c_str())) {
+    run = host->handler;
     flags = host->flags;
   } else if (AcEdCommand* cmd = acedRegCmds->lookupCmd(name.c_str())) {
     run = cmd->functionAddr();

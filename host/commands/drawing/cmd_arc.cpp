@@ -6,7 +6,7 @@
 #include "host/db/circularcurve.h"
 #include "host/ge/arc_bulge.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ge/circarc2d.h"
@@ -84,6 +84,10 @@ void fromStartAndEnd(const AcGePoint2d& start, const AcGePoint2d& end) {
   }
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void arcCommand() {
   ads_point first, second, third;
   acedInitGet(0, L"Center");
@@ -111,7 +115,4 @@ void arcCommand() {
   addArcByBulge(flat(first), flat(third), pxaBulgeThrough(flat(first), flat(second), flat(third)));
 }
 
-constexpr PxaHostCommand kCommands[] = {{L"ARC", &arcCommand, ACRX_CMD_MODAL}};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -15,7 +15,7 @@
 #include "host/commands/drawing/blockimport.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -95,52 +95,6 @@ AcDbObjectId newBlock(const std::wstring& name) {
   }
   record->close();
   return id;
-}
-
-// The block's record is made or emptied only once its objects are known and allowed, so that
-// a cancelled or refused definition leaves nothing behind.
-void blockCommand() {
-  if (!working()) return;
-  std::wstring name;
-  if (!askName(L"\nEnter block name: ", name) || name.empty()) return;
-  if (!isValidBlockName(name)) {
-    acutPrintf(L"\nInvalid block name \"%ls\".", name.c_str());
-    pxaFailCommand();
-    return;
-  }
-  AcDbObjectId block;
-  if (!blockToRedefine(name, block)) return;
-  const bool redefined = !block.isNull();
-  ads_point base;
-  SelectionSetGuard ss;
-  if (acedGetPoint(nullptr, L"\nSpecify insertion base point: ", base) != RTNORM ||
-      pxaSelectObjects(ss.name()) != RTNORM)
-    return;
-  const AcDbObjectIdArray ids = pxaSelectionSetIds(ss.name());
-  for (const AcDbObjectId& id : ids) {
-    if (redefined && refersTo(id, block)) {
-      acutPrintf(L"\nBlock references itself.");
-      return;
-    }
-  }
-  if (redefined) pxaClearBlock(block);
-  else if ((block = newBlock(name)).isNull()) return;
-  Opened<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
-  if (!record) { pxaFailCommand(); return; }
-  record->setOrigin(pxaToPoint(base));
-  // The objects go into the block in their places; the drawing keeps each no longer once its
-  // copy is in.
-  for (const AcDbObjectId& id : ids) {
-    AcDbEntity* copy = nullptr;
-    {
-      Opened<AcDbEntity> entity(id, AcDb::kForRead);
-      if (!entity || entity->getTransformedCopy(AcGeMatrix3d::kIdentity, copy) != Acad::eOk || !copy) continue;
-    }
-    if (pxaAppendToBlock(record.get(), copy).isNull()) return;
-    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-    if (entity) entity->erase();
-  }
-  if (redefined) acutPrintf(L"\nBlock %ls redefined", name.c_str());
 }
 
 // The block to insert: one of the drawing, else a drawing file of that name (".dwg" added when
@@ -243,6 +197,56 @@ bool addAttributes(AcDbBlockReference* ref, AcDbObjectId block) {
   return true;
 }
 
+}  // namespace
+
+namespace hostcmd {
+
+// The block's record is made or emptied only once its objects are known and allowed, so that
+// a cancelled or refused definition leaves nothing behind.
+void blockCommand() {
+  if (!working()) return;
+  std::wstring name;
+  if (!askName(L"\nEnter block name: ", name) || name.empty()) return;
+  if (!isValidBlockName(name)) {
+    acutPrintf(L"\nInvalid block name \"%ls\".", name.c_str());
+    pxaFailCommand();
+    return;
+  }
+  AcDbObjectId block;
+  if (!blockToRedefine(name, block)) return;
+  const bool redefined = !block.isNull();
+  ads_point base;
+  SelectionSetGuard ss;
+  if (acedGetPoint(nullptr, L"\nSpecify insertion base point: ", base) != RTNORM ||
+      pxaSelectObjects(ss.name()) != RTNORM)
+    return;
+  const AcDbObjectIdArray ids = pxaSelectionSetIds(ss.name());
+  for (const AcDbObjectId& id : ids) {
+    if (redefined && refersTo(id, block)) {
+      acutPrintf(L"\nBlock references itself.");
+      return;
+    }
+  }
+  if (redefined) pxaClearBlock(block);
+  else if ((block = newBlock(name)).isNull()) return;
+  Opened<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
+  if (!record) { pxaFailCommand(); return; }
+  record->setOrigin(pxaToPoint(base));
+  // The objects go into the block in their places; the drawing keeps each no longer once its
+  // copy is in.
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* copy = nullptr;
+    {
+      Opened<AcDbEntity> entity(id, AcDb::kForRead);
+      if (!entity || entity->getTransformedCopy(AcGeMatrix3d::kIdentity, copy) != Acad::eOk || !copy) continue;
+    }
+    if (pxaAppendToBlock(record.get(), copy).isNull()) return;
+    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+    if (entity) entity->erase();
+  }
+  if (redefined) acutPrintf(L"\nBlock %ls redefined", name.c_str());
+}
+
 void insertCommand() {
   if (!working()) return;
   wchar_t prompt[600];
@@ -279,10 +283,4 @@ void insertCommand() {
   }
 }
 
-constexpr PxaHostCommand kCommands[] = {
-    {L"BLOCK", &blockCommand, ACRX_CMD_MODAL},
-    {L"INSERT", &insertCommand, ACRX_CMD_MODAL},
-};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -9,7 +9,7 @@
 #include "host/db/line.h"
 #include "host/db/polyline.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 
@@ -30,32 +30,6 @@ bool askFigure(std::vector<AcGePoint3d>& points, const wchar_t* prompt, const wc
     if (kw[0] == L'C') return true;
     if (points.size() > 1) points.pop_back();
   }
-}
-
-void lineCommand() {
-  ads_point first;
-  if (acedGetPoint(nullptr, L"\nSpecify first point: ", first) != RTNORM) return;
-  std::vector<AcGePoint3d> points{pxaToPoint(first)};
-  bool closed = askFigure(points, L"\nSpecify next point or [Undo]: ",
-                          L"\nSpecify next point or [Close/Undo]: ");
-  if (closed) points.push_back(points.front());
-  for (size_t i = 0; i + 1 < points.size(); ++i)
-    pxaAppendToCurrentSpace(new AcDbLine(points[i], points[i + 1]));
-}
-
-void circleCommand() {
-  ads_point centre;
-  if (acedGetPoint(nullptr, L"\nSpecify center point for circle: ", centre) != RTNORM) return;
-  double radius = 0;
-  acedInitGet(RSG_NOZERO | RSG_NONEG | RSG_NONULL, L"Diameter");
-  int rc = acedGetDist(centre, L"\nSpecify radius of circle or [Diameter]: ", &radius);
-  if (rc == RTKWORD) {
-    acedInitGet(RSG_NOZERO | RSG_NONEG | RSG_NONULL, nullptr);
-    rc = acedGetDist(centre, L"\nSpecify diameter of circle: ", &radius);
-    radius /= 2;
-  }
-  if (rc == RTNORM)
-    pxaAppendToCurrentSpace(new AcDbCircle(pxaToPoint(centre), AcGeVector3d::kZAxis, radius));
 }
 
 
@@ -129,6 +103,36 @@ bool askRectangleOption(const std::wstring& option) {
   return askSetting(L"second chamfer distance", gRectangle.chamfer[1]);
 }
 
+}  // namespace
+
+namespace hostcmd {
+
+void circleCommand() {
+  ads_point centre;
+  if (acedGetPoint(nullptr, L"\nSpecify center point for circle: ", centre) != RTNORM) return;
+  double radius = 0;
+  acedInitGet(RSG_NOZERO | RSG_NONEG | RSG_NONULL, L"Diameter");
+  int rc = acedGetDist(centre, L"\nSpecify radius of circle or [Diameter]: ", &radius);
+  if (rc == RTKWORD) {
+    acedInitGet(RSG_NOZERO | RSG_NONEG | RSG_NONULL, nullptr);
+    rc = acedGetDist(centre, L"\nSpecify diameter of circle: ", &radius);
+    radius /= 2;
+  }
+  if (rc == RTNORM)
+    pxaAppendToCurrentSpace(new AcDbCircle(pxaToPoint(centre), AcGeVector3d::kZAxis, radius));
+}
+
+void lineCommand() {
+  ads_point first;
+  if (acedGetPoint(nullptr, L"\nSpecify first point: ", first) != RTNORM) return;
+  std::vector<AcGePoint3d> points{pxaToPoint(first)};
+  bool closed = askFigure(points, L"\nSpecify next point or [Undo]: ",
+                          L"\nSpecify next point or [Close/Undo]: ");
+  if (closed) points.push_back(points.front());
+  for (size_t i = 0; i + 1 < points.size(); ++i)
+    pxaAppendToCurrentSpace(new AcDbLine(points[i], points[i + 1]));
+}
+
 void rectangCommand() {
   ads_point first, other;
   for (;;) {
@@ -157,11 +161,4 @@ void rectangCommand() {
   pxaAppendToCurrentSpace(rectangle(AcGePoint2d(first[0], first[1]), AcGePoint2d(other[0], other[1]), gRectangle));
 }
 
-constexpr PxaHostCommand kCommands[] = {
-    {L"LINE", &lineCommand, ACRX_CMD_MODAL},
-    {L"CIRCLE", &circleCommand, ACRX_CMD_MODAL},
-    {L"RECTANG", &rectangCommand, ACRX_CMD_MODAL},
-};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -14,7 +14,7 @@
 #include "host/commands/drawing/cmd_hatch_trace.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/findfile.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssprompt.h"
@@ -205,6 +205,10 @@ void appendRetainedBoundaries(const DirectHatchBoundaries& drawn) {
   }
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void hatchCommand() {
   auto* hatch = new AcDbHatch;
   std::unique_ptr<AcDbHatch> owned(hatch);
@@ -227,9 +231,4 @@ void hatchCommand() {
   pxaAppendToCurrentSpace(owned.release());
 }
 
-constexpr PxaHostCommand kCommands[] = {
-  {L"HATCH", &hatchCommand, ACRX_CMD_MODAL},
-};
-const bool gAdded = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

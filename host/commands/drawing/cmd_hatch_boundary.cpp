@@ -8,7 +8,7 @@
 #include "host/db/region.h"
 #include "host/commands/drawing/cmd_hatch_trace.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -88,6 +88,10 @@ int makeBoundary(const BoundaryLoops& found, const BoundaryOptions& options) {
   return made;
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void boundaryCommand() {
   BoundaryOptions options;
   options.objectType = pxaShortVar(L"HPBOUND", 1);
@@ -114,9 +118,4 @@ void boundaryCommand() {
                options.objectType == 0 ? (made == 1 ? L"region" : L"regions") : (made == 1 ? L"polyline" : L"polylines"));
 }
 
-constexpr PxaHostCommand kCommands[] = {
-  {L"BOUNDARY", &boundaryCommand, ACRX_CMD_MODAL},
-};
-const bool gAdded = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -6,7 +6,7 @@
 #include "host/db/polyline.h"
 #include "host/ge/arc_bulge.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -263,6 +263,10 @@ double currentWidth() {
   return acedGetVar(L"PLINEWID", &rb) == RTNORM ? rb.resval.rreal : 0;
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void plineCommand() {
   ads_point first;
   if (acedGetPoint(nullptr, L"\nSpecify start point: ", first) != RTNORM) return;
@@ -278,7 +282,4 @@ void plineCommand() {
   if (pline.count() >= 2) pxaAppendToCurrentSpace(pline.make());
 }
 
-constexpr PxaHostCommand kCommands[] = {{L"PLINE", &plineCommand, ACRX_CMD_MODAL}};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

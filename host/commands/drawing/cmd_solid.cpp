@@ -3,10 +3,14 @@
 // Enter at a third point ends.
 #include "host/db/solid.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/ed/prompts.h"
 
 namespace {
+
+}  // namespace
+
+namespace hostcmd {
 
 void solidCommand() {
   ads_point first, second, third, fourth;
@@ -29,7 +33,4 @@ void solidCommand() {
   }
 }
 
-constexpr PxaHostCommand kCommands[] = {{L"SOLID", &solidCommand, ACRX_CMD_MODAL}};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

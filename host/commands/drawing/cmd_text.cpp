@@ -11,7 +11,7 @@
 #include "host/db/symboltable.h"
 #include "host/db/text.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -141,6 +141,10 @@ double fittingWidthFactor(const wchar_t* text, const CurrentStyle& style, double
   return length / (upper[0] - lower[0]);
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void textCommand() {
   const Justification* justify = nullptr;
   ads_point at, second;
@@ -181,7 +185,4 @@ void textCommand() {
   pxaAppendToCurrentSpace(entity);
 }
 
-constexpr PxaHostCommand kCommands[] = {{L"TEXT", &textCommand, ACRX_CMD_MODAL}};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

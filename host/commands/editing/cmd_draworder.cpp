@@ -9,7 +9,7 @@
 #include "host/db/sortentstable.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
 
@@ -105,6 +105,10 @@ bool askReferences(AcDbObjectIdArray& references) {
   return !references.isEmpty();
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void draworderCommand() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids, references;
@@ -128,7 +132,4 @@ void draworderCommand() {
   if (!moved) acutPrintf(L"\nNo reference object is in the same space as the objects selected.");
 }
 
-constexpr PxaHostCommand kCommands[] = {{L"DRAWORDER", &draworderCommand, ACRX_CMD_MODAL}};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

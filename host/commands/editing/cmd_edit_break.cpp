@@ -6,7 +6,7 @@
 #include "host/commands/editing/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 
@@ -46,6 +46,10 @@ bool breakCurve(const AcDbCurve* curve, double a, double b, AcDbVoidPtrArray& ke
   return true;
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void breakCommand() {
   AcDbObjectId id;
   ads_point first, second;
@@ -74,9 +78,4 @@ void breakCommand() {
   pxaReplaceCurve(id, kept);
 }
 
-constexpr PxaHostCommand kCommands[] = {
-  {L"BREAK", &breakCommand, ACRX_CMD_MODAL},
-};
-const bool gAdded = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -17,7 +17,7 @@
 #include "host/commands/editing/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -217,6 +217,10 @@ void askTrimMode() {
   acedSetVar(L"TRIMMODE", &rb);
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 // One fillet, or with Multiple one after another until Enter. Radius and Polyline end a single
 // fillet (callers set the radius in a call of its own).
 void filletCommand() {
@@ -272,9 +276,4 @@ void filletCommand() {
   }
 }
 
-constexpr PxaHostCommand kCommands[] = {
-  {L"FILLET", &filletCommand, ACRX_CMD_MODAL},
-};
-const bool gAdded = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -13,7 +13,7 @@
 #include "host/commands/editing/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
@@ -163,6 +163,10 @@ void editPolyline(AcDbObjectId id) {
   }
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void peditCommand() {
   AcDbObjectId id;
   ads_point pick;
@@ -194,9 +198,4 @@ void peditCommand() {
   editPolyline(id);
 }
 
-constexpr PxaHostCommand kCommands[] = {
-  {L"PEDIT", &peditCommand, ACRX_CMD_MODAL},
-};
-const bool gAdded = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

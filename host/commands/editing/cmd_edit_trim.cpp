@@ -13,7 +13,7 @@
 #include "host/commands/editing/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
@@ -241,6 +241,10 @@ void askEdgeMode() {
   acedSetVar(L"EDGEMODE", &rb);
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void trimCommand() {
   acutPrintf(L"\nCurrent settings: Projection=UCS, Edge=%ls\nSelect cutting edges ...",
              edgesExtend() ? L"Extend" : L"None");
@@ -281,9 +285,4 @@ void trimCommand() {
   }
 }
 
-constexpr PxaHostCommand kCommands[] = {
-  {L"TRIM", &trimCommand, ACRX_CMD_MODAL},
-};
-const bool gAdded = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -3,7 +3,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -31,6 +31,10 @@ bool explodeEntity(AcDbObjectId id) {
   return true;
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void explodeCommand() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids;
@@ -41,7 +45,4 @@ void explodeCommand() {
   if (kept) acutPrintf(L"\n%d %ls not able to be exploded.", kept, kept == 1 ? L"was" : L"were");
 }
 
-constexpr PxaHostCommand kCommands[] = {{L"EXPLODE", &explodeCommand, ACRX_CMD_MODAL}};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

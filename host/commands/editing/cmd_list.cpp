@@ -3,7 +3,7 @@
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -15,6 +15,10 @@ void listEntity(AcDbObjectId id) {
   acutPrintf(L"\n");
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void listCommand() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids;
@@ -22,7 +26,4 @@ void listCommand() {
   for (const AcDbObjectId& id : ids) listEntity(id);
 }
 
-constexpr PxaHostCommand kCommands[] = {{L"LIST", &listCommand, ACRX_CMD_MODAL}};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

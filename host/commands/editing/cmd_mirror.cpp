@@ -6,7 +6,7 @@
 #include "host/db/opened.h"
 #include "host/db/text.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -71,6 +71,10 @@ bool mirrorEntity(AcDbObjectId id, const AcGeMatrix3d& m, bool eraseSource, bool
   return !pxaAppendToBlock(owner, copy).isNull();
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void mirrorCommand() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids;
@@ -93,7 +97,4 @@ void mirrorCommand() {
     if (!mirrorEntity(id, m, eraseSource, readable)) return;
 }
 
-constexpr PxaHostCommand kCommands[] = {{L"MIRROR", &mirrorCommand, ACRX_CMD_MODAL}};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -5,7 +5,7 @@
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
@@ -50,37 +50,6 @@ bool askDisplacement(const ads_point base, AcGeVector3d& offset) {
   return true;
 }
 
-void eraseCommand() {
-  SelectionSetGuard ss;
-  AcDbObjectIdArray ids;
-  if (!pxaSelectForCommand(ss, ids)) return;
-  for (const AcDbObjectId& id : ids) {
-    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-    if (entity) entity->erase();
-  }
-}
-
-void moveCommand() {
-  SelectionSetGuard ss;
-  AcDbObjectIdArray ids;
-  ads_point base;
-  AcGeVector3d offset;
-  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
-      !askDisplacement(base, offset))
-    return;
-  transformAll(ids, AcGeMatrix3d::translation(offset));
-}
-
-void copyCommand() {
-  SelectionSetGuard ss;
-  AcDbObjectIdArray ids;
-  ads_point base, second;
-  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM)
-    return;
-  while (acedGetPoint(base, L"\nSpecify second point or <exit>: ", second) == RTNORM)
-    if (!copyAll(ids, AcGeMatrix3d::translation(between(base, second)))) return;
-}
-
 // The angle of ROTATE, typed or by Reference; false when cancelled. copy is set by "Copy".
 bool askRotation(const ads_point base, double& angle, bool& copy) {
   for (;;) {
@@ -120,6 +89,41 @@ bool askScale(const ads_point base, double& factor, bool& copy) {
   }
 }
 
+}  // namespace
+
+namespace hostcmd {
+
+void copyCommand() {
+  SelectionSetGuard ss;
+  AcDbObjectIdArray ids;
+  ads_point base, second;
+  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM)
+    return;
+  while (acedGetPoint(base, L"\nSpecify second point or <exit>: ", second) == RTNORM)
+    if (!copyAll(ids, AcGeMatrix3d::translation(between(base, second)))) return;
+}
+
+void eraseCommand() {
+  SelectionSetGuard ss;
+  AcDbObjectIdArray ids;
+  if (!pxaSelectForCommand(ss, ids)) return;
+  for (const AcDbObjectId& id : ids) {
+    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+    if (entity) entity->erase();
+  }
+}
+
+void moveCommand() {
+  SelectionSetGuard ss;
+  AcDbObjectIdArray ids;
+  ads_point base;
+  AcGeVector3d offset;
+  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
+      !askDisplacement(base, offset))
+    return;
+  transformAll(ids, AcGeMatrix3d::translation(offset));
+}
+
 void rotateCommand() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids;
@@ -154,11 +158,4 @@ void selectCommand() {
   pxaSelectObjects(ss.name());  // the selection becomes the previous one
 }
 
-constexpr PxaHostCommand kCommands[] = {
-    {L"ERASE", &eraseCommand, ACRX_CMD_MODAL},   {L"MOVE", &moveCommand, ACRX_CMD_MODAL},
-    {L"COPY", &copyCommand, ACRX_CMD_MODAL},     {L"ROTATE", &rotateCommand, ACRX_CMD_MODAL},
-    {L"SCALE", &scaleCommand, ACRX_CMD_MODAL},   {L"SELECT", &selectCommand, ACRX_CMD_MODAL},
-};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -5,7 +5,7 @@
 
 #include "host/db/entity.h"
 #include "host/db/opened.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
@@ -63,11 +63,9 @@ bool selectForChange(SelectionSetGuard& ss, AcDbObjectIdArray& ids) {
   return true;
 }
 
-void chpropCommand() {
-  SelectionSetGuard ss;
-  AcDbObjectIdArray ids;
-  if (selectForChange(ss, ids)) changeProperties(ids);
-}
+}  // namespace
+
+namespace hostcmd {
 
 void changeCommand() {
   SelectionSetGuard ss;
@@ -78,10 +76,10 @@ void changeCommand() {
   if (acedGetKword(L"\nSpecify change point or [Properties]: ", kw) == RTNORM) changeProperties(ids);
 }
 
-constexpr PxaHostCommand kCommands[] = {
-    {L"CHPROP", &chpropCommand, ACRX_CMD_MODAL},
-    {L"CHANGE", &changeCommand, ACRX_CMD_MODAL},
-};
-const bool added = pxaAddHostCommands(kCommands);
+void chpropCommand() {
+  SelectionSetGuard ss;
+  AcDbObjectIdArray ids;
+  if (selectForChange(ss, ids)) changeProperties(ids);
+}
 
-}  // namespace
+}  // namespace hostcmd

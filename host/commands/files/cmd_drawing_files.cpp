@@ -7,7 +7,7 @@
 #include "host/db/database.h"
 #include "host/commands/files/file_prompt.h"
 #include "host/ed/cmdline.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/files/files_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 
@@ -18,6 +18,14 @@ void reportFailure(const wchar_t* what, const std::wstring& file, const std::wst
   pxaFailCommand();
 }
 
+void saveTo(AcDbDatabase* db, const std::wstring& name) {
+  if (db->saveAs(name.c_str()) != Acad::eOk) reportFailure(L"Cannot save", name, db->fileErrorMessage());
+}
+
+}  // namespace
+
+namespace hostcmd {
+
 void openCommand() {
   std::wstring name;
   if (!pxaAskFileName(L"\nEnter name of drawing to open: ", name) || name.empty()) return;
@@ -25,10 +33,6 @@ void openCommand() {
   if (db->readDwgFile(name.c_str()) != Acad::eOk)
     return reportFailure(L"Cannot open", name, db->fileErrorMessage());
   pxaReplaceCurrentDrawing(std::move(db));
-}
-
-void saveTo(AcDbDatabase* db, const std::wstring& name) {
-  if (db->saveAs(name.c_str()) != Acad::eOk) reportFailure(L"Cannot save", name, db->fileErrorMessage());
 }
 
 void saveAsCommand() {
@@ -48,12 +52,4 @@ void saveCommand() {
   saveAsCommand();
 }
 
-constexpr PxaHostCommand kCommands[] = {
-    {L"OPEN", &openCommand, ACRX_CMD_MODAL},
-    {L"SAVE", &saveCommand, ACRX_CMD_MODAL},
-    {L"SAVEAS", &saveAsCommand, ACRX_CMD_MODAL},
-};
-
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -9,12 +9,16 @@
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/ed/cmdline.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/files/files_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/base/codepage.h"
 
 namespace {
+
+}  // namespace
+
+namespace hostcmd {
 
 void dxfInCommand() {
   std::wstring name;
@@ -46,11 +50,4 @@ void dxfOutCommand() {
   if (es != Acad::eOk) pxaFailCommand();
 }
 
-constexpr PxaHostCommand kCommands[] = {
-    {L"DXFIN", &dxfInCommand, ACRX_CMD_MODAL},
-    {L"DXFOUT", &dxfOutCommand, ACRX_CMD_MODAL},
-};
-
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "host/ed/cmdline.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/modules/modules_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -57,6 +57,12 @@ void listClasses() {
       acutPrintf(L"\n  %s  %s  %s  %d", cls->name(), cls->dxfName(), cls->appName(), cls->proxyFlags());
 }
 
+}  // namespace
+
+namespace hostcmd {
+
+void apploadCommand() { loadModule(L"\nEnter module file name to load: "); }
+
 void arxCommand() {
   acedInitGet(0, L"? Load Unload Classes");
   wchar_t option[16];
@@ -68,17 +74,6 @@ void arxCommand() {
   else unloadModule();
 }
 
-void apploadCommand() { loadModule(L"\nEnter module file name to load: "); }
-
 void quitCommand() { pxaRequestQuit(); }
 
-constexpr PxaHostCommand kCommands[] = {
-    {L"ARX", &arxCommand, ACRX_CMD_MODAL},
-    {L"APPLOAD", &apploadCommand, ACRX_CMD_MODAL},
-    {L"QUIT", &quitCommand, ACRX_CMD_MODAL},
-    {L"EXIT", &quitCommand, ACRX_CMD_MODAL},
-};
-
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -7,7 +7,7 @@
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/settings/settings_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 
@@ -47,6 +47,10 @@ bool askText(const wchar_t* prompt, std::wstring& text) {
   text = buffer;
   return true;
 }
+
+}  // namespace
+
+namespace hostcmd {
 
 void layerCommand() {
   if (!working()) return;
@@ -97,7 +101,4 @@ void layerCommand() {
   }
 }
 
-constexpr PxaHostCommand kCommands[] = {{L"LAYER", &layerCommand, ACRX_CMD_MODAL}};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -10,7 +10,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/ed/cmdline.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/settings/settings_commands.h"
 #include "host/gi/shx_text.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
@@ -142,6 +142,10 @@ bool askStyle(AcDbTextStyleTableRecord* style) {
   return true;
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void styleCommand() {
   AcDbDatabase* db = working();
   if (!db) return;
@@ -179,7 +183,4 @@ void styleCommand() {
   acutPrintf(L"\n\"%ls\" is now the current text style.", styleName(id).c_str());
 }
 
-constexpr PxaHostCommand kCommands[] = {{L"STYLE", &styleCommand, ACRX_CMD_MODAL}};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

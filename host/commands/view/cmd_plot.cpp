@@ -4,7 +4,7 @@
 #include "host/commands/files/file_prompt.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/view/view_commands.h"
 #include "host/ed/prompts.h"
 #include "host/gi/utf8.h"
 #include "host/plot/drawingpicture.h"
@@ -179,6 +179,10 @@ AcPlPictureView viewOf(const PlotArea& area, const PlotScale& scale, const Outpu
   return view;
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void plotCommand() {
   AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
   if (!database) {
@@ -205,10 +209,4 @@ void plotCommand() {
   acutPrintf(L"\nPlot written to %s.", name.c_str());
 }
 
-constexpr PxaHostCommand kCommands[] = {
-    {L"PLOT", &plotCommand, ACRX_CMD_MODAL},
-};
-
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -2,7 +2,7 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/view/view_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/gi/utf8.h"
@@ -37,6 +37,10 @@ bool askView(AcPlPictureView& view) {
   return true;
 }
 
+}  // namespace
+
+namespace hostcmd {
+
 void pngoutCommand() {
   AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
   std::wstring name;
@@ -55,10 +59,4 @@ void pngoutCommand() {
   }
 }
 
-constexpr PxaHostCommand kCommands[] = {
-    {L"PNGOUT", &pngoutCommand, ACRX_CMD_MODAL},
-};
-
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -10,7 +10,7 @@
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/grread.h"
-#include "host/ed/hostcmds.h"
+#include "host/commands/view/view_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/view.h"
@@ -68,6 +68,22 @@ bool zoomFactor(std::wstring text) {
   return pxaCurrentView().zoomScale(factor);
 }
 
+}  // namespace
+
+namespace hostcmd {
+
+void panCommand() {
+  ads_point base, second;
+  if (acedGetPoint(nullptr, L"\nSpecify base point or displacement: ", base) != RTNORM) return;
+  int rc = acedGetPoint(base, L"\nSpecify second point: ", second);
+  if (rc == RTNONE) { pxaCurrentView().pan(-base[0], -base[1]); return; }
+  if (rc == RTNORM) pxaCurrentView().pan(base[0] - second[0], base[1] - second[1]);
+}
+
+void redrawCommand() { pxaClearTemporaryVectors(); }
+
+void regenCommand() { acutPrintf(L"\nRegenerating model."); }
+
 void zoomCommand() {
   std::wstring answer;
   if (pxaReadAnswer(L"\nSpecify corner of window, enter a scale factor (nX or nXP), or\n"
@@ -87,24 +103,4 @@ void zoomCommand() {
   if (acedGetPoint(nullptr, L"", first) == RTNORM) zoomWindowFrom(first);
 }
 
-void panCommand() {
-  ads_point base, second;
-  if (acedGetPoint(nullptr, L"\nSpecify base point or displacement: ", base) != RTNORM) return;
-  int rc = acedGetPoint(base, L"\nSpecify second point: ", second);
-  if (rc == RTNONE) { pxaCurrentView().pan(-base[0], -base[1]); return; }
-  if (rc == RTNORM) pxaCurrentView().pan(base[0] - second[0], base[1] - second[1]);
-}
-
-void regenCommand() { acutPrintf(L"\nRegenerating model."); }
-
-void redrawCommand() { pxaClearTemporaryVectors(); }
-
-constexpr PxaHostCommand kCommands[] = {
-    {L"ZOOM", &zoomCommand, ACRX_CMD_TRANSPARENT},
-    {L"PAN", &panCommand, ACRX_CMD_TRANSPARENT},
-    {L"REGEN", &regenCommand, ACRX_CMD_MODAL},
-    {L"REDRAW", &redrawCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT},
-};
-const bool added = pxaAddHostCommands(kCommands);
-
-}  // namespace
+}  // namespace hostcmd

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/ed/hostcmds.h"
+#include "host/ed/command_tables.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
@@ -28,13 +28,20 @@ void askTwoPoints() {
 
 void transparentProbe() { acutPrintf(L"\n[probe]"); }
 
-const bool added = pxaAddHostCommand({L"TWOPTS", &askTwoPoints, ACRX_CMD_MODAL}) &&
-                   pxaAddHostCommand({L"PROBE", &transparentProbe, ACRX_CMD_TRANSPARENT});
+void throwingCommand() { throw std::runtime_error("out of paper"); }
+
+constexpr PxaCommandRow kTestCommands[] = {
+    {L"TWOPTS", &askTwoPoints, ACRX_CMD_MODAL},
+    {L"PROBE", &transparentProbe, ACRX_CMD_TRANSPARENT},
+    {L"THROWS", &throwingCommand, ACRX_CMD_MODAL},
+};
 
 int lispHello() { return acedRetStr(L"hi"); }
 
 class CommandLine : public ::testing::Test {
 protected:
+  static void SetUpTestSuite() { pxaAddHostCommands(kTestCommands); }
+  static void TearDownTestSuite() { pxaRemoveHostCommands(kTestCommands); }
   void SetUp() override {
     pxaResetSysVars();
     gRuns = 0;
@@ -141,11 +148,6 @@ TEST_F(CommandLine, PostedTextRunsBeforeTheInputGoesOnAndAnswersItsPrompts) {
   EXPECT_EQ(gLast[0], 4);  // the script's command ran last
   EXPECT_NE(out.text().find(L"Next: 9,0"), std::wstring::npos);
 }
-
-namespace {
-void throwingCommand() { throw std::runtime_error("out of paper"); }
-const bool addedThrowing = pxaAddHostCommand({L"THROWS", &throwingCommand, ACRX_CMD_MODAL});
-}  // namespace
 
 TEST_F(CommandLine, ACommandThatThrowsFailsWithoutEndingTheHost) {
   PxaLoopResult r = run(L"THROWS\n");

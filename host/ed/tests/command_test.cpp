@@ -9,7 +9,7 @@
 
 #include "host/ed/cmdline.h"
 #include "host/ed/entsel.h"
-#include "host/ed/hostcmds.h"
+#include "host/ed/command_tables.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
@@ -73,16 +73,17 @@ void outerCommand() {
 
 void failingCommand() { pxaFailCommand(); }
 
-constexpr PxaHostCommand kTestCommands[] = {
+constexpr PxaCommandRow kTestCommands[] = {
     {L"ARGPROBE", &probeCommand, ACRX_CMD_MODAL},
     {L"ARGCOLLECT", &collectCommand, ACRX_CMD_MODAL},
     {L"ARGOUTER", &outerCommand, ACRX_CMD_MODAL},
     {L"ARGFAIL", &failingCommand, ACRX_CMD_MODAL},
 };
-const bool added = pxaAddHostCommands(kTestCommands);
 
 class HostCommandsFromCode : public SelectionDrawing {
 protected:
+  static void SetUpTestSuite() { pxaAddHostCommands(kTestCommands); }
+  static void TearDownTestSuite() { pxaRemoveHostCommands(kTestCommands); }
   void SetUp() override {
     SelectionDrawing::SetUp();
     gTaken.clear();

@@ -120,3 +120,21 @@ TEST_F(EditingCommands, ACopyThatCannotBeAddedFailsTheCommandAndKeepsTheSource) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditingCommands, SelectMakesThePreviousSelectionThatTheNextCommandTakes) {
+  AcDbObjectId a = addSegment(1, 1, 2, 1);
+  AcDbObjectId b = addSegment(30, 0, 31, 0);
+  {
+    ScriptedAnswers answers{L"w 0,0 10,10", L""};
+    ASSERT_TRUE(pxaRunCommandLine(L"SELECT"));
+    EXPECT_EQ(answers.remaining(), 0u);
+  }
+  ScriptedAnswers answers{L"P", L""};
+  ASSERT_TRUE(pxaRunCommandLine(L"ERASE"));
+  EXPECT_TRUE(a.isErased());
+  EXPECT_FALSE(b.isErased());
+}
+
+}  // namespace

@@ -47,4 +47,12 @@ TEST_F(ViewCommands, ZoomAndPanSetTheView) {
   }
 }
 
+TEST_F(ViewCommands, RegenAndRedrawLeaveTheViewAsItIs) {
+  CapturedOutput out;
+  ASSERT_TRUE(pxaRunCommandLine(L"REGEN"));
+  ASSERT_TRUE(pxaRunCommandLine(L"REDRAW"));
+  EXPECT_NE(out.text().find(L"Regenerating model."), std::wstring::npos);
+  EXPECT_NEAR(pxaCurrentView().height(), 100, 1e-9);
+}
+
 }  // namespace

@@ -1,0 +1,19 @@
+// The handlers of the host's drawing commands; their names and flags stand in
+// host/commands/commands.cpp.
+#pragma once
+
+namespace hostcmd {
+
+void lineCommand();
+void plineCommand();
+void arcCommand();
+void circleCommand();
+void rectangCommand();
+void textCommand();
+void solidCommand();
+void hatchCommand();
+void boundaryCommand();
+void blockCommand();
+void insertCommand();
+
+}  // namespace hostcmd

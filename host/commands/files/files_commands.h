@@ -1,0 +1,13 @@
+// The handlers of the host's drawing-file commands; their names and flags stand in
+// host/commands/commands.cpp.
+#pragma once
+
+namespace hostcmd {
+
+void openCommand();
+void saveCommand();
+void saveAsCommand();
+void dxfInCommand();
+void dxfOutCommand();
+
+}  // namespace hostcmd

@@ -1,0 +1,10 @@
+// The handlers of the host's settings commands; their names and flags stand in
+// host/commands/commands.cpp.
+#pragma once
+
+namespace hostcmd {
+
+void layerCommand();
+void styleCommand();
+
+}  // namespace hostcmd

@@ -1,0 +1,70 @@
+// Checks that every command table of the host or of a module is sound: names unique, handlers
+// set, and each command run at least once by a test or a script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/ed/command_tables.h"
+#include "host/base/codepage.h"
+#include "host/rx/nocase.h"
+
+namespace commandchecks {
+
+// The text of the tests and scripts below `folders` (relative to the source tree): every .cpp
+// of a tests/ folder and every .scr.
+inline std::string testsAndScripts(const std::vector<std::string>& folders) {
+  namespace fs = std::filesystem;
+  std::string all;
+  for (const std::string& folder : folders) {
+    fs::path root = fs::path(PXA_SOURCE_DIR) / folder;
+    if (!fs::exists(root)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      const fs::path& path = entry.path();
+      const bool test = path.extension() == ".cpp" && path.string().find("/tests/") != std::string::npos;
+      if (!entry.is_regular_file() || !(test || path.extension() == ".scr")) continue;
+      std::ifstream in(path);
+      std::stringstream text;
+      text << in.rdbuf();
+      all += text.str() + "\n";
+    }
+  }
+  return all;
+}
+
+// True when the text runs the command: a script line of its name (with the usual prefixes), or
+// a string in a test that starts with it and ends or goes on to its first answer.
+inline bool runsCommand(const std::string& text, const std::wstring& name) {
+  const std::string n = wideToUtf8(name);
+  const std::regex scriptLine("(^|\\n)[_.'-]*" + n + "[ \\t\\r]*(\\n|$)", std::regex::icase);
+  const std::regex inString("\"[_.'-]*" + n + "(\\\\n|\")", std::regex::icase);
+  return std::regex_search(text, scriptLine) || std::regex_search(text, inString);
+}
+
+// Walks the tables: names unique without regard to case, handlers set, every command run.
+inline void expectSoundTables(std::span<const PxaCommandTable> tables,
+                              const std::vector<std::string>& testFolders) {
+  const std::string text = testsAndScripts(testFolders);
+  std::set<std::wstring> seen;
+  for (const PxaCommandTable& table : tables) {
+    for (const PxaCommandRow& row : table.rows) {
+      ASSERT_NE(row.name, nullptr) << "a command of " << wideToUtf8(table.group);
+      const std::wstring name = rxUpper(row.name);
+      EXPECT_TRUE(seen.insert(name).second) << wideToUtf8(name) << " stands twice";
+      EXPECT_NE(row.handler, nullptr) << wideToUtf8(name) << " has no handler";
+      EXPECT_TRUE(runsCommand(text, name)) << wideToUtf8(name) << " of "
+                                           << wideToUtf8(table.group)
+                                           << " is run by no test and no script";
+    }
+  }
+}
+
+}  // namespace commandchecks

@@ -1,0 +1,75 @@
+#include "host/ed/command_tables.h"
+
+#include <map>
+
+#include "host/rx/nocase.h"
+#include "host/rx/print.h"
+
+namespace {
+
+std::map<std::wstring, PxaCommandRow>& hostCommands() {
+  static std::map<std::wstring, PxaCommandRow> commands;
+  return commands;
+}
+
+// Who has the name already: "the host", a group's name, or empty when it is free.
+std::wstring ownerOf(const wchar_t* name) {
+  if (pxaFindHostCommand(name)) return L"the host";
+  if (const AcEdCommand* command = acedRegCmds->lookupCmd(name)) return command->groupName();
+  return {};
+}
+
+// Whether the row may be added; prints why not.
+bool acceptable(const PxaCommandRow& row, const wchar_t* group) {
+  if (!row.name || !*row.name || !row.handler) {
+    acutPrintf(L"\nA command of %s without a name or handler is not added.", group);
+    return false;
+  }
+  std::wstring owner = ownerOf(row.name);
+  if (!owner.empty()) {
+    acutPrintf(L"\nCommand %s of %s is not added: %s has that name already.", row.name, group,
+               owner.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool pxaAddHostCommands(std::span<const PxaCommandRow> rows) {
+  bool all = true;
+  for (const PxaCommandRow& row : rows) {
+    if (acceptable(row, L"the host")) hostCommands()[rxUpper(row.name)] = row;
+    else all = false;
+  }
+  return all;
+}
+
+void pxaRemoveHostCommands(std::span<const PxaCommandRow> rows) {
+  for (const PxaCommandRow& row : rows)
+    if (row.name) hostCommands().erase(rxUpper(row.name));
+}
+
+const PxaCommandRow* pxaFindHostCommand(const wchar_t* name) {
+  if (!name) return nullptr;
+  auto it = hostCommands().find(rxUpper(name));
+  return it == hostCommands().end() ? nullptr : &it->second;
+}
+
+std::vector<std::wstring> pxaHostCommandNames() {
+  std::vector<std::wstring> names;
+  for (const auto& [name, command] : hostCommands()) names.push_back(name);
+  return names;
+}
+
+bool pxaAddCommandGroup(const wchar_t* group, std::span<const PxaCommandRow> rows) {
+  bool all = true;
+  for (const PxaCommandRow& row : rows) {
+    if (!acceptable(row, group) ||
+        acedRegCmds->addCommand(group, row.name, row.name, row.flags, row.handler) != Acad::eOk)
+      all = false;
+  }
+  return all;
+}
+
+void pxaRemoveCommandGroup(const wchar_t* group) { acedRegCmds->removeGroup(group); }

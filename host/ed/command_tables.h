@@ -1,0 +1,41 @@
+// Command tables: the host's own commands and the command groups of modules, added from tables of
+// rows when the host starts or a module loads, and taken away again when it unloads.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/rx/cmdstack.h"
+
+// One command: the name a user types, its handler (which asks its own prompts), its flags
+// (ACRX_CMD_MODAL, ACRX_CMD_TRANSPARENT, ...).
+struct PxaCommandRow {
+  const wchar_t* name;
+  AcRxFunctionPtr handler;
+  int flags;
+};
+
+// A named table of rows, in the order they are added.
+struct PxaCommandTable {
+  const wchar_t* group;
+  std::span<const PxaCommandRow> rows;
+};
+
+// Adds the host's own commands. A name the host or a module group has already (without regard
+// to case), an empty name or a missing handler is refused with a message and the rest are
+// added; false when any row was refused.
+bool pxaAddHostCommands(std::span<const PxaCommandRow> rows);
+// Takes the rows' names away from the host's commands.
+void pxaRemoveHostCommands(std::span<const PxaCommandRow> rows);
+// The host command of that name (without regard to case), or null.
+const PxaCommandRow* pxaFindHostCommand(const wchar_t* name);
+// The names of all host commands, alphabetically.
+std::vector<std::wstring> pxaHostCommandNames();
+
+// Adds a module's command group from its table, as its entry point does on the load message.
+// Refuses, with a message, each row whose name a host command or another group has already (or
+// that is empty or has no handler); false when any row was refused.
+bool pxaAddCommandGroup(const wchar_t* group, std::span<const PxaCommandRow> rows);
+// Removes the group, as the entry point does on the unload message.
+void pxaRemoveCommandGroup(const wchar_t* group);
