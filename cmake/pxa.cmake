@@ -33,3 +33,26 @@ function(pxa_add_module name)
   set_target_properties(${name} PROPERTIES PREFIX "")
   target_link_libraries(${name} PUBLIC host ${ARG_LIBS})
 endfunction()
+
+# pxa_add_script_tests(<module> DIR <scripts folder> MODULES <modules to load...>)
+# Runs cadhost on each .scr of the folder as a test, loading the modules first; a .expect file
+# of the same name lists lines that its output must hold, in order.
+function(pxa_add_script_tests module)
+  cmake_parse_arguments(ARG "" "DIR" "MODULES" ${ARGN})
+  if(NOT PXA_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB scripts CONFIGURE_DEPENDS ${ARG_DIR}/*.scr)
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    set(expect ${ARG_DIR}/${name}.expect)
+    if(NOT EXISTS ${expect})
+      set(expect "")
+    endif()
+    add_test(NAME ${module}.scripts.${name}
+      COMMAND ${CMAKE_COMMAND} -DCADHOST=$<TARGET_FILE:cadhost> -DSCRIPT=${script}
+              -DEXPECT=${expect} "-DMODULES=${ARG_MODULES}" -DDIST=${PROJECT_SOURCE_DIR}/dist
+              -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scripts/${name}
+              -P ${PROJECT_SOURCE_DIR}/cmake/run_script_test.cmake)
+  endforeach()
+endfunction()

@@ -1,0 +1,40 @@
+# Runs cadhost on a script as a test: cmake -DCADHOST=... -DSCRIPT=... [-DEXPECT=...]
+#   [-DMODULES=a;b] -DDIST=... -DWORK=... -P run_script_test.cmake
+# The host starts with a registry of its own that names DIST as the installation folder, in WORK
+# as its current folder. The test fails when cadhost exits non-zero or when the lines of the
+# EXPECT file do not all appear in its output, in order.
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/registry.reg
+  "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\PxaWare\\pxa6]\n\"pxadir\"=\"${DIST}\"\n")
+
+set(arguments)
+foreach(module ${MODULES})
+  list(APPEND arguments -l ${module})
+endforeach()
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env PXA_REGISTRY=${WORK}/registry.reg PXA_DIST=${DIST}
+          ${CADHOST} ${arguments} -s ${SCRIPT}
+  WORKING_DIRECTORY ${WORK}
+  OUTPUT_VARIABLE output ERROR_VARIABLE output
+  RESULT_VARIABLE status
+  INPUT_FILE /dev/null)
+message("${output}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cadhost exited with ${status}")
+endif()
+
+if(EXPECT)
+  file(STRINGS ${EXPECT} wanted ENCODING UTF-8)
+  set(rest "${output}")
+  foreach(line ${wanted})
+    string(FIND "${rest}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "missing from the output, in order: ${line}")
+    endif()
+    string(LENGTH "${line}" length)
+    math(EXPR at "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+  endforeach()
+endif()
