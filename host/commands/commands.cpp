@@ -2,6 +2,7 @@
 #include "host/commands/commands.h"
 
 #include "host/commands/files/files_commands.h"
+#include "host/commands/dimensions/dimensions_commands.h"
 #include "host/commands/drawing/drawing_commands.h"
 #include "host/commands/editing/editing_commands.h"
 #include "host/commands/view/view_commands.h"
@@ -32,6 +33,15 @@ constexpr PxaCommandRow kDrawingCommands[] = {
     {L"BOUNDARY", &boundaryCommand, ACRX_CMD_MODAL},
     {L"BLOCK", &blockCommand, ACRX_CMD_MODAL},
     {L"INSERT", &insertCommand, ACRX_CMD_MODAL},
+};
+
+constexpr PxaCommandRow kDimensionsCommands[] = {
+    {L"DIMLINEAR", &dimlinearCommand, ACRX_CMD_MODAL},
+    {L"DIMALIGNED", &dimalignedCommand, ACRX_CMD_MODAL},
+    {L"DIMRADIUS", &dimradiusCommand, ACRX_CMD_MODAL},
+    {L"DIMDIAMETER", &dimdiameterCommand, ACRX_CMD_MODAL},
+    {L"DIMANGULAR", &dimangularCommand, ACRX_CMD_MODAL},
+    {L"DIMSTYLE", &dimstyleCommand, ACRX_CMD_MODAL},
 };
 
 constexpr PxaCommandRow kEditingCommands[] = {
@@ -77,6 +87,7 @@ constexpr PxaCommandRow kModulesCommands[] = {
 constexpr PxaCommandTable kTables[] = {
     {L"files", kFilesCommands},
     {L"drawing", kDrawingCommands},
+    {L"dimensions", kDimensionsCommands},
     {L"editing", kEditingCommands},
     {L"view", kViewCommands},
     {L"settings", kSettingsCommands},

@@ -3,10 +3,12 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/dimension.h"
 #include "host/db/entity.h"
 #include "host/db/index_filter.h"
 #include "host/db/proxy.h"
 #include "host/db/circularcurve.h"
+#include "host/db/leader.h"
 #include "host/db/line.h"
 #include "host/db/material.h"
 #include "host/db/mtext.h"
@@ -61,6 +63,10 @@ void registerDatabaseClasses() {
     &AcDbMaterial::rxInit, &AcDbRasterImageDef::rxInit, &AcDbRasterImageDefReactor::rxInit,
     &AcDbRasterImage::rxInit,
     &AcDbSortentsTable::rxInit,
+    &AcDbDimension::rxInit, &AcDbRotatedDimension::rxInit, &AcDbAlignedDimension::rxInit,
+    &AcDbRadialDimension::rxInit, &AcDbDiametricDimension::rxInit, &AcDbAngularDimensionBase::rxInit,
+    &AcDb2LineAngularDimension::rxInit, &AcDb3PointAngularDimension::rxInit, &AcDbOrdinateDimension::rxInit,
+    &AcDbLeader::rxInit,
   };
   for (auto init : kInits) init();
 }

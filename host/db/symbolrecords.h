@@ -7,6 +7,7 @@
 
 #include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
+#include "host/db/dimvars.h"
 #include "host/db/symboltable.h"
 #include "host/ge/point2d.h"
 #include "host/ge/point3d.h"
@@ -223,13 +224,34 @@ private:
   AcGeVector3d xAxis_{1, 0, 0}, yAxis_{0, 1, 0};
 };
 
+// A dimension style: a whole set of dimension variables (dimvars.h), each with its accessors
+// (dimtxt(), setDimtxt(2.5), ...).
 class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 public:
   PXA_RX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
+
+  AcDbDimValue dimValue(AcDbDimVar var) const;
+  Acad::ErrorStatus setDimValue(AcDbDimVar var, const AcDbDimValue& value);
+  AcDbDimValues values() const { return readField(values_); }
+  Acad::ErrorStatus setValues(const AcDbDimValues& values) { return writeField(values_, values); }
+  PXA_DIMVAR_ACCESSORS
+  // Arrowheads by name ("_DOTSMALL" or a block of the drawing), as acdbArrowheadBlock finds them.
+  Acad::ErrorStatus setDimblk(const wchar_t* name);
+  Acad::ErrorStatus setDimblk1(const wchar_t* name);
+  Acad::ErrorStatus setDimblk2(const wchar_t* name);
+  Acad::ErrorStatus setDimldrblk(const wchar_t* name);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   int dxfHandleCode() const override { return 105; }  // dimension styles carry it in 105
+
+private:
+  Acad::ErrorStatus setArrowhead(AcDbDimVar var, const wchar_t* name);
+  AcDbDimValues values_;
 };
 
 class AcDbLayerTable : public AcDbSymbolTableOf<AcDbLayerTableRecord> {

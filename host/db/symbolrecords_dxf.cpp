@@ -175,12 +175,6 @@ Acad::ErrorStatus AcDbRegAppTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer); es != Acad::eOk) return es;
-  writeRecordStart(filer, L"AcDbDimStyleTableRecord", nameRef(), 0);
-  return filer->filerStatus();
-}
-
 Acad::ErrorStatus AcDbViewTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
   return acdbReadDxfGroups(filer, [&](const resbuf& group) {

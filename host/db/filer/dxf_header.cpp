@@ -8,6 +8,9 @@
 #include "host/db/filer/dxffiler.h"
 #include "host/db/opened.h"
 #include "host/db/symboltable.h"
+#include "host/db/symbolrecords.h"
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -85,40 +88,6 @@ const RecordRow kRecords[] = {
     {"$CLAYER", 8, &Db::clayer, &Db::setClayer, &Db::layerTableId},
     {"$CELTYPE", 6, &Db::celtype, &Db::setCeltype, &Db::linetypeTableId},
     {"$DIMSTYLE", 2, &Db::dimstyle, &Db::setDimstyle, &Db::dimStyleTableId},
-    {"$DIMTXSTY", 7, &Db::textstyle, nullptr, &Db::textStyleTableId},
-};
-
-// Dimension variables with the values of a metric drawing (text and arrows 2.5 high).
-struct FixedRow {
-  const char* name;
-  int code;
-  double number;
-  const wchar_t* text;  // for text codes
-};
-
-constexpr FixedRow kDimensionVariables[] = {
-    {"$DIMSCALE", 40, 1.0, nullptr},   {"$DIMASZ", 40, 2.5, nullptr},    {"$DIMEXO", 40, 0.625, nullptr},
-    {"$DIMDLI", 40, 3.75, nullptr},    {"$DIMEXE", 40, 1.25, nullptr},   {"$DIMRND", 40, 0.0, nullptr},
-    {"$DIMDLE", 40, 0.0, nullptr},     {"$DIMTP", 40, 0.0, nullptr},     {"$DIMTM", 40, 0.0, nullptr},
-    {"$DIMTXT", 40, 2.5, nullptr},     {"$DIMCEN", 40, 2.5, nullptr},    {"$DIMTSZ", 40, 0.0, nullptr},
-    {"$DIMTOL", 70, 0, nullptr},       {"$DIMLIM", 70, 0, nullptr},      {"$DIMTIH", 70, 0, nullptr},
-    {"$DIMTOH", 70, 0, nullptr},       {"$DIMSE1", 70, 0, nullptr},      {"$DIMSE2", 70, 0, nullptr},
-    {"$DIMTAD", 70, 1, nullptr},       {"$DIMZIN", 70, 8, nullptr},      {"$DIMBLK", 1, 0, L""},
-    {"$DIMASO", 70, 1, nullptr},       {"$DIMSHO", 70, 1, nullptr},      {"$DIMPOST", 1, 0, L""},
-    {"$DIMAPOST", 1, 0, L""},          {"$DIMALT", 70, 0, nullptr},      {"$DIMALTD", 70, 3, nullptr},
-    {"$DIMALTF", 40, 0.03937007874, nullptr},                            {"$DIMLFAC", 40, 1.0, nullptr},
-    {"$DIMTOFL", 70, 1, nullptr},      {"$DIMTVP", 40, 0.0, nullptr},    {"$DIMTIX", 70, 0, nullptr},
-    {"$DIMSOXD", 70, 0, nullptr},      {"$DIMSAH", 70, 0, nullptr},      {"$DIMBLK1", 1, 0, L""},
-    {"$DIMBLK2", 1, 0, L""},           {"$DIMCLRD", 70, 0, nullptr},     {"$DIMCLRE", 70, 0, nullptr},
-    {"$DIMCLRT", 70, 0, nullptr},      {"$DIMTFAC", 40, 1.0, nullptr},   {"$DIMGAP", 40, 0.625, nullptr},
-    {"$DIMJUST", 70, 0, nullptr},      {"$DIMSD1", 70, 0, nullptr},      {"$DIMSD2", 70, 0, nullptr},
-    {"$DIMTOLJ", 70, 0, nullptr},      {"$DIMTZIN", 70, 8, nullptr},     {"$DIMALTZ", 70, 0, nullptr},
-    {"$DIMALTTZ", 70, 0, nullptr},     {"$DIMUPT", 70, 0, nullptr},      {"$DIMDEC", 70, 2, nullptr},
-    {"$DIMTDEC", 70, 2, nullptr},      {"$DIMALTU", 70, 2, nullptr},     {"$DIMALTTD", 70, 3, nullptr},
-    {"$DIMAUNIT", 70, 0, nullptr},     {"$DIMADEC", 70, 0, nullptr},     {"$DIMALTRND", 40, 0.0, nullptr},
-    {"$DIMAZIN", 70, 0, nullptr},      {"$DIMDSEP", 70, '.', nullptr},   {"$DIMATFIT", 70, 3, nullptr},
-    {"$DIMFRAC", 70, 0, nullptr},      {"$DIMLDRBLK", 1, 0, L""},        {"$DIMLUNIT", 70, 2, nullptr},
-    {"$DIMLWD", 70, -2, nullptr},      {"$DIMLWE", 70, -2, nullptr},     {"$DIMTMOVE", 70, 0, nullptr},
 };
 
 bool isRealCode(int code) {
@@ -135,6 +104,31 @@ void writeNumber(AcDbDxfFiler* filer, int code, double value) {
   else filer->writeInt16(code, static_cast<Adesk::Int16>(value));
 }
 
+// The dimension variables of the current dimension style: reals in 40, names in 1 (blocks) and
+// 7 (the text style), the others in 70.
+void writeDimensionVariables(const AcDbDatabase* db, AcDbDxfFiler* filer) {
+  AcDbDimValues values;
+  if (Opened<AcDbDimStyleTableRecord> style(db->dimstyle(), AcDb::kForRead); style) values = style->values();
+  for (int at = 0; at < kAcDbDimVarCount; ++at) {
+    const auto var = static_cast<AcDbDimVar>(at);
+    const AcDbDimVarRow& row = acdbDimVarRow(var);
+    std::string name = "$";
+    for (const wchar_t* c = row.name; *c; ++c) name += static_cast<char>(std::toupper(*c));
+    writeName(filer, name.c_str());
+    switch (row.kind) {
+      case AcDbDimVarKind::kReal: filer->writeDouble(40, values[var].number); break;
+      case AcDbDimVarKind::kText: filer->writeItem(1, values[var].text.c_str()); break;
+      case AcDbDimVarKind::kBlock: filer->writeItem(1, acdbSymbolName(values[var].id).c_str()); break;
+      case AcDbDimVarKind::kTextStyle: {
+        std::wstring style = acdbSymbolName(values[var].id);
+        filer->writeItem(7, style.empty() ? L"Standard" : style.c_str());
+        break;
+      }
+      default: filer->writeInt16(70, static_cast<Adesk::Int16>(values[var].number)); break;
+    }
+  }
+}
+
 }  // namespace
 
 void acdbDxfOutHeaderVariables(const AcDbDatabase* db, AcDbDxfFiler* filer) {
@@ -146,11 +140,7 @@ void acdbDxfOutHeaderVariables(const AcDbDatabase* db, AcDbDxfFiler* filer) {
     writeName(filer, row.name);
     filer->writeItem(row.code, acdbSymbolName((db->*row.get)()).c_str());
   }
-  for (const FixedRow& row : kDimensionVariables) {
-    writeName(filer, row.name);
-    if (row.text) filer->writeItem(row.code, row.text);
-    else writeNumber(filer, row.code, row.number);
-  }
+  writeDimensionVariables(db, filer);
 }
 
 void DxfHeaderReader::take(AcDbDatabase* db, const std::string& name, const std::vector<DxfGroup>& values,

@@ -13,10 +13,12 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/dimension.h"
 #include "host/db/dxf_fields.h"
 #include "host/db/dxfgroups.h"
 #include "host/db/entity.h"
 #include "host/db/stub.h"
+#include "host/db/filer/dxf_dimensions.h"
 #include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/filer/dxf_header.h"
 #include "host/db/ocs.h"
@@ -128,6 +130,8 @@ private:
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> extensionDictionaries_;  // owner, handle
   DxfHandleMap made_;                      // what was read, by its handle in the file
   std::vector<DxfRecord> blockRecords_;    // the BLOCK_RECORD table, for the blocks' handles
+  std::vector<DxfRecord> dimStyles_;       // read again once the blocks they name are there
+  std::vector<AcDbObjectId> dimensions_;   // settled once every block is read
 };
 
 
@@ -205,6 +209,8 @@ Acad::ErrorStatus DxfReader::run() {
   if (!sawSection) return refuse(Acad::eBadDxfSequence, "no section");
   header_.resolveNames(db_);
   linkObjects();
+  for (const DxfRecord& style : dimStyles_) tableEntry(style);
+  report_.dimensionBlocksMade = acdbDxfSettleDimensions(dimensions_, made_);
   auto tell = [this](const wchar_t* what, const std::map<std::wstring, int>& counts) {
     if (counts.empty()) return;
     if (!report_.message.empty()) report_.message += L"; ";
@@ -214,6 +220,11 @@ Acad::ErrorStatus DxfReader::run() {
   tell(L"entities of kinds not supported were skipped:", report_.skipped);
   tell(L"objects of kinds not supported were skipped:", report_.skippedObjects);
   tell(L"objects with groups that could not be taken were refused:", report_.refused);
+  if (report_.dimensionBlocksMade) {
+    if (!report_.message.empty()) report_.message += L"; ";
+    report_.message += L"dimensions without their block got one made from their measurement: " +
+                       std::to_wstring(report_.dimensionBlocksMade);
+  }
   return Acad::eOk;
 }
 
@@ -268,6 +279,7 @@ Acad::ErrorStatus DxfReader::readTables(const DxfRecord&) {
     if (es != Acad::eOk || record.name == "ENDSEC") return es;
     if (record.name == "BLOCK_RECORD") blockRecords_.push_back(std::move(record));  // the blocks come later
     else if (record.name != "TABLE" && record.name != "ENDTAB") tableEntry(record);
+    if (record.name == "DIMSTYLE") dimStyles_.push_back(record);  // its arrowhead blocks come later
   }
 }
 
@@ -430,10 +442,13 @@ void DxfReader::insertArray(const DxfRecord& record, const std::vector<DxfRecord
 
 bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
                           const AcGeVector3d& offset) {
-  std::unique_ptr<AcDbObject> made(record.name == "POLYLINE"
-                                       ? newObjectOf(acdbPolylineClassOfDxfFlags(flagsOf(record)))
-                                       : newObjectOf(record, report_.skipped));
-  if (!made) return false;
+  std::unique_ptr<AcDbObject> made(record.name == "POLYLINE"    ? newObjectOf(acdbPolylineClassOfDxfFlags(flagsOf(record)))
+                                   : record.name == "DIMENSION" ? newObjectOf(acdbDimensionClassOfDxfFlags(flagsOf(record)))
+                                                                : newObjectOf(record, report_.skipped));
+  if (!made) {
+    if (record.name == "DIMENSION") refused(record.name);  // a kind no dimension has
+    return false;
+  }
   auto* entity = AcDbEntity::cast(made.get());
   if (!entity) {
     ++report_.skipped[std::wstring(record.name.begin(), record.name.end())];
@@ -455,6 +470,7 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   made.release();
   setXdata(entity, record);
   noteMade(entity->objectId(), record);
+  if (AcDbDimension::cast(entity)) dimensions_.push_back(entity->objectId());
   entity->close();
   // Attributes join the database when their reference closes; the database owns them then.
   for (std::size_t at = 0; at < taken.size(); ++at) noteMade(taken[at]->objectId(), members[at]);

@@ -16,6 +16,7 @@ struct DxfReadReport {
   std::map<std::wstring, int> skipped;   // entities of kinds we do not have, by DXF name
   std::map<std::wstring, int> skippedObjects;  // table records and objects of kinds we do not have
   std::map<std::wstring, int> refused;   // of kinds we have, but whose groups could not be taken
+  int dimensionBlocksMade = 0;           // dimensions whose block the file lacked
 };
 
 // Reads the bytes into `db`; on a damaged file answers an error and says why in the report.
