@@ -68,13 +68,15 @@ AcDbDimension* dimensionOfPick(const AcDbObjectId& id) {
 }  // namespace
 
 void dimangularCommand() {
-  ads_name name;
   ads_point at;
   std::unique_ptr<AcDbDimension> dimension;
-  int rc = acedEntSel(L"\nSelect arc, circle, line, or <specify vertex>: ", name, at);
+  AcDbObjectId id;
+  std::wstring none;
+  int rc;
+  // Enter (an empty answer) chooses the vertex; a pick that finds nothing asks again.
+  while ((rc = pxaAskForEntityOrKeyword(L"\nSelect arc, circle, line, or <specify vertex>: ", L"", id, at, nullptr,
+                                        none)) == RTERROR) {}
   if (rc == RTNORM) {
-    AcDbObjectId id;
-    acdbGetObjectId(id, name);
     dimension.reset(dimensionOfPick(id));
   } else if (rc == RTNONE) {
     AcGePoint3d vertex, first, second;
