@@ -8,6 +8,7 @@
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/dimension.h"
 #include "host/db/opened.h"
 
 namespace {
@@ -140,4 +141,38 @@ TEST(Cadhost, StartsWithAnEmptyDrawingThatCommandsDrawIn) {
   ASSERT_TRUE(space);
   EXPECT_EQ(space->entityIds().size(), 2u) << run.output;
   std::remove(drawing.c_str());
+}
+
+// A sheet of each kind of dimension made by commands: saved, written to DXF and drawn.
+TEST(Cadhost, DimensionCommandsMakeASheetThatIsSavedWrittenAndDrawn) {
+  std::string drawing = tempPath("cadhost_dims.dwg"), dxf = tempPath("cadhost_dims.dxf"), png = tempPath("cadhost_dims.png");
+  for (const std::string& file : {drawing, dxf, png}) std::remove(file.c_str());
+  HostRun run = script("cadhost_dims.scr",
+                       "LINE\n0,0\n60,0\n60,40\n\n"
+                       "DIMLINEAR\n0,0\n60,0\n30,-12\n"
+                       "DIMLINEAR\n60,0\n60,40\n75,20\n"
+                       "DIMALIGNED\n0,0\n60,40\n22,38\n"
+                       "CIRCLE\n110,20\n15\n"
+                       "DIMRADIUS\n125,20\n120,35\n"
+                       "CIRCLE\n170,20\n15\n"
+                       "DIMDIAMETER\n185,20\n180,30\n"
+                       "LINE\n0,80\n50,80\n\nLINE\n0,80\n35,115\n\n"
+                       "DIMANGULAR\n40,80\n20,100\n30,90\n"
+                       "ARC\n130,80\n150,100\n170,80\n"
+                       "DIMANGULAR\n150,100\n150,110\n"
+                       "SAVEAS\n" + drawing + "\nDXFOUT\n" + dxf + "\nZOOM\nE\nPNGOUT\n" + png + "\n\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(countOf(run.output, "Dimension text = "), 7) << run.output;
+  EXPECT_NE(run.output.find("Dimension text = R15"), std::string::npos) << run.output;
+
+  AcDbDatabase db(false);
+  ASSERT_EQ(db.readDwgFile(std::wstring(drawing.begin(), drawing.end()).c_str()), Acad::eOk);
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+  int dimensions = 0;
+  for (AcDbObjectId id : space->entityIds()) dimensions += Opened<AcDbDimension>(id, AcDb::kForRead) ? 1 : 0;
+  EXPECT_EQ(dimensions, 7);
+  FILE* picture = std::fopen(png.c_str(), "rb");
+  EXPECT_NE(picture, nullptr);
+  if (picture) std::fclose(picture);
+  for (const std::string& file : {drawing, dxf, png}) std::remove(file.c_str());
 }
