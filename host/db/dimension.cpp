@@ -27,11 +27,14 @@ namespace {
 constexpr Adesk::Int16 kRecordVersion = 1;
 
 bool isCopyFiler(AcDb::FilerType type) {
-  return type == AcDb::kCopyFiler || type == AcDb::kDeepCloneFiler || type == AcDb::kWblockCloneFiler;
+  return type == AcDb::kCopyFiler || type == AcDb::kDeepCloneFiler ||
+         type == AcDb::kWblockCloneFiler;
 }
 }  // namespace
 
-Acad::ErrorStatus AcDbDimension::setDimBlockId(const AcDbObjectId& block) { return writeField(block_, block); }
+Acad::ErrorStatus AcDbDimension::setDimBlockId(const AcDbObjectId& block) {
+  return writeField(block_, block);
+}
 
 Acad::ErrorStatus AcDbDimension::adoptDimBlock(AcDbObjectId block) {
   if (Acad::ErrorStatus es = writeField(block_, block); es != Acad::eOk) return es;
@@ -56,22 +59,32 @@ Acad::ErrorStatus AcDbDimension::setTextPosition(const AcGePoint3d& p) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbDimension::useDefaultTextPosition() { return writeDimField(defaultTextPosition_, true); }
-Acad::ErrorStatus AcDbDimension::useSetTextPosition() { return writeDimField(defaultTextPosition_, false); }
+Acad::ErrorStatus AcDbDimension::useDefaultTextPosition() {
+  return writeDimField(defaultTextPosition_, true);
+}
+Acad::ErrorStatus AcDbDimension::useSetTextPosition() {
+  return writeDimField(defaultTextPosition_, false);
+}
 
 Acad::ErrorStatus AcDbDimension::setDimensionText(const wchar_t* text) {
   return writeDimField(text_, std::wstring(text ? text : L""));
 }
 
-Acad::ErrorStatus AcDbDimension::setTextRotation(double angle) { return writeDimField(textRotation_, angle); }
-Acad::ErrorStatus AcDbDimension::setHorizontalRotation(double angle) { return writeDimField(horizontalRotation_, angle); }
+Acad::ErrorStatus AcDbDimension::setTextRotation(double angle) {
+  return writeDimField(textRotation_, angle);
+}
+Acad::ErrorStatus AcDbDimension::setHorizontalRotation(double angle) {
+  return writeDimField(horizontalRotation_, angle);
+}
 
 Acad::ErrorStatus AcDbDimension::setNormal(const AcGeVector3d& n) {
   if (n.isZeroLength()) return Acad::eInvalidInput;
   return writeDimField(normal_, n.normal());
 }
 
-Acad::ErrorStatus AcDbDimension::setElevation(double elevation) { return writeDimField(elevation_, elevation); }
+Acad::ErrorStatus AcDbDimension::setElevation(double elevation) {
+  return writeDimField(elevation_, elevation);
+}
 
 Acad::ErrorStatus AcDbDimension::setDimensionStyle(AcDbObjectId style) {
   if (!style.isNull()) {
@@ -90,7 +103,8 @@ AcDbObjectId AcDbDimension::effectiveStyleId() const {
 AcDbDimValues AcDbDimension::effectiveValues() const {
   AcDbDimValues values;
   if (assertReadEnabled() != Acad::eOk) return values;
-  if (Opened<AcDbDimStyleTableRecord> style(effectiveStyleId(), AcDb::kForRead); style) values = style->values();
+  if (Opened<AcDbDimStyleTableRecord> style(effectiveStyleId(), AcDb::kForRead); style)
+    values = style->values();
   for (const auto& [var, value] : overrides_) values[var] = value;
   return values;
 }
@@ -117,7 +131,8 @@ Acad::ErrorStatus AcDbDimension::setDimValue(AcDbDimVar var, const AcDbDimValue&
 
 bool AcDbDimension::hasOverride(AcDbDimVar var) const {
   if (assertReadEnabled() != Acad::eOk) return false;
-  return std::any_of(overrides_.begin(), overrides_.end(), [var](const auto& o) { return o.first == var; });
+  return std::any_of(overrides_.begin(), overrides_.end(),
+                     [var](const auto& o) { return o.first == var; });
 }
 
 Acad::ErrorStatus AcDbDimension::removeOverride(AcDbDimVar var) {
@@ -134,10 +149,18 @@ Acad::ErrorStatus AcDbDimension::setArrowhead(AcDbDimVar var, const wchar_t* nam
   return setDimValue(var, AcDbDimValue{0, {}, block});
 }
 
-Acad::ErrorStatus AcDbDimension::setDimblk(const wchar_t* name) { return setArrowhead(AcDbDimVar::dimblk, name); }
-Acad::ErrorStatus AcDbDimension::setDimblk1(const wchar_t* name) { return setArrowhead(AcDbDimVar::dimblk1, name); }
-Acad::ErrorStatus AcDbDimension::setDimblk2(const wchar_t* name) { return setArrowhead(AcDbDimVar::dimblk2, name); }
-Acad::ErrorStatus AcDbDimension::setDimldrblk(const wchar_t* name) { return setArrowhead(AcDbDimVar::dimldrblk, name); }
+Acad::ErrorStatus AcDbDimension::setDimblk(const wchar_t* name) {
+  return setArrowhead(AcDbDimVar::dimblk, name);
+}
+Acad::ErrorStatus AcDbDimension::setDimblk1(const wchar_t* name) {
+  return setArrowhead(AcDbDimVar::dimblk1, name);
+}
+Acad::ErrorStatus AcDbDimension::setDimblk2(const wchar_t* name) {
+  return setArrowhead(AcDbDimVar::dimblk2, name);
+}
+Acad::ErrorStatus AcDbDimension::setDimldrblk(const wchar_t* name) {
+  return setArrowhead(AcDbDimVar::dimldrblk, name);
+}
 
 Acad::ErrorStatus AcDbDimension::measurement(double& value) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
@@ -146,8 +169,9 @@ Acad::ErrorStatus AcDbDimension::measurement(double& value) const {
 
 std::wstring AcDbDimension::formatValue(const AcDbDimValues& values, double measurement) const {
   double factor = values.real(AcDbDimVar::dimlfac);
-  return acdbFormatDimNumber(std::abs(measurement * (factor != 0 ? factor : 1.0)), values.integer(AcDbDimVar::dimdec),
-                             values.integer(AcDbDimVar::dimzin), values.real(AcDbDimVar::dimrnd),
+  return acdbFormatDimNumber(std::abs(measurement * (factor != 0 ? factor : 1.0)),
+                             values.integer(AcDbDimVar::dimdec), values.integer(AcDbDimVar::dimzin),
+                             values.real(AcDbDimVar::dimrnd),
                              static_cast<wchar_t>(values.integer(AcDbDimVar::dimdsep)));
 }
 
@@ -159,8 +183,10 @@ Acad::ErrorStatus AcDbDimension::formatMeasurement(std::wstring& text, double me
   AcDbDimValues values = effectiveValues();
   std::wstring number = formatValue(values, measurement);
   const std::wstring& post = values[AcDbDimVar::dimpost].text;
-  if (std::size_t at = post.find(L"<>"); at != std::wstring::npos) number = post.substr(0, at) + number + post.substr(at + 2);
-  else number += post;
+  if (std::size_t at = post.find(L"<>"); at != std::wstring::npos)
+    number = post.substr(0, at) + number + post.substr(at + 2);
+  else
+    number += post;
   std::wstring given = dimensionText ? dimensionText : text_;
   if (given.empty()) {
     text = number;
@@ -214,13 +240,15 @@ Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbDimension::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbDimension::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                                  AcDbIntArray&) const {
   for (const AcDbDimPointField& field : pointFields()) points.append(points_[field.slot]);
   points.append(textPosition());
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbDimension::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbDimension::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                     const AcGeVector3d& offset) {
   const std::vector<AcDbDimPointField> fields = pointFields();
   for (int i = 0; i < indices.length(); ++i) {
     int at = indices[i];
@@ -241,7 +269,8 @@ Acad::ErrorStatus AcDbDimension::subGetStretchPoints(AcGePoint3dArray& points) c
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbDimension::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbDimension::subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                                        const AcGeVector3d& offset) {
   const std::vector<AcDbDimPointField> fields = pointFields();
   for (int i = 0; i < indices.length(); ++i) {
     if (indices[i] < 0 || indices[i] >= static_cast<int>(fields.size())) return Acad::eInvalidIndex;
@@ -254,21 +283,27 @@ Acad::ErrorStatus AcDbDimension::subMoveStretchPointsAt(const AcDbIntArray& indi
 void AcDbDimension::subList() const {
   AcDbEntity::subList();
   acdbListName(L"dimension style:", effectiveStyleId());
-  for (const AcDbDimPointField& field : pointFields()) acdbListPoint(field.label, points_[field.slot]);
+  for (const AcDbDimPointField& field : pointFields())
+    acdbListPoint(field.label, points_[field.slot]);
   listKind();
   double value = 0;
   std::wstring shown;
-  if (measure(value) && formatMeasurement(shown, value, L"") == Acad::eOk) acdbListText(L"measurement:", shown);
+  if (measure(value) && formatMeasurement(shown, value, L"") == Acad::eOk)
+    acdbListText(L"measurement:", shown);
   if (!text_.empty()) acdbListText(L"dimension text:", text_);
   if (!defaultTextPosition_) acdbListPoint(L"text position:", textPosition_);
   for (const auto& [var, value] : overrides_) {
     const AcDbDimVarRow& row = acdbDimVarRow(var);
     std::wstring name = row.name;
     for (wchar_t& c : name) c = static_cast<wchar_t>(std::towupper(c));
-    if (row.kind == AcDbDimVarKind::kText) acdbListText(name.c_str(), value.text);
-    else if (row.kind == AcDbDimVarKind::kTextStyle || row.kind == AcDbDimVarKind::kBlock) acdbListName(name.c_str(), value.id);
-    else if (row.kind == AcDbDimVarKind::kReal) acdbListReal(name.c_str(), value.number);
-    else acdbListInt(name.c_str(), static_cast<int>(value.number));
+    if (row.kind == AcDbDimVarKind::kText)
+      acdbListText(name.c_str(), value.text);
+    else if (row.kind == AcDbDimVarKind::kTextStyle || row.kind == AcDbDimVarKind::kBlock)
+      acdbListName(name.c_str(), value.id);
+    else if (row.kind == AcDbDimVarKind::kReal)
+      acdbListReal(name.c_str(), value.number);
+    else
+      acdbListInt(name.c_str(), static_cast<int>(value.number));
   }
 }
 
@@ -285,7 +320,8 @@ Acad::ErrorStatus AcDbDimension::recomputeDimBlock(bool) {
   std::vector<std::unique_ptr<AcDbEntity>> shapes;
   graphics(shapes);
   AcDbBlockTableRecord* block = nullptr;
-  if (!block_.isNull() && !block_.isErased() && acdbOpenObject(block, block_, AcDb::kForWrite) == Acad::eOk) {
+  if (!block_.isNull() && !block_.isErased() &&
+      acdbOpenObject(block, block_, AcDb::kForWrite) == Acad::eOk) {
     for (AcDbObjectId id : block->entityIds())
       if (Opened<AcDbEntity> old(id, AcDb::kForWrite); old) old->erase();
   } else {

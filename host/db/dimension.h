@@ -22,7 +22,7 @@ struct AcDbDimPointField {
 };
 
 class AcDbDimension : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbDimension);
   AcDbDimension() = default;
 
@@ -30,7 +30,9 @@ public:
   AcDbObjectId dimBlockId() const { return readField(block_); }
   Acad::ErrorStatus setDimBlockId(const AcDbObjectId& block);
   AcGePoint3d dimBlockPosition() const { return readField(blockPosition_); }
-  Acad::ErrorStatus setDimBlockPosition(const AcGePoint3d& p) { return writeField(blockPosition_, p); }
+  Acad::ErrorStatus setDimBlockPosition(const AcGePoint3d& p) {
+    return writeField(blockPosition_, p);
+  }
   // Makes or refreshes the dimension's own block (null or anonymous) from its graphics; a named
   // block that was set stays as it is. eNotInDatabase for a dimension in no database.
   Acad::ErrorStatus recomputeDimBlock(bool forceUpdate = true);
@@ -95,13 +97,15 @@ public:
   // Takes the overrides of the ACAD xdata ("DSTYLE", then between 1002 braces pairs of a 1070
   // variable code and its value) into the dimension and removes them from its xdata; `idOf`
   // gives the object of a 1005 handle.
-  Acad::ErrorStatus takeXDataOverrides(AcDbObjectId (*idOf)(const wchar_t* handle, void* context), void* context);
+  Acad::ErrorStatus takeXDataOverrides(AcDbObjectId (*idOf)(const wchar_t* handle, void* context),
+                                       void* context);
 
-protected:
+ protected:
   static constexpr int kMaxPoints = 5;
   // The definition points of the kind, filed, transformed and gripped by the base.
   virtual std::vector<AcDbDimPointField> pointFields() const = 0;
-  // The kind's measurement from its points (radians for angles); false when the points measure nothing.
+  // The kind's measurement from its points (radians for angles); false when the points measure
+  // nothing.
   virtual bool measure(double& value) const = 0;
   // Draws the kind's lines, arrowheads and text into the graphics.
   virtual void build(AcDbDimensionGraphics& graphics) const = 0;
@@ -120,7 +124,9 @@ protected:
   virtual void takeDxfFlagBits(int) {}
 
   AcGePoint3d point(int slot) const { return readField(points_[slot]); }
-  Acad::ErrorStatus setPoint(int slot, const AcGePoint3d& p) { return writeDimField(points_[slot], p); }
+  Acad::ErrorStatus setPoint(int slot, const AcGePoint3d& p) {
+    return writeDimField(points_[slot], p);
+  }
   // A field written behind assertWriteEnabled that makes the block stale.
   template <class T, class V>
   Acad::ErrorStatus writeDimField(T& field, const V& value) {
@@ -137,13 +143,15 @@ protected:
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
-  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                           const AcGeVector3d& offset) override;
   void subClose() override;
   Acad::ErrorStatus subErase(bool erasing) override;
 
-private:
+ private:
   friend class AcDbDimensionGraphics;
   // The graphics of the dimension as new entities (not in a database).
   void graphics(std::vector<std::unique_ptr<AcDbEntity>>& out) const;
@@ -166,11 +174,12 @@ private:
 // A linear dimension along a rotation: the distance of the two extension-line points measured
 // along the direction of the dimension line.
 class AcDbRotatedDimension : public AcDbDimension {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbRotatedDimension);
   AcDbRotatedDimension() = default;
-  AcDbRotatedDimension(double rotation, const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
-                       const AcGePoint3d& dimLinePoint, const wchar_t* dimText = nullptr,
+  AcDbRotatedDimension(double rotation, const AcGePoint3d& xLine1Point,
+                       const AcGePoint3d& xLine2Point, const AcGePoint3d& dimLinePoint,
+                       const wchar_t* dimText = nullptr,
                        AcDbObjectId dimStyle = AcDbObjectId::kNull);
 
   AcGePoint3d xLine1Point() const { return point(0); }
@@ -185,7 +194,7 @@ public:
   Acad::ErrorStatus setOblique(double angle) { return writeDimField(oblique_, angle); }
   int dxfKind() const override { return 0; }
 
-protected:
+ protected:
   std::vector<AcDbDimPointField> pointFields() const override;
   bool measure(double& value) const override;
   void build(AcDbDimensionGraphics& graphics) const override;
@@ -197,13 +206,13 @@ protected:
   void listKind() const override;
   void transformKind(const AcGeMatrix3d& xform) override;
 
-private:
+ private:
   double rotation_ = 0, oblique_ = 0;
 };
 
 // A linear dimension parallel to the line through its two extension-line points.
 class AcDbAlignedDimension : public AcDbDimension {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbAlignedDimension);
   AcDbAlignedDimension() = default;
   AcDbAlignedDimension(const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
@@ -220,7 +229,7 @@ public:
   Acad::ErrorStatus setOblique(double angle) { return writeDimField(oblique_, angle); }
   int dxfKind() const override { return 1; }
 
-protected:
+ protected:
   std::vector<AcDbDimPointField> pointFields() const override;
   bool measure(double& value) const override;
   void build(AcDbDimensionGraphics& graphics) const override;
@@ -230,17 +239,18 @@ protected:
   void dxfOutKind(AcDbDxfFiler* filer) const override;
   bool dxfInKind(const resbuf& group) override;
 
-private:
+ private:
   double oblique_ = 0;
 };
 
 // The radius of a circle or arc: from its centre to a point on it.
 class AcDbRadialDimension : public AcDbDimension {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbRadialDimension);
   AcDbRadialDimension() = default;
   AcDbRadialDimension(const AcGePoint3d& center, const AcGePoint3d& chordPoint, double leaderLength,
-                      const wchar_t* dimText = nullptr, AcDbObjectId dimStyle = AcDbObjectId::kNull);
+                      const wchar_t* dimText = nullptr,
+                      AcDbObjectId dimStyle = AcDbObjectId::kNull);
 
   AcGePoint3d center() const { return point(0); }
   Acad::ErrorStatus setCenter(const AcGePoint3d& p) { return setPoint(0, p); }
@@ -250,7 +260,7 @@ public:
   Acad::ErrorStatus setLeaderLength(double length) { return writeDimField(leaderLength_, length); }
   int dxfKind() const override { return 4; }
 
-protected:
+ protected:
   std::vector<AcDbDimPointField> pointFields() const override;
   bool measure(double& value) const override;
   void build(AcDbDimensionGraphics& graphics) const override;
@@ -262,17 +272,18 @@ protected:
   bool dxfInKind(const resbuf& group) override;
   void transformKind(const AcGeMatrix3d& xform) override;
 
-private:
+ private:
   double leaderLength_ = 0;
 };
 
 // The diameter of a circle: between two opposite points on it.
 class AcDbDiametricDimension : public AcDbDimension {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbDiametricDimension);
   AcDbDiametricDimension() = default;
-  AcDbDiametricDimension(const AcGePoint3d& chordPoint, const AcGePoint3d& farChordPoint, double leaderLength,
-                         const wchar_t* dimText = nullptr, AcDbObjectId dimStyle = AcDbObjectId::kNull);
+  AcDbDiametricDimension(const AcGePoint3d& chordPoint, const AcGePoint3d& farChordPoint,
+                         double leaderLength, const wchar_t* dimText = nullptr,
+                         AcDbObjectId dimStyle = AcDbObjectId::kNull);
 
   AcGePoint3d chordPoint() const { return point(0); }
   Acad::ErrorStatus setChordPoint(const AcGePoint3d& p) { return setPoint(0, p); }
@@ -282,7 +293,7 @@ public:
   Acad::ErrorStatus setLeaderLength(double length) { return writeDimField(leaderLength_, length); }
   int dxfKind() const override { return 3; }
 
-protected:
+ protected:
   std::vector<AcDbDimPointField> pointFields() const override;
   bool measure(double& value) const override;
   void build(AcDbDimensionGraphics& graphics) const override;
@@ -294,16 +305,16 @@ protected:
   bool dxfInKind(const resbuf& group) override;
   void transformKind(const AcGeMatrix3d& xform) override;
 
-private:
+ private:
   double leaderLength_ = 0;
 };
 
 // What the two angular kinds share: the angle between two arms, shown on an arc through a point.
 class AcDbAngularDimensionBase : public AcDbDimension {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbAngularDimensionBase);
 
-protected:
+ protected:
   // The vertex and the two arm points of the angle, the arm points being where the extension
   // lines start; false when the arms do not meet.
   virtual bool arms(AcGePoint3d& center, AcGePoint3d& first, AcGePoint3d& second) const = 0;
@@ -317,7 +328,7 @@ protected:
 
 // The angle between two lines, each given by two points.
 class AcDb2LineAngularDimension : public AcDbAngularDimensionBase {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDb2LineAngularDimension);
   AcDb2LineAngularDimension() = default;
   AcDb2LineAngularDimension(const AcGePoint3d& xLine1Start, const AcGePoint3d& xLine1End,
@@ -337,7 +348,7 @@ public:
   Acad::ErrorStatus setArcPoint(const AcGePoint3d& p) { return setPoint(4, p); }
   int dxfKind() const override { return 2; }
 
-protected:
+ protected:
   std::vector<AcDbDimPointField> pointFields() const override;
   bool arms(AcGePoint3d& center, AcGePoint3d& first, AcGePoint3d& second) const override;
   AcGePoint3d arcPointOf() const override { return pointRef(4); }
@@ -346,12 +357,13 @@ protected:
 
 // The angle at a vertex between two points.
 class AcDb3PointAngularDimension : public AcDbAngularDimensionBase {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDb3PointAngularDimension);
   AcDb3PointAngularDimension() = default;
   AcDb3PointAngularDimension(const AcGePoint3d& centerPoint, const AcGePoint3d& xLine1Point,
                              const AcGePoint3d& xLine2Point, const AcGePoint3d& arcPoint,
-                             const wchar_t* dimText = nullptr, AcDbObjectId dimStyle = AcDbObjectId::kNull);
+                             const wchar_t* dimText = nullptr,
+                             AcDbObjectId dimStyle = AcDbObjectId::kNull);
 
   AcGePoint3d centerPoint() const { return point(0); }
   Acad::ErrorStatus setCenterPoint(const AcGePoint3d& p) { return setPoint(0, p); }
@@ -363,7 +375,7 @@ public:
   Acad::ErrorStatus setArcPoint(const AcGePoint3d& p) { return setPoint(3, p); }
   int dxfKind() const override { return 5; }
 
-protected:
+ protected:
   std::vector<AcDbDimPointField> pointFields() const override;
   bool arms(AcGePoint3d& center, AcGePoint3d& first, AcGePoint3d& second) const override;
   AcGePoint3d arcPointOf() const override { return pointRef(3); }
@@ -372,11 +384,12 @@ protected:
 
 // The X or Y distance of a feature from an origin, shown at the end of a leader.
 class AcDbOrdinateDimension : public AcDbDimension {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbOrdinateDimension);
   AcDbOrdinateDimension() = default;
-  AcDbOrdinateDimension(bool useXAxis, const AcGePoint3d& definingPoint, const AcGePoint3d& leaderEndPoint,
-                        const wchar_t* dimText = nullptr, AcDbObjectId dimStyle = AcDbObjectId::kNull);
+  AcDbOrdinateDimension(bool useXAxis, const AcGePoint3d& definingPoint,
+                        const AcGePoint3d& leaderEndPoint, const wchar_t* dimText = nullptr,
+                        AcDbObjectId dimStyle = AcDbObjectId::kNull);
 
   AcGePoint3d origin() const { return point(0); }
   Acad::ErrorStatus setOrigin(const AcGePoint3d& p) { return setPoint(0, p); }
@@ -390,7 +403,7 @@ public:
   Acad::ErrorStatus useYAxis() { return writeDimField(xAxis_, false); }
   int dxfKind() const override { return 6; }
 
-protected:
+ protected:
   std::vector<AcDbDimPointField> pointFields() const override;
   bool measure(double& value) const override;
   void build(AcDbDimensionGraphics& graphics) const override;
@@ -401,7 +414,7 @@ protected:
   int dxfFlagBits() const override { return xAxis_ ? 64 : 0; }
   void takeDxfFlagBits(int flags) override { xAxis_ = (flags & 64) != 0; }
 
-private:
+ private:
   bool xAxis_ = false;
 };
 

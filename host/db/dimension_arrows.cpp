@@ -10,8 +10,24 @@
 
 namespace {
 
-enum class Shape { kClosedFilled, kClosedBlank, kClosed, kDot, kDotSmall, kDotBlank, kSmall, kArchTick, kOblique,
-                   kOpen, kOpen90, kOpen30, kOrigin, kBoxFilled, kBoxBlank, kNone };
+enum class Shape {
+  kClosedFilled,
+  kClosedBlank,
+  kClosed,
+  kDot,
+  kDotSmall,
+  kDotBlank,
+  kSmall,
+  kArchTick,
+  kOblique,
+  kOpen,
+  kOpen90,
+  kOpen30,
+  kOrigin,
+  kBoxFilled,
+  kBoxBlank,
+  kNone
+};
 
 struct Standard {
   const wchar_t* name;
@@ -19,12 +35,14 @@ struct Standard {
 };
 
 constexpr Standard kStandards[] = {
-    {L"", Shape::kClosedFilled},          {L"_CLOSEDBLANK", Shape::kClosedBlank}, {L"_CLOSED", Shape::kClosed},
-    {L"_DOT", Shape::kDot},               {L"_DOTSMALL", Shape::kDotSmall},      {L"_DOTBLANK", Shape::kDotBlank},
-    {L"_SMALL", Shape::kSmall},           {L"_ARCHTICK", Shape::kArchTick},      {L"_OBLIQUE", Shape::kOblique},
-    {L"_OPEN", Shape::kOpen},             {L"_OPEN90", Shape::kOpen90},          {L"_OPEN30", Shape::kOpen30},
-    {L"_ORIGIN", Shape::kOrigin},         {L"_BOXFILLED", Shape::kBoxFilled},    {L"_BOXBLANK", Shape::kBoxBlank},
-    {L"_NONE", Shape::kNone},
+    {L"", Shape::kClosedFilled},      {L"_CLOSEDBLANK", Shape::kClosedBlank},
+    {L"_CLOSED", Shape::kClosed},     {L"_DOT", Shape::kDot},
+    {L"_DOTSMALL", Shape::kDotSmall}, {L"_DOTBLANK", Shape::kDotBlank},
+    {L"_SMALL", Shape::kSmall},       {L"_ARCHTICK", Shape::kArchTick},
+    {L"_OBLIQUE", Shape::kOblique},   {L"_OPEN", Shape::kOpen},
+    {L"_OPEN90", Shape::kOpen90},     {L"_OPEN30", Shape::kOpen30},
+    {L"_ORIGIN", Shape::kOrigin},     {L"_BOXFILLED", Shape::kBoxFilled},
+    {L"_BOXBLANK", Shape::kBoxBlank}, {L"_NONE", Shape::kNone},
 };
 
 const Standard* standardOf(const std::wstring& name) {
@@ -60,14 +78,19 @@ void shapes(Shape shape, std::vector<std::unique_ptr<AcDbEntity>>& out) {
   const double h = 1.0 / 6;  // half the width of the closed arrowheads
   switch (shape) {
     case Shape::kClosedFilled:
-      out.push_back(std::make_unique<AcDbSolid>(AcGePoint3d(0, 0, 0), AcGePoint3d(-1, h, 0), AcGePoint3d(-1, -h, 0)));
+      out.push_back(std::make_unique<AcDbSolid>(AcGePoint3d(0, 0, 0), AcGePoint3d(-1, h, 0),
+                                                AcGePoint3d(-1, -h, 0)));
       break;
     case Shape::kClosed: out.push_back(line(-1, 0, 0, 0)); [[fallthrough]];
     case Shape::kClosedBlank: out.push_back(outline({{0, 0}, {-1, h}, {-1, -h}})); break;
     case Shape::kDot: out.push_back(dot(1.0)); break;
     case Shape::kDotSmall: out.push_back(dot(0.25)); break;
-    case Shape::kDotBlank: out.push_back(std::make_unique<AcDbCircle>(AcGePoint3d(), AcGeVector3d::kZAxis, 0.5)); break;
-    case Shape::kSmall: out.push_back(std::make_unique<AcDbCircle>(AcGePoint3d(), AcGeVector3d::kZAxis, 0.125)); break;
+    case Shape::kDotBlank:
+      out.push_back(std::make_unique<AcDbCircle>(AcGePoint3d(), AcGeVector3d::kZAxis, 0.5));
+      break;
+    case Shape::kSmall:
+      out.push_back(std::make_unique<AcDbCircle>(AcGePoint3d(), AcGeVector3d::kZAxis, 0.125));
+      break;
     case Shape::kArchTick: out.push_back(outline({{-0.5, -0.5}, {0.5, 0.5}}, 0.15)); break;
     case Shape::kOblique: out.push_back(line(-0.5, -0.5, 0.5, 0.5)); break;
     case Shape::kOpen: out.push_back(outline({{-1, h}, {0, 0}, {-1, -h}})); break;
@@ -82,10 +105,13 @@ void shapes(Shape shape, std::vector<std::unique_ptr<AcDbEntity>>& out) {
       out.push_back(line(-1, 0, 0, 0));
       break;
     case Shape::kBoxFilled:
-      out.push_back(std::make_unique<AcDbSolid>(AcGePoint3d(-0.5, -0.5, 0), AcGePoint3d(0.5, -0.5, 0),
-                                                AcGePoint3d(-0.5, 0.5, 0), AcGePoint3d(0.5, 0.5, 0)));
+      out.push_back(
+          std::make_unique<AcDbSolid>(AcGePoint3d(-0.5, -0.5, 0), AcGePoint3d(0.5, -0.5, 0),
+                                      AcGePoint3d(-0.5, 0.5, 0), AcGePoint3d(0.5, 0.5, 0)));
       break;
-    case Shape::kBoxBlank: out.push_back(outline({{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}})); break;
+    case Shape::kBoxBlank:
+      out.push_back(outline({{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}));
+      break;
     case Shape::kNone: break;
   }
 }
@@ -101,7 +127,9 @@ std::wstring acdbArrowheadCanonicalName(const wchar_t* name) {
   return name ? name : L"";
 }
 
-bool acdbIsStandardArrowhead(const std::wstring& canonicalName) { return standardOf(canonicalName) != nullptr; }
+bool acdbIsStandardArrowhead(const std::wstring& canonicalName) {
+  return standardOf(canonicalName) != nullptr;
+}
 
 void acdbArrowheadEntities(const std::wstring& canonicalName, const AcGeMatrix3d& place,
                            std::vector<std::unique_ptr<AcDbEntity>>& out) {

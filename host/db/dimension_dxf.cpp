@@ -25,8 +25,9 @@ AcDbObjectId idOfHandleInDatabase(const wchar_t* handleText, void* context) {
 }
 
 bool isOverridesStart(const resbuf* rb) {
-  return rb && rb->restype == 1001 && rb->resval.rstring && std::wcscmp(rb->resval.rstring, L"ACAD") == 0 &&
-         rb->rbnext && rb->rbnext->restype == 1000 && rb->rbnext->resval.rstring &&
+  return rb && rb->restype == 1001 && rb->resval.rstring &&
+         std::wcscmp(rb->resval.rstring, L"ACAD") == 0 && rb->rbnext &&
+         rb->rbnext->restype == 1000 && rb->rbnext->resval.rstring &&
          std::wcscmp(rb->rbnext->resval.rstring, L"DSTYLE") == 0;
 }
 
@@ -40,7 +41,8 @@ Acad::ErrorStatus AcDbDimension::dxfOutFields(AcDbDxfFiler* filer) const {
   for (const AcDbDimPointField& field : fields)
     if (field.dxfCode == 10) filer->writePoint3d(10, points_[field.slot]);
   filer->writePoint3d(11, textPosition());
-  int flags = dxfKind() | kBlockReferencedOnce | dxfFlagBits() | (defaultTextPosition_ ? 0 : kUserTextPosition);
+  int flags = dxfKind() | kBlockReferencedOnce | dxfFlagBits() |
+              (defaultTextPosition_ ? 0 : kUserTextPosition);
   filer->writeInt16(70, static_cast<Adesk::Int16>(flags));
   filer->writeInt16(71, kAttachMiddleCenter);
   if (double value = 0; measure(value)) filer->writeDouble(42, value);
@@ -86,7 +88,9 @@ Acad::ErrorStatus AcDbDimension::dxfInFields(AcDbDxfFiler* filer) {
       case 1: text_ = dxfTextOf(group); break;
       case 2: dxfBlockName_ = dxfTextOf(group); break;
       case 3:
-        if (AcDbObjectId id = dxfRecordNamed<AcDbDimStyleTable>(filer->database(), dxfTextOf(group)); !id.isNull())
+        if (AcDbObjectId id =
+                dxfRecordNamed<AcDbDimStyleTable>(filer->database(), dxfTextOf(group));
+            !id.isNull())
           style_ = id;
         break;
       case 11: textPosition_ = acdbDxfPoint(group); break;
@@ -114,7 +118,8 @@ Acad::ErrorStatus AcDbDimension::dxfInFields(AcDbDxfFiler* filer) {
   return es;
 }
 
-Acad::ErrorStatus AcDbDimension::takeXDataOverrides(AcDbObjectId (*idOf)(const wchar_t*, void*), void* context) {
+Acad::ErrorStatus AcDbDimension::takeXDataOverrides(AcDbObjectId (*idOf)(const wchar_t*, void*),
+                                                    void* context) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   resbuf* acad = xData(L"ACAD");
   if (!isOverridesStart(acad)) {
@@ -130,12 +135,18 @@ Acad::ErrorStatus AcDbDimension::takeXDataOverrides(AcDbObjectId (*idOf)(const w
     const resbuf* item = rb->rbnext;
     AcDbDimValue value;
     const AcDbDimVarKind kind = acdbDimVarRow(var).kind;
-    if (item->restype == 1005) value.id = idOf(item->resval.rstring, context);
-    else if (item->restype == 1000 && kind == AcDbDimVarKind::kText) value.text = item->resval.rstring ? item->resval.rstring : L"";
-    else if (item->restype == 1040) value.number = item->resval.rreal;
-    else if (item->restype == 1070) value.number = item->resval.rint;
-    else if (item->restype == 1071) value.number = item->resval.rlong;
-    else continue;
+    if (item->restype == 1005)
+      value.id = idOf(item->resval.rstring, context);
+    else if (item->restype == 1000 && kind == AcDbDimVarKind::kText)
+      value.text = item->resval.rstring ? item->resval.rstring : L"";
+    else if (item->restype == 1040)
+      value.number = item->resval.rreal;
+    else if (item->restype == 1070)
+      value.number = item->resval.rint;
+    else if (item->restype == 1071)
+      value.number = item->resval.rlong;
+    else
+      continue;
     setDimValue(var, value);
   }
   acutRelRb(acad);

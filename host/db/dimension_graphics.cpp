@@ -19,18 +19,21 @@ namespace {
 constexpr int kByBlock = 0;
 constexpr int kLineWeightByBlock = -2;
 
-std::unique_ptr<AcDbMText> textEntity(const std::wstring& text, const AcDbDimValues& values, double height) {
+std::unique_ptr<AcDbMText> textEntity(const std::wstring& text, const AcDbDimValues& values,
+                                      double height) {
   auto mtext = std::make_unique<AcDbMText>();
   mtext->setContents(text.c_str());
   mtext->setTextHeight(height > 0 ? height : 2.5);
   mtext->setAttachment(AcDbMText::kMiddleCenter);
-  if (AcDbObjectId style = values[AcDbDimVar::dimtxsty].id; !style.isNull()) mtext->setTextStyle(style);
+  if (AcDbObjectId style = values[AcDbDimVar::dimtxsty].id; !style.isNull())
+    mtext->setTextStyle(style);
   return mtext;
 }
 
 }  // namespace
 
-std::wstring acdbFormatDimNumber(double value, int decimals, int zeroSuppression, double round, wchar_t separator) {
+std::wstring acdbFormatDimNumber(double value, int decimals, int zeroSuppression, double round,
+                                 wchar_t separator) {
   if (round > 0) value = std::round(value / round) * round;
   decimals = std::clamp(decimals, 0, 8);
   wchar_t buffer[64];
@@ -51,14 +54,20 @@ std::wstring acdbFormatDimNumber(double value, int decimals, int zeroSuppression
   return text;
 }
 
-AcDbDimensionGraphics::AcDbDimensionGraphics(const AcDbDimension& dimension, std::vector<std::unique_ptr<AcDbEntity>>& out)
-    : dimension_(dimension), out_(out), values_(dimension.effectiveValues()), normal_(dimension.normal()) {
+AcDbDimensionGraphics::AcDbDimensionGraphics(const AcDbDimension& dimension,
+                                             std::vector<std::unique_ptr<AcDbEntity>>& out)
+    : dimension_(dimension),
+      out_(out),
+      values_(dimension.effectiveValues()),
+      normal_(dimension.normal()) {
   double value = 0;
   if (dimension.measurement(value) == Acad::eOk || !dimension.dimensionText().empty())
     dimension.formatMeasurement(text_, value);
 }
 
-bool AcDbDimensionGraphics::textPositionSet() const { return !dimension_.isUsingDefaultTextPosition(); }
+bool AcDbDimensionGraphics::textPositionSet() const {
+  return !dimension_.isUsingDefaultTextPosition();
+}
 
 AcGePoint3d AcDbDimensionGraphics::textPositionOr(const AcGePoint3d& otherwise) const {
   return textPositionSet() ? dimension_.textPosition() : otherwise;
@@ -81,9 +90,11 @@ AcGeVector3d AcDbDimensionGraphics::readable(const AcGeVector3d& direction) cons
   return d;
 }
 
-void AcDbDimensionGraphics::add(std::unique_ptr<AcDbEntity> entity, AcDbDimVar colorVar, AcDbDimVar weightVar) {
+void AcDbDimensionGraphics::add(std::unique_ptr<AcDbEntity> entity, AcDbDimVar colorVar,
+                                AcDbDimVar weightVar) {
   entity->setPropertiesFrom(&dimension_);
-  if (int index = values_.integer(colorVar); index != kByBlock) entity->setColorIndex(static_cast<Adesk::UInt16>(index));
+  if (int index = values_.integer(colorVar); index != kByBlock)
+    entity->setColorIndex(static_cast<Adesk::UInt16>(index));
   if (int weight = values_.integer(weightVar); weight != kLineWeightByBlock)
     entity->setLineWeight(static_cast<AcDb::LineWeight>(weight));
   out_.push_back(std::move(entity));
@@ -99,19 +110,23 @@ void AcDbDimensionGraphics::extensionLine(const AcGePoint3d& from, const AcGePoi
   add(std::make_unique<AcDbLine>(from, to), AcDbDimVar::dimclre, AcDbDimVar::dimlwe);
 }
 
-void AcDbDimensionGraphics::dimensionArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle) {
+void AcDbDimensionGraphics::dimensionArc(const AcGePoint3d& center, double radius,
+                                         double startAngle, double endAngle) {
   if (radius <= 0) return;
-  add(std::make_unique<AcDbArc>(center, normal_, radius, startAngle, endAngle), AcDbDimVar::dimclrd, AcDbDimVar::dimlwd);
+  add(std::make_unique<AcDbArc>(center, normal_, radius, startAngle, endAngle), AcDbDimVar::dimclrd,
+      AcDbDimVar::dimlwd);
 }
 
-void AcDbDimensionGraphics::arrowhead(const AcGePoint3d& tip, const AcGeVector3d& direction, int which) {
+void AcDbDimensionGraphics::arrowhead(const AcGePoint3d& tip, const AcGeVector3d& direction,
+                                      int which) {
   if (direction.isZeroLength()) return;
   AcGeVector3d x = direction.normal(), y = leftOf(x);
   double tick = size(AcDbDimVar::dimtsz);
   double scale = tick > 0 ? tick : size(AcDbDimVar::dimasz);
   if (scale <= 0) return;
-  AcGeMatrix3d place = AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
-                                                   AcGeVector3d::kZAxis, tip, x * scale, y * scale, normal_ * scale);
+  AcGeMatrix3d place =
+      AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+                                  AcGeVector3d::kZAxis, tip, x * scale, y * scale, normal_ * scale);
   std::vector<std::unique_ptr<AcDbEntity>> shapes;
   AcDbObjectId block;
   std::wstring name;
@@ -119,8 +134,8 @@ void AcDbDimensionGraphics::arrowhead(const AcGePoint3d& tip, const AcGeVector3d
     name = L"_OBLIQUE";
   } else {
     AcDbDimVar var = !values_.flag(AcDbDimVar::dimsah) ? AcDbDimVar::dimblk
-                     : which == 1                       ? AcDbDimVar::dimblk1
-                                                        : AcDbDimVar::dimblk2;
+                     : which == 1                      ? AcDbDimVar::dimblk1
+                                                       : AcDbDimVar::dimblk2;
     block = values_[var].id;
     if (Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead); record)
       name = acdbArrowheadCanonicalName(record->nameRef().c_str());
@@ -158,5 +173,6 @@ void AcDbDimensionGraphics::centerMark(const AcGePoint3d& center, double radius)
   dimensionLine(center - y * m, center + y * m);
   if (mark > 0 || radius <= 2 * m) return;
   // Centre lines: from a gap after the mark to past the circle.
-  for (const AcGeVector3d& axis : {x, y, -x, -y}) dimensionLine(center + axis * (2 * m), center + axis * (radius + m));
+  for (const AcGeVector3d& axis : {x, y, -x, -y})
+    dimensionLine(center + axis * (2 * m), center + axis * (radius + m));
 }

@@ -12,8 +12,9 @@
 class AcDbDimension;
 
 class AcDbDimensionGraphics {
-public:
-  AcDbDimensionGraphics(const AcDbDimension& dimension, std::vector<std::unique_ptr<AcDbEntity>>& out);
+ public:
+  AcDbDimensionGraphics(const AcDbDimension& dimension,
+                        std::vector<std::unique_ptr<AcDbEntity>>& out);
 
   const AcDbDimValues& values() const { return values_; }
   // A size variable times DIMSCALE.
@@ -44,7 +45,7 @@ public:
   // The unit vector a quarter turn to the left of `direction` in the dimension's plane.
   AcGeVector3d leftOf(const AcGeVector3d& direction) const;
 
-private:
+ private:
   void add(std::unique_ptr<AcDbEntity> entity, AcDbDimVar colorVar, AcDbDimVar weightVar);
 
   const AcDbDimension& dimension_;
@@ -55,4 +56,5 @@ private:
 };
 
 // A number with the decimals, zero suppression (DIMZIN), rounding and separator given.
-std::wstring acdbFormatDimNumber(double value, int decimals, int zeroSuppression, double round, wchar_t separator);
+std::wstring acdbFormatDimNumber(double value, int decimals, int zeroSuppression, double round,
+                                 wchar_t separator);

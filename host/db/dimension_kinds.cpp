@@ -14,8 +14,10 @@ PXA_RX_DEFINE_MEMBERS(AcDbAlignedDimension, AcDbDimension, 0, 0, 0, L"DIMENSION"
 PXA_RX_DEFINE_MEMBERS(AcDbRadialDimension, AcDbDimension, 0, 0, 0, L"DIMENSION", nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbDiametricDimension, AcDbDimension, 0, 0, 0, L"DIMENSION", nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbAngularDimensionBase, AcDbDimension, 0, 0, 0, nullptr, nullptr)
-PXA_RX_DEFINE_MEMBERS(AcDb2LineAngularDimension, AcDbAngularDimensionBase, 0, 0, 0, L"DIMENSION", nullptr)
-PXA_RX_DEFINE_MEMBERS(AcDb3PointAngularDimension, AcDbAngularDimensionBase, 0, 0, 0, L"DIMENSION", nullptr)
+PXA_RX_DEFINE_MEMBERS(AcDb2LineAngularDimension, AcDbAngularDimensionBase, 0, 0, 0, L"DIMENSION",
+                      nullptr)
+PXA_RX_DEFINE_MEMBERS(AcDb3PointAngularDimension, AcDbAngularDimensionBase, 0, 0, 0, L"DIMENSION",
+                      nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbOrdinateDimension, AcDbDimension, 0, 0, 0, L"DIMENSION", nullptr)
 
 namespace {
@@ -28,12 +30,14 @@ double normalAngle(double angle) {
 }
 
 // The angle of a direction in the plane of the normal.
-double angleIn(const AcDbOcsFrame& frame, const AcGeVector3d& v) { return std::atan2(v.dotProduct(frame.y), v.dotProduct(frame.x)); }
+double angleIn(const AcDbOcsFrame& frame, const AcGeVector3d& v) {
+  return std::atan2(v.dotProduct(frame.y), v.dotProduct(frame.x));
+}
 
 // Extension lines, dimension line, arrowheads and text of a linear dimension whose dimension
 // line runs along `along` through `linePoint`.
-void buildLinear(AcDbDimensionGraphics& g, const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& linePoint,
-                 const AcGeVector3d& along) {
+void buildLinear(AcDbDimensionGraphics& g, const AcGePoint3d& p1, const AcGePoint3d& p2,
+                 const AcGePoint3d& linePoint, const AcGeVector3d& along) {
   const AcDbDimValues& v = g.values();
   const AcGeVector3d u = along.normal();
   const AcGePoint3d a1 = linePoint + u * (p1 - linePoint).dotProduct(u);
@@ -56,11 +60,13 @@ void buildLinear(AcDbDimensionGraphics& g, const AcGePoint3d& p1, const AcGePoin
   const bool fits = ticks || length >= 2 * arrow;
   const double overshoot = ticks ? g.size(AcDbDimVar::dimdle) : 0;
 
-  const AcGeVector3d textDir = v.flag(AcDbDimVar::dimtih) ? AcDbOcsFrame(g.normal()).x : g.readable(dir);
+  const AcGeVector3d textDir =
+      v.flag(AcDbDimVar::dimtih) ? AcDbOcsFrame(g.normal()).x : g.readable(dir);
   const AcGePoint3d middle = a1 + (a2 - a1) * 0.5;
   const bool above = v.integer(AcDbDimVar::dimtad) != 0;
-  const AcGePoint3d text =
-      g.textPositionOr(above ? middle + g.leftOf(textDir) * (g.size(AcDbDimVar::dimgap) + g.textHeight() / 2) : middle);
+  const AcGePoint3d text = g.textPositionOr(
+      above ? middle + g.leftOf(textDir) * (g.size(AcDbDimVar::dimgap) + g.textHeight() / 2)
+            : middle);
   // A text on the line leaves a gap in it.
   const double gap = !above && !g.textPositionSet() && !g.text().empty()
                          ? g.textWidth() / 2 + g.size(AcDbDimVar::dimgap)
@@ -95,8 +101,9 @@ void writeAngle(AcDbDxfFiler* filer, int code, double radians) {
 // Rotated.
 
 AcDbRotatedDimension::AcDbRotatedDimension(double rotation, const AcGePoint3d& xLine1Point,
-                                           const AcGePoint3d& xLine2Point, const AcGePoint3d& dimLinePoint,
-                                           const wchar_t* dimText, AcDbObjectId dimStyle)
+                                           const AcGePoint3d& xLine2Point,
+                                           const AcGePoint3d& dimLinePoint, const wchar_t* dimText,
+                                           AcDbObjectId dimStyle)
     : rotation_(rotation) {
   setXLine1Point(xLine1Point);
   setXLine2Point(xLine2Point);
@@ -106,7 +113,9 @@ AcDbRotatedDimension::AcDbRotatedDimension(double rotation, const AcGePoint3d& x
 }
 
 std::vector<AcDbDimPointField> AcDbRotatedDimension::pointFields() const {
-  return {{0, 13, L"first extension line:"}, {1, 14, L"second extension line:"}, {2, 10, L"dimension line:"}};
+  return {{0, 13, L"first extension line:"},
+          {1, 14, L"second extension line:"},
+          {2, 10, L"dimension line:"}};
 }
 
 bool AcDbRotatedDimension::measure(double& value) const {
@@ -118,7 +127,8 @@ bool AcDbRotatedDimension::measure(double& value) const {
 
 void AcDbRotatedDimension::build(AcDbDimensionGraphics& g) const {
   AcDbOcsFrame frame(normal());
-  buildLinear(g, pointRef(0), pointRef(1), pointRef(2), frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_));
+  buildLinear(g, pointRef(0), pointRef(1), pointRef(2),
+              frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_));
 }
 
 void AcDbRotatedDimension::dwgOutKind(AcDbDwgFiler* filer) const {
@@ -138,9 +148,12 @@ void AcDbRotatedDimension::dxfOutKind(AcDbDxfFiler* filer) const {
 }
 
 bool AcDbRotatedDimension::dxfInKind(const resbuf& group) {
-  if (group.restype == 50) rotation_ = acdbDxfRadians(group.resval.rreal);
-  else if (group.restype == 52) oblique_ = acdbDxfRadians(group.resval.rreal);
-  else return false;
+  if (group.restype == 50)
+    rotation_ = acdbDxfRadians(group.resval.rreal);
+  else if (group.restype == 52)
+    oblique_ = acdbDxfRadians(group.resval.rreal);
+  else
+    return false;
   return true;
 }
 
@@ -155,7 +168,8 @@ void AcDbRotatedDimension::transformKind(const AcGeMatrix3d& xform) {
 
 // Aligned.
 
-AcDbAlignedDimension::AcDbAlignedDimension(const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
+AcDbAlignedDimension::AcDbAlignedDimension(const AcGePoint3d& xLine1Point,
+                                           const AcGePoint3d& xLine2Point,
                                            const AcGePoint3d& dimLinePoint, const wchar_t* dimText,
                                            AcDbObjectId dimStyle) {
   setXLine1Point(xLine1Point);
@@ -166,7 +180,9 @@ AcDbAlignedDimension::AcDbAlignedDimension(const AcGePoint3d& xLine1Point, const
 }
 
 std::vector<AcDbDimPointField> AcDbAlignedDimension::pointFields() const {
-  return {{0, 13, L"first extension line:"}, {1, 14, L"second extension line:"}, {2, 10, L"dimension line:"}};
+  return {{0, 13, L"first extension line:"},
+          {1, 14, L"second extension line:"},
+          {2, 10, L"dimension line:"}};
 }
 
 bool AcDbAlignedDimension::measure(double& value) const {
@@ -177,12 +193,15 @@ bool AcDbAlignedDimension::measure(double& value) const {
 void AcDbAlignedDimension::build(AcDbDimensionGraphics& g) const {
   AcGeVector3d along = pointRef(1) - pointRef(0);
   along -= normal() * along.dotProduct(normal());
-  buildLinear(g, pointRef(0), pointRef(1), pointRef(2), along.isZeroLength() ? AcDbOcsFrame(normal()).x : along);
+  buildLinear(g, pointRef(0), pointRef(1), pointRef(2),
+              along.isZeroLength() ? AcDbOcsFrame(normal()).x : along);
 }
 
 void AcDbAlignedDimension::dwgOutKind(AcDbDwgFiler* filer) const { filer->writeDouble(oblique_); }
 void AcDbAlignedDimension::dwgInKind(AcDbDwgFiler* filer) { filer->readDouble(&oblique_); }
-void AcDbAlignedDimension::dxfOutKind(AcDbDxfFiler* filer) const { writeAngle(filer, 52, oblique_); }
+void AcDbAlignedDimension::dxfOutKind(AcDbDxfFiler* filer) const {
+  writeAngle(filer, 52, oblique_);
+}
 
 bool AcDbAlignedDimension::dxfInKind(const resbuf& group) {
   if (group.restype != 52) return false;
@@ -193,7 +212,8 @@ bool AcDbAlignedDimension::dxfInKind(const resbuf& group) {
 // Radial and diametric.
 
 AcDbRadialDimension::AcDbRadialDimension(const AcGePoint3d& center, const AcGePoint3d& chordPoint,
-                                         double leaderLength, const wchar_t* dimText, AcDbObjectId dimStyle)
+                                         double leaderLength, const wchar_t* dimText,
+                                         AcDbObjectId dimStyle)
     : leaderLength_(leaderLength) {
   setCenter(center);
   setChordPoint(chordPoint);
@@ -210,7 +230,8 @@ bool AcDbRadialDimension::measure(double& value) const {
   return value > 0;
 }
 
-std::wstring AcDbRadialDimension::formatValue(const AcDbDimValues& values, double measurement) const {
+std::wstring AcDbRadialDimension::formatValue(const AcDbDimValues& values,
+                                              double measurement) const {
   return L"R" + AcDbDimension::formatValue(values, measurement);
 }
 
@@ -223,8 +244,8 @@ void AcDbRadialDimension::build(AcDbDimensionGraphics& g) const {
   const AcGeVector3d dir = (chord - center) / radius;
   const AcGeVector3d textDir = g.readable(dir);
   const AcGePoint3d middle = center + dir * (radius / 2);
-  const AcGePoint3d text =
-      g.textPositionOr(middle + g.leftOf(textDir) * (g.size(AcDbDimVar::dimgap) + g.textHeight() / 2));
+  const AcGePoint3d text = g.textPositionOr(
+      middle + g.leftOf(textDir) * (g.size(AcDbDimVar::dimgap) + g.textHeight() / 2));
   g.dimensionLine(center, chord);
   double beyond = (text - center).dotProduct(dir);
   if (g.textPositionSet() && beyond > radius) g.dimensionLine(chord, center + dir * beyond);
@@ -233,9 +254,13 @@ void AcDbRadialDimension::build(AcDbDimensionGraphics& g) const {
   g.textAt(text, textDir);
 }
 
-void AcDbRadialDimension::dwgOutKind(AcDbDwgFiler* filer) const { filer->writeDouble(leaderLength_); }
+void AcDbRadialDimension::dwgOutKind(AcDbDwgFiler* filer) const {
+  filer->writeDouble(leaderLength_);
+}
 void AcDbRadialDimension::dwgInKind(AcDbDwgFiler* filer) { filer->readDouble(&leaderLength_); }
-void AcDbRadialDimension::dxfOutKind(AcDbDxfFiler* filer) const { filer->writeDouble(40, leaderLength_); }
+void AcDbRadialDimension::dxfOutKind(AcDbDxfFiler* filer) const {
+  filer->writeDouble(40, leaderLength_);
+}
 
 bool AcDbRadialDimension::dxfInKind(const resbuf& group) {
   if (group.restype != 40) return false;
@@ -243,10 +268,14 @@ bool AcDbRadialDimension::dxfInKind(const resbuf& group) {
   return true;
 }
 
-void AcDbRadialDimension::transformKind(const AcGeMatrix3d& xform) { leaderLength_ *= xform.scale(); }
+void AcDbRadialDimension::transformKind(const AcGeMatrix3d& xform) {
+  leaderLength_ *= xform.scale();
+}
 
-AcDbDiametricDimension::AcDbDiametricDimension(const AcGePoint3d& chordPoint, const AcGePoint3d& farChordPoint,
-                                               double leaderLength, const wchar_t* dimText, AcDbObjectId dimStyle)
+AcDbDiametricDimension::AcDbDiametricDimension(const AcGePoint3d& chordPoint,
+                                               const AcGePoint3d& farChordPoint,
+                                               double leaderLength, const wchar_t* dimText,
+                                               AcDbObjectId dimStyle)
     : leaderLength_(leaderLength) {
   setChordPoint(chordPoint);
   setFarChordPoint(farChordPoint);
@@ -263,7 +292,8 @@ bool AcDbDiametricDimension::measure(double& value) const {
   return value > 0;
 }
 
-std::wstring AcDbDiametricDimension::formatValue(const AcDbDimValues& values, double measurement) const {
+std::wstring AcDbDiametricDimension::formatValue(const AcDbDimValues& values,
+                                                 double measurement) const {
   return L"\u00D8" + AcDbDimension::formatValue(values, measurement);
 }
 
@@ -278,12 +308,18 @@ void AcDbDiametricDimension::build(AcDbDimensionGraphics& g) const {
   g.arrowhead(chord, dir, 2);
   g.arrowhead(far, -dir, 1);
   g.centerMark(middle, diameter / 2);
-  g.textAt(g.textPositionOr(middle + g.leftOf(textDir) * (g.size(AcDbDimVar::dimgap) + g.textHeight() / 2)), textDir);
+  g.textAt(g.textPositionOr(middle +
+                            g.leftOf(textDir) * (g.size(AcDbDimVar::dimgap) + g.textHeight() / 2)),
+           textDir);
 }
 
-void AcDbDiametricDimension::dwgOutKind(AcDbDwgFiler* filer) const { filer->writeDouble(leaderLength_); }
+void AcDbDiametricDimension::dwgOutKind(AcDbDwgFiler* filer) const {
+  filer->writeDouble(leaderLength_);
+}
 void AcDbDiametricDimension::dwgInKind(AcDbDwgFiler* filer) { filer->readDouble(&leaderLength_); }
-void AcDbDiametricDimension::dxfOutKind(AcDbDxfFiler* filer) const { filer->writeDouble(40, leaderLength_); }
+void AcDbDiametricDimension::dxfOutKind(AcDbDxfFiler* filer) const {
+  filer->writeDouble(40, leaderLength_);
+}
 
 bool AcDbDiametricDimension::dxfInKind(const resbuf& group) {
   if (group.restype != 40) return false;
@@ -291,7 +327,9 @@ bool AcDbDiametricDimension::dxfInKind(const resbuf& group) {
   return true;
 }
 
-void AcDbDiametricDimension::transformKind(const AcGeMatrix3d& xform) { leaderLength_ *= xform.scale(); }
+void AcDbDiametricDimension::transformKind(const AcGeMatrix3d& xform) {
+  leaderLength_ *= xform.scale();
+}
 
 // Angular.
 
@@ -299,7 +337,8 @@ bool AcDbAngularDimensionBase::sweep(AcGePoint3d& center, double& start, double&
   AcGePoint3d first, second;
   if (!arms(center, first, second)) return false;
   AcDbOcsFrame frame(normal());
-  double a1 = normalAngle(angleIn(frame, first - center)), a2 = normalAngle(angleIn(frame, second - center));
+  double a1 = normalAngle(angleIn(frame, first - center)),
+         a2 = normalAngle(angleIn(frame, second - center));
   double at = normalAngle(angleIn(frame, arcPointOf() - center));
   // The arc runs counter-clockwise through the arc point.
   if (normalAngle(at - a1) <= normalAngle(a2 - a1)) {
@@ -320,10 +359,12 @@ bool AcDbAngularDimensionBase::measure(double& value) const {
   return true;
 }
 
-std::wstring AcDbAngularDimensionBase::formatValue(const AcDbDimValues& values, double measurement) const {
+std::wstring AcDbAngularDimensionBase::formatValue(const AcDbDimValues& values,
+                                                   double measurement) const {
   int decimals = values.integer(AcDbDimVar::dimadec);
   if (decimals < 0) decimals = values.integer(AcDbDimVar::dimdec);
-  return acdbFormatDimNumber(measurement * 180 / M_PI, decimals, values.integer(AcDbDimVar::dimazin) == 2 ? 8 : 0, 0,
+  return acdbFormatDimNumber(measurement * 180 / M_PI, decimals,
+                             values.integer(AcDbDimVar::dimazin) == 2 ? 8 : 0, 0,
                              static_cast<wchar_t>(values.integer(AcDbDimVar::dimdsep))) +
          L"\u00B0";
 }
@@ -340,20 +381,24 @@ void AcDbAngularDimensionBase::build(AcDbDimensionGraphics& g) const {
     double reach = center.distanceTo(arm);
     if (reach <= 0 || radius <= reach + g.size(AcDbDimVar::dimexo)) continue;
     AcGeVector3d e = (arm - center) / reach;
-    g.extensionLine(arm + e * g.size(AcDbDimVar::dimexo), center + e * (radius + g.size(AcDbDimVar::dimexe)));
+    g.extensionLine(arm + e * g.size(AcDbDimVar::dimexo),
+                    center + e * (radius + g.size(AcDbDimVar::dimexe)));
   }
   g.dimensionArc(center, radius, start, end);
   g.arrowhead(frame.pointAt(center, radius, start), -frame.derivAt(1, start), 1);
   g.arrowhead(frame.pointAt(center, radius, end), frame.derivAt(1, end), 2);
   const double middle = start + normalAngle(end - start) / 2;
-  const double out = g.values().integer(AcDbDimVar::dimtad) != 0 ? g.size(AcDbDimVar::dimgap) + g.textHeight() / 2 : 0;
-  g.textAt(g.textPositionOr(frame.pointAt(center, radius + out, middle)), g.readable(frame.derivAt(1, middle)));
+  const double out = g.values().integer(AcDbDimVar::dimtad) != 0
+                         ? g.size(AcDbDimVar::dimgap) + g.textHeight() / 2
+                         : 0;
+  g.textAt(g.textPositionOr(frame.pointAt(center, radius + out, middle)),
+           g.readable(frame.derivAt(1, middle)));
 }
 
-AcDb2LineAngularDimension::AcDb2LineAngularDimension(const AcGePoint3d& xLine1Start, const AcGePoint3d& xLine1End,
-                                                     const AcGePoint3d& xLine2Start, const AcGePoint3d& xLine2End,
-                                                     const AcGePoint3d& arcPoint, const wchar_t* dimText,
-                                                     AcDbObjectId dimStyle) {
+AcDb2LineAngularDimension::AcDb2LineAngularDimension(
+    const AcGePoint3d& xLine1Start, const AcGePoint3d& xLine1End, const AcGePoint3d& xLine2Start,
+    const AcGePoint3d& xLine2End, const AcGePoint3d& arcPoint, const wchar_t* dimText,
+    AcDbObjectId dimStyle) {
   setXLine1Start(xLine1Start);
   setXLine1End(xLine1End);
   setXLine2Start(xLine2Start);
@@ -372,14 +417,19 @@ std::vector<AcDbDimPointField> AcDb2LineAngularDimension::pointFields() const {
 }
 
 // The arms are the halves of the two lines (from their crossing) between which the arc point lies.
-bool AcDb2LineAngularDimension::arms(AcGePoint3d& center, AcGePoint3d& first, AcGePoint3d& second) const {
+bool AcDb2LineAngularDimension::arms(AcGePoint3d& center, AcGePoint3d& first,
+                                     AcGePoint3d& second) const {
   AcDbOcsFrame frame(normal());
-  auto flat = [&](const AcGePoint3d& p) { return AcGePoint2d(p.asVector().dotProduct(frame.x), p.asVector().dotProduct(frame.y)); };
+  auto flat = [&](const AcGePoint3d& p) {
+    return AcGePoint2d(p.asVector().dotProduct(frame.x), p.asVector().dotProduct(frame.y));
+  };
   const AcGePoint3d s1 = pointRef(0), e1 = pointRef(1), s2 = pointRef(2), e2 = pointRef(3);
   AcGePoint2d p = flat(s1), q = flat(s2);
   AcGeVector2d d1 = flat(e1) - p, d2 = flat(e2) - q;
   double cross = d1.x * d2.y - d1.y * d2.x;
-  if (std::abs(cross) < kTolerance * d1.length() * d2.length() || d1.isZeroLength() || d2.isZeroLength()) return false;
+  if (std::abs(cross) < kTolerance * d1.length() * d2.length() || d1.isZeroLength() ||
+      d2.isZeroLength())
+    return false;
   double t = ((q.x - p.x) * d2.y - (q.y - p.y) * d2.x) / cross;
   center = s1 + (e1 - s1) * t;
   const AcGeVector3d u1 = (e1 - s1).normal(), u2 = (e2 - s2).normal();
@@ -403,9 +453,9 @@ bool AcDb2LineAngularDimension::arms(AcGePoint3d& center, AcGePoint3d& first, Ac
   return false;
 }
 
-AcDb3PointAngularDimension::AcDb3PointAngularDimension(const AcGePoint3d& centerPoint, const AcGePoint3d& xLine1Point,
-                                                       const AcGePoint3d& xLine2Point, const AcGePoint3d& arcPoint,
-                                                       const wchar_t* dimText, AcDbObjectId dimStyle) {
+AcDb3PointAngularDimension::AcDb3PointAngularDimension(
+    const AcGePoint3d& centerPoint, const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
+    const AcGePoint3d& arcPoint, const wchar_t* dimText, AcDbObjectId dimStyle) {
   setCenterPoint(centerPoint);
   setXLine1Point(xLine1Point);
   setXLine2Point(xLine2Point);
@@ -415,11 +465,14 @@ AcDb3PointAngularDimension::AcDb3PointAngularDimension(const AcGePoint3d& center
 }
 
 std::vector<AcDbDimPointField> AcDb3PointAngularDimension::pointFields() const {
-  return {{0, 15, L"center point:"}, {1, 13, L"first extension line:"}, {2, 14, L"second extension line:"},
+  return {{0, 15, L"center point:"},
+          {1, 13, L"first extension line:"},
+          {2, 14, L"second extension line:"},
           {3, 10, L"arc point:"}};
 }
 
-bool AcDb3PointAngularDimension::arms(AcGePoint3d& center, AcGePoint3d& first, AcGePoint3d& second) const {
+bool AcDb3PointAngularDimension::arms(AcGePoint3d& center, AcGePoint3d& first,
+                                      AcGePoint3d& second) const {
   center = pointRef(0);
   first = pointRef(1);
   second = pointRef(2);
@@ -429,8 +482,8 @@ bool AcDb3PointAngularDimension::arms(AcGePoint3d& center, AcGePoint3d& first, A
 // Ordinate.
 
 AcDbOrdinateDimension::AcDbOrdinateDimension(bool useXAxis, const AcGePoint3d& definingPoint,
-                                             const AcGePoint3d& leaderEndPoint, const wchar_t* dimText,
-                                             AcDbObjectId dimStyle)
+                                             const AcGePoint3d& leaderEndPoint,
+                                             const wchar_t* dimText, AcDbObjectId dimStyle)
     : xAxis_(useXAxis) {
   setDefiningPoint(definingPoint);
   setLeaderEndPoint(leaderEndPoint);

@@ -1,8 +1,8 @@
 // The dimension style record: its variables, filed in drawing files and DXF.
 #include "host/db/dimension_arrows.h"
 #include "host/db/dxf_fields.h"
-#include "host/db/hostappservices.h"
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/hostappservices.h"
 #include "host/db/symbolrecords.h"
 
 AcDbDimValue AcDbDimStyleTableRecord::dimValue(AcDbDimVar var) const {
@@ -20,9 +20,15 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::setArrowhead(AcDbDimVar var, const wc
   return setDimValue(var, AcDbDimValue{0, {}, block});
 }
 
-Acad::ErrorStatus AcDbDimStyleTableRecord::setDimblk(const wchar_t* name) { return setArrowhead(AcDbDimVar::dimblk, name); }
-Acad::ErrorStatus AcDbDimStyleTableRecord::setDimblk1(const wchar_t* name) { return setArrowhead(AcDbDimVar::dimblk1, name); }
-Acad::ErrorStatus AcDbDimStyleTableRecord::setDimblk2(const wchar_t* name) { return setArrowhead(AcDbDimVar::dimblk2, name); }
+Acad::ErrorStatus AcDbDimStyleTableRecord::setDimblk(const wchar_t* name) {
+  return setArrowhead(AcDbDimVar::dimblk, name);
+}
+Acad::ErrorStatus AcDbDimStyleTableRecord::setDimblk1(const wchar_t* name) {
+  return setArrowhead(AcDbDimVar::dimblk1, name);
+}
+Acad::ErrorStatus AcDbDimStyleTableRecord::setDimblk2(const wchar_t* name) {
+  return setArrowhead(AcDbDimVar::dimblk2, name);
+}
 Acad::ErrorStatus AcDbDimStyleTableRecord::setDimldrblk(const wchar_t* name) {
   return setArrowhead(AcDbDimVar::dimldrblk, name);
 }
@@ -59,7 +65,8 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
       }
     AcDbDimVar var;
     AcDbDimValue value;
-    if (acdbDimVarOfCode(group.restype, var) && acdbDimValueOfResbuf(filer->database(), var, group, value))
+    if (acdbDimVarOfCode(group.restype, var) &&
+        acdbDimValueOfResbuf(filer->database(), var, group, value))
       values_[var] = value;
     return Acad::eOk;
   });

@@ -27,7 +27,9 @@ bool sameNameIgnoringCase(const wchar_t* a, const wchar_t* b) {
   return *a == *b;
 }
 
-bool isIdKind(AcDbDimVarKind kind) { return kind == AcDbDimVarKind::kTextStyle || kind == AcDbDimVarKind::kBlock; }
+bool isIdKind(AcDbDimVarKind kind) {
+  return kind == AcDbDimVarKind::kTextStyle || kind == AcDbDimVarKind::kBlock;
+}
 
 AcDbObjectId idOfHandleText(AcDbDatabase* db, const wchar_t* text) {
   AcDbObjectId id;
@@ -74,10 +76,14 @@ double AcDbDimValues::scaled(AcDbDimVar var) const {
 
 void acdbDwgOutDimValue(AcDbDwgFiler* filer, AcDbDimVar var, const AcDbDimValue& value) {
   AcDbDimVarKind kind = acdbDimVarRow(var).kind;
-  if (kind == AcDbDimVarKind::kReal) filer->writeDouble(value.number);
-  else if (kind == AcDbDimVarKind::kText) filer->writeString(value.text);
-  else if (isIdKind(kind)) filer->writeHardPointerId(value.id);
-  else filer->writeInt16(static_cast<Adesk::Int16>(value.number));
+  if (kind == AcDbDimVarKind::kReal)
+    filer->writeDouble(value.number);
+  else if (kind == AcDbDimVarKind::kText)
+    filer->writeString(value.text);
+  else if (isIdKind(kind))
+    filer->writeHardPointerId(value.id);
+  else
+    filer->writeInt16(static_cast<Adesk::Int16>(value.number));
 }
 
 void acdbDwgInDimValue(AcDbDwgFiler* filer, AcDbDimVar var, AcDbDimValue& value) {
@@ -98,22 +104,30 @@ void acdbDwgInDimValue(AcDbDwgFiler* filer, AcDbDimVar var, AcDbDimValue& value)
   }
 }
 
-void acdbDxfOutDimValue(AcDbDxfFiler* filer, AcDbDimVar var, const AcDbDimValue& value, bool asXdata) {
+void acdbDxfOutDimValue(AcDbDxfFiler* filer, AcDbDimVar var, const AcDbDimValue& value,
+                        bool asXdata) {
   const AcDbDimVarRow& row = acdbDimVarRow(var);
   if (asXdata) filer->writeInt16(1070, static_cast<Adesk::Int16>(row.code));
   switch (row.kind) {
     case AcDbDimVarKind::kReal: filer->writeDouble(asXdata ? 1040 : row.code, value.number); break;
-    case AcDbDimVarKind::kText: filer->writeItem(asXdata ? 1000 : row.code, value.text.c_str()); break;
+    case AcDbDimVarKind::kText:
+      filer->writeItem(asXdata ? 1000 : row.code, value.text.c_str());
+      break;
     case AcDbDimVarKind::kTextStyle:
     case AcDbDimVarKind::kBlock:
-      if (asXdata) filer->writeItem(1005, value.id.handle().text().c_str());
-      else filer->writeObjectId(row.code, value.id);
+      if (asXdata)
+        filer->writeItem(1005, value.id.handle().text().c_str());
+      else
+        filer->writeObjectId(row.code, value.id);
       break;
-    default: filer->writeInt16(asXdata ? 1070 : row.code, static_cast<Adesk::Int16>(value.number)); break;
+    default:
+      filer->writeInt16(asXdata ? 1070 : row.code, static_cast<Adesk::Int16>(value.number));
+      break;
   }
 }
 
-bool acdbDimValueOfResbuf(AcDbDatabase* db, AcDbDimVar var, const resbuf& group, AcDbDimValue& value) {
+bool acdbDimValueOfResbuf(AcDbDatabase* db, AcDbDimVar var, const resbuf& group,
+                          AcDbDimValue& value) {
   value = AcDbDimValue{};
   switch (acutResbufValueKind(group.restype)) {
     case ResbufValueKind::Real: value.number = group.resval.rreal; break;
@@ -121,8 +135,10 @@ bool acdbDimValueOfResbuf(AcDbDatabase* db, AcDbDimVar var, const resbuf& group,
     case ResbufValueKind::Long: value.number = group.resval.rlong; break;
     case ResbufValueKind::String:
     case ResbufValueKind::Name:  // handle groups come as their handle's text
-      if (isIdKind(acdbDimVarRow(var).kind)) value.id = idOfHandleText(db, group.resval.rstring);
-      else value.text = group.resval.rstring ? group.resval.rstring : L"";
+      if (isIdKind(acdbDimVarRow(var).kind))
+        value.id = idOfHandleText(db, group.resval.rstring);
+      else
+        value.text = group.resval.rstring ? group.resval.rstring : L"";
       break;
     default: return false;
   }

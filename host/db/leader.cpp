@@ -21,7 +21,8 @@ constexpr int kMostVertices = 100000;  // a count beyond is damage
 }  // namespace
 
 AcGePoint3d AcDbLeader::vertexAt(int index) const {
-  if (assertReadEnabled() != Acad::eOk || index < 0 || index >= static_cast<int>(vertices_.size())) return AcGePoint3d();
+  if (assertReadEnabled() != Acad::eOk || index < 0 || index >= static_cast<int>(vertices_.size()))
+    return AcGePoint3d();
   return vertices_[index];
 }
 
@@ -50,7 +51,8 @@ double AcDbLeader::arrowSize() const {
   AcDbDatabase* db = database() ? database() : acdbHostApplicationServices()->workingDatabase();
   if (style.isNull() && db) style = db->dimstyle();
   AcDbDimValues values;
-  if (Opened<AcDbDimStyleTableRecord> record(style, AcDb::kForRead); record) values = record->values();
+  if (Opened<AcDbDimStyleTableRecord> record(style, AcDb::kForRead); record)
+    values = record->values();
   return values.scaled(AcDbDimVar::dimasz);
 }
 
@@ -64,9 +66,12 @@ void AcDbLeader::graphics(std::vector<std::unique_ptr<AcDbEntity>>& out) const {
     AcDbObjectId style = style_.isNull() && database() ? database()->dimstyle() : style_;
     if (Opened<AcDbDimStyleTableRecord> record(style, AcDb::kForRead); record)
       name = acdbArrowheadCanonicalName(acdbSymbolName(record->dimldrblk()).c_str());
-    acdbArrowheadEntities(name, AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
-                                                           AcGeVector3d::kZAxis, vertices_[0], x * size, y * size, normal_ * size),
-                          out);
+    acdbArrowheadEntities(
+        name,
+        AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis,
+                                    AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, vertices_[0],
+                                    x * size, y * size, normal_ * size),
+        out);
   }
   for (auto& shape : out) shape->setPropertiesFrom(this);
 }
@@ -99,14 +104,17 @@ Acad::ErrorStatus AcDbLeader::subExplode(AcDbVoidPtrArray& entities) const {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbLeader::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbLeader::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                               AcDbIntArray&) const {
   for (const AcGePoint3d& p : vertices_) points.append(p);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbLeader::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbLeader::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                  const AcGeVector3d& offset) {
   for (int i = 0; i < indices.length(); ++i) {
-    if (indices[i] < 0 || indices[i] >= static_cast<int>(vertices_.size())) return Acad::eInvalidIndex;
+    if (indices[i] < 0 || indices[i] >= static_cast<int>(vertices_.size()))
+      return Acad::eInvalidIndex;
     vertices_[indices[i]] += offset;
   }
   return Acad::eOk;
@@ -161,7 +169,8 @@ Acad::ErrorStatus AcDbLeader::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbLeader::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbLeader");
-  std::wstring style = acdbSymbolName(style_.isNull() && database() ? database()->dimstyle() : style_);
+  std::wstring style =
+      acdbSymbolName(style_.isNull() && database() ? database()->dimstyle() : style_);
   filer->writeItem(3, style.empty() ? L"Standard" : style.c_str());
   filer->writeInt16(71, arrowHead_ ? 1 : 0);
   filer->writeInt16(72, splined_ ? 1 : 0);
@@ -181,7 +190,10 @@ Acad::ErrorStatus AcDbLeader::dxfInFields(AcDbDxfFiler* filer) {
   return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
       case 3:
-        if (AcDbObjectId id = dxfRecordNamed<AcDbDimStyleTable>(filer->database(), dxfTextOf(group)); !id.isNull()) style_ = id;
+        if (AcDbObjectId id =
+                dxfRecordNamed<AcDbDimStyleTable>(filer->database(), dxfTextOf(group));
+            !id.isNull())
+          style_ = id;
         break;
       case 10:
         if (vertices_.size() >= static_cast<std::size_t>(kMostVertices)) return Acad::eInvalidInput;

@@ -6,7 +6,7 @@
 #include "host/ge/gearrays.h"
 
 class AcDbLeader : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbLeader);
   AcDbLeader() = default;
 
@@ -29,7 +29,9 @@ public:
   AcDbObjectId dimensionStyle() const { return readField(style_); }
   Acad::ErrorStatus setDimensionStyle(AcDbObjectId style) { return writeField(style_, style); }
   AcDbObjectId annotationObjId() const { return readField(annotation_); }
-  Acad::ErrorStatus attachAnnotation(AcDbObjectId annotation) { return writeField(annotation_, annotation); }
+  Acad::ErrorStatus attachAnnotation(AcDbObjectId annotation) {
+    return writeField(annotation_, annotation);
+  }
   Acad::ErrorStatus detachAnnotation() { return writeField(annotation_, AcDbObjectId::kNull); }
   // The arrowhead's size: DIMASZ times DIMSCALE of the style.
   double arrowSize() const;
@@ -39,7 +41,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -47,9 +49,10 @@ protected:
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
 
-private:
+ private:
   // The line and arrowhead as new entities with the leader's properties.
   void graphics(std::vector<std::unique_ptr<AcDbEntity>>& out) const;
 

@@ -74,13 +74,14 @@ void dimangularCommand() {
   std::wstring none;
   int rc;
   // Enter (an empty answer) chooses the vertex; a pick that finds nothing asks again.
-  while ((rc = pxaAskForEntityOrKeyword(L"\nSelect arc, circle, line, or <specify vertex>: ", L"", id, at, nullptr,
-                                        none)) == RTERROR) {}
+  while ((rc = pxaAskForEntityOrKeyword(L"\nSelect arc, circle, line, or <specify vertex>: ", L"",
+                                        id, at, nullptr, none)) == RTERROR) {}
   if (rc == RTNORM) {
     dimension.reset(dimensionOfPick(id));
   } else if (rc == RTNONE) {
     AcGePoint3d vertex, first, second;
-    if (!askPoint(L"\nSpecify angle vertex: ", vertex) || !askPoint(L"\nSpecify first angle endpoint: ", first, &vertex) ||
+    if (!askPoint(L"\nSpecify angle vertex: ", vertex) ||
+        !askPoint(L"\nSpecify first angle endpoint: ", first, &vertex) ||
         !askPoint(L"\nSpecify second angle endpoint: ", second, &vertex))
       return;
     dimension.reset(new AcDb3PointAngularDimension(vertex, first, second, vertex));
@@ -88,11 +89,13 @@ void dimangularCommand() {
   if (!dimension) return;
   ads_point place;
   wchar_t keyword[32] = L"";
-  if (askDimensionPlace(dimension.get(), L"\nSpecify dimension arc line location or [Text/Angle]: ", nullptr, place,
-                        keyword) != RTNORM)
+  if (askDimensionPlace(dimension.get(), L"\nSpecify dimension arc line location or [Text/Angle]: ",
+                        nullptr, place, keyword) != RTNORM)
     return;
-  if (auto* twoLines = AcDb2LineAngularDimension::cast(dimension.get())) twoLines->setArcPoint(pxaToPoint(place));
-  if (auto* threePoints = AcDb3PointAngularDimension::cast(dimension.get())) threePoints->setArcPoint(pxaToPoint(place));
+  if (auto* twoLines = AcDb2LineAngularDimension::cast(dimension.get()))
+    twoLines->setArcPoint(pxaToPoint(place));
+  if (auto* threePoints = AcDb3PointAngularDimension::cast(dimension.get()))
+    threePoints->setArcPoint(pxaToPoint(place));
   appendDimension(dimension.release());
 }
 

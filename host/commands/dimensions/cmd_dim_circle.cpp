@@ -17,7 +17,8 @@ void dimensionCircle(Aim aim) {
   aim(dimension, center, AcGeVector3d::kXAxis * radius);
   ads_point place;
   wchar_t keyword[32] = L"";
-  if (askDimensionPlace(dimension, L"\nSpecify dimension line location or [Text/Angle]: ", nullptr, place, keyword) != RTNORM) {
+  if (askDimensionPlace(dimension, L"\nSpecify dimension line location or [Text/Angle]: ", nullptr,
+                        place, keyword) != RTNORM) {
     delete dimension;
     return;
   }
@@ -31,17 +32,19 @@ void dimensionCircle(Aim aim) {
 }  // namespace
 
 void dimradiusCommand() {
-  dimensionCircle<AcDbRadialDimension>([](AcDbRadialDimension* d, const AcGePoint3d& center, const AcGeVector3d& ray) {
-    d->setCenter(center);
-    d->setChordPoint(center + ray);
-  });
+  dimensionCircle<AcDbRadialDimension>(
+      [](AcDbRadialDimension* d, const AcGePoint3d& center, const AcGeVector3d& ray) {
+        d->setCenter(center);
+        d->setChordPoint(center + ray);
+      });
 }
 
 void dimdiameterCommand() {
-  dimensionCircle<AcDbDiametricDimension>([](AcDbDiametricDimension* d, const AcGePoint3d& center, const AcGeVector3d& ray) {
-    d->setChordPoint(center + ray);
-    d->setFarChordPoint(center - ray);
-  });
+  dimensionCircle<AcDbDiametricDimension>(
+      [](AcDbDiametricDimension* d, const AcGePoint3d& center, const AcGeVector3d& ray) {
+        d->setChordPoint(center + ray);
+        d->setFarChordPoint(center - ray);
+      });
 }
 
 }  // namespace hostcmd

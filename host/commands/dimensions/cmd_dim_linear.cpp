@@ -57,8 +57,10 @@ void dimlinearCommand() {
   for (;;) {
     ads_point place;
     wchar_t keyword[32] = L"";
-    int rc = askDimensionPlace(dimension, L"\nSpecify dimension line location or [Text/Angle/Horizontal/Vertical/Rotated]: ",
-                               L"Horizontal Vertical Rotated", place, keyword);
+    int rc = askDimensionPlace(
+        dimension,
+        L"\nSpecify dimension line location or [Text/Angle/Horizontal/Vertical/Rotated]: ",
+        L"Horizontal Vertical Rotated", place, keyword);
     if (rc == RTNORM) {
       AcGePoint3d at = pxaToPoint(place);
       if (!fixed) dimension->setRotation(automaticRotation(first, second, at));
@@ -88,7 +90,8 @@ void dimalignedCommand() {
   auto* dimension = new AcDbAlignedDimension(first, second, second);
   ads_point place;
   wchar_t keyword[32] = L"";
-  if (askDimensionPlace(dimension, L"\nSpecify dimension line location or [Text/Angle]: ", nullptr, place, keyword) != RTNORM) {
+  if (askDimensionPlace(dimension, L"\nSpecify dimension line location or [Text/Angle]: ", nullptr,
+                        place, keyword) != RTNORM) {
     delete dimension;
     return;
   }

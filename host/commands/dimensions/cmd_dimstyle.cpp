@@ -65,14 +65,16 @@ AcDbObjectId styleNamed(AcDbDatabase* db, const wchar_t* name) {
 // A new style with the current style's values, made current.
 void saveStyle(AcDbDatabase* db) {
   wchar_t name[256] = L"";
-  if (acedGetString(1, L"\nEnter name for new dimension style or [?]: ", name) != RTNORM || !*name) return;
+  if (acedGetString(1, L"\nEnter name for new dimension style or [?]: ", name) != RTNORM || !*name)
+    return;
   if (std::wstring(name) == L"?") return listStyles(db);
   if (!styleNamed(db, name).isNull()) {
     acutPrintf(L"\nThat name is already in use.");
     return;
   }
   AcDbDimValues values;
-  if (Opened<AcDbDimStyleTableRecord> current(db->dimstyle(), AcDb::kForRead); current) values = current->values();
+  if (Opened<AcDbDimStyleTableRecord> current(db->dimstyle(), AcDb::kForRead); current)
+    values = current->values();
   auto* record = new AcDbDimStyleTableRecord;
   record->setValues(values);
   Opened<AcDbDimStyleTable> table(db->dimStyleTableId(), AcDb::kForWrite);
@@ -88,7 +90,8 @@ void saveStyle(AcDbDatabase* db) {
 
 void restoreStyle(AcDbDatabase* db) {
   wchar_t name[256] = L"";
-  if (acedGetString(1, L"\nEnter a dimension style name or [?]: ", name) != RTNORM || !*name) return;
+  if (acedGetString(1, L"\nEnter a dimension style name or [?]: ", name) != RTNORM || !*name)
+    return;
   if (std::wstring(name) == L"?") return listStyles(db);
   AcDbObjectId id = styleNamed(db, name);
   if (id.isNull()) {
@@ -107,7 +110,8 @@ void applyStyle(AcDbDatabase* db) {
     Opened<AcDbDimension> dimension(id, AcDb::kForWrite);
     if (!dimension) continue;
     dimension->setDimensionStyle(db->dimstyle());
-    for (int at = 0; at < kAcDbDimVarCount; ++at) dimension->removeOverride(static_cast<AcDbDimVar>(at));
+    for (int at = 0; at < kAcDbDimVarCount; ++at)
+      dimension->removeOverride(static_cast<AcDbDimVar>(at));
   }
 }
 
@@ -119,9 +123,13 @@ void dimstyleCommand() {
   acutPrintf(L"\nCurrent dimension style: %ls", acdbSymbolName(db->dimstyle()).c_str());
   wchar_t option[16] = L"Restore";
   acedInitGet(0, L"Save Restore STatus Variables Apply ?");
-  int rc = acedGetKword(L"\nEnter a dimension style option [Save/Restore/STatus/Variables/Apply/?] <Restore>: ", option);
-  if (rc == RTNONE) std::wcscpy(option, L"Restore");
-  else if (rc != RTNORM) return;
+  int rc = acedGetKword(
+      L"\nEnter a dimension style option [Save/Restore/STatus/Variables/Apply/?] <Restore>: ",
+      option);
+  if (rc == RTNONE)
+    std::wcscpy(option, L"Restore");
+  else if (rc != RTNORM)
+    return;
   std::wstring chosen = option;
   if (chosen == L"Save") {
     saveStyle(db);
@@ -133,8 +141,10 @@ void dimstyleCommand() {
     wchar_t name[256] = L"";
     if (acedGetString(1, L"\nEnter a dimension style name: ", name) != RTNORM) return;
     AcDbObjectId id = styleNamed(db, name);
-    if (id.isNull()) acutPrintf(L"\nDimension style %ls not found.", name);
-    else listVariables(id);
+    if (id.isNull())
+      acutPrintf(L"\nDimension style %ls not found.", name);
+    else
+      listVariables(id);
   } else if (chosen == L"Apply") {
     applyStyle(db);
   } else {

@@ -35,8 +35,8 @@ bool pickCircle(const wchar_t* prompt, AcGePoint3d& center, double& radius, AcDb
   }
 }
 
-int askDimensionPlace(AcDbDimension* dimension, const wchar_t* prompt, const wchar_t* keywords, ads_point place,
-                      wchar_t (&keyword)[32]) {
+int askDimensionPlace(AcDbDimension* dimension, const wchar_t* prompt, const wchar_t* keywords,
+                      ads_point place, wchar_t (&keyword)[32]) {
   for (;;) {
     std::wstring words = L"Text Angle";
     if (keywords && *keywords) words += std::wstring(L" ") + keywords;
@@ -47,14 +47,16 @@ int askDimensionPlace(AcDbDimension* dimension, const wchar_t* prompt, const wch
     if (std::wstring(keyword) == L"Text") {
       double value = 0;
       std::wstring shown;
-      if (dimension->measurement(value) == Acad::eOk) dimension->formatMeasurement(shown, value, L"");
+      if (dimension->measurement(value) == Acad::eOk)
+        dimension->formatMeasurement(shown, value, L"");
       wchar_t text[256] = L"";
       std::wstring question = L"\nEnter dimension text <" + shown + L">: ";
       if (acedGetString(1, question.c_str(), text) != RTNORM) return RTCAN;
       dimension->setDimensionText(text);
     } else if (std::wstring(keyword) == L"Angle") {
       double angle = 0;
-      if (acedGetAngle(nullptr, L"\nSpecify angle of dimension text: ", &angle) != RTNORM) return RTCAN;
+      if (acedGetAngle(nullptr, L"\nSpecify angle of dimension text: ", &angle) != RTNORM)
+        return RTCAN;
       dimension->setTextRotation(angle);
     } else {
       return RTKWORD;

@@ -8,7 +8,8 @@
 namespace hostcmd {
 
 // The centre and radius of a circle or arc picked with `prompt`; false when none was picked.
-bool pickCircle(const wchar_t* prompt, AcGePoint3d& center, double& radius, AcDbObjectId* picked = nullptr);
+bool pickCircle(const wchar_t* prompt, AcGePoint3d& center, double& radius,
+                AcDbObjectId* picked = nullptr);
 // Asks where the dimension line goes (`prompt`, its keywords `keywords` besides "Text Angle");
 // Text and Angle are answered on the dimension. Gives RTNORM with the point, RTKWORD with the
 // keyword in `keyword`, or what ended the question.

@@ -19,7 +19,8 @@ AcDbObjectId idOfFileHandle(const wchar_t* text, void* context) {
 
 }  // namespace
 
-int acdbDxfSettleDimensions(const std::vector<AcDbObjectId>& dimensions, const DxfHandleMap& handles) {
+int acdbDxfSettleDimensions(const std::vector<AcDbObjectId>& dimensions,
+                            const DxfHandleMap& handles) {
   int made = 0;
   for (AcDbObjectId id : dimensions) {
     Opened<AcDbDimension> dimension(id, AcDb::kForWrite);

@@ -1,14 +1,14 @@
 // Dimensions: measurements and texts of each kind, the graphics they draw and explode into,
 // their overrides, their anonymous block, and filing through drawing files and DXF.
-#include <gtest/gtest.h>
+#include "host/db/dimension.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/database.h"
-#include "host/db/dimension.h"
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/line.h"
@@ -35,16 +35,42 @@ struct Kind {
 // One dimension of each kind with its measurement and text in the default (metric) style.
 std::vector<Kind> kinds() {
   return {
-      {"rotated", [] { return new AcDbRotatedDimension(0, {0, 0, 0}, {30, 40, 0}, {0, 50, 0}); }, 30, L"30"},
-      {"aligned", [] { return new AcDbAlignedDimension({0, 0, 0}, {30, 40, 0}, {-8, 6, 0}); }, 50, L"50"},
-      {"radial", [] { return new AcDbRadialDimension({5, 5, 0}, {5, 17.5, 0}, 0); }, 12.5, L"R12.5"},
-      {"diametric", [] { return new AcDbDiametricDimension({0, 10, 0}, {0, -10, 0}, 0); }, 20, L"\u00D820"},
+      {"rotated",
+       [] {
+         return new AcDbRotatedDimension(0, {0, 0, 0}, {30, 40, 0}, {0, 50, 0});
+       },
+       30, L"30"},
+      {"aligned",
+       [] {
+         return new AcDbAlignedDimension({0, 0, 0}, {30, 40, 0}, {-8, 6, 0});
+       },
+       50, L"50"},
+      {"radial",
+       [] {
+         return new AcDbRadialDimension({5, 5, 0}, {5, 17.5, 0}, 0);
+       },
+       12.5, L"R12.5"},
+      {"diametric",
+       [] {
+         return new AcDbDiametricDimension({0, 10, 0}, {0, -10, 0}, 0);
+       },
+       20, L"\u00D820"},
       {"two-line angular",
-       [] { return new AcDb2LineAngularDimension({0, 0, 0}, {10, 0, 0}, {0, 0, 0}, {10, 10, 0}, {8, 3, 0}); },
+       [] {
+         return new AcDb2LineAngularDimension({0, 0, 0}, {10, 0, 0}, {0, 0, 0}, {10, 10, 0},
+                                              {8, 3, 0});
+       },
        M_PI / 4, L"45\u00B0"},
-      {"three-point angular", [] { return new AcDb3PointAngularDimension({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {5, 5, 0}); },
+      {"three-point angular",
+       [] {
+         return new AcDb3PointAngularDimension({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {5, 5, 0});
+       },
        M_PI / 2, L"90\u00B0"},
-      {"ordinate", [] { return new AcDbOrdinateDimension(true, {12.25, 7, 0}, {12.25, 20, 0}); }, 12.25, L"12.25"},
+      {"ordinate",
+       [] {
+         return new AcDbOrdinateDimension(true, {12.25, 7, 0}, {12.25, 20, 0});
+       },
+       12.25, L"12.25"},
   };
 }
 
@@ -206,13 +232,15 @@ TEST(Dimension, OverridesAndABlockSetFileThroughDrawingFilesAndDxf) {
   ASSERT_EQ(acdbWriteDxf(&db, dxf, written), Acad::eOk);
   AcDbDatabase read;
   DxfReadReport report;
-  ASSERT_EQ(acdbReadDxf(&read, dxf, report), Acad::eOk) << std::string(report.message.begin(), report.message.end());
+  ASSERT_EQ(acdbReadDxf(&read, dxf, report), Acad::eOk)
+      << std::string(report.message.begin(), report.message.end());
   check(read, "DXF");
 }
 
 TEST(Dimension, EachKindComesBackFromADrawingFileAndDxfAndSavesTheSameBytesAgain) {
   AcDbDatabase db;
-  for (const Kind& kind : kinds()) ASSERT_FALSE(appendToModelSpace(db, kind.make()).isNull()) << kind.name;
+  for (const Kind& kind : kinds())
+    ASSERT_FALSE(appendToModelSpace(db, kind.make()).isNull()) << kind.name;
 
   AcDbDatabase loaded(false);
   ASSERT_EQ(drawingRoundTrip(db, loaded), Acad::eOk);
@@ -250,7 +278,8 @@ TEST(Dimension, EachKindComesBackFromADrawingFileAndDxfAndSavesTheSameBytesAgain
 // refreshed when it changes, its own for a copy, erased with it.
 TEST(Dimension, ItsBlockHoldsItsGraphicsAndFollowsIt) {
   AcDbDatabase db;
-  AcDbObjectId id = appendToModelSpace(db, new AcDbRotatedDimension(0, {0, 0, 0}, {30, 0, 0}, {15, 10, 0}));
+  AcDbObjectId id =
+      appendToModelSpace(db, new AcDbRotatedDimension(0, {0, 0, 0}, {30, 0, 0}, {15, 10, 0}));
   auto blockOf = [](AcDbObjectId dimension) {
     Opened<AcDbDimension> d(dimension, AcDb::kForRead);
     return d->dimBlockId();
@@ -258,7 +287,8 @@ TEST(Dimension, ItsBlockHoldsItsGraphicsAndFollowsIt) {
   auto textIn = [](AcDbObjectId block) {
     Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
     for (AcDbObjectId id : record->entityIds())
-      if (Opened<AcDbMText> text(id, AcDb::kForRead); text && !id.isErased()) return std::wstring(text->contentsConst());
+      if (Opened<AcDbMText> text(id, AcDb::kForRead); text && !id.isErased())
+        return std::wstring(text->contentsConst());
     return std::wstring();
   };
   AcDbObjectId block = blockOf(id);
@@ -289,10 +319,13 @@ TEST(Dimension, ItsBlockHoldsItsGraphicsAndFollowsIt) {
 }
 
 std::string dimensionRecord(const std::string& block) {
-  return "0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbDimension\n" + block +
+  return "0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbDimension"
+         "\n" +
+         block +
          "10\n15.0\n20\n10.0\n30\n0.0\n11\n15.0\n21\n11.0\n31\n0.0\n70\n32\n3\nStandard\n"
          "100\nAcDbAlignedDimension\n13\n0.0\n23\n0.0\n33\n0.0\n14\n30.0\n24\n0.0\n34\n0.0\n"
-         "100\nAcDbRotatedDimension\n1001\nACAD\n1000\nDSTYLE\n1002\n{\n1070\n140\n1040\n5.0\n1070\n271\n1070\n3\n"
+         "100\nAcDbRotatedDimension\n1001\nACAD\n1000\nDSTYLE\n1002\n{\n1070\n140\n1040\n5."
+         "0\n1070\n271\n1070\n3\n"
          "1070\n78\n1070\n0\n1002\n}\n0\nENDSEC\n0\nEOF\n";
 }
 
@@ -320,7 +353,8 @@ TEST(Dimension, ADxfDimensionWithoutItsBlockGetsOneMade) {
 
 TEST(Dimension, TransformsMoveItsPointsAndTurnItsRotation) {
   AcDbRotatedDimension dimension(0, {0, 0, 0}, {30, 0, 0}, {15, 10, 0});
-  ASSERT_EQ(dimension.transformBy(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis)), Acad::eOk);
+  ASSERT_EQ(dimension.transformBy(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis)),
+            Acad::eOk);
   EXPECT_NEAR(dimension.rotation(), M_PI / 2, 1e-12);
   expectNear(dimension.xLine2Point(), {0, 30, 0});
   EXPECT_EQ(shownText(dimension), L"30");
@@ -356,7 +390,8 @@ TEST(DimensionStyle, TheDefaultIsMetricAndItsValuesFile) {
   std::string dxf;
   DxfWriteReport written;
   ASSERT_EQ(acdbWriteDxf(&db, dxf, written), Acad::eOk);
-  EXPECT_NE(dxf.find("$DIMTXT\n 40\n3.5\n"), std::string::npos) << "the header tells the current style's values";
+  EXPECT_NE(dxf.find("$DIMTXT\n 40\n3.5\n"), std::string::npos)
+      << "the header tells the current style's values";
   AcDbDatabase read;
   DxfReadReport report;
   ASSERT_EQ(acdbReadDxf(&read, dxf, report), Acad::eOk);

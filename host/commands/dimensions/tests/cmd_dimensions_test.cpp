@@ -12,7 +12,7 @@
 namespace {
 
 class DimensionCommands : public SelectionDrawing {
-protected:
+ protected:
   AcDbObjectId lastDimension() {
     AcDbObjectIdArray dims = all(L"DIMENSION");
     return dims.isEmpty() ? AcDbObjectId::kNull : dims[dims.length() - 1];
@@ -77,7 +77,8 @@ TEST_F(DimensionCommands, DimradiusAndDimdiameterDimensionACirclePicked) {
     CapturedOutput out;
     ScriptedAnswers answers({L"15,10", L"10,30"});
     ASSERT_TRUE(pxaRunCommandLine(L"DIMRADIUS"));
-    EXPECT_NE(out.text().find(L"Dimension text = R5"), std::wstring::npos) << wideToUtf8(out.text());
+    EXPECT_NE(out.text().find(L"Dimension text = R5"), std::wstring::npos)
+        << wideToUtf8(out.text());
     Opened<AcDbRadialDimension> radial(lastDimension(), AcDb::kForRead);
     ASSERT_TRUE(radial);
     EXPECT_TRUE(radial->chordPoint().isEqualTo({10, 15, 0}));
@@ -86,7 +87,8 @@ TEST_F(DimensionCommands, DimradiusAndDimdiameterDimensionACirclePicked) {
   CapturedOutput out;
   ScriptedAnswers answers({L"15,10", L"12,10"});
   ASSERT_TRUE(pxaRunCommandLine(L"DIMDIAMETER"));
-  EXPECT_NE(out.text().find(L"Dimension text = \u00D810"), std::wstring::npos) << wideToUtf8(out.text());
+  EXPECT_NE(out.text().find(L"Dimension text = \u00D810"), std::wstring::npos)
+      << wideToUtf8(out.text());
   Opened<AcDbDiametricDimension> diametric(lastDimension(), AcDb::kForRead);
   ASSERT_TRUE(diametric);
   EXPECT_TRUE(diametric->farChordPoint().isEqualTo({5, 10, 0}));
@@ -122,9 +124,11 @@ TEST_F(DimensionCommands, DimstyleSavesRestoresListsAndApplies) {
   }
   AcDbObjectId standard = db->dimstyle();
   CapturedOutput out;
-  ScriptedAnswers answers({L"Save", L"规划", L"STatus", L"Restore", L"Standard", L"?", L"Apply", L"all", L""});
+  ScriptedAnswers answers(
+      {L"Save", L"规划", L"STatus", L"Restore", L"Standard", L"?", L"Apply", L"all", L""});
   for (int run = 0; run < 5; ++run) ASSERT_TRUE(pxaRunCommandLine(L"DIMSTYLE"));
-  EXPECT_NE(out.text().find(L"Current dimension style: 规划"), std::wstring::npos) << wideToUtf8(out.text());
+  EXPECT_NE(out.text().find(L"Current dimension style: 规划"), std::wstring::npos)
+      << wideToUtf8(out.text());
   EXPECT_NE(out.text().find(L"DIMTXT     2.5000"), std::wstring::npos);
   EXPECT_NE(out.text().find(L"\n  规划"), std::wstring::npos);
   EXPECT_EQ(db->dimstyle(), standard);

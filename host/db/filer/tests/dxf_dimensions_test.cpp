@@ -1,18 +1,17 @@
 // Dimensions and leaders through DXF: what GDAL reads of ours, and those of the shared files.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dimension.h"
-#include "host/db/leader.h"
-#include "host/db/opened.h"
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/filer/tests/ogr_counts.h"
+#include "host/db/leader.h"
+#include "host/db/opened.h"
 #include "host/gi/capture.h"
 #include "host/rx/rxclass.h"
 
