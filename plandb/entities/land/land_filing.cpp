@@ -3,7 +3,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
 #include "plandb/entities/land/land.h"
-#include "plandb/entities/land/string_filer.h"
+#include "plandb/helpers/filing/string_filer.h"
 
 namespace {
 

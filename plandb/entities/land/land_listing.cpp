@@ -1,6 +1,6 @@
 #include "host/rx/print.h"
 #include "plandb/entities/land/land.h"
-#include "plandb/entities/land/print_list.h"
+#include "plandb/helpers/filing/print_list.h"
 
 namespace {
 

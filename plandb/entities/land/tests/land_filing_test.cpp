@@ -11,7 +11,7 @@
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/opened.h"
-#include "plandb/entities/land/string_filer.h"
+#include "plandb/helpers/filing/string_filer.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 
 namespace {

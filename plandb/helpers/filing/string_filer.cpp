@@ -1,4 +1,4 @@
-#include "plandb/entities/land/string_filer.h"
+#include "plandb/helpers/filing/string_filer.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "plandb/entities/land/print_list.h"
+#include "plandb/helpers/filing/print_list.h"
 
 #include "host/rx/print.h"
 
