@@ -1,12 +1,13 @@
 #include "plandb/helpers/drawing_settings.h"
 
 #include <cwchar>
+#include <memory>
 
 #include "host/db/dictionary.h"
 #include "host/db/opened.h"
 #include "host/db/xrecord.h"
 #include "plandb/helpers/command_input.h"
-#include "plandb/helpers/open_object.h"
+#include "plandb/helpers/working_database.h"
 
 namespace {
 
@@ -16,20 +17,18 @@ constexpr const wchar_t* kTextHeightKey = L"字体高度";
 constexpr const wchar_t* kUnitKey = L"绘图单位";
 constexpr const wchar_t* kMillimetre = L"毫米";
 
-using plandb::OpenObject;
-
 // The dictionary under a name of the named-object dictionary, opened for writing and made when
 // missing; null when the name holds something else.
-OpenObject<AcDbDictionary> dictionaryForWrite(AcDbDictionary* named, const wchar_t* name) {
+Opened<AcDbDictionary> dictionaryForWrite(AcDbDictionary* named, const wchar_t* name) {
   AcDbObjectId id;
   if (named->getAt(name, id) == Acad::eOk) {
     AcDbDictionary* dict = nullptr;
     if (acdbOpenObject(dict, id, AcDb::kForWrite) != Acad::eOk) return nullptr;
-    return OpenObject<AcDbDictionary>(dict);
+    return Opened<AcDbDictionary>(dict);
   }
-  plandb::NewObject<AcDbDictionary> dict(new AcDbDictionary);
+  std::unique_ptr<AcDbDictionary> dict(new AcDbDictionary);
   if (named->setAt(name, dict.get(), id) != Acad::eOk) return nullptr;
-  return OpenObject<AcDbDictionary>(dict.release());
+  return Opened<AcDbDictionary>(dict.release());
 }
 
 }  // namespace
@@ -39,13 +38,13 @@ int M_SetXrecord(CString key, CString text) {
   if (!db) return 0;
   Opened<AcDbDictionary> named(db->namedObjectsDictionaryId(), AcDb::kForWrite);
   if (!named) return 0;
-  OpenObject<AcDbDictionary> settings = dictionaryForWrite(named.get(), kSettingsDictionary);
+  Opened<AcDbDictionary> settings = dictionaryForWrite(named.get(), kSettingsDictionary);
   if (!settings) return 0;
 
-  plandb::NewObject<AcDbXrecord> made(new AcDbXrecord);
+  std::unique_ptr<AcDbXrecord> made(new AcDbXrecord);
   AcDbObjectId id;
   if (settings->setAt(key, made.get(), id) != Acad::eOk) return 0;
-  OpenObject<AcDbXrecord> record(made.release());
+  Opened<AcDbXrecord> record(made.release());
   resbuf value{};
   value.restype = 1;
   value.resval.rstring = const_cast<wchar_t*>(text.GetString());
@@ -132,9 +131,9 @@ int M_AddEntToDict(CString dictionary, CString key, AcDbObject* object) {
   }
   if (lookup != Acad::eKeyNotFound) return 0;
 
-  plandb::NewObject<AcDbDictionary> made(new AcDbDictionary);
+  std::unique_ptr<AcDbDictionary> made(new AcDbDictionary);
   if (named->setAt(dictionary, made.get(), id) != Acad::eOk) return 0;
-  OpenObject<AcDbDictionary> added(made.release());
+  Opened<AcDbDictionary> added(made.release());
   AcDbObjectId objectId;
   if (added->setAt(key, object, objectId) == Acad::eOk) return 1;
   added->erase();  // the new dictionary would stay empty

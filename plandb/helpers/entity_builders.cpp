@@ -12,8 +12,8 @@
 #include "host/ed/ssget.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
-#include "plandb/helpers/open_object.h"
 #include "plandb/helpers/points.h"
+#include "plandb/helpers/working_database.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
 #include "host/rx/rxclass.h"
-#include "plandb/helpers/open_object.h"
+#include "plandb/helpers/working_database.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ AcDbObjectId currentSpace(AcDbDatabase* db) {
 int appendTo(AcDbDatabase* db, AcDbObjectId space, AcDbEntity* entity, AcDbObjectId& id) {
   AcDbBlockTable* table = nullptr;
   if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return 0;
-  plandb::OpenObject<AcDbBlockTable> tableGuard(table);
+  Opened<AcDbBlockTable> tableGuard(table);
   Opened<AcDbBlockTableRecord> record(space, AcDb::kForWrite);
   if (!record) return 0;
   AcDbObjectId appended;

@@ -1,13 +1,12 @@
 #include "plandb/helpers/layers.h"
 
 #include <cwchar>
+#include <memory>
 #include <string>
 
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
-#include "plandb/helpers/open_object.h"
-
-using plandb::OpenObject;
+#include "plandb/helpers/working_database.h"
 
 namespace {
 
@@ -55,10 +54,10 @@ AcCmColor layerColour(unsigned long colour) {
   return c;
 }
 
-template <class Table> OpenObject<Table> openTable(AcDbDatabase* db, AcDb::OpenMode mode) {
+template <class Table> Opened<Table> openTable(AcDbDatabase* db, AcDb::OpenMode mode) {
   Table* table = nullptr;
   if (!db || db->getSymbolTable(table, mode) != Acad::eOk) return nullptr;
-  return OpenObject<Table>(table);
+  return Opened<Table>(table);
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ int M_MakeLayer(CString name, unsigned long colour, bool locked) {
   if (name.IsEmpty()) return 0;
   auto table = openTable<AcDbLayerTable>(plandb::workingDatabase(), AcDb::kForWrite);
   if (!table || table->has(name)) return 0;
-  plandb::NewObject<AcDbLayerTableRecord> record(new AcDbLayerTableRecord);
+  std::unique_ptr<AcDbLayerTableRecord> record(new AcDbLayerTableRecord);
   if (record->setName(name) != Acad::eOk) return 0;
   record->setColor(layerColour(colour));
   record->setIsLocked(locked);

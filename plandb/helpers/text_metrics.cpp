@@ -1,5 +1,6 @@
 // Widths of texts before they are drawn, and the linetype that repeats a text along a line.
 #include <cmath>
+#include <memory>
 
 #include "host/db/gitextstyle.h"
 #include "host/db/opened.h"
@@ -7,8 +8,8 @@
 #include "host/ed/textbox.h"
 #include "host/ge/point2d.h"
 #include "plandb/helpers/layers.h"
-#include "plandb/helpers/open_object.h"
 #include "plandb/helpers/text_styles.h"
+#include "plandb/helpers/working_database.h"
 
 namespace {
 
@@ -78,11 +79,11 @@ int M_MakeTextLinetype(CString name, AcDbObjectId style, double dash, double hei
   if (height <= 0 || !M_GetTextDist(padded, style, 1.0, height, w)) return 0;
   AcDbLinetypeTable* table = nullptr;
   if (db->getLinetypeTable(table, AcDb::kForWrite) != Acad::eOk) return 0;
-  plandb::OpenObject<AcDbLinetypeTable> tableGuard(table);
+  Opened<AcDbLinetypeTable> tableGuard(table);
   if (table->getAt(name, id) == Acad::eOk) return 1;
 
   const double c = w / padded.GetLength();
-  plandb::NewObject<AcDbLinetypeTableRecord> record(new AcDbLinetypeTableRecord);
+  std::unique_ptr<AcDbLinetypeTableRecord> record(new AcDbLinetypeTableRecord);
   record->setName(name);
   record->setComments(name);
   record->setPatternLength(dash + w);

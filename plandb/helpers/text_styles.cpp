@@ -1,9 +1,11 @@
 #include "plandb/helpers/text_styles.h"
 
 #include <cmath>
+#include <memory>
 
+#include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
-#include "plandb/helpers/open_object.h"
+#include "plandb/helpers/working_database.h"
 
 namespace {
 
@@ -19,11 +21,11 @@ AcDbObjectId styleFor(AcDbDatabase* db, const CString& name, const CString& font
                       double widthFactor) {
   AcDbTextStyleTable* table = nullptr;
   if (db->getTextStyleTable(table, AcDb::kForWrite) != Acad::eOk) return AcDbObjectId::kNull;
-  plandb::OpenObject<AcDbTextStyleTable> guard(table);
+  Opened<AcDbTextStyleTable> guard(table);
   AcDbObjectId id;
   if (table->getAt(name, id) == Acad::eOk) return id;
 
-  plandb::NewObject<AcDbTextStyleTableRecord> record(new AcDbTextStyleTableRecord);
+  std::unique_ptr<AcDbTextStyleTableRecord> record(new AcDbTextStyleTableRecord);
   if (record->setName(name) != Acad::eOk) return AcDbObjectId::kNull;
   const double width = std::fabs(widthFactor);
   record->setXScale(width == 0 ? 1.0 : width);
@@ -65,7 +67,7 @@ int M_GetTextstyleId(CString name, AcDbObjectId& id) {
   if (!db || name.IsEmpty()) return 0;
   AcDbTextStyleTable* table = nullptr;
   if (db->getTextStyleTable(table, AcDb::kForRead) != Acad::eOk) return 0;
-  plandb::OpenObject<AcDbTextStyleTable> guard(table);
+  Opened<AcDbTextStyleTable> guard(table);
   AcDbObjectId found;
   if (table->getAt(name, found) != Acad::eOk) {
     id = AcDbObjectId::kNull;

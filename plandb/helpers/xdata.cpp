@@ -2,7 +2,7 @@
 
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
-#include "plandb/helpers/open_object.h"
+#include "plandb/helpers/working_database.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ void registerApplication(const CString& name) {
   AcDbDatabase* db = plandb::workingDatabase();
   AcDbRegAppTable* table = nullptr;
   if (!db || db->getRegAppTable(table, AcDb::kForWrite) != Acad::eOk) return;
-  plandb::OpenObject<AcDbRegAppTable> guard(table);
+  Opened<AcDbRegAppTable> guard(table);
   if (table->has(name)) return;
-  plandb::NewObject<AcDbRegAppTableRecord> record(new AcDbRegAppTableRecord);
+  std::unique_ptr<AcDbRegAppTableRecord> record(new AcDbRegAppTableRecord);
   if (record->setName(name) != Acad::eOk || table->add(record.get()) != Acad::eOk) return;
   record.release()->close();
 }
