@@ -63,13 +63,18 @@ void pxaRxInitClass(AcRxClass** slot, const wchar_t* name, const wchar_t* parent
   AcRxClass* isA() const override;                                                     \
   static void rxInit()
 
+// In one source file of a class whose registration data stands in a class table: the
+// descriptor slot, desc() and isA(). The table registers the class; rxInit is not defined.
+#define PXA_RX_DEFINE_DESC(CLASS)                    \
+  AcRxClass* CLASS::gpDesc = nullptr;                \
+  AcRxClass* CLASS::desc() { return gpDesc; }        \
+  AcRxClass* CLASS::isA() const { return gpDesc; }
+
 // In one source file: the members, with the class's registration data. DXFNAME and APPNAME are
 // wide strings (or nullptr).
 #define PXA_RX_DEFINE_MEMBERS(CLASS, PARENT, DWGVERSION, MAINTVERSION, PROXYFLAGS, DXFNAME, \
                               APPNAME)                                                     \
-  AcRxClass* CLASS::gpDesc = nullptr;                                                      \
-  AcRxClass* CLASS::desc() { return gpDesc; }                                              \
-  AcRxClass* CLASS::isA() const { return gpDesc; }                                         \
+  PXA_RX_DEFINE_DESC(CLASS)                                                                \
   void CLASS::rxInit() {                                                                   \
     pxaRxInitClass(&CLASS::gpDesc, PXA_RX_WIDE(#CLASS), PXA_RX_WIDE(#PARENT), DWGVERSION,  \
                    MAINTVERSION, PROXYFLAGS, pxaRxPseudoConstructor<CLASS>(), DXFNAME,     \

@@ -5,8 +5,9 @@
 #include "host/db/opened.h"
 #include "host/rx/rxclass.h"
 
-PXA_RX_DEFINE_MEMBERS(AcdbPxaBlkOrdFlt, AcDbFilter, 29, 63, 0, L"PXA_ORDERFT", L"PLANDB")
-PXA_RX_DEFINE_MEMBERS(AcdbPxaBlkOrdInd, AcDbIndex, 29, 63, 0, L"PXA_ORDERIN", L"PLANDB")
+// Registered from the enabler's class table.
+PXA_RX_DEFINE_DESC(AcdbPxaBlkOrdFlt)
+PXA_RX_DEFINE_DESC(AcdbPxaBlkOrdInd)
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "host/rx/nocase.h"
 #include "host/rx/resbuf.h"
 
-PXA_RX_DEFINE_MEMBERS(AcdbPxaLand, AcDbEntity, 29, 63, 3071, L"PXA_LAND", L"PLANDB");
+// Registered from the enabler's class table.
+PXA_RX_DEFINE_DESC(AcdbPxaLand)
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "host/db/opened.h"
 #include "host/gi/capture.h"
 #include "host/rx/rxclass.h"
+#include "plandb/helpers/class_table.h"
 
 // A filter of another kind, which the draw-order index does not serve.
 class PlandbTestOtherFilter : public AcDbFilter {
@@ -34,8 +35,7 @@ using T = AcDbDwgItemType;
 class BlockOrder : public ::testing::Test {
 protected:
   void SetUp() override {
-    AcdbPxaBlkOrdFlt::rxInit();
-    AcdbPxaBlkOrdInd::rxInit();
+    plandb::registerClasses(plandb::classTable());
     PlandbTestOtherFilter::rxInit();
     acrxBuildClassHierarchy();
     fill(db, lines);

@@ -9,13 +9,14 @@
 #include "host/db/hostappservices.h"
 #include "host/rx/rxclass.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/helpers/class_table.h"
 
 namespace landtest {
 
 inline void registerLand() {
   static bool done = false;
   if (done) return;
-  AcdbPxaLand::rxInit();
+  plandb::registerClasses(plandb::classTable());
   acrxBuildClassHierarchy();
   done = true;
 }
