@@ -63,7 +63,7 @@ void appendCircular(const AcDbCircularCurve* c, const CurvePlane& plane, double 
     arc->getStartPoint(s);
     arc->getEndPoint(e);
     const double sweep = arc->totalAngle() * (flipped ? -1 : 1);
-    outline.append(plane.toPlane(s), bulgeFromSweep(sweep));
+    outline.append(plane.toPlane(s), pxaBulgeOfSweep(sweep));
     outline.append(plane.toPlane(e));
     return;
   }

@@ -41,7 +41,7 @@ Outline edgeOutline(const AcGeCurve2d& edge, int edgeType) {
       if (sweep < 0) reverseOutline(piece);
       return piece;
     }
-    piece.append(arc.startPoint(), bulgeFromSweep(sweep));
+    piece.append(arc.startPoint(), pxaBulgeOfSweep(sweep));
     piece.append(arc.endPoint());
   } else {
     AcGeInterval range;

@@ -7,6 +7,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/line.h"
 #include "host/db/ocs.h"
+#include "host/ge/region_outline.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/rx/rxclass.h"
@@ -31,17 +32,13 @@ struct AcDbPolyline::Segment {
   double radius = 0, startAngle = 0, sweep = 0;
 
   Segment(const AcGePoint2d& from, const AcGePoint2d& to, double bulge) : a(from), b(to) {
-    double d = a.distanceTo(b);
-    if (bulge == 0 || d == 0) return;
+    OutlineArc bent;
+    if (!bulgeArc(a, b, bulge, bent)) return;
     arc = true;
-    sweep = 4 * std::atan(bulge);
-    AcGeVector2d chord = b - a;
-    AcGeVector2d left(-chord.y / d, chord.x / d);
-    AcGePoint2d mid(a.x + chord.x / 2, a.y + chord.y / 2);
-    double offset = d * (1 - bulge * bulge) / (4 * bulge);
-    center = mid + left * offset;
-    radius = center.distanceTo(a);
-    startAngle = std::atan2(a.y - center.y, a.x - center.x);
+    center = bent.center;
+    radius = bent.radius;
+    startAngle = bent.startAngle;
+    sweep = bent.sweep;
   }
   double length() const { return arc ? radius * std::fabs(sweep) : a.distanceTo(b); }
   AcGePoint2d pointAt(double f) const {
@@ -67,11 +64,7 @@ struct AcDbPolyline::Segment {
     return p.distanceTo(a) <= p.distanceTo(b) ? 0.0 : 1.0;
   }
   // Signed area between the chord and the arc (positive for counter-clockwise arcs).
-  double bulgeArea() const {
-    if (!arc) return 0;
-    double s = std::fabs(sweep);
-    return (sweep > 0 ? 1 : -1) * 0.5 * radius * radius * (s - std::sin(s));
-  }
+  double bulgeArea() const { return arc ? pxaArcSegmentArea(radius, sweep) : 0; }
 };
 
 Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge,

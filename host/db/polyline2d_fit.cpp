@@ -5,23 +5,13 @@
 
 #include "host/db/polyline2d.h"
 #include "host/db/polyline_spline.h"
+#include "host/ge/arc_bulge.h"
 
 namespace {
-double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
 
 AcGeVector2d unitOr(const AcGeVector2d& v, const AcGeVector2d& fallback) {
   double len = v.length();
   return len > 1e-12 ? v / len : fallback;
-}
-
-// Bulge of the arc that leaves its start along `tangent` and has `chord`.
-double bulgeFromStartTangent(const AcGeVector2d& tangent, const AcGeVector2d& chord) {
-  return std::tan(std::atan2(cross(tangent, chord), tangent.dotProduct(chord)) / 2);
-}
-
-// Bulge of the arc with `chord` that arrives along `tangent`.
-double bulgeFromEndTangent(const AcGeVector2d& chord, const AcGeVector2d& tangent) {
-  return std::tan(std::atan2(cross(chord, tangent), chord.dotProduct(tangent)) / 2);
 }
 
 // Two arcs from p0 leaving along t0 to p1 arriving along t1, meeting smoothly at the joint.
@@ -40,8 +30,8 @@ Biarc biarcOf(const AcGePoint2d& p0, const AcGeVector2d& t0, const AcGePoint2d& 
   AcGePoint2d q1 = p0 + t0 * d, q2 = p1 - t1 * d;
   Biarc b;
   b.joint = AcGePoint2d((q1.x + q2.x) / 2, (q1.y + q2.y) / 2);
-  b.bulge1 = bulgeFromStartTangent(t0, b.joint - p0);
-  b.bulge2 = bulgeFromEndTangent(p1 - b.joint, t1);
+  b.bulge1 = pxaBulgeLeaving(t0, b.joint - p0);
+  b.bulge2 = pxaBulgeArriving(p1 - b.joint, t1);
   return b;
 }
 

@@ -17,11 +17,21 @@ inline double pxaPositiveAngle(double angle) {
   return angle < 0 ? angle + 2 * M_PI : angle;
 }
 
-// The bulge (tan of a quarter of the signed sweep) of the arc from start to end that leaves
-// start along the tangent.
+// The bulge (tan of a quarter of the signed sweep) of the arc over a chord that leaves along the
+// tangent: the tangent turns onto the chord by half the sweep.
+inline double pxaBulgeLeaving(const AcGeVector2d& tangent, const AcGeVector2d& chord) {
+  return std::tan(pxaTurn(tangent, chord) / 2);
+}
+
+// The bulge of the arc over a chord that arrives along the tangent.
+inline double pxaBulgeArriving(const AcGeVector2d& chord, const AcGeVector2d& tangent) {
+  return std::tan(pxaTurn(chord, tangent) / 2);
+}
+
+// The bulge of the arc from start to end that leaves start along the tangent.
 inline double pxaBulgeFromTangent(const AcGeVector2d& tangent, const AcGePoint2d& start,
                                   const AcGePoint2d& end) {
-  return std::tan(pxaTurn(tangent, end - start) / 2);
+  return pxaBulgeLeaving(tangent, end - start);
 }
 
 // The bulge of the arc from start through middle to end.
@@ -37,6 +47,28 @@ inline double pxaIncludedAngle(double typed) { return typed > M_PI ? typed - 2 *
 
 // The bulge of an arc of a signed sweep.
 inline double pxaBulgeOfSweep(double sweep) { return std::tan(sweep / 4); }
+
+// The signed sweep of an arc of a bulge (tan of a quarter of the sweep).
+inline double pxaSweepOfBulge(double bulge) { return 4 * std::atan(bulge); }
+
+// The arc a bulge (not 0) raises on a chord of a length (not 0): its radius, and the signed
+// distance of its centre from the chord's middle, to the left of the chord when positive.
+struct PxaBulgeBend {
+  double radius;
+  double centreOffset;
+};
+inline PxaBulgeBend pxaBulgeBend(double chord, double bulge) {
+  // Sagitta h, on the right of the chord for a positive bulge, and the signed radius r.
+  const double h = bulge * chord / 2;
+  const double r = (chord * chord / 4 + h * h) / (2 * h);
+  return {std::fabs(r), r - h};
+}
+
+// The signed area between an arc and its chord: positive for a counter-clockwise arc.
+inline double pxaArcSegmentArea(double radius, double sweep) {
+  const double t = std::fabs(sweep);
+  return std::copysign(radius * radius / 2 * (t - std::sin(t)), sweep);
+}
 
 // The sweep of the minor arc of a radius over a chord, counter-clockwise (a negative chord turns
 // it clockwise); false when the chord is longer than the diameter.

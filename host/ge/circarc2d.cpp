@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "host/ge/arc_bulge.h"
 #include "host/ge/line2d.h"
 
 namespace {
@@ -56,11 +57,11 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint
     space<AcGeCircArc3d>().set(toPoint3d(startPoint), AcGeVector3d::kZAxis, 0);
     return *this;
   }
-  // The centre lies off the chord's midpoint by d (1 - b^2) / (4 b), to the left for b > 0.
-  double sweep = 4 * std::atan(std::fabs(bulge));
-  double radius = d / (2 * std::sin(sweep / 2));
+  const PxaBulgeBend bend = pxaBulgeBend(d, bulge);
   AcGeVector2d left = chord.perpVector() / d;
-  AcGePoint2d center = startPoint + chord * 0.5 + left * (d * (1 - bulge * bulge) / (4 * bulge));
+  AcGePoint2d center = startPoint + chord * 0.5 + left * bend.centreOffset;
+  double sweep = std::fabs(pxaSweepOfBulge(bulge));
+  double radius = bend.radius;
   bool cw = bulge < 0;
   double start = AcGeVector3d::kXAxis.angleTo(toVector3d(startPoint - center), normalFor(cw));
   return set(center, radius, start, start + sweep, AcGeVector2d::kXAxis, cw);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ge/arc_bulge.h"
+
 namespace offset_units {
 
 double signedAngle(const AcGeVector2d& u, const AcGeVector2d& v) {
@@ -30,7 +32,7 @@ Unit Unit::circular(const AcGePoint2d& center, double radius, const AcGePoint2d&
   return u;
 }
 
-double Unit::bulge() const { return arc ? std::tan(sweep / 4) : 0.0; }
+double Unit::bulge() const { return arc ? pxaBulgeOfSweep(sweep) : 0.0; }
 
 double Unit::length() const { return arc ? radius * std::fabs(sweep) : a.distanceTo(b); }
 

@@ -339,7 +339,7 @@ Outline Codec::ring(const GEOSGeometry* ringGeometry) const {
       ++steps;
       if (endsArcOn(q, arc)) break;
     }
-    out.append(world(keys[i]), bulgeFromSweep(sweep));
+    out.append(world(keys[i]), pxaBulgeOfSweep(sweep));
     done += steps;
   }
   withoutStraightThroughVertices(out);

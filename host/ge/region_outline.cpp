@@ -27,19 +27,15 @@ bool bulgeArc(const AcGePoint2d& from, const AcGePoint2d& to, double bulge, Outl
   const AcGeVector2d chord = to - from;
   const double c = std::hypot(chord.x, chord.y);
   if (bulge == 0.0 || c == 0.0) return false;
-  // Sagitta h (towards the right of the chord when positive) and signed radius r.
-  const double h = bulge * c / 2;
-  const double r = (c * c / 4 + h * h) / (2 * h);
-  const AcGeVector2d right(chord.y / c, -chord.x / c);
+  const PxaBulgeBend bend = pxaBulgeBend(c, bulge);
+  const AcGeVector2d left(-chord.y / c, chord.x / c);
   const AcGePoint2d mid(from.x + chord.x / 2, from.y + chord.y / 2);
-  arc.center = mid + right * (h - r);
-  arc.radius = std::fabs(r);
+  arc.center = mid + left * bend.centreOffset;
+  arc.radius = bend.radius;
   arc.startAngle = std::atan2(from.y - arc.center.y, from.x - arc.center.x);
-  arc.sweep = 4 * std::atan(bulge);
+  arc.sweep = pxaSweepOfBulge(bulge);
   return true;
 }
-
-double bulgeFromSweep(double sweep) { return std::tan(sweep / 4); }
 
 Outline outlineFromCircle(const AcGePoint2d& center, double radius) {
   Outline circle;
@@ -63,8 +59,7 @@ double outlineSignedArea(const Outline& outline) {
     OutlineArc arc;
     if (i < static_cast<int>(outline.bulges.size()) &&
         bulgeArc(outline.points[i], outline.segmentEnd(i), outline.bulges[i], arc)) {
-      const double t = std::fabs(arc.sweep);
-      arcs += std::copysign(arc.radius * arc.radius / 2 * (t - std::sin(t)), arc.sweep);
+      arcs += pxaArcSegmentArea(arc.radius, arc.sweep);
     }
   }
   return twice / 2 + arcs;

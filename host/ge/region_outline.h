@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "host/ge/arc_bulge.h"
 #include "host/ge/point2d.h"
 #include "host/base/status.h"
 
@@ -29,9 +30,6 @@ struct OutlineArc {
 
 // The arc of a bulged segment; false for a straight one (bulge 0 or coincident ends).
 bool bulgeArc(const AcGePoint2d& from, const AcGePoint2d& to, double bulge, OutlineArc& arc);
-
-// Bulge of an arc of the given signed sweep.
-double bulgeFromSweep(double sweep);
 
 // A closed outline of two half circles.
 Outline outlineFromCircle(const AcGePoint2d& center, double radius);

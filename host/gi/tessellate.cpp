@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/ge/arc_bulge.h"
+
 void acgiAppendArcPoints(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& startVector,
                          double sweep, double deviation, std::vector<AcGePoint3d>& points) {
   const double radius = startVector.length();
@@ -29,13 +31,10 @@ void acgiAppendBulgePoints(const AcGePoint3d& start, const AcGePoint3d& end, dou
     points.push_back(end);
     return;
   }
-  // The sweep is 4 atan(bulge); the centre lies off the chord's midpoint to the left for bulge > 0.
-  const double sweep = 4.0 * std::atan(bulge);
-  const double radius = length * (1 + bulge * bulge) / (4 * std::fabs(bulge));
+  const PxaBulgeBend bend = pxaBulgeBend(length, bulge);
   const AcGeVector3d left = normal.normal().crossProduct(chord).normal();
-  const double offset = radius - std::fabs(bulge) * length / 2;  // centre from the midpoint
-  const AcGePoint3d middle = start + chord * 0.5;
-  const AcGePoint3d center = middle + left * (bulge > 0 ? offset : -offset);
+  const AcGePoint3d center = start + chord * 0.5 + left * bend.centreOffset;
+  const double sweep = pxaSweepOfBulge(bulge);
   std::vector<AcGePoint3d> arc;
   acgiAppendArcPoints(center, normal, start - center, sweep, deviation, arc);
   arc.back() = end;

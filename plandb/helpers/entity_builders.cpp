@@ -10,6 +10,7 @@
 #include "host/db/polyline3d.h"
 #include "host/db/text.h"
 #include "host/ed/ssget.h"
+#include "host/ge/arc_bulge.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/points.h"
@@ -80,7 +81,7 @@ int M_MakCir(const AcGePoint3d& centre, double radius, CString layer, ads_name n
 
 int M_MakeArcPline(CString layer, const AcCmColor& colour, const AcGePoint3d& start, const AcGePoint3d& end,
                    double includedAngle, double width, int closed, ads_name name) {
-  const double bulge = std::tan(includedAngle / 4);
+  const double bulge = pxaBulgeOfSweep(includedAngle);
   auto pline = std::make_unique<AcDbPolyline>();
   pline->addVertexAt(0, AcGePoint2d(start.x, start.y), bulge, width, width);
   pline->addVertexAt(1, AcGePoint2d(end.x, end.y), bulge, width, width);

@@ -57,7 +57,7 @@ public:
     if (vertices_.size() < 2) return AcGeVector2d(1, 0);
     const AcDbPolyline::Vertex& from = vertices_[vertices_.size() - 2];
     AcGeVector2d chord = last() - from.point;
-    return chord.rotateBy(2 * std::atan(from.bulge));
+    return chord.rotateBy(pxaSweepOfBulge(from.bulge) / 2);
   }
 
   AcDbPolyline* make() const {

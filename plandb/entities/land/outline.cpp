@@ -1,7 +1,8 @@
 #include "plandb/entities/land/outline.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "host/ge/region_outline.h"
 
 namespace plandb::land {
 namespace {
@@ -9,29 +10,12 @@ namespace {
 constexpr double kOnTolerance = 0.001;
 constexpr int kChordsPerArc = 32;
 
-// The arc from a to b with bulge b: centre, radius, start angle and signed sweep.
-struct Arc {
-  AcGePoint2d centre;
-  double radius, start, sweep;
-};
-
-Arc arcOf(const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {
-  const double sweep = 4.0 * std::atan(bulge);
-  const double chord = std::hypot(b.x - a.x, b.y - a.y);
-  const double radius = chord / (2.0 * std::sin(std::fabs(sweep) / 2.0));
-  // Distance of the centre from the chord's middle, towards the left for a positive bulge.
-  const double offset = chord * (1.0 - bulge * bulge) / (4.0 * bulge);
-  const double ux = (b.x - a.x) / chord, uy = (b.y - a.y) / chord;
-  const AcGePoint2d centre((a.x + b.x) / 2 - uy * offset, (a.y + b.y) / 2 + ux * offset);
-  return {centre, radius, std::atan2(a.y - centre.y, a.x - centre.x), sweep};
-}
-
-bool isArc(const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {
-  return bulge != 0.0 && std::hypot(b.x - a.x, b.y - a.y) > 1e-12;
-}
-
-AcGePoint2d onArc(const Arc& arc, double angle) {
-  return {arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle)};
+// The closed outline in the host's form.
+Outline closedOutline(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges) {
+  Outline outline;
+  outline.closed = true;
+  for (int i = 0; i < points.length(); ++i) outline.append(points[i], bulges[i]);
+  return outline;
 }
 
 double distanceToSegment(const AcGePoint2d& p, const AcGePoint2d& a, const AcGePoint2d& b) {
@@ -50,19 +34,7 @@ bool isUsable(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges, int
 
 double outlineArea(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges) {
   if (!isUsable(points, bulges, 2)) return 0.0;
-  const int n = points.length();
-  double twice = 0.0, arcs = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const AcGePoint2d& a = points[i];
-    const AcGePoint2d& b = points[(i + 1) % n];
-    twice += a.x * b.y - b.x * a.y;
-    if (!isArc(a, b, bulges[i])) continue;
-    const Arc arc = arcOf(a, b, bulges[i]);
-    const double theta = std::fabs(arc.sweep);
-    const double segment = arc.radius * arc.radius / 2.0 * (theta - std::sin(theta));
-    arcs += bulges[i] > 0 ? segment : -segment;
-  }
-  return std::fabs(twice / 2.0 + arcs);
+  return std::fabs(outlineSignedArea(closedOutline(points, bulges)));
 }
 
 AcGePoint2dArray samplePolygon(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges) {
@@ -73,10 +45,9 @@ AcGePoint2dArray samplePolygon(const AcGePoint2dArray& points, const AcGeDoubleA
     const AcGePoint2d& a = points[i];
     const AcGePoint2d& b = points[(i + 1) % n];
     polygon.append(a);
-    if (!isArc(a, b, bulges[i])) continue;
-    const Arc arc = arcOf(a, b, bulges[i]);
-    for (int k = 1; k < kChordsPerArc; ++k)
-      polygon.append(onArc(arc, arc.start + arc.sweep * k / kChordsPerArc));
+    OutlineArc arc;
+    if (!bulgeArc(a, b, bulges[i], arc)) continue;
+    for (int k = 1; k < kChordsPerArc; ++k) polygon.append(arc.pointAt(arc.sweep * k / kChordsPerArc));
   }
   return polygon;
 }
@@ -98,23 +69,10 @@ bool isInOrOn(const AcGePoint2dArray& polygon, const AcGePoint2d& p) {
 void addExtents(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges,
                 AcDbExtents& extents) {
   if (!isUsable(points, bulges, 2)) return;
-  const int n = points.length();
-  for (int i = 0; i < n; ++i) {
-    const AcGePoint2d& a = points[i];
-    const AcGePoint2d& b = points[(i + 1) % n];
-    extents.addPoint(AcGePoint3d(a.x, a.y, 0));
-    if (!isArc(a, b, bulges[i])) continue;
-    const Arc arc = arcOf(a, b, bulges[i]);
-    // Every axis direction that the arc sweeps across is an extreme.
-    for (int q = -8; q <= 8; ++q) {
-      const double angle = q * std::numbers::pi / 2;
-      double t = (angle - arc.start) / arc.sweep;
-      if (t > 0 && t < 1) {
-        const AcGePoint2d p = onArc(arc, angle);
-        extents.addPoint(AcGePoint3d(p.x, p.y, 0));
-      }
-    }
-  }
+  AcGePoint2d min, max;
+  outlineExtents(closedOutline(points, bulges), min, max);
+  extents.addPoint(AcGePoint3d(min.x, min.y, 0));
+  extents.addPoint(AcGePoint3d(max.x, max.y, 0));
 }
 
 }  // namespace plandb::land

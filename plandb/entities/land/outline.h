@@ -1,4 +1,5 @@
-// Closed outlines kept as points and bulges: area, sampling, inside tests and extents.
+// Closed outlines kept as points and bulges: area and extents (from the host's outlines),
+// sampling and inside tests.
 #pragma once
 
 #include "host/db/extents.h"
