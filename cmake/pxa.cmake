@@ -24,12 +24,20 @@ function(pxa_add_tests target)
     PROPERTIES ENVIRONMENT "PXA_DIST=${PROJECT_SOURCE_DIR}/dist")
 endfunction()
 
-# pxa_add_module(<name> SOURCES_DIR <folder>)
-# A module of the system: a shared library named <name>.so (no lib prefix) with its entry point,
-# linked against the host layer only (and plandb, for the modules that build on it).
+# pxa_add_module(<name> SOURCES <sources...> [LIBS <libraries...>])
+# A module of the system: the object library <name>_objects, built with hidden symbols so that
+# the module exports only what it marks (its entry point; the enabler also its classes and M_
+# helpers), and the shared library <name>.so (no lib prefix) made of those objects, linked
+# against the host layer (and plandb, for the modules that build on it). Tests of the module's
+# own helpers link <name>_objects; a test that loads the module links <name> or neither, never
+# both.
 function(pxa_add_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
+  add_library(${name}_objects OBJECT ${ARG_SOURCES})
+  set_target_properties(${name}_objects PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${name}_objects PUBLIC host ${ARG_LIBS})
+  add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
   set_target_properties(${name} PROPERTIES PREFIX "")
   target_link_libraries(${name} PUBLIC host ${ARG_LIBS})
 endfunction()

@@ -33,8 +33,10 @@ enum AppRetCode { kRetOK = 0, kRetError = 3 };
 
 }  // namespace AcRx
 
-// The entry point every module exports under its plain name:
-//   extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId);
+// The entry point every module defines and exports under its plain name: this declaration
+// exports it from a module built with hidden symbols.
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
+    AcRx::AppMsgCode msg, void* appId);
 typedef AcRx::AppRetCode (*AcRxEntryPoint)(AcRx::AppMsgCode msg, void* appId);
 
 // Loads a module: one of the host's own module names (a no-op that is recorded), a file path,

@@ -5,10 +5,11 @@
 
 #include "host/db/adesk.h"
 #include "host/db/index_filter.h"
+#include "plandb/helpers/export.h"
 
 // The filter: ids of the block's entities to draw last (top) and first (bottom), each list in
 // the order of the moves.
-class AcdbPxaBlkOrdFlt : public AcDbFilter {
+class PLANDB_API AcdbPxaBlkOrdFlt : public AcDbFilter {
 public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaBlkOrdFlt);
   static constexpr Adesk::Int16 kClassVersion = 401;
@@ -33,7 +34,7 @@ private:
 };
 
 // The index: keeps nothing; each traversal orders the block afresh.
-class AcdbPxaBlkOrdInd : public AcDbIndex {
+class PLANDB_API AcdbPxaBlkOrdInd : public AcDbIndex {
 public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaBlkOrdInd);
   static constexpr Adesk::Int16 kClassVersion = 401;
@@ -48,7 +49,7 @@ public:
 
 // One traversal: the bottom entries (last sent back first), the rest in block order, then the
 // top entries (last brought forward last).
-class AcdbPxaBlkOrdItr : public AcDbFilteredBlockIterator {
+class PLANDB_API AcdbPxaBlkOrdItr : public AcDbFilteredBlockIterator {
 public:
   // The filter is borrowed and must stay open while the iterator lives.
   AcdbPxaBlkOrdItr(const AcdbPxaBlkOrdFlt* filter, AcDbObjectId block);

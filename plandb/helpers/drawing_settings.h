@@ -4,36 +4,37 @@
 
 #include "host/db/object.h"
 #include "host/base/cstring.h"
+#include "plandb/helpers/export.h"
 
 // Stores the text as the one group-1 value of the xrecord under the key in "pxa_dict" (made on
 // the first write). 1 when stored.
-int M_SetXrecord(CString key, CString text);
+PLANDB_API int M_SetXrecord(CString key, CString text);
 // The last group-1 text of the xrecord under the key; 0 (output untouched) when there is none.
-int M_GetXrecord(CString key, CString& text);
+PLANDB_API int M_GetXrecord(CString key, CString& text);
 
 // The drawing scale's denominator ("图纸比例", "1:1000" by default). Always 1.
-int M_GetPageScale(int& scale);
+PLANDB_API int M_GetPageScale(int& scale);
 // The text height ("字体高度", 3.5 by default and for 0); 1 only when the drawing has the setting.
-int M_GetTextHgt(double& height);
+PLANDB_API int M_GetTextHgt(double& height);
 // Drawing units per metre ("绘图单位": 1000 for "毫米", else 1); 0 with the output untouched when
 // the drawing has no unit.
-int M_GetPageUnit(int& units);
+PLANDB_API int M_GetPageUnit(int& units);
 // Asks for the drawing's text size and makes it current; 1 on an answer.
-int M_GetTextHgtbyMen(double& height);
+PLANDB_API int M_GetTextHgtbyMen(double& height);
 
 // Files a new object under the key of a dictionary of the named-object dictionary (made when
 // missing). On 1 the object belongs to the database and is still open: the caller closes it.
 // On 0 the caller still owns it.
-int M_AddEntToDict(CString dictionary, CString key, AcDbObject* object);
+PLANDB_API int M_AddEntToDict(CString dictionary, CString key, AcDbObject* object);
 
 // Line view of 3D entities and plan view: set 0 answers the switch, otherwise stores the value
 // and answers 0.
-int M_LoadOrSaveBlockView(int set, int value);
-int M_LoadOrSavePlanView(int set, int value);
+PLANDB_API int M_LoadOrSaveBlockView(int set, int value);
+PLANDB_API int M_LoadOrSavePlanView(int set, int value);
 
 // Building green line, building windows, lines of building windows, viewport highlight: mode 1
 // stores 1 or 0 (value not 0 or 0), any other mode writes the switch into value. Always 1.
-int M_GetViewGreenLineFlg(int mode, int& value);
-int M_GetViewBudWinFlg(int mode, int& value);
-int M_GetViewBudLineWinFlg(int mode, int& value);
-int M_GetHighlightFlg(int mode, int& value);
+PLANDB_API int M_GetViewGreenLineFlg(int mode, int& value);
+PLANDB_API int M_GetViewBudWinFlg(int mode, int& value);
+PLANDB_API int M_GetViewBudLineWinFlg(int mode, int& value);
+PLANDB_API int M_GetHighlightFlg(int mode, int& value);

@@ -11,45 +11,46 @@
 #include "host/gi/color.h"
 #include "host/rx/resbuf.h"
 #include "host/base/cstring.h"
+#include "plandb/helpers/export.h"
 
 // 1 when the entity was appended to the current space (its id to the output); on 0 the caller
 // still owns it.
-int M_Append(AcDbEntity* entity, AcDbObjectId& id);
-int M_Append(AcDbEntity* entity);
+PLANDB_API int M_Append(AcDbEntity* entity, AcDbObjectId& id);
+PLANDB_API int M_Append(AcDbEntity* entity);
 // The same with the entity name as output. An appended entity always answers 1, since the
 // database owns it then; its name is null when the host gives none.
-int M_Append(AcDbEntity* entity, ads_name name);
+PLANDB_API int M_Append(AcDbEntity* entity, ads_name name);
 // Into paper space, whatever TILEMODE and CVPORT say.
-int M_AppendToPaper(AcDbEntity* entity, AcDbObjectId& id);
+PLANDB_API int M_AppendToPaper(AcDbEntity* entity, AcDbObjectId& id);
 
 // Erases the entity when the class name is empty or is its class's name (case ignored).
-int M_DelEnt(AcDbObjectId id, CString className);
-int M_DelEnt(const ads_name name, CString className);
+PLANDB_API int M_DelEnt(AcDbObjectId id, CString className);
+PLANDB_API int M_DelEnt(const ads_name name, CString className);
 
 // Builders: each makes the entity with the database defaults and the layer, appends it to the
 // current space and closes it (1); on failure it deletes it (0). ads_point input is in the UCS,
 // AcGePoint input in the world. Line and circle keep the default layer for an empty name.
 // Text centred on the point (middle), width factor 0.8.
-int M_MakText(const ads_point position, CString text, AcDbObjectId style, CString layer, double height,
+PLANDB_API int M_MakText(const ads_point position, CString text, AcDbObjectId style, CString layer, double height,
               ads_name name);
-int M_MakLine(const ads_point start, const ads_point end, CString layer, ads_name name);
-int M_MakeLine(CString layer, const AcGePoint3d& start, const AcGePoint3d& end);
-int M_MakeLine(CString layer, const AcGePoint2d& start, const AcGePoint2d& end);
-int M_MakCir(const AcGePoint3d& centre, double radius, CString layer, ads_name name);
+PLANDB_API int M_MakLine(const ads_point start, const ads_point end, CString layer, ads_name name);
+PLANDB_API int M_MakeLine(CString layer, const AcGePoint3d& start, const AcGePoint3d& end);
+PLANDB_API int M_MakeLine(CString layer, const AcGePoint2d& start, const AcGePoint2d& end);
+PLANDB_API int M_MakCir(const AcGePoint3d& centre, double radius, CString layer, ads_name name);
 // Two-vertex polyline from start to end whose arc spans the included angle (counter-clockwise
 // when positive), of constant width, linetype generation on; closed for the flag 1 only.
-int M_MakeArcPline(CString layer, const AcCmColor& colour, const AcGePoint3d& start, const AcGePoint3d& end,
+PLANDB_API int M_MakeArcPline(CString layer, const AcCmColor& colour, const AcGePoint3d& start, const AcGePoint3d& end,
                    double includedAngle, double width, int closed, ads_name name);
 // Open lightweight polyline through the points (z dropped), colour by layer; 0 for fewer than 2.
-int M_Make2dPline(CString layer, const AcGePoint3dArray& points);
+PLANDB_API int M_Make2dPline(CString layer, const AcGePoint3dArray& points);
 // The triangle a, b, c, a as an open polyline.
-int M_Make2dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
+PLANDB_API int M_Make2dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
 // Open simple 3D polyline through the points; 0 for fewer than 2.
-int M_Make3dPline(CString layer, const AcGePoint3dArray& points);
+PLANDB_API int M_Make3dPline(CString layer, const AcGePoint3dArray& points);
 // The triangle a, b, c, a as an open 3D polyline.
-int M_Make3dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
+PLANDB_API int M_Make3dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
 
 // The name of the block the reference shows; "" for null or a record that does not open.
-CString M_GetBlockName(const AcDbBlockReference* reference);
+PLANDB_API CString M_GetBlockName(const AcDbBlockReference* reference);
 // Appends the ids of the set's members in order; 1 when at least one was appended.
-int M_GetObjectIdsBySname(const ads_name selection, AcDbObjectIdArray& ids);
+PLANDB_API int M_GetObjectIdsBySname(const ads_name selection, AcDbObjectIdArray& ids);

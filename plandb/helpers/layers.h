@@ -10,42 +10,43 @@
 #include "host/rx/resbuf.h"
 #include "host/win/arrays.h"
 #include "host/base/cstring.h"
+#include "plandb/helpers/export.h"
 
 // Reads "layerParm.dat" of the data folder: key, layer name and linetype per row into `rows`,
 // the colour into `colours` (both emptied first). 1 when at least one row was read.
-int M_ReadLayFile(CStringArray& rows, CDWordArray& colours);
+PLANDB_API int M_ReadLayFile(CStringArray& rows, CDWordArray& colours);
 
 // Key to layer name, linetype and colour: 1 for a row of the standard layer table (the first
 // whose key matches without regard to case), else 0 with the defaults key, "CONTINUOUS", 7.
-int M_GetLayTxtClrTyp(CString key, CString& layer, CString& linetype, unsigned long& colour);
+PLANDB_API int M_GetLayTxtClrTyp(CString key, CString& layer, CString& linetype, unsigned long& colour);
 // Layer name back to key, linetype and colour; the defaults are the layer name, "CONTINUOUS", 7.
-int M_GetOldLayTxtClrTyp(CString layer, CString& key, CString& linetype, unsigned long& colour);
+PLANDB_API int M_GetOldLayTxtClrTyp(CString layer, CString& key, CString& linetype, unsigned long& colour);
 // The key of a layer name, or the name itself.
-CString M_GetOldLayerText(CString layer);
+PLANDB_API CString M_GetOldLayerText(CString layer);
 
 // The layer name of a key (the key itself when the table lacks it). With create 1 the layer is
 // also made, with the table's colour and linetype, unless it exists (then it is left as it is).
-CString M_GetLayerText(CString key, int create);
+PLANDB_API CString M_GetLayerText(CString key, int create);
 
 // Layer helpers on the working database.
 // Makes a layer with the colour and lock state (never current); 0 for an empty or existing name.
-int M_MakeLayer(CString name, unsigned long colour, bool locked);
+PLANDB_API int M_MakeLayer(CString name, unsigned long colour, bool locked);
 // Sets the linetype on the layer when both exist; 1 whenever the linetype exists.
-int M_SetLayLineTyle(CString layer, CString linetype);
+PLANDB_API int M_SetLayLineTyle(CString layer, CString linetype);
 // The current layer's name: 1, or 0 with "0" when its record does not open (untouched without
 // a drawing).
-int M_GetCurLayer(CString& name);
-int M_SetCurLayer(AcDbObjectId layer);
-int M_GetObjLayer(const ads_name entity, CString& layer);
+PLANDB_API int M_GetCurLayer(CString& name);
+PLANDB_API int M_SetCurLayer(AcDbObjectId layer);
+PLANDB_API int M_GetObjLayer(const ads_name entity, CString& layer);
 // Moves the entity to an existing layer.
-int M_SetObjLayer(const ads_name entity, CString layer);
+PLANDB_API int M_SetObjLayer(const ads_name entity, CString layer);
 // A value above 0xFFFFFF sets the true colour of its three low bytes, else a colour index.
-int M_SetObjColor(const ads_name entity, unsigned long colour);
+PLANDB_API int M_SetObjColor(const ads_name entity, unsigned long colour);
 // Names of an entity's layer and linetype, of a symbol-table record; "" for null.
-CString M_GetEntLayer(const AcDbEntity* entity);
-CString M_GetEntLineType(const AcDbEntity* entity);
-CString M_GetTableName(const AcDbSymbolTableRecord* record);
+PLANDB_API CString M_GetEntLayer(const AcDbEntity* entity);
+PLANDB_API CString M_GetEntLineType(const AcDbEntity* entity);
+PLANDB_API CString M_GetTableName(const AcDbSymbolTableRecord* record);
 
 // Reads "red,green,blue" into the true colour 0xC2RRGGBB: 1, or 0 without two commas or with
 // nothing after the second.
-int M_GetColorbyText(CString text, unsigned long& colour);
+PLANDB_API int M_GetColorbyText(CString text, unsigned long& colour);

@@ -6,41 +6,42 @@
 #include "host/ge/point3d.h"
 #include "host/ge/vector3d.h"
 #include "host/rx/resbuf.h"
+#include "plandb/helpers/export.h"
 
 // Conversions between world points and command-line points in the current UCS, through the
 // host's point transformation (codes: 0 world, 1 current UCS, 2 display, 3 paper-space display;
 // an unknown code leaves the result untouched). Each writes its result.
-void M_ToWcs(const ads_point point, ads_point result);
-void M_ToUcs(const ads_point point, ads_point result);
-void M_Trans(const ads_point point, int from, int to, ads_point result);
-void M_pt_ads(const AcGePoint2d& point, ads_point result);
-void M_pt_ads(const AcGePoint3d& point, ads_point result);
-void M_ads_pt(const ads_point point, AcGePoint2d& result);
-void M_ads_pt(const ads_point point, AcGePoint3d& result);
+PLANDB_API void M_ToWcs(const ads_point point, ads_point result);
+PLANDB_API void M_ToUcs(const ads_point point, ads_point result);
+PLANDB_API void M_Trans(const ads_point point, int from, int to, ads_point result);
+PLANDB_API void M_pt_ads(const AcGePoint2d& point, ads_point result);
+PLANDB_API void M_pt_ads(const AcGePoint3d& point, ads_point result);
+PLANDB_API void M_ads_pt(const ads_point point, AcGePoint2d& result);
+PLANDB_API void M_ads_pt(const ads_point point, AcGePoint3d& result);
 
 // Angle of the direction from a to b in the XY plane, in [0, 2 pi); z is ignored.
-double M_Angle(const AcGePoint2d& a, const AcGePoint2d& b);
-double M_Angle(const AcGePoint3d& a, const AcGePoint3d& b);
+PLANDB_API double M_Angle(const AcGePoint2d& a, const AcGePoint2d& b);
+PLANDB_API double M_Angle(const AcGePoint3d& a, const AcGePoint3d& b);
 
 // The point at the angle and distance from the origin (the 3D form keeps the origin's z).
-void M_Polar(const AcGePoint2d& origin, double angle, double distance, AcGePoint2d& result);
-void M_Polar(const AcGePoint3d& origin, double angle, double distance, AcGePoint3d& result);
+PLANDB_API void M_Polar(const AcGePoint2d& origin, double angle, double distance, AcGePoint2d& result);
+PLANDB_API void M_Polar(const AcGePoint3d& origin, double angle, double distance, AcGePoint3d& result);
 
 // Plan intersection of the lines from1-to1 and from2-to2 (within both segments when the flag
 // is not 0): 1 and the point (z 0), or 0 with the result untouched.
-int M_Inters(const AcGePoint2d& from1, const AcGePoint2d& to1, const AcGePoint2d& from2,
+PLANDB_API int M_Inters(const AcGePoint2d& from1, const AcGePoint2d& to1, const AcGePoint2d& from2,
              const AcGePoint2d& to2, int segments, AcGePoint2d& result);
-int M_Inters(const AcGePoint3d& from1, const AcGePoint3d& to1, const AcGePoint3d& from2,
+PLANDB_API int M_Inters(const AcGePoint3d& from1, const AcGePoint3d& to1, const AcGePoint3d& from2,
              const AcGePoint3d& to2, int segments, AcGePoint3d& result);
 
 // z of (b - a) x (p - a): positive when p lies left of the line from a to b.
-double M_IsPtRightLine(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p);
+PLANDB_API double M_IsPtRightLine(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p);
 
 // Unit normal of the plane through a, b, c (right-hand rule); the zero vector when collinear.
-AcGeVector3d M_GetNormal(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
+PLANDB_API AcGeVector3d M_GetNormal(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
 
 // Rotation about the world X axis: +pi/2 (Y up to Z up) when the flag is not 0, else -pi/2.
-void M_Ogre2World(int flag, AcGeMatrix3d& matrix);
+PLANDB_API void M_Ogre2World(int flag, AcGeMatrix3d& matrix);
 
 // Copies the three coordinates.
-void M_ads_ads(const ads_point source, ads_point target);
+PLANDB_API void M_ads_ads(const ads_point source, ads_point target);

@@ -4,24 +4,25 @@
 #include "host/rx/rxapp.h"
 #include "host/base/cstring.h"
 #include "host/win/icon.h"
+#include "plandb/helpers/export.h"
 
 // 6.0, 6.0, build 1001 of "20120216".
-void M_GetPxaVer(double& major, double& minor, int& build, CString& date);
+PLANDB_API void M_GetPxaVer(double& major, double& minor, int& build, CString& date);
 
 // 1 when both versions are exactly 6.0, else 0.
-int M_CheckPxaVer(double module, double enabler);
+PLANDB_API int M_CheckPxaVer(double module, double enabler);
 
 // Dresses the host's main window with the system's title (in this host the terminal, when the
 // output goes to one); nothing without a main window.
-void M_SetPxaWindowText();
+PLANDB_API void M_SetPxaWindowText();
 
 // The system's icon, "pxa.png" of the images folder, loaded once and kept by the enabler (the
 // caller does not free it); null when it is missing.
-HICON M_GetPxaIcon();
+PLANDB_API HICON M_GetPxaIcon();
 
 // 1 when an application of that file name ("acwipeout.arx") is loaded, compared without regard
 // to case and in full; else 0.
-int M_IsModuleLoaded(const wchar_t* name);
+PLANDB_API int M_IsModuleLoaded(const wchar_t* name);
 
 // The enabler's entry point: on initialise it unlocks itself, declares itself aware of several
 // documents, loads "acismui.arx", registers its classes and its service; on unload it undoes

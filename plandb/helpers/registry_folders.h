@@ -3,44 +3,45 @@
 
 #include "host/base/cstring.h"
 #include "host/win/registry.h"
+#include "plandb/helpers/export.h"
 
 // Registry values. Texts longer than 259 characters count as missing.
 // A string value of a key: 1 and the text, or 0 with the output untouched.
-int M_GetRegStr(HKEY root, CString subkey, CString name, CString& value);
+PLANDB_API int M_GetRegStr(HKEY root, CString subkey, CString name, CString& value);
 // A value of the product key of the current user, or of a subkey below it.
-int M_GetPxaReg(CString name, CString& value);
-int M_GetPxaReg(CString subkey, CString name, CString& value);
+PLANDB_API int M_GetPxaReg(CString name, CString& value);
+PLANDB_API int M_GetPxaReg(CString subkey, CString name, CString& value);
 // Writes a string value: the product key must exist; a subkey is created when missing.
-int M_SetPxaReg(CString name, CString value);
-int M_SetPxaReg(CString subkey, CString name, CString value);
+PLANDB_API int M_SetPxaReg(CString name, CString value);
+PLANDB_API int M_SetPxaReg(CString subkey, CString name, CString value);
 // The land-use code standard "CodeType": 1 the 1990 code, 2 the village code, else the 2011 code.
-int M_GetLandCodeType();
+PLANDB_API int M_GetLandCodeType();
 // Mode 1 stores the factor; any other mode gives the cached factor, read from "sundist" when
 // none is cached (1.2 for a missing value or one of 0 or below). Always 1.
-int M_GetSundist(int mode, double& factor);
+PLANDB_API int M_GetSundist(int mode, double& factor);
 
 // Names the host's unnamed profile the default of its profile list (the key must exist): 1 when
 // written.
-int M_SetDefaultProfiles();
+PLANDB_API int M_SetDefaultProfiles();
 
 // Folders, each with a trailing "/"; 0 with the output untouched while the installation folder
 // ("pxadir") cannot be read.
-int M_GetPxaStrFromFile(CString& folder);
-int M_GetPxaSysDir(CString& folder);
-int M_GetPxaImagesDir(CString& folder);
-int M_GetPxaLibDir(CString& folder);
+PLANDB_API int M_GetPxaStrFromFile(CString& folder);
+PLANDB_API int M_GetPxaSysDir(CString& folder);
+PLANDB_API int M_GetPxaImagesDir(CString& folder);
+PLANDB_API int M_GetPxaLibDir(CString& folder);
 // The data folder of the current land-use code standard.
-int M_GetPxaDataDir(CString& folder);
+PLANDB_API int M_GetPxaDataDir(CString& folder);
 
 // 1 when the host's file search finds the file.
-int M_HasFile(CString name);
+PLANDB_API int M_HasFile(CString name);
 
 // The text after the last path separator (backslash or slash), or the whole text.
-CString M_GetFileName(const CString& path);
+PLANDB_API CString M_GetFileName(const CString& path);
 // The text after the last full stop of the whole path, or "".
-CString M_GetFileExt(const CString& path);
+PLANDB_API CString M_GetFileExt(const CString& path);
 // The file name up to its last full stop, or the whole file name.
-CString M_GetFileTitle(const CString& path);
+PLANDB_API CString M_GetFileTitle(const CString& path);
 // Lets the user choose a folder with the title: 1 and its path, or 0 (output untouched) when
 // cancelled.
-int M_GetDirPath(CString title, CString& folder);
+PLANDB_API int M_GetDirPath(CString title, CString& folder);

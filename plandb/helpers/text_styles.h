@@ -3,37 +3,38 @@
 
 #include "host/db/objectid.h"
 #include "host/base/cstring.h"
+#include "plandb/helpers/export.h"
 
 // Makes the text style current, creating it when missing (TrueType face, the absolute width
 // factor or 1 for 0, simplified-Chinese character set); an existing style keeps its font and
 // width. 1 and its id, or 0.
-int M_MakeCurFontstyle(CString name, CString font, double widthFactor, AcDbObjectId& id);
-int M_MakeCurFontstyle(CString name, CString font, double widthFactor);
+PLANDB_API int M_MakeCurFontstyle(CString name, CString font, double widthFactor, AcDbObjectId& id);
+PLANDB_API int M_MakeCurFontstyle(CString name, CString font, double widthFactor);
 
 // The standard styles: "DIMHT" in 黑体 (bold not 0) or "DIMST" in 宋体, width 0.8, made current.
-int M_MakePxaStyle(int bold, AcDbObjectId& id);
-int M_MakePxaStyle(int bold);
+PLANDB_API int M_MakePxaStyle(int bold, AcDbObjectId& id);
+PLANDB_API int M_MakePxaStyle(int bold);
 // The id of a standard style without making it.
-int M_GetPxaStyle(int bold, AcDbObjectId& id);
+PLANDB_API int M_GetPxaStyle(int bold, AcDbObjectId& id);
 
 // The id of a text style: 1, or 0 with the null id when missing (untouched for an empty name or
 // no drawing).
-int M_GetTextstyleId(CString name, AcDbObjectId& id);
+PLANDB_API int M_GetTextstyleId(CString name, AcDbObjectId& id);
 
 // Text widths in drawing units. The width of the two texts together in the style (by name;
 // "standard" when the drawing lacks it), from the host's text box; estimated as characters x
 // height x width factor x 0.8 when the box fails or is narrower than 0.001.
-double M_GetTextLen(CString first, CString second, CString style, double widthFactor, double height);
+PLANDB_API double M_GetTextLen(CString first, CString second, CString style, double widthFactor, double height);
 // Width and height of the text in the style of the record (宋体 when it gives none).
-void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthFactor, double& width,
+PLANDB_API void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthFactor, double& width,
                   double& textHeight);
 // The width from the host's text box: 1, or 0 (width untouched) for an empty text, a width factor
 // or height of 0 or below, or a box that fails.
-int M_GetTextDist(CString text, AcDbObjectId style, double widthFactor, double height, double& width);
+PLANDB_API int M_GetTextDist(CString text, AcDbObjectId style, double widthFactor, double height, double& width);
 // A linetype of that name: a dash, then the name as text in the style (the current one for null)
 // at the height in a gap as wide as the text padded with an "A" each side. An existing linetype
 // is taken as it is. 1 and its id.
-int M_MakeTextLinetype(CString name, AcDbObjectId style, double dash, double height, AcDbObjectId& id);
+PLANDB_API int M_MakeTextLinetype(CString name, AcDbObjectId style, double dash, double height, AcDbObjectId& id);
 
 // Strings of entities; "" for null. The text string, the plain text of a multiline text, the
 // tag of an attribute definition, the tag (not the value) of an attribute.
@@ -41,9 +42,9 @@ class AcDbText;
 class AcDbMText;
 class AcDbAttributeDefinition;
 class AcDbAttribute;
-CString M_GetEntTextStr(const AcDbText* text);
-CString M_GetEntMTextStr(const AcDbMText* text);
-CString M_GetEntAttdefStr(const AcDbAttributeDefinition* definition);
-CString M_GetEntAttStr(const AcDbAttribute* attribute);
+PLANDB_API CString M_GetEntTextStr(const AcDbText* text);
+PLANDB_API CString M_GetEntMTextStr(const AcDbMText* text);
+PLANDB_API CString M_GetEntAttdefStr(const AcDbAttributeDefinition* definition);
+PLANDB_API CString M_GetEntAttStr(const AcDbAttribute* attribute);
 // The plain text of multiline-text contents.
-CString M_GetTextbyMtext(CString contents);
+PLANDB_API CString M_GetTextbyMtext(CString contents);

@@ -4,28 +4,29 @@
 #include "host/ge/gearrays.h"
 #include "host/win/arrays.h"
 #include "host/base/cstring.h"
+#include "plandb/helpers/export.h"
 
 // MD5 digest of the text's system code-page form: 32 lower-case hex digits, or with length 16
 // the 16 digits from the ninth on.
-CString M_GetMD5(CString text, int length);
+PLANDB_API CString M_GetMD5(CString text, int length);
 
 // Converts the text with its terminator into the system code page; the buffer size on success,
 // 0 (and an empty buffer) when it does not fit or a character has no equivalent.
-int M_T2A(CString text, char* buffer, int size);
+PLANDB_API int M_T2A(CString text, char* buffer, int size);
 
 // Sorts ascending in place.
-void M_QuickSort(AcGeIntArray& list);
+PLANDB_API void M_QuickSort(AcGeIntArray& list);
 
 // Binary search of an ascending list: an index holding the key, or -1.
-int M_QuickSearch(AcGeIntArray list, int key);
+PLANDB_API int M_QuickSearch(AcGeIntArray list, int key);
 
 // 1 and the index of the first entry equal to the value ignoring letter case; 0 (index
 // untouched) when there is none.
-int M_HasValu(const CStringArray& list, CString value, int& index);
-int M_HasValu(const CStringArray& list, CString value);
+PLANDB_API int M_HasValu(const CStringArray& list, CString value, int& index);
+PLANDB_API int M_HasValu(const CStringArray& list, CString value);
 
 // Sorts ascending in place in the user's text order (letter case counts last).
-void M_SortArray(CStringArray& list);
+PLANDB_API void M_SortArray(CStringArray& list);
 
 // Splits the line at every separator into fields (empty ones too); 1 when the separator occurs.
-int M_GetFromReadLine(CString line, wchar_t separator, CStringArray& fields);
+PLANDB_API int M_GetFromReadLine(CString line, wchar_t separator, CStringArray& fields);

@@ -6,29 +6,30 @@
 #include "host/ge/gearrays.h"
 #include "host/rx/resbuf.h"
 #include "host/win/arrays.h"
+#include "plandb/helpers/export.h"
 
 // Sets the entity's xdata of the application (registered in the working database) to the one
 // text; other applications keep theirs. The entity must be open for writing. 1 when accepted.
-int M_AddXdata(AcDbEntity* entity, CString application, CString value);
-int M_AddEntXdata(const ads_name name, CString application, CString value);
+PLANDB_API int M_AddXdata(AcDbEntity* entity, CString application, CString value);
+PLANDB_API int M_AddEntXdata(const ads_name name, CString application, CString value);
 // The last group-1000 text of the application's xdata; 0 (output untouched) when there is none.
-int M_GetXdata(const AcDbEntity* entity, CString application, CString& value);
-int M_GetEntXdata(const ads_name name, CString application, CString& value);
+PLANDB_API int M_GetXdata(const AcDbEntity* entity, CString application, CString& value);
+PLANDB_API int M_GetEntXdata(const ads_name name, CString application, CString& value);
 // The entity's handle as hexadecimal text; 0 when it does not open or has no handle.
-int M_GetEntHandIdText(const ads_name name, CString& text);
+PLANDB_API int M_GetEntHandIdText(const ads_name name, CString& text);
 
 // Attribute values by tag: the tag and value arrays hold kAttributeSlots entries each.
 constexpr int kAttributeSlots = 50;
 // Empties every value, then gives each slot whose tag matches an attribute's (case ignored) that
 // attribute's text; 1 when any slot matched.
-int M_GetAttribValu(const AcDbBlockReference* reference, const CString* tags, CString* values);
+PLANDB_API int M_GetAttribValu(const AcDbBlockReference* reference, const CString* tags, CString* values);
 // Sets every attribute's text to the value of the first slot whose tag matches (case ignored),
 // or empties it when none matches; 1 when any text was set.
-int M_SetAttribValu(const AcDbBlockReference* reference, const CString* tags, const CString* values);
+PLANDB_API int M_SetAttribValu(const AcDbBlockReference* reference, const CString* tags, const CString* values);
 
 // A chain with one item per index: type code i carrying a copy of text i as a string (selection
 // filters of text groups). Null when the counts differ or are 0. The caller releases the chain.
-resbuf* M_BuildList(const AcGeIntArray& types, const CStringArray& texts);
+PLANDB_API resbuf* M_BuildList(const AcGeIntArray& types, const CStringArray& texts);
 // A chain of RTSTR items, or of RTLONG items, in order; null for an empty array.
-resbuf* M_ArrayToResbuf(const CStringArray& texts);
-resbuf* M_ArrayToResbuf(const CDWordArray& numbers);
+PLANDB_API resbuf* M_ArrayToResbuf(const CStringArray& texts);
+PLANDB_API resbuf* M_ArrayToResbuf(const CDWordArray& numbers);

@@ -9,6 +9,7 @@
 #include "host/ge/gearrays.h"
 #include "host/win/arrays.h"
 #include "host/base/cstring.h"
+#include "plandb/helpers/export.h"
 
 class AcDbDwgFiler;
 class AcDbPolyline;
@@ -24,7 +25,7 @@ class AcDbDxfFiler;
   Acad::ErrorStatus name(int theme, Type& value) const; \
   Acad::ErrorStatus set##Name(int theme, Type value)
 
-class AcdbPxaLand : public AcDbEntity {
+class PLANDB_API AcdbPxaLand : public AcDbEntity {
 public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaLand);
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "host/base/cstring.h"
+#include "plandb/helpers/export.h"
 
 // Prints "\n", the left column cut to 40 characters, a blank and the right column (nothing when
 // the right label is empty).
-void M_PrintList(CString leftLabel, CString leftValue, CString rightLabel, CString rightValue);
+PLANDB_API void M_PrintList(CString leftLabel, CString leftValue, CString rightLabel, CString rightValue);

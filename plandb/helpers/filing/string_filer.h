@@ -2,10 +2,11 @@
 #pragma once
 
 #include "host/base/cstring.h"
+#include "plandb/helpers/export.h"
 
 class AcDbDwgFiler;
 
 // Writes the string as one string item (an empty string as an empty text).
-void M_WriteStr(AcDbDwgFiler* filer, CString text);
+PLANDB_API void M_WriteStr(AcDbDwgFiler* filer, CString text);
 // Reads one string item into `text`; the filer keeps the status of a failed read.
-void M_ReadStr(AcDbDwgFiler* filer, CString& text);
+PLANDB_API void M_ReadStr(AcDbDwgFiler* filer, CString& text);

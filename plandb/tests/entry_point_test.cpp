@@ -1,0 +1,61 @@
+// The enabler as the host loads it: plandb.so itself, not its objects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "host/rx/rxapp.h"
+#include "host/rx/rxclass.h"
+#include "host/rx/rxdict.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/helpers/block_order.h"
+#include "plandb/helpers/registration.h"
+
+namespace {
+
+std::vector<AcRxClass*> addedSince(const std::vector<AcRxClass*>& before) {
+  std::vector<AcRxClass*> added;
+  for (AcRxClass* cls : acrxClassesInRegistrationOrder())
+    if (std::find(before.begin(), before.end(), cls) == before.end()) added.push_back(cls);
+  return added;
+}
+
+TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemovesThem) {
+  const std::vector<AcRxClass*> before = acrxClassesInRegistrationOrder();
+  ASSERT_TRUE(acrxLoadModule(L"plandb", false)) << acrxLastLoadError();
+  EXPECT_TRUE(acrxServiceIsRegistered(L"PLANDB_DBXSERVICE"));
+  EXPECT_EQ(M_IsModuleLoaded(L"acismui.arx"), 1);
+  EXPECT_EQ(M_IsModuleLoaded(L"ACISMUI.ARX"), 1);  // letter case does not count
+  EXPECT_EQ(M_IsModuleLoaded(L"acismui"), 0);      // the whole name must match
+  EXPECT_EQ(M_IsModuleLoaded(L"acwipeout.arx"), 0);
+  EXPECT_EQ(M_IsModuleLoaded(nullptr), 0);
+  EXPECT_FALSE(acrxApplicationIsLocked(L"plandb.so"));
+  EXPECT_TRUE(acrxIsAppMDIAware(L"plandb.so"));
+
+  // The classes built into the enabler, with the data of their rows (the rows themselves are
+  // checked against the host's class listing in the helpers' tests).
+  struct Expected {
+    AcRxClass* cls;
+    const wchar_t* dxfName;
+    int proxyFlags;
+  };
+  const Expected built[] = {{AcdbPxaBlkOrdFlt::desc(), L"PXA_ORDERFT", 0},
+                            {AcdbPxaBlkOrdInd::desc(), L"PXA_ORDERIN", 0},
+                            {AcdbPxaLand::desc(), L"PXA_LAND", 3071}};
+  for (const Expected& e : built) {
+    ASSERT_NE(e.cls, nullptr) << e.dxfName;
+    EXPECT_EQ(acrxFindClassByDxfName(e.dxfName), e.cls);
+    EXPECT_STREQ(e.cls->appName(), L"PLANDB");
+    EXPECT_EQ(e.cls->proxyFlags(), e.proxyFlags);
+  }
+  const std::vector<AcRxClass*> added = addedSince(before);
+  EXPECT_EQ(added.size(), std::size(built));
+
+  ASSERT_TRUE(acrxUnloadModule(L"plandb.so"));
+  EXPECT_FALSE(acrxServiceIsRegistered(L"PLANDB_DBXSERVICE"));
+  EXPECT_EQ(M_IsModuleLoaded(L"acismui.arx"), 0);
+  EXPECT_TRUE(addedSince(before).empty());
+  EXPECT_EQ(AcdbPxaLand::desc(), nullptr);
+}
+
+}  // namespace
