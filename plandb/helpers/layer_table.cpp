@@ -2,7 +2,6 @@
 
 #include "host/base/archive.h"
 #include "host/base/file.h"
-#include "plandb/helpers/process_state.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace {
@@ -11,29 +10,35 @@ constexpr const wchar_t* kLayerFile = L"layerParm.dat";
 constexpr const wchar_t* kDefaultLinetype = L"CONTINUOUS";
 constexpr unsigned long kDefaultColour = 7;
 
+// The layer table as read from the file, kept until the enabler unloads.
+struct LayerTableState {
+  CStringArray rows;      // key, layer name, linetype: three entries per row
+  CDWordArray colours;    // one per row
+};
+
+LayerTableState gLayerTable;
+
 // Columns of a row in the flat list of strings.
 enum Column { kKey = 0, kLayer = 1, kLinetype = 2, kColumns = 3 };
 
 // The cache is read while it is empty or out of step with itself; once it holds rows it stays.
 void fillCache() {
-  plandb::ProcessState& state = plandb::processState();
-  const int rows = state.layerRows.GetSize() / kColumns;
-  if (rows != 0 && rows == state.layerColours.GetSize()) return;
-  M_ReadLayFile(state.layerRows, state.layerColours);
+  const int rows = gLayerTable.rows.GetSize() / kColumns;
+  if (rows != 0 && rows == gLayerTable.colours.GetSize()) return;
+  M_ReadLayFile(gLayerTable.rows, gLayerTable.colours);
 }
 
 // Index of the first row whose column matches the text without regard to case, or -1.
 int findRow(Column column, const CString& text) {
   fillCache();
-  const plandb::ProcessState& state = plandb::processState();
-  const int rows = state.layerRows.GetSize() / kColumns;
+  const int rows = gLayerTable.rows.GetSize() / kColumns;
   for (int row = 0; row < rows; ++row)
-    if (state.layerRows[row * kColumns + column].CompareNoCase(text) == 0) return row;
+    if (gLayerTable.rows[row * kColumns + column].CompareNoCase(text) == 0) return row;
   return -1;
 }
 
 const CString& cell(int row, Column column) {
-  return plandb::processState().layerRows[row * kColumns + column];
+  return gLayerTable.rows[row * kColumns + column];
 }
 
 }  // namespace
@@ -70,7 +75,7 @@ int M_GetLayTxtClrTyp(CString key, CString& layer, CString& linetype, unsigned l
   if (row < 0) return 0;
   layer = cell(row, kLayer);
   linetype = cell(row, kLinetype);
-  colour = plandb::processState().layerColours[row];
+  colour = gLayerTable.colours[row];
   return 1;
 }
 
@@ -82,7 +87,7 @@ int M_GetOldLayTxtClrTyp(CString layer, CString& key, CString& linetype, unsigne
   if (row < 0) return 0;
   key = cell(row, kKey);
   linetype = cell(row, kLinetype);
-  colour = plandb::processState().layerColours[row];
+  colour = gLayerTable.colours[row];
   return 1;
 }
 
@@ -90,3 +95,5 @@ CString M_GetOldLayerText(CString layer) {
   const int row = findRow(kLayer, layer);
   return row < 0 ? layer : cell(row, kKey);
 }
+
+void plandb::resetLayerTable() { gLayerTable = LayerTableState(); }

@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "host/rx/nocase.h"
 #include "host/base/codepage.h"
-#include "plandb/helpers/process_state.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace {
@@ -18,6 +18,13 @@ constexpr int kBuild = 1001;
 constexpr const wchar_t* kBuildDate = L"20120216";
 constexpr const wchar_t* kTitle = L"PXA 城市规划设计 %.1f";
 constexpr const wchar_t* kIconFile = L"pxa.png";
+
+// The window's dress: the icon once loaded, kept until the enabler unloads.
+struct WindowState {
+  std::unique_ptr<PxaIconImage> icon;
+};
+
+WindowState gWindow;
 
 }  // namespace
 
@@ -59,8 +66,10 @@ void M_SetPxaWindowText() {
 }
 
 HICON M_GetPxaIcon() {
-  std::unique_ptr<PxaIconImage>& icon = plandb::processState().icon;
+  std::unique_ptr<PxaIconImage>& icon = gWindow.icon;
   CString images;
   if (!icon && M_GetPxaImagesDir(images)) icon.reset(pxaLoadIconFile(images + kIconFile));
   return icon.get();
 }
+
+void plandb::resetWindow() { gWindow = WindowState(); }

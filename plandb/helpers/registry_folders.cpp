@@ -9,9 +9,17 @@
 #include "host/rx/rxapp.h"
 #include "host/win/folder_chooser.h"
 #include "host/base/paths.h"
-#include "plandb/helpers/process_state.h"
 
 namespace {
+
+// The folders' state: filled at first use, back to this when the enabler unloads.
+struct FoldersState {
+  CString installationFolder;  // with its trailing separator once read
+  CString productKey = L"Software\\PxaWare\\pxa6";
+  double sunlightFactor = 0;  // 0 until read or stored
+};
+
+FoldersState gFolders;
 
 // The host reads registry texts into a buffer of 260 characters with the terminator.
 constexpr int kLongestRegistryText = 259;
@@ -31,7 +39,7 @@ const wchar_t* dataFolderOf(int codeType) {
 }
 
 CString productSubkey(const CString& subkey) {
-  CString path = plandb::processState().productKey;
+  CString path = gFolders.productKey;
   if (path.Right(1) != L"\\") path += L'\\';
   return path + subkey;
 }
@@ -60,7 +68,7 @@ int M_GetRegStr(HKEY root, CString subkey, CString name, CString& value) {
 }
 
 int M_GetPxaReg(CString name, CString& value) {
-  return M_GetRegStr(HKEY_CURRENT_USER, plandb::processState().productKey, name, value);
+  return M_GetRegStr(HKEY_CURRENT_USER, gFolders.productKey, name, value);
 }
 
 int M_GetPxaReg(CString subkey, CString name, CString& value) {
@@ -69,7 +77,7 @@ int M_GetPxaReg(CString subkey, CString name, CString& value) {
 
 int M_SetPxaReg(CString name, CString value) {
   RegistryKey key;
-  if (!key.open(HKEY_CURRENT_USER, plandb::processState().productKey)) return 0;
+  if (!key.open(HKEY_CURRENT_USER, gFolders.productKey)) return 0;
   return key.setString(name, value) ? 1 : 0;
 }
 
@@ -86,7 +94,7 @@ int M_GetLandCodeType() {
 }
 
 int M_GetSundist(int mode, double& factor) {
-  double& cached = plandb::processState().sunlightFactor;
+  double& cached = gFolders.sunlightFactor;
   if (mode == 1) {
     cached = factor;
     return 1;
@@ -101,7 +109,7 @@ int M_GetSundist(int mode, double& factor) {
 }
 
 int M_GetPxaStrFromFile(CString& folder) {
-  CString& cached = plandb::processState().installationFolder;
+  CString& cached = gFolders.installationFolder;
   if (cached.IsEmpty()) {
     CString text;
     if (!M_GetPxaReg(L"pxadir", text)) return 0;
@@ -151,3 +159,5 @@ int M_GetDirPath(CString title, CString& folder) {
   folder = chosen.Left(MAX_PATH - 1);
   return 1;
 }
+
+void plandb::resetFolders() { gFolders = FoldersState(); }
