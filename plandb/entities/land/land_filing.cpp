@@ -3,21 +3,17 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/land/land_fields.h"
+#include "plandb/helpers/filing/record_items.h"
 #include "plandb/helpers/filing/string_filer.h"
 
 namespace {
 
+using plandb::filing::isLive;
+using plandb::filing::kNewerVersion;
+using plandb::filing::readCount;
+
 constexpr Adesk::UInt16 kCurrentVersion = 2;
-// The answer that makes the host keep a newer record as a proxy.
-constexpr Acad::ErrorStatus kNewerVersion = static_cast<Acad::ErrorStatus>(301);
-
-bool isLive(AcDbObjectId id) { return !id.isNull() && !id.isErased(); }
-
-Adesk::UInt32 readCount(AcDbDwgFiler* filer) {
-  Adesk::UInt32 n = 0;
-  if (filer->readUInt32(&n) != Acad::eOk) return 0;
-  return n;
-}
 
 // Points with one double each (an outline or gross-area outline of the stored record).
 void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
@@ -48,66 +44,24 @@ void skipPointsAndBulges(AcDbDwgFiler* filer) {
 
 }  // namespace
 
-// The fields of rows 7 to 12 of the record, in their filed order.
-struct AcdbPxaLandFields {
-  static constexpr CString AcdbPxaLand::*texts[] = {
-      &AcdbPxaLand::m_landIndex, &AcdbPxaLand::m_landCode,  &AcdbPxaLand::m_secondCode,
-      &AcdbPxaLand::m_landName,  &AcdbPxaLand::m_unitName,  &AcdbPxaLand::m_unitType,
-      &AcdbPxaLand::m_unitSize,  &AcdbPxaLand::m_plex1,     &AcdbPxaLand::m_plex2,
-      &AcdbPxaLand::m_htchPatnm, &AcdbPxaLand::m_contrlTxt, &AcdbPxaLand::m_remark,
-      &AcdbPxaLand::m_powerCode, &AcdbPxaLand::m_landType};
-  static constexpr Adesk::UInt16 AcdbPxaLand::*shorts[] = {
-      &AcdbPxaLand::m_maxHeight, &AcdbPxaLand::m_minHeight, &AcdbPxaLand::m_viewType,
-      &AcdbPxaLand::m_regionType, &AcdbPxaLand::m_classValue};
-  static constexpr double AcdbPxaLand::*reals[] = {
-      &AcdbPxaLand::m_caseRate,    &AcdbPxaLand::m_buldRate,    &AcdbPxaLand::m_greenRate,
-      &AcdbPxaLand::m_perBike,     &AcdbPxaLand::m_perCar,      &AcdbPxaLand::m_perHome,
-      &AcdbPxaLand::m_perPeop,     &AcdbPxaLand::m_backDistE,   &AcdbPxaLand::m_backDistN,
-      &AcdbPxaLand::m_backDistS,   &AcdbPxaLand::m_backDistW,   &AcdbPxaLand::m_textHeight,
-      &AcdbPxaLand::m_blockScale,  &AcdbPxaLand::m_patScale,    &AcdbPxaLand::m_patAngle,
-      &AcdbPxaLand::m_zaxesScale,  &AcdbPxaLand::m_roadArea,    &AcdbPxaLand::m_greenArea,
-      &AcdbPxaLand::m_powerParm,   &AcdbPxaLand::m_powerScale,  &AcdbPxaLand::m_telecParm,
-      &AcdbPxaLand::m_waterParm,   &AcdbPxaLand::m_gasfireParm, &AcdbPxaLand::m_trafficParm,
-      &AcdbPxaLand::m_serverRad,   &AcdbPxaLand::m_landScale,   &AcdbPxaLand::m_price,
-      &AcdbPxaLand::m_landElev,    &AcdbPxaLand::m_lineWidth};
-  static constexpr int AcdbPxaLand::*flags[] = {
-      &AcdbPxaLand::m_mainWayE,   &AcdbPxaLand::m_mainWayN,    &AcdbPxaLand::m_mainWayS,
-      &AcdbPxaLand::m_mainWayW,   &AcdbPxaLand::m_oldflg,      &AcdbPxaLand::m_viewpatflg,
-      &AcdbPxaLand::m_viewholeflg, &AcdbPxaLand::m_viewlinklnflg, &AcdbPxaLand::m_viewcirflg};
-  static constexpr AcGePoint3d AcdbPxaLand::*points[] = {
-      &AcdbPxaLand::m_basept,   &AcdbPxaLand::m_rgixpt,    &AcdbPxaLand::m_waterpt,
-      &AcdbPxaLand::m_powerpt,  &AcdbPxaLand::m_telecpt,   &AcdbPxaLand::m_gasfirept,
-      &AcdbPxaLand::m_namept,   &AcdbPxaLand::m_sharept,   &AcdbPxaLand::m_rgixminpt,
-      &AcdbPxaLand::m_rgixmaxpt};
-  static constexpr AcDbObjectId AcdbPxaLand::*ids[] = {
-      &AcdbPxaLand::m_textStyId,  &AcdbPxaLand::m_rgixBlockId, &AcdbPxaLand::m_waterBlkId,
-      &AcdbPxaLand::m_powerBlkId, &AcdbPxaLand::m_telecBlkId,  &AcdbPxaLand::m_gasBlockId};
-};
-
 // --- writing ---
 
 Acad::ErrorStatus AcdbPxaLand::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  using F = AcdbPxaLandFields;
   filer->writeUInt16(kCurrentVersion);
   M_WriteShareObjIds(filer);
   M_WriteZareaPlines(filer);
   M_WriteOutPlines(filer);
   M_WriteInnerPlines(filer);
   M_WriteTrueColors(filer);
-  for (auto field : F::texts) M_WriteStr(filer, this->*field);
-  for (auto field : F::shorts) filer->writeUInt16(this->*field);
-  for (auto field : F::reals) filer->writeDouble(this->*field);
-  for (auto field : F::flags) filer->writeBoolean(this->*field != 0);
-  for (auto field : F::points) filer->writePoint3d(this->*field);
-  for (auto field : F::ids) M_WriteHardId(filer, this->*field);
+  plandb::filing::writeFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::all);
   return filer->filerStatus();
 }
 
 void AcdbPxaLand::M_WriteHardId(AcDbDwgFiler* filer, AcDbObjectId id) const {
-  filer->writeHardPointerId(isLive(id) ? id : AcDbObjectId());
+  plandb::filing::writeHardId(filer, id);
 }
 
 void AcdbPxaLand::M_WriteShareObjIds(AcDbDwgFiler* filer) const {
@@ -174,26 +128,12 @@ Acad::ErrorStatus AcdbPxaLand::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 void AcdbPxaLand::readRecordVer2(AcDbDwgFiler* filer) {
-  using F = AcdbPxaLandFields;
   M_ReadShareObjIds(filer);
   M_ReadZareaPlines(filer);
   M_ReadOutPlines(filer);
   M_ReadInnerPlines(filer);
   M_ReadTrueColors(filer);
-  for (auto field : F::texts) M_ReadStr(filer, this->*field);
-  for (auto field : F::shorts) filer->readUInt16(&(this->*field));
-  for (auto field : F::reals) filer->readDouble(&(this->*field));
-  for (auto field : F::flags) {
-    bool on = this->*field != 0;
-    filer->readBoolean(&on);
-    this->*field = on ? 1 : 0;
-  }
-  for (auto field : F::points) filer->readPoint3d(&(this->*field));
-  for (auto field : F::ids) {
-    AcDbHardPointerId id;
-    filer->readHardPointerId(&id);
-    this->*field = id;
-  }
+  plandb::filing::readFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::all);
 }
 
 void AcdbPxaLand::M_ReadShareObjIds(AcDbDwgFiler* filer) {
@@ -366,7 +306,7 @@ void AcdbPxaLand::M_ReadDataVer1(AcDbDwgFiler* filer) {
     *p = m_rgixpt;
 }
 
-// --- DXF: the subclass marker and the version only ---
+// --- DXF: the subclass marker, the version and the table's DXF fields (none for the parcel) ---
 
 Acad::ErrorStatus AcdbPxaLand::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
@@ -374,6 +314,7 @@ Acad::ErrorStatus AcdbPxaLand::dxfOutFields(AcDbDxfFiler* filer) const {
   if (es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcdbPxaLand");
   filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(kCurrentVersion));
+  plandb::filing::writeDxfFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::all);
   return filer->filerStatus();
 }
 
@@ -385,7 +326,7 @@ Acad::ErrorStatus AcdbPxaLand::dxfInFields(AcDbDxfFiler* filer) {
   filer->readResBuf(&item);
   if (item.restype == AcDb::kDxfInt16) {
     if (item.resval.rint > static_cast<short>(kCurrentVersion)) return kNewerVersion;
-    return filer->filerStatus();
+    return plandb::filing::readDxfFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::all);
   }
   filer->pushBackItem();
   return filer->filerStatus();

@@ -2,25 +2,10 @@
 #include <variant>
 
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/land/land_fields.h"
+#include "plandb/entities/land/land_texts.h"
 
-namespace {
-
-// The totals a parcel's texts show, computed once.
-struct Totals {
-  double totalArea = 0, landArea = 0, budArea = 0, peopleRate = 0, power = 0, water = 0,
-         telec = 0, gasFire = 0, traffic = 0, price = 0, roadArea = 0;
-  int people = 0, homes = 0, bikes = 0, cars = 0;
-  CString outStr, shareStr, code;
-};
-
-using Value = std::variant<CString, long, double>;
-
-const wchar_t* regionText(int regionType) {
-  static const wchar_t* const kRegions[] = {L"一般地区", L"重点地区", L"发展预留区"};
-  return kRegions[regionType % 3];
-}
-
-}  // namespace
+using plandb::filing::Value;
 
 void AcdbPxaLand::M_AddArray(CString value, int, int, CStringArray& values,
                              CUIntArray& totalKinds, CUIntArray& valueTypes) const {
@@ -52,103 +37,92 @@ void AcdbPxaLand::M_GetValuTxts(int decimals, CStringArray& names, CStringArray&
                                 CStringArray& units, CUIntArray& totalKinds,
                                 CUIntArray& valueTypes) const {
   assertReadEnabled();
-  Totals t;
-  t.code = m_landCode;
-  if (m_landScale > 0 && !m_secondCode.IsEmpty()) t.code += m_secondCode;
-  totalArea(t.totalArea);
-  landArea(t.landArea);
-  budArea(t.budArea);
-  peopleRate(t.peopleRate);
-  totalPeople(t.people);
-  totalHome(t.homes);
-  totalBike(t.bikes);
-  totalCar(t.cars);
-  totalPower(t.power);
-  totalWater(t.water);
-  totalTelec(t.telec);
-  totalGasFire(t.gasFire);
-  totalTraffic(t.traffic);
-  totalPrice(t.price);
-  t.roadArea = t.totalArea - t.landArea - m_greenArea;
-  getOutStr(t.outStr);
-  getShareStr(t.shareStr);
+  const plandb::land::Totals t = plandb::land::totalsOf(*this);
+  CString code = m_landCode;
+  if (m_landScale > 0 && !m_secondCode.IsEmpty()) code += m_secondCode;
 
-  // Name, whether the value is a total, unit, value.
+  // Name, whether the value is a total, unit, value: a plain field's from the table, or one worked
+  // out here.
   struct Row {
     const wchar_t* name;
     int total;
     const wchar_t* unit;
     Value value;
   };
+  using L = AcdbPxaLand;
+  auto field = [this](auto member) {
+    const auto& f = AcdbPxaLandFields::of(member);
+    return Row{f.value.name, f.value.total ? 1 : 0, f.value.unit, plandb::filing::valueOf(*this, f)};
+  };
   const Row rows[] = {
-      {L"地块编号", 0, L"", m_landIndex},
-      {L"用地代码", 0, L"", t.code},
-      {L"用地名称", 0, L"", m_landName},
-      {L"用地类型", 0, L"", m_landType},
-      {L"混合比例", 0, L"", m_landScale},
-      {L"单位名称", 0, L"", m_unitName},
-      {L"单位类别", 0, L"", m_unitType},
-      {L"单位规模", 0, L"", m_unitSize},
-      {L"一类兼容", 0, L"", m_plex1},
-      {L"二类兼容", 0, L"", m_plex2},
+      field(&L::m_landIndex),
+      {L"用地代码", 0, L"", code},
+      field(&L::m_landName),
+      field(&L::m_landType),
+      field(&L::m_landScale),
+      field(&L::m_unitName),
+      field(&L::m_unitType),
+      field(&L::m_unitSize),
+      field(&L::m_plex1),
+      field(&L::m_plex2),
       {L"自行车位", 1, L"个", long{t.bikes}},
       {L"机动车位", 1, L"个", long{t.cars}},
       {L"配套公建", 0, L"", t.shareStr},
-      {L"地块标高", 0, L"m", m_landElev},
+      field(&L::m_landElev),
       {L"总面积", 1, L"㎡", t.totalArea},
       {L"用地面积", 1, L"㎡", t.landArea},
       {L"道路面积", 1, L"㎡", t.roadArea},
-      {L"绿地面积", 1, L"㎡", m_greenArea},
+      field(&L::m_greenArea),
       {L"建筑面积", 1, L"㎡", t.budArea},
       {L"总面积公顷", 1, L"万㎡", t.totalArea * 0.0001},
       {L"用地面积公顷", 1, L"万㎡", t.landArea * 0.0001},
       {L"道路面积公顷", 1, L"万㎡", t.roadArea * 0.0001},
       {L"绿地面积公顷", 1, L"万㎡", m_greenArea * 0.0001},
       {L"建筑面积公顷", 1, L"万㎡", t.budArea * 0.0001},
-      {L"容积率", 0, L"", m_caseRate},
-      {L"建筑密度", 0, L"%", m_buldRate},
-      {L"绿地率", 0, L"%", m_greenRate},
-      {L"建筑限高", 0, L"m", long{m_maxHeight}},
-      {L"建筑限低", 0, L"m", long{m_minHeight}},
+      field(&L::m_caseRate),
+      field(&L::m_buldRate),
+      field(&L::m_greenRate),
+      field(&L::m_maxHeight),
+      field(&L::m_minHeight),
       {L"主出入口", 0, L"", t.outStr},
-      {L"东面退后", 0, L"m", m_backDistE},
-      {L"南面退后", 0, L"m", m_backDistS},
-      {L"西面退后", 0, L"m", m_backDistW},
-      {L"北面退后", 0, L"m", m_backDistN},
-      {L"范围参数", 0, L"", m_serverRad},
-      {L"等级参数", 1, L"", long{m_classValue}},
-      {L"地区类型", 0, L"", CString(regionText(m_regionType))},
-      {L"控制信息", 0, L"", m_contrlTxt},
+      field(&L::m_backDistE),
+      field(&L::m_backDistS),
+      field(&L::m_backDistW),
+      field(&L::m_backDistN),
+      field(&L::m_serverRad),
+      field(&L::m_classValue),
+      {L"地区类型", 0, L"", CString(plandb::land::regionText(m_regionType))},
+      field(&L::m_contrlTxt),
       {L"用电容量", 1, L"kW", t.power},
-      {L"开闭所号", 0, L"", m_powerCode},
+      field(&L::m_powerCode),
       {L"电信容量", 1, L"线", static_cast<long>(std::trunc(t.telec))},
       {L"用水容量", 1, L"m³/d", t.water},
       {L"总户数", 1, L"户", long{t.homes}},
       {L"总人数", 1, L"人", long{t.people}},
       {L"人口密度", 0, L"人/万㎡", t.peopleRate},
-      {L"地价参数", 0, L"元/㎡", m_price},
-      {L"备注", 0, L"", m_remark},
-      {L"用水指标", 0, L"万m³/k㎡.d", m_waterParm},
-      {L"用电指标", 0, L"W/㎡", m_powerParm},
-      {L"用电系数", 0, L"", m_powerScale},
-      {L"电信指标", 0, L"㎡/线", m_telecParm},
-      {L"自行车位指标", 0, L"个/100㎡", m_perBike},
-      {L"机动车位指标", 0, L"个/100㎡", m_perCar},
-      {L"户均面积", 0, L"㎡/户", m_perHome},
-      {L"户均人数", 0, L"人/户", m_perPeop},
+      field(&L::m_price),
+      field(&L::m_remark),
+      field(&L::m_waterParm),
+      field(&L::m_powerParm),
+      field(&L::m_powerScale),
+      field(&L::m_telecParm),
+      field(&L::m_perBike),
+      field(&L::m_perCar),
+      field(&L::m_perHome),
+      field(&L::m_perPeop),
       {L"现状用地", 0, L"", CString(m_oldflg ? L"现状" : L"")},
-      {L"用气指标", 0, L"万m³/k㎡.a", m_gasfireParm},
+      field(&L::m_gasfireParm),
       {L"用气容量", 1, L"万m³/a", t.gasFire},
-      {L"交通指标", 0, L"pcu/h.万㎡", m_trafficParm},
+      field(&L::m_trafficParm),
       {L"交通流量", 1, L"pcu/h", t.traffic},
       {L"总地价", 1, L"万元", t.price},
       {L"总面积亩", 1, L"亩", t.totalArea * 0.0015},
       {L"用地面积亩", 1, L"亩", t.landArea * 0.0015},
       {L"道路面积亩", 1, L"亩", t.roadArea * 0.0015},
       {L"绿地面积亩", 1, L"亩", m_greenArea * 0.0015},
-      {L"用地主代码", 0, L"", m_landCode},
-      {L"混合代码", 0, L"", m_secondCode},
-      {L"显示类型", 0, L"", long{m_viewType}},
+      field(&L::m_landCode),
+      field(&L::m_secondCode),
+      field(&L::m_viewType),
   };
 
   names.RemoveAll();

@@ -1,0 +1,27 @@
+#include "plandb/helpers/filing/list_texts.h"
+
+namespace plandb::filing {
+
+CString quoted(const CString& text) { return CString(L"\"") + text + CString(L"\""); }
+
+CString real3(double value) {
+  CString text;
+  text.Format(L"%.3f", value);
+  return text;
+}
+
+CString integer(int value) {
+  CString text;
+  text.Format(L"%d", value);
+  return text;
+}
+
+CString yesNo(int flag) { return CString(flag ? L"是" : L"否"); }
+
+CString pointText(const AcGePoint3d& p) {
+  CString text;
+  text.Format(L"%.3f,%.3f,%.3f", p.x, p.y, p.z);
+  return text;
+}
+
+}  // namespace plandb::filing

@@ -1,0 +1,20 @@
+// The texts of an entity listing's values.
+#pragma once
+
+#include "host/base/cstring.h"
+#include "host/ge/point3d.h"
+
+namespace plandb::filing {
+
+// The text in double quotes.
+CString quoted(const CString& text);
+// A real with three decimals.
+CString real3(double value);
+// A whole number.
+CString integer(int value);
+// 是 for a flag that is set, else 否.
+CString yesNo(int flag);
+// x,y,z with three decimals each.
+CString pointText(const AcGePoint3d& p);
+
+}  // namespace plandb::filing
