@@ -26,13 +26,13 @@ bool forEachAttribute(const AcDbBlockReference* reference, AcDb::OpenMode mode, 
 
 int M_GetAttribValu(const AcDbBlockReference* reference, const CString* tags, CString* values) {
   if (!reference) return 0;
-  for (int i = 0; i < kAttributeSlots; ++i) values[i] = L"";
+  for (int i = 0; i < plandb::kAttributeSlots; ++i) values[i] = L"";
   int matched = 0;
   forEachAttribute(reference, AcDb::kForRead, [&](AcDbAttribute* attribute) {
     const CString tag = M_GetEntAttStr(attribute);
     if (tag.IsEmpty()) return;
     const CString text = M_GetEntTextStr(attribute);
-    for (int i = 0; i < kAttributeSlots; ++i) {
+    for (int i = 0; i < plandb::kAttributeSlots; ++i) {
       if (tag.CompareNoCase(tags[i]) != 0) continue;
       values[i] = text;
       matched = 1;
@@ -47,7 +47,7 @@ int M_SetAttribValu(const AcDbBlockReference* reference, const CString* tags, co
   forEachAttribute(reference, AcDb::kForWrite, [&](AcDbAttribute* attribute) {
     const CString tag = M_GetEntAttStr(attribute);
     CString text;
-    for (int i = 0; !tag.IsEmpty() && i < kAttributeSlots; ++i) {
+    for (int i = 0; !tag.IsEmpty() && i < plandb::kAttributeSlots; ++i) {
       if (tag.CompareNoCase(tags[i]) != 0) continue;
       text = values[i];
       break;

@@ -28,6 +28,8 @@ PLANDB_API void M_SetMode(int modes[4], int flag);
 // Sets OSMODE (16 bits).
 PLANDB_API void M_SetOsMode(int value);
 
+namespace plandb {
+
 // Saves and clears the four modes for a scope and restores them on every exit.
 class SavedModes {
 public:
@@ -39,6 +41,8 @@ public:
 private:
   int modes_[4] = {};
 };
+
+}  // namespace plandb
 
 // System variables by name: 1 when the host answered RTNORM. The int forms carry 16 bits, as
 // the host's integer variables do.

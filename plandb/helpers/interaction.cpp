@@ -43,7 +43,7 @@ void M_ZoomWindow(const AcGePoint3d& corner1, const AcGePoint3d& corner2) {
   ads_point a, b;
   M_pt_ads(corner1, a);
   M_pt_ads(corner2, b);
-  SavedModes modes;
+  plandb::SavedModes modes;
   M_SetSysVar(L"REGENMODE", kZoomRegenMode);
   acedCommand(RTSTR, L"_.zoom", RTSTR, L"w", RT3DPOINT, a, RT3DPOINT, b, RTNONE);
   acedCommand(RTSTR, L"_.zoom", RTSTR, L"0.8x", RTNONE);
@@ -80,7 +80,7 @@ int M_Dragsampler(ads_point cursor, ads_matrix matrix) {
 int M_Drag(const ads_point base, const ads_name selection, ads_point point, int erase) {
   M_Trans(base, 1, 0, gDragBase);
   const int result = acedDragGen(selection, L"\n指定位置点:", 0, &M_Dragsampler, point);
-  SavedModes modes;
+  plandb::SavedModes modes;
   if (result == RTNORM)
     acedCommand(RTSTR, L"move", RTPICKS, selection, RTSTR, L"", RT3DPOINT, base, RT3DPOINT, point, RTNONE);
   else if (erase == 1)

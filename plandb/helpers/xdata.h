@@ -19,7 +19,9 @@ PLANDB_API int M_GetEntXdata(const ads_name name, CString application, CString& 
 PLANDB_API int M_GetEntHandIdText(const ads_name name, CString& text);
 
 // Attribute values by tag: the tag and value arrays hold kAttributeSlots entries each.
+namespace plandb {
 constexpr int kAttributeSlots = 50;
+}
 // Empties every value, then gives each slot whose tag matches an attribute's (case ignored) that
 // attribute's text; 1 when any slot matched.
 PLANDB_API int M_GetAttribValu(const AcDbBlockReference* reference, const CString* tags, CString* values);

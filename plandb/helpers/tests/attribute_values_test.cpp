@@ -48,7 +48,7 @@ protected:
 
   TestDrawing drawing;
   AcDbObjectId reference;
-  CString tags[kAttributeSlots], values[kAttributeSlots];
+  CString tags[plandb::kAttributeSlots], values[plandb::kAttributeSlots];
 };
 
 TEST_F(AttributeValues, EverySlotOfAMatchingTagIsFilledAndTheRestEmptied) {
@@ -58,9 +58,9 @@ TEST_F(AttributeValues, EverySlotOfAMatchingTagIsFilledAndTheRestEmptied) {
   for (CString& v : values) v = L"old";
   Opened<AcDbBlockReference> ref(reference, AcDb::kForRead);
   EXPECT_EQ(M_GetAttribValu(ref.get(), tags, values), 1);
-  for (int i = 0; i < kAttributeSlots; ++i) EXPECT_EQ(values[i], i == 3 || i == 7 ? L"1.5" : L"") << i;
+  for (int i = 0; i < plandb::kAttributeSlots; ++i) EXPECT_EQ(values[i], i == 3 || i == 7 ? L"1.5" : L"") << i;
 
-  CString none[kAttributeSlots];
+  CString none[plandb::kAttributeSlots];
   none[0] = L"NONE";
   EXPECT_EQ(M_GetAttribValu(ref.get(), none, values), 0);
   EXPECT_EQ(values[3], L"");

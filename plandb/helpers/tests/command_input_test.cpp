@@ -168,7 +168,7 @@ TEST_F(CommandInput, SetModeSavesClearsAndRestores) {
   }
 
   {
-    SavedModes saved;
+    plandb::SavedModes saved;
     int osmode = -1;
     M_GetSysVar(L"OSMODE", osmode);
     EXPECT_EQ(osmode, 0);
