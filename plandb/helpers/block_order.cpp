@@ -4,6 +4,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/opened.h"
 #include "host/rx/rxclass.h"
+#include "plandb/helpers/filing/record_items.h"
 
 // Registered from the enabler's class table.
 PXA_RX_DEFINE_DESC(AcdbPxaBlkOrdFlt)
@@ -11,8 +12,7 @@ PXA_RX_DEFINE_DESC(AcdbPxaBlkOrdInd)
 
 namespace {
 
-// A newer filing version than this build knows: the host keeps the object as a proxy.
-constexpr Acad::ErrorStatus kNewerVersion = Acad::eMakeMeProxy;
+using plandb::filing::kNewerVersion;
 constexpr int kListGrowth = 8;
 
 // Reads the class version behind the base object's fields: eOk, or the status to answer.
@@ -30,8 +30,7 @@ void writeIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids) {
 
 // Reads a counted list of soft pointers, leaving out null ones; stops at a filer failure.
 void readIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids) {
-  Adesk::UInt32 count = 0;
-  filer->readUInt32(&count);
+  const Adesk::UInt32 count = plandb::filing::readCount(filer);
   for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
     AcDbSoftPointerId id;
     filer->readSoftPointerId(&id);

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/dxfgroups.h"
 #include "host/db/filer/dxffiler.h"
 #include "host/db/objectid.h"
 #include "host/ge/point3d.h"
@@ -165,6 +166,7 @@ Acad::ErrorStatus readDxfFields(AcDbDxfFiler* filer, Owner& owner, std::span<con
       return field.dxfGroup != 0 && field.dxfGroup == item.restype;
     });
     if (f == fields.end()) {
+      AcDbDxfFiler::releaseValue(item);
       filer->pushBackItem();
       return filer->filerStatus();
     }
@@ -176,10 +178,10 @@ Acad::ErrorStatus readDxfFields(AcDbDxfFiler* filer, Owner& owner, std::span<con
           else if constexpr (std::is_same_v<T, Adesk::UInt16>) v = static_cast<Adesk::UInt16>(item.resval.rint);
           else if constexpr (std::is_same_v<T, double>) v = item.resval.rreal;
           else if constexpr (std::is_same_v<T, int>) v = item.resval.rint != 0 ? 1 : 0;
-          else if constexpr (std::is_same_v<T, AcGePoint3d>)
-            v = AcGePoint3d(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
+          else if constexpr (std::is_same_v<T, AcGePoint3d>) v = acdbDxfPoint(item);
         },
         f->member);
+    AcDbDxfFiler::releaseValue(item);
   }
 }
 
