@@ -1,5 +1,6 @@
 #include "host/rx/rxdict.h"
 #include "plandb/helpers/class_table.h"
+#include "plandb/helpers/process_state.h"
 #include "plandb/helpers/registration.h"
 
 namespace {
@@ -25,6 +26,7 @@ void load(void* appId) {
 
 void unload() {
   plandb::deleteClasses(plandb::classTable());
+  plandb::resetProcessState();
   acrxUnloadModule(plandb::kSolidUiModule, false);
   AcRxDictionary* services = AcRxDictionary::cast(acrxSystemRegistry()->at(ACRX_SERVICE_DICTIONARY));
   if (services) delete services->remove(plandb::kServiceName);

@@ -50,3 +50,8 @@ PLANDB_API CString M_GetTableName(const AcDbSymbolTableRecord* record);
 // Reads "red,green,blue" into the true colour 0xC2RRGGBB: 1, or 0 without two commas or with
 // nothing after the second.
 PLANDB_API int M_GetColorbyText(CString text, unsigned long& colour);
+
+namespace plandb {
+// Forgets the layer table read so far.
+void resetLayerTable();
+}  // namespace plandb

@@ -1,12 +1,11 @@
 #include "plandb/helpers/process_state.h"
 
-namespace plandb {
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/registration.h"
+#include "plandb/helpers/registry_folders.h"
 
-ProcessState& processState() {
-  static ProcessState state;
-  return state;
+void plandb::resetProcessState() {
+  resetFolders();
+  resetLayerTable();
+  resetWindow();
 }
-
-void resetProcessState() { processState() = ProcessState(); }
-
-}  // namespace plandb

@@ -32,6 +32,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId
 namespace plandb {
 // The main window's title: the system's name and major version.
 CString mainWindowTitle();
+// Forgets the icon loaded so far.
+void resetWindow();
 constexpr const wchar_t* kServiceName = L"PLANDB_DBXSERVICE";
 constexpr const wchar_t* kSolidUiModule = L"acismui.arx";
 }  // namespace plandb

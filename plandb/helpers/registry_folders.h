@@ -45,3 +45,8 @@ PLANDB_API CString M_GetFileTitle(const CString& path);
 // Lets the user choose a folder with the title: 1 and its path, or 0 (output untouched) when
 // cancelled.
 PLANDB_API int M_GetDirPath(CString title, CString& folder);
+
+namespace plandb {
+// Forgets the installation folder and the sunlight factor read so far.
+void resetFolders();
+}  // namespace plandb
