@@ -39,18 +39,23 @@ using Member = std::variant<CString Owner::*, Adesk::UInt16 Owner::*, double Own
 
 // A field's value text: its name and unit, and whether it adds up in totals.
 struct ValueText {
-  const wchar_t* name = nullptr;  // null: not among the value texts
-  const wchar_t* unit = L"";
-  bool total = false;
+  constexpr ValueText(const wchar_t* name = nullptr, const wchar_t* unit = L"", bool total = false)
+      : name(name), unit(unit), total(total) {}
+  const wchar_t* name;  // null: not among the value texts
+  const wchar_t* unit;
+  bool total;
 };
 
 // One plain field.
 template <class Owner>
 struct Field {
+  constexpr Field(Member<Owner> member, Filer filer, int dxfGroup = 0,
+                  const wchar_t* label = nullptr, ValueText value = {})
+      : member(member), filer(filer), dxfGroup(dxfGroup), label(label), value(value) {}
   Member<Owner> member;
   Filer filer;
-  int dxfGroup = 0;               // 0: not in the DXF record
-  const wchar_t* label = nullptr;  // listing label; null: listed by code, if at all
+  int dxfGroup;          // 0: not in the DXF record
+  const wchar_t* label;  // listing label; null: listed by code, if at all
   ValueText value;
 };
 
