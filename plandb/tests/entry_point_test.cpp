@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "host/rx/rxapp.h"
 #include "host/rx/rxclass.h"
 #include "host/rx/rxdict.h"
+#include "host/win/registry.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/registration.h"
+#include "plandb/helpers/registry_folders.h"
 
 namespace {
 
@@ -56,6 +59,25 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
   EXPECT_EQ(M_IsModuleLoaded(L"acismui.arx"), 0);
   EXPECT_TRUE(addedSince(before).empty());
   EXPECT_EQ(AcdbPxaLand::desc(), nullptr);
+}
+
+// What the enabler remembers goes with it: loaded again, it reads afresh.
+TEST(EntryPoint, UnloadForgetsTheRememberedState) {
+  setenv("PXA_REGISTRY", (testing::TempDir() + "entry_point_missing.reg").c_str(), 1);
+  reloadRegistry();
+  ASSERT_TRUE(acrxLoadModule(L"plandb", false)) << acrxLastLoadError();
+  double factor = 3.5;
+  M_GetSundist(1, factor);
+  M_GetSundist(0, factor);
+  EXPECT_EQ(factor, 3.5);
+  ASSERT_TRUE(acrxUnloadModule(L"plandb.so"));
+
+  ASSERT_TRUE(acrxLoadModule(L"plandb", false)) << acrxLastLoadError();
+  M_GetSundist(0, factor);
+  EXPECT_EQ(factor, 1.2);  // the default, as at a new start
+  ASSERT_TRUE(acrxUnloadModule(L"plandb.so"));
+  unsetenv("PXA_REGISTRY");
+  reloadRegistry();
 }
 
 }  // namespace
