@@ -41,6 +41,21 @@ const CString& cell(int row, Column column) {
   return gLayerTable.rows[row * kColumns + column];
 }
 
+// The row whose `by` column matches the text: its `other` column, linetype and colour, and 1;
+// without one, the text itself, CONTINUOUS, colour 7 and 0.
+int lookUp(Column by, const CString& text, Column other, CString& otherText, CString& linetype,
+           unsigned long& colour) {
+  otherText = text;
+  linetype = kDefaultLinetype;
+  colour = kDefaultColour;
+  const int row = findRow(by, text);
+  if (row < 0) return 0;
+  otherText = cell(row, other);
+  linetype = cell(row, kLinetype);
+  colour = gLayerTable.colours[row];
+  return 1;
+}
+
 }  // namespace
 
 int M_ReadLayFile(CStringArray& rows, CDWordArray& colours) {
@@ -68,27 +83,11 @@ int M_ReadLayFile(CStringArray& rows, CDWordArray& colours) {
 }
 
 int M_GetLayTxtClrTyp(CString key, CString& layer, CString& linetype, unsigned long& colour) {
-  layer = key;
-  linetype = kDefaultLinetype;
-  colour = kDefaultColour;
-  const int row = findRow(kKey, key);
-  if (row < 0) return 0;
-  layer = cell(row, kLayer);
-  linetype = cell(row, kLinetype);
-  colour = gLayerTable.colours[row];
-  return 1;
+  return lookUp(kKey, key, kLayer, layer, linetype, colour);
 }
 
 int M_GetOldLayTxtClrTyp(CString layer, CString& key, CString& linetype, unsigned long& colour) {
-  key = layer;
-  linetype = kDefaultLinetype;
-  colour = kDefaultColour;
-  const int row = findRow(kLayer, layer);
-  if (row < 0) return 0;
-  key = cell(row, kKey);
-  linetype = cell(row, kLinetype);
-  colour = gLayerTable.colours[row];
-  return 1;
+  return lookUp(kLayer, layer, kKey, key, linetype, colour);
 }
 
 CString M_GetOldLayerText(CString layer) {
