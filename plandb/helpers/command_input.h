@@ -1,10 +1,10 @@
 // Command-line input: prompts with defaults, modes that commands switch off, system variables.
 #pragma once
 
+#include "host/base/cstring.h"
 #include "host/db/objectid.h"
 #include "host/ge/point3d.h"
 #include "host/rx/resbuf.h"
-#include "host/base/cstring.h"
 #include "host/win/window.h"
 #include "plandb/helpers/export.h"
 
@@ -14,7 +14,8 @@
 // default), 0 otherwise with the output untouched.
 PLANDB_API int M_GetReal(CString question, double defaultValue, double& value, int noDefault);
 PLANDB_API int M_GetInt(CString question, int defaultValue, int& value, int noDefault);
-PLANDB_API int M_GetPt(CString question, const ads_point defaultPoint, ads_point point, int noDefault);
+PLANDB_API int M_GetPt(CString question, const ads_point defaultPoint, ads_point point,
+                       int noDefault);
 PLANDB_API int M_GetStr(CString question, CString defaultText, CString& text, int noDefault);
 // Mode 0: default offered, negative refused; mode 2: default offered, any value; other modes: no
 // default, negative refused. A refused answer prints "\n数值须大于零!" and gives 0.

@@ -4,13 +4,13 @@
 // An appended entity stays open for writing: the caller closes it.
 #pragma once
 
+#include "host/base/cstring.h"
 #include "host/db/blockreference.h"
 #include "host/db/entity.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 #include "host/gi/color.h"
 #include "host/rx/resbuf.h"
-#include "host/base/cstring.h"
 #include "plandb/helpers/export.h"
 
 // 1 when the entity was appended to the current space (its id to the output); on 0 the caller
@@ -31,24 +31,27 @@ PLANDB_API int M_DelEnt(const ads_name name, CString className);
 // current space and closes it (1); on failure it deletes it (0). ads_point input is in the UCS,
 // AcGePoint input in the world. Line and circle keep the default layer for an empty name.
 // Text centred on the point (middle), width factor 0.8.
-PLANDB_API int M_MakText(const ads_point position, CString text, AcDbObjectId style, CString layer, double height,
-              ads_name name);
+PLANDB_API int M_MakText(const ads_point position, CString text, AcDbObjectId style, CString layer,
+                         double height, ads_name name);
 PLANDB_API int M_MakLine(const ads_point start, const ads_point end, CString layer, ads_name name);
 PLANDB_API int M_MakeLine(CString layer, const AcGePoint3d& start, const AcGePoint3d& end);
 PLANDB_API int M_MakeLine(CString layer, const AcGePoint2d& start, const AcGePoint2d& end);
 PLANDB_API int M_MakCir(const AcGePoint3d& centre, double radius, CString layer, ads_name name);
 // Two-vertex polyline from start to end whose arc spans the included angle (counter-clockwise
 // when positive), of constant width, linetype generation on; closed for the flag 1 only.
-PLANDB_API int M_MakeArcPline(CString layer, const AcCmColor& colour, const AcGePoint3d& start, const AcGePoint3d& end,
-                   double includedAngle, double width, int closed, ads_name name);
+PLANDB_API int M_MakeArcPline(CString layer, const AcCmColor& colour, const AcGePoint3d& start,
+                              const AcGePoint3d& end, double includedAngle, double width,
+                              int closed, ads_name name);
 // Open lightweight polyline through the points (z dropped), colour by layer; 0 for fewer than 2.
 PLANDB_API int M_Make2dPline(CString layer, const AcGePoint3dArray& points);
 // The triangle a, b, c, a as an open polyline.
-PLANDB_API int M_Make2dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
+PLANDB_API int M_Make2dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b,
+                             const AcGePoint3d& c);
 // Open simple 3D polyline through the points; 0 for fewer than 2.
 PLANDB_API int M_Make3dPline(CString layer, const AcGePoint3dArray& points);
 // The triangle a, b, c, a as an open 3D polyline.
-PLANDB_API int M_Make3dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
+PLANDB_API int M_Make3dPline(CString layer, const AcGePoint3d& a, const AcGePoint3d& b,
+                             const AcGePoint3d& c);
 
 // The name of the block the reference shows; "" for null or a record that does not open.
 PLANDB_API CString M_GetBlockName(const AcDbBlockReference* reference);

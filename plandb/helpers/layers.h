@@ -4,12 +4,12 @@
 // (0xC2RRGGBB for a true colour).
 #pragma once
 
+#include "host/base/cstring.h"
 #include "host/db/entity.h"
 #include "host/db/objectid.h"
 #include "host/db/symboltable.h"
 #include "host/rx/resbuf.h"
 #include "host/win/arrays.h"
-#include "host/base/cstring.h"
 #include "plandb/helpers/export.h"
 
 // Reads "layerParm.dat" of the data folder: key, layer name and linetype per row into `rows`,
@@ -18,9 +18,11 @@ PLANDB_API int M_ReadLayFile(CStringArray& rows, CDWordArray& colours);
 
 // Key to layer name, linetype and colour: 1 for a row of the standard layer table (the first
 // whose key matches without regard to case), else 0 with the defaults key, "CONTINUOUS", 7.
-PLANDB_API int M_GetLayTxtClrTyp(CString key, CString& layer, CString& linetype, unsigned long& colour);
+PLANDB_API int M_GetLayTxtClrTyp(CString key, CString& layer, CString& linetype,
+                                 unsigned long& colour);
 // Layer name back to key, linetype and colour; the defaults are the layer name, "CONTINUOUS", 7.
-PLANDB_API int M_GetOldLayTxtClrTyp(CString layer, CString& key, CString& linetype, unsigned long& colour);
+PLANDB_API int M_GetOldLayTxtClrTyp(CString layer, CString& key, CString& linetype,
+                                    unsigned long& colour);
 // The key of a layer name, or the name itself.
 PLANDB_API CString M_GetOldLayerText(CString layer);
 

@@ -24,21 +24,24 @@ PLANDB_API double M_Angle(const AcGePoint2d& a, const AcGePoint2d& b);
 PLANDB_API double M_Angle(const AcGePoint3d& a, const AcGePoint3d& b);
 
 // The point at the angle and distance from the origin (the 3D form keeps the origin's z).
-PLANDB_API void M_Polar(const AcGePoint2d& origin, double angle, double distance, AcGePoint2d& result);
-PLANDB_API void M_Polar(const AcGePoint3d& origin, double angle, double distance, AcGePoint3d& result);
+PLANDB_API void M_Polar(const AcGePoint2d& origin, double angle, double distance,
+                        AcGePoint2d& result);
+PLANDB_API void M_Polar(const AcGePoint3d& origin, double angle, double distance,
+                        AcGePoint3d& result);
 
 // Plan intersection of the lines from1-to1 and from2-to2 (within both segments when the flag
 // is not 0): 1 and the point (z 0), or 0 with the result untouched.
 PLANDB_API int M_Inters(const AcGePoint2d& from1, const AcGePoint2d& to1, const AcGePoint2d& from2,
-             const AcGePoint2d& to2, int segments, AcGePoint2d& result);
+                        const AcGePoint2d& to2, int segments, AcGePoint2d& result);
 PLANDB_API int M_Inters(const AcGePoint3d& from1, const AcGePoint3d& to1, const AcGePoint3d& from2,
-             const AcGePoint3d& to2, int segments, AcGePoint3d& result);
+                        const AcGePoint3d& to2, int segments, AcGePoint3d& result);
 
 // z of (b - a) x (p - a): positive when p lies left of the line from a to b.
 PLANDB_API double M_IsPtRightLine(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p);
 
 // Unit normal of the plane through a, b, c (right-hand rule); the zero vector when collinear.
-PLANDB_API AcGeVector3d M_GetNormal(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
+PLANDB_API AcGeVector3d M_GetNormal(const AcGePoint3d& a, const AcGePoint3d& b,
+                                    const AcGePoint3d& c);
 
 // Rotation about the world X axis: +pi/2 (Y up to Z up) when the flag is not 0, else -pi/2.
 PLANDB_API void M_Ogre2World(int flag, AcGeMatrix3d& matrix);

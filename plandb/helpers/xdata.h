@@ -24,10 +24,12 @@ constexpr int kAttributeSlots = 50;
 }
 // Empties every value, then gives each slot whose tag matches an attribute's (case ignored) that
 // attribute's text; 1 when any slot matched.
-PLANDB_API int M_GetAttribValu(const AcDbBlockReference* reference, const CString* tags, CString* values);
+PLANDB_API int M_GetAttribValu(const AcDbBlockReference* reference, const CString* tags,
+                               CString* values);
 // Sets every attribute's text to the value of the first slot whose tag matches (case ignored),
 // or empties it when none matches; 1 when any text was set.
-PLANDB_API int M_SetAttribValu(const AcDbBlockReference* reference, const CString* tags, const CString* values);
+PLANDB_API int M_SetAttribValu(const AcDbBlockReference* reference, const CString* tags,
+                               const CString* values);
 
 // A chain with one item per index: type code i carrying a copy of text i as a string (selection
 // filters of text groups). Null when the counts differ or are 0. The caller releases the chain.

@@ -1,8 +1,7 @@
 // The enabler as the host loads it: plandb.so itself, not its objects.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "host/rx/rxapp.h"

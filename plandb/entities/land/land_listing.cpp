@@ -7,11 +7,11 @@
 namespace {
 
 using plandb::filing::integer;
-using plandb::land::regionText;
 using plandb::filing::pointText;
 using plandb::filing::quoted;
 using plandb::filing::real3;
 using plandb::filing::yesNo;
+using plandb::land::regionText;
 
 CString rgb(Adesk::UInt32 colour) {
   CString text;

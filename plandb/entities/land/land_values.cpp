@@ -52,7 +52,8 @@ void AcdbPxaLand::M_GetValuTxts(int decimals, CStringArray& names, CStringArray&
   using L = AcdbPxaLand;
   auto field = [this](auto member) {
     const auto& f = AcdbPxaLandFields::of(member);
-    return Row{f.value.name, f.value.total ? 1 : 0, f.value.unit, plandb::filing::valueOf(*this, f)};
+    return Row{f.value.name, f.value.total ? 1 : 0, f.value.unit,
+               plandb::filing::valueOf(*this, f)};
   };
   const Row rows[] = {
       field(&L::m_landIndex),

@@ -47,7 +47,8 @@ AcGePoint2dArray samplePolygon(const AcGePoint2dArray& points, const AcGeDoubleA
     polygon.append(a);
     OutlineArc arc;
     if (!bulgeArc(a, b, bulges[i], arc)) continue;
-    for (int k = 1; k < kChordsPerArc; ++k) polygon.append(arc.pointAt(arc.sweep * k / kChordsPerArc));
+    for (int k = 1; k < kChordsPerArc; ++k)
+      polygon.append(arc.pointAt(arc.sweep * k / kChordsPerArc));
   }
   return polygon;
 }

@@ -9,13 +9,13 @@
 #include <span>
 #include <variant>
 
-#include "host/db/filer/dwgfiler.h"
+#include "host/base/cstring.h"
 #include "host/db/dxfgroups.h"
+#include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
 #include "host/db/objectid.h"
 #include "host/ge/point3d.h"
 #include "host/rx/resbuf.h"
-#include "host/base/cstring.h"
 #include "plandb/helpers/filing/list_texts.h"
 #include "plandb/helpers/filing/record_items.h"
 #include "plandb/helpers/filing/string_filer.h"
@@ -91,12 +91,18 @@ void writeFields(AcDbDwgFiler* filer, const Owner& owner, std::span<const Field<
         [&](auto member) {
           const auto& v = owner.*member;
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, CString>) M_WriteStr(filer, v);
-          else if constexpr (std::is_same_v<T, Adesk::UInt16>) filer->writeUInt16(v);
-          else if constexpr (std::is_same_v<T, double>) filer->writeDouble(v);
-          else if constexpr (std::is_same_v<T, int>) filer->writeBoolean(v != 0);
-          else if constexpr (std::is_same_v<T, AcGePoint3d>) filer->writePoint3d(v);
-          else writeHardId(filer, v);
+          if constexpr (std::is_same_v<T, CString>)
+            M_WriteStr(filer, v);
+          else if constexpr (std::is_same_v<T, Adesk::UInt16>)
+            filer->writeUInt16(v);
+          else if constexpr (std::is_same_v<T, double>)
+            filer->writeDouble(v);
+          else if constexpr (std::is_same_v<T, int>)
+            filer->writeBoolean(v != 0);
+          else if constexpr (std::is_same_v<T, AcGePoint3d>)
+            filer->writePoint3d(v);
+          else
+            writeHardId(filer, v);
         },
         f.member);
   }
@@ -149,11 +155,16 @@ void writeDxfFields(AcDbDxfFiler* filer, const Owner& owner, std::span<const Fie
         [&](auto member) {
           const auto& v = owner.*member;
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, CString>) filer->writeItem(group, v.GetString());
-          else if constexpr (std::is_same_v<T, Adesk::UInt16>) filer->writeUInt16(group, v);
-          else if constexpr (std::is_same_v<T, double>) filer->writeDouble(group, v);
-          else if constexpr (std::is_same_v<T, int>) filer->writeInt16(group, v != 0 ? 1 : 0);
-          else if constexpr (std::is_same_v<T, AcGePoint3d>) filer->writePoint3d(group, v);
+          if constexpr (std::is_same_v<T, CString>)
+            filer->writeItem(group, v.GetString());
+          else if constexpr (std::is_same_v<T, Adesk::UInt16>)
+            filer->writeUInt16(group, v);
+          else if constexpr (std::is_same_v<T, double>)
+            filer->writeDouble(group, v);
+          else if constexpr (std::is_same_v<T, int>)
+            filer->writeInt16(group, v != 0 ? 1 : 0);
+          else if constexpr (std::is_same_v<T, AcGePoint3d>)
+            filer->writePoint3d(group, v);
         },
         f.member);
   }
@@ -162,7 +173,8 @@ void writeDxfFields(AcDbDxfFiler* filer, const Owner& owner, std::span<const Fie
 // Reads groups while they belong to fields of the table (the first other group is pushed back);
 // the filer's status. A table without DXF groups reads nothing.
 template <class Owner>
-Acad::ErrorStatus readDxfFields(AcDbDxfFiler* filer, Owner& owner, std::span<const Field<Owner>> fields) {
+Acad::ErrorStatus readDxfFields(AcDbDxfFiler* filer, Owner& owner,
+                                std::span<const Field<Owner>> fields) {
   if (!hasDxfFields(fields)) return filer->filerStatus();
   for (;;) {
     resbuf item{};
@@ -179,11 +191,16 @@ Acad::ErrorStatus readDxfFields(AcDbDxfFiler* filer, Owner& owner, std::span<con
         [&](auto member) {
           auto& v = owner.*member;
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, CString>) v = item.resval.rstring ? item.resval.rstring : L"";
-          else if constexpr (std::is_same_v<T, Adesk::UInt16>) v = static_cast<Adesk::UInt16>(item.resval.rint);
-          else if constexpr (std::is_same_v<T, double>) v = item.resval.rreal;
-          else if constexpr (std::is_same_v<T, int>) v = item.resval.rint != 0 ? 1 : 0;
-          else if constexpr (std::is_same_v<T, AcGePoint3d>) v = acdbDxfPoint(item);
+          if constexpr (std::is_same_v<T, CString>)
+            v = item.resval.rstring ? item.resval.rstring : L"";
+          else if constexpr (std::is_same_v<T, Adesk::UInt16>)
+            v = static_cast<Adesk::UInt16>(item.resval.rint);
+          else if constexpr (std::is_same_v<T, double>)
+            v = item.resval.rreal;
+          else if constexpr (std::is_same_v<T, int>)
+            v = item.resval.rint != 0 ? 1 : 0;
+          else if constexpr (std::is_same_v<T, AcGePoint3d>)
+            v = acdbDxfPoint(item);
         },
         f->member);
     AcDbDxfFiler::releaseValue(item);
@@ -200,12 +217,18 @@ CString listText(const Owner& owner, const Field<Owner>& field) {
       [&](auto member) -> CString {
         const auto& v = owner.*member;
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, CString>) return quoted(v);
-        else if constexpr (std::is_same_v<T, Adesk::UInt16>) return integer(v);
-        else if constexpr (std::is_same_v<T, double>) return real3(v);
-        else if constexpr (std::is_same_v<T, int>) return yesNo(v);
-        else if constexpr (std::is_same_v<T, AcGePoint3d>) return pointText(v);
-        else return CString();
+        if constexpr (std::is_same_v<T, CString>)
+          return quoted(v);
+        else if constexpr (std::is_same_v<T, Adesk::UInt16>)
+          return integer(v);
+        else if constexpr (std::is_same_v<T, double>)
+          return real3(v);
+        else if constexpr (std::is_same_v<T, int>)
+          return yesNo(v);
+        else if constexpr (std::is_same_v<T, AcGePoint3d>)
+          return pointText(v);
+        else
+          return CString();
       },
       field.member);
 }
@@ -217,10 +240,14 @@ Value valueOf(const Owner& owner, const Field<Owner>& field) {
       [&](auto member) -> Value {
         const auto& v = owner.*member;
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, CString>) return v;
-        else if constexpr (std::is_same_v<T, double>) return v;
-        else if constexpr (std::is_same_v<T, Adesk::UInt16> || std::is_same_v<T, int>) return long{v};
-        else return CString();
+        if constexpr (std::is_same_v<T, CString>)
+          return v;
+        else if constexpr (std::is_same_v<T, double>)
+          return v;
+        else if constexpr (std::is_same_v<T, Adesk::UInt16> || std::is_same_v<T, int>)
+          return long{v};
+        else
+          return CString();
       },
       field.member);
 }

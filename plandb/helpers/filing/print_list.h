@@ -6,4 +6,5 @@
 
 // Prints "\n", the left column cut to 40 characters, a blank and the right column (nothing when
 // the right label is empty).
-PLANDB_API void M_PrintList(CString leftLabel, CString leftValue, CString rightLabel, CString rightValue);
+PLANDB_API void M_PrintList(CString leftLabel, CString leftValue, CString rightLabel,
+                            CString rightValue);

@@ -2,7 +2,6 @@
 #include "plandb/helpers/filing/field_table.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -40,7 +39,7 @@ static_assert(!plandb::filing::isWellFormed<Sample>(kIdInDxf));
 
 // Keeps the groups written and plays them back.
 class MemoryDxfFiler : public AcDbDxfFiler {
-public:
+ public:
   struct Group {
     int code;
     std::wstring text;
@@ -67,7 +66,7 @@ public:
   bool atEOF() const override { return at_ >= groups.size(); }
   bool atEndOfObject() const override { return at_ >= groups.size(); }
 
-private:
+ private:
   std::size_t at_ = 0;
 };
 
@@ -123,8 +122,11 @@ TEST(FieldTable, ListingAndValueTextsFollowTheFieldKinds) {
     const Field& field;
     const wchar_t* listed;
   };
-  const Case cases[] = {{kSample[0], L"\"a\""}, {kSample[1], L"2"},          {kSample[2], L"1.500"},
-                        {kSample[3], L"是"},     {kSample[4], L"1.000,2.000,3.000"}};
+  const Case cases[] = {{kSample[0], L"\"a\""},
+                        {kSample[1], L"2"},
+                        {kSample[2], L"1.500"},
+                        {kSample[3], L"是"},
+                        {kSample[4], L"1.000,2.000,3.000"}};
   for (const Case& c : cases)
     EXPECT_EQ(plandb::filing::listText(sample, c.field), CString(c.listed)) << c.field.label;
 
