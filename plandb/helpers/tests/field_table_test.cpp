@@ -82,7 +82,7 @@ TEST(FieldTable, DrawingFilerWritesAndReadsTheFieldsInTableOrder) {
                                                T::kPoint3d, T::kHardPointerId}));
 
   AcDbBufferFiler reader = filer.reader();
-  Sample read{L"", 0, 0, 0, AcGePoint3d()};
+  Sample read{L"", 0, 0, 0, AcGePoint3d(), AcDbObjectId()};
   plandb::filing::readFields<Sample>(&reader, read, kSample);
   EXPECT_EQ(read.name, CString(L"地块"));
   EXPECT_EQ(read.count, 7);
@@ -104,7 +104,7 @@ TEST(FieldTable, DxfCarriesTheFieldsWithGroupsAndStopsAtTheFirstOtherGroup) {
   EXPECT_EQ(filer.groups[3].code, 10);
   filer.writeInt16(71, 9);  // a group of what follows the fields
 
-  Sample read{L"", 0, 0, 0, AcGePoint3d()};
+  Sample read{L"", 0, 0, 0, AcGePoint3d(), AcDbObjectId()};
   EXPECT_EQ(plandb::filing::readDxfFields<Sample>(&filer, read, kSample), Acad::eOk);
   EXPECT_EQ(read.name, CString(L"绿地"));
   EXPECT_EQ(read.size, 2.25);
