@@ -381,6 +381,7 @@ AcDbCurve* AcDbPolyline::makePiece(double from, double to) const {
 
 void AcDbPolyline::getPlineData(AcGiPolylineData& data) const {
   data.vertices.clear();
+  data.vertices.reserve(vertices_.size());
   for (const Vertex& v : vertices_)
     data.vertices.push_back({v.point.x, v.point.y, v.bulge, v.startWidth, v.endWidth});
   data.closed = closed_;
@@ -389,40 +390,32 @@ void AcDbPolyline::getPlineData(AcGiPolylineData& data) const {
   data.normal[0] = normal_.x;
   data.normal[1] = normal_.y;
   data.normal[2] = normal_.z;
+  data.linetypeBySegment = true;
 }
 
-// A polyline with widths draws as a pline, which fills its widths; one without as its segments.
+// A polyline draws as one pline; its linetype starts afresh at each vertex, as it would drawn
+// segment by segment.
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
-  bool wide = false;
-  for (std::size_t i = 0; vertices_.hasWidths() && i < vertices_.size(); ++i)
-    wide = wide || vertices_.startWidth(i) > 0 || vertices_.endWidth(i) > 0;
-  if (wide) {
-    mode->geometry().pline(*this);
-    return true;
-  }
-  for (unsigned int i = 0; i < numSegments(); ++i) {
-    Segment s = segmentAt(i);
-    if (s.arc) {
-      mode->geometry().circularArc(toWorld(s.a), toWorld(s.pointAt(0.5)), toWorld(s.b));
-    } else {
-      AcGePoint3d points[2] = {toWorld(s.a), toWorld(s.b)};
-      mode->geometry().polyline(2, points);
-    }
-  }
+  mode->geometry().pline(*this);
   return true;
 }
 
+// The vertices and the quadrant points that arcs pass, with the plane's frame made once.
 Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
-  for (std::size_t i = 0; i < vertices_.size(); ++i) extents.addPoint(toWorld(vertices_.point(i)));
-  for (unsigned int i = 0; i < numSegments(); ++i) {
-    Segment s = segmentAt(i);
+  const AcDbOcsFrame frame(normal_);
+  const AcGeVector3d lift = frame.z * elevation_;
+  auto add = [&](double x, double y) { extents.addPoint(AcGePoint3d::kOrigin + frame.x * x + frame.y * y + lift); };
+  for (std::size_t i = 0; i < vertices_.size(); ++i) add(vertices_.point(i).x, vertices_.point(i).y);
+  for (unsigned int i = 0; vertices_.hasBulges() && i < numSegments(); ++i) {
+    if (vertices_.bulge(i) == 0) continue;
+    const Segment s = segmentAt(i);
     if (!s.arc) continue;
+    const double quadrants[4][2] = {{s.radius, 0}, {0, s.radius}, {-s.radius, 0}, {0, -s.radius}};
     for (int q = 0; q < 4; ++q) {
-      AcGePoint2d quadrant(s.center.x + s.radius * std::cos(q * M_PI / 2),
-                           s.center.y + s.radius * std::sin(q * M_PI / 2));
-      double f = s.closestFraction(quadrant);
-      if (s.pointAt(f).distanceTo(quadrant) < 1e-9 * std::max(1.0, s.radius)) extents.addPoint(toWorld(quadrant));
+      const double angle = q * M_PI / 2;
+      const double along = s.sweep > 0 ? positiveAngle(angle - s.startAngle) : positiveAngle(s.startAngle - angle);
+      if (along <= std::fabs(s.sweep) + 1e-12) add(s.center.x + quadrants[q][0], s.center.y + quadrants[q][1]);
     }
   }
   if (thickness_ != 0 && !extents.isEmpty()) {

@@ -104,7 +104,7 @@ Drawn drawnShapeMeets(AcDbDatabase* db, AcDbEntity* entity, const AcGiHitArea& a
   if (list.primitives.empty()) return Drawn::kNothing;
   int hit = acgiFirstHit(list, area, deviation);
   if (hit < 0) return Drawn::kMiss;
-  if (marker) *marker = list.primitives[hit].traits.marker;
+  if (marker) *marker = list.primitives[hit].traits->marker;
   return Drawn::kHit;
 }
 

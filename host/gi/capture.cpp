@@ -221,7 +221,7 @@ bool AcGiCapture::Core::pushClipBoundary(const AcGiClipBoundary* boundary) {
   if (boundary->drawBoundary) {
     AcGiPolylinePrimitive outline{region.polygon};
     outline.points.push_back(region.polygon.front());
-    list.primitives.push_back({std::move(outline), traits.current, region.parent});
+    list.add(std::move(outline), traits.current, region.parent);
   }
   list.clips.push_back(std::move(region));
   clipStack.push_back(static_cast<int>(list.clips.size()) - 1);

@@ -103,6 +103,7 @@ public:
 
 private:
   bool add(AcGiShape shape);
+  bool add(AcGiTextPrimitive text);
   AcGePoint3d toWorld(const AcGePoint3d& point) const;
   AcGeVector3d toWorld(const AcGeVector3d& vector) const;
   AcGeVector3d normalToWorld(const AcGeVector3d& normal) const;

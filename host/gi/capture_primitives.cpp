@@ -7,7 +7,12 @@
 #include <numbers>
 
 bool AcGiCapture::Core::add(AcGiShape shape) {
-  list.primitives.push_back({std::move(shape), traits.current, clipStack.empty() ? -1 : clipStack.back()});
+  list.add(std::move(shape), traits.current, clipStack.empty() ? -1 : clipStack.back());
+  return aborted();
+}
+
+bool AcGiCapture::Core::add(AcGiTextPrimitive text) {
+  list.add(std::move(text), traits.current, clipStack.empty() ? -1 : clipStack.back());
   return aborted();
 }
 
@@ -106,13 +111,23 @@ bool AcGiCapture::Core::pline(const AcGiPolyline& polyline, std::uint32_t fromIn
   AcGiPlinePrimitive pline;
   pline.closed = data.closed && fromIndex == 0 && count == segments;
   pline.normal = normalToWorld(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
+  pline.linetypeBySegment = data.linetypeBySegment;
   const std::uint32_t points = pline.closed ? n : count + 1;
+  const AcGeMatrix3d toWorldFromPlane = transforms.back() * planeToWorld;
+  pline.points.reserve(points);
+  pline.bulges.reserve(points);
+  bool wide = false;
+  for (std::uint32_t k = 0; k < count; ++k) {
+    const AcGiPolylineData::Vertex& vertex = data.vertices[(fromIndex + k) % n];
+    wide = wide || vertex.startWidth > 0 || vertex.endWidth > 0;
+  }
   for (std::uint32_t k = 0; k < points; ++k) {
     const AcGiPolylineData::Vertex& vertex = data.vertices[(fromIndex + k) % n];
     AcGePoint3d point(vertex.x, vertex.y, data.elevation);
-    pline.points.push_back(toWorld(point.transformBy(planeToWorld)));
+    pline.points.push_back(point.transformBy(toWorldFromPlane));
     const bool startsSegment = k < count;
     pline.bulges.push_back(startsSegment ? vertex.bulge : 0.0);
+    if (!wide) continue;
     pline.startWidths.push_back(startsSegment ? vertex.startWidth * widthScale : 0.0);
     pline.endWidths.push_back(startsSegment ? vertex.endWidth * widthScale : 0.0);
   }

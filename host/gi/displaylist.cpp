@@ -3,12 +3,29 @@
 #include "host/gi/tessellate.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <numbers>
 
 namespace {
 
+std::size_t hashOf(const AcGiCapturedTraits& t) {
+  std::size_t h = std::hash<std::uint32_t>{}(t.color.color());
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+  mix(t.layerId.value());
+  mix(t.linetypeId.value());
+  mix(std::bit_cast<std::uint64_t>(t.linetypeScale));
+  mix(static_cast<std::size_t>(t.lineWeight) * 4 + static_cast<std::size_t>(t.fillType));
+  mix(static_cast<std::size_t>(t.marker));
+  mix(t.materialId.value());
+  mix(reinterpret_cast<std::size_t>(t.mapper.get()));
+  mix(std::bit_cast<std::uint64_t>(t.thickness) + t.sectionable);
+  return h;
+}
+
 // Gathers the points that bound each kind of primitive.
 struct BoundingPoints {
+  const AcGiDisplayList& list;
   std::vector<AcGePoint3d>& out;
 
   void operator()(const AcGiPolylinePrimitive& p) { out.insert(out.end(), p.points.begin(), p.points.end()); }
@@ -16,7 +33,7 @@ struct BoundingPoints {
   void operator()(const AcGiPlinePrimitive& p) {
     const std::size_t n = p.points.size();
     for (std::size_t i = 0; i < n; ++i) {
-      const double halfWidth = std::max(p.startWidths[i], p.endWidths[i]) / 2;
+      const double halfWidth = std::max(p.startWidth(i), p.endWidth(i)) / 2;
       for (double dx : {-halfWidth, halfWidth}) {
         for (double dy : {-halfWidth, halfWidth}) out.push_back(p.points[i] + AcGeVector3d(dx, dy, 0));
       }
@@ -33,6 +50,7 @@ struct BoundingPoints {
   void operator()(const AcGiArcPrimitive& p) {
     acgiAppendArcPoints(p.center, p.normal, p.startVector, p.sweepAngle, p.radius * 1e-3, out);
   }
+  void operator()(const AcGiTextRef& ref) { (*this)(list.texts[ref.index]); }
   void operator()(const AcGiTextPrimitive& p) {
     const AcGeVector3d along = p.direction * p.width;
     const AcGeVector3d up = p.normal.crossProduct(p.direction).normal() * p.height;
@@ -48,12 +66,45 @@ struct BoundingPoints {
 
 }  // namespace
 
+bool AcGiPlinePrimitive::isWide() const {
+  const auto positive = [](double w) { return w > 0; };
+  return std::any_of(startWidths.begin(), startWidths.end(), positive) ||
+         std::any_of(endWidths.begin(), endWidths.end(), positive);
+}
+
+const AcGiCapturedTraits* AcGiTraitsSet::intern(const AcGiCapturedTraits& traits) {
+  if (last_ && *last_ == traits) return last_;
+  const std::size_t hash = hashOf(traits);
+  const auto [first, end] = byHash_.equal_range(hash);
+  for (auto it = first; it != end; ++it) {
+    if (*it->second == traits) return last_ = it->second;
+  }
+  last_ = &items_.emplace_back(traits);
+  byHash_.emplace(hash, last_);
+  return last_;
+}
+
+void AcGiDisplayList::add(AcGiShape shape, const AcGiCapturedTraits& traits, int clip) {
+  if (!traitsSet) traitsSet = std::make_shared<AcGiTraitsSet>();
+  primitives.push_back({std::move(shape), traitsSet->intern(traits), clip});
+}
+
+void AcGiDisplayList::add(AcGiTextPrimitive text, const AcGiCapturedTraits& traits, int clip) {
+  texts.push_back(std::move(text));
+  add(AcGiTextRef{static_cast<std::uint32_t>(texts.size() - 1)}, traits, clip);
+}
+
+const AcGiTextPrimitive* AcGiDisplayList::textOf(const AcGiPrimitive& primitive) const {
+  const auto* ref = std::get_if<AcGiTextRef>(&primitive.shape);
+  return ref && ref->index < texts.size() ? &texts[ref->index] : nullptr;
+}
+
 bool acgiDisplayListExtents(const AcGiDisplayList& list, AcGePoint3d& minPoint, AcGePoint3d& maxPoint) {
   bool found = false;
   std::vector<AcGePoint3d> points;
   for (const AcGiPrimitive& primitive : list.primitives) {
     points.clear();
-    std::visit(BoundingPoints{points}, primitive.shape);
+    std::visit(BoundingPoints{list, points}, primitive.shape);
     for (const AcGePoint3d& p : points) {
       if (!found) {
         minPoint = maxPoint = p;

@@ -10,8 +10,10 @@
 #include "host/gi/traits.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -28,6 +30,8 @@ struct AcGiCapturedTraits {
   std::shared_ptr<const AcGiMapper> mapper;    // null when none is set
   double thickness = 0.0;
   bool sectionable = false;
+
+  bool operator==(const AcGiCapturedTraits&) const = default;
 };
 
 // An open polyline; segment i carries marker baseMarker + i when baseMarker >= 0.
@@ -42,7 +46,8 @@ struct AcGiPolygonPrimitive {
 };
 
 // Segments of a lightweight polyline: bulge i and widths i belong to the segment from point i.
-// Bulges turn about normal (a negative normal z turns them clockwise seen from above).
+// Bulges turn about normal (a negative normal z turns them clockwise seen from above). The widths
+// are empty when every width is 0.
 struct AcGiPlinePrimitive {
   std::vector<AcGePoint3d> points;
   std::vector<double> bulges;
@@ -50,6 +55,11 @@ struct AcGiPlinePrimitive {
   std::vector<double> endWidths;
   bool closed = false;
   AcGeVector3d normal = AcGeVector3d::kZAxis;
+  bool linetypeBySegment = false;                  // the linetype starts afresh at each vertex
+
+  double startWidth(std::size_t i) const { return i < startWidths.size() ? startWidths[i] : 0.0; }
+  double endWidth(std::size_t i) const { return i < endWidths.size() ? endWidths[i] : 0.0; }
+  bool isWide() const;
 };
 
 struct AcGiCirclePrimitive {
@@ -122,15 +132,34 @@ struct AcGiInfiniteLinePrimitive {
   bool bothWays = true;
 };
 
+// A text of the list, kept apart in its texts so that the other shapes stay small.
+struct AcGiTextRef {
+  std::uint32_t index = 0;
+};
+
 using AcGiShape = std::variant<AcGiPolylinePrimitive, AcGiPolygonPrimitive, AcGiPlinePrimitive,
-                               AcGiCirclePrimitive, AcGiArcPrimitive, AcGiTextPrimitive,
+                               AcGiCirclePrimitive, AcGiArcPrimitive, AcGiTextRef,
                                AcGiShellPrimitive, AcGiMeshPrimitive, AcGiImagePrimitive,
                                AcGiInfiniteLinePrimitive>;
 
-// One drawn primitive: its shape, traits, and the clip region it was drawn under (-1 for none).
+// The distinct traits of display lists, each kept once; primitives point at them. Lists that are
+// copies of each other share one set.
+class AcGiTraitsSet {
+public:
+  const AcGiCapturedTraits* intern(const AcGiCapturedTraits& traits);
+  std::size_t size() const { return items_.size(); }
+
+private:
+  std::deque<AcGiCapturedTraits> items_;
+  std::unordered_multimap<std::size_t, const AcGiCapturedTraits*> byHash_;
+  const AcGiCapturedTraits* last_ = nullptr;
+};
+
+// One drawn primitive: its shape, its traits (interned in its list's set), and the clip region
+// it was drawn under (-1 for none).
 struct AcGiPrimitive {
   AcGiShape shape;
-  AcGiCapturedTraits traits;
+  const AcGiCapturedTraits* traits = nullptr;
   int clip = -1;
 };
 
@@ -143,8 +172,17 @@ struct AcGiClipRegion {
 // What was drawn, in drawing order.
 struct AcGiDisplayList {
   std::vector<AcGiPrimitive> primitives;
+  std::vector<AcGiTextPrimitive> texts;            // what the text primitives refer to
   std::vector<AcGiClipRegion> clips;
-  void clear() { primitives.clear(); clips.clear(); }
+  std::shared_ptr<AcGiTraitsSet> traitsSet = std::make_shared<AcGiTraitsSet>();
+
+  // Appends a primitive drawn with the traits under the clip region; a text goes to the texts.
+  void add(AcGiShape shape, const AcGiCapturedTraits& traits, int clip = -1);
+  void add(AcGiTextPrimitive text, const AcGiCapturedTraits& traits, int clip = -1);
+  // The text a primitive shows, or null when it is no text.
+  const AcGiTextPrimitive* textOf(const AcGiPrimitive& primitive) const;
+  // Forgets the primitives; the traits set is kept for what is drawn next.
+  void clear() { primitives.clear(); texts.clear(); clips.clear(); }
 };
 
 // The box in world x and y of everything drawn except infinite lines; false when there is none.

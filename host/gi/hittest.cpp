@@ -32,6 +32,7 @@ std::vector<P> flat(const std::vector<AcGePoint3d>& points) {
 
 // Turns each primitive into the pieces the tests look at.
 struct PiecesOf {
+  const AcGiDisplayList& list;
   const AcGiCapturedTraits& traits;
   double deviation;
   std::vector<Piece>& out;
@@ -45,11 +46,11 @@ struct PiecesOf {
   void operator()(const AcGiPolygonPrimitive& p) { add(flat(p.points), true, filled()); }
   void operator()(const AcGiPlinePrimitive& p) {
     const std::size_t n = p.points.size();
-    if (n == 1) add({flat(p.points[0])}, false, false, p.startWidths[0] / 2);
+    if (n == 1) add({flat(p.points[0])}, false, false, p.startWidth(0) / 2);
     for (std::size_t i = 0; i + 1 < n || (p.closed && i < n && n > 1); ++i) {
       std::vector<AcGePoint3d> chain{p.points[i]};
       acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation, chain);
-      add(flat(chain), false, false, std::max(p.startWidths[i], p.endWidths[i]) / 2);
+      add(flat(chain), false, false, std::max(p.startWidth(i), p.endWidth(i)) / 2);
     }
   }
   void operator()(const AcGiCirclePrimitive& p) {
@@ -63,6 +64,7 @@ struct PiecesOf {
     if (p.arcType == kAcGiArcSector) chain.push_back(p.center);
     add(flat(chain), p.arcType != kAcGiArcSimple, filled());
   }
+  void operator()(const AcGiTextRef& ref) { (*this)(list.texts[ref.index]); }
   void operator()(const AcGiTextPrimitive& p) {
     const double width = p.width > 0 ? p.width : p.height * p.widthFactor * static_cast<double>(p.text.size());
     const AcGeVector3d along = p.direction * width;
@@ -179,7 +181,7 @@ int acgiFirstHit(const AcGiDisplayList& list, const AcGiHitArea& area, double de
   for (std::size_t i = 0; i < list.primitives.size(); ++i) {
     const AcGiPrimitive& primitive = list.primitives[i];
     pieces.clear();
-    std::visit(PiecesOf{primitive.traits, deviation, pieces}, primitive.shape);
+    std::visit(PiecesOf{list, *primitive.traits, deviation, pieces}, primitive.shape);
     for (const Piece& piece : pieces)
       if (meets(piece, area, areaBox)) return static_cast<int>(i);
   }

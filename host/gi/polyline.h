@@ -16,6 +16,7 @@ struct AcGiPolylineData {
   double elevation = 0;
   double thickness = 0;
   double normal[3] = {0, 0, 1};
+  bool linetypeBySegment = false;         // the linetype starts afresh at each vertex
 };
 
 // A lightweight polyline as the drawing contexts see it; the database's polyline implements it.

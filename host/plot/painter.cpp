@@ -16,24 +16,69 @@ AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view, const AcPlPic
 }
 
 void AcPlPainter::paint(const AcGiDisplayList& list) {
+  list_ = &list;
+  if (looksOf_ != list.traitsSet) {
+    looks_.clear();
+    looksOf_ = list.traitsSet;
+  }
   int clip = -1;
   for (const AcGiPrimitive& primitive : list.primitives) {
-    look_ = lookOf(primitive.traits);
+    look_ = cachedLookOf(primitive.traits);
     if (!look_.visible) continue;
     if (primitive.clip != clip) {
+      flush();
       if (clip >= 0) cairo_restore(cr_);
+      penSet_ = false;
       clip = primitive.clip;
       if (clip >= 0) {
         cairo_save(cr_);
         applyClip(list, clip);
       }
     }
-    filled_ = primitive.traits.fillType == kAcGiFillAlways;
-    cairo_set_line_width(cr_, look_.lineWidth);
-    setSource(nullptr);
+    filled_ = primitive.traits->fillType == kAcGiFillAlways;
     std::visit(*this, primitive.shape);
   }
+  flush();
   if (clip >= 0) cairo_restore(cr_);
+  penSet_ = false;
+  list_ = nullptr;
+}
+
+const AcPlPainter::Look& AcPlPainter::cachedLookOf(const AcGiCapturedTraits* traits) {
+  auto it = looks_.find(traits);
+  if (it == looks_.end()) it = looks_.emplace(traits, lookOf(*traits)).first;
+  return it->second;
+}
+
+// Strokes of one colour and width need not be apart: cairo strokes them as one path, a bounded
+// number of points at a time.
+void AcPlPainter::beginStroke() {
+  constexpr std::size_t kMostPendingPoints = 1 << 14;
+  const bool samePen = penSet_ && pen_.red == look_.red && pen_.green == look_.green && pen_.blue == look_.blue &&
+                       pen_.lineWidth == look_.lineWidth;
+  if (pending_ && samePen && pendingPoints_ < kMostPendingPoints) return;
+  flush();
+  if (!samePen) {
+    cairo_set_source_rgb(cr_, look_.red, look_.green, look_.blue);
+    cairo_set_line_width(cr_, look_.lineWidth);
+    pen_ = look_;
+    penSet_ = true;
+  }
+  pending_ = true;
+  pendingPoints_ = 0;
+}
+
+void AcPlPainter::beginFill(const AcCmEntityColor* faceColor) {
+  flush();
+  setSource(faceColor);
+  penSet_ = false;
+}
+
+void AcPlPainter::flush() {
+  if (!pending_) return;
+  cairo_stroke(cr_);
+  pending_ = false;
+  pendingPoints_ = 0;
 }
 
 AcPlPainter::Look AcPlPainter::lookOf(const AcGiCapturedTraits& traits) const {
@@ -95,6 +140,7 @@ void AcPlPainter::devicePoint(const AcGePoint3d& point, double& x, double& y) co
 }
 
 void AcPlPainter::tracePath(const std::vector<AcGePoint3d>& points, bool closed) {
+  pendingPoints_ += points.size();
   cairo_new_sub_path(cr_);
   for (const AcGePoint3d& point : points) {
     double x, y;
@@ -107,18 +153,18 @@ void AcPlPainter::tracePath(const std::vector<AcGePoint3d>& points, bool closed)
 void AcPlPainter::strokeLines(const std::vector<AcGePoint3d>& path, bool closed) {
   if (path.size() < 2) return;
   if (!look_.linetype || look_.linetype->isContinuous()) {
-    cairo_new_path(cr_);
+    beginStroke();
     tracePath(path, closed);
-    cairo_stroke(cr_);
     return;
   }
   std::vector<AcGePoint3d> open = path;
   if (closed) open.push_back(path.front());
   AcGiDashes dashes;
   acgiApplyLinetype(open, *look_.linetype, look_.linetypeScale, 2 * view_.pixelSize(), dashes);
-  cairo_new_path(cr_);
+  beginStroke();
   for (const auto& run : dashes.runs) tracePath(run, false);
-  cairo_stroke(cr_);
+  if (dashes.dots.empty() && dashes.marks.empty()) return;
+  flush();
   for (const AcGePoint3d& dot : dashes.dots) {
     double x, y;
     devicePoint(dot, x, y);
@@ -130,6 +176,7 @@ void AcPlPainter::strokeLines(const std::vector<AcGePoint3d>& path, bool closed)
 }
 
 void AcPlPainter::fillOutline(const std::vector<AcGePoint3d>& outline) {
+  beginFill();
   cairo_new_path(cr_);
   tracePath(outline, true);
   cairo_fill(cr_);
@@ -145,9 +192,7 @@ void AcPlPainter::operator()(const AcGiPolygonPrimitive& p) {
 void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
   const std::size_t n = p.points.size();
   const std::size_t segments = p.closed ? n : n - 1;
-  const bool wide = std::any_of(p.startWidths.begin(), p.startWidths.end(), [](double w) { return w > 0; }) ||
-                    std::any_of(p.endWidths.begin(), p.endWidths.end(), [](double w) { return w > 0; });
-  if (!wide) {
+  if (!p.isWide() && !p.linetypeBySegment) {
     std::vector<AcGePoint3d> path{p.points.front()};
     for (std::size_t i = 0; i < segments; ++i) {
       acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation(), path);
@@ -158,10 +203,12 @@ void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
   }
   // Each wide segment is a band between its two edges, narrowing from start to end width; a
   // segment without width is a line.
+  std::vector<AcGePoint3d> centre;
   for (std::size_t i = 0; i < segments; ++i) {
-    std::vector<AcGePoint3d> centre{p.points[i]};
+    centre.assign(1, p.points[i]);
     acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation(), centre);
-    if (p.startWidths[i] <= 0 && p.endWidths[i] <= 0) {
+    const double startWidth = p.startWidth(i), endWidth = p.endWidth(i);
+    if (startWidth <= 0 && endWidth <= 0) {
       strokeLines(centre, false);
       continue;
     }
@@ -172,7 +219,7 @@ void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
       const AcGeVector3d along = (after - before).normal();
       const AcGeVector3d side(-along.y, along.x, 0);
       const double t = centre.size() > 1 ? double(k) / double(centre.size() - 1) : 0;
-      const double half = (p.startWidths[i] * (1 - t) + p.endWidths[i] * t) / 2;
+      const double half = (startWidth * (1 - t) + endWidth * t) / 2;
       left.push_back(centre[k] + side * half);
       right.push_back(centre[k] - side * half);
     }
@@ -198,7 +245,10 @@ void AcPlPainter::operator()(const AcGiArcPrimitive& p) {
   else strokeLines(outline, closed);
 }
 
-void AcPlPainter::operator()(const AcGiTextPrimitive& p) { paintText(p); }
+void AcPlPainter::operator()(const AcGiTextRef& p) {
+  beginFill();
+  paintText(list_->texts[p.index]);
+}
 
 void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices, const std::vector<std::int32_t>& faceList,
                              const std::vector<std::uint8_t>& edgeVisibility,
@@ -215,7 +265,7 @@ void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices, const std
       i += count + 1;
     } while (i < faceList.size() && faceList[i] < 0);
     if (filled_) {
-      setSource(face < faceColors.size() ? &faceColors[face] : nullptr);
+      beginFill(face < faceColors.size() ? &faceColors[face] : nullptr);
       cairo_new_path(cr_);
       for (const auto& loop : loops) tracePath(loop, true);
       cairo_fill(cr_);
@@ -229,7 +279,6 @@ void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices, const std
     }
     ++face;
   }
-  setSource(nullptr);
 }
 
 void AcPlPainter::operator()(const AcGiShellPrimitive& p) {
@@ -267,6 +316,7 @@ void AcPlPainter::operator()(const AcGiMeshPrimitive& p) {
 }
 
 void AcPlPainter::operator()(const AcGiImagePrimitive& p) {
+  flush();
   const int width = static_cast<int>(p.width), height = static_cast<int>(p.height);
   AcPlSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy);
   cairo_surface_t* picture = surface.get();

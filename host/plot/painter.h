@@ -7,15 +7,18 @@
 #include <cairo.h>
 
 #include <memory>
+#include <unordered_map>
 
 // A cairo surface owned for a scope.
 using AcPlSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-// Paints primitives in device pixels; one painter serves one picture.
+// Paints primitives in device pixels; one painter serves one picture. Consecutive strokes of one
+// colour and width go to cairo as one path.
 class AcPlPainter {
 public:
   AcPlPainter(cairo_t* cr, const AcPlPictureView& view, const AcPlPictureOptions& options);
 
+  // Paints a list; lists painted one after another stack up in order.
   void paint(const AcGiDisplayList& list);
 
   // How a primitive is drawn once its traits are resolved.
@@ -32,7 +35,7 @@ public:
   void operator()(const AcGiPlinePrimitive& p);
   void operator()(const AcGiCirclePrimitive& p);
   void operator()(const AcGiArcPrimitive& p);
-  void operator()(const AcGiTextPrimitive& p);
+  void operator()(const AcGiTextRef& p);
   void operator()(const AcGiShellPrimitive& p);
   void operator()(const AcGiMeshPrimitive& p);
   void operator()(const AcGiImagePrimitive& p);
@@ -40,7 +43,12 @@ public:
 
 private:
   Look lookOf(const AcGiCapturedTraits& traits) const;
+  const Look& cachedLookOf(const AcGiCapturedTraits* traits);
+  void beginStroke();              // joins the pending stroke when colour and width agree
+  void beginFill(const AcCmEntityColor* faceColor = nullptr);
+  void flush();                    // strokes what is pending
   void setSource(const AcCmEntityColor* faceColor);
+  void strokeSegments(const AcGiPlinePrimitive& p);
   std::uint32_t rgbOf(const AcCmEntityColor& color) const;
   void applyClip(const AcGiDisplayList& list, int clip);
   void devicePoint(const AcGePoint3d& point, double& x, double& y) const;
@@ -60,4 +68,12 @@ private:
   bool darkBackground_;
   Look look_;
   bool filled_ = false;
+  const AcGiDisplayList* list_ = nullptr;
+  // Looks of the traits of the list's set, while that set is the one painted.
+  std::unordered_map<const AcGiCapturedTraits*, Look> looks_;
+  std::shared_ptr<const AcGiTraitsSet> looksOf_;
+  bool pending_ = false;           // a path waits to be stroked
+  std::size_t pendingPoints_ = 0;
+  bool penSet_ = false;            // cairo's source and width are pen_'s
+  Look pen_;
 };

@@ -114,7 +114,7 @@ TEST_F(Attributes, ReferenceShowsValuesAndConstantCaptionButNoTags) {
   capture.draw(ref.get());
   std::vector<std::wstring> texts;
   for (const AcGiPrimitive& p : list.primitives)
-    if (auto* text = std::get_if<AcGiTextPrimitive>(&p.shape)) texts.push_back(text->text);
+    if (auto* text = list.textOf(p)) texts.push_back(text->text);
   EXPECT_EQ(texts, (std::vector<std::wstring>{L"指标", L"1.6"}));
 }
 

@@ -32,7 +32,7 @@ Drawn drawnOf(AcDbObjectId id) {
   Drawn drawn;
   for (const AcGiPrimitive& p : list.primitives) {
     if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) drawn.lines.push_back(line->points);
-    if (auto* text = std::get_if<AcGiTextPrimitive>(&p.shape)) drawn.texts.push_back(text->text);
+    if (auto* text = list.textOf(p)) drawn.texts.push_back(text->text);
   }
   return drawn;
 }

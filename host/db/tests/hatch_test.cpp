@@ -145,7 +145,7 @@ TEST_F(ParcelHatch, SolidAndGradientFillsDrawFilledShells) {
   ASSERT_EQ(solid.primitives.size(), 1u);
   const auto* shell = std::get_if<AcGiShellPrimitive>(&solid.primitives[0].shape);
   ASSERT_NE(shell, nullptr);
-  EXPECT_EQ(solid.primitives[0].traits.fillType, kAcGiFillAlways);
+  EXPECT_EQ(solid.primitives[0].traits->fillType, kAcGiFillAlways);
   EXPECT_EQ(shell->faceList, (std::vector<std::int32_t>{4, 0, 1, 2, 3, -4, 4, 5, 6, 7}));
 
   ASSERT_EQ(hatch.setGradient(AcDbHatch::kPreDefinedGradient, L"CYLINDER"), Acad::eOk);
@@ -163,7 +163,7 @@ TEST_F(ParcelHatch, SolidAndGradientFillsDrawFilledShells) {
   std::set<std::uint32_t> reds;
   for (const AcGiPrimitive& p : gradient.primitives) {
     ASSERT_TRUE(std::holds_alternative<AcGiShellPrimitive>(p.shape));
-    reds.insert(p.traits.color.red());
+    reds.insert(p.traits->color.red());
   }
   EXPECT_GT(reds.size(), 10u);
   EXPECT_GT(*reds.rbegin(), 240u);

@@ -75,7 +75,7 @@ TEST(MTextLayout, ChineseExtentsAreWhatIsDrawnAndSitOnTheAttachment) {
     AcGiCapture capture(list);
     capture.draw(mtext.get());
     ASSERT_EQ(list.primitives.size(), 2u);
-    EXPECT_EQ(std::get<AcGiTextPrimitive>(list.primitives[1].shape).text, L"用地");
+    EXPECT_EQ(list.textOf(list.primitives[1])->text, L"用地");
     AcGePoint3d lo, hi;
     ASSERT_TRUE(acgiDisplayListExtents(list, lo, hi));
     EXPECT_NEAR(lo.x, ext.minPoint().x, 1e-9);

@@ -1,4 +1,4 @@
-// What a lightweight polyline draws: its segments, or one pline when it has widths.
+// What a lightweight polyline draws: one pline, with its widths when it has them.
 #include <gtest/gtest.h>
 
 #include <variant>
@@ -15,14 +15,19 @@ AcGiDisplayList drawn(AcDbPolyline& pline) {
   return list;
 }
 
-TEST(PolylineDrawing, WidthsDrawAsOnePlineWithThem) {
+TEST(PolylineDrawing, DrawsAsOnePlineWithItsWidthsWhenItHasThem) {
   AcDbPolyline pline;
   pline.addVertexAt(0, AcGePoint2d(0, 0), 0.5);
   pline.addVertexAt(1, AcGePoint2d(10, 0));
   pline.addVertexAt(2, AcGePoint2d(10, 10));
   AcGiDisplayList thin = drawn(pline);
-  ASSERT_EQ(thin.primitives.size(), 2u);  // an arc and a line
-  EXPECT_TRUE(std::holds_alternative<AcGiArcPrimitive>(thin.primitives[0].shape));
+  ASSERT_EQ(thin.primitives.size(), 1u);  // an arc and a line in one path
+  const auto* path = std::get_if<AcGiPlinePrimitive>(&thin.primitives[0].shape);
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->points.size(), 3u);
+  EXPECT_EQ(path->bulges[0], 0.5);
+  EXPECT_FALSE(path->isWide());
+  EXPECT_TRUE(path->linetypeBySegment);  // dashes start afresh at each vertex, as segment by segment
 
   pline.setConstantWidth(2.0);
   AcGiDisplayList wide = drawn(pline);

@@ -162,7 +162,7 @@ TEST_F(DrawOrder, ABlockReferenceDrawsTheBlockInItsDrawOrder) {
   capture.setDatabase(&db);
   capture.draw(ref.get());
   std::vector<int> colours;
-  for (const AcGiPrimitive& p : list.primitives) colours.push_back(p.traits.color.colorIndex());
+  for (const AcGiPrimitive& p : list.primitives) colours.push_back(p.traits->color.colorIndex());
   EXPECT_EQ(colours, (std::vector<int>{3, 2, 1}));
 }
 

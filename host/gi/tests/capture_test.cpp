@@ -49,7 +49,8 @@ protected:
   }
   template <class T> const T& shape(std::size_t i) {
     EXPECT_LT(i, list.primitives.size());
-    return std::get<T>(list.primitives.at(i).shape);
+    if constexpr (std::is_same_v<T, AcGiTextPrimitive>) return *list.textOf(list.primitives.at(i));
+    else return std::get<T>(list.primitives.at(i).shape);
   }
 };
 
@@ -78,7 +79,7 @@ TEST_F(Capture, EachPrimitiveKeepsTheTraitsInForceWhenItWasDrawn) {
     draw->geometry().polygon(4, square);
   });
   ASSERT_EQ(list.primitives.size(), 2u);
-  const AcGiCapturedTraits& first = list.primitives[0].traits;
+  const AcGiCapturedTraits& first = *list.primitives[0].traits;
   EXPECT_EQ(first.color.colorIndex(), 3);
   EXPECT_EQ(first.layerId, AcGiObjectId(11));
   EXPECT_EQ(first.linetypeId, AcGiObjectId(12));
@@ -86,7 +87,7 @@ TEST_F(Capture, EachPrimitiveKeepsTheTraitsInForceWhenItWasDrawn) {
   EXPECT_EQ(first.lineWeight, kLnWt050);
   EXPECT_EQ(first.fillType, kAcGiFillNever);
   EXPECT_EQ(first.marker, 7);
-  const AcGiCapturedTraits& second = list.primitives[1].traits;
+  const AcGiCapturedTraits& second = *list.primitives[1].traits;
   EXPECT_EQ(second.color.color(), 0xC2DCDCDCu);
   EXPECT_EQ(second.fillType, kAcGiFillAlways);
   EXPECT_EQ(second.marker, 8);
@@ -94,8 +95,8 @@ TEST_F(Capture, EachPrimitiveKeepsTheTraitsInForceWhenItWasDrawn) {
 
   // The next drawable starts from fresh traits.
   drawWith([&](AcGiWorldDraw* draw) { draw->geometry().polyline(2, square); });
-  EXPECT_TRUE(list.primitives[2].traits.color.isByLayer());
-  EXPECT_EQ(list.primitives[2].traits.marker, 0);
+  EXPECT_TRUE(list.primitives[2].traits->color.isByLayer());
+  EXPECT_EQ(list.primitives[2].traits->marker, 0);
 }
 
 TEST_F(Capture, MaterialAndMapperTravelWithTheFacesDrawnAfterThem) {
@@ -109,7 +110,7 @@ TEST_F(Capture, MaterialAndMapperTravelWithTheFacesDrawnAfterThem) {
     draw->subEntityTraits().setMapper(&mapper);
     draw->geometry().shell(3, triangle, 4, faces);
   });
-  const AcGiCapturedTraits& traits = list.primitives.at(0).traits;
+  const AcGiCapturedTraits& traits = *list.primitives.at(0).traits;
   EXPECT_EQ(traits.materialId, AcGiObjectId(40));
   ASSERT_NE(traits.mapper, nullptr);
   EXPECT_EQ(traits.mapper->projection(), AcGiMapper::kBox);
@@ -293,11 +294,11 @@ TEST_F(Capture, NestedDrawablesTakeTheBlockTraitsAndGiveThemBack) {
     draw->geometry().polyline(2, line);
   });
   ASSERT_EQ(list.primitives.size(), 2u);
-  EXPECT_EQ(list.primitives[0].traits.color.colorIndex(), 1);
-  EXPECT_EQ(list.primitives[0].traits.lineWeight, kLnWt030);
-  EXPECT_EQ(list.primitives[0].traits.layerId, AcGiObjectId(2));
+  EXPECT_EQ(list.primitives[0].traits->color.colorIndex(), 1);
+  EXPECT_EQ(list.primitives[0].traits->lineWeight, kLnWt030);
+  EXPECT_EQ(list.primitives[0].traits->layerId, AcGiObjectId(2));
   expectPoint(shape<AcGiPolylinePrimitive>(0).points[0], 5, 0);
-  EXPECT_EQ(list.primitives[1].traits.layerId, AcGiObjectId(1));
+  EXPECT_EQ(list.primitives[1].traits->layerId, AcGiObjectId(1));
   expectPoint(shape<AcGiPolylinePrimitive>(1).points[0], 0, 0);
 }
 

@@ -7,11 +7,21 @@
 
 namespace {
 
+AcGiCapturedTraits fill(bool filled) {
+  AcGiCapturedTraits traits;
+  traits.fillType = filled ? kAcGiFillAlways : kAcGiFillNever;
+  return traits;
+}
+
 AcGiDisplayList one(AcGiShape shape, bool filled = false) {
   AcGiDisplayList list;
-  AcGiPrimitive primitive{std::move(shape), {}, -1};
-  primitive.traits.fillType = filled ? kAcGiFillAlways : kAcGiFillNever;
-  list.primitives.push_back(std::move(primitive));
+  list.add(std::move(shape), fill(filled));
+  return list;
+}
+
+AcGiDisplayList one(AcGiTextPrimitive text) {
+  AcGiDisplayList list;
+  list.add(std::move(text), fill(false));
   return list;
 }
 
@@ -40,7 +50,7 @@ AcGiShape widePline() {
   return pline;
 }
 
-AcGiShape text() {
+AcGiTextPrimitive text() {
   AcGiTextPrimitive t;
   t.position = AcGePoint3d(0, 0, 0);
   t.height = 5;
@@ -84,9 +94,10 @@ TEST(HitTest, ShapesAreHitByWhatTheyDrawNotByTheirExtents) {
 
 TEST(HitTest, TheFirstPrimitiveHitIsAnswered) {
   AcGiDisplayList list = one(segment(50, 50, 60, 60));
-  list.primitives.push_back(one(segment(-1, 0, 1, 0)).primitives[0]);
-  list.primitives.back().traits.marker = 7;
-  list.primitives.push_back(one(segment(0, -1, 0, 1)).primitives[0]);
+  AcGiCapturedTraits marked = fill(false);
+  marked.marker = 7;
+  list.add(segment(-1, 0, 1, 0), marked);
+  list.add(segment(0, -1, 0, 1), fill(false));
   EXPECT_EQ(acgiFirstHit(list, AcGiHitArea::box(-0.5, -0.5, 0.5, 0.5), 0.01), 1);
   EXPECT_EQ(acgiFirstHit(list, AcGiHitArea::box(100, 100, 101, 101), 0.01), -1);
   EXPECT_EQ(acgiFirstHit(list, AcGiHitArea{}, 0.01), -1);

@@ -128,7 +128,7 @@ TEST_F(ShapeText, StrokesAreDrawnAsPolylinesAndMissingCharactersAsText) {
   ASSERT_EQ(square.size(), 5u);
   expectPoint(square[0], 10 + 4.4 + 0.2, 20);
   expectPoint(square[2], 10 + 4.4 + 1.8, 22);
-  const AcGiTextPrimitive& b = std::get<AcGiTextPrimitive>(list.primitives[4].shape);
+  const AcGiTextPrimitive& b = *list.textOf(list.primitives[4]);
   EXPECT_EQ(b.text, L"B");
   expectPoint(b.position, 10 + 6.4, 20);
   EXPECT_NEAR(b.height, 2.5, 1e-12);

@@ -81,7 +81,7 @@ TEST_F(ShapeFontPicture, TheTextDrawsItsStrokesAndMeasuresWhereItsLastCharacterE
   const auto& square = std::get<AcGiPolylinePrimitive>(list_.primitives[3].shape).points;
   EXPECT_NEAR(square[2].x, 10 + 22 + 9, 1e-9);
   EXPECT_NEAR(square[2].y, 18, 1e-9);
-  const auto& b = std::get<AcGiTextPrimitive>(list_.primitives[4].shape);
+  const auto& b = *list_.textOf(list_.primitives[4]);
   EXPECT_EQ(b.text, L"B");
   EXPECT_NEAR(b.position.x, 10 + 32, 1e-9);
 

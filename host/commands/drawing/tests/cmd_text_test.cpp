@@ -154,7 +154,7 @@ TEST_F(TextCommands, FitStretchesTheTextBetweenTwoPointsAtTheHeightGiven) {
     capture.setDatabase(db.get());
     capture.draw(text.get());
     ASSERT_EQ(list.primitives.size(), 1u);
-    const auto* drawn = std::get_if<AcGiTextPrimitive>(&list.primitives[0].shape);
+    const auto* drawn = list.textOf(list.primitives[0]);
     ASSERT_NE(drawn, nullptr);
     EXPECT_NEAR(drawn->position.x, text->position().x, 1e-9);
     EXPECT_NEAR(drawn->position.y, text->position().y, 1e-9);

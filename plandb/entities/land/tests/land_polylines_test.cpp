@@ -214,7 +214,7 @@ TEST(LandTempDrawing, SetbackEdgeOfTheLastVertexClosesBackToTheFirst) {
   EXPECT_EQ(edge->points[0], AcGePoint3d(0, 50, 0));
   EXPECT_EQ(edge->points[1], AcGePoint3d(0, 0, 0));
   EXPECT_EQ(edge->startWidths[0], 4.0);
-  EXPECT_EQ(list.primitives[0].traits.color.colorIndex(), 1);
+  EXPECT_EQ(list.primitives[0].traits->color.colorIndex(), 1);
 
   land.setBackLineItem(4);  // no such edge
   list = tempPicture(land, &AcdbPxaLand::M_DrawTempOutLine, result);
@@ -233,7 +233,7 @@ TEST(LandTempDrawing, GrossAreaFillPrefersTheGrossOutline) {
   ASSERT_FALSE(list.primitives.empty());
   AcDbExtents drawn;
   for (const AcGiPrimitive& p : list.primitives) {
-    EXPECT_EQ(p.traits.color.red(), 247);
+    EXPECT_EQ(p.traits->color.red(), 247);
     if (const auto* polygon = std::get_if<AcGiPolygonPrimitive>(&p.shape))
       for (const AcGePoint3d& v : polygon->points) drawn.addPoint(v);
     if (const auto* shell = std::get_if<AcGiShellPrimitive>(&p.shape))
