@@ -1,4 +1,5 @@
-// A picture of a drawing's model space: captured once in draw order, then written as asked.
+// Pictures of a drawing's model space: what a view shows, captured through the spatial index in
+// draw order, then written as asked.
 #pragma once
 
 #include "host/ge/point2d.h"
@@ -6,6 +7,8 @@
 #include "host/plot/drawingresolver.h"
 #include "host/plot/picture.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 class AcDbDatabase;
@@ -13,16 +16,31 @@ class AcDbDatabase;
 // The editor's current view as a picture of its size.
 AcPlPictureView acplCurrentViewPicture();
 
+// Captures what model space draws inside the window from lo to hi (x and y), as a plot draws it:
+// only the entities whose boxes the spatial index finds there, in draw order. pixelSize (drawing
+// units per pixel) sets the drawing's deviation; 0 keeps the fixed deviation of plots. Every
+// `entitiesPerList` entities the list so far is handed to take and cleared, and what is left at
+// the end; 0 hands on one list. eNullObjectPointer without a database.
+Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo, const AcGePoint2d& hi,
+                                    double pixelSize, const std::function<void(const AcGiDisplayList&)>& take,
+                                    std::size_t entitiesPerList = 0);
+
+// What a view of model space shows, into one list (cleared first), as a screen redraws it.
+Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo, const AcGePoint2d& hi,
+                                  double pixelSize, AcGiDisplayList& list);
+
 class AcPlDrawingPicture {
 public:
-  // Captures what model space draws, entity by entity in draw order, as a plot draws it.
   explicit AcPlDrawingPicture(AcDbDatabase* database);
-  // The box of what was drawn; false when nothing was.
+  // The box of what model space draws; false when it draws nothing. Worked out once.
   bool extents(AcGePoint2d& lo, AcGePoint2d& hi) const;
-  // Writes the picture of the view with the drawing's layers and linetypes (acplWritePicture).
+  // Writes the picture of the view with the drawing's layers and linetypes (acplWritePicture),
+  // capturing only what the view shows.
   Acad::ErrorStatus write(const AcPlPictureView& view, const std::string& path, AcPlPictureOptions options) const;
 
 private:
-  AcGiDisplayList list_;
+  AcDbDatabase* database_;
   AcPlDrawingResolver resolver_;
+  mutable int extentsKnown_ = 0;   // 0 not yet worked out, 1 found, -1 none
+  mutable AcGePoint2d lo_, hi_;
 };

@@ -32,10 +32,18 @@ AcPlPictureFormat formatOf(const std::string& path, AcPlPictureFormat asked) {
   return AcPlPictureFormat::kByExtension;
 }
 
+AcPlListSource sourceOf(const std::vector<const AcGiDisplayList*>& lists) {
+  return [&lists](const std::function<void(const AcGiDisplayList&)>& paint) {
+    for (const AcGiDisplayList* list : lists) {
+      if (list) paint(*list);
+    }
+    return true;
+  };
+}
+
 // Paints the background and the lists on a surface whose user units are the picture's pixels.
-Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
-                          const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
-                          const AcPlPictureOptions& options) {
+Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel, const AcPlListSource& source,
+                          const AcPlPictureView& view, const AcPlPictureOptions& options) {
   Context cr(cairo_create(surface), &cairo_destroy);
   if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
   cairo_scale(cr.get(), unitsPerPixel, unitsPerPixel);
@@ -43,9 +51,7 @@ Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
   cairo_set_source_rgb(cr.get(), ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
   cairo_paint(cr.get());
   AcPlPainter painter(cr.get(), view, options);
-  for (const AcGiDisplayList* list : lists) {
-    if (list) painter.paint(*list);
-  }
+  if (!source([&painter](const AcGiDisplayList& list) { painter.paint(list); })) return Acad::eOutOfMemory;
   return cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS ? Acad::eOk : Acad::eOutOfMemory;
 }
 
@@ -69,7 +75,7 @@ Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& li
   AcPlSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels),
                       &cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
-  const Acad::ErrorStatus es = paintOn(surface.get(), 1.0, lists, view, options);
+  const Acad::ErrorStatus es = paintOn(surface.get(), 1.0, sourceOf(lists), view, options);
   if (es != Acad::eOk) return es;
   cairo_surface_flush(surface.get());
   const unsigned char* data = cairo_image_surface_get_data(surface.get());
@@ -85,6 +91,11 @@ Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& li
 
 Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
                                    const std::string& path, const AcPlPictureOptions& options) {
+  return acplWritePicture(sourceOf(lists), view, path, options);
+}
+
+Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictureView& view, const std::string& path,
+                                   const AcPlPictureOptions& options) {
   if (!validView(view)) return Acad::eInvalidInput;
   const AcPlPictureFormat format = formatOf(path, options.format);
   AcPlSurface surface(nullptr, &cairo_surface_destroy);
@@ -114,7 +125,7 @@ Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& li
       return Acad::eNotApplicable;
   }
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eFileAccessErr;
-  const Acad::ErrorStatus es = paintOn(surface.get(), unitsPerPixel, lists, view, options);
+  const Acad::ErrorStatus es = paintOn(surface.get(), unitsPerPixel, source, view, options);
   if (es != Acad::eOk) return es;
   if (format == AcPlPictureFormat::kPng &&
       cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {

@@ -7,6 +7,7 @@
 #include "host/base/status.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,19 @@ struct AcPlPictureOptions {
   bool showLineweights = true;                    // else every line is one pixel wide
 };
 
+// Hands display lists to a picture one after another (each painted as it comes), so that what a
+// picture shows need not be held whole; answers false when it could not produce them all.
+using AcPlListSource = std::function<bool(const std::function<void(const AcGiDisplayList&)>& paint)>;
+
 // Draws the display lists, in order, as the view shows them into a .png, .svg, .pdf or .eps file.
 // eInvalidInput for an empty view, eNotApplicable for an unknown extension, eFileAccessErr when
 // the file cannot be written.
 Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
                                    const std::string& path, const AcPlPictureOptions& options = {});
+
+// The same, for the lists a source hands on; eOutOfMemory when the source fails.
+Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictureView& view, const std::string& path,
+                                   const AcPlPictureOptions& options = {});
 
 // Draws the display lists into pixels 0xAARRGGBB, row after row from the top.
 Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
