@@ -38,7 +38,11 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
   if (Acad::ErrorStatus es = db->addAcDbObject(id, entity); es != Acad::eOk) return es;
   entity->setOwnerId(objectId());
   entities_.push_back(id);
-  indexEntity(entity, true);
+  // Its geometry may still change while it is open: closing it places it at its extents, once.
+  // Until then every query finds it.
+  if (AcDbReferenceIndex* references = acdbReferenceIndexOf(db)) references->noteBlockChanged(objectId().stub());
+  index_->update(entity, AcDbExtents());
+  entity->assertWriteEnabled();
   return Acad::eOk;
 }
 
