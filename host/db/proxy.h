@@ -13,6 +13,7 @@ struct AcDbFiledClass {
   std::wstring name, dxfName, appName;
   Adesk::UInt32 dwgVersion = 0, maintenanceVersion = 0, proxyFlags = 0;
   bool isEntity = false;
+  bool taggedRecords = false;  // not filed: a proxy's record has type tags (files before format 3)
 };
 
 class AcDbProxyObject : public AcDbObject {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/db/database.h"
+#include "host/db/filer/compact_items.h"
 
 namespace {
 constexpr std::size_t kIdSize = 8;
@@ -34,12 +35,12 @@ bool isSized(AcDbDwgItemType type) {
 }  // namespace
 
 AcDbBufferFiler::AcDbBufferFiler(std::vector<unsigned char>& out, AcDb::FilerType type,
-                                 AcDbDatabase* db)
-    : out_(&out), type_(type), database_(db) {}
+                                 AcDbDatabase* db, Coding coding)
+    : out_(&out), type_(type), database_(db), coding_(coding) {}
 
 AcDbBufferFiler::AcDbBufferFiler(const unsigned char* data, std::size_t size,
-                                 AcDb::FilerType type, AcDbDatabase* db)
-    : data_(data), size_(size), type_(type), database_(db) {}
+                                 AcDb::FilerType type, AcDbDatabase* db, Coding coding)
+    : data_(data), size_(size), type_(type), database_(db), coding_(coding) {}
 
 Acad::ErrorStatus AcDbBufferFiler::expectTag(AcDbDwgItemType type) {
   if (!data_) return fail(Acad::eIsWriting);
@@ -53,6 +54,10 @@ Acad::ErrorStatus AcDbBufferFiler::expectTag(AcDbDwgItemType type) {
 Acad::ErrorStatus AcDbBufferFiler::putItem(AcDbDwgItemType type, const void* data,
                                            std::size_t size) {
   if (!out_) return fail(Acad::eIsReading);
+  if (compact()) {
+    acdbPutCompactItem(*out_, type, data, size);
+    return Acad::eOk;
+  }
   auto* bytes = static_cast<const unsigned char*>(data);
   out_->push_back(static_cast<unsigned char>(type));
   out_->insert(out_->end(), bytes, bytes + size);
@@ -60,6 +65,12 @@ Acad::ErrorStatus AcDbBufferFiler::putItem(AcDbDwgItemType type, const void* dat
 }
 
 Acad::ErrorStatus AcDbBufferFiler::getItem(AcDbDwgItemType type, void* data, std::size_t size) {
+  if (compact()) {
+    if (!data_) return fail(Acad::eIsWriting);
+    if (pos_ >= size_) return fail(Acad::eEndOfObject);
+    return acdbGetCompactItem(data_, size_, pos_, type, data, size) ? Acad::eOk
+                                                                    : fail(Acad::eDwgObjectImproperlyRead);
+  }
   if (Acad::ErrorStatus es = expectTag(type); es != Acad::eOk) return es;
   if (size_ - pos_ < size) return fail(Acad::eEndOfObject);
   std::memcpy(data, data_ + pos_, size);
@@ -70,6 +81,12 @@ Acad::ErrorStatus AcDbBufferFiler::getItem(AcDbDwgItemType type, void* data, std
 Acad::ErrorStatus AcDbBufferFiler::putSizedItem(AcDbDwgItemType type, const void* data,
                                                 std::size_t size) {
   if (size > 0xFFFFFFFFu) return fail(Acad::eInvalidInput);
+  if (compact() && out_) {
+    acdbPutVarUInt(*out_, size);
+    auto* bytes = static_cast<const unsigned char*>(data);
+    out_->insert(out_->end(), bytes, bytes + size);
+    return Acad::eOk;
+  }
   auto length = static_cast<std::uint32_t>(size);
   if (Acad::ErrorStatus es = putItem(type, &length, 4); es != Acad::eOk) return es;
   auto* bytes = static_cast<const unsigned char*>(data);
@@ -80,7 +97,8 @@ Acad::ErrorStatus AcDbBufferFiler::putSizedItem(AcDbDwgItemType type, const void
 Acad::ErrorStatus AcDbBufferFiler::getSizedItem(AcDbDwgItemType type,
                                                 std::vector<unsigned char>& out) {
   std::uint32_t length = 0;
-  if (Acad::ErrorStatus es = getItem(type, &length, 4); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = getItem(compact() ? AcDbDwgItemType::kUInt32 : type, &length, 4); es != Acad::eOk)
+    return es;
   if (size_ - pos_ < length) return fail(Acad::eEndOfObject);
   out.assign(data_ + pos_, data_ + pos_ + length);
   pos_ += length;

@@ -7,14 +7,18 @@
 #include "host/db/filer/dwgfiler.h"
 
 // Writes append to a buffer; reads walk a byte range. A file filer files ids as handles and
-// resolves them in its database on reading; other filers file the ids as they are.
+// resolves them in its database on reading; other filers file the ids as they are. Items carry
+// their type tags, or are compact as drawing files keep them from format 3 on.
 class AcDbBufferFiler : public AcDbDwgFiler {
 public:
+  enum class Coding { kTagged, kCompact };
+
   // A writer appending to `out`.
-  AcDbBufferFiler(std::vector<unsigned char>& out, AcDb::FilerType type, AcDbDatabase* db);
+  AcDbBufferFiler(std::vector<unsigned char>& out, AcDb::FilerType type, AcDbDatabase* db,
+                  Coding coding = Coding::kTagged);
   // A reader of `size` bytes at `data` (not copied: they must outlive the filer).
   AcDbBufferFiler(const unsigned char* data, std::size_t size, AcDb::FilerType type,
-                  AcDbDatabase* db);
+                  AcDbDatabase* db, Coding coding = Coding::kTagged);
 
   AcDb::FilerType filerType() const override { return type_; }
   AcDbDatabase* database() const override { return database_; }
@@ -36,6 +40,7 @@ protected:
 private:
   Acad::ErrorStatus expectTag(AcDbDwgItemType type);
   bool byHandle() const { return type_ == AcDb::kFileFiler; }
+  bool compact() const { return coding_ == Coding::kCompact; }
 
   std::vector<unsigned char>* out_ = nullptr;
   const unsigned char* data_ = nullptr;
@@ -43,6 +48,7 @@ private:
   std::size_t pos_ = 0;
   AcDb::FilerType type_;
   AcDbDatabase* database_;
+  Coding coding_;
 };
 
 // A file filer that keeps what is written, so a test can check a record's items and read it

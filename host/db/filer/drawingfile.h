@@ -1,6 +1,7 @@
 // The drawing file: a header (magic, format version, payload size, checksum), then the
 // database header, the class table and every live object as handle, owner, class and record.
-// Numbers are little-endian; records are typed filer items.
+// Numbers are little-endian. Up to format 2 records are typed filer items and an object's frame
+// is fixed; from format 3 on items are compact and the frame is variable-length numbers.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,12 @@ class AcDbDatabase;
 
 namespace AcDbDrawingFile {
 constexpr char kMagic[8] = {'P', 'X', 'A', 'D', 'W', 'G', '\r', '\n'};
-// 2: the database header carries the drawing units.
-constexpr std::uint32_t kFormatVersion = 2;
+// 2: the database header carries the drawing units. 3: compact items and object frames.
+constexpr std::uint32_t kFormatVersion = 3;
+constexpr std::uint32_t kFirstCompactVersion = 3;
 constexpr std::size_t kHeaderSize = 32;  // magic, version, reserved, payload size, checksum, 0
 constexpr std::size_t kObjectFrameSize = 24;  // handle, owner, class index, record length
+constexpr std::size_t kLeastCompactFrameSize = 4;  // the same as a number of at least a byte each
 
 // CRC-32 of the bytes.
 std::uint32_t checksum(const unsigned char* data, std::size_t size);

@@ -13,6 +13,7 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/filer/bufferfiler.h"
+#include "host/db/filer/compact_items.h"
 #include "host/db/filer/drawingfile.h"
 #include "host/db/proxy.h"
 #include "host/db/symbolrecords.h"
@@ -31,6 +32,19 @@ public:
     const unsigned char* p = take(sizeof value);
     if (p) std::memcpy(&value, p, sizeof value);
     return p != nullptr;
+  }
+  // A variable-length number (acdbPutVarUInt).
+  bool getVarUInt(std::uint64_t& value) {
+    unsigned char bytes[10];
+    for (std::size_t n = 0; n < sizeof bytes; ++n) {
+      const unsigned char* p = take(1);
+      if (!p) return false;
+      bytes[n] = *p;
+      if (*p & 0x80) continue;
+      std::size_t pos = 0;
+      return acdbGetVarUInt(bytes, n + 1, pos, value);
+    }
+    return false;
   }
   // The next n bytes, valid until the next take; null when fewer are left or they do not read.
   const unsigned char* take(std::size_t n) {
@@ -143,6 +157,7 @@ struct ReadClass {
 
 // The smallest class-table entry: three empty strings, three numbers and a flag.
 constexpr std::size_t kMinClassEntry = 3 * 5 + 3 * 5 + 2;
+constexpr std::size_t kMinCompactClassEntry = 3 + 3 + 1;
 
 std::wstring statusText(Acad::ErrorStatus es) {
   std::wstring text;
@@ -150,17 +165,46 @@ std::wstring statusText(Acad::ErrorStatus es) {
   return text;
 }
 
-AcDbObject* proxyFor(const AcDbFiledClass& filed, const unsigned char* record, std::size_t size) {
+AcDbObject* proxyFor(AcDbFiledClass filed, const unsigned char* record, std::size_t size, bool tagged) {
   std::vector<unsigned char> bytes(record, record + size);
+  filed.taggedRecords = tagged;
   if (filed.isEntity) {
     auto* proxy = new AcDbProxyEnt;
-    proxy->setOriginal(filed, std::move(bytes));
+    proxy->setOriginal(std::move(filed), std::move(bytes));
     return proxy;
   }
   auto* proxy = new AcDbProxyObject;
-  proxy->setOriginal(filed, std::move(bytes));
+  proxy->setOriginal(std::move(filed), std::move(bytes));
   return proxy;
 }
+}  // namespace
+
+namespace {
+
+// An object's frame up to format 2: handle, owner, class index and record size, fixed.
+bool readFixedFrame(Source& in, std::uint64_t& handle, std::uint64_t& owner, std::uint64_t& classIndex,
+                    std::uint64_t& recordSize) {
+  std::uint32_t cls = 0, size = 0;
+  const bool read = in.get(handle) && in.get(owner) && in.get(cls) && in.get(size);
+  classIndex = cls;
+  recordSize = size;
+  return read;
+}
+
+// An object's frame from format 3 on: the step from the last handle, the owner, the class index,
+// then the record's size with whether its items carry tags.
+bool readCompactFrame(Source& in, std::uint64_t& previousHandle, std::uint64_t& handle, std::uint64_t& owner,
+                      std::uint64_t& classIndex, std::uint64_t& recordSize, bool& tagged) {
+  std::uint64_t step = 0, sizeAndTags = 0;
+  if (!in.getVarUInt(step) || !in.getVarUInt(owner) || !in.getVarUInt(classIndex) || !in.getVarUInt(sizeAndTags))
+    return false;
+  if (step == 0 || step > AcDbStubTable::kMaxHandle - previousHandle) return false;
+  handle = previousHandle += step;
+  recordSize = sizeAndTags >> 1;
+  tagged = (sizeAndTags & 1) != 0;
+  return recordSize <= 0xFFFFFFFFu;
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbDrawingFileReader::refuse(Acad::ErrorStatus es, std::wstring why,
@@ -177,16 +221,20 @@ Acad::ErrorStatus AcDbDrawingFileReader::checkHeader(const unsigned char* head, 
   if (fileSize < kHeaderSize || std::memcmp(head, kMagic, sizeof kMagic) != 0)
     return refuse(Acad::eInvalidDwgVersion, L"The file is not a drawing.", error);
   Source fields(head + sizeof kMagic, kHeaderSize - sizeof kMagic);
-  std::uint32_t version = 0, reserved = 0;
+  std::uint32_t version = 0, reserved = 0, last = 0;
   fields.get(version);
   fields.get(reserved);
   fields.get(payloadSize);
   fields.get(crc);
+  fields.get(last);
   version_ = version;
   if (version > kFormatVersion)
     return refuse(Acad::eUnknownDwgVersion,
                   L"The drawing was saved in a newer format (" + std::to_wstring(version) +
                       L") than this program reads.", error);
+  // Every format so far writes its reserved words as zero: anything else is damage.
+  if (reserved != 0 || last != 0)
+    return refuse(Acad::eDwgNotRecoverable, L"The drawing file is damaged: its header does not read.", error);
   if (payloadSize > fileSize - kHeaderSize)
     return refuse(Acad::eDwgNotRecoverable, L"The drawing file is truncated.", error);
   if (payloadSize < fileSize - kHeaderSize)
@@ -250,12 +298,14 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
     return in.get(length) && (bytes = in.take(length)) != nullptr;
   };
 
+  const bool compact = version_ >= AcDbDrawingFile::kFirstCompactVersion;
+  const auto coding = compact ? AcDbBufferFiler::Coding::kCompact : AcDbBufferFiler::Coding::kTagged;
   const unsigned char* bytes = nullptr;
   std::uint32_t length = 0;
   if (!section(bytes, length))
     return refuse(Acad::eDwgNotRecoverable, L"The drawing header is cut short.");
   {
-    AcDbBufferFiler filer(bytes, length, AcDb::kFileFiler, db_);
+    AcDbBufferFiler filer(bytes, length, AcDb::kFileFiler, db_, coding);
     if (db_->dwgInHeader(&filer, version_ >= 2) != Acad::eOk || !filer.atEnd())
       return refuse(Acad::eDwgNotRecoverable, L"The drawing header does not read.");
   }
@@ -264,10 +314,10 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
     return refuse(Acad::eDwgNotRecoverable, L"The class table is cut short.");
   std::vector<ReadClass> classes;
   {
-    AcDbBufferFiler filer(bytes, length, AcDb::kFileFiler, db_);
+    AcDbBufferFiler filer(bytes, length, AcDb::kFileFiler, db_, coding);
     Adesk::UInt32 count = 0;
     filer.readUInt32(&count);
-    if (count > length / kMinClassEntry)
+    if (count > length / (compact ? kMinCompactClassEntry : kMinClassEntry))
       return refuse(Acad::eDwgNotRecoverable, L"The class table counts more classes than it holds.");
     for (Adesk::UInt32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
       ReadClass c;
@@ -292,17 +342,17 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
   }
 
   std::uint64_t count = 0;
-  if (!in.get(count) || count > in.left() / kObjectFrameSize)
+  const std::size_t leastFrame = compact ? AcDbDrawingFile::kLeastCompactFrameSize : kObjectFrameSize;
+  if (!in.get(count) || count > in.left() / leastFrame)
     return refuse(Acad::eDwgNotRecoverable, L"The drawing counts more objects than it holds.");
   db_->ids_.reserve(count);
+  std::uint64_t previousHandle = 0;
   for (std::uint64_t i = 0; i < count; ++i) {
-    std::uint64_t handle = 0, owner = 0;
-    std::uint32_t classIndex = 0, recordSize = 0;
-    in.get(handle);
-    in.get(owner);
-    in.get(classIndex);
-    in.get(recordSize);
-    const unsigned char* record = in.take(recordSize);
+    std::uint64_t handle = 0, owner = 0, classIndex = 0, recordSize = 0;
+    bool tagged = !compact;
+    const bool framed = compact ? readCompactFrame(in, previousHandle, handle, owner, classIndex, recordSize, tagged)
+                                : readFixedFrame(in, handle, owner, classIndex, recordSize);
+    const unsigned char* record = framed ? in.take(recordSize) : nullptr;
     auto which = [handle] { return L"The object " + AcDbHandle(handle).text(); };
     if (!record) return refuse(Acad::eDwgNotRecoverable, which() + L" is cut short.");
     if (handle == 0 || handle > AcDbStubTable::kMaxHandle || owner > AcDbStubTable::kMaxHandle ||
@@ -314,7 +364,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
     if (stub->object) return refuse(Acad::eDwgNotRecoverable, which() + L" appears twice.");
     const ReadClass& c = classes[classIndex];
     AcDbObject* object = c.cls ? AcDbObject::cast(c.cls->create()) : nullptr;
-    if (!object) object = proxyFor(c.filed, record, recordSize);
+    if (!object) object = proxyFor(c.filed, record, recordSize, tagged);
     stub->object = object;
     object->stub_ = stub;
     if (owner) db_->getAcDbObjectId(object->ownerId_, true, AcDbHandle(owner));
@@ -322,7 +372,8 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
       Acad::ErrorStatus es = Acad::eOk;
       bool complete = false;
       try {
-        AcDbBufferFiler filer(record, recordSize, AcDb::kFileFiler, db_);
+        AcDbBufferFiler filer(record, recordSize, AcDb::kFileFiler, db_,
+                              tagged ? AcDbBufferFiler::Coding::kTagged : AcDbBufferFiler::Coding::kCompact);
         es = object->dwgInFields(&filer);
         complete = filer.atEnd();
       } catch (...) {
@@ -332,7 +383,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
         // A newer filing version than the class here knows: kept as it was written.
         AcDbObjectId ownerId = object->ownerId_;
         delete object;
-        object = proxyFor(c.filed, record, recordSize);
+        object = proxyFor(c.filed, record, recordSize, tagged);
         stub->object = object;
         object->stub_ = stub;
         object->ownerId_ = ownerId;

@@ -12,6 +12,7 @@
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/filer/bufferfiler.h"
+#include "host/db/filer/compact_items.h"
 #include "host/db/filer/drawingfile.h"
 #include "host/db/proxy.h"
 #include "host/rx/rxclass.h"
@@ -93,7 +94,7 @@ template <class Fill>
 Acad::ErrorStatus putSection(std::vector<unsigned char>& out, AcDbDatabase* db, Fill fill) {
   std::size_t at = out.size();
   put<std::uint32_t>(out, 0);
-  AcDbBufferFiler filer(out, AcDb::kFileFiler, db);
+  AcDbBufferFiler filer(out, AcDb::kFileFiler, db, AcDbBufferFiler::Coding::kCompact);
   fill(filer);
   patch<std::uint32_t>(&out[at], static_cast<std::uint32_t>(out.size() - at - 4));
   return filer.filerStatus();
@@ -160,36 +161,43 @@ Acad::ErrorStatus AcDbDrawingFileWriter::encodePayload(const Sink& sink, std::ui
   }
 
   put<std::uint64_t>(piece, live.size());
-  AcDbBufferFiler filer(piece, AcDb::kFileFiler, db_);
+  std::vector<unsigned char> record;
+  AcDbBufferFiler recordFiler(record, AcDb::kFileFiler, db_, AcDbBufferFiler::Coding::kCompact);
+  std::uint64_t previousHandle = 0;
   for (std::size_t i = 0; i < live.size(); ++i) {
     AcDbStub* stub = live[i];
     AcDbObject* object = stub->object;
     AcDbObjectId owner = object->ownerId_;
-    put<std::uint64_t>(piece, stub->handle);
-    put<std::uint64_t>(piece, owner.isErased() ? 0 : owner.handle().value());
-    put<std::uint32_t>(piece, objectClass[i]);
-    std::size_t lengthAt = piece.size();
-    put<std::uint32_t>(piece, 0);
+    // The frame: the step from the last handle, the owner, the class, then the record's length
+    // with whether its items carry tags.
+    acdbPutVarUInt(piece, stub->handle - previousHandle);
+    previousHandle = stub->handle;
+    acdbPutVarUInt(piece, owner.isErased() ? 0 : owner.handle().value());
+    acdbPutVarUInt(piece, objectClass[i]);
     const AcDbFiledClass* proxyClass = nullptr;
-    const std::vector<unsigned char>* record = nullptr;
-    if (acdbProxyOriginal(object, proxyClass, record)) {
-      piece.insert(piece.end(), record->begin(), record->end());
+    const std::vector<unsigned char>* original = nullptr;
+    const std::vector<unsigned char>* filed = &record;
+    bool tagged = false;
+    if (acdbProxyOriginal(object, proxyClass, original)) {
+      filed = original;
+      tagged = proxyClass->taggedRecords;
     } else {
+      record.clear();
       // The record is read from the object whatever its open state.
       AcDbReadAnyway reading(object);
-      es = object->dwgOutFields(&filer);
+      es = object->dwgOutFields(&recordFiler);
       if (es != Acad::eOk) {
         error = L"The object " + AcDbHandle(stub->handle).text() + L" (" + classes[objectClass[i]].name +
                 L") could not be written.";
         return es;
       }
     }
-    std::size_t length = piece.size() - lengthAt - 4;
-    if (length > 0xFFFFFFFFu) {
+    if (filed->size() > 0xFFFFFFFFu) {
       error = L"The object " + AcDbHandle(stub->handle).text() + L" is too large to be filed.";
       return Acad::eFilerError;
     }
-    patch<std::uint32_t>(&piece[lengthAt], static_cast<std::uint32_t>(length));
+    acdbPutVarUInt(piece, (std::uint64_t{filed->size()} << 1) | (tagged ? 1 : 0));
+    piece.insert(piece.end(), filed->begin(), filed->end());
     if (piece.size() >= kPieceBytes && !handOn()) return Acad::eOutOfDisk;
   }
   return handOn() ? Acad::eOk : Acad::eOutOfDisk;

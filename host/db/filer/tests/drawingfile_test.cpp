@@ -367,6 +367,91 @@ TEST_F(DrawingFile, UnknownClassComesBackAsProxyAndIsWrittenBackUnchanged) {
   EXPECT_EQ(fileBytes(first), fileBytes(second));
 }
 
+TEST_F(DrawingFile, AProxyOfAnEarlierFormatKeepsItsTaggedRecordAndReadsOnceItsClassIsBack) {
+  // What a file of format 2 left: a record of typed items for a class not loaded then.
+  RecordingDwgFiler earlier;
+  {
+    TestGhost ghost;
+    ghost.factor = 2.5;
+    ASSERT_EQ(ghost.dwgOutFields(&earlier), Acad::eOk);
+  }
+  AcDbFiledClass filed;
+  filed.name = L"TestGhost";
+  filed.dxfName = L"TEST_GHOST";
+  filed.appName = L"TESTAPP";
+  filed.taggedRecords = true;
+  fs::path first = dir / "kept.dwg", second = dir / "kept2.dwg";
+  {
+    AcDbDatabase db;
+    auto* proxy = new AcDbProxyObject;
+    proxy->setOriginal(filed, earlier.bytes());
+    Opened<AcDbDictionary> nod(db.namedObjectsDictionaryId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    ASSERT_EQ(nod->setAt(L"GHOST", proxy, id), Acad::eOk);
+    proxy->close();
+    nod.close();
+    ASSERT_EQ(db.saveAs(first.wstring().c_str()), Acad::eOk);
+  }
+  {
+    AcDbDatabase loaded(false);
+    ASSERT_EQ(loaded.readDwgFile(first.wstring().c_str()), Acad::eOk);
+    ASSERT_EQ(loaded.saveAs(second.wstring().c_str()), Acad::eOk);
+  }
+  EXPECT_EQ(fileBytes(first), fileBytes(second));
+  TestGhost::rxInit();
+  acrxBuildClassHierarchy();
+  AcDbDatabase known(false);
+  ASSERT_EQ(known.readDwgFile(second.wstring().c_str()), Acad::eOk) << known.fileErrorMessage().size();
+  Opened<AcDbDictionary> nod(known.namedObjectsDictionaryId(), AcDb::kForRead);
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(nod->getAt(L"GHOST", obj, AcDb::kForRead), Acad::eOk);
+  auto* ghost = TestGhost::cast(obj);
+  ASSERT_NE(ghost, nullptr);
+  EXPECT_EQ(ghost->factor, 2.5);
+  obj->close();
+  deleteAcRxClass(TestGhost::desc());
+}
+
+TEST_F(DrawingFile, FilesOfTheFormerFormatOpenAndSaveInTheCurrentOne) {
+  const fs::path former = fs::path(PXA_SOURCE_DIR) / "host/db/filer/tests/data/format2.dwg";
+  ASSERT_EQ(fileBytes(former).at(8), 2);
+  AcDbDatabase db(false);
+  ASSERT_EQ(db.readDwgFile(former.wstring().c_str()), Acad::eOk) << db.fileErrorMessage().size();
+  // A line, a circle, a closed polyline with an arc and a text, drawn on the layer 道路.
+  auto contents = [](AcDbDatabase& drawing) {
+    std::vector<std::wstring> seen;
+    Opened<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForRead);
+    for (AcDbObjectId id : space->entityIds()) {
+      Opened<AcDbEntity> entity(id, AcDb::kForRead);
+      std::wstring what = entity->isA()->name();
+      if (auto* line = AcDbLine::cast(entity.get()))
+        what += L" " + std::to_wstring(line->endPoint().x) + L"," + std::to_wstring(line->endPoint().y);
+      if (auto* circle = AcDbCircle::cast(entity.get())) what += L" " + std::to_wstring(circle->radius());
+      if (auto* pline = AcDbPolyline::cast(entity.get())) {
+        double bulge = 0;
+        pline->getBulgeAt(1, bulge);
+        what += L" " + std::to_wstring(pline->numVerts()) + L" " + std::to_wstring(bulge) +
+                (pline->isClosed() ? L" closed" : L"");
+      }
+      if (auto* text = AcDbText::cast(entity.get())) what += L" " + std::wstring(text->textStringConst());
+      seen.push_back(what);
+    }
+    return seen;
+  };
+  const std::vector<std::wstring> expected = {L"AcDbLine 100.000000,50.000000", L"AcDbCircle 12.500000",
+                                              L"AcDbPolyline 4 1.000000 closed", L"AcDbText R2居住用地"};
+  EXPECT_EQ(contents(db), expected);
+  fs::path saved = dir / "current.dwg", again = dir / "again.dwg";
+  ASSERT_EQ(db.saveAs(saved.wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(fileBytes(saved).at(8), AcDbDrawingFile::kFormatVersion);
+  EXPECT_LT(fileBytes(saved).size(), fileBytes(former).size());
+  AcDbDatabase reread(false);
+  ASSERT_EQ(reread.readDwgFile(saved.wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(contents(reread), expected);
+  ASSERT_EQ(reread.saveAs(again.wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(fileBytes(saved), fileBytes(again));
+}
+
 TEST_F(DrawingFile, NewerFilingVersionAnswers301AndStaysAProxy) {
   fs::path first = dir / "newer.dwg", second = dir / "newer2.dwg";
   {
@@ -493,7 +578,7 @@ TEST_F(DamagedFile, HugeCountsAreRefusedWithoutAllocating) {
 
 TEST_F(DamagedFile, FilesOfTheFirstFormatReadWithDefaultUnits) {
   // The first format's header ends before the six units (typed Int16 items of three bytes).
-  std::vector<unsigned char> first = good;
+  std::vector<unsigned char> first = fileBytes(fs::path(PXA_SOURCE_DIR) / "host/db/filer/tests/data/format2.dwg");
   first[8] = 1;
   std::size_t at = AcDbDrawingFile::kHeaderSize;
   std::uint32_t length;
