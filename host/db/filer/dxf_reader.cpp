@@ -64,6 +64,7 @@ class DxfReader {
 public:
   DxfReader(AcDbDatabase* db, std::string_view bytes, DxfReadReport& report)
       : db_(db), tokens_(bytes), report_(report) {}
+  DxfReader(AcDbDatabase* db, CFile& file, DxfReadReport& report) : db_(db), tokens_(file), report_(report) {}
 
   Acad::ErrorStatus run();
 
@@ -683,12 +684,19 @@ Acad::ErrorStatus acdbReadDxf(AcDbDatabase* db, std::string_view bytes, DxfReadR
   return DxfReader(db, bytes, report).run();
 }
 
+// The file is read a piece at a time as its groups are taken.
 Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path, DxfReadReport& report) {
-  std::string bytes;
-  if (!readWholeFile(path.c_str(), bytes)) {
-    report = DxfReadReport{};
+  report = DxfReadReport{};
+  CFile file;
+  if (!file.Open(path.c_str(), CFile::modeRead | CFile::typeBinary)) {
     report.message = L"cannot read " + path;
     return Acad::eFileNotFound;
   }
-  return acdbReadDxf(db, bytes, report);
+  if (!db) return Acad::eNullObjectPointer;
+  const Acad::ErrorStatus es = DxfReader(db, file, report).run();
+  if (es == Acad::eOk && file.status() != Acad::eOk) {
+    report.message = L"cannot read " + path;
+    return Acad::eFileNotFound;
+  }
+  return es;
 }

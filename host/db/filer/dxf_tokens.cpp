@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "host/base/file.h"
 #include "host/rx/resbuf.h"
 
 namespace {
@@ -78,9 +79,42 @@ DxfTokenizer::DxfTokenizer(std::string_view bytes) : bytes_(bytes) {
   }
 }
 
+DxfTokenizer::DxfTokenizer(CFile& file) : file_(&file) {
+  while (bytes_.size() < kDxfBinarySentinel.size() && more()) {}
+  if (bytes_.substr(0, kDxfBinarySentinel.size()) == kDxfBinarySentinel) {
+    binary_ = true;
+    at_ = kDxfBinarySentinel.size();
+  }
+}
+
+bool DxfTokenizer::more() {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  if (!file_) return false;
+  buffer_.erase(0, at_);
+  dropped_ += at_;
+  at_ = 0;
+  const std::size_t held = buffer_.size();
+  buffer_.resize(held + kPiece);
+  const UINT got = file_->Read(buffer_.data() + held, static_cast<UINT>(kPiece));
+  buffer_.resize(held + got);
+  bytes_ = buffer_;
+  return got > 0;
+}
+
+std::size_t DxfTokenizer::find(char c) {
+  std::size_t from = at_;
+  for (;;) {
+    const std::size_t found = bytes_.find(c, from);
+    if (found != std::string_view::npos) return found;
+    const std::size_t searched = bytes_.size() - at_;
+    if (!more()) return std::string_view::npos;
+    from = at_ + searched;
+  }
+}
+
 Acad::ErrorStatus DxfTokenizer::next(DxfGroup& group) {
   if (failed_ != Acad::eOk) return failed_;
-  if (at_ >= bytes_.size()) return Acad::eEndOfFile;
+  if (at_ >= bytes_.size() && !more()) return Acad::eEndOfFile;
   return binary_ ? nextBinary(group) : nextAscii(group);
 }
 
@@ -91,8 +125,8 @@ Acad::ErrorStatus DxfTokenizer::damaged(std::string what) {
 }
 
 bool DxfTokenizer::readLine(std::string_view& line) {
-  if (at_ >= bytes_.size()) return false;
-  std::size_t end = bytes_.find('\n', at_);
+  if (at_ >= bytes_.size() && !more()) return false;
+  std::size_t end = find('\n');
   if (end == std::string_view::npos) end = bytes_.size();
   line = bytes_.substr(at_, end - at_);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -105,10 +139,13 @@ Acad::ErrorStatus DxfTokenizer::nextAscii(DxfGroup& group) {
   groupStart_ = line_ + 1;
   std::string_view codeLine, valueLine;
   if (!readLine(codeLine)) return Acad::eEndOfFile;
-  if (trimmed(codeLine).empty() && at_ >= bytes_.size()) return Acad::eEndOfFile;
   std::int64_t code = 0;
-  if (!parseNumber(codeLine, code) || code < kFirstCode || code > kLastCode)
-    return damaged("bad group code \"" + std::string(trimmed(codeLine).substr(0, 40)) + "\"");
+  if (!parseNumber(codeLine, code) || code < kFirstCode || code > kLastCode) {
+    const std::string shown(trimmed(codeLine).substr(0, 40));
+    if (shown.empty() && at_ >= bytes_.size() && !more()) return Acad::eEndOfFile;
+    return damaged("bad group code \"" + shown + "\"");
+  }
+  // Reading the value may move the bytes: the code line is not looked at again.
   if (!readLine(valueLine)) return damaged("group " + std::to_string(code) + " without a value");
   group.code = static_cast<int>(code);
   group.text.assign(valueLine);
@@ -134,6 +171,7 @@ Acad::ErrorStatus DxfTokenizer::nextAscii(DxfGroup& group) {
 }
 
 bool DxfTokenizer::take(std::size_t count, std::string_view& out) {
+  while (bytes_.size() - at_ < count && more()) {}
   if (bytes_.size() - at_ < count) return false;
   out = bytes_.substr(at_, count);
   at_ += count;
@@ -141,7 +179,7 @@ bool DxfTokenizer::take(std::size_t count, std::string_view& out) {
 }
 
 Acad::ErrorStatus DxfTokenizer::nextBinary(DxfGroup& group) {
-  groupStart_ = at_;
+  groupStart_ = dropped_ + at_;
   std::string_view raw;
   if (!take(2, raw)) return damaged("truncated group code");
   group.code = littleEndian<std::int16_t>(raw);
@@ -152,7 +190,7 @@ Acad::ErrorStatus DxfTokenizer::nextBinary(DxfGroup& group) {
   ValueKind kind = valueKindOf(group.code);
   std::size_t width = kWidths[static_cast<int>(kind)];
   if (kind == ValueKind::Text) {
-    std::size_t end = bytes_.find('\0', at_);
+    std::size_t end = find('\0');
     if (end == std::string_view::npos) return damaged("unterminated string");
     group.text.assign(bytes_.substr(at_, end - at_));
     at_ = end + 1;
@@ -160,8 +198,9 @@ Acad::ErrorStatus DxfTokenizer::nextBinary(DxfGroup& group) {
   }
   if (kind == ValueKind::Binary) {
     std::string_view length, data;
-    if (!take(1, length) || !take(static_cast<unsigned char>(length[0]), data))
-      return damaged("truncated binary chunk");
+    if (!take(1, length)) return damaged("truncated binary chunk");
+    const auto size = static_cast<unsigned char>(length[0]);
+    if (!take(size, data)) return damaged("truncated binary chunk");
     static constexpr char kHex[] = "0123456789ABCDEF";
     for (unsigned char c : data) {
       group.text += kHex[c >> 4];

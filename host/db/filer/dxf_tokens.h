@@ -8,6 +8,8 @@
 
 #include "host/base/status.h"
 
+class CFile;
+
 // One group as read. Text values keep their bytes; the reader decodes them by code page.
 struct DxfGroup {
   int code = 0;
@@ -23,6 +25,9 @@ class DxfTokenizer {
 public:
   // `bytes` must outlive the tokenizer.
   explicit DxfTokenizer(std::string_view bytes);
+  // Reads an open file a piece at a time, so that a large file is never held whole; the file
+  // must outlive the tokenizer.
+  explicit DxfTokenizer(CFile& file);
 
   // The next group: eOk, eEndOfFile at the end of the bytes, or eInvalidDxfCode when the bytes
   // are damaged (message() says where). After a failure every call answers the same failure.
@@ -37,8 +42,16 @@ private:
   Acad::ErrorStatus nextBinary(DxfGroup& group);
   bool readLine(std::string_view& line);
   bool take(std::size_t count, std::string_view& out);
+  // The position of the next occurrence of c from at_, reading on as needed; npos when the
+  // bytes end first.
+  std::size_t find(char c);
+  // Reads the next piece of the file behind what is left; false at its end (or without one).
+  bool more();
   Acad::ErrorStatus damaged(std::string what);
 
+  CFile* file_ = nullptr;
+  std::string buffer_;          // what is held of the file
+  std::size_t dropped_ = 0;     // bytes of the file before the buffer's first
   std::string_view bytes_;
   std::size_t at_ = 0;
   std::size_t line_ = 0;
