@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,12 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double processCpuSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // A block of a tree symbol: a circle and two crossing lines.
@@ -100,7 +107,20 @@ void fillDrawing(AcDbDatabase& db, std::int64_t count) {
 struct Outcome {
   double seconds = -1;      // negative: the run failed
   long peakKilobytes = 0;
-  double extra = 0;         // a figure of the run's own, such as a file size
+  double cpuSeconds = 0;    // the processor time of the step: on a busy machine the steadier figure
+};
+
+// Times a step from its making, in wall-clock and processor time.
+class Stopwatch {
+public:
+  Outcome outcome(bool ok) const {
+    if (!ok) return {};
+    return {secondsSince(wall_), 0, processCpuSeconds() - cpu_};
+  }
+
+private:
+  Clock::time_point wall_ = Clock::now();
+  double cpu_ = processCpuSeconds();
 };
 
 // Runs work in a child process, so that the parent's memory stays small and the child's peak
@@ -169,6 +189,7 @@ FileStore& store() {
 void report(benchmark::State& state, const Outcome& outcome) {
   state.SetIterationTime(outcome.seconds);
   state.counters["peak_MB"] = static_cast<double>(outcome.peakKilobytes) / 1024.0;
+  state.counters["cpu_s"] = outcome.cpuSeconds;
   state.counters["entities"] = static_cast<double>(state.range(0));
 }
 
@@ -180,9 +201,8 @@ void onDrawing(benchmark::State& state, const std::function<bool(AcDbDatabase&)>
     const Outcome outcome = inChild([&] {
       AcDbDatabase db(false);
       if (db.readDwgFile(files.drawing.wstring().c_str()) != Acad::eOk) return Outcome{};
-      const Clock::time_point start = Clock::now();
-      const bool ok = step(db);
-      return Outcome{ok ? secondsSince(start) : -1.0};
+      const Stopwatch watch;
+      return watch.outcome(step(db));
     });
     if (outcome.seconds < 0) return state.SkipWithError("the step failed");
     report(state, outcome);
@@ -193,12 +213,12 @@ std::string tempPicture(const char* extension) {
   return (fs::temp_directory_path() / ("pxa_scale_bench_" + std::to_string(::getpid()) + extension)).string();
 }
 
-// PNGOUT 2000 x 1500 of the drawing's extents.
+// PNGOUT 2000 x 1500 of the drawing's extents (the grid of its cells), as ZOOM Extents shows them.
 void Pngout(benchmark::State& state) {
-  onDrawing(state, [](AcDbDatabase& db) {
+  const double side = static_cast<double>(sideOf(state.range(0)));
+  onDrawing(state, [side](AcDbDatabase& db) {
     AcPlDrawingPicture picture(&db);
-    AcGePoint2d lo, hi;
-    if (!picture.extents(lo, hi)) return false;
+    const AcGePoint2d lo(0, 0), hi(side, side);
     AcPlPictureOptions options;
     options.format = AcPlPictureFormat::kPng;
     const std::string path = tempPicture(".png");
@@ -225,20 +245,20 @@ void PngoutWindow(benchmark::State& state) {
 }
 
 // PLOT to PDF: the extents fitted to an A3 sheet at 10 dots per millimetre.
-void PlotPdf(benchmark::State& state) {
-  onDrawing(state, [](AcDbDatabase& db) {
-    AcPlDrawingPicture picture(&db);
-    AcGePoint2d lo, hi;
-    if (!picture.extents(lo, hi)) return false;
-    AcPlPictureOptions options;
-    options.format = AcPlPictureFormat::kPdf;
-    options.dotsPerInch = 254;
-    const std::string path = tempPicture(".pdf");
-    const bool ok = picture.write(AcPlPictureView::fromWindow(lo, hi, 4200, 2970), path, options) == Acad::eOk;
-    fs::remove(path);
-    return ok;
-  });
+bool plotExtentsToPdf(AcDbDatabase& db) {
+  AcPlDrawingPicture picture(&db);
+  AcGePoint2d lo, hi;
+  if (!picture.extents(lo, hi)) return false;
+  AcPlPictureOptions options;
+  options.format = AcPlPictureFormat::kPdf;
+  options.dotsPerInch = 254;
+  const std::string path = tempPicture(".pdf");
+  const bool ok = picture.write(AcPlPictureView::fromWindow(lo, hi, 4200, 2970), path, options) == Acad::eOk;
+  fs::remove(path);
+  return ok;
 }
+
+void PlotPdf(benchmark::State& state) { onDrawing(state, plotExtentsToPdf); }
 
 // Runs a command line, timed; negative when it fails.
 double timedCommand(const std::string& command) {
@@ -259,11 +279,10 @@ void Dxfin(benchmark::State& state) {
   double ours = 0, theirs = 0;
   for (auto _ : state) {
     const Outcome outcome = inChild([&] {
-      const Clock::time_point start = Clock::now();
+      const Stopwatch watch;
       AcDbDatabase db;
       DxfReadReport dxf;
-      const bool ok = acdbReadDxfFile(&db, files.dxf.wstring(), dxf) == Acad::eOk;
-      return Outcome{ok ? secondsSince(start) : -1.0};
+      return watch.outcome(acdbReadDxfFile(&db, files.dxf.wstring(), dxf) == Acad::eOk);
     });
     if (outcome.seconds < 0) return state.SkipWithError("DXFIN failed");
     report(state, outcome);
@@ -288,20 +307,10 @@ void PlotPdfAgainstDxf2pdf(benchmark::State& state) {
   double ours = 0, theirs = 0;
   for (auto _ : state) {
     const Outcome outcome = inChild([&] {
-      const Clock::time_point start = Clock::now();
+      const Stopwatch watch;
       AcDbDatabase db;
       DxfReadReport dxf;
-      if (acdbReadDxfFile(&db, files.dxf.wstring(), dxf) != Acad::eOk) return Outcome{};
-      AcPlDrawingPicture picture(&db);
-      AcGePoint2d lo, hi;
-      if (!picture.extents(lo, hi)) return Outcome{};
-      AcPlPictureOptions options;
-      options.format = AcPlPictureFormat::kPdf;
-      options.dotsPerInch = 254;
-      const std::string path = tempPicture(".pdf");
-      const bool ok = picture.write(AcPlPictureView::fromWindow(lo, hi, 4200, 2970), path, options) == Acad::eOk;
-      fs::remove(path);
-      return Outcome{ok ? secondsSince(start) : -1.0};
+      return watch.outcome(acdbReadDxfFile(&db, files.dxf.wstring(), dxf) == Acad::eOk && plotExtentsToPdf(db));
     });
     if (outcome.seconds < 0) return state.SkipWithError("our plot failed");
     report(state, outcome);
@@ -322,10 +331,9 @@ void Open(benchmark::State& state) {
   if (!files.made) return state.SkipWithError("the drawing could not be made");
   for (auto _ : state) {
     const Outcome outcome = inChild([&] {
-      const Clock::time_point start = Clock::now();
+      const Stopwatch watch;
       AcDbDatabase db(false);
-      const bool ok = db.readDwgFile(files.drawing.wstring().c_str()) == Acad::eOk;
-      return Outcome{ok ? secondsSince(start) : -1.0};
+      return watch.outcome(db.readDwgFile(files.drawing.wstring().c_str()) == Acad::eOk);
     });
     if (outcome.seconds < 0) return state.SkipWithError("OPEN failed");
     report(state, outcome);

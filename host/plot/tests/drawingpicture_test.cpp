@@ -1,0 +1,114 @@
+// Pictures of a drawing: what a view shows is captured through the spatial index, and the
+// picture is the one the whole drawing would give.
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/gi/capture.h"
+#include "host/plot/drawingpicture.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Line i runs from (10 i, 0) to (10 i + 5, 5); line 40 is wide and lies just below y = 0.
+class DrawingPicture : public ::testing::Test {
+protected:
+  AcDbDatabase db;
+  std::vector<AcDbObjectId> lines;
+  fs::path dir = fs::temp_directory_path() / ("pxa_drawingpicture_" + std::to_string(::getpid()));
+
+  void SetUp() override {
+    fs::create_directories(dir);
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    for (int i = 0; i <= 40; ++i) {
+      auto* line = i < 40 ? new AcDbLine({10.0 * i, 0, 0}, {10.0 * i + 5, 5, 0})
+                          : new AcDbLine({190, -0.2, 0}, {215, -0.2, 0});
+      if (i == 40) line->setLineWeight(AcDb::kLnWt211);
+      AcDbObjectId id;
+      space->appendAcDbEntity(id, line);
+      line->close();
+      lines.push_back(id);
+    }
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The pixels of a PNG file, row after row.
+  static std::vector<std::uint32_t> pixelsOf(const fs::path& png) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    std::vector<std::uint32_t> pixels;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+      const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+      const int stride = cairo_image_surface_get_stride(surface);
+      const unsigned char* data = cairo_image_surface_get_data(surface);
+      for (int row = 0; row < height; ++row) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(data + std::size_t(row) * stride);
+        pixels.insert(pixels.end(), in, in + width);
+      }
+    }
+    cairo_surface_destroy(surface);
+    return pixels;
+  }
+};
+
+TEST_F(DrawingPicture, AViewCapturesOnlyTheEntitiesInItsWindowInDrawOrder) {
+  AcGiDisplayList list;
+  ASSERT_EQ(acplCaptureView(&db, {196, 1}, {222, 4}, 0.1, list), Acad::eOk);
+  // Lines 19 (190 to 195) and 23 (230 on) lie outside; the wide line's box stays below y = 1.
+  std::vector<double> starts;
+  for (const AcGiPrimitive& primitive : list.primitives) {
+    const auto* line = std::get_if<AcGiPolylinePrimitive>(&primitive.shape);
+    ASSERT_NE(line, nullptr);
+    starts.push_back(line->points.front().x);
+  }
+  EXPECT_EQ(starts, (std::vector<double>{200, 210, 220}));
+  EXPECT_EQ(acplCaptureView(nullptr, {0, 0}, {1, 1}, 0.1, list), Acad::eNullObjectPointer);
+}
+
+TEST_F(DrawingPicture, APictureOfAWindowIsTheOneTheWholeDrawingGives) {
+  // 200 by 100 pixels of the window from (195, 0) to (215, 10): the wide line below its edge
+  // reaches into it.
+  const AcPlPictureView view = AcPlPictureView::fromWindow({195, 0}, {215, 10}, 200, 100);
+  AcPlPictureOptions options;
+  options.format = AcPlPictureFormat::kPng;
+  const AcPlDrawingPicture picture(&db);
+  ASSERT_EQ(picture.write(view, (dir / "window.png").string(), options), Acad::eOk);
+
+  AcGiDisplayList whole;
+  {
+    AcGiCapture capture(whole);
+    capture.setDatabase(&db);
+    capture.setPlotGeneration(true);
+    for (AcDbObjectId id : lines) {
+      Opened<AcDbEntity> entity(id, AcDb::kForRead);
+      capture.draw(entity.get());
+    }
+  }
+  const AcPlDrawingResolver resolver(&db);
+  options.resolver = &resolver;
+  ASSERT_EQ(acplWritePicture({&whole}, view, (dir / "whole.png").string(), options), Acad::eOk);
+
+  const std::vector<std::uint32_t> window = pixelsOf(dir / "window.png");
+  ASSERT_EQ(window.size(), 200u * 100u);
+  EXPECT_EQ(window, pixelsOf(dir / "whole.png"));
+  EXPECT_NE((window[99 * 200 + 100] & 0xFF), 0xFFu);  // the wide line inks the bottom row
+}
+
+TEST_F(DrawingPicture, ExtentsAreThoseOfWhatIsDrawn) {
+  AcGePoint2d lo, hi;
+  ASSERT_TRUE(AcPlDrawingPicture(&db).extents(lo, hi));
+  EXPECT_DOUBLE_EQ(lo.x, 0);
+  EXPECT_DOUBLE_EQ(lo.y, -0.2);
+  EXPECT_DOUBLE_EQ(hi.x, 395);
+  EXPECT_DOUBLE_EQ(hi.y, 5);
+  AcDbDatabase empty;
+  EXPECT_FALSE(AcPlDrawingPicture(&empty).extents(lo, hi));
+}
+
+}  // namespace
