@@ -7,12 +7,6 @@
 // LibreCAD's dxf2pdf on the same file, where those programs are installed; the ratios are
 // theirs over ours (above 1: ours is faster).
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
-#include <time.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +15,11 @@
 #include <map>
 #include <numbers>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
@@ -56,9 +55,10 @@ AcDbObjectId makeTreeBlock(AcDbDatabase& db) {
   block->setName(L"TREE");
   AcDbObjectId id;
   blocks->add(id, block);
-  for (AcDbEntity* entity : {static_cast<AcDbEntity*>(new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 0.2)),
-                             static_cast<AcDbEntity*>(new AcDbLine({-0.2, 0, 0}, {0.2, 0, 0})),
-                             static_cast<AcDbEntity*>(new AcDbLine({0, -0.2, 0}, {0, 0.2, 0}))}) {
+  for (AcDbEntity* entity :
+       {static_cast<AcDbEntity*>(new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 0.2)),
+        static_cast<AcDbEntity*>(new AcDbLine({-0.2, 0, 0}, {0.2, 0, 0})),
+        static_cast<AcDbEntity*>(new AcDbLine({0, -0.2, 0}, {0, 0.2, 0}))}) {
     block->appendAcDbEntity(entity);
     entity->close();
   }
@@ -83,7 +83,9 @@ AcDbEntity* newEntity(std::int64_t i, std::int64_t side, AcDbObjectId tree) {
     }
     case 2: return new AcDbCircle(AcGePoint3d(x + 0.5, y + 0.5, 0), AcGeVector3d::kZAxis, 0.4);
     case 3: return new AcDbArc(AcGePoint3d(x + 0.5, y + 0.5, 0), 0.4, 0.3, 2.5);
-    case 4: return new AcDbText(AcGePoint3d(x + 0.05, y + 0.3, 0), L"R2居住用地", AcDbObjectId::kNull, 0.15);
+    case 4:
+      return new AcDbText(AcGePoint3d(x + 0.05, y + 0.3, 0), L"R2居住用地", AcDbObjectId::kNull,
+                          0.15);
     default: return new AcDbBlockReference(AcGePoint3d(x + 0.5, y + 0.5, 0), tree);
   }
 }
@@ -105,20 +107,20 @@ void fillDrawing(AcDbDatabase& db, std::int64_t count) {
 
 // What a child process sends back.
 struct Outcome {
-  double seconds = -1;      // negative: the run failed
+  double seconds = -1;  // negative: the run failed
   long peakKilobytes = 0;
-  double cpuSeconds = 0;    // the processor time of the step: on a busy machine the steadier figure
+  double cpuSeconds = 0;  // the processor time of the step: on a busy machine the steadier figure
 };
 
 // Times a step from its making, in wall-clock and processor time.
 class Stopwatch {
-public:
+ public:
   Outcome outcome(bool ok) const {
     if (!ok) return {};
     return {secondsSince(wall_), 0, processCpuSeconds() - cpu_};
   }
 
-private:
+ private:
   Clock::time_point wall_ = Clock::now();
   double cpu_ = processCpuSeconds();
 };
@@ -153,7 +155,7 @@ struct Files {
 };
 
 class FileStore {
-public:
+ public:
   ~FileStore() {
     for (auto& [count, files] : files_) {
       fs::remove(files.drawing);
@@ -163,21 +165,22 @@ public:
   const Files& of(std::int64_t count) {
     Files& files = files_[count];
     if (files.made) return files;
-    const std::string stem = "pxa_scale_bench_" + std::to_string(::getpid()) + "_" + std::to_string(count);
+    const std::string stem =
+        "pxa_scale_bench_" + std::to_string(::getpid()) + "_" + std::to_string(count);
     files.drawing = fs::temp_directory_path() / (stem + ".dwg");
     files.dxf = fs::temp_directory_path() / (stem + ".dxf");
     files.made = inChild([&] {
-      AcDbDatabase db;
-      fillDrawing(db, count);
-      DxfWriteReport report;
-      const bool ok = db.saveAs(files.drawing.wstring().c_str()) == Acad::eOk &&
-                      acdbWriteDxfFile(&db, files.dxf.wstring(), report) == Acad::eOk;
-      return Outcome{ok ? 0.0 : -1.0};
-    }).seconds >= 0;
+                   AcDbDatabase db;
+                   fillDrawing(db, count);
+                   DxfWriteReport report;
+                   const bool ok = db.saveAs(files.drawing.wstring().c_str()) == Acad::eOk &&
+                                   acdbWriteDxfFile(&db, files.dxf.wstring(), report) == Acad::eOk;
+                   return Outcome{ok ? 0.0 : -1.0};
+                 }).seconds >= 0;
     return files;
   }
 
-private:
+ private:
   std::map<std::int64_t, Files> files_;
 };
 
@@ -210,7 +213,8 @@ void onDrawing(benchmark::State& state, const std::function<bool(AcDbDatabase&)>
 }
 
 std::string tempPicture(const char* extension) {
-  return (fs::temp_directory_path() / ("pxa_scale_bench_" + std::to_string(::getpid()) + extension)).string();
+  return (fs::temp_directory_path() / ("pxa_scale_bench_" + std::to_string(::getpid()) + extension))
+      .string();
 }
 
 // PNGOUT 2000 x 1500 of the drawing's extents (the grid of its cells), as ZOOM Extents shows them.
@@ -222,7 +226,8 @@ void Pngout(benchmark::State& state) {
     AcPlPictureOptions options;
     options.format = AcPlPictureFormat::kPng;
     const std::string path = tempPicture(".png");
-    const bool ok = picture.write(AcPlPictureView::fromWindow(lo, hi, 2000, 1500), path, options) == Acad::eOk;
+    const bool ok =
+        picture.write(AcPlPictureView::fromWindow(lo, hi, 2000, 1500), path, options) == Acad::eOk;
     fs::remove(path);
     return ok;
   });
@@ -236,8 +241,8 @@ void PngoutWindow(benchmark::State& state) {
     AcPlPictureOptions options;
     options.format = AcPlPictureFormat::kPng;
     const std::string path = tempPicture(".png");
-    const AcPlPictureView view =
-        AcPlPictureView::fromWindow({middle - 10, middle - 7.5}, {middle + 10, middle + 7.5}, 2000, 1500);
+    const AcPlPictureView view = AcPlPictureView::fromWindow(
+        {middle - 10, middle - 7.5}, {middle + 10, middle + 7.5}, 2000, 1500);
     const bool ok = picture.write(view, path, options) == Acad::eOk;
     fs::remove(path);
     return ok;
@@ -253,7 +258,8 @@ bool plotExtentsToPdf(AcDbDatabase& db) {
   options.format = AcPlPictureFormat::kPdf;
   options.dotsPerInch = 254;
   const std::string path = tempPicture(".pdf");
-  const bool ok = picture.write(AcPlPictureView::fromWindow(lo, hi, 4200, 2970), path, options) == Acad::eOk;
+  const bool ok =
+      picture.write(AcPlPictureView::fromWindow(lo, hi, 4200, 2970), path, options) == Acad::eOk;
   fs::remove(path);
   return ok;
 }
@@ -289,7 +295,8 @@ void Dxfin(benchmark::State& state) {
     ours += outcome.seconds;
     if (!compare) continue;
     fs::remove(gpkg);
-    const double took = timedCommand("ogr2ogr -f GPKG '" + gpkg + "' '" + files.dxf.string() + "' >/dev/null 2>&1");
+    const double took =
+        timedCommand("ogr2ogr -f GPKG '" + gpkg + "' '" + files.dxf.string() + "' >/dev/null 2>&1");
     if (took < 0) return state.SkipWithError("ogr2ogr failed");
     theirs += took;
   }
@@ -303,22 +310,24 @@ void PlotPdfAgainstDxf2pdf(benchmark::State& state) {
   if (!files.made) return state.SkipWithError("the drawing could not be made");
   const bool compare = sideBySide() && std::system("command -v librecad >/dev/null 2>&1") == 0;
   if (!compare) return state.SkipWithError("set PXA_SIDE_BY_SIDE=1 with librecad installed");
-  const fs::path theirsOut = fs::temp_directory_path() / ("pxa_scale_bench_" + std::to_string(::getpid()) + "_lc");
+  const fs::path theirsOut =
+      fs::temp_directory_path() / ("pxa_scale_bench_" + std::to_string(::getpid()) + "_lc");
   double ours = 0, theirs = 0;
   for (auto _ : state) {
     const Outcome outcome = inChild([&] {
       const Stopwatch watch;
       AcDbDatabase db;
       DxfReadReport dxf;
-      return watch.outcome(acdbReadDxfFile(&db, files.dxf.wstring(), dxf) == Acad::eOk && plotExtentsToPdf(db));
+      return watch.outcome(acdbReadDxfFile(&db, files.dxf.wstring(), dxf) == Acad::eOk &&
+                           plotExtentsToPdf(db));
     });
     if (outcome.seconds < 0) return state.SkipWithError("our plot failed");
     report(state, outcome);
     ours += outcome.seconds;
     fs::create_directories(theirsOut);
-    const double took = timedCommand("QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a -p 420x297 -o '" +
-                                     (theirsOut / "out.pdf").string() + "' '" + files.dxf.string() +
-                                     "' >/dev/null 2>&1");
+    const double took = timedCommand(
+        "QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a -p 420x297 -o '" +
+        (theirsOut / "out.pdf").string() + "' '" + files.dxf.string() + "' >/dev/null 2>&1");
     fs::remove_all(theirsOut);
     if (took < 0) return state.SkipWithError("dxf2pdf failed");
     theirs += took;
@@ -344,14 +353,23 @@ void Open(benchmark::State& state) {
       static_cast<double>(fs::file_size(files.dxf)) / static_cast<double>(state.range(0));
 }
 
-#define SCALE_BENCHMARK(name)                                                                                \
-  BENCHMARK(name)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)
+#define SCALE_BENCHMARK(name)         \
+  BENCHMARK(name)                     \
+      ->Arg(100000)                   \
+      ->Arg(1000000)                  \
+      ->UseManualTime()               \
+      ->Unit(benchmark::kMillisecond) \
+      ->Iterations(1)
 
 SCALE_BENCHMARK(Pngout);
 SCALE_BENCHMARK(PngoutWindow);
 SCALE_BENCHMARK(PlotPdf);
 SCALE_BENCHMARK(Dxfin);
 SCALE_BENCHMARK(Open);
-BENCHMARK(PlotPdfAgainstDxf2pdf)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PlotPdfAgainstDxf2pdf)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -42,11 +42,19 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dwgOutFields(AcDbDwgFiler* filer) con
   return filer->filerStatus();
 }
 
+// Drawings saved before dimension styles kept their variables end the record after its name:
+// such a style keeps the defaults.
 Acad::ErrorStatus AcDbDimStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgInFields(filer); es != Acad::eOk) return es;
   for (int at = 0; at < kAcDbDimVarCount && filer->filerStatus() == Acad::eOk; ++at) {
     auto var = static_cast<AcDbDimVar>(at);
-    acdbDwgInDimValue(filer, var, values_[var]);
+    AcDbDimValue value;
+    acdbDwgInDimValue(filer, var, value);
+    if (at == 0 && filer->filerStatus() == Acad::eEndOfObject) {
+      filer->resetFilerStatus();
+      return Acad::eOk;
+    }
+    values_[var] = value;
   }
   return filer->filerStatus();
 }

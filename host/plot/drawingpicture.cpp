@@ -1,15 +1,15 @@
 #include "host/plot/drawingpicture.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/ed/view.h"
 #include "host/gi/capture.h"
-
-#include <algorithm>
-#include <limits>
-#include <vector>
 
 namespace {
 
@@ -23,32 +23,37 @@ double lineweightReach(const AcPlPictureView& view, const AcPlPictureOptions& op
 }
 
 // The ids of model space in draw order, keeping only those in the window when one is given.
-Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGePoint2d* lo, const AcGePoint2d* hi,
-                                  std::vector<AcDbObjectId>& ids) {
+Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGePoint2d* lo,
+                                  const AcGePoint2d* hi, std::vector<AcDbObjectId>& ids) {
   AcDbObjectIdArray ordered;
   pxaDrawOrderOf(space, ordered);
   ids.assign(ordered.begin(), ordered.end());
   if (!lo) return Acad::eOk;
   AcDbObjectIdArray inWindow;
-  if (Acad::ErrorStatus es = space->entitiesInWindow(*lo, *hi, inWindow); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = space->entitiesInWindow(*lo, *hi, inWindow); es != Acad::eOk)
+    return es;
   if (inWindow.length() == static_cast<int>(ids.size())) return Acad::eOk;
   std::vector<AcDbObjectId> found(inWindow.begin(), inWindow.end());
   std::sort(found.begin(), found.end());
-  std::erase_if(ids, [&found](AcDbObjectId id) { return !std::binary_search(found.begin(), found.end(), id); });
+  std::erase_if(ids, [&found](AcDbObjectId id) {
+    return !std::binary_search(found.begin(), found.end(), id);
+  });
   return Acad::eOk;
 }
 
 // Captures into list, handing it to take and clearing it every entitiesPerList entities (0: never)
 // and at the end.
-Acad::ErrorStatus capture(AcDbDatabase* database, const AcGePoint2d* lo, const AcGePoint2d* hi, double pixelSize,
-                          AcGiDisplayList& list, const std::function<void(const AcGiDisplayList&)>& take,
+Acad::ErrorStatus capture(AcDbDatabase* database, const AcGePoint2d* lo, const AcGePoint2d* hi,
+                          double pixelSize, AcGiDisplayList& list,
+                          const std::function<void(const AcGiDisplayList&)>& take,
                           std::size_t entitiesPerList) {
   if (!database) return Acad::eNullObjectPointer;
   std::vector<AcDbObjectId> ids;
   {
     Opened<AcDbBlockTableRecord> space(database->modelSpaceId(), AcDb::kForRead);
     if (!space) return space.status();
-    if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids); es != Acad::eOk) return es;
+    if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids); es != Acad::eOk)
+      return es;
   }
   AcGiCapture capture(list);
   capture.setDatabase(database);
@@ -80,20 +85,23 @@ AcPlPictureView acplCurrentViewPicture() {
   return view;
 }
 
-Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo, const AcGePoint2d& hi,
-                                    double pixelSize, const std::function<void(const AcGiDisplayList&)>& take,
+Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo,
+                                    const AcGePoint2d& hi, double pixelSize,
+                                    const std::function<void(const AcGiDisplayList&)>& take,
                                     std::size_t entitiesPerList) {
   AcGiDisplayList list;
   return capture(database, &lo, &hi, pixelSize, list, take, entitiesPerList);
 }
 
-Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo, const AcGePoint2d& hi,
-                                  double pixelSize, AcGiDisplayList& list) {
+Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
+                                  const AcGePoint2d& hi, double pixelSize, AcGiDisplayList& list) {
   list.clear();
-  return capture(database, &lo, &hi, pixelSize, list, [](const AcGiDisplayList&) {}, 0);
+  return capture(
+      database, &lo, &hi, pixelSize, list, [](const AcGiDisplayList&) {}, 0);
 }
 
-AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database) : database_(database), resolver_(database) {}
+AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database)
+    : database_(database), resolver_(database) {}
 
 bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
   if (extentsKnown_ == 0) {
@@ -101,13 +109,16 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
     AcGePoint3d min(kFar, kFar, kFar), max(-kFar, -kFar, -kFar);
     bool found = false;
     AcGiDisplayList scratch;
-    capture(database_, nullptr, nullptr, 0, scratch, [&](const AcGiDisplayList& list) {
-      AcGePoint3d listMin, listMax;
-      if (!acgiDisplayListExtents(list, listMin, listMax)) return;
-      found = true;
-      min.set(std::min(min.x, listMin.x), std::min(min.y, listMin.y), 0);
-      max.set(std::max(max.x, listMax.x), std::max(max.y, listMax.y), 0);
-    }, kEntitiesPerList);
+    capture(
+        database_, nullptr, nullptr, 0, scratch,
+        [&](const AcGiDisplayList& list) {
+          AcGePoint3d listMin, listMax;
+          if (!acgiDisplayListExtents(list, listMin, listMax)) return;
+          found = true;
+          min.set(std::min(min.x, listMin.x), std::min(min.y, listMin.y), 0);
+          max.set(std::max(max.x, listMax.x), std::max(max.y, listMax.y), 0);
+        },
+        kEntitiesPerList);
     extentsKnown_ = found ? 1 : -1;
     lo_.set(min.x, min.y);
     hi_.set(max.x, max.y);
@@ -120,13 +131,15 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
 Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const std::string& path,
                                             AcPlPictureOptions options) const {
   options.resolver = &resolver_;
-  const double halfHeight = view.height / 2, halfWidth = halfHeight * view.widthPixels / view.heightPixels;
+  const double halfHeight = view.height / 2,
+               halfWidth = halfHeight * view.widthPixels / view.heightPixels;
   const double reach = lineweightReach(view, options);
   const AcGePoint2d lo(view.center.x - halfWidth - reach, view.center.y - halfHeight - reach);
   const AcGePoint2d hi(view.center.x + halfWidth + reach, view.center.y + halfHeight + reach);
   const AcPlListSource source = [&](const std::function<void(const AcGiDisplayList&)>& paint) {
     AcGiDisplayList list;
-    return !database_ || capture(database_, &lo, &hi, 0, list, paint, kEntitiesPerList) == Acad::eOk;
+    return !database_ ||
+           capture(database_, &lo, &hi, 0, list, paint, kEntitiesPerList) == Acad::eOk;
   };
   return acplWritePicture(source, view, path, options);
 }

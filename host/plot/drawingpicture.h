@@ -2,14 +2,14 @@
 // draw order, then written as asked.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <string>
+
 #include "host/ge/point2d.h"
 #include "host/gi/displaylist.h"
 #include "host/plot/drawingresolver.h"
 #include "host/plot/picture.h"
-
-#include <cstddef>
-#include <functional>
-#include <string>
 
 class AcDbDatabase;
 
@@ -21,26 +21,28 @@ AcPlPictureView acplCurrentViewPicture();
 // units per pixel) sets the drawing's deviation; 0 keeps the fixed deviation of plots. Every
 // `entitiesPerList` entities the list so far is handed to take and cleared, and what is left at
 // the end; 0 hands on one list. eNullObjectPointer without a database.
-Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo, const AcGePoint2d& hi,
-                                    double pixelSize, const std::function<void(const AcGiDisplayList&)>& take,
+Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo,
+                                    const AcGePoint2d& hi, double pixelSize,
+                                    const std::function<void(const AcGiDisplayList&)>& take,
                                     std::size_t entitiesPerList = 0);
 
 // What a view of model space shows, into one list (cleared first), as a screen redraws it.
-Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo, const AcGePoint2d& hi,
-                                  double pixelSize, AcGiDisplayList& list);
+Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
+                                  const AcGePoint2d& hi, double pixelSize, AcGiDisplayList& list);
 
 class AcPlDrawingPicture {
-public:
+ public:
   explicit AcPlDrawingPicture(AcDbDatabase* database);
   // The box of what model space draws; false when it draws nothing. Worked out once.
   bool extents(AcGePoint2d& lo, AcGePoint2d& hi) const;
   // Writes the picture of the view with the drawing's layers and linetypes (acplWritePicture),
   // capturing only what the view shows.
-  Acad::ErrorStatus write(const AcPlPictureView& view, const std::string& path, AcPlPictureOptions options) const;
+  Acad::ErrorStatus write(const AcPlPictureView& view, const std::string& path,
+                          AcPlPictureOptions options) const;
 
-private:
+ private:
   AcDbDatabase* database_;
   AcPlDrawingResolver resolver_;
-  mutable int extentsKnown_ = 0;   // 0 not yet worked out, 1 found, -1 none
+  mutable int extentsKnown_ = 0;  // 0 not yet worked out, 1 found, -1 none
   mutable AcGePoint2d lo_, hi_;
 };

@@ -11,8 +11,12 @@ enum DoubleCoding : unsigned char { kZero = 0, kOne = 1, kInteger = 2, kFloat = 
 
 constexpr double kLargestExactInteger = 9007199254740992.0;  // 2^53
 
-std::uint64_t zigzag(std::int64_t v) { return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63); }
-std::int64_t unzigzag(std::uint64_t v) { return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1); }
+std::uint64_t zigzag(std::int64_t v) {
+  return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
+}
+std::int64_t unzigzag(std::uint64_t v) {
+  return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+}
 
 void putDouble(std::vector<unsigned char>& out, double value) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
@@ -34,7 +38,8 @@ void putDouble(std::vector<unsigned char>& out, double value) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<unsigned char>(bits >> (8 * i)));
 }
 
-bool getLittleEndian(const unsigned char* bytes, std::size_t end, std::size_t& pos, int count, std::uint64_t& value) {
+bool getLittleEndian(const unsigned char* bytes, std::size_t end, std::size_t& pos, int count,
+                     std::uint64_t& value) {
   if (end - pos < static_cast<std::size_t>(count)) return false;
   value = 0;
   for (int i = 0; i < count; ++i) value |= std::uint64_t{bytes[pos + i]} << (8 * i);
@@ -65,14 +70,18 @@ bool getDouble(const unsigned char* bytes, std::size_t end, std::size_t& pos, do
 }
 
 bool isSigned(AcDbDwgItemType type) {
-  return type == AcDbDwgItemType::kInt16 || type == AcDbDwgItemType::kInt32 || type == AcDbDwgItemType::kInt64;
+  return type == AcDbDwgItemType::kInt16 || type == AcDbDwgItemType::kInt32 ||
+         type == AcDbDwgItemType::kInt64;
 }
 
 bool isDoubles(AcDbDwgItemType type) {
   switch (type) {
-    case AcDbDwgItemType::kDouble: case AcDbDwgItemType::kPoint2d: case AcDbDwgItemType::kPoint3d:
-    case AcDbDwgItemType::kVector2d: case AcDbDwgItemType::kVector3d: case AcDbDwgItemType::kScale3d:
-      return true;
+    case AcDbDwgItemType::kDouble:
+    case AcDbDwgItemType::kPoint2d:
+    case AcDbDwgItemType::kPoint3d:
+    case AcDbDwgItemType::kVector2d:
+    case AcDbDwgItemType::kVector3d:
+    case AcDbDwgItemType::kScale3d: return true;
     default: return false;
   }
 }
@@ -81,15 +90,18 @@ bool isDoubles(AcDbDwgItemType type) {
 std::uint64_t widened(const void* data, std::size_t size, bool signedValue) {
   switch (size) {
     case 2: {
-      std::uint16_t v; std::memcpy(&v, data, 2);
+      std::uint16_t v;
+      std::memcpy(&v, data, 2);
       return signedValue ? zigzag(static_cast<std::int16_t>(v)) : v;
     }
     case 4: {
-      std::uint32_t v; std::memcpy(&v, data, 4);
+      std::uint32_t v;
+      std::memcpy(&v, data, 4);
       return signedValue ? zigzag(static_cast<std::int32_t>(v)) : v;
     }
     default: {
-      std::uint64_t v; std::memcpy(&v, data, 8);
+      std::uint64_t v;
+      std::memcpy(&v, data, 8);
       return signedValue ? zigzag(static_cast<std::int64_t>(v)) : v;
     }
   }
@@ -119,7 +131,8 @@ void acdbPutVarUInt(std::vector<unsigned char>& out, std::uint64_t value) {
   out.push_back(static_cast<unsigned char>(value));
 }
 
-bool acdbGetVarUInt(const unsigned char* data, std::size_t size, std::size_t& pos, std::uint64_t& value) {
+bool acdbGetVarUInt(const unsigned char* data, std::size_t size, std::size_t& pos,
+                    std::uint64_t& value) {
   value = 0;
   for (int shift = 0; shift < 64; shift += 7) {
     if (pos >= size) return false;
@@ -131,7 +144,8 @@ bool acdbGetVarUInt(const unsigned char* data, std::size_t size, std::size_t& po
   return false;
 }
 
-void acdbPutCompactItem(std::vector<unsigned char>& out, AcDbDwgItemType type, const void* data, std::size_t size) {
+void acdbPutCompactItem(std::vector<unsigned char>& out, AcDbDwgItemType type, const void* data,
+                        std::size_t size) {
   if (isDoubles(type)) {
     for (std::size_t at = 0; at + 8 <= size; at += 8) {
       double value;
@@ -144,8 +158,8 @@ void acdbPutCompactItem(std::vector<unsigned char>& out, AcDbDwgItemType type, c
   acdbPutVarUInt(out, widened(data, size, isSigned(type)));
 }
 
-bool acdbGetCompactItem(const unsigned char* bytes, std::size_t end, std::size_t& pos, AcDbDwgItemType type,
-                        void* data, std::size_t size) {
+bool acdbGetCompactItem(const unsigned char* bytes, std::size_t end, std::size_t& pos,
+                        AcDbDwgItemType type, void* data, std::size_t size) {
   if (isDoubles(type)) {
     for (std::size_t at = 0; at + 8 <= size; at += 8) {
       double value;

@@ -1,17 +1,18 @@
 // Pictures of a drawing: what a view shows is captured through the spatial index, and the
 // picture is the one the whole drawing would give.
+#include "host/plot/drawingpicture.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <unistd.h>
+
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/gi/capture.h"
-#include "host/plot/drawingpicture.h"
-
-#include <cairo.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 // Line i runs from (10 i, 0) to (10 i + 5, 5); line 40 is wide and lies just below y = 0.
 class DrawingPicture : public ::testing::Test {
-protected:
+ protected:
   AcDbDatabase db;
   std::vector<AcDbObjectId> lines;
   fs::path dir = fs::temp_directory_path() / ("pxa_drawingpicture_" + std::to_string(::getpid()));
@@ -44,7 +45,8 @@ protected:
     cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
     std::vector<std::uint32_t> pixels;
     if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-      const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+      const int width = cairo_image_surface_get_width(surface),
+                height = cairo_image_surface_get_height(surface);
       const int stride = cairo_image_surface_get_stride(surface);
       const unsigned char* data = cairo_image_surface_get_data(surface);
       for (int row = 0; row < height; ++row) {

@@ -1,9 +1,8 @@
 // Compact filer items: every value comes back exactly, in few bytes; a reader that asks for
 // more than a number holds fails.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "host/db/filer/bufferfiler.h"
@@ -18,9 +17,19 @@ TEST(CompactItems, DoublesComeBackBitForBitInTheFewestBytes) {
     std::size_t bytes;
   };
   const Case cases[] = {
-      {0.0, 1},     {1.0, 1},       {-0.0, 5},      {2.0, 2},   {-3.0, 2},        {1e6, 4},
-      {0.5, 5},     {0.8, 9},       {123.456, 9},   {1e300, 9}, {9007199254740992.0, 5},
-      {std::numeric_limits<double>::infinity(), 5}, {std::numeric_limits<double>::quiet_NaN(), 9},
+      {0.0, 1},
+      {1.0, 1},
+      {-0.0, 5},
+      {2.0, 2},
+      {-3.0, 2},
+      {1e6, 4},
+      {0.5, 5},
+      {0.8, 9},
+      {123.456, 9},
+      {1e300, 9},
+      {9007199254740992.0, 5},
+      {std::numeric_limits<double>::infinity(), 5},
+      {std::numeric_limits<double>::quiet_NaN(), 9},
       {std::numeric_limits<double>::denorm_min(), 9},
   };
   for (const Case& c : cases) {
