@@ -272,6 +272,11 @@ double timedCommand(const std::string& command) {
   return std::system(command.c_str()) == 0 ? secondsSince(start) : -1.0;
 }
 
+bool dxfin(AcDbDatabase& db, const Files& files) {
+  DxfReadReport report;
+  return acdbReadDxfFile(&db, files.dxf.wstring(), report) == Acad::eOk;
+}
+
 bool sideBySide() {
   const char* asked = std::getenv("PXA_SIDE_BY_SIDE");
   return asked && std::string(asked) == "1";
@@ -287,8 +292,7 @@ void Dxfin(benchmark::State& state) {
     const Outcome outcome = inChild([&] {
       const Stopwatch watch;
       AcDbDatabase db;
-      DxfReadReport dxf;
-      return watch.outcome(acdbReadDxfFile(&db, files.dxf.wstring(), dxf) == Acad::eOk);
+      return watch.outcome(dxfin(db, files));
     });
     if (outcome.seconds < 0) return state.SkipWithError("DXFIN failed");
     report(state, outcome);
@@ -317,9 +321,7 @@ void PlotPdfAgainstDxf2pdf(benchmark::State& state) {
     const Outcome outcome = inChild([&] {
       const Stopwatch watch;
       AcDbDatabase db;
-      DxfReadReport dxf;
-      return watch.outcome(acdbReadDxfFile(&db, files.dxf.wstring(), dxf) == Acad::eOk &&
-                           plotExtentsToPdf(db));
+      return watch.outcome(dxfin(db, files) && plotExtentsToPdf(db));
     });
     if (outcome.seconds < 0) return state.SkipWithError("our plot failed");
     report(state, outcome);
