@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "host/app/line_editor.h"
 #include "host/commands/commands.h"
+#include "host/commands/files/save_changes.h"
 #include "host/db/current_drawing.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/command_tables.h"
@@ -29,25 +31,48 @@ struct Options {
   std::string drawing;
 };
 
+constexpr const char* kUsage = "usage: cadhost [-l MODULE]... [-s SCRIPT] [DRAWING]\n";
+constexpr const char* kVersion = "cadhost 6.0 (pxa host)\n";
+
+constexpr const char* kHelp =
+    "Loads the modules, opens the drawing (a drawing file or DXF) or starts an empty one, then\n"
+    "runs the script, or else reads commands from the terminal.\n"
+    "\n"
+    "  -l MODULE   load a module (a name from build/lib/, or a path to a .so); may repeat\n"
+    "  -s SCRIPT   run the commands of a script file, one answer per line; exit 1 when it stops\n"
+    "              on an error\n"
+    "  --help      print this text and exit\n"
+    "  --version   print the version and exit\n"
+    "\n"
+    "Environment: PXA_DIST names the installation folder (PxaDir: support/, sys64/cad2012/,\n"
+    "data/); PXA_SUPPORT_PATH adds support folders (separated by ':') searched before it;\n"
+    "PXA_REGISTRY names the settings file; PXA_HISTORY the terminal's history file.\n"
+    "At the terminal: HELP lists the commands; Space or Enter ends an answer (quote a path\n"
+    "with spaces); Escape cancels; Up and Down recall earlier lines; Tab completes.\n";
+
 int usage() {
-  std::fputs("usage: cadhost [-l MODULE]... [-s SCRIPT] [DRAWING]\n", stderr);
+  std::fputs(kUsage, stderr);
   return kExitUsage;
 }
 
-bool parseOptions(int argc, char** argv, Options& options) {
+enum class Parsed { kRun, kHelp, kVersion, kBad };
+
+Parsed parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
+    if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) return Parsed::kHelp;
+    if (!std::strcmp(arg, "--version")) return Parsed::kVersion;
     if (!std::strcmp(arg, "-l") && i + 1 < argc) {
       options.modules.push_back(argv[++i]);
     } else if (!std::strcmp(arg, "-s") && i + 1 < argc && options.script.empty()) {
       options.script = argv[++i];
     } else if (arg[0] == '-' || !options.drawing.empty()) {
-      return false;
+      return Parsed::kBad;
     } else {
       options.drawing = arg;
     }
   }
-  return true;
+  return Parsed::kRun;
 }
 
 void setFileDia(int value) {
@@ -79,6 +104,22 @@ bool openDrawing(const std::string& drawing) {
   return ok;
 }
 
+// The terminal's command loop; the end of input (Ctrl-D) asks to save a changed drawing first.
+int runTerminal() {
+  pxaCatchUserBreak();  // Ctrl-C stops a long operation, not the program
+  if (LineEditorInput::available()) pxaPushInput(std::make_unique<LineEditorInput>());
+  else pxaPushInput(std::make_unique<TerminalInput>());
+  CommandLineDialogs dialogs(true);  // dialogs answered by typed actions
+  for (;;) {
+    PxaLoopResult result = pxaRunCommandLoop(false);
+    if (result.end != PxaLoopEnd::kInputEnded) break;
+    pxaClearInputFailed();
+    if (pxaSaveChangesFirst() || pxaInputFailed()) break;  // a second end of input leaves
+  }
+  pxaPopInput();
+  return kExitOk;
+}
+
 int run(const Options& options) {
   if (!options.script.empty()) setFileDia(0);  // scripts answer file names on the command line
   for (const std::string& module : options.modules)
@@ -90,13 +131,7 @@ int run(const Options& options) {
   acrxSetDrawingOpen(true);
   if (!options.drawing.empty() && !openDrawing(options.drawing)) return kExitFailed;
 
-  if (options.script.empty()) {
-    pxaPushInput(std::make_unique<TerminalInput>());
-    pxaCatchUserBreak();  // Ctrl-C stops a long operation, not the program
-    CommandLineDialogs dialogs(true);  // dialogs answered by typed actions
-    pxaRunCommandLoop(false);
-    return kExitOk;
-  }
+  if (options.script.empty()) return runTerminal();
   auto script = std::make_unique<ScriptInput>(options.script);
   if (!script->ok()) {
     acutPrintf(L"\n%s\n", script->error().c_str());
@@ -112,7 +147,12 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!parseOptions(argc, argv, options)) return usage();
+  switch (parseOptions(argc, argv, options)) {
+    case Parsed::kHelp: return std::fputs(kUsage, stdout), std::fputs(kHelp, stdout), kExitOk;
+    case Parsed::kVersion: return std::fputs(kVersion, stdout), kExitOk;
+    case Parsed::kBad: return usage();
+    case Parsed::kRun: break;
+  }
   pxaAddHostCommandTables();
   int status = run(options);
   acrxSetDrawingOpen(false);

@@ -155,6 +155,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardOwnershipId id;
     if (filer->readHardOwnershipId(&id) == Acad::eOk && !id.isNull()) entities_.push_back(id);
   }
+  // A drawing being read indexes its blocks once all is read; undo and copies index at once.
+  if (filer->filerType() != AcDb::kFileFiler) rebuildIndex();
   return filer->filerStatus();
 }
 

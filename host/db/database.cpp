@@ -10,6 +10,7 @@
 #include "host/db/hostappservices.h"
 #include "host/db/stub.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/undo_history.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbDatabase, AcRxObject, 0, 0, 0, nullptr, nullptr)
@@ -37,6 +38,7 @@ std::uint64_t acdbSerialOfDatabase(const AcDbDatabase* db) { return db ? db->ser
 AcDbDatabase::AcDbDatabase(bool buildDefault, bool) : serial_(gNextSerial++) {
   liveDatabases()[serial_] = this;
   if (buildDefault) buildDefaultDrawing();
+  acdbSetDbmod(this, 0);
 }
 
 AcDbDatabase::~AcDbDatabase() {
@@ -44,6 +46,7 @@ AcDbDatabase::~AcDbDatabase() {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   liveDatabases().erase(serial_);
   clearAll();
+  acdbForgetChanges(this);
 }
 
 void AcDbDatabase::clearAll() {
@@ -80,6 +83,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const wchar_t* fileName) {
   }
   Acad::ErrorStatus es = AcDbDrawingFileReader(this).read(fileName, fileError_);
   if (es == Acad::eOk) fileName_ = fileName;
+  acdbSetDbmod(this, 0);
   return es;
 }
 
@@ -90,7 +94,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const wchar_t* fileName) {
     return Acad::eInvalidInput;
   }
   Acad::ErrorStatus es = AcDbDrawingFileWriter(this).write(fileName, fileError_);
-  if (es == Acad::eOk) fileName_ = fileName;
+  if (es == Acad::eOk) fileName_ = fileName, acdbSetDbmod(this, 0);
   return es;
 }
 
@@ -203,6 +207,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
   stub->object = object;
   object->stub_ = stub;
   id = AcDbObjectId(stub);
+  acdbSetDbmod(this, 1);
+  acdbUndoHistory(this)->objectAdded(id);
   return Acad::eOk;
 }
 
@@ -424,9 +430,11 @@ Acad::ErrorStatus AcDbDatabase::setPlinewid(double width) {
 // ---- index upkeep
 
 void AcDbDatabase::objectChanged(AcDbObject* object) {
+  acdbSetDbmod(this, 1);
   if (!object->isErased()) AcDbBlockTableRecord::followObject(object, true);
 }
 
 void AcDbDatabase::objectErased(AcDbObject* object, bool erasing) {
+  acdbSetDbmod(this, 1);
   AcDbBlockTableRecord::followObject(object, !erasing);
 }

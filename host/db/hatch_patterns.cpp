@@ -1,7 +1,9 @@
 #include "host/db/hatch_patterns.h"
 
-#include <cstdlib>
 #include <vector>
+
+#include "host/base/codepage.h"
+#include "host/base/filesearch.h"
 
 namespace {
 
@@ -24,22 +26,36 @@ const HatchPattern& solidPattern() {
 }  // namespace
 
 std::string acdbDefaultHatchPatternFile() {
-  if (const char* dist = std::getenv("PXA_DIST"); dist && *dist) return std::string(dist) + "/support/acad.pat";
-  return "dist/support/acad.pat";
+  std::wstring found;
+  return pxaFindFile(L"acad.pat", found) ? wideToUtf8(found) : std::string();
 }
 
 void acdbSetHatchPatternFileLocator(std::function<std::string()> locate) {
   library().locate = locate ? std::move(locate) : &acdbDefaultHatchPatternFile;
 }
 
-const HatchPattern* acdbHatchPattern(std::wstring_view name) {
+namespace {
+// The library read from the file the locator gives now.
+PatternLibrary& currentLibrary() {
   PatternLibrary& lib = library();
   const std::string path = lib.locate();
   if (path != lib.path) {
     lib.patterns.clear();
-    if (readHatchPatternFile(path, lib.patterns) != Acad::eOk) lib.patterns.clear();
+    if (path.empty() || readHatchPatternFile(path, lib.patterns) != Acad::eOk) lib.patterns.clear();
     lib.path = path;
   }
+  return lib;
+}
+}  // namespace
+
+std::vector<std::wstring> acdbHatchPatternNames() {
+  std::vector<std::wstring> names;
+  for (const HatchPattern& pattern : currentLibrary().patterns) names.push_back(pattern.name);
+  return names;
+}
+
+const HatchPattern* acdbHatchPattern(std::wstring_view name) {
+  PatternLibrary& lib = currentLibrary();
   if (const HatchPattern* found = findHatchPattern(lib.patterns, name)) return found;
   if (findHatchPattern({solidPattern()}, name)) return &solidPattern();
   return nullptr;

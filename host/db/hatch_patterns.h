@@ -4,15 +4,18 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/ge/hatch_pattern.h"
 
-// The pattern file's path when nothing better is known: "support/acad.pat" of the folder named
-// by PXA_DIST, else "dist/support/acad.pat" from the working folder.
+// The pattern file "acad.pat" as the host's file search finds it (UTF-8; empty when none is).
 std::string acdbDefaultHatchPatternFile();
 
-// Sets how the pattern file is found (the editor looks it up on its support path first).
+// Sets how the pattern file is found (tests name one); null restores the file search.
 void acdbSetHatchPatternFileLocator(std::function<std::string()> locate);
+
+// The names of the pattern file's patterns, in the file's order (empty when there is no file).
+std::vector<std::wstring> acdbHatchPatternNames();
 
 // The pattern of that name (without regard to case) from the pattern file, read again only when
 // its path changes; "SOLID" is known without a file. Null when there is none.

@@ -9,6 +9,7 @@
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/resbuf_filing.h"
 #include "host/db/stub.h"
+#include "host/db/undo_history.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbObject, AcRxObject, 0, 0, 0, L"OBJECT", nullptr)
@@ -126,6 +127,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
   if (readers_ > 1) return Acad::eWasOpenForRead;
   mode_ = AcDb::kForWrite;
   readers_ = 0;
+  if (stub_) acdbUndoHistory(database())->objectOpenedForWrite(this);
   return Acad::eOk;
 }
 
@@ -147,6 +149,7 @@ Acad::ErrorStatus AcDbObject::upgradeFromNotify(Adesk::Boolean& wasWritable) {
   if (wasWritable) return Acad::eOk;
   if (mode_ != AcDb::kForNotify) return Acad::eNotOpenForRead;
   mode_ = AcDb::kForWrite;
+  if (stub_) acdbUndoHistory(database())->objectOpenedForWrite(this);
   return Acad::eOk;
 }
 
@@ -351,6 +354,7 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb:
       if (obj->mode_ == AcDb::kForRead) return Acad::eWasOpenForRead;
       if (obj->mode_ == AcDb::kForNotify) return Acad::eWasOpenForNotify;
       obj->mode_ = AcDb::kForWrite;
+      acdbUndoHistory(stub->database())->objectOpenedForWrite(obj);
       break;
     case AcDb::kForNotify:
       if (obj->mode_ != AcDb::kNotOpen) return obj->mode_ == AcDb::kForWrite ? Acad::eWasOpenForWrite

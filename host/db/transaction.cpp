@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "host/db/database.h"
-#include "host/db/filer/bufferfiler.h"
 #include "host/db/hashmix.h"
 #include "host/db/object.h"
+#include "host/db/undo_history.h"
 
 std::size_t AcDbObjectIdHash::operator()(AcDbObjectId id) const noexcept {
   return static_cast<std::size_t>(pxaHashMix(id.asOldId()));
@@ -25,18 +25,6 @@ void AcTransaction::addUndo(Undo undo) {
 }
 
 // --- AcDbTransactionManager ----------------------------------------------------------------
-
-namespace {
-
-// The fields of an object as the undo filer writes them.
-std::vector<unsigned char> filedState(const AcDbObject* object) {
-  std::vector<unsigned char> bytes;
-  AcDbBufferFiler out(bytes, AcDb::kUndoFiler, object->database());
-  object->dwgOutFields(&out);
-  return bytes;
-}
-
-}  // namespace
 
 AcDbTransactionManager::AcDbTransactionManager() = default;
 
@@ -80,7 +68,7 @@ Acad::ErrorStatus AcDbTransactionManager::open(AcTransaction& level, AcDbObject*
   }
   // The state before the first write of this level is what its abort puts back.
   if (mode == AcDb::kForWrite && !level.hasUndo(id))
-    level.addUndo({id, filedState(object), object->ownerId(), object->isErased(), false});
+    level.addUndo({id, acdbUndoFields(object), object->ownerId(), object->isErased(), false});
   return Acad::eOk;
 }
 
@@ -131,9 +119,7 @@ Acad::ErrorStatus AcDbTransactionManager::abortTransaction() {
       object->erase();
       continue;
     }
-    AcDbBufferFiler in(undo->state.data(), undo->state.size(), AcDb::kUndoFiler,
-                       object->database());
-    object->dwgInFields(&in);
+    acdbPutBackUndoFields(object, undo->state);
     object->setOwnerId(undo->owner);
     if (object->isErased() != undo->erased) object->erase(undo->erased);
   }

@@ -2,12 +2,16 @@
 
 #include <deque>
 #include <exception>
+#include <optional>
 
+#include "host/ed/aliases.h"
 #include "host/ed/command.h"
+#include "host/ed/command_names.h"
 #include "host/ed/command_tables.h"
 #include "host/ed/input.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
+#include "host/ed/undo.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
 #include "host/rx/nocase.h"
@@ -91,6 +95,8 @@ bool runNamed(const std::wstring& name, bool transparentOnly, bool& ok) {
   }
   std::wstring outer = gActive;
   gActive = rxUpper(name);
+  std::optional<PxaUndoStep> step;
+  if (!(flags & ACRX_CMD_NOUNDOMARKER)) step.emplace(gActive);
   gInputFailed = false;
   gCommandFailed = false;
   const bool wasWaiting = pxaCommandIsWaiting();
@@ -236,6 +242,7 @@ bool pxaRunCommandLine(const std::wstring& entry) {
   if (acedLispFunctionIsDefined(lispCommand.c_str())) {
     resbuf* result = nullptr;
     gInputFailed = false;
+    PxaUndoStep step(rxUpper(name));
     int rc = acedCallLispFunction(lispCommand.c_str(), nullptr, &result);
     acutRelRb(result);
     gLastCommand = name;
@@ -246,7 +253,15 @@ bool pxaRunCommandLine(const std::wstring& entry) {
     return true;
   }
   if (pxaIsSysVar(name.c_str())) return runSysVar(name);
-  acutPrintf(L"\nUnknown command \"%s\".", rxUpper(name).c_str());
+  // An alias of acad.pgp, or "-NAME": the command's command-line form, which every command
+  // here is.
+  std::wstring command = pxaCommandOfAlias(name);
+  if (command.empty() && name.size() > 1 && name[0] == L'-') command = name.substr(1);
+  if (!command.empty() && runNamed(command, false, ok)) {
+    gLastCommand = command;
+    return ok;
+  }
+  pxaReportUnknownCommand(name);
   return false;
 }
 

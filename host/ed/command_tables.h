@@ -8,12 +8,16 @@
 
 #include "host/rx/cmdstack.h"
 
+// A command that makes no undo step of its own (UNDO, U, REDO, HELP).
+#define ACRX_CMD_NOUNDOMARKER 0x00000100
+
 // One command: the name a user types, its handler (which asks its own prompts), its flags
-// (ACRX_CMD_MODAL, ACRX_CMD_TRANSPARENT, ...).
+// (ACRX_CMD_MODAL, ACRX_CMD_TRANSPARENT, ...) and, for HELP, what it does and asks.
 struct PxaCommandRow {
   const wchar_t* name;
   AcRxFunctionPtr handler;
   int flags;
+  const wchar_t* help = nullptr;
 };
 
 // A named table of rows, in the order they are added.

@@ -119,9 +119,10 @@ void AcPlPainter::setSource(const AcCmEntityColor* faceColor) {
   cairo_set_source_rgb(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
 }
 
-// Colour 7 and the colours that name no colour draw in the contrast of the background.
+// Colour 7, the colours that name no colour and a monochrome plot draw in the contrast of the
+// background.
 std::uint32_t AcPlPainter::rgbOf(const AcCmEntityColor& color) const {
-  if (color.isByColor() || (color.isByACI() && color.colorIndex() != 7)) {
+  if (!options_.monochrome && (color.isByColor() || (color.isByACI() && color.colorIndex() != 7))) {
     return (std::uint32_t{color.red()} << 16) | (std::uint32_t{color.green()} << 8) | color.blue();
   }
   return darkBackground_ ? 0xFFFFFF : 0x000000;

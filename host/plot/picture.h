@@ -34,6 +34,7 @@ struct AcPlPictureOptions {
   double dotsPerInch = 96;                        // turns lineweights (mm) into pixels, and pixels
                                                   // into the page size of SVG, PDF and EPS
   bool showLineweights = true;                    // else every line is one pixel wide
+  bool monochrome = false;                        // every colour in the contrast of the background
 };
 
 // Hands display lists to a picture one after another (each painted as it comes), so that what a

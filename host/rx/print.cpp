@@ -1,4 +1,5 @@
 #include "host/rx/print.h"
+#include "host/rx/output_line.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -27,10 +28,22 @@ std::function<bool()>& currentMuted() {
 
 }  // namespace
 
+namespace {
+std::wstring& unfinishedLine() {
+  static std::wstring line;
+  return line;
+}
+}  // namespace
+
 void pxaPrintText(const std::wstring& text) {
   if (text.empty() || (currentMuted() && currentMuted()())) return;
   if (currentSink()) currentSink()(text); else writeToStdout(text);
+  std::size_t newline = text.rfind(L'\n');
+  if (newline == std::wstring::npos) unfinishedLine() += text;
+  else unfinishedLine() = text.substr(newline + 1);
 }
+
+std::wstring pxaUnfinishedOutputLine() { return unfinishedLine(); }
 
 int acutPrintfRaw(const wchar_t* format, ...) {
   if (!format) return RTERROR;

@@ -1,60 +1,15 @@
 // cadhost run as a program on scripts: what it prints and how it exits.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <string>
 
+#include "host/app/tests/cadhost_run.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dimension.h"
 #include "host/db/opened.h"
 
-namespace {
-
-struct HostRun {
-  int status;
-  std::string output;
-};
-
-std::string tempPath(const std::string& name) { return std::string(PXA_BINARY_DIR) + "/" + name; }
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
-
-HostRun cadhost(const std::string& args) {
-  std::string command = std::string(PXA_BINARY_DIR) + "/bin/cadhost " + args + " 2>&1 </dev/null";
-  HostRun run{-1, {}};
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return run;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
-  int status = pclose(p);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-HostRun script(const std::string& name, const std::string& text, const std::string& more = "") {
-  std::string path = tempPath(name);
-  writeFile(path, text);
-  HostRun run = cadhost(more + " -s " + path);
-  std::remove(path.c_str());
-  return run;
-}
-
-int countOf(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-}  // namespace
 
 TEST(Cadhost, LoadsAModuleRunsItsCommandsAndUnloadsIt) {
   HostRun run = script("cadhost_a.scr",

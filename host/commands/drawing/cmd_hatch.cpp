@@ -13,7 +13,7 @@
 #include "host/commands/drawing/cmd_hatch_direct.h"
 #include "host/commands/drawing/cmd_hatch_trace.h"
 #include "host/ed/cmdutil.h"
-#include "host/ed/findfile.h"
+#include "host/ed/cmdline.h"
 #include "host/commands/drawing/drawing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
@@ -38,20 +38,20 @@ std::wstring upper(std::wstring s) {
   return s;
 }
 
-// The pattern file on the support path first.
-std::string locatePatternFile() {
-  wchar_t found[1024];
-  if (acedFindFile(L"acad.pat", found) == RTNORM) {
-    std::string path;
-    for (const wchar_t* p = found; *p; ++p) path += static_cast<char>(*p < 0x80 ? *p : '?');
-    return path;
+// Lists the pattern file's patterns, several names to a line.
+void listPatterns() {
+  std::vector<std::wstring> names = acdbHatchPatternNames();
+  if (names.empty()) return (void)acutPrintf(L"\nNo pattern file acad.pat was found on the support path.");
+  std::wstring line;
+  for (const std::wstring& name : names) {
+    if (line.size() + name.size() > 70) acutPrintf(L"\n%ls", line.c_str()), line.clear();
+    line += name + L"  ";
   }
-  return acdbDefaultHatchPatternFile();
+  acutPrintf(L"\n%ls", line.c_str());
 }
 
-const bool gLocatorSet = (acdbSetHatchPatternFileLocator(&locatePatternFile), true);
-
-// Asks the pattern until it is known; false on cancel.
+// Asks the pattern; false on cancel and for an unknown name, which ends the command (a script's
+// next lines are not taken as pattern names).
 bool askPattern(AcDbHatch* hatch) {
   HatchDefaults& d = defaults();
   for (;;) {
@@ -63,7 +63,7 @@ bool askPattern(AcDbHatch* hatch) {
     if (name.empty()) name = d.pattern;
     if (name == L"S") name = L"SOLID";
     if (name == L"?") {
-      acutPrintf(L"\nPatterns are read from the pattern file acad.pat.");
+      listPatterns();
       continue;
     }
     if (name == L"U" || name == L"_USER") {
@@ -74,7 +74,12 @@ bool askPattern(AcDbHatch* hatch) {
       d.pattern = name;
       return true;
     }
-    acutPrintf(L"\nUnknown pattern name.");
+    if (acdbHatchPatternNames().empty())
+      acutPrintf(L"\nUnknown pattern name %ls: no pattern file acad.pat was found on the support path.", name.c_str());
+    else
+      acutPrintf(L"\nUnknown pattern name %ls.", name.c_str());
+    pxaFailCommand();
+    return false;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
+#include "host/ed/undo.h"
 #include "host/ed/cmdutil.h"
 #include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
@@ -107,10 +108,12 @@ void eraseCommand() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids;
   if (!pxaSelectForCommand(ss, ids)) return;
+  std::vector<AcDbObjectId> erased;
   for (const AcDbObjectId& id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-    if (entity) entity->erase();
+    if (entity && entity->erase() == Acad::eOk) erased.push_back(id);
   }
+  pxaNoteErased(erased);
 }
 
 void moveCommand() {

@@ -1,15 +1,23 @@
-// The host's drawing-file commands OPEN, SAVE and SAVEAS. The file name is asked on the
+// The host's drawing-file commands OPEN, NEW, SAVE and SAVEAS. The file name is asked on the
 // command line (the way every script and FILEDIA 0 answer it).
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
+#include "host/commands/files/dxf_report.h"
+#include "host/commands/files/file_prompt.h"
+#include "host/commands/files/files_commands.h"
+#include "host/commands/files/save_changes.h"
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
-#include "host/commands/files/file_prompt.h"
+#include "host/db/undo_history.h"
+#include "host/db/filer/dxf_reader.h"
 #include "host/ed/cmdline.h"
-#include "host/commands/files/files_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -18,8 +26,27 @@ void reportFailure(const wchar_t* what, const std::wstring& file, const std::wst
   pxaFailCommand();
 }
 
-void saveTo(AcDbDatabase* db, const std::wstring& name) {
-  if (db->saveAs(name.c_str()) != Acad::eOk) reportFailure(L"Cannot save", name, db->fileErrorMessage());
+// The version tag of another CAD program's binary drawing ("AC1027"), or empty.
+std::wstring foreignDrawingVersion(const std::wstring& name) {
+  std::ifstream in(nativePath(name.c_str()), std::ios::binary);
+  char head[6] = {};
+  if (!in.read(head, sizeof head) || std::memcmp(head, "AC10", 4) != 0) return {};
+  return std::wstring(head, head + sizeof head);
+}
+
+bool isDxfName(const std::wstring& name) {
+  return extensionOf(name.c_str()).CompareNoCase(L"dxf") == 0;
+}
+
+// A DXF file as a new drawing without a file name: SAVE asks for one.
+void openDxf(const std::wstring& name) {
+  auto db = std::make_unique<AcDbDatabase>();
+  DxfReadReport report;
+  Acad::ErrorStatus es = acdbReadDxfFile(db.get(), name, report);
+  pxaPrintDxfReadReport(name, es, report);
+  if (es != Acad::eOk) return pxaFailCommand();
+  acdbSetDbmod(db.get(), 0);
+  pxaReplaceCurrentDrawing(std::move(db));
 }
 
 }  // namespace
@@ -29,10 +56,22 @@ namespace hostcmd {
 void openCommand() {
   std::wstring name;
   if (!pxaAskFileName(L"\nEnter name of drawing to open: ", name) || name.empty()) return;
+  if (!pxaSaveChangesFirst()) return;
+  if (isDxfName(name)) return openDxf(name);
   auto db = std::make_unique<AcDbDatabase>(false);
-  if (db->readDwgFile(name.c_str()) != Acad::eOk)
+  if (db->readDwgFile(name.c_str()) != Acad::eOk) {
+    if (std::wstring version = foreignDrawingVersion(name); !version.empty())
+      return reportFailure(L"Cannot open", name,
+                           L"it is a drawing in another CAD program's binary format (" + version +
+                               L"). This host reads its own drawings and DXF: save it as DXF there.");
     return reportFailure(L"Cannot open", name, db->fileErrorMessage());
+  }
   pxaReplaceCurrentDrawing(std::move(db));
+}
+
+void newCommand() {
+  if (!pxaSaveChangesFirst()) return;
+  pxaReplaceCurrentDrawing(std::make_unique<AcDbDatabase>());
 }
 
 void saveAsCommand() {
@@ -43,13 +82,20 @@ void saveAsCommand() {
   if (!pxaAskFileName(prompt.c_str(), name)) return;
   if (name.empty()) name = current;
   if (name.empty()) return reportFailure(L"Cannot save", L"", L"no file name was given.");
-  saveTo(db, name);
+  if (name != current && fileExists(name.c_str())) {
+    acedInitGet(0, L"Yes No");
+    wchar_t answer[8] = L"";
+    const std::wstring ask = L"\n" + name + L" already exists. Replace it? [Yes/No] <N>: ";
+    if (acedGetKword(ask.c_str(), answer) != RTNORM || answer[0] != L'Y') {
+      acutPrintf(L"\nThe drawing was not saved.");
+      return;
+    }
+  }
+  if (!pxaSaveDrawingAs(db, name)) pxaFailCommand();
 }
 
 void saveCommand() {
-  AcDbDatabase* db = pxaCurrentDrawing();
-  if (*db->originalFileName()) return saveTo(db, db->originalFileName());
-  saveAsCommand();
+  if (!pxaSaveDrawing(pxaCurrentDrawing())) pxaFailCommand();
 }
 
 }  // namespace hostcmd

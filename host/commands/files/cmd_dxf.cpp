@@ -5,6 +5,7 @@
 
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
+#include "host/commands/files/dxf_report.h"
 #include "host/commands/files/file_prompt.h"
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
@@ -14,10 +15,6 @@
 #include "host/ed/prompts.h"
 #include "host/base/codepage.h"
 
-namespace {
-
-}  // namespace
-
 namespace hostcmd {
 
 void dxfInCommand() {
@@ -25,7 +22,7 @@ void dxfInCommand() {
   if (!pxaAskFileName(L"\nEnter name of DXF file to read: ", name) || name.empty()) return;
   DxfReadReport report;
   Acad::ErrorStatus es = acdbReadDxfFile(pxaCurrentDrawing(), name, report);
-  if (!report.message.empty()) acutPrintf(L"\n%ls: %ls\n", name.c_str(), report.message.c_str());
+  pxaPrintDxfReadReport(name, es, report);
   if (es != Acad::eOk) pxaFailCommand();
 }
 

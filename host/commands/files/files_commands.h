@@ -5,6 +5,7 @@
 namespace hostcmd {
 
 void openCommand();
+void newCommand();
 void saveCommand();
 void saveAsCommand();
 void dxfInCommand();

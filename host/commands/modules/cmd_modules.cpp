@@ -1,6 +1,7 @@
 // The host's application commands: ARX (load, unload, list, classes), APPLOAD, QUIT and EXIT.
 #include <string>
 
+#include "host/commands/files/save_changes.h"
 #include "host/ed/cmdline.h"
 #include "host/commands/modules/modules_commands.h"
 #include "host/rx/print.h"
@@ -74,6 +75,8 @@ void arxCommand() {
   else unloadModule();
 }
 
-void quitCommand() { pxaRequestQuit(); }
+void quitCommand() {
+  if (pxaSaveChangesFirst()) pxaRequestQuit();
+}
 
 }  // namespace hostcmd

@@ -1,9 +1,10 @@
-// PLOT: a plot of the drawing to a PNG, SVG or PDF file, asked on the command line as scripts
-// answer it: file name, output kind, plot area, paper size and plot scale.
+// PLOT: a plot of the drawing to a PNG, SVG, PDF or EPS file, asked on the command line as scripts
+// answer it: file name, output kind, plot area, paper size, plot scale and monochrome.
 #include "host/db/database.h"
 #include "host/commands/files/file_prompt.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
+#include "host/commands/view/output_file.h"
 #include "host/commands/view/view_commands.h"
 #include "host/ed/prompts.h"
 #include "host/gi/utf8.h"
@@ -31,8 +32,22 @@ constexpr OutputKind kKinds[] = {
     {L"PNG", L".png", AcPlPictureFormat::kPng, false},
     {L"SVG", L".svg", AcPlPictureFormat::kSvg, true},
     {L"PDF", L".pdf", AcPlPictureFormat::kPdf, true},
+    {L"EPS", L".eps", AcPlPictureFormat::kEps, true},
 };
 constexpr const OutputKind& kDefaultKind = kKinds[2];
+
+// Paper sizes by name, portrait; "A3" alone is landscape, as the default 420,297 is.
+struct PaperSize {
+  const wchar_t* name;
+  double shortSide, longSide;
+};
+constexpr PaperSize kPapers[] = {
+    {L"A0", 841, 1189}, {L"A1", 594, 841}, {L"A2", 420, 594}, {L"A3", 297, 420}, {L"A4", 210, 297},
+};
+
+// Extents are plotted with this part of their size free at each side, so that wide lines and
+// hatches at the edge come out whole.
+constexpr double kExtentsMargin = 0.03;
 
 // Paper is drawn at 10 dots per millimetre, so that a page of whole millimetres is whole dots.
 constexpr double kPaperDotsPerInch = 254;
@@ -55,9 +70,9 @@ const OutputKind* kindOfName(const std::wstring& name) {
 }
 
 const OutputKind* askKind() {
-  acedInitGet(0, L"PNG SVG PDF");
+  acedInitGet(0, L"PNG SVG PDF EPS");
   wchar_t answer[16];
-  const int rc = acedGetKword(L"\nEnter output kind [PNG/SVG/PDF] <PDF>: ", answer);
+  const int rc = acedGetKword(L"\nEnter output kind [PNG/SVG/PDF/EPS] <PDF>: ", answer);
   if (rc == RTNONE) return &kDefaultKind;
   if (rc != RTNORM) return nullptr;
   for (const OutputKind& kind : kKinds)
@@ -91,9 +106,15 @@ bool askArea(const AcPlDrawingPicture& picture, PlotArea& area) {
     return true;
   }
   if (rxEqualNoCase(answer, L"Extents")) {
-    if (picture.extents(area.lo, area.hi)) return true;
-    acutPrintf(L"\nThe drawing draws nothing: it has no extents to plot.");
-    return false;
+    if (!picture.extents(area.lo, area.hi) ||
+        (area.hi.x - area.lo.x <= 0 && area.hi.y - area.lo.y <= 0)) {
+      acutPrintf(L"\nNothing to plot: the drawing's extents are empty.");
+      return false;
+    }
+    const double margin = kExtentsMargin * std::fmax(area.hi.x - area.lo.x, area.hi.y - area.lo.y);
+    area.lo.set(area.lo.x - margin, area.lo.y - margin);
+    area.hi.set(area.hi.x + margin, area.hi.y + margin);
+    return true;
   }
   ads_point a, b;
   if (acedGetPoint(nullptr, L"\nEnter lower left corner of window: ", a) != RTNORM ||
@@ -119,10 +140,27 @@ bool parsePair(const std::wstring& text, wchar_t separator, double& a, double& b
   return std::isfinite(a) && std::isfinite(b) && a > 0 && b > 0;
 }
 
-// The page as width,height: millimetres for paper, pixels for a picture. Asked again until it
-// is two positive numbers that make a page the picture writer can take.
+// A paper size by name: "A3", "A3 portrait", "A3P", "A4 landscape", "A4L".
+bool namedPaper(std::wstring text, double& width, double& height) {
+  std::erase(text, L' ');
+  for (const PaperSize& paper : kPapers) {
+    const std::size_t n = std::wcslen(paper.name);
+    if (text.size() < n || !rxEqualNoCase(text.substr(0, n), paper.name)) continue;
+    const std::wstring rest = text.substr(n);
+    const bool portrait = !rest.empty() && (rxEqualNoCase(rest, L"P") || rxEqualNoCase(rest, L"portrait"));
+    if (!rest.empty() && !portrait && !rxEqualNoCase(rest, L"L") && !rxEqualNoCase(rest, L"landscape"))
+      return false;
+    width = portrait ? paper.shortSide : paper.longSide;
+    height = portrait ? paper.longSide : paper.shortSide;
+    return true;
+  }
+  return false;
+}
+
+// The page as width,height (or a paper's name): millimetres for paper, pixels for a picture.
+// Asked again until it is two positive numbers that make a page the picture writer can take.
 bool askPaper(const OutputKind& kind, int& widthDots, int& heightDots) {
-  const wchar_t* prompt = kind.paper ? L"\nEnter paper size in millimetres (width,height) <420,297>: "
+  const wchar_t* prompt = kind.paper ? L"\nEnter paper size in millimetres (width,height) or A0-A4 [portrait/landscape] <420,297>: "
                                      : L"\nEnter picture size in pixels (width,height) <2000,1500>: ";
   const double dotsPerUnit = kind.paper ? kPaperDotsPerMillimetre : 1;
   for (;;) {
@@ -131,8 +169,10 @@ bool askPaper(const OutputKind& kind, int& widthDots, int& heightDots) {
     if (rc != RTNORM) return false;
     std::wstring text = answer;
     double width = kind.paper ? 420 : 2000, height = kind.paper ? 297 : 1500;
-    if (!text.empty() && !parsePair(text, L',', width, height)) {
-      acutPrintf(L"\nRequires two positive numbers: width,height.");
+    if (!text.empty() && !parsePair(text, L',', width, height) &&
+        !(kind.paper && namedPaper(text, width, height))) {
+      acutPrintf(kind.paper ? L"\nRequires two positive numbers: width,height, or a paper A0 to A4."
+                            : L"\nRequires two positive numbers: width,height.");
       continue;
     }
     widthDots = static_cast<int>(std::lround(width * dotsPerUnit));
@@ -143,8 +183,23 @@ bool askPaper(const OutputKind& kind, int& widthDots, int& heightDots) {
   }
 }
 
-// Fit, or a ratio "paper=drawing" or "paper:drawing" ("1:500").
-bool askScale(const OutputKind& kind, PlotScale& scale) {
+// Millimetres in one drawing unit of INSUNITS (a drawing without units counts in millimetres).
+double millimetresPerUnit(int insunits) {
+  switch (insunits) {
+    case 1: return 25.4;       // inches
+    case 2: return 304.8;      // feet
+    case 5: return 10;         // centimetres
+    case 6: return 1000;       // metres
+    case 7: return 1000000;    // kilometres
+    case 14: return 100;       // decimetres
+    default: return 1;
+  }
+}
+
+// Fit, a plotted length "paper=drawing" in millimetres and drawing units, or a true scale
+// "paper:drawing" ("1:500"), which follows the drawing units: a metre drawing at 1:1000 puts one
+// metre on one millimetre.
+bool askScale(const OutputKind& kind, int insunits, PlotScale& scale) {
   const wchar_t* prompt = kind.paper ? L"\nEnter plot scale (Plotted Millimeters=Drawing Units) or [Fit] <Fit>: "
                                      : L"\nEnter plot scale (Plotted Pixels=Drawing Units) or [Fit] <Fit>: ";
   for (;;) {
@@ -157,8 +212,12 @@ bool askScale(const OutputKind& kind, PlotScale& scale) {
     }
     if (rc != RTNORM) return false;
     const std::wstring text = answer;
-    if (parsePair(text, L'=', scale.paperUnits, scale.drawingUnits) ||
-        parsePair(text, L':', scale.paperUnits, scale.drawingUnits)) {
+    if (parsePair(text, L'=', scale.paperUnits, scale.drawingUnits)) {
+      scale.fit = false;
+      return true;
+    }
+    if (parsePair(text, L':', scale.paperUnits, scale.drawingUnits)) {
+      if (kind.paper) scale.drawingUnits /= millimetresPerUnit(insunits);
       scale.fit = false;
       return true;
     }
@@ -179,6 +238,28 @@ AcPlPictureView viewOf(const PlotArea& area, const PlotScale& scale, const Outpu
   return view;
 }
 
+// Tells when the area at the scale is larger than the page (the plot keeps its centre).
+void tellWhenItDoesNotFit(const PlotArea& area, const PlotScale& scale, const OutputKind& kind,
+                          int widthDots, int heightDots) {
+  if (scale.fit) return;
+  const double unitsPerDot = (kind.paper ? 1 / kPaperDotsPerMillimetre : 1) * scale.drawingUnits / scale.paperUnits;
+  const double needWidth = (area.hi.x - area.lo.x) / unitsPerDot, needHeight = (area.hi.y - area.lo.y) / unitsPerDot;
+  if (needWidth <= widthDots * 1.0001 && needHeight <= heightDots * 1.0001) return;
+  const double perUnit = kind.paper ? kPaperDotsPerMillimetre : 1;
+  acutPrintf(L"\nThe plot area does not fit the %s at this scale: it needs %.0f x %.0f %s, the %s is %.0f x %.0f.",
+             kind.paper ? L"paper" : L"picture", needWidth / perUnit, needHeight / perUnit, kind.paper ? L"mm" : L"pixels",
+             kind.paper ? L"paper" : L"picture", widthDots / perUnit, heightDots / perUnit);
+}
+
+bool askMonochrome(bool& monochrome) {
+  acedInitGet(0, L"Yes No");
+  wchar_t answer[8] = L"";
+  const int rc = acedGetKword(L"\nPlot in monochrome? [Yes/No] <No>: ", answer);
+  if (rc != RTNORM && rc != RTNONE) return false;
+  monochrome = rc == RTNORM && answer[0] == L'Y';
+  return true;
+}
+
 }  // namespace
 
 namespace hostcmd {
@@ -197,12 +278,15 @@ void plotCommand() {
   PlotArea area;
   int widthDots = 0, heightDots = 0;
   PlotScale scale;
-  if (!askArea(picture, area) || !askPaper(*kind, widthDots, heightDots) || !askScale(*kind, scale)) return;
   AcPlPictureOptions options;
+  if (!askArea(picture, area) || !askPaper(*kind, widthDots, heightDots) ||
+      !askScale(*kind, database->insunits(), scale) || !askMonochrome(options.monochrome))
+    return;
+  tellWhenItDoesNotFit(area, scale, *kind, widthDots, heightDots);
   options.format = kind->format;
   if (kind->paper) options.dotsPerInch = kPaperDotsPerInch;
   if (picture.write(viewOf(area, scale, *kind, widthDots, heightDots), acgiToUtf8(name), options) != Acad::eOk) {
-    acutPrintf(L"\nCannot write %s.", name.c_str());
+    pxaReportCannotWrite(name);
     pxaFailCommand();
     return;
   }

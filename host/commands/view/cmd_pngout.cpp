@@ -2,6 +2,7 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
+#include "host/commands/view/output_file.h"
 #include "host/commands/view/view_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
@@ -54,7 +55,7 @@ void pngoutCommand() {
   AcPlPictureOptions options;
   options.format = AcPlPictureFormat::kPng;
   if (AcPlDrawingPicture(database).write(view, acgiToUtf8(name), options) != Acad::eOk) {
-    acutPrintf(L"\nCannot write %s.", name.c_str());
+    pxaReportCannotWrite(name);
     pxaFailCommand();
   }
 }

@@ -1,5 +1,8 @@
-// View commands run by name: ZOOM (window, extents, scale factors), PAN, REGEN.
+// View commands run by name: ZOOM (All, Center, Extents, Previous, Scale, Window, Object), PAN,
+// REGEN.
+#include <cmath>
 #include <cwchar>
+#include <vector>
 #include <cwctype>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "host/commands/view/view_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
+#include "host/ed/cmdutil.h"
 #include "host/ed/view.h"
 
 namespace {
@@ -37,16 +41,80 @@ bool drawingExtents(AcDbExtents& all) {
   return any;
 }
 
-void zoomExtents() {
-  AcDbExtents ext;
-  if (!drawingExtents(ext)) return;
+// Extents are shown with this part of their size free at each side, so that wide lines and
+// hatches at the edge are whole.
+constexpr double kExtentsMargin = 0.03;
+
+// The views that ZOOM Previous goes back to, the latest last.
+struct SavedView {
+  double x, y, height;
+};
+std::vector<SavedView>& previousViews() {
+  static std::vector<SavedView> views;
+  return views;
+}
+
+void rememberView() {
+  const PxaView& view = pxaCurrentView();
+  std::vector<SavedView>& views = previousViews();
+  views.push_back({view.centreX(), view.centreY(), view.height()});
+  if (views.size() > 10) views.erase(views.begin());
+}
+
+void zoomPrevious() {
+  std::vector<SavedView>& views = previousViews();
+  if (views.empty()) return (void)acutPrintf(L"\nNo previous view saved.");
+  pxaCurrentView().setCentre(views.back().x, views.back().y);
+  pxaCurrentView().setHeight(views.back().height);
+  views.pop_back();
+}
+
+void zoomToExtents(const AcDbExtents& ext) {
   PxaView& view = pxaCurrentView();
   double w = ext.maxPoint().x - ext.minPoint().x, h = ext.maxPoint().y - ext.minPoint().y;
   if (w <= 0 && h <= 0) {
     view.setCentre(ext.minPoint().x, ext.minPoint().y);
     return;
   }
-  view.zoomWindow(ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y);
+  const double margin = kExtentsMargin * std::fmax(w, h);
+  view.zoomWindow(ext.minPoint().x - margin, ext.minPoint().y - margin, ext.maxPoint().x + margin,
+                  ext.maxPoint().y + margin);
+}
+
+void zoomExtents() {
+  AcDbExtents ext;
+  if (drawingExtents(ext)) zoomToExtents(ext);
+}
+
+void zoomObjects() {
+  SelectionSetGuard ss;
+  AcDbObjectIdArray ids;
+  if (!pxaSelectForCommand(ss, ids)) return;
+  AcDbExtents all;
+  bool any = false;
+  for (const AcDbObjectId& id : ids) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    AcDbExtents ext;
+    if (entity && entity->getGeomExtents(ext) == Acad::eOk) all.addExt(ext), any = true;
+  }
+  if (any) zoomToExtents(all);
+}
+
+void zoomCenter() {
+  ads_point centre;
+  if (acedGetPoint(nullptr, L"\nSpecify center point: ", centre) != RTNORM) return;
+  PxaView& view = pxaCurrentView();
+  wchar_t prompt[96];
+  std::swprintf(prompt, 96, L"\nEnter magnification or height <%.4f>: ", view.height());
+  std::wstring answer;
+  if (pxaReadAnswer(prompt, answer) != RTNORM) return;
+  view.setCentre(centre[0], centre[1]);
+  if (answer.empty()) return;
+  wchar_t* end = nullptr;
+  double value = std::wcstod(answer.c_str(), &end);
+  if (end == answer.c_str() || value <= 0) return (void)acutPrintf(L"\n*Invalid*");
+  if (*end == L'x' || *end == L'X') view.zoomScale(value);
+  else view.setHeight(value);
 }
 
 bool zoomWindowFrom(const ads_point first) {
@@ -84,21 +152,41 @@ void redrawCommand() { pxaClearTemporaryVectors(); }
 
 void regenCommand() { acutPrintf(L"\nRegenerating model."); }
 
+// Enter ends ZOOM (there is no real-time zoom without a screen).
 void zoomCommand() {
   std::wstring answer;
   if (pxaReadAnswer(L"\nSpecify corner of window, enter a scale factor (nX or nXP), or\n"
-                    L"[All/Center/Extents/Previous/Scale/Window] <real time>: ",
+                    L"[All/Center/Extents/Previous/Scale/Window/Object] <real time>: ",
                     answer) != RTNORM || answer.empty())
     return;
   std::wstring key = answer;
   for (wchar_t& c : key) c = static_cast<wchar_t>(std::towupper(c));
+  auto is = [&key](const wchar_t* shortest, const wchar_t* word) {
+    return key.size() >= std::wcslen(shortest) && std::wstring(word).rfind(key, 0) == 0;
+  };
+  if (is(L"P", L"PREVIOUS")) return zoomPrevious();
+  rememberView();
   ads_point first;
-  if (key == L"E" || key == L"EXTENTS" || key == L"A" || key == L"ALL") return zoomExtents();
-  if (key == L"W" || key == L"WINDOW") {
+  if (is(L"E", L"EXTENTS") || is(L"A", L"ALL")) return zoomExtents();
+  if (is(L"C", L"CENTER")) return zoomCenter();
+  if (is(L"O", L"OBJECT")) return zoomObjects();
+  if (is(L"S", L"SCALE")) {
+    std::wstring factor;
+    if (pxaReadAnswer(L"\nEnter a scale factor (nX or nXP): ", factor) == RTNORM && !zoomFactor(factor))
+      acutPrintf(L"\nRequires a positive number, nX or nXP.");
+    return;
+  }
+  if (is(L"W", L"WINDOW")) {
     if (acedGetPoint(nullptr, L"\nSpecify first corner: ", first) == RTNORM) zoomWindowFrom(first);
     return;
   }
   if (zoomFactor(answer)) return;
+  double point[3];
+  if (!pxaParsePointAnswer(answer.c_str(), point)) {
+    previousViews().pop_back();
+    acutPrintf(L"\nInvalid ZOOM option \"%ls\".", answer.c_str());
+    return;
+  }
   pxaUnreadLine(answer);  // a point: the first corner of a window
   if (acedGetPoint(nullptr, L"", first) == RTNORM) zoomWindowFrom(first);
 }

@@ -1,0 +1,152 @@
+#include "host/app/line_editor.h"
+
+#include <histedit.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cwchar>
+
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/completion.h"
+#include "host/ed/usrbrk.h"
+#include "host/rx/output_line.h"
+#include "host/rx/print.h"
+
+namespace {
+
+constexpr int kEscapeWaitMs = 40;  // a lone Escape, not the start of an arrow key's sequence
+
+std::string historyPath() {
+  if (const char* env = std::getenv("PXA_HISTORY"); env && *env) return env;
+  CString folder = joinPath(configFolder(), L"pxa6");
+  makeFolders(folder);
+  return wideToUtf8(joinPath(folder, L"history").str());
+}
+
+bool gCancelled = false;  // Escape or Ctrl-C ended the line
+std::wstring gPrompt;
+
+// Ctrl-C interrupts the read instead of being retried after it.
+void onInterrupt(int) {}
+
+void catchInterruptWithoutRestart() {
+  struct sigaction action {};
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(SIGINT, &action, nullptr);
+}
+
+// Reads one character: a lone Escape or an interrupt ends the line as a cancel.
+int readCharacter(EditLine*, wchar_t* out) {
+  std::mbstate_t state{};
+  for (;;) {
+    char byte = 0;
+    ssize_t got = read(STDIN_FILENO, &byte, 1);
+    if (got < 0 && errno == EINTR) {
+      gCancelled = true;
+      *out = L'\n';
+      return 1;
+    }
+    if (got <= 0) return got == 0 ? 0 : -1;
+    if (byte == '\x1b') {
+      pollfd fd{STDIN_FILENO, POLLIN, 0};
+      if (poll(&fd, 1, kEscapeWaitMs) <= 0) {
+        gCancelled = true;
+        *out = L'\n';
+        return 1;
+      }
+    }
+    wchar_t wide = 0;
+    std::size_t used = std::mbrtowc(&wide, &byte, 1, &state);
+    if (used == static_cast<std::size_t>(-2)) continue;  // more bytes of the character follow
+    *out = used == static_cast<std::size_t>(-1) ? static_cast<wchar_t>(static_cast<unsigned char>(byte)) : wide;
+    return 1;
+  }
+}
+
+const wchar_t* promptOf(EditLine*) { return gPrompt.c_str(); }
+
+unsigned char complete(EditLine* el, int) {
+  const LineInfoW* info = el_wline(el);
+  std::wstring typed(info->buffer, info->cursor);
+  PxaCompletion found = pxaComplete(typed, gPrompt, pxaActiveCommand().empty());
+  if (found.words.empty()) return CC_REFRESH_BEEP;
+  std::wstring word = typed.substr(found.start);
+  std::wstring common = pxaCommonPrefix(found.words);
+  if (found.words.size() == 1) common = found.words.front() + (common.back() == L'/' ? L"" : L" ");
+  if (common.size() > word.size()) {
+    el_wdeletestr(el, static_cast<int>(word.size()));
+    el_winsertstr(el, common.c_str());
+    return CC_REFRESH;
+  }
+  std::wstring list = L"\n";
+  for (const std::wstring& candidate : found.words) list += candidate + L"  ";
+  std::fputs((wideToUtf8(list) + "\n").c_str(), stdout);
+  return CC_REDISPLAY;
+}
+
+}  // namespace
+
+struct LineEditorInput::State {
+  EditLine* el = nullptr;
+  HistoryW* history = nullptr;
+  HistEventW event{};
+  std::string historyFile;
+};
+
+bool LineEditorInput::available() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+LineEditorInput::LineEditorInput() : state_(std::make_unique<State>()) {
+  // Characters beyond ASCII are read and shown as UTF-8 whatever the environment says.
+  if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (MB_CUR_MAX == 1) std::setlocale(LC_CTYPE, "C.UTF-8");
+  catchInterruptWithoutRestart();
+  State& s = *state_;
+  s.historyFile = historyPath();
+  s.history = history_winit();
+  history_w(s.history, &s.event, H_SETSIZE, 1000);
+  history_w(s.history, &s.event, H_SETUNIQUE, 1);
+  history_w(s.history, &s.event, H_LOAD, s.historyFile.c_str());
+  s.el = el_init("cadhost", stdin, stdout, stderr);
+  el_wset(s.el, EL_EDITOR, L"emacs");
+  el_wset(s.el, EL_HIST, history_w, s.history);
+  el_wset(s.el, EL_PROMPT, &promptOf);
+  el_wset(s.el, EL_GETCFN, &readCharacter);
+  el_wset(s.el, EL_ADDFN, L"pxa-complete", L"Complete a command, an option or a file name",
+          &complete);
+  el_wset(s.el, EL_BIND, L"^I", L"pxa-complete", nullptr);
+  el_source(s.el, nullptr);  // the user's ~/.editrc, if any
+}
+
+LineEditorInput::~LineEditorInput() {
+  history_w(state_->history, &state_->event, H_SAVE, state_->historyFile.c_str());
+  el_end(state_->el);
+  history_wend(state_->history);
+}
+
+PxaInputSource::Read LineEditorInput::readLine(std::wstring& line) {
+  // The prompt was printed already; the editor shows its last line again so that it can redraw.
+  gPrompt = pxaUnfinishedOutputLine();
+  std::fputs("\r", stdout);
+  std::fflush(stdout);
+  gCancelled = false;
+  int count = 0;
+  const wchar_t* text = el_wgets(state_->el, &count);
+  if (gCancelled) {
+    acedUsrBrk();  // the interrupt is this cancel, not a break of what comes next
+    line = L"\x1b";
+    return Read::kLine;
+  }
+  if (!text) return Read::kEnd;
+  line = text;
+  while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.pop_back();
+  if (!line.empty()) history_w(state_->history, &state_->event, H_ENTER, line.c_str());
+  return Read::kLine;
+}

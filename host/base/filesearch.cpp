@@ -1,0 +1,97 @@
+#include "host/base/filesearch.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::wstring>& addedFolders() {
+  static std::vector<std::wstring> folders;
+  return folders;
+}
+
+PxaDrawingFolderSource gDrawingFolder = nullptr;
+
+std::wstring environmentText(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? utf8ToWideLenient(value) : std::wstring();
+}
+
+// build/bin/cadhost of a source tree has the tree's dist/ two folders up.
+std::wstring distBesideProgram() {
+  std::error_code ec;
+  fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  fs::path dist = program.parent_path().parent_path().parent_path() / "dist";
+  if (!fs::is_directory(dist, ec)) return {};
+  return utf8ToWideLenient(dist.lexically_normal().string());
+}
+
+std::vector<std::wstring> splitList(const std::wstring& list) {
+  std::vector<std::wstring> parts;
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(L':', start);
+    if (end == std::wstring::npos) end = list.size();
+    if (end > start) parts.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+// The candidate as an absolute, normal path when it is a file.
+bool existingFile(const std::wstring& candidate, std::wstring& found) {
+  if (!fileExists(candidate.c_str())) return false;
+  std::error_code ec;
+  fs::path native = fs::absolute(fs::path(nativePath(candidate.c_str())), ec);
+  if (ec) return false;
+  found = utf8ToWideLenient(native.lexically_normal().string());
+  return true;
+}
+
+}  // namespace
+
+std::wstring pxaInstallFolder() {
+  std::wstring folder = environmentText("PXA_DIST");
+  if (folder.empty()) folder = distBesideProgram();
+  return folder.empty() ? folder : withTrailingSeparator(folder.c_str()).str();
+}
+
+std::vector<std::wstring> pxaSupportFolders() {
+  std::vector<std::wstring> folders = splitList(environmentText("PXA_SUPPORT_PATH"));
+  folders.insert(folders.end(), addedFolders().begin(), addedFolders().end());
+  if (std::wstring install = pxaInstallFolder(); !install.empty()) {
+    folders.push_back(install + L"support");
+    folders.push_back(install + L"sys64/cad2012");
+  }
+  return folders;
+}
+
+void pxaAddSupportFolder(const std::wstring& folder) {
+  if (folder.empty()) return;
+  for (const std::wstring& known : addedFolders())
+    if (known == folder) return;
+  addedFolders().push_back(folder);
+}
+
+void pxaSetDrawingFolderSource(PxaDrawingFolderSource source) { gDrawingFolder = source; }
+
+bool pxaFindFile(const std::wstring& name, std::wstring& found) {
+  if (name.empty()) return false;
+  const std::wstring normal = normalizePath(name.c_str()).str();
+  if (existingFile(normal, found)) return true;
+  if (isAbsolutePath(normal.c_str())) return false;
+  std::vector<std::wstring> folders{gDrawingFolder ? gDrawingFolder() : std::wstring()};
+  for (const std::wstring& folder : pxaSupportFolders()) folders.push_back(folder);
+  if (std::wstring install = pxaInstallFolder(); !install.empty()) folders.push_back(install);
+  for (const std::wstring& folder : folders)
+    if (!folder.empty() && existingFile(joinPath(folder.c_str(), normal.c_str()).str(), found))
+      return true;
+  return false;
+}

@@ -1,0 +1,13 @@
+// The handlers of the host's utility commands (undo, help); their names and flags stand in
+// host/commands/commands.cpp.
+#pragma once
+
+namespace hostcmd {
+
+void undoCommand();
+void uCommand();
+void redoCommand();
+void oopsCommand();
+void helpCommand();
+
+}  // namespace hostcmd

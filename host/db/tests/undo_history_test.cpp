@@ -1,0 +1,103 @@
+// The undo history records what any writer changes (host commands and modules alike): objects
+// opened for write, added and erased, step by step.
+#include <gtest/gtest.h>
+
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/undo_history.h"
+
+namespace {
+
+class UndoHistory : public ::testing::Test {
+protected:
+  AcDbObjectId addLine(AcGePoint3d from, AcGePoint3d to) {
+    Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForWrite);
+    auto* line = new AcDbLine(from, to);
+    AcDbObjectId id;
+    space->appendAcDbEntity(id, line);
+    line->close();
+    return id;
+  }
+  // The end point of a line, or (-1,-1,-1) when it is erased.
+  AcGePoint3d endOf(AcDbObjectId id) {
+    Opened<AcDbLine> line(id, AcDb::kForRead);
+    return line ? line->endPoint() : AcGePoint3d(-1, -1, -1);
+  }
+  // Live entities that the model space's index finds in a window.
+  std::size_t indexedIn(double x0, double y0, double x1, double y1) {
+    Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForRead);
+    AcDbObjectIdArray ids;
+    space->entitiesInWindow({x0, y0}, {x1, y1}, ids);
+    return ids.length();
+  }
+  void step(const wchar_t* name, const std::function<void()>& change) {
+    history_->beginStep(name);
+    change();
+    history_->endStep();
+  }
+
+  AcDbDatabase db_;
+  AcDbUndoHistory* history_ = acdbUndoHistory(&db_);
+};
+
+}  // namespace
+
+TEST_F(UndoHistory, UndoesAndRedoesAddsChangesAndErasesStepByStep) {
+  AcDbObjectId id;
+  step(L"LINE", [&] { id = addLine({0, 0, 0}, {10, 0, 0}); });
+  step(L"STRETCH", [&] {
+    Opened<AcDbLine> line(id, AcDb::kForWrite);
+    line->setEndPoint({20, 5, 0});
+  });
+  step(L"ERASE", [&] {
+    Opened<AcDbLine> line(id, AcDb::kForWrite);
+    line->erase();
+  });
+  step(L"ZOOM", [] {});  // changed nothing: no step
+  ASSERT_EQ(history_->size(), 3u);
+
+  EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"ERASE"});
+  EXPECT_EQ(endOf(id), AcGePoint3d(20, 5, 0));
+  EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"STRETCH"});
+  EXPECT_EQ(endOf(id), AcGePoint3d(10, 0, 0));
+  EXPECT_EQ(indexedIn(-1, -1, 11, 1), 1u);
+  EXPECT_EQ(history_->undo(5), std::vector<std::wstring>{L"LINE"});
+  EXPECT_TRUE(id.isErased());
+  EXPECT_EQ(indexedIn(-1, -1, 11, 1), 0u);
+  EXPECT_TRUE(history_->undo(1).empty());
+
+  EXPECT_EQ(history_->redo(), std::vector<std::wstring>{L"LINE"});
+  EXPECT_FALSE(id.isErased());
+  EXPECT_EQ(endOf(id), AcGePoint3d(10, 0, 0));
+  EXPECT_EQ(indexedIn(-1, -1, 11, 1), 1u);
+  EXPECT_TRUE(history_->redo().empty());  // REDO brings back the last undo once
+}
+
+TEST_F(UndoHistory, NestedStepsAreOneAndANewChangeEndsRedo) {
+  history_->beginStep(L"GROUP");
+  step(L"LINE", [&] { addLine({0, 0, 0}, {1, 0, 0}); });
+  step(L"LINE", [&] { addLine({0, 0, 0}, {0, 1, 0}); });
+  history_->endStep();
+  EXPECT_EQ(history_->size(), 1u);
+  EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"GROUP"});
+  EXPECT_EQ(indexedIn(-1, -1, 2, 2), 0u);
+  step(L"LINE", [&] { addLine({5, 5, 0}, {6, 6, 0}); });
+  EXPECT_FALSE(history_->canRedo());
+}
+
+TEST_F(UndoHistory, BackStopsAtTheMarkAndDbmodFollowsChanges) {
+  EXPECT_EQ(acdbDbmod(&db_), 0);
+  step(L"LINE", [&] { addLine({0, 0, 0}, {1, 0, 0}); });
+  EXPECT_EQ(acdbDbmod(&db_), 1);
+  history_->mark();
+  step(L"LINE", [&] { addLine({5, 5, 0}, {6, 6, 0}); });
+  bool reachedMark = false;
+  EXPECT_EQ(history_->undoToMark(reachedMark), std::vector<std::wstring>{L"LINE"});
+  EXPECT_TRUE(reachedMark);
+  EXPECT_EQ(indexedIn(-1, -1, 10, 10), 1u);
+  history_->undoToMark(reachedMark);
+  EXPECT_FALSE(reachedMark);
+  EXPECT_EQ(history_->size(), 0u);
+}

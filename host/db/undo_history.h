@@ -1,0 +1,95 @@
+// The drawing's undo history and DBMOD: what each step (a command, or a group of them) changed, recorded
+// as the objects' fields before the step first wrote them, through the undo filer. Objects record
+// themselves when they are opened for write and when they are added, so every command, the host's
+// and the modules', undoes the same way.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "host/db/objectid.h"
+#include "host/db/transaction.h"
+
+class AcDbDatabase;
+class AcDbObject;
+
+// An object's filed fields, owner and erased state at one moment.
+struct AcDbObjectState {
+  AcDbObjectId id;
+  std::vector<unsigned char> fields;  // empty for an object that did not exist yet
+  AcDbObjectId owner;
+  bool erased = false;
+};
+
+// The fields of an object as the undo filer writes them.
+std::vector<unsigned char> acdbUndoFields(const AcDbObject* object);
+// Reads fields the undo filer wrote back into an object open for write.
+void acdbPutBackUndoFields(AcDbObject* object, const std::vector<unsigned char>& fields);
+
+class AcDbUndoHistory;
+
+// A database's undo history, made on first use.
+AcDbUndoHistory* acdbUndoHistory(const AcDbDatabase* db);
+// DBMOD: 1 once an object of the database was added, changed or erased since it was made, read
+// or saved; 0 after that.
+int acdbDbmod(const AcDbDatabase* db);
+void acdbSetDbmod(const AcDbDatabase* db, int value);
+// Drops the database's history and DBMOD (the database is going).
+void acdbForgetChanges(const AcDbDatabase* db);
+
+class AcDbUndoHistory {
+public:
+  explicit AcDbUndoHistory(AcDbDatabase* db) : db_(db) {}
+
+  // Steps nest: only the outermost begin and end make a step; what happens in between is one
+  // step named by the outermost begin. Nothing is recorded outside a step, and a step that
+  // changed nothing is not kept.
+  void beginStep(const std::wstring& name);
+  void endStep();
+  bool inStep() const { return depth_ > 0; }
+
+  // Recording, called by the database's objects.
+  void objectOpenedForWrite(const AcDbObject* object);
+  void objectAdded(AcDbObjectId id);
+
+  // A mark after the latest step, which Back stops at (none inside a step).
+  void mark();
+  // Undoes up to `count` steps, the latest first, and gives their names. A mark passed over is
+  // taken away.
+  std::vector<std::wstring> undo(std::size_t count);
+  // Undoes the steps after the latest mark and takes the mark away or, without one, undoes all.
+  // `reachedMark` tells which it was.
+  std::vector<std::wstring> undoToMark(bool& reachedMark);
+  bool hasMark() const;
+  // Steps that can be undone (marks included).
+  std::size_t size() const { return steps_.size(); }
+  // Redoes what the last undo took back, when nothing changed since; the steps' names.
+  std::vector<std::wstring> redo();
+  bool canRedo() const { return !redo_.empty(); }
+
+private:
+  struct Step {
+    std::wstring name;
+    std::vector<AcDbObjectState> before;  // in the order of first writes
+    std::unordered_set<AcDbObjectId, AcDbObjectIdHash> recorded;
+    bool mark = false;
+  };
+  struct Undone {
+    Step step;
+    std::vector<AcDbObjectState> after;  // the states the undo found
+  };
+
+  bool recording() const { return depth_ > 0 && !replaying_; }
+  Step& open() { return steps_.back(); }
+  // Puts the objects back into the given states, in that order.
+  void apply(const std::vector<AcDbObjectState>& states);
+  Undone undoLast();
+
+  AcDbDatabase* db_;
+  std::vector<Step> steps_;
+  std::vector<Undone> redo_;  // what the last undo took back, the latest step first
+  int depth_ = 0;
+  bool replaying_ = false;
+};

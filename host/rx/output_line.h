@@ -1,0 +1,7 @@
+// The line of output not yet ended: what the terminal shows before the cursor.
+#pragma once
+
+#include <string>
+
+// What was printed after the last line break: the prompt waiting for its answer.
+std::wstring pxaUnfinishedOutputLine();
