@@ -86,8 +86,9 @@ bool mediaBox(const std::string& pdf, double box[4]) {
 TEST_F(Plot, PdfPagesHaveThePaperSizeAsked) {
   struct Case { const wchar_t* answers; const char* file; double widthPoints, heightPoints; };
   for (const Case& c : std::initializer_list<Case>{
-           {L"@/a4.pdf\nExtents\n210,297\nFit\n", "a4.pdf", 595.28, 841.89},
-           {L"@/a3\n\n\n\n\n", "a3.pdf", 1190.55, 841.89},  // the kind, area, paper and scale by default
+           {L"@/a4.pdf\nExtents\n210,297\nFit\n\n", "a4.pdf", 595.28, 841.89},
+           {L"@/a4p.pdf\nExtents\nA4 portrait\nFit\nY\n", "a4p.pdf", 595.28, 841.89},
+           {L"@/a3\n\n\n\n\n\n", "a3.pdf", 1190.55, 841.89},  // every answer by default
        }) {
     EXPECT_EQ(plot(c.answers).errors, 0) << c.file;
     const std::string pdf = contentsOf(c.file);
@@ -97,12 +98,12 @@ TEST_F(Plot, PdfPagesHaveThePaperSizeAsked) {
     EXPECT_NEAR(box[2] - box[0], c.widthPoints, 0.01) << c.file;
     EXPECT_NEAR(box[3] - box[1], c.heightPoints, 0.01) << c.file;
   }
-  EXPECT_NE(out_.text().find(L"\nEnter output kind [PNG/SVG/PDF] <PDF>: "), std::wstring::npos);
+  EXPECT_NE(out_.text().find(L"\nEnter output kind [PNG/SVG/PDF/EPS] <PDF>: "), std::wstring::npos);
   EXPECT_NE(out_.text().find(L"Plot written to "), std::wstring::npos);
 }
 
 TEST_F(Plot, SvgHoldsTheDrawnPathsOnAPageOfTheSizeAsked) {
-  EXPECT_EQ(plot(L"@/plan\nsvg\nWindow\n0,0\n100,50\n100,50\n1:1\n").errors, 0);
+  EXPECT_EQ(plot(L"@/plan\nsvg\nWindow\n0,0\n100,50\n100,50\n1:1\n\n").errors, 0);
   const std::string svg = contentsOf("plan.svg");
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("width=\"283.46"), std::string::npos);  // 100 mm in points
@@ -112,7 +113,7 @@ TEST_F(Plot, SvgHoldsTheDrawnPathsOnAPageOfTheSizeAsked) {
 
 TEST_F(Plot, PngIsThePictureSizeAskedAtTheScaleAsked) {
   // 2 pixels a unit over the window (0,0)-(100,50): the square covers pixels 20 to 60.
-  EXPECT_EQ(plot(L"@/plan.png\nW\n0,0\n100,50\n200,100\n2=1\n").errors, 0);
+  EXPECT_EQ(plot(L"@/plan.png\nW\n0,0\n100,50\n200,100\n2=1\n\n").errors, 0);
   cairo_surface_t* png = cairo_image_surface_create_from_png((folder_ / "plan.png").c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(png), 200);
@@ -126,13 +127,46 @@ TEST_F(Plot, PngIsThePictureSizeAskedAtTheScaleAsked) {
 }
 
 TEST_F(Plot, WrongAnswersAreAskedAgainAndCancelEndsQuietly) {
-  EXPECT_EQ(plot(L"@/x.pdf\nWindow\n0,0\n10,10\n0,297\nA4\n210,297\n1:0\nhalf\n1:100\n").errors, 0);
-  EXPECT_NE(out_.text().find(L"Requires two positive numbers: width,height."), std::wstring::npos);
+  EXPECT_EQ(plot(L"@/x.pdf\nWindow\n0,0\n10,10\n0,297\nA9\n210,297\n1:0\nhalf\n1:100\n\n").errors, 0);
+  EXPECT_NE(out_.text().find(L"Requires two positive numbers: width,height, or a paper A0 to A4."),
+            std::wstring::npos);
   EXPECT_NE(out_.text().find(L"Requires Fit or a scale such as 1:500."), std::wstring::npos);
   EXPECT_EQ(contentsOf("x.pdf").substr(0, 4), "%PDF");
 
   EXPECT_EQ(plot(L"@/y.pdf\n*cancel*\n").errors, 0);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "y.pdf"));
   EXPECT_EQ(plot(L"@/missing/z.pdf\n\n\n\n").errors, 1);
-  EXPECT_NE(out_.text().find(L"Cannot write "), std::wstring::npos);
+  EXPECT_NE(out_.text().find(L"z.pdf: the folder "), std::wstring::npos);
+  EXPECT_NE(out_.text().find(L"/missing does not exist."), std::wstring::npos);
+}
+
+TEST_F(Plot, TrueScalesFollowTheDrawingUnitsAndSayWhenThePlotDoesNotFit) {
+  // A metre drawing: at 1:1000 a metre is a millimetre, so the 100 x 50 window needs 100 x 50 mm.
+  db_.setInsunits(6);
+  EXPECT_EQ(plot(L"@/m.svg\nWindow\n0,0\n100,50\nA4\n1:1000\n\n").errors, 0);
+  EXPECT_EQ(out_.text().find(L"does not fit"), std::wstring::npos) << out_.text();
+  // In millimetres the same scale shrinks it a thousand times; 1:1 makes it too big for A4.
+  db_.setInsunits(4);
+  EXPECT_EQ(plot(L"@/mm.svg\nWindow\n0,0\n1000,500\nA4\n1:1\n\n").errors, 0);
+  EXPECT_NE(out_.text().find(L"The plot area does not fit the paper at this scale: it needs 1000 x 500 mm, "
+                             L"the paper is 297 x 210."),
+            std::wstring::npos)
+      << out_.text();
+}
+
+TEST_F(Plot, EpsMonochromeAndNothingToPlot) {
+  EXPECT_EQ(plot(L"@/plan.eps\nExtents\nA4\nFit\nY\n").errors, 0);
+  EXPECT_EQ(contentsOf("plan.eps").substr(0, 4), "%!PS");
+  EXPECT_EQ(plot(L"@/mono.png\nW\n0,0\n100,50\n200,100\n2=1\nY\n").errors, 0);
+  cairo_surface_t* png = cairo_image_surface_create_from_png((folder_ / "mono.png").c_str());
+  const unsigned char* data = cairo_image_surface_get_data(png);
+  const int stride = cairo_image_surface_get_stride(png);
+  EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(data + 60 * stride)[40] & 0xFFFFFF, 0u);  // red is black
+  cairo_surface_destroy(png);
+
+  AcDbDatabase empty;
+  acdbHostApplicationServices()->setWorkingDatabase(&empty);
+  EXPECT_EQ(plot(L"@/empty.pdf\nExtents\n").errors, 0);
+  acdbHostApplicationServices()->setWorkingDatabase(&db_);
+  EXPECT_NE(out_.text().find(L"Nothing to plot: the drawing's extents are empty."), std::wstring::npos);
 }

@@ -1,0 +1,73 @@
+// HELP and ?, the aliases of acad.pgp, "-NAME" and the names suggested for an unknown command.
+#include <gtest/gtest.h>
+
+#include "host/db/blocktable.h"
+#include "host/db/current_drawing.h"
+#include "host/db/database.h"
+#include "host/db/opened.h"
+#include "host/ed/aliases.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/completion.h"
+#include "host/ed/input.h"
+#include "host/rx/print.h"
+
+namespace {
+
+std::size_t entitiesDrawn() {
+  Opened<AcDbBlockTableRecord> space(pxaCurrentDrawing()->modelSpaceId(), AcDb::kForRead);
+  return space->entityIds().size();
+}
+
+}  // namespace
+
+TEST(Help, ListsTheGroupsAndTellsWhatACommandAsks) {
+  CapturedOutput out;
+  {
+    ScriptedAnswers answers{L""};
+    EXPECT_TRUE(pxaRunCommandLine(L"HELP"));
+  }
+  EXPECT_NE(out.text().find(L"  drawing: LINE PLINE ARC CIRCLE"), std::wstring::npos) << out.text();
+  EXPECT_NE(out.text().find(L"  utility: UNDO U REDO OOPS HELP ?"), std::wstring::npos);
+  {
+    ScriptedAnswers answers{L"l"};
+    EXPECT_TRUE(pxaRunCommandLine(L"?"));
+  }
+  EXPECT_NE(out.text().find(L"L is an alias of LINE (acad.pgp).\nLINE: Draws lines: "), std::wstring::npos)
+      << out.text();
+}
+
+TEST(Help, UnknownCommandsSuggestCloseNames) {
+  CapturedOutput out;
+  EXPECT_FALSE(pxaRunCommandLine(L"CIRCEL"));
+  EXPECT_NE(out.text().find(L"Unknown command \"CIRCEL\".  Did you mean CIRCLE?"), std::wstring::npos)
+      << out.text();
+  EXPECT_FALSE(pxaRunCommandLine(L"QQQQQQQQ"));
+  EXPECT_NE(out.text().find(L"Type HELP for the list of commands."), std::wstring::npos);
+}
+
+TEST(Aliases, ReadFromAcadPgpAndTheHyphenFormRunTheCommand) {
+  std::vector<PxaAlias> parsed = pxaParseAliases("; comment, with a comma\nL,   *LINE\r\n  co ,*copy\nX,ext,8,Prompt,\n");
+  ASSERT_EQ(parsed.size(), 2u);
+  EXPECT_EQ(parsed[1].alias, L"CO");
+  EXPECT_EQ(parsed[1].command, L"COPY");
+  EXPECT_EQ(pxaCommandOfAlias(L"pl"), L"PLINE");  // the installation's acad.pgp
+
+  const std::size_t before = entitiesDrawn();
+  for (const wchar_t* name : {L"L", L"-LINE"}) {
+    ScriptedAnswers answers{L"0,0", L"5,0", L""};
+    EXPECT_TRUE(pxaRunCommandLine(name)) << name;
+  }
+  EXPECT_EQ(entitiesDrawn(), before + 2);
+}
+
+TEST(Completion, CommandNamesOptionsAndFiles) {
+  PxaCompletion names = pxaComplete(L"REDR", L"Command: ", true);
+  EXPECT_EQ(names.words, std::vector<std::wstring>{L"REDRAW"});
+  PxaCompletion options = pxaComplete(L"b", L"Enter the number of operations to undo or [Mark/Back/BEgin/End] <1>: ", false);
+  EXPECT_EQ(options.words, (std::vector<std::wstring>{L"BEgin", L"Back"}));
+  EXPECT_EQ(pxaCommonPrefix(options.words), L"B");
+  PxaCompletion files = pxaComplete(L"open " PXA_SOURCE_DIR L"/dist/supp", L"Enter name of drawing to open: ", false);
+  ASSERT_EQ(files.words.size(), 1u);
+  EXPECT_EQ(files.words[0], PXA_SOURCE_DIR L"/dist/support/");
+  EXPECT_EQ(files.start, 5u);
+}
