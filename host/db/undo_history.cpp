@@ -127,7 +127,7 @@ AcDbUndoHistory::Undone AcDbUndoHistory::undoLast() {
 
 std::vector<std::wstring> AcDbUndoHistory::undo(std::size_t count) {
   std::vector<std::wstring> names;
-  if (depth_ > 0) return names;
+  if (depth_ > 0 || steps_.empty()) return names;
   redo_.clear();
   while (count > 0 && !steps_.empty()) {
     if (steps_.back().mark) {  // a mark passed over goes
@@ -144,7 +144,7 @@ std::vector<std::wstring> AcDbUndoHistory::undo(std::size_t count) {
 std::vector<std::wstring> AcDbUndoHistory::undoToMark(bool& reachedMark) {
   std::vector<std::wstring> names;
   reachedMark = false;
-  if (depth_ > 0) return names;
+  if (depth_ > 0 || steps_.empty()) return names;
   redo_.clear();
   while (!steps_.empty()) {
     if (steps_.back().mark) {

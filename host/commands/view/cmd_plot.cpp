@@ -165,7 +165,7 @@ bool askPaper(const OutputKind& kind, int& widthDots, int& heightDots) {
   const double dotsPerUnit = kind.paper ? kPaperDotsPerMillimetre : 1;
   for (;;) {
     wchar_t answer[128];
-    const int rc = acedGetString(0, prompt, answer);
+    const int rc = acedGetString(1, prompt, answer);  // "A4 portrait" holds a blank
     if (rc != RTNORM) return false;
     std::wstring text = answer;
     double width = kind.paper ? 420 : 2000, height = kind.paper ? 297 : 1500;

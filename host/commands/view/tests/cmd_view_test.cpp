@@ -29,8 +29,8 @@ TEST_F(ViewCommands, ZoomAndPanSetTheView) {
     std::initializer_list<std::wstring> answers;
     double centreX, centreY, height;
   } cases[] = {
-      {L"ZOOM", {L"E"}, 30, 20, 30},
-      {L"ZOOM", {L"2x"}, 30, 20, 15},
+      {L"ZOOM", {L"E"}, 30, 20, 31.8},  // the extents and a margin of 3% each side
+      {L"ZOOM", {L"2x"}, 30, 20, 15.9},
       {L"ZOOM", {L"0,0", L"8,4"}, 4, 2, 6},
       {L"ZOOM", {L"W", L"0,0", L"4,30"}, 2, 15, 30},
       {L"PAN", {L"0,0", L"2,5"}, 0, 10, 30},
