@@ -1,14 +1,16 @@
-// DWGNAME, DWGPREFIX and DBMOD follow the current drawing; a drawing without a file keeps the
-// table's names ("Drawing1.dwg").
+// DWGNAME, DWGPREFIX and DBMOD follow the working drawing; a drawing without a file, or no
+// drawing, keeps the table's values ("Drawing1.dwg"). Reading them makes no drawing.
 #include "host/base/paths.h"
-#include "host/db/current_drawing.h"
 #include "host/db/database.h"
+#include "host/db/hostappservices.h"
 #include "host/db/undo_history.h"
 #include "host/ed/sysvars.h"
 
 namespace {
 
-std::wstring drawingFile() { return pxaCurrentDrawing()->originalFileName(); }
+AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
+
+std::wstring drawingFile() { return working() ? working()->originalFileName() : L""; }
 
 bool giveText(resbuf& value, const std::wstring& text) {
   value.resval.rstring = acutNewString(text.c_str());
@@ -34,7 +36,8 @@ bool bindDrawingVariables() {
                 true);
   pxaBindSysVar(L"DBMOD",
                 {[](resbuf& v) {
-                   v.resval.rint = acdbDbmod(pxaCurrentDrawing());
+                   if (!working()) return false;
+                   v.resval.rint = acdbDbmod(working());
                    return true;
                  },
                  {}},

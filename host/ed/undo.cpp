@@ -2,6 +2,7 @@
 
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
+#include "host/db/hostappservices.h"
 #include "host/db/object.h"
 #include "host/db/undo_history.h"
 
@@ -21,9 +22,12 @@ LastErased& lastErased() {
 
 AcDbUndoHistory* pxaUndoHistory() { return acdbUndoHistory(pxaCurrentDrawing()); }
 
-PxaUndoStep::PxaUndoStep(const std::wstring& commandName)
-    : drawing_(acdbSerialOfDatabase(pxaCurrentDrawing())) {
-  pxaUndoHistory()->beginStep(commandName);
+// A command run with no working drawing makes none: it has nothing to record in.
+PxaUndoStep::PxaUndoStep(const std::wstring& commandName) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return;
+  drawing_ = acdbSerialOfDatabase(db);
+  acdbUndoHistory(db)->beginStep(commandName);
 }
 
 PxaUndoStep::~PxaUndoStep() {

@@ -20,7 +20,7 @@ public:
   PxaUndoStep& operator=(const PxaUndoStep&) = delete;
 
 private:
-  std::uint64_t drawing_;  // the serial of the drawing the step began in
+  std::uint64_t drawing_ = 0;  // the serial of the drawing the step began in (0: none)
 };
 
 // The current drawing's history.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/app/tests/cadhost_run.h"
+#include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hatch.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 // The number of live entities in a drawing file's model space, or -1 when it cannot be read.
 int entitiesIn(const std::string& drawing) {
   AcDbDatabase db(false);
-  if (db.readDwgFile(std::wstring(drawing.begin(), drawing.end()).c_str()) != Acad::eOk) return -1;
+  if (db.readDwgFile(utf8ToWideLenient(drawing).c_str()) != Acad::eOk) return -1;
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
   int count = 0;
   for (AcDbObjectId id : space->entityIds()) count += id.isErased() ? 0 : 1;

@@ -131,7 +131,6 @@ TEST_F(StreetBlock, HatchFillsSelectedObjectsWithTheirIslands) {
     {"solid parcel", {L"solid", L"L", L""}, true, 400},
     // Pattern, scale, angle, a window round the parcel.
     {"net parcel", {L"NET", L"8", L"45", window(190, -5, 230, 25), L""}, false, 400},
-    {"unknown then net", {L"NO-SUCH", L"", L"16", L"", L"L", L""}, false, 400},
   };
   for (const Case& c : cases) {
     CapturedOutput out;
@@ -151,10 +150,19 @@ TEST_F(StreetBlock, HatchFillsSelectedObjectsWithTheirIslands) {
     AcDbObjectIdArray assoc;
     hatch->getAssocObjIds(assoc);
     EXPECT_EQ(assoc.length(), 1) << c.name;
-    if (std::string(c.name) == "unknown then net") {
-      EXPECT_NE(out.text().find(L"Unknown pattern name."), std::wstring::npos) << out.text();
-    }
   }
+}
+
+// An unknown pattern ends the command as failed: the answers after it are not taken as more
+// pattern names, and nothing is hatched.
+TEST_F(StreetBlock, AnUnknownPatternEndsTheCommand) {
+  const std::size_t before = all(L"HATCH").length();
+  CapturedOutput out;
+  ScriptedAnswers answers{L"NO-SUCH", L"NET", L"16"};
+  EXPECT_FALSE(pxaRunCommandLine(L"_.HATCH"));
+  EXPECT_EQ(answers.remaining(), 2u);
+  EXPECT_EQ(all(L"HATCH").length(), before);
+  EXPECT_NE(out.text().find(L"Unknown pattern name NO-SUCH."), std::wstring::npos) << out.text();
 }
 
 // A closed polyline square 40 on a side with a round island of radius 5 in its middle.

@@ -135,7 +135,7 @@ TEST_F(Plot, WrongAnswersAreAskedAgainAndCancelEndsQuietly) {
 
   EXPECT_EQ(plot(L"@/y.pdf\n*cancel*\n").errors, 0);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "y.pdf"));
-  EXPECT_EQ(plot(L"@/missing/z.pdf\n\n\n\n").errors, 1);
+  EXPECT_EQ(plot(L"@/missing/z.pdf\n\n\n\n\n").errors, 1);
   EXPECT_NE(out_.text().find(L"z.pdf: the folder "), std::wstring::npos);
   EXPECT_NE(out_.text().find(L"/missing does not exist."), std::wstring::npos) << out_.text();
 }
