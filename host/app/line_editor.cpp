@@ -139,6 +139,7 @@ PxaInputSource::Read LineEditorInput::readLine(std::wstring& line) {
   gCancelled = false;
   int count = 0;
   const wchar_t* text = el_wgets(state_->el, &count);
+  if (text) pxaOutputLineEnded();
   if (gCancelled) {
     acedUsrBrk();  // the interrupt is this cancel, not a break of what comes next
     line = L"\x1b";
@@ -147,6 +148,8 @@ PxaInputSource::Read LineEditorInput::readLine(std::wstring& line) {
   if (!text) return Read::kEnd;
   line = text;
   while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.pop_back();
-  if (!line.empty()) history_w(state_->history, &state_->event, H_ENTER, line.c_str());
+  std::wstring remembered = line;
+  while (!remembered.empty() && remembered.back() == L' ') remembered.pop_back();
+  if (!remembered.empty()) history_w(state_->history, &state_->event, H_ENTER, remembered.c_str());
   return Read::kLine;
 }

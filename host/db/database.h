@@ -165,6 +165,7 @@ private:
   friend class AcDbDrawingFileReader;
   friend class AcDbDrawingFileWriter;
   friend class AcDbBlockTableRecord;
+  friend class AcDbUndoHistory;
   friend std::uint64_t acdbSerialOfDatabase(const AcDbDatabase* db);
 
   enum TableIndex { kBlocks, kLayers, kLinetypes, kTextStyles, kRegApps, kViews, kUcs,
@@ -181,6 +182,7 @@ private:
     Adesk::Int16 pdmode = 0;
     AcGePoint3d insbase;
     Adesk::Int16 insunits = 0, measurement = 1, lunits = 2, luprec = 4, aunits = 0, auprec = 0;
+    bool operator==(const Header&) const = default;
   };
 
   static Acad::ErrorStatus setInRange(Adesk::Int16& field, Adesk::Int16 value, int low, int high) {

@@ -172,10 +172,11 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
 Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
   const AcGeVector3d up = upVector() * height_;
+  const AcGeVector3d down = upVector() * -acgiDescent(drawingStyle().drawingFont(), height_);
   for (const Line& line : layout().lines) {
     if (line.text.empty()) continue;
     const AcGeVector3d along = direction_ * line.width;
-    for (const AcGeVector3d& corner : {AcGeVector3d(), along, up, along + up}) extents.addPoint(line.start + corner);
+    for (const AcGeVector3d& corner : {down, along + down, up, along + up}) extents.addPoint(line.start + corner);
   }
   if (extents.isEmpty()) extents.addPoint(location_);
   return Acad::eOk;

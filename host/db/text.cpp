@@ -7,6 +7,7 @@
 #include "host/db/gitextstyle.h"
 #include "host/db/ocs.h"
 #include "host/gi/draw.h"
+#include "host/gi/fonts.h"
 #include "host/gi/geometry.h"
 #include "host/rx/rxclass.h"
 
@@ -99,9 +100,13 @@ Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
   AcDbOcsFrame frame(normal_);
   AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
   AcGeVector3d up = frame.z.crossProduct(along);
+  // From the descenders of the font that draws it to the height above the baseline.
+  AcGiTextStyle style;
+  const AcGiFontFile font = shapeFontStyle(style) ? style.drawingFont() : acgiStandardFontFile();
+  const AcGePoint3d bottom = origin - up * acgiDescent(font, height_);
   extents = AcDbExtents();
-  extents.addPoint(origin);
-  extents.addPoint(origin + along * width);
+  extents.addPoint(bottom);
+  extents.addPoint(bottom + along * width);
   extents.addPoint(origin + up * height_);
   extents.addPoint(origin + along * width + up * height_);
   return Acad::eOk;

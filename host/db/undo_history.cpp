@@ -76,12 +76,14 @@ void putBack(const AcDbObjectState& state) {
 
 void AcDbUndoHistory::beginStep(const std::wstring& name) {
   if (depth_++ > 0) return;
-  steps_.push_back(Step{name, {}, {}, false});
+  steps_.push_back(Step{name, {}, {}, false, db_->header_});
 }
 
 void AcDbUndoHistory::endStep() {
   if (depth_ == 0 || --depth_ > 0) return;
-  if (open().before.empty()) return steps_.pop_back();  // nothing to undo
+  const bool headerChanged = !(open().header == db_->header_);
+  if (open().before.empty() && !headerChanged) return steps_.pop_back();  // nothing to undo
+  if (headerChanged) acdbSetDbmod(db_, 1);
   redo_.clear();  // a change ends what REDO could bring back
 }
 
@@ -101,7 +103,7 @@ void AcDbUndoHistory::objectAdded(AcDbObjectId id) {
 }
 
 void AcDbUndoHistory::mark() {
-  if (depth_ == 0) steps_.push_back(Step{L"Mark", {}, {}, true});
+  if (depth_ == 0) steps_.push_back(Step{L"Mark", {}, {}, true, db_->header_});
 }
 
 bool AcDbUndoHistory::hasMark() const {
@@ -117,11 +119,12 @@ void AcDbUndoHistory::apply(const std::vector<AcDbObjectState>& states) {
 }
 
 AcDbUndoHistory::Undone AcDbUndoHistory::undoLast() {
-  Undone undone{std::move(steps_.back()), {}};
+  Undone undone{std::move(steps_.back()), {}, db_->header_};
   steps_.pop_back();
   std::vector<AcDbObjectState> backwards(undone.step.before.rbegin(), undone.step.before.rend());
   for (const AcDbObjectState& before : undone.step.before) undone.after.push_back(stateOf(before.id));
   apply(backwards);
+  db_->header_ = undone.step.header;
   return undone;
 }
 
@@ -165,6 +168,7 @@ std::vector<std::wstring> AcDbUndoHistory::redo() {
     Undone undone = std::move(redo_.back());
     redo_.pop_back();
     apply(undone.after);
+    db_->header_ = undone.headerAfter;
     names.push_back(undone.step.name);
     steps_.push_back(std::move(undone.step));
   }

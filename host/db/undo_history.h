@@ -1,7 +1,8 @@
-// The drawing's undo history and DBMOD: what each step (a command, or a group of them) changed, recorded
-// as the objects' fields before the step first wrote them, through the undo filer. Objects record
-// themselves when they are opened for write and when they are added, so every command, the host's
-// and the modules', undoes the same way.
+// The drawing's undo history and DBMOD: what each step (a command, or a group of them) changed,
+// recorded as the objects' fields before the step first wrote them, through the undo filer, and
+// the header variables (CLAYER, TEXTSTYLE, ...) as they were when it began. Objects record
+// themselves when they are opened for write and when they are added, so every command, the
+// host's and the modules', undoes the same way.
 #pragma once
 
 #include <cstddef>
@@ -9,10 +10,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "host/db/database.h"
 #include "host/db/objectid.h"
 #include "host/db/transaction.h"
 
-class AcDbDatabase;
 class AcDbObject;
 
 // An object's filed fields, owner and erased state at one moment.
@@ -75,10 +76,12 @@ private:
     std::vector<AcDbObjectState> before;  // in the order of first writes
     std::unordered_set<AcDbObjectId, AcDbObjectIdHash> recorded;
     bool mark = false;
+    AcDbDatabase::Header header;  // the header variables when the step began
   };
   struct Undone {
     Step step;
     std::vector<AcDbObjectState> after;  // the states the undo found
+    AcDbDatabase::Header headerAfter;
   };
 
   bool recording() const { return depth_ > 0 && !replaying_; }

@@ -136,6 +136,7 @@ bool runLispCall(const std::wstring& text) {
   }
   resbuf* result = nullptr;
   gInputFailed = false;
+  PxaUndoStep step(rxUpper(name));
   int rc = acedCallLispFunction(name.c_str(), args, &result);
   ResbufChain resultChain(result);
   if (rc != RTNORM || gInputFailed) {
@@ -252,7 +253,10 @@ bool pxaRunCommandLine(const std::wstring& entry) {
     }
     return true;
   }
-  if (pxaIsSysVar(name.c_str())) return runSysVar(name);
+  if (pxaIsSysVar(name.c_str())) {
+    PxaUndoStep step(rxUpper(name));  // CLAYER, TEXTSTYLE, ... are undone with the drawing
+    return runSysVar(name);
+  }
   // An alias of acad.pgp, or "-NAME": the command's command-line form, which every command
   // here is.
   std::wstring command = pxaCommandOfAlias(name);

@@ -1,5 +1,6 @@
 #include "host/gi/displaylist.h"
 
+#include "host/gi/fonts.h"
 #include "host/gi/tessellate.h"
 
 #include <algorithm>
@@ -51,10 +52,12 @@ struct BoundingPoints {
     acgiAppendArcPoints(p.center, p.normal, p.startVector, p.sweepAngle, p.radius * 1e-3, out);
   }
   void operator()(const AcGiTextRef& ref) { (*this)(list.texts[ref.index]); }
+  // From the descenders below the baseline to the text's height above it.
   void operator()(const AcGiTextPrimitive& p) {
     const AcGeVector3d along = p.direction * p.width;
-    const AcGeVector3d up = p.normal.crossProduct(p.direction).normal() * p.height;
-    for (const AcGeVector3d& corner : {AcGeVector3d(), along, up, along + up}) out.push_back(p.position + corner);
+    const AcGeVector3d upward = p.normal.crossProduct(p.direction).normal();
+    const AcGeVector3d up = upward * p.height, down = upward * -acgiDescent(p.font, p.height);
+    for (const AcGeVector3d& corner : {down, along + down, up, along + up}) out.push_back(p.position + corner);
   }
   void operator()(const AcGiShellPrimitive& p) { out.insert(out.end(), p.vertices.begin(), p.vertices.end()); }
   void operator()(const AcGiMeshPrimitive& p) { out.insert(out.end(), p.vertices.begin(), p.vertices.end()); }

@@ -137,6 +137,12 @@ const AcGiFontFile& acgiStandardFontFile() {
   return standard;
 }
 
+std::wstring acgiFontFamily(const AcGiFontFile& font) {
+  FaceCache::Face* face = FaceCache::instance().face(font);
+  const char* family = face && face->face->family_name ? face->face->family_name : font.path.c_str();
+  return acgiFromUtf8(family);
+}
+
 double acgiAdvanceInEms(const AcGiFontFile& font, char32_t character) {
   FaceCache::Face* face = FaceCache::instance().face(font);
   if (!face) return 0.0;
@@ -172,6 +178,12 @@ void acgiVerticalMetricsInEms(const AcGiFontFile& font, double& ascent, double& 
   if (!face || face->face->units_per_EM == 0) return;
   ascent = double(face->face->ascender) / face->face->units_per_EM;
   descent = -double(face->face->descender) / face->face->units_per_EM;
+}
+
+double acgiDescent(const AcGiFontFile& font, double height) {
+  double ascent = 0, descent = 0;
+  acgiVerticalMetricsInEms(font, ascent, descent);
+  return descent * height;
 }
 
 std::wstring acgiInterpretControlCodes(const std::wstring& text, bool raw) {

@@ -19,6 +19,9 @@ bool acgiFindFontFile(const std::wstring& name, AcGiFontFile& found);
 // The font of plain text and of styles whose font is missing: a CJK sans-serif face.
 const AcGiFontFile& acgiStandardFontFile();
 
+// The family name the font file gives itself ("WenQuanYi Micro Hei"); its path when it has none.
+std::wstring acgiFontFamily(const AcGiFontFile& font);
+
 // Advance of a character in ems of the font (the em is the text height); 0 when the font cannot
 // be opened. Characters missing from the font take the advance of the standard font.
 double acgiAdvanceInEms(const AcGiFontFile& font, char32_t character);
@@ -33,6 +36,8 @@ double acgiTextWidth(const AcGiFontFile& font, const std::wstring& text, double 
 
 // Ascent and descent of the font in ems (the descent is positive, below the baseline).
 void acgiVerticalMetricsInEms(const AcGiFontFile& font, double& ascent, double& descent);
+// How far a text of that height in the font reaches below its baseline (its descenders).
+double acgiDescent(const AcGiFontFile& font, double height);
 
 // Interprets the %% control codes of a text (%%c diameter, %%d degree, %%p plus-minus, %%% per
 // cent, %%u and %%o underline and overline toggles, which are dropped) unless raw is set.

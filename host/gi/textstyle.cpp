@@ -37,6 +37,20 @@ AcGiFontFile AcGiTextStyle::drawingFont() const {
   return acgiStandardFontFile();
 }
 
+std::vector<std::wstring> AcGiTextStyle::missingFonts() const {
+  std::vector<std::wstring> missing;
+  AcGiFontFile found;
+  if (!typeface_.empty()) {
+    if (!acgiFindFontFile(typeface_, found)) missing.push_back(typeface_);
+    return missing;
+  }
+  const std::wstring shapeFile = acgiShapeFontFileName(fileName_);
+  if (!shapeFile.empty() ? !shapeFont() : !fileName_.empty() && !acgiFindFontFile(fileName_, found))
+    missing.push_back(shapeFile.empty() ? fileName_ : shapeFile);
+  if (!bigFontFileName_.empty() && !bigFont()) missing.push_back(acgiShapeFontFileName(bigFontFileName_));
+  return missing;
+}
+
 void AcGiTextStyle::findShapeFonts() const {
   if (shapeFontsFound_) return;
   shapeFont_ = typeface_.empty() ? acgiFindShapeFont(fileName_) : nullptr;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class AcDbDatabase;
 class AcGiShxFont;
@@ -27,6 +28,9 @@ public:
 
   // The installed TrueType font of the style: its typeface, else its font file, else the standard font.
   AcGiFontFile drawingFont() const;
+  // The fonts the style names that are not on this machine (a TrueType face or file, a shape
+  // font, a big font); drawingFont() stands in for them.
+  std::vector<std::wstring> missingFonts() const;
   // The shape fonts of the font file and of the big font file; null when the style sets a
   // TrueType typeface or the file is not present.
   std::shared_ptr<const AcGiShxFont> shapeFont() const;

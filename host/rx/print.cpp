@@ -29,21 +29,40 @@ std::function<bool()>& currentMuted() {
 }  // namespace
 
 namespace {
-std::wstring& unfinishedLine() {
-  static std::wstring line;
+
+// What was printed after the last line break, and whether the terminal's cursor stands at the
+// start of a line that the output has not begun.
+struct OutputLine {
+  std::wstring unfinished;
+  bool atLineStart = false;
+};
+
+OutputLine& outputLine() {
+  static OutputLine line;
   return line;
 }
+
 }  // namespace
 
 void pxaPrintText(const std::wstring& text) {
   if (text.empty() || (currentMuted() && currentMuted()())) return;
-  if (currentSink()) currentSink()(text); else writeToStdout(text);
-  std::size_t newline = text.rfind(L'\n');
-  if (newline == std::wstring::npos) unfinishedLine() += text;
-  else unfinishedLine() = text.substr(newline + 1);
+  OutputLine& line = outputLine();
+  const std::wstring shown = line.atLineStart && text[0] == L'\n' ? text.substr(1) : text;
+  line.atLineStart = false;
+  if (shown.empty()) return;
+  if (currentSink()) currentSink()(shown);
+  else writeToStdout(shown);
+  std::size_t newline = shown.rfind(L'\n');
+  if (newline == std::wstring::npos) line.unfinished += shown;
+  else line.unfinished = shown.substr(newline + 1);
 }
 
-std::wstring pxaUnfinishedOutputLine() { return unfinishedLine(); }
+std::wstring pxaUnfinishedOutputLine() { return outputLine().unfinished; }
+
+void pxaOutputLineEnded() {
+  outputLine().unfinished.clear();
+  outputLine().atLineStart = true;
+}
 
 int acutPrintfRaw(const wchar_t* format, ...) {
   if (!format) return RTERROR;

@@ -12,6 +12,7 @@
 #include "host/db/point.h"
 #include "host/db/tests/curve_checks.h"
 #include "host/db/text.h"
+#include "host/gi/fonts.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ TEST(Text, AlignmentPlacesTheBoxAboutTheAlignmentPoint) {
     AcDbExtents ext;
     ASSERT_EQ(text.getGeomExtents(ext), Acad::eOk);
     EXPECT_NEAR(ext.minPoint().x, c.minX, 1e-9) << c.h;
-    EXPECT_NEAR(ext.minPoint().y, c.minY, 1e-9) << c.h;
+    // The box's baseline, and the descenders below it.
+    EXPECT_NEAR(ext.minPoint().y, c.minY - acgiDescent(acgiStandardFontFile(), 1), 1e-9) << c.h;
   }
 }
 

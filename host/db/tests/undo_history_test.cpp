@@ -101,3 +101,21 @@ TEST_F(UndoHistory, BackStopsAtTheMarkAndDbmodFollowsChanges) {
   EXPECT_FALSE(reachedMark);
   EXPECT_EQ(history_->size(), 0u);
 }
+
+TEST_F(UndoHistory, HeaderVariablesAreUndoneAndRedoneWithTheirStep) {
+  step(L"TEXTSIZE", [&] { db_.setTextsize(7); });
+  ASSERT_EQ(history_->size(), 1u);  // a step that changed only the header is kept
+  EXPECT_EQ(acdbDbmod(&db_), 1);
+  step(L"LINE", [&] {
+    addLine({0, 0, 0}, {1, 0, 0});
+    db_.setInsunits(6);
+  });
+  EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"LINE"});
+  EXPECT_EQ(db_.insunits(), 0);
+  EXPECT_EQ(db_.textsize(), 7);
+  EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"TEXTSIZE"});
+  EXPECT_EQ(db_.textsize(), 2.5);
+  EXPECT_EQ(history_->redo(), std::vector<std::wstring>{L"TEXTSIZE"});  // the last undo only
+  EXPECT_EQ(db_.textsize(), 7);
+  EXPECT_EQ(db_.insunits(), 0);
+}
