@@ -19,17 +19,16 @@ std::wstring counted(const std::map<std::wstring, int>& counts) {
 
 void pxaPrintDxfReadReport(const std::wstring& name, Acad::ErrorStatus es,
                            const DxfReadReport& report) {
-  if (es != Acad::eOk) return (void)acutPrintf(L"\n%ls: %ls\n", name.c_str(), report.message.c_str());
+  if (es != Acad::eOk) return (void)acutPrintf(L"\n%ls: %ls", name.c_str(), report.message.c_str());
   std::wstring read = counted(report.read);
   acutPrintf(L"\n%ls: %ls.", name.c_str(), read.empty() ? L"no entities" : read.c_str());
   std::wstring passed;
-  const std::pair<const wchar_t*, const std::map<std::wstring, int>*> parts[] = {
-      {L"entities of kinds not supported ", &report.skipped},
-      {L"objects of kinds not supported ", &report.skippedObjects},
-      {L"objects whose groups could not be taken ", &report.refused},
+  const std::pair<const std::map<std::wstring, int>*, const wchar_t*> parts[] = {
+      {&report.skipped, L" (entities of kinds not supported)"},
+      {&report.skippedObjects, L" (objects of kinds not supported)"},
+      {&report.refused, L" (their groups could not be taken)"},
   };
-  for (const auto& [what, counts] : parts)
-    if (!counts->empty()) passed += (passed.empty() ? L"" : L"; ") + std::wstring(what) + counted(*counts);
+  for (const auto& [counts, why] : parts)
+    if (!counts->empty()) passed += (passed.empty() ? L"" : L"; ") + counted(*counts) + why;
   if (!passed.empty()) acutPrintf(L"\nPassed over: %ls.", passed.c_str());
-  acutPrintf(L"\n");
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "host/db/blocktable.h"
@@ -11,6 +12,7 @@
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -76,6 +78,41 @@ TEST(DrawingCommands, DxfOutWritesTheWorkingDrawingAndDxfInReadsIt) {
     ASSERT_TRUE(circle);
     EXPECT_EQ(circle->radius(), 3);
   }
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  fs::remove_all(dir);
+}
+
+// OPEN reads DXF as a new drawing and tells what it read before what it passed over; a drawing of
+// another CAD program's binary format is named as such and the drawing stays.
+TEST(DrawingCommands, OpenReadsDxfAndNamesAnotherProgramsBinaryDrawing) {
+  fs::path dir = fs::temp_directory_path() / ("pxa_open_dxf_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "plan.dxf") << "0\nSECTION\n2\nENTITIES\n"
+                                  << "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n"
+                                  << "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n0\n21\n1\n"
+                                  << "0\nDIMENSION\n8\n0\n0\nENDSEC\n0\nEOF\n";
+  std::ofstream(dir / "other.dwg", std::ios::binary) << std::string("AC1027\0\0\0\x1f", 10);
+  AcDbDatabase drawing;
+  acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+  CapturedOutput out;
+
+  ASSERT_TRUE(run(L"OPEN", (dir / "plan.dxf").wstring() + L"\n"));
+  AcDbDatabase* opened = acdbHostApplicationServices()->workingDatabase();
+  ASSERT_NE(opened, &drawing);
+  {
+    Opened<AcDbBlockTableRecord> model(opened->modelSpaceId(), AcDb::kForRead);
+    EXPECT_EQ(model->entityIds().size(), 2u);
+  }
+  EXPECT_NE(out.text().find(L"plan.dxf: 2 LINE.\nPassed over: 1 DIMENSION (entities of kinds not "
+                            L"supported)."),
+            std::wstring::npos)
+      << out.text();
+
+  EXPECT_FALSE(run(L"OPEN", (dir / "other.dwg").wstring() + L"\n"));
+  EXPECT_NE(out.text().find(L"it is a drawing in another CAD program's binary format (AC1027)"),
+            std::wstring::npos)
+      << out.text();
+  EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), opened);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   fs::remove_all(dir);
 }

@@ -9,6 +9,7 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/completion.h"
 #include "host/ed/input.h"
+#include "host/ed/sysvars.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -70,4 +71,20 @@ TEST(Completion, CommandNamesOptionsAndFiles) {
   ASSERT_EQ(files.words.size(), 1u);
   EXPECT_EQ(files.words[0], PXA_SOURCE_DIR L"/dist/support/");
   EXPECT_EQ(files.start, 5u);
+}
+
+TEST(Undo, AHeaderVariableTypedAtTheCommandPromptIsOneStep) {
+  pxaCurrentDrawing();
+  const std::wstring before = pxaFormatSysVar(L"TEXTSIZE");
+  {
+    ScriptedAnswers answers{L"9"};
+    EXPECT_TRUE(pxaRunCommandLine(L"TEXTSIZE"));
+  }
+  EXPECT_EQ(pxaFormatSysVar(L"TEXTSIZE"), L"9.0000");
+  CapturedOutput out;
+  EXPECT_TRUE(pxaRunCommandLine(L"U"));
+  EXPECT_EQ(pxaFormatSysVar(L"TEXTSIZE"), before);
+  EXPECT_NE(out.text().find(L"\nTEXTSIZE"), std::wstring::npos) << out.text();
+  EXPECT_TRUE(pxaRunCommandLine(L"REDO"));
+  EXPECT_EQ(pxaFormatSysVar(L"TEXTSIZE"), L"9.0000");
 }
