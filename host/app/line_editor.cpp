@@ -32,36 +32,45 @@ std::string historyPath() {
 bool gCancelled = false;  // Escape or Ctrl-C ended the line
 std::wstring gPrompt;
 
-// Ctrl-C interrupts the read instead of being retried after it.
-void onInterrupt(int) {}
-
-void catchInterruptWithoutRestart() {
-  struct sigaction action {};
-  action.sa_handler = onInterrupt;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;
-  sigaction(SIGINT, &action, nullptr);
+// Waits until a byte can be read; false when Ctrl-C came first (before the wait or during it).
+// Ctrl-C is held back while it is looked for, so that one pressed just then is not lost.
+bool waitForByteOrInterrupt() {
+  sigset_t interrupt, former;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  sigprocmask(SIG_BLOCK, &interrupt, &former);
+  bool byte = false;
+  for (;;) {
+    if (pxaTakeInterrupt()) break;
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    const int ready = ppoll(&fd, 1, nullptr, &former);
+    if (ready > 0 || (ready < 0 && errno != EINTR)) {
+      byte = true;  // a byte, the end of input or an error: read() tells which
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &former, nullptr);
+  return byte;
 }
 
-// Reads one character: a lone Escape or an interrupt ends the line as a cancel.
+int cancelTheLine(wchar_t* out) {
+  gCancelled = true;
+  *out = L'\n';
+  return 1;
+}
+
+// Reads one character: a lone Escape or Ctrl-C ends the line as a cancel.
 int readCharacter(EditLine*, wchar_t* out) {
   std::mbstate_t state{};
   for (;;) {
+    if (!waitForByteOrInterrupt()) return cancelTheLine(out);
     char byte = 0;
     ssize_t got = read(STDIN_FILENO, &byte, 1);
-    if (got < 0 && errno == EINTR) {
-      gCancelled = true;
-      *out = L'\n';
-      return 1;
-    }
+    if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return got == 0 ? 0 : -1;
     if (byte == '\x1b') {
       pollfd fd{STDIN_FILENO, POLLIN, 0};
-      if (poll(&fd, 1, kEscapeWaitMs) <= 0) {
-        gCancelled = true;
-        *out = L'\n';
-        return 1;
-      }
+      if (poll(&fd, 1, kEscapeWaitMs) <= 0) return cancelTheLine(out);
     }
     wchar_t wide = 0;
     std::size_t used = std::mbrtowc(&wide, &byte, 1, &state);
@@ -107,7 +116,7 @@ LineEditorInput::LineEditorInput() : state_(std::make_unique<State>()) {
   // Characters beyond ASCII are read and shown as UTF-8 whatever the environment says.
   if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
   if (MB_CUR_MAX == 1) std::setlocale(LC_CTYPE, "C.UTF-8");
-  catchInterruptWithoutRestart();
+  pxaCatchUserBreak();  // Ctrl-C cancels the line being typed, or stops a long operation
   State& s = *state_;
   s.historyFile = historyPath();
   s.history = history_winit();
@@ -141,7 +150,6 @@ PxaInputSource::Read LineEditorInput::readLine(std::wstring& line) {
   const wchar_t* text = el_wgets(state_->el, &count);
   if (text) pxaOutputLineEnded();
   if (gCancelled) {
-    acedUsrBrk();  // the interrupt is this cancel, not a break of what comes next
     line = L"\x1b";
     return Read::kLine;
   }

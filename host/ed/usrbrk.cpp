@@ -12,12 +12,12 @@ void onInterrupt(int) { gInterrupted = 1; }
 
 }  // namespace
 
-int acedUsrBrk() {
-  if (gInterrupted) {
-    gInterrupted = 0;
-    return 1;
-  }
-  return pxaTakeWaitingCancel() ? 1 : 0;
+int acedUsrBrk() { return pxaTakeInterrupt() || pxaTakeWaitingCancel() ? 1 : 0; }
+
+bool pxaTakeInterrupt() {
+  if (!gInterrupted) return false;
+  gInterrupted = 0;
+  return true;
 }
 
 void pxaCatchUserBreak() { std::signal(SIGINT, onInterrupt); }

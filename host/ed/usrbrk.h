@@ -8,3 +8,7 @@ int acedUsrBrk();
 // Makes Ctrl-C at the terminal a user break instead of ending the program (the host program
 // calls it when it reads from the terminal).
 void pxaCatchUserBreak();
+
+// Takes a Ctrl-C at the terminal since the last look (the terminal's line editor cancels the
+// line with it); false when there was none.
+bool pxaTakeInterrupt();
