@@ -90,7 +90,7 @@ TEST(DrawingCommands, OpenReadsDxfAndNamesAnotherProgramsBinaryDrawing) {
   std::ofstream(dir / "plan.dxf") << "0\nSECTION\n2\nENTITIES\n"
                                   << "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n"
                                   << "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n0\n21\n1\n"
-                                  << "0\nDIMENSION\n8\n0\n0\nENDSEC\n0\nEOF\n";
+                                  << "0\nMLINE\n8\n0\n0\nENDSEC\n0\nEOF\n";
   std::ofstream(dir / "other.dwg", std::ios::binary) << std::string("AC1027\0\0\0\x1f", 10);
   AcDbDatabase drawing;
   acdbHostApplicationServices()->setWorkingDatabase(&drawing);
@@ -103,7 +103,7 @@ TEST(DrawingCommands, OpenReadsDxfAndNamesAnotherProgramsBinaryDrawing) {
     Opened<AcDbBlockTableRecord> model(opened->modelSpaceId(), AcDb::kForRead);
     EXPECT_EQ(model->entityIds().size(), 2u);
   }
-  EXPECT_NE(out.text().find(L"plan.dxf: 2 LINE.\nPassed over: 1 DIMENSION (entities of kinds not "
+  EXPECT_NE(out.text().find(L"plan.dxf: 2 LINE.\nPassed over: 1 MLINE (entities of kinds not "
                             L"supported)."),
             std::wstring::npos)
       << out.text();
