@@ -1,14 +1,14 @@
 #include "host/app/line_editor.h"
 
-#include <histedit.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cwchar>
+
+#include <histedit.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include "host/base/codepage.h"
 #include "host/base/paths.h"
@@ -75,7 +75,9 @@ int readCharacter(EditLine*, wchar_t* out) {
     wchar_t wide = 0;
     std::size_t used = std::mbrtowc(&wide, &byte, 1, &state);
     if (used == static_cast<std::size_t>(-2)) continue;  // more bytes of the character follow
-    *out = used == static_cast<std::size_t>(-1) ? static_cast<wchar_t>(static_cast<unsigned char>(byte)) : wide;
+    *out = used == static_cast<std::size_t>(-1)
+               ? static_cast<wchar_t>(static_cast<unsigned char>(byte))
+               : wide;
     return 1;
   }
 }

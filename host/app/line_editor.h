@@ -9,7 +9,7 @@
 #include "host/ed/input.h"
 
 class LineEditorInput : public PxaInputSource {
-public:
+ public:
   // The history file: PXA_HISTORY, else "pxa6/history" in the user's configuration folder.
   LineEditorInput();
   ~LineEditorInput() override;
@@ -23,7 +23,7 @@ public:
   bool echoes() const override { return false; }
   bool interactive() const override { return true; }
 
-private:
+ private:
   struct State;
   std::unique_ptr<State> state_;
 };

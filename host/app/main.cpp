@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "host/app/line_editor.h"
+#include "host/base/codepage.h"
 #include "host/commands/commands.h"
 #include "host/commands/files/save_changes.h"
 #include "host/db/current_drawing.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/command_tables.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/usrbrk.h"
+#include "host/rx/print.h"
 #include "host/rx/rxapp.h"
-#include "host/base/codepage.h"
 #include "host/win/command_line_dialogs.h"
 
 namespace {
@@ -107,8 +107,10 @@ bool openDrawing(const std::string& drawing) {
 // The terminal's command loop; the end of input (Ctrl-D) asks to save a changed drawing first.
 int runTerminal() {
   pxaCatchUserBreak();  // Ctrl-C stops a long operation, not the program
-  if (LineEditorInput::available()) pxaPushInput(std::make_unique<LineEditorInput>());
-  else pxaPushInput(std::make_unique<TerminalInput>());
+  if (LineEditorInput::available())
+    pxaPushInput(std::make_unique<LineEditorInput>());
+  else
+    pxaPushInput(std::make_unique<TerminalInput>());
   CommandLineDialogs dialogs(true);  // dialogs answered by typed actions
   for (;;) {
     PxaLoopResult result = pxaRunCommandLoop(false);

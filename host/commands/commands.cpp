@@ -1,14 +1,14 @@
 // The host's own commands, group by group: the one place where their names stand.
 #include "host/commands/commands.h"
 
-#include "host/commands/files/files_commands.h"
 #include "host/commands/dimensions/dimensions_commands.h"
 #include "host/commands/drawing/drawing_commands.h"
 #include "host/commands/editing/editing_commands.h"
-#include "host/commands/view/view_commands.h"
-#include "host/commands/settings/settings_commands.h"
+#include "host/commands/files/files_commands.h"
 #include "host/commands/modules/modules_commands.h"
+#include "host/commands/settings/settings_commands.h"
 #include "host/commands/utility/utility_commands.h"
+#include "host/commands/view/view_commands.h"
 
 namespace {
 
@@ -17,11 +17,13 @@ using namespace hostcmd;
 constexpr PxaCommandRow kFilesCommands[] = {
     {L"OPEN", &openCommand, ACRX_CMD_MODAL,
      L"Opens a drawing file or a DXF file: \"Enter name of drawing to open: \"."},
-    {L"NEW", &newCommand, ACRX_CMD_MODAL, L"Starts a new empty drawing; a changed drawing asks to be saved first."},
+    {L"NEW", &newCommand, ACRX_CMD_MODAL,
+     L"Starts a new empty drawing; a changed drawing asks to be saved first."},
     {L"SAVE", &saveCommand, ACRX_CMD_MODAL,
      L"Saves the drawing to its file; a new drawing asks \"Save drawing as: \"."},
     {L"SAVEAS", &saveAsCommand, ACRX_CMD_MODAL,
-     L"Saves the drawing under a name: \"Save drawing as <current>: \"; an existing file is kept as .bak after \"Replace it? [Yes/No] <N>: \"."},
+     L"Saves the drawing under a name: \"Save drawing as <current>: \"; an existing file is kept "
+     L"as .bak after \"Replace it? [Yes/No] <N>: \"."},
     {L"DXFIN", &dxfInCommand, ACRX_CMD_MODAL,
      L"Reads a DXF file into the drawing: \"Enter name of DXF file to read: \"."},
     {L"DXFOUT", &dxfOutCommand, ACRX_CMD_MODAL,
@@ -30,86 +32,120 @@ constexpr PxaCommandRow kFilesCommands[] = {
 
 constexpr PxaCommandRow kDrawingCommands[] = {
     {L"LINE", &lineCommand, ACRX_CMD_MODAL,
-     L"Draws lines: \"Specify first point: \", then \"Specify next point or [Undo]: \" (and Close after two), Enter ends."},
+     L"Draws lines: \"Specify first point: \", then \"Specify next point or [Undo]: \" (and Close "
+     L"after two), Enter ends."},
     {L"PLINE", &plineCommand, ACRX_CMD_MODAL,
-     L"Draws a polyline: \"Specify start point: \", then next points or [Arc/Halfwidth/Length/Undo/Width/Close]."},
+     L"Draws a polyline: \"Specify start point: \", then next points or "
+     L"[Arc/Halfwidth/Length/Undo/Width/Close]."},
     {L"ARC", &arcCommand, ACRX_CMD_MODAL,
-     L"Draws an arc: \"Specify start point of arc or [Center]: \", second point, end point (or Center, Angle, Length)."},
+     L"Draws an arc: \"Specify start point of arc or [Center]: \", second point, end point (or "
+     L"Center, Angle, Length)."},
     {L"CIRCLE", &circleCommand, ACRX_CMD_MODAL,
-     L"Draws a circle: \"Specify center point for circle: \", then \"Specify radius of circle or [Diameter]: \"."},
+     L"Draws a circle: \"Specify center point for circle: \", then \"Specify radius of circle or "
+     L"[Diameter]: \"."},
     {L"RECTANG", &rectangCommand, ACRX_CMD_MODAL,
-     L"Draws a rectangle: \"Specify first corner point or [Chamfer/Fillet/Width]: \", then the other corner."},
+     L"Draws a rectangle: \"Specify first corner point or [Chamfer/Fillet/Width]: \", then the "
+     L"other corner."},
     {L"TEXT", &textCommand, ACRX_CMD_MODAL,
-     L"Writes a line of text: \"Specify start point of text or [Justify/Style]: \", height, rotation, \"Enter text: \"."},
+     L"Writes a line of text: \"Specify start point of text or [Justify/Style]: \", height, "
+     L"rotation, \"Enter text: \"."},
     {L"SOLID", &solidCommand, ACRX_CMD_MODAL,
-     L"Draws filled triangles and quadrilaterals: first, second, third and \"Specify fourth point or <exit>: \"."},
+     L"Draws filled triangles and quadrilaterals: first, second, third and \"Specify fourth point "
+     L"or <exit>: \"."},
     {L"HATCH", &hatchCommand, ACRX_CMD_MODAL,
-     L"Hatches areas: \"Enter a pattern name or [?/Solid/User defined] <NET>: \", scale, angle, then \"Select objects to define hatch boundary or <direct hatch>, \"."},
+     L"Hatches areas: \"Enter a pattern name or [?/Solid/User defined] <NET>: \", scale, angle, "
+     L"then \"Select objects to define hatch boundary or <direct hatch>, \"."},
     {L"BOUNDARY", &boundaryCommand, ACRX_CMD_MODAL,
-     L"Makes a closed polyline or region round a point: \"Specify internal point or [Advanced options]: \"."},
+     L"Makes a closed polyline or region round a point: \"Specify internal point or [Advanced "
+     L"options]: \"."},
     {L"BLOCK", &blockCommand, ACRX_CMD_MODAL,
-     L"Defines a block: \"Enter block name: \", \"Specify insertion base point: \", \"Select objects: \"."},
+     L"Defines a block: \"Enter block name: \", \"Specify insertion base point: \", \"Select "
+     L"objects: \"."},
     {L"INSERT", &insertCommand, ACRX_CMD_MODAL,
-     L"Inserts a block: \"Enter block name: \", \"Specify insertion point or [Basepoint/Scale/X/Y/Rotate]: \", scales, rotation."},
+     L"Inserts a block: \"Enter block name: \", \"Specify insertion point or "
+     L"[Basepoint/Scale/X/Y/Rotate]: \", scales, rotation."},
 };
 
 constexpr PxaCommandRow kDimensionsCommands[] = {
-    {L"DIMLINEAR", &dimlinearCommand, ACRX_CMD_MODAL},
-    {L"DIMALIGNED", &dimalignedCommand, ACRX_CMD_MODAL},
-    {L"DIMRADIUS", &dimradiusCommand, ACRX_CMD_MODAL},
-    {L"DIMDIAMETER", &dimdiameterCommand, ACRX_CMD_MODAL},
-    {L"DIMANGULAR", &dimangularCommand, ACRX_CMD_MODAL},
-    {L"DIMSTYLE", &dimstyleCommand, ACRX_CMD_MODAL},
+    {L"DIMLINEAR", &dimlinearCommand, ACRX_CMD_MODAL,
+     L"A horizontal, vertical or rotated dimension: \"Specify first extension line origin or "
+     L"<select object>: \", then \"Specify dimension line location or "
+     L"[Text/Angle/Horizontal/Vertical/Rotated]: \"."},
+    {L"DIMALIGNED", &dimalignedCommand, ACRX_CMD_MODAL,
+     L"A dimension parallel to its points: \"Specify first extension line origin or <select "
+     L"object>: \", then \"Specify dimension line location or [Text/Angle]: \"."},
+    {L"DIMRADIUS", &dimradiusCommand, ACRX_CMD_MODAL,
+     L"The radius of an arc or circle: \"Select arc or circle: \", then the dimension line's "
+     L"location."},
+    {L"DIMDIAMETER", &dimdiameterCommand, ACRX_CMD_MODAL,
+     L"The diameter of an arc or circle: \"Select arc or circle: \", then the dimension line's "
+     L"location."},
+    {L"DIMANGULAR", &dimangularCommand, ACRX_CMD_MODAL,
+     L"An angle: \"Select arc, circle, line, or <specify vertex>: \", then \"Specify dimension "
+     L"arc line location or [Text/Angle]: \"."},
+    {L"DIMSTYLE", &dimstyleCommand, ACRX_CMD_MODAL,
+     L"Dimension styles: \"Enter a dimension style option "
+     L"[Save/Restore/STatus/Variables/Apply/?] <Restore>: \"."},
 };
 
 constexpr PxaCommandRow kEditingCommands[] = {
     {L"ERASE", &eraseCommand, ACRX_CMD_MODAL,
      L"Erases objects: \"Select objects: \". OOPS brings them back."},
     {L"MOVE", &moveCommand, ACRX_CMD_MODAL,
-     L"Moves objects: \"Select objects: \", \"Specify base point or [Displacement]: \", \"Specify second point: \"."},
+     L"Moves objects: \"Select objects: \", \"Specify base point or [Displacement]: \", \"Specify "
+     L"second point: \"."},
     {L"COPY", &copyCommand, ACRX_CMD_MODAL,
      L"Copies objects: \"Select objects: \", base point, second points; Enter ends."},
     {L"ROTATE", &rotateCommand, ACRX_CMD_MODAL,
-     L"Rotates objects: \"Select objects: \", \"Specify base point: \", \"Specify rotation angle or [Reference]: \"."},
+     L"Rotates objects: \"Select objects: \", \"Specify base point: \", \"Specify rotation angle "
+     L"or [Reference]: \"."},
     {L"SCALE", &scaleCommand, ACRX_CMD_MODAL,
-     L"Scales objects: \"Select objects: \", \"Specify base point: \", \"Specify scale factor or [Reference]: \"."},
+     L"Scales objects: \"Select objects: \", \"Specify base point: \", \"Specify scale factor or "
+     L"[Reference]: \"."},
     {L"MIRROR", &mirrorCommand, ACRX_CMD_MODAL,
-     L"Mirrors objects: \"Select objects: \", \"Specify first point of mirror line: \", second point, \"Erase source objects? [Yes/No] <N>: \"."},
+     L"Mirrors objects: \"Select objects: \", \"Specify first point of mirror line: \", second "
+     L"point, \"Erase source objects? [Yes/No] <N>: \"."},
     {L"EXPLODE", &explodeCommand, ACRX_CMD_MODAL,
      L"Breaks blocks, polylines, hatches and regions into their parts: \"Select objects: \"."},
     {L"BREAK", &breakCommand, ACRX_CMD_MODAL,
      L"Breaks an object: \"Select object: \", \"Specify second break point or [First point]: \"."},
     {L"TRIM", &trimCommand, ACRX_CMD_MODAL,
-     L"Trims objects at cutting edges: \"Select objects or <select all>: \", then \"Select object to trim or ...\"."},
+     L"Trims objects at cutting edges: \"Select objects or <select all>: \", then \"Select object "
+     L"to trim or ...\"."},
     {L"FILLET", &filletCommand, ACRX_CMD_MODAL,
-     L"Rounds a corner: \"Select first object or [Undo/Polyline/Radius/Trim/Multiple]: \", \"Select second object ...\"."},
+     L"Rounds a corner: \"Select first object or [Undo/Polyline/Radius/Trim/Multiple]: \", "
+     L"\"Select second object ...\"."},
     {L"PEDIT", &peditCommand, ACRX_CMD_MODAL,
-     L"Edits polylines: \"Select polyline or [Multiple]: \", then [Close/Join/Width/Edit vertex/Fit/Spline/Decurve/Ltype gen/Undo]."},
+     L"Edits polylines: \"Select polyline or [Multiple]: \", then [Close/Join/Width/Edit "
+     L"vertex/Fit/Spline/Decurve/Ltype gen/Undo]."},
     {L"DRAWORDER", &draworderCommand, ACRX_CMD_MODAL,
-     L"Changes the drawing order: \"Select objects: \", \"Enter object ordering option [Above objects/Under objects/Front/Back] <Back>: \"."},
+     L"Changes the drawing order: \"Select objects: \", \"Enter object ordering option [Above "
+     L"objects/Under objects/Front/Back] <Back>: \"."},
     {L"SELECT", &selectCommand, ACRX_CMD_MODAL,
      L"Makes the previous selection set: \"Select objects: \"."},
     {L"CHANGE", &changeCommand, ACRX_CMD_MODAL,
-     L"Changes points or properties: \"Select objects: \", \"Specify change point or [Properties]: \"."},
+     L"Changes points or properties: \"Select objects: \", \"Specify change point or [Properties]: "
+     L"\"."},
     {L"CHPROP", &chpropCommand, ACRX_CMD_MODAL,
-     L"Changes properties: \"Select objects: \", \"Enter property to change [Color/LAyer/LType]: \"."},
-    {L"LIST", &listCommand, ACRX_CMD_MODAL,
-     L"Lists the data of objects: \"Select objects: \"."},
+     L"Changes properties: \"Select objects: \", \"Enter property to change [Color/LAyer/LType]: "
+     L"\"."},
+    {L"LIST", &listCommand, ACRX_CMD_MODAL, L"Lists the data of objects: \"Select objects: \"."},
 };
 
 constexpr PxaCommandRow kViewCommands[] = {
     {L"ZOOM", &zoomCommand, ACRX_CMD_TRANSPARENT,
-     L"Changes the view: \"Specify corner of window, enter a scale factor (nX or nXP), or [All/Center/Extents/Previous/Scale/Window/Object] <real time>: \"."},
+     L"Changes the view: \"Specify corner of window, enter a scale factor (nX or nXP), or "
+     L"[All/Center/Extents/Previous/Scale/Window/Object] <real time>: \"."},
     {L"PAN", &panCommand, ACRX_CMD_TRANSPARENT,
      L"Moves the view: \"Specify base point or displacement: \", \"Specify second point: \"."},
-    {L"REGEN", &regenCommand, ACRX_CMD_MODAL,
-     L"Regenerates the drawing."},
+    {L"REGEN", &regenCommand, ACRX_CMD_MODAL, L"Regenerates the drawing."},
     {L"REDRAW", &redrawCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
      L"Clears temporary graphics."},
     {L"PNGOUT", &pngoutCommand, ACRX_CMD_MODAL,
      L"Writes a PNG picture of the view or of a window: \"Enter file name: \", then the window."},
     {L"PLOT", &plotCommand, ACRX_CMD_MODAL,
-     L"Plots to PNG, SVG, PDF or EPS: output kind, plot area [Display/Extents/Window], paper size (A0-A4 or width,height), scale, \"Monochrome? [Yes/No] <N>: \", file name."},
+     L"Plots to PNG, SVG, PDF or EPS: output kind, plot area [Display/Extents/Window], paper size "
+     L"(A0-A4 or width,height), scale, \"Monochrome? [Yes/No] <N>: \", file name."},
 };
 
 constexpr PxaCommandRow kSettingsCommands[] = {
@@ -125,14 +161,15 @@ constexpr PxaCommandRow kModulesCommands[] = {
     {L"APPLOAD", &apploadCommand, ACRX_CMD_MODAL,
      L"Loads a module: \"Enter module file name to load: \"."},
     {L"QUIT", &quitCommand, ACRX_CMD_MODAL,
-     L"Ends the program; a changed drawing asks \"Save changes to name? [Yes/No/Cancel] <Yes>: \" first."},
-    {L"EXIT", &quitCommand, ACRX_CMD_MODAL,
-     L"Ends the program, as QUIT."},
+     L"Ends the program; a changed drawing asks \"Save changes to name? [Yes/No/Cancel] <Yes>: \" "
+     L"first."},
+    {L"EXIT", &quitCommand, ACRX_CMD_MODAL, L"Ends the program, as QUIT."},
 };
 
 constexpr PxaCommandRow kUtilityCommands[] = {
     {L"UNDO", &undoCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
-     L"Undoes commands: \"Enter the number of operations to undo or [Mark/Back/BEgin/End] <1>: \"."},
+     L"Undoes commands: \"Enter the number of operations to undo or [Mark/Back/BEgin/End] <1>: "
+     L"\"."},
     {L"U", &uCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER, L"Undoes the last command."},
     {L"REDO", &redoCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
      L"Redoes what the U or UNDO just before took back."},

@@ -176,7 +176,8 @@ Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
   for (const Line& line : layout().lines) {
     if (line.text.empty()) continue;
     const AcGeVector3d along = direction_ * line.width;
-    for (const AcGeVector3d& corner : {down, along + down, up, along + up}) extents.addPoint(line.start + corner);
+    for (const AcGeVector3d& corner : {down, along + down, up, along + up})
+      extents.addPoint(line.start + corner);
   }
   if (extents.isEmpty()) extents.addPoint(location_);
   return Acad::eOk;

@@ -37,7 +37,8 @@ std::unordered_map<const AcDbDatabase*, Changes>& changesOf() {
 
 AcDbUndoHistory* acdbUndoHistory(const AcDbDatabase* db) {
   Changes& changes = changesOf()[db];
-  if (!changes.history) changes.history = std::make_unique<AcDbUndoHistory>(const_cast<AcDbDatabase*>(db));
+  if (!changes.history)
+    changes.history = std::make_unique<AcDbUndoHistory>(const_cast<AcDbDatabase*>(db));
   return changes.history.get();
 }
 
@@ -92,8 +93,8 @@ void AcDbUndoHistory::objectOpenedForWrite(const AcDbObject* object) {
   Step& step = open();
   AcDbObjectId id = object->objectId();
   if (!step.recorded.insert(id).second) return;
-  step.before.push_back(AcDbObjectState{id, acdbUndoFields(object), object->ownerId(),
-                                        object->isErased()});
+  step.before.push_back(
+      AcDbObjectState{id, acdbUndoFields(object), object->ownerId(), object->isErased()});
 }
 
 void AcDbUndoHistory::objectAdded(AcDbObjectId id) {
@@ -122,7 +123,8 @@ AcDbUndoHistory::Undone AcDbUndoHistory::undoLast() {
   Undone undone{std::move(steps_.back()), {}, db_->header_};
   steps_.pop_back();
   std::vector<AcDbObjectState> backwards(undone.step.before.rbegin(), undone.step.before.rend());
-  for (const AcDbObjectState& before : undone.step.before) undone.after.push_back(stateOf(before.id));
+  for (const AcDbObjectState& before : undone.step.before)
+    undone.after.push_back(stateOf(before.id));
   apply(backwards);
   db_->header_ = undone.step.header;
   return undone;

@@ -41,7 +41,7 @@ void acdbSetDbmod(const AcDbDatabase* db, int value);
 void acdbForgetChanges(const AcDbDatabase* db);
 
 class AcDbUndoHistory {
-public:
+ public:
   explicit AcDbUndoHistory(AcDbDatabase* db) : db_(db) {}
 
   // Steps nest: only the outermost begin and end make a step; what happens in between is one
@@ -70,7 +70,7 @@ public:
   std::vector<std::wstring> redo();
   bool canRedo() const { return !redo_.empty(); }
 
-private:
+ private:
   struct Step {
     std::wstring name;
     std::vector<AcDbObjectState> before;  // in the order of first writes

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "host/base/codepage.h"
 #include "host/ed/aliases.h"
 #include "host/ed/command.h"
 #include "host/ed/command_names.h"
@@ -16,7 +17,6 @@
 #include "host/rx/lisp.h"
 #include "host/rx/nocase.h"
 #include "host/rx/print.h"
-#include "host/base/codepage.h"
 
 namespace {
 

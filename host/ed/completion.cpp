@@ -14,7 +14,8 @@ bool startsWithNoCase(const std::wstring& word, const std::wstring& prefix) {
   return word.size() >= prefix.size() && rxEqualNoCase(word.substr(0, prefix.size()), prefix);
 }
 
-std::vector<std::wstring> matching(const std::vector<std::wstring>& words, const std::wstring& prefix) {
+std::vector<std::wstring> matching(const std::vector<std::wstring>& words,
+                                   const std::wstring& prefix) {
   std::vector<std::wstring> found;
   for (const std::wstring& word : words)
     if (startsWithNoCase(word, prefix)) found.push_back(word);

@@ -6,8 +6,8 @@
 #include <vector>
 
 struct PxaCompletion {
-  std::size_t start = 0;             // where the word being completed starts in the line
-  std::vector<std::wstring> words;   // the whole words it may become, alphabetically
+  std::size_t start = 0;            // where the word being completed starts in the line
+  std::vector<std::wstring> words;  // the whole words it may become, alphabetically
 };
 
 // The completions of the word that ends the typed text, given the prompt that waits for it

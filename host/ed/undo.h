@@ -13,13 +13,13 @@ class AcDbUndoHistory;
 // Makes the command one undo step of the current drawing for the life of the guard. A command
 // run inside another joins the outer one's step; a step that changed nothing is dropped.
 class PxaUndoStep {
-public:
+ public:
   explicit PxaUndoStep(const std::wstring& commandName);
   ~PxaUndoStep();
   PxaUndoStep(const PxaUndoStep&) = delete;
   PxaUndoStep& operator=(const PxaUndoStep&) = delete;
 
-private:
+ private:
   std::uint64_t drawing_ = 0;  // the serial of the drawing the step began in (0: none)
 };
 

@@ -1,12 +1,12 @@
 #include "host/gi/displaylist.h"
 
-#include "host/gi/fonts.h"
-#include "host/gi/tessellate.h"
-
 #include <algorithm>
 #include <bit>
 #include <functional>
 #include <numbers>
+
+#include "host/gi/fonts.h"
+#include "host/gi/tessellate.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ struct BoundingPoints {
     const AcGeVector3d along = p.direction * p.width;
     const AcGeVector3d upward = p.normal.crossProduct(p.direction).normal();
     const AcGeVector3d up = upward * p.height, down = upward * -acgiDescent(p.font, p.height);
-    for (const AcGeVector3d& corner : {down, along + down, up, along + up}) out.push_back(p.position + corner);
+    for (const AcGeVector3d& corner : {down, along + down, up, along + up})
+      out.push_back(p.position + corner);
   }
   void operator()(const AcGiShellPrimitive& p) { out.insert(out.end(), p.vertices.begin(), p.vertices.end()); }
   void operator()(const AcGiMeshPrimitive& p) { out.insert(out.end(), p.vertices.begin(), p.vertices.end()); }

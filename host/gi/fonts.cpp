@@ -139,7 +139,8 @@ const AcGiFontFile& acgiStandardFontFile() {
 
 std::wstring acgiFontFamily(const AcGiFontFile& font) {
   FaceCache::Face* face = FaceCache::instance().face(font);
-  const char* family = face && face->face->family_name ? face->face->family_name : font.path.c_str();
+  const char* family =
+      face && face->face->family_name ? face->face->family_name : font.path.c_str();
   return acgiFromUtf8(family);
 }
 

@@ -47,7 +47,8 @@ std::vector<std::wstring> AcGiTextStyle::missingFonts() const {
   const std::wstring shapeFile = acgiShapeFontFileName(fileName_);
   if (!shapeFile.empty() ? !shapeFont() : !fileName_.empty() && !acgiFindFontFile(fileName_, found))
     missing.push_back(shapeFile.empty() ? fileName_ : shapeFile);
-  if (!bigFontFileName_.empty() && !bigFont()) missing.push_back(acgiShapeFontFileName(bigFontFileName_));
+  if (!bigFontFileName_.empty() && !bigFont())
+    missing.push_back(acgiShapeFontFileName(bigFontFileName_));
   return missing;
 }
 

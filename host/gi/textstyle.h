@@ -1,11 +1,11 @@
 // Text styles as the drawing contexts use them: font files or TrueType faces, size, width, slant.
 #pragma once
 
-#include "host/gi/fonts.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "host/gi/fonts.h"
 
 class AcDbDatabase;
 class AcGiShxFont;

@@ -1,12 +1,12 @@
 #include "host/rx/print.h"
-#include "host/rx/output_line.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "host/rx/resbuf.h"
 #include "host/base/codepage.h"
 #include "host/base/format.h"
+#include "host/rx/output_line.h"
+#include "host/rx/resbuf.h"
 
 namespace {
 
@@ -50,11 +50,15 @@ void pxaPrintText(const std::wstring& text) {
   const std::wstring shown = line.atLineStart && text[0] == L'\n' ? text.substr(1) : text;
   line.atLineStart = false;
   if (shown.empty()) return;
-  if (currentSink()) currentSink()(shown);
-  else writeToStdout(shown);
+  if (currentSink())
+    currentSink()(shown);
+  else
+    writeToStdout(shown);
   std::size_t newline = shown.rfind(L'\n');
-  if (newline == std::wstring::npos) line.unfinished += shown;
-  else line.unfinished = shown.substr(newline + 1);
+  if (newline == std::wstring::npos)
+    line.unfinished += shown;
+  else
+    line.unfinished = shown.substr(newline + 1);
 }
 
 std::wstring pxaUnfinishedOutputLine() { return outputLine().unfinished; }

@@ -1,12 +1,11 @@
 // Running cadhost as a program on scripts, for the tests of what it prints and how it exits.
 #pragma once
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 
 #include <sys/wait.h>
-
-#include <cstdio>
-#include <string>
 
 namespace cadhost_run {
 
@@ -15,7 +14,9 @@ struct HostRun {
   std::string output;
 };
 
-inline std::string tempPath(const std::string& name) { return std::string(PXA_BINARY_DIR) + "/" + name; }
+inline std::string tempPath(const std::string& name) {
+  return std::string(PXA_BINARY_DIR) + "/" + name;
+}
 
 inline void writeFile(const std::string& path, const std::string& bytes) {
   FILE* f = std::fopen(path.c_str(), "wb");
@@ -42,7 +43,8 @@ inline HostRun cadhost(const std::string& args) {
   return runShell(std::string(PXA_BINARY_DIR) + "/bin/cadhost " + args);
 }
 
-inline HostRun script(const std::string& name, const std::string& text, const std::string& more = "") {
+inline HostRun script(const std::string& name, const std::string& text,
+                      const std::string& more = "") {
   std::string path = tempPath(name);
   writeFile(path, text);
   HostRun run = cadhost(more + " -s " + path);

@@ -1,7 +1,6 @@
 // cadhost run as a program on scripts: what it prints and how it exits.
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "host/app/tests/cadhost_run.h"
@@ -9,7 +8,6 @@
 #include "host/db/database.h"
 #include "host/db/dimension.h"
 #include "host/db/opened.h"
-
 
 TEST(Cadhost, LoadsAModuleRunsItsCommandsAndUnloadsIt) {
   HostRun run = script("cadhost_a.scr",

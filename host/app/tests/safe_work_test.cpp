@@ -1,9 +1,8 @@
 // Work is not lost: undo, the questions before a changed drawing goes, backups, and files found
 // from any working folder. cadhost runs as a program on scripts.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "host/app/tests/cadhost_run.h"
@@ -42,10 +41,11 @@ const char* kThreeShapes = "LINE\n0,0\n10,0\n\nCIRCLE\n5,5\n2\nRECTANG\n0,0\n4,4
 TEST(SafeWork, UndoRedoAndOopsTakeBackAndBringAgainWholeCommands) {
   std::string folder = freshFolder("undo_script");
   auto save = [&](const char* name) { return "SAVEAS\n" + folder + "/" + name + "\n"; };
-  HostRun run = script("undo.scr", std::string(kThreeShapes) + "UNDO\n2\n" + save("one.dwg") +
-                                       "REDO\n" + save("three.dwg") + "UNDO\n3\n" + save("none.dwg") +
-                                       "REDO\nERASE\nall\n\n" + save("erased.dwg") + "OOPS\n" +
-                                       save("oops.dwg") + "U\n" + save("undone_oops.dwg"));
+  HostRun run =
+      script("undo.scr", std::string(kThreeShapes) + "UNDO\n2\n" + save("one.dwg") + "REDO\n" +
+                             save("three.dwg") + "UNDO\n3\n" + save("none.dwg") +
+                             "REDO\nERASE\nall\n\n" + save("erased.dwg") + "OOPS\n" +
+                             save("oops.dwg") + "U\n" + save("undone_oops.dwg"));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(entitiesIn(folder + "/one.dwg"), 1);
   EXPECT_EQ(entitiesIn(folder + "/three.dwg"), 3);
@@ -59,10 +59,11 @@ TEST(SafeWork, UndoRedoAndOopsTakeBackAndBringAgainWholeCommands) {
 
 TEST(SafeWork, UndoMarksAndGroups) {
   std::string folder = freshFolder("undo_marks");
-  HostRun run = script("marks.scr", "LINE\n0,0\n1,0\n\nUNDO\nMark\nCIRCLE\n5,5\n1\nUNDO\nBEgin\n"
-                                    "LINE\n0,0\n0,9\n\nLINE\n0,0\n9,9\n\nUNDO\nEnd\nU\nSAVEAS\n" +
-                                        folder + "/group.dwg\nUNDO\nBack\nSAVEAS\n" + folder +
-                                        "/back.dwg\nU\nREDO\nREDO\n");
+  HostRun run = script("marks.scr",
+                       "LINE\n0,0\n1,0\n\nUNDO\nMark\nCIRCLE\n5,5\n1\nUNDO\nBEgin\n"
+                       "LINE\n0,0\n0,9\n\nLINE\n0,0\n9,9\n\nUNDO\nEnd\nU\nSAVEAS\n" +
+                           folder + "/group.dwg\nUNDO\nBack\nSAVEAS\n" + folder +
+                           "/back.dwg\nU\nREDO\nREDO\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(entitiesIn(folder + "/group.dwg"), 2);  // the group went as one step
   EXPECT_EQ(entitiesIn(folder + "/back.dwg"), 1);   // back to the mark
@@ -73,7 +74,11 @@ TEST(SafeWork, UndoMarksAndGroups) {
 TEST(SafeWork, QuitNewAndOpenAskBeforeAChangedDrawingGoes) {
   std::string folder = freshFolder("quit_asks");
   const std::string drawn = "LINE\n0,0\n10,0\n\n";
-  struct Case { std::string answers; int status; bool saved; };
+  struct Case {
+    std::string answers;
+    int status;
+    bool saved;
+  };
   for (const Case& c : {Case{drawn + "QUIT\nN\n", 0, false},
                         Case{drawn + "QUIT\nY\n" + folder + "/kept.dwg\n", 0, true},
                         Case{drawn + "QUIT\nCancel\nNOSUCHCOMMAND\n", 1, false},
@@ -81,7 +86,8 @@ TEST(SafeWork, QuitNewAndOpenAskBeforeAChangedDrawingGoes) {
     fs::remove(folder + "/kept.dwg");
     HostRun run = script("quit.scr", c.answers);
     EXPECT_EQ(run.status, c.status) << c.answers << run.output;
-    EXPECT_NE(run.output.find("Save changes to Drawing1.dwg? [Yes/No/Cancel] <Yes>: "), std::string::npos)
+    EXPECT_NE(run.output.find("Save changes to Drawing1.dwg? [Yes/No/Cancel] <Yes>: "),
+              std::string::npos)
         << run.output;
     EXPECT_EQ(fs::exists(folder + "/kept.dwg"), c.saved) << c.answers;
   }
@@ -96,10 +102,13 @@ TEST(SafeWork, QuitNewAndOpenAskBeforeAChangedDrawingGoes) {
 TEST(SafeWork, SaveAsOverAFileAsksAndKeepsABackup) {
   std::string folder = freshFolder("saveas_bak");
   const std::string plan = folder + "/plan.dwg";
-  HostRun run = script("saveas.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + plan + "\nNEW\nLINE\n0,0\n1,1\n\n"
-                                     "CIRCLE\n0,0\n3\nSAVEAS\n" + plan + "\nN\nSAVEAS\n" + plan + "\nY\n");
+  HostRun run = script("saveas.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + plan +
+                                         "\nNEW\nLINE\n0,0\n1,1\n\n"
+                                         "CIRCLE\n0,0\n3\nSAVEAS\n" +
+                                         plan + "\nN\nSAVEAS\n" + plan + "\nY\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(countOf(run.output, "plan.dwg already exists. Replace it? [Yes/No] <N>: "), 2) << run.output;
+  EXPECT_EQ(countOf(run.output, "plan.dwg already exists. Replace it? [Yes/No] <N>: "), 2)
+      << run.output;
   EXPECT_NE(run.output.find("The drawing was not saved."), std::string::npos);
   EXPECT_EQ(entitiesIn(plan), 2);
   EXPECT_EQ(entitiesIn(folder + "/plan.bak"), 1);
@@ -109,7 +118,8 @@ TEST(SafeWork, HatchFindsItsPatternsFromAnyFolderAndFolderNamesInChinese) {
   std::string elsewhere = freshFolder("hatch_elsewhere");
   std::string chinese = freshFolder("规划 图纸");
   fs::create_directories(fs::path(chinese + "/支持"));
-  std::ofstream(fs::path(chinese + "/支持/acad.pat")) << "*GRID50, Our grid\n0, 0,0, 0,50\n90, 0,0, 0,50\n";
+  std::ofstream(fs::path(chinese + "/支持/acad.pat"))
+      << "*GRID50, Our grid\n0, 0,0, 0,50\n90, 0,0, 0,50\n";
   const std::string hatch = "RECTANG\n0,0\n100,100\nHATCH\n%s\n1\n0\nall\n\nSAVEAS\n%s\n";
   auto scriptFor = [&](const char* pattern, const std::string& drawing) {
     char text[1024];
@@ -117,17 +127,24 @@ TEST(SafeWork, HatchFindsItsPatternsFromAnyFolderAndFolderNamesInChinese) {
     return std::string(text);
   };
   const std::string program = std::string(PXA_BINARY_DIR) + "/bin/cadhost";
-  struct Case { std::string environment; const char* pattern; std::string drawing; };
-  for (const Case& c : {Case{"env -u PXA_DIST", "NET", elsewhere + "/net.dwg"},
-                        Case{"env PXA_SUPPORT_PATH='" + chinese + "/支持'", "GRID50", chinese + "/网格.dwg"}}) {
+  struct Case {
+    std::string environment;
+    const char* pattern;
+    std::string drawing;
+  };
+  for (const Case& c :
+       {Case{"env -u PXA_DIST", "NET", elsewhere + "/net.dwg"},
+        Case{"env PXA_SUPPORT_PATH='" + chinese + "/支持'", "GRID50", chinese + "/网格.dwg"}}) {
     writeFile(elsewhere + "/hatch.scr", scriptFor(c.pattern, c.drawing));
-    HostRun run = cadhost_run::runShell("cd '" + elsewhere + "' && " + c.environment + " " + program +
-                                        " -s hatch.scr");
+    HostRun run = cadhost_run::runShell("cd '" + elsewhere + "' && " + c.environment + " " +
+                                        program + " -s hatch.scr");
     EXPECT_EQ(run.status, 0) << c.pattern << run.output;
     EXPECT_EQ(entitiesIn(c.drawing), 2) << c.pattern << run.output;
   }
-  HostRun unknown = script("hatch_bad.scr", "RECTANG\n0,0\n9,9\nHATCH\nNOSUCHPATTERN\nLINE\n0,0\n1,1\n\n");
+  HostRun unknown =
+      script("hatch_bad.scr", "RECTANG\n0,0\n9,9\nHATCH\nNOSUCHPATTERN\nLINE\n0,0\n1,1\n\n");
   EXPECT_EQ(unknown.status, 1);
-  EXPECT_NE(unknown.output.find("Unknown pattern name NOSUCHPATTERN."), std::string::npos) << unknown.output;
+  EXPECT_NE(unknown.output.find("Unknown pattern name NOSUCHPATTERN."), std::string::npos)
+      << unknown.output;
   EXPECT_EQ(unknown.output.find("Command: LINE"), std::string::npos);  // the prompt ate nothing
 }

@@ -1,6 +1,12 @@
 // cadhost at a terminal (a pseudo-terminal here): Escape and Ctrl-C cancel at once, Tab completes,
 // Up recalls, and the history is kept for the next run.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,20 +16,13 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
 namespace {
 
 namespace fs = std::filesystem;
 
 // cadhost on a pseudo-terminal; what it shows is read until an expected text appears.
 class TerminalHost {
-public:
+ public:
   explicit TerminalHost(const std::string& history) {
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
@@ -95,7 +94,7 @@ public:
   }
   const std::string& screen() const { return screen_; }
 
-private:
+ private:
   pid_t pid_ = -1;
   int master_ = -1;
   std::string screen_;

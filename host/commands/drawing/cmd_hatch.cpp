@@ -4,20 +4,20 @@
 #include <cwctype>
 #include <string>
 
+#include "host/commands/drawing/cmd_hatch_direct.h"
+#include "host/commands/drawing/cmd_hatch_trace.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/db/blocktable.h"
 #include "host/db/hatch.h"
 #include "host/db/hatch_patterns.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/region.h"
-#include "host/commands/drawing/cmd_hatch_direct.h"
-#include "host/commands/drawing/cmd_hatch_trace.h"
-#include "host/ed/cmdutil.h"
 #include "host/ed/cmdline.h"
-#include "host/commands/drawing/drawing_commands.h"
-#include "host/rx/print.h"
+#include "host/ed/cmdutil.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssprompt.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ std::wstring upper(std::wstring s) {
 // Lists the pattern file's patterns, several names to a line.
 void listPatterns() {
   std::vector<std::wstring> names = acdbHatchPatternNames();
-  if (names.empty()) return (void)acutPrintf(L"\nNo pattern file acad.pat was found on the support path.");
+  if (names.empty())
+    return (void)acutPrintf(L"\nNo pattern file acad.pat was found on the support path.");
   std::wstring line;
   for (const std::wstring& name : names) {
     if (line.size() + name.size() > 70) acutPrintf(L"\n%ls", line.c_str()), line.clear();
@@ -75,7 +76,9 @@ bool askPattern(AcDbHatch* hatch) {
       return true;
     }
     if (acdbHatchPatternNames().empty())
-      acutPrintf(L"\nUnknown pattern name %ls: no pattern file acad.pat was found on the support path.", name.c_str());
+      acutPrintf(
+          L"\nUnknown pattern name %ls: no pattern file acad.pat was found on the support path.",
+          name.c_str());
     else
       acutPrintf(L"\nUnknown pattern name %ls.", name.c_str());
     pxaFailCommand();

@@ -1,15 +1,15 @@
 // Editing commands run by name: ERASE, MOVE, COPY, ROTATE, SCALE, SELECT.
 #include <cmath>
 
+#include "host/commands/editing/editing_commands.h"
 #include "host/db/blocktable.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
-#include "host/ed/undo.h"
 #include "host/ed/cmdutil.h"
-#include "host/commands/editing/editing_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
+#include "host/ed/undo.h"
+#include "host/rx/print.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "host/commands/files/save_changes.h"
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
-#include "host/db/undo_history.h"
 #include "host/db/filer/dxf_reader.h"
+#include "host/db/undo_history.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
@@ -61,9 +61,10 @@ void openCommand() {
   auto db = std::make_unique<AcDbDatabase>(false);
   if (db->readDwgFile(name.c_str()) != Acad::eOk) {
     if (std::wstring version = foreignDrawingVersion(name); !version.empty())
-      return reportFailure(L"Cannot open", name,
-                           L"it is a drawing in another CAD program's binary format (" + version +
-                               L"). This host reads its own drawings and DXF: save it as DXF there.");
+      return reportFailure(
+          L"Cannot open", name,
+          L"it is a drawing in another CAD program's binary format (" + version +
+              L"). This host reads its own drawings and DXF: save it as DXF there.");
     return reportFailure(L"Cannot open", name, db->fileErrorMessage());
   }
   pxaReplaceCurrentDrawing(std::move(db));

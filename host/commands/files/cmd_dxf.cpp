@@ -3,17 +3,17 @@
 // the working drawing.
 #include <string>
 
-#include "host/db/current_drawing.h"
-#include "host/db/database.h"
+#include "host/base/codepage.h"
 #include "host/commands/files/dxf_report.h"
 #include "host/commands/files/file_prompt.h"
+#include "host/commands/files/files_commands.h"
+#include "host/db/current_drawing.h"
+#include "host/db/database.h"
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/ed/cmdline.h"
-#include "host/commands/files/files_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
-#include "host/base/codepage.h"
+#include "host/rx/print.h"
 
 namespace hostcmd {
 

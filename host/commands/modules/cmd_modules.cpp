@@ -2,11 +2,11 @@
 #include <string>
 
 #include "host/commands/files/save_changes.h"
-#include "host/ed/cmdline.h"
 #include "host/commands/modules/modules_commands.h"
-#include "host/rx/print.h"
+#include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
+#include "host/rx/print.h"
 #include "host/rx/rxapp.h"
 #include "host/rx/rxclass.h"
 

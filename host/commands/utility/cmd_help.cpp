@@ -38,7 +38,8 @@ void listCommands() {
   for (; !it->done(); it->next()) groups[it->commandGroup()].push_back(it->command()->localName());
   if (!groups.empty()) acutPrintf(L"\nCommands of the loaded modules:");
   for (const auto& [group, names] : groups) printGroup(group, names);
-  acutPrintf(L"\nAny system variable can be typed by its name; HELP name tells what a command asks.");
+  acutPrintf(
+      L"\nAny system variable can be typed by its name; HELP name tells what a command asks.");
 }
 
 void describe(const std::wstring& typed) {

@@ -1,21 +1,21 @@
 // PLOT: a plot of the drawing to a PNG, SVG, PDF or EPS file, asked on the command line as scripts
 // answer it: file name, output kind, plot area, paper size, plot scale and monochrome.
-#include "host/db/database.h"
+#include <cmath>
+#include <cwchar>
+#include <string>
+
+#include "host/base/paths.h"
 #include "host/commands/files/file_prompt.h"
-#include "host/db/hostappservices.h"
-#include "host/ed/cmdline.h"
 #include "host/commands/view/output_file.h"
 #include "host/commands/view/view_commands.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
 #include "host/gi/utf8.h"
 #include "host/plot/drawingpicture.h"
 #include "host/rx/nocase.h"
 #include "host/rx/print.h"
-#include "host/base/paths.h"
-
-#include <cmath>
-#include <cwchar>
-#include <string>
 
 namespace {
 
@@ -147,8 +147,10 @@ bool namedPaper(std::wstring text, double& width, double& height) {
     const std::size_t n = std::wcslen(paper.name);
     if (text.size() < n || !rxEqualNoCase(text.substr(0, n), paper.name)) continue;
     const std::wstring rest = text.substr(n);
-    const bool portrait = !rest.empty() && (rxEqualNoCase(rest, L"P") || rxEqualNoCase(rest, L"portrait"));
-    if (!rest.empty() && !portrait && !rxEqualNoCase(rest, L"L") && !rxEqualNoCase(rest, L"landscape"))
+    const bool portrait =
+        !rest.empty() && (rxEqualNoCase(rest, L"P") || rxEqualNoCase(rest, L"portrait"));
+    if (!rest.empty() && !portrait && !rxEqualNoCase(rest, L"L") &&
+        !rxEqualNoCase(rest, L"landscape"))
       return false;
     width = portrait ? paper.shortSide : paper.longSide;
     height = portrait ? paper.longSide : paper.shortSide;
@@ -160,8 +162,10 @@ bool namedPaper(std::wstring text, double& width, double& height) {
 // The page as width,height (or a paper's name): millimetres for paper, pixels for a picture.
 // Asked again until it is two positive numbers that make a page the picture writer can take.
 bool askPaper(const OutputKind& kind, int& widthDots, int& heightDots) {
-  const wchar_t* prompt = kind.paper ? L"\nEnter paper size in millimetres (width,height) or A0-A4 [portrait/landscape] <420,297>: "
-                                     : L"\nEnter picture size in pixels (width,height) <2000,1500>: ";
+  const wchar_t* prompt = kind.paper
+                              ? L"\nEnter paper size in millimetres (width,height) or A0-A4 "
+                                L"[portrait/landscape] <420,297>: "
+                              : L"\nEnter picture size in pixels (width,height) <2000,1500>: ";
   const double dotsPerUnit = kind.paper ? kPaperDotsPerMillimetre : 1;
   for (;;) {
     wchar_t answer[128];
@@ -186,12 +190,12 @@ bool askPaper(const OutputKind& kind, int& widthDots, int& heightDots) {
 // Millimetres in one drawing unit of INSUNITS (a drawing without units counts in millimetres).
 double millimetresPerUnit(int insunits) {
   switch (insunits) {
-    case 1: return 25.4;       // inches
-    case 2: return 304.8;      // feet
-    case 5: return 10;         // centimetres
-    case 6: return 1000;       // metres
-    case 7: return 1000000;    // kilometres
-    case 14: return 100;       // decimetres
+    case 1: return 25.4;     // inches
+    case 2: return 304.8;    // feet
+    case 5: return 10;       // centimetres
+    case 6: return 1000;     // metres
+    case 7: return 1000000;  // kilometres
+    case 14: return 100;     // decimetres
     default: return 1;
   }
 }
@@ -242,13 +246,18 @@ AcPlPictureView viewOf(const PlotArea& area, const PlotScale& scale, const Outpu
 void tellWhenItDoesNotFit(const PlotArea& area, const PlotScale& scale, const OutputKind& kind,
                           int widthDots, int heightDots) {
   if (scale.fit) return;
-  const double unitsPerDot = (kind.paper ? 1 / kPaperDotsPerMillimetre : 1) * scale.drawingUnits / scale.paperUnits;
-  const double needWidth = (area.hi.x - area.lo.x) / unitsPerDot, needHeight = (area.hi.y - area.lo.y) / unitsPerDot;
+  const double unitsPerDot =
+      (kind.paper ? 1 / kPaperDotsPerMillimetre : 1) * scale.drawingUnits / scale.paperUnits;
+  const double needWidth = (area.hi.x - area.lo.x) / unitsPerDot,
+               needHeight = (area.hi.y - area.lo.y) / unitsPerDot;
   if (needWidth <= widthDots * 1.0001 && needHeight <= heightDots * 1.0001) return;
   const double perUnit = kind.paper ? kPaperDotsPerMillimetre : 1;
-  acutPrintf(L"\nThe plot area does not fit the %s at this scale: it needs %.0f x %.0f %s, the %s is %.0f x %.0f.",
-             kind.paper ? L"paper" : L"picture", needWidth / perUnit, needHeight / perUnit, kind.paper ? L"mm" : L"pixels",
-             kind.paper ? L"paper" : L"picture", widthDots / perUnit, heightDots / perUnit);
+  acutPrintf(
+      L"\nThe plot area does not fit the %s at this scale: it needs %.0f x %.0f %s, the %s is %.0f "
+      L"x %.0f.",
+      kind.paper ? L"paper" : L"picture", needWidth / perUnit, needHeight / perUnit,
+      kind.paper ? L"mm" : L"pixels", kind.paper ? L"paper" : L"picture", widthDots / perUnit,
+      heightDots / perUnit);
 }
 
 bool askMonochrome(bool& monochrome) {

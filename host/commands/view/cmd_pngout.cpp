@@ -1,15 +1,15 @@
 // PNGOUT: a picture of the current view of the drawing, or of a window of it, in a PNG file.
+#include <string>
+
+#include "host/commands/view/output_file.h"
+#include "host/commands/view/view_commands.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
-#include "host/commands/view/output_file.h"
-#include "host/commands/view/view_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/gi/utf8.h"
 #include "host/plot/drawingpicture.h"
-
-#include <string>
+#include "host/rx/print.h"
 
 namespace {
 

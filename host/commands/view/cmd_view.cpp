@@ -2,22 +2,22 @@
 // REGEN.
 #include <cmath>
 #include <cwchar>
-#include <vector>
 #include <cwctype>
 #include <string>
+#include <vector>
 
+#include "host/commands/view/view_commands.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
-#include "host/ed/grread.h"
-#include "host/commands/view/view_commands.h"
-#include "host/rx/print.h"
-#include "host/ed/prompts.h"
 #include "host/ed/cmdutil.h"
+#include "host/ed/grread.h"
+#include "host/ed/prompts.h"
 #include "host/ed/view.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -113,8 +113,10 @@ void zoomCenter() {
   wchar_t* end = nullptr;
   double value = std::wcstod(answer.c_str(), &end);
   if (end == answer.c_str() || value <= 0) return (void)acutPrintf(L"\n*Invalid*");
-  if (*end == L'x' || *end == L'X') view.zoomScale(value);
-  else view.setHeight(value);
+  if (*end == L'x' || *end == L'X')
+    view.zoomScale(value);
+  else
+    view.setHeight(value);
 }
 
 bool zoomWindowFrom(const ads_point first) {
@@ -157,7 +159,8 @@ void zoomCommand() {
   std::wstring answer;
   if (pxaReadAnswer(L"\nSpecify corner of window, enter a scale factor (nX or nXP), or\n"
                     L"[All/Center/Extents/Previous/Scale/Window/Object] <real time>: ",
-                    answer) != RTNORM || answer.empty())
+                    answer) != RTNORM ||
+      answer.empty())
     return;
   std::wstring key = answer;
   for (wchar_t& c : key) c = static_cast<wchar_t>(std::towupper(c));
@@ -172,7 +175,8 @@ void zoomCommand() {
   if (is(L"O", L"OBJECT")) return zoomObjects();
   if (is(L"S", L"SCALE")) {
     std::wstring factor;
-    if (pxaReadAnswer(L"\nEnter a scale factor (nX or nXP): ", factor) == RTNORM && !zoomFactor(factor))
+    if (pxaReadAnswer(L"\nEnter a scale factor (nX or nXP): ", factor) == RTNORM &&
+        !zoomFactor(factor))
       acutPrintf(L"\nRequires a positive number, nX or nXP.");
     return;
   }

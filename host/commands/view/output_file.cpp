@@ -6,7 +6,8 @@
 void pxaReportCannotWrite(const std::wstring& name) {
   const CString folder = folderOf(normalizePath(name.c_str()));
   if (!folder.IsEmpty() && !folderExists(folder))
-    acutPrintf(L"\nCannot write %ls: the folder %ls does not exist.", name.c_str(), folder.GetString());
+    acutPrintf(L"\nCannot write %ls: the folder %ls does not exist.", name.c_str(),
+               folder.GetString());
   else
     acutPrintf(L"\nCannot write %ls.", name.c_str());
 }

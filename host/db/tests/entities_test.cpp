@@ -1,7 +1,6 @@
 // Points, single-line text and block references.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"

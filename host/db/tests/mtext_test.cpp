@@ -70,7 +70,8 @@ TEST(MTextLayout, ChineseExtentsAreWhatIsDrawnAndSitOnTheAttachment) {
     EXPECT_NEAR(ext.minPoint().x, c.left, 1e-9) << c.at;
     EXPECT_NEAR(ext.maxPoint().y, c.top, 1e-9) << c.at;
     // The box, and the last line's descenders below it.
-    EXPECT_NEAR(ext.minPoint().y, c.top - tall - acgiDescent(acgiStandardFontFile(), 2), 1e-9) << c.at;
+    EXPECT_NEAR(ext.minPoint().y, c.top - tall - acgiDescent(acgiStandardFontFile(), 2), 1e-9)
+        << c.at;
 
     AcGiDisplayList list;
     AcGiCapture capture(list);

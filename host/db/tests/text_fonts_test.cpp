@@ -1,7 +1,6 @@
 // What text tells about its fonts: extents that take in the descenders, and a font that stands in
 // for a missing one named once per drawing.
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "host/db/blocktable.h"
@@ -17,7 +16,8 @@ namespace {
 
 int countOf(const std::wstring& text, const std::wstring& part) {
   int n = 0;
-  for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) ++n;
+  for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1))
+    ++n;
   return n;
 }
 

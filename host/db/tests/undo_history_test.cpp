@@ -1,17 +1,18 @@
 // The undo history records what any writer changes (host commands and modules alike): objects
 // opened for write, added and erased, step by step.
+#include "host/db/undo_history.h"
+
 #include <gtest/gtest.h>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
-#include "host/db/undo_history.h"
 
 namespace {
 
 class UndoHistory : public ::testing::Test {
-protected:
+ protected:
   AcDbObjectId addLine(AcGePoint3d from, AcGePoint3d to) {
     Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForWrite);
     auto* line = new AcDbLine(from, to);

@@ -127,10 +127,10 @@ TEST_F(StreetBlock, HatchFillsSelectedObjectsWithTheirIslands) {
     double area;
   };
   const Case cases[] = {
-    // As the system runs it: pattern, then straight to the objects.
-    {"solid parcel", {L"solid", L"L", L""}, true, 400},
-    // Pattern, scale, angle, a window round the parcel.
-    {"net parcel", {L"NET", L"8", L"45", window(190, -5, 230, 25), L""}, false, 400},
+      // As the system runs it: pattern, then straight to the objects.
+      {"solid parcel", {L"solid", L"L", L""}, true, 400},
+      // Pattern, scale, angle, a window round the parcel.
+      {"net parcel", {L"NET", L"8", L"45", window(190, -5, 230, 25), L""}, false, 400},
   };
   for (const Case& c : cases) {
     CapturedOutput out;

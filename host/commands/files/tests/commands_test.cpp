@@ -1,15 +1,15 @@
 // OPEN, SAVE, SAVEAS, DXFOUT and DXFIN answered on the command line.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/database.h"
-#include "host/db/opened.h"
 #include "host/db/hostappservices.h"
+#include "host/db/opened.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"

@@ -33,21 +33,24 @@ TEST(Help, ListsTheGroupsAndTellsWhatACommandAsks) {
     ScriptedAnswers answers{L"l"};
     EXPECT_TRUE(pxaRunCommandLine(L"?"));
   }
-  EXPECT_NE(out.text().find(L"L is an alias of LINE (acad.pgp).\nLINE: Draws lines: "), std::wstring::npos)
+  EXPECT_NE(out.text().find(L"L is an alias of LINE (acad.pgp).\nLINE: Draws lines: "),
+            std::wstring::npos)
       << out.text();
 }
 
 TEST(Help, UnknownCommandsSuggestCloseNames) {
   CapturedOutput out;
   EXPECT_FALSE(pxaRunCommandLine(L"CIRCEL"));
-  EXPECT_NE(out.text().find(L"Unknown command \"CIRCEL\".  Did you mean CIRCLE?"), std::wstring::npos)
+  EXPECT_NE(out.text().find(L"Unknown command \"CIRCEL\".  Did you mean CIRCLE?"),
+            std::wstring::npos)
       << out.text();
   EXPECT_FALSE(pxaRunCommandLine(L"QQQQQQQQ"));
   EXPECT_NE(out.text().find(L"Type HELP for the list of commands."), std::wstring::npos);
 }
 
 TEST(Aliases, ReadFromAcadPgpAndTheHyphenFormRunTheCommand) {
-  std::vector<PxaAlias> parsed = pxaParseAliases("; comment, with a comma\nL,   *LINE\r\n  co ,*copy\nX,ext,8,Prompt,\n");
+  std::vector<PxaAlias> parsed =
+      pxaParseAliases("; comment, with a comma\nL,   *LINE\r\n  co ,*copy\nX,ext,8,Prompt,\n");
   ASSERT_EQ(parsed.size(), 2u);
   EXPECT_EQ(parsed[1].alias, L"CO");
   EXPECT_EQ(parsed[1].command, L"COPY");
@@ -64,10 +67,12 @@ TEST(Aliases, ReadFromAcadPgpAndTheHyphenFormRunTheCommand) {
 TEST(Completion, CommandNamesOptionsAndFiles) {
   PxaCompletion names = pxaComplete(L"REDR", L"Command: ", true);
   EXPECT_EQ(names.words, std::vector<std::wstring>{L"REDRAW"});
-  PxaCompletion options = pxaComplete(L"b", L"Enter the number of operations to undo or [Mark/Back/BEgin/End] <1>: ", false);
+  PxaCompletion options = pxaComplete(
+      L"b", L"Enter the number of operations to undo or [Mark/Back/BEgin/End] <1>: ", false);
   EXPECT_EQ(options.words, (std::vector<std::wstring>{L"BEgin", L"Back"}));
   EXPECT_EQ(pxaCommonPrefix(options.words), L"B");
-  PxaCompletion files = pxaComplete(L"open " PXA_SOURCE_DIR L"/dist/supp", L"Enter name of drawing to open: ", false);
+  PxaCompletion files =
+      pxaComplete(L"open " PXA_SOURCE_DIR L"/dist/supp", L"Enter name of drawing to open: ", false);
   ASSERT_EQ(files.words.size(), 1u);
   EXPECT_EQ(files.words[0], PXA_SOURCE_DIR L"/dist/support/");
   EXPECT_EQ(files.start, 5u);

@@ -127,7 +127,8 @@ TEST_F(Plot, PngIsThePictureSizeAskedAtTheScaleAsked) {
 }
 
 TEST_F(Plot, WrongAnswersAreAskedAgainAndCancelEndsQuietly) {
-  EXPECT_EQ(plot(L"@/x.pdf\nWindow\n0,0\n10,10\n0,297\nA9\n210,297\n1:0\nhalf\n1:100\n\n").errors, 0);
+  EXPECT_EQ(plot(L"@/x.pdf\nWindow\n0,0\n10,10\n0,297\nA9\n210,297\n1:0\nhalf\n1:100\n\n").errors,
+            0);
   EXPECT_NE(out_.text().find(L"Requires two positive numbers: width,height, or a paper A0 to A4."),
             std::wstring::npos);
   EXPECT_NE(out_.text().find(L"Requires Fit or a scale such as 1:500."), std::wstring::npos);
@@ -148,8 +149,9 @@ TEST_F(Plot, TrueScalesFollowTheDrawingUnitsAndSayWhenThePlotDoesNotFit) {
   // In millimetres the same scale shrinks it a thousand times; 1:1 makes it too big for A4.
   db_.setInsunits(4);
   EXPECT_EQ(plot(L"@/mm.svg\nWindow\n0,0\n1000,500\nA4\n1:1\n\n").errors, 0);
-  EXPECT_NE(out_.text().find(L"The plot area does not fit the paper at this scale: it needs 1000 x 500 mm, "
-                             L"the paper is 297 x 210."),
+  EXPECT_NE(out_.text().find(
+                L"The plot area does not fit the paper at this scale: it needs 1000 x 500 mm, "
+                L"the paper is 297 x 210."),
             std::wstring::npos)
       << out_.text();
 }
@@ -161,12 +163,14 @@ TEST_F(Plot, EpsMonochromeAndNothingToPlot) {
   cairo_surface_t* png = cairo_image_surface_create_from_png((folder_ / "mono.png").c_str());
   const unsigned char* data = cairo_image_surface_get_data(png);
   const int stride = cairo_image_surface_get_stride(png);
-  EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(data + 60 * stride)[40] & 0xFFFFFF, 0u);  // red is black
+  EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(data + 60 * stride)[40] & 0xFFFFFF,
+            0u);  // red is black
   cairo_surface_destroy(png);
 
   AcDbDatabase empty;
   acdbHostApplicationServices()->setWorkingDatabase(&empty);
   EXPECT_EQ(plot(L"@/empty.pdf\nExtents\n").errors, 0);
   acdbHostApplicationServices()->setWorkingDatabase(&db_);
-  EXPECT_NE(out_.text().find(L"Nothing to plot: the drawing's extents are empty."), std::wstring::npos);
+  EXPECT_NE(out_.text().find(L"Nothing to plot: the drawing's extents are empty."),
+            std::wstring::npos);
 }
