@@ -12,6 +12,7 @@
 
 #include "host/base/codepage.h"
 #include "host/base/paths.h"
+#include "host/ed/answer_blanks.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/completion.h"
 #include "host/ed/usrbrk.h"
@@ -84,6 +85,29 @@ int readCharacter(EditLine*, wchar_t* out) {
 
 const wchar_t* promptOf(EditLine*) { return gPrompt.c_str(); }
 
+// A blank ends the answer as Enter does, unless the prompt takes blanks, it stands inside
+// quotes, or in a LISP expression whose parentheses are still open.
+bool blankIsACharacter(const std::wstring& typed) {
+  if (pxaAnswerTakesBlanks()) return true;
+  int quotes = 0, open = 0;
+  for (wchar_t c : typed) {
+    if (c == L'"') ++quotes;
+    else if (c == L'(') ++open;
+    else if (c == L')') --open;
+  }
+  return quotes % 2 == 1 || open > 0;
+}
+
+unsigned char blank(EditLine* el, int) {
+  const LineInfoW* info = el_wline(el);
+  if (blankIsACharacter(std::wstring(info->buffer, info->cursor))) {
+    el_winsertstr(el, L" ");
+    return CC_REFRESH;
+  }
+  el_wpush(el, L"\n");  // taken as the Enter key next
+  return CC_NORM;
+}
+
 unsigned char complete(EditLine* el, int) {
   const LineInfoW* info = el_wline(el);
   std::wstring typed(info->buffer, info->cursor);
@@ -133,6 +157,8 @@ LineEditorInput::LineEditorInput() : state_(std::make_unique<State>()) {
   el_wset(s.el, EL_ADDFN, L"pxa-complete", L"Complete a command, an option or a file name",
           &complete);
   el_wset(s.el, EL_BIND, L"^I", L"pxa-complete", nullptr);
+  el_wset(s.el, EL_ADDFN, L"pxa-blank", L"A blank, or Enter where answers take none", &blank);
+  el_wset(s.el, EL_BIND, L" ", L"pxa-blank", nullptr);
   el_source(s.el, nullptr);  // the user's ~/.editrc, if any
 }
 

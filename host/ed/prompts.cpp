@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cwchar>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "host/ed/answer_blanks.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/keywords.h"
 #include "host/rx/print.h"
@@ -315,6 +317,8 @@ int acedGetInt(const wchar_t* prompt, int* result) {
 int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t bufLen) {
   takeSettings();  // keywords do not apply to strings
   if (!result || bufLen == 0) return RTERROR;
+  std::optional<PxaBlanksAllowed> blanks;
+  if (cronly) blanks.emplace();
   for (;;) {
     std::wstring line;
     if (pxaReadAnswer(prompt, line) != RTNORM) return RTCAN;

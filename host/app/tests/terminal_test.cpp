@@ -1,5 +1,5 @@
-// cadhost at a terminal (a pseudo-terminal here): Escape and Ctrl-C cancel at once, Tab completes,
-// Up recalls, and the history is kept for the next run.
+// cadhost at a terminal (a pseudo-terminal here): a blank ends an answer, Escape and Ctrl-C cancel
+// at once, Tab completes, Up recalls, and the history is kept for the next run.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -118,8 +118,10 @@ TEST(Terminal, EscapeAndCtrlCCancelAtOnceTabCompletesAndHistoryIsKept) {
     TerminalHost host(history.string());
     ASSERT_TRUE(host.started());
     ASSERT_TRUE(host.waitForPrompt("Command: "));
-    host.type("LINE\r");
-    ASSERT_TRUE(host.waitForPrompt("Specify first point: "));
+    host.type("LINE ");  // a blank ends the answer as Enter does
+    ASSERT_TRUE(host.waitForPrompt("Specify first point: ")) << host.screen();
+    host.type("0,0 ");
+    ASSERT_TRUE(host.waitForPrompt("Specify next point or [Undo]: ")) << host.screen();
     host.type("\x1b");  // no Enter after it
     ASSERT_TRUE(host.waitFor("*Cancel*")) << host.screen();
     ASSERT_TRUE(host.waitForPrompt("Command: "));

@@ -1,5 +1,6 @@
 #include "host/commands/files/save_changes.h"
 
+#include "host/base/file.h"
 #include "host/base/paths.h"
 #include "host/commands/files/file_prompt.h"
 #include "host/db/current_drawing.h"
@@ -27,10 +28,18 @@ std::wstring drawingName() {
   return name;
 }
 
+// Keeps the file's present content as its .bak, through the atomic writer, so that a failure
+// leaves the former backup whole.
+bool keepBackup(const std::wstring& name) {
+  std::string bytes;
+  return readWholeFile(name.c_str(), bytes) &&
+         writeFileAtomically(backupName(name).c_str(), bytes);
+}
+
 }  // namespace
 
 bool pxaSaveDrawingAs(AcDbDatabase* db, const std::wstring& name) {
-  if (fileExists(name.c_str()) && !copyFile(name.c_str(), backupName(name).c_str(), true)) {
+  if (fileExists(name.c_str()) && !keepBackup(name)) {
     acutPrintf(L"\nCannot save %ls: its backup %ls could not be written.\n", name.c_str(),
                backupName(name).c_str());
     return false;
