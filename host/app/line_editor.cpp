@@ -91,9 +91,12 @@ bool blankIsACharacter(const std::wstring& typed) {
   if (pxaAnswerTakesBlanks()) return true;
   int quotes = 0, open = 0;
   for (wchar_t c : typed) {
-    if (c == L'"') ++quotes;
-    else if (c == L'(') ++open;
-    else if (c == L')') --open;
+    if (c == L'"')
+      ++quotes;
+    else if (c == L'(')
+      ++open;
+    else if (c == L')')
+      --open;
   }
   return quotes % 2 == 1 || open > 0;
 }

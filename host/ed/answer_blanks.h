@@ -7,12 +7,12 @@ bool pxaAnswerTakesBlanks();
 
 // Marks the answers read while it lives as taking blanks.
 class PxaBlanksAllowed {
-public:
+ public:
   PxaBlanksAllowed();
   ~PxaBlanksAllowed();
   PxaBlanksAllowed(const PxaBlanksAllowed&) = delete;
   PxaBlanksAllowed& operator=(const PxaBlanksAllowed&) = delete;
 
-private:
+ private:
   bool former_;
 };

@@ -9,8 +9,8 @@
 #include "host/ed/answer_blanks.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/keywords.h"
-#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
+#include "host/rx/print.h"
 
 namespace {
 

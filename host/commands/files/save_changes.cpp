@@ -32,8 +32,7 @@ std::wstring drawingName() {
 // leaves the former backup whole.
 bool keepBackup(const std::wstring& name) {
   std::string bytes;
-  return readWholeFile(name.c_str(), bytes) &&
-         writeFileAtomically(backupName(name).c_str(), bytes);
+  return readWholeFile(name.c_str(), bytes) && writeFileAtomically(backupName(name).c_str(), bytes);
 }
 
 }  // namespace
