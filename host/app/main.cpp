@@ -47,8 +47,10 @@ constexpr const char* kHelp =
     "Environment: PXA_DIST names the installation folder (PxaDir: support/, sys64/cad2012/,\n"
     "data/); PXA_SUPPORT_PATH adds support folders (separated by ':') searched before it;\n"
     "PXA_REGISTRY names the settings file; PXA_HISTORY the terminal's history file.\n"
-    "At the terminal: HELP lists the commands; Space or Enter ends an answer (quote a path\n"
-    "with spaces); Escape cancels; Up and Down recall earlier lines; Tab completes.\n";
+    "At the terminal: HELP lists the commands; Space or Enter ends an answer, except in a text,\n"
+    "a file name (quotes around it are taken off) or a LISP expression; Escape and Ctrl-C\n"
+    "cancel; Up and Down recall earlier lines (kept from one run to the next); Tab completes\n"
+    "command names, options and file names; Ctrl-D at the command prompt ends the program.\n";
 
 int usage() {
   std::fputs(kUsage, stderr);

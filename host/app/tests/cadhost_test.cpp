@@ -129,3 +129,22 @@ TEST(Cadhost, DimensionCommandsMakeASheetThatIsSavedWrittenAndDrawn) {
   if (picture) std::fclose(picture);
   for (const std::string& file : {drawing, dxf, png}) std::remove(file.c_str());
 }
+
+TEST(Cadhost, HelpAndVersionGoToStandardOutputAndExitZero) {
+  const std::string program = std::string(PXA_BINARY_DIR) + "/bin/cadhost";
+  auto standardOutputOf = [&](const std::string& args) {
+    return runShell("(" + program + " " + args + " 2>/dev/null)");
+  };
+  HostRun help = standardOutputOf("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.output.rfind("usage: cadhost [-l MODULE]... [-s SCRIPT] [DRAWING]\n", 0), 0u)
+      << help.output;
+  for (const char* told : {"PXA_DIST", "PXA_SUPPORT_PATH", "PXA_HISTORY", "Escape"})
+    EXPECT_NE(help.output.find(told), std::string::npos) << told;
+  HostRun version = standardOutputOf("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output.rfind("cadhost ", 0), 0u) << version.output;
+  HostRun wrong = standardOutputOf("--no-such-option");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.output, "");  // the usage goes to standard error then
+}
