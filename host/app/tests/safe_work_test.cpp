@@ -79,10 +79,14 @@ TEST(SafeWork, QuitNewAndOpenAskBeforeAChangedDrawingGoes) {
     int status;
     bool saved;
   };
-  for (const Case& c : {Case{drawn + "QUIT\nN\n", 0, false},
-                        Case{drawn + "QUIT\nY\n" + folder + "/kept.dwg\n", 0, true},
-                        Case{drawn + "QUIT\nCancel\nNOSUCHCOMMAND\n", 1, false},
-                        Case{drawn + "NEW\n\n" + folder + "/kept.dwg\nQUIT\n", 0, true}}) {
+  for (const Case& c :
+       {Case{drawn + "QUIT\nN\n", 0, false},
+        Case{drawn + "QUIT\nY\n" + folder + "/kept.dwg\n", 0, true},
+        Case{drawn + "QUIT\nCancel\nNOSUCHCOMMAND\n", 1, false},
+        Case{drawn + "NEW\n\n" + folder + "/kept.dwg\nQUIT\n", 0, true},
+        // OPEN asks after the name: the drawing saved is the one then opened.
+        Case{drawn + "OPEN\n" + folder + "/kept.dwg\nY\n" + folder + "/kept.dwg\nQUIT\n", 0,
+             true}}) {
     fs::remove(folder + "/kept.dwg");
     HostRun run = script("quit.scr", c.answers);
     EXPECT_EQ(run.status, c.status) << c.answers << run.output;

@@ -35,6 +35,15 @@ TEST_F(ViewCommands, ZoomAndPanSetTheView) {
       {L"ZOOM", {L"W", L"0,0", L"4,30"}, 2, 15, 30},
       {L"PAN", {L"0,0", L"2,5"}, 0, 10, 30},
       {L"ZOOM", {L"bad"}, 0, 10, 30},
+      {L"ZOOM", {L"P"}, 4, 2, 6},  // the view before the last window; PAN and a bad answer add none
+      {L"ZOOM", {L"C", L"10,10", L"20"}, 10, 10, 20},
+      {L"ZOOM", {L"Center", L"0,0", L"2x"}, 0, 0, 10},
+      {L"ZOOM", {L"S", L"0.5x"}, 0, 0, 20},
+      {L"ZOOM", {L"O", L"all", L""}, 30, 20, 31.8},
+      {L"ZOOM", {L""}, 30, 20, 31.8},  // Enter ends
+      {L"ZOOM", {L"Previous"}, 0, 0, 20},
+      {L"ZOOM", {L"2xp"}, 0, 0, 10},
+      {L"ZOOM", {L"A"}, 30, 20, 31.8},
   };
   for (const Case& c : cases) {
     CapturedOutput out;
