@@ -1,0 +1,27 @@
+// XML of Office parts with pugixml: elements and attributes found by their names without a
+// namespace prefix, and the escapes of OOXML strings ("_x000D_" for a character that XML cannot
+// hold, "_x005F_" for an underscore that would start one).
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+// Parses a part; false when it is not well-formed XML. No document type or entity is expanded.
+bool parseXmlPart(std::string_view bytes, pugi::xml_document& document);
+// The part's bytes: UTF-8 with its declaration, without indentation.
+std::string xmlPartBytes(const pugi::xml_document& document);
+
+// A name without its namespace prefix: "c" for "x:c".
+std::string_view localName(const char* name);
+// The first child, or the next sibling after `node`, with the local name; empty when none.
+pugi::xml_node childNamed(pugi::xml_node parent, std::string_view name);
+pugi::xml_node nextNamed(pugi::xml_node node, std::string_view name);
+// An attribute's value by its local name ("id" finds "r:id"), or "".
+const char* attributeNamed(pugi::xml_node node, std::string_view name);
+
+// The text of an OOXML string with its escapes decoded; malformed UTF-8 becomes U+FFFD.
+std::wstring ooxmlText(std::string_view utf8);
+// The text as UTF-8 for an OOXML string: what XML cannot hold and every underscore that would
+// read as an escape are escaped.
+std::string ooxmlString(std::wstring_view text);

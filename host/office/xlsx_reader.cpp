@@ -1,0 +1,165 @@
+// Reading .xlsx workbooks: the workbook part that the package names, its sheets in order, the
+// shared strings, and each sheet's cells with their cached values.
+#include <algorithm>
+
+#include "host/office/office_xml.h"
+#include "host/office/package.h"
+#include "host/office/workbook.h"
+
+namespace {
+
+// Text of a string item: its own text, or its runs' texts one after the other (phonetic
+// guides left out).
+std::wstring stringItemText(pugi::xml_node item) {
+  std::string utf8;
+  for (pugi::xml_node node = item.first_child(); node; node = node.next_sibling()) {
+    std::string_view name = localName(node.name());
+    if (name == "t") utf8 += node.text().get();
+    if (name == "r") utf8 += childNamed(node, "t").text().get();
+  }
+  return ooxmlText(utf8);
+}
+
+class XlsxWorkbook : public WorkbookReader {
+ public:
+  bool open(std::string bytes);
+  bool readSheet(std::size_t index, SheetCells& cells) override;
+
+ private:
+  bool readSharedStrings();
+  bool readCell(pugi::xml_node c, CellPosition at, SheetCells& cells);
+
+  OfficePackage package_;
+  std::vector<std::string> sheetParts_;
+  std::string sharedStringsPart_;
+  std::vector<std::wstring> sharedStrings_;
+  bool sharedStringsRead_ = false;
+};
+
+bool XlsxWorkbook::open(std::string bytes) {
+  if (!package_.openBytes(std::move(bytes))) return fail(package_.error());
+  std::vector<PackageRelationship> packageRelationships, relationships;
+  if (!readRelationships(package_, "", packageRelationships)) return fail(package_.error());
+  std::string workbookPart = relatedPart(packageRelationships, "officeDocument"), xml;
+  if (workbookPart.empty()) return fail(L"the package holds no workbook");
+  if (!package_.read(workbookPart, xml) ||
+      !readRelationships(package_, workbookPart, relationships))
+    return fail(package_.error());
+  pugi::xml_document document;
+  pugi::xml_node sheets;
+  if (!parseXmlPart(xml, document) ||
+      !(sheets = childNamed(childNamed(document, "workbook"), "sheets")))
+    return fail(L"the workbook part is damaged");
+  sharedStringsPart_ = relatedPart(relationships, "sharedStrings");
+  for (pugi::xml_node sheet = childNamed(sheets, "sheet"); sheet;
+       sheet = nextNamed(sheet, "sheet")) {
+    std::string id = attributeNamed(sheet, "id");
+    auto target =
+        std::find_if(relationships.begin(), relationships.end(),
+                     [&](const PackageRelationship& r) { return r.id == id && !r.external; });
+    if (target == relationships.end()) return fail(L"a sheet of the workbook has no part");
+    names_.push_back(ooxmlText(attributeNamed(sheet, "name")));
+    sheetParts_.push_back(target->target);
+  }
+  return true;
+}
+
+bool XlsxWorkbook::readSharedStrings() {
+  if (sharedStringsRead_ || sharedStringsPart_.empty()) return true;
+  std::string xml;
+  if (!package_.read(sharedStringsPart_, xml)) return fail(package_.error());
+  pugi::xml_document document;
+  pugi::xml_node table;
+  if (!parseXmlPart(xml, document) || !(table = childNamed(document, "sst")))
+    return fail(L"the shared strings are damaged");
+  for (pugi::xml_node si = childNamed(table, "si"); si; si = nextNamed(si, "si"))
+    sharedStrings_.push_back(stringItemText(si));
+  sharedStringsRead_ = true;
+  return true;
+}
+
+bool XlsxWorkbook::readSheet(std::size_t index, SheetCells& cells) {
+  cells.clear();
+  if (index >= sheetParts_.size()) return fail(L"no such sheet");
+  std::string xml;
+  if (!readSharedStrings() || !package_.read(sheetParts_[index], xml))
+    return fail(package_.error());
+  pugi::xml_document document;
+  if (!parseXmlPart(xml, document)) return fail(L"the sheet " + names_[index] + L" is damaged");
+  pugi::xml_node sheetData = childNamed(document.document_element(), "sheetData");
+  int row = -1;
+  for (pugi::xml_node r = childNamed(sheetData, "row"); r; r = nextNamed(r, "row")) {
+    std::string_view number = attributeNamed(r, "r");
+    CellPosition rowStart;
+    if (number.empty()) {
+      rowStart.row = row + 1;
+    } else if (!parseCellReference("A" + std::string(number), rowStart)) {
+      cells.clear();
+      return fail(L"a row number of the sheet " + names_[index] + L" is out of range");
+    }
+    row = rowStart.row;
+    int column = -1;
+    for (pugi::xml_node c = childNamed(r, "c"); c; c = nextNamed(c, "c")) {
+      std::string_view reference = attributeNamed(c, "r");
+      CellPosition at{row, column + 1};
+      if (!reference.empty() && !parseCellReference(reference, at)) at.row = -1;
+      if (at.row < 0 || at.column >= kSheetColumns || !readCell(c, at, cells)) {
+        cells.clear();
+        return fail(L"a cell of the sheet " + names_[index] + L" is damaged");
+      }
+      column = at.column;
+    }
+  }
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const SheetCell& a, const SheetCell& b) { return a.at < b.at; });
+  for (std::size_t i = 1; i < cells.size(); ++i)
+    if (cells[i].at == cells[i - 1].at) {
+      cells.clear();
+      return fail(L"a cell of the sheet " + names_[index] + L" is there twice");
+    }
+  return true;
+}
+
+// Adds the cell's value (its cached result for a formula); false when the value is damaged.
+bool XlsxWorkbook::readCell(pugi::xml_node c, CellPosition at, SheetCells& cells) {
+  std::string_view type = attributeNamed(c, "t");
+  pugi::xml_node v = childNamed(c, "v");
+  std::string_view text = v.text().get();
+  CellValue value;
+  if (type == "inlineStr") {
+    pugi::xml_node is = childNamed(c, "is");
+    if (is) value = CellValue::ofText(stringItemText(is));
+  } else if (!v) {
+    return true;
+  } else if (type == "s") {
+    double index = -1;
+    if (!parseNumber(text, index) || index < 0 || index >= double(sharedStrings_.size()) ||
+        index != double(std::size_t(index)))
+      return false;
+    value = CellValue::ofText(sharedStrings_[std::size_t(index)]);
+  } else if (type == "str" || type == "d") {
+    value = CellValue::ofText(ooxmlText(text));
+  } else if (type == "e") {
+    value = CellValue::ofError(ooxmlText(text));
+  } else if (type == "b") {
+    if (text != "0" && text != "1") return false;
+    value = CellValue::ofBoolean(text == "1");
+  } else if (type.empty() || type == "n") {
+    double number = 0;
+    if (!parseNumber(text, number)) return false;
+    value = CellValue::ofNumber(number);
+  } else {
+    return false;
+  }
+  if (value.kind != CellKind::Empty) cells.push_back(SheetCell{at, std::move(value)});
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<WorkbookReader> openXlsxWorkbook(std::string bytes, std::wstring& why) {
+  auto workbook = std::make_unique<XlsxWorkbook>();
+  if (workbook->open(std::move(bytes))) return workbook;
+  why = workbook->error();
+  return nullptr;
+}

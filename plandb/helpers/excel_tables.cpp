@@ -1,0 +1,117 @@
+// Workbooks through the office layer's table interface, where the system once used ODBC.
+#include <algorithm>
+
+#include "host/rx/print.h"
+#include "plandb/helpers/excel.h"
+
+namespace {
+
+// The installed-drivers list is read into a buffer of this many characters, as it always was.
+constexpr int kDriverListLength = 2000;
+
+plandb::DriverListSource gDriverListSource = nullptr;
+
+// Catalog texts are bound as at most this many characters.
+constexpr int kCatalogTextLength = 255;
+
+CString catalogText(const std::wstring& text) { return CString(text).Left(kCatalogTextLength); }
+
+bool matches(LPCTSTR wanted, const std::wstring& text) {
+  return !wanted || !*wanted || CString(text).CompareNoCase(wanted) == 0;
+}
+
+}  // namespace
+
+void plandb::setDriverListSource(DriverListSource source) { gDriverListSource = source; }
+
+CString M_GetExcelDriver() {
+  std::wstring_view list = gDriverListSource ? gDriverListSource() : tableDriverList();
+  wchar_t buffer[kDriverListLength];
+  const int length = int(std::min<std::size_t>(list.size(), kDriverListLength));
+  std::copy_n(list.begin(), length, buffer);
+  // Each name ends at its null character or at the end of the buffer.
+  for (int start = 0; start < length && buffer[start] != 0;) {
+    int end = start;
+    while (end < length && buffer[end] != 0) ++end;
+    CString name(buffer + start, end - start);
+    if (name.Find(L"Microsoft Excel") >= 0) return name;
+    start = end + 1;
+  }
+  acutPrintf(L"\n没有安装%s驱动程序!", L"Microsoft Excel");
+  return CString();
+}
+
+int M_WriteToExcel(CString path, CString sheet, CStringArray& rows) {
+  Table table;
+  if (M_GetExcelDriver().IsEmpty() || !plandb::parseExcelRows(rows, sheet, table)) return 0;
+  std::wstring why;
+  return writeTableFile(path, {table}, why) ? 1 : 0;
+}
+
+int M_WriteToExcel(CString path, CStringArray& rows) {
+  return M_WriteToExcel(path, L"Sheet1", rows);
+}
+
+int M_WriteToExcel(CString path, CString sheet, const CStringArray& columns,
+                   const std::vector<TableRow>& rows) {
+  if (M_GetExcelDriver().IsEmpty() || columns.IsEmpty() || rows.empty()) return 0;
+  Table table{sheet.str(), {}, rows};
+  for (int i = 0; i < columns.GetSize(); ++i) table.columns.push_back(columns[i].str());
+  std::wstring why;
+  return writeTableFile(path, {table}, why) ? 1 : 0;
+}
+
+int M_ReadFromExcel(CString path, CString sheet, CStringArray& cells, int& columns) {
+  if (M_GetExcelDriver().IsEmpty()) return 0;
+  TableFile file;
+  Table table;
+  if (!file.open(path) || !file.read(sheet.str(), table)) return 0;
+  for (const std::wstring& column : table.columns) cells.Add(CString(column));
+  for (const TableRow& row : table.rows)
+    for (const CellValue& value : row) cells.Add(CString(value.displayText()));
+  columns = int(table.columns.size());
+  return 1;
+}
+
+int M_GetExcelSheetName(CString path, CStringArray& names) {
+  if (M_GetExcelDriver().IsEmpty()) return 0;
+  TableFile file;
+  if (!file.open(path)) return 0;
+  CTables tables(&file);
+  if (!tables.Open(nullptr, nullptr, nullptr, L"TABLE")) return 0;
+  int found = 0;
+  for (; !tables.IsEOF(); tables.MoveNext(), ++found) names.Add(tables.m_strTableName);
+  return found > 0 ? 1 : 0;
+}
+
+CTables::CTables(TableFile* file) : file_(file) {}
+
+int CTables::Open(LPCTSTR qualifier, LPCTSTR owner, LPCTSTR name, LPCTSTR type) {
+  Close();
+  if (!file_ || !file_->isOpen()) return 0;
+  for (const TableCatalogRow& row : file_->catalog())
+    if (matches(qualifier, row.qualifier) && matches(owner, row.owner) && matches(name, row.name) &&
+        matches(type, row.type))
+      rows_.push_back(row);
+  open_ = true;
+  MoveNext();
+  return 1;
+}
+
+void CTables::MoveNext() {
+  if (!open_ || next_ > rows_.size()) return;
+  const TableCatalogRow empty;
+  const TableCatalogRow& row = next_ < rows_.size() ? rows_[next_] : empty;
+  m_strTableQualifier = catalogText(row.qualifier);
+  m_strTableOwner = catalogText(row.owner);
+  m_strTableName = catalogText(row.name);
+  m_strTableType = catalogText(row.type);
+  m_strRemarks = catalogText(row.remarks);
+  ++next_;
+}
+
+void CTables::Close() {
+  rows_.clear();
+  next_ = 0;
+  open_ = false;
+}
