@@ -48,6 +48,7 @@ bool parseNumber(std::string_view text, double& number);
 struct SheetCell {
   CellPosition at;
   CellValue value;
+  bool operator==(const SheetCell&) const = default;
 };
 // The cells of a sheet that hold a value, row by row, left to right.
 using SheetCells = std::vector<SheetCell>;

@@ -10,6 +10,7 @@
 #include "host/base/file.h"
 #include "host/base/paths.h"
 #include "host/office/package.h"
+#include "host/office/tests/cell_printing.h"
 #include "host/office/tests/independent_python.h"
 #include "host/office/workbook_writer.h"
 
@@ -75,11 +76,7 @@ TEST_F(Workbooks, WhatWeWriteReadsBackCellForCell) {
       for (std::size_t c = 0; c < sheets[s].rows[r].size(); ++c)
         if (sheets[s].rows[r][c].kind != CellKind::Empty)
           expected.push_back(SheetCell{{int(r), int(c)}, sheets[s].rows[r][c]});
-    ASSERT_EQ(cells.size(), expected.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      EXPECT_EQ(cells[i].at, expected[i].at) << i;
-      EXPECT_EQ(cells[i].value, expected[i].value) << cellReference(cells[i].at);
-    }
+    EXPECT_EQ(cells, expected);
   }
 }
 
@@ -127,11 +124,7 @@ book.save(sys.argv[1])
       {{2, 1}, number(-3)},        {{2, 3}, CellValue::ofBoolean(false)},
       {{4, 4}, text(L" padded ")},
   };
-  ASSERT_EQ(cells.size(), expected.size());
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    EXPECT_EQ(cells[i].at, expected[i].at) << i;
-    EXPECT_EQ(cells[i].value, expected[i].value) << i;
-  }
+  EXPECT_EQ(cells, expected);
   ASSERT_TRUE(workbook->readSheet(0, cells));
   EXPECT_TRUE(cells.empty());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/office/package.h"
+#include "host/office/tests/cell_printing.h"
 #include "host/office/workbook.h"
 
 namespace {
@@ -64,11 +65,7 @@ TEST(XlsxParts, OtherProgramsCellsReadAsTheirValues) {
       {{1, 6}, CellValue::ofError(L"#DIV/0!")},  {{1, 8}, CellValue::ofText(L"漢 字")},
       {{2, 0}, CellValue::ofText(L"plain")},     {{2, 1}, CellValue::ofNumber(-2500)},
   };
-  ASSERT_EQ(cells.size(), expected.size());
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    EXPECT_EQ(cells[i].at, expected[i].at) << i;
-    EXPECT_EQ(cells[i].value, expected[i].value) << i;
-  }
+  EXPECT_EQ(cells, expected);
   ASSERT_TRUE(workbook->readSheet(0, cells)) << workbook->error();
   EXPECT_TRUE(cells.empty());
 }

@@ -2,6 +2,7 @@
 // openpyxl), reading sheets and their names, the driver list, the catalog and the choosers.
 #include "plandb/helpers/excel.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "host/base/file.h"
@@ -200,6 +201,21 @@ TEST_F(ExcelFiles, TheCatalogListsOneTableRowPerSheetCutTo255Characters) {
   EXPECT_TRUE(catalog.IsEOF());
 }
 
+// Each pick starts from the path "kept": a pick that fails must leave it.
+struct Pick {
+  int (*choose)(CString&);
+  int result;
+  CString path;
+};
+
+void expectPicks(const std::vector<Pick>& picks) {
+  for (const Pick& pick : picks) {
+    CString path = L"kept";
+    EXPECT_EQ(pick.choose(path), pick.result);
+    EXPECT_EQ(path, pick.result ? pick.path : CString(L"kept"));
+  }
+}
+
 TEST_F(ExcelFiles, ChoosersOfferXlsxAndKeepThePathWhenCancelled) {
   ASSERT_TRUE(writeFileAtomically(file(L"book.xlsx"), "x"));
   QueuedActions actions;
@@ -210,29 +226,19 @@ TEST_F(ExcelFiles, ChoosersOfferXlsxAndKeepThePathWhenCancelled) {
   DialogRunner runner(actions, output);
   ScopedDialogRunner installed(runner);
   M_SetSysVar(L"FILEDIA", 1);
-  CString path = L"kept";
-  EXPECT_EQ(M_GetExcelInFileName(path), 1);
-  EXPECT_EQ(path, file(L"book.xlsx"));
-  path = L"kept";
-  EXPECT_EQ(M_GetExcelInFileName(path), 0);
-  EXPECT_EQ(M_GetExcelOutFileName(path), 1);
-  EXPECT_EQ(path, file(L"out.xlsx"));
-  path = L"kept";
-  EXPECT_EQ(M_GetExcelOutFileName(path), 0);
-  EXPECT_EQ(path, L"kept");
-  const std::vector<CString>& shown = runner.transcript();
-  EXPECT_NE(
-      std::find(
-          shown.begin(), shown.end(),
-          CString(
-              L"choose-file open \"\" \"Microsoft Excel文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*|\"")),
-      shown.end());
-  EXPECT_NE(
-      std::find(
-          shown.begin(), shown.end(),
-          CString(
-              L"choose-file save \"\" \"Microsoft Excel 文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*|\"")),
-      shown.end());
+  expectPicks({{M_GetExcelInFileName, 1, file(L"book.xlsx")},
+               {M_GetExcelInFileName, 0, L""},
+               {M_GetExcelOutFileName, 1, file(L"out.xlsx")},
+               {M_GetExcelOutFileName, 0, L""}});
+  using ::testing::Contains;
+  EXPECT_THAT(
+      runner.transcript(),
+      Contains(CString(
+          L"choose-file open \"\" \"Microsoft Excel文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*|\"")));
+  EXPECT_THAT(
+      runner.transcript(),
+      Contains(CString(
+          L"choose-file save \"\" \"Microsoft Excel 文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*|\"")));
 }
 
 TEST_F(ExcelFiles, WithFiledia0TheCommandLineAsksForTheFile) {
@@ -242,16 +248,11 @@ TEST_F(ExcelFiles, WithFiledia0TheCommandLineAsksForTheFile) {
   ScriptedAnswers answers{L"\"" + folder + L"/book\"", folder + L"/missing", L"*cancel*", L"",
                           folder + L"/new.xls"};
   CapturedOutput out;
-  CString path = L"kept";
-  EXPECT_EQ(M_GetExcelInFileName(path), 1);
-  EXPECT_EQ(path, file(L"book.xlsx"));
-  path = L"kept";
-  EXPECT_EQ(M_GetExcelInFileName(path), 0);
-  EXPECT_EQ(M_GetExcelOutFileName(path), 0);
-  EXPECT_EQ(M_GetExcelOutFileName(path), 0);
-  EXPECT_EQ(path, L"kept");
-  EXPECT_EQ(M_GetExcelOutFileName(path), 1);
-  EXPECT_EQ(path, file(L"new.xls"));
+  expectPicks({{M_GetExcelInFileName, 1, file(L"book.xlsx")},
+               {M_GetExcelInFileName, 0, L""},
+               {M_GetExcelOutFileName, 0, L""},
+               {M_GetExcelOutFileName, 0, L""},
+               {M_GetExcelOutFileName, 1, file(L"new.xls")}});
   EXPECT_NE(out.text().find(L"Enter name of Excel file to open: "), std::wstring::npos);
   EXPECT_NE(out.text().find(L"Cannot find " + folder + L"/missing.xlsx."), std::wstring::npos);
   EXPECT_NE(out.text().find(L"Enter name of Excel file to save: "), std::wstring::npos);
