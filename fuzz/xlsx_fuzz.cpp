@@ -16,23 +16,29 @@ namespace {
 const char* const kParts[] = {"", "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml",
                               "xl/workbook.xml"};
 
-// A workbook with texts, numbers, booleans and an error in two sheets.
-bool sampleWorkbook(OfficePackage& package) {
-  std::wstring why;
-  return buildWorkbook({{L"坐标",
-                         {{CellValue::ofText(L"序号"), CellValue::ofText(L" X ")},
-                          {CellValue::ofNumber(1), CellValue::ofNumber(512345.25)},
-                          {CellValue::ofBoolean(true), CellValue::ofError(L"#N/A")}}},
-                        {L"Sheet2", {{CellValue{}, CellValue::ofText(L"序号")}}}},
-                       package, why);
+// The bytes of a workbook with texts, numbers, booleans and an error in two sheets.
+const std::string& sampleWorkbook() {
+  static const std::string bytes = [] {
+    OfficePackage package;
+    std::wstring why;
+    std::string made;
+    buildWorkbook({{L"坐标",
+                    {{CellValue::ofText(L"序号"), CellValue::ofText(L" X ")},
+                     {CellValue::ofNumber(1), CellValue::ofNumber(512345.25)},
+                     {CellValue::ofBoolean(true), CellValue::ofError(L"#N/A")}}},
+                   {L"Sheet2", {{CellValue{}, CellValue::ofText(L"序号")}}}},
+                  package, why) &&
+        package.saveBytes(made);
+    return made;
+  }();
+  return bytes;
 }
 
 void writeSeeds(const std::string& path) {
   OfficePackage package;
-  std::string whole;
-  if (!sampleWorkbook(package) || !package.saveBytes(whole)) return;
+  if (!package.openBytes(sampleWorkbook())) return;
   for (std::size_t kind = 0; kind < std::size(kParts); ++kind) {
-    std::string payload = whole;
+    std::string payload = sampleWorkbook();
     if (kind > 0 && !package.read(kParts[kind], payload)) return;
     std::ofstream(path + (kind ? "-" + std::to_string(kind) : ""), std::ios::binary)
         << static_cast<char>(kind) << payload;
@@ -51,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string payload(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::size_t kind = data[0] % std::size(kParts);
   if (kind > 0) {
+    // The sample's other parts are copied as they are; only this one is compressed anew.
     OfficePackage package;
-    if (!sampleWorkbook(package)) return 0;
+    if (!package.openBytes(sampleWorkbook())) return 0;
     package.put(kParts[kind], std::move(payload));
     if (!package.saveBytes(payload)) return 0;
   }
