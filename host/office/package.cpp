@@ -1,6 +1,7 @@
 #include "host/office/package.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <zip.h>
 
@@ -142,12 +143,14 @@ bool OfficePackage::openBytes(std::string bytes) {
   zip_error_fini(&error);
 
   zip_int64_t count = zip_get_num_entries(archive_, 0);
+  std::unordered_set<std::string> seen;
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* name = zip_get_name(archive_, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
     if (!name) return fail(L"a damaged zip directory");
     std::string part = withoutLeadingSlash(name);
     if (part.empty() || part.back() == '/') continue;  // folders
-    if (find(part)) return fail(L"the part " + utf8ToWideLenient(part) + L" is there twice");
+    if (!seen.insert(lowered(part)).second)
+      return fail(L"the part " + utf8ToWideLenient(part) + L" is there twice");
     parts_.push_back(Part{part, i, {}});
   }
   return readContentTypes();
