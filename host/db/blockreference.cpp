@@ -4,6 +4,7 @@
 
 #include "host/db/attribute.h"
 #include "host/db/blocktable.h"
+#include "host/db/blockwalk.h"
 #include "host/db/database.h"
 #include "host/db/index_filter.h"
 #include "host/db/listing.h"
@@ -80,6 +81,8 @@ void AcDbBlockReference::forEachAttribute(Visit visit) const {
 }
 
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
+  AcDbBlockWalkStep step(block_);
+  if (!step.entered()) return true;  // inside itself the block draws nothing more
   mode->geometry().pushModelTransform(blockTransform());
   auto draw = [&](AcDbEntity* entity) {
     if (!acdbDrawnByReferences(entity)) return;
@@ -119,6 +122,8 @@ void AcDbBlockReference::subList() const {
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
   AcGeMatrix3d xform = blockTransform();
   extents = AcDbExtents();
+  AcDbBlockWalkStep step(block_);
+  if (!step.entered()) return Acad::eOk;  // inside itself the block adds nothing
   forEachEntity(block_, [&](AcDbEntity* entity) {
     AcDbExtents part;
     if (!acdbDrawnByReferences(entity)) return;  // the attribute stands there

@@ -9,6 +9,7 @@
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
+#include "host/db/blockwalk.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
@@ -43,8 +44,7 @@ bool askName(const wchar_t* prompt, std::wstring& name) {
 }
 
 // True when the entity is a reference to the block, directly or through the blocks it holds.
-bool refersTo(AcDbObjectId entity, AcDbObjectId block, int depth = 0) {
-  constexpr int kDeepest = 64;  // a damaged drawing may hold a block inside itself
+bool refersTo(AcDbObjectId entity, AcDbObjectId block) {
   AcDbObjectId inner;
   {
     Opened<AcDbBlockReference> ref(entity, AcDb::kForRead);
@@ -52,14 +52,15 @@ bool refersTo(AcDbObjectId entity, AcDbObjectId block, int depth = 0) {
     inner = ref->blockTableRecord();
   }
   if (inner == block) return true;
-  if (depth >= kDeepest) return false;
+  AcDbBlockWalkStep step(inner);  // a damaged drawing may hold a block inside itself
+  if (!step.entered()) return false;
   std::vector<AcDbObjectId> ids;
   {
     Opened<AcDbBlockTableRecord> record(inner, AcDb::kForRead);
     if (record) ids = record->entityIds();
   }
   for (AcDbObjectId id : ids)
-    if (!id.isErased() && refersTo(id, block, depth + 1)) return true;
+    if (!id.isErased() && refersTo(id, block)) return true;
   return false;
 }
 

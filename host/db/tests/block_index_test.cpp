@@ -1,4 +1,5 @@
-// Block references in a space's spatial index follow changes of their blocks' content.
+// Block references in a space's spatial index follow changes of their blocks' content; walks
+// through references stop at a block that holds itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,10 +7,12 @@
 #include <initializer_list>
 #include <numbers>
 #include <string>
+#include <variant>
 
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
+#include "host/db/blockwalk.h"
 #include "host/db/database.h"
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
@@ -17,6 +20,7 @@
 #include "host/db/opened.h"
 #include "host/db/symboltable.h"
 #include "host/db/tests/roundtrip.h"
+#include "host/gi/capture.h"
 
 namespace {
 
@@ -211,6 +215,61 @@ TEST_F(BlockIndex, ReferencesFollowTheirBlocksInADrawingReadBack) {
     EXPECT_TRUE(foundAround(back, referenceOf(back, L"INNER"), 120.5, 20.5)) << c.what;
     EXPECT_TRUE(foundAround(back, referenceOf(back, L"OUTER"), 179.5, 30.5)) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A block that holds references to itself (a damaged drawing): every walk through references
+// stops where the block comes round again. A holds a line and two references to B; B holds two references to A. Model space holds a
+// reference to A.
+struct Cycle {
+  AcDbDatabase db;
+  AcDbObjectId a, b, reference;
+  Cycle() {
+    a = makeBlock(db, L"A");
+    b = makeBlock(db, L"B");
+    addTo(a, new AcDbLine({0, 0, 0}, {1, 1, 0}));
+    for (double x : {10.0, 20.0}) {
+      addTo(a, new AcDbBlockReference({x, 0, 0}, b));
+      addTo(b, new AcDbBlockReference({0, x, 0}, a));
+    }
+    reference = addTo(db.modelSpaceId(), new AcDbBlockReference({0, 0, 0}, a));
+  }
+};
+
+TEST(BlockCycles, DrawingExtentsAndDxfStopWhereTheBlockComesRound) {
+  Cycle cycle;
+  std::vector<AcDbObjectId> found = acdbBlocksHoldingThemselves(cycle.db.blockTableId());
+  EXPECT_EQ(found, (std::vector<AcDbObjectId>{cycle.a, cycle.b}));
+
+  Opened<AcDbBlockReference> reference(cycle.reference, AcDb::kForRead);
+  AcGiDisplayList list;
+  AcGiCapture capture(list);
+  capture.draw(reference.get());
+  int lines = 0;
+  for (const AcGiPrimitive& p : list.primitives) lines += std::holds_alternative<AcGiPolylinePrimitive>(p.shape);
+  // The line of A; inside B, A comes round and the walk stops.
+  EXPECT_EQ(lines, 1);
+  AcDbExtents extents;
+  ASSERT_EQ(reference->getGeomExtents(extents), Acad::eOk);
+  EXPECT_EQ(extents.minPoint(), AcGePoint3d(0, 0, 0));
+  reference.close();
+
+  std::string dxf;
+  DxfWriteReport report;
+  ASSERT_EQ(acdbWriteDxf(&cycle.db, dxf, report), Acad::eOk);
+  EXPECT_EQ(report.written[L"INSERT"], 5);
+}
+
+TEST(BlockCycles, ABlockOutsideAnyCycleIsNotTold) {
+  AcDbDatabase db;
+  AcDbObjectId inner = makeBlock(db, L"INNER"), outer = makeBlock(db, L"OUTER");
+  addTo(inner, new AcDbLine({0, 0, 0}, {1, 1, 0}));
+  addTo(outer, new AcDbBlockReference({0, 0, 0}, inner));
+  addTo(outer, new AcDbBlockReference({5, 0, 0}, inner));
+  EXPECT_TRUE(acdbBlocksHoldingThemselves(db.blockTableId()).empty());
 }
 
 }  // namespace
