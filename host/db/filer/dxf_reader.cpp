@@ -6,11 +6,13 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
+#include "host/db/blockwalk.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/dimension.h"
@@ -58,6 +60,14 @@ struct DxfRecord {
     while (at < groups.size() && groups[at].code < 1000) ++at;
     return at;
   }
+  // Where the object's own groups end: at its xdata, or before that at an embedded object
+  // (group 101), whose groups reuse the object's codes for other values.
+  std::size_t fieldsEnd() const {
+    std::size_t end = xdataStart();
+    for (std::size_t at = 0; at < end; ++at)
+      if (groups[at].code == 101) return at;
+    return end;
+  }
 };
 
 class DxfReader {
@@ -73,6 +83,11 @@ private:
   Acad::ErrorStatus nextRecord(DxfRecord& record);
   Acad::ErrorStatus refuse(Acad::ErrorStatus es, const std::string& why);
   Acad::ErrorStatus readHeader(const DxfRecord& section);
+  void headerVariables(const std::vector<DxfGroup>& groups);
+  Acad::ErrorStatus strayHeaderVariables();
+  // Tells the blocks that hold a reference to themselves: they are kept, and every walk through
+  // references stops where they come round again.
+  void tellBlocksHoldingThemselves();
   Acad::ErrorStatus readTables(const DxfRecord& section);
   Acad::ErrorStatus readBlocks(const DxfRecord& section);
   Acad::ErrorStatus readEntities(const DxfRecord& section);
@@ -123,6 +138,7 @@ private:
   DxfHeaderReader header_;
   DxfGroup pending_;
   bool hasPending_ = false;
+  bool strayHeader_ = false;  // header variables were read outside their section
   DxfRecord pendingRecord_;  // a record read past the end of a sequence, read again next
   bool hasPendingRecord_ = false;
   std::unordered_map<std::uint64_t, DxfRecord> objects_;  // the objects section by handle
@@ -174,7 +190,8 @@ Acad::ErrorStatus DxfReader::nextRecord(DxfRecord& record) {
     Acad::ErrorStatus es = nextGroup(next);
     if (es == Acad::eEndOfFile) return Acad::eOk;
     if (es != Acad::eOk) return refuse(es, tokens_.message());
-    if (next.code == 0) {
+    // ENDSEC has no groups: a 9 after it starts header variables out of place.
+    if (next.code == 0 || (next.code == 9 && record.name == "ENDSEC")) {
       pending_ = std::move(next);
       hasPending_ = true;
       return Acad::eOk;
@@ -195,10 +212,12 @@ Acad::ErrorStatus DxfReader::run() {
   DxfRecord record;
   bool sawSection = false;
   for (;;) {
+    if (Acad::ErrorStatus es = strayHeaderVariables(); es != Acad::eOk) return es;
     Acad::ErrorStatus es = nextRecord(record);
     if (es == Acad::eEndOfFile) break;
     if (es != Acad::eOk) return es;
     if (record.name == "EOF") break;
+    if (record.name == "ENDSEC" && std::exchange(strayHeader_, false)) continue;  // the end of HEADER's remainder
     if (record.name != "SECTION") return refuse(Acad::eBadDxfSequence, record.name.substr(0, 40) + " outside a section");
     sawSection = true;
     const DxfGroup* name = record.find(2);
@@ -212,6 +231,11 @@ Acad::ErrorStatus DxfReader::run() {
   linkObjects();
   for (const DxfRecord& style : dimStyles_) tableEntry(style);
   report_.dimensionBlocksMade = acdbDxfSettleDimensions(dimensions_, made_);
+  tellBlocksHoldingThemselves();
+  for (const std::wstring& warning : report_.warnings) {
+    if (!report_.message.empty()) report_.message += L"; ";
+    report_.message += warning;
+  }
   auto tell = [this](const wchar_t* what, const std::map<std::wstring, int>& counts) {
     if (counts.empty()) return;
     if (!report_.message.empty()) report_.message += L"; ";
@@ -240,9 +264,14 @@ Acad::ErrorStatus DxfReader::skipSection(const DxfRecord&) {
 
 // The header variables are groups of the SECTION record itself: 9 $NAME, then its values.
 Acad::ErrorStatus DxfReader::readHeader(const DxfRecord& section) {
+  headerVariables(section.groups);
+  return skipSection(section);
+}
+
+void DxfReader::headerVariables(const std::vector<DxfGroup>& groups) {
   std::string name;
   std::vector<DxfGroup> values;
-  for (const DxfGroup& group : section.groups) {
+  for (const DxfGroup& group : groups) {
     if (group.code == 9) {
       if (!name.empty()) headerVariable(name, values);
       name = group.text;
@@ -252,7 +281,53 @@ Acad::ErrorStatus DxfReader::readHeader(const DxfRecord& section) {
     }
   }
   if (!name.empty()) headerVariable(name, values);
-  return skipSection(section);
+}
+
+// Header variables where a section should start (before the first one, or after an ENDSEC that
+// ended HEADER early) are read as HEADER's, with a warning that names the line.
+Acad::ErrorStatus DxfReader::strayHeaderVariables() {
+  if (hasPendingRecord_) return Acad::eOk;
+  if (!hasPending_) {
+    Acad::ErrorStatus es = nextGroup(pending_);
+    if (es == Acad::eEndOfFile) return Acad::eOk;
+    if (es != Acad::eOk) return refuse(es, tokens_.message());
+    hasPending_ = true;
+  }
+  if (pending_.code != 9) return Acad::eOk;
+  std::size_t where = tokens_.position();
+  std::vector<DxfGroup> groups{std::move(pending_)};
+  hasPending_ = false;
+  for (;;) {
+    DxfGroup next;
+    Acad::ErrorStatus es = nextGroup(next);
+    if (es == Acad::eEndOfFile) break;
+    if (es != Acad::eOk) return refuse(es, tokens_.message());
+    if (next.code == 0) {
+      pending_ = std::move(next);
+      hasPending_ = true;
+      break;
+    }
+    groups.push_back(std::move(next));
+  }
+  std::wstring names;
+  int count = 0;
+  for (const DxfGroup& group : groups) {
+    if (group.code != 9) continue;
+    names += (count++ ? L", " : L"") + codec_.decode(group.text);
+  }
+  report_.warnings.push_back((count > 1 ? L"header variables " : L"header variable ") + names +
+                             L" outside the HEADER section at " + (tokens_.isBinary() ? L"byte " : L"line ") +
+                             std::to_wstring(where));
+  headerVariables(groups);
+  strayHeader_ = true;
+  return Acad::eOk;
+}
+
+void DxfReader::tellBlocksHoldingThemselves() {
+  std::wstring names;
+  for (AcDbObjectId block : acdbBlocksHoldingThemselves(db_->blockTableId()))
+    names += (names.empty() ? L"" : L", ") + acdbSymbolName(block);
+  if (!names.empty()) report_.warnings.push_back(L"blocks that hold themselves: " + names);
 }
 
 void DxfReader::headerVariable(const std::string& name, const std::vector<DxfGroup>& values) {
@@ -526,7 +601,7 @@ AcDbObject* DxfReader::newObjectOf(const DxfRecord& record, std::map<std::wstrin
 }
 
 Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record) {
-  std::size_t end = record.xdataStart(), start = std::min(record.fieldsStart(), end);
+  std::size_t end = record.fieldsEnd(), start = std::min(record.fieldsStart(), end);
   DxfGroupFiler filer(std::span<const DxfGroup>(record.groups).subspan(start, end - start), codec_, db_, &made_);
   return object->dxfInFields(&filer);
 }

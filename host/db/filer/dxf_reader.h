@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/base/status.h"
 
@@ -12,6 +13,7 @@ class AcDbDatabase;
 
 struct DxfReadReport {
   std::wstring message;                  // why the file was refused, or what was skipped
+  std::vector<std::wstring> warnings;    // what was read although the file's form is damaged
   std::map<std::wstring, int> read;      // entities read, by DXF name
   std::map<std::wstring, int> skipped;   // entities of kinds we do not have, by DXF name
   std::map<std::wstring, int> skippedObjects;  // table records and objects of kinds we do not have

@@ -72,19 +72,19 @@ template <class T> T littleEndian(std::string_view bytes) {
 
 }  // namespace
 
-DxfTokenizer::DxfTokenizer(std::string_view bytes) : bytes_(bytes) {
-  if (bytes_.substr(0, kDxfBinarySentinel.size()) == kDxfBinarySentinel) {
-    binary_ = true;
-    at_ = kDxfBinarySentinel.size();
-  }
-}
+DxfTokenizer::DxfTokenizer(std::string_view bytes) : bytes_(bytes) { recognizeForm(); }
 
 DxfTokenizer::DxfTokenizer(CFile& file) : file_(&file) {
-  while (bytes_.size() < kDxfBinarySentinel.size() && more()) {}
-  if (bytes_.substr(0, kDxfBinarySentinel.size()) == kDxfBinarySentinel) {
-    binary_ = true;
-    at_ = kDxfBinarySentinel.size();
-  }
+  while (bytes_.size() < kDxfBinarySentinel.size() + 2 && more()) {}
+  recognizeForm();
+}
+
+void DxfTokenizer::recognizeForm() {
+  if (bytes_.substr(0, kDxfBinarySentinel.size()) != kDxfBinarySentinel) return;
+  binary_ = true;
+  at_ = kDxfBinarySentinel.size();
+  // The first group is 0 SECTION: R12 gives its code in one byte, later versions in two.
+  oneByteCodes_ = bytes_.size() > at_ + 1 && bytes_[at_ + 1] != '\0';
 }
 
 bool DxfTokenizer::more() {
@@ -181,8 +181,16 @@ bool DxfTokenizer::take(std::size_t count, std::string_view& out) {
 Acad::ErrorStatus DxfTokenizer::nextBinary(DxfGroup& group) {
   groupStart_ = dropped_ + at_;
   std::string_view raw;
-  if (!take(2, raw)) return damaged("truncated group code");
-  group.code = littleEndian<std::int16_t>(raw);
+  if (oneByteCodes_) {
+    // Codes of 255 and more follow a byte 255 in two bytes.
+    if (!take(1, raw)) return damaged("truncated group code");
+    group.code = static_cast<unsigned char>(raw[0]);
+    if (group.code == 255 && !take(2, raw)) return damaged("truncated group code");
+    if (group.code == 255) group.code = littleEndian<std::int16_t>(raw);
+  } else {
+    if (!take(2, raw)) return damaged("truncated group code");
+    group.code = littleEndian<std::int16_t>(raw);
+  }
   group.text.clear();
   group.real = 0;
   group.integer = 0;

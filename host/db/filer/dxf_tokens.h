@@ -18,7 +18,8 @@ struct DxfGroup {
   std::int64_t integer = 0;  // integer and boolean values
 };
 
-// The binary form starts with this magic, then 2-byte little-endian group codes.
+// The binary form starts with this magic, then 2-byte little-endian group codes (one byte in
+// R12, with 255 leading a 2-byte code).
 inline constexpr std::string_view kDxfBinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
 
 class DxfTokenizer {
@@ -38,6 +39,8 @@ public:
   const std::string& message() const { return message_; }
 
 private:
+  // Binary or ASCII, from the first bytes.
+  void recognizeForm();
   Acad::ErrorStatus nextAscii(DxfGroup& group);
   Acad::ErrorStatus nextBinary(DxfGroup& group);
   bool readLine(std::string_view& line);
@@ -57,6 +60,7 @@ private:
   std::size_t line_ = 0;
   std::size_t groupStart_ = 0;
   bool binary_ = false;
+  bool oneByteCodes_ = false;  // binary R12
   Acad::ErrorStatus failed_ = Acad::eOk;
   std::string message_;
 };
