@@ -42,12 +42,14 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfOutFields(AcDbDxfFiler* filer) con
 
 Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
+  Acad::ErrorStatus read = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     Acad::ErrorStatus es = Acad::eOk;
     if (group.restype == 3) prompt_ = group.resval.rstring ? group.resval.rstring : L"";
     else if (!dxfInTextGroup(filer, group, es) && !dxfInFieldGroup(this, fields_, group)) dxfInEntityGroup(filer, group);
     return es;
   });
+  if (read == Acad::eOk) dxfInDefaultStyle(filer);
+  return read;
 }
 
 Acad::ErrorStatus AcDbAttribute::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -60,9 +62,11 @@ Acad::ErrorStatus AcDbAttribute::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  return acdbReadDxfGroups(filer, [&](const resbuf& group) {
+  Acad::ErrorStatus read = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     Acad::ErrorStatus es = Acad::eOk;
     if (!dxfInTextGroup(filer, group, es) && !dxfInFieldGroup(this, fields_, group)) dxfInEntityGroup(filer, group);
     return es;
   });
+  if (read == Acad::eOk) dxfInDefaultStyle(filer);
+  return read;
 }

@@ -192,6 +192,10 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
   });
   if (es != Acad::eOk) return es;
   contents_ = pieces + last;
-  if (rotated && !directed) setRotation(acdbDxfRadians(rotationDegrees));
+  // A text that names no style, or one the drawing lacks, is in Standard.
+  if (AcDbDatabase* db = filer->database(); db && style_.isNull())
+    style_ = acdbSymbolLookup(db->textStyleTableId(), L"Standard");
+  // Without a direction the text runs at its rotation from its own plane's x axis.
+  if (!directed) setRotation(rotated ? acdbDxfRadians(rotationDegrees) : 0.0);
   return setDirection(direction_) == Acad::eOk ? Acad::eOk : setRotation(0);
 }

@@ -57,58 +57,75 @@ bool AcDbText::shapeFontStyle(AcGiTextStyle& style) const {
   return true;
 }
 
-void AcDbText::layout(AcGePoint3d& origin, double& width) const {
+double AcDbText::measuredWidth(double height, double widthFactor) const {
+  AcGiTextStyle style;
+  if (!shapeFontStyle(style))
+    return acgiTextWidth(acgiStandardFontFile(), AcGiTextStyle::shownText(shownString().c_str(), -1, false), height,
+                         widthFactor);
+  style.setTextSize(height);
+  style.setXScale(widthFactor);
+  return style.extents(shownString().c_str()).x;
+}
+
+AcDbText::Placement AcDbText::placement() const {
+  AcDbOcsFrame frame(normal_);
+  Placement p{position_, frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_), height_, widthFactor_, 0};
+  if (horizontal_ == AcDb::kTextAlign || horizontal_ == AcDb::kTextFit) {
+    AcGeVector3d span = alignment_ - position_;
+    span -= frame.z * span.dotProduct(frame.z);
+    double measured = measuredWidth(height_, widthFactor_);
+    if (span.length() > 1e-10 && measured > 0) {
+      double scale = span.length() / measured;
+      if (horizontal_ == AcDb::kTextFit) p.widthFactor *= scale;
+      else p.height *= scale;
+      p.along = span.normal();
+      p.width = span.length();
+      return p;
+    }
+  }
   AcGiTextStyle style;
   if (shapeFontStyle(style)) {
-    width = style.extents(shownString().c_str()).x;
+    p.width = style.extents(shownString().c_str()).x;
   } else {
     double units = 0;
     for (wchar_t c : shownString()) units += c >= 0x2E80 ? 1.0 : 0.6;
-    width = units * height_ * widthFactor_;
+    p.width = units * height_ * widthFactor_;
   }
-  // Aligned and fitted texts run from the first point of their baseline.
-  if (isDefaultAlignment() || horizontal_ == AcDb::kTextAlign || horizontal_ == AcDb::kTextFit) {
-    origin = position_;
-    return;
-  }
-  AcDbOcsFrame frame(normal_);
-  AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
-  AcGeVector3d up = frame.z.crossProduct(along);
-  double dx = horizontal_ == AcDb::kTextCenter || horizontal_ == AcDb::kTextMid ? -width / 2
-            : horizontal_ == AcDb::kTextRight ? -width : 0.0;
+  if (isDefaultAlignment() || horizontal_ == AcDb::kTextAlign || horizontal_ == AcDb::kTextFit) return p;
+  AcGeVector3d up = frame.z.crossProduct(p.along);
+  double dx = horizontal_ == AcDb::kTextCenter || horizontal_ == AcDb::kTextMid ? -p.width / 2
+            : horizontal_ == AcDb::kTextRight ? -p.width : 0.0;
   double dy = vertical_ == AcDb::kTextVertMid || horizontal_ == AcDb::kTextMid ? -height_ / 2
             : vertical_ == AcDb::kTextTop ? -height_ : 0.0;
-  origin = alignment_ + along * dx + up * dy;
+  p.origin = alignment_ + p.along * dx + up * dy;
+  return p;
 }
 
 bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
-  AcGePoint3d origin;
-  double width = 0;
-  layout(origin, width);
-  AcDbOcsFrame frame(normal_);
-  AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
+  Placement p = placement();
   AcGiTextStyle style;
-  if (shapeFontStyle(style)) mode->geometry().text(origin, normal_, along, shownString().c_str(), -1, false, style);
-  else mode->geometry().text(origin, normal_, along, height_, widthFactor_, oblique_, shownString().c_str());
+  if (shapeFontStyle(style)) {
+    style.setTextSize(p.height);
+    style.setXScale(p.widthFactor);
+    mode->geometry().text(p.origin, normal_, p.along, shownString().c_str(), -1, false, style);
+  } else {
+    mode->geometry().text(p.origin, normal_, p.along, p.height, p.widthFactor, oblique_, shownString().c_str());
+  }
   return true;
 }
 
 Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
-  AcGePoint3d origin;
-  double width = 0;
-  layout(origin, width);
-  AcDbOcsFrame frame(normal_);
-  AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
-  AcGeVector3d up = frame.z.crossProduct(along);
+  Placement p = placement();
+  AcGeVector3d up = normal_.crossProduct(p.along).normal();
   // From the descenders of the font that draws it to the height above the baseline.
   AcGiTextStyle style;
   const AcGiFontFile font = shapeFontStyle(style) ? style.drawingFont() : acgiStandardFontFile();
-  const AcGePoint3d bottom = origin - up * acgiDescent(font, height_);
+  const AcGePoint3d bottom = p.origin - up * acgiDescent(font, p.height);
   extents = AcDbExtents();
   extents.addPoint(bottom);
-  extents.addPoint(bottom + along * width);
-  extents.addPoint(origin + up * height_);
-  extents.addPoint(origin + along * width + up * height_);
+  extents.addPoint(bottom + p.along * p.width);
+  extents.addPoint(p.origin + up * p.height);
+  extents.addPoint(p.origin + p.along * p.width + up * p.height);
   return Acad::eOk;
 }
 

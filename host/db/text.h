@@ -58,6 +58,8 @@ protected:
   // one of its groups: false for a group that is none of them.
   void dxfOutTextGroups(AcDbDxfFiler* filer) const;
   bool dxfInTextGroup(AcDbDxfFiler* filer, const resbuf& group, Acad::ErrorStatus& es);
+  // A text that names no style, or one the drawing lacks, is in Standard.
+  void dxfInDefaultStyle(AcDbDxfFiler* filer);
   // The string drawn and measured (attribute definitions show their tag).
   virtual const std::wstring& shownString() const { return text_; }
   bool subWorldDraw(AcGiWorldDraw* mode) override;
@@ -74,8 +76,17 @@ protected:
                                       AcDbIntArray& geomIds) const override;
 
 private:
-  // Lower-left corner of the text's box in its own plane and the box's width.
-  void layout(AcGePoint3d& origin, double& width) const;
+  // How the text stands: the start of its baseline, the direction along it, the height, width
+  // factor and width. Aligned and fitted texts reach from their position to their alignment
+  // point, Align scaling the height with the width, Fit widening the characters alone.
+  struct Placement {
+    AcGePoint3d origin;
+    AcGeVector3d along;
+    double height, widthFactor, width;
+  };
+  Placement placement() const;
+  // The width drawn at that height and width factor, in the fonts the display draws with.
+  double measuredWidth(double height, double widthFactor) const;
   // The text's style with its height, width, obliquing and mirroring; false unless the style has
   // a shape font present.
   bool shapeFontStyle(AcGiTextStyle& style) const;

@@ -52,7 +52,13 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
   });
   // An aligned text without its alignment point is aligned on its position.
   if (es == Acad::eOk && !isDefaultAlignment() && !hasAlignmentPoint) alignment_ = position_;
+  if (es == Acad::eOk) dxfInDefaultStyle(filer);
   return es;
+}
+
+void AcDbText::dxfInDefaultStyle(AcDbDxfFiler* filer) {
+  if (style_.isNull() && filer->database())
+    style_ = dxfRecordNamed<AcDbTextStyleTable>(filer->database(), L"Standard");
 }
 
 void AcDbText::dxfOutTextGroups(AcDbDxfFiler* filer) const {
