@@ -205,7 +205,7 @@ void DxfDrawingWriter::blocks() {
   endSection();
 }
 
-// BLOCK, the block's entities (the spaces keep theirs in ENTITIES), ENDBLK.
+// BLOCK, the block's entities (the two spaces keep theirs in ENTITIES), ENDBLK.
 void DxfDrawingWriter::block(AcDbObjectId blockId, const AcDbBlockTableRecord* block) {
   const std::wstring& name = block->nameRef();
   bool paperSpace = blockId == db_->paperSpaceId();
@@ -225,7 +225,8 @@ void DxfDrawingWriter::block(AcDbObjectId blockId, const AcDbBlockTableRecord* b
   out_.writePoint3d(10, block->origin());
   out_.writeItem(3, name.c_str());
   out_.writeItem(1, L"");
-  if (!block->isLayout())
+  // The entities of the other paper-space layouts stay in their blocks.
+  if (blockId != db_->modelSpaceId() && !paperSpace)
     for (AcDbObjectId id : liveEntities(blockId)) object(id);
   marker(L"ENDBLK", L"AcDbBlockEnd");
 }

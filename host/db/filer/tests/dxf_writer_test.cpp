@@ -532,3 +532,31 @@ TEST(DxfWriter, DrawOrderComesBackWithTheEntitiesItNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entities of a second paper-space layout (*Paper_Space0, as DXFIN keeps them from a file)
+// are written in their block and read back there.
+TEST(DxfWriter, EntitiesOfEveryPaperSpaceLayoutAreWritten) {
+  const char text[] =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\n*Paper_Space0\n70\n0\n10\n0\n20\n0\n30\n0\n"
+      "0\nLINE\n8\n0\n67\n1\n10\n1\n20\n2\n30\n0\n11\n3\n21\n4\n31\n0\n0\nENDBLK\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
+  AcDbDatabase db;
+  DxfReadReport read;
+  ASSERT_EQ(acdbReadDxf(&db, text, read), Acad::eOk);
+  DxfWriteReport written;
+  std::string dxf = dxfOf(db, written);
+  EXPECT_EQ(written.written[L"LINE"], 1);
+  AcDbDatabase back;
+  ASSERT_EQ(acdbReadDxf(&back, dxf, read), Acad::eOk);
+  AcDbObjectId layout = acdbSymbolLookup(back.blockTableId(), L"*Paper_Space0");
+  ASSERT_FALSE(layout.isNull());
+  std::vector<AcDbObjectId> ids = Opened<AcDbBlockTableRecord>(layout, AcDb::kForRead)->entityIds();
+  ASSERT_EQ(ids.size(), 1u);
+  Opened<AcDbLine> line(ids[0], AcDb::kForRead);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->endPoint(), AcGePoint3d(3, 4, 0));
+}
+
+}  // namespace
