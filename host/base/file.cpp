@@ -1,5 +1,6 @@
 #include "host/base/file.h"
 
+#include "host/base/file_writer.h"
 #include "host/base/paths.h"
 
 #include <cstring>
@@ -26,13 +27,14 @@ OpenMode openModeOf(UINT flags) {
   return m;
 }
 
-mode_t currentUmask() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
-
 }  // namespace
+
+// A file created anew is written whole: through a replacement, so that the old content stays
+// until the new one is complete.
+bool replacesWhole(UINT flags) {
+  return (flags & CFile::modeCreate) && !(flags & CFile::modeNoTruncate) &&
+         (flags & (CFile::modeWrite | CFile::modeReadWrite));
+}
 
 CFile::~CFile() { Close(); }
 
@@ -41,21 +43,23 @@ BOOL CFile::Open(const wchar_t* path, UINT flags) {
   status_ = Acad::eOk;
   path_ = path;
   OpenMode m = openModeOf(flags);
-  int fd = ::open(nativePath(path).c_str(), m.flags | O_CLOEXEC, 0666);
+  int fd = -1;
+  if (replacesWhole(flags)) {
+    replacement_ = std::make_unique<FileReplacement>(path);
+    if (replacement_->ok()) fd = ::fcntl(replacement_->fd(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) replacement_.reset();
+  } else {
+    fd = ::open(nativePath(path).c_str(), m.flags | O_CLOEXEC, 0666);
+  }
   if (fd < 0) {
     fail(Acad::eFileAccessErr);
     return FALSE;
   }
   struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    fail(Acad::eFileAccessErr);
-    return FALSE;
-  }
   // "wb" through fdopen does not truncate: O_TRUNC above decides that.
-  file_ = fdopen(fd, m.stdioMode);
-  if (!file_) {
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || !(file_ = fdopen(fd, m.stdioMode))) {
     ::close(fd);
+    replacement_.reset();
     fail(Acad::eFileAccessErr);
     return FALSE;
   }
@@ -115,6 +119,9 @@ void CFile::Close() {
   if (!file_) return;
   if (std::fclose(file_) != 0) fail(Acad::eFileAccessErr);
   file_ = nullptr;
+  // A replacement that failed anywhere leaves the old file as it was.
+  if (replacement_ && status_ == Acad::eOk && !replacement_->commit()) fail(Acad::eFileAccessErr);
+  replacement_.reset();
 }
 
 CString CFile::GetFileName() const { return fileNameOf(path_); }
@@ -154,24 +161,5 @@ bool readWholeFile(const wchar_t* path, std::string& bytes) {
   std::string content(file.GetLength(), '\0');
   if (file.Read(content.data(), static_cast<UINT>(content.size())) != content.size()) return false;
   bytes = std::move(content);
-  return true;
-}
-
-bool writeFileAtomically(const wchar_t* path, std::string_view bytes) {
-  CString folder = folderOf(path);
-  TemporaryFile temporary(folder.IsEmpty() ? L"." : folder.GetString(), L".pxa-write-");
-  if (!temporary.ok()) return false;
-  int fd = ::open(nativePath(temporary.path()).c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, 0666 & ~currentUmask()) == 0;
-  for (size_t done = 0; ok && done < bytes.size();) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
-  }
-  ok = ok && fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || !renameFile(temporary.path(), path)) return false;
-  temporary.keep();  // it is the target now
   return true;
 }

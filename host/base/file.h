@@ -3,9 +3,11 @@
 
 #include "host/base/status.h"
 #include "host/base/cstring.h"
+#include "host/base/file_writer.h"
 #include "host/base/wintypes.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,7 @@ protected:
 private:
   std::FILE* file_ = nullptr;
   CString path_;
+  std::unique_ptr<FileReplacement> replacement_;  // of a file created anew, until it is closed
 };
 
 class CMemFile : public CFile {
@@ -86,6 +89,4 @@ private:
 
 // The whole content of a file; false when it cannot be read.
 bool readWholeFile(const wchar_t* path, std::string& bytes);
-// Writes a file whole through a temporary file in the same folder renamed over it, so the old
-// content stays intact when anything fails.
-bool writeFileAtomically(const wchar_t* path, std::string_view bytes);
+// Writing a file whole, in one call or piece by piece: host/base/file_writer.h.

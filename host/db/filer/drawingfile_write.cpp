@@ -17,6 +17,7 @@
 #include "host/db/proxy.h"
 #include "host/rx/rxclass.h"
 #include "host/base/codepage.h"
+#include "host/base/file_writer.h"
 
 std::uint32_t AcDbDrawingFile::checksum(const unsigned char* data, std::size_t size) {
   return continueChecksum(static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0)), data, size);
@@ -221,70 +222,41 @@ Acad::ErrorStatus AcDbDrawingFileWriter::encode(std::vector<unsigned char>& byte
 }
 
 namespace {
-// Closes a file descriptor on every exit.
-struct FileDescriptor {
-  int fd = -1;
-  ~FileDescriptor() { if (fd >= 0) ::close(fd); }
-};
-
 std::wstring systemError() { return utf8ToWideLenient(std::strerror(errno)); }
-
-bool writeAll(int fd, const unsigned char* p, std::size_t left) {
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 }  // namespace
 
 Acad::ErrorStatus AcDbDrawingFileWriter::write(const wchar_t* fileName, std::wstring& error) {
   // A temporary file beside the target, renamed over it once complete: a failed save never
   // destroys the drawing that was there.
-  std::string target = wideToUtf8(fileName);
-  std::string temp = target + ".XXXXXX";
-  FileDescriptor file;
-  file.fd = ::mkstemp(temp.data());
-  if (file.fd < 0) {
-    error = L"The drawing could not be saved as " + std::wstring(fileName) + L": " + systemError();
+  FileReplacement file(fileName);
+  std::wstring notSaved = L"The drawing could not be saved as " + std::wstring(fileName) + L": ";
+  if (!file.ok()) {
+    error = notSaved + file.error();
     return Acad::eFileAccessErr;
   }
-  auto fail = [&](Acad::ErrorStatus es, const std::wstring& why) {
-    if (!why.empty()) error = why;
-    ::unlink(temp.c_str());
-    return es;
-  };
   std::wstring notWritten = L"The drawing could not be written to " + std::wstring(fileName) + L": ";
   // The header goes last, once the payload's size and checksum are known.
   std::vector<unsigned char> header = fileHeader(0, 0);
-  if (!writeAll(file.fd, header.data(), header.size()))
-    return fail(Acad::eOutOfDisk, notWritten + systemError());
+  if (!file.write(header.data(), header.size())) {
+    error = notWritten + file.error();
+    return Acad::eOutOfDisk;
+  }
   std::uint64_t size = 0;
   std::uint32_t crc = 0;
   auto toFile = [&](const unsigned char* data, std::size_t n) {
-    if (writeAll(file.fd, data, n)) return true;
-    error = notWritten + systemError();
+    if (file.write(data, n)) return true;
+    error = notWritten + file.error();
     return false;
   };
-  if (Acad::ErrorStatus es = encodePayload(toFile, size, crc, error); es != Acad::eOk)
-    return fail(es, L"");
+  if (Acad::ErrorStatus es = encodePayload(toFile, size, crc, error); es != Acad::eOk) return es;
   header = fileHeader(size, crc);
-  if (::pwrite(file.fd, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()))
-    return fail(Acad::eOutOfDisk, notWritten + systemError());
-  ::fchmod(file.fd, 0644);
-  if (::fsync(file.fd) != 0 || ::close(file.fd) != 0) {
-    file.fd = -1;
-    return fail(Acad::eFileSystemErr, notWritten + systemError());
+  if (::pwrite(file.fd(), header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) {
+    error = notWritten + systemError();
+    return Acad::eOutOfDisk;
   }
-  file.fd = -1;
-  if (::rename(temp.c_str(), target.c_str()) != 0)
-    return fail(Acad::eFileAccessErr,
-                L"The drawing could not be saved as " + std::wstring(fileName) + L": " + systemError());
+  if (!file.commit()) {
+    error = notSaved + file.error();
+    return Acad::eFileAccessErr;
+  }
   return Acad::eOk;
 }

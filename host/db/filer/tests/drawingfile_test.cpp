@@ -624,6 +624,26 @@ TEST_F(DrawingFile, AFailedSaveLeavesTheOldFileAndNoLitter) {
   EXPECT_EQ(db.saveAs((dir / "no such folder" / "x.dwg").wstring().c_str()), Acad::eFileAccessErr);
 }
 
+// Saving over a drawing keeps its mode and its link; a read-only drawing is refused and kept.
+TEST_F(DrawingFile, SavingKeepsTheModeAndLinkAndRefusesAReadOnlyDrawing) {
+  AcDbDatabase db;
+  fill(db);
+  fs::path path = dir / "plan.dwg", link = dir / "link.dwg";
+  ASSERT_EQ(db.saveAs(path.wstring().c_str()), Acad::eOk);
+  fs::permissions(path, fs::perms(0600));
+  fs::create_symlink("plan.dwg", link);
+  ASSERT_EQ(db.saveAs(link.wstring().c_str()), Acad::eOk);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0600));
+  fs::permissions(path, fs::perms(0444));
+  std::vector<unsigned char> before = fileBytes(path);
+  EXPECT_EQ(db.saveAs(path.wstring().c_str()), Acad::eFileAccessErr);
+  EXPECT_EQ(std::wstring(db.fileErrorMessage()),
+            L"The drawing could not be saved as " + path.wstring() + L": the file is read-only");
+  EXPECT_EQ(fileBytes(path), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
 TEST_F(DrawingFile, ReadingNeedsAnEmptyDatabaseAndAnExistingFile) {
   AcDbDatabase full;
   EXPECT_EQ(full.readDwgFile((dir / "x.dwg").wstring().c_str()), Acad::eNotApplicable);

@@ -1,0 +1,140 @@
+#include "host/base/file_writer.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
+
+namespace {
+
+constexpr const char* kTemporaryMark = ".pxa-write-";
+
+std::string folderPart(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string namePart(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a path names at last, following symbolic links (a dangling link names a new file).
+std::string followLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n <= 0) return path;
+    link.resize(static_cast<std::size_t>(n));
+    path = link.front() == '/' ? link : folderPart(path) + "/" + link;
+  }
+  return path;
+}
+
+// The name of the temporary files of a target: ".NAME.pxa-write-PID-XXXXXX" beside it.
+std::string temporaryPrefix(const std::string& target) { return "." + namePart(target) + kTemporaryMark; }
+
+// Removes the temporary files of the target whose writing process has died.
+void clearDeadTemporaries(const std::string& target) {
+  std::string folder = folderPart(target), prefix = temporaryPrefix(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    char* end = nullptr;
+    long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+    if (pid <= 0 || *end != '-' || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink((folder + "/" + name).c_str());
+  }
+  ::closedir(dir);
+}
+
+mode_t newFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const wchar_t* path) {
+  target_ = followLinks(nativePath(path));
+  struct stat st;
+  if (::stat(target_.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      fail(EISDIR);
+      return;
+    }
+    // Root may write anything: the mode bits tell what the owner meant.
+    if ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0) {
+      error_ = L"the file is read-only";
+      return;
+    }
+    mode_ = st.st_mode & 07777;
+  } else {
+    mode_ = newFileMode();
+  }
+  clearDeadTemporaries(target_);
+  std::string pattern = folderPart(target_) + "/" + temporaryPrefix(target_) + std::to_string(::getpid()) + "-XXXXXX";
+  int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    fail(errno);
+    return;
+  }
+  temporary_ = pattern;
+  fd_ = fd;
+  if (::fchmod(fd_, mode_) != 0) fail(errno);
+}
+
+FileReplacement::~FileReplacement() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool FileReplacement::fail(int errorNumber) {
+  if (error_.empty()) error_ = utf8ToWideLenient(std::strerror(errorNumber));
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  return false;
+}
+
+bool FileReplacement::write(const void* data, std::size_t size) {
+  if (fd_ < 0) return false;
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t n = ::write(fd_, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(n == 0 ? ENOSPC : errno);
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool FileReplacement::commit() {
+  if (fd_ < 0) return false;
+  if (::fsync(fd_) != 0) return fail(errno);
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return fail(errno);
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(errno);
+  committed_ = true;
+  return true;
+}
+
+bool writeFileAtomically(const wchar_t* path, std::string_view bytes, std::wstring* why) {
+  FileReplacement file(path);
+  bool written = file.ok() && file.write(bytes.data(), bytes.size()) && file.commit();
+  if (!written && why) *why = file.error();
+  return written;
+}

@@ -1,0 +1,43 @@
+// The one way the host writes a file whole: into a temporary file beside the target, renamed over
+// it once complete, so that a failure, a full disk or a kill midway leaves what was there intact.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+// Writes one file. The target keeps its mode; a symbolic link stays a link and the file it names
+// is replaced; a read-only target is refused. The temporary file that a killed writer left
+// beside the target is cleared the next time the target is written.
+class FileReplacement {
+public:
+  explicit FileReplacement(const wchar_t* path);
+  ~FileReplacement();  // removes the temporary file unless committed
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // The temporary file is open for writing.
+  bool ok() const { return fd_ >= 0; }
+  // The temporary file's descriptor, for callers that write at offsets.
+  int fd() const { return fd_; }
+  // Writes all the bytes at the end of what was written; false (with error()) when it cannot.
+  bool write(const void* data, std::size_t size);
+  // Makes the written bytes the target's content.
+  bool commit();
+  // Why the file could not be written, as a phrase for a message ("No space left on device").
+  const std::wstring& error() const { return error_; }
+
+private:
+  bool fail(int errorNumber);
+
+  std::string target_, temporary_;
+  int fd_ = -1;
+  mode_t mode_ = 0;
+  bool committed_ = false;
+  std::wstring error_;
+};
+
+// Writes the whole content through a FileReplacement; on failure says why in `why`.
+bool writeFileAtomically(const wchar_t* path, std::string_view bytes, std::wstring* why = nullptr);
