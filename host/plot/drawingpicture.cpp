@@ -129,7 +129,7 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
 }
 
 Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const std::string& path,
-                                            AcPlPictureOptions options) const {
+                                            AcPlPictureOptions options, AcPlPictureReport* report) const {
   options.resolver = &resolver_;
   const double halfHeight = view.height / 2,
                halfWidth = halfHeight * view.widthPixels / view.heightPixels;
@@ -141,5 +141,5 @@ Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const s
     return !database_ ||
            capture(database_, &lo, &hi, 0, list, paint, kEntitiesPerList) == Acad::eOk;
   };
-  return acplWritePicture(source, view, path, options);
+  return acplWritePicture(source, view, path, options, report);
 }

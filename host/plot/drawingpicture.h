@@ -38,7 +38,7 @@ class AcPlDrawingPicture {
   // Writes the picture of the view with the drawing's layers and linetypes (acplWritePicture),
   // capturing only what the view shows.
   Acad::ErrorStatus write(const AcPlPictureView& view, const std::string& path,
-                          AcPlPictureOptions options) const;
+                          AcPlPictureOptions options, AcPlPictureReport* report = nullptr) const;
 
  private:
   AcDbDatabase* database_;

@@ -20,6 +20,8 @@ public:
 
   // Paints a list; lists painted one after another stack up in order.
   void paint(const AcGiDisplayList& list);
+  // Primitives that could not be drawn and were left out (a text seen edge-on).
+  int skipped() const { return skipped_; }
 
   // How a primitive is drawn once its traits are resolved.
   struct Look {
@@ -76,4 +78,5 @@ private:
   std::size_t pendingPoints_ = 0;
   bool penSet_ = false;            // cairo's source and width are pen_'s
   Look pen_;
+  int skipped_ = 0;
 };

@@ -42,6 +42,12 @@ void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
   cairo_matrix_t fontMatrix;
   cairo_matrix_init(&fontMatrix, dx * em * text.widthFactor * along, dy * em * text.widthFactor * along,
                     -(ux + dx * slant) * em * upward, -(uy + dy * slant) * em * upward, 0, 0);
+  // A text seen edge-on (standing in a vertical plane) has no area on the page; cairo would take
+  // its singular matrix for an error that ends the whole picture.
+  if (cairo_matrix_t inverse = fontMatrix; cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) {
+    ++skipped_;
+    return;
+  }
   double x0, y0;
   devicePoint(text.position, x0, y0);
 

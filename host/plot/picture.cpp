@@ -2,6 +2,9 @@
 
 #include "host/plot/painter.h"
 
+#include "host/base/codepage.h"
+#include "host/base/file_writer.h"
+
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
 #include <cairo-svg.h>
@@ -41,9 +44,10 @@ AcPlListSource sourceOf(const std::vector<const AcGiDisplayList*>& lists) {
   };
 }
 
-// Paints the background and the lists on a surface whose user units are the picture's pixels.
+// Paints the background and the lists on a surface whose user units are the picture's pixels;
+// `skipped` counts the primitives that could not be drawn.
 Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel, const AcPlListSource& source,
-                          const AcPlPictureView& view, const AcPlPictureOptions& options) {
+                          const AcPlPictureView& view, const AcPlPictureOptions& options, int& skipped) {
   Context cr(cairo_create(surface), &cairo_destroy);
   if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
   cairo_scale(cr.get(), unitsPerPixel, unitsPerPixel);
@@ -51,8 +55,15 @@ Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel, const 
   cairo_set_source_rgb(cr.get(), ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
   cairo_paint(cr.get());
   AcPlPainter painter(cr.get(), view, options);
-  if (!source([&painter](const AcGiDisplayList& list) { painter.paint(list); })) return Acad::eOutOfMemory;
+  const bool painted = source([&painter](const AcGiDisplayList& list) { painter.paint(list); });
+  skipped = painter.skipped();
+  if (!painted) return Acad::eOutOfMemory;
   return cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS ? Acad::eOk : Acad::eOutOfMemory;
+}
+
+// Cairo's writer into the file being written.
+cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
+  return static_cast<FileReplacement*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 }  // namespace
@@ -75,7 +86,8 @@ Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& li
   AcPlSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels),
                       &cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
-  const Acad::ErrorStatus es = paintOn(surface.get(), 1.0, sourceOf(lists), view, options);
+  int skipped = 0;
+  const Acad::ErrorStatus es = paintOn(surface.get(), 1.0, sourceOf(lists), view, options, skipped);
   if (es != Acad::eOk) return es;
   cairo_surface_flush(surface.get());
   const unsigned char* data = cairo_image_surface_get_data(surface.get());
@@ -90,47 +102,54 @@ Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& li
 }
 
 Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
-                                   const std::string& path, const AcPlPictureOptions& options) {
-  return acplWritePicture(sourceOf(lists), view, path, options);
+                                   const std::string& path, const AcPlPictureOptions& options,
+                                   AcPlPictureReport* report) {
+  return acplWritePicture(sourceOf(lists), view, path, options, report);
 }
 
 Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictureView& view, const std::string& path,
-                                   const AcPlPictureOptions& options) {
+                                   const AcPlPictureOptions& options, AcPlPictureReport* report) {
+  AcPlPictureReport ignored;
+  if (!report) report = &ignored;
+  *report = AcPlPictureReport{};
   if (!validView(view)) return Acad::eInvalidInput;
   const AcPlPictureFormat format = formatOf(path, options.format);
+  if (format == AcPlPictureFormat::kByExtension) return Acad::eNotApplicable;
+  FileReplacement file(utf8ToWideLenient(path).c_str());
+  auto failed = [&] {
+    report->why = file.error().empty() ? L"the picture could not be made" : file.error();
+    return Acad::eFileAccessErr;
+  };
+  if (!file.ok()) return failed();
   AcPlSurface surface(nullptr, &cairo_surface_destroy);
-  double unitsPerPixel = 1.0;
+  // Pages of SVG, PDF and EPS have the picture's size at its resolution, in points.
+  const double unitsPerPixel = format == AcPlPictureFormat::kPng ? 1.0 : 72.0 / options.dotsPerInch;
+  const double width = view.widthPixels * unitsPerPixel, height = view.heightPixels * unitsPerPixel;
   switch (format) {
     case AcPlPictureFormat::kPng:
       surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels));
       break;
     case AcPlPictureFormat::kSvg:
-      // A page of the picture's size at its resolution, in points (96 dots per inch: its pixels).
-      unitsPerPixel = 72.0 / options.dotsPerInch;
-      surface.reset(cairo_svg_surface_create(path.c_str(), view.widthPixels * unitsPerPixel,
-                                             view.heightPixels * unitsPerPixel));
+      surface.reset(cairo_svg_surface_create_for_stream(&writeToFile, &file, width, height));
       break;
     case AcPlPictureFormat::kPdf:
-      unitsPerPixel = 72.0 / options.dotsPerInch;
-      surface.reset(cairo_pdf_surface_create(path.c_str(), view.widthPixels * unitsPerPixel,
-                                             view.heightPixels * unitsPerPixel));
+      surface.reset(cairo_pdf_surface_create_for_stream(&writeToFile, &file, width, height));
       break;
     case AcPlPictureFormat::kEps:
-      unitsPerPixel = 72.0 / options.dotsPerInch;
-      surface.reset(cairo_ps_surface_create(path.c_str(), view.widthPixels * unitsPerPixel,
-                                            view.heightPixels * unitsPerPixel));
+      surface.reset(cairo_ps_surface_create_for_stream(&writeToFile, &file, width, height));
       cairo_ps_surface_set_eps(surface.get(), 1);
       break;
     case AcPlPictureFormat::kByExtension:
-      return Acad::eNotApplicable;
+      break;
   }
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eFileAccessErr;
-  const Acad::ErrorStatus es = paintOn(surface.get(), unitsPerPixel, source, view, options);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
+  const Acad::ErrorStatus es = paintOn(surface.get(), unitsPerPixel, source, view, options, report->skipped);
   if (es != Acad::eOk) return es;
   if (format == AcPlPictureFormat::kPng &&
-      cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    return Acad::eFileAccessErr;
+      cairo_surface_write_to_png_stream(surface.get(), &writeToFile, &file) != CAIRO_STATUS_SUCCESS) {
+    return failed();
   }
   cairo_surface_finish(surface.get());
-  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS ? Acad::eOk : Acad::eFileAccessErr;
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS || !file.commit()) return failed();
+  return Acad::eOk;
 }

@@ -41,15 +41,22 @@ struct AcPlPictureOptions {
 // picture shows need not be held whole; answers false when it could not produce them all.
 using AcPlListSource = std::function<bool(const std::function<void(const AcGiDisplayList&)>& paint)>;
 
-// Draws the display lists, in order, as the view shows them into a .png, .svg, .pdf or .eps file.
-// eInvalidInput for an empty view, eNotApplicable for an unknown extension, eFileAccessErr when
-// the file cannot be written.
+// What writing a picture met.
+struct AcPlPictureReport {
+  int skipped = 0;   // primitives that could not be drawn and were left out
+  std::wstring why;  // why the file could not be written
+};
+
+// Draws the display lists, in order, as the view shows them into a .png, .svg, .pdf or .eps file,
+// written whole or not at all. eInvalidInput for an empty view, eNotApplicable for an unknown
+// extension, eFileAccessErr when the file cannot be written.
 Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
-                                   const std::string& path, const AcPlPictureOptions& options = {});
+                                   const std::string& path, const AcPlPictureOptions& options = {},
+                                   AcPlPictureReport* report = nullptr);
 
 // The same, for the lists a source hands on; eOutOfMemory when the source fails.
 Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictureView& view, const std::string& path,
-                                   const AcPlPictureOptions& options = {});
+                                   const AcPlPictureOptions& options = {}, AcPlPictureReport* report = nullptr);
 
 // Draws the display lists into pixels 0xAARRGGBB, row after row from the top.
 Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,

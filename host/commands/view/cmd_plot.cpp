@@ -12,7 +12,6 @@
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
-#include "host/gi/utf8.h"
 #include "host/plot/drawingpicture.h"
 #include "host/rx/nocase.h"
 #include "host/rx/print.h"
@@ -294,11 +293,7 @@ void plotCommand() {
   tellWhenItDoesNotFit(area, scale, *kind, widthDots, heightDots);
   options.format = kind->format;
   if (kind->paper) options.dotsPerInch = kPaperDotsPerInch;
-  if (picture.write(viewOf(area, scale, *kind, widthDots, heightDots), acgiToUtf8(name), options) != Acad::eOk) {
-    pxaReportCannotWrite(name);
-    pxaFailCommand();
-    return;
-  }
+  if (!pxaWritePictureFile(picture, viewOf(area, scale, *kind, widthDots, heightDots), name, options)) return;
   acutPrintf(L"\nPlot written to %s.", name.c_str());
 }
 

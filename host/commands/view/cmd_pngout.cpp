@@ -7,7 +7,6 @@
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
-#include "host/gi/utf8.h"
 #include "host/plot/drawingpicture.h"
 #include "host/rx/print.h"
 
@@ -54,10 +53,7 @@ void pngoutCommand() {
   }
   AcPlPictureOptions options;
   options.format = AcPlPictureFormat::kPng;
-  if (AcPlDrawingPicture(database).write(view, acgiToUtf8(name), options) != Acad::eOk) {
-    pxaReportCannotWrite(name);
-    pxaFailCommand();
-  }
+  pxaWritePictureFile(AcPlDrawingPicture(database), view, name, options);
 }
 
 }  // namespace hostcmd

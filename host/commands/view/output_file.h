@@ -1,7 +1,12 @@
-// Telling why a picture or plot file could not be written.
+// Writing a picture or plot file and telling what went wrong.
 #pragma once
 
 #include <string>
 
-// Prints "Cannot write NAME." with the reason that can be seen: the folder that does not exist.
-void pxaReportCannotWrite(const std::wstring& name);
+#include "host/plot/drawingpicture.h"
+
+// Writes the picture of the view to the file named, telling how many shapes that cannot be drawn
+// were left out. When the file cannot be written, prints "Cannot write NAME" with the reason (the
+// folder that does not exist, else why the writer failed) and fails the command.
+bool pxaWritePictureFile(const AcPlDrawingPicture& picture, const AcPlPictureView& view, const std::wstring& name,
+                         const AcPlPictureOptions& options);

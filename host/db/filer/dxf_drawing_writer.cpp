@@ -20,7 +20,7 @@
 #include "host/db/polyline3d.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
-#include "host/base/file.h"
+#include "host/base/file_writer.h"
 
 namespace {
 
@@ -390,8 +390,8 @@ Acad::ErrorStatus acdbWriteDxf(AcDbDatabase* db, std::string& bytes, DxfWriteRep
 Acad::ErrorStatus acdbWriteDxfFile(AcDbDatabase* db, const std::wstring& path, DxfWriteReport& report) {
   std::string bytes;
   if (Acad::ErrorStatus es = acdbWriteDxf(db, bytes, report); es != Acad::eOk) return es;
-  if (!writeFileAtomically(path.c_str(), bytes)) {
-    report.message = L"The DXF file could not be written to " + path + L".";
+  if (std::wstring why; !writeFileAtomically(path.c_str(), bytes, &why)) {
+    report.message = L"The DXF file could not be written to " + path + L": " + why;
     return Acad::eFileAccessErr;
   }
   return Acad::eOk;

@@ -65,8 +65,18 @@ TEST(DrawingCommands, DxfOutWritesTheWorkingDrawingAndDxfInReadsIt) {
   ASSERT_TRUE(run(L"_.DXFOUT", L"\"" + file.wstring() + L"\"\n"));
   ASSERT_TRUE(fs::exists(file));
 
-  // A folder that does not exist fails the command and writes nothing.
-  EXPECT_FALSE(run(L"DXFOUT", (dir / "missing" / "x.dxf").wstring() + L"\n"));
+  // A folder that does not exist or a read-only file fails the command, saying why.
+  struct Case { fs::path file; const wchar_t* why; };
+  fs::path readOnly = dir / "kept.dxf";
+  fs::copy_file(file, readOnly);
+  fs::permissions(readOnly, fs::perms(0444));
+  for (const Case& c : {Case{dir / "missing" / "x.dxf", L"No such file or directory"},
+                        Case{readOnly, L"the file is read-only"}}) {
+    CapturedOutput output;
+    EXPECT_FALSE(run(L"DXFOUT", c.file.wstring() + L"\n"));
+    EXPECT_NE(output.text().find(L"The DXF file could not be written to " + c.file.wstring() + L": " + c.why),
+              std::wstring::npos) << std::string(output.text().begin(), output.text().end());
+  }
 
   AcDbDatabase other;
   acdbHostApplicationServices()->setWorkingDatabase(&other);

@@ -2,6 +2,7 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/db/text.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
@@ -129,4 +130,35 @@ TEST_F(Pngout, AFileThatCannotBeWrittenFailsTheCommand) {
   const PxaLoopResult result = run(L"PNGOUT\n" + std::wstring(path.begin(), path.end()) + L"\n\n");
   EXPECT_EQ(result.errors, 1);
   EXPECT_NE(out_.text().find(L"Cannot write "), std::wstring::npos);
+}
+
+// A file that is read-only is refused with the reason and kept as it was.
+TEST_F(Pngout, AReadOnlyPictureIsKeptAndTheReasonTold) {
+  const std::filesystem::path path = folder_ / "plan.png";
+  const std::wstring name = path.wstring();
+  ASSERT_EQ(run(L"PNGOUT\n" + name + L"\n\n").errors, 0);
+  const auto size = std::filesystem::file_size(path);
+  addPlate({60, 0, 0}, {70, 10, 0}, 3);
+  std::filesystem::permissions(path, std::filesystem::perms(0444));
+  out_.clear();
+  EXPECT_EQ(run(L"PNGOUT\n" + name + L"\n\n").errors, 1);
+  EXPECT_NE(out_.text().find(L"Cannot write " + name + L": the file is read-only."), std::wstring::npos);
+  EXPECT_EQ(std::filesystem::file_size(path), size);
+  EXPECT_EQ(colourAt(path.string(), pxaCurrentView(), 65, 5), 0xFFFFFFu);
+}
+
+// A text standing in a vertical plane has no area in the view: it is left out and told, and the
+// rest of the picture is written.
+TEST_F(Pngout, ATextThatCannotBeDrawnIsLeftOutAndTheRestWritten) {
+  {
+    Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForWrite);
+    auto* text = new AcDbText(AcGePoint3d(20, 20, 0), L"EDGE", AcDbObjectId::kNull, 5);
+    ASSERT_EQ(text->setNormal(AcGeVector3d(1, 0, 0)), Acad::eOk);
+    ASSERT_EQ(space->appendAcDbEntity(text), Acad::eOk);
+    text->close();
+  }
+  const std::string path = (folder_ / "plan.png").string();
+  EXPECT_EQ(run(L"PNGOUT\n" + std::wstring(path.begin(), path.end()) + L"\n\n").errors, 0);
+  EXPECT_NE(out_.text().find(L"1 shapes that cannot be drawn were left out."), std::wstring::npos);
+  EXPECT_EQ(colourAt(path, pxaCurrentView(), 5, 5), 0xFF0000u);
 }
