@@ -57,9 +57,10 @@ public:
 
   // Saves `next` and makes it current; false (nothing changed) when it cannot be written.
   bool commit(RegistryData next) {
-    if (!makeFolders(folderOf(file_)) || !keepDamagedFile() ||
-        !writeFileAtomically(file_, formatRegistryText(next))) {
-      warn(L"Registry file " + file_ + L" cannot be written; the change is not saved");
+    std::wstring why = L"its folder cannot be made";
+    if (!makeFolders(folderOf(file_)) || !keepDamagedFile(why) ||
+        !writeFileAtomically(file_, formatRegistryText(next), &why)) {
+      warn(L"Registry file " + file_ + L" cannot be written (" + CString(why) + L"); the change is not saved");
       return false;
     }
     data_ = std::move(next);
@@ -69,6 +70,10 @@ public:
 private:
   void load() {
     std::string bytes;
+    if (folderExists(file_)) {
+      warn(L"Registry file " + file_ + L" is a folder; starting with an empty registry");
+      return;
+    }
     if (!fileExists(file_)) {
       warn(L"Registry file " + file_ + L" is missing; starting with an empty registry");
       return;
@@ -79,17 +84,25 @@ private:
       return;
     }
     CString error;
-    if (!parseRegistryText(bytes, data_, error)) {
+    std::vector<CString> badLines;
+    if (!parseRegistryText(bytes, data_, error, badLines)) {
       data_.clear();
       damaged_ = !bytes.empty();
       warn(L"Registry file " + file_ + (bytes.empty() ? CString(L" is empty") : L" is damaged (" + error + L")") +
            L"; starting with an empty registry");
+    } else if (!badLines.empty()) {
+      // The lines left out are kept aside before the file is first replaced.
+      damaged_ = true;
+      CString lines;
+      for (const CString& line : badLines) lines += (lines.IsEmpty() ? L"" : L"; ") + line;
+      warn(L"Registry file " + file_ + L" has lines that cannot be read (" + lines + L"); the other keys are read");
     }
   }
 
   // A damaged file is copied aside, under a name not yet taken, before it is first replaced.
-  bool keepDamagedFile() {
+  bool keepDamagedFile(std::wstring& why) {
     if (!damaged_ || !fileExists(file_)) return true;
+    why = L"its damaged content cannot be kept aside";
     for (int n = 1; n < 1000; ++n) {
       CString aside = file_ + L".damaged";
       if (n > 1) aside.AppendFormat(L"-%d", n);

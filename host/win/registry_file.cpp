@@ -206,7 +206,8 @@ CString registryKeyOrder(const wchar_t* path) {
   return key.MakeLower();
 }
 
-bool parseRegistryText(std::string_view bytes, RegistryData& data, CString& error) {
+bool parseRegistryText(std::string_view bytes, RegistryData& data, CString& error, std::vector<CString>& badLines) {
+  badLines.clear();
   std::wstring text;
   if (!decodeText(bytes, text)) {
     error = L"line 1: the text is neither UTF-8 nor UTF-16";
@@ -215,40 +216,47 @@ bool parseRegistryText(std::string_view bytes, RegistryData& data, CString& erro
   std::vector<std::wstring> lines = splitLines(text);
   RegistryData parsed;
   RegistryKeyData* key = nullptr;
-  bool headerSeen = false;
+  bool headerSeen = false, inBadKey = false;
   for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t first = i;
     std::wstring line(trimmed(lines[i]));
     // A value of bytes may go on over lines that end in a backslash.
-    while (!line.empty() && line.back() == L'\\' && line.find(L"=hex") != std::wstring::npos &&
-           i + 1 < lines.size())
-      line = line.substr(0, line.size() - 1) + std::wstring(trimmed(lines[++i]));
+    if (line.find(L"=hex") != std::wstring::npos)
+      while (!line.empty() && line.back() == L'\\' && i + 1 < lines.size()) {
+        line.pop_back();
+        line += trimmed(lines[++i]);
+      }
     if (line.empty() || line.front() == L';') continue;
     if (!headerSeen) {
       if (line != kHeader && line != kOldHeader) {
-        error = lineError(i, L"not a registry file");
+        error = lineError(first, L"not a registry file");
         return false;
       }
       headerSeen = true;
       continue;
     }
     if (line.front() == L'[') {
+      CString path(line.size() >= 3 ? line.substr(1, line.size() - 2) : std::wstring());
+      key = nullptr;
+      inBadKey = false;
       if (line.back() != L']' || line.size() < 3 || line[1] == L'-') {
-        error = lineError(i, L"bad key line");
-        return false;
+        badLines.push_back(lineError(first, L"bad key line"));
+        inBadKey = true;
+      } else if (path.Left(5) != L"HKEY_" || path.Find(L"\\\\") >= 0 || path.Right(1) == L"\\") {
+        badLines.push_back(lineError(first, L"bad key path"));
+        inBadKey = true;
+      } else {
+        key = &parsed[registryKeyOrder(path)];
+        key->path = path;
       }
-      CString path(line.substr(1, line.size() - 2));
-      if (path.Left(5) != L"HKEY_" || path.Find(L"\\\\") >= 0 || path.Right(1) == L"\\") {
-        error = lineError(i, L"bad key path");
-        return false;
-      }
-      key = &parsed[registryKeyOrder(path)];
-      key->path = path;
       continue;
     }
+    // The values of a bad key go with it.
+    if (inBadKey) continue;
     RegistryValue value;
     if (!key || !parseValueLine(line, value)) {
-      error = lineError(i, key ? L"bad value line" : L"value outside a key");
-      return false;
+      badLines.push_back(lineError(first, key ? L"bad value line" : L"value outside a key"));
+      continue;
     }
     putValue(*key, std::move(value));
   }

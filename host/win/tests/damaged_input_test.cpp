@@ -35,10 +35,13 @@ TEST(DamagedInput, RegistryParserRefusesOrAcceptsMutatedText) {
       text[random() % text.size()] = alphabet[random() % (sizeof alphabet - 1)];
     RegistryData data;
     CString error;
-    if (parseRegistryText(text, data, error)) {
-      // What was accepted writes back to text that reads the same.
+    std::vector<CString> badLines;
+    if (parseRegistryText(text, data, error, badLines)) {
+      // What was accepted writes back to text that reads the same, with no bad line.
+      for (const CString& bad : badLines) EXPECT_EQ(bad.Left(5), L"line ") << text;
       RegistryData again;
-      ASSERT_TRUE(parseRegistryText(formatRegistryText(data), again, error)) << text;
+      ASSERT_TRUE(parseRegistryText(formatRegistryText(data), again, error, badLines)) << text;
+      EXPECT_TRUE(badLines.empty()) << text;
       EXPECT_EQ(formatRegistryText(again), formatRegistryText(data)) << text;
     } else {
       EXPECT_EQ(error.Left(5), L"line ") << text;

@@ -61,7 +61,9 @@ constexpr const char* kExample =
 TEST(RegistryText, ParsesTheExportFormAndWritesItBack) {
   RegistryData data;
   CString error;
-  ASSERT_TRUE(parseRegistryText(kExample, data, error)) << error;
+  std::vector<CString> badLines;
+  ASSERT_TRUE(parseRegistryText(kExample, data, error, badLines)) << error;
+  EXPECT_TRUE(badLines.empty());
   const RegistryKeyData& key = data.at(L"hkey_current_user\\software\\pxaware\\pxa6");
   ASSERT_EQ(key.values.size(), 6u);
   EXPECT_EQ(key.values[0].text, L"D:\\Sys \"A\"");
@@ -75,18 +77,36 @@ TEST(RegistryText, ParsesTheExportFormAndWritesItBack) {
   EXPECT_TRUE(data.count(L"hkey_current_user\\software"));  // parents are implied
 
   RegistryData again;
-  ASSERT_TRUE(parseRegistryText(formatRegistryText(data), again, error)) << error;
+  ASSERT_TRUE(parseRegistryText(formatRegistryText(data), again, error, badLines)) << error;
   EXPECT_EQ(formatRegistryText(again), formatRegistryText(data));
   EXPECT_EQ(again.at(L"hkey_current_user\\software\\pxaware\\pxa6").values[4].text, L"%A%");
 }
 
-TEST(RegistryText, DamagedTextIsRefusedWithItsLine) {
-  const std::string header = "Windows Registry Editor Version 5.00\n";
+TEST(RegistryText, TextThatIsNoRegistryFileIsRefused) {
   struct Case { std::string text; const wchar_t* error; };
   for (const Case& c : std::initializer_list<Case>{
          {"", L"line 1: empty file"},
          {"\n\n", L"line 1: empty file"},
          {"[HKEY_CURRENT_USER\\x]\n", L"line 1: not a registry file"},
+         {"\xff\xfe\x41", L"line 1: the text is neither UTF-8 nor UTF-16"},
+         {"Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\\xc3]\n",
+          L"line 1: the text is neither UTF-8 nor UTF-16"},
+       }) {
+    RegistryData data;
+    CString error;
+    std::vector<CString> badLines;
+    EXPECT_FALSE(parseRegistryText(c.text, data, error, badLines)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+// A line that cannot be read is told and left out (a bad key with its values); the good keys and
+// values around it are read.
+TEST(RegistryText, BadLinesAreToldAndTheRestIsRead) {
+  const std::string header = "Windows Registry Editor Version 5.00\n";
+  const std::string good = "[HKEY_CURRENT_USER\\good]\n\"kept\"=\"yes\"\n";
+  struct Case { std::string text; const wchar_t* bad; };
+  for (const Case& c : std::initializer_list<Case>{
          {header + "\"a\"=\"b\"\n", L"line 2: value outside a key"},
          {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"b\\n\"\n", L"line 3: bad value line"},
          {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"open\n", L"line 3: bad value line"},
@@ -94,17 +114,36 @@ TEST(RegistryText, DamagedTextIsRefusedWithItsLine) {
          {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:12g4\n", L"line 3: bad value line"},
          {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=hex:1,2\n", L"line 3: bad value line"},
          {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=-\n", L"line 3: bad value line"},
-         {header + "[-HKEY_CURRENT_USER\\x]\n", L"line 2: bad key line"},
+         {header + "[-HKEY_CURRENT_USER\\x]\n\"lost\"=\"v\"\n", L"line 2: bad key line"},
          {header + "[Software\\x]\n", L"line 2: bad key path"},
          {header + "[HKEY_CURRENT_USER\\x\n", L"line 2: bad key line"},
-         {"\xff\xfe\x41", L"line 1: the text is neither UTF-8 nor UTF-16"},
-         {header + "[HKEY_CURRENT_USER\\\xc3]\n", L"line 1: the text is neither UTF-8 nor UTF-16"},
        }) {
     RegistryData data;
     CString error;
-    EXPECT_FALSE(parseRegistryText(c.text, data, error)) << c.text;
-    EXPECT_EQ(error, c.error) << c.text;
+    std::vector<CString> badLines;
+    ASSERT_TRUE(parseRegistryText(c.text + good, data, error, badLines)) << c.text;
+    EXPECT_EQ(badLines, std::vector<CString>{c.bad}) << c.text;
+    ASSERT_TRUE(data.count(L"hkey_current_user\\good")) << c.text;
+    EXPECT_EQ(data.at(L"hkey_current_user\\good").values.at(0).text, L"yes");
+    for (const auto& [order, key] : data)
+      for (const RegistryValue& value : key.values) EXPECT_EQ(value.name, L"kept") << c.text;
   }
+}
+
+// A value of bytes continued over many lines is read whole.
+TEST(RegistryText, AValueContinuedOverManyLinesIsReadWhole) {
+  std::string text = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\k]\n\"blob\"=hex:00";
+  for (int line = 1; line < 2000; ++line) text += ",\\\n  " + std::string(line % 2 ? "ab" : "cd");
+  text += "\n\"after\"=\"x\"\n";
+  RegistryData data;
+  CString error;
+  std::vector<CString> badLines;
+  ASSERT_TRUE(parseRegistryText(text, data, error, badLines)) << error;
+  EXPECT_TRUE(badLines.empty());
+  const RegistryKeyData& key = data.at(L"hkey_current_user\\k");
+  ASSERT_EQ(key.values.size(), 2u);
+  EXPECT_EQ(key.values[0].data.GetLength(), 4 + 2 + 3 * 1999);
+  EXPECT_EQ(key.values[1].text, L"x");
 }
 
 TEST(RegistryText, ReadsUtf16WithByteOrderMark) {
@@ -115,7 +154,8 @@ TEST(RegistryText, ReadsUtf16WithByteOrderMark) {
   }
   RegistryData data;
   CString error;
-  ASSERT_TRUE(parseRegistryText(bytes, data, error)) << error;
+  std::vector<CString> badLines;
+  ASSERT_TRUE(parseRegistryText(bytes, data, error, badLines)) << error;
   EXPECT_EQ(data.at(L"hkey_current_user\\k").values.at(0).text, L"v");
 }
 
@@ -236,4 +276,36 @@ TEST_F(RegistryTest, ADeletedOrForeignValueIsKeptWhenOthersChange) {
   EXPECT_NE(bytes.find("\"Path\"=hex(2):25,00,41,00,25,00,00,00\n"), std::string::npos);
   EXPECT_NE(bytes.find("\"CodeType\"=\"1\"\n"), std::string::npos);
   EXPECT_EQ(bytes.rfind("Windows Registry Editor Version 5.00\n", 0), 0u);
+}
+
+// One bad line drops nothing else: the good keys are read, the bad lines told, and the file is
+// kept aside before it is first replaced.
+TEST_F(RegistryTest, AFileWithBadLinesKeepsItsGoodKeys) {
+  const std::string content =
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Software\\PxaWare\\pxa6]\n"
+      "\"PxaDir\"=\"D:\\\\Sys\"\n\"Count\"=dword:xyz\n";
+  writeFile(content);
+  RegistryKey key;
+  ASSERT_TRUE(key.open(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6"));
+  CString text;
+  ASSERT_TRUE(key.queryString(L"PxaDir", text));
+  EXPECT_EQ(text, L"D:\\Sys");
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_GE(warnings_[0].Find(L"(line 4: bad value line); the other keys are read"), 0) << warnings_[0];
+  ASSERT_TRUE(key.setString(L"Other", L"x"));
+  std::string aside;
+  ASSERT_TRUE(readWholeFile(file_ + L".damaged", aside));
+  EXPECT_EQ(aside, content);
+}
+
+TEST_F(RegistryTest, AFolderGivenAsTheRegistryFileIsToldAsAFolder) {
+  ASSERT_TRUE(makeFolders(file_));
+  reloadRegistry();
+  warnings_.clear();
+  RegistryKey key;
+  EXPECT_FALSE(key.open(HKEY_CURRENT_USER, L"Software"));
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_GE(warnings_[0].Find(L" is a folder; starting with an empty registry"), 0) << warnings_[0];
+  EXPECT_FALSE(key.create(HKEY_CURRENT_USER, L"Software\\PxaWare"));
+  EXPECT_GE(warnings_.back().Find(L"cannot be written (Is a directory)"), 0) << warnings_.back();
 }
