@@ -1,9 +1,11 @@
 // Selection over a drawing of 1,000,000 lines: window and crossing answer from the spatial
 // index (time follows the answer, not the drawing); "X" with a layer wildcard scans them all.
 // A block growing under many references costs a window query one pass, not one per change.
+// Answering "all" at "Select objects:" grows with the drawing, up to 1,000,000 entities.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +18,10 @@
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
+#include "host/ed/input.h"
 #include "host/ed/ssget.h"
+#include "host/ed/ssprompt.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -85,6 +90,44 @@ void BM_AllWithLayerWildcard(benchmark::State& state) {
   state.counters["found"] = found;
 }
 BENCHMARK(BM_AllWithLayerWildcard)->Unit(benchmark::kMillisecond);
+
+// A drawing of `n` lines on a grid, made once for each size.
+AcDbDatabase* linesDrawing(int n) {
+  static std::map<int, std::unique_ptr<AcDbDatabase>> drawings;
+  std::unique_ptr<AcDbDatabase>& db = drawings[n];
+  if (!db) {
+    db = std::make_unique<AcDbDatabase>();
+    Opened<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+    for (int i = 0; i < n; ++i) {
+      double x = i % 1000, y = i / 1000;
+      auto* line = new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + 0.5, y + 0.5, 0));
+      space->appendAcDbEntity(line);
+      line->close();
+    }
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  return db.get();
+}
+
+// "all" then Enter at "Select objects:", as SELECT, COPY and every editing command ask.
+void BM_SelectAll(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  linesDrawing(n);
+  PxaOutputSink previous = pxaSetOutputSink([](const std::wstring&) {});
+  std::size_t found = 0;
+  for (auto _ : state) {
+    pxaPushInput(ScriptInput::fromText(L"all\n\n", L"bench"));
+    std::vector<PxaSelectedEntity> selected;
+    pxaAskSelection(PxaSelectPrompts(), nullptr, selected);
+    pxaPopInput();
+    found = selected.size();
+  }
+  pxaSetOutputSink(previous);
+  state.counters["found"] = static_cast<double>(found);
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_SelectAll)->Arg(125000)->Arg(250000)->Arg(500000)->Arg(1000000)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // A block drawn by `n` references on a grid of model space, holding one line.
 AcDbObjectId referencedBlock(AcDbDatabase& db, int n) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <sstream>
+#include <unordered_set>
 
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -185,14 +186,25 @@ private:
     return e;
   }
 
-  // Adds (or removes) entities and reports how many it found.
+  // Adds (or removes) entities and reports how many it found. One pass over each list: a
+  // selection may hold every entity of a large drawing.
   int apply(const Entities& entities) {
     history_.push_back(set_);
     int changed = 0;
-    for (const PxaSelectedEntity& e : entities) {
-      auto it = std::find_if(set_.begin(), set_.end(), [&](auto& s) { return s.id == e.id; });
-      if (removing_ && it != set_.end()) { set_.erase(it); ++changed; }
-      if (!removing_ && it == set_.end()) { set_.push_back(e); ++changed; }
+    std::unordered_set<AcDbObjectId> held;
+    held.reserve(set_.size() + entities.size());
+    for (const PxaSelectedEntity& s : set_) held.insert(s.id);
+    if (removing_) {
+      std::unordered_set<AcDbObjectId> gone;
+      for (const PxaSelectedEntity& e : entities)
+        if (held.count(e.id) && gone.insert(e.id).second) ++changed;
+      std::erase_if(set_, [&](const PxaSelectedEntity& s) { return gone.count(s.id) != 0; });
+    } else {
+      for (const PxaSelectedEntity& e : entities)
+        if (held.insert(e.id).second) {
+          set_.push_back(e);
+          ++changed;
+        }
     }
     if (removing_)
       acutPrintf(L"\n%d found, %d removed, %d total", static_cast<int>(entities.size()), changed,
