@@ -1,5 +1,6 @@
 #include "host/ed/nentsel.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,7 @@ AcDbObjectId attributeUnderPick(AcDbDatabase* db, const AcDbBlockReference* refe
 // Goes down from the picked entity through block references to the innermost entity hit; an
 // attribute of a reference under the pick is taken before the reference's block.
 void goDown(AcDbDatabase* db, const PxaPickBox& p, NestedPick& pick) {
+  std::vector<AcDbObjectId> entered;  // a block met again holds itself: the pick stops there
   for (int depth = 0; depth < kMaxNesting; ++depth) {
     AcDbObjectId blockId, attribute;
     AcGeMatrix3d toWorld;
@@ -72,6 +74,8 @@ void goDown(AcDbDatabase* db, const PxaPickBox& p, NestedPick& pick) {
       pick.entity = attribute;
       return;
     }
+    if (std::find(entered.begin(), entered.end(), blockId) != entered.end()) return;
+    entered.push_back(blockId);
     AcDbObjectId inner = entityUnderPick(db, blockId, toWorld, p);
     if (inner.isNull()) return;
     pick.containers.push_back(pick.entity);

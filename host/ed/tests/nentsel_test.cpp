@@ -207,3 +207,21 @@ TEST_F(NestedPicks, EntitiesOutsideBlocksAndHandlesAreNotLookedInto) {
 }
 
 }  // namespace
+
+// A block holding a reference to itself (a damaged drawing): the pick stops where the block
+// comes round again, at that reference.
+TEST_F(NestedPicks, APickStopsAtABlockThatHoldsItself) {
+  AcDbObjectId loop = makeBlock(L"LOOP");
+  addTo(loop, new AcDbLine({0, 0, 0}, {10, 0, 0}));
+  AcDbObjectId self = addTo(loop, new AcDbBlockReference({0, 0, 0}, loop));
+  AcDbObjectId loopRef = addTo(db->modelSpaceId(), new AcDbBlockReference({300, 0, 0}, loop));
+  ScriptedAnswers answers{L"305,0"};
+  ads_name ent;
+  ads_point pt;
+  ads_matrix xform;
+  resbuf* containers = nullptr;
+  ASSERT_EQ(acedNEntSelP(nullptr, ent, pt, 0, xform, &containers), RTNORM);
+  ResbufChain owned(containers);
+  EXPECT_EQ(idOf(ent), self);
+  EXPECT_EQ(idsOf(containers), std::vector<AcDbObjectId>{loopRef});
+}
