@@ -118,9 +118,12 @@ void dwgInMap(AcDbDwgFiler* filer, AcGiMaterialMap& map) {
   filer->readUInt8(&autoTransform);
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) filer->readDouble(&transform(r, c));
+  // A value out of its enumeration is no value of it: the map stays as it was.
   if (source > AcGiMaterialMap::kProcedural || projection > AcGiMapper::kSphere ||
-      uTiling > AcGiMapper::kMirror || vTiling > AcGiMapper::kMirror || autoTransform > AcGiMapper::kModel)
+      uTiling > AcGiMapper::kMirror || vTiling > AcGiMapper::kMirror || autoTransform > AcGiMapper::kModel) {
     filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
+    return;
+  }
   AcGiMapper mapper;
   mapper.setProjection(static_cast<AcGiMapper::Projection>(projection));
   mapper.setUTiling(static_cast<AcGiMapper::Tiling>(uTiling));
