@@ -1,15 +1,27 @@
 // Fuzzes the drawing-file reader. The input is taken as a payload and given a valid header
 // (with its checksum), so that the fuzzer reaches the object records behind the checksum.
-// With PXA_FUZZ_WRITE_SEED set, writes the payload of a default drawing there as a seed.
+// Its seeds are the payloads of drawings: a new drawing, a drawing of every entity kind, and the
+// drawings that the shared DXF files (PXA_FUZZ_DXF_DIR) make.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
+#include "host/db/blocktable.h"
+#include "host/db/circularcurve.h"
 #include "host/db/database.h"
+#include "host/db/hatch.h"
+#include "host/db/line.h"
+#include "host/db/material.h"
+#include "host/db/dictionary.h"
+#include "host/db/mtext.h"
+#include "host/db/opened.h"
+#include "host/db/polyline.h"
+#include "host/db/text.h"
 #include "host/db/filer/drawingfile.h"
+#include "host/db/filer/dxf_reader.h"
 
 namespace {
 
@@ -28,20 +40,66 @@ std::vector<unsigned char> withHeader(const std::uint8_t* payload, std::size_t s
   return file;
 }
 
-void writeSeed(const char* path) {
-  AcDbDatabase db;
+void writePayload(AcDbDatabase& db, const std::string& folder, const std::string& name) {
   std::vector<unsigned char> bytes;
   std::wstring error;
   if (AcDbDrawingFileWriter(&db).encode(bytes, error) != Acad::eOk) return;
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()) + AcDbDrawingFile::kHeaderSize,
-             static_cast<std::streamsize>(bytes.size() - AcDbDrawingFile::kHeaderSize));
+  writeFuzzSeed(folder, name,
+                std::string_view(reinterpret_cast<const char*>(bytes.data()) + AcDbDrawingFile::kHeaderSize,
+                                 bytes.size() - AcDbDrawingFile::kHeaderSize));
+}
+
+// Entities of the common kinds and a material with its maps.
+void fillDrawing(AcDbDatabase& db) {
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  auto add = [&](AcDbEntity* entity) {
+    if (space->appendAcDbEntity(entity) == Acad::eOk) entity->close();
+    else delete entity;
+  };
+  add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)));
+  add(new AcDbCircle(AcGePoint3d(3, 3, 0), AcGeVector3d::kZAxis, 2));
+  add(new AcDbText(AcGePoint3d(1, 1, 0), L"地块 A-1", AcDbObjectId::kNull, 2.5));
+  auto* outline = new AcDbPolyline;
+  for (int i = 0; i < 4; ++i) outline->addVertexAt(i, AcGePoint2d(i % 3 * 4.0, i / 2 * 4.0), i == 1 ? 0.5 : 0);
+  outline->setClosed(true);
+  add(outline);
+  space.close();
+  AcDbDictionary* materials = nullptr;
+  if (db.getMaterialDictionary(materials, AcDb::kForWrite) != Acad::eOk) return;
+  auto* material = new AcDbMaterial;
+  material->setName(L"grass");
+  AcGiMaterialMap map;
+  map.setSourceFileName(L"grass.jpg");
+  map.setSource(AcGiMaterialMap::kFile);
+  AcGiMaterialColor color;
+  material->setDiffuse(color, map);
+  AcDbObjectId id;
+  if (materials->setAt(L"grass", material, id) == Acad::eOk) material->close();
+  else delete material;
+  materials->close();
+}
+
+void writeSeeds(const std::string& folder) {
+  AcDbDatabase empty;
+  writePayload(empty, folder, "new");
+  AcDbDatabase filled;
+  fillDrawing(filled);
+  writePayload(filled, folder, "entities");
+  const char* dxfFolder = std::getenv("PXA_FUZZ_DXF_DIR");
+  std::error_code ec;
+  if (!dxfFolder || !std::filesystem::is_directory(dxfFolder, ec)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(dxfFolder, ec)) {
+    AcDbDatabase db;
+    DxfReadReport report;
+    if (acdbReadDxfFile(&db, entry.path().wstring(), report) == Acad::eOk)
+      writePayload(db, folder, entry.path().filename().string() + ".payload");
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* seed = std::getenv("PXA_FUZZ_WRITE_SEED")) writeSeed(seed);
+  if (std::string folder = fuzzSeedFolder(); !folder.empty()) writeSeeds(folder);
   return 0;
 }
 

@@ -1,13 +1,11 @@
-// Fuzzes the DXF reader: the input is read as a DXF file into a fresh database.
+// Fuzzes the DXF reader: the input is read as a DXF file into a fresh database. Its seeds are
+// the shared DXF files.
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "host/db/database.h"
 #include "host/db/filer/dxf_reader.h"
-
-// Fontconfig keeps what it allocates when it first loads its configuration (texts are measured
-// with the system's fonts) for the life of the process; that is no leak of the reader's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   AcDbDatabase db;

@@ -3,9 +3,9 @@
 // put into an otherwise sound workbook, so that the fuzzer reaches the XML behind the zip's
 // checksums. With PXA_FUZZ_WRITE_SEED set, writes a seed of each kind there.
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <string>
+
+#include "fuzz_support.h"
 
 #include "host/office/package.h"
 #include "host/office/workbook.h"
@@ -34,21 +34,20 @@ const std::string& sampleWorkbook() {
   return bytes;
 }
 
-void writeSeeds(const std::string& path) {
+void writeSeeds(const std::string& folder) {
   OfficePackage package;
   if (!package.openBytes(sampleWorkbook())) return;
   for (std::size_t kind = 0; kind < std::size(kParts); ++kind) {
     std::string payload = sampleWorkbook();
     if (kind > 0 && !package.read(kParts[kind], payload)) return;
-    std::ofstream(path + (kind ? "-" + std::to_string(kind) : ""), std::ios::binary)
-        << static_cast<char>(kind) << payload;
+    writeFuzzSeed(folder, "workbook-" + std::to_string(kind), static_cast<char>(kind) + payload);
   }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* seed = std::getenv("PXA_FUZZ_WRITE_SEED")) writeSeeds(seed);
+  if (std::string folder = fuzzSeedFolder(); !folder.empty()) writeSeeds(folder);
   return 0;
 }
 
