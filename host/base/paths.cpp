@@ -1,6 +1,7 @@
 #include "host/base/paths.h"
 
 #include "host/base/codepage.h"
+#include "host/base/file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -147,11 +148,13 @@ bool removeFile(const wchar_t* path) {
   return path && *path && fs::remove(fsPath(path), ec) && !ec;
 }
 
+// The copy is written as every file is, whole or not at all.
 bool copyFile(const wchar_t* from, const wchar_t* to, bool overwrite) {
   if (!fileExists(from) || !to || !*to) return false;
   std::error_code ec;
-  auto option = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-  return fs::copy_file(fsPath(from), fsPath(to), option, ec) && !ec;
+  if (!overwrite && fs::exists(fsPath(to), ec)) return false;
+  std::string bytes;
+  return readWholeFile(from, bytes) && writeFileAtomically(to, bytes);
 }
 
 bool renameFile(const wchar_t* from, const wchar_t* to) {
