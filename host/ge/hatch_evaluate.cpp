@@ -169,8 +169,13 @@ Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops, const 
       xmax = std::max(xmax, e.arc ? e.cx + e.r : std::max(e.x0, e.x1));
     }
     if (ymin > ymax) return Acad::eOk;  // no area
-    f.first = static_cast<long>(std::ceil((ymin - f.firstY) / f.step));
-    f.last = static_cast<long>(std::floor((ymax - f.firstY) / f.step));
+    const double first = std::ceil((ymin - f.firstY) / f.step), last = std::floor((ymax - f.firstY) / f.step);
+    // Line numbers a long cannot hold (an origin far away in a damaged drawing) are beyond any
+    // budget of lines too.
+    constexpr double kFarthestLine = 1e15;
+    if (!(std::fabs(first) < kFarthestLine && std::fabs(last) < kFarthestLine)) return Acad::eHatchTooDense;
+    f.first = static_cast<long>(first);
+    f.last = static_cast<long>(last);
     const double count = static_cast<double>(f.last - f.first + 1);
     const double perLine = f.dashes.empty() ? 1 : (xmax - xmin) / f.period * f.dashes.size();
     lines += count * std::max(1.0, perLine / 4);  // a floor on what will be made

@@ -157,6 +157,14 @@ TEST_F(IslandHatch, DensePatternIsRefusedWithItsStatus) {
                                  segments), Acad::eInvalidInput);
 }
 
+// A pattern origin so far away that its line numbers overflow (a damaged drawing) is too dense.
+TEST_F(IslandHatch, AnOriginFarAwayIsRefusedAsTooDense) {
+  std::vector<HatchSegment> segments{HatchSegment{}};
+  EXPECT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"NET"), 1, 0, AcGePoint2d(0, 1e300),
+                                 segments), Acad::eHatchTooDense);
+  EXPECT_TRUE(segments.empty());
+}
+
 TEST_F(IslandHatch, SolidAndDotsAndArcs) {
   std::vector<HatchSegment> segments;
   ASSERT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"SOLID"), 1, 0, AcGePoint2d::kOrigin,
