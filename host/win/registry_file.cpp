@@ -43,11 +43,13 @@ std::wstring_view trimmed(std::wstring_view s) {
   return s;
 }
 
-// Reads a quoted text at s[0] with the \\ and \" escapes; leaves s after the closing quote.
+// Reads a quoted text at s[0] with the \\ and \" escapes; leaves s after the closing quote. A NUL
+// ends a registry text: one inside it is damage.
 bool readQuoted(std::wstring_view& s, CString& out) {
   if (s.empty() || s.front() != L'"') return false;
   std::wstring text;
   for (size_t i = 1; i < s.size(); ++i) {
+    if (s[i] == L'\0') return false;
     if (s[i] == L'"') {
       s.remove_prefix(i + 1);
       out = text;

@@ -114,6 +114,7 @@ TEST(RegistryText, BadLinesAreToldAndTheRestIsRead) {
          {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:12g4\n", L"line 3: bad value line"},
          {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=hex:1,2\n", L"line 3: bad value line"},
          {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=-\n", L"line 3: bad value line"},
+         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"b" + std::string(1, '\0') + "c\"\n", L"line 3: bad value line"},
          {header + "[-HKEY_CURRENT_USER\\x]\n\"lost\"=\"v\"\n", L"line 2: bad key line"},
          {header + "[Software\\x]\n", L"line 2: bad key path"},
          {header + "[HKEY_CURRENT_USER\\x\n", L"line 2: bad key line"},
