@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "host/base/codepage.h"
+#include "host/base/file_writer.h"
 #include "host/base/paths.h"
 #include "host/ed/answer_blanks.h"
 #include "host/ed/cmdline.h"
@@ -28,6 +30,20 @@ std::string historyPath() {
   CString folder = joinPath(configFolder(), L"pxa6");
   makeFolders(folder);
   return wideToUtf8(joinPath(folder, L"history").str());
+}
+
+// The history is written as every file the host writes: whole, through the one writer (which
+// keeps the owner-only mode the history library gives it).
+void saveHistory(HistoryW* history, HistEventW& event, const std::string& path) {
+  FileReplacement file(utf8ToWideLenient(path).c_str());
+  const int fd = file.ok() ? ::dup(file.fd()) : -1;
+  std::FILE* out = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+  if (!out) {
+    if (fd >= 0) ::close(fd);
+    return;
+  }
+  const bool saved = history_w(history, &event, H_SAVE_FP, out) >= 0;
+  if (std::fclose(out) == 0 && saved) file.commit();
 }
 
 bool gCancelled = false;  // Escape or Ctrl-C ended the line
@@ -166,7 +182,7 @@ LineEditorInput::LineEditorInput() : state_(std::make_unique<State>()) {
 }
 
 LineEditorInput::~LineEditorInput() {
-  history_w(state_->history, &state_->event, H_SAVE, state_->historyFile.c_str());
+  saveHistory(state_->history, state_->event, state_->historyFile);
   el_end(state_->el);
   history_wend(state_->history);
 }

@@ -116,6 +116,16 @@ TEST(SafeWork, SaveAsOverAFileAsksAndKeepsABackup) {
   EXPECT_NE(run.output.find("The drawing was not saved."), std::string::npos);
   EXPECT_EQ(entitiesIn(plan), 2);
   EXPECT_EQ(entitiesIn(folder + "/plan.bak"), 1);
+
+  // A read-only backup is kept, and the drawing with it: the save is refused, saying why.
+  fs::permissions(folder + "/plan.bak", fs::perms(0444));
+  HostRun refused = script("saveas_ro.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + plan + "\nY\n");
+  EXPECT_NE(refused.output.find("Cannot save " + plan + ": its backup " + folder +
+                                "/plan.bak could not be written: the file is read-only."),
+            std::string::npos)
+      << refused.output;
+  EXPECT_EQ(entitiesIn(plan), 2);
+  EXPECT_EQ(entitiesIn(folder + "/plan.bak"), 1);
 }
 
 TEST(SafeWork, HatchFindsItsPatternsFromAnyFolderAndFolderNamesInChinese) {

@@ -1,6 +1,7 @@
 #include "host/commands/files/save_changes.h"
 
 #include "host/base/file.h"
+#include "host/base/file_writer.h"
 #include "host/base/paths.h"
 #include "host/commands/files/file_prompt.h"
 #include "host/db/current_drawing.h"
@@ -28,19 +29,23 @@ std::wstring drawingName() {
   return name;
 }
 
-// Keeps the file's present content as its .bak, through the atomic writer, so that a failure
-// leaves the former backup whole.
-bool keepBackup(const std::wstring& name) {
+// Keeps the file's present content as its .bak, through the one writer, so that a failure
+// leaves the former backup whole; on failure says why in `why`.
+bool keepBackup(const std::wstring& name, std::wstring& why) {
   std::string bytes;
-  return readWholeFile(name.c_str(), bytes) && writeFileAtomically(backupName(name).c_str(), bytes);
+  if (!readWholeFile(name.c_str(), bytes)) {
+    why = L"the drawing could not be read";
+    return false;
+  }
+  return writeFileAtomically(backupName(name).c_str(), bytes, &why);
 }
 
 }  // namespace
 
 bool pxaSaveDrawingAs(AcDbDatabase* db, const std::wstring& name) {
-  if (fileExists(name.c_str()) && !keepBackup(name)) {
-    acutPrintf(L"\nCannot save %ls: its backup %ls could not be written.\n", name.c_str(),
-               backupName(name).c_str());
+  if (std::wstring why; fileExists(name.c_str()) && !keepBackup(name, why)) {
+    acutPrintf(L"\nCannot save %ls: its backup %ls could not be written: %ls.\n", name.c_str(),
+               backupName(name).c_str(), why.c_str());
     return false;
   }
   if (db->saveAs(name.c_str()) != Acad::eOk) {
