@@ -1,4 +1,7 @@
 #include "plandb/helpers/class_table.h"
+#include "plandb/entities/drafting/boxed_text.h"
+#include "plandb/entities/drafting/frame.h"
+#include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/block_order.h"
 
@@ -42,15 +45,15 @@ const ClassRow kClasses[] = {
   {L"AcdbPxaZb",        L"AcDbEntity",         L"PXA_ZB",       L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaLine",      L"AcDbEntity",         L"PXA_LINE",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaDubLine",   L"AcDbEntity",         L"PXA_DUBLINE",  L"PLANDB",   kProxyAllowed, PXA_ABSENT},
-  {L"AcdbPxaText",      L"AcDbEntity",         L"PXA_TEXT",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
-  {L"AcdbPxaTukuan",    L"AcDbEntity",         L"PXA_TUKUAN",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaText",      L"AcDbEntity",         L"PXA_TEXT",     L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaText)},
+  {L"AcdbPxaTukuan",    L"AcDbEntity",         L"PXA_TUKUAN",   L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaTukuan)},
   {L"AcDbPxaBuild",     L"AcDbEntity",         L"PXA_BUILDING", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcDbPxaNotify",    L"AcDbObject",         L"PXA_NOTIFY",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcDbPxaShadow",    L"AcDbEntity",         L"PXA_SHADOW",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaSpline",    L"AcDbEntity",         L"PXA_SPLINE",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaStepRd",    L"AcDbEntity",         L"PXA_STEPROAD", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaDim",       L"AcDbEntity",         L"PXA_DIM",      L"PLANDB",   kProxyAllowed, PXA_ABSENT},
-  {L"AcdbPxaSheet",     L"AcDbEntity",         L"PXA_SHEET",    L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaSheet",     L"AcDbEntity",         L"PXA_SHEET",    L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaSheet)},
   {L"AcdbPxaTF",        L"AcDbEntity",         L"PXA_TF",       L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaBlkOrdFlt", L"AcDbFilter",         L"PXA_ORDERFT",  L"PLANDB",   kProxyNone,    PXA_CLASS(AcdbPxaBlkOrdFlt)},
   {L"AcdbPxaBlkOrdInd", L"AcDbIndex",          L"PXA_ORDERIN",  L"PLANDB",   kProxyNone,    PXA_CLASS(AcdbPxaBlkOrdInd)},

@@ -8,6 +8,7 @@
 #include "host/ed/textbox.h"
 #include "host/ge/point2d.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/text_box.h"
 #include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/working_database.h"
 
@@ -20,12 +21,9 @@ constexpr double kNarrowest = 0.001;
 
 // The width of the host's text box, or false when it fails.
 bool textBoxWidth(const CString& text, const CString& style, double widthFactor, double height, double& width) {
-  const ads_point origin = {0, 0, 0};
-  ResbufChain description(acutBuildList(1, text.GetString(), 40, height, 41, widthFactor, 51, 0.0, 7,
-                                        style.GetString(), 10, origin, 0));
-  ads_point lower, upper;
-  if (!description || acedTextBox(description.get(), lower, upper) != RTNORM) return false;
-  width = std::fabs(upper[0] - lower[0]);
+  AcGePoint2d lower, upper;
+  if (!plandb::measureTextBox(text, height, widthFactor, 0.0, style, lower, upper)) return false;
+  width = std::fabs(upper.x - lower.x);
   return true;
 }
 
@@ -35,6 +33,18 @@ CString styleNameOf(AcDbObjectId style) {
 }
 
 }  // namespace
+
+bool plandb::measureTextBox(const CString& text, double height, double widthFactor, double oblique,
+                            const CString& style, AcGePoint2d& lower, AcGePoint2d& upper) {
+  const ads_point origin = {0, 0, 0};
+  ResbufChain description(acutBuildList(1, text.GetString(), 40, height, 41, widthFactor, 51, oblique, 7,
+                                        style.GetString(), 10, origin, 0));
+  ads_point low, up;
+  if (!description || acedTextBox(description.get(), low, up) != RTNORM) return false;
+  lower.set(low[0], low[1]);
+  upper.set(up[0], up[1]);
+  return true;
+}
 
 double M_GetTextLen(CString first, CString second, CString style, double widthFactor, double height) {
   const CString text = first + second;

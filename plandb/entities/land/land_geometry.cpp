@@ -6,6 +6,7 @@
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/helpers/filing/list_texts.h"
 #include "plandb/entities/land/outline.h"
 
 namespace {
@@ -45,14 +46,7 @@ int AcdbPxaLand::M_IsInOutPline(AcGePoint2dArray points) const {
 }
 
 CString AcdbPxaLand::M_GetStyleName(AcDbObjectId id) const {
-  AcDbObject* object = nullptr;
-  std::wstring name;
-  if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return CString(L"\"\"");
-  AcDbSymbolTableRecord* record = AcDbSymbolTableRecord::cast(object);
-  if (record) record->getName(name);
-  object->close();
-  if (!record) return CString(L"\"\"");
-  return CString(L"\"") + CString(name.c_str()) + CString(L"\"");
+  return plandb::filing::quotedRecordName(id);
 }
 
 Acad::ErrorStatus AcdbPxaLand::subGetGeomExtents(AcDbExtents& extents) const {

@@ -30,12 +30,15 @@ enum class Filer {
   kBoolean,      // int, filed as a boolean and read back as 1 or 0
   kPoint3d,      // AcGePoint3d
   kHardPointer,  // AcDbObjectId, null when its object is erased
+  kUInt8,        // Adesk::UInt8
+  kUInt32,       // Adesk::UInt32
 };
 
 // A member of one of the kinds above.
 template <class Owner>
 using Member = std::variant<CString Owner::*, Adesk::UInt16 Owner::*, double Owner::*, int Owner::*,
-                            AcGePoint3d Owner::*, AcDbObjectId Owner::*>;
+                            AcGePoint3d Owner::*, AcDbObjectId Owner::*, Adesk::UInt8 Owner::*,
+                            Adesk::UInt32 Owner::*>;
 
 // A field's value text: its name and unit, and whether it adds up in totals.
 struct ValueText {
@@ -66,8 +69,9 @@ using Value = std::variant<CString, long, double>;
 // (ids travel through DXF as handles, which the table does not translate).
 template <class Owner>
 constexpr bool isWellFormed(std::span<const Field<Owner>> fields) {
-  constexpr Filer kByType[] = {Filer::kString,  Filer::kUInt16,  Filer::kDouble,
-                               Filer::kBoolean, Filer::kPoint3d, Filer::kHardPointer};
+  constexpr Filer kByType[] = {Filer::kString,      Filer::kUInt16, Filer::kDouble,
+                               Filer::kBoolean,     Filer::kPoint3d, Filer::kHardPointer,
+                               Filer::kUInt8,       Filer::kUInt32};
   return std::all_of(fields.begin(), fields.end(), [&](const Field<Owner>& f) {
     return kByType[f.member.index()] == f.filer &&
            (f.dxfGroup == 0 || f.filer != Filer::kHardPointer);
@@ -101,6 +105,10 @@ void writeFields(AcDbDwgFiler* filer, const Owner& owner, std::span<const Field<
             filer->writeBoolean(v != 0);
           else if constexpr (std::is_same_v<T, AcGePoint3d>)
             filer->writePoint3d(v);
+          else if constexpr (std::is_same_v<T, Adesk::UInt8>)
+            filer->writeUInt8(v);
+          else if constexpr (std::is_same_v<T, Adesk::UInt32>)
+            filer->writeUInt32(v);
           else
             writeHardId(filer, v);
         },
@@ -127,6 +135,10 @@ void readFields(AcDbDwgFiler* filer, Owner& owner, std::span<const Field<Owner>>
             v = on ? 1 : 0;
           } else if constexpr (std::is_same_v<T, AcGePoint3d>) {
             filer->readPoint3d(&v);
+          } else if constexpr (std::is_same_v<T, Adesk::UInt8>) {
+            filer->readUInt8(&v);
+          } else if constexpr (std::is_same_v<T, Adesk::UInt32>) {
+            filer->readUInt32(&v);
           } else {
             AcDbHardPointerId id;
             filer->readHardPointerId(&id);
@@ -165,6 +177,10 @@ void writeDxfFields(AcDbDxfFiler* filer, const Owner& owner, std::span<const Fie
             filer->writeInt16(group, v != 0 ? 1 : 0);
           else if constexpr (std::is_same_v<T, AcGePoint3d>)
             filer->writePoint3d(group, v);
+          else if constexpr (std::is_same_v<T, Adesk::UInt8>)
+            filer->writeInt16(group, v);
+          else if constexpr (std::is_same_v<T, Adesk::UInt32>)
+            filer->writeUInt32(group, v);
         },
         f.member);
   }
@@ -201,6 +217,10 @@ Acad::ErrorStatus readDxfFields(AcDbDxfFiler* filer, Owner& owner,
             v = item.resval.rint != 0 ? 1 : 0;
           else if constexpr (std::is_same_v<T, AcGePoint3d>)
             v = acdbDxfPoint(item);
+          else if constexpr (std::is_same_v<T, Adesk::UInt8>)
+            v = static_cast<Adesk::UInt8>(item.resval.rint);
+          else if constexpr (std::is_same_v<T, Adesk::UInt32>)
+            v = static_cast<Adesk::UInt32>(item.resval.rlong);
         },
         f->member);
     AcDbDxfFiler::releaseValue(item);
@@ -219,8 +239,10 @@ CString listText(const Owner& owner, const Field<Owner>& field) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, CString>)
           return quoted(v);
-        else if constexpr (std::is_same_v<T, Adesk::UInt16>)
+        else if constexpr (std::is_same_v<T, Adesk::UInt16> || std::is_same_v<T, Adesk::UInt8>)
           return integer(v);
+        else if constexpr (std::is_same_v<T, Adesk::UInt32>)
+          return integer(static_cast<int>(v));
         else if constexpr (std::is_same_v<T, double>)
           return real3(v);
         else if constexpr (std::is_same_v<T, int>)
@@ -244,8 +266,11 @@ Value valueOf(const Owner& owner, const Field<Owner>& field) {
           return v;
         else if constexpr (std::is_same_v<T, double>)
           return v;
-        else if constexpr (std::is_same_v<T, Adesk::UInt16> || std::is_same_v<T, int>)
+        else if constexpr (std::is_same_v<T, Adesk::UInt16> || std::is_same_v<T, int> ||
+                           std::is_same_v<T, Adesk::UInt8>)
           return long{v};
+        else if constexpr (std::is_same_v<T, Adesk::UInt32>)
+          return static_cast<long>(v);
         else
           return CString();
       },

@@ -1,5 +1,8 @@
 #include "plandb/helpers/filing/list_texts.h"
 
+#include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
+
 namespace plandb::filing {
 
 CString quoted(const CString& text) { return CString(L"\"") + text + CString(L"\""); }
@@ -22,6 +25,13 @@ CString pointText(const AcGePoint3d& p) {
   CString text;
   text.Format(L"%.3f,%.3f,%.3f", p.x, p.y, p.z);
   return text;
+}
+
+CString quotedRecordName(AcDbObjectId id) {
+  Opened<AcDbSymbolTableRecord> record(id, AcDb::kForRead);
+  std::wstring name;
+  if (record) record->getName(name);
+  return quoted(CString(name.c_str()));
 }
 
 }  // namespace plandb::filing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/base/cstring.h"
+#include "host/db/objectid.h"
 #include "host/ge/point3d.h"
 
 namespace plandb::filing {
@@ -16,5 +17,8 @@ CString integer(int value);
 CString yesNo(int flag);
 // x,y,z with three decimals each.
 CString pointText(const AcGePoint3d& p);
+// The name of a symbol-table record (a text style) in double quotes; two double quotes when the
+// record cannot be opened.
+CString quotedRecordName(AcDbObjectId id);
 
 }  // namespace plandb::filing

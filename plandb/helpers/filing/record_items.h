@@ -6,6 +6,8 @@
 #include "host/db/objectid.h"
 
 class AcDbDwgFiler;
+class AcDbDxfFiler;
+struct resbuf;
 
 namespace plandb::filing {
 
@@ -18,5 +20,10 @@ bool isLive(AcDbObjectId id);
 void writeHardId(AcDbDwgFiler* filer, AcDbObjectId id);
 // Reads a 32-bit count; 0 when the read fails.
 Adesk::UInt32 readCount(AcDbDwgFiler* filer);
+// True when the record being read holds items after the filer's position (false for a filer that
+// cannot tell).
+bool hasItemsLeft(AcDbDwgFiler* filer);
+// The object of a DXF group that names it by handle; null when the filer's drawing has none.
+AcDbObjectId idOfHandleGroup(AcDbDxfFiler* filer, const resbuf& group);
 
 }  // namespace plandb::filing

@@ -1,0 +1,63 @@
+// What every drafting entity shares: its record's version in the drawing file and in DXF (a newer
+// record stays a proxy), proxy graphics, the listing's start, drawing and explode through one
+// routine, and the enabler's filing and listing routines as members.
+#pragma once
+
+#include "host/base/cstring.h"
+#include "host/db/entity.h"
+#include "host/db/objectid.h"
+#include "plandb/helpers/export.h"
+
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+
+namespace plandb {
+
+class PLANDB_API DraftingEntity : public AcDbEntity {
+public:
+  // Draws through the world draw, or with a null one appends the same figures as new entities to
+  // `entities`; 1 when it drew. Nothing by default.
+  virtual int M_DrawPxaEnt(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities) const;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // Proxy graphics: never filled for save type 1, always for 2, then the entity's own drawing.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
+
+  // The enabler's one filing and listing routines.
+  void M_WriteStr(AcDbDwgFiler* filer, CString text) const;
+  void M_ReadStr(AcDbDwgFiler* filer, CString& text) const;
+  void M_WriteHardId(AcDbDwgFiler* filer, AcDbObjectId id) const;
+  void M_PrintList(CString leftLabel, CString leftValue, CString rightLabel,
+                   CString rightValue) const;
+  CString M_GetStyleName(AcDbObjectId id) const;
+
+protected:
+  // The version the class writes.
+  virtual Adesk::UInt16 currentVersion() const = 0;
+  // The items after the version.
+  virtual void writeRecord(AcDbDwgFiler* filer) const = 0;
+  // Reads the items of a version not above the current one; false for a version it does not know.
+  virtual bool readRecord(AcDbDwgFiler* filer, Adesk::UInt16 version) = 0;
+  // Runs before a record is read, in the drawing file and in DXF.
+  virtual void clearRecord() {}
+
+  // False: the class keeps the host entity's DXF and files nothing of its own there.
+  virtual bool hasDxfRecord() const { return true; }
+  // The groups after the version.
+  virtual void writeDxfRecord(AcDbDxfFiler* filer) const;
+  // Reads the groups after the version, stopping at the first unexpected one; the filer's status.
+  virtual Acad::ErrorStatus readDxfRecord(AcDbDxfFiler* filer);
+
+  // M_DrawPxaEnt with the world draw; the drawing is complete.
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // M_DrawPxaEnt without a world draw into the host's array.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+  // The host's entity listing, then the class's own lines.
+  void subList() const override;
+  virtual void listFields() const = 0;
+};
+
+}  // namespace plandb
