@@ -8,6 +8,9 @@
 #include "host/rx/rxclass.h"
 #include "host/rx/rxdict.h"
 #include "host/win/registry.h"
+#include "plandb/entities/drafting/boxed_text.h"
+#include "plandb/entities/drafting/frame.h"
+#include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/registration.h"
@@ -41,7 +44,10 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
     const wchar_t* dxfName;
     int proxyFlags;
   };
-  const Expected built[] = {{AcdbPxaBlkOrdFlt::desc(), L"PXA_ORDERFT", 0},
+  const Expected built[] = {{AcdbPxaText::desc(), L"PXA_TEXT", 3071},
+                            {AcdbPxaTukuan::desc(), L"PXA_TUKUAN", 3071},
+                            {AcdbPxaSheet::desc(), L"PXA_SHEET", 3071},
+                            {AcdbPxaBlkOrdFlt::desc(), L"PXA_ORDERFT", 0},
                             {AcdbPxaBlkOrdInd::desc(), L"PXA_ORDERIN", 0},
                             {AcdbPxaLand::desc(), L"PXA_LAND", 3071}};
   for (const Expected& e : built) {
@@ -58,6 +64,7 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
   EXPECT_EQ(M_IsModuleLoaded(L"acismui.arx"), 0);
   EXPECT_TRUE(addedSince(before).empty());
   EXPECT_EQ(AcdbPxaLand::desc(), nullptr);
+  EXPECT_EQ(AcdbPxaSheet::desc(), nullptr);
 }
 
 // What the enabler remembers goes with it: loaded again, it reads afresh.

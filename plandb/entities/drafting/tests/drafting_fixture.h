@@ -1,0 +1,173 @@
+// What the drafting entities' tests share: registration, entities in a drawing, records item by
+// item, drawing-file and DXF round trips, and display lists.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/filer/bufferfiler.h"
+#include "host/db/filer/dxf_drawing_writer.h"
+#include "host/db/filer/dxf_reader.h"
+#include "host/db/hostappservices.h"
+#include "host/db/opened.h"
+#include "host/db/proxy.h"
+#include "host/gi/capture.h"
+#include "host/rx/rxclass.h"
+#include "plandb/helpers/class_table.h"
+
+namespace drafting_test {
+
+using T = AcDbDwgItemType;
+
+inline void registerDrafting() {
+  static bool done = false;
+  if (done) return;
+  plandb::registerClasses(plandb::classTable());
+  acrxBuildClassHierarchy();
+  done = true;
+}
+
+// A drawing that is the working database while the test runs.
+class Drawing {
+public:
+  Drawing() {
+    registerDrafting();
+    previous_ = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+  }
+  ~Drawing() { acdbHostApplicationServices()->setWorkingDatabase(previous_); }
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+
+  // Appends the entity to model space and closes it; its id.
+  AcDbObjectId add(AcDbEntity* entity) {
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
+    return id;
+  }
+  std::vector<AcDbObjectId> entityIds(AcDbDatabase& from) {
+    Opened<AcDbBlockTableRecord> space(from.modelSpaceId(), AcDb::kForRead);
+    return space->entityIds();
+  }
+
+  AcDbDatabase db;
+
+private:
+  AcDbDatabase* previous_ = nullptr;
+};
+
+// The item types of an entity's record after the host entity's own.
+inline std::vector<T> recordItems(const AcDbEntity& entity) {
+  RecordingDwgFiler base;
+  entity.AcDbEntity::dwgOutFields(&base);
+  RecordingDwgFiler all;
+  EXPECT_EQ(entity.dwgOutFields(&all), Acad::eOk);
+  std::vector<T> items = all.itemTypes();
+  return {items.begin() + static_cast<long>(base.itemTypes().size()), items.end()};
+}
+
+inline void repeat(std::vector<T>& items, std::initializer_list<T> more, int times) {
+  for (int i = 0; i < times; ++i) items.insert(items.end(), more);
+}
+
+// A record of the host entity's fields and a version, for records built item by item.
+template <class E> RecordingDwgFiler* startRecord(RecordingDwgFiler& filer, Adesk::UInt16 version) {
+  E blank;
+  blank.AcDbEntity::dwgOutFields(&filer);
+  filer.writeUInt16(version);
+  return &filer;
+}
+
+// Reads a record into a new entity of the class.
+template <class E>
+std::unique_ptr<E> readRecord(const RecordingDwgFiler& written, Acad::ErrorStatus& status) {
+  auto entity = std::make_unique<E>();
+  AcDbBufferFiler reader = written.reader();
+  status = entity->dwgInFields(&reader);
+  return entity;
+}
+
+// The same entity filed with the version one above its own and an item after it, as a newer
+// release of the enabler would file it.
+template <class E> class NewerRecord : public E {
+public:
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    AcDbEntity::dwgOutFields(filer);
+    filer->writeUInt16(static_cast<Adesk::UInt16>(this->currentVersion() + 1));
+    filer->writeString(L"a field of the newer record");
+    return filer->filerStatus();
+  }
+};
+
+// A folder of its own for the test's files, removed at the end.
+class TempFolder {
+public:
+  TempFolder() : path_(std::filesystem::temp_directory_path() /
+                       ("pxa_drafting_" + std::to_string(::getpid()) + "_" + std::to_string(next()++))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  std::wstring file(const char* name) const { return (path_ / name).wstring(); }
+
+private:
+  static int& next() {
+    static int n = 0;
+    return n;
+  }
+  std::filesystem::path path_;
+};
+
+// What the entity draws (through the host's drawing of a drawable).
+inline AcGiDisplayList displayList(AcDbEntity* entity, bool dragging = false,
+                                   AcGiRegenType regen = kAcGiStandardDisplay) {
+  AcGiDisplayList list;
+  AcGiCapture capture(list, regen);
+  capture.setDatabase(acdbHostApplicationServices()->workingDatabase());
+  capture.setDragging(dragging);
+  capture.draw(entity);
+  return list;
+}
+
+// The polylines of a display list as their point lists.
+inline std::vector<std::vector<AcGePoint3d>> polylines(const AcGiDisplayList& list) {
+  std::vector<std::vector<AcGePoint3d>> out;
+  for (const AcGiPrimitive& p : list.primitives)
+    if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) out.push_back(line->points);
+  return out;
+}
+
+inline std::vector<const AcGiTextPrimitive*> texts(const AcGiDisplayList& list) {
+  std::vector<const AcGiTextPrimitive*> out;
+  for (const AcGiPrimitive& p : list.primitives)
+    if (const AcGiTextPrimitive* text = list.textOf(p)) out.push_back(text);
+  return out;
+}
+
+// The entities explode gives, owned.
+struct Exploded {
+  std::vector<std::unique_ptr<AcDbEntity>> items;
+  explicit Exploded(const AcDbEntity& entity) {
+    AcDbVoidPtrArray made;
+    EXPECT_EQ(entity.explode(made), Acad::eOk);
+    for (void* p : made) items.emplace_back(static_cast<AcDbEntity*>(p));
+  }
+};
+
+// DXF of the drawing, and a drawing read back from DXF.
+inline std::string dxfOf(AcDbDatabase& db) {
+  std::string text;
+  DxfWriteReport report;
+  EXPECT_EQ(acdbWriteDxf(&db, text, report), Acad::eOk);
+  return text;
+}
+
+}  // namespace drafting_test
