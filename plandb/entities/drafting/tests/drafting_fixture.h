@@ -21,6 +21,7 @@
 #include "host/gi/capture.h"
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/class_table.h"
+#include "plandb/helpers/text_styles.h"
 
 namespace drafting_test {
 
@@ -41,6 +42,9 @@ public:
     registerDrafting();
     previous_ = acdbHostApplicationServices()->workingDatabase();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
+    // The table's standard styles, so that texts measure.
+    M_MakePxaStyle(1);
+    M_MakePxaStyle(0);
   }
   ~Drawing() { acdbHostApplicationServices()->setWorkingDatabase(previous_); }
   Drawing(const Drawing&) = delete;
