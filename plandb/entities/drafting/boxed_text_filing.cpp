@@ -25,7 +25,8 @@ bool AcdbPxaText::readRecord(AcDbDwgFiler* filer, Adesk::UInt16 version) {
   bool border = false;
   filer->readBoolean(&border);
   m_borderflg = border ? 1 : 0;
-  m_text.dwgInFields(filer);
+  const Acad::ErrorStatus es = m_text.dwgInFields(filer);
+  if (es != Acad::eOk && filer->filerStatus() == Acad::eOk) filer->setFilerStatus(es);
   return true;
 }
 

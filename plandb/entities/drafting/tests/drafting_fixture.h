@@ -174,4 +174,19 @@ inline std::string dxfOf(AcDbDatabase& db) {
   return text;
 }
 
+// The group codes of a DXF text from the line after `at` up to and including the first group
+// `last`; the y and z groups of points are left out.
+inline std::vector<int> groupCodesAfter(const std::string& dxf, std::size_t at, int last) {
+  std::vector<int> codes;
+  std::size_t line = dxf.find('\n', at) + 1;
+  while (line != 0 && line < dxf.size()) {
+    const std::size_t end = dxf.find('\n', line);
+    const int code = std::stoi(dxf.substr(line, end - line));
+    if (code != 20 && code != 30 && code != 21 && code != 31) codes.push_back(code);
+    if (code == last) break;
+    line = dxf.find('\n', end + 1) + 1;
+  }
+  return codes;
+}
+
 }  // namespace drafting_test
