@@ -37,8 +37,8 @@ CString styleNameOf(AcDbObjectId style) {
 bool plandb::measureTextBox(const CString& text, double height, double widthFactor, double oblique,
                             const CString& style, AcGePoint2d& lower, AcGePoint2d& upper) {
   const ads_point origin = {0, 0, 0};
-  ResbufChain description(acutBuildList(1, text.GetString(), 40, height, 41, widthFactor, 51, oblique, 7,
-                                        style.GetString(), 10, origin, 0));
+  ResbufChain description(acutBuildList(1, text.GetString(), 40, height, 41, widthFactor, 51,
+                                        oblique, 7, style.GetString(), 10, origin, 0));
   ads_point low, up;
   if (!description || acedTextBox(description.get(), low, up) != RTNORM) return false;
   lower.set(low[0], low[1]);

@@ -44,12 +44,10 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
     const wchar_t* dxfName;
     int proxyFlags;
   };
-  const Expected built[] = {{AcdbPxaText::desc(), L"PXA_TEXT", 3071},
-                            {AcdbPxaTukuan::desc(), L"PXA_TUKUAN", 3071},
-                            {AcdbPxaSheet::desc(), L"PXA_SHEET", 3071},
-                            {AcdbPxaBlkOrdFlt::desc(), L"PXA_ORDERFT", 0},
-                            {AcdbPxaBlkOrdInd::desc(), L"PXA_ORDERIN", 0},
-                            {AcdbPxaLand::desc(), L"PXA_LAND", 3071}};
+  const Expected built[] = {
+      {AcdbPxaText::desc(), L"PXA_TEXT", 3071},      {AcdbPxaTukuan::desc(), L"PXA_TUKUAN", 3071},
+      {AcdbPxaSheet::desc(), L"PXA_SHEET", 3071},    {AcdbPxaBlkOrdFlt::desc(), L"PXA_ORDERFT", 0},
+      {AcdbPxaBlkOrdInd::desc(), L"PXA_ORDERIN", 0}, {AcdbPxaLand::desc(), L"PXA_LAND", 3071}};
   for (const Expected& e : built) {
     ASSERT_NE(e.cls, nullptr) << e.dxfName;
     EXPECT_EQ(acrxFindClassByDxfName(e.dxfName), e.cls);

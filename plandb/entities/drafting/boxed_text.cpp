@@ -1,4 +1,6 @@
 // The boxed text's accessors, box, drawing, explode and geometric edits.
+#include "plandb/entities/drafting/boxed_text.h"
+
 #include <cmath>
 #include <memory>
 
@@ -11,7 +13,6 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
-#include "plandb/entities/drafting/boxed_text.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_box.h"
 #include "plandb/helpers/text_styles.h"
@@ -193,13 +194,10 @@ Acad::ErrorStatus AcdbPxaText::subMoveStretchPointsAt(const AcDbIntArray& indice
   return subMoveGripPointsAt(indices, offset);
 }
 
-Acad::ErrorStatus AcdbPxaText::subGetOsnapPoints(AcDb::OsnapMode mode,
-                                                 std::intptr_t gsSelectionMark,
-                                                 const AcGePoint3d& pickPoint,
-                                                 const AcGePoint3d& lastPoint,
-                                                 const AcGeMatrix3d& viewXform,
-                                                 AcGePoint3dArray& snapPoints,
-                                                 AcDbIntArray& geomIds) const {
+Acad::ErrorStatus AcdbPxaText::subGetOsnapPoints(
+    AcDb::OsnapMode mode, std::intptr_t gsSelectionMark, const AcGePoint3d& pickPoint,
+    const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+    AcDbIntArray& geomIds) const {
   assertReadEnabled();
   return m_text.getOsnapPoints(mode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
                                geomIds);

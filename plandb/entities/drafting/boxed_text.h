@@ -7,7 +7,7 @@
 #include "plandb/entities/drafting/drafting_entity.h"
 
 class PLANDB_API AcdbPxaText : public plandb::DraftingEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaText);
 
   AcdbPxaText();
@@ -26,7 +26,7 @@ public:
   // The embedded text, for reading.
   const AcDbText& text() const;
 
-protected:
+ protected:
   Adesk::UInt16 currentVersion() const override { return 401; }
   void writeRecord(AcDbDwgFiler* filer) const override;
   bool readRecord(AcDbDwgFiler* filer, Adesk::UInt16 version) override;
@@ -50,7 +50,7 @@ protected:
                                       AcDbIntArray& geomIds) const override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
-private:
+ private:
   AcDbText m_text;
   int m_borderflg = 0;
 };

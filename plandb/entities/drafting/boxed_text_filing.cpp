@@ -6,14 +6,14 @@
 #include "host/db/dxfgroups.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
+#include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
 #include "host/rx/resbuf.h"
 #include "plandb/entities/drafting/boxed_text.h"
 #include "plandb/entities/drafting/drafting_listing.h"
 #include "plandb/helpers/filing/record_items.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
-#include "host/db/opened.h"
-#include "host/db/symbolrecords.h"
 
 void AcdbPxaText::writeRecord(AcDbDwgFiler* filer) const {
   filer->writeBoolean(m_borderflg != 0);
@@ -64,8 +64,12 @@ Acad::ErrorStatus AcdbPxaText::readDxfRecord(AcDbDxfFiler* filer) {
       {280, [&](const resbuf& g) { t.mirrorInX(g.resval.rint != 0); }},
       {281, [&](const resbuf& g) { t.mirrorInY(g.resval.rint != 0); }},
       {1, [&](const resbuf& g) { t.setTextString(g.resval.rstring ? g.resval.rstring : L""); }},
-      {72, [&](const resbuf& g) { t.setHorizontalMode(static_cast<AcDb::TextHorzMode>(g.resval.rint)); }},
-      {73, [&](const resbuf& g) { t.setVerticalMode(static_cast<AcDb::TextVertMode>(g.resval.rint)); }},
+      {72,
+       [&](const resbuf& g) {
+         t.setHorizontalMode(static_cast<AcDb::TextHorzMode>(g.resval.rint));
+       }},
+      {73,
+       [&](const resbuf& g) { t.setVerticalMode(static_cast<AcDb::TextVertMode>(g.resval.rint)); }},
       {282, [&](const resbuf& g) { m_borderflg = g.resval.rint; }},
   };
   for (const Step& step : steps) {

@@ -14,7 +14,7 @@ class AcDbDxfFiler;
 namespace plandb {
 
 class PLANDB_API DraftingEntity : public AcDbEntity {
-public:
+ public:
   // Draws through the world draw, or with a null one appends the same figures as new entities to
   // `entities`; 1 when it drew. Nothing by default.
   virtual int M_DrawPxaEnt(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities) const;
@@ -34,7 +34,7 @@ public:
                    CString rightValue) const;
   CString M_GetStyleName(AcDbObjectId id) const;
 
-protected:
+ protected:
   // The version the class writes.
   virtual Adesk::UInt16 currentVersion() const = 0;
   // The items after the version.

@@ -1,11 +1,12 @@
 // The sheet border's vertices, drawing, explode and geometric edits.
+#include "plandb/entities/drafting/frame.h"
+
 #include "host/db/extents.h"
 #include "host/db/hatch.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/drafting/drafting_listing.h"
-#include "plandb/entities/drafting/frame.h"
 
 // Registered from the enabler's class table.
 PXA_RX_DEFINE_DESC(AcdbPxaTukuan)
@@ -159,8 +160,7 @@ Acad::ErrorStatus AcdbPxaTukuan::subGetGeomExtents(AcDbExtents& extents) const {
   assertReadEnabled();
   for (const AcDbPolyline* outline : {&m_outer, &m_inner}) {
     AcDbExtents part;
-    if (outline->numVerts() > 0 && outline->getGeomExtents(part) == Acad::eOk)
-      extents.addExt(part);
+    if (outline->numVerts() > 0 && outline->getGeomExtents(part) == Acad::eOk) extents.addExt(part);
   }
   return Acad::eOk;
 }
@@ -176,8 +176,8 @@ Acad::ErrorStatus AcdbPxaTukuan::subGetOsnapPoints(
 }
 
 Acad::ErrorStatus AcdbPxaTukuan::subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
-                                                  AcGePoint3dArray& points,
-                                                  std::intptr_t, std::intptr_t) const {
+                                                  AcGePoint3dArray& points, std::intptr_t,
+                                                  std::intptr_t) const {
   assertReadEnabled();
   if (!other) return Acad::eOk;
   m_outer.intersectWith(other, type, points);

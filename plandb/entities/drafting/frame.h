@@ -7,7 +7,7 @@
 #include "plandb/entities/drafting/drafting_entity.h"
 
 class PLANDB_API AcdbPxaTukuan : public plandb::DraftingEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaTukuan);
 
   AcdbPxaTukuan();
@@ -22,7 +22,7 @@ public:
   const AcDbPolyline& outer() const;
   const AcDbPolyline& inner() const;
 
-protected:
+ protected:
   Adesk::UInt16 currentVersion() const override { return 401; }
   void writeRecord(AcDbDwgFiler* filer) const override;
   bool readRecord(AcDbDwgFiler* filer, Adesk::UInt16 version) override;
@@ -54,7 +54,7 @@ protected:
                                      std::intptr_t thisGsMarker,
                                      std::intptr_t otherGsMarker) const override;
 
-private:
+ private:
   AcDbPolyline m_outer;
   AcDbPolyline m_inner;
 };

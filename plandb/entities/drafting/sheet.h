@@ -37,7 +37,7 @@ struct GridData {
 };
 
 class PLANDB_API AcdbPxaSheet : public plandb::DraftingEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaSheet);
 
   AcdbPxaSheet();
@@ -105,12 +105,12 @@ public:
   int DrawCells(AcGiWorldDraw* mode, AcGePoint3d corner, int index,
                 AcDbVoidPtrArray& entities) const;
   // The host's text box of the text: 1 with its height and width, else 0 (outputs untouched).
-  int GetTextLen(CString text, CString style, double widthFactor, double height,
-                 double& boxHeight, double& boxWidth) const;
+  int GetTextLen(CString text, CString style, double widthFactor, double height, double& boxHeight,
+                 double& boxWidth) const;
   // A new line entity with the drawing's current properties, appended.
   int make_line(AcGePoint3d from, AcGePoint3d to, AcDbVoidPtrArray& entities) const;
 
-protected:
+ protected:
   Adesk::UInt16 currentVersion() const override { return 401; }
   void writeRecord(AcDbDwgFiler* filer) const override;
   bool readRecord(AcDbDwgFiler* filer, Adesk::UInt16 version) override;
@@ -127,7 +127,7 @@ protected:
                                            const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
-private:
+ private:
   friend struct AcdbPxaSheetFields;
 
   // Cells equal rows x cols and are not none.
@@ -149,10 +149,10 @@ private:
   // Text getter and setter of a cell's string member.
   Acad::ErrorStatus copyOut(int row, int col, CString GridCell::*member, wchar_t*& text) const;
   Acad::ErrorStatus storeIn(int row, int col, CString GridCell::*member, const wchar_t* text);
-  template <class T, class V> Acad::ErrorStatus getCell(int row, int col, T GridCell::*member,
-                                                        V& value) const;
-  template <class T, class V> Acad::ErrorStatus setCell(int row, int col, T GridCell::*member,
-                                                        V value);
+  template <class T, class V>
+  Acad::ErrorStatus getCell(int row, int col, T GridCell::*member, V& value) const;
+  template <class T, class V>
+  Acad::ErrorStatus setCell(int row, int col, T GridCell::*member, V value);
 
   AcGePoint3d m_basept;
   Adesk::UInt16 m_cols = 0;

@@ -78,8 +78,9 @@ int AcdbPxaSheet::M_DrawPxaEnt(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities) 
   // The title: centred over the first row's width, its baseline one title height above the grid.
   double boxHeight = 0, titleWidth = 0;
   GetTextLen(m_tile, m_tileStyle, 1.0, m_txthgt, boxHeight, titleWidth);
-  auto title = makeText(AcGePoint3d(m_basept.x + (x.back() - titleWidth) / 2, m_basept.y + m_txthgt, 0),
-                        m_tile, styleIdOf(m_tileStyle), m_txthgt);
+  auto title =
+      makeText(AcGePoint3d(m_basept.x + (x.back() - titleWidth) / 2, m_basept.y + m_txthgt, 0),
+               m_tile, styleIdOf(m_tileStyle), m_txthgt);
   if (mode) {
     mode->geometry().draw(title.get());
   } else {

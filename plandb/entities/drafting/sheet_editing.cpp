@@ -10,11 +10,10 @@ constexpr int kMinimumCharacters = 4;
 
 }  // namespace
 
-Acad::ErrorStatus AcdbPxaSheet::createSheet(AcGePoint3d basept, int rows, int cols,
-                                            double txthgt, CStringArray& texts, CString title) {
+Acad::ErrorStatus AcdbPxaSheet::createSheet(AcGePoint3d basept, int rows, int cols, double txthgt,
+                                            CStringArray& texts, CString title) {
   assertWriteEnabled();
-  if (cols <= 0 || rows < 0 || texts.GetSize() != static_cast<long>(rows) * cols)
-    return Acad::eOk;
+  if (cols <= 0 || rows < 0 || texts.GetSize() != static_cast<long>(rows) * cols) return Acad::eOk;
   std::vector<int> characters(cols, kMinimumCharacters);
   for (int i = 0; i < texts.GetSize(); ++i)
     characters[i % cols] = std::max(characters[i % cols], texts[i].GetLength());
@@ -65,7 +64,8 @@ Acad::ErrorStatus AcdbPxaSheet::RowCols_InsDel(int index, int kind, int op) {
       return Acad::eOk;
     }
     std::vector<GridCell> added;
-    for (std::size_t c = 0; c < cols; ++c) added.push_back(newCell(*(first + static_cast<long>(c))));
+    for (std::size_t c = 0; c < cols; ++c)
+      added.push_back(newCell(*(first + static_cast<long>(c))));
     const std::size_t at = (index + (op == 1 ? 1 : 0)) * cols;
     m_gridCells.insert(m_gridCells.begin() + static_cast<long>(at), added.begin(), added.end());
     ++m_rows;

@@ -27,7 +27,8 @@ std::vector<double> AcdbPxaSheet::rowEdges() const {
 
 double AcdbPxaSheet::mergedWidth(int i) const {
   double w = 0;
-  const int last = std::min<int>(i + m_gridCells[i].mergCols, static_cast<int>(m_gridCells.size()) - 1);
+  const int last =
+      std::min<int>(i + m_gridCells[i].mergCols, static_cast<int>(m_gridCells.size()) - 1);
   for (int k = i; k <= last; ++k) w += m_gridCells[k].gridWidth;
   return w;
 }
@@ -64,8 +65,7 @@ int AcdbPxaSheet::getGridPoint(AcDbObjectId id, AcArray<GridData>& out, int type
         data.corner1.set(x0 + x[col], y0);
         data.corner2.set(data.corner1.x + cell.gridWidth, y0 - y[m_rows]);
         break;
-      default:
-        break;
+      default: break;
     }
     data.row = static_cast<Adesk::UInt16>(row);
     data.col = static_cast<Adesk::UInt16>(col);

@@ -6,8 +6,8 @@
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/land/land.h"
-#include "plandb/helpers/filing/list_texts.h"
 #include "plandb/entities/land/outline.h"
+#include "plandb/helpers/filing/list_texts.h"
 
 namespace {
 

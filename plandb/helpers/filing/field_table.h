@@ -69,9 +69,9 @@ using Value = std::variant<CString, long, double>;
 // (ids travel through DXF as handles, which the table does not translate).
 template <class Owner>
 constexpr bool isWellFormed(std::span<const Field<Owner>> fields) {
-  constexpr Filer kByType[] = {Filer::kString,      Filer::kUInt16, Filer::kDouble,
-                               Filer::kBoolean,     Filer::kPoint3d, Filer::kHardPointer,
-                               Filer::kUInt8,       Filer::kUInt32};
+  constexpr Filer kByType[] = {Filer::kString,  Filer::kUInt16,  Filer::kDouble,
+                               Filer::kBoolean, Filer::kPoint3d, Filer::kHardPointer,
+                               Filer::kUInt8,   Filer::kUInt32};
   return std::all_of(fields.begin(), fields.end(), [&](const Field<Owner>& f) {
     return kByType[f.member.index()] == f.filer &&
            (f.dxfGroup == 0 || f.filer != Filer::kHardPointer);

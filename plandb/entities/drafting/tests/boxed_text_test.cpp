@@ -1,9 +1,10 @@
 // The boxed text: its box, drawing by border flag and dragging, grips, records and listing.
+#include "plandb/entities/drafting/boxed_text.h"
+
 #include <cmath>
 
 #include "host/db/polyline.h"
 #include "host/rx/print.h"
-#include "plandb/entities/drafting/boxed_text.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 
 namespace {
@@ -23,9 +24,13 @@ std::unique_ptr<AcdbPxaText> boxedText(AcDbDatabase& db, int border = 0, double 
 }
 
 TEST(BoxedTextBox, CornersWidenedTurnedAboutTheOriginThenMoved) {
-  struct Case { double degrees; AcGePoint2dArray want; };
-  for (const Case& c : {Case{0, {{96.5, 196.5}, {143.5, 196.5}, {143.5, 213.5}, {96.5, 213.5}, {96.5, 196.5}}},
-                        Case{90, {{103.5, 196.5}, {103.5, 243.5}, {86.5, 243.5}, {86.5, 196.5}, {103.5, 196.5}}}}) {
+  struct Case {
+    double degrees;
+    AcGePoint2dArray want;
+  };
+  for (const Case& c :
+       {Case{0, {{96.5, 196.5}, {143.5, 196.5}, {143.5, 213.5}, {96.5, 213.5}, {96.5, 196.5}}},
+        Case{90, {{103.5, 196.5}, {103.5, 243.5}, {86.5, 243.5}, {86.5, 196.5}, {103.5, 196.5}}}}) {
     const AcGePoint2dArray box =
         textBoxCorners({0, 0}, {40, 10}, {100, 200, 0}, c.degrees * kPi / 180, 10);
     ASSERT_EQ(box.length(), 5);
@@ -38,14 +43,19 @@ TEST(BoxedTextBox, CornersWidenedTurnedAboutTheOriginThenMoved) {
 
 TEST(BoxedTextDrawing, BackgroundBorderAndTextByFlagAndDragging) {
   Drawing drawing;
-  struct Case { int border; bool dragging; std::vector<std::intptr_t> markers; };
+  struct Case {
+    int border;
+    bool dragging;
+    std::vector<std::intptr_t> markers;
+  };
   // Markers of what is drawn in order: 0 the background, 1 the border, 2 the text.
   for (const Case& c : {Case{0, false, {0, 2}}, Case{1, false, {0, 1, 2}}, Case{0, true, {1, 2}}}) {
     auto text = boxedText(drawing.db, c.border);
     const AcGiDisplayList list = displayList(text.get(), c.dragging);
     std::vector<std::intptr_t> markers;
     for (const AcGiPrimitive& p : list.primitives)
-      if (markers.empty() || markers.back() != p.traits->marker) markers.push_back(p.traits->marker);
+      if (markers.empty() || markers.back() != p.traits->marker)
+        markers.push_back(p.traits->marker);
     EXPECT_EQ(markers, c.markers) << c.border << c.dragging;
     for (const AcGiPrimitive& p : list.primitives)
       if (p.traits->marker == 0) EXPECT_EQ(p.traits->color.colorIndex(), 255);
@@ -167,9 +177,7 @@ TEST(BoxedTextFiling, DxfGroupsInOrderAndACutRecordKeepsWhatWasRead) {
       text.erase(g41, text.find('\n', g41 + 5) - g41);
     }
     Drawing back;
-    DxfReadReport report;
-    ASSERT_EQ(acdbReadDxf(&back.db, text, report), Acad::eOk);
-    const auto ids = back.entityIds(back.db);
+    const auto ids = readDxfInto(back, text);
     ASSERT_EQ(ids.size(), 1u);
     Opened<AcdbPxaText> read(ids[0], AcDb::kForRead);
     ASSERT_TRUE(read);
@@ -191,15 +199,16 @@ TEST(BoxedTextListing, LinesAsPrinted) {
   auto text = boxedText(drawing.db, 1, kPi / 6);
   CapturedOutput out;
   text->list();
-  const std::wstring rows = L"             类名:  AcdbPxaText\n"
-                            L"           字体样式:  \"DIMST\"\n"
-                            L"            插入点:  X=100.0000 Y=200.0000 Z=0.0000\n"
-                            L"           字体高度:  10.000\n"
-                            L"             文字:  文字框\n"
-                            L"           旋转角度:  30.000\n"
-                            L"           宽度因子:  1.000\n"
-                            L"           倾斜角度:  0.00\n"
-                            L"           边框显示:  是\n";
+  const std::wstring rows =
+      L"             类名:  AcdbPxaText\n"
+      L"           字体样式:  \"DIMST\"\n"
+      L"            插入点:  X=100.0000 Y=200.0000 Z=0.0000\n"
+      L"           字体高度:  10.000\n"
+      L"             文字:  文字框\n"
+      L"           旋转角度:  30.000\n"
+      L"           宽度因子:  1.000\n"
+      L"           倾斜角度:  0.00\n"
+      L"           边框显示:  是\n";
   const std::wstring& all = out.text();
   ASSERT_GE(all.size(), rows.size());
   EXPECT_EQ(all.substr(all.size() - rows.size()), rows);

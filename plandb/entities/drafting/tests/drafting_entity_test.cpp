@@ -86,7 +86,8 @@ TEST(DraftingFiling, DrawingFileKeepsEveryClassExactly) {
 
 // A record of a newer release, or of an old version no reader knows that still holds items,
 // stays a proxy and is saved back byte for byte.
-template <class E> void expectProxyKeptByteForByte(E* entity) {
+template <class E>
+void expectProxyKeptByteForByte(E* entity) {
   TempFolder folder;
   {
     Drawing drawing;
@@ -122,7 +123,8 @@ TEST(DraftingFiling, NewerRecordsStayProxiesByteForByte) {
 
 // An old version that no reader knows: with items after it the record answers 301 (else they
 // would be lost at the next save); ending at its version it reads nothing and keeps the defaults.
-template <class E> void expectUnknownVersion(Adesk::UInt16 version) {
+template <class E>
+void expectUnknownVersion(Adesk::UInt16 version) {
   for (bool items : {true, false}) {
     RecordingDwgFiler f;
     startRecord<E>(f, version);
@@ -152,9 +154,7 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
   EXPECT_EQ(dxf.find("100\nAcdbPxaSheet\n"), std::string::npos);
   {
     Drawing back;
-    DxfReadReport report;
-    ASSERT_EQ(acdbReadDxf(&back.db, dxf, report), Acad::eOk);
-    const auto ids = back.entityIds(back.db);
+    const auto ids = readDxfInto(back, dxf);
     ASSERT_EQ(ids.size(), 3u);
     Opened<AcdbPxaSheet> sheet(ids[0], AcDb::kForRead);
     ASSERT_TRUE(sheet);
@@ -170,7 +170,8 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
     Drawing back;
     DxfReadReport report;
     ASSERT_EQ(acdbReadDxf(&back.db, newer, report), Acad::eOk);
-    const std::wstring dxfName = std::string(marker).find("Text") != std::string::npos ? L"PXA_TEXT" : L"PXA_TUKUAN";
+    const std::wstring dxfName =
+        std::string(marker).find("Text") != std::string::npos ? L"PXA_TEXT" : L"PXA_TUKUAN";
     EXPECT_EQ(report.refused[dxfName], 1) << marker;
   }
 }
@@ -179,7 +180,10 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
 TEST(DraftingFiling, ProxyGraphicsSetTheFillBySaveType) {
   Drawing drawing;
   std::unique_ptr<AcdbPxaSheet> sheet(sampleSheet());
-  struct Case { int saveType; AcGiFillType fill; };
+  struct Case {
+    int saveType;
+    AcGiFillType fill;
+  };
   for (const Case& c : {Case{1, kAcGiFillNever}, Case{2, kAcGiFillAlways}}) {
     AcGiDisplayList list;
     AcGiCapture capture(list);

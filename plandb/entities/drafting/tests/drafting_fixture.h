@@ -2,13 +2,13 @@
 // item, drawing-file and DXF round trips, and display lists.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include <unistd.h>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
@@ -37,7 +37,7 @@ inline void registerDrafting() {
 
 // A drawing that is the working database while the test runs.
 class Drawing {
-public:
+ public:
   Drawing() {
     registerDrafting();
     previous_ = acdbHostApplicationServices()->workingDatabase();
@@ -65,7 +65,7 @@ public:
 
   AcDbDatabase db;
 
-private:
+ private:
   AcDbDatabase* previous_ = nullptr;
 };
 
@@ -84,7 +84,8 @@ inline void repeat(std::vector<T>& items, std::initializer_list<T> more, int tim
 }
 
 // A record of the host entity's fields and a version, for records built item by item.
-template <class E> RecordingDwgFiler* startRecord(RecordingDwgFiler& filer, Adesk::UInt16 version) {
+template <class E>
+RecordingDwgFiler* startRecord(RecordingDwgFiler& filer, Adesk::UInt16 version) {
   E blank;
   blank.AcDbEntity::dwgOutFields(&filer);
   filer.writeUInt16(version);
@@ -102,8 +103,9 @@ std::unique_ptr<E> readRecord(const RecordingDwgFiler& written, Acad::ErrorStatu
 
 // The same entity filed with the version one above its own and an item after it, as a newer
 // release of the enabler would file it.
-template <class E> class NewerRecord : public E {
-public:
+template <class E>
+class NewerRecord : public E {
+ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
     AcDbEntity::dwgOutFields(filer);
     filer->writeUInt16(static_cast<Adesk::UInt16>(this->currentVersion() + 1));
@@ -114,15 +116,16 @@ public:
 
 // A folder of its own for the test's files, removed at the end.
 class TempFolder {
-public:
-  TempFolder() : path_(std::filesystem::temp_directory_path() /
-                       ("pxa_drafting_" + std::to_string(::getpid()) + "_" + std::to_string(next()++))) {
+ public:
+  TempFolder()
+      : path_(std::filesystem::temp_directory_path() /
+              ("pxa_drafting_" + std::to_string(::getpid()) + "_" + std::to_string(next()++))) {
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() { std::filesystem::remove_all(path_); }
   std::wstring file(const char* name) const { return (path_ / name).wstring(); }
 
-private:
+ private:
   static int& next() {
     static int n = 0;
     return n;
@@ -172,6 +175,13 @@ inline std::string dxfOf(AcDbDatabase& db) {
   DxfWriteReport report;
   EXPECT_EQ(acdbWriteDxf(&db, text, report), Acad::eOk);
   return text;
+}
+
+// Reads DXF text into the drawing; the ids of its model space.
+inline std::vector<AcDbObjectId> readDxfInto(Drawing& drawing, const std::string& text) {
+  DxfReadReport report;
+  EXPECT_EQ(acdbReadDxf(&drawing.db, text, report), Acad::eOk);
+  return drawing.entityIds(drawing.db);
 }
 
 // The group codes of a DXF text from the line after `at` up to and including the first group

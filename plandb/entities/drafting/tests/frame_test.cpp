@@ -1,8 +1,9 @@
 // The sheet border: vertices, grips, drawing, explode, intersections, records and listing.
+#include "plandb/entities/drafting/frame.h"
+
 #include "host/db/hatch.h"
 #include "host/db/line.h"
 #include "host/rx/print.h"
-#include "plandb/entities/drafting/frame.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 
 namespace {
@@ -136,7 +137,8 @@ void writeFrameRecord(RecordingDwgFiler& f, Adesk::UInt16 version, Adesk::Int32 
   f.writeInt32(3);
   f.writeDouble(1.5);
   f.writeDouble(0.5);
-  for (AcGePoint2d p : {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 80), AcGePoint2d(0, 80)}) {
+  for (AcGePoint2d p :
+       {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 80), AcGePoint2d(0, 80)}) {
     f.writePoint2d(p);
     f.writeDouble(p.x == 0 && p.y == 0 ? 0.25 : 0.0);
   }
@@ -213,9 +215,7 @@ TEST(FrameFiling, DxfGroupsAndACutRecord) {
       text.erase(g, end - g);
     }
     Drawing back;
-    DxfReadReport report;
-    ASSERT_EQ(acdbReadDxf(&back.db, text, report), Acad::eOk);
-    const auto ids = back.entityIds(back.db);
+    const auto ids = readDxfInto(back, text);
     ASSERT_EQ(ids.size(), 1u);
     Opened<AcdbPxaTukuan> read(ids[0], AcDb::kForRead);
     ASSERT_TRUE(read);

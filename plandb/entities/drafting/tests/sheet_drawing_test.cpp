@@ -40,10 +40,10 @@ TEST(SheetDrawing, TwoByTwoDrawsTwelveSegmentsNoneTwice) {
   Drawing drawing;
   auto sheet = table(2, 2);
   const std::vector<Segment> want = {
-      {{0, 0, 0}, {10, 0, 0}},   {{10, 0, 0}, {10, -5, 0}},  {{10, -5, 0}, {0, -5, 0}},
-      {{0, -5, 0}, {0, 0, 0}},   {{10, 0, 0}, {20, 0, 0}},   {{20, 0, 0}, {20, -5, 0}},
+      {{0, 0, 0}, {10, 0, 0}},    {{10, 0, 0}, {10, -5, 0}},   {{10, -5, 0}, {0, -5, 0}},
+      {{0, -5, 0}, {0, 0, 0}},    {{10, 0, 0}, {20, 0, 0}},    {{20, 0, 0}, {20, -5, 0}},
       {{20, -5, 0}, {10, -5, 0}}, {{10, -5, 0}, {10, -10, 0}}, {{10, -10, 0}, {0, -10, 0}},
-      {{0, -10, 0}, {0, -5, 0}}, {{20, -5, 0}, {20, -10, 0}}, {{20, -10, 0}, {10, -10, 0}}};
+      {{0, -10, 0}, {0, -5, 0}},  {{20, -5, 0}, {20, -10, 0}}, {{20, -10, 0}, {10, -10, 0}}};
   EXPECT_EQ(polylines(displayList(sheet.get())), want);
 }
 
@@ -56,16 +56,17 @@ TEST(SheetDrawing, BorderSwitchesInvisibleCellsAndMergedAnchors) {
       sheet->setGridShowbline(r, c, 0);
     }
   // Only the outer top and left edges.
-  EXPECT_EQ(polylines(displayList(sheet.get())),
-            (std::vector<Segment>{{{0, 0, 0}, {10, 0, 0}}, {{0, -5, 0}, {0, 0, 0}},
-                                  {{10, 0, 0}, {20, 0, 0}}, {{0, -10, 0}, {0, -5, 0}}}));
+  EXPECT_EQ(polylines(displayList(sheet.get())), (std::vector<Segment>{{{0, 0, 0}, {10, 0, 0}},
+                                                                       {{0, -5, 0}, {0, 0, 0}},
+                                                                       {{10, 0, 0}, {20, 0, 0}},
+                                                                       {{0, -10, 0}, {0, -5, 0}}}));
 
   auto merged = table(2, 2, {L"合并"});
   merged->setMergCols(0, 0, 1);
   merged->setGridVisible(0, 1, 0);
   const std::vector<Segment> lines = polylines(displayList(merged.get()));
   EXPECT_EQ(lines[1], (Segment{{20, 0, 0}, {20, -5, 0}}));  // on column 1's right edge
-  EXPECT_EQ(lines.size(), 4u + 3u + 2u);  // the covered cell draws nothing
+  EXPECT_EQ(lines.size(), 4u + 3u + 2u);                    // the covered cell draws nothing
 }
 
 TEST(SheetDrawing, TextPlacementByAlignmentAndLines) {
@@ -77,7 +78,10 @@ TEST(SheetDrawing, TextPlacementByAlignmentAndLines) {
   sheet.setGridWidth(0, 0, 30);
   sheet.setGridHeight(0, 0, 6);
   const double bw = measuredWidth(sheet, L"单行文字", 3);
-  struct Case { unsigned char align; double x, y; };
+  struct Case {
+    unsigned char align;
+    double x, y;
+  };
   for (const Case& c : {Case{4, 100 + 15 - bw / 2, 50 - 4.5}, Case{0, 103, 50 - 4.5},
                         Case{8, 100 + 30 - 3 - bw, 50 - 6 + 1.5}, Case{9, 100, 44}}) {
     sheet.setGridAlign(0, 0, c.align);
@@ -159,8 +163,8 @@ TEST(SheetDrawing, ExplodeGivesTheSameFiguresBordersOnTheCurrentLayerTextsOnTheT
   std::vector<std::wstring> kinds;
   for (const auto& e : parts.items) kinds.push_back(e->isA()->name());
   EXPECT_EQ(kinds, (std::vector<std::wstring>{L"AcDbLine", L"AcDbLine", L"AcDbLine", L"AcDbLine",
-                                               L"AcDbText", L"AcDbText", L"AcDbLine", L"AcDbLine",
-                                               L"AcDbLine", L"AcDbText", L"AcDbText"}));
+                                              L"AcDbText", L"AcDbText", L"AcDbLine", L"AcDbLine",
+                                              L"AcDbLine", L"AcDbText", L"AcDbText"}));
   auto* border = AcDbLine::cast(parts.items[0].get());
   EXPECT_EQ(border->startPoint(), AcGePoint3d(0, 0, 0));
   EXPECT_EQ(border->layerId(), drawing.db.clayer());
@@ -176,7 +180,8 @@ TEST(SheetDrawing, ExplodeGivesTheSameFiguresBordersOnTheCurrentLayerTextsOnTheT
   std::vector<Segment> exploded;
   std::vector<AcGePoint3d> textPositions;
   for (const auto& e : parts.items) {
-    if (auto* line = AcDbLine::cast(e.get())) exploded.push_back({line->startPoint(), line->endPoint()});
+    if (auto* line = AcDbLine::cast(e.get()))
+      exploded.push_back({line->startPoint(), line->endPoint()});
     if (auto* t = AcDbText::cast(e.get())) textPositions.push_back(t->position());
   }
   EXPECT_EQ(polylines(list), exploded);

@@ -1,9 +1,10 @@
 // The table's model: building, cells, rows and columns, grips and stretching, transformation,
 // cell rectangles, filing and listing.
+#include "plandb/entities/drafting/sheet.h"
+
 #include "host/db/extents.h"
 #include "host/ge/matrix3d.h"
 #include "host/rx/print.h"
-#include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 #include "plandb/helpers/filing/string_filer.h"
 
@@ -66,7 +67,9 @@ TEST(SheetModel, CreateSheetSizesColumnsByTheirLongestText) {
 TEST(SheetModel, CreateSheetWithTheWrongTextCountOrNoColumnsChangesNothing) {
   AcdbPxaSheet sheet;
   makeTable(sheet, 2, 3);
-  struct Case { int rows, cols, texts; };
+  struct Case {
+    int rows, cols, texts;
+  };
   for (const Case& c : {Case{2, 3, 5}, Case{0, 0, 0}, Case{2, 3, 7}}) {
     CStringArray texts;
     for (int i = 0; i < c.texts; ++i) texts.Add(CString(L"x"));
@@ -164,7 +167,9 @@ TEST(SheetRowsAndColumns, ColumnsInsertedBeforeAndAfterCopyTheirNeighbours) {
 
 // Each of these would have gone outside the cells: refused, and nothing changes.
 TEST(SheetRowsAndColumns, IndexOutsideAnUnusableOrOneLineTableIsRefused) {
-  struct Case { int rows, cols, extraRows, index, kind, op; };
+  struct Case {
+    int rows, cols, extraRows, index, kind, op;
+  };
   for (const Case& c : {Case{2, 2, 0, 2, 1, 0}, Case{2, 2, 0, -1, 0, 1}, Case{2, 2, 0, 2, 0, 2},
                         Case{2, 2, 1, 0, 1, 1}, Case{1, 3, 0, 0, 1, 2}, Case{3, 1, 0, 0, 0, 2},
                         Case{0, 0, 0, 0, 1, 0}}) {
@@ -228,7 +233,8 @@ TEST(SheetGrips, BasePointColumnEndsAndRowBottoms) {
   makeTable(sheet, 2, 2, {10, 100, 7});
   grips.removeAll();
   sheet.getGripPoints(grips, modes, ids);
-  EXPECT_EQ(grips, (AcGePoint3dArray{{10, 100, 7}, {22, 100, 0}, {34, 100, 0}, {10, 94, 0}, {10, 88, 0}}));
+  EXPECT_EQ(grips,
+            (AcGePoint3dArray{{10, 100, 7}, {22, 100, 0}, {34, 100, 0}, {10, 94, 0}, {10, 88, 0}}));
 }
 
 TEST(SheetGrips, RowAndColumnGripsResizeByGripOrByStretch) {
@@ -287,11 +293,14 @@ TEST(SheetGridPoint, RectanglesByType) {
   sheet.setMergCols(0, 0, 1);
   sheet.setGridVisible(0, 1, 0);
   const AcDbObjectId id = AcDbObjectId::kNull;
-  struct Case { int type, cell; AcGePoint2d corner1, corner2; };
-  for (const Case& c : {Case{0, 0, {100, 50}, {132, 44}},   // spans two columns
-                        Case{0, 1, {112, 50}, {132, 44}},   // invisible, still there
-                        Case{1, 4, {100, 44}, {144, 38}},   // its row band
-                        Case{2, 4, {112, 50}, {132, 38}},   // its column band
+  struct Case {
+    int type, cell;
+    AcGePoint2d corner1, corner2;
+  };
+  for (const Case& c : {Case{0, 0, {100, 50}, {132, 44}},  // spans two columns
+                        Case{0, 1, {112, 50}, {132, 44}},  // invisible, still there
+                        Case{1, 4, {100, 44}, {144, 38}},  // its row band
+                        Case{2, 4, {112, 50}, {132, 38}},  // its column band
                         Case{7, 5, {0, 0}, {0, 0}}}) {
     AcArray<GridData> cells;
     ASSERT_EQ(sheet.getGridPoint(id, cells, c.type), 1);
@@ -323,10 +332,12 @@ TEST(SheetGridPoint, SpanPastTheRowEndSumsCellsInArrayOrder) {
 TEST(SheetFiling, ItemSequence) {
   AcdbPxaSheet sheet;
   makeTable(sheet, 1, 2);
-  std::vector<T> want = {T::kUInt16, T::kString, T::kString, T::kUInt16, T::kUInt16,
-                         T::kPoint3d, T::kUInt8, T::kDouble, T::kUInt32};
-  repeat(want, {T::kString, T::kString, T::kDouble, T::kDouble, T::kDouble, T::kUInt32, T::kUInt8,
-                T::kBoolean, T::kBoolean, T::kBoolean, T::kUInt8, T::kUInt8}, 2);
+  std::vector<T> want = {T::kUInt16,  T::kString, T::kString, T::kUInt16, T::kUInt16,
+                         T::kPoint3d, T::kUInt8,  T::kDouble, T::kUInt32};
+  repeat(want,
+         {T::kString, T::kString, T::kDouble, T::kDouble, T::kDouble, T::kUInt32, T::kUInt8,
+          T::kBoolean, T::kBoolean, T::kBoolean, T::kUInt8, T::kUInt8},
+         2);
   EXPECT_EQ(recordItems(sheet), want);
 }
 
@@ -391,11 +402,12 @@ TEST(SheetListing, LinesAsPrinted) {
   CapturedOutput out;
   sheet.list();
   const std::wstring& text = out.text();
-  const std::wstring rows = L"             类名:  AcdbPxaSheet\n"
-                            L"             标题:  \"表\"\n"
-                            L"           表格行数:  2\n"
-                            L"           表格列数:  3\n"
-                            L"            插入点:  X=1.0000 Y=2.5000 Z=0.0000\n\n";
+  const std::wstring rows =
+      L"             类名:  AcdbPxaSheet\n"
+      L"             标题:  \"表\"\n"
+      L"           表格行数:  2\n"
+      L"           表格列数:  3\n"
+      L"            插入点:  X=1.0000 Y=2.5000 Z=0.0000\n\n";
   ASSERT_GE(text.size(), rows.size());
   EXPECT_EQ(text.substr(text.size() - rows.size()), rows);
   EXPECT_NE(text.find(L"PXA_SHEET"), std::wstring::npos);  // the host's lines come first
