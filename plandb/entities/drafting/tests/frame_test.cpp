@@ -204,6 +204,20 @@ TEST(FrameFiling, DxfGroupsAndACutRecord) {
   want.push_back(0);
   EXPECT_EQ(groupCodesAfter(dxf, dxf.find('\n', at) + 1, 0), want);
 
+  // Counts are taken from their low 16 bits.
+  std::string wide = dxf;
+  const std::size_t count = wide.find(" 90\n", at);
+  wide.replace(count, std::string(" 90\n4\n").size(), " 90\n65540\n");
+  {
+    Drawing back;
+    const auto ids = readDxfInto(back, wide);
+    ASSERT_EQ(ids.size(), 1u);
+    Opened<AcdbPxaTukuan> read(ids[0], AcDb::kForRead);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->outer().numVerts(), 4u);
+    EXPECT_TRUE(read->inner().isClosed());
+  }
+
   for (bool cut : {false, true}) {
     std::string text = dxf;
     if (cut) {
