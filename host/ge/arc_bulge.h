@@ -17,6 +17,17 @@ inline double pxaPositiveAngle(double angle) {
   return angle < 0 ? angle + 2 * M_PI : angle;
 }
 
+// The end of a sweep from `start` brought into [start, start + 2 pi]: a sweep of more than a turn
+// is one turn, and an end before the start is turned forward by whole turns. Takes constant time
+// whatever the angles (a file may hold any).
+inline double pxaSweepEnd(double start, double end) {
+  const double turn = 2 * M_PI;
+  if (end - start > turn) return start + turn;
+  if (end < start) end += std::ceil((start - end) / turn) * turn;
+  if (end < start) end += turn;  // rounding of far-off angles
+  return end - start > turn ? start + turn : end;
+}
+
 // The bulge (tan of a quarter of the signed sweep) of the arc over a chord that leaves along the
 // tangent: the tangent turns onto the chord by half the sweep.
 inline double pxaBulgeLeaving(const AcGeVector2d& tangent, const AcGeVector2d& chord) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ge/arc_bulge.h"
 #include "host/ge/plane.h"
 
 namespace {
@@ -46,9 +47,7 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d&
 
 AcGeCircArc3d& AcGeCircArc3d::setAngles(double startAngle, double endAngle) {
   start_ = startAngle;
-  end_ = endAngle;
-  if (end_ - start_ > kTwoPi) end_ = start_ + kTwoPi;
-  while (end_ < start_) end_ += kTwoPi;
+  end_ = pxaSweepEnd(startAngle, endAngle);
   return *this;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "host/ge/arc_bulge.h"
 #include "host/ge/circarc3d.h"
 #include "host/ge/plane.h"
 
@@ -35,9 +36,7 @@ AcGeEllipArc3d& AcGeEllipArc3d::set(const AcGePoint3d& center, const AcGeVector3
 
 AcGeEllipArc3d& AcGeEllipArc3d::setAngles(double startAngle, double endAngle) {
   start_ = startAngle;
-  end_ = endAngle;
-  if (end_ - start_ > kTwoPi) end_ = start_ + kTwoPi;
-  while (end_ < start_) end_ += kTwoPi;
+  end_ = pxaSweepEnd(startAngle, endAngle);
   return *this;
 }
 

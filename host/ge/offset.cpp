@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ge/arc_bulge.h"
 #include "host/ge/curve3d.h"
 #include "host/ge/offset_units.h"
 
@@ -411,8 +412,8 @@ Acad::ErrorStatus offsetEllipse(const AcGePoint2d& center, const AcGeVector2d& m
   result.clear();
   if (majorAxis.isZeroLength() || !(radiusRatio > 0)) return Acad::eInvalidInput;
   const AcGeVector2d minorAxis = majorAxis.perpVector() * radiusRatio;
-  double end = endAngle;
-  while (end <= startAngle) end += 2 * M_PI;
+  double end = pxaSweepEnd(startAngle, endAngle);
+  if (end <= startAngle) end += 2 * M_PI;
   const bool full = end - startAngle >= 2 * M_PI - 1e-12;
   auto pointAt = [&](double t) { return center + majorAxis * std::cos(t) + minorAxis * std::sin(t); };
   return offsetSampledCurve(pointAt, startAngle, full ? startAngle + 2 * M_PI : end, full, distance,

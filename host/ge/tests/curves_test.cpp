@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/ge/circarc3d.h"
@@ -74,6 +73,28 @@ TEST(GeCircArc3d, ReverseAndMirrorKeepThePointSet) {
   m.mirror(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kYAxis));
   expectNear(m.midPoint(), {0, -1, 0});
   expectNear(m.startPoint(), {1, 0, 0});
+}
+
+// Angles come from files unchecked: an end far behind the start, or not finite, must not hang.
+TEST(GeCircArc3d, SweepsEndWithinOneTurnOfTheStartWhateverTheAngles) {
+  struct Case {
+    double start, end, wantEnd;
+  } cases[] = {
+      {0, M_PI, M_PI},                  // as given
+      {5, 0.5, 0.5 + 2 * M_PI},         // one turn forward
+      {0, -5 * M_PI, M_PI},             // three turns forward
+      {1, 100, 1 + 2 * M_PI},           // more than a turn is one turn
+  };
+  for (const Case& c : cases) {
+    AcGeCircArc3d arc(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1, c.start, c.end);
+    EXPECT_NEAR(arc.endAng(), c.wantEnd, 1e-12) << c.start << " " << c.end;
+    AcGeEllipArc3d ellipse(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 2, 1, c.start, c.end);
+    EXPECT_NEAR(ellipse.endAng(), c.wantEnd, 1e-12) << c.start << " " << c.end;
+  }
+  for (double end : {-1e300, -HUGE_VAL, std::nan("")}) {
+    AcGeCircArc3d arc(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1, 0, end);
+    EXPECT_FALSE(arc.endAng() < arc.startAng());
+  }
 }
 
 TEST(GeCurve3d, SamplesLengthsAndParamAtLength) {
