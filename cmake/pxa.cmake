@@ -42,13 +42,20 @@ function(pxa_add_module name)
   target_link_libraries(${name} PUBLIC host ${ARG_LIBS})
 endfunction()
 
-# pxa_add_script_tests(<module> DIR <scripts folder> MODULES <modules to load...>)
+# pxa_add_script_tests(<module> DIR <scripts folder> MODULES <modules to load...>
+#                      [BEFORE <program target> <arguments...>])
 # Runs cadhost on each .scr of the folder as a test, loading the modules first; a .expect file
-# of the same name lists lines that its output must hold, in order.
+# of the same name lists lines that its output must hold, in order. A BEFORE program runs first
+# in the test's folder (to write the files the scripts open).
 function(pxa_add_script_tests module)
-  cmake_parse_arguments(ARG "" "DIR" "MODULES" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "MODULES;BEFORE" ${ARGN})
   if(NOT PXA_BUILD_TESTS)
     return()
+  endif()
+  set(before "")
+  if(ARG_BEFORE)
+    list(POP_FRONT ARG_BEFORE program)
+    set(before "$<TARGET_FILE:${program}>;${ARG_BEFORE}")
   endif()
   file(GLOB scripts CONFIGURE_DEPENDS ${ARG_DIR}/*.scr)
   foreach(script ${scripts})
@@ -59,7 +66,7 @@ function(pxa_add_script_tests module)
     endif()
     add_test(NAME ${module}.scripts.${name}
       COMMAND ${CMAKE_COMMAND} -DCADHOST=$<TARGET_FILE:cadhost> -DSCRIPT=${script}
-              -DEXPECT=${expect} "-DMODULES=${ARG_MODULES}" -DDIST=${PROJECT_SOURCE_DIR}/dist
+              "-DBEFORE=${before}" -DEXPECT=${expect} "-DMODULES=${ARG_MODULES}" -DDIST=${PROJECT_SOURCE_DIR}/dist
               -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scripts/${name}
               -P ${PROJECT_SOURCE_DIR}/cmake/run_script_test.cmake)
   endforeach()

@@ -1,5 +1,5 @@
 # Runs cadhost on a script as a test: cmake -DCADHOST=... -DSCRIPT=... [-DEXPECT=...]
-#   [-DMODULES=a;b] -DDIST=... -DWORK=... -P run_script_test.cmake
+#   [-DMODULES=a;b] [-DBEFORE=program;arguments] -DDIST=... -DWORK=... -P run_script_test.cmake
 # The host starts with a registry of its own that names DIST as the installation folder, in WORK
 # as its current folder. The test fails when cadhost exits non-zero or when the lines of the
 # EXPECT file do not all appear in its output, in order.
@@ -8,6 +8,13 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/registry.reg
   "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\PxaWare\\pxa6]\n\"pxadir\"=\"${DIST}\"\n")
+
+if(BEFORE)
+  execute_process(COMMAND ${BEFORE} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${BEFORE} exited with ${status}")
+  endif()
+endif()
 
 set(arguments)
 foreach(module ${MODULES})

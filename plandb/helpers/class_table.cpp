@@ -1,6 +1,9 @@
 #include "plandb/helpers/class_table.h"
 #include "plandb/entities/drafting/boxed_text.h"
+#include "plandb/entities/drafting/chain_dimension.h"
+#include "plandb/entities/drafting/coordinate_marker.h"
 #include "plandb/entities/drafting/frame.h"
+#include "plandb/entities/drafting/leader.h"
 #include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/block_order.h"
@@ -42,7 +45,7 @@ const ClassRow kClasses[] = {
   {L"AcdbPxaxgRain",    L"AcDbEntity",         L"PXAXGRAIN",    L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaxgSewage",  L"AcDbEntity",         L"PXAXGSEWAGE",  L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaxgDrain",   L"AcDbEntity",         L"PXAXGDRAIN",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-  {L"AcdbPxaZb",        L"AcDbEntity",         L"PXA_ZB",       L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaZb",        L"AcDbEntity",         L"PXA_ZB",       L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaZb)},
   {L"AcdbPxaLine",      L"AcDbEntity",         L"PXA_LINE",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaDubLine",   L"AcDbEntity",         L"PXA_DUBLINE",  L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaText",      L"AcDbEntity",         L"PXA_TEXT",     L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaText)},
@@ -52,7 +55,7 @@ const ClassRow kClasses[] = {
   {L"AcDbPxaShadow",    L"AcDbEntity",         L"PXA_SHADOW",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaSpline",    L"AcDbEntity",         L"PXA_SPLINE",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaStepRd",    L"AcDbEntity",         L"PXA_STEPROAD", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
-  {L"AcdbPxaDim",       L"AcDbEntity",         L"PXA_DIM",      L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaDim",       L"AcDbEntity",         L"PXA_DIM",      L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaDim)},
   {L"AcdbPxaSheet",     L"AcDbEntity",         L"PXA_SHEET",    L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaSheet)},
   {L"AcdbPxaTF",        L"AcDbEntity",         L"PXA_TF",       L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaBlkOrdFlt", L"AcDbFilter",         L"PXA_ORDERFT",  L"PLANDB",   kProxyNone,    PXA_CLASS(AcdbPxaBlkOrdFlt)},
@@ -60,7 +63,7 @@ const ClassRow kClasses[] = {
   {L"AcdbPxaGreenReg",  L"AcDbEntity",         L"PXA_GREENREG", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaLand",      L"AcDbEntity",         L"PXA_LAND",     L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaLand)},
   {L"AcdbPxaMLand",     L"AcDbEntity",         L"PXAMLAND",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
-  {L"AcdbPxaLeader",    L"AcDbEntity",         L"PXALEADER",    L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaLeader",    L"AcDbEntity",         L"PXALEADER",    L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaLeader)},
   {L"AcdbPxaMark",      L"AcDbEntity",         L"PXAMARK",      L"PLANDB",   kProxyNone,    PXA_ABSENT},
   {L"AcdbPxaInfo",      L"AcDbObject",         L"PXAINFO",      L"PLANDB",   kProxyNone,    PXA_ABSENT},
   {L"AcdbPxaVport",     L"AcDbBlockReference", L"PXAVPORT",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},

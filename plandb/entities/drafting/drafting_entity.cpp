@@ -5,6 +5,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
 #include "host/gi/draw.h"
+#include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxclass.h"
@@ -73,6 +74,23 @@ void DraftingEntity::writeDxfRecord(AcDbDxfFiler*) const {}
 
 Acad::ErrorStatus DraftingEntity::readDxfRecord(AcDbDxfFiler* filer) {
   return filer->filerStatus();
+}
+
+void DraftingEntity::drawOrAppend(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities,
+                                  AcDbEntity* figure, std::intptr_t marker, Takes takes) const {
+  std::unique_ptr<AcDbEntity> owned(figure);
+  if (mode) {
+    mode->subEntityTraits().setSelectionMarker(marker);
+    mode->geometry().draw(owned.get());
+    return;
+  }
+  owned->setLayer(layerId());
+  if (takes == Takes::kLayerAndColour) owned->setColor(color());
+  entities.append(owned.release());
+}
+
+AcDbObjectId DraftingEntity::liveOrNull(AcDbObjectId id) {
+  return filing::isLive(id) ? id : AcDbObjectId::kNull;
 }
 
 void DraftingEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {

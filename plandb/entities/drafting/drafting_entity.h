@@ -35,6 +35,21 @@ class PLANDB_API DraftingEntity : public AcDbEntity {
   CString M_GetStyleName(AcDbObjectId id) const;
 
  protected:
+  // A persistent member through its getter: read access, the value, eOk.
+  template <class T>
+  Acad::ErrorStatus getField(const T& member, T& value) const {
+    assertReadEnabled();
+    value = member;
+    return Acad::eOk;
+  }
+  // A figure of the drawing: drawn through the world draw with the selection marker and deleted,
+  // or, without a world draw, given the entity's layer (and colour) and appended to `entities`.
+  enum class Takes { kLayer, kLayerAndColour };
+  void drawOrAppend(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities, AcDbEntity* figure,
+                    std::intptr_t marker, Takes takes = Takes::kLayerAndColour) const;
+  // The id of a live object, or null for an erased one.
+  static AcDbObjectId liveOrNull(AcDbObjectId id);
+
   // The version the class writes.
   virtual Adesk::UInt16 currentVersion() const = 0;
   // The items after the version.

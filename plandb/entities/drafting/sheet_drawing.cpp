@@ -8,11 +8,14 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
+#include "plandb/entities/drafting/drafting_figures.h"
 #include "plandb/entities/drafting/sheet.h"
 #include "plandb/helpers/text_box.h"
 #include "plandb/helpers/text_styles.h"
 
 namespace {
+
+using plandb::drafting::makeText;
 
 // A cell text's line break.
 constexpr const wchar_t* kLineBreak = L"\r\n";
@@ -44,20 +47,6 @@ AcGePoint3d firstLineAt(int align, double x0, double y0, double w, double h, dou
   const double xs[] = {x0 + t, x0 + w / 2 - textWidth / 2, x0 + w - t - textWidth};
   const double ys[] = {y0 - 1.5 * t, y0 - (h + t) / 2, y0 - h + t / 2};
   return AcGePoint3d(xs[align % 3], ys[align / 3], 0);
-}
-
-// A text with the drawing's default properties and width factor 1.
-std::unique_ptr<AcDbText> makeText(const AcGePoint3d& at, const CString& line, AcDbObjectId style,
-                                   double height) {
-  auto text = std::make_unique<AcDbText>();
-  text->setDatabaseDefaults();
-  text->setPosition(at);
-  text->setTextString(line.GetString());
-  if (!style.isNull()) text->setTextStyle(style);
-  text->setHeight(height);
-  text->setRotation(0);
-  text->setWidthFactor(1.0);
-  return text;
 }
 
 AcDbObjectId styleIdOf(const CString& name) {

@@ -1,43 +1,15 @@
 // What every drafting class shares: drawing files keep each class exactly, newer and unknown
 // records stay proxies byte for byte, DXF versions, and proxy graphics.
+#include <cstring>
+
 #include "host/rx/print.h"
-#include "plandb/entities/drafting/boxed_text.h"
-#include "plandb/entities/drafting/frame.h"
-#include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
+#include "plandb/entities/drafting/tests/sample/drafting_sample.h"
 
 namespace {
 
 using namespace drafting_test;
-
-// One entity of each class with data of its own.
-AcdbPxaSheet* sampleSheet() {
-  auto* sheet = new AcdbPxaSheet;
-  CStringArray texts;
-  for (const wchar_t* t : {L"编号", L"面积", L"A-1", L"1.5\r\n公顷"}) texts.Add(CString(t));
-  sheet->createSheet({10, 20, 0}, 2, 2, 3, texts, CString(L"用地表"));
-  sheet->setMergCols(0, 0, 1);
-  return sheet;
-}
-
-AcdbPxaText* sampleText(AcDbDatabase& db) {
-  AcDbText source(AcGePoint3d(5, 6, 0), L"说明", db.textstyle(), 2.5, 0.5);
-  auto* text = new AcdbPxaText;
-  text->SetPxaText(&source, 1);
-  return text;
-}
-
-AcdbPxaTukuan* sampleFrame() {
-  AcDbPolyline outer, inner;
-  for (AcGePoint2d p : {AcGePoint2d(0, 0), AcGePoint2d(50, 0), AcGePoint2d(50, 40)})
-    outer.addVertexAt(outer.numVerts(), p, 0.1);
-  for (AcGePoint2d p : {AcGePoint2d(5, 5), AcGePoint2d(45, 5), AcGePoint2d(45, 35)})
-    inner.addVertexAt(inner.numVerts(), p);
-  outer.setConstantWidth(0.7);
-  auto* frame = new AcdbPxaTukuan;
-  frame->setVertex(&outer, &inner);
-  return frame;
-}
+using namespace drafting_sample;
 
 // The record of each entity of model space, as the drawing file writes it (ids as handles).
 std::vector<std::vector<unsigned char>> records(AcDbDatabase& db) {
@@ -63,9 +35,7 @@ TEST(DraftingFiling, DrawingFileKeepsEveryClassExactly) {
   std::vector<std::vector<unsigned char>> saved;
   {
     Drawing drawing;
-    drawing.add(sampleSheet());
-    drawing.add(sampleText(drawing.db));
-    drawing.add(sampleFrame());
+    addAll(drawing.db);
     saved = records(drawing.db);
     ASSERT_EQ(drawing.db.saveAs(folder.file("sample.dwg").c_str()), Acad::eOk);
   }
@@ -73,9 +43,10 @@ TEST(DraftingFiling, DrawingFileKeepsEveryClassExactly) {
   AcDbDatabase loaded(false);
   ASSERT_EQ(loaded.readDwgFile(folder.file("sample.dwg").c_str()), Acad::eOk);
   const auto ids = reopened.entityIds(loaded);
-  ASSERT_EQ(ids.size(), 3u);
-  const wchar_t* classes[] = {L"AcdbPxaSheet", L"AcdbPxaText", L"AcdbPxaTukuan"};
-  for (int i = 0; i < 3; ++i) {
+  ASSERT_EQ(ids.size(), 6u);
+  const wchar_t* classes[] = {L"AcdbPxaSheet", L"AcdbPxaText", L"AcdbPxaTukuan",
+                              L"AcdbPxaZb",    L"AcdbPxaDim",  L"AcdbPxaLeader"};
+  for (int i = 0; i < 6; ++i) {
     Opened<AcDbEntity> entity(ids[i], AcDb::kForRead);
     EXPECT_STREQ(entity->isA()->name(), classes[i]);
   }
@@ -119,6 +90,9 @@ TEST(DraftingFiling, NewerRecordsStayProxiesByteForByte) {
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaSheet>);
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaText>);
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaTukuan>);
+  expectProxyKeptByteForByte(new NewerRecord<AcdbPxaZb>);
+  expectProxyKeptByteForByte(new NewerRecord<AcdbPxaDim>);
+  expectProxyKeptByteForByte(new NewerRecord<AcdbPxaLeader>);
 }
 
 // An old version that no reader knows: with items after it the record answers 301 (else they
@@ -140,46 +114,63 @@ TEST(DraftingFiling, UnknownOldVersionWithItemsStaysAProxy) {
   expectUnknownVersion<AcdbPxaSheet>(4);
   expectUnknownVersion<AcdbPxaText>(400);
   expectUnknownVersion<AcdbPxaTukuan>(3);
+  expectUnknownVersion<AcdbPxaZb>(403);
+  expectUnknownVersion<AcdbPxaDim>(400);
+  expectUnknownVersion<AcdbPxaLeader>(0);
 }
 
 TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
   std::string dxf;
   {
     Drawing drawing;
-    drawing.add(sampleSheet());
-    drawing.add(sampleText(drawing.db));
-    drawing.add(sampleFrame());
+    addAll(drawing.db);
     dxf = dxfOf(drawing.db);
   }
   EXPECT_EQ(dxf.find("100\nAcdbPxaSheet\n"), std::string::npos);
   {
     Drawing back;
     const auto ids = readDxfInto(back, dxf);
-    ASSERT_EQ(ids.size(), 3u);
+    ASSERT_EQ(ids.size(), 6u);
     Opened<AcdbPxaSheet> sheet(ids[0], AcDb::kForRead);
     ASSERT_TRUE(sheet);
     unsigned short rows = 9;
     sheet->rows(rows);
     EXPECT_EQ(rows, 0);
   }
-  for (const char* marker : {"100\nAcdbPxaText\n 70\n401\n", "100\nAcdbPxaTukuan\n 70\n401\n"}) {
+  // The classes with a DXF record: their marker and version (the last three carry nothing
+  // else); one version above is refused.
+  struct Case {
+    const char* marker;
+    const char* version;
+    const char* newer;
+    const wchar_t* dxfName;
+    const char* after;  // what follows the version
+  };
+  const Case cases[] = {
+      {"AcdbPxaText", "401", "402", L"PXA_TEXT", nullptr},
+      {"AcdbPxaTukuan", "401", "402", L"PXA_TUKUAN", nullptr},
+      {"AcdbPxaZb", "500", "501", L"PXA_ZB", "  0\n"},
+      {"AcdbPxaDim", "401", "402", L"PXA_DIM", "  0\n"},
+      {"AcdbPxaLeader", "1", "2", L"PXALEADER", "  0\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string marker = std::string("100\n") + c.marker + "\n 70\n" + c.version + "\n";
     std::string newer = dxf;
     const std::size_t at = newer.find(marker);
     ASSERT_NE(at, std::string::npos) << marker;
-    newer.replace(newer.find("401", at), 3, "402");
+    if (c.after) EXPECT_EQ(newer.substr(at + marker.size(), 4), c.after) << c.marker;
+    newer.replace(at + marker.size() - std::strlen(c.version) - 1, std::strlen(c.version), c.newer);
     Drawing back;
     DxfReadReport report;
     ASSERT_EQ(acdbReadDxf(&back.db, newer, report), Acad::eOk);
-    const std::wstring dxfName =
-        std::string(marker).find("Text") != std::string::npos ? L"PXA_TEXT" : L"PXA_TUKUAN";
-    EXPECT_EQ(report.refused[dxfName], 1) << marker;
+    EXPECT_EQ(report.refused[c.dxfName], 1) << c.marker;
   }
 }
 
 // Proxy graphics: the entity's own drawing, never filled for an R13 save, always for R14.
 TEST(DraftingFiling, ProxyGraphicsSetTheFillBySaveType) {
   Drawing drawing;
-  std::unique_ptr<AcdbPxaSheet> sheet(sampleSheet());
+  std::unique_ptr<AcdbPxaSheet> table(sheet());
   struct Case {
     int saveType;
     AcGiFillType fill;
@@ -187,10 +178,10 @@ TEST(DraftingFiling, ProxyGraphicsSetTheFillBySaveType) {
   for (const Case& c : {Case{1, kAcGiFillNever}, Case{2, kAcGiFillAlways}}) {
     AcGiDisplayList list;
     AcGiCapture capture(list);
-    sheet->saveAs(&capture.worldDraw(), static_cast<AcDb::SaveType>(c.saveType));
+    table->saveAs(&capture.worldDraw(), static_cast<AcDb::SaveType>(c.saveType));
     ASSERT_FALSE(list.primitives.empty());
     EXPECT_EQ(list.primitives.front().traits->fillType, c.fill);
-    EXPECT_EQ(polylines(list), polylines(displayList(sheet.get())));
+    EXPECT_EQ(polylines(list), polylines(displayList(table.get())));
   }
 }
 

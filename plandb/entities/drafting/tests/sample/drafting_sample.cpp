@@ -1,0 +1,82 @@
+#include "plandb/entities/drafting/tests/sample/drafting_sample.h"
+
+#include "host/db/blocktable.h"
+#include "host/db/opened.h"
+#include "plandb/helpers/text_styles.h"
+
+namespace drafting_sample {
+
+AcdbPxaSheet* sheet() {
+  auto* table = new AcdbPxaSheet;
+  CStringArray texts;
+  for (const wchar_t* t : {L"编号", L"用地性质", L"用地面积(公顷)", L"A-1", L"R2", L"1.52"})
+    texts.Add(CString(t));
+  table->createSheet({10, 125, 0}, 2, 3, 3, texts, CString(L"用地表"));
+  return table;
+}
+
+AcdbPxaText* text(AcDbDatabase& db) {
+  AcDbText source(AcGePoint3d(140, 110, 0), L"规划范围", db.textstyle(), 5, 0);
+  auto* boxed = new AcdbPxaText;
+  boxed->SetPxaText(&source, 1);
+  return boxed;
+}
+
+AcdbPxaTukuan* frame() {
+  AcDbPolyline outer, inner;
+  for (AcGePoint2d p :
+       {AcGePoint2d(0, 0), AcGePoint2d(220, 0), AcGePoint2d(220, 140), AcGePoint2d(0, 140)})
+    outer.addVertexAt(outer.numVerts(), p);
+  for (AcGePoint2d p :
+       {AcGePoint2d(4, 4), AcGePoint2d(216, 4), AcGePoint2d(216, 136), AcGePoint2d(4, 136)})
+    inner.addVertexAt(inner.numVerts(), p);
+  outer.setConstantWidth(0.7);
+  auto* border = new AcdbPxaTukuan;
+  border->setVertex(&outer, &inner);
+  return border;
+}
+
+AcdbPxaZb* marker() {
+  auto* zb = new AcdbPxaZb;
+  zb->SetParm(L"DIMST", '=', {3512.678, 2345.123, 45.68}, {30, 40, 0}, {45, 55, 0}, 3, 3, 0, 1, 0,
+              1);
+  zb->setViewhgtflg(1);
+  return zb;
+}
+
+AcdbPxaDim* chain() {
+  auto* dim = new AcdbPxaDim;
+  dim->setVertexs(AcGePoint3dArray{{110, 20, 0}, {200, 20, 0}, {140, 20, 0}, {165, 20, 0}});
+  dim->setLnPt({110, 30, 0});
+  dim->setUnit(1);
+  return dim;
+}
+
+AcdbPxaLeader* leader(AcDbDatabase&) {
+  auto* l = new AcdbPxaLeader;
+  AcDbObjectId style;
+  M_GetPxaStyle(0, style);
+  l->setTxtsty(style);
+  l->setTxt1(L"绿地率 35%");
+  l->setTxt2(L"公园绿地");
+  l->setBasept({120, 70, 0});
+  l->setLength(45);
+  l->setTxthgt(4);
+  l->setArwscale(4);
+  l->setArwpts(AcGePoint3dArray{{95, 50, 0}, {105, 45, 0}});
+  return l;
+}
+
+void addAll(AcDbDatabase& db) {
+  M_MakePxaStyle(1);
+  M_MakePxaStyle(0);
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  for (AcDbEntity* e : std::initializer_list<AcDbEntity*>{sheet(), text(db), frame(), marker(),
+                                                          chain(), leader(db)}) {
+    AcDbObjectId id;
+    space->appendAcDbEntity(id, e);
+    e->close();
+  }
+}
+
+}  // namespace drafting_sample
