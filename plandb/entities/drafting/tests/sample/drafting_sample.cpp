@@ -9,7 +9,7 @@ namespace drafting_sample {
 AcdbPxaSheet* sheet() {
   auto* table = new AcdbPxaSheet;
   CStringArray texts;
-  for (const wchar_t* t : {L"编号", L"用地性质", L"用地面积(公顷)", L"A-1", L"R2", L"1.52"})
+  for (const wchar_t* t : {L"编号", L"性质", L"用地面积(公顷)", L"A-1", L"R2", L"1.52"})
     texts.Add(CString(t));
   table->createSheet({10, 125, 0}, 2, 3, 3, texts, CString(L"用地表"));
   return table;
