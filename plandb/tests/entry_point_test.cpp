@@ -9,7 +9,10 @@
 #include "host/rx/rxdict.h"
 #include "host/win/registry.h"
 #include "plandb/entities/drafting/boxed_text.h"
+#include "plandb/entities/drafting/chain_dimension.h"
+#include "plandb/entities/drafting/coordinate_marker.h"
 #include "plandb/entities/drafting/frame.h"
+#include "plandb/entities/drafting/leader.h"
 #include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/block_order.h"
@@ -47,7 +50,9 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
   const Expected built[] = {
       {AcdbPxaText::desc(), L"PXA_TEXT", 3071},      {AcdbPxaTukuan::desc(), L"PXA_TUKUAN", 3071},
       {AcdbPxaSheet::desc(), L"PXA_SHEET", 3071},    {AcdbPxaBlkOrdFlt::desc(), L"PXA_ORDERFT", 0},
-      {AcdbPxaBlkOrdInd::desc(), L"PXA_ORDERIN", 0}, {AcdbPxaLand::desc(), L"PXA_LAND", 3071}};
+      {AcdbPxaBlkOrdInd::desc(), L"PXA_ORDERIN", 0}, {AcdbPxaLand::desc(), L"PXA_LAND", 3071},
+      {AcdbPxaZb::desc(), L"PXA_ZB", 3071},          {AcdbPxaDim::desc(), L"PXA_DIM", 3071},
+      {AcdbPxaLeader::desc(), L"PXALEADER", 3071}};
   for (const Expected& e : built) {
     ASSERT_NE(e.cls, nullptr) << e.dxfName;
     EXPECT_EQ(acrxFindClassByDxfName(e.dxfName), e.cls);

@@ -197,8 +197,6 @@ TEST(BoxedTextFiling, DxfGroupsInOrderAndACutRecordKeepsWhatWasRead) {
 TEST(BoxedTextListing, LinesAsPrinted) {
   Drawing drawing;
   auto text = boxedText(drawing.db, 1, kPi / 6);
-  CapturedOutput out;
-  text->list();
   const std::wstring rows =
       L"             类名:  AcdbPxaText\n"
       L"           字体样式:  \"DIMST\"\n"
@@ -209,9 +207,7 @@ TEST(BoxedTextListing, LinesAsPrinted) {
       L"           宽度因子:  1.000\n"
       L"           倾斜角度:  0.00\n"
       L"           边框显示:  是\n";
-  const std::wstring& all = out.text();
-  ASSERT_GE(all.size(), rows.size());
-  EXPECT_EQ(all.substr(all.size() - rows.size()), rows);
+  expectListingEndsWith(*text, rows);
 }
 
 }  // namespace

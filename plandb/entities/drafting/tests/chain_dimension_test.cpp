@@ -177,11 +177,8 @@ TEST(ChainDimensionFiling, DecimalsSurviveCopiesButNotTheDrawingFile) {
 TEST(ChainDimensionListing, ClassNameLine) {
   Drawing drawing;
   auto dim = chain({A, B});
-  CapturedOutput out;
-  dim->list();
   const std::wstring line = L"\n             类名:  AcdbPxaDim";
-  ASSERT_GE(out.text().size(), line.size());
-  EXPECT_EQ(out.text().substr(out.text().size() - line.size()), line);
+  expectListingEndsWith(*dim, line);
 }
 
 }  // namespace

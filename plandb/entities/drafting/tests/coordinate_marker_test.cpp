@@ -239,8 +239,6 @@ TEST(CoordinateMarkerListing, RowsAsPrinted) {
   auto zb = marker();
   zb->setStyle(L"DIMST");
   zb->setAng(std::numbers::pi / 2);
-  CapturedOutput out;
-  zb->list();
   const std::wstring rows =
       L"\n       坐标值:  512.6789,345.1234,45.6780          标注点:  100.0000,50.0000,0.0000"
       L"\n       位置点:  110.0000,60.0000,0.0000            等于号:  61"
@@ -250,9 +248,7 @@ TEST(CoordinateMarkerListing, RowsAsPrinted) {
       L"\n      绘图单位:  米                          坐标类型:  测量坐标"
       L"\n      自动刷新:  否                          显示十字:  否"
       L"\n";
-  const std::wstring& all = out.text();
-  ASSERT_GE(all.size(), rows.size());
-  EXPECT_EQ(all.substr(all.size() - rows.size()), rows);
+  expectListingEndsWith(*zb, rows);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "host/db/opened.h"
 #include "host/db/proxy.h"
 #include "host/gi/capture.h"
+#include "host/rx/print.h"
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/class_table.h"
 #include "plandb/helpers/text_styles.h"
@@ -168,6 +169,15 @@ struct Exploded {
     for (void* p : made) items.emplace_back(static_cast<AcDbEntity*>(p));
   }
 };
+
+// The entity's listing ends with these rows.
+inline void expectListingEndsWith(const AcDbEntity& entity, const std::wstring& rows) {
+  CapturedOutput out;
+  entity.list();
+  const std::wstring& all = out.text();
+  ASSERT_GE(all.size(), rows.size());
+  EXPECT_EQ(all.substr(all.size() - rows.size()), rows);
+}
 
 // DXF of the drawing, and a drawing read back from DXF.
 inline std::string dxfOf(AcDbDatabase& db) {

@@ -245,11 +245,8 @@ TEST(FrameFiling, DxfGroupsAndACutRecord) {
 TEST(FrameListing, ClassNameLine) {
   Drawing drawing;
   auto f = frame();
-  CapturedOutput out;
-  f->list();
   const std::wstring line = L"             类名:  AcdbPxaTukuan\n";
-  ASSERT_GE(out.text().size(), line.size());
-  EXPECT_EQ(out.text().substr(out.text().size() - line.size()), line);
+  expectListingEndsWith(*f, line);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "host/db/gitextstyle.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
+#include "host/db/symbolrecords.h"
 #include "host/db/text.h"
 #include "host/gi/mapper.h"
 #include "host/rx/print.h"
@@ -149,6 +150,23 @@ TEST(LeaderEdits, GripsStretchAndExtents) {
   EXPECT_EQ(hits.length(), 2);
 }
 
+TEST(LeaderAccessors, AnErasedStyleIsStoredAsNull) {
+  Drawing drawing;
+  AcDbObjectId style;
+  M_MakeCurFontstyle(L"ERASED", L"simsun.ttf", 1.0, style);
+  M_MakePxaStyle(0);
+  auto l = leader(10, {});
+  l->setTxtsty(style);
+  EXPECT_EQ(l->txtsty(), style);
+  {
+    Opened<AcDbTextStyleTableRecord> record(style, AcDb::kForWrite);
+    ASSERT_TRUE(record);
+    record->erase();
+  }
+  l->setTxtsty(style);
+  EXPECT_TRUE(l->txtsty().isNull());
+}
+
 // --- records ---
 
 TEST(LeaderFiling, ItemSequenceRoundTripAndDamage) {
@@ -180,17 +198,16 @@ TEST(LeaderFiling, ItemSequenceRoundTripAndDamage) {
 TEST(LeaderListing, RowsAsPrinted) {
   Drawing drawing;
   auto l = leader(10, {}, 5);
-  CapturedOutput out;
-  l->list();
+  AcDbObjectId style;
+  M_GetPxaStyle(0, style);
+  l->setTxtsty(style);
   const std::wstring rows =
       L"\n      线上文字:  \"上方\"                          线下文字:  \"下方文字\""
       L"\n       位置点:  0.000,0.000,5.000                标注线长度:  10.000"
-      L"\n      文字高度:  2.000                          文字式样:  \"\""
+      L"\n      文字高度:  2.000                          文字式样:  \"DIMST\""
       L"\n      箭头样式:  点                          箭头大小:  4.000"
       L"\n";
-  const std::wstring& all = out.text();
-  ASSERT_GE(all.size(), rows.size());
-  EXPECT_EQ(all.substr(all.size() - rows.size()), rows);
+  expectListingEndsWith(*l, rows);
 }
 
 }  // namespace
