@@ -97,6 +97,28 @@ TEST(LeaderDrawing, ArrowheadsByStyle) {
   }
 }
 
+// Drawn: the texts in colour 7 with marker 3, the lines by layer on the entity's layer.
+TEST(LeaderDrawing, TraitsOfTextsAndLines) {
+  Drawing drawing;
+  auto l = leader(10, {{0, 20, 0}}, 2);
+  const AcGiDisplayList list = displayList(l.get());
+  const auto drawnTexts = texts(list);
+  ASSERT_EQ(drawnTexts.size(), 2u);
+  int lines = 0;
+  for (const AcGiPrimitive& p : list.primitives) {
+    if (list.textOf(p)) {
+      EXPECT_EQ(p.traits->color.colorIndex(), 7);
+      EXPECT_EQ(p.traits->marker, 3);
+    } else if (std::get_if<AcGiPolylinePrimitive>(&p.shape)) {
+      EXPECT_TRUE(p.traits->color.isByLayer());
+      ++lines;
+    }
+  }
+  EXPECT_EQ(lines, 4);  // the leader line, the cross's two lines and the text line
+  EXPECT_EQ(polylines(list).back(),
+            (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 5), AcGePoint3d(10, 0, 0)}));
+}
+
 TEST(LeaderDrawing, RegenerationTypes) {
   Drawing drawing;
   auto l = leader(10, {{0, 20, 0}});
@@ -143,6 +165,17 @@ TEST(LeaderEdits, GripsStretchAndExtents) {
   EXPECT_EQ(box.minPoint(), AcGePoint3d(0, 0, 5));
   EXPECT_EQ(box.maxPoint(), AcGePoint3d(0, 0, 5));
 
+  l->setBasept({0, 0, 0});
+  AcGePoint3dArray snaps;
+  l->getOsnapPoints(AcDb::kOsModeEnd, 0, {}, {}, AcGeMatrix3d(), snaps, ids);
+  EXPECT_EQ(snaps.length(), 6);  // both ends of two leader lines and of the text line
+  EXPECT_EQ(snaps[5], AcGePoint3d(13, 0, 0));
+
+  l->transformBy(AcGeMatrix3d::scaling(2));
+  l->arwpts(arrows);
+  l->length(length);
+  EXPECT_EQ(arrows[1], AcGePoint3d(12, 42, 0));
+  EXPECT_EQ(length, 13);
   l->setBasept({0, 0, 0});
   AcDbLine across({-5, 10, 0}, {20, 10, 0});
   AcGePoint3dArray hits;
