@@ -90,6 +90,25 @@ TEST(ChainDimensionDrawing, VariablesFromTheHeightAndOneMarkerPerLink) {
   EXPECT_EQ(markers, (std::set<std::intptr_t>{0, 1}));
 }
 
+// The arrowhead block is the dimensions' block and their three arrowheads; the style their text
+// style.
+TEST(ChainDimensionDrawing, ArrowheadBlockAndTextStyle) {
+  Drawing drawing;
+  const AcDbObjectId block = acdbArrowheadBlock(&drawing.db, L"_DOTSMALL");
+  ASSERT_FALSE(block.isNull());
+  AcDbObjectId style;
+  M_GetPxaStyle(1, style);
+  auto dim = chain({A, B});
+  dim->setBlkId(block);
+  dim->setStyId(style);
+  Exploded parts(*dim);
+  const AcDbAlignedDimension& d = *dimensions(parts)[0];
+  EXPECT_EQ(d.dimBlockId(), block);
+  EXPECT_EQ(d.dimblk(), block);
+  EXPECT_EQ(d.dimblk2(), block);
+  EXPECT_EQ(d.dimtxsty(), style);
+}
+
 TEST(ChainDimensionDrawing, DecimalsHeldToZeroThroughSixteen) {
   Drawing drawing;
   auto dim = chain({A, B});
