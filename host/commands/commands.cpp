@@ -5,6 +5,7 @@
 #include "host/commands/drawing/drawing_commands.h"
 #include "host/commands/editing/editing_commands.h"
 #include "host/commands/files/files_commands.h"
+#include "host/commands/layouts/layouts_commands.h"
 #include "host/commands/modules/modules_commands.h"
 #include "host/commands/settings/settings_commands.h"
 #include "host/commands/utility/utility_commands.h"
@@ -148,6 +149,22 @@ constexpr PxaCommandRow kViewCommands[] = {
      L"(A0-A4 or width,height), scale, \"Monochrome? [Yes/No] <N>: \", file name."},
 };
 
+constexpr PxaCommandRow kLayoutsCommands[] = {
+    {L"LAYOUT", &layoutCommand, ACRX_CMD_MODAL,
+     L"Layouts: \"Enter layout option [Copy/Delete/New/Rename/Set/?] <Set>: \", then the layout's "
+     L"name (\"Enter name of new layout <Layout1>: \")."},
+    {L"PSPACE", &pspaceCommand, ACRX_CMD_MODAL,
+     L"Leaves the active viewport for the paper of the current layout."},
+    {L"MSPACE", &mspaceCommand, ACRX_CMD_MODAL,
+     L"Makes a viewport of the current layout active, to work in model space through it."},
+    {L"MVIEW", &mviewCommand, ACRX_CMD_MODAL,
+     L"Viewports of a layout: \"Specify corner of viewport or [ON/OFF/Fit/Lock/Object] <Fit>: \", "
+     L"\"Specify opposite corner: \"."},
+    {L"XCLIP", &xclipCommand, ACRX_CMD_MODAL,
+     L"Clips block references: \"Select objects: \", \"Enter clipping option [ON/OFF/Delete/generate "
+     L"Polyline/New boundary] <New>: \", then the boundary."},
+};
+
 constexpr PxaCommandRow kSettingsCommands[] = {
     {L"LAYER", &layerCommand, ACRX_CMD_MODAL,
      L"Layers: \"Enter an option [?/Make/Set/New/ON/OFF/Color/Ltype]: \"."},
@@ -186,6 +203,7 @@ constexpr PxaCommandTable kTables[] = {
     {L"dimensions", kDimensionsCommands},
     {L"editing", kEditingCommands},
     {L"view", kViewCommands},
+    {L"layouts", kLayoutsCommands},
     {L"settings", kSettingsCommands},
     {L"modules", kModulesCommands},
     {L"utility", kUtilityCommands},

@@ -7,6 +7,8 @@
 #include "host/db/blockwalk.h"
 #include "host/db/database.h"
 #include "host/db/index_filter.h"
+#include "host/db/spatialfilter.h"
+#include "host/gi/clipboundary.h"
 #include "host/db/listing.h"
 #include "host/db/ocs.h"
 #include "host/db/opened.h"
@@ -84,6 +86,13 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   AcDbBlockWalkStep step(block_);
   if (!step.entered()) return true;  // inside itself the block draws nothing more
   mode->geometry().pushModelTransform(blockTransform());
+  // A clip cuts the block's content; attributes stay whole.
+  AcGiClipBoundary clip;
+  bool clipped = false;
+  if (AcDbSpatialFilter* filter = acdbOpenSpatialFilter(this)) {
+    clipped = filter->clipBoundary(clip) && mode->geometry().pushClipBoundary(&clip);
+    filter->close();
+  }
   auto draw = [&](AcDbEntity* entity) {
     if (!acdbDrawnByReferences(entity)) return;
     if (auto* definition = AcDbAttributeDefinition::cast(entity)) {
@@ -101,6 +110,7 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
     pxaDrawOrderOf(block.get(), ordered);
   }
   forEachEntityOf(ordered, draw);
+  if (clipped) mode->geometry().popClipBoundary();
   mode->geometry().popModelTransform();
   forEachAttribute([&](AcDbAttribute* attribute) { mode->geometry().draw(attribute); });
   return true;

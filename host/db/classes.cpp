@@ -30,6 +30,9 @@
 #include "host/db/ellipse.h"
 #include "host/db/spline.h"
 #include "host/db/sortentstable.h"
+#include "host/db/layout.h"
+#include "host/db/viewport.h"
+#include "host/db/spatialfilter.h"
 #include "host/rx/rxdict.h"
 
 namespace {
@@ -67,6 +70,8 @@ void registerDatabaseClasses() {
     &AcDbRadialDimension::rxInit, &AcDbDiametricDimension::rxInit, &AcDbAngularDimensionBase::rxInit,
     &AcDb2LineAngularDimension::rxInit, &AcDb3PointAngularDimension::rxInit, &AcDbOrdinateDimension::rxInit,
     &AcDbLeader::rxInit,
+    &AcDbPlotSettings::rxInit, &AcDbLayout::rxInit, &AcDbViewport::rxInit,
+    &AcDbSpatialFilter::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -8,6 +8,7 @@
 #include "host/db/filer/drawingfile.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/hostappservices.h"
+#include "host/db/layout.h"
 #include "host/db/stub.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/undo_history.h"
@@ -317,6 +318,7 @@ void AcDbDatabase::buildDefaultDrawing() {
 
   header_.clayer = layerZero_;
   header_.celtype = byLayer_;
+  acdbAddMissingLayouts(this);
 }
 
 void AcDbDatabase::findStandardRecords() {

@@ -165,6 +165,7 @@ private:
   friend class AcDbDrawingFileReader;
   friend class AcDbDrawingFileWriter;
   friend class AcDbBlockTableRecord;
+  friend class AcDbLayoutManager;
   friend class AcDbUndoHistory;
   friend std::uint64_t acdbSerialOfDatabase(const AcDbDatabase* db);
 

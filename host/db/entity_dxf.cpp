@@ -64,7 +64,10 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbEntity");
   AcDbDatabase* db = database();
-  if (db && !ownerId().isNull() && ownerId() == db->paperSpaceId()) filer->writeInt16(67, 1);
+  if (db && !ownerId().isNull() && ownerId() != db->modelSpaceId()) {
+    auto* space = AcDbBlockTableRecord::cast(acdbObjectOf(ownerId()));
+    if (space && space->isLayout()) filer->writeInt16(67, 1);  // any paper layout's space
+  }
   std::wstring layer = layerName();
   filer->writeItem(AcDb::kDxfLayerName, layer.empty() ? L"0" : layer.c_str());
   if (!linetype_.isNull() && (!db || linetype_ != db->byLayerLinetype()))

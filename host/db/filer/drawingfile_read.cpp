@@ -15,6 +15,7 @@
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/compact_items.h"
 #include "host/db/filer/drawingfile.h"
+#include "host/db/layout.h"
 #include "host/db/proxy.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
@@ -416,6 +417,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
   db_->findStandardRecords();
   if (db_->modelSpaceId().isNull())
     return refuse(Acad::eDwgNotRecoverable, L"The drawing has no model space.");
+  acdbAddMissingLayouts(db_);  // files of the first formats have none
   db_->rebuildIndexes();
   return Acad::eOk;
 }

@@ -12,6 +12,7 @@
 #include "host/db/entity.h"
 #include "host/db/filer/dxf_header.h"
 #include "host/db/filer/dxf_writer.h"
+#include "host/db/layout.h"
 #include "host/db/objectiterator.h"
 #include "host/db/opened.h"
 #include "host/db/polyfacemesh.h"
@@ -38,13 +39,8 @@ private:
   void block(AcDbObjectId blockId, const AcDbBlockTableRecord* block);
   void entities();
   void objects();
-  // The layouts of model and paper space, which only the file has: their dictionary and one
-  // LAYOUT object for each space.
-  void layouts();
-  void layout(AcDbHandle handle, const wchar_t* name, AcDbObjectId blockId, Adesk::Int16 tabOrder);
-  // The groups that link the database's objects to the layouts: a block record's layout (340)
-  // and the layout dictionary's entry in the named-object dictionary.
-  void layoutLinks(AcDbObjectId id, const AcDbObject* object);
+  // A block record's layout (340), which the block does not keep itself.
+  void layoutLink(AcDbObjectId id, const AcDbObject* object);
   // Writes "0 <DXF name>", the object's groups and its xdata; an object that cannot be written
   // is left out and counted.
   bool object(AcDbObjectId id, bool member = false);
@@ -64,7 +60,6 @@ private:
   DxfWriterFiler out_;
   DxfWriteReport& report_;
   std::uint64_t nextHandle_ = 0;
-  AcDbHandle layoutDictionary_, modelLayout_, paperLayout_;  // null when the drawing has layouts of its own
   AcDbExtents extents_;  // of the model-space entities, gathered as they are written
   std::deque<AcDbObjectId> pendingObjects_;  // dictionaries met on the way (extension dictionaries)
   std::map<std::wstring, const AcRxClass*> customClasses_;  // by class name
@@ -86,13 +81,6 @@ Acad::ErrorStatus DxfDrawingWriter::run(std::string& bytes) {
   }
   // BLOCK and ENDBLK records have handles of their own, above the database's.
   nextHandle_ = db_->handseed().value();
-  AcDbObjectId kept;
-  if (Opened<AcDbDictionary> nod(db_->namedObjectsDictionaryId(), AcDb::kForRead);
-      nod && nod->getAt(L"ACAD_LAYOUT", kept) != Acad::eOk) {
-    layoutDictionary_ = nextHandle();
-    modelLayout_ = nextHandle();
-    paperLayout_ = nextHandle();
-  }
 
   // The body first: it tells which classes and handles the header and class section name.
   tables();
@@ -256,73 +244,13 @@ void DxfDrawingWriter::objects() {
     // Depth first, so each dictionary's entries follow it.
     pendingObjects_.insert(pendingObjects_.begin(), entries.begin(), entries.end());
   }
-  layouts();
   endSection();
 }
 
-void DxfDrawingWriter::layoutLinks(AcDbObjectId id, const AcDbObject* object) {
-  if (AcDbBlockTableRecord::cast(object)) {
-    AcDbHandle layout = id == db_->modelSpaceId() ? modelLayout_ : id == db_->paperSpaceId() ? paperLayout_ : AcDbHandle();
-    out_.writeItem(AcDb::kDxfHardPointerId, layout.text().c_str());
-  } else if (id == db_->namedObjectsDictionaryId() && !layoutDictionary_.isNull()) {
-    out_.writeItem(AcDb::kDxfXTextString, L"ACAD_LAYOUT");
-    out_.writeItem(350, layoutDictionary_.text().c_str());
-  }
-}
-
-void DxfDrawingWriter::layouts() {
-  if (layoutDictionary_.isNull()) return;
-  out_.writeItem(0, L"DICTIONARY");
-  out_.writeItem(5, layoutDictionary_.text().c_str());
-  out_.writeObjectId(AcDb::kDxfSoftPointerId, db_->namedObjectsDictionaryId());
-  out_.writeItem(AcDb::kDxfSubclass, L"AcDbDictionary");
-  out_.writeInt16(281, 1);
-  out_.writeItem(AcDb::kDxfXTextString, L"Model");
-  out_.writeItem(350, modelLayout_.text().c_str());
-  out_.writeItem(AcDb::kDxfXTextString, L"Layout1");
-  out_.writeItem(350, paperLayout_.text().c_str());
-  layout(modelLayout_, L"Model", db_->modelSpaceId(), 0);
-  layout(paperLayout_, L"Layout1", db_->paperSpaceId(), 1);
-}
-
-// Plot settings of no device (the file's plot settings are not kept), then the layout: its
-// name, tab order, A3 limits in millimetres, extents, world UCS and its space's block record.
-void DxfDrawingWriter::layout(AcDbHandle handle, const wchar_t* name, AcDbObjectId blockId, Adesk::Int16 tabOrder) {
-  bool model = blockId == db_->modelSpaceId();
-  std::wstring owner = layoutDictionary_.text();
-  out_.writeItem(0, L"LAYOUT");
-  out_.writeItem(5, handle.text().c_str());
-  out_.writeItem(102, L"{ACAD_REACTORS");
-  out_.writeItem(AcDb::kDxfSoftPointerId, owner.c_str());
-  out_.writeItem(102, L"}");
-  out_.writeItem(AcDb::kDxfSoftPointerId, owner.c_str());
-  out_.writeItem(AcDb::kDxfSubclass, L"AcDbPlotSettings");
-  for (int code : {1, 2, 4, 6}) out_.writeItem(code, code == 2 ? L"none_device" : L"");
-  for (int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141}) out_.writeDouble(code, 0.0);
-  out_.writeDouble(142, 1.0);
-  out_.writeDouble(143, 1.0);
-  out_.writeInt16(70, model ? 1712 : 688);
-  out_.writeInt16(72, 1);             // millimetres
-  out_.writeInt16(73, 0);
-  out_.writeInt16(74, model ? 0 : 5);  // the display, or the layout
-  out_.writeItem(7, L"");
-  out_.writeInt16(75, 0);
-  out_.writeItem(AcDb::kDxfSubclass, L"AcDbLayout");
-  out_.writeItem(1, name);
-  out_.writeInt16(70, 1);
-  out_.writeInt16(71, tabOrder);
-  out_.writePoint2d(10, AcGePoint2d(0, 0));
-  out_.writePoint2d(11, AcGePoint2d(420, 297));
-  out_.writePoint3d(12, AcGePoint3d());
-  bool known = model && !extents_.isEmpty();
-  out_.writePoint3d(14, known ? extents_.minPoint() : AcGePoint3d(1e20, 1e20, 1e20));
-  out_.writePoint3d(15, known ? extents_.maxPoint() : AcGePoint3d(-1e20, -1e20, -1e20));
-  out_.writeDouble(146, 0.0);
-  out_.writePoint3d(13, AcGePoint3d());
-  out_.writeVector3d(16, AcGeVector3d::kXAxis);
-  out_.writeVector3d(17, AcGeVector3d::kYAxis);
-  out_.writeInt16(76, 0);
-  out_.writeObjectId(AcDb::kDxfSoftPointerId, blockId);
+void DxfDrawingWriter::layoutLink(AcDbObjectId id, const AcDbObject* object) {
+  if (!AcDbBlockTableRecord::cast(object)) return;
+  AcDbObjectId layout = acdbLayoutOfBlock(db_, id);
+  out_.writeItem(AcDb::kDxfHardPointerId, layout.isNull() ? L"0" : layout.handle().text().c_str());
 }
 
 bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
@@ -340,7 +268,7 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
   std::size_t start = out_.text().size();
   out_.writeItem(0, dxfName.c_str());
   Acad::ErrorStatus es = obj->dxfOutFields(&out_);
-  if (es == Acad::eOk) layoutLinks(id, obj.get());
+  if (es == Acad::eOk) layoutLink(id, obj.get());
   if (es == Acad::eOk) es = out_.filerStatus();
   if (es == Acad::eOk) {
     resbuf* xdata = obj->xData();

@@ -29,6 +29,8 @@
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
+#include "host/db/layout.h"
+#include "host/db/viewport.h"
 #include "host/base/codepage.h"
 #include "host/base/file.h"
 
@@ -126,9 +128,13 @@ private:
   // extension dictionaries; tells what nothing reached.
   void linkObjects();
   void attachExtensionDictionary(AcDbObjectId owner, std::uint64_t key);
-  // The database has no layouts (the writer makes those of its two spaces): the layout
-  // dictionary and its LAYOUT objects are passed over without being told as skipped.
+  // The LAYOUT objects of the layout dictionary, each merged into the layout of its space or
+  // added; one whose space the file lacks is refused.
   void takeLayouts(const DxfRecord& dictionary);
+  void takeLayout(const std::wstring& name, std::uint64_t key, const DxfRecord& record);
+  // Viewports name their clip entity by handle, which may come later in the file.
+  void linkViewportClips();
+  bool isPaperSpace(AcDbObjectId block) const;
   std::wstring text(const DxfGroup* group) const { return group ? codec_.decode(group->text) : L""; }
 
   AcDbDatabase* db_;
@@ -149,6 +155,7 @@ private:
   std::vector<DxfRecord> blockRecords_;    // the BLOCK_RECORD table, for the blocks' handles
   std::vector<DxfRecord> dimStyles_;       // read again once the blocks they name are there
   std::vector<AcDbObjectId> dimensions_;   // settled once every block is read
+  std::vector<std::pair<AcDbObjectId, std::uint64_t>> viewportClips_;  // viewport, clip handle
 };
 
 
@@ -231,6 +238,8 @@ Acad::ErrorStatus DxfReader::run() {
   linkObjects();
   for (const DxfRecord& style : dimStyles_) tableEntry(style);
   report_.dimensionBlocksMade = acdbDxfSettleDimensions(dimensions_, made_);
+  linkViewportClips();
+  if (int made = acdbAddMissingLayouts(db_)) report_.repaired[L"paper spaces given a layout"] += made;
   tellBlocksHoldingThemselves();
   for (const std::wstring& warning : report_.warnings) {
     if (!report_.message.empty()) report_.message += L"; ";
@@ -250,6 +259,7 @@ Acad::ErrorStatus DxfReader::run() {
     report_.message += L"dimensions without their block got one made from their measurement: " +
                        std::to_wstring(report_.dimensionBlocksMade);
   }
+  tell(L"repaired:", report_.repaired);
   return Acad::eOk;
 }
 
@@ -472,6 +482,10 @@ Acad::ErrorStatus DxfReader::entity(const DxfRecord& record, AcDbObjectId owner)
   // Paper-space entities of the entities section carry group 67.
   const DxfGroup* space = record.find(67);
   if (owner == db_->modelSpaceId() && space && space->integer == 1) owner = db_->paperSpaceId();
+  if (record.name == "VIEWPORT" && !isPaperSpace(owner)) {
+    ++report_.refused[L"VIEWPORT outside a paper layout"];
+    return Acad::eOk;
+  }
   if (record.name == "INSERT") {
     insertArray(record, members, owner);
   } else {
@@ -547,6 +561,8 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   setXdata(entity, record);
   noteMade(entity->objectId(), record);
   if (AcDbDimension::cast(entity)) dimensions_.push_back(entity->objectId());
+  if (const DxfGroup* clip = record.name == "VIEWPORT" ? record.find(340) : nullptr)
+    viewportClips_.emplace_back(entity->objectId(), dxfHandleValue(clip->text));
   entity->close();
   // Attributes join the database when their reference closes; the database owns them then.
   for (std::size_t at = 0; at < taken.size(); ++at) noteMade(taken[at]->objectId(), members[at]);
@@ -747,8 +763,57 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
 }
 
 void DxfReader::takeLayouts(const DxfRecord& dictionary) {
-  for (const DxfGroup& group : dictionary.groups)
-    if (group.code == 350 || group.code == 360) linked_.insert(dxfHandleValue(group.text));
+  std::wstring name;
+  for (const DxfGroup& group : dictionary.groups) {
+    if (group.code == 3) name = codec_.decode(group.text);
+    if (group.code != 350 && group.code != 360) continue;
+    std::uint64_t key = dxfHandleValue(group.text);
+    auto entry = objects_.find(key);
+    if (entry == objects_.end() || !linked_.insert(key).second) continue;
+    if (entry->second.name == "LAYOUT") takeLayout(name, key, entry->second);
+    else ++report_.skippedObjects[std::wstring(entry->second.name.begin(), entry->second.name.end())];
+  }
+}
+
+void DxfReader::takeLayout(const std::wstring& entryName, std::uint64_t key, const DxfRecord& record) {
+  std::unique_ptr<AcDbLayout> read(new AcDbLayout);
+  if (readFields(read.get(), record) != Acad::eOk) return refused(record.name);
+  const AcDbObjectId block = read->getBlockTableRecordId();
+  if (block != db_->modelSpaceId() && !isPaperSpace(block)) {
+    ++report_.refused[L"LAYOUT without its space"];
+    return;
+  }
+  std::wstring name = read->layoutName().empty() ? entryName : read->layoutName();
+  AcDbObjectId id = acdbLayoutOfBlock(db_, block);
+  if (id.isNull()) {
+    AcDbLayout* layout = read.release();
+    if (layout->setLayoutName(name.c_str()) != Acad::eOk || layout->addToLayoutDict(db_, block) != Acad::eOk) {
+      delete layout;
+      return refused(record.name);
+    }
+    id = layout->objectId();
+    layout->close();
+  } else if (Opened<AcDbLayout> layout(id, AcDb::kForWrite); layout) {
+    layout->copyFrom(read.get());
+    layout->setTabOrder(read->getTabOrder());
+    layout.close();
+    if (block != db_->modelSpaceId()) acdbRenameLayout(db_, id, name.c_str());  // taken: it keeps ours
+  }
+  made_.emplace(key, id);
+}
+
+bool DxfReader::isPaperSpace(AcDbObjectId block) const {
+  auto* record = AcDbBlockTableRecord::cast(acdbObjectOf(block));
+  return record && block != db_->modelSpaceId() && record->isLayout();
+}
+
+void DxfReader::linkViewportClips() {
+  for (auto [viewport, key] : viewportClips_) {
+    auto clip = made_.find(key);
+    if (clip == made_.end()) continue;
+    Opened<AcDbViewport> opened(viewport, AcDb::kForWrite);
+    if (opened && opened->nonRectClipEntityId().isNull()) opened->setNonRectClipEntityId(clip->second);
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct DxfReadReport {
   std::map<std::wstring, int> skippedObjects;  // table records and objects of kinds we do not have
   std::map<std::wstring, int> refused;   // of kinds we have, but whose groups could not be taken
   int dimensionBlocksMade = 0;           // dimensions whose block the file lacked
+  std::map<std::wstring, int> repaired;  // what was mended to keep the drawing whole
 };
 
 // Reads the bytes into `db`; on a damaged file answers an error and says why in the report.
