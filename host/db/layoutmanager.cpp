@@ -242,7 +242,8 @@ Acad::ErrorStatus AcDbLayoutManager::deleteLayout(const wchar_t* name, AcDbDatab
 
 AcDbLayoutManager* acdbLayoutManager() {
   static AcDbLayoutManager manager;
-  return &manager;
+  AcDbLayoutManager* installed = acdbHostApplicationServices()->layoutManager();
+  return installed ? installed : &manager;
 }
 
 AcDbObjectId acdbViewportNumbered(AcDbObjectId paperSpace, int number) {

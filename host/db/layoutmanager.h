@@ -42,6 +42,7 @@ protected:
   static AcDbDatabase* databaseOr(AcDbDatabase* db);
 };
 
+// The host's layout manager: the editor's when it is loaded, else the database's own.
 AcDbLayoutManager* acdbLayoutManager();
 // The database's current viewport: the active floating viewport (CVPORT 2 and up in a paper
 // layout) or null in paper space and model space.

@@ -57,7 +57,7 @@ void bindLayoutVariables() {
                 true);
 }
 
-const bool gBound = (bindLayoutVariables(), true);
+const bool gBound = (bindLayoutVariables(), acdbHostApplicationServices()->setLayoutManager(acedLayoutManager()), true);
 
 bool modelExtents(AcDbDatabase* db, AcGePoint2d& lo, AcGePoint2d& hi) {
   AcDbExtents all;

@@ -8,8 +8,10 @@
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
+#include "host/db/viewport.h"
 #include "host/ed/view.h"
 #include "host/gi/capture.h"
+#include "host/gi/clipboundary.h"
 
 namespace {
 
@@ -41,20 +43,65 @@ Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGeP
   return Acad::eOk;
 }
 
-// Captures into list, handing it to take and clearing it every entitiesPerList entities (0: never)
-// and at the end.
-Acad::ErrorStatus capture(AcDbDatabase* database, const AcGePoint2d* lo, const AcGePoint2d* hi,
-                          double pixelSize, AcGiDisplayList& list,
+// The model window a viewport shows: its paper box taken back to model coordinates.
+void modelWindowOf(const AcDbViewport* viewport, AcGePoint2d& lo, AcGePoint2d& hi) {
+  const AcGeMatrix3d toModel = viewport->modelToPaper().inverse();
+  const AcGePoint3d centre = viewport->centerPoint();
+  const double w = viewport->width() / 2, h = viewport->height() / 2;
+  constexpr double kFar = std::numeric_limits<double>::max();
+  lo.set(kFar, kFar);
+  hi.set(-kFar, -kFar);
+  for (const AcGeVector3d& corner : {AcGeVector3d(-w, -h, 0), AcGeVector3d(w, -h, 0),
+                                     AcGeVector3d(w, h, 0), AcGeVector3d(-w, h, 0)}) {
+    const AcGePoint3d p = (centre + corner).transformBy(toModel);
+    lo.set(std::min(lo.x, p.x), std::min(lo.y, p.y));
+    hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
+  }
+}
+
+// Model space as the viewport shows it on the paper: cut to its outline, without the layers
+// frozen in it.
+void drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database,
+                         const AcDbViewport* viewport) {
+  if (!viewport->isOn() || viewport->number() == 1 || viewport->viewHeight() <= 0 ||
+      viewport->height() <= 0)
+    return;
+  std::vector<AcDbObjectId> ids;
+  {
+    Opened<AcDbBlockTableRecord> model(database->modelSpaceId(), AcDb::kForRead);
+    AcGePoint2d lo, hi;
+    modelWindowOf(viewport, lo, hi);
+    if (!model || orderedEntities(model.get(), &lo, &hi, ids) != Acad::eOk) return;
+  }
+  AcGiClipBoundary outline;
+  outline.points = viewport->paperOutline();
+  AcGiGeometry& geometry = capture.worldDraw().geometry();
+  if (!geometry.pushClipBoundary(&outline)) return;
+  geometry.pushModelTransform(viewport->modelToPaper());
+  for (AcDbObjectId id : ids) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    if (entity && !viewport->isLayerFrozenInViewport(entity->layerId())) capture.draw(entity.get());
+  }
+  geometry.popModelTransform();
+  geometry.popClipBoundary();
+}
+
+// Captures the space into list, handing it to take and clearing it every entitiesPerList
+// entities of the space (0: never) and at the end. A paper space's viewports draw model space
+// through them where they stand in its draw order.
+Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const AcGePoint2d* lo,
+                          const AcGePoint2d* hi, double pixelSize, AcGiDisplayList& list,
                           const std::function<void(const AcGiDisplayList&)>& take,
                           std::size_t entitiesPerList) {
   if (!database) return Acad::eNullObjectPointer;
   std::vector<AcDbObjectId> ids;
   {
-    Opened<AcDbBlockTableRecord> space(database->modelSpaceId(), AcDb::kForRead);
+    Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
     if (!space) return space.status();
     if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids); es != Acad::eOk)
       return es;
   }
+  const bool paper = spaceId != database->modelSpaceId();
   AcGiCapture capture(list);
   capture.setDatabase(database);
   capture.setPlotGeneration(true);
@@ -63,6 +110,8 @@ Acad::ErrorStatus capture(AcDbDatabase* database, const AcGePoint2d* lo, const A
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) continue;
+    if (auto* viewport = AcDbViewport::cast(entity.get()); viewport && paper)
+      drawThroughViewport(capture, database, viewport);
     capture.draw(entity.get());
     if (entitiesPerList == 0 || ++inList < entitiesPerList) continue;
     take(list);
@@ -90,18 +139,34 @@ Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& l
                                     const std::function<void(const AcGiDisplayList&)>& take,
                                     std::size_t entitiesPerList) {
   AcGiDisplayList list;
-  return capture(database, &lo, &hi, pixelSize, list, take, entitiesPerList);
+  if (!database) return Acad::eNullObjectPointer;
+  return capture(database, database->modelSpaceId(), &lo, &hi, pixelSize, list, take,
+                 entitiesPerList);
 }
 
 Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
                                   const AcGePoint2d& hi, double pixelSize, AcGiDisplayList& list) {
   list.clear();
+  if (!database) return Acad::eNullObjectPointer;
   return capture(
-      database, &lo, &hi, pixelSize, list, [](const AcGiDisplayList&) {}, 0);
+      database, database->modelSpaceId(), &lo, &hi, pixelSize, list,
+      [](const AcGiDisplayList&) {}, 0);
 }
 
 AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database)
-    : database_(database), resolver_(database) {}
+    : AcPlDrawingPicture(database, !database           ? AcDbObjectId::kNull
+                                   : database->tilemode() ? database->modelSpaceId()
+                                                          : database->paperSpaceId()) {}
+
+AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database, AcDbObjectId spaceId)
+    : database_(database), space_(spaceId), resolver_(database) {}
+
+Acad::ErrorStatus AcPlDrawingPicture::capture(const AcGePoint2d& lo, const AcGePoint2d& hi,
+                                              AcGiDisplayList& list) const {
+  list.clear();
+  return ::capture(
+      database_, space_, &lo, &hi, 0, list, [](const AcGiDisplayList&) {}, 0);
+}
 
 bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
   if (extentsKnown_ == 0) {
@@ -109,8 +174,8 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
     AcGePoint3d min(kFar, kFar, kFar), max(-kFar, -kFar, -kFar);
     bool found = false;
     AcGiDisplayList scratch;
-    capture(
-        database_, nullptr, nullptr, 0, scratch,
+    ::capture(
+        database_, space_, nullptr, nullptr, 0, scratch,
         [&](const AcGiDisplayList& list) {
           AcGePoint3d listMin, listMax;
           if (!acgiDisplayListExtents(list, listMin, listMax)) return;
@@ -128,18 +193,23 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
   return extentsKnown_ > 0;
 }
 
-Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const std::string& path,
-                                            AcPlPictureOptions options, AcPlPictureReport* report) const {
-  options.resolver = &resolver_;
+AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
+                                          const AcPlPictureOptions& options) const {
   const double halfHeight = view.height / 2,
                halfWidth = halfHeight * view.widthPixels / view.heightPixels;
   const double reach = lineweightReach(view, options);
   const AcGePoint2d lo(view.center.x - halfWidth - reach, view.center.y - halfHeight - reach);
   const AcGePoint2d hi(view.center.x + halfWidth + reach, view.center.y + halfHeight + reach);
-  const AcPlListSource source = [&](const std::function<void(const AcGiDisplayList&)>& paint) {
+  return [this, lo, hi](const std::function<void(const AcGiDisplayList&)>& paint) {
     AcGiDisplayList list;
     return !database_ ||
-           capture(database_, &lo, &hi, 0, list, paint, kEntitiesPerList) == Acad::eOk;
+           ::capture(database_, space_, &lo, &hi, 0, list, paint, kEntitiesPerList) == Acad::eOk;
   };
-  return acplWritePicture(source, view, path, options, report);
+}
+
+Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const std::string& path,
+                                            AcPlPictureOptions options,
+                                            AcPlPictureReport* report) const {
+  options.resolver = &resolver_;
+  return acplWritePicture(source(view, options), view, path, options, report);
 }

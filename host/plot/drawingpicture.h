@@ -1,11 +1,13 @@
-// Pictures of a drawing's model space: what a view shows, captured through the spatial index in
-// draw order, then written as asked.
+// Pictures of a drawing's model space or of a paper layout as its sheet shows it (model space
+// through each viewport): what a view shows, captured through the spatial index in draw order,
+// then written as asked.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
 
+#include "host/db/objectid.h"
 #include "host/ge/point2d.h"
 #include "host/gi/displaylist.h"
 #include "host/plot/drawingresolver.h"
@@ -32,16 +34,26 @@ Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
 
 class AcPlDrawingPicture {
  public:
+  // The current layout: model space with TILEMODE 1, else the current paper layout.
   explicit AcPlDrawingPicture(AcDbDatabase* database);
-  // The box of what model space draws; false when it draws nothing. Worked out once.
+  // The space of one layout (model space or a paper space block).
+  AcPlDrawingPicture(AcDbDatabase* database, AcDbObjectId spaceId);
+  // The box of what the space draws; false when it draws nothing. Worked out once.
   bool extents(AcGePoint2d& lo, AcGePoint2d& hi) const;
   // Writes the picture of the view with the drawing's layers and linetypes (acplWritePicture),
   // capturing only what the view shows.
   Acad::ErrorStatus write(const AcPlPictureView& view, const std::string& path,
                           AcPlPictureOptions options, AcPlPictureReport* report = nullptr) const;
+  // The lists of what the view shows, as acplWritePicture takes them.
+  AcPlListSource source(const AcPlPictureView& view, const AcPlPictureOptions& options) const;
+  // What the space draws inside the window, into one list (cleared first).
+  Acad::ErrorStatus capture(const AcGePoint2d& lo, const AcGePoint2d& hi,
+                            AcGiDisplayList& list) const;
+  const AcPlDrawingResolver& resolver() const { return resolver_; }
 
  private:
   AcDbDatabase* database_;
+  AcDbObjectId space_;
   AcPlDrawingResolver resolver_;
   mutable int extentsKnown_ = 0;  // 0 not yet worked out, 1 found, -1 none
   mutable AcGePoint2d lo_, hi_;

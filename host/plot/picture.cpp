@@ -153,3 +153,28 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS || !file.commit()) return failed();
   return Acad::eOk;
 }
+
+Acad::ErrorStatus acplWritePdfPages(const std::vector<AcPlPicturePage>& pages, const std::string& path) {
+  if (pages.empty()) return Acad::eInvalidInput;
+  for (const AcPlPicturePage& page : pages)
+    if (!validView(page.view)) return Acad::eInvalidInput;
+  auto pageSize = [](const AcPlPicturePage& page, double& width, double& height) {
+    const double unitsPerPixel = 72.0 / page.options.dotsPerInch;
+    width = page.view.widthPixels * unitsPerPixel;
+    height = page.view.heightPixels * unitsPerPixel;
+    return unitsPerPixel;
+  };
+  double width = 0, height = 0;
+  pageSize(pages.front(), width, height);
+  AcPlSurface surface(cairo_pdf_surface_create(path.c_str(), width, height), &cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eFileAccessErr;
+  for (const AcPlPicturePage& page : pages) {
+    const double unitsPerPixel = pageSize(page, width, height);
+    cairo_pdf_surface_set_size(surface.get(), width, height);
+    if (Acad::ErrorStatus es = paintOn(surface.get(), unitsPerPixel, page.source, page.view, page.options); es != Acad::eOk)
+      return es;
+    cairo_surface_show_page(surface.get());
+  }
+  cairo_surface_finish(surface.get());
+  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS ? Acad::eOk : Acad::eFileAccessErr;
+}

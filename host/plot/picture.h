@@ -61,3 +61,13 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
 // Draws the display lists into pixels 0xAARRGGBB, row after row from the top.
 Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
                                    std::vector<std::uint32_t>& pixels, const AcPlPictureOptions& options = {});
+
+// One page of a document: what it draws and how.
+struct AcPlPicturePage {
+  AcPlListSource source;
+  AcPlPictureView view;
+  AcPlPictureOptions options;
+};
+// Writes the pages into one PDF file, each page of its own size; eInvalidInput for no page or
+// an empty view.
+Acad::ErrorStatus acplWritePdfPages(const std::vector<AcPlPicturePage>& pages, const std::string& path);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 #include "host/base/paths.h"
 #include "host/commands/files/file_prompt.h"
@@ -10,6 +11,8 @@
 #include "host/commands/view/view_commands.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/layout.h"
+#include "host/db/opened.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
 #include "host/plot/drawingpicture.h"
@@ -56,6 +59,24 @@ struct PlotArea {
   AcGePoint2d lo, hi;
 };
 
+// The sheet of the current paper layout: its paper in millimetres; none in model space.
+struct Sheet {
+  bool paper = false;
+  double width = 0, height = 0;
+};
+
+Sheet currentSheet(AcDbDatabase* database) {
+  Sheet sheet;
+  if (database->tilemode()) return sheet;
+  Opened<AcDbLayout> layout(acdbLayoutOfBlock(database, database->paperSpaceId()), AcDb::kForRead);
+  if (!layout || layout->getPlotPaperSize(sheet.width, sheet.height) != Acad::eOk) return sheet;
+  if (layout->plotRotation() == AcDbPlotSettings::k90degrees ||
+      layout->plotRotation() == AcDbPlotSettings::k270degrees)
+    std::swap(sheet.width, sheet.height);
+  sheet.paper = sheet.width > 0 && sheet.height > 0;
+  return sheet;
+}
+
 struct PlotScale {
   bool fit = true;
   double paperUnits = 1, drawingUnits = 1;  // paperUnits of the page show drawingUnits
@@ -92,12 +113,20 @@ bool askFile(std::wstring& name, const OutputKind*& kind) {
   return true;
 }
 
-// The current view, the extents of what the drawing draws, or a window of two corners.
-bool askArea(const AcPlDrawingPicture& picture, PlotArea& area) {
-  acedInitGet(0, L"Display Extents Window");
+// The current view, the extents of what the drawing draws, a paper layout's whole sheet, or a
+// window of two corners.
+bool askArea(const AcPlDrawingPicture& picture, const Sheet& sheet, PlotArea& area) {
+  acedInitGet(0, sheet.paper ? L"Display Extents Layout Window" : L"Display Extents Window");
   wchar_t answer[16] = L"Display";
-  const int rc = acedGetKword(L"\nEnter plot area [Display/Extents/Window] <Display>: ", answer);
+  const int rc =
+      acedGetKword(sheet.paper ? L"\nEnter plot area [Display/Extents/Layout/Window] <Layout>: "
+                               : L"\nEnter plot area [Display/Extents/Window] <Display>: ",
+                   answer);
   if (rc != RTNORM && rc != RTNONE) return false;
+  if (sheet.paper && (rc == RTNONE || rxEqualNoCase(answer, L"Layout"))) {
+    area = {{0, 0}, {sheet.width, sheet.height}};
+    return true;
+  }
   if (rc == RTNONE || rxEqualNoCase(answer, L"Display")) {
     const AcPlPictureView view = acplCurrentViewPicture();
     const double halfHeight = view.height / 2, halfWidth = halfHeight * view.widthPixels / view.heightPixels;
@@ -160,18 +189,24 @@ bool namedPaper(std::wstring text, double& width, double& height) {
 
 // The page as width,height (or a paper's name): millimetres for paper, pixels for a picture.
 // Asked again until it is two positive numbers that make a page the picture writer can take.
-bool askPaper(const OutputKind& kind, int& widthDots, int& heightDots) {
-  const wchar_t* prompt = kind.paper
-                              ? L"\nEnter paper size in millimetres (width,height) or A0-A4 "
-                                L"[portrait/landscape] <420,297>: "
-                              : L"\nEnter picture size in pixels (width,height) <2000,1500>: ";
+// A paper layout offers its own paper as the default.
+bool askPaper(const OutputKind& kind, const Sheet& sheet, int& widthDots, int& heightDots) {
+  const double paperWidth = sheet.paper ? sheet.width : 420,
+               paperHeight = sheet.paper ? sheet.height : 297;
+  wchar_t paperPrompt[128];
+  std::swprintf(paperPrompt, 128,
+                L"\nEnter paper size in millimetres (width,height) or A0-A4 [portrait/landscape] "
+                L"<%g,%g>: ",
+                paperWidth, paperHeight);
+  const wchar_t* prompt =
+      kind.paper ? paperPrompt : L"\nEnter picture size in pixels (width,height) <2000,1500>: ";
   const double dotsPerUnit = kind.paper ? kPaperDotsPerMillimetre : 1;
   for (;;) {
     wchar_t answer[128];
     const int rc = acedGetString(1, prompt, answer);  // "A4 portrait" holds a blank
     if (rc != RTNORM) return false;
     std::wstring text = answer;
-    double width = kind.paper ? 420 : 2000, height = kind.paper ? 297 : 1500;
+    double width = kind.paper ? paperWidth : 2000, height = kind.paper ? paperHeight : 1500;
     if (!text.empty() && !parsePair(text, L',', width, height) &&
         !(kind.paper && namedPaper(text, width, height))) {
       acutPrintf(kind.paper ? L"\nRequires two positive numbers: width,height, or a paper A0 to A4."
@@ -185,6 +220,8 @@ bool askPaper(const OutputKind& kind, int& widthDots, int& heightDots) {
                           : L"\nThe picture must be 1 to 32767 pixels a side.");
   }
 }
+
+constexpr int kMillimetres = 4;  // INSUNITS
 
 // Millimetres in one drawing unit of INSUNITS (a drawing without units counts in millimetres).
 double millimetresPerUnit(int insunits) {
@@ -283,12 +320,15 @@ void plotCommand() {
   const OutputKind* kind = nullptr;
   if (!askFile(name, kind)) return;
   const AcPlDrawingPicture picture(database);
+  const Sheet sheet = currentSheet(database);
+  // A paper layout's sheet is drawn in millimetres, whatever units the model has.
+  const int insunits = sheet.paper ? kMillimetres : database->insunits();
   PlotArea area;
   int widthDots = 0, heightDots = 0;
   PlotScale scale;
   AcPlPictureOptions options;
-  if (!askArea(picture, area) || !askPaper(*kind, widthDots, heightDots) ||
-      !askScale(*kind, database->insunits(), scale) || !askMonochrome(options.monochrome))
+  if (!askArea(picture, sheet, area) || !askPaper(*kind, sheet, widthDots, heightDots) ||
+      !askScale(*kind, insunits, scale) || !askMonochrome(options.monochrome))
     return;
   tellWhenItDoesNotFit(area, scale, *kind, widthDots, heightDots);
   options.format = kind->format;

@@ -1,0 +1,136 @@
+// LAYOUT, MVIEW, PSPACE, MSPACE and XCLIP run as scripts run them, and PLOT of a paper layout.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/db/layout.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/polyline.h"
+#include "host/db/spatialfilter.h"
+#include "host/db/viewport.h"
+#include "host/ed/aplayoutmanager.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/input.h"
+#include "host/ed/sysvars.h"
+#include "host/rx/print.h"
+
+namespace {
+
+class Layouts : public ::testing::Test {
+protected:
+  void SetUp() override {
+    pxaResetSysVars();
+    previous_ = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db_);
+    add(db_.modelSpaceId(), new AcDbLine({0, 0, 0}, {200, 100, 0}));
+    folder_ = std::filesystem::temp_directory_path() / ("pxa_layouts_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(previous_);
+    std::filesystem::remove_all(folder_);
+    pxaResetSysVars();
+  }
+  AcDbObjectId add(AcDbObjectId blockId, AcDbEntity* entity) {
+    Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+    AcDbObjectId id;
+    EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
+    return id;
+  }
+  // Runs the script; "@" in it stands for the test's folder.
+  PxaLoopResult run(std::wstring script) {
+    const std::wstring folder = folder_.wstring();
+    for (std::size_t at = script.find(L'@'); at != std::wstring::npos; at = script.find(L'@', at + folder.size()))
+      script.replace(at, 1, folder);
+    pxaPushInput(ScriptInput::fromText(L"FILEDIA\n0\n" + script, L"layouts.scr"));
+    const PxaLoopResult result = pxaRunCommandLoop(true);
+    pxaPopInput();
+    return result;
+  }
+  int viewportsIn(AcDbObjectId blockId) {
+    Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+    int n = 0;
+    for (AcDbObjectId id : block->entityIds()) n += !id.isErased() && AcDbViewport::cast(acdbObjectOf(id));
+    return n;
+  }
+  std::wstring var(const wchar_t* name) { return pxaFormatSysVar(name); }
+
+  AcDbDatabase db_;
+  AcDbDatabase* previous_ = nullptr;
+  std::filesystem::path folder_;
+  CapturedOutput out_;
+};
+
+// LAYOUT New, then Set: the new layout is current with one viewport on its paper; MVIEW adds a
+// second; MSPACE and PSPACE move CVPORT; the model tab refuses paper-space commands.
+TEST_F(Layouts, NewLayoutViewportsAndSpaces) {
+  EXPECT_EQ(run(L"PSPACE\n").errors, 1);
+  EXPECT_NE(out_.text().find(L"** Command not allowed in Model Tab **"), std::wstring::npos);
+  EXPECT_EQ(run(L"LAYOUT\nNew\n总图\nLAYOUT\nSet\n总图\nMVIEW\n20,20\n120,100\nMSPACE\n").errors, 0) << out_.text();
+  EXPECT_EQ(var(L"CTAB"), L"\"总图\"");
+  EXPECT_EQ(var(L"TILEMODE"), L"0");
+  EXPECT_EQ(var(L"CVPORT"), L"2");
+  EXPECT_EQ(viewportsIn(db_.paperSpaceId()), 2);
+  EXPECT_EQ(run(L"PSPACE\nLAYOUT\n?\n").errors, 0);
+  EXPECT_EQ(var(L"CVPORT"), L"1");
+  EXPECT_NE(out_.text().find(L"\nModel\nLayout1\n总图 (current)"), std::wstring::npos) << out_.text();
+  EXPECT_EQ(run(L"TILEMODE\n1\n").errors, 0);
+  EXPECT_EQ(var(L"CTAB"), L"\"Model\"");
+  EXPECT_EQ(run(L"LAYOUT\nRename\n总图\nLayout1\n").errors, 1);
+  EXPECT_NE(out_.text().find(L"Layout \"Layout1\" already exists."), std::wstring::npos);
+}
+
+// PLOT of a paper layout plots its whole sheet on its paper by default.
+TEST_F(Layouts, PlotOfALayoutToPdf) {
+  EXPECT_EQ(run(L"LAYOUT\nSet\nLayout1\nPLOT\n@/sheet.pdf\n\n\n\n").errors, 0) << out_.text();
+  EXPECT_NE(out_.text().find(L"[Display/Extents/Layout/Window] <Layout>"), std::wstring::npos);
+  EXPECT_NE(out_.text().find(L"(width,height) <420,297>"), std::wstring::npos);
+  std::ifstream in(folder_ / "sheet.pdf", std::ios::binary);
+  const std::string pdf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(pdf.substr(0, 4), "%PDF");
+  EXPECT_NE(pdf.find("/MediaBox [ 0 0 1190.55 841.89 ]"), std::string::npos);
+}
+
+// XCLIP New with a picked polyline clips a reference; Polyline draws the clip; Delete ends it.
+TEST_F(Layouts, XclipSetsShowsAndDeletesTheClipOfAReference) {
+  AcDbObjectId blockId;
+  {
+    Opened<AcDbBlockTable> blocks(db_.blockTableId(), AcDb::kForWrite);
+    auto* block = new AcDbBlockTableRecord;
+    block->setName(L"B");
+    ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
+    block->close();
+  }
+  add(blockId, new AcDbLine({0, 0, 0}, {50, 50, 0}));
+  const AcDbObjectId reference = add(db_.modelSpaceId(), new AcDbBlockReference({100, 0, 0}, blockId));
+  auto* window = new AcDbPolyline;
+  for (const AcGePoint2d& p : {AcGePoint2d(100, 0), AcGePoint2d(120, 0), AcGePoint2d(120, 20), AcGePoint2d(100, 20)})
+    window->addVertexAt(window->numVerts(), p);
+  window->setClosed(true);
+  const AcDbObjectId windowId = add(db_.modelSpaceId(), window);
+  const std::wstring ref = reference.handle().text(), win = windowId.handle().text();
+  EXPECT_EQ(run(L"XCLIP\n" + ref + L"\n\nNew\nSelect\n" + win + L"\n").errors, 0) << out_.text();
+  {
+    Opened<AcDbBlockReference> opened(reference, AcDb::kForRead);
+    AcDbSpatialFilter* filter = acdbOpenSpatialFilter(opened.get());
+    ASSERT_TRUE(filter);
+    filter->close();
+  }
+  EXPECT_EQ(run(L"XCLIP\n" + ref + L"\n\nP\nXCLIP\n" + ref + L"\n\nDelete\n").errors, 0) << out_.text();
+  Opened<AcDbBlockTableRecord> model(db_.modelSpaceId(), AcDb::kForRead);
+  EXPECT_EQ(model->entityIds().size(), 4u);  // line, reference, window and the clip's polyline
+  Opened<AcDbBlockReference> opened(reference, AcDb::kForRead);
+  EXPECT_EQ(acdbOpenSpatialFilter(opened.get()), nullptr);
+}
+
+}  // namespace
