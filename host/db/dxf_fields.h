@@ -37,3 +37,13 @@ AcDbObjectId dxfRecordNamed(AcDbDatabase* db, const wchar_t* name) {
   table->close();
   return id;
 }
+
+// The object a group names by handle (320 to 369), null when the database has none of it.
+inline AcDbObjectId dxfObjectIdOf(AcDbDxfFiler* filer, const resbuf& group) {
+  AcDbObjectId id;
+  AcDbHandle handle;
+  if (filer->database() && group.resval.rstring && AcDbHandle::fromText(group.resval.rstring, handle) &&
+      !handle.isNull())
+    filer->database()->getAcDbObjectId(id, false, handle);
+  return id;
+}

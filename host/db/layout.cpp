@@ -1,5 +1,6 @@
 #include "host/db/layout.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <memory>
 
@@ -124,14 +125,6 @@ Acad::ErrorStatus AcDbLayout::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbLayout::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   bool layoutGroups = false;
-  auto objectId = [filer](const resbuf& group) {
-    AcDbObjectId id;
-    AcDbHandle handle;
-    if (filer->database() && group.resval.rstring && AcDbHandle::fromText(group.resval.rstring, handle) &&
-        !handle.isNull())
-      filer->database()->getAcDbObjectId(id, false, handle);
-    return id;
-  };
   return acdbReadDxfGroups(filer, [&](const resbuf& group) {
     if (group.restype == AcDb::kDxfSubclass) {
       layoutGroups = group.resval.rstring && std::wcscmp(group.resval.rstring, L"AcDbLayout") == 0;
@@ -147,8 +140,8 @@ Acad::ErrorStatus AcDbLayout::dxfInFields(AcDbDxfFiler* filer) {
       case 10: limitsMin_.set(group.resval.rpoint[0], group.resval.rpoint[1]); break;
       case 11: limitsMax_.set(group.resval.rpoint[0], group.resval.rpoint[1]); break;
       case 12: base_ = acdbDxfPoint(group); break;
-      case 330: block_ = objectId(group); break;
-      case 331: activeViewport_ = objectId(group); break;
+      case 330: block_ = dxfObjectIdOf(filer, group); break;
+      case 331: activeViewport_ = dxfObjectIdOf(filer, group); break;
       default: break;
     }
     return Acad::eOk;
@@ -284,11 +277,16 @@ int acdbAddMissingLayouts(AcDbDatabase* db) {
       if (!id.isErased() && block && isPaperSpaceName(block->nameRef())) paperBlocks.push_back(id);
     }
   }
-  int tab = 1;
+  // After the other tabs, named by their place.
+  int tab = 0;
+  findLayout(db, [&tab](const AcDbLayout* layout) {
+    tab = std::max(tab, layout->getTabOrder());
+    return false;
+  });
   for (AcDbObjectId block : paperBlocks) {
     if (!acdbLayoutOfBlock(db, block).isNull()) continue;
-    made += addLayout(db, block, freeLayoutName(db, tab), tab, false);
     ++tab;
+    made += addLayout(db, block, freeLayoutName(db, tab), tab, false);
   }
   return made;
 }

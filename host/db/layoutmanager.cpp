@@ -106,9 +106,13 @@ Acad::ErrorStatus AcDbLayoutManager::setCurrentLayout(const wchar_t* name, AcDbD
   if (block == db->modelSpaceId()) return db->setTilemode(true);
   if (block.isNull() || block.isErased()) return Acad::eInvalidInput;
   if (block != db->paperSpaceId()) {
+    // The two blocks swap their names.
     const AcDbObjectId current = db->paperSpaceId();
+    std::wstring name;
+    if (Opened<AcDbBlockTableRecord> target(block, AcDb::kForRead); target) name = target->nameRef();
+    if (Acad::ErrorStatus es = renameBlock(block, freePaperSpaceName(db)); es != Acad::eOk) return es;
     if (!current.isNull())
-      if (Acad::ErrorStatus es = renameBlock(current, freePaperSpaceName(db)); es != Acad::eOk) return es;
+      if (Acad::ErrorStatus es = renameBlock(current, name); es != Acad::eOk) return es;
     if (Acad::ErrorStatus es = renameBlock(block, ACDB_PAPER_SPACE); es != Acad::eOk) return es;
     db->findStandardRecords();
   }
@@ -229,7 +233,7 @@ Acad::ErrorStatus AcDbLayoutManager::deleteLayout(const wchar_t* name, AcDbDatab
     AcDbObjectId newLayout, newBlock;
     if (next.empty() && createLayout(nullptr, newLayout, newBlock, db) == Acad::eOk)
       if (Opened<AcDbLayout> made(newLayout, AcDb::kForRead); made) next = made->layoutName();
-    if (Acad::ErrorStatus es = setCurrentLayout(next.c_str(), db); es != Acad::eOk) return es;
+    if (Acad::ErrorStatus es = AcDbLayoutManager::setCurrentLayout(next.c_str(), db); es != Acad::eOk) return es;
     db->setTilemode(tilemode);
   }
   AcDbDictionary* dictionary = nullptr;

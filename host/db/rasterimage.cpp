@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "host/db/database.h"
-#include "host/db/dxfgroups.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/opened.h"
 #include "host/gi/clipboundary.h"
@@ -379,11 +379,7 @@ Acad::ErrorStatus AcDbRasterImage::dxfInFields(AcDbDxfFiler* filer) {
   bool clipping = false;
   // Only a definition already read is taken: a handle of the file may name another object here.
   auto definitionOf = [&](const resbuf& group) {
-    AcDbObjectId id;
-    AcDbHandle handle;
-    if (!filer->database() || !group.resval.rstring || !AcDbHandle::fromText(group.resval.rstring, handle) ||
-        handle.isNull() || filer->database()->getAcDbObjectId(id, false, handle) != Acad::eOk)
-      return AcDbObjectId::kNull;
+    const AcDbObjectId id = dxfObjectIdOf(filer, group);
     Opened<AcDbRasterImageDef> def(id, AcDb::kForRead);
     return def ? id : AcDbObjectId::kNull;
   };

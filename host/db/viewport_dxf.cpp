@@ -8,14 +8,6 @@ constexpr Adesk::Int32 kDisplayLocked = 0x4000;
 constexpr Adesk::Int32 kNonRectClip = 0x10000;
 constexpr Adesk::Int32 kViewportOff = 0x20000;
 
-AcDbObjectId objectOf(AcDbDxfFiler* filer, const resbuf& group) {
-  AcDbObjectId id;
-  AcDbHandle handle;
-  if (filer->database() && group.resval.rstring && AcDbHandle::fromText(group.resval.rstring, handle) &&
-      !handle.isNull())
-    filer->database()->getAcDbObjectId(id, false, handle);
-  return id;
-}
 }  // namespace
 
 Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
@@ -36,9 +28,9 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
       case 51: twist_ = acdbDxfRadians(group.resval.rreal); break;
       case 90: flags = group.resval.rlong; break;
       case 331:
-        if (AcDbObjectId layer = objectOf(filer, group); !layer.isNull()) frozenLayers_.push_back(layer);
+        if (AcDbObjectId layer = dxfObjectIdOf(filer, group); !layer.isNull()) frozenLayers_.push_back(layer);
         break;
-      case 340: clipEntity_ = objectOf(filer, group); break;
+      case 340: clipEntity_ = dxfObjectIdOf(filer, group); break;
       default: dxfInEntityGroup(filer, group); break;
     }
     return Acad::eOk;

@@ -15,7 +15,7 @@ namespace {
 
 AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
 
-// CTAB, TILEMODE and CVPORT are the working drawing's.
+// CTAB, TILEMODE and CVPORT are the working drawing's; without one the table keeps them.
 void bindLayoutVariables() {
   pxaBindSysVar(L"CTAB", {[](resbuf& v) {
                             if (!working()) return false;
@@ -23,7 +23,7 @@ void bindLayoutVariables() {
                             return true;
                           },
                           [](const resbuf& v) {
-                            return working() && acedLayoutManager()->setCurrentLayout(v.resval.rstring) == Acad::eOk;
+                            return !working() || acedLayoutManager()->setCurrentLayout(v.resval.rstring) == Acad::eOk;
                           }},
                 true);
   pxaBindSysVar(L"TILEMODE", {[](resbuf& v) {
@@ -32,7 +32,7 @@ void bindLayoutVariables() {
                                 return true;
                               },
                               [](const resbuf& v) {
-                                if (!working()) return false;
+                                if (!working()) return true;
                                 if (v.resval.rint) return working()->setTilemode(true) == Acad::eOk;
                                 const std::wstring paper = acedLayoutManager()->getActiveLayoutName(false);
                                 return acedLayoutManager()->setCurrentLayout(paper.c_str()) == Acad::eOk;
@@ -45,7 +45,7 @@ void bindLayoutVariables() {
                             },
                             [](const resbuf& v) {
                               AcDbDatabase* db = working();
-                              if (!db) return false;
+                              if (!db) return true;
                               // In a paper layout only 1 or the number of a viewport that is on.
                               if (!db->tilemode() && v.resval.rint != 1) {
                                 Opened<AcDbViewport> viewport(acdbViewportNumbered(db->paperSpaceId(), v.resval.rint),

@@ -1,5 +1,7 @@
 #include "host/ed/ssfilter.h"
 
+#include "host/db/layout.h"
+
 #include <cwctype>
 #include <optional>
 #include <string>
@@ -32,11 +34,8 @@ public:
 std::wstring layoutName(const AcDbEntity* entity) {
   AcDbDatabase* db = entity->database();
   if (!db || entity->blockId() == db->modelSpaceId()) return L"Model";
-  Opened<AcDbBlockTableRecord> block(entity->blockId(), AcDb::kForRead);
-  if (!block) return L"";
-  std::wstring text;
-  block->getName(text);
-  return text == L"*Paper_Space" ? L"Layout1" : text;
+  Opened<AcDbLayout> layout(acdbLayoutOfBlock(db, entity->blockId()), AcDb::kForRead);
+  return layout ? layout->layoutName() : L"";
 }
 
 bool hasXdataOf(const AcDbEntity* entity, const wchar_t* pattern) {

@@ -1,5 +1,8 @@
 #include "host/ed/ssgeometry.h"
 
+#include "host/db/layout.h"
+#include "host/db/layoutmanager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -218,7 +221,16 @@ void pxaSelectFence(AcDbDatabase* db, const std::vector<PxaPoint2>& fence, const
 void pxaSelectAll(AcDbDatabase* db, const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
   if (!db) return;
   addLive(db->modelSpaceId(), filter, out);
-  addLive(db->paperSpaceId(), filter, out);
+  for (const std::wstring& name : acdbLayoutManager()->layoutNames(db)) {
+    Opened<AcDbLayout> layout(acdbLayoutNamed(db, name.c_str()), AcDb::kForRead);
+    const AcDbObjectId space = layout ? layout->getBlockTableRecordId() : AcDbObjectId::kNull;
+    layout.close();
+    if (!space.isNull() && space != db->modelSpaceId()) addLive(space, filter, out);
+  }
+}
+
+void pxaSelectAllInCurrentSpace(AcDbDatabase* db, const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
+  if (db) addLive(db->currentSpaceId(), filter, out);
 }
 
 std::vector<PxaSelectedEntity> pxaKeepPassing(const std::vector<PxaSelectedEntity>& entities,

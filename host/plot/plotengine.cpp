@@ -21,6 +21,8 @@ struct AcPlPlotEngine::Page {
   AcPlPictureOptions options;
 };
 
+AcPlPlotEngine::AcPlPlotEngine(bool preview) : preview_(preview) {}
+
 AcPlPlotEngine::~AcPlPlotEngine() { gEngineAlive = false; }
 
 Acad::ErrorStatus AcPlPlotEngine::step(State from, State to) {

@@ -39,7 +39,7 @@ public:
 
 private:
   friend class AcPlPlotFactory;
-  explicit AcPlPlotEngine(bool preview) : preview_(preview) {}
+  explicit AcPlPlotEngine(bool preview);
 
   enum class State { kIdle, kPlot, kDocument, kPage, kGraphics, kGraphicsDone };
   struct Page;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/commands/layouts/layouts_commands.h"
+#include "host/commands/layouts/selection.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/database.h"
@@ -48,19 +49,9 @@ AcDbObjectId addViewport(AcDbDatabase* db, const AcGePoint3d& a, const AcGePoint
   return pxaAppendToBlock(db->paperSpaceId(), viewport);
 }
 
-// The viewports among a selection.
-AcDbObjectIdArray selectViewports() {
-  SelectionSetGuard ss;
-  AcDbObjectIdArray ids, viewports;
-  if (!pxaSelectForCommand(ss, ids)) return viewports;
-  for (AcDbObjectId id : ids)
-    if (AcDbViewport::cast(acdbObjectOf(id))) viewports.append(id);
-  return viewports;
-}
-
 template <class Change>
 void changeViewports(Change change) {
-  for (AcDbObjectId id : selectViewports()) {
+  for (AcDbObjectId id : pxaSelectOfKind(AcDbViewport::desc())) {
     Opened<AcDbViewport> viewport(id, AcDb::kForWrite);
     if (viewport) change(viewport.get());
   }

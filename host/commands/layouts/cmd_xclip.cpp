@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/commands/layouts/layouts_commands.h"
+#include "host/commands/layouts/selection.h"
 #include "host/db/blockreference.h"
 #include "host/db/database.h"
 #include "host/db/opened.h"
@@ -21,11 +22,7 @@ namespace {
 
 // The block references among a selection.
 AcDbObjectIdArray selectReferences() {
-  SelectionSetGuard ss;
-  AcDbObjectIdArray ids, references;
-  if (!pxaSelectForCommand(ss, ids)) return references;
-  for (AcDbObjectId id : ids)
-    if (AcDbBlockReference::cast(acdbObjectOf(id))) references.append(id);
+  AcDbObjectIdArray references = pxaSelectOfKind(AcDbBlockReference::desc());
   if (references.isEmpty()) acutPrintf(L"\nNo block references selected.");
   return references;
 }

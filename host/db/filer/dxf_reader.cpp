@@ -131,7 +131,8 @@ private:
   // The LAYOUT objects of the layout dictionary, each merged into the layout of its space or
   // added; one whose space the file lacks is refused.
   void takeLayouts(const DxfRecord& dictionary);
-  void takeLayout(const std::wstring& name, std::uint64_t key, const DxfRecord& record);
+  std::unique_ptr<AcDbLayout> readLayout(const std::wstring& entryName, std::uint64_t key, const DxfRecord& record);
+  void placeLayout(std::uint64_t key, std::unique_ptr<AcDbLayout> read);
   // Viewports name their clip entity by handle, which may come later in the file.
   void linkViewportClips();
   bool isPaperSpace(AcDbObjectId block) const;
@@ -762,7 +763,10 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
   }
 }
 
+// Layouts of spaces that have one already are merged first, so that the names they give up
+// are free for the others.
 void DxfReader::takeLayouts(const DxfRecord& dictionary) {
+  std::vector<std::pair<std::uint64_t, std::unique_ptr<AcDbLayout>>> layouts;
   std::wstring name;
   for (const DxfGroup& group : dictionary.groups) {
     if (group.code == 3) name = codec_.decode(group.text);
@@ -770,34 +774,63 @@ void DxfReader::takeLayouts(const DxfRecord& dictionary) {
     std::uint64_t key = dxfHandleValue(group.text);
     auto entry = objects_.find(key);
     if (entry == objects_.end() || !linked_.insert(key).second) continue;
-    if (entry->second.name == "LAYOUT") takeLayout(name, key, entry->second);
-    else ++report_.skippedObjects[std::wstring(entry->second.name.begin(), entry->second.name.end())];
+    if (entry->second.name != "LAYOUT") {
+      ++report_.skippedObjects[std::wstring(entry->second.name.begin(), entry->second.name.end())];
+      continue;
+    }
+    if (std::unique_ptr<AcDbLayout> read = readLayout(name, key, entry->second)) layouts.emplace_back(key, std::move(read));
   }
+  std::stable_partition(layouts.begin(), layouts.end(), [this](const auto& read) {
+    return !acdbLayoutOfBlock(db_, read.second->getBlockTableRecordId()).isNull();
+  });
+  for (auto& [key, read] : layouts) placeLayout(key, std::move(read));
 }
 
-void DxfReader::takeLayout(const std::wstring& entryName, std::uint64_t key, const DxfRecord& record) {
-  std::unique_ptr<AcDbLayout> read(new AcDbLayout);
-  if (readFields(read.get(), record) != Acad::eOk) return refused(record.name);
-  const AcDbObjectId block = read->getBlockTableRecordId();
-  if (block != db_->modelSpaceId() && !isPaperSpace(block)) {
-    ++report_.refused[L"LAYOUT without its space"];
-    return;
+// A layout whose space pointer is broken finds its space by the block record that names it.
+std::unique_ptr<AcDbLayout> DxfReader::readLayout(const std::wstring& entryName, std::uint64_t key,
+                                                  const DxfRecord& record) {
+  auto read = std::make_unique<AcDbLayout>();
+  if (readFields(read.get(), record) != Acad::eOk) {
+    refused(record.name);
+    return nullptr;
   }
-  std::wstring name = read->layoutName().empty() ? entryName : read->layoutName();
+  if (read->layoutName().empty()) read->setLayoutName(entryName.c_str());
+  const AcDbObjectId block = read->getBlockTableRecordId();
+  if (block == db_->modelSpaceId() || isPaperSpace(block)) return read;
+  for (const DxfRecord& blockRecord : blockRecords_) {
+    const DxfGroup* layout = blockRecord.find(340);
+    if (!layout || dxfHandleValue(layout->text) != key) continue;
+    const AcDbObjectId space = dxfRecordNamed<AcDbBlockTable>(db_, text(blockRecord.find(2)).c_str());
+    if (space != db_->modelSpaceId() && !isPaperSpace(space)) break;
+    read->setBlockTableRecordId(space);
+    ++report_.repaired[L"layouts found by their space's record"];
+    return read;
+  }
+  ++report_.refused[L"LAYOUT without its space"];
+  return nullptr;
+}
+
+// Merged into the layout its space has, or added; a name another layout holds gives way to a
+// free one.
+void DxfReader::placeLayout(std::uint64_t key, std::unique_ptr<AcDbLayout> read) {
+  const AcDbObjectId block = read->getBlockTableRecordId();
+  const std::wstring name = read->layoutName();
   AcDbObjectId id = acdbLayoutOfBlock(db_, block);
   if (id.isNull()) {
-    AcDbLayout* layout = read.release();
-    if (layout->setLayoutName(name.c_str()) != Acad::eOk || layout->addToLayoutDict(db_, block) != Acad::eOk) {
-      delete layout;
-      return refused(record.name);
+    if (!acdbLayoutNamed(db_, name.c_str()).isNull()) {
+      for (int n = 1; !acdbLayoutNamed(db_, read->layoutName().c_str()).isNull(); ++n)
+        read->setLayoutName((L"Layout" + std::to_wstring(n)).c_str());
+      ++report_.repaired[L"layouts renamed, their names taken"];
     }
-    id = layout->objectId();
-    layout->close();
+    if (read->addToLayoutDict(db_, block) != Acad::eOk) return refused("LAYOUT");
+    id = read->objectId();
+    read.release()->close();
   } else if (Opened<AcDbLayout> layout(id, AcDb::kForWrite); layout) {
     layout->copyFrom(read.get());
     layout->setTabOrder(read->getTabOrder());
     layout.close();
-    if (block != db_->modelSpaceId()) acdbRenameLayout(db_, id, name.c_str());  // taken: it keeps ours
+    if (block != db_->modelSpaceId() && acdbRenameLayout(db_, id, name.c_str()) == Acad::eDuplicateKey)
+      ++report_.repaired[L"layouts renamed, their names taken"];
   }
   made_.emplace(key, id);
 }

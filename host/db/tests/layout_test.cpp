@@ -15,33 +15,16 @@
 #include "host/db/opened.h"
 #include "host/db/spatialfilter.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/tests/drawing_fixtures.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/db/viewport.h"
 #include "host/gi/capture.h"
 
 namespace {
 
-AcDbObjectId appendTo(AcDbObjectId blockId, AcDbEntity* entity) {
-  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
-  AcDbObjectId id;
-  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  return id;
-}
-
 std::wstring blockName(AcDbObjectId id) {
   Opened<AcDbBlockTableRecord> block(id, AcDb::kForRead);
   return block ? block->nameRef() : L"";
-}
-
-AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name) {
-  Opened<AcDbLayerTable> layers(db.layerTableId(), AcDb::kForWrite);
-  auto* layer = new AcDbLayerTableRecord;
-  layer->setName(name);
-  AcDbObjectId id;
-  EXPECT_EQ(layers->add(id, layer), Acad::eOk);
-  layer->close();
-  return id;
 }
 
 class Layouts : public ::testing::Test {
@@ -72,7 +55,7 @@ TEST_F(Layouts, MakingALayoutCurrentSwapsThePaperSpaceBlocks) {
   ASSERT_EQ(manager.createLayout(L"Sheet 2", layout2, block2), Acad::eOk);
   EXPECT_EQ(blockName(block2), L"*Paper_Space0");
   const AcDbObjectId first = db.paperSpaceId();
-  const AcDbObjectId line = appendTo(block2, new AcDbLine({0, 0, 0}, {1, 1, 0}));
+  const AcDbObjectId line = appendToBlock(block2, new AcDbLine({0, 0, 0}, {1, 1, 0}));
 
   ASSERT_EQ(manager.setCurrentLayout(L"Sheet 2"), Acad::eOk);
   EXPECT_FALSE(db.tilemode());
@@ -96,7 +79,7 @@ TEST_F(Layouts, RenameCopyAndDeleteKeepTheDictionaryInStep) {
   struct Case { const char* what; Acad::ErrorStatus expected; std::function<Acad::ErrorStatus()> run; };
   AcDbObjectId layout, block;
   ASSERT_EQ(manager.createLayout(nullptr, layout, block), Acad::eOk);  // "Layout2"
-  appendTo(db.paperSpaceId(), new AcDbCircle({5, 5, 0}, AcGeVector3d::kZAxis, 2));
+  appendToBlock(db.paperSpaceId(), new AcDbCircle({5, 5, 0}, AcGeVector3d::kZAxis, 2));
   for (const Case& c : std::initializer_list<Case>{
          {"rename to a taken name", Acad::eDuplicateKey, [&] { return manager.renameLayout(L"Layout2", L"layout1"); }},
          {"rename the model", Acad::eInvalidInput, [&] { return manager.renameLayout(L"Model", L"M"); }},
@@ -119,7 +102,7 @@ TEST_F(Layouts, RenameCopyAndDeleteKeepTheDictionaryInStep) {
 
 // A drawing always keeps a paper layout: deleting the current last one makes a new one.
 TEST_F(Layouts, DeletingTheLastPaperLayoutLeavesANewEmptyOne) {
-  appendTo(db.paperSpaceId(), new AcDbLine({0, 0, 0}, {1, 0, 0}));
+  appendToBlock(db.paperSpaceId(), new AcDbLine({0, 0, 0}, {1, 0, 0}));
   ASSERT_EQ(manager.setCurrentLayout(L"Layout1"), Acad::eOk);
   ASSERT_EQ(manager.deleteLayout(L"Layout1"), Acad::eOk);
   EXPECT_EQ(manager.layoutNames(), (std::vector<std::wstring>{L"Model", L"Layout2"}));
@@ -166,7 +149,7 @@ void expectSameViewport(const AcDbViewport& a, const AcDbViewport& b) {
 TEST_F(Layouts, ViewportsKeepTheirViewLayersAndClipThroughDxfAndTheDrawingFile) {
   const AcDbObjectId roads = addLayer(db, L"道路");
   auto* circle = new AcDbCircle({100, 100, 0}, AcGeVector3d::kZAxis, 40);
-  const AcDbObjectId clip = appendTo(db.paperSpaceId(), circle);
+  const AcDbObjectId clip = appendToBlock(db.paperSpaceId(), circle);
   auto* viewport = new AcDbViewport;
   viewport->setCenterPoint({100, 100, 0});
   viewport->setWidth(80);
@@ -180,13 +163,13 @@ TEST_F(Layouts, ViewportsKeepTheirViewLayersAndClipThroughDxfAndTheDrawingFile) 
   viewport->freezeLayersInViewport(frozen);
   viewport->setNonRectClipEntityId(clip);
   viewport->setNonRectClipOn();
-  const AcDbObjectId id = appendTo(db.paperSpaceId(), viewport);
+  const AcDbObjectId id = appendToBlock(db.paperSpaceId(), viewport);
 
   Opened<AcDbViewport> original(id, AcDb::kForRead);
   AcDbViewport fromDxf;
   std::string text;
   ASSERT_EQ(dxfRoundTrip(original.get(), &fromDxf, &db, text), Acad::eOk);
-  expectSameViewport(*original, fromDxf);
+  expectSameViewport(*original.get(), fromDxf);
   EXPECT_TRUE(fromDxf.isLayerFrozenInViewport(roads));
   EXPECT_EQ(fromDxf.nonRectClipEntityId(), clip);
   // The outline on the paper follows the circle.
@@ -204,7 +187,7 @@ TEST_F(Layouts, ViewportsKeepTheirViewLayersAndClipThroughDxfAndTheDrawingFile) 
     if (AcDbViewport::cast(acdbObjectOf(e))) loadedId = e;
   Opened<AcDbViewport> back(loadedId, AcDb::kForRead), again(id, AcDb::kForRead);
   ASSERT_TRUE(back && again);
-  expectSameViewport(*again, *back);
+  expectSameViewport(*again.get(), *back.get());
   AcDbObjectIdArray layers;
   back->getFrozenLayerList(layers);
   EXPECT_EQ(layers.length(), 1);
@@ -237,8 +220,8 @@ TEST_F(Layouts, AClippedReferenceDrawsUnderItsClipWhereverItMoves) {
     ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
     block->close();
   }
-  appendTo(blockId, new AcDbLine({0, 0, 0}, {100, 0, 0}));
-  const AcDbObjectId refId = appendTo(db.modelSpaceId(), new AcDbBlockReference({0, 0, 0}, blockId));
+  appendToBlock(blockId, new AcDbLine({0, 0, 0}, {100, 0, 0}));
+  const AcDbObjectId refId = appendToBlock(db.modelSpaceId(), new AcDbBlockReference({0, 0, 0}, blockId));
   {
     Opened<AcDbBlockReference> reference(refId, AcDb::kForWrite);
     auto* filter = new AcDbSpatialFilter;

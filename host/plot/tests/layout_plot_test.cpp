@@ -21,28 +21,12 @@
 #include "host/db/plotsettingsvalidator.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/viewport.h"
+#include "host/gi/utf8.h"
 #include "host/plot/drawingpicture.h"
 #include "host/plot/plotengine.h"
+#include "host/db/tests/drawing_fixtures.h"
 
 namespace {
-
-AcDbObjectId append(AcDbObjectId blockId, AcDbEntity* entity) {
-  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
-  AcDbObjectId id;
-  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  return id;
-}
-
-AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name) {
-  Opened<AcDbLayerTable> layers(db.layerTableId(), AcDb::kForWrite);
-  auto* layer = new AcDbLayerTableRecord;
-  layer->setName(name);
-  AcDbObjectId id;
-  EXPECT_EQ(layers->add(id, layer), Acad::eOk);
-  layer->close();
-  return id;
-}
 
 // A sheet of two viewports on one model: the left at 1:1, the right at 1:2 with the layer
 // "ROAD" frozen in it.
@@ -52,10 +36,10 @@ protected:
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     road = addLayer(db, L"ROAD");
     auto* line = new AcDbLine({0, 0, 0}, {100, 0, 0});
-    append(db.modelSpaceId(), line);
+    appendToBlock(db.modelSpaceId(), line);
     auto* roadLine = new AcDbLine({0, 50, 0}, {100, 50, 0});
     roadLine->setLayer(road);
-    append(db.modelSpaceId(), roadLine);
+    appendToBlock(db.modelSpaceId(), roadLine);
     left = addViewport({100, 100, 0}, 120, 120, {50, 25}, 1.0, false);
     right = addViewport({300, 100, 0}, 120, 120, {50, 25}, 0.5, true);
   }
@@ -75,7 +59,7 @@ protected:
       layers.append(road);
       viewport->freezeLayersInViewport(layers);
     }
-    return append(db.paperSpaceId(), viewport);
+    return appendToBlock(db.paperSpaceId(), viewport);
   }
 
   AcDbDatabase db;
@@ -141,15 +125,6 @@ TEST(PlotSettingsValidator, FitScaleCentringAndMedia) {
   EXPECT_EQ(validator.setCustomPrintScale(&settings, 1, 0), Acad::eInvalidInput);
 }
 
-struct TempFolder {
-  std::filesystem::path path;
-  TempFolder() {
-    char pattern[] = "/tmp/pxa_plot_XXXXXX";
-    path = ::mkdtemp(pattern);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-};
-
 int pdfPages(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -200,7 +175,7 @@ TEST_F(Sheet, ThePlotEnginePlotsLayoutsPageByPageIntoOneDocument) {
 TEST(LayoutDxf, SheetsOfRealFilesAreReadDrawnAndCounted) {
   const std::filesystem::path folder = std::filesystem::path(PXA_TESTDATA_DIR) / "dxf";
   if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no test data";
-  std::printf("%-34s %7s %9s %7s %8s\n", "file", "layouts", "viewports", "clipped", "refused");
+  std::printf("%-34s %7s %9s %7s %8s  %s\n", "file", "layouts", "viewports", "clipped", "repaired", "refused");
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".dxf" && ext != ".DXF") continue;
@@ -208,8 +183,10 @@ TEST(LayoutDxf, SheetsOfRealFilesAreReadDrawnAndCounted) {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     DxfReadReport report;
     if (acdbReadDxfFile(&db, entry.path().wstring(), report) != Acad::eOk) continue;
-    int viewports = 0, clipped = 0, refused = 0;
-    for (const auto& [kind, count] : report.refused) refused += count;
+    int viewports = 0, clipped = 0, repaired = 0;
+    std::string refused;
+    for (const auto& [kind, count] : report.refused) refused += " " + std::to_string(count) + " " + acgiToUtf8(kind) + ";";
+    for (const auto& [kind, count] : report.repaired) repaired += count;
     const std::vector<std::wstring> names = acdbLayoutManager()->layoutNames(&db);
     for (const std::wstring& name : names) {
       Opened<AcDbLayout> layout(acdbLayoutNamed(&db, name.c_str()), AcDb::kForRead);
@@ -230,8 +207,8 @@ TEST(LayoutDxf, SheetsOfRealFilesAreReadDrawnAndCounted) {
       AcGePoint2d lo, hi;
       AcPlDrawingPicture(&db, space).extents(lo, hi);  // drawn without a fault
     }
-    std::printf("%-34s %7zu %9d %7d %8d\n", entry.path().filename().string().c_str(), names.size(), viewports, clipped,
-                refused);
+    std::printf("%-34s %7zu %9d %7d %8d %s\n", entry.path().filename().string().c_str(), names.size(), viewports, clipped,
+                repaired, refused.c_str());
     EXPECT_GE(names.size(), 2u) << entry.path().filename();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   }

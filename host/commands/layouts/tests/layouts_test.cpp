@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -98,7 +99,12 @@ TEST_F(Layouts, PlotOfALayoutToPdf) {
   std::ifstream in(folder_ / "sheet.pdf", std::ios::binary);
   const std::string pdf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(pdf.substr(0, 4), "%PDF");
-  EXPECT_NE(pdf.find("/MediaBox [ 0 0 1190.55 841.89 ]"), std::string::npos);
+  double box[4] = {};
+  const std::size_t at = pdf.find("/MediaBox");
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(std::sscanf(pdf.c_str() + at, "/MediaBox [ %lf %lf %lf %lf", &box[0], &box[1], &box[2], &box[3]), 4);
+  EXPECT_NEAR(box[2] - box[0], 1190.55, 0.01);  // 420 by 297 mm, in points
+  EXPECT_NEAR(box[3] - box[1], 841.89, 0.01);
 }
 
 // XCLIP New with a picked polyline clips a reference; Polyline draws the clip; Delete ends it.

@@ -29,6 +29,8 @@
 #include "host/db/text.h"
 #include "host/db/xrecord.h"
 #include "host/rx/rxclass.h"
+#include "host/db/layout.h"
+#include "host/db/layoutmanager.h"
 #include "ogr_counts.h"
 
 // A module's entity filed the way the system's classes file theirs: the host's groups, then
@@ -412,10 +414,9 @@ TEST(DxfWriter, LayoutsLinkTheSpaces) {
   DxfReadReport read;
   ASSERT_EQ(acdbReadDxf(&back, dxf, read), Acad::eOk);
   EXPECT_TRUE(read.skippedObjects.empty()) << std::string(read.message.begin(), read.message.end());
-  Opened<AcDbDictionary> nod(back.namedObjectsDictionaryId(), AcDb::kForRead);
-  AcDbObjectId none;
-  EXPECT_NE(nod->getAt(L"ACAD_LAYOUT", none), Acad::eOk);
-  nod.close();
+  // The layouts read are the drawing's own, one for each space.
+  EXPECT_EQ(acdbLayoutManager()->layoutNames(&back), (std::vector<std::wstring>{L"Model", L"Layout1"}));
+  EXPECT_EQ(acdbLayoutOfBlock(&back, back.paperSpaceId()), acdbLayoutNamed(&back, L"Layout1"));
   DxfWriteReport again;
   EXPECT_EQ(firstDifference(withoutHandles(dxfOf(back, again)), withoutHandles(dxf)), "");
 }

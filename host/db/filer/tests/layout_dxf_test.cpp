@@ -20,6 +20,7 @@
 #include "host/db/opened.h"
 #include "host/db/spatialfilter.h"
 #include "host/db/viewport.h"
+#include "host/db/tests/drawing_fixtures.h"
 #include "ogr_counts.h"
 
 namespace {
@@ -172,38 +173,24 @@ TEST(LayoutDxf, SheetsSurviveAWriteAndReadOfTheirDxf) {
   EXPECT_EQ(thirdText, second);
 }
 
-struct TempFolder {
-  std::filesystem::path path;
-  TempFolder() {
-    char pattern[] = "/tmp/pxa_layout_XXXXXX";
-    path = ::mkdtemp(pattern);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-};
-
 // GDAL counts the entities of model space and the current paper space, and each block with
 // entities (other layouts' spaces among them) as one feature.
 TEST(LayoutDxf, GdalCountsTheEntitiesOfEveryLayout) {
   if (!ogrinfoInstalled()) GTEST_SKIP() << "ogrinfo is not installed";
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
-  auto append = [](AcDbObjectId blockId, AcDbEntity* entity) {
-    Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
-    ASSERT_EQ(block->appendAcDbEntity(entity), Acad::eOk);
-    entity->close();
-  };
-  append(db.modelSpaceId(), new AcDbLine({0, 0, 0}, {100, 100, 0}));
-  append(db.modelSpaceId(), new AcDbCircle({50, 50, 0}, AcGeVector3d::kZAxis, 10));
-  append(db.paperSpaceId(), new AcDbLine({0, 0, 0}, {420, 0, 0}));
+  appendToBlock(db.modelSpaceId(), new AcDbLine({0, 0, 0}, {100, 100, 0}));
+  appendToBlock(db.modelSpaceId(), new AcDbCircle({50, 50, 0}, AcGeVector3d::kZAxis, 10));
+  appendToBlock(db.paperSpaceId(), new AcDbLine({0, 0, 0}, {420, 0, 0}));
   auto* viewport = new AcDbViewport;
   viewport->setCenterPoint({210, 150, 0});
   viewport->setWidth(200);
   viewport->setHeight(150);
   viewport->setNumber(2);
-  append(db.paperSpaceId(), viewport);
+  appendToBlock(db.paperSpaceId(), viewport);
   AcDbObjectId layout, block;
   ASSERT_EQ(acdbLayoutManager()->createLayout(L"Sheet 2", layout, block), Acad::eOk);
-  append(block, new AcDbCircle({10, 10, 0}, AcGeVector3d::kZAxis, 5));
+  appendToBlock(block, new AcDbCircle({10, 10, 0}, AcGeVector3d::kZAxis, 5));
   TempFolder folder;
   const std::filesystem::path file = folder.path / "sheets.dxf";
   DxfWriteReport report;

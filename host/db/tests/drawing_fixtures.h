@@ -1,0 +1,43 @@
+// Small helpers for tests that build drawings: entities added to a block, layers, and a
+// temporary folder removed at scope end.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
+
+// Adds a new entity to the block and closes it; its id.
+inline AcDbObjectId appendToBlock(AcDbObjectId blockId, AcDbEntity* entity) {
+  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+  AcDbObjectId id;
+  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  return id;
+}
+
+inline AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name) {
+  Opened<AcDbLayerTable> layers(db.layerTableId(), AcDb::kForWrite);
+  auto* layer = new AcDbLayerTableRecord;
+  layer->setName(name);
+  AcDbObjectId id;
+  EXPECT_EQ(layers->add(id, layer), Acad::eOk);
+  layer->close();
+  return id;
+}
+
+struct TempFolder {
+  std::filesystem::path path;
+  TempFolder() {
+    char pattern[] = "/tmp/pxa_test_XXXXXX";
+    path = ::mkdtemp(pattern);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+};
