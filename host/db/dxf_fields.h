@@ -42,8 +42,8 @@ AcDbObjectId dxfRecordNamed(AcDbDatabase* db, const wchar_t* name) {
 inline AcDbObjectId dxfObjectIdOf(AcDbDxfFiler* filer, const resbuf& group) {
   AcDbObjectId id;
   AcDbHandle handle;
-  if (filer->database() && group.resval.rstring && AcDbHandle::fromText(group.resval.rstring, handle) &&
-      !handle.isNull())
+  if (filer->database() && group.resval.rstring &&
+      AcDbHandle::fromText(group.resval.rstring, handle) && !handle.isNull())
     filer->database()->getAcDbObjectId(id, false, handle);
   return id;
 }

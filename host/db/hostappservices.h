@@ -15,7 +15,7 @@ public:
   AcDbLayoutManager* layoutManager() const { return layoutManager_; }
   void setLayoutManager(AcDbLayoutManager* manager) { layoutManager_ = manager; }
 
-private:
+ private:
   AcDbDatabase* working_ = nullptr;
   AcDbLayoutManager* layoutManager_ = nullptr;
 };

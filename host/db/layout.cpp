@@ -45,7 +45,9 @@ Acad::ErrorStatus AcDbLayout::addToLayoutDict(AcDbDatabase* db, AcDbObjectId blo
   if (!db || name_.empty()) return Acad::eInvalidInput;
   if (!acdbLayoutNamed(db, name_.c_str()).isNull()) return Acad::eDuplicateKey;
   AcDbDictionary* dictionary = nullptr;
-  if (Acad::ErrorStatus es = acdbGetLayoutDictionary(db, dictionary, AcDb::kForWrite); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = acdbGetLayoutDictionary(db, dictionary, AcDb::kForWrite);
+      es != Acad::eOk)
+    return es;
   block_ = block;
   AcDbObjectId id;
   Acad::ErrorStatus es = dictionary->setAt(name_.c_str(), this, id);
@@ -165,15 +167,18 @@ Acad::ErrorStatus AcDbLayout::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeVector3d(17, AcGeVector3d::kYAxis);
   filer->writeInt16(76, 0);
   filer->writeObjectId(AcDb::kDxfSoftPointerId, block_);
-  if (!activeViewport_.isNull() && !activeViewport_.isErased()) filer->writeObjectId(331, activeViewport_);
+  if (!activeViewport_.isNull() && !activeViewport_.isErased())
+    filer->writeObjectId(331, activeViewport_);
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus acdbGetLayoutDictionary(AcDbDatabase* db, AcDbDictionary*& dictionary, AcDb::OpenMode mode) {
+Acad::ErrorStatus acdbGetLayoutDictionary(AcDbDatabase* db, AcDbDictionary*& dictionary,
+                                          AcDb::OpenMode mode) {
   dictionary = nullptr;
   if (!db) return Acad::eNoDatabase;
   AcDbDictionary* nod = nullptr;
-  if (Acad::ErrorStatus es = db->getNamedObjectsDictionary(nod, AcDb::kForRead); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = db->getNamedObjectsDictionary(nod, AcDb::kForRead); es != Acad::eOk)
+    return es;
   AcDbObjectId id;
   if (nod->getAt(kLayoutDictionary, id) == Acad::eOk) {
     nod->close();
@@ -213,7 +218,8 @@ AcDbObjectId findLayout(AcDbDatabase* db, Visit visit) {
 
 AcDbObjectId acdbLayoutOfBlock(AcDbDatabase* db, AcDbObjectId block) {
   if (block.isNull()) return AcDbObjectId::kNull;
-  return findLayout(db, [block](const AcDbLayout* layout) { return layout->getBlockTableRecordId() == block; });
+  return findLayout(
+      db, [block](const AcDbLayout* layout) { return layout->getBlockTableRecordId() == block; });
 }
 
 AcDbObjectId acdbLayoutNamed(AcDbDatabase* db, const wchar_t* name) {
@@ -226,17 +232,21 @@ AcDbObjectId acdbLayoutNamed(AcDbDatabase* db, const wchar_t* name) {
 Acad::ErrorStatus acdbRenameLayout(AcDbDatabase* db, AcDbObjectId layoutId, const wchar_t* name) {
   Opened<AcDbLayout> layout(layoutId, AcDb::kForWrite);
   if (!layout) return layout.status();
-  if (layout->getBlockTableRecordId() == db->modelSpaceId() || !name || acdbNamesEqual(name, kAcDbModelLayoutName))
+  if (layout->getBlockTableRecordId() == db->modelSpaceId() || !name ||
+      acdbNamesEqual(name, kAcDbModelLayoutName))
     return Acad::eInvalidInput;
   const std::wstring old = layout->layoutName();
   if (Acad::ErrorStatus es = layout->setLayoutName(name); es != Acad::eOk) return es;
   AcDbDictionary* dictionary = nullptr;
-  if (Acad::ErrorStatus es = acdbGetLayoutDictionary(db, dictionary, AcDb::kForWrite); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = acdbGetLayoutDictionary(db, dictionary, AcDb::kForWrite);
+      es != Acad::eOk)
+    return es;
   std::wstring key;
   std::unique_ptr<AcDbDictionaryIterator> it(dictionary->newIterator());
   for (; !it->done(); it->next())
     if (it->objectId() == layoutId) key = it->name();
-  Acad::ErrorStatus es = key.empty() || key == name ? Acad::eOk : dictionary->setName(key.c_str(), name);
+  Acad::ErrorStatus es =
+      key.empty() || key == name ? Acad::eOk : dictionary->setName(key.c_str(), name);
   dictionary->close();
   if (es != Acad::eOk) layout->setLayoutName(old.c_str());
   return es;
@@ -251,7 +261,8 @@ std::wstring freeLayoutName(AcDbDatabase* db, int first) {
   }
 }
 
-bool addLayout(AcDbDatabase* db, AcDbObjectId block, const std::wstring& name, int tabOrder, bool model) {
+bool addLayout(AcDbDatabase* db, AcDbObjectId block, const std::wstring& name, int tabOrder,
+               bool model) {
   auto* layout = new AcDbLayout;
   layout->setLayoutName(name.c_str());
   layout->setTabOrder(tabOrder);

@@ -12,7 +12,7 @@
 class AcDbDictionary;
 
 class AcDbLayout : public AcDbPlotSettings {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbLayout);
 
   AcDbLayout() = default;
@@ -32,7 +32,9 @@ public:
   AcDbObjectIdArray getViewportArray() const;
   // The viewport that was active when the layout was last current (CVPORT), null for none.
   AcDbObjectId activeViewportId() const { return readField(activeViewport_); }
-  Acad::ErrorStatus setActiveViewportId(AcDbObjectId viewport) { return writeField(activeViewport_, viewport); }
+  Acad::ErrorStatus setActiveViewportId(AcDbObjectId viewport) {
+    return writeField(activeViewport_, viewport);
+  }
 
   Acad::ErrorStatus getLimits(AcGePoint2d& min, AcGePoint2d& max) const;
   Acad::ErrorStatus setLimits(const AcGePoint2d& min, const AcGePoint2d& max);
@@ -47,7 +49,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   std::wstring name_;
   int tabOrder_ = 0;
   AcDbObjectId block_;
@@ -60,7 +62,8 @@ private:
 inline constexpr const wchar_t* kAcDbModelLayoutName = L"Model";
 
 // The layout dictionary of the database, made when missing (open for write then).
-Acad::ErrorStatus acdbGetLayoutDictionary(AcDbDatabase* db, AcDbDictionary*& dictionary, AcDb::OpenMode mode);
+Acad::ErrorStatus acdbGetLayoutDictionary(AcDbDatabase* db, AcDbDictionary*& dictionary,
+                                          AcDb::OpenMode mode);
 // The layout of a block table record (model or a paper space); null when the block has none.
 AcDbObjectId acdbLayoutOfBlock(AcDbDatabase* db, AcDbObjectId block);
 // The layout of that name (without case), null when there is none.

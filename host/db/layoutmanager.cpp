@@ -29,7 +29,8 @@ std::vector<LayoutEntry> layoutsOf(AcDbDatabase* db) {
   for (; !it->done(); it->next()) {
     Opened<AcDbLayout> layout(it->objectId(), AcDb::kForRead);
     if (layout)
-      entries.push_back({layout->layoutName(), it->objectId(), layout->getBlockTableRecordId(), layout->getTabOrder()});
+      entries.push_back({layout->layoutName(), it->objectId(), layout->getBlockTableRecordId(),
+                         layout->getTabOrder()});
   }
   dictionary->close();
   std::stable_sort(entries.begin(), entries.end(),
@@ -73,7 +74,8 @@ Acad::ErrorStatus copyEntities(AcDbObjectId fromId, AcDbObjectId toId) {
       std::unique_ptr<AcRxObject> made(entity->isA()->create());
       auto* copy = AcDbEntity::cast(made.get());
       AcDbObjectId copyId;
-      if (!copy || copy->copyFrom(entity.get()) != Acad::eOk || to->appendAcDbEntity(copyId, copy) != Acad::eOk)
+      if (!copy || copy->copyFrom(entity.get()) != Acad::eOk ||
+          to->appendAcDbEntity(copyId, copy) != Acad::eOk)
         return Acad::eInvalidInput;
       made.release();
       if (AcDbViewport::cast(copy)) viewports.push_back(copyId);
@@ -102,15 +104,18 @@ Acad::ErrorStatus AcDbLayoutManager::setCurrentLayout(const wchar_t* name, AcDbD
   const AcDbObjectId layoutId = acdbLayoutNamed(db, name);
   if (layoutId.isNull()) return Acad::eKeyNotFound;
   AcDbObjectId block;
-  if (Opened<AcDbLayout> layout(layoutId, AcDb::kForRead); layout) block = layout->getBlockTableRecordId();
+  if (Opened<AcDbLayout> layout(layoutId, AcDb::kForRead); layout)
+    block = layout->getBlockTableRecordId();
   if (block == db->modelSpaceId()) return db->setTilemode(true);
   if (block.isNull() || block.isErased()) return Acad::eInvalidInput;
   if (block != db->paperSpaceId()) {
     // The two blocks swap their names.
     const AcDbObjectId current = db->paperSpaceId();
     std::wstring name;
-    if (Opened<AcDbBlockTableRecord> target(block, AcDb::kForRead); target) name = target->nameRef();
-    if (Acad::ErrorStatus es = renameBlock(block, freePaperSpaceName(db)); es != Acad::eOk) return es;
+    if (Opened<AcDbBlockTableRecord> target(block, AcDb::kForRead); target)
+      name = target->nameRef();
+    if (Acad::ErrorStatus es = renameBlock(block, freePaperSpaceName(db)); es != Acad::eOk)
+      return es;
     if (!current.isNull())
       if (Acad::ErrorStatus es = renameBlock(current, name); es != Acad::eOk) return es;
     if (Acad::ErrorStatus es = renameBlock(block, ACDB_PAPER_SPACE); es != Acad::eOk) return es;
@@ -168,7 +173,8 @@ Acad::ErrorStatus AcDbLayoutManager::createLayout(const wchar_t* newName, AcDbOb
   const std::vector<LayoutEntry> existing = layoutsOf(db);
   std::wstring name = newName ? newName : L"";
   for (int n = 1; name.empty(); ++n)
-    if (acdbLayoutNamed(db, (L"Layout" + std::to_wstring(n)).c_str()).isNull()) name = L"Layout" + std::to_wstring(n);
+    if (acdbLayoutNamed(db, (L"Layout" + std::to_wstring(n)).c_str()).isNull())
+      name = L"Layout" + std::to_wstring(n);
   if (!acdbLayoutNamed(db, name.c_str()).isNull()) return Acad::eDuplicateKey;
   auto layout = std::make_unique<AcDbLayout>();
   if (Acad::ErrorStatus es = layout->setLayoutName(name.c_str()); es != Acad::eOk) return es;
@@ -197,7 +203,8 @@ Acad::ErrorStatus AcDbLayoutManager::createLayout(const wchar_t* newName, AcDbOb
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbLayoutManager::copyLayout(const wchar_t* copyName, const wchar_t* newName, AcDbDatabase* db) {
+Acad::ErrorStatus AcDbLayoutManager::copyLayout(const wchar_t* copyName, const wchar_t* newName,
+                                                AcDbDatabase* db) {
   db = databaseOr(db);
   const AcDbObjectId sourceId = acdbLayoutNamed(db, copyName);
   if (sourceId.isNull()) return Acad::eKeyNotFound;
@@ -205,12 +212,14 @@ Acad::ErrorStatus AcDbLayoutManager::copyLayout(const wchar_t* copyName, const w
   if (!source) return source.status();
   if (source->getBlockTableRecordId() == db->modelSpaceId()) return Acad::eInvalidInput;
   AcDbObjectId layoutId, blockId;
-  if (Acad::ErrorStatus es = createLayout(newName, layoutId, blockId, db); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = createLayout(newName, layoutId, blockId, db); es != Acad::eOk)
+    return es;
   if (Opened<AcDbLayout> copy(layoutId, AcDb::kForWrite); copy) copy->copyFrom(source.get());
   return copyEntities(source->getBlockTableRecordId(), blockId);
 }
 
-Acad::ErrorStatus AcDbLayoutManager::renameLayout(const wchar_t* oldName, const wchar_t* newName, AcDbDatabase* db) {
+Acad::ErrorStatus AcDbLayoutManager::renameLayout(const wchar_t* oldName, const wchar_t* newName,
+                                                  AcDbDatabase* db) {
   db = databaseOr(db);
   const AcDbObjectId id = acdbLayoutNamed(db, oldName);
   if (id.isNull()) return Acad::eKeyNotFound;
@@ -222,7 +231,8 @@ Acad::ErrorStatus AcDbLayoutManager::deleteLayout(const wchar_t* name, AcDbDatab
   const AcDbObjectId id = acdbLayoutNamed(db, name);
   if (id.isNull()) return Acad::eKeyNotFound;
   AcDbObjectId block;
-  if (Opened<AcDbLayout> layout(id, AcDb::kForRead); layout) block = layout->getBlockTableRecordId();
+  if (Opened<AcDbLayout> layout(id, AcDb::kForRead); layout)
+    block = layout->getBlockTableRecordId();
   if (block == db->modelSpaceId()) return Acad::eInvalidInput;
   if (block == db->paperSpaceId()) {
     // Another paper layout becomes the current one (a new one when there is none).
@@ -233,11 +243,15 @@ Acad::ErrorStatus AcDbLayoutManager::deleteLayout(const wchar_t* name, AcDbDatab
     AcDbObjectId newLayout, newBlock;
     if (next.empty() && createLayout(nullptr, newLayout, newBlock, db) == Acad::eOk)
       if (Opened<AcDbLayout> made(newLayout, AcDb::kForRead); made) next = made->layoutName();
-    if (Acad::ErrorStatus es = AcDbLayoutManager::setCurrentLayout(next.c_str(), db); es != Acad::eOk) return es;
+    if (Acad::ErrorStatus es = AcDbLayoutManager::setCurrentLayout(next.c_str(), db);
+        es != Acad::eOk)
+      return es;
     db->setTilemode(tilemode);
   }
   AcDbDictionary* dictionary = nullptr;
-  if (Acad::ErrorStatus es = acdbGetLayoutDictionary(db, dictionary, AcDb::kForWrite); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = acdbGetLayoutDictionary(db, dictionary, AcDb::kForWrite);
+      es != Acad::eOk)
+    return es;
   dictionary->remove(id);
   dictionary->close();
   if (Opened<AcDbLayout> layout(id, AcDb::kForWrite); layout) layout->erase();
@@ -267,7 +281,8 @@ int acdbNextViewportNumber(AcDbObjectId paperSpace) {
   if (!block) return next;
   for (AcDbObjectId id : block->entityIds()) {
     if (id.isErased() || !AcDbViewport::cast(acdbObjectOf(id))) continue;
-    if (Opened<AcDbViewport> viewport(id, AcDb::kForRead); viewport) next = std::max(next, viewport->number() + 1);
+    if (Opened<AcDbViewport> viewport(id, AcDb::kForRead); viewport)
+      next = std::max(next, viewport->number() + 1);
   }
   return next;
 }

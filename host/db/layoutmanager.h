@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "host/db/objectid.h"
 #include "host/base/status.h"
+#include "host/db/objectid.h"
 
 class AcDbDatabase;
 
 class AcDbLayoutManager {
-public:
+ public:
   virtual ~AcDbLayoutManager() = default;
 
   // "Model" makes model space current (TILEMODE 1); a paper layout becomes "*Paper_Space" and
@@ -29,16 +29,18 @@ public:
   std::vector<std::wstring> layoutNames(AcDbDatabase* db = nullptr) const;
 
   // A new empty paper layout after the others; an empty name takes "Layout<n>".
-  virtual Acad::ErrorStatus createLayout(const wchar_t* newName, AcDbObjectId& layoutId, AcDbObjectId& blockId,
-                                         AcDbDatabase* db = nullptr);
+  virtual Acad::ErrorStatus createLayout(const wchar_t* newName, AcDbObjectId& layoutId,
+                                         AcDbObjectId& blockId, AcDbDatabase* db = nullptr);
   // A new layout with the settings and a copy of the entities of another.
-  Acad::ErrorStatus copyLayout(const wchar_t* copyName, const wchar_t* newName, AcDbDatabase* db = nullptr);
-  Acad::ErrorStatus renameLayout(const wchar_t* oldName, const wchar_t* newName, AcDbDatabase* db = nullptr);
+  Acad::ErrorStatus copyLayout(const wchar_t* copyName, const wchar_t* newName,
+                               AcDbDatabase* db = nullptr);
+  Acad::ErrorStatus renameLayout(const wchar_t* oldName, const wchar_t* newName,
+                                 AcDbDatabase* db = nullptr);
   // Erases the layout, its block and entities; the model layout is refused (eInvalidInput). The
   // last paper layout is replaced by a new empty one, as a drawing always has one.
   Acad::ErrorStatus deleteLayout(const wchar_t* name, AcDbDatabase* db = nullptr);
 
-protected:
+ protected:
   static AcDbDatabase* databaseOr(AcDbDatabase* db);
 };
 

@@ -16,14 +16,14 @@ struct StdScale {
   double paper, drawing;
 };
 constexpr StdScale kStdScales[] = {
-    {AcDbPlotSettings::k1_1, 1, 1},     {AcDbPlotSettings::k1_2, 1, 2},
-    {AcDbPlotSettings::k1_4, 1, 4},     {AcDbPlotSettings::k1_8, 1, 8},
-    {AcDbPlotSettings::k1_10, 1, 10},   {AcDbPlotSettings::k1_16, 1, 16},
-    {AcDbPlotSettings::k1_20, 1, 20},   {AcDbPlotSettings::k1_30, 1, 30},
-    {AcDbPlotSettings::k1_40, 1, 40},   {AcDbPlotSettings::k1_50, 1, 50},
-    {AcDbPlotSettings::k1_100, 1, 100}, {AcDbPlotSettings::k2_1, 2, 1},
-    {AcDbPlotSettings::k4_1, 4, 1},     {AcDbPlotSettings::k8_1, 8, 1},
-    {AcDbPlotSettings::k10_1, 10, 1},   {AcDbPlotSettings::k100_1, 100, 1},
+    {AcDbPlotSettings::k1_1, 1, 1},       {AcDbPlotSettings::k1_2, 1, 2},
+    {AcDbPlotSettings::k1_4, 1, 4},       {AcDbPlotSettings::k1_8, 1, 8},
+    {AcDbPlotSettings::k1_10, 1, 10},     {AcDbPlotSettings::k1_16, 1, 16},
+    {AcDbPlotSettings::k1_20, 1, 20},     {AcDbPlotSettings::k1_30, 1, 30},
+    {AcDbPlotSettings::k1_40, 1, 40},     {AcDbPlotSettings::k1_50, 1, 50},
+    {AcDbPlotSettings::k1_100, 1, 100},   {AcDbPlotSettings::k2_1, 2, 1},
+    {AcDbPlotSettings::k4_1, 4, 1},       {AcDbPlotSettings::k8_1, 8, 1},
+    {AcDbPlotSettings::k10_1, 10, 1},     {AcDbPlotSettings::k100_1, 100, 1},
     {AcDbPlotSettings::k1000_1, 1000, 1},
 };
 
@@ -42,7 +42,8 @@ double AcDbPlotSettings::stdScaleValue(StdScaleType type) {
 }
 
 namespace {
-Acad::ErrorStatus textOf(const AcDbObject* object, const std::wstring& field, const wchar_t*& name) {
+Acad::ErrorStatus textOf(const AcDbObject* object, const std::wstring& field,
+                         const wchar_t*& name) {
   name = nullptr;
   if (Acad::ErrorStatus es = object->assertReadEnabled(); es != Acad::eOk) return es;
   name = field.c_str();
@@ -50,15 +51,21 @@ Acad::ErrorStatus textOf(const AcDbObject* object, const std::wstring& field, co
 }
 }  // namespace
 
-Acad::ErrorStatus AcDbPlotSettings::getPlotSettingsName(const wchar_t*& name) const { return textOf(this, name_, name); }
-Acad::ErrorStatus AcDbPlotSettings::getPlotCfgName(const wchar_t*& name) const { return textOf(this, values_.device, name); }
+Acad::ErrorStatus AcDbPlotSettings::getPlotSettingsName(const wchar_t*& name) const {
+  return textOf(this, name_, name);
+}
+Acad::ErrorStatus AcDbPlotSettings::getPlotCfgName(const wchar_t*& name) const {
+  return textOf(this, values_.device, name);
+}
 Acad::ErrorStatus AcDbPlotSettings::getCanonicalMediaName(const wchar_t*& name) const {
   return textOf(this, values_.media, name);
 }
 Acad::ErrorStatus AcDbPlotSettings::getCurrentStyleSheet(const wchar_t*& name) const {
   return textOf(this, values_.styleSheet, name);
 }
-Acad::ErrorStatus AcDbPlotSettings::getPlotViewName(const wchar_t*& name) const { return textOf(this, values_.view, name); }
+Acad::ErrorStatus AcDbPlotSettings::getPlotViewName(const wchar_t*& name) const {
+  return textOf(this, values_.view, name);
+}
 
 Acad::ErrorStatus AcDbPlotSettings::setPlotSettingsName(const wchar_t* name) {
   return writeField(name_, std::wstring(name ? name : L""));
@@ -88,7 +95,8 @@ Acad::ErrorStatus AcDbPlotSettings::getPlotOrigin(double& x, double& y) const {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPlotSettings::getPlotWindowArea(double& xmin, double& ymin, double& xmax, double& ymax) const {
+Acad::ErrorStatus AcDbPlotSettings::getPlotWindowArea(double& xmin, double& ymin, double& xmax,
+                                                      double& ymax) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   xmin = values_.windowMin.x;
   ymin = values_.windowMin.y;
@@ -97,7 +105,8 @@ Acad::ErrorStatus AcDbPlotSettings::getPlotWindowArea(double& xmin, double& ymin
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPlotSettings::getCustomPrintScale(double& numerator, double& denominator) const {
+Acad::ErrorStatus AcDbPlotSettings::getCustomPrintScale(double& numerator,
+                                                        double& denominator) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   numerator = values_.numerator;
   denominator = values_.denominator;
@@ -129,7 +138,8 @@ Acad::ErrorStatus AcDbPlotSettings::copyFrom(const AcRxObject* other) {
 
 Acad::ErrorStatus AcDbPlotSettings::fileValues(AcDbDwgFiler* filer) const {
   const Values& v = values_;
-  for (const std::wstring* text : {&v.device, &v.media, &v.view, &v.styleSheet}) filer->writeString(*text);
+  for (const std::wstring* text : {&v.device, &v.media, &v.view, &v.styleSheet})
+    filer->writeString(*text);
   for (double d : v.margins) filer->writeDouble(d);
   for (double d : v.paper) filer->writeDouble(d);
   for (const AcGePoint2d* p : {&v.origin, &v.windowMin, &v.windowMax}) filer->writePoint2d(*p);
@@ -151,8 +161,8 @@ Acad::ErrorStatus AcDbPlotSettings::unfileValues(AcDbDwgFiler* filer) {
   Adesk::Int16 e[4] = {};
   for (Adesk::Int16& value : e) filer->readInt16(&value);
   if (Acad::ErrorStatus es = filer->filerStatus(); es != Acad::eOk) return es;
-  if (e[0] < kInches || e[0] > kPixels || e[1] < k0degrees || e[1] > k270degrees || e[2] < kDisplay ||
-      e[2] > kLayout || e[3] < 0 || e[3] > k1000_1)
+  if (e[0] < kInches || e[0] > kPixels || e[1] < k0degrees || e[1] > k270degrees ||
+      e[2] < kDisplay || e[2] > kLayout || e[3] < 0 || e[3] > k1000_1)
     return Acad::eInvalidInput;
   v.units = static_cast<PlotPaperUnits>(e[0]);
   v.rotation = static_cast<PlotRotation>(e[1]);
@@ -189,17 +199,27 @@ bool AcDbPlotSettings::dxfInPlotGroup(const resbuf& group) {
     case 4: v.media = text(); return true;
     case 6: v.view = text(); return true;
     case 7: v.styleSheet = text(); return true;
-    case 40: case 41: case 42: case 43: v.margins[group.restype - 40] = group.resval.rreal; return true;
-    case 44: case 45: v.paper[group.restype - 44] = group.resval.rreal; return true;
+    case 40:
+    case 41:
+    case 42:
+    case 43: v.margins[group.restype - 40] = group.resval.rreal; return true;
+    case 44:
+    case 45: v.paper[group.restype - 44] = group.resval.rreal; return true;
     case 46: v.origin.x = group.resval.rreal; return true;
     case 47: v.origin.y = group.resval.rreal; return true;
     case 48: v.windowMin.x = group.resval.rreal; return true;
     case 49: v.windowMin.y = group.resval.rreal; return true;
     case 140: v.windowMax.x = group.resval.rreal; return true;
     case 141: v.windowMax.y = group.resval.rreal; return true;
-    case 142: if (group.resval.rreal > 0) v.numerator = group.resval.rreal; return true;
-    case 143: if (group.resval.rreal > 0) v.denominator = group.resval.rreal; return true;
-    case 147: if (group.resval.rreal > 0) v.stdScale = group.resval.rreal; return true;
+    case 142:
+      if (group.resval.rreal > 0) v.numerator = group.resval.rreal;
+      return true;
+    case 143:
+      if (group.resval.rreal > 0) v.denominator = group.resval.rreal;
+      return true;
+    case 147:
+      if (group.resval.rreal > 0) v.stdScale = group.resval.rreal;
+      return true;
     case 70:
       v.flags = static_cast<Adesk::UInt16>(group.resval.rint);
       modelType_ = (v.flags & kModelType) != 0;

@@ -8,7 +8,7 @@
 #include "host/ge/point2d.h"
 
 class AcDbPlotSettings : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbPlotSettings);
 
   enum PlotPaperUnits { kInches = 0, kMillimeters = 1, kPixels = 2 };
@@ -16,9 +16,24 @@ public:
   enum PlotType { kDisplay = 0, kExtents = 1, kLimits = 2, kView = 3, kWindow = 4, kLayout = 5 };
   // Standard scales by their DXF number; the metric ones and fit.
   enum StdScaleType {
-    kScaleToFit = 0, k1_1 = 16, k1_2 = 17, k1_4 = 18, k1_8 = 19, k1_10 = 20, k1_16 = 21,
-    k1_20 = 22, k1_30 = 23, k1_40 = 24, k1_50 = 25, k1_100 = 26, k2_1 = 27, k4_1 = 28,
-    k8_1 = 29, k10_1 = 30, k100_1 = 31, k1000_1 = 32
+    kScaleToFit = 0,
+    k1_1 = 16,
+    k1_2 = 17,
+    k1_4 = 18,
+    k1_8 = 19,
+    k1_10 = 20,
+    k1_16 = 21,
+    k1_20 = 22,
+    k1_30 = 23,
+    k1_40 = 24,
+    k1_50 = 25,
+    k1_100 = 26,
+    k2_1 = 27,
+    k4_1 = 28,
+    k8_1 = 29,
+    k10_1 = 30,
+    k100_1 = 31,
+    k1000_1 = 32
   };
   // The ratio of a standard scale (paper units per drawing unit); 0 for fit or an unknown type.
   static double stdScaleValue(StdScaleType type);
@@ -41,7 +56,8 @@ public:
 
   // Paper and margins in millimetres (left, bottom, right, top), as the device gives them.
   Acad::ErrorStatus getPlotPaperSize(double& width, double& height) const;
-  Acad::ErrorStatus getPlotPaperMargins(double& left, double& bottom, double& right, double& top) const;
+  Acad::ErrorStatus getPlotPaperMargins(double& left, double& bottom, double& right,
+                                        double& top) const;
   // Offset of the plot from the printable area's lower left corner, in millimetres.
   Acad::ErrorStatus getPlotOrigin(double& x, double& y) const;
   Acad::ErrorStatus getPlotWindowArea(double& xmin, double& ymin, double& xmax, double& ymax) const;
@@ -72,17 +88,24 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   // The plot settings' own DXF groups, after the AcDbPlotSettings marker; false for another group.
   bool dxfInPlotGroup(const resbuf& group);
 
-private:
+ private:
   friend class AcDbPlotSettingsValidator;
 
   enum Flags : Adesk::UInt16 {
-    kViewportBorders = 1, kShowPlotStyles = 2, kCentered = 4, kPlotHidden = 8,
-    kUseStandardScale = 16, kPlotPlotStyles = 32, kScaleLineweights = 64,
-    kPrintLineweights = 128, kViewportsFirst = 512, kModelType = 1024
+    kViewportBorders = 1,
+    kShowPlotStyles = 2,
+    kCentered = 4,
+    kPlotHidden = 8,
+    kUseStandardScale = 16,
+    kPlotPlotStyles = 32,
+    kScaleLineweights = 64,
+    kPrintLineweights = 128,
+    kViewportsFirst = 512,
+    kModelType = 1024
   };
   Acad::ErrorStatus setFlag(Adesk::UInt16 flag, bool on);
   bool flag(Adesk::UInt16 which) const { return (readField(values_.flags) & which) != 0; }

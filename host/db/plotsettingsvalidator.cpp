@@ -10,10 +10,10 @@
 namespace {
 
 struct Device {
-  const wchar_t* name;     // as listed
-  const wchar_t* stored;   // as the settings and DXF keep it
+  const wchar_t* name;    // as listed
+  const wchar_t* stored;  // as the settings and DXF keep it
   const wchar_t* extension;
-  double margin;           // millimetres on every side
+  double margin;  // millimetres on every side
 };
 constexpr Device kDevices[] = {
     {L"None", L"none_device", L"", 0},
@@ -42,7 +42,8 @@ constexpr Media kMedia[] = {
 
 const Device* deviceNamed(const std::wstring& name) {
   for (const Device& device : kDevices)
-    if (rxEqualNoCase(name.c_str(), device.name) || rxEqualNoCase(name.c_str(), device.stored)) return &device;
+    if (rxEqualNoCase(name.c_str(), device.name) || rxEqualNoCase(name.c_str(), device.stored))
+      return &device;
   return nullptr;
 }
 
@@ -63,10 +64,12 @@ std::wstring acdbPlotDeviceExtension(const wchar_t* device) {
   return found ? found->extension : L"";
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotCfgName(AcDbPlotSettings* settings, const wchar_t* device,
+Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotCfgName(AcDbPlotSettings* settings,
+                                                            const wchar_t* device,
                                                             const wchar_t* mediaName) {
   const Device* found = device ? deviceNamed(device) : nullptr;
-  if (!settings || !found || (mediaName && *mediaName && !mediaNamed(mediaName))) return Acad::eInvalidInput;
+  if (!settings || !found || (mediaName && *mediaName && !mediaNamed(mediaName)))
+    return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = settings->assertWriteEnabled(); es != Acad::eOk) return es;
   settings->values_.device = found->stored;
   const wchar_t* media = mediaName && *mediaName ? mediaName : settings->values_.media.c_str();
@@ -74,7 +77,8 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotCfgName(AcDbPlotSettings* se
   return setCanonicalMediaName(settings, media);
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setCanonicalMediaName(AcDbPlotSettings* settings, const wchar_t* mediaName) {
+Acad::ErrorStatus AcDbPlotSettingsValidator::setCanonicalMediaName(AcDbPlotSettings* settings,
+                                                                   const wchar_t* mediaName) {
   const Media* media = mediaNamed(mediaName);
   if (!settings || !media) return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = settings->assertWriteEnabled(); es != Acad::eOk) return es;
@@ -88,42 +92,57 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setCanonicalMediaName(AcDbPlotSetti
   return update(settings);
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotOrigin(AcDbPlotSettings* settings, double x, double y) {
+Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotOrigin(AcDbPlotSettings* settings, double x,
+                                                           double y) {
   if (!settings || !std::isfinite(x) || !std::isfinite(y)) return Acad::eInvalidInput;
   return settings->writeField(settings->values_.origin, AcGePoint2d(x, y));
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotPaperUnits(AcDbPlotSettings* settings,
-                                                               AcDbPlotSettings::PlotPaperUnits units) {
-  if (!settings || units < AcDbPlotSettings::kInches || units > AcDbPlotSettings::kPixels) return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->writeField(settings->values_.units, units); es != Acad::eOk) return es;
-  return update(settings);
-}
-
-Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotRotation(AcDbPlotSettings* settings,
-                                                             AcDbPlotSettings::PlotRotation rotation) {
-  if (!settings || rotation < AcDbPlotSettings::k0degrees || rotation > AcDbPlotSettings::k270degrees)
+Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotPaperUnits(
+    AcDbPlotSettings* settings, AcDbPlotSettings::PlotPaperUnits units) {
+  if (!settings || units < AcDbPlotSettings::kInches || units > AcDbPlotSettings::kPixels)
     return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->writeField(settings->values_.rotation, rotation); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = settings->writeField(settings->values_.units, units); es != Acad::eOk)
+    return es;
   return update(settings);
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotCentered(AcDbPlotSettings* settings, bool centered) {
+Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotRotation(
+    AcDbPlotSettings* settings, AcDbPlotSettings::PlotRotation rotation) {
+  if (!settings || rotation < AcDbPlotSettings::k0degrees ||
+      rotation > AcDbPlotSettings::k270degrees)
+    return Acad::eInvalidInput;
+  if (Acad::ErrorStatus es = settings->writeField(settings->values_.rotation, rotation);
+      es != Acad::eOk)
+    return es;
+  return update(settings);
+}
+
+Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotCentered(AcDbPlotSettings* settings,
+                                                             bool centered) {
   if (!settings) return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->setFlag(AcDbPlotSettings::kCentered, centered); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = settings->setFlag(AcDbPlotSettings::kCentered, centered);
+      es != Acad::eOk)
+    return es;
   return update(settings);
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotType(AcDbPlotSettings* settings, AcDbPlotSettings::PlotType type) {
-  if (!settings || type < AcDbPlotSettings::kDisplay || type > AcDbPlotSettings::kLayout) return Acad::eInvalidInput;
+Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotType(AcDbPlotSettings* settings,
+                                                         AcDbPlotSettings::PlotType type) {
+  if (!settings || type < AcDbPlotSettings::kDisplay || type > AcDbPlotSettings::kLayout)
+    return Acad::eInvalidInput;
   if (type == AcDbPlotSettings::kLayout && settings->modelType()) return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->writeField(settings->values_.plotType, type); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = settings->writeField(settings->values_.plotType, type);
+      es != Acad::eOk)
+    return es;
   return update(settings);
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotWindowArea(AcDbPlotSettings* settings, double xmin, double ymin,
+Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotWindowArea(AcDbPlotSettings* settings,
+                                                               double xmin, double ymin,
                                                                double xmax, double ymax) {
-  if (!settings || !std::isfinite(xmin) || !std::isfinite(ymin) || !std::isfinite(xmax) || !std::isfinite(ymax))
+  if (!settings || !std::isfinite(xmin) || !std::isfinite(ymin) || !std::isfinite(xmax) ||
+      !std::isfinite(ymax))
     return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = settings->assertWriteEnabled(); es != Acad::eOk) return es;
   settings->values_.windowMin.set(std::min(xmin, xmax), std::min(ymin, ymax));
@@ -131,21 +150,26 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotWindowArea(AcDbPlotSettings*
   return update(settings);
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotViewName(AcDbPlotSettings* settings, const wchar_t* viewName) {
+Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotViewName(AcDbPlotSettings* settings,
+                                                             const wchar_t* viewName) {
   if (!settings) return Acad::eInvalidInput;
   return settings->writeField(settings->values_.view, std::wstring(viewName ? viewName : L""));
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setUseStandardScale(AcDbPlotSettings* settings, bool useStandard) {
+Acad::ErrorStatus AcDbPlotSettingsValidator::setUseStandardScale(AcDbPlotSettings* settings,
+                                                                 bool useStandard) {
   if (!settings) return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->setFlag(AcDbPlotSettings::kUseStandardScale, useStandard); es != Acad::eOk)
+  if (Acad::ErrorStatus es = settings->setFlag(AcDbPlotSettings::kUseStandardScale, useStandard);
+      es != Acad::eOk)
     return es;
   return update(settings);
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setCustomPrintScale(AcDbPlotSettings* settings, double numerator,
+Acad::ErrorStatus AcDbPlotSettingsValidator::setCustomPrintScale(AcDbPlotSettings* settings,
+                                                                 double numerator,
                                                                  double denominator) {
-  if (!settings || !(numerator > 0) || !(denominator > 0) || !std::isfinite(numerator) || !std::isfinite(denominator))
+  if (!settings || !(numerator > 0) || !(denominator > 0) || !std::isfinite(numerator) ||
+      !std::isfinite(denominator))
     return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = settings->assertWriteEnabled(); es != Acad::eOk) return es;
   settings->values_.numerator = numerator;
@@ -155,15 +179,20 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setCustomPrintScale(AcDbPlotSetting
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::setStdScaleType(AcDbPlotSettings* settings,
                                                              AcDbPlotSettings::StdScaleType type) {
-  if (!settings || (type != AcDbPlotSettings::kScaleToFit && AcDbPlotSettings::stdScaleValue(type) == 0))
+  if (!settings ||
+      (type != AcDbPlotSettings::kScaleToFit && AcDbPlotSettings::stdScaleValue(type) == 0))
     return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->writeField(settings->values_.stdScaleType, type); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = settings->writeField(settings->values_.stdScaleType, type);
+      es != Acad::eOk)
+    return es;
   return update(settings);
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setCurrentStyleSheet(AcDbPlotSettings* settings, const wchar_t* styleSheet) {
+Acad::ErrorStatus AcDbPlotSettingsValidator::setCurrentStyleSheet(AcDbPlotSettings* settings,
+                                                                  const wchar_t* styleSheet) {
   if (!settings) return Acad::eInvalidInput;
-  return settings->writeField(settings->values_.styleSheet, std::wstring(styleSheet ? styleSheet : L""));
+  return settings->writeField(settings->values_.styleSheet,
+                              std::wstring(styleSheet ? styleSheet : L""));
 }
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::plotDeviceList(AcArray<const wchar_t*>& devices) {
@@ -172,15 +201,16 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::plotDeviceList(AcArray<const wchar_
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::canonicalMediaNameList(const AcDbPlotSettings* settings,
-                                                                    AcArray<const wchar_t*>& media) {
+Acad::ErrorStatus AcDbPlotSettingsValidator::canonicalMediaNameList(
+    const AcDbPlotSettings* settings, AcArray<const wchar_t*>& media) {
   media.setLogicalLength(0);
   if (!settings) return Acad::eInvalidInput;
   for (const Media& m : kMedia) media.append(m.canonical);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::getLocaleMediaName(const AcDbPlotSettings*, const wchar_t* canonicalName,
+Acad::ErrorStatus AcDbPlotSettingsValidator::getLocaleMediaName(const AcDbPlotSettings*,
+                                                                const wchar_t* canonicalName,
                                                                 std::wstring& localeName) {
   const Media* media = mediaNamed(canonicalName);
   if (!media) return Acad::eInvalidInput;
@@ -188,19 +218,22 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::getLocaleMediaName(const AcDbPlotSe
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::plotStyleSheetList(AcArray<const wchar_t*>& styleSheets) {
+Acad::ErrorStatus AcDbPlotSettingsValidator::plotStyleSheetList(
+    AcArray<const wchar_t*>& styleSheets) {
   styleSheets.setLogicalLength(0);  // the host plots in the drawing's colours
   return Acad::eOk;
 }
 
-void AcDbPlotSettingsValidator::printableSize(const AcDbPlotSettings* settings, double& width, double& height) {
+void AcDbPlotSettingsValidator::printableSize(const AcDbPlotSettings* settings, double& width,
+                                              double& height) {
   const auto& v = settings->values_;
   width = std::max(0.0, v.paper[0] - v.margins[0] - v.margins[2]);
   height = std::max(0.0, v.paper[1] - v.margins[1] - v.margins[3]);
   if (isQuarterTurn(v.rotation)) std::swap(width, height);
 }
 
-bool AcDbPlotSettingsValidator::plotArea(const AcDbPlotSettings* settings, AcGePoint2d& lo, AcGePoint2d& hi) {
+bool AcDbPlotSettingsValidator::plotArea(const AcDbPlotSettings* settings, AcGePoint2d& lo,
+                                         AcGePoint2d& hi) {
   const auto& v = settings->values_;
   if (v.plotType == AcDbPlotSettings::kWindow) {
     lo = v.windowMin;

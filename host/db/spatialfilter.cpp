@@ -26,10 +26,12 @@ bool allFinite(const AcGePoint2dArray& points) {
 }
 }  // namespace
 
-Acad::ErrorStatus AcDbSpatialFilter::setDefinition(const AcGePoint2dArray& points, const AcGeVector3d& normal,
-                                                   double elevation, double frontClip, double backClip,
+Acad::ErrorStatus AcDbSpatialFilter::setDefinition(const AcGePoint2dArray& points,
+                                                   const AcGeVector3d& normal, double elevation,
+                                                   double frontClip, double backClip,
                                                    bool enabled) {
-  if (!allFinite(points) || !acgiIsValidClipBoundary(points) || normal.isZeroLength()) return Acad::eInvalidInput;
+  if (!allFinite(points) || !acgiIsValidClipBoundary(points) || normal.isZeroLength())
+    return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   points_ = points;
   normal_ = normal.normal();
@@ -43,8 +45,8 @@ Acad::ErrorStatus AcDbSpatialFilter::setDefinition(const AcGePoint2dArray& point
 }
 
 Acad::ErrorStatus AcDbSpatialFilter::getDefinition(AcGePoint2dArray& points, AcGeVector3d& normal,
-                                                   double& elevation, double& frontClip, double& backClip,
-                                                   bool& enabled) const {
+                                                   double& elevation, double& frontClip,
+                                                   double& backClip, bool& enabled) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   points = points_;
   normal = normal_;
@@ -130,7 +132,8 @@ Acad::ErrorStatus AcDbSpatialFilter::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
       case 10:
-        if (points.length() < kMostPoints) points.append(AcGePoint2d(group.resval.rpoint[0], group.resval.rpoint[1]));
+        if (points.length() < kMostPoints)
+          points.append(AcGePoint2d(group.resval.rpoint[0], group.resval.rpoint[1]));
         break;
       case 210: normal = acdbDxfVector(group); break;
       case 11: origin = acdbDxfPoint(group); break;
@@ -139,8 +142,10 @@ Acad::ErrorStatus AcDbSpatialFilter::dxfInFields(AcDbDxfFiler* filer) {
       case 73: back = group.resval.rint != 0; break;
       case 41: backDistance = group.resval.rreal; break;
       case 40:
-        if (front && frontDistance == 1e300 && matrixValues == 0) frontDistance = group.resval.rreal;
-        else if (matrixValues < 24) matrices[matrixValues++] = group.resval.rreal;
+        if (front && frontDistance == 1e300 && matrixValues == 0)
+          frontDistance = group.resval.rreal;
+        else if (matrixValues < 24)
+          matrices[matrixValues++] = group.resval.rreal;
         break;
       default: break;
     }
@@ -148,8 +153,9 @@ Acad::ErrorStatus AcDbSpatialFilter::dxfInFields(AcDbDxfFiler* filer) {
   });
   if (es != Acad::eOk) return es;
   if (normal.isZeroLength()) normal = AcGeVector3d::kZAxis;
-  if (Acad::ErrorStatus defined = setDefinition(points, normal, origin.z, front ? frontDistance : 1e300,
-                                                back ? backDistance : -1e300, enabled);
+  if (Acad::ErrorStatus defined =
+          setDefinition(points, normal, origin.z, front ? frontDistance : 1e300,
+                        back ? backDistance : -1e300, enabled);
       defined != Acad::eOk)
     return defined;
   AcGeMatrix3d inverse;

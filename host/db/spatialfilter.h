@@ -11,7 +11,7 @@
 struct AcGiClipBoundary;
 
 class AcDbSpatialFilter : public AcDbFilter {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbSpatialFilter);
   AcDbSpatialFilter() = default;
 
@@ -20,8 +20,9 @@ public:
 
   // The boundary in the clip plane (normal, elevation along it), in world coordinates of the
   // moment; eInvalidInput for a boundary that crosses itself, has no area or too few points.
-  Acad::ErrorStatus setDefinition(const AcGePoint2dArray& points, const AcGeVector3d& normal, double elevation,
-                                  double frontClip, double backClip, bool enabled);
+  Acad::ErrorStatus setDefinition(const AcGePoint2dArray& points, const AcGeVector3d& normal,
+                                  double elevation, double frontClip, double backClip,
+                                  bool enabled);
   Acad::ErrorStatus getDefinition(AcGePoint2dArray& points, AcGeVector3d& normal, double& elevation,
                                   double& frontClip, double& backClip, bool& enabled) const;
   bool isEnabled() const { return readField(enabled_); }
@@ -40,7 +41,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   AcGePoint2dArray points_;
   AcGeVector3d normal_{0, 0, 1};
   double elevation_ = 0, front_ = 1e300, back_ = -1e300;

@@ -24,7 +24,8 @@ constexpr int kCurveSamples = 128;
 AcGePoint2dArray curveOutline(const AcDbCurve* curve) {
   AcGePoint2dArray points;
   double start = 0, end = 0;
-  if (curve->getStartParam(start) != Acad::eOk || curve->getEndParam(end) != Acad::eOk || end <= start)
+  if (curve->getStartParam(start) != Acad::eOk || curve->getEndParam(end) != Acad::eOk ||
+      end <= start)
     return points;
   auto add = [&](double param) {
     AcGePoint3d p;
@@ -88,7 +89,8 @@ Acad::ErrorStatus AcDbViewport::getFrozenLayerList(AcDbObjectIdArray& ids) const
 Acad::ErrorStatus AcDbViewport::freezeLayersInViewport(const AcDbObjectIdArray& ids) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   for (int i = 0; i < ids.length(); ++i)
-    if (!ids[i].isNull() && std::find(frozenLayers_.begin(), frozenLayers_.end(), ids[i]) == frozenLayers_.end())
+    if (!ids[i].isNull() &&
+        std::find(frozenLayers_.begin(), frozenLayers_.end(), ids[i]) == frozenLayers_.end())
       frozenLayers_.push_back(ids[i]);
   return Acad::eOk;
 }
@@ -96,7 +98,8 @@ Acad::ErrorStatus AcDbViewport::freezeLayersInViewport(const AcDbObjectIdArray& 
 Acad::ErrorStatus AcDbViewport::thawLayersInViewport(const AcDbObjectIdArray& ids) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   for (int i = 0; i < ids.length(); ++i)
-    frozenLayers_.erase(std::remove(frozenLayers_.begin(), frozenLayers_.end(), ids[i]), frozenLayers_.end());
+    frozenLayers_.erase(std::remove(frozenLayers_.begin(), frozenLayers_.end(), ids[i]),
+                        frozenLayers_.end());
   return Acad::eOk;
 }
 
@@ -119,8 +122,10 @@ AcGeMatrix3d AcDbViewport::modelToPaper() const {
   AcGeMatrix3d toView;
   toView.setToWorldToPlane(viewDirection_.isZeroLength() ? AcGeVector3d::kZAxis : viewDirection_);
   toView = toView * AcGeMatrix3d::translation(AcGePoint3d::kOrigin - viewTarget_);
-  const AcGeMatrix3d twist = AcGeMatrix3d::rotation(-twist_, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
-  const AcGeMatrix3d flatten = AcGeMatrix3d::translation(AcGeVector3d(-viewCenter_.x, -viewCenter_.y, 0));
+  const AcGeMatrix3d twist =
+      AcGeMatrix3d::rotation(-twist_, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
+  const AcGeMatrix3d flatten =
+      AcGeMatrix3d::translation(AcGeVector3d(-viewCenter_.x, -viewCenter_.y, 0));
   AcGeMatrix3d onPaper = AcGeMatrix3d::scaling(scale, AcGePoint3d::kOrigin);
   onPaper.preMultBy(AcGeMatrix3d::translation(center_ - AcGePoint3d::kOrigin));
   return onPaper * flatten * twist * toView;
@@ -180,7 +185,8 @@ Acad::ErrorStatus AcDbViewport::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbViewport::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbViewport::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                                 AcDbIntArray&) const {
   AcGePoint3d box[4];
   corners(box);
   for (const AcGePoint3d& p : box) points.append(p);

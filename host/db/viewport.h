@@ -11,13 +11,15 @@
 #include "host/ge/vector3d.h"
 
 class AcDbViewport : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbViewport);
   AcDbViewport() = default;
 
   // On the paper.
   AcGePoint3d centerPoint() const { return readField(center_); }
-  Acad::ErrorStatus setCenterPoint(const AcGePoint3d& center) { return writeField(center_, center); }
+  Acad::ErrorStatus setCenterPoint(const AcGePoint3d& center) {
+    return writeField(center_, center);
+  }
   double width() const { return readField(width_); }
   Acad::ErrorStatus setWidth(double width);
   double height() const { return readField(height_); }
@@ -29,9 +31,13 @@ public:
   // The model view: centre (in the view's plane, relative to the target), target, direction
   // from the target to the eye, height shown and twist.
   AcGePoint2d viewCenter() const { return readField(viewCenter_); }
-  Acad::ErrorStatus setViewCenter(const AcGePoint2d& center) { return writeField(viewCenter_, center); }
+  Acad::ErrorStatus setViewCenter(const AcGePoint2d& center) {
+    return writeField(viewCenter_, center);
+  }
   AcGePoint3d viewTarget() const { return readField(viewTarget_); }
-  Acad::ErrorStatus setViewTarget(const AcGePoint3d& target) { return writeField(viewTarget_, target); }
+  Acad::ErrorStatus setViewTarget(const AcGePoint3d& target) {
+    return writeField(viewTarget_, target);
+  }
   AcGeVector3d viewDirection() const { return readField(viewDirection_, AcGeVector3d(0, 0, 1)); }
   Acad::ErrorStatus setViewDirection(const AcGeVector3d& direction);
   double viewHeight() const { return readField(viewHeight_); }
@@ -58,7 +64,9 @@ public:
 
   // Clipping by an entity of the same paper space (a closed polyline, circle, ...).
   AcDbObjectId nonRectClipEntityId() const { return readField(clipEntity_); }
-  Acad::ErrorStatus setNonRectClipEntityId(AcDbObjectId entity) { return writeField(clipEntity_, entity); }
+  Acad::ErrorStatus setNonRectClipEntityId(AcDbObjectId entity) {
+    return writeField(clipEntity_, entity);
+  }
   bool isNonRectClipOn() const { return readField(clipOn_); }
   Acad::ErrorStatus setNonRectClipOn() { return writeField(clipOn_, true); }
   Acad::ErrorStatus setNonRectClipOff() { return writeField(clipOn_, false); }
@@ -75,7 +83,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -83,7 +91,7 @@ protected:
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
 
-private:
+ private:
   // The four corners on the paper, counter-clockwise from the lower left.
   void corners(AcGePoint3d points[4]) const;
 

@@ -17,18 +17,27 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
       case 10: center_ = acdbDxfPoint(group); break;
-      case 40: if (group.resval.rreal >= 0) width_ = group.resval.rreal; break;
-      case 41: if (group.resval.rreal >= 0) height_ = group.resval.rreal; break;
+      case 40:
+        if (group.resval.rreal >= 0) width_ = group.resval.rreal;
+        break;
+      case 41:
+        if (group.resval.rreal >= 0) height_ = group.resval.rreal;
+        break;
       case 68: status = group.resval.rint; break;
       case 69: number_ = group.resval.rint; break;
       case 12: viewCenter_.set(group.resval.rpoint[0], group.resval.rpoint[1]); break;
-      case 16: if (!acdbDxfVector(group).isZeroLength()) viewDirection_ = acdbDxfVector(group); break;
+      case 16:
+        if (!acdbDxfVector(group).isZeroLength()) viewDirection_ = acdbDxfVector(group);
+        break;
       case 17: viewTarget_ = acdbDxfPoint(group); break;
-      case 45: if (group.resval.rreal > 0) viewHeight_ = group.resval.rreal; break;
+      case 45:
+        if (group.resval.rreal > 0) viewHeight_ = group.resval.rreal;
+        break;
       case 51: twist_ = acdbDxfRadians(group.resval.rreal); break;
       case 90: flags = group.resval.rlong; break;
       case 331:
-        if (AcDbObjectId layer = dxfObjectIdOf(filer, group); !layer.isNull()) frozenLayers_.push_back(layer);
+        if (AcDbObjectId layer = dxfObjectIdOf(filer, group); !layer.isNull())
+          frozenLayers_.push_back(layer);
         break;
       case 340: clipEntity_ = dxfObjectIdOf(filer, group); break;
       default: dxfInEntityGroup(filer, group); break;

@@ -17,47 +17,52 @@ AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(
 
 // CTAB, TILEMODE and CVPORT are the working drawing's; without one the table keeps them.
 void bindLayoutVariables() {
-  pxaBindSysVar(L"CTAB", {[](resbuf& v) {
-                            if (!working()) return false;
-                            v.resval.rstring = acutNewString(acedLayoutManager()->getActiveLayoutName(true).c_str());
-                            return true;
-                          },
-                          [](const resbuf& v) {
-                            return !working() || acedLayoutManager()->setCurrentLayout(v.resval.rstring) == Acad::eOk;
-                          }},
+  pxaBindSysVar(
+      L"CTAB",
+      {[](resbuf& v) {
+         if (!working()) return false;
+         v.resval.rstring = acutNewString(acedLayoutManager()->getActiveLayoutName(true).c_str());
+         return true;
+       },
+       [](const resbuf& v) {
+         return !working() || acedLayoutManager()->setCurrentLayout(v.resval.rstring) == Acad::eOk;
+       }},
+      true);
+  pxaBindSysVar(L"TILEMODE",
+                {[](resbuf& v) {
+                   if (!working()) return false;
+                   v.resval.rint = working()->tilemode() ? 1 : 0;
+                   return true;
+                 },
+                 [](const resbuf& v) {
+                   if (!working()) return true;
+                   if (v.resval.rint) return working()->setTilemode(true) == Acad::eOk;
+                   const std::wstring paper = acedLayoutManager()->getActiveLayoutName(false);
+                   return acedLayoutManager()->setCurrentLayout(paper.c_str()) == Acad::eOk;
+                 }},
                 true);
-  pxaBindSysVar(L"TILEMODE", {[](resbuf& v) {
-                                if (!working()) return false;
-                                v.resval.rint = working()->tilemode() ? 1 : 0;
-                                return true;
-                              },
-                              [](const resbuf& v) {
-                                if (!working()) return true;
-                                if (v.resval.rint) return working()->setTilemode(true) == Acad::eOk;
-                                const std::wstring paper = acedLayoutManager()->getActiveLayoutName(false);
-                                return acedLayoutManager()->setCurrentLayout(paper.c_str()) == Acad::eOk;
-                              }},
-                true);
-  pxaBindSysVar(L"CVPORT", {[](resbuf& v) {
-                              if (!working()) return false;
-                              v.resval.rint = working()->cvport();
-                              return true;
-                            },
-                            [](const resbuf& v) {
-                              AcDbDatabase* db = working();
-                              if (!db) return true;
-                              // In a paper layout only 1 or the number of a viewport that is on.
-                              if (!db->tilemode() && v.resval.rint != 1) {
-                                Opened<AcDbViewport> viewport(acdbViewportNumbered(db->paperSpaceId(), v.resval.rint),
-                                                              AcDb::kForRead);
-                                if (!viewport || !viewport->isOn()) return false;
-                              }
-                              return db->setCvport(static_cast<Adesk::Int16>(v.resval.rint)) == Acad::eOk;
-                            }},
+  pxaBindSysVar(L"CVPORT",
+                {[](resbuf& v) {
+                   if (!working()) return false;
+                   v.resval.rint = working()->cvport();
+                   return true;
+                 },
+                 [](const resbuf& v) {
+                   AcDbDatabase* db = working();
+                   if (!db) return true;
+                   // In a paper layout only 1 or the number of a viewport that is on.
+                   if (!db->tilemode() && v.resval.rint != 1) {
+                     Opened<AcDbViewport> viewport(
+                         acdbViewportNumbered(db->paperSpaceId(), v.resval.rint), AcDb::kForRead);
+                     if (!viewport || !viewport->isOn()) return false;
+                   }
+                   return db->setCvport(static_cast<Adesk::Int16>(v.resval.rint)) == Acad::eOk;
+                 }},
                 true);
 }
 
-const bool gBound = (bindLayoutVariables(), acdbHostApplicationServices()->setLayoutManager(acedLayoutManager()), true);
+const bool gBound = (bindLayoutVariables(),
+                     acdbHostApplicationServices()->setLayoutManager(acedLayoutManager()), true);
 
 bool modelExtents(AcDbDatabase* db, AcGePoint2d& lo, AcGePoint2d& hi) {
   AcDbExtents all;
@@ -123,7 +128,8 @@ AcDbObjectId pxaMakeLayoutViewport(AcDbDatabase* db, AcDbObjectId layoutId) {
 
 Acad::ErrorStatus AcApLayoutManager::setCurrentLayout(const wchar_t* name, AcDbDatabase* db) {
   db = databaseOr(db);
-  if (Acad::ErrorStatus es = AcDbLayoutManager::setCurrentLayout(name, db); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = AcDbLayoutManager::setCurrentLayout(name, db); es != Acad::eOk)
+    return es;
   if (!createViewports_ || db->tilemode()) return Acad::eOk;
   Opened<AcDbBlockTableRecord> block(db->paperSpaceId(), AcDb::kForRead);
   const bool empty = block && std::all_of(block->entityIds().begin(), block->entityIds().end(),

@@ -6,7 +6,7 @@
 #include "host/db/layoutmanager.h"
 
 class AcApLayoutManager : public AcDbLayoutManager {
-public:
+ public:
   // Activating a layout that holds nothing makes a viewport on its paper first when
   // createViewports is on.
   Acad::ErrorStatus setCurrentLayout(const wchar_t* name, AcDbDatabase* db = nullptr) override;
@@ -27,7 +27,7 @@ public:
   // Tells the front end that the tabs changed (no front end yet: nothing to do).
   void updateLayoutTabs() {}
 
-private:
+ private:
   bool showPageSetup_ = false, createViewports_ = true, showPaperBackground_ = true;
   bool showPaperMargins_ = true, showPrintBorder_ = true, showTabs_ = true;
 };

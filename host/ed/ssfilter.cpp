@@ -1,7 +1,5 @@
 #include "host/ed/ssfilter.h"
 
-#include "host/db/layout.h"
-
 #include <cwctype>
 #include <optional>
 #include <string>
@@ -10,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/filer/dxffiler.h"
+#include "host/db/layout.h"
 #include "host/db/opened.h"
 #include "host/rx/rxclass.h"
 

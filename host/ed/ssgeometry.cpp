@@ -1,8 +1,5 @@
 #include "host/ed/ssgeometry.h"
 
-#include "host/db/layout.h"
-#include "host/db/layoutmanager.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,6 +7,8 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
+#include "host/db/layout.h"
+#include "host/db/layoutmanager.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/ed/ssfilter.h"
@@ -229,7 +228,8 @@ void pxaSelectAll(AcDbDatabase* db, const resbuf* filter, std::vector<PxaSelecte
   }
 }
 
-void pxaSelectAllInCurrentSpace(AcDbDatabase* db, const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
+void pxaSelectAllInCurrentSpace(AcDbDatabase* db, const resbuf* filter,
+                                std::vector<PxaSelectedEntity>& out) {
   if (db) addLive(db->currentSpaceId(), filter, out);
 }
 

@@ -74,7 +74,11 @@ private:
     if (key == L"W" || key == L"C") return window(key == L"C", w);
     if (key == L"WP" || key == L"CP") return polygon(key == L"CP");
     if (key == L"F") return fence();
-    if (key == L"ALL") { Entities e; pxaSelectAllInCurrentSpace(db_, filter_, e); return apply(e); }
+    if (key == L"ALL") {
+      Entities e;
+      pxaSelectAllInCurrentSpace(db_, filter_, e);
+      return apply(e);
+    }
     if (key == L"L") {
       Entities e;
       AcDbObjectId id = pxaLastEntity(db_);

@@ -70,4 +70,5 @@ struct AcPlPicturePage {
 };
 // Writes the pages into one PDF file, each page of its own size; eInvalidInput for no page or
 // an empty view.
-Acad::ErrorStatus acplWritePdfPages(const std::vector<AcPlPicturePage>& pages, const std::string& path);
+Acad::ErrorStatus acplWritePdfPages(const std::vector<AcPlPicturePage>& pages,
+                                    const std::string& path);

@@ -14,7 +14,7 @@
 class AcPlDrawingPicture;
 
 class AcPlPlotEngine {
-public:
+ public:
   virtual ~AcPlPlotEngine();
 
   // Calls come in this order, each answering eInvalidContext when out of it: beginPlot,
@@ -24,10 +24,12 @@ public:
   Acad::ErrorStatus endPlot(void* unused = nullptr);
   // The file name is used when plotting to file; otherwise the document's name with the
   // device's extension is written. The info must be validated.
-  Acad::ErrorStatus beginDocument(AcPlPlotInfo& info, const wchar_t* documentName, void* unused = nullptr,
-                                  int copies = 1, bool plotToFile = false, const wchar_t* fileName = nullptr);
+  Acad::ErrorStatus beginDocument(AcPlPlotInfo& info, const wchar_t* documentName,
+                                  void* unused = nullptr, int copies = 1, bool plotToFile = false,
+                                  const wchar_t* fileName = nullptr);
   Acad::ErrorStatus endDocument(void* unused = nullptr);
-  Acad::ErrorStatus beginPage(AcPlPlotPageInfo& pageInfo, AcPlPlotInfo& info, bool lastPage, void* unused = nullptr);
+  Acad::ErrorStatus beginPage(AcPlPlotPageInfo& pageInfo, AcPlPlotInfo& info, bool lastPage,
+                              void* unused = nullptr);
   Acad::ErrorStatus endPage(void* unused = nullptr);
   Acad::ErrorStatus beginGenerateGraphics(void* unused = nullptr);
   Acad::ErrorStatus endGenerateGraphics(void* unused = nullptr);
@@ -37,7 +39,7 @@ public:
   // The files the engine wrote, in order.
   const std::vector<std::string>& writtenFiles() const { return written_; }
 
-private:
+ private:
   friend class AcPlPlotFactory;
   explicit AcPlPlotEngine(bool preview);
 
@@ -56,7 +58,7 @@ private:
 };
 
 class AcPlPlotFactory {
-public:
+ public:
   enum PreviewEngineFlags { kShowPlot = 1, kShowNextSheet = 2, kShowPreviousSheet = 4 };
   // Only one engine at a time: eAlreadyActive while another lives.
   static Acad::ErrorStatus createPublishEngine(AcPlPlotEngine*& engine);
@@ -65,5 +67,5 @@ public:
 
 // How a validated page of a layout lies on its paper: the picture view of the paper at the
 // device's resolution and the options to write it with.
-bool acplPageView(const AcDbPlotSettings* settings, const AcPlDrawingPicture& picture, AcPlPictureView& view,
-                  AcPlPictureOptions& options);
+bool acplPageView(const AcDbPlotSettings* settings, const AcPlDrawingPicture& picture,
+                  AcPlPictureView& view, AcPlPictureOptions& options);

@@ -16,7 +16,9 @@ std::unique_ptr<AcDbPlotSettings> copyOf(const AcDbPlotSettings* settings) {
 }  // namespace
 
 AcPlPlotInfo::AcPlPlotInfo(const AcPlPlotInfo& other)
-    : layout_(other.layout_), override_(copyOf(other.override_.get())), validated_(copyOf(other.validated_.get())) {}
+    : layout_(other.layout_),
+      override_(copyOf(other.override_.get())),
+      validated_(copyOf(other.validated_.get())) {}
 
 AcPlPlotInfo& AcPlPlotInfo::operator=(const AcPlPlotInfo& other) {
   if (this == &other) return *this;
@@ -40,17 +42,20 @@ Acad::ErrorStatus AcPlPlotInfoValidator::validate(AcPlPlotInfo& info) {
   info.validated_.reset();
   Opened<AcDbLayout> layout(info.layout_, AcDb::kForRead);
   if (!layout) return layout.status();
-  std::unique_ptr<AcDbPlotSettings> settings = copyOf(info.override_ ? info.override_.get() : layout.get());
+  std::unique_ptr<AcDbPlotSettings> settings =
+      copyOf(info.override_ ? info.override_.get() : layout.get());
   if (!settings) return Acad::eInvalidPlotSettings;
   settings->setModelType(layout->modelType());
   AcDbPlotSettingsValidator* validator = acdbHostApplicationServices()->plotSettingsValidator();
   const std::wstring device = settings->plotCfgName(), media = settings->canonicalMediaName();
-  if (validator->setPlotCfgName(settings.get(), device.c_str()) != Acad::eOk) return Acad::eInvalidPlotSettings;
+  if (validator->setPlotCfgName(settings.get(), device.c_str()) != Acad::eOk)
+    return Acad::eInvalidPlotSettings;
   if (validator->setCanonicalMediaName(settings.get(), media.c_str()) != Acad::eOk) {
     if (policy_ == kMatchDisabled) return Acad::eInvalidPlotSettings;
     // The device's media nearest in size to the paper asked for.
     double width = 0, height = 0;
-    if (Opened<AcDbLayout> source(info.layout_, AcDb::kForRead); source) source->getPlotPaperSize(width, height);
+    if (Opened<AcDbLayout> source(info.layout_, AcDb::kForRead); source)
+      source->getPlotPaperSize(width, height);
     if (info.override_) info.override_->getPlotPaperSize(width, height);
     AcArray<const wchar_t*> names;
     validator->canonicalMediaNameList(settings.get(), names);
@@ -67,7 +72,8 @@ Acad::ErrorStatus AcPlPlotInfoValidator::validate(AcPlPlotInfo& info) {
         nearest = name;
       }
     }
-    if (nearest.empty() || validator->setCanonicalMediaName(settings.get(), nearest.c_str()) != Acad::eOk)
+    if (nearest.empty() ||
+        validator->setCanonicalMediaName(settings.get(), nearest.c_str()) != Acad::eOk)
       return Acad::eInvalidPlotSettings;
   }
   info.validated_ = std::move(settings);

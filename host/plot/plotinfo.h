@@ -8,7 +8,7 @@
 #include "host/db/plotsettings.h"
 
 class AcPlPlotInfo {
-public:
+ public:
   AcPlPlotInfo() = default;
   AcPlPlotInfo(const AcPlPlotInfo& other);
   AcPlPlotInfo& operator=(const AcPlPlotInfo& other);
@@ -22,15 +22,20 @@ public:
   const AcDbPlotSettings* validatedSettings() const { return validated_.get(); }
   bool isValidated() const { return validated_ != nullptr; }
 
-private:
+ private:
   friend class AcPlPlotInfoValidator;
   AcDbObjectId layout_;
   std::unique_ptr<AcDbPlotSettings> override_, validated_;
 };
 
 class AcPlPlotInfoValidator {
-public:
-  enum MatchingPolicy { kMatchDisabled = 1, kMatchEnabled = 2, kMatchEnabledCustom = 3, kMatchEnabledTmpCustom = 4 };
+ public:
+  enum MatchingPolicy {
+    kMatchDisabled = 1,
+    kMatchEnabled = 2,
+    kMatchEnabledCustom = 3,
+    kMatchEnabledTmpCustom = 4
+  };
   void setMediaMatchingPolicy(MatchingPolicy policy) { policy_ = policy; }
   MatchingPolicy matchingPolicy() const { return policy_; }
   // The settings of the layout (or the override) made plottable: an unknown device is refused
@@ -38,7 +43,7 @@ public:
   // matching is enabled, else refused.
   Acad::ErrorStatus validate(AcPlPlotInfo& info);
 
-private:
+ private:
   MatchingPolicy policy_ = kMatchDisabled;
 };
 

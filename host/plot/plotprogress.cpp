@@ -21,6 +21,7 @@ void AcPlPlotProgress::setSheetProgressRange(int low, int high) {
   sheetHigh_ = high;
 }
 
-AcPlPlotProgressDialog* acplCreatePlotProgressDialog(void*, bool isPreview, int sheets, void*, bool) {
+AcPlPlotProgressDialog* acplCreatePlotProgressDialog(void*, bool isPreview, int sheets, void*,
+                                                     bool) {
   return new AcPlPlotProgressDialog(isPreview, sheets < 1 ? 1 : sheets);
 }

@@ -6,10 +6,19 @@
 #include <string>
 
 class AcPlPlotProgress {
-public:
+ public:
   enum PlotMSGIndex {
-    kDialogTitle, kSheetName, kSheetNameToolTip, kStatus, kSheetProgressCaption, kSheetSetProgressCaption,
-    kMsgCancelling, kMsgCancellingCurrent, kCancelSheetBtnMsg, kCancelJobBtnMsg, kCloseBtnMsg
+    kDialogTitle,
+    kSheetName,
+    kSheetNameToolTip,
+    kStatus,
+    kSheetProgressCaption,
+    kSheetSetProgressCaption,
+    kMsgCancelling,
+    kMsgCancellingCurrent,
+    kCancelSheetBtnMsg,
+    kCancelJobBtnMsg,
+    kCloseBtnMsg
   };
   virtual ~AcPlPlotProgress() = default;
   virtual void onBeginPlot(bool /*isPreview*/, int /*sheets*/) {}
@@ -28,13 +37,13 @@ public:
   int sheetProgressPos() const { return sheetPos_; }
   int plotProgressHigh() const { return plotHigh_; }
 
-private:
+ private:
   std::map<PlotMSGIndex, std::wstring> messages_;
   int plotLow_ = 0, plotHigh_ = 100, plotPos_ = 0, sheetLow_ = 0, sheetHigh_ = 100, sheetPos_ = 0;
 };
 
 class AcPlPlotProgressDialog : public AcPlPlotProgress {
-public:
+ public:
   AcPlPlotProgressDialog(bool isPreview, int sheets) : preview_(isPreview), sheets_(sheets) {}
   bool isVisible() const { return visible_; }
   void setIsVisible(bool visible) { visible_ = visible; }
@@ -43,11 +52,12 @@ public:
   // Deletes the dialog.
   void destroy() { delete this; }
 
-private:
+ private:
   bool preview_ = false, visible_ = false;
   int sheets_ = 1;
 };
 
 // A progress dialog for a plot of that many sheets; the caller destroys it.
 AcPlPlotProgressDialog* acplCreatePlotProgressDialog(void* parent, bool isPreview, int sheets,
-                                                     void* unused = nullptr, bool showCancelSheetButton = true);
+                                                     void* unused = nullptr,
+                                                     bool showCancelSheetButton = true);

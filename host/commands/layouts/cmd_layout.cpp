@@ -15,7 +15,8 @@ namespace {
 // A name asked with the current layout as default; false when cancelled.
 bool askName(const wchar_t* prompt, const std::wstring& fallback, std::wstring& name) {
   wchar_t answer[512];
-  const std::wstring text = std::wstring(prompt) + (fallback.empty() ? L"" : L" <" + fallback + L">") + L": ";
+  const std::wstring text =
+      std::wstring(prompt) + (fallback.empty() ? L"" : L" <" + fallback + L">") + L": ";
   if (acedGetString(1, text.c_str(), answer) != RTNORM) return false;
   name = *answer ? answer : fallback;
   return !name.empty();
@@ -24,10 +25,15 @@ bool askName(const wchar_t* prompt, const std::wstring& fallback, std::wstring& 
 // Says why the layout manager refused.
 bool report(Acad::ErrorStatus es, const std::wstring& name) {
   if (es == Acad::eOk) return true;
-  if (es == Acad::eKeyNotFound) acutPrintf(L"\nLayout \"%ls\" not found.", name.c_str());
-  else if (es == Acad::eDuplicateKey) acutPrintf(L"\nLayout \"%ls\" already exists.", name.c_str());
-  else if (es == Acad::eInvalidInput) acutPrintf(L"\nInvalid layout name or the Model layout: \"%ls\".", name.c_str());
-  else acutPrintf(L"\nThe layout \"%ls\" could not be changed (%hs).", name.c_str(), Acad::errorStatusName(es));
+  if (es == Acad::eKeyNotFound)
+    acutPrintf(L"\nLayout \"%ls\" not found.", name.c_str());
+  else if (es == Acad::eDuplicateKey)
+    acutPrintf(L"\nLayout \"%ls\" already exists.", name.c_str());
+  else if (es == Acad::eInvalidInput)
+    acutPrintf(L"\nInvalid layout name or the Model layout: \"%ls\".", name.c_str());
+  else
+    acutPrintf(L"\nThe layout \"%ls\" could not be changed (%hs).", name.c_str(),
+               Acad::errorStatusName(es));
   pxaFailCommand();
   return false;
 }
@@ -57,7 +63,9 @@ void copyLayout(AcApLayoutManager* manager, const std::wstring& current) {
 
 void renameLayout(AcApLayoutManager* manager, const std::wstring& current) {
   std::wstring from, to;
-  if (!askName(L"\nEnter layout to rename", current, from) || !askName(L"\nEnter new layout name", L"", to)) return;
+  if (!askName(L"\nEnter layout to rename", current, from) ||
+      !askName(L"\nEnter new layout name", L"", to))
+    return;
   if (report(manager->renameLayout(from.c_str(), to.c_str()), to))
     acutPrintf(L"\nLayout \"%ls\" renamed to \"%ls\".", from.c_str(), to.c_str());
 }
@@ -65,18 +73,21 @@ void renameLayout(AcApLayoutManager* manager, const std::wstring& current) {
 void deleteLayout(AcApLayoutManager* manager, const std::wstring& current) {
   std::wstring name;
   if (!askName(L"\nEnter name of layout to delete", current, name)) return;
-  if (report(manager->deleteLayout(name.c_str()), name)) acutPrintf(L"\nLayout \"%ls\" deleted.", name.c_str());
+  if (report(manager->deleteLayout(name.c_str()), name))
+    acutPrintf(L"\nLayout \"%ls\" deleted.", name.c_str());
 }
 
 void setLayout(AcApLayoutManager* manager, const std::wstring& current) {
   std::wstring name;
-  if (askName(L"\nEnter layout to make current", current, name)) report(manager->setCurrentLayout(name.c_str()), name);
+  if (askName(L"\nEnter layout to make current", current, name))
+    report(manager->setCurrentLayout(name.c_str()), name);
 }
 
 void listLayouts(AcApLayoutManager* manager) {
   const std::wstring active = manager->getActiveLayoutName(true);
   for (const std::wstring& name : manager->layoutNames())
-    acutPrintf(L"\n%ls%ls", name.c_str(), rxEqualNoCase(name.c_str(), active.c_str()) ? L" (current)" : L"");
+    acutPrintf(L"\n%ls%ls", name.c_str(),
+               rxEqualNoCase(name.c_str(), active.c_str()) ? L" (current)" : L"");
 }
 
 }  // namespace
@@ -93,14 +104,21 @@ void layoutCommand() {
   const std::wstring current = manager->getActiveLayoutName(true);
   acedInitGet(0, L"Copy Delete New Rename Set ?");
   wchar_t option[32] = L"Set";
-  const int rc = acedGetKword(L"\nEnter layout option [Copy/Delete/New/Rename/Set/?] <Set>: ", option);
+  const int rc =
+      acedGetKword(L"\nEnter layout option [Copy/Delete/New/Rename/Set/?] <Set>: ", option);
   if (rc != RTNORM && rc != RTNONE) return;
-  if (rxEqualNoCase(option, L"New")) newLayout(manager);
-  else if (rxEqualNoCase(option, L"Copy")) copyLayout(manager, current);
-  else if (rxEqualNoCase(option, L"Rename")) renameLayout(manager, current);
-  else if (rxEqualNoCase(option, L"Delete")) deleteLayout(manager, current);
-  else if (rxEqualNoCase(option, L"?")) listLayouts(manager);
-  else setLayout(manager, current);
+  if (rxEqualNoCase(option, L"New"))
+    newLayout(manager);
+  else if (rxEqualNoCase(option, L"Copy"))
+    copyLayout(manager, current);
+  else if (rxEqualNoCase(option, L"Rename"))
+    renameLayout(manager, current);
+  else if (rxEqualNoCase(option, L"Delete"))
+    deleteLayout(manager, current);
+  else if (rxEqualNoCase(option, L"?"))
+    listLayouts(manager);
+  else
+    setLayout(manager, current);
 }
 
 }  // namespace hostcmd

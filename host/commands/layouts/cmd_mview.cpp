@@ -73,7 +73,8 @@ void objectViewport(AcDbDatabase* db) {
   AcDbExtents box;
   {
     Opened<AcDbCurve> curve(clip, AcDb::kForRead);
-    if (!curve || !curve->isClosed() || curve->ownerId() != db->paperSpaceId() || curve->getGeomExtents(box) != Acad::eOk) {
+    if (!curve || !curve->isClosed() || curve->ownerId() != db->paperSpaceId() ||
+        curve->getGeomExtents(box) != Acad::eOk) {
       acutPrintf(L"\nThe object must be a closed curve of the paper.");
       pxaFailCommand();
       return;
@@ -95,9 +96,11 @@ void mviewCommand() {
   if (!db) return;
   acedInitGet(0, L"ON OFF Fit Lock Object");
   ads_point first, second;
-  const int rc = acedGetPoint(nullptr, L"\nSpecify corner of viewport or [ON/OFF/Fit/Lock/Object] <Fit>: ", first);
+  const int rc = acedGetPoint(
+      nullptr, L"\nSpecify corner of viewport or [ON/OFF/Fit/Lock/Object] <Fit>: ", first);
   wchar_t option[16] = L"Fit";
-  if (rc == RTKWORD) acedGetInput(option);
+  if (rc == RTKWORD)
+    acedGetInput(option);
   else if (rc == RTNORM) {
     if (acedGetCorner(first, L"\nSpecify opposite corner: ", second) == RTNORM)
       addViewport(db, pxaToPoint(first), pxaToPoint(second));
@@ -105,11 +108,16 @@ void mviewCommand() {
   } else if (rc != RTNONE) {
     return;
   }
-  if (rxEqualNoCase(option, L"ON")) changeViewports([](AcDbViewport* v) { v->setOn(); });
-  else if (rxEqualNoCase(option, L"OFF")) changeViewports([](AcDbViewport* v) { v->setOff(); });
-  else if (rxEqualNoCase(option, L"Lock")) lockViewports();
-  else if (rxEqualNoCase(option, L"Object")) objectViewport(db);
-  else pxaMakeLayoutViewport(db, acdbLayoutOfBlock(db, db->paperSpaceId()));
+  if (rxEqualNoCase(option, L"ON"))
+    changeViewports([](AcDbViewport* v) { v->setOn(); });
+  else if (rxEqualNoCase(option, L"OFF"))
+    changeViewports([](AcDbViewport* v) { v->setOff(); });
+  else if (rxEqualNoCase(option, L"Lock"))
+    lockViewports();
+  else if (rxEqualNoCase(option, L"Object"))
+    objectViewport(db);
+  else
+    pxaMakeLayoutViewport(db, acdbLayoutOfBlock(db, db->paperSpaceId()));
 }
 
 void pspaceCommand() {

@@ -10,11 +10,11 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/spatialfilter.h"
-#include "host/gi/clipboundary.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
 #include "host/ed/prompts.h"
+#include "host/gi/clipboundary.h"
 #include "host/rx/nocase.h"
 #include "host/rx/print.h"
 
@@ -31,7 +31,8 @@ AcDbObjectIdArray selectReferences() {
 bool askBoundary(AcGePoint2dArray& points) {
   acedInitGet(0, L"Select Rectangular");
   wchar_t answer[32] = L"Rectangular";
-  const int rc = acedGetKword(L"\nSpecify clipping boundary:\n[Select polyline/Rectangular] <Rectangular>: ", answer);
+  const int rc = acedGetKword(
+      L"\nSpecify clipping boundary:\n[Select polyline/Rectangular] <Rectangular>: ", answer);
   if (rc != RTNORM && rc != RTNONE) return false;
   if (rxEqualNoCase(answer, L"Select")) {
     AcDbObjectId id;
@@ -103,7 +104,8 @@ void boundaryPolyline(AcDbBlockReference* reference, AcDbObjectId filterId) {
   if (corners.length() == 2) {
     const AcGePoint2d a = corners[0], b = corners[1];
     corners.setLogicalLength(0);
-    for (const AcGePoint2d& p : {a, AcGePoint2d(b.x, a.y), b, AcGePoint2d(a.x, b.y)}) corners.append(p);
+    for (const AcGePoint2d& p : {a, AcGePoint2d(b.x, a.y), b, AcGePoint2d(a.x, b.y)})
+      corners.append(p);
   }
   const AcGeMatrix3d toWorld = reference->blockTransform() * clip.toClipSpace.inverse();
   auto* polyline = new AcDbPolyline;
@@ -125,7 +127,8 @@ void xclipCommand() {
   if (references.isEmpty()) return;
   acedInitGet(0, L"ON OFF Delete Polyline New");
   wchar_t option[32] = L"New";
-  const int rc = acedGetKword(L"\nEnter clipping option [ON/OFF/Delete/generate Polyline/New boundary] <New>: ", option);
+  const int rc = acedGetKword(
+      L"\nEnter clipping option [ON/OFF/Delete/generate Polyline/New boundary] <New>: ", option);
   if (rc != RTNORM && rc != RTNONE) return;
   if (rxEqualNoCase(option, L"ON") || rxEqualNoCase(option, L"OFF")) {
     const bool on = rxEqualNoCase(option, L"ON");

@@ -1,5 +1,5 @@
-// View commands run by name: ZOOM (All, Center, Extents, Previous, Scale, Window, Object), PAN,
-// REGEN.
+// View commands run by name: ZOOM (All, Center, Extents, Previous, Scale, Window, Object; in an
+// active viewport its scale and extents), PAN, REGEN.
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -12,6 +12,8 @@
 #include "host/db/entity.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/db/viewport.h"
+#include "host/ed/aplayoutmanager.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/grread.h"
@@ -127,7 +129,9 @@ bool zoomWindowFrom(const ads_point first) {
   return true;
 }
 
-// "2", "2x" (relative to the current view) or "2xp": a scale factor.
+// "2", "2x" (relative to the current view) or "2xp": a scale factor. In an active viewport
+// whose display is not locked, "2xp" gives it the scale 2 (paper units per model unit) and the
+// others magnify its view.
 bool zoomFactor(std::wstring text) {
   wchar_t* end = nullptr;
   double factor = std::wcstod(text.c_str(), &end);
@@ -135,7 +139,19 @@ bool zoomFactor(std::wstring text) {
   for (wchar_t& c : rest) c = static_cast<wchar_t>(std::towupper(c));
   if (end == text.c_str() || (rest != L"" && rest != L"X" && rest != L"XP") || factor <= 0)
     return false;
+  if (Opened<AcDbViewport> viewport(acedGetCurViewportObjectId(), AcDb::kForWrite);
+      viewport && !viewport->isLocked())
+    return (rest == L"XP" ? viewport->setCustomScale(factor)
+                          : viewport->setViewHeight(viewport->viewHeight() / factor)) == Acad::eOk;
   return pxaCurrentView().zoomScale(factor);
+}
+
+// Extents in an active viewport whose display is not locked fill it with model space.
+bool zoomViewportExtents() {
+  Opened<AcDbViewport> viewport(acedGetCurViewportObjectId(), AcDb::kForWrite);
+  if (!viewport || viewport->isLocked()) return false;
+  pxaShowModelExtents(acdbHostApplicationServices()->workingDatabase(), viewport.get());
+  return true;
 }
 
 }  // namespace
@@ -170,7 +186,10 @@ void zoomCommand() {
   if (is(L"P", L"PREVIOUS")) return zoomPrevious();
   rememberView();
   ads_point first;
-  if (is(L"E", L"EXTENTS") || is(L"A", L"ALL")) return zoomExtents();
+  if (is(L"E", L"EXTENTS") || is(L"A", L"ALL")) {
+    if (!zoomViewportExtents()) zoomExtents();
+    return;
+  }
   if (is(L"C", L"CENTER")) return zoomCenter();
   if (is(L"O", L"OBJECT")) return zoomObjects();
   if (is(L"S", L"SCALE")) {

@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
@@ -19,7 +21,6 @@
 #include "host/db/proxy.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
-#include "host/base/codepage.h"
 
 // Walks bytes in memory; every take checks the bytes left.
 class AcDbDrawingFileReader::Source {

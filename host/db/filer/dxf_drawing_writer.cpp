@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "host/base/file_writer.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
@@ -21,7 +22,6 @@
 #include "host/db/polyline3d.h"
 #include "host/db/symbolrecords.h"
 #include "host/rx/rxclass.h"
-#include "host/base/file_writer.h"
 
 namespace {
 

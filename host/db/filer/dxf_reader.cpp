@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/base/codepage.h"
+#include "host/base/file.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
@@ -19,20 +21,18 @@
 #include "host/db/dxf_fields.h"
 #include "host/db/dxfgroups.h"
 #include "host/db/entity.h"
-#include "host/db/stub.h"
 #include "host/db/filer/dxf_dimensions.h"
 #include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/filer/dxf_header.h"
+#include "host/db/layout.h"
 #include "host/db/ocs.h"
+#include "host/db/opened.h"
 #include "host/db/polyline2d.h"
 #include "host/db/polyline_dxf.h"
-#include "host/db/opened.h"
+#include "host/db/stub.h"
 #include "host/db/symbolrecords.h"
-#include "host/rx/rxclass.h"
-#include "host/db/layout.h"
 #include "host/db/viewport.h"
-#include "host/base/codepage.h"
-#include "host/base/file.h"
+#include "host/rx/rxclass.h"
 
 namespace {
 
@@ -131,7 +131,8 @@ private:
   // The LAYOUT objects of the layout dictionary, each merged into the layout of its space or
   // added; one whose space the file lacks is refused.
   void takeLayouts(const DxfRecord& dictionary);
-  std::unique_ptr<AcDbLayout> readLayout(const std::wstring& entryName, std::uint64_t key, const DxfRecord& record);
+  std::unique_ptr<AcDbLayout> readLayout(const std::wstring& entryName, std::uint64_t key,
+                                         const DxfRecord& record);
   void placeLayout(std::uint64_t key, std::unique_ptr<AcDbLayout> read);
   // Viewports name their clip entity by handle, which may come later in the file.
   void linkViewportClips();
@@ -240,7 +241,8 @@ Acad::ErrorStatus DxfReader::run() {
   for (const DxfRecord& style : dimStyles_) tableEntry(style);
   report_.dimensionBlocksMade = acdbDxfSettleDimensions(dimensions_, made_);
   linkViewportClips();
-  if (int made = acdbAddMissingLayouts(db_)) report_.repaired[L"paper spaces given a layout"] += made;
+  if (int made = acdbAddMissingLayouts(db_))
+    report_.repaired[L"paper spaces given a layout"] += made;
   tellBlocksHoldingThemselves();
   for (const std::wstring& warning : report_.warnings) {
     if (!report_.message.empty()) report_.message += L"; ";
@@ -778,7 +780,8 @@ void DxfReader::takeLayouts(const DxfRecord& dictionary) {
       ++report_.skippedObjects[std::wstring(entry->second.name.begin(), entry->second.name.end())];
       continue;
     }
-    if (std::unique_ptr<AcDbLayout> read = readLayout(name, key, entry->second)) layouts.emplace_back(key, std::move(read));
+    if (std::unique_ptr<AcDbLayout> read = readLayout(name, key, entry->second))
+      layouts.emplace_back(key, std::move(read));
   }
   std::stable_partition(layouts.begin(), layouts.end(), [this](const auto& read) {
     return !acdbLayoutOfBlock(db_, read.second->getBlockTableRecordId()).isNull();
@@ -800,7 +803,8 @@ std::unique_ptr<AcDbLayout> DxfReader::readLayout(const std::wstring& entryName,
   for (const DxfRecord& blockRecord : blockRecords_) {
     const DxfGroup* layout = blockRecord.find(340);
     if (!layout || dxfHandleValue(layout->text) != key) continue;
-    const AcDbObjectId space = dxfRecordNamed<AcDbBlockTable>(db_, text(blockRecord.find(2)).c_str());
+    const AcDbObjectId space =
+        dxfRecordNamed<AcDbBlockTable>(db_, text(blockRecord.find(2)).c_str());
     if (space != db_->modelSpaceId() && !isPaperSpace(space)) break;
     read->setBlockTableRecordId(space);
     ++report_.repaired[L"layouts found by their space's record"];
@@ -829,7 +833,8 @@ void DxfReader::placeLayout(std::uint64_t key, std::unique_ptr<AcDbLayout> read)
     layout->copyFrom(read.get());
     layout->setTabOrder(read->getTabOrder());
     layout.close();
-    if (block != db_->modelSpaceId() && acdbRenameLayout(db_, id, name.c_str()) == Acad::eDuplicateKey)
+    if (block != db_->modelSpaceId() &&
+        acdbRenameLayout(db_, id, name.c_str()) == Acad::eDuplicateKey)
       ++report_.repaired[L"layouts renamed, their names taken"];
   }
   made_.emplace(key, id);
@@ -845,7 +850,8 @@ void DxfReader::linkViewportClips() {
     auto clip = made_.find(key);
     if (clip == made_.end()) continue;
     Opened<AcDbViewport> opened(viewport, AcDb::kForWrite);
-    if (opened && opened->nonRectClipEntityId().isNull()) opened->setNonRectClipEntityId(clip->second);
+    if (opened && opened->nonRectClipEntityId().isNull())
+      opened->setNonRectClipEntityId(clip->second);
   }
 }
 

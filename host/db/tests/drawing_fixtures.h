@@ -2,10 +2,10 @@
 // temporary folder removed at scope end.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"

@@ -1,15 +1,15 @@
 // Layouts and the layout manager, viewports, and clipped block references.
-#include <gtest/gtest.h>
+#include "host/db/layout.h"
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
-#include "host/db/layout.h"
 #include "host/db/layoutmanager.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
@@ -28,7 +28,7 @@ std::wstring blockName(AcDbObjectId id) {
 }
 
 class Layouts : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
   void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
   AcDbLayoutManager& manager = *acdbLayoutManager();
@@ -76,23 +76,33 @@ TEST_F(Layouts, MakingALayoutCurrentSwapsThePaperSpaceBlocks) {
 }
 
 TEST_F(Layouts, RenameCopyAndDeleteKeepTheDictionaryInStep) {
-  struct Case { const char* what; Acad::ErrorStatus expected; std::function<Acad::ErrorStatus()> run; };
+  struct Case {
+    const char* what;
+    Acad::ErrorStatus expected;
+    std::function<Acad::ErrorStatus()> run;
+  };
   AcDbObjectId layout, block;
   ASSERT_EQ(manager.createLayout(nullptr, layout, block), Acad::eOk);  // "Layout2"
   appendToBlock(db.paperSpaceId(), new AcDbCircle({5, 5, 0}, AcGeVector3d::kZAxis, 2));
   for (const Case& c : std::initializer_list<Case>{
-         {"rename to a taken name", Acad::eDuplicateKey, [&] { return manager.renameLayout(L"Layout2", L"layout1"); }},
-         {"rename the model", Acad::eInvalidInput, [&] { return manager.renameLayout(L"Model", L"M"); }},
-         {"a name with a bad character", Acad::eInvalidInput, [&] { return manager.renameLayout(L"Layout2", L"a<b"); }},
-         {"rename", Acad::eOk, [&] { return manager.renameLayout(L"Layout2", L"总图"); }},
-         {"copy", Acad::eOk, [&] { return manager.copyLayout(L"Layout1", L"Layout1 (2)"); }},
-         {"copy the model", Acad::eInvalidInput, [&] { return manager.copyLayout(L"Model", L"x"); }},
-         {"delete the model", Acad::eInvalidInput, [&] { return manager.deleteLayout(L"Model"); }},
-         {"delete", Acad::eOk, [&] { return manager.deleteLayout(L"总图"); }},
+           {"rename to a taken name", Acad::eDuplicateKey,
+            [&] { return manager.renameLayout(L"Layout2", L"layout1"); }},
+           {"rename the model", Acad::eInvalidInput,
+            [&] { return manager.renameLayout(L"Model", L"M"); }},
+           {"a name with a bad character", Acad::eInvalidInput,
+            [&] { return manager.renameLayout(L"Layout2", L"a<b"); }},
+           {"rename", Acad::eOk, [&] { return manager.renameLayout(L"Layout2", L"总图"); }},
+           {"copy", Acad::eOk, [&] { return manager.copyLayout(L"Layout1", L"Layout1 (2)"); }},
+           {"copy the model", Acad::eInvalidInput,
+            [&] { return manager.copyLayout(L"Model", L"x"); }},
+           {"delete the model", Acad::eInvalidInput,
+            [&] { return manager.deleteLayout(L"Model"); }},
+           {"delete", Acad::eOk, [&] { return manager.deleteLayout(L"总图"); }},
        }) {
     EXPECT_EQ(c.run(), c.expected) << c.what;
   }
-  EXPECT_EQ(manager.layoutNames(), (std::vector<std::wstring>{L"Model", L"Layout1", L"Layout1 (2)"}));
+  EXPECT_EQ(manager.layoutNames(),
+            (std::vector<std::wstring>{L"Model", L"Layout1", L"Layout1 (2)"}));
   EXPECT_TRUE(block.isErased());
   Opened<AcDbLayout> copy(manager.findLayoutNamed(L"Layout1 (2)"), AcDb::kForRead);
   Opened<AcDbBlockTableRecord> copied(copy->getBlockTableRecordId(), AcDb::kForRead);
@@ -195,18 +205,24 @@ TEST_F(Layouts, ViewportsKeepTheirViewLayersAndClipThroughDxfAndTheDrawingFile) 
 
 // A clip boundary must enclose an area without crossing itself.
 TEST(SpatialFilter, BoundariesThatCrossThemselvesAreRefused) {
-  struct Case { const char* what; std::vector<AcGePoint2d> points; Acad::ErrorStatus expected; };
+  struct Case {
+    const char* what;
+    std::vector<AcGePoint2d> points;
+    Acad::ErrorStatus expected;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"rectangle of two corners", {{0, 0}, {10, 5}}, Acad::eOk},
-         {"triangle", {{0, 0}, {10, 0}, {5, 5}}, Acad::eOk},
-         {"bow tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, Acad::eInvalidInput},
-         {"one point", {{0, 0}}, Acad::eInvalidInput},
-         {"no area", {{0, 0}, {5, 0}, {10, 0}}, Acad::eInvalidInput},
+           {"rectangle of two corners", {{0, 0}, {10, 5}}, Acad::eOk},
+           {"triangle", {{0, 0}, {10, 0}, {5, 5}}, Acad::eOk},
+           {"bow tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, Acad::eInvalidInput},
+           {"one point", {{0, 0}}, Acad::eInvalidInput},
+           {"no area", {{0, 0}, {5, 0}, {10, 0}}, Acad::eInvalidInput},
        }) {
     AcGePoint2dArray points;
     for (const AcGePoint2d& p : c.points) points.append(p);
     AcDbSpatialFilter filter;
-    EXPECT_EQ(filter.setDefinition(points, AcGeVector3d::kZAxis, 0, 1e300, -1e300, true), c.expected) << c.what;
+    EXPECT_EQ(filter.setDefinition(points, AcGeVector3d::kZAxis, 0, 1e300, -1e300, true),
+              c.expected)
+        << c.what;
   }
 }
 
@@ -221,14 +237,16 @@ TEST_F(Layouts, AClippedReferenceDrawsUnderItsClipWhereverItMoves) {
     block->close();
   }
   appendToBlock(blockId, new AcDbLine({0, 0, 0}, {100, 0, 0}));
-  const AcDbObjectId refId = appendToBlock(db.modelSpaceId(), new AcDbBlockReference({0, 0, 0}, blockId));
+  const AcDbObjectId refId =
+      appendToBlock(db.modelSpaceId(), new AcDbBlockReference({0, 0, 0}, blockId));
   {
     Opened<AcDbBlockReference> reference(refId, AcDb::kForWrite);
     auto* filter = new AcDbSpatialFilter;
     AcGePoint2dArray window;
     window.append({10, -5});
     window.append({30, 5});
-    ASSERT_EQ(filter->setDefinition(window, AcGeVector3d::kZAxis, 0, 1e300, -1e300, true), Acad::eOk);
+    ASSERT_EQ(filter->setDefinition(window, AcGeVector3d::kZAxis, 0, 1e300, -1e300, true),
+              Acad::eOk);
     filter->setOriginalInverseBlockXform(reference->blockTransform().inverse());
     ASSERT_EQ(AcDbIndexFilterManager::addFilter(reference.get(), filter), Acad::eOk);
     filter->close();

@@ -1,37 +1,37 @@
 // Paper layouts as their sheets show them, the plot-settings validator and the plot engine.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+
 #include <unistd.h>
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
-#include "host/db/filer/dxf_reader.h"
-#include "host/db/spatialfilter.h"
 #include "host/db/database.h"
+#include "host/db/filer/dxf_reader.h"
 #include "host/db/hostappservices.h"
 #include "host/db/layout.h"
 #include "host/db/layoutmanager.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/plotsettingsvalidator.h"
+#include "host/db/spatialfilter.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/tests/drawing_fixtures.h"
 #include "host/db/viewport.h"
 #include "host/gi/utf8.h"
 #include "host/plot/drawingpicture.h"
 #include "host/plot/plotengine.h"
-#include "host/db/tests/drawing_fixtures.h"
 
 namespace {
 
 // A sheet of two viewports on one model: the left at 1:1, the right at 1:2 with the layer
 // "ROAD" frozen in it.
 class Sheet : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     road = addLayer(db, L"ROAD");
@@ -45,8 +45,8 @@ protected:
   }
   void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
-  AcDbObjectId addViewport(const AcGePoint3d& centre, double width, double height, const AcGePoint2d& view, double scale,
-                           bool freezeRoad) {
+  AcDbObjectId addViewport(const AcGePoint3d& centre, double width, double height,
+                           const AcGePoint2d& view, double scale, bool freezeRoad) {
     auto* viewport = new AcDbViewport;
     viewport->setCenterPoint(centre);
     viewport->setWidth(width);
@@ -71,13 +71,18 @@ TEST_F(Sheet, ViewportsShowTheModelAtTheirScaleClippedAndWithoutTheirFrozenLayer
   AcGiDisplayList list;
   ASSERT_EQ(picture.capture({0, 0}, {420, 297}, list), Acad::eOk);
   ASSERT_EQ(list.clips.size(), 2u);
-  struct Seen { double x0, x1, y; int clip; };
+  struct Seen {
+    double x0, x1, y;
+    int clip;
+  };
   std::vector<Seen> model;
   for (const AcGiPrimitive& p : list.primitives) {
     auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape);
-    if (line && line->points.size() == 2) model.push_back({line->points[0].x, line->points[1].x, line->points[0].y, p.clip});
+    if (line && line->points.size() == 2)
+      model.push_back({line->points[0].x, line->points[1].x, line->points[0].y, p.clip});
   }
-  // Left: both lines at 1:1 around (100, 100); right: the plain line only, at 1:2 around (300, 100).
+  // Left: both lines at 1:1 around (100, 100); right: the plain line only, at 1:2 around (300,
+  // 100).
   ASSERT_EQ(model.size(), 3u);
   EXPECT_NEAR(model[0].x0, 50, 1e-9);
   EXPECT_NEAR(model[0].x1, 150, 1e-9);
@@ -102,7 +107,8 @@ TEST(PlotSettingsValidator, FitScaleCentringAndMedia) {
   AcDbPlotSettings settings(false);
   AcDbPlotSettingsValidator& validator = *acdbHostApplicationServices()->plotSettingsValidator();
   EXPECT_EQ(validator.setPlotCfgName(&settings, L"Plotter 9000"), Acad::eInvalidInput);
-  ASSERT_EQ(validator.setPlotCfgName(&settings, L"pdf.pc3", L"ISO_A4_(297.00_x_210.00_MM)"), Acad::eOk);
+  ASSERT_EQ(validator.setPlotCfgName(&settings, L"pdf.pc3", L"ISO_A4_(297.00_x_210.00_MM)"),
+            Acad::eOk);
   EXPECT_EQ(validator.setCanonicalMediaName(&settings, L"Letter"), Acad::eInvalidInput);
   double width = 0, height = 0;
   settings.getPlotPaperSize(width, height);
@@ -129,7 +135,8 @@ int pdfPages(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   int pages = 0;
-  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+       at = bytes.find("/Type /Page", at + 1))
     pages += bytes.compare(at, 12, "/Type /Pages") != 0;
   return pages;
 }
@@ -138,7 +145,8 @@ TEST_F(Sheet, ThePlotEnginePlotsLayoutsPageByPageIntoOneDocument) {
   TempFolder folder;
   AcDbPlotSettings settings(false);
   AcDbPlotSettingsValidator& validator = *acdbHostApplicationServices()->plotSettingsValidator();
-  ASSERT_EQ(validator.setPlotCfgName(&settings, L"PDF.pc3", L"ISO_A3_(420.00_x_297.00_MM)"), Acad::eOk);
+  ASSERT_EQ(validator.setPlotCfgName(&settings, L"PDF.pc3", L"ISO_A3_(420.00_x_297.00_MM)"),
+            Acad::eOk);
   ASSERT_EQ(validator.setPlotType(&settings, AcDbPlotSettings::kLayout), Acad::eOk);
   AcPlPlotInfo info;
   info.setLayout(acdbLayoutOfBlock(&db, db.paperSpaceId()));
@@ -175,7 +183,8 @@ TEST_F(Sheet, ThePlotEnginePlotsLayoutsPageByPageIntoOneDocument) {
 TEST(LayoutDxf, SheetsOfRealFilesAreReadDrawnAndCounted) {
   const std::filesystem::path folder = std::filesystem::path(PXA_TESTDATA_DIR) / "dxf";
   if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no test data";
-  std::printf("%-34s %7s %9s %7s %8s  %s\n", "file", "layouts", "viewports", "clipped", "repaired", "refused");
+  std::printf("%-34s %7s %9s %7s %8s  %s\n", "file", "layouts", "viewports", "clipped", "repaired",
+              "refused");
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".dxf" && ext != ".DXF") continue;
@@ -185,7 +194,8 @@ TEST(LayoutDxf, SheetsOfRealFilesAreReadDrawnAndCounted) {
     if (acdbReadDxfFile(&db, entry.path().wstring(), report) != Acad::eOk) continue;
     int viewports = 0, clipped = 0, repaired = 0;
     std::string refused;
-    for (const auto& [kind, count] : report.refused) refused += " " + std::to_string(count) + " " + acgiToUtf8(kind) + ";";
+    for (const auto& [kind, count] : report.refused)
+      refused += " " + std::to_string(count) + " " + acgiToUtf8(kind) + ";";
     for (const auto& [kind, count] : report.repaired) repaired += count;
     const std::vector<std::wstring> names = acdbLayoutManager()->layoutNames(&db);
     for (const std::wstring& name : names) {
@@ -198,7 +208,8 @@ TEST(LayoutDxf, SheetsOfRealFilesAreReadDrawnAndCounted) {
       ASSERT_TRUE(block) << entry.path().filename();
       for (AcDbObjectId id : block->entityIds()) {
         Opened<AcDbBlockReference> reference(id, AcDb::kForRead);
-        if (AcDbSpatialFilter* filter = reference ? acdbOpenSpatialFilter(reference.get()) : nullptr) {
+        if (AcDbSpatialFilter* filter =
+                reference ? acdbOpenSpatialFilter(reference.get()) : nullptr) {
           ++clipped;
           filter->close();
         }
@@ -207,8 +218,8 @@ TEST(LayoutDxf, SheetsOfRealFilesAreReadDrawnAndCounted) {
       AcGePoint2d lo, hi;
       AcPlDrawingPicture(&db, space).extents(lo, hi);  // drawn without a fault
     }
-    std::printf("%-34s %7zu %9d %7d %8d %s\n", entry.path().filename().string().c_str(), names.size(), viewports, clipped,
-                repaired, refused.c_str());
+    std::printf("%-34s %7zu %9d %7d %8d %s\n", entry.path().filename().string().c_str(),
+                names.size(), viewports, clipped, repaired, refused.c_str());
     EXPECT_GE(names.size(), 2u) << entry.path().filename();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   }

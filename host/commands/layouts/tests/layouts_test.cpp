@@ -1,12 +1,12 @@
 // LAYOUT, MVIEW, PSPACE, MSPACE and XCLIP run as scripts run them, and PLOT of a paper layout.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
@@ -27,13 +27,14 @@
 namespace {
 
 class Layouts : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     pxaResetSysVars();
     previous_ = acdbHostApplicationServices()->workingDatabase();
     acdbHostApplicationServices()->setWorkingDatabase(&db_);
     add(db_.modelSpaceId(), new AcDbLine({0, 0, 0}, {200, 100, 0}));
-    folder_ = std::filesystem::temp_directory_path() / ("pxa_layouts_test_" + std::to_string(getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("pxa_layouts_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
@@ -51,7 +52,8 @@ protected:
   // Runs the script; "@" in it stands for the test's folder.
   PxaLoopResult run(std::wstring script) {
     const std::wstring folder = folder_.wstring();
-    for (std::size_t at = script.find(L'@'); at != std::wstring::npos; at = script.find(L'@', at + folder.size()))
+    for (std::size_t at = script.find(L'@'); at != std::wstring::npos;
+         at = script.find(L'@', at + folder.size()))
       script.replace(at, 1, folder);
     pxaPushInput(ScriptInput::fromText(L"FILEDIA\n0\n" + script, L"layouts.scr"));
     const PxaLoopResult result = pxaRunCommandLoop(true);
@@ -61,7 +63,8 @@ protected:
   int viewportsIn(AcDbObjectId blockId) {
     Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
     int n = 0;
-    for (AcDbObjectId id : block->entityIds()) n += !id.isErased() && AcDbViewport::cast(acdbObjectOf(id));
+    for (AcDbObjectId id : block->entityIds())
+      n += !id.isErased() && AcDbViewport::cast(acdbObjectOf(id));
     return n;
   }
   std::wstring var(const wchar_t* name) { return pxaFormatSysVar(name); }
@@ -73,18 +76,28 @@ protected:
 };
 
 // LAYOUT New, then Set: the new layout is current with one viewport on its paper; MVIEW adds a
-// second; MSPACE and PSPACE move CVPORT; the model tab refuses paper-space commands.
+// second; MSPACE and PSPACE move CVPORT, ZOOM scales the active viewport; the model tab refuses
+// paper-space commands.
 TEST_F(Layouts, NewLayoutViewportsAndSpaces) {
   EXPECT_EQ(run(L"PSPACE\n").errors, 1);
   EXPECT_NE(out_.text().find(L"** Command not allowed in Model Tab **"), std::wstring::npos);
-  EXPECT_EQ(run(L"LAYOUT\nNew\n总图\nLAYOUT\nSet\n总图\nMVIEW\n20,20\n120,100\nMSPACE\n").errors, 0) << out_.text();
+  EXPECT_EQ(run(L"LAYOUT\nNew\n总图\nLAYOUT\nSet\n总图\nMVIEW\n20,20\n120,100\nMSPACE\n").errors, 0)
+      << out_.text();
   EXPECT_EQ(var(L"CTAB"), L"\"总图\"");
   EXPECT_EQ(var(L"TILEMODE"), L"0");
   EXPECT_EQ(var(L"CVPORT"), L"2");
   EXPECT_EQ(viewportsIn(db_.paperSpaceId()), 2);
+  // ZOOM nXP in the active viewport gives it that scale.
+  EXPECT_EQ(run(L"ZOOM\n0.25xp\n").errors, 0);
+  {
+    Opened<AcDbViewport> active(acedGetCurViewportObjectId(), AcDb::kForRead);
+    ASSERT_TRUE(active);
+    EXPECT_DOUBLE_EQ(active->customScale(), 0.25);
+  }
   EXPECT_EQ(run(L"PSPACE\nLAYOUT\n?\n").errors, 0);
   EXPECT_EQ(var(L"CVPORT"), L"1");
-  EXPECT_NE(out_.text().find(L"\nModel\nLayout1\n总图 (current)"), std::wstring::npos) << out_.text();
+  EXPECT_NE(out_.text().find(L"\nModel\nLayout1\n总图 (current)"), std::wstring::npos)
+      << out_.text();
   EXPECT_EQ(run(L"TILEMODE\n1\n").errors, 0);
   EXPECT_EQ(var(L"CTAB"), L"\"Model\"");
   EXPECT_EQ(run(L"LAYOUT\nRename\n总图\nLayout1\n").errors, 1);
@@ -102,7 +115,9 @@ TEST_F(Layouts, PlotOfALayoutToPdf) {
   double box[4] = {};
   const std::size_t at = pdf.find("/MediaBox");
   ASSERT_NE(at, std::string::npos);
-  ASSERT_EQ(std::sscanf(pdf.c_str() + at, "/MediaBox [ %lf %lf %lf %lf", &box[0], &box[1], &box[2], &box[3]), 4);
+  ASSERT_EQ(std::sscanf(pdf.c_str() + at, "/MediaBox [ %lf %lf %lf %lf", &box[0], &box[1], &box[2],
+                        &box[3]),
+            4);
   EXPECT_NEAR(box[2] - box[0], 1190.55, 0.01);  // 420 by 297 mm, in points
   EXPECT_NEAR(box[3] - box[1], 841.89, 0.01);
 }
@@ -118,9 +133,11 @@ TEST_F(Layouts, XclipSetsShowsAndDeletesTheClipOfAReference) {
     block->close();
   }
   add(blockId, new AcDbLine({0, 0, 0}, {50, 50, 0}));
-  const AcDbObjectId reference = add(db_.modelSpaceId(), new AcDbBlockReference({100, 0, 0}, blockId));
+  const AcDbObjectId reference =
+      add(db_.modelSpaceId(), new AcDbBlockReference({100, 0, 0}, blockId));
   auto* window = new AcDbPolyline;
-  for (const AcGePoint2d& p : {AcGePoint2d(100, 0), AcGePoint2d(120, 0), AcGePoint2d(120, 20), AcGePoint2d(100, 20)})
+  for (const AcGePoint2d& p :
+       {AcGePoint2d(100, 0), AcGePoint2d(120, 0), AcGePoint2d(120, 20), AcGePoint2d(100, 20)})
     window->addVertexAt(window->numVerts(), p);
   window->setClosed(true);
   const AcDbObjectId windowId = add(db_.modelSpaceId(), window);
@@ -132,7 +149,8 @@ TEST_F(Layouts, XclipSetsShowsAndDeletesTheClipOfAReference) {
     ASSERT_TRUE(filter);
     filter->close();
   }
-  EXPECT_EQ(run(L"XCLIP\n" + ref + L"\n\nP\nXCLIP\n" + ref + L"\n\nDelete\n").errors, 0) << out_.text();
+  EXPECT_EQ(run(L"XCLIP\n" + ref + L"\n\nP\nXCLIP\n" + ref + L"\n\nDelete\n").errors, 0)
+      << out_.text();
   Opened<AcDbBlockTableRecord> model(db_.modelSpaceId(), AcDb::kForRead);
   EXPECT_EQ(model->entityIds().size(), 4u);  // line, reference, window and the clip's polyline
   Opened<AcDbBlockReference> opened(reference, AcDb::kForRead);

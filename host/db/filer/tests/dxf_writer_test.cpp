@@ -1,11 +1,11 @@
 // Writing DXF: a drawing with every entity kind written, read back the same, and opened by GDAL;
 // objects that cannot be written are left out with a message.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
+
 #include <unistd.h>
 
 #include "host/db/attribute.h"
@@ -15,8 +15,10 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/filer/dxf_drawing_writer.h"
-#include "host/db/filer/dxffiler.h"
 #include "host/db/filer/dxf_reader.h"
+#include "host/db/filer/dxffiler.h"
+#include "host/db/layout.h"
+#include "host/db/layoutmanager.h"
 #include "host/db/line.h"
 #include "host/db/objectiterator.h"
 #include "host/db/opened.h"
@@ -29,8 +31,6 @@
 #include "host/db/text.h"
 #include "host/db/xrecord.h"
 #include "host/rx/rxclass.h"
-#include "host/db/layout.h"
-#include "host/db/layoutmanager.h"
 #include "ogr_counts.h"
 
 // A module's entity filed the way the system's classes file theirs: the host's groups, then
@@ -415,7 +415,8 @@ TEST(DxfWriter, LayoutsLinkTheSpaces) {
   ASSERT_EQ(acdbReadDxf(&back, dxf, read), Acad::eOk);
   EXPECT_TRUE(read.skippedObjects.empty()) << std::string(read.message.begin(), read.message.end());
   // The layouts read are the drawing's own, one for each space.
-  EXPECT_EQ(acdbLayoutManager()->layoutNames(&back), (std::vector<std::wstring>{L"Model", L"Layout1"}));
+  EXPECT_EQ(acdbLayoutManager()->layoutNames(&back),
+            (std::vector<std::wstring>{L"Model", L"Layout1"}));
   EXPECT_EQ(acdbLayoutOfBlock(&back, back.paperSpaceId()), acdbLayoutNamed(&back, L"Layout1"));
   DxfWriteReport again;
   EXPECT_EQ(firstDifference(withoutHandles(dxfOf(back, again)), withoutHandles(dxf)), "");

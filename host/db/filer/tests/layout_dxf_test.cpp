@@ -1,10 +1,10 @@
 // Layouts, viewports and clipped references through DXF: read from files with damage the
 // reader mends or refuses, written so that other readers count the same entities.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+
 #include <unistd.h>
 
 #include "host/db/blockreference.h"
@@ -19,8 +19,8 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/spatialfilter.h"
-#include "host/db/viewport.h"
 #include "host/db/tests/drawing_fixtures.h"
+#include "host/db/viewport.h"
 #include "ogr_counts.h"
 
 namespace {
@@ -35,7 +35,8 @@ std::string dxf(std::initializer_list<const char*> records) {
       std::size_t bar = text.find('|', at);
       std::string group = text.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
       std::size_t space = group.find(' ');
-      out << group.substr(0, space) << "\n" << (space == std::string::npos ? "" : group.substr(space + 1)) << "\n";
+      out << group.substr(0, space) << "\n"
+          << (space == std::string::npos ? "" : group.substr(space + 1)) << "\n";
       at = bar == std::string::npos ? text.size() : bar + 1;
     }
   }
@@ -48,11 +49,15 @@ const char* kMatrices =
 
 std::string damagedSheets() {
   const std::string goodFilter = std::string(
-      "0 SPATIAL_FILTER|5 42|100 AcDbFilter|100 AcDbSpatialFilter|70 2|10 0|20 0|10 5|20 5|210 0|220 0|230 1|"
-      "11 0|21 0|31 0|71 1|72 0|73 0|") + kMatrices;
+                                     "0 SPATIAL_FILTER|5 42|100 AcDbFilter|100 "
+                                     "AcDbSpatialFilter|70 2|10 0|20 0|10 5|20 5|210 0|220 0|230 1|"
+                                     "11 0|21 0|31 0|71 1|72 0|73 0|") +
+                                 kMatrices;
   const std::string bowTie = std::string(
-      "0 SPATIAL_FILTER|5 52|100 AcDbFilter|100 AcDbSpatialFilter|70 4|10 0|20 0|10 10|20 10|10 10|20 0|10 0|20 10|"
-      "210 0|220 0|230 1|11 0|21 0|31 0|71 1|72 0|73 0|") + kMatrices;
+                                 "0 SPATIAL_FILTER|5 52|100 AcDbFilter|100 AcDbSpatialFilter|70 "
+                                 "4|10 0|20 0|10 10|20 10|10 10|20 0|10 0|20 10|"
+                                 "210 0|220 0|230 1|11 0|21 0|31 0|71 1|72 0|73 0|") +
+                             kMatrices;
   return dxf({
       "0 SECTION|2 TABLES|0 TABLE|2 BLOCK_RECORD",
       "0 BLOCK_RECORD|5 1F|100 AcDbSymbolTableRecord|100 AcDbBlockTableRecord|2 *Model_Space",
@@ -81,7 +86,8 @@ std::string damagedSheets() {
       "0 DICTIONARY|5 C|3 ACAD_LAYOUT|350 1A",
       "0 DICTIONARY|5 1A|3 Model|350 60|3 Sheet A|350 61|3 Sheet B|350 62|3 Ghost|350 63",
       "0 LAYOUT|5 60|100 AcDbPlotSettings|70 1024|100 AcDbLayout|1 Model|71 0|330 1F",
-      "0 LAYOUT|5 61|100 AcDbPlotSettings|4 ISO_A1_(841.00_x_594.00_MM)|44 841|45 594|100 AcDbLayout|1 Sheet A|"
+      "0 LAYOUT|5 61|100 AcDbPlotSettings|4 ISO_A1_(841.00_x_594.00_MM)|44 841|45 594|100 "
+      "AcDbLayout|1 Sheet A|"
       "71 1|330 1B",
       "0 LAYOUT|5 62|100 AcDbPlotSettings|100 AcDbLayout|1 Sheet B|71 2|330 20",
       "0 LAYOUT|5 63|100 AcDbPlotSettings|100 AcDbLayout|1 Ghost|71 3|330 99",
@@ -109,9 +115,11 @@ TEST(LayoutDxf, DamagedSheetsAreMendedOrRefusedWithCounts) {
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   DxfReadReport report;
-  ASSERT_EQ(acdbReadDxf(&db, damagedSheets(), report), Acad::eOk) << std::string(report.message.begin(), report.message.end());
+  ASSERT_EQ(acdbReadDxf(&db, damagedSheets(), report), Acad::eOk)
+      << std::string(report.message.begin(), report.message.end());
   AcDbLayoutManager& manager = *acdbLayoutManager();
-  EXPECT_EQ(manager.layoutNames(), (std::vector<std::wstring>{L"Model", L"Sheet A", L"Sheet B", L"Layout3"}));
+  EXPECT_EQ(manager.layoutNames(),
+            (std::vector<std::wstring>{L"Model", L"Sheet A", L"Sheet B", L"Layout3"}));
   EXPECT_EQ(report.refused[L"LAYOUT without its space"], 1);
   EXPECT_EQ(report.refused[L"VIEWPORT outside a paper layout"], 1);
   EXPECT_EQ(report.refused[L"SPATIAL_FILTER"], 1);
@@ -132,8 +140,8 @@ TEST(LayoutDxf, DamagedSheetsAreMendedOrRefusedWithCounts) {
   ASSERT_EQ(model->entityIds().size(), 2u);
   Opened<AcDbBlockReference> clipped(model->entityIds()[0], AcDb::kForRead);
   Opened<AcDbBlockReference> unclipped(model->entityIds()[1], AcDb::kForRead);
-  std::unique_ptr<AcDbSpatialFilter, void (*)(AcDbSpatialFilter*)> filter(acdbOpenSpatialFilter(clipped.get()),
-                                                                          [](AcDbSpatialFilter* f) { f->close(); });
+  std::unique_ptr<AcDbSpatialFilter, void (*)(AcDbSpatialFilter*)> filter(
+      acdbOpenSpatialFilter(clipped.get()), [](AcDbSpatialFilter* f) { f->close(); });
   ASSERT_TRUE(filter);
   EXPECT_EQ(acdbOpenSpatialFilter(unclipped.get()), nullptr);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -151,10 +159,12 @@ TEST(LayoutDxf, SheetsSurviveAWriteAndReadOfTheirDxf) {
   ASSERT_EQ(acdbWriteDxf(&db, first, written), Acad::eOk);
   AcDbDatabase again;
   acdbHostApplicationServices()->setWorkingDatabase(&again);
-  ASSERT_EQ(acdbReadDxf(&again, first, report), Acad::eOk) << std::string(report.message.begin(), report.message.end());
+  ASSERT_EQ(acdbReadDxf(&again, first, report), Acad::eOk)
+      << std::string(report.message.begin(), report.message.end());
   EXPECT_TRUE(report.refused.empty());
   EXPECT_TRUE(report.repaired.empty());
-  EXPECT_EQ(acdbLayoutManager()->layoutNames(), (std::vector<std::wstring>{L"Model", L"Sheet A", L"Sheet B", L"Layout3"}));
+  EXPECT_EQ(acdbLayoutManager()->layoutNames(),
+            (std::vector<std::wstring>{L"Model", L"Sheet A", L"Sheet B", L"Layout3"}));
   Opened<AcDbBlockTableRecord> model(again.modelSpaceId(), AcDb::kForRead);
   Opened<AcDbBlockReference> clipped(model->entityIds()[0], AcDb::kForRead);
   AcDbSpatialFilter* filter = acdbOpenSpatialFilter(clipped.get());
