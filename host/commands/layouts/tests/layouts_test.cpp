@@ -81,8 +81,9 @@ class Layouts : public ::testing::Test {
 TEST_F(Layouts, NewLayoutViewportsAndSpaces) {
   EXPECT_EQ(run(L"PSPACE\n").errors, 1);
   EXPECT_NE(out_.text().find(L"** Command not allowed in Model Tab **"), std::wstring::npos);
-  EXPECT_EQ(run(L"LAYOUT\nNew\n总图\nLAYOUT\nSet\n总图\nMVIEW\n20,20\n120,100\nMSPACE\n").errors, 0)
-      << out_.text();
+  EXPECT_EQ(run(L"LAYOUT\nNew\n总图\nLAYOUT\nSet\n总图\n").errors, 0) << out_.text();
+  EXPECT_EQ(run(L"MVIEW\n20,20\n120,100\n").errors, 0) << out_.text();
+  EXPECT_EQ(run(L"MSPACE\n").errors, 0) << out_.text();
   EXPECT_EQ(var(L"CTAB"), L"\"总图\"");
   EXPECT_EQ(var(L"TILEMODE"), L"0");
   EXPECT_EQ(var(L"CVPORT"), L"2");

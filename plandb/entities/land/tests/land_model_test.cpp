@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/db/layoutmanager.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/resbuf.h"
 #include "plandb/entities/land/tests/land_fixture.h"
@@ -80,7 +81,11 @@ TEST(LandThemes, EveryLayoutNameSelectsItsTheme) {
   EXPECT_EQ(AcdbPxaLand::M_GetLayoutTheme(nullptr), 0);
 }
 
+// CTAB names a layout of the drawing: it is made first when missing.
 void setLayout(const wchar_t* name) {
+  AcDbObjectId layout, block;
+  if (!acdbLayoutManager()->layoutExists(name))
+    ASSERT_EQ(acdbLayoutManager()->createLayout(name, layout, block), Acad::eOk);
   resbuf value{};
   value.restype = RTSTR;
   value.resval.rstring = const_cast<wchar_t*>(name);
