@@ -40,6 +40,8 @@ public:
   Acad::ErrorStatus setComments(const wchar_t* text) { return writeField(comments_, std::wstring(text ? text : L"")); }
   // Model space or a paper space.
   bool isLayout() const;
+  // The layout whose space this block is; null for other blocks.
+  AcDbObjectId getLayoutId() const;
   // A name starting with '*' (anonymous blocks and the spaces).
   bool isAnonymous() const;
   bool hasAttributeDefinitions() const;

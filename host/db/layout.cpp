@@ -222,6 +222,10 @@ AcDbObjectId acdbLayoutOfBlock(AcDbDatabase* db, AcDbObjectId block) {
       db, [block](const AcDbLayout* layout) { return layout->getBlockTableRecordId() == block; });
 }
 
+AcDbObjectId AcDbBlockTableRecord::getLayoutId() const {
+  return isLayout() ? acdbLayoutOfBlock(database(), objectId()) : AcDbObjectId::kNull;
+}
+
 AcDbObjectId acdbLayoutNamed(AcDbDatabase* db, const wchar_t* name) {
   if (!name) return AcDbObjectId::kNull;
   return findLayout(db, [name](const AcDbLayout* layout) {

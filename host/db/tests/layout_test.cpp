@@ -46,6 +46,8 @@ TEST_F(Layouts, ANewDrawingHasTheModelLayoutAndOnePaperLayout) {
   EXPECT_EQ(paper->getBlockTableRecordId(), db.paperSpaceId());
   EXPECT_EQ(manager.getActiveLayoutName(true), L"Model");
   EXPECT_EQ(manager.getActiveLayoutName(false), L"Layout1");
+  Opened<AcDbBlockTableRecord> space(db.paperSpaceId(), AcDb::kForRead);
+  EXPECT_EQ(space->getLayoutId(), manager.findLayoutNamed(L"Layout1"));
 }
 
 // The current paper layout's block is "*Paper_Space": switching renames, and entities stay in

@@ -24,6 +24,7 @@
 #include "host/db/viewport.h"
 #include "host/gi/utf8.h"
 #include "host/plot/drawingpicture.h"
+#include "host/plot/plotconfig.h"
 #include "host/plot/plotengine.h"
 
 namespace {
@@ -129,6 +130,29 @@ TEST(PlotSettingsValidator, FitScaleCentringAndMedia) {
   settings.getCustomPrintScale(numerator, denominator);
   EXPECT_NEAR(numerator / denominator, 0.2, 1e-12);  // now 200 wide
   EXPECT_EQ(validator.setCustomPrintScale(&settings, 1, 0), Acad::eInvalidInput);
+}
+
+// The devices write files: a file device must plot to file, "None" cannot.
+TEST(PlotConfig, DevicesTellTheirFileCapabilityAndExtension) {
+  struct Case {
+    const wchar_t* device;
+    AcPlPlotConfig::PlotToFileCapability capability;
+    const wchar_t* extension;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"pdf.pc3", AcPlPlotConfig::kMustPlotToFile, L".pdf"},
+           {L"SVG.pc3", AcPlPlotConfig::kMustPlotToFile, L".svg"},
+           {L"None", AcPlPlotConfig::kNoPlotToFile, L""},
+       }) {
+    AcPlPlotConfig* config = nullptr;
+    ASSERT_EQ(acplPlotConfigManager()->setCurrentConfig(config, c.device), Acad::eOk);
+    EXPECT_EQ(config->plotToFileCapability(), c.capability);
+    EXPECT_EQ(config->getDefaultFileExtension(), c.extension);
+  }
+  AcPlPlotConfig* config = nullptr;
+  EXPECT_EQ(acplPlotConfigManager()->setCurrentConfig(config, L"Plotter 9000"),
+            Acad::eInvalidInput);
+  EXPECT_EQ(config, nullptr);
 }
 
 int pdfPages(const std::filesystem::path& file) {

@@ -17,6 +17,7 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/spatialfilter.h"
+#include "host/db/tests/drawing_fixtures.h"
 #include "host/db/viewport.h"
 #include "host/ed/aplayoutmanager.h"
 #include "host/ed/cmdline.h"
@@ -32,7 +33,7 @@ class Layouts : public ::testing::Test {
     pxaResetSysVars();
     previous_ = acdbHostApplicationServices()->workingDatabase();
     acdbHostApplicationServices()->setWorkingDatabase(&db_);
-    add(db_.modelSpaceId(), new AcDbLine({0, 0, 0}, {200, 100, 0}));
+    appendToBlock(db_.modelSpaceId(), new AcDbLine({0, 0, 0}, {200, 100, 0}));
     folder_ =
         std::filesystem::temp_directory_path() / ("pxa_layouts_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
@@ -41,13 +42,6 @@ class Layouts : public ::testing::Test {
     acdbHostApplicationServices()->setWorkingDatabase(previous_);
     std::filesystem::remove_all(folder_);
     pxaResetSysVars();
-  }
-  AcDbObjectId add(AcDbObjectId blockId, AcDbEntity* entity) {
-    Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
-    AcDbObjectId id;
-    EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    return id;
   }
   // Runs the script; "@" in it stands for the test's folder.
   PxaLoopResult run(std::wstring script) {
@@ -133,15 +127,15 @@ TEST_F(Layouts, XclipSetsShowsAndDeletesTheClipOfAReference) {
     ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
     block->close();
   }
-  add(blockId, new AcDbLine({0, 0, 0}, {50, 50, 0}));
+  appendToBlock(blockId, new AcDbLine({0, 0, 0}, {50, 50, 0}));
   const AcDbObjectId reference =
-      add(db_.modelSpaceId(), new AcDbBlockReference({100, 0, 0}, blockId));
+      appendToBlock(db_.modelSpaceId(), new AcDbBlockReference({100, 0, 0}, blockId));
   auto* window = new AcDbPolyline;
   for (const AcGePoint2d& p :
        {AcGePoint2d(100, 0), AcGePoint2d(120, 0), AcGePoint2d(120, 20), AcGePoint2d(100, 20)})
     window->addVertexAt(window->numVerts(), p);
   window->setClosed(true);
-  const AcDbObjectId windowId = add(db_.modelSpaceId(), window);
+  const AcDbObjectId windowId = appendToBlock(db_.modelSpaceId(), window);
   const std::wstring ref = reference.handle().text(), win = windowId.handle().text();
   EXPECT_EQ(run(L"XCLIP\n" + ref + L"\n\nNew\nSelect\n" + win + L"\n").errors, 0) << out_.text();
   {
