@@ -149,12 +149,12 @@ Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
   list.clear();
   if (!database) return Acad::eNullObjectPointer;
   return capture(
-      database, database->modelSpaceId(), &lo, &hi, pixelSize, list,
-      [](const AcGiDisplayList&) {}, 0);
+      database, database->modelSpaceId(), &lo, &hi, pixelSize, list, [](const AcGiDisplayList&) {},
+      0);
 }
 
 AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database)
-    : AcPlDrawingPicture(database, !database           ? AcDbObjectId::kNull
+    : AcPlDrawingPicture(database, !database              ? AcDbObjectId::kNull
                                    : database->tilemode() ? database->modelSpaceId()
                                                           : database->paperSpaceId()) {}
 

@@ -154,7 +154,8 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
   return Acad::eOk;
 }
 
-Acad::ErrorStatus acplWritePdfPages(const std::vector<AcPlPicturePage>& pages, const std::string& path) {
+Acad::ErrorStatus acplWritePdfPages(const std::vector<AcPlPicturePage>& pages,
+                                    const std::string& path) {
   if (pages.empty()) return Acad::eInvalidInput;
   for (const AcPlPicturePage& page : pages)
     if (!validView(page.view)) return Acad::eInvalidInput;
@@ -166,15 +167,19 @@ Acad::ErrorStatus acplWritePdfPages(const std::vector<AcPlPicturePage>& pages, c
   };
   double width = 0, height = 0;
   pageSize(pages.front(), width, height);
-  AcPlSurface surface(cairo_pdf_surface_create(path.c_str(), width, height), &cairo_surface_destroy);
+  AcPlSurface surface(cairo_pdf_surface_create(path.c_str(), width, height),
+                      &cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eFileAccessErr;
   for (const AcPlPicturePage& page : pages) {
     const double unitsPerPixel = pageSize(page, width, height);
     cairo_pdf_surface_set_size(surface.get(), width, height);
-    if (Acad::ErrorStatus es = paintOn(surface.get(), unitsPerPixel, page.source, page.view, page.options); es != Acad::eOk)
+    if (Acad::ErrorStatus es =
+            paintOn(surface.get(), unitsPerPixel, page.source, page.view, page.options);
+        es != Acad::eOk)
       return es;
     cairo_surface_show_page(surface.get());
   }
   cairo_surface_finish(surface.get());
-  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS ? Acad::eOk : Acad::eFileAccessErr;
+  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS ? Acad::eOk
+                                                                     : Acad::eFileAccessErr;
 }

@@ -44,15 +44,18 @@ Acad::ErrorStatus AcPlPlotEngine::endPlot(void*) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcPlPlotEngine::beginDocument(AcPlPlotInfo& info, const wchar_t* documentName, void*, int,
-                                                bool plotToFile, const wchar_t* fileName) {
+Acad::ErrorStatus AcPlPlotEngine::beginDocument(AcPlPlotInfo& info, const wchar_t* documentName,
+                                                void*, int, bool plotToFile,
+                                                const wchar_t* fileName) {
   if (state_ != State::kPlot) return Acad::eInvalidContext;
   if (!info.isValidated()) return Acad::eInvalidPlotSettings;
   extension_ = acdbPlotDeviceExtension(info.validatedSettings()->plotCfgName().c_str());
-  std::wstring target = plotToFile && fileName && *fileName ? fileName : (documentName ? documentName : L"");
+  std::wstring target =
+      plotToFile && fileName && *fileName ? fileName : (documentName ? documentName : L"");
   if (!plotToFile || !fileName || !*fileName) {
     const std::size_t dot = target.rfind(L'.'), slash = target.find_last_of(L"/\\");
-    if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash)) target.erase(dot);
+    if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash))
+      target.erase(dot);
     target += extension_;
   }
   if (!preview_ && (extension_.empty() || target == extension_)) return Acad::eInvalidPlotSettings;
@@ -69,18 +72,25 @@ Acad::ErrorStatus AcPlPlotEngine::beginPage(AcPlPlotPageInfo&, AcPlPlotInfo& inf
   Opened<AcDbLayout> layout(info.layout(), AcDb::kForRead);
   if (!layout) return layout.status();
   auto page = std::make_unique<Page>();
-  page->picture = std::make_unique<AcPlDrawingPicture>(layout->database(), layout->getBlockTableRecordId());
-  if (!acplPageView(settings, *page->picture, page->view, page->options)) return Acad::eInvalidPlotSettings;
+  page->picture =
+      std::make_unique<AcPlDrawingPicture>(layout->database(), layout->getBlockTableRecordId());
+  if (!acplPageView(settings, *page->picture, page->view, page->options))
+    return Acad::eInvalidPlotSettings;
   current_ = std::move(page);
   state_ = State::kPage;
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcPlPlotEngine::beginGenerateGraphics(void*) { return step(State::kPage, State::kGraphics); }
-Acad::ErrorStatus AcPlPlotEngine::endGenerateGraphics(void*) { return step(State::kGraphics, State::kGraphicsDone); }
+Acad::ErrorStatus AcPlPlotEngine::beginGenerateGraphics(void*) {
+  return step(State::kPage, State::kGraphics);
+}
+Acad::ErrorStatus AcPlPlotEngine::endGenerateGraphics(void*) {
+  return step(State::kGraphics, State::kGraphicsDone);
+}
 
 Acad::ErrorStatus AcPlPlotEngine::endPage(void*) {
-  if (Acad::ErrorStatus es = step(State::kGraphicsDone, State::kDocument); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = step(State::kGraphicsDone, State::kDocument); es != Acad::eOk)
+    return es;
   pages_.push_back(std::move(current_));
   return Acad::eOk;
 }
@@ -104,8 +114,10 @@ Acad::ErrorStatus AcPlPlotEngine::endDocument(void*) {
   }
   const std::size_t dot = path_.rfind('.');
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    const std::string name = i == 0 ? path_ : path_.substr(0, dot) + "-" + std::to_string(i + 1) + path_.substr(dot);
-    if (Acad::ErrorStatus es = pages[i]->picture->write(pages[i]->view, name, pages[i]->options); es != Acad::eOk)
+    const std::string name =
+        i == 0 ? path_ : path_.substr(0, dot) + "-" + std::to_string(i + 1) + path_.substr(dot);
+    if (Acad::ErrorStatus es = pages[i]->picture->write(pages[i]->view, name, pages[i]->options);
+        es != Acad::eOk)
       return es;
     written_.push_back(name);
   }
@@ -131,9 +143,10 @@ Acad::ErrorStatus AcPlPlotFactory::createPreviewEngine(AcPlPlotEngine*& engine, 
 // The plot area's lower left corner lands on the printable area's lower left corner (a layout's
 // on the paper's) moved by the plot origin, at the plot scale (paper millimetres per drawing
 // unit).
-bool acplPageView(const AcDbPlotSettings* settings, const AcPlDrawingPicture& picture, AcPlPictureView& view,
-                  AcPlPictureOptions& options) {
-  double paperWidth = 0, paperHeight = 0, left = 0, bottom = 0, right = 0, top = 0, numerator = 1, denominator = 1;
+bool acplPageView(const AcDbPlotSettings* settings, const AcPlDrawingPicture& picture,
+                  AcPlPictureView& view, AcPlPictureOptions& options) {
+  double paperWidth = 0, paperHeight = 0, left = 0, bottom = 0, right = 0, top = 0, numerator = 1,
+         denominator = 1;
   settings->getPlotPaperSize(paperWidth, paperHeight);
   settings->getPlotPaperMargins(left, bottom, right, top);
   settings->getCustomPrintScale(numerator, denominator);
@@ -141,7 +154,8 @@ bool acplPageView(const AcDbPlotSettings* settings, const AcPlDrawingPicture& pi
   if (rotation == AcDbPlotSettings::k90degrees || rotation == AcDbPlotSettings::k270degrees)
     std::swap(paperWidth, paperHeight);
   AcGePoint2d lo, hi;
-  if (!AcDbPlotSettingsValidator::plotArea(settings, lo, hi) && !picture.extents(lo, hi)) return false;
+  if (!AcDbPlotSettingsValidator::plotArea(settings, lo, hi) && !picture.extents(lo, hi))
+    return false;
   double scale = numerator / denominator;
   if (settings->plotPaperUnits() == AcDbPlotSettings::kInches) scale *= kMillimetresPerInch;
   if (!(scale > 0) || !(paperWidth > 0) || !(paperHeight > 0)) return false;
@@ -157,6 +171,7 @@ bool acplPageView(const AcDbPlotSettings* settings, const AcPlDrawingPicture& pi
   // The paper's centre in drawing coordinates; a layout's paper lies where its paper space has it.
   const bool layout = settings->plotType() == AcDbPlotSettings::kLayout;
   const double cornerX = (layout ? 0 : left) + originX, cornerY = (layout ? 0 : bottom) + originY;
-  view.center.set(lo.x + (paperWidth / 2 - cornerX) / scale, lo.y + (paperHeight / 2 - cornerY) / scale);
+  view.center.set(lo.x + (paperWidth / 2 - cornerX) / scale,
+                  lo.y + (paperHeight / 2 - cornerY) / scale);
   return true;
 }
