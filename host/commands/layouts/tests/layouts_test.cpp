@@ -22,6 +22,7 @@
 #include "host/ed/aplayoutmanager.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
+#include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/print.h"
 
@@ -97,6 +98,25 @@ TEST_F(Layouts, NewLayoutViewportsAndSpaces) {
   EXPECT_EQ(var(L"CTAB"), L"\"Model\"");
   EXPECT_EQ(run(L"LAYOUT\nRename\n总图\nLayout1\n").errors, 1);
   EXPECT_NE(out_.text().find(L"Layout \"Layout1\" already exists."), std::wstring::npos);
+}
+
+// ALL at "Select objects:" takes the current space only; "X" takes every layout, and group 410
+// names the layout an entity is in.
+TEST_F(Layouts, SelectionsKnowTheLayouts) {
+  EXPECT_EQ(run(L"LAYOUT\nNew\n总图\nLAYOUT\nSet\n总图\nERASE\nall\n\n").errors, 0) << out_.text();
+  Opened<AcDbBlockTableRecord> model(db_.modelSpaceId(), AcDb::kForRead);
+  ASSERT_EQ(model->entityIds().size(), 1u);
+  EXPECT_FALSE(model->entityIds()[0].isErased());  // ERASE in the layout left the model alone
+  model.close();
+  EXPECT_EQ(run(L"MVIEW\n10,10\n100,100\n").errors, 0);
+  resbuf* filter = acutBuildList(RTDXF0, L"VIEWPORT", 410, L"总图", 0);
+  ads_name ss;
+  ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, filter, ss), RTNORM);
+  Adesk::Int32 found = 0;
+  acedSSLength(ss, &found);
+  EXPECT_EQ(found, 1);
+  acedSSFree(ss);
+  acutRelRb(filter);
 }
 
 // PLOT of a paper layout plots its whole sheet on its paper by default.
