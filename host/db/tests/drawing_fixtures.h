@@ -31,6 +31,17 @@ inline AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name) {
   return id;
 }
 
+// A new empty block of that name; its id.
+inline AcDbObjectId addBlock(AcDbDatabase& db, const wchar_t* name) {
+  Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
+  auto* block = new AcDbBlockTableRecord;
+  block->setName(name);
+  AcDbObjectId id;
+  EXPECT_EQ(blocks->add(id, block), Acad::eOk);
+  block->close();
+  return id;
+}
+
 struct TempFolder {
   std::filesystem::path path;
   TempFolder() {

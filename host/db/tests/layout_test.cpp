@@ -230,14 +230,7 @@ TEST(SpatialFilter, BoundariesThatCrossThemselvesAreRefused) {
 
 // A reference clipped where it stood keeps the clip on its content when it moves.
 TEST_F(Layouts, AClippedReferenceDrawsUnderItsClipWhereverItMoves) {
-  AcDbObjectId blockId;
-  {
-    Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
-    auto* block = new AcDbBlockTableRecord;
-    block->setName(L"PLAN");
-    ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
-    block->close();
-  }
+  const AcDbObjectId blockId = addBlock(db, L"PLAN");
   appendToBlock(blockId, new AcDbLine({0, 0, 0}, {100, 0, 0}));
   const AcDbObjectId refId =
       appendToBlock(db.modelSpaceId(), new AcDbBlockReference({0, 0, 0}, blockId));

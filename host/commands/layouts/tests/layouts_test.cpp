@@ -139,14 +139,7 @@ TEST_F(Layouts, PlotOfALayoutToPdf) {
 
 // XCLIP New with a picked polyline clips a reference; Polyline draws the clip; Delete ends it.
 TEST_F(Layouts, XclipSetsShowsAndDeletesTheClipOfAReference) {
-  AcDbObjectId blockId;
-  {
-    Opened<AcDbBlockTable> blocks(db_.blockTableId(), AcDb::kForWrite);
-    auto* block = new AcDbBlockTableRecord;
-    block->setName(L"B");
-    ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
-    block->close();
-  }
+  const AcDbObjectId blockId = addBlock(db_, L"B");
   appendToBlock(blockId, new AcDbLine({0, 0, 0}, {50, 50, 0}));
   const AcDbObjectId reference =
       appendToBlock(db_.modelSpaceId(), new AcDbBlockReference({100, 0, 0}, blockId));
