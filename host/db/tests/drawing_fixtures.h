@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -45,8 +46,8 @@ inline AcDbObjectId addBlock(AcDbDatabase& db, const wchar_t* name) {
 struct TempFolder {
   std::filesystem::path path;
   TempFolder() {
-    char pattern[] = "/tmp/pxa_test_XXXXXX";
-    path = ::mkdtemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "pxa_test_XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
   }
   ~TempFolder() { std::filesystem::remove_all(path); }
   TempFolder(const TempFolder&) = delete;
