@@ -117,6 +117,8 @@ void AcDbUndoHistory::apply(const std::vector<AcDbObjectState>& states) {
   replaying_ = true;
   for (const AcDbObjectState& state : states) putBack(state);
   replaying_ = false;
+  // The layouts swap the names of their spaces' blocks: "*Paper_Space" may be another block now.
+  db_->findStandardRecords();
 }
 
 AcDbUndoHistory::Undone AcDbUndoHistory::undoLast() {

@@ -24,9 +24,42 @@
 #include "host/ed/input.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
+#include "host/gi/utf8.h"
 #include "host/rx/print.h"
 
 namespace {
+
+// Runs a script through the command loop, each command one undo step.
+PxaLoopResult runScript(const std::wstring& script) {
+  pxaPushInput(ScriptInput::fromText(script, L"layouts.scr"));
+  const PxaLoopResult result = pxaRunCommandLoop(true);
+  pxaPopInput();
+  return result;
+}
+
+// The drawing's layouts as the user sees them: CTAB, TILEMODE and CVPORT, then each layout in
+// tab order with its block's name, its live entities and its viewports' number, scale and state.
+std::wstring layoutsOf(AcDbDatabase& db) {
+  std::wstring text = pxaFormatSysVar(L"CTAB") + L" " + pxaFormatSysVar(L"TILEMODE") + L" " +
+                      pxaFormatSysVar(L"CVPORT");
+  AcApLayoutManager* manager = acedLayoutManager();
+  for (const std::wstring& name : manager->layoutNames(&db)) {
+    Opened<AcDbLayout> layout(manager->findLayoutNamed(name.c_str(), &db), AcDb::kForRead);
+    if (!layout) return text + L" " + name + L"?";
+    Opened<AcDbBlockTableRecord> block(layout->getBlockTableRecordId(), AcDb::kForRead);
+    if (!block) return text + L" " + name + L"?";
+    text += L"\n" + name + L": " + block->nameRef();
+    for (AcDbObjectId id : block->entityIds()) {
+      if (id.isErased()) continue;
+      text += L" ";
+      Opened<AcDbViewport> viewport(id, AcDb::kForRead);
+      if (!viewport) continue;
+      text += L"vp" + std::to_wstring(viewport->number()) + L"@" +
+              std::to_wstring(viewport->customScale()) + (viewport->isOn() ? L"" : L"off");
+    }
+  }
+  return text;
+}
 
 class Layouts : public ::testing::Test {
  protected:
@@ -50,10 +83,7 @@ class Layouts : public ::testing::Test {
     for (std::size_t at = script.find(L'@'); at != std::wstring::npos;
          at = script.find(L'@', at + folder.size()))
       script.replace(at, 1, folder);
-    pxaPushInput(ScriptInput::fromText(L"FILEDIA\n0\n" + script, L"layouts.scr"));
-    const PxaLoopResult result = pxaRunCommandLoop(true);
-    pxaPopInput();
-    return result;
+    return runScript(L"FILEDIA\n0\n" + script);
   }
   int viewportsIn(AcDbObjectId blockId) {
     Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
@@ -121,9 +151,9 @@ TEST_F(Layouts, SelectionsKnowTheLayouts) {
 
 // PLOT of a paper layout plots its whole sheet on its paper by default.
 TEST_F(Layouts, PlotOfALayoutToPdf) {
-  EXPECT_EQ(run(L"LAYOUT\nSet\nLayout1\nPLOT\n@/sheet.pdf\n\n\n\n").errors, 0) << out_.text();
+  EXPECT_EQ(run(L"LAYOUT\nSet\nLayout1\nPLOT\n@/sheet.pdf\n\n\n\n\n").errors, 0) << out_.text();
   EXPECT_NE(out_.text().find(L"[Display/Extents/Layout/Window] <Layout>"), std::wstring::npos);
-  EXPECT_NE(out_.text().find(L"(width,height) <420,297>"), std::wstring::npos);
+  EXPECT_NE(out_.text().find(L"[portrait/landscape] <420,297>"), std::wstring::npos);
   std::ifstream in(folder_ / "sheet.pdf", std::ios::binary);
   const std::string pdf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(pdf.substr(0, 4), "%PDF");
@@ -163,6 +193,49 @@ TEST_F(Layouts, XclipSetsShowsAndDeletesTheClipOfAReference) {
   EXPECT_EQ(model->entityIds().size(), 4u);  // line, reference, window and the clip's polyline
   Opened<AcDbBlockReference> opened(reference, AcDb::kForRead);
   EXPECT_EQ(acdbOpenSpatialFilter(opened.get()), nullptr);
+}
+
+
+// What the layout manager and the viewports change is one undo step of its command: U takes the
+// drawing's layouts back as they were, REDO brings the change again.
+TEST(LayoutUndo, LayoutAndViewportChangesUndoAndRedo) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* before;  // run first, as steps of their own
+    const wchar_t* change;
+  } cases[] = {
+      {L"new", L"", L"LAYOUT\nNew\n总图\n"},
+      {L"copy", L"LAYOUT\nSet\nLayout1\nMVIEW\n20,20\n120,100\n", L"LAYOUT\nCopy\nLayout1\n副本\n"},
+      {L"rename", L"", L"LAYOUT\nRename\nLayout1\n总图\n"},
+      {L"set", L"LAYOUT\nNew\n总图\n", L"LAYOUT\nSet\n总图\n"},
+      {L"delete the current", L"LAYOUT\nNew\n总图\nLAYOUT\nSet\nLayout1\n",
+       L"LAYOUT\nDelete\nLayout1\n"},
+      {L"delete the last paper layout", L"LAYOUT\nSet\nLayout1\n", L"LAYOUT\nDelete\nLayout1\n"},
+      {L"mview", L"LAYOUT\nSet\nLayout1\n", L"MVIEW\n20,20\n120,100\n"},
+      {L"mview off", L"LAYOUT\nSet\nLayout1\n", L"MVIEW\nOFF\nall\n\n"},
+      {L"zoom nXP", L"LAYOUT\nSet\nLayout1\nMSPACE\n", L"ZOOM\n0.25xp\n"},
+      {L"mspace", L"LAYOUT\nSet\nLayout1\n", L"MSPACE\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << acgiToUtf8(c.name));
+    pxaResetSysVars();
+    AcDbDatabase db;
+    AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    appendToBlock(db.modelSpaceId(), new AcDbLine({0, 0, 0}, {200, 100, 0}));
+    CapturedOutput out;
+    EXPECT_EQ(runScript(std::wstring(L"FILEDIA\n0\n") + c.before).errors, 0) << out.text();
+    const std::wstring before = layoutsOf(db);
+    EXPECT_EQ(runScript(c.change).errors, 0) << out.text();
+    const std::wstring after = layoutsOf(db);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(runScript(L"U\n").errors, 0) << out.text();
+    EXPECT_EQ(layoutsOf(db), before);
+    EXPECT_EQ(runScript(L"REDO\n").errors, 0) << out.text();
+    EXPECT_EQ(layoutsOf(db), after);
+    acdbHostApplicationServices()->setWorkingDatabase(previous);
+  }
+  pxaResetSysVars();
 }
 
 }  // namespace

@@ -84,8 +84,9 @@ TEST(LandThemes, EveryLayoutNameSelectsItsTheme) {
 // CTAB names a layout of the drawing: it is made first when missing.
 void setLayout(const wchar_t* name) {
   AcDbObjectId layout, block;
-  if (!acdbLayoutManager()->layoutExists(name))
+  if (!acdbLayoutManager()->layoutExists(name)) {
     ASSERT_EQ(acdbLayoutManager()->createLayout(name, layout, block), Acad::eOk);
+  }
   resbuf value{};
   value.restype = RTSTR;
   value.resval.rstring = const_cast<wchar_t*>(name);
