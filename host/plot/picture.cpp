@@ -66,6 +66,24 @@ cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int l
   return static_cast<FileReplacement*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
+// Finishes a surface that writes into a file; eFileAccessErr when the writing failed.
+Acad::ErrorStatus finish(cairo_surface_t* surface) {
+  cairo_surface_finish(surface);
+  return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? Acad::eOk : Acad::eFileAccessErr;
+}
+
+// Writes a file whole through a replacement of the target: `draw` paints into the replacement and
+// the target is replaced when it succeeded. A failed write tells why in the report.
+Acad::ErrorStatus writeWhole(const std::string& path, AcPlPictureReport& report,
+                             const std::function<Acad::ErrorStatus(FileReplacement&)>& draw) {
+  FileReplacement file(utf8ToWideLenient(path).c_str());
+  Acad::ErrorStatus es = file.ok() ? draw(file) : Acad::eFileAccessErr;
+  if (es == Acad::eOk && !file.commit()) es = Acad::eFileAccessErr;
+  if (es == Acad::eFileAccessErr)
+    report.why = file.error().empty() ? L"the picture could not be made" : file.error();
+  return es;
+}
+
 }  // namespace
 
 AcPlPictureView AcPlPictureView::fromWindow(const AcGePoint2d& corner1, const AcGePoint2d& corner2, int widthPixels,
@@ -115,71 +133,70 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
   if (!validView(view)) return Acad::eInvalidInput;
   const AcPlPictureFormat format = formatOf(path, options.format);
   if (format == AcPlPictureFormat::kByExtension) return Acad::eNotApplicable;
-  FileReplacement file(utf8ToWideLenient(path).c_str());
-  auto failed = [&] {
-    report->why = file.error().empty() ? L"the picture could not be made" : file.error();
-    return Acad::eFileAccessErr;
-  };
-  if (!file.ok()) return failed();
-  AcPlSurface surface(nullptr, &cairo_surface_destroy);
-  // Pages of SVG, PDF and EPS have the picture's size at its resolution, in points.
-  const double unitsPerPixel = format == AcPlPictureFormat::kPng ? 1.0 : 72.0 / options.dotsPerInch;
-  const double width = view.widthPixels * unitsPerPixel, height = view.heightPixels * unitsPerPixel;
-  switch (format) {
-    case AcPlPictureFormat::kPng:
-      surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels));
-      break;
-    case AcPlPictureFormat::kSvg:
-      surface.reset(cairo_svg_surface_create_for_stream(&writeToFile, &file, width, height));
-      break;
-    case AcPlPictureFormat::kPdf:
-      surface.reset(cairo_pdf_surface_create_for_stream(&writeToFile, &file, width, height));
-      break;
-    case AcPlPictureFormat::kEps:
-      surface.reset(cairo_ps_surface_create_for_stream(&writeToFile, &file, width, height));
-      cairo_ps_surface_set_eps(surface.get(), 1);
-      break;
-    case AcPlPictureFormat::kByExtension:
-      break;
-  }
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
-  const Acad::ErrorStatus es = paintOn(surface.get(), unitsPerPixel, source, view, options, report->skipped);
-  if (es != Acad::eOk) return es;
-  if (format == AcPlPictureFormat::kPng &&
-      cairo_surface_write_to_png_stream(surface.get(), &writeToFile, &file) != CAIRO_STATUS_SUCCESS) {
-    return failed();
-  }
-  cairo_surface_finish(surface.get());
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS || !file.commit()) return failed();
-  return Acad::eOk;
+  return writeWhole(path, *report, [&](FileReplacement& file) {
+    AcPlSurface surface(nullptr, &cairo_surface_destroy);
+    // Pages of SVG, PDF and EPS have the picture's size at its resolution, in points.
+    const double unitsPerPixel = format == AcPlPictureFormat::kPng ? 1.0 : 72.0 / options.dotsPerInch;
+    const double width = view.widthPixels * unitsPerPixel, height = view.heightPixels * unitsPerPixel;
+    switch (format) {
+      case AcPlPictureFormat::kPng:
+        surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels));
+        break;
+      case AcPlPictureFormat::kSvg:
+        surface.reset(cairo_svg_surface_create_for_stream(&writeToFile, &file, width, height));
+        break;
+      case AcPlPictureFormat::kPdf:
+        surface.reset(cairo_pdf_surface_create_for_stream(&writeToFile, &file, width, height));
+        break;
+      case AcPlPictureFormat::kEps:
+        surface.reset(cairo_ps_surface_create_for_stream(&writeToFile, &file, width, height));
+        cairo_ps_surface_set_eps(surface.get(), 1);
+        break;
+      case AcPlPictureFormat::kByExtension:
+        break;
+    }
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
+    const Acad::ErrorStatus es = paintOn(surface.get(), unitsPerPixel, source, view, options, report->skipped);
+    if (es != Acad::eOk) return es;
+    if (format == AcPlPictureFormat::kPng &&
+        cairo_surface_write_to_png_stream(surface.get(), &writeToFile, &file) != CAIRO_STATUS_SUCCESS) {
+      return Acad::eFileAccessErr;
+    }
+    return finish(surface.get());
+  });
 }
 
 Acad::ErrorStatus acplWritePdfPages(const std::vector<AcPlPicturePage>& pages,
-                                    const std::string& path) {
+                                    const std::string& path, AcPlPictureReport* report) {
+  AcPlPictureReport ignored;
+  if (!report) report = &ignored;
+  *report = AcPlPictureReport{};
   if (pages.empty()) return Acad::eInvalidInput;
   for (const AcPlPicturePage& page : pages)
     if (!validView(page.view)) return Acad::eInvalidInput;
+  // Points per pixel of a page, and its size in points.
   auto pageSize = [](const AcPlPicturePage& page, double& width, double& height) {
     const double unitsPerPixel = 72.0 / page.options.dotsPerInch;
     width = page.view.widthPixels * unitsPerPixel;
     height = page.view.heightPixels * unitsPerPixel;
     return unitsPerPixel;
   };
-  double width = 0, height = 0;
-  pageSize(pages.front(), width, height);
-  AcPlSurface surface(cairo_pdf_surface_create(path.c_str(), width, height),
-                      &cairo_surface_destroy);
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eFileAccessErr;
-  for (const AcPlPicturePage& page : pages) {
-    const double unitsPerPixel = pageSize(page, width, height);
-    cairo_pdf_surface_set_size(surface.get(), width, height);
-    if (Acad::ErrorStatus es =
-            paintOn(surface.get(), unitsPerPixel, page.source, page.view, page.options);
-        es != Acad::eOk)
-      return es;
-    cairo_surface_show_page(surface.get());
-  }
-  cairo_surface_finish(surface.get());
-  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS ? Acad::eOk
-                                                                     : Acad::eFileAccessErr;
+  return writeWhole(path, *report, [&](FileReplacement& file) {
+    double width = 0, height = 0;
+    pageSize(pages.front(), width, height);
+    AcPlSurface surface(cairo_pdf_surface_create_for_stream(&writeToFile, &file, width, height),
+                        &cairo_surface_destroy);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
+    for (const AcPlPicturePage& page : pages) {
+      const double unitsPerPixel = pageSize(page, width, height);
+      cairo_pdf_surface_set_size(surface.get(), width, height);
+      int skipped = 0;
+      const Acad::ErrorStatus es =
+          paintOn(surface.get(), unitsPerPixel, page.source, page.view, page.options, skipped);
+      report->skipped += skipped;
+      if (es != Acad::eOk) return es;
+      cairo_surface_show_page(surface.get());
+    }
+    return finish(surface.get());
+  });
 }

@@ -68,7 +68,7 @@ struct AcPlPicturePage {
   AcPlPictureView view;
   AcPlPictureOptions options;
 };
-// Writes the pages into one PDF file, each page of its own size; eInvalidInput for no page or
-// an empty view.
+// Writes the pages into one PDF file, each page of its own size, written whole or not at all;
+// eInvalidInput for no page or an empty view, eFileAccessErr when the file cannot be written.
 Acad::ErrorStatus acplWritePdfPages(const std::vector<AcPlPicturePage>& pages,
-                                    const std::string& path);
+                                    const std::string& path, AcPlPictureReport* report = nullptr);
