@@ -161,8 +161,8 @@ constexpr PxaCommandRow kLayoutsCommands[] = {
      L"Viewports of a layout: \"Specify corner of viewport or [ON/OFF/Fit/Lock/Object] <Fit>: \", "
      L"\"Specify opposite corner: \"."},
     {L"XCLIP", &xclipCommand, ACRX_CMD_MODAL,
-     L"Clips block references: \"Select objects: \", \"Enter clipping option [ON/OFF/Delete/generate "
-     L"Polyline/New boundary] <New>: \", then the boundary."},
+     L"Clips block references: \"Select objects: \", \"Enter clipping option "
+     L"[ON/OFF/Delete/generate Polyline/New boundary] <New>: \", then the boundary."},
 };
 
 constexpr PxaCommandRow kSettingsCommands[] = {

@@ -102,9 +102,7 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotPaperUnits(
     AcDbPlotSettings* settings, AcDbPlotSettings::PlotPaperUnits units) {
   if (!settings || units < AcDbPlotSettings::kInches || units > AcDbPlotSettings::kPixels)
     return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->writeField(settings->values_.units, units); es != Acad::eOk)
-    return es;
-  return update(settings);
+  return update(settings, settings->writeField(settings->values_.units, units));
 }
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotRotation(
@@ -112,19 +110,13 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotRotation(
   if (!settings || rotation < AcDbPlotSettings::k0degrees ||
       rotation > AcDbPlotSettings::k270degrees)
     return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->writeField(settings->values_.rotation, rotation);
-      es != Acad::eOk)
-    return es;
-  return update(settings);
+  return update(settings, settings->writeField(settings->values_.rotation, rotation));
 }
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotCentered(AcDbPlotSettings* settings,
                                                              bool centered) {
   if (!settings) return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->setFlag(AcDbPlotSettings::kCentered, centered);
-      es != Acad::eOk)
-    return es;
-  return update(settings);
+  return update(settings, settings->setFlag(AcDbPlotSettings::kCentered, centered));
 }
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotType(AcDbPlotSettings* settings,
@@ -132,10 +124,7 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotType(AcDbPlotSettings* setti
   if (!settings || type < AcDbPlotSettings::kDisplay || type > AcDbPlotSettings::kLayout)
     return Acad::eInvalidInput;
   if (type == AcDbPlotSettings::kLayout && settings->modelType()) return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->writeField(settings->values_.plotType, type);
-      es != Acad::eOk)
-    return es;
-  return update(settings);
+  return update(settings, settings->writeField(settings->values_.plotType, type));
 }
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotWindowArea(AcDbPlotSettings* settings,
@@ -159,10 +148,7 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotViewName(AcDbPlotSettings* s
 Acad::ErrorStatus AcDbPlotSettingsValidator::setUseStandardScale(AcDbPlotSettings* settings,
                                                                  bool useStandard) {
   if (!settings) return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->setFlag(AcDbPlotSettings::kUseStandardScale, useStandard);
-      es != Acad::eOk)
-    return es;
-  return update(settings);
+  return update(settings, settings->setFlag(AcDbPlotSettings::kUseStandardScale, useStandard));
 }
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::setCustomPrintScale(AcDbPlotSettings* settings,
@@ -182,10 +168,7 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setStdScaleType(AcDbPlotSettings* s
   if (!settings ||
       (type != AcDbPlotSettings::kScaleToFit && AcDbPlotSettings::stdScaleValue(type) == 0))
     return Acad::eInvalidInput;
-  if (Acad::ErrorStatus es = settings->writeField(settings->values_.stdScaleType, type);
-      es != Acad::eOk)
-    return es;
-  return update(settings);
+  return update(settings, settings->writeField(settings->values_.stdScaleType, type));
 }
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::setCurrentStyleSheet(AcDbPlotSettings* settings,
@@ -248,8 +231,11 @@ bool AcDbPlotSettingsValidator::plotArea(const AcDbPlotSettings* settings, AcGeP
   return hi.x > lo.x && hi.y > lo.y;
 }
 
-// A fit scale fills the printable area with the plot area; a centred plot sits in its middle.
-Acad::ErrorStatus AcDbPlotSettingsValidator::update(AcDbPlotSettings* settings) {
+// After a change that succeeded, a fit scale fills the printable area with the plot area and a
+// centred plot sits in its middle.
+Acad::ErrorStatus AcDbPlotSettingsValidator::update(AcDbPlotSettings* settings,
+                                                    Acad::ErrorStatus change) {
+  if (change != Acad::eOk) return change;
   auto& v = settings->values_;
   double width = 0, height = 0;
   printableSize(settings, width, height);

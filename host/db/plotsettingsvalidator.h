@@ -51,8 +51,8 @@ class AcDbPlotSettingsValidator {
   static bool plotArea(const AcDbPlotSettings* settings, AcGePoint2d& lo, AcGePoint2d& hi);
 
  private:
-  // Fit scale and centred origin after a change.
-  Acad::ErrorStatus update(AcDbPlotSettings* settings);
+  // Fit scale and centred origin after a change; the change's own error when it failed.
+  Acad::ErrorStatus update(AcDbPlotSettings* settings, Acad::ErrorStatus change = Acad::eOk);
 };
 
 // The file extension a device writes (".pdf"), empty for "None" or an unknown device.

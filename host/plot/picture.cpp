@@ -136,11 +136,14 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
   return writeWhole(path, *report, [&](FileReplacement& file) {
     AcPlSurface surface(nullptr, &cairo_surface_destroy);
     // Pages of SVG, PDF and EPS have the picture's size at its resolution, in points.
-    const double unitsPerPixel = format == AcPlPictureFormat::kPng ? 1.0 : 72.0 / options.dotsPerInch;
-    const double width = view.widthPixels * unitsPerPixel, height = view.heightPixels * unitsPerPixel;
+    const double unitsPerPixel =
+        format == AcPlPictureFormat::kPng ? 1.0 : 72.0 / options.dotsPerInch;
+    const double width = view.widthPixels * unitsPerPixel,
+                 height = view.heightPixels * unitsPerPixel;
     switch (format) {
       case AcPlPictureFormat::kPng:
-        surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels));
+        surface.reset(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels));
         break;
       case AcPlPictureFormat::kSvg:
         surface.reset(cairo_svg_surface_create_for_stream(&writeToFile, &file, width, height));
@@ -152,14 +155,15 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
         surface.reset(cairo_ps_surface_create_for_stream(&writeToFile, &file, width, height));
         cairo_ps_surface_set_eps(surface.get(), 1);
         break;
-      case AcPlPictureFormat::kByExtension:
-        break;
+      case AcPlPictureFormat::kByExtension: break;
     }
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
-    const Acad::ErrorStatus es = paintOn(surface.get(), unitsPerPixel, source, view, options, report->skipped);
+    const Acad::ErrorStatus es =
+        paintOn(surface.get(), unitsPerPixel, source, view, options, report->skipped);
     if (es != Acad::eOk) return es;
     if (format == AcPlPictureFormat::kPng &&
-        cairo_surface_write_to_png_stream(surface.get(), &writeToFile, &file) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_write_to_png_stream(surface.get(), &writeToFile, &file) !=
+            CAIRO_STATUS_SUCCESS) {
       return Acad::eFileAccessErr;
     }
     return finish(surface.get());

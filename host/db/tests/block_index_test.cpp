@@ -1,9 +1,8 @@
 // Block references in a space's spatial index follow changes of their blocks' content; walks
 // through references stop at a block that holds itself.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <numbers>
 #include <string>
@@ -19,6 +18,7 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/symboltable.h"
+#include "host/db/tests/drawing_fixtures.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
 
@@ -28,16 +28,8 @@ AcDbObjectId blockNamed(AcDbDatabase& db, const wchar_t* name) {
   return acdbSymbolLookup(db.blockTableId(), name);
 }
 
-AcDbObjectId addTo(AcDbObjectId blockId, AcDbEntity* entity) {
-  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
-  AcDbObjectId id;
-  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  return id;
-}
-
 AcDbObjectId addLine(AcDbObjectId blockId, double x, double y) {
-  return addTo(blockId, new AcDbLine({x, y, 0}, {x + 1, y + 1, 0}));
+  return appendToBlock(blockId, new AcDbLine({x, y, 0}, {x + 1, y + 1, 0}));
 }
 
 // Whether a window of model space two units wide around (x, y) finds the entity.
@@ -46,16 +38,6 @@ bool foundAround(AcDbDatabase& db, AcDbObjectId id, double x, double y) {
   AcDbObjectIdArray ids;
   EXPECT_EQ(space->entitiesInWindow({x - 1, y - 1}, {x + 1, y + 1}, ids), Acad::eOk);
   return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-AcDbObjectId makeBlock(AcDbDatabase& db, const wchar_t* name) {
-  Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
-  auto* block = new AcDbBlockTableRecord;
-  block->setName(name);
-  AcDbObjectId id;
-  EXPECT_EQ(blocks->add(id, block), Acad::eOk);
-  block->close();
-  return id;
 }
 
 // The model-space reference of a block.
@@ -77,13 +59,13 @@ AcDbObjectId firstEntityOf(AcDbObjectId blockId) {
 // holds a reference of INNER at (100,0) and one of OUTER at (200,0), turned a quarter, so that
 // OUTER's (x,y) lies at (200-y, x).
 void buildBlocks(AcDbDatabase& db) {
-  AcDbObjectId inner = makeBlock(db, L"INNER"), outer = makeBlock(db, L"OUTER");
+  AcDbObjectId inner = addBlock(db, L"INNER"), outer = addBlock(db, L"OUTER");
   addLine(inner, 0, 0);
-  addTo(outer, new AcDbBlockReference({10, 0, 0}, inner));
-  addTo(db.modelSpaceId(), new AcDbBlockReference({100, 0, 0}, inner));
+  appendToBlock(outer, new AcDbBlockReference({10, 0, 0}, inner));
+  appendToBlock(db.modelSpaceId(), new AcDbBlockReference({100, 0, 0}, inner));
   auto* turned = new AcDbBlockReference({200, 0, 0}, outer);
   turned->setRotation(std::numbers::pi / 2);
-  addTo(db.modelSpaceId(), turned);
+  appendToBlock(db.modelSpaceId(), turned);
 }
 
 class BlockIndex : public ::testing::Test {
@@ -228,14 +210,14 @@ struct Cycle {
   AcDbDatabase db;
   AcDbObjectId a, b, reference;
   Cycle() {
-    a = makeBlock(db, L"A");
-    b = makeBlock(db, L"B");
-    addTo(a, new AcDbLine({0, 0, 0}, {1, 1, 0}));
+    a = addBlock(db, L"A");
+    b = addBlock(db, L"B");
+    appendToBlock(a, new AcDbLine({0, 0, 0}, {1, 1, 0}));
     for (double x : {10.0, 20.0}) {
-      addTo(a, new AcDbBlockReference({x, 0, 0}, b));
-      addTo(b, new AcDbBlockReference({0, x, 0}, a));
+      appendToBlock(a, new AcDbBlockReference({x, 0, 0}, b));
+      appendToBlock(b, new AcDbBlockReference({0, x, 0}, a));
     }
-    reference = addTo(db.modelSpaceId(), new AcDbBlockReference({0, 0, 0}, a));
+    reference = appendToBlock(db.modelSpaceId(), new AcDbBlockReference({0, 0, 0}, a));
   }
 };
 
@@ -265,10 +247,10 @@ TEST(BlockCycles, DrawingExtentsAndDxfStopWhereTheBlockComesRound) {
 
 TEST(BlockCycles, ABlockOutsideAnyCycleIsNotTold) {
   AcDbDatabase db;
-  AcDbObjectId inner = makeBlock(db, L"INNER"), outer = makeBlock(db, L"OUTER");
-  addTo(inner, new AcDbLine({0, 0, 0}, {1, 1, 0}));
-  addTo(outer, new AcDbBlockReference({0, 0, 0}, inner));
-  addTo(outer, new AcDbBlockReference({5, 0, 0}, inner));
+  AcDbObjectId inner = addBlock(db, L"INNER"), outer = addBlock(db, L"OUTER");
+  appendToBlock(inner, new AcDbLine({0, 0, 0}, {1, 1, 0}));
+  appendToBlock(outer, new AcDbBlockReference({0, 0, 0}, inner));
+  appendToBlock(outer, new AcDbBlockReference({5, 0, 0}, inner));
   EXPECT_TRUE(acdbBlocksHoldingThemselves(db.blockTableId()).empty());
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 
 #include <unistd.h>
 
@@ -22,25 +22,25 @@ inline AcDbObjectId appendToBlock(AcDbObjectId blockId, AcDbEntity* entity) {
   return id;
 }
 
-inline AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name) {
-  Opened<AcDbLayerTable> layers(db.layerTableId(), AcDb::kForWrite);
-  auto* layer = new AcDbLayerTableRecord;
-  layer->setName(name);
+// A new record of that name in a symbol table; its id.
+template <class Table, class Record>
+AcDbObjectId addRecord(AcDbObjectId tableId, const wchar_t* name) {
+  Opened<Table> table(tableId, AcDb::kForWrite);
+  auto* record = new Record;
+  record->setName(name);
   AcDbObjectId id;
-  EXPECT_EQ(layers->add(id, layer), Acad::eOk);
-  layer->close();
+  EXPECT_EQ(table->add(id, record), Acad::eOk);
+  record->close();
   return id;
+}
+
+inline AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name) {
+  return addRecord<AcDbLayerTable, AcDbLayerTableRecord>(db.layerTableId(), name);
 }
 
 // A new empty block of that name; its id.
 inline AcDbObjectId addBlock(AcDbDatabase& db, const wchar_t* name) {
-  Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
-  auto* block = new AcDbBlockTableRecord;
-  block->setName(name);
-  AcDbObjectId id;
-  EXPECT_EQ(blocks->add(id, block), Acad::eOk);
-  block->close();
-  return id;
+  return addRecord<AcDbBlockTable, AcDbBlockTableRecord>(db.blockTableId(), name);
 }
 
 struct TempFolder {

@@ -1,7 +1,6 @@
 #include "host/ed/nentsel.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <numbers>
 #include <vector>
@@ -9,11 +8,12 @@
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/line.h"
+#include "host/db/tests/drawing_fixtures.h"
 #include "host/ed/input.h"
 #include "host/ed/sysvars.h"
+#include "host/ed/tests/ssget_fixture.h"
 #include "host/ed/view.h"
 #include "host/rx/print.h"
-#include "host/ed/tests/ssget_fixture.h"
 
 namespace {
 
@@ -45,34 +45,18 @@ class NestedPicks : public SelectionDrawing {
 protected:
   void SetUp() override {
     SelectionDrawing::SetUp();
-    inner = makeBlock(L"INNER");
-    innerLine = addTo(inner, new AcDbLine({0, 0, 0}, {0, 5, 0}));
-    outer = makeBlock(L"OUTER");
-    outerLine = addTo(outer, new AcDbLine({0, 0, 0}, {10, 0, 0}));
-    innerRef = addTo(outer, new AcDbBlockReference({5, 0, 0}, inner));
+    inner = addBlock(*db, L"INNER");
+    innerLine = appendToBlock(inner, new AcDbLine({0, 0, 0}, {0, 5, 0}));
+    outer = addBlock(*db, L"OUTER");
+    outerLine = appendToBlock(outer, new AcDbLine({0, 0, 0}, {10, 0, 0}));
+    innerRef = appendToBlock(outer, new AcDbBlockReference({5, 0, 0}, inner));
     auto* ref = new AcDbBlockReference({100, 100, 0}, outer);
     ref->setRotation(std::numbers::pi / 2);
     ref->setScaleFactors(AcGeScale3d(2, 2, 2));
-    outerRef = addTo(db->modelSpaceId(), ref);
+    outerRef = appendToBlock(db->modelSpaceId(), ref);
     plain = addSegment(0, 0, 10, 0);
   }
 
-  AcDbObjectId makeBlock(const wchar_t* name) {
-    Opened<AcDbBlockTable> blocks(db->blockTableId(), AcDb::kForWrite);
-    auto* block = new AcDbBlockTableRecord;
-    block->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(blocks->add(id, block), Acad::eOk);
-    block->close();
-    return id;
-  }
-  AcDbObjectId addTo(AcDbObjectId blockId, AcDbEntity* entity) {
-    Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
-    AcDbObjectId id;
-    EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    return id;
-  }
   static AcDbObjectId idOf(const ads_name name) {
     AcDbObjectId id;
     EXPECT_EQ(acdbGetObjectId(id, name), Acad::eOk);
@@ -130,7 +114,8 @@ TEST_F(NestedPicks, AnAttributeUnderThePickIsAnsweredWithItsReferences) {
   };
   AcDbObjectId nested = attach(innerRef, {5, -3, 0}, L"D1", false);
   AcDbObjectId hidden = attach(innerRef, {5, -3, 0}, L"XXXXXXXX", true);
-  AcDbObjectId topRef = addTo(db->modelSpaceId(), new AcDbBlockReference({50, 50, 0}, inner));
+  AcDbObjectId topRef =
+      appendToBlock(db->modelSpaceId(), new AcDbBlockReference({50, 50, 0}, inner));
   AcDbObjectId top = attach(topRef, {50, 60, 0}, L"D2", false);
   ASSERT_FALSE(hidden.isNull());
 
@@ -157,20 +142,20 @@ TEST_F(NestedPicks, APickKeepsThePickBoxItStartedWith) {
   // WIDE holds, from the bottom of the draw order: a short segment at the pick, a line 30 pixels
   // away and, on top, a widener far off, tested first when the pick goes down into WIDE.
   const double pixel = pxaCurrentView().pixelSize();
-  AcDbObjectId wide = makeBlock(L"WIDE");
+  AcDbObjectId wide = addBlock(*db, L"WIDE");
   auto segment = [](double x1, double y1, double x2, double y2) {
     auto* s = new TestSegment;
     s->a.set(x1, y1, 0);
     s->b.set(x2, y2, 0);
     return s;
   };
-  AcDbObjectId atPick = addTo(wide, segment(-pixel, 0, pixel, 0));
-  addTo(wide, segment(-pixel, 30 * pixel, pixel, 30 * pixel));
+  AcDbObjectId atPick = appendToBlock(wide, segment(-pixel, 0, pixel, 0));
+  appendToBlock(wide, segment(-pixel, 30 * pixel, pixel, 30 * pixel));
   auto* widener = new PickBoxWidener;
   widener->a.set(1000 * pixel, 0, 0);
   widener->b.set(1001 * pixel, 0, 0);
-  addTo(wide, widener);
-  addTo(db->modelSpaceId(), new AcDbBlockReference({300, 300, 0}, wide));
+  appendToBlock(wide, widener);
+  appendToBlock(db->modelSpaceId(), new AcDbBlockReference({300, 300, 0}, wide));
 
   setPickBox(3);
   ScriptedAnswers answers{L"300,300"};
@@ -211,10 +196,11 @@ TEST_F(NestedPicks, EntitiesOutsideBlocksAndHandlesAreNotLookedInto) {
 // A block holding a reference to itself (a damaged drawing): the pick stops where the block
 // comes round again, at that reference.
 TEST_F(NestedPicks, APickStopsAtABlockThatHoldsItself) {
-  AcDbObjectId loop = makeBlock(L"LOOP");
-  addTo(loop, new AcDbLine({0, 0, 0}, {10, 0, 0}));
-  AcDbObjectId self = addTo(loop, new AcDbBlockReference({0, 0, 0}, loop));
-  AcDbObjectId loopRef = addTo(db->modelSpaceId(), new AcDbBlockReference({300, 0, 0}, loop));
+  AcDbObjectId loop = addBlock(*db, L"LOOP");
+  appendToBlock(loop, new AcDbLine({0, 0, 0}, {10, 0, 0}));
+  AcDbObjectId self = appendToBlock(loop, new AcDbBlockReference({0, 0, 0}, loop));
+  AcDbObjectId loopRef =
+      appendToBlock(db->modelSpaceId(), new AcDbBlockReference({300, 0, 0}, loop));
   ScriptedAnswers answers{L"305,0"};
   ads_name ent;
   ads_point pt;

@@ -230,14 +230,17 @@ TEST(PictureFile, WritesEachFormatAndReportsWhatItCannotDo) {
 // A document of pages replaces its file only when it is complete, and tells why it could not be
 // written.
 TEST(PictureFile, PdfPagesReplaceTheFileWholeOrNotAtAll) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("pxa_pages_test_" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("pxa_pages_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   AcGiDisplayList list;
   const AcPlListSource source = [&list](const std::function<void(const AcGiDisplayList&)>& paint) {
     paint(list);
     return true;
   };
-  const AcPlListSource failing = [](const std::function<void(const AcGiDisplayList&)>&) { return false; };
+  const AcPlListSource failing = [](const std::function<void(const AcGiDisplayList&)>&) {
+    return false;
+  };
   const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {10, 10}, 64, 64);
   const std::string path = (folder / "pages.pdf").string();
   AcPlPictureReport report;
@@ -250,8 +253,9 @@ TEST(PictureFile, PdfPagesReplaceTheFileWholeOrNotAtAll) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 1u);  // no temporary file left beside it
-  EXPECT_EQ(acplWritePdfPages({{source, view, {}}}, (folder / "missing" / "a.pdf").string(), &report),
-            Acad::eFileAccessErr);
+  EXPECT_EQ(
+      acplWritePdfPages({{source, view, {}}}, (folder / "missing" / "a.pdf").string(), &report),
+      Acad::eFileAccessErr);
   EXPECT_FALSE(report.why.empty());
   std::filesystem::remove_all(folder);
 }

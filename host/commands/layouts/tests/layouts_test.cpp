@@ -195,7 +195,6 @@ TEST_F(Layouts, XclipSetsShowsAndDeletesTheClipOfAReference) {
   EXPECT_EQ(acdbOpenSpatialFilter(opened.get()), nullptr);
 }
 
-
 // What the layout manager and the viewports change is one undo step of its command: U takes the
 // drawing's layouts back as they were, REDO brings the change again.
 TEST(LayoutUndo, LayoutAndViewportChangesUndoAndRedo) {

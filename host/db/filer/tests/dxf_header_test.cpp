@@ -7,6 +7,7 @@
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/tests/drawing_fixtures.h"
 
 namespace {
 
@@ -25,16 +26,6 @@ std::string valueOf(const std::string& dxf, const std::string& name) {
   std::size_t codeEnd = dxf.find('\n', at);
   std::size_t valueEnd = dxf.find('\n', codeEnd + 1);
   return dxf.substr(at, codeEnd - at) + "|" + dxf.substr(codeEnd + 1, valueEnd - codeEnd - 1);
-}
-
-AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name) {
-  Opened<AcDbLayerTable> layers(db.layerTableId(), AcDb::kForWrite);
-  auto* layer = new AcDbLayerTableRecord;
-  layer->setName(name);
-  AcDbObjectId id;
-  EXPECT_EQ(layers->add(id, layer), Acad::eOk);
-  layer->close();
-  return id;
 }
 
 TEST(DxfHeader, VariablesTheDatabaseKeepsReadBackAndWriteTheSame) {
