@@ -23,14 +23,18 @@ std::wstring environmentText(const char* name) {
   return value && *value ? utf8ToWideLenient(value) : std::wstring();
 }
 
-// build/bin/cadhost of a source tree has the tree's dist/ two folders up.
+// build/bin/cadhost of a source tree has the tree's dist/ two folders up. Looked for once: the
+// program does not move while it runs, and every font a text asks for asks for this.
 std::wstring distBesideProgram() {
-  std::error_code ec;
-  fs::path program = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  fs::path dist = program.parent_path().parent_path().parent_path() / "dist";
-  if (!fs::is_directory(dist, ec)) return {};
-  return utf8ToWideLenient(dist.lexically_normal().string());
+  static const std::wstring dist = [] {
+    std::error_code ec;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::wstring();
+    fs::path folder = program.parent_path().parent_path().parent_path() / "dist";
+    if (!fs::is_directory(folder, ec)) return std::wstring();
+    return utf8ToWideLenient(folder.lexically_normal().string());
+  }();
+  return dist;
 }
 
 std::vector<std::wstring> splitList(const std::wstring& list) {

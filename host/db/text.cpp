@@ -57,9 +57,9 @@ bool AcDbText::shapeFontStyle(AcGiTextStyle& style) const {
   return true;
 }
 
-double AcDbText::measuredWidth(double height, double widthFactor) const {
-  AcGiTextStyle style;
-  if (!shapeFontStyle(style))
+double AcDbText::measuredWidth(AcGiTextStyle& style, bool shapeFont, double height,
+                               double widthFactor) const {
+  if (!shapeFont)
     return acgiTextWidth(acgiStandardFontFile(), AcGiTextStyle::shownText(shownString().c_str(), -1, false), height,
                          widthFactor);
   style.setTextSize(height);
@@ -67,13 +67,14 @@ double AcDbText::measuredWidth(double height, double widthFactor) const {
   return style.extents(shownString().c_str()).x;
 }
 
-AcDbText::Placement AcDbText::placement() const {
+AcDbText::Placement AcDbText::placement(AcGiTextStyle& style, bool& shapeFont) const {
+  shapeFont = shapeFontStyle(style);
   AcDbOcsFrame frame(normal_);
   Placement p{position_, frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_), height_, widthFactor_, 0};
   if (horizontal_ == AcDb::kTextAlign || horizontal_ == AcDb::kTextFit) {
     AcGeVector3d span = alignment_ - position_;
     span -= frame.z * span.dotProduct(frame.z);
-    double measured = measuredWidth(height_, widthFactor_);
+    double measured = measuredWidth(style, shapeFont, height_, widthFactor_);
     if (span.length() > 1e-10 && measured > 0) {
       double scale = span.length() / measured;
       if (horizontal_ == AcDb::kTextFit) p.widthFactor *= scale;
@@ -83,8 +84,7 @@ AcDbText::Placement AcDbText::placement() const {
       return p;
     }
   }
-  AcGiTextStyle style;
-  if (shapeFontStyle(style)) {
+  if (shapeFont) {
     p.width = style.extents(shownString().c_str()).x;
   } else {
     double units = 0;
@@ -102,9 +102,10 @@ AcDbText::Placement AcDbText::placement() const {
 }
 
 bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
-  Placement p = placement();
   AcGiTextStyle style;
-  if (shapeFontStyle(style)) {
+  bool shapeFont = false;
+  const Placement p = placement(style, shapeFont);
+  if (shapeFont) {
     style.setTextSize(p.height);
     style.setXScale(p.widthFactor);
     mode->geometry().text(p.origin, normal_, p.along, shownString().c_str(), -1, false, style);
@@ -115,11 +116,12 @@ bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
 }
 
 Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
-  Placement p = placement();
+  AcGiTextStyle style;
+  bool shapeFont = false;
+  const Placement p = placement(style, shapeFont);
   AcGeVector3d up = normal_.crossProduct(p.along).normal();
   // From the descenders of the font that draws it to the height above the baseline.
-  AcGiTextStyle style;
-  const AcGiFontFile font = shapeFontStyle(style) ? style.drawingFont() : acgiStandardFontFile();
+  const AcGiFontFile font = shapeFont ? style.drawingFont() : acgiStandardFontFile();
   const AcGePoint3d bottom = p.origin - up * acgiDescent(font, p.height);
   extents = AcDbExtents();
   extents.addPoint(bottom);

@@ -84,9 +84,11 @@ private:
     AcGeVector3d along;
     double height, widthFactor, width;
   };
-  Placement placement() const;
+  // `style` is the text's, found once here: true when it draws with a shape font.
+  Placement placement(AcGiTextStyle& style, bool& shapeFont) const;
   // The width drawn at that height and width factor, in the fonts the display draws with.
-  double measuredWidth(double height, double widthFactor) const;
+  double measuredWidth(AcGiTextStyle& style, bool shapeFont, double height,
+                       double widthFactor) const;
   // The text's style with its height, width, obliquing and mirroring; false unless the style has
   // a shape font present.
   bool shapeFontStyle(AcGiTextStyle& style) const;
