@@ -1,6 +1,10 @@
 #include "host/base/codepage.h"
 
 #include <cerrno>
+#include <map>
+#include <memory>
+#include <utility>
+
 #include <iconv.h>
 
 namespace {
@@ -66,9 +70,11 @@ public:
   Converter& operator=(const Converter&) = delete;
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Converts all of `in`; false when any sequence does not convert.
+  // Converts all of `in`; false when any sequence does not convert. The shift state starts
+  // afresh, so one converter serves one text after another.
   bool run(const char* in, size_t inSize, std::string& out) {
     out.clear();
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in);
     size_t left = inSize;
     char buffer[4096];
@@ -91,6 +97,15 @@ public:
 private:
   iconv_t cd_;
 };
+
+// The converter of one direction, opened once per thread: opening one costs more than most
+// texts take to convert.
+Converter& converter(const char* to, const char* from) {
+  thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<Converter>> open;
+  std::unique_ptr<Converter>& held = open[{to, from}];
+  if (!held) held = std::make_unique<Converter>(to, from);
+  return *held;
+}
 
 }  // namespace
 
@@ -166,7 +181,7 @@ bool codePageToWide(CodePage page, std::string_view bytes, std::wstring& out) {
   if (page == CodePage::kUtf8) return utf8ToWide(bytes, out);
   const char* name = iconvName(page);
   if (!name) return false;
-  Converter cv("UTF-8", name);
+  Converter& cv = converter("UTF-8", name);
   std::string utf8;
   if (!cv.ok() || !cv.run(bytes.data(), bytes.size(), utf8)) return false;
   return utf8ToWide(utf8, out);
@@ -182,7 +197,7 @@ bool wideToCodePage(CodePage page, std::wstring_view text, std::string& out) {
   }
   const char* name = iconvName(page);
   if (!name) return false;
-  Converter cv(name, "UTF-8");
+  Converter& cv = converter(name, "UTF-8");
   std::string bytes;
   if (!cv.ok() || !cv.run(utf8.data(), utf8.size(), bytes)) return false;
   out = std::move(bytes);
