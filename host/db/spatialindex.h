@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "host/db/entity.h"
@@ -36,6 +37,28 @@ private:
     AcDbStub* stub;
     std::uint32_t prev, next;
   };
+  // The entries in blocks that never move: growing the pool copies none of them.
+  class EntryPool {
+   public:
+    Entry& operator[](std::uint32_t i) { return blocks_[i >> kShift][i & kMask]; }
+    const Entry& operator[](std::uint32_t i) const { return blocks_[i >> kShift][i & kMask]; }
+    std::size_t size() const { return size_; }
+    void push_back(const Entry& e) {
+      if (size_ == blocks_.size() << kShift) blocks_.emplace_back(new Entry[kMask + 1]);
+      (*this)[static_cast<std::uint32_t>(size_++)] = e;
+    }
+    void reserve(std::size_t count) { blocks_.reserve((count >> kShift) + 1); }
+    void clear() {
+      blocks_.clear();
+      size_ = 0;
+    }
+
+   private:
+    static constexpr int kShift = 12;
+    static constexpr std::uint32_t kMask = (1u << kShift) - 1;
+    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    std::size_t size_ = 0;
+  };
   // A slot of the open-addressed table of non-empty cells.
   struct Cell {
     std::uint64_t key;
@@ -60,7 +83,7 @@ private:
   void growCells();
   std::size_t slotOf(std::uint64_t key, int level) const;
 
-  std::vector<Entry> entries_;
+  EntryPool entries_;
   std::uint32_t free_ = kNone;
   std::vector<Cell> cells_;  // a power of two in size, or empty
   std::size_t cellCount_ = 0;
