@@ -75,8 +75,13 @@ struct DxfRecord {
 class DxfReader {
 public:
   DxfReader(AcDbDatabase* db, std::string_view bytes, DxfReadReport& report)
-      : db_(db), tokens_(bytes), report_(report) {}
-  DxfReader(AcDbDatabase* db, CFile& file, DxfReadReport& report) : db_(db), tokens_(file), report_(report) {}
+      : db_(db), tokens_(bytes), report_(report) {
+    reserveFor(bytes.size());
+  }
+  DxfReader(AcDbDatabase* db, CFile& file, DxfReadReport& report)
+      : db_(db), tokens_(file), report_(report) {
+    reserveFor(file.GetLength());
+  }
 
   Acad::ErrorStatus run();
 
@@ -96,6 +101,12 @@ private:
   Acad::ErrorStatus readObjects(const DxfRecord& section);
   Acad::ErrorStatus skipSection(const DxfRecord& section);
   Acad::ErrorStatus readEntitiesInto(AcDbObjectId owner, const char* endName, DxfRecord& record);
+  Acad::ErrorStatus readEntityRecords(AcDbObjectId owner, const char* endName, DxfRecord& record);
+  // The block that entities are appended to, opened for write once for all the entities of a
+  // section or block in turn; null when it does not open.
+  AcDbBlockTableRecord* ownerBlock(AcDbObjectId owner);
+  // Room in the handle map for the objects a file of that many bytes may hold.
+  void reserveFor(std::uint64_t fileBytes);
   void headerVariable(const std::string& name, const std::vector<DxfGroup>& values);
   void tableEntry(const DxfRecord& record);
   Acad::ErrorStatus entity(const DxfRecord& record, AcDbObjectId owner);
@@ -154,6 +165,8 @@ private:
   std::uint64_t root_ = 0;                                // the named-object dictionary's handle
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> extensionDictionaries_;  // owner, handle
   DxfHandleMap made_;                      // what was read, by its handle in the file
+  Opened<AcDbBlockTableRecord> owner_{nullptr};          // the block taking entities, held open
+  std::unordered_map<std::string, AcRxClass*> classes_;  // by DXF name, looked up once each
   std::vector<DxfRecord> blockRecords_;    // the BLOCK_RECORD table, for the blocks' handles
   std::vector<DxfRecord> dimStyles_;       // read again once the blocks they name are there
   std::vector<AcDbObjectId> dimensions_;   // settled once every block is read
@@ -459,7 +472,29 @@ Acad::ErrorStatus DxfReader::readEntities(const DxfRecord&) {
   return readEntitiesInto(db_->modelSpaceId(), "ENDSEC", record);
 }
 
+// An object takes at least this many bytes of a DXF file: a guess at the count from the size.
+void DxfReader::reserveFor(std::uint64_t fileBytes) {
+  constexpr std::uint64_t kLeastBytesPerObject = 128, kMostReserved = 1 << 24;
+  made_.reserve(
+      static_cast<std::size_t>(std::min(fileBytes / kLeastBytesPerObject, kMostReserved)));
+}
+
 Acad::ErrorStatus DxfReader::readEntitiesInto(AcDbObjectId owner, const char* endName, DxfRecord& record) {
+  const Acad::ErrorStatus es = readEntityRecords(owner, endName, record);
+  owner_.close();
+  return es;
+}
+
+AcDbBlockTableRecord* DxfReader::ownerBlock(AcDbObjectId owner) {
+  if (!owner_ || owner_->objectId() != owner) {
+    owner_.close();
+    owner_ = Opened<AcDbBlockTableRecord>(owner, AcDb::kForWrite);
+  }
+  return owner_.get();
+}
+
+Acad::ErrorStatus DxfReader::readEntityRecords(AcDbObjectId owner, const char* endName,
+                                               DxfRecord& record) {
   for (;;) {
     Acad::ErrorStatus es = nextRecord(record);
     if (es == Acad::eEndOfFile) return refuse(es, std::string("entities without ") + endName);
@@ -547,15 +582,13 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
     ++report_.skipped[std::wstring(record.name.begin(), record.name.end())];
     return false;
   }
-  AcDbBlockTableRecord* block = nullptr;
-  bool added = false;
+  AcDbBlockTableRecord* block = ownerBlock(owner);
   std::vector<AcDbObject*> taken;
-  if (acdbOpenObject(block, owner, AcDb::kForWrite) == Acad::eOk) {
-    added = readFields(entity, record) == Acad::eOk && readMembers(entity, flagsOf(record), members, taken) == Acad::eOk &&
-            (offset.isZeroLength() || entity->transformBy(AcGeMatrix3d::translation(offset)) == Acad::eOk) &&
-            block->appendAcDbEntity(entity) == Acad::eOk;
-    block->close();
-  }
+  const bool added = block && readFields(entity, record) == Acad::eOk &&
+                     readMembers(entity, flagsOf(record), members, taken) == Acad::eOk &&
+                     (offset.isZeroLength() ||
+                      entity->transformBy(AcGeMatrix3d::translation(offset)) == Acad::eOk) &&
+                     block->appendAcDbEntity(entity) == Acad::eOk;
   if (!added) {
     refused(record.name);
     return false;
@@ -610,10 +643,14 @@ int DxfReader::flagsOf(const DxfRecord& record) {
 }
 
 AcDbObject* DxfReader::newObjectOf(const DxfRecord& record, std::map<std::wstring, int>& skipped) {
-  std::wstring kind(record.name.begin(), record.name.end());
-  std::unique_ptr<AcDbObject> object(newObjectOf(acrxFindClassByDxfName(kind.c_str())));
+  auto known = classes_.find(record.name);
+  if (known == classes_.end()) {
+    const std::wstring kind(record.name.begin(), record.name.end());
+    known = classes_.emplace(record.name, acrxFindClassByDxfName(kind.c_str())).first;
+  }
+  std::unique_ptr<AcDbObject> object(newObjectOf(known->second));
   if (!object || object->isAProxy()) {
-    ++skipped[kind];
+    ++skipped[std::wstring(record.name.begin(), record.name.end())];
     return nullptr;
   }
   return object.release();
