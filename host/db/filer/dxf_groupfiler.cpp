@@ -64,7 +64,7 @@ std::size_t dxfGroupToResbuf(std::span<const DxfGroup> groups, std::size_t at,
         item.resval.rbinary.buf[i] = static_cast<char>(hexDigit(group.text[2 * i]) * 16 + hexDigit(group.text[2 * i + 1]));
       break;
     }
-    default: item.resval.rstring = copyOf(codec.decode(group.text)); break;
+    default: item.resval.rstring = codec.decodeCopy(group.text); break;
   }
   return at;
 }

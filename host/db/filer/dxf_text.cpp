@@ -1,6 +1,8 @@
 #include "host/db/filer/dxf_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cwchar>
 
 #include "host/base/codepage.h"
 
@@ -49,6 +51,21 @@ std::wstring DxfTextCodec::decode(std::string_view bytes) const {
     for (unsigned char c : bytes) text += static_cast<wchar_t>(c);
   }
   return text.find(L"\\U+") == std::wstring::npos ? text : replaceEscapes(text);
+}
+
+wchar_t* DxfTextCodec::decodeCopy(std::string_view bytes) const {
+  bool plain = true;
+  for (unsigned char c : bytes) plain = plain && c < 0x80 && c != '\\';
+  if (plain) {
+    auto* copy = new wchar_t[bytes.size() + 1];
+    std::copy(bytes.begin(), bytes.end(), copy);
+    copy[bytes.size()] = L'\0';
+    return copy;
+  }
+  const std::wstring text = decode(bytes);
+  auto* copy = new wchar_t[text.size() + 1];
+  std::wmemcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
 }
 
 std::string DxfTextCodec::encodeAnsi936(std::wstring_view text) {

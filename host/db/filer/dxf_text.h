@@ -14,6 +14,9 @@ public:
   // Bytes of a value to wide text, \U+XXXX escapes replaced; bytes that do not convert are
   // taken one by one.
   std::wstring decode(std::string_view bytes) const;
+  // The same as a new[] string: plain ASCII, the most of what a file holds, is widened straight
+  // into it.
+  wchar_t* decodeCopy(std::string_view bytes) const;
   // Wide text for an AC1015 file of code page ANSI_936: GBK bytes, and \U+XXXX for a character
   // GBK does not have.
   static std::string encodeAnsi936(std::wstring_view text);
