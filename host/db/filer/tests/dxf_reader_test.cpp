@@ -1,25 +1,27 @@
 // Reading DXF: the group tokenizer on good and damaged input, text code pages, tables, and the
 // real files of the shared test data.
-#include <gtest/gtest.h>
+#include "host/db/filer/dxf_reader.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iostream>
+#include <memory>
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
-#include "host/db/database.h"
 #include "host/db/circularcurve.h"
-#include "host/db/line.h"
-#include "host/db/point.h"
-#include "host/db/text.h"
+#include "host/db/database.h"
 #include "host/db/filer/dxf_groupfiler.h"
-#include "host/db/filer/dxf_reader.h"
-#include "host/db/filer/dxf_writer.h"
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxf_tokens.h"
+#include "host/db/filer/dxf_writer.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/point.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/text.h"
 #include "ogr_counts.h"
 
 namespace {
@@ -98,6 +100,11 @@ TEST(DxfText, CodePagesAndEscapes) {
   EXPECT_EQ(DxfTextCodec::encodeAnsi936(L"地\x0E01"), "\xb5\xd8\\U+0E01") << "what GBK lacks is escaped";
   codec.setVersion("AC1015");
   EXPECT_EQ(codec.decode(DxfTextCodec::encodeAnsi936(L"地\x0E01")), L"地\x0E01");
+  // The result-buffer copy reads as decode does, plain ASCII or not.
+  for (const char* bytes : {"", "AcDbLine", "C:\\dir\\a.shx", "A\\U+5730", "\xb5\xd8\xbf\xe9"}) {
+    const std::unique_ptr<wchar_t[]> copy(codec.decodeCopy(bytes));
+    EXPECT_EQ(std::wstring(copy.get()), codec.decode(bytes)) << bytes;
+  }
 }
 
 const char kLayers[] =
@@ -154,6 +161,33 @@ TEST(DxfReader, EntitiesAreMadeByTheirClassAndKeepTheirXdata) {
   line->close();
   delete it;
   space->close();
+}
+
+// Entities of both spaces may alternate in the entities section: each goes to its own space in
+// the file's order, and neither space is left open.
+TEST(DxfReader, EntitiesOfBothSpacesAlternate) {
+  auto line = [](int x, bool paper) {
+    return "0\nLINE\n8\n0\n" + std::string(paper ? "67\n1\n" : "") + "10\n" + std::to_string(x) +
+           "\n20\n0\n30\n0\n11\n" + std::to_string(x) + "\n21\n1\n31\n0\n";
+  };
+  const std::string text = "0\nSECTION\n2\nENTITIES\n" + line(1, false) + line(2, true) +
+                           line(3, true) + line(4, false) + line(5, true) + "0\nENDSEC\n0\nEOF\n";
+  AcDbDatabase db;
+  DxfReadReport report;
+  ASSERT_EQ(acdbReadDxf(&db, text, report), Acad::eOk);
+  EXPECT_EQ(report.read[L"LINE"], 5);
+  for (const auto& [space, xs] : {std::pair{db.modelSpaceId(), std::vector<double>{1, 4}},
+                                  std::pair{db.paperSpaceId(), std::vector<double>{2, 3, 5}}}) {
+    Opened<AcDbBlockTableRecord> block(space, AcDb::kForWrite);
+    ASSERT_TRUE(block) << "the reader leaves the space closed";
+    std::vector<double> read;
+    for (AcDbObjectId id : block->entityIds()) {
+      Opened<AcDbLine> entity(id, AcDb::kForRead);
+      ASSERT_TRUE(entity);
+      read.push_back(entity->startPoint().x);
+    }
+    EXPECT_EQ(read, xs);
+  }
 }
 
 // Geometry, layer and colour come from the groups; a circle without a positive radius is refused.
