@@ -2,9 +2,12 @@
 #include "plandb/entities/drafting/boxed_text.h"
 #include "plandb/entities/drafting/chain_dimension.h"
 #include "plandb/entities/drafting/coordinate_marker.h"
+#include "plandb/entities/drafting/double_line.h"
 #include "plandb/entities/drafting/frame.h"
 #include "plandb/entities/drafting/leader.h"
+#include "plandb/entities/drafting/shadow.h"
 #include "plandb/entities/drafting/sheet.h"
+#include "plandb/entities/drafting/stepped_path.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/block_order.h"
 
@@ -47,14 +50,14 @@ const ClassRow kClasses[] = {
   {L"AcdbPxaxgDrain",   L"AcDbEntity",         L"PXAXGDRAIN",   L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
   {L"AcdbPxaZb",        L"AcDbEntity",         L"PXA_ZB",       L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaZb)},
   {L"AcdbPxaLine",      L"AcDbEntity",         L"PXA_LINE",     L"PLANDB",   kProxyAllowed, PXA_ABSENT},
-  {L"AcdbPxaDubLine",   L"AcDbEntity",         L"PXA_DUBLINE",  L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaDubLine",   L"AcDbEntity",         L"PXA_DUBLINE",  L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaDubLine)},
   {L"AcdbPxaText",      L"AcDbEntity",         L"PXA_TEXT",     L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaText)},
   {L"AcdbPxaTukuan",    L"AcDbEntity",         L"PXA_TUKUAN",   L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaTukuan)},
   {L"AcDbPxaBuild",     L"AcDbEntity",         L"PXA_BUILDING", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
   {L"AcDbPxaNotify",    L"AcDbObject",         L"PXA_NOTIFY",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
-  {L"AcDbPxaShadow",    L"AcDbEntity",         L"PXA_SHADOW",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcDbPxaShadow",    L"AcDbEntity",         L"PXA_SHADOW",   L"PLANDB",   kProxyAllowed, PXA_CLASS(AcDbPxaShadow)},
   {L"AcdbPxaSpline",    L"AcDbEntity",         L"PXA_SPLINE",   L"PLANDB",   kProxyAllowed, PXA_ABSENT},
-  {L"AcdbPxaStepRd",    L"AcDbEntity",         L"PXA_STEPROAD", L"PLANDB",   kProxyAllowed, PXA_ABSENT},
+  {L"AcdbPxaStepRd",    L"AcDbEntity",         L"PXA_STEPROAD", L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaStepRd)},
   {L"AcdbPxaDim",       L"AcDbEntity",         L"PXA_DIM",      L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaDim)},
   {L"AcdbPxaSheet",     L"AcDbEntity",         L"PXA_SHEET",    L"PLANDB",   kProxyAllowed, PXA_CLASS(AcdbPxaSheet)},
   {L"AcdbPxaTF",        L"AcDbEntity",         L"PXA_TF",       L"PLANDB",   kProxyAllowed, PXA_ABSENT},

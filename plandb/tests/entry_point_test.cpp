@@ -11,9 +11,12 @@
 #include "plandb/entities/drafting/boxed_text.h"
 #include "plandb/entities/drafting/chain_dimension.h"
 #include "plandb/entities/drafting/coordinate_marker.h"
+#include "plandb/entities/drafting/double_line.h"
 #include "plandb/entities/drafting/frame.h"
 #include "plandb/entities/drafting/leader.h"
+#include "plandb/entities/drafting/shadow.h"
 #include "plandb/entities/drafting/sheet.h"
+#include "plandb/entities/drafting/stepped_path.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/registration.h"
@@ -47,12 +50,18 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
     const wchar_t* dxfName;
     int proxyFlags;
   };
-  const Expected built[] = {
-      {AcdbPxaText::desc(), L"PXA_TEXT", 3071},      {AcdbPxaTukuan::desc(), L"PXA_TUKUAN", 3071},
-      {AcdbPxaSheet::desc(), L"PXA_SHEET", 3071},    {AcdbPxaBlkOrdFlt::desc(), L"PXA_ORDERFT", 0},
-      {AcdbPxaBlkOrdInd::desc(), L"PXA_ORDERIN", 0}, {AcdbPxaLand::desc(), L"PXA_LAND", 3071},
-      {AcdbPxaZb::desc(), L"PXA_ZB", 3071},          {AcdbPxaDim::desc(), L"PXA_DIM", 3071},
-      {AcdbPxaLeader::desc(), L"PXALEADER", 3071}};
+  const Expected built[] = {{AcdbPxaText::desc(), L"PXA_TEXT", 3071},
+                            {AcdbPxaTukuan::desc(), L"PXA_TUKUAN", 3071},
+                            {AcdbPxaSheet::desc(), L"PXA_SHEET", 3071},
+                            {AcdbPxaBlkOrdFlt::desc(), L"PXA_ORDERFT", 0},
+                            {AcdbPxaBlkOrdInd::desc(), L"PXA_ORDERIN", 0},
+                            {AcdbPxaLand::desc(), L"PXA_LAND", 3071},
+                            {AcdbPxaZb::desc(), L"PXA_ZB", 3071},
+                            {AcdbPxaDim::desc(), L"PXA_DIM", 3071},
+                            {AcdbPxaLeader::desc(), L"PXALEADER", 3071},
+                            {AcDbPxaShadow::desc(), L"PXA_SHADOW", 3071},
+                            {AcdbPxaDubLine::desc(), L"PXA_DUBLINE", 3071},
+                            {AcdbPxaStepRd::desc(), L"PXA_STEPROAD", 3071}};
   for (const Expected& e : built) {
     ASSERT_NE(e.cls, nullptr) << e.dxfName;
     EXPECT_EQ(acrxFindClassByDxfName(e.dxfName), e.cls);

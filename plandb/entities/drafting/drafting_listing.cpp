@@ -22,4 +22,8 @@ void listPoint(const wchar_t* label, const AcGePoint3d& p) {
   acutPrintf(L"%15s:  X=%.4f Y=%.4f Z=%.4f\n", label, p.x, p.y, p.z);
 }
 
+void listCutRow(const CString& left, const CString& right) {
+  acutPrintf(L"\n%.30s %s", left, right);
+}
+
 }  // namespace plandb::drafting

@@ -15,5 +15,9 @@ void listInteger(const wchar_t* label, int value);
 void listReal(const wchar_t* label, double value, int decimals);
 // X=, Y=, Z= with four decimals each.
 void listPoint(const wchar_t* label, const AcGePoint3d& p);
+// The padding after a value in a cut row's left column.
+inline constexpr const wchar_t* kColumnPad = L"                   ";
+// A new line, the left column cut to 30 characters, a space and the right column.
+void listCutRow(const CString& left, const CString& right);
 
 }  // namespace plandb::drafting

@@ -7,6 +7,7 @@
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/drafting/drafting_listing.h"
+#include "plandb/entities/drafting/outline_entity.h"
 
 // Registered from the enabler's class table.
 PXA_RX_DEFINE_DESC(AcdbPxaTukuan)
@@ -18,13 +19,7 @@ constexpr Adesk::UInt16 kBandColour = 255;
 void copyOutline(const AcDbPolyline* source, AcDbPolyline& target) {
   target.reset(false, 0);
   if (source) {
-    for (unsigned int i = 0; i < source->numVerts(); ++i) {
-      AcGePoint2d p;
-      double bulge = 0;
-      source->getPointAt(i, p);
-      source->getBulgeAt(i, bulge);
-      target.addVertexAt(i, p, bulge);
-    }
+    plandb::drafting::copyVertices(*source, target);
     double width = 0;
     source->getConstantWidth(width);
     target.setConstantWidth(width);

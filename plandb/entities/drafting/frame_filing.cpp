@@ -5,45 +5,18 @@
 #include "host/db/filer/dxffiler.h"
 #include "host/rx/resbuf.h"
 #include "plandb/entities/drafting/frame.h"
+#include "plandb/entities/drafting/outline_entity.h"
 
 namespace {
+
+using plandb::drafting::readGroup;
+using plandb::drafting::readVertices;
+using plandb::drafting::writeVertices;
 
 double constantWidth(const AcDbPolyline& outline) {
   double width = 0;
   outline.getConstantWidth(width);
   return width;
-}
-
-void writeVertices(AcDbDwgFiler* filer, const AcDbPolyline& outline) {
-  for (unsigned int i = 0; i < outline.numVerts(); ++i) {
-    AcGePoint2d p;
-    double bulge = 0;
-    outline.getPointAt(i, p);
-    outline.getBulgeAt(i, bulge);
-    filer->writePoint2d(p);
-    filer->writeDouble(bulge);
-  }
-}
-
-// Vertices are added as they are read, so a count beyond the record allocates nothing and fails
-// the filer at the record's end.
-void readVertices(AcDbDwgFiler* filer, Adesk::Int32 count, AcDbPolyline& outline) {
-  for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-    AcGePoint2d p;
-    double bulge = 0;
-    filer->readPoint2d(&p);
-    filer->readDouble(&bulge);
-    if (filer->filerStatus() == Acad::eOk) outline.addVertexAt(outline.numVerts(), p, bulge);
-  }
-}
-
-// Reads one group of the expected code; otherwise pushes it back and answers false.
-bool readGroup(AcDbDxfFiler* filer, int code, resbuf& item) {
-  if (filer->readResBuf(&item) != Acad::eOk) return false;
-  if (item.restype == code) return true;
-  AcDbDxfFiler::releaseValue(item);
-  filer->pushBackItem();
-  return false;
 }
 
 // One outline: 90 count (low 16 bits), 40 width, then 10 and 40 per vertex. False at the first

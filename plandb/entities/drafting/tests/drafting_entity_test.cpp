@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "host/rx/print.h"
+#include "plandb/entities/drafting/double_line.h"
+#include "plandb/entities/drafting/shadow.h"
+#include "plandb/entities/drafting/stepped_path.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 #include "plandb/entities/drafting/tests/sample/drafting_sample.h"
 
@@ -93,6 +96,9 @@ TEST(DraftingFiling, NewerRecordsStayProxiesByteForByte) {
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaZb>);
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaDim>);
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaLeader>);
+  expectProxyKeptByteForByte(new NewerRecord<AcDbPxaShadow>);
+  expectProxyKeptByteForByte(new NewerRecord<AcdbPxaDubLine>);
+  expectProxyKeptByteForByte(new NewerRecord<AcdbPxaStepRd>);
 }
 
 // An old version that no reader knows: with items after it the record answers 301 (else they
@@ -117,6 +123,51 @@ TEST(DraftingFiling, UnknownOldVersionWithItemsStaysAProxy) {
   expectUnknownVersion<AcdbPxaZb>(403);
   expectUnknownVersion<AcdbPxaDim>(400);
   expectUnknownVersion<AcdbPxaLeader>(0);
+  expectUnknownVersion<AcDbPxaShadow>(400);
+  expectUnknownVersion<AcdbPxaDubLine>(5);
+  expectUnknownVersion<AcdbPxaStepRd>(3);
+}
+
+// A record cut anywhere after its version is refused and leaves the entity as it was.
+template <class E, class Make>
+void expectCutRecordsChangeNothing(Make make) {
+  RecordingDwgFiler written;
+  ASSERT_EQ(make(true)->dwgOutFields(&written), Acad::eOk);
+  RecordingDwgFiler head;
+  startRecord<E>(head, 0);
+  const std::vector<unsigned char>& bytes = written.bytes();
+  for (std::size_t cut = head.bytes().size(); cut < bytes.size(); ++cut) {
+    auto kept = make(false);
+    RecordingDwgFiler before;
+    kept->dwgOutFields(&before);
+    AcDbBufferFiler reader(bytes.data(), cut, AcDb::kFileFiler, nullptr);
+    EXPECT_NE(kept->dwgInFields(&reader), Acad::eOk) << E::desc()->name() << " cut at " << cut;
+    RecordingDwgFiler after;
+    kept->dwgOutFields(&after);
+    EXPECT_EQ(after.bytes(), before.bytes()) << E::desc()->name() << " cut at " << cut;
+  }
+}
+
+TEST(DraftingFiling, RecordCutShortChangesNothing) {
+  Drawing drawing;
+  auto source = path({{0, 0}, {10, 0}, {10, 5}}, {0.5});
+  expectCutRecordsChangeNothing<AcDbPxaShadow>([&](bool first) {
+    auto s = std::make_unique<AcDbPxaShadow>();
+    if (first) s->setPline(source.get()), s->setDist(2), s->setAng(30);
+    return s;
+  });
+  expectCutRecordsChangeNothing<AcdbPxaDubLine>([&](bool first) {
+    auto d = std::make_unique<AcdbPxaDubLine>();
+    d->setVertexAt(0, {first ? 1.0 : 5.0, 0, 0}, 0);
+    d->setVertexAt(1, {8, 8, 0}, first ? 0.5 : 0);
+    d->setWidth(first ? 2 : 3);
+    return d;
+  });
+  expectCutRecordsChangeNothing<AcdbPxaStepRd>([&](bool first) {
+    auto r = std::make_unique<AcdbPxaStepRd>();
+    if (first) r->setPline(source.get()), r->setNumsteps(4), r->setNswidth(0.9);
+    return r;
+  });
 }
 
 TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {

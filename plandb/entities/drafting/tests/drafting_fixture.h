@@ -17,6 +17,7 @@
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/db/polyline.h"
 #include "host/db/proxy.h"
 #include "host/gi/capture.h"
 #include "host/rx/print.h"
@@ -82,6 +83,29 @@ inline std::vector<T> recordItems(const AcDbEntity& entity) {
 
 inline void repeat(std::vector<T>& items, std::initializer_list<T> more, int times) {
   for (int i = 0; i < times; ++i) items.insert(items.end(), more);
+}
+
+// An open polyline through the points, with the bulges given for its first vertices.
+inline std::unique_ptr<AcDbPolyline> path(std::initializer_list<AcGePoint2d> points,
+                                          std::initializer_list<double> bulges = {}) {
+  auto p = std::make_unique<AcDbPolyline>();
+  auto bulge = bulges.begin();
+  for (const AcGePoint2d& v : points)
+    p->addVertexAt(p->numVerts(), v, bulge != bulges.end() ? *bulge++ : 0.0);
+  return p;
+}
+
+// The polyline's vertices and bulges, for comparing outlines.
+inline std::vector<std::pair<AcGePoint2d, double>> verticesOf(const AcDbPolyline& p) {
+  std::vector<std::pair<AcGePoint2d, double>> out;
+  for (unsigned int i = 0; i < p.numVerts(); ++i) {
+    AcGePoint2d v;
+    double b = 0;
+    p.getPointAt(i, v);
+    p.getBulgeAt(i, b);
+    out.emplace_back(v, b);
+  }
+  return out;
 }
 
 // A record of the host entity's fields and a version, for records built item by item.

@@ -1,0 +1,67 @@
+// What the drafting entities drawn along an embedded outline share: the outline answers grips,
+// stretch, extents, snaps and intersections and moves with the entity; its vertices are filed
+// with their bulges.
+#pragma once
+
+#include "host/db/polyline.h"
+#include "plandb/entities/drafting/drafting_entity.h"
+
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+struct resbuf;
+
+namespace plandb {
+
+class PLANDB_API OutlineEntity : public DraftingEntity {
+ public:
+  // The outline, for reading.
+  const AcDbPolyline& outline() const;
+
+ protected:
+  // With at least 3 source vertices: the outline becomes a closed copy of their points and bulges;
+  // with fewer nothing changes.
+  void copyClosed(const AcDbPolyline* source);
+  // The vertex with z = 0, or eInvalidIndex outside the vertices.
+  Acad::ErrorStatus vertexAt(int index, AcGePoint3d& point) const;
+  // The outline's offset curves at the signed distance, owned by the caller.
+  void offsetCurves(double distance, AcDbVoidPtrArray& curves) const;
+
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                           const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     AcGePoint3dArray& points, std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                     std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
+
+  AcDbPolyline m_outline;
+};
+
+namespace drafting {
+
+// Replaces the target's vertices by the source's points and bulges.
+void copyVertices(const AcDbPolyline& source, AcDbPolyline& target);
+// Each vertex's 2D point and bulge.
+void writeVertices(AcDbDwgFiler* filer, const AcDbPolyline& outline);
+// Appends `count` vertices as they are read, so a count beyond the record allocates nothing and
+// fails the filer at the record's end; true when all were read.
+bool readVertices(AcDbDwgFiler* filer, Adesk::Int64 count, AcDbPolyline& outline);
+// Reads one DXF group of the expected code; otherwise pushes it back and answers false.
+bool readGroup(AcDbDxfFiler* filer, int code, resbuf& item);
+
+}  // namespace drafting
+
+}  // namespace plandb
