@@ -46,10 +46,11 @@ TEST(DraftingFiling, DrawingFileKeepsEveryClassExactly) {
   AcDbDatabase loaded(false);
   ASSERT_EQ(loaded.readDwgFile(folder.file("sample.dwg").c_str()), Acad::eOk);
   const auto ids = reopened.entityIds(loaded);
-  ASSERT_EQ(ids.size(), 6u);
-  const wchar_t* classes[] = {L"AcdbPxaSheet", L"AcdbPxaText", L"AcdbPxaTukuan",
-                              L"AcdbPxaZb",    L"AcdbPxaDim",  L"AcdbPxaLeader"};
-  for (int i = 0; i < 6; ++i) {
+  const wchar_t* classes[] = {L"AcdbPxaSheet",  L"AcdbPxaText",   L"AcdbPxaTukuan",
+                              L"AcdbPxaZb",     L"AcdbPxaDim",    L"AcdbPxaLeader",
+                              L"AcDbPxaShadow", L"AcdbPxaDubLine", L"AcdbPxaStepRd"};
+  ASSERT_EQ(ids.size(), std::size(classes));
+  for (std::size_t i = 0; i < std::size(classes); ++i) {
     Opened<AcDbEntity> entity(ids[i], AcDb::kForRead);
     EXPECT_STREQ(entity->isA()->name(), classes[i]);
   }
@@ -181,15 +182,15 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
   {
     Drawing back;
     const auto ids = readDxfInto(back, dxf);
-    ASSERT_EQ(ids.size(), 6u);
+    ASSERT_EQ(ids.size(), 9u);
     Opened<AcdbPxaSheet> sheet(ids[0], AcDb::kForRead);
     ASSERT_TRUE(sheet);
     unsigned short rows = 9;
     sheet->rows(rows);
     EXPECT_EQ(rows, 0);
   }
-  // The classes with a DXF record: their marker and version (the last three carry nothing
-  // else); one version above is refused.
+  // The classes with a DXF record: their marker and version and what follows it; one version
+  // above is refused.
   struct Case {
     const char* marker;
     const char* version;
@@ -203,6 +204,9 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
       {"AcdbPxaZb", "500", "501", L"PXA_ZB", "  0\n"},
       {"AcdbPxaDim", "401", "402", L"PXA_DIM", "  0\n"},
       {"AcdbPxaLeader", "1", "2", L"PXALEADER", "  0\n"},
+      {"AcDbPxaShadow", "401", "402", L"PXA_SHADOW", " 40\n"},
+      {"AcdbPxaDubLine", "401", "402", L"PXA_DUBLINE", " 40\n"},
+      {"AcdbPxaStepRd", "401", "402", L"PXA_STEPROAD", " 40\n"},
   };
   for (const Case& c : cases) {
     const std::string marker = std::string("100\n") + c.marker + "\n 70\n" + c.version + "\n";

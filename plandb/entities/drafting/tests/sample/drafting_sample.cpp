@@ -67,12 +67,41 @@ AcdbPxaLeader* leader(AcDbDatabase&) {
   return l;
 }
 
+AcDbPxaShadow* shadow() {
+  AcDbPolyline outline;
+  for (AcGePoint2d p :
+       {AcGePoint2d(60, 80), AcGePoint2d(85, 80), AcGePoint2d(85, 95), AcGePoint2d(60, 95)})
+    outline.addVertexAt(outline.numVerts(), p);
+  outline.setBulgeAt(1, 0.3);
+  auto* s = new AcDbPxaShadow;
+  s->setPline(&outline);
+  s->setDist(3);
+  return s;
+}
+
+AcdbPxaDubLine* road() {
+  auto* d = new AcdbPxaDubLine;
+  d->setVertexAt(0, {15, 12, 0}, 0);
+  d->setVertexAt(1, {60, 12, 0}, 0.2);
+  d->setVertexAt(2, {95, 20, 0}, 0);
+  d->setWidth(4);
+  return d;
+}
+
+AcdbPxaStepRd* stairs() {
+  auto* r = new AcdbPxaStepRd;
+  r->setVertexAt(0, {200, 40, 0});
+  r->setVertexAt(1, {200, 100, 0});
+  r->setNumsteps(12);
+  return r;
+}
+
 void addAll(AcDbDatabase& db) {
   M_MakePxaStyle(1);
   M_MakePxaStyle(0);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  for (AcDbEntity* e : std::initializer_list<AcDbEntity*>{sheet(), text(db), frame(), marker(),
-                                                          chain(), leader(db)}) {
+  for (AcDbEntity* e : std::initializer_list<AcDbEntity*>{
+           sheet(), text(db), frame(), marker(), chain(), leader(db), shadow(), road(), stairs()}) {
     AcDbObjectId id;
     space->appendAcDbEntity(id, e);
     e->close();

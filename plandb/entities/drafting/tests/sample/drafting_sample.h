@@ -1,14 +1,18 @@
 // One entity of each drafting class, laid out on a sheet border of 220 x 140: the table, the
-// boxed text, the coordinate marker, the chain dimension and the leader inside it.
+// boxed text, the coordinate marker, the chain dimension, the leader, the shadow band, the double
+// line and the stepped path inside it.
 #pragma once
 
 #include "host/db/database.h"
 #include "plandb/entities/drafting/boxed_text.h"
 #include "plandb/entities/drafting/chain_dimension.h"
 #include "plandb/entities/drafting/coordinate_marker.h"
+#include "plandb/entities/drafting/double_line.h"
 #include "plandb/entities/drafting/frame.h"
 #include "plandb/entities/drafting/leader.h"
+#include "plandb/entities/drafting/shadow.h"
 #include "plandb/entities/drafting/sheet.h"
+#include "plandb/entities/drafting/stepped_path.h"
 
 namespace drafting_sample {
 
@@ -18,8 +22,11 @@ AcdbPxaTukuan* frame();
 AcdbPxaZb* marker();
 AcdbPxaDim* chain();
 AcdbPxaLeader* leader(AcDbDatabase& db);
+AcDbPxaShadow* shadow();
+AcdbPxaDubLine* road();
+AcdbPxaStepRd* stairs();
 
-// Makes the standard text styles and appends the six entities to model space in the order above.
+// Makes the standard text styles and appends the nine entities to model space in the order above.
 void addAll(AcDbDatabase& db);
 
 }  // namespace drafting_sample
