@@ -46,8 +46,8 @@ TEST(DraftingFiling, DrawingFileKeepsEveryClassExactly) {
   AcDbDatabase loaded(false);
   ASSERT_EQ(loaded.readDwgFile(folder.file("sample.dwg").c_str()), Acad::eOk);
   const auto ids = reopened.entityIds(loaded);
-  const wchar_t* classes[] = {L"AcdbPxaSheet",  L"AcdbPxaText",   L"AcdbPxaTukuan",
-                              L"AcdbPxaZb",     L"AcdbPxaDim",    L"AcdbPxaLeader",
+  const wchar_t* classes[] = {L"AcdbPxaSheet",  L"AcdbPxaText",    L"AcdbPxaTukuan",
+                              L"AcdbPxaZb",     L"AcdbPxaDim",     L"AcdbPxaLeader",
                               L"AcDbPxaShadow", L"AcdbPxaDubLine", L"AcdbPxaStepRd"};
   ASSERT_EQ(ids.size(), std::size(classes));
   for (std::size_t i = 0; i < std::size(classes); ++i) {
