@@ -167,8 +167,10 @@ Acad::ErrorStatus AcDbPolyFaceMesh::appendVertex(AcDbPolyFaceMeshVertex* vertex)
 
 Acad::ErrorStatus AcDbPolyFaceMesh::appendVertex(AcDbObjectId& id, AcDbPolyFaceMeshVertex* vertex) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  int at = 0;
-  while (at < vertices_.size() && !AcDbFaceRecord::cast(vertices_.at(at))) ++at;
+  // Vertices stand before the face records: the new one goes after the last vertex, found from
+  // the end so that building a mesh vertex by vertex takes linear time.
+  int at = vertices_.size();
+  while (at > 0 && AcDbFaceRecord::cast(vertices_.at(at - 1))) --at;
   return vertices_.insert(this, at, vertex, id);
 }
 
