@@ -5,6 +5,7 @@
 #include "host/commands/drawing/drawing_commands.h"
 #include "host/commands/editing/editing_commands.h"
 #include "host/commands/files/files_commands.h"
+#include "host/commands/inquiry/inquiry_commands.h"
 #include "host/commands/layouts/layouts_commands.h"
 #include "host/commands/modules/modules_commands.h"
 #include "host/commands/settings/settings_commands.h"
@@ -42,14 +43,18 @@ constexpr PxaCommandRow kDrawingCommands[] = {
      L"Draws an arc: \"Specify start point of arc or [Center]: \", second point, end point (or "
      L"Center, Angle, Length)."},
     {L"CIRCLE", &circleCommand, ACRX_CMD_MODAL,
-     L"Draws a circle: \"Specify center point for circle: \", then \"Specify radius of circle or "
-     L"[Diameter]: \"."},
+     L"Draws a circle: \"Specify center point for circle or [3P/2P/Ttr (tan tan radius)]: \", "
+     L"then \"Specify radius of circle or [Diameter]: \"; 3P asks three points on the circle, 2P "
+     L"the two ends of a diameter, Ttr two objects to touch and the radius."},
     {L"RECTANG", &rectangCommand, ACRX_CMD_MODAL,
      L"Draws a rectangle: \"Specify first corner point or [Chamfer/Fillet/Width]: \", then the "
      L"other corner."},
     {L"TEXT", &textCommand, ACRX_CMD_MODAL,
      L"Writes a line of text: \"Specify start point of text or [Justify/Style]: \", height, "
      L"rotation, \"Enter text: \"."},
+    {L"MTEXT", &mtextCommand, ACRX_CMD_MODAL,
+     L"Writes paragraph text: \"Specify first corner: \", \"Specify opposite corner or "
+     L"[Height/Rotation/Style/Width]: \", then \"MText: \" for each line; an empty line ends."},
     {L"SOLID", &solidCommand, ACRX_CMD_MODAL,
      L"Draws filled triangles and quadrilaterals: first, second, third and \"Specify fourth point "
      L"or <exit>: \"."},
@@ -128,9 +133,27 @@ constexpr PxaCommandRow kEditingCommands[] = {
      L"Changes points or properties: \"Select objects: \", \"Specify change point or [Properties]: "
      L"\"."},
     {L"CHPROP", &chpropCommand, ACRX_CMD_MODAL,
-     L"Changes properties: \"Select objects: \", \"Enter property to change [Color/LAyer/LType]: "
-     L"\"."},
+     L"Changes properties: \"Select objects: \", \"Enter property to change "
+     L"[Color/LAyer/LType/LWeight]: \"."},
     {L"LIST", &listCommand, ACRX_CMD_MODAL, L"Lists the data of objects: \"Select objects: \"."},
+    {L"OFFSET", &offsetCommand, ACRX_CMD_MODAL,
+     L"Makes parallel copies: \"Specify offset distance or [Through/Erase/Layer] <current>: \", "
+     L"\"Select object to offset or [Exit/Undo] <Exit>: \", \"Specify point on side to offset or "
+     L"[Exit/Undo] <Exit>: \"."},
+    {L"EXTEND", &extendCommand, ACRX_CMD_MODAL,
+     L"Extends objects to boundary edges: \"Select objects: \" (Enter takes every object), then "
+     L"\"Select object to extend or [Edge/Undo]: \"."},
+    {L"STRETCH", &stretchCommand, ACRX_CMD_MODAL,
+     L"Stretches what a crossing window takes in: \"Select objects: \", \"Specify base point or "
+     L"[Displacement] <Displacement>: \", \"Specify second point or <use first point as "
+     L"displacement>: \"."},
+    {L"LENGTHEN", &lengthenCommand, ACRX_CMD_MODAL,
+     L"Changes the length of lines and arcs: \"Select an object or [DElta/Percent/Total]: \", "
+     L"then \"Select an object to change: \"."},
+    {L"ARRAY", &arrayCommand, ACRX_CMD_MODAL,
+     L"Copies objects in rows and columns or round a centre: \"Select objects: \", \"Enter the "
+     L"type of array [Rectangular/Polar] <R>: \", then counts and distances or the centre, items "
+     L"and angle to fill."},
 };
 
 constexpr PxaCommandRow kViewCommands[] = {
@@ -167,9 +190,41 @@ constexpr PxaCommandRow kLayoutsCommands[] = {
 
 constexpr PxaCommandRow kSettingsCommands[] = {
     {L"LAYER", &layerCommand, ACRX_CMD_MODAL,
-     L"Layers: \"Enter an option [?/Make/Set/New/ON/OFF/Color/Ltype]: \"."},
+     L"Layers: \"Enter an option "
+     L"[?/Make/Set/New/ON/OFF/Color/Ltype/LWeight/Plot/Freeze/Thaw/LOck/Unlock]: \"; colours by "
+     L"number, name or Truecolor."},
     {L"STYLE", &styleCommand, ACRX_CMD_MODAL,
      L"Text styles: \"Enter name of text style <current>: \", font, height, width factor."},
+    {L"OSNAP", &osnapCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
+     L"Sets the running object snaps: \"Enter list of object snap modes: \" (END, MID, CEN, NOD, "
+     L"QUA, INT, INS, PER, TAN, NEA, NONe, ON, OFF)."},
+    {L"LINETYPE", &linetypeCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
+     L"Linetypes: \"Enter an option [?/Load/Set]: \"; Load asks \"Enter linetype(s) to load: \" "
+     L"and \"Enter name of linetype file <acadiso.lin>: \"."},
+    {L"LWEIGHT", &lweightCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
+     L"The lineweight of new objects: \"Enter default lineweight for new objects or [?]: \"."},
+    {L"PURGE", &purgeCommand, ACRX_CMD_MODAL,
+     L"Deletes unused named objects: \"Enter type of unused objects to purge "
+     L"[Blocks/LAyers/LTypes/STyles/All]: \", \"Enter name(s) to purge <*>: \", \"Verify each name "
+     L"to be purged? [Yes/No] <Y>: \"."},
+    {L"SETVAR", &setvarCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
+     L"Shows or sets a system variable: \"Enter variable name or [?]: \", then \"Enter new value "
+     L"for NAME <value>: \"."},
+    {L"UNITS", &unitsCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
+     L"Units of lengths and angles: report format and precision, angle format and precision, "
+     L"\"Enter direction for angle 0 <current>: \", \"Measure angles clockwise? [Yes/No]\"."},
+};
+
+constexpr PxaCommandRow kInquiryCommands[] = {
+    {L"DIST", &distCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
+     L"Measures between two points: \"Specify first point: \", \"Specify second point: \"."},
+    {L"ID", &idCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
+     L"Shows a point's coordinates: \"Specify point: \"."},
+    {L"AREA", &areaCommand, ACRX_CMD_MODAL,
+     L"Measures area and perimeter: \"Specify first corner point or [Object/Add area/Subtract "
+     L"area] <Object>: \", then the next points, or Object and \"Select objects: \"."},
+    {L"STATUS", &statusCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
+     L"Shows the drawing's counts, limits, extents and current settings."},
 };
 
 constexpr PxaCommandRow kModulesCommands[] = {
@@ -205,6 +260,8 @@ constexpr PxaCommandTable kTables[] = {
     {L"view", kViewCommands},
     {L"layouts", kLayoutsCommands},
     {L"settings", kSettingsCommands},
+    {L"inquiry", kInquiryCommands},
+    {L"inquiry", kInquiryCommands},
     {L"modules", kModulesCommands},
     {L"utility", kUtilityCommands},
 };

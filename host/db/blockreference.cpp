@@ -223,10 +223,23 @@ Acad::ErrorStatus AcDbBlockReference::subMoveGripPointsAt(const AcDbIntArray& in
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d&,
-                                                        const AcGePoint3d&, const AcGeMatrix3d&,
-                                                        AcGePoint3dArray& points, AcDbIntArray&) const {
-  if (mode == AcDb::kOsModeIns) points.append(position_);
+Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t marker,
+                                                        const AcGePoint3d& pick, const AcGePoint3d& last,
+                                                        const AcGeMatrix3d& view, AcGePoint3dArray& points,
+                                                        AcDbIntArray& geomIds) const {
+  if (mode == AcDb::kOsModeIns) {
+    points.append(position_);
+    return Acad::eOk;
+  }
+  // The other modes snap to what the block holds, placed as the reference places it.
+  const AcGeMatrix3d toWorld = blockTransform(), toBlock = toWorld.inverse();
+  const AcGePoint3d pickInBlock = AcGePoint3d(pick).transformBy(toBlock);
+  const AcGePoint3d lastInBlock = AcGePoint3d(last).transformBy(toBlock);
+  forEachEntity(block_, [&](AcDbEntity* entity) {
+    AcGePoint3dArray inBlock;
+    entity->getOsnapPoints(mode, marker, pickInBlock, lastInBlock, view, inBlock, geomIds);
+    for (int i = 0; i < inBlock.length(); ++i) points.append(inBlock[i].transformBy(toWorld));
+  });
   return Acad::eOk;
 }
 

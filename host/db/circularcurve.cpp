@@ -216,6 +216,20 @@ Acad::ErrorStatus AcDbCircularCurve::subGetOsnapPoints(AcDb::OsnapMode mode, std
       break;
     case AcDb::kOsModeNear: getClosestPointTo(pick, p); points.append(p); break;
     case AcDb::kOsModePerp: getClosestPointTo(last, p, true); points.append(p); break;
+    case AcDb::kOsModeTan: {
+      // The two points where lines from the last point touch the circle.
+      const AcGeVector3d toLast = last - center_;
+      const double d = std::hypot(toLast.dotProduct(frame.x), toLast.dotProduct(frame.y));
+      if (d <= radius_) break;
+      const double towards = frame.angleOf(center_, last), spread = std::acos(radius_ / d);
+      for (double a : {towards - spread, towards + spread}) {
+        a = std::fmod(a + 4 * M_PI, 2 * M_PI);
+        if (isClosed() || (a >= startAngleOf() - 1e-12 && a <= endAngleOf() + 1e-12) ||
+            (a + 2 * M_PI <= endAngleOf() + 1e-12))
+          points.append(frame.pointAt(center_, radius_, a));
+      }
+      break;
+    }
     default: break;
   }
   return Acad::eOk;

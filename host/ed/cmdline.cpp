@@ -147,7 +147,9 @@ bool runLispCall(const std::wstring& text) {
   return true;
 }
 
-bool runSysVar(const std::wstring& name) {
+}  // namespace
+
+bool pxaAskSysVar(const std::wstring& name) {
   std::wstring upper = rxUpper(name);
   std::wstring value = pxaFormatSysVar(upper.c_str());
   if (pxaSysVarIsReadOnly(upper.c_str())) {
@@ -170,6 +172,8 @@ bool runSysVar(const std::wstring& name) {
   return true;
 }
 
+namespace {
+
 // A transparent command typed at a prompt; true when the answer was taken by it.
 bool runTransparent(const std::wstring& text) {
   std::wstring name = bareName(text);
@@ -177,7 +181,7 @@ bool runTransparent(const std::wstring& text) {
   bool ok = true;
   if (runNamed(name, true, ok)) return true;
   if (pxaIsSysVar(name.c_str())) {
-    runSysVar(name);
+    pxaAskSysVar(name);
     return true;
   }
   return false;
@@ -255,7 +259,7 @@ bool pxaRunCommandLine(const std::wstring& entry) {
   }
   if (pxaIsSysVar(name.c_str())) {
     PxaUndoStep step(rxUpper(name));  // CLAYER, TEXTSTYLE, ... are undone with the drawing
-    return runSysVar(name);
+    return pxaAskSysVar(name);
   }
   // An alias of acad.pgp, or "-NAME": the command's command-line form, which every command
   // here is.

@@ -41,6 +41,10 @@ void pxaClearInputFailed();
 // true when it ran without error.
 bool pxaRunCommandLine(const std::wstring& line);
 
+// Shows a system variable and asks its new value ("Enter new value for NAME <value>: "); a
+// read-only one is shown only. false when the value was refused.
+bool pxaAskSysVar(const std::wstring& name);
+
 // How the command loop ended.
 enum class PxaLoopEnd { kInputEnded, kQuit, kError };
 struct PxaLoopResult {

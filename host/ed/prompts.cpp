@@ -9,6 +9,7 @@
 #include "host/ed/answer_blanks.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/keywords.h"
+#include "host/ed/point_input.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/print.h"
 
@@ -163,6 +164,17 @@ int ask(const wchar_t* prompt, const Settings& s, const BadAnswer& bad,
   }
 }
 
+// A point answer with its snaps (overrides, picks).
+Parsed readPoint(const std::wstring& text, const ads_point base, ads_point out) {
+  switch (pxaReadPointText(text, base, out)) {
+    case PxaPointRead::kPoint: return Parsed::kValue;
+    case PxaPointRead::kRefused: return Parsed::kRefused;
+    case PxaPointRead::kCancel: return Parsed::kCancel;
+    case PxaPointRead::kNotPoint: break;
+  }
+  return Parsed::kBad;
+}
+
 // Checks a number against RSG_NOZERO and RSG_NONEG, saying why it is refused.
 bool acceptable(double v, int flags) {
   if ((flags & RSG_NOZERO) && v == 0) {
@@ -182,9 +194,8 @@ int getPoint(const ads_point base, const wchar_t* prompt, ads_point result) {
   Settings s = takeSettings();
   ads_point pt;
   int rc = ask(prompt, s, kBadPoint, [&](const std::wstring& text) {
-    return parsePoint(text, pt) ? Parsed::kValue : Parsed::kBad;
+    return readPoint(text, base, pt);
   });
-  (void)base;  // the rubber band from the base point is for the screen only
   if (rc == RTNORM) {
     for (int i = 0; i < 3; ++i) result[i] = pt[i];
     setLastPoint(pt);
@@ -212,7 +223,7 @@ int getAngle(const ads_point base, const wchar_t* prompt, ads_real* result) {
                    return Parsed::kValue;
                  }
                  ads_point p, q;
-                 if (!parsePoint(text, p)) return Parsed::kBad;
+                 if (Parsed read = readPoint(text, base, p); read != Parsed::kValue) return read;
                  if (base) {
                    angle = angleBetween(base, p);
                    return Parsed::kValue;
@@ -263,7 +274,7 @@ int acedGetDist(const ads_point pt, const wchar_t* prompt, ads_real* result) {
                  ads_point p, q;
                  if (parseNumber(text, dist))
                    return acceptable(dist, s.flags) ? Parsed::kValue : Parsed::kRefused;
-                 if (!parsePoint(text, p)) return Parsed::kBad;
+                 if (Parsed read = readPoint(text, pt, p); read != Parsed::kValue) return read;
                  if (pt) {
                    dist = distanceBetween(pt, p, flat);
                  } else {

@@ -102,6 +102,7 @@ private:
       if (rc != RTNORM) return rc == RTCAN ? RTCAN : RTNONE;
       Entities e;
       pxaSelectWindow(db_, p, q, q.x < p.x, filter_, e);
+      if (q.x < p.x) tellCrossing(p, q);
       return apply(e);
     }
     PxaSelectedEntity e{id, 1, {p.x, p.y, 0}, marker};
@@ -119,6 +120,7 @@ private:
     }
     Entities e;
     pxaSelectWindow(db_, a, b, crossing, filter_, e);
+    if (crossing) tellCrossing(a, b);
     return apply(e);
   }
 
@@ -141,7 +143,12 @@ private:
       return RTCAN;
     Entities e;
     pxaSelectPolygon(db_, points, crossing, filter_, e);
+    if (crossing && prompts_.crossingOutline) prompts_.crossingOutline(points);
     return apply(e);
+  }
+
+  void tellCrossing(PxaPoint2 a, PxaPoint2 b) {
+    if (prompts_.crossingOutline) prompts_.crossingOutline({a, {b.x, a.y}, b, {a.x, b.y}});
   }
 
   int fence() {

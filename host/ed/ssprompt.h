@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ed/ssgeometry.h"
 #include "host/ed/ssget.h"
 
 struct PxaSelectPrompts {
@@ -14,6 +15,9 @@ struct PxaSelectPrompts {
   // What a point that picks nothing is, when set: true when it was taken (HATCH's internal
   // points); unset, it is the first corner of an implied window.
   std::function<bool(double x, double y)> emptyPick;
+  // Told the outline of each crossing window or crossing polygon used (STRETCH moves what lies
+  // inside the last one).
+  std::function<void(const std::vector<PxaPoint2>& outline)> crossingOutline;
 };
 
 // Asks until Enter (or after one selection when single). Answers: a point (a pick, or the first

@@ -148,3 +148,20 @@ TEST(Cadhost, HelpAndVersionGoToStandardOutputAndExitZero) {
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.output, "");  // the usage goes to standard error then
 }
+
+TEST(Cadhost, EverydayCommandsAndSnapsInAScript) {
+  HostRun run = script("cadhost_everyday.scr",
+                       "RECTANG\n0,0\n100,60\n"
+                       "OFFSET\n5\n50,0\n50,-10\n\n"
+                       "AREA\nO\n50,-5\n"
+                       "DIST\nEND\n0.5,0.3\nEND\n99.5,59.5\n"
+                       "ID\nMID\n50,0.2\n"
+                       "LINE\n20,20\n40,20\n\n"
+                       "EXTEND\n\n39,20\n\n"
+                       "DIST\n20,20\nEND\n99,20.1\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Area = 7700.0000, Perimeter = 360.0000"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Distance = 116.6190,  Angle in XY Plane = 31"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("X = 50.0000     Y = 0.0000     Z = 0.0000"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Distance = 80.0000"), std::string::npos) << run.output;
+}

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
 #include "host/ed/cmdutil.h"
@@ -106,21 +105,6 @@ bool askRectangleOption(const std::wstring& option) {
 }  // namespace
 
 namespace hostcmd {
-
-void circleCommand() {
-  ads_point centre;
-  if (acedGetPoint(nullptr, L"\nSpecify center point for circle: ", centre) != RTNORM) return;
-  double radius = 0;
-  acedInitGet(RSG_NOZERO | RSG_NONEG | RSG_NONULL, L"Diameter");
-  int rc = acedGetDist(centre, L"\nSpecify radius of circle or [Diameter]: ", &radius);
-  if (rc == RTKWORD) {
-    acedInitGet(RSG_NOZERO | RSG_NONEG | RSG_NONULL, nullptr);
-    rc = acedGetDist(centre, L"\nSpecify diameter of circle: ", &radius);
-    radius /= 2;
-  }
-  if (rc == RTNORM)
-    pxaAppendToCurrentSpace(new AcDbCircle(pxaToPoint(centre), AcGeVector3d::kZAxis, radius));
-}
 
 void lineCommand() {
   ads_point first;

@@ -10,6 +10,7 @@ void arcCommand();
 void circleCommand();
 void rectangCommand();
 void textCommand();
+void mtextCommand();
 void solidCommand();
 void hatchCommand();
 void boundaryCommand();

@@ -10,6 +10,7 @@
 #include "host/db/hostappservices.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/commands/editing/cmd_edges.h"
 #include "host/commands/editing/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
@@ -23,38 +24,13 @@ namespace {
 
 constexpr double kSameParam = 1e-9;
 
-// Every curve of the current space (the cutting edges when none are selected).
-AcDbObjectIdArray currentSpaceCurves() {
-  AcDbObjectIdArray ids;
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  Opened<AcDbBlockTableRecord> space(db ? db->currentSpaceId() : AcDbObjectId(), AcDb::kForRead);
-  AcDbBlockTableRecordIterator* raw = nullptr;
-  if (!space || space->newIterator(raw) != Acad::eOk) return ids;
-  std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-  for (; !it->done(); it->step()) {
-    Opened<AcDbCurve> curve(it->objectId(), AcDb::kForRead);
-    if (curve) ids.append(it->objectId());
-  }
-  return ids;
-}
-
-// Whether cutting edges count with their extensions (lines endless, arcs whole circles).
-bool edgesExtend() { return pxaShortVar(L"EDGEMODE", 0) == 1; }
-
 // Parameters on the curve where the cutting edges cross it.
 std::vector<double> cutsOn(const AcDbCurve* curve, AcDbObjectId self, const AcDbObjectIdArray& edges) {
-  const AcDb::Intersect mode = edgesExtend() ? AcDb::kExtendArg : AcDb::kOnBothOperands;
+  const AcDb::Intersect mode = pxaEdgesExtend() ? AcDb::kExtendArg : AcDb::kOnBothOperands;
   std::vector<double> cuts;
-  for (const AcDbObjectId& id : edges) {
-    if (id == self) continue;
-    Opened<AcDbEntity> edge(id, AcDb::kForRead);
-    if (!edge) continue;
-    AcGePoint3dArray points;
-    curve->intersectWith(edge.get(), mode, points);
-    for (int i = 0; i < points.length(); ++i) {
-      double param = 0;
-      if (curve->getParamAtPoint(points[i], param) == Acad::eOk) cuts.push_back(param);
-    }
+  for (const AcGePoint3d& point : pxaEdgeCrossings(curve, self, edges, mode)) {
+    double param = 0;
+    if (curve->getParamAtPoint(point, param) == Acad::eOk) cuts.push_back(param);
   }
   std::sort(cuts.begin(), cuts.end());
   return cuts;
@@ -186,7 +162,7 @@ struct Path {
 // curves are cut before any is replaced, so an edge that is trimmed still cuts the others.
 void trimAlong(const Path& path, const AcDbObjectIdArray& edges) {
   std::vector<std::pair<AcDbObjectId, AcDbVoidPtrArray>> trimmed;
-  for (const AcDbObjectId& id : currentSpaceCurves()) {
+  for (const AcDbObjectId& id : pxaCurrentSpaceCurves()) {
     AcDbVoidPtrArray kept;
     const bool cut = piecesLeft(id, edges, [&](const AcDbCurve* curve, double start, double end) -> SpanTest {
       return [&path, curve, start, end, crossed = path.crossings(curve)](double from, double to) {
@@ -227,33 +203,19 @@ bool askCrossingWindow(Path& window) {
   return true;
 }
 
-// Extend or No extend, kept in EDGEMODE.
-void askEdgeMode() {
-  wchar_t answer[16] = L"";
-  acedInitGet(0, L"Extend No");
-  const int rc = acedGetKword(edgesExtend() ? L"\nEnter an implied edge extension mode [Extend/No extend] <Extend>: "
-                                            : L"\nEnter an implied edge extension mode [Extend/No extend] <No extend>: ",
-                              answer);
-  if (rc != RTNORM) return;
-  resbuf rb{};
-  rb.restype = RTSHORT;
-  rb.resval.rint = std::wstring(answer) == L"Extend" ? 1 : 0;
-  acedSetVar(L"EDGEMODE", &rb);
-}
-
 }  // namespace
 
 namespace hostcmd {
 
 void trimCommand() {
   acutPrintf(L"\nCurrent settings: Projection=UCS, Edge=%ls\nSelect cutting edges ...",
-             edgesExtend() ? L"Extend" : L"None");
+             pxaEdgesExtend() ? L"Extend" : L"None");
   SelectionSetGuard ss;
   AcDbObjectIdArray edges;
   const int rc = pxaSelectObjects(ss.name());
   if (rc == RTNORM) edges = pxaSelectionSetIds(ss.name());
   else if (rc == RTCAN) return;
-  if (edges.isEmpty()) edges = currentSpaceCurves();
+  if (edges.isEmpty()) edges = pxaCurrentSpaceCurves();
   for (;;) {
     AcDbObjectId id;
     ads_point pick;
@@ -267,7 +229,7 @@ void trimCommand() {
       Path path;
       if (keyword == L"Fence" && askFence(path)) trimAlong(path, edges);
       else if (keyword == L"Crossing" && askCrossingWindow(path)) trimAlong(path, edges);
-      else if (keyword == L"Edge") askEdgeMode();
+      else if (keyword == L"Edge") pxaAskEdgeMode();
       else if (keyword != L"Fence" && keyword != L"Crossing") acutPrintf(L"\n*Invalid selection*");
       continue;
     }

@@ -34,6 +34,11 @@ bool pxaReplaceCurve(AcDbObjectId original, AcDbVoidPtrArray& pieces) {
   return allIn;
 }
 
+AcDbObjectId pxaAppendLike(const AcDbEntity* original, AcDbEntity* made) {
+  made->setPropertiesFrom(original);
+  return pxaAppendToBlock(original->blockId(), made);
+}
+
 bool pxaParamNear(const AcDbCurve* curve, const AcGePoint3d& point, double& param) {
   AcGePoint3d on;
   return curve->getClosestPointTo(point, on) == Acad::eOk && curve->getParamAtPoint(on, param) == Acad::eOk;

@@ -9,6 +9,10 @@
 // erases the original; false (pieces deleted, original kept) when that cannot be done.
 bool pxaReplaceCurve(AcDbObjectId original, AcDbVoidPtrArray& pieces);
 
+// Adds a new entity to the block of an existing one with that one's properties; the new id, or
+// null (the entity deleted, the failure said).
+AcDbObjectId pxaAppendLike(const AcDbEntity* original, AcDbEntity* made);
+
 // The parameter of the curve's point nearest to a point.
 bool pxaParamNear(const AcDbCurve* curve, const AcGePoint3d& point, double& param);
 

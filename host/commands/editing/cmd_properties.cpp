@@ -1,4 +1,5 @@
-// Property commands run by name: CHPROP and CHANGE (Properties): colour, layer, linetype.
+// Property commands run by name: CHPROP and CHANGE (Properties): colour, layer, linetype,
+// lineweight.
 #include <cwchar>
 #include <cwctype>
 #include <string>
@@ -8,22 +9,10 @@
 #include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 #include "host/ed/prompts.h"
+#include "host/ed/property_text.h"
 #include "host/ed/ssget.h"
 
 namespace {
-
-// Colour answers: BYLAYER, BYBLOCK or an index 1..255; false for anything else.
-bool parseColour(const std::wstring& text, Adesk::UInt16& index) {
-  std::wstring key = text;
-  for (wchar_t& c : key) c = static_cast<wchar_t>(std::towupper(c));
-  if (key == L"BYLAYER") { index = 256; return true; }
-  if (key == L"BYBLOCK") { index = 0; return true; }
-  wchar_t* end = nullptr;
-  long value = std::wcstol(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end || value < 1 || value > 255) return false;
-  index = static_cast<Adesk::UInt16>(value);
-  return true;
-}
 
 // Applies a change to every entity; reports entities that refused it.
 template <class Change> void changeAll(const AcDbObjectIdArray& ids, Change change) {
@@ -38,15 +27,23 @@ template <class Change> void changeAll(const AcDbObjectIdArray& ids, Change chan
 void changeProperties(const AcDbObjectIdArray& ids) {
   for (;;) {
     wchar_t kw[32], text[256];
-    acedInitGet(0, L"Color LAyer LType");
-    if (acedGetKword(L"\nEnter property to change [Color/LAyer/LType]: ", kw) != RTNORM) return;
+    acedInitGet(0, L"Color LAyer LType LWeight");
+    if (acedGetKword(L"\nEnter property to change [Color/LAyer/LType/LWeight]: ", kw) != RTNORM) return;
     std::wstring property = kw;
     if (property == L"Color") {
-      if (acedGetString(0, L"\nEnter new color [Truecolor/Colorbook] <BYLAYER>: ", text) != RTNORM)
+      AcCmColor color;
+      color.setColorIndex(256);
+      const int rc = pxaAskColor(L"\nEnter new color [Truecolor] <BYLAYER>: ", color);
+      if (rc == RTCAN || rc == RTERROR) continue;
+      changeAll(ids, [&](AcDbEntity* e) { return e->setColor(color); });
+    } else if (property == L"LWeight") {
+      if (acedGetString(0, L"\nEnter new lineweight <ByLayer>: ", text) != RTNORM) continue;
+      AcDb::LineWeight weight = AcDb::kLnWtByLayer;
+      if (text[0] && !pxaParseLineWeight(text, weight)) {
+        acutPrintf(L"\nInvalid lineweight.");
         continue;
-      Adesk::UInt16 index = 256;
-      if (text[0] && !parseColour(text, index)) { acutPrintf(L"\nInvalid color."); continue; }
-      changeAll(ids, [&](AcDbEntity* e) { return e->setColorIndex(index); });
+      }
+      changeAll(ids, [&](AcDbEntity* e) { return e->setLineWeight(weight); });
     } else if (property == L"LAyer") {
       if (acedGetString(1, L"\nEnter new layer name: ", text) != RTNORM || !text[0]) continue;
       changeAll(ids, [&](AcDbEntity* e) { return e->setLayer(text); });

@@ -20,5 +20,10 @@ void selectCommand();
 void changeCommand();
 void chpropCommand();
 void listCommand();
+void offsetCommand();
+void extendCommand();
+void stretchCommand();
+void lengthenCommand();
+void arrayCommand();
 
 }  // namespace hostcmd

@@ -6,5 +6,11 @@ namespace hostcmd {
 
 void layerCommand();
 void styleCommand();
+void osnapCommand();
+void linetypeCommand();
+void lweightCommand();
+void purgeCommand();
+void setvarCommand();
+void unitsCommand();
 
 }  // namespace hostcmd
