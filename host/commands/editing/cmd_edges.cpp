@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "host/commands/editing/cmd_edit_util.h"
 #include "host/db/blocktable.h"
 #include "host/db/curve.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/ed/prompts.h"
+#include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
+#include "host/rx/print.h"
 
 AcDbObjectIdArray pxaCurrentSpaceCurves() {
   AcDbObjectIdArray ids;
@@ -28,21 +31,24 @@ AcDbObjectIdArray pxaCurrentSpaceCurves() {
 bool pxaEdgesExtend() { return pxaShortVar(L"EDGEMODE", 0) == 1; }
 
 void pxaAskEdgeMode() {
-  wchar_t answer[16] = L"";
-  acedInitGet(0, L"Extend No");
-  const int rc = acedGetKword(
-      pxaEdgesExtend() ? L"\nEnter an implied edge extension mode [Extend/No extend] <Extend>: "
-                       : L"\nEnter an implied edge extension mode [Extend/No extend] <No extend>: ",
-      answer);
-  if (rc != RTNORM) return;
-  resbuf rb{};
-  rb.restype = RTSHORT;
-  rb.resval.rint = std::wstring(answer) == L"Extend" ? 1 : 0;
-  acedSetVar(L"EDGEMODE", &rb);
+  pxaAskModeVariable(L"EDGEMODE", L"Extend No",
+                     L"\nEnter an implied edge extension mode [Extend/No extend] <Extend>: ",
+                     L"\nEnter an implied edge extension mode [Extend/No extend] <No extend>: ");
 }
 
-AcGePoint3dArray pxaEdgeCrossings(const AcDbCurve* curve, AcDbObjectId self, const AcDbObjectIdArray& edges,
-                                  AcDb::Intersect mode) {
+bool pxaAskEdges(const wchar_t* heading, AcDbObjectIdArray& edges) {
+  acutPrintf(L"\nCurrent settings: Projection=UCS, Edge=%ls\n%ls",
+             pxaEdgesExtend() ? L"Extend" : L"None", heading);
+  SelectionSetGuard ss;
+  const int rc = pxaSelectObjects(ss.name());
+  if (rc == RTCAN) return false;
+  if (rc == RTNORM) edges = pxaSelectionSetIds(ss.name());
+  if (edges.isEmpty()) edges = pxaCurrentSpaceCurves();
+  return true;
+}
+
+AcGePoint3dArray pxaEdgeCrossings(const AcDbCurve* curve, AcDbObjectId self,
+                                  const AcDbObjectIdArray& edges, AcDb::Intersect mode) {
   AcGePoint3dArray all;
   for (const AcDbObjectId& id : edges) {
     if (id == self) continue;

@@ -16,7 +16,11 @@ bool pxaEdgesExtend();
 // Asks Extend or No extend and keeps it in EDGEMODE.
 void pxaAskEdgeMode();
 
+// Prints the current settings and what to select (", Select cutting edges ..."), then the edges:
+// those selected, or every curve of the current space for none. False when cancelled.
+bool pxaAskEdges(const wchar_t* heading, AcDbObjectIdArray& edges);
+
 // Where the curve meets the edges (itself aside), the edges and the curve extended as the mode
 // says.
-AcGePoint3dArray pxaEdgeCrossings(const AcDbCurve* curve, AcDbObjectId self, const AcDbObjectIdArray& edges,
-                                  AcDb::Intersect mode);
+AcGePoint3dArray pxaEdgeCrossings(const AcDbCurve* curve, AcDbObjectId self,
+                                  const AcDbObjectIdArray& edges, AcDb::Intersect mode);

@@ -205,16 +205,8 @@ bool trimMode() { return pxaShortVar(L"TRIMMODE", 1) != 0; }
 
 // Trim or No trim, kept in TRIMMODE.
 void askTrimMode() {
-  wchar_t answer[16] = L"";
-  acedInitGet(0, L"Trim No");
-  const int rc = acedGetKword(trimMode() ? L"\nEnter Trim mode option [Trim/No trim] <Trim>: "
-                                         : L"\nEnter Trim mode option [Trim/No trim] <No trim>: ",
-                              answer);
-  if (rc != RTNORM) return;
-  resbuf rb{};
-  rb.restype = RTSHORT;
-  rb.resval.rint = std::wstring(answer) == L"Trim" ? 1 : 0;
-  acedSetVar(L"TRIMMODE", &rb);
+  pxaAskModeVariable(L"TRIMMODE", L"Trim No", L"\nEnter Trim mode option [Trim/No trim] <Trim>: ",
+                     L"\nEnter Trim mode option [Trim/No trim] <No trim>: ");
 }
 
 }  // namespace

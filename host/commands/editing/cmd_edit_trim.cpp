@@ -208,14 +208,8 @@ bool askCrossingWindow(Path& window) {
 namespace hostcmd {
 
 void trimCommand() {
-  acutPrintf(L"\nCurrent settings: Projection=UCS, Edge=%ls\nSelect cutting edges ...",
-             pxaEdgesExtend() ? L"Extend" : L"None");
-  SelectionSetGuard ss;
   AcDbObjectIdArray edges;
-  const int rc = pxaSelectObjects(ss.name());
-  if (rc == RTNORM) edges = pxaSelectionSetIds(ss.name());
-  else if (rc == RTCAN) return;
-  if (edges.isEmpty()) edges = pxaCurrentSpaceCurves();
+  if (!pxaAskEdges(L"Select cutting edges ...", edges)) return;
   for (;;) {
     AcDbObjectId id;
     ads_point pick;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/prompts.h"
+#include "host/ed/sysvars.h"
 
 void pxaDeleteCurves(AcDbVoidPtrArray& curves) {
   for (int i = 0; i < curves.length(); ++i) delete static_cast<AcDbEntity*>(curves[i]);
@@ -106,4 +109,16 @@ bool pxaKeepClosedPart(const AcDbCurve* curve, double from, double to, AcDbVoidP
 
 int pxaAskPointOnObject(ads_point pick) {
   return acedGetPoint(nullptr, L"\nSpecify point on object: ", pick);
+}
+
+void pxaAskModeVariable(const wchar_t* variable, const wchar_t* keywords, const wchar_t* promptWhenOn,
+                        const wchar_t* promptWhenOff) {
+  wchar_t answer[32] = L"";
+  acedInitGet(0, keywords);
+  if (acedGetKword(pxaShortVar(variable, 0) == 1 ? promptWhenOn : promptWhenOff, answer) != RTNORM) return;
+  const std::wstring first(keywords, std::wstring_view(keywords).find(L' '));
+  resbuf rb{};
+  rb.restype = RTSHORT;
+  rb.resval.rint = answer == first ? 1 : 0;
+  acedSetVar(variable, &rb);
 }

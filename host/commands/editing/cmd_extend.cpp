@@ -24,8 +24,10 @@ namespace {
 constexpr double kBeyond = 1e-9;
 
 // Where the extended curve meets the edges (the curve itself aside).
-AcGePoint3dArray meetings(const AcDbCurve* extended, AcDbObjectId self, const AcDbObjectIdArray& edges) {
-  return pxaEdgeCrossings(extended, self, edges, pxaEdgesExtend() ? AcDb::kExtendBoth : AcDb::kExtendThis);
+AcGePoint3dArray meetings(const AcDbCurve* extended, AcDbObjectId self,
+                          const AcDbObjectIdArray& edges) {
+  return pxaEdgeCrossings(extended, self, edges,
+                          pxaEdgesExtend() ? AcDb::kExtendBoth : AcDb::kExtendThis);
 }
 
 // The nearest meeting past the end `to` of the segment from `from`.
@@ -127,16 +129,8 @@ std::optional<Restore> extendAt(AcDbObjectId id, const AcGePoint3d& pick,
 namespace hostcmd {
 
 void extendCommand() {
-  acutPrintf(L"\nCurrent settings: Projection=UCS, Edge=%ls\nSelect boundary edges ...",
-             pxaEdgesExtend() ? L"Extend" : L"None");
-  SelectionSetGuard ss;
   AcDbObjectIdArray edges;
-  const int rc = pxaSelectObjects(ss.name());
-  if (rc == RTNORM)
-    edges = pxaSelectionSetIds(ss.name());
-  else if (rc == RTCAN)
-    return;
-  if (edges.isEmpty()) edges = pxaCurrentSpaceCurves();
+  if (!pxaAskEdges(L"Select boundary edges ...", edges)) return;
   std::vector<Restore> done;
   for (;;) {
     AcDbObjectId id;

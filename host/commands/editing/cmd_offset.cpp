@@ -23,13 +23,6 @@ namespace {
 // Layer=Current is kept for the session, as OFFSETDIST and OFFSETERASE keep theirs.
 bool gOnCurrentLayer = false;
 
-void setShort(const wchar_t* name, int value) {
-  resbuf rb{};
-  rb.restype = RTSHORT;
-  rb.resval.rint = static_cast<short>(value);
-  acedSetVar(name, &rb);
-}
-
 double offsetDist() {
   resbuf rb{};
   return acedGetVar(L"OFFSETDIST", &rb) == RTNORM ? rb.resval.rreal : -1;
@@ -42,22 +35,10 @@ void setOffsetDist(double d) {
   acedSetVar(L"OFFSETDIST", &rb);
 }
 
-bool askYesNo(const wchar_t* prompt, bool current, bool& answer) {
-  wchar_t kw[8];
-  acedInitGet(0, L"Yes No");
-  const int rc = acedGetKword(prompt, kw);
-  if (rc == RTCAN) return false;
-  answer = rc == RTNORM ? kw[0] == L'Y' : current;
-  return true;
-}
-
 void askErase() {
-  const bool current = pxaShortVar(L"OFFSETERASE", 0) == 1;
-  bool erase = current;
-  if (askYesNo(current ? L"\nErase source object after offsetting? [Yes/No] <Yes>: "
-                       : L"\nErase source object after offsetting? [Yes/No] <No>: ",
-               current, erase))
-    setShort(L"OFFSETERASE", erase ? 1 : 0);
+  pxaAskModeVariable(L"OFFSETERASE", L"Yes No",
+                     L"\nErase source object after offsetting? [Yes/No] <Yes>: ",
+                     L"\nErase source object after offsetting? [Yes/No] <No>: ");
 }
 
 void askLayer() {

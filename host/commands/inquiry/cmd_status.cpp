@@ -8,6 +8,7 @@
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/ed/osnap.h"
+#include "host/ed/property_text.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/units.h"
 #include "host/ed/view.h"
@@ -46,10 +47,10 @@ int countEntities(AcDbObjectId space, AcDbExtents& extents, bool& any) {
   return count;
 }
 
-std::wstring layerName(AcDbObjectId id) {
-  Opened<AcDbLayerTableRecord> layer(id, AcDb::kForRead);
-  std::wstring name = L"0";
-  if (layer) layer->getName(name);
+std::wstring recordName(AcDbObjectId id) {
+  Opened<AcDbSymbolTableRecord> record(id, AcDb::kForRead);
+  std::wstring name;
+  if (record) record->getName(name);
   return name;
 }
 
@@ -81,10 +82,10 @@ void statusCommand() {
   printCorner(L"", view.centreX() + view.width() / 2, view.centreY() + view.height() / 2);
   acutPrintf(L"\nCurrent space:         %ls",
              db->currentSpaceId() == db->modelSpaceId() ? L"Model space" : L"Paper space");
-  acutPrintf(L"\nCurrent layer:         %ls", layerName(db->clayer()).c_str());
-  acutPrintf(L"\nCurrent color:         %ls", variable(L"CECOLOR").c_str());
-  acutPrintf(L"\nCurrent linetype:      %ls", variable(L"CELTYPE").c_str());
-  acutPrintf(L"\nCurrent lineweight:    %ls", variable(L"CELWEIGHT").c_str());
+  acutPrintf(L"\nCurrent layer:         %ls", recordName(db->clayer()).c_str());
+  acutPrintf(L"\nCurrent color:         %ls", pxaColorText(db->cecolor()).c_str());
+  acutPrintf(L"\nCurrent linetype:      %ls", recordName(db->celtype()).c_str());
+  acutPrintf(L"\nCurrent lineweight:    %ls", pxaLineWeightText(db->celweight()).c_str());
   acutPrintf(L"\nCurrent elevation:     %ls  thickness:  %ls", variable(L"ELEVATION").c_str(),
              variable(L"THICKNESS").c_str());
   acutPrintf(L"\nFill %ls  Grid %ls  Ortho %ls  Qtext %ls  Snap %ls", onOff(L"FILLMODE").c_str(),

@@ -102,6 +102,8 @@ TEST_F(Inquiry, StatusListsCountsExtentsAndSettings) {
   EXPECT_SAYS(text, L"Model space uses       X:     0.0000  Y:     0.0000");
   EXPECT_SAYS(text, L"X:    30.0000  Y:    40.0000");
   EXPECT_SAYS(text, L"Current layer:         0");
+  EXPECT_SAYS(text, L"Current color:         BYLAYER");
+  EXPECT_SAYS(text, L"Current lineweight:    ByLayer");
   EXPECT_SAYS(text, L"Object snap modes:     End,Cen,Int");
 }
 
