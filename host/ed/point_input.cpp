@@ -89,7 +89,7 @@ PxaPointRead readFrom(const ads_point base, ads_point out) {
   for (int i = 0; i < 3; ++i) at.resval.rpoint[i] = from[i];
   pxaSetSysVarInternal(L"LASTPOINT", &at);
   for (;;) {
-    if (pxaReadAnswer(L"<Offset>: ", answer) != RTNORM) {
+    if (pxaReadAnswer(L" <Offset>: ", answer) != RTNORM) {
       pxaSetSysVarInternal(L"LASTPOINT", &saved);
       return PxaPointRead::kCancel;
     }
