@@ -261,7 +261,6 @@ constexpr PxaCommandTable kTables[] = {
     {L"layouts", kLayoutsCommands},
     {L"settings", kSettingsCommands},
     {L"inquiry", kInquiryCommands},
-    {L"inquiry", kInquiryCommands},
     {L"modules", kModulesCommands},
     {L"utility", kUtilityCommands},
 };

@@ -126,7 +126,9 @@ TEST(Terminal, EscapeAndCtrlCCancelAtOnceTabCompletesAndHistoryIsKept) {
     ASSERT_TRUE(host.waitFor("*Cancel*")) << host.screen();
     ASSERT_TRUE(host.waitForPrompt("Command: "));
     host.type("CIRCLE\r");  // the Escape ate nothing of the next command
-    ASSERT_TRUE(host.waitForPrompt("Specify center point for circle: ")) << host.screen();
+    ASSERT_TRUE(
+        host.waitForPrompt("Specify center point for circle or [3P/2P/Ttr (tan tan radius)]: "))
+        << host.screen();
     host.type("\x03");  // Ctrl-C inside a command
     ASSERT_TRUE(host.waitFor("*Cancel*")) << host.screen();
     ASSERT_TRUE(host.waitForPrompt("Command: "));
