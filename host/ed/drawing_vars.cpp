@@ -1,5 +1,6 @@
-// DWGNAME, DWGPREFIX and DBMOD follow the working drawing; a drawing without a file, or no
-// drawing, keeps the table's values ("Drawing1.dwg"). Reading them makes no drawing.
+// DWGNAME, DWGPREFIX, DBMOD and the units the drawing keeps (LUNITS, LUPREC, AUNITS, AUPREC)
+// follow the working drawing; a drawing without a file, or no drawing, keeps the table's values
+// ("Drawing1.dwg"). Reading them makes no drawing.
 #include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -17,7 +18,35 @@ bool giveText(resbuf& value, const std::wstring& text) {
   return true;
 }
 
+// A short the drawing's header keeps, read and set through the database.
+struct HeaderShort {
+  const wchar_t* name;
+  Adesk::Int16 (AcDbDatabase::*get)() const;
+  Acad::ErrorStatus (AcDbDatabase::*set)(Adesk::Int16);
+};
+
+constexpr HeaderShort kHeaderShorts[] = {
+    {L"LUNITS", &AcDbDatabase::lunits, &AcDbDatabase::setLunits},
+    {L"LUPREC", &AcDbDatabase::luprec, &AcDbDatabase::setLuprec},
+    {L"AUNITS", &AcDbDatabase::aunits, &AcDbDatabase::setAunits},
+    {L"AUPREC", &AcDbDatabase::auprec, &AcDbDatabase::setAuprec},
+};
+
+void bindHeaderShort(const HeaderShort& var) {
+  pxaBindSysVar(var.name,
+                {[&var](resbuf& v) {
+                   if (!working()) return false;
+                   v.resval.rint = (working()->*var.get)();
+                   return true;
+                 },
+                 [&var](const resbuf& v) {
+                   return !working() || (working()->*var.set)(v.resval.rint) == Acad::eOk;
+                 }},
+                true);
+}
+
 bool bindDrawingVariables() {
+  for (const HeaderShort& var : kHeaderShorts) bindHeaderShort(var);
   pxaBindSysVar(L"DWGNAME",
                 {[](resbuf& v) {
                    std::wstring file = drawingFile();

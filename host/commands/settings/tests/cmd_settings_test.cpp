@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/base/codepage.h"
+#include "host/base/filesearch.h"
 #include "host/db/blockreference.h"
 #include "host/db/line.h"
 #include "host/db/text.h"
@@ -58,6 +59,15 @@ TEST_F(Settings, LinetypeLoadsFromTheFileListsItAndSetsTheCurrentOne) {
   EXPECT_SAYS(text, L"DASHEDX2");
   EXPECT_SAYS(text, L"Cannot find file \"no/such.lin\".");
   EXPECT_EQ(text.find(L"CENTER"), std::wstring::npos);
+}
+
+TEST_F(Settings, LinetypeFindsItsFileInTheInstallationsSupportFolder) {
+  const std::wstring text =
+      runWithAnswers(L"LINETYPE", {L"L", L"HIDDEN", L"", L"?", L"HIDDEN", L"ACADISO.LIN", L""});
+  EXPECT_SAYS(text, L"Linetype HIDDEN loaded.");
+  EXPECT_FALSE(idIn(db->linetypeTableId(), L"HIDDEN").isNull());
+  EXPECT_SAYS(text,
+              L"Linetypes defined in file " + pxaInstallFolder() + L"sys64/cad2012/acadiso.lin:");
 }
 
 TEST_F(Settings, LweightSetsTheLineweightOfNewObjects) {
@@ -157,6 +167,8 @@ TEST_F(Settings, UnitsChangeHowLengthsAndAnglesAreShown) {
   runWithAnswers(L"UNITS", {L"2", L"2", L"2", L"2", L"90", L"Y"});
   EXPECT_EQ(pxaLengthText(3.14159), L"3.14");
   EXPECT_EQ(pxaAngleText(M_PI), L"270d0'");  // west, clockwise from north
+  EXPECT_EQ(db->luprec(), 2);                // the drawing keeps its units
+  EXPECT_EQ(db->aunits(), 1);
   runWithAnswers(L"UNITS", {L"5", L"3", L"4", L"3", L"0", L"N"});
   EXPECT_EQ(pxaLengthText(15.5), L"15 1/2");
   EXPECT_EQ(pxaAngleText(M_PI / 4), L"0.785r");
