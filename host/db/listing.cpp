@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "host/db/color_text.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/symboltable.h"
@@ -49,19 +50,6 @@ std::wstring spaceOf(const AcDbEntity* entity) {
   return L"Block \"" + acdbSymbolName(entity->blockId()) + L"\"";
 }
 
-std::wstring colorText(const AcCmColor& color) {
-  static const wchar_t* const kNamed[] = {L"red", L"yellow", L"green", L"cyan", L"blue", L"magenta", L"white"};
-  if (color.isByBlock()) return L"BYBLOCK";
-  if (color.isNone()) return L"NONE";
-  if (color.isByColor())
-    return std::to_wstring(color.red()) + L"," + std::to_wstring(color.green()) + L"," +
-           std::to_wstring(color.blue());
-  const int index = color.colorIndex();
-  std::wstring text = std::to_wstring(index);
-  if (index >= 1 && index <= 7) text += std::wstring(L" (") + kNamed[index - 1] + L")";
-  return text;
-}
-
 std::wstring lineWeightText(AcDb::LineWeight weight) {
   if (weight == AcDb::kLnWtByBlock) return L"BYBLOCK";
   if (weight == AcDb::kLnWtByLwDefault) return L"Default";
@@ -81,7 +69,7 @@ void AcDbEntity::subList() const {
     acutPrintf(L"\n%28ls Space: %ls", L"", spaceOf(this).c_str());
     acutPrintf(L"\n%19ls Handle = %ls", L"", handle().text().c_str());
   }
-  if (!color().isByLayer()) acutPrintf(L"\n%18ls Color: %ls", L"", colorText(color()).c_str());
+  if (!color().isByLayer()) acutPrintf(L"\n%18ls Color: %ls", L"", pxaColorText(color()).c_str());
   const std::wstring linetype = linetypeName();
   if (!linetype.empty() && !rxEqualNoCase(linetype, L"BYLAYER"))
     acutPrintf(L"\n%15ls Linetype: \"%ls\"", L"", linetype.c_str());

@@ -10,13 +10,6 @@
 
 namespace {
 
-struct ColorName {
-  const wchar_t* name;
-  int index;
-};
-constexpr ColorName kColorNames[] = {{L"red", 1},  {L"yellow", 2},  {L"green", 3}, {L"cyan", 4},
-                                     {L"blue", 5}, {L"magenta", 6}, {L"white", 7}};
-
 constexpr AcDb::LineWeight kWeights[] = {
     AcDb::kLnWt000, AcDb::kLnWt005, AcDb::kLnWt009, AcDb::kLnWt013, AcDb::kLnWt015, AcDb::kLnWt018,
     AcDb::kLnWt020, AcDb::kLnWt025, AcDb::kLnWt030, AcDb::kLnWt035, AcDb::kLnWt040, AcDb::kLnWt050,
@@ -45,27 +38,14 @@ bool pxaParseColor(const std::wstring& answer, AcCmColor& color) {
   const std::wstring text = trimmed(answer);
   if (rxEqualNoCase(text, L"BYLAYER")) return color.setColorIndex(256), true;
   if (rxEqualNoCase(text, L"BYBLOCK")) return color.setColorIndex(0), true;
-  for (const ColorName& c : kColorNames)
-    if (rxEqualNoCase(text, c.name))
-      return color.setColorIndex(static_cast<std::int16_t>(c.index)), true;
+  for (std::int16_t index = 1; pxaColorName(index); ++index)
+    if (rxEqualNoCase(text, pxaColorName(index))) return color.setColorIndex(index), true;
   if (text.find(L',') != std::wstring::npos) return parseRgb(text, color);
   wchar_t* end = nullptr;
   const long index = std::wcstol(text.c_str(), &end, 10);
   if (end == text.c_str() || *end || index < 1 || index > 255) return false;
   color.setColorIndex(static_cast<std::int16_t>(index));
   return true;
-}
-
-std::wstring pxaColorText(const AcCmColor& color) {
-  if (color.isByLayer()) return L"BYLAYER";
-  if (color.isByBlock()) return L"BYBLOCK";
-  if (color.isByColor())
-    return std::to_wstring(color.red()) + L"," + std::to_wstring(color.green()) + L"," +
-           std::to_wstring(color.blue());
-  const int index = color.colorIndex();
-  for (const ColorName& c : kColorNames)
-    if (c.index == index) return std::to_wstring(index) + L" (" + c.name + L")";
-  return std::to_wstring(index);
 }
 
 int pxaAskColor(const wchar_t* prompt, AcCmColor& color) {

@@ -3,14 +3,13 @@
 
 #include <string>
 
+#include "host/db/color_text.h"
 #include "host/db/dbdefs.h"
 #include "host/gi/color.h"
 
 // BYLAYER, BYBLOCK, a number 1-255, a colour name (red, yellow, green, cyan, blue, magenta,
 // white) or a true colour "R,G,B"; false for anything else.
 bool pxaParseColor(const std::wstring& text, AcCmColor& color);
-// "BYLAYER", "BYBLOCK", "1 (red)", "30", "255,128,0".
-std::wstring pxaColorText(const AcCmColor& color);
 // Asks for a colour: a colour answer, or Truecolor and then "Red, Green, Blue: ". RTNORM with the
 // colour, RTNONE for Enter, RTCAN for Escape, RTERROR for a bad answer ("Invalid color." said).
 int pxaAskColor(const wchar_t* prompt, AcCmColor& color);

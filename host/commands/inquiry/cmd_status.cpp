@@ -7,6 +7,7 @@
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/symboltable.h"
 #include "host/ed/osnap.h"
 #include "host/ed/property_text.h"
 #include "host/ed/sysvars.h"
@@ -47,13 +48,6 @@ int countEntities(AcDbObjectId space, AcDbExtents& extents, bool& any) {
   return count;
 }
 
-std::wstring recordName(AcDbObjectId id) {
-  Opened<AcDbSymbolTableRecord> record(id, AcDb::kForRead);
-  std::wstring name;
-  if (record) record->getName(name);
-  return name;
-}
-
 }  // namespace
 
 namespace hostcmd {
@@ -82,9 +76,9 @@ void statusCommand() {
   printCorner(L"", view.centreX() + view.width() / 2, view.centreY() + view.height() / 2);
   acutPrintf(L"\nCurrent space:         %ls",
              db->currentSpaceId() == db->modelSpaceId() ? L"Model space" : L"Paper space");
-  acutPrintf(L"\nCurrent layer:         %ls", recordName(db->clayer()).c_str());
+  acutPrintf(L"\nCurrent layer:         %ls", acdbSymbolName(db->clayer()).c_str());
   acutPrintf(L"\nCurrent color:         %ls", pxaColorText(db->cecolor()).c_str());
-  acutPrintf(L"\nCurrent linetype:      %ls", recordName(db->celtype()).c_str());
+  acutPrintf(L"\nCurrent linetype:      %ls", acdbSymbolName(db->celtype()).c_str());
   acutPrintf(L"\nCurrent lineweight:    %ls", pxaLineWeightText(db->celweight()).c_str());
   acutPrintf(L"\nCurrent elevation:     %ls  thickness:  %ls", variable(L"ELEVATION").c_str(),
              variable(L"THICKNESS").c_str());

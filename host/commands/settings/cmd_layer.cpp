@@ -64,13 +64,6 @@ template <class Change> void forLayers(const std::wstring& list, Change change) 
   }
 }
 
-std::wstring nameOf(AcDbObjectId id) {
-  std::wstring name;
-  Opened<AcDbSymbolTableRecord> record(id, AcDb::kForRead);
-  if (record) record->getName(name);
-  return name;
-}
-
 void listLayers() {
   wchar_t text[512];
   if (acedGetString(1, L"\nEnter layer name(s) to list <*>: ", text) != RTNORM) return;
@@ -83,11 +76,12 @@ void listLayers() {
     state += layer->isFrozen() ? L" F" : L" .";
     state += layer->isLocked() ? L" L" : L" .";
     state += layer->isPlottable() ? L" P" : L" N";
-    acutPrintf(L"\n%-26ls %-9ls %-10ls %-16ls %ls", nameOf(id).c_str(), state.c_str(),
-               pxaColorText(layer->color()).c_str(), nameOf(layer->linetypeObjectId()).c_str(),
+    acutPrintf(L"\n%-26ls %-9ls %-10ls %-16ls %ls", acdbSymbolName(id).c_str(), state.c_str(),
+               pxaColorText(layer->color()).c_str(),
+               acdbSymbolName(layer->linetypeObjectId()).c_str(),
                pxaLineWeightText(layer->lineWeight()).c_str());
   }
-  acutPrintf(L"\n\nCurrent layer: %ls", nameOf(working()->clayer()).c_str());
+  acutPrintf(L"\n\nCurrent layer: %ls", acdbSymbolName(working()->clayer()).c_str());
 }
 
 // Freeze and LOck spare nothing but the current layer, which cannot be frozen.

@@ -99,8 +99,7 @@ void setCurrent() {
       return;
     }
   }
-  Opened<AcDbLinetypeTableRecord> record(id, AcDb::kForRead);
-  if (record) record->getName(name);
+  name = acdbSymbolName(id);
   db->setCeltype(id);
   resbuf rb{};
   rb.restype = RTSTR;
