@@ -223,10 +223,9 @@ Acad::ErrorStatus AcDbBlockReference::subMoveGripPointsAt(const AcDbIntArray& in
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t marker,
-                                                        const AcGePoint3d& pick, const AcGePoint3d& last,
-                                                        const AcGeMatrix3d& view, AcGePoint3dArray& points,
-                                                        AcDbIntArray& geomIds) const {
+Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(
+    AcDb::OsnapMode mode, std::intptr_t marker, const AcGePoint3d& pick, const AcGePoint3d& last,
+    const AcGeMatrix3d& view, AcGePoint3dArray& points, AcDbIntArray& geomIds) const {
   if (mode == AcDb::kOsModeIns) {
     points.append(position_);
     return Acad::eOk;

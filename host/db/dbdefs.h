@@ -41,8 +41,16 @@ enum LineWeight : std::int16_t {
 // Object snap modes an entity answers in getOsnapPoints (the numbers are the host's: custom
 // entities compare against them).
 enum OsnapMode {
-  kOsModeEnd = 1, kOsModeMid = 2, kOsModeCen = 3, kOsModeNode = 4, kOsModeQuad = 5,
-  kOsModeIntersec = 6, kOsModeIns = 7, kOsModePerp = 8, kOsModeTan = 9, kOsModeNear = 10,
+  kOsModeEnd = 1,
+  kOsModeMid = 2,
+  kOsModeCen = 3,
+  kOsModeNode = 4,
+  kOsModeQuad = 5,
+  kOsModeIntersec = 6,
+  kOsModeIns = 7,
+  kOsModePerp = 8,
+  kOsModeTan = 9,
+  kOsModeNear = 10,
 };
 
 enum Planarity { kNonPlanar = 0, kPlanar = 1, kLinear = 2 };

@@ -193,9 +193,8 @@ bool acceptable(double v, int flags) {
 int getPoint(const ads_point base, const wchar_t* prompt, ads_point result) {
   Settings s = takeSettings();
   ads_point pt;
-  int rc = ask(prompt, s, kBadPoint, [&](const std::wstring& text) {
-    return readPoint(text, base, pt);
-  });
+  int rc = ask(prompt, s, kBadPoint,
+               [&](const std::wstring& text) { return readPoint(text, base, pt); });
   if (rc == RTNORM) {
     for (int i = 0; i < 3; ++i) result[i] = pt[i];
     setLastPoint(pt);

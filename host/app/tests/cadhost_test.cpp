@@ -160,8 +160,11 @@ TEST(Cadhost, EverydayCommandsAndSnapsInAScript) {
                        "EXTEND\n\n39,20\n\n"
                        "DIST\n20,20\nEND\n99,20.1\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("Area = 7700.0000, Perimeter = 360.0000"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("Distance = 116.6190,  Angle in XY Plane = 31"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("X = 50.0000     Y = 0.0000     Z = 0.0000"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Area = 7700.0000, Perimeter = 360.0000"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Distance = 116.6190,  Angle in XY Plane = 31"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("X = 50.0000     Y = 0.0000     Z = 0.0000"), std::string::npos)
+      << run.output;
   EXPECT_NE(run.output.find("Distance = 80.0000"), std::string::npos) << run.output;
 }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
 #include "host/ed/cmdutil.h"
-#include "host/commands/drawing/drawing_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
+#include "host/rx/print.h"
 
 namespace {
 

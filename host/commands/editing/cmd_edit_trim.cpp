@@ -5,16 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "host/commands/editing/cmd_edges.h"
+#include "host/commands/editing/cmd_edit_util.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
-#include "host/commands/editing/cmd_edges.h"
-#include "host/commands/editing/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
-#include "host/commands/editing/editing_commands.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
@@ -223,7 +223,8 @@ void trimCommand() {
       Path path;
       if (keyword == L"Fence" && askFence(path)) trimAlong(path, edges);
       else if (keyword == L"Crossing" && askCrossingWindow(path)) trimAlong(path, edges);
-      else if (keyword == L"Edge") pxaAskEdgeMode();
+      else if (keyword == L"Edge")
+        pxaAskEdgeMode();
       else if (keyword != L"Fence" && keyword != L"Crossing") acutPrintf(L"\n*Invalid selection*");
       continue;
     }

@@ -111,11 +111,12 @@ int pxaAskPointOnObject(ads_point pick) {
   return acedGetPoint(nullptr, L"\nSpecify point on object: ", pick);
 }
 
-void pxaAskModeVariable(const wchar_t* variable, const wchar_t* keywords, const wchar_t* promptWhenOn,
-                        const wchar_t* promptWhenOff) {
+void pxaAskModeVariable(const wchar_t* variable, const wchar_t* keywords,
+                        const wchar_t* promptWhenOn, const wchar_t* promptWhenOff) {
   wchar_t answer[32] = L"";
   acedInitGet(0, keywords);
-  if (acedGetKword(pxaShortVar(variable, 0) == 1 ? promptWhenOn : promptWhenOff, answer) != RTNORM) return;
+  if (acedGetKword(pxaShortVar(variable, 0) == 1 ? promptWhenOn : promptWhenOff, answer) != RTNORM)
+    return;
   const std::wstring first(keywords, std::wstring_view(keywords).find(L' '));
   resbuf rb{};
   rb.restype = RTSHORT;

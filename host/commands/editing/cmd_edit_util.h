@@ -29,8 +29,8 @@ int pxaAskPointOnObject(ads_point pick);
 
 // Asks a two-way mode kept in a short variable: the first keyword sets it to 1, the other to 0;
 // the prompt shows the current one.
-void pxaAskModeVariable(const wchar_t* variable, const wchar_t* keywords, const wchar_t* promptWhenOn,
-                        const wchar_t* promptWhenOff);
+void pxaAskModeVariable(const wchar_t* variable, const wchar_t* keywords,
+                        const wchar_t* promptWhenOn, const wchar_t* promptWhenOff);
 
 // PEDIT's options on a 2D polyline, asked until eXit or Enter.
 void pxaEdit2dPolyline(AcDbObjectId id);

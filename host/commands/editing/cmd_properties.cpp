@@ -4,13 +4,13 @@
 #include <cwctype>
 #include <string>
 
+#include "host/commands/editing/editing_commands.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
-#include "host/commands/editing/editing_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/property_text.h"
 #include "host/ed/ssget.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ void changeProperties(const AcDbObjectIdArray& ids) {
   for (;;) {
     wchar_t kw[32], text[256];
     acedInitGet(0, L"Color LAyer LType LWeight");
-    if (acedGetKword(L"\nEnter property to change [Color/LAyer/LType/LWeight]: ", kw) != RTNORM) return;
+    if (acedGetKword(L"\nEnter property to change [Color/LAyer/LType/LWeight]: ", kw) != RTNORM)
+      return;
     std::wstring property = kw;
     if (property == L"Color") {
       AcCmColor color;

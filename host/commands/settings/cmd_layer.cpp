@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "host/commands/settings/settings_commands.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
-#include "host/commands/settings/settings_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/property_text.h"
 #include "host/ed/ssfilter.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ std::vector<AcDbObjectId> layersMatching(const std::wstring& list, bool sayMissi
     for (const AcDbObjectId& id : layers->recordIds()) {
       Opened<AcDbLayerTableRecord> layer(id, AcDb::kForRead);
       std::wstring name;
-      if (!layer || layer->getName(name) != Acad::eOk || !pxaWildcardMatch(name.c_str(), pattern.c_str(), true))
+      if (!layer || layer->getName(name) != Acad::eOk ||
+          !pxaWildcardMatch(name.c_str(), pattern.c_str(), true))
         continue;
       any = true;
       if (std::find(found.begin(), found.end(), id) == found.end()) found.push_back(id);
@@ -113,7 +114,8 @@ void layerCommand() {
   for (;;) {
     wchar_t kw[16];
     acedInitGet(0, L"? Make Set New ON OFF Color Ltype LWeight Plot Freeze Thaw LOck Unlock");
-    if (acedGetKword(L"\nEnter an option\n[?/Make/Set/New/ON/OFF/Color/Ltype/LWeight/Plot/Freeze/Thaw/LOck/Unlock]: ",
+    if (acedGetKword(L"\nEnter an option\n"
+                     L"[?/Make/Set/New/ON/OFF/Color/Ltype/LWeight/Plot/Freeze/Thaw/LOck/Unlock]: ",
                      kw) != RTNORM)
       return;
     std::wstring option = kw, text, layers;
@@ -121,18 +123,23 @@ void layerCommand() {
       listLayers();
     } else if (option == L"Freeze" || option == L"Thaw") {
       const bool frozen = option == L"Freeze";
-      if (!askText(frozen ? L"\nEnter name list of layer(s) to freeze: " : L"\nEnter name list of layer(s) to thaw: ", text))
+      if (!askText(frozen ? L"\nEnter name list of layer(s) to freeze: "
+                          : L"\nEnter name list of layer(s) to thaw: ",
+                   text))
         continue;
       freeze(text, frozen);
     } else if (option == L"LOck" || option == L"Unlock") {
       const bool locked = option == L"LOck";
-      if (!askText(locked ? L"\nEnter name list of layer(s) to lock: " : L"\nEnter name list of layer(s) to unlock: ", text))
+      if (!askText(locked ? L"\nEnter name list of layer(s) to lock: "
+                          : L"\nEnter name list of layer(s) to unlock: ",
+                   text))
         continue;
       forLayers(text, [&](AcDbLayerTableRecord* layer) { layer->setIsLocked(locked); });
     } else if (option == L"Plot") {
       wchar_t answer[16] = L"Plot";
       acedInitGet(0, L"Plot No");
-      if (acedGetKword(L"\nEnter a plotting preference [Plot/No plot] <Plot>: ", answer) == RTCAN) continue;
+      if (acedGetKword(L"\nEnter a plotting preference [Plot/No plot] <Plot>: ", answer) == RTCAN)
+        continue;
       const bool plots = answer[0] != L'N';
       if (!askText(L"\nEnter layer name(s) for this plot preference: ", text)) continue;
       forLayers(text, [&](AcDbLayerTableRecord* layer) { layer->setIsPlottable(plots); });
@@ -143,7 +150,10 @@ void layerCommand() {
         acutPrintf(L"\nInvalid lineweight.");
         continue;
       }
-      if (!askText((L"\nEnter name list of layers(s) for lineweight " + pxaLineWeightText(weight) + L": ").c_str(), layers))
+      if (!askText((L"\nEnter name list of layers(s) for lineweight " + pxaLineWeightText(weight) +
+                    L": ")
+                       .c_str(),
+                   layers))
         continue;
       forLayers(layers, [&](AcDbLayerTableRecord* layer) { layer->setLineWeight(weight); });
     } else if (option == L"Make" || option == L"Set") {
@@ -166,12 +176,15 @@ void layerCommand() {
       forLayers(text, [&](AcDbLayerTableRecord* layer) { layer->setIsOff(off); });
     } else if (option == L"Color") {
       AcCmColor colour;
-      if (pxaAskColor(L"\nEnter color name or number (1-255) or [Truecolor]: ", colour) != RTNORM) continue;
+      if (pxaAskColor(L"\nEnter color name or number (1-255) or [Truecolor]: ", colour) != RTNORM)
+        continue;
       if (colour.isByLayer() || colour.isByBlock()) {
         acutPrintf(L"\nInvalid color.");
         continue;
       }
-      if (!askText((L"\nEnter name list of layer(s) for color " + pxaColorText(colour) + L": ").c_str(), layers))
+      if (!askText(
+              (L"\nEnter name list of layer(s) for color " + pxaColorText(colour) + L": ").c_str(),
+              layers))
         continue;
       forLayers(layers, [&](AcDbLayerTableRecord* layer) { layer->setColor(colour); });
     } else {
