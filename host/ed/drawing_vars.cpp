@@ -1,10 +1,14 @@
-// DWGNAME, DWGPREFIX, DBMOD and the units the drawing keeps (LUNITS, LUPREC, AUNITS, AUPREC)
-// follow the working drawing; a drawing without a file, or no drawing, keeps the table's values
-// ("Drawing1.dwg"). Reading them makes no drawing.
+// DWGNAME, DWGPREFIX, DBMOD, the units the drawing keeps (LUNITS, LUPREC, AUNITS, AUPREC) and
+// the current layer, linetype and colour (CLAYER, CELTYPE, CECOLOR) follow the working drawing;
+// a drawing without a file, or no drawing, keeps the table's values ("Drawing1.dwg"). Reading
+// them makes no drawing.
 #include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/opened.h"
+#include "host/db/symboltable.h"
 #include "host/db/undo_history.h"
+#include "host/ed/property_text.h"
 #include "host/ed/sysvars.h"
 
 namespace {
@@ -45,8 +49,55 @@ void bindHeaderShort(const HeaderShort& var) {
                 true);
 }
 
+// A current record the drawing's header keeps (CLAYER, CELTYPE), set by its name in its table.
+struct HeaderRecord {
+  const wchar_t* name;
+  AcDbObjectId (AcDbDatabase::*table)() const;
+  AcDbObjectId (AcDbDatabase::*get)() const;
+  Acad::ErrorStatus (AcDbDatabase::*set)(AcDbObjectId);
+};
+
+constexpr HeaderRecord kHeaderRecords[] = {
+    {L"CLAYER", &AcDbDatabase::layerTableId, &AcDbDatabase::clayer, &AcDbDatabase::setClayer},
+    {L"CELTYPE", &AcDbDatabase::linetypeTableId, &AcDbDatabase::celtype, &AcDbDatabase::setCeltype},
+};
+
+void bindHeaderRecord(const HeaderRecord& var) {
+  pxaBindSysVar(var.name,
+                {[&var](resbuf& v) {
+                   return working() && giveText(v, acdbSymbolName((working()->*var.get)()));
+                 },
+                 [&var](const resbuf& v) {
+                   if (!working()) return true;
+                   Opened<AcDbSymbolTable> table((working()->*var.table)(), AcDb::kForRead);
+                   AcDbObjectId id;
+                   return table && table->getAt(v.resval.rstring, id) == Acad::eOk &&
+                          (working()->*var.set)(id) == Acad::eOk;
+                 }},
+                true);
+}
+
+// CECOLOR: BYLAYER, BYBLOCK, an index or a true colour as the command line takes them.
+void bindCurrentColor() {
+  pxaBindSysVar(L"CECOLOR",
+                {[](resbuf& v) {
+                   if (!working()) return false;
+                   AcCmColor color = working()->cecolor();
+                   return giveText(v, color.isByACI() ? std::to_wstring(color.colorIndex())
+                                                      : pxaColorText(color));
+                 },
+                 [](const resbuf& v) {
+                   AcCmColor color;
+                   if (!pxaParseColor(v.resval.rstring, color)) return false;
+                   return !working() || working()->setCecolor(color) == Acad::eOk;
+                 }},
+                true);
+}
+
 bool bindDrawingVariables() {
   for (const HeaderShort& var : kHeaderShorts) bindHeaderShort(var);
+  for (const HeaderRecord& var : kHeaderRecords) bindHeaderRecord(var);
+  bindCurrentColor();
   pxaBindSysVar(L"DWGNAME",
                 {[](resbuf& v) {
                    std::wstring file = drawingFile();

@@ -89,6 +89,32 @@ TEST_F(Settings, LweightSetsTheLineweightOfNewObjects) {
   EXPECT_EQ(acedSetVar(L"CELWEIGHT", &rb), RTERROR);
 }
 
+// Set as variables (CLAYER from a script, SETVAR), the current layer, linetype and colour are
+// the drawing's own: new entities take them, and a name the drawing lacks is refused.
+TEST_F(Settings, CurrentLayerLinetypeAndColourVariablesAreTheDrawings) {
+  runWithAnswers(L"LAYER", {L"N", L"道路", L""});
+  runWithAnswers(L"LINETYPE", {L"L", L"DASHED", lin(), L""});
+  std::wstring error;
+  EXPECT_EQ(pxaSetSysVarFromText(L"CLAYER", L"道路", error), RTNORM);
+  EXPECT_EQ(pxaSetSysVarFromText(L"CELTYPE", L"DASHED", error), RTNORM);
+  EXPECT_EQ(pxaSetSysVarFromText(L"CECOLOR", L"1", error), RTNORM);
+  EXPECT_EQ(db->clayer(), idIn(db->layerTableId(), L"道路"));
+  EXPECT_EQ(pxaFormatSysVar(L"CECOLOR"), L"\"1\"");
+  runWithAnswers(L"LINE", {L"0,0", L"10,0", L""});
+  {
+    Opened<AcDbEntity> line(all(L"LINE")[0], AcDb::kForRead);
+    EXPECT_EQ(line->layerId(), idIn(db->layerTableId(), L"道路"));
+    EXPECT_EQ(line->linetypeId(), idIn(db->linetypeTableId(), L"DASHED"));
+    EXPECT_EQ(line->colorIndex(), 1);
+  }
+  for (const wchar_t* var : {L"CLAYER", L"CELTYPE"})
+    EXPECT_EQ(pxaSetSysVarFromText(var, L"NOSUCH", error), RTERROR) << var;
+  EXPECT_EQ(pxaSetSysVarFromText(L"CECOLOR", L"purple", error), RTERROR);
+  EXPECT_EQ(pxaFormatSysVar(L"CLAYER"), L"\"道路\"");
+  EXPECT_EQ(pxaSetSysVarFromText(L"CECOLOR", L"BYLAYER", error), RTNORM);
+  EXPECT_EQ(pxaFormatSysVar(L"CECOLOR"), L"\"BYLAYER\"");
+}
+
 TEST_F(Settings, LayerStatesColoursLineweightsAndTheList) {
   runWithAnswers(L"LAYER", {L"N",         L"道路,WALL,绿地", L"F",  L"道路", L"LO",   L"WALL", L"P",
                             L"N",         L"绿地",           L"C",  L"red",  L"道路", L"C",    L"T",
