@@ -30,6 +30,9 @@ constexpr PxaCommandRow kFilesCommands[] = {
      L"Reads a DXF file into the drawing: \"Enter name of DXF file to read: \"."},
     {L"DXFOUT", &dxfOutCommand, ACRX_CMD_MODAL,
      L"Writes the drawing as DXF: \"Enter name of DXF file to write <name.dxf>: \"."},
+    {L"WBLOCK", &wblockCommand, ACRX_CMD_MODAL,
+     L"Writes objects, a block or the whole drawing to a drawing file: \"Enter name of output "
+     L"file: \"."},
 };
 
 constexpr PxaCommandRow kDrawingCommands[] = {

@@ -74,6 +74,7 @@ protected:
   void subClose() override;
 
 private:
+  friend class AcDbTable;  // sets its own anonymous block when it closes
   // Adds an attribute to the reference's database as its own (no open check).
   Acad::ErrorStatus adoptAttribute(AcDbObjectId& id, AcDbAttribute* attribute);
   // Adds the attributes kept from before the reference was in a database.

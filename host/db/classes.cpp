@@ -3,6 +3,7 @@
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
+#include "host/db/custom_osnap.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/dimension.h"
@@ -15,6 +16,9 @@
 #include "host/db/leader.h"
 #include "host/db/line.h"
 #include "host/db/material.h"
+#include "host/db/mleader.h"
+#include "host/db/mleaderstyle.h"
+#include "host/db/mpolygon.h"
 #include "host/db/mtext.h"
 #include "host/db/point.h"
 #include "host/db/polyfacemesh.h"
@@ -30,8 +34,13 @@
 #include "host/db/spatialfilter.h"
 #include "host/db/spline.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/table.h"
 #include "host/db/text.h"
+#include "host/db/trace.h"
+#include "host/db/unmodeled_entity.h"
 #include "host/db/viewport.h"
+#include "host/db/wipeout.h"
+#include "host/db/xline.h"
 #include "host/db/xrecord.h"
 #include "host/rx/rxdict.h"
 
@@ -115,6 +124,16 @@ void registerDatabaseClasses() {
       &AcDbLayout::rxInit,
       &AcDbViewport::rxInit,
       &AcDbSpatialFilter::rxInit,
+      &AcDbTable::rxInit,
+      &AcDbXline::rxInit,
+      &AcDbRay::rxInit,
+      &AcDbTrace::rxInit,
+      &AcDbUnmodeledEntity::rxInit,
+      &AcDbWipeout::rxInit,
+      &AcDbCustomOsnapInfo::rxInit,
+      &AcDbMPolygon::rxInit,
+      &AcDbMLeader::rxInit,
+      &AcDbMLeaderStyle::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -8,6 +8,7 @@
 #include "host/db/adesk.h"
 #include "host/gi/color.h"
 #include "host/db/dbdefs.h"
+#include "host/db/idmapping.h"
 #include "host/db/objectid.h"
 #include "host/db/stub.h"
 #include "host/db/stubtable.h"
@@ -16,6 +17,8 @@
 #include "host/base/status.h"
 
 class AcDbObject;
+class AcDbIdMapping;
+class AcGeMatrix3d;
 class AcDbEntity;
 class AcDbDictionary;
 class AcDbSymbolTable;
@@ -147,6 +150,29 @@ public:
   Acad::ErrorStatus setAunits(Adesk::Int16 format) { return setInRange(header_.aunits, format, 0, 4); }
   Adesk::Int16 auprec() const { return header_.auprec; }
   Acad::ErrorStatus setAuprec(Adesk::Int16 digits) { return setInRange(header_.auprec, digits, 0, 8); }
+
+  // Objects between databases (their ownership followed, the records they name matched by
+  // name or brought along). Entities are added to `owner` (a block) in the map's destination.
+  // An object whose class gives no clone is left out; the first error of a clone is answered.
+  Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId owner,
+                                     AcDbIdMapping& map, bool deferXlation = false);
+  Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId owner,
+                                       AcDbIdMapping& map,
+                                       AcDb::DuplicateRecordCloning drc = AcDb::kDrcIgnore,
+                                       bool deferXlation = false);
+  // A new database (the caller deletes it) of the entities with `base` as its insertion base,
+  // of a block's entities, or of the whole drawing.
+  Acad::ErrorStatus wblock(AcDbDatabase*& output, const AcDbObjectIdArray& ids,
+                           const AcGePoint3d& base);
+  Acad::ErrorStatus wblock(AcDbDatabase*& output, AcDbObjectId blockId);
+  Acad::ErrorStatus wblock(AcDbDatabase*& output);
+  // Defines (or defines again) the block `blockName` from the source's model space, with the
+  // source's insertion base as its origin; or adds the source's model space, transformed, to
+  // this model space.
+  Acad::ErrorStatus insert(AcDbObjectId& blockId, const wchar_t* blockName, AcDbDatabase* source,
+                           bool preserveSourceDatabase = true);
+  Acad::ErrorStatus insert(const AcGeMatrix3d& xform, AcDbDatabase* source,
+                           bool preserveSourceDatabase = true);
 
   // Drawing files.
   // Reads a drawing file into this empty database; the file is not changed. eFileNotFound,

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cwctype>
 
+#include "host/db/anonymous_block.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dimension_arrows.h"
 #include "host/db/dimension_graphics.h"
+#include "host/db/entity_pieces.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/hostappservices.h"
 #include "host/db/listing.h"
@@ -25,11 +27,6 @@ PXA_RX_DEFINE_MEMBERS(AcDbDimension, AcDbEntity, 0, 0, 0, nullptr, nullptr)
 
 namespace {
 constexpr Adesk::Int16 kRecordVersion = 1;
-
-bool isCopyFiler(AcDb::FilerType type) {
-  return type == AcDb::kCopyFiler || type == AcDb::kDeepCloneFiler ||
-         type == AcDb::kWblockCloneFiler;
-}
 }  // namespace
 
 Acad::ErrorStatus AcDbDimension::setDimBlockId(const AcDbObjectId& block) {
@@ -204,29 +201,18 @@ void AcDbDimension::graphics(std::vector<std::unique_ptr<AcDbEntity>>& out) cons
 }
 
 bool AcDbDimension::subWorldDraw(AcGiWorldDraw* mode) {
-  std::vector<std::unique_ptr<AcDbEntity>> shapes;
-  graphics(shapes);
-  for (const auto& shape : shapes) mode->geometry().draw(shape.get());
-  return true;
+  return acdbDrawPieces(mode, [&](AcDbEntityPieces& out) { graphics(out); });
 }
 
 Acad::ErrorStatus AcDbDimension::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
-  std::vector<std::unique_ptr<AcDbEntity>> shapes;
-  graphics(shapes);
-  for (const auto& shape : shapes) {
-    AcDbExtents box;
-    if (shape->getGeomExtents(box) == Acad::eOk) extents.addExt(box);
-  }
+  acdbAddPiecesExtents(extents, [&](AcDbEntityPieces& out) { graphics(out); });
   for (const AcDbDimPointField& field : pointFields()) extents.addPoint(points_[field.slot]);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDimension::subExplode(AcDbVoidPtrArray& entities) const {
-  std::vector<std::unique_ptr<AcDbEntity>> shapes;
-  graphics(shapes);
-  for (auto& shape : shapes) entities.append(shape.release());
-  return Acad::eOk;
+  return acdbExplodePieces(entities, [&](AcDbEntityPieces& out) { graphics(out); });
 }
 
 Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& xform) {
@@ -307,42 +293,16 @@ void AcDbDimension::subList() const {
   }
 }
 
-bool AcDbDimension::ownsBlock() const {
-  if (block_.isNull() || block_.isErased()) return true;
-  Opened<AcDbBlockTableRecord> block(block_, AcDb::kForRead);
-  return !block || (block->isAnonymous() && block->nameRef().rfind(L"*D", 0) == 0);
-}
+bool AcDbDimension::ownsBlock() const { return acdbIsOwnAnonymousBlock(block_, L"*D"); }
 
 Acad::ErrorStatus AcDbDimension::recomputeDimBlock(bool) {
-  AcDbDatabase* db = database();
-  if (!db) return Acad::eNotInDatabase;
+  if (!database()) return Acad::eNotInDatabase;
   if (!ownsBlock()) return Acad::eOk;
   std::vector<std::unique_ptr<AcDbEntity>> shapes;
   graphics(shapes);
-  AcDbBlockTableRecord* block = nullptr;
-  if (!block_.isNull() && !block_.isErased() &&
-      acdbOpenObject(block, block_, AcDb::kForWrite) == Acad::eOk) {
-    for (AcDbObjectId id : block->entityIds())
-      if (Opened<AcDbEntity> old(id, AcDb::kForWrite); old) old->erase();
-  } else {
-    Opened<AcDbBlockTable> table(db->blockTableId(), AcDb::kForWrite);
-    if (!table) return table.status();
-    auto made = std::make_unique<AcDbBlockTableRecord>();
-    for (std::size_t n = table->recordIds().size();; ++n) {
-      std::wstring name = L"*D" + std::to_wstring(n);
-      if (!table->has(name.c_str())) {
-        made->setName(name.c_str());
-        break;
-      }
-    }
-    AcDbObjectId id;
-    if (Acad::ErrorStatus es = table->add(id, made.get()); es != Acad::eOk) return es;
-    block = made.release();
-    block_ = id;
-  }
-  for (auto& shape : shapes)
-    if (block->appendAcDbEntity(shape.get()) == Acad::eOk) shape.release()->close();
-  block->close();
+  if (Acad::ErrorStatus es = acdbFillAnonymousBlock(database(), L"*D", block_, shapes);
+      es != Acad::eOk)
+    return es;
   blockPosition_ = AcGePoint3d();
   blockStale_ = false;
   return Acad::eOk;
@@ -357,12 +317,7 @@ void AcDbDimension::subClose() {
 
 Acad::ErrorStatus AcDbDimension::subErase(bool erasing) {
   if (Acad::ErrorStatus es = AcDbEntity::subErase(erasing); es != Acad::eOk) return es;
-  if (block_.isNull() || !ownsBlock()) return Acad::eOk;
-  AcDbObject* block = nullptr;
-  if (acdbOpenAcDbObject(block, block_, AcDb::kForWrite, true) == Acad::eOk) {
-    block->erase(erasing);
-    block->close();
-  }
+  if (!block_.isNull() && ownsBlock()) acdbEraseOwnBlock(block_, erasing);
   return Acad::eOk;
 }
 
@@ -428,7 +383,7 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer) {
   }
   dwgInKind(filer);
   // A copy makes a block of its own; a dimension read keeps the block it was saved with.
-  blockStale_ = isCopyFiler(filer->filerType());
+  blockStale_ = acdbIsCopyFiler(filer->filerType());
   if (blockStale_ && ownsBlock()) block_ = AcDbObjectId::kNull;
   return filer->filerStatus();
 }

@@ -131,6 +131,15 @@ bool acdbIsStandardArrowhead(const std::wstring& canonicalName) {
   return standardOf(canonicalName) != nullptr;
 }
 
+AcGeMatrix3d acdbArrowheadPlace(const AcGePoint3d& tip, const AcGeVector3d& x,
+                                const AcGeVector3d& normal, double size) {
+  AcGeVector3d y = normal.crossProduct(x);
+  y = y.isZeroLength() ? AcGeVector3d::kYAxis : y.normal();
+  return AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis,
+                                     AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, tip, x * size,
+                                     y * size, normal * size);
+}
+
 void acdbArrowheadEntities(const std::wstring& canonicalName, const AcGeMatrix3d& place,
                            std::vector<std::unique_ptr<AcDbEntity>>& out) {
   const Standard* standard = standardOf(canonicalName);

@@ -16,5 +16,9 @@ std::wstring acdbArrowheadCanonicalName(const wchar_t* name);
 bool acdbIsStandardArrowhead(const std::wstring& canonicalName);
 // The shapes of a standard arrowhead placed by `place` (size, direction, tip); nothing for
 // "_NONE" or a name that is not standard.
+// Where a unit arrowhead goes: its tip at `tip`, pointing along the unit `x` in the plane of
+// `normal`, scaled to `size`.
+AcGeMatrix3d acdbArrowheadPlace(const AcGePoint3d& tip, const AcGeVector3d& x,
+                                const AcGeVector3d& normal, double size);
 void acdbArrowheadEntities(const std::wstring& canonicalName, const AcGeMatrix3d& place,
                            std::vector<std::unique_ptr<AcDbEntity>>& out);

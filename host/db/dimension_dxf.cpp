@@ -15,13 +15,7 @@ constexpr int kBlockReferencedOnce = 32, kUserTextPosition = 128;
 constexpr int kAttachMiddleCenter = 5;
 
 AcDbObjectId idOfHandleInDatabase(const wchar_t* handleText, void* context) {
-  auto* db = static_cast<AcDbDatabase*>(context);
-  AcDbObjectId id;
-  AcDbHandle handle;
-  if (!db || !handleText || !AcDbHandle::fromText(handleText, handle) || handle.isNull() ||
-      db->getAcDbObjectId(id, false, handle) != Acad::eOk)
-    return AcDbObjectId::kNull;
-  return id;
+  return dxfIdOfHandle(static_cast<AcDbDatabase*>(context), handleText);
 }
 
 bool isOverridesStart(const resbuf* rb) {

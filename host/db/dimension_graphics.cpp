@@ -120,13 +120,11 @@ void AcDbDimensionGraphics::dimensionArc(const AcGePoint3d& center, double radiu
 void AcDbDimensionGraphics::arrowhead(const AcGePoint3d& tip, const AcGeVector3d& direction,
                                       int which) {
   if (direction.isZeroLength()) return;
-  AcGeVector3d x = direction.normal(), y = leftOf(x);
+  AcGeVector3d x = direction.normal();
   double tick = size(AcDbDimVar::dimtsz);
   double scale = tick > 0 ? tick : size(AcDbDimVar::dimasz);
   if (scale <= 0) return;
-  AcGeMatrix3d place =
-      AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
-                                  AcGeVector3d::kZAxis, tip, x * scale, y * scale, normal_ * scale);
+  AcGeMatrix3d place = acdbArrowheadPlace(tip, x, normal_, scale);
   std::vector<std::unique_ptr<AcDbEntity>> shapes;
   AcDbObjectId block;
   std::wstring name;

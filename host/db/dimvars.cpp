@@ -6,6 +6,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dimension_arrows.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
 #include "host/db/opened.h"
@@ -29,15 +30,6 @@ bool sameNameIgnoringCase(const wchar_t* a, const wchar_t* b) {
 
 bool isIdKind(AcDbDimVarKind kind) {
   return kind == AcDbDimVarKind::kTextStyle || kind == AcDbDimVarKind::kBlock;
-}
-
-AcDbObjectId idOfHandleText(AcDbDatabase* db, const wchar_t* text) {
-  AcDbObjectId id;
-  AcDbHandle handle;
-  if (!db || !text || !AcDbHandle::fromText(text, handle) || handle.isNull() ||
-      db->getAcDbObjectId(id, false, handle) != Acad::eOk)
-    return AcDbObjectId::kNull;
-  return id;
 }
 
 }  // namespace
@@ -136,7 +128,7 @@ bool acdbDimValueOfResbuf(AcDbDatabase* db, AcDbDimVar var, const resbuf& group,
     case ResbufValueKind::String:
     case ResbufValueKind::Name:  // handle groups come as their handle's text
       if (isIdKind(acdbDimVarRow(var).kind))
-        value.id = idOfHandleText(db, group.resval.rstring);
+        value.id = dxfIdOfHandle(db, group.resval.rstring);
       else
         value.text = group.resval.rstring ? group.resval.rstring : L"";
       break;

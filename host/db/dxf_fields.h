@@ -27,6 +27,16 @@ inline void dxfSetTrueColor(AcCmColor& color, Adesk::Int32 group) {
   color.setRGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+// The object of a handle's text in the database; null when the text names none there.
+inline AcDbObjectId dxfIdOfHandle(AcDbDatabase* db, const wchar_t* text) {
+  AcDbObjectId id;
+  AcDbHandle handle;
+  if (!db || !text || !AcDbHandle::fromText(text, handle) || handle.isNull() ||
+      db->getAcDbObjectId(id, false, handle) != Acad::eOk)
+    return AcDbObjectId::kNull;
+  return id;
+}
+
 // The id of a named record of one of the database's tables; null when it is not there.
 template <class Table>
 AcDbObjectId dxfRecordNamed(AcDbDatabase* db, const wchar_t* name) {

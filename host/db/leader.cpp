@@ -3,6 +3,7 @@
 #include "host/db/database.h"
 #include "host/db/dimension_arrows.h"
 #include "host/db/dxf_fields.h"
+#include "host/db/entity_pieces.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/hostappservices.h"
 #include "host/db/line.h"
@@ -60,7 +61,6 @@ void AcDbLeader::graphics(std::vector<std::unique_ptr<AcDbEntity>>& out) const {
   for (std::size_t at = 1; at < vertices_.size(); ++at)
     out.push_back(std::make_unique<AcDbLine>(vertices_[at - 1], vertices_[at]));
   if (arrowHead_ && vertices_.size() >= 2 && !vertices_[0].isEqualTo(vertices_[1])) {
-    AcGeVector3d x = (vertices_[0] - vertices_[1]).normal(), y = normal_.crossProduct(x).normal();
     double size = arrowSize();
     std::wstring name;
     AcDbObjectId style = style_.isNull() && database() ? database()->dimstyle() : style_;
@@ -68,19 +68,14 @@ void AcDbLeader::graphics(std::vector<std::unique_ptr<AcDbEntity>>& out) const {
       name = acdbArrowheadCanonicalName(acdbSymbolName(record->dimldrblk()).c_str());
     acdbArrowheadEntities(
         name,
-        AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis,
-                                    AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, vertices_[0],
-                                    x * size, y * size, normal_ * size),
+        acdbArrowheadPlace(vertices_[0], (vertices_[0] - vertices_[1]).normal(), normal_, size),
         out);
   }
   for (auto& shape : out) shape->setPropertiesFrom(this);
 }
 
 bool AcDbLeader::subWorldDraw(AcGiWorldDraw* mode) {
-  std::vector<std::unique_ptr<AcDbEntity>> shapes;
-  graphics(shapes);
-  for (const auto& shape : shapes) mode->geometry().draw(shape.get());
-  return true;
+  return acdbDrawPieces(mode, [&](AcDbEntityPieces& out) { graphics(out); });
 }
 
 Acad::ErrorStatus AcDbLeader::subGetGeomExtents(AcDbExtents& extents) const {
@@ -98,10 +93,7 @@ Acad::ErrorStatus AcDbLeader::subTransformBy(const AcGeMatrix3d& xform) {
 }
 
 Acad::ErrorStatus AcDbLeader::subExplode(AcDbVoidPtrArray& entities) const {
-  std::vector<std::unique_ptr<AcDbEntity>> shapes;
-  graphics(shapes);
-  for (auto& shape : shapes) entities.append(shape.release());
-  return Acad::eOk;
+  return acdbExplodePieces(entities, [&](AcDbEntityPieces& out) { graphics(out); });
 }
 
 Acad::ErrorStatus AcDbLeader::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,

@@ -324,13 +324,15 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
   if (Acad::ErrorStatus es = source->dwgOutFields(&out); es != Acad::eOk) return es;
   AcDbBufferFiler in(bytes.data(), bytes.size(), AcDb::kCopyFiler, source->database());
   if (Acad::ErrorStatus es = dwgInFields(&in); es != Acad::eOk) return es;
-  // A copy starts on its own: no extension dictionary, no reactors.
-  if (extras_) {
-    extras_->extDict.setNull();
-    extras_->reactors.clear();
-    releaseEmptyExtras();
-  }
+  forgetCopiedLinks();
   return Acad::eOk;
+}
+
+void AcDbObject::forgetCopiedLinks() {
+  if (!extras_) return;
+  extras_->extDict.setNull();
+  extras_->reactors.clear();
+  releaseEmptyExtras();
 }
 
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,

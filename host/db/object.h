@@ -16,6 +16,7 @@ class AcDbDatabase;
 class AcDbDictionary;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class AcDbIdMapping;
 
 class AcDbObject : public AcRxObject {
 public:
@@ -97,6 +98,17 @@ public:
   // True for objects kept for a class that no loaded module knows.
   virtual bool isAProxy() const { return false; }
 
+  // The object's copy for a deep clone (within its database) or a wblock clone (into the map's
+  // destination), its references translated through the map; not yet added to a database.
+  Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& map,
+                              Adesk::Boolean isPrimary = true) const {
+    return subDeepClone(owner, clone, map, isPrimary);
+  }
+  Acad::ErrorStatus wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& map,
+                                Adesk::Boolean isPrimary = true) const {
+    return subWblockClone(owner, clone, map, isPrimary);
+  }
+
 protected:
   // The DXF group that carries the object's handle.
   virtual int dxfHandleCode() const { return 5; }
@@ -113,6 +125,14 @@ protected:
     return es;
   }
 
+  // The copies that deepClone and wblockClone give. A class refuses to be copied by giving no
+  // clone (a null result with eOk): the object is then left out; an error status stops it too
+  // and is answered by the clone operation.
+  virtual Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& map,
+                                         Adesk::Boolean isPrimary) const;
+  virtual Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone,
+                                           AcDbIdMapping& map, Adesk::Boolean isPrimary) const;
+
   // Called when erase() changes the erased state; a refusal stops the erase.
   virtual Acad::ErrorStatus subErase(bool erasing);
   // Called by close() of an object that was opened for write.
@@ -126,6 +146,9 @@ private:
   friend class AcDbDrawingFileWriter;
   friend class AcDbReadAnyway;
   friend Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
+
+  // A copy starts on its own: no extension dictionary, no reactors.
+  void forgetCopiedLinks();
 
   // What few objects have, kept apart so that a plain object stays small.
   struct Extras {

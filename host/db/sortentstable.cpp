@@ -8,6 +8,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/dxfgroups.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/opened.h"
@@ -43,12 +44,7 @@ Acad::ErrorStatus findTable(const AcDbBlockTableRecord* block, AcDbObjectId& id)
 
 // A handle of a DXF group resolved in the filer's drawing; null when it names nothing there.
 AcDbObjectId objectOfHandle(AcDbDxfFiler* filer, const resbuf& group) {
-  AcDbObjectId id;
-  AcDbHandle handle;
-  if (!filer->database() || !group.resval.rstring || !AcDbHandle::fromText(group.resval.rstring, handle) ||
-      handle.isNull() || filer->database()->getAcDbObjectId(id, false, handle) != Acad::eOk)
-    return AcDbObjectId::kNull;
-  return id;
+  return dxfIdOfHandle(filer->database(), group.resval.rstring);
 }
 
 }  // namespace

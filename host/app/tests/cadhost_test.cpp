@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/app/tests/cadhost_run.h"
+#include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dimension.h"
@@ -167,4 +168,41 @@ TEST(Cadhost, EverydayCommandsAndSnapsInAScript) {
   EXPECT_NE(run.output.find("X = 50.0000     Y = 0.0000     Z = 0.0000"), std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("Distance = 80.0000"), std::string::npos) << run.output;
+}
+
+// WBLOCK writes picked objects to a drawing file, which INSERT brings back as a block.
+TEST(Cadhost, WblockOfASelectionAndInsertOfThatFile) {
+  std::string part = tempPath("cadhost_wblock_part.dwg"), drawing = tempPath("cadhost_wblock.dwg");
+  for (const std::string& file : {part, drawing}) std::remove(file.c_str());
+  HostRun run = script("cadhost_wblock.scr",
+                       "LINE\n0,0\n100,0\n\n"
+                       "CIRCLE\n50,50\n10\n"
+                       "LINE\n500,500\n600,500\n\n"
+                       "WBLOCK\n" +
+                           part +
+                           "\n\n0,0\nw -1,-1 200,200\n\n"
+                           "INSERT\n" +
+                           part +
+                           "\n300,0\n\n\n\n"
+                           "SAVEAS\n" +
+                           drawing + "\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("2 objects written to"), std::string::npos) << run.output;
+
+  AcDbDatabase written(false);
+  ASSERT_EQ(written.readDwgFile(std::wstring(part.begin(), part.end()).c_str()), Acad::eOk);
+  EXPECT_EQ(
+      Opened<AcDbBlockTableRecord>(written.modelSpaceId(), AcDb::kForRead)->entityIds().size(), 2u);
+
+  AcDbDatabase db(false);
+  ASSERT_EQ(db.readDwgFile(std::wstring(drawing.begin(), drawing.end()).c_str()), Acad::eOk);
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+  ASSERT_EQ(space->entityIds().size(), 4u) << "the picked objects stay";
+  Opened<AcDbBlockReference> reference(space->entityIds().back(), AcDb::kForRead);
+  ASSERT_TRUE(reference);
+  EXPECT_TRUE(reference->position().isEqualTo({300, 0, 0}));
+  Opened<AcDbBlockTableRecord> block(reference->blockTableRecord(), AcDb::kForRead);
+  EXPECT_EQ(block->nameRef(), L"cadhost_wblock_part");
+  EXPECT_EQ(block->entityIds().size(), 2u);
+  for (const std::string& file : {part, drawing}) std::remove(file.c_str());
 }

@@ -9,10 +9,10 @@
 class AcDbDatabase;
 
 // Reads the drawing file and defines the block `name` in `target` from its model space, with the
-// file's insertion base as the block's origin. Layers, linetypes, text styles and nested blocks
-// are matched by name (missing layers and blocks are brought over). A block of that name is
-// redefined. The drawing's read error (eFileNotFound, ...) when the file cannot be read, or the
-// status of the first entity that could not be added to the block.
+// file's insertion base as the block's origin (AcDbDatabase::insert: the records and blocks
+// the entities name are matched by name, those missing brought over; a block of that name is
+// defined again). The drawing's read error (eFileNotFound, ...) when the file cannot be read,
+// or the status of the first entity that could not be brought.
 Acad::ErrorStatus pxaInsertDrawingAsBlock(AcDbDatabase* target, const std::wstring& path,
                                           const std::wstring& name, AcDbObjectId& block);
 

@@ -30,5 +30,10 @@ void pxaPrintDxfReadReport(const std::wstring& name, Acad::ErrorStatus es,
   };
   for (const auto& [counts, why] : parts)
     if (!counts->empty()) passed += (passed.empty() ? L"" : L"; ") + counted(*counts) + why;
+  if (!report.kept.empty())
+    acutPrintf(L"\nKept as read (kinds not modelled, written back by DXFOUT): %ls.",
+               counted(report.kept).c_str());
+  if (!report.repaired.empty())
+    acutPrintf(L"\nFaults made good: %ls.", counted(report.repaired).c_str());
   if (!passed.empty()) acutPrintf(L"\nPassed over: %ls.", passed.c_str());
 }

@@ -10,5 +10,6 @@ void saveCommand();
 void saveAsCommand();
 void dxfInCommand();
 void dxfOutCommand();
+void wblockCommand();
 
 }  // namespace hostcmd

@@ -11,6 +11,7 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entity.h"
+#include "host/db/filer/dxf_counts.h"
 #include "host/db/filer/dxf_header.h"
 #include "host/db/filer/dxf_writer.h"
 #include "host/db/layout.h"
@@ -21,6 +22,7 @@
 #include "host/db/polyline2d.h"
 #include "host/db/polyline3d.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/unmodeled_entity.h"
 #include "host/rx/rxclass.h"
 
 namespace {
@@ -97,11 +99,14 @@ Acad::ErrorStatus DxfDrawingWriter::run(std::string& bytes) {
     return out_.filerStatus();
   }
   bytes = out_.takeText() + body;
-  if (!report_.leftOut.empty()) {
-    report_.message = L"objects that cannot be written to DXF were left out:";
-    for (const auto& [kind, count] : report_.leftOut)
-      report_.message += L" " + std::to_wstring(count) + L" " + kind;
-  }
+  auto tell = [this](const wchar_t* what, const std::map<std::wstring, int>& counts) {
+    dxfTellCounts(report_.message, what, counts);
+  };
+  tell(L"objects that cannot be written to DXF were left out:", report_.leftOut);
+  tell(
+      L"objects of the system's classes were written without their data, which the drawing file "
+      L"(.dwg) keeps:",
+      report_.withoutData);
   return Acad::eOk;
 }
 
@@ -261,6 +266,7 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
   }
   const AcRxClass* cls = obj->isA();
   std::wstring dxfName = cls->dxfName();
+  if (auto* kept = AcDbUnmodeledEntity::cast(obj.get())) dxfName = kept->dxfName();
   if (obj->isAProxy() || dxfName.empty()) {
     leaveOut(cls->name());
     return false;
@@ -280,7 +286,10 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
     leaveOut(cls->name());
     return false;
   }
-  if (*cls->appName()) customClasses_.emplace(cls->name(), cls);
+  if (*cls->appName()) {
+    customClasses_.emplace(cls->name(), cls);
+    ++report_.withoutData[cls->name()];
+  }
   if (!obj->extensionDictionary().isNull()) pendingObjects_.push_back(obj->extensionDictionary());
   if (auto* entity = AcDbEntity::cast(obj.get()); entity && !member) {
     ++report_.written[dxfName];

@@ -21,6 +21,7 @@
 #include "host/db/dxf_fields.h"
 #include "host/db/dxfgroups.h"
 #include "host/db/entity.h"
+#include "host/db/filer/dxf_counts.h"
 #include "host/db/filer/dxf_dimensions.h"
 #include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/filer/dxf_header.h"
@@ -31,6 +32,8 @@
 #include "host/db/polyline_dxf.h"
 #include "host/db/stub.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/table.h"
+#include "host/db/unmodeled_entity.h"
 #include "host/db/viewport.h"
 #include "host/rx/rxclass.h"
 
@@ -126,6 +129,9 @@ private:
   static int flagsOf(const DxfRecord& record);
   // A new object of the record's class, or null (counted in `skipped`) when there is none.
   AcDbObject* newObjectOf(const DxfRecord& record, std::map<std::wstring, int>& skipped);
+  // A new entity of the record's class; one that keeps its groups (counted in `kept`) for a
+  // kind that no class models.
+  AcDbObject* newEntityOf(const DxfRecord& record);
   // Hands the record's groups before its xdata to the object's dxfInFields.
   Acad::ErrorStatus readFields(AcDbObject* object, const DxfRecord& record);
   // Gives the object the record's xdata (its groups from the first of code 1000 or more).
@@ -262,12 +268,10 @@ Acad::ErrorStatus DxfReader::run() {
     report_.message += warning;
   }
   auto tell = [this](const wchar_t* what, const std::map<std::wstring, int>& counts) {
-    if (counts.empty()) return;
-    if (!report_.message.empty()) report_.message += L"; ";
-    report_.message += what;
-    for (const auto& [kind, count] : counts) report_.message += L" " + std::to_wstring(count) + L" " + kind;
+    dxfTellCounts(report_.message, what, counts);
   };
   tell(L"entities of kinds not supported were skipped:", report_.skipped);
+  tell(L"entities of kinds not modelled were kept as read:", report_.kept);
   tell(L"objects of kinds not supported were skipped:", report_.skippedObjects);
   tell(L"objects with groups that could not be taken were refused:", report_.refused);
   if (report_.dimensionBlocksMade) {
@@ -570,9 +574,10 @@ void DxfReader::insertArray(const DxfRecord& record, const std::vector<DxfRecord
 
 bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
                           const AcGeVector3d& offset) {
-  std::unique_ptr<AcDbObject> made(record.name == "POLYLINE"    ? newObjectOf(acdbPolylineClassOfDxfFlags(flagsOf(record)))
-                                   : record.name == "DIMENSION" ? newObjectOf(acdbDimensionClassOfDxfFlags(flagsOf(record)))
-                                                                : newObjectOf(record, report_.skipped));
+  std::unique_ptr<AcDbObject> made(
+      record.name == "POLYLINE"    ? newObjectOf(acdbPolylineClassOfDxfFlags(flagsOf(record)))
+      : record.name == "DIMENSION" ? newObjectOf(acdbDimensionClassOfDxfFlags(flagsOf(record)))
+                                   : newEntityOf(record));
   if (!made) {
     if (record.name == "DIMENSION") refused(record.name);  // a kind no dimension has
     return false;
@@ -599,6 +604,8 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   if (AcDbDimension::cast(entity)) dimensions_.push_back(entity->objectId());
   if (const DxfGroup* clip = record.name == "VIEWPORT" ? record.find(340) : nullptr)
     viewportClips_.emplace_back(entity->objectId(), dxfHandleValue(clip->text));
+  if (auto* table = AcDbTable::cast(entity); table && table->dxfRepairs())
+    report_.repaired[std::wstring(record.name.begin(), record.name.end())] += table->dxfRepairs();
   entity->close();
   // Attributes join the database when their reference closes; the database owns them then.
   for (std::size_t at = 0; at < taken.size(); ++at) noteMade(taken[at]->objectId(), members[at]);
@@ -654,6 +661,14 @@ AcDbObject* DxfReader::newObjectOf(const DxfRecord& record, std::map<std::wstrin
     return nullptr;
   }
   return object.release();
+}
+
+AcDbObject* DxfReader::newEntityOf(const DxfRecord& record) {
+  std::map<std::wstring, int> unknown;
+  if (AcDbObject* made = newObjectOf(record, unknown)) return made;
+  std::wstring kind(record.name.begin(), record.name.end());
+  ++report_.kept[kind];
+  return new AcDbUnmodeledEntity(kind.c_str());
 }
 
 Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record) {

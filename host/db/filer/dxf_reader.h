@@ -16,6 +16,7 @@ struct DxfReadReport {
   std::vector<std::wstring> warnings;    // what was read although the file's form is damaged
   std::map<std::wstring, int> read;      // entities read, by DXF name
   std::map<std::wstring, int> skipped;   // entities of kinds we do not have, by DXF name
+  std::map<std::wstring, int> kept;      // of those, kept with their groups as read
   std::map<std::wstring, int> skippedObjects;  // table records and objects of kinds we do not have
   std::map<std::wstring, int> refused;   // of kinds we have, but whose groups could not be taken
   int dimensionBlocksMade = 0;           // dimensions whose block the file lacked

@@ -92,7 +92,7 @@ TEST(DrawingCommands, DxfOutWritesTheWorkingDrawingAndDxfInReadsIt) {
   fs::remove_all(dir);
 }
 
-// OPEN reads DXF as a new drawing and tells what it read before what it passed over; a drawing of
+// OPEN reads DXF as a new drawing and tells what it read before what it kept as read; a drawing of
 // another CAD program's binary format is named as such and the drawing stays.
 TEST(DrawingCommands, OpenReadsDxfAndNamesAnotherProgramsBinaryDrawing) {
   fs::path dir = fs::temp_directory_path() / ("pxa_open_dxf_" + std::to_string(::getpid()));
@@ -111,10 +111,10 @@ TEST(DrawingCommands, OpenReadsDxfAndNamesAnotherProgramsBinaryDrawing) {
   ASSERT_NE(opened, &drawing);
   {
     Opened<AcDbBlockTableRecord> model(opened->modelSpaceId(), AcDb::kForRead);
-    EXPECT_EQ(model->entityIds().size(), 2u);
+    EXPECT_EQ(model->entityIds().size(), 3u) << "a kind not modelled is kept";
   }
-  EXPECT_NE(out.text().find(L"plan.dxf: 2 LINE.\nPassed over: 1 MLINE (entities of kinds not "
-                            L"supported)."),
+  EXPECT_NE(out.text().find(L"plan.dxf: 2 LINE, 1 MLINE.\nKept as read (kinds not modelled, "
+                            L"written back by DXFOUT): 1 MLINE."),
             std::wstring::npos)
       << out.text();
 

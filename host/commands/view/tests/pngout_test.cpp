@@ -2,6 +2,7 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/db/table.h"
 #include "host/db/text.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
@@ -161,4 +162,44 @@ TEST_F(Pngout, ATextThatCannotBeDrawnIsLeftOutAndTheRestWritten) {
   EXPECT_EQ(run(L"PNGOUT\n" + std::wstring(path.begin(), path.end()) + L"\n\n").errors, 0);
   EXPECT_NE(out_.text().find(L"1 shapes that cannot be drawn were left out."), std::wstring::npos);
   EXPECT_EQ(colourAt(path, pxaCurrentView(), 5, 5), 0xFF0000u);
+}
+
+// A table shows its merged title across its columns, with no grid line inside the merge, and
+// its Chinese texts.
+TEST_F(Pngout, ATableShowsItsMergedTitleWithoutInnerGridLines) {
+  {
+    Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForWrite);
+    auto* table = new AcDbTable;
+    table->setPosition({0, 100, 0});
+    table->setSize(3, 3);
+    table->setColumnWidth(40);
+    table->setRowHeight(10);
+    table->mergeCells(0, 0, 0, 2);
+    const wchar_t* texts[3][3] = {{L"用地控制指标", L"", L""},
+                                  {L"地块编号", L"用地性质", L"容积率"},
+                                  {L"A-01", L"二类居住", L"2.5"}};
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column)
+        if (*texts[row][column]) table->setTextString(row, column, texts[row][column]);
+    ASSERT_EQ(space->appendAcDbEntity(table), Acad::eOk);
+    table->close();
+  }
+  pxaCurrentView() = PxaView(60, 85, 65, 800, 400);
+  const std::string path = (folder_ / "table.png").string();
+  ASSERT_EQ(run(L"PNGOUT\n" + std::wstring(path.begin(), path.end()) + L"\n\n").errors, 0);
+  const PxaView& view = pxaCurrentView();
+  // Something dark within two pixels of the point.
+  auto inked = [&](double x, double y) {
+    const double pixel = 130.0 / 800;
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy)
+        if (colourAt(path, view, x + dx * pixel, y + dy * pixel) != 0xFFFFFFu) return true;
+    return false;
+  };
+  for (double border : {40.0, 80.0}) {
+    EXPECT_FALSE(inked(border, 95)) << "no grid line inside the merged title at x " << border;
+    EXPECT_TRUE(inked(border, 85)) << "the grid line between header cells at x " << border;
+    EXPECT_TRUE(inked(border, 75)) << "the grid line between data cells at x " << border;
+  }
+  EXPECT_TRUE(inked(0, 95) && inked(120, 95)) << "the title's outer edges";
 }

@@ -115,7 +115,7 @@ const char kLayers[] =
     "0\nENDTAB\n0\nENDSEC\n"
     "0\nSECTION\n2\nENTITIES\n0\nNOSUCHKIND\n8\n0\n0\nNOSUCHKIND\n8\n0\n0\nENDSEC\n0\nEOF\n";
 
-TEST(DxfReader, HeaderLayersAndSkippedKinds) {
+TEST(DxfReader, HeaderLayersAndKeptKinds) {
   AcDbDatabase db;
   DxfReadReport report;
   ASSERT_EQ(acdbReadDxf(&db, kLayers, report), Acad::eOk) << std::string(report.message.begin(), report.message.end());
@@ -129,8 +129,12 @@ TEST(DxfReader, HeaderLayersAndSkippedKinds) {
   EXPECT_EQ(layer->color().colorIndex(), 3);
   layer->close();
   layers->close();
-  EXPECT_EQ(report.skipped[L"NOSUCHKIND"], 2);
-  EXPECT_NE(report.message.find(L"2 NOSUCHKIND"), std::wstring::npos);
+  // A kind no class models is kept with its groups, and told.
+  EXPECT_EQ(report.kept[L"NOSUCHKIND"], 2);
+  EXPECT_EQ(report.skipped.count(L"NOSUCHKIND"), 0u);
+  EXPECT_NE(report.message.find(L"kept as read: 2 NOSUCHKIND"), std::wstring::npos);
+  Opened<AcDbBlockTableRecord> model(db.modelSpaceId(), AcDb::kForRead);
+  EXPECT_EQ(model->entityIds().size(), 2u);
 }
 
 TEST(DxfReader, EntitiesAreMadeByTheirClassAndKeepTheirXdata) {
