@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host/ge/curve_numerics.h"
+#include "host/ge/line3d.h"
 #include "host/ge/plane.h"
 
 using namespace ge_detail;
@@ -259,6 +260,24 @@ bool AcGeCurve3d::isPlanar(AcGePlane& plane, const AcGeTol& tol) const {
   AcGeDoubleArray params;
   getSamplePoints(i.lowerBound(), i.upperBound(), 0, pts, params);
   return planeOfPoints(pts, plane, tol);
+}
+
+bool AcGeCurve3d::isLinear(AcGeLine3d& line, const AcGeTol& tol) const {
+  AcGeInterval i = interval();
+  if (!i.isBounded()) return false;
+  AcGePoint3dArray pts;
+  AcGeDoubleArray params;
+  getSamplePoints(i.lowerBound(), i.upperBound(), 0, pts, params);
+  if (pts.isEmpty()) return false;
+  int far = 0;
+  for (int k = 1; k < pts.length(); ++k)
+    if ((pts[k] - pts[0]).lengthSqrd() > (pts[far] - pts[0]).lengthSqrd()) far = k;
+  if ((pts[far] - pts[0]).length() <= tol.equalPoint()) return false;
+  AcGeLine3d candidate(pts[0], pts[far]);
+  for (const AcGePoint3d& p : pts)
+    if (candidate.distanceTo(p) > tol.equalPoint()) return false;
+  line = candidate;
+  return true;
 }
 
 AcGeBoundBlock3d AcGeCurve3d::boundBlock() const {

@@ -6,6 +6,7 @@
 #include "host/ge/gearrays.h"
 #include "host/ge/interval.h"
 
+class AcGeLine3d;
 class AcGePlane;
 
 class AcGeCurve3d : public AcGeEntity3d {
@@ -54,6 +55,8 @@ public:
 
   virtual bool isClosed(const AcGeTol& tol = AcGeContext::gTol) const;
   virtual bool isPlanar(AcGePlane& plane, const AcGeTol& tol = AcGeContext::gTol) const;
+  // True when the bounded curve runs along one line (not a single point), given in line.
+  bool isLinear(AcGeLine3d& line, const AcGeTol& tol = AcGeContext::gTol) const;
   virtual AcGeBoundBlock3d boundBlock() const;
   // Area between the curve and the chord from its end back to its start, in the curve's plane.
   bool area(double startParam, double endParam, double& value, const AcGeTol& tol = AcGeContext::gTol) const;

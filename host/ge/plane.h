@@ -53,6 +53,12 @@ public:
   AcGePlane& set(const AcGePoint3d& origin, const AcGeVector3d& normal);
   AcGePlane& set(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis);
   void getCoefficients(double& a, double& b, double& c, double& d) const;
+  // The ends of the two in-plane axes and the origin.
+  void get(AcGePoint3d& pntU, AcGePoint3d& origin, AcGePoint3d& pntV) const {
+    pntU = origin_ + u_;
+    origin = origin_;
+    pntV = origin_ + v_;
+  }
   AcGePlane& transformBy(const AcGeMatrix3d& m);
   // The common line as a point and unit direction; false when parallel.
   bool intersectWith(const AcGePlane& other, AcGePoint3d& linePoint, AcGeVector3d& lineDirection,

@@ -277,3 +277,32 @@ TEST(GeNurbCurve3d, EllipseAndLineConvertExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeCurve3d, IsLinearGivesTheLineOfStraightCurvesOnly) {
+  AcGeLine3d line;
+  AcGeLineSeg3d segment(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 6, 3));
+  ASSERT_TRUE(segment.isLinear(line));
+  EXPECT_NEAR(line.distanceTo(AcGePoint3d(7, 10, 3)), 0, 1e-9);
+  EXPECT_NEAR(std::fabs(line.direction().dotProduct(AcGeVector3d(0.6, 0.8, 0))), 1, 1e-12);
+
+  // A straight NURBS curve is linear too; an arc and a point-sized segment are not.
+  AcGePoint3dArray fit;
+  for (double x : {0.0, 1.0, 2.5, 4.0}) fit.append(AcGePoint3d(x, 2 * x, 0));
+  EXPECT_TRUE(AcGeNurbCurve3d(fit).isLinear(line));
+  AcGeCircArc3d arc(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 5);
+  EXPECT_FALSE(arc.isLinear(line));
+  EXPECT_FALSE(AcGeLineSeg3d(AcGePoint3d(1, 1, 1), AcGePoint3d(1, 1, 1)).isLinear(line));
+}
+
+TEST(GePlane, GetGivesTheAxisEndsAndTheOrigin) {
+  AcGePlane plane(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 2));
+  AcGePoint3d u, origin, v;
+  plane.get(u, origin, v);
+  expectNear(u, AcGePoint3d(1, 0, 0));
+  expectNear(origin, AcGePoint3d(0, 0, 0));
+  expectNear(v, AcGePoint3d(0, 0, 2));
+}
+
+}  // namespace
