@@ -57,6 +57,12 @@ public:
   // Number of ids the database holds (erased included).
   std::size_t approxNumObjects() const { return ids_.size(); }
 
+  // Loads the linetypes whose names match ltName (`*` and `?`, case ignored) from a linetype
+  // file into the linetype table; one already in the drawing stays as it is. eFileNotFound when
+  // the file cannot be read, eKeyNotFound when it holds no such linetype, eDuplicateKey when
+  // every match was already there.
+  Acad::ErrorStatus loadLineTypeFile(const wchar_t* ltName, const wchar_t* fileName);
+
   // Symbol tables.
   Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
   Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
