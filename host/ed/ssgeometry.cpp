@@ -165,6 +165,25 @@ void addLive(AcDbObjectId spaceId, const resbuf* filter, std::vector<PxaSelected
   }
 }
 
+// Gives the members that a window or polygon selection adds its corners when it ends.
+class PolygonRecord {
+public:
+  PolygonRecord(std::vector<PxaSelectedEntity>& out, const std::vector<PxaPoint2>& corners)
+      : out_(out), first_(out.size()) {
+    for (const PxaPoint2& p : corners) corners_.emplace_back(p.x, p.y, 0);
+  }
+  ~PolygonRecord() {
+    for (std::size_t i = first_; i < out_.size(); ++i) out_[i].polygon = corners_;
+  }
+  PolygonRecord(const PolygonRecord&) = delete;
+  PolygonRecord& operator=(const PolygonRecord&) = delete;
+
+private:
+  std::vector<PxaSelectedEntity>& out_;
+  std::size_t first_;
+  std::vector<AcGePoint3d> corners_;
+};
+
 Box boxOf(const PxaPickBox& pick) {
   return {pick.at.x - pick.half, pick.at.y - pick.half, pick.at.x + pick.half, pick.at.y + pick.half};
 }
@@ -180,6 +199,7 @@ PxaPickBox pxaPickBoxAt(PxaPoint2 p) {
 
 void pxaSelectWindow(AcDbDatabase* db, PxaPoint2 a, PxaPoint2 b, bool crossing,
                      const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
+  PolygonRecord record(out, {a, {b.x, a.y}, b, {a.x, b.y}});
   Box w = boxOf({a, b});
   AcGiHitArea area = areaOf(w);
   const double deviation = hitDeviation();
@@ -193,6 +213,7 @@ void pxaSelectWindow(AcDbDatabase* db, PxaPoint2 a, PxaPoint2 b, bool crossing,
 void pxaSelectPolygon(AcDbDatabase* db, const std::vector<PxaPoint2>& polygon, bool crossing,
                       const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
   if (polygon.size() < 3) return;
+  PolygonRecord record(out, polygon);
   AcGiHitArea area = areaOf(polygon, true);
   const double deviation = hitDeviation();
   forCandidates(db, boxOf(polygon), filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {

@@ -76,6 +76,11 @@ bool selectByMode(const std::wstring& mode, const void* pt1, const void* pt2,
   return false;
 }
 
+resbuf* lastOf(resbuf* chain) {
+  while (chain && chain->rbnext) chain = chain->rbnext;
+  return chain;
+}
+
 }  // namespace
 
 int pxaMakeSelectionSet(const std::vector<PxaSelectedEntity>& entities, ads_name ss) {
@@ -96,6 +101,7 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
   if (mode.empty() || mode[0] == L':') {
     PxaSelectPrompts prompts;
     prompts.single = mode.find(L":S") != std::wstring::npos;
+    prompts.duplicates = mode.find(L":D") != std::wstring::npos;
     if (mode.find(L":$") != std::wstring::npos && pt1) {
       auto texts = static_cast<const wchar_t* const*>(pt1);
       if (texts[0]) prompts.select = texts[0];
@@ -178,13 +184,25 @@ int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i) {
   const PxaSelectedEntity& e = (*set)[i];
   ads_name name;
   if (acdbGetAdsName(name, e.id) != Acad::eOk) return RTERROR;
+  const bool withPolygon = (e.method == 2 || e.method == 3) && !e.polygon.empty();
   resbuf* head = acutBuildList(RTLB, RTSHORT, e.method, RTENAME, name, RTLONG, static_cast<int>(e.marker), 0);
-  resbuf* tail = head;
-  while (tail && tail->rbnext) tail = tail->rbnext;
+  resbuf* tail = lastOf(head);
   if (!tail) return RTERROR;
-  tail->rbnext = e.method == 1
-                     ? acutBuildList(RTLB, RTSHORT, 0, RTPOINT, e.pick, RTLE, RTLE, 0)
-                     : acutBuildList(RTLE, 0);
+  if (e.method == 1)
+    tail->rbnext = acutBuildList(RTLB, RTSHORT, 0, RT3DPOINT, e.pick, RTLE, RTLE, 0);
+  else if (withPolygon)
+    tail->rbnext = acutBuildList(RTLONG, -1, RTLE, RTLB, RTLONG, -1, 0);
+  else
+    tail->rbnext = acutBuildList(RTLE, 0);
+  if (withPolygon) {
+    for (const AcGePoint3d& corner : e.polygon) {
+      ads_point p = {corner.x, corner.y, corner.z};
+      tail = lastOf(tail);
+      if (tail) tail->rbnext = acutBuildList(RTLB, RTSHORT, 0, RT3DPOINT, p, RTLE, 0);
+    }
+    tail = lastOf(tail);
+    if (tail) tail->rbnext = acutBuildList(RTLE, 0);
+  }
   *rbpp = head;
   return RTNORM;
 }

@@ -236,3 +236,59 @@ TEST_F(Selections, APickRecordsTheMarkerOfWhatItHit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The items of a selection description, flattened, as "type" or "type:x,y" for points.
+std::vector<std::wstring> itemsOf(const resbuf* chain) {
+  std::vector<std::wstring> items;
+  for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+    std::wstring item = std::to_wstring(rb->restype);
+    if (rb->restype == RT3DPOINT)
+      item += L":" + std::to_wstring(static_cast<int>(rb->resval.rpoint[0])) + L"," +
+              std::to_wstring(static_cast<int>(rb->resval.rpoint[1]));
+    items.push_back(item);
+  }
+  return items;
+}
+
+TEST_F(Selections, DescriptionsCarryThePickPointOrTheWindowCorners) {
+  struct Case {
+    std::wstring answer;
+    int item;                 // 1-based position of the point
+    const wchar_t* expected;  // that item
+  } cases[] = {
+      {L"20,3", 7, L"5009:20,3"},
+      {L"w 0,0 10,10", 11, L"5009:0,0"},
+      {L"c 10,10 0,0", 11, L"5009:10,10"},
+  };
+  for (const Case& c : cases) {
+    CapturedOutput out;
+    ScriptedAnswers answers{c.answer, L""};
+    SelectionSetGuard ss;
+    ASSERT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTNORM) << c.answer;
+    resbuf* how = nullptr;
+    ASSERT_EQ(acedSSNameX(&how, ss.name(), 0), RTNORM);
+    ResbufChain owned(how);
+    std::vector<std::wstring> items = itemsOf(how);
+    ASSERT_GE(items.size(), static_cast<size_t>(c.item)) << c.answer;
+    EXPECT_EQ(items[c.item - 1], c.expected) << c.answer;
+    EXPECT_EQ(items.back(), std::to_wstring(RTLE));
+  }
+}
+
+TEST_F(Selections, DuplicateModeKeepsACurvePickedTwiceInPickOrder) {
+  CapturedOutput out;
+  ScriptedAnswers answers{L"20,3", L"55,55", L"20,3", L""};
+  SelectionSetGuard ss;
+  const wchar_t* prompts[2] = {L"\n按次序选择曲线对象:", L""};
+  ASSERT_EQ(acedSSGet(L":$:N:D", prompts, nullptr, nullptr, ss.name()), RTNORM);
+  AcDbObjectIdArray ids = pxaSelectionSetIds(ss.name());
+  ASSERT_EQ(ids.length(), 3);
+  EXPECT_EQ(ids[0], across);
+  EXPECT_EQ(ids[1], far);
+  EXPECT_EQ(ids[2], across);
+  EXPECT_NE(out.text().find(L"按次序选择曲线对象:"), std::wstring::npos);
+}
+
+}  // namespace
