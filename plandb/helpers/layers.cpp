@@ -6,6 +6,7 @@
 
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
+#include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/working_database.h"
 
 namespace {
@@ -54,7 +55,8 @@ AcCmColor layerColour(unsigned long colour) {
   return c;
 }
 
-template <class Table> Opened<Table> openTable(AcDbDatabase* db, AcDb::OpenMode mode) {
+template <class Table>
+Opened<Table> openTable(AcDbDatabase* db, AcDb::OpenMode mode) {
   Table* table = nullptr;
   if (!db || db->getSymbolTable(table, mode) != Acad::eOk) return nullptr;
   return Opened<Table>(table);
@@ -70,6 +72,7 @@ int M_MakeLayer(CString name, unsigned long colour, bool locked) {
   if (record->setName(name) != Acad::eOk) return 0;
   record->setColor(layerColour(colour));
   record->setIsLocked(locked);
+  record->setLinetypeObjectId(plandb::workingDatabase()->continuousLinetype());
   if (table->add(record.get()) != Acad::eOk) return 0;
   record.release()->close();
   return 1;
@@ -78,6 +81,10 @@ int M_MakeLayer(CString name, unsigned long colour, bool locked) {
 int M_SetLayLineTyle(CString layer, CString linetype) {
   AcDbDatabase* db = plandb::workingDatabase();
   if (layer.IsEmpty() || !db) return 0;
+  // A linetype already in the drawing stays as it is; the answer does not matter.
+  CString folder;
+  if (M_GetPxaSysDir(folder))
+    db->loadLineTypeFile(linetype.GetString(), (folder + L"acadiso.lin").GetString());
   AcDbObjectId linetypeId;
   {
     auto linetypes = openTable<AcDbLinetypeTable>(db, AcDb::kForRead);
