@@ -1,6 +1,7 @@
 #include "plandb/helpers/process_state.h"
 
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/outlines.h"
 #include "plandb/helpers/registration.h"
 #include "plandb/helpers/registry_folders.h"
 
@@ -8,4 +9,5 @@ void plandb::resetProcessState() {
   resetFolders();
   resetLayerTable();
   resetWindow();
+  resetPathFlag();
 }

@@ -3,6 +3,7 @@
 
 #include "host/db/blockreference.h"
 #include "host/db/entity.h"
+#include "host/db/polyline.h"
 #include "host/ge/gearrays.h"
 #include "host/rx/resbuf.h"
 #include "host/win/arrays.h"
@@ -37,3 +38,6 @@ PLANDB_API resbuf* M_BuildList(const AcGeIntArray& types, const CStringArray& te
 // A chain of RTSTR items, or of RTLONG items, in order; null for an empty array.
 PLANDB_API resbuf* M_ArrayToResbuf(const CStringArray& texts);
 PLANDB_API resbuf* M_ArrayToResbuf(const CDWordArray& numbers);
+// The polyline's outline as a chain of RT3DPOINT items (z 0): arcs subdivided, points closer than
+// 2.0 to the next dropped, self-crossing loops cut off at the crossing. Null for fewer than 3.
+PLANDB_API resbuf* M_GetResBuf(const AcDbPolyline* polyline);

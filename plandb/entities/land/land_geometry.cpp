@@ -8,6 +8,7 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/outline.h"
 #include "plandb/helpers/filing/list_texts.h"
+#include "plandb/helpers/polygon_tests.h"
 
 namespace {
 
@@ -33,15 +34,15 @@ bool mirrorsPlane(const AcGeMatrix3d& m) {
 
 int AcdbPxaLand::M_IsInOutPline(const AcGePoint3d& point) const {
   if (!hasOutline()) return 0;
-  const AcGePoint2dArray polygon = plandb::land::samplePolygon(m_outpts, m_outbulges);
-  return plandb::land::isInOrOn(polygon, AcGePoint2d(point.x, point.y)) ? 1 : 0;
+  std::unique_ptr<AcDbPolyline> outline(M_GetOutPline());
+  return M_IsInPline(point, outline.get());
 }
 
 int AcdbPxaLand::M_IsInOutPline(AcGePoint2dArray points) const {
   if (points.length() < 3 || !hasOutline()) return 0;
-  const AcGePoint2dArray polygon = plandb::land::samplePolygon(m_outpts, m_outbulges);
+  std::unique_ptr<AcDbPolyline> outline(M_GetOutPline());
   for (const AcGePoint2d& p : points)
-    if (!plandb::land::isInOrOn(polygon, p)) return 0;
+    if (!M_IsInPline(AcGePoint3d(p.x, p.y, 0), outline.get())) return 0;
   return 1;
 }
 

@@ -9,7 +9,10 @@
 #include "host/db/polyline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/outline.h"
+#include "plandb/helpers/curve_editing.h"
+#include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/points.h"
+#include "plandb/helpers/polygon_tests.h"
 
 namespace {
 
@@ -74,12 +77,10 @@ int AcdbPxaLand::M_GetInnerPlines(AcDbVoidPtrArray& plines) const {
   return made > 0 ? 1 : 0;
 }
 
-Acad::ErrorStatus AcdbPxaLand::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
-                                                 const AcGePoint3d& pickPoint,
-                                                 const AcGePoint3d& lastPoint,
-                                                 const AcGeMatrix3d& viewXform,
-                                                 AcGePoint3dArray& snapPoints,
-                                                 AcDbIntArray& geomIds) const {
+Acad::ErrorStatus AcdbPxaLand::subGetOsnapPoints(
+    AcDb::OsnapMode mode, std::intptr_t gsSelectionMark, const AcGePoint3d& pickPoint,
+    const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+    AcDbIntArray& geomIds) const {
   assertReadEnabled();
   for (const auto& pline : outlineAndHoles(*this))
     pline->getOsnapPoints(mode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
@@ -138,8 +139,7 @@ int AcdbPxaLand::M_GetCenPoint(AcDbPolyline* outline, const AcGePoint3d& centre,
   M_Polar(from, angle, 100.0, to);
   AcDbLine chord(from, to);
   AcGePoint3dArray cuts;
-  if (chord.intersectWith(outline, AcDb::kExtendThis, cuts) != Acad::eOk || cuts.length() != 2)
-    return 0;
+  if (!M_IntersectWith(&chord, outline, AcDb::kExtendThis, cuts) || cuts.length() != 2) return 0;
   const AcGePoint3d m((cuts[0].x + cuts[1].x) / 2, (cuts[0].y + cuts[1].y) / 2, 0);
   AcGePoint3d nearest;
   if (outline->getClosestPointTo(m, nearest, false) != Acad::eOk) return 0;
@@ -152,9 +152,8 @@ int AcdbPxaLand::M_GetCenPoint(AcDbPolyline* outline, const AcGePoint3d& centre,
 // clearance, the utility points on it, the name above and the sharing text below.
 int AcdbPxaLand::M_CalBasePt() {
   std::unique_ptr<AcDbPolyline> outline(M_GetOutPline());
-  if (!outline) return 0;
-  const AcGePoint2dArray samples = plandb::land::samplePolygon(m_outpts, m_outbulges);
-  if (samples.isEmpty()) return 0;
+  AcGePoint2dArray samples;
+  if (!outline || !M_GetArcPlineVertex(outline.get(), 1.0, samples)) return 0;
   assertWriteEnabled();
   double sumX = 0, sumY = 0;
   for (const AcGePoint2d& p : samples) {
@@ -169,7 +168,7 @@ int AcdbPxaLand::M_CalBasePt() {
     AcGePoint3d middle;
     double clearance = 0;
     if (!M_GetCenPoint(outline.get(), centre, M_PI * i / 18, middle, clearance)) continue;
-    if (!plandb::land::isInOrOn(samples, AcGePoint2d(middle.x, middle.y))) continue;
+    if (M_PtInPolygon(AcGePoint2d(middle.x, middle.y), samples) < 0) continue;
     if (best == 0 || clearance > best) {
       m_basept = AcGePoint3d(middle.x, middle.y, 0);
       best = clearance;

@@ -1,5 +1,5 @@
-// Closed outlines kept as points and bulges: area and extents (from the host's outlines),
-// sampling and inside tests.
+// Closed outlines kept as points and bulges: area and extents (from the host's outlines), and the
+// polygon the outline is drawn as.
 #pragma once
 
 #include "host/db/extents.h"
@@ -16,9 +16,6 @@ double outlineArea(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges
 // The closed outline as a polygon: every vertex, arcs cut into short chords; the first point is
 // not repeated at the end.
 AcGePoint2dArray samplePolygon(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges);
-
-// True when the point lies inside the polygon or on its boundary (within 0.001).
-bool isInOrOn(const AcGePoint2dArray& polygon, const AcGePoint2d& point);
 
 // Adds the outline's exact extents (arc extremes included) to `extents`.
 void addExtents(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges,

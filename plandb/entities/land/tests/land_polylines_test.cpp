@@ -17,7 +17,7 @@ using landtest::rectangle;
 using landtest::zeros;
 
 class LandPolylines : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { landtest::registerLand(); }
   AcGePoint3d point(Acad::ErrorStatus (AcdbPxaLand::*get)(AcGePoint3d&) const) const {
     AcGePoint3d p;
@@ -126,9 +126,11 @@ TEST_F(LandPolylines, BasePointOfARectangleWithNameAndShareAroundIt) {
   land.setOutpts(rectangle(0, 0, 100, 50), zeros(4));
   land.setTextHeight(3.5);
   ASSERT_EQ(land.M_CalBasePt(), 1);
+  // The samples' mean is (40, 20) (vertex 0 counts twice); every chord through it that crosses
+  // the rectangle ties at a clearance of 25, on y = 25.
   const AcGePoint3d base = point(&AcdbPxaLand::basept);
-  EXPECT_NEAR(base.x, 50, 1.0);
-  EXPECT_NEAR(base.y, 25, 1.0);
+  EXPECT_NEAR(base.y, 25, 1e-6);
+  EXPECT_NEAR(std::min({base.x, 100 - base.x, base.y, 50 - base.y}), 25, 1e-6);
   EXPECT_NEAR(point(&AcdbPxaLand::namept).y - base.y, 8.75, 1e-9);
   EXPECT_NEAR(base.y - point(&AcdbPxaLand::sharept).y, 8.75, 1e-9);
   EXPECT_EQ(point(&AcdbPxaLand::rgixpt), base);
@@ -141,6 +143,17 @@ TEST_F(LandPolylines, BasePointOfAnLShapeLiesInsideIt) {
   ASSERT_EQ(land.M_CalBasePt(), 1);
   const AcGePoint3d base = point(&AcdbPxaLand::basept);
   EXPECT_EQ(land.M_IsInOutPline(base), 1) << base.x << "," << base.y;
+}
+
+TEST_F(LandPolylines, InsideTestsFollowArcEdges) {
+  // A square whose top edge bulges up into a half circle over (0, 10)-(10, 10).
+  AcGeDoubleArray bulges = zeros(4);
+  bulges[2] = 1;
+  land.setOutpts(points({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), bulges);
+  EXPECT_EQ(land.M_IsInOutPline(AcGePoint3d(5, 14, 0)), 1);  // above the chord, inside the arc
+  EXPECT_EQ(land.M_IsInOutPline(AcGePoint3d(5, 15.5, 0)), 0);
+  EXPECT_EQ(land.M_IsInOutPline(points({{5, 14}, {1, 1}, {9, 9}})), 1);
+  EXPECT_EQ(land.M_IsInOutPline(points({{5, 14}, {1, 1}, {11, 9}})), 0);
 }
 
 TEST_F(LandPolylines, WithoutOutlineTheBasePointStays) {

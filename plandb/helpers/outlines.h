@@ -1,0 +1,41 @@
+// Outlines as points with bulges from what the user has drawn: a polyline, part of a polyline,
+// the boundary around a point, a traced path, or curves picked in order. A closed outline
+// repeats its first point.
+#pragma once
+
+#include "host/db/objectid.h"
+#include "host/db/polyline.h"
+#include "host/ge/gearrays.h"
+#include "host/rx/resbuf.h"
+#include "plandb/helpers/export.h"
+
+// Appends every vertex of a lightweight polyline with its bulge, then vertex 0 again.
+PLANDB_API int M_GetPlineByPline(const ads_name polyline, AcGePoint2dArray& points,
+                                 AcGeDoubleArray& bulges);
+// Edits a lightweight polyline being drawn: mode 0 adds the point with the bulge of the included
+// angle, 1 closes it, 2 removes the last vertex (answering the new last one).
+PLANDB_API AcGePoint2d M_SetVetx(const ads_name polyline, const AcGePoint2d& point, double angle,
+                                 int mode);
+// Appends the part of the polyline from the first point to the second.
+PLANDB_API int M_AddPtArrayByPline(const AcDbPolyline* polyline, const AcGePoint3d& first,
+                                   const AcGePoint3d& second, AcGePoint2dArray& points,
+                                   AcGeDoubleArray& bulges);
+// Appends, for each member picked or caught by a window or crossing, its id and the point of the
+// curve nearest to where it was selected.
+PLANDB_API int M_GetIdsBySname(const ads_name selection, AcDbObjectIdArray& ids,
+                               AcGePoint3dArray& points);
+// Lets the user trace a path point by point, straight or along curves; appends it.
+PLANDB_API int M_GetPlineByLineOut(AcGePoint2dArray& points, AcGeDoubleArray& bulges);
+// Cleared, then the boundary around a point the user picks inside a closed area.
+PLANDB_API int M_GetPlineByPt(AcGePoint2dArray& points, AcGeDoubleArray& bulges);
+// Lets the user pick curves in order around an area; appends the closed outline they link.
+PLANDB_API int M_GetLinkPlinePts(AcGePoint2dArray& points, AcGeDoubleArray& bulges);
+
+namespace plandb {
+
+// The selection filter of the curves a path or outline follows.
+resbuf* pathCurveFilter();
+// Back to straight tracing, as at load.
+void resetPathFlag();
+
+}  // namespace plandb
