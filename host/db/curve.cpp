@@ -67,14 +67,23 @@ Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGeDoubleArray& params, AcDbV
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   double start = 0, end = 0;
   if (getStartParam(start) != Acad::eOk || getEndParam(end) != Acad::eOk) return Acad::eNotApplicable;
+  constexpr double kParamTol = 1e-10;
   std::vector<double> cuts;
-  for (int i = 0; i < params.length(); ++i)
-    if (params[i] > start + 1e-10 && params[i] < end - 1e-10) cuts.push_back(params[i]);
+  bool atAnEnd = false;
+  for (int i = 0; i < params.length(); ++i) {
+    if (params[i] > start + kParamTol && params[i] < end - kParamTol)
+      cuts.push_back(params[i]);
+    else if (std::fabs(params[i] - start) <= kParamTol || std::fabs(params[i] - end) <= kParamTol)
+      atAnEnd = true;
+  }
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-  if (cuts.empty()) return Acad::eInvalidInput;
+  // Cuts only at the ends leave the curve whole: one piece, the curve itself.
+  if (cuts.empty() && !atAnEnd) return Acad::eInvalidInput;
   if (isClosed()) {
     // A closed curve splits between its cuts; the last piece runs over the start to the first cut.
+    // Its start is a point like any other, so a cut there counts.
+    if (atAnEnd) cuts.insert(cuts.begin(), start);
     cuts.push_back(cuts.front() + (end - start));
   } else {
     cuts.insert(cuts.begin(), start);

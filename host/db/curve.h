@@ -31,7 +31,9 @@ public:
   // The curve's point nearest to a point; with extend, on the curve extended beyond its ends.
   virtual Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve,
                                               bool extend = false) const;
-  // New curves (the caller owns them) between the sorted parameters inside the range.
+  // New curves (the caller owns them) between the sorted parameters inside the range; a closed
+  // curve is also cut at its start when a parameter lies there. Parameters only at the ends give
+  // one piece, the whole curve; none on the curve, eInvalidInput.
   virtual Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const;
   virtual Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curves) const;
   // Area enclosed by the curve closed by its chord (always positive).

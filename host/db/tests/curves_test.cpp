@@ -1,8 +1,9 @@
 // The curve protocol of lines, circles, arcs and lightweight polylines.
-#include <gtest/gtest.h>
-
+#include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
@@ -10,8 +11,6 @@
 #include "host/db/tests/curve_checks.h"
 #include "host/ge/plane.h"
 #include "host/rx/rxclass.h"
-
-#include <array>
 
 namespace {
 
@@ -116,6 +115,40 @@ TEST(CurveProtocol, SplitPiecesAddUpAndAClosedCurveWrapsOverItsStart) {
   EXPECT_NEAR(lengthOf(*parts.at(0)) + lengthOf(*parts.at(1)), lengthOf(*pl), 1e-9);
   EXPECT_NEAR(lengthOf(*parts.at(0)), 5 + 2.5 * M_PI, 1e-9);  // half the line, half the arc
   EXPECT_EQ(line.getSplitCurves(AcGeDoubleArray{-1.0, 20.0}, pieces.items), Acad::eInvalidInput);
+}
+
+TEST(CurveProtocol, ASplitAtTheEndsKeepsTheCurveWholeAndCutsAClosedOneAtItsStart) {
+  auto open = polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, false);
+  auto closed = polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true);
+  struct Case {
+    const char* what;
+    const AcDbCurve* curve;
+    AcGeDoubleArray params;
+    std::vector<double> lengths;  // of the pieces in order
+  } cases[] = {
+      {"open at its start", open.get(), {0.0}, {20}},
+      {"open at its end", open.get(), {2.0}, {20}},
+      {"open at both ends and inside", open.get(), {2.0, 0.5, 0.0}, {5, 15}},
+      {"closed at its start", closed.get(), {0.0}, {40}},
+      {"closed at its end", closed.get(), {4.0}, {40}},
+      {"closed at its start and inside", closed.get(), {1.5, 0.0}, {15, 25}},
+      {"closed inside only", closed.get(), {1.5}, {40}},
+  };
+  for (const Case& c : cases) {
+    OwnedCurves pieces;
+    ASSERT_EQ(c.curve->getSplitCurves(c.params, pieces.items), Acad::eOk) << c.what;
+    ASSERT_EQ(pieces.items.length(), static_cast<int>(c.lengths.size())) << c.what;
+    for (int i = 0; i < pieces.items.length(); ++i)
+      EXPECT_NEAR(lengthOf(*pieces.at(i)), c.lengths[i], 1e-9) << c.what << " piece " << i;
+  }
+  // The closed one cut at its start and inside: from the start to the cut, then on round.
+  OwnedCurves halves;
+  ASSERT_EQ(closed->getSplitCurves(AcGeDoubleArray{0.0, 1.5}, halves.items), Acad::eOk);
+  AcGePoint3d from, to;
+  halves.at(1)->getStartPoint(from);
+  halves.at(1)->getEndPoint(to);
+  EXPECT_TRUE(from.isEqualTo(AcGePoint3d(10, 5, 0)));
+  EXPECT_TRUE(to.isEqualTo(AcGePoint3d(0, 0, 0)));
 }
 
 TEST(CurveProtocol, IntersectionsHonourTheExtendModes) {
