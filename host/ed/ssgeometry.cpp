@@ -167,7 +167,7 @@ void addLive(AcDbObjectId spaceId, const resbuf* filter, std::vector<PxaSelected
 
 // Gives the members that a window or polygon selection adds its corners when it ends.
 class PolygonRecord {
-public:
+ public:
   PolygonRecord(std::vector<PxaSelectedEntity>& out, const std::vector<PxaPoint2>& corners)
       : out_(out), first_(out.size()) {
     for (const PxaPoint2& p : corners) corners_.emplace_back(p.x, p.y, 0);
@@ -178,7 +178,7 @@ public:
   PolygonRecord(const PolygonRecord&) = delete;
   PolygonRecord& operator=(const PolygonRecord&) = delete;
 
-private:
+ private:
   std::vector<PxaSelectedEntity>& out_;
   std::size_t first_;
   std::vector<AcGePoint3d> corners_;

@@ -11,9 +11,10 @@
 
 // Selects entities into a new set named in ss. Modes (str): null or "" asks "Select objects:"
 // until Enter; ":S" one selection; ":$" with pt1 a `const wchar_t* [2]` of prompt and removal
-// prompt; ":D" keeps an entity picked again as a further member, in pick order; ":N" is taken; "X" the whole drawing; "I" the pickfirst set; "W"/"C" with the two corners pt1, pt2;
-// "WP"/"CP"/"F" with pt1 a resbuf list of RTPOINTs; "L" the last entity; "P" the previous set;
-// "A" appends to the previous set. RTNORM; RTERROR for an empty selection; RTCAN for Escape.
+// prompt; ":D" keeps an entity picked again as a further member, in pick order; ":N" is taken; "X"
+// the whole drawing; "I" the pickfirst set; "W"/"C" with the two corners pt1, pt2; "WP"/"CP"/"F"
+// with pt1 a resbuf list of RTPOINTs; "L" the last entity; "P" the previous set; "A" appends to the
+// previous set. RTNORM; RTERROR for an empty selection; RTCAN for Escape.
 int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf* filter,
               ads_name ss);
 int acedSSFree(const ads_name ss);
@@ -56,7 +57,7 @@ struct PxaSelectedEntity {
   int method = 0;           // 0 not interactive, 1 pick, 2 window, 3 crossing, 4 fence
   ads_point pick{0, 0, 0};  // the pick point of method 1
   std::intptr_t marker = 0; // the selection marker of what a pick hit
-  std::vector<AcGePoint3d> polygon;  // of a window or crossing: its corners, the first first
+  std::vector<AcGePoint3d> polygon{};  // of a window or crossing: its corners, the first first
 };
 
 // The entities of a set; null when the name names no set.

@@ -105,7 +105,7 @@ private:
       if (q.x < p.x) tellCrossing(p, q);
       return apply(e);
     }
-    PxaSelectedEntity e{id, 1, {p.x, p.y, 0}, marker, {}};
+    PxaSelectedEntity e{id, 1, {p.x, p.y, 0}, marker};
     if (prompts_.duplicates && !removing_) {
       history_.push_back(set_);
       set_.push_back(e);

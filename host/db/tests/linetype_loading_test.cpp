@@ -1,8 +1,7 @@
 // Loading linetypes from a linetype file into a drawing.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "host/db/database.h"
 #include "host/db/opened.h"
@@ -12,7 +11,7 @@
 namespace {
 
 class LinetypeLoading : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { registerTestClasses(); }
 
   AcDbObjectId linetype(const wchar_t* name) {
