@@ -20,6 +20,7 @@
 #include "host/ge/nurbcurve3d.h"
 #include "host/ge/plane.h"
 #include "host/ge/polyline3d.h"
+#include "plandb/helpers/curve_sampling.h"
 
 namespace {
 
@@ -59,22 +60,6 @@ AcGeCurve3d* polylineSegments(const AcDbPolyline* polyline) {
     }
   }
   return compositeOf(pieces);
-}
-
-AcGeCurve3d* splineCurve(const AcDbSpline* spline) {
-  int degree = 0;
-  bool rational = false, closed = false, periodic = false;
-  AcGePoint3dArray controlPoints;
-  AcGeDoubleArray knots, weights;
-  double controlTol = 0, knotTol = 0;
-  if (spline->getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights,
-                           controlTol, knotTol) != Acad::eOk)
-    return nullptr;
-  const AcGeKnotVector knotVector(knots, 1e-9);
-  auto* curve = rational ? new AcGeNurbCurve3d(degree, knotVector, controlPoints, weights, periodic)
-                         : new AcGeNurbCurve3d(degree, knotVector, controlPoints, periodic);
-  if (closed) curve->makeClosed();
-  return curve;
 }
 
 AcGeCurve3d* polyline2dCurve(const AcDb2dPolyline* polyline) {
@@ -199,7 +184,7 @@ int M_CurDbToGe(const AcDbCurve* curve, AcGeCurve3d*& geCurve) {
                               ellipse->majorRadius(), ellipse->minorRadius(), ellipse->startParam(),
                               ellipse->endParam());
   } else if (auto* spline = AcDbSpline::cast(curve)) {
-    made = splineCurve(spline);
+    made = plandb::SplineGeCurve(spline).release();
   } else if (auto* polyline = AcDbPolyline::cast(curve)) {
     made = polylineSegments(polyline);
   } else if (auto* poly3d = AcDb3dPolyline::cast(curve)) {

@@ -109,6 +109,38 @@ int GetCircleSamplePts(const AcDbCircle* circle, double step, AcGePoint3dArray& 
   return sampleCurve(curve, count, true, points);
 }
 
+int AppendPlineVertices(const AcDbPolyline* polyline, AcGePoint2dArray& points,
+                        AcGeDoubleArray& bulges) {
+  const unsigned n = polyline->numVerts();
+  for (unsigned i = 0; i < n; ++i) {
+    AcGePoint2d p;
+    double bulge = 0;
+    polyline->getPointAt(i, p);
+    polyline->getBulgeAt(i, bulge);
+    points.append(p);
+    bulges.append(bulge);
+  }
+  return n > 0 ? 1 : 0;
+}
+
+std::unique_ptr<AcGeNurbCurve3d> SplineGeCurve(const AcDbSpline* spline) {
+  int degree = 0;
+  bool rational = false, closed = false, periodic = false;
+  AcGePoint3dArray controlPoints;
+  AcGeDoubleArray knots, weights;
+  double controlTol = 0, knotTol = 0;
+  if (spline->getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights,
+                           controlTol, knotTol) != Acad::eOk)
+    return nullptr;
+  const AcGeKnotVector knotVector(knots, 1e-9);
+  auto curve =
+      rational
+          ? std::make_unique<AcGeNurbCurve3d>(degree, knotVector, controlPoints, weights, periodic)
+          : std::make_unique<AcGeNurbCurve3d>(degree, knotVector, controlPoints, periodic);
+  if (closed) curve->makeClosed();
+  return curve;
+}
+
 void DelCollinearPts(AcGePoint3dArray& points) {
   int i = 2;
   while (i < points.length()) {
@@ -157,21 +189,8 @@ int M_GetSplinePts(const AcDbSpline* spline, double step, AcGePoint3dArray& poin
   points.setLogicalLength(0);
   int count = 0;
   if (!plandb::GetSampleCount(spline, step, 500, count)) return 0;
-  int degree = 0;
-  bool rational = false, closed = false, periodic = false;
-  AcGePoint3dArray controlPoints;
-  AcGeDoubleArray knots, weights;
-  double controlTol = 0, knotTol = 0;
-  if (spline->getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights,
-                           controlTol, knotTol) != Acad::eOk)
-    return 0;
-  const AcGeKnotVector knotVector(knots, 1e-9);
-  std::unique_ptr<AcGeNurbCurve3d> curve =
-      rational
-          ? std::make_unique<AcGeNurbCurve3d>(degree, knotVector, controlPoints, weights, periodic)
-          : std::make_unique<AcGeNurbCurve3d>(degree, knotVector, controlPoints, periodic);
-  if (spline->isClosed()) curve->makeClosed();
-  if (!sampleCurve(*curve, count, spline->isClosed(), points)) return 0;
+  const std::unique_ptr<AcGeNurbCurve3d> curve = plandb::SplineGeCurve(spline);
+  if (!curve || !sampleCurve(*curve, count, spline->isClosed(), points)) return 0;
   plandb::DelCollinearPts(points);
   return 1;
 }

@@ -2,12 +2,15 @@
 // circles, ellipses and splines sampled evenly; curve lengths.
 #pragma once
 
+#include <memory>
+
 #include "host/db/circularcurve.h"
 #include "host/db/curve.h"
 #include "host/db/ellipse.h"
 #include "host/db/polyline.h"
 #include "host/db/spline.h"
 #include "host/ge/gearrays.h"
+#include "host/ge/nurbcurve3d.h"
 #include "plandb/helpers/export.h"
 
 // Cleared, then the vertices and bulges of a line, arc, circle (five points), spline or ellipse
@@ -44,6 +47,11 @@ namespace plandb {
 int GetSampleCount(const AcDbCurve* curve, double step, int maximum, int& count);
 int GetArcSamplePts(const AcDbArc* arc, double step, AcGePoint3dArray& points);
 int GetCircleSamplePts(const AcDbCircle* circle, double step, AcGePoint3dArray& points);
+// Appends every vertex of the polyline with its bulge; 1 when it has any.
+int AppendPlineVertices(const AcDbPolyline* polyline, AcGePoint2dArray& points,
+                        AcGeDoubleArray& bulges);
+// The geometry curve of a spline, closed when the spline is; null when it has no data.
+std::unique_ptr<AcGeNurbCurve3d> SplineGeCurve(const AcDbSpline* spline);
 // Drops every point where the direction turns by less than 0.01 radian (ends kept).
 void DelCollinearPts(AcGePoint3dArray& points);
 

@@ -1,5 +1,7 @@
 #include "plandb/helpers/outline_pieces.h"
 
+#include <algorithm>
+
 #include "host/db/opened.h"
 #include "plandb/helpers/curve_editing.h"
 #include "plandb/helpers/curve_sampling.h"
@@ -74,6 +76,12 @@ int GetCurvePiecePts(const AcDbCurve* curve, const AcGePoint3dArray& splitPoints
   M_DelMultPts(1, distinct);
   AcGePoint3dArray inner;
   M_SortPtsbyCur(curve, distinct, inner);
+  // The start of a closed curve is a point like any other on it: a split point there cuts it too.
+  AcGePoint3d start;
+  if (curve->isClosed() && curve->getStartPoint(start) == Acad::eOk &&
+      std::any_of(distinct.begin(), distinct.end(),
+                  [&](const AcGePoint3d& p) { return planDistance(p, start) <= kOnCurve; }))
+    inner.insertAt(0, start);
   AcGePoint3dArray piece;
   AcGeDoubleArray pieceBulges;
   if (!M_GetCurve3dPts(curve, piece, pieceBulges) || piece.length() <= 1) return 0;
@@ -127,15 +135,7 @@ int GetReversedPlinePts(const AcDbPolyline* polyline, AcGePoint2dArray& points,
                         AcGeDoubleArray& bulges) {
   AcGePoint2dArray read;
   AcGeDoubleArray readBulges;
-  for (unsigned i = 0; i < polyline->numVerts(); ++i) {
-    AcGePoint2d p;
-    double bulge = 0;
-    polyline->getPointAt(i, p);
-    polyline->getBulgeAt(i, bulge);
-    read.append(p);
-    readBulges.append(bulge);
-  }
-  if (read.isEmpty()) return 0;
+  if (!AppendPlineVertices(polyline, read, readBulges)) return 0;
   if (polyline->isClosed()) {
     read.append(read.first());
     readBulges.append(0);
@@ -175,16 +175,11 @@ bool nearestJunction(const AcDbCurve* a, const AcDbCurve* b, AcGePoint3d& juncti
 
 int appendVerticesAndFirst(const AcDbPolyline* polyline, AcGePoint2dArray& points,
                            AcGeDoubleArray& bulges) {
-  const unsigned n = polyline->numVerts();
-  for (unsigned i = 0; i <= n && n > 0; ++i) {
-    AcGePoint2d p;
-    double bulge = 0;
-    polyline->getPointAt(i % n, p);
-    if (i < n) polyline->getBulgeAt(i, bulge);
-    points.append(p);
-    bulges.append(bulge);
-  }
-  return n > 0 ? 1 : 0;
+  const int first = points.length();
+  if (!AppendPlineVertices(polyline, points, bulges)) return 0;
+  points.append(AcGePoint2d(points[first]));
+  bulges.append(0);
+  return 1;
 }
 
 bool appendWithoutRepeats(const AcGePoint2dArray& from, const AcGeDoubleArray& fromBulges,

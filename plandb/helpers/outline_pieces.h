@@ -17,7 +17,8 @@ std::unique_ptr<AcDbPolyline> MakeTempPline(AcDbObjectId curve);
 int IsPieceReversed(const AcGePoint3dArray& output, const AcGePoint3dArray& piece,
                     const AcGePoint3dArray& references);
 // Appends the piece of the curve, cut at the split points, that holds the pick point (the whole
-// curve when no split point lies inside it), turned by IsPieceReversed.
+// curve when no split point lies inside it; a closed curve is cut at its start too when a split
+// point lies there), turned by IsPieceReversed.
 int GetCurvePiecePts(const AcDbCurve* curve, const AcGePoint3dArray& splitPoints,
                      const AcGePoint3dArray& references, const AcGePoint3d& pick,
                      AcGePoint3dArray& points, AcGeDoubleArray& bulges);

@@ -8,6 +8,7 @@
 #include "host/ed/ssget.h"
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/outline_pieces.h"
 #include "plandb/helpers/outlines.h"
@@ -108,14 +109,7 @@ int AddPathStep(const resbuf* filter, int pathFlag, const AcGePoint3d& from, con
 // Vertices and bulges of a polyline, with its first vertex again when it is closed and ends
 // elsewhere.
 void readPath(const AcDbPolyline* polyline, AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
-  for (unsigned i = 0; i < polyline->numVerts(); ++i) {
-    AcGePoint2d p;
-    double bulge = 0;
-    polyline->getPointAt(i, p);
-    polyline->getBulgeAt(i, bulge);
-    points.append(p);
-    bulges.append(bulge);
-  }
+  plandb::AppendPlineVertices(polyline, points, bulges);
   if (polyline->isClosed() && points.length() > 1 &&
       points.first().distanceTo(points.last()) > kSamePoint) {
     points.append(points.first());
