@@ -65,14 +65,15 @@ Opened<Table> openTable(AcDbDatabase* db, AcDb::OpenMode mode) {
 }  // namespace
 
 int M_MakeLayer(CString name, unsigned long colour, bool locked) {
+  AcDbDatabase* db = plandb::workingDatabase();
   if (name.IsEmpty()) return 0;
-  auto table = openTable<AcDbLayerTable>(plandb::workingDatabase(), AcDb::kForWrite);
+  auto table = openTable<AcDbLayerTable>(db, AcDb::kForWrite);
   if (!table || table->has(name)) return 0;
   std::unique_ptr<AcDbLayerTableRecord> record(new AcDbLayerTableRecord);
   if (record->setName(name) != Acad::eOk) return 0;
   record->setColor(layerColour(colour));
   record->setIsLocked(locked);
-  record->setLinetypeObjectId(plandb::workingDatabase()->continuousLinetype());
+  record->setLinetypeObjectId(db->continuousLinetype());
   if (table->add(record.get()) != Acad::eOk) return 0;
   record.release()->close();
   return 1;

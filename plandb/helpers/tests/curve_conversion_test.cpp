@@ -6,6 +6,7 @@
 
 #include "host/db/circularcurve.h"
 #include "host/db/polyline.h"
+#include "host/db/polyline3d.h"
 #include "host/db/spline.h"
 #include "host/ge/circarc3d.h"
 #include "host/ge/compositecurve3d.h"
@@ -67,6 +68,23 @@ TEST(CurveConversion, PolylinesAndComposites) {
   std::unique_ptr<AcGeCurve3d> owned(ge);
   ASSERT_EQ(ge->type(), AcGe::kCompositeCrv3d);
   EXPECT_EQ(static_cast<AcGeCompositeCurve3d*>(ge)->numCurves(), 4);
+
+  // A 3D polyline whose end parameter is 3: three straight segments, vertex to vertex.
+  AcGePoint3dArray corners;
+  for (double x : {0.0, 1.0, 2.0, 3.0}) corners.append(AcGePoint3d(x, x * x, x));
+  AcDb3dPolyline spatial(AcDb::k3dSimplePoly, corners);
+  ASSERT_EQ(M_CurDbToGe(&spatial, ge), 1);
+  owned.reset(ge);
+  ASSERT_EQ(ge->type(), AcGe::kCompositeCrv3d);
+  AcArray<AcGeCurve3d*> segments;
+  static_cast<AcGeCompositeCurve3d*>(ge)->getCurveList(segments);
+  ASSERT_EQ(segments.length(), 3);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(segments[i]->type(), AcGe::kLineSeg3d);
+    const auto* segment = static_cast<const AcGeLineSeg3d*>(segments[i]);
+    EXPECT_TRUE(segment->startPoint().isEqualTo(corners[i])) << i;
+    EXPECT_TRUE(segment->endPoint().isEqualTo(corners[i + 1])) << i;
+  }
 
   // A composite of a line and an arc whose start angle is not 0 comes back with the arc's bulge.
   AcGeLineSeg3d side(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));

@@ -8,6 +8,7 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/ge/circarc2d.h"
+#include "host/ge/knotvector.h"
 #include "host/ge/line2d.h"
 #include "host/ge/nurbcurve2d.h"
 #include "plandb/helpers/tests/test_drawing.h"
@@ -44,22 +45,29 @@ void addEdgeLoop(AcDbHatch& hatch, int type, std::initializer_list<AcGeCurve2d*>
 
 TEST(HatchBoundaries, PolylineLoopsCloseOnlyWithARepeatedVertex) {
   for (bool repeat : {false, true}) {
-    AcDbHatch hatch;
-    AcGeDoubleArray bulges;
-    for (int i = 0; i < rectangle(repeat).length(); ++i) bulges.append(0);
-    hatch.appendLoop(AcDbHatch::kPolyline | AcDbHatch::kExternal, rectangle(repeat), bulges);
-    Outlines out;
-    ASSERT_EQ(M_GetHatchPline(&hatch, out.polylines, out.types), 1);
-    ASSERT_EQ(out.polylines.length(), 1);
-    EXPECT_EQ(out.at(0).numVerts(), repeat ? 5u : 4u);
-    EXPECT_EQ(out.at(0).isClosed(), repeat);
+    for (bool external : {true, false}) {
+      AcDbHatch hatch;
+      AcGeDoubleArray bulges;
+      for (int i = 0; i < rectangle(repeat).length(); ++i) bulges.append(0);
+      const int type = AcDbHatch::kPolyline | (external ? AcDbHatch::kExternal : 0);
+      hatch.appendLoop(type, rectangle(repeat), bulges);
+      Outlines out;
+      ASSERT_EQ(M_GetHatchPline(&hatch, out.polylines, out.types), 1);
+      ASSERT_EQ(out.polylines.length(), 1);
+      EXPECT_EQ(out.at(0).numVerts(), repeat ? 5u : 4u);
+      EXPECT_EQ(out.at(0).isClosed(), repeat);
+      EXPECT_EQ(out.types[0], type);
 
-    AcArray<AcGePoint2d> points;
-    AcArray<double> flatBulges;
-    AcArray<int> faces;
-    ASSERT_EQ(M_GetHatchPline(&hatch, points, flatBulges, faces), 1);
-    EXPECT_EQ(points.length(), repeat ? 6 : 4);
-    EXPECT_EQ(faces[0], repeat ? 6 : 4);
+      AcArray<AcGePoint2d> points;
+      AcArray<double> flatBulges;
+      AcArray<int> faces;
+      ASSERT_EQ(M_GetHatchPline(&hatch, points, flatBulges, faces), 1);
+      const int count = repeat ? 6 : 4;
+      EXPECT_EQ(points.length(), count);
+      ASSERT_EQ(faces.length(), count + 1);
+      EXPECT_EQ(faces[0], external ? count : -count);
+      EXPECT_EQ(faces[count], count - 1);  // the index of the last point
+    }
   }
 }
 
@@ -121,6 +129,36 @@ TEST(HatchBoundaries, SplineEdgesByTheirLengthAndArcsMetEndFirst) {
   out.at(0).getBulgeAt(2, bulge);
   EXPECT_TRUE(third.isEqualTo(AcGePoint2d(10, 0)));
   EXPECT_NEAR(bulge, -1, 1e-9);
+}
+
+TEST(HatchBoundaries, AClosedRationalSplineEdgeKeepsItsShape) {
+  // A circle of radius 5 about (5, 5) as a closed rational quadratic spline.
+  const double w = std::sqrt(0.5);
+  AcGePoint2dArray control;
+  AcGeDoubleArray weights;
+  const double corners[9][2] = {{10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5},
+                                {0, 0},  {5, 0},   {10, 0}, {10, 5}};
+  for (int i = 0; i < 9; ++i) {
+    control.append(AcGePoint2d(corners[i][0], corners[i][1]));
+    weights.append(i % 2 ? w : 1);
+  }
+  AcGeDoubleArray knots;
+  for (double k : {0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4}) knots.append(k);
+  AcGeNurbCurve2d circle(2, AcGeKnotVector(knots), control, weights);
+  ASSERT_TRUE(circle.isClosed());
+  AcDbHatch hatch;
+  addEdgeLoop(hatch, AcDbHatch::kExternal, {&circle}, {4});
+  Outlines out;
+  EXPECT_EQ(M_GetHatchPline(&hatch, out.polylines, out.types), 0);  // no loop polyline
+  ASSERT_EQ(out.polylines.length(), 1);
+  const AcDbPolyline& outline = out.at(0);
+  ASSERT_GT(outline.numVerts(), 8u);
+  EXPECT_TRUE(outline.isClosed());
+  for (unsigned i = 0; i < outline.numVerts(); ++i) {
+    AcGePoint2d p;
+    outline.getPointAt(i, p);
+    EXPECT_NEAR(p.distanceTo(AcGePoint2d(5, 5)), 5, 1e-6) << i;
+  }
 }
 
 TEST(HatchBoundaries, BoundaryIdsOfAFullCircleLoop) {

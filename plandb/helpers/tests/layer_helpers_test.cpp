@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
@@ -19,6 +22,20 @@ AcDbObjectId layerId(AcDbDatabase& db, const wchar_t* name) {
   return id;
 }
 
+AcDbObjectId layerLinetype(AcDbDatabase& db, const wchar_t* name) {
+  Opened<AcDbLayerTableRecord> record(layerId(db, name), AcDb::kForRead);
+  return record ? record->linetypeObjectId() : AcDbObjectId::kNull;
+}
+
+AcDbObjectId linetypeId(AcDbDatabase& db, const wchar_t* name) {
+  AcDbLinetypeTable* table = nullptr;
+  AcDbObjectId id;
+  if (db.getLinetypeTable(table, AcDb::kForRead) != Acad::eOk) return id;
+  table->getAt(name, id);
+  table->close();
+  return id;
+}
+
 AcCmColor layerColour(AcDbDatabase& db, const wchar_t* name) {
   Opened<AcDbLayerTableRecord> record(layerId(db, name), AcDb::kForRead);
   return record ? record->color() : AcCmColor();
@@ -30,9 +47,10 @@ protected:
     registerTestEntities();
     dist.write(L"data/Code2011/layerParm.dat",
                ArchiveBytes()
-                   .int32(2)
+                   .int32(3)
                    .row(L"KZ-KZB", L"控制指标", L"CONTINUOUS", 3)
                    .row(L"HX-BACK", L"后退线", L"DASHDOT-NONE", 0xC2FF0000)
+                   .row(L"HX-JZ", L"建筑线", L"DASHED", 1)
                    .bytes());
   }
   TestDist dist;
@@ -46,10 +64,11 @@ TEST_F(LayerHelpers, LayersMadeByKey) {
     Opened<AcDbLayerTableRecord> record(layerId(drawing.db, L"控制指标"), AcDb::kForRead);
     EXPECT_EQ(record->linetypeObjectId(), drawing.db.continuousLinetype());
   }
-  // A linetype that cannot be had leaves the new layer as it was made.
+  // A linetype that cannot be had leaves the new layer as it was made, continuous.
   EXPECT_EQ(M_GetLayerText(L"HX-BACK", 1), L"后退线");
   EXPECT_TRUE(layerColour(drawing.db, L"后退线").isByColor());
   EXPECT_EQ(layerColour(drawing.db, L"后退线").color(), 0xC2FF0000u);
+  EXPECT_EQ(layerLinetype(drawing.db, L"后退线"), drawing.db.continuousLinetype());
 
   // A missing key gives a layer of its own name in colour 7.
   EXPECT_EQ(M_GetLayerText(L"DL-FZX", 1), L"DL-FZX");
@@ -84,6 +103,7 @@ TEST_F(LayerHelpers, MakeLayer) {
   EXPECT_TRUE(layerColour(drawing.db, L"ONE").isByACI());
   Opened<AcDbLayerTableRecord> one(layerId(drawing.db, L"ONE"), AcDb::kForRead);
   EXPECT_TRUE(one->isLocked());
+  EXPECT_EQ(one->linetypeObjectId(), drawing.db.continuousLinetype());  // the drawing's default
   EXPECT_EQ(drawing.db.clayer(), drawing.db.layerZero());  // never made current
 }
 
@@ -96,6 +116,22 @@ TEST_F(LayerHelpers, LinetypeOnALayer) {
   EXPECT_EQ(M_SetLayLineTyle(L"L1", L"CONTINUOUS"), 1);
   Opened<AcDbLayerTableRecord> record(layerId(drawing.db, L"L1"), AcDb::kForRead);
   EXPECT_EQ(record->linetypeObjectId(), drawing.db.continuousLinetype());
+}
+
+TEST_F(LayerHelpers, LinetypesMissingFromTheDrawingComeFromTheSupportFolder) {
+  // Without the linetype file: not to be had.
+  EXPECT_EQ(M_SetLayLineTyle(L"0", L"DASHED"), 0);
+  const std::string file = "*DASHED,Dashed __ __ __\nA,9,-3\n*HIDDEN,Hidden _ _ _\nA,3,-1.5\n";
+  dist.write(L"sys64/cad2012/acadiso.lin", std::vector<std::uint8_t>(file.begin(), file.end()));
+  EXPECT_EQ(M_SetLayLineTyle(L"0", L"DASHED"), 1);
+  const AcDbObjectId dashed = linetypeId(drawing.db, L"DASHED");
+  ASSERT_FALSE(dashed.isNull());
+  EXPECT_EQ(layerLinetype(drawing.db, L"0"), dashed);
+  EXPECT_TRUE(linetypeId(drawing.db, L"HIDDEN").isNull());  // only the one asked for
+
+  // A new layer whose row names a linetype of the file gets it.
+  EXPECT_EQ(M_GetLayerText(L"HX-JZ", 1), L"建筑线");
+  EXPECT_EQ(layerLinetype(drawing.db, L"建筑线"), dashed);
 }
 
 TEST_F(LayerHelpers, CurrentLayerAndEntityLayersAndColours) {

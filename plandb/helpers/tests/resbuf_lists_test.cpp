@@ -1,5 +1,6 @@
+#include <array>
 #include <gtest/gtest.h>
-
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,33 @@ TEST(ResbufLists, ArraysBecomeChainsInOrder) {
 
   EXPECT_EQ(M_ArrayToResbuf(CStringArray()), nullptr);
   EXPECT_EQ(M_ArrayToResbuf(CDWordArray()), nullptr);
+}
+
+std::unique_ptr<AcDbPolyline> closedPolyline(std::initializer_list<AcGePoint2d> corners) {
+  auto polyline = std::make_unique<AcDbPolyline>();
+  for (const AcGePoint2d& p : corners) polyline->addVertexAt(polyline->numVerts(), p);
+  polyline->setClosed(true);
+  return polyline;
+}
+
+TEST(ResbufLists, ResBufOfAPolylineCutsOffItsLoopAtTheCrossing) {
+  // A figure eight: the loop beyond the crossing of its first and third sides gives way to the
+  // crossing point.
+  const auto eight = closedPolyline({{0, 0}, {100, 100}, {100, 0}, {0, 100}});
+  ResbufChain chain(M_GetResBuf(eight.get()));
+  std::vector<std::array<double, 3>> points;
+  for (const resbuf* rb = chain.get(); rb; rb = rb->rbnext) {
+    ASSERT_EQ(rb->restype, RT3DPOINT);
+    points.push_back({rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]});
+  }
+  const std::vector<std::array<double, 3>> expected = {
+      {0, 0, 0}, {50, 50, 0}, {0, 100, 0}, {0, 0, 0}};
+  EXPECT_EQ(points, expected);
+
+  // Every point but the last within 2.0 of the next: one point kept, too few.
+  const auto small = closedPolyline({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  EXPECT_EQ(M_GetResBuf(small.get()), nullptr);
+  EXPECT_EQ(M_GetResBuf(nullptr), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "plandb/helpers/road_outlines.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "host/db/blocktable.h"
@@ -10,6 +11,7 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/tests/drawing_modes.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/xdata.h"
 
@@ -92,18 +94,66 @@ TEST_F(RoadOutlines, RoadAreaIsHalfTheWidthAlongLessTheCornerTriangle) {
 }
 
 TEST_F(RoadOutlines, ChainPickCancelledAtTheStartRestoresTheModes) {
-  M_SetSysVar(L"OSMODE", 7);
+  drawingmodes::set();
   {
     CapturedOutput out;
     ScriptedAnswers answers{L"*cancel*"};
     AcDbObjectIdArray ids;
     ads_name polyline;
     EXPECT_EQ(M_GetMulCurParms(L"\n选择道路中线:", L"", ids, polyline), 0);
-    EXPECT_NE(out.text().find(L"\n输入起点:"), std::wstring::npos);
+    EXPECT_EQ(out.text().rfind(L"\n输入起点:", 0), 0u);
   }
-  int osmode = 0;
-  M_GetSysVar(L"OSMODE", osmode);
-  EXPECT_EQ(osmode, 7);
+  EXPECT_EQ(drawingmodes::now(), drawingmodes::kSet);
+  EXPECT_EQ(entityCount(), 0);
+}
+
+TEST_F(RoadOutlines, ChainPickJoinsThePickedRoadsBetweenTheStartAndTheEnd) {
+  // Two roads meeting at their ends, taken from a start on the first to an end on the second.
+  const AcDbObjectId first = road(0, 0, 100, 0);
+  const AcDbObjectId second = road(100, 0, 100, 100);
+  drawingmodes::set();
+  CapturedOutput out;
+  ScriptedAnswers answers{L"10,0", L"30,0", L"100,20", L"", L"100,90"};
+  AcDbObjectIdArray ids;
+  ads_name name;
+  ASSERT_EQ(M_GetMulCurParms(L"\n选择道路中线:", L"", ids, name), 1) << out.text();
+  EXPECT_EQ(drawingmodes::now(), drawingmodes::kSet);
+  ASSERT_EQ(ids.length(), 2);
+  EXPECT_EQ(ids[0], first);
+  EXPECT_EQ(ids[1], second);
+  EXPECT_EQ(entityCount(), 3);  // the roads and the outline: no anchor line stays
+  AcDbObjectId id;
+  ASSERT_EQ(acdbGetObjectId(id, name), Acad::eOk);
+  Opened<AcDbPolyline> outline(id, AcDb::kForRead);
+  ASSERT_TRUE(outline);
+  // The corners, leaving out the anchors' ten-thousandths.
+  std::vector<std::pair<double, double>> corners;
+  for (unsigned i = 0; i < outline->numVerts(); ++i) {
+    AcGePoint2d p;
+    outline->getPointAt(i, p);
+    const std::pair<double, double> rounded(std::round(p.x * 100) / 100,
+                                            std::round(p.y * 100) / 100);
+    if (corners.empty() || corners.back() != rounded) corners.push_back(rounded);
+  }
+  EXPECT_EQ(corners,
+            (std::vector<std::pair<double, double>>{{10, 0}, {100, 0}, {100, 90}, {10, 0}}));
+  for (const wchar_t* prompt : {L"\n输入起点:", L"\n选择道路中线:", L"\n输入终点:"})
+    EXPECT_NE(out.text().find(prompt), std::wstring::npos) << prompt;
+}
+
+TEST_F(RoadOutlines, ChainPickWithoutAnEndAnchorLeavesNoStartAnchor) {
+  // The last road picked has no length, so no line can stand at right angles to it.
+  road(0, 0, 100, 0);
+  road(100, 50, 100, 50);
+  drawingmodes::set();
+  CapturedOutput out;
+  ScriptedAnswers answers{L"10,0", L"30,0", L"c 99,49 101,51", L"", L"100,50"};
+  AcDbObjectIdArray ids;
+  ads_name polyline;
+  EXPECT_EQ(M_GetMulCurParms(L"\n选择道路中线:", L"", ids, polyline), 0) << out.text();
+  EXPECT_TRUE(ids.isEmpty());
+  EXPECT_EQ(entityCount(), 2);
+  EXPECT_EQ(drawingmodes::now(), drawingmodes::kSet);
 }
 
 }  // namespace
