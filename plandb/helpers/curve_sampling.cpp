@@ -287,20 +287,14 @@ int M_GetCurve3dPts(const AcDbCurve* curve, AcGePoint3dArray& points, AcGeDouble
     return points.isEmpty() ? 0 : 1;
   }
   if (auto* polyline = AcDbPolyline::cast(curve)) {
-    const unsigned n = polyline->numVerts();
-    for (unsigned i = 0; i < n; ++i) {
-      AcGePoint2d p;
-      double bulge = 0;
-      polyline->getPointAt(i, p);
-      polyline->getBulgeAt(i, bulge);
-      points.append(AcGePoint3d(p.x, p.y, 0));
-      bulges.append(bulge);
-    }
-    if (n > 0 && polyline->isClosed()) {
-      points.append(points.first());
+    AcGePoint2dArray flat;
+    if (!plandb::AppendPlineVertices(polyline, flat, bulges)) return 0;
+    for (const AcGePoint2d& p : flat) points.append(AcGePoint3d(p.x, p.y, 0));
+    if (polyline->isClosed()) {
+      points.append(AcGePoint3d(points.first()));
       bulges.append(0);
     }
-    return n > 0 ? 1 : 0;
+    return 1;
   }
   return 0;
 }

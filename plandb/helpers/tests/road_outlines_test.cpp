@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "host/db/blocktable.h"
 #include "host/db/line.h"
@@ -33,6 +34,25 @@ class RoadOutlines : public ::testing::Test {
     int live = 0;
     for (AcDbObjectId id : space->entityIds()) live += id.isErased() ? 0 : 1;
     return live;
+  }
+  struct ChainPick {
+    int result = 0;
+    AcDbObjectIdArray ids;
+    ads_name polyline{};
+    std::wstring text;  // what was printed
+  };
+  // The chain pick of road centre lines on the answers, checked to give back the drawing modes.
+  static ChainPick pickChain(std::initializer_list<std::wstring> answers) {
+    drawingmodes::set();
+    ChainPick pick;
+    {
+      CapturedOutput out;
+      ScriptedAnswers scripted(answers);
+      pick.result = M_GetMulCurParms(L"\n选择道路中线:", L"", pick.ids, pick.polyline);
+      pick.text = out.text();
+    }
+    EXPECT_EQ(drawingmodes::now(), drawingmodes::kSet);
+    return pick;
   }
   TestDrawing drawing;
 };
@@ -94,16 +114,9 @@ TEST_F(RoadOutlines, RoadAreaIsHalfTheWidthAlongLessTheCornerTriangle) {
 }
 
 TEST_F(RoadOutlines, ChainPickCancelledAtTheStartRestoresTheModes) {
-  drawingmodes::set();
-  {
-    CapturedOutput out;
-    ScriptedAnswers answers{L"*cancel*"};
-    AcDbObjectIdArray ids;
-    ads_name polyline;
-    EXPECT_EQ(M_GetMulCurParms(L"\n选择道路中线:", L"", ids, polyline), 0);
-    EXPECT_EQ(out.text().rfind(L"\n输入起点:", 0), 0u);
-  }
-  EXPECT_EQ(drawingmodes::now(), drawingmodes::kSet);
+  const ChainPick pick = pickChain({L"*cancel*"});
+  EXPECT_EQ(pick.result, 0);
+  EXPECT_EQ(pick.text.rfind(L"\n输入起点:", 0), 0u);
   EXPECT_EQ(entityCount(), 0);
 }
 
@@ -111,19 +124,14 @@ TEST_F(RoadOutlines, ChainPickJoinsThePickedRoadsBetweenTheStartAndTheEnd) {
   // Two roads meeting at their ends, taken from a start on the first to an end on the second.
   const AcDbObjectId first = road(0, 0, 100, 0);
   const AcDbObjectId second = road(100, 0, 100, 100);
-  drawingmodes::set();
-  CapturedOutput out;
-  ScriptedAnswers answers{L"10,0", L"30,0", L"100,20", L"", L"100,90"};
-  AcDbObjectIdArray ids;
-  ads_name name;
-  ASSERT_EQ(M_GetMulCurParms(L"\n选择道路中线:", L"", ids, name), 1) << out.text();
-  EXPECT_EQ(drawingmodes::now(), drawingmodes::kSet);
-  ASSERT_EQ(ids.length(), 2);
-  EXPECT_EQ(ids[0], first);
-  EXPECT_EQ(ids[1], second);
+  const ChainPick pick = pickChain({L"10,0", L"30,0", L"100,20", L"", L"100,90"});
+  ASSERT_EQ(pick.result, 1) << pick.text;
+  ASSERT_EQ(pick.ids.length(), 2);
+  EXPECT_EQ(pick.ids[0], first);
+  EXPECT_EQ(pick.ids[1], second);
   EXPECT_EQ(entityCount(), 3);  // the roads and the outline: no anchor line stays
   AcDbObjectId id;
-  ASSERT_EQ(acdbGetObjectId(id, name), Acad::eOk);
+  ASSERT_EQ(acdbGetObjectId(id, pick.polyline), Acad::eOk);
   Opened<AcDbPolyline> outline(id, AcDb::kForRead);
   ASSERT_TRUE(outline);
   // The corners, leaving out the anchors' ten-thousandths.
@@ -138,22 +146,17 @@ TEST_F(RoadOutlines, ChainPickJoinsThePickedRoadsBetweenTheStartAndTheEnd) {
   EXPECT_EQ(corners,
             (std::vector<std::pair<double, double>>{{10, 0}, {100, 0}, {100, 90}, {10, 0}}));
   for (const wchar_t* prompt : {L"\n输入起点:", L"\n选择道路中线:", L"\n输入终点:"})
-    EXPECT_NE(out.text().find(prompt), std::wstring::npos) << prompt;
+    EXPECT_NE(pick.text.find(prompt), std::wstring::npos) << prompt;
 }
 
 TEST_F(RoadOutlines, ChainPickWithoutAnEndAnchorLeavesNoStartAnchor) {
   // The last road picked has no length, so no line can stand at right angles to it.
   road(0, 0, 100, 0);
   road(100, 50, 100, 50);
-  drawingmodes::set();
-  CapturedOutput out;
-  ScriptedAnswers answers{L"10,0", L"30,0", L"c 99,49 101,51", L"", L"100,50"};
-  AcDbObjectIdArray ids;
-  ads_name polyline;
-  EXPECT_EQ(M_GetMulCurParms(L"\n选择道路中线:", L"", ids, polyline), 0) << out.text();
-  EXPECT_TRUE(ids.isEmpty());
+  const ChainPick pick = pickChain({L"10,0", L"30,0", L"c 99,49 101,51", L"", L"100,50"});
+  EXPECT_EQ(pick.result, 0) << pick.text;
+  EXPECT_TRUE(pick.ids.isEmpty());
   EXPECT_EQ(entityCount(), 2);
-  EXPECT_EQ(drawingmodes::now(), drawingmodes::kSet);
 }
 
 }  // namespace
