@@ -13,13 +13,17 @@
 
 namespace {
 
-AcDbObjectId layerId(AcDbDatabase& db, const wchar_t* name) {
-  AcDbLayerTable* table = nullptr;
-  db.getLayerTable(table, AcDb::kForRead);
+// The id of a named record of one of the drawing's tables; null when there is none.
+template <class Table>
+AcDbObjectId recordId(AcDbObjectId tableId, const wchar_t* name) {
+  Opened<Table> table(tableId, AcDb::kForRead);
   AcDbObjectId id;
-  table->getAt(name, id);
-  table->close();
+  if (table) table->getAt(name, id);
   return id;
+}
+
+AcDbObjectId layerId(AcDbDatabase& db, const wchar_t* name) {
+  return recordId<AcDbLayerTable>(db.layerTableId(), name);
 }
 
 AcDbObjectId layerLinetype(AcDbDatabase& db, const wchar_t* name) {
@@ -28,12 +32,7 @@ AcDbObjectId layerLinetype(AcDbDatabase& db, const wchar_t* name) {
 }
 
 AcDbObjectId linetypeId(AcDbDatabase& db, const wchar_t* name) {
-  AcDbLinetypeTable* table = nullptr;
-  AcDbObjectId id;
-  if (db.getLinetypeTable(table, AcDb::kForRead) != Acad::eOk) return id;
-  table->getAt(name, id);
-  table->close();
-  return id;
+  return recordId<AcDbLinetypeTable>(db.linetypeTableId(), name);
 }
 
 AcCmColor layerColour(AcDbDatabase& db, const wchar_t* name) {
