@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kOnTolerance = 1e-4;
 constexpr double kAreaTolerance = 0.001;
+constexpr double kNearScreen = 2 * kOnTolerance * kOnTolerance;
 
 // Turning of the direction from p round the vertices: 1 enclosed once, 0 on the outline, -1.
 template <class Vertex>
@@ -24,9 +25,10 @@ int turningTest(const AcGePoint2d& p, const AcArray<Vertex>& polygon) {
     const AcGePoint2d v(polygon[i].x, polygon[i].y);
     const double angle = M_Angle(p, v);
     const double d = before - angle;
-    if (std::hypot(v.x - p.x, v.y - p.y) < kOnTolerance ||
-        std::fabs(std::fabs(d) - M_PI) < kOnTolerance)
-      return 0;
+    const double dx = v.x - p.x, dy = v.y - p.y;
+    // The square is a cheap, slightly wider screen; the distance itself decides.
+    const bool nearVertex = dx * dx + dy * dy < kNearScreen && std::hypot(dx, dy) < kOnTolerance;
+    if (nearVertex || std::fabs(std::fabs(d) - M_PI) < kOnTolerance) return 0;
     sum += std::fmod(d, M_PI);
     before = angle;
   }
