@@ -18,6 +18,9 @@
 #include "host/rx/print.h"
 #include "host/rx/rxapp.h"
 #include "host/win/command_line_dialogs.h"
+#ifdef PXA_WITH_WINDOW
+#include "host/gui/window_session.h"
+#endif
 
 namespace {
 
@@ -29,9 +32,13 @@ struct Options {
   std::vector<std::string> modules;
   std::string script;
   std::string drawing;
+  bool window = false;
+  std::string screenshot;
 };
 
-constexpr const char* kUsage = "usage: cadhost [-l MODULE]... [-s SCRIPT] [DRAWING]\n";
+constexpr const char* kUsage =
+    "usage: cadhost [-l MODULE]... [-s SCRIPT] [DRAWING]\n"
+    "       cadhost --gui [--screenshot FILE.png] [-l MODULE]... [-s SCRIPT] [DRAWING]\n";
 constexpr const char* kVersion = "cadhost 6.0 (pxa host)\n";
 
 constexpr const char* kHelp =
@@ -41,6 +48,8 @@ constexpr const char* kHelp =
     "  -l MODULE   load a module (a name from build/lib/, or a path to a .so); may repeat\n"
     "  -s SCRIPT   run the commands of a script file, one answer per line; exit 1 when it stops\n"
     "              on an error\n"
+    "  --gui       open the window: the drawing, the command line, the Properties palette\n"
+    "  --screenshot FILE.png   with --gui: run the script, write a picture of the window, exit\n"
     "  --help      print this text and exit\n"
     "  --version   print the version and exit\n"
     "\n"
@@ -68,13 +77,17 @@ Parsed parseOptions(int argc, char** argv, Options& options) {
       options.modules.push_back(argv[++i]);
     } else if (!std::strcmp(arg, "-s") && i + 1 < argc && options.script.empty()) {
       options.script = argv[++i];
+    } else if (!std::strcmp(arg, "--gui")) {
+      options.window = true;
+    } else if (!std::strcmp(arg, "--screenshot") && i + 1 < argc && options.screenshot.empty()) {
+      options.screenshot = argv[++i];
     } else if (arg[0] == '-' || !options.drawing.empty()) {
       return Parsed::kBad;
     } else {
       options.drawing = arg;
     }
   }
-  return Parsed::kRun;
+  return options.screenshot.empty() || options.window ? Parsed::kRun : Parsed::kBad;
 }
 
 void setFileDia(int value) {
@@ -124,16 +137,35 @@ int runTerminal() {
   return kExitOk;
 }
 
-int run(const Options& options) {
-  if (!options.script.empty()) setFileDia(0);  // scripts answer file names on the command line
+// Loads the modules and opens the drawing named on the command line.
+bool startUp(const Options& options, bool& drawingOpened) {
+  drawingOpened = true;
   for (const std::string& module : options.modules)
     if (!acrxLoadModule(utf8ToWideLenient(module).c_str(), true)) {
       pxaPrintText(L"\n");
-      return kExitFailed;
+      return false;
     }
   pxaCurrentDrawing();  // an empty drawing until one is opened
   acrxSetDrawingOpen(true);
-  if (!options.drawing.empty() && !openDrawing(options.drawing)) return kExitFailed;
+  if (!options.drawing.empty()) drawingOpened = openDrawing(options.drawing);
+  return true;
+}
+
+#ifdef PXA_WITH_WINDOW
+int runWindow(int& argc, char** argv, const Options& options) {
+  PxaWindowOptions window{options.script, options.screenshot};
+  return pxaRunWindow(argc, argv, window, [&options] {
+    bool drawingOpened = true;
+    if (!startUp(options, drawingOpened)) return PxaStartUp::kFailed;
+    return drawingOpened ? PxaStartUp::kOk : PxaStartUp::kDrawingNotOpened;
+  });
+}
+#endif
+
+int run(const Options& options) {
+  if (!options.script.empty()) setFileDia(0);  // scripts answer file names on the command line
+  bool drawingOpened = true;
+  if (!startUp(options, drawingOpened) || !drawingOpened) return kExitFailed;
 
   if (options.script.empty()) return runTerminal();
   auto script = std::make_unique<ScriptInput>(options.script);
@@ -158,7 +190,17 @@ int main(int argc, char** argv) {
     case Parsed::kRun: break;
   }
   pxaAddHostCommandTables();
-  int status = run(options);
+  int status;
+  if (options.window) {
+#ifdef PXA_WITH_WINDOW
+    status = runWindow(argc, argv, options);
+#else
+    std::fputs("cadhost: this build has no window\n", stderr);
+    status = kExitUsage;
+#endif
+  } else {
+    status = run(options);
+  }
   acrxSetDrawingOpen(false);
   acrxUnloadAll();
   return status;

@@ -1,5 +1,6 @@
 #include "host/db/database.h"
 
+#include <algorithm>
 #include <map>
 
 #include "host/db/blocktable.h"
@@ -210,6 +211,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
   id = AcDbObjectId(stub);
   acdbSetDbmod(this, 1);
   acdbUndoHistory(this)->objectAdded(id);
+  for (AcDbDatabaseReactor* reactor : reactors_) reactor->objectAppended(this, object);
   return Acad::eOk;
 }
 
@@ -434,9 +436,20 @@ Acad::ErrorStatus AcDbDatabase::setPlinewid(double width) {
 void AcDbDatabase::objectChanged(AcDbObject* object) {
   acdbSetDbmod(this, 1);
   if (!object->isErased()) AcDbBlockTableRecord::followObject(object, true);
+  for (AcDbDatabaseReactor* reactor : reactors_) reactor->objectModified(this, object);
 }
 
 void AcDbDatabase::objectErased(AcDbObject* object, bool erasing) {
   acdbSetDbmod(this, 1);
   AcDbBlockTableRecord::followObject(object, !erasing);
+  for (AcDbDatabaseReactor* reactor : reactors_) reactor->objectErased(this, object, erasing);
+}
+
+void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) {
+  if (reactor && std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end())
+    reactors_.push_back(reactor);
+}
+
+void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) {
+  reactors_.erase(std::remove(reactors_.begin(), reactors_.end(), reactor), reactors_.end());
 }

@@ -4,17 +4,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "host/base/status.h"
 #include "host/db/adesk.h"
-#include "host/gi/color.h"
 #include "host/db/dbdefs.h"
 #include "host/db/idmapping.h"
 #include "host/db/objectid.h"
 #include "host/db/stub.h"
 #include "host/db/stubtable.h"
 #include "host/ge/point3d.h"
+#include "host/gi/color.h"
 #include "host/rx/rxobject.h"
-#include "host/base/status.h"
 
 class AcDbObject;
 class AcDbIdMapping;
@@ -34,6 +35,17 @@ class AcDbDimStyleTable;
 class AcDbDwgFiler;
 
 std::uint64_t acdbSerialOfDatabase(const AcDbDatabase* db);
+
+class AcDbDatabase;
+
+// Told of the changes of a drawing's objects as they happen (a window redraws after them).
+class AcDbDatabaseReactor {
+ public:
+  virtual ~AcDbDatabaseReactor() = default;
+  virtual void objectAppended(const AcDbDatabase*, const AcDbObject*) {}
+  virtual void objectModified(const AcDbDatabase*, const AcDbObject*) {}
+  virtual void objectErased(const AcDbDatabase*, const AcDbObject*, bool /*erased*/) {}
+};
 
 class AcDbDatabase : public AcRxObject {
 public:
@@ -192,7 +204,11 @@ public:
   // Why the last readDwgFile or saveAs failed, as a sentence; empty after success.
   const std::wstring& fileErrorMessage() const { return fileError_; }
 
-private:
+  // Reactors are not owned; one added twice is told once.
+  void addReactor(AcDbDatabaseReactor* reactor);
+  void removeReactor(AcDbDatabaseReactor* reactor);
+
+ private:
   friend class AcDbObject;
   friend class AcDbDrawingFileReader;
   friend class AcDbDrawingFileWriter;
@@ -252,6 +268,7 @@ private:
   Header header_;
   std::wstring fileName_;
   std::wstring fileError_;
+  std::vector<AcDbDatabaseReactor*> reactors_;
 };
 
 // The database of a live serial number, or null (entity names carry the serial).

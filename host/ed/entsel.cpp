@@ -8,8 +8,9 @@
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/keywords.h"
-#include "host/rx/print.h"
+#include "host/ed/prompt_state.h"
 #include "host/ed/ssgeometry.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ int pxaAskForEntity(const wchar_t* prompt, AcDbObjectId& id, ads_point pick, boo
 int pxaAskForEntityOrKeyword(const wchar_t* prompt, const wchar_t* keywords, AcDbObjectId& id, ads_point pick,
                              bool* byPoint, std::wstring& keyword) {
   std::wstring answer;
+  PxaPromptState state{PxaPromptKind::kEntity};
+  if (keywords) state.keywords = pxaParseKeywords(keywords).local;
+  PxaPromptScope waiting(std::move(state));
   if (pxaReadAnswer(prompt ? prompt : L"\nSelect object: ", answer) != RTNORM) return RTCAN;
   size_t first = answer.find_first_not_of(L" \t"), last = answer.find_last_not_of(L" \t");
   if (first == std::wstring::npos) return keywords ? RTNONE : RTERROR;

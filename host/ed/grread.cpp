@@ -6,6 +6,7 @@
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
+#include "host/ed/prompt_state.h"
 #include "host/ed/prompts.h"
 
 namespace {
@@ -57,6 +58,12 @@ AcGePoint3d transformed(const ads_real* p, const ads_real (*mat)[4]) {
   return {out[0], out[1], out[2]};
 }
 
+// Cursor motion when the next input is one, waiting for the cursor where the input can.
+bool takeTrackedMotion(ads_point pt) {
+  PxaCursorTracking tracking;
+  return pxaTakeMotion(pt);
+}
+
 bool isPoint(const resbuf* rb) { return rb->restype == RTPOINT || rb->restype == RT3DPOINT; }
 
 }  // namespace
@@ -69,7 +76,7 @@ int acedGrRead(int track, int* type, resbuf* result) {
     return RTNORM;
   }
   ads_point pt;
-  if (track && pxaTakeMotion(pt)) {
+  if (track && takeTrackedMotion(pt)) {
     answerPoint(PXA_GRREAD_DRAG, pt, type, result);
     return RTNORM;
   }
@@ -109,7 +116,19 @@ int acedGrVecs(const resbuf* vlist, ads_matrix mat) {
   return RTNORM;
 }
 
-void acedUpdateDisplay() {}
+namespace {
+void (*gDisplayUpdate)() = nullptr;
+}
+
+void acedUpdateDisplay() {
+  if (gDisplayUpdate) gDisplayUpdate();
+}
+
+void (*pxaSetDisplayUpdate(void (*update)()))() {
+  void (*previous)() = gDisplayUpdate;
+  gDisplayUpdate = update;
+  return previous;
+}
 
 int acedRedraw(const ads_name ent, int mode) {
   if (!ent) {

@@ -37,9 +37,11 @@ int acedGrVecs(const resbuf* vlist, ads_matrix mat);
 // Redraws: a null entity name the whole view (clearing temporary vectors); an entity with mode 1
 // (draw), 2 (undraw), 3 (highlight) or 4 (unhighlight). RTERROR for an unknown entity or mode.
 int acedRedraw(const ads_name ent, int mode);
-// Brings the view up to date with the drawing. Pictures are drawn from the drawing when they are
-// written, so the host has nothing to catch up.
+// Brings the view up to date with the drawing: a window repaints what changed; pictures are drawn
+// from the drawing when they are written, so without a window there is nothing to catch up.
 void acedUpdateDisplay();
+// What acedUpdateDisplay runs (a window sets it); returns the one set before.
+void (*pxaSetDisplayUpdate(void (*update)()))();
 
 // The temporary vectors drawn since the last redraw, in drawing order.
 const std::vector<PxaTemporaryVector>& pxaTemporaryVectors();

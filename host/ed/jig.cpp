@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "host/base/format.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
@@ -9,12 +10,12 @@
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/keywords.h"
+#include "host/ed/prompt_state.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
 #include "host/ge/adsgeom.h"
 #include "host/gi/capture.h"
-#include "host/base/format.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void toAds(const AcGePoint3d& p, ads_point out) {
 }  // namespace
 
 AcEdJig::DragStatus AcEdJig::drag() {
+  PxaCursorTracking tracking;
   for (;;) {
     cursorSampled_ = false;
     DragStatus status = sampler();
@@ -216,8 +218,11 @@ int acedDragGen(const ads_name ss, const wchar_t* pmt, int, int (*scnf)(ads_poin
     return scnf ? scnf(cursor, transform) : RTNORM;
   };
   ads_point answer;
-  while (pxaTakeMotion(answer))
-    if (sample(answer) == RTERROR) return RTERROR;
+  {
+    PxaCursorTracking tracking;
+    while (pxaTakeMotion(answer))
+      if (sample(answer) == RTERROR) return RTERROR;
+  }
   int rc = acedGetPoint(nullptr, pmt, answer);
   if (rc != RTNORM) return rc;
   if (sample(answer) == RTERROR) return RTERROR;

@@ -10,6 +10,7 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/keywords.h"
 #include "host/ed/point_input.h"
+#include "host/ed/prompt_state.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/print.h"
 
@@ -133,8 +134,21 @@ constexpr BadAnswer kBadReal{L"\nRequires a numeric value.",
 constexpr BadAnswer kBadInt{L"\nRequires an integer value.",
                             L"\nRequires an integer value or option keyword."};
 
+// What a front end learns of a prompt: its kind, the base point of its rubber band, keywords.
+PxaPromptState promptState(PxaPromptKind kind, const ads_point base, const Settings& s) {
+  PxaPromptState state;
+  state.kind = kind;
+  state.hasBase = base != nullptr;
+  if (base)
+    for (int i = 0; i < 3; ++i) state.base[i] = base[i];
+  state.keywords = s.keywords.local;
+  return state;
+}
+
 int ask(const wchar_t* prompt, const Settings& s, const BadAnswer& bad,
-        const std::function<Parsed(const std::wstring&)>& parse) {
+        const std::function<Parsed(const std::wstring&)>& parse,
+        PxaPromptKind kind = PxaPromptKind::kOther, const ads_point base = nullptr) {
+  PxaPromptScope waiting(promptState(kind, base, s));
   for (;;) {
     std::wstring line;
     if (pxaReadAnswer(prompt, line) != RTNORM) return RTCAN;
@@ -193,8 +207,9 @@ bool acceptable(double v, int flags) {
 int getPoint(const ads_point base, const wchar_t* prompt, ads_point result) {
   Settings s = takeSettings();
   ads_point pt;
-  int rc = ask(prompt, s, kBadPoint,
-               [&](const std::wstring& text) { return readPoint(text, base, pt); });
+  int rc = ask(
+      prompt, s, kBadPoint, [&](const std::wstring& text) { return readPoint(text, base, pt); },
+      PxaPromptKind::kPoint, base);
   if (rc == RTNORM) {
     for (int i = 0; i < 3; ++i) result[i] = pt[i];
     setLastPoint(pt);
@@ -213,24 +228,26 @@ Parsed secondPoint(const ads_point first, ads_point second) {
 int getAngle(const ads_point base, const wchar_t* prompt, ads_real* result) {
   Settings s = takeSettings();
   double angle = 0;
-  int rc = ask(prompt, s, kBadAngle,
-               [&](const std::wstring& text) {
-                 double degrees;
-                 if (parseNumber(text, degrees)) {
-                   angle = std::fmod(degrees * kPi / 180, 2 * kPi);
-                   if (angle < 0) angle += 2 * kPi;
-                   return Parsed::kValue;
-                 }
-                 ads_point p, q;
-                 if (Parsed read = readPoint(text, base, p); read != Parsed::kValue) return read;
-                 if (base) {
-                   angle = angleBetween(base, p);
-                   return Parsed::kValue;
-                 }
-                 Parsed second = secondPoint(p, q);
-                 if (second == Parsed::kValue) angle = angleBetween(p, q);
-                 return second;
-               });
+  int rc = ask(
+      prompt, s, kBadAngle,
+      [&](const std::wstring& text) {
+        double degrees;
+        if (parseNumber(text, degrees)) {
+          angle = std::fmod(degrees * kPi / 180, 2 * kPi);
+          if (angle < 0) angle += 2 * kPi;
+          return Parsed::kValue;
+        }
+        ads_point p, q;
+        if (Parsed read = readPoint(text, base, p); read != Parsed::kValue) return read;
+        if (base) {
+          angle = angleBetween(base, p);
+          return Parsed::kValue;
+        }
+        Parsed second = secondPoint(p, q);
+        if (second == Parsed::kValue) angle = angleBetween(p, q);
+        return second;
+      },
+      PxaPromptKind::kPoint, base);
   if (rc == RTNORM && result) *result = angle;
   return rc;
 }
@@ -268,22 +285,23 @@ int acedGetDist(const ads_point pt, const wchar_t* prompt, ads_real* result) {
   Settings s = takeSettings();
   const bool flat = s.flags & RSG_2D;
   double dist = 0;
-  int rc = ask(prompt, s, kBadDist,
-               [&](const std::wstring& text) {
-                 ads_point p, q;
-                 if (parseNumber(text, dist))
-                   return acceptable(dist, s.flags) ? Parsed::kValue : Parsed::kRefused;
-                 if (Parsed read = readPoint(text, pt, p); read != Parsed::kValue) return read;
-                 if (pt) {
-                   dist = distanceBetween(pt, p, flat);
-                 } else {
-                   Parsed second = secondPoint(p, q);
-                   if (second != Parsed::kValue) return second;
-                   dist = distanceBetween(p, q, flat);
-                 }
-                 return acceptable(dist, s.flags & RSG_NOZERO) ? Parsed::kValue
-                                                               : Parsed::kRefused;
-               });
+  int rc = ask(
+      prompt, s, kBadDist,
+      [&](const std::wstring& text) {
+        ads_point p, q;
+        if (parseNumber(text, dist))
+          return acceptable(dist, s.flags) ? Parsed::kValue : Parsed::kRefused;
+        if (Parsed read = readPoint(text, pt, p); read != Parsed::kValue) return read;
+        if (pt) {
+          dist = distanceBetween(pt, p, flat);
+        } else {
+          Parsed second = secondPoint(p, q);
+          if (second != Parsed::kValue) return second;
+          dist = distanceBetween(p, q, flat);
+        }
+        return acceptable(dist, s.flags & RSG_NOZERO) ? Parsed::kValue : Parsed::kRefused;
+      },
+      PxaPromptKind::kPoint, pt);
   if (rc == RTNORM && result) *result = dist;
   return rc;
 }
@@ -329,6 +347,7 @@ int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t buf
   if (!result || bufLen == 0) return RTERROR;
   std::optional<PxaBlanksAllowed> blanks;
   if (cronly) blanks.emplace();
+  PxaPromptScope waiting(PxaPromptState{PxaPromptKind::kOther});
   for (;;) {
     std::wstring line;
     if (pxaReadAnswer(prompt, line) != RTNORM) return RTCAN;
@@ -351,6 +370,7 @@ int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t buf
 int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen) {
   Settings s = takeSettings();
   if (!result || bufLen == 0) return RTERROR;
+  PxaPromptScope waiting(promptState(PxaPromptKind::kOther, nullptr, s));
   for (;;) {
     std::wstring line;
     if (pxaReadAnswer(prompt, line) != RTNORM) return RTCAN;

@@ -8,9 +8,10 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
-#include "host/rx/print.h"
+#include "host/ed/prompt_state.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssgeometry.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ public:
   int run(Entities& found) {
     for (;;) {
       std::wstring line;
+      PxaPromptScope waiting(PxaPromptState{PxaPromptKind::kSelection});
       if (pxaReadAnswer((removing_ ? prompts_.remove : prompts_.select).c_str(), line) != RTNORM)
         return RTCAN;
       if (line.empty() || line.find_first_not_of(L" \t") == std::wstring::npos) break;

@@ -62,22 +62,27 @@ enum class RunnerMode {
   Terminal,  // screens are shown before each action; a failed action is reported and asked again
 };
 
+// The scripted and terminal runners are this class; a window's runner derives from it and shows
+// each of these as a window instead.
 class DialogRunner {
 public:
   DialogRunner(ActionSource& source, RunnerOutput& output, RunnerMode mode = RunnerMode::Scripted);
+  virtual ~DialogRunner() = default;
 
-  INT_PTR runModal(CDialog& dialog);                       // the dialog's result, -1 when it failed
-  int messageBox(const CString& text, const CString& caption, UINT type);
-  bool chooseFiles(FileChooserRequest& request);           // false when cancelled
-  bool chooseFolder(const CString& title, CString& folder);
-  bool chooseColor(ColorChoice& color);
-  UINT trackPopupMenu(const CMenu& menu, CWnd* owner);     // the chosen command, 0 when dismissed
+  virtual INT_PTR runModal(CDialog& dialog);  // the dialog's result, -1 when it failed
+  virtual int messageBox(const CString& text, const CString& caption, UINT type);
+  virtual bool chooseFiles(FileChooserRequest& request);  // false when cancelled
+  virtual bool chooseFolder(const CString& title, CString& folder);
+  virtual bool chooseColor(ColorChoice& color);
+  virtual UINT trackPopupMenu(const CMenu& menu,
+                              CWnd* owner);                // the chosen command, 0 when dismissed
   bool play(CDialog& dialog, const CString& action);       // one action on an open (modeless) dialog
-  void progressStarted(const CString& label, int minimum, int maximum);
-  void progressEnded(int position);
-  void opened(CDialog& dialog);
-  void closed(CDialog& dialog);
-  void reportError(const CString& message);
+  virtual void progressStarted(const CString& label, int minimum, int maximum);
+  virtual void progressMoved(int) {}  // transcripts keep only start and end
+  virtual void progressEnded(int position);
+  virtual void opened(CDialog& dialog);
+  virtual void closed(CDialog& dialog);
+  virtual void reportError(const CString& message);
   // Called with every error reported (the command line fails the running command).
   void setErrorHandler(std::function<void(const CString&)> handler) { onError_ = std::move(handler); }
 

@@ -16,7 +16,9 @@ void ProgressMeter::start(const CString& label, int minimum, int maximum) {
 }
 
 void ProgressMeter::setPos(int position) {
-  if (running_) pos_ = std::clamp(position, minimum_, maximum_);
+  if (!running_) return;
+  pos_ = std::clamp(position, minimum_, maximum_);
+  currentDialogRunner().progressMoved(pos_);
 }
 
 void ProgressMeter::end() {

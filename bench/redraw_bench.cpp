@@ -1,0 +1,96 @@
+// The window's redraw: a full redraw of the view and a pan, over drawings of 100,000 and
+// 1,000,000 entities seen whole. Aims: a pan of 100,000 under 50 ms, of 1,000,000 under 500 ms.
+// The canvas captures what the view holds through the spatial index, as the window does.
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <random>
+
+#include "host/db/blocktable.h"
+#include "host/db/circularcurve.h"
+#include "host/db/database.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/polyline.h"
+#include "host/ed/view.h"
+#include "host/gui/view_picture.h"
+
+namespace {
+
+constexpr int kWidth = 1600, kHeight = 1000;
+// A pan as one step of a mouse drag moves the view: a twentieth of its width.
+constexpr int kPanPixels = kWidth / 20;
+
+// Small lines, circles and polylines spread evenly over a square whose side grows with the count.
+struct Drawing {
+  std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>();
+  double side = 0;
+};
+
+Drawing& drawingOf(int count) {
+  static std::map<int, Drawing> drawings;
+  Drawing& d = drawings[count];
+  if (d.side > 0) return d;
+  d.side = 10.0 * std::sqrt(static_cast<double>(count));
+  std::mt19937 random(17);
+  std::uniform_real_distribution<double> place(0, d.side), size(0.5, 4), unit(0, 1);
+  Opened<AcDbBlockTableRecord> space(d.db->modelSpaceId(), AcDb::kForWrite);
+  for (int i = 0; i < count; ++i) {
+    const double x = place(random), y = place(random), s = size(random);
+    AcDbEntity* e = nullptr;
+    switch (i % 3) {
+      case 0:
+        e = new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + s, y + s * unit(random), 0));
+        break;
+      case 1: e = new AcDbCircle(AcGePoint3d(x, y, 0), AcGeVector3d(0, 0, 1), s / 2); break;
+      default: {
+        auto* p = new AcDbPolyline;
+        for (int v = 0; v < 4; ++v)
+          p->addVertexAt(v, AcGePoint2d(x + s * unit(random), y + s * unit(random)));
+        p->setClosed(true);
+        e = p;
+      }
+    }
+    e->setColorIndex(static_cast<Adesk::UInt16>(1 + i % 7));
+    space->appendAcDbEntity(e);
+    e->close();
+  }
+  return d;
+}
+
+PxaView wholeView(const Drawing& d) {
+  PxaView view(d.side / 2, d.side / 2, d.side, kWidth, kHeight);
+  return view;
+}
+
+void FullRedraw(benchmark::State& state) {
+  Drawing& d = drawingOf(static_cast<int>(state.range(0)));
+  PxaViewPicture picture;
+  const PxaView view = wholeView(d);
+  for (auto _ : state) {
+    picture.markStale();
+    picture.show(d.db.get(), view);
+    benchmark::DoNotOptimize(picture.image().constBits());
+  }
+  state.counters["captured"] = picture.lastCaptured();
+}
+
+void Pan(benchmark::State& state) {
+  Drawing& d = drawingOf(static_cast<int>(state.range(0)));
+  PxaViewPicture picture;
+  PxaView view = wholeView(d);
+  picture.show(d.db.get(), view);
+  double step = kPanPixels * view.pixelSize();
+  for (auto _ : state) {
+    view.pan(step, 0);
+    step = -step;  // back and forth over the drawing
+    picture.show(d.db.get(), view);
+    benchmark::DoNotOptimize(picture.image().constBits());
+  }
+  state.counters["captured"] = picture.lastCaptured();
+}
+
+}  // namespace
+
+BENCHMARK(FullRedraw)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Pan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,0 +1,394 @@
+#include "host/gui/canvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include <cairo.h>
+
+#include "host/base/format.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/ed/event_queue.h"
+#include "host/ed/grread.h"
+#include "host/ed/jig.h"
+#include "host/ed/prompt_state.h"
+#include "host/ed/ssgeometry.h"
+#include "host/ed/sysvars.h"
+#include "host/ed/view.h"
+#include "host/gui/pickfirst.h"
+#include "host/plot/painter.h"
+
+namespace {
+
+constexpr double kClickSlack = 4;     // pixels a click may move and still be a click
+constexpr double kGripReach = 6;      // pixels around a grip that take it
+constexpr double kSnapAperture = 10;  // pixels around the cursor that snaps look in
+constexpr double kWheelStep = 1.25;
+constexpr int kGripSize = 7;
+
+int sysVarInt(const wchar_t* name, int fallback) {
+  resbuf rb{};
+  if (acedGetVar(name, &rb) != RTNORM) return fallback;
+  return rb.restype == RTSHORT ? rb.resval.rint : rb.restype == RTLONG ? rb.resval.rlong : fallback;
+}
+
+std::wstring pointText(const AcGePoint3d& p) { return formatWide(L"%.17g,%.17g", p.x, p.y); }
+
+AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+
+QColor paletteColor(int index) {
+  if (index < 1 || index > 255) index = 7;
+  const std::uint32_t rgb = AcCmEntityColor::lookUpRGB(static_cast<std::uint8_t>(index));
+  return index == 7 ? QColor(Qt::black) : QColor::fromRgb(rgb);
+}
+
+}  // namespace
+
+// Marks the picture stale and asks for a paint on every change of the watched drawing.
+class PxaCanvas::Watch : public AcDbDatabaseReactor {
+ public:
+  Watch(PxaCanvas& canvas, AcDbDatabase* database)
+      : canvas_(canvas), database_(database), serial_(acdbSerialOfDatabase(database)) {
+    database_->addReactor(this);
+  }
+  ~Watch() override {
+    if (acdbDatabaseOfSerial(serial_) == database_) database_->removeReactor(this);
+  }
+  bool watches(AcDbDatabase* database) const {
+    return database == database_ && acdbSerialOfDatabase(database) == serial_;
+  }
+  void objectAppended(const AcDbDatabase*, const AcDbObject*) override { changed(); }
+  void objectModified(const AcDbDatabase*, const AcDbObject*) override { changed(); }
+  void objectErased(const AcDbDatabase*, const AcDbObject*, bool) override { changed(); }
+
+ private:
+  void changed() {
+    ++canvas_.changes_;
+    canvas_.picture_.markStale();
+    canvas_.update();
+  }
+  PxaCanvas& canvas_;
+  AcDbDatabase* database_;
+  std::uint64_t serial_;
+};
+
+PxaCanvas::PxaCanvas(PxaEventQueue& queue, QWidget* parent) : QWidget(parent), queue_(queue) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::CrossCursor);
+  setMinimumSize(200, 150);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PxaCanvas::~PxaCanvas() = default;
+
+void PxaCanvas::setCursorListener(std::function<void(const AcGePoint3d&)> listener) {
+  cursorListener_ = std::move(listener);
+}
+
+void PxaCanvas::setSelectionListener(std::function<void()> listener) {
+  selectionListener_ = std::move(listener);
+}
+
+void PxaCanvas::watch(AcDbDatabase* database) {
+  if (!database) {
+    watch_.reset();
+    return;
+  }
+  if (watch_ && watch_->watches(database)) return;
+  // Another drawing: what was picked in the one before is gone with it.
+  if (watch_) pxaSetPickfirst({});
+  watch_ = std::make_unique<Watch>(*this, database);
+  picture_.markStale();
+}
+
+void PxaCanvas::refresh() {
+  watch(workingDatabase());
+  if (width() > 0 && height() > 0) pxaCurrentView().setPixelSize(width(), height());
+  selectionChanged();
+  update();
+}
+
+void PxaCanvas::selectionChanged() {
+  const bool idle = pxaCurrentPrompt().kind == PxaPromptKind::kCommand;
+  grips_ = idle ? pxaGripsOf(pxaPickfirstIds()) : std::vector<PxaGrip>{};
+  if (selectionListener_) selectionListener_();
+  update();
+}
+
+double PxaCanvas::pixelSize() const { return pxaCurrentView().pixelSize(); }
+
+AcGePoint3d PxaCanvas::worldAt(const QPointF& pixel) const {
+  double x, y;
+  pxaCurrentView().pixelToWorld(pixel.x(), pixel.y(), x, y);
+  return {x, y, 0};
+}
+
+QPointF PxaCanvas::pixelAt(const AcGePoint3d& point) const {
+  double px, py;
+  pxaCurrentView().worldToPixel(point.x, point.y, px, py);
+  return {px, py};
+}
+
+AcGePoint3d PxaCanvas::answerPoint(const QPointF& pixel) const {
+  if (snap_.mode) return snap_.point;
+  AcGePoint3d p = worldAt(pixel);
+  const PxaPromptState& prompt = pxaCurrentPrompt();
+  if (prompt.hasBase && sysVarInt(L"ORTHOMODE", 0)) {
+    const double dx = p.x - prompt.base[0], dy = p.y - prompt.base[1];
+    if (std::abs(dx) >= std::abs(dy))
+      p.y = prompt.base[1];
+    else
+      p.x = prompt.base[0];
+  }
+  return p;
+}
+
+void PxaCanvas::updateSnap(const QPointF& pixel) {
+  snap_ = {};
+  if (pxaCurrentPrompt().kind != PxaPromptKind::kPoint) return;
+  const PxaPromptState& prompt = pxaCurrentPrompt();
+  AcGePoint3d last(prompt.base[0], prompt.base[1], prompt.base[2]);
+  snap_ = pxaFindSnap(workingDatabase(), worldAt(pixel), kSnapAperture * pixelSize(),
+                      sysVarInt(L"OSMODE", 0), last);
+}
+
+void PxaCanvas::resizeEvent(QResizeEvent*) {
+  if (width() > 0 && height() > 0) pxaCurrentView().setPixelSize(width(), height());
+}
+
+void PxaCanvas::paintEvent(QPaintEvent*) {
+  watch(workingDatabase());
+  if (width() > 0 && height() > 0) pxaCurrentView().setPixelSize(width(), height());
+  picture_.show(workingDatabase(), pxaCurrentView());
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_.image());
+  paintDragPreview(painter);
+  paintOverlay(painter);
+}
+
+void PxaCanvas::paintDragPreview(QPainter& painter) {
+  if (!pxaCursorTracked() || pxaDragPreview().primitives.empty()) return;
+  QImage layer(size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create_for_data(layer.bits(), CAIRO_FORMAT_ARGB32, layer.width(),
+                                          layer.height(), static_cast<int>(layer.bytesPerLine())),
+      &cairo_surface_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
+                                                        &cairo_destroy);
+  const PxaView& view = pxaCurrentView();
+  AcPlPictureView picture;
+  picture.center.set(view.centreX(), view.centreY());
+  picture.height = view.height();
+  picture.widthPixels = view.pixelWidth();
+  picture.heightPixels = view.pixelHeight();
+  AcPlPictureOptions options;
+  options.background = picture_.background();
+  AcPlPainter(cr.get(), picture, options).paint(pxaDragPreview());
+  cairo_surface_flush(surface.get());
+  painter.drawImage(0, 0, layer);
+}
+
+void PxaCanvas::paintOverlay(QPainter& painter) {
+  const PxaPromptState& prompt = pxaCurrentPrompt();
+  if (sysVarInt(L"GRIDMODE", 0)) {
+    const double step = 10;
+    if (step / pixelSize() >= 8) {
+      painter.setPen(QColor(160, 160, 160));
+      const AcGePoint3d lo = worldAt({0, double(height())}), hi = worldAt({double(width()), 0});
+      for (double x = std::ceil(lo.x / step) * step; x <= hi.x; x += step)
+        for (double y = std::ceil(lo.y / step) * step; y <= hi.y; y += step)
+          painter.drawPoint(pixelAt({x, y, 0}));
+    }
+  }
+  for (const PxaTemporaryVector& v : pxaTemporaryVectors()) {
+    painter.setPen(QPen(paletteColor(v.color), 1, v.highlighted ? Qt::DashLine : Qt::SolidLine));
+    painter.drawLine(pixelAt(v.from), pixelAt(v.to));
+  }
+  if (cursorInside_ && prompt.kind == PxaPromptKind::kPoint && prompt.hasBase) {
+    painter.setPen(QPen(QColor(40, 40, 40), 1, Qt::DashLine));
+    painter.drawLine(pixelAt({prompt.base[0], prompt.base[1], 0}), pixelAt(answerPoint(cursor_)));
+  }
+  if (drag_ == Drag::kBox && QLineF(pressAt_, cursor_).length() > kClickSlack) {
+    const bool crossing = cursor_.x() < pressAt_.x();
+    painter.setPen(QPen(crossing ? QColor(0, 140, 0) : QColor(0, 0, 200), 1,
+                        crossing ? Qt::DashLine : Qt::SolidLine));
+    painter.setBrush(crossing ? QColor(0, 160, 0, 40) : QColor(0, 0, 220, 40));
+    painter.drawRect(QRectF(pressAt_, cursor_).normalized());
+    painter.setBrush(Qt::NoBrush);
+  }
+  for (const PxaGrip& grip : grips_) {
+    const QPointF at = pixelAt(grip.point);
+    const bool hot = grip_ && grip_->entity == grip.entity && grip_->index == grip.index;
+    painter.fillRect(
+        QRectF(at.x() - kGripSize / 2.0, at.y() - kGripSize / 2.0, kGripSize, kGripSize),
+        hot ? QColor(220, 0, 0) : QColor(0, 90, 255));
+  }
+  if (snap_.mode) {
+    const QPointF at = pixelAt(snap_.point);
+    painter.setPen(QPen(QColor(230, 140, 0), 2));
+    const double r = 6;
+    switch (snap_.mode) {
+      case kSnapMid:
+        painter.drawPolygon(
+            QPolygonF({{at.x() - r, at.y() + r}, {at.x() + r, at.y() + r}, {at.x(), at.y() - r}}));
+        break;
+      case kSnapCen: painter.drawEllipse(at, r, r); break;
+      case kSnapInt:
+        painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
+        painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
+        break;
+      case kSnapQuad:
+        painter.drawPolygon(QPolygonF({{at.x() - r, at.y()},
+                                       {at.x(), at.y() - r},
+                                       {at.x() + r, at.y()},
+                                       {at.x(), at.y() + r}}));
+        break;
+      default: painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r)); break;
+    }
+  }
+}
+
+void PxaCanvas::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  setFocus();
+  if (event->button() == Qt::MiddleButton) {
+    drag_ = Drag::kPan;
+    lastPan_ = at;
+    return;
+  }
+  if (event->button() == Qt::RightButton) {
+    queue_.push(L"");  // the right button ends, as Enter does
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  pressAt_ = at;
+  drag_ = Drag::kBox;
+  if (pxaCurrentPrompt().kind != PxaPromptKind::kCommand) return;
+  for (const PxaGrip& grip : grips_)
+    if (QLineF(pixelAt(grip.point), at).length() <= kGripReach) {
+      grip_ = grip;
+      drag_ = Drag::kGrip;
+      return;
+    }
+}
+
+void PxaCanvas::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  cursor_ = at;
+  cursorInside_ = true;
+  if (drag_ == Drag::kPan) {
+    const QPointF d = at - lastPan_;
+    lastPan_ = at;
+    pxaCurrentView().pan(-d.x() * pixelSize(), d.y() * pixelSize());
+  }
+  updateSnap(at);
+  const AcGePoint3d point = answerPoint(at);
+  if (cursorListener_) cursorListener_(point);
+  if (pxaCursorTracked()) queue_.pushMotion(point.x, point.y);
+  update();
+}
+
+void PxaCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  const Drag drag = drag_;
+  drag_ = Drag::kNone;
+  if (drag == Drag::kGrip && grip_) {
+    const PxaGrip grip = *grip_;
+    grip_.reset();
+    if (QLineF(pressAt_, at).length() > kClickSlack) {
+      updateSnap(at);
+      pxaMoveGrip(grip, answerPoint(at) - grip.point);
+    }
+    selectionChanged();
+    return;
+  }
+  if (drag != Drag::kBox || event->button() != Qt::LeftButton) return;
+  updateSnap(at);
+  if (QLineF(pressAt_, at).length() <= kClickSlack)
+    leftClick(at);
+  else
+    boxDone(pressAt_, at);
+  update();
+}
+
+void PxaCanvas::leftClick(const QPointF& pixel) {
+  if (pxaCursorTracked()) {  // a drag takes the point where the button is let go
+    queue_.push(pointText(answerPoint(pixel)));
+    return;
+  }
+  switch (pxaCurrentPrompt().kind) {
+    case PxaPromptKind::kCommand: pickAtCommandPrompt(pixel, true); break;
+    case PxaPromptKind::kPoint: queue_.push(pointText(answerPoint(pixel))); break;
+    case PxaPromptKind::kEntity:
+    case PxaPromptKind::kSelection: queue_.push(pointText(worldAt(pixel))); break;
+    case PxaPromptKind::kOther: break;
+  }
+}
+
+void PxaCanvas::boxDone(const QPointF& from, const QPointF& to) {
+  const AcGePoint3d a = worldAt(from), b = worldAt(to);
+  const bool crossing = to.x() < from.x();  // right to left crosses
+  switch (pxaCurrentPrompt().kind) {
+    case PxaPromptKind::kSelection:
+      queue_.push((crossing ? L"c " : L"w ") + pointText(a) + L" " + pointText(b));
+      break;
+    case PxaPromptKind::kCommand: {
+      std::vector<PxaSelectedEntity> found;
+      pxaSelectWindow(workingDatabase(), {a.x, a.y}, {b.x, b.y}, crossing, nullptr, found);
+      std::vector<AcDbObjectId> ids = pxaPickfirstIds();
+      for (const PxaSelectedEntity& e : found)
+        if (std::find(ids.begin(), ids.end(), e.id) == ids.end()) ids.push_back(e.id);
+      pxaSetPickfirst(ids);
+      selectionChanged();
+      break;
+    }
+    default: leftClick(to); break;
+  }
+}
+
+void PxaCanvas::pickAtCommandPrompt(const QPointF& pixel, bool add) {
+  const AcGePoint3d p = worldAt(pixel);
+  AcDbObjectId id = pxaPickEntity(workingDatabase(), {p.x, p.y}, nullptr);
+  std::vector<AcDbObjectId> ids = add ? pxaPickfirstIds() : std::vector<AcDbObjectId>{};
+  if (id.isNull())
+    ids.clear();
+  else if (std::find(ids.begin(), ids.end(), id) == ids.end())
+    ids.push_back(id);
+  pxaSetPickfirst(ids);
+  selectionChanged();
+}
+
+void PxaCanvas::wheelEvent(QWheelEvent* event) {
+  const int notches = event->angleDelta().y() / 120;
+  if (notches == 0) return;
+  const AcGePoint3d about = worldAt(event->position());
+  PxaView& view = pxaCurrentView();
+  const double factor = std::pow(kWheelStep, notches);
+  view.setCentre(about.x + (view.centreX() - about.x) / factor,
+                 about.y + (view.centreY() - about.y) / factor);
+  view.zoomScale(factor);
+  update();
+}
+
+void PxaCanvas::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      if (pxaCurrentPrompt().kind == PxaPromptKind::kCommand) {
+        pxaSetPickfirst({});
+        selectionChanged();
+      } else {
+        queue_.cancel();
+      }
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: queue_.push(L""); return;
+    default: QWidget::keyPressEvent(event);
+  }
+}

@@ -1,0 +1,77 @@
+// The drawing canvas: the picture of the view, and the mouse as the command line's input.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/ge/point3d.h"
+#include "host/gui/grips.h"
+#include "host/gui/snap.h"
+#include "host/gui/view_picture.h"
+
+class AcDbDatabase;
+class PxaEventQueue;
+
+class PxaCanvas : public QWidget {
+ public:
+  explicit PxaCanvas(PxaEventQueue& queue, QWidget* parent = nullptr);
+  ~PxaCanvas() override;
+
+  // Brings the picture up to date with the drawing, the view and what the prompt shows.
+  void refresh();
+  // The drawing point under a pixel of the canvas, and back.
+  AcGePoint3d worldAt(const QPointF& pixel) const;
+  QPointF pixelAt(const AcGePoint3d& point) const;
+  // Called with the drawing point under the cursor as it moves.
+  void setCursorListener(std::function<void(const AcGePoint3d&)> listener);
+  // Called when the pickfirst selection changes (the Properties palette follows it).
+  void setSelectionListener(std::function<void()> listener);
+  // Entities picked at the command prompt changed elsewhere (a command used them).
+  void selectionChanged();
+  const std::vector<PxaGrip>& grips() const { return grips_; }
+  const PxaSnap& snap() const { return snap_; }
+  PxaViewPicture& picture() { return picture_; }
+  // Changes of the watched drawings seen so far.
+  long changes() const { return changes_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  enum class Drag { kNone, kPan, kBox, kGrip };
+  class Watch;
+
+  void watch(AcDbDatabase* database);
+  // The point a click answers: snapped when a snap shows, held square by ORTHOMODE.
+  AcGePoint3d answerPoint(const QPointF& pixel) const;
+  void leftClick(const QPointF& pixel);
+  void boxDone(const QPointF& from, const QPointF& to);
+  void pickAtCommandPrompt(const QPointF& pixel, bool add);
+  void updateSnap(const QPointF& pixel);
+  void paintOverlay(QPainter& painter);
+  void paintDragPreview(QPainter& painter);
+  double pixelSize() const;
+
+  PxaEventQueue& queue_;
+  PxaViewPicture picture_;
+  std::unique_ptr<Watch> watch_;
+  std::function<void(const AcGePoint3d&)> cursorListener_;
+  std::function<void()> selectionListener_;
+  std::vector<PxaGrip> grips_;
+  PxaSnap snap_;
+  QPointF cursor_;
+  bool cursorInside_ = false;
+  Drag drag_ = Drag::kNone;
+  QPointF pressAt_, lastPan_;
+  std::optional<PxaGrip> grip_;
+  long changes_ = 0;
+};

@@ -1,0 +1,19 @@
+// Grips of the selected entities: where they are, and moving one as a drag of it does.
+#pragma once
+
+#include <vector>
+
+#include "host/db/objectid.h"
+#include "host/ge/point3d.h"
+
+struct PxaGrip {
+  AcDbObjectId entity;
+  int index;  // in the entity's own grip list
+  AcGePoint3d point;
+};
+
+// The grips of the entities, in their order.
+std::vector<PxaGrip> pxaGripsOf(const std::vector<AcDbObjectId>& entities);
+// Moves the grip by the offset (moveGripPointsAt); false when the entity does not open for write
+// or refuses.
+bool pxaMoveGrip(const PxaGrip& grip, const AcGeVector3d& offset);

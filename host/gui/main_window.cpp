@@ -1,0 +1,269 @@
+#include "host/gui/main_window.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "host/base/format.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/hostappservices.h"
+#include "host/db/opened.h"
+#include "host/ed/event_queue.h"
+#include "host/ed/prompt_state.h"
+#include "host/ed/sysvars.h"
+#include "host/gui/canvas.h"
+#include "host/gui/command_line.h"
+#include "host/gui/menu_file.h"
+#include "host/gui/pickfirst.h"
+#include "host/gui/properties_palette.h"
+#include "host/gui/window_runner.h"
+#include "host/rx/nocase.h"
+
+namespace {
+
+QString qs(const std::wstring& text) { return QString::fromStdWString(text); }
+
+int sysVar(const wchar_t* name) {
+  resbuf rb{};
+  if (acedGetVar(name, &rb) != RTNORM) return 0;
+  return rb.restype == RTSHORT ? rb.resval.rint : 0;
+}
+
+void setSysVar(const wchar_t* name, int value) {
+  resbuf rb{};
+  rb.restype = RTSHORT;
+  rb.resval.rint = static_cast<short>(value);
+  acedSetVar(name, &rb);
+}
+
+// The toggles of the status bar: the variable, the bits a click flips, whether the bits set mean
+// off, the caption and the key.
+struct ToggleRow {
+  const wchar_t* sysVar;
+  int bits;
+  bool bitsMeanOff;
+  const char* caption;
+  Qt::Key key;
+};
+constexpr int kOsnapOff = 16384;
+const ToggleRow kToggles[] = {
+    {L"OSMODE", kOsnapOff, true, "对象捕捉", Qt::Key_F3},
+    {L"GRIDMODE", 1, false, "栅格", Qt::Key_F7},
+    {L"ORTHOMODE", 1, false, "正交", Qt::Key_F8},
+};
+
+bool toggledOn(const ToggleRow& row) {
+  const int value = sysVar(row.sysVar);
+  return row.bitsMeanOff ? value != 0 && !(value & row.bits) : (value & row.bits) != 0;
+}
+
+// The names of the drawing's paper-space layouts, in the layout dictionary's order.
+std::vector<std::wstring> layoutNames(AcDbDatabase* db) {
+  std::vector<std::wstring> names;
+  if (!db) return names;
+  Opened<AcDbDictionary> nod(db->namedObjectsDictionaryId(), AcDb::kForRead);
+  AcDbObjectId layoutsId;
+  if (!nod || nod->getAt(L"ACAD_LAYOUT", layoutsId) != Acad::eOk) return names;
+  Opened<AcDbDictionary> layouts(layoutsId, AcDb::kForRead);
+  if (!layouts) return names;
+  std::unique_ptr<AcDbDictionaryIterator> it(layouts->newIterator());
+  for (; it && !it->done(); it->next())
+    if (!rxEqualNoCase(it->name(), L"Model")) names.push_back(it->name());
+  return names;
+}
+
+// Commands after which the drawing on screen matches its file.
+bool savesOrOpens(const std::wstring& line) {
+  std::wstring name = line;
+  name.erase(0, name.find_first_not_of(L"_.' "));
+  for (const wchar_t* command : {L"SAVE", L"QSAVE", L"SAVEAS", L"OPEN", L"NEW"})
+    if (rxEqualNoCase(name, command)) return true;
+  return false;
+}
+
+}  // namespace
+
+PxaMainWindow::PxaMainWindow(PxaEventQueue& queue, const std::string& menuFolder)
+    : queue_(queue),
+      canvas_(new PxaCanvas(queue)),
+      tabs_(new QTabBar),
+      commandLine_(new PxaCommandLine(queue)),
+      palette_(new PxaPropertiesPalette),
+      runner_(new PxaWindowRunner(this)) {
+  setWindowTitle(QStringLiteral("pxa 规划设计"));
+  auto* centre = new QWidget;
+  auto* layout = new QVBoxLayout(centre);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(canvas_, 1);
+  layout->addWidget(tabs_);
+  tabs_->addTab(QStringLiteral("模型"));
+  setCentralWidget(centre);
+
+  auto* commandDock = new QDockWidget(QStringLiteral("命令行"), this);
+  commandDock->setObjectName("commandLine");
+  commandDock->setWidget(commandLine_);
+  commandDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  addDockWidget(Qt::BottomDockWidgetArea, commandDock);
+  auto* paletteDock = new QDockWidget(QStringLiteral("特性"), this);
+  paletteDock->setObjectName("properties");
+  paletteDock->setWidget(palette_);
+  paletteDock->setMinimumWidth(260);
+  addDockWidget(Qt::RightDockWidgetArea, paletteDock);
+
+  buildMenus(menuFolder);
+  buildStatusBar();
+  auto* textWindow = new QAction(this);
+  textWindow->setShortcut(Qt::Key_F2);
+  textWindow->setShortcutContext(Qt::ApplicationShortcut);
+  connect(textWindow, &QAction::triggered, this, [this] { commandLine_->toggleTextWindow(); });
+  addAction(textWindow);
+
+  canvas_->setCursorListener([this](const AcGePoint3d& p) {
+    coordinates_->setText(qs(formatWide(L"%.4f, %.4f, %.4f", p.x, p.y, p.z)));
+  });
+  canvas_->setSelectionListener([this] { showSelection(); });
+  palette_->setChangeListener([this] {
+    shownChanges_ = -1;  // the values are read again
+    canvas_->selectionChanged();
+  });
+  commandLine_->setEnteredListener([this](const std::wstring& line) {
+    if (pxaCurrentPrompt().kind == PxaPromptKind::kCommand && savesOrOpens(line))
+      savePending_ = true;
+  });
+}
+
+PxaMainWindow::~PxaMainWindow() { delete runner_; }
+
+void PxaMainWindow::buildMenus(const std::string& menuFolder) {
+  std::vector<std::wstring> errors;
+  const std::vector<PxaMenu> menus = pxaReadMenuFolder(menuFolder, errors);
+  for (const std::wstring& error : errors) commandLine_->print(L"\n" + error);
+  for (const PxaMenu& menu : menus) {
+    QMenu* popup = menuBar()->addMenu(qs(menu.caption));
+    for (const PxaMenuItem& item : menu.items) {
+      if (item.caption.empty()) {
+        popup->addSeparator();
+        continue;
+      }
+      const std::wstring macro = item.macro;
+      popup->addAction(qs(item.caption), this, [this, macro] { runMacro(macro); });
+    }
+  }
+}
+
+void PxaMainWindow::runMacro(const std::wstring& macro) {
+  bool cancelsFirst = false;
+  const std::vector<std::wstring> lines = pxaMacroLines(macro, cancelsFirst);
+  if (cancelsFirst && pxaCurrentPrompt().kind != PxaPromptKind::kCommand) {
+    queue_.cancel();
+    queue_.push(L"*cancel*");  // a command that asks again after the first cancel ends too
+  }
+  if (!lines.empty() && savesOrOpens(lines.front())) savePending_ = true;
+  for (const std::wstring& line : lines) queue_.push(line);
+}
+
+void PxaMainWindow::buildStatusBar() {
+  coordinates_ = new QLabel(QStringLiteral("0.0000, 0.0000, 0.0000"));
+  coordinates_->setMinimumWidth(260);
+  statusBar()->addWidget(coordinates_);
+  for (const ToggleRow& row : kToggles) {
+    auto* button = new QToolButton;
+    button->setText(QString::fromUtf8(row.caption));
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    const wchar_t* name = row.sysVar;
+    const int bits = row.bits;
+    connect(button, &QToolButton::clicked, this, [this, name, bits] { flipSysVar(name, bits); });
+    auto* key = new QAction(this);
+    key->setShortcut(row.key);
+    key->setShortcutContext(Qt::ApplicationShortcut);
+    connect(key, &QAction::triggered, this, [this, name, bits] { flipSysVar(name, bits); });
+    addAction(key);
+    statusBar()->addPermanentWidget(button);
+    toggles_.push_back({row.sysVar, button});
+  }
+}
+
+QToolButton* PxaMainWindow::toggle(const wchar_t* name) const {
+  for (const auto& [var, button] : toggles_)
+    if (rxEqualNoCase(var, name)) return button;
+  return nullptr;
+}
+
+void PxaMainWindow::flipSysVar(const wchar_t* name, int bits) {
+  int value = sysVar(name) ^ bits;
+  // Object snaps turned on with no mode chosen take the usual ones.
+  if (bits == kOsnapOff && (value & ~kOsnapOff) == 0) value = 4133 & ~kOsnapOff;
+  setSysVar(name, value);
+  refresh();
+}
+
+void PxaMainWindow::refresh() {
+  canvas_->refresh();
+  for (const ToggleRow& row : kToggles)
+    if (QToolButton* button = toggle(row.sysVar)) button->setChecked(toggledOn(row));
+  showLayouts();
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  const QString file = db ? QString::fromWCharArray(db->originalFileName()) : QString();
+  setWindowTitle(
+      QStringLiteral("pxa 规划设计 - [%1]").arg(file.isEmpty() ? QStringLiteral("未命名") : file));
+  if (savePending_ && pxaCurrentPrompt().kind == PxaPromptKind::kCommand) {
+    savedChanges_ = canvas_->changes();
+    savePending_ = false;
+  }
+  runner_->syncModeless();
+}
+
+void PxaMainWindow::showSelection() {
+  const std::vector<AcDbObjectId> ids = pxaPickfirstIds();
+  const bool editable = pxaCurrentPrompt().kind == PxaPromptKind::kCommand;
+  if (ids == shownSelection_ && editable == shownEditable_ && canvas_->changes() == shownChanges_)
+    return;
+  shownSelection_ = ids;
+  shownEditable_ = editable;
+  shownChanges_ = canvas_->changes();
+  palette_->show(ids, editable);
+}
+
+void PxaMainWindow::showLayouts() {
+  const std::vector<std::wstring> names =
+      layoutNames(acdbHostApplicationServices()->workingDatabase());
+  const int wanted = static_cast<int>(names.size()) + 1;
+  while (tabs_->count() > wanted) tabs_->removeTab(tabs_->count() - 1);
+  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+    if (i + 1 < tabs_->count())
+      tabs_->setTabText(i + 1, qs(names[i]));
+    else
+      tabs_->addTab(qs(names[i]));
+  }
+}
+
+bool PxaMainWindow::drawingChanged() const { return canvas_->changes() != savedChanges_; }
+
+void PxaMainWindow::closeEvent(QCloseEvent* event) {
+  if (queue_.closed() || !drawingChanged()) {
+    queue_.close();
+    event->accept();
+    return;
+  }
+  const auto answer = QMessageBox::question(
+      this, QStringLiteral("pxa"), QStringLiteral("是否将改动保存到当前图形?"),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (answer == QMessageBox::Cancel) {
+    event->ignore();
+    return;
+  }
+  if (answer == QMessageBox::Yes) runMacro(L"^C^C_SAVE");
+  queue_.close();
+  event->accept();
+}

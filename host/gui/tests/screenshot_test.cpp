@@ -1,0 +1,34 @@
+// Pictures of the window kept by the test run for looking at: the demo drawing with the command
+// line and the Properties palette.
+#include <QImage>
+#include <filesystem>
+
+#include "host/ed/input.h"
+#include "host/ed/view.h"
+#include "host/gui/main_window.h"
+#include "host/gui/pickfirst.h"
+#include "host/gui/properties_palette.h"
+#include "host/gui/tests/window_fixture.h"
+
+TEST_F(WindowTest, TheDemoDrawingIsShownWithTheCommandLineAndThePalette) {
+  // The demo writes its files into out/ of the folder it runs in.
+  const std::filesystem::path folder = screenshotFolder();
+  std::filesystem::create_directories(folder / "out");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  const PxaLoopResult result =
+      session->runScript(std::string(PXA_SOURCE_DIR) + "/examples/demo.scr");
+  std::filesystem::current_path(before);
+  ASSERT_NE(result.end, PxaLoopEnd::kError);
+  // A road edge picked, as a person would, so the palette has something to show.
+  const std::vector<AcDbObjectId> all = entities();
+  ASSERT_GT(all.size(), 5u);
+  pxaSetPickfirst({all[1]});
+  const std::string path = (folder / "demo_window.png").string();
+  ASSERT_TRUE(session->screenshot(path));
+  EXPECT_EQ(session->window().palette()->valueOf(QStringLiteral("图层")),
+            QStringLiteral("DL-BIAN"));
+  QImage shot(QString::fromStdString(path));
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.size(), session->window().size());
+}

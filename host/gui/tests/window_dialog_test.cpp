@@ -1,0 +1,192 @@
+// Dialogs, message boxes and choosers as windows: the sample dialog with every control kind,
+// filled by clicks and typing and closed with OK, its values exchanged.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include "host/ed/command_tables.h"
+#include "host/gui/color_grid.h"
+#include "host/gui/dialog_window.h"
+#include "host/gui/main_window.h"
+#include "host/gui/tests/window_fixture.h"
+#include "host/gui/window_runner.h"
+#include "host/win/color_chooser.h"
+#include "host/win/tests/sample_dialog.h"
+
+namespace {
+
+// What the sample dialog exchanged when it closed.
+struct Exchanged {
+  INT_PTR result = 0;
+  CString name, font;
+  double height = 0;
+  int separate = -1, mode = -1, arrangement = -1, phrase = -1, level = -1, answer = 0;
+};
+Exchanged gExchanged;
+
+void sampleCommand() {
+  sample::SampleDialog dlg;
+  gExchanged.result = dlg.DoModal();
+  gExchanged.name = dlg.name;
+  gExchanged.height = dlg.height;
+  gExchanged.separate = dlg.separate;
+  gExchanged.mode = dlg.mode;
+  gExchanged.arrangement = dlg.arrangement;
+  gExchanged.phrase = dlg.phrase;
+  gExchanged.level = dlg.level;
+  gExchanged.answer = dlg.lastAnswer;
+}
+
+constexpr PxaCommandRow kSampleCommands[] = {{L"SAMPLEDLG", sampleCommand, ACRX_CMD_MODAL}};
+
+// Chinese arrives as an input method commits it.
+void commitText(QWidget* widget, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(widget, &event);
+}
+
+PxaDialogWindow* openDialog() {
+  return dynamic_cast<PxaDialogWindow*>(QApplication::activeModalWidget());
+}
+
+template <class W>
+W* control(PxaDialogWindow* window, int id) {
+  W* w = dynamic_cast<W*>(window->widgetOf(id));
+  EXPECT_NE(w, nullptr) << "control " << id;
+  return w;
+}
+
+// Clicks a check box or radio button on its box (the widget may be wider than box and label).
+void clickBox(QAbstractButton* button) {
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+// Answers the message box that opens next with its button.
+void answerNextMessageBox(QMessageBox::StandardButton button) {
+  QTimer::singleShot(0, [button] {
+    auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->button(button), Qt::LeftButton);
+  });
+}
+
+class DialogWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    gExchanged = {};
+    ASSERT_TRUE(pxaAddCommandGroup(L"DIALOG_TEST", kSampleCommands));
+  }
+  void TearDown() override {
+    pxaRemoveCommandGroup(L"DIALOG_TEST");
+    WindowTest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(DialogWindowTest, TheSampleDialogIsFilledByClicksAndTypingAndClosedWithOk) {
+  Step fill = [] {
+    QTimer::singleShot(0, [] {
+      PxaDialogWindow* w = openDialog();
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->windowTitle(), QStringLiteral("样例"));
+      w->layout()->activate();  // laid out before the clicks aim at the controls
+      QLineEdit* name = control<QLineEdit>(w, sample::kName);
+      name->selectAll();
+      commitText(name, QStringLiteral("乙地块"));
+      QLineEdit* height = control<QLineEdit>(w, sample::kHeight);
+      height->selectAll();
+      QTest::keyClicks(height, "3.5");
+      clickBox(control<QCheckBox>(w, sample::kSeparate));
+      clickBox(control<QRadioButton>(w, sample::kModeC));
+      EXPECT_FALSE(control<QRadioButton>(w, sample::kModeB)->isChecked());
+      auto* arrange = control<QComboBox>(w, sample::kArrange);
+      EXPECT_TRUE(arrange->isEnabled());  // the check box's handler enabled it
+      QTest::keyClick(arrange, Qt::Key_Down);
+      QTest::keyClick(arrange, Qt::Key_Down);
+      auto* phrases = control<QListWidget>(w, sample::kPhrases);
+      QTest::mouseClick(phrases->viewport(), Qt::LeftButton, {},
+                        phrases->visualItemRect(phrases->item(1)).center());
+      auto* level = control<QSlider>(w, sample::kLevel);
+      for (int i = 0; i < 3; ++i) QTest::keyClick(level, Qt::Key_Right);
+      answerNextMessageBox(QMessageBox::Yes);
+      QTest::mouseClick(control<QPushButton>(w, sample::kAsk), Qt::LeftButton);
+      w->grab().save(QString::fromStdString(screenshotFolder() + "/sample_dialog.png"));
+      QTest::mouseClick(control<QPushButton>(w, IDOK), Qt::LeftButton);
+    });
+  };
+  play({fill, type("SAMPLEDLG")});
+  EXPECT_EQ(gExchanged.result, IDOK);
+  EXPECT_EQ(gExchanged.name, CString(L"乙地块"));
+  EXPECT_DOUBLE_EQ(gExchanged.height, 3.5);
+  EXPECT_EQ(gExchanged.separate, 1);
+  EXPECT_EQ(gExchanged.mode, 2);
+  EXPECT_EQ(gExchanged.arrangement, 2);
+  EXPECT_EQ(gExchanged.phrase, 1);
+  EXPECT_EQ(gExchanged.level, 3);
+  EXPECT_EQ(gExchanged.answer, IDYES);
+}
+
+TEST_F(DialogWindowTest, AValueTheDialogRefusesKeepsItOpenWithTheMessage) {
+  Step fill = [] {
+    QTimer::singleShot(0, [] {
+      PxaDialogWindow* w = openDialog();
+      ASSERT_NE(w, nullptr);
+      QLineEdit* count = control<QLineEdit>(w, sample::kCount);
+      count->selectAll();
+      QTest::keyClicks(count, "5000");  // over the range 1..1000
+      QTimer::singleShot(0, [] {
+        auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().contains("1000"));
+        box->accept();
+      });
+      QTest::mouseClick(control<QPushButton>(w, IDOK), Qt::LeftButton);
+      EXPECT_TRUE(w->isVisible());
+      QTest::mouseClick(control<QPushButton>(w, IDCANCEL), Qt::LeftButton);
+    });
+  };
+  play({fill, type("SAMPLEDLG")});
+  EXPECT_EQ(gExchanged.result, IDCANCEL);
+}
+
+TEST_F(DialogWindowTest, TheColourChooserOffersTheIndexColoursAndTrueColour) {
+  ColorChoice choice;
+  QTimer::singleShot(0, [] {
+    auto* grid = dynamic_cast<PxaColorGrid*>(QApplication::activeModalWidget());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_NE(grid->findChild<QPushButton*>("color255"), nullptr);
+    QTest::mouseClick(grid->findChild<QPushButton*>("color30"), Qt::LeftButton);
+  });
+  ASSERT_TRUE(chooseColor(choice));
+  EXPECT_FALSE(choice.isTrueColor);
+  EXPECT_EQ(choice.index, 30);
+}
+
+TEST_F(DialogWindowTest, MessageBoxesAnswerTheButtonPressed) {
+  struct Case {
+    UINT type;
+    QMessageBox::StandardButton press;
+    int answer;
+  };
+  for (const Case& c :
+       {Case{MB_YESNOCANCEL, QMessageBox::No, IDNO},
+        Case{MB_OKCANCEL, QMessageBox::Cancel, IDCANCEL},
+        Case{MB_RETRYCANCEL, QMessageBox::Retry, IDRETRY}, Case{MB_OK, QMessageBox::Ok, IDOK}}) {
+    answerNextMessageBox(c.press);
+    EXPECT_EQ(AfxMessageBox(L"提示", c.type), c.answer) << c.type;
+  }
+}

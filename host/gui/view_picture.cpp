@@ -1,0 +1,102 @@
+#include "host/gui/view_picture.h"
+
+#include <cmath>
+
+#include <cairo.h>
+
+#include "host/gui/view_capture.h"
+#include "host/plot/drawingresolver.h"
+#include "host/plot/painter.h"
+
+namespace {
+
+// Pixels outside a strip whose entities may still reach into it (wide lines, text).
+constexpr int kReach = 4;
+
+// The whole-pixel shift between two views of one size and scale, or false.
+bool pixelShift(const PxaView& from, const PxaView& to, int& dx, int& dy) {
+  if (from.pixelWidth() != to.pixelWidth() || from.pixelHeight() != to.pixelHeight() ||
+      from.height() != to.height())
+    return false;
+  const double px = (to.centreX() - from.centreX()) / to.pixelSize();
+  const double py = (from.centreY() - to.centreY()) / to.pixelSize();
+  dx = static_cast<int>(std::lround(px));
+  dy = static_cast<int>(std::lround(py));
+  return std::abs(px - dx) < 1e-3 && std::abs(py - dy) < 1e-3 && std::abs(dx) < to.pixelWidth() &&
+         std::abs(dy) < to.pixelHeight();
+}
+
+}  // namespace
+
+PxaViewPicture::PxaViewPicture(std::uint32_t background) : background_(background) {}
+
+PxaViewPicture::~PxaViewPicture() = default;
+
+void PxaViewPicture::show(AcDbDatabase* database, const PxaView& view) {
+  int dx = 0, dy = 0;
+  if (stale_ || database != database_ || image_.isNull() || !pixelShift(drawn_, view, dx, dy)) {
+    redraw(database, view);
+    return;
+  }
+  captured_ = 0;
+  if (dx == 0 && dy == 0) return;
+  // What stays moves against the view; the strips that come in are drawn.
+  const int w = view.pixelWidth(), h = view.pixelHeight();
+  QImage moved(w, h, QImage::Format_ARGB32_Premultiplied);
+  moved.fill(QColor::fromRgb(background_));
+  for (int row = 0; row < h; ++row) {
+    const int from = row + dy;
+    if (from < 0 || from >= h) continue;
+    const auto* in = reinterpret_cast<const std::uint32_t*>(image_.constScanLine(from));
+    auto* out = reinterpret_cast<std::uint32_t*>(moved.scanLine(row));
+    for (int col = std::max(0, -dx); col < std::min(w, w - dx); ++col) out[col] = in[col + dx];
+  }
+  image_ = std::move(moved);
+  drawn_ = view;
+  if (dx > 0) drawPixels(database, view, w - dx, 0, dx, h);
+  if (dx < 0) drawPixels(database, view, 0, 0, -dx, h);
+  if (dy > 0) drawPixels(database, view, 0, h - dy, w, dy);
+  if (dy < 0) drawPixels(database, view, 0, 0, w, -dy);
+}
+
+void PxaViewPicture::redraw(AcDbDatabase* database, const PxaView& view) {
+  database_ = database;
+  resolver_ = std::make_unique<AcPlDrawingResolver>(database);
+  image_ = QImage(view.pixelWidth(), view.pixelHeight(), QImage::Format_ARGB32_Premultiplied);
+  drawn_ = view;
+  stale_ = false;
+  captured_ = 0;
+  drawPixels(database, view, 0, 0, view.pixelWidth(), view.pixelHeight());
+}
+
+void PxaViewPicture::drawPixels(AcDbDatabase* database, const PxaView& view, int left, int top,
+                                int width, int height) {
+  double x1, y1, x2, y2;
+  view.pixelToWorld(left - kReach, top + height + kReach, x1, y1);
+  view.pixelToWorld(left + width + kReach, top - kReach, x2, y2);
+  AcGiDisplayList list;
+  captured_ += pxaCaptureWindow(database, x1, y1, x2, y2, view.pixelSize(), list);
+
+  // cairo paints straight into the picture's pixels (both premultiplied ARGB, native order).
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create_for_data(image_.bits(), CAIRO_FORMAT_ARGB32, image_.width(),
+                                          image_.height(), static_cast<int>(image_.bytesPerLine())),
+      &cairo_surface_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
+                                                        &cairo_destroy);
+  cairo_rectangle(cr.get(), left, top, width, height);
+  cairo_clip(cr.get());
+  cairo_set_source_rgb(cr.get(), ((background_ >> 16) & 0xFF) / 255.0,
+                       ((background_ >> 8) & 0xFF) / 255.0, (background_ & 0xFF) / 255.0);
+  cairo_paint(cr.get());
+  AcPlPictureView picture;
+  picture.center.set(view.centreX(), view.centreY());
+  picture.height = view.height();
+  picture.widthPixels = view.pixelWidth();
+  picture.heightPixels = view.pixelHeight();
+  AcPlPictureOptions options;
+  options.resolver = resolver_.get();
+  options.background = background_;
+  AcPlPainter(cr.get(), picture, options).paint(list);
+  cairo_surface_flush(surface.get());
+}

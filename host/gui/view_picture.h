@@ -1,0 +1,42 @@
+// The picture of the view that the canvas shows, kept between paints: a pan keeps what the view
+// still shows and draws only the strips that come into it.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <memory>
+
+#include "host/ed/view.h"
+
+class AcDbDatabase;
+class AcPlDrawingResolver;
+
+class PxaViewPicture {
+ public:
+  explicit PxaViewPicture(std::uint32_t background = 0xFFFFFF);
+  ~PxaViewPicture();
+
+  // Brings the picture to the view: a view of the same size and scale moved by whole pixels keeps
+  // what it still shows; anything else (or a picture marked stale) is drawn afresh.
+  void show(AcDbDatabase* database, const PxaView& view);
+  // The drawing changed: the next show draws the whole view.
+  void markStale() { stale_ = true; }
+  const QImage& image() const { return image_; }
+  std::uint32_t background() const { return background_; }
+  // Entities captured by the last show (what the view holds, not the whole drawing).
+  int lastCaptured() const { return captured_; }
+
+ private:
+  void redraw(AcDbDatabase* database, const PxaView& view);
+  // Draws the pixels of the rectangle (left, top, width, height) of the picture afresh.
+  void drawPixels(AcDbDatabase* database, const PxaView& view, int left, int top, int width,
+                  int height);
+
+  std::uint32_t background_;
+  QImage image_;
+  PxaView drawn_;
+  AcDbDatabase* database_ = nullptr;
+  std::unique_ptr<AcPlDrawingResolver> resolver_;
+  bool stale_ = true;
+  int captured_ = 0;
+};
