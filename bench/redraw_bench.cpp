@@ -1,6 +1,7 @@
-// The window's redraw: a full redraw of the view and a pan, over drawings of 100,000 and
-// 1,000,000 entities seen whole. Aims: a pan of 100,000 under 50 ms, of 1,000,000 under 500 ms.
-// The canvas captures what the view holds through the spatial index, as the window does.
+// The window's redraw over drawings of 100,000 and 1,000,000 entities: a full redraw of the
+// drawing seen whole, and a pan of a view that the drawing fills. Aims: a pan of 100,000 under
+// 50 ms, of 1,000,000 under 500 ms. The canvas captures what the view holds through the spatial
+// index, as the window does.
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -58,9 +59,14 @@ Drawing& drawingOf(int count) {
   return d;
 }
 
+// The drawing seen whole (it fills the view's height).
 PxaView wholeView(const Drawing& d) {
-  PxaView view(d.side / 2, d.side / 2, d.side, kWidth, kHeight);
-  return view;
+  return PxaView(d.side / 2, d.side / 2, d.side, kWidth, kHeight);
+}
+
+// A view that the drawing fills edge to edge, so that every strip a pan brings in is full.
+PxaView filledView(const Drawing& d) {
+  return PxaView(d.side / 2, d.side / 2, 0.6 * d.side, kWidth, kHeight);
 }
 
 void FullRedraw(benchmark::State& state) {
@@ -78,16 +84,18 @@ void FullRedraw(benchmark::State& state) {
 void Pan(benchmark::State& state) {
   Drawing& d = drawingOf(static_cast<int>(state.range(0)));
   PxaViewPicture picture;
-  PxaView view = wholeView(d);
+  PxaView view = filledView(d);
   picture.show(d.db.get(), view);
   double step = kPanPixels * view.pixelSize();
+  double captured = 0;
   for (auto _ : state) {
     view.pan(step, 0);
     step = -step;  // back and forth over the drawing
     picture.show(d.db.get(), view);
+    captured += picture.lastCaptured();
     benchmark::DoNotOptimize(picture.image().constBits());
   }
-  state.counters["captured"] = picture.lastCaptured();
+  state.counters["captured"] = benchmark::Counter(captured, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

@@ -120,24 +120,44 @@ void PxaDialogWindow::build() {
     }
     layout->setMenuBar(bar);
   }
+  auto* columns = new QHBoxLayout;
+  layout->addLayout(columns);
+  QVBoxLayout* column = nullptr;
   QHBoxLayout* row = nullptr;
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
+  const std::vector<ControlTemplate>& templates = dialog_.dialogTemplate().controls;
+  const std::vector<WindowState*> states = dialog_.controls();
   const WindowState* previous = nullptr;
-  for (WindowState* state : dialog_.controls()) {
+  for (size_t i = 0; i < states.size(); ++i) {
+    WindowState* state = states[i];
+    const LayoutHint hint = i < templates.size() ? templates[i].layout : LayoutHint{};
     View view = makeView(state);
     views_.push_back(view);
+    if (hint.widthChars)
+      view.widget->setMinimumWidth(hint.widthChars * fontMetrics().averageCharWidth());
+    if (hint.heightLines)
+      view.widget->setMinimumHeight(hint.heightLines * fontMetrics().lineSpacing());
     if (state->id == IDOK || state->id == IDCANCEL) {
       buttons->addWidget(view.widget);
       continue;
     }
-    if (!row || !joinsRow(previous, state)) {
+    if (!column || hint.place == LayoutHint::kNewColumn) {
+      column = new QVBoxLayout;
+      columns->addLayout(column, 1);
+      row = nullptr;
+    }
+    const bool joins = hint.place == LayoutHint::kSameRow ||
+                       (hint.place == LayoutHint::kAuto && joinsRow(previous, state));
+    if (!row || !joins) {
       row = new QHBoxLayout;
-      layout->addLayout(row);
+      column->addLayout(row);
     }
     row->addWidget(view.widget, state->kind == ControlKind::Static ? 0 : 1);
     previous = state;
   }
+  for (int i = 0; i < columns->count(); ++i)
+    if (auto* c = dynamic_cast<QVBoxLayout*>(columns->itemAt(i)->layout())) c->addStretch();
   layout->addLayout(buttons);
   sync();
 }

@@ -74,9 +74,6 @@ void PxaViewPicture::drawPixels(AcDbDatabase* database, const PxaView& view, int
   double x1, y1, x2, y2;
   view.pixelToWorld(left - kReach, top + height + kReach, x1, y1);
   view.pixelToWorld(left + width + kReach, top - kReach, x2, y2);
-  AcGiDisplayList list;
-  captured_ += pxaCaptureWindow(database, x1, y1, x2, y2, view.pixelSize(), list);
-
   // cairo paints straight into the picture's pixels (both premultiplied ARGB, native order).
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create_for_data(image_.bits(), CAIRO_FORMAT_ARGB32, image_.width(),
@@ -97,6 +94,8 @@ void PxaViewPicture::drawPixels(AcDbDatabase* database, const PxaView& view, int
   AcPlPictureOptions options;
   options.resolver = resolver_.get();
   options.background = background_;
-  AcPlPainter(cr.get(), picture, options).paint(list);
+  AcPlPainter painter(cr.get(), picture, options);
+  captured_ += pxaCaptureWindow(database, x1, y1, x2, y2, view.pixelSize(),
+                                [&painter](const AcGiDisplayList& list) { painter.paint(list); });
   cairo_surface_flush(surface.get());
 }

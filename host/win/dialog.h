@@ -11,15 +11,31 @@
 class CDataExchange;
 struct MenuTemplate;
 
+// Where a window puts a control when the template's order alone lays it out poorly: a new row,
+// the row before, or the top of a new column; and a size in characters and lines (0: its own).
+struct LayoutHint {
+  enum Place { kAuto, kNewRow, kSameRow, kNewColumn };
+  Place place = kAuto;
+  int widthChars = 0;
+  int heightLines = 0;
+};
+
 // One control of a dialog template.
 struct ControlTemplate {
-  ControlTemplate(int number, ControlKind k, CString caption = CString(), DWORD styles = 0, std::vector<CString> initial = {})
-      : id(number), kind(k), text(std::move(caption)), style(styles), items(std::move(initial)) {}
+  ControlTemplate(int number, ControlKind k, CString caption = CString(), DWORD styles = 0,
+                  std::vector<CString> initial = {}, LayoutHint hint = {})
+      : id(number),
+        kind(k),
+        text(std::move(caption)),
+        style(styles),
+        items(std::move(initial)),
+        layout(hint) {}
   int id = IDC_STATIC;
   ControlKind kind = ControlKind::Static;
   CString text;                  // caption, or the initial text
   DWORD style = 0;
   std::vector<CString> items;    // initial items of a combo or list box
+  LayoutHint layout;             // for windows only
 };
 
 // A dialog resource: its number, caption and controls in tab order, and an optional menu.
