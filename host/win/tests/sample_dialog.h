@@ -30,8 +30,7 @@ inline const MenuTemplate kMenu{113, {{0, L"选项", {{kClearTexts, L"清空(&C)
 inline const MenuTemplate kContextMenu{107, {{0, L"", {{kDeleteText, L"删除"}, {}, {40003, L"无用"}}}}};
 
 inline const DialogTemplate kTemplate{
-    900,
-    L"样例",
+    900, L"样例",
     {
         {IDC_STATIC, ControlKind::Static, L"名称:"},
         {kName, ControlKind::Edit},
@@ -43,11 +42,7 @@ inline const DialogTemplate kTemplate{
         {kModeB, ControlKind::RadioButton, L"竖排"},
         {kModeC, ControlKind::RadioButton, L"斜排"},
         {kFont, ControlKind::ComboBox, L"", CBS_DROPDOWN | CBS_SORT, {L"宋体", L"黑体", L"Arial"}},
-        {kArrange,
-         ControlKind::ComboBox,
-         L"",
-         CBS_DROPDOWNLIST,
-         {L"横排", L"竖排", L"上斜", L"下斜"}},
+        {kArrange, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST, {L"横排", L"竖排", L"上斜", L"下斜"}},
         {kPhrases, ControlKind::ListBox, L"", 0, {}, {LayoutHint::kNewColumn, 0, 4}},
         {kTexts, ControlKind::ListCtrl, L"", LVS_EDITLABELS},
         {kTree, ControlKind::TreeCtrl, L"", 0, {}, {LayoutHint::kNewColumn, 16, 6}},
