@@ -37,7 +37,7 @@ int pxaAskForEntity(const wchar_t* prompt, AcDbObjectId& id, ads_point pick, boo
 int pxaAskForEntityOrKeyword(const wchar_t* prompt, const wchar_t* keywords, AcDbObjectId& id, ads_point pick,
                              bool* byPoint, std::wstring& keyword) {
   std::wstring answer;
-  PxaPromptState state{PxaPromptKind::kEntity};
+  PxaPromptState state = pxaPromptOfKind(PxaPromptKind::kEntity);
   if (keywords) state.keywords = pxaParseKeywords(keywords).local;
   PxaPromptScope waiting(std::move(state));
   if (pxaReadAnswer(prompt ? prompt : L"\nSelect object: ", answer) != RTNORM) return RTCAN;

@@ -19,6 +19,13 @@ struct PxaPromptState {
   std::vector<std::wstring> keywords;  // offered keywords, as typed
 };
 
+// A prompt of a kind, without base point or keywords.
+inline PxaPromptState pxaPromptOfKind(PxaPromptKind kind) {
+  PxaPromptState state;
+  state.kind = kind;
+  return state;
+}
+
 // The prompt that waits now (the command prompt when none does).
 const PxaPromptState& pxaCurrentPrompt();
 

@@ -347,7 +347,7 @@ int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t buf
   if (!result || bufLen == 0) return RTERROR;
   std::optional<PxaBlanksAllowed> blanks;
   if (cronly) blanks.emplace();
-  PxaPromptScope waiting(PxaPromptState{PxaPromptKind::kOther});
+  PxaPromptScope waiting(pxaPromptOfKind(PxaPromptKind::kOther));
   for (;;) {
     std::wstring line;
     if (pxaReadAnswer(prompt, line) != RTNORM) return RTCAN;

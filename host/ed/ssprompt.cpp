@@ -54,7 +54,7 @@ public:
   int run(Entities& found) {
     for (;;) {
       std::wstring line;
-      PxaPromptScope waiting(PxaPromptState{PxaPromptKind::kSelection});
+      PxaPromptScope waiting(pxaPromptOfKind(PxaPromptKind::kSelection));
       if (pxaReadAnswer((removing_ ? prompts_.remove : prompts_.select).c_str(), line) != RTNORM)
         return RTCAN;
       if (line.empty() || line.find_first_not_of(L" \t") == std::wstring::npos) break;

@@ -95,7 +95,7 @@ constexpr WeightName kWeights[] = {
 std::wstring weightText(const AcDbEntity* e) {
   for (const WeightName& w : kWeights)
     if (w.weight == e->lineWeight()) return w.name;
-  return formatWide(L"%.2f mm", e->lineWeight() / 100.0);
+  return formatWide(L"%.2f mm", static_cast<int>(e->lineWeight()) / 100.0);
 }
 
 bool writeWeight(AcDbEntity* e, const std::wstring& text) {

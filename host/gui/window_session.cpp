@@ -13,6 +13,7 @@
 #include "host/gui/command_line.h"
 #include "host/gui/main_window.h"
 #include "host/gui/window_runner.h"
+#include "host/win/command_post.h"
 
 namespace {
 
@@ -31,6 +32,19 @@ void setFileDia(int value) {
 int fileDia() {
   resbuf rb{};
   return acedGetVar(L"FILEDIA", &rb) == RTNORM ? rb.resval.rint : 1;
+}
+
+// Modeless windows post their work to the window's input, one line an answer.
+void postToWindow(const wchar_t* text) {
+  if (!gSession || !text) return;
+  const std::wstring all = text;
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t end = all.find(L'\n', start);
+    if (end == std::wstring::npos) end = all.size();
+    gSession->queue().push(all.substr(start, end - start));
+    start = end + 1;
+  }
 }
 
 void updateDisplayNow() {
@@ -59,11 +73,13 @@ PxaWindowSession::PxaWindowSession(const std::string& menuFolder) {
   previousSink_ =
       pxaSetOutputSink([this](const std::wstring& text) { window_->commandLine()->print(text); });
   previousDisplayUpdate_ = pxaSetDisplayUpdate(&updateDisplayNow);
+  previousPoster_ = setCommandLinePoster(&postToWindow);
   gSession = this;
 }
 
 PxaWindowSession::~PxaWindowSession() {
   gSession = nullptr;
+  setCommandLinePoster(previousPoster_);
   pxaSetDisplayUpdate(previousDisplayUpdate_);
   pxaSetOutputSink(previousSink_);
   runner_.reset();

@@ -45,6 +45,7 @@ class PxaWindowSession {
   std::unique_ptr<ScopedDialogRunner> runner_;
   PxaOutputSink previousSink_;
   void (*previousDisplayUpdate_)() = nullptr;
+  void (*previousPoster_)(const wchar_t*) = nullptr;
   QEventLoop* waiting_ = nullptr;
   std::deque<std::function<void()>> steps_;
   bool stepped_ = false;

@@ -2,6 +2,8 @@
 // and draws what comes in, to the same pixels as drawing the whole view afresh.
 #include "host/gui/view_picture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -34,10 +36,16 @@ class ViewPictureTest : public ::testing::Test {
       }
   }
 
-  static int differingPixels(const QImage& a, const QImage& b) {
+  // Pixels whose colours differ by more than the shade that edge smoothing may give at a seam.
+  static int differingPixels(const QImage& a, const QImage& b, int shade = 0) {
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+      for (int x = 0; x < a.width(); ++x) {
+        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+        const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        n += d > shade;
+      }
     return n;
   }
 
@@ -58,10 +66,8 @@ TEST_F(ViewPictureTest, APanDrawsTheSamePixelsAsARedrawOfTheNewView) {
     panned.show(db.get(), view);
     PxaViewPicture fresh;
     fresh.show(db.get(), view);
-    // Anti-aliased edges at the seams may differ by a shade: a handful of pixels at most.
-    EXPECT_LE(differingPixels(panned.image(), fresh.image()),
-              2 * (std::abs(c.dx) + std::abs(c.dy)) + 8)
-        << c.dx << "," << c.dy;
+    // Smoothed edges at the seams may differ by a shade; nothing may be missing or extra.
+    EXPECT_EQ(differingPixels(panned.image(), fresh.image(), 96), 0) << c.dx << "," << c.dy;
   }
 }
 

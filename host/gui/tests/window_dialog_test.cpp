@@ -21,6 +21,7 @@
 #include "host/gui/tests/window_fixture.h"
 #include "host/gui/window_runner.h"
 #include "host/win/color_chooser.h"
+#include "host/win/command_post.h"
 #include "host/win/tests/sample_dialog.h"
 
 namespace {
@@ -189,4 +190,36 @@ TEST_F(DialogWindowTest, MessageBoxesAnswerTheButtonPressed) {
     answerNextMessageBox(c.press);
     EXPECT_EQ(AfxMessageBox(L"提示", c.type), c.answer) << c.type;
   }
+}
+
+namespace {
+
+const DialogTemplate kDrawer{130, L"画线", {{1040, ControlKind::Button, L"画一条线"}}};
+
+// A modeless window that posts a command with its answers, as the system's palettes do.
+class Drawer : public CDialog {
+ public:
+  Drawer() : CDialog(kDrawer) {}
+  const MessageMap& GetMessageMap() const override {
+    static const MessageMap map = {onClicked(1040, &Drawer::OnDraw)};
+    return map;
+  }
+  void OnDraw() { postToCommandLine(L"LINE\n0,0\n25,0\n"); }
+};
+
+}  // namespace
+
+TEST_F(WindowTest, AModelessWindowPostsItsCommandsToTheCommandLine) {
+  Drawer drawer;
+  ASSERT_TRUE(drawer.Create());
+  PxaDialogWindow* window = session->window().runner()->windowOf(drawer);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  play({[window] {
+          QTest::mouseClick(dynamic_cast<QPushButton*>(window->widgetOf(1040)), Qt::LeftButton);
+        },
+        key(Qt::Key_Return)});
+  ASSERT_EQ(entities().size(), 1u);
+  drawer.DestroyWindow();
+  EXPECT_EQ(session->window().runner()->windowOf(drawer), nullptr);
 }

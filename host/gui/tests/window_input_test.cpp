@@ -154,7 +154,7 @@ TEST_F(WindowTest, TabCompletesCommandNamesAndThePromptsKeywords) {
   QTest::keyClick(input, Qt::Key_Tab);
   EXPECT_EQ(input->text(), "RECTANG");
   input->clear();
-  PxaPromptState state{PxaPromptKind::kOther};
+  PxaPromptState state = pxaPromptOfKind(PxaPromptKind::kOther);
   state.keywords = {L"Close", L"Undo"};
   PxaPromptScope waiting(state);
   QTest::keyClicks(input, "u");
