@@ -2,6 +2,7 @@
 
 #include "host/db/entity.h"
 #include "host/db/opened.h"
+#include "host/ed/undo.h"
 
 std::vector<PxaGrip> pxaGripsOf(const std::vector<AcDbObjectId>& entities) {
   std::vector<PxaGrip> grips;
@@ -17,6 +18,7 @@ std::vector<PxaGrip> pxaGripsOf(const std::vector<AcDbObjectId>& entities) {
 }
 
 bool pxaMoveGrip(const PxaGrip& grip, const AcGeVector3d& offset) {
+  PxaUndoStep step(L"GRIP_STRETCH");  // one step of the undo history, as a command is
   Opened<AcDbEntity> entity(grip.entity, AcDb::kForWrite);
   if (!entity) return false;
   AcDbIntArray indices;

@@ -13,6 +13,7 @@
 #include "host/base/format.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
+#include "host/ed/undo.h"
 #include "host/gui/property_rows.h"
 #include "host/rx/rxclass.h"
 #include "host/win/dynamic_property.h"
@@ -140,6 +141,7 @@ void PxaPropertiesPalette::addHostRows() {
       return entity ? qs(row->read(entity.get())) : QString();
     });
     auto write = [this, row](const QString& text) {
+      PxaUndoStep step(L"PROPERTIES");  // one step of the undo history, as a command is
       bool ok = true;
       for (AcDbObjectId id : ids_) {
         Opened<AcDbEntity> entity(id, AcDb::kForWrite);
@@ -182,6 +184,7 @@ void PxaPropertiesPalette::addModuleRows() {
       return text;
     });
     auto writeAll = [this, p](const VARIANT& v) {
+      PxaUndoStep step(L"PROPERTIES");
       for (AcDbObjectId id : ids_) p->SetCurrentValueData(id, v);
       written();
     };
@@ -220,7 +223,9 @@ void PxaPropertiesPalette::addModuleRows() {
       dialog->Release();
       auto* button = new QPushButton(value.isEmpty() ? QStringLiteral("...") : value);
       connect(button, &QPushButton::clicked, this, [this, procedure] {
-        if (procedure && procedure()) written();
+        if (!procedure) return;
+        PxaUndoStep step(L"PROPERTIES");
+        if (procedure()) written();
       });
       editor = button;
     } else if (!readOnly) {
