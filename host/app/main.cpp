@@ -90,18 +90,6 @@ Parsed parseOptions(int argc, char** argv, Options& options) {
   return options.screenshot.empty() || options.window ? Parsed::kRun : Parsed::kBad;
 }
 
-void setFileDia(int value) {
-  resbuf rb{};
-  rb.restype = RTSHORT;
-  rb.resval.rint = static_cast<short>(value);
-  acedSetVar(L"FILEDIA", &rb);
-}
-
-int fileDia() {
-  resbuf rb{};
-  return acedGetVar(L"FILEDIA", &rb) == RTNORM ? rb.resval.rint : 1;
-}
-
 // Opens the drawing named on the command line through the host's OPEN command, which asks for
 // the file name on the command line while FILEDIA is 0.
 bool openDrawing(const std::string& drawing) {
@@ -110,12 +98,10 @@ bool openDrawing(const std::string& drawing) {
                utf8ToWideLenient(drawing).c_str());
     return false;
   }
-  const int savedFileDia = fileDia();
-  setFileDia(0);
+  const PxaShortVarScope noFileDialogs(L"FILEDIA", 0);
   pxaPushInput(ScriptInput::fromText(utf8ToWideLenient(drawing) + L"\n", L"command line"));
   bool ok = pxaRunCommandLine(L"OPEN");
   pxaPopInput();
-  setFileDia(savedFileDia);
   return ok;
 }
 
@@ -163,7 +149,8 @@ int runWindow(int& argc, char** argv, const Options& options) {
 #endif
 
 int run(const Options& options) {
-  if (!options.script.empty()) setFileDia(0);  // scripts answer file names on the command line
+  if (!options.script.empty())
+    pxaSetShortVar(L"FILEDIA", 0);  // scripts answer file names on the command line
   bool drawingOpened = true;
   if (!startUp(options, drawingOpened) || !drawingOpened) return kExitFailed;
 

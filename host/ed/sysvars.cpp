@@ -376,3 +376,17 @@ int pxaShortVar(const wchar_t* name, int fallback) {
   if (acedGetVar(name, &rb) != RTNORM || rb.restype != RTSHORT) return fallback;
   return rb.resval.rint;
 }
+
+int pxaSetShortVar(const wchar_t* name, int value) {
+  resbuf rb{};
+  rb.restype = RTSHORT;
+  rb.resval.rint = static_cast<short>(value);
+  return acedSetVar(name, &rb);
+}
+
+PxaShortVarScope::PxaShortVarScope(const wchar_t* name, int value)
+    : name_(name), saved_(pxaShortVar(name, value)), set_(pxaSetShortVar(name, value) == RTNORM) {}
+
+PxaShortVarScope::~PxaShortVarScope() {
+  if (set_) pxaSetShortVar(name_, saved_);
+}

@@ -35,6 +35,22 @@ void pxaResetSysVars();
 std::vector<std::wstring> pxaSysVarNames();
 // A short variable's value, or the fallback when it cannot be read as one.
 int pxaShortVar(const wchar_t* name, int fallback);
+// Sets a short variable; RTNORM, or RTERROR as acedSetVar.
+int pxaSetShortVar(const wchar_t* name, int value);
+// A short variable set for the life of the object, then put back (FILEDIA 0 while a script
+// answers file names on the command line).
+class PxaShortVarScope {
+ public:
+  PxaShortVarScope(const wchar_t* name, int value);
+  ~PxaShortVarScope();
+  PxaShortVarScope(const PxaShortVarScope&) = delete;
+  PxaShortVarScope& operator=(const PxaShortVarScope&) = delete;
+
+ private:
+  const wchar_t* name_;
+  int saved_;
+  bool set_;
+};
 // True when a variable of that name exists (without regard to case).
 bool pxaIsSysVar(const wchar_t* name);
 bool pxaSysVarIsReadOnly(const wchar_t* name);

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <cairo.h>
-
 #include "host/base/format.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -19,7 +17,9 @@
 #include "host/ed/ssgeometry.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
+#include "host/gui/image_cairo.h"
 #include "host/gui/pickfirst.h"
+#include "host/plot/drawingpicture.h"
 #include "host/plot/painter.h"
 
 namespace {
@@ -29,12 +29,6 @@ constexpr double kGripReach = 6;      // pixels around a grip that take it
 constexpr double kSnapAperture = 10;  // pixels around the cursor that snaps look in
 constexpr double kWheelStep = 1.25;
 constexpr int kGripSize = 7;
-
-int sysVarInt(const wchar_t* name, int fallback) {
-  resbuf rb{};
-  if (acedGetVar(name, &rb) != RTNORM) return fallback;
-  return rb.restype == RTSHORT ? rb.resval.rint : rb.restype == RTLONG ? rb.resval.rlong : fallback;
-}
 
 std::wstring pointText(const AcGePoint3d& p) { return formatWide(L"%.17g,%.17g", p.x, p.y); }
 
@@ -138,7 +132,7 @@ AcGePoint3d PxaCanvas::answerPoint(const QPointF& pixel) const {
   if (snap_.mode) return snap_.point;
   AcGePoint3d p = worldAt(pixel);
   const PxaPromptState& prompt = pxaCurrentPrompt();
-  if (prompt.hasBase && sysVarInt(L"ORTHOMODE", 0)) {
+  if (prompt.hasBase && pxaShortVar(L"ORTHOMODE", 0)) {
     const double dx = p.x - prompt.base[0], dy = p.y - prompt.base[1];
     if (std::abs(dx) >= std::abs(dy))
       p.y = prompt.base[1];
@@ -154,7 +148,7 @@ void PxaCanvas::updateSnap(const QPointF& pixel) {
   const PxaPromptState& prompt = pxaCurrentPrompt();
   AcGePoint3d last(prompt.base[0], prompt.base[1], prompt.base[2]);
   snap_ = pxaFindSnap(workingDatabase(), worldAt(pixel), kSnapAperture * pixelSize(),
-                      sysVarInt(L"OSMODE", 0), last);
+                      pxaShortVar(L"OSMODE", 0), last);
 }
 
 void PxaCanvas::resizeEvent(QResizeEvent*) {
@@ -175,28 +169,18 @@ void PxaCanvas::paintDragPreview(QPainter& painter) {
   if (!pxaCursorTracked() || pxaDragPreview().primitives.empty()) return;
   QImage layer(size(), QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create_for_data(layer.bits(), CAIRO_FORMAT_ARGB32, layer.width(),
-                                          layer.height(), static_cast<int>(layer.bytesPerLine())),
-      &cairo_surface_destroy);
-  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
-                                                        &cairo_destroy);
-  const PxaView& view = pxaCurrentView();
-  AcPlPictureView picture;
-  picture.center.set(view.centreX(), view.centreY());
-  picture.height = view.height();
-  picture.widthPixels = view.pixelWidth();
-  picture.heightPixels = view.pixelHeight();
-  AcPlPictureOptions options;
-  options.background = picture_.background();
-  AcPlPainter(cr.get(), picture, options).paint(pxaDragPreview());
-  cairo_surface_flush(surface.get());
+  {
+    PxaImageCairo cr(layer);
+    AcPlPictureOptions options;
+    options.background = picture_.background();
+    AcPlPainter(cr.get(), acplCurrentViewPicture(), options).paint(pxaDragPreview());
+  }
   painter.drawImage(0, 0, layer);
 }
 
 void PxaCanvas::paintOverlay(QPainter& painter) {
   const PxaPromptState& prompt = pxaCurrentPrompt();
-  if (sysVarInt(L"GRIDMODE", 0)) {
+  if (pxaShortVar(L"GRIDMODE", 0)) {
     const double step = 10;
     if (step / pixelSize() >= 8) {
       painter.setPen(QColor(160, 160, 160));

@@ -32,19 +32,6 @@ namespace {
 
 QString qs(const std::wstring& text) { return QString::fromStdWString(text); }
 
-int sysVar(const wchar_t* name) {
-  resbuf rb{};
-  if (acedGetVar(name, &rb) != RTNORM) return 0;
-  return rb.restype == RTSHORT ? rb.resval.rint : 0;
-}
-
-void setSysVar(const wchar_t* name, int value) {
-  resbuf rb{};
-  rb.restype = RTSHORT;
-  rb.resval.rint = static_cast<short>(value);
-  acedSetVar(name, &rb);
-}
-
 // The toggles of the status bar: the variable, the bits a click flips, whether the bits set mean
 // off, the caption and the key.
 struct ToggleRow {
@@ -62,7 +49,7 @@ const ToggleRow kToggles[] = {
 };
 
 bool toggledOn(const ToggleRow& row) {
-  const int value = sysVar(row.sysVar);
+  const int value = pxaShortVar(row.sysVar, 0);
   return row.bitsMeanOff ? value != 0 && !(value & row.bits) : (value & row.bits) != 0;
 }
 
@@ -106,6 +93,8 @@ PxaMainWindow::PxaMainWindow(PxaEventQueue& queue, const std::string& menuFolder
   layout->setSpacing(0);
   layout->addWidget(canvas_, 1);
   layout->addWidget(tabs_);
+  tabs_->setShape(QTabBar::RoundedSouth);
+  tabs_->setExpanding(false);
   tabs_->addTab(QStringLiteral("模型"));
   setCentralWidget(centre);
 
@@ -201,10 +190,10 @@ QToolButton* PxaMainWindow::toggle(const wchar_t* name) const {
 }
 
 void PxaMainWindow::flipSysVar(const wchar_t* name, int bits) {
-  int value = sysVar(name) ^ bits;
+  int value = pxaShortVar(name, 0) ^ bits;
   // Object snaps turned on with no mode chosen take the usual ones.
   if (bits == kOsnapOff && (value & ~kOsnapOff) == 0) value = 4133 & ~kOsnapOff;
-  setSysVar(name, value);
+  pxaSetShortVar(name, value);
   refresh();
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include <cairo.h>
-
+#include "host/gui/image_cairo.h"
 #include "host/gui/view_capture.h"
+#include "host/plot/drawingpicture.h"
 #include "host/plot/drawingresolver.h"
 #include "host/plot/painter.h"
 
@@ -74,28 +74,16 @@ void PxaViewPicture::drawPixels(AcDbDatabase* database, const PxaView& view, int
   double x1, y1, x2, y2;
   view.pixelToWorld(left - kReach, top + height + kReach, x1, y1);
   view.pixelToWorld(left + width + kReach, top - kReach, x2, y2);
-  // cairo paints straight into the picture's pixels (both premultiplied ARGB, native order).
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create_for_data(image_.bits(), CAIRO_FORMAT_ARGB32, image_.width(),
-                                          image_.height(), static_cast<int>(image_.bytesPerLine())),
-      &cairo_surface_destroy);
-  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
-                                                        &cairo_destroy);
+  PxaImageCairo cr(image_);
   cairo_rectangle(cr.get(), left, top, width, height);
   cairo_clip(cr.get());
   cairo_set_source_rgb(cr.get(), ((background_ >> 16) & 0xFF) / 255.0,
                        ((background_ >> 8) & 0xFF) / 255.0, (background_ & 0xFF) / 255.0);
   cairo_paint(cr.get());
-  AcPlPictureView picture;
-  picture.center.set(view.centreX(), view.centreY());
-  picture.height = view.height();
-  picture.widthPixels = view.pixelWidth();
-  picture.heightPixels = view.pixelHeight();
   AcPlPictureOptions options;
   options.resolver = resolver_.get();
   options.background = background_;
-  AcPlPainter painter(cr.get(), picture, options);
+  AcPlPainter painter(cr.get(), acplViewPicture(view), options);
   captured_ += pxaCaptureWindow(database, x1, y1, x2, y2, view.pixelSize(),
                                 [&painter](const AcGiDisplayList& list) { painter.paint(list); });
-  cairo_surface_flush(surface.get());
 }

@@ -22,18 +22,6 @@ constexpr int kExitFailed = 1;
 
 PxaWindowSession* gSession = nullptr;
 
-void setFileDia(int value) {
-  resbuf rb{};
-  rb.restype = RTSHORT;
-  rb.resval.rint = static_cast<short>(value);
-  acedSetVar(L"FILEDIA", &rb);
-}
-
-int fileDia() {
-  resbuf rb{};
-  return acedGetVar(L"FILEDIA", &rb) == RTNORM ? rb.resval.rint : 1;
-}
-
 // Modeless windows post their work to the window's input, one line an answer.
 void postToWindow(const wchar_t* text) {
   if (!gSession || !text) return;
@@ -117,12 +105,10 @@ PxaLoopResult PxaWindowSession::runScript(const std::string& path) {
     acutPrintf(L"\n%s\n", script->error().c_str());
     return {PxaLoopEnd::kError, 1};
   }
-  const int savedFileDia = fileDia();
-  setFileDia(0);  // scripts answer file names on the command line
+  const PxaShortVarScope noFileDialogs(L"FILEDIA", 0);  // scripts answer file names as text
   pxaPushInput(std::move(script));
   const PxaLoopResult result = pxaRunCommandLoop(true);
   pxaPopInput();
-  setFileDia(savedFileDia);
   return result;
 }
 

@@ -124,15 +124,16 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
 
 }  // namespace
 
-AcPlPictureView acplCurrentViewPicture() {
-  const PxaView& current = pxaCurrentView();
-  AcPlPictureView view;
-  view.center.set(current.centreX(), current.centreY());
-  view.height = current.height();
-  view.widthPixels = current.pixelWidth();
-  view.heightPixels = current.pixelHeight();
-  return view;
+AcPlPictureView acplViewPicture(const PxaView& view) {
+  AcPlPictureView picture;
+  picture.center.set(view.centreX(), view.centreY());
+  picture.height = view.height();
+  picture.widthPixels = view.pixelWidth();
+  picture.heightPixels = view.pixelHeight();
+  return picture;
 }
+
+AcPlPictureView acplCurrentViewPicture() { return acplViewPicture(pxaCurrentView()); }
 
 Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo,
                                     const AcGePoint2d& hi, double pixelSize,

@@ -14,8 +14,10 @@
 #include "host/plot/picture.h"
 
 class AcDbDatabase;
+class PxaView;
 
-// The editor's current view as a picture of its size.
+// A view as a picture of its size; the editor's current one.
+AcPlPictureView acplViewPicture(const PxaView& view);
 AcPlPictureView acplCurrentViewPicture();
 
 // Captures what model space draws inside the window from lo to hi (x and y), as a plot draws it:

@@ -13,6 +13,7 @@
 TEST_F(WindowTest, TheDemoDrawingIsShownWithTheCommandLineAndThePalette) {
   // The demo writes its files into out/ of the folder it runs in.
   const std::filesystem::path folder = screenshotFolder();
+  std::filesystem::remove_all(folder / "out");  // written afresh, as on a first run
   std::filesystem::create_directories(folder / "out");
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(folder);
@@ -20,6 +21,7 @@ TEST_F(WindowTest, TheDemoDrawingIsShownWithTheCommandLineAndThePalette) {
       session->runScript(std::string(PXA_SOURCE_DIR) + "/examples/demo.scr");
   std::filesystem::current_path(before);
   ASSERT_NE(result.end, PxaLoopEnd::kError);
+  play({type("ZOOM"), type("E")});  // the whole drawing in the picture
   // A road edge picked, as a person would, so the palette has something to show.
   const std::vector<AcDbObjectId> all = entities();
   ASSERT_GT(all.size(), 5u);

@@ -1,16 +1,21 @@
-// Dialogs, message boxes and choosers as windows: the sample dialog with every control kind,
-// filled by clicks and typing and closed with OK, its values exchanged.
+// Dialogs, message boxes, choosers and the progress meter as windows: the sample dialog with every
+// control kind, filled by clicks and typing and closed with OK, its values exchanged.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +27,9 @@
 #include "host/gui/window_runner.h"
 #include "host/win/color_chooser.h"
 #include "host/win/command_post.h"
+#include "host/win/file_chooser.h"
+#include "host/win/folder_chooser.h"
+#include "host/win/progress_meter.h"
 #include "host/win/tests/sample_dialog.h"
 
 namespace {
@@ -72,15 +80,6 @@ W* control(PxaDialogWindow* window, int id) {
 void clickBox(QAbstractButton* button) {
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-// Answers the message box that opens next with its button.
-void answerNextMessageBox(QMessageBox::StandardButton button) {
-  QTimer::singleShot(0, [button] {
-    auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box->button(button), Qt::LeftButton);
-  });
 }
 
 class DialogWindowTest : public WindowTest {
@@ -222,4 +221,69 @@ TEST_F(WindowTest, AModelessWindowPostsItsCommandsToTheCommandLine) {
   ASSERT_EQ(entities().size(), 1u);
   drawer.DestroyWindow();
   EXPECT_EQ(session->window().runner()->windowOf(drawer), nullptr);
+}
+
+namespace {
+
+// The person answers the chooser that opens next: picks the path, or cancels when it is empty.
+void chooseNext(const QString& title, const QString& path) {
+  QTimer::singleShot(0, [title, path] {
+    auto* chooser = dynamic_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->windowTitle(), title);
+    if (path.isEmpty()) {
+      chooser->reject();
+      return;
+    }
+    chooser->selectFile(path);
+    static_cast<QDialog*>(chooser)->accept();  // as the chooser's own button does
+  });
+}
+
+CString cs(const QString& text) { return CString(text.toStdWString().c_str()); }
+
+}  // namespace
+
+TEST_F(WindowTest, FileAndFolderChoosersAnswerWhatThePersonChose) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QFile(dir.filePath(QStringLiteral("甲.dwg"))).open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("成果")));
+  const CString folder = cs(dir.path());
+
+  CFileDialog open(TRUE, L"dwg", nullptr, OFN_FILEMUSTEXIST, L"图形 (*.dwg)|*.dwg||");
+  open.m_ofn.lpstrTitle = L"打开图形";
+  open.m_ofn.lpstrInitialDir = folder.GetString();
+  chooseNext(QStringLiteral("打开图形"), dir.filePath(QStringLiteral("甲.dwg")));
+  ASSERT_EQ(open.DoModal(), IDOK);
+  EXPECT_EQ(open.GetPathName(), cs(dir.filePath(QStringLiteral("甲.dwg"))));
+
+  CFileDialog save(FALSE, L"dwg", nullptr, 0, L"图形 (*.dwg)|*.dwg||");
+  save.m_ofn.lpstrTitle = L"另存为";
+  save.m_ofn.lpstrInitialDir = folder.GetString();
+  chooseNext(QStringLiteral("另存为"), dir.filePath(QStringLiteral("乙")));
+  ASSERT_EQ(save.DoModal(), IDOK);
+  EXPECT_EQ(save.GetFileName(), CString(L"乙.dwg")) << "the default extension is added";
+  chooseNext(QStringLiteral("另存为"), QString());
+  EXPECT_EQ(save.DoModal(), IDCANCEL);
+
+  CString chosen = folder;
+  chooseNext(QStringLiteral("成果文件夹"), dir.filePath(QStringLiteral("成果")));
+  ASSERT_TRUE(chooseFolder(L"成果文件夹", chosen));
+  EXPECT_EQ(chosen, cs(dir.filePath(QStringLiteral("成果"))));
+  chooseNext(QStringLiteral("成果文件夹"), QString());
+  EXPECT_FALSE(chooseFolder(L"成果文件夹", chosen));
+}
+
+TEST_F(WindowTest, TheProgressMeterIsAWindowWhileItRuns) {
+  ProgressMeter meter;
+  meter.start(L"正在读取地块", 0, 10);
+  auto* shown = session->window().findChild<QProgressDialog*>();
+  ASSERT_NE(shown, nullptr);
+  meter.setPos(4);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->labelText(), QStringLiteral("正在读取地块"));
+  EXPECT_EQ(shown->value(), 4);
+  meter.end();
+  EXPECT_EQ(session->window().findChild<QProgressDialog*>(), nullptr);
 }

@@ -1,10 +1,12 @@
 #include "host/gui/tests/window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "host/db/blocktable.h"
@@ -53,6 +55,14 @@ std::string screenshotFolder() {
   const std::string folder = std::string(PXA_BINARY_DIR) + "/screenshots";
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+void answerNextMessageBox(QMessageBox::StandardButton button) {
+  QTimer::singleShot(0, [button] {
+    auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->button(button), Qt::LeftButton);
+  });
 }
 
 void expectPoint(const AcGePoint3d& actual, double x, double y) {
@@ -178,10 +188,7 @@ void WindowTest::addLayer(const wchar_t* name) {
 }
 
 void WindowTest::setSysVar(const wchar_t* name, int value) {
-  resbuf rb{};
-  rb.restype = RTSHORT;
-  rb.resval.rint = static_cast<short>(value);
-  acedSetVar(name, &rb);
+  EXPECT_EQ(pxaSetShortVar(name, value), RTNORM) << name;
 }
 
 std::vector<AcDbObjectId> WindowTest::entities() {

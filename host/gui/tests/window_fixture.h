@@ -2,6 +2,7 @@
 // clicks, drags and typing on the real widgets, played as steps while the command line waits.
 #pragma once
 
+#include <QMessageBox>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -55,6 +56,9 @@ class WindowTest : public ::testing::Test {
 
 // The folder the test run keeps its screenshots in.
 std::string screenshotFolder();
+
+// Answers the message box that opens next with its button.
+void answerNextMessageBox(QMessageBox::StandardButton button);
 
 // Points compared to a millionth.
 void expectPoint(const AcGePoint3d& actual, double x, double y);
