@@ -125,39 +125,27 @@ struct NumberField {
   }
 };
 
+// One coordinate of a point an entity has, read and written through its own calls.
+template <class T, AcGePoint3d (T::*Get)() const, Acad::ErrorStatus (T::*Set)(const AcGePoint3d&),
+          int Axis>
+struct Coordinate {
+  static double get(const T* e) { return (e->*Get)()[Axis]; }
+  static bool set(T* e, double v) {
+    AcGePoint3d p = (e->*Get)();
+    p[Axis] = v;
+    return (e->*Set)(p) == Acad::eOk;
+  }
+};
 template <int Axis>
-double centreOf(const AcDbCircularCurve* c) {
-  return c->center()[Axis];
-}
+using CentreCoordinate =
+    Coordinate<AcDbCircularCurve, &AcDbCircularCurve::center, &AcDbCircularCurve::setCenter, Axis>;
 template <int Axis>
-bool setCentre(AcDbCircularCurve* c, double v) {
-  AcGePoint3d p = c->center();
-  p[Axis] = v;
-  return c->setCenter(p) == Acad::eOk;
-}
+using StartCoordinate = Coordinate<AcDbLine, &AcDbLine::startPoint, &AcDbLine::setStartPoint, Axis>;
+template <int Axis>
+using EndCoordinate = Coordinate<AcDbLine, &AcDbLine::endPoint, &AcDbLine::setEndPoint, Axis>;
+
 double radiusOf(const AcDbCircularCurve* c) { return c->radius(); }
 bool setRadius(AcDbCircularCurve* c, double v) { return v > 0 && c->setRadius(v) == Acad::eOk; }
-
-template <int Axis>
-double startOf(const AcDbLine* l) {
-  return l->startPoint()[Axis];
-}
-template <int Axis>
-bool setStart(AcDbLine* l, double v) {
-  AcGePoint3d p = l->startPoint();
-  p[Axis] = v;
-  return l->setStartPoint(p) == Acad::eOk;
-}
-template <int Axis>
-double endOf(const AcDbLine* l) {
-  return l->endPoint()[Axis];
-}
-template <int Axis>
-bool setEnd(AcDbLine* l, double v) {
-  AcGePoint3d p = l->endPoint();
-  p[Axis] = v;
-  return l->setEndPoint(p) == Acad::eOk;
-}
 
 double heightOf(const AcDbText* t) { return t->height(); }
 bool setTextHeight(AcDbText* t, double v) { return v > 0 && t->setHeight(v) == Acad::eOk; }
@@ -176,13 +164,13 @@ constexpr const wchar_t* kGeneral = L"常规";
 constexpr const wchar_t* kGeometry = L"几何图形";
 constexpr const wchar_t* kText = L"文字";
 
-using CentreX = NumberField<AcDbCircularCurve, centreOf<0>, setCentre<0>>;
-using CentreY = NumberField<AcDbCircularCurve, centreOf<1>, setCentre<1>>;
+using CentreX = NumberField<AcDbCircularCurve, CentreCoordinate<0>::get, CentreCoordinate<0>::set>;
+using CentreY = NumberField<AcDbCircularCurve, CentreCoordinate<1>::get, CentreCoordinate<1>::set>;
 using Radius = NumberField<AcDbCircularCurve, radiusOf, setRadius>;
-using StartX = NumberField<AcDbLine, startOf<0>, setStart<0>>;
-using StartY = NumberField<AcDbLine, startOf<1>, setStart<1>>;
-using EndX = NumberField<AcDbLine, endOf<0>, setEnd<0>>;
-using EndY = NumberField<AcDbLine, endOf<1>, setEnd<1>>;
+using StartX = NumberField<AcDbLine, StartCoordinate<0>::get, StartCoordinate<0>::set>;
+using StartY = NumberField<AcDbLine, StartCoordinate<1>::get, StartCoordinate<1>::set>;
+using EndX = NumberField<AcDbLine, EndCoordinate<0>::get, EndCoordinate<0>::set>;
+using EndY = NumberField<AcDbLine, EndCoordinate<1>::get, EndCoordinate<1>::set>;
 using TextHeight = NumberField<AcDbText, heightOf, setTextHeight>;
 
 const PxaPropertyRow kRows[] = {
