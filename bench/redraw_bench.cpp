@@ -28,9 +28,11 @@ struct Drawing {
   double side = 0;
 };
 
+// The drawings stay to the end of the program: destroyed at exit, they would outlive the host's
+// own table of live databases.
 Drawing& drawingOf(int count) {
-  static std::map<int, Drawing> drawings;
-  Drawing& d = drawings[count];
+  static auto* drawings = new std::map<int, Drawing>;
+  Drawing& d = (*drawings)[count];
   if (d.side > 0) return d;
   d.side = 10.0 * std::sqrt(static_cast<double>(count));
   std::mt19937 random(17);
