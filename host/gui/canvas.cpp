@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/base/format.h"
 #include "host/db/database.h"
@@ -29,6 +30,40 @@ constexpr double kGripReach = 6;      // pixels around a grip that take it
 constexpr double kSnapAperture = 10;  // pixels around the cursor that snaps look in
 constexpr double kWheelStep = 1.25;
 constexpr int kGripSize = 7;
+
+// Snap markers: strokes about the snapped point in units of half the marker's size (y down), and
+// a circle of that radius where one is drawn.
+struct MarkerRow {
+  int mode;
+  bool circle;
+  std::vector<std::vector<QPointF>> strokes;
+};
+const MarkerRow kMarkers[] = {
+    {kSnapEnd, false, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}}},
+    {kSnapMid, false, {{{-1, 1}, {1, 1}, {0, -1}, {-1, 1}}}},
+    {kSnapCen, true, {}},
+    {kSnapNode, true, {{{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}}},
+    {kSnapQuad, false, {{{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}}}},
+    {kSnapInt, false, {{{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}}},
+    {kSnapIns, false, {{{-1, -1}, {0, -1}, {0, 0}, {1, 0}, {1, 1}, {-1, 1}, {-1, -1}}}},
+    {kSnapPerp, false, {{{-1, -1}, {-1, 1}, {1, 1}}, {{-1, 0}, {0, 0}, {0, 1}}}},
+    {kSnapNear, false, {{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, -1}}}},
+};
+constexpr double kMarkerRadius = 6;
+
+void paintSnapMarker(QPainter& painter, int mode, const QPointF& at) {
+  const MarkerRow* row = &kMarkers[0];
+  for (const MarkerRow& r : kMarkers)
+    if (r.mode == mode) row = &r;
+  painter.setPen(QPen(QColor(230, 140, 0), 2));
+  painter.setBrush(Qt::NoBrush);
+  if (row->circle) painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+  for (const std::vector<QPointF>& stroke : row->strokes) {
+    QPolygonF line;
+    for (const QPointF& p : stroke) line << at + p * kMarkerRadius;
+    painter.drawPolyline(line);
+  }
+}
 
 std::wstring pointText(const AcGePoint3d& p) { return formatWide(L"%.17g,%.17g", p.x, p.y); }
 
@@ -213,29 +248,7 @@ void PxaCanvas::paintOverlay(QPainter& painter) {
         QRectF(at.x() - kGripSize / 2.0, at.y() - kGripSize / 2.0, kGripSize, kGripSize),
         hot ? QColor(220, 0, 0) : QColor(0, 90, 255));
   }
-  if (snap_.mode) {
-    const QPointF at = pixelAt(snap_.point);
-    painter.setPen(QPen(QColor(230, 140, 0), 2));
-    const double r = 6;
-    switch (snap_.mode) {
-      case kSnapMid:
-        painter.drawPolygon(
-            QPolygonF({{at.x() - r, at.y() + r}, {at.x() + r, at.y() + r}, {at.x(), at.y() - r}}));
-        break;
-      case kSnapCen: painter.drawEllipse(at, r, r); break;
-      case kSnapInt:
-        painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
-        painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
-        break;
-      case kSnapQuad:
-        painter.drawPolygon(QPolygonF({{at.x() - r, at.y()},
-                                       {at.x(), at.y() - r},
-                                       {at.x() + r, at.y()},
-                                       {at.x(), at.y() + r}}));
-        break;
-      default: painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r)); break;
-    }
-  }
+  if (snap_.mode) paintSnapMarker(painter, snap_.mode, pixelAt(snap_.point));
 }
 
 void PxaCanvas::mousePressEvent(QMouseEvent* event) {
