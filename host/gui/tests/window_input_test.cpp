@@ -113,19 +113,30 @@ TEST_F(WindowTest, AnEndpointSnapTakesTheEndOfTheLine) {
   expectPoint(drawn->endPoint(), 40, 30);
 }
 
-TEST_F(WindowTest, SnapsTakeMidpointsCentresAndIntersections) {
+TEST_F(WindowTest, SnapsTakeMidpointsCentresIntersectionsFeetAndNearestPoints) {
   addLine(0, 0, 40, 0);
   addLine(10, -10, 10, 10);
   addCircle(70, 40, 5);
   struct Case {
+    int osmode;
+    double x, y;
+    AcGePoint3d last;
     int mode;
-    double x, y, snapX, snapY;
+    double snapX, snapY;
   };
-  for (const Case& c : {Case{kSnapMid, 20.4, 0.3, 20, 0}, Case{kSnapInt, 10.3, 0.4, 10, 0},
-                        Case{kSnapCen, 70.3, 40.2, 70, 40}, Case{kSnapQuad, 74.8, 40.3, 75, 40}}) {
-    setSysVar(L"OSMODE", c.mode);
-    PxaSnap snap = pxaFindSnap(db(), {c.x, c.y, 0}, 1.0, c.mode, {0, 0, 0});
-    EXPECT_EQ(snap.mode, c.mode) << c.mode;
+  const Case cases[] = {
+      {kSnapMid, 20.4, 0.3, {}, kSnapMid, 20, 0},
+      {kSnapInt, 10.3, 0.4, {}, kSnapInt, 10, 0},
+      {kSnapCen, 70.3, 40.2, {}, kSnapCen, 70, 40},
+      {kSnapQuad, 74.8, 40.3, {}, kSnapQuad, 75, 40},
+      {kSnapPerp, 25.3, 0.4, {25, 20, 0}, kSnapPerp, 25, 0},  // the foot from the last point
+      {kSnapNear, 33.3, 0.4, {}, kSnapNear, 33.3, 0},
+      {kSnapNear | kSnapEnd, 39.6, 0.4, {}, kSnapEnd, 40, 0},  // another mode wins over nearest
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.osmode);
+    PxaSnap snap = pxaFindSnap(db(), {c.x, c.y, 0}, 1.0, c.osmode, c.last);
+    EXPECT_EQ(snap.mode, c.mode);
     expectPoint(snap.point, c.snapX, c.snapY);
   }
   // Turned off (bit 16384), nothing snaps.
