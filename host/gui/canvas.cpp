@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/base/format.h"
+#include "host/commands/view/view_commands.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/event_queue.h"
@@ -129,8 +130,11 @@ void PxaCanvas::watch(AcDbDatabase* database) {
     return;
   }
   if (watch_ && watch_->watches(database)) return;
-  // Another drawing: what was picked in the one before is gone with it.
-  if (watch_) pxaSetPickfirst({});
+  // Another drawing: what was picked in the one before is gone with it, and it is shown whole.
+  if (watch_) {
+    pxaSetPickfirst({});
+    hostcmd::zoomExtents();
+  }
   watch_ = std::make_unique<Watch>(*this, database);
   picture_.markStale();
 }

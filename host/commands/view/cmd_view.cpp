@@ -83,11 +83,6 @@ void zoomToExtents(const AcDbExtents& ext) {
                   ext.maxPoint().y + margin);
 }
 
-void zoomExtents() {
-  AcDbExtents ext;
-  if (drawingExtents(ext)) zoomToExtents(ext);
-}
-
 void zoomObjects() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids;
@@ -157,6 +152,11 @@ bool zoomViewportExtents() {
 }  // namespace
 
 namespace hostcmd {
+
+void zoomExtents() {
+  AcDbExtents ext;
+  if (drawingExtents(ext)) zoomToExtents(ext);
+}
 
 void panCommand() {
   ads_point base, second;

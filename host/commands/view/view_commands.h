@@ -11,4 +11,7 @@ void redrawCommand();
 void pngoutCommand();
 void plotCommand();
 
+// Shows the whole of the current space (ZOOM Extents); the view stays when it holds nothing.
+void zoomExtents();
+
 }  // namespace hostcmd

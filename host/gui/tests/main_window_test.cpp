@@ -6,15 +6,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/xrecord.h"
 #include "host/ed/event_queue.h"
+#include "host/ed/sysvars.h"
 #include "host/gui/canvas.h"
 #include "host/gui/command_line.h"
 #include "host/gui/tests/window_fixture.h"
@@ -107,4 +111,25 @@ TEST_F(WindowTest, ClosingAnUnchangedDrawingAsksNothing) {
   QApplication::processEvents();
   EXPECT_FALSE(*asked);
   EXPECT_TRUE(session->queue().closed());
+}
+
+TEST_F(WindowTest, ADrawingOpenedInTheWindowIsShownWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::wstring path = dir.filePath(QStringLiteral("far.dwg")).toStdWString();
+  {
+    AcDbDatabase far;
+    Opened<AcDbBlockTableRecord> space(far.modelSpaceId(), AcDb::kForWrite);
+    auto* line = new AcDbLine(AcGePoint3d(1000, 1000, 0), AcGePoint3d(1400, 1100, 0));
+    ASSERT_EQ(space->appendAcDbEntity(line), Acad::eOk);
+    line->close();
+    space.close();
+    ASSERT_EQ(far.saveAs(path.c_str()), Acad::eOk);
+  }
+  const PxaShortVarScope noFileDialogs(L"FILEDIA", 0);
+  play({type("OPEN"), type(QString::fromStdWString(path))});
+  ASSERT_EQ(entities().size(), 1u);
+  const QRect shown = canvas().rect();
+  for (const QPoint end : {pixelOf(1000, 1000), pixelOf(1400, 1100)})
+    EXPECT_TRUE(shown.contains(end)) << end.x() << "," << end.y();
 }

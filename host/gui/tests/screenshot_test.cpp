@@ -1,7 +1,10 @@
 // Pictures of the window kept by the test run for looking at: the demo drawing with the command
 // line and the Properties palette.
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "host/ed/input.h"
 #include "host/ed/view.h"
@@ -10,15 +13,33 @@
 #include "host/gui/properties_palette.h"
 #include "host/gui/tests/window_fixture.h"
 
+namespace {
+
+// The demo script up to where it opens another drawing (the module's sample, which the host's
+// tests have neither built nor loaded): the lines that draw and write the demo drawing.
+void writeDemoDrawingScript(const std::filesystem::path& to) {
+  std::ifstream demo(std::string(PXA_SOURCE_DIR) + "/examples/demo.scr");
+  ASSERT_TRUE(demo) << "no demo script";
+  std::ofstream script(to);
+  for (std::string line; std::getline(demo, line);) {
+    std::string word = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+    std::transform(word.begin(), word.end(), word.begin(), ::toupper);
+    if (word == "OPEN") break;
+    script << line << "\n";
+  }
+}
+
+}  // namespace
+
 TEST_F(WindowTest, TheDemoDrawingIsShownWithTheCommandLineAndThePalette) {
   // The demo writes its files into out/ of the folder it runs in.
   const std::filesystem::path folder = screenshotFolder();
   std::filesystem::remove_all(folder / "out");  // written afresh, as on a first run
   std::filesystem::create_directories(folder / "out");
+  ASSERT_NO_FATAL_FAILURE(writeDemoDrawingScript(folder / "demo_drawing.scr"));
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(folder);
-  const PxaLoopResult result =
-      session->runScript(std::string(PXA_SOURCE_DIR) + "/examples/demo.scr");
+  const PxaLoopResult result = session->runScript((folder / "demo_drawing.scr").string());
   std::filesystem::current_path(before);
   ASSERT_NE(result.end, PxaLoopEnd::kError);
   play({type("ZOOM"), type("E")});  // the whole drawing in the picture
