@@ -9,14 +9,11 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <memory>
 
 #include "host/base/format.h"
 #include "host/db/database.h"
-#include "host/db/dictionary.h"
 #include "host/db/hostappservices.h"
-#include "host/db/opened.h"
+#include "host/db/layoutmanager.h"
 #include "host/ed/event_queue.h"
 #include "host/ed/prompt_state.h"
 #include "host/ed/sysvars.h"
@@ -51,21 +48,6 @@ const ToggleRow kToggles[] = {
 bool toggledOn(const ToggleRow& row) {
   const int value = pxaShortVar(row.sysVar, 0);
   return row.bitsMeanOff ? value != 0 && !(value & row.bits) : (value & row.bits) != 0;
-}
-
-// The names of the drawing's paper-space layouts, in the layout dictionary's order.
-std::vector<std::wstring> layoutNames(AcDbDatabase* db) {
-  std::vector<std::wstring> names;
-  if (!db) return names;
-  Opened<AcDbDictionary> nod(db->namedObjectsDictionaryId(), AcDb::kForRead);
-  AcDbObjectId layoutsId;
-  if (!nod || nod->getAt(L"ACAD_LAYOUT", layoutsId) != Acad::eOk) return names;
-  Opened<AcDbDictionary> layouts(layoutsId, AcDb::kForRead);
-  if (!layouts) return names;
-  std::unique_ptr<AcDbDictionaryIterator> it(layouts->newIterator());
-  for (; it && !it->done(); it->next())
-    if (!rxEqualNoCase(it->name(), L"Model")) names.push_back(it->name());
-  return names;
 }
 
 // Commands after which the drawing on screen matches its file.
@@ -225,16 +207,22 @@ void PxaMainWindow::showSelection() {
 }
 
 void PxaMainWindow::showLayouts() {
-  const std::vector<std::wstring> names =
-      layoutNames(acdbHostApplicationServices()->workingDatabase());
-  const int wanted = static_cast<int>(names.size()) + 1;
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  std::vector<std::wstring> names;
+  if (db) names = acdbLayoutManager()->layoutNames(db);
+  if (names.empty()) names.push_back(L"Model");
+  // Model space keeps the first tab under its own caption.
+  const int wanted = static_cast<int>(names.size());
   while (tabs_->count() > wanted) tabs_->removeTab(tabs_->count() - 1);
-  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-    if (i + 1 < tabs_->count())
-      tabs_->setTabText(i + 1, qs(names[i]));
+  for (int i = 1; i < wanted; ++i) {
+    if (i < tabs_->count())
+      tabs_->setTabText(i, qs(names[i]));
     else
       tabs_->addTab(qs(names[i]));
   }
+  const std::wstring active = db ? acdbLayoutManager()->getActiveLayoutName(true, db) : L"Model";
+  for (int i = 0; i < wanted; ++i)
+    if (rxEqualNoCase(names[i], active)) tabs_->setCurrentIndex(i);
 }
 
 bool PxaMainWindow::drawingChanged() const { return canvas_->changes() != savedChanges_; }

@@ -13,10 +13,9 @@
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/dictionary.h"
+#include "host/db/layoutmanager.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
-#include "host/db/xrecord.h"
 #include "host/ed/event_queue.h"
 #include "host/ed/sysvars.h"
 #include "host/gui/canvas.h"
@@ -49,40 +48,29 @@ TEST_F(WindowTest, F2ShowsTheHistoryInALargerWindowAndHidesItAgain) {
   EXPECT_FALSE(textWindow->isVisible());
 }
 
-TEST_F(WindowTest, TheTabsListModelAndThePaperSpaceLayouts) {
-  AcDbObjectId layoutsId;
-  {
-    Opened<AcDbDictionary> nod(db()->namedObjectsDictionaryId(), AcDb::kForWrite);
-    ASSERT_TRUE(nod);
-    if (nod->getAt(L"ACAD_LAYOUT", layoutsId) != Acad::eOk) {
-      auto* layouts = new AcDbDictionary;
-      ASSERT_EQ(nod->setAt(L"ACAD_LAYOUT", layouts, layoutsId), Acad::eOk);
-      layouts->close();
-    }
-  }
-  {
-    Opened<AcDbDictionary> layouts(layoutsId, AcDb::kForWrite);
-    ASSERT_TRUE(layouts);
-    for (const wchar_t* name : {L"Model", L"布局1", L"总平面"}) {
-      AcDbObjectId id;
-      if (layouts->getAt(name, id) == Acad::eOk) continue;
-      auto* layout = new AcDbXrecord;
-      ASSERT_EQ(layouts->setAt(name, layout, id), Acad::eOk);
-      layout->close();
-    }
-  }
+TEST_F(WindowTest, TheTabsListModelAndThePaperSpaceLayoutsAndShowTheCurrentOne) {
+  AcDbLayoutManager* layouts = acdbLayoutManager();
+  AcDbObjectId layoutId, blockId;
+  ASSERT_EQ(layouts->createLayout(L"总平面", layoutId, blockId, db()), Acad::eOk);
   session->window().refresh();
-  const QStringList shown = tabTexts(session->window().layoutTabs());
-  ASSERT_GE(shown.size(), 3);
-  EXPECT_EQ(shown.front(), QStringLiteral("模型"));
-  EXPECT_EQ(shown.count(QStringLiteral("Model")), 0) << "model space has its own tab";
-  EXPECT_TRUE(shown.contains(QStringLiteral("布局1")));
-  EXPECT_TRUE(shown.contains(QStringLiteral("总平面")));
+  QTabBar* tabs = session->window().layoutTabs();
+  QStringList expected{QStringLiteral("模型")};  // model space under its own caption
+  const std::vector<std::wstring> names = layouts->layoutNames(db());
+  for (size_t i = 1; i < names.size(); ++i) expected << QString::fromStdWString(names[i]);
+  EXPECT_EQ(tabTexts(tabs), expected);
+  EXPECT_TRUE(expected.contains(QStringLiteral("总平面")));
+  EXPECT_EQ(tabs->currentIndex(), 0);
 
-  ASSERT_EQ(Opened<AcDbDictionary>(layoutsId, AcDb::kForWrite)->remove(L"总平面"), Acad::eOk);
+  ASSERT_EQ(layouts->setCurrentLayout(L"总平面", db()), Acad::eOk);
   session->window().refresh();
-  EXPECT_FALSE(tabTexts(session->window().layoutTabs()).contains(QStringLiteral("总平面")));
-  EXPECT_EQ(session->window().layoutTabs()->count(), shown.size() - 1);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("总平面"));
+  ASSERT_EQ(layouts->setCurrentLayout(L"Model", db()), Acad::eOk);
+
+  ASSERT_EQ(layouts->deleteLayout(L"总平面", db()), Acad::eOk);
+  session->window().refresh();
+  EXPECT_FALSE(tabTexts(tabs).contains(QStringLiteral("总平面")));
+  EXPECT_EQ(tabs->count(), expected.size() - 1);
+  EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 TEST_F(WindowTest, ClosingWithUnsavedChangesAsksFirst) {
