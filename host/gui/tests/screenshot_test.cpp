@@ -15,8 +15,8 @@
 
 namespace {
 
-// The demo script up to where it opens another drawing (the module's sample, which the host's
-// tests have neither built nor loaded): the lines that draw and write the demo drawing.
+// The demo script up to where it starts another drawing (for the module's sample, which the
+// host's tests have neither built nor loaded): the lines that draw and write the demo drawing.
 void writeDemoDrawingScript(const std::filesystem::path& to) {
   std::ifstream demo(std::string(PXA_SOURCE_DIR) + "/examples/demo.scr");
   ASSERT_TRUE(demo) << "no demo script";
@@ -24,7 +24,7 @@ void writeDemoDrawingScript(const std::filesystem::path& to) {
   for (std::string line; std::getline(demo, line);) {
     std::string word = line.substr(0, line.find_last_not_of(" \t\r") + 1);
     std::transform(word.begin(), word.end(), word.begin(), ::toupper);
-    if (word == "OPEN") break;
+    if (word == "OPEN" || word == "NEW") break;
     script << line << "\n";
   }
 }
