@@ -1,0 +1,200 @@
+// The runs of the engine: triangles as indices or points, and heights of query points.
+#include "plandb/helpers/delaunay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "host/ed/statusbar.h"
+#include "host/ed/usrbrk.h"
+#include "plandb/helpers/delaunay_mesh.h"
+#include "plandb/helpers/points.h"
+
+using plandb::delaunay::kNone;
+using plandb::delaunay::Mesh;
+using plandb::delaunay::Vertex;
+
+namespace {
+
+constexpr double kNear = 0.0001;
+constexpr int kQuietQueries = 5000;  // more than this show the meter
+
+double planDistance(double x1, double y1, double x2, double y2) {
+  return std::hypot(x2 - x1, y2 - y1);
+}
+
+AcGePoint3d pointOf(const Mesh& mesh, int v) {
+  const Vertex& p = mesh.vertex(v);
+  return {p.x, p.y, mesh.height(v)};
+}
+
+// Reports each bounded triangle once, from its lowest input index, walking the vertices in
+// input order: report(i, j, k) with i < j < k.
+template <class Report>
+int forEachTriangle(const Mesh& mesh, int inputCount, Report report) {
+  int found = 0;
+  for (int input = 0; input < inputCount; ++input) {
+    const int u = mesh.vertexOf(input);
+    if (mesh.inputIndex(u) != input) continue;  // a dropped repeat
+    const int first = mesh.entry(u);
+    if (first == kNone) continue;
+    int e = first;
+    do {
+      const int v = mesh.other(e, u);
+      if (input < mesh.inputIndex(v)) {
+        const int nx = mesh.next(e, u);
+        const int w = mesh.other(nx, u);
+        if (input < mesh.inputIndex(w) && mesh.next(nx, w) == mesh.prev(e, v)) {
+          const Vertex &a = mesh.vertex(u), &b = mesh.vertex(v), &c = mesh.vertex(w);
+          if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0) {
+            const int iv = mesh.inputIndex(v), iw = mesh.inputIndex(w);
+            report(input, std::min(iv, iw), std::max(iv, iw));
+            ++found;
+          }
+        }
+      }
+      e = mesh.next(e, u);
+    } while (e != first);
+  }
+  return found;
+}
+
+// The edge walk from the first input point towards q: 1 and the height, 0 when q has none. A
+// walk that does not arrive within as many passes as there are vertices gives none.
+int heightAt(const Mesh& mesh, const AcGePoint3d& q, double& z) {
+  int r = mesh.vertexOf(0);
+  for (int pass = 0; pass < mesh.vertexCount(); ++pass) {
+    const int first = mesh.entry(r);
+    if (first == kNone) return 0;
+    const Vertex& rp = mesh.vertex(r);
+    const double angleToQ = M_Angle(AcGePoint2d(rp.x, rp.y), AcGePoint2d(q.x, q.y));
+    int best = kNone;
+    double bestAngle = 2 * std::numbers::pi;
+    int e = first;
+    do {
+      const int p = mesh.other(e, r);
+      const Vertex& pp = mesh.vertex(p);
+      if (planDistance(q.x, q.y, rp.x, rp.y) < kNear) {
+        z = mesh.height(r);
+        return 1;
+      }
+      if (planDistance(q.x, q.y, pp.x, pp.y) < kNear) {
+        z = mesh.height(p);
+        return 1;
+      }
+      if ((pp.x - q.x) * (rp.y - q.y) - (pp.y - q.y) * (rp.x - q.x) > 0) {
+        double angle = M_Angle(AcGePoint2d(rp.x, rp.y), AcGePoint2d(pp.x, pp.y));
+        if (angle < angleToQ) angle += 2 * std::numbers::pi;
+        if (angle - angleToQ < bestAngle) {
+          bestAngle = angle - angleToQ;
+          best = p;
+        }
+      } else {
+        const Vertex& l = mesh.vertex(mesh.other(mesh.next(e, r), r));
+        const Vertex& m = mesh.vertex(mesh.other(mesh.prev(e, p), p));
+        if ((l.x - q.x) * (rp.y - q.y) - (l.y - q.y) * (rp.x - q.x) > 0 &&
+            (m.x - q.x) * (pp.y - q.y) - (m.y - q.y) * (pp.x - q.x) < 0)
+          return M_HeightInTriangle(pointOf(mesh, r), pointOf(mesh, p),
+                                    pointOf(mesh, mesh.other(mesh.next(e, r), r)), q, z);
+      }
+      e = mesh.next(e, r);
+    } while (e != first);
+    if (best == kNone) return 0;
+    r = best;
+  }
+  return 0;
+}
+
+int runHeights(const AcGePoint3dArray& points, AcGePoint3dArray& queries, bool withMeter) {
+  if (points.length() < 3) return 0;
+  Mesh mesh;
+  if (!mesh.build(points)) return 0;
+  const int count = queries.length();
+  const bool meter = withMeter && count > kQuietQueries;
+  const int step = std::max(count / 200, 2);
+  if (meter) acedSetStatusBarProgressMeter(L"正在处理", 0, count);
+  int result = 0;
+  for (int i = 0; i < count; ++i) {
+    if (meter && i % step == 0) {
+      if (acedUsrBrk()) break;
+      acedSetStatusBarProgressMeterPos(i);
+    }
+    AcGePoint3d& query = queries[i];
+    double z = 0;
+    if (heightAt(mesh, AcGePoint3d(query.x, query.y, 0), z)) {
+      query.z = z;
+      result = 1;
+    } else {
+      query.z = -1.0;
+    }
+  }
+  if (meter) acedRestoreStatusBar();
+  return result;
+}
+
+}  // namespace
+
+int M_DelaunayTriangles(const AcGePoint3dArray& points, AcGeIntArray& faces) {
+  if (points.length() < 3) return 0;
+  Mesh mesh;
+  if (!mesh.build(points)) return 0;
+  const int found = forEachTriangle(mesh, points.length(), [&](int i, int j, int k) {
+    faces.append(3);
+    faces.append(i);
+    faces.append(j);
+    faces.append(k);
+  });
+  return found > 0 ? 1 : 0;
+}
+
+int M_DelaunayTrianglePts(const AcGePoint3dArray& points, AcGePoint3dArray& triangles) {
+  if (points.length() < 3) return 0;
+  Mesh mesh;
+  if (!mesh.build(points)) return 0;
+  const int found = forEachTriangle(mesh, points.length(), [&](int i, int j, int k) {
+    triangles.append(points[i]);
+    triangles.append(points[j]);
+    triangles.append(points[k]);
+  });
+  return found > 0 ? 1 : 0;
+}
+
+int M_DelaunayHeights(const AcGePoint3dArray& points, AcGePoint3dArray& queries) {
+  return runHeights(points, queries, true);
+}
+
+int M_DelaunayHeightsNoBar(const AcGePoint3dArray& points, AcGePoint3dArray& queries) {
+  return runHeights(points, queries, false);
+}
+
+int M_HeightInTriangle(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c,
+                       const AcGePoint3d& q, double& z) {
+  auto plan = [](const AcGePoint3d& p1, const AcGePoint3d& p2) {
+    return planDistance(p1.x, p1.y, p2.x, p2.y);
+  };
+  const double toA = plan(a, q);
+  double reach = std::max(plan(a, b), plan(a, c));
+  if (toA > reach) return 0;
+  if (toA < kNear) {
+    z = a.z;
+    return 1;
+  }
+  reach = std::max(reach, plan(b, c));
+  if (plan(b, q) < kNear) {
+    z = b.z;
+    return 1;
+  }
+  if (plan(c, q) < kNear) {
+    z = c.z;
+    return 1;
+  }
+  AcGePoint3d beyondA, beyondB, onBC, onAC;
+  M_Polar(a, M_Angle(a, q), 1.5 * reach, beyondA);
+  M_Polar(b, M_Angle(b, q), 1.5 * reach, beyondB);
+  if (!M_Inters(b, c, a, beyondA, 1, onBC) || !M_Inters(a, c, b, beyondB, 1, onAC)) return 0;
+  const double bc = plan(b, c), aToI = plan(a, onBC);
+  if (bc == 0 || aToI == 0) return 0;
+  const double zI = b.z + (c.z - b.z) * plan(b, onBC) / bc;
+  z = a.z + (zI - a.z) * toA / aToI;
+  return 1;
+}

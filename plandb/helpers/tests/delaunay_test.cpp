@@ -1,0 +1,188 @@
+#include "plandb/helpers/delaunay.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+#include "host/ed/input.h"
+#include "host/rx/print.h"
+
+namespace {
+
+AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> list) {
+  AcGePoint3dArray points;
+  for (const AcGePoint3d& p : list) points.append(p);
+  return points;
+}
+
+std::vector<int> facesOf(const AcGePoint3dArray& points, int expectedResult) {
+  AcGeIntArray faces;
+  EXPECT_EQ(M_DelaunayTriangles(points, faces), expectedResult);
+  return std::vector<int>(faces.asArrayPtr(), faces.asArrayPtr() + faces.length());
+}
+
+TEST(Delaunay, SmallSetsGiveTheirTrianglesByInputIndex) {
+  struct Case {
+    const char* name;
+    AcGePoint3dArray points;
+    std::vector<int> faces;
+  } cases[] = {
+      {"ccw", pointsOf({{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}), {3, 0, 1, 2}},
+      {"cw", pointsOf({{0, 0, 0}, {0, 3, 0}, {4, 0, 0}}), {3, 0, 1, 2}},
+      {"collinear", pointsOf({{0, 0, 0}, {1, 1, 0}, {3, 3, 0}, {2, 2, 0}}), {}},
+      {"point inside",
+       pointsOf({{0, 0, 0}, {10, 0, 0}, {5, 10, 0}, {5, 3, 0}}),
+       {3, 0, 2, 3, 3, 0, 1, 3, 3, 1, 2, 3}},
+      {"square", pointsOf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), {3, 0, 1, 3, 3, 1, 2, 3}},
+      // Shuffled: indices stay those of the input, ascending in each triangle.
+      {"shuffled",
+       pointsOf({{5, 3, 0}, {5, 10, 0}, {10, 0, 0}, {0, 0, 0}}),
+       {3, 0, 2, 3, 3, 0, 1, 2, 3, 0, 1, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(facesOf(c.points, c.faces.empty() ? 0 : 1), c.faces);
+  }
+}
+
+TEST(Delaunay, FewerThanThreePointsChangeNothing) {
+  AcGeIntArray faces{7};
+  EXPECT_EQ(M_DelaunayTriangles(pointsOf({{0, 0, 0}, {1, 0, 0}}), faces), 0);
+  EXPECT_EQ(faces.length(), 1);
+  AcGePoint3dArray queries = pointsOf({{0, 0, 5}});
+  EXPECT_EQ(M_DelaunayHeightsNoBar(pointsOf({{0, 0, 0}, {1, 0, 0}}), queries), 0);
+  EXPECT_EQ(queries[0].z, 5);
+}
+
+TEST(Delaunay, ExactRepeatsAreTriangulatedOnceUnderTheLowestIndex) {
+  AcGePoint3dArray points =
+      pointsOf({{1, 1, 0}, {0, 0, 0}, {4, 0, 0}, {1, 1, 9}, {0, 3, 0}, {1, 1, 0}});
+  std::vector<int> faces = facesOf(points, 1);
+  for (std::size_t i = 0; i < faces.size(); i += 4)
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_TRUE(faces[i + k] != 3 && faces[i + k] != 5) << faces[i + k];
+  EXPECT_EQ(faces, (std::vector<int>{3, 0, 2, 4, 3, 0, 1, 4, 3, 0, 1, 2}));
+}
+
+TEST(Delaunay, TrianglePointsCarryTheirHeights) {
+  AcGePoint3dArray triangles;
+  ASSERT_EQ(M_DelaunayTrianglePts(pointsOf({{0, 0, 1}, {0, 3, 2}, {4, 0, 3}}), triangles), 1);
+  ASSERT_EQ(triangles.length(), 3);
+  EXPECT_EQ(triangles[0], AcGePoint3d(0, 0, 1));
+  EXPECT_EQ(triangles[1], AcGePoint3d(0, 3, 2));
+  EXPECT_EQ(triangles[2], AcGePoint3d(4, 0, 3));
+}
+
+// No point lies strictly inside the circumcircle of any triangle.
+TEST(Delaunay, NoPointLiesInsideACircumcircle) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> coordinate(0, 1000);
+  AcGePoint3dArray points;
+  for (int i = 0; i < 2000; ++i)
+    points.append(AcGePoint3d(coordinate(random), coordinate(random), 0));
+  std::vector<int> faces = facesOf(points, 1);
+  // A triangulation of n points with h on the hull has 2n - 2 - h triangles.
+  EXPECT_GT(faces.size() / 4, 2 * 2000 - 2 - 100);
+  for (std::size_t t = 0; t < faces.size(); t += 4) {
+    const AcGePoint3d &a = points[faces[t + 1]], &b = points[faces[t + 2]],
+                      &c = points[faces[t + 3]];
+    // Listed in ascending index order, so either way round.
+    const double turn = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    ASSERT_NE(turn, 0);
+    for (int i = 0; i < points.length(); ++i) {
+      const AcGePoint3d& d = points[i];
+      const double adx = a.x - d.x, ady = a.y - d.y, bdx = b.x - d.x, bdy = b.y - d.y,
+                   cdx = c.x - d.x, cdy = c.y - d.y;
+      const double det = (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy) -
+                         (bdx * bdx + bdy * bdy) * (adx * cdy - cdx * ady) +
+                         (cdx * cdx + cdy * cdy) * (adx * bdy - bdx * ady);
+      ASSERT_LE(turn > 0 ? det : -det, 1e-3) << "point " << i << " in triangle " << t / 4;
+    }
+  }
+}
+
+TEST(Delaunay, QueriesGetVertexEdgeOrInterpolatedHeightsAndOutsideGetsMinusOne) {
+  const AcGePoint3dArray tin = pointsOf({{0, 0, 10}, {10, 0, 20}, {10, 10, 30}, {0, 10, 20}});
+  struct Case {
+    AcGePoint3d query;
+    double z;
+  } cases[] = {
+      {{0.00005, 0.00005, 0}, 10},  // within 0.0001 of a vertex
+      {{10, 10.00009, 0}, 30},
+      {{5, 0, 0}, 15},      // on an edge
+      {{5, 5, 0}, 20},      // on the diagonal
+      {{7.5, 2.5, 0}, 20},  // inside
+      {{20, 5, 0}, -1.0},   // outside
+  };
+  AcGePoint3dArray queries;
+  for (const Case& c : cases) queries.append(c.query);
+  EXPECT_EQ(M_DelaunayHeightsNoBar(tin, queries), 1);
+  for (int i = 0; i < queries.length(); ++i) EXPECT_NEAR(queries[i].z, cases[i].z, 1e-9) << i;
+}
+
+TEST(Delaunay, CollinearPointsGiveNoHeights) {
+  AcGePoint3dArray queries = pointsOf({{1, 1, 3}, {1, 0, 3}});
+  EXPECT_EQ(M_DelaunayHeights(pointsOf({{0, 0, 1}, {2, 0, 1}, {4, 0, 1}}), queries), 0);
+  EXPECT_EQ(queries[0].z, -1.0);
+  EXPECT_EQ(queries[1].z, -1.0);  // on the chain, at no vertex
+}
+
+TEST(Delaunay, MoreThanFiveThousandQueriesShowTheMeterAndStopAtABreak) {
+  const AcGePoint3dArray tin = pointsOf({{0, 0, 1}, {10, 0, 1}, {0, 10, 1}});
+  for (int count : {5000, 5001}) {
+    CapturedOutput out;
+    AcGePoint3dArray queries;
+    for (int i = 0; i < count; ++i) queries.append(AcGePoint3d(1, 1, 7));
+    EXPECT_EQ(M_DelaunayHeights(tin, queries), 1);
+    EXPECT_EQ(out.text().find(L"正在处理") != std::wstring::npos, count > 5000) << count;
+    EXPECT_EQ(queries[count - 1].z, 1);
+  }
+  // A break waiting at the first step leaves every query as it was.
+  CapturedOutput out;
+  ScriptedAnswers answers{L"*cancel*"};
+  AcGePoint3dArray queries;
+  for (int i = 0; i < 5001; ++i) queries.append(AcGePoint3d(1, 1, 7));
+  EXPECT_EQ(M_DelaunayHeights(tin, queries), 0);
+  EXPECT_EQ(queries[0].z, 7);
+  EXPECT_EQ(queries[5000].z, 7);
+  // Without the meter the break is not asked for.
+  EXPECT_EQ(M_DelaunayHeightsNoBar(tin, queries), 1);
+  EXPECT_EQ(queries[5000].z, 1);
+}
+
+TEST(Delaunay, TooLittleMemoryTellsAndReturnsZero) {
+  const AcGePoint3dArray points = pointsOf({{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {2, 2, 0}});
+  plandb::SetTriangulationMemoryLimit(64);
+  CapturedOutput out;
+  AcGeIntArray faces;
+  EXPECT_EQ(M_DelaunayTriangles(points, faces), 0);
+  EXPECT_EQ(faces.length(), 0);
+  AcGePoint3dArray queries = pointsOf({{1, 1, 5}});
+  EXPECT_EQ(M_DelaunayHeightsNoBar(points, queries), 0);
+  EXPECT_EQ(queries[0].z, 5);
+  AcGePoint3dArray unsorted = pointsOf({{3, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+  EXPECT_EQ(plandb::SortLikeTriangulation(unsorted), 0);
+  EXPECT_EQ(unsorted[0].x, 3);
+  EXPECT_EQ(out.text(), L"\n内存不够!\n内存不够!\n内存不够!");
+  plandb::SetTriangulationMemoryLimit(0);
+  EXPECT_EQ(M_DelaunayTriangles(points, faces), 1);
+}
+
+TEST(Delaunay, HeightInTriangleInterpolatesInsideTheClosedTriangleOnly) {
+  const AcGePoint3d a(0, 0, 0), b(10, 0, 10), c(0, 10, 20);
+  struct Case {
+    AcGePoint3d q;
+    int result;
+    double z;
+  } cases[] = {
+      {{0, 0, 0}, 1, 0},  {{10, 0, 0}, 1, 10}, {{0, 10, 0}, 1, 20}, {{5, 0, 0}, 1, 5},
+      {{5, 5, 0}, 1, 15}, {{2, 3, 0}, 1, 8},   {{6, 6, 0}, 0, -7},  {{-1, 2, 0}, 0, -7},
+  };
+  for (const Case& c_ : cases) {
+    double z = -7;
+    EXPECT_EQ(M_HeightInTriangle(a, b, c, c_.q, z), c_.result) << c_.q.x << "," << c_.q.y;
+    EXPECT_NEAR(z, c_.z, 1e-9);
+  }
+}
+
+}  // namespace
