@@ -1,0 +1,103 @@
+// Shells appended as polyface meshes.
+#include "plandb/helpers/shell_mesh.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "host/db/material.h"
+#include "host/db/opened.h"
+#include "host/db/polyfacemesh.h"
+#include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/layers.h"
+
+namespace {
+
+constexpr int kMostMeshVertices = 32767;  // what a face record's 16-bit index holds
+
+CString meshLayer(AcDbObjectId materialId, const CString& layer) {
+  Opened<AcDbMaterial> material(materialId, AcDb::kForRead);
+  if (material && material->name() && *material->name()) return material->name();
+  return layer;
+}
+
+// A mesh with these vertices and faces (indices into the vertices), appended to the current
+// space; nothing when it cannot be appended.
+void appendMesh(const AcGePoint3d* vertices, const std::vector<int>& used,
+                const std::vector<std::vector<int>>& faces, AcDbObjectId materialId,
+                const CString& layer) {
+  auto made = std::make_unique<AcDbPolyFaceMesh>();
+  made->setDatabaseDefaults();
+  if (!M_Append(made.get())) return;
+  Opened<AcDbPolyFaceMesh> mesh(made.release());
+  for (int v : used) {
+    auto* vertex = new AcDbPolyFaceMeshVertex(vertices[v]);
+    if (mesh->appendVertex(vertex) != Acad::eOk) {
+      delete vertex;
+      continue;
+    }
+    vertex->close();
+  }
+  for (const std::vector<int>& face : faces) {
+    auto* record = new AcDbFaceRecord;
+    record->setVertexAt(3, 0);
+    for (std::size_t j = 0; j < face.size() && j < 4; ++j) {
+      record->setVertexAt(static_cast<Adesk::UInt16>(j), static_cast<Adesk::Int16>(face[j] + 1));
+      record->makeEdgeInvisibleAt(static_cast<Adesk::UInt16>(j));
+    }
+    if (mesh->appendFaceRecord(record) != Acad::eOk) {
+      delete record;
+      continue;
+    }
+    record->close();
+  }
+  mesh->setMaterial(materialId);
+  AcGiMapper mapper;
+  mapper.setProjection(AcGiMapper::kBox);
+  mapper.setUTiling(AcGiMapper::kMirror);
+  mapper.setVTiling(AcGiMapper::kMirror);
+  mapper.setTransform(AcGeMatrix3d::scaling(1));
+  mesh->setMaterialMapper(mapper);
+  mesh->setLayer(layer.GetString());
+}
+
+}  // namespace
+
+void M_ShellToMesh(int nbVertex, const AcGePoint3d* vertices, int faceListSize, const int* faceList,
+                   const void*, AcDbObjectId materialId, CString layer, int,
+                   const void* explodeTarget) {
+  if (explodeTarget || nbVertex < 0 || (nbVertex > 0 && !vertices) ||
+      (faceListSize > 0 && !faceList))
+    return;
+  const CString name = meshLayer(materialId, layer);
+  M_MakeLayer(name, 7, false);
+  std::vector<std::vector<int>> faces =
+      plandb::ShellMeshFaces(nbVertex, vertices, faceListSize, faceList);
+  if (nbVertex <= kMostMeshVertices) {
+    std::vector<int> all(nbVertex);
+    for (int v = 0; v < nbVertex; ++v) all[v] = v;
+    appendMesh(vertices, all, faces, materialId, name);
+    return;
+  }
+  // Too many vertices for one mesh: meshes of the faces in order, each with the vertices it uses.
+  std::vector<int> used;
+  std::unordered_map<int, int> local;
+  std::vector<std::vector<int>> part;
+  for (const std::vector<int>& face : faces) {
+    int fresh = 0;
+    for (int v : face) fresh += local.count(v) ? 0 : 1;
+    if (static_cast<int>(used.size()) + fresh > kMostMeshVertices) {
+      appendMesh(vertices, used, part, materialId, name);
+      used.clear();
+      local.clear();
+      part.clear();
+    }
+    std::vector<int> mapped;
+    for (int v : face) {
+      auto [it, added] = local.emplace(v, static_cast<int>(used.size()));
+      if (added) used.push_back(v);
+      mapped.push_back(it->second);
+    }
+    part.push_back(mapped);
+  }
+  if (!part.empty()) appendMesh(vertices, used, part, materialId, name);
+}
