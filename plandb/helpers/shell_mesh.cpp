@@ -23,8 +23,7 @@ CString meshLayer(AcDbObjectId materialId, const CString& layer) {
 // A mesh with these vertices and faces (indices into the vertices), appended to the current
 // space; nothing when it cannot be appended.
 void appendMesh(const AcGePoint3d* vertices, const std::vector<int>& used,
-                const std::vector<std::vector<int>>& faces, AcDbObjectId materialId,
-                const CString& layer) {
+                const std::vector<std::vector<int>>& faces, const CString& layer) {
   auto made = std::make_unique<AcDbPolyFaceMesh>();
   made->setDatabaseDefaults();
   if (!M_Append(made.get())) return;
@@ -50,13 +49,6 @@ void appendMesh(const AcGePoint3d* vertices, const std::vector<int>& used,
     }
     record->close();
   }
-  mesh->setMaterial(materialId);
-  AcGiMapper mapper;
-  mapper.setProjection(AcGiMapper::kBox);
-  mapper.setUTiling(AcGiMapper::kMirror);
-  mapper.setVTiling(AcGiMapper::kMirror);
-  mapper.setTransform(AcGeMatrix3d::scaling(1));
-  mesh->setMaterialMapper(mapper);
   mesh->setLayer(layer.GetString());
 }
 
@@ -75,7 +67,7 @@ void M_ShellToMesh(int nbVertex, const AcGePoint3d* vertices, int faceListSize, 
   if (nbVertex <= kMostMeshVertices) {
     std::vector<int> all(nbVertex);
     for (int v = 0; v < nbVertex; ++v) all[v] = v;
-    appendMesh(vertices, all, faces, materialId, name);
+    appendMesh(vertices, all, faces, name);
     return;
   }
   // Too many vertices for one mesh: meshes of the faces in order, each with the vertices it uses.
@@ -86,7 +78,7 @@ void M_ShellToMesh(int nbVertex, const AcGePoint3d* vertices, int faceListSize, 
     int fresh = 0;
     for (int v : face) fresh += local.count(v) ? 0 : 1;
     if (static_cast<int>(used.size()) + fresh > kMostMeshVertices) {
-      appendMesh(vertices, used, part, materialId, name);
+      appendMesh(vertices, used, part, name);
       used.clear();
       local.clear();
       part.clear();
@@ -99,5 +91,5 @@ void M_ShellToMesh(int nbVertex, const AcGePoint3d* vertices, int faceListSize, 
     }
     part.push_back(mapped);
   }
-  if (!part.empty()) appendMesh(vertices, used, part, materialId, name);
+  if (!part.empty()) appendMesh(vertices, used, part, name);
 }

@@ -9,7 +9,7 @@
 
 // Appends the shell to the current space as polyface meshes of at most 32767 vertices, faces cut
 // into triangles and quadrilaterals with invisible edges, on the layer named after the material
-// (else `layer`), with the material and a box mapper. Does nothing with an explode target.
+// (else `layer`). Does nothing with an explode target.
 // Faces that name a vertex outside the list are skipped; a count that runs past the list ends it.
 void M_ShellToMesh(int nbVertex, const AcGePoint3d* vertices, int faceListSize, const int* faceList,
                    const void* vertexData, AcDbObjectId materialId, CString layer, int unused,

@@ -82,8 +82,6 @@ class ShellMesh : public ::testing::Test {
     int vertices = 0;
     std::vector<std::vector<int>> faces;
     bool anyVisibleEdge = false;
-    AcDbObjectId material;
-    AcGiMapper mapper;
   };
   std::vector<Mesh> meshes() {
     std::vector<Mesh> out;
@@ -98,8 +96,6 @@ class ShellMesh : public ::testing::Test {
       if (!mesh) continue;
       Mesh m;
       m.layer = mesh->layerName();
-      m.material = mesh->materialId();
-      mesh->materialMapper(m.mapper);
       std::unique_ptr<AcDbObjectIterator> vertices(mesh->vertexIterator());
       for (; !vertices->done(); vertices->step()) {
         Opened<AcDbObject> vertex(vertices->objectId(), AcDb::kForRead);
@@ -136,9 +132,6 @@ TEST_F(ShellMesh, FacesBecomeOneBasedRecordsWithInvisibleEdgesOnTheMaterialsLaye
   EXPECT_EQ(made[0].vertices, 5);
   EXPECT_EQ(made[0].faces, (std::vector<std::vector<int>>{{1, 2, 3, 4}, {2, 5, 3, 0}}));
   EXPECT_FALSE(made[0].anyVisibleEdge);
-  EXPECT_EQ(made[0].material, AcDbObjectId(brick));
-  EXPECT_EQ(made[0].mapper.projection(), AcGiMapper::kBox);
-  EXPECT_EQ(made[0].mapper.uTiling(), AcGiMapper::kMirror);
   Opened<AcDbLayerTable> layers(drawing.db.layerTableId(), AcDb::kForRead);
   AcDbObjectId layerId;
   ASSERT_EQ(layers->getAt(L"Brick", layerId), Acad::eOk);
