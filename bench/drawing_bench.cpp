@@ -3,12 +3,11 @@
 // in the file and in memory (heap in use before and after, from mallinfo2); and one
 // transaction that opens every object of a large drawing.
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include <malloc.h>
 #include <unistd.h>
 
 #include "host/db/blocktable.h"
@@ -59,7 +58,8 @@ fs::path benchFile() {
 
 void report(benchmark::State& state, double memory) {
   auto count = static_cast<double>(state.range(0));
-  state.counters["entities/s"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["entities/s"] =
+      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["memory bytes/entity"] = memory / count;
 }
 
@@ -124,14 +124,36 @@ void OpenInTransaction(benchmark::State& state, AcDb::OpenMode mode) {
 constexpr std::int64_t kEntities = 1000000;
 constexpr std::int64_t kTransactionObjects = 100000;
 
-BENCHMARK_CAPTURE(SaveDrawing, lines, Kind::kLines)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(LoadDrawing, lines, Kind::kLines)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(SaveDrawing, polylines, Kind::kPolylines)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(LoadDrawing, polylines, Kind::kPolylines)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(SaveDrawing, mixed, Kind::kMixed)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(LoadDrawing, mixed, Kind::kMixed)->Arg(kEntities)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(SaveDrawing, lines, Kind::kLines)
+    ->Arg(kEntities)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LoadDrawing, lines, Kind::kLines)
+    ->Arg(kEntities)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(SaveDrawing, polylines, Kind::kPolylines)
+    ->Arg(kEntities)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LoadDrawing, polylines, Kind::kPolylines)
+    ->Arg(kEntities)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(SaveDrawing, mixed, Kind::kMixed)
+    ->Arg(kEntities)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LoadDrawing, mixed, Kind::kMixed)
+    ->Arg(kEntities)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
-BENCHMARK_CAPTURE(OpenInTransaction, read, AcDb::kForRead)->Arg(kTransactionObjects)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenInTransaction, write, AcDb::kForWrite)->Arg(kTransactionObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenInTransaction, read, AcDb::kForRead)
+    ->Arg(kTransactionObjects)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenInTransaction, write, AcDb::kForWrite)
+    ->Arg(kTransactionObjects)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Reading a DXF of 100,000 entities with our reader and with GDAL's (ogrinfo -al -so) on the
 // same file in the same run; the ratio says how many times faster ours is.
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
 #include <unistd.h>
 
 #include "host/db/blocktable.h"
@@ -42,7 +42,9 @@ void fillDrawing(AcDbDatabase& db, std::int64_t count) {
         break;
       }
       case 2: entity = new AcDbCircle(AcGePoint3d(x, y, 0), AcGeVector3d::kZAxis, 0.25); break;
-      default: entity = new AcDbText(AcGePoint3d(x, y, 0), L"R2-07", AcDbObjectId::kNull, 0.3); break;
+      default:
+        entity = new AcDbText(AcGePoint3d(x, y, 0), L"R2-07", AcDbObjectId::kNull, 0.3);
+        break;
     }
     space->appendAcDbEntity(entity);
     entity->close();
@@ -52,7 +54,8 @@ void fillDrawing(AcDbDatabase& db, std::int64_t count) {
 
 // The benchmark's DXF file, written once and removed at exit.
 struct BenchFile {
-  fs::path path = fs::temp_directory_path() / ("pxa_dxf_bench_" + std::to_string(::getpid()) + ".dxf");
+  fs::path path =
+      fs::temp_directory_path() / ("pxa_dxf_bench_" + std::to_string(::getpid()) + ".dxf");
   bool written = false;
   explicit BenchFile(std::int64_t entities) {
     AcDbDatabase db;
@@ -95,6 +98,10 @@ void ReadDxfAgainstOgrinfo(benchmark::State& state) {
     state.counters["ogrinfo_over_ours"] = theirs / ours;  // above 1: ours is faster
   }
 }
-BENCHMARK(ReadDxfAgainstOgrinfo)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReadDxfAgainstOgrinfo)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

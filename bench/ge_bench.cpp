@@ -1,6 +1,5 @@
 // Geometry library: the operations the entities and modules repeat most.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 #include "host/ge/circarc3d.h"
@@ -22,8 +21,9 @@ AcGePoint3dArray wavyPoints(int n, double phase) {
 }
 
 void TransformPoints(benchmark::State& state) {
-  AcGeMatrix3d m = AcGeMatrix3d::rotation(0.3, AcGeVector3d::kZAxis, AcGePoint3d(500000, 3500000, 0)) *
-                   AcGeMatrix3d::scaling(1.5);
+  AcGeMatrix3d m =
+      AcGeMatrix3d::rotation(0.3, AcGeVector3d::kZAxis, AcGePoint3d(500000, 3500000, 0)) *
+      AcGeMatrix3d::scaling(1.5);
   AcGePoint3d p(500123, 3500456, 7);
   for (auto _ : state) {
     p.transformBy(m);

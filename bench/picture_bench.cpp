@@ -1,21 +1,20 @@
 // Capture and render 100,000 mixed entities to a 2000 x 1500 PNG.
-#include "host/gi/capture.h"
-#include "host/gi/polyline.h"
-#include "host/gi/textstyle.h"
-#include "host/plot/picture.h"
-
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 #include <numbers>
 #include <random>
 
+#include "host/gi/capture.h"
+#include "host/gi/polyline.h"
+#include "host/gi/textstyle.h"
+#include "host/plot/picture.h"
+
 namespace {
 
 // Linetypes of our file by id 1..n; layers are all on and drawn in colour 7.
 class Resolver : public AcGiTraitsResolver {
-public:
+ public:
   Resolver() { acgiLoadLinetypeFile(PXA_SOURCE_DIR "/dist/sys64/cad2012/acadiso.lin", file_); }
   bool layerTraits(AcGiObjectId, AcCmEntityColor& color, AcGiObjectId& linetypeId,
                    AcGiLineWeight& lineWeight) const override {
@@ -26,16 +25,17 @@ public:
   }
   bool isByLayerLinetype(AcGiObjectId) const override { return false; }
   const AcGiLinetype* linetype(AcGiObjectId id) const override {
-    return id.value() > 0 && id.value() <= file_.linetypes.size() ? &file_.linetypes[id.value() - 1] : nullptr;
+    return id.value() > 0 && id.value() <= file_.linetypes.size() ? &file_.linetypes[id.value() - 1]
+                                                                  : nullptr;
   }
 
-private:
+ private:
   AcGiLinetypeFile file_;
 };
 
 // One entity of a random kind, drawn with its own colour, linetype and lineweight.
 class Entity : public AcGiDrawable, public AcGiPolyline {
-public:
+ public:
   Entity(std::mt19937& random, const AcGiTextStyle& style) : style_(style) {
     std::uniform_real_distribution<double> place(0, 4000), size(2, 40), unit(0, 1);
     kind_ = static_cast<int>(random() % 6);
@@ -45,7 +45,8 @@ public:
     const double x = place(random), y = place(random) * 0.75, s = size(random);
     for (int i = 0; i < 4; ++i) {
       points_.emplace_back(x + s * unit(random), y + s * unit(random), 0);
-      data_.vertices.push_back({points_.back().x, points_.back().y, unit(random) < 0.3 ? unit(random) : 0.0, 0, 0});
+      data_.vertices.push_back(
+          {points_.back().x, points_.back().y, unit(random) < 0.3 ? unit(random) : 0.0, 0, 0});
     }
     data_.closed = unit(random) < 0.5;
   }
@@ -61,10 +62,12 @@ public:
     const AcGePoint3d& p = points_[0];
     switch (kind_) {
       case 0: geometry.polyline(static_cast<std::uint32_t>(points_.size()), points_.data()); break;
-      case 1: geometry.circle(p, points_[0].distanceTo(points_[1]) + 1, AcGeVector3d::kZAxis); break;
+      case 1:
+        geometry.circle(p, points_[0].distanceTo(points_[1]) + 1, AcGeVector3d::kZAxis);
+        break;
       case 2:
-        geometry.circularArc(p, points_[0].distanceTo(points_[2]) + 1, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
-                             std::numbers::pi * 1.25);
+        geometry.circularArc(p, points_[0].distanceTo(points_[2]) + 1, AcGeVector3d::kZAxis,
+                             AcGeVector3d::kXAxis, std::numbers::pi * 1.25);
         break;
       case 3: geometry.pline(*this); break;
       case 4:
@@ -72,13 +75,14 @@ public:
         geometry.polygon(static_cast<std::uint32_t>(points_.size()), points_.data());
         break;
       default:
-        geometry.text(p, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"R2 居住用地", -1, false, style_);
+        geometry.text(p, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"R2 居住用地", -1, false,
+                      style_);
         break;
     }
     return true;
   }
 
-private:
+ private:
   const AcGiTextStyle& style_;
   int kind_ = 0;
   std::uint16_t color_ = 7;
@@ -100,15 +104,18 @@ void CaptureAndRenderToPng(benchmark::State& state) {
   AcPlPictureOptions options;
   options.resolver = &resolver;
   const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {4000, 3000}, 2000, 1500);
-  const std::string path = (std::filesystem::temp_directory_path() / "pxa_picture_bench.png").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "pxa_picture_bench.png").string();
   for (auto _ : state) {
     AcGiDisplayList list;
     AcGiCapture capture(list);
     for (const auto& entity : entities) capture.draw(entity.get());
-    if (acplWritePicture({&list}, view, path, options) != Acad::eOk) state.SkipWithError("picture not written");
+    if (acplWritePicture({&list}, view, path, options) != Acad::eOk)
+      state.SkipWithError("picture not written");
   }
   std::filesystem::remove(path);
-  state.counters["entities/s"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["entities/s"] =
+      benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(CaptureAndRenderToPng)->Arg(100000)->Unit(benchmark::kMillisecond);
 

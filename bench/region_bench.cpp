@@ -1,7 +1,6 @@
 // Union of many overlapping parcel outlines and boundary tracing among many curves, at sizes
 // that a quadratic algorithm could not reach; timed over growing sizes to show the scaling.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <random>
 
@@ -40,7 +39,12 @@ void UniteParcels(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(UniteParcels)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)
+BENCHMARK(UniteParcels)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
 // A street grid of blocks 100 wide: each block side a separate line, each block's corner
@@ -86,7 +90,12 @@ void TraceBoundary(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(TraceBoundary)->Arg(12500)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(TraceBoundary)
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // Indexing the curves (the tree is built at the first trace) and one trace.
 void IndexAndTraceOnce(benchmark::State& state) {
@@ -94,10 +103,16 @@ void IndexAndTraceOnce(benchmark::State& state) {
   for (auto _ : state) {
     const BoundaryTracer tracer(curves);
     BoundaryLoops found;
-    if (tracer.trace({kX + 150, kY + 150}, true, found) != Acad::eOk) state.SkipWithError("no boundary");
+    if (tracer.trace({kX + 150, kY + 150}, true, found) != Acad::eOk)
+      state.SkipWithError("no boundary");
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(IndexAndTraceOnce)->Arg(12500)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(IndexAndTraceOnce)
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

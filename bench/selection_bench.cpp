@@ -3,7 +3,6 @@
 // A block growing under many references costs a window query one pass, not one per change.
 // Answering "all" at "Select objects:" grows with the drawing, up to 1,000,000 entities.
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -126,7 +125,12 @@ void BM_SelectAll(benchmark::State& state) {
   state.counters["found"] = static_cast<double>(found);
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_SelectAll)->Arg(125000)->Arg(250000)->Arg(500000)->Arg(1000000)->Complexity(benchmark::oN)
+BENCHMARK(BM_SelectAll)
+    ->Arg(125000)
+    ->Arg(250000)
+    ->Arg(500000)
+    ->Arg(1000000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 // A block drawn by `n` references on a grid of model space, holding one line.
@@ -185,6 +189,10 @@ void BM_BlockGrowsUnderItsReferences(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_BlockGrowsUnderItsReferences)
-    ->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,7 +15,8 @@ std::string seed() {
   CMemFile file;
   {
     CArchive out(&file, CArchive::store);
-    out << BYTE(0) << 7 << BYTE(1) << 2.5 << BYTE(2) << CString(L"\x5730\x5757\x7f16\x53f7") << BYTE(3) << 2;
+    out << BYTE(0) << 7 << BYTE(1) << 2.5 << BYTE(2) << CString(L"\x5730\x5757\x7f16\x53f7")
+        << BYTE(3) << 2;
     out << CString(L"R1") << 1.5 << CString(L"R2") << 3.0;
   }
   return std::string(file.bytes().begin(), file.bytes().end());
@@ -37,7 +38,8 @@ void sameWhenStoredAndLoaded(const CString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (std::string folder = fuzzSeedFolder(); !folder.empty()) writeFuzzSeed(folder, "parameters", seed());
+  if (std::string folder = fuzzSeedFolder(); !folder.empty())
+    writeFuzzSeed(folder, "parameters", seed());
   return 0;
 }
 

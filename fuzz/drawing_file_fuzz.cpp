@@ -12,20 +12,21 @@
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/filer/drawingfile.h"
+#include "host/db/filer/dxf_reader.h"
 #include "host/db/hatch.h"
 #include "host/db/line.h"
 #include "host/db/material.h"
-#include "host/db/dictionary.h"
 #include "host/db/mtext.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/text.h"
-#include "host/db/filer/drawingfile.h"
-#include "host/db/filer/dxf_reader.h"
 
 namespace {
 
-void putLittleEndian(std::vector<unsigned char>& out, std::size_t at, std::uint64_t value, int bytes) {
+void putLittleEndian(std::vector<unsigned char>& out, std::size_t at, std::uint64_t value,
+                     int bytes) {
   for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
@@ -44,23 +45,27 @@ void writePayload(AcDbDatabase& db, const std::string& folder, const std::string
   std::vector<unsigned char> bytes;
   std::wstring error;
   if (AcDbDrawingFileWriter(&db).encode(bytes, error) != Acad::eOk) return;
-  writeFuzzSeed(folder, name,
-                std::string_view(reinterpret_cast<const char*>(bytes.data()) + AcDbDrawingFile::kHeaderSize,
-                                 bytes.size() - AcDbDrawingFile::kHeaderSize));
+  writeFuzzSeed(
+      folder, name,
+      std::string_view(reinterpret_cast<const char*>(bytes.data()) + AcDbDrawingFile::kHeaderSize,
+                       bytes.size() - AcDbDrawingFile::kHeaderSize));
 }
 
 // Entities of the common kinds and a material with its maps.
 void fillDrawing(AcDbDatabase& db) {
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
   auto add = [&](AcDbEntity* entity) {
-    if (space->appendAcDbEntity(entity) == Acad::eOk) entity->close();
-    else delete entity;
+    if (space->appendAcDbEntity(entity) == Acad::eOk)
+      entity->close();
+    else
+      delete entity;
   };
   add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)));
   add(new AcDbCircle(AcGePoint3d(3, 3, 0), AcGeVector3d::kZAxis, 2));
   add(new AcDbText(AcGePoint3d(1, 1, 0), L"地块 A-1", AcDbObjectId::kNull, 2.5));
   auto* outline = new AcDbPolyline;
-  for (int i = 0; i < 4; ++i) outline->addVertexAt(i, AcGePoint2d(i % 3 * 4.0, i / 2 * 4.0), i == 1 ? 0.5 : 0);
+  for (int i = 0; i < 4; ++i)
+    outline->addVertexAt(i, AcGePoint2d(i % 3 * 4.0, i / 2 * 4.0), i == 1 ? 0.5 : 0);
   outline->setClosed(true);
   add(outline);
   space.close();
@@ -74,8 +79,10 @@ void fillDrawing(AcDbDatabase& db) {
   AcGiMaterialColor color;
   material->setDiffuse(color, map);
   AcDbObjectId id;
-  if (materials->setAt(L"grass", material, id) == Acad::eOk) material->close();
-  else delete material;
+  if (materials->setAt(L"grass", material, id) == Acad::eOk)
+    material->close();
+  else
+    delete material;
   materials->close();
 }
 

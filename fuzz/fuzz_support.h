@@ -18,6 +18,8 @@ inline std::string fuzzSeedFolder() {
   return folder ? folder : "";
 }
 
-inline void writeFuzzSeed(const std::string& folder, const std::string& name, std::string_view bytes) {
-  std::ofstream(folder + "/" + name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+inline void writeFuzzSeed(const std::string& folder, const std::string& name,
+                          std::string_view bytes) {
+  std::ofstream(folder + "/" + name, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

@@ -20,7 +20,8 @@ constexpr std::string_view kSeed =
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (std::string folder = fuzzSeedFolder(); !folder.empty()) writeFuzzSeed(folder, "registry.reg", kSeed);
+  if (std::string folder = fuzzSeedFolder(); !folder.empty())
+    writeFuzzSeed(folder, "registry.reg", kSeed);
   return 0;
 }
 
@@ -28,10 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RegistryData data1;
   CString error;
   std::vector<CString> badLines;
-  if (!parseRegistryText(std::string_view(reinterpret_cast<const char*>(data), size), data1, error, badLines)) return 0;
+  if (!parseRegistryText(std::string_view(reinterpret_cast<const char*>(data), size), data1, error,
+                         badLines))
+    return 0;
   const std::string text = formatRegistryText(data1);
   RegistryData data2;
-  if (!parseRegistryText(text, data2, error, badLines) || !badLines.empty() || formatRegistryText(data2) != text)
+  if (!parseRegistryText(text, data2, error, badLines) || !badLines.empty() ||
+      formatRegistryText(data2) != text)
     __builtin_trap();
   return 0;
 }

@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  static const std::string kSignatures[] = {"F shapes 1.0\r\n\x1A", "F unifont 1.0\r\n\x1A", "F bigfont 1.0\r\n\x1A"};
+  static const std::string kSignatures[] = {"F shapes 1.0\r\n\x1A", "F unifont 1.0\r\n\x1A",
+                                            "F bigfont 1.0\r\n\x1A"};
   const std::string& signature = kSignatures[data[0] % 3];
   std::vector<std::uint8_t> file(signature.begin(), signature.end());
   file.insert(file.end(), data + 1, data + size);

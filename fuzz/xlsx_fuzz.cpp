@@ -6,7 +6,6 @@
 #include <string>
 
 #include "fuzz_support.h"
-
 #include "host/office/package.h"
 #include "host/office/workbook.h"
 #include "host/office/workbook_writer.h"

@@ -1,11 +1,11 @@
 #include "host/base/archive.h"
 
-#include "host/base/codepage.h"
-
 #include <bit>
 #include <climits>
 #include <cstring>
 #include <string>
+
+#include "host/base/codepage.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ std::wstring wideFromUnits(const std::u16string& units) {
 
 }  // namespace
 
-CArchive::CArchive(CFile* file, UINT mode, int, void*) : file_(file), mode_(mode == load ? load : store) {
+CArchive::CArchive(CFile* file, UINT mode, int, void*)
+    : file_(file), mode_(mode == load ? load : store) {
   if (!file_ || !file_->IsOpen()) {
     status_ = Acad::eFileAccessErr;
     return;
@@ -99,13 +100,34 @@ bool CArchive::readCount(int& count, ULONGLONG minItemBytes) {
   return true;
 }
 
-CArchive& CArchive::operator<<(BYTE v) { storeLittleEndian(v, 1); return *this; }
-CArchive& CArchive::operator<<(WORD v) { storeLittleEndian(v, 2); return *this; }
-CArchive& CArchive::operator<<(wchar_t v) { storeLittleEndian(static_cast<WORD>(v), 2); return *this; }
-CArchive& CArchive::operator<<(DWORD v) { storeLittleEndian(v, 4); return *this; }
-CArchive& CArchive::operator<<(ULONGLONG v) { storeLittleEndian(v, 8); return *this; }
-CArchive& CArchive::operator<<(float v) { storeLittleEndian(std::bit_cast<DWORD>(v), 4); return *this; }
-CArchive& CArchive::operator<<(double v) { storeLittleEndian(std::bit_cast<ULONGLONG>(v), 8); return *this; }
+CArchive& CArchive::operator<<(BYTE v) {
+  storeLittleEndian(v, 1);
+  return *this;
+}
+CArchive& CArchive::operator<<(WORD v) {
+  storeLittleEndian(v, 2);
+  return *this;
+}
+CArchive& CArchive::operator<<(wchar_t v) {
+  storeLittleEndian(static_cast<WORD>(v), 2);
+  return *this;
+}
+CArchive& CArchive::operator<<(DWORD v) {
+  storeLittleEndian(v, 4);
+  return *this;
+}
+CArchive& CArchive::operator<<(ULONGLONG v) {
+  storeLittleEndian(v, 8);
+  return *this;
+}
+CArchive& CArchive::operator<<(float v) {
+  storeLittleEndian(std::bit_cast<DWORD>(v), 4);
+  return *this;
+}
+CArchive& CArchive::operator<<(double v) {
+  storeLittleEndian(std::bit_cast<ULONGLONG>(v), 8);
+  return *this;
+}
 
 CArchive& CArchive::operator<<(long v) {
   if (v < INT32_MIN || v > INT32_MAX) fail(Acad::eInvalidInput);
@@ -140,14 +162,38 @@ CArchive& CArchive::operator<<(const CString& v) {
   return *this;
 }
 
-CArchive& CArchive::operator>>(BYTE& v) { v = static_cast<BYTE>(loadBits(1)); return *this; }
-CArchive& CArchive::operator>>(WORD& v) { v = static_cast<WORD>(loadBits(2)); return *this; }
-CArchive& CArchive::operator>>(wchar_t& v) { v = static_cast<wchar_t>(loadBits(2)); return *this; }
-CArchive& CArchive::operator>>(DWORD& v) { v = static_cast<DWORD>(loadBits(4)); return *this; }
-CArchive& CArchive::operator>>(ULONGLONG& v) { v = loadBits(8); return *this; }
-CArchive& CArchive::operator>>(float& v) { v = std::bit_cast<float>(static_cast<DWORD>(loadBits(4))); return *this; }
-CArchive& CArchive::operator>>(double& v) { v = std::bit_cast<double>(loadBits(8)); return *this; }
-CArchive& CArchive::operator>>(bool& v) { v = loadBits(1) != 0; return *this; }
+CArchive& CArchive::operator>>(BYTE& v) {
+  v = static_cast<BYTE>(loadBits(1));
+  return *this;
+}
+CArchive& CArchive::operator>>(WORD& v) {
+  v = static_cast<WORD>(loadBits(2));
+  return *this;
+}
+CArchive& CArchive::operator>>(wchar_t& v) {
+  v = static_cast<wchar_t>(loadBits(2));
+  return *this;
+}
+CArchive& CArchive::operator>>(DWORD& v) {
+  v = static_cast<DWORD>(loadBits(4));
+  return *this;
+}
+CArchive& CArchive::operator>>(ULONGLONG& v) {
+  v = loadBits(8);
+  return *this;
+}
+CArchive& CArchive::operator>>(float& v) {
+  v = std::bit_cast<float>(static_cast<DWORD>(loadBits(4)));
+  return *this;
+}
+CArchive& CArchive::operator>>(double& v) {
+  v = std::bit_cast<double>(loadBits(8));
+  return *this;
+}
+CArchive& CArchive::operator>>(bool& v) {
+  v = loadBits(1) != 0;
+  return *this;
+}
 
 // Reads the length prefix; `wide` tells whether the FF FE FF mark came first.
 bool CArchive::loadStringLength(ULONGLONG& length, bool& wide) {
@@ -198,7 +244,8 @@ CArchive& CArchive::operator>>(CString& v) {
   if (wide) {
     std::u16string units(length, u'\0');
     for (size_t i = 0; i < length; ++i)
-      units[i] = static_cast<char16_t>(static_cast<BYTE>(bytes[2 * i]) | (static_cast<BYTE>(bytes[2 * i + 1]) << 8));
+      units[i] = static_cast<char16_t>(static_cast<BYTE>(bytes[2 * i]) |
+                                       (static_cast<BYTE>(bytes[2 * i + 1]) << 8));
     v = wideFromUnits(units);
     return *this;
   }

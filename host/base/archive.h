@@ -1,9 +1,9 @@
 // CArchive: the framework's binary archive stream over a CFile (or a CMemFile).
 #pragma once
 
-#include "host/base/status.h"
 #include "host/base/cstring.h"
 #include "host/base/file.h"
+#include "host/base/status.h"
 #include "host/base/wintypes.h"
 
 // Numbers are little-endian; LONG, DWORD, int and long are 4 bytes, bool one byte, wchar_t two.
@@ -14,7 +14,7 @@
 // write, text that does not convert) is kept in status(); from then on loads give zero or empty
 // values and stores write nothing. Check status() after loading or storing a record.
 class CArchive {
-public:
+ public:
   enum Mode : UINT { store = 0, load = 1 };
 
   // The buffer arguments are accepted for the framework's signature; the file buffers itself.
@@ -75,8 +75,9 @@ public:
   CArchive& operator>>(bool& v);
   CArchive& operator>>(CString& v);
 
-private:
-  template <class Stored, class T> CArchive& loadAs(T& v) {
+ private:
+  template <class Stored, class T>
+  CArchive& loadAs(T& v) {
     Stored s{};
     *this >> s;
     v = static_cast<T>(s);
@@ -84,7 +85,9 @@ private:
   }
   bool canStore();
   bool canLoad();
-  void fail(Acad::ErrorStatus es) { if (status_ == Acad::eOk) status_ = es; }
+  void fail(Acad::ErrorStatus es) {
+    if (status_ == Acad::eOk) status_ = es;
+  }
   void storeLittleEndian(ULONGLONG v, int bytes);
   ULONGLONG loadBits(int bytes);  // 0 once the archive has failed
   bool loadStringLength(ULONGLONG& length, bool& wide);

@@ -17,11 +17,24 @@ bool decodeUtf8(std::string_view bytes, size_t& i, char32_t& cp) {
   unsigned char b = static_cast<unsigned char>(bytes[i++]);
   int more;
   char32_t min;
-  if (b < 0x80) { cp = b; return true; }
-  if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; more = 1; min = 0x80; }
-  else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; more = 2; min = 0x800; }
-  else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; more = 3; min = 0x10000; }
-  else return false;
+  if (b < 0x80) {
+    cp = b;
+    return true;
+  }
+  if ((b & 0xE0) == 0xC0) {
+    cp = b & 0x1F;
+    more = 1;
+    min = 0x80;
+  } else if ((b & 0xF0) == 0xE0) {
+    cp = b & 0x0F;
+    more = 2;
+    min = 0x800;
+  } else if ((b & 0xF8) == 0xF0) {
+    cp = b & 0x07;
+    more = 3;
+    min = 0x10000;
+  } else
+    return false;
   for (int k = 0; k < more; ++k) {
     if (i >= bytes.size()) return false;
     unsigned char c = static_cast<unsigned char>(bytes[i]);
@@ -63,9 +76,11 @@ const char* iconvName(CodePage page) {
 
 // An iconv descriptor closed on every exit.
 class Converter {
-public:
+ public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Converter() { if (ok()) iconv_close(cd_); }
+  ~Converter() {
+    if (ok()) iconv_close(cd_);
+  }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
@@ -94,7 +109,7 @@ public:
     return true;
   }
 
-private:
+ private:
   iconv_t cd_;
 };
 

@@ -1,4 +1,5 @@
-// Conversions between wide text and the byte encodings the system meets: UTF-8, UTF-16LE, GBK, Big5.
+// Conversions between wide text and the byte encodings the system meets: UTF-8, UTF-16LE, GBK,
+// Big5.
 #pragma once
 
 #include <string>
@@ -6,8 +7,8 @@
 
 // Code pages by their Windows numbers.
 enum class CodePage : unsigned {
-  kGbk = 936,     // simplified Chinese, the system code page
-  kBig5 = 950,    // traditional Chinese
+  kGbk = 936,   // simplified Chinese, the system code page
+  kBig5 = 950,  // traditional Chinese
   kUtf8 = 65001,
 };
 

@@ -1,22 +1,26 @@
 #include "host/base/cstring.h"
 
-#include "host/base/codepage.h"
-#include "host/base/format.h"
-
 #include <algorithm>
 #include <cstdarg>
 #include <cwchar>
 #include <cwctype>
 #include <ostream>
 
+#include "host/base/codepage.h"
+#include "host/base/format.h"
+
 namespace {
 
 // White space as the framework's trim sees it.
 constexpr const wchar_t* kWhiteSpace = L" \t\n\v\f\r\u00A0\u3000";
 
-int clampTo(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+int clampTo(int value, int low, int high) {
+  return value < low ? low : (value > high ? high : value);
+}
 
-std::wstring_view setOf(const wchar_t* set) { return set ? std::wstring_view(set) : std::wstring_view(); }
+std::wstring_view setOf(const wchar_t* set) {
+  return set ? std::wstring_view(set) : std::wstring_view();
+}
 
 }  // namespace
 
@@ -48,9 +52,7 @@ void CString::AppendFormatRaw(const wchar_t* format, ...) {
   va_end(args);
 }
 
-int CString::Compare(const wchar_t* t) const {
-  return std::wcscmp(s_.c_str(), t ? t : L"");
-}
+int CString::Compare(const wchar_t* t) const { return std::wcscmp(s_.c_str(), t ? t : L""); }
 
 int CString::CompareNoCase(const wchar_t* t) const {
   const wchar_t* a = s_.c_str();
@@ -96,7 +98,9 @@ CString CString::Mid(int first, int count) const {
   return CString(s_.substr(first, count));
 }
 
-CString CString::Left(int count) const { return CString(s_.substr(0, clampTo(count, 0, GetLength()))); }
+CString CString::Left(int count) const {
+  return CString(s_.substr(0, clampTo(count, 0, GetLength())));
+}
 
 CString CString::Right(int count) const {
   count = clampTo(count, 0, GetLength());
@@ -242,9 +246,25 @@ void CString::ReleaseBuffer(int newLength) {
 }
 
 CString operator+(const CString& a, const CString& b) { return CString(a.str() + b.str()); }
-CString operator+(const CString& a, const wchar_t* b) { CString r(a); r += b; return r; }
-CString operator+(const wchar_t* a, const CString& b) { CString r(a); r += b; return r; }
-CString operator+(const CString& a, wchar_t b) { CString r(a); r += b; return r; }
-CString operator+(wchar_t a, const CString& b) { CString r(a); r += b; return r; }
+CString operator+(const CString& a, const wchar_t* b) {
+  CString r(a);
+  r += b;
+  return r;
+}
+CString operator+(const wchar_t* a, const CString& b) {
+  CString r(a);
+  r += b;
+  return r;
+}
+CString operator+(const CString& a, wchar_t b) {
+  CString r(a);
+  r += b;
+  return r;
+}
+CString operator+(wchar_t a, const CString& b) {
+  CString r(a);
+  r += b;
+  return r;
+}
 
 std::ostream& operator<<(std::ostream& os, const CString& s) { return os << wideToUtf8(s.str()); }

@@ -12,7 +12,10 @@ class CString;
 
 namespace cstring_detail {
 // Format arguments pass through unchanged, except strings, which pass as const wchar_t*.
-template <class T> decltype(auto) passable(const T& v) { return v; }
+template <class T>
+decltype(auto) passable(const T& v) {
+  return v;
+}
 const wchar_t* passable(const CString& v);
 inline const wchar_t* passable(const std::wstring& v) { return v.c_str(); }
 }  // namespace cstring_detail
@@ -20,7 +23,7 @@ inline const wchar_t* passable(const std::wstring& v) { return v.c_str(); }
 // Positions and counts are in wchar_t units. Out-of-range positions and counts are clamped to the
 // text, never undefined.
 class CString {
-public:
+ public:
   CString() = default;
   CString(const wchar_t* text) : s_(text ? text : L"") {}
   CString(const wchar_t* text, int length);
@@ -29,33 +32,50 @@ public:
   explicit CString(std::wstring_view text) : s_(text) {}
   CString(const char* utf8);  // malformed bytes become U+FFFD
 
-  CString& operator=(const wchar_t* text) { s_ = text ? text : L""; return *this; }
-  CString& operator=(wchar_t c) { s_.assign(1, c); return *this; }
+  CString& operator=(const wchar_t* text) {
+    s_ = text ? text : L"";
+    return *this;
+  }
+  CString& operator=(wchar_t c) {
+    s_.assign(1, c);
+    return *this;
+  }
   CString& operator=(const char* utf8) { return *this = CString(utf8); }
 
   // Length and access.
   int GetLength() const { return static_cast<int>(s_.size()); }
   bool IsEmpty() const { return s_.empty(); }
   void Empty() { s_.clear(); }
-  wchar_t GetAt(int index) const;         // 0 when out of range
-  void SetAt(int index, wchar_t c);       // ignored when out of range
+  wchar_t GetAt(int index) const;    // 0 when out of range
+  void SetAt(int index, wchar_t c);  // ignored when out of range
   wchar_t operator[](int index) const { return GetAt(index); }
   operator const wchar_t*() const { return s_.c_str(); }
   const wchar_t* GetString() const { return s_.c_str(); }
   const std::wstring& str() const { return s_; }
 
   // Building.
-  CString& operator+=(const CString& t) { s_ += t.s_; return *this; }
-  CString& operator+=(const wchar_t* t) { if (t) s_ += t; return *this; }
-  CString& operator+=(wchar_t c) { s_ += c; return *this; }
+  CString& operator+=(const CString& t) {
+    s_ += t.s_;
+    return *this;
+  }
+  CString& operator+=(const wchar_t* t) {
+    if (t) s_ += t;
+    return *this;
+  }
+  CString& operator+=(wchar_t c) {
+    s_ += c;
+    return *this;
+  }
   void Append(const wchar_t* t) { *this += t; }
   void AppendChar(wchar_t c) { s_ += c; }
 
   // printf-style with the framework's conventions (%s is wide text; CString arguments allowed).
-  template <class... Args> void Format(const wchar_t* format, const Args&... args) {
+  template <class... Args>
+  void Format(const wchar_t* format, const Args&... args) {
     FormatRaw(format, cstring_detail::passable(args)...);
   }
-  template <class... Args> void AppendFormat(const wchar_t* format, const Args&... args) {
+  template <class... Args>
+  void AppendFormat(const wchar_t* format, const Args&... args) {
     AppendFormatRaw(format, cstring_detail::passable(args)...);
   }
 
@@ -80,7 +100,7 @@ public:
   CString Tokenize(const wchar_t* delimiters, int& start) const;
 
   // Editing in place.
-  CString& Trim();                        // white space
+  CString& Trim();  // white space
   CString& Trim(wchar_t c);
   CString& Trim(const wchar_t* set);
   CString& TrimLeft();
@@ -89,12 +109,13 @@ public:
   CString& TrimRight();
   CString& TrimRight(wchar_t c);
   CString& TrimRight(const wchar_t* set);
-  int Replace(wchar_t from, wchar_t to);                  // number replaced
-  int Replace(const wchar_t* from, const wchar_t* to);    // number replaced; empty `from` does nothing
-  int Remove(wchar_t c);                                  // number removed
-  int Insert(int index, wchar_t c);                       // new length
-  int Insert(int index, const wchar_t* t);                // new length
-  int Delete(int index, int count = 1);                   // new length
+  int Replace(wchar_t from, wchar_t to);  // number replaced
+  int Replace(const wchar_t* from,
+              const wchar_t* to);           // number replaced; empty `from` does nothing
+  int Remove(wchar_t c);                    // number removed
+  int Insert(int index, wchar_t c);         // new length
+  int Insert(int index, const wchar_t* t);  // new length
+  int Delete(int index, int count = 1);     // new length
   CString& MakeUpper();
   CString& MakeLower();
   CString& MakeReverse();
@@ -105,7 +126,7 @@ public:
   // Ends direct writing; -1 takes the length up to the first terminator.
   void ReleaseBuffer(int newLength = -1);
 
-private:
+ private:
   void FormatRaw(const wchar_t* format, ...);
   void AppendFormatRaw(const wchar_t* format, ...);
   std::wstring s_;
@@ -143,6 +164,7 @@ inline bool operator>=(const wchar_t* a, const CString& b) { return b.Compare(a)
 // Prints as UTF-8 (test messages, logs).
 std::ostream& operator<<(std::ostream& os, const CString& s);
 
-template <> struct std::hash<CString> {
+template <>
+struct std::hash<CString> {
   size_t operator()(const CString& s) const noexcept { return std::hash<std::wstring>()(s.str()); }
 };

@@ -1,12 +1,13 @@
 #include "host/base/file.h"
 
-#include "host/base/file_writer.h"
-#include "host/base/paths.h"
-
 #include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "host/base/file_writer.h"
+#include "host/base/paths.h"
 
 namespace {
 
@@ -18,8 +19,10 @@ struct OpenMode {
 
 OpenMode openModeOf(UINT flags) {
   OpenMode m{O_RDONLY, "rb"};
-  if (flags & CFile::modeReadWrite) m = {O_RDWR, "r+b"};
-  else if (flags & CFile::modeWrite) m = {O_WRONLY, "wb"};
+  if (flags & CFile::modeReadWrite)
+    m = {O_RDWR, "r+b"};
+  else if (flags & CFile::modeWrite)
+    m = {O_WRONLY, "wb"};
   if (flags & CFile::modeCreate) {
     m.flags |= O_CREAT;
     if (!(flags & CFile::modeNoTruncate)) m.flags |= O_TRUNC;
@@ -145,8 +148,9 @@ BOOL CMemFile::Write(const void* buffer, UINT count) {
 }
 
 ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
-  LONGLONG base = from == begin ? 0 : from == current ? static_cast<LONGLONG>(position_)
-                                                      : static_cast<LONGLONG>(bytes_.size());
+  LONGLONG base = from == begin     ? 0
+                  : from == current ? static_cast<LONGLONG>(position_)
+                                    : static_cast<LONGLONG>(bytes_.size());
   if (from > end || base + offset < 0) {
     fail(Acad::eInvalidInput);
     return position_;

@@ -1,33 +1,33 @@
 // CFile: a binary file opened by path; CMemFile: the same over bytes in memory.
 #pragma once
 
-#include "host/base/status.h"
-#include "host/base/cstring.h"
-#include "host/base/file_writer.h"
-#include "host/base/wintypes.h"
-
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/base/cstring.h"
+#include "host/base/file_writer.h"
+#include "host/base/status.h"
+#include "host/base/wintypes.h"
+
 // Failures do not throw: calls answer FALSE or a short count, and status() tells why.
 class CFile {
-public:
+ public:
   enum OpenFlags : UINT {
     modeRead = 0x0000,
     modeWrite = 0x0001,
     modeReadWrite = 0x0002,
-    shareCompat = 0x0000,       // sharing modes are accepted and have no effect here
+    shareCompat = 0x0000,  // sharing modes are accepted and have no effect here
     shareExclusive = 0x0010,
     shareDenyWrite = 0x0020,
     shareDenyRead = 0x0030,
     shareDenyNone = 0x0040,
     modeNoInherit = 0x0080,
-    modeCreate = 0x1000,        // create; empties an existing file unless modeNoTruncate
+    modeCreate = 0x1000,  // create; empties an existing file unless modeNoTruncate
     modeNoTruncate = 0x2000,
-    typeText = 0x4000,          // no line-end translation happens either way
+    typeText = 0x4000,  // no line-end translation happens either way
     typeBinary = 0x8000,
   };
   enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
@@ -57,18 +57,20 @@ public:
   CString GetFileName() const;
   Acad::ErrorStatus status() const { return status_; }
 
-protected:
-  void fail(Acad::ErrorStatus es) { if (status_ == Acad::eOk) status_ = es; }
+ protected:
+  void fail(Acad::ErrorStatus es) {
+    if (status_ == Acad::eOk) status_ = es;
+  }
   Acad::ErrorStatus status_ = Acad::eOk;
 
-private:
+ private:
   std::FILE* file_ = nullptr;
   CString path_;
   std::unique_ptr<FileReplacement> replacement_;  // of a file created anew, until it is closed
 };
 
 class CMemFile : public CFile {
-public:
+ public:
   CMemFile() = default;
   explicit CMemFile(std::vector<BYTE> bytes) : bytes_(std::move(bytes)) {}
   bool IsOpen() const override { return open_; }
@@ -81,7 +83,7 @@ public:
   void Close() override { open_ = false; }
   const std::vector<BYTE>& bytes() const { return bytes_; }
 
-private:
+ private:
   std::vector<BYTE> bytes_;
   size_t position_ = 0;
   bool open_ = true;

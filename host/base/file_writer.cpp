@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,7 +42,9 @@ std::string followLinks(std::string path) {
 }
 
 // The name of the temporary files of a target: ".NAME.pxa-write-PID-XXXXXX" beside it.
-std::string temporaryPrefix(const std::string& target) { return "." + namePart(target) + kTemporaryMark; }
+std::string temporaryPrefix(const std::string& target) {
+  return "." + namePart(target) + kTemporaryMark;
+}
 
 // Removes the temporary files of the target whose writing process has died.
 void clearDeadTemporaries(const std::string& target) {
@@ -54,7 +57,8 @@ void clearDeadTemporaries(const std::string& target) {
     char* end = nullptr;
     long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
     if (pid <= 0 || *end != '-' || pid == ::getpid()) continue;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink((folder + "/" + name).c_str());
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      ::unlink((folder + "/" + name).c_str());
   }
   ::closedir(dir);
 }
@@ -85,7 +89,8 @@ FileReplacement::FileReplacement(const wchar_t* path) {
     mode_ = newFileMode();
   }
   clearDeadTemporaries(target_);
-  std::string pattern = folderPart(target_) + "/" + temporaryPrefix(target_) + std::to_string(::getpid()) + "-XXXXXX";
+  std::string pattern =
+      folderPart(target_) + "/" + temporaryPrefix(target_) + std::to_string(::getpid()) + "-XXXXXX";
   int fd = ::mkstemp(pattern.data());
   if (fd < 0) {
     fail(errno);

@@ -12,7 +12,7 @@
 // is replaced; a read-only target is refused. The temporary file that a killed writer left
 // beside the target is cleared the next time the target is written.
 class FileReplacement {
-public:
+ public:
   explicit FileReplacement(const wchar_t* path);
   ~FileReplacement();  // removes the temporary file unless committed
   FileReplacement(const FileReplacement&) = delete;
@@ -29,7 +29,7 @@ public:
   // Why the file could not be written, as a phrase for a message ("No space left on device").
   const std::wstring& error() const { return error_; }
 
-private:
+ private:
   bool fail(int errorNumber);
 
   std::string target_, temporary_;

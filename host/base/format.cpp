@@ -1,13 +1,13 @@
 #include "host/base/format.h"
 
-#include "host/base/codepage.h"
-
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <vector>
+
+#include "host/base/codepage.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ bool hasFlag(const Directive& s, wchar_t f) { return s.flags.find(f) != std::wst
 void appendText(std::wstring& out, const Directive& s, std::wstring_view text) {
   if (s.precision >= 0 && text.size() > static_cast<size_t>(s.precision))
     text = text.substr(0, s.precision);
-  size_t pad = s.width > 0 && static_cast<size_t>(s.width) > text.size() ? s.width - text.size() : 0;
+  size_t pad =
+      s.width > 0 && static_cast<size_t>(s.width) > text.size() ? s.width - text.size() : 0;
   if (!hasFlag(s, L'-')) out.append(pad, L' ');
   out.append(text);
   if (hasFlag(s, L'-')) out.append(pad, L' ');
@@ -111,7 +112,8 @@ bool appendSigned(std::wstring& out, const Directive& s, va_list& args) {
   const std::wstring& l = s.length;
   if (l == L"l") return appendNumber(out, s, L"", va_arg(args, int));
   if (l == L"ll" || l == L"I64") return appendNumber(out, s, L"ll", va_arg(args, long long));
-  if (l == L"z" || l == L"I" || l == L"t") return appendNumber(out, s, L"t", va_arg(args, ptrdiff_t));
+  if (l == L"z" || l == L"I" || l == L"t")
+    return appendNumber(out, s, L"t", va_arg(args, ptrdiff_t));
   if (l == L"j") return appendNumber(out, s, L"j", va_arg(args, intmax_t));
   if (l == L"h") return appendNumber(out, s, L"h", va_arg(args, int));
   if (l == L"hh") return appendNumber(out, s, L"hh", va_arg(args, int));
@@ -121,7 +123,8 @@ bool appendSigned(std::wstring& out, const Directive& s, va_list& args) {
 bool appendUnsigned(std::wstring& out, const Directive& s, va_list& args) {
   const std::wstring& l = s.length;
   if (l == L"l") return appendNumber(out, s, L"", va_arg(args, unsigned int));
-  if (l == L"ll" || l == L"I64") return appendNumber(out, s, L"ll", va_arg(args, unsigned long long));
+  if (l == L"ll" || l == L"I64")
+    return appendNumber(out, s, L"ll", va_arg(args, unsigned long long));
   if (l == L"z" || l == L"I" || l == L"t") return appendNumber(out, s, L"z", va_arg(args, size_t));
   if (l == L"j") return appendNumber(out, s, L"j", va_arg(args, uintmax_t));
   if (l == L"h") return appendNumber(out, s, L"h", va_arg(args, unsigned int));
@@ -148,7 +151,8 @@ void appendString(std::wstring& out, const Directive& s, va_list& args) {
 void appendChar(std::wstring& out, const Directive& s, va_list& args) {
   bool narrow = s.conversion == L'C' ? !isWideLength(s) : isNarrowLength(s);
   int value = va_arg(args, int);
-  wchar_t c = narrow ? static_cast<wchar_t>(static_cast<unsigned char>(value)) : static_cast<wchar_t>(value);
+  wchar_t c = narrow ? static_cast<wchar_t>(static_cast<unsigned char>(value))
+                     : static_cast<wchar_t>(value);
   Directive text = s;
   text.precision = -1;
   appendText(out, text, std::wstring_view(&c, 1));
@@ -156,26 +160,30 @@ void appendChar(std::wstring& out, const Directive& s, va_list& args) {
 
 bool appendConversion(std::wstring& out, const Directive& s, va_list& args) {
   switch (s.conversion) {
-    case L'd': case L'i':
-      return appendSigned(out, s, args);
-    case L'u': case L'o': case L'x': case L'X':
-      return appendUnsigned(out, s, args);
-    case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'a': case L'A':
-      return appendReal(out, s, args);
-    case L's': case L'S':
-      appendString(out, s, args);
-      return true;
-    case L'c': case L'C':
-      appendChar(out, s, args);
-      return true;
-    case L'p':
-      return appendNumber(out, s, L"", va_arg(args, void*));
+    case L'd':
+    case L'i': return appendSigned(out, s, args);
+    case L'u':
+    case L'o':
+    case L'x':
+    case L'X': return appendUnsigned(out, s, args);
+    case L'f':
+    case L'F':
+    case L'e':
+    case L'E':
+    case L'g':
+    case L'G':
+    case L'a':
+    case L'A': return appendReal(out, s, args);
+    case L's':
+    case L'S': appendString(out, s, args); return true;
+    case L'c':
+    case L'C': appendChar(out, s, args); return true;
+    case L'p': return appendNumber(out, s, L"", va_arg(args, void*));
     case L'n':
       // Writing through an argument is not supported; the pointer is consumed and ignored.
       (void)va_arg(args, void*);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

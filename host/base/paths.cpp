@@ -1,14 +1,15 @@
 #include "host/base/paths.h"
 
-#include "host/base/codepage.h"
-#include "host/base/file.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <cwctype>
 #include <filesystem>
+
 #include <pwd.h>
 #include <unistd.h>
+
+#include "host/base/codepage.h"
+#include "host/base/file.h"
 
 namespace fs = std::filesystem;
 
@@ -16,7 +17,9 @@ namespace {
 
 bool isSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
 
-std::wstring_view textOf(const wchar_t* path) { return path ? std::wstring_view(path) : std::wstring_view(); }
+std::wstring_view textOf(const wchar_t* path) {
+  return path ? std::wstring_view(path) : std::wstring_view();
+}
 
 size_t lastSeparator(std::wstring_view p) { return p.find_last_of(L"/\\"); }
 
@@ -49,7 +52,8 @@ bool existsAsWritten(const std::string& path) {
 std::string entryIgnoringCase(const std::string& folder, const CString& part) {
   std::string found;
   std::error_code ec;
-  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (part.CompareNoCase(utf8ToWideLenient(name).c_str()) == 0 && (found.empty() || name < found))
       found = name;
@@ -67,11 +71,15 @@ std::string resolveCase(const CString& path) {
   int at = 0;
   for (CString part = path.Tokenize(L"/", at); at != -1; part = path.Tokenize(L"/", at)) {
     std::string name = wideToUtf8(part.str());
-    std::string next = resolved.empty() || resolved.back() == '/' ? resolved + name : resolved + "/" + name;
+    std::string next =
+        resolved.empty() || resolved.back() == '/' ? resolved + name : resolved + "/" + name;
     if (searching && !existsAsWritten(next)) {
       std::string match = entryIgnoringCase(resolved, part);
-      if (match.empty()) searching = false;
-      else next = resolved.empty() || resolved.back() == '/' ? resolved + match : resolved + "/" + match;
+      if (match.empty())
+        searching = false;
+      else
+        next =
+            resolved.empty() || resolved.back() == '/' ? resolved + match : resolved + "/" + match;
     }
     resolved = next;
   }
@@ -188,7 +196,8 @@ bool matchesWildcard(const wchar_t* name, const wchar_t* pattern) {
 
 namespace {
 
-void walk(const fs::path& folder, const wchar_t* pattern, bool recursive, std::vector<FolderEntry>& out) {
+void walk(const fs::path& folder, const wchar_t* pattern, bool recursive,
+          std::vector<FolderEntry>& out) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     CString name = fromFs(it->path().filename());
@@ -204,7 +213,8 @@ std::vector<FolderEntry> listFolder(const wchar_t* folder, const wchar_t* patter
   std::vector<FolderEntry> out;
   if (!folderExists(folder)) return out;
   walk(fsPath(withoutTrailingSeparators(folder)), pattern ? pattern : L"*", recursive, out);
-  std::sort(out.begin(), out.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.path < b.path; });
+  std::sort(out.begin(), out.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return a.path < b.path; });
   return out;
 }
 

@@ -2,10 +2,10 @@
 // names without regard to case when they do not exist as written.
 #pragma once
 
-#include "host/base/cstring.h"
-
 #include <string>
 #include <vector>
+
+#include "host/base/cstring.h"
 
 // `\` becomes `/`.
 CString normalizePath(const wchar_t* path);
@@ -27,9 +27,10 @@ CString withoutTrailingSeparators(const wchar_t* path);
 // True when the path starts at the root `/` (a leading `\` names no root here).
 bool isAbsolutePath(const wchar_t* path);
 
-bool fileExists(const wchar_t* path);    // a regular file
+bool fileExists(const wchar_t* path);  // a regular file
 bool folderExists(const wchar_t* path);
-bool makeFolders(const wchar_t* path);   // creates missing folders; true when the folder exists after
+bool makeFolders(
+    const wchar_t* path);  // creates missing folders; true when the folder exists after
 bool removeFile(const wchar_t* path);
 bool copyFile(const wchar_t* from, const wchar_t* to, bool overwrite);
 // Renames, replacing an existing target in one step.
@@ -41,21 +42,22 @@ struct FolderEntry {
   CString name;
   bool isFolder = false;
 };
-// Entries of a folder whose names match a wildcard pattern (`*`, `?`, case ignored), sorted by path;
-// with `recursive` the walk also descends into every subfolder.
+// Entries of a folder whose names match a wildcard pattern (`*`, `?`, case ignored), sorted by
+// path; with `recursive` the walk also descends into every subfolder.
 std::vector<FolderEntry> listFolder(const wchar_t* folder, const wchar_t* pattern = L"*",
                                     bool recursive = false);
 // Wildcard match of a name, case ignored.
 bool matchesWildcard(const wchar_t* name, const wchar_t* pattern);
 
-CString homeFolder();        // $HOME, or the account's home
-CString configFolder();      // $XDG_CONFIG_HOME, or home/.config
-CString temporaryFolder();   // $TMPDIR, or /tmp
+CString homeFolder();       // $HOME, or the account's home
+CString configFolder();     // $XDG_CONFIG_HOME, or home/.config
+CString temporaryFolder();  // $TMPDIR, or /tmp
 
 // A new empty file with a unique name, removed again when this object ends unless kept.
 class TemporaryFile {
-public:
-  // Creates the file in `folder` (the temporary folder when empty), its name starting with `prefix`.
+ public:
+  // Creates the file in `folder` (the temporary folder when empty), its name starting with
+  // `prefix`.
   explicit TemporaryFile(const wchar_t* folder = L"", const wchar_t* prefix = L"pxa");
   ~TemporaryFile();
   TemporaryFile(const TemporaryFile&) = delete;
@@ -63,20 +65,21 @@ public:
   bool ok() const { return !path_.IsEmpty(); }
   const CString& path() const { return path_; }
   void keep() { keep_ = true; }  // the file outlives this object
-private:
+ private:
   CString path_;
   bool keep_ = false;
 };
 
 // A new empty folder with a unique name, removed with all it holds when this object ends.
 class TemporaryFolder {
-public:
+ public:
   explicit TemporaryFolder(const wchar_t* prefix = L"pxa");
   ~TemporaryFolder();
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
   bool ok() const { return !path_.IsEmpty(); }
   const CString& path() const { return path_; }
-private:
+
+ private:
   CString path_;
 };

@@ -11,7 +11,7 @@ using LONG = std::int32_t;
 using ULONG = std::uint32_t;
 using UINT = unsigned int;
 using BOOL = int;
-using LONGLONG = long long;            // distinct from long, which is 4 bytes in files
+using LONGLONG = long long;  // distinct from long, which is 4 bytes in files
 using ULONGLONG = unsigned long long;
 using COLORREF = DWORD;
 

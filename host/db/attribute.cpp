@@ -47,7 +47,8 @@ AcDbText* acdbNewTextLike(const AcDbText* source, const wchar_t* string) {
 }
 
 AcDbText* AcDbAttributeDefinition::constantText() const {
-  if (!constantText_ || isWriteEnabled()) constantText_.reset(acdbNewTextLike(this, textStringConst()));
+  if (!constantText_ || isWriteEnabled())
+    constantText_.reset(acdbNewTextLike(this, textStringConst()));
   return constantText_.get();
 }
 

@@ -24,7 +24,7 @@ struct AcDbAttributeFields {
 };
 
 class AcDbAttributeDefinition : public AcDbText {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbAttributeDefinition);
   static constexpr Adesk::UInt16 kVersion = 1;
 
@@ -58,13 +58,13 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   void subClose() override;  // drops the kept text
   // A definition standing alone shows its tag.
   const std::wstring& shownString() const override { return fields_.tag; }
 
-private:
+ private:
   friend class AcDbAttribute;
   Acad::ErrorStatus setFlag(AcDbAttributeFields::Flag flag, bool on);
 
@@ -74,7 +74,7 @@ private:
 };
 
 class AcDbAttribute : public AcDbText {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbAttribute);
   static constexpr Adesk::UInt16 kVersion = 1;
 
@@ -105,11 +105,11 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;  // nothing when invisible
 
-private:
+ private:
   Acad::ErrorStatus setFlag(AcDbAttributeFields::Flag flag, bool on);
 
   AcDbAttributeFields fields_;

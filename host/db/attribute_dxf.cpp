@@ -1,7 +1,6 @@
 // DXF groups of attribute definitions (ATTDEF) and attributes (ATTRIB): the single-line text
 // groups, then the attribute's own; both keep the vertical alignment in group 74.
 #include "host/db/attribute.h"
-
 #include "host/db/database.h"
 #include "host/db/dxfgroups.h"
 
@@ -44,8 +43,10 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   Acad::ErrorStatus read = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     Acad::ErrorStatus es = Acad::eOk;
-    if (group.restype == 3) prompt_ = group.resval.rstring ? group.resval.rstring : L"";
-    else if (!dxfInTextGroup(filer, group, es) && !dxfInFieldGroup(this, fields_, group)) dxfInEntityGroup(filer, group);
+    if (group.restype == 3)
+      prompt_ = group.resval.rstring ? group.resval.rstring : L"";
+    else if (!dxfInTextGroup(filer, group, es) && !dxfInFieldGroup(this, fields_, group))
+      dxfInEntityGroup(filer, group);
     return es;
   });
   if (read == Acad::eOk) dxfInDefaultStyle(filer);
@@ -64,7 +65,8 @@ Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   Acad::ErrorStatus read = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     Acad::ErrorStatus es = Acad::eOk;
-    if (!dxfInTextGroup(filer, group, es) && !dxfInFieldGroup(this, fields_, group)) dxfInEntityGroup(filer, group);
+    if (!dxfInTextGroup(filer, group, es) && !dxfInFieldGroup(this, fields_, group))
+      dxfInEntityGroup(filer, group);
     return es;
   });
   if (read == Acad::eOk) dxfInDefaultStyle(filer);

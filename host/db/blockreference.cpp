@@ -155,7 +155,8 @@ AcDbExtents AcDbBlockReference::extentsAroundBlockBox(const AcDbExtents& blockBo
 void AcDbBlockReference::addAttributeExtents(AcDbExtents& extents) const {
   forEachAttribute([&](AcDbAttribute* attribute) {
     AcDbExtents part;
-    if (!attribute->isInvisible() && attribute->getGeomExtents(part) == Acad::eOk) extents.addExt(part);
+    if (!attribute->isInvisible() && attribute->getGeomExtents(part) == Acad::eOk)
+      extents.addExt(part);
   });
   if (extents.isEmpty()) extents.addPoint(position_);
 }
@@ -168,7 +169,8 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
   along.transformBy(xform);
   up.transformBy(xform);
   n.transformBy(xform);
-  if (along.isZeroLength() || up.isZeroLength() || n.isZeroLength()) return Acad::eDegenerateGeometry;
+  if (along.isZeroLength() || up.isZeroLength() || n.isZeroLength())
+    return Acad::eDegenerateGeometry;
   if (std::fabs(along.length() - up.length()) > 1e-9 * std::max(1.0, along.length()))
     return Acad::eNotApplicable;  // a reference scales its block uniformly in its plane
   if (Acad::ErrorStatus es = transformAttributes(xform); es != Acad::eOk) return es;
@@ -178,7 +180,8 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
   normal_ = n.normal();
   AcDbOcsFrame after(normal_);
   rotation_ = std::atan2(along.dotProduct(after.y), along.dotProduct(after.x));
-  scale_ = AcGeScale3d(scale_.sx * factor * (mirrored ? -1 : 1), scale_.sy * factor, scale_.sz * factor);
+  scale_ =
+      AcGeScale3d(scale_.sx * factor * (mirrored ? -1 : 1), scale_.sy * factor, scale_.sz * factor);
   return Acad::eOk;
 }
 
@@ -201,8 +204,10 @@ Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) con
   forEachAttribute([&](AcDbAttribute* attribute) {
     if (status != Acad::eOk || attribute->isInvisible()) return;
     AcDbText* text = acdbNewTextLike(attribute, attribute->textStringConst());
-    if (text) made.append(text);
-    else status = Acad::eNotApplicable;
+    if (text)
+      made.append(text);
+    else
+      status = Acad::eNotApplicable;
   });
   if (status != Acad::eOk) {
     for (int i = 0; i < made.length(); ++i) delete static_cast<AcDbEntity*>(made[i]);
@@ -218,7 +223,8 @@ Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& points,
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbBlockReference::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbBlockReference::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                          const AcGeVector3d& offset) {
   if (!indices.isEmpty()) position_ += offset;
   return Acad::eOk;
 }
@@ -257,7 +263,8 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
     forEachAttribute([&](AcDbAttribute* attribute) {
       if (count-- > 0) attribute->dwgOutFields(filer);
     });
-    if (count != 0) filer->setFilerStatus(Acad::eWasOpenForWrite);  // an attribute did not open again
+    if (count != 0)
+      filer->setFilerStatus(Acad::eWasOpenForWrite);  // an attribute did not open again
   } else {
     filer->writeUInt32(static_cast<Adesk::UInt32>(attributes_.size()));
     for (AcDbObjectId id : attributes_) filer->writeHardOwnershipId(id);

@@ -16,7 +16,7 @@ class AcDbAttribute;
 bool acdbDrawnByReferences(const AcDbEntity* entity);
 
 class AcDbBlockReference : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbBlockReference);
   AcDbBlockReference();
   AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord);
@@ -53,7 +53,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   // Draws the block (without the definitions of attributes that are not constant), then the
   // attributes.
@@ -65,7 +65,8 @@ protected:
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
@@ -73,14 +74,15 @@ protected:
   Acad::ErrorStatus subErase(bool erasing) override;  // erases the attributes with it
   void subClose() override;
 
-private:
+ private:
   friend class AcDbTable;  // sets its own anonymous block when it closes
   // Adds an attribute to the reference's database as its own (no open check).
   Acad::ErrorStatus adoptAttribute(AcDbObjectId& id, AcDbAttribute* attribute);
   // Adds the attributes kept from before the reference was in a database.
   void addPendingAttributes();
   // Calls `visit` with each attribute, open for read (or not yet in a database).
-  template <class Visit> void forEachAttribute(Visit visit) const;
+  template <class Visit>
+  void forEachAttribute(Visit visit) const;
   Acad::ErrorStatus transformAttributes(const AcGeMatrix3d& xform);
   // Adds the visible attributes; a reference that shows nothing is its position.
   void addAttributeExtents(AcDbExtents& extents) const;

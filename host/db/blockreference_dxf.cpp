@@ -22,7 +22,10 @@ Acad::ErrorStatus blockNamed(AcDbDatabase* db, const wchar_t* name, AcDbObjectId
   auto* block = new AcDbBlockTableRecord;
   Acad::ErrorStatus es = block->setName(name);
   if (es == Acad::eOk) es = blocks->add(id, block);
-  if (es == Acad::eOk) block->close(); else delete block;
+  if (es == Acad::eOk)
+    block->close();
+  else
+    delete block;
   blocks->close();
   return es;
 }

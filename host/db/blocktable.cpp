@@ -8,7 +8,8 @@
 #include "host/db/stub.h"
 #include "host/rx/rxclass.h"
 
-PXA_RX_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0, 0, 0, L"BLOCK_RECORD", nullptr)
+PXA_RX_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0, 0, 0, L"BLOCK_RECORD",
+                      nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable, 0, 0, 0, L"TABLE", nullptr)
 
 AcDbBlockTableRecord::AcDbBlockTableRecord() : index_(std::make_unique<AcDbSpatialIndex>()) {}
@@ -40,7 +41,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
   entities_.push_back(id);
   // Its geometry may still change while it is open: closing it places it at its extents, once.
   // Until then every query finds it.
-  if (AcDbReferenceIndex* references = acdbReferenceIndexOf(db)) references->noteBlockChanged(objectId().stub());
+  if (AcDbReferenceIndex* references = acdbReferenceIndexOf(db))
+    references->noteBlockChanged(objectId().stub());
   index_->update(entity, AcDbExtents());
   entity->assertWriteEnabled();
   return Acad::eOk;
@@ -79,7 +81,8 @@ void AcDbBlockTableRecord::followObject(AcDbObject* object, bool present) {
   AcDbObject* owner = acdbObjectOf(object->ownerId());
   AcDbReferenceIndex* references = acdbReferenceIndexOf(object->database());
   if (auto* entity = AcDbEntity::cast(object)) {
-    if (auto* block = cast(owner)) block->indexEntity(entity, present);
+    if (auto* block = cast(owner))
+      block->indexEntity(entity, present);
     else if (AcDbBlockReference::cast(owner) && references)  // an attribute: its reference grows
       references->noteReferenceChanged(owner->objectId().stub());
   } else if (cast(object) && references) {
@@ -90,8 +93,10 @@ void AcDbBlockTableRecord::followObject(AcDbObject* object, bool present) {
 void AcDbBlockTableRecord::indexEntity(AcDbEntity* entity, bool present) {
   if (AcDbReferenceIndex* references = acdbReferenceIndexOf(database()))
     references->noteBlockChanged(objectId().stub());
-  if (present) placeEntity(entity);
-  else index_->remove(entity);
+  if (present)
+    placeEntity(entity);
+  else
+    index_->remove(entity);
 }
 
 void AcDbBlockTableRecord::placeEntity(AcDbEntity* entity) {
@@ -120,10 +125,11 @@ Acad::ErrorStatus AcDbBlockTableRecord::entitiesInWindow(const AcGePoint2d& lowe
                                                          const AcGePoint2d& upper,
                                                          AcDbObjectIdArray& ids) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  if (AcDbReferenceIndex* references = acdbReferenceIndexOf(database())) references->followChanges();
+  if (AcDbReferenceIndex* references = acdbReferenceIndexOf(database()))
+    references->followChanges();
   std::vector<AcDbObjectId> found;
-  index_->query(std::min(lower.x, upper.x), std::min(lower.y, upper.y),
-                std::max(lower.x, upper.x), std::max(lower.y, upper.y), found);
+  index_->query(std::min(lower.x, upper.x), std::min(lower.y, upper.y), std::max(lower.x, upper.x),
+                std::max(lower.y, upper.y), found);
   for (AcDbObjectId id : found)
     if (!id.isErased()) ids.append(id);
   return Acad::eOk;

@@ -18,7 +18,7 @@ class AcDbReferenceIndex;
 class AcDbSpatialIndex;
 
 class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbBlockTableRecord);
   AcDbBlockTableRecord();
   ~AcDbBlockTableRecord() override;
@@ -37,7 +37,9 @@ public:
   AcGePoint3d origin() const { return readField(origin_); }
   Acad::ErrorStatus setOrigin(const AcGePoint3d& p) { return writeField(origin_, p); }
   std::wstring comments() const { return readField(comments_); }
-  Acad::ErrorStatus setComments(const wchar_t* text) { return writeField(comments_, std::wstring(text ? text : L"")); }
+  Acad::ErrorStatus setComments(const wchar_t* text) {
+    return writeField(comments_, std::wstring(text ? text : L""));
+  }
   // Model space or a paper space.
   bool isLayout() const;
   // The layout whose space this block is; null for other blocks.
@@ -56,7 +58,7 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   friend class AcDbDatabase;
   friend class AcDbReferenceIndex;
   // Index upkeep called by the database when an object changed, was erased or came back.
@@ -74,29 +76,30 @@ private:
 };
 
 class AcDbBlockTableRecordIterator {
-public:
+ public:
   explicit AcDbBlockTableRecordIterator(std::vector<AcDbObjectId> ids) : ids_(std::move(ids)) {}
   void start(bool atBeginning = true, bool skipDeleted = true);
   bool done() const;
   void step(bool forward = true, bool skipDeleted = true);
   AcDbObjectId objectId() const;
   Acad::ErrorStatus getEntityId(AcDbObjectId& id) const;
-  Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode, bool openErased = false) const;
+  Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
+                              bool openErased = false) const;
   Acad::ErrorStatus seek(AcDbObjectId id);
 
-private:
+ private:
   void skipErased(bool forward);
   std::vector<AcDbObjectId> ids_;
   long pos_ = 0;
 };
 
 class AcDbBlockTable : public AcDbSymbolTableOf<AcDbBlockTableRecord> {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbBlockTable);
   AcDbBlockTable();
   ~AcDbBlockTable() override;
 
-private:
+ private:
   friend AcDbReferenceIndex* acdbReferenceIndexOf(const AcDbDatabase* db);
   std::unique_ptr<AcDbReferenceIndex> references_;  // kept in memory only
 };

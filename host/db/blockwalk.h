@@ -10,14 +10,14 @@
 // Enters a block for the scope of one step of a walk. A block the walk is inside already is not
 // entered again: the walk goes no deeper there.
 class AcDbBlockWalkStep {
-public:
+ public:
   explicit AcDbBlockWalkStep(AcDbObjectId block);
   ~AcDbBlockWalkStep();
   AcDbBlockWalkStep(const AcDbBlockWalkStep&) = delete;
   AcDbBlockWalkStep& operator=(const AcDbBlockWalkStep&) = delete;
   bool entered() const { return entered_; }
 
-private:
+ private:
   bool entered_ = false;
 };
 

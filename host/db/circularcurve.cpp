@@ -54,7 +54,8 @@ Acad::ErrorStatus AcDbCircularCurve::getPointAtParam(double param, AcGePoint3d& 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCircularCurve::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+Acad::ErrorStatus AcDbCircularCurve::getParamAtPoint(const AcGePoint3d& point,
+                                                     double& param) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   AcDbOcsFrame frame(normal_);
   if (std::fabs(frame.heightOf(center_, point)) > kAcDbOnCurveTol ||
@@ -66,8 +67,10 @@ Acad::ErrorStatus AcDbCircularCurve::getParamAtPoint(const AcGePoint3d& point, d
   double tol = kAcDbOnCurveTol / std::max(radius_, 1e-12);
   if (a > end + tol) {
     // Just before the start counts as the start.
-    if (std::fabs(a - kTwoPi - start) <= tol) a = start;
-    else return Acad::eInvalidInput;
+    if (std::fabs(a - kTwoPi - start) <= tol)
+      a = start;
+    else
+      return Acad::eInvalidInput;
   }
   param = std::min(a, end);
   return Acad::eOk;
@@ -95,8 +98,8 @@ Acad::ErrorStatus AcDbCircularCurve::getFirstDeriv(double param, AcGeVector3d& d
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCircularCurve::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve,
-                                                       bool extend) const {
+Acad::ErrorStatus AcDbCircularCurve::getClosestPointTo(const AcGePoint3d& given,
+                                                       AcGePoint3d& onCurve, bool extend) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   AcDbOcsFrame frame(normal_);
   double a = frame.angleOf(center_, given);
@@ -105,7 +108,8 @@ Acad::ErrorStatus AcDbCircularCurve::getClosestPointTo(const AcGePoint3d& given,
     if (a < start) a += kTwoPi;
     if (a > end) {
       // Outside the arc: the nearer end.
-      AcGePoint3d s = frame.pointAt(center_, radius_, start), e = frame.pointAt(center_, radius_, end);
+      AcGePoint3d s = frame.pointAt(center_, radius_, start),
+                  e = frame.pointAt(center_, radius_, end);
       onCurve = given.distanceTo(s) <= given.distanceTo(e) ? s : e;
       return Acad::eOk;
     }
@@ -121,12 +125,12 @@ Acad::ErrorStatus AcDbCircularCurve::getArea(double& area) const {
   return Acad::eOk;
 }
 
-void AcDbCircularCurve::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const {
+void AcDbCircularCurve::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
+                                    bool extended) const {
   AcDbOcsFrame frame(normal_);
   bool full = extended || isClosed();
-  pieces.push_back(std::make_unique<AcGeCircArc3d>(center_, frame.z, frame.x, radius_,
-                                                   full ? 0 : startAngleOf(),
-                                                   full ? kTwoPi : endAngleOf()));
+  pieces.push_back(std::make_unique<AcGeCircArc3d>(
+      center_, frame.z, frame.x, radius_, full ? 0 : startAngleOf(), full ? kTwoPi : endAngleOf()));
 }
 
 bool AcDbCircularCurve::subWorldDraw(AcGiWorldDraw* mode) {
@@ -175,8 +179,10 @@ Acad::ErrorStatus AcDbCircularCurve::subTransformBy(const AcGeMatrix3d& xform) {
   AcDbOcsFrame moved(normal_);
   double a = moved.angleOf(center_, start), b = moved.angleOf(center_, end);
   // A mirror turns the arc the other way round: its ends swap.
-  if (mirrored) setAnglesAfterTransform(b, a);
-  else setAnglesAfterTransform(a, b);
+  if (mirrored)
+    setAnglesAfterTransform(b, a);
+  else
+    setAnglesAfterTransform(a, b);
   return Acad::eOk;
 }
 
@@ -191,8 +197,9 @@ Acad::ErrorStatus AcDbCircularCurve::subMoveStretchPointsAt(const AcDbIntArray& 
 }
 
 Acad::ErrorStatus AcDbCircularCurve::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
-                                                       const AcGePoint3d& pick, const AcGePoint3d& last,
-                                                       const AcGeMatrix3d&, AcGePoint3dArray& points,
+                                                       const AcGePoint3d& pick,
+                                                       const AcGePoint3d& last, const AcGeMatrix3d&,
+                                                       AcGePoint3dArray& points,
                                                        AcDbIntArray&) const {
   AcDbOcsFrame frame(normal_);
   AcGePoint3d p;
@@ -205,7 +212,8 @@ Acad::ErrorStatus AcDbCircularCurve::subGetOsnapPoints(AcDb::OsnapMode mode, std
       }
       break;
     case AcDb::kOsModeMid:
-      if (!isClosed()) points.append(frame.pointAt(center_, radius_, (startAngleOf() + endAngleOf()) / 2));
+      if (!isClosed())
+        points.append(frame.pointAt(center_, radius_, (startAngleOf() + endAngleOf()) / 2));
       break;
     case AcDb::kOsModeQuad:
       for (int q = 0; q < 8; ++q) {
@@ -214,8 +222,14 @@ Acad::ErrorStatus AcDbCircularCurve::subGetOsnapPoints(AcDb::OsnapMode mode, std
           points.append(frame.pointAt(center_, radius_, a));
       }
       break;
-    case AcDb::kOsModeNear: getClosestPointTo(pick, p); points.append(p); break;
-    case AcDb::kOsModePerp: getClosestPointTo(last, p, true); points.append(p); break;
+    case AcDb::kOsModeNear:
+      getClosestPointTo(pick, p);
+      points.append(p);
+      break;
+    case AcDb::kOsModePerp:
+      getClosestPointTo(last, p, true);
+      points.append(p);
+      break;
     case AcDb::kOsModeTan: {
       // The two points where lines from the last point touch the circle.
       const AcGeVector3d toLast = last - center_;
@@ -261,20 +275,23 @@ AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, do
   radius_ = radius;
 }
 
-Acad::ErrorStatus AcDbCircle::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbCircle::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                               AcDbIntArray&) const {
   AcDbOcsFrame frame(normal_);
   points.append(center_);
   for (int q = 0; q < 4; ++q) points.append(frame.pointAt(center_, radius_, q * M_PI / 2));
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCircle::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbCircle::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                  const AcGeVector3d& offset) {
   for (int i = 0; i < indices.length(); ++i) {
     int g = indices[i];
     if (g == 0) {
       center_ += offset;
     } else if (g >= 1 && g <= 4) {
-      AcGePoint3d moved = AcDbOcsFrame(normal_).pointAt(center_, radius_, (g - 1) * M_PI / 2) + offset;
+      AcGePoint3d moved =
+          AcDbOcsFrame(normal_).pointAt(center_, radius_, (g - 1) * M_PI / 2) + offset;
       double r = moved.distanceTo(center_);
       if (r > 0) radius_ = r;
     } else {
@@ -305,15 +322,20 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double r
 
 double AcDbArc::endAngleOf() const { return end_ > start_ ? end_ : end_ + kTwoPi; }
 
-Acad::ErrorStatus AcDbArc::setStartAngle(double angle) { return writeField(start_, normalizedAngle(angle)); }
-Acad::ErrorStatus AcDbArc::setEndAngle(double angle) { return writeField(end_, normalizedAngle(angle)); }
+Acad::ErrorStatus AcDbArc::setStartAngle(double angle) {
+  return writeField(start_, normalizedAngle(angle));
+}
+Acad::ErrorStatus AcDbArc::setEndAngle(double angle) {
+  return writeField(end_, normalizedAngle(angle));
+}
 
 void AcDbArc::setAnglesAfterTransform(double start, double end) {
   start_ = normalizedAngle(start);
   end_ = normalizedAngle(end);
 }
 
-Acad::ErrorStatus AcDbArc::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbArc::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                            AcDbIntArray&) const {
   AcDbOcsFrame frame(normal_);
   points.append(frame.pointAt(center_, radius_, startAngleOf()));
   points.append(frame.pointAt(center_, radius_, (startAngleOf() + endAngleOf()) / 2));
@@ -322,7 +344,8 @@ Acad::ErrorStatus AcDbArc::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArr
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbArc::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                               const AcGeVector3d& offset) {
   AcGePoint3dArray grips;
   AcDbIntArray modes, ids;
   subGetGripPoints(grips, modes, ids);

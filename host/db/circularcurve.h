@@ -6,7 +6,7 @@
 #include "host/db/curve.h"
 
 class AcDbCircularCurve : public AcDbCurve {
-public:
+ public:
   AcGePoint3d center() const { return readField(center_); }
   Acad::ErrorStatus setCenter(const AcGePoint3d& p) { return writeField(center_, p); }
   double radius() const { return readField(radius_); }
@@ -27,10 +27,11 @@ public:
   Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve,
                                       bool extend = false) const override;
   Acad::ErrorStatus getArea(double& area) const override;
-  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist,
+                                    AcDbVoidPtrArray& offsetCurves) const override;
   void getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const override;
 
-protected:
+ protected:
   AcDbCircularCurve() = default;
   // The angular range: 0..2 pi for a circle, start..end for an arc (end above start).
   virtual double startAngleOf() const = 0;
@@ -42,7 +43,8 @@ protected:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
-  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                           const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
@@ -57,7 +59,7 @@ protected:
 };
 
 class AcDbCircle : public AcDbCircularCurve {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbCircle);
   AcDbCircle() = default;
   AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
@@ -71,19 +73,20 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   double startAngleOf() const override { return 0; }
   double endAngleOf() const override { return 2 * M_PI; }
   void setAnglesAfterTransform(double, double) override {}
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   AcDbCurve* makePiece(double fromParam, double toParam) const override;
 };
 
 class AcDbArc : public AcDbCircularCurve {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbArc);
   AcDbArc() = default;
   // Angles in radians, counter-clockwise about the normal from the x axis of its plane.
@@ -103,16 +106,17 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   double startAngleOf() const override { return start_; }
   double endAngleOf() const override;
   void setAnglesAfterTransform(double start, double end) override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   AcDbCurve* makePiece(double fromParam, double toParam) const override;
 
-private:
+ private:
   double start_ = 0, end_ = M_PI;  // both in [0, 2 pi)
 };

@@ -139,5 +139,6 @@ void registerDatabaseClasses() {
 }
 
 // Built at load, so that desc() and cast() work before anything else touches the registry.
-const bool gRegistered = (acrxAddHostClassInit(&registerDatabaseClasses), acrxSystemRegistry(), true);
+const bool gRegistered =
+    (acrxAddHostClassInit(&registerDatabaseClasses), acrxSystemRegistry(), true);
 }  // namespace

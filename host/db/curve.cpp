@@ -20,16 +20,24 @@ AcGeVector3d acdbOcsXAxis(const AcGeVector3d& normal) {
 
 Acad::ErrorStatus AcDbCurve::getStartParam(double&) const { return Acad::eNotImplemented; }
 Acad::ErrorStatus AcDbCurve::getEndParam(double&) const { return Acad::eNotImplemented; }
-Acad::ErrorStatus AcDbCurve::getPointAtParam(double, AcGePoint3d&) const { return Acad::eNotImplemented; }
-Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d&, double&) const { return Acad::eNotImplemented; }
+Acad::ErrorStatus AcDbCurve::getPointAtParam(double, AcGePoint3d&) const {
+  return Acad::eNotImplemented;
+}
+Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d&, double&) const {
+  return Acad::eNotImplemented;
+}
 Acad::ErrorStatus AcDbCurve::getDistAtParam(double, double&) const { return Acad::eNotImplemented; }
 Acad::ErrorStatus AcDbCurve::getParamAtDist(double, double&) const { return Acad::eNotImplemented; }
-Acad::ErrorStatus AcDbCurve::getFirstDeriv(double, AcGeVector3d&) const { return Acad::eNotImplemented; }
+Acad::ErrorStatus AcDbCurve::getFirstDeriv(double, AcGeVector3d&) const {
+  return Acad::eNotImplemented;
+}
 Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d&, AcGePoint3d&, bool) const {
   return Acad::eNotImplemented;
 }
 Acad::ErrorStatus AcDbCurve::getArea(double&) const { return Acad::eNotImplemented; }
-Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcDbVoidPtrArray&) const { return Acad::eNotImplemented; }
+Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcDbVoidPtrArray&) const {
+  return Acad::eNotImplemented;
+}
 void AcDbCurve::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>&, bool) const {}
 AcDbCurve* AcDbCurve::makePiece(double, double) const { return nullptr; }
 
@@ -63,10 +71,12 @@ Acad::ErrorStatus AcDbCurve::getFirstDeriv(const AcGePoint3d& point, AcGeVector3
   return getFirstDeriv(param, deriv);
 }
 
-Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const {
+Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGeDoubleArray& params,
+                                            AcDbVoidPtrArray& curves) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   double start = 0, end = 0;
-  if (getStartParam(start) != Acad::eOk || getEndParam(end) != Acad::eOk) return Acad::eNotApplicable;
+  if (getStartParam(start) != Acad::eOk || getEndParam(end) != Acad::eOk)
+    return Acad::eNotApplicable;
   constexpr double kParamTol = 1e-10;
   std::vector<double> cuts;
   bool atAnEnd = false;
@@ -103,7 +113,8 @@ Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGeDoubleArray& params, AcDbV
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curves) const {
+Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGePoint3dArray& points,
+                                            AcDbVoidPtrArray& curves) const {
   AcGeDoubleArray params;
   for (int i = 0; i < points.length(); ++i) {
     double param = 0;

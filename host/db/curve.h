@@ -9,7 +9,7 @@
 #include "host/ge/curve3d.h"
 
 class AcDbCurve : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbCurve);
 
   virtual bool isClosed() const { return false; }
@@ -34,25 +34,29 @@ public:
   // New curves (the caller owns them) between the sorted parameters inside the range; a closed
   // curve is also cut at its start when a parameter lies there. Parameters only at the ends give
   // one piece, the whole curve; none on the curve, eInvalidInput.
-  virtual Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const;
-  virtual Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curves) const;
+  virtual Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params,
+                                           AcDbVoidPtrArray& curves) const;
+  virtual Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points,
+                                           AcDbVoidPtrArray& curves) const;
   // Area enclosed by the curve closed by its chord (always positive).
   virtual Acad::ErrorStatus getArea(double& area) const;
   // New curves (the caller owns them) offset by a distance: positive to the right of the
   // direction of travel seen from the normal, so outward for circles and counter-clockwise arcs.
-  virtual Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
+  virtual Acad::ErrorStatus getOffsetCurves(double offsetDist,
+                                            AcDbVoidPtrArray& offsetCurves) const;
 
   // The curve as geometry pieces; with extended, lines and arcs without their ends (the
   // unbounded line, the full circle). Used for intersections.
   virtual void getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const;
 
-protected:
+ protected:
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
                                      AcGePoint3dArray& points, std::intptr_t thisGsMarker,
                                      std::intptr_t otherGsMarker) const override;
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
                                      const AcGePlane& projPlane, AcGePoint3dArray& points,
-                                     std::intptr_t thisGsMarker, std::intptr_t otherGsMarker) const override;
+                                     std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
   // A new curve between two parameters (a piece of a split; for a closed curve `toParam` may
   // lie beyond the end and runs over the start); null when the kind cannot make one.
   virtual AcDbCurve* makePiece(double fromParam, double toParam) const;

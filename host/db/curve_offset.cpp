@@ -7,7 +7,8 @@
 #include "host/db/polyline.h"
 #include "host/ge/offset.h"
 
-Acad::ErrorStatus AcDbLine::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+Acad::ErrorStatus AcDbLine::getOffsetCurves(double offsetDist,
+                                            AcDbVoidPtrArray& offsetCurves) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   const AcGeVector3d along = end_ - start_;
   const AcGeVector3d right = along.crossProduct(normal());
@@ -37,13 +38,15 @@ Acad::ErrorStatus AcDbCircularCurve::getOffsetCurves(double offsetDist,
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist,
+                                                AcDbVoidPtrArray& offsetCurves) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   const CurvePlane plane{normal_, elevation_};
   Outline outline;
   if (Acad::ErrorStatus es = curveToOutline(this, plane, outline, 1e-6); es != Acad::eOk) return es;
   std::vector<Outline> offsets;
-  if (Acad::ErrorStatus es = offsetOutline(outline, offsetDist, offsets); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = offsetOutline(outline, offsetDist, offsets); es != Acad::eOk)
+    return es;
   const int first = offsetCurves.length();
   appendOffsetPolylines(this, offsets, plane, offsetCurves);
   for (int i = first; i < offsetCurves.length(); ++i) {

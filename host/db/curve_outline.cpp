@@ -70,8 +70,8 @@ void appendCircular(const AcDbCircularCurve* c, const CurvePlane& plane, double 
   outline = outlineFromCircle(center, c->radius());
 }
 
-void appendSampled(const AcDbCurve* curve, const CurvePlane& plane, double tolerance, Outline& outline,
-                   Acad::ErrorStatus& es) {
+void appendSampled(const AcDbCurve* curve, const CurvePlane& plane, double tolerance,
+                   Outline& outline, Acad::ErrorStatus& es) {
   std::vector<std::unique_ptr<AcGeCurve3d>> pieces;
   curve->getGeCurves(pieces, false);
   if (pieces.empty()) {
@@ -111,7 +111,8 @@ Acad::ErrorStatus curveToOutline(const AcDbCurve* curve, const CurvePlane& plane
       double bulge = 0;
       pline->getPointAt(i, p);
       pline->getBulgeAt(i, bulge);
-      if (std::fabs(plane.heightOf(p) - plane.elevation) > chordTolerance) return Acad::eNotApplicable;
+      if (std::fabs(plane.heightOf(p) - plane.elevation) > chordTolerance)
+        return Acad::eNotApplicable;
       outline.append(plane.toPlane(p), flipped ? -bulge : bulge);
     }
     outline.closed = pline->isClosed();
@@ -119,7 +120,8 @@ Acad::ErrorStatus curveToOutline(const AcDbCurve* curve, const CurvePlane& plane
     appendCircular(circular, plane, chordTolerance, outline, es);
   } else if (auto* line = AcDbLine::cast(curve)) {
     for (const AcGePoint3d& p : {line->startPoint(), line->endPoint()}) {
-      if (std::fabs(plane.heightOf(p) - plane.elevation) > chordTolerance) return Acad::eNotApplicable;
+      if (std::fabs(plane.heightOf(p) - plane.elevation) > chordTolerance)
+        return Acad::eNotApplicable;
       outline.append(plane.toPlane(p));
     }
   } else {
@@ -178,7 +180,8 @@ void appendOffsetPolylines(const AcDbEntity* source, const std::vector<Outline>&
   }
 }
 
-Acad::ErrorStatus planeTransform(const AcGeMatrix3d& xform, CurvePlane& plane, AcGeMatrix2d& inPlane) {
+Acad::ErrorStatus planeTransform(const AcGeMatrix3d& xform, CurvePlane& plane,
+                                 AcGeMatrix2d& inPlane) {
   AcDbOcsFrame frame(plane.normal);
   AcGeVector3d x = frame.x, y = frame.y, z = frame.z;
   x.transformBy(xform);

@@ -47,7 +47,8 @@ Acad::ErrorStatus transformOutlines(const AcGeMatrix3d& xform, CurvePlane& plane
 
 // The plane a transform moves a plane to, and the map from old plane coordinates to new ones (a
 // similarity: it may mirror); eInvalidInput as for transformOutlines.
-Acad::ErrorStatus planeTransform(const AcGeMatrix3d& xform, CurvePlane& plane, AcGeMatrix2d& inPlane);
+Acad::ErrorStatus planeTransform(const AcGeMatrix3d& xform, CurvePlane& plane,
+                                 AcGeMatrix2d& inPlane);
 
 // Maps outlines by a similarity of their plane (arcs turn the other way under a mirror).
 void transformOutlines(const AcGeMatrix2d& inPlane, const std::vector<Outline*>& outlines);

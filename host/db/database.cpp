@@ -168,8 +168,8 @@ Acad::ErrorStatus AcDbDatabase::dwgInHeader(AcDbDwgFiler* filer, bool withUnits)
   filer->readPoint3d(&h.insbase);
   if (withUnits) {
     Header units;
-    for (Adesk::Int16* unit : {&units.insunits, &units.measurement, &units.lunits, &units.luprec, &units.aunits,
-                               &units.auprec})
+    for (Adesk::Int16* unit : {&units.insunits, &units.measurement, &units.lunits, &units.luprec,
+                               &units.aunits, &units.auprec})
       filer->readInt16(unit);
     // Values out of range keep the defaults.
     setInsunits(units.insunits);
@@ -252,7 +252,9 @@ AcDbObjectId addTable(AcDbDatabase* db, AcDbObjectId owner) {
 }
 
 template <class T>
-T* objectAs(AcDbObjectId id) { return T::cast(acdbObjectOf(id)); }
+T* objectAs(AcDbObjectId id) {
+  return T::cast(acdbObjectOf(id));
+}
 }  // namespace
 
 void AcDbDatabase::buildDefaultDrawing() {
@@ -346,17 +348,36 @@ Acad::ErrorStatus AcDbDatabase::openTableAs(TableIndex index, T*& table, AcDb::O
   return acdbOpenObject(table, tables_[index], mode);
 }
 
-Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& t, AcDb::OpenMode m) { return openTableAs(kBlocks, t, m); }
-Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& t, AcDb::OpenMode m) { return openTableAs(kLayers, t, m); }
-Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& t, AcDb::OpenMode m) { return openTableAs(kLinetypes, t, m); }
-Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& t, AcDb::OpenMode m) { return openTableAs(kTextStyles, t, m); }
-Acad::ErrorStatus AcDbDatabase::getRegAppTable(AcDbRegAppTable*& t, AcDb::OpenMode m) { return openTableAs(kRegApps, t, m); }
-Acad::ErrorStatus AcDbDatabase::getViewTable(AcDbViewTable*& t, AcDb::OpenMode m) { return openTableAs(kViews, t, m); }
-Acad::ErrorStatus AcDbDatabase::getUCSTable(AcDbUCSTable*& t, AcDb::OpenMode m) { return openTableAs(kUcs, t, m); }
-Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& t, AcDb::OpenMode m) { return openTableAs(kViewports, t, m); }
-Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& t, AcDb::OpenMode m) { return openTableAs(kDimStyles, t, m); }
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& t, AcDb::OpenMode m) {
+  return openTableAs(kBlocks, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& t, AcDb::OpenMode m) {
+  return openTableAs(kLayers, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& t, AcDb::OpenMode m) {
+  return openTableAs(kLinetypes, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& t, AcDb::OpenMode m) {
+  return openTableAs(kTextStyles, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getRegAppTable(AcDbRegAppTable*& t, AcDb::OpenMode m) {
+  return openTableAs(kRegApps, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getViewTable(AcDbViewTable*& t, AcDb::OpenMode m) {
+  return openTableAs(kViews, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getUCSTable(AcDbUCSTable*& t, AcDb::OpenMode m) {
+  return openTableAs(kUcs, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& t, AcDb::OpenMode m) {
+  return openTableAs(kViewports, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& t, AcDb::OpenMode m) {
+  return openTableAs(kDimStyles, t, m);
+}
 
-Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode) {
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dict,
+                                                          AcDb::OpenMode mode) {
   dict = nullptr;
   if (namedObjects_.isNull()) return Acad::eNullObjectId;
   return acdbOpenObject(dict, namedObjects_, mode);

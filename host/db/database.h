@@ -48,7 +48,7 @@ class AcDbDatabaseReactor {
 };
 
 class AcDbDatabase : public AcRxObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbDatabase);
 
   // A new drawing; with buildDefaultDrawing its tables hold the standard records, otherwise it
@@ -85,15 +85,31 @@ public:
   Acad::ErrorStatus getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode);
   Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode);
   Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode);
-  Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& t, AcDb::OpenMode m) { return getBlockTable(t, m); }
-  Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& t, AcDb::OpenMode m) { return getLayerTable(t, m); }
-  Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& t, AcDb::OpenMode m) { return getLinetypeTable(t, m); }
-  Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& t, AcDb::OpenMode m) { return getTextStyleTable(t, m); }
-  Acad::ErrorStatus getSymbolTable(AcDbRegAppTable*& t, AcDb::OpenMode m) { return getRegAppTable(t, m); }
-  Acad::ErrorStatus getSymbolTable(AcDbViewTable*& t, AcDb::OpenMode m) { return getViewTable(t, m); }
+  Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& t, AcDb::OpenMode m) {
+    return getBlockTable(t, m);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& t, AcDb::OpenMode m) {
+    return getLayerTable(t, m);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& t, AcDb::OpenMode m) {
+    return getLinetypeTable(t, m);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& t, AcDb::OpenMode m) {
+    return getTextStyleTable(t, m);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbRegAppTable*& t, AcDb::OpenMode m) {
+    return getRegAppTable(t, m);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbViewTable*& t, AcDb::OpenMode m) {
+    return getViewTable(t, m);
+  }
   Acad::ErrorStatus getSymbolTable(AcDbUCSTable*& t, AcDb::OpenMode m) { return getUCSTable(t, m); }
-  Acad::ErrorStatus getSymbolTable(AcDbViewportTable*& t, AcDb::OpenMode m) { return getViewportTable(t, m); }
-  Acad::ErrorStatus getSymbolTable(AcDbDimStyleTable*& t, AcDb::OpenMode m) { return getDimStyleTable(t, m); }
+  Acad::ErrorStatus getSymbolTable(AcDbViewportTable*& t, AcDb::OpenMode m) {
+    return getViewportTable(t, m);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbDimStyleTable*& t, AcDb::OpenMode m) {
+    return getDimStyleTable(t, m);
+  }
   AcDbObjectId blockTableId() const { return tables_[kBlocks]; }
   AcDbObjectId layerTableId() const { return tables_[kLayers]; }
   AcDbObjectId linetypeTableId() const { return tables_[kLinetypes]; }
@@ -121,7 +137,10 @@ public:
   // The space new entities go to: model space when TILEMODE is 1 or CVPORT is not 1.
   AcDbObjectId currentSpaceId() const;
   bool tilemode() const { return header_.tilemode; }
-  Acad::ErrorStatus setTilemode(bool on) { header_.tilemode = on; return Acad::eOk; }
+  Acad::ErrorStatus setTilemode(bool on) {
+    header_.tilemode = on;
+    return Acad::eOk;
+  }
   Adesk::Int16 cvport() const { return header_.cvport; }
   Acad::ErrorStatus setCvport(Adesk::Int16 viewport);
 
@@ -131,11 +150,17 @@ public:
   AcDbObjectId celtype() const { return header_.celtype; }
   Acad::ErrorStatus setCeltype(AcDbObjectId linetype);
   AcCmColor cecolor() const { return header_.cecolor; }
-  Acad::ErrorStatus setCecolor(const AcCmColor& color) { header_.cecolor = color; return Acad::eOk; }
+  Acad::ErrorStatus setCecolor(const AcCmColor& color) {
+    header_.cecolor = color;
+    return Acad::eOk;
+  }
   double celtscale() const { return header_.celtscale; }
   Acad::ErrorStatus setCeltscale(double scale);
   AcDb::LineWeight celweight() const { return header_.celweight; }
-  Acad::ErrorStatus setCelweight(AcDb::LineWeight weight) { header_.celweight = weight; return Acad::eOk; }
+  Acad::ErrorStatus setCelweight(AcDb::LineWeight weight) {
+    header_.celweight = weight;
+    return Acad::eOk;
+  }
   double ltscale() const { return header_.ltscale; }
   Acad::ErrorStatus setLtscale(double scale);
   AcDbObjectId textstyle() const { return header_.textstyle; }
@@ -145,29 +170,53 @@ public:
   AcDbObjectId dimstyle() const { return header_.dimstyle; }
   Acad::ErrorStatus setDimstyle(AcDbObjectId style);
   bool plinegen() const { return header_.plinegen; }
-  Acad::ErrorStatus setPlinegen(bool on) { header_.plinegen = on; return Acad::eOk; }
+  Acad::ErrorStatus setPlinegen(bool on) {
+    header_.plinegen = on;
+    return Acad::eOk;
+  }
   double plinewid() const { return header_.plinewid; }
   Acad::ErrorStatus setPlinewid(double width);
   Adesk::Int16 pdmode() const { return header_.pdmode; }
-  Acad::ErrorStatus setPdmode(Adesk::Int16 mode) { header_.pdmode = mode; return Acad::eOk; }
+  Acad::ErrorStatus setPdmode(Adesk::Int16 mode) {
+    header_.pdmode = mode;
+    return Acad::eOk;
+  }
   double pdsize() const { return header_.pdsize; }
-  Acad::ErrorStatus setPdsize(double size) { header_.pdsize = size; return Acad::eOk; }
+  Acad::ErrorStatus setPdsize(double size) {
+    header_.pdsize = size;
+    return Acad::eOk;
+  }
   AcGePoint3d insbase() const { return header_.insbase; }
-  Acad::ErrorStatus setInsbase(const AcGePoint3d& p) { header_.insbase = p; return Acad::eOk; }
+  Acad::ErrorStatus setInsbase(const AcGePoint3d& p) {
+    header_.insbase = p;
+    return Acad::eOk;
+  }
   // Units: INSUNITS (0 none, 4 mm, 6 m, up to 20), MEASUREMENT (0 imperial, 1 metric), the
   // linear (LUNITS 1-5) and angular (AUNITS 0-4) formats and their precisions (0-8).
   Adesk::Int16 insunits() const { return header_.insunits; }
-  Acad::ErrorStatus setInsunits(Adesk::Int16 units) { return setInRange(header_.insunits, units, 0, 20); }
+  Acad::ErrorStatus setInsunits(Adesk::Int16 units) {
+    return setInRange(header_.insunits, units, 0, 20);
+  }
   Adesk::Int16 measurement() const { return header_.measurement; }
-  Acad::ErrorStatus setMeasurement(Adesk::Int16 value) { return setInRange(header_.measurement, value, 0, 1); }
+  Acad::ErrorStatus setMeasurement(Adesk::Int16 value) {
+    return setInRange(header_.measurement, value, 0, 1);
+  }
   Adesk::Int16 lunits() const { return header_.lunits; }
-  Acad::ErrorStatus setLunits(Adesk::Int16 format) { return setInRange(header_.lunits, format, 1, 5); }
+  Acad::ErrorStatus setLunits(Adesk::Int16 format) {
+    return setInRange(header_.lunits, format, 1, 5);
+  }
   Adesk::Int16 luprec() const { return header_.luprec; }
-  Acad::ErrorStatus setLuprec(Adesk::Int16 digits) { return setInRange(header_.luprec, digits, 0, 8); }
+  Acad::ErrorStatus setLuprec(Adesk::Int16 digits) {
+    return setInRange(header_.luprec, digits, 0, 8);
+  }
   Adesk::Int16 aunits() const { return header_.aunits; }
-  Acad::ErrorStatus setAunits(Adesk::Int16 format) { return setInRange(header_.aunits, format, 0, 4); }
+  Acad::ErrorStatus setAunits(Adesk::Int16 format) {
+    return setInRange(header_.aunits, format, 0, 4);
+  }
   Adesk::Int16 auprec() const { return header_.auprec; }
-  Acad::ErrorStatus setAuprec(Adesk::Int16 digits) { return setInRange(header_.auprec, digits, 0, 8); }
+  Acad::ErrorStatus setAuprec(Adesk::Int16 digits) {
+    return setInRange(header_.auprec, digits, 0, 8);
+  }
 
   // Objects between databases (their ownership followed, the records they name matched by
   // name or brought along). Entities are added to `owner` (a block) in the map's destination.
@@ -217,8 +266,18 @@ public:
   friend class AcDbUndoHistory;
   friend std::uint64_t acdbSerialOfDatabase(const AcDbDatabase* db);
 
-  enum TableIndex { kBlocks, kLayers, kLinetypes, kTextStyles, kRegApps, kViews, kUcs,
-                    kViewports, kDimStyles, kTableCount };
+  enum TableIndex {
+    kBlocks,
+    kLayers,
+    kLinetypes,
+    kTextStyles,
+    kRegApps,
+    kViews,
+    kUcs,
+    kViewports,
+    kDimStyles,
+    kTableCount
+  };
 
   struct Header {
     bool tilemode = true;
@@ -248,7 +307,8 @@ public:
   bool isRegisteredApp(const wchar_t* name) const;
   void buildDefaultDrawing();
   Acad::ErrorStatus openTable(TableIndex index, AcDbSymbolTable*& table, AcDb::OpenMode mode);
-  template <class T> Acad::ErrorStatus openTableAs(TableIndex index, T*& table, AcDb::OpenMode mode);
+  template <class T>
+  Acad::ErrorStatus openTableAs(TableIndex index, T*& table, AcDb::OpenMode mode);
   // Finds the standard records after a drawing was read.
   void findStandardRecords();
   // The header variables and the table ids as one record of the drawing file.

@@ -112,7 +112,8 @@ Acad::ErrorStatus AcDbDictionary::remove(const wchar_t* name, AcDbObjectId& id) 
 
 Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId id) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+  auto it =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
   if (it == entries_.end()) return Acad::eKeyNotFound;
   entries_.erase(it);
   if (AcDbObject* obj = acdbObjectOf(id)) obj->ownerId_ = AcDbObjectId::kNull;
@@ -182,7 +183,8 @@ void AcDbDictionaryIterator::skipErased() {
   while (!done() && entries_[pos_].id.isErased()) ++pos_;
 }
 
-Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object, AcDb::OpenMode mode) const {
+Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object,
+                                                    AcDb::OpenMode mode) const {
   object = nullptr;
   if (done()) return Acad::eInvalidIndex;
   return acdbOpenAcDbObject(object, entries_[pos_].id, mode);

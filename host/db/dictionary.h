@@ -9,7 +9,7 @@
 class AcDbDictionaryIterator;
 
 class AcDbDictionary : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbDictionary);
 
   // The entry of that name; eKeyNotFound when none (erased entries are gone).
@@ -43,14 +43,14 @@ public:
     AcDbObjectId id;
   };
 
-private:
+ private:
   // The live entry of a name, or null.
   const Entry* find(const wchar_t* name) const;
   std::vector<Entry> entries_;
 };
 
 class AcDbDictionaryIterator {
-public:
+ public:
   explicit AcDbDictionaryIterator(std::vector<AcDbDictionary::Entry> entries);
   bool done() const { return pos_ >= entries_.size(); }
   bool next();
@@ -58,7 +58,7 @@ public:
   AcDbObjectId objectId() const { return done() ? AcDbObjectId::kNull : entries_[pos_].id; }
   Acad::ErrorStatus getObject(AcDbObject*& object, AcDb::OpenMode mode) const;
 
-private:
+ private:
   void skipErased();
   std::vector<AcDbDictionary::Entry> entries_;
   std::size_t pos_ = 0;

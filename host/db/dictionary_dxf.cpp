@@ -34,7 +34,8 @@ Acad::ErrorStatus AcDbXrecord::dxfInFields(AcDbDxfFiler* filer) {
     bool cloningFlag = first && group.restype == 280;
     first = false;
     ResbufValueKind kind = acutResbufValueKind(group.restype);
-    if (cloningFlag || kind == ResbufValueKind::None || kind == ResbufValueKind::Name) return Acad::eOk;
+    if (cloningFlag || kind == ResbufValueKind::None || kind == ResbufValueKind::Name)
+      return Acad::eOk;
     resbuf* copy = acdbCopyResbufChain(&group);
     if (!copy) return Acad::eOutOfMemory;
     *tail = copy;

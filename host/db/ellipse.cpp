@@ -18,15 +18,21 @@ constexpr double kTwoPi = 2 * M_PI;
 constexpr double kParamTol = 1e-10;
 }  // namespace
 
-AcDbEllipse::AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
-                         double radiusRatio, double startAngle, double endAngle)
-    : center_(center), normal_(unitNormal.isZeroLength() ? AcGeVector3d::kZAxis : unitNormal.normal()),
-      majorAxis_(majorAxis), ratio_(radiusRatio), start_(startAngle), end_(endAngle) {
+AcDbEllipse::AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNormal,
+                         const AcGeVector3d& majorAxis, double radiusRatio, double startAngle,
+                         double endAngle)
+    : center_(center),
+      normal_(unitNormal.isZeroLength() ? AcGeVector3d::kZAxis : unitNormal.normal()),
+      majorAxis_(majorAxis),
+      ratio_(radiusRatio),
+      start_(startAngle),
+      end_(endAngle) {
   normalizeRange();
 }
 
 void AcDbEllipse::normalizeRange() {
-  bool full = std::fabs(end_ - start_) >= kTwoPi - kParamTol || std::fabs(end_ - start_) < kParamTol;
+  bool full =
+      std::fabs(end_ - start_) >= kTwoPi - kParamTol || std::fabs(end_ - start_) < kParamTol;
   start_ = std::fmod(start_, kTwoPi);
   if (start_ < 0) start_ += kTwoPi;
   if (full) {
@@ -49,9 +55,10 @@ Acad::ErrorStatus AcDbEllipse::setRadiusRatio(double ratio) {
 }
 
 Acad::ErrorStatus AcDbEllipse::set(const AcGePoint3d& center, const AcGeVector3d& unitNormal,
-                                   const AcGeVector3d& majorAxis, double radiusRatio, double startAngle,
-                                   double endAngle) {
-  if (unitNormal.isZeroLength() || majorAxis.isZeroLength() || !(radiusRatio > 0 && radiusRatio <= 1) ||
+                                   const AcGeVector3d& majorAxis, double radiusRatio,
+                                   double startAngle, double endAngle) {
+  if (unitNormal.isZeroLength() || majorAxis.isZeroLength() ||
+      !(radiusRatio > 0 && radiusRatio <= 1) ||
       std::fabs(unitNormal.normal().dotProduct(majorAxis.normal())) > 1e-9)
     return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
@@ -65,8 +72,8 @@ Acad::ErrorStatus AcDbEllipse::set(const AcGePoint3d& center, const AcGeVector3d
   return Acad::eOk;
 }
 
-void AcDbEllipse::get(AcGePoint3d& center, AcGeVector3d& unitNormal, AcGeVector3d& majorAxis, double& radiusRatio,
-                      double& startAngle, double& endAngle) const {
+void AcDbEllipse::get(AcGePoint3d& center, AcGeVector3d& unitNormal, AcGeVector3d& majorAxis,
+                      double& radiusRatio, double& startAngle, double& endAngle) const {
   if (assertReadEnabled() != Acad::eOk) return;
   center = center_;
   unitNormal = normal_;
@@ -122,7 +129,9 @@ void AcDbEllipse::takeGeometry(const AcGeEllipArc3d& arc) {
   normalizeRange();
 }
 
-bool AcDbEllipse::inRange(double param) const { return param >= start_ - kParamTol && param <= end_ + kParamTol; }
+bool AcDbEllipse::inRange(double param) const {
+  return param >= start_ - kParamTol && param <= end_ + kParamTol;
+}
 
 Acad::ErrorStatus AcDbEllipse::getStartParam(double& param) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
@@ -177,7 +186,8 @@ Acad::ErrorStatus AcDbEllipse::getFirstDeriv(double param, AcGeVector3d& deriv) 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve, bool extend) const {
+Acad::ErrorStatus AcDbEllipse::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve,
+                                                 bool extend) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   AcGeEllipArc3d arc = geEllipse();
   if (extend) arc.setAngles(0, kTwoPi);
@@ -198,7 +208,8 @@ Acad::ErrorStatus AcDbEllipse::getArea(double& area) const {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+Acad::ErrorStatus AcDbEllipse::getOffsetCurves(double offsetDist,
+                                               AcDbVoidPtrArray& offsetCurves) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (isNull() || ratio_ <= 0) return Acad::eDegenerateGeometry;
   CurvePlane plane{normal_, 0};
@@ -214,7 +225,8 @@ Acad::ErrorStatus AcDbEllipse::getOffsetCurves(double offsetDist, AcDbVoidPtrArr
   return Acad::eOk;
 }
 
-void AcDbEllipse::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const {
+void AcDbEllipse::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
+                              bool extended) const {
   if (isNull()) return;
   auto arc = std::make_unique<AcGeEllipArc3d>(geEllipse());
   if (extended) arc->setAngles(0, kTwoPi);
@@ -255,14 +267,17 @@ Acad::ErrorStatus AcDbEllipse::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbEllipse::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                                AcDbIntArray&) const {
   AcGeVector3d minor = normal_.crossProduct(majorAxis_) * ratio_;
-  for (const AcGePoint3d& p : {center_, center_ + majorAxis_, center_ + minor, center_ - majorAxis_, center_ - minor})
+  for (const AcGePoint3d& p :
+       {center_, center_ + majorAxis_, center_ + minor, center_ - majorAxis_, center_ - minor})
     points.append(p);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbEllipse::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                   const AcGeVector3d& offset) {
   for (int k = 0; k < indices.length(); ++k)
     if (indices[k] < 0 || indices[k] > 4) return Acad::eInvalidIndex;
   AcGePoint3dArray grips;
@@ -294,9 +309,10 @@ Acad::ErrorStatus AcDbEllipse::subMoveGripPointsAt(const AcDbIntArray& indices, 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d& pick,
-                                                 const AcGePoint3d& last, const AcGeMatrix3d&,
-                                                 AcGePoint3dArray& points, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbEllipse::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                                 const AcGePoint3d& pick, const AcGePoint3d& last,
+                                                 const AcGeMatrix3d&, AcGePoint3dArray& points,
+                                                 AcDbIntArray&) const {
   AcGeEllipArc3d arc = geEllipse();
   AcGePoint3d p;
   switch (mode) {
@@ -314,8 +330,14 @@ Acad::ErrorStatus AcDbEllipse::subGetOsnapPoints(AcDb::OsnapMode mode, std::intp
     case AcDb::kOsModeMid:
       if (!isClosed()) points.append(arc.evalPoint(arc.paramAtLength(start_, arc.length() / 2)));
       break;
-    case AcDb::kOsModeNear: getClosestPointTo(pick, p); points.append(p); break;
-    case AcDb::kOsModePerp: getClosestPointTo(last, p); points.append(p); break;
+    case AcDb::kOsModeNear:
+      getClosestPointTo(pick, p);
+      points.append(p);
+      break;
+    case AcDb::kOsModePerp:
+      getClosestPointTo(last, p);
+      points.append(p);
+      break;
     default: break;
   }
   return Acad::eOk;

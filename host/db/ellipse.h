@@ -7,12 +7,13 @@
 #include "host/ge/ellipse3d.h"
 
 class AcDbEllipse : public AcDbCurve {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbEllipse);
   AcDbEllipse() = default;
   // Angles here are the ellipse's parameters.
-  AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
-              double radiusRatio, double startAngle = 0.0, double endAngle = 6.28318530717958647692);
+  AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNormal,
+              const AcGeVector3d& majorAxis, double radiusRatio, double startAngle = 0.0,
+              double endAngle = 6.28318530717958647692);
 
   AcGePoint3d center() const { return readField(center_); }
   Acad::ErrorStatus setCenter(const AcGePoint3d& p) { return writeField(center_, p); }
@@ -26,10 +27,11 @@ public:
   double majorRadius() const { return majorAxis().length(); }
   double minorRadius() const { return majorRadius() * radiusRatio(); }
   // eInvalidInput for a major axis of no length or not perpendicular to the normal, or a bad ratio.
-  Acad::ErrorStatus set(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
-                        double radiusRatio, double startAngle = 0.0, double endAngle = 6.28318530717958647692);
-  void get(AcGePoint3d& center, AcGeVector3d& unitNormal, AcGeVector3d& majorAxis, double& radiusRatio,
-           double& startAngle, double& endAngle) const;
+  Acad::ErrorStatus set(const AcGePoint3d& center, const AcGeVector3d& unitNormal,
+                        const AcGeVector3d& majorAxis, double radiusRatio, double startAngle = 0.0,
+                        double endAngle = 6.28318530717958647692);
+  void get(AcGePoint3d& center, AcGeVector3d& unitNormal, AcGeVector3d& majorAxis,
+           double& radiusRatio, double& startAngle, double& endAngle) const;
 
   // The range as parameters and as angles from the major axis (they differ unless circular).
   double startParam() const { return readField(start_); }
@@ -58,7 +60,8 @@ public:
                                       bool extend = false) const override;
   Acad::ErrorStatus getArea(double& area) const override;
   // Approximate: lightweight polylines within the offset approximation tolerance.
-  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist,
+                                    AcDbVoidPtrArray& offsetCurves) const override;
   void getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const override;
   // The ellipse as the geometry library's elliptical arc.
   AcGeEllipArc3d geEllipse() const;
@@ -68,7 +71,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -76,14 +79,15 @@ protected:
   // The centre and the four ends of the axes.
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
   AcDbCurve* makePiece(double fromParam, double toParam) const override;
 
-private:
+ private:
   bool inRange(double param) const;
   // Takes the geometry of an elliptical arc (after a transform or a grip edit).
   void takeGeometry(const AcGeEllipArc3d& arc);

@@ -198,7 +198,8 @@ Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d& xform) {
   return subTransformBy(xform);
 }
 
-Acad::ErrorStatus AcDbEntity::getTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
+Acad::ErrorStatus AcDbEntity::getTransformedCopy(const AcGeMatrix3d& xform,
+                                                 AcDbEntity*& copy) const {
   copy = nullptr;
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   return subGetTransformedCopy(xform, copy);
@@ -215,7 +216,8 @@ Acad::ErrorStatus AcDbEntity::getGripPoints(AcGePoint3dArray& points, AcDbIntArr
   return subGetGripPoints(points, osnapModes, geomIds);
 }
 
-Acad::ErrorStatus AcDbEntity::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbEntity::moveGripPointsAt(const AcDbIntArray& indices,
+                                               const AcGeVector3d& offset) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   return subMoveGripPointsAt(indices, offset);
 }
@@ -225,7 +227,8 @@ Acad::ErrorStatus AcDbEntity::getStretchPoints(AcGePoint3dArray& points) const {
   return subGetStretchPoints(points);
 }
 
-Acad::ErrorStatus AcDbEntity::moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbEntity::moveStretchPointsAt(const AcDbIntArray& indices,
+                                                  const AcGeVector3d& offset) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   return subMoveStretchPointsAt(indices, offset);
 }
@@ -248,16 +251,20 @@ Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* other, AcDb::Inter
 
 Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* other, AcDb::Intersect type,
                                             const AcGePlane& plane, AcGePoint3dArray& points,
-                                            std::intptr_t thisMarker, std::intptr_t otherMarker) const {
+                                            std::intptr_t thisMarker,
+                                            std::intptr_t otherMarker) const {
   if (!other) return Acad::eNullEntityPointer;
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   return subIntersectWith(other, type, plane, points, thisMarker, otherMarker);
 }
 
-Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents&) const { return Acad::eInvalidExtents; }
+Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents&) const {
+  return Acad::eInvalidExtents;
+}
 Acad::ErrorStatus AcDbEntity::subTransformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
 
-Acad::ErrorStatus AcDbEntity::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
+Acad::ErrorStatus AcDbEntity::subGetTransformedCopy(const AcGeMatrix3d& xform,
+                                                    AcDbEntity*& copy) const {
   auto* entity = AcDbEntity::cast(clone());
   if (!entity) return Acad::eNotApplicable;
   if (Acad::ErrorStatus es = entity->transformBy(xform); es != Acad::eOk) {
@@ -269,17 +276,20 @@ Acad::ErrorStatus AcDbEntity::subGetTransformedCopy(const AcGeMatrix3d& xform, A
 }
 
 Acad::ErrorStatus AcDbEntity::subExplode(AcDbVoidPtrArray&) const { return Acad::eNotApplicable; }
-Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&,
+                                               AcDbIntArray&) const {
   return Acad::eOk;
 }
-Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                  const AcGeVector3d& offset) {
   return indices.isEmpty() ? Acad::eOk : subTransformBy(AcGeMatrix3d::translation(offset));
 }
 Acad::ErrorStatus AcDbEntity::subGetStretchPoints(AcGePoint3dArray& points) const {
   AcDbIntArray modes, ids;
   return subGetGripPoints(points, modes, ids);
 }
-Acad::ErrorStatus AcDbEntity::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbEntity::subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                                     const AcGeVector3d& offset) {
   return subMoveGripPointsAt(indices, offset);
 }
 Acad::ErrorStatus AcDbEntity::subGetOsnapPoints(AcDb::OsnapMode, std::intptr_t, const AcGePoint3d&,
@@ -287,12 +297,14 @@ Acad::ErrorStatus AcDbEntity::subGetOsnapPoints(AcDb::OsnapMode, std::intptr_t, 
                                                 AcGePoint3dArray&, AcDbIntArray&) const {
   return Acad::eOk;
 }
-Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersect, AcGePoint3dArray&,
-                                               std::intptr_t, std::intptr_t) const {
+Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersect,
+                                               AcGePoint3dArray&, std::intptr_t,
+                                               std::intptr_t) const {
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersect, const AcGePlane&,
-                                               AcGePoint3dArray&, std::intptr_t, std::intptr_t) const {
+                                               AcGePoint3dArray&, std::intptr_t,
+                                               std::intptr_t) const {
   return Acad::eOk;
 }
 

@@ -17,12 +17,21 @@ typedef AcArray<void*> AcDbVoidPtrArray;
 
 namespace AcDb {
 // Which release a drawing is saved for (the proxy graphics of saveAs).
-enum SaveType { kR12Save = 0, kR13Save = 1, kR14Save = 2, k2000Save = 3, k2004Save = 4,
-                k2007Save = 5, k2010Save = 6, k2013Save = 7, k2018Save = 8 };
+enum SaveType {
+  kR12Save = 0,
+  kR13Save = 1,
+  kR14Save = 2,
+  k2000Save = 3,
+  k2004Save = 4,
+  k2007Save = 5,
+  k2010Save = 6,
+  k2013Save = 7,
+  k2018Save = 8
+};
 }  // namespace AcDb
 
 class AcDbEntity : public AcDbObject, public AcGiDrawable {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbEntity);
 
   AcDbEntity();
@@ -36,8 +45,10 @@ public:
   wchar_t* layer() const;
   std::wstring layerName() const;
   // By name: the layer must exist in the entity's database (or the working one for a new entity).
-  Acad::ErrorStatus setLayer(const wchar_t* name, bool doSubents = true, bool allowHiddenLayer = false);
-  Acad::ErrorStatus setLayer(AcDbObjectId layer, bool doSubents = true, bool allowHiddenLayer = false);
+  Acad::ErrorStatus setLayer(const wchar_t* name, bool doSubents = true,
+                             bool allowHiddenLayer = false);
+  Acad::ErrorStatus setLayer(AcDbObjectId layer, bool doSubents = true,
+                             bool allowHiddenLayer = false);
   AcCmColor color() const;
   Acad::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
   AcCmEntityColor entityColor() const { return color(); }
@@ -107,7 +118,7 @@ public:
   // Writes the object groups, then the AcDbEntity marker and the common groups not at default.
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   // Takes a common group (8 layer, 6 linetype, 62 and 420 colour, 370 lineweight, 48 linetype
   // scale, 60 visibility) read from DXF;
   // false for any other group.
@@ -122,25 +133,31 @@ protected:
   virtual Acad::ErrorStatus subUnhighlight() const;
   virtual Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const;
   virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform);
-  virtual Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const;
+  virtual Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform,
+                                                  AcDbEntity*& copy) const;
   virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const;
   virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                              AcDbIntArray& geomIds) const;
-  virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                const AcGeVector3d& offset);
   virtual Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const;
-  virtual Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  virtual Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                                   const AcGeVector3d& offset);
   virtual Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
-                                              const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                              const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                              const AcGePoint3d& pickPoint,
+                                              const AcGePoint3d& lastPoint,
+                                              const AcGeMatrix3d& viewXform,
+                                              AcGePoint3dArray& snapPoints,
                                               AcDbIntArray& geomIds) const;
   virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
                                              AcGePoint3dArray& points, std::intptr_t thisGsMarker,
                                              std::intptr_t otherGsMarker) const;
   virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
                                              const AcGePlane& projPlane, AcGePoint3dArray& points,
-                                             std::intptr_t thisGsMarker, std::intptr_t otherGsMarker) const;
+                                             std::intptr_t thisGsMarker,
+                                             std::intptr_t otherGsMarker) const;
 
-private:
+ private:
   friend class AcDbSpatialIndex;
 
   // Ordered by size, so that the entity packs without holes.

@@ -12,11 +12,14 @@
 bool AcDbEntity::dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group) {
   switch (group.restype) {
     case 8:
-      if (AcDbObjectId id = dxfRecordNamed<AcDbLayerTable>(filer->database(), group.resval.rstring); !id.isNull())
+      if (AcDbObjectId id = dxfRecordNamed<AcDbLayerTable>(filer->database(), group.resval.rstring);
+          !id.isNull())
         setLayer(id);
       return true;
     case 6:
-      if (AcDbObjectId id = dxfRecordNamed<AcDbLinetypeTable>(filer->database(), group.resval.rstring); !id.isNull())
+      if (AcDbObjectId id =
+              dxfRecordNamed<AcDbLinetypeTable>(filer->database(), group.resval.rstring);
+          !id.isNull())
         setLinetype(id);
       return true;
     case 62:
@@ -29,17 +32,10 @@ bool AcDbEntity::dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group) {
       setColor(color);
       return true;
     }
-    case 370:
-      setLineWeight(static_cast<AcDb::LineWeight>(group.resval.rint));
-      return true;
-    case 48:
-      setLinetypeScale(group.resval.rreal);
-      return true;
-    case 60:
-      setVisibility(group.resval.rint ? AcDb::kInvisible : AcDb::kVisible);
-      return true;
-    default:
-      return false;
+    case 370: setLineWeight(static_cast<AcDb::LineWeight>(group.resval.rint)); return true;
+    case 48: setLinetypeScale(group.resval.rreal); return true;
+    case 60: setVisibility(group.resval.rint ? AcDb::kInvisible : AcDb::kVisible); return true;
+    default: return false;
   }
 }
 
@@ -74,10 +70,10 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeItem(AcDb::kDxfLinetypeName, linetypeName().c_str());
   if (!color_.isByLayer()) {
     filer->writeInt16(AcDb::kDxfColor, color_.isNone() ? 257 : color_.colorIndex());
-    if (color_.isByColor())
-      filer->writeInt32(420, dxfTrueColorOf(color_));
+    if (color_.isByColor()) filer->writeInt32(420, dxfTrueColorOf(color_));
   }
-  if (lineWeight_ != AcDb::kLnWtByLayer) filer->writeInt16(370, static_cast<Adesk::Int16>(lineWeight_));
+  if (lineWeight_ != AcDb::kLnWtByLayer)
+    filer->writeInt16(370, static_cast<Adesk::Int16>(lineWeight_));
   if (linetypeScale_ != 1.0) filer->writeDouble(48, linetypeScale_);
   if (visibility_ == AcDb::kInvisible) filer->writeInt16(60, 1);
   return filer->filerStatus();

@@ -41,7 +41,8 @@ void AcDbExtents::transformBy(const AcGeMatrix3d& m) {
   if (empty_) return;
   AcDbExtents box;
   for (int i = 0; i < 8; ++i) {
-    AcGePoint3d corner((i & 1) ? max_.x : min_.x, (i & 2) ? max_.y : min_.y, (i & 4) ? max_.z : min_.z);
+    AcGePoint3d corner((i & 1) ? max_.x : min_.x, (i & 2) ? max_.y : min_.y,
+                       (i & 4) ? max_.z : min_.z);
     box.addPoint(corner.transformBy(m));
   }
   *this = box;

@@ -1,12 +1,12 @@
 // AcDbExtents: the axis-aligned box around an entity in world coordinates.
 #pragma once
 
+#include "host/base/status.h"
 #include "host/ge/matrix3d.h"
 #include "host/ge/point3d.h"
-#include "host/base/status.h"
 
 class AcDbExtents {
-public:
+ public:
   AcDbExtents() = default;  // empty: holds no point
   AcDbExtents(const AcGePoint3d& min, const AcGePoint3d& max);
 
@@ -21,7 +21,7 @@ public:
   // The box around the transformed corners.
   void transformBy(const AcGeMatrix3d& m);
 
-private:
+ private:
   AcGePoint3d min_, max_;
   bool empty_ = true;
 };

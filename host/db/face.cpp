@@ -16,8 +16,8 @@ Adesk::UInt8 invisibleBits(bool e0, bool e1, bool e2, bool e3) {
 }
 }  // namespace
 
-AcDbFace::AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, bool e0vis,
-                   bool e1vis, bool e2vis, bool e3vis)
+AcDbFace::AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2,
+                   bool e0vis, bool e1vis, bool e2vis, bool e3vis)
     : corners_{pt0, pt1, pt2, pt2}, invisible_(invisibleBits(e0vis, e1vis, e2vis, e3vis)) {}
 
 AcDbFace::AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2,
@@ -46,13 +46,19 @@ Acad::ErrorStatus AcDbFace::isEdgeVisibleAt(Adesk::UInt16 index, Adesk::Boolean&
 Acad::ErrorStatus AcDbFace::setEdgeVisible(Adesk::UInt16 index, bool visible) {
   if (index > 3) return Acad::eInvalidIndex;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  if (visible) invisible_ &= ~(1 << index);
-  else invisible_ |= 1 << index;
+  if (visible)
+    invisible_ &= ~(1 << index);
+  else
+    invisible_ |= 1 << index;
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbFace::makeEdgeVisibleAt(Adesk::UInt16 index) { return setEdgeVisible(index, true); }
-Acad::ErrorStatus AcDbFace::makeEdgeInvisibleAt(Adesk::UInt16 index) { return setEdgeVisible(index, false); }
+Acad::ErrorStatus AcDbFace::makeEdgeVisibleAt(Adesk::UInt16 index) {
+  return setEdgeVisible(index, true);
+}
+Acad::ErrorStatus AcDbFace::makeEdgeInvisibleAt(Adesk::UInt16 index) {
+  return setEdgeVisible(index, false);
+}
 
 bool AcDbFace::subWorldDraw(AcGiWorldDraw* mode) {
   bool triangle = corners_[2].isEqualTo(corners_[3]);
@@ -79,27 +85,31 @@ Acad::ErrorStatus AcDbFace::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbFace::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbFace::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                             AcDbIntArray&) const {
   for (const AcGePoint3d& p : corners_) points.append(p);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbFace::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbFace::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                const AcGeVector3d& offset) {
   for (int i = 0; i < indices.length(); ++i)
     if (indices[i] < 0 || indices[i] > 3) return Acad::eInvalidIndex;
   for (int i = 0; i < indices.length(); ++i) corners_[indices[i]] += offset;
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbFace::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d& pick,
-                                              const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& points,
+Acad::ErrorStatus AcDbFace::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                              const AcGePoint3d& pick, const AcGePoint3d&,
+                                              const AcGeMatrix3d&, AcGePoint3dArray& points,
                                               AcDbIntArray&) const {
   switch (mode) {
     case AcDb::kOsModeEnd:
       for (const AcGePoint3d& p : corners_) points.append(p);
       break;
     case AcDb::kOsModeMid:
-      for (int i = 0; i < 4; ++i) points.append(corners_[i] + (corners_[(i + 1) % 4] - corners_[i]) * 0.5);
+      for (int i = 0; i < 4; ++i)
+        points.append(corners_[i] + (corners_[(i + 1) % 4] - corners_[i]) * 0.5);
       break;
     case AcDb::kOsModeNear: {
       AcGePoint3d best = corners_[0];
@@ -143,7 +153,10 @@ Acad::ErrorStatus AcDbFace::dxfInFields(AcDbDxfFiler* filer) {
   bool haveFourth = false;
   Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 10: case 11: case 12: case 13:
+      case 10:
+      case 11:
+      case 12:
+      case 13:
         corners_[group.restype - 10] = acdbDxfPoint(group);
         haveFourth = haveFourth || group.restype == 13;
         break;

@@ -4,14 +4,15 @@
 #include "host/db/entity.h"
 
 class AcDbFace : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbFace);
   AcDbFace() = default;
   // Three corners make a triangle: the fourth repeats the third.
-  AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, bool e0vis = true,
-           bool e1vis = true, bool e2vis = true, bool e3vis = true);
-  AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, const AcGePoint3d& pt3,
+  AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2,
            bool e0vis = true, bool e1vis = true, bool e2vis = true, bool e3vis = true);
+  AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2,
+           const AcGePoint3d& pt3, bool e0vis = true, bool e1vis = true, bool e2vis = true,
+           bool e3vis = true);
 
   // Corners 0 to 3; eInvalidIndex for another index.
   Acad::ErrorStatus getVertexAt(Adesk::UInt16 index, AcGePoint3d& point) const;
@@ -26,7 +27,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   // Draws a shell of one face whose invisible edges are hidden.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
@@ -34,13 +35,14 @@ protected:
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
 
-private:
+ private:
   Acad::ErrorStatus setEdgeVisible(Adesk::UInt16 index, bool visible);
 
   AcGePoint3d corners_[4];

@@ -23,10 +23,14 @@ bool AcDbHandle::fromText(const wchar_t* hexText, AcDbHandle& handle) {
   int digits = 0;
   for (const wchar_t* p = hexText; *p; ++p) {
     int d;
-    if (*p >= L'0' && *p <= L'9') d = *p - L'0';
-    else if (*p >= L'a' && *p <= L'f') d = *p - L'a' + 10;
-    else if (*p >= L'A' && *p <= L'F') d = *p - L'A' + 10;
-    else return false;
+    if (*p >= L'0' && *p <= L'9')
+      d = *p - L'0';
+    else if (*p >= L'a' && *p <= L'f')
+      d = *p - L'a' + 10;
+    else if (*p >= L'A' && *p <= L'F')
+      d = *p - L'A' + 10;
+    else
+      return false;
     if (++digits > 16) return false;
     value = value << 4 | static_cast<std::uint64_t>(d);
   }

@@ -6,7 +6,7 @@
 #include <string>
 
 class AcDbHandle {
-public:
+ public:
   AcDbHandle() = default;
   AcDbHandle(std::uint64_t value) : value_(value) {}
   // Reads hexadecimal text ("2A", "2a"); anything else gives the null handle.
@@ -15,7 +15,10 @@ public:
   bool isNull() const { return value_ == 0; }
   void setNull() { value_ = 0; }
   std::uint64_t value() const { return value_; }
-  AcDbHandle& operator++() { ++value_; return *this; }
+  AcDbHandle& operator++() {
+    ++value_;
+    return *this;
+  }
   void increment() { ++value_; }
 
   // Upper-case hexadecimal without leading zeros ("2A"); "0" for the null handle.
@@ -30,6 +33,6 @@ public:
   friend bool operator<(AcDbHandle a, AcDbHandle b) { return a.value_ < b.value_; }
   friend bool operator>(AcDbHandle a, AcDbHandle b) { return a.value_ > b.value_; }
 
-private:
+ private:
   std::uint64_t value_ = 0;
 };

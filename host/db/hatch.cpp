@@ -22,13 +22,15 @@ std::vector<int> nestingDepths(const std::vector<Outline>& loops) {
                   ? arc.pointAt(arc.sweep / 2)
                   : loop.points[0] + (loop.segmentEnd(0) - loop.points[0]) / 2;
     for (size_t j = 0; j < loops.size(); ++j)
-      if (j != i && loops[j].points.size() > 1 && outlineWindingNumber(loops[j], probe) != 0) ++depth[i];
+      if (j != i && loops[j].points.size() > 1 && outlineWindingNumber(loops[j], probe) != 0)
+        ++depth[i];
   }
   return depth;
 }
 
 AcGeVector2d turned(const AcGeVector2d& v, double angle) {
-  return {v.x * std::cos(angle) - v.y * std::sin(angle), v.x * std::sin(angle) + v.y * std::cos(angle)};
+  return {v.x * std::cos(angle) - v.y * std::sin(angle),
+          v.x * std::sin(angle) + v.y * std::cos(angle)};
 }
 
 }  // namespace
@@ -37,7 +39,9 @@ AcDbHatch::AcDbHatch() = default;
 AcDbHatch::~AcDbHatch() = default;
 
 double AcDbHatch::elevation() const { return readField(plane_).elevation; }
-Acad::ErrorStatus AcDbHatch::setElevation(double elevation) { return writeField(plane_.elevation, elevation); }
+Acad::ErrorStatus AcDbHatch::setElevation(double elevation) {
+  return writeField(plane_.elevation, elevation);
+}
 AcGeVector3d AcDbHatch::normal() const { return readField(plane_, CurvePlane{}).normal; }
 
 Acad::ErrorStatus AcDbHatch::setNormal(const AcGeVector3d& normal) {
@@ -46,10 +50,14 @@ Acad::ErrorStatus AcDbHatch::setNormal(const AcGeVector3d& normal) {
 }
 
 bool AcDbHatch::associative() const { return readField(associative_); }
-Acad::ErrorStatus AcDbHatch::setAssociative(bool isAssociative) { return writeField(associative_, isAssociative); }
+Acad::ErrorStatus AcDbHatch::setAssociative(bool isAssociative) {
+  return writeField(associative_, isAssociative);
+}
 
 AcDbHatch::HatchPatternType AcDbHatch::patternType() const { return readField(patternType_); }
-const wchar_t* AcDbHatch::patternName() const { return assertReadEnabled() == Acad::eOk ? patternName_.c_str() : L""; }
+const wchar_t* AcDbHatch::patternName() const {
+  return assertReadEnabled() == Acad::eOk ? patternName_.c_str() : L"";
+}
 
 Acad::ErrorStatus AcDbHatch::lookUpPattern(HatchPatternType type, const std::wstring& name) {
   if (type == kUserDefined) {
@@ -72,7 +80,9 @@ Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType patType, const wchar_t*
 }
 
 double AcDbHatch::patternAngle() const { return readField(patternAngle_); }
-Acad::ErrorStatus AcDbHatch::setPatternAngle(double angle) { return writeField(patternAngle_, angle); }
+Acad::ErrorStatus AcDbHatch::setPatternAngle(double angle) {
+  return writeField(patternAngle_, angle);
+}
 double AcDbHatch::patternSpace() const { return readField(patternSpace_); }
 
 Acad::ErrorStatus AcDbHatch::setPatternSpace(double space) {
@@ -88,7 +98,9 @@ Acad::ErrorStatus AcDbHatch::setPatternScale(double scale) {
 }
 
 bool AcDbHatch::patternDouble() const { return readField(patternDouble_); }
-Acad::ErrorStatus AcDbHatch::setPatternDouble(bool isDouble) { return writeField(patternDouble_, isDouble); }
+Acad::ErrorStatus AcDbHatch::setPatternDouble(bool isDouble) {
+  return writeField(patternDouble_, isDouble);
+}
 AcDbHatch::HatchStyle AcDbHatch::hatchStyle() const { return readField(style_); }
 
 Acad::ErrorStatus AcDbHatch::setHatchStyle(HatchStyle style) {
@@ -97,7 +109,8 @@ Acad::ErrorStatus AcDbHatch::setHatchStyle(HatchStyle style) {
 }
 
 bool AcDbHatch::isSolidFill() const {
-  return assertReadEnabled() == Acad::eOk && patternType_ == kPreDefined && isSolidHatchPattern(patternName_, patternLines_);
+  return assertReadEnabled() == Acad::eOk && patternType_ == kPreDefined &&
+         isSolidHatchPattern(patternName_, patternLines_);
 }
 
 HatchPattern AcDbHatch::currentPattern() const {
@@ -114,8 +127,8 @@ int AcDbHatch::numPatternDefinitions() const {
   return static_cast<int>(currentPattern().lines.size());
 }
 
-Acad::ErrorStatus AcDbHatch::getPatternDefinitionAt(int index, double& angle, double& baseX, double& baseY,
-                                                    double& offsetX, double& offsetY,
+Acad::ErrorStatus AcDbHatch::getPatternDefinitionAt(int index, double& angle, double& baseX,
+                                                    double& baseY, double& offsetX, double& offsetY,
                                                     AcGeDoubleArray& dashes) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   const HatchPattern pattern = currentPattern();
@@ -134,7 +147,9 @@ Acad::ErrorStatus AcDbHatch::getPatternDefinitionAt(int index, double& angle, do
 }
 
 AcGePoint2d AcDbHatch::originPoint() const { return readField(origin_); }
-Acad::ErrorStatus AcDbHatch::setOriginPoint(const AcGePoint2d& origin) { return writeField(origin_, origin); }
+Acad::ErrorStatus AcDbHatch::setOriginPoint(const AcGePoint2d& origin) {
+  return writeField(origin_, origin);
+}
 
 AcDbHatch::HatchObjectType AcDbHatch::hatchObjectType() const { return readField(objectType_); }
 
@@ -157,9 +172,12 @@ Acad::ErrorStatus AcDbHatch::setGradient(GradientPatternType gradType, const wch
 }
 
 double AcDbHatch::gradientAngle() const { return readField(gradient_).angle; }
-Acad::ErrorStatus AcDbHatch::setGradientAngle(double angle) { return writeField(gradient_.angle, angle); }
+Acad::ErrorStatus AcDbHatch::setGradientAngle(double angle) {
+  return writeField(gradient_.angle, angle);
+}
 
-Acad::ErrorStatus AcDbHatch::getGradientColors(unsigned int& count, AcCmColor*& colors, float*& values) const {
+Acad::ErrorStatus AcDbHatch::getGradientColors(unsigned int& count, AcCmColor*& colors,
+                                               float*& values) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   count = 2;
   colors = new AcCmColor[2];
@@ -169,7 +187,8 @@ Acad::ErrorStatus AcDbHatch::getGradientColors(unsigned int& count, AcCmColor*& 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbHatch::setGradientColors(unsigned int count, const AcCmColor* colors, const float* values) {
+Acad::ErrorStatus AcDbHatch::setGradientColors(unsigned int count, const AcCmColor* colors,
+                                               const float* values) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (count != 2 || colors == nullptr || values == nullptr) return Acad::eInvalidInput;
   for (unsigned int i = 0; i < count; ++i)
@@ -187,9 +206,13 @@ Acad::ErrorStatus AcDbHatch::setGradientOneColorMode(bool oneColorMode) {
   return writeField(gradient_.oneColor, oneColorMode);
 }
 float AcDbHatch::gradientShift() const { return readField(gradientShift_); }
-Acad::ErrorStatus AcDbHatch::setGradientShift(float shiftValue) { return writeField(gradientShift_, shiftValue); }
+Acad::ErrorStatus AcDbHatch::setGradientShift(float shiftValue) {
+  return writeField(gradientShift_, shiftValue);
+}
 float AcDbHatch::getShadeTintValue() const { return readField(shadeTint_); }
-Acad::ErrorStatus AcDbHatch::setShadeTintValue(float value) { return writeField(shadeTint_, value); }
+Acad::ErrorStatus AcDbHatch::setShadeTintValue(float value) {
+  return writeField(shadeTint_, value);
+}
 
 std::vector<Outline> AcDbHatch::styledLoops() const {
   std::vector<Outline> loops = loopOutlines();
@@ -235,9 +258,12 @@ Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
   return evaluateHatchPattern(styledLoops(), pattern, scale, patternAngle_, origin_, lines_);
 }
 
-int AcDbHatch::numHatchLines() const { return assertReadEnabled() == Acad::eOk ? static_cast<int>(lines_.size()) : 0; }
+int AcDbHatch::numHatchLines() const {
+  return assertReadEnabled() == Acad::eOk ? static_cast<int>(lines_.size()) : 0;
+}
 
-Acad::ErrorStatus AcDbHatch::getHatchLineDataAt(int lineIndex, AcGePoint2d& startPoint, AcGePoint2d& endPoint) const {
+Acad::ErrorStatus AcDbHatch::getHatchLineDataAt(int lineIndex, AcGePoint2d& startPoint,
+                                                AcGePoint2d& endPoint) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (lineIndex < 0 || lineIndex >= static_cast<int>(lines_.size())) return Acad::eInvalidIndex;
   startPoint = lines_[lineIndex].start;
@@ -245,7 +271,8 @@ Acad::ErrorStatus AcDbHatch::getHatchLineDataAt(int lineIndex, AcGePoint2d& star
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbHatch::getHatchLinesData(AcGePoint2dArray& startPoints, AcGePoint2dArray& endPoints) const {
+Acad::ErrorStatus AcDbHatch::getHatchLinesData(AcGePoint2dArray& startPoints,
+                                               AcGePoint2dArray& endPoints) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   startPoints.setLogicalLength(0);
   endPoints.setLogicalLength(0);
@@ -263,7 +290,9 @@ Acad::ErrorStatus AcDbHatch::getArea(double& area) const {
   return Acad::eOk;
 }
 
-int AcDbHatch::numSeedPoints() const { return assertReadEnabled() == Acad::eOk ? static_cast<int>(seeds_.size()) : 0; }
+int AcDbHatch::numSeedPoints() const {
+  return assertReadEnabled() == Acad::eOk ? static_cast<int>(seeds_.size()) : 0;
+}
 
 Acad::ErrorStatus AcDbHatch::getSeedPointAt(int index, AcGePoint2d& point) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;

@@ -18,13 +18,22 @@
 typedef AcArray<void*> AcGeVoidPointerArray;
 
 class AcDbHatch : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbHatch);
 
   // Loop type flags.
-  enum HatchLoopType { kDefault = 0, kExternal = 1, kPolyline = 2, kDerived = 4, kTextbox = 8,
-                       kOutermost = 0x10, kNotClosed = 0x20, kSelfIntersecting = 0x40,
-                       kTextIsland = 0x80, kDuplicate = 0x100 };
+  enum HatchLoopType {
+    kDefault = 0,
+    kExternal = 1,
+    kPolyline = 2,
+    kDerived = 4,
+    kTextbox = 8,
+    kOutermost = 0x10,
+    kNotClosed = 0x20,
+    kSelfIntersecting = 0x40,
+    kTextIsland = 0x80,
+    kDuplicate = 0x100
+  };
   enum HatchEdgeType { kLine = 1, kCirArc = 2, kEllArc = 3, kSpline = 4 };
   enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
   // Which loops fill: every other one inward, the outer band only, or only the outermost loops.
@@ -52,8 +61,8 @@ public:
   Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcGeVoidPointerArray& edgePtrs,
                                const AcGeIntArray& edgeTypes);
   Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds);
-  Acad::ErrorStatus insertLoopAt(int loopIndex, Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
-                                 const AcGeDoubleArray& bulges);
+  Acad::ErrorStatus insertLoopAt(int loopIndex, Adesk::Int32 loopType,
+                                 const AcGePoint2dArray& vertices, const AcGeDoubleArray& bulges);
   // The vertices of a polyline loop; eInvalidInput for an edge loop.
   Acad::ErrorStatus getLoopAt(int loopIndex, Adesk::Int32& loopType, AcGePoint2dArray& vertices,
                               AcGeDoubleArray& bulges) const;
@@ -75,11 +84,11 @@ public:
   Acad::ErrorStatus setPattern(HatchPatternType patType, const wchar_t* patName);
   double patternAngle() const;
   Acad::ErrorStatus setPatternAngle(double angle);
-  double patternSpace() const;   // line spacing of a user-defined pattern
+  double patternSpace() const;  // line spacing of a user-defined pattern
   Acad::ErrorStatus setPatternSpace(double space);
   double patternScale() const;
   Acad::ErrorStatus setPatternScale(double scale);
-  bool patternDouble() const;    // crossed lines of a user-defined pattern
+  bool patternDouble() const;  // crossed lines of a user-defined pattern
   Acad::ErrorStatus setPatternDouble(bool isDouble);
   HatchStyle hatchStyle() const;
   Acad::ErrorStatus setHatchStyle(HatchStyle style);
@@ -87,7 +96,8 @@ public:
   // The line families as drawn: scaled and turned by the pattern's scale and angle.
   int numPatternDefinitions() const;
   Acad::ErrorStatus getPatternDefinitionAt(int index, double& angle, double& baseX, double& baseY,
-                                           double& offsetX, double& offsetY, AcGeDoubleArray& dashes) const;
+                                           double& offsetX, double& offsetY,
+                                           AcGeDoubleArray& dashes) const;
   AcGePoint2d originPoint() const;
   Acad::ErrorStatus setOriginPoint(const AcGePoint2d& origin);
 
@@ -103,9 +113,11 @@ public:
   Acad::ErrorStatus setGradientAngle(double angle);
   // Two colours at the values 0 and 1 (one colour in one-colour mode); the caller frees the
   // arrays with delete[].
-  Acad::ErrorStatus getGradientColors(unsigned int& count, AcCmColor*& colors, float*& values) const;
+  Acad::ErrorStatus getGradientColors(unsigned int& count, AcCmColor*& colors,
+                                      float*& values) const;
   // eInvalidInput unless two colours (values in 0..1) are given.
-  Acad::ErrorStatus setGradientColors(unsigned int count, const AcCmColor* colors, const float* values);
+  Acad::ErrorStatus setGradientColors(unsigned int count, const AcCmColor* colors,
+                                      const float* values);
   bool getGradientOneColorMode() const;
   Acad::ErrorStatus setGradientOneColorMode(bool oneColorMode);
   float gradientShift() const;
@@ -120,8 +132,10 @@ public:
   // when the pattern would make too many; the hatch then draws nothing of its pattern.
   Acad::ErrorStatus evaluateHatch(bool underEstimateNumLines = false);
   int numHatchLines() const;
-  Acad::ErrorStatus getHatchLineDataAt(int lineIndex, AcGePoint2d& startPoint, AcGePoint2d& endPoint) const;
-  Acad::ErrorStatus getHatchLinesData(AcGePoint2dArray& startPoints, AcGePoint2dArray& endPoints) const;
+  Acad::ErrorStatus getHatchLineDataAt(int lineIndex, AcGePoint2d& startPoint,
+                                       AcGePoint2d& endPoint) const;
+  Acad::ErrorStatus getHatchLinesData(AcGePoint2dArray& startPoints,
+                                      AcGePoint2dArray& endPoints) const;
   // The filled area by the hatch style.
   Acad::ErrorStatus getArea(double& area) const;
 
@@ -143,8 +157,8 @@ public:
 
   struct Loop {
     Adesk::Int32 type = kDefault;
-    Outline polyline;                                // of a polyline loop
-    std::vector<std::unique_ptr<AcGeCurve2d>> edges; // of an edge loop
+    Outline polyline;                                 // of a polyline loop
+    std::vector<std::unique_ptr<AcGeCurve2d>> edges;  // of an edge loop
     std::vector<int> edgeTypes;
     AcDbObjectIdArray ids;
     Loop() = default;
@@ -161,18 +175,19 @@ public:
   void modified(const AcDbObject* object) override;
   void erased(const AcDbObject* object, bool erasing = true) override;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   // A copy stands on its own: it follows none of the original's boundary objects.
-  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const override;
+  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform,
+                                          AcDbEntity*& copy) const override;
   // An associative hatch puts itself on the reactor lists of its boundary objects; drops what
   // drawing kept.
   void subClose() override;
 
-private:
+ private:
   // What drawing evaluated (the filled faces, or the pattern's segments or its failure), kept
   // while the hatch is not open for write and dropped when it is closed after a change.
   struct DrawCache;
@@ -210,5 +225,6 @@ private:
   // Not filed: the loops as they were before they last followed their boundaries, so that
   // moving the hatch after its boundaries (both in one move) does not move it twice.
   std::vector<Loop> unfollowed_;
-  mutable std::shared_ptr<const DrawCache> drawCache_;  // shared: its type is complete only where drawn
+  mutable std::shared_ptr<const DrawCache>
+      drawCache_;  // shared: its type is complete only where drawn
 };

@@ -16,7 +16,8 @@ bool sameOutline(const Outline& a, const Outline& b) {
   const double tol = kSameTolerance * (1 + std::abs(a.points.empty() ? 0 : a.points[0].x) +
                                        std::abs(a.points.empty() ? 0 : a.points[0].y));
   for (size_t i = 0; i < a.points.size(); ++i)
-    if (a.points[i].distanceTo(b.points[i]) > tol || std::abs(a.bulges[i] - b.bulges[i]) > kSameTolerance)
+    if (a.points[i].distanceTo(b.points[i]) > tol ||
+        std::abs(a.bulges[i] - b.bulges[i]) > kSameTolerance)
       return false;
   return true;
 }
@@ -40,7 +41,8 @@ void AcDbHatch::transformLoops(const AcGeMatrix2d& inPlane) {
   // When the boundaries went first, what they moved the loops to is where this move takes them.
   moveLoops(before, inPlane);
   for (size_t i = 0; i < before.size(); ++i)
-    if (!before[i].ids.isEmpty() && !sameOutline(before[i].outline(), followed[i].outline())) return;
+    if (!before[i].ids.isEmpty() && !sameOutline(before[i].outline(), followed[i].outline()))
+      return;
   for (size_t i = 0; i < before.size(); ++i)
     if (!before[i].ids.isEmpty()) loops_[i] = followed[i];
 }
@@ -97,8 +99,10 @@ void AcDbHatch::erased(const AcDbObject* object, bool erasing) {
     if (other != boundary) detachFrom(other);
 }
 
-Acad::ErrorStatus AcDbHatch::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
-  if (Acad::ErrorStatus es = AcDbEntity::subGetTransformedCopy(xform, copy); es != Acad::eOk) return es;
+Acad::ErrorStatus AcDbHatch::subGetTransformedCopy(const AcGeMatrix3d& xform,
+                                                   AcDbEntity*& copy) const {
+  if (Acad::ErrorStatus es = AcDbEntity::subGetTransformedCopy(xform, copy); es != Acad::eOk)
+    return es;
   if (auto* hatch = AcDbHatch::cast(copy)) hatch->dropBoundaries();
   return Acad::eOk;
 }
@@ -132,5 +136,6 @@ void AcDbHatch::attachToBoundaries() const {
 
 void AcDbHatch::detachFrom(AcDbObjectId boundary) const {
   Opened<AcDbObject> object(boundary, AcDb::kForWrite);
-  if (object && object->hasPersistentReactor(objectId())) object->removePersistentReactor(objectId());
+  if (object && object->hasPersistentReactor(objectId()))
+    object->removePersistentReactor(objectId());
 }

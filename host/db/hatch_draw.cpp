@@ -16,8 +16,8 @@ std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
 }
 
 // The faces cut into bands across the gradient's direction, each in its colour.
-void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces, const HatchGradient& gradient,
-                  const CurvePlane& plane) {
+void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces,
+                  const HatchGradient& gradient, const CurvePlane& plane) {
   const AcGeVector2d along(std::cos(gradient.angle), std::sin(gradient.angle));
   const AcGeVector2d across(-along.y, along.x);
   double lo = INFINITY, hi = -INFINITY, wlo = INFINITY, whi = -INFINITY;
@@ -36,14 +36,17 @@ void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces, con
   const Region whole = Region::fromFaces(faces);
   for (int k = 0; k < kGradientBands; ++k) {
     const double t0 = lo - (k == 0 ? margin : 0) + (hi - lo) * k / kGradientBands;
-    const double t1 = lo + (hi - lo) * (k + 1) / kGradientBands + (k + 1 == kGradientBands ? margin : 0);
+    const double t1 =
+        lo + (hi - lo) * (k + 1) / kGradientBands + (k + 1 == kGradientBands ? margin : 0);
     Outline band;
     band.closed = true;
-    for (auto [t, w] : {std::pair{t0, wlo - margin}, {t1, wlo - margin}, {t1, whi + margin}, {t0, whi + margin}})
+    for (auto [t, w] :
+         {std::pair{t0, wlo - margin}, {t1, wlo - margin}, {t1, whi + margin}, {t0, whi + margin}})
       band.append(AcGePoint2d::kOrigin + along * t + across * w);
     Region piece;
     if (Region::fromOutline(band, piece) != Acad::eOk) continue;
-    if (piece.booleanOper(RegionOperation::kIntersect, whole) != Acad::eOk || piece.isEmpty()) continue;
+    if (piece.booleanOper(RegionOperation::kIntersect, whole) != Acad::eOk || piece.isEmpty())
+      continue;
     const double t = (k + 0.5) / kGradientBands;
     const GradientColor& a = gradient.color1;
     const GradientColor& b = gradient.oneColor ? gradient.color1 : gradient.color2;
@@ -78,8 +81,8 @@ const AcDbHatch::DrawCache& AcDbHatch::drawCache() const {
     made->faces = filledFaces();
   } else if (lines_.empty()) {
     const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
-    made->tooDense = evaluateHatchPattern(styledLoops(), currentPattern(), scale, patternAngle_, origin_,
-                                          made->segments) != Acad::eOk;
+    made->tooDense = evaluateHatchPattern(styledLoops(), currentPattern(), scale, patternAngle_,
+                                          origin_, made->segments) != Acad::eOk;
   }
   drawCache_ = std::move(made);
   return *drawCache_;

@@ -20,7 +20,7 @@ struct Group {
 };
 
 class GroupCursor {
-public:
+ public:
   explicit GroupCursor(std::vector<Group> groups) : groups_(std::move(groups)) {}
   bool done() const { return at_ >= groups_.size(); }
   const Group& peek() const { return groups_[at_]; }
@@ -31,8 +31,14 @@ public:
     if (done() || groups_[at_].code != code) return nullptr;
     return &groups_[at_++];
   }
-  double real(int code, double fallback = 0) { const Group* g = take(code); return g ? g->real : fallback; }
-  long integer(int code, long fallback = 0) { const Group* g = take(code); return g ? g->integer : fallback; }
+  double real(int code, double fallback = 0) {
+    const Group* g = take(code);
+    return g ? g->real : fallback;
+  }
+  long integer(int code, long fallback = 0) {
+    const Group* g = take(code);
+    return g ? g->integer : fallback;
+  }
   AcGePoint2d point(int code) {
     const Group* g = take(code);
     return g ? AcGePoint2d(g->point.x, g->point.y) : AcGePoint2d();
@@ -43,7 +49,7 @@ public:
     return n < 0 ? 0 : std::min(static_cast<size_t>(n), left());
   }
 
-private:
+ private:
   std::vector<Group> groups_;
   size_t at_ = 0;
 };
@@ -64,12 +70,13 @@ Group groupOf(const resbuf& rb) {
 
 std::uint32_t rgbOf(const GradientColor& c) { return (c.red << 16) | (c.green << 8) | c.blue; }
 GradientColor colorOf(long rgb) {
-  return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
-          static_cast<std::uint8_t>(rgb & 0xFF)};
+  return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF),
+          static_cast<std::uint8_t>((rgb >> 8) & 0xFF), static_cast<std::uint8_t>(rgb & 0xFF)};
 }
 
 AcGeVector2d turned(const AcGeVector2d& v, double angle) {
-  return {v.x * std::cos(angle) - v.y * std::sin(angle), v.x * std::sin(angle) + v.y * std::cos(angle)};
+  return {v.x * std::cos(angle) - v.y * std::sin(angle),
+          v.x * std::sin(angle) + v.y * std::cos(angle)};
 }
 
 void writeEdge(AcDbDxfFiler* filer, const HatchEdgeData& d) {
@@ -141,7 +148,8 @@ HatchEdgeData readEdge(GroupCursor& in) {
       d.majorRadius = major.length();
       d.minorRadius = d.majorRadius * ratio;
       d.majorAxis = d.majorRadius > 0 ? major / d.majorRadius : AcGeVector2d(1, 0);
-      d.minorAxis = ccw ? AcGeVector2d(-d.majorAxis.y, d.majorAxis.x) : AcGeVector2d(d.majorAxis.y, -d.majorAxis.x);
+      d.minorAxis = ccw ? AcGeVector2d(-d.majorAxis.y, d.majorAxis.x)
+                        : AcGeVector2d(d.majorAxis.y, -d.majorAxis.x);
       if (d.endAngle < d.startAngle) d.endAngle += 2 * M_PI;
       break;
     }
@@ -174,7 +182,8 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writePoint3d(10, AcGePoint3d(0, 0, plane_.elevation));
   filer->writeVector3d(210, plane_.normal);
   filer->writeString(2, patternName_.c_str());
-  const bool solid = patternType_ == kPreDefined && patternLines_.empty() && objectType_ == kHatchObject;
+  const bool solid =
+      patternType_ == kPreDefined && patternLines_.empty() && objectType_ == kHatchObject;
   filer->writeInt16(70, solid || objectType_ == kGradientObject ? 1 : 0);
   filer->writeInt16(71, associative_ ? 1 : 0);
   filer->writeInt32(91, static_cast<Adesk::Int32>(loops_.size()));
@@ -190,7 +199,8 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
       }
     } else {
       filer->writeInt32(93, static_cast<Adesk::Int32>(loop.edges.size()));
-      for (size_t i = 0; i < loop.edges.size(); ++i) writeEdge(filer, hatchEdgeData(*loop.edges[i], loop.edgeTypes[i]));
+      for (size_t i = 0; i < loop.edges.size(); ++i)
+        writeEdge(filer, hatchEdgeData(*loop.edges[i], loop.edgeTypes[i]));
     }
     filer->writeInt32(97, loop.ids.length());
     for (int i = 0; i < loop.ids.length(); ++i) filer->writeObjectId(330, loop.ids[i]);
@@ -246,8 +256,10 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
       own = group.resval.rstring && std::wstring(group.resval.rstring) == L"AcDbHatch";
       return Acad::eOk;
     }
-    if (own) groups.push_back(groupOf(group));
-    else dxfInEntityGroup(filer, group);
+    if (own)
+      groups.push_back(groupOf(group));
+    else
+      dxfInEntityGroup(filer, group);
     return Acad::eOk;
   });
   if (es != Acad::eOk) return es;
@@ -259,24 +271,65 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   while (!in.done()) {
     const Group& g = in.peek();
     switch (g.code) {
-      case 10: plane_.elevation = g.point.z; in.skip(); break;
-      case 210: plane_.normal = AcGeVector3d(g.point.x, g.point.y, g.point.z).normal(); in.skip(); break;
-      case 2: patternName_ = g.text; in.skip(); break;
-      case 71: associative_ = g.integer != 0; in.skip(); break;
-      case 75: style_ = g.integer >= kNormal && g.integer <= kIgnore ? static_cast<HatchStyle>(g.integer) : kNormal; in.skip(); break;
-      case 76:
-        patternType_ = g.integer >= kUserDefined && g.integer <= kCustomDefined ? static_cast<HatchPatternType>(g.integer)
-                                                                               : kPreDefined;
+      case 10:
+        plane_.elevation = g.point.z;
         in.skip();
         break;
-      case 52: patternAngle_ = acdbDxfRadians(g.real); in.skip(); break;
-      case 41: patternScale_ = patternSpace_ = g.real > 0 ? g.real : 1; in.skip(); break;
-      case 77: patternDouble_ = g.integer != 0; in.skip(); break;
-      case 450: objectType_ = g.integer != 0 ? kGradientObject : kHatchObject; in.skip(); break;
-      case 452: gradient_.oneColor = g.integer != 0; in.skip(); break;
-      case 460: gradient_.angle = g.real; in.skip(); break;
-      case 461: gradientShift_ = static_cast<float>(g.real); in.skip(); break;
-      case 462: shadeTint_ = static_cast<float>(g.real); in.skip(); break;
+      case 210:
+        plane_.normal = AcGeVector3d(g.point.x, g.point.y, g.point.z).normal();
+        in.skip();
+        break;
+      case 2:
+        patternName_ = g.text;
+        in.skip();
+        break;
+      case 71:
+        associative_ = g.integer != 0;
+        in.skip();
+        break;
+      case 75:
+        style_ = g.integer >= kNormal && g.integer <= kIgnore ? static_cast<HatchStyle>(g.integer)
+                                                              : kNormal;
+        in.skip();
+        break;
+      case 76:
+        patternType_ = g.integer >= kUserDefined && g.integer <= kCustomDefined
+                           ? static_cast<HatchPatternType>(g.integer)
+                           : kPreDefined;
+        in.skip();
+        break;
+      case 52:
+        patternAngle_ = acdbDxfRadians(g.real);
+        in.skip();
+        break;
+      case 41:
+        patternScale_ = patternSpace_ = g.real > 0 ? g.real : 1;
+        in.skip();
+        break;
+      case 77:
+        patternDouble_ = g.integer != 0;
+        in.skip();
+        break;
+      case 450:
+        objectType_ = g.integer != 0 ? kGradientObject : kHatchObject;
+        in.skip();
+        break;
+      case 452:
+        gradient_.oneColor = g.integer != 0;
+        in.skip();
+        break;
+      case 460:
+        gradient_.angle = g.real;
+        in.skip();
+        break;
+      case 461:
+        gradientShift_ = static_cast<float>(g.real);
+        in.skip();
+        break;
+      case 462:
+        shadeTint_ = static_cast<float>(g.real);
+        in.skip();
+        break;
       case 421: {
         in.skip();
         // The first colour, then the second.
@@ -284,7 +337,10 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         c = colorOf(g.integer);
         break;
       }
-      case 470: gradient_.name = g.text; in.skip(); break;
+      case 470:
+        gradient_.name = g.text;
+        in.skip();
+        break;
       case 91: {
         for (size_t n = in.count(91); n > 0 && !in.done(); --n) {
           Loop loop;
@@ -293,7 +349,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
             in.take(72);
             in.take(73);
             for (size_t k = in.count(93); k > 0; --k) {
-              const AcGePoint2d p = in.point(10);  // groups are read in order: never two in one call
+              const AcGePoint2d p =
+                  in.point(10);  // groups are read in order: never two in one call
               loop.polyline.append(p, in.real(42));
             }
             loop.polyline.closed = true;
@@ -339,7 +396,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   if (patternType_ != kUserDefined) {
     for (HatchPatternLine& line : lines) {
       line.angle -= patternAngle_;
-      line.origin = AcGePoint2d::kOrigin + turned(line.origin - AcGePoint2d::kOrigin, -patternAngle_) / scale;
+      line.origin =
+          AcGePoint2d::kOrigin + turned(line.origin - AcGePoint2d::kOrigin, -patternAngle_) / scale;
       line.offset = line.offset / scale;
       for (double& dash : line.dashes) dash /= scale;
       patternLines_.push_back(std::move(line));

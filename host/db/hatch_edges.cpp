@@ -59,21 +59,25 @@ std::unique_ptr<AcGeCurve2d> hatchEdgeFromData(const HatchEdgeData& d) {
   switch (d.type) {
     case AcDbHatch::kLine: return std::make_unique<AcGeLineSeg2d>(d.start, d.end);
     case AcDbHatch::kCirArc:
-      return std::make_unique<AcGeCircArc2d>(d.center, d.radius, d.startAngle, d.endAngle, d.refVec, d.clockwise);
+      return std::make_unique<AcGeCircArc2d>(d.center, d.radius, d.startAngle, d.endAngle, d.refVec,
+                                             d.clockwise);
     case AcDbHatch::kEllArc:
-      return std::make_unique<AcGeEllipArc2d>(d.center, d.majorAxis, d.minorAxis, d.majorRadius, d.minorRadius,
-                                              d.startAngle, d.endAngle);
+      return std::make_unique<AcGeEllipArc2d>(d.center, d.majorAxis, d.minorAxis, d.majorRadius,
+                                              d.minorRadius, d.startAngle, d.endAngle);
     case AcDbHatch::kSpline: {
       const int n = static_cast<int>(d.controlPoints.size());
-      if (n <= d.degree || d.degree < 1 || static_cast<int>(d.knots.size()) != n + d.degree + 1) return nullptr;
+      if (n <= d.degree || d.degree < 1 || static_cast<int>(d.knots.size()) != n + d.degree + 1)
+        return nullptr;
       AcGeDoubleArray knots, weights;
       AcGePoint2dArray points;
       for (double k : d.knots) knots.append(k);
       for (const AcGePoint2d& p : d.controlPoints) points.append(p);
       if (!d.rational || static_cast<int>(d.weights.size()) != n)
-        return std::make_unique<AcGeNurbCurve2d>(d.degree, AcGeKnotVector(knots), points, d.periodic);
+        return std::make_unique<AcGeNurbCurve2d>(d.degree, AcGeKnotVector(knots), points,
+                                                 d.periodic);
       for (double w : d.weights) weights.append(w);
-      return std::make_unique<AcGeNurbCurve2d>(d.degree, AcGeKnotVector(knots), points, weights, d.periodic);
+      return std::make_unique<AcGeNurbCurve2d>(d.degree, AcGeKnotVector(knots), points, weights,
+                                               d.periodic);
     }
     default: return nullptr;
   }

@@ -101,9 +101,7 @@ void readEdge(AcDbDwgFiler* filer, HatchEdgeData& d) {
       readDoubles(filer, d.weights);
       break;
     }
-    default:
-      filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
-      break;
+    default: filer->setFilerStatus(Acad::eDwgObjectImproperlyRead); break;
   }
 }
 
@@ -157,7 +155,8 @@ Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* filer) const {
       writeOutline(filer, loop.polyline);
     } else {
       filer->writeUInt32(static_cast<Adesk::UInt32>(loop.edges.size()));
-      for (size_t i = 0; i < loop.edges.size(); ++i) writeEdge(filer, hatchEdgeData(*loop.edges[i], loop.edgeTypes[i]));
+      for (size_t i = 0; i < loop.edges.size(); ++i)
+        writeEdge(filer, hatchEdgeData(*loop.edges[i], loop.edgeTypes[i]));
     }
     filer->writeUInt32(static_cast<Adesk::UInt32>(loop.ids.length()));
     for (int i = 0; i < loop.ids.length(); ++i) filer->writeSoftPointerId(loop.ids[i]);
@@ -210,8 +209,9 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
   gradientShift_ = static_cast<float>(shift);
   shadeTint_ = static_cast<float>(tint);
   style_ = style >= kNormal && style <= kIgnore ? static_cast<HatchStyle>(style) : kNormal;
-  patternType_ = patternType >= kUserDefined && patternType <= kCustomDefined ? static_cast<HatchPatternType>(patternType)
-                                                                               : kPreDefined;
+  patternType_ = patternType >= kUserDefined && patternType <= kCustomDefined
+                     ? static_cast<HatchPatternType>(patternType)
+                     : kPreDefined;
   objectType_ = objectType == kGradientObject ? kGradientObject : kHatchObject;
   gradientType_ = gradientType == kUserDefinedGradient ? kUserDefinedGradient : kPreDefinedGradient;
 

@@ -67,17 +67,20 @@ Outline edgeLoopOutline(const AcDbHatch::Loop& loop) {
       if (loop.edges.size() == 1) return piece;
       continue;  // a closed edge inside a chain adds nothing to it
     }
-    if (!outline.points.empty() &&
-        piece.points.back().distanceTo(outline.points.back()) < piece.points.front().distanceTo(outline.points.back()))
+    if (!outline.points.empty() && piece.points.back().distanceTo(outline.points.back()) <
+                                       piece.points.front().distanceTo(outline.points.back()))
       reverseOutline(piece);
-    if (!outline.points.empty() && outline.points.back().distanceTo(piece.points.front()) <= kJoinTolerance) {
+    if (!outline.points.empty() &&
+        outline.points.back().distanceTo(piece.points.front()) <= kJoinTolerance) {
       outline.bulges.back() = piece.bulges.front();
       piece.points.erase(piece.points.begin());
       piece.bulges.erase(piece.bulges.begin());
     }
-    for (size_t k = 0; k < piece.points.size(); ++k) outline.append(piece.points[k], piece.bulges[k]);
+    for (size_t k = 0; k < piece.points.size(); ++k)
+      outline.append(piece.points[k], piece.bulges[k]);
   }
-  if (outline.points.size() > 1 && outline.points.back().distanceTo(outline.points.front()) <= kJoinTolerance) {
+  if (outline.points.size() > 1 &&
+      outline.points.back().distanceTo(outline.points.front()) <= kJoinTolerance) {
     outline.points.pop_back();
     outline.bulges.pop_back();
   }
@@ -87,7 +90,8 @@ Outline edgeLoopOutline(const AcDbHatch::Loop& loop) {
 // Edges of a closed outline: lines and circular arcs, a circle as one full arc.
 void setEdgesFromOutline(const Outline& outline, AcDbHatch::Loop& loop) {
   OutlineArc first, second;
-  if (outline.points.size() == 2 && bulgeArc(outline.points[0], outline.points[1], outline.bulges[0], first) &&
+  if (outline.points.size() == 2 &&
+      bulgeArc(outline.points[0], outline.points[1], outline.bulges[0], first) &&
       bulgeArc(outline.points[1], outline.points[0], outline.bulges[1], second) &&
       first.center.isEqualTo(second.center) && std::fabs(std::fabs(first.sweep) - M_PI) < 1e-9 &&
       first.sweep * second.sweep > 0) {
@@ -122,14 +126,19 @@ AcDbHatch::Loop& AcDbHatch::Loop::operator=(const Loop& other) {
   return *this;
 }
 
-int AcDbHatch::numLoops() const { return assertReadEnabled() == Acad::eOk ? static_cast<int>(loops_.size()) : 0; }
+int AcDbHatch::numLoops() const {
+  return assertReadEnabled() == Acad::eOk ? static_cast<int>(loops_.size()) : 0;
+}
 
 Adesk::Int32 AcDbHatch::loopTypeAt(int loopIndex) const {
-  if (assertReadEnabled() != Acad::eOk || loopIndex < 0 || loopIndex >= static_cast<int>(loops_.size())) return 0;
+  if (assertReadEnabled() != Acad::eOk || loopIndex < 0 ||
+      loopIndex >= static_cast<int>(loops_.size()))
+    return 0;
   return loops_[loopIndex].type;
 }
 
-Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
+Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType,
+                                          const AcGePoint2dArray& vertices,
                                           const AcGeDoubleArray& bulges) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (loopIndex < 0 || loopIndex > static_cast<int>(loops_.size())) return Acad::eInvalidIndex;
@@ -137,7 +146,8 @@ Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType, 
     return Acad::eInvalidInput;
   Loop loop;
   loop.type = loopType | kPolyline;
-  for (int i = 0; i < vertices.length(); ++i) loop.polyline.append(vertices[i], bulges.isEmpty() ? 0.0 : bulges[i]);
+  for (int i = 0; i < vertices.length(); ++i)
+    loop.polyline.append(vertices[i], bulges.isEmpty() ? 0.0 : bulges[i]);
   loop.polyline.closed = true;
   loops_.insert(loops_.begin() + loopIndex, std::move(loop));
   return Acad::eOk;
@@ -164,7 +174,8 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGeVoidPoi
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbHatch::loopFromObjects(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds,
+Acad::ErrorStatus AcDbHatch::loopFromObjects(Adesk::Int32 loopType,
+                                             const AcDbObjectIdArray& dbObjIds,
                                              const CurvePlane& plane, Loop& loop) {
   std::vector<Outline> pieces;
   bool onePolyline = false;
@@ -172,7 +183,8 @@ Acad::ErrorStatus AcDbHatch::loopFromObjects(Adesk::Int32 loopType, const AcDbOb
     Opened<AcDbCurve> curve(dbObjIds[i], AcDb::kForRead);
     if (!curve) return curve.status() == Acad::eOk ? Acad::eNotThatKindOfClass : curve.status();
     Outline piece;
-    if (curveToOutline(curve.get(), plane, piece, kRegionChordTolerance) != Acad::eOk) return Acad::eInvalidInput;
+    if (curveToOutline(curve.get(), plane, piece, kRegionChordTolerance) != Acad::eOk)
+      return Acad::eInvalidInput;
     onePolyline = dbObjIds.length() == 1 && AcDbPolyline::cast(curve.get()) != nullptr;
     pieces.push_back(std::move(piece));
   }
@@ -201,14 +213,15 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectI
     if (first && curvePlaneOf(first.get(), plane) != Acad::eOk) plane = plane_;
   }
   Loop loop;
-  if (Acad::ErrorStatus es = loopFromObjects(loopType, dbObjIds, plane, loop); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = loopFromObjects(loopType, dbObjIds, plane, loop); es != Acad::eOk)
+    return es;
   plane_ = plane;
   loops_.push_back(std::move(loop));
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbHatch::getLoopAt(int loopIndex, Adesk::Int32& loopType, AcGePoint2dArray& vertices,
-                                       AcGeDoubleArray& bulges) const {
+Acad::ErrorStatus AcDbHatch::getLoopAt(int loopIndex, Adesk::Int32& loopType,
+                                       AcGePoint2dArray& vertices, AcGeDoubleArray& bulges) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (loopIndex < 0 || loopIndex >= static_cast<int>(loops_.size())) return Acad::eInvalidIndex;
   const Loop& loop = loops_[loopIndex];
@@ -223,7 +236,8 @@ Acad::ErrorStatus AcDbHatch::getLoopAt(int loopIndex, Adesk::Int32& loopType, Ac
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbHatch::getLoopAt(int loopIndex, Adesk::Int32& loopType, AcGeVoidPointerArray& edgePtrs,
+Acad::ErrorStatus AcDbHatch::getLoopAt(int loopIndex, Adesk::Int32& loopType,
+                                       AcGeVoidPointerArray& edgePtrs,
                                        AcGeIntArray& edgeTypes) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (loopIndex < 0 || loopIndex >= static_cast<int>(loops_.size())) return Acad::eInvalidIndex;
@@ -269,7 +283,8 @@ Acad::ErrorStatus AcDbHatch::removeAssocObjIds() {
 
 Outline AcDbHatch::Loop::outline() const {
   Outline outline = isPolyline() ? polyline : edgeLoopOutline(*this);
-  if (outline.points.size() > 1 && outline.points.back().distanceTo(outline.points.front()) <= kJoinTolerance) {
+  if (outline.points.size() > 1 &&
+      outline.points.back().distanceTo(outline.points.front()) <= kJoinTolerance) {
     outline.points.pop_back();
     outline.bulges.pop_back();
   }

@@ -6,7 +6,7 @@ class AcDbLayoutManager;
 class AcDbPlotSettingsValidator;
 
 class AcDbHostApplicationServices {
-public:
+ public:
   // The database that entity defaults, lookups and the editor use; null when none.
   AcDbDatabase* workingDatabase() const { return working_; }
   void setWorkingDatabase(AcDbDatabase* db) { working_ = db; }

@@ -19,7 +19,8 @@ constexpr const wchar_t* kFilters = L"ACAD_FILTER";
 constexpr const wchar_t* kIndexes = L"ACAD_INDEX";
 
 // The dictionary of that name in the owner's extension dictionary.
-Acad::ErrorStatus findSubDictionary(const AcDbObject* owner, const wchar_t* name, AcDbObjectId& id) {
+Acad::ErrorStatus findSubDictionary(const AcDbObject* owner, const wchar_t* name,
+                                    AcDbObjectId& id) {
   if (!owner) return Acad::eNullObjectPointer;
   AcDbObjectId extension = owner->extensionDictionary();
   if (extension.isNull() || extension.isErased()) return Acad::eKeyNotFound;
@@ -182,7 +183,8 @@ bool filteredBlockIds(const AcDbBlockReference* reference, AcDbObjectIdArray& id
     if (!filter) continue;
     AcDbIndex* opened = nullptr;
     if (getIndex(block.get(), filter->indexClass(), AcDb::kForRead, opened) != Acad::eOk) continue;
-    std::unique_ptr<AcDbObject, void (*)(AcDbObject*)> index(opened, [](AcDbObject* o) { o->close(); });
+    std::unique_ptr<AcDbObject, void (*)(AcDbObject*)> index(opened,
+                                                             [](AcDbObject* o) { o->close(); });
     std::unique_ptr<AcDbFilteredBlockIterator> it(opened->newIterator(filter.get()));
     if (!it) continue;
     if (filtered) {

@@ -11,7 +11,7 @@ class AcDbFilteredBlockIterator;
 
 // A filter attached to a block reference.
 class AcDbFilter : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbFilter);
   // The class of the index that serves this filter.
   virtual AcRxClass* indexClass() const = 0;
@@ -19,7 +19,7 @@ public:
 
 // An index attached to a block table record.
 class AcDbIndex : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbIndex);
   // A new iterator over the indexed block through the filter (the caller deletes it), or null
   // when this index cannot serve that filter.
@@ -33,7 +33,7 @@ public:
 
 // One traversal of a block's entities through a filter.
 class AcDbFilteredBlockIterator {
-public:
+ public:
   virtual ~AcDbFilteredBlockIterator() = default;
   virtual Acad::ErrorStatus start() = 0;
   // The id at the current position (null past the end), then moves on.

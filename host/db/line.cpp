@@ -82,8 +82,10 @@ Acad::ErrorStatus AcDbLine::getArea(double& area) const {
 
 void AcDbLine::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const {
   if (start_.isEqualTo(end_)) return;
-  if (extended) pieces.push_back(std::make_unique<AcGeLine3d>(start_, end_));
-  else pieces.push_back(std::make_unique<AcGeLineSeg3d>(start_, end_));
+  if (extended)
+    pieces.push_back(std::make_unique<AcGeLine3d>(start_, end_));
+  else
+    pieces.push_back(std::make_unique<AcGeLineSeg3d>(start_, end_));
 }
 
 AcDbCurve* AcDbLine::makePiece(double from, double to) const {
@@ -105,7 +107,8 @@ Acad::ErrorStatus AcDbLine::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
   extents.addPoint(start_);
   extents.addPoint(end_);
-  if (thickness_ != 0) extents.addExt(AcDbExtents(start_ + normal_ * thickness_, end_ + normal_ * thickness_));
+  if (thickness_ != 0)
+    extents.addExt(AcDbExtents(start_ + normal_ * thickness_, end_ + normal_ * thickness_));
   return Acad::eOk;
 }
 
@@ -118,18 +121,23 @@ Acad::ErrorStatus AcDbLine::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbLine::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                             AcDbIntArray&) const {
   points.append(start_);
   points.append(start_ + (end_ - start_) * 0.5);
   points.append(end_);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbLine::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                const AcGeVector3d& offset) {
   for (int i = 0; i < indices.length(); ++i) {
     switch (indices[i]) {
       case 0: start_ += offset; break;
-      case 1: start_ += offset; end_ += offset; break;
+      case 1:
+        start_ += offset;
+        end_ += offset;
+        break;
       case 2: end_ += offset; break;
       default: return Acad::eInvalidIndex;
     }
@@ -143,24 +151,38 @@ Acad::ErrorStatus AcDbLine::subGetStretchPoints(AcGePoint3dArray& points) const 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbLine::subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                                   const AcGeVector3d& offset) {
   for (int i = 0; i < indices.length(); ++i) {
-    if (indices[i] == 0) start_ += offset;
-    else if (indices[i] == 1) end_ += offset;
-    else return Acad::eInvalidIndex;
+    if (indices[i] == 0)
+      start_ += offset;
+    else if (indices[i] == 1)
+      end_ += offset;
+    else
+      return Acad::eInvalidIndex;
   }
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d& pick,
-                                              const AcGePoint3d& last, const AcGeMatrix3d&,
-                                              AcGePoint3dArray& points, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbLine::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                              const AcGePoint3d& pick, const AcGePoint3d& last,
+                                              const AcGeMatrix3d&, AcGePoint3dArray& points,
+                                              AcDbIntArray&) const {
   AcGePoint3d p;
   switch (mode) {
-    case AcDb::kOsModeEnd: points.append(start_); points.append(end_); break;
+    case AcDb::kOsModeEnd:
+      points.append(start_);
+      points.append(end_);
+      break;
     case AcDb::kOsModeMid: points.append(start_ + (end_ - start_) * 0.5); break;
-    case AcDb::kOsModeNear: getClosestPointTo(pick, p); points.append(p); break;
-    case AcDb::kOsModePerp: getClosestPointTo(last, p, true); points.append(p); break;
+    case AcDb::kOsModeNear:
+      getClosestPointTo(pick, p);
+      points.append(p);
+      break;
+    case AcDb::kOsModePerp:
+      getClosestPointTo(last, p, true);
+      points.append(p);
+      break;
     default: break;
   }
   return Acad::eOk;

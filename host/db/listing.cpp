@@ -37,8 +37,7 @@ void acdbListName(const wchar_t* label, AcDbObjectId record) {
 
 void acdbListThicknessAndNormal(double thickness, const AcGeVector3d& normal) {
   if (thickness != 0) acdbListReal(L"Thickness =", thickness);
-  if (!normal.isEqualTo(AcGeVector3d::kZAxis))
-    acdbListVector(L"Extrusion direction", normal);
+  if (!normal.isEqualTo(AcGeVector3d::kZAxis)) acdbListVector(L"Extrusion direction", normal);
 }
 
 namespace {

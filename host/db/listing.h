@@ -24,6 +24,7 @@ void acdbListName(const wchar_t* label, AcDbObjectId record);
 // The thickness when it is not 0 and the normal when it is not the z axis.
 void acdbListThicknessAndNormal(double thickness, const AcGeVector3d& normal);
 // The name at an index of a table of names; "?" outside it (a value read from a damaged file).
-template <std::size_t N> const wchar_t* acdbListNameAt(const wchar_t* const (&names)[N], int index) {
+template <std::size_t N>
+const wchar_t* acdbListNameAt(const wchar_t* const (&names)[N], int index) {
   return index >= 0 && static_cast<std::size_t>(index) < N ? names[index] : L"?";
 }

@@ -117,7 +117,8 @@ void AcDbPolyline::subList() const {
 }
 
 void AcDb2dPolyline::subList() const {
-  static const wchar_t* const kTypes[] = {L"Simple", L"Curve fit", L"Quadratic B-spline", L"Cubic B-spline"};
+  static const wchar_t* const kTypes[] = {L"Simple", L"Curve fit", L"Quadratic B-spline",
+                                          L"Cubic B-spline"};
   AcDbCurve::subList();
   acdbListText(L"Type:", acdbListNameAt(kTypes, polyType_));
   listOpenOrClosed(closed_);
@@ -141,5 +142,6 @@ void AcDb3dPolyline::subList() const {
   acdbListText(L"Type:", acdbListNameAt(kTypes, polyType_));
   listOpenOrClosed(closed_);
   listLength(this);
-  for (const AcDb3dPolylineVertex* v : verticesOf(false)) acdbListPoint(L"VERTEX at point", v->position_);
+  for (const AcDb3dPolylineVertex* v : verticesOf(false))
+    acdbListPoint(L"VERTEX at point", v->position_);
 }

@@ -33,7 +33,8 @@ void AcDbSolid::subList() const {
 }
 
 void AcDbFace::subList() const {
-  static const wchar_t* const kLabels[] = {L"first point,", L"second point,", L"third point,", L"fourth point,"};
+  static const wchar_t* const kLabels[] = {L"first point,", L"second point,", L"third point,",
+                                           L"fourth point,"};
   AcDbEntity::subList();
   for (int i = 0; i < 4; ++i) {
     acdbListPoint(kLabels[i], corners_[i]);

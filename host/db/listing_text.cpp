@@ -8,7 +8,10 @@ namespace {
 
 // "Invisible Constant ..." for the flags set, "Normal" for none.
 std::wstring attributeFlags(const AcDbAttributeFields& fields) {
-  struct Flag { AcDbAttributeFields::Flag flag; const wchar_t* name; };
+  struct Flag {
+    AcDbAttributeFields::Flag flag;
+    const wchar_t* name;
+  };
   static const Flag kFlags[] = {{AcDbAttributeFields::kInvisible, L"Invisible"},
                                 {AcDbAttributeFields::kConstant, L"Constant"},
                                 {AcDbAttributeFields::kVerifiable, L"Verify"},
@@ -24,15 +27,18 @@ std::wstring attributeFlags(const AcDbAttributeFields& fields) {
 void AcDbText::subList() const {
   AcDbEntity::subList();
   acdbListName(L"Style =", style_);
-  if (isDefaultAlignment()) acdbListPoint(L"start point", position_);
-  else acdbListPoint(L"alignment point", alignment_);
+  if (isDefaultAlignment())
+    acdbListPoint(L"start point", position_);
+  else
+    acdbListPoint(L"alignment point", alignment_);
   acdbListReal(L"height", height_);
   acdbListText(L"text", text_);
   acdbListAngle(L"rotation angle", rotation_);
   acdbListReal(L"width scale factor", widthFactor_);
   acdbListAngle(L"obliquing angle", oblique_);
   if (mirrorX_ || mirrorY_)
-    acdbListText(L"generation", std::wstring(mirrorX_ ? L"Backward " : L"") + (mirrorY_ ? L"Upside-down" : L""));
+    acdbListText(L"generation",
+                 std::wstring(mirrorX_ ? L"Backward " : L"") + (mirrorY_ ? L"Upside-down" : L""));
   acdbListThicknessAndNormal(thickness_, normal_);
 }
 

@@ -23,7 +23,8 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
       case 38: return setElevation(group.resval.rreal);
       case 39: return setThickness(group.resval.rreal);
       case 210: return setNormal(acdbDxfVector(group));
-      case 10: return addVertexAt(numVerts(), AcGePoint2d(group.resval.rpoint[0], group.resval.rpoint[1]));
+      case 10:
+        return addVertexAt(numVerts(), AcGePoint2d(group.resval.rpoint[0], group.resval.rpoint[1]));
       case 40:
         if (!atVertex) return Acad::eOk;
         return setWidthsAt(last, group.resval.rreal, vertices_[last].endWidth);
@@ -42,7 +43,8 @@ Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbPolyline");
   filer->writeInt32(90, static_cast<Adesk::Int32>(vertices_.size()));
-  filer->writeInt16(70, static_cast<Adesk::Int16>((closed_ ? kClosed : 0) | (plinegen_ ? kPlinegen : 0)));
+  filer->writeInt16(
+      70, static_cast<Adesk::Int16>((closed_ ? kClosed : 0) | (plinegen_ ? kPlinegen : 0)));
   double width = 0;
   bool constant = getConstantWidth(width) == Acad::eOk;
   if (constant) filer->writeDouble(43, width);

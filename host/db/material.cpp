@@ -12,7 +12,8 @@ PXA_RX_DEFINE_MEMBERS(AcDbMaterial, AcDbObject, 0, 0, 0, L"MATERIAL", nullptr)
 Acad::ErrorStatus AcDbDatabase::getMaterialDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode) {
   dict = nullptr;
   AcDbObjectId id;
-  if (Acad::ErrorStatus es = acdbNamedDictionary(this, ACAD_MATERIAL_DICTIONARY, true, id); es != Acad::eOk)
+  if (Acad::ErrorStatus es = acdbNamedDictionary(this, ACAD_MATERIAL_DICTIONARY, true, id);
+      es != Acad::eOk)
     return es;
   return acdbOpenObject(dict, id, mode);
 }
@@ -36,7 +37,8 @@ void AcDbMaterial::diffuse(AcGiMaterialColor& color, AcGiMaterialMap& map) const
   color = diffuse_;
   map = diffuseMap_;
 }
-Acad::ErrorStatus AcDbMaterial::setDiffuse(const AcGiMaterialColor& color, const AcGiMaterialMap& map) {
+Acad::ErrorStatus AcDbMaterial::setDiffuse(const AcGiMaterialColor& color,
+                                           const AcGiMaterialMap& map) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   diffuse_ = color;
   diffuseMap_ = map;
@@ -48,8 +50,8 @@ void AcDbMaterial::specular(AcGiMaterialColor& color, AcGiMaterialMap& map, doub
   map = specularMap_;
   gloss = gloss_;
 }
-Acad::ErrorStatus AcDbMaterial::setSpecular(const AcGiMaterialColor& color, const AcGiMaterialMap& map,
-                                            double gloss) {
+Acad::ErrorStatus AcDbMaterial::setSpecular(const AcGiMaterialColor& color,
+                                            const AcGiMaterialMap& map, double gloss) {
   if (gloss < 0 || gloss > 1) return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   specular_ = color;
@@ -86,7 +88,8 @@ void dwgInColor(AcDbDwgFiler* filer, AcGiMaterialColor& color) {
   filer->readUInt32(&packed);
   AcCmEntityColor value;
   value.setColor(packed);
-  color.setMethod(method == AcGiMaterialColor::kOverride ? AcGiMaterialColor::kOverride : AcGiMaterialColor::kInherit);
+  color.setMethod(method == AcGiMaterialColor::kOverride ? AcGiMaterialColor::kOverride
+                                                         : AcGiMaterialColor::kInherit);
   color.setFactor(factor);
   color.setColor(value);
 }
@@ -120,7 +123,8 @@ void dwgInMap(AcDbDwgFiler* filer, AcGiMaterialMap& map) {
     for (int c = 0; c < 4; ++c) filer->readDouble(&transform(r, c));
   // A value out of its enumeration is no value of it: the map stays as it was.
   if (source > AcGiMaterialMap::kProcedural || projection > AcGiMapper::kSphere ||
-      uTiling > AcGiMapper::kMirror || vTiling > AcGiMapper::kMirror || autoTransform > AcGiMapper::kModel) {
+      uTiling > AcGiMapper::kMirror || vTiling > AcGiMapper::kMirror ||
+      autoTransform > AcGiMapper::kModel) {
     filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
     return;
   }
@@ -190,7 +194,9 @@ Acad::ErrorStatus AcDbMaterial::dwgInFields(AcDbDwgFiler* filer) {
 // DXF: name and description, then the diffuse colour and map and the opacity and its map, each
 // map as blend factor, source, file, projection, tiling, automatic transform and 16 matrix reals.
 namespace {
-struct MapCodes { int blend, source, file, projection, tiling, autoTransform, matrix; };
+struct MapCodes {
+  int blend, source, file, projection, tiling, autoTransform, matrix;
+};
 constexpr MapCodes kDiffuseCodes{42, 72, 3, 73, 74, 75, 43};
 constexpr MapCodes kOpacityCodes{141, 175, 7, 176, 177, 178, 142};
 
@@ -210,16 +216,22 @@ void dxfOutMap(AcDbDxfFiler* filer, const AcGiMaterialMap& map, const MapCodes& 
 bool dxfInMap(const resbuf& group, AcGiMaterialMap& map, const MapCodes& codes, int& matrixAt) {
   AcGiMapper mapper = map.mapper();
   const int code = group.restype;
-  if (code == codes.blend) map.setBlendFactor(group.resval.rreal);
-  else if (code == codes.source && group.resval.rint >= 0 && group.resval.rint <= AcGiMaterialMap::kProcedural)
+  if (code == codes.blend)
+    map.setBlendFactor(group.resval.rreal);
+  else if (code == codes.source && group.resval.rint >= 0 &&
+           group.resval.rint <= AcGiMaterialMap::kProcedural)
     map.setSource(static_cast<AcGiMaterialMap::Source>(group.resval.rint));
-  else if (code == codes.file) map.setSourceFileName(group.resval.rstring ? group.resval.rstring : L"");
-  else if (code == codes.projection && group.resval.rint >= 0 && group.resval.rint <= AcGiMapper::kSphere)
+  else if (code == codes.file)
+    map.setSourceFileName(group.resval.rstring ? group.resval.rstring : L"");
+  else if (code == codes.projection && group.resval.rint >= 0 &&
+           group.resval.rint <= AcGiMapper::kSphere)
     mapper.setProjection(static_cast<AcGiMapper::Projection>(group.resval.rint));
-  else if (code == codes.tiling && group.resval.rint >= 0 && group.resval.rint <= AcGiMapper::kMirror) {
+  else if (code == codes.tiling && group.resval.rint >= 0 &&
+           group.resval.rint <= AcGiMapper::kMirror) {
     mapper.setUTiling(static_cast<AcGiMapper::Tiling>(group.resval.rint));
     mapper.setVTiling(static_cast<AcGiMapper::Tiling>(group.resval.rint));
-  } else if (code == codes.autoTransform && group.resval.rint >= 0 && group.resval.rint <= AcGiMapper::kModel)
+  } else if (code == codes.autoTransform && group.resval.rint >= 0 &&
+             group.resval.rint <= AcGiMapper::kModel)
     mapper.setAutoTransform(static_cast<AcGiMapper::AutoTransform>(group.resval.rint));
   else if (code == codes.matrix && matrixAt < 16) {
     AcGeMatrix3d m = mapper.transform();
@@ -237,7 +249,8 @@ bool dxfInMap(const resbuf& group, AcGiMaterialMap& map, const MapCodes& codes, 
 }
 
 AcGiMaterialColor::Method methodOf(int value) {
-  return value == AcGiMaterialColor::kOverride ? AcGiMaterialColor::kOverride : AcGiMaterialColor::kInherit;
+  return value == AcGiMaterialColor::kOverride ? AcGiMaterialColor::kOverride
+                                               : AcGiMaterialColor::kInherit;
 }
 }  // namespace
 

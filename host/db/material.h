@@ -11,14 +11,22 @@
 #define ACAD_MATERIAL_DICTIONARY L"ACAD_MATERIAL"
 
 class AcDbMaterial : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbMaterial);
   static constexpr Adesk::UInt16 kVersion = 1;
 
-  enum GlobalIlluminationMode { kGlobalIlluminationNone = 0, kGlobalIlluminationCast = 1,
-                                kGlobalIlluminationReceive = 2, kGlobalIlluminationCastAndReceive = 3 };
-  enum FinalGatherMode { kFinalGatherNone = 0, kFinalGatherCast = 1, kFinalGatherReceive = 2,
-                         kFinalGatherCastAndReceive = 3 };
+  enum GlobalIlluminationMode {
+    kGlobalIlluminationNone = 0,
+    kGlobalIlluminationCast = 1,
+    kGlobalIlluminationReceive = 2,
+    kGlobalIlluminationCastAndReceive = 3
+  };
+  enum FinalGatherMode {
+    kFinalGatherNone = 0,
+    kFinalGatherCast = 1,
+    kFinalGatherReceive = 2,
+    kFinalGatherCastAndReceive = 3
+  };
 
   const wchar_t* name() const;  // valid while the material is open
   Acad::ErrorStatus setName(const wchar_t* name);
@@ -26,23 +34,34 @@ public:
   Acad::ErrorStatus setDescription(const wchar_t* description);
 
   void ambient(AcGiMaterialColor& color) const { color = readField(ambient_); }
-  Acad::ErrorStatus setAmbient(const AcGiMaterialColor& color) { return writeField(ambient_, color); }
+  Acad::ErrorStatus setAmbient(const AcGiMaterialColor& color) {
+    return writeField(ambient_, color);
+  }
   void diffuse(AcGiMaterialColor& color, AcGiMaterialMap& map) const;
   Acad::ErrorStatus setDiffuse(const AcGiMaterialColor& color, const AcGiMaterialMap& map);
   void specular(AcGiMaterialColor& color, AcGiMaterialMap& map, double& gloss) const;
-  Acad::ErrorStatus setSpecular(const AcGiMaterialColor& color, const AcGiMaterialMap& map, double gloss);
+  Acad::ErrorStatus setSpecular(const AcGiMaterialColor& color, const AcGiMaterialMap& map,
+                                double gloss);
   // Opacity 0 (clear) to 1 (opaque), with a map of it.
   void opacity(double& percentage, AcGiMaterialMap& map) const;
   Acad::ErrorStatus setOpacity(double percentage, const AcGiMaterialMap& map);
   void bump(AcGiMaterialMap& map) const { map = readField(bump_); }
   Acad::ErrorStatus setBump(const AcGiMaterialMap& map) { return writeField(bump_, map); }
   double selfIllumination() const { return readField(selfIllumination_); }
-  Acad::ErrorStatus setSelfIllumination(double value) { return writeField(selfIllumination_, value); }
+  Acad::ErrorStatus setSelfIllumination(double value) {
+    return writeField(selfIllumination_, value);
+  }
   double reflectivity() const { return readField(reflectivity_); }
   Acad::ErrorStatus setReflectivity(double value) { return writeField(reflectivity_, value); }
-  GlobalIlluminationMode globalIllumination() const { return readField(globalIllumination_, kGlobalIlluminationCastAndReceive); }
-  Acad::ErrorStatus setGlobalIllumination(GlobalIlluminationMode mode) { return writeField(globalIllumination_, mode); }
-  FinalGatherMode finalGather() const { return readField(finalGather_, kFinalGatherCastAndReceive); }
+  GlobalIlluminationMode globalIllumination() const {
+    return readField(globalIllumination_, kGlobalIlluminationCastAndReceive);
+  }
+  Acad::ErrorStatus setGlobalIllumination(GlobalIlluminationMode mode) {
+    return writeField(globalIllumination_, mode);
+  }
+  FinalGatherMode finalGather() const {
+    return readField(finalGather_, kFinalGatherCastAndReceive);
+  }
   Acad::ErrorStatus setFinalGather(FinalGatherMode mode) { return writeField(finalGather_, mode); }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -50,7 +69,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   std::wstring name_, description_;
   AcGiMaterialColor ambient_, diffuse_, specular_;
   AcGiMaterialMap diffuseMap_, specularMap_, opacityMap_, bump_;

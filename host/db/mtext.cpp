@@ -155,7 +155,9 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     const wchar_t* text = group.resval.rstring ? group.resval.rstring : L"";
     switch (group.restype) {
       case 10: location_ = acdbDxfPoint(group); break;
-      case 40: if (group.resval.rreal > 0) height_ = group.resval.rreal; break;
+      case 40:
+        if (group.resval.rreal > 0) height_ = group.resval.rreal;
+        break;
       case 41: width_ = std::max(0.0, group.resval.rreal); break;
       case 71:
         if (group.resval.rint >= kTopLeft && group.resval.rint <= kBottomRight)
@@ -173,18 +175,24 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
           if (!style.isNull()) style_ = style;
         }
         break;
-      case 210: if (!acdbDxfVector(group).isZeroLength()) normal_ = acdbDxfVector(group).normal(); break;
+      case 210:
+        if (!acdbDxfVector(group).isZeroLength()) normal_ = acdbDxfVector(group).normal();
+        break;
       case 11:
         directed = !acdbDxfVector(group).isZeroLength();
         if (directed) direction_ = acdbDxfVector(group).normal();
         break;
-      case 50: rotated = true; rotationDegrees = group.resval.rreal; break;
+      case 50:
+        rotated = true;
+        rotationDegrees = group.resval.rreal;
+        break;
       case 73:
         if (group.resval.rint == kAtLeast || group.resval.rint == kExactly)
           spacingStyle_ = static_cast<LineSpacingStyle>(group.resval.rint);
         break;
       case 44:
-        if (group.resval.rreal >= 0.25 && group.resval.rreal <= 4.0) spacingFactor_ = group.resval.rreal;
+        if (group.resval.rreal >= 0.25 && group.resval.rreal <= 4.0)
+          spacingFactor_ = group.resval.rreal;
         break;
       default: dxfInEntityGroup(filer, group); break;
     }

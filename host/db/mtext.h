@@ -10,13 +10,20 @@
 class AcGiTextStyle;
 
 class AcDbMText : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbMText);
   static constexpr Adesk::UInt16 kVersion = 1;
 
   enum AttachmentPoint {
-    kTopLeft = 1, kTopCenter, kTopRight, kMiddleLeft, kMiddleCenter, kMiddleRight,
-    kBottomLeft, kBottomCenter, kBottomRight,
+    kTopLeft = 1,
+    kTopCenter,
+    kTopRight,
+    kMiddleLeft,
+    kMiddleCenter,
+    kMiddleRight,
+    kBottomLeft,
+    kBottomCenter,
+    kBottomRight,
   };
   enum FlowDirection { kLtoR = 1, kRtoL = 2, kTtoB = 3, kBtoT = 4, kByStyle = 5 };
   enum LineSpacingStyle { kAtLeast = 1, kExactly = 2 };
@@ -41,14 +48,18 @@ public:
   AttachmentPoint attachment() const { return readField(attachment_, kTopLeft); }
   Acad::ErrorStatus setAttachment(AttachmentPoint point);
   FlowDirection flowDirection() const { return readField(flow_, kLtoR); }
-  Acad::ErrorStatus setFlowDirection(FlowDirection direction) { return writeField(flow_, direction); }
+  Acad::ErrorStatus setFlowDirection(FlowDirection direction) {
+    return writeField(flow_, direction);
+  }
   AcDbObjectId textStyle() const { return readField(style_); }
   Acad::ErrorStatus setTextStyle(AcDbObjectId style) { return writeField(style_, style); }
   // Between 0.25 and 4 times the standard spacing of 5/3 text heights.
   double lineSpacingFactor() const { return readField(spacingFactor_, 1.0); }
   Acad::ErrorStatus setLineSpacingFactor(double factor);
   LineSpacingStyle lineSpacingStyle() const { return readField(spacingStyle_, kAtLeast); }
-  Acad::ErrorStatus setLineSpacingStyle(LineSpacingStyle style) { return writeField(spacingStyle_, style); }
+  Acad::ErrorStatus setLineSpacingStyle(LineSpacingStyle style) {
+    return writeField(spacingStyle_, style);
+  }
 
   // The contents with their formatting codes; a new copy (free it with delete[]).
   wchar_t* contents() const;
@@ -70,7 +81,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -79,13 +90,14 @@ protected:
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
 
-private:
+ private:
   // A line as laid out: its text and the start of its baseline.
   struct Line {
     std::wstring text;

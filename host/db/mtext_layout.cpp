@@ -80,7 +80,8 @@ std::wstring AcDbMText::plainText(const std::wstring& contents) {
 
 AcGiTextStyle AcDbMText::drawingStyle() const {
   AcGiTextStyle style;
-  if (!style_.isNull()) fromAcDbTextStyle(style, style_);  // a missing style draws in the standard font
+  if (!style_.isNull())
+    fromAcDbTextStyle(style, style_);  // a missing style draws in the standard font
   style.setTextSize(height_);
   return style;
 }
@@ -93,7 +94,8 @@ AcDbMText::Layout AcDbMText::layout() const {
   // Shape fonts present measure what they draw; the TrueType font measures the rest.
   const bool shapeFonts = style.shapeFont() || style.bigFont();
   auto measure = [&](const std::wstring& text) {
-    return shapeFonts ? style.extents(text.c_str(), true, -1, true).x : acgiTextWidth(font, text, scale, 1.0);
+    return shapeFonts ? style.extents(text.c_str(), true, -1, true).x
+                      : acgiTextWidth(font, text, scale, 1.0);
   };
 
   Layout result;
@@ -102,12 +104,14 @@ AcDbMText::Layout AcDbMText::layout() const {
   std::size_t from = 0;
   for (;;) {
     std::size_t to = plain.find(L'\n', from);
-    std::wstring paragraph = plain.substr(from, to == std::wstring::npos ? std::wstring::npos : to - from);
+    std::wstring paragraph =
+        plain.substr(from, to == std::wstring::npos ? std::wstring::npos : to - from);
     // Greedy wrap: at the last blank of the line, else before the character that overflows.
     std::wstring line;
     double lineWidth = 0;
     for (wchar_t c : paragraph) {
-      double advance = shapeFonts ? measure(std::wstring(1, c)) : acgiAdvanceInEms(font, static_cast<char32_t>(c)) * scale;
+      double advance = shapeFonts ? measure(std::wstring(1, c))
+                                  : acgiAdvanceInEms(font, static_cast<char32_t>(c)) * scale;
       if (width_ > 0 && !line.empty() && lineWidth + advance > width_ * (1 + 1e-9)) {
         if (c == L' ') {
           emit(std::move(line));
@@ -142,7 +146,8 @@ AcDbMText::Layout AcDbMText::layout() const {
   const double boxWidth = width_ > 0 ? width_ : result.width;
   const int column = (attachment_ - 1) % 3, row = (attachment_ - 1) / 3;
   const AcGeVector3d up = upVector();
-  const AcGePoint3d topLeft = location_ - direction_ * (boxWidth * column / 2) + up * (result.height * row / 2);
+  const AcGePoint3d topLeft =
+      location_ - direction_ * (boxWidth * column / 2) + up * (result.height * row / 2);
   result.corner = topLeft - up * result.height;
   for (std::size_t i = 0; i < result.lines.size(); ++i) {
     Line& line = result.lines[i];
@@ -164,7 +169,8 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
   const AcGiTextStyle style = drawingStyle();
   for (const Line& line : layout().lines) {
     if (line.text.empty()) continue;
-    if (mode->geometry().text(line.start, normal_, direction_, line.text.c_str(), -1, true, style)) break;
+    if (mode->geometry().text(line.start, normal_, direction_, line.text.c_str(), -1, true, style))
+      break;
   }
   return true;
 }
@@ -188,7 +194,8 @@ Acad::ErrorStatus AcDbMText::subTransformBy(const AcGeMatrix3d& xform) {
   along.transformBy(xform);
   up.transformBy(xform);
   n.transformBy(xform);
-  if (along.isZeroLength() || up.isZeroLength() || n.isZeroLength()) return Acad::eDegenerateGeometry;
+  if (along.isZeroLength() || up.isZeroLength() || n.isZeroLength())
+    return Acad::eDegenerateGeometry;
   location_.transformBy(xform);
   height_ *= up.length();
   width_ *= along.length();
@@ -216,19 +223,22 @@ Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entities) const {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbMText::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbMText::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                              AcDbIntArray&) const {
   points.append(location_);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbMText::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbMText::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                 const AcGeVector3d& offset) {
   if (!indices.isEmpty()) location_ += offset;
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbMText::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d&,
-                                               const AcGePoint3d&, const AcGeMatrix3d&,
-                                               AcGePoint3dArray& points, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbMText::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                               const AcGePoint3d&, const AcGePoint3d&,
+                                               const AcGeMatrix3d&, AcGePoint3dArray& points,
+                                               AcDbIntArray&) const {
   if (mode == AcDb::kOsModeIns) points.append(location_);
   return Acad::eOk;
 }

@@ -4,7 +4,8 @@
 #include "host/db/dictionary.h"
 #include "host/db/opened.h"
 
-Acad::ErrorStatus acdbNamedDictionary(AcDbDatabase* db, const wchar_t* name, bool create, AcDbObjectId& id) {
+Acad::ErrorStatus acdbNamedDictionary(AcDbDatabase* db, const wchar_t* name, bool create,
+                                      AcDbObjectId& id) {
   id.setNull();
   if (!db) return Acad::eNoDatabase;
   {

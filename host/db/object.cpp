@@ -104,9 +104,7 @@ Acad::ErrorStatus AcDbObject::close() {
     case AcDb::kForRead:
       if (--readers_ == 0) mode_ = AcDb::kNotOpen;
       return Acad::eOk;
-    case AcDb::kForNotify:
-      mode_ = AcDb::kNotOpen;
-      return Acad::eOk;
+    case AcDb::kForNotify: mode_ = AcDb::kNotOpen; return Acad::eOk;
     case AcDb::kForWrite:
       mode_ = AcDb::kNotOpen;
       if (modified_) {
@@ -116,8 +114,7 @@ Acad::ErrorStatus AcDbObject::close() {
         sendModified();
       }
       return Acad::eOk;
-    default:
-      return report(Acad::eNotOpenForRead);
+    default: return report(Acad::eNotOpenForRead);
   }
 }
 
@@ -279,8 +276,8 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
   static const Extras kNone;
   const Extras& x = extras_ ? *extras_ : kNone;
   // An emptied reactor list is filed as none.
-  Adesk::UInt8 parts = (x.reactors.empty() ? 0 : kHasReactors) | (x.extDict.isNull() ? 0 : kHasExtDict) |
-                       (x.xdata ? kHasXdata : 0);
+  Adesk::UInt8 parts = (x.reactors.empty() ? 0 : kHasReactors) |
+                       (x.extDict.isNull() ? 0 : kHasExtDict) | (x.xdata ? kHasXdata : 0);
   filer->writeUInt8(parts);
   if (parts & kHasReactors) {
     filer->writeUInt32(static_cast<Adesk::UInt32>(x.reactors.size()));
@@ -359,12 +356,11 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb:
       acdbUndoHistory(stub->database())->objectOpenedForWrite(obj);
       break;
     case AcDb::kForNotify:
-      if (obj->mode_ != AcDb::kNotOpen) return obj->mode_ == AcDb::kForWrite ? Acad::eWasOpenForWrite
-                                                                            : Acad::eWasOpenForRead;
+      if (obj->mode_ != AcDb::kNotOpen)
+        return obj->mode_ == AcDb::kForWrite ? Acad::eWasOpenForWrite : Acad::eWasOpenForRead;
       obj->mode_ = AcDb::kForNotify;
       break;
-    default:
-      return Acad::eInvalidInput;
+    default: return Acad::eInvalidInput;
   }
   object = obj;
   return Acad::eOk;

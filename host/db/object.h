@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "host/base/status.h"
 #include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
 #include "host/db/objectid.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxobject.h"
-#include "host/base/status.h"
 
 class AcDbDatabase;
 class AcDbDictionary;
@@ -19,7 +19,7 @@ class AcDbDxfFiler;
 class AcDbIdMapping;
 
 class AcDbObject : public AcRxObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbObject);
 
   AcDbObject();
@@ -109,7 +109,7 @@ public:
     return subWblockClone(owner, clone, map, isPrimary);
   }
 
-protected:
+ protected:
   // The DXF group that carries the object's handle.
   virtual int dxfHandleCode() const { return 5; }
   // A member read behind assertReadEnabled (a closed object gives `fallback`).
@@ -138,7 +138,7 @@ protected:
   // Called by close() of an object that was opened for write.
   virtual void subClose() {}
 
-private:
+ private:
   friend class AcDbDatabase;
   friend class AcDbBlockTableRecord;
   friend class AcDbDictionary;
@@ -178,13 +178,13 @@ private:
 // Makes an object readable for the scope of a block whatever its open state, for the
 // database's own bookkeeping (saving, indexing); restores the state on exit.
 class AcDbReadAnyway {
-public:
+ public:
   explicit AcDbReadAnyway(AcDbObject* object);
   ~AcDbReadAnyway();
   AcDbReadAnyway(const AcDbReadAnyway&) = delete;
   AcDbReadAnyway& operator=(const AcDbReadAnyway&) = delete;
 
-private:
+ private:
   AcDbObject* object_;
   bool wasClosed_;
 };

@@ -5,9 +5,7 @@
 
 // The groups before the first subclass marker are the reader's (handle and owner); an object
 // read from DXF gets its own handle and owner from the database it is added to.
-Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler*) {
-  return assertWriteEnabled();
-}
+Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler*) { return assertWriteEnabled(); }
 
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;

@@ -23,7 +23,8 @@ Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name) {
   AcDbDatabase* db = acdbDatabaseOfSerial(static_cast<std::uint64_t>(name[0]));
   if (!db || name[1] == 0) return Acad::eInvalidAdsName;
   AcDbObjectId found;
-  if (db->getAcDbObjectId(found, false, AcDbHandle(static_cast<std::uint64_t>(name[1]))) != Acad::eOk)
+  if (db->getAcDbObjectId(found, false, AcDbHandle(static_cast<std::uint64_t>(name[1]))) !=
+      Acad::eOk)
     return Acad::eInvalidAdsName;
   id = found;
   return Acad::eOk;

@@ -4,18 +4,18 @@
 #include <cstddef>
 #include <functional>
 
+#include "host/base/status.h"
 #include "host/db/handle.h"
 #include "host/ge/acarray.h"
 #include "host/gi/objectid.h"
 #include "host/rx/resbuf.h"
-#include "host/base/status.h"
 
 class AcDbDatabase;
 class AcDbObject;
 struct AcDbStub;
 
 class AcDbObjectId {
-public:
+ public:
   AcDbObjectId() = default;
   explicit AcDbObjectId(AcDbStub* stub) : stub_(stub) {}
 
@@ -39,28 +39,28 @@ public:
   friend bool operator<(AcDbObjectId a, AcDbObjectId b) { return a.stub_ < b.stub_; }
   friend bool operator>(AcDbObjectId a, AcDbObjectId b) { return a.stub_ > b.stub_; }
 
-private:
+ private:
   AcDbStub* stub_ = nullptr;
 };
 
 // The kinds of reference an object files: pointers (hard keeps the target alive) and ownership.
 class AcDbHardPointerId : public AcDbObjectId {
-public:
+ public:
   AcDbHardPointerId() = default;
   AcDbHardPointerId(const AcDbObjectId& id) : AcDbObjectId(id) {}
 };
 class AcDbSoftPointerId : public AcDbObjectId {
-public:
+ public:
   AcDbSoftPointerId() = default;
   AcDbSoftPointerId(const AcDbObjectId& id) : AcDbObjectId(id) {}
 };
 class AcDbHardOwnershipId : public AcDbObjectId {
-public:
+ public:
   AcDbHardOwnershipId() = default;
   AcDbHardOwnershipId(const AcDbObjectId& id) : AcDbObjectId(id) {}
 };
 class AcDbSoftOwnershipId : public AcDbObjectId {
-public:
+ public:
   AcDbSoftOwnershipId() = default;
   AcDbSoftOwnershipId(const AcDbObjectId& id) : AcDbObjectId(id) {}
 };

@@ -6,7 +6,7 @@
 #include "host/db/objectid.h"
 
 class AcDbObjectIterator {
-public:
+ public:
   explicit AcDbObjectIterator(std::vector<AcDbObjectId> ids) : ids_(std::move(ids)) { start(); }
 
   // To the first live id (the last with atEnd).
@@ -14,11 +14,13 @@ public:
   bool done() const { return pos_ < 0 || pos_ >= static_cast<long>(ids_.size()); }
   // To the next (or previous) id, passing erased ones unless skipDeleted is false.
   void step(bool backwards = false, bool skipDeleted = true);
-  AcDbObjectId objectId() const { return done() ? AcDbObjectId::kNull : ids_[static_cast<std::size_t>(pos_)]; }
+  AcDbObjectId objectId() const {
+    return done() ? AcDbObjectId::kNull : ids_[static_cast<std::size_t>(pos_)];
+  }
   // To the id given; false (and done) when the list does not hold it.
   bool seek(AcDbObjectId id);
 
-private:
+ private:
   void skipErased(bool backwards);
   std::vector<AcDbObjectId> ids_;
   long pos_ = 0;

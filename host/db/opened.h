@@ -7,7 +7,7 @@
 
 template <class T>
 class Opened {
-public:
+ public:
   // Opens the object of the id.
   Opened(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
       : es_(acdbOpenObject(obj_, id, mode, openErased)) {}
@@ -39,7 +39,7 @@ public:
     return es;
   }
 
-private:
+ private:
   T* obj_ = nullptr;
   Acad::ErrorStatus es_;
 };

@@ -18,9 +18,11 @@ void appendSampled(const Outline& outline, double chordTolerance, const CurvePla
     OutlineArc arc;
     if (!bulgeArc(a, outline.segmentEnd(i), outline.bulges[i], arc)) continue;
     const int pieces = arcPiecesForTolerance(arc.radius, arc.sweep, chordTolerance);
-    for (int k = 1; k < pieces; ++k) points.push_back(plane.toWorld(arc.pointAt(arc.sweep * k / pieces)));
+    for (int k = 1; k < pieces; ++k)
+      points.push_back(plane.toWorld(arc.pointAt(arc.sweep * k / pieces)));
   }
-  if (!outline.closed && !outline.points.empty()) points.push_back(plane.toWorld(outline.points.back()));
+  if (!outline.closed && !outline.points.empty())
+    points.push_back(plane.toWorld(outline.points.back()));
 }
 
 }  // namespace
@@ -37,7 +39,8 @@ void drawOutline(const AcGiGeometry& geometry, const Outline& outline, const Cur
     OutlineArc arc;
     if (bulgeArc(a, b, outline.bulges[i], arc)) {
       flush();
-      geometry.circularArc(plane.toWorld(a), plane.toWorld(arc.pointAt(arc.sweep / 2)), plane.toWorld(b));
+      geometry.circularArc(plane.toWorld(a), plane.toWorld(arc.pointAt(arc.sweep / 2)),
+                           plane.toWorld(b));
       continue;
     }
     if (run.empty()) run.push_back(plane.toWorld(a));
@@ -46,7 +49,8 @@ void drawOutline(const AcGiGeometry& geometry, const Outline& outline, const Cur
   flush();
 }
 
-void drawFaces(const AcGiGeometry& geometry, const std::vector<RegionFace>& faces, const CurvePlane& plane) {
+void drawFaces(const AcGiGeometry& geometry, const std::vector<RegionFace>& faces,
+               const CurvePlane& plane) {
   std::vector<AcGePoint3d> vertices;
   std::vector<std::int32_t> faceList;
   auto addLoop = [&](const Outline& loop, bool hole) {
@@ -61,7 +65,8 @@ void drawFaces(const AcGiGeometry& geometry, const std::vector<RegionFace>& face
       return;
     }
     faceList.push_back(hole ? -count : count);
-    for (std::int32_t k = 0; k < count; ++k) faceList.push_back(static_cast<std::int32_t>(first) + k);
+    for (std::int32_t k = 0; k < count; ++k)
+      faceList.push_back(static_cast<std::int32_t>(first) + k);
   };
   for (const RegionFace& face : faces) {
     const size_t before = faceList.size();

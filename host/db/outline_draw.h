@@ -14,4 +14,5 @@ void drawOutline(const AcGiGeometry& geometry, const Outline& outline, const Cur
 
 // One shell of faces, each followed by its holes (arcs sampled finely enough for the eye);
 // drawn filled when the traits' fill type says so.
-void drawFaces(const AcGiGeometry& geometry, const std::vector<RegionFace>& faces, const CurvePlane& plane);
+void drawFaces(const AcGiGeometry& geometry, const std::vector<RegionFace>& faces,
+               const CurvePlane& plane);

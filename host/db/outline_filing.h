@@ -1,8 +1,8 @@
 // Filing of planar outlines (regions, hatch loops) through the DWG filer.
 #pragma once
 
-#include "host/ge/region_outline.h"
 #include "host/base/status.h"
+#include "host/ge/region_outline.h"
 
 class AcDbDwgFiler;
 

@@ -26,19 +26,22 @@ Acad::ErrorStatus AcDbPoint::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPoint::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbPoint::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                              AcDbIntArray&) const {
   points.append(position_);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPoint::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbPoint::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                 const AcGeVector3d& offset) {
   if (!indices.isEmpty()) position_ += offset;
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPoint::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d&,
-                                               const AcGePoint3d&, const AcGeMatrix3d&,
-                                               AcGePoint3dArray& points, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbPoint::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                               const AcGePoint3d&, const AcGePoint3d&,
+                                               const AcGeMatrix3d&, AcGePoint3dArray& points,
+                                               AcDbIntArray&) const {
   if (mode == AcDb::kOsModeNode || mode == AcDb::kOsModeNear) points.append(position_);
   return Acad::eOk;
 }

@@ -42,21 +42,28 @@ Acad::ErrorStatus AcDbPolyFaceMeshVertex::dxfOutFields(AcDbDxfFiler* filer) cons
 Acad::ErrorStatus AcDbPolyFaceMeshVertex::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   return acdbReadDxfGroups(filer, [&](const resbuf& group) {
-    if (group.restype == 10) position_ = acdbDxfPoint(group);
-    else dxfInEntityGroup(filer, group);
+    if (group.restype == 10)
+      position_ = acdbDxfPoint(group);
+    else
+      dxfInEntityGroup(filer, group);
     return Acad::eOk;
   });
 }
 
 // ---- face record
 
-AcDbFaceRecord::AcDbFaceRecord(Adesk::Int16 vtx0, Adesk::Int16 vtx1, Adesk::Int16 vtx2, Adesk::Int16 vtx3,
-                               bool e0visible, bool e1visible, bool e2visible, bool e3visible)
-    : vertices_{static_cast<Adesk::Int16>(std::abs(vtx0)), static_cast<Adesk::Int16>(std::abs(vtx1)),
-                static_cast<Adesk::Int16>(std::abs(vtx2)), static_cast<Adesk::Int16>(std::abs(vtx3))},
-      invisible_((e0visible ? 0 : 1) | (e1visible ? 0 : 2) | (e2visible ? 0 : 4) | (e3visible ? 0 : 8)) {}
+AcDbFaceRecord::AcDbFaceRecord(Adesk::Int16 vtx0, Adesk::Int16 vtx1, Adesk::Int16 vtx2,
+                               Adesk::Int16 vtx3, bool e0visible, bool e1visible, bool e2visible,
+                               bool e3visible)
+    : vertices_{static_cast<Adesk::Int16>(std::abs(vtx0)),
+                static_cast<Adesk::Int16>(std::abs(vtx1)),
+                static_cast<Adesk::Int16>(std::abs(vtx2)),
+                static_cast<Adesk::Int16>(std::abs(vtx3))},
+      invisible_((e0visible ? 0 : 1) | (e1visible ? 0 : 2) | (e2visible ? 0 : 4) |
+                 (e3visible ? 0 : 8)) {}
 
-Acad::ErrorStatus AcDbFaceRecord::getVertexAt(Adesk::UInt16 faceIndex, Adesk::Int16& vertexIndex) const {
+Acad::ErrorStatus AcDbFaceRecord::getVertexAt(Adesk::UInt16 faceIndex,
+                                              Adesk::Int16& vertexIndex) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (faceIndex > 3) return Acad::eInvalidIndex;
   vertexIndex = vertices_[faceIndex];
@@ -69,7 +76,8 @@ Acad::ErrorStatus AcDbFaceRecord::setVertexAt(Adesk::UInt16 faceIndex, Adesk::In
   return writeField(vertices_[faceIndex], vertexIndex);
 }
 
-Acad::ErrorStatus AcDbFaceRecord::isEdgeVisibleAt(Adesk::UInt16 edgeIndex, Adesk::Boolean& visible) const {
+Acad::ErrorStatus AcDbFaceRecord::isEdgeVisibleAt(Adesk::UInt16 edgeIndex,
+                                                  Adesk::Boolean& visible) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (edgeIndex > 3) return Acad::eInvalidIndex;
   visible = !(invisible_ & (1 << edgeIndex));
@@ -79,12 +87,16 @@ Acad::ErrorStatus AcDbFaceRecord::isEdgeVisibleAt(Adesk::UInt16 edgeIndex, Adesk
 Acad::ErrorStatus AcDbFaceRecord::setEdgeVisible(Adesk::UInt16 edgeIndex, bool visible) {
   if (edgeIndex > 3) return Acad::eInvalidIndex;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  if (visible) invisible_ &= ~(1 << edgeIndex);
-  else invisible_ |= 1 << edgeIndex;
+  if (visible)
+    invisible_ &= ~(1 << edgeIndex);
+  else
+    invisible_ |= 1 << edgeIndex;
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbFaceRecord::makeEdgeVisibleAt(Adesk::UInt16 edgeIndex) { return setEdgeVisible(edgeIndex, true); }
+Acad::ErrorStatus AcDbFaceRecord::makeEdgeVisibleAt(Adesk::UInt16 edgeIndex) {
+  return setEdgeVisible(edgeIndex, true);
+}
 Acad::ErrorStatus AcDbFaceRecord::makeEdgeInvisibleAt(Adesk::UInt16 edgeIndex) {
   return setEdgeVisible(edgeIndex, false);
 }
@@ -113,7 +125,8 @@ Acad::ErrorStatus AcDbFaceRecord::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(70, kIsFaceVertex);
   for (int i = 0; i < 4; ++i)
     if (vertices_[i] != 0 || i < 3)
-      filer->writeInt16(71 + i, static_cast<Adesk::Int16>(invisible_ & (1 << i) ? -vertices_[i] : vertices_[i]));
+      filer->writeInt16(
+          71 + i, static_cast<Adesk::Int16>(invisible_ & (1 << i) ? -vertices_[i] : vertices_[i]));
   return filer->filerStatus();
 }
 
@@ -123,8 +136,10 @@ Acad::ErrorStatus AcDbFaceRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (group.restype >= 71 && group.restype <= 74) {
       int i = group.restype - 71;
       vertices_[i] = static_cast<Adesk::Int16>(std::abs(group.resval.rint));
-      if (group.resval.rint < 0) invisible_ |= 1 << i;
-      else invisible_ &= ~(1 << i);
+      if (group.resval.rint < 0)
+        invisible_ |= 1 << i;
+      else
+        invisible_ &= ~(1 << i);
     } else if (group.restype != 10 && group.restype != 70) {
       dxfInEntityGroup(filer, group);
     }
@@ -183,11 +198,14 @@ Acad::ErrorStatus AcDbPolyFaceMesh::appendFaceRecord(AcDbObjectId& id, AcDbFaceR
   return vertices_.append(this, face, id);
 }
 
-Acad::ErrorStatus AcDbPolyFaceMesh::openSequenceEnd(AcDbSequenceEnd*& end, AcDb::OpenMode mode) const {
+Acad::ErrorStatus AcDbPolyFaceMesh::openSequenceEnd(AcDbSequenceEnd*& end,
+                                                    AcDb::OpenMode mode) const {
   return vertices_.openSequenceEndOf(this, end, mode);
 }
 
-AcDbObjectIterator* AcDbPolyFaceMesh::vertexIterator() const { return vertices_.newIteratorOf(this); }
+AcDbObjectIterator* AcDbPolyFaceMesh::vertexIterator() const {
+  return vertices_.newIteratorOf(this);
+}
 
 std::vector<AcDbPolyFaceMesh::Face> AcDbPolyFaceMesh::faces(std::size_t vertexCount) const {
   std::vector<Face> result;
@@ -251,29 +269,34 @@ Acad::ErrorStatus AcDbPolyFaceMesh::subExplode(AcDbVoidPtrArray& entities) const
     }
     // A triangle's closing edge is edge 3 of the 3D face.
     if (face.corners.size() == 3) visible[3] = visible[2], visible[2] = true;
-    auto* made = new AcDbFace(corner[0], corner[1], corner[2], corner[3], visible[0], visible[1], visible[2], visible[3]);
+    auto* made = new AcDbFace(corner[0], corner[1], corner[2], corner[3], visible[0], visible[1],
+                              visible[2], visible[3]);
     made->setPropertiesFrom(this);
     entities.append(made);
   }
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyFaceMesh::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbPolyFaceMesh::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                                     AcDbIntArray&) const {
   for (AcDbPolyFaceMeshVertex* v : meshVertices()) points.append(v->position_);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyFaceMesh::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbPolyFaceMesh::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                        const AcGeVector3d& offset) {
   std::vector<AcDbPolyFaceMeshVertex*> vertices = meshVertices();
   for (int k = 0; k < indices.length(); ++k)
-    if (indices[k] < 0 || indices[k] >= static_cast<int>(vertices.size())) return Acad::eInvalidIndex;
+    if (indices[k] < 0 || indices[k] >= static_cast<int>(vertices.size()))
+      return Acad::eInvalidIndex;
   for (int k = 0; k < indices.length(); ++k) vertices[indices[k]]->position_ += offset;
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyFaceMesh::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d&,
-                                                      const AcGePoint3d&, const AcGeMatrix3d&,
-                                                      AcGePoint3dArray& points, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbPolyFaceMesh::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                                      const AcGePoint3d&, const AcGePoint3d&,
+                                                      const AcGeMatrix3d&, AcGePoint3dArray& points,
+                                                      AcDbIntArray&) const {
   if (mode == AcDb::kOsModeEnd)
     for (AcDbPolyFaceMeshVertex* v : meshVertices()) points.append(v->position_);
   return Acad::eOk;

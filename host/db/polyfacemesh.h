@@ -6,7 +6,7 @@
 #include "host/db/vertexlist.h"
 
 class AcDbPolyFaceMeshVertex : public AcDbVertex {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbPolyFaceMeshVertex);
   AcDbPolyFaceMeshVertex() = default;
   explicit AcDbPolyFaceMeshVertex(const AcGePoint3d& position) : position_(position) {}
@@ -19,7 +19,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   friend class AcDbPolyFaceMesh;
   AcGePoint3d position_;
 };
@@ -27,11 +27,12 @@ private:
 // A face of a polyface mesh: the numbers of up to four of its vertices, counted from 1 (0 ends
 // a face of fewer vertices).
 class AcDbFaceRecord : public AcDbVertex {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbFaceRecord);
   AcDbFaceRecord() = default;
   AcDbFaceRecord(Adesk::Int16 vtx0, Adesk::Int16 vtx1, Adesk::Int16 vtx2, Adesk::Int16 vtx3,
-                 bool e0visible = true, bool e1visible = true, bool e2visible = true, bool e3visible = true);
+                 bool e0visible = true, bool e1visible = true, bool e2visible = true,
+                 bool e3visible = true);
 
   // faceIndex 0 to 3; eInvalidIndex for another, eInvalidInput for a negative vertex number.
   Acad::ErrorStatus getVertexAt(Adesk::UInt16 faceIndex, Adesk::Int16& vertexIndex) const;
@@ -47,7 +48,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   friend class AcDbPolyFaceMesh;
   Acad::ErrorStatus setEdgeVisible(Adesk::UInt16 edgeIndex, bool visible);
 
@@ -56,7 +57,7 @@ private:
 };
 
 class AcDbPolyFaceMesh : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbPolyFaceMesh);
   AcDbPolyFaceMesh() = default;
   ~AcDbPolyFaceMesh() override;
@@ -80,7 +81,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   // One shell of the faces, with the invisible edges hidden.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
@@ -90,7 +91,8 @@ protected:
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
@@ -98,7 +100,7 @@ protected:
   Acad::ErrorStatus subErase(bool erasing) override;
   void subClose() override;
 
-private:
+ private:
   std::vector<AcDbPolyFaceMeshVertex*> meshVertices() const;
   std::vector<AcDbFaceRecord*> faceRecords() const;
   // A face's corners (numbers in range only) and which of its edges show.

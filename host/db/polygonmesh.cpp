@@ -21,8 +21,8 @@ enum VertexFlags { kIsMeshVertex = 64 };
 constexpr Adesk::Int16 kMostDensity = 200;
 
 bool isMeshType(int type) {
-  return type == AcDb::kSimpleMesh || type == AcDb::kQuadSurfaceMesh || type == AcDb::kCubicSurfaceMesh ||
-         type == AcDb::kBezierSurfaceMesh;
+  return type == AcDb::kSimpleMesh || type == AcDb::kQuadSurfaceMesh ||
+         type == AcDb::kCubicSurfaceMesh || type == AcDb::kBezierSurfaceMesh;
 }
 }  // namespace
 
@@ -48,9 +48,12 @@ Acad::ErrorStatus AcDbPolygonMeshVertex::dxfOutFields(AcDbDxfFiler* filer) const
 Acad::ErrorStatus AcDbPolygonMeshVertex::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   return acdbReadDxfGroups(filer, [&](const resbuf& group) {
-    if (group.restype == 10) position_ = acdbDxfPoint(group);
-    else if (group.restype == 70) type_ = acdbVertex3dTypeOfDxfFlags(group.resval.rint);
-    else dxfInEntityGroup(filer, group);
+    if (group.restype == 10)
+      position_ = acdbDxfPoint(group);
+    else if (group.restype == 70)
+      type_ = acdbVertex3dTypeOfDxfFlags(group.resval.rint);
+    else
+      dxfInEntityGroup(filer, group);
     return Acad::eOk;
   });
 }
@@ -59,7 +62,10 @@ Acad::ErrorStatus AcDbPolygonMeshVertex::dxfInFields(AcDbDxfFiler* filer) {
 
 AcDbPolygonMesh::AcDbPolygonMesh(AcDb::PolyMeshType type, Adesk::Int16 mSize, Adesk::Int16 nSize,
                                  const AcGePoint3dArray& vertices, bool mClosed, bool nClosed)
-    : type_(isMeshType(type) ? type : AcDb::kSimpleMesh), mSize_(mSize), nSize_(nSize), mClosed_(mClosed),
+    : type_(isMeshType(type) ? type : AcDb::kSimpleMesh),
+      mSize_(mSize),
+      nSize_(nSize),
+      mClosed_(mClosed),
       nClosed_(nClosed) {
   for (int i = 0; i < vertices.length(); ++i)
     vertices_.insertGenerated(this, vertices_.size(), new AcDbPolygonMeshVertex(vertices[i]));
@@ -101,16 +107,19 @@ Acad::ErrorStatus AcDbPolygonMesh::appendVertex(AcDbObjectId& id, AcDbPolygonMes
   return vertices_.append(this, vertex, id);
 }
 
-Acad::ErrorStatus AcDbPolygonMesh::openVertex(AcDbPolygonMeshVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
-                                              bool openErased) const {
+Acad::ErrorStatus AcDbPolygonMesh::openVertex(AcDbPolygonMeshVertex*& vertex, AcDbObjectId id,
+                                              AcDb::OpenMode mode, bool openErased) const {
   return vertices_.openVertexOf(this, vertex, id, mode, openErased);
 }
 
-Acad::ErrorStatus AcDbPolygonMesh::openSequenceEnd(AcDbSequenceEnd*& end, AcDb::OpenMode mode) const {
+Acad::ErrorStatus AcDbPolygonMesh::openSequenceEnd(AcDbSequenceEnd*& end,
+                                                   AcDb::OpenMode mode) const {
   return vertices_.openSequenceEndOf(this, end, mode);
 }
 
-AcDbObjectIterator* AcDbPolygonMesh::vertexIterator() const { return vertices_.newIteratorOf(this); }
+AcDbObjectIterator* AcDbPolygonMesh::vertexIterator() const {
+  return vertices_.newIteratorOf(this);
+}
 
 std::vector<AcDbPolygonMeshVertex*> AcDbPolygonMesh::verticesOf(bool surface) const {
   std::vector<AcDbPolygonMeshVertex*> kept;
@@ -125,12 +134,14 @@ bool AcDbPolygonMesh::grid(Grid& shown) const {
   std::vector<AcDbPolygonMeshVertex*> vertices = verticesOf(true);
   shown.rows = mDensity_;
   shown.columns = nDensity_;
-  if (type_ == AcDb::kSimpleMesh || vertices.size() != static_cast<std::size_t>(mDensity_) * nDensity_) {
+  if (type_ == AcDb::kSimpleMesh ||
+      vertices.size() != static_cast<std::size_t>(mDensity_) * nDensity_) {
     vertices = verticesOf(false);
     shown.rows = mSize_;
     shown.columns = nSize_;
   }
-  if (shown.rows < 1 || shown.columns < 1 || vertices.size() != static_cast<std::size_t>(shown.rows) * shown.columns)
+  if (shown.rows < 1 || shown.columns < 1 ||
+      vertices.size() != static_cast<std::size_t>(shown.rows) * shown.columns)
     return false;
   shown.rowsClosed = mClosed_ && shown.rows > 2;
   shown.columnsClosed = nClosed_ && shown.columns > 2;
@@ -151,7 +162,8 @@ bool AcDbPolygonMesh::subWorldDraw(AcGiWorldDraw* mode) {
   points.reserve(static_cast<std::size_t>(rows) * columns);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) points.push_back(shown.at(r % shown.rows, c % shown.columns));
-  mode->geometry().mesh(static_cast<std::uint32_t>(rows), static_cast<std::uint32_t>(columns), points.data());
+  mode->geometry().mesh(static_cast<std::uint32_t>(rows), static_cast<std::uint32_t>(columns),
+                        points.data());
   return true;
 }
 
@@ -185,15 +197,18 @@ Acad::ErrorStatus AcDbPolygonMesh::subExplode(AcDbVoidPtrArray& entities) const 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolygonMesh::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbPolygonMesh::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                                    AcDbIntArray&) const {
   for (const AcDbPolygonMeshVertex* v : verticesOf(false)) points.append(v->position_);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolygonMesh::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbPolygonMesh::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                       const AcGeVector3d& offset) {
   std::vector<AcDbPolygonMeshVertex*> vertices = verticesOf(false);
   for (int k = 0; k < indices.length(); ++k)
-    if (indices[k] < 0 || indices[k] >= static_cast<int>(vertices.size())) return Acad::eInvalidIndex;
+    if (indices[k] < 0 || indices[k] >= static_cast<int>(vertices.size()))
+      return Acad::eInvalidIndex;
   for (int k = 0; k < indices.length(); ++k) vertices[indices[k]]->position_ += offset;
   return Acad::eOk;
 }
@@ -207,8 +222,10 @@ void AcDbPolygonMesh::subList() const {
   acdbListInt(L"Surface type:", type_);
   acdbListInt(L"M size:", mSize_);
   acdbListInt(L"N size:", nSize_);
-  acutPrintf(L"\n%20ls %ls, %ls", L"", mClosed_ ? L"Closed in M" : L"Open in M", nClosed_ ? L"Closed in N" : L"Open in N");
-  for (const AcDbPolygonMeshVertex* v : verticesOf(false)) acdbListPoint(L"VERTEX at point", v->position_);
+  acutPrintf(L"\n%20ls %ls, %ls", L"", mClosed_ ? L"Closed in M" : L"Open in M",
+             nClosed_ ? L"Closed in N" : L"Open in N");
+  for (const AcDbPolygonMeshVertex* v : verticesOf(false))
+    acdbListPoint(L"VERTEX at point", v->position_);
 }
 
 // ---- filing
@@ -238,7 +255,8 @@ Acad::ErrorStatus AcDbPolygonMesh::dwgInFields(AcDbDwgFiler* filer) {
   filer->readBoolean(&mClosed);
   filer->readBoolean(&nClosed);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (!isMeshType(type) || m < 0 || n < 0 || mDensity < 0 || nDensity < 0) return Acad::eInvalidInput;
+  if (!isMeshType(type) || m < 0 || n < 0 || mDensity < 0 || nDensity < 0)
+    return Acad::eInvalidInput;
   type_ = static_cast<AcDb::PolyMeshType>(type);
   mSize_ = m, nSize_ = n, mDensity_ = mDensity, nDensity_ = nDensity;
   mClosed_ = mClosed, nClosed_ = nClosed;
@@ -250,7 +268,8 @@ Acad::ErrorStatus AcDbPolygonMesh::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbPolygonMesh");
   filer->writeInt16(66, 1);
   filer->writePoint3d(10, AcGePoint3d::kOrigin);
-  filer->writeInt16(70, static_cast<Adesk::Int16>(kIsPolygonMesh | (mClosed_ ? kMClosed : 0) | (nClosed_ ? kNClosed : 0) |
+  filer->writeInt16(70, static_cast<Adesk::Int16>(kIsPolygonMesh | (mClosed_ ? kMClosed : 0) |
+                                                  (nClosed_ ? kNClosed : 0) |
                                                   (type_ != AcDb::kSimpleMesh ? kSurfaceFit : 0)));
   filer->writeInt16(71, mSize_);
   filer->writeInt16(72, nSize_);
@@ -271,13 +290,15 @@ Acad::ErrorStatus AcDbPolygonMesh::dxfInFields(AcDbDxfFiler* filer) {
       case 73: mDensity_ = std::max<Adesk::Int16>(group.resval.rint, 0); break;
       case 74: nDensity_ = std::max<Adesk::Int16>(group.resval.rint, 0); break;
       case 75: type = group.resval.rint; break;
-      case 10: case 66: break;
+      case 10:
+      case 66: break;
       default: dxfInEntityGroup(filer, group);
     }
     return Acad::eOk;
   });
   mClosed_ = flags & kMClosed;
   nClosed_ = flags & kNClosed;
-  type_ = (flags & kSurfaceFit) && isMeshType(type) ? static_cast<AcDb::PolyMeshType>(type) : AcDb::kSimpleMesh;
+  type_ = (flags & kSurfaceFit) && isMeshType(type) ? static_cast<AcDb::PolyMeshType>(type)
+                                                    : AcDb::kSimpleMesh;
   return es;
 }

@@ -7,11 +7,16 @@
 #include "host/db/vertexlist.h"
 
 namespace AcDb {
-enum PolyMeshType { kSimpleMesh = 0, kQuadSurfaceMesh = 5, kCubicSurfaceMesh = 6, kBezierSurfaceMesh = 8 };
+enum PolyMeshType {
+  kSimpleMesh = 0,
+  kQuadSurfaceMesh = 5,
+  kCubicSurfaceMesh = 6,
+  kBezierSurfaceMesh = 8
+};
 }  // namespace AcDb
 
 class AcDbPolygonMeshVertex : public AcDbVertex {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbPolygonMeshVertex);
   AcDbPolygonMeshVertex() = default;
   explicit AcDbPolygonMeshVertex(const AcGePoint3d& position) : position_(position) {}
@@ -26,19 +31,19 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   friend class AcDbPolygonMesh;
   AcGePoint3d position_;
   AcDb::Vertex3dType type_ = AcDb::k3dSimpleVertex;
 };
 
 class AcDbPolygonMesh : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbPolygonMesh);
   AcDbPolygonMesh() = default;
   // A mesh of mSize rows of nSize vertices at the points (row after row).
-  AcDbPolygonMesh(AcDb::PolyMeshType type, Adesk::Int16 mSize, Adesk::Int16 nSize, const AcGePoint3dArray& vertices,
-                  bool mClosed = true, bool nClosed = true);
+  AcDbPolygonMesh(AcDb::PolyMeshType type, Adesk::Int16 mSize, Adesk::Int16 nSize,
+                  const AcGePoint3dArray& vertices, bool mClosed = true, bool nClosed = true);
   ~AcDbPolygonMesh() override;
 
   AcDb::PolyMeshType polyMeshType() const { return readField(type_); }
@@ -77,7 +82,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   // The grid as a mesh primitive, the first row or column again at the end of a closed direction.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
@@ -87,11 +92,12 @@ protected:
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subErase(bool erasing) override;
   void subClose() override;
 
-private:
+ private:
   // The drawn grid: the surface vertices of a smoothed mesh that has them all, else the others;
   // false when the vertices do not fill the grid.
   struct Grid {

@@ -67,8 +67,8 @@ struct AcDbPolyline::Segment {
   double bulgeArea() const { return arc ? pxaArcSegmentArea(radius, sweep) : 0; }
 };
 
-Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge,
-                                            double startWidth, double endWidth) {
+Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point,
+                                            double bulge, double startWidth, double endWidth) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (index > vertices_.size()) return Acad::eInvalidIndex;
   Vertex v{point, bulge, startWidth < 0 ? constantWidth_ : startWidth,
@@ -86,8 +86,10 @@ Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
 
 Acad::ErrorStatus AcDbPolyline::reset(bool reuse, unsigned int numVerts) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  if (!reuse) vertices_.clear();
-  else if (numVerts < vertices_.size()) vertices_.truncate(numVerts);
+  if (!reuse)
+    vertices_.clear();
+  else if (numVerts < vertices_.size())
+    vertices_.truncate(numVerts);
   return Acad::eOk;
 }
 
@@ -126,7 +128,8 @@ Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
+Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth,
+                                            double& endWidth) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (index >= vertices_.size()) return Acad::eInvalidIndex;
   startWidth = vertices_.startWidth(index);
@@ -134,7 +137,8 @@ Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWid
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
+Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth,
+                                            double endWidth) {
   if (startWidth < 0 || endWidth < 0) return Acad::eNegativeValueNotAllowed;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (index >= vertices_.size()) return Acad::eInvalidIndex;
@@ -310,7 +314,8 @@ Acad::ErrorStatus AcDbPolyline::getFirstDeriv(double param, AcGeVector3d& deriv)
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve, bool) const {
+Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve,
+                                                  bool) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (vertices_.empty()) return Acad::eDegenerateGeometry;
   AcGePoint2d p = toPlane(given);
@@ -345,8 +350,11 @@ void AcDbPolyline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces
   for (unsigned int i = 0; i < numSegments(); ++i) {
     Segment s = segmentAt(i);
     if (s.a.isEqualTo(s.b)) continue;
-    if (s.arc) pieces.push_back(std::make_unique<AcGeCircArc3d>(toWorld(s.a), toWorld(s.pointAt(0.5)), toWorld(s.b)));
-    else pieces.push_back(std::make_unique<AcGeLineSeg3d>(toWorld(s.a), toWorld(s.b)));
+    if (s.arc)
+      pieces.push_back(
+          std::make_unique<AcGeCircArc3d>(toWorld(s.a), toWorld(s.pointAt(0.5)), toWorld(s.b)));
+    else
+      pieces.push_back(std::make_unique<AcGeLineSeg3d>(toWorld(s.a), toWorld(s.b)));
   }
 }
 
@@ -369,8 +377,8 @@ AcDbCurve* AcDbPolyline::makePiece(double from, double to) const {
     Segment s = segmentAt(i);
     const Vertex v = vertices_[i];
     auto width = [&](double f) { return v.startWidth + (v.endWidth - v.startWidth) * f; };
-    piece->vertices_.push_back({s.pointAt(f0), s.arc ? std::tan((f1 - f0) * s.sweep / 4) : 0.0,
-                                width(f0), width(f1)});
+    piece->vertices_.push_back(
+        {s.pointAt(f0), s.arc ? std::tan((f1 - f0) * s.sweep / 4) : 0.0, width(f0), width(f1)});
     t = segEnd;
   }
   unsigned int last = static_cast<unsigned>(std::floor(to - 1e-10)) % n;
@@ -405,8 +413,11 @@ Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
   const AcDbOcsFrame frame(normal_);
   const AcGeVector3d lift = frame.z * elevation_;
-  auto add = [&](double x, double y) { extents.addPoint(AcGePoint3d::kOrigin + frame.x * x + frame.y * y + lift); };
-  for (std::size_t i = 0; i < vertices_.size(); ++i) add(vertices_.point(i).x, vertices_.point(i).y);
+  auto add = [&](double x, double y) {
+    extents.addPoint(AcGePoint3d::kOrigin + frame.x * x + frame.y * y + lift);
+  };
+  for (std::size_t i = 0; i < vertices_.size(); ++i)
+    add(vertices_.point(i).x, vertices_.point(i).y);
   for (unsigned int i = 0; vertices_.hasBulges() && i < numSegments(); ++i) {
     if (vertices_.bulge(i) == 0) continue;
     const Segment s = segmentAt(i);
@@ -414,8 +425,10 @@ Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
     const double quadrants[4][2] = {{s.radius, 0}, {0, s.radius}, {-s.radius, 0}, {0, -s.radius}};
     for (int q = 0; q < 4; ++q) {
       const double angle = q * M_PI / 2;
-      const double along = s.sweep > 0 ? positiveAngle(angle - s.startAngle) : positiveAngle(s.startAngle - angle);
-      if (along <= std::fabs(s.sweep) + 1e-12) add(s.center.x + quadrants[q][0], s.center.y + quadrants[q][1]);
+      const double along =
+          s.sweep > 0 ? positiveAngle(angle - s.startAngle) : positiveAngle(s.startAngle - angle);
+      if (along <= std::fabs(s.sweep) + 1e-12)
+        add(s.center.x + quadrants[q][0], s.center.y + quadrants[q][1]);
     }
   }
   if (thickness_ != 0 && !extents.isEmpty()) {
@@ -436,7 +449,8 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
     return Acad::eNotApplicable;  // arcs and widths need a uniform scale
   bool mirrored = x.crossProduct(y).dotProduct(n) < 0;
   std::vector<AcGePoint3d> moved;
-  for (std::size_t i = 0; i < vertices_.size(); ++i) moved.push_back(toWorld(vertices_.point(i)).transformBy(xform));
+  for (std::size_t i = 0; i < vertices_.size(); ++i)
+    moved.push_back(toWorld(vertices_.point(i)).transformBy(xform));
   normal_ = n.normal();
   double scale = x.length();
   AcDbOcsFrame after(normal_);
@@ -471,12 +485,14 @@ Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entities) const {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbPolyline::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                                 AcDbIntArray&) const {
   for (std::size_t i = 0; i < vertices_.size(); ++i) points.append(toWorld(vertices_.point(i)));
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                    const AcGeVector3d& offset) {
   AcDbOcsFrame frame(normal_);
   AcGeVector2d step(offset.dotProduct(frame.x), offset.dotProduct(frame.y));
   for (int k = 0; k < indices.length(); ++k) {
@@ -492,27 +508,36 @@ Acad::ErrorStatus AcDbPolyline::subGetStretchPoints(AcGePoint3dArray& points) co
   return subGetGripPoints(points, modes, ids);
 }
 
-Acad::ErrorStatus AcDbPolyline::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbPolyline::subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                                       const AcGeVector3d& offset) {
   return subMoveGripPointsAt(indices, offset);
 }
 
-Acad::ErrorStatus AcDbPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d& pick,
-                                                  const AcGePoint3d& last, const AcGeMatrix3d&,
-                                                  AcGePoint3dArray& points, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                                  const AcGePoint3d& pick, const AcGePoint3d& last,
+                                                  const AcGeMatrix3d&, AcGePoint3dArray& points,
+                                                  AcDbIntArray&) const {
   AcGePoint3d p;
   switch (mode) {
     case AcDb::kOsModeEnd:
       for (std::size_t i = 0; i < vertices_.size(); ++i) points.append(toWorld(vertices_.point(i)));
       break;
     case AcDb::kOsModeMid:
-      for (unsigned int i = 0; i < numSegments(); ++i) points.append(toWorld(segmentAt(i).pointAt(0.5)));
+      for (unsigned int i = 0; i < numSegments(); ++i)
+        points.append(toWorld(segmentAt(i).pointAt(0.5)));
       break;
     case AcDb::kOsModeCen:
       for (unsigned int i = 0; i < numSegments(); ++i)
         if (segmentAt(i).arc) points.append(toWorld(segmentAt(i).center));
       break;
-    case AcDb::kOsModeNear: getClosestPointTo(pick, p); points.append(p); break;
-    case AcDb::kOsModePerp: getClosestPointTo(last, p); points.append(p); break;
+    case AcDb::kOsModeNear:
+      getClosestPointTo(pick, p);
+      points.append(p);
+      break;
+    case AcDb::kOsModePerp:
+      getClosestPointTo(last, p);
+      points.append(p);
+      break;
     default: break;
   }
   return Acad::eOk;

@@ -13,7 +13,7 @@
 #include "host/gi/polyline.h"
 
 class AcDbPolyline : public AcDbCurve, public AcGiPolyline {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbPolyline);
   enum SegType { kLine, kArc, kCoincident, kPoint, kEmpty };
 
@@ -70,7 +70,8 @@ public:
   Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve,
                                       bool extend = false) const override;
   Acad::ErrorStatus getArea(double& area) const override;
-  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist,
+                                    AcDbVoidPtrArray& offsetCurves) const override;
   void getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const override;
 
   // The vertices with bulges and widths, as the pline primitive draws them.
@@ -83,7 +84,7 @@ public:
 
   using Vertex = AcDbPolylineVertex;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -91,16 +92,18 @@ protected:
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
-  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                           const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
   AcDbCurve* makePiece(double fromParam, double toParam) const override;
 
-private:
+ private:
   struct Segment;
   Segment segmentAt(unsigned int index) const;
   AcGePoint3d toWorld(const AcGePoint2d& p) const;

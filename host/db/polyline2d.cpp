@@ -23,9 +23,13 @@ bool isSplineType(AcDb::Poly2dType type) {
 
 // ---- vertex
 
-AcDb2dVertex::AcDb2dVertex(const AcGePoint3d& position, double bulge, double startWidth, double endWidth,
-                           double tangent)
-    : position_(position), bulge_(bulge), startWidth_(startWidth), endWidth_(endWidth), tangent_(tangent) {}
+AcDb2dVertex::AcDb2dVertex(const AcGePoint3d& position, double bulge, double startWidth,
+                           double endWidth, double tangent)
+    : position_(position),
+      bulge_(bulge),
+      startWidth_(startWidth),
+      endWidth_(endWidth),
+      tangent_(tangent) {}
 
 Acad::ErrorStatus AcDb2dVertex::setStartWidth(double w) {
   if (w < 0) return Acad::eNegativeValueNotAllowed;
@@ -72,15 +76,18 @@ Acad::ErrorStatus AcDb2dVertex::inVertexData(AcDbDwgFiler* filer) {
 
 // ---- polyline: properties and vertices
 
-AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType type, const AcGePoint3dArray& vertices, double elevation,
-                               bool closed, double defaultStartWidth, double defaultEndWidth,
-                               const AcGeDoubleArray* bulges)
-    : closed_(closed), defaultStartWidth_(defaultStartWidth), defaultEndWidth_(defaultEndWidth),
+AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType type, const AcGePoint3dArray& vertices,
+                               double elevation, bool closed, double defaultStartWidth,
+                               double defaultEndWidth, const AcGeDoubleArray* bulges)
+    : closed_(closed),
+      defaultStartWidth_(defaultStartWidth),
+      defaultEndWidth_(defaultEndWidth),
       elevation_(elevation) {
   for (int i = 0; i < vertices.length(); ++i) {
     double bulge = bulges && i < bulges->length() ? (*bulges)[i] : 0.0;
-    vertices_.insertGenerated(this, vertices_.size(),
-                              new AcDb2dVertex(vertices[i], bulge, defaultStartWidth, defaultEndWidth));
+    vertices_.insertGenerated(
+        this, vertices_.size(),
+        new AcDb2dVertex(vertices[i], bulge, defaultStartWidth, defaultEndWidth));
   }
   setPolyType(type);
 }
@@ -138,20 +145,22 @@ Acad::ErrorStatus AcDb2dPolyline::insertVertexAt(AcDbObjectId& newId, AcDbObject
   return vertices_.insertAfter(this, indexVertexId, vertex, newId);
 }
 
-Acad::ErrorStatus AcDb2dPolyline::insertVertexAt(const AcDb2dVertex* indexVertex, AcDb2dVertex* vertex) {
+Acad::ErrorStatus AcDb2dPolyline::insertVertexAt(const AcDb2dVertex* indexVertex,
+                                                 AcDb2dVertex* vertex) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   AcDbObjectId id;
   return vertices_.insertAfter(this, indexVertex, vertex, id);
 }
 
-Acad::ErrorStatus AcDb2dPolyline::openVertex(AcDb2dVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
-                                             bool openErased) const {
+Acad::ErrorStatus AcDb2dPolyline::openVertex(AcDb2dVertex*& vertex, AcDbObjectId id,
+                                             AcDb::OpenMode mode, bool openErased) const {
   vertex = nullptr;
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   return vertices_.openVertex(vertex, id, mode, openErased);
 }
 
-Acad::ErrorStatus AcDb2dPolyline::openSequenceEnd(AcDbSequenceEnd*& end, AcDb::OpenMode mode) const {
+Acad::ErrorStatus AcDb2dPolyline::openSequenceEnd(AcDbSequenceEnd*& end,
+                                                  AcDb::OpenMode mode) const {
   end = nullptr;
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   return vertices_.openSequenceEnd(end, mode);
@@ -192,17 +201,21 @@ std::unique_ptr<AcDbPolyline> AcDb2dPolyline::plan() const {
   shape->setClosed(closed_);
   unsigned int n = 0;
   if (isSplineType(polyType_)) {
-    std::vector<AcDb2dVertex*> fit = verticesOf([](AcDb::Vertex2dType t) { return t == AcDb::k2dSplineFitVertex; });
+    std::vector<AcDb2dVertex*> fit =
+        verticesOf([](AcDb::Vertex2dType t) { return t == AcDb::k2dSplineFitVertex; });
     if (!fit.empty()) {
-      for (AcDb2dVertex* v : fit) shape->addVertexAt(n++, AcGePoint2d(v->position_.x, v->position_.y));
+      for (AcDb2dVertex* v : fit)
+        shape->addVertexAt(n++, AcGePoint2d(v->position_.x, v->position_.y));
     } else {
       int degree = polyType_ == AcDb::k2dQuadSplinePoly ? 2 : 3;
       for (const AcGePoint2d& p : splinePoints(degree, splineSegs_)) shape->addVertexAt(n++, p);
     }
     return shape;
   }
-  for (AcDb2dVertex* v : verticesOf([](AcDb::Vertex2dType t) { return t != AcDb::k2dSplineCtlVertex; }))
-    shape->addVertexAt(n++, AcGePoint2d(v->position_.x, v->position_.y), v->bulge_, v->startWidth_, v->endWidth_);
+  for (AcDb2dVertex* v :
+       verticesOf([](AcDb::Vertex2dType t) { return t != AcDb::k2dSplineCtlVertex; }))
+    shape->addVertexAt(n++, AcGePoint2d(v->position_.x, v->position_.y), v->bulge_, v->startWidth_,
+                       v->endWidth_);
   return shape;
 }
 
@@ -252,11 +265,13 @@ Acad::ErrorStatus AcDb2dPolyline::getArea(double& area) const {
   return plan()->getArea(area);
 }
 
-void AcDb2dPolyline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const {
+void AcDb2dPolyline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
+                                 bool extended) const {
   plan()->getGeCurves(pieces, extended);
 }
 
-Acad::ErrorStatus AcDb2dPolyline::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const {
+Acad::ErrorStatus AcDb2dPolyline::getSplitCurves(const AcGeDoubleArray& params,
+                                                 AcDbVoidPtrArray& curves) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   AcDbVoidPtrArray pieces;
   if (Acad::ErrorStatus es = plan()->getSplitCurves(params, pieces); es != Acad::eOk) return es;
@@ -276,8 +291,9 @@ Acad::ErrorStatus AcDb2dPolyline::getSplitCurves(const AcGeDoubleArray& params, 
       piece->getPointAt(k, p);
       piece->getBulgeAt(k, bulge);
       piece->getWidthsAt(k, sw, ew);
-      part->vertices_.insertGenerated(part, part->vertices_.size(),
-                                      new AcDb2dVertex(AcGePoint3d(p.x, p.y, elevation_), bulge, sw, ew));
+      part->vertices_.insertGenerated(
+          part, part->vertices_.size(),
+          new AcDb2dVertex(AcGePoint3d(p.x, p.y, elevation_), bulge, sw, ew));
     }
     curves.append(part);
   }
@@ -293,23 +309,25 @@ Acad::ErrorStatus AcDb2dPolyline::subGetGeomExtents(AcDbExtents& extents) const 
 Acad::ErrorStatus AcDb2dPolyline::subExplode(AcDbVoidPtrArray& entities) const {
   int first = entities.length();
   if (Acad::ErrorStatus es = plan()->explode(entities); es != Acad::eOk) return es;
-  for (int i = first; i < entities.length(); ++i) static_cast<AcDbEntity*>(entities[i])->setPropertiesFrom(this);
+  for (int i = first; i < entities.length(); ++i)
+    static_cast<AcDbEntity*>(entities[i])->setPropertiesFrom(this);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb2dPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t marker,
-                                                    const AcGePoint3d& pick, const AcGePoint3d& last,
-                                                    const AcGeMatrix3d& view, AcGePoint3dArray& points,
-                                                    AcDbIntArray& geomIds) const {
+Acad::ErrorStatus AcDb2dPolyline::subGetOsnapPoints(
+    AcDb::OsnapMode mode, std::intptr_t marker, const AcGePoint3d& pick, const AcGePoint3d& last,
+    const AcGeMatrix3d& view, AcGePoint3dArray& points, AcDbIntArray& geomIds) const {
   return plan()->getOsnapPoints(mode, marker, pick, last, view, points, geomIds);
 }
 
-Acad::ErrorStatus AcDb2dPolyline::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDb2dPolyline::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                                   AcDbIntArray&) const {
   for (AcDb2dVertex* v : definingVertices()) points.append(vertexPosition(*v));
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb2dPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDb2dPolyline::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                      const AcGeVector3d& offset) {
   std::vector<AcDb2dVertex*> grips = definingVertices();
   AcDbOcsFrame frame(normal_);
   AcGeVector3d step(offset.dotProduct(frame.x), offset.dotProduct(frame.y), 0);
@@ -418,7 +436,8 @@ Acad::ErrorStatus AcDb2dVertex::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeDouble(40, startWidth_);
   filer->writeDouble(41, endWidth_);
   if (bulge_ != 0) filer->writeDouble(42, bulge_);
-  Adesk::Int16 flags = (tangentUsed_ ? kTangentUsed : 0) | (type_ == AcDb::k2dCurveFitVertex ? kExtraFitVertex : 0) |
+  Adesk::Int16 flags = (tangentUsed_ ? kTangentUsed : 0) |
+                       (type_ == AcDb::k2dCurveFitVertex ? kExtraFitVertex : 0) |
                        (type_ == AcDb::k2dSplineFitVertex ? kSplineVertex : 0) |
                        (type_ == AcDb::k2dSplineCtlVertex ? kControlPoint : 0);
   filer->writeInt16(70, flags);
@@ -438,10 +457,10 @@ Acad::ErrorStatus AcDb2dVertex::dxfInFields(AcDbDxfFiler* filer) {
       case 70: {
         int flags = group.resval.rint;
         tangentUsed_ = flags & kTangentUsed;
-        type_ = flags & kControlPoint ? AcDb::k2dSplineCtlVertex
-                : flags & kSplineVertex ? AcDb::k2dSplineFitVertex
+        type_ = flags & kControlPoint     ? AcDb::k2dSplineCtlVertex
+                : flags & kSplineVertex   ? AcDb::k2dSplineFitVertex
                 : flags & kExtraFitVertex ? AcDb::k2dCurveFitVertex
-                : AcDb::k2dVertex;
+                                          : AcDb::k2dVertex;
         break;
       }
       default: dxfInEntityGroup(filer, group); break;
@@ -457,7 +476,8 @@ Acad::ErrorStatus AcDb2dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writePoint3d(10, AcGePoint3d(0, 0, elevation_));
   if (thickness_ != 0) filer->writeDouble(39, thickness_);
   Adesk::Int16 flags = (closed_ ? kClosed : 0) | (plinegen_ ? kPlinegen : 0) |
-                       (polyType_ == AcDb::k2dFitCurvePoly ? kCurveFit : 0) | (isSplineType(polyType_) ? kSplineFit : 0);
+                       (polyType_ == AcDb::k2dFitCurvePoly ? kCurveFit : 0) |
+                       (isSplineType(polyType_) ? kSplineFit : 0);
   filer->writeInt16(70, flags);
   if (defaultStartWidth_ != 0) filer->writeDouble(40, defaultStartWidth_);
   if (defaultEndWidth_ != 0) filer->writeDouble(41, defaultEndWidth_);
@@ -487,9 +507,10 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
   });
   closed_ = flags & kClosed;
   plinegen_ = flags & kPlinegen;
-  polyType_ = flags & kSplineFit ? (smooth == kQuadraticSmooth ? AcDb::k2dQuadSplinePoly : AcDb::k2dCubicSplinePoly)
+  polyType_ = flags & kSplineFit  ? (smooth == kQuadraticSmooth ? AcDb::k2dQuadSplinePoly
+                                                                : AcDb::k2dCubicSplinePoly)
               : flags & kCurveFit ? AcDb::k2dFitCurvePoly
-              : AcDb::k2dSimplePoly;
+                                  : AcDb::k2dSimplePoly;
   return es;
 }
 

@@ -12,15 +12,26 @@
 class AcDbPolyline;
 
 namespace AcDb {
-enum Poly2dType { k2dSimplePoly = 0, k2dFitCurvePoly = 1, k2dQuadSplinePoly = 2, k2dCubicSplinePoly = 3 };
-enum Vertex2dType { k2dVertex = 0, k2dSplineCtlVertex = 1, k2dSplineFitVertex = 2, k2dCurveFitVertex = 3 };
+enum Poly2dType {
+  k2dSimplePoly = 0,
+  k2dFitCurvePoly = 1,
+  k2dQuadSplinePoly = 2,
+  k2dCubicSplinePoly = 3
+};
+enum Vertex2dType {
+  k2dVertex = 0,
+  k2dSplineCtlVertex = 1,
+  k2dSplineFitVertex = 2,
+  k2dCurveFitVertex = 3
+};
 }  // namespace AcDb
 
 class AcDb2dVertex : public AcDbVertex {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDb2dVertex);
   AcDb2dVertex() = default;
-  // The position in the polyline's own coordinates; its z is not used (the polyline's elevation is).
+  // The position in the polyline's own coordinates; its z is not used (the polyline's elevation
+  // is).
   explicit AcDb2dVertex(const AcGePoint3d& position, double bulge = 0, double startWidth = 0,
                         double endWidth = 0, double tangent = 0);
 
@@ -45,7 +56,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   friend class AcDb2dPolyline;
   AcGePoint3d position_;
   double bulge_ = 0, startWidth_ = 0, endWidth_ = 0, tangent_ = 0;
@@ -54,7 +65,7 @@ private:
 };
 
 class AcDb2dPolyline : public AcDbCurve {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDb2dPolyline);
   AcDb2dPolyline() = default;
   // A polyline of simple vertices at the positions (bulges when given, one per vertex), then
@@ -91,7 +102,8 @@ public:
   Acad::ErrorStatus appendVertex(AcDb2dVertex* vertex);
   Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDb2dVertex* vertex);
   // After the vertex of indexVertexId (at the start when the id is null).
-  Acad::ErrorStatus insertVertexAt(AcDbObjectId& newId, AcDbObjectId indexVertexId, AcDb2dVertex* vertex);
+  Acad::ErrorStatus insertVertexAt(AcDbObjectId& newId, AcDbObjectId indexVertexId,
+                                   AcDb2dVertex* vertex);
   Acad::ErrorStatus insertVertexAt(const AcDb2dVertex* indexVertex, AcDb2dVertex* vertex);
   Acad::ErrorStatus openVertex(AcDb2dVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
                                bool openErased = false) const;
@@ -120,7 +132,8 @@ public:
   Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve,
                                       bool extend = false) const override;
   // Pieces are simple 2D polylines through the drawn vertices.
-  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const override;
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params,
+                                   AcDbVoidPtrArray& curves) const override;
   using AcDbCurve::getSplitCurves;
   Acad::ErrorStatus getArea(double& area) const override;
   void getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const override;
@@ -131,7 +144,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -140,7 +153,8 @@ protected:
   // Grips and stretch points are the defining vertices (the control points of a spline).
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
@@ -148,7 +162,7 @@ protected:
   Acad::ErrorStatus subErase(bool erasing) override;
   void subClose() override;
 
-private:
+ private:
   friend class AcDbPolyline;  // convertFrom
   // The drawn shape as a lightweight polyline in the same plane.
   std::unique_ptr<AcDbPolyline> plan() const;

@@ -20,13 +20,16 @@ struct Biarc {
   double bulge1 = 0, bulge2 = 0;
 };
 
-Biarc biarcOf(const AcGePoint2d& p0, const AcGeVector2d& t0, const AcGePoint2d& p1, const AcGeVector2d& t1) {
+Biarc biarcOf(const AcGePoint2d& p0, const AcGeVector2d& t0, const AcGePoint2d& p1,
+              const AcGeVector2d& t1) {
   AcGeVector2d v = p1 - p0, t = t0 + t1;
   double vt = v.dotProduct(t), vv = v.dotProduct(v), a = 4 - t.dotProduct(t);
   // The distance d from each end along its tangent to the joint's control points, equal on both.
   double d;
-  if (std::fabs(a) < 1e-12) d = vt > 1e-12 ? vv / (2 * vt) : std::sqrt(vv) / 2;
-  else d = (-vt + std::sqrt(std::max(0.0, vt * vt + a * vv))) / a;
+  if (std::fabs(a) < 1e-12)
+    d = vt > 1e-12 ? vv / (2 * vt) : std::sqrt(vv) / 2;
+  else
+    d = (-vt + std::sqrt(std::max(0.0, vt * vt + a * vv))) / a;
   AcGePoint2d q1 = p0 + t0 * d, q2 = p1 - t1 * d;
   Biarc b;
   b.joint = AcGePoint2d((q1.x + q2.x) / 2, (q1.y + q2.y) / 2);
@@ -103,10 +106,11 @@ Acad::ErrorStatus AcDb2dPolyline::curveFit() {
     if (p[i].isEqualTo(p[j])) continue;
     Biarc arcs = biarcOf(p[i], t[i], p[j], t[j]);
     from->bulge_ = arcs.bulge1;
-    auto* joint = new AcDb2dVertex(AcGePoint3d(arcs.joint.x, arcs.joint.y, from->position_.z), arcs.bulge2,
-                                   from->endWidth_, from->endWidth_);
+    auto* joint = new AcDb2dVertex(AcGePoint3d(arcs.joint.x, arcs.joint.y, from->position_.z),
+                                   arcs.bulge2, from->endWidth_, from->endWidth_);
     joint->type_ = AcDb::k2dCurveFitVertex;
-    if (Acad::ErrorStatus es = vertices_.insertGenerated(this, vertices_.indexOf(from) + 1, joint); es != Acad::eOk)
+    if (Acad::ErrorStatus es = vertices_.insertGenerated(this, vertices_.indexOf(from) + 1, joint);
+        es != Acad::eOk)
       return es;
   }
   if (!closed_) {
@@ -117,15 +121,18 @@ Acad::ErrorStatus AcDb2dPolyline::curveFit() {
 }
 
 Acad::ErrorStatus AcDb2dPolyline::splineFit() {
-  return splineFit(polyType_ == AcDb::k2dQuadSplinePoly ? AcDb::k2dQuadSplinePoly : AcDb::k2dCubicSplinePoly,
-                   splineSegs_);
+  return splineFit(
+      polyType_ == AcDb::k2dQuadSplinePoly ? AcDb::k2dQuadSplinePoly : AcDb::k2dCubicSplinePoly,
+      splineSegs_);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::splineFit(AcDb::Poly2dType splineType, Adesk::Int16 splineSegs) {
-  if (splineType != AcDb::k2dQuadSplinePoly && splineType != AcDb::k2dCubicSplinePoly) return Acad::eInvalidInput;
+  if (splineType != AcDb::k2dQuadSplinePoly && splineType != AcDb::k2dCubicSplinePoly)
+    return Acad::eInvalidInput;
   if (splineSegs < 1) return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  if (Acad::ErrorStatus es = removeFitVertices(AcDb::k2dSplineCtlVertex); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = removeFitVertices(AcDb::k2dSplineCtlVertex); es != Acad::eOk)
+    return es;
   polyType_ = splineType;
   splineSegs_ = splineSegs;
   if (definingVertices().size() < 2) return Acad::eOk;
@@ -136,7 +143,8 @@ Acad::ErrorStatus AcDb2dPolyline::addFitVertices(const std::vector<AcGePoint2d>&
   for (const AcGePoint2d& p : points) {
     auto* vertex = new AcDb2dVertex(AcGePoint3d(p.x, p.y, 0));
     vertex->type_ = AcDb::k2dSplineFitVertex;
-    if (Acad::ErrorStatus es = vertices_.insertGenerated(this, vertices_.size(), vertex); es != Acad::eOk)
+    if (Acad::ErrorStatus es = vertices_.insertGenerated(this, vertices_.size(), vertex);
+        es != Acad::eOk)
       return es;
   }
   return Acad::eOk;
@@ -144,8 +152,10 @@ Acad::ErrorStatus AcDb2dPolyline::addFitVertices(const std::vector<AcGePoint2d>&
 
 std::vector<AcGePoint2d> AcDb2dPolyline::splinePoints(int degree, int segs) const {
   AcGePoint3dArray control;
-  for (AcDb2dVertex* v : definingVertices()) control.append(AcGePoint3d(v->position_.x, v->position_.y, 0));
+  for (AcDb2dVertex* v : definingVertices())
+    control.append(AcGePoint3d(v->position_.x, v->position_.y, 0));
   std::vector<AcGePoint2d> points;
-  for (const AcGePoint3d& p : acdbPolylineSplinePoints(control, degree, segs, closed_)) points.emplace_back(p.x, p.y);
+  for (const AcGePoint3d& p : acdbPolylineSplinePoints(control, degree, segs, closed_))
+    points.emplace_back(p.x, p.y);
   return points;
 }

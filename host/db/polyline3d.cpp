@@ -44,7 +44,8 @@ AcDb3dPolyline::~AcDb3dPolyline() = default;
 
 Acad::ErrorStatus AcDb3dPolyline::setPolyType(AcDb::Poly3dType type) {
   if (type == AcDb::k3dSimplePoly) return straighten();
-  if (type == AcDb::k3dQuadSplinePoly || type == AcDb::k3dCubicSplinePoly) return splineFit(type, splineSegs_);
+  if (type == AcDb::k3dQuadSplinePoly || type == AcDb::k3dCubicSplinePoly)
+    return splineFit(type, splineSegs_);
   return Acad::eInvalidInput;
 }
 
@@ -77,12 +78,13 @@ Acad::ErrorStatus AcDb3dPolyline::insertVertexAt(const AcDb3dPolylineVertex* ind
   return vertices_.insertAfterOf(this, indexVertex, vertex);
 }
 
-Acad::ErrorStatus AcDb3dPolyline::openVertex(AcDb3dPolylineVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
-                                             bool openErased) const {
+Acad::ErrorStatus AcDb3dPolyline::openVertex(AcDb3dPolylineVertex*& vertex, AcDbObjectId id,
+                                             AcDb::OpenMode mode, bool openErased) const {
   return vertices_.openVertexOf(this, vertex, id, mode, openErased);
 }
 
-Acad::ErrorStatus AcDb3dPolyline::openSequenceEnd(AcDbSequenceEnd*& end, AcDb::OpenMode mode) const {
+Acad::ErrorStatus AcDb3dPolyline::openSequenceEnd(AcDbSequenceEnd*& end,
+                                                  AcDb::OpenMode mode) const {
   return vertices_.openSequenceEndOf(this, end, mode);
 }
 
@@ -115,8 +117,9 @@ Acad::ErrorStatus AcDb3dPolyline::straighten() {
 }
 
 Acad::ErrorStatus AcDb3dPolyline::splineFit() {
-  return splineFit(polyType_ == AcDb::k3dQuadSplinePoly ? AcDb::k3dQuadSplinePoly : AcDb::k3dCubicSplinePoly,
-                   splineSegs_);
+  return splineFit(
+      polyType_ == AcDb::k3dQuadSplinePoly ? AcDb::k3dQuadSplinePoly : AcDb::k3dCubicSplinePoly,
+      splineSegs_);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::splineFit(AcDb::Poly3dType splineType, Adesk::Int16 splineSegs) {
@@ -134,7 +137,9 @@ Acad::ErrorStatus AcDb3dPolyline::splineFit(AcDb::Poly3dType splineType, Adesk::
   for (const AcGePoint3d& p : acdbPolylineSplinePoints(control, degree, splineSegs, closed_)) {
     auto* fit = new AcDb3dPolylineVertex(p);
     fit->type_ = AcDb::k3dFitVertex;
-    if (Acad::ErrorStatus es = vertices_.insertGenerated(this, vertices_.size(), fit); es != Acad::eOk) return es;
+    if (Acad::ErrorStatus es = vertices_.insertGenerated(this, vertices_.size(), fit);
+        es != Acad::eOk)
+      return es;
   }
   return Acad::eOk;
 }
@@ -147,11 +152,12 @@ AcGePoint3dArray AcDb3dPolyline::drawnPoints() const {
   if (isSplineType(polyType_) && fit.empty()) {
     AcGePoint3dArray control;
     for (AcDb3dPolylineVertex* v : verticesOf(false)) control.append(v->position_);
-    for (const AcGePoint3d& p : acdbPolylineSplinePoints(control, polyType_ == AcDb::k3dQuadSplinePoly ? 2 : 3,
-                                                         splineSegs_, closed_))
+    for (const AcGePoint3d& p : acdbPolylineSplinePoints(
+             control, polyType_ == AcDb::k3dQuadSplinePoly ? 2 : 3, splineSegs_, closed_))
       points.append(p);
   } else {
-    for (AcDb3dPolylineVertex* v : isSplineType(polyType_) ? fit : verticesOf(false)) points.append(v->position_);
+    for (AcDb3dPolylineVertex* v : isSplineType(polyType_) ? fit : verticesOf(false))
+      points.append(v->position_);
   }
   if (closed_ && points.length() > 1) points.append(points.first());
   return points;
@@ -182,7 +188,8 @@ Acad::ErrorStatus AcDb3dPolyline::getPointAtParam(double param, AcGePoint3d& poi
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (!inRange(param)) return Acad::eInvalidInput;
   AcGePolyline3d geo = shape();
-  point = geo.numFitPoints() == 1 ? geo.fitPointAt(0) : geo.evalPoint(std::clamp(param, 0.0, geo.numFitPoints() - 1.0));
+  point = geo.numFitPoints() == 1 ? geo.fitPointAt(0)
+                                  : geo.evalPoint(std::clamp(param, 0.0, geo.numFitPoints() - 1.0));
   return Acad::eOk;
 }
 
@@ -200,7 +207,8 @@ Acad::ErrorStatus AcDb3dPolyline::getDistAtParam(double param, double& dist) con
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (!inRange(param)) return Acad::eInvalidInput;
   AcGePolyline3d geo = shape();
-  dist = geo.numFitPoints() < 2 ? 0.0 : geo.length(0, std::clamp(param, 0.0, geo.numFitPoints() - 1.0));
+  dist = geo.numFitPoints() < 2 ? 0.0
+                                : geo.length(0, std::clamp(param, 0.0, geo.numFitPoints() - 1.0));
   return Acad::eOk;
 }
 
@@ -225,7 +233,8 @@ Acad::ErrorStatus AcDb3dPolyline::getFirstDeriv(double param, AcGeVector3d& deri
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dPolyline::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve, bool) const {
+Acad::ErrorStatus AcDb3dPolyline::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve,
+                                                    bool) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   AcGePolyline3d geo = shape();
   if (geo.numFitPoints() == 0) return Acad::eDegenerateGeometry;
@@ -248,7 +257,8 @@ Acad::ErrorStatus AcDb3dPolyline::getArea(double& area) const {
 void AcDb3dPolyline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool) const {
   AcGePoint3dArray points = drawnPoints();
   for (int i = 0; i + 1 < points.length(); ++i)
-    if (!points[i].isEqualTo(points[i + 1])) pieces.push_back(std::make_unique<AcGeLineSeg3d>(points[i], points[i + 1]));
+    if (!points[i].isEqualTo(points[i + 1]))
+      pieces.push_back(std::make_unique<AcGeLineSeg3d>(points[i], points[i + 1]));
 }
 
 AcDbCurve* AcDb3dPolyline::makePiece(double from, double to) const {
@@ -256,7 +266,9 @@ AcDbCurve* AcDb3dPolyline::makePiece(double from, double to) const {
   int segments = geo.numFitPoints() - 1;
   if (segments < 1) return nullptr;
   // A closed polyline's piece may run past the end and on from the start.
-  auto pointAt = [&](double t) { return geo.evalPoint(t > segments + 1e-10 ? t - segments : std::min<double>(t, segments)); };
+  auto pointAt = [&](double t) {
+    return geo.evalPoint(t > segments + 1e-10 ? t - segments : std::min<double>(t, segments));
+  };
   AcGePoint3dArray points;
   points.append(pointAt(from));
   for (double k = std::floor(from) + 1; k < to - 1e-10; k += 1)
@@ -279,7 +291,8 @@ Acad::ErrorStatus AcDb3dPolyline::subGetGeomExtents(AcDbExtents& extents) const 
 }
 
 Acad::ErrorStatus AcDb3dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
-  for (AcDbVertex* v : vertices_.live()) static_cast<AcDb3dPolylineVertex*>(v)->position_.transformBy(xform);
+  for (AcDbVertex* v : vertices_.live())
+    static_cast<AcDb3dPolylineVertex*>(v)->position_.transformBy(xform);
   return Acad::eOk;
 }
 
@@ -294,12 +307,14 @@ Acad::ErrorStatus AcDb3dPolyline::subExplode(AcDbVoidPtrArray& entities) const {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dPolyline::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDb3dPolyline::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                                   AcDbIntArray&) const {
   for (AcDb3dPolylineVertex* v : verticesOf(false)) points.append(v->position_);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDb3dPolyline::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                      const AcGeVector3d& offset) {
   std::vector<AcDb3dPolylineVertex*> grips = verticesOf(false);
   for (int k = 0; k < indices.length(); ++k)
     if (indices[k] < 0 || indices[k] >= static_cast<int>(grips.size())) return Acad::eInvalidIndex;
@@ -307,7 +322,8 @@ Acad::ErrorStatus AcDb3dPolyline::subMoveGripPointsAt(const AcDbIntArray& indice
   return isSplineType(polyType_) ? splineFit(polyType_, splineSegs_) : Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d& pick,
+Acad::ErrorStatus AcDb3dPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                                    const AcGePoint3d& pick,
                                                     const AcGePoint3d& last, const AcGeMatrix3d&,
                                                     AcGePoint3dArray& points, AcDbIntArray&) const {
   AcGePoint3dArray drawn = drawnPoints();
@@ -317,7 +333,8 @@ Acad::ErrorStatus AcDb3dPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, std::i
       for (int i = 0; i < drawn.length(); ++i) points.append(drawn[i]);
       break;
     case AcDb::kOsModeMid:
-      for (int i = 0; i + 1 < drawn.length(); ++i) points.append(drawn[i] + (drawn[i + 1] - drawn[i]) * 0.5);
+      for (int i = 0; i + 1 < drawn.length(); ++i)
+        points.append(drawn[i] + (drawn[i + 1] - drawn[i]) * 0.5);
       break;
     case AcDb::kOsModeNear:
       if (getClosestPointTo(pick, p) == Acad::eOk) points.append(p);
@@ -391,7 +408,8 @@ Acad::ErrorStatus AcDb3dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeItem(AcDb::kDxfSubclass, L"AcDb3dPolyline");
   filer->writeInt16(66, 1);
   filer->writePoint3d(10, AcGePoint3d::kOrigin);
-  filer->writeInt16(70, kIs3dPolyline | (closed_ ? kClosed : 0) | (isSplineType(polyType_) ? kSplineFit : 0));
+  filer->writeInt16(
+      70, kIs3dPolyline | (closed_ ? kClosed : 0) | (isSplineType(polyType_) ? kSplineFit : 0));
   if (isSplineType(polyType_))
     filer->writeInt16(75, polyType_ == AcDb::k3dQuadSplinePoly ? kQuadraticSmooth : kCubicSmooth);
   return filer->filerStatus();
@@ -401,14 +419,17 @@ Acad::ErrorStatus AcDb3dPolyline::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   int flags = 0, smooth = 0;
   Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
-    if (group.restype == 70) flags = group.resval.rint;
-    else if (group.restype == 75) smooth = group.resval.rint;
-    else dxfInEntityGroup(filer, group);
+    if (group.restype == 70)
+      flags = group.resval.rint;
+    else if (group.restype == 75)
+      smooth = group.resval.rint;
+    else
+      dxfInEntityGroup(filer, group);
     return Acad::eOk;
   });
   closed_ = flags & kClosed;
-  polyType_ = !(flags & kSplineFit) ? AcDb::k3dSimplePoly
+  polyType_ = !(flags & kSplineFit)        ? AcDb::k3dSimplePoly
               : smooth == kQuadraticSmooth ? AcDb::k3dQuadSplinePoly
-              : AcDb::k3dCubicSplinePoly;
+                                           : AcDb::k3dCubicSplinePoly;
   return es;
 }

@@ -14,7 +14,7 @@ enum Poly3dType { k3dSimplePoly = 0, k3dQuadSplinePoly = 1, k3dCubicSplinePoly =
 }  // namespace AcDb
 
 class AcDb3dPolylineVertex : public AcDbVertex {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDb3dPolylineVertex);
   AcDb3dPolylineVertex() = default;
   explicit AcDb3dPolylineVertex(const AcGePoint3d& position) : position_(position) {}
@@ -28,14 +28,14 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   friend class AcDb3dPolyline;
   AcGePoint3d position_;
   AcDb::Vertex3dType type_ = AcDb::k3dSimpleVertex;
 };
 
 class AcDb3dPolyline : public AcDbCurve {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDb3dPolyline);
   AcDb3dPolyline() = default;
   // Simple vertices at the points, then fitted as the type says.
@@ -55,8 +55,10 @@ public:
   Acad::ErrorStatus appendVertex(AcDb3dPolylineVertex* vertex);
   Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDb3dPolylineVertex* vertex);
   // After the vertex of indexVertexId (at the start when the id is null).
-  Acad::ErrorStatus insertVertexAt(AcDbObjectId& newId, AcDbObjectId indexVertexId, AcDb3dPolylineVertex* vertex);
-  Acad::ErrorStatus insertVertexAt(const AcDb3dPolylineVertex* indexVertex, AcDb3dPolylineVertex* vertex);
+  Acad::ErrorStatus insertVertexAt(AcDbObjectId& newId, AcDbObjectId indexVertexId,
+                                   AcDb3dPolylineVertex* vertex);
+  Acad::ErrorStatus insertVertexAt(const AcDb3dPolylineVertex* indexVertex,
+                                   AcDb3dPolylineVertex* vertex);
   Acad::ErrorStatus openVertex(AcDb3dPolylineVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
                                bool openErased = false) const;
   Acad::ErrorStatus openSequenceEnd(AcDbSequenceEnd*& end, AcDb::OpenMode mode) const;
@@ -89,7 +91,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -98,7 +100,8 @@ protected:
   // Grips and stretch points are the defining vertices (the control points of a spline).
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
@@ -107,7 +110,7 @@ protected:
   void subClose() override;
   AcDbCurve* makePiece(double fromParam, double toParam) const override;
 
-private:
+ private:
   std::vector<AcDb3dPolylineVertex*> verticesOf(bool fit) const;
   // The drawn points in order, the first again at the end when closed.
   AcGePoint3dArray drawnPoints() const;

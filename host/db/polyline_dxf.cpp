@@ -20,8 +20,9 @@ AcRxClass* acdbPolylineClassOfDxfFlags(int polylineFlags) {
 AcRxClass* acdbVertexClassOfDxfFlags(int polylineFlags, int vertexFlags) {
   AcRxClass* polyline = acdbPolylineClassOfDxfFlags(polylineFlags);
   if (polyline == AcDbPolyFaceMesh::desc())
-    return (vertexFlags & kFaceVertex) && !(vertexFlags & kMeshVertex) ? AcDbFaceRecord::desc()
-                                                                         : AcDbPolyFaceMeshVertex::desc();
+    return (vertexFlags & kFaceVertex) && !(vertexFlags & kMeshVertex)
+               ? AcDbFaceRecord::desc()
+               : AcDbPolyFaceMeshVertex::desc();
   if (polyline == AcDb3dPolyline::desc()) return AcDb3dPolylineVertex::desc();
   if (polyline == AcDbPolygonMesh::desc()) return AcDbPolygonMeshVertex::desc();
   return polyline ? AcDb2dVertex::desc() : nullptr;

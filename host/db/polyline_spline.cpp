@@ -4,8 +4,8 @@
 
 #include "host/ge/nurbcurve3d.h"
 
-std::vector<AcGePoint3d> acdbPolylineSplinePoints(const AcGePoint3dArray& controlPoints, int degree, int segs,
-                                                  bool closed) {
+std::vector<AcGePoint3d> acdbPolylineSplinePoints(const AcGePoint3dArray& controlPoints, int degree,
+                                                  int segs, bool closed) {
   AcGePoint3dArray control = controlPoints;
   int n = control.length();
   std::vector<AcGePoint3d> points;
@@ -27,6 +27,7 @@ std::vector<AcGePoint3d> acdbPolylineSplinePoints(const AcGePoint3dArray& contro
   AcGeInterval range = curve.interval();
   int count = spans * segs;
   for (int k = 0; k < count + (closed ? 0 : 1); ++k)
-    points.push_back(curve.evalPoint(range.lowerBound() + (range.upperBound() - range.lowerBound()) * k / count));
+    points.push_back(curve.evalPoint(range.lowerBound() +
+                                     (range.upperBound() - range.lowerBound()) * k / count));
   return points;
 }

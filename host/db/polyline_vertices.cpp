@@ -55,7 +55,8 @@ double* AcDbPolylineVertices::widths() const {
 
 void AcDbPolylineVertices::relayout(std::size_t capacity, bool withBulges, bool withWidths) {
   std::size_t doubles = 2 + (withBulges ? 1 : 0) + (withWidths ? 2 : 0);
-  auto* fresh = static_cast<Block*>(::operator new(kArraysAt + capacity * doubles * sizeof(double)));
+  auto* fresh =
+      static_cast<Block*>(::operator new(kArraysAt + capacity * doubles * sizeof(double)));
   fresh->size = static_cast<std::uint32_t>(size());
   fresh->capacity = static_cast<std::uint32_t>(capacity);
   fresh->hasBulges = withBulges;
@@ -67,12 +68,16 @@ void AcDbPolylineVertices::relayout(std::size_t capacity, bool withBulges, bool 
   std::size_t n = old->size;
   std::memcpy(points(), from.points(), n * sizeof(AcGePoint2d));
   if (withBulges) {
-    if (old->hasBulges) std::memcpy(bulges(), from.bulges(), n * sizeof(double));
-    else std::fill_n(bulges(), n, 0.0);
+    if (old->hasBulges)
+      std::memcpy(bulges(), from.bulges(), n * sizeof(double));
+    else
+      std::fill_n(bulges(), n, 0.0);
   }
   if (withWidths) {
-    if (old->hasWidths) std::memcpy(widths(), from.widths(), 2 * n * sizeof(double));
-    else std::fill_n(widths(), 2 * n, 0.0);
+    if (old->hasWidths)
+      std::memcpy(widths(), from.widths(), 2 * n * sizeof(double));
+    else
+      std::fill_n(widths(), 2 * n, 0.0);
   }
 }
 
@@ -103,7 +108,8 @@ void AcDbPolylineVertices::insert(std::size_t i, const AcDbPolylineVertex& v) {
   bool withWidths = hasWidths() || !isZero(v.startWidth) || !isZero(v.endWidth);
   std::size_t capacity = block_ ? block_->capacity : 0;
   if (n == capacity || withBulges != hasBulges() || withWidths != hasWidths())
-    relayout(n == capacity ? std::max<std::size_t>(4, 2 * capacity) : capacity, withBulges, withWidths);
+    relayout(n == capacity ? std::max<std::size_t>(4, 2 * capacity) : capacity, withBulges,
+             withWidths);
   std::size_t tail = n - i;
   std::memmove(points() + i + 1, points() + i, tail * sizeof(AcGePoint2d));
   if (withBulges) std::memmove(bulges() + i + 1, bulges() + i, tail * sizeof(double));
@@ -121,6 +127,7 @@ void AcDbPolylineVertices::erase(std::size_t i) {
   std::size_t tail = size() - i - 1;
   std::memmove(points() + i, points() + i + 1, tail * sizeof(AcGePoint2d));
   if (hasBulges()) std::memmove(bulges() + i, bulges() + i + 1, tail * sizeof(double));
-  if (hasWidths()) std::memmove(widths() + 2 * i, widths() + 2 * (i + 1), 2 * tail * sizeof(double));
+  if (hasWidths())
+    std::memmove(widths() + 2 * i, widths() + 2 * (i + 1), 2 * tail * sizeof(double));
   --block_->size;
 }

@@ -13,10 +13,12 @@ struct AcDbPolylineVertex {
 };
 
 class AcDbPolylineVertices {
-public:
+ public:
   AcDbPolylineVertices() = default;
   ~AcDbPolylineVertices() { release(); }
-  AcDbPolylineVertices(AcDbPolylineVertices&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+  AcDbPolylineVertices(AcDbPolylineVertices&& other) noexcept : block_(other.block_) {
+    other.block_ = nullptr;
+  }
   AcDbPolylineVertices& operator=(AcDbPolylineVertices&& other) noexcept;
   AcDbPolylineVertices(const AcDbPolylineVertices& other) { *this = other; }
   AcDbPolylineVertices& operator=(const AcDbPolylineVertices& other);
@@ -24,7 +26,9 @@ public:
   std::size_t size() const { return block_ ? block_->size : 0; }
   bool empty() const { return size() == 0; }
   // A copy of vertex i (i below size()).
-  AcDbPolylineVertex operator[](std::size_t i) const { return {point(i), bulge(i), startWidth(i), endWidth(i)}; }
+  AcDbPolylineVertex operator[](std::size_t i) const {
+    return {point(i), bulge(i), startWidth(i), endWidth(i)};
+  }
   const AcGePoint2d& point(std::size_t i) const { return points()[i]; }
   double bulge(std::size_t i) const { return block_->hasBulges ? bulges()[i] : 0.0; }
   double startWidth(std::size_t i) const { return block_->hasWidths ? widths()[2 * i] : 0.0; }
@@ -40,26 +44,32 @@ public:
   void push_back(const AcDbPolylineVertex& v) { insert(size(), v); }
   void erase(std::size_t i);
   // Keeps the first n vertices (n at most size()).
-  void truncate(std::size_t n) { if (block_) block_->size = static_cast<std::uint32_t>(n); }
+  void truncate(std::size_t n) {
+    if (block_) block_->size = static_cast<std::uint32_t>(n);
+  }
   void clear() { release(); }
   // Room for n vertices in all.
   void reserve(std::size_t n);
 
   // Walks copies of the vertices.
   class const_iterator {
-  public:
+   public:
     const_iterator(const AcDbPolylineVertices* list, std::size_t i) : list_(list), i_(i) {}
     AcDbPolylineVertex operator*() const { return (*list_)[i_]; }
-    const_iterator& operator++() { ++i_; return *this; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
     bool operator!=(const const_iterator& other) const { return i_ != other.i_; }
-  private:
+
+   private:
     const AcDbPolylineVertices* list_;
     std::size_t i_;
   };
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 
-private:
+ private:
   // The arrays follow the block: points, then bulges if any, then start and end widths if any.
   struct Block {
     std::uint32_t size, capacity;

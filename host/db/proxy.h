@@ -17,7 +17,7 @@ struct AcDbFiledClass {
 };
 
 class AcDbProxyObject : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbProxyObject);
   bool isAProxy() const override { return true; }
   // The class the object belongs to and its record as filed.
@@ -28,13 +28,13 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-private:
+ private:
   AcDbFiledClass class_;
   std::vector<unsigned char> record_;
 };
 
 class AcDbProxyEnt : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbProxyEnt);
   bool isAProxy() const override { return true; }
   const AcDbFiledClass& originalClass() const { return class_; }
@@ -44,7 +44,7 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-private:
+ private:
   AcDbFiledClass class_;
   std::vector<unsigned char> record_;
 };

@@ -46,7 +46,8 @@ void AcDbRasterImage::subClose() {
 void AcDbRasterImage::relinkReactor(AcDbObjectId oldDefinition) {
   relink_ = false;
   if (!reactor_.isNull()) {
-    if (Opened<AcDbRasterImageDef> old(oldDefinition, AcDb::kForWrite); old) old->removePersistentReactor(reactor_);
+    if (Opened<AcDbRasterImageDef> old(oldDefinition, AcDb::kForWrite); old)
+      old->removePersistentReactor(reactor_);
     if (Opened<AcDbObject> reactor(reactor_, AcDb::kForWrite); reactor) reactor->erase();
     reactor_.setNull();
   }
@@ -122,11 +123,12 @@ Acad::ErrorStatus AcDbRasterImage::getPixelToModelTransform(AcGeMatrix3d& pixelT
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbRasterImage::setClipBoundary(ClipBoundaryType type, const AcGePoint2dArray& points) {
+Acad::ErrorStatus AcDbRasterImage::setClipBoundary(ClipBoundaryType type,
+                                                   const AcGePoint2dArray& points) {
   AcGePoint2dArray open = openPolygon(points);
-  bool valid = type == kRect ? open.length() == 2 && !open[0].isEqualTo(open[1])
-             : type == kPoly ? open.length() >= 3 && acgiIsValidClipBoundary(open)
-                             : false;
+  bool valid = type == kRect   ? open.length() == 2 && !open[0].isEqualTo(open[1])
+               : type == kPoly ? open.length() >= 3 && acgiIsValidClipBoundary(open)
+                               : false;
   if (!valid) return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   clipType_ = type;
@@ -168,7 +170,8 @@ Acad::ErrorStatus AcDbRasterImage::getVertices(AcGePoint3dArray& vertices) const
       vertices.append(p.transformBy(toModel));
     }
   } else {
-    for (const AcGePoint3d& p : {origin_, origin_ + v_, origin_ + u_ + v_, origin_ + u_}) vertices.append(p);
+    for (const AcGePoint3d& p : {origin_, origin_ + v_, origin_ + u_ + v_, origin_ + u_})
+      vertices.append(p);
   }
   if (vertices.length() > first) vertices.append(AcGePoint3d(vertices[first]));
   return Acad::eOk;
@@ -203,7 +206,8 @@ Adesk::UInt8* AcDbRasterImage::getScanLines(int firstRow, int numRows) const {
   if (!pixels) return nullptr;
   const auto width = static_cast<std::size_t>(def->size().x);
   const auto height = width ? pixels->size() / width : 0;
-  if (firstRow < 0 || numRows <= 0 || static_cast<std::size_t>(firstRow) + static_cast<std::size_t>(numRows) > height)
+  if (firstRow < 0 || numRows <= 0 ||
+      static_cast<std::size_t>(firstRow) + static_cast<std::size_t>(numRows) > height)
     return nullptr;
   const std::size_t count = width * static_cast<std::size_t>(numRows);
   auto* lines = new Adesk::UInt8[count * 4];
@@ -213,7 +217,8 @@ Adesk::UInt8* AcDbRasterImage::getScanLines(int firstRow, int numRows) const {
 
 void AcDbRasterImage::freeScanLines(Adesk::UInt8* lines) const { delete[] lines; }
 
-std::vector<std::uint32_t> AcDbRasterImage::shownPixels(const std::vector<std::uint32_t>& pixels) const {
+std::vector<std::uint32_t> AcDbRasterImage::shownPixels(
+    const std::vector<std::uint32_t>& pixels) const {
   if (brightness_ == 50 && contrast_ == 50 && fade_ == 0) return pixels;
   const double gain = contrast_ / 50.0, lift = (brightness_ - 50) * 2.55, fade = fade_ / 100.0;
   auto adjust = [&](std::uint32_t channel) {
@@ -223,7 +228,8 @@ std::vector<std::uint32_t> AcDbRasterImage::shownPixels(const std::vector<std::u
   };
   std::vector<std::uint32_t> shown(pixels.size());
   std::transform(pixels.begin(), pixels.end(), shown.begin(), [&](std::uint32_t p) {
-    return (p & 0xFF000000u) | (adjust((p >> 16) & 0xFF) << 16) | (adjust((p >> 8) & 0xFF) << 8) | adjust(p & 0xFF);
+    return (p & 0xFF000000u) | (adjust((p >> 16) & 0xFF) << 16) | (adjust((p >> 8) & 0xFF) << 8) |
+           adjust(p & 0xFF);
   });
   return shown;
 }
@@ -266,14 +272,16 @@ Acad::ErrorStatus AcDbRasterImage::subTransformBy(const AcGeMatrix3d& xform) {
   AcGeVector3d u = u_, v = v_;
   u.transformBy(xform);
   v.transformBy(xform);
-  if (u.isZeroLength() || v.isZeroLength() || u.crossProduct(v).isZeroLength()) return Acad::eDegenerateGeometry;
+  if (u.isZeroLength() || v.isZeroLength() || u.crossProduct(v).isZeroLength())
+    return Acad::eDegenerateGeometry;
   origin_.transformBy(xform);
   u_ = u;
   v_ = v;
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbRasterImage::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbRasterImage::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                                    AcDbIntArray&) const {
   AcGePoint3dArray vertices;
   getVertices(vertices);
   for (int i = 0; i + 1 < vertices.length(); ++i) points.append(vertices[i]);
@@ -284,7 +292,8 @@ Acad::ErrorStatus AcDbRasterImage::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeUInt16(kVersion);
   filer->writeHardPointerId(definition_);
-  filer->writeHardOwnershipId(filer->filerType() == AcDb::kCopyFiler ? AcDbObjectId::kNull : reactor_);
+  filer->writeHardOwnershipId(filer->filerType() == AcDb::kCopyFiler ? AcDbObjectId::kNull
+                                                                     : reactor_);
   filer->writePoint3d(origin_);
   filer->writeVector3d(u_);
   filer->writeVector3d(v_);
@@ -399,7 +408,9 @@ Acad::ErrorStatus AcDbRasterImage::dxfInFields(AcDbDxfFiler* filer) {
       case 282: contrast_ = percentOf(group.resval.rint); break;
       case 283: fade_ = percentOf(group.resval.rint); break;
       case 71: clipType = group.resval.rint; break;
-      case 14: corners.append(AcGePoint2d(group.resval.rpoint[0] + 0.5, group.resval.rpoint[1] + 0.5)); break;
+      case 14:
+        corners.append(AcGePoint2d(group.resval.rpoint[0] + 0.5, group.resval.rpoint[1] + 0.5));
+        break;
       default: dxfInEntityGroup(filer, group); break;
     }
     return Acad::eOk;

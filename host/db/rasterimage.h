@@ -16,11 +16,22 @@
 #define ACAD_IMAGE_DICTIONARY L"ACAD_IMAGE_DICT"
 
 class AcDbRasterImageDef : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbRasterImageDef);
   static constexpr Adesk::UInt16 kVersion = 1;
-  enum Units { kNone = 0, kMillimeter = 1, kCentimeter = 2, kMeter = 3, kKilometer = 4, kInch = 5,
-               kFoot = 6, kYard = 7, kMile = 8, kMicroinches = 9, kMils = 10 };
+  enum Units {
+    kNone = 0,
+    kMillimeter = 1,
+    kCentimeter = 2,
+    kMeter = 3,
+    kKilometer = 4,
+    kInch = 5,
+    kFoot = 6,
+    kYard = 7,
+    kMile = 8,
+    kMicroinches = 9,
+    kMils = 10
+  };
 
   AcDbRasterImageDef();
   ~AcDbRasterImageDef() override;
@@ -55,7 +66,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   struct Picture;
   std::wstring source_;
   AcGeVector2d size_, resolution_;
@@ -66,7 +77,7 @@ private:
 
 // Links one image to its definition: owned by the image, among the definition's reactors.
 class AcDbRasterImageDefReactor : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbRasterImageDefReactor);
   static constexpr Adesk::UInt16 kVersion = 1;
 
@@ -76,7 +87,7 @@ public:
 };
 
 class AcDbRasterImage : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbRasterImage);
   static constexpr Adesk::UInt16 kVersion = 1;
   enum ClipBoundaryType { kInvalid = 0, kRect = 1, kPoly = 2 };
@@ -91,7 +102,8 @@ public:
 
   // The lower-left corner and the vectors along the bottom (u) and the left side (v) of the
   // whole picture; false (and nothing changed) for null or parallel vectors.
-  virtual Adesk::Boolean setOrientation(const AcGePoint3d& origin, const AcGeVector3d& u, const AcGeVector3d& v);
+  virtual Adesk::Boolean setOrientation(const AcGePoint3d& origin, const AcGeVector3d& u,
+                                        const AcGeVector3d& v);
   void getOrientation(AcGePoint3d& origin, AcGeVector3d& u, AcGeVector3d& v) const;
   // Size in pixels: the definition's, else the size last known.
   AcGeVector2d imageSize(bool cachedValue = false) const;
@@ -134,7 +146,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   // The frame (the clip boundary when clipped), and the picture when it is shown and readable.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
@@ -145,7 +157,7 @@ protected:
   Acad::ErrorStatus subErase(bool erasing) override;  // with its reactor
   void subClose() override;
 
-private:
+ private:
   // Moves the image's reactor to the current definition.
   void relinkReactor(AcDbObjectId oldDefinition);
   // The picture as drawn: brightness, contrast and fade applied.

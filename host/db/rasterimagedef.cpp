@@ -1,15 +1,16 @@
 // Image definitions (the picture files) and the reactors that link images to them.
 #include <algorithm>
-#include <cairo.h>
 #include <memory>
+
+#include <cairo.h>
 #include <sys/stat.h>
 
+#include "host/base/codepage.h"
 #include "host/db/dxfgroups.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/nameddictionary.h"
 #include "host/db/rasterimage.h"
 #include "host/rx/rxclass.h"
-#include "host/base/codepage.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbRasterImageDef, AcDbObject, 0, 0, 0, L"IMAGEDEF", nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbRasterImageDefReactor, AcDbObject, 0, 0, 0, L"IMAGEDEF_REACTOR", nullptr)
@@ -26,8 +27,10 @@ struct SurfaceRelease {
 };
 
 // A PNG file's pixels as 0xAARRGGBB without premultiplied alpha; false when it does not read.
-bool readPng(const std::string& path, std::uint32_t& width, std::uint32_t& height, std::vector<std::uint32_t>& pixels) {
-  std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(cairo_image_surface_create_from_png(path.c_str()));
+bool readPng(const std::string& path, std::uint32_t& width, std::uint32_t& height,
+             std::vector<std::uint32_t>& pixels) {
+  std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
+      cairo_image_surface_create_from_png(path.c_str()));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
   cairo_surface_flush(surface.get());
   const int w = cairo_image_surface_get_width(surface.get());
@@ -39,12 +42,15 @@ bool readPng(const std::string& path, std::uint32_t& width, std::uint32_t& heigh
   height = static_cast<std::uint32_t>(h);
   pixels.resize(std::size_t{width} * height);
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       std::uint32_t p = row[x];
       std::uint32_t a = p >> 24;
       if (a != 0 && a != 255) {
-        auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        auto un = [a](std::uint32_t c) {
+          return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+        };
         p = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
       }
       pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = p;
@@ -58,7 +64,8 @@ AcDbRasterImageDef::AcDbRasterImageDef() = default;
 AcDbRasterImageDef::~AcDbRasterImageDef() = default;
 
 Acad::ErrorStatus AcDbRasterImageDef::setSourceFileName(const wchar_t* path) {
-  if (Acad::ErrorStatus es = writeField(source_, std::wstring(path ? path : L"")); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = writeField(source_, std::wstring(path ? path : L"")); es != Acad::eOk)
+    return es;
   picture_.reset();
   loaded_ = false;
   return Acad::eOk;
@@ -78,8 +85,8 @@ const std::vector<std::uint32_t>* AcDbRasterImageDef::pixels() const {
   if (assertReadEnabled() != Acad::eOk) return nullptr;
   if (!picture_) {
     picture_ = std::make_unique<Picture>();
-    picture_->readable = readPng(wideToUtf8(activeFileName().c_str()), picture_->width, picture_->height,
-                                 picture_->pixels);
+    picture_->readable = readPng(wideToUtf8(activeFileName().c_str()), picture_->width,
+                                 picture_->height, picture_->pixels);
   }
   return picture_->readable ? &picture_->pixels : nullptr;
 }
@@ -115,7 +122,8 @@ AcDbObjectId AcDbRasterImageDef::imageDictionary(AcDbDatabase* db) {
   return id;
 }
 
-Acad::ErrorStatus AcDbRasterImageDef::createImageDictionary(AcDbDatabase* db, AcDbObjectId& dictionaryId) {
+Acad::ErrorStatus AcDbRasterImageDef::createImageDictionary(AcDbDatabase* db,
+                                                            AcDbObjectId& dictionaryId) {
   return acdbNamedDictionary(db, ACAD_IMAGE_DICTIONARY, true, dictionaryId);
 }
 
@@ -169,7 +177,8 @@ Acad::ErrorStatus AcDbRasterImageDef::dxfInFields(AcDbDxfFiler* filer) {
       case 11: resolution_ = AcGeVector2d(group.resval.rpoint[0], group.resval.rpoint[1]); break;
       case 280: loaded_ = group.resval.rint != 0; break;
       case 281:
-        if (group.resval.rint >= kNone && group.resval.rint <= kMils) units_ = static_cast<Units>(group.resval.rint);
+        if (group.resval.rint >= kNone && group.resval.rint <= kMils)
+          units_ = static_cast<Units>(group.resval.rint);
         break;
       default: break;
     }

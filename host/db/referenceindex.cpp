@@ -11,10 +11,10 @@ namespace {
 
 // The boxes of blocks' drawn entities in block coordinates, each block measured once.
 class BlockBoxes {
-public:
+ public:
   AcDbExtents of(AcDbStub* block);
 
-private:
+ private:
   AcDbExtents drawnBox(AcDbObjectId id);
   std::unordered_map<AcDbStub*, AcDbExtents> boxes_;
 };

@@ -11,7 +11,7 @@ class AcDbDatabase;
 struct AcDbStub;
 
 class AcDbReferenceIndex {
-public:
+ public:
   // A reference entered the spatial index of its owner, inserting `block`.
   void noteReference(AcDbStub* reference, AcDbStub* block);
   // A block's content, origin or erased state changed.
@@ -21,7 +21,7 @@ public:
   // Moves the index entries of every reference under a change to its new box.
   void followChanges();
 
-private:
+ private:
   // The live references that still insert the block; the others are forgotten.
   std::vector<AcDbStub*> liveReferencesOf(AcDbStub* block);
 

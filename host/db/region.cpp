@@ -18,12 +18,14 @@ namespace {
 constexpr double kChainTolerance = 1e-6;
 
 bool samePlane(const CurvePlane& a, const CurvePlane& b) {
-  return a.normal.normal().isEqualTo(b.normal.normal()) && std::fabs(a.elevation - b.elevation) <= 1e-9 * std::max(1.0, std::fabs(a.elevation));
+  return a.normal.normal().isEqualTo(b.normal.normal()) &&
+         std::fabs(a.elevation - b.elevation) <= 1e-9 * std::max(1.0, std::fabs(a.elevation));
 }
 
 }  // namespace
 
-Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegments, AcDbVoidPtrArray& regions) {
+Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegments,
+                                               AcDbVoidPtrArray& regions) {
   if (curveSegments.isEmpty()) return Acad::eInvalidInput;
   CurvePlane plane;
   std::vector<Outline> pieces;
@@ -35,11 +37,13 @@ Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegm
       if (Acad::ErrorStatus es = curvePlaneOf(curve, plane); es != Acad::eOk) return es;
     }
     Outline piece;
-    if (curveToOutline(curve, plane, piece, kRegionChordTolerance) != Acad::eOk) return Acad::eInvalidInput;
+    if (curveToOutline(curve, plane, piece, kRegionChordTolerance) != Acad::eOk)
+      return Acad::eInvalidInput;
     pieces.push_back(std::move(piece));
   }
   std::vector<Outline> loops;
-  if (Acad::ErrorStatus es = chainIntoLoops(std::move(pieces), kChainTolerance, loops); es != Acad::eOk)
+  if (Acad::ErrorStatus es = chainIntoLoops(std::move(pieces), kChainTolerance, loops);
+      es != Acad::eOk)
     return es;
   std::vector<Region> made;
   if (Region::fromOutlines(loops, made) != Acad::eOk) return Acad::eInvalidInput;
@@ -62,7 +66,8 @@ Acad::ErrorStatus AcDbRegion::booleanOper(AcDb::BoolOperType operation, AcDbRegi
   } else if (!otherRegion->area_.isEmpty() && !samePlane(plane_, otherRegion->plane_)) {
     return Acad::eInvalidInput;
   }
-  if (Acad::ErrorStatus es = area_.booleanOper(static_cast<RegionOperation>(operation), otherRegion->area_);
+  if (Acad::ErrorStatus es =
+          area_.booleanOper(static_cast<RegionOperation>(operation), otherRegion->area_);
       es != Acad::eOk)
     return es;
   otherRegion->area_ = Region{};

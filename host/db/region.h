@@ -14,14 +14,15 @@ enum BoolOperType { kBoolUnite = 0, kBoolIntersect = 1, kBoolSubtract = 2 };
 }  // namespace AcDb
 
 class AcDbRegion : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbRegion);
   AcDbRegion() = default;
 
   // One new region (the caller owns it) per closed curve, then one per closed chain of the other
   // curves; the curves must lie in one plane. eInvalidInput, and no regions, when a curve belongs
   // to no closed loop or leaves the plane.
-  static Acad::ErrorStatus createFromCurves(const AcDbVoidPtrArray& curveSegments, AcDbVoidPtrArray& regions);
+  static Acad::ErrorStatus createFromCurves(const AcDbVoidPtrArray& curveSegments,
+                                            AcDbVoidPtrArray& regions);
 
   // This region becomes this region united with, intersected with, or less the other one; the
   // other region is left empty. eInvalidInput when the two do not lie in one plane.
@@ -40,7 +41,7 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -48,7 +49,7 @@ protected:
   // Lines, arcs and circles along every loop.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
 
-private:
+ private:
   Region area_;
   CurvePlane plane_;
 };

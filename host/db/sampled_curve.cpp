@@ -51,8 +51,8 @@ Acad::ErrorStatus acdbOffsetSampledCurve(const AcDbCurve* source, const AcGeCurv
     if (std::fabs(plane.heightOf(points[i]) - plane.elevation) > 1e-6) return Acad::eNotApplicable;
   std::vector<Outline> offsets;
   Acad::ErrorStatus es = offsetSampledCurve(
-      [&](double t) { return plane.toPlane(curve.evalPoint(t)); }, range.lowerBound(), range.upperBound(),
-      curve.isClosed(), offsetDist, kOffsetApproximationTolerance, offsets);
+      [&](double t) { return plane.toPlane(curve.evalPoint(t)); }, range.lowerBound(),
+      range.upperBound(), curve.isClosed(), offsetDist, kOffsetApproximationTolerance, offsets);
   if (es != Acad::eOk) return es;
   appendOffsetPolylines(source, offsets, plane, offsetCurves);
   return Acad::eOk;

@@ -78,12 +78,14 @@ Acad::ErrorStatus AcDbSolid::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSolid::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbSolid::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                              AcDbIntArray&) const {
   for (const AcGePoint3d& p : corners_) points.append(p);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSolid::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbSolid::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                 const AcGeVector3d& offset) {
   for (int i = 0; i < indices.length(); ++i) {
     if (indices[i] < 0 || indices[i] > 3) return Acad::eInvalidIndex;
     corners_[indices[i]] += offset;
@@ -91,9 +93,10 @@ Acad::ErrorStatus AcDbSolid::subMoveGripPointsAt(const AcDbIntArray& indices, co
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSolid::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d& pick,
-                                               const AcGePoint3d&, const AcGeMatrix3d&,
-                                               AcGePoint3dArray& points, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbSolid::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                               const AcGePoint3d& pick, const AcGePoint3d&,
+                                               const AcGeMatrix3d&, AcGePoint3dArray& points,
+                                               AcDbIntArray&) const {
   AcGePoint3d ring[4];
   int count = outline(ring);
   switch (mode) {
@@ -101,7 +104,8 @@ Acad::ErrorStatus AcDbSolid::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr
       for (int i = 0; i < count; ++i) points.append(ring[i]);
       break;
     case AcDb::kOsModeMid:
-      for (int i = 0; i < count; ++i) points.append(ring[i] + (ring[(i + 1) % count] - ring[i]) * 0.5);
+      for (int i = 0; i < count; ++i)
+        points.append(ring[i] + (ring[(i + 1) % count] - ring[i]) * 0.5);
       break;
     case AcDb::kOsModeNear: {
       AcGePoint3d best = ring[0];
@@ -141,7 +145,10 @@ Acad::ErrorStatus AcDbSolid::dxfInFields(AcDbDxfFiler* filer) {
   AcGeVector3d normal = AcGeVector3d::kZAxis;
   Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 10: case 11: case 12: case 13:
+      case 10:
+      case 11:
+      case 12:
+      case 13:
         ocs[group.restype - 10] = acdbDxfPoint(group);
         haveFourth = haveFourth || group.restype == 13;
         return Acad::eOk;
@@ -156,7 +163,8 @@ Acad::ErrorStatus AcDbSolid::dxfInFields(AcDbDxfFiler* filer) {
   normal_ = normal.normal();
   AcDbOcsFrame frame(normal_);
   for (int i = 0; i < 4; ++i)
-    corners_[i] = AcGePoint3d::kOrigin + frame.x * ocs[i].x + frame.y * ocs[i].y + frame.z * ocs[i].z;
+    corners_[i] =
+        AcGePoint3d::kOrigin + frame.x * ocs[i].x + frame.y * ocs[i].y + frame.z * ocs[i].z;
   return Acad::eOk;
 }
 
@@ -166,7 +174,8 @@ Acad::ErrorStatus AcDbSolid::dxfOutFields(AcDbDxfFiler* filer) const {
   AcDbOcsFrame frame(normal_);
   for (int i = 0; i < 4; ++i) {
     AcGeVector3d v = corners_[i] - AcGePoint3d::kOrigin;
-    filer->writePoint3d(10 + i, AcGePoint3d(v.dotProduct(frame.x), v.dotProduct(frame.y), v.dotProduct(frame.z)));
+    filer->writePoint3d(
+        10 + i, AcGePoint3d(v.dotProduct(frame.x), v.dotProduct(frame.y), v.dotProduct(frame.z)));
   }
   if (thickness_ != 0) filer->writeDouble(39, thickness_);
   if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) filer->writeVector3d(210, normal_);

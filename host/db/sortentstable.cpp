@@ -22,12 +22,14 @@ constexpr Adesk::UInt16 kVersion = 1;
 
 // The live entities of the ids sorted by the handles they draw by (ties keep their order).
 template <class SortHandle>
-void sortByDrawHandle(const std::vector<AcDbObjectId>& entities, SortHandle handleOf, AcDbObjectIdArray& ids) {
+void sortByDrawHandle(const std::vector<AcDbObjectId>& entities, SortHandle handleOf,
+                      AcDbObjectIdArray& ids) {
   std::vector<std::pair<AcDbHandle, AcDbObjectId>> keyed;
   keyed.reserve(entities.size());
   for (AcDbObjectId id : entities)
     if (!id.isErased()) keyed.emplace_back(handleOf(id), id);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   ids.removeAll();
   ids.setPhysicalLength(static_cast<int>(keyed.size()));
   for (const auto& [handle, id] : keyed) ids.append(id);
@@ -59,12 +61,14 @@ Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids) co
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   Opened<AcDbBlockTableRecord> block(block_, AcDb::kForRead);
   if (!block) return block.status();
-  sortByDrawHandle(block->entityIds(), [this](AcDbObjectId id) { return sortHandleOf(id); }, ids);
+  sortByDrawHandle(
+      block->entityIds(), [this](AcDbObjectId id) { return sortHandleOf(id); }, ids);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSortentsTable::firstEntityIsDrawnBeforeSecond(AcDbObjectId first, AcDbObjectId second,
-                                                                   bool& result) const {
+Acad::ErrorStatus AcDbSortentsTable::firstEntityIsDrawnBeforeSecond(AcDbObjectId first,
+                                                                    AcDbObjectId second,
+                                                                    bool& result) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (first.isNull() || second.isNull()) return Acad::eNullObjectId;
   result = sortHandleOf(first) < sortHandleOf(second);
@@ -82,7 +86,8 @@ void AcDbSortentsTable::setOrder(const AcDbObjectIdArray& order) {
 }
 
 template <class Place>
-Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, AcDbObjectId target, Place at) {
+Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, AcDbObjectId target,
+                                          Place at) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   AcDbObjectIdArray order;
   if (Acad::ErrorStatus es = getFullDrawOrder(order); es != Acad::eOk) return es;
@@ -90,7 +95,8 @@ Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, AcDbObje
   AcDbObjectIdArray moved, rest;
   for (AcDbObjectId id : order) (moving.count(id) ? moved : rest).append(id);
   if (static_cast<size_t>(moved.length()) != moving.size()) return Acad::eInvalidInput;
-  if (!target.isNull() && (moving.count(target) || !rest.contains(target))) return Acad::eInvalidInput;
+  if (!target.isNull() && (moving.count(target) || !rest.contains(target)))
+    return Acad::eInvalidInput;
   const int place = at(rest, target);
   AcDbObjectIdArray reordered;
   for (int i = 0; i <= rest.length(); ++i) {
@@ -111,12 +117,14 @@ Acad::ErrorStatus AcDbSortentsTable::moveToBottom(const AcDbObjectIdArray& ids) 
 
 Acad::ErrorStatus AcDbSortentsTable::moveAbove(const AcDbObjectIdArray& ids, AcDbObjectId target) {
   if (target.isNull()) return Acad::eNullObjectId;
-  return move(ids, target, [](const AcDbObjectIdArray& rest, AcDbObjectId t) { return rest.find(t) + 1; });
+  return move(ids, target,
+              [](const AcDbObjectIdArray& rest, AcDbObjectId t) { return rest.find(t) + 1; });
 }
 
 Acad::ErrorStatus AcDbSortentsTable::moveBelow(const AcDbObjectIdArray& ids, AcDbObjectId target) {
   if (target.isNull()) return Acad::eNullObjectId;
-  return move(ids, target, [](const AcDbObjectIdArray& rest, AcDbObjectId t) { return rest.find(t); });
+  return move(ids, target,
+              [](const AcDbObjectIdArray& rest, AcDbObjectId t) { return rest.find(t); });
 }
 
 Acad::ErrorStatus AcDbSortentsTable::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -148,7 +156,8 @@ Acad::ErrorStatus AcDbSortentsTable::dwgInFields(AcDbDwgFiler* filer) {
   for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
     AcDbSoftPointerId id;
     AcDbHandle handle;
-    if (filer->readSoftPointerId(&id) == Acad::eOk && filer->readAcDbHandle(&handle) == Acad::eOk && !id.isNull())
+    if (filer->readSoftPointerId(&id) == Acad::eOk && filer->readAcDbHandle(&handle) == Acad::eOk &&
+        !id.isNull())
       handles[id] = handle;
   }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
@@ -185,7 +194,8 @@ Acad::ErrorStatus AcDbSortentsTable::dxfInFields(AcDbDxfFiler* filer) {
       case AcDb::kDxfSoftPointerId: block = objectOfHandle(filer, group); break;
       case 331: entity = objectOfHandle(filer, group); break;
       case 5:
-        if (!entity.isNull() && group.resval.rstring && AcDbHandle::fromText(group.resval.rstring, handle))
+        if (!entity.isNull() && group.resval.rstring &&
+            AcDbHandle::fromText(group.resval.rstring, handle))
           handles[entity] = handle;
         entity = AcDbObjectId::kNull;
         break;
@@ -199,8 +209,8 @@ Acad::ErrorStatus AcDbSortentsTable::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus acdbGetSortentsTable(AcDbBlockTableRecord* block, AcDbSortentsTable*& table, AcDb::OpenMode mode,
-                                       bool createIfNecessary) {
+Acad::ErrorStatus acdbGetSortentsTable(AcDbBlockTableRecord* block, AcDbSortentsTable*& table,
+                                       AcDb::OpenMode mode, bool createIfNecessary) {
   table = nullptr;
   if (!block) return Acad::eNullObjectPointer;
   AcDbObjectId id;
@@ -225,8 +235,10 @@ void pxaDrawOrderOf(const AcDbBlockTableRecord* block, AcDbObjectIdArray& ids) {
   if (!block) return;
   AcDbObjectId tableId;
   AcDbSortentsTable* table = nullptr;
-  if (findTable(block, tableId) == Acad::eOk && acdbOpenObject(table, tableId, AcDb::kForRead) == Acad::eOk) {
-    sortByDrawHandle(block->entityIds(), [table](AcDbObjectId id) { return table->sortHandleOf(id); }, ids);
+  if (findTable(block, tableId) == Acad::eOk &&
+      acdbOpenObject(table, tableId, AcDb::kForRead) == Acad::eOk) {
+    sortByDrawHandle(
+        block->entityIds(), [table](AcDbObjectId id) { return table->sortHandleOf(id); }, ids);
     table->close();
     return;
   }
@@ -237,7 +249,8 @@ void pxaDrawOrderOf(const AcDbBlockTableRecord* block, AcDbObjectIdArray& ids) {
 PxaDrawOrderKeys::PxaDrawOrderKeys(AcDbObjectId blockId) {
   AcDbObjectId tableId;
   Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
-  if (block && findTable(block.get(), tableId) == Acad::eOk && acdbOpenObject(table_, tableId, AcDb::kForRead) != Acad::eOk)
+  if (block && findTable(block.get(), tableId) == Acad::eOk &&
+      acdbOpenObject(table_, tableId, AcDb::kForRead) != Acad::eOk)
     table_ = nullptr;
 }
 

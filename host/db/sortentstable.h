@@ -13,7 +13,7 @@ class AcDbBlockTableRecord;
 #define ACDB_SORTENTS_KEY L"ACAD_SORTENTS"
 
 class AcDbSortentsTable : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbSortentsTable);
 
   // The block whose entities are ordered.
@@ -25,7 +25,8 @@ public:
   // The handle an entity draws by: its sort handle, else its own.
   AcDbHandle sortHandleOf(AcDbObjectId entity) const;
   // Whether the first entity is drawn before (under) the second.
-  Acad::ErrorStatus firstEntityIsDrawnBeforeSecond(AcDbObjectId first, AcDbObjectId second, bool& result) const;
+  Acad::ErrorStatus firstEntityIsDrawnBeforeSecond(AcDbObjectId first, AcDbObjectId second,
+                                                   bool& result) const;
 
   // The entities go on top of, or under, all others, or just above or below the target; among
   // themselves they keep their order. eInvalidInput for an id that is none of the block's live
@@ -40,7 +41,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   // Puts the ids where `at` places them in the order without them, then files the new order.
   template <class Place>
   Acad::ErrorStatus move(const AcDbObjectIdArray& ids, AcDbObjectId target, Place at);
@@ -61,14 +62,16 @@ void pxaDrawOrderOf(const AcDbBlockTableRecord* block, AcDbObjectIdArray& ids);
 
 // The handles the entities of one block draw by, for comparing them: a larger one draws on top.
 class PxaDrawOrderKeys {
-public:
+ public:
   // Opens the block's table for read while the keys live (without one, each entity's own handle).
   explicit PxaDrawOrderKeys(AcDbObjectId block);
   ~PxaDrawOrderKeys();
   PxaDrawOrderKeys(const PxaDrawOrderKeys&) = delete;
   PxaDrawOrderKeys& operator=(const PxaDrawOrderKeys&) = delete;
-  AcDbHandle of(AcDbObjectId entity) const { return table_ ? table_->sortHandleOf(entity) : entity.handle(); }
+  AcDbHandle of(AcDbObjectId entity) const {
+    return table_ ? table_->sortHandleOf(entity) : entity.handle();
+  }
 
-private:
+ private:
   AcDbSortentsTable* table_ = nullptr;
 };

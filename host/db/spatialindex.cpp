@@ -1,11 +1,10 @@
 #include "host/db/spatialindex.h"
 
-#include "host/db/hashmix.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "host/db/hashmix.h"
 #include "host/db/stub.h"
 
 namespace {
@@ -64,7 +63,8 @@ std::uint64_t AcDbSpatialIndex::keyOf(const Entry& e, int level) {
 }
 
 std::size_t AcDbSpatialIndex::slotOf(std::uint64_t key, int level) const {
-  return static_cast<std::size_t>(pxaHashMix(key + static_cast<std::uint64_t>(level))) & (cells_.size() - 1);
+  return static_cast<std::size_t>(pxaHashMix(key + static_cast<std::uint64_t>(level))) &
+         (cells_.size() - 1);
 }
 
 std::size_t AcDbSpatialIndex::findSlot(std::uint64_t key, int level) const {
@@ -142,7 +142,8 @@ void AcDbSpatialIndex::insert(AcDbEntity* entity, const AcDbExtents& extents) {
   Entry e{kNoBox, kNoBox, kNoBox, kNoBox, entity->objectId().stub(), kNone, kNone};
   if (!extents.isEmpty()) {
     AcGePoint3d lo = extents.minPoint(), hi = extents.maxPoint();
-    Entry box{floorFloat(lo.x), floorFloat(lo.y), ceilFloat(hi.x), ceilFloat(hi.y), e.stub, kNone, kNone};
+    Entry box{
+        floorFloat(lo.x), floorFloat(lo.y), ceilFloat(hi.x), ceilFloat(hi.y), e.stub, kNone, kNone};
     if (isBounded(box) && box.minY <= box.maxY) e = box;
   }
   std::uint32_t slot = newEntry(e);
@@ -168,8 +169,10 @@ void AcDbSpatialIndex::remove(AcDbEntity* entity) {
   } else {
     int level = levelOf(e);
     std::size_t cell = findSlot(keyOf(e, level), level);
-    if (e.next != kNone) cells_[cell].head = e.next;
-    else eraseCell(cell);
+    if (e.next != kNone)
+      cells_[cell].head = e.next;
+    else
+      eraseCell(cell);
   }
   if (e.next != kNone) entries_[e.next].prev = e.prev;
   --size_;

@@ -11,7 +11,7 @@
 #include "host/db/extents.h"
 
 class AcDbSpatialIndex {
-public:
+ public:
   AcDbSpatialIndex();
   // Enters an entity with its extents, or moves it there (an empty box goes to a list that
   // every query returns).
@@ -25,7 +25,7 @@ public:
              std::vector<AcDbObjectId>& ids) const;
   std::size_t size() const { return size_; }
 
-private:
+ private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   static constexpr int kLevelCount = 65;
   static constexpr std::size_t kNoSlot = ~std::size_t(0);

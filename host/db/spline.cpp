@@ -16,12 +16,14 @@ namespace {
 constexpr double kParamTol = 1e-10;
 
 // The curve of definition data; invalid (isValid false) when the data make none.
-AcGeNurbCurve3d curveOf(int degree, bool rational, bool closed, bool periodic, const AcGePoint3dArray& controlPoints,
-                        const AcGeDoubleArray& knots, const AcGeDoubleArray& weights, double knotTol) {
+AcGeNurbCurve3d curveOf(int degree, bool rational, bool closed, bool periodic,
+                        const AcGePoint3dArray& controlPoints, const AcGeDoubleArray& knots,
+                        const AcGeDoubleArray& weights, double knotTol) {
   AcGeKnotVector knotVector(knots, knotTol > 0 ? knotTol : 1e-9);
   if (rational && weights.length() != controlPoints.length()) return AcGeNurbCurve3d();
-  AcGeNurbCurve3d curve = rational ? AcGeNurbCurve3d(degree, knotVector, controlPoints, weights, periodic)
-                                   : AcGeNurbCurve3d(degree, knotVector, controlPoints, periodic);
+  AcGeNurbCurve3d curve =
+      rational ? AcGeNurbCurve3d(degree, knotVector, controlPoints, weights, periodic)
+               : AcGeNurbCurve3d(degree, knotVector, controlPoints, periodic);
   if (curve.isValid() && closed) curve.makeClosed();
   return curve;
 }
@@ -59,17 +61,19 @@ AcDbSpline::AcDbSpline(const AcGePoint3dArray& fitPoints, const AcGeVector3d& st
   setFitData(fitPoints, order - 1, fitTolerance, startTangent, endTangent);
 }
 
-AcDbSpline::AcDbSpline(int degree, bool rational, bool closed, bool periodic, const AcGePoint3dArray& controlPoints,
-                       const AcGeDoubleArray& knots, const AcGeDoubleArray& weights, double controlPtTol,
-                       double knotTol) {
-  setNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights, controlPtTol, knotTol);
+AcDbSpline::AcDbSpline(int degree, bool rational, bool closed, bool periodic,
+                       const AcGePoint3dArray& controlPoints, const AcGeDoubleArray& knots,
+                       const AcGeDoubleArray& weights, double controlPtTol, double knotTol) {
+  setNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights, controlPtTol,
+               knotTol);
 }
 
 // ---- definition and fit data
 
-Acad::ErrorStatus AcDbSpline::getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic,
-                                           AcGePoint3dArray& controlPoints, AcGeDoubleArray& knots,
-                                           AcGeDoubleArray& weights, double& controlPtTol, double& knotTol) const {
+Acad::ErrorStatus AcDbSpline::getNurbsData(int& degree, bool& rational, bool& closed,
+                                           bool& periodic, AcGePoint3dArray& controlPoints,
+                                           AcGeDoubleArray& knots, AcGeDoubleArray& weights,
+                                           double& controlPtTol, double& knotTol) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (!curve_.isValid()) return Acad::eDegenerateGeometry;
   AcGeKnotVector knotVector;
@@ -82,9 +86,12 @@ Acad::ErrorStatus AcDbSpline::getNurbsData(int& degree, bool& rational, bool& cl
 }
 
 Acad::ErrorStatus AcDbSpline::setNurbsData(int degree, bool rational, bool closed, bool periodic,
-                                           const AcGePoint3dArray& controlPoints, const AcGeDoubleArray& knots,
-                                           const AcGeDoubleArray& weights, double controlPtTol, double knotTol) {
-  AcGeNurbCurve3d curve = curveOf(degree, rational, closed, periodic, controlPoints, knots, weights, knotTol);
+                                           const AcGePoint3dArray& controlPoints,
+                                           const AcGeDoubleArray& knots,
+                                           const AcGeDoubleArray& weights, double controlPtTol,
+                                           double knotTol) {
+  AcGeNurbCurve3d curve =
+      curveOf(degree, rational, closed, periodic, controlPoints, knots, weights, knotTol);
   if (!curve.isValid()) return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   curve_ = curve;
@@ -95,8 +102,9 @@ Acad::ErrorStatus AcDbSpline::setNurbsData(int degree, bool rational, bool close
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSpline::getFitData(AcGePoint3dArray& fitPoints, int& degree, double& fitTolerance,
-                                         bool& tangentsExist, AcGeVector3d& startTangent,
+Acad::ErrorStatus AcDbSpline::getFitData(AcGePoint3dArray& fitPoints, int& degree,
+                                         double& fitTolerance, bool& tangentsExist,
+                                         AcGeVector3d& startTangent,
                                          AcGeVector3d& endTangent) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (!hasFit_) return Acad::eNotApplicable;
@@ -109,8 +117,9 @@ Acad::ErrorStatus AcDbSpline::getFitData(AcGePoint3dArray& fitPoints, int& degre
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSpline::setFitData(const AcGePoint3dArray& fitPoints, int degree, double fitTolerance,
-                                         const AcGeVector3d& startTangent, const AcGeVector3d& endTangent) {
+Acad::ErrorStatus AcDbSpline::setFitData(const AcGePoint3dArray& fitPoints, int degree,
+                                         double fitTolerance, const AcGeVector3d& startTangent,
+                                         const AcGeVector3d& endTangent) {
   if (fitPoints.length() < 2 || degree < 1 || fitTolerance < 0) return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   fit_ = fitPoints;
@@ -139,12 +148,20 @@ Acad::ErrorStatus AcDbSpline::purgeFitData() {
 }
 
 int AcDbSpline::degree() const { return assertReadEnabled() == Acad::eOk ? curve_.degree() : 0; }
-bool AcDbSpline::isRational() const { return assertReadEnabled() == Acad::eOk && curve_.isRational(); }
+bool AcDbSpline::isRational() const {
+  return assertReadEnabled() == Acad::eOk && curve_.isRational();
+}
 bool AcDbSpline::isNull() const { return assertReadEnabled() != Acad::eOk || !curve_.isValid(); }
-bool AcDbSpline::isPeriodic() const { return assertReadEnabled() == Acad::eOk && curve_.isPeriodic(); }
-int AcDbSpline::numControlPoints() const { return assertReadEnabled() == Acad::eOk ? curve_.numControlPoints() : 0; }
+bool AcDbSpline::isPeriodic() const {
+  return assertReadEnabled() == Acad::eOk && curve_.isPeriodic();
+}
+int AcDbSpline::numControlPoints() const {
+  return assertReadEnabled() == Acad::eOk ? curve_.numControlPoints() : 0;
+}
 
-bool AcDbSpline::isClosed() const { return assertReadEnabled() == Acad::eOk && curve_.isValid() && curve_.isClosed(); }
+bool AcDbSpline::isClosed() const {
+  return assertReadEnabled() == Acad::eOk && curve_.isValid() && curve_.isClosed();
+}
 
 bool AcDbSpline::isPlanar() const {
   AcGePlane plane;
@@ -238,7 +255,8 @@ Acad::ErrorStatus AcDbSpline::getDistAtParam(double param, double& dist) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (!inRange(param)) return Acad::eInvalidInput;
   AcGeInterval range = curve_.interval();
-  dist = curve_.length(range.lowerBound(), std::clamp(param, range.lowerBound(), range.upperBound()));
+  dist =
+      curve_.length(range.lowerBound(), std::clamp(param, range.lowerBound(), range.upperBound()));
   return Acad::eOk;
 }
 
@@ -261,7 +279,8 @@ Acad::ErrorStatus AcDbSpline::getFirstDeriv(double param, AcGeVector3d& deriv) c
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSpline::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve, bool) const {
+Acad::ErrorStatus AcDbSpline::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve,
+                                                bool) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (!curve_.isValid()) return Acad::eDegenerateGeometry;
   onCurve = curve_.closestPointTo(given);
@@ -275,10 +294,12 @@ Acad::ErrorStatus AcDbSpline::getArea(double& area) const {
   AcGeNurbCurve3d moved = curve_;
   moved.transformBy(AcGeMatrix3d::translation(AcGePoint3d::kOrigin - curve_.controlPointAt(0)));
   AcGeInterval range = moved.interval();
-  return moved.area(range.lowerBound(), range.upperBound(), area) ? Acad::eOk : Acad::eNotApplicable;
+  return moved.area(range.lowerBound(), range.upperBound(), area) ? Acad::eOk
+                                                                  : Acad::eNotApplicable;
 }
 
-Acad::ErrorStatus AcDbSpline::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+Acad::ErrorStatus AcDbSpline::getOffsetCurves(double offsetDist,
+                                              AcDbVoidPtrArray& offsetCurves) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   AcGePlane plane;
   if (!curve_.isValid() || !curve_.isPlanar(plane)) return Acad::eNotApplicable;
@@ -312,7 +333,8 @@ AcDbCurve* AcDbSpline::makePiece(double from, double to) const {
   AcGeDoubleArray weights;
   piece.getDefinitionData(degree, rational, periodic, knots, control, weights);
   auto* spline = new AcDbSpline;
-  if (spline->setNurbsData(degree, rational, false, false, control, knots.getPtr(), weights) != Acad::eOk) {
+  if (spline->setNurbsData(degree, rational, false, false, control, knots.getPtr(), weights) !=
+      Acad::eOk) {
     delete spline;
     return nullptr;
   }
@@ -341,27 +363,34 @@ Acad::ErrorStatus AcDbSpline::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSpline::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
-  if (hasFit_) points.append(fit_);
-  else for (int i = 0; i < curve_.numControlPoints(); ++i) points.append(curve_.controlPointAt(i));
+Acad::ErrorStatus AcDbSpline::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                               AcDbIntArray&) const {
+  if (hasFit_)
+    points.append(fit_);
+  else
+    for (int i = 0; i < curve_.numControlPoints(); ++i) points.append(curve_.controlPointAt(i));
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSpline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbSpline::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                  const AcGeVector3d& offset) {
   int count = hasFit_ ? fit_.length() : curve_.numControlPoints();
   for (int k = 0; k < indices.length(); ++k)
     if (indices[k] < 0 || indices[k] >= count) return Acad::eInvalidIndex;
   for (int k = 0; k < indices.length(); ++k) {
-    if (hasFit_) fit_[indices[k]] += offset;
-    else curve_.setControlPointAt(indices[k], curve_.controlPointAt(indices[k]) + offset);
+    if (hasFit_)
+      fit_[indices[k]] += offset;
+    else
+      curve_.setControlPointAt(indices[k], curve_.controlPointAt(indices[k]) + offset);
   }
   if (hasFit_) interpolate();
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSpline::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d& pick,
-                                                const AcGePoint3d& last, const AcGeMatrix3d&,
-                                                AcGePoint3dArray& points, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbSpline::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                                const AcGePoint3d& pick, const AcGePoint3d& last,
+                                                const AcGeMatrix3d&, AcGePoint3dArray& points,
+                                                AcDbIntArray&) const {
   if (!curve_.isValid()) return Acad::eOk;
   AcGeInterval range = curve_.interval();
   AcGePoint3d p;
@@ -371,7 +400,8 @@ Acad::ErrorStatus AcDbSpline::subGetOsnapPoints(AcDb::OsnapMode mode, std::intpt
       if (!curve_.isClosed()) points.append(curve_.evalPoint(range.upperBound()));
       break;
     case AcDb::kOsModeMid:
-      points.append(curve_.evalPoint(curve_.paramAtLength(range.lowerBound(), curve_.length() / 2)));
+      points.append(
+          curve_.evalPoint(curve_.paramAtLength(range.lowerBound(), curve_.length() / 2)));
       break;
     case AcDb::kOsModeNear: points.append(curve_.closestPointTo(pick)); break;
     case AcDb::kOsModePerp: points.append(curve_.closestPointTo(last)); break;
@@ -389,7 +419,8 @@ Acad::ErrorStatus AcDbSpline::dwgOutFields(AcDbDwgFiler* filer) const {
   AcGeKnotVector knots;
   AcGePoint3dArray control;
   AcGeDoubleArray weights;
-  if (curve_.isValid()) curve_.getDefinitionData(degree, rational, periodic, knots, control, weights);
+  if (curve_.isValid())
+    curve_.getDefinitionData(degree, rational, periodic, knots, control, weights);
   filer->writeInt16(static_cast<Adesk::Int16>(degree));
   filer->writeBoolean(periodic);
   filer->writeDouble(controlPtTol_);
@@ -451,7 +482,8 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* filer) {
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   curve_ = AcGeNurbCurve3d();
   if (!control.isEmpty()) {
-    curve_ = curveOf(degree, !weights.isEmpty(), false, periodic, control, knots, weights, knotTol_);
+    curve_ =
+        curveOf(degree, !weights.isEmpty(), false, periodic, control, knots, weights, knotTol_);
     if (!curve_.isValid()) return Acad::eInvalidInput;
   }
   hasFit_ = hasFit && fit.length() >= 2;
@@ -477,9 +509,10 @@ Acad::ErrorStatus AcDbSpline::dxfOutFields(AcDbDxfFiler* filer) const {
   bool valid = curve_.isValid(), planar = valid && curve_.isPlanar(plane);
   if (valid) curve_.getDefinitionData(degree, rational, periodic, knots, control, weights);
   if (planar) filer->writeVector3d(210, plane.normal());
-  filer->writeInt16(70, static_cast<Adesk::Int16>((valid && curve_.isClosed() ? kClosed : 0) |
-                                                  (periodic ? kPeriodic : 0) | (rational ? kRational : 0) |
-                                                  (planar ? kPlanar : 0)));
+  filer->writeInt16(
+      70, static_cast<Adesk::Int16>((valid && curve_.isClosed() ? kClosed : 0) |
+                                    (periodic ? kPeriodic : 0) | (rational ? kRational : 0) |
+                                    (planar ? kPlanar : 0)));
   filer->writeInt16(71, static_cast<Adesk::Int16>(degree));
   filer->writeInt16(72, static_cast<Adesk::Int16>(knots.length()));
   filer->writeInt16(73, static_cast<Adesk::Int16>(control.length()));
@@ -519,7 +552,10 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
       case 11: fit.append(acdbDxfPoint(group)); break;
       case 12: startTangent = acdbDxfVector(group); break;
       case 13: endTangent = acdbDxfVector(group); break;
-      case 72: case 73: case 74: case 210: break;
+      case 72:
+      case 73:
+      case 74:
+      case 210: break;
       default: dxfInEntityGroup(filer, group); break;
     }
     return Acad::eOk;
@@ -536,8 +572,11 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
   endTangent_ = endTangent;
   knotTol_ = knotTol;
   controlPtTol_ = controlTol;
-  if (curve.isValid()) curve_ = curve;
-  else if (hasFit_) interpolate();
-  else return Acad::eInvalidInput;
+  if (curve.isValid())
+    curve_ = curve;
+  else if (hasFit_)
+    interpolate();
+  else
+    return Acad::eInvalidInput;
   return Acad::eOk;
 }

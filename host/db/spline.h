@@ -7,28 +7,31 @@
 #include "host/ge/nurbcurve3d.h"
 
 class AcDbSpline : public AcDbCurve {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbSpline);
   AcDbSpline() = default;
   // Through the fit points (cubic for order 4); zero tangents are left free.
   AcDbSpline(const AcGePoint3dArray& fitPoints, int order = 4, double fitTolerance = 0.0);
-  AcDbSpline(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent, const AcGeVector3d& endTangent,
-             int order = 4, double fitTolerance = 0.0);
-  AcDbSpline(int degree, bool rational, bool closed, bool periodic, const AcGePoint3dArray& controlPoints,
-             const AcGeDoubleArray& knots, const AcGeDoubleArray& weights, double controlPtTol = 0.0,
-             double knotTol = 0.0);
+  AcDbSpline(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent,
+             const AcGeVector3d& endTangent, int order = 4, double fitTolerance = 0.0);
+  AcDbSpline(int degree, bool rational, bool closed, bool periodic,
+             const AcGePoint3dArray& controlPoints, const AcGeDoubleArray& knots,
+             const AcGeDoubleArray& weights, double controlPtTol = 0.0, double knotTol = 0.0);
 
   // Definition data. eInvalidInput when the counts or values do not make a curve; a closed
   // curve whose ends differ is closed with one more span.
   Acad::ErrorStatus getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic,
-                                 AcGePoint3dArray& controlPoints, AcGeDoubleArray& knots, AcGeDoubleArray& weights,
-                                 double& controlPtTol, double& knotTol) const;
+                                 AcGePoint3dArray& controlPoints, AcGeDoubleArray& knots,
+                                 AcGeDoubleArray& weights, double& controlPtTol,
+                                 double& knotTol) const;
   Acad::ErrorStatus setNurbsData(int degree, bool rational, bool closed, bool periodic,
-                                 const AcGePoint3dArray& controlPoints, const AcGeDoubleArray& knots,
-                                 const AcGeDoubleArray& weights, double controlPtTol = 0.0, double knotTol = 0.0);
+                                 const AcGePoint3dArray& controlPoints,
+                                 const AcGeDoubleArray& knots, const AcGeDoubleArray& weights,
+                                 double controlPtTol = 0.0, double knotTol = 0.0);
   // Fit data: eNotApplicable when the spline has none. Zero tangents are free ends.
-  Acad::ErrorStatus getFitData(AcGePoint3dArray& fitPoints, int& degree, double& fitTolerance, bool& tangentsExist,
-                               AcGeVector3d& startTangent, AcGeVector3d& endTangent) const;
+  Acad::ErrorStatus getFitData(AcGePoint3dArray& fitPoints, int& degree, double& fitTolerance,
+                               bool& tangentsExist, AcGeVector3d& startTangent,
+                               AcGeVector3d& endTangent) const;
   Acad::ErrorStatus setFitData(const AcGePoint3dArray& fitPoints, int degree, double fitTolerance,
                                const AcGeVector3d& startTangent, const AcGeVector3d& endTangent);
   bool hasFitData() const { return readField(hasFit_); }
@@ -65,8 +68,10 @@ public:
                                       bool extend = false) const override;
   // Area in the spline's plane; eNotApplicable for a spline that is not planar.
   Acad::ErrorStatus getArea(double& area) const override;
-  // Approximate, for a planar spline: lightweight polylines within the offset approximation tolerance.
-  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  // Approximate, for a planar spline: lightweight polylines within the offset approximation
+  // tolerance.
+  Acad::ErrorStatus getOffsetCurves(double offsetDist,
+                                    AcDbVoidPtrArray& offsetCurves) const override;
   void getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool extended) const override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -74,7 +79,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -82,14 +87,15 @@ protected:
   // The fit points when the spline has them, else the control points.
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
   AcDbCurve* makePiece(double fromParam, double toParam) const override;
 
-private:
+ private:
   // Builds the curve through the fit data.
   void interpolate();
   bool inRange(double param) const;

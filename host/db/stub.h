@@ -24,4 +24,6 @@ struct AcDbStub {
 #include "host/db/objectid.h"
 
 // The object behind an id without the open protocol (the database's own bookkeeping only).
-inline AcDbObject* acdbObjectOf(AcDbObjectId id) { return id.isNull() ? nullptr : id.stub()->object; }
+inline AcDbObject* acdbObjectOf(AcDbObjectId id) {
+  return id.isNull() ? nullptr : id.stub()->object;
+}

@@ -1,9 +1,9 @@
 #include "host/db/stubtable.h"
 
-#include "host/db/hashmix.h"
-
 #include <cstdlib>
 #include <new>
+
+#include "host/db/hashmix.h"
 
 static_assert(sizeof(AcDbStub) == 16);
 

@@ -9,7 +9,7 @@
 #include "host/db/stub.h"
 
 class AcDbStubTable {
-public:
+ public:
   explicit AcDbStubTable(AcDbDatabase* db) : database_(db) {}
   ~AcDbStubTable();
   AcDbStubTable(const AcDbStubTable&) = delete;
@@ -35,7 +35,7 @@ public:
       if (n % kPerBlock != 0) visit(stubAt(n));
   }
 
-private:
+ private:
   static constexpr std::uint32_t kPerBlock = kStubBlockBytes / sizeof(AcDbStub);
 
   AcDbStub* stubAt(std::uint32_t n) const { return blocks_[n / kPerBlock] + n % kPerBlock; }

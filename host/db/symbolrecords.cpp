@@ -9,7 +9,8 @@ PXA_RX_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord, 0, 0, 0, 
 PXA_RX_DEFINE_MEMBERS(AcDbRegAppTableRecord, AcDbSymbolTableRecord, 0, 0, 0, L"APPID", nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord, 0, 0, 0, nullptr, nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbViewTableRecord, AcDbAbstractViewTableRecord, 0, 0, 0, L"VIEW", nullptr)
-PXA_RX_DEFINE_MEMBERS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord, 0, 0, 0, L"VPORT", nullptr)
+PXA_RX_DEFINE_MEMBERS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord, 0, 0, 0, L"VPORT",
+                      nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbUCSTableRecord, AcDbSymbolTableRecord, 0, 0, 0, L"UCS", nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbDimStyleTableRecord, AcDbSymbolTableRecord, 0, 0, 0, L"DIMSTYLE", nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbLayerTable, AcDbSymbolTable, 0, 0, 0, L"TABLE", nullptr)
@@ -182,7 +183,8 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgOutFields(AcDbDwgFiler* filer) co
   filer->writeDouble(xScale_);
   filer->writeDouble(oblique_);
   filer->writeUInt8(flagBits_);
-  Adesk::UInt8 flags = (vertical_ ? 1 : 0) | (shapeFile_ ? 2 : 0) | (bold_ ? 4 : 0) | (italic_ ? 8 : 0);
+  Adesk::UInt8 flags =
+      (vertical_ ? 1 : 0) | (shapeFile_ ? 2 : 0) | (bold_ ? 4 : 0) | (italic_ ? 8 : 0);
   filer->writeUInt8(flags);
   filer->writeInt32(charset_);
   filer->writeInt32(pitchAndFamily_);
@@ -240,14 +242,16 @@ Acad::ErrorStatus AcDbAbstractViewTableRecord::dwgInFields(AcDbDwgFiler* filer) 
 }
 
 Acad::ErrorStatus AcDbViewportTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
-  if (Acad::ErrorStatus es = AcDbAbstractViewTableRecord::dwgOutFields(filer); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = AcDbAbstractViewTableRecord::dwgOutFields(filer); es != Acad::eOk)
+    return es;
   filer->writePoint2d(lowerLeft_);
   filer->writePoint2d(upperRight_);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbViewportTableRecord::dwgInFields(AcDbDwgFiler* filer) {
-  if (Acad::ErrorStatus es = AcDbAbstractViewTableRecord::dwgInFields(filer); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = AcDbAbstractViewTableRecord::dwgInFields(filer); es != Acad::eOk)
+    return es;
   filer->readPoint2d(&lowerLeft_);
   filer->readPoint2d(&upperRight_);
   return filer->filerStatus();

@@ -16,7 +16,7 @@
 #include "host/gi/color.h"
 
 class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbLayerTableRecord);
   AcDbLayerTableRecord();
 
@@ -25,7 +25,9 @@ public:
   AcDbObjectId linetypeObjectId() const { return readField(linetype_); }
   Acad::ErrorStatus setLinetypeObjectId(AcDbObjectId id) { return writeField(linetype_, id); }
   AcDb::LineWeight lineWeight() const { return readField(lineWeight_, AcDb::kLnWtByLwDefault); }
-  Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight) { return writeField(lineWeight_, weight); }
+  Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight) {
+    return writeField(lineWeight_, weight);
+  }
   bool isOff() const { return readField(off_); }
   Acad::ErrorStatus setIsOff(bool off) { return writeField(off_, off); }
   bool isFrozen() const { return readField(frozen_); }
@@ -37,16 +39,20 @@ public:
   bool isHidden() const { return readField(hidden_); }
   Acad::ErrorStatus setIsHidden(bool hidden) { return writeField(hidden_, hidden); }
   std::wstring plotStyleName() const { return readField(plotStyle_); }
-  Acad::ErrorStatus setPlotStyleName(const wchar_t* name) { return writeField(plotStyle_, std::wstring(name ? name : L"")); }
+  Acad::ErrorStatus setPlotStyleName(const wchar_t* name) {
+    return writeField(plotStyle_, std::wstring(name ? name : L""));
+  }
   std::wstring description() const { return readField(description_); }
-  Acad::ErrorStatus setDescription(const wchar_t* text) { return writeField(description_, std::wstring(text ? text : L"")); }
+  Acad::ErrorStatus setDescription(const wchar_t* text) {
+    return writeField(description_, std::wstring(text ? text : L""));
+  }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   AcCmColor color_;
   AcDbObjectId linetype_;
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLwDefault;
@@ -67,11 +73,13 @@ struct AcDbLinetypeDash {
 };
 
 class AcDbLinetypeTableRecord : public AcDbSymbolTableRecord {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbLinetypeTableRecord);
 
   std::wstring comments() const { return readField(comments_); }
-  Acad::ErrorStatus setComments(const wchar_t* text) { return writeField(comments_, std::wstring(text ? text : L"")); }
+  Acad::ErrorStatus setComments(const wchar_t* text) {
+    return writeField(comments_, std::wstring(text ? text : L""));
+  }
   std::wstring asciiDescription() const { return comments(); }
   Acad::ErrorStatus setAsciiDescription(const wchar_t* text) { return setComments(text); }
   double patternLength() const { return readField(patternLength_); }
@@ -91,7 +99,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   std::wstring comments_;
   double patternLength_ = 0;
   bool scaledToFit_ = false;
@@ -99,7 +107,7 @@ private:
 };
 
 class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbTextStyleTableRecord);
 
   double textSize() const { return readField(textSize_); }
@@ -119,9 +127,13 @@ public:
   Acad::ErrorStatus setIsShapeFile(bool shape) { return writeField(shapeFile_, shape); }
   // Font file (SHX or TrueType file name) and big font file.
   std::wstring fileName() const { return readField(fileName_); }
-  Acad::ErrorStatus setFileName(const wchar_t* name) { return writeField(fileName_, std::wstring(name ? name : L"")); }
+  Acad::ErrorStatus setFileName(const wchar_t* name) {
+    return writeField(fileName_, std::wstring(name ? name : L""));
+  }
   std::wstring bigFontFileName() const { return readField(bigFont_); }
-  Acad::ErrorStatus setBigFontFileName(const wchar_t* name) { return writeField(bigFont_, std::wstring(name ? name : L"")); }
+  Acad::ErrorStatus setBigFontFileName(const wchar_t* name) {
+    return writeField(bigFont_, std::wstring(name ? name : L""));
+  }
   // A TrueType face by name, with its style, character set and pitch and family.
   Acad::ErrorStatus setFont(const wchar_t* typeface, bool bold, bool italic, int charset,
                             int pitchAndFamily);
@@ -133,7 +145,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   double textSize_ = 0, priorSize_ = 2.5, xScale_ = 1.0, oblique_ = 0;
   Adesk::UInt8 flagBits_ = 0;
   bool vertical_ = false, shapeFile_ = false, bold_ = false, italic_ = false;
@@ -142,14 +154,14 @@ private:
 };
 
 class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbRegAppTableRecord);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
 
 // What views and viewports share: the view's centre, size and direction.
 class AcDbAbstractViewTableRecord : public AcDbSymbolTableRecord {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbAbstractViewTableRecord);
 
   AcGePoint2d centerPoint() const { return readField(center_); }
@@ -170,7 +182,7 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-private:
+ private:
   AcGePoint2d center_;
   double height_ = 1, width_ = 1, twist_ = 0, lens_ = 50.0;
   AcGePoint3d target_;
@@ -178,14 +190,14 @@ private:
 };
 
 class AcDbViewTableRecord : public AcDbAbstractViewTableRecord {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbViewTableRecord);
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
 
 class AcDbViewportTableRecord : public AcDbAbstractViewTableRecord {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbViewportTableRecord);
 
   // The viewport's place on the screen, 0..1 in both directions.
@@ -199,12 +211,12 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   AcGePoint2d lowerLeft_, upperRight_{1, 1};
 };
 
 class AcDbUCSTableRecord : public AcDbSymbolTableRecord {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbUCSTableRecord);
 
   AcGePoint3d origin() const { return readField(origin_); }
@@ -219,7 +231,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   AcGePoint3d origin_;
   AcGeVector3d xAxis_{1, 0, 0}, yAxis_{0, 1, 0};
 };
@@ -227,7 +239,7 @@ private:
 // A dimension style: a whole set of dimension variables (dimvars.h), each with its accessors
 // (dimtxt(), setDimtxt(2.5), ...).
 class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
 
   AcDbDimValue dimValue(AcDbDimVar var) const;
@@ -246,44 +258,44 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   int dxfHandleCode() const override { return 105; }  // dimension styles carry it in 105
 
-private:
+ private:
   Acad::ErrorStatus setArrowhead(AcDbDimVar var, const wchar_t* name);
   AcDbDimValues values_;
 };
 
 class AcDbLayerTable : public AcDbSymbolTableOf<AcDbLayerTableRecord> {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbLayerTable);
 };
 class AcDbLinetypeTable : public AcDbSymbolTableOf<AcDbLinetypeTableRecord> {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbLinetypeTable);
 };
 class AcDbTextStyleTable : public AcDbSymbolTableOf<AcDbTextStyleTableRecord> {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbTextStyleTable);
 };
 class AcDbRegAppTable : public AcDbSymbolTableOf<AcDbRegAppTableRecord> {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbRegAppTable);
 };
 class AcDbViewTable : public AcDbSymbolTableOf<AcDbViewTableRecord> {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbViewTable);
 };
 class AcDbViewportTable : public AcDbSymbolTableOf<AcDbViewportTableRecord> {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbViewportTable);
 };
 class AcDbUCSTable : public AcDbSymbolTableOf<AcDbUCSTableRecord> {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbUCSTable);
 };
 class AcDbDimStyleTable : public AcDbSymbolTableOf<AcDbDimStyleTableRecord> {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbDimStyleTable);
 };
 

@@ -21,7 +21,9 @@ Acad::ErrorStatus nameGroup(AcDbSymbolTableRecord* record, const resbuf& group) 
   return group.restype == AcDb::kDxfSymbolTableName ? record->setName(dxfTextOf(group)) : Acad::eOk;
 }
 
-AcGePoint2d point2dOf(const resbuf& group) { return AcGePoint2d(group.resval.rpoint[0], group.resval.rpoint[1]); }
+AcGePoint2d point2dOf(const resbuf& group) {
+  return AcGePoint2d(group.resval.rpoint[0], group.resval.rpoint[1]);
+}
 
 }  // namespace
 
@@ -60,7 +62,9 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
       }
       case 420: dxfSetTrueColor(color_, group.resval.rlong); return Acad::eOk;
       case 6:
-        if (AcDbObjectId id = dxfRecordNamed<AcDbLinetypeTable>(filer->database(), dxfTextOf(group)); !id.isNull())
+        if (AcDbObjectId id =
+                dxfRecordNamed<AcDbLinetypeTable>(filer->database(), dxfTextOf(group));
+            !id.isNull())
           linetype_ = id;
         return Acad::eOk;
       case 290: plottable_ = group.resval.rint != 0; return Acad::eOk;
@@ -76,8 +80,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
                    static_cast<Adesk::Int16>((frozen_ ? kFrozen : 0) | (locked_ ? kLocked : 0)));
   Adesk::Int16 index = color_.colorIndex();
   filer->writeInt16(AcDb::kDxfColor, off_ ? -index : index);
-  if (color_.isByColor())
-    filer->writeInt32(420, dxfTrueColorOf(color_));
+  if (color_.isByColor()) filer->writeInt32(420, dxfTrueColorOf(color_));
   std::wstring linetype = acdbSymbolName(linetype_);
   filer->writeItem(AcDb::kDxfLinetypeName, linetype.empty() ? L"Continuous" : linetype.c_str());
   if (!plottable_) filer->writeInt16(290, 0);
@@ -94,16 +97,28 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     switch (group.restype) {
       case 3: comments_ = dxfTextOf(group); return Acad::eOk;
       case 40: patternLength_ = group.resval.rreal; return Acad::eOk;
-      case 49:
-        dashes.emplace_back().length = group.resval.rreal;
+      case 49: dashes.emplace_back().length = group.resval.rreal; return Acad::eOk;
+      case 74:
+        if (dash) dash->shapeIsUcsOriented = (group.resval.rint & kDashUcsOriented) != 0;
         return Acad::eOk;
-      case 74: if (dash) dash->shapeIsUcsOriented = (group.resval.rint & kDashUcsOriented) != 0; return Acad::eOk;
-      case 75: if (dash) dash->shapeNumber = group.resval.rint; return Acad::eOk;
-      case 46: if (dash) dash->shapeScale = group.resval.rreal; return Acad::eOk;
-      case 50: if (dash) dash->shapeRotation = acdbDxfRadians(group.resval.rreal); return Acad::eOk;
-      case 44: if (dash) dash->shapeOffset.x = group.resval.rreal; return Acad::eOk;
-      case 45: if (dash) dash->shapeOffset.y = group.resval.rreal; return Acad::eOk;
-      case 9: if (dash) dash->text = dxfTextOf(group); return Acad::eOk;
+      case 75:
+        if (dash) dash->shapeNumber = group.resval.rint;
+        return Acad::eOk;
+      case 46:
+        if (dash) dash->shapeScale = group.resval.rreal;
+        return Acad::eOk;
+      case 50:
+        if (dash) dash->shapeRotation = acdbDxfRadians(group.resval.rreal);
+        return Acad::eOk;
+      case 44:
+        if (dash) dash->shapeOffset.x = group.resval.rreal;
+        return Acad::eOk;
+      case 45:
+        if (dash) dash->shapeOffset.y = group.resval.rreal;
+        return Acad::eOk;
+      case 9:
+        if (dash) dash->text = dxfTextOf(group);
+        return Acad::eOk;
       default: return nameGroup(this, group);
     }
   });
@@ -121,8 +136,9 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
   for (const AcDbLinetypeDash& dash : dashes_) {
     filer->writeDouble(49, dash.length);
     bool text = !dash.text.empty(), shape = !text && dash.shapeNumber != 0;
-    filer->writeInt16(74, static_cast<Adesk::Int16>((text ? kDashText : 0) | (shape ? kDashShape : 0) |
-                                                    ((text || shape) && dash.shapeIsUcsOriented ? kDashUcsOriented : 0)));
+    filer->writeInt16(74, static_cast<Adesk::Int16>(
+                              (text ? kDashText : 0) | (shape ? kDashShape : 0) |
+                              ((text || shape) && dash.shapeIsUcsOriented ? kDashUcsOriented : 0)));
     if (!text && !shape) continue;
     filer->writeInt16(75, text ? 0 : dash.shapeNumber);
     filer->writeObjectId(AcDb::kDxfHardPointerId, dash.shapeStyle);
@@ -157,8 +173,9 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 
 Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer); es != Acad::eOk) return es;
-  writeRecordStart(filer, L"AcDbTextStyleTableRecord", nameRef(),
-                   static_cast<Adesk::Int16>((shapeFile_ ? kShapeFile : 0) | (vertical_ ? kVertical : 0)));
+  writeRecordStart(
+      filer, L"AcDbTextStyleTableRecord", nameRef(),
+      static_cast<Adesk::Int16>((shapeFile_ ? kShapeFile : 0) | (vertical_ ? kVertical : 0)));
   filer->writeDouble(40, textSize_);
   filer->writeDouble(41, xScale_);
   filer->writeDouble(50, acdbDxfDegrees(oblique_));

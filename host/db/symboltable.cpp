@@ -42,7 +42,8 @@ AcDbSymbolTableIterator* AcDbSymbolTable::makeIterator(std::vector<AcDbObjectId>
   return new AcDbSymbolTableIterator(std::move(ids));
 }
 
-Acad::ErrorStatus AcDbSymbolTable::getAt(const wchar_t* name, AcDbObjectId& id, bool getErased) const {
+Acad::ErrorStatus AcDbSymbolTable::getAt(const wchar_t* name, AcDbObjectId& id,
+                                         bool getErased) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (!name) return Acad::eInvalidInput;
   AcDbObjectId erasedMatch;

@@ -10,7 +10,7 @@ class AcDbSymbolTableRecord;
 class AcDbSymbolTableIterator;
 
 class AcDbSymbolTable : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbSymbolTable);
 
   // The id of the record of that name (case-insensitive); eKeyNotFound when none.
@@ -32,18 +32,18 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-protected:
+ protected:
   // The class of the records this table accepts.
   virtual AcRxClass* recordClass() const;
   // A new iterator of the table's kind over a snapshot of the ids.
   virtual AcDbSymbolTableIterator* makeIterator(std::vector<AcDbObjectId> ids) const;
 
-private:
+ private:
   std::vector<AcDbObjectId> records_;
 };
 
 class AcDbSymbolTableRecord : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbSymbolTableRecord);
 
   // A new copy of the name (free it with delete[]).
@@ -65,12 +65,12 @@ public:
   // The name without the open check (the database's own lookups).
   const std::wstring& nameRef() const { return name_; }
 
-private:
+ private:
   std::wstring name_;
 };
 
 class AcDbSymbolTableIterator {
-public:
+ public:
   // Walks a snapshot of record ids.
   explicit AcDbSymbolTableIterator(std::vector<AcDbObjectId> ids) : ids_(std::move(ids)) {}
   virtual ~AcDbSymbolTableIterator() = default;
@@ -82,7 +82,7 @@ public:
                               bool openErased = false) const;
   Acad::ErrorStatus seek(AcDbObjectId id);
 
-protected:
+ protected:
   void skipErased(bool forward);
 
   std::vector<AcDbObjectId> ids_;  // a snapshot taken when the iterator was made
@@ -92,7 +92,7 @@ protected:
 // Typed forms shared by every table: lookups and iterators that hand out the record's class.
 template <class Record>
 class AcDbSymbolTableIteratorOf : public AcDbSymbolTableIterator {
-public:
+ public:
   using AcDbSymbolTableIterator::AcDbSymbolTableIterator;
   using AcDbSymbolTableIterator::getRecord;
   Acad::ErrorStatus getRecord(Record*& record, AcDb::OpenMode mode, bool openErased = false) const {
@@ -105,7 +105,7 @@ public:
 
 template <class Record>
 class AcDbSymbolTableOf : public AcDbSymbolTable {
-public:
+ public:
   using Iterator = AcDbSymbolTableIteratorOf<Record>;
   using AcDbSymbolTable::add;
   using AcDbSymbolTable::getAt;
@@ -118,7 +118,9 @@ public:
     return acdbOpenObject(record, id, mode, openErased);
   }
   Acad::ErrorStatus add(Record* record) { return AcDbSymbolTable::add(record); }
-  Acad::ErrorStatus add(AcDbObjectId& id, Record* record) { return AcDbSymbolTable::add(id, record); }
+  Acad::ErrorStatus add(AcDbObjectId& id, Record* record) {
+    return AcDbSymbolTable::add(id, record);
+  }
   Acad::ErrorStatus newIterator(Iterator*& iterator, bool atBeginning = true,
                                 bool skipDeleted = true) const {
     AcDbSymbolTableIterator* it = nullptr;
@@ -127,7 +129,7 @@ public:
     return es;
   }
 
-protected:
+ protected:
   AcRxClass* recordClass() const override { return Record::desc(); }
   AcDbSymbolTableIterator* makeIterator(std::vector<AcDbObjectId> ids) const override {
     return new Iterator(std::move(ids));

@@ -13,10 +13,14 @@
 
 PXA_RX_DEFINE_MEMBERS(AcDbText, AcDbEntity, 0, 0, 0, L"TEXT", nullptr)
 
-AcDbText::AcDbText(const AcGePoint3d& position, const wchar_t* text, AcDbObjectId style, double height,
-                   double rotation)
-    : position_(position), alignment_(position), height_(height), rotation_(rotation),
-      text_(text ? text : L""), style_(style) {}
+AcDbText::AcDbText(const AcGePoint3d& position, const wchar_t* text, AcDbObjectId style,
+                   double height, double rotation)
+    : position_(position),
+      alignment_(position),
+      height_(height),
+      rotation_(rotation),
+      text_(text ? text : L""),
+      style_(style) {}
 
 bool AcDbText::isDefaultAlignment() const {
   return horizontalMode() == AcDb::kTextLeft && verticalMode() == AcDb::kTextBase;
@@ -60,7 +64,8 @@ bool AcDbText::shapeFontStyle(AcGiTextStyle& style) const {
 double AcDbText::measuredWidth(AcGiTextStyle& style, bool shapeFont, double height,
                                double widthFactor) const {
   if (!shapeFont)
-    return acgiTextWidth(acgiStandardFontFile(), AcGiTextStyle::shownText(shownString().c_str(), -1, false), height,
+    return acgiTextWidth(acgiStandardFontFile(),
+                         AcGiTextStyle::shownText(shownString().c_str(), -1, false), height,
                          widthFactor);
   style.setTextSize(height);
   style.setXScale(widthFactor);
@@ -70,15 +75,18 @@ double AcDbText::measuredWidth(AcGiTextStyle& style, bool shapeFont, double heig
 AcDbText::Placement AcDbText::placement(AcGiTextStyle& style, bool& shapeFont) const {
   shapeFont = shapeFontStyle(style);
   AcDbOcsFrame frame(normal_);
-  Placement p{position_, frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_), height_, widthFactor_, 0};
+  Placement p{position_, frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_), height_,
+              widthFactor_, 0};
   if (horizontal_ == AcDb::kTextAlign || horizontal_ == AcDb::kTextFit) {
     AcGeVector3d span = alignment_ - position_;
     span -= frame.z * span.dotProduct(frame.z);
     double measured = measuredWidth(style, shapeFont, height_, widthFactor_);
     if (span.length() > 1e-10 && measured > 0) {
       double scale = span.length() / measured;
-      if (horizontal_ == AcDb::kTextFit) p.widthFactor *= scale;
-      else p.height *= scale;
+      if (horizontal_ == AcDb::kTextFit)
+        p.widthFactor *= scale;
+      else
+        p.height *= scale;
       p.along = span.normal();
       p.width = span.length();
       return p;
@@ -91,12 +99,15 @@ AcDbText::Placement AcDbText::placement(AcGiTextStyle& style, bool& shapeFont) c
     for (wchar_t c : shownString()) units += c >= 0x2E80 ? 1.0 : 0.6;
     p.width = units * height_ * widthFactor_;
   }
-  if (isDefaultAlignment() || horizontal_ == AcDb::kTextAlign || horizontal_ == AcDb::kTextFit) return p;
+  if (isDefaultAlignment() || horizontal_ == AcDb::kTextAlign || horizontal_ == AcDb::kTextFit)
+    return p;
   AcGeVector3d up = frame.z.crossProduct(p.along);
   double dx = horizontal_ == AcDb::kTextCenter || horizontal_ == AcDb::kTextMid ? -p.width / 2
-            : horizontal_ == AcDb::kTextRight ? -p.width : 0.0;
+              : horizontal_ == AcDb::kTextRight                                 ? -p.width
+                                                                                : 0.0;
   double dy = vertical_ == AcDb::kTextVertMid || horizontal_ == AcDb::kTextMid ? -height_ / 2
-            : vertical_ == AcDb::kTextTop ? -height_ : 0.0;
+              : vertical_ == AcDb::kTextTop                                    ? -height_
+                                                                               : 0.0;
   p.origin = alignment_ + p.along * dx + up * dy;
   return p;
 }
@@ -110,7 +121,8 @@ bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
     style.setXScale(p.widthFactor);
     mode->geometry().text(p.origin, normal_, p.along, shownString().c_str(), -1, false, style);
   } else {
-    mode->geometry().text(p.origin, normal_, p.along, p.height, p.widthFactor, oblique_, shownString().c_str());
+    mode->geometry().text(p.origin, normal_, p.along, p.height, p.widthFactor, oblique_,
+                          shownString().c_str());
   }
   return true;
 }
@@ -139,7 +151,8 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
   up.transformBy(xform);
   AcGeVector3d n = normal_;
   n.transformBy(xform);
-  if (n.isZeroLength() || along.isZeroLength() || up.isZeroLength()) return Acad::eDegenerateGeometry;
+  if (n.isZeroLength() || along.isZeroLength() || up.isZeroLength())
+    return Acad::eDegenerateGeometry;
   position_.transformBy(xform);
   alignment_.transformBy(xform);
   normal_ = n.normal();
@@ -150,13 +163,15 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbText::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbText::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
+                                             AcDbIntArray&) const {
   points.append(position_);
   if (!isDefaultAlignment()) points.append(alignment_);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbText::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+Acad::ErrorStatus AcDbText::subMoveGripPointsAt(const AcDbIntArray& indices,
+                                                const AcGeVector3d& offset) {
   if (!indices.isEmpty()) {
     position_ += offset;
     alignment_ += offset;
@@ -164,9 +179,10 @@ Acad::ErrorStatus AcDbText::subMoveGripPointsAt(const AcDbIntArray& indices, con
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbText::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t, const AcGePoint3d&,
-                                              const AcGePoint3d&, const AcGeMatrix3d&,
-                                              AcGePoint3dArray& points, AcDbIntArray&) const {
+Acad::ErrorStatus AcDbText::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
+                                              const AcGePoint3d&, const AcGePoint3d&,
+                                              const AcGeMatrix3d&, AcGePoint3dArray& points,
+                                              AcDbIntArray&) const {
   if (mode == AcDb::kOsModeIns) points.append(isDefaultAlignment() ? position_ : alignment_);
   return Acad::eOk;
 }
@@ -207,7 +223,8 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
   filer->readUInt8(&mirror);
   filer->readVector3d(&normal_);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (horizontal > AcDb::kTextFit || vertical > AcDb::kTextTop) return Acad::eDwgObjectImproperlyRead;
+  if (horizontal > AcDb::kTextFit || vertical > AcDb::kTextTop)
+    return Acad::eDwgObjectImproperlyRead;
   style_ = style;
   horizontal_ = static_cast<AcDb::TextHorzMode>(horizontal);
   vertical_ = static_cast<AcDb::TextVertMode>(vertical);

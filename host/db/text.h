@@ -8,11 +8,11 @@
 class AcGiTextStyle;
 
 class AcDbText : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbText);
   AcDbText() = default;
-  AcDbText(const AcGePoint3d& position, const wchar_t* text, AcDbObjectId style = AcDbObjectId::kNull,
-           double height = 0, double rotation = 0);
+  AcDbText(const AcGePoint3d& position, const wchar_t* text,
+           AcDbObjectId style = AcDbObjectId::kNull, double height = 0, double rotation = 0);
 
   AcGePoint3d position() const { return readField(position_); }
   Acad::ErrorStatus setPosition(const AcGePoint3d& p) { return writeField(position_, p); }
@@ -35,7 +35,9 @@ public:
   AcDbObjectId textStyle() const { return readField(style_); }
   Acad::ErrorStatus setTextStyle(AcDbObjectId style) { return writeField(style_, style); }
   AcDb::TextHorzMode horizontalMode() const { return readField(horizontal_, AcDb::kTextLeft); }
-  Acad::ErrorStatus setHorizontalMode(AcDb::TextHorzMode mode) { return writeField(horizontal_, mode); }
+  Acad::ErrorStatus setHorizontalMode(AcDb::TextHorzMode mode) {
+    return writeField(horizontal_, mode);
+  }
   AcDb::TextVertMode verticalMode() const { return readField(vertical_, AcDb::kTextBase); }
   Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode) { return writeField(vertical_, mode); }
   bool isMirroredInX() const { return readField(mirrorX_); }
@@ -52,7 +54,7 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   void subList() const override;
   // The first AcDbText part of the DXF groups, which attributes write too, and the reading of
   // one of its groups: false for a group that is none of them.
@@ -69,13 +71,14 @@ protected:
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
 
-private:
+ private:
   // How the text stands: the start of its baseline, the direction along it, the height, width
   // factor and width. Aligned and fitted texts reach from their position to their alignment
   // point, Align scaling the height with the width, Fit widening the characters alone.

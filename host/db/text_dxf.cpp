@@ -12,7 +12,8 @@ bool AcDbText::dxfInTextGroup(AcDbDxfFiler* filer, const resbuf& group, Acad::Er
   switch (group.restype) {
     case 1: es = setTextString(dxfTextOf(group)); return true;
     case 7:
-      if (AcDbObjectId id = dxfRecordNamed<AcDbTextStyleTable>(filer->database(), dxfTextOf(group)); !id.isNull())
+      if (AcDbObjectId id = dxfRecordNamed<AcDbTextStyleTable>(filer->database(), dxfTextOf(group));
+          !id.isNull())
         es = setTextStyle(id);
       return true;
     case 10: es = setPosition(acdbDxfPoint(group)); return true;
@@ -44,7 +45,8 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
     hasAlignmentPoint = hasAlignmentPoint || group.restype == 11;
     if (dxfInTextGroup(filer, group, taken)) return taken;
     if (group.restype == 73) {
-      if (group.resval.rint < AcDb::kTextBase || group.resval.rint > AcDb::kTextTop) return Acad::eInvalidInput;
+      if (group.resval.rint < AcDb::kTextBase || group.resval.rint > AcDb::kTextTop)
+        return Acad::eInvalidInput;
       return setVerticalMode(static_cast<AcDb::TextVertMode>(group.resval.rint));
     }
     dxfInEntityGroup(filer, group);
@@ -72,7 +74,8 @@ void AcDbText::dxfOutTextGroups(AcDbDxfFiler* filer) const {
   if (oblique_ != 0) filer->writeDouble(51, acdbDxfDegrees(oblique_));
   std::wstring style = acdbSymbolName(style_);
   filer->writeItem(AcDb::kDxfTextStyleName, style.empty() ? L"Standard" : style.c_str());
-  if (Adesk::Int16 flags = (mirrorX_ ? kMirroredInX : 0) | (mirrorY_ ? kMirroredInY : 0); flags != 0)
+  if (Adesk::Int16 flags = (mirrorX_ ? kMirroredInX : 0) | (mirrorY_ ? kMirroredInY : 0);
+      flags != 0)
     filer->writeInt16(71, flags);
   if (horizontal_ != AcDb::kTextLeft) filer->writeInt16(72, static_cast<Adesk::Int16>(horizontal_));
   if (!isDefaultAlignment()) filer->writePoint3d(11, alignment_);

@@ -8,9 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "host/base/status.h"
 #include "host/db/dbdefs.h"
 #include "host/db/objectid.h"
-#include "host/base/status.h"
 
 class AcDbObject;
 class AcDbTransactionManager;
@@ -22,12 +22,12 @@ struct AcDbObjectIdHash {
 
 // One level of the manager's stack of transactions.
 class AcTransaction {
-public:
+ public:
   // Opens the object of an id inside this transaction; it stays open until the transaction ends.
   Acad::ErrorStatus getObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
                               bool openErased = false);
 
-private:
+ private:
   friend class AcDbTransactionManager;
   explicit AcTransaction(AcDbTransactionManager* manager) : manager_(manager) {}
 
@@ -45,12 +45,13 @@ private:
   AcDbTransactionManager* manager_;
   std::vector<Undo> undo_;  // in the order of the first writes: an abort undoes them backwards
   std::unordered_set<AcDbObjectId, AcDbObjectIdHash> undone_;  // the ids of undo_
-  std::vector<AcDbObjectId> openedHere_;  // in the order they were opened, which is the closing order
+  std::vector<AcDbObjectId>
+      openedHere_;  // in the order they were opened, which is the closing order
 };
 
 // The stack of active transactions of one drawing.
 class AcDbTransactionManager {
-public:
+ public:
   AcDbTransactionManager();
   virtual ~AcDbTransactionManager();
   AcDbTransactionManager(const AcDbTransactionManager&) = delete;
@@ -73,7 +74,7 @@ public:
   // erased when it is aborted.
   virtual Acad::ErrorStatus addNewlyCreatedDBRObject(AcDbObject* object, bool add = true);
 
-private:
+ private:
   friend class AcTransaction;
   Acad::ErrorStatus open(AcTransaction& level, AcDbObject*& object, AcDbObjectId id,
                          AcDb::OpenMode mode, bool openErased);
@@ -88,10 +89,11 @@ private:
 
 // The transaction manager of a document, which also flushes the graphics of what changed.
 class AcTransactionManager : public AcDbTransactionManager {
-public:
+ public:
   // Marks the graphics of what changed for the next flush.
   virtual Acad::ErrorStatus queueForGraphicsFlush();
-  // Brings the display up to date with what was queued; nothing when nothing was or flushing is off.
+  // Brings the display up to date with what was queued; nothing when nothing was or flushing is
+  // off.
   virtual Acad::ErrorStatus flushGraphics();
   // Turns flushing on or off.
   virtual Acad::ErrorStatus enableGraphicsFlush(bool enable);
@@ -100,7 +102,7 @@ public:
   typedef void (*GraphicsFlush)();
   static GraphicsFlush setGraphicsFlush(GraphicsFlush flush);
 
-private:
+ private:
   bool queued_ = false;
   bool enabled_ = true;
 };

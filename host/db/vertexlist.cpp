@@ -15,7 +15,9 @@ bool gSettling = false;
 
 // ---- vertex
 
-Acad::ErrorStatus AcDbVertex::outVertexData(AcDbDwgFiler* filer) const { return filer->filerStatus(); }
+Acad::ErrorStatus AcDbVertex::outVertexData(AcDbDwgFiler* filer) const {
+  return filer->filerStatus();
+}
 Acad::ErrorStatus AcDbVertex::inVertexData(AcDbDwgFiler* filer) { return filer->filerStatus(); }
 
 Acad::ErrorStatus AcDbVertex::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -69,7 +71,8 @@ int AcDbVertexList::indexOf(const AcDbVertex* vertex) const {
   return -1;
 }
 
-Acad::ErrorStatus AcDbVertexList::insert(AcDbEntity* owner, int index, AcDbVertex* vertex, AcDbObjectId& id) {
+Acad::ErrorStatus AcDbVertexList::insert(AcDbEntity* owner, int index, AcDbVertex* vertex,
+                                         AcDbObjectId& id) {
   id.setNull();
   if (!vertex) return Acad::eNullEntityPointer;
   if (vertex->isDBRO()) return Acad::eAlreadyInDb;
@@ -89,21 +92,22 @@ Acad::ErrorStatus AcDbVertexList::insert(AcDbEntity* owner, int index, AcDbVerte
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbVertexList::insertAfter(AcDbEntity* owner, AcDbObjectId indexVertexId, AcDbVertex* vertex,
-                                              AcDbObjectId& id) {
+Acad::ErrorStatus AcDbVertexList::insertAfter(AcDbEntity* owner, AcDbObjectId indexVertexId,
+                                              AcDbVertex* vertex, AcDbObjectId& id) {
   int after = indexOf(indexVertexId);
   if (!indexVertexId.isNull() && after < 0) return Acad::eInvalidInput;
   return insert(owner, after + 1, vertex, id);
 }
 
-Acad::ErrorStatus AcDbVertexList::insertAfter(AcDbEntity* owner, const AcDbVertex* indexVertex, AcDbVertex* vertex,
-                                              AcDbObjectId& id) {
+Acad::ErrorStatus AcDbVertexList::insertAfter(AcDbEntity* owner, const AcDbVertex* indexVertex,
+                                              AcDbVertex* vertex, AcDbObjectId& id) {
   int after = indexOf(indexVertex);
   if (indexVertex && after < 0) return Acad::eInvalidInput;
   return insert(owner, after + 1, vertex, id);
 }
 
-Acad::ErrorStatus AcDbVertexList::insertGenerated(AcDbEntity* owner, int index, AcDbVertex* vertex) {
+Acad::ErrorStatus AcDbVertexList::insertGenerated(AcDbEntity* owner, int index,
+                                                  AcDbVertex* vertex) {
   AcDbObjectId id;
   Acad::ErrorStatus es = insert(owner, index, vertex, id);
   if (es != Acad::eOk) {
@@ -123,7 +127,9 @@ Acad::ErrorStatus AcDbVertexList::remove(int index) {
   Slot& slot = slots_[index];
   if (!slot.held && !slot.id.isErased()) {
     AcDbObject* vertex = nullptr;
-    if (Acad::ErrorStatus es = acdbOpenAcDbObject(vertex, slot.id, AcDb::kForWrite); es != Acad::eOk) return es;
+    if (Acad::ErrorStatus es = acdbOpenAcDbObject(vertex, slot.id, AcDb::kForWrite);
+        es != Acad::eOk)
+      return es;
     gSettling = true;
     vertex->erase();
     vertex->close();
@@ -202,13 +208,14 @@ Acad::ErrorStatus AcDbVertexList::append(AcDbEntity* owner, AcDbVertex* vertex, 
   return insert(owner, size(), vertex, id);
 }
 
-Acad::ErrorStatus AcDbVertexList::insertAfterOf(AcDbEntity* owner, AcDbObjectId indexVertexId, AcDbVertex* vertex,
-                                                AcDbObjectId& id) {
+Acad::ErrorStatus AcDbVertexList::insertAfterOf(AcDbEntity* owner, AcDbObjectId indexVertexId,
+                                                AcDbVertex* vertex, AcDbObjectId& id) {
   if (Acad::ErrorStatus es = owner->assertWriteEnabled(); es != Acad::eOk) return es;
   return insertAfter(owner, indexVertexId, vertex, id);
 }
 
-Acad::ErrorStatus AcDbVertexList::insertAfterOf(AcDbEntity* owner, const AcDbVertex* indexVertex, AcDbVertex* vertex) {
+Acad::ErrorStatus AcDbVertexList::insertAfterOf(AcDbEntity* owner, const AcDbVertex* indexVertex,
+                                                AcDbVertex* vertex) {
   if (Acad::ErrorStatus es = owner->assertWriteEnabled(); es != Acad::eOk) return es;
   AcDbObjectId id;
   return insertAfter(owner, indexVertex, vertex, id);

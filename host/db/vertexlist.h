@@ -10,7 +10,7 @@
 
 // A vertex of a 2D or 3D polyline or of a polyface mesh: an entity owned by its polyline.
 class AcDbVertex : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbVertex);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -20,21 +20,21 @@ public:
   virtual Acad::ErrorStatus outVertexData(AcDbDwgFiler* filer) const;
   virtual Acad::ErrorStatus inVertexData(AcDbDwgFiler* filer);
 
-protected:
+ protected:
   // A vertex changed on its own tells its polyline, so the polyline's graphics follow.
   void subClose() override;
 };
 
 // The end marker of a polyline's vertices (and of a block reference's attributes).
 class AcDbSequenceEnd : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbSequenceEnd);
 };
 
 // The vertices a polyline owns, in order, and its sequence end. In a database each is an
 // object of its own owned by the polyline; before the polyline is added the list holds them.
 class AcDbVertexList {
-public:
+ public:
   AcDbVertexList() = default;
   AcDbVertexList(const AcDbVertexList&) = delete;
   AcDbVertexList& operator=(const AcDbVertexList&) = delete;
@@ -56,11 +56,14 @@ public:
   Acad::ErrorStatus insert(AcDbEntity* owner, int index, AcDbVertex* vertex, AcDbObjectId& id);
   // Takes a new vertex after the one of indexVertexId (first when the id is null); eInvalidInput
   // when that is not one of the list's.
-  Acad::ErrorStatus insertAfter(AcDbEntity* owner, AcDbObjectId indexVertexId, AcDbVertex* vertex, AcDbObjectId& id);
-  Acad::ErrorStatus insertAfter(AcDbEntity* owner, const AcDbVertex* indexVertex, AcDbVertex* vertex, AcDbObjectId& id);
+  Acad::ErrorStatus insertAfter(AcDbEntity* owner, AcDbObjectId indexVertexId, AcDbVertex* vertex,
+                                AcDbObjectId& id);
+  Acad::ErrorStatus insertAfter(AcDbEntity* owner, const AcDbVertex* indexVertex,
+                                AcDbVertex* vertex, AcDbObjectId& id);
   // Opens one of the list's vertices; eInvalidInput for an id that is not one of them.
   template <class T>
-  Acad::ErrorStatus openVertex(T*& vertex, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) const {
+  Acad::ErrorStatus openVertex(T*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
+                               bool openErased) const {
     vertex = nullptr;
     if (indexOf(id) < 0) return Acad::eInvalidInput;
     return acdbOpenObject(vertex, id, mode, openErased);
@@ -85,16 +88,19 @@ public:
   // The owner's vertex calls: each checks the owner's open state first (write to add, read to
   // open or iterate), then acts on the list.
   Acad::ErrorStatus append(AcDbEntity* owner, AcDbVertex* vertex, AcDbObjectId& id);
-  Acad::ErrorStatus insertAfterOf(AcDbEntity* owner, AcDbObjectId indexVertexId, AcDbVertex* vertex, AcDbObjectId& id);
-  Acad::ErrorStatus insertAfterOf(AcDbEntity* owner, const AcDbVertex* indexVertex, AcDbVertex* vertex);
+  Acad::ErrorStatus insertAfterOf(AcDbEntity* owner, AcDbObjectId indexVertexId, AcDbVertex* vertex,
+                                  AcDbObjectId& id);
+  Acad::ErrorStatus insertAfterOf(AcDbEntity* owner, const AcDbVertex* indexVertex,
+                                  AcDbVertex* vertex);
   template <class T>
-  Acad::ErrorStatus openVertexOf(const AcDbEntity* owner, T*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
-                                 bool openErased) const {
+  Acad::ErrorStatus openVertexOf(const AcDbEntity* owner, T*& vertex, AcDbObjectId id,
+                                 AcDb::OpenMode mode, bool openErased) const {
     vertex = nullptr;
     if (Acad::ErrorStatus es = owner->assertReadEnabled(); es != Acad::eOk) return es;
     return openVertex(vertex, id, mode, openErased);
   }
-  Acad::ErrorStatus openSequenceEndOf(const AcDbEntity* owner, AcDbSequenceEnd*& end, AcDb::OpenMode mode) const;
+  Acad::ErrorStatus openSequenceEndOf(const AcDbEntity* owner, AcDbSequenceEnd*& end,
+                                      AcDb::OpenMode mode) const;
   // Empty when the owner cannot be read.
   AcDbObjectIterator* newIteratorOf(const AcDbEntity* owner) const;
 
@@ -103,7 +109,7 @@ public:
   Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer, const AcDbEntity* owner);
 
-private:
+ private:
   struct Slot {
     AcDbObjectId id;
     std::unique_ptr<AcDbVertex> held;  // before the polyline is in a database

@@ -29,10 +29,12 @@ const resbuf* partEnd(const resbuf* app) {
 
 std::size_t itemBytes(const resbuf* rb) {
   switch (acutResbufValueKind(rb->restype)) {
-    case ResbufValueKind::String: return 2 + (rb->resval.rstring ? std::wcslen(rb->resval.rstring) : 0);
+    case ResbufValueKind::String:
+      return 2 + (rb->resval.rstring ? std::wcslen(rb->resval.rstring) : 0);
     case ResbufValueKind::Binary: return 1 + static_cast<std::size_t>(rb->resval.rbinary.clen);
     case ResbufValueKind::Point: return 24;
-    case ResbufValueKind::Real: case ResbufValueKind::Int64: return 8;
+    case ResbufValueKind::Real:
+    case ResbufValueKind::Int64: return 8;
     case ResbufValueKind::Long: return 4;
     default: return 2;
   }
@@ -56,8 +58,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     if (!isXdataGroup(rb->restype)) return Acad::eInvalidResBuf;
     if (rb->restype == kAppGroup) {
       if (!rb->resval.rstring || !*rb->resval.rstring) return Acad::eInvalidResBuf;
-      if (stub_ && !database()->isRegisteredApp(rb->resval.rstring))
-        return Acad::eRegappIdNotFound;
+      if (stub_ && !database()->isRegisteredApp(rb->resval.rstring)) return Acad::eRegappIdNotFound;
     }
   }
   // Build the new chain: the parts of applications not named in xdata, then the new parts.
@@ -88,7 +89,8 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
   if (stub_) {
     for (resbuf* rb = head; rb; rb = rb->rbnext) {
       if (rb->restype != kAppGroup) continue;
-      std::wstring name = acdbSymbolName(acdbSymbolLookup(database()->regAppTableId(), rb->resval.rstring));
+      std::wstring name =
+          acdbSymbolName(acdbSymbolLookup(database()->regAppTableId(), rb->resval.rstring));
       delete[] rb->resval.rstring;
       rb->resval.rstring = acutNewString(name.c_str());
     }

@@ -4,7 +4,7 @@
 #include "host/db/object.h"
 
 class AcDbXrecord : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcDbXrecord);
   ~AcDbXrecord() override;
 
@@ -21,6 +21,6 @@ public:
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-private:
+ private:
   resbuf* data_ = nullptr;
 };

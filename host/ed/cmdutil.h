@@ -8,7 +8,11 @@
 class AcDbBlockTableRecord;
 
 inline AcGePoint3d pxaToPoint(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
-inline void pxaFromPoint(const AcGePoint3d& p, ads_point out) { out[0] = p.x; out[1] = p.y; out[2] = p.z; }
+inline void pxaFromPoint(const AcGePoint3d& p, ads_point out) {
+  out[0] = p.x;
+  out[1] = p.y;
+  out[2] = p.z;
+}
 
 // Adds a new entity to the current space with the current properties and closes it (or, with
 // keepOpen, leaves it open for write). When that fails, deletes it, says so and fails the

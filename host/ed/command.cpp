@@ -11,8 +11,8 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/command_args.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool commandEchoIsOff() {
 // answers between two calls, but never at the same time as its caller: control passes back and
 // forth, so the host still works as one thread.
 class CommandRun {
-public:
+ public:
   explicit CommandRun(std::wstring name) : name_(std::move(name)) {}
   ~CommandRun() {
     if (worker_.joinable()) worker_.join();
@@ -81,15 +81,15 @@ public:
     return read;
   }
 
-private:
+ private:
   // What prompts read while the command runs: its answers, or for a pause the user's input.
   class Answers : public PxaInputSource {
-  public:
+   public:
     explicit Answers(CommandRun& run) : run_(run) {}
     Read readLine(std::wstring& line) override { return run_.next(line); }
     bool echoes() const override { return false; }  // each answer is echoed as it is taken
 
-  private:
+   private:
     CommandRun& run_;
   };
 
@@ -108,8 +108,10 @@ private:
     {
       std::unique_lock<std::mutex> lock(mutex_);
       commandsTurn_ = true;
-      if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
-      else turnChanged_.notify_all();
+      if (!worker_.joinable())
+        worker_ = std::thread([this] { work(); });
+      else
+        turnChanged_.notify_all();
       turnChanged_.wait(lock, [this] { return !commandsTurn_; });
     }
     if (pxaCurrentInput() == mine) pxaPopInput();
@@ -172,7 +174,7 @@ int runAnswers(std::deque<PxaCommandAnswer> answers) {
     if (!run) {
       PxaCommandAnswer name = std::move(answers.front());
       answers.pop_front();
-      if (name.pause) return RTERROR;  // a command name must be given
+      if (name.pause) return RTERROR;   // a command name must be given
       if (name.text.empty()) continue;  // Enter at the command prompt
       run = std::make_unique<CommandRun>(name.text);
     }

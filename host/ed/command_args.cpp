@@ -61,8 +61,8 @@ bool entityWithPoint(const resbuf* rb, std::deque<PxaCommandAnswer>& out, const 
   const resbuf* name = rb->rbnext;
   const resbuf* point = name ? name->rbnext : nullptr;
   const resbuf* end = point ? point->rbnext : nullptr;
-  if (!end || name->restype != RTENAME || (point->restype != RTPOINT && point->restype != RT3DPOINT) ||
-      end->restype != RTLE)
+  if (!end || name->restype != RTENAME ||
+      (point->restype != RTPOINT && point->restype != RT3DPOINT) || end->restype != RTLE)
     return false;
   next = end->rbnext;
   return answersOf(name, out) && answersOf(point, out);
@@ -88,7 +88,10 @@ bool pxaCommandArgumentList(int rtype, va_list args, ResbufChain& list) {
   for (int type = rtype; type != 0 && type != RTNONE; type = va_arg(args, int)) {
     resbuf* rb = acutNewRb(type);
     if (!rb) return false;
-    if (tail) tail->rbnext = rb; else list.reset(rb);
+    if (tail)
+      tail->rbnext = rb;
+    else
+      list.reset(rb);
     tail = rb;
     switch (type) {
       case RTSTR:

@@ -39,8 +39,10 @@ bool acceptable(const PxaCommandRow& row, const wchar_t* group) {
 bool pxaAddHostCommands(std::span<const PxaCommandRow> rows) {
   bool all = true;
   for (const PxaCommandRow& row : rows) {
-    if (acceptable(row, L"the host")) hostCommands()[rxUpper(row.name)] = row;
-    else all = false;
+    if (acceptable(row, L"the host"))
+      hostCommands()[rxUpper(row.name)] = row;
+    else
+      all = false;
   }
   return all;
 }

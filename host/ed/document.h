@@ -6,7 +6,7 @@ class AcTransactionManager;
 
 // One open drawing.
 class AcApDocument {
-public:
+ public:
   // The document's drawing.
   AcDbDatabase* database() const;
   // The transaction manager of the document's drawing.
@@ -15,7 +15,7 @@ public:
 
 // The host's open documents: the host program keeps one, its current drawing.
 class AcApDocManager {
-public:
+ public:
   // The document commands work on, or null when there is none.
   AcApDocument* curDocument() const;
   // The document shown in front; the same as the current one in this host.

@@ -34,8 +34,8 @@ int pxaAskForEntity(const wchar_t* prompt, AcDbObjectId& id, ads_point pick, boo
   return pxaAskForEntityOrKeyword(prompt, nullptr, id, pick, byPoint, keyword);
 }
 
-int pxaAskForEntityOrKeyword(const wchar_t* prompt, const wchar_t* keywords, AcDbObjectId& id, ads_point pick,
-                             bool* byPoint, std::wstring& keyword) {
+int pxaAskForEntityOrKeyword(const wchar_t* prompt, const wchar_t* keywords, AcDbObjectId& id,
+                             ads_point pick, bool* byPoint, std::wstring& keyword) {
   std::wstring answer;
   PxaPromptState state = pxaPromptOfKind(PxaPromptKind::kEntity);
   if (keywords) state.keywords = pxaParseKeywords(keywords).local;
@@ -60,7 +60,9 @@ int pxaAskForEntityOrKeyword(const wchar_t* prompt, const wchar_t* keywords, AcD
     return RTERROR;
   }
   if (pick) {
-    pick[0] = x; pick[1] = y; pick[2] = z;
+    pick[0] = x;
+    pick[1] = y;
+    pick[2] = z;
   }
   if (byPoint) *byPoint = isPoint;
   return RTNORM;

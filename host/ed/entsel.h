@@ -16,5 +16,5 @@ int acedEntSel(const wchar_t* str, ads_name entres, ads_point ptres);
 int pxaAskForEntity(const wchar_t* prompt, AcDbObjectId& id, ads_point pick, bool* byPoint);
 // The same, where an answer may also be one of the keywords (a list as acedInitGet takes):
 // RTKWORD with the keyword, RTNONE for Enter.
-int pxaAskForEntityOrKeyword(const wchar_t* prompt, const wchar_t* keywords, AcDbObjectId& id, ads_point pick,
-                             bool* byPoint, std::wstring& keyword);
+int pxaAskForEntityOrKeyword(const wchar_t* prompt, const wchar_t* keywords, AcDbObjectId& id,
+                             ads_point pick, bool* byPoint, std::wstring& keyword);

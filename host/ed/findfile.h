@@ -13,6 +13,7 @@
 // folder; names match without regard to case and `\` stands for `/`. RTNORM with the full path
 // in result, RTERROR when it is not found or the path does not fit in bufLen.
 int acedFindFile(const wchar_t* fname, wchar_t* result, size_t bufLen);
-template <size_t N> int acedFindFile(const wchar_t* fname, wchar_t (&result)[N]) {
+template <size_t N>
+int acedFindFile(const wchar_t* fname, wchar_t (&result)[N]) {
   return acedFindFile(fname, result, N);
 }

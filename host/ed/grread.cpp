@@ -54,7 +54,8 @@ void addVector(const AcGePoint3d& from, const AcGePoint3d& to, int color, bool h
 AcGePoint3d transformed(const ads_real* p, const ads_real (*mat)[4]) {
   if (!mat) return {p[0], p[1], p[2]};
   double out[3];
-  for (int r = 0; r < 3; ++r) out[r] = mat[r][0] * p[0] + mat[r][1] * p[1] + mat[r][2] * p[2] + mat[r][3];
+  for (int r = 0; r < 3; ++r)
+    out[r] = mat[r][0] * p[0] + mat[r][1] * p[1] + mat[r][2] * p[2] + mat[r][3];
   return {out[0], out[1], out[2]};
 }
 

@@ -24,7 +24,7 @@ int acedGrRead(int track, int* type, resbuf* result);
 struct PxaTemporaryVector {
   AcGePoint3d from;
   AcGePoint3d to;
-  int color;          // palette index; -1 draws in contrast ink
+  int color;  // palette index; -1 draws in contrast ink
   bool highlighted;
 };
 

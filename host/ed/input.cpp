@@ -118,9 +118,7 @@ bool ScriptInput::peekLine(std::wstring& line) {
   return false;
 }
 
-std::wstring ScriptInput::where() const {
-  return name_ + L" line " + std::to_wstring(next_);
-}
+std::wstring ScriptInput::where() const { return name_ + L" line " + std::to_wstring(next_); }
 
 PxaInputSource::Read TerminalInput::readLine(std::wstring& line) {
   std::string bytes;

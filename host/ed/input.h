@@ -14,7 +14,7 @@
 
 // Where the answers to prompts come from, one line at a time.
 class PxaInputSource {
-public:
+ public:
   enum class Read { kLine, kEnd, kError };
   virtual ~PxaInputSource();
   // The next answer; kEnd when the input has run out, kError (with error()) when it is damaged.
@@ -30,14 +30,14 @@ public:
   virtual std::wstring where() const { return {}; }
   const std::wstring& error() const { return error_; }
 
-protected:
+ protected:
   std::wstring error_;
 };
 
 // A script file: one answer per line (UTF-8, or GBK when it is not UTF-8; CR LF or LF); lines
 // whose first non-blank character is ';' are comments.
 class ScriptInput : public PxaInputSource {
-public:
+ public:
   static constexpr size_t kMaxLineLength = 4096;
   // Reads the whole file; a missing, unreadable, binary or over-long input gives an error that
   // open() reports (and readLine() then answers kError).
@@ -49,7 +49,7 @@ public:
   bool peekLine(std::wstring& line) override;
   std::wstring where() const override;
 
-private:
+ private:
   ScriptInput() = default;
   void load(const std::string& bytes);
   std::wstring name_;
@@ -59,26 +59,26 @@ private:
 
 // The terminal: lines typed on standard input (UTF-8).
 class TerminalInput : public PxaInputSource {
-public:
+ public:
   explicit TerminalInput(std::FILE* in = stdin) : in_(in) {}
   Read readLine(std::wstring& line) override;
   bool echoes() const override { return false; }
   bool interactive() const override { return true; }
 
-private:
+ private:
   std::FILE* in_;
 };
 
 // A queue of answers that a test supplies.
 class QueueInput : public PxaInputSource {
-public:
+ public:
   QueueInput(std::initializer_list<std::wstring> answers) : answers_(answers) {}
   void push(const std::wstring& answer) { answers_.push_back(answer); }
   size_t remaining() const { return answers_.size(); }
   Read readLine(std::wstring& line) override;
   bool peekLine(std::wstring& line) override;
 
-private:
+ private:
   std::deque<std::wstring> answers_;
 };
 
@@ -90,13 +90,13 @@ PxaInputSource* pxaCurrentInput();
 // Answers from a queue for the life of a scope (tests):
 //   ScriptedAnswers answers{L"0,0", L"10,0", L""};
 class ScriptedAnswers {
-public:
+ public:
   ScriptedAnswers(std::initializer_list<std::wstring> answers);
   ~ScriptedAnswers();
   ScriptedAnswers(const ScriptedAnswers&) = delete;
   ScriptedAnswers& operator=(const ScriptedAnswers&) = delete;
   size_t remaining() const { return queue_->remaining(); }
 
-private:
+ private:
   QueueInput* queue_;
 };

@@ -21,7 +21,7 @@ namespace {
 
 // Keeps LASTPOINT as it was for the life of a scope.
 class LastPointKept {
-public:
+ public:
   explicit LastPointKept(bool keep) : keep_(keep) {
     if (keep_ && acedGetVar(L"LASTPOINT", &saved_) != RTNORM) keep_ = false;
   }
@@ -31,7 +31,7 @@ public:
   LastPointKept(const LastPointKept&) = delete;
   LastPointKept& operator=(const LastPointKept&) = delete;
 
-private:
+ private:
   bool keep_;
   resbuf saved_{};
 };
@@ -135,7 +135,8 @@ void AcEdJig::setDispPrompt(const wchar_t* format, ...) {
   va_end(args);
 }
 
-template <class Ask> AcEdJig::DragStatus AcEdJig::acquire(Ask ask) {
+template <class Ask>
+AcEdJig::DragStatus AcEdJig::acquire(Ask ask) {
   LastPointKept lastPoint((controls_ & kDontUpdateLastPoint) != 0);
   acedInitGet(promptFlags(controls_), keywords_.c_str());
   switch (ask(prompt_.c_str())) {
@@ -149,7 +150,8 @@ template <class Ask> AcEdJig::DragStatus AcEdJig::acquire(Ask ask) {
 AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point) {
   if (takeCursorSample(point)) return kNormal;
   ads_point answer;
-  DragStatus status = acquire([&](const wchar_t* prompt) { return acedGetPoint(nullptr, prompt, answer); });
+  DragStatus status =
+      acquire([&](const wchar_t* prompt) { return acedGetPoint(nullptr, prompt, answer); });
   if (status == kNormal) point.set(answer[0], answer[1], answer[2]);
   return status;
 }
@@ -158,14 +160,16 @@ AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point, const AcGePoint3d&
   if (takeCursorSample(point)) return kNormal;
   ads_point base, answer;
   toAds(basePoint, base);
-  DragStatus status = acquire([&](const wchar_t* prompt) { return acedGetPoint(base, prompt, answer); });
+  DragStatus status =
+      acquire([&](const wchar_t* prompt) { return acedGetPoint(base, prompt, answer); });
   if (status == kNormal) point.set(answer[0], answer[1], answer[2]);
   return status;
 }
 
 AcEdJig::DragStatus AcEdJig::acquireDist(double& distance) {
   double answer = 0;
-  DragStatus status = acquire([&](const wchar_t* prompt) { return acedGetDist(nullptr, prompt, &answer); });
+  DragStatus status =
+      acquire([&](const wchar_t* prompt) { return acedGetDist(nullptr, prompt, &answer); });
   if (status == kNormal) distance = answer;
   return status;
 }
@@ -179,14 +183,16 @@ AcEdJig::DragStatus AcEdJig::acquireDist(double& distance, const AcGePoint3d& ba
   ads_point base;
   toAds(basePoint, base);
   double answer = 0;
-  DragStatus status = acquire([&](const wchar_t* prompt) { return acedGetDist(base, prompt, &answer); });
+  DragStatus status =
+      acquire([&](const wchar_t* prompt) { return acedGetDist(base, prompt, &answer); });
   if (status == kNormal) distance = answer;
   return status;
 }
 
 AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle) {
   double answer = 0;
-  DragStatus status = acquire([&](const wchar_t* prompt) { return acedGetAngle(nullptr, prompt, &answer); });
+  DragStatus status =
+      acquire([&](const wchar_t* prompt) { return acedGetAngle(nullptr, prompt, &answer); });
   if (status == kNormal) angle = answer;
   return status;
 }
@@ -203,15 +209,16 @@ AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle, const AcGePoint3d& base
   ads_point base;
   toAds(basePoint, base);
   double answer = 0;
-  DragStatus status = acquire([&](const wchar_t* prompt) { return acedGetAngle(base, prompt, &answer); });
+  DragStatus status =
+      acquire([&](const wchar_t* prompt) { return acedGetAngle(base, prompt, &answer); });
   if (status == kNormal) angle = answer;
   return status;
 }
 
 const AcGiDisplayList& pxaDragPreview() { return preview(); }
 
-int acedDragGen(const ads_name ss, const wchar_t* pmt, int, int (*scnf)(ads_point pt, ads_matrix mt),
-                ads_point p) {
+int acedDragGen(const ads_name ss, const wchar_t* pmt, int,
+                int (*scnf)(ads_point pt, ads_matrix mt), ads_point p) {
   if (!p || !pxaSelectionSetEntities(ss)) return RTERROR;
   auto sample = [scnf](ads_point cursor) {
     ads_matrix transform = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};

@@ -14,15 +14,23 @@ class AcDbEntity;
 // out in entity(). drag() runs one drag: with a script or a test queue each cursor motion line
 // (">x,y") before the next answer is one sample, and the answer is where the user lets go.
 class AcEdJig {
-public:
+ public:
   enum DragStatus {
     kModeless = -17,
-    kNoChange = -6,   // the sample equals the last one
-    kCancel = -4,     // Escape
-    kOther = -3,      // other input, with kAcceptOtherInputString
-    kNull = -1,       // Enter, with kNullResponseAccepted
+    kNoChange = -6,  // the sample equals the last one
+    kCancel = -4,    // Escape
+    kOther = -3,     // other input, with kAcceptOtherInputString
+    kNull = -1,      // Enter, with kNullResponseAccepted
     kNormal = 0,
-    kKW1, kKW2, kKW3, kKW4, kKW5, kKW6, kKW7, kKW8, kKW9,  // keyword n of the keyword list
+    kKW1,
+    kKW2,
+    kKW3,
+    kKW4,
+    kKW5,
+    kKW6,
+    kKW7,
+    kKW8,
+    kKW9,  // keyword n of the keyword list
   };
   enum UserInputControls {
     kGovernedByOrthoMode = 0x0001,
@@ -95,8 +103,9 @@ public:
   DragStatus acquireAngle(double& angle);
   DragStatus acquireAngle(double& angle, const AcGePoint3d& basePoint);
 
-private:
-  template <class Ask> DragStatus acquire(Ask ask);
+ private:
+  template <class Ask>
+  DragStatus acquire(Ask ask);
   bool takeCursorSample(AcGePoint3d& cursor);
 
   std::wstring prompt_;
@@ -111,7 +120,8 @@ const AcGiDisplayList& pxaDragPreview();
 
 // Drags a selection set: gives each cursor motion waiting in the input, then the point asked
 // with the prompt (the keywords and flags of acedInitGet apply), to the callback with an
-// identity matrix, which it may turn into the transform the selection is shown with. RTNORM with the point in p; RTNONE, RTKWORD or RTCAN as
-// the prompt answered; RTERROR for a name that names no set or when the callback answers RTERROR.
-int acedDragGen(const ads_name ss, const wchar_t* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt),
-                ads_point p);
+// identity matrix, which it may turn into the transform the selection is shown with. RTNORM with
+// the point in p; RTNONE, RTKWORD or RTCAN as the prompt answered; RTERROR for a name that names no
+// set or when the callback answers RTERROR.
+int acedDragGen(const ads_name ss, const wchar_t* pmt, int cursor,
+                int (*scnf)(ads_point pt, ads_matrix mt), ads_point p);

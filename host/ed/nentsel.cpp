@@ -13,8 +13,8 @@
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/ed/entsel.h"
-#include "host/rx/print.h"
 #include "host/ed/ssgeometry.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ AcDbObjectId entityUnderPick(AcDbDatabase* db, AcDbObjectId blockId, const AcGeM
 
 // The visible attribute of the reference under the pick, the one drawn last when several are;
 // null when none. Attributes lie in the space of their reference, so toWorld is the reference's.
-AcDbObjectId attributeUnderPick(AcDbDatabase* db, const AcDbBlockReference* reference, const AcGeMatrix3d& toWorld,
-                                const PxaPickBox& p) {
+AcDbObjectId attributeUnderPick(AcDbDatabase* db, const AcDbBlockReference* reference,
+                                const AcGeMatrix3d& toWorld, const PxaPickBox& p) {
   std::unique_ptr<AcDbObjectIterator> it(reference->attributeIterator());
   AcDbObjectId top;
   for (; it && !it->done(); it->step()) {
@@ -93,7 +93,10 @@ resbuf* containerList(const std::vector<AcDbObjectId>& containers) {
     if (acdbGetAdsName(name, *it) != Acad::eOk) continue;
     resbuf* rb = acutBuildList(RTENAME, name, 0);
     if (!rb) return nullptr;
-    if (tail) tail->rbnext = rb; else list.reset(rb);
+    if (tail)
+      tail->rbnext = rb;
+    else
+      list.reset(rb);
     tail = rb;
   }
   return list.release();
@@ -126,8 +129,8 @@ int answer(const NestedPick& pick, ads_name entres, resbuf** refstkres) {
 
 }  // namespace
 
-int acedNEntSelP(const wchar_t* str, ads_name entres, ads_point ptres, int pickflag, ads_matrix xformres,
-                 resbuf** refstkres) {
+int acedNEntSelP(const wchar_t* str, ads_name entres, ads_point ptres, int pickflag,
+                 ads_matrix xformres, resbuf** refstkres) {
   if (!entres || !ptres) return RTERROR;
   if (refstkres) *refstkres = nullptr;
   NestedPick pick;
@@ -138,7 +141,8 @@ int acedNEntSelP(const wchar_t* str, ads_name entres, ads_point ptres, int pickf
   return answer(pick, entres, refstkres);
 }
 
-int acedNEntSel(const wchar_t* str, ads_name entres, ads_point ptres, ads_point xformres[4], resbuf** refstkres) {
+int acedNEntSel(const wchar_t* str, ads_name entres, ads_point ptres, ads_point xformres[4],
+                resbuf** refstkres) {
   if (!entres || !ptres) return RTERROR;
   if (refstkres) *refstkres = nullptr;
   NestedPick pick;

@@ -93,8 +93,8 @@ bool parsePoint(const std::wstring& text, ads_point out) {
   size_t start = 0;
   for (;;) {
     size_t comma = t.find(L',', start);
-    std::wstring part = t.substr(start, comma == std::wstring::npos ? std::wstring::npos
-                                                                    : comma - start);
+    std::wstring part =
+        t.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
     if (n == 3 || !parseNumber(part, v[n])) return false;
     ++n;
     if (comma == std::wstring::npos) break;

@@ -13,8 +13,8 @@ enum {
   RSG_NOLIM = 0x0008,
   RSG_GETZ = 0x0010,
   RSG_DASH = 0x0020,
-  RSG_2D = 0x0040,      // distances in the XY plane
-  RSG_OTHER = 0x0080,   // any other input comes back as a keyword
+  RSG_2D = 0x0040,     // distances in the XY plane
+  RSG_OTHER = 0x0080,  // any other input comes back as a keyword
 };
 
 // Sets the flags and the keywords ("Close Undo", "Y N", "Yes No _ Yes No": local names, then
@@ -47,10 +47,15 @@ int acedGetInput(wchar_t* str, size_t bufLen);
 // Reads a point as the prompts take it ("x,y", "@dx,dy", "d<a", ...); false when it is none.
 bool pxaParsePointAnswer(const wchar_t* text, ads_point out);
 
-template <size_t N> int acedGetString(int cronly, const wchar_t* prompt, wchar_t (&result)[N]) {
+template <size_t N>
+int acedGetString(int cronly, const wchar_t* prompt, wchar_t (&result)[N]) {
   return acedGetString(cronly, prompt, result, N);
 }
-template <size_t N> int acedGetKword(const wchar_t* prompt, wchar_t (&result)[N]) {
+template <size_t N>
+int acedGetKword(const wchar_t* prompt, wchar_t (&result)[N]) {
   return acedGetKword(prompt, result, N);
 }
-template <size_t N> int acedGetInput(wchar_t (&str)[N]) { return acedGetInput(str, N); }
+template <size_t N>
+int acedGetInput(wchar_t (&str)[N]) {
+  return acedGetInput(str, N);
+}

@@ -16,7 +16,7 @@ namespace {
 
 // Keeps the first block name (2) and flags (70) an entity writes to a DXF filer.
 class GroupCollector : public AcDbDxfFiler {
-public:
+ public:
   std::optional<std::wstring> name;
   std::optional<int> flags;
   Acad::ErrorStatus readResBuf(resbuf*) override { return Acad::eNotApplicable; }
@@ -52,7 +52,7 @@ bool matchText(const std::wstring& text, const resbuf* group) {
 
 // Walks a filter list: one test at a time, -4 groups opening and closing logical groups.
 class FilterWalker {
-public:
+ public:
   explicit FilterWalker(const AcDbEntity* entity) : entity_(entity) {}
 
   // All tests up to the end of the list (an implicit AND).
@@ -62,10 +62,10 @@ public:
     return all;
   }
 
-private:
+ private:
   static bool isOperator(const resbuf* rb, const wchar_t* text) {
     return rb && rb->restype == -4 && rb->resval.rstring &&
-           pxaWildcardMatch(rb->resval.rstring, text, true) ;
+           pxaWildcardMatch(rb->resval.rstring, text, true);
   }
 
   // Tests one item (a group or a whole logical group) and moves past it.
@@ -80,7 +80,10 @@ private:
   bool logical(const resbuf*& rb, bool& error) {
     std::wstring op = rb->resval.rstring ? rb->resval.rstring : L"";
     for (wchar_t& c : op) c = static_cast<wchar_t>(std::towupper(c));
-    if (op.size() < 2 || op[0] != L'<') { error = true; return false; }
+    if (op.size() < 2 || op[0] != L'<') {
+      error = true;
+      return false;
+    }
     std::wstring name = op.substr(1);
     rb = rb->rbnext;
     int count = 0, trues = 0;
@@ -93,12 +96,21 @@ private:
       trues += test(rb, error) ? 1 : 0;
       ++count;
     }
-    if (!rb || error) { error = true; return false; }
+    if (!rb || error) {
+      error = true;
+      return false;
+    }
     rb = rb->rbnext;  // past the closer
     if (name == L"AND") return count > 0 && trues == count;
     if (name == L"OR") return trues > 0;
-    if (name == L"XOR") { if (count != 2) error = true; return trues == 1; }
-    if (name == L"NOT") { if (count != 1) error = true; return trues == 0; }
+    if (name == L"XOR") {
+      if (count != 2) error = true;
+      return trues == 1;
+    }
+    if (name == L"NOT") {
+      if (count != 1) error = true;
+      return trues == 0;
+    }
     error = true;
     return false;
   }

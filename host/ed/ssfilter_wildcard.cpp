@@ -1,7 +1,7 @@
-#include "host/ed/ssfilter.h"
-
 #include <cwctype>
 #include <string>
+
+#include "host/ed/ssfilter.h"
 
 namespace {
 
@@ -47,10 +47,22 @@ bool matchOne(const wchar_t* t, const wchar_t* p, const wchar_t* end, bool ignor
     wchar_t c = *t;
     bool ok;
     switch (pc) {
-      case L'?': ok = true; ++p; break;
-      case L'#': ok = std::iswdigit(c); ++p; break;
-      case L'@': ok = std::iswalpha(c); ++p; break;
-      case L'.': ok = !std::iswalnum(c); ++p; break;
+      case L'?':
+        ok = true;
+        ++p;
+        break;
+      case L'#':
+        ok = std::iswdigit(c);
+        ++p;
+        break;
+      case L'@':
+        ok = std::iswalpha(c);
+        ++p;
+        break;
+      case L'.':
+        ok = !std::iswalnum(c);
+        ++p;
+        break;
       case L'[': {
         ++p;
         if (!matchClass(p, c, ignoreCase, ok)) return false;
@@ -62,7 +74,10 @@ bool matchOne(const wchar_t* t, const wchar_t* p, const wchar_t* end, bool ignor
         ok = fold(*p, ignoreCase) == fold(c, ignoreCase);
         ++p;
         break;
-      default: ok = fold(pc, ignoreCase) == fold(c, ignoreCase); ++p; break;
+      default:
+        ok = fold(pc, ignoreCase) == fold(c, ignoreCase);
+        ++p;
+        break;
     }
     if (!ok) return false;
     ++t;
@@ -74,10 +89,16 @@ bool matchOne(const wchar_t* t, const wchar_t* p, const wchar_t* end, bool ignor
 const wchar_t* alternativeEnd(const wchar_t* p) {
   bool inClass = false;
   for (; *p; ++p) {
-    if (*p == L'`' && p[1]) { ++p; continue; }
-    if (*p == L'[') inClass = true;
-    else if (*p == L']') inClass = false;
-    else if (*p == L',' && !inClass) break;
+    if (*p == L'`' && p[1]) {
+      ++p;
+      continue;
+    }
+    if (*p == L'[')
+      inClass = true;
+    else if (*p == L']')
+      inClass = false;
+    else if (*p == L',' && !inClass)
+      break;
   }
   return p;
 }

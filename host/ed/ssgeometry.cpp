@@ -19,14 +19,18 @@
 
 namespace {
 
-struct Box { double minX, minY, maxX, maxY; };
+struct Box {
+  double minX, minY, maxX, maxY;
+};
 
 Box boxOf(const std::vector<PxaPoint2>& points) {
   Box b{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
         -std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
   for (const PxaPoint2& p : points) {
-    b.minX = std::min(b.minX, p.x); b.minY = std::min(b.minY, p.y);
-    b.maxX = std::max(b.maxX, p.x); b.maxY = std::max(b.maxY, p.y);
+    b.minX = std::min(b.minX, p.x);
+    b.minY = std::min(b.minY, p.y);
+    b.maxX = std::max(b.maxX, p.x);
+    b.maxY = std::max(b.maxY, p.y);
   }
   return b;
 }
@@ -59,7 +63,8 @@ bool segmentMeetsBox(PxaPoint2 a, PxaPoint2 b, const Box& box) {
     }
     double u = (lo[k] - s[k]) / d[k], v = (hi[k] - s[k]) / d[k];
     if (u > v) std::swap(u, v);
-    t0 = std::max(t0, u); t1 = std::min(t1, v);
+    t0 = std::max(t0, u);
+    t1 = std::min(t1, v);
     if (t0 > t1) return false;
   }
   return true;
@@ -94,8 +99,9 @@ enum class Drawn { kHit, kMiss, kNothing };
 // Curves are followed to half a pixel of the view, finer than anyone picks.
 double hitDeviation() { return pxaCurrentView().pixelSize() / 2; }
 
-Drawn drawnShapeMeets(AcDbDatabase* db, AcDbEntity* entity, const AcGiHitArea& area, double deviation,
-                      std::intptr_t* marker = nullptr, const AcGeMatrix3d* toWorld = nullptr) {
+Drawn drawnShapeMeets(AcDbDatabase* db, AcDbEntity* entity, const AcGiHitArea& area,
+                      double deviation, std::intptr_t* marker = nullptr,
+                      const AcGeMatrix3d* toWorld = nullptr) {
   AcGiDisplayList list;
   {
     AcGiCapture capture(list);
@@ -185,7 +191,8 @@ class PolygonRecord {
 };
 
 Box boxOf(const PxaPickBox& pick) {
-  return {pick.at.x - pick.half, pick.at.y - pick.half, pick.at.x + pick.half, pick.at.y + pick.half};
+  return {pick.at.x - pick.half, pick.at.y - pick.half, pick.at.x + pick.half,
+          pick.at.y + pick.half};
 }
 
 }  // namespace
@@ -204,8 +211,10 @@ void pxaSelectWindow(AcDbDatabase* db, PxaPoint2 a, PxaPoint2 b, bool crossing,
   AcGiHitArea area = areaOf(w);
   const double deviation = hitDeviation();
   forCandidates(db, w, filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {
-    if (inside(e, w)) add(out, id, crossing ? 3 : 2);
-    else if (crossing && overlaps(e, w) && drawnShapeMeets(db, entity, area, deviation) != Drawn::kMiss)
+    if (inside(e, w))
+      add(out, id, crossing ? 3 : 2);
+    else if (crossing && overlaps(e, w) &&
+             drawnShapeMeets(db, entity, area, deviation) != Drawn::kMiss)
       add(out, id, 3);
   });
 }
@@ -217,7 +226,8 @@ void pxaSelectPolygon(AcDbDatabase* db, const std::vector<PxaPoint2>& polygon, b
   AcGiHitArea area = areaOf(polygon, true);
   const double deviation = hitDeviation();
   forCandidates(db, boxOf(polygon), filter, [&](AcDbObjectId id, const Box& e, AcDbEntity* entity) {
-    if (boxInPolygon(e, polygon)) add(out, id, crossing ? 3 : 2);
+    if (boxInPolygon(e, polygon))
+      add(out, id, crossing ? 3 : 2);
     else if (crossing && boxMeetsPolygon(e, polygon) &&
              drawnShapeMeets(db, entity, area, deviation) != Drawn::kMiss)
       add(out, id, 3);
@@ -275,7 +285,8 @@ AcDbObjectId pxaLastEntity(AcDbDatabase* db) {
   return {};
 }
 
-AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter, std::intptr_t* marker) {
+AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter,
+                           std::intptr_t* marker) {
   const PxaPickBox box = pxaPickBoxAt(p);
   Box pick = boxOf(box);
   AcGiHitArea area = areaOf(pick);
@@ -296,8 +307,8 @@ AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter, 
   return best;
 }
 
-bool pxaPickHits(AcDbDatabase* db, AcDbEntity* entity, const AcGeMatrix3d& toWorld, const PxaPickBox& box,
-                 std::intptr_t* marker) {
+bool pxaPickHits(AcDbDatabase* db, AcDbEntity* entity, const AcGeMatrix3d& toWorld,
+                 const PxaPickBox& box, std::intptr_t* marker) {
   if (!entity) return false;
   Box pick = boxOf(box);
   Drawn drawn = drawnShapeMeets(db, entity, areaOf(pick), box.deviation, marker, &toWorld);

@@ -11,13 +11,15 @@ class AcDbDatabase;
 class AcDbEntity;
 class AcGeMatrix3d;
 
-struct PxaPoint2 { double x, y; };
+struct PxaPoint2 {
+  double x, y;
+};
 
 // Entities of the current space, from the spatial index. Window: extents wholly inside;
 // crossing: those too, and those whose drawn shape meets the window; polygons likewise; fence:
 // drawn shapes the fence line meets. An entity that draws nothing counts by its extents.
-void pxaSelectWindow(AcDbDatabase* db, PxaPoint2 a, PxaPoint2 b, bool crossing, const resbuf* filter,
-                     std::vector<PxaSelectedEntity>& out);
+void pxaSelectWindow(AcDbDatabase* db, PxaPoint2 a, PxaPoint2 b, bool crossing,
+                     const resbuf* filter, std::vector<PxaSelectedEntity>& out);
 void pxaSelectPolygon(AcDbDatabase* db, const std::vector<PxaPoint2>& polygon, bool crossing,
                       const resbuf* filter, std::vector<PxaSelectedEntity>& out);
 void pxaSelectFence(AcDbDatabase* db, const std::vector<PxaPoint2>& fence, const resbuf* filter,
@@ -46,5 +48,5 @@ AcDbObjectId pxaPickEntity(AcDbDatabase* db, PxaPoint2 p, const resbuf* filter,
                            std::intptr_t* marker = nullptr);
 // Whether what the entity draws, placed by toWorld, comes within the pick box (an entity that
 // draws nothing: its extents); *marker gets the selection marker hit.
-bool pxaPickHits(AcDbDatabase* db, AcDbEntity* entity, const AcGeMatrix3d& toWorld, const PxaPickBox& pick,
-                 std::intptr_t* marker = nullptr);
+bool pxaPickHits(AcDbDatabase* db, AcDbEntity* entity, const AcGeMatrix3d& toWorld,
+                 const PxaPickBox& pick, std::intptr_t* marker = nullptr);

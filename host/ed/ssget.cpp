@@ -52,12 +52,21 @@ PxaPoint2 pointOf(const void* p) {
 }
 
 // The entities a mode finds without asking; false for an unknown mode or missing points.
-bool selectByMode(const std::wstring& mode, const void* pt1, const void* pt2,
-                  const resbuf* filter, Entities& out) {
+bool selectByMode(const std::wstring& mode, const void* pt1, const void* pt2, const resbuf* filter,
+                  Entities& out) {
   AcDbDatabase* db = working();
-  if (mode == L"X") { pxaSelectAll(db, filter, out); return true; }
-  if (mode == L"I") { keepFiltered(sets().pickfirst, filter, out); return true; }
-  if (mode == L"P") { keepFiltered(sets().previous, filter, out); return true; }
+  if (mode == L"X") {
+    pxaSelectAll(db, filter, out);
+    return true;
+  }
+  if (mode == L"I") {
+    keepFiltered(sets().pickfirst, filter, out);
+    return true;
+  }
+  if (mode == L"P") {
+    keepFiltered(sets().previous, filter, out);
+    return true;
+  }
   if (mode == L"L") {
     Entities last;
     if (AcDbObjectId id = pxaLastEntity(db); !id.isNull()) last.push_back({id, 0, {0, 0, 0}});
@@ -72,7 +81,10 @@ bool selectByMode(const std::wstring& mode, const void* pt1, const void* pt2,
     pxaSelectPolygon(db, pointsOf(pt1), mode == L"CP", filter, out);
     return true;
   }
-  if (mode == L"F" && pt1) { pxaSelectFence(db, pointsOf(pt1), filter, out); return true; }
+  if (mode == L"F" && pt1) {
+    pxaSelectFence(db, pointsOf(pt1), filter, out);
+    return true;
+  }
   return false;
 }
 
@@ -185,7 +197,8 @@ int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i) {
   ads_name name;
   if (acdbGetAdsName(name, e.id) != Acad::eOk) return RTERROR;
   const bool withPolygon = (e.method == 2 || e.method == 3) && !e.polygon.empty();
-  resbuf* head = acutBuildList(RTLB, RTSHORT, e.method, RTENAME, name, RTLONG, static_cast<int>(e.marker), 0);
+  resbuf* head =
+      acutBuildList(RTLB, RTSHORT, e.method, RTENAME, name, RTLONG, static_cast<int>(e.marker), 0);
   resbuf* tail = lastOf(head);
   if (!tail) return RTERROR;
   if (e.method == 1)
@@ -226,7 +239,9 @@ int acedSSGetFirst(resbuf** gset, resbuf** pset) {
   return RTNORM;
 }
 
-const std::vector<PxaSelectedEntity>* pxaSelectionSetEntities(const ads_name ss) { return find(ss); }
+const std::vector<PxaSelectedEntity>* pxaSelectionSetEntities(const ads_name ss) {
+  return find(ss);
+}
 
 AcDbObjectIdArray pxaSelectionSetIds(const ads_name ss) {
   AcDbObjectIdArray ids;

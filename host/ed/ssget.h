@@ -39,24 +39,27 @@ int acedSSGetFirst(resbuf** gset, resbuf** pset);
 
 // Frees a selection set at the end of a scope.
 class SelectionSetGuard {
-public:
+ public:
   SelectionSetGuard() { name_[0] = name_[1] = 0; }
   ~SelectionSetGuard() { release(); }
   SelectionSetGuard(const SelectionSetGuard&) = delete;
   SelectionSetGuard& operator=(const SelectionSetGuard&) = delete;
   long* name() { return name_; }
-  void release() { if (name_[1]) acedSSFree(name_); name_[0] = name_[1] = 0; }
+  void release() {
+    if (name_[1]) acedSSFree(name_);
+    name_[0] = name_[1] = 0;
+  }
 
-private:
+ private:
   ads_name name_;
 };
 
 // How an entity came into a set.
 struct PxaSelectedEntity {
   AcDbObjectId id;
-  int method = 0;           // 0 not interactive, 1 pick, 2 window, 3 crossing, 4 fence
-  ads_point pick{0, 0, 0};  // the pick point of method 1
-  std::intptr_t marker = 0; // the selection marker of what a pick hit
+  int method = 0;                      // 0 not interactive, 1 pick, 2 window, 3 crossing, 4 fence
+  ads_point pick{0, 0, 0};             // the pick point of method 1
+  std::intptr_t marker = 0;            // the selection marker of what a pick hit
   std::vector<AcGePoint3d> polygon{};  // of a window or crossing: its corners, the first first
 };
 

@@ -34,7 +34,10 @@ bool parsePoint(const std::wstring& text, PxaPoint2& p) {
   double x, y, z;
   wchar_t tail;
   int n = std::swscanf(text.c_str(), L"%lf,%lf,%lf%lc", &x, &y, &z, &tail);
-  if (n == 2 || n == 3) { p = {x, y}; return true; }
+  if (n == 2 || n == 3) {
+    p = {x, y};
+    return true;
+  }
   return false;
 }
 
@@ -47,7 +50,7 @@ int askPoint(const wchar_t* prompt, PxaPoint2& p) {
 }
 
 class Session {
-public:
+ public:
   Session(const PxaSelectPrompts& prompts, const resbuf* filter)
       : prompts_(prompts), filter_(filter), db_(acdbHostApplicationServices()->workingDatabase()) {}
 
@@ -66,7 +69,7 @@ public:
     return found.empty() ? RTERROR : RTNORM;
   }
 
-private:
+ private:
   // One answer at the prompt: RTNORM when it selected or changed something.
   int answer(const std::wstring& line) {
     std::vector<std::wstring> w = words(line);
@@ -88,8 +91,14 @@ private:
       return apply(filtered(e));
     }
     if (key == L"P") return apply(filtered(previous()));
-    if (key == L"R") { removing_ = true; return RTNONE; }
-    if (key == L"A") { removing_ = false; return RTNONE; }
+    if (key == L"R") {
+      removing_ = true;
+      return RTNONE;
+    }
+    if (key == L"A") {
+      removing_ = false;
+      return RTNONE;
+    }
     if (key == L"U") return undo();
     return handle(w[0]);
   }
@@ -139,7 +148,10 @@ private:
       PxaPoint2 p;
       int rc = askPoint(points.empty() ? first : next, p);
       if (rc == RTCAN) return false;
-      if (rc == RTKWORD) { points.pop_back(); continue; }
+      if (rc == RTKWORD) {
+        points.pop_back();
+        continue;
+      }
       if (rc != RTNORM) return true;
       points.push_back(p);
     }

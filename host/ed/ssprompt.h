@@ -11,7 +11,7 @@
 struct PxaSelectPrompts {
   std::wstring select = L"\nSelect objects: ";
   std::wstring remove = L"\nRemove objects: ";
-  bool single = false;  // one selection, then done
+  bool single = false;      // one selection, then done
   bool duplicates = false;  // a pick of a member adds it again
   // What a point that picks nothing is, when set: true when it was taken (HATCH's internal
   // points); unset, it is the first corner of an implied window.

@@ -26,8 +26,7 @@ int acedSetStatusBarProgressMeter(const wchar_t* label, int minPos, int maxPos) 
 int acedSetStatusBarProgressMeterPos(int pos) {
   if (!gMeter.shown) return -1;
   gMeter.position = std::clamp(pos, gMeter.minimum, gMeter.maximum);
-  for (int t = tenths(gMeter); gTenthsShown < t;)
-    acutPrintf(L" %d%%", 10 * ++gTenthsShown);
+  for (int t = tenths(gMeter); gTenthsShown < t;) acutPrintf(L" %d%%", 10 * ++gTenthsShown);
   return 0;
 }
 

@@ -5,8 +5,8 @@
 #include <cwchar>
 #include <map>
 
-#include "host/rx/nocase.h"
 #include "host/base/format.h"
+#include "host/rx/nocase.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ struct Row {
   const wchar_t* name;
   Kind kind;
   Access access;
-  double min, max;  // for shorts and reals
-  double number;    // initial short or real
+  double min, max;      // for shorts and reals
+  double number;        // initial short or real
   const wchar_t* text;  // initial string, or a point as "x,y,z"
 };
 
@@ -178,19 +178,26 @@ bool convert(const Row& row, const resbuf& rb, Value& out, bool checkRange = tru
   switch (row.kind) {
     case Kind::Short: {
       double n;
-      if (rb.restype == RTSHORT) n = rb.resval.rint;
-      else if (rb.restype == RTLONG) n = rb.resval.rlong;
-      else return false;
+      if (rb.restype == RTSHORT)
+        n = rb.resval.rint;
+      else if (rb.restype == RTLONG)
+        n = rb.resval.rlong;
+      else
+        return false;
       if (checkRange && (n < row.min || n > row.max)) return false;
       out.number = n;
       return true;
     }
     case Kind::Real: {
       double n;
-      if (rb.restype == RTREAL || rb.restype == RTANG || rb.restype == RTORINT) n = rb.resval.rreal;
-      else if (rb.restype == RTSHORT) n = rb.resval.rint;
-      else if (rb.restype == RTLONG) n = rb.resval.rlong;
-      else return false;
+      if (rb.restype == RTREAL || rb.restype == RTANG || rb.restype == RTORINT)
+        n = rb.resval.rreal;
+      else if (rb.restype == RTSHORT)
+        n = rb.resval.rint;
+      else if (rb.restype == RTLONG)
+        n = rb.resval.rlong;
+      else
+        return false;
       if (!std::isfinite(n) || (checkRange && (n < row.min || n > row.max))) return false;
       out.number = n;
       return true;
@@ -345,13 +352,11 @@ int pxaSetSysVarFromText(const wchar_t* name, const std::wstring& text, std::wst
       rb.resval.rreal = std::wcstod(text.c_str(), &end);
       parsed = !text.empty() && *end == 0;
       break;
-    case Kind::String:
-      rb.resval.rstring = stored.data();
-      break;
+    case Kind::String: rb.resval.rstring = stored.data(); break;
     case Kind::Point2:
     case Kind::Point3: {
-      int n = std::swscanf(text.c_str(), L"%lf,%lf,%lf", &rb.resval.rpoint[0],
-                           &rb.resval.rpoint[1], &rb.resval.rpoint[2]);
+      int n = std::swscanf(text.c_str(), L"%lf,%lf,%lf", &rb.resval.rpoint[0], &rb.resval.rpoint[1],
+                           &rb.resval.rpoint[2]);
       parsed = n >= 2;
       if (n == 2) rb.resval.rpoint[2] = 0;
       break;

@@ -13,7 +13,7 @@ namespace {
 struct TextDescription {
   const wchar_t* text = nullptr;
   const wchar_t* style = nullptr;
-  double height = 0;  // 0: the style's
+  double height = 0;       // 0: the style's
   double widthFactor = 0;  // 0: the style's
 };
 
@@ -50,8 +50,10 @@ int acedTextBox(const resbuf* ent, ads_point p1, ads_point p2) {
   const AcDbObjectId id = styleId(db, d.style);
   AcGiTextStyle style(db);
   if (id.isNull() || fromAcDbTextStyle(style, id) != Acad::eOk) return RTERROR;
-  if (d.height > 0) style.setTextSize(d.height);
-  else if (style.textSize() <= 0) style.setTextSize(db->textsize());
+  if (d.height > 0)
+    style.setTextSize(d.height);
+  else if (style.textSize() <= 0)
+    style.setTextSize(db->textsize());
   if (d.widthFactor > 0) style.setXScale(d.widthFactor);
   style.loadStyleRec(db);
   const AcGePoint2d box = style.extents(d.text, true);

@@ -7,8 +7,10 @@ namespace {
 
 bool readVector(const wchar_t* name, AcGeVector3d& v) {
   resbuf rb{};
-  if (acedGetVar(name, &rb) != RTNORM || (rb.restype != RT3DPOINT && rb.restype != RTPOINT)) return false;
-  v.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.restype == RT3DPOINT ? rb.resval.rpoint[2] : 0);
+  if (acedGetVar(name, &rb) != RTNORM || (rb.restype != RT3DPOINT && rb.restype != RTPOINT))
+    return false;
+  v.set(rb.resval.rpoint[0], rb.resval.rpoint[1],
+        rb.restype == RT3DPOINT ? rb.resval.rpoint[2] : 0);
   return true;
 }
 
@@ -31,7 +33,8 @@ bool systemCode(const resbuf* rb, int& code) {
 
 }  // namespace
 
-int acedTrans(const ads_point pt, const resbuf* from, const resbuf* to, int disp, ads_point result) {
+int acedTrans(const ads_point pt, const resbuf* from, const resbuf* to, int disp,
+              ads_point result) {
   int fromCode = 0, toCode = 0;
   if (!pt || !result || !systemCode(from, fromCode) || !systemCode(to, toCode)) return RTERROR;
   return transPoint(pt, fromCode, toCode, disp, result, currentFrames());

@@ -63,33 +63,36 @@ bool PxaView::setPixelSize(int width, int height) {
 namespace {
 
 void bindViewVariables(PxaView& view) {
-  pxaBindSysVar(L"VIEWCTR", {[&view](resbuf& v) {
-                               v.resval.rpoint[0] = view.centreX();
-                               v.resval.rpoint[1] = view.centreY();
-                               v.resval.rpoint[2] = 0;
-                               return true;
-                             },
-                             [&view](const resbuf& v) {
-                               view.setCentre(v.resval.rpoint[0], v.resval.rpoint[1]);
-                               return true;
-                             }},
+  pxaBindSysVar(L"VIEWCTR",
+                {[&view](resbuf& v) {
+                   v.resval.rpoint[0] = view.centreX();
+                   v.resval.rpoint[1] = view.centreY();
+                   v.resval.rpoint[2] = 0;
+                   return true;
+                 },
+                 [&view](const resbuf& v) {
+                   view.setCentre(v.resval.rpoint[0], v.resval.rpoint[1]);
+                   return true;
+                 }},
                 true);
-  pxaBindSysVar(L"VIEWSIZE", {[&view](resbuf& v) {
-                                v.resval.rreal = view.height();
-                                return true;
-                              },
-                              [&view](const resbuf& v) { return view.setHeight(v.resval.rreal); }},
+  pxaBindSysVar(L"VIEWSIZE",
+                {[&view](resbuf& v) {
+                   v.resval.rreal = view.height();
+                   return true;
+                 },
+                 [&view](const resbuf& v) { return view.setHeight(v.resval.rreal); }},
                 true);
-  pxaBindSysVar(L"SCREENSIZE", {[&view](resbuf& v) {
-                                  v.resval.rpoint[0] = view.pixelWidth();
-                                  v.resval.rpoint[1] = view.pixelHeight();
-                                  v.resval.rpoint[2] = 0;
-                                  return true;
-                                },
-                                [&view](const resbuf& v) {
-                                  return view.setPixelSize(static_cast<int>(v.resval.rpoint[0]),
-                                                           static_cast<int>(v.resval.rpoint[1]));
-                                }},
+  pxaBindSysVar(L"SCREENSIZE",
+                {[&view](resbuf& v) {
+                   v.resval.rpoint[0] = view.pixelWidth();
+                   v.resval.rpoint[1] = view.pixelHeight();
+                   v.resval.rpoint[2] = 0;
+                   return true;
+                 },
+                 [&view](const resbuf& v) {
+                   return view.setPixelSize(static_cast<int>(v.resval.rpoint[0]),
+                                            static_cast<int>(v.resval.rpoint[1]));
+                 }},
                 true);
 }
 

@@ -4,7 +4,7 @@
 // A view looks down on the XY plane of the world: its centre, its height in drawing units and
 // the size in pixels of the area that shows it. Pixel rows grow downward from the top-left.
 class PxaView {
-public:
+ public:
   PxaView() = default;
   PxaView(double centreX, double centreY, double height, int pixelWidth, int pixelHeight);
 
@@ -31,7 +31,7 @@ public:
   // false for a size below one pixel.
   bool setPixelSize(int width, int height);
 
-private:
+ private:
   double centreX_ = 210, centreY_ = 148.5, height_ = 297;
   int pixelWidth_ = 2000, pixelHeight_ = 1500;
 };

@@ -8,7 +8,7 @@
 
 template <class T>
 class AcArray {
-public:
+ public:
   AcArray() = default;
   explicit AcArray(int physicalLength) { items_.reserve(physicalLength > 0 ? physicalLength : 0); }
   AcArray(std::initializer_list<T> items) : items_(items) {}
@@ -18,21 +18,39 @@ public:
   int physicalLength() const { return static_cast<int>(items_.capacity()); }
   bool isEmpty() const { return items_.empty(); }
   // Grows with default items or shrinks to n items.
-  AcArray& setLogicalLength(int n) { items_.resize(n > 0 ? n : 0); return *this; }
-  AcArray& setPhysicalLength(int n) { if (n > length()) items_.reserve(n); return *this; }
+  AcArray& setLogicalLength(int n) {
+    items_.resize(n > 0 ? n : 0);
+    return *this;
+  }
+  AcArray& setPhysicalLength(int n) {
+    if (n > length()) items_.reserve(n);
+    return *this;
+  }
 
-  T& at(int i) { assert(isValid(i)); return items_[i]; }
-  const T& at(int i) const { assert(isValid(i)); return items_[i]; }
+  T& at(int i) {
+    assert(isValid(i));
+    return items_[i];
+  }
+  const T& at(int i) const {
+    assert(isValid(i));
+    return items_[i];
+  }
   T& operator[](int i) { return at(i); }
   const T& operator[](int i) const { return at(i); }
   T& first() { return at(0); }
   const T& first() const { return at(0); }
   T& last() { return at(length() - 1); }
   const T& last() const { return at(length() - 1); }
-  AcArray& setAt(int i, const T& value) { at(i) = value; return *this; }
+  AcArray& setAt(int i, const T& value) {
+    at(i) = value;
+    return *this;
+  }
   bool isValid(int i) const { return i >= 0 && i < length(); }
 
-  int append(const T& value) { items_.push_back(value); return length() - 1; }  // index of the new item
+  int append(const T& value) {
+    items_.push_back(value);
+    return length() - 1;
+  }  // index of the new item
   AcArray& append(const AcArray& other) {
     items_.insert(items_.end(), other.items_.begin(), other.items_.end());
     return *this;
@@ -43,9 +61,17 @@ public:
     items_.insert(items_.begin() + i, value);
     return *this;
   }
-  AcArray& removeAt(int i) { assert(isValid(i)); items_.erase(items_.begin() + i); return *this; }
+  AcArray& removeAt(int i) {
+    assert(isValid(i));
+    items_.erase(items_.begin() + i);
+    return *this;
+  }
   AcArray& removeFirst() { return removeAt(0); }
-  AcArray& removeLast() { assert(!isEmpty()); items_.pop_back(); return *this; }
+  AcArray& removeLast() {
+    assert(!isEmpty());
+    items_.pop_back();
+    return *this;
+  }
   AcArray& removeSubArray(int from, int to) {
     assert(isValid(from) && isValid(to) && from <= to);
     items_.erase(items_.begin() + from, items_.begin() + to + 1);
@@ -58,10 +84,22 @@ public:
     removeAt(i);
     return true;
   }
-  AcArray& removeAll() { items_.clear(); return *this; }
-  AcArray& setAll(const T& value) { std::fill(items_.begin(), items_.end(), value); return *this; }
-  AcArray& reverse() { std::reverse(items_.begin(), items_.end()); return *this; }
-  AcArray& swap(int i, int j) { std::swap(at(i), at(j)); return *this; }
+  AcArray& removeAll() {
+    items_.clear();
+    return *this;
+  }
+  AcArray& setAll(const T& value) {
+    std::fill(items_.begin(), items_.end(), value);
+    return *this;
+  }
+  AcArray& reverse() {
+    std::reverse(items_.begin(), items_.end());
+    return *this;
+  }
+  AcArray& swap(int i, int j) {
+    std::swap(at(i), at(j));
+    return *this;
+  }
 
   // Index of the first item equal to value, or -1.
   int find(const T& value) const { return findFrom(value, 0); }
@@ -83,7 +121,7 @@ public:
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
-private:
+ private:
   int findFrom(const T& value, int start) const {
     for (int i = start < 0 ? 0 : start; i < length(); ++i)
       if (items_[i] == value) return i;

@@ -20,10 +20,12 @@ void acutPolar(const ads_point pt, double angle, double dist, ads_point result) 
   result[2] = z;
 }
 
-double acutDistance(const ads_point pt1, const ads_point pt2) { return toPoint(pt1).distanceTo(toPoint(pt2)); }
+double acutDistance(const ads_point pt1, const ads_point pt2) {
+  return toPoint(pt1).distanceTo(toPoint(pt2));
+}
 
-int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2, const ads_point to2, int teston,
-               ads_point result) {
+int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2,
+               const ads_point to2, int teston, ads_point result) {
   AcGePoint3d a = toPoint(from1), b = toPoint(to1), c = toPoint(from2), d = toPoint(to2);
   AcGePoint3d hit;
   bool found = teston ? AcGeLineSeg3d(a, b).intersectWith(AcGeLineSeg3d(c, d), hit)

@@ -12,5 +12,5 @@ double acutDistance(const ads_point pt1, const ads_point pt2);
 // Intersection of the lines from1-to1 and from2-to2 in space; with teston not 0 it must lie on
 // both segments. RTNORM and the point, or RTNONE (parallel, skew, apart or degenerate) with
 // result untouched.
-int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2, const ads_point to2, int teston,
-               ads_point result);
+int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2,
+               const ads_point to2, int teston, ads_point result);

@@ -46,7 +46,8 @@ inline double pxaBulgeFromTangent(const AcGeVector2d& tangent, const AcGePoint2d
 }
 
 // The bulge of the arc from start through middle to end.
-inline double pxaBulgeThrough(const AcGePoint2d& start, const AcGePoint2d& middle, const AcGePoint2d& end) {
+inline double pxaBulgeThrough(const AcGePoint2d& start, const AcGePoint2d& middle,
+                              const AcGePoint2d& end) {
   double sweep = 2 * (M_PI - (start - middle).angleTo(end - middle));
   bool counterClockwise = (end - start).crossProduct(middle - start) < 0;
   return std::tan((counterClockwise ? sweep : -sweep) / 4);
@@ -90,7 +91,9 @@ inline bool pxaSweepOfChord(double chord, double radius, double& sweep) {
 }
 
 // The length of the chord of an arc of a radius and a signed sweep.
-inline double pxaChordOfSweep(double radius, double sweep) { return 2 * radius * std::sin(std::fabs(sweep) / 2); }
+inline double pxaChordOfSweep(double radius, double sweep) {
+  return 2 * radius * std::sin(std::fabs(sweep) / 2);
+}
 
 // A point turned about a centre by a signed angle.
 inline AcGePoint2d pxaTurned(const AcGePoint2d& p, const AcGePoint2d& centre, double angle) {
@@ -98,4 +101,6 @@ inline AcGePoint2d pxaTurned(const AcGePoint2d& p, const AcGePoint2d& centre, do
 }
 
 // The unit vector at an angle from the X axis.
-inline AcGeVector2d pxaDirection(double angle) { return AcGeVector2d(std::cos(angle), std::sin(angle)); }
+inline AcGeVector2d pxaDirection(double angle) {
+  return AcGeVector2d(std::cos(angle), std::sin(angle));
+}

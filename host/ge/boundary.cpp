@@ -1,10 +1,10 @@
 #include "host/ge/boundary.h"
 
-#include <geos_c.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include <geos_c.h>
 
 #include "host/ge/region_geos.h"
 
@@ -15,8 +15,8 @@ struct BoundaryTracer::Index {
   region_geos::Context context;
   std::vector<Geometry> boxes;
   GEOSSTRtree* tree = nullptr;
-  AcGePoint2d min, max;   // of all curves
-  double typicalSize = 0; // mean extent of one curve
+  AcGePoint2d min, max;    // of all curves
+  double typicalSize = 0;  // mean extent of one curve
 
   ~Index() {
     if (tree) GEOSSTRtree_destroy_r(context.handle(), tree);
@@ -24,19 +24,23 @@ struct BoundaryTracer::Index {
 
   std::vector<size_t> query(const AcGePoint2d& lo, const AcGePoint2d& hi) const {
     std::vector<size_t> found;
-    Geometry box = region_geos::own(context, GEOSGeom_createRectangle_r(context.handle(), lo.x, lo.y, hi.x, hi.y));
+    Geometry box = region_geos::own(
+        context, GEOSGeom_createRectangle_r(context.handle(), lo.x, lo.y, hi.x, hi.y));
     if (!box || !tree) return found;
-    GEOSSTRtree_query_r(context.handle(), tree, box.get(),
-                        [](void* item, void* out) {
-                          static_cast<std::vector<size_t>*>(out)->push_back(reinterpret_cast<uintptr_t>(item) - 1);
-                        },
-                        &found);
+    GEOSSTRtree_query_r(
+        context.handle(), tree, box.get(),
+        [](void* item, void* out) {
+          static_cast<std::vector<size_t>*>(out)->push_back(reinterpret_cast<uintptr_t>(item) - 1);
+        },
+        &found);
     return found;
   }
 };
 
 BoundaryTracer::BoundaryTracer(std::vector<Outline> curves, double chordTolerance)
-    : curves_(std::move(curves)), chordTolerance_(chordTolerance), index_(std::make_unique<Index>()) {
+    : curves_(std::move(curves)),
+      chordTolerance_(chordTolerance),
+      index_(std::make_unique<Index>()) {
   Index& ix = *index_;
   GEOSContextHandle_t h = ix.context.handle();
   if (!h) return;
@@ -47,10 +51,12 @@ BoundaryTracer::BoundaryTracer(std::vector<Outline> curves, double chordToleranc
   for (size_t i = 0; i < curves_.size(); ++i) {
     AcGePoint2d lo, hi;
     if (!outlineExtents(curves_[i], lo, hi)) continue;
-    Geometry box = region_geos::own(ix.context, GEOSGeom_createRectangle_r(h, lo.x, lo.y, hi.x, hi.y));
+    Geometry box =
+        region_geos::own(ix.context, GEOSGeom_createRectangle_r(h, lo.x, lo.y, hi.x, hi.y));
     if (!box) continue;
     // The tree keeps the box's envelope: the box lives as long as the index.
-    GEOSSTRtree_insert_r(h, ix.tree, box.get(), reinterpret_cast<void*>(static_cast<uintptr_t>(i + 1)));
+    GEOSSTRtree_insert_r(h, ix.tree, box.get(),
+                         reinterpret_cast<void*>(static_cast<uintptr_t>(i + 1)));
     ix.boxes.push_back(std::move(box));
     ix.min = any ? AcGePoint2d(std::min(ix.min.x, lo.x), std::min(ix.min.y, lo.y)) : lo;
     ix.max = any ? AcGePoint2d(std::max(ix.max.x, hi.x), std::max(ix.max.y, hi.y)) : hi;
@@ -101,7 +107,8 @@ Acad::ErrorStatus BoundaryTracer::trace(const AcGePoint2d& point, bool detectIsl
   const double whole = std::max({std::fabs(point.x - ix.min.x), std::fabs(point.x - ix.max.x),
                                  std::fabs(point.y - ix.min.y), std::fabs(point.y - ix.max.y)});
   for (double reach = std::max(ix.typicalSize * 2, 1e-9);; reach *= 2) {
-    const std::vector<size_t> near = ix.query({point.x - reach, point.y - reach}, {point.x + reach, point.y + reach});
+    const std::vector<size_t> near =
+        ix.query({point.x - reach, point.y - reach}, {point.x + reach, point.y + reach});
     const bool everything = reach > whole;
     if (!near.empty()) {
       // Local coordinates about the point: survey coordinates keep their digits.
@@ -114,8 +121,9 @@ Acad::ErrorStatus BoundaryTracer::trace(const AcGePoint2d& point, bool detectIsl
       }
       std::vector<GEOSGeometry*> raw;
       for (Geometry& l : lines) raw.push_back(l.get());
-      Geometry all = region_geos::own(ix.context, GEOSGeom_createCollection_r(h, GEOS_MULTILINESTRING, raw.data(),
-                                                                              static_cast<unsigned>(raw.size())));
+      Geometry all = region_geos::own(
+          ix.context, GEOSGeom_createCollection_r(h, GEOS_MULTILINESTRING, raw.data(),
+                                                  static_cast<unsigned>(raw.size())));
       if (!all) return Acad::eGeneralModelingFailure;
       for (Geometry& l : lines) l.release();  // owned by the collection
       // Union nodes the linework: every crossing becomes a vertex of both curves.

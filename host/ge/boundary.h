@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "host/base/status.h"
 #include "host/ge/region.h"
 #include "host/ge/region_outline.h"
-#include "host/base/status.h"
 
 // The area found: its outer loop (counter-clockwise) and, with island detection, the loops of
 // the islands inside it (clockwise).
@@ -19,8 +19,9 @@ struct BoundaryLoops {
 // Curves are indexed once; each trace nodes and polygonizes only the curves near the point,
 // widening the search until the area found lies wholly inside it.
 class BoundaryTracer {
-public:
-  explicit BoundaryTracer(std::vector<Outline> curves, double chordTolerance = kRegionChordTolerance);
+ public:
+  explicit BoundaryTracer(std::vector<Outline> curves,
+                          double chordTolerance = kRegionChordTolerance);
   ~BoundaryTracer();
   BoundaryTracer(const BoundaryTracer&) = delete;
   BoundaryTracer& operator=(const BoundaryTracer&) = delete;
@@ -29,7 +30,7 @@ public:
   // point lies in no closed area.
   Acad::ErrorStatus trace(const AcGePoint2d& point, bool detectIslands, BoundaryLoops& found) const;
 
-private:
+ private:
   struct Index;
   std::vector<Outline> curves_;
   double chordTolerance_;

@@ -53,7 +53,8 @@ bool AcGeBoundBlock3d::contains(const AcGePoint3d& p, const AcGeTol& tol) const 
 bool AcGeBoundBlock3d::isDisjoint(const AcGeBoundBlock3d& other, const AcGeTol& tol) const {
   if (empty_ || other.empty_) return true;
   for (int i = 0; i < 3; ++i)
-    if (other.min_[i] > max_[i] + tol.equalPoint() || other.max_[i] < min_[i] - tol.equalPoint()) return true;
+    if (other.min_[i] > max_[i] + tol.equalPoint() || other.max_[i] < min_[i] - tol.equalPoint())
+      return true;
   return false;
 }
 
@@ -61,7 +62,8 @@ AcGeBoundBlock3d& AcGeBoundBlock3d::transformBy(const AcGeMatrix3d& m) {
   if (empty_) return *this;
   AcGeBoundBlock3d out;
   for (int corner = 0; corner < 8; ++corner) {
-    AcGePoint3d p((corner & 1) ? max_.x : min_.x, (corner & 2) ? max_.y : min_.y, (corner & 4) ? max_.z : min_.z);
+    AcGePoint3d p((corner & 1) ? max_.x : min_.x, (corner & 2) ? max_.y : min_.y,
+                  (corner & 4) ? max_.z : min_.z);
     out.extend(p.transformBy(m));
   }
   return *this = out;

@@ -4,7 +4,7 @@
 #include "host/ge/point3d.h"
 
 class AcGeBoundBlock3d {
-public:
+ public:
   AcGeBoundBlock3d() = default;  // empty: holds no point
   AcGeBoundBlock3d(const AcGePoint3d& p1, const AcGePoint3d& p2) { set(p1, p2); }
 
@@ -23,7 +23,7 @@ public:
   // Box of the transformed corners.
   AcGeBoundBlock3d& transformBy(const AcGeMatrix3d& m);
 
-private:
+ private:
   AcGePoint3d min_, max_;
   bool empty_ = true;
 };

@@ -21,7 +21,10 @@ int findSpan(int numCtrl, int degree, double u, const double* knots) {
   int lo = degree, hi = n + 1;
   while (hi - lo > 1) {
     int mid = (lo + hi) / 2;
-    if (u < knots[mid]) hi = mid; else lo = mid;
+    if (u < knots[mid])
+      hi = mid;
+    else
+      lo = mid;
   }
   return lo;
 }

@@ -7,37 +7,42 @@
 #include "host/ge/line2d.h"
 
 namespace {
-AcGeVector3d normalFor(bool isClockWise) { return isClockWise ? -AcGeVector3d::kZAxis : AcGeVector3d::kZAxis; }
+AcGeVector3d normalFor(bool isClockWise) {
+  return isClockWise ? -AcGeVector3d::kZAxis : AcGeVector3d::kZAxis;
+}
 }  // namespace
 
 AcGeCircArc2d::AcGeCircArc2d() : AcGeCurve2d(new AcGeCircArc3d) {}
 
-AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& center, double radius, double startAngle, double endAngle,
-                             const AcGeVector2d& refVec, bool isClockWise)
+AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& center, double radius, double startAngle,
+                             double endAngle, const AcGeVector2d& refVec, bool isClockWise)
     : AcGeCurve2d(new AcGeCircArc3d) {
   set(center, radius, startAngle, endAngle, refVec, isClockWise);
 }
 
-AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& startPoint, const AcGePoint2d& pnt, const AcGePoint2d& endPoint)
+AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& startPoint, const AcGePoint2d& pnt,
+                             const AcGePoint2d& endPoint)
     : AcGeCurve2d(new AcGeCircArc3d) {
   set(startPoint, pnt, endPoint);
 }
 
-AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& startPoint, const AcGePoint2d& endPoint, double bulge)
+AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& startPoint, const AcGePoint2d& endPoint,
+                             double bulge)
     : AcGeCurve2d(new AcGeCircArc3d) {
   set(startPoint, endPoint, bulge);
 }
 
 AcGeCircArc2d::AcGeCircArc2d(const AcGeCircArc3d& flat) : AcGeCurve2d(flat.copy()) {}
 
-AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& center, double radius, double startAngle, double endAngle,
-                                  const AcGeVector2d& refVec, bool isClockWise) {
-  space<AcGeCircArc3d>().set(toPoint3d(center), normalFor(isClockWise), toVector3d(refVec), radius, startAngle,
-                             endAngle);
+AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& center, double radius, double startAngle,
+                                  double endAngle, const AcGeVector2d& refVec, bool isClockWise) {
+  space<AcGeCircArc3d>().set(toPoint3d(center), normalFor(isClockWise), toVector3d(refVec), radius,
+                             startAngle, endAngle);
   return *this;
 }
 
-AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt, const AcGePoint2d& endPoint) {
+AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt,
+                                  const AcGePoint2d& endPoint) {
   AcGeCircArc3d arc(toPoint3d(startPoint), toPoint3d(pnt), toPoint3d(endPoint));
   if (arc.radius() == 0) {
     space<AcGeCircArc3d>() = arc;
@@ -50,7 +55,8 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint
              AcGeVector2d::kXAxis, cw);
 }
 
-AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& endPoint, double bulge) {
+AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& endPoint,
+                                  double bulge) {
   AcGeVector2d chord = endPoint - startPoint;
   double d = chord.length();
   if (bulge == 0 || d == 0) {
@@ -86,17 +92,18 @@ bool AcGeCircArc2d::isInside(const AcGePoint2d& p, const AcGeTol& tol) const {
   return space<AcGeCircArc3d>().isInside(toPoint3d(p), tol);
 }
 
-bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& numInt, AcGePoint2d& p1, AcGePoint2d& p2,
-                                  const AcGeTol& tol) const {
+bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& numInt, AcGePoint2d& p1,
+                                  AcGePoint2d& p2, const AcGeTol& tol) const {
   AcGePoint3d a, b;
-  bool found = space<AcGeCircArc3d>().intersectWith(static_cast<const AcGeLinearEnt3d&>(line.curve3d()), numInt, a, b, tol);
+  bool found = space<AcGeCircArc3d>().intersectWith(
+      static_cast<const AcGeLinearEnt3d&>(line.curve3d()), numInt, a, b, tol);
   if (numInt > 0) p1 = a.convert2d();
   if (numInt > 1) p2 = b.convert2d();
   return found;
 }
 
-bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& numInt, AcGePoint2d& p1, AcGePoint2d& p2,
-                                  const AcGeTol& tol) const {
+bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& numInt, AcGePoint2d& p1,
+                                  AcGePoint2d& p2, const AcGeTol& tol) const {
   AcGePoint3d a, b;
   bool found = space<AcGeCircArc3d>().intersectWith(arc.space<AcGeCircArc3d>(), numInt, a, b, tol);
   if (numInt > 0) p1 = a.convert2d();

@@ -8,11 +8,11 @@
 class AcGeLinearEnt2d;
 
 class AcGeCircArc2d : public AcGeCurve2d {
-public:
+ public:
   AcGeCircArc2d();  // the unit circle about the origin
   AcGeCircArc2d(const AcGePoint2d& center, double radius, double startAngle = 0,
-                double endAngle = 2 * 3.14159265358979323846, const AcGeVector2d& refVec = AcGeVector2d::kXAxis,
-                bool isClockWise = false);
+                double endAngle = 2 * 3.14159265358979323846,
+                const AcGeVector2d& refVec = AcGeVector2d::kXAxis, bool isClockWise = false);
   // From startPoint through pnt to endPoint; collinear points give radius 0.
   AcGeCircArc2d(const AcGePoint2d& startPoint, const AcGePoint2d& pnt, const AcGePoint2d& endPoint);
   // From startPoint to endPoint with a polyline bulge: tan of a quarter of the included angle,
@@ -21,7 +21,8 @@ public:
 
   AcGeCircArc2d& set(const AcGePoint2d& center, double radius, double startAngle, double endAngle,
                      const AcGeVector2d& refVec = AcGeVector2d::kXAxis, bool isClockWise = false);
-  AcGeCircArc2d& set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt, const AcGePoint2d& endPoint);
+  AcGeCircArc2d& set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt,
+                     const AcGePoint2d& endPoint);
   AcGeCircArc2d& set(const AcGePoint2d& startPoint, const AcGePoint2d& endPoint, double bulge);
   AcGeCircArc2d& setCenter(const AcGePoint2d& center);
   AcGeCircArc2d& setRadius(double radius);

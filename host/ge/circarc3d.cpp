@@ -22,21 +22,25 @@ AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& norm
   set(center, normal, radius);
 }
 
-AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
-                             double radius, double startAngle, double endAngle) {
+AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal,
+                             const AcGeVector3d& refVec, double radius, double startAngle,
+                             double endAngle) {
   set(center, normal, refVec, radius, startAngle, endAngle);
 }
 
-AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& startPoint, const AcGePoint3d& pnt, const AcGePoint3d& endPoint) {
+AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& startPoint, const AcGePoint3d& pnt,
+                             const AcGePoint3d& endPoint) {
   set(startPoint, pnt, endPoint);
 }
 
-AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d& normal, double radius) {
+AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d& normal,
+                                  double radius) {
   return set(center, normal, normal.perpVector(), radius, 0, kTwoPi);
 }
 
-AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
-                                  double radius, double startAngle, double endAngle) {
+AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d& normal,
+                                  const AcGeVector3d& refVec, double radius, double startAngle,
+                                  double endAngle) {
   center_ = center;
   normal_ = normal.normal();
   ref_ = refVec.orthoProject(normal_).normal();
@@ -51,7 +55,8 @@ AcGeCircArc3d& AcGeCircArc3d::setAngles(double startAngle, double endAngle) {
   return *this;
 }
 
-AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint3d& pnt, const AcGePoint3d& endPoint) {
+AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint3d& pnt,
+                                  const AcGePoint3d& endPoint) {
   // Circumcentre about the start point, so that large coordinates cancel before products.
   AcGeVector3d a = pnt - startPoint, b = endPoint - startPoint;
   AcGeVector3d n = a.crossProduct(b);
@@ -61,7 +66,8 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint
     radius_ = 0;
     return *this;
   }
-  AcGeVector3d toCenter = (b.crossProduct(n) * a.lengthSqrd() + n.crossProduct(a) * b.lengthSqrd()) / (2 * n2);
+  AcGeVector3d toCenter =
+      (b.crossProduct(n) * a.lengthSqrd() + n.crossProduct(a) * b.lengthSqrd()) / (2 * n2);
   center_ = startPoint + toCenter;
   radius_ = toCenter.length();
   normal_ = n.normal();
@@ -73,11 +79,14 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint
   return *this;
 }
 
-void AcGeCircArc3d::getPlane(AcGePlane& plane) const { plane = AcGePlane(center_, ref_, normal_.crossProduct(ref_)); }
+void AcGeCircArc3d::getPlane(AcGePlane& plane) const {
+  plane = AcGePlane(center_, ref_, normal_.crossProduct(ref_));
+}
 
 bool AcGeCircArc3d::isInside(const AcGePoint3d& p, const AcGeTol& tol) const {
   AcGeVector3d d = p - center_;
-  return std::fabs(d.dotProduct(normal_)) <= tol.equalPoint() && d.length() < radius_ - tol.equalPoint();
+  return std::fabs(d.dotProduct(normal_)) <= tol.equalPoint() &&
+         d.length() < radius_ - tol.equalPoint();
 }
 
 bool AcGeCircArc3d::setInterval(const AcGeInterval& range) {
@@ -109,7 +118,8 @@ AcGeCircArc3d& AcGeCircArc3d::transformBy(const AcGeMatrix3d& m) {
   return *this;
 }
 
-void AcGeCircArc3d::evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const {
+void AcGeCircArc3d::evaluate(double param, int numDeriv, AcGePoint3d& point,
+                             AcGeVector3d* derivatives) const {
   AcGeVector3d perp = normal_.crossProduct(ref_);
   double c = std::cos(param), s = std::sin(param);
   point = center_ + (ref_ * c + perp * s) * radius_;

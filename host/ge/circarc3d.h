@@ -7,7 +7,7 @@
 class AcGeLinearEnt3d;
 
 class AcGeCircArc3d : public AcGeCurve3d {
-public:
+ public:
   AcGeCircArc3d() = default;  // the unit circle about the origin in the XY plane
   // A full circle; the reference vector by the arbitrary-axis rule.
   AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
@@ -17,11 +17,18 @@ public:
   AcGeCircArc3d(const AcGePoint3d& startPoint, const AcGePoint3d& pnt, const AcGePoint3d& endPoint);
 
   AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
-  AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
-                     double radius, double startAngle, double endAngle);
-  AcGeCircArc3d& set(const AcGePoint3d& startPoint, const AcGePoint3d& pnt, const AcGePoint3d& endPoint);
-  AcGeCircArc3d& setCenter(const AcGePoint3d& center) { center_ = center; return *this; }
-  AcGeCircArc3d& setRadius(double radius) { radius_ = radius; return *this; }
+  AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal,
+                     const AcGeVector3d& refVec, double radius, double startAngle, double endAngle);
+  AcGeCircArc3d& set(const AcGePoint3d& startPoint, const AcGePoint3d& pnt,
+                     const AcGePoint3d& endPoint);
+  AcGeCircArc3d& setCenter(const AcGePoint3d& center) {
+    center_ = center;
+    return *this;
+  }
+  AcGeCircArc3d& setRadius(double radius) {
+    radius_ = radius;
+    return *this;
+  }
   // Angles taken as given except that endAngle is moved up by turns to lie after startAngle.
   AcGeCircArc3d& setAngles(double startAngle, double endAngle);
 
@@ -35,7 +42,8 @@ public:
   AcGePoint3d endPoint() const { return evalPoint(end_); }
   AcGePoint3d midPoint() const { return evalPoint((start_ + end_) / 2); }
   void getPlane(AcGePlane& plane) const;
-  bool isInside(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const;  // within the full circle
+  bool isInside(const AcGePoint3d& p,
+                const AcGeTol& tol = AcGeContext::gTol) const;  // within the full circle
 
   // Common points with a line, segment or ray (0, 1 or 2); false when there is none.
   bool intersectWith(const AcGeLinearEnt3d& line, int& numInt, AcGePoint3d& p1, AcGePoint3d& p2,
@@ -50,8 +58,10 @@ public:
   bool setInterval(const AcGeInterval& interval) override;
   AcGeCircArc3d& reverseParam() override;
   AcGeCircArc3d& transformBy(const AcGeMatrix3d& m) override;  // keeps a circle under similarities
-  void evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const override;
-  AcGePoint3d closestPointTo(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const override;
+  void evaluate(double param, int numDeriv, AcGePoint3d& point,
+                AcGeVector3d* derivatives) const override;
+  AcGePoint3d closestPointTo(const AcGePoint3d& p,
+                             const AcGeTol& tol = AcGeContext::gTol) const override;
   using AcGeCurve3d::closestPointTo;
   double paramOf(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const override;
   double length(double fromParam, double toParam, double tol = 1e-9) const override;
@@ -64,7 +74,7 @@ public:
   // or, outside the range, that of the nearer end.
   double paramOfAngle(double angle) const;
 
-private:
+ private:
   AcGePoint3d center_;
   AcGeVector3d normal_ = AcGeVector3d::kZAxis;
   AcGeVector3d ref_ = AcGeVector3d::kXAxis;

@@ -30,8 +30,8 @@ struct Candidate {
 };
 
 // Points of the line o + t d on the arc's full circle.
-int lineCircle(const AcGeCircArc3d& arc, const AcGePoint3d& o, const AcGeVector3d& d, Candidate out[2],
-               const AcGeTol& tol) {
+int lineCircle(const AcGeCircArc3d& arc, const AcGePoint3d& o, const AcGeVector3d& d,
+               Candidate out[2], const AcGeTol& tol) {
   const AcGeVector3d n = arc.normal();
   const double r = arc.radius(), eps = tol.equalPoint();
   AcGeVector3d rel = o - arc.center();
@@ -62,8 +62,8 @@ int lineCircle(const AcGeCircArc3d& arc, const AcGePoint3d& o, const AcGeVector3
 
 }  // namespace
 
-bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& numInt, AcGePoint3d& p1, AcGePoint3d& p2,
-                                  const AcGeTol& tol) const {
+bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& numInt, AcGePoint3d& p1,
+                                  AcGePoint3d& p2, const AcGeTol& tol) const {
   Candidate cands[2];
   AcGeVector3d d = line.evalPoint(1) - line.evalPoint(0);
   int n = lineCircle(*this, line.pointOnLine(), d, cands, tol);
@@ -72,18 +72,20 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& numInt, AcGe
   AcGePoint3d* outs[2] = {&p1, &p2};
   numInt = 0;
   for (int i = 0; i < n; ++i)
-    if (range.contains(cands[i].t, slack) && onArc(*this, cands[i].q, tol)) *outs[numInt++] = center_ + cands[i].q;
+    if (range.contains(cands[i].t, slack) && onArc(*this, cands[i].q, tol))
+      *outs[numInt++] = center_ + cands[i].q;
   return numInt > 0;
 }
 
-bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& numInt, AcGePoint3d& p1, AcGePoint3d& p2,
-                                  const AcGeTol& tol) const {
+bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& numInt, AcGePoint3d& p1,
+                                  AcGePoint3d& p2, const AcGeTol& tol) const {
   numInt = 0;
   const double r1 = radius_, r2 = arc.radius_, eps = tol.equalPoint();
   const AcGeVector3d between = arc.center_ - center_;
   AcGeVector3d qs[2];
   int n = 0;
-  bool coplanar = normal_.isParallelTo(arc.normal_, tol) && std::fabs(between.dotProduct(normal_)) <= eps;
+  bool coplanar =
+      normal_.isParallelTo(arc.normal_, tol) && std::fabs(between.dotProduct(normal_)) <= eps;
   if (coplanar) {
     double d = between.length();
     if (d <= eps && std::fabs(r1 - r2) <= eps) return false;  // the same circle
@@ -112,6 +114,7 @@ bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& numInt, AcGePoi
   }
   AcGePoint3d* outs[2] = {&p1, &p2};
   for (int i = 0; i < n; ++i)
-    if (onArc(*this, qs[i], tol) && onArc(arc, qs[i] - between, tol)) *outs[numInt++] = center_ + qs[i];
+    if (onArc(*this, qs[i], tol) && onArc(arc, qs[i] - between, tol))
+      *outs[numInt++] = center_ + qs[i];
   return numInt > 0;
 }

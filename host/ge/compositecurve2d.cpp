@@ -1,7 +1,8 @@
 // Composite curves of the plane.
 #include "host/ge/compositecurve2d.h"
 
-AcGeCompositeCurve2d::AcGeCompositeCurve2d(const AcArray<AcGeCurve2d*>& curves) : AcGeCurve2d(new AcGeCompositeCurve3d) {
+AcGeCompositeCurve2d::AcGeCompositeCurve2d(const AcArray<AcGeCurve2d*>& curves)
+    : AcGeCurve2d(new AcGeCompositeCurve3d) {
   AcArray<AcGeCurve3d*> list;
   for (AcGeCurve2d* c : curves)
     if (c) list.append(const_cast<AcGeCurve3d*>(&c->curve3d()));

@@ -8,7 +8,7 @@
 #include "host/ge/curve2d.h"
 
 class AcGeCompositeCurve2d : public AcGeCurve2d {
-public:
+ public:
   AcGeCompositeCurve2d() : AcGeCurve2d(new AcGeCompositeCurve3d) {}
   // Copies the curves.
   explicit AcGeCompositeCurve2d(const AcArray<AcGeCurve2d*>& curves);
@@ -29,6 +29,6 @@ public:
   AcGe::EntityId type() const override { return AcGe::kCompositeCrv2d; }
   AcGeCompositeCurve2d* copy() const override { return new AcGeCompositeCurve2d(*this); }
 
-private:
+ private:
   mutable std::vector<std::unique_ptr<AcGeCurve2d>> pieces_;
 };

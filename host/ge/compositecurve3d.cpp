@@ -3,9 +3,13 @@
 
 #include <algorithm>
 
-AcGeCompositeCurve3d::AcGeCompositeCurve3d(const AcArray<AcGeCurve3d*>& curves) { setCurveList(curves); }
+AcGeCompositeCurve3d::AcGeCompositeCurve3d(const AcArray<AcGeCurve3d*>& curves) {
+  setCurveList(curves);
+}
 
-AcGeCompositeCurve3d::AcGeCompositeCurve3d(const AcGeCompositeCurve3d& other) : AcGeCurve3d(other) { *this = other; }
+AcGeCompositeCurve3d::AcGeCompositeCurve3d(const AcGeCompositeCurve3d& other) : AcGeCurve3d(other) {
+  *this = other;
+}
 
 AcGeCompositeCurve3d& AcGeCompositeCurve3d::operator=(const AcGeCompositeCurve3d& other) {
   if (this == &other) return *this;
@@ -69,7 +73,9 @@ bool AcGeCompositeCurve3d::setInterval(const AcGeInterval& range) {
     AcGeInterval r = piece->interval();
     double from = i == first ? a : r.lowerBound(), to = i == last ? b : r.upperBound();
     if (to - from <= 0) continue;
-    if ((from > r.lowerBound() || to < r.upperBound()) && !piece->setInterval(AcGeInterval(from, to))) return false;
+    if ((from > r.lowerBound() || to < r.upperBound()) &&
+        !piece->setInterval(AcGeInterval(from, to)))
+      return false;
     kept.push_back(std::move(piece));
   }
   pieces_ = std::move(kept);
@@ -90,7 +96,8 @@ AcGeCompositeCurve3d& AcGeCompositeCurve3d::transformBy(const AcGeMatrix3d& m) {
   return *this;
 }
 
-void AcGeCompositeCurve3d::evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const {
+void AcGeCompositeCurve3d::evaluate(double param, int numDeriv, AcGePoint3d& point,
+                                    AcGeVector3d* derivatives) const {
   if (pieces_.empty()) {
     point = AcGePoint3d();
     for (int k = 0; k < numDeriv; ++k) derivatives[k] = AcGeVector3d();

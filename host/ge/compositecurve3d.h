@@ -8,7 +8,7 @@
 #include "host/ge/curve3d.h"
 
 class AcGeCompositeCurve3d : public AcGeCurve3d {
-public:
+ public:
   AcGeCompositeCurve3d() = default;
   // Copies the curves; pieces without a bounded range are left out.
   explicit AcGeCompositeCurve3d(const AcArray<AcGeCurve3d*>& curves);
@@ -29,7 +29,8 @@ public:
   bool setInterval(const AcGeInterval& interval) override;
   AcGeCompositeCurve3d& reverseParam() override;
   AcGeCompositeCurve3d& transformBy(const AcGeMatrix3d& m) override;
-  void evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const override;
+  void evaluate(double param, int numDeriv, AcGePoint3d& point,
+                AcGeVector3d* derivatives) const override;
   double paramOf(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const override;
   double length(double fromParam, double toParam, double tol = 1e-9) const override;
   using AcGeCurve3d::length;
@@ -37,7 +38,7 @@ public:
 
   void getBreakParams(AcGeDoubleArray& params) const override;
 
-private:
+ private:
   void rebuildOffsets();
   std::vector<std::unique_ptr<AcGeCurve3d>> pieces_;
   std::vector<double> starts_;  // composite parameter at each piece's start

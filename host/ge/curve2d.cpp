@@ -60,7 +60,9 @@ bool AcGeBoundBlock2d::isDisjoint(const AcGeBoundBlock2d& other, const AcGeTol& 
 
 bool AcGeEntity2d::isKindOf(AcGe::EntityId kind) const { return ge_detail::kindIsA(type(), kind); }
 
-AcGeEntity2d& AcGeEntity2d::mirror(const AcGeLine2d& line) { return transformBy(AcGeMatrix2d::mirroring(line)); }
+AcGeEntity2d& AcGeEntity2d::mirror(const AcGeLine2d& line) {
+  return transformBy(AcGeMatrix2d::mirroring(line));
+}
 
 AcGeCurve2d::~AcGeCurve2d() = default;
 
@@ -83,7 +85,8 @@ bool AcGeCurve2d::hasEndPoint(AcGePoint2d& p) const {
   return true;
 }
 
-AcGePoint2d AcGeCurve2d::evalPoint(double param, int numDeriv, AcGeVector2dArray& derivatives) const {
+AcGePoint2d AcGeCurve2d::evalPoint(double param, int numDeriv,
+                                   AcGeVector2dArray& derivatives) const {
   AcGeVector3dArray d;
   AcGePoint3d p = space_->evalPoint(param, numDeriv, d);
   derivatives.setLogicalLength(0);
@@ -95,16 +98,21 @@ AcGePoint2d AcGeCurve2d::closestPointTo(const AcGePoint2d& p, const AcGeTol& tol
   return space_->closestPointTo(toPoint3d(p), tol).convert2d();
 }
 
-AcGePoint2d AcGeCurve2d::closestPointTo(const AcGeCurve2d& other, AcGePoint2d& pntOnOther, const AcGeTol& tol) const {
+AcGePoint2d AcGeCurve2d::closestPointTo(const AcGeCurve2d& other, AcGePoint2d& pntOnOther,
+                                        const AcGeTol& tol) const {
   AcGePoint3d onOther;
   AcGePoint3d onThis = space_->closestPointTo(*other.space_, onOther, tol);
   pntOnOther = onOther.convert2d();
   return onThis.convert2d();
 }
 
-double AcGeCurve2d::paramOf(const AcGePoint2d& p, const AcGeTol& tol) const { return space_->paramOf(toPoint3d(p), tol); }
+double AcGeCurve2d::paramOf(const AcGePoint2d& p, const AcGeTol& tol) const {
+  return space_->paramOf(toPoint3d(p), tol);
+}
 
-bool AcGeCurve2d::isOn(const AcGePoint2d& p, const AcGeTol& tol) const { return space_->isOn(toPoint3d(p), tol); }
+bool AcGeCurve2d::isOn(const AcGePoint2d& p, const AcGeTol& tol) const {
+  return space_->isOn(toPoint3d(p), tol);
+}
 
 bool AcGeCurve2d::isOn(const AcGePoint2d& p, double& param, const AcGeTol& tol) const {
   return space_->isOn(toPoint3d(p), param, tol);
@@ -119,14 +127,15 @@ void AcGeCurve2d::getSamplePoints(int numSample, AcGePoint2dArray& points) const
   getSamplePoints(numSample, points, params);
 }
 
-void AcGeCurve2d::getSamplePoints(int numSample, AcGePoint2dArray& points, AcGeDoubleArray& params) const {
+void AcGeCurve2d::getSamplePoints(int numSample, AcGePoint2dArray& points,
+                                  AcGeDoubleArray& params) const {
   AcGePoint3dArray pts;
   space_->getSamplePoints(numSample, pts, params);
   points = toPoint2dArray(pts);
 }
 
-void AcGeCurve2d::getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint2dArray& points,
-                                  AcGeDoubleArray& params) const {
+void AcGeCurve2d::getSamplePoints(double fromParam, double toParam, double approxEps,
+                                  AcGePoint2dArray& points, AcGeDoubleArray& params) const {
   AcGePoint3dArray pts;
   space_->getSamplePoints(fromParam, toParam, approxEps, pts, params);
   points = toPoint2dArray(pts);
@@ -163,7 +172,8 @@ AcGeCurve2d* AcGeCurve2d::fromCurve3d(const AcGeCurve3d& curve) {
     case AcGe::kEllipArc3d: return new AcGeEllipArc2d(static_cast<const AcGeEllipArc3d&>(curve));
     case AcGe::kNurbCurve3d: return new AcGeNurbCurve2d(static_cast<const AcGeNurbCurve3d&>(curve));
     case AcGe::kPolyline3d: return new AcGePolyline2d(static_cast<const AcGePolyline3d&>(curve));
-    case AcGe::kCompositeCrv3d: return new AcGeCompositeCurve2d(static_cast<const AcGeCompositeCurve3d&>(curve));
+    case AcGe::kCompositeCrv3d:
+      return new AcGeCompositeCurve2d(static_cast<const AcGeCompositeCurve3d&>(curve));
     default: return nullptr;
   }
 }

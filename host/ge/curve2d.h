@@ -11,7 +11,7 @@ class AcGeLine2d;
 
 // An axis-aligned rectangle, the extents of plane geometry.
 class AcGeBoundBlock2d {
-public:
+ public:
   AcGeBoundBlock2d() = default;
   AcGeBoundBlock2d(const AcGePoint2d& p1, const AcGePoint2d& p2) { set(p1, p2); }
   AcGeBoundBlock2d& set(const AcGePoint2d& p1, const AcGePoint2d& p2);
@@ -23,19 +23,21 @@ public:
 
   explicit AcGeBoundBlock2d(const AcGeBoundBlock3d& box) : box_(box) {}
 
-private:
+ private:
   AcGeBoundBlock3d box_;
 };
 
 class AcGeEntity2d {
-public:
+ public:
   virtual ~AcGeEntity2d() = default;
   virtual AcGe::EntityId type() const = 0;
   bool isKindOf(AcGe::EntityId kind) const;
   virtual AcGeEntity2d* copy() const = 0;  // the caller deletes the copy
 
   virtual AcGeEntity2d& transformBy(const AcGeMatrix2d& m) = 0;
-  AcGeEntity2d& translateBy(const AcGeVector2d& v) { return transformBy(AcGeMatrix2d::translation(v)); }
+  AcGeEntity2d& translateBy(const AcGeVector2d& v) {
+    return transformBy(AcGeMatrix2d::translation(v));
+  }
   AcGeEntity2d& rotateBy(double angle, const AcGePoint2d& wrtPoint = AcGePoint2d::kOrigin) {
     return transformBy(AcGeMatrix2d::rotation(angle, wrtPoint));
   }
@@ -44,14 +46,14 @@ public:
     return transformBy(AcGeMatrix2d::scaling(factor, wrtPoint));
   }
 
-protected:
+ protected:
   AcGeEntity2d() = default;
   AcGeEntity2d(const AcGeEntity2d&) = default;
   AcGeEntity2d& operator=(const AcGeEntity2d&) = default;
 };
 
 class AcGeCurve2d : public AcGeEntity2d {
-public:
+ public:
   AcGeCurve2d* copy() const override = 0;
 
   void getInterval(AcGeInterval& interval) const { space_->getInterval(interval); }
@@ -65,7 +67,8 @@ public:
     return space_->length(fromParam, toParam, tol);
   }
   double length() const { return space_->length(); }
-  double paramAtLength(double datumParam, double length, bool posParamDir = true, double tol = 1e-9) const {
+  double paramAtLength(double datumParam, double length, bool posParamDir = true,
+                       double tol = 1e-9) const {
     return space_->paramAtLength(datumParam, length, posParamDir, tol);
   }
   AcGePoint2d closestPointTo(const AcGePoint2d& p, const AcGeTol& tol = AcGeContext::gTol) const;
@@ -84,10 +87,14 @@ public:
   // Two new curves (the caller deletes them), as AcGeCurve3d::getSplitCurves.
   void getSplitCurves(double param, AcGeCurve2d*& piece1, AcGeCurve2d*& piece2) const;
   bool setInterval(const AcGeInterval& interval) { return space_->setInterval(interval); }
-  AcGeCurve2d& reverseParam() { space_->reverseParam(); return *this; }
+  AcGeCurve2d& reverseParam() {
+    space_->reverseParam();
+    return *this;
+  }
   bool isClosed(const AcGeTol& tol = AcGeContext::gTol) const { return space_->isClosed(tol); }
   AcGeBoundBlock2d boundBlock() const { return AcGeBoundBlock2d(space_->boundBlock()); }
-  bool area(double startParam, double endParam, double& value, const AcGeTol& tol = AcGeContext::gTol) const {
+  bool area(double startParam, double endParam, double& value,
+            const AcGeTol& tol = AcGeContext::gTol) const {
     return space_->area(startParam, endParam, value, tol);
   }
   AcGeCurve2d& transformBy(const AcGeMatrix2d& m) override;
@@ -100,14 +107,20 @@ public:
 
   ~AcGeCurve2d() override;
 
-protected:
+ protected:
   explicit AcGeCurve2d(AcGeCurve3d* space) : space_(space) {}
   AcGeCurve2d(const AcGeCurve2d& other) : AcGeEntity2d(other), space_(other.space_->copy()) {}
   AcGeCurve2d& operator=(const AcGeCurve2d& other);
-  template <class T> T& space() { return static_cast<T&>(*space_); }
-  template <class T> const T& space() const { return static_cast<const T&>(*space_); }
+  template <class T>
+  T& space() {
+    return static_cast<T&>(*space_);
+  }
+  template <class T>
+  const T& space() const {
+    return static_cast<const T&>(*space_);
+  }
 
-private:
+ private:
   std::unique_ptr<AcGeCurve3d> space_;
 };
 

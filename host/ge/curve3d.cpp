@@ -13,7 +13,9 @@ using namespace ge_detail;
 
 bool AcGeEntity3d::isKindOf(AcGe::EntityId kind) const { return ge_detail::kindIsA(type(), kind); }
 
-AcGeEntity3d& AcGeEntity3d::mirror(const AcGePlane& plane) { return transformBy(AcGeMatrix3d::mirroring(plane)); }
+AcGeEntity3d& AcGeEntity3d::mirror(const AcGePlane& plane) {
+  return transformBy(AcGeMatrix3d::mirroring(plane));
+}
 
 AcGeInterval AcGeCurve3d::interval() const {
   AcGeInterval i;
@@ -41,7 +43,8 @@ AcGePoint3d AcGeCurve3d::evalPoint(double param) const {
   return p;
 }
 
-AcGePoint3d AcGeCurve3d::evalPoint(double param, int numDeriv, AcGeVector3dArray& derivatives) const {
+AcGePoint3d AcGeCurve3d::evalPoint(double param, int numDeriv,
+                                   AcGeVector3dArray& derivatives) const {
   numDeriv = std::clamp(numDeriv, 0, 2);
   AcGeVector3d d[2];
   AcGePoint3d p;
@@ -106,7 +109,8 @@ double AcGeCurve3d::length() const {
   return i.isBounded() ? length(i.lowerBound(), i.upperBound()) : 0.0;
 }
 
-double AcGeCurve3d::paramAtLength(double datumParam, double len, bool posParamDir, double tol) const {
+double AcGeCurve3d::paramAtLength(double datumParam, double len, bool posParamDir,
+                                  double tol) const {
   AcGeInterval i = interval();
   double limit = posParamDir ? i.upperBound() : i.lowerBound();
   if (!std::isfinite(limit)) limit = datumParam + (posParamDir ? 1 : -1) * 1e12;
@@ -121,7 +125,10 @@ double AcGeCurve3d::paramAtLength(double datumParam, double len, bool posParamDi
     double t = datumParam + dir * u;
     double s = length(datumParam, t, tol) - len;
     if (std::fabs(s) <= tol * std::max(1.0, len)) break;
-    if (s > 0) hi = u; else lo = u;
+    if (s > 0)
+      hi = u;
+    else
+      lo = u;
     double speed = view.tangent(t).length();
     double next = speed > 0 ? u - s / speed : (lo + hi) / 2;
     u = (next > lo && next < hi) ? next : (lo + hi) / 2;
@@ -137,10 +144,12 @@ double AcGeCurve3d::paramOf(const AcGePoint3d& p, const AcGeTol&) const {
   AcGeInterval i = interval();
   AcGeDoubleArray breaks;
   getBreakParams(breaks);
-  return closestParam(CurveView{*this}, p, i.lowerBound(), i.upperBound(), breaks, samplesPerPiece());
+  return closestParam(CurveView{*this}, p, i.lowerBound(), i.upperBound(), breaks,
+                      samplesPerPiece());
 }
 
-AcGePoint3d AcGeCurve3d::closestPointTo(const AcGeCurve3d& other, AcGePoint3d& pntOnOther, const AcGeTol& tol) const {
+AcGePoint3d AcGeCurve3d::closestPointTo(const AcGeCurve3d& other, AcGePoint3d& pntOnOther,
+                                        const AcGeTol& tol) const {
   AcGeInterval mine = interval(), theirs = other.interval();
   double s = 0, t = 0;
   if (mine.isBounded() && theirs.isBounded()) {
@@ -148,21 +157,28 @@ AcGePoint3d AcGeCurve3d::closestPointTo(const AcGeCurve3d& other, AcGePoint3d& p
     getBreakParams(breaks);
     other.getBreakParams(otherBreaks);
     // About two thousand samples a curve at most: the pairs grow with the square.
-    auto per = [](int wanted, const AcGeDoubleArray& b) { return std::max(2, std::min(wanted, 2048 / std::max(1, b.length()))); };
-    closestParams(CurveView{*this}, mine, breaks, per(samplesPerPiece(), breaks), CurveView{other}, theirs, otherBreaks,
-                  per(other.samplesPerPiece(), otherBreaks), s, t);
+    auto per = [](int wanted, const AcGeDoubleArray& b) {
+      return std::max(2, std::min(wanted, 2048 / std::max(1, b.length())));
+    };
+    closestParams(CurveView{*this}, mine, breaks, per(samplesPerPiece(), breaks), CurveView{other},
+                  theirs, otherBreaks, per(other.samplesPerPiece(), otherBreaks), s, t);
   } else if (mine.isBounded() || theirs.isBounded()) {
     // Samples of the bounded curve against exact feet on the unbounded one (a line or ray).
     const AcGeCurve3d& bounded = mine.isBounded() ? *this : other;
     const AcGeCurve3d& open = mine.isBounded() ? other : *this;
     AcGeDoubleArray ts, breaks;
     bounded.getBreakParams(breaks);
-    gridParams(bounded.interval().lowerBound(), bounded.interval().upperBound(), breaks, bounded.samplesPerPiece(), ts);
+    gridParams(bounded.interval().lowerBound(), bounded.interval().upperBound(), breaks,
+               bounded.samplesPerPiece(), ts);
     double best = INFINITY, u = ts[0], v = 0;
     for (double w : ts) {
       AcGePoint3d p = bounded.evalPoint(w);
       double foot = open.paramOf(p, tol), d = open.evalPoint(foot).distanceTo(p);
-      if (d < best) { best = d; u = w; v = foot; }
+      if (d < best) {
+        best = d;
+        u = w;
+        v = foot;
+      }
     }
     s = mine.isBounded() ? u : v;
     t = mine.isBounded() ? v : u;
@@ -200,7 +216,8 @@ void AcGeCurve3d::getSamplePoints(int numSample, AcGePoint3dArray& points) const
   getSamplePoints(numSample, points, params);
 }
 
-void AcGeCurve3d::getSamplePoints(int numSample, AcGePoint3dArray& points, AcGeDoubleArray& params) const {
+void AcGeCurve3d::getSamplePoints(int numSample, AcGePoint3dArray& points,
+                                  AcGeDoubleArray& params) const {
   points.setLogicalLength(0);
   params.setLogicalLength(0);
   AcGeInterval i = interval();
@@ -213,8 +230,8 @@ void AcGeCurve3d::getSamplePoints(int numSample, AcGePoint3dArray& points, AcGeD
   }
 }
 
-void AcGeCurve3d::getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint3dArray& points,
-                                  AcGeDoubleArray& params) const {
+void AcGeCurve3d::getSamplePoints(double fromParam, double toParam, double approxEps,
+                                  AcGePoint3dArray& points, AcGeDoubleArray& params) const {
   points.setLogicalLength(0);
   params.setLogicalLength(0);
   if (fromParam > toParam) std::swap(fromParam, toParam);
@@ -288,11 +305,13 @@ AcGeBoundBlock3d AcGeCurve3d::boundBlock() const {
   getBreakParams(breaks);
   AcGeDoubleArray pieces = piecesBetween(breaks, i.lowerBound(), i.upperBound());
   CurveView view{*this};
-  for (int k = 0; k + 1 < pieces.length(); ++k) extendByExtremes(view, pieces[k], pieces[k + 1], samplesPerPiece(), box);
+  for (int k = 0; k + 1 < pieces.length(); ++k)
+    extendByExtremes(view, pieces[k], pieces[k + 1], samplesPerPiece(), box);
   return box;
 }
 
-bool AcGeCurve3d::area(double startParam, double endParam, double& value, const AcGeTol& tol) const {
+bool AcGeCurve3d::area(double startParam, double endParam, double& value,
+                       const AcGeTol& tol) const {
   AcGePlane plane;
   if (!isPlanar(plane, tol)) return false;
   if (startParam > endParam) std::swap(startParam, endParam);

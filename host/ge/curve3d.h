@@ -2,15 +2,15 @@
 #pragma once
 
 #include "host/ge/boundblock3d.h"
-#include "host/ge/geentity.h"
 #include "host/ge/gearrays.h"
+#include "host/ge/geentity.h"
 #include "host/ge/interval.h"
 
 class AcGeLine3d;
 class AcGePlane;
 
 class AcGeCurve3d : public AcGeEntity3d {
-public:
+ public:
   AcGeCurve3d* copy() const override = 0;
 
   // The parameter range; lines and rays are unbounded at one end or both.
@@ -27,9 +27,11 @@ public:
   virtual double length(double fromParam, double toParam, double tol = 1e-9) const;
   double length() const;  // over the whole bounded interval
   // Parameter at arc length from datumParam, forwards or backwards, clamped to the interval.
-  double paramAtLength(double datumParam, double length, bool posParamDir = true, double tol = 1e-9) const;
+  double paramAtLength(double datumParam, double length, bool posParamDir = true,
+                       double tol = 1e-9) const;
 
-  virtual AcGePoint3d closestPointTo(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const;
+  virtual AcGePoint3d closestPointTo(const AcGePoint3d& p,
+                                     const AcGeTol& tol = AcGeContext::gTol) const;
   // Closest points between two curves: on this curve returned, on the other in pntOnOther.
   AcGePoint3d closestPointTo(const AcGeCurve3d& other, AcGePoint3d& pntOnOther,
                              const AcGeTol& tol = AcGeContext::gTol) const;
@@ -59,15 +61,17 @@ public:
   bool isLinear(AcGeLine3d& line, const AcGeTol& tol = AcGeContext::gTol) const;
   virtual AcGeBoundBlock3d boundBlock() const;
   // Area between the curve and the chord from its end back to its start, in the curve's plane.
-  bool area(double startParam, double endParam, double& value, const AcGeTol& tol = AcGeContext::gTol) const;
+  bool area(double startParam, double endParam, double& value,
+            const AcGeTol& tol = AcGeContext::gTol) const;
 
   // The point and derivatives at param: the one thing every kind must provide.
-  virtual void evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const = 0;
+  virtual void evaluate(double param, int numDeriv, AcGePoint3d& point,
+                        AcGeVector3d* derivatives) const = 0;
 
   // Parameters at which the curve may turn sharply (ends, joints, knots); sampling includes them.
   virtual void getBreakParams(AcGeDoubleArray& params) const;
 
-protected:
+ protected:
   // Number of samples per smooth piece that a search starts from.
   virtual int samplesPerPiece() const { return 32; }
 };

@@ -31,7 +31,8 @@ double integrate(const F& f, double a, double b, double tol, int depth = 0) {
   double whole = gauss5(f, a, b);
   double m = (a + b) / 2;
   double halves = gauss5(f, a, m) + gauss5(f, m, b);
-  if (depth >= 24 || std::fabs(whole - halves) <= tol * std::max(1.0, std::fabs(halves))) return halves;
+  if (depth >= 24 || std::fabs(whole - halves) <= tol * std::max(1.0, std::fabs(halves)))
+    return halves;
   return integrate(f, a, m, tol / 2, depth + 1) + integrate(f, m, b, tol / 2, depth + 1);
 }
 
@@ -53,7 +54,8 @@ double integrateSweep(const View& view, const AcGePoint3d& origin, const AcGeVec
 }
 
 // Parameters from lo to hi: each piece between breaks split into n even steps.
-inline void gridParams(double lo, double hi, const AcGeDoubleArray& breaks, int n, AcGeDoubleArray& out) {
+inline void gridParams(double lo, double hi, const AcGeDoubleArray& breaks, int n,
+                       AcGeDoubleArray& out) {
   out.setLogicalLength(0);
   AcGeDoubleArray ends;
   ends.append(lo);
@@ -62,7 +64,8 @@ inline void gridParams(double lo, double hi, const AcGeDoubleArray& breaks, int 
   ends.append(hi);
   out.append(lo);
   for (int i = 0; i + 1 < ends.length(); ++i)
-    for (int k = 1; k <= n; ++k) out.append(k == n ? ends[i + 1] : ends[i] + (ends[i + 1] - ends[i]) * k / n);
+    for (int k = 1; k <= n; ++k)
+      out.append(k == n ? ends[i + 1] : ends[i] + (ends[i + 1] - ends[i]) * k / n);
 }
 
 // Minimises f over [a, b] by golden section.
@@ -73,9 +76,17 @@ double goldenMin(const F& f, double a, double b, int iterations = 60) {
   double fc = f(c), fd = f(d);
   for (int i = 0; i < iterations && b - a > 1e-15 * std::max(1.0, std::fabs(a)); ++i) {
     if (fc < fd) {
-      b = d; d = c; fd = fc; c = b - g * (b - a); fc = f(c);
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - g * (b - a);
+      fc = f(c);
     } else {
-      a = c; c = d; fc = fd; d = a + g * (b - a); fd = f(d);
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + g * (b - a);
+      fd = f(d);
     }
   }
   return fc < fd ? c : d;
@@ -85,8 +96,8 @@ double goldenMin(const F& f, double a, double b, int iterations = 60) {
 // nearer than its neighbours (a closed curve's first and last samples tie, and the nearest point
 // may lie beside either).
 template <class View>
-double closestParam(const View& view, const AcGePoint3d& p, double lo, double hi, const AcGeDoubleArray& breaks,
-                    int perPiece) {
+double closestParam(const View& view, const AcGePoint3d& p, double lo, double hi,
+                    const AcGeDoubleArray& breaks, int perPiece) {
   AcGeDoubleArray ts;
   gridParams(lo, hi, breaks, perPiece, ts);
   auto dist2 = [&](double t) { return (view.point(t) - p).lengthSqrd(); };
@@ -124,8 +135,9 @@ double closestParam(const View& view, const AcGePoint3d& p, double lo, double hi
 
 // The nearest pair of samples between two curves.
 template <class ViewA, class ViewB>
-void closestParams(const ViewA& a, const AcGeInterval& ia, const AcGeDoubleArray& breaksA, int perA, const ViewB& b,
-                   const AcGeInterval& ib, const AcGeDoubleArray& breaksB, int perB, double& s, double& t) {
+void closestParams(const ViewA& a, const AcGeInterval& ia, const AcGeDoubleArray& breaksA, int perA,
+                   const ViewB& b, const AcGeInterval& ib, const AcGeDoubleArray& breaksB, int perB,
+                   double& s, double& t) {
   AcGeDoubleArray ts, us;
   gridParams(ia.lowerBound(), ia.upperBound(), breaksA, perA, ts);
   gridParams(ib.lowerBound(), ib.upperBound(), breaksB, perB, us);
@@ -138,7 +150,11 @@ void closestParams(const ViewA& a, const AcGeInterval& ia, const AcGeDoubleArray
     AcGePoint3d pa = a.point(ta);
     for (int j = 0; j < pb.length(); ++j) {
       double d = (pb[j] - pa).lengthSqrd();
-      if (d < best) { best = d; s = ta; t = us[j]; }
+      if (d < best) {
+        best = d;
+        s = ta;
+        t = us[j];
+      }
     }
   }
 }
@@ -146,7 +162,8 @@ void closestParams(const ViewA& a, const AcGeInterval& ia, const AcGeDoubleArray
 // Gauss-Newton on the gap a(s) - b(t) from a starting pair, kept within both ranges: quadratic
 // at crossings, and towards the nearest pair elsewhere.
 template <class ViewA, class ViewB>
-void refinePair(const ViewA& a, const AcGeInterval& ia, const ViewB& b, const AcGeInterval& ib, double& s, double& t) {
+void refinePair(const ViewA& a, const AcGeInterval& ia, const ViewB& b, const AcGeInterval& ib,
+                double& s, double& t) {
   double gap = (a.point(s) - b.point(t)).length();
   for (int iter = 0; iter < 30 && gap > 0; ++iter) {
     AcGeVector3d F = a.point(s) - b.point(t), A = a.tangent(s), B = -b.tangent(t);
@@ -167,8 +184,8 @@ void refinePair(const ViewA& a, const AcGeInterval& ia, const ViewB& b, const Ac
 // Appends parameters after a up to b so that chords stay within eps of the curve; eps <= 0
 // gives minSegments even steps.
 template <class View>
-void sampleChordsIn(const View& view, double t0, const AcGePoint3d& p0, double t1, const AcGePoint3d& p1, double eps,
-                    int depth, AcGeDoubleArray& params) {
+void sampleChordsIn(const View& view, double t0, const AcGePoint3d& p0, double t1,
+                    const AcGePoint3d& p1, double eps, int depth, AcGeDoubleArray& params) {
   double tm = (t0 + t1) / 2;
   AcGePoint3d pm = view.point(tm);
   AcGeVector3d chord = p1 - p0;
@@ -184,7 +201,8 @@ void sampleChordsIn(const View& view, double t0, const AcGePoint3d& p0, double t
 }
 
 template <class View>
-void sampleByChord(const View& view, double a, double b, double eps, int minSegments, AcGeDoubleArray& params) {
+void sampleByChord(const View& view, double a, double b, double eps, int minSegments,
+                   AcGeDoubleArray& params) {
   int n = std::max(1, minSegments);
   double t0 = a;
   AcGePoint3d p0 = view.point(a);
@@ -212,10 +230,13 @@ void extendByExtremes(const View& view, double a, double b, int n, AcGeBoundBloc
   for (int axis = 0; axis < 3; ++axis)
     for (int k = 1; k < n; ++k)
       for (double sign : {1.0, -1.0}) {
-        double c = sign * ps[k][axis], before = sign * ps[k - 1][axis], after = sign * ps[k + 1][axis];
-        // A peak among the samples; a flat run (a curve in a coordinate plane) has nothing to refine.
+        double c = sign * ps[k][axis], before = sign * ps[k - 1][axis],
+               after = sign * ps[k + 1][axis];
+        // A peak among the samples; a flat run (a curve in a coordinate plane) has nothing to
+        // refine.
         if (c >= before && c >= after && (c > before || c > after)) {
-          double t = goldenMin([&](double u) { return -sign * view.point(u)[axis]; }, ts[k - 1], ts[k + 1]);
+          double t = goldenMin([&](double u) { return -sign * view.point(u)[axis]; }, ts[k - 1],
+                               ts[k + 1]);
           box.extend(view.point(t));
         }
       }
@@ -226,7 +247,8 @@ inline bool planeOfPoints(const AcGePoint3dArray& pts, AcGePlane& plane, const A
   if (pts.isEmpty()) return false;
   const AcGePoint3d& p0 = pts[0];
   double size = 0;
-  for (const AcGePoint3d& p : pts) size = std::max({size, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+  for (const AcGePoint3d& p : pts)
+    size = std::max({size, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
   double eps = std::max(tol.equalPoint(), 4e-15 * size);
   int far = 0;
   for (int i = 1; i < pts.length(); ++i)

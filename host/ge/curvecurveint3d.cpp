@@ -24,7 +24,8 @@ std::unique_ptr<AcGeCurve3d> boundedPart(const AcGeCurve3d& curve, const AcGeBou
   double tmin = range.isBoundedBelow() ? range.lowerBound() : INFINITY;
   double tmax = range.isBoundedAbove() ? range.upperBound() : -INFINITY;
   for (int corner = 0; corner < 8; ++corner) {
-    AcGePoint3d p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
+    AcGePoint3d p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
+                  (corner & 4) ? hi.z : lo.z);
     double t = static_cast<const AcGeLinearEnt3d&>(curve).paramOf(p);
     tmin = std::min(tmin, t);
     tmax = std::max(tmax, t);
@@ -82,18 +83,21 @@ bool splitIntoPieces(const AcGeCurve3d& c, std::vector<Piece>& out) {
 }
 
 double wholeParam(const AcGeCurve3d& whole, const Piece& piece, double param) {
-  if (piece.index >= 0) return static_cast<const AcGeCompositeCurve3d&>(whole).localToGlobalParam(param, piece.index);
+  if (piece.index >= 0)
+    return static_cast<const AcGeCompositeCurve3d&>(whole).localToGlobalParam(param, piece.index);
   return piece.offset + param;
 }
 
 }  // namespace
 
-bool AcGeCurveCurveInt3d::byPieces(const AcGeCurve3d& c1, const AcGeCurve3d& c2, const AcGeTol& tol) {
+bool AcGeCurveCurveInt3d::byPieces(const AcGeCurve3d& c1, const AcGeCurve3d& c2,
+                                   const AcGeTol& tol) {
   std::vector<Piece> p1, p2;
   bool split1 = splitIntoPieces(c1, p1), split2 = splitIntoPieces(c2, p2);
   if (!split1 && !split2) return false;
   std::vector<AcGeBoundBlock3d> boxes2;
-  for (const Piece& b : p2) boxes2.push_back(b.curve->interval().isBounded() ? b.curve->boundBlock() : AcGeBoundBlock3d());
+  for (const Piece& b : p2)
+    boxes2.push_back(b.curve->interval().isBounded() ? b.curve->boundBlock() : AcGeBoundBlock3d());
   for (const Piece& a : p1) {
     bool boundedA = a.curve->interval().isBounded();
     AcGeBoundBlock3d boxA = boundedA ? a.curve->boundBlock() : AcGeBoundBlock3d();
@@ -107,16 +111,20 @@ bool AcGeCurveCurveInt3d::byPieces(const AcGeCurve3d& c1, const AcGeCurve3d& c2,
         AcGePoint3d p = part.intPoint(k);
         // A crossing at a joint is found by both pieces that meet there.
         double same = std::max(10 * tol.equalPoint(), 4e-15 * p.asVector().length());
-        bool seen = std::any_of(hits_.begin(), hits_.end(), [&](const Hit& h) { return (h.onCurve1 - p).length() <= same; });
-        if (!seen) hits_.push_back({wholeParam(c1, a, s), wholeParam(c2, b, t), p, part.pointOnCurve2(k)});
+        bool seen = std::any_of(hits_.begin(), hits_.end(),
+                                [&](const Hit& h) { return (h.onCurve1 - p).length() <= same; });
+        if (!seen)
+          hits_.push_back({wholeParam(c1, a, s), wholeParam(c2, b, t), p, part.pointOnCurve2(k)});
       }
     }
   }
-  std::sort(hits_.begin(), hits_.end(), [](const Hit& x, const Hit& y) { return x.param1 < y.param1; });
+  std::sort(hits_.begin(), hits_.end(),
+            [](const Hit& x, const Hit& y) { return x.param1 < y.param1; });
   return true;
 }
 
-AcGeCurveCurveInt3d::AcGeCurveCurveInt3d(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2, const AcGeTol& tol) {
+AcGeCurveCurveInt3d::AcGeCurveCurveInt3d(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2,
+                                         const AcGeTol& tol) {
   if (byPieces(curve1, curve2, tol)) return;
   if ((isLinear(curve1) || isArc(curve1)) && (isLinear(curve2) || isArc(curve2))) {
     closedForm(curve1, curve2, tol);
@@ -132,17 +140,22 @@ AcGeCurveCurveInt3d::AcGeCurveCurveInt3d(const AcGeCurve3d& curve1, const AcGeCu
   bySubdivision(curve1, curve2, &n, tol);
 }
 
-void AcGeCurveCurveInt3d::add(const AcGeCurve3d& c1, const AcGeCurve3d& c2, const AcGePoint3d& p, const AcGeTol& tol) {
+void AcGeCurveCurveInt3d::add(const AcGeCurve3d& c1, const AcGeCurve3d& c2, const AcGePoint3d& p,
+                              const AcGeTol& tol) {
   hits_.push_back({c1.paramOf(p, tol), c2.paramOf(p, tol), p, p});
 }
 
-void AcGeCurveCurveInt3d::closedForm(const AcGeCurve3d& c1, const AcGeCurve3d& c2, const AcGeTol& tol) {
+void AcGeCurveCurveInt3d::closedForm(const AcGeCurve3d& c1, const AcGeCurve3d& c2,
+                                     const AcGeTol& tol) {
   AcGePoint3d p, q;
   int n = 0;
   if (isLinear(c1) && isLinear(c2)) {
-    if (static_cast<const AcGeLinearEnt3d&>(c1).intersectWith(static_cast<const AcGeLinearEnt3d&>(c2), p, tol)) n = 1;
+    if (static_cast<const AcGeLinearEnt3d&>(c1).intersectWith(
+            static_cast<const AcGeLinearEnt3d&>(c2), p, tol))
+      n = 1;
   } else if (isArc(c1) && isArc(c2)) {
-    static_cast<const AcGeCircArc3d&>(c1).intersectWith(static_cast<const AcGeCircArc3d&>(c2), n, p, q, tol);
+    static_cast<const AcGeCircArc3d&>(c1).intersectWith(static_cast<const AcGeCircArc3d&>(c2), n, p,
+                                                        q, tol);
   } else {
     const auto& arc = static_cast<const AcGeCircArc3d&>(isArc(c1) ? c1 : c2);
     const auto& line = static_cast<const AcGeLinearEnt3d&>(isArc(c1) ? c2 : c1);
@@ -150,7 +163,8 @@ void AcGeCurveCurveInt3d::closedForm(const AcGeCurve3d& c1, const AcGeCurve3d& c
   }
   if (n > 0) add(c1, c2, p, tol);
   if (n > 1) add(c1, c2, q, tol);
-  std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.param1 < b.param1; });
+  std::sort(hits_.begin(), hits_.end(),
+            [](const Hit& a, const Hit& b) { return a.param1 < b.param1; });
 }
 
 void AcGeCurveCurveInt3d::bySubdivision(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2,
@@ -162,8 +176,9 @@ void AcGeCurveCurveInt3d::bySubdivision(const AcGeCurve3d& curve1, const AcGeCur
   all.extend(c2->boundBlock());
   double size = all.minPoint().distanceTo(all.maxPoint());
   if (size == 0) size = 1;
-  double scale = std::max({std::fabs(all.minPoint().x), std::fabs(all.minPoint().y), std::fabs(all.minPoint().z),
-                           std::fabs(all.maxPoint().x), std::fabs(all.maxPoint().y), std::fabs(all.maxPoint().z)});
+  double scale = std::max({std::fabs(all.minPoint().x), std::fabs(all.minPoint().y),
+                           std::fabs(all.minPoint().z), std::fabs(all.maxPoint().x),
+                           std::fabs(all.maxPoint().y), std::fabs(all.maxPoint().z)});
   // What two evaluated points can agree to: the tolerance, or a few units of the last place.
   const double accept = std::max(tol.equalPoint(), 8e-16 * scale);
 
@@ -230,5 +245,6 @@ void AcGeCurveCurveInt3d::bySubdivision(const AcGeCurve3d& curve1, const AcGeCur
     if (!curve1.interval().isBounded()) h.param1 = curve1.paramOf(h.onCurve1, tol);
     if (!curve2.interval().isBounded()) h.param2 = curve2.paramOf(h.onCurve2, tol);
   }
-  std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.param1 < b.param1; });
+  std::sort(hits_.begin(), hits_.end(),
+            [](const Hit& a, const Hit& b) { return a.param1 < b.param1; });
 }

@@ -8,22 +8,24 @@
 #include "host/ge/curve3d.h"
 
 class AcGeCurveCurveInt3d {
-public:
+ public:
   AcGeCurveCurveInt3d(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2,
                       const AcGeTol& tol = AcGeContext::gTol);
   // Where the curves' projections along planeNormal meet; the points reported lie on each curve.
-  AcGeCurveCurveInt3d(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2, const AcGeVector3d& planeNormal,
-                      const AcGeTol& tol = AcGeContext::gTol);
+  AcGeCurveCurveInt3d(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2,
+                      const AcGeVector3d& planeNormal, const AcGeTol& tol = AcGeContext::gTol);
 
   int numIntPoints() const { return static_cast<int>(hits_.size()); }
-  AcGePoint3d intPoint(int i) const { return hits_[i].onCurve1; }       // on the first curve
-  AcGePoint3d pointOnCurve2(int i) const { return hits_[i].onCurve2; }  // the same place on the second
+  AcGePoint3d intPoint(int i) const { return hits_[i].onCurve1; }  // on the first curve
+  AcGePoint3d pointOnCurve2(int i) const {
+    return hits_[i].onCurve2;
+  }  // the same place on the second
   void getIntParams(int i, double& param1, double& param2) const {
     param1 = hits_[i].param1;
     param2 = hits_[i].param2;
   }
 
-private:
+ private:
   struct Hit {
     double param1, param2;
     AcGePoint3d onCurve1, onCurve2;

@@ -12,19 +12,19 @@ constexpr double kTwoPi = 2 * M_PI;
 }
 
 AcGeEllipArc3d::AcGeEllipArc3d(const AcGePoint3d& center, const AcGeVector3d& majorAxis,
-                               const AcGeVector3d& minorAxis, double majorRadius, double minorRadius,
-                               double startAngle, double endAngle) {
+                               const AcGeVector3d& minorAxis, double majorRadius,
+                               double minorRadius, double startAngle, double endAngle) {
   set(center, majorAxis, minorAxis, majorRadius, minorRadius, startAngle, endAngle);
 }
 
 AcGeEllipArc3d::AcGeEllipArc3d(const AcGeCircArc3d& arc) {
-  set(arc.center(), arc.refVec(), arc.normal().crossProduct(arc.refVec()), arc.radius(), arc.radius(),
-      arc.startAng(), arc.endAng());
+  set(arc.center(), arc.refVec(), arc.normal().crossProduct(arc.refVec()), arc.radius(),
+      arc.radius(), arc.startAng(), arc.endAng());
 }
 
 AcGeEllipArc3d& AcGeEllipArc3d::set(const AcGePoint3d& center, const AcGeVector3d& majorAxis,
-                                    const AcGeVector3d& minorAxis, double majorRadius, double minorRadius,
-                                    double startAngle, double endAngle) {
+                                    const AcGeVector3d& minorAxis, double majorRadius,
+                                    double minorRadius, double startAngle, double endAngle) {
   center_ = center;
   major_ = majorAxis.normal();
   // The minor axis is kept perpendicular to the major one, on the side it was given.
@@ -40,9 +40,13 @@ AcGeEllipArc3d& AcGeEllipArc3d::setAngles(double startAngle, double endAngle) {
   return *this;
 }
 
-bool AcGeEllipArc3d::isCircular(const AcGeTol& tol) const { return std::fabs(a_ - b_) <= tol.equalPoint(); }
+bool AcGeEllipArc3d::isCircular(const AcGeTol& tol) const {
+  return std::fabs(a_ - b_) <= tol.equalPoint();
+}
 
-void AcGeEllipArc3d::getPlane(AcGePlane& plane) const { plane = AcGePlane(center_, major_, minor_); }
+void AcGeEllipArc3d::getPlane(AcGePlane& plane) const {
+  plane = AcGePlane(center_, major_, minor_);
+}
 
 bool AcGeEllipArc3d::setInterval(const AcGeInterval& range) {
   if (!range.isBounded()) return false;
@@ -84,7 +88,8 @@ AcGeEllipArc3d& AcGeEllipArc3d::transformBy(const AcGeMatrix3d& m) {
   return *this;
 }
 
-void AcGeEllipArc3d::evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const {
+void AcGeEllipArc3d::evaluate(double param, int numDeriv, AcGePoint3d& point,
+                              AcGeVector3d* derivatives) const {
   double c = std::cos(param), s = std::sin(param);
   AcGeVector3d u = major_ * a_, v = minor_ * b_;
   point = center_ + u * c + v * s;

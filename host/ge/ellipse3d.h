@@ -1,5 +1,6 @@
 // AcGeEllipArc3d: an ellipse or elliptical arc of space,
-// P(t) = center + majorRadius cos t majorAxis + minorRadius sin t minorAxis, t from startAng to endAng.
+// P(t) = center + majorRadius cos t majorAxis + minorRadius sin t minorAxis, t from startAng to
+// endAng.
 #pragma once
 
 #include "host/ge/curve3d.h"
@@ -7,16 +8,16 @@
 class AcGeCircArc3d;
 
 class AcGeEllipArc3d : public AcGeCurve3d {
-public:
+ public:
   AcGeEllipArc3d() = default;  // the unit circle about the origin in the XY plane
-  AcGeEllipArc3d(const AcGePoint3d& center, const AcGeVector3d& majorAxis, const AcGeVector3d& minorAxis,
-                 double majorRadius, double minorRadius, double startAngle = 0,
-                 double endAngle = 2 * 3.14159265358979323846);
+  AcGeEllipArc3d(const AcGePoint3d& center, const AcGeVector3d& majorAxis,
+                 const AcGeVector3d& minorAxis, double majorRadius, double minorRadius,
+                 double startAngle = 0, double endAngle = 2 * 3.14159265358979323846);
   explicit AcGeEllipArc3d(const AcGeCircArc3d& arc);
 
-  AcGeEllipArc3d& set(const AcGePoint3d& center, const AcGeVector3d& majorAxis, const AcGeVector3d& minorAxis,
-                      double majorRadius, double minorRadius, double startAngle = 0,
-                      double endAngle = 2 * 3.14159265358979323846);
+  AcGeEllipArc3d& set(const AcGePoint3d& center, const AcGeVector3d& majorAxis,
+                      const AcGeVector3d& minorAxis, double majorRadius, double minorRadius,
+                      double startAngle = 0, double endAngle = 2 * 3.14159265358979323846);
   AcGeEllipArc3d& setAngles(double startAngle, double endAngle);
 
   AcGePoint3d center() const { return center_; }
@@ -38,11 +39,12 @@ public:
   bool setInterval(const AcGeInterval& interval) override;
   AcGeEllipArc3d& reverseParam() override;
   AcGeEllipArc3d& transformBy(const AcGeMatrix3d& m) override;  // any affine map keeps an ellipse
-  void evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const override;
+  void evaluate(double param, int numDeriv, AcGePoint3d& point,
+                AcGeVector3d* derivatives) const override;
   bool isClosed(const AcGeTol& tol = AcGeContext::gTol) const override;
   bool isPlanar(AcGePlane& plane, const AcGeTol& tol = AcGeContext::gTol) const override;
 
-private:
+ private:
   AcGePoint3d center_;
   AcGeVector3d major_ = AcGeVector3d::kXAxis;
   AcGeVector3d minor_ = AcGeVector3d::kYAxis;

@@ -5,10 +5,32 @@
 
 namespace AcGe {
 enum EntityId {
-  kEntity3d, kCurve3d, kLinearEnt3d, kLine3d, kLineSeg3d, kRay3d, kCircArc3d, kEllipArc3d,
-  kSplineEnt3d, kNurbCurve3d, kPolyline3d, kCompositeCrv3d, kPlanarEnt, kPlane,
-  kEntity2d, kCurve2d, kLinearEnt2d, kLine2d, kLineSeg2d, kRay2d, kCircArc2d, kEllipArc2d,
-  kSplineEnt2d, kNurbCurve2d, kPolyline2d, kCompositeCrv2d,
+  kEntity3d,
+  kCurve3d,
+  kLinearEnt3d,
+  kLine3d,
+  kLineSeg3d,
+  kRay3d,
+  kCircArc3d,
+  kEllipArc3d,
+  kSplineEnt3d,
+  kNurbCurve3d,
+  kPolyline3d,
+  kCompositeCrv3d,
+  kPlanarEnt,
+  kPlane,
+  kEntity2d,
+  kCurve2d,
+  kLinearEnt2d,
+  kLine2d,
+  kLineSeg2d,
+  kRay2d,
+  kCircArc2d,
+  kEllipArc2d,
+  kSplineEnt2d,
+  kNurbCurve2d,
+  kPolyline2d,
+  kCompositeCrv2d,
 };
 }  // namespace AcGe
 
@@ -21,7 +43,7 @@ bool kindIsA(AcGe::EntityId kind, AcGe::EntityId base);
 
 // Base of the geometric entities of space: identity, copying and rigid or general transforms.
 class AcGeEntity3d {
-public:
+ public:
   virtual ~AcGeEntity3d() = default;
 
   virtual AcGe::EntityId type() const = 0;
@@ -29,8 +51,11 @@ public:
   virtual AcGeEntity3d* copy() const = 0;    // the caller deletes the copy
 
   virtual AcGeEntity3d& transformBy(const AcGeMatrix3d& m) = 0;
-  AcGeEntity3d& translateBy(const AcGeVector3d& v) { return transformBy(AcGeMatrix3d::translation(v)); }
-  AcGeEntity3d& rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& wrtPoint = AcGePoint3d::kOrigin) {
+  AcGeEntity3d& translateBy(const AcGeVector3d& v) {
+    return transformBy(AcGeMatrix3d::translation(v));
+  }
+  AcGeEntity3d& rotateBy(double angle, const AcGeVector3d& axis,
+                         const AcGePoint3d& wrtPoint = AcGePoint3d::kOrigin) {
     return transformBy(AcGeMatrix3d::rotation(angle, axis, wrtPoint));
   }
   AcGeEntity3d& mirror(const AcGePlane& plane);
@@ -38,7 +63,7 @@ public:
     return transformBy(AcGeMatrix3d::scaling(factor, wrtPoint));
   }
 
-protected:
+ protected:
   AcGeEntity3d() = default;
   AcGeEntity3d(const AcGeEntity3d&) = default;
   AcGeEntity3d& operator=(const AcGeEntity3d&) = default;

@@ -8,9 +8,9 @@ namespace {
 // A boundary piece in the frame of one line family (lines run along x), monotone in y:
 // a line segment, or a quarter-free arc piece lying wholly left or right of its centre.
 struct Edge {
-  double y0, y1;            // y0 < y1
+  double y0, y1;  // y0 < y1
   bool arc = false;
-  double x0 = 0, x1 = 0;    // line: x at y0 and at y1
+  double x0 = 0, x1 = 0;                   // line: x at y0 and at y1
   double cx = 0, cy = 0, r = 0, side = 1;  // arc: x = cx + side * sqrt(r^2 - (y - cy)^2)
 
   double xAt(double y) const {
@@ -128,15 +128,20 @@ bool addDashes(const Family& f, double y, double start, double xa, double xb, lo
 
 }  // namespace
 
-Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops, const HatchPattern& pattern,
-                                       double scale, double angle, const AcGePoint2d& origin,
+Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops,
+                                       const HatchPattern& pattern, double scale, double angle,
+                                       const AcGePoint2d& origin,
                                        std::vector<HatchSegment>& segments) {
   segments.clear();
   if (!(scale > 0) || !std::isfinite(angle)) return Acad::eInvalidInput;
   if (pattern.isSolid() || loops.empty()) return Acad::eOk;
   // Work near the loops: survey coordinates would cost the lines their digits.
   const AcGePoint2d* anchor = nullptr;
-  for (const Outline& l : loops) if (!l.points.empty()) { anchor = &l.points.front(); break; }
+  for (const Outline& l : loops)
+    if (!l.points.empty()) {
+      anchor = &l.points.front();
+      break;
+    }
   if (!anchor) return Acad::eOk;
 
   std::vector<Family> families;
@@ -169,11 +174,13 @@ Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops, const 
       xmax = std::max(xmax, e.arc ? e.cx + e.r : std::max(e.x0, e.x1));
     }
     if (ymin > ymax) return Acad::eOk;  // no area
-    const double first = std::ceil((ymin - f.firstY) / f.step), last = std::floor((ymax - f.firstY) / f.step);
+    const double first = std::ceil((ymin - f.firstY) / f.step),
+                 last = std::floor((ymax - f.firstY) / f.step);
     // Line numbers a long cannot hold (an origin far away in a damaged drawing) are beyond any
     // budget of lines too.
     constexpr double kFarthestLine = 1e15;
-    if (!(std::fabs(first) < kFarthestLine && std::fabs(last) < kFarthestLine)) return Acad::eHatchTooDense;
+    if (!(std::fabs(first) < kFarthestLine && std::fabs(last) < kFarthestLine))
+      return Acad::eHatchTooDense;
     f.first = static_cast<long>(first);
     f.last = static_cast<long>(last);
     const double count = static_cast<double>(f.last - f.first + 1);
@@ -193,8 +200,9 @@ Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops, const 
       const double y = f.firstY + k * f.step;
       // Keep the edges with y0 <= y < y1 (half-open, so a vertex on the line counts once).
       while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
-      active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge* e) { return e->y1 <= y; }),
-                   active.end());
+      active.erase(
+          std::remove_if(active.begin(), active.end(), [&](const Edge* e) { return e->y1 <= y; }),
+          active.end());
       xs.clear();
       for (const Edge* e : active) xs.push_back(e->xAt(y));
       std::sort(xs.begin(), xs.end());

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "host/base/status.h"
 #include "host/ge/hatch_pattern.h"
 #include "host/ge/region_outline.h"
-#include "host/base/status.h"
 
 // A pattern evaluation making more segments than this is refused as too dense.
 constexpr long kHatchMaxSegments = 1000000;
@@ -20,8 +20,9 @@ struct HatchSegment {
 // islands stay empty and islands within islands are filled again. Loops are taken as closed.
 // A solid pattern gives no segments. eHatchTooDense (and no segments) when more than
 // kHatchMaxSegments would be made; eInvalidInput for a scale that is not positive.
-Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops, const HatchPattern& pattern,
-                                       double scale, double angle, const AcGePoint2d& origin,
+Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops,
+                                       const HatchPattern& pattern, double scale, double angle,
+                                       const AcGePoint2d& origin,
                                        std::vector<HatchSegment>& segments);
 
 // Area filled by loops under the normal style (odd-even nesting), arcs counted exactly; the

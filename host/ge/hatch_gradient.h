@@ -20,5 +20,5 @@ struct HatchGradient {
 
 // The predefined gradients, numbered 0 to 8 ("LINEAR" ... "INVCURVED").
 constexpr int kGradientNameCount = 9;
-const wchar_t* gradientName(int index);       // "LINEAR" for an index outside 0..8
+const wchar_t* gradientName(int index);         // "LINEAR" for an index outside 0..8
 bool isGradientName(const std::wstring& name);  // compared without regard to case

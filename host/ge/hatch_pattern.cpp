@@ -72,10 +72,12 @@ Acad::ErrorStatus parseHatchPatterns(std::string_view text, std::vector<HatchPat
     if (line.front() == '*') {
       const size_t comma = line.find(',');
       HatchPattern p;
-      const std::string_view name = trimmed(line.substr(1, comma == std::string_view::npos ? line.npos : comma - 1));
+      const std::string_view name =
+          trimmed(line.substr(1, comma == std::string_view::npos ? line.npos : comma - 1));
       if (name.empty()) return fail();
       p.name = utf8ToWideLenient(name);
-      if (comma != std::string_view::npos) p.description = utf8ToWideLenient(trimmed(line.substr(comma + 1)));
+      if (comma != std::string_view::npos)
+        p.description = utf8ToWideLenient(trimmed(line.substr(comma + 1)));
       read.push_back(std::move(p));
       continue;
     }
@@ -103,7 +105,8 @@ Acad::ErrorStatus readHatchPatternFile(const std::string& path, std::vector<Hatc
   return parseHatchPatterns(text.str(), patterns, badLine);
 }
 
-const HatchPattern* findHatchPattern(const std::vector<HatchPattern>& patterns, std::wstring_view name) {
+const HatchPattern* findHatchPattern(const std::vector<HatchPattern>& patterns,
+                                     std::wstring_view name) {
   for (const HatchPattern& p : patterns) {
     if (sameName(p.name, name)) return &p;
   }

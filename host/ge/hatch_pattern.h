@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/ge/point2d.h"
 #include "host/base/status.h"
+#include "host/ge/point2d.h"
 
 // One family of parallel lines at pattern scale 1.
 struct HatchPatternLine {
@@ -21,7 +21,7 @@ struct HatchPattern {
   std::wstring name;
   std::wstring description;
   std::vector<HatchPatternLine> lines;
-  bool isSolid() const;        // the solid fill, which has no lines
+  bool isSolid() const;  // the solid fill, which has no lines
 };
 
 // The solid fill's name and lines (none), without a pattern to hold them.
@@ -37,7 +37,8 @@ Acad::ErrorStatus readHatchPatternFile(const std::string& path, std::vector<Hatc
                                        int* badLine = nullptr);
 
 // The first pattern of that name, compared without regard to case; null when there is none.
-const HatchPattern* findHatchPattern(const std::vector<HatchPattern>& patterns, std::wstring_view name);
+const HatchPattern* findHatchPattern(const std::vector<HatchPattern>& patterns,
+                                     std::wstring_view name);
 
 // A user-defined pattern: parallel lines at a spacing, crossed at right angles when doubled.
 HatchPattern userDefinedHatchPattern(double spacing, bool doubled);

@@ -4,18 +4,36 @@
 #include <limits>
 
 class AcGeInterval {
-public:
+ public:
   AcGeInterval() = default;  // unbounded both ways
   AcGeInterval(double lower, double upper) { set(lower, upper); }
 
   AcGeInterval& set(double lower, double upper);
-  AcGeInterval& setLower(double lower) { lower_ = lower; boundedBelow_ = true; return *this; }
-  AcGeInterval& setUpper(double upper) { upper_ = upper; boundedAbove_ = true; return *this; }
-  AcGeInterval& setUnbounded() { boundedBelow_ = boundedAbove_ = false; return *this; }
+  AcGeInterval& setLower(double lower) {
+    lower_ = lower;
+    boundedBelow_ = true;
+    return *this;
+  }
+  AcGeInterval& setUpper(double upper) {
+    upper_ = upper;
+    boundedAbove_ = true;
+    return *this;
+  }
+  AcGeInterval& setUnbounded() {
+    boundedBelow_ = boundedAbove_ = false;
+    return *this;
+  }
 
-  double lowerBound() const { return boundedBelow_ ? lower_ : -std::numeric_limits<double>::infinity(); }
-  double upperBound() const { return boundedAbove_ ? upper_ : std::numeric_limits<double>::infinity(); }
-  void getBounds(double& lower, double& upper) const { lower = lowerBound(); upper = upperBound(); }
+  double lowerBound() const {
+    return boundedBelow_ ? lower_ : -std::numeric_limits<double>::infinity();
+  }
+  double upperBound() const {
+    return boundedAbove_ ? upper_ : std::numeric_limits<double>::infinity();
+  }
+  void getBounds(double& lower, double& upper) const {
+    lower = lowerBound();
+    upper = upperBound();
+  }
   bool isBoundedBelow() const { return boundedBelow_; }
   bool isBoundedAbove() const { return boundedAbove_; }
   bool isBounded() const { return boundedBelow_ && boundedAbove_; }
@@ -24,7 +42,7 @@ public:
     return value >= lowerBound() - tol && value <= upperBound() + tol;
   }
 
-private:
+ private:
   double lower_ = 0, upper_ = 0;
   bool boundedBelow_ = false, boundedAbove_ = false;
 };

@@ -7,7 +7,9 @@ AcGeKnotVector::AcGeKnotVector(int size, const double* knots, double tol) : tol_
   for (int i = 0; i < size; ++i) knots_.append(knots[i]);
 }
 
-int AcGeKnotVector::multiplicityAt(int i) const { return knots_.isValid(i) ? multiplicityAt(knots_[i]) : 0; }
+int AcGeKnotVector::multiplicityAt(int i) const {
+  return knots_.isValid(i) ? multiplicityAt(knots_[i]) : 0;
+}
 
 int AcGeKnotVector::multiplicityAt(double param) const {
   int n = 0;

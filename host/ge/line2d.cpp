@@ -16,7 +16,8 @@ bool AcGeLinearEnt2d::isColinearTo(const AcGeLinearEnt2d& line, const AcGeTol& t
   return space<AcGeLinearEnt3d>().isColinearTo(line.space<AcGeLinearEnt3d>(), tol);
 }
 
-bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& intPt, const AcGeTol& tol) const {
+bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& intPt,
+                                    const AcGeTol& tol) const {
   AcGePoint3d p;
   if (!space<AcGeLinearEnt3d>().intersectWith(line.space<AcGeLinearEnt3d>(), p, tol)) return false;
   intPt = p.convert2d();

@@ -1,26 +1,30 @@
-// Straight curves of the plane: the unbounded line, the segment and the ray, P(t) = origin + t * direction.
+// Straight curves of the plane: the unbounded line, the segment and the ray, P(t) = origin + t *
+// direction.
 #pragma once
 
 #include "host/ge/curve2d.h"
 #include "host/ge/line3d.h"
 
 class AcGeLinearEnt2d : public AcGeCurve2d {
-public:
+ public:
   AcGePoint2d pointOnLine() const { return space<AcGeLinearEnt3d>().pointOnLine().convert2d(); }
-  AcGeVector2d direction() const { return space<AcGeLinearEnt3d>().direction().convert2d(); }  // unit
+  AcGeVector2d direction() const {
+    return space<AcGeLinearEnt3d>().direction().convert2d();
+  }  // unit
 
   bool isParallelTo(const AcGeLinearEnt2d& line, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isPerpendicularTo(const AcGeLinearEnt2d& line, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isColinearTo(const AcGeLinearEnt2d& line, const AcGeTol& tol = AcGeContext::gTol) const;
   // The single common point within both ranges; false when parallel or apart.
-  bool intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& intPt, const AcGeTol& tol = AcGeContext::gTol) const;
+  bool intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& intPt,
+                     const AcGeTol& tol = AcGeContext::gTol) const;
 
-protected:
+ protected:
   using AcGeCurve2d::AcGeCurve2d;
 };
 
 class AcGeLine2d : public AcGeLinearEnt2d {
-public:
+ public:
   static const AcGeLine2d kXAxis;
   static const AcGeLine2d kYAxis;
 
@@ -36,7 +40,7 @@ public:
 };
 
 class AcGeLineSeg2d : public AcGeLinearEnt2d {
-public:
+ public:
   AcGeLineSeg2d() : AcGeLinearEnt2d(new AcGeLineSeg3d) {}  // (0,0) to (1,0)
   AcGeLineSeg2d(const AcGePoint2d& start, const AcGePoint2d& end)
       : AcGeLinearEnt2d(new AcGeLineSeg3d(toPoint3d(start), toPoint3d(end))) {}
@@ -53,7 +57,7 @@ public:
 };
 
 class AcGeRay2d : public AcGeLinearEnt2d {
-public:
+ public:
   AcGeRay2d() : AcGeLinearEnt2d(new AcGeRay3d) {}
   AcGeRay2d(const AcGePoint2d& point, const AcGeVector2d& direction)
       : AcGeLinearEnt2d(new AcGeRay3d(toPoint3d(point), toVector3d(direction))) {}

@@ -12,7 +12,9 @@ const AcGeLine3d AcGeLine3d::kZAxis(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
 
 namespace {
 // Is t inside the range, with the point tolerance turned into parameter units?
-bool withinRange(const AcGeInterval& range, double t, double paramTol) { return range.contains(t, paramTol); }
+bool withinRange(const AcGeInterval& range, double t, double paramTol) {
+  return range.contains(t, paramTol);
+}
 }  // namespace
 
 bool AcGeLinearEnt3d::isParallelTo(const AcGeLinearEnt3d& line, const AcGeTol& tol) const {
@@ -29,8 +31,10 @@ bool AcGeLinearEnt3d::isColinearTo(const AcGeLinearEnt3d& line, const AcGeTol& t
   return off.crossProduct(direction()).length() <= tol.equalPoint();
 }
 
-bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& intPt, const AcGeTol& tol) const {
-  if (dir_.isZeroLength(tol) || line.dir_.isZeroLength(tol) || isParallelTo(line, tol)) return false;
+bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& intPt,
+                                    const AcGeTol& tol) const {
+  if (dir_.isZeroLength(tol) || line.dir_.isZeroLength(tol) || isParallelTo(line, tol))
+    return false;
   // Closest points of the two carriers, measured from this line's origin.
   AcGeVector3d d1 = dir_, d2 = line.dir_, r = origin_ - line.origin_;
   double a = d1.dotProduct(d1), b = d1.dotProduct(d2), c = d2.dotProduct(d2);
@@ -45,7 +49,8 @@ bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& in
   return true;
 }
 
-bool AcGeLinearEnt3d::intersectWith(const AcGePlanarEnt& plane, AcGePoint3d& intPt, const AcGeTol& tol) const {
+bool AcGeLinearEnt3d::intersectWith(const AcGePlanarEnt& plane, AcGePoint3d& intPt,
+                                    const AcGeTol& tol) const {
   double along = dir_.dotProduct(plane.normal());
   if (std::fabs(along) <= tol.equalVector() * dir_.length()) return false;
   double t = -plane.signedDistanceTo(origin_) / along;
@@ -69,7 +74,8 @@ double AcGeLinearEnt3d::length(double fromParam, double toParam, double) const {
   return std::fabs(toParam - fromParam) * dir_.length();
 }
 
-void AcGeLinearEnt3d::evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const {
+void AcGeLinearEnt3d::evaluate(double param, int numDeriv, AcGePoint3d& point,
+                               AcGeVector3d* derivatives) const {
   point = origin_ + dir_ * param;
   if (numDeriv > 0) derivatives[0] = dir_;
   if (numDeriv > 1) derivatives[1] = AcGeVector3d();

@@ -51,7 +51,9 @@ AcGeMatrix2d& AcGeMatrix2d::setToScaling(double factor, const AcGePoint2d& cente
   return *this;
 }
 
-AcGeMatrix2d& AcGeMatrix2d::setToMirroring(const AcGePoint2d& center) { return setToScaling(-1, center); }
+AcGeMatrix2d& AcGeMatrix2d::setToMirroring(const AcGePoint2d& center) {
+  return setToScaling(-1, center);
+}
 
 AcGeMatrix2d& AcGeMatrix2d::setToMirroring(const AcGeLine2d& line) {
   // 2 d d^T - I about a point of the line.
@@ -85,8 +87,10 @@ void AcGeMatrix2d::getCoordSystem(AcGePoint2d& origin, AcGeVector2d& e0, AcGeVec
   }
 }
 
-AcGeMatrix2d& AcGeMatrix2d::setToAlignCoordSys(const AcGePoint2d& fromOrigin, const AcGeVector2d& fromE0,
-                                               const AcGeVector2d& fromE1, const AcGePoint2d& toOrigin,
+AcGeMatrix2d& AcGeMatrix2d::setToAlignCoordSys(const AcGePoint2d& fromOrigin,
+                                               const AcGeVector2d& fromE0,
+                                               const AcGeVector2d& fromE1,
+                                               const AcGePoint2d& toOrigin,
                                                const AcGeVector2d& toE0, const AcGeVector2d& toE1) {
   AcGeMatrix2d from, to;
   from.setCoordSystem(fromOrigin, fromE0, fromE1);
@@ -94,15 +98,21 @@ AcGeMatrix2d& AcGeMatrix2d::setToAlignCoordSys(const AcGePoint2d& fromOrigin, co
   return *this = to * from.inverse();
 }
 
-AcGeMatrix2d AcGeMatrix2d::translation(const AcGeVector2d& v) { return AcGeMatrix2d().setToTranslation(v); }
+AcGeMatrix2d AcGeMatrix2d::translation(const AcGeVector2d& v) {
+  return AcGeMatrix2d().setToTranslation(v);
+}
 AcGeMatrix2d AcGeMatrix2d::rotation(double angle, const AcGePoint2d& center) {
   return AcGeMatrix2d().setToRotation(angle, center);
 }
 AcGeMatrix2d AcGeMatrix2d::scaling(double factor, const AcGePoint2d& center) {
   return AcGeMatrix2d().setToScaling(factor, center);
 }
-AcGeMatrix2d AcGeMatrix2d::mirroring(const AcGePoint2d& center) { return AcGeMatrix2d().setToMirroring(center); }
-AcGeMatrix2d AcGeMatrix2d::mirroring(const AcGeLine2d& line) { return AcGeMatrix2d().setToMirroring(line); }
+AcGeMatrix2d AcGeMatrix2d::mirroring(const AcGePoint2d& center) {
+  return AcGeMatrix2d().setToMirroring(center);
+}
+AcGeMatrix2d AcGeMatrix2d::mirroring(const AcGeLine2d& line) {
+  return AcGeMatrix2d().setToMirroring(line);
+}
 AcGeMatrix2d AcGeMatrix2d::alignCoordSys(const AcGePoint2d& fromOrigin, const AcGeVector2d& fromE0,
                                          const AcGeVector2d& fromE1, const AcGePoint2d& toOrigin,
                                          const AcGeVector2d& toE0, const AcGeVector2d& toE1) {
@@ -149,7 +159,11 @@ bool AcGeMatrix2d::isEqualTo(const AcGeMatrix2d& m, const AcGeTol& tol) const {
   return entriesEqual(entry, m.entry, tol.equalVector());
 }
 
-bool AcGeMatrix2d::isUniScaledOrtho(const AcGeTol& tol) const { return isOrtho(entry, true, tol.equalVector()); }
-bool AcGeMatrix2d::isScaledOrtho(const AcGeTol& tol) const { return isOrtho(entry, false, tol.equalVector()); }
+bool AcGeMatrix2d::isUniScaledOrtho(const AcGeTol& tol) const {
+  return isOrtho(entry, true, tol.equalVector());
+}
+bool AcGeMatrix2d::isScaledOrtho(const AcGeTol& tol) const {
+  return isOrtho(entry, false, tol.equalVector());
+}
 double AcGeMatrix2d::scale() const { return largestAxis(entry); }
 double AcGeMatrix2d::norm() const { return maxAbsEntry(entry); }

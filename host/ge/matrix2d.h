@@ -5,9 +5,8 @@
 
 class AcGeLine2d;
 
-
 class AcGeMatrix2d {
-public:
+ public:
   double entry[3][3];
 
   AcGeMatrix2d();  // identity

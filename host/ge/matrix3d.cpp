@@ -32,7 +32,8 @@ AcGeMatrix3d& AcGeMatrix3d::setToTranslation(const AcGeVector3d& v) {
   return *this;
 }
 
-AcGeMatrix3d& AcGeMatrix3d::setToRotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& center) {
+AcGeMatrix3d& AcGeMatrix3d::setToRotation(double angle, const AcGeVector3d& axis,
+                                          const AcGePoint3d& center) {
   AcGeVector3d k = axis.normal();
   double c = std::cos(angle), s = std::sin(angle), t = 1 - c;
   setToIdentity();
@@ -68,7 +69,9 @@ AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGePlanarEnt& plane) {
   return *this;
 }
 
-AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGePoint3d& center) { return setToScaling(-1, center); }
+AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGePoint3d& center) {
+  return setToScaling(-1, center);
+}
 
 AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGeLine3d& line) {
   return setToRotation(M_PI, line.direction(), line.pointOnLine());
@@ -96,10 +99,10 @@ void AcGeMatrix3d::getCoordSystem(AcGePoint3d& origin, AcGeVector3d& xAxis, AcGe
   }
 }
 
-AcGeMatrix3d& AcGeMatrix3d::setToAlignCoordSys(const AcGePoint3d& fromOrigin, const AcGeVector3d& fromXAxis,
-                                               const AcGeVector3d& fromYAxis, const AcGeVector3d& fromZAxis,
-                                               const AcGePoint3d& toOrigin, const AcGeVector3d& toXAxis,
-                                               const AcGeVector3d& toYAxis, const AcGeVector3d& toZAxis) {
+AcGeMatrix3d& AcGeMatrix3d::setToAlignCoordSys(
+    const AcGePoint3d& fromOrigin, const AcGeVector3d& fromXAxis, const AcGeVector3d& fromYAxis,
+    const AcGeVector3d& fromZAxis, const AcGePoint3d& toOrigin, const AcGeVector3d& toXAxis,
+    const AcGeVector3d& toYAxis, const AcGeVector3d& toZAxis) {
   AcGeMatrix3d from, to;
   from.setCoordSystem(fromOrigin, fromXAxis, fromYAxis, fromZAxis);
   to.setCoordSystem(toOrigin, toXAxis, toYAxis, toZAxis);
@@ -138,27 +141,46 @@ AcGeMatrix3d& AcGeMatrix3d::setToWorldToPlane(const AcGePlanarEnt& plane) {
   return *this = planeToWorld(plane).inverse();
 }
 
-AcGeMatrix3d AcGeMatrix3d::translation(const AcGeVector3d& v) { return AcGeMatrix3d().setToTranslation(v); }
-AcGeMatrix3d AcGeMatrix3d::rotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& center) {
+AcGeMatrix3d AcGeMatrix3d::translation(const AcGeVector3d& v) {
+  return AcGeMatrix3d().setToTranslation(v);
+}
+AcGeMatrix3d AcGeMatrix3d::rotation(double angle, const AcGeVector3d& axis,
+                                    const AcGePoint3d& center) {
   return AcGeMatrix3d().setToRotation(angle, axis, center);
 }
 AcGeMatrix3d AcGeMatrix3d::scaling(double factor, const AcGePoint3d& center) {
   return AcGeMatrix3d().setToScaling(factor, center);
 }
-AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePlanarEnt& plane) { return AcGeMatrix3d().setToMirroring(plane); }
-AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePoint3d& center) { return AcGeMatrix3d().setToMirroring(center); }
-AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGeLine3d& line) { return AcGeMatrix3d().setToMirroring(line); }
-AcGeMatrix3d AcGeMatrix3d::alignCoordSys(const AcGePoint3d& fromOrigin, const AcGeVector3d& fromXAxis,
-                                         const AcGeVector3d& fromYAxis, const AcGeVector3d& fromZAxis,
-                                         const AcGePoint3d& toOrigin, const AcGeVector3d& toXAxis,
-                                         const AcGeVector3d& toYAxis, const AcGeVector3d& toZAxis) {
-  return AcGeMatrix3d().setToAlignCoordSys(fromOrigin, fromXAxis, fromYAxis, fromZAxis, toOrigin, toXAxis,
-                                           toYAxis, toZAxis);
+AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePlanarEnt& plane) {
+  return AcGeMatrix3d().setToMirroring(plane);
 }
-AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGeVector3d& normal) { return AcGeMatrix3d().setToWorldToPlane(normal); }
-AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGePlanarEnt& plane) { return AcGeMatrix3d().setToWorldToPlane(plane); }
-AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGeVector3d& normal) { return AcGeMatrix3d().setToPlaneToWorld(normal); }
-AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGePlanarEnt& plane) { return AcGeMatrix3d().setToPlaneToWorld(plane); }
+AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePoint3d& center) {
+  return AcGeMatrix3d().setToMirroring(center);
+}
+AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGeLine3d& line) {
+  return AcGeMatrix3d().setToMirroring(line);
+}
+AcGeMatrix3d AcGeMatrix3d::alignCoordSys(const AcGePoint3d& fromOrigin,
+                                         const AcGeVector3d& fromXAxis,
+                                         const AcGeVector3d& fromYAxis,
+                                         const AcGeVector3d& fromZAxis, const AcGePoint3d& toOrigin,
+                                         const AcGeVector3d& toXAxis, const AcGeVector3d& toYAxis,
+                                         const AcGeVector3d& toZAxis) {
+  return AcGeMatrix3d().setToAlignCoordSys(fromOrigin, fromXAxis, fromYAxis, fromZAxis, toOrigin,
+                                           toXAxis, toYAxis, toZAxis);
+}
+AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGeVector3d& normal) {
+  return AcGeMatrix3d().setToWorldToPlane(normal);
+}
+AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGePlanarEnt& plane) {
+  return AcGeMatrix3d().setToWorldToPlane(plane);
+}
+AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGeVector3d& normal) {
+  return AcGeMatrix3d().setToPlaneToWorld(normal);
+}
+AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGePlanarEnt& plane) {
+  return AcGeMatrix3d().setToPlaneToWorld(plane);
+}
 
 double AcGeMatrix3d::det() const {
   double inv[4][4];
@@ -200,7 +222,11 @@ bool AcGeMatrix3d::isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol) const {
   return entriesEqual(entry, m.entry, tol.equalVector());
 }
 
-bool AcGeMatrix3d::isUniScaledOrtho(const AcGeTol& tol) const { return isOrtho(entry, true, tol.equalVector()); }
-bool AcGeMatrix3d::isScaledOrtho(const AcGeTol& tol) const { return isOrtho(entry, false, tol.equalVector()); }
+bool AcGeMatrix3d::isUniScaledOrtho(const AcGeTol& tol) const {
+  return isOrtho(entry, true, tol.equalVector());
+}
+bool AcGeMatrix3d::isScaledOrtho(const AcGeTol& tol) const {
+  return isOrtho(entry, false, tol.equalVector());
+}
 double AcGeMatrix3d::scale() const { return largestAxis(entry); }
 double AcGeMatrix3d::norm() const { return maxAbsEntry(entry); }

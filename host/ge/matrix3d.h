@@ -7,7 +7,7 @@ class AcGePlanarEnt;
 class AcGeLine3d;
 
 class AcGeMatrix3d {
-public:
+ public:
   double entry[4][4];
 
   AcGeMatrix3d();  // identity
@@ -79,6 +79,6 @@ public:
   // Affine with mutually perpendicular axes of equal length (rotations, mirrors, uniform scales).
   bool isUniScaledOrtho(const AcGeTol& tol = AcGeContext::gTol) const;
   bool isScaledOrtho(const AcGeTol& tol = AcGeContext::gTol) const;  // axes perpendicular
-  double scale() const;  // the largest axis length
-  double norm() const;   // the largest absolute entry
+  double scale() const;                                              // the largest axis length
+  double norm() const;                                               // the largest absolute entry
 };

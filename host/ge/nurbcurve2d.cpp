@@ -1,8 +1,9 @@
 // B-spline curves of the plane.
 #include "host/ge/nurbcurve2d.h"
 
-void AcGeNurbCurve2d::getDefinitionData(int& degree, bool& rational, bool& periodic, AcGeKnotVector& knots,
-                                        AcGePoint2dArray& controlPoints, AcGeDoubleArray& weights) const {
+void AcGeNurbCurve2d::getDefinitionData(int& degree, bool& rational, bool& periodic,
+                                        AcGeKnotVector& knots, AcGePoint2dArray& controlPoints,
+                                        AcGeDoubleArray& weights) const {
   AcGePoint3dArray cps;
   nurbs3d().getDefinitionData(degree, rational, periodic, knots, cps, weights);
   controlPoints = toPoint2dArray(cps);
@@ -15,8 +16,9 @@ bool AcGeNurbCurve2d::getFitPointAt(int i, AcGePoint2d& p) const {
   return true;
 }
 
-bool AcGeNurbCurve2d::getFitData(AcGePoint2dArray& fitPoints, AcGeTol& fitTolerance, bool& tangentsExist,
-                                 AcGeVector2d& startTangent, AcGeVector2d& endTangent) const {
+bool AcGeNurbCurve2d::getFitData(AcGePoint2dArray& fitPoints, AcGeTol& fitTolerance,
+                                 bool& tangentsExist, AcGeVector2d& startTangent,
+                                 AcGeVector2d& endTangent) const {
   AcGePoint3dArray pts;
   AcGeVector3d s, e;
   if (!nurbs3d().getFitData(pts, fitTolerance, tangentsExist, s, e)) return false;

@@ -5,21 +5,24 @@
 #include "host/ge/nurbcurve3d.h"
 
 class AcGeNurbCurve2d : public AcGeCurve2d {
-public:
+ public:
   AcGeNurbCurve2d() : AcGeCurve2d(new AcGeNurbCurve3d) {}
   AcGeNurbCurve2d(int degree, const AcGeKnotVector& knots, const AcGePoint2dArray& controlPoints,
                   bool isPeriodic = false)
-      : AcGeCurve2d(new AcGeNurbCurve3d(degree, knots, toPoint3dArray(controlPoints), isPeriodic)) {}
+      : AcGeCurve2d(new AcGeNurbCurve3d(degree, knots, toPoint3dArray(controlPoints), isPeriodic)) {
+  }
   AcGeNurbCurve2d(int degree, const AcGeKnotVector& knots, const AcGePoint2dArray& controlPoints,
                   const AcGeDoubleArray& weights, bool isPeriodic = false)
-      : AcGeCurve2d(new AcGeNurbCurve3d(degree, knots, toPoint3dArray(controlPoints), weights, isPeriodic)) {}
+      : AcGeCurve2d(new AcGeNurbCurve3d(degree, knots, toPoint3dArray(controlPoints), weights,
+                                        isPeriodic)) {}
   AcGeNurbCurve2d(const AcGePoint2dArray& fitPoints, const AcGeVector2d& startTangent,
-                  const AcGeVector2d& endTangent, bool startTangentDefined = true, bool endTangentDefined = true,
-                  const AcGeTol& fitTolerance = AcGeContext::gTol)
+                  const AcGeVector2d& endTangent, bool startTangentDefined = true,
+                  bool endTangentDefined = true, const AcGeTol& fitTolerance = AcGeContext::gTol)
       : AcGeCurve2d(new AcGeNurbCurve3d(toPoint3dArray(fitPoints), toVector3d(startTangent),
-                                        toVector3d(endTangent), startTangentDefined, endTangentDefined,
-                                        fitTolerance)) {}
-  explicit AcGeNurbCurve2d(const AcGePoint2dArray& fitPoints, const AcGeTol& fitTolerance = AcGeContext::gTol)
+                                        toVector3d(endTangent), startTangentDefined,
+                                        endTangentDefined, fitTolerance)) {}
+  explicit AcGeNurbCurve2d(const AcGePoint2dArray& fitPoints,
+                           const AcGeTol& fitTolerance = AcGeContext::gTol)
       : AcGeCurve2d(new AcGeNurbCurve3d(toPoint3dArray(fitPoints), fitTolerance)) {}
   explicit AcGeNurbCurve2d(const AcGeNurbCurve3d& flat) : AcGeCurve2d(flat.copy()) {}
 
@@ -38,14 +41,20 @@ public:
   void getDefinitionData(int& degree, bool& rational, bool& periodic, AcGeKnotVector& knots,
                          AcGePoint2dArray& controlPoints, AcGeDoubleArray& weights) const;
   bool insertKnot(double t) { return space<AcGeNurbCurve3d>().insertKnot(t); }
-  AcGeNurbCurve2d& makeClosed() { space<AcGeNurbCurve3d>().makeClosed(); return *this; }
+  AcGeNurbCurve2d& makeClosed() {
+    space<AcGeNurbCurve3d>().makeClosed();
+    return *this;
+  }
 
   bool hasFitData() const { return nurbs3d().hasFitData(); }
   int numFitPoints() const { return nurbs3d().numFitPoints(); }
   bool getFitPointAt(int i, AcGePoint2d& p) const;
   bool getFitData(AcGePoint2dArray& fitPoints, AcGeTol& fitTolerance, bool& tangentsExist,
                   AcGeVector2d& startTangent, AcGeVector2d& endTangent) const;
-  AcGeNurbCurve2d& purgeFitData() { space<AcGeNurbCurve3d>().purgeFitData(); return *this; }
+  AcGeNurbCurve2d& purgeFitData() {
+    space<AcGeNurbCurve3d>().purgeFitData();
+    return *this;
+  }
 
   AcGe::EntityId type() const override { return AcGe::kNurbCurve2d; }
   AcGeNurbCurve2d* copy() const override { return new AcGeNurbCurve2d(*this); }

@@ -10,25 +10,28 @@
 
 using namespace ge_detail;
 
-AcGeNurbCurve3d::AcGeNurbCurve3d(int degree, const AcGeKnotVector& knots, const AcGePoint3dArray& controlPoints,
-                                 bool isPeriodic) {
+AcGeNurbCurve3d::AcGeNurbCurve3d(int degree, const AcGeKnotVector& knots,
+                                 const AcGePoint3dArray& controlPoints, bool isPeriodic) {
   define(degree, knots, controlPoints, AcGeDoubleArray(), isPeriodic);
 }
 
-AcGeNurbCurve3d::AcGeNurbCurve3d(int degree, const AcGeKnotVector& knots, const AcGePoint3dArray& controlPoints,
+AcGeNurbCurve3d::AcGeNurbCurve3d(int degree, const AcGeKnotVector& knots,
+                                 const AcGePoint3dArray& controlPoints,
                                  const AcGeDoubleArray& weights, bool isPeriodic) {
   define(degree, knots, controlPoints, weights, isPeriodic);
 }
 
-AcGeNurbCurve3d::AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent,
-                                 const AcGeVector3d& endTangent, bool startTangentDefined, bool endTangentDefined,
+AcGeNurbCurve3d::AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints,
+                                 const AcGeVector3d& startTangent, const AcGeVector3d& endTangent,
+                                 bool startTangentDefined, bool endTangentDefined,
                                  const AcGeTol& fitTolerance) {
   fitTol_ = fitTolerance;
   startTangentDefined_ = startTangentDefined && !startTangent.isZeroLength();
   endTangentDefined_ = endTangentDefined && !endTangent.isZeroLength();
   startTangent_ = startTangentDefined_ ? startTangent : AcGeVector3d();
   endTangent_ = endTangentDefined_ ? endTangent : AcGeVector3d();
-  interpolate(fitPoints, startTangentDefined_ ? &startTangent_ : nullptr, endTangentDefined_ ? &endTangent_ : nullptr);
+  interpolate(fitPoints, startTangentDefined_ ? &startTangent_ : nullptr,
+              endTangentDefined_ ? &endTangent_ : nullptr);
 }
 
 AcGeNurbCurve3d::AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints, const AcGeTol& fitTolerance) {
@@ -37,8 +40,8 @@ AcGeNurbCurve3d::AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints, const AcGeTo
 }
 
 AcGeNurbCurve3d::AcGeNurbCurve3d(const AcGeLineSeg3d& line) {
-  define(1, AcGeKnotVector({0, 0, 1, 1}), AcGePoint3dArray{line.startPoint(), line.endPoint()}, AcGeDoubleArray(),
-         false);
+  define(1, AcGeKnotVector({0, 0, 1, 1}), AcGePoint3dArray{line.startPoint(), line.endPoint()},
+         AcGeDoubleArray(), false);
 }
 
 AcGeNurbCurve3d::AcGeNurbCurve3d(const AcGeEllipArc3d& e) {
@@ -68,8 +71,9 @@ AcGeNurbCurve3d::AcGeNurbCurve3d(const AcGeEllipArc3d& e) {
   define(2, AcGeKnotVector(knots), cps, weights, false);
 }
 
-void AcGeNurbCurve3d::define(int degree, const AcGeKnotVector& knots, const AcGePoint3dArray& controlPoints,
-                             const AcGeDoubleArray& weights, bool isPeriodic) {
+void AcGeNurbCurve3d::define(int degree, const AcGeKnotVector& knots,
+                             const AcGePoint3dArray& controlPoints, const AcGeDoubleArray& weights,
+                             bool isPeriodic) {
   int n = controlPoints.length();
   bool ok = degree >= 1 && n > degree && knots.length() == n + degree + 1 &&
             (weights.isEmpty() || weights.length() == n);
@@ -111,8 +115,9 @@ AcGeNurbCurve3d& AcGeNurbCurve3d::setWeightAt(int i, double weight) {
   return *this;
 }
 
-void AcGeNurbCurve3d::getDefinitionData(int& degree, bool& rational, bool& periodic, AcGeKnotVector& knots,
-                                        AcGePoint3dArray& controlPoints, AcGeDoubleArray& weights) const {
+void AcGeNurbCurve3d::getDefinitionData(int& degree, bool& rational, bool& periodic,
+                                        AcGeKnotVector& knots, AcGePoint3dArray& controlPoints,
+                                        AcGeDoubleArray& weights) const {
   degree = degree_;
   rational = isRational();
   periodic = periodic_;
@@ -139,7 +144,8 @@ void AcGeNurbCurve3d::getBreakParams(AcGeDoubleArray& params) const {
     if (k >= range.lowerBound() && k <= range.upperBound()) params.append(k);
 }
 
-void AcGeNurbCurve3d::evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const {
+void AcGeNurbCurve3d::evaluate(double param, int numDeriv, AcGePoint3d& point,
+                               AcGeVector3d* derivatives) const {
   for (int k = 0; k < numDeriv; ++k) derivatives[k] = AcGeVector3d();
   if (!valid_) {
     point = AcGePoint3d();
@@ -196,7 +202,8 @@ bool AcGeNurbCurve3d::insertKnot(double t) {
       double a = (t - knots_[i]) / (knots_[i + p] - knots_[i]);
       double w0 = weightAt(i - 1), w1 = weightAt(i);
       double w = a * w1 + (1 - a) * w0;
-      AcGeVector3d v = ((ctrl_[i] - origin) * (a * w1) + (ctrl_[i - 1] - origin) * ((1 - a) * w0)) / w;
+      AcGeVector3d v =
+          ((ctrl_[i] - origin) * (a * w1) + (ctrl_[i - 1] - origin) * ((1 - a) * w0)) / w;
       q.append(origin + v);
       qw.append(w);
     }
@@ -229,7 +236,8 @@ bool AcGeNurbCurve3d::setInterval(const AcGeInterval& range) {
   const int p = degree_;
   while (count(lo) < p) insertKnot(lo);
   while (count(hi) < p) insertKnot(hi);
-  // The last p copies of lo start the new span list; the curve point there is the control point before.
+  // The last p copies of lo start the new span list; the curve point there is the control point
+  // before.
   int lastLo = 0, firstHi = knots_.length() - 1;
   for (int i = 0; i < knots_.length(); ++i)
     if (knots_[i] == lo) lastLo = i;
@@ -246,7 +254,8 @@ bool AcGeNurbCurve3d::setInterval(const AcGeInterval& range) {
   knots.append(lo);
   for (int i = j; i <= h + p - 1; ++i) knots.append(knots_[i]);
   knots.append(hi);
-  define(p, AcGeKnotVector(knots, knots_.tolerance()), cps, isRational() ? ws : AcGeDoubleArray(), false);
+  define(p, AcGeKnotVector(knots, knots_.tolerance()), cps, isRational() ? ws : AcGeDoubleArray(),
+         false);
   purgeFitData();
   return valid_;
 }
@@ -280,7 +289,8 @@ AcGeNurbCurve3d& AcGeNurbCurve3d::makeClosed() {
   if (hasFitData()) {
     AcGePoint3dArray pts = fit_;
     pts.append(pts.first());
-    interpolate(pts, startTangentDefined_ ? &startTangent_ : nullptr, endTangentDefined_ ? &endTangent_ : nullptr);
+    interpolate(pts, startTangentDefined_ ? &startTangent_ : nullptr,
+                endTangentDefined_ ? &endTangent_ : nullptr);
     return *this;
   }
   // A straight span from the end back to the start; the old end keeps full multiplicity less one
@@ -290,7 +300,8 @@ AcGeNurbCurve3d& AcGeNurbCurve3d::makeClosed() {
   if (knots_.multiplicityAt(last) < p + 1) return *this;
   AcGeDoubleArray knots = knots_.getPtr();
   knots.setLogicalLength(knots.length() - 1);
-  double next = last + std::max(1.0, last - knots_.startParam()) / std::max(1, knots_.numIntervals());
+  double next =
+      last + std::max(1.0, last - knots_.startParam()) / std::max(1, knots_.numIntervals());
   for (int i = 0; i <= p; ++i) knots.append(next);
   AcGePoint3dArray cps = ctrl_;
   AcGeDoubleArray ws = weights_;
@@ -322,8 +333,9 @@ bool AcGeNurbCurve3d::getFitTangents(AcGeVector3d& startTangent, AcGeVector3d& e
   return true;
 }
 
-bool AcGeNurbCurve3d::getFitData(AcGePoint3dArray& fitPoints, AcGeTol& fitTolerance, bool& tangentsExist,
-                                 AcGeVector3d& startTangent, AcGeVector3d& endTangent) const {
+bool AcGeNurbCurve3d::getFitData(AcGePoint3dArray& fitPoints, AcGeTol& fitTolerance,
+                                 bool& tangentsExist, AcGeVector3d& startTangent,
+                                 AcGeVector3d& endTangent) const {
   if (!hasFitData()) return false;
   fitPoints = fit_;
   fitTolerance = fitTol_;
@@ -333,8 +345,10 @@ bool AcGeNurbCurve3d::getFitData(AcGePoint3dArray& fitPoints, AcGeTol& fitTolera
   return true;
 }
 
-AcGeNurbCurve3d& AcGeNurbCurve3d::setFitData(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent,
-                                             const AcGeVector3d& endTangent, const AcGeTol& fitTolerance) {
+AcGeNurbCurve3d& AcGeNurbCurve3d::setFitData(const AcGePoint3dArray& fitPoints,
+                                             const AcGeVector3d& startTangent,
+                                             const AcGeVector3d& endTangent,
+                                             const AcGeTol& fitTolerance) {
   return *this = AcGeNurbCurve3d(fitPoints, startTangent, endTangent, true, true, fitTolerance);
 }
 

@@ -9,7 +9,7 @@ class AcGeLineSeg3d;
 class AcGeEllipArc3d;
 
 class AcGeNurbCurve3d : public AcGeCurve3d {
-public:
+ public:
   AcGeNurbCurve3d() = default;  // empty: no control points
   // Definition data; inconsistent counts give an empty curve (isValid false).
   AcGeNurbCurve3d(int degree, const AcGeKnotVector& knots, const AcGePoint3dArray& controlPoints,
@@ -20,7 +20,8 @@ public:
   AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent,
                   const AcGeVector3d& endTangent, bool startTangentDefined = true,
                   bool endTangentDefined = true, const AcGeTol& fitTolerance = AcGeContext::gTol);
-  explicit AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints, const AcGeTol& fitTolerance = AcGeContext::gTol);
+  explicit AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints,
+                           const AcGeTol& fitTolerance = AcGeContext::gTol);
   // The exact spline form of a segment or an elliptical (or circular) arc.
   explicit AcGeNurbCurve3d(const AcGeLineSeg3d& line);
   explicit AcGeNurbCurve3d(const AcGeEllipArc3d& ellipse);
@@ -55,7 +56,8 @@ public:
                   AcGeVector3d& startTangent, AcGeVector3d& endTangent) const;
   // Replaces the curve by the interpolation of new fit data.
   AcGeNurbCurve3d& setFitData(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent,
-                              const AcGeVector3d& endTangent, const AcGeTol& fitTolerance = AcGeContext::gTol);
+                              const AcGeVector3d& endTangent,
+                              const AcGeTol& fitTolerance = AcGeContext::gTol);
   AcGeNurbCurve3d& purgeFitData();
 
   AcGe::EntityId type() const override { return AcGe::kNurbCurve3d; }
@@ -64,14 +66,15 @@ public:
   bool setInterval(const AcGeInterval& interval) override;  // trims by knot insertion
   AcGeNurbCurve3d& reverseParam() override;
   AcGeNurbCurve3d& transformBy(const AcGeMatrix3d& m) override;
-  void evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const override;
+  void evaluate(double param, int numDeriv, AcGePoint3d& point,
+                AcGeVector3d* derivatives) const override;
 
   void getBreakParams(AcGeDoubleArray& params) const override;
 
-protected:
+ protected:
   int samplesPerPiece() const override { return 16; }
 
-private:
+ private:
   void define(int degree, const AcGeKnotVector& knots, const AcGePoint3dArray& controlPoints,
               const AcGeDoubleArray& weights, bool isPeriodic);
   void interpolate(const AcGePoint3dArray& fitPoints, const AcGeVector3d* startTangent,

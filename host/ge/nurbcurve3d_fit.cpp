@@ -14,7 +14,7 @@ namespace {
 // A square system with non-zeros within `band` of the diagonal, solved without pivoting, which
 // collocation matrices with end-derivative rows allow.
 class BandSystem {
-public:
+ public:
   BandSystem(int n, int band) : n_(n), band_(band), a_(n * (2 * band + 1), 0.0), rhs_(n) {}
   double& at(int r, int c) { return a_[r * (2 * band_ + 1) + (c - r + band_)]; }
   AcGeVector3d& rhs(int r) { return rhs_[r]; }
@@ -39,7 +39,7 @@ public:
     return true;
   }
 
-private:
+ private:
   int n_, band_;
   std::vector<double> a_;
   std::vector<AcGeVector3d> rhs_;
@@ -53,7 +53,8 @@ struct Condition {
 
 }  // namespace
 
-void AcGeNurbCurve3d::interpolate(const AcGePoint3dArray& fitPoints, const AcGeVector3d* startTangent,
+void AcGeNurbCurve3d::interpolate(const AcGePoint3dArray& fitPoints,
+                                  const AcGeVector3d* startTangent,
                                   const AcGeVector3d* endTangent) {
   fit_ = fitPoints;
   valid_ = false;
@@ -74,7 +75,8 @@ void AcGeNurbCurve3d::interpolate(const AcGePoint3dArray& fitPoints, const AcGeV
     // With chord-length parameters the speed is about 1, so tangents enter as unit vectors. The
     // end tangent's row goes before the last point's so that no pivot is zero.
     bool last = k + 1 == pts.length();
-    if (last && endTangent) conds.push_back({chord + pts[k].distanceTo(pts[k - 1]), true, endTangent->normal()});
+    if (last && endTangent)
+      conds.push_back({chord + pts[k].distanceTo(pts[k - 1]), true, endTangent->normal()});
     if (k > 0) chord += pts[k].distanceTo(pts[k - 1]);
     conds.push_back({chord, false, pts[k] - origin});
     if (k == 0 && startTangent) conds.push_back({0, true, startTangent->normal()});

@@ -54,12 +54,14 @@ std::vector<Unit> localSegments(const Outline& outline, const AcGePoint2d& origi
     const AcGePoint2d& b = points[(i + 1) % n];
     OutlineArc arc;
     if (bulgeArc(a, b, bulges[i], arc)) {
-      segments.push_back(Unit::circular(arc.center, arc.radius, a, b, arc.sweep, static_cast<int>(i)));
+      segments.push_back(
+          Unit::circular(arc.center, arc.radius, a, b, arc.sweep, static_cast<int>(i)));
     } else {
       segments.push_back(Unit::line(a, b, static_cast<int>(i)));
     }
   }
-  if (closed && n == 2 && segments.size() == 2 && !segments[0].arc && !segments[1].arc) segments.clear();
+  if (closed && n == 2 && segments.size() == 2 && !segments[0].arc && !segments[1].arc)
+    segments.clear();
   return segments;
 }
 
@@ -125,13 +127,15 @@ void join(Unit& u, Unit& w, const std::vector<Unit>& segments, double d, double 
     return;
   }
   const AcGePoint2d x = *std::min_element(candidates.begin(), candidates.end(),
-      [&](const AcGePoint2d& p, const AcGePoint2d& q) { return p.distanceTo(v) < q.distanceTo(v); });
+                                          [&](const AcGePoint2d& p, const AcGePoint2d& q) {
+                                            return p.distanceTo(v) < q.distanceTo(v);
+                                          });
   u.moveEnd(x);
   w.moveStart(x);
 }
 
-std::vector<Unit> joinedOffsets(std::vector<Unit> raw, const std::vector<Unit>& segments, bool closed,
-                                double d, double eps) {
+std::vector<Unit> joinedOffsets(std::vector<Unit> raw, const std::vector<Unit>& segments,
+                                bool closed, double d, double eps) {
   std::vector<Unit> units;
   for (Unit& r : raw) {
     if (!units.empty()) {
@@ -153,13 +157,16 @@ std::vector<Unit> joinedOffsets(std::vector<Unit> raw, const std::vector<Unit>& 
 
 // Parameters at which each unit crosses another unit or a cutter (the offset to the other side,
 // the circles about an open outline's ends): the places where being valid can change.
-std::vector<std::vector<double>> crossings(const std::vector<Unit>& units, const std::vector<Unit>& cutters,
-                                           double eps) {
+std::vector<std::vector<double>> crossings(const std::vector<Unit>& units,
+                                           const std::vector<Unit>& cutters, double eps) {
   const size_t n = units.size();
   std::vector<const Unit*> all;
   for (const Unit& u : units) all.push_back(&u);
   for (const Unit& c : cutters) all.push_back(&c);
-  struct Box { double x0, y0, x1, y1; size_t i; };
+  struct Box {
+    double x0, y0, x1, y1;
+    size_t i;
+  };
   std::vector<Box> boxes;
   for (size_t i = 0; i < all.size(); ++i) {
     Box b{0, 0, 0, 0, i};
@@ -184,7 +191,7 @@ std::vector<std::vector<double>> crossings(const std::vector<Unit>& units, const
 
 struct Piece {
   Unit unit;
-  size_t from;     // index of the unit it is a part of
+  size_t from;  // index of the unit it is a part of
   double t0, t1;
 };
 
@@ -215,7 +222,8 @@ std::vector<Piece> validPieces(const std::vector<Unit>& units, const std::vector
       if (part.length() <= eps) continue;
       const AcGePoint2d mid = part.pointAt(0.5);
       if (distanceToOutline(mid, segments) < std::fabs(d) - slack) continue;
-      if (wantInside >= 0 && (outlineWindingNumber(outline, origin + mid.asVector()) != 0) != (wantInside == 1)) {
+      if (wantInside >= 0 &&
+          (outlineWindingNumber(outline, origin + mid.asVector()) != 0) != (wantInside == 1)) {
         continue;
       }
       pieces.push_back({part, i, ts[k], ts[k + 1]});
@@ -263,7 +271,8 @@ std::vector<std::vector<Piece>> chains(const std::vector<Piece>& pieces, double 
     for (; it != byStart.end() && pieces[*it].unit.a.x <= p.x + eps; ++it) {
       if (used[*it] || pieces[*it].unit.a.distanceTo(p) > eps) continue;
       const size_t rank = (*it + n - after - 1) % n;
-      if (best < 0 || rank < (static_cast<size_t>(best) + n - after - 1) % n) best = static_cast<long>(*it);
+      if (best < 0 || rank < (static_cast<size_t>(best) + n - after - 1) % n)
+        best = static_cast<long>(*it);
     }
     return best;
   };
@@ -283,8 +292,10 @@ std::vector<std::vector<Piece>> chains(const std::vector<Piece>& pieces, double 
     }
     result.push_back(std::move(chain));
   };
-  for (size_t i = 0; i < n; ++i) if (!used[i] && !hasBefore[i]) follow(i);
-  for (size_t i = 0; i < n; ++i) if (!used[i]) follow(i);
+  for (size_t i = 0; i < n; ++i)
+    if (!used[i] && !hasBefore[i]) follow(i);
+  for (size_t i = 0; i < n; ++i)
+    if (!used[i]) follow(i);
   return result;
 }
 
@@ -310,7 +321,8 @@ Outline toOutline(const std::vector<Piece>& chain, const AcGePoint2d& origin, do
 
 }  // namespace
 
-Acad::ErrorStatus offsetOutline(const Outline& outline, double distance, std::vector<Outline>& result) {
+Acad::ErrorStatus offsetOutline(const Outline& outline, double distance,
+                                std::vector<Outline>& result) {
   result.clear();
   if (outline.points.empty()) return Acad::eInvalidInput;
   const AcGePoint2d origin = outline.points.front();
@@ -352,8 +364,8 @@ Acad::ErrorStatus offsetOutline(const Outline& outline, double distance, std::ve
     }
     wantInside = (distance > 0) != (area > 0) ? 1 : 0;
   }
-  const std::vector<Piece> pieces =
-      validPieces(units, segments, cutters, distance, eps * 10, 1e-9 * scale, outline, origin, wantInside);
+  const std::vector<Piece> pieces = validPieces(units, segments, cutters, distance, eps * 10,
+                                                1e-9 * scale, outline, origin, wantInside);
   for (const std::vector<Piece>& chain : chains(withoutDuplicates(pieces, eps * 100), eps * 100)) {
     result.push_back(toOutline(chain, origin, eps * 100));
   }
@@ -371,10 +383,12 @@ void sample(const std::function<AcGePoint2d(double)>& pointAt, double ta, const 
   const AcGePoint2d pm = pointAt(tm);
   const AcGeVector2d chord = pb - pa;
   const double len = chord.length();
-  const double deviation = len > 0 ? std::fabs(chord.crossProduct(pm - pa)) / len : pm.distanceTo(pa);
+  const double deviation =
+      len > 0 ? std::fabs(chord.crossProduct(pm - pa)) / len : pm.distanceTo(pa);
   const AcGeVector2d first = pm - pa, second = pb - pm;
   const double turn = first.isZeroLength() || second.isZeroLength()
-                          ? 0.0 : std::fabs(offset_units::signedAngle(first, second));
+                          ? 0.0
+                          : std::fabs(offset_units::signedAngle(first, second));
   if (depth < 24 && (deviation > tolerance / 4 || turn > maxTurn)) {
     sample(pointAt, ta, pa, tm, pm, tolerance, maxTurn, depth + 1, out);
     sample(pointAt, tm, pm, tb, pb, tolerance, maxTurn, depth + 1, out);
@@ -390,7 +404,8 @@ Acad::ErrorStatus offsetSampledCurve(const std::function<AcGePoint2d(double)>& p
                                      std::vector<Outline>& result) {
   result.clear();
   if (!(t1 > t0) || !(tolerance > 0)) return Acad::eInvalidInput;
-  const double maxTurn = std::min(0.25, std::sqrt(2 * tolerance / std::max(std::fabs(distance), tolerance)));
+  const double maxTurn =
+      std::min(0.25, std::sqrt(2 * tolerance / std::max(std::fabs(distance), tolerance)));
   constexpr int kStartPieces = 16;
   std::vector<AcGePoint2d> points{pointAt(t0)};
   for (int i = 0; i < kStartPieces; ++i) {
@@ -415,7 +430,9 @@ Acad::ErrorStatus offsetEllipse(const AcGePoint2d& center, const AcGeVector2d& m
   double end = pxaSweepEnd(startAngle, endAngle);
   if (end <= startAngle) end += 2 * M_PI;
   const bool full = end - startAngle >= 2 * M_PI - 1e-12;
-  auto pointAt = [&](double t) { return center + majorAxis * std::cos(t) + minorAxis * std::sin(t); };
+  auto pointAt = [&](double t) {
+    return center + majorAxis * std::cos(t) + minorAxis * std::sin(t);
+  };
   return offsetSampledCurve(pointAt, startAngle, full ? startAngle + 2 * M_PI : end, full, distance,
                             tolerance, result);
 }
@@ -430,6 +447,6 @@ Acad::ErrorStatus offsetPlaneCurve(const AcGeCurve3d& curve, double distance, do
     const AcGePoint3d p = curve.evalPoint(t);
     return AcGePoint2d(p.x, p.y);
   };
-  return offsetSampledCurve(pointAt, range.lowerBound(), range.upperBound(), curve.isClosed(), distance,
-                            tolerance, result);
+  return offsetSampledCurve(pointAt, range.lowerBound(), range.upperBound(), curve.isClosed(),
+                            distance, tolerance, result);
 }

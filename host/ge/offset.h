@@ -26,7 +26,8 @@ Acad::ErrorStatus offsetRadius(double radius, double distance, double& newRadius
 // extended to meet (arc-to-arc or sharp reversals are rounded), parts that come nearer the
 // outline than the distance are trimmed away. May give several curves, or none when the
 // distance swallows the outline (eInvalidInput then). A distance of 0 gives a copy.
-Acad::ErrorStatus offsetOutline(const Outline& outline, double distance, std::vector<Outline>& result);
+Acad::ErrorStatus offsetOutline(const Outline& outline, double distance,
+                                std::vector<Outline>& result);
 
 // Approximate offset of a smooth curve given by its point at a parameter in [t0, t1] (closed when
 // its ends meet): straight pieces within tolerance of the true offset curve.

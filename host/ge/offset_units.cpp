@@ -96,8 +96,10 @@ void Unit::extents(double& xmin, double& ymin, double& xmax, double& ymax) const
   ymin = std::min(a.y, b.y);
   ymax = std::max(a.y, b.y);
   if (!arc) return;
-  const AcGePoint2d extremes[] = {{center.x + radius, center.y}, {center.x, center.y + radius},
-                                  {center.x - radius, center.y}, {center.x, center.y - radius}};
+  const AcGePoint2d extremes[] = {{center.x + radius, center.y},
+                                  {center.x, center.y + radius},
+                                  {center.x - radius, center.y},
+                                  {center.x, center.y - radius}};
   for (const AcGePoint2d& e : extremes) {
     const double t = parameterOf(e);
     if (t > 0 && t < 1) {

@@ -23,15 +23,15 @@ struct Unit {
                        const AcGePoint2d& b, double sweep, int source = -1);
   double bulge() const;
   double length() const;
-  AcGePoint2d pointAt(double t) const;                 // t from 0 at a to 1 at b
-  double parameterOf(const AcGePoint2d& p) const;      // of a point on (or near) the carrier
+  AcGePoint2d pointAt(double t) const;             // t from 0 at a to 1 at b
+  double parameterOf(const AcGePoint2d& p) const;  // of a point on (or near) the carrier
   AcGeVector2d startTangent() const;
   AcGeVector2d endTangent() const;
-  void moveEnd(const AcGePoint2d& p);                  // along the carrier
+  void moveEnd(const AcGePoint2d& p);  // along the carrier
   void moveStart(const AcGePoint2d& p);
-  Unit part(double t0, double t1) const;               // the piece between two parameters
+  Unit part(double t0, double t1) const;  // the piece between two parameters
   void extents(double& xmin, double& ymin, double& xmax, double& ymax) const;
-  double distanceTo(const AcGePoint2d& p) const;       // shortest distance from the unit
+  double distanceTo(const AcGePoint2d& p) const;  // shortest distance from the unit
 };
 
 // Points where the carriers (infinite line, full circle) of two units meet.

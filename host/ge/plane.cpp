@@ -5,18 +5,23 @@
 
 #include "host/ge/matrix3d.h"
 
-const AcGePlane AcGePlane::kXYPlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
-const AcGePlane AcGePlane::kYZPlane(AcGePoint3d::kOrigin, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
-const AcGePlane AcGePlane::kZXPlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis);
+const AcGePlane AcGePlane::kXYPlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis,
+                                    AcGeVector3d::kYAxis);
+const AcGePlane AcGePlane::kYZPlane(AcGePoint3d::kOrigin, AcGeVector3d::kYAxis,
+                                    AcGeVector3d::kZAxis);
+const AcGePlane AcGePlane::kZXPlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis,
+                                    AcGeVector3d::kXAxis);
 
-void AcGePlanarEnt::setAxes(const AcGePoint3d& origin, const AcGeVector3d& u, const AcGeVector3d& v) {
+void AcGePlanarEnt::setAxes(const AcGePoint3d& origin, const AcGeVector3d& u,
+                            const AcGeVector3d& v) {
   origin_ = origin;
   u_ = u;
   v_ = v;
   normal_ = u.crossProduct(v).normal();
 }
 
-void AcGePlanarEnt::getCoordSystem(AcGePoint3d& origin, AcGeVector3d& axis1, AcGeVector3d& axis2) const {
+void AcGePlanarEnt::getCoordSystem(AcGePoint3d& origin, AcGeVector3d& axis1,
+                                   AcGeVector3d& axis2) const {
   origin = origin_;
   axis1 = u_;
   axis2 = v_;
@@ -32,14 +37,20 @@ AcGePoint2d AcGePlanarEnt::paramOf(const AcGePoint3d& p) const {
   return {(du * vv - dv * uv) / det, (dv * uu - du * uv) / det};
 }
 
-AcGePoint3d AcGePlanarEnt::closestPointTo(const AcGePoint3d& p) const { return p - normal_ * signedDistanceTo(p); }
+AcGePoint3d AcGePlanarEnt::closestPointTo(const AcGePoint3d& p) const {
+  return p - normal_ * signedDistanceTo(p);
+}
 
-double AcGePlanarEnt::distanceTo(const AcGePoint3d& p) const { return std::fabs(signedDistanceTo(p)); }
+double AcGePlanarEnt::distanceTo(const AcGePoint3d& p) const {
+  return std::fabs(signedDistanceTo(p));
+}
 
-bool AcGePlanarEnt::isOn(const AcGePoint3d& p, const AcGeTol& tol) const { return distanceTo(p) <= tol.equalPoint(); }
+bool AcGePlanarEnt::isOn(const AcGePoint3d& p, const AcGeTol& tol) const {
+  return distanceTo(p) <= tol.equalPoint();
+}
 
-bool AcGePlanarEnt::project(const AcGePoint3d& p, const AcGeVector3d& direction, AcGePoint3d& result,
-                            const AcGeTol& tol) const {
+bool AcGePlanarEnt::project(const AcGePoint3d& p, const AcGeVector3d& direction,
+                            AcGePoint3d& result, const AcGeTol& tol) const {
   AcGeVector3d d = direction.normal();
   double along = d.dotProduct(normal_);
   if (d.isZeroLength(tol) || std::fabs(along) <= tol.equalVector()) return false;
@@ -57,7 +68,8 @@ bool AcGePlanarEnt::isCoplanarTo(const AcGePlanarEnt& other, const AcGeTol& tol)
 
 AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal) { set(origin, normal); }
 
-AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis) {
+AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& uAxis,
+                     const AcGeVector3d& vAxis) {
   set(origin, uAxis, vAxis);
 }
 
@@ -79,7 +91,8 @@ AcGePlane& AcGePlane::set(const AcGePoint3d& origin, const AcGeVector3d& normal)
   return *this;
 }
 
-AcGePlane& AcGePlane::set(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis) {
+AcGePlane& AcGePlane::set(const AcGePoint3d& origin, const AcGeVector3d& uAxis,
+                          const AcGeVector3d& vAxis) {
   setAxes(origin, uAxis, vAxis);
   return *this;
 }
@@ -97,8 +110,8 @@ AcGePlane& AcGePlane::transformBy(const AcGeMatrix3d& m) {
   return *this;
 }
 
-bool AcGePlane::intersectWith(const AcGePlane& other, AcGePoint3d& linePoint, AcGeVector3d& lineDirection,
-                              const AcGeTol& tol) const {
+bool AcGePlane::intersectWith(const AcGePlane& other, AcGePoint3d& linePoint,
+                              AcGeVector3d& lineDirection, const AcGeTol& tol) const {
   AcGeVector3d dir = normal_.crossProduct(other.normal_);
   if (dir.length() <= tol.equalVector()) return false;
   // X = origin + a n1 + b n2 with n1.(X - origin) = 0 and n2.(X - origin) = -d2.

@@ -4,7 +4,7 @@
 #include "host/ge/point3d.h"
 
 class AcGePlanarEnt {
-public:
+ public:
   virtual ~AcGePlanarEnt() = default;
 
   AcGePoint3d pointOnPlane() const { return origin_; }
@@ -25,7 +25,7 @@ public:
   bool isParallelTo(const AcGePlanarEnt& other, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isCoplanarTo(const AcGePlanarEnt& other, const AcGeTol& tol = AcGeContext::gTol) const;
 
-protected:
+ protected:
   AcGePlanarEnt() = default;
   void setAxes(const AcGePoint3d& origin, const AcGeVector3d& u, const AcGeVector3d& v);
 
@@ -36,7 +36,7 @@ protected:
 };
 
 class AcGePlane : public AcGePlanarEnt {
-public:
+ public:
   static const AcGePlane kXYPlane;
   static const AcGePlane kYZPlane;
   static const AcGePlane kZXPlane;

@@ -10,10 +10,13 @@ AcGePoint2d& AcGePoint2d::setToProduct(const AcGeMatrix2d& m, const AcGePoint2d&
   const auto& e = m.entry;
   double w = e[2][0] * p.x + e[2][1] * p.y + e[2][2];
   if (w == 0) w = 1;
-  return set((e[0][0] * p.x + e[0][1] * p.y + e[0][2]) / w, (e[1][0] * p.x + e[1][1] * p.y + e[1][2]) / w);
+  return set((e[0][0] * p.x + e[0][1] * p.y + e[0][2]) / w,
+             (e[1][0] * p.x + e[1][1] * p.y + e[1][2]) / w);
 }
 
-AcGePoint2d& AcGePoint2d::transformBy(const AcGeMatrix2d& m) { return setToProduct(m, AcGePoint2d(*this)); }
+AcGePoint2d& AcGePoint2d::transformBy(const AcGeMatrix2d& m) {
+  return setToProduct(m, AcGePoint2d(*this));
+}
 
 AcGePoint2d& AcGePoint2d::rotateBy(double angle, const AcGePoint2d& wrtPoint) {
   return *this = wrtPoint + (*this - wrtPoint).rotateBy(angle);
@@ -36,9 +39,12 @@ AcGePoint3d& AcGePoint3d::setToProduct(const AcGeMatrix3d& m, const AcGePoint3d&
              (e[2][0] * p.x + e[2][1] * p.y + e[2][2] * p.z + e[2][3]) / w);
 }
 
-AcGePoint3d& AcGePoint3d::transformBy(const AcGeMatrix3d& m) { return setToProduct(m, AcGePoint3d(*this)); }
+AcGePoint3d& AcGePoint3d::transformBy(const AcGeMatrix3d& m) {
+  return setToProduct(m, AcGePoint3d(*this));
+}
 
-AcGePoint3d& AcGePoint3d::rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& wrtPoint) {
+AcGePoint3d& AcGePoint3d::rotateBy(double angle, const AcGeVector3d& axis,
+                                   const AcGePoint3d& wrtPoint) {
   return *this = wrtPoint + (*this - wrtPoint).rotateBy(angle, axis);
 }
 
@@ -50,4 +56,6 @@ AcGePoint3d& AcGePoint3d::mirror(const AcGePlanarEnt& plane) {
   return *this -= plane.normal() * (2 * plane.signedDistanceTo(*this));
 }
 
-AcGePoint3d AcGePoint3d::orthoProject(const AcGePlanarEnt& plane) const { return plane.closestPointTo(*this); }
+AcGePoint3d AcGePoint3d::orthoProject(const AcGePlanarEnt& plane) const {
+  return plane.closestPointTo(*this);
+}

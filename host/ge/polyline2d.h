@@ -5,7 +5,7 @@
 #include "host/ge/polyline3d.h"
 
 class AcGePolyline2d : public AcGeCurve2d {
-public:
+ public:
   AcGePolyline2d() : AcGeCurve2d(new AcGePolyline3d) {}
   explicit AcGePolyline2d(const AcGePoint2dArray& points)
       : AcGeCurve2d(new AcGePolyline3d(toPoint3dArray(points))) {}

@@ -15,7 +15,8 @@ int AcGePolyline3d::segmentAt(double param) const {
   return std::clamp(static_cast<int>(std::floor(param)), 0, std::max(0, last));
 }
 
-void AcGePolyline3d::evaluate(double param, int numDeriv, AcGePoint3d& point, AcGeVector3d* derivatives) const {
+void AcGePolyline3d::evaluate(double param, int numDeriv, AcGePoint3d& point,
+                              AcGeVector3d* derivatives) const {
   for (int k = 0; k < numDeriv; ++k) derivatives[k] = AcGeVector3d();
   if (points_.isEmpty()) {
     point = AcGePoint3d();
@@ -52,7 +53,8 @@ double AcGePolyline3d::length(double fromParam, double toParam, double) const {
   if (fromParam > toParam) std::swap(fromParam, toParam);
   double sum = 0;
   for (int i = segmentAt(fromParam); i <= segmentAt(toParam); ++i) {
-    double a = std::max(fromParam, static_cast<double>(i)), b = std::min(toParam, static_cast<double>(i + 1));
+    double a = std::max(fromParam, static_cast<double>(i)),
+           b = std::min(toParam, static_cast<double>(i + 1));
     if (b > a) sum += (b - a) * points_[i].distanceTo(points_[i + 1]);
   }
   return sum;

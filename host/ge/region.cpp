@@ -1,8 +1,8 @@
 #include "host/ge/region.h"
 
-#include <geos_c.h>
-
 #include <cmath>
+
+#include <geos_c.h>
 
 #include "host/ge/region_geos.h"
 
@@ -61,7 +61,8 @@ Acad::ErrorStatus Region::fromOutline(const Outline& closed, Region& region) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus Region::fromOutlines(const std::vector<Outline>& closed, std::vector<Region>& regions) {
+Acad::ErrorStatus Region::fromOutlines(const std::vector<Outline>& closed,
+                                       std::vector<Region>& regions) {
   std::vector<Region> made(closed.size());
   for (size_t i = 0; i < closed.size(); ++i) {
     const Acad::ErrorStatus es = fromOutline(closed[i], made[i]);
@@ -114,8 +115,12 @@ Acad::ErrorStatus Region::booleanOper(RegionOperation op, const Region& other) {
   GEOSGeometry* made = nullptr;
   switch (op) {
     case RegionOperation::kUnite: made = GEOSUnion_r(context.handle(), a.get(), b.get()); break;
-    case RegionOperation::kIntersect: made = GEOSIntersection_r(context.handle(), a.get(), b.get()); break;
-    case RegionOperation::kSubtract: made = GEOSDifference_r(context.handle(), a.get(), b.get()); break;
+    case RegionOperation::kIntersect:
+      made = GEOSIntersection_r(context.handle(), a.get(), b.get());
+      break;
+    case RegionOperation::kSubtract:
+      made = GEOSDifference_r(context.handle(), a.get(), b.get());
+      break;
     default: return Acad::eInvalidInput;
   }
   Geometry result = region_geos::own(context, made);

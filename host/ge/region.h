@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "host/ge/region_outline.h"
 #include "host/base/status.h"
+#include "host/ge/region_outline.h"
 
 // Arcs are sampled for the Boolean work so that no chord strays more than this from its arc
 // (drawing units); results bring input vertices back bit for bit and input arcs back as arcs.
@@ -20,13 +20,14 @@ struct RegionFace {
 };
 
 class Region {
-public:
+ public:
   Region() = default;  // the empty region
 
   // The region inside one closed outline; eInvalidInput for an open or degenerate one.
   static Acad::ErrorStatus fromOutline(const Outline& closed, Region& region);
   // One region per closed outline, in order; eInvalidInput (and no regions) if any is unusable.
-  static Acad::ErrorStatus fromOutlines(const std::vector<Outline>& closed, std::vector<Region>& regions);
+  static Acad::ErrorStatus fromOutlines(const std::vector<Outline>& closed,
+                                        std::vector<Region>& regions);
   // The union of many closed outlines in one pass (not pairwise).
   static Acad::ErrorStatus uniteAll(const std::vector<Outline>& closed, Region& region);
 
@@ -37,11 +38,11 @@ public:
   // This region becomes this op other; other is left unchanged.
   Acad::ErrorStatus booleanOper(RegionOperation op, const Region& other);
 
-  double area() const;                           // arcs counted exactly
+  double area() const;  // arcs counted exactly
   bool isEmpty() const { return faces_.empty(); }
   const std::vector<RegionFace>& faces() const { return faces_; }
-  std::vector<Outline> explode() const;          // every loop, outer loops before their holes
+  std::vector<Outline> explode() const;  // every loop, outer loops before their holes
 
-private:
+ private:
   std::vector<RegionFace> faces_;
 };

@@ -1,11 +1,11 @@
 #include "host/ge/region_geos.h"
 
-#include <geos_c.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+
+#include <geos_c.h>
 
 namespace region_geos {
 
@@ -30,7 +30,8 @@ Geometry own(const Context& context, GEOSGeometry* g) {
 }
 
 size_t Codec::KeyHash::operator()(const Key& k) const {
-  // Bit patterns: equal keys are bitwise equal (no negative zero arises from subtraction of equal values).
+  // Bit patterns: equal keys are bitwise equal (no negative zero arises from subtraction of equal
+  // values).
   uint64_t a, b;
   std::memcpy(&a, &k.x, sizeof a);
   std::memcpy(&b, &k.y, sizeof b);
@@ -59,7 +60,9 @@ constexpr double kCircleCell = 1e-6;
 // Grid samples nearer an arc end than this share of a grid step give way to the end.
 constexpr double kNearEnd = 1e-3;
 
-double angleOf(const AcGePoint2d& center, double x, double y) { return std::atan2(y - center.y, x - center.x); }
+double angleOf(const AcGePoint2d& center, double x, double y) {
+  return std::atan2(y - center.y, x - center.x);
+}
 
 }  // namespace
 
@@ -67,7 +70,8 @@ int Codec::circleOf(const Key& from, const Key& to, double bulge, double& sweep)
   OutlineArc arc;
   if (!bulgeArc({from.x, from.y}, {to.x, to.y}, bulge, arc)) return -1;
   sweep = arc.sweep;
-  const long long cx = std::llround(arc.center.x / kCircleCell), cy = std::llround(arc.center.y / kCircleCell),
+  const long long cx = std::llround(arc.center.x / kCircleCell),
+                  cy = std::llround(arc.center.y / kCircleCell),
                   cr = std::llround(arc.radius / kCircleCell);
   const double tol = kSameCircle * (1 + arc.radius);
   for (long long dx = -1; dx <= 1; ++dx)
@@ -77,7 +81,8 @@ int Codec::circleOf(const Key& from, const Key& to, double bulge, double& sweep)
         if (cell == circleCells_.end()) continue;
         for (int id : cell->second) {
           const Circle& c = circles_[id];
-          if (c.center.distanceTo(arc.center) <= tol && std::fabs(c.radius - arc.radius) <= tol) return id;
+          if (c.center.distanceTo(arc.center) <= tol && std::fabs(c.radius - arc.radius) <= tol)
+            return id;
         }
       }
   const int id = static_cast<int>(circles_.size());
@@ -87,7 +92,8 @@ int Codec::circleOf(const Key& from, const Key& to, double bulge, double& sweep)
   return id;
 }
 
-std::vector<Codec::Key> Codec::arcSamples(int circle, const Key& from, const Key& to, double sweep) const {
+std::vector<Codec::Key> Codec::arcSamples(int circle, const Key& from, const Key& to,
+                                          double sweep) const {
   const Circle& c = circles_[circle];
   const double step = 2 * M_PI / c.pieces;
   const double start = angleOf(c.center, from.x, from.y);
@@ -97,7 +103,11 @@ std::vector<Codec::Key> Codec::arcSamples(int circle, const Key& from, const Key
     const double t = std::fmod((sweep > 0 ? angle - start : start - angle) + 4 * M_PI, 2 * M_PI);
     return t;
   };
-  struct Inner { double t; Key key; bool end; };
+  struct Inner {
+    double t;
+    Key key;
+    bool end;
+  };
   std::vector<Inner> inner;
   for (const Key& e : c.ends) {
     if (e == from || e == to) continue;
@@ -110,7 +120,10 @@ std::vector<Codec::Key> Codec::arcSamples(int circle, const Key& from, const Key
     const double angle = static_cast<double>(index) * step;
     const double t = along(angle);
     if (t < kNearEnd * step || t > span - kNearEnd * step) continue;
-    inner.push_back({t, {c.center.x + c.radius * std::cos(angle), c.center.y + c.radius * std::sin(angle)}, false});
+    inner.push_back(
+        {t,
+         {c.center.x + c.radius * std::cos(angle), c.center.y + c.radius * std::sin(angle)},
+         false});
   }
   std::sort(inner.begin(), inner.end(), [](const Inner& a, const Inner& b) { return a.t < b.t; });
   // Grid samples give way to ends near them; between two ends with nothing between, the middle.
@@ -128,8 +141,9 @@ std::vector<Codec::Key> Codec::arcSamples(int circle, const Key& from, const Key
   for (size_t i = 0; i < inner.size(); ++i) {
     const Inner& p = inner[i];
     if (!p.end) {
-      const bool nearEnd = (i > 0 && inner[i - 1].end && p.t - inner[i - 1].t < kNearEnd * step) ||
-                           (i + 1 < inner.size() && inner[i + 1].end && inner[i + 1].t - p.t < kNearEnd * step);
+      const bool nearEnd =
+          (i > 0 && inner[i - 1].end && p.t - inner[i - 1].t < kNearEnd * step) ||
+          (i + 1 < inner.size() && inner[i + 1].end && inner[i + 1].t - p.t < kNearEnd * step);
       if (nearEnd) continue;
     } else if (lastIsEnd) {
       samples.push_back(middle(last, p.key));
@@ -163,7 +177,8 @@ void Codec::noteArcEnds(const Outline& outline) {
 
 bool Codec::endsArcOn(const Key& key, int circle) const {
   const auto v = vertices_.find(key);
-  return v != vertices_.end() && std::find(v->second.endOf.begin(), v->second.endOf.end(), circle) != v->second.endOf.end();
+  return v != vertices_.end() &&
+         std::find(v->second.endOf.begin(), v->second.endOf.end(), circle) != v->second.endOf.end();
 }
 
 std::vector<double> Codec::coordinates(const Outline& outline, bool closeRing) {
@@ -253,7 +268,8 @@ Geometry Codec::polygon(const Outline& outer, const std::vector<Outline>& holes)
 
 namespace {
 
-// Drops vertices where a straight run goes on in the same direction (nodes left by touching curves).
+// Drops vertices where a straight run goes on in the same direction (nodes left by touching
+// curves).
 void withoutStraightThroughVertices(Outline& loop) {
   for (size_t i = 0; loop.points.size() > 3 && i < loop.points.size();) {
     const size_t n = loop.points.size();
@@ -261,7 +277,8 @@ void withoutStraightThroughVertices(Outline& loop) {
     const AcGeVector2d u = loop.points[i] - loop.points[before];
     const AcGeVector2d v = loop.points[(i + 1) % n] - loop.points[i];
     const bool straight = loop.bulges[before] == 0.0 && loop.bulges[i] == 0.0;
-    if (straight && std::fabs(u.crossProduct(v)) <= 1e-12 * u.length() * v.length() && u.dotProduct(v) > 0) {
+    if (straight && std::fabs(u.crossProduct(v)) <= 1e-12 * u.length() * v.length() &&
+        u.dotProduct(v) > 0) {
       loop.points.erase(loop.points.begin() + i);
       loop.bulges.erase(loop.bulges.begin() + i);
       continue;

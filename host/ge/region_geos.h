@@ -19,7 +19,7 @@ namespace region_geos {
 
 // A reentrant GEOS context, finished on destruction; keeps the last error message.
 class Context {
-public:
+ public:
   Context();
   ~Context();
   Context(const Context&) = delete;
@@ -27,7 +27,7 @@ public:
   GEOSContextHandle_t handle() const { return handle_; }
   const std::string& lastError() const { return error_; }
 
-private:
+ private:
   static void onError(const char* message, void* self);
   GEOSContextHandle_t handle_ = nullptr;
   std::string error_;
@@ -52,7 +52,7 @@ struct Face {
 // Converts outlines to GEOS coordinates relative to a local origin, remembering every input
 // vertex and arc sample so that results come back with exact vertices and their arcs.
 class Codec {
-public:
+ public:
   Codec(const Context& context, const AcGePoint2d& origin, double chordTolerance);
 
   // Notes where the outline's arcs end, so that arcs coded later on the same circle pass through
@@ -71,7 +71,7 @@ public:
 
   const AcGePoint2d& origin() const { return origin_; }
 
-private:
+ private:
   struct Key {
     double x, y;
     bool operator==(const Key& k) const { return x == k.x && y == k.y; }
@@ -81,15 +81,15 @@ private:
   };
   struct Vertex {
     AcGePoint2d world;
-    int sampleOf = -1;            // arc this point is an inner sample of
-    std::vector<int> endOf;       // arcs this vertex ends
+    int sampleOf = -1;       // arc this point is an inner sample of
+    std::vector<int> endOf;  // arcs this vertex ends
   };
   // Arcs on one circle share it: its samples lie on a fixed grid of angles, and each arc is
   // sampled through the ends of the others that fall within it.
   struct Circle {
-    AcGePoint2d center;           // local
+    AcGePoint2d center;  // local
     double radius = 0;
-    int pieces = 0;               // grid samples of the whole circle
+    int pieces = 0;  // grid samples of the whole circle
     std::vector<Key> ends;
   };
 

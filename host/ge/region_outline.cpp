@@ -9,9 +9,7 @@ int Outline::segmentCount() const {
   return closed ? n : n - 1;
 }
 
-const AcGePoint2d& Outline::segmentEnd(int i) const {
-  return points[(i + 1) % points.size()];
-}
+const AcGePoint2d& Outline::segmentEnd(int i) const { return points[(i + 1) % points.size()]; }
 
 void Outline::append(const AcGePoint2d& p, double bulge) {
   points.push_back(p);
@@ -71,7 +69,8 @@ double outlineLength(const Outline& outline) {
     const AcGePoint2d& a = outline.points[i];
     const AcGePoint2d& b = outline.segmentEnd(i);
     OutlineArc arc;
-    length += bulgeArc(a, b, outline.bulges[i], arc) ? arc.radius * std::fabs(arc.sweep) : a.distanceTo(b);
+    length += bulgeArc(a, b, outline.bulges[i], arc) ? arc.radius * std::fabs(arc.sweep)
+                                                     : a.distanceTo(b);
   }
   return length;
 }
@@ -117,7 +116,8 @@ bool outlineExtents(const Outline& outline, AcGePoint2d& min, AcGePoint2d& max) 
     // The quadrant points the arc passes.
     for (int q = -8; q <= 8; ++q) {
       const double along = (q * M_PI / 2 - arc.startAngle) * (arc.sweep > 0 ? 1 : -1);
-      if (along > 0 && along < std::fabs(arc.sweep)) include(arc.pointAt(arc.sweep > 0 ? along : -along));
+      if (along > 0 && along < std::fabs(arc.sweep))
+        include(arc.pointAt(arc.sweep > 0 ? along : -along));
     }
   }
   return true;
@@ -165,7 +165,8 @@ void appendPiece(Outline& loop, const Outline& piece) {
 
 }  // namespace
 
-Acad::ErrorStatus chainIntoLoops(std::vector<Outline> pieces, double tolerance, std::vector<Outline>& loops) {
+Acad::ErrorStatus chainIntoLoops(std::vector<Outline> pieces, double tolerance,
+                                 std::vector<Outline>& loops) {
   std::vector<Outline> open;
   std::vector<Outline> made;
   for (Outline& piece : pieces) {

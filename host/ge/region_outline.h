@@ -3,19 +3,20 @@
 
 #include <vector>
 
+#include "host/base/status.h"
 #include "host/ge/arc_bulge.h"
 #include "host/ge/point2d.h"
-#include "host/base/status.h"
 
-// Vertices with one bulge each (tan of a quarter of the segment's sweep, positive counter-clockwise);
-// bulge i belongs to the segment from vertex i to vertex i + 1 (to vertex 0 when closed).
+// Vertices with one bulge each (tan of a quarter of the segment's sweep, positive
+// counter-clockwise); bulge i belongs to the segment from vertex i to vertex i + 1 (to vertex 0
+// when closed).
 struct Outline {
   std::vector<AcGePoint2d> points;
   std::vector<double> bulges;
   bool closed = false;
 
-  int segmentCount() const;                      // segments including the closing one
-  const AcGePoint2d& segmentEnd(int i) const;    // end vertex of segment i
+  int segmentCount() const;                    // segments including the closing one
+  const AcGePoint2d& segmentEnd(int i) const;  // end vertex of segment i
   void append(const AcGePoint2d& p, double bulge = 0.0);
 };
 
@@ -55,4 +56,5 @@ int outlineWindingNumber(const Outline& outline, const AcGePoint2d& p);
 // Joins pieces into closed loops: closed pieces (or ones whose ends meet) come first, alone; open
 // ones are chained end to end (turned round where needed) after them. eInvalidInput when a
 // piece belongs to no closed loop.
-Acad::ErrorStatus chainIntoLoops(std::vector<Outline> pieces, double tolerance, std::vector<Outline>& loops);
+Acad::ErrorStatus chainIntoLoops(std::vector<Outline> pieces, double tolerance,
+                                 std::vector<Outline>& loops);

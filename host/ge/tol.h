@@ -4,7 +4,7 @@
 // Two distances: points closer than equalPoint are equal; vectors whose difference (or, for
 // direction tests, whose unit forms' difference) is shorter than equalVector are equal.
 class AcGeTol {
-public:
+ public:
   AcGeTol() = default;
   AcGeTol(double equalPoint, double equalVector) : point_(equalPoint), vector_(equalVector) {}
   double equalPoint() const { return point_; }
@@ -12,7 +12,7 @@ public:
   void setEqualPoint(double value) { point_ = value; }
   void setEqualVector(double value) { vector_ = value; }
 
-private:
+ private:
   double point_ = 1e-10;
   double vector_ = 1e-10;
 };

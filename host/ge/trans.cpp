@@ -3,9 +3,7 @@
 
 bool frameToWorld(int code, const CoordinateFrames& f, AcGeMatrix3d& m) {
   switch (code) {
-    case 0:
-      m.setToIdentity();
-      return true;
+    case 0: m.setToIdentity(); return true;
     case 1: {
       AcGeVector3d x = f.ucsXAxis.normal(), y = f.ucsYAxis.normal();
       AcGeVector3d z = x.crossProduct(y).normal();
@@ -22,23 +20,25 @@ bool frameToWorld(int code, const CoordinateFrames& f, AcGeMatrix3d& m) {
       if (code == 3) {
         if (f.viewScale == 0) return false;
         AcGeMatrix3d paperToDisplay =
-            AcGeMatrix3d::translation({f.viewCenter.x, f.viewCenter.y, 0}) * AcGeMatrix3d::scaling(1 / f.viewScale) *
+            AcGeMatrix3d::translation({f.viewCenter.x, f.viewCenter.y, 0}) *
+            AcGeMatrix3d::scaling(1 / f.viewScale) *
             AcGeMatrix3d::translation({-f.paperCenter.x, -f.paperCenter.y, 0});
         m = m * paperToDisplay;
       }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
-int transPoint(const ads_point pt, int from, int to, int disp, ads_point result, const CoordinateFrames& frames) {
+int transPoint(const ads_point pt, int from, int to, int disp, ads_point result,
+               const CoordinateFrames& frames) {
   AcGeMatrix3d fromWorld, toWorld;
   if (!frameToWorld(from, frames, fromWorld) || !frameToWorld(to, frames, toWorld)) return RTERROR;
   AcGeMatrix3d m = toWorld.inverse() * fromWorld;
   AcGeVector3d v(pt[0], pt[1], pt[2]);
-  AcGeVector3d out = disp ? AcGeVector3d(v).transformBy(m) : AcGePoint3d(v.x, v.y, v.z).transformBy(m).asVector();
+  AcGeVector3d out =
+      disp ? AcGeVector3d(v).transformBy(m) : AcGePoint3d(v.x, v.y, v.z).transformBy(m).asVector();
   result[0] = out.x;
   result[1] = out.y;
   result[2] = out.z;

@@ -21,8 +21,10 @@ struct CoordinateFrames {
   double viewScale = 1;
 };
 
-// The matrix taking coordinates of a system (by code) to world coordinates; false for an unknown code.
+// The matrix taking coordinates of a system (by code) to world coordinates; false for an unknown
+// code.
 bool frameToWorld(int code, const CoordinateFrames& frames, AcGeMatrix3d& m);
 // Transforms pt from one system to another (a displacement when disp is not 0): RTNORM, or
 // RTERROR with result untouched for an unknown code or a degenerate frame.
-int transPoint(const ads_point pt, int from, int to, int disp, ads_point result, const CoordinateFrames& frames);
+int transPoint(const ads_point pt, int from, int to, int disp, ads_point result,
+               const CoordinateFrames& frames);

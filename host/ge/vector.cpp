@@ -47,7 +47,7 @@ AcGeVector3d AcGeVector3d::perpVector() const {
   constexpr double kLimit = 1.0 / 64;
   AcGeVector3d n = normal();
   AcGeVector3d axis = (std::fabs(n.x) < kLimit && std::fabs(n.y) < kLimit) ? kYAxis.crossProduct(n)
-                                                                            : kZAxis.crossProduct(n);
+                                                                           : kZAxis.crossProduct(n);
   return axis.normal();
 }
 
@@ -85,10 +85,14 @@ AcGeVector3d& AcGeVector3d::setToProduct(const AcGeMatrix3d& m, const AcGeVector
              e[2][0] * v.x + e[2][1] * v.y + e[2][2] * v.z);
 }
 
-AcGeVector3d& AcGeVector3d::transformBy(const AcGeMatrix3d& m) { return setToProduct(m, AcGeVector3d(*this)); }
+AcGeVector3d& AcGeVector3d::transformBy(const AcGeMatrix3d& m) {
+  return setToProduct(m, AcGeVector3d(*this));
+}
 
 bool AcGeVector3d::isZeroLength(const AcGeTol& tol) const { return length() <= tol.equalVector(); }
-bool AcGeVector3d::isUnitLength(const AcGeTol& tol) const { return std::fabs(length() - 1) <= tol.equalVector(); }
+bool AcGeVector3d::isUnitLength(const AcGeTol& tol) const {
+  return std::fabs(length() - 1) <= tol.equalVector();
+}
 bool AcGeVector3d::isEqualTo(const AcGeVector3d& v, const AcGeTol& tol) const {
   return (*this - v).length() <= tol.equalVector();
 }
@@ -138,10 +142,14 @@ AcGeVector2d& AcGeVector2d::setToProduct(const AcGeMatrix2d& m, const AcGeVector
   return set(e[0][0] * v.x + e[0][1] * v.y, e[1][0] * v.x + e[1][1] * v.y);
 }
 
-AcGeVector2d& AcGeVector2d::transformBy(const AcGeMatrix2d& m) { return setToProduct(m, AcGeVector2d(*this)); }
+AcGeVector2d& AcGeVector2d::transformBy(const AcGeMatrix2d& m) {
+  return setToProduct(m, AcGeVector2d(*this));
+}
 
 bool AcGeVector2d::isZeroLength(const AcGeTol& tol) const { return length() <= tol.equalVector(); }
-bool AcGeVector2d::isUnitLength(const AcGeTol& tol) const { return std::fabs(length() - 1) <= tol.equalVector(); }
+bool AcGeVector2d::isUnitLength(const AcGeTol& tol) const {
+  return std::fabs(length() - 1) <= tol.equalVector();
+}
 bool AcGeVector2d::isEqualTo(const AcGeVector2d& v, const AcGeTol& tol) const {
   return (*this - v).length() <= tol.equalVector();
 }

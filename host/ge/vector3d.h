@@ -7,7 +7,7 @@ class AcGeMatrix3d;
 class AcGeVector2d;
 
 class AcGeVector3d {
-public:
+ public:
   double x = 0, y = 0, z = 0;
 
   AcGeVector3d() = default;
@@ -23,17 +23,42 @@ public:
   AcGeVector3d operator-() const { return {-x, -y, -z}; }
   AcGeVector3d operator*(double s) const { return {x * s, y * s, z * s}; }
   AcGeVector3d operator/(double s) const { return {x / s, y / s, z / s}; }
-  AcGeVector3d& operator+=(const AcGeVector3d& v) { x += v.x; y += v.y; z += v.z; return *this; }
-  AcGeVector3d& operator-=(const AcGeVector3d& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
-  AcGeVector3d& operator*=(double s) { x *= s; y *= s; z *= s; return *this; }
-  AcGeVector3d& operator/=(double s) { x /= s; y /= s; z /= s; return *this; }
+  AcGeVector3d& operator+=(const AcGeVector3d& v) {
+    x += v.x;
+    y += v.y;
+    z += v.z;
+    return *this;
+  }
+  AcGeVector3d& operator-=(const AcGeVector3d& v) {
+    x -= v.x;
+    y -= v.y;
+    z -= v.z;
+    return *this;
+  }
+  AcGeVector3d& operator*=(double s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
+  AcGeVector3d& operator/=(double s) {
+    x /= s;
+    y /= s;
+    z /= s;
+    return *this;
+  }
   double operator[](int i) const { return i == 0 ? x : i == 1 ? y : z; }
   double& operator[](int i) { return i == 0 ? x : i == 1 ? y : z; }
   // Exact comparison is meant by neither: both use the global tolerance.
   bool operator==(const AcGeVector3d& v) const { return isEqualTo(v); }
   bool operator!=(const AcGeVector3d& v) const { return !isEqualTo(v); }
 
-  AcGeVector3d& set(double ax, double ay, double az) { x = ax; y = ay; z = az; return *this; }
+  AcGeVector3d& set(double ax, double ay, double az) {
+    x = ax;
+    y = ay;
+    z = az;
+    return *this;
+  }
   AcGeVector3d& setToProduct(const AcGeMatrix3d& m, const AcGeVector3d& v);
   AcGeVector3d& negate() { return *this = -*this; }
 

@@ -7,17 +7,19 @@ namespace {
 // The primitives of one kind of geometry, all recorded by the shared core.
 template <class GeometryBase>
 class CaptureGeometry : public GeometryBase {
-public:
+ public:
   explicit CaptureGeometry(AcGiCapture::Core& core) : core_(core) {}
 
   bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) const override {
     return core_.circle(center, radius, normal);
   }
-  bool circle(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& third) const override {
+  bool circle(const AcGePoint3d& first, const AcGePoint3d& second,
+              const AcGePoint3d& third) const override {
     return core_.circle(first, second, third);
   }
   bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
-                   const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) const override {
+                   const AcGeVector3d& startVector, double sweepAngle,
+                   AcGiArcType arcType) const override {
     return core_.circularArc(center, radius, normal, startVector, sweepAngle, arcType);
   }
   bool circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
@@ -31,24 +33,27 @@ public:
   bool polygon(std::uint32_t nbPoints, const AcGePoint3d* vertexList) const override {
     return core_.polygon(nbPoints, vertexList);
   }
-  bool pline(const AcGiPolyline& polyline, std::uint32_t fromIndex, std::uint32_t numSegs) const override {
+  bool pline(const AcGiPolyline& polyline, std::uint32_t fromIndex,
+             std::uint32_t numSegs) const override {
     return core_.pline(polyline, fromIndex, numSegs);
   }
   bool shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList, std::uint32_t faceListSize,
-             const std::int32_t* faceList, const AcGiEdgeData* edgeData, const AcGiFaceData* faceData,
-             const AcGiVertexData*, bool) const override {
+             const std::int32_t* faceList, const AcGiEdgeData* edgeData,
+             const AcGiFaceData* faceData, const AcGiVertexData*, bool) const override {
     return core_.shell(nbVertex, vertexList, faceListSize, faceList, edgeData, faceData);
   }
-  bool mesh(std::uint32_t rows, std::uint32_t columns, const AcGePoint3d* vertexList, const AcGiEdgeData* edgeData,
-            const AcGiFaceData* faceData, const AcGiVertexData*, bool) const override {
+  bool mesh(std::uint32_t rows, std::uint32_t columns, const AcGePoint3d* vertexList,
+            const AcGiEdgeData* edgeData, const AcGiFaceData* faceData, const AcGiVertexData*,
+            bool) const override {
     return core_.mesh(rows, columns, vertexList, edgeData, faceData);
   }
-  bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction, double height,
-            double width, double oblique, const wchar_t* message) const override {
+  bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+            double height, double width, double oblique, const wchar_t* message) const override {
     return core_.text(position, normal, direction, height, width, oblique, message);
   }
   bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
-            const wchar_t* message, int length, bool raw, const AcGiTextStyle& textStyle) const override {
+            const wchar_t* message, int length, bool raw,
+            const AcGiTextStyle& textStyle) const override {
     return core_.text(position, normal, direction, message, length, raw, textStyle);
   }
   bool image(const AcGiImageBGRA32& image, const AcGePoint3d& position, const AcGeVector3d& u,
@@ -63,22 +68,28 @@ public:
   }
   bool draw(AcGiDrawable* drawable) const override { return core_.draw(drawable); }
 
-  bool pushModelTransform(const AcGeMatrix3d& modelToParent) override { return core_.pushModelTransform(modelToParent); }
+  bool pushModelTransform(const AcGeMatrix3d& modelToParent) override {
+    return core_.pushModelTransform(modelToParent);
+  }
   bool pushModelTransform(const AcGeVector3d& normal) override {
     return core_.pushModelTransform(AcGeMatrix3d::planeToWorld(normal));
   }
   bool popModelTransform() override { return core_.popModelTransform(); }
   AcGeMatrix3d getModelToWorldTransform() const override { return core_.transforms.back(); }
-  AcGeMatrix3d getWorldToModelTransform() const override { return core_.transforms.back().inverse(); }
-  bool pushClipBoundary(AcGiClipBoundary* boundary) override { return core_.pushClipBoundary(boundary); }
+  AcGeMatrix3d getWorldToModelTransform() const override {
+    return core_.transforms.back().inverse();
+  }
+  bool pushClipBoundary(AcGiClipBoundary* boundary) override {
+    return core_.pushClipBoundary(boundary);
+  }
   void popClipBoundary() override { core_.popClipBoundary(); }
 
-protected:
+ protected:
   AcGiCapture::Core& core_;
 };
 
 class WorldGeometry : public CaptureGeometry<AcGiWorldGeometry> {
-public:
+ public:
   using CaptureGeometry::CaptureGeometry;
   void setExtents(AcGePoint3d*) const override {}
 };
@@ -86,64 +97,67 @@ public:
 using ViewportGeometry = CaptureGeometry<AcGiViewportGeometry>;
 
 class Context : public AcGiContext {
-public:
+ public:
   explicit Context(AcGiCapture::Core& core) : core_(core) {}
   AcDbDatabase* database() const override { return core_.database; }
   bool isPsOut() const override { return core_.plotting; }
   bool isPlotGeneration() const override { return core_.plotting; }
   bool isBoundaryClipping() const override { return !core_.clipStack.empty(); }
 
-private:
+ private:
   AcGiCapture::Core& core_;
 };
 
 class Viewport : public AcGiViewport {
-public:
+ public:
   explicit Viewport(AcGiCapture::Core& core) : core_(core) {}
   void getViewDirection(AcGeVector3d& direction) const override { direction = core_.viewDirection; }
   double pixelSize() const override { return core_.pixelSize; }
 
-private:
+ private:
   AcGiCapture::Core& core_;
 };
 
 // What world and viewport drawing share, over the core.
 template <class DrawBase>
 class CommonDraw : public DrawBase {
-public:
+ public:
   explicit CommonDraw(AcGiCapture::Core& core) : core_(core), context_(core) {}
   AcGiRegenType regenType() const override { return core_.regenType; }
   bool regenAbort() const override { return core_.aborted(); }
   AcGiSubEntityTraits& subEntityTraits() const override { return core_.traits; }
   bool isDragging() const override { return core_.dragging; }
   AcGiContext* context() override { return &context_; }
-  double deviation(AcGiDeviationType, const AcGePoint3d&) const override { return core_.deviationFor(); }
+  double deviation(AcGiDeviationType, const AcGePoint3d&) const override {
+    return core_.deviationFor();
+  }
   std::uint32_t numberOfIsolines() const override { return core_.isolines; }
 
-protected:
+ protected:
   AcGiCapture::Core& core_;
   Context context_;
 };
 
 class WorldDraw : public CommonDraw<AcGiWorldDraw> {
-public:
+ public:
   explicit WorldDraw(AcGiCapture::Core& core) : CommonDraw(core), geometry_(core) {}
   AcGiGeometry* rawGeometry() const override { return &geometry_; }
   AcGiWorldGeometry& geometry() const override { return geometry_; }
 
-private:
+ private:
   mutable WorldGeometry geometry_;
 };
 
 class ViewportDraw : public CommonDraw<AcGiViewportDraw> {
-public:
-  explicit ViewportDraw(AcGiCapture::Core& core) : CommonDraw(core), geometry_(core), viewport_(core) {}
+ public:
+  explicit ViewportDraw(AcGiCapture::Core& core)
+      : CommonDraw(core), geometry_(core), viewport_(core) {}
   AcGiGeometry* rawGeometry() const override { return &geometry_; }
   AcGiViewportGeometry& geometry() const override { return geometry_; }
   const AcGiViewport& viewport() const override { return viewport_; }
   std::uint32_t sequenceNumber() const override { return 1; }
 
-private:
+ private:
   mutable ViewportGeometry geometry_;
   Viewport viewport_;
 };
@@ -159,14 +173,16 @@ struct Facades {
 
 // The core owns the facades through this holder so that they live exactly as long.
 struct CoreWithFacades : AcGiCapture::Core {
-  CoreWithFacades(AcGiDisplayList& list, AcGiRegenType regenType) : Core(list, regenType), facades(*this) {
+  CoreWithFacades(AcGiDisplayList& list, AcGiRegenType regenType)
+      : Core(list, regenType), facades(*this) {
     world = &facades.world;
     viewport = &facades.viewport;
   }
   Facades facades;
 };
 
-AcGiCapture::Core::Core(AcGiDisplayList& list, AcGiRegenType regenType) : list(list), regenType(regenType) {}
+AcGiCapture::Core::Core(AcGiDisplayList& list, AcGiRegenType regenType)
+    : list(list), regenType(regenType) {}
 
 double AcGiCapture::Core::deviationFor() const {
   if (deviation > 0) return deviation;
@@ -243,9 +259,15 @@ AcGiViewportDraw& AcGiCapture::viewportDraw() { return *core_->viewport; }
 void AcGiCapture::setRegenType(AcGiRegenType regenType) { core_->regenType = regenType; }
 void AcGiCapture::setDatabase(AcDbDatabase* database) { core_->database = database; }
 void AcGiCapture::setDragging(bool dragging) { core_->dragging = dragging; }
-void AcGiCapture::setAbortCheck(std::function<bool()> check) { core_->abortCheck = std::move(check); }
+void AcGiCapture::setAbortCheck(std::function<bool()> check) {
+  core_->abortCheck = std::move(check);
+}
 void AcGiCapture::setDeviation(double deviation) { core_->deviation = deviation; }
 void AcGiCapture::setNumberOfIsolines(std::uint32_t isolines) { core_->isolines = isolines; }
-void AcGiCapture::setViewDirection(const AcGeVector3d& direction) { core_->viewDirection = direction; }
-void AcGiCapture::setPixelSize(double drawingUnitsPerPixel) { core_->pixelSize = drawingUnitsPerPixel; }
+void AcGiCapture::setViewDirection(const AcGeVector3d& direction) {
+  core_->viewDirection = direction;
+}
+void AcGiCapture::setPixelSize(double drawingUnitsPerPixel) {
+  core_->pixelSize = drawingUnitsPerPixel;
+}
 void AcGiCapture::setPlotGeneration(bool plotting) { core_->plotting = plotting; }

@@ -1,17 +1,17 @@
 // Capturing drawing contexts: drawables draw into them and every primitive lands in a display list.
 #pragma once
 
-#include "host/gi/displaylist.h"
-#include "host/gi/draw.h"
-
 #include <functional>
 #include <memory>
+
+#include "host/gi/displaylist.h"
+#include "host/gi/draw.h"
 
 class AcDbDatabase;
 
 // World and viewport drawing contexts that record into a display list, as the host draws a view.
 class AcGiCapture {
-public:
+ public:
   explicit AcGiCapture(AcGiDisplayList& list, AcGiRegenType regenType = kAcGiStandardDisplay);
   ~AcGiCapture();
   AcGiCapture(const AcGiCapture&) = delete;
@@ -27,15 +27,15 @@ public:
   void setRegenType(AcGiRegenType regenType);
   void setDatabase(AcDbDatabase* database);
   void setDragging(bool dragging);
-  void setAbortCheck(std::function<bool()> check);   // regenAbort asks it
-  void setDeviation(double deviation);               // drawing units; 0 lets callers choose
+  void setAbortCheck(std::function<bool()> check);  // regenAbort asks it
+  void setDeviation(double deviation);              // drawing units; 0 lets callers choose
   void setNumberOfIsolines(std::uint32_t isolines);
   void setViewDirection(const AcGeVector3d& direction);
   void setPixelSize(double drawingUnitsPerPixel);
-  void setPlotGeneration(bool plotting);             // also marks the output as a picture file
+  void setPlotGeneration(bool plotting);  // also marks the output as a picture file
 
   class Core;
 
-private:
+ private:
   std::unique_ptr<Core> core_;
 };

@@ -1,14 +1,14 @@
 // Inside the capturing contexts: the state they share and the primitives they record.
 #pragma once
 
+#include <vector>
+
 #include "host/gi/capture.h"
-#include "host/gi/image.h"
 #include "host/gi/clipboundary.h"
+#include "host/gi/image.h"
 #include "host/gi/polyline.h"
 #include "host/gi/shelldata.h"
 #include "host/gi/textstyle.h"
-
-#include <vector>
 
 struct AcGiShapeText;
 
@@ -16,10 +16,12 @@ namespace acgi_capture {
 
 // The traits object handed to drawables: it keeps the traits in force.
 class Traits : public AcGiDrawableTraits {
-public:
+ public:
   AcGiCapturedTraits current;
 
-  void setColor(std::uint16_t colorIndex) override { current.color.setColorIndex(static_cast<std::int16_t>(colorIndex)); }
+  void setColor(std::uint16_t colorIndex) override {
+    current.color.setColorIndex(static_cast<std::int16_t>(colorIndex));
+  }
   void setTrueColor(const AcCmEntityColor& color) override { current.color = color; }
   void setLayer(AcGiObjectId layerId) override { current.layerId = layerId; }
   void setLineType(AcGiObjectId linetypeId) override { current.linetypeId = linetypeId; }
@@ -29,13 +31,17 @@ public:
   void setSelectionMarker(std::intptr_t marker) override { current.marker = marker; }
   void setMaterial(AcGiObjectId materialId) override { current.materialId = materialId; }
   void setMapper(const AcGiMapper* mapper) override {
-    if (mapper) current.mapper = std::make_shared<const AcGiMapper>(*mapper);
-    else current.mapper.reset();
+    if (mapper)
+      current.mapper = std::make_shared<const AcGiMapper>(*mapper);
+    else
+      current.mapper.reset();
   }
   void setThickness(double thickness) override { current.thickness = thickness; }
   void setSectionable(bool sectionable) override { current.sectionable = sectionable; }
 
-  std::uint16_t color() const override { return static_cast<std::uint16_t>(current.color.colorIndex()); }
+  std::uint16_t color() const override {
+    return static_cast<std::uint16_t>(current.color.colorIndex());
+  }
   AcCmEntityColor trueColor() const override { return current.color; }
   AcGiObjectId layerId() const override { return current.layerId; }
   AcGiObjectId lineTypeId() const override { return current.linetypeId; }
@@ -51,7 +57,7 @@ public:
 }  // namespace acgi_capture
 
 class AcGiCapture::Core {
-public:
+ public:
   Core(AcGiDisplayList& list, AcGiRegenType regenType);
   virtual ~Core() = default;
 
@@ -66,10 +72,10 @@ public:
   double pixelSize = 0;
   bool plotting = false;
   mutable acgi_capture::Traits traits;
-  std::vector<AcGeMatrix3d> transforms{AcGeMatrix3d()};   // model to world, innermost last
+  std::vector<AcGeMatrix3d> transforms{AcGeMatrix3d()};  // model to world, innermost last
   std::vector<int> clipStack;
 
-  AcGiWorldDraw* world = nullptr;       // the facades, set by AcGiCapture
+  AcGiWorldDraw* world = nullptr;  // the facades, set by AcGiCapture
   AcGiViewportDraw* viewport = nullptr;
 
   bool aborted() const { return abortCheck && abortCheck(); }
@@ -80,19 +86,22 @@ public:
   bool circle(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& third);
   bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                    const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType);
-  bool circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end, AcGiArcType arcType);
+  bool circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
+                   AcGiArcType arcType);
   bool polyline(std::uint32_t nbPoints, const AcGePoint3d* vertexList, std::intptr_t baseMarker);
   bool polygon(std::uint32_t nbPoints, const AcGePoint3d* vertexList);
   bool pline(const AcGiPolyline& polyline, std::uint32_t fromIndex, std::uint32_t numSegs);
   bool shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList, std::uint32_t faceListSize,
-             const std::int32_t* faceList, const AcGiEdgeData* edgeData, const AcGiFaceData* faceData);
+             const std::int32_t* faceList, const AcGiEdgeData* edgeData,
+             const AcGiFaceData* faceData);
   bool mesh(std::uint32_t rows, std::uint32_t columns, const AcGePoint3d* vertexList,
             const AcGiEdgeData* edgeData, const AcGiFaceData* faceData);
   bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
             double height, double width, double oblique, const wchar_t* message);
   bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
             const wchar_t* message, int length, bool raw, const AcGiTextStyle& textStyle);
-  bool image(const AcGiImageBGRA32& image, const AcGePoint3d& position, const AcGeVector3d& u, const AcGeVector3d& v);
+  bool image(const AcGiImageBGRA32& image, const AcGePoint3d& position, const AcGeVector3d& u,
+             const AcGeVector3d& v);
   bool infiniteLine(const AcGePoint3d& first, const AcGePoint3d& second, bool bothWays);
   bool draw(AcGiDrawable* drawable);
 
@@ -101,7 +110,7 @@ public:
   bool pushClipBoundary(const AcGiClipBoundary* boundary);
   void popClipBoundary();
 
-private:
+ private:
   bool add(AcGiShape shape);
   bool add(AcGiTextPrimitive text);
   AcGePoint3d toWorld(const AcGePoint3d& point) const;
@@ -110,6 +119,7 @@ private:
   std::vector<AcGePoint3d> toWorld(std::uint32_t count, const AcGePoint3d* points) const;
   bool addText(AcGiTextPrimitive text, const AcGePoint3d& position, const AcGeVector3d& normal,
                const AcGeVector3d& direction);
-  bool addShapeText(const AcGiTextPrimitive& text, const AcGiShapeText& shapes, const AcGePoint3d& position,
-                    const AcGeVector3d& normal, const AcGeVector3d& direction);
+  bool addShapeText(const AcGiTextPrimitive& text, const AcGiShapeText& shapes,
+                    const AcGePoint3d& position, const AcGeVector3d& normal,
+                    const AcGeVector3d& direction);
 };

@@ -1,10 +1,9 @@
-#include "host/gi/capture_core.h"
-
-#include "host/gi/shx_text.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "host/gi/capture_core.h"
+#include "host/gi/shx_text.h"
 
 bool AcGiCapture::Core::add(AcGiShape shape) {
   list.add(std::move(shape), traits.current, clipStack.empty() ? -1 : clipStack.back());
@@ -33,14 +32,16 @@ AcGeVector3d AcGiCapture::Core::normalToWorld(const AcGeVector3d& normal) const 
   return toWorld(u).crossProduct(toWorld(v)).normal();
 }
 
-std::vector<AcGePoint3d> AcGiCapture::Core::toWorld(std::uint32_t count, const AcGePoint3d* points) const {
+std::vector<AcGePoint3d> AcGiCapture::Core::toWorld(std::uint32_t count,
+                                                    const AcGePoint3d* points) const {
   std::vector<AcGePoint3d> world;
   world.reserve(count);
   for (std::uint32_t i = 0; i < count; ++i) world.push_back(toWorld(points[i]));
   return world;
 }
 
-bool AcGiCapture::Core::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) {
+bool AcGiCapture::Core::circle(const AcGePoint3d& center, double radius,
+                               const AcGeVector3d& normal) {
   if (!(radius > 0) || normal.isZeroLength()) return aborted();
   const AcGeVector3d radial = toWorld(normal.perpVector() * radius);
   return add(AcGiCirclePrimitive{toWorld(center), radial.length(), normalToWorld(normal)});
@@ -49,7 +50,8 @@ bool AcGiCapture::Core::circle(const AcGePoint3d& center, double radius, const A
 namespace {
 
 // Centre of the circle through three points; false when they lie on a line.
-bool circumcenter(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, AcGePoint3d& center) {
+bool circumcenter(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3,
+                  AcGePoint3d& center) {
   const AcGeVector3d a = p1 - p3, b = p2 - p3;
   const AcGeVector3d axb = a.crossProduct(b);
   const double denominator = 2 * axb.lengthSqrd();
@@ -60,33 +62,38 @@ bool circumcenter(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3
 
 }  // namespace
 
-bool AcGiCapture::Core::circle(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& third) {
+bool AcGiCapture::Core::circle(const AcGePoint3d& first, const AcGePoint3d& second,
+                               const AcGePoint3d& third) {
   AcGePoint3d center;
   if (!circumcenter(first, second, third, center)) return aborted();
   const AcGeVector3d normal = (second - first).crossProduct(third - second).normal();
   return circle(center, center.distanceTo(first), normal);
 }
 
-bool AcGiCapture::Core::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
-                                    const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) {
+bool AcGiCapture::Core::circularArc(const AcGePoint3d& center, double radius,
+                                    const AcGeVector3d& normal, const AcGeVector3d& startVector,
+                                    double sweepAngle, AcGiArcType arcType) {
   if (!(radius > 0) || normal.isZeroLength() || startVector.isZeroLength()) return aborted();
   // The start vector is taken in the arc's plane and given the radius.
   const AcGeVector3d start = startVector.orthoProject(normal.normal()).normal() * radius;
   if (start.isZeroLength()) return aborted();
   const AcGeVector3d worldStart = toWorld(start);
-  return add(AcGiArcPrimitive{toWorld(center), worldStart.length(), normalToWorld(normal), worldStart, sweepAngle, arcType});
+  return add(AcGiArcPrimitive{toWorld(center), worldStart.length(), normalToWorld(normal),
+                              worldStart, sweepAngle, arcType});
 }
 
-bool AcGiCapture::Core::circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
-                                    AcGiArcType arcType) {
+bool AcGiCapture::Core::circularArc(const AcGePoint3d& start, const AcGePoint3d& point,
+                                    const AcGePoint3d& end, AcGiArcType arcType) {
   AcGePoint3d center;
-  if (!circumcenter(start, point, end, center)) return polyline(2, std::vector<AcGePoint3d>{start, end}.data(), -1);
+  if (!circumcenter(start, point, end, center))
+    return polyline(2, std::vector<AcGePoint3d>{start, end}.data(), -1);
   const AcGeVector3d normal = (point - start).crossProduct(end - point).normal();
   const double sweep = (start - center).angleTo(end - center, normal);
   return circularArc(center, center.distanceTo(start), normal, start - center, sweep, arcType);
 }
 
-bool AcGiCapture::Core::polyline(std::uint32_t nbPoints, const AcGePoint3d* vertexList, std::intptr_t baseMarker) {
+bool AcGiCapture::Core::polyline(std::uint32_t nbPoints, const AcGePoint3d* vertexList,
+                                 std::intptr_t baseMarker) {
   if (nbPoints < 2 || !vertexList) return aborted();
   return add(AcGiPolylinePrimitive{toWorld(nbPoints, vertexList), baseMarker});
 }
@@ -96,18 +103,22 @@ bool AcGiCapture::Core::polygon(std::uint32_t nbPoints, const AcGePoint3d* verte
   return add(AcGiPolygonPrimitive{toWorld(nbPoints, vertexList)});
 }
 
-bool AcGiCapture::Core::pline(const AcGiPolyline& polyline, std::uint32_t fromIndex, std::uint32_t numSegs) {
+bool AcGiCapture::Core::pline(const AcGiPolyline& polyline, std::uint32_t fromIndex,
+                              std::uint32_t numSegs) {
   AcGiPolylineData data;
   polyline.getPlineData(data);
   const std::uint32_t n = static_cast<std::uint32_t>(data.vertices.size());
   if (n < 2) return aborted();
   const std::uint32_t segments = data.closed ? n : n - 1;
   if (fromIndex >= segments) return aborted();
-  const std::uint32_t count = numSegs == 0 ? segments - fromIndex : std::min(numSegs, segments - fromIndex);
+  const std::uint32_t count =
+      numSegs == 0 ? segments - fromIndex : std::min(numSegs, segments - fromIndex);
 
   const AcGeVector3d normal(data.normal[0], data.normal[1], data.normal[2]);
-  const AcGeMatrix3d planeToWorld = AcGeMatrix3d::planeToWorld(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
-  const double widthScale = toWorld(AcGeVector3d(planeToWorld(0, 0), planeToWorld(1, 0), planeToWorld(2, 0))).length();
+  const AcGeMatrix3d planeToWorld =
+      AcGeMatrix3d::planeToWorld(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
+  const double widthScale =
+      toWorld(AcGeVector3d(planeToWorld(0, 0), planeToWorld(1, 0), planeToWorld(2, 0))).length();
   AcGiPlinePrimitive pline;
   pline.closed = data.closed && fromIndex == 0 && count == segments;
   pline.normal = normalToWorld(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
@@ -138,14 +149,15 @@ namespace {
 
 // Counts the faces and edges of a face list; false when a count runs past the list or an index
 // names no vertex.
-bool walkFaceList(std::uint32_t nbVertex, std::uint32_t size, const std::int32_t* faceList, std::size_t& faces,
-                  std::size_t& edges) {
+bool walkFaceList(std::uint32_t nbVertex, std::uint32_t size, const std::int32_t* faceList,
+                  std::size_t& faces, std::size_t& edges) {
   faces = edges = 0;
   for (std::uint32_t i = 0; i < size;) {
     const std::int64_t count = std::llabs(faceList[i]);
     if (count == 0 || i + 1 + count > size) return false;
     for (std::int64_t k = 1; k <= count; ++k) {
-      if (faceList[i + k] < 0 || static_cast<std::uint32_t>(faceList[i + k]) >= nbVertex) return false;
+      if (faceList[i + k] < 0 || static_cast<std::uint32_t>(faceList[i + k]) >= nbVertex)
+        return false;
     }
     if (faceList[i] > 0) ++faces;
     edges += static_cast<std::size_t>(count);
@@ -171,25 +183,30 @@ std::vector<std::uint8_t> edgeVisibility(const AcGiEdgeData* edgeData, std::size
 
 }  // namespace
 
-bool AcGiCapture::Core::shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList, std::uint32_t faceListSize,
-                              const std::int32_t* faceList, const AcGiEdgeData* edgeData, const AcGiFaceData* faceData) {
+bool AcGiCapture::Core::shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList,
+                              std::uint32_t faceListSize, const std::int32_t* faceList,
+                              const AcGiEdgeData* edgeData, const AcGiFaceData* faceData) {
   std::size_t faces = 0, edges = 0;
-  if (!vertexList || !faceList || !walkFaceList(nbVertex, faceListSize, faceList, faces, edges)) return aborted();
-  return add(AcGiShellPrimitive{toWorld(nbVertex, vertexList), {faceList, faceList + faceListSize},
-                                edgeVisibility(edgeData, edges), faceColors(faceData, faces)});
+  if (!vertexList || !faceList || !walkFaceList(nbVertex, faceListSize, faceList, faces, edges))
+    return aborted();
+  return add(AcGiShellPrimitive{toWorld(nbVertex, vertexList),
+                                {faceList, faceList + faceListSize},
+                                edgeVisibility(edgeData, edges),
+                                faceColors(faceData, faces)});
 }
 
-bool AcGiCapture::Core::mesh(std::uint32_t rows, std::uint32_t columns, const AcGePoint3d* vertexList,
-                             const AcGiEdgeData* edgeData, const AcGiFaceData* faceData) {
+bool AcGiCapture::Core::mesh(std::uint32_t rows, std::uint32_t columns,
+                             const AcGePoint3d* vertexList, const AcGiEdgeData* edgeData,
+                             const AcGiFaceData* faceData) {
   if (rows < 2 || columns < 2 || !vertexList) return aborted();
   const std::size_t edges = std::size_t{rows} * (columns - 1) + std::size_t{rows - 1} * columns;
   const std::size_t faces = std::size_t{rows - 1} * (columns - 1);
-  return add(AcGiMeshPrimitive{rows, columns, toWorld(rows * columns, vertexList), edgeVisibility(edgeData, edges),
-                               faceColors(faceData, faces)});
+  return add(AcGiMeshPrimitive{rows, columns, toWorld(rows * columns, vertexList),
+                               edgeVisibility(edgeData, edges), faceColors(faceData, faces)});
 }
 
-bool AcGiCapture::Core::addText(AcGiTextPrimitive text, const AcGePoint3d& position, const AcGeVector3d& normal,
-                                const AcGeVector3d& direction) {
+bool AcGiCapture::Core::addText(AcGiTextPrimitive text, const AcGePoint3d& position,
+                                const AcGeVector3d& normal, const AcGeVector3d& direction) {
   if (direction.isZeroLength() || normal.isZeroLength() || !(text.height > 0)) return aborted();
   const AcGeVector3d up = normal.normal().crossProduct(direction).normal();
   const AcGeVector3d worldDirection = toWorld(direction.normal());
@@ -203,8 +220,9 @@ bool AcGiCapture::Core::addText(AcGiTextPrimitive text, const AcGePoint3d& posit
   return add(std::move(text));
 }
 
-bool AcGiCapture::Core::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
-                             double height, double width, double oblique, const wchar_t* message) {
+bool AcGiCapture::Core::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                             const AcGeVector3d& direction, double height, double width,
+                             double oblique, const wchar_t* message) {
   AcGiTextPrimitive text;
   text.height = height;
   text.widthFactor = width > 0 ? width : 1.0;
@@ -214,8 +232,9 @@ bool AcGiCapture::Core::text(const AcGePoint3d& position, const AcGeVector3d& no
   return addText(std::move(text), position, normal, direction);
 }
 
-bool AcGiCapture::Core::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
-                             const wchar_t* message, int length, bool raw, const AcGiTextStyle& textStyle) {
+bool AcGiCapture::Core::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                             const AcGeVector3d& direction, const wchar_t* message, int length,
+                             bool raw, const AcGiTextStyle& textStyle) {
   AcGiTextPrimitive text;
   text.height = textStyle.textSize();
   text.widthFactor = textStyle.xScale() > 0 ? textStyle.xScale() : 1.0;
@@ -232,7 +251,8 @@ bool AcGiCapture::Core::text(const AcGePoint3d& position, const AcGeVector3d& no
   text.backward = textStyle.isBackward();
   text.upsideDown = textStyle.isUpsideDown();
   AcGiShapeText shapes;
-  if (acgiLayoutShapeText(textStyle, text.text, shapes)) return addShapeText(std::move(text), shapes, position, normal, direction);
+  if (acgiLayoutShapeText(textStyle, text.text, shapes))
+    return addShapeText(std::move(text), shapes, position, normal, direction);
   return addText(std::move(text), position, normal, direction);
 }
 
@@ -258,8 +278,8 @@ bool AcGiCapture::Core::addShapeText(const AcGiTextPrimitive& text, const AcGiSh
   return aborted();
 }
 
-bool AcGiCapture::Core::image(const AcGiImageBGRA32& image, const AcGePoint3d& position, const AcGeVector3d& u,
-                              const AcGeVector3d& v) {
+bool AcGiCapture::Core::image(const AcGiImageBGRA32& image, const AcGePoint3d& position,
+                              const AcGeVector3d& u, const AcGeVector3d& v) {
   if (!image.pixels || image.width == 0 || image.height == 0) return aborted();
   AcGiImagePrimitive picture;
   picture.width = image.width;
@@ -271,7 +291,8 @@ bool AcGiCapture::Core::image(const AcGiImageBGRA32& image, const AcGePoint3d& p
   return add(std::move(picture));
 }
 
-bool AcGiCapture::Core::infiniteLine(const AcGePoint3d& first, const AcGePoint3d& second, bool bothWays) {
+bool AcGiCapture::Core::infiniteLine(const AcGePoint3d& first, const AcGePoint3d& second,
+                                     bool bothWays) {
   const AcGeVector3d direction = toWorld(second - first);
   if (direction.isZeroLength()) return aborted();
   return add(AcGiInfiniteLinePrimitive{toWorld(first), direction.normal(), bothWays});

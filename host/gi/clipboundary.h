@@ -9,7 +9,7 @@
 struct AcGiClipBoundary {
   AcGePoint2dArray points;
   AcGeMatrix3d toClipSpace;
-  bool drawBoundary = false;   // draw the boundary itself as well
+  bool drawBoundary = false;  // draw the boundary itself as well
 };
 
 // A rectangle of two distinct corners, or a polygon of three or more points with an area and no

@@ -12,7 +12,7 @@ double pathLength(const std::vector<AcGePoint3d>& path) {
 
 // Walks along a path, handing out the points between two distances from its start.
 class PathWalker {
-public:
+ public:
   explicit PathWalker(const std::vector<AcGePoint3d>& path) : path_(path) {}
 
   // The point at distance along the path and the direction of the path there.
@@ -38,7 +38,7 @@ public:
     return points;
   }
 
-private:
+ private:
   double segmentLength() const { return path_[segment_].distanceTo(path_[segment_ + 1]); }
   void advanceTo(double distance) {
     while (segment_ + 2 < path_.size() && segmentStart_ + segmentLength() < distance) {
@@ -54,8 +54,9 @@ private:
 
 }  // namespace
 
-void acgiApplyLinetype(const std::vector<AcGePoint3d>& path, const AcGiLinetype& linetype, double scale,
-                       double minimumPattern, AcGiDashes& dashes, std::size_t maxRepeats) {
+void acgiApplyLinetype(const std::vector<AcGePoint3d>& path, const AcGiLinetype& linetype,
+                       double scale, double minimumPattern, AcGiDashes& dashes,
+                       std::size_t maxRepeats) {
   if (path.size() < 2) return;
   const double total = pathLength(path);
   const double patternLength = linetype.patternLength() * std::fabs(scale);

@@ -29,18 +29,24 @@ struct BoundingPoints {
   const AcGiDisplayList& list;
   std::vector<AcGePoint3d>& out;
 
-  void operator()(const AcGiPolylinePrimitive& p) { out.insert(out.end(), p.points.begin(), p.points.end()); }
-  void operator()(const AcGiPolygonPrimitive& p) { out.insert(out.end(), p.points.begin(), p.points.end()); }
+  void operator()(const AcGiPolylinePrimitive& p) {
+    out.insert(out.end(), p.points.begin(), p.points.end());
+  }
+  void operator()(const AcGiPolygonPrimitive& p) {
+    out.insert(out.end(), p.points.begin(), p.points.end());
+  }
   void operator()(const AcGiPlinePrimitive& p) {
     const std::size_t n = p.points.size();
     for (std::size_t i = 0; i < n; ++i) {
       const double halfWidth = std::max(p.startWidth(i), p.endWidth(i)) / 2;
       for (double dx : {-halfWidth, halfWidth}) {
-        for (double dy : {-halfWidth, halfWidth}) out.push_back(p.points[i] + AcGeVector3d(dx, dy, 0));
+        for (double dy : {-halfWidth, halfWidth})
+          out.push_back(p.points[i] + AcGeVector3d(dx, dy, 0));
       }
       if (i + 1 < n || p.closed) {
         const AcGePoint3d& next = p.points[(i + 1) % n];
-        acgiAppendBulgePoints(p.points[i], next, p.bulges[i], p.normal, p.points[i].distanceTo(next) * 1e-3, out);
+        acgiAppendBulgePoints(p.points[i], next, p.bulges[i], p.normal,
+                              p.points[i].distanceTo(next) * 1e-3, out);
       }
     }
   }
@@ -60,10 +66,15 @@ struct BoundingPoints {
     for (const AcGeVector3d& corner : {down, along + down, up, along + up})
       out.push_back(p.position + corner);
   }
-  void operator()(const AcGiShellPrimitive& p) { out.insert(out.end(), p.vertices.begin(), p.vertices.end()); }
-  void operator()(const AcGiMeshPrimitive& p) { out.insert(out.end(), p.vertices.begin(), p.vertices.end()); }
+  void operator()(const AcGiShellPrimitive& p) {
+    out.insert(out.end(), p.vertices.begin(), p.vertices.end());
+  }
+  void operator()(const AcGiMeshPrimitive& p) {
+    out.insert(out.end(), p.vertices.begin(), p.vertices.end());
+  }
   void operator()(const AcGiImagePrimitive& p) {
-    for (const AcGeVector3d& corner : {AcGeVector3d(), p.u, p.v, p.u + p.v}) out.push_back(p.position + corner);
+    for (const AcGeVector3d& corner : {AcGeVector3d(), p.u, p.v, p.u + p.v})
+      out.push_back(p.position + corner);
   }
   void operator()(const AcGiInfiniteLinePrimitive&) {}
 };
@@ -103,7 +114,8 @@ const AcGiTextPrimitive* AcGiDisplayList::textOf(const AcGiPrimitive& primitive)
   return ref && ref->index < texts.size() ? &texts[ref->index] : nullptr;
 }
 
-bool acgiDisplayListExtents(const AcGiDisplayList& list, AcGePoint3d& minPoint, AcGePoint3d& maxPoint) {
+bool acgiDisplayListExtents(const AcGiDisplayList& list, AcGePoint3d& minPoint,
+                            AcGePoint3d& maxPoint) {
   bool found = false;
   std::vector<AcGePoint3d> points;
   for (const AcGiPrimitive& primitive : list.primitives) {

@@ -1,14 +1,6 @@
 // Display lists: what drawables drew, primitive by primitive, in world coordinates with traits.
 #pragma once
 
-#include "host/ge/point3d.h"
-#include "host/gi/color.h"
-#include "host/gi/fonts.h"
-#include "host/gi/geometry.h"
-#include "host/gi/mapper.h"
-#include "host/gi/objectid.h"
-#include "host/gi/traits.h"
-
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -17,9 +9,17 @@
 #include <variant>
 #include <vector>
 
+#include "host/ge/point3d.h"
+#include "host/gi/color.h"
+#include "host/gi/fonts.h"
+#include "host/gi/geometry.h"
+#include "host/gi/mapper.h"
+#include "host/gi/objectid.h"
+#include "host/gi/traits.h"
+
 // The traits in force when a primitive was drawn.
 struct AcGiCapturedTraits {
-  AcCmEntityColor color;                       // by layer unless set
+  AcCmEntityColor color;  // by layer unless set
   AcGiObjectId layerId;
   AcGiObjectId linetypeId;
   double linetypeScale = 1.0;
@@ -27,7 +27,7 @@ struct AcGiCapturedTraits {
   AcGiFillType fillType = kAcGiFillNever;
   std::intptr_t marker = 0;
   AcGiObjectId materialId;
-  std::shared_ptr<const AcGiMapper> mapper;    // null when none is set
+  std::shared_ptr<const AcGiMapper> mapper;  // null when none is set
   double thickness = 0.0;
   bool sectionable = false;
 
@@ -55,7 +55,7 @@ struct AcGiPlinePrimitive {
   std::vector<double> endWidths;
   bool closed = false;
   AcGeVector3d normal = AcGeVector3d::kZAxis;
-  bool linetypeBySegment = false;                  // the linetype starts afresh at each vertex
+  bool linetypeBySegment = false;  // the linetype starts afresh at each vertex
 
   double startWidth(std::size_t i) const { return i < startWidths.size() ? startWidths[i] : 0.0; }
   double endWidth(std::size_t i) const { return i < endWidths.size() ? endWidths[i] : 0.0; }
@@ -84,26 +84,26 @@ struct AcGiArcPrimitive {
 struct AcGiTextPrimitive {
   AcGePoint3d position;
   AcGeVector3d normal = AcGeVector3d::kZAxis;
-  AcGeVector3d direction = AcGeVector3d::kXAxis;   // unit
+  AcGeVector3d direction = AcGeVector3d::kXAxis;  // unit
   double height = 0;
   double widthFactor = 1;
-  double oblique = 0;                              // radians
+  double oblique = 0;  // radians
   double tracking = 1;
   std::wstring text;
   AcGiFontFile font;
-  bool styled = false;                             // drawn in a style (else the plain primitive)
-  std::wstring styleFont;                          // the style's font name as given
+  bool styled = false;     // drawn in a style (else the plain primitive)
+  std::wstring styleFont;  // the style's font name as given
   bool backward = false;
   bool upsideDown = false;
-  double width = 0;                                // measured along the baseline
+  double width = 0;  // measured along the baseline
 };
 
 // Faces given by a face list (a count then indices; a negative count is a hole).
 struct AcGiShellPrimitive {
   std::vector<AcGePoint3d> vertices;
   std::vector<std::int32_t> faceList;
-  std::vector<std::uint8_t> edgeVisibility;        // one per edge when given, else empty
-  std::vector<AcCmEntityColor> faceColors;         // one per face when given, else empty
+  std::vector<std::uint8_t> edgeVisibility;  // one per edge when given, else empty
+  std::vector<AcCmEntityColor> faceColors;   // one per face when given, else empty
 };
 
 // A grid of rows by columns vertices.
@@ -119,7 +119,7 @@ struct AcGiMeshPrimitive {
 struct AcGiImagePrimitive {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
-  std::vector<std::uint32_t> pixels;               // 0xAARRGGBB, rows from the top
+  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, rows from the top
   AcGePoint3d position;
   AcGeVector3d u;
   AcGeVector3d v;
@@ -137,19 +137,19 @@ struct AcGiTextRef {
   std::uint32_t index = 0;
 };
 
-using AcGiShape = std::variant<AcGiPolylinePrimitive, AcGiPolygonPrimitive, AcGiPlinePrimitive,
-                               AcGiCirclePrimitive, AcGiArcPrimitive, AcGiTextRef,
-                               AcGiShellPrimitive, AcGiMeshPrimitive, AcGiImagePrimitive,
-                               AcGiInfiniteLinePrimitive>;
+using AcGiShape =
+    std::variant<AcGiPolylinePrimitive, AcGiPolygonPrimitive, AcGiPlinePrimitive,
+                 AcGiCirclePrimitive, AcGiArcPrimitive, AcGiTextRef, AcGiShellPrimitive,
+                 AcGiMeshPrimitive, AcGiImagePrimitive, AcGiInfiniteLinePrimitive>;
 
 // The distinct traits of display lists, each kept once; primitives point at them. Lists that are
 // copies of each other share one set.
 class AcGiTraitsSet {
-public:
+ public:
   const AcGiCapturedTraits* intern(const AcGiCapturedTraits& traits);
   std::size_t size() const { return items_.size(); }
 
-private:
+ private:
   std::deque<AcGiCapturedTraits> items_;
   std::unordered_multimap<std::size_t, const AcGiCapturedTraits*> byHash_;
   const AcGiCapturedTraits* last_ = nullptr;
@@ -172,7 +172,7 @@ struct AcGiClipRegion {
 // What was drawn, in drawing order.
 struct AcGiDisplayList {
   std::vector<AcGiPrimitive> primitives;
-  std::vector<AcGiTextPrimitive> texts;            // what the text primitives refer to
+  std::vector<AcGiTextPrimitive> texts;  // what the text primitives refer to
   std::vector<AcGiClipRegion> clips;
   std::shared_ptr<AcGiTraitsSet> traitsSet = std::make_shared<AcGiTraitsSet>();
 
@@ -182,8 +182,13 @@ struct AcGiDisplayList {
   // The text a primitive shows, or null when it is no text.
   const AcGiTextPrimitive* textOf(const AcGiPrimitive& primitive) const;
   // Forgets the primitives; the traits set is kept for what is drawn next.
-  void clear() { primitives.clear(); texts.clear(); clips.clear(); }
+  void clear() {
+    primitives.clear();
+    texts.clear();
+    clips.clear();
+  }
 };
 
 // The box in world x and y of everything drawn except infinite lines; false when there is none.
-bool acgiDisplayListExtents(const AcGiDisplayList& list, AcGePoint3d& minPoint, AcGePoint3d& maxPoint);
+bool acgiDisplayListExtents(const AcGiDisplayList& list, AcGePoint3d& minPoint,
+                            AcGePoint3d& maxPoint);

@@ -1,11 +1,11 @@
 // Drawing contexts: what a drawable is given to draw with.
 #pragma once
 
+#include <cstdint>
+
 #include "host/gi/drawable.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
-
-#include <cstdint>
 
 class AcDbDatabase;
 class AcGePoint3d;
@@ -22,7 +22,7 @@ enum AcGiDeviationType : int {
 
 // Where a drawing goes: the database it comes from and the kind of output.
 class AcGiContext {
-public:
+ public:
   virtual ~AcGiContext() = default;
   virtual AcDbDatabase* database() const = 0;   // the drawing being drawn, null when none
   virtual bool isPsOut() const = 0;             // drawing for a picture or plot file
@@ -32,13 +32,13 @@ public:
 
 // What world and viewport drawing have in common.
 class AcGiCommonDraw {
-public:
+ public:
   virtual ~AcGiCommonDraw() = default;
   virtual AcGiRegenType regenType() const = 0;
-  virtual bool regenAbort() const = 0;          // the user asked to stop the regeneration
+  virtual bool regenAbort() const = 0;  // the user asked to stop the regeneration
   virtual AcGiSubEntityTraits& subEntityTraits() const = 0;
   virtual AcGiGeometry* rawGeometry() const = 0;
-  virtual bool isDragging() const = 0;          // drawing for a drag preview
+  virtual bool isDragging() const = 0;  // drawing for a drag preview
   virtual AcGiContext* context() = 0;
   // Largest allowed distance between a curve and the chords that draw it, at pointOnCurve.
   virtual double deviation(AcGiDeviationType type, const AcGePoint3d& pointOnCurve) const = 0;
@@ -47,21 +47,21 @@ public:
 
 // World drawing: what does not depend on the viewport.
 class AcGiWorldDraw : public AcGiCommonDraw {
-public:
+ public:
   virtual AcGiWorldGeometry& geometry() const = 0;
 };
 
 // The viewport a viewport drawing draws into.
 class AcGiViewport {
-public:
+ public:
   virtual ~AcGiViewport() = default;
   virtual void getViewDirection(AcGeVector3d& direction) const = 0;  // from target to camera
-  virtual double pixelSize() const = 0;                           // drawing units per pixel
+  virtual double pixelSize() const = 0;                              // drawing units per pixel
 };
 
 // Viewport drawing: drawing for one viewport.
 class AcGiViewportDraw : public AcGiCommonDraw {
-public:
+ public:
   virtual AcGiViewportGeometry& geometry() const = 0;
   virtual const AcGiViewport& viewport() const = 0;
   virtual std::uint32_t sequenceNumber() const = 0;

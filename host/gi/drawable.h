@@ -10,9 +10,9 @@ class AcGiDrawableTraits;
 // Why the host asks an object to draw itself; the values are the host's.
 enum AcGiRegenType : int {
   eAcGiRegenTypeInvalid = 0,
-  kAcGiStandardDisplay = 2,        // ordinary wireframe display
-  kAcGiHideOrShadeCommand = 3,     // hide, shade and render commands
-  kAcGiShadedDisplay = 4,          // shaded or rendered display
+  kAcGiStandardDisplay = 2,     // ordinary wireframe display
+  kAcGiHideOrShadeCommand = 3,  // hide, shade and render commands
+  kAcGiShadedDisplay = 4,       // shaded or rendered display
   kAcGiRenderCommand = kAcGiShadedDisplay,
   kAcGiForExplode = 5,             // the drawing becomes entities
   kAcGiSaveWorldDrawForProxy = 6,  // the drawing is kept as proxy graphics
@@ -20,7 +20,7 @@ enum AcGiRegenType : int {
 
 // An object that draws itself into world and viewport drawing contexts.
 class AcGiDrawable {
-public:
+ public:
   // What setAttributes answers: bits that tell the host how to treat the drawable.
   enum SetAttributesFlags : std::uint32_t {
     kDrawableNone = 0,

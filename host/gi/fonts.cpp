@@ -1,9 +1,9 @@
 #include "host/gi/fonts.h"
 
-#include "host/gi/utf8.h"
-
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+
+#include "host/gi/utf8.h"
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -15,29 +15,35 @@
 namespace {
 
 // Font names of drawings made on Chinese systems and the installed families that draw them.
-struct FontAlias { const wchar_t* name; const char* family; };
+struct FontAlias {
+  const wchar_t* name;
+  const char* family;
+};
 constexpr FontAlias kFontAliases[] = {
-  {L"黑体", "WenQuanYi Micro Hei"},
-  {L"simhei", "WenQuanYi Micro Hei"},
-  {L"simhei.ttf", "WenQuanYi Micro Hei"},
-  {L"微软雅黑", "WenQuanYi Micro Hei"},
-  {L"宋体", "AR PL UMing CN"},
-  {L"新宋体", "AR PL UMing CN"},
-  {L"simsun", "AR PL UMing CN"},
-  {L"nsimsun", "AR PL UMing CN"},
-  {L"simsun.ttc", "AR PL UMing CN"},
-  {L"仿宋", "AR PL UMing CN"},
-  {L"仿宋_gb2312", "AR PL UMing CN"},
-  {L"simfang.ttf", "AR PL UMing CN"},
+    {L"黑体", "WenQuanYi Micro Hei"},
+    {L"simhei", "WenQuanYi Micro Hei"},
+    {L"simhei.ttf", "WenQuanYi Micro Hei"},
+    {L"微软雅黑", "WenQuanYi Micro Hei"},
+    {L"宋体", "AR PL UMing CN"},
+    {L"新宋体", "AR PL UMing CN"},
+    {L"simsun", "AR PL UMing CN"},
+    {L"nsimsun", "AR PL UMing CN"},
+    {L"simsun.ttc", "AR PL UMing CN"},
+    {L"仿宋", "AR PL UMing CN"},
+    {L"仿宋_gb2312", "AR PL UMing CN"},
+    {L"simfang.ttf", "AR PL UMing CN"},
 };
 constexpr const char* kStandardFamily = "WenQuanYi Micro Hei";
 
 std::wstring lowerCase(std::wstring text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return std::towlower(c); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](wchar_t c) { return std::towlower(c); });
   return text;
 }
 
-struct PatternDeleter { void operator()(FcPattern* p) const { FcPatternDestroy(p); } };
+struct PatternDeleter {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 // Asks fontconfig for a family; false unless the best match really is that family.
@@ -52,11 +58,13 @@ bool matchFamily(const std::string& family, AcGiFontFile& found) {
   bool sameFamily = false;
   FcChar8* matched = nullptr;
   for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &matched) == FcResultMatch; ++i) {
-    if (FcStrCmpIgnoreCase(matched, reinterpret_cast<const FcChar8*>(family.c_str())) == 0) sameFamily = true;
+    if (FcStrCmpIgnoreCase(matched, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
+      sameFamily = true;
   }
   FcChar8* file = nullptr;
   int index = 0;
-  if (!sameFamily || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return false;
+  if (!sameFamily || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+    return false;
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
   found.path = reinterpret_cast<const char*>(file);
   found.faceIndex = index;
@@ -65,7 +73,7 @@ bool matchFamily(const std::string& family, AcGiFontFile& found) {
 
 // The FreeType library and the faces opened so far, each kept open for the process.
 class FaceCache {
-public:
+ public:
   static FaceCache& instance() {
     static FaceCache cache;
     return cache;
@@ -81,11 +89,12 @@ public:
     auto it = faces_.find(key);
     if (it != faces_.end()) return it->second.face ? &it->second : nullptr;
     Face& entry = faces_[key];
-    if (library_ && FT_New_Face(library_, font.path.c_str(), font.faceIndex, &entry.face) != 0) entry.face = nullptr;
+    if (library_ && FT_New_Face(library_, font.path.c_str(), font.faceIndex, &entry.face) != 0)
+      entry.face = nullptr;
     return entry.face ? &entry : nullptr;
   }
 
-private:
+ private:
   FaceCache() {
     if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
   }
@@ -165,8 +174,8 @@ std::uint32_t acgiGlyphIndex(const AcGiFontFile& font, char32_t character) {
   return face ? FT_Get_Char_Index(face->face, character) : 0;
 }
 
-double acgiTextWidth(const AcGiFontFile& font, const std::wstring& text, double height, double widthFactor,
-                     double tracking) {
+double acgiTextWidth(const AcGiFontFile& font, const std::wstring& text, double height,
+                     double widthFactor, double tracking) {
   double ems = 0;
   for (wchar_t c : text) ems += acgiAdvanceInEms(font, static_cast<char32_t>(c));
   return ems * height * widthFactor * tracking;
@@ -201,7 +210,8 @@ std::wstring acgiInterpretControlCodes(const std::wstring& text, bool raw) {
       case L'd': out += L'\u00B0'; break;
       case L'p': out += L'\u00B1'; break;
       case L'%': out += L'%'; break;
-      case L'u': case L'o': break;
+      case L'u':
+      case L'o': break;
       default: out += text.substr(i, 3); break;
     }
     i += 2;

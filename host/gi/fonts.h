@@ -31,8 +31,8 @@ std::uint32_t acgiGlyphIndex(const AcGiFontFile& font, char32_t character);
 
 // Width of a line of text along its baseline: the advances of its characters times height,
 // width factor and tracking.
-double acgiTextWidth(const AcGiFontFile& font, const std::wstring& text, double height, double widthFactor,
-                     double tracking = 1.0);
+double acgiTextWidth(const AcGiFontFile& font, const std::wstring& text, double height,
+                     double widthFactor, double tracking = 1.0);
 
 // Ascent and descent of the font in ems (the descent is positive, below the baseline).
 void acgiVerticalMetricsInEms(const AcGiFontFile& font, double& ascent, double& descent);

@@ -1,10 +1,10 @@
 #include "host/gi/hittest.h"
 
-#include "host/gi/tessellate.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "host/gi/tessellate.h"
 
 namespace {
 
@@ -49,13 +49,15 @@ struct PiecesOf {
     if (n == 1) add({flat(p.points[0])}, false, false, p.startWidth(0) / 2);
     for (std::size_t i = 0; i + 1 < n || (p.closed && i < n && n > 1); ++i) {
       std::vector<AcGePoint3d> chain{p.points[i]};
-      acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation, chain);
+      acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation,
+                            chain);
       add(flat(chain), false, false, std::max(p.startWidth(i), p.endWidth(i)) / 2);
     }
   }
   void operator()(const AcGiCirclePrimitive& p) {
     std::vector<AcGePoint3d> chain;
-    acgiAppendArcPoints(p.center, p.normal, p.normal.perpVector() * p.radius, 2 * std::numbers::pi, deviation, chain);
+    acgiAppendArcPoints(p.center, p.normal, p.normal.perpVector() * p.radius, 2 * std::numbers::pi,
+                        deviation, chain);
     add(flat(chain), true, filled());
   }
   void operator()(const AcGiArcPrimitive& p) {
@@ -66,10 +68,13 @@ struct PiecesOf {
   }
   void operator()(const AcGiTextRef& ref) { (*this)(list.texts[ref.index]); }
   void operator()(const AcGiTextPrimitive& p) {
-    const double width = p.width > 0 ? p.width : p.height * p.widthFactor * static_cast<double>(p.text.size());
+    const double width =
+        p.width > 0 ? p.width : p.height * p.widthFactor * static_cast<double>(p.text.size());
     const AcGeVector3d along = p.direction * width;
     const AcGeVector3d up = p.normal.crossProduct(p.direction).normal() * p.height;
-    add({flat(p.position), flat(p.position + along), flat(p.position + along + up), flat(p.position + up)}, true, true);
+    add({flat(p.position), flat(p.position + along), flat(p.position + along + up),
+         flat(p.position + up)},
+        true, true);
   }
   void operator()(const AcGiShellPrimitive& p) {
     const std::size_t n = p.vertices.size();
@@ -79,7 +84,8 @@ struct PiecesOf {
       std::vector<P> face;
       for (std::size_t k = 0; k < size && i < p.faceList.size(); ++k, ++i) {
         const std::int32_t index = p.faceList[i];
-        if (index >= 0 && static_cast<std::size_t>(index) < n) face.push_back(flat(p.vertices[index]));
+        if (index >= 0 && static_cast<std::size_t>(index) < n)
+          face.push_back(flat(p.vertices[index]));
       }
       if (count > 0) add(std::move(face), true, filled());  // holes do not take a hit away
     }
@@ -88,12 +94,16 @@ struct PiecesOf {
     if (p.vertices.size() < static_cast<std::size_t>(p.rows) * p.columns) return;
     for (std::uint32_t r = 0; r + 1 < p.rows; ++r)
       for (std::uint32_t c = 0; c + 1 < p.columns; ++c) {
-        auto at = [&](std::uint32_t row, std::uint32_t col) { return flat(p.vertices[row * p.columns + col]); };
+        auto at = [&](std::uint32_t row, std::uint32_t col) {
+          return flat(p.vertices[row * p.columns + col]);
+        };
         add({at(r, c), at(r, c + 1), at(r + 1, c + 1), at(r + 1, c)}, true, filled());
       }
   }
   void operator()(const AcGiImagePrimitive& p) {
-    add({flat(p.position), flat(p.position + p.v), flat(p.position + p.u + p.v), flat(p.position + p.u)}, true, true);
+    add({flat(p.position), flat(p.position + p.v), flat(p.position + p.u + p.v),
+         flat(p.position + p.u)},
+        true, true);
   }
   void operator()(const AcGiInfiniteLinePrimitive& p) {
     if (p.direction.isZeroLength()) return;
@@ -111,9 +121,10 @@ bool onSegment(P a, P b, P p) {
 
 bool segmentsCross(P a, P b, P c, P d) {
   const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
-  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
-  return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) || (d3 == 0 && onSegment(a, b, c)) ||
-         (d4 == 0 && onSegment(a, b, d));
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+    return true;
+  return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) ||
+         (d3 == 0 && onSegment(a, b, c)) || (d4 == 0 && onSegment(a, b, d));
 }
 
 double pointToSegment(P p, P a, P b) {
@@ -125,7 +136,8 @@ double pointToSegment(P p, P a, P b) {
 
 double segmentDistance(P a, P b, P c, P d) {
   if (segmentsCross(a, b, c, d)) return 0;
-  return std::min({pointToSegment(a, c, d), pointToSegment(b, c, d), pointToSegment(c, a, b), pointToSegment(d, a, b)});
+  return std::min({pointToSegment(a, c, d), pointToSegment(b, c, d), pointToSegment(c, a, b),
+                   pointToSegment(d, a, b)});
 }
 
 bool inside(P p, const std::vector<P>& polygon) {
@@ -151,17 +163,22 @@ struct Box {
   double minX = kFarAway * 10, minY = kFarAway * 10, maxX = -kFarAway * 10, maxY = -kFarAway * 10;
   explicit Box(const std::vector<P>& points, double grow = 0) {
     for (P p : points) {
-      minX = std::min(minX, p.x - grow); minY = std::min(minY, p.y - grow);
-      maxX = std::max(maxX, p.x + grow); maxY = std::max(maxY, p.y + grow);
+      minX = std::min(minX, p.x - grow);
+      minY = std::min(minY, p.y - grow);
+      maxX = std::max(maxX, p.x + grow);
+      maxY = std::max(maxY, p.y + grow);
     }
   }
-  bool overlaps(const Box& b) const { return minX <= b.maxX && b.minX <= maxX && minY <= b.maxY && b.minY <= maxY; }
+  bool overlaps(const Box& b) const {
+    return minX <= b.maxX && b.minX <= maxX && minY <= b.maxY && b.minY <= maxY;
+  }
 };
 
 bool meets(const Piece& piece, const AcGiHitArea& area, const Box& areaBox) {
   if (!Box(piece.points, piece.halfWidth).overlaps(areaBox)) return false;
   const bool crosses = anySegment(piece.points, piece.closed, [&](P a, P b) {
-    return anySegment(area.points, area.closed, [&](P c, P d) { return segmentDistance(a, b, c, d) <= piece.halfWidth; });
+    return anySegment(area.points, area.closed,
+                      [&](P c, P d) { return segmentDistance(a, b, c, d) <= piece.halfWidth; });
   });
   if (crosses) return true;
   if (area.closed && area.points.size() > 2 && inside(piece.points[0], area.points)) return true;

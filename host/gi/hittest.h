@@ -2,13 +2,15 @@
 // or a fence line, in world x and y.
 #pragma once
 
-#include "host/gi/displaylist.h"
-
 #include <vector>
+
+#include "host/gi/displaylist.h"
 
 // An area of the XY plane: a closed polygon (a box is its four corners) or an open fence line.
 struct AcGiHitArea {
-  struct Point { double x, y; };
+  struct Point {
+    double x, y;
+  };
   std::vector<Point> points;
   bool closed = true;
   static AcGiHitArea box(double minX, double minY, double maxX, double maxY);

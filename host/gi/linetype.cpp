@@ -1,12 +1,12 @@
 #include "host/gi/linetype.h"
 
-#include "host/gi/utf8.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
 #include <fstream>
 #include <sstream>
+
+#include "host/gi/utf8.h"
 
 namespace {
 
@@ -71,9 +71,18 @@ bool parseComplex(const std::wstring& body, AcGiLinetypeElement& element) {
     if (!parseNumber(field.substr(2), value)) return false;
     switch (std::towupper(field[0])) {
       case L'S': element.scale = value; break;
-      case L'R': element.rotation = value; element.rotationKind = AcGiLinetypeElement::kRelative; break;
-      case L'A': element.rotation = value; element.rotationKind = AcGiLinetypeElement::kAbsolute; break;
-      case L'U': element.rotation = value; element.rotationKind = AcGiLinetypeElement::kUpright; break;
+      case L'R':
+        element.rotation = value;
+        element.rotationKind = AcGiLinetypeElement::kRelative;
+        break;
+      case L'A':
+        element.rotation = value;
+        element.rotationKind = AcGiLinetypeElement::kAbsolute;
+        break;
+      case L'U':
+        element.rotation = value;
+        element.rotationKind = AcGiLinetypeElement::kUpright;
+        break;
       case L'X': element.xOffset = value; break;
       case L'Y': element.yOffset = value; break;
       default: return false;
@@ -90,7 +99,8 @@ bool parsePattern(const std::wstring& line, std::vector<AcGiLinetypeElement>& pa
     const std::wstring& field = fields[i];
     AcGiLinetypeElement element;
     if (!field.empty() && field.front() == L'[') {
-      if (field.back() != L']' || !parseComplex(field.substr(1, field.size() - 2), element)) return false;
+      if (field.back() != L']' || !parseComplex(field.substr(1, field.size() - 2), element))
+        return false;
     } else if (!parseNumber(field, element.length)) {
       return false;
     }
@@ -118,7 +128,7 @@ bool acgiParseLinetypes(const std::string& utf8Text, AcGiLinetypeFile& file) {
   std::istringstream in(utf8Text);
   std::string raw;
   int lineNumber = 0;
-  int headerLine = 0;             // line of the header still waiting for its pattern, or 0
+  int headerLine = 0;  // line of the header still waiting for its pattern, or 0
   // A header without a pattern line stands for a continuous linetype only when so named.
   auto closeHeader = [&] {
     if (headerLine && !sameWithoutCase(file.linetypes.back().name, L"CONTINUOUS")) {
@@ -136,7 +146,8 @@ bool acgiParseLinetypes(const std::string& utf8Text, AcGiLinetypeFile& file) {
       closeHeader();
       const std::size_t comma = line.find(L',');
       AcGiLinetype linetype;
-      linetype.name = trim(line.substr(1, comma == std::wstring::npos ? std::wstring::npos : comma - 1));
+      linetype.name =
+          trim(line.substr(1, comma == std::wstring::npos ? std::wstring::npos : comma - 1));
       if (comma != std::wstring::npos) linetype.description = trim(line.substr(comma + 1));
       if (linetype.name.empty()) {
         file.badLines.push_back(lineNumber);

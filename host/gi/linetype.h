@@ -16,8 +16,8 @@ struct AcGiLinetypeElement {
   double scale = 1;          // S=
   double rotation = 0;       // degrees
   Rotation rotationKind = kRelative;
-  double xOffset = 0;        // X=
-  double yOffset = 0;        // Y=
+  double xOffset = 0;  // X=
+  double yOffset = 0;  // Y=
 };
 
 // A named linetype; an empty pattern is continuous.
@@ -25,7 +25,7 @@ struct AcGiLinetype {
   std::wstring name;
   std::wstring description;
   std::vector<AcGiLinetypeElement> pattern;
-  double patternLength() const;   // sum of the absolute element lengths
+  double patternLength() const;  // sum of the absolute element lengths
   bool isContinuous() const { return pattern.empty(); }
 };
 
@@ -35,7 +35,7 @@ struct AcGiLinetype {
 struct AcGiLinetypeFile {
   std::vector<AcGiLinetype> linetypes;
   std::vector<int> badLines;
-  const AcGiLinetype* find(const std::wstring& name) const;   // without regard to case
+  const AcGiLinetype* find(const std::wstring& name) const;  // without regard to case
 };
 
 // Reads a linetype file from its text; false when some line could not be read.

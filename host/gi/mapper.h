@@ -5,7 +5,7 @@
 
 // A material mapper: projection, tiling in U and V, automatic transform and a transform.
 class AcGiMapper {
-public:
+ public:
   enum Projection { kInheritProjection = 0, kPlanar = 1, kBox = 2, kCylinder = 3, kSphere = 4 };
   enum Tiling { kInheritTiling = 0, kTile = 1, kCrop = 2, kClamp = 3, kMirror = 4 };
   enum AutoTransform { kInheritAutoTransform = 0, kNone = 1, kObject = 2, kModel = 4 };
@@ -22,11 +22,12 @@ public:
   void setTransform(const AcGeMatrix3d& transform) { transform_ = transform; }
 
   bool operator==(const AcGiMapper& other) const {
-    return projection_ == other.projection_ && uTiling_ == other.uTiling_ && vTiling_ == other.vTiling_ &&
-           autoTransform_ == other.autoTransform_ && transform_ == other.transform_;
+    return projection_ == other.projection_ && uTiling_ == other.uTiling_ &&
+           vTiling_ == other.vTiling_ && autoTransform_ == other.autoTransform_ &&
+           transform_ == other.transform_;
   }
 
-private:
+ private:
   Projection projection_ = kPlanar;
   Tiling uTiling_ = kTile;
   Tiling vTiling_ = kTile;

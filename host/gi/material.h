@@ -9,7 +9,7 @@
 
 // A material colour: inherited from the object drawn, or the material's own (override).
 class AcGiMaterialColor {
-public:
+ public:
   enum Method { kInherit = 0, kOverride = 1 };
 
   Method method() const { return method_; }
@@ -19,10 +19,11 @@ public:
   const AcCmEntityColor& color() const { return color_; }
   void setColor(const AcCmEntityColor& color) { color_ = color; }
   bool operator==(const AcGiMaterialColor& other) const {
-    return method_ == other.method_ && factor_ == other.factor_ && color_.color() == other.color_.color();
+    return method_ == other.method_ && factor_ == other.factor_ &&
+           color_.color() == other.color_.color();
   }
 
-private:
+ private:
   Method method_ = kInherit;
   double factor_ = 1.0;
   AcCmEntityColor color_;
@@ -30,17 +31,17 @@ private:
 
 // A texture read from an image file.
 class AcGiImageFileTexture {
-public:
+ public:
   const std::wstring& sourceFileName() const { return fileName_; }
   void setSourceFileName(const std::wstring& fileName) { fileName_ = fileName; }
 
-private:
+ private:
   std::wstring fileName_;
 };
 
 // A map of a material channel: where its texture comes from, how much it blends, how it is laid.
 class AcGiMaterialMap {
-public:
+ public:
   enum Source { kScene = 0, kFile = 1, kProcedural = 2 };
 
   Source source() const { return source_; }
@@ -59,11 +60,12 @@ public:
   const AcGiMapper& mapper() const { return mapper_; }
   void setMapper(const AcGiMapper& mapper) { mapper_ = mapper; }
   bool operator==(const AcGiMaterialMap& other) const {
-    return source_ == other.source_ && texture_.sourceFileName() == other.texture_.sourceFileName() &&
+    return source_ == other.source_ &&
+           texture_.sourceFileName() == other.texture_.sourceFileName() &&
            blendFactor_ == other.blendFactor_ && mapper_ == other.mapper_;
   }
 
-private:
+ private:
   Source source_ = kScene;
   AcGiImageFileTexture texture_;
   double blendFactor_ = 1.0;

@@ -8,7 +8,7 @@
 
 // Answers the layer and linetype questions of a picture; the drawing's tables implement it.
 class AcGiTraitsResolver {
-public:
+ public:
   virtual ~AcGiTraitsResolver() = default;
   // The layer's colour, linetype and lineweight; false when the layer is off or frozen.
   virtual bool layerTraits(AcGiObjectId layerId, AcCmEntityColor& color, AcGiObjectId& linetypeId,

@@ -10,11 +10,14 @@
 namespace {
 
 // The signature line ends with the kind and version, then a carriage return, line feed and ^Z.
-struct Signature { const char* tail; AcGiShxFont::Kind kind; };
+struct Signature {
+  const char* tail;
+  AcGiShxFont::Kind kind;
+};
 constexpr Signature kSignatures[] = {
-  {" shapes 1.0", AcGiShxFont::kShapes},
-  {" unifont 1.0", AcGiShxFont::kUnifont},
-  {" bigfont 1.0", AcGiShxFont::kBigFont},
+    {" shapes 1.0", AcGiShxFont::kShapes},
+    {" unifont 1.0", AcGiShxFont::kUnifont},
+    {" bigfont 1.0", AcGiShxFont::kBigFont},
 };
 constexpr std::size_t kLongestSignature = 40;
 constexpr std::size_t kLargestFile = 64u << 20;
@@ -22,12 +25,15 @@ constexpr std::size_t kLargestFile = 64u << 20;
 bool endsWithIgnoringCase(std::string_view text, std::string_view tail) {
   if (text.size() < tail.size()) return false;
   return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+                    [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
 }
 
 // Little-endian fields read with the bytes left checked first.
 class Cursor {
-public:
+ public:
   Cursor(const std::vector<std::uint8_t>& bytes, std::size_t at) : bytes_(bytes), at_(at) {}
   bool has(std::size_t count) const { return at_ <= bytes_.size() && count <= bytes_.size() - at_; }
   std::size_t at() const { return at_; }
@@ -39,7 +45,7 @@ public:
     return value;
   }
 
-private:
+ private:
   const std::vector<std::uint8_t>& bytes_;
   std::size_t at_;
 };
@@ -69,12 +75,15 @@ Acad::ErrorStatus AcGiShxFont::read(const std::uint8_t* data, std::size_t size) 
   const Signature* found = nullptr;
   for (const Signature& signature : kSignatures)
     if (endsWithIgnoringCase(text, signature.tail)) found = &signature;
-  if (!found || line + 3 > size || data[line + 1] != '\n' || data[line + 2] != 0x1A) return Acad::eNotThatKindOfClass;
+  if (!found || line + 3 > size || data[line + 1] != '\n' || data[line + 2] != 0x1A)
+    return Acad::eNotThatKindOfClass;
 
   kind_ = found->kind;
   bytes_.assign(data, data + size);
   const std::size_t body = line + 3;
-  Acad::ErrorStatus es = kind_ == kShapes ? readShapes(body) : kind_ == kUnifont ? readUnifont(body) : readBigFont(body);
+  Acad::ErrorStatus es = kind_ == kShapes    ? readShapes(body)
+                         : kind_ == kUnifont ? readUnifont(body)
+                                             : readBigFont(body);
   if (es != Acad::eOk) {
     *this = AcGiShxFont();
     return es;
@@ -83,7 +92,8 @@ Acad::ErrorStatus AcGiShxFont::read(const std::uint8_t* data, std::size_t size) 
   return Acad::eOk;
 }
 
-// First and last shape numbers, the count, an index of (number, length), then the definitions in order.
+// First and last shape numbers, the count, an index of (number, length), then the definitions in
+// order.
 Acad::ErrorStatus AcGiShxFont::readShapes(std::size_t at) {
   Cursor in(bytes_, at);
   if (!in.has(6)) return Acad::eEndOfFile;
@@ -95,7 +105,8 @@ Acad::ErrorStatus AcGiShxFont::readShapes(std::size_t at) {
     const auto number = static_cast<std::uint16_t>(in.take(2));
     const std::size_t length = in.take(2);
     if (!definitions.has(length)) return Acad::eEndOfFile;
-    if (Acad::ErrorStatus es = addShape(number, definitions.at(), length); es != Acad::eOk) return es;
+    if (Acad::ErrorStatus es = addShape(number, definitions.at(), length); es != Acad::eOk)
+      return es;
     definitions.skip(length);
   }
   return Acad::eOk;
@@ -149,8 +160,10 @@ Acad::ErrorStatus AcGiShxFont::readBigFont(std::size_t at) {
   return Acad::eOk;
 }
 
-// A definition is the shape's name up to a zero byte, then its shape bytes; the first of a number wins.
-Acad::ErrorStatus AcGiShxFont::addShape(std::uint16_t number, std::size_t offset, std::size_t size) {
+// A definition is the shape's name up to a zero byte, then its shape bytes; the first of a number
+// wins.
+Acad::ErrorStatus AcGiShxFont::addShape(std::uint16_t number, std::size_t offset,
+                                        std::size_t size) {
   const auto* begin = bytes_.data() + offset;
   const auto* nameEnd = static_cast<const std::uint8_t*>(std::memchr(begin, 0, size));
   if (!nameEnd) return Acad::eEndOfFile;
@@ -177,7 +190,9 @@ void AcGiShxFont::readFontInformation() {
 
 bool AcGiShxFont::isLeadByte(std::uint8_t byte) const {
   return std::any_of(escapeRanges_.begin(), escapeRanges_.end(),
-                     [byte](const AcGiShxEscapeRange& range) { return byte >= range.first && byte <= range.last; });
+                     [byte](const AcGiShxEscapeRange& range) {
+                       return byte >= range.first && byte <= range.last;
+                     });
 }
 
 const std::uint8_t* AcGiShxFont::shapeBytes(std::uint16_t number, std::size_t& size) const {

@@ -1,13 +1,13 @@
 // Compiled shape fonts (.shx): shapes files, unicode fonts and big fonts, read into their shapes.
 #pragma once
 
-#include "host/base/status.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "host/base/status.h"
 
 // Lead bytes first to last (inclusive) start the double-byte characters of a big font.
 struct AcGiShxEscapeRange {
@@ -17,7 +17,7 @@ struct AcGiShxEscapeRange {
 
 // A shape font: its kind, the font information of shape 0 and the shape bytes of each shape.
 class AcGiShxFont {
-public:
+ public:
   enum Kind { kShapes, kUnifont, kBigFont };
 
   // Reads a compiled font from its bytes: eOk, eNotThatKindOfClass for a file of another kind,
@@ -31,7 +31,8 @@ public:
   int above() const { return above_; }
   int below() const { return below_; }
   int modes() const { return modes_; }
-  // The character cell of an extended big font (height and width in shape units), else above by above.
+  // The character cell of an extended big font (height and width in shape units), else above by
+  // above.
   int cellHeight() const { return cellHeight_; }
   int cellWidth() const { return cellWidth_; }
   const std::vector<AcGiShxEscapeRange>& escapeRanges() const { return escapeRanges_; }
@@ -42,7 +43,7 @@ public:
   // The numbers of the font's shapes, in no order.
   std::vector<std::uint16_t> shapeNumbers() const;
 
-private:
+ private:
   struct Span {
     std::size_t offset = 0;
     std::size_t size = 0;

@@ -1,11 +1,11 @@
 #include "host/gi/shx_shape.h"
 
-#include "host/ge/point3d.h"
-#include "host/gi/tessellate.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+
+#include "host/ge/point3d.h"
+#include "host/gi/tessellate.h"
 
 namespace {
 
@@ -18,18 +18,31 @@ constexpr double kOctant = std::numbers::pi / 4;
 
 // Vector bytes: the high nibble is a length, the low nibble one of 16 directions around a square.
 constexpr double kDirections[16][2] = {
-  {1, 0}, {1, 0.5}, {1, 1}, {0.5, 1}, {0, 1}, {-0.5, 1}, {-1, 1}, {-1, 0.5},
-  {-1, 0}, {-1, -0.5}, {-1, -1}, {-0.5, -1}, {0, -1}, {0.5, -1}, {1, -1}, {1, -0.5},
+    {1, 0},  {1, 0.5},   {1, 1},   {0.5, 1},   {0, 1},  {-0.5, 1}, {-1, 1}, {-1, 0.5},
+    {-1, 0}, {-1, -0.5}, {-1, -1}, {-0.5, -1}, {0, -1}, {0.5, -1}, {1, -1}, {1, -0.5},
 };
 
 enum Code : std::uint8_t {
-  kEnd = 0, kPenDown, kPenUp, kDivide, kMultiply, kPush, kPop, kSubshape, kDisplacement, kDisplacements,
-  kOctantArc, kFractionalArc, kBulgeArc, kBulgeArcs, kVerticalOnly,
+  kEnd = 0,
+  kPenDown,
+  kPenUp,
+  kDivide,
+  kMultiply,
+  kPush,
+  kPop,
+  kSubshape,
+  kDisplacement,
+  kDisplacements,
+  kOctantArc,
+  kFractionalArc,
+  kBulgeArc,
+  kBulgeArcs,
+  kVerticalOnly,
 };
 
 // The shape bytes of one shape, read one at a time.
 class Bytes {
-public:
+ public:
   Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
   bool atEnd() const { return at_ >= size_; }
   bool take(std::uint8_t& byte) {
@@ -44,7 +57,7 @@ public:
     return true;
   }
 
-private:
+ private:
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t at_ = 0;
@@ -71,8 +84,9 @@ struct Frame {
 };
 
 class Runner {
-public:
-  Runner(const AcGiShxFont& font, bool vertical, AcGiShxGlyph& glyph) : font_(font), vertical_(vertical), glyph_(glyph) {}
+ public:
+  Runner(const AcGiShxFont& font, bool vertical, AcGiShxGlyph& glyph)
+      : font_(font), vertical_(vertical), glyph_(glyph) {}
 
   Acad::ErrorStatus run(std::uint16_t number) {
     glyph_ = AcGiShxGlyph();
@@ -87,12 +101,13 @@ public:
     return Acad::eOk;
   }
 
-private:
+ private:
   Acad::ErrorStatus shape(std::uint16_t number, int depth, double scale, const Frame& frame) {
     if (depth > kMaxDepth) return Acad::eSelfReference;
     std::size_t size = 0;
     const std::uint8_t* data = font_.shapeBytes(number, size);
-    if (!data) return depth == 0 ? Acad::eKeyNotFound : Acad::eOk;  // a missing subshape draws nothing
+    if (!data)
+      return depth == 0 ? Acad::eKeyNotFound : Acad::eOk;  // a missing subshape draws nothing
     Bytes in(data, size);
     bool skipNext = false;
     std::uint8_t code = 0;
@@ -104,13 +119,15 @@ private:
         skipNext = apply && !vertical_;
         continue;
       }
-      if (Acad::ErrorStatus es = command(code, in, apply, depth, scale, frame); es != Acad::eOk) return es;
+      if (Acad::ErrorStatus es = command(code, in, apply, depth, scale, frame); es != Acad::eOk)
+        return es;
     }
     return Acad::eOk;
   }
 
   // Runs one command with its operands; a command that is not applied only reads them.
-  Acad::ErrorStatus command(std::uint8_t code, Bytes& in, bool apply, int depth, double& scale, const Frame& frame) {
+  Acad::ErrorStatus command(std::uint8_t code, Bytes& in, bool apply, int depth, double& scale,
+                            const Frame& frame) {
     int a = 0, b = 0, c = 0;
     std::uint8_t u = 0;
     switch (code) {
@@ -146,8 +163,7 @@ private:
         jumpTo(stack_.back());
         stack_.pop_back();
         return Acad::eOk;
-      case kSubshape:
-        return subshape(in, apply, depth, scale, frame);
+      case kSubshape: return subshape(in, apply, depth, scale, frame);
       case kDisplacement:
         if (!in.take(a) || !in.take(b)) return Acad::eInvalidInput;
         return apply ? moveBy(frame.map(a * scale, b * scale)) : Acad::eOk;
@@ -156,16 +172,17 @@ private:
           if (!in.take(a) || !in.take(b)) return Acad::eInvalidInput;
           if (a == 0 && b == 0) return Acad::eOk;
           if (!apply) continue;
-          if (Acad::ErrorStatus es = moveBy(frame.map(a * scale, b * scale)); es != Acad::eOk) return es;
+          if (Acad::ErrorStatus es = moveBy(frame.map(a * scale, b * scale)); es != Acad::eOk)
+            return es;
         }
       case kOctantArc: {
         if (!in.take(u) || !in.take(a)) return Acad::eInvalidInput;
         const Octants octants(a);
-        return apply ? arc(u * scale, octants.first * kOctant, octants.direction * octants.count * kOctant, frame)
+        return apply ? arc(u * scale, octants.first * kOctant,
+                           octants.direction * octants.count * kOctant, frame)
                      : Acad::eOk;
       }
-      case kFractionalArc:
-        return fractionalArc(in, apply, scale, frame);
+      case kFractionalArc: return fractionalArc(in, apply, scale, frame);
       case kBulgeArc:
         if (!in.take(a) || !in.take(b) || !in.take(c)) return Acad::eInvalidInput;
         return apply ? bulgeArc(a * scale, b * scale, c, frame) : Acad::eOk;
@@ -175,7 +192,8 @@ private:
           if (a == 0 && b == 0) return Acad::eOk;
           if (!in.take(c)) return Acad::eInvalidInput;
           if (!apply) continue;
-          if (Acad::ErrorStatus es = bulgeArc(a * scale, b * scale, c, frame); es != Acad::eOk) return es;
+          if (Acad::ErrorStatus es = bulgeArc(a * scale, b * scale, c, frame); es != Acad::eOk)
+            return es;
         }
       default: {
         if (code < 16) return Acad::eOk;  // codes without a meaning here take no operands
@@ -192,22 +210,27 @@ private:
   Acad::ErrorStatus subshape(Bytes& in, bool apply, int depth, double scale, const Frame& frame) {
     std::uint8_t high = 0, low = 0;
     if (!in.take(high)) return Acad::eInvalidInput;
-    if (font_.kind() == AcGiShxFont::kShapes) return apply ? shape(high, depth + 1, scale, frame) : Acad::eOk;
+    if (font_.kind() == AcGiShxFont::kShapes)
+      return apply ? shape(high, depth + 1, scale, frame) : Acad::eOk;
     if (font_.kind() == AcGiShxFont::kBigFont && high == 0) {
       std::uint8_t numberHigh = 0, x = 0, y = 0, width = 0, height = 0;
-      if (!in.take(numberHigh) || !in.take(low) || !in.take(x) || !in.take(y) || !in.take(width) || !in.take(height))
+      if (!in.take(numberHigh) || !in.take(low) || !in.take(x) || !in.take(y) || !in.take(width) ||
+          !in.take(height))
         return Acad::eInvalidInput;
       if (!apply) return Acad::eOk;
       return primitive(static_cast<std::uint16_t>(numberHigh << 8 | low), depth, frame.map(x, y),
-                       Frame{frame.unitX * width / cellOf(font_.cellWidth()), frame.unitY * height / cellOf(font_.cellHeight())});
+                       Frame{frame.unitX * width / cellOf(font_.cellWidth()),
+                             frame.unitY * height / cellOf(font_.cellHeight())});
     }
     if (!in.take(low)) return Acad::eInvalidInput;
-    return apply ? shape(static_cast<std::uint16_t>(high << 8 | low), depth + 1, scale, frame) : Acad::eOk;
+    return apply ? shape(static_cast<std::uint16_t>(high << 8 | low), depth + 1, scale, frame)
+                 : Acad::eOk;
   }
 
   static double cellOf(int units) { return units > 0 ? units : 1.0; }
 
-  Acad::ErrorStatus primitive(std::uint16_t number, int depth, const AcGeVector2d& at, const Frame& frame) {
+  Acad::ErrorStatus primitive(std::uint16_t number, int depth, const AcGeVector2d& at,
+                              const Frame& frame) {
     const AcGePoint2d home = position_;
     const bool wasDown = penDown_;
     finishStroke();
@@ -227,12 +250,14 @@ private:
   Acad::ErrorStatus fractionalArc(Bytes& in, bool apply, double scale, const Frame& frame) {
     std::uint8_t startOffset = 0, endOffset = 0, radiusHigh = 0, radiusLow = 0;
     int spec = 0;
-    if (!in.take(startOffset) || !in.take(endOffset) || !in.take(radiusHigh) || !in.take(radiusLow) || !in.take(spec))
+    if (!in.take(startOffset) || !in.take(endOffset) || !in.take(radiusHigh) ||
+        !in.take(radiusLow) || !in.take(spec))
       return Acad::eInvalidInput;
     if (!apply) return Acad::eOk;
     const Octants octants(spec);
     const double start = (octants.first + octants.direction * startOffset / 256.0) * kOctant;
-    const double endOctant = octants.first + octants.direction * (endOffset == 0 ? octants.count : octants.count - 1);
+    const double endOctant =
+        octants.first + octants.direction * (endOffset == 0 ? octants.count : octants.count - 1);
     const double end = (endOctant + octants.direction * endOffset / 256.0) * kOctant;
     return arc((radiusHigh * 256.0 + radiusLow) * scale, start, end - start, frame);
   }
@@ -242,7 +267,8 @@ private:
     if (radius <= 0 || sweep == 0) return Acad::eOk;
     const AcGeVector3d startVector(radius * std::cos(start), radius * std::sin(start), 0);
     std::vector<AcGePoint3d> points;
-    acgiAppendArcPoints(AcGePoint3d() - startVector, AcGeVector3d::kZAxis, startVector, sweep, radius * kArcDeviation, points);
+    acgiAppendArcPoints(AcGePoint3d() - startVector, AcGeVector3d::kZAxis, startVector, sweep,
+                        radius * kArcDeviation, points);
     return follow(points, frame);
   }
 
@@ -250,7 +276,8 @@ private:
   Acad::ErrorStatus bulgeArc(double dx, double dy, int bulge, const Frame& frame) {
     std::vector<AcGePoint3d> points{AcGePoint3d()};
     const AcGePoint3d end(dx, dy, 0);
-    acgiAppendBulgePoints(AcGePoint3d(), end, bulge / 127.0, AcGeVector3d::kZAxis, end.asVector().length() * kArcDeviation, points);
+    acgiAppendBulgePoints(AcGePoint3d(), end, bulge / 127.0, AcGeVector3d::kZAxis,
+                          end.asVector().length() * kArcDeviation, points);
     return follow(points, frame);
   }
 
@@ -297,6 +324,7 @@ private:
 
 }  // namespace
 
-Acad::ErrorStatus acgiShxGlyph(const AcGiShxFont& font, std::uint16_t number, bool vertical, AcGiShxGlyph& glyph) {
+Acad::ErrorStatus acgiShxGlyph(const AcGiShxFont& font, std::uint16_t number, bool vertical,
+                               AcGiShxGlyph& glyph) {
   return Runner(font, vertical, glyph).run(number);
 }

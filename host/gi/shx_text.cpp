@@ -1,16 +1,16 @@
 #include "host/gi/shx_text.h"
 
-#include "host/gi/fonts.h"
-#include "host/gi/shx_shape.h"
-#include "host/gi/textstyle.h"
-#include "host/gi/utf8.h"
-#include "host/base/codepage.h"
-#include "host/base/paths.h"
-
 #include <cmath>
 #include <cwctype>
 #include <map>
 #include <unordered_map>
+
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
+#include "host/gi/fonts.h"
+#include "host/gi/shx_shape.h"
+#include "host/gi/textstyle.h"
+#include "host/gi/utf8.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ std::wstring lowerExtensionOf(const std::wstring& name) {
 }
 
 // Text shape fonts draw the degree, plus-minus and diameter signs as shapes 127 to 129.
-constexpr std::pair<char32_t, std::uint16_t> kSymbolShapes[] = {{U'\u00B0', 127}, {U'\u00B1', 128}, {U'\u00D8', 129}};
+constexpr std::pair<char32_t, std::uint16_t> kSymbolShapes[] = {
+    {U'\u00B0', 127}, {U'\u00B1', 128}, {U'\u00D8', 129}};
 
 // The character's two GBK bytes as lead * 256 + trail; 0 when it has none.
 std::uint16_t gbkCode(char32_t character) {
@@ -34,16 +35,18 @@ std::uint16_t gbkCode(char32_t character) {
   if (it != known.end()) return it->second;
   std::string bytes;
   std::uint16_t code = 0;
-  if (wideToCodePage(CodePage::kGbk, std::wstring(1, static_cast<wchar_t>(character)), bytes) && bytes.size() == 2)
-    code = static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[0]) << 8 | static_cast<std::uint8_t>(bytes[1]));
+  if (wideToCodePage(CodePage::kGbk, std::wstring(1, static_cast<wchar_t>(character)), bytes) &&
+      bytes.size() == 2)
+    code = static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[0]) << 8 |
+                                      static_cast<std::uint8_t>(bytes[1]));
   known.emplace(character, code);
   return code;
 }
 
 // The font and shape that draw a character: ASCII and the text symbols from the main font,
 // double-byte characters from the big font, others from a unicode main font.
-bool findShape(const AcGiShxFont* main, const AcGiShxFont* big, char32_t character, const AcGiShxFont*& font,
-               std::uint16_t& number) {
+bool findShape(const AcGiShxFont* main, const AcGiShxFont* big, char32_t character,
+               const AcGiShxFont*& font, std::uint16_t& number) {
   std::size_t size = 0;
   auto holds = [&](const AcGiShxFont* candidate, std::uint32_t code) {
     if (!candidate || candidate->above() <= 0 || code > 0xFFFF) return false;
@@ -59,7 +62,8 @@ bool findShape(const AcGiShxFont* main, const AcGiShxFont* big, char32_t charact
   }
   if (big) {
     const std::uint16_t code = gbkCode(character);
-    if (code != 0 && big->isLeadByte(static_cast<std::uint8_t>(code >> 8)) && holds(big, code)) return true;
+    if (code != 0 && big->isLeadByte(static_cast<std::uint8_t>(code >> 8)) && holds(big, code))
+      return true;
   }
   return main && main->kind() == AcGiShxFont::kUnifont && holds(main, character);
 }
@@ -67,11 +71,14 @@ bool findShape(const AcGiShxFont* main, const AcGiShxFont* big, char32_t charact
 // Places strokes and runs in the text's frame: width factor and obliquing on the glyph, then the
 // mirroring of backward and upside-down text.
 class Placer {
-public:
+ public:
   Placer(const AcGiTextStyle& style, AcGiShapeText& text)
-      : height_(style.textSize()), widthFactor_(style.xScale() > 0 ? style.xScale() : 1.0),
-        slant_(std::tan(style.obliquingAngle())), along_(style.isBackward() ? -1 : 1),
-        up_(style.isUpsideDown() ? -1 : 1), text_(text) {}
+      : height_(style.textSize()),
+        widthFactor_(style.xScale() > 0 ? style.xScale() : 1.0),
+        slant_(std::tan(style.obliquingAngle())),
+        along_(style.isBackward() ? -1 : 1),
+        up_(style.isUpsideDown() ? -1 : 1),
+        text_(text) {}
 
   double height() const { return height_; }
   double widthFactor() const { return widthFactor_; }
@@ -95,7 +102,7 @@ public:
   }
   void endRun() { runOpen_ = false; }
 
-private:
+ private:
   double height_, widthFactor_, slant_, along_, up_;
   AcGiShapeText& text_;
   bool runOpen_ = false;
@@ -113,7 +120,8 @@ std::wstring acgiShapeFontFileName(const std::wstring& name) {
   const std::wstring extension = lowerExtensionOf(name);
   if (extension == L"shx") return name;
   AcGiFontFile trueType;
-  if (extension.empty() && !name.empty() && !acgiFindFontFile(name, trueType)) return name + L".shx";
+  if (extension.empty() && !name.empty() && !acgiFindFontFile(name, trueType))
+    return name + L".shx";
   return {};
 }
 
@@ -131,7 +139,8 @@ std::shared_ptr<const AcGiShxFont> acgiFindShapeFont(const std::wstring& name) {
   return it->second;
 }
 
-bool acgiLayoutShapeText(const AcGiTextStyle& style, const std::wstring& shown, AcGiShapeText& text) {
+bool acgiLayoutShapeText(const AcGiTextStyle& style, const std::wstring& shown,
+                         AcGiShapeText& text) {
   text = AcGiShapeText();
   const std::shared_ptr<const AcGiShxFont> main = style.shapeFont(), big = style.bigFont();
   if (!main && !big) return false;
@@ -151,7 +160,8 @@ bool acgiLayoutShapeText(const AcGiTextStyle& style, const std::wstring& shown, 
       advance = glyph.advance.x * placer.height() / font->above() * placer.widthFactor();
     } else {
       placer.character(c, x);
-      advance = acgiAdvanceInEms(trueType, static_cast<char32_t>(c)) * placer.height() * placer.widthFactor();
+      advance = acgiAdvanceInEms(trueType, static_cast<char32_t>(c)) * placer.height() *
+                placer.widthFactor();
     }
     x += advance * tracking;
   }

@@ -2,18 +2,19 @@
 // in their strokes.
 #pragma once
 
-#include "host/ge/point2d.h"
-#include "host/gi/shx_font.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "host/ge/point2d.h"
+#include "host/gi/shx_font.h"
 
 class AcGiTextStyle;
 
 // Finds a font file by name and gives its full path; false when it is not found.
 using AcGiFontFileFinder = bool (*)(const std::wstring& name, std::wstring& path);
-// Sets the search for shape-font files (the editor installs the host's file search); gives the former one.
+// Sets the search for shape-font files (the editor installs the host's file search); gives the
+// former one.
 AcGiFontFileFinder acgiSetFontFileFinder(AcGiFontFileFinder finder);
 
 // The file name of the shape font a style's font name stands for: the name when it ends in ".shx",
@@ -33,10 +34,11 @@ struct AcGiShapeText {
   };
   std::vector<std::vector<AcGePoint2d>> strokes;
   std::vector<Run> runs;
-  double width = 0;   // along the baseline
+  double width = 0;  // along the baseline
 };
 
 // Lays out a shown text in the style's shape fonts: one-byte characters from the font file's
 // font, GBK double-byte characters from the big font. False (and nothing laid out) when the
 // style has no shape font present.
-bool acgiLayoutShapeText(const AcGiTextStyle& style, const std::wstring& shown, AcGiShapeText& text);
+bool acgiLayoutShapeText(const AcGiTextStyle& style, const std::wstring& shown,
+                         AcGiShapeText& text);

@@ -6,15 +6,18 @@
 
 #include "host/ge/arc_bulge.h"
 
-void acgiAppendArcPoints(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& startVector,
-                         double sweep, double deviation, std::vector<AcGePoint3d>& points) {
+void acgiAppendArcPoints(const AcGePoint3d& center, const AcGeVector3d& normal,
+                         const AcGeVector3d& startVector, double sweep, double deviation,
+                         std::vector<AcGePoint3d>& points) {
   const double radius = startVector.length();
   int chords = 4;
   if (radius > 0 && deviation > 0 && deviation < radius) {
     const double step = 2.0 * std::acos(1.0 - deviation / radius);
     chords = static_cast<int>(std::ceil(std::fabs(sweep) / step));
   }
-  chords = std::clamp(chords, std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (std::numbers::pi / 2)))), 2048);
+  chords = std::clamp(
+      chords, std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (std::numbers::pi / 2)))),
+      2048);
   const AcGeVector3d n = normal.normal();
   const AcGeVector3d side = n.crossProduct(startVector);
   for (int i = 0; i <= chords; ++i) {
@@ -24,7 +27,8 @@ void acgiAppendArcPoints(const AcGePoint3d& center, const AcGeVector3d& normal, 
 }
 
 void acgiAppendBulgePoints(const AcGePoint3d& start, const AcGePoint3d& end, double bulge,
-                           const AcGeVector3d& normal, double deviation, std::vector<AcGePoint3d>& points) {
+                           const AcGeVector3d& normal, double deviation,
+                           std::vector<AcGePoint3d>& points) {
   const AcGeVector3d chord = end - start;
   const double length = chord.length();
   if (bulge == 0 || length == 0) {

@@ -1,11 +1,12 @@
 #include "host/gi/textstyle.h"
 
+#include <cwchar>
+
 #include "host/ge/point2d.h"
 #include "host/gi/shx_text.h"
 
-#include <cwchar>
-
-void AcGiTextStyle::setFont(const std::wstring& typeface, bool bold, bool italic, int charset, int pitchAndFamily) {
+void AcGiTextStyle::setFont(const std::wstring& typeface, bool bold, bool italic, int charset,
+                            int pitchAndFamily) {
   typeface_ = typeface;
   bold_ = bold;
   italic_ = italic;
@@ -14,7 +15,8 @@ void AcGiTextStyle::setFont(const std::wstring& typeface, bool bold, bool italic
   shapeFontsFound_ = false;
 }
 
-void AcGiTextStyle::font(std::wstring& typeface, bool& bold, bool& italic, int& charset, int& pitchAndFamily) const {
+void AcGiTextStyle::font(std::wstring& typeface, bool& bold, bool& italic, int& charset,
+                         int& pitchAndFamily) const {
   typeface = typeface_;
   bold = bold_;
   italic = italic_;
@@ -26,7 +28,8 @@ int AcGiTextStyle::loadStyleRec(AcDbDatabase*) const {
   shapeFontsFound_ = false;  // loading looks again
   AcGiFontFile found;
   int loaded = 0;
-  if (acgiFindFontFile(typeface_.empty() ? fileName_ : typeface_, found) || shapeFont()) loaded |= 1;
+  if (acgiFindFontFile(typeface_.empty() ? fileName_ : typeface_, found) || shapeFont())
+    loaded |= 1;
   if (acgiFindFontFile(bigFontFileName_, found) || bigFont()) loaded |= 2;
   return loaded;
 }
@@ -72,13 +75,16 @@ std::shared_ptr<const AcGiShxFont> AcGiTextStyle::bigFont() const {
 std::wstring AcGiTextStyle::shownText(const wchar_t* text, int length, bool raw) {
   if (!text) return {};
   const std::size_t all = std::wcslen(text);
-  const std::size_t count = length < 0 ? all : std::min<std::size_t>(all, static_cast<std::size_t>(length));
+  const std::size_t count =
+      length < 0 ? all : std::min<std::size_t>(all, static_cast<std::size_t>(length));
   return acgiInterpretControlCodes(std::wstring(text, count), raw);
 }
 
-AcGePoint2d AcGiTextStyle::extents(const wchar_t* text, bool, int length, bool raw, AcGiWorldDraw*) const {
+AcGePoint2d AcGiTextStyle::extents(const wchar_t* text, bool, int length, bool raw,
+                                   AcGiWorldDraw*) const {
   const std::wstring shown = shownText(text, length, raw);
   AcGiShapeText shapes;
   if (acgiLayoutShapeText(*this, shown, shapes)) return AcGePoint2d(shapes.width, textSize_);
-  return AcGePoint2d(acgiTextWidth(drawingFont(), shown, textSize_, xScale_, trackingPercent_), textSize_);
+  return AcGePoint2d(acgiTextWidth(drawingFont(), shown, textSize_, xScale_, trackingPercent_),
+                     textSize_);
 }

@@ -16,7 +16,7 @@ class AcGiWorldDraw;
 // drawing ("宋体", "黑体", "simplex.shx"); loadStyleRec finds the installed font that draws them.
 // Shape fonts present on the host's file search draw the characters they hold; TrueType the rest.
 class AcGiTextStyle {
-public:
+ public:
   AcGiTextStyle() = default;
   explicit AcGiTextStyle(AcDbDatabase* database) : database_(database) {}
 
@@ -26,7 +26,8 @@ public:
   AcGePoint2d extents(const wchar_t* text, bool penups = false, int length = -1, bool raw = false,
                       AcGiWorldDraw* context = nullptr) const;
 
-  // The installed TrueType font of the style: its typeface, else its font file, else the standard font.
+  // The installed TrueType font of the style: its typeface, else its font file, else the standard
+  // font.
   AcGiFontFile drawingFont() const;
   // The fonts the style names that are not on this machine (a TrueType face or file, a shape
   // font, a big font); drawingFont() stands in for them.
@@ -35,7 +36,8 @@ public:
   // TrueType typeface or the file is not present.
   std::shared_ptr<const AcGiShxFont> shapeFont() const;
   std::shared_ptr<const AcGiShxFont> bigFont() const;
-  // The text as drawn: the first length characters (all for -1), control codes interpreted unless raw.
+  // The text as drawn: the first length characters (all for -1), control codes interpreted unless
+  // raw.
   static std::wstring shownText(const wchar_t* text, int length, bool raw);
 
   void setFileName(const std::wstring& name) {
@@ -48,7 +50,8 @@ public:
   }
   void setStyleName(const std::wstring& name) { styleName_ = name; }
   // A TrueType face by its family name; an empty typeface means the font file is used.
-  void setFont(const std::wstring& typeface, bool bold, bool italic, int charset, int pitchAndFamily);
+  void setFont(const std::wstring& typeface, bool bold, bool italic, int charset,
+               int pitchAndFamily);
   void setTextSize(double size) { textSize_ = size; }
   void setXScale(double xScale) { xScale_ = xScale; }
   void setObliquingAngle(double radians) { obliquingAngle_ = radians; }
@@ -62,7 +65,8 @@ public:
   const std::wstring& fileName() const { return fileName_; }
   const std::wstring& bigFontFileName() const { return bigFontFileName_; }
   const std::wstring& styleName() const { return styleName_; }
-  void font(std::wstring& typeface, bool& bold, bool& italic, int& charset, int& pitchAndFamily) const;
+  void font(std::wstring& typeface, bool& bold, bool& italic, int& charset,
+            int& pitchAndFamily) const;
   double textSize() const { return textSize_; }
   double xScale() const { return xScale_; }
   double obliquingAngle() const { return obliquingAngle_; }
@@ -74,7 +78,7 @@ public:
   bool isBackward() const { return (flagBits_ & 2) != 0; }
   bool isUpsideDown() const { return (flagBits_ & 4) != 0; }
 
-private:
+ private:
   // Looks the shape fonts up once until a font name changes (text measures per character).
   void findShapeFonts() const;
 

@@ -1,11 +1,11 @@
 #include "host/plot/drawingresolver.h"
 
+#include <numbers>
+
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
-
-#include <numbers>
 
 namespace {
 
@@ -36,7 +36,8 @@ AcGiLinetype patternOf(const AcDbLinetypeTableRecord& record) {
     mark.text = dash.text;
     mark.scale = dash.shapeScale;
     mark.rotation = dash.shapeRotation * 180 / std::numbers::pi;
-    mark.rotationKind = dash.shapeIsUcsOriented ? AcGiLinetypeElement::kAbsolute : AcGiLinetypeElement::kRelative;
+    mark.rotationKind =
+        dash.shapeIsUcsOriented ? AcGiLinetypeElement::kAbsolute : AcGiLinetypeElement::kRelative;
     mark.xOffset = dash.shapeOffset.x;
     mark.yOffset = dash.shapeOffset.y;
     linetype.pattern.push_back(mark);
@@ -54,8 +55,8 @@ AcPlDrawingResolver::AcPlDrawingResolver(AcDbDatabase* database) {
     Opened<AcDbLayerTableRecord> record(id, AcDb::kForRead);
     if (!record) continue;
     layers_[AcGiObjectId(id).value()] = {record->color(), record->linetypeObjectId(),
-                                        static_cast<AcGiLineWeight>(record->lineWeight()),
-                                        !record->isOff() && !record->isFrozen()};
+                                         static_cast<AcGiLineWeight>(record->lineWeight()),
+                                         !record->isOff() && !record->isFrozen()};
   }
   for (AcDbObjectId id : recordIds<AcDbLinetypeTable>(database)) {
     Opened<AcDbLinetypeTableRecord> record(id, AcDb::kForRead);
@@ -63,8 +64,8 @@ AcPlDrawingResolver::AcPlDrawingResolver(AcDbDatabase* database) {
   }
 }
 
-bool AcPlDrawingResolver::layerTraits(AcGiObjectId layerId, AcCmEntityColor& color, AcGiObjectId& linetypeId,
-                                      AcGiLineWeight& lineWeight) const {
+bool AcPlDrawingResolver::layerTraits(AcGiObjectId layerId, AcCmEntityColor& color,
+                                      AcGiObjectId& linetypeId, AcGiLineWeight& lineWeight) const {
   auto it = layers_.find(layerId.value());
   if (it == layers_.end()) return true;
   color = it->second.color;
@@ -73,7 +74,9 @@ bool AcPlDrawingResolver::layerTraits(AcGiObjectId layerId, AcCmEntityColor& col
   return it->second.shown;
 }
 
-bool AcPlDrawingResolver::isByLayerLinetype(AcGiObjectId linetypeId) const { return linetypeId == byLayer_; }
+bool AcPlDrawingResolver::isByLayerLinetype(AcGiObjectId linetypeId) const {
+  return linetypeId == byLayer_;
+}
 
 const AcGiLinetype* AcPlDrawingResolver::linetype(AcGiObjectId linetypeId) const {
   auto it = linetypes_.find(linetypeId.value());

@@ -1,17 +1,17 @@
 // The layers and linetypes of a drawing, read once, for pictures of what it drew.
 #pragma once
 
-#include "host/gi/resolver.h"
-
 #include <cstdint>
 #include <map>
+
+#include "host/gi/resolver.h"
 
 class AcDbDatabase;
 
 // Answers a picture's layer and linetype questions from a drawing's tables as they were when
 // it was made.
 class AcPlDrawingResolver : public AcGiTraitsResolver {
-public:
+ public:
   explicit AcPlDrawingResolver(AcDbDatabase* database);
 
   bool layerTraits(AcGiObjectId layerId, AcCmEntityColor& color, AcGiObjectId& linetypeId,
@@ -20,7 +20,7 @@ public:
   const AcGiLinetype* linetype(AcGiObjectId linetypeId) const override;
   double globalLinetypeScale() const override { return globalScale_; }
 
-private:
+ private:
   struct Layer {
     AcCmEntityColor color;
     AcGiObjectId linetypeId;

@@ -1,15 +1,17 @@
 #include "host/plot/painter.h"
 
-#include "host/gi/tessellate.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view, const AcPlPictureOptions& options)
+#include "host/gi/tessellate.h"
+
+AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view,
+                         const AcPlPictureOptions& options)
     : cr_(cr), view_(view), options_(options), scale_(view.heightPixels / view.height) {
   const std::uint32_t bg = options.background;
-  darkBackground_ = ((bg >> 16) & 0xFF) * 0.3 + ((bg >> 8) & 0xFF) * 0.59 + (bg & 0xFF) * 0.11 < 128;
+  darkBackground_ =
+      ((bg >> 16) & 0xFF) * 0.3 + ((bg >> 8) & 0xFF) * 0.59 + (bg & 0xFF) * 0.11 < 128;
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
@@ -54,8 +56,8 @@ const AcPlPainter::Look& AcPlPainter::cachedLookOf(const AcGiCapturedTraits* tra
 // number of points at a time.
 void AcPlPainter::beginStroke() {
   constexpr std::size_t kMostPendingPoints = 1 << 14;
-  const bool samePen = penSet_ && pen_.red == look_.red && pen_.green == look_.green && pen_.blue == look_.blue &&
-                       pen_.lineWidth == look_.lineWidth;
+  const bool samePen = penSet_ && pen_.red == look_.red && pen_.green == look_.green &&
+                       pen_.blue == look_.blue && pen_.lineWidth == look_.lineWidth;
   if (pending_ && samePen && pendingPoints_ < kMostPendingPoints) return;
   flush();
   if (!samePen) {
@@ -92,16 +94,18 @@ AcPlPainter::Look AcPlPainter::lookOf(const AcGiCapturedTraits& traits) const {
     layerColor.setColorIndex(7);
     AcGiObjectId layerLinetype;
     AcGiLineWeight layerLineWeight = kLnWtByLwDefault;
-    look.visible = resolver->layerTraits(traits.layerId, layerColor, layerLinetype, layerLineWeight);
+    look.visible =
+        resolver->layerTraits(traits.layerId, layerColor, layerLinetype, layerLineWeight);
     if (color.isByLayer()) color = layerColor;
     if (linetypeId.isNull() || resolver->isByLayerLinetype(linetypeId)) linetypeId = layerLinetype;
     if (lineWeight == kLnWtByLayer) lineWeight = layerLineWeight;
     look.linetype = resolver->linetype(linetypeId);
     look.linetypeScale = traits.linetypeScale * resolver->globalLinetypeScale();
   }
-  const double defaultWeight = 25;   // hundredths of a millimetre
+  const double defaultWeight = 25;  // hundredths of a millimetre
   const double weight = lineWeight >= 0 ? static_cast<double>(lineWeight) : defaultWeight;
-  look.lineWidth = options_.showLineweights ? std::max(1.0, weight / 100.0 / 25.4 * options_.dotsPerInch) : 1.0;
+  look.lineWidth =
+      options_.showLineweights ? std::max(1.0, weight / 100.0 / 25.4 * options_.dotsPerInch) : 1.0;
   const std::uint32_t rgb = rgbOf(color);
   look.red = ((rgb >> 16) & 0xFF) / 255.0;
   look.green = ((rgb >> 8) & 0xFF) / 255.0;
@@ -116,7 +120,8 @@ void AcPlPainter::setSource(const AcCmEntityColor* faceColor) {
     return;
   }
   const std::uint32_t rgb = rgbOf(*faceColor);
-  cairo_set_source_rgb(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+  cairo_set_source_rgb(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                       (rgb & 0xFF) / 255.0);
 }
 
 // Colour 7, the colours that name no colour and a monochrome plot draw in the contrast of the
@@ -186,8 +191,10 @@ void AcPlPainter::fillOutline(const std::vector<AcGePoint3d>& outline) {
 void AcPlPainter::operator()(const AcGiPolylinePrimitive& p) { strokeLines(p.points, false); }
 
 void AcPlPainter::operator()(const AcGiPolygonPrimitive& p) {
-  if (filled_) fillOutline(p.points);
-  else strokeLines(p.points, true);
+  if (filled_)
+    fillOutline(p.points);
+  else
+    strokeLines(p.points, true);
 }
 
 void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
@@ -196,7 +203,8 @@ void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
   if (!p.isWide() && !p.linetypeBySegment) {
     std::vector<AcGePoint3d> path{p.points.front()};
     for (std::size_t i = 0; i < segments; ++i) {
-      acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation(), path);
+      acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation(),
+                            path);
     }
     if (p.closed) path.pop_back();
     strokeLines(path, p.closed);
@@ -207,7 +215,8 @@ void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
   std::vector<AcGePoint3d> centre;
   for (std::size_t i = 0; i < segments; ++i) {
     centre.assign(1, p.points[i]);
-    acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation(), centre);
+    acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation(),
+                          centre);
     const double startWidth = p.startWidth(i), endWidth = p.endWidth(i);
     if (startWidth <= 0 && endWidth <= 0) {
       strokeLines(centre, false);
@@ -231,10 +240,13 @@ void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
 
 void AcPlPainter::operator()(const AcGiCirclePrimitive& p) {
   std::vector<AcGePoint3d> outline;
-  acgiAppendArcPoints(p.center, p.normal, p.normal.perpVector() * p.radius, 2 * std::numbers::pi, deviation(), outline);
+  acgiAppendArcPoints(p.center, p.normal, p.normal.perpVector() * p.radius, 2 * std::numbers::pi,
+                      deviation(), outline);
   outline.pop_back();
-  if (filled_) fillOutline(outline);
-  else strokeLines(outline, true);
+  if (filled_)
+    fillOutline(outline);
+  else
+    strokeLines(outline, true);
 }
 
 void AcPlPainter::operator()(const AcGiArcPrimitive& p) {
@@ -242,8 +254,10 @@ void AcPlPainter::operator()(const AcGiArcPrimitive& p) {
   if (p.arcType == kAcGiArcSector) outline.push_back(p.center);
   acgiAppendArcPoints(p.center, p.normal, p.startVector, p.sweepAngle, deviation(), outline);
   const bool closed = p.arcType != kAcGiArcSimple;
-  if (filled_ && closed) fillOutline(outline);
-  else strokeLines(outline, closed);
+  if (filled_ && closed)
+    fillOutline(outline);
+  else
+    strokeLines(outline, closed);
 }
 
 void AcPlPainter::operator()(const AcGiTextRef& p) {
@@ -251,7 +265,8 @@ void AcPlPainter::operator()(const AcGiTextRef& p) {
   paintText(list_->texts[p.index]);
 }
 
-void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices, const std::vector<std::int32_t>& faceList,
+void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices,
+                             const std::vector<std::int32_t>& faceList,
                              const std::vector<std::uint8_t>& edgeVisibility,
                              const std::vector<AcCmEntityColor>& faceColors) {
   std::size_t edge = 0, face = 0;
@@ -319,7 +334,8 @@ void AcPlPainter::operator()(const AcGiMeshPrimitive& p) {
 void AcPlPainter::operator()(const AcGiImagePrimitive& p) {
   flush();
   const int width = static_cast<int>(p.width), height = static_cast<int>(p.height);
-  AcPlSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy);
+  AcPlSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+                      &cairo_surface_destroy);
   cairo_surface_t* picture = surface.get();
   if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) return;
   cairo_surface_flush(picture);
@@ -340,8 +356,8 @@ void AcPlPainter::operator()(const AcGiImagePrimitive& p) {
   double x0, y0;
   devicePoint(p.position + p.v, x0, y0);
   cairo_matrix_t toDevice;
-  cairo_matrix_init(&toDevice, p.u.x * scale_ / width, -p.u.y * scale_ / width, -p.v.x * scale_ / height,
-                    p.v.y * scale_ / height, x0, y0);
+  cairo_matrix_init(&toDevice, p.u.x * scale_ / width, -p.u.y * scale_ / width,
+                    -p.v.x * scale_ / height, p.v.y * scale_ / height, x0, y0);
   cairo_save(cr_);
   cairo_transform(cr_, &toDevice);
   cairo_set_source_surface(cr_, picture, 0, 0);

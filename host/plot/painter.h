@@ -1,13 +1,13 @@
 // Inside the pictures: paints display-list primitives on a cairo context.
 #pragma once
 
-#include "host/gi/dashes.h"
-#include "host/plot/picture.h"
+#include <memory>
+#include <unordered_map>
 
 #include <cairo.h>
 
-#include <memory>
-#include <unordered_map>
+#include "host/gi/dashes.h"
+#include "host/plot/picture.h"
 
 // A cairo surface owned for a scope.
 using AcPlSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
@@ -15,7 +15,7 @@ using AcPlSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_des
 // Paints primitives in device pixels; one painter serves one picture. Consecutive strokes of one
 // colour and width go to cairo as one path.
 class AcPlPainter {
-public:
+ public:
   AcPlPainter(cairo_t* cr, const AcPlPictureView& view, const AcPlPictureOptions& options);
 
   // Paints a list; lists painted one after another stack up in order.
@@ -26,8 +26,8 @@ public:
   // How a primitive is drawn once its traits are resolved.
   struct Look {
     double red = 0, green = 0, blue = 0;
-    double lineWidth = 1;                        // pixels
-    const AcGiLinetype* linetype = nullptr;      // null: continuous
+    double lineWidth = 1;                    // pixels
+    const AcGiLinetype* linetype = nullptr;  // null: continuous
     double linetypeScale = 1;
     bool visible = true;
   };
@@ -43,22 +43,24 @@ public:
   void operator()(const AcGiImagePrimitive& p);
   void operator()(const AcGiInfiniteLinePrimitive& p);
 
-private:
+ private:
   Look lookOf(const AcGiCapturedTraits& traits) const;
   const Look& cachedLookOf(const AcGiCapturedTraits* traits);
-  void beginStroke();              // joins the pending stroke when colour and width agree
+  void beginStroke();  // joins the pending stroke when colour and width agree
   void beginFill(const AcCmEntityColor* faceColor = nullptr);
-  void flush();                    // strokes what is pending
+  void flush();  // strokes what is pending
   void setSource(const AcCmEntityColor* faceColor);
   void strokeSegments(const AcGiPlinePrimitive& p);
   std::uint32_t rgbOf(const AcCmEntityColor& color) const;
   void applyClip(const AcGiDisplayList& list, int clip);
   void devicePoint(const AcGePoint3d& point, double& x, double& y) const;
   void tracePath(const std::vector<AcGePoint3d>& points, bool closed);
-  void strokeLines(const std::vector<AcGePoint3d>& path, bool closed);   // with the linetype
+  void strokeLines(const std::vector<AcGePoint3d>& path, bool closed);  // with the linetype
   void fillOutline(const std::vector<AcGePoint3d>& outline);
-  void paintFaces(const std::vector<AcGePoint3d>& vertices, const std::vector<std::int32_t>& faceList,
-                  const std::vector<std::uint8_t>& edgeVisibility, const std::vector<AcCmEntityColor>& faceColors);
+  void paintFaces(const std::vector<AcGePoint3d>& vertices,
+                  const std::vector<std::int32_t>& faceList,
+                  const std::vector<std::uint8_t>& edgeVisibility,
+                  const std::vector<AcCmEntityColor>& faceColors);
   void paintMarks(const std::vector<AcGiDashes::Mark>& marks);
   void paintText(const AcGiTextPrimitive& text);
   double deviation() const { return view_.pixelSize() / 4; }
@@ -66,7 +68,7 @@ private:
   cairo_t* cr_;
   AcPlPictureView view_;
   AcPlPictureOptions options_;
-  double scale_;                  // pixels per drawing unit
+  double scale_;  // pixels per drawing unit
   bool darkBackground_;
   Look look_;
   bool filled_ = false;
@@ -74,9 +76,9 @@ private:
   // Looks of the traits of the list's set, while that set is the one painted.
   std::unordered_map<const AcGiCapturedTraits*, Look> looks_;
   std::shared_ptr<const AcGiTraitsSet> looksOf_;
-  bool pending_ = false;           // a path waits to be stroked
+  bool pending_ = false;  // a path waits to be stroked
   std::size_t pendingPoints_ = 0;
-  bool penSet_ = false;            // cairo's source and width are pen_'s
+  bool penSet_ = false;  // cairo's source and width are pen_'s
   Look pen_;
   int skipped_ = 0;
 };

@@ -1,11 +1,11 @@
-#include "host/plot/painter.h"
+#include <cmath>
+#include <map>
+#include <numbers>
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
-#include <cmath>
-#include <map>
-#include <numbers>
+#include "host/plot/painter.h"
 
 namespace {
 
@@ -20,7 +20,10 @@ cairo_font_face_t* fontFace(const AcGiFontFile& font) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(font.path.c_str()));
     FcPatternAddInteger(pattern, FC_INDEX, font.faceIndex);
-    it = faces.emplace(key, FontFace(cairo_ft_font_face_create_for_pattern(pattern), &cairo_font_face_destroy)).first;
+    it = faces
+             .emplace(key, FontFace(cairo_ft_font_face_create_for_pattern(pattern),
+                                    &cairo_font_face_destroy))
+             .first;
     FcPatternDestroy(pattern);
   }
   return it->second.get();
@@ -40,8 +43,9 @@ void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
   // Device frame: x right, y down.
   const double dx = text.direction.x, dy = -text.direction.y, ux = up.x, uy = -up.y;
   cairo_matrix_t fontMatrix;
-  cairo_matrix_init(&fontMatrix, dx * em * text.widthFactor * along, dy * em * text.widthFactor * along,
-                    -(ux + dx * slant) * em * upward, -(uy + dy * slant) * em * upward, 0, 0);
+  cairo_matrix_init(&fontMatrix, dx * em * text.widthFactor * along,
+                    dy * em * text.widthFactor * along, -(ux + dx * slant) * em * upward,
+                    -(uy + dy * slant) * em * upward, 0, 0);
   // A text seen edge-on (standing in a vertical plane) has no area on the page; cairo would take
   // its singular matrix for an error that ends the whole picture.
   if (cairo_matrix_t inverse = fontMatrix; cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) {
@@ -60,7 +64,7 @@ void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
 
   const AcGiFontFile& standard = acgiStandardFontFile();
   const double step = em * text.widthFactor * text.tracking * along;
-  double advance = 0;   // ems from the start
+  double advance = 0;  // ems from the start
   std::vector<cairo_glyph_t> run;
   const AcGiFontFile* runFont = nullptr;
   auto flush = [&] {
@@ -91,11 +95,12 @@ void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
 void AcPlPainter::paintMarks(const std::vector<AcGiDashes::Mark>& marks) {
   for (const AcGiDashes::Mark& mark : marks) {
     const AcGiLinetypeElement& element = *mark.element;
-    if (element.kind != AcGiLinetypeElement::kText) continue;   // shape files are not read
+    if (element.kind != AcGiLinetypeElement::kText) continue;  // shape files are not read
     const double rotation = element.rotation * std::numbers::pi / 180;
     double angle = std::atan2(mark.direction.y, mark.direction.x);
     angle = element.rotationKind == AcGiLinetypeElement::kAbsolute ? rotation : angle + rotation;
-    if (element.rotationKind == AcGiLinetypeElement::kUpright && std::cos(angle) < -1e-9) angle += std::numbers::pi;
+    if (element.rotationKind == AcGiLinetypeElement::kUpright && std::cos(angle) < -1e-9)
+      angle += std::numbers::pi;
     const AcGeVector3d direction(std::cos(angle), std::sin(angle), 0);
     const AcGeVector3d side(-direction.y, direction.x, 0);
     AcGiTextPrimitive text;

@@ -1,33 +1,34 @@
 #include "host/plot/picture.h"
 
-#include "host/plot/painter.h"
-
-#include "host/base/codepage.h"
-#include "host/base/file_writer.h"
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
 #include <cairo-svg.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <memory>
+#include "host/base/codepage.h"
+#include "host/base/file_writer.h"
+#include "host/plot/painter.h"
 
 namespace {
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 bool validView(const AcPlPictureView& view) {
-  return view.widthPixels > 0 && view.heightPixels > 0 && view.widthPixels <= 32767 && view.heightPixels <= 32767 &&
-         std::isfinite(view.height) && view.height > 0 && std::isfinite(view.center.x) && std::isfinite(view.center.y);
+  return view.widthPixels > 0 && view.heightPixels > 0 && view.widthPixels <= 32767 &&
+         view.heightPixels <= 32767 && std::isfinite(view.height) && view.height > 0 &&
+         std::isfinite(view.center.x) && std::isfinite(view.center.y);
 }
 
 AcPlPictureFormat formatOf(const std::string& path, AcPlPictureFormat asked) {
   if (asked != AcPlPictureFormat::kByExtension) return asked;
   const std::size_t dot = path.rfind('.');
   std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   if (extension == "png") return AcPlPictureFormat::kPng;
   if (extension == "svg") return AcPlPictureFormat::kSvg;
   if (extension == "pdf") return AcPlPictureFormat::kPdf;
@@ -46,13 +47,15 @@ AcPlListSource sourceOf(const std::vector<const AcGiDisplayList*>& lists) {
 
 // Paints the background and the lists on a surface whose user units are the picture's pixels;
 // `skipped` counts the primitives that could not be drawn.
-Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel, const AcPlListSource& source,
-                          const AcPlPictureView& view, const AcPlPictureOptions& options, int& skipped) {
+Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
+                          const AcPlListSource& source, const AcPlPictureView& view,
+                          const AcPlPictureOptions& options, int& skipped) {
   Context cr(cairo_create(surface), &cairo_destroy);
   if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
   cairo_scale(cr.get(), unitsPerPixel, unitsPerPixel);
   const std::uint32_t bg = options.background;
-  cairo_set_source_rgb(cr.get(), ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+  cairo_set_source_rgb(cr.get(), ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0,
+                       (bg & 0xFF) / 255.0);
   cairo_paint(cr.get());
   AcPlPainter painter(cr.get(), view, options);
   const bool painted = source([&painter](const AcGiDisplayList& list) { painter.paint(list); });
@@ -63,7 +66,8 @@ Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel, const 
 
 // Cairo's writer into the file being written.
 cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
-  return static_cast<FileReplacement*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  return static_cast<FileReplacement*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                  : CAIRO_STATUS_WRITE_ERROR;
 }
 
 // Finishes a surface that writes into a file; eFileAccessErr when the writing failed.
@@ -86,23 +90,26 @@ Acad::ErrorStatus writeWhole(const std::string& path, AcPlPictureReport& report,
 
 }  // namespace
 
-AcPlPictureView AcPlPictureView::fromWindow(const AcGePoint2d& corner1, const AcGePoint2d& corner2, int widthPixels,
-                                            int heightPixels) {
+AcPlPictureView AcPlPictureView::fromWindow(const AcGePoint2d& corner1, const AcGePoint2d& corner2,
+                                            int widthPixels, int heightPixels) {
   AcPlPictureView view;
   view.center.set((corner1.x + corner2.x) / 2, (corner1.y + corner2.y) / 2);
   view.widthPixels = widthPixels;
   view.heightPixels = heightPixels;
   const double width = std::fabs(corner2.x - corner1.x), height = std::fabs(corner2.y - corner1.y);
-  const double aspect = heightPixels > 0 && widthPixels > 0 ? double(heightPixels) / widthPixels : 1.0;
+  const double aspect =
+      heightPixels > 0 && widthPixels > 0 ? double(heightPixels) / widthPixels : 1.0;
   view.height = std::max(height, width * aspect);
   return view;
 }
 
-Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
-                                   std::vector<std::uint32_t>& pixels, const AcPlPictureOptions& options) {
+Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists,
+                                   const AcPlPictureView& view, std::vector<std::uint32_t>& pixels,
+                                   const AcPlPictureOptions& options) {
   if (!validView(view)) return Acad::eInvalidInput;
-  AcPlSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels),
-                      &cairo_surface_destroy);
+  AcPlSurface surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels),
+      &cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
   int skipped = 0;
   const Acad::ErrorStatus es = paintOn(surface.get(), 1.0, sourceOf(lists), view, options, skipped);
@@ -119,14 +126,15 @@ Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& li
   return Acad::eOk;
 }
 
-Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
-                                   const std::string& path, const AcPlPictureOptions& options,
-                                   AcPlPictureReport* report) {
+Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists,
+                                   const AcPlPictureView& view, const std::string& path,
+                                   const AcPlPictureOptions& options, AcPlPictureReport* report) {
   return acplWritePicture(sourceOf(lists), view, path, options, report);
 }
 
-Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictureView& view, const std::string& path,
-                                   const AcPlPictureOptions& options, AcPlPictureReport* report) {
+Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictureView& view,
+                                   const std::string& path, const AcPlPictureOptions& options,
+                                   AcPlPictureReport* report) {
   AcPlPictureReport ignored;
   if (!report) report = &ignored;
   *report = AcPlPictureReport{};

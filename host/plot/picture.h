@@ -1,15 +1,15 @@
 // Pictures of display lists: PNG, SVG, PDF and EPS files, or pixels in memory.
 #pragma once
 
-#include "host/ge/point2d.h"
-#include "host/gi/displaylist.h"
-#include "host/gi/resolver.h"
-#include "host/base/status.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "host/base/status.h"
+#include "host/ge/point2d.h"
+#include "host/gi/displaylist.h"
+#include "host/gi/resolver.h"
 
 // What a picture shows: the drawing point at its centre, the drawing height it spans and its
 // size in pixels (square pixels).
@@ -20,26 +20,27 @@ struct AcPlPictureView {
   int heightPixels = 600;
 
   // The view that shows the window between two corners whole, centred, at that picture size.
-  static AcPlPictureView fromWindow(const AcGePoint2d& corner1, const AcGePoint2d& corner2, int widthPixels,
-                                    int heightPixels);
-  double pixelSize() const { return height / heightPixels; }   // drawing units per pixel
+  static AcPlPictureView fromWindow(const AcGePoint2d& corner1, const AcGePoint2d& corner2,
+                                    int widthPixels, int heightPixels);
+  double pixelSize() const { return height / heightPixels; }  // drawing units per pixel
 };
 
 enum class AcPlPictureFormat { kByExtension, kPng, kSvg, kPdf, kEps };
 
 struct AcPlPictureOptions {
   AcPlPictureFormat format = AcPlPictureFormat::kByExtension;
-  const AcGiTraitsResolver* resolver = nullptr;   // layers and linetypes; none: colour 7, continuous
-  std::uint32_t background = 0xFFFFFF;            // 0xRRGGBB
-  double dotsPerInch = 96;                        // turns lineweights (mm) into pixels, and pixels
-                                                  // into the page size of SVG, PDF and EPS
-  bool showLineweights = true;                    // else every line is one pixel wide
-  bool monochrome = false;                        // every colour in the contrast of the background
+  const AcGiTraitsResolver* resolver = nullptr;  // layers and linetypes; none: colour 7, continuous
+  std::uint32_t background = 0xFFFFFF;           // 0xRRGGBB
+  double dotsPerInch = 96;                       // turns lineweights (mm) into pixels, and pixels
+                                                 // into the page size of SVG, PDF and EPS
+  bool showLineweights = true;                   // else every line is one pixel wide
+  bool monochrome = false;                       // every colour in the contrast of the background
 };
 
 // Hands display lists to a picture one after another (each painted as it comes), so that what a
 // picture shows need not be held whole; answers false when it could not produce them all.
-using AcPlListSource = std::function<bool(const std::function<void(const AcGiDisplayList&)>& paint)>;
+using AcPlListSource =
+    std::function<bool(const std::function<void(const AcGiDisplayList&)>& paint)>;
 
 // What writing a picture met.
 struct AcPlPictureReport {
@@ -50,17 +51,20 @@ struct AcPlPictureReport {
 // Draws the display lists, in order, as the view shows them into a .png, .svg, .pdf or .eps file,
 // written whole or not at all. eInvalidInput for an empty view, eNotApplicable for an unknown
 // extension, eFileAccessErr when the file cannot be written.
-Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
-                                   const std::string& path, const AcPlPictureOptions& options = {},
+Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists,
+                                   const AcPlPictureView& view, const std::string& path,
+                                   const AcPlPictureOptions& options = {},
                                    AcPlPictureReport* report = nullptr);
 
 // The same, for the lists a source hands on; eOutOfMemory when the source fails.
-Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictureView& view, const std::string& path,
-                                   const AcPlPictureOptions& options = {}, AcPlPictureReport* report = nullptr);
+Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictureView& view,
+                                   const std::string& path, const AcPlPictureOptions& options = {},
+                                   AcPlPictureReport* report = nullptr);
 
 // Draws the display lists into pixels 0xAARRGGBB, row after row from the top.
-Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists, const AcPlPictureView& view,
-                                   std::vector<std::uint32_t>& pixels, const AcPlPictureOptions& options = {});
+Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists,
+                                   const AcPlPictureView& view, std::vector<std::uint32_t>& pixels,
+                                   const AcPlPictureOptions& options = {});
 
 // One page of a document: what it draws and how.
 struct AcPlPicturePage {

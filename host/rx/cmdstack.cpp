@@ -55,9 +55,9 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const wchar_t* cmdGroupName,
     groups_.push_back(Group{cmdGroupName, {}});
     group = &groups_.back();
   }
-  group->commands.push_back(std::make_unique<AcEdCommand>(
-      cmdGroupName, cmdGlobalName, cmdLocalName, commandFlags, functionAddr, fcode,
-      acrxCurrentApp()));
+  group->commands.push_back(std::make_unique<AcEdCommand>(cmdGroupName, cmdGlobalName, cmdLocalName,
+                                                          commandFlags, functionAddr, fcode,
+                                                          acrxCurrentApp()));
   if (cmdPtrRet) *cmdPtrRet = group->commands.back().get();
   return Acad::eOk;
 }

@@ -9,9 +9,9 @@
 
 // Command flags.
 #define ACRX_CMD_MODAL 0x00000000
-#define ACRX_CMD_TRANSPARENT 0x00000001   // may run inside another command's prompt ('name)
-#define ACRX_CMD_USEPICKSET 0x00000002    // takes the pickfirst selection
-#define ACRX_CMD_REDRAW 0x00000004        // keeps the pickfirst selection and grips
+#define ACRX_CMD_TRANSPARENT 0x00000001  // may run inside another command's prompt ('name)
+#define ACRX_CMD_USEPICKSET 0x00000002   // takes the pickfirst selection
+#define ACRX_CMD_REDRAW 0x00000004       // keeps the pickfirst selection and grips
 #define ACRX_CMD_NOMULTIPLE 0x00000010
 #define ACRX_CMD_SESSION 0x00200000
 
@@ -21,12 +21,16 @@ class AcEdUIContext;
 
 // One registered command.
 class AcEdCommand {
-public:
+ public:
   AcEdCommand(std::wstring group, std::wstring globalName, std::wstring localName, int flags,
               AcRxFunctionPtr function, int functionCode, void* app)
-      : group_(std::move(group)), globalName_(std::move(globalName)),
-        localName_(std::move(localName)), flags_(flags), function_(function),
-        functionCode_(functionCode), app_(app) {}
+      : group_(std::move(group)),
+        globalName_(std::move(globalName)),
+        localName_(std::move(localName)),
+        flags_(flags),
+        function_(function),
+        functionCode_(functionCode),
+        app_(app) {}
   const wchar_t* groupName() const { return group_.c_str(); }
   const wchar_t* globalName() const { return globalName_.c_str(); }
   const wchar_t* localName() const { return localName_.c_str(); }
@@ -36,7 +40,7 @@ public:
   // The application that registered the command (null for the host's own).
   void* app() const { return app_; }
 
-private:
+ private:
   std::wstring group_, globalName_, localName_;
   int flags_;
   AcRxFunctionPtr function_;
@@ -46,22 +50,25 @@ private:
 
 // Walks every command, newest group first, commands in the order they were added.
 class AcEdCommandIterator {
-public:
+ public:
   explicit AcEdCommandIterator(std::vector<const AcEdCommand*> commands)
       : commands_(std::move(commands)) {}
   bool done() const { return pos_ >= commands_.size(); }
-  bool next() { ++pos_; return !done(); }
+  bool next() {
+    ++pos_;
+    return !done();
+  }
   const AcEdCommand* command() const { return done() ? nullptr : commands_[pos_]; }
   const wchar_t* commandGroup() const { return done() ? nullptr : commands_[pos_]->groupName(); }
 
-private:
+ private:
   std::vector<const AcEdCommand*> commands_;
   size_t pos_ = 0;
 };
 
 // The host's command stack, in the system registry as "ACAD_REGISTERED_COMMANDS".
 class AcEdCommandStack : public AcRxObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcEdCommandStack);
   ~AcEdCommandStack() override;
 
@@ -87,7 +94,7 @@ public:
   // A new iterator over a snapshot of the commands; the caller deletes it.
   AcEdCommandIterator* iterator() const;
 
-private:
+ private:
   struct Group {
     std::wstring name;
     std::vector<std::unique_ptr<AcEdCommand>> commands;

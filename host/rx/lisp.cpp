@@ -48,8 +48,7 @@ resbuf* copyOne(const resbuf* rb) {
         std::memcpy(copy->resval.rbinary.buf, rb->resval.rbinary.buf, rb->resval.rbinary.clen);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return copy;
 }
@@ -118,9 +117,7 @@ int acedGetFunCode() { return gCalls.empty() ? RTERROR : gCalls.back().code; }
 
 resbuf* acedGetArgs() { return gCalls.empty() ? nullptr : gCalls.back().args; }
 
-int acedRetVal(const resbuf* rbuf) {
-  return setResult(rbuf ? copyOne(rbuf) : nullptr);
-}
+int acedRetVal(const resbuf* rbuf) { return setResult(rbuf ? copyOne(rbuf) : nullptr); }
 int acedRetStr(const wchar_t* s) { return setResult(acutBuildList(RTSTR, s ? s : L"", 0)); }
 int acedRetReal(ads_real x) { return setResult(acutBuildList(RTREAL, x, 0)); }
 int acedRetInt(int ival) {
@@ -160,7 +157,10 @@ int acedCallLispFunction(const wchar_t* name, const resbuf* args, resbuf** resul
     acutRelRb(frame.result);
     return RTERROR;
   }
-  if (result) *result = frame.result; else acutRelRb(frame.result);
+  if (result)
+    *result = frame.result;
+  else
+    acutRelRb(frame.result);
   return RTNORM;
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 class CallParser {
-public:
+ public:
   explicit CallParser(const std::wstring& text) : s_(text) {}
 
   int parse(std::wstring& name, resbuf** args, std::wstring& error) {
@@ -22,17 +22,26 @@ public:
     resbuf** tail = &head;
     for (;;) {
       skipBlanks();
-      if (pos_ >= s_.size()) { acutRelRb(head); return fail(error, L"malformed list on input"); }
+      if (pos_ >= s_.size()) {
+        acutRelRb(head);
+        return fail(error, L"malformed list on input");
+      }
       if (take(L')')) break;
-      if (!readValue(tail)) { acutRelRb(head); return fail(error, error_); }
+      if (!readValue(tail)) {
+        acutRelRb(head);
+        return fail(error, error_);
+      }
     }
     skipBlanks();
-    if (pos_ < s_.size()) { acutRelRb(head); return fail(error, L"extra text after expression"); }
+    if (pos_ < s_.size()) {
+      acutRelRb(head);
+      return fail(error, L"extra text after expression");
+    }
     *args = head;
     return RTNORM;
   }
 
-private:
+ private:
   int fail(std::wstring& error, const std::wstring& message) {
     error = message;
     return RTERROR;
@@ -41,13 +50,16 @@ private:
     while (pos_ < s_.size() && std::iswspace(s_[pos_])) ++pos_;
   }
   bool take(wchar_t c) {
-    if (pos_ < s_.size() && s_[pos_] == c) { ++pos_; return true; }
+    if (pos_ < s_.size() && s_[pos_] == c) {
+      ++pos_;
+      return true;
+    }
     return false;
   }
   std::wstring readAtom() {
     size_t start = pos_;
-    while (pos_ < s_.size() && !std::iswspace(s_[pos_]) && s_[pos_] != L'(' &&
-           s_[pos_] != L')' && s_[pos_] != L'"' && s_[pos_] != L'\'')
+    while (pos_ < s_.size() && !std::iswspace(s_[pos_]) && s_[pos_] != L'(' && s_[pos_] != L')' &&
+           s_[pos_] != L'"' && s_[pos_] != L'\'')
       ++pos_;
     return s_.substr(start, pos_ - start);
   }
@@ -75,7 +87,10 @@ private:
   bool readString(resbuf**& tail) {
     std::wstring text;
     for (;;) {
-      if (pos_ >= s_.size()) { error_ = L"unterminated string"; return false; }
+      if (pos_ >= s_.size()) {
+        error_ = L"unterminated string";
+        return false;
+      }
       wchar_t c = s_[pos_++];
       if (c == L'"') break;
       if (c == L'\\' && pos_ < s_.size()) {
@@ -95,9 +110,16 @@ private:
     bool allNumbers = true;
     for (;;) {
       skipBlanks();
-      if (pos_ >= s_.size()) { acutRelRb(items); error_ = L"malformed list on input"; return false; }
+      if (pos_ >= s_.size()) {
+        acutRelRb(items);
+        error_ = L"malformed list on input";
+        return false;
+      }
       if (take(L')')) break;
-      if (!readValue(itemTail, true)) { acutRelRb(items); return false; }
+      if (!readValue(itemTail, true)) {
+        acutRelRb(items);
+        return false;
+      }
       ++count;
     }
     for (resbuf* rb = items; rb; rb = rb->rbnext)
@@ -107,8 +129,9 @@ private:
       ads_point pt = {0, 0, 0};
       int i = 0;
       for (resbuf* rb = items; rb; rb = rb->rbnext, ++i)
-        pt[i] = rb->restype == RTREAL ? rb->resval.rreal
-                : rb->restype == RTSHORT ? rb->resval.rint : rb->resval.rlong;
+        pt[i] = rb->restype == RTREAL    ? rb->resval.rreal
+                : rb->restype == RTSHORT ? rb->resval.rint
+                                         : rb->resval.rlong;
       acutRelRb(items);
       append(tail, acutBuildList(count == 2 ? RTPOINT : RT3DPOINT, pt, 0));
       return true;
@@ -135,11 +158,23 @@ private:
       return false;
     }
     std::wstring atom = readAtom();
-    if (atom.empty()) { error_ = L"malformed list on input"; return false; }
+    if (atom.empty()) {
+      error_ = L"malformed list on input";
+      return false;
+    }
     resbuf* number = nullptr;
-    if (readNumber(atom, number)) { append(tail, number); return true; }
-    if (rxEqualNoCase(atom, L"nil")) { append(tail, acutNewRb(RTNIL)); return true; }
-    if (rxEqualNoCase(atom, L"T")) { append(tail, acutNewRb(RTT)); return true; }
+    if (readNumber(atom, number)) {
+      append(tail, number);
+      return true;
+    }
+    if (rxEqualNoCase(atom, L"nil")) {
+      append(tail, acutNewRb(RTNIL));
+      return true;
+    }
+    if (rxEqualNoCase(atom, L"T")) {
+      append(tail, acutNewRb(RTT));
+      return true;
+    }
     error_ = L"bad argument: " + atom;
     return false;
   }
@@ -178,22 +213,32 @@ std::wstring acedFormatLispValue(const resbuf* value) {
     if (needBlank) out += L' ';
     needBlank = true;
     switch (rb->restype) {
-      case RTLB: out += L'('; needBlank = false; break;
+      case RTLB:
+        out += L'(';
+        needBlank = false;
+        break;
       case RTDOTE: out += L'.'; break;
       case RTNIL: out += L"nil"; break;
       case RTT: out += L"T"; break;
-      case RTSTR: out += L'"' + std::wstring(rb->resval.rstring ? rb->resval.rstring : L"") + L'"'; break;
-      case RTREAL: case RTANG: case RTORINT: out += formatReal(rb->resval.rreal); break;
+      case RTSTR:
+        out += L'"' + std::wstring(rb->resval.rstring ? rb->resval.rstring : L"") + L'"';
+        break;
+      case RTREAL:
+      case RTANG:
+      case RTORINT: out += formatReal(rb->resval.rreal); break;
       case RTSHORT: out += std::to_wstring(rb->resval.rint); break;
       case RTLONG: out += std::to_wstring(rb->resval.rlong); break;
-      case RTPOINT: case RT3DPOINT:
+      case RTPOINT:
+      case RT3DPOINT:
         out += L'(' + formatReal(rb->resval.rpoint[0]) + L' ' + formatReal(rb->resval.rpoint[1]);
         if (rb->restype == RT3DPOINT) out += L' ' + formatReal(rb->resval.rpoint[2]);
         out += L')';
         break;
-      case RTENAME: case RTPICKS: {
+      case RTENAME:
+      case RTPICKS: {
         wchar_t buf[64];
-        std::swprintf(buf, 64, L"<%ls name: %lx>", rb->restype == RTENAME ? L"Entity" : L"Selection set",
+        std::swprintf(buf, 64, L"<%ls name: %lx>",
+                      rb->restype == RTENAME ? L"Entity" : L"Selection set",
                       static_cast<unsigned long>(rb->resval.rlname[0]));
         out += buf;
         break;

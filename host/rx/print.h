@@ -8,7 +8,8 @@
 
 // Prints formatted wide text on the command line (%s is wide text, as everywhere in the host;
 // CString and std::wstring arguments pass as their text). RTNORM.
-template <class... Args> int acutPrintf(const wchar_t* format, const Args&... args);
+template <class... Args>
+int acutPrintf(const wchar_t* format, const Args&... args);
 // The same with the arguments as C passes them.
 int acutPrintfRaw(const wchar_t* format, ...);
 // Prints text as it is (prompts, echoed answers).
@@ -25,7 +26,7 @@ std::function<bool()> pxaSetOutputMuted(std::function<bool()> muted);
 
 // Captures everything printed during its life (tests), then restores the previous sink.
 class CapturedOutput {
-public:
+ public:
   CapturedOutput();
   ~CapturedOutput();
   CapturedOutput(const CapturedOutput&) = delete;
@@ -33,11 +34,12 @@ public:
   const std::wstring& text() const { return text_; }
   void clear() { text_.clear(); }
 
-private:
+ private:
   std::wstring text_;
   PxaOutputSink previous_;
 };
 
-template <class... Args> int acutPrintf(const wchar_t* format, const Args&... args) {
+template <class... Args>
+int acutPrintf(const wchar_t* format, const Args&... args) {
   return acutPrintfRaw(format, cstring_detail::passable(args)...);
 }

@@ -15,9 +15,9 @@ struct KindRange {
 
 // Type codes and DXF group code ranges, in ascending order.
 constexpr KindRange kKinds[] = {
-    {-5, -5, ResbufValueKind::None},  // reactor chain start
+    {-5, -5, ResbufValueKind::None},    // reactor chain start
     {-4, -4, ResbufValueKind::String},  // selection filter operator "<AND" ...
-    {-3, -3, ResbufValueKind::None},  // extended data sentinel
+    {-3, -3, ResbufValueKind::None},    // extended data sentinel
     {-2, -1, ResbufValueKind::Name},
     {0, 9, ResbufValueKind::String},
     {10, 39, ResbufValueKind::Point},
@@ -67,10 +67,15 @@ constexpr KindRange kKinds[] = {
 
 bool takesNoValue(int restype) {
   switch (restype) {
-    case RTLB: case RTLE: case RTDOTE: case RTNIL: case RTT: case RTVOID: case RTNONE: case -3:
-      return true;
-    default:
-      return false;
+    case RTLB:
+    case RTLE:
+    case RTDOTE:
+    case RTNIL:
+    case RTT:
+    case RTVOID:
+    case RTNONE:
+    case -3: return true;
+    default: return false;
   }
 }
 
@@ -119,15 +124,24 @@ resbuf* acutBuildList(int restype, ...) {
   for (int type = restype; type != 0; type = va_arg(args, int)) {
     // 0 ends the list, so group 0 travels as RTDXF0.
     resbuf* rb = acutNewRb(type == RTDXF0 ? 0 : type);
-    if (!rb) { failed = true; break; }
-    if (tail) tail->rbnext = rb; else head = rb;
+    if (!rb) {
+      failed = true;
+      break;
+    }
+    if (tail)
+      tail->rbnext = rb;
+    else
+      head = rb;
     tail = rb;
     if (takesNoValue(type)) continue;
     switch (acutResbufValueKind(type)) {
       case ResbufValueKind::Real: rb->resval.rreal = va_arg(args, double); break;
       case ResbufValueKind::Point: {
         const ads_real* p = va_arg(args, const ads_real*);
-        if (!p) { failed = true; break; }
+        if (!p) {
+          failed = true;
+          break;
+        }
         std::memcpy(rb->resval.rpoint, p, sizeof(ads_point));
         break;
       }
@@ -140,7 +154,10 @@ resbuf* acutBuildList(int restype, ...) {
         break;
       case ResbufValueKind::Name: {
         const long* name = va_arg(args, const long*);
-        if (!name) { failed = true; break; }
+        if (!name) {
+          failed = true;
+          break;
+        }
         rb->resval.rlname[0] = name[0];
         rb->resval.rlname[1] = name[1];
         break;

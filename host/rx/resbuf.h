@@ -85,7 +85,7 @@ wchar_t* acutNewString(const wchar_t* text);
 
 // Owns a chain for a scope and releases it on every exit.
 class ResbufChain {
-public:
+ public:
   explicit ResbufChain(resbuf* head = nullptr) : head_(head) {}
   ~ResbufChain() { acutRelRb(head_); }
   ResbufChain(const ResbufChain&) = delete;
@@ -104,6 +104,6 @@ public:
     head_ = head;
   }
 
-private:
+ private:
   resbuf* head_;
 };

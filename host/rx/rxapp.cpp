@@ -1,20 +1,20 @@
 #include "host/rx/rxapp.h"
 
-#include <dlfcn.h>
-#include <sys/stat.h>
-
 #include <climits>
 #include <cstdlib>
 #include <memory>
 
-#include "host/rx/print.h"
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
 #include "host/rx/nocase.h"
+#include "host/rx/print.h"
 #include "host/rx/rxclass.h"
 #include "host/rx/rxdict.h"
-#include "host/base/codepage.h"
-#include "host/base/paths.h"
 
 PXA_RX_DEFINE_MEMBERS(AcRxDynamicLinker, AcRxObject, 0, 0, 0, nullptr, nullptr)
 
@@ -72,7 +72,7 @@ std::string hostLibraryFolder() {
 }
 
 bool isRegularFile(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -204,8 +204,7 @@ bool acrxUnloadModule(const wchar_t* moduleName, bool) {
   gLastError.clear();
   Application* app = moduleName ? findLoaded(moduleName) : nullptr;
   if (!app) return fail(false, std::wstring(moduleName ? moduleName : L"") + L" is not loaded.");
-  if (app->locked)
-    return fail(false, app->name + L" is locked and cannot be unloaded.");
+  if (app->locked) return fail(false, app->name + L" is locked and cannot be unloaded.");
   if (app->entry && acrxCallApp(app, AcRx::kUnloadAppMsg) != AcRx::kRetOK)
     return fail(false, app->name + L" refused to unload.");
   forget(app);

@@ -1,4 +1,5 @@
-// Applications: modules loaded from shared-library files and the messages sent to their entry point.
+// Applications: modules loaded from shared-library files and the messages sent to their entry
+// point.
 #pragma once
 
 #include <string>
@@ -79,7 +80,7 @@ void acrxUnloadAll();
 
 // The dynamic linker service of the system registry ("DynamicLinker").
 class AcRxDynamicLinker : public AcRxObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcRxDynamicLinker);
   bool loadModule(const wchar_t* name, bool printit, bool asCmd = false) {
     return acrxLoadModule(name, printit, asCmd);

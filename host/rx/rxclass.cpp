@@ -59,8 +59,8 @@ bool AcRxClass::isDerivedFrom(const AcRxClass* other) const {
   return false;
 }
 
-AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName,
-                        int dwgVersion, int maintenanceVersion, int proxyFlags,
+AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName, int dwgVersion,
+                        int maintenanceVersion, int proxyFlags,
                         AcRxPseudoConstructor pseudoConstructor, const wchar_t* dxfName,
                         const wchar_t* appName) {
   if (!className || !*className) return nullptr;
@@ -79,8 +79,9 @@ std::vector<AcRxClass*> acrxClassesInRegistrationOrder() {
   std::unique_ptr<AcRxDictionaryIterator> it(acrxClassDict()->newIterator());
   for (; !it->done(); it->next())
     if (AcRxClass* cls = AcRxClass::cast(it->object())) classes.push_back(cls);
-  std::sort(classes.begin(), classes.end(),
-            [](const AcRxClass* a, const AcRxClass* b) { return a->registration_ < b->registration_; });
+  std::sort(classes.begin(), classes.end(), [](const AcRxClass* a, const AcRxClass* b) {
+    return a->registration_ < b->registration_;
+  });
   return classes;
 }
 

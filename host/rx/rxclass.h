@@ -31,12 +31,12 @@ enum ProxyFlags {
 
 // The descriptor of one runtime class.
 class AcRxClass : public AcRxObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcRxClass);
 
-  AcRxClass(const wchar_t* name, const wchar_t* parentName, int dwgVersion,
-            int maintenanceVersion, int proxyFlags, AcRxPseudoConstructor pseudoConstructor,
-            const wchar_t* dxfName, const wchar_t* appName);
+  AcRxClass(const wchar_t* name, const wchar_t* parentName, int dwgVersion, int maintenanceVersion,
+            int proxyFlags, AcRxPseudoConstructor pseudoConstructor, const wchar_t* dxfName,
+            const wchar_t* appName);
   ~AcRxClass() override;
 
   const wchar_t* name() const { return name_.c_str(); }
@@ -59,7 +59,7 @@ public:
   // True when this class is the other one or derives from it.
   bool isDerivedFrom(const AcRxClass* other) const;
 
-private:
+ private:
   friend void acrxBuildClassHierarchy();
   friend void pxaRxInitClass(AcRxClass**, const wchar_t*, const wchar_t*, int, int, int,
                              AcRxObject* (*)(), const wchar_t*, const wchar_t*);
@@ -69,15 +69,15 @@ private:
   int dwgVersion_, maintenanceVersion_, proxyFlags_;
   AcRxPseudoConstructor pseudoConstructor_;
   mutable AcRxClass* parent_ = nullptr;
-  AcRxClass** descSlot_ = nullptr;  // the class's gpDesc, cleared when the descriptor goes
+  AcRxClass** descSlot_ = nullptr;   // the class's gpDesc, cleared when the descriptor goes
   unsigned long long registration_;  // rises with each descriptor made
   friend std::vector<AcRxClass*> acrxClassesInRegistrationOrder();
 };
 
 // Creates a descriptor and enters it in the class dictionary; on a name already there, the
 // host's abort with "Class mismatch" and null.
-AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName,
-                        int dwgVersion, int maintenanceVersion, int proxyFlags = 0,
+AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName, int dwgVersion,
+                        int maintenanceVersion, int proxyFlags = 0,
                         AcRxPseudoConstructor pseudoConstructor = nullptr,
                         const wchar_t* dxfName = nullptr, const wchar_t* appName = nullptr);
 // Removes a descriptor from the class dictionary and deletes it.

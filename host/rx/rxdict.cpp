@@ -40,7 +40,7 @@ namespace {
 
 // The class dictionary also answers by DXF name, for the filers.
 class ClassDictionary : public AcRxDictionary {
-public:
+ public:
   AcRxObject* atPut(const wchar_t* key, AcRxObject* obj) override {
     AcRxObject* previous = AcRxDictionary::atPut(key, obj);
     forget(previous);
@@ -58,7 +58,7 @@ public:
     return it == byDxfName_.end() ? nullptr : it->second;
   }
 
-private:
+ private:
   void forget(AcRxObject* obj) {
     AcRxClass* cls = AcRxClass::cast(obj);
     if (!cls) return;

@@ -18,7 +18,7 @@ class AcRxDictionaryIterator;
 
 // Objects by name (case-sensitive). The dictionary does not own its entries.
 class AcRxDictionary : public AcRxObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcRxDictionary);
 
   // The entry of that name, or null.
@@ -32,27 +32,30 @@ public:
   // A new iterator over a snapshot of the entries in name order; the caller deletes it.
   AcRxDictionaryIterator* newIterator() const;
 
-private:
+ private:
   std::map<std::wstring, AcRxObject*> entries_;
 };
 
 class AcRxDictionaryIterator {
-public:
+ public:
   explicit AcRxDictionaryIterator(std::vector<std::pair<std::wstring, AcRxObject*>> entries)
       : entries_(std::move(entries)) {}
   bool done() const { return pos_ >= entries_.size(); }
-  bool next() { ++pos_; return !done(); }
+  bool next() {
+    ++pos_;
+    return !done();
+  }
   const wchar_t* key() const { return done() ? nullptr : entries_[pos_].first.c_str(); }
   AcRxObject* object() const { return done() ? nullptr : entries_[pos_].second; }
 
-private:
+ private:
   std::vector<std::pair<std::wstring, AcRxObject*>> entries_;
   size_t pos_ = 0;
 };
 
 // A named service an application registers so that others can find it.
 class AcRxService : public AcRxObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcRxService);
 };
 

@@ -9,7 +9,7 @@ class AcRxClass;
 
 // The root of every runtime class.
 class AcRxObject {
-public:
+ public:
   virtual ~AcRxObject();
 
   static AcRxClass* gpDesc;
@@ -51,32 +51,31 @@ void pxaRxInitClass(AcRxClass** slot, const wchar_t* name, const wchar_t* parent
 #define PXA_RX_WIDE(text) PXA_RX_WIDE_(text)
 
 // In a class body: the runtime-class members (gpDesc, desc, cast, isA, rxInit).
-#define PXA_RX_DECLARE_MEMBERS(CLASS)                                                  \
- public:                                                                               \
-  static AcRxClass* gpDesc;                                                            \
-  static AcRxClass* desc();                                                            \
-  static CLASS* cast(const AcRxObject* obj) {                                          \
-    return (obj && obj->isKindOf(CLASS::desc())) ? static_cast<CLASS*>(                \
-                                                       const_cast<AcRxObject*>(obj))   \
-                                                 : nullptr;                            \
-  }                                                                                    \
-  AcRxClass* isA() const override;                                                     \
+#define PXA_RX_DECLARE_MEMBERS(CLASS)                              \
+ public:                                                           \
+  static AcRxClass* gpDesc;                                        \
+  static AcRxClass* desc();                                        \
+  static CLASS* cast(const AcRxObject* obj) {                      \
+    return (obj && obj->isKindOf(CLASS::desc()))                   \
+               ? static_cast<CLASS*>(const_cast<AcRxObject*>(obj)) \
+               : nullptr;                                          \
+  }                                                                \
+  AcRxClass* isA() const override;                                 \
   static void rxInit()
 
 // In one source file of a class whose registration data stands in a class table: the
 // descriptor slot, desc() and isA(). The table registers the class; rxInit is not defined.
-#define PXA_RX_DEFINE_DESC(CLASS)                    \
-  AcRxClass* CLASS::gpDesc = nullptr;                \
-  AcRxClass* CLASS::desc() { return gpDesc; }        \
+#define PXA_RX_DEFINE_DESC(CLASS)             \
+  AcRxClass* CLASS::gpDesc = nullptr;         \
+  AcRxClass* CLASS::desc() { return gpDesc; } \
   AcRxClass* CLASS::isA() const { return gpDesc; }
 
 // In one source file: the members, with the class's registration data. DXFNAME and APPNAME are
 // wide strings (or nullptr).
-#define PXA_RX_DEFINE_MEMBERS(CLASS, PARENT, DWGVERSION, MAINTVERSION, PROXYFLAGS, DXFNAME, \
-                              APPNAME)                                                     \
-  PXA_RX_DEFINE_DESC(CLASS)                                                                \
-  void CLASS::rxInit() {                                                                   \
-    pxaRxInitClass(&CLASS::gpDesc, PXA_RX_WIDE(#CLASS), PXA_RX_WIDE(#PARENT), DWGVERSION,  \
-                   MAINTVERSION, PROXYFLAGS, pxaRxPseudoConstructor<CLASS>(), DXFNAME,     \
-                   APPNAME);                                                               \
+#define PXA_RX_DEFINE_MEMBERS(CLASS, PARENT, DWGVERSION, MAINTVERSION, PROXYFLAGS, DXFNAME,      \
+                              APPNAME)                                                           \
+  PXA_RX_DEFINE_DESC(CLASS)                                                                      \
+  void CLASS::rxInit() {                                                                         \
+    pxaRxInitClass(&CLASS::gpDesc, PXA_RX_WIDE(#CLASS), PXA_RX_WIDE(#PARENT), DWGVERSION,        \
+                   MAINTVERSION, PROXYFLAGS, pxaRxPseudoConstructor<CLASS>(), DXFNAME, APPNAME); \
   }

@@ -1,15 +1,16 @@
 // The framework's growable arrays of values: CStringArray, CDWordArray, CUIntArray.
 #pragma once
 
+#include <vector>
+
 #include "host/base/cstring.h"
 #include "host/base/wintypes.h"
 
-#include <vector>
-
 // Indexes out of range never reach outside the array: reads give a default value, writes to a
 // missing element are ignored (SetAtGrow and InsertAt grow the array instead).
-template <class T> class ValueArray {
-public:
+template <class T>
+class ValueArray {
+ public:
   int GetSize() const { return static_cast<int>(items_.size()); }
   int GetCount() const { return GetSize(); }
   int GetUpperBound() const { return GetSize() - 1; }
@@ -20,7 +21,9 @@ public:
   T& ElementAt(int i) { return inRange(i) ? items_[i] : spare(); }
   const T& operator[](int i) const { return GetAt(i); }
   T& operator[](int i) { return ElementAt(i); }
-  void SetAt(int i, const T& v) { if (inRange(i)) items_[i] = v; }
+  void SetAt(int i, const T& v) {
+    if (inRange(i)) items_[i] = v;
+  }
   void SetAtGrow(int i, const T& v) {
     if (i < 0) return;
     if (i >= GetSize()) SetSize(i + 1);
@@ -29,7 +32,10 @@ public:
   T* GetData() { return items_.data(); }
   const T* GetData() const { return items_.data(); }
 
-  int Add(const T& v) { items_.push_back(v); return GetUpperBound(); }
+  int Add(const T& v) {
+    items_.push_back(v);
+    return GetUpperBound();
+  }
   int Append(const ValueArray& other) {
     int first = GetSize();
     items_.insert(items_.end(), other.items_.begin(), other.items_.end());
@@ -54,9 +60,12 @@ public:
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
-private:
+ private:
   bool inRange(int i) const { return i >= 0 && i < GetSize(); }
-  T& spare() const { spare_ = T(); return spare_; }
+  T& spare() const {
+    spare_ = T();
+    return spare_;
+  }
   std::vector<T> items_;
   mutable T spare_{};
 };

@@ -4,7 +4,7 @@
 class CArchive;
 
 class CObject {
-public:
+ public:
   virtual ~CObject() = default;
   CObject(const CObject&) = delete;
   CObject& operator=(const CObject&) = delete;
@@ -13,6 +13,6 @@ public:
   // Checks the object's invariants; nothing by default.
   virtual void AssertValid() const {}
 
-protected:
+ protected:
   CObject() = default;
 };

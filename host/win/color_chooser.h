@@ -6,8 +6,8 @@
 // A colour offered to the chooser and, when confirmed, the one chosen.
 struct ColorChoice {
   bool isTrueColor = false;
-  int index = 7;           // colour index 1..255 (0 by block, 256 by layer when allowed)
-  COLORREF rgb = 0;        // true colour
+  int index = 7;     // colour index 1..255 (0 by block, 256 by layer when allowed)
+  COLORREF rgb = 0;  // true colour
   bool allowMetaColors = false;
   bool trueColorOnly = false;  // the chooser offers only its true-colour tab
 };
@@ -18,11 +18,12 @@ bool chooseColor(ColorChoice& color);
 enum : DWORD { CC_RGBINIT = 0x1, CC_FULLOPEN = 0x2 };
 
 class CColorDialog {
-public:
+ public:
   explicit CColorDialog(COLORREF initial = 0, DWORD flags = 0, CWnd* parent = nullptr);
   virtual ~CColorDialog() = default;
-  virtual INT_PTR DoModal();     // IDOK or IDCANCEL
+  virtual INT_PTR DoModal();  // IDOK or IDCANCEL
   COLORREF GetColor() const { return color_; }
-private:
+
+ private:
   COLORREF color_;
 };

@@ -10,7 +10,7 @@
 // Reads the next answer of the command line (posted text first, then the current input), after
 // the prompt "dialog> "; Escape closes the dialog as its title bar's button does.
 class CommandLineDialogs::Input : public ActionSource {
-public:
+ public:
   bool nextAction(CString& line) override {
     bool failedBefore = pxaInputFailed();
     std::wstring text;
@@ -28,7 +28,7 @@ public:
 
 // Prints each line on its own line; the actions were echoed after their prompt already.
 class CommandLineDialogs::Printer : public RunnerOutput {
-public:
+ public:
   void line(const CString& text) override {
     if (text.Left(2) == L"> ") return;
     pxaPrintText(L"\n" + text.str());
@@ -42,7 +42,8 @@ void postToCommandLoop(LPCTSTR text) { pxaPostCommandText(text); }
 CommandLineDialogs::CommandLineDialogs(bool terminal)
     : input_(std::make_unique<Input>()),
       printer_(std::make_unique<Printer>()),
-      runner_(std::make_unique<DialogRunner>(*input_, *printer_, terminal ? RunnerMode::Terminal : RunnerMode::Scripted)),
+      runner_(std::make_unique<DialogRunner>(
+          *input_, *printer_, terminal ? RunnerMode::Terminal : RunnerMode::Scripted)),
       installed_(std::make_unique<ScopedDialogRunner>(*runner_)) {
   if (!terminal) runner_->setErrorHandler([](const CString&) { pxaFailCommand(); });
   previousPoster_ = setCommandLinePoster(postToCommandLoop);

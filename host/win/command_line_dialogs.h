@@ -7,7 +7,7 @@
 #include "host/win/dialog_runner.h"
 
 class CommandLineDialogs {
-public:
+ public:
   // terminal: screens before each action, mistakes asked again; else a mistake fails the command.
   explicit CommandLineDialogs(bool terminal);
   ~CommandLineDialogs();
@@ -15,7 +15,7 @@ public:
   CommandLineDialogs& operator=(const CommandLineDialogs&) = delete;
   DialogRunner& runner() { return *runner_; }
 
-private:
+ private:
   class Input;
   class Printer;
   std::unique_ptr<Input> input_;

@@ -16,7 +16,8 @@ std::unique_ptr<WindowState> makeDateTime() {
   std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);
-  s->value = SYSTEMTIME{t.tm_year + 1900, t.tm_mon + 1, t.tm_wday, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, 0};
+  s->value = SYSTEMTIME{t.tm_year + 1900, t.tm_mon + 1, t.tm_wday, t.tm_mday,
+                        t.tm_hour,        t.tm_min,     t.tm_sec,  0};
   return s;
 }
 

@@ -4,7 +4,8 @@ namespace {
 BasicState* basic(WindowState* s) { return dynamic_cast<BasicState*>(s); }
 }  // namespace
 
-std::shared_ptr<const void> CStatic::SetPicture(std::shared_ptr<const void> picture, const CString& name) {
+std::shared_ptr<const void> CStatic::SetPicture(std::shared_ptr<const void> picture,
+                                                const CString& name) {
   BasicState* s = basic(m_hWnd);
   if (!s) return nullptr;
   std::shared_ptr<const void> old = std::move(s->picture);

@@ -24,7 +24,8 @@ CGridCtrl::~CGridCtrl() {
 
 BOOL CGridCtrl::Create(const CRect&, CWnd* parent, UINT id, DWORD style) {
   CDialog* dialog = dynamic_cast<CDialog*>(parent);
-  if (!dialog || m_hWnd || !dialog->addChildWindow(int(id), ControlKind::Grid, style, this)) return FALSE;
+  if (!dialog || m_hWnd || !dialog->addChildWindow(int(id), ControlKind::Grid, style, this))
+    return FALSE;
   created_ = true;
   return TRUE;
 }
@@ -48,8 +49,14 @@ BOOL CGridCtrl::SetColumnCount(int columns) {
   return TRUE;
 }
 
-int CGridCtrl::GetRowCount() const { GridState* s = grid(m_hWnd); return s ? s->rows() : 0; }
-int CGridCtrl::GetColumnCount() const { GridState* s = grid(m_hWnd); return s ? s->columns : 0; }
+int CGridCtrl::GetRowCount() const {
+  GridState* s = grid(m_hWnd);
+  return s ? s->rows() : 0;
+}
+int CGridCtrl::GetColumnCount() const {
+  GridState* s = grid(m_hWnd);
+  return s ? s->columns : 0;
+}
 
 BOOL CGridCtrl::SetFixedRowCount(int rows) {
   GridState* s = grid(m_hWnd);
@@ -67,19 +74,34 @@ BOOL CGridCtrl::SetFixedColumnCount(int columns) {
   return TRUE;
 }
 
-int CGridCtrl::GetFixedRowCount() const { GridState* s = grid(m_hWnd); return s ? s->fixedRows : 0; }
-int CGridCtrl::GetFixedColumnCount() const { GridState* s = grid(m_hWnd); return s ? s->fixedColumns : 0; }
-void CGridCtrl::SetEditable(BOOL editable) { if (GridState* s = grid(m_hWnd)) s->editable = editable != FALSE; }
-BOOL CGridCtrl::IsEditable() const { GridState* s = grid(m_hWnd); return s && s->editable; }
-void CGridCtrl::EnableDragAndDrop(BOOL enable) { if (GridState* s = grid(m_hWnd)) s->dragAndDrop = enable != FALSE; }
-void CGridCtrl::SetListMode(BOOL list) { if (GridState* s = grid(m_hWnd)) s->listMode = list != FALSE; }
+int CGridCtrl::GetFixedRowCount() const {
+  GridState* s = grid(m_hWnd);
+  return s ? s->fixedRows : 0;
+}
+int CGridCtrl::GetFixedColumnCount() const {
+  GridState* s = grid(m_hWnd);
+  return s ? s->fixedColumns : 0;
+}
+void CGridCtrl::SetEditable(BOOL editable) {
+  if (GridState* s = grid(m_hWnd)) s->editable = editable != FALSE;
+}
+BOOL CGridCtrl::IsEditable() const {
+  GridState* s = grid(m_hWnd);
+  return s && s->editable;
+}
+void CGridCtrl::EnableDragAndDrop(BOOL enable) {
+  if (GridState* s = grid(m_hWnd)) s->dragAndDrop = enable != FALSE;
+}
+void CGridCtrl::SetListMode(BOOL list) {
+  if (GridState* s = grid(m_hWnd)) s->listMode = list != FALSE;
+}
 
-#define CELL_SET(field, value) \
+#define CELL_SET(field, value)            \
   GridCell* c = cellAt(m_hWnd, row, col); \
-  if (!c) return FALSE; \
-  c->field = value; \
+  if (!c) return FALSE;                   \
+  c->field = value;                       \
   return TRUE
-#define CELL_GET(field, fail) \
+#define CELL_GET(field, fail)             \
   GridCell* c = cellAt(m_hWnd, row, col); \
   return c ? c->field : fail
 
@@ -128,7 +150,10 @@ BOOL CGridCtrl::GetItem(GV_ITEM* item) const {
   return TRUE;
 }
 
-CCellID CGridCtrl::GetFocusCell() const { GridState* s = grid(m_hWnd); return s ? s->focus : CCellID(); }
+CCellID CGridCtrl::GetFocusCell() const {
+  GridState* s = grid(m_hWnd);
+  return s ? s->focus : CCellID();
+}
 
 void CGridCtrl::SetFocusCell(int row, int col) {
   if (GridState* s = grid(m_hWnd)) s->focus = s->valid(row, col) ? CCellID{row, col} : CCellID();
@@ -160,8 +185,10 @@ BOOL CGridCtrl::DeleteRow(int row) {
   if (!s || row < 0 || row >= s->rows()) return FALSE;
   s->cells.erase(s->cells.begin() + row);
   if (row < s->fixedRows) --s->fixedRows;
-  if (s->focus.row == row) s->focus = CCellID();
-  else if (s->focus.row > row) --s->focus.row;
+  if (s->focus.row == row)
+    s->focus = CCellID();
+  else if (s->focus.row > row)
+    --s->focus.row;
   return TRUE;
 }
 
@@ -171,8 +198,10 @@ BOOL CGridCtrl::DeleteColumn(int col) {
   for (auto& row : s->cells) row.erase(row.begin() + col);
   --s->columns;
   if (col < s->fixedColumns) --s->fixedColumns;
-  if (s->focus.col == col) s->focus = CCellID();
-  else if (s->focus.col > col) --s->focus.col;
+  if (s->focus.col == col)
+    s->focus = CCellID();
+  else if (s->focus.col > col)
+    --s->focus.col;
   return TRUE;
 }
 

@@ -5,9 +5,23 @@
 #include "host/win/window.h"
 
 enum : UINT { GVIS_FOCUSED = 0x1, GVIS_SELECTED = 0x2, GVIS_READONLY = 0x8, GVIS_FIXED = 0x10 };
-enum : UINT { GVIF_TEXT = 0x1, GVIF_FORMAT = 0x4, GVIF_STATE = 0x8, GVIF_PARAM = 0x10, GVIF_BKCLR = 0x20, GVIF_FGCLR = 0x40 };
+enum : UINT {
+  GVIF_TEXT = 0x1,
+  GVIF_FORMAT = 0x4,
+  GVIF_STATE = 0x8,
+  GVIF_PARAM = 0x10,
+  GVIF_BKCLR = 0x20,
+  GVIF_FGCLR = 0x40
+};
 // Text formats of cells.
-enum : UINT { DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_SINGLELINE = 0x20, DT_END_ELLIPSIS = 0x8000 };
+enum : UINT {
+  DT_LEFT = 0x0,
+  DT_CENTER = 0x1,
+  DT_RIGHT = 0x2,
+  DT_VCENTER = 0x4,
+  DT_SINGLELINE = 0x20,
+  DT_END_ELLIPSIS = 0x8000
+};
 constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 
 struct CCellID {
@@ -40,12 +54,14 @@ struct GridState : WindowState {
   bool editable = true, dragAndDrop = false, listMode = false;
   CCellID focus;
   int rows() const { return int(cells.size()); }
-  bool valid(int row, int col) const { return row >= 0 && row < rows() && col >= 0 && col < columns; }
-  bool canEdit(int row, int col) const;       // editable, not fixed, not read-only
+  bool valid(int row, int col) const {
+    return row >= 0 && row < rows() && col >= 0 && col < columns;
+  }
+  bool canEdit(int row, int col) const;  // editable, not fixed, not read-only
 };
 
 class CGridCtrl : public CWnd {
-public:
+ public:
   CGridCtrl() = default;
   ~CGridCtrl() override;
   // Makes the grid a child window of the dialog under the given number.
@@ -76,13 +92,14 @@ public:
   COLORREF GetItemBkColour(int row, int col) const;
   BOOL SetItemFgColour(int row, int col, COLORREF color = CLR_DEFAULT);
   COLORREF GetItemFgColour(int row, int col) const;
-  BOOL SetItem(const GV_ITEM* item);            // the fields named by item->mask
+  BOOL SetItem(const GV_ITEM* item);  // the fields named by item->mask
   BOOL GetItem(GV_ITEM* item) const;
 
   CCellID GetFocusCell() const;
   void SetFocusCell(int row, int col);
-  int InsertRow(LPCTSTR heading, int before = -1);   // answers the new row, -1 on failure
-  int InsertColumn(LPCTSTR heading, UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE, int before = -1);
+  int InsertRow(LPCTSTR heading, int before = -1);  // answers the new row, -1 on failure
+  int InsertColumn(LPCTSTR heading, UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                   int before = -1);
   BOOL DeleteRow(int row);
   BOOL DeleteColumn(int col);
   BOOL DeleteNonFixedRows();
@@ -93,6 +110,6 @@ public:
   void Refresh() {}
   BOOL RedrawCell(int, int) { return TRUE; }
 
-private:
+ private:
   bool created_ = false;
 };

@@ -15,7 +15,8 @@ int compareNoCase(const CString& a, const CString& b) {
 }
 
 bool startsWithNoCase(const CString& text, const CString& prefix) {
-  return text.GetLength() >= prefix.GetLength() && compareNoCase(text.Left(prefix.GetLength()), prefix) == 0;
+  return text.GetLength() >= prefix.GetLength() &&
+         compareNoCase(text.Left(prefix.GetLength()), prefix) == 0;
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ int ListState::find(int after, const CString& text, bool exact) const {
   // Searches the whole list once, wrapping round from the item after startAfter.
   for (int k = 0; k < n; ++k) {
     int i = (start + k) % n;
-    if (exact ? compareNoCase(items[i].text, text) == 0 : startsWithNoCase(items[i].text, text)) return i;
+    if (exact ? compareNoCase(items[i].text, text) == 0 : startsWithNoCase(items[i].text, text))
+      return i;
   }
   return -1;
 }
@@ -58,7 +60,7 @@ void ListState::select(int index) {
   if (kind == ControlKind::ComboBox) text = current >= 0 ? items[current].text : CString();
 }
 
-#define LIST_OR(fail) \
+#define LIST_OR(fail)          \
   ListState* s = list(m_hWnd); \
   if (!s) return fail
 
@@ -68,8 +70,10 @@ namespace {
 int deleteItem(ListState* s, UINT index) {
   if (!s->valid(int(index))) return -1;
   s->items.erase(s->items.begin() + index);
-  if (s->current == int(index)) s->select(-1);
-  else if (s->current > int(index)) --s->current;
+  if (s->current == int(index))
+    s->select(-1);
+  else if (s->current > int(index))
+    --s->current;
   return int(s->items.size());
 }
 
@@ -102,37 +106,129 @@ int selectPrefix(ListState* s, int after, LPCTSTR prefix) {
 
 }  // namespace
 
-int CComboBox::AddString(LPCTSTR text) { LIST_OR(CB_ERR); return s->add(text); }
-int CComboBox::InsertString(int index, LPCTSTR text) { LIST_OR(CB_ERR); return s->insert(index, text); }
-int CComboBox::DeleteString(UINT index) { LIST_OR(CB_ERR); return deleteItem(s, index); }
-void CComboBox::ResetContent() { LIST_OR(); s->items.clear(); s->select(-1); }
-int CComboBox::GetCount() const { LIST_OR(CB_ERR); return int(s->items.size()); }
-int CComboBox::GetCurSel() const { LIST_OR(CB_ERR); return s->current; }
-int CComboBox::SetCurSel(int index) { LIST_OR(CB_ERR); return setCurrent(s, index); }
-int CComboBox::GetLBText(int index, CString& text) const { LIST_OR(CB_ERR); return itemText(s, index, text); }
-int CComboBox::GetLBTextLen(int index) const { LIST_OR(CB_ERR); return s->valid(index) ? s->items[index].text.GetLength() : CB_ERR; }
-int CComboBox::FindString(int after, LPCTSTR prefix) const { LIST_OR(CB_ERR); return s->find(after, prefix, false); }
-int CComboBox::FindStringExact(int after, LPCTSTR text) const { LIST_OR(CB_ERR); return s->find(after, text, true); }
-int CComboBox::SelectString(int after, LPCTSTR prefix) { LIST_OR(CB_ERR); return selectPrefix(s, after, prefix); }
-int CComboBox::SetItemData(int index, DWORD_PTR data) { LIST_OR(CB_ERR); return setData(s, index, data); }
-DWORD_PTR CComboBox::GetItemData(int index) const { LIST_OR(DWORD_PTR(CB_ERR)); return s->valid(index) ? s->items[index].data : DWORD_PTR(CB_ERR); }
-void CComboBox::ShowDropDown(BOOL show) { LIST_OR(); s->droppedDown = show != FALSE; }
-BOOL CComboBox::GetDroppedState() const { LIST_OR(FALSE); return s->droppedDown; }
+int CComboBox::AddString(LPCTSTR text) {
+  LIST_OR(CB_ERR);
+  return s->add(text);
+}
+int CComboBox::InsertString(int index, LPCTSTR text) {
+  LIST_OR(CB_ERR);
+  return s->insert(index, text);
+}
+int CComboBox::DeleteString(UINT index) {
+  LIST_OR(CB_ERR);
+  return deleteItem(s, index);
+}
+void CComboBox::ResetContent() {
+  LIST_OR();
+  s->items.clear();
+  s->select(-1);
+}
+int CComboBox::GetCount() const {
+  LIST_OR(CB_ERR);
+  return int(s->items.size());
+}
+int CComboBox::GetCurSel() const {
+  LIST_OR(CB_ERR);
+  return s->current;
+}
+int CComboBox::SetCurSel(int index) {
+  LIST_OR(CB_ERR);
+  return setCurrent(s, index);
+}
+int CComboBox::GetLBText(int index, CString& text) const {
+  LIST_OR(CB_ERR);
+  return itemText(s, index, text);
+}
+int CComboBox::GetLBTextLen(int index) const {
+  LIST_OR(CB_ERR);
+  return s->valid(index) ? s->items[index].text.GetLength() : CB_ERR;
+}
+int CComboBox::FindString(int after, LPCTSTR prefix) const {
+  LIST_OR(CB_ERR);
+  return s->find(after, prefix, false);
+}
+int CComboBox::FindStringExact(int after, LPCTSTR text) const {
+  LIST_OR(CB_ERR);
+  return s->find(after, text, true);
+}
+int CComboBox::SelectString(int after, LPCTSTR prefix) {
+  LIST_OR(CB_ERR);
+  return selectPrefix(s, after, prefix);
+}
+int CComboBox::SetItemData(int index, DWORD_PTR data) {
+  LIST_OR(CB_ERR);
+  return setData(s, index, data);
+}
+DWORD_PTR CComboBox::GetItemData(int index) const {
+  LIST_OR(DWORD_PTR(CB_ERR));
+  return s->valid(index) ? s->items[index].data : DWORD_PTR(CB_ERR);
+}
+void CComboBox::ShowDropDown(BOOL show) {
+  LIST_OR();
+  s->droppedDown = show != FALSE;
+}
+BOOL CComboBox::GetDroppedState() const {
+  LIST_OR(FALSE);
+  return s->droppedDown;
+}
 
-int CListBox::AddString(LPCTSTR text) { LIST_OR(LB_ERR); return s->add(text); }
-int CListBox::InsertString(int index, LPCTSTR text) { LIST_OR(LB_ERR); return s->insert(index, text); }
-int CListBox::DeleteString(UINT index) { LIST_OR(LB_ERR); return deleteItem(s, index); }
-void CListBox::ResetContent() { LIST_OR(); s->items.clear(); s->select(-1); }
-int CListBox::GetCount() const { LIST_OR(LB_ERR); return int(s->items.size()); }
-int CListBox::GetCurSel() const { LIST_OR(LB_ERR); return s->current; }
-int CListBox::SetCurSel(int index) { LIST_OR(LB_ERR); return setCurrent(s, index); }
-int CListBox::GetText(int index, CString& text) const { LIST_OR(LB_ERR); return itemText(s, index, text); }
-int CListBox::GetTextLen(int index) const { LIST_OR(LB_ERR); return s->valid(index) ? s->items[index].text.GetLength() : LB_ERR; }
-int CListBox::FindString(int after, LPCTSTR prefix) const { LIST_OR(LB_ERR); return s->find(after, prefix, false); }
-int CListBox::FindStringExact(int after, LPCTSTR text) const { LIST_OR(LB_ERR); return s->find(after, text, true); }
-int CListBox::SelectString(int after, LPCTSTR prefix) { LIST_OR(LB_ERR); return selectPrefix(s, after, prefix); }
-int CListBox::SetItemData(int index, DWORD_PTR data) { LIST_OR(LB_ERR); return setData(s, index, data); }
-DWORD_PTR CListBox::GetItemData(int index) const { LIST_OR(DWORD_PTR(LB_ERR)); return s->valid(index) ? s->items[index].data : DWORD_PTR(LB_ERR); }
+int CListBox::AddString(LPCTSTR text) {
+  LIST_OR(LB_ERR);
+  return s->add(text);
+}
+int CListBox::InsertString(int index, LPCTSTR text) {
+  LIST_OR(LB_ERR);
+  return s->insert(index, text);
+}
+int CListBox::DeleteString(UINT index) {
+  LIST_OR(LB_ERR);
+  return deleteItem(s, index);
+}
+void CListBox::ResetContent() {
+  LIST_OR();
+  s->items.clear();
+  s->select(-1);
+}
+int CListBox::GetCount() const {
+  LIST_OR(LB_ERR);
+  return int(s->items.size());
+}
+int CListBox::GetCurSel() const {
+  LIST_OR(LB_ERR);
+  return s->current;
+}
+int CListBox::SetCurSel(int index) {
+  LIST_OR(LB_ERR);
+  return setCurrent(s, index);
+}
+int CListBox::GetText(int index, CString& text) const {
+  LIST_OR(LB_ERR);
+  return itemText(s, index, text);
+}
+int CListBox::GetTextLen(int index) const {
+  LIST_OR(LB_ERR);
+  return s->valid(index) ? s->items[index].text.GetLength() : LB_ERR;
+}
+int CListBox::FindString(int after, LPCTSTR prefix) const {
+  LIST_OR(LB_ERR);
+  return s->find(after, prefix, false);
+}
+int CListBox::FindStringExact(int after, LPCTSTR text) const {
+  LIST_OR(LB_ERR);
+  return s->find(after, text, true);
+}
+int CListBox::SelectString(int after, LPCTSTR prefix) {
+  LIST_OR(LB_ERR);
+  return selectPrefix(s, after, prefix);
+}
+int CListBox::SetItemData(int index, DWORD_PTR data) {
+  LIST_OR(LB_ERR);
+  return setData(s, index, data);
+}
+DWORD_PTR CListBox::GetItemData(int index) const {
+  LIST_OR(DWORD_PTR(LB_ERR));
+  return s->valid(index) ? s->items[index].data : DWORD_PTR(LB_ERR);
+}
 
 int CListBox::GetSel(int index) const {
   LIST_OR(LB_ERR);

@@ -18,22 +18,23 @@ struct ListState : WindowState {
   int current = -1;
   bool droppedDown = false;
   bool sorted() const;
-  int add(const CString& text);                   // at the end, or in order when sorted
-  int insert(int index, const CString& text);     // -1 appends
-  int find(int after, const CString& text, bool exact) const;  // case-insensitive; prefix unless exact
+  int add(const CString& text);                // at the end, or in order when sorted
+  int insert(int index, const CString& text);  // -1 appends
+  int find(int after, const CString& text,
+           bool exact) const;  // case-insensitive; prefix unless exact
   bool valid(int index) const { return index >= 0 && index < int(items.size()); }
-  void select(int index);                         // sets the current item and a combo's edit part
+  void select(int index);  // sets the current item and a combo's edit part
 };
 
 class CComboBox : public CWnd {
-public:
+ public:
   int AddString(LPCTSTR text);
   int InsertString(int index, LPCTSTR text);
-  int DeleteString(UINT index);              // answers the count left, or CB_ERR
+  int DeleteString(UINT index);  // answers the count left, or CB_ERR
   void ResetContent();
   int GetCount() const;
   int GetCurSel() const;
-  int SetCurSel(int index);                  // -1 clears; CB_ERR when out of range
+  int SetCurSel(int index);                       // -1 clears; CB_ERR when out of range
   int GetLBText(int index, CString& text) const;  // answers the length, or CB_ERR
   int GetLBTextLen(int index) const;
   int FindString(int startAfter, LPCTSTR prefix) const;
@@ -47,7 +48,7 @@ public:
 };
 
 class CListBox : public CWnd {
-public:
+ public:
   int AddString(LPCTSTR text);
   int InsertString(int index, LPCTSTR text);
   int DeleteString(UINT index);
@@ -62,8 +63,8 @@ public:
   int SelectString(int startAfter, LPCTSTR prefix);
   int SetItemData(int index, DWORD_PTR data);
   DWORD_PTR GetItemData(int index) const;
-  int GetSel(int index) const;               // multiple selection
-  int SetSel(int index, BOOL select = TRUE); // -1 takes every item
+  int GetSel(int index) const;                // multiple selection
+  int SetSel(int index, BOOL select = TRUE);  // -1 takes every item
   int GetSelCount() const;
   int GetSelItems(int max, int* indexes) const;
 };

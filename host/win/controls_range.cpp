@@ -17,7 +17,8 @@ bool validDate(const SYSTEMTIME& t) {
 }
 
 bool validTime(const SYSTEMTIME& t) {
-  return t.wHour >= 0 && t.wHour < 24 && t.wMinute >= 0 && t.wMinute < 60 && t.wSecond >= 0 && t.wSecond < 60;
+  return t.wHour >= 0 && t.wHour < 24 && t.wMinute >= 0 && t.wMinute < 60 && t.wSecond >= 0 &&
+         t.wSecond < 60;
 }
 
 int dayOfWeek(int y, int m, int d) {  // 0 is Sunday
@@ -86,11 +87,24 @@ void CSliderCtrl::SetRange(int minimum, int maximum, BOOL) {
   }
 }
 
-int CSliderCtrl::GetRangeMin() const { RangeState* s = range(m_hWnd); return s ? s->lower : 0; }
-int CSliderCtrl::GetRangeMax() const { RangeState* s = range(m_hWnd); return s ? s->upper : 0; }
-void CSliderCtrl::SetPos(int pos) { if (RangeState* s = range(m_hWnd)) s->setPos(pos); }
-int CSliderCtrl::GetPos() const { RangeState* s = range(m_hWnd); return s ? s->pos : 0; }
-void CSliderCtrl::SetTicFreq(int frequency) { if (RangeState* s = range(m_hWnd)) s->ticFrequency = frequency; }
+int CSliderCtrl::GetRangeMin() const {
+  RangeState* s = range(m_hWnd);
+  return s ? s->lower : 0;
+}
+int CSliderCtrl::GetRangeMax() const {
+  RangeState* s = range(m_hWnd);
+  return s ? s->upper : 0;
+}
+void CSliderCtrl::SetPos(int pos) {
+  if (RangeState* s = range(m_hWnd)) s->setPos(pos);
+}
+int CSliderCtrl::GetPos() const {
+  RangeState* s = range(m_hWnd);
+  return s ? s->pos : 0;
+}
+void CSliderCtrl::SetTicFreq(int frequency) {
+  if (RangeState* s = range(m_hWnd)) s->ticFrequency = frequency;
+}
 
 BOOL CDateTimeCtrl::SetTime(const SYSTEMTIME* time) {
   DateTimeState* s = dateTime(m_hWnd);
@@ -145,6 +159,7 @@ CString formatDateTime(const SYSTEMTIME& t, bool timeOnly) {
   if (timeOnly)
     s.Format(L"%02d:%02d:%02d", t.wHour, t.wMinute, t.wSecond);
   else
-    s.Format(L"%04d-%02d-%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
+    s.Format(L"%04d-%02d-%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
+             t.wSecond);
   return s;
 }

@@ -4,10 +4,10 @@
 
 struct RangeState : WindowState {
   int lower = 0, upper = 100, pos = 0;
-  int buddy = 0;          // spin: the control whose text shows the position, 0 for none
+  int buddy = 0;  // spin: the control whose text shows the position, 0 for none
   int ticFrequency = 1;
   int clamp(int value) const;
-  void setPos(int value); // clamps and updates the buddy's text
+  void setPos(int value);  // clamps and updates the buddy's text
 };
 
 struct DateTimeState : WindowState {
@@ -16,11 +16,11 @@ struct DateTimeState : WindowState {
 };
 
 class CSpinButtonCtrl : public CWnd {
-public:
+ public:
   void SetRange(short lower, short upper) { SetRange32(lower, upper); }
   void SetRange32(int lower, int upper);
   void GetRange32(int& lower, int& upper) const;
-  int SetPos(int pos);          // answers the old position
+  int SetPos(int pos);  // answers the old position
   int GetPos() const;
   int SetPos32(int pos) { return SetPos(pos); }
   int GetPos32() const { return GetPos(); }
@@ -29,7 +29,7 @@ public:
 };
 
 class CSliderCtrl : public CWnd {
-public:
+ public:
   void SetRange(int minimum, int maximum, BOOL redraw = FALSE);
   int GetRangeMin() const;
   int GetRangeMax() const;
@@ -43,7 +43,7 @@ public:
 enum : DWORD { GDT_VALID = 0, GDT_NONE = 1 };
 
 class CDateTimeCtrl : public CWnd {
-public:
+ public:
   BOOL SetTime(const SYSTEMTIME* time);
   DWORD GetTime(SYSTEMTIME* time) const;
   BOOL SetFormat(LPCTSTR format);

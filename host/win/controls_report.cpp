@@ -27,7 +27,7 @@ void sortRows(ReportState* s, const std::function<int(int, int)>& compare) {
 
 }  // namespace
 
-#define REPORT_OR(fail) \
+#define REPORT_OR(fail)            \
   ReportState* s = report(m_hWnd); \
   if (!s) return fail
 
@@ -35,7 +35,8 @@ int CListCtrl::InsertColumn(int column, LPCTSTR heading, int format, int width, 
   REPORT_OR(-1);
   if (column < 0) return -1;
   column = std::min(column, int(s->columns.size()));
-  s->columns.insert(s->columns.begin() + column, ReportColumn{heading, format, width < 0 ? 0 : width});
+  s->columns.insert(s->columns.begin() + column,
+                    ReportColumn{heading, format, width < 0 ? 0 : width});
   for (ReportRow& row : s->rows)
     if (column < int(row.cells.size())) row.cells.insert(row.cells.begin() + column, CString());
   return column;
@@ -52,7 +53,10 @@ BOOL CListCtrl::DeleteColumn(int column) {
   return TRUE;
 }
 
-int CListCtrl::GetColumnCount() const { REPORT_OR(0); return int(s->columns.size()); }
+int CListCtrl::GetColumnCount() const {
+  REPORT_OR(0);
+  return int(s->columns.size());
+}
 
 int CListCtrl::GetColumnWidth(int column) const {
   REPORT_OR(0);
@@ -84,8 +88,10 @@ BOOL CListCtrl::DeleteItem(int index) {
   REPORT_OR(FALSE);
   if (!s->valid(index)) return FALSE;
   s->rows.erase(s->rows.begin() + index);
-  if (s->selectionMark == index) s->selectionMark = -1;
-  else if (s->selectionMark > index) --s->selectionMark;
+  if (s->selectionMark == index)
+    s->selectionMark = -1;
+  else if (s->selectionMark > index)
+    --s->selectionMark;
   return TRUE;
 }
 
@@ -96,18 +102,25 @@ BOOL CListCtrl::DeleteAllItems() {
   return TRUE;
 }
 
-int CListCtrl::GetItemCount() const { REPORT_OR(0); return int(s->rows.size()); }
+int CListCtrl::GetItemCount() const {
+  REPORT_OR(0);
+  return int(s->rows.size());
+}
 
 BOOL CListCtrl::SetItemText(int index, int subItem, LPCTSTR text) {
   REPORT_OR(FALSE);
-  if (!s->valid(index) || subItem < 0 || (subItem > 0 && subItem >= int(s->columns.size()))) return FALSE;
+  if (!s->valid(index) || subItem < 0 || (subItem > 0 && subItem >= int(s->columns.size())))
+    return FALSE;
   std::vector<CString>& cells = s->rows[index].cells;
   if (int(cells.size()) <= subItem) cells.resize(subItem + 1);
   cells[subItem] = text;
   return TRUE;
 }
 
-CString CListCtrl::GetItemText(int index, int subItem) const { REPORT_OR(CString()); return s->cell(index, subItem); }
+CString CListCtrl::GetItemText(int index, int subItem) const {
+  REPORT_OR(CString());
+  return s->cell(index, subItem);
+}
 
 BOOL CListCtrl::SetItemData(int index, DWORD_PTR data) {
   REPORT_OR(FALSE);
@@ -116,7 +129,10 @@ BOOL CListCtrl::SetItemData(int index, DWORD_PTR data) {
   return TRUE;
 }
 
-DWORD_PTR CListCtrl::GetItemData(int index) const { REPORT_OR(0); return s->valid(index) ? s->rows[index].data : 0; }
+DWORD_PTR CListCtrl::GetItemData(int index) const {
+  REPORT_OR(0);
+  return s->valid(index) ? s->rows[index].data : 0;
+}
 
 BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask) {
   REPORT_OR(FALSE);
@@ -124,8 +140,10 @@ BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask) {
   for (int i = 0; i < int(s->rows.size()); ++i) {
     if (index != -1 && i != index) continue;
     ReportRow& row = s->rows[i];
-    if (mask & LVIS_STATEIMAGEMASK) row.checked = (state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
-    row.state = (row.state & ~(mask & ~LVIS_STATEIMAGEMASK)) | (state & mask & ~LVIS_STATEIMAGEMASK);
+    if (mask & LVIS_STATEIMAGEMASK)
+      row.checked = (state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+    row.state =
+        (row.state & ~(mask & ~LVIS_STATEIMAGEMASK)) | (state & mask & ~LVIS_STATEIMAGEMASK);
     if ((mask & LVIS_SELECTED) && (state & LVIS_SELECTED)) s->selectionMark = i;
   }
   return TRUE;
@@ -148,10 +166,14 @@ int CListCtrl::GetNextItem(int start, UINT flags) const {
 
 UINT CListCtrl::GetSelectedCount() const {
   REPORT_OR(0);
-  return UINT(std::count_if(s->rows.begin(), s->rows.end(), [](const ReportRow& r) { return r.state & LVIS_SELECTED; }));
+  return UINT(std::count_if(s->rows.begin(), s->rows.end(),
+                            [](const ReportRow& r) { return r.state & LVIS_SELECTED; }));
 }
 
-int CListCtrl::GetSelectionMark() const { REPORT_OR(-1); return s->selectionMark; }
+int CListCtrl::GetSelectionMark() const {
+  REPORT_OR(-1);
+  return s->selectionMark;
+}
 
 int CListCtrl::SetSelectionMark(int index) {
   REPORT_OR(-1);
@@ -180,7 +202,10 @@ BOOL CListCtrl::SetCheck(int index, BOOL check) {
   return TRUE;
 }
 
-BOOL CListCtrl::GetCheck(int index) const { REPORT_OR(FALSE); return s->valid(index) && s->rows[index].checked; }
+BOOL CListCtrl::GetCheck(int index) const {
+  REPORT_OR(FALSE);
+  return s->valid(index) && s->rows[index].checked;
+}
 
 DWORD CListCtrl::SetExtendedStyle(DWORD style) {
   REPORT_OR(0);
@@ -189,14 +214,31 @@ DWORD CListCtrl::SetExtendedStyle(DWORD style) {
   return old;
 }
 
-DWORD CListCtrl::GetExtendedStyle() const { REPORT_OR(0); return s->extendedStyle; }
-BOOL CListCtrl::SetBkColor(COLORREF c) { REPORT_OR(FALSE); s->backColor = c; return TRUE; }
-BOOL CListCtrl::SetTextBkColor(COLORREF c) { REPORT_OR(FALSE); s->textBackColor = c; return TRUE; }
-BOOL CListCtrl::SetTextColor(COLORREF c) { REPORT_OR(FALSE); s->textColor = c; return TRUE; }
+DWORD CListCtrl::GetExtendedStyle() const {
+  REPORT_OR(0);
+  return s->extendedStyle;
+}
+BOOL CListCtrl::SetBkColor(COLORREF c) {
+  REPORT_OR(FALSE);
+  s->backColor = c;
+  return TRUE;
+}
+BOOL CListCtrl::SetTextBkColor(COLORREF c) {
+  REPORT_OR(FALSE);
+  s->textBackColor = c;
+  return TRUE;
+}
+BOOL CListCtrl::SetTextColor(COLORREF c) {
+  REPORT_OR(FALSE);
+  s->textColor = c;
+  return TRUE;
+}
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
   REPORT_OR(FALSE);
-  sortRows(s, [&](int a, int b) { return compare(LPARAM(s->rows[a].data), LPARAM(s->rows[b].data), LPARAM(data)); });
+  sortRows(s, [&](int a, int b) {
+    return compare(LPARAM(s->rows[a].data), LPARAM(s->rows[b].data), LPARAM(data));
+  });
   return TRUE;
 }
 
@@ -208,7 +250,8 @@ BOOL CListCtrl::SortItemsEx(PFNLVCOMPARE compare, DWORD_PTR data) {
 
 BOOL CListCtrl::SetCellColor(int index, int subItem, COLORREF color) {
   REPORT_OR(FALSE);
-  if (!s->valid(index) || subItem < 0 || subItem >= std::max(1, int(s->columns.size()))) return FALSE;
+  if (!s->valid(index) || subItem < 0 || subItem >= std::max(1, int(s->columns.size())))
+    return FALSE;
   s->rows[index].background[subItem] = color;
   return TRUE;
 }

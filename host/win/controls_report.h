@@ -1,4 +1,5 @@
-// CListCtrl: report lists with columns, check boxes, selection, item data, sorting and cell colours.
+// CListCtrl: report lists with columns, check boxes, selection, item data, sorting and cell
+// colours.
 #pragma once
 #include <map>
 #include <vector>
@@ -26,9 +27,9 @@ struct ReportColumn {
 };
 
 struct ReportRow {
-  std::vector<CString> cells;          // one per column; missing cells are empty
+  std::vector<CString> cells;  // one per column; missing cells are empty
   DWORD_PTR data = 0;
-  UINT state = 0;                      // LVIS_ flags
+  UINT state = 0;  // LVIS_ flags
   bool checked = false;
   int image = -1;
   std::map<int, COLORREF> background;  // cell colours by column
@@ -45,13 +46,14 @@ struct ReportState : WindowState {
 };
 
 class CListCtrl : public CWnd {
-public:
-  int InsertColumn(int column, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
+ public:
+  int InsertColumn(int column, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1,
+                   int subItem = -1);
   BOOL DeleteColumn(int column);
   int GetColumnCount() const;
   int GetColumnWidth(int column) const;
   BOOL SetColumnWidth(int column, int width);
-  int GetStringWidth(LPCTSTR text) const;    // headless: 6 pixels a character
+  int GetStringWidth(LPCTSTR text) const;  // headless: 6 pixels a character
 
   int InsertItem(int index, LPCTSTR text, int image = -1);  // answers the row, -1 on failure
   BOOL DeleteItem(int index);
@@ -71,14 +73,14 @@ public:
   int GetNextSelectedItem(POSITION& pos) const;
   BOOL SetCheck(int index, BOOL check = TRUE);
   BOOL GetCheck(int index) const;
-  DWORD SetExtendedStyle(DWORD style);      // answers the old style
+  DWORD SetExtendedStyle(DWORD style);  // answers the old style
   DWORD GetExtendedStyle() const;
   BOOL EnsureVisible(int, BOOL) { return TRUE; }
   BOOL SetBkColor(COLORREF color);
   BOOL SetTextBkColor(COLORREF color);
   BOOL SetTextColor(COLORREF color);
-  BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);    // compares the rows' item data
-  BOOL SortItemsEx(PFNLVCOMPARE compare, DWORD_PTR data);  // compares the rows' indexes
+  BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);       // compares the rows' item data
+  BOOL SortItemsEx(PFNLVCOMPARE compare, DWORD_PTR data);     // compares the rows' indexes
   BOOL SetCellColor(int index, int subItem, COLORREF color);  // background of one cell
   BOOL GetCellColor(int index, int subItem, COLORREF& color) const;
 };

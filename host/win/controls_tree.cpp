@@ -40,7 +40,10 @@ HTREEITEM TreeState::findPath(const CString& path) const {
     CString part = slash < 0 ? path.Mid(start) : path.Mid(start, slash - start);
     const TreeNode* next = nullptr;
     for (const auto& child : node->children)
-      if (child->text == part) { next = child.get(); break; }
+      if (child->text == part) {
+        next = child.get();
+        break;
+      }
     if (!next) return nullptr;
     node = next;
     if (slash < 0) return const_cast<TreeNode*>(node);
@@ -56,7 +59,7 @@ CString TreeState::pathOf(HTREEITEM item) const {
   return path;
 }
 
-#define TREE_OR(fail) \
+#define TREE_OR(fail)          \
   TreeState* s = tree(m_hWnd); \
   if (!s) return fail
 
@@ -64,7 +67,8 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM after)
   return InsertItem(text, 0, 0, parent, after);
 }
 
-HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent, HTREEITEM after) {
+HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent,
+                                HTREEITEM after) {
   TREE_OR(nullptr);
   TreeNode* owner = (parent == TVI_ROOT || parent == nullptr) ? &s->root : parent;
   if (owner != &s->root && !s->contains(owner)) return nullptr;
@@ -78,9 +82,11 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTRE
   if (after == TVI_FIRST) {
     at = siblings.begin();
   } else if (after == TVI_SORT) {
-    at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return CString(text) < c->text; });
+    at = std::find_if(siblings.begin(), siblings.end(),
+                      [&](const auto& c) { return CString(text) < c->text; });
   } else if (after != TVI_LAST && after != nullptr) {
-    at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == after; });
+    at = std::find_if(siblings.begin(), siblings.end(),
+                      [&](const auto& c) { return c.get() == after; });
     if (at == siblings.end()) return nullptr;
     ++at;
   }
@@ -115,7 +121,10 @@ BOOL CTreeCtrl::DeleteAllItems() {
 UINT CTreeCtrl::GetCount() const {
   TREE_OR(0);
   UINT n = 0;
-  walk(s->root, [&n](const TreeNode&) { ++n; return false; });
+  walk(s->root, [&n](const TreeNode&) {
+    ++n;
+    return false;
+  });
   return n;
 }
 
@@ -177,7 +186,9 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
   return TRUE;
 }
 
-BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const { return item && (!item->children.empty() || item->hasChildrenFlag); }
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
+  return item && (!item->children.empty() || item->hasChildrenFlag);
+}
 
 BOOL CTreeCtrl::SetItemHasChildren(HTREEITEM item, BOOL has) {
   if (!item) return FALSE;
@@ -192,7 +203,10 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
   return TRUE;
 }
 
-HTREEITEM CTreeCtrl::GetSelectedItem() const { TREE_OR(nullptr); return s->selected; }
+HTREEITEM CTreeCtrl::GetSelectedItem() const {
+  TREE_OR(nullptr);
+  return s->selected;
+}
 
 BOOL CTreeCtrl::SelectDropTarget(HTREEITEM item) {
   TREE_OR(FALSE);
@@ -201,7 +215,10 @@ BOOL CTreeCtrl::SelectDropTarget(HTREEITEM item) {
   return TRUE;
 }
 
-HTREEITEM CTreeCtrl::GetDropHilightItem() const { TREE_OR(nullptr); return s->dropHighlight; }
+HTREEITEM CTreeCtrl::GetDropHilightItem() const {
+  TREE_OR(nullptr);
+  return s->dropHighlight;
+}
 
 BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
   if (!item) return FALSE;

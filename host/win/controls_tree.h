@@ -10,7 +10,7 @@ struct TreeNode {
   DWORD_PTR data = 0;
   int image = 0, selectedImage = 0;
   bool expanded = false;
-  bool hasChildrenFlag = false;   // shows the child button before children are added
+  bool hasChildrenFlag = false;  // shows the child button before children are added
   TreeNode* parent = nullptr;
   std::vector<std::unique_ptr<TreeNode>> children;
 };
@@ -22,7 +22,14 @@ extern const HTREEITEM TVI_LAST;
 extern const HTREEITEM TVI_SORT;
 
 enum : UINT { TVE_COLLAPSE = 1, TVE_EXPAND = 2, TVE_TOGGLE = 3 };
-enum : UINT { TVGN_ROOT = 0, TVGN_NEXT = 1, TVGN_PREVIOUS = 2, TVGN_PARENT = 3, TVGN_CHILD = 4, TVGN_CARET = 9 };
+enum : UINT {
+  TVGN_ROOT = 0,
+  TVGN_NEXT = 1,
+  TVGN_PREVIOUS = 2,
+  TVGN_PARENT = 3,
+  TVGN_CHILD = 4,
+  TVGN_CARET = 9
+};
 
 struct TreeState : WindowState {
   TreeNode root;
@@ -35,7 +42,7 @@ struct TreeState : WindowState {
 };
 
 class CTreeCtrl : public CWnd {
-public:
+ public:
   HTREEITEM InsertItem(LPCTSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
   HTREEITEM InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
                        HTREEITEM after = TVI_LAST);

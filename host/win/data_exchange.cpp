@@ -71,7 +71,8 @@ bool parseDouble(const CString& text, double& value) {
 }
 
 template <class T>
-void exchangeInteger(CDataExchange* pDX, int id, T& value, long long lowest, long long highest, const wchar_t* load) {
+void exchangeInteger(CDataExchange* pDX, int id, T& value, long long lowest, long long highest,
+                     const wchar_t* load) {
   WindowState* s = pDX->PrepareEditCtrl(id);
   if (!s) return;
   if (!pDX->m_bSaveAndValidate) {
@@ -103,7 +104,8 @@ State* prepare(CDataExchange* pDX, int id) {
   State* typed = dynamic_cast<State*>(s);
   if (!typed) {
     CString error;
-    error.Format(L"control %d of dialog %u is not of the kind its exchange needs", id, pDX->m_pDlgWnd->dialogTemplate().id);
+    error.Format(L"control %d of dialog %u is not of the kind its exchange needs", id,
+                 pDX->m_pDlgWnd->dialogTemplate().id);
     currentDialogRunner().reportError(error);
     pDX->Fail();
   }
@@ -155,9 +157,15 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
     s->text = value;
 }
 
-void DDX_Text(CDataExchange* pDX, int id, int& value) { exchangeInteger(pDX, id, value, INT_MIN, INT_MAX, L"%d"); }
-void DDX_Text(CDataExchange* pDX, int id, UINT& value) { exchangeInteger(pDX, id, value, 0, UINT_MAX, L"%u"); }
-void DDX_Text(CDataExchange* pDX, int id, long& value) { exchangeInteger(pDX, id, value, LONG_MIN, LONG_MAX, L"%ld"); }
+void DDX_Text(CDataExchange* pDX, int id, int& value) {
+  exchangeInteger(pDX, id, value, INT_MIN, INT_MAX, L"%d");
+}
+void DDX_Text(CDataExchange* pDX, int id, UINT& value) {
+  exchangeInteger(pDX, id, value, 0, UINT_MAX, L"%u");
+}
+void DDX_Text(CDataExchange* pDX, int id, long& value) {
+  exchangeInteger(pDX, id, value, LONG_MIN, LONG_MAX, L"%ld");
+}
 void DDX_Text(CDataExchange* pDX, int id, double& value) { exchangeReal(pDX, id, value, 15); }
 void DDX_Text(CDataExchange* pDX, int id, float& value) { exchangeReal(pDX, id, value, 6); }
 
@@ -175,7 +183,8 @@ void DDX_Radio(CDataExchange* pDX, int firstId, int& value) {
   std::vector<WindowState*> group = pDX->m_pDlgWnd->radioGroupOf(firstId);
   if (group.empty()) {
     CString error;
-    error.Format(L"control %d of dialog %u is not a radio button", firstId, pDX->m_pDlgWnd->dialogTemplate().id);
+    error.Format(L"control %d of dialog %u is not a radio button", firstId,
+                 pDX->m_pDlgWnd->dialogTemplate().id);
     currentDialogRunner().reportError(error);
     return pDX->Fail();
   }
@@ -191,10 +200,16 @@ void DDX_Radio(CDataExchange* pDX, int firstId, int& value) {
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& value) { exchangeListIndex(pDX, id, value); }
-void DDX_CBString(CDataExchange* pDX, int id, CString& value) { exchangeListString(pDX, id, value, false); }
-void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value) { exchangeListString(pDX, id, value, true); }
+void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
+  exchangeListString(pDX, id, value, false);
+}
+void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value) {
+  exchangeListString(pDX, id, value, true);
+}
 void DDX_LBIndex(CDataExchange* pDX, int id, int& value) { exchangeListIndex(pDX, id, value); }
-void DDX_LBString(CDataExchange* pDX, int id, CString& value) { exchangeListString(pDX, id, value, false); }
+void DDX_LBString(CDataExchange* pDX, int id, CString& value) {
+  exchangeListString(pDX, id, value, false);
+}
 
 void DDX_Slider(CDataExchange* pDX, int id, int& value) {
   RangeState* s = prepare<RangeState>(pDX, id);
@@ -255,7 +270,8 @@ void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minimum, float maxim
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int count) {
   if (pDX->failed()) return;
   if (!pDX->m_bSaveAndValidate) {
-    if (auto* s = dynamic_cast<BasicState*>(pDX->m_pDlgWnd->control(pDX->m_idLastControl))) s->limit = count;
+    if (auto* s = dynamic_cast<BasicState*>(pDX->m_pDlgWnd->control(pDX->m_idLastControl)))
+      s->limit = count;
     return;
   }
   CString m;

@@ -31,7 +31,8 @@ bool isRadio(const WindowState* s) { return s && s->kind == ControlKind::RadioBu
 
 std::vector<CDialog*> openModelessDialogs() { return modelessDialogs(); }
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
+    : template_(dialogTemplate), parent_(parent) {}
 
 CDialog::~CDialog() {
   auto& open = modelessDialogs();
@@ -149,7 +150,8 @@ UINT CDialog::IsDlgButtonChecked(int id) const {
 void CDialog::CheckRadioButton(int firstId, int lastId, int checkId) {
   for (WindowState* s : controls())
     if (s->id >= firstId && s->id <= lastId)
-      if (auto* b = dynamic_cast<BasicState*>(s)) b->check = s->id == checkId ? BST_CHECKED : BST_UNCHECKED;
+      if (auto* b = dynamic_cast<BasicState*>(s))
+        b->check = s->id == checkId ? BST_CHECKED : BST_UNCHECKED;
 }
 
 int CDialog::GetCheckedRadioButton(int firstId, int lastId) const {
@@ -202,7 +204,8 @@ std::vector<WindowState*> CDialog::radioGroupOf(int id) const {
   auto first = at;
   while (!((*first)->style & WS_GROUP) && first != all.begin() && isRadio(*(first - 1))) --first;
   std::vector<WindowState*> group{*first};
-  for (auto it = first + 1; it != all.end() && isRadio(*it) && !((*it)->style & WS_GROUP); ++it) group.push_back(*it);
+  for (auto it = first + 1; it != all.end() && isRadio(*it) && !((*it)->style & WS_GROUP); ++it)
+    group.push_back(*it);
   return group;
 }
 
@@ -312,10 +315,13 @@ CWnd* CDialog::windowForState(WindowState* s) const {
 }
 
 void CDialog::addChildDialog(CDialog* d) {
-  if (d && std::find(children_.begin(), children_.end(), d) == children_.end()) children_.push_back(d);
+  if (d && std::find(children_.begin(), children_.end(), d) == children_.end())
+    children_.push_back(d);
 }
 
-void CDialog::removeChildDialog(CDialog* d) { children_.erase(std::remove(children_.begin(), children_.end(), d), children_.end()); }
+void CDialog::removeChildDialog(CDialog* d) {
+  children_.erase(std::remove(children_.begin(), children_.end(), d), children_.end());
+}
 
 // Handles that outlive the window (members bound to controls) are left without a window.
 void CDialog::destroyWindowStates() {

@@ -32,15 +32,16 @@ struct ControlTemplate {
         layout(hint) {}
   int id = IDC_STATIC;
   ControlKind kind = ControlKind::Static;
-  CString text;                  // caption, or the initial text
+  CString text;  // caption, or the initial text
   DWORD style = 0;
-  std::vector<CString> items;    // initial items of a combo or list box
-  LayoutHint layout;             // for windows only
+  std::vector<CString> items;  // initial items of a combo or list box
+  LayoutHint layout;           // for windows only
 };
 
 // A dialog resource: its number, caption and controls in tab order, and an optional menu.
 struct DialogTemplate {
-  DialogTemplate(UINT number, CString title, std::vector<ControlTemplate> list, const MenuTemplate* bar = nullptr)
+  DialogTemplate(UINT number, CString title, std::vector<ControlTemplate> list,
+                 const MenuTemplate* bar = nullptr)
       : id(number), caption(std::move(title)), controls(std::move(list)), menu(bar) {}
   UINT id = 0;
   CString caption;
@@ -66,32 +67,38 @@ MessageMapEntry onEvent(Event event, int id, void (D::*handler)(Notification&)) 
   return {event, id, [handler](CDialog& d, Notification& n) { (static_cast<D&>(d).*handler)(n); }};
 }
 template <class D>
-MessageMapEntry onClicked(int id, void (D::*handler)()) { return onEvent(Event::Clicked, id, handler); }
+MessageMapEntry onClicked(int id, void (D::*handler)()) {
+  return onEvent(Event::Clicked, id, handler);
+}
 template <class D>
-MessageMapEntry onCommand(int command, void (D::*handler)()) { return onEvent(Event::Command, command, handler); }
+MessageMapEntry onCommand(int command, void (D::*handler)()) {
+  return onEvent(Event::Command, command, handler);
+}
 template <class D>
 MessageMapEntry onTimer(void (D::*handler)(UINT_PTR)) {
-  return {Event::Timer, 0, [handler](CDialog& d, Notification& n) { (static_cast<D&>(d).*handler)(UINT_PTR(n.id)); }};
+  return {Event::Timer, 0, [handler](CDialog& d, Notification& n) {
+            (static_cast<D&>(d).*handler)(UINT_PTR(n.id));
+          }};
 }
 
 class CDialog : public CWnd {
-public:
+ public:
   explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
   ~CDialog() override;
 
-  virtual INT_PTR DoModal();                      // IDOK, IDCANCEL or the EndDialog value; -1 on failure
-  virtual BOOL Create(CWnd* parent = nullptr);     // modeless: lives until DestroyWindow
+  virtual INT_PTR DoModal();  // IDOK, IDCANCEL or the EndDialog value; -1 on failure
+  virtual BOOL Create(CWnd* parent = nullptr);  // modeless: lives until DestroyWindow
   virtual BOOL DestroyWindow();
-  virtual BOOL OnInitDialog();                     // default: UpdateData(FALSE)
-  virtual void OnOK();                             // default: UpdateData(TRUE), then EndDialog(IDOK)
-  virtual void OnCancel();                         // default: EndDialog(IDCANCEL)
+  virtual BOOL OnInitDialog();  // default: UpdateData(FALSE)
+  virtual void OnOK();          // default: UpdateData(TRUE), then EndDialog(IDOK)
+  virtual void OnCancel();      // default: EndDialog(IDCANCEL)
   virtual void DoDataExchange(CDataExchange* pDX);
-  virtual const MessageMap& GetMessageMap() const; // default: no rows
-  virtual void PostNcDestroy() {}                  // after a modeless window is destroyed
+  virtual const MessageMap& GetMessageMap() const;  // default: no rows
+  virtual void PostNcDestroy() {}                   // after a modeless window is destroyed
   void EndDialog(int result);
 
-  BOOL UpdateData(BOOL saveAndValidate = TRUE);    // FALSE when a check failed (its message shown)
-  CWnd* GetDlgItem(int id) const;                  // null when the dialog has no such control
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);  // FALSE when a check failed (its message shown)
+  CWnd* GetDlgItem(int id) const;                // null when the dialog has no such control
   void SetDlgItemText(int id, LPCTSTR text);
   int GetDlgItemText(int id, CString& text) const;
   void SetDlgItemInt(int id, int value);
@@ -111,24 +118,25 @@ public:
   bool isOpen() const { return self_ != nullptr; }
   bool hasEnded() const { return ended_; }
   int result() const { return result_; }
-  WindowState* control(int id) const;               // own controls, then the active page of a child sheet
-  std::vector<WindowState*> controls() const;       // own controls in template order, then added ones
+  WindowState* control(int id) const;  // own controls, then the active page of a child sheet
+  std::vector<WindowState*> controls() const;  // own controls in template order, then added ones
   std::vector<WindowState*> radioGroupOf(int id) const;  // the radio buttons grouped with id
   int focusId() const { return focus_; }
-  void moveFocus(int id);                           // as the user does: KillFocus, then SetFocus events
+  void moveFocus(int id);  // as the user does: KillFocus, then SetFocus events
   std::vector<UINT_PTR> runningTimers() const;
-  bool notify(Notification& n);                     // runs the handler; false when none handles it
-  bool createWindow();                              // makes the windows of the template
+  bool notify(Notification& n);  // runs the handler; false when none handles it
+  bool createWindow();           // makes the windows of the template
   void destroyWindowStates();
-  WindowState* addChildWindow(int id, ControlKind kind, DWORD style, CWnd* object);  // a control made at run time
+  WindowState* addChildWindow(int id, ControlKind kind, DWORD style,
+                              CWnd* object);  // a control made at run time
   void removeChildWindow(int id);
   std::vector<CDialog*> childDialogs() const { return children_; }
   void addChildDialog(CDialog* d);
   void removeChildDialog(CDialog* d);
-  bool runDefault(Notification& n);                 // the framework's default for an unhandled event
+  bool runDefault(Notification& n);  // the framework's default for an unhandled event
   CWnd* windowForState(WindowState* s) const;
 
-private:
+ private:
   WindowState* makeWindow(const ControlTemplate& t);
 
   DialogTemplate template_;
@@ -146,7 +154,7 @@ private:
 
 // The host's dialog class for dialogs that hand the editor to the user for a while.
 class CAcUiDialog : public CDialog {
-public:
+ public:
   using CDialog::CDialog;
   void BeginEditorCommand() { ShowWindow(SW_HIDE); }
   void CompleteEditorCommand(BOOL = TRUE) { ShowWindow(SW_SHOW); }

@@ -63,9 +63,12 @@ CString ActionWords::rest(int from) const {
 }
 
 bool parseControlId(const CString& word, int& id) {
-  static const struct { const wchar_t* name; int id; } kNames[] = {
-      {L"ok", IDOK}, {L"cancel", IDCANCEL}, {L"abort", IDABORT}, {L"retry", IDRETRY},
-      {L"ignore", IDIGNORE}, {L"yes", IDYES}, {L"no", IDNO},
+  static const struct {
+    const wchar_t* name;
+    int id;
+  } kNames[] = {
+      {L"ok", IDOK},         {L"cancel", IDCANCEL}, {L"abort", IDABORT}, {L"retry", IDRETRY},
+      {L"ignore", IDIGNORE}, {L"yes", IDYES},       {L"no", IDNO},
   };
   for (const auto& n : kNames)
     if (word.CompareNoCase(n.name) == 0) {
@@ -86,9 +89,10 @@ namespace {
 
 const wchar_t* kindName(ControlKind kind) {
   static const wchar_t* const kNames[] = {
-      L"static", L"picture", L"group", L"edit", L"button", L"check box", L"radio button", L"colour button",
-      L"combo box", L"list box", L"report list", L"tree", L"spin", L"slider", L"date picker", L"grid",
-      L"property sheet",
+      L"static",      L"picture",        L"group",         L"edit",      L"button",
+      L"check box",   L"radio button",   L"colour button", L"combo box", L"list box",
+      L"report list", L"tree",           L"spin",          L"slider",    L"date picker",
+      L"grid",        L"property sheet",
   };
   return kNames[int(kind)];
 }
@@ -119,13 +123,15 @@ struct Play {
     }
     WindowState* s = dialog.control(id);
     if (!s) {
-      failWith(L"dialog %u \"%s\" has no control %d", dialog.dialogTemplate().id, dialog.GetWindowText(), id);
+      failWith(L"dialog %u \"%s\" has no control %d", dialog.dialogTemplate().id,
+               dialog.GetWindowText(), id);
       return nullptr;
     }
     bool kindOk = kinds.size() == 0;
     for (ControlKind k : kinds) kindOk = kindOk || s->kind == k;
     if (!kindOk) {
-      failWith(L"control %d is a %s: \"%s\" does not apply to it", id, kindName(s->kind), words.verb());
+      failWith(L"control %d is a %s: \"%s\" does not apply to it", id, kindName(s->kind),
+               words.verb());
       return nullptr;
     }
     if (!s->enabled || !s->visible) {
@@ -138,7 +144,8 @@ struct Play {
   bool number(int i, int& value) {
     wchar_t* end = nullptr;
     long v = std::wcstol(words.word(i), &end, 10);
-    if (words.word(i).IsEmpty() || !end || *end) return failWith(L"\"%s\" is not a number", words.word(i));
+    if (words.word(i).IsEmpty() || !end || *end)
+      return failWith(L"\"%s\" is not a number", words.word(i));
     value = int(v);
     return true;
   }
@@ -175,8 +182,8 @@ int reportRow(const ReportState& s, const CString& word) {
 
 bool setText(Play& p) {
   if (!p.needWords(1, L"a control")) return false;
-  WindowState* s = p.control(0, {ControlKind::Edit, ControlKind::ComboBox, ControlKind::Spin, ControlKind::Slider,
-                                 ControlKind::DateTime});
+  WindowState* s = p.control(0, {ControlKind::Edit, ControlKind::ComboBox, ControlKind::Spin,
+                                 ControlKind::Slider, ControlKind::DateTime});
   if (!s) return false;
   CString text = p.words.rest(1);
   switch (s->kind) {
@@ -187,7 +194,8 @@ bool setText(Play& p) {
         return p.failWith(L"edit %d takes at most %d characters", s->id, e->limit);
       if (s->style & ES_NUMBER)
         for (int i = 0; i < text.GetLength(); ++i)
-          if (!std::iswdigit(wint_t(text[i]))) return p.failWith(L"edit %d takes digits only", s->id);
+          if (!std::iswdigit(wint_t(text[i])))
+            return p.failWith(L"edit %d takes digits only", s->id);
       if (s->style & ES_UPPERCASE) text.MakeUpper();
       s->text = text;
       return p.send(s, {Event::Changed});
@@ -223,9 +231,11 @@ bool setText(Play& p) {
 bool pressButton(Play& p, WindowState* s, int checkWanted) {
   auto* b = static_cast<BasicState*>(s);
   if (s->kind == ControlKind::CheckBox)
-    b->check = checkWanted >= 0 ? UINT(checkWanted) : (b->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+    b->check = checkWanted >= 0 ? UINT(checkWanted)
+                                : (b->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
   if (s->kind == ControlKind::RadioButton) {
-    for (WindowState* other : s->dialog->radioGroupOf(s->id)) static_cast<BasicState*>(other)->check = BST_UNCHECKED;
+    for (WindowState* other : s->dialog->radioGroupOf(s->id))
+      static_cast<BasicState*>(other)->check = BST_UNCHECKED;
     b->check = BST_CHECKED;
   }
   return p.send(s, {Event::Clicked});
@@ -246,13 +256,14 @@ bool click(Play& p) {
   if (!p.needWords(1, L"a control")) return false;
   int id = 0;
   // Enter and Escape reach OK and Cancel also in a dialog without those buttons.
-  if (parseControlId(p.words.word(0), id) && (id == IDOK || id == IDCANCEL) && !p.dialog.control(id)) {
+  if (parseControlId(p.words.word(0), id) && (id == IDOK || id == IDCANCEL) &&
+      !p.dialog.control(id)) {
     Notification n{Event::Clicked, id};
     p.dialog.notify(n);
     return true;
   }
-  WindowState* s = p.control(0, {ControlKind::Button, ControlKind::CheckBox, ControlKind::RadioButton,
-                                 ControlKind::ColorButton});
+  WindowState* s = p.control(0, {ControlKind::Button, ControlKind::CheckBox,
+                                 ControlKind::RadioButton, ControlKind::ColorButton});
   return s && pressButton(p, s, -1);
 }
 
@@ -278,14 +289,16 @@ void selectRow(Play& p, ReportState* r, int row) {
   p.send(r, n);
 }
 
-// Picks the item of word 1 in the control s; the events of a pick are sent. Answers the item's position.
+// Picks the item of word 1 in the control s; the events of a pick are sent. Answers the item's
+// position.
 bool pick(Play& p, WindowState* s, bool sendEvents, Notification& where) {
   switch (s->kind) {
     case ControlKind::ComboBox:
     case ControlKind::ListBox: {
       auto* l = static_cast<ListState*>(s);
       int i = listItem(*l, p.words.word(1));
-      if (i < 0) return p.failWith(L"%s %d has no item \"%s\"", kindName(s->kind), s->id, p.words.word(1));
+      if (i < 0)
+        return p.failWith(L"%s %d has no item \"%s\"", kindName(s->kind), s->id, p.words.word(1));
       l->select(i);
       where.item = i;
       if (sendEvents) {
@@ -317,7 +330,8 @@ bool pick(Play& p, WindowState* s, bool sendEvents, Notification& where) {
     default: {
       auto* g = static_cast<GridState*>(s);
       int row = 0, col = 0;
-      if (!p.needWords(3, L"a grid, a row and a column") || !p.number(1, row) || !p.number(2, col)) return false;
+      if (!p.needWords(3, L"a grid, a row and a column") || !p.number(1, row) || !p.number(2, col))
+        return false;
       if (!g->valid(row, col)) return p.failWith(L"grid %d has no cell %d,%d", s->id, row, col);
       g->focus = CCellID{row, col};
       where.item = row;
@@ -327,8 +341,9 @@ bool pick(Play& p, WindowState* s, bool sendEvents, Notification& where) {
   }
 }
 
-const std::initializer_list<ControlKind> kPickable = {ControlKind::ComboBox, ControlKind::ListBox, ControlKind::ListCtrl,
-                                                      ControlKind::TreeCtrl, ControlKind::Grid};
+const std::initializer_list<ControlKind> kPickable = {ControlKind::ComboBox, ControlKind::ListBox,
+                                                      ControlKind::ListCtrl, ControlKind::TreeCtrl,
+                                                      ControlKind::Grid};
 
 bool choose(Play& p) {
   if (!p.needWords(2, L"a control and an item")) return false;
@@ -351,7 +366,8 @@ bool rowCheck(Play& p) {
   WindowState* s = p.control(0, {ControlKind::ListCtrl});
   if (!s) return false;
   auto* r = static_cast<ReportState*>(s);
-  if (!(r->extendedStyle & LVS_EX_CHECKBOXES)) return p.failWith(L"report list %d has no check boxes", s->id);
+  if (!(r->extendedStyle & LVS_EX_CHECKBOXES))
+    return p.failWith(L"report list %d has no check boxes", s->id);
   int row = reportRow(*r, p.words.word(1)), value = 0;
   if (row < 0) return p.failWith(L"report list %d has no row \"%s\"", s->id, p.words.word(1));
   if (!p.number(2, value)) return false;
@@ -376,7 +392,8 @@ bool editCell(Play& p) {
   if (s->kind == ControlKind::Grid) {
     auto* g = static_cast<GridState*>(s);
     if (!g->valid(row, col)) return p.failWith(L"grid %d has no cell %d,%d", s->id, row, col);
-    if (!g->canEdit(row, col)) return p.failWith(L"cell %d,%d of grid %d cannot be edited", row, col, s->id);
+    if (!g->canEdit(row, col))
+      return p.failWith(L"cell %d,%d of grid %d cannot be edited", row, col, s->id);
     g->focus = CCellID{row, col};
     CString old = g->cells[row][col].text;
     g->cells[row][col].text = text;
@@ -385,8 +402,10 @@ bool editCell(Play& p) {
     return true;
   }
   auto* r = static_cast<ReportState*>(s);
-  if (!(s->style & LVS_EDITLABELS)) return p.failWith(L"report list %d has no label editing", s->id);
-  if (col != 0 || !r->valid(row)) return p.failWith(L"report list %d has no label at %d,%d", s->id, row, col);
+  if (!(s->style & LVS_EDITLABELS))
+    return p.failWith(L"report list %d has no label editing", s->id);
+  if (col != 0 || !r->valid(row))
+    return p.failWith(L"report list %d has no label at %d,%d", s->id, row, col);
   p.send(s, n);
   if (n.result) r->rows[row].cells[0] = text;
   return true;
@@ -410,7 +429,8 @@ bool drag(Play& p) {
   if (!s) return false;
   auto* t = static_cast<TreeState*>(s);
   HTREEITEM from = t->findPath(p.words.word(1)), to = t->findPath(p.words.word(2));
-  if (!from || !to) return p.failWith(L"tree %d has no node \"%s\"", s->id, p.words.word(from ? 2 : 1));
+  if (!from || !to)
+    return p.failWith(L"tree %d has no node \"%s\"", s->id, p.words.word(from ? 2 : 1));
   t->selected = from;
   Notification n{Event::BeginDrag};
   n.treeItem = from;
@@ -449,8 +469,10 @@ bool menu(Play& p) {
   CMenu bar;
   if (p.dialog.dialogTemplate().menu) bar.LoadMenu(*p.dialog.dialogTemplate().menu);
   const CMenu::Item* item = bar.findCommand(UINT(id));
-  if (!item) return p.failWith(L"dialog %u has no menu command %d", p.dialog.dialogTemplate().id, id);
-  if (item->flags & (MF_GRAYED | MF_DISABLED)) return p.failWith(L"menu command %d is disabled", id);
+  if (!item)
+    return p.failWith(L"dialog %u has no menu command %d", p.dialog.dialogTemplate().id, id);
+  if (item->flags & (MF_GRAYED | MF_DISABLED))
+    return p.failWith(L"menu command %d is disabled", id);
   Notification n{Event::Command, id};
   p.dialog.notify(n);
   return true;
@@ -463,7 +485,8 @@ bool page(Play& p) {
   for (CDialog* child : p.dialog.childDialogs())
     if (!sheet) sheet = dynamic_cast<CPropertySheet*>(child);
   if (!sheet) return p.failWith(L"dialog %u has no property pages", p.dialog.dialogTemplate().id);
-  if (index < 0 || index >= sheet->GetPageCount()) return p.failWith(L"the property sheet has no page %d", index);
+  if (index < 0 || index >= sheet->GetPageCount())
+    return p.failWith(L"the property sheet has no page %d", index);
   sheet->SetActivePage(index);  // a page that refuses to be left shows its message and stays
   return true;
 }
@@ -510,6 +533,7 @@ bool applyDialogAction(CDialog& dialog, const CString& line, CString& error) {
   for (const Verb& v : kVerbs)
     if (words.verb() == v.name) return v.play(p);
   if (words.verb() == L"file" || words.verb() == L"folder" || words.verb() == L"color")
-    return p.failWith(L"no chooser is open: dialog %u \"%s\" is", dialog.dialogTemplate().id, dialog.GetWindowText());
+    return p.failWith(L"no chooser is open: dialog %u \"%s\" is", dialog.dialogTemplate().id,
+                      dialog.GetWindowText());
   return p.failWith(L"unknown action \"%s\"", words.verb());
 }

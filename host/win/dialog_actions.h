@@ -6,7 +6,8 @@
 // word in double quotes ("" inside stands for a quote; "" alone is the empty text).
 //
 //   set ID TEXT            type into an edit or a combo's edit part; move a spin or slider to a
-//                          number; set a date or time picker to YYYY-MM-DD [HH:MM[:SS]] or HH:MM[:SS]
+//                          number; set a date or time picker to YYYY-MM-DD [HH:MM[:SS]] or
+//                          HH:MM[:SS]
 //   check ID [0|1|2]       set a check box (1 when left out) or pick a radio button
 //   click ID               press a button (check boxes and radio buttons toggle or pick as well)
 //   choose ID ITEM         pick a combo or list box item, a report-list row or a tree node
@@ -37,14 +38,16 @@
 
 // An action line split into its verb and words; rest() gives the text from a word on.
 class ActionWords {
-public:
+ public:
   explicit ActionWords(const CString& line);
   const CString& verb() const { return verb_; }
   int count() const { return int(words_.size()); }
   const CString& word(int i) const { return words_[i]; }
-  CString rest(int from) const;   // the words from `from` on, as typed (unquoted when one quoted word)
+  CString rest(
+      int from) const;  // the words from `from` on, as typed (unquoted when one quoted word)
   bool wellFormed() const { return wellFormed_; }
-private:
+
+ private:
   CString line_;
   CString verb_;
   std::vector<CString> words_;

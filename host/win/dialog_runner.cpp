@@ -30,7 +30,8 @@ DialogRunner& unanswered() {
 }
 
 const wchar_t* buttonName(int answer) {
-  static const wchar_t* const kNames[] = {L"", L"ok", L"cancel", L"abort", L"retry", L"ignore", L"yes", L"no"};
+  static const wchar_t* const kNames[] = {L"",      L"ok",     L"cancel", L"abort",
+                                          L"retry", L"ignore", L"yes",    L"no"};
   return answer >= 1 && answer <= 7 ? kNames[answer] : L"?";
 }
 
@@ -56,11 +57,14 @@ int givenUpAnswer(const MessageBoxButtons& b) {
   return b.answers[0];
 }
 
-std::filesystem::path fsPath(const CString& path) { return std::filesystem::path(wideToUtf8(path.str())); }
+std::filesystem::path fsPath(const CString& path) {
+  return std::filesystem::path(wideToUtf8(path.str()));
+}
 
 bool isCancel(const ActionWords& w) {
   int id = 0;
-  return w.verb() == L"close" || (w.verb() == L"click" && w.count() == 1 && parseControlId(w.word(0), id) && id == IDCANCEL);
+  return w.verb() == L"close" || (w.verb() == L"click" && w.count() == 1 &&
+                                  parseControlId(w.word(0), id) && id == IDCANCEL);
 }
 
 CString withDefaultExtension(const CString& name, const CString& extension) {
@@ -183,7 +187,8 @@ int DialogRunner::messageBox(const CString& text, const CString& caption, UINT t
       answer = buttons.answers[0] == IDOK && buttons.count == 1 ? IDOK : IDCANCEL;
       return Taken::Accepted;
     }
-    if (w.verb() == L"click" && w.count() == 1 && parseControlId(w.word(0), id) && hasButton(buttons, id)) {
+    if (w.verb() == L"click" && w.count() == 1 && parseControlId(w.word(0), id) &&
+        hasButton(buttons, id)) {
       answer = id;
       return Taken::Accepted;
     }
@@ -196,7 +201,8 @@ int DialogRunner::messageBox(const CString& text, const CString& caption, UINT t
 bool DialogRunner::chooseFiles(FileChooserRequest& request) {
   CString filters;
   for (const FileFilter& f : request.filters) filters += f.label + L"|" + f.patterns + L"|";
-  record(CString(L"choose-file ") + (request.open ? L"open " : L"save ") + quoted(request.title) + L" " + quoted(filters));
+  record(CString(L"choose-file ") + (request.open ? L"open " : L"save ") + quoted(request.title) +
+         L" " + quoted(filters));
   return ask(L"the file chooser", [&](const ActionWords& w, CString& error) {
     if (isCancel(w)) return Taken::Cancelled;
     if (w.verb() != L"file" || w.count() == 0) {
@@ -210,7 +216,8 @@ bool DialogRunner::chooseFiles(FileChooserRequest& request) {
     std::vector<CString> chosen;
     for (int i = 0; i < w.count(); ++i) {
       CString name = withDefaultExtension(w.word(i), request.defaultExtension);
-      if (!request.initialFolder.IsEmpty() && !fsPath(name).is_absolute()) name = request.initialFolder + L"/" + name;
+      if (!request.initialFolder.IsEmpty() && !fsPath(name).is_absolute())
+        name = request.initialFolder + L"/" + name;
       std::error_code ec;
       bool exists = std::filesystem::exists(fsPath(name), ec);
       if (request.open && (request.flags & OFN_FILEMUSTEXIST) && !exists) {
@@ -227,7 +234,8 @@ bool DialogRunner::chooseFiles(FileChooserRequest& request) {
       chosen.push_back(name);
     }
     int index = request.filterIndex;
-    if (index < 1 || index > int(request.filters.size()) || !matchesFilter(chosen.front(), request.filters[index - 1]))
+    if (index < 1 || index > int(request.filters.size()) ||
+        !matchesFilter(chosen.front(), request.filters[index - 1]))
       for (int i = 0; i < int(request.filters.size()); ++i)
         if (matchesFilter(chosen.front(), request.filters[i])) {
           index = i + 1;
@@ -270,21 +278,23 @@ bool DialogRunner::chooseColor(ColorChoice& color) {
     int r = 0, g = 0, b = 0, index = 0;
     wchar_t tail = 0;
     CString value = w.count() == 1 ? w.word(0) : CString();
-    if (w.verb() == L"color" && std::swscanf(value, L"%d,%d,%d%lc", &r, &g, &b, &tail) == 3 && r >= 0 && r <= 255 &&
-        g >= 0 && g <= 255 && b >= 0 && b <= 255) {
+    if (w.verb() == L"color" && std::swscanf(value, L"%d,%d,%d%lc", &r, &g, &b, &tail) == 3 &&
+        r >= 0 && r <= 255 && g >= 0 && g <= 255 && b >= 0 && b <= 255) {
       color.isTrueColor = true;
       color.rgb = RGB(r, g, b);
       return Taken::Accepted;
     }
     int lowest = color.allowMetaColors ? 0 : 1, highest = color.allowMetaColors ? 256 : 255;
-    if (w.verb() == L"color" && !color.trueColorOnly && std::swscanf(value, L"%d%lc", &index, &tail) == 1 &&
-        index >= lowest && index <= highest) {
+    if (w.verb() == L"color" && !color.trueColorOnly &&
+        std::swscanf(value, L"%d%lc", &index, &tail) == 1 && index >= lowest && index <= highest) {
       color.isTrueColor = false;
       color.index = index;
       return Taken::Accepted;
     }
-    error = color.trueColorOnly ? L"the colour chooser takes color R,G,B or click cancel"
-                                : L"the colour chooser takes color N (a colour index) or color R,G,B, or click cancel";
+    error =
+        color.trueColorOnly
+            ? L"the colour chooser takes color R,G,B or click cancel"
+            : L"the colour chooser takes color N (a colour index) or color R,G,B, or click cancel";
     return Taken::Error;
   });
 }
@@ -293,7 +303,8 @@ UINT DialogRunner::trackPopupMenu(const CMenu& menu, CWnd*) {
   std::vector<CString> parts;
   std::function<void(const CMenu&)> list = [&](const CMenu& m) {
     for (const CMenu::Item& item : m.items()) {
-      if (item.popup) list(*item.popup);
+      if (item.popup)
+        list(*item.popup);
       else if (!(item.flags & MF_SEPARATOR)) {
         CString part;
         part.Format(L"%u", item.id);
@@ -310,7 +321,8 @@ UINT DialogRunner::trackPopupMenu(const CMenu& menu, CWnd*) {
     if (w.verb() == L"close") return Taken::Cancelled;
     int id = 0;
     const CMenu::Item* item = nullptr;
-    if (w.verb() == L"menu" && w.count() == 1 && parseControlId(w.word(0), id)) item = menu.findCommand(UINT(id));
+    if (w.verb() == L"menu" && w.count() == 1 && parseControlId(w.word(0), id))
+      item = menu.findCommand(UINT(id));
     if (!item) {
       error = L"the context menu takes menu CMD with one of " + all + L", or close";
       return Taken::Error;
@@ -363,5 +375,7 @@ void DialogRunner::closed(CDialog& dialog) {
 
 DialogRunner& currentDialogRunner() { return installed() ? *installed() : unanswered(); }
 
-ScopedDialogRunner::ScopedDialogRunner(DialogRunner& runner) : previous_(installed()) { installed() = &runner; }
+ScopedDialogRunner::ScopedDialogRunner(DialogRunner& runner) : previous_(installed()) {
+  installed() = &runner;
+}
 ScopedDialogRunner::~ScopedDialogRunner() { installed() = previous_; }

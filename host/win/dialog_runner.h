@@ -1,14 +1,13 @@
 // The dialog runner plays the user's side of every dialog, message box, chooser and context menu:
-// it takes actions from a source (a script, a test's list or the terminal) and records what was shown.
-// The action language is described in dialog_actions.h.
+// it takes actions from a source (a script, a test's list or the terminal) and records what was
+// shown. The action language is described in dialog_actions.h.
 //
 // Transcript lines, in the order things happen:
 //   open ID "caption"                  a dialog (ID its template number) was shown
 //   > ACTION                           an action was played
-//   message "caption" "text" BUTTONS   a message box (BUTTONS: ok, ok/cancel, yes/no, yes/no/cancel, ...)
-//   choose-file open|save "title" "filter"   a file chooser
-//   choose-folder "title"              the folder chooser
-//   choose-color INITIAL               the colour chooser
+//   message "caption" "text" BUTTONS   a message box (BUTTONS: ok, ok/cancel, yes/no,
+//   yes/no/cancel, ...) choose-file open|save "title" "filter"   a file chooser choose-folder
+//   "title"              the folder chooser choose-color INITIAL               the colour chooser
 //   menu CMD,CMD,...                   a context menu with its commands
 //   progress "label" MIN..MAX / progress done POS
 //   error: MESSAGE                     an action or exchange that failed
@@ -26,34 +25,35 @@ struct ColorChoice;
 
 // Action lines for the runner; false when none is left.
 class ActionSource {
-public:
+ public:
   virtual ~ActionSource() = default;
   virtual bool nextAction(CString& line) = 0;
 };
 
 // Takes the runner's transcript lines and, for the terminal, its screens.
 class RunnerOutput {
-public:
+ public:
   virtual ~RunnerOutput() = default;
   virtual void line(const CString& text) = 0;
 };
 
 // A fixed list of actions, for tests.
 class QueuedActions : public ActionSource {
-public:
+ public:
   QueuedActions() = default;
   QueuedActions(std::initializer_list<const wchar_t*> lines);
   void add(const CString& line) { lines_.push_back(line); }
   bool nextAction(CString& line) override;
   size_t left() const { return lines_.size() - next_; }
-private:
+
+ private:
   std::vector<CString> lines_;
   size_t next_ = 0;
 };
 
 // Keeps nothing beyond the runner's own transcript.
 class SilentOutput : public RunnerOutput {
-public:
+ public:
   void line(const CString&) override {}
 };
 
@@ -65,7 +65,7 @@ enum class RunnerMode {
 // The scripted and terminal runners are this class; a window's runner derives from it and shows
 // each of these as a window instead.
 class DialogRunner {
-public:
+ public:
   DialogRunner(ActionSource& source, RunnerOutput& output, RunnerMode mode = RunnerMode::Scripted);
   virtual ~DialogRunner() = default;
 
@@ -75,8 +75,8 @@ public:
   virtual bool chooseFolder(const CString& title, CString& folder);
   virtual bool chooseColor(ColorChoice& color);
   virtual UINT trackPopupMenu(const CMenu& menu,
-                              CWnd* owner);                // the chosen command, 0 when dismissed
-  bool play(CDialog& dialog, const CString& action);       // one action on an open (modeless) dialog
+                              CWnd* owner);           // the chosen command, 0 when dismissed
+  bool play(CDialog& dialog, const CString& action);  // one action on an open (modeless) dialog
   virtual void progressStarted(const CString& label, int minimum, int maximum);
   virtual void progressMoved(int) {}  // transcripts keep only start and end
   virtual void progressEnded(int position);
@@ -84,7 +84,9 @@ public:
   virtual void closed(CDialog& dialog);
   virtual void reportError(const CString& message);
   // Called with every error reported (the command line fails the running command).
-  void setErrorHandler(std::function<void(const CString&)> handler) { onError_ = std::move(handler); }
+  void setErrorHandler(std::function<void(const CString&)> handler) {
+    onError_ = std::move(handler);
+  }
 
   bool failed() const { return !firstError_.IsEmpty(); }
   const CString& firstError() const { return firstError_; }
@@ -92,10 +94,11 @@ public:
   void clearTranscript() { transcript_.clear(); }
   RunnerMode mode() const { return mode_; }
 
-private:
+ private:
   void record(const CString& text);
-  bool next(CString& line, const CString& waitingFor);     // false when no answer is left (an error)
-  template <class Answer> bool ask(const CString& what, Answer answer);
+  bool next(CString& line, const CString& waitingFor);  // false when no answer is left (an error)
+  template <class Answer>
+  bool ask(const CString& what, Answer answer);
 
   ActionSource& source_;
   RunnerOutput& output_;
@@ -112,12 +115,13 @@ DialogRunner& currentDialogRunner();
 
 // Installs a runner for a scope.
 class ScopedDialogRunner {
-public:
+ public:
   explicit ScopedDialogRunner(DialogRunner& runner);
   ~ScopedDialogRunner();
   ScopedDialogRunner(const ScopedDialogRunner&) = delete;
   ScopedDialogRunner& operator=(const ScopedDialogRunner&) = delete;
-private:
+
+ private:
   DialogRunner* previous_;
 };
 

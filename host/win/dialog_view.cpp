@@ -54,7 +54,9 @@ void describeControl(const WindowState& s, std::vector<CString>& out) {
       line += L"picture " + (b.picture ? b.pictureName : CString(L"(empty)"));
       break;
     }
-    case ControlKind::Edit: line += L"edit " + quoted(s.style & ES_PASSWORD ? CString(L'*', s.text.GetLength()) : s.text); break;
+    case ControlKind::Edit:
+      line += L"edit " + quoted(s.style & ES_PASSWORD ? CString(L'*', s.text.GetLength()) : s.text);
+      break;
     case ControlKind::Button: line += L"button " + quoted(s.text); break;
     case ControlKind::CheckBox:
     case ControlKind::RadioButton: {
@@ -64,7 +66,10 @@ void describeControl(const WindowState& s, std::vector<CString>& out) {
       line += (s.kind == ControlKind::CheckBox ? L"] " : L") ") + quoted(s.text);
       break;
     }
-    case ControlKind::ColorButton: line += L"colour " + quoted(s.text) + L" " + colorText(static_cast<const BasicState&>(s).color); break;
+    case ControlKind::ColorButton:
+      line +=
+          L"colour " + quoted(s.text) + L" " + colorText(static_cast<const BasicState&>(s).color);
+      break;
     case ControlKind::ComboBox:
     case ControlKind::ListBox: {
       auto& l = static_cast<const ListState&>(s);
@@ -72,8 +77,8 @@ void describeControl(const WindowState& s, std::vector<CString>& out) {
       for (const ListItem& i : l.items) items.push_back(i.text);
       CString current;
       current.Format(L" #%d", l.current);
-      line += (s.kind == ControlKind::ComboBox ? L"combo " + quoted(s.text) : CString(L"list")) + current + L" [" +
-              joined(items, L"|") + L"]";
+      line += (s.kind == ControlKind::ComboBox ? L"combo " + quoted(s.text) : CString(L"list")) +
+              current + L" [" + joined(items, L"|") + L"]";
       break;
     }
     case ControlKind::Spin:
@@ -85,7 +90,8 @@ void describeControl(const WindowState& s, std::vector<CString>& out) {
       break;
     }
     case ControlKind::DateTime:
-      line += L"date " + formatDateTime(static_cast<const DateTimeState&>(s).value, (s.style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT);
+      line += L"date " + formatDateTime(static_cast<const DateTimeState&>(s).value,
+                                        (s.style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT);
       break;
     case ControlKind::ListCtrl: {
       auto& r = static_cast<const ReportState&>(s);

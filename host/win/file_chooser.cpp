@@ -24,9 +24,11 @@ namespace {
 
 bool wildcardMatch(const wchar_t* pattern, const wchar_t* name) {
   if (*pattern == 0) return *name == 0;
-  if (*pattern == L'*') return wildcardMatch(pattern + 1, name) || (*name && wildcardMatch(pattern, name + 1));
+  if (*pattern == L'*')
+    return wildcardMatch(pattern + 1, name) || (*name && wildcardMatch(pattern, name + 1));
   if (*name == 0) return false;
-  if (*pattern != L'?' && std::towlower(wint_t(*pattern)) != std::towlower(wint_t(*name))) return false;
+  if (*pattern != L'?' && std::towlower(wint_t(*pattern)) != std::towlower(wint_t(*name)))
+    return false;
   return wildcardMatch(pattern + 1, name + 1);
 }
 
@@ -42,7 +44,8 @@ bool matchesFilter(const CString& fileName, const FileFilter& filter) {
   int start = 0;
   while (start <= filter.patterns.GetLength()) {
     int semi = filter.patterns.Find(L';', start);
-    CString pattern = semi < 0 ? filter.patterns.Mid(start) : filter.patterns.Mid(start, semi - start);
+    CString pattern =
+        semi < 0 ? filter.patterns.Mid(start) : filter.patterns.Mid(start, semi - start);
     pattern.Trim();
     // "*.*" takes every name, also one without a dot.
     if (pattern == L"*.*" || wildcardMatch(pattern, name)) return true;
@@ -52,8 +55,8 @@ bool matchesFilter(const CString& fileName, const FileFilter& filter) {
   return false;
 }
 
-CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags, LPCTSTR filter,
-                         CWnd*) {
+CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName,
+                         DWORD flags, LPCTSTR filter, CWnd*) {
   request_.open = openFileDialog != FALSE;
   request_.defaultExtension = defaultExtension ? defaultExtension : L"";
   request_.initialName = fileName ? fileName : L"";
@@ -74,7 +77,9 @@ INT_PTR CFileDialog::DoModal() {
   return IDOK;
 }
 
-CString CFileDialog::GetPathName() const { return request_.chosen.empty() ? CString() : request_.chosen.front(); }
+CString CFileDialog::GetPathName() const {
+  return request_.chosen.empty() ? CString() : request_.chosen.front();
+}
 CString CFileDialog::GetFileName() const { return baseName(GetPathName()); }
 
 CString CFileDialog::GetFileExt() const {

@@ -32,8 +32,8 @@ struct FileChooserRequest {
   CString initialFolder;
   std::vector<FileFilter> filters;
   DWORD flags = 0;
-  int filterIndex = 1;                // from 1, as chosen
-  std::vector<CString> chosen;        // full paths
+  int filterIndex = 1;          // from 1, as chosen
+  std::vector<CString> chosen;  // full paths
 };
 
 struct OPENFILENAME {
@@ -44,14 +44,15 @@ struct OPENFILENAME {
 };
 
 class CFileDialog {
-public:
+ public:
   CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension = nullptr, LPCTSTR fileName = nullptr,
-              DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr, CWnd* parent = nullptr);
+              DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr,
+              CWnd* parent = nullptr);
   virtual ~CFileDialog() = default;
   OPENFILENAME m_ofn;
 
-  virtual INT_PTR DoModal();        // IDOK or IDCANCEL
-  CString GetPathName() const;      // the first file chosen
+  virtual INT_PTR DoModal();    // IDOK or IDCANCEL
+  CString GetPathName() const;  // the first file chosen
   CString GetFileName() const;
   CString GetFileExt() const;
   CString GetFileTitle() const;
@@ -59,7 +60,7 @@ public:
   POSITION GetStartPosition() const;
   CString GetNextPathName(POSITION& pos) const;
 
-private:
+ private:
   FileChooserRequest request_;
   CString title_, initialDir_;
 };

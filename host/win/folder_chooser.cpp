@@ -24,7 +24,9 @@ void copyBounded(const CString& text, wchar_t* out) {
 }
 }  // namespace
 
-bool chooseFolder(const CString& title, CString& folder) { return currentDialogRunner().chooseFolder(title, folder); }
+bool chooseFolder(const CString& title, CString& folder) {
+  return currentDialogRunner().chooseFolder(title, folder);
+}
 
 LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info) {
   CString folder;

@@ -8,17 +8,18 @@ enum : UINT { BIF_RETURNONLYFSDIRS = 0x1, BIF_NEWDIALOGSTYLE = 0x40 };
 struct BROWSEINFO {
   CWnd* hwndOwner = nullptr;
   LPCTSTR pidlRoot = nullptr;
-  wchar_t* pszDisplayName = nullptr;   // when given: receives the folder's own name, at most MAX_PATH
+  wchar_t* pszDisplayName =
+      nullptr;  // when given: receives the folder's own name, at most MAX_PATH
   LPCTSTR lpszTitle = nullptr;
   UINT ulFlags = 0;
 };
 
-struct ITEMIDLIST;                       // a chosen folder; free it with CoTaskMemFree
+struct ITEMIDLIST;  // a chosen folder; free it with CoTaskMemFree
 using LPITEMIDLIST = ITEMIDLIST*;
 
-LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info);          // null when cancelled
+LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info);              // null when cancelled
 BOOL SHGetPathFromIDList(LPITEMIDLIST folder, wchar_t* path);  // path holds MAX_PATH characters
-void CoTaskMemFree(void* memory);                          // frees a chosen folder
+void CoTaskMemFree(void* memory);                              // frees a chosen folder
 
 // The same in one call: true and the folder set when the user chose one.
 bool chooseFolder(const CString& title, CString& folder);

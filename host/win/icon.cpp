@@ -1,8 +1,8 @@
 #include "host/win/icon.h"
 
-#include <cairo.h>
-
 #include <memory>
+
+#include <cairo.h>
 
 #include "host/base/paths.h"
 
@@ -22,8 +22,10 @@ HICON pxaLoadIconFile(const CString& path) {
   const bool opaque = cairo_image_surface_get_format(surface.get()) == CAIRO_FORMAT_RGB24;
   icon->pixels.reserve(std::size_t(icon->width) * std::size_t(icon->height));
   for (int y = 0; y < icon->height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
-    for (int x = 0; x < icon->width; ++x) icon->pixels.push_back(opaque ? row[x] | 0xFF000000u : row[x]);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+    for (int x = 0; x < icon->width; ++x)
+      icon->pixels.push_back(opaque ? row[x] | 0xFF000000u : row[x]);
   }
   return icon.release();
 }

@@ -82,7 +82,9 @@ CMenu::Item* CMenu::itemAt(UINT item, UINT flags) {
   return nullptr;
 }
 
-const CMenu::Item* CMenu::findCommand(UINT id) const { return const_cast<CMenu*>(this)->itemAt(id, MF_BYCOMMAND); }
+const CMenu::Item* CMenu::findCommand(UINT id) const {
+  return const_cast<CMenu*>(this)->itemAt(id, MF_BYCOMMAND);
+}
 
 int CMenu::GetMenuString(UINT item, CString& text, UINT flags) const {
   const Item* i = const_cast<CMenu*>(this)->itemAt(item, flags);

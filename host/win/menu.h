@@ -21,14 +21,21 @@ struct MenuTemplate {
 };
 
 enum : UINT {
-  MF_STRING = 0x0, MF_ENABLED = 0x0, MF_UNCHECKED = 0x0, MF_BYCOMMAND = 0x0,
-  MF_GRAYED = 0x1, MF_DISABLED = 0x2, MF_CHECKED = 0x8, MF_POPUP = 0x10,
-  MF_BYPOSITION = 0x400, MF_SEPARATOR = 0x800,
+  MF_STRING = 0x0,
+  MF_ENABLED = 0x0,
+  MF_UNCHECKED = 0x0,
+  MF_BYCOMMAND = 0x0,
+  MF_GRAYED = 0x1,
+  MF_DISABLED = 0x2,
+  MF_CHECKED = 0x8,
+  MF_POPUP = 0x10,
+  MF_BYPOSITION = 0x400,
+  MF_SEPARATOR = 0x800,
 };
 enum : UINT { TPM_LEFTALIGN = 0x0, TPM_RIGHTBUTTON = 0x2, TPM_RETURNCMD = 0x100 };
 
 class CMenu {
-public:
+ public:
   CMenu() = default;
   ~CMenu();
   CMenu(const CMenu&) = delete;
@@ -39,12 +46,12 @@ public:
   BOOL CreateMenu() { return CreatePopupMenu(); }
   BOOL DestroyMenu();
   BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr);
-  BOOL AppendMenu(UINT flags, CMenu* popup, LPCTSTR text);     // MF_POPUP: takes the popup's items
+  BOOL AppendMenu(UINT flags, CMenu* popup, LPCTSTR text);  // MF_POPUP: takes the popup's items
   CMenu* GetSubMenu(int position) const;
   int GetMenuItemCount() const;
-  UINT GetMenuItemID(int position) const;                      // 0 for a separator, -1 for a popup
+  UINT GetMenuItemID(int position) const;  // 0 for a separator, -1 for a popup
   int GetMenuString(UINT item, CString& text, UINT flags) const;
-  UINT EnableMenuItem(UINT item, UINT enable);                 // answers the old state, -1 when absent
+  UINT EnableMenuItem(UINT item, UINT enable);  // answers the old state, -1 when absent
   UINT CheckMenuItem(UINT item, UINT check);
   UINT GetMenuState(UINT item, UINT flags) const;
   BOOL RemoveMenu(UINT item, UINT flags);
@@ -60,9 +67,9 @@ public:
   };
   const std::vector<Item>& items() const { return items_; }
   bool isCreated() const { return created_; }
-  const Item* findCommand(UINT id) const;                      // searches the popups too
+  const Item* findCommand(UINT id) const;  // searches the popups too
 
-private:
+ private:
   Item* itemAt(UINT item, UINT flags);
   std::vector<Item> items_;
   bool created_ = false;

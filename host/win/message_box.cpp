@@ -14,14 +14,18 @@ CString& appName() {
 CString AfxGetAppName() { return appName(); }
 void AfxSetAppName(const CString& name) { appName() = name; }
 
-int AfxMessageBox(LPCTSTR text, UINT type, UINT) { return currentDialogRunner().messageBox(text, appName(), type); }
+int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
+  return currentDialogRunner().messageBox(text, appName(), type);
+}
 
 int MessageBox(const CWnd*, LPCTSTR text, LPCTSTR caption, UINT type) {
-  return currentDialogRunner().messageBox(text, caption ? CString(caption) : CString(kDefaultMessageBoxCaption), type);
+  return currentDialogRunner().messageBox(
+      text, caption ? CString(caption) : CString(kDefaultMessageBoxCaption), type);
 }
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
-  return ::MessageBox(this, text, caption ? caption : static_cast<LPCTSTR>(kDefaultMessageBoxCaption), type);
+  return ::MessageBox(this, text,
+                      caption ? caption : static_cast<LPCTSTR>(kDefaultMessageBoxCaption), type);
 }
 
 MessageBoxButtons messageBoxButtons(UINT type) {

@@ -29,13 +29,14 @@ enum : UINT {
 };
 
 // Caption of a message box shown without one.
-extern const wchar_t* const kDefaultMessageBoxCaption;   // "错误"
+extern const wchar_t* const kDefaultMessageBoxCaption;  // "错误"
 // Caption of AfxMessageBox: the application's name.
 CString AfxGetAppName();
 void AfxSetAppName(const CString& name);
 
 int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
-int MessageBox(const CWnd* owner, LPCTSTR text, LPCTSTR caption, UINT type);  // a null caption gives "错误"
+int MessageBox(const CWnd* owner, LPCTSTR text, LPCTSTR caption,
+               UINT type);  // a null caption gives "错误"
 
 // The buttons of a button set, by answer, in their order on the box.
 struct MessageBoxButtons {

@@ -3,17 +3,18 @@
 #include "host/win/window.h"
 
 class ProgressMeter {
-public:
+ public:
   ProgressMeter() = default;
-  ~ProgressMeter();                                       // ends a meter still running
+  ~ProgressMeter();  // ends a meter still running
   ProgressMeter(const ProgressMeter&) = delete;
   ProgressMeter& operator=(const ProgressMeter&) = delete;
   void start(const CString& label, int minimum, int maximum);
-  void setPos(int position);                              // kept within the range
+  void setPos(int position);  // kept within the range
   void end();
   int pos() const { return pos_; }
   bool running() const { return running_; }
-private:
+
+ private:
   int minimum_ = 0, maximum_ = 0, pos_ = 0;
   bool running_ = false;
 };

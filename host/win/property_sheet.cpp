@@ -3,8 +3,10 @@
 #include "host/win/dialog_runner.h"
 
 DialogTemplate CPropertySheet::sheetTemplate(LPCTSTR caption) {
-  return DialogTemplate{0, caption, {{IDOK, ControlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-                                     {IDCANCEL, ControlKind::Button, L"取消"}}};
+  return DialogTemplate{0,
+                        caption,
+                        {{IDOK, ControlKind::Button, L"确定", BS_DEFPUSHBUTTON},
+                         {IDCANCEL, ControlKind::Button, L"取消"}}};
 }
 
 CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT selectPage)

@@ -7,7 +7,7 @@
 class CPropertySheet;
 
 class CPropertyPage : public CDialog {
-public:
+ public:
   explicit CPropertyPage(const DialogTemplate& dialogTemplate) : CDialog(dialogTemplate) {}
   virtual BOOL OnSetActive() { return TRUE; }
   virtual BOOL OnKillActive() { return UpdateData(TRUE); }  // FALSE keeps the page
@@ -15,7 +15,8 @@ public:
   void OnCancel() override {}
   void SetModified(BOOL = TRUE) {}
   CPropertySheet* sheet() const { return sheet_; }
-private:
+
+ private:
   friend class CPropertySheet;
   CPropertySheet* sheet_ = nullptr;
 };
@@ -27,7 +28,7 @@ struct PROPSHEETHEADER {
 };
 
 class CPropertySheet : public CDialog {
-public:
+ public:
   explicit CPropertySheet(LPCTSTR caption = L"", CWnd* parent = nullptr, UINT selectPage = 0);
   ~CPropertySheet() override;
   PROPSHEETHEADER m_psh;
@@ -38,8 +39,11 @@ public:
   CPropertyPage* GetPage(int index) const;
   int GetActiveIndex() const { return active_; }
   CPropertyPage* GetActivePage() const { return GetPage(active_); }
-  BOOL SetActivePage(int index);   // FALSE when the page shown refuses to be left
-  void SetTitle(LPCTSTR title) { caption_ = title; SetWindowText(title); }
+  BOOL SetActivePage(int index);  // FALSE when the page shown refuses to be left
+  void SetTitle(LPCTSTR title) {
+    caption_ = title;
+    SetWindowText(title);
+  }
   // As a child window of a dialog: its pages' controls answer through that dialog.
   BOOL Create(CWnd* parent = nullptr) override;
 
@@ -48,7 +52,7 @@ public:
   void OnCancel() override;
   BOOL DestroyWindow() override;
 
-private:
+ private:
   static DialogTemplate sheetTemplate(LPCTSTR caption);
   CString caption_;
   std::vector<CPropertyPage*> pages_;

@@ -1,12 +1,12 @@
 #include "host/win/registry.h"
 
-#include "host/base/codepage.h"
-#include "host/base/file.h"
-#include "host/base/paths.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include "host/base/codepage.h"
+#include "host/base/file.h"
+#include "host/base/paths.h"
 
 namespace {
 
@@ -16,8 +16,10 @@ std::function<void(const CString&)>& warningHandler() {
 }
 
 void warn(const CString& message) {
-  if (warningHandler()) warningHandler()(message);
-  else std::fprintf(stderr, "warning: %s\n", wideToUtf8(message.str()).c_str());
+  if (warningHandler())
+    warningHandler()(message);
+  else
+    std::fprintf(stderr, "warning: %s\n", wideToUtf8(message.str()).c_str());
 }
 
 const wchar_t* rootName(HKEY root) {
@@ -45,7 +47,7 @@ const RegistryValue* findValue(const RegistryKeyData& key, const wchar_t* name) 
 
 // The registry of this process, as read from its file.
 class RegistryStore {
-public:
+ public:
   explicit RegistryStore(CString file) : file_(std::move(file)) { load(); }
 
   const RegistryData& data() const { return data_; }
@@ -60,14 +62,15 @@ public:
     std::wstring why = L"its folder cannot be made";
     if (!makeFolders(folderOf(file_)) || !keepDamagedFile(why) ||
         !writeFileAtomically(file_, formatRegistryText(next), &why)) {
-      warn(L"Registry file " + file_ + L" cannot be written (" + CString(why) + L"); the change is not saved");
+      warn(L"Registry file " + file_ + L" cannot be written (" + CString(why) +
+           L"); the change is not saved");
       return false;
     }
     data_ = std::move(next);
     return true;
   }
 
-private:
+ private:
   void load() {
     std::string bytes;
     if (folderExists(file_)) {
@@ -88,14 +91,16 @@ private:
     if (!parseRegistryText(bytes, data_, error, badLines)) {
       data_.clear();
       damaged_ = !bytes.empty();
-      warn(L"Registry file " + file_ + (bytes.empty() ? CString(L" is empty") : L" is damaged (" + error + L")") +
+      warn(L"Registry file " + file_ +
+           (bytes.empty() ? CString(L" is empty") : L" is damaged (" + error + L")") +
            L"; starting with an empty registry");
     } else if (!badLines.empty()) {
       // The lines left out are kept aside before the file is first replaced.
       damaged_ = true;
       CString lines;
       for (const CString& line : badLines) lines += (lines.IsEmpty() ? L"" : L"; ") + line;
-      warn(L"Registry file " + file_ + L" has lines that cannot be read (" + lines + L"); the other keys are read");
+      warn(L"Registry file " + file_ + L" has lines that cannot be read (" + lines +
+           L"); the other keys are read");
     }
   }
 
@@ -131,7 +136,8 @@ RegistryStore& store() {
 }
 
 // Applies a change to a copy of the key and saves it.
-template <class Change> bool changeKey(const CString& path, Change change) {
+template <class Change>
+bool changeKey(const CString& path, Change change) {
   if (path.IsEmpty() || !store().find(path)) return false;
   RegistryData next = store().data();
   if (!change(next[registryKeyOrder(path)])) return false;

@@ -7,12 +7,12 @@
 // to case.
 #pragma once
 
-#include "host/base/cstring.h"
-#include "host/win/registry_file.h"
-#include "host/base/wintypes.h"
-
 #include <functional>
 #include <vector>
+
+#include "host/base/cstring.h"
+#include "host/base/wintypes.h"
+#include "host/win/registry_file.h"
 
 enum class RegistryRoot { currentUser, localMachine };
 using HKEY = RegistryRoot;
@@ -22,7 +22,7 @@ inline constexpr HKEY HKEY_LOCAL_MACHINE = RegistryRoot::localMachine;
 // An open key. Paths are below the root, parts separated by `\` ("Software\PxaWare\pxa6").
 // A value name of "" or null is the key's default value.
 class RegistryKey {
-public:
+ public:
   RegistryKey() = default;
   // Opens an existing key; false (and closed) when it is missing.
   bool open(HKEY root, const wchar_t* path);
@@ -46,7 +46,7 @@ public:
   std::vector<CString> subkeyNames() const;  // direct subkeys, in order of name
   std::vector<CString> valueNames() const;   // in the order they were first set
 
-private:
+ private:
   CString path_;
 };
 

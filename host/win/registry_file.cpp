@@ -1,8 +1,8 @@
 #include "host/win/registry_file.h"
 
-#include "host/base/codepage.h"
-
 #include <cwctype>
+
+#include "host/base/codepage.h"
 
 namespace {
 
@@ -208,7 +208,8 @@ CString registryKeyOrder(const wchar_t* path) {
   return key.MakeLower();
 }
 
-bool parseRegistryText(std::string_view bytes, RegistryData& data, CString& error, std::vector<CString>& badLines) {
+bool parseRegistryText(std::string_view bytes, RegistryData& data, CString& error,
+                       std::vector<CString>& badLines) {
   badLines.clear();
   std::wstring text;
   if (!decodeText(bytes, text)) {

@@ -1,13 +1,13 @@
 // The registry's text file: the registry-export form, read and written whole.
 #pragma once
 
-#include "host/base/cstring.h"
-#include "host/base/wintypes.h"
-
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "host/base/cstring.h"
+#include "host/base/wintypes.h"
 
 // Value types, by their platform numbers.
 enum RegistryType : DWORD {
@@ -20,15 +20,15 @@ enum RegistryType : DWORD {
 };
 
 struct RegistryValue {
-  CString name;           // "" for the key's default value
+  CString name;  // "" for the key's default value
   DWORD type = REG_NONE;
-  CString text;           // REG_SZ and REG_EXPAND_SZ, unexpanded
-  DWORD number = 0;       // REG_DWORD
-  CString data;           // other forms: the file's text after `=`, kept as it was ("" otherwise)
+  CString text;      // REG_SZ and REG_EXPAND_SZ, unexpanded
+  DWORD number = 0;  // REG_DWORD
+  CString data;      // other forms: the file's text after `=`, kept as it was ("" otherwise)
 };
 
 struct RegistryKeyData {
-  CString path;           // full path, root first: HKEY_CURRENT_USER\Software\...
+  CString path;  // full path, root first: HKEY_CURRENT_USER\Software\...
   std::vector<RegistryValue> values;
 };
 
@@ -41,6 +41,7 @@ CString registryKeyOrder(const wchar_t* path);  // the map key of a path
 // in `error` ("line N: ...") when the text is no registry file. A line that cannot be read
 // (a bad key, with its values, or a bad value) is left out and told in `badLines`; every
 // other key and value is read.
-bool parseRegistryText(std::string_view bytes, RegistryData& data, CString& error, std::vector<CString>& badLines);
+bool parseRegistryText(std::string_view bytes, RegistryData& data, CString& error,
+                       std::vector<CString>& badLines);
 // The text form as UTF-8: header line, then one section per key.
 std::string formatRegistryText(const RegistryData& data);

@@ -6,20 +6,21 @@
 
 // Reads one action a line (UTF-8) after the prompt "dialog> ".
 class TerminalActions : public ActionSource {
-public:
+ public:
   TerminalActions(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
-  bool nextAction(CString& line) override;   // false at the end of the input
-private:
+  bool nextAction(CString& line) override;  // false at the end of the input
+ private:
   std::FILE* in_;
   std::FILE* out_;
 };
 
 // Prints each line (UTF-8).
 class TerminalOutput : public RunnerOutput {
-public:
+ public:
   explicit TerminalOutput(std::FILE* out) : out_(out) {}
   void line(const CString& text) override;
-private:
+
+ private:
   std::FILE* out_;
 };
 

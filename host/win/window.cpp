@@ -14,7 +14,8 @@ void CWnd::attach(WindowState* state) {
 
 // Gives the window back to the dialog's own handle when this handle goes away first.
 void CWnd::detach() {
-  if (m_hWnd && m_hWnd->object == this) m_hWnd->object = m_hWnd->dialog ? m_hWnd->dialog->windowForState(m_hWnd) : nullptr;
+  if (m_hWnd && m_hWnd->object == this)
+    m_hWnd->object = m_hWnd->dialog ? m_hWnd->dialog->windowForState(m_hWnd) : nullptr;
   if (m_hWnd && m_hWnd->object == this) m_hWnd->object = nullptr;
   m_hWnd = nullptr;
 }
@@ -60,7 +61,9 @@ CWnd* CWnd::GetParent() const {
   return m_hWnd->dialog;
 }
 
-void CWnd::GetClientRect(CRect* rect) const { if (rect) *rect = CRect(); }
+void CWnd::GetClientRect(CRect* rect) const {
+  if (rect) *rect = CRect();
+}
 void CWnd::GetWindowRect(CRect* rect) const {
   if (rect) *rect = m_hWnd ? m_hWnd->placement : CRect();
 }

@@ -41,7 +41,8 @@ int M_GetAttribValu(const AcDbBlockReference* reference, const CString* tags, CS
   return matched;
 }
 
-int M_SetAttribValu(const AcDbBlockReference* reference, const CString* tags, const CString* values) {
+int M_SetAttribValu(const AcDbBlockReference* reference, const CString* tags,
+                    const CString* values) {
   if (!reference) return 0;
   int set = 0;
   forEachAttribute(reference, AcDb::kForWrite, [&](AcDbAttribute* attribute) {

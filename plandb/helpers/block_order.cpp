@@ -58,7 +58,9 @@ const AcDbObjectIdArray& AcdbPxaBlkOrdFlt::sentToBottom() const {
 
 Acad::ErrorStatus AcdbPxaBlkOrdFlt::moveToTop(const AcDbObjectId& id) { return moveTo(top_, id); }
 
-Acad::ErrorStatus AcdbPxaBlkOrdFlt::moveToBottom(const AcDbObjectId& id) { return moveTo(bottom_, id); }
+Acad::ErrorStatus AcdbPxaBlkOrdFlt::moveToBottom(const AcDbObjectId& id) {
+  return moveTo(bottom_, id);
+}
 
 Acad::ErrorStatus AcdbPxaBlkOrdFlt::moveTo(AcDbObjectIdArray& list, const AcDbObjectId& id) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;

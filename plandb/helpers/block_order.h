@@ -10,7 +10,7 @@
 // The filter: ids of the block's entities to draw last (top) and first (bottom), each list in
 // the order of the moves.
 class PLANDB_API AcdbPxaBlkOrdFlt : public AcDbFilter {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaBlkOrdFlt);
   static constexpr Adesk::Int16 kClassVersion = 401;
 
@@ -26,7 +26,7 @@ public:
   Acad::ErrorStatus moveToTop(const AcDbObjectId& id);
   Acad::ErrorStatus moveToBottom(const AcDbObjectId& id);
 
-private:
+ private:
   Acad::ErrorStatus moveTo(AcDbObjectIdArray& list, const AcDbObjectId& id);
 
   AcDbObjectIdArray top_;
@@ -35,7 +35,7 @@ private:
 
 // The index: keeps nothing; each traversal orders the block afresh.
 class PLANDB_API AcdbPxaBlkOrdInd : public AcDbIndex {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaBlkOrdInd);
   static constexpr Adesk::Int16 kClassVersion = 401;
 
@@ -50,7 +50,7 @@ public:
 // One traversal: the bottom entries (last sent back first), the rest in block order, then the
 // top entries (last brought forward last).
 class PLANDB_API AcdbPxaBlkOrdItr : public AcDbFilteredBlockIterator {
-public:
+ public:
   // The filter is borrowed and must stay open while the iterator lives.
   AcdbPxaBlkOrdItr(const AcdbPxaBlkOrdFlt* filter, AcDbObjectId block);
 
@@ -66,7 +66,7 @@ public:
   bool buffersForComposition() override;
   Acad::ErrorStatus addToBuffer(AcDbObjectId id) override;
 
-private:
+ private:
   const AcdbPxaBlkOrdFlt* filter_;
   AcDbObjectId block_;
   AcDbObjectIdArray ordered_;

@@ -1,11 +1,10 @@
 #include "plandb/helpers/command_input.h"
 
-
 #include "host/ed/cmdline.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
+#include "host/rx/print.h"
 #include "plandb/helpers/points.h"
 
 namespace {
@@ -71,13 +70,13 @@ int M_GetInt(CString question, int defaultValue, int& value, int noDefault) {
 
 int M_GetPt(CString question, const ads_point defaultPoint, ads_point point, int noDefault) {
   const bool offered = noDefault == 0;
-  const CString prompt =
-      offered ? promptWith(L"\n%s<(%.2f %.2f %.2f)>:", question, defaultPoint[0], defaultPoint[1],
-                           defaultPoint[2])
-              : promptWithout(question);
+  const CString prompt = offered ? promptWith(L"\n%s<(%.2f %.2f %.2f)>:", question, defaultPoint[0],
+                                              defaultPoint[1], defaultPoint[2])
+                                 : promptWithout(question);
   ads_point answer = {0, 0, 0};
   const int rc = acedGetPoint(nullptr, prompt, answer);
-  const ads_real* source = rc == RTNORM ? answer : (rc == RTNONE && offered ? defaultPoint : nullptr);
+  const ads_real* source =
+      rc == RTNORM ? answer : (rc == RTNONE && offered ? defaultPoint : nullptr);
   if (!source) return 0;
   for (int i = 0; i < 3; ++i) point[i] = source[i];
   return 1;
@@ -154,7 +153,8 @@ int M_GetSysVar(CString name, double& value) {
   ResbufChain rb;
   if (readVariable(name, rb) != RTNORM) return 0;
   switch (rb->restype) {
-    case RTREAL: case RTANG: value = rb->resval.rreal; return 1;
+    case RTREAL:
+    case RTANG: value = rb->resval.rreal; return 1;
     case RTSHORT: value = rb->resval.rint; return 1;
     case RTLONG: value = rb->resval.rlong; return 1;
     default: return 0;

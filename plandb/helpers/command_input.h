@@ -33,13 +33,13 @@ namespace plandb {
 
 // Saves and clears the four modes for a scope and restores them on every exit.
 class SavedModes {
-public:
+ public:
   SavedModes() { M_SetMode(modes_, 0); }
   ~SavedModes() { M_SetMode(modes_, 1); }
   SavedModes(const SavedModes&) = delete;
   SavedModes& operator=(const SavedModes&) = delete;
 
-private:
+ private:
   int modes_[4] = {};
 };
 
@@ -91,8 +91,8 @@ PLANDB_API int M_Dragsampler(ads_point cursor, ads_matrix matrix);
 // Where a window of the size goes: at the drawing view's top-left corner (negative coordinates
 // taken as 0), moved left and up as far as needed to end within the frame and the screen.
 namespace plandb {
-CRect placeBesideView(const CRect& view, const CRect& frame, int screenWidth, int screenHeight, int width,
-                      int height);
+CRect placeBesideView(const CRect& view, const CRect& frame, int screenWidth, int screenHeight,
+                      int width, int height);
 }
 // Moves and sizes the window so, without repainting. The host shows its drawing view whole on
 // the screen, so the view, the frame and the screen are one rectangle.

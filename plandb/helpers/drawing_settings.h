@@ -2,8 +2,8 @@
 // switches.
 #pragma once
 
-#include "host/db/object.h"
 #include "host/base/cstring.h"
+#include "host/db/object.h"
 #include "plandb/helpers/export.h"
 
 // Stores the text as the one group-1 value of the xrecord under the key in "pxa_dict" (made on

@@ -37,7 +37,8 @@ int appendBuilt(std::unique_ptr<AcDbEntity> entity, ads_name name = nullptr) {
   return 1;
 }
 
-int makeLine(const CString& layer, const AcGePoint3d& start, const AcGePoint3d& end, ads_name name) {
+int makeLine(const CString& layer, const AcGePoint3d& start, const AcGePoint3d& end,
+             ads_name name) {
   auto line = std::make_unique<AcDbLine>(start, end);
   takeDefaultsAndLayer(line.get(), layer, LayerRule::kWhenNamed);
   return appendBuilt(std::move(line), name);
@@ -45,8 +46,8 @@ int makeLine(const CString& layer, const AcGePoint3d& start, const AcGePoint3d& 
 
 }  // namespace
 
-int M_MakText(const ads_point position, CString text, AcDbObjectId style, CString layer, double height,
-              ads_name name) {
+int M_MakText(const ads_point position, CString text, AcDbObjectId style, CString layer,
+              double height, ads_name name) {
   AcGePoint3d at;
   M_ads_pt(position, at);
   auto made = std::make_unique<AcDbText>(at, text.GetString(), style, height, 0.0);
@@ -79,8 +80,9 @@ int M_MakCir(const AcGePoint3d& centre, double radius, CString layer, ads_name n
   return appendBuilt(std::move(circle), name);
 }
 
-int M_MakeArcPline(CString layer, const AcCmColor& colour, const AcGePoint3d& start, const AcGePoint3d& end,
-                   double includedAngle, double width, int closed, ads_name name) {
+int M_MakeArcPline(CString layer, const AcCmColor& colour, const AcGePoint3d& start,
+                   const AcGePoint3d& end, double includedAngle, double width, int closed,
+                   ads_name name) {
   const double bulge = pxaBulgeOfSweep(includedAngle);
   auto pline = std::make_unique<AcDbPolyline>();
   pline->addVertexAt(0, AcGePoint2d(start.x, start.y), bulge, width, width);
@@ -135,7 +137,8 @@ int M_GetObjectIdsBySname(const ads_name selection, AcDbObjectIdArray& ids) {
   for (Adesk::Int32 i = 0; i < count; ++i) {
     ads_name member;
     AcDbObjectId id;
-    if (acedSSName(selection, i, member) != RTNORM || acdbGetObjectId(id, member) != Acad::eOk) continue;
+    if (acedSSName(selection, i, member) != RTNORM || acdbGetObjectId(id, member) != Acad::eOk)
+      continue;
     ids.append(id);
     ++appended;
   }

@@ -16,7 +16,9 @@ CString adopt(wchar_t* copy) {
 
 }  // namespace
 
-CString M_GetEntTextStr(const AcDbText* text) { return text ? adopt(text->textString()) : CString(); }
+CString M_GetEntTextStr(const AcDbText* text) {
+  return text ? adopt(text->textString()) : CString();
+}
 
 CString M_GetEntMTextStr(const AcDbMText* text) { return text ? adopt(text->text()) : CString(); }
 

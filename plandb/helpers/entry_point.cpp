@@ -28,7 +28,8 @@ void unload() {
   plandb::deleteClasses(plandb::classTable());
   plandb::resetProcessState();
   acrxUnloadModule(plandb::kSolidUiModule, false);
-  AcRxDictionary* services = AcRxDictionary::cast(acrxSystemRegistry()->at(ACRX_SERVICE_DICTIONARY));
+  AcRxDictionary* services =
+      AcRxDictionary::cast(acrxSystemRegistry()->at(ACRX_SERVICE_DICTIONARY));
   if (services) delete services->remove(plandb::kServiceName);
 }
 

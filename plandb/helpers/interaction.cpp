@@ -73,7 +73,8 @@ int M_Dragsampler(ads_point cursor, ads_matrix matrix) {
   ads_point world;
   M_Trans(cursor, 1, 0, world);
   const double d[3] = {world[0] - gDragBase[0], world[1] - gDragBase[1], world[2] - gDragBase[2]};
-  for (int r = 0; r < 3; ++r) matrix[r][3] = matrix[r][0] * d[0] + matrix[r][1] * d[1] + matrix[r][2] * d[2];
+  for (int r = 0; r < 3; ++r)
+    matrix[r][3] = matrix[r][0] * d[0] + matrix[r][1] * d[1] + matrix[r][2] * d[2];
   return RTNORM;
 }
 
@@ -82,7 +83,8 @@ int M_Drag(const ads_point base, const ads_name selection, ads_point point, int 
   const int result = acedDragGen(selection, L"\n指定位置点:", 0, &M_Dragsampler, point);
   plandb::SavedModes modes;
   if (result == RTNORM)
-    acedCommand(RTSTR, L"move", RTPICKS, selection, RTSTR, L"", RT3DPOINT, base, RT3DPOINT, point, RTNONE);
+    acedCommand(RTSTR, L"move", RTPICKS, selection, RTSTR, L"", RT3DPOINT, base, RT3DPOINT, point,
+                RTNONE);
   else if (erase == 1)
     acedCommand(RTSTR, L"erase", RTPICKS, selection, RTSTR, L"", RTNONE);
   return result;

@@ -1,7 +1,6 @@
-#include "plandb/helpers/layers.h"
-
 #include "host/base/archive.h"
 #include "host/base/file.h"
+#include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace {
@@ -12,8 +11,8 @@ constexpr unsigned long kDefaultColour = 7;
 
 // The layer table as read from the file, kept until the enabler unloads.
 struct LayerTableState {
-  CStringArray rows;      // key, layer name, linetype: three entries per row
-  CDWordArray colours;    // one per row
+  CStringArray rows;    // key, layer name, linetype: three entries per row
+  CDWordArray colours;  // one per row
 };
 
 LayerTableState gLayerTable;
@@ -37,9 +36,7 @@ int findRow(Column column, const CString& text) {
   return -1;
 }
 
-const CString& cell(int row, Column column) {
-  return gLayerTable.rows[row * kColumns + column];
-}
+const CString& cell(int row, Column column) { return gLayerTable.rows[row * kColumns + column]; }
 
 // The row whose `by` column matches the text: its `other` column, linetype and colour, and 1;
 // without one, the text itself, CONTINUOUS, colour 7 and 0.

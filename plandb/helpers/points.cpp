@@ -17,9 +17,13 @@ double planAngle(double dx, double dy) {
 
 }  // namespace
 
-double M_Angle(const AcGePoint2d& a, const AcGePoint2d& b) { return planAngle(b.x - a.x, b.y - a.y); }
+double M_Angle(const AcGePoint2d& a, const AcGePoint2d& b) {
+  return planAngle(b.x - a.x, b.y - a.y);
+}
 
-double M_Angle(const AcGePoint3d& a, const AcGePoint3d& b) { return planAngle(b.x - a.x, b.y - a.y); }
+double M_Angle(const AcGePoint3d& a, const AcGePoint3d& b) {
+  return planAngle(b.x - a.x, b.y - a.y);
+}
 
 void M_Polar(const AcGePoint2d& origin, double angle, double distance, AcGePoint2d& result) {
   result.set(origin.x + distance * std::cos(angle), origin.y + distance * std::sin(angle));

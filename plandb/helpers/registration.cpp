@@ -1,13 +1,13 @@
 #include "plandb/helpers/registration.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "host/rx/nocase.h"
+#include <unistd.h>
+
 #include "host/base/codepage.h"
+#include "host/rx/nocase.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace {

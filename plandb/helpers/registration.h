@@ -1,8 +1,8 @@
 // The system's version, the version gate of the modules, and the host window's dress.
 #pragma once
 
-#include "host/rx/rxapp.h"
 #include "host/base/cstring.h"
+#include "host/rx/rxapp.h"
 #include "host/win/icon.h"
 #include "plandb/helpers/export.h"
 

@@ -4,11 +4,11 @@
 #include <cwchar>
 #include <memory>
 
+#include "host/base/paths.h"
 #include "host/ed/findfile.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxapp.h"
 #include "host/win/folder_chooser.h"
-#include "host/base/paths.h"
 
 namespace {
 

@@ -20,7 +20,8 @@ constexpr double kEstimateFactor = 0.8;
 constexpr double kNarrowest = 0.001;
 
 // The width of the host's text box, or false when it fails.
-bool textBoxWidth(const CString& text, const CString& style, double widthFactor, double height, double& width) {
+bool textBoxWidth(const CString& text, const CString& style, double widthFactor, double height,
+                  double& width) {
   AcGePoint2d lower, upper;
   if (!plandb::measureTextBox(text, height, widthFactor, 0.0, style, lower, upper)) return false;
   width = std::fabs(upper.x - lower.x);
@@ -46,7 +47,8 @@ bool plandb::measureTextBox(const CString& text, double height, double widthFact
   return true;
 }
 
-double M_GetTextLen(CString first, CString second, CString style, double widthFactor, double height) {
+double M_GetTextLen(CString first, CString second, CString style, double widthFactor,
+                    double height) {
   const CString text = first + second;
   AcDbObjectId id;
   if (!M_GetTextstyleId(style, id)) style = kFallbackStyle;
@@ -55,8 +57,8 @@ double M_GetTextLen(CString first, CString second, CString style, double widthFa
   return text.GetLength() * height * widthFactor * kEstimateFactor;
 }
 
-void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthFactor, double& width,
-                  double& textHeight) {
+void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthFactor,
+                  double& width, double& textHeight) {
   AcGiTextStyle measure(plandb::workingDatabase());
   if (style.isNull() || fromAcDbTextStyle(measure, style) != Acad::eOk) {
     measure = AcGiTextStyle(plandb::workingDatabase());
@@ -72,7 +74,8 @@ void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthF
   textHeight = box.y;
 }
 
-int M_GetTextDist(CString text, AcDbObjectId style, double widthFactor, double height, double& width) {
+int M_GetTextDist(CString text, AcDbObjectId style, double widthFactor, double height,
+                  double& width) {
   if (text.IsEmpty() || widthFactor <= 0 || height <= 0) return 0;
   double measured = 0;
   if (!textBoxWidth(text, styleNameOf(style), widthFactor, height, measured)) return 0;
@@ -80,7 +83,8 @@ int M_GetTextDist(CString text, AcDbObjectId style, double widthFactor, double h
   return 1;
 }
 
-int M_MakeTextLinetype(CString name, AcDbObjectId style, double dash, double height, AcDbObjectId& id) {
+int M_MakeTextLinetype(CString name, AcDbObjectId style, double dash, double height,
+                       AcDbObjectId& id) {
   AcDbDatabase* db = plandb::workingDatabase();
   if (name.IsEmpty() || !db) return 0;
   if (style.isNull()) style = db->textstyle();

@@ -1,8 +1,8 @@
 // Text styles: making and finding them, and the system's two standard styles.
 #pragma once
 
-#include "host/db/objectid.h"
 #include "host/base/cstring.h"
+#include "host/db/objectid.h"
 #include "plandb/helpers/export.h"
 
 // Makes the text style current, creating it when missing (TrueType face, the absolute width
@@ -24,17 +24,20 @@ PLANDB_API int M_GetTextstyleId(CString name, AcDbObjectId& id);
 // Text widths in drawing units. The width of the two texts together in the style (by name;
 // "standard" when the drawing lacks it), from the host's text box; estimated as characters x
 // height x width factor x 0.8 when the box fails or is narrower than 0.001.
-PLANDB_API double M_GetTextLen(CString first, CString second, CString style, double widthFactor, double height);
+PLANDB_API double M_GetTextLen(CString first, CString second, CString style, double widthFactor,
+                               double height);
 // Width and height of the text in the style of the record (宋体 when it gives none).
-PLANDB_API void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthFactor, double& width,
-                  double& textHeight);
+PLANDB_API void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthFactor,
+                             double& width, double& textHeight);
 // The width from the host's text box: 1, or 0 (width untouched) for an empty text, a width factor
 // or height of 0 or below, or a box that fails.
-PLANDB_API int M_GetTextDist(CString text, AcDbObjectId style, double widthFactor, double height, double& width);
+PLANDB_API int M_GetTextDist(CString text, AcDbObjectId style, double widthFactor, double height,
+                             double& width);
 // A linetype of that name: a dash, then the name as text in the style (the current one for null)
 // at the height in a gap as wide as the text padded with an "A" each side. An existing linetype
 // is taken as it is. 1 and its id.
-PLANDB_API int M_MakeTextLinetype(CString name, AcDbObjectId style, double dash, double height, AcDbObjectId& id);
+PLANDB_API int M_MakeTextLinetype(CString name, AcDbObjectId style, double dash, double height,
+                                  AcDbObjectId& id);
 
 // Strings of entities; "" for null. The text string, the plain text of a multiline text, the
 // tag of an attribute definition, the tag (not the value) of an attribute.

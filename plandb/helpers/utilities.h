@@ -1,9 +1,9 @@
 // Small helpers: MD5 digest of a text, 8-bit conversion, integer and string list tools.
 #pragma once
 
+#include "host/base/cstring.h"
 #include "host/ge/gearrays.h"
 #include "host/win/arrays.h"
-#include "host/base/cstring.h"
 #include "plandb/helpers/export.h"
 
 // MD5 digest of the text's system code-page form: 32 lower-case hex digits, or with length 16

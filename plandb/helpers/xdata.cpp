@@ -32,8 +32,8 @@ AcDbObjectId idOf(const ads_name name) {
 int M_AddXdata(AcDbEntity* entity, CString application, CString value) {
   if (!entity) return 0;
   registerApplication(application);
-  ResbufChain chain(acutBuildList(kApplicationGroup, application.GetString(), kTextGroup,
-                                  value.GetString(), 0));
+  ResbufChain chain(
+      acutBuildList(kApplicationGroup, application.GetString(), kTextGroup, value.GetString(), 0));
   if (!chain) return 0;
   return entity->setXData(chain.get()) == Acad::eOk ? 1 : 0;
 }

@@ -12,8 +12,8 @@
 
 TEST(Cadhost, LoadsAModuleRunsItsCommandsAndUnloadsIt) {
   HostRun run = script("cadhost_a.scr",
-                   "ARX\nLoad\nrxtestapp\nTestHello\n(testadd 1 2.5)\ntestlisp\n"
-                   "ARX\n?\nARX\nUnload\nrxtestapp.so\nARX\n?\n");
+                       "ARX\nLoad\nrxtestapp\nTestHello\n(testadd 1 2.5)\ntestlisp\n"
+                       "ARX\n?\nARX\nUnload\nrxtestapp.so\nARX\n?\n");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("\nCommand: TestHello\nHello from rxtestapp"), std::string::npos);
   EXPECT_NE(run.output.find("(testadd 1 2.5)\n3.5"), std::string::npos) << run.output;
@@ -30,19 +30,25 @@ TEST(Cadhost, UnloadedCommandsAreGone) {
 }
 
 TEST(Cadhost, LoadingTheSameModuleTwiceRegistersOnce) {
-  HostRun run = script("cadhost_c.scr",
-                   "APPLOAD\nrxtestapp\nAPPLOAD\n" + std::string(PXA_BINARY_DIR) +
-                       "/lib/rxtestapp.so\nARX\n?\n",
-                   "-l rxtestapp");
+  HostRun run = script(
+      "cadhost_c.scr",
+      "APPLOAD\nrxtestapp\nAPPLOAD\n" + std::string(PXA_BINARY_DIR) + "/lib/rxtestapp.so\nARX\n?\n",
+      "-l rxtestapp");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(countOf(run.output, "rxtestapp: init"), 1) << run.output;
   EXPECT_EQ(countOf(run.output, "  rxtestapp.so"), 1) << run.output;
 }
 
 TEST(Cadhost, FailuresStopTheScriptWithANonZeroStatus) {
-  struct Case { const char* name; std::string text; std::string extra; const char* says; };
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string extra;
+    const char* says;
+  };
   for (const Case& c : {
-           Case{"cadhost_d1.scr", "NOSUCHCOMMAND\nQUIT\n", "", "Unknown command \"NOSUCHCOMMAND\"."},
+           Case{"cadhost_d1.scr", "NOSUCHCOMMAND\nQUIT\n", "",
+                "Unknown command \"NOSUCHCOMMAND\"."},
            Case{"cadhost_d2.scr", "APPLOAD\nno_such_module\nQUIT\n", "",
                 "Cannot load no_such_module: file not found."},
            Case{"cadhost_d3.scr", "ARX\n", "", "Input ended inside the command ARX."},
@@ -86,7 +92,8 @@ TEST(Cadhost, TerminalInputRunsUntilItEnds) {
 TEST(Cadhost, StartsWithAnEmptyDrawingThatCommandsDrawIn) {
   std::string drawing = tempPath("cadhost_lines.dwg");
   std::remove(drawing.c_str());
-  HostRun run = script("cadhost_lines.scr", "LINE\n0,0\n100,0\n100,60\n\nSAVEAS\n" + drawing + "\n");
+  HostRun run =
+      script("cadhost_lines.scr", "LINE\n0,0\n100,0\n100,60\n\nSAVEAS\n" + drawing + "\n");
   ASSERT_EQ(run.status, 0) << run.output;
 
   AcDbDatabase db(false);
@@ -99,7 +106,8 @@ TEST(Cadhost, StartsWithAnEmptyDrawingThatCommandsDrawIn) {
 
 // A sheet of each kind of dimension made by commands: saved, written to DXF and drawn.
 TEST(Cadhost, DimensionCommandsMakeASheetThatIsSavedWrittenAndDrawn) {
-  std::string drawing = tempPath("cadhost_dims.dwg"), dxf = tempPath("cadhost_dims.dxf"), png = tempPath("cadhost_dims.png");
+  std::string drawing = tempPath("cadhost_dims.dwg"), dxf = tempPath("cadhost_dims.dxf"),
+              png = tempPath("cadhost_dims.png");
   for (const std::string& file : {drawing, dxf, png}) std::remove(file.c_str());
   HostRun run = script("cadhost_dims.scr",
                        "LINE\n0,0\n60,0\n60,40\n\n"
@@ -114,7 +122,8 @@ TEST(Cadhost, DimensionCommandsMakeASheetThatIsSavedWrittenAndDrawn) {
                        "DIMANGULAR\n40,80\n20,100\n30,90\n"
                        "ARC\n130,80\n150,100\n170,80\n"
                        "DIMANGULAR\n150,100\n150,110\n"
-                       "SAVEAS\n" + drawing + "\nDXFOUT\n" + dxf + "\nZOOM\nE\nPNGOUT\n" + png + "\n\n");
+                       "SAVEAS\n" +
+                           drawing + "\nDXFOUT\n" + dxf + "\nZOOM\nE\nPNGOUT\n" + png + "\n\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(countOf(run.output, "Dimension text = "), 7) << run.output;
   EXPECT_NE(run.output.find("Dimension text = R15"), std::string::npos) << run.output;
@@ -123,7 +132,8 @@ TEST(Cadhost, DimensionCommandsMakeASheetThatIsSavedWrittenAndDrawn) {
   ASSERT_EQ(db.readDwgFile(std::wstring(drawing.begin(), drawing.end()).c_str()), Acad::eOk);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
   int dimensions = 0;
-  for (AcDbObjectId id : space->entityIds()) dimensions += Opened<AcDbDimension>(id, AcDb::kForRead) ? 1 : 0;
+  for (AcDbObjectId id : space->entityIds())
+    dimensions += Opened<AcDbDimension>(id, AcDb::kForRead) ? 1 : 0;
   EXPECT_EQ(dimensions, 7);
   FILE* picture = std::fopen(png.c_str(), "rb");
   EXPECT_NE(picture, nullptr);

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 TEST(CodePage, GbkAndBig5RoundTrip) {
-  struct Case { CodePage page; std::string bytes; std::wstring text; };
+  struct Case {
+    CodePage page;
+    std::string bytes;
+    std::wstring text;
+  };
   for (const Case& c : {
-         Case{CodePage::kGbk, "\xb5\xd8\xbf\xe9" "A1", L"地块A1"},
-         Case{CodePage::kBig5, "\xa6\x61\xb6\xf4", L"地塊"},
-         Case{CodePage::kUtf8, "\xe5\x9c\xb0", L"地"},
+           Case{CodePage::kGbk,
+                "\xb5\xd8\xbf\xe9"
+                "A1",
+                L"地块A1"},
+           Case{CodePage::kBig5, "\xa6\x61\xb6\xf4", L"地塊"},
+           Case{CodePage::kUtf8, "\xe5\x9c\xb0", L"地"},
        }) {
     std::wstring text;
     ASSERT_TRUE(codePageToWide(c.page, c.bytes, text)) << static_cast<unsigned>(c.page);
@@ -20,10 +27,10 @@ TEST(CodePage, GbkAndBig5RoundTrip) {
 
 TEST(CodePage, BytesThatDoNotConvertFailWithoutTouchingTheOutput) {
   std::wstring text = L"kept";
-  EXPECT_FALSE(codePageToWide(CodePage::kGbk, "ab\xb5", text));     // cut in a character
-  EXPECT_FALSE(codePageToWide(CodePage::kGbk, "\xff\xff", text));    // no such character
-  EXPECT_FALSE(codePageToWide(CodePage::kUtf8, "\xc0\x80", text));   // overlong
-  EXPECT_FALSE(codePageToWide(static_cast<CodePage>(1), "a", text)); // unknown page
+  EXPECT_FALSE(codePageToWide(CodePage::kGbk, "ab\xb5", text));       // cut in a character
+  EXPECT_FALSE(codePageToWide(CodePage::kGbk, "\xff\xff", text));     // no such character
+  EXPECT_FALSE(codePageToWide(CodePage::kUtf8, "\xc0\x80", text));    // overlong
+  EXPECT_FALSE(codePageToWide(static_cast<CodePage>(1), "a", text));  // unknown page
   EXPECT_EQ(text, L"kept");
 
   std::string bytes = "kept";

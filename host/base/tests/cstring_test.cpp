@@ -1,10 +1,10 @@
 #include "host/base/cstring.h"
-#include "host/base/wintypes.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <sstream>
+
+#include "host/base/wintypes.h"
 
 TEST(CStringFormat, FrameworkConversions) {
   CString name(L"地块");
@@ -40,9 +40,13 @@ TEST(CStringFormat, NullStringAndLongResult) {
 
 TEST(CStringSearch, FindClampsStartAndReportsMissing) {
   CString s(L"a.b.c");
-  struct Case { int start; int dot; int bc; };
+  struct Case {
+    int start;
+    int dot;
+    int bc;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {-5, 1, 2}, {0, 1, 2}, {2, 3, 2}, {3, 3, -1}, {4, -1, -1}, {5, -1, -1}, {99, -1, -1}}) {
+           {-5, 1, 2}, {0, 1, 2}, {2, 3, 2}, {3, 3, -1}, {4, -1, -1}, {5, -1, -1}, {99, -1, -1}}) {
     EXPECT_EQ(s.Find(L'.', c.start), c.dot) << c.start;
     EXPECT_EQ(s.Find(L"b.c", c.start), c.bc) << c.start;
   }
@@ -55,15 +59,26 @@ TEST(CStringSearch, FindClampsStartAndReportsMissing) {
 
 TEST(CStringParts, MidLeftRightClampToTheText) {
   CString s(L"地块编号");
-  struct Case { CString got; const wchar_t* want; };
-  for (const Case& c : std::initializer_list<Case>{
-         {s.Mid(1), L"块编号"}, {s.Mid(1, 2), L"块编"}, {s.Mid(-3, 2), L"地块"},
-         {s.Mid(3, 99), L"号"}, {s.Mid(9), L""}, {s.Mid(1, -1), L""},
-         {s.Left(2), L"地块"}, {s.Left(-1), L""}, {s.Left(99), L"地块编号"},
-         {s.Right(1), L"号"}, {s.Right(-1), L""}, {s.Right(99), L"地块编号"},
-         {CString(L"12ab3").SpanIncluding(L"0123456789"), L"12"},
-         {CString(L"name;rest").SpanExcluding(L";,"), L"name"},
-         {CString(L"name").SpanExcluding(L""), L"name"}}) {
+  struct Case {
+    CString got;
+    const wchar_t* want;
+  };
+  for (const Case& c :
+       std::initializer_list<Case>{{s.Mid(1), L"块编号"},
+                                   {s.Mid(1, 2), L"块编"},
+                                   {s.Mid(-3, 2), L"地块"},
+                                   {s.Mid(3, 99), L"号"},
+                                   {s.Mid(9), L""},
+                                   {s.Mid(1, -1), L""},
+                                   {s.Left(2), L"地块"},
+                                   {s.Left(-1), L""},
+                                   {s.Left(99), L"地块编号"},
+                                   {s.Right(1), L"号"},
+                                   {s.Right(-1), L""},
+                                   {s.Right(99), L"地块编号"},
+                                   {CString(L"12ab3").SpanIncluding(L"0123456789"), L"12"},
+                                   {CString(L"name;rest").SpanExcluding(L";,"), L"name"},
+                                   {CString(L"name").SpanExcluding(L""), L"name"}}) {
     EXPECT_EQ(c.got, c.want);
   }
 }
@@ -72,7 +87,8 @@ TEST(CStringParts, TokenizeSkipsRunsOfDelimitersAndEnds) {
   CString s(L",,a,b;;c,");
   int pos = 0;
   std::vector<CString> tokens;
-  for (CString t = s.Tokenize(L",;", pos); pos != -1; t = s.Tokenize(L",;", pos)) tokens.push_back(t);
+  for (CString t = s.Tokenize(L",;", pos); pos != -1; t = s.Tokenize(L",;", pos))
+    tokens.push_back(t);
   EXPECT_EQ(tokens, (std::vector<CString>{L"a", L"b", L"c"}));
 
   int start = 2;
@@ -128,7 +144,9 @@ TEST(CStringEdit, CaseReverseAndCompare) {
 
 TEST(CStringAccess, ConstructionConcatenationAndOutOfRange) {
   EXPECT_EQ(CString("地块 utf8"), L"地块 utf8");
-  EXPECT_EQ(CString("\xff" "a"), L"\uFFFDa");
+  EXPECT_EQ(CString("\xff"
+                    "a"),
+            L"\uFFFDa");
   EXPECT_EQ(CString(L'-', 3), L"---");
   EXPECT_EQ(CString(L"abcdef", 3), L"abc");
   EXPECT_TRUE(CString(static_cast<const wchar_t*>(nullptr)).IsEmpty());

@@ -1,27 +1,32 @@
 // Writing files whole through a temporary file: what was there survives every failure, the
 // target keeps its mode and links, read-only targets are refused, a killed writer's leftovers go.
-#include "host/base/file.h"
 #include "host/base/file_writer.h"
-#include "host/base/paths.h"
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
+
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "host/base/file.h"
+#include "host/base/paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 class FileWriterTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { ASSERT_TRUE(folder_.ok()); }
-  fs::path at(const char* name) const { return fs::path(std::wstring(folder_.path().GetString())) / name; }
-  static void put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  fs::path at(const char* name) const {
+    return fs::path(std::wstring(folder_.path().GetString())) / name;
+  }
+  static void put(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
   static std::string content(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -31,7 +36,8 @@ protected:
   // The names the folder holds.
   std::vector<std::string> names() const {
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(at(""))) found.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(at("")))
+      found.push_back(entry.path().filename().string());
     std::sort(found.begin(), found.end());
     return found;
   }

@@ -1,20 +1,26 @@
-#include "host/base/file.h"
 #include "host/base/paths.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 
+#include "host/base/file.h"
+
 TEST(PathHelpers, PartsOfPathsWithEitherSeparator) {
-  struct Case { const wchar_t* path; CString folder; CString name; CString ext; };
+  struct Case {
+    const wchar_t* path;
+    CString folder;
+    CString name;
+    CString ext;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"c:\\x\\plan.v1.dwg", L"c:/x", L"plan.v1.dwg", L"dwg"},
-         {L"/opt/pxa6/data\\Code2011\\layerParm.dat", L"/opt/pxa6/data/Code2011", L"layerParm.dat", L"dat"},
-         {L"a.b\\c", L"a.b", L"c", L""},
-         {L"name", L"", L"name", L""},
-         {L"/root.txt", L"/", L"root.txt", L"txt"},
-         {L"dir//", L"dir", L"", L""},
-         {L"", L"", L"", L""},
+           {L"c:\\x\\plan.v1.dwg", L"c:/x", L"plan.v1.dwg", L"dwg"},
+           {L"/opt/pxa6/data\\Code2011\\layerParm.dat", L"/opt/pxa6/data/Code2011",
+            L"layerParm.dat", L"dat"},
+           {L"a.b\\c", L"a.b", L"c", L""},
+           {L"name", L"", L"name", L""},
+           {L"/root.txt", L"/", L"root.txt", L"txt"},
+           {L"dir//", L"dir", L"", L""},
+           {L"", L"", L"", L""},
        }) {
     EXPECT_EQ(folderOf(c.path), c.folder) << CString(c.path);
     EXPECT_EQ(fileNameOf(c.path), c.name) << CString(c.path);
@@ -23,15 +29,20 @@ TEST(PathHelpers, PartsOfPathsWithEitherSeparator) {
 }
 
 TEST(PathHelpers, JoinAndTrailingSeparators) {
-  struct Case { const wchar_t* folder; const wchar_t* name; CString joined; };
+  struct Case {
+    const wchar_t* folder;
+    const wchar_t* name;
+    CString joined;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"/opt/pxa6\\", L"data\\Code2011\\", L"/opt/pxa6/data/Code2011/"},
-         {L"/opt/pxa6", L"\\lib", L"/opt/pxa6/lib"},
-         {L"", L"a\\b", L"a/b"},
-         {L"/x", L"/abs/y", L"/abs/y"},
-         {L"/", L"etc", L"/etc"},
+           {L"/opt/pxa6\\", L"data\\Code2011\\", L"/opt/pxa6/data/Code2011/"},
+           {L"/opt/pxa6", L"\\lib", L"/opt/pxa6/lib"},
+           {L"", L"a\\b", L"a/b"},
+           {L"/x", L"/abs/y", L"/abs/y"},
+           {L"/", L"etc", L"/etc"},
        }) {
-    EXPECT_EQ(joinPath(c.folder, c.name), c.joined) << CString(c.folder) << " + " << CString(c.name);
+    EXPECT_EQ(joinPath(c.folder, c.name), c.joined)
+        << CString(c.folder) << " + " << CString(c.name);
   }
   EXPECT_EQ(withTrailingSeparator(L"D:\\Sys"), L"D:/Sys/");
   EXPECT_EQ(withTrailingSeparator(L"D:\\Sys\\"), L"D:/Sys/");
@@ -41,13 +52,23 @@ TEST(PathHelpers, JoinAndTrailingSeparators) {
 }
 
 TEST(PathHelpers, WildcardsIgnoreCase) {
-  struct Case { const wchar_t* name; const wchar_t* pattern; bool match; };
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* pattern;
+    bool match;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"LayerParm.DAT", L"*.dat", true}, {L"a.dat.bak", L"*.dat", false},
-         {L"abc", L"a?c", true}, {L"ac", L"a?c", false}, {L"x", L"*", true},
-         {L"地块.dwg", L"地*.DWG", true}, {L"aXbXc", L"a*b*c", true}, {L"ab", L"a*b*c", false},
+           {L"LayerParm.DAT", L"*.dat", true},
+           {L"a.dat.bak", L"*.dat", false},
+           {L"abc", L"a?c", true},
+           {L"ac", L"a?c", false},
+           {L"x", L"*", true},
+           {L"地块.dwg", L"地*.DWG", true},
+           {L"aXbXc", L"a*b*c", true},
+           {L"ab", L"a*b*c", false},
        }) {
-    EXPECT_EQ(matchesWildcard(c.name, c.pattern), c.match) << CString(c.name) << " " << CString(c.pattern);
+    EXPECT_EQ(matchesWildcard(c.name, c.pattern), c.match)
+        << CString(c.name) << " " << CString(c.pattern);
   }
 }
 
@@ -94,7 +115,8 @@ TEST(FileHelpers, OpenModes) {
   ASSERT_TRUE(file.Open(temporary.path(), CFile::modeCreate | CFile::modeWrite));
   ASSERT_TRUE(file.Write("abcdef", 6));
   file.Close();
-  ASSERT_TRUE(file.Open(temporary.path(), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite));
+  ASSERT_TRUE(file.Open(temporary.path(),
+                        CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite));
   EXPECT_EQ(file.GetLength(), 6u);
   EXPECT_EQ(file.Seek(-2, CFile::end), 4u);
   char two[3] = {};
@@ -123,7 +145,8 @@ TEST(FileHelpers, NamesWrittenInAnotherCaseFindTheExistingFiles) {
   // A new file goes into the existing folder, under the name given.
   ASSERT_TRUE(writeFileAtomically(joinPath(folder.path(), L"DATA\\code2011\\new.dat"), "new"));
   std::vector<CString> names;
-  for (const FolderEntry& e : listFolder(joinPath(folder.path(), L"Data/Code2011"))) names.push_back(e.name);
+  for (const FolderEntry& e : listFolder(joinPath(folder.path(), L"Data/Code2011")))
+    names.push_back(e.name);
   EXPECT_EQ(names, (std::vector<CString>{L"LayerParm.DAT", L"new.dat"}));
   EXPECT_FALSE(fileExists(joinPath(folder.path(), L"data/other/layerparm.dat")));
 }

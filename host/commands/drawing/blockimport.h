@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "host/db/objectid.h"
 #include "host/base/status.h"
+#include "host/db/objectid.h"
 
 class AcDbDatabase;
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "host/db/circularcurve.h"
-#include "host/ge/arc_bulge.h"
-#include "host/ed/cmdutil.h"
 #include "host/commands/drawing/drawing_commands.h"
-#include "host/rx/print.h"
+#include "host/db/circularcurve.h"
+#include "host/ed/cmdutil.h"
 #include "host/ed/prompts.h"
+#include "host/ge/arc_bulge.h"
 #include "host/ge/circarc2d.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -22,18 +22,25 @@ std::wstring keyword() {
 }
 
 // Adds the arc about the centre that runs from `from` to `to`, counter-clockwise or not.
-void addArc(const AcGePoint2d& centre, const AcGePoint2d& from, const AcGePoint2d& to, bool counterClockwise) {
+void addArc(const AcGePoint2d& centre, const AcGePoint2d& from, const AcGePoint2d& to,
+            bool counterClockwise) {
   const AcGePoint2d& a = counterClockwise ? from : to;
   const AcGePoint2d& b = counterClockwise ? to : from;
   double radius = (from - centre).length();
-  if (radius <= 0) { acutPrintf(L"\n*Invalid*"); return; }
-  pxaAppendToCurrentSpace(new AcDbArc(AcGePoint3d(centre.x, centre.y, 0), radius, (a - centre).angle(),
-                                      (b - centre).angle()));
+  if (radius <= 0) {
+    acutPrintf(L"\n*Invalid*");
+    return;
+  }
+  pxaAppendToCurrentSpace(new AcDbArc(AcGePoint3d(centre.x, centre.y, 0), radius,
+                                      (a - centre).angle(), (b - centre).angle()));
 }
 
 // The arc from start to end with a bulge.
 void addArcByBulge(const AcGePoint2d& start, const AcGePoint2d& end, double bulge) {
-  if (bulge == 0 || !std::isfinite(bulge) || start.isEqualTo(end)) { acutPrintf(L"\n*Invalid*"); return; }
+  if (bulge == 0 || !std::isfinite(bulge) || start.isEqualTo(end)) {
+    acutPrintf(L"\n*Invalid*");
+    return;
+  }
   addArc(AcGeCircArc2d(start, end, bulge).center(), start, end, bulge > 0);
 }
 
@@ -42,7 +49,9 @@ void fromStartAndCentre(const AcGePoint2d& start, const AcGePoint2d& centre) {
   ads_point c{centre.x, centre.y, 0}, pt;
   acedInitGet(0, L"Angle Length");
   int rc = acedGetPoint(c, L"\nSpecify end point of arc or [Angle/chord Length]: ", pt);
-  if (rc == RTNORM) return addArc(centre, start, centre + (flat(pt) - centre).normal() * (start - centre).length(), true);
+  if (rc == RTNORM)
+    return addArc(centre, start, centre + (flat(pt) - centre).normal() * (start - centre).length(),
+                  true);
   if (rc != RTKWORD) return;
   if (keyword() == L"Angle") {
     double angle = 0;
@@ -55,7 +64,10 @@ void fromStartAndCentre(const AcGePoint2d& start, const AcGePoint2d& centre) {
   acedInitGet(RSG_NONULL | RSG_NOZERO, nullptr);
   ads_point s{start.x, start.y, 0};
   if (acedGetDist(s, L"\nSpecify length of chord: ", &chord) != RTNORM) return;
-  if (!pxaSweepOfChord(chord, (start - centre).length(), sweep)) { acutPrintf(L"\n*Invalid*"); return; }
+  if (!pxaSweepOfChord(chord, (start - centre).length(), sweep)) {
+    acutPrintf(L"\n*Invalid*");
+    return;
+  }
   addArc(centre, start, pxaTurned(start, centre, sweep), true);
 }
 
@@ -73,13 +85,17 @@ void fromStartAndEnd(const AcGePoint2d& start, const AcGePoint2d& end) {
     if (acedGetAngle(s, L"\nSpecify included angle: ", &value) == RTNORM)
       addArcByBulge(start, end, pxaBulgeOfSweep(pxaIncludedAngle(value)));
   } else if (kw == L"Direction") {
-    if (acedGetAngle(s, L"\nSpecify tangent direction for the start point of arc: ", &value) == RTNORM)
+    if (acedGetAngle(s, L"\nSpecify tangent direction for the start point of arc: ", &value) ==
+        RTNORM)
       addArcByBulge(start, end, pxaBulgeFromTangent(pxaDirection(value), start, end));
   } else {
     acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, nullptr);
     if (acedGetDist(s, L"\nSpecify radius of arc: ", &value) != RTNORM) return;
     double sweep = 0;
-    if (!pxaSweepOfChord((end - start).length(), value, sweep)) { acutPrintf(L"\n*Invalid*"); return; }
+    if (!pxaSweepOfChord((end - start).length(), value, sweep)) {
+      acutPrintf(L"\n*Invalid*");
+      return;
+    }
     addArcByBulge(start, end, pxaBulgeOfSweep(sweep));  // the minor arc
   }
 }
@@ -111,7 +127,8 @@ void arcCommand() {
       fromStartAndEnd(flat(first), flat(third));
     return;
   }
-  if (rc != RTNORM || acedGetPoint(second, L"\nSpecify end point of arc: ", third) != RTNORM) return;
+  if (rc != RTNORM || acedGetPoint(second, L"\nSpecify end point of arc: ", third) != RTNORM)
+    return;
   addArcByBulge(flat(first), flat(third), pxaBulgeThrough(flat(first), flat(second), flat(third)));
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/commands/drawing/blockimport.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
@@ -13,14 +15,12 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
-#include "host/commands/drawing/blockimport.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
-#include "host/commands/drawing/drawing_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/gi/utf8.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ bool askName(const wchar_t* prompt, std::wstring& name) {
   wchar_t text[512];
   if (acedGetString(1, prompt, text) != RTNORM) return false;
   name = text;
-  if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"') name = name.substr(1, name.size() - 2);
+  if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
+    name = name.substr(1, name.size() - 2);
   return true;
 }
 
@@ -76,7 +77,8 @@ bool blockToRedefine(const std::wstring& name, AcDbObjectId& id) {
   id = blockNamed(name);
   if (id.isNull()) return true;
   wchar_t prompt[600], kw[8];
-  std::swprintf(prompt, 600, L"\nBlock \"%ls\" already exists. Redefine it? [Yes/No] <N>: ", name.c_str());
+  std::swprintf(prompt, 600, L"\nBlock \"%ls\" already exists. Redefine it? [Yes/No] <N>: ",
+                name.c_str());
   acedInitGet(0, L"Yes No");
   return acedGetKword(prompt, kw) == RTNORM && kw[0] == L'Y';
 }
@@ -112,7 +114,8 @@ AcDbObjectId blockToInsert(const std::wstring& answer) {
   }
   std::wstring name = acgiFromUtf8(path.stem().string());
   Acad::ErrorStatus es = pxaInsertDrawingAsBlock(working(), acgiFromUtf8(path.string()), name, id);
-  if (es != Acad::eOk) acutPrintf(L"\nCannot insert \"%ls\": %hs.", answer.c_str(), Acad::errorStatusName(es));
+  if (es != Acad::eOk)
+    acutPrintf(L"\nCannot insert \"%ls\": %hs.", answer.c_str(), Acad::errorStatusName(es));
   return id;
 }
 
@@ -135,8 +138,12 @@ bool askPlacement(Placement& p) {
   for (;;) {
     ads_point pt;
     acedInitGet(0, L"Basepoint Scale X Y Rotate");
-    int rc = acedGetPoint(nullptr, L"\nSpecify insertion point or [Basepoint/Scale/X/Y/Rotate]: ", pt);
-    if (rc == RTNORM) { p.at = pxaToPoint(pt); return true; }
+    int rc =
+        acedGetPoint(nullptr, L"\nSpecify insertion point or [Basepoint/Scale/X/Y/Rotate]: ", pt);
+    if (rc == RTNORM) {
+      p.at = pxaToPoint(pt);
+      return true;
+    }
     if (rc != RTKWORD) return false;
     wchar_t kw[16];
     acedGetInput(kw);
@@ -148,13 +155,15 @@ bool askPlacement(Placement& p) {
       continue;
     }
     if (option == L"Rotate") {
-      if (acedGetAngle(nullptr, L"\nSpecify rotation angle <0>: ", &p.rotation) == RTCAN) return false;
+      if (acedGetAngle(nullptr, L"\nSpecify rotation angle <0>: ", &p.rotation) == RTCAN)
+        return false;
       p.rotationGiven = true;
       continue;
     }
     double factor = 1;
     if (!askFactor(option == L"Scale" ? L"\nSpecify scale factor for XYZ axes <1>: "
-                   : option == L"X" ? L"\nSpecify X scale factor <1>: " : L"\nSpecify Y scale factor <1>: ",
+                   : option == L"X"   ? L"\nSpecify X scale factor <1>: "
+                                      : L"\nSpecify Y scale factor <1>: ",
                    factor))
       return false;
     if (option != L"Y") p.sx = factor;
@@ -228,10 +237,15 @@ void blockCommand() {
       return;
     }
   }
-  if (redefined) pxaClearBlock(block);
-  else if ((block = newBlock(name)).isNull()) return;
+  if (redefined)
+    pxaClearBlock(block);
+  else if ((block = newBlock(name)).isNull())
+    return;
   Opened<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
-  if (!record) { pxaFailCommand(); return; }
+  if (!record) {
+    pxaFailCommand();
+    return;
+  }
   record->setOrigin(pxaToPoint(base));
   // The objects go into the block in their places; the drawing keeps each no longer once its
   // copy is in.
@@ -239,7 +253,9 @@ void blockCommand() {
     AcDbEntity* copy = nullptr;
     {
       Opened<AcDbEntity> entity(id, AcDb::kForRead);
-      if (!entity || entity->getTransformedCopy(AcGeMatrix3d::kIdentity, copy) != Acad::eOk || !copy) continue;
+      if (!entity || entity->getTransformedCopy(AcGeMatrix3d::kIdentity, copy) != Acad::eOk ||
+          !copy)
+        continue;
     }
     if (pxaAppendToBlock(record.get(), copy).isNull()) return;
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
@@ -251,14 +267,18 @@ void blockCommand() {
 void insertCommand() {
   if (!working()) return;
   wchar_t prompt[600];
-  std::swprintf(prompt, 600, lastInserted.empty() ? L"\nEnter block name: " : L"\nEnter block name <%ls>: ",
+  std::swprintf(prompt, 600,
+                lastInserted.empty() ? L"\nEnter block name: " : L"\nEnter block name <%ls>: ",
                 lastInserted.c_str());
   std::wstring name;
   if (!askName(prompt, name)) return;
   if (name.empty()) name = lastInserted;
   if (name.empty()) return;
   AcDbObjectId block = blockToInsert(name);
-  if (block.isNull()) { pxaFailCommand(); return; }
+  if (block.isNull()) {
+    pxaFailCommand();
+    return;
+  }
   Placement p;
   if (!askPlacement(p)) return;
   if (!p.scaleGiven) {
@@ -267,7 +287,8 @@ void insertCommand() {
     if (!askFactor(L"\nEnter Y scale factor <use X scale factor>: ", p.sy)) return;
   }
   ads_point at{p.at.x, p.at.y, p.at.z};
-  if (!p.rotationGiven && acedGetAngle(at, L"\nSpecify rotation angle <0>: ", &p.rotation) == RTCAN) return;
+  if (!p.rotationGiven && acedGetAngle(at, L"\nSpecify rotation angle <0>: ", &p.rotation) == RTCAN)
+    return;
   auto* ref = new AcDbBlockReference(p.at, block);
   ref->setScaleFactors(AcGeScale3d(p.sx, p.sy, p.sx));
   ref->setRotation(p.rotation);
@@ -276,7 +297,10 @@ void insertCommand() {
     landed.transformBy(ref->blockTransform());
     ref->setPosition(p.at + (p.at - landed));
   }
-  if (!addAttributes(ref, block)) { delete ref; return; }
+  if (!addAttributes(ref, block)) {
+    delete ref;
+    return;
+  }
   if (!pxaAppendToCurrentSpace(ref).isNull()) {
     Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
     const wchar_t* blockName = nullptr;

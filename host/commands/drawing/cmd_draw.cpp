@@ -16,13 +16,17 @@ namespace {
 
 // Points after the first until Enter: "Close" (from the third point) and "Undo" as keywords.
 // Returns true when the figure was closed.
-bool askFigure(std::vector<AcGePoint3d>& points, const wchar_t* prompt, const wchar_t* closePrompt) {
+bool askFigure(std::vector<AcGePoint3d>& points, const wchar_t* prompt,
+               const wchar_t* closePrompt) {
   for (;;) {
     bool canClose = points.size() >= 3;
     acedInitGet(0, canClose ? L"Close Undo" : L"Undo");
     ads_point last{points.back().x, points.back().y, points.back().z}, next;
     int rc = acedGetPoint(last, canClose ? closePrompt : prompt, next);
-    if (rc == RTNORM) { points.push_back(pxaToPoint(next)); continue; }
+    if (rc == RTNORM) {
+      points.push_back(pxaToPoint(next));
+      continue;
+    }
     if (rc != RTKWORD) return false;
     wchar_t kw[16];
     acedGetInput(kw);
@@ -30,7 +34,6 @@ bool askFigure(std::vector<AcGePoint3d>& points, const wchar_t* prompt, const wc
     if (points.size() > 1) points.pop_back();
   }
 }
-
 
 // RECTANG's remembered settings: the corners' fillet radius or chamfer distances (setting one
 // clears the other) and the line width.
@@ -47,16 +50,19 @@ struct CornerCut {
 
 // The cut of the settings; none when it does not fit the rectangle.
 CornerCut cornerCut(const RectangleSettings& settings, double sizeX, double sizeY) {
-  CornerCut cut = settings.fillet > 0 ? CornerCut{settings.fillet, settings.fillet, std::tan(M_PI / 8)}
-                                      : CornerCut{settings.chamfer[0], settings.chamfer[1], 0};
+  CornerCut cut = settings.fillet > 0
+                      ? CornerCut{settings.fillet, settings.fillet, std::tan(M_PI / 8)}
+                      : CornerCut{settings.chamfer[0], settings.chamfer[1], 0};
   return 2 * cut.alongX > sizeX || 2 * cut.alongY > sizeY ? CornerCut{} : cut;
 }
 
 // The closed rectangle between two corners, counter-clockwise from the lower left, with its
 // corners rounded or chamfered when the cut fits. A cut that takes a whole side leaves no
 // point twice.
-AcDbPolyline* rectangle(const AcGePoint2d& a, const AcGePoint2d& b, const RectangleSettings& settings) {
-  double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+AcDbPolyline* rectangle(const AcGePoint2d& a, const AcGePoint2d& b,
+                        const RectangleSettings& settings) {
+  double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y),
+         y1 = std::max(a.y, b.y);
   const CornerCut cut = cornerCut(settings, x1 - x0, y1 - y0);
   const AcGePoint2d corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   const AcGeVector2d inward[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
@@ -66,7 +72,10 @@ AcDbPolyline* rectangle(const AcGePoint2d& a, const AcGePoint2d& b, const Rectan
     vertices.push_back({p, bulge, 0, 0});
   };
   for (int i = 0; i < 4; ++i) {
-    if (cut.none()) { add(corners[i], 0); continue; }
+    if (cut.none()) {
+      add(corners[i], 0);
+      continue;
+    }
     // The corner's cut: from the side before it to the side after it.
     bool alongX = i % 2 == 1;  // the side before the corner runs along X
     AcGeVector2d in(inward[i].x * cut.alongX, inward[i].y * cut.alongY);
@@ -75,7 +84,8 @@ AcDbPolyline* rectangle(const AcGePoint2d& a, const AcGePoint2d& b, const Rectan
   }
   if (vertices.back().point.isEqualTo(vertices.front().point)) vertices.pop_back();
   auto* pline = new AcDbPolyline(static_cast<unsigned>(vertices.size()));
-  for (unsigned i = 0; i < vertices.size(); ++i) pline->addVertexAt(i, vertices[i].point, vertices[i].bulge);
+  for (unsigned i = 0; i < vertices.size(); ++i)
+    pline->addVertexAt(i, vertices[i].point, vertices[i].bulge);
   pline->setClosed(true);
   pline->setConstantWidth(settings.width);
   return pline;
@@ -121,7 +131,8 @@ void rectangCommand() {
   ads_point first, other;
   for (;;) {
     acedInitGet(0, L"Chamfer Fillet Width");
-    int rc = acedGetPoint(nullptr, L"\nSpecify first corner point or [Chamfer/Fillet/Width]: ", first);
+    int rc =
+        acedGetPoint(nullptr, L"\nSpecify first corner point or [Chamfer/Fillet/Width]: ", first);
     if (rc == RTNORM) break;
     if (rc != RTKWORD) return;
     wchar_t kw[16];
@@ -141,8 +152,12 @@ void rectangCommand() {
   } else if (rc != RTNORM) {
     return;
   }
-  if (first[0] == other[0] || first[1] == other[1]) { acutPrintf(L"\n*Invalid*"); return; }
-  pxaAppendToCurrentSpace(rectangle(AcGePoint2d(first[0], first[1]), AcGePoint2d(other[0], other[1]), gRectangle));
+  if (first[0] == other[0] || first[1] == other[1]) {
+    acutPrintf(L"\n*Invalid*");
+    return;
+  }
+  pxaAppendToCurrentSpace(
+      rectangle(AcGePoint2d(first[0], first[1]), AcGePoint2d(other[0], other[1]), gRectangle));
 }
 
 }  // namespace hostcmd

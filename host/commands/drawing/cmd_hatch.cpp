@@ -57,7 +57,8 @@ bool askPattern(AcDbHatch* hatch) {
   HatchDefaults& d = defaults();
   for (;;) {
     wchar_t answer[256] = L"";
-    const std::wstring prompt = L"\nEnter a pattern name or [?/Solid/User defined] <" + d.pattern + L">: ";
+    const std::wstring prompt =
+        L"\nEnter a pattern name or [?/Solid/User defined] <" + d.pattern + L">: ";
     const int rc = acedGetString(0, prompt.c_str(), answer);
     if (rc != RTNORM) return false;
     std::wstring name = upper(answer);
@@ -97,25 +98,37 @@ bool askPatternProperties(AcDbHatch* hatch) {
     std::swprintf(prompt, 128, L"\nSpecify a scale for the pattern <%.4f>: ", d.scale);
     acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
     int rc = acedGetReal(prompt, &value);
-    if (rc == RTNORM) d.scale = value;
-    else if (rc != RTNONE) return false;
+    if (rc == RTNORM)
+      d.scale = value;
+    else if (rc != RTNONE)
+      return false;
   }
-  std::swprintf(prompt, 128, user ? L"\nSpecify angle for crosshatch lines <%g>: " : L"\nSpecify an angle for the pattern <%g>: ",
+  std::swprintf(prompt, 128,
+                user ? L"\nSpecify angle for crosshatch lines <%g>: "
+                     : L"\nSpecify an angle for the pattern <%g>: ",
                 d.angle * 180 / M_PI);
   int rc = acedGetAngle(nullptr, prompt, &value);
-  if (rc == RTNORM) d.angle = value;
-  else if (rc != RTNONE) return false;
+  if (rc == RTNORM)
+    d.angle = value;
+  else if (rc != RTNONE)
+    return false;
   if (user) {
     std::swprintf(prompt, 128, L"\nSpecify spacing between the lines <%.4f>: ", d.spacing);
     acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
     rc = acedGetDist(nullptr, prompt, &value);
-    if (rc == RTNORM) d.spacing = value;
-    else if (rc != RTNONE) return false;
+    if (rc == RTNORM)
+      d.spacing = value;
+    else if (rc != RTNONE)
+      return false;
     wchar_t answer[16] = L"";
     acedInitGet(0, L"Yes No");
-    rc = acedGetKword(d.doubled ? L"\nDouble hatch area? [Yes/No] <Y>: " : L"\nDouble hatch area? [Yes/No] <N>: ", answer);
-    if (rc == RTNORM) d.doubled = std::towupper(answer[0]) == L'Y';
-    else if (rc != RTNONE) return false;
+    rc = acedGetKword(
+        d.doubled ? L"\nDouble hatch area? [Yes/No] <Y>: " : L"\nDouble hatch area? [Yes/No] <N>: ",
+        answer);
+    if (rc == RTNORM)
+      d.doubled = std::towupper(answer[0]) == L'Y';
+    else if (rc != RTNONE)
+      return false;
     hatch->setPatternSpace(d.spacing);
     hatch->setPatternDouble(d.doubled);
   } else {

@@ -2,16 +2,16 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "host/commands/drawing/cmd_hatch_trace.h"
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/db/curve_outline.h"
 #include "host/db/hatch.h"
 #include "host/db/polyline.h"
 #include "host/db/region.h"
-#include "host/commands/drawing/cmd_hatch_trace.h"
 #include "host/ed/cmdutil.h"
-#include "host/commands/drawing/drawing_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ struct BoundaryOptions {
 };
 
 // What a keyword answer begins with, in upper case.
-wchar_t firstLetter(const wchar_t* answer) { return static_cast<wchar_t>(std::towupper(answer[0])); }
+wchar_t firstLetter(const wchar_t* answer) {
+  return static_cast<wchar_t>(std::towupper(answer[0]));
+}
 
 void askIslandDetection(BoundaryOptions& options) {
   wchar_t answer[32] = L"";
@@ -38,8 +40,9 @@ void askIslandDetection(BoundaryOptions& options) {
 void askObjectType(BoundaryOptions& options) {
   wchar_t answer[32] = L"";
   acedInitGet(0, L"Region Polyline");
-  const wchar_t* prompt = options.objectType == 0 ? L"\nEnter type of boundary object [Region/Polyline] <Region>: "
-                                                  : L"\nEnter type of boundary object [Region/Polyline] <Polyline>: ";
+  const wchar_t* prompt = options.objectType == 0
+                              ? L"\nEnter type of boundary object [Region/Polyline] <Region>: "
+                              : L"\nEnter type of boundary object [Region/Polyline] <Polyline>: ";
   if (acedGetKword(prompt, answer) != RTNORM) return;
   options.objectType = firstLetter(answer) == L'R' ? 0 : 1;
   resbuf rb{};
@@ -53,7 +56,8 @@ bool askAdvancedOptions(BoundaryOptions& options) {
   for (;;) {
     wchar_t answer[32] = L"";
     acedInitGet(0, L"Boundary Island Object");
-    const int rc = acedGetKword(L"\nEnter an option [Boundary set/Island detection/Object type]: ", answer);
+    const int rc =
+        acedGetKword(L"\nEnter an option [Boundary set/Island detection/Object type]: ", answer);
     if (rc == RTNONE) return true;
     if (rc != RTNORM) return false;
     switch (firstLetter(answer)) {
@@ -82,7 +86,8 @@ int makeBoundary(const BoundaryLoops& found, const BoundaryOptions& options) {
     AcDbVoidPtrArray curves, regions;
     curves.append(pline);
     if (AcDbRegion::createFromCurves(curves, regions) == Acad::eOk)
-      for (int i = 0; i < regions.length(); ++i, ++made) pxaAppendToCurrentSpace(static_cast<AcDbEntity*>(regions[i]));
+      for (int i = 0; i < regions.length(); ++i, ++made)
+        pxaAppendToCurrentSpace(static_cast<AcDbEntity*>(regions[i]));
     delete pline;
   }
   return made;
@@ -100,7 +105,8 @@ void boundaryCommand() {
   for (;;) {
     ads_point picked;
     acedInitGet(0, L"Advanced");
-    const int rc = acedGetPoint(nullptr, L"\nSpecify internal point or [Advanced options]: ", picked);
+    const int rc =
+        acedGetPoint(nullptr, L"\nSpecify internal point or [Advanced options]: ", picked);
     if (rc == RTKWORD) {
       if (!askAdvancedOptions(options)) return;
       continue;
@@ -115,7 +121,8 @@ void boundaryCommand() {
   }
   if (made > 0)
     acutPrintf(L"\nBOUNDARY created %d %ls", made,
-               options.objectType == 0 ? (made == 1 ? L"region" : L"regions") : (made == 1 ? L"polyline" : L"polylines"));
+               options.objectType == 0 ? (made == 1 ? L"region" : L"regions")
+                                       : (made == 1 ? L"polyline" : L"polylines"));
 }
 
 }  // namespace hostcmd

@@ -14,14 +14,18 @@ int askRetain(bool& retain) {
   wchar_t answer[16] = L"";
   acedInitGet(0, L"Yes No");
   const int rc = acedGetKword(L"\nRetain polyline boundary? [Yes/No] <N>: ", answer);
-  if (rc == RTNONE) retain = false;
-  else if (rc == RTNORM) retain = std::towupper(answer[0]) == L'Y';
-  else return RTCAN;
+  if (rc == RTNONE)
+    retain = false;
+  else if (rc == RTNORM)
+    retain = std::towupper(answer[0]) == L'Y';
+  else
+    return RTCAN;
   return RTNORM;
 }
 
 const wchar_t* nextPointPrompt(size_t count) {
-  return count >= kLeastPoints ? L"\nSpecify next point or [Close/Undo]: " : L"\nSpecify next point or [Undo]: ";
+  return count >= kLeastPoints ? L"\nSpecify next point or [Close/Undo]: "
+                               : L"\nSpecify next point or [Undo]: ";
 }
 
 // One boundary: points until Close or Enter, which close it. RTNORM with the points (none when

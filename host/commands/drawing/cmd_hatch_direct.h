@@ -6,7 +6,7 @@
 #include "host/ge/point3d.h"
 
 struct DirectHatchBoundaries {
-  bool retain = false;                        // keep the boundaries as closed polylines
+  bool retain = false;                          // keep the boundaries as closed polylines
   std::vector<std::vector<AcGePoint3d>> loops;  // closed, three points or more each
 };
 

@@ -27,10 +27,12 @@ std::vector<Outline> currentSpaceOutlines() {
     Opened<AcDbCurve> curve(it->objectId(), AcDb::kForRead);
     if (!curve) continue;
     CurvePlane plane;
-    if (curvePlaneOf(curve.get(), plane) != Acad::eOk || !plane.normal.normal().isEqualTo(AcGeVector3d(0, 0, 1)))
+    if (curvePlaneOf(curve.get(), plane) != Acad::eOk ||
+        !plane.normal.normal().isEqualTo(AcGeVector3d(0, 0, 1)))
       continue;
     Outline outline;
-    if (curveToOutline(curve.get(), plane, outline, kRegionChordTolerance) == Acad::eOk && outline.points.size() > 1)
+    if (curveToOutline(curve.get(), plane, outline, kRegionChordTolerance) == Acad::eOk &&
+        outline.points.size() > 1)
       outlines.push_back(std::move(outline));
   }
   return outlines;

@@ -12,11 +12,11 @@ class AcDbHatch;
 // The curves of the current space (seen from above), indexed on the first trace and kept for the
 // picks of one command.
 class PxaSpaceTracer {
-public:
+ public:
   // The smallest closed area around a point; false when the point lies in none.
   bool trace(const AcGePoint3d& point, bool detectIslands, BoundaryLoops& found);
 
-private:
+ private:
   std::unique_ptr<BoundaryTracer> tracer_;
 };
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "host/db/polyline.h"
-#include "host/ge/arc_bulge.h"
-#include "host/ed/cmdutil.h"
 #include "host/commands/drawing/drawing_commands.h"
-#include "host/rx/print.h"
+#include "host/db/polyline.h"
+#include "host/ed/cmdutil.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
+#include "host/ge/arc_bulge.h"
 #include "host/ge/vector2d.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ AcGePoint2d flat(const ads_point p) { return AcGePoint2d(p[0], p[1]); }
 
 // The polyline as it grows: vertices with the bulge and widths of the segment that follows each.
 class PlineBuilder {
-public:
+ public:
   explicit PlineBuilder(const AcGePoint2d& start, double width) : width_{width, width} {
     vertices_.push_back({start, 0, width, width});
   }
@@ -26,7 +26,10 @@ public:
   const AcGePoint2d& first() const { return vertices_.front().point; }
   const AcGePoint2d& last() const { return vertices_.back().point; }
   size_t count() const { return vertices_.size(); }
-  void setWidths(double start, double end) { width_[0] = start; width_[1] = end; }
+  void setWidths(double start, double end) {
+    width_[0] = start;
+    width_[1] = end;
+  }
   double endWidth() const { return width_[1]; }
 
   // A segment to p; after it the start width takes the end width.
@@ -70,7 +73,7 @@ public:
     return pline;
   }
 
-private:
+ private:
   std::vector<AcDbPolyline::Vertex> vertices_;
   double width_[2];
   bool closed_ = false;
@@ -106,17 +109,29 @@ void askWidths(PlineBuilder& pline, bool half) {
 
 Step lineStep(PlineBuilder& pline) {
   bool canClose = pline.count() >= 2;
-  acedInitGet(0, canClose ? L"Arc Close Halfwidth Length Undo Width" : L"Arc Halfwidth Length Undo Width");
+  acedInitGet(
+      0, canClose ? L"Arc Close Halfwidth Length Undo Width" : L"Arc Halfwidth Length Undo Width");
   ads_point last{pline.last().x, pline.last().y, 0}, next;
-  int rc = acedGetPoint(last, canClose ? L"\nSpecify next point or [Arc/Close/Halfwidth/Length/Undo/Width]: "
-                                       : L"\nSpecify next point or [Arc/Halfwidth/Length/Undo/Width]: ",
-                        next);
-  if (rc == RTNORM) { pline.add(flat(next), 0); return Step::kGoOn; }
+  int rc =
+      acedGetPoint(last,
+                   canClose ? L"\nSpecify next point or [Arc/Close/Halfwidth/Length/Undo/Width]: "
+                            : L"\nSpecify next point or [Arc/Halfwidth/Length/Undo/Width]: ",
+                   next);
+  if (rc == RTNORM) {
+    pline.add(flat(next), 0);
+    return Step::kGoOn;
+  }
   if (rc != RTKWORD) return Step::kDone;
   std::wstring kw = keyword();
   if (kw == L"Arc") return Step::kArcMode;
-  if (kw == L"Close") { pline.close(0); return Step::kClosed; }
-  if (kw == L"Undo") { if (!pline.undo()) acutPrintf(L"\nAll segments already undone."); return Step::kGoOn; }
+  if (kw == L"Close") {
+    pline.close(0);
+    return Step::kClosed;
+  }
+  if (kw == L"Undo") {
+    if (!pline.undo()) acutPrintf(L"\nAll segments already undone.");
+    return Step::kGoOn;
+  }
   if (kw == L"Length") {
     double length = 0;
     if (acedGetDist(last, L"\nSpecify length of line: ", &length) == RTNORM) {
@@ -136,10 +151,12 @@ bool arcByRadiusAndAngle(PlineBuilder& pline, double radius, double included) {
   ads_point base{start.x, start.y, 0};
   double chordAngle = pxaPositiveAngle(pline.tangent().angle() + included / 2);
   wchar_t prompt[96];
-  std::swprintf(prompt, 96, L"\nSpecify direction of chord for arc <%.0f>: ", chordAngle * 180 / M_PI);
+  std::swprintf(prompt, 96, L"\nSpecify direction of chord for arc <%.0f>: ",
+                chordAngle * 180 / M_PI);
   int rc = acedGetAngle(base, prompt, &chordAngle);
   if (rc != RTNORM && rc != RTNONE) return false;
-  pline.add(start + pxaDirection(chordAngle) * pxaChordOfSweep(radius, included), pxaBulgeOfSweep(included));
+  pline.add(start + pxaDirection(chordAngle) * pxaChordOfSweep(radius, included),
+            pxaBulgeOfSweep(included));
   return true;
 }
 
@@ -149,7 +166,10 @@ bool arcByAngle(PlineBuilder& pline, double included) {
   ads_point base{start.x, start.y, 0}, pt;
   acedInitGet(0, L"CEnter Radius");
   int rc = acedGetPoint(base, L"\nSpecify endpoint of arc or [CEnter/Radius]: ", pt);
-  if (rc == RTNORM) { pline.add(flat(pt), pxaBulgeOfSweep(included)); return true; }
+  if (rc == RTNORM) {
+    pline.add(flat(pt), pxaBulgeOfSweep(included));
+    return true;
+  }
   if (rc != RTKWORD) return false;
   if (keyword() == L"CEnter") {
     if (acedGetPoint(base, L"\nSpecify center point of arc: ", pt) != RTNORM) return false;
@@ -187,7 +207,10 @@ bool arcByCentre(PlineBuilder& pline) {
     double chord = 0;
     acedInitGet(RSG_NONULL | RSG_NOZERO, nullptr);
     if (acedGetDist(base, L"\nSpecify length of chord: ", &chord) != RTNORM) return false;
-    if (!pxaSweepOfChord(chord, (start - centre).length(), included)) { acutPrintf(L"\n*Invalid*"); return false; }
+    if (!pxaSweepOfChord(chord, (start - centre).length(), included)) {
+      acutPrintf(L"\n*Invalid*");
+      return false;
+    }
   } else {
     return false;
   }
@@ -205,12 +228,16 @@ bool arcByRadius(PlineBuilder& pline) {
   int rc = acedGetPoint(base, L"\nSpecify endpoint of arc or [Angle]: ", pt);
   if (rc == RTNORM) {
     double sweep = 0;  // the minor arc, counter-clockwise
-    if (!pxaSweepOfChord((flat(pt) - start).length(), radius, sweep)) { acutPrintf(L"\n*Invalid*"); return false; }
+    if (!pxaSweepOfChord((flat(pt) - start).length(), radius, sweep)) {
+      acutPrintf(L"\n*Invalid*");
+      return false;
+    }
     pline.add(flat(pt), pxaBulgeOfSweep(sweep));
     return true;
   }
   double included = 0;
-  return rc == RTKWORD && askIncludedAngle(base, included) && arcByRadiusAndAngle(pline, radius, included);
+  return rc == RTKWORD && askIncludedAngle(base, included) &&
+         arcByRadiusAndAngle(pline, radius, included);
 }
 
 Step arcStep(PlineBuilder& pline) {
@@ -219,9 +246,12 @@ Step arcStep(PlineBuilder& pline) {
                           : L"Angle CEnter Direction Halfwidth Line Radius Second Undo Width");
   const AcGePoint2d start = pline.last();
   ads_point base{start.x, start.y, 0}, pt;
-  int rc = acedGetPoint(base, canClose
-      ? L"\nSpecify endpoint of arc or\n[Angle/CEnter/CLose/Direction/Halfwidth/Line/Radius/Second pt/Undo/Width]: "
-      : L"\nSpecify endpoint of arc or\n[Angle/CEnter/Direction/Halfwidth/Line/Radius/Second pt/Undo/Width]: ",
+  int rc = acedGetPoint(
+      base,
+      canClose ? L"\nSpecify endpoint of arc "
+                 L"or\n[Angle/CEnter/CLose/Direction/Halfwidth/Line/Radius/Second pt/Undo/Width]: "
+               : L"\nSpecify endpoint of arc "
+                 L"or\n[Angle/CEnter/Direction/Halfwidth/Line/Radius/Second pt/Undo/Width]: ",
       pt);
   if (rc == RTNORM) {
     pline.add(flat(pt), pxaBulgeFromTangent(pline.tangent(), start, flat(pt)));
@@ -230,22 +260,35 @@ Step arcStep(PlineBuilder& pline) {
   if (rc != RTKWORD) return Step::kDone;
   std::wstring kw = keyword();
   if (kw == L"Line") return Step::kLineMode;
-  if (kw == L"Undo") { if (!pline.undo()) acutPrintf(L"\nAll segments already undone."); return Step::kGoOn; }
+  if (kw == L"Undo") {
+    if (!pline.undo()) acutPrintf(L"\nAll segments already undone.");
+    return Step::kGoOn;
+  }
   if (kw == L"CLose") {
     pline.close(pxaBulgeFromTangent(pline.tangent(), start, pline.first()));
     return Step::kClosed;
   }
-  if (kw == L"Width" || kw == L"Halfwidth") { askWidths(pline, kw == L"Halfwidth"); return Step::kGoOn; }
+  if (kw == L"Width" || kw == L"Halfwidth") {
+    askWidths(pline, kw == L"Halfwidth");
+    return Step::kGoOn;
+  }
   if (kw == L"Angle") {
     double included = 0;
     if (askIncludedAngle(base, included)) arcByAngle(pline, included);
     return Step::kGoOn;
   }
-  if (kw == L"CEnter") { arcByCentre(pline); return Step::kGoOn; }
-  if (kw == L"Radius") { arcByRadius(pline); return Step::kGoOn; }
+  if (kw == L"CEnter") {
+    arcByCentre(pline);
+    return Step::kGoOn;
+  }
+  if (kw == L"Radius") {
+    arcByRadius(pline);
+    return Step::kGoOn;
+  }
   if (kw == L"Direction") {
     double angle = 0;
-    if (acedGetAngle(base, L"\nSpecify the tangent direction for the start point of arc: ", &angle) != RTNORM ||
+    if (acedGetAngle(base, L"\nSpecify the tangent direction for the start point of arc: ",
+                     &angle) != RTNORM ||
         acedGetPoint(base, L"\nSpecify endpoint of the arc: ", pt) != RTNORM)
       return Step::kGoOn;
     pline.add(flat(pt), pxaBulgeFromTangent(pxaDirection(angle), start, flat(pt)));

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "host/commands/drawing/drawing_commands.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
@@ -11,11 +12,10 @@
 #include "host/db/symboltable.h"
 #include "host/db/text.h"
 #include "host/ed/cmdutil.h"
-#include "host/commands/drawing/drawing_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/textbox.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ constexpr Justification kJustifications[] = {
     {L"BC", AcDb::kTextCenter, AcDb::kTextBottom, L"\nSpecify bottom-center point of text: "},
     {L"BR", AcDb::kTextRight, AcDb::kTextBottom, L"\nSpecify bottom-right point of text: "},
 };
-constexpr const wchar_t* kJustifyKeywords = L"Left Center Right Align Middle Fit TL TC TR ML MC MR BL BC BR";
+constexpr const wchar_t* kJustifyKeywords =
+    L"Left Center Right Align Middle Fit TL TC TR ML MC MR BL BC BR";
 
 const Justification* justificationNamed(const std::wstring& keyword) {
   for (const Justification& j : kJustifications)
@@ -95,7 +96,8 @@ void chooseStyle(const CurrentStyle& style) {
   resbuf rb{};
   rb.restype = RTSTR;
   rb.resval.rstring = name;
-  if (acedSetVar(L"TEXTSTYLE", &rb) != RTNORM) acutPrintf(L"\nCannot find text style \"%ls\".", name);
+  if (acedSetVar(L"TEXTSTYLE", &rb) != RTNORM)
+    acutPrintf(L"\nCannot find text style \"%ls\".", name);
 }
 
 // Where the text goes: its justification and point(s). false when cancelled.
@@ -107,15 +109,22 @@ bool askPlacement(const Justification*& justify, ads_point at, ads_point second)
                style.fixedHeight > 0 ? style.fixedHeight : currentTextSize());
     acedInitGet(0, (std::wstring(L"Justify Style ") + kJustifyKeywords).c_str());
     int rc = acedGetPoint(nullptr, L"\nSpecify start point of text or [Justify/Style]: ", at);
-    if (rc == RTNORM) { justify = &kJustifications[0]; return true; }
+    if (rc == RTNORM) {
+      justify = &kJustifications[0];
+      return true;
+    }
     if (rc != RTKWORD) return false;
     wchar_t kw[16];
     acedGetInput(kw);
     std::wstring option = kw;
-    if (option == L"Style") { chooseStyle(style); continue; }
+    if (option == L"Style") {
+      chooseStyle(style);
+      continue;
+    }
     if (option == L"Justify") {
       acedInitGet(0, kJustifyKeywords);
-      if (acedGetKword(L"\nEnter an option [Left/Center/Right/Align/Middle/Fit/TL/TC/TR/ML/MC/MR/BL/BC/BR]: ",
+      if (acedGetKword(L"\nEnter an option "
+                       L"[Left/Center/Right/Align/Middle/Fit/TL/TC/TR/ML/MC/MR/BL/BC/BR]: ",
                        kw) != RTNORM)
         return false;
       option = kw;
@@ -130,13 +139,13 @@ bool askPlacement(const Justification*& justify, ads_point at, ads_point second)
 
 // The width factor that stretches or squeezes the text to fill the baseline between the two
 // points, as the style's font measures it; the style's own when it cannot be measured.
-double fittingWidthFactor(const wchar_t* text, const CurrentStyle& style, double height, const ads_point first,
-                          const ads_point second) {
+double fittingWidthFactor(const wchar_t* text, const CurrentStyle& style, double height,
+                          const ads_point first, const ads_point second) {
   ResbufChain description(acutBuildList(1, text, 7, style.name.c_str(), 40, height, 41, 1.0, 0));
   ads_point lower, upper;
   const double length = std::hypot(second[0] - first[0], second[1] - first[1]);
-  if (!description || acedTextBox(description.get(), lower, upper) != RTNORM || !(upper[0] - lower[0] > 0) ||
-      !(length > 0))
+  if (!description || acedTextBox(description.get(), lower, upper) != RTNORM ||
+      !(upper[0] - lower[0] > 0) || !(length > 0))
     return style.widthFactor;
   return length / (upper[0] - lower[0]);
 }
@@ -151,7 +160,8 @@ void textCommand() {
   if (!askPlacement(justify, at, second)) return;
   CurrentStyle style;
   if (!currentStyle(style)) return;
-  const bool byTwoPoints = justify->horizontal == AcDb::kTextAlign || justify->horizontal == AcDb::kTextFit;
+  const bool byTwoPoints =
+      justify->horizontal == AcDb::kTextAlign || justify->horizontal == AcDb::kTextFit;
   double height = style.fixedHeight > 0 ? style.fixedHeight : currentTextSize();
   wchar_t prompt[96];
   if (style.fixedHeight <= 0 && justify->horizontal != AcDb::kTextAlign) {
@@ -176,8 +186,9 @@ void textCommand() {
   if (acedGetString(1, L"\nEnter text: ", text) != RTNORM || !text[0]) return;
 
   auto* entity = new AcDbText(pxaToPoint(at), text, style.id, height, rotation);
-  entity->setWidthFactor(justify->horizontal == AcDb::kTextFit ? fittingWidthFactor(text, style, height, at, second)
-                                                               : style.widthFactor);
+  entity->setWidthFactor(justify->horizontal == AcDb::kTextFit
+                             ? fittingWidthFactor(text, style, height, at, second)
+                             : style.widthFactor);
   entity->setOblique(style.oblique);
   entity->setHorizontalMode(justify->horizontal);
   entity->setVerticalMode(justify->vertical);

@@ -3,13 +3,13 @@
 #include <map>
 #include <string>
 
+#include "host/commands/editing/editing_commands.h"
 #include "host/db/blocktable.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
-#include "host/commands/editing/editing_commands.h"
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
 
@@ -32,8 +32,12 @@ constexpr Option kOptions[] = {
 bool askPlacement(Placement& placement) {
   wchar_t kw[16];
   acedInitGet(0, L"Above Under Front Back");
-  int rc = acedGetKword(L"\nEnter object ordering option [Above objects/Under objects/Front/Back] <Back>: ", kw);
-  if (rc == RTNONE) { placement = Placement::kBack; return true; }
+  int rc = acedGetKword(
+      L"\nEnter object ordering option [Above objects/Under objects/Front/Back] <Back>: ", kw);
+  if (rc == RTNONE) {
+    placement = Placement::kBack;
+    return true;
+  }
   if (rc != RTNORM) return false;
   for (const Option& option : kOptions)
     if (std::wstring(kw) == option.keyword) placement = option.placement;
@@ -55,7 +59,8 @@ Acad::ErrorStatus sortTableOf(AcDbObjectId blockId, AcDbObjectId& tableId) {
   Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
   if (!block) return block.status();
   AcDbSortentsTable* table = nullptr;
-  if (Acad::ErrorStatus es = acdbGetSortentsTable(block.get(), table, AcDb::kForRead, true); es != Acad::eOk)
+  if (Acad::ErrorStatus es = acdbGetSortentsTable(block.get(), table, AcDb::kForRead, true);
+      es != Acad::eOk)
     return es;
   tableId = table->objectId();
   return table->close();
@@ -68,7 +73,8 @@ AcDbObjectId outermost(const AcDbSortentsTable* table, const AcDbObjectIdArray& 
   for (const AcDbObjectId& id : references) {
     if (moving.contains(id)) continue;
     bool before = false;
-    if (found.isNull() || (table->firstEntityIsDrawnBeforeSecond(found, id, before) == Acad::eOk && before == topmost))
+    if (found.isNull() || (table->firstEntityIsDrawnBeforeSecond(found, id, before) == Acad::eOk &&
+                           before == topmost))
       found = id;
   }
   return found;
@@ -114,13 +120,16 @@ void draworderCommand() {
   AcDbObjectIdArray ids, references;
   Placement placement = Placement::kBack;
   if (!pxaSelectForCommand(ss, ids) || !askPlacement(placement)) return;
-  if ((placement == Placement::kAbove || placement == Placement::kUnder) && !askReferences(references)) return;
+  if ((placement == Placement::kAbove || placement == Placement::kUnder) &&
+      !askReferences(references))
+    return;
   const std::map<AcDbObjectId, AcDbObjectIdArray> referencesByBlock = byBlock(references);
   bool moved = false;
   for (const auto& [blockId, group] : byBlock(ids)) {
     auto refs = referencesByBlock.find(blockId);
     const AcDbObjectIdArray none;
-    Acad::ErrorStatus es = reorder(blockId, group, placement, refs == referencesByBlock.end() ? none : refs->second);
+    Acad::ErrorStatus es =
+        reorder(blockId, group, placement, refs == referencesByBlock.end() ? none : refs->second);
     if (es == Acad::eOk) {
       moved = true;
     } else if (es != Acad::eKeyNotFound) {

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/db/opened.h"
 #include "host/commands/editing/cmd_edit_util.h"
+#include "host/commands/editing/editing_commands.h"
+#include "host/db/opened.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
-#include "host/commands/editing/editing_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -40,8 +40,10 @@ bool breakCurve(const AcDbCurve* curve, double a, double b, AcDbVoidPtrArray& ke
   }
   const int removed = atPoint ? -1 : (a > start + kSameParam ? 1 : 0);
   for (int i = 0; i < pieces.length(); ++i) {
-    if (i == removed) delete static_cast<AcDbEntity*>(pieces[i]);
-    else kept.append(pieces[i]);
+    if (i == removed)
+      delete static_cast<AcDbEntity*>(pieces[i]);
+    else
+      kept.append(pieces[i]);
   }
   return true;
 }
@@ -58,8 +60,9 @@ void breakCommand() {
   // An object named by handle has no pick point: the first point is asked (First is taken there
   // too, as callers give it either way).
   acedInitGet(0, L"First");
-  int rc = byPoint ? acedGetPoint(nullptr, L"\nSpecify second break point or [First point]: ", second)
-                   : acedGetPoint(nullptr, L"\nSpecify first break point: ", first);
+  int rc = byPoint
+               ? acedGetPoint(nullptr, L"\nSpecify second break point or [First point]: ", second)
+               : acedGetPoint(nullptr, L"\nSpecify first break point: ", first);
   if (rc == RTKWORD) {
     if (acedGetPoint(nullptr, L"\nSpecify first break point: ", first) != RTNORM) return;
     rc = RTNORM;
@@ -71,7 +74,8 @@ void breakCommand() {
   {
     Opened<AcDbCurve> curve(id, AcDb::kForRead);
     double a = 0, b = 0;
-    if (!curve || !pxaParamNear(curve.get(), pxaToPoint(first), a) || !pxaParamNear(curve.get(), pxaToPoint(second), b))
+    if (!curve || !pxaParamNear(curve.get(), pxaToPoint(first), a) ||
+        !pxaParamNear(curve.get(), pxaToPoint(second), b))
       return;
     if (!breakCurve(curve.get(), a, b, kept)) return;
   }

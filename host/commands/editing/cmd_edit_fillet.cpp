@@ -9,18 +9,18 @@
 #include <optional>
 #include <vector>
 
+#include "host/commands/editing/cmd_edit_util.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
-#include "host/commands/editing/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
-#include "host/commands/editing/editing_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ AcGePoint2d keptEndOf(const AcDbLine* line, const AcDbLine* other) {
   AcGePoint3d nearStart, nearEnd;
   other->getClosestPointTo(line->startPoint(), nearStart);
   other->getClosestPointTo(line->endPoint(), nearEnd);
-  const bool startIsNearer = line->startPoint().distanceTo(nearStart) <= line->endPoint().distanceTo(nearEnd);
+  const bool startIsNearer =
+      line->startPoint().distanceTo(nearStart) <= line->endPoint().distanceTo(nearEnd);
   return flat(startIsNearer ? line->endPoint() : line->startPoint());
 }
 
@@ -90,27 +91,33 @@ bool filletLines(const FilletPick& one, const FilletPick& two, bool trim, Fillet
   }
   const double t = ((c.x - a.x) * v.y - (c.y - a.y) * v.x) / cross;
   const AcGePoint2d corner = a + u * t;
-  const FilletSide s1 = sideOf(first.get(), corner, firstPick), s2 = sideOf(second.get(), corner, secondPick);
+  const FilletSide s1 = sideOf(first.get(), corner, firstPick),
+                   s2 = sideOf(second.get(), corner, secondPick);
   const double r = filletRadius();
   const double angle = std::acos(std::clamp(s1.along.dotProduct(s2.along), -1.0, 1.0));
   const double reach = r > 0 ? r / std::tan(angle / 2) : 0;
-  if (reach > (s1.kept - corner).dotProduct(s1.along) + 1e-9 || reach > (s2.kept - corner).dotProduct(s2.along) + 1e-9) {
+  if (reach > (s1.kept - corner).dotProduct(s1.along) + 1e-9 ||
+      reach > (s2.kept - corner).dotProduct(s2.along) + 1e-9) {
     acutPrintf(L"\nRadius is too large.");
     return false;
   }
   const AcGePoint2d t1 = corner + s1.along * reach, t2 = corner + s2.along * reach;
   const double z = first->startPoint().z;
   auto setEnd = [z](AcDbLine* line, const FilletSide& side, const AcGePoint2d& p) {
-    if (side.keptIsStart) line->setEndPoint({p.x, p.y, z});
-    else line->setStartPoint({p.x, p.y, z});
+    if (side.keptIsStart)
+      line->setEndPoint({p.x, p.y, z});
+    else
+      line->setStartPoint({p.x, p.y, z});
   };
-  const AcGePoint3d before[] = {first->startPoint(), first->endPoint(), second->startPoint(), second->endPoint()};
+  const AcGePoint3d before[] = {first->startPoint(), first->endPoint(), second->startPoint(),
+                                second->endPoint()};
   if (trim) {
     setEnd(first.get(), s1, t1);
     setEnd(second.get(), s2, t2);
   }
   auto arcId = std::make_shared<AcDbObjectId>();
-  undo = [ids = std::array<AcDbObjectId, 2>{one.id, two.id}, before = std::to_array(before), arcId] {
+  undo = [ids = std::array<AcDbObjectId, 2>{one.id, two.id}, before = std::to_array(before),
+          arcId] {
     for (int i = 0; i < 2; ++i) {
       Opened<AcDbLine> line(ids[i], AcDb::kForWrite);
       if (!line) continue;
@@ -126,7 +133,8 @@ bool filletLines(const FilletPick& one, const FilletPick& two, bool trim, Fillet
   const AcGeVector2d from = t1 - center, to = t2 - center;
   const bool ccw = from.x * to.y - from.y * to.x > 0;
   const AcGeVector2d startV = ccw ? from : to, endV = ccw ? to : from;
-  auto* arc = new AcDbArc({center.x, center.y, z}, r, std::atan2(startV.y, startV.x), std::atan2(endV.y, endV.x));
+  auto* arc = new AcDbArc({center.x, center.y, z}, r, std::atan2(startV.y, startV.x),
+                          std::atan2(endV.y, endV.x));
   arc->setPropertiesFrom(first.get());
   *arcId = pxaAppendToBlock(first->blockId(), arc);
   return true;
@@ -139,7 +147,8 @@ struct PolylineVertex {
 
 void setVertices(AcDbPolyline* pline, const std::vector<PolylineVertex>& vertices) {
   pline->reset(false, 0);
-  for (unsigned i = 0; i < vertices.size(); ++i) pline->addVertexAt(i, vertices[i].p, vertices[i].bulge);
+  for (unsigned i = 0; i < vertices.size(); ++i)
+    pline->addVertexAt(i, vertices[i].p, vertices[i].bulge);
 }
 
 // Every corner between two straight segments of the polyline rounded.
@@ -170,7 +179,8 @@ void filletPolyline(AcDbObjectId id, FilletUndo& undo) {
     const AcGeVector2d d1 = (prev.p - in[i].p).normal(), d2 = (next.p - in[i].p).normal();
     const double angle = std::acos(std::clamp(d1.dotProduct(d2), -1.0, 1.0));
     const double reach = r / std::tan(angle / 2);
-    if (angle < 1e-9 || std::fabs(angle - M_PI) < 1e-9 || reach > prev.p.distanceTo(in[i].p) / 2 + 1e-9 ||
+    if (angle < 1e-9 || std::fabs(angle - M_PI) < 1e-9 ||
+        reach > prev.p.distanceTo(in[i].p) / 2 + 1e-9 ||
         reach > next.p.distanceTo(in[i].p) / 2 + 1e-9) {
       out.push_back(in[i]);
       continue;
@@ -216,7 +226,8 @@ namespace hostcmd {
 // One fillet, or with Multiple one after another until Enter. Radius and Polyline end a single
 // fillet (callers set the radius in a call of its own).
 void filletCommand() {
-  acutPrintf(L"\nCurrent settings: Mode = %ls, Radius = %.4f", trimMode() ? L"TRIM" : L"NOTRIM", filletRadius());
+  acutPrintf(L"\nCurrent settings: Mode = %ls, Radius = %.4f", trimMode() ? L"TRIM" : L"NOTRIM",
+             filletRadius());
   bool multiple = false;
   std::vector<FilletUndo> done;
   for (;;) {
@@ -224,8 +235,9 @@ void filletCommand() {
     ads_point firstPick;
     std::wstring keyword;
     bool byPoint = false;
-    const int rc = pxaAskForEntityOrKeyword(L"\nSelect first object or [Undo/Polyline/Radius/Trim/Multiple]: ",
-                                            L"Undo Polyline Radius Trim Multiple", firstId, firstPick, &byPoint, keyword);
+    const int rc = pxaAskForEntityOrKeyword(
+        L"\nSelect first object or [Undo/Polyline/Radius/Trim/Multiple]: ",
+        L"Undo Polyline Radius Trim Multiple", firstId, firstPick, &byPoint, keyword);
     if (rc == RTNONE || rc == RTCAN || (rc == RTERROR && !multiple)) return;
     if (rc == RTERROR) continue;
     FilletUndo undo;
@@ -238,7 +250,8 @@ void filletCommand() {
     } else if (keyword == L"Polyline") {
       AcDbObjectId id;
       ads_point pick;
-      if (pxaAskForEntity(L"\nSelect 2D polyline: ", id, pick, nullptr) == RTNORM) filletPolyline(id, undo);
+      if (pxaAskForEntity(L"\nSelect 2D polyline: ", id, pick, nullptr) == RTNORM)
+        filletPolyline(id, undo);
     } else if (keyword == L"Trim") {
       askTrimMode();
       continue;
@@ -257,8 +270,8 @@ void filletCommand() {
       FilletPick first{firstId, {}}, second;
       ads_point secondPick;
       if (!pointOf(byPoint, firstPick, first)) return;
-      if (pxaAskForEntity(L"\nSelect second object or shift-select to apply corner: ", second.id, secondPick,
-                          &byPoint) != RTNORM ||
+      if (pxaAskForEntity(L"\nSelect second object or shift-select to apply corner: ", second.id,
+                          secondPick, &byPoint) != RTNORM ||
           !pointOf(byPoint, secondPick, second))
         return;
       filletLines(first, second, trimMode(), undo);

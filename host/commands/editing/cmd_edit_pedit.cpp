@@ -4,19 +4,19 @@
 #include <cwctype>
 #include <vector>
 
+#include "host/commands/editing/cmd_edit_util.h"
+#include "host/commands/editing/editing_commands.h"
 #include "host/db/circularcurve.h"
 #include "host/db/curve_outline.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/polyline2d.h"
-#include "host/commands/editing/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/entsel.h"
-#include "host/commands/editing/editing_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -75,8 +75,11 @@ int joinCurves(AcDbPolyline* pline, const AcDbObjectIdArray& ids) {
     if (id == pline->objectId()) continue;
     Opened<AcDbCurve> curve(id, AcDb::kForRead);
     Outline piece;
-    if (curve && !curve->isClosed() && (AcDbLine::cast(curve.get()) || AcDbArc::cast(curve.get()) || AcDbPolyline::cast(curve.get())) &&
-        curveToOutline(curve.get(), plane, piece, kJoinTolerance) == Acad::eOk && piece.points.size() > 1)
+    if (curve && !curve->isClosed() &&
+        (AcDbLine::cast(curve.get()) || AcDbArc::cast(curve.get()) ||
+         AcDbPolyline::cast(curve.get())) &&
+        curveToOutline(curve.get(), plane, piece, kJoinTolerance) == Acad::eOk &&
+        piece.points.size() > 1)
       pieces.emplace_back(id, std::move(piece));
   }
   int count = 0;
@@ -86,13 +89,16 @@ int joinCurves(AcDbPolyline* pline, const AcDbObjectIdArray& ids) {
       if (id.isNull()) continue;
       const bool atEnd = piece.points.front().distanceTo(joined.points.back()) <= kJoinTolerance ||
                          piece.points.back().distanceTo(joined.points.back()) <= kJoinTolerance;
-      const bool atStart = !atEnd && (piece.points.front().distanceTo(joined.points.front()) <= kJoinTolerance ||
-                                      piece.points.back().distanceTo(joined.points.front()) <= kJoinTolerance);
+      const bool atStart =
+          !atEnd && (piece.points.front().distanceTo(joined.points.front()) <= kJoinTolerance ||
+                     piece.points.back().distanceTo(joined.points.front()) <= kJoinTolerance);
       if (!atEnd && !atStart) continue;
       if (atStart) reverseOutline(joined);
-      if (piece.points.back().distanceTo(joined.points.back()) <= kJoinTolerance) reverseOutline(piece);
+      if (piece.points.back().distanceTo(joined.points.back()) <= kJoinTolerance)
+        reverseOutline(piece);
       joined.bulges.back() = piece.bulges.front();
-      for (size_t k = 1; k < piece.points.size(); ++k) joined.append(piece.points[k], piece.bulges[k]);
+      for (size_t k = 1; k < piece.points.size(); ++k)
+        joined.append(piece.points[k], piece.bulges[k]);
       if (atStart) reverseOutline(joined);
       Opened<AcDbEntity> gone(id, AcDb::kForWrite);
       if (gone) gone->erase();
@@ -115,10 +121,12 @@ void editPolyline(AcDbObjectId id) {
       closed = pline->isClosed();
     }
     wchar_t answer[32] = L"";
-    acedInitGet(0, closed ? L"Open Join Width Ltype Reverse Undo eXit" : L"Close Join Width Ltype Reverse Undo eXit");
-    const int rc = acedGetKword(closed ? L"\nEnter an option [Open/Join/Width/Ltype gen/Reverse/Undo]: "
-                                       : L"\nEnter an option [Close/Join/Width/Ltype gen/Reverse/Undo]: ",
-                                answer);
+    acedInitGet(0, closed ? L"Open Join Width Ltype Reverse Undo eXit"
+                          : L"Close Join Width Ltype Reverse Undo eXit");
+    const int rc =
+        acedGetKword(closed ? L"\nEnter an option [Open/Join/Width/Ltype gen/Reverse/Undo]: "
+                            : L"\nEnter an option [Close/Join/Width/Ltype gen/Reverse/Undo]: ",
+                     answer);
     if (rc != RTNORM || std::wstring(answer) == L"eXit") return;
     const std::wstring option = answer;
     if (option == L"Undo") {
@@ -139,10 +147,13 @@ void editPolyline(AcDbObjectId id) {
       if (pxaSelectObjects(ss.name()) == RTNORM) joinIds = pxaSelectionSetIds(ss.name());
     } else if (option == L"Width") {
       acedInitGet(RSG_NONEG, nullptr);
-      if (acedGetDist(nullptr, L"\nSpecify new width for all segments: ", &width) != RTNORM) continue;
+      if (acedGetDist(nullptr, L"\nSpecify new width for all segments: ", &width) != RTNORM)
+        continue;
     } else if (option == L"Ltype") {
       acedInitGet(0, L"ON OFF");
-      if (acedGetKword(L"\nEnter polyline linetype generation option [ON/OFF] <Off>: ", onOff) == RTERROR) continue;
+      if (acedGetKword(L"\nEnter polyline linetype generation option [ON/OFF] <Off>: ", onOff) ==
+          RTERROR)
+        continue;
     }
     Opened<AcDbPolyline> pline(id, AcDb::kForWrite);
     if (!pline) return;
@@ -190,7 +201,8 @@ void peditCommand() {
     }
     wchar_t answer[16] = L"";
     acedInitGet(0, L"Yes No");
-    const int rc = acedGetKword(L"\nObject selected is not a polyline\nDo you want to turn it into one? <Y> ", answer);
+    const int rc = acedGetKword(
+        L"\nObject selected is not a polyline\nDo you want to turn it into one? <Y> ", answer);
     if (rc == RTCAN || (rc == RTNORM && std::wstring(answer) == L"No")) return;
     id = convertToPolyline(id);
     if (id.isNull()) return;

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "host/commands/editing/cmd_edit_util.h"
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
 #include "host/db/polyline2d.h"
-#include "host/commands/editing/cmd_edit_util.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -54,15 +54,16 @@ Frame frameOf(const AcDb2dPolyline* pline) {
     // A fitted polyline's frame carries no arcs or tangents of its own: the fit made them.
     const bool simple = frame.type == AcDb::k2dSimplePoly;
     if (!isFitVertex(v->vertexType()))
-      frame.vertices.push_back({v->position(), simple ? v->bulge() : 0.0, v->startWidth(), v->endWidth(),
-                                simple && v->isTangentUsed(), v->tangent()});
+      frame.vertices.push_back({v->position(), simple ? v->bulge() : 0.0, v->startWidth(),
+                                v->endWidth(), simple && v->isTangentUsed(), v->tangent()});
     v->close();
   }
   return frame;
 }
 
 // Replaces the vertices by the frame's and fits the polyline as the frame says.
-Acad::ErrorStatus applyFrame(AcDb2dPolyline* pline, const Frame& frame, Adesk::Int16 splineSegs = 0) {
+Acad::ErrorStatus applyFrame(AcDb2dPolyline* pline, const Frame& frame,
+                             Adesk::Int16 splineSegs = 0) {
   for (const AcDbObjectId& id : vertexIds(pline)) {
     AcDb2dVertex* v = nullptr;
     if (pline->openVertex(v, id, AcDb::kForWrite) != Acad::eOk) continue;
@@ -82,7 +83,8 @@ Acad::ErrorStatus applyFrame(AcDb2dPolyline* pline, const Frame& frame, Adesk::I
   }
   frame.closed ? pline->makeClosed() : pline->makeOpen();
   frame.plinegen ? pline->setLinetypeGenerationOn() : pline->setLinetypeGenerationOff();
-  if (splineSegs > 0 && (frame.type == AcDb::k2dQuadSplinePoly || frame.type == AcDb::k2dCubicSplinePoly))
+  if (splineSegs > 0 &&
+      (frame.type == AcDb::k2dQuadSplinePoly || frame.type == AcDb::k2dCubicSplinePoly))
     return pline->splineFit(frame.type, splineSegs);
   return pline->setPolyType(frame.type);
 }
@@ -123,7 +125,8 @@ AcDbObjectId editVertices(AcDbObjectId id, std::vector<UndoStep>& undo) {
     wchar_t answer[32] = L"";
     acedInitGet(0, L"Next Previous Break Insert Move Straighten Tangent Width eXit");
     const int rc = acedGetKword(
-        L"\nEnter a vertex editing option\n[Next/Previous/Break/Insert/Move/Straighten/Tangent/Width/eXit] <N>: ",
+        L"\nEnter a vertex editing "
+        L"option\n[Next/Previous/Break/Insert/Move/Straighten/Tangent/Width/eXit] <N>: ",
         answer);
     if (rc == RTCAN || (rc == RTNORM && std::wstring(answer) == L"eXit")) return id;
     const std::wstring option = rc == RTNONE ? L"Next" : answer;
@@ -140,7 +143,9 @@ AcDbObjectId editVertices(AcDbObjectId id, std::vector<UndoStep>& undo) {
     if (option == L"Move" || option == L"Insert") {
       ads_point p;
       const bool move = option == L"Move";
-      if (acedGetPoint(nullptr, move ? L"\nSpecify new location for marked vertex: " : L"\nSpecify location for new vertex: ",
+      if (acedGetPoint(nullptr,
+                       move ? L"\nSpecify new location for marked vertex: "
+                            : L"\nSpecify location for new vertex: ",
                        p) != RTNORM)
         continue;
       Frame::Vertex v = frame.vertices[marked];
@@ -157,13 +162,15 @@ AcDbObjectId editVertices(AcDbObjectId id, std::vector<UndoStep>& undo) {
       Frame::Vertex& v = edited.vertices[marked];
       ads_point from{v.position.x, v.position.y, 0};
       ads_real angle = 0;
-      if (acedGetAngle(from, L"\nSpecify direction of vertex tangent: ", &angle) != RTNORM) continue;
+      if (acedGetAngle(from, L"\nSpecify direction of vertex tangent: ", &angle) != RTNORM)
+        continue;
       v.tangentUsed = true;
       v.tangent = angle;
     } else if (option == L"Width") {
       Frame::Vertex& v = edited.vertices[marked];
       wchar_t prompt[80];
-      std::swprintf(prompt, 80, L"\nSpecify starting width for next segment <%.4f>: ", v.startWidth);
+      std::swprintf(prompt, 80, L"\nSpecify starting width for next segment <%.4f>: ",
+                    v.startWidth);
       ads_real start = v.startWidth, end = 0;
       acedInitGet(RSG_NONEG, nullptr);
       if (acedGetDist(nullptr, prompt, &start) == RTCAN) continue;
@@ -202,7 +209,8 @@ AcDbObjectId editVertices(AcDbObjectId id, std::vector<UndoStep>& undo) {
         if (frame.closed) {
           // What is left runs from the higher mark round to the lower one.
           first.vertices.assign(frame.vertices.begin() + hi, frame.vertices.end());
-          first.vertices.insert(first.vertices.end(), frame.vertices.begin(), frame.vertices.begin() + lo + 1);
+          first.vertices.insert(first.vertices.end(), frame.vertices.begin(),
+                                frame.vertices.begin() + lo + 1);
           first.closed = false;
           applyFrame(pline.get(), first);
           return id;
@@ -253,10 +261,13 @@ void pxaEdit2dPolyline(AcDbObjectId id) {
     wchar_t onOff[16] = L"";
     if (option == L"Width") {
       acedInitGet(RSG_NONEG, nullptr);
-      if (acedGetDist(nullptr, L"\nSpecify new width for all segments: ", &width) != RTNORM) continue;
+      if (acedGetDist(nullptr, L"\nSpecify new width for all segments: ", &width) != RTNORM)
+        continue;
     } else if (option == L"Ltype") {
       acedInitGet(0, L"ON OFF");
-      if (acedGetKword(L"\nEnter polyline linetype generation option [ON/OFF] <Off>: ", onOff) == RTERROR) continue;
+      if (acedGetKword(L"\nEnter polyline linetype generation option [ON/OFF] <Off>: ", onOff) ==
+          RTERROR)
+        continue;
     }
     Opened<AcDb2dPolyline> pline(id, AcDb::kForWrite);
     if (!pline) return;
@@ -285,7 +296,8 @@ void pxaEdit2dPolyline(AcDbObjectId id) {
     } else if (option == L"Fit") {
       frame.type = AcDb::k2dFitCurvePoly;
     } else if (option == L"Spline") {
-      frame.type = pxaShortVar(L"SPLINETYPE", 6) == 5 ? AcDb::k2dQuadSplinePoly : AcDb::k2dCubicSplinePoly;
+      frame.type =
+          pxaShortVar(L"SPLINETYPE", 6) == 5 ? AcDb::k2dQuadSplinePoly : AcDb::k2dCubicSplinePoly;
       segs = static_cast<Adesk::Int16>(pxaShortVar(L"SPLINESEGS", 8));
     } else if (option == L"Decurve") {
       frame.type = AcDb::k2dSimplePoly;

@@ -25,7 +25,8 @@ namespace {
 constexpr double kSameParam = 1e-9;
 
 // Parameters on the curve where the cutting edges cross it.
-std::vector<double> cutsOn(const AcDbCurve* curve, AcDbObjectId self, const AcDbObjectIdArray& edges) {
+std::vector<double> cutsOn(const AcDbCurve* curve, AcDbObjectId self,
+                           const AcDbObjectIdArray& edges) {
   const AcDb::Intersect mode = pxaEdgesExtend() ? AcDb::kExtendArg : AcDb::kOnBothOperands;
   std::vector<double> cuts;
   for (const AcGePoint3d& point : pxaEdgeCrossings(curve, self, edges, mode)) {
@@ -51,7 +52,8 @@ bool trimCurve(const AcDbCurve* curve, const std::vector<double>& cuts, const Sp
     std::vector<double> around;
     for (double c : cuts) around.push_back(c >= end - kSameParam ? start : c);
     std::sort(around.begin(), around.end());
-    around.erase(std::unique(around.begin(), around.end(), [](double x, double y) { return y - x <= kSameParam; }),
+    around.erase(std::unique(around.begin(), around.end(),
+                             [](double x, double y) { return y - x <= kSameParam; }),
                  around.end());
     if (around.size() < 2) return false;
     // Span k runs from edge k to edge k + 1, the last over the start to the first edge.
@@ -78,8 +80,9 @@ bool trimCurve(const AcDbCurve* curve, const std::vector<double>& cuts, const Sp
   for (double c : cuts)
     if (c > bounds.back() + kSameParam && c < end - kSameParam) bounds.push_back(c);
   bounds.push_back(end);
-  const bool crossed = std::any_of(cuts.begin(), cuts.end(),
-                                   [&](double c) { return c >= start - kSameParam && c <= end + kSameParam; });
+  const bool crossed = std::any_of(cuts.begin(), cuts.end(), [&](double c) {
+    return c >= start - kSameParam && c <= end + kSameParam;
+  });
   if (!crossed) return false;
   // Cut where the spans change between going and staying; the pieces then alternate.
   AcGeDoubleArray split;
@@ -92,13 +95,16 @@ bool trimCurve(const AcDbCurve* curve, const std::vector<double>& cuts, const Sp
   }
   if (split.isEmpty()) return pieceGoes[0];  // the whole curve goes, or none of it
   AcDbVoidPtrArray pieces;
-  if (curve->getSplitCurves(split, pieces) != Acad::eOk || pieces.length() != static_cast<int>(pieceGoes.size())) {
+  if (curve->getSplitCurves(split, pieces) != Acad::eOk ||
+      pieces.length() != static_cast<int>(pieceGoes.size())) {
     pxaDeleteCurves(pieces);
     return false;
   }
   for (int i = 0; i < pieces.length(); ++i) {
-    if (pieceGoes[i]) delete static_cast<AcDbEntity*>(pieces[i]);
-    else kept.append(pieces[i]);
+    if (pieceGoes[i])
+      delete static_cast<AcDbEntity*>(pieces[i]);
+    else
+      kept.append(pieces[i]);
   }
   return true;
 }
@@ -116,20 +122,28 @@ bool piecesLeft(AcDbObjectId id, const AcDbObjectIdArray& edges,
                 AcDbVoidPtrArray& kept) {
   Opened<AcDbCurve> curve(id, AcDb::kForRead);
   double start = 0, end = 0;
-  if (!curve || curve->getStartParam(start) != Acad::eOk || curve->getEndParam(end) != Acad::eOk) return false;
-  return trimCurve(curve.get(), cutsOn(curve.get(), id, edges), testFor(curve.get(), start, end), kept);
+  if (!curve || curve->getStartParam(start) != Acad::eOk || curve->getEndParam(end) != Acad::eOk)
+    return false;
+  return trimCurve(curve.get(), cutsOn(curve.get(), id, edges), testFor(curve.get(), start, end),
+                   kept);
 }
 
 // One pick: the part of the curve about the picked point goes.
 void trimAt(AcDbObjectId id, const ads_point pick, const AcDbObjectIdArray& edges) {
   AcDbVoidPtrArray kept;
-  const bool trimmed = piecesLeft(id, edges, [&](const AcDbCurve* curve, double start, double end) -> SpanTest {
-    double picked = 0;
-    if (!pxaParamNear(curve, pxaToPoint(pick), picked)) return [](double, double) { return false; };
-    return [=](double from, double to) { return within(picked, from, to, end - start); };
-  }, kept);
-  if (trimmed) pxaReplaceCurve(id, kept);
-  else acutPrintf(L"\nObject does not intersect an edge.");
+  const bool trimmed = piecesLeft(
+      id, edges,
+      [&](const AcDbCurve* curve, double start, double end) -> SpanTest {
+        double picked = 0;
+        if (!pxaParamNear(curve, pxaToPoint(pick), picked))
+          return [](double, double) { return false; };
+        return [=](double from, double to) { return within(picked, from, to, end - start); };
+      },
+      kept);
+  if (trimmed)
+    pxaReplaceCurve(id, kept);
+  else
+    acutPrintf(L"\nObject does not intersect an edge.");
 }
 
 // A fence or the sides of a crossing window: the segments between consecutive points.
@@ -164,16 +178,20 @@ void trimAlong(const Path& path, const AcDbObjectIdArray& edges) {
   std::vector<std::pair<AcDbObjectId, AcDbVoidPtrArray>> trimmed;
   for (const AcDbObjectId& id : pxaCurrentSpaceCurves()) {
     AcDbVoidPtrArray kept;
-    const bool cut = piecesLeft(id, edges, [&](const AcDbCurve* curve, double start, double end) -> SpanTest {
-      return [&path, curve, start, end, crossed = path.crossings(curve)](double from, double to) {
-        for (double c : crossed)
-          if (within(c, from, to, end - start)) return true;
-        double mid = (from + to) / 2;
-        if (mid > end) mid -= end - start;
-        AcGePoint3d middle;
-        return curve->getPointAtParam(mid, middle) == Acad::eOk && path.inside(middle);
-      };
-    }, kept);
+    const bool cut = piecesLeft(
+        id, edges,
+        [&](const AcDbCurve* curve, double start, double end) -> SpanTest {
+          return
+              [&path, curve, start, end, crossed = path.crossings(curve)](double from, double to) {
+                for (double c : crossed)
+                  if (within(c, from, to, end - start)) return true;
+                double mid = (from + to) / 2;
+                if (mid > end) mid -= end - start;
+                AcGePoint3d middle;
+                return curve->getPointAtParam(mid, middle) == Acad::eOk && path.inside(middle);
+              };
+        },
+        kept);
     if (cut) trimmed.emplace_back(id, kept);
   }
   for (auto& [id, kept] : trimmed) pxaReplaceCurve(id, kept);
@@ -198,7 +216,8 @@ bool askCrossingWindow(Path& window) {
     return false;
   window.low = {std::min(a[0], b[0]), std::min(a[1], b[1]), 0};
   window.high = {std::max(a[0], b[0]), std::max(a[1], b[1]), 0};
-  window.points = {window.low, {window.high.x, window.low.y, 0}, window.high, {window.low.x, window.high.y, 0}};
+  window.points = {
+      window.low, {window.high.x, window.low.y, 0}, window.high, {window.low.x, window.high.y, 0}};
   window.closed = true;
   return true;
 }
@@ -216,16 +235,20 @@ void trimCommand() {
     bool byPoint = false;
     std::wstring keyword;
     const int answer = pxaAskForEntityOrKeyword(
-        L"\nSelect object to trim or shift-select to extend or\n[Fence/Crossing/Project/Edge/eRase/Undo]: ",
+        L"\nSelect object to trim or shift-select to extend "
+        L"or\n[Fence/Crossing/Project/Edge/eRase/Undo]: ",
         L"Fence Crossing Project Edge eRase Undo", id, pick, &byPoint, keyword);
     if (answer == RTNONE || answer == RTCAN) return;
     if (answer == RTKWORD) {
       Path path;
-      if (keyword == L"Fence" && askFence(path)) trimAlong(path, edges);
-      else if (keyword == L"Crossing" && askCrossingWindow(path)) trimAlong(path, edges);
+      if (keyword == L"Fence" && askFence(path))
+        trimAlong(path, edges);
+      else if (keyword == L"Crossing" && askCrossingWindow(path))
+        trimAlong(path, edges);
       else if (keyword == L"Edge")
         pxaAskEdgeMode();
-      else if (keyword != L"Fence" && keyword != L"Crossing") acutPrintf(L"\n*Invalid selection*");
+      else if (keyword != L"Fence" && keyword != L"Crossing")
+        acutPrintf(L"\n*Invalid selection*");
       continue;
     }
     if (answer != RTNORM) continue;

@@ -44,20 +44,22 @@ AcDbObjectId pxaAppendLike(const AcDbEntity* original, AcDbEntity* made) {
 
 bool pxaParamNear(const AcDbCurve* curve, const AcGePoint3d& point, double& param) {
   AcGePoint3d on;
-  return curve->getClosestPointTo(point, on) == Acad::eOk && curve->getParamAtPoint(on, param) == Acad::eOk;
+  return curve->getClosestPointTo(point, on) == Acad::eOk &&
+         curve->getParamAtPoint(on, param) == Acad::eOk;
 }
 
 namespace {
 
 // The part of a closed curve that runs from its start to `to`, or from `from` to its end: the
 // curve opened at the inner cut, then cut again where the start lies.
-bool keepPartAtStart(const AcDbCurve* curve, double inner, bool startsAtStart, AcDbVoidPtrArray& kept) {
+bool keepPartAtStart(const AcDbCurve* curve, double inner, bool startsAtStart,
+                     AcDbVoidPtrArray& kept) {
   AcGePoint3d startPoint;
   AcGeDoubleArray cut;
   cut.append(inner);
   AcDbVoidPtrArray opened;
-  if (curve->getStartPoint(startPoint) != Acad::eOk || curve->getSplitCurves(cut, opened) != Acad::eOk ||
-      opened.length() != 1) {
+  if (curve->getStartPoint(startPoint) != Acad::eOk ||
+      curve->getSplitCurves(cut, opened) != Acad::eOk || opened.length() != 1) {
     pxaDeleteCurves(opened);
     return false;
   }

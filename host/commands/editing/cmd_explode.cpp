@@ -1,9 +1,9 @@
 // The EXPLODE command run by name: block references, polylines and other compound objects are
 // replaced by their parts; objects without parts (lines, texts) stay as they are.
+#include "host/commands/editing/editing_commands.h"
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdutil.h"
-#include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -22,8 +22,10 @@ bool explodeEntity(AcDbObjectId id) {
   bool added = true;
   for (int i = 0; i < parts.length(); ++i) {
     auto* part = static_cast<AcDbEntity*>(parts[i]);
-    if (!added) delete part;
-    else if (pxaAppendToBlock(owner, part).isNull()) added = false;
+    if (!added)
+      delete part;
+    else if (pxaAppendToBlock(owner, part).isNull())
+      added = false;
   }
   if (!added) return false;
   Opened<AcDbEntity> entity(id, AcDb::kForWrite);

@@ -1,9 +1,9 @@
 // The LIST command run by name: each selected entity's own listing (list()), which starts with
 // the standard lines of kind, layer, space and handle.
+#include "host/commands/editing/editing_commands.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdutil.h"
-#include "host/commands/editing/editing_commands.h"
 #include "host/rx/print.h"
 
 namespace {

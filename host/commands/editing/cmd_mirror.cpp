@@ -2,24 +2,28 @@
 // erased; with MIRRTEXT at 0 texts stay readable.
 #include <cmath>
 
+#include "host/commands/editing/editing_commands.h"
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
 #include "host/db/text.h"
 #include "host/ed/cmdutil.h"
-#include "host/commands/editing/editing_commands.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/ge/plane.h"
+#include "host/rx/print.h"
 
 namespace {
 
 AcDb::TextHorzMode otherSide(AcDb::TextHorzMode mode) {
-  return mode == AcDb::kTextLeft ? AcDb::kTextRight : mode == AcDb::kTextRight ? AcDb::kTextLeft : mode;
+  return mode == AcDb::kTextLeft    ? AcDb::kTextRight
+         : mode == AcDb::kTextRight ? AcDb::kTextLeft
+                                    : mode;
 }
 
 AcDb::TextVertMode otherSide(AcDb::TextVertMode mode) {
-  return mode == AcDb::kTextTop ? AcDb::kTextBase : mode == AcDb::kTextVertMid ? mode : AcDb::kTextTop;
+  return mode == AcDb::kTextTop       ? AcDb::kTextBase
+         : mode == AcDb::kTextVertMid ? mode
+                                      : AcDb::kTextTop;
 }
 
 // A reflected text reads along the reflected direction with its letters on the wrong side of
@@ -84,7 +88,10 @@ void mirrorCommand() {
       acedGetPoint(first, L"\nSpecify second point of mirror line: ", second) != RTNORM)
     return;
   AcGeVector3d along(second[0] - first[0], second[1] - first[1], 0);
-  if (along.isZeroLength()) { acutPrintf(L"\n*Invalid*"); return; }
+  if (along.isZeroLength()) {
+    acutPrintf(L"\n*Invalid*");
+    return;
+  }
   wchar_t kw[8];
   acedInitGet(0, L"Yes No");
   int rc = acedGetKword(L"\nErase source objects? [Yes/No] <N>: ", kw);

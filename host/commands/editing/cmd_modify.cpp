@@ -43,9 +43,12 @@ AcGeVector3d between(const ads_point a, const ads_point b) {
 // displacement. false when nothing is to be done.
 bool askDisplacement(const ads_point base, AcGeVector3d& offset) {
   ads_point second;
-  int rc = acedGetPoint(base, L"\nSpecify second point or <use first point as displacement>: ",
-                        second);
-  if (rc == RTNONE) { offset = AcGeVector3d(base[0], base[1], base[2]); return true; }
+  int rc =
+      acedGetPoint(base, L"\nSpecify second point or <use first point as displacement>: ", second);
+  if (rc == RTNONE) {
+    offset = AcGeVector3d(base[0], base[1], base[2]);
+    return true;
+  }
   if (rc != RTNORM) return false;
   offset = between(base, second);
   return true;
@@ -56,14 +59,21 @@ bool askRotation(const ads_point base, double& angle, bool& copy) {
   for (;;) {
     acedInitGet(0, L"Copy Reference");
     int rc = acedGetAngle(base, L"\nSpecify rotation angle or [Copy/Reference] <0>: ", &angle);
-    if (rc == RTNONE) { angle = 0; return true; }
+    if (rc == RTNONE) {
+      angle = 0;
+      return true;
+    }
     if (rc == RTNORM) return true;
     if (rc != RTKWORD) return false;
     wchar_t kw[32];
     acedGetInput(kw);
-    if (kw[0] == L'C') { copy = true; continue; }
+    if (kw[0] == L'C') {
+      copy = true;
+      continue;
+    }
     double reference = 0, target = 0;
-    if (acedGetAngle(base, L"\nSpecify the reference angle <0>: ", &reference) == RTCAN) return false;
+    if (acedGetAngle(base, L"\nSpecify the reference angle <0>: ", &reference) == RTCAN)
+      return false;
     if (acedGetAngle(base, L"\nSpecify the new angle <0>: ", &target) == RTCAN) return false;
     angle = target - reference;
     return true;
@@ -79,10 +89,14 @@ bool askScale(const ads_point base, double& factor, bool& copy) {
     if (rc != RTKWORD) return false;
     wchar_t kw[32];
     acedGetInput(kw);
-    if (kw[0] == L'C') { copy = true; continue; }
+    if (kw[0] == L'C') {
+      copy = true;
+      continue;
+    }
     double reference = 1, target = 1;
     acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
-    if (acedGetDist(nullptr, L"\nSpecify reference length <1>: ", &reference) == RTCAN) return false;
+    if (acedGetDist(nullptr, L"\nSpecify reference length <1>: ", &reference) == RTCAN)
+      return false;
     acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
     if (acedGetDist(nullptr, L"\nSpecify new length <1>: ", &target) == RTCAN) return false;
     factor = target / reference;
@@ -98,7 +112,8 @@ void copyCommand() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids;
   ads_point base, second;
-  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM)
+  if (!pxaSelectForCommand(ss, ids) ||
+      acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM)
     return;
   while (acedGetPoint(base, L"\nSpecify second point or <exit>: ", second) == RTNORM)
     if (!copyAll(ids, AcGeMatrix3d::translation(between(base, second)))) return;
@@ -121,7 +136,8 @@ void moveCommand() {
   AcDbObjectIdArray ids;
   ads_point base;
   AcGeVector3d offset;
-  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
+  if (!pxaSelectForCommand(ss, ids) ||
+      acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
       !askDisplacement(base, offset))
     return;
   transformAll(ids, AcGeMatrix3d::translation(offset));
@@ -133,13 +149,16 @@ void rotateCommand() {
   ads_point base;
   double angle = 0;
   bool copy = false;
-  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
+  if (!pxaSelectForCommand(ss, ids) ||
+      acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
       !askRotation(base, angle, copy))
     return;
-  AcGeMatrix3d m = AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis,
-                                          AcGePoint3d(base[0], base[1], base[2]));
-  if (copy) copyAll(ids, m);
-  else transformAll(ids, m);
+  AcGeMatrix3d m =
+      AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, AcGePoint3d(base[0], base[1], base[2]));
+  if (copy)
+    copyAll(ids, m);
+  else
+    transformAll(ids, m);
 }
 
 void scaleCommand() {
@@ -148,12 +167,15 @@ void scaleCommand() {
   ads_point base;
   double factor = 1;
   bool copy = false;
-  if (!pxaSelectForCommand(ss, ids) || acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
+  if (!pxaSelectForCommand(ss, ids) ||
+      acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
       !askScale(base, factor, copy))
     return;
   AcGeMatrix3d m = AcGeMatrix3d::scaling(factor, AcGePoint3d(base[0], base[1], base[2]));
-  if (copy) copyAll(ids, m);
-  else transformAll(ids, m);
+  if (copy)
+    copyAll(ids, m);
+  else
+    transformAll(ids, m);
 }
 
 void selectCommand() {

@@ -15,7 +15,8 @@
 namespace {
 
 // Applies a change to every entity; reports entities that refused it.
-template <class Change> void changeAll(const AcDbObjectIdArray& ids, Change change) {
+template <class Change>
+void changeAll(const AcDbObjectIdArray& ids, Change change) {
   int refused = 0;
   for (const AcDbObjectId& id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
@@ -71,7 +72,8 @@ void changeCommand() {
   if (!selectForChange(ss, ids)) return;
   wchar_t kw[32];
   acedInitGet(RSG_NONULL, L"Properties");
-  if (acedGetKword(L"\nSpecify change point or [Properties]: ", kw) == RTNORM) changeProperties(ids);
+  if (acedGetKword(L"\nSpecify change point or [Properties]: ", kw) == RTNORM)
+    changeProperties(ids);
 }
 
 void chpropCommand() {

@@ -78,7 +78,8 @@ void newCommand() {
 void saveAsCommand() {
   AcDbDatabase* db = pxaCurrentDrawing();
   std::wstring current = db->originalFileName();
-  std::wstring prompt = current.empty() ? L"\nSave drawing as: " : L"\nSave drawing as <" + current + L">: ";
+  std::wstring prompt =
+      current.empty() ? L"\nSave drawing as: " : L"\nSave drawing as <" + current + L">: ";
   std::wstring name;
   if (!pxaAskFileName(prompt.c_str(), name)) return;
   if (name.empty()) name = current;

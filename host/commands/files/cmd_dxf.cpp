@@ -30,7 +30,8 @@ void dxfInCommand() {
 void dxfOutCommand() {
   AcDbDatabase* db = pxaCurrentDrawing();
   std::wstring current = db->originalFileName();
-  if (std::size_t dot = current.rfind(L'.'); dot != std::wstring::npos && current.find(L'/', dot) == std::wstring::npos)
+  if (std::size_t dot = current.rfind(L'.');
+      dot != std::wstring::npos && current.find(L'/', dot) == std::wstring::npos)
     current = current.substr(0, dot) + L".dxf";
   std::wstring prompt = current.empty() ? L"\nEnter name of DXF file to write: "
                                         : L"\nEnter name of DXF file to write <" + current + L">: ";

@@ -29,8 +29,10 @@ bool askModuleName(const wchar_t* prompt, std::wstring& name) {
 void loadModule(const wchar_t* prompt) {
   std::wstring name;
   if (!askModuleName(prompt, name)) return;
-  if (acrxLoadModule(name.c_str(), true, true)) acutPrintf(L"\n%s loaded.", name.c_str());
-  else pxaFailCommand();
+  if (acrxLoadModule(name.c_str(), true, true))
+    acutPrintf(L"\n%s loaded.", name.c_str());
+  else
+    pxaFailCommand();
 }
 
 void unloadModule() {
@@ -55,7 +57,8 @@ void listClasses() {
   acutPrintf(L"\nRegistered classes:");
   for (const AcRxClass* cls : acrxClassesInRegistrationOrder())
     if (*cls->appName())
-      acutPrintf(L"\n  %s  %s  %s  %d", cls->name(), cls->dxfName(), cls->appName(), cls->proxyFlags());
+      acutPrintf(L"\n  %s  %s  %s  %d", cls->name(), cls->dxfName(), cls->appName(),
+                 cls->proxyFlags());
 }
 
 }  // namespace
@@ -69,10 +72,14 @@ void arxCommand() {
   wchar_t option[16];
   if (acedGetKword(L"\nEnter an option [?/Load/Unload/Classes]: ", option) != RTNORM) return;
   const std::wstring chosen = option;
-  if (chosen == L"?") listModules();
-  else if (chosen == L"Load") loadModule(L"\nEnter module file name to load: ");
-  else if (chosen == L"Classes") listClasses();
-  else unloadModule();
+  if (chosen == L"?")
+    listModules();
+  else if (chosen == L"Load")
+    loadModule(L"\nEnter module file name to load: ");
+  else if (chosen == L"Classes")
+    listClasses();
+  else
+    unloadModule();
 }
 
 void quitCommand() {

@@ -58,7 +58,8 @@ std::vector<AcDbObjectId> layersMatching(const std::wstring& list, bool sayMissi
 }
 
 // Runs the change on every layer of a comma-separated list of names.
-template <class Change> void forLayers(const std::wstring& list, Change change) {
+template <class Change>
+void forLayers(const std::wstring& list, Change change) {
   for (const AcDbObjectId& id : layersMatching(list, true)) {
     Opened<AcDbLayerTableRecord> layer(id, AcDb::kForWrite);
     if (layer) change(layer.get());
@@ -162,8 +163,10 @@ void layerCommand() {
                    text))
         continue;
       AcDbObjectId id = layerNamed(text, option == L"Make");
-      if (id.isNull()) acutPrintf(L"\nCannot find layer \"%ls\".", text.c_str());
-      else working()->setClayer(id);
+      if (id.isNull())
+        acutPrintf(L"\nCannot find layer \"%ls\".", text.c_str());
+      else
+        working()->setClayer(id);
     } else if (option == L"New") {
       if (!askText(L"\nEnter name list for new layer(s): ", text)) continue;
       std::wistringstream in(text);
@@ -171,7 +174,8 @@ void layerCommand() {
     } else if (option == L"ON" || option == L"OFF") {
       bool off = option == L"OFF";
       if (!askText(off ? L"\nEnter name list of layer(s) to turn off: "
-                       : L"\nEnter name list of layer(s) to turn on: ", text))
+                       : L"\nEnter name list of layer(s) to turn on: ",
+                   text))
         continue;
       forLayers(text, [&](AcDbLayerTableRecord* layer) { layer->setIsOff(off); });
     } else if (option == L"Color") {

@@ -4,20 +4,20 @@
 #include <cwchar>
 #include <string>
 
+#include "host/base/paths.h"
+#include "host/commands/settings/settings_commands.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/ed/cmdline.h"
-#include "host/commands/settings/settings_commands.h"
-#include "host/gi/shx_text.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/gi/fonts.h"
+#include "host/gi/shx_text.h"
 #include "host/rx/nocase.h"
-#include "host/base/paths.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -59,7 +59,9 @@ void bindTextVariables() {
                    v.resval.rreal = working()->textsize();
                    return true;
                  },
-                 [](const resbuf& v) { return !working() || working()->setTextsize(v.resval.rreal) == Acad::eOk; }},
+                 [](const resbuf& v) {
+                   return !working() || working()->setTextsize(v.resval.rreal) == Acad::eOk;
+                 }},
                 true);
 }
 
@@ -105,7 +107,8 @@ bool askYesNo(const wchar_t* prompt, bool& yes) {
 // The style's settings from its font on, asked in order; false when cancelled.
 bool askStyle(AcDbTextStyleTableRecord* style) {
   wchar_t prompt[160], text[512];
-  std::swprintf(prompt, 160, L"\nSpecify full font name or font filename (TTF or SHX) <%ls>: ", fontOf(style).c_str());
+  std::swprintf(prompt, 160, L"\nSpecify full font name or font filename (TTF or SHX) <%ls>: ",
+                fontOf(style).c_str());
   if (acedGetString(1, prompt, text) != RTNORM) return false;
   std::wstring font = text[0] ? text : fontOf(style);
   bool shape = setFontOf(style, font);
@@ -128,7 +131,10 @@ bool askStyle(AcDbTextStyleTableRecord* style) {
     std::swprintf(prompt, 160, L"\nSpecify obliquing angle <%g>: ", degrees);
     rc = acedGetReal(prompt, &degrees);
     if (rc == RTCAN) return false;
-    if (std::fabs(degrees) <= 85) { style->setObliquingAngle(degrees * M_PI / 180); break; }
+    if (std::fabs(degrees) <= 85) {
+      style->setObliquingAngle(degrees * M_PI / 180);
+      break;
+    }
     acutPrintf(L"\nValue must be between -85 and 85.");
   }
 
@@ -156,7 +162,10 @@ void styleCommand() {
   std::wstring chosen = name[0] ? name : current;
 
   Opened<AcDbTextStyleTable> table(db->textStyleTableId(), AcDb::kForWrite);
-  if (!table) { pxaFailCommand(); return; }
+  if (!table) {
+    pxaFailCommand();
+    return;
+  }
   AcDbObjectId id;
   if (table->getAt(chosen.c_str(), id) == Acad::eOk) {
     acutPrintf(L"\nExisting style.");
@@ -171,7 +180,10 @@ void styleCommand() {
       return;
     }
     acutPrintf(L"\nNew style.");
-    if (!askStyle(style)) { delete style; return; }
+    if (!askStyle(style)) {
+      delete style;
+      return;
+    }
     if (table->add(id, style) != Acad::eOk) {
       delete style;
       pxaFailCommand();

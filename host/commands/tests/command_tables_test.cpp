@@ -33,12 +33,16 @@ TEST(CommandRegistration, ANameTakenAlreadyIsRefusedWithAMessageAndTheFirstKept)
   EXPECT_FALSE(pxaAddCommandGroup(L"SECOND_CMD", kAgain));
   EXPECT_FALSE(pxaAddHostCommands(kFirst));
 
-  EXPECT_NE(out.text().find(L"Command twice of SECOND_CMD is not added: FIRST_CMD has that name already."),
-            std::wstring::npos) << wideToUtf8(out.text());
-  EXPECT_NE(out.text().find(L"Command LINE of SECOND_CMD is not added: the host has that name already."),
-            std::wstring::npos);
-  EXPECT_NE(out.text().find(L"Command TWICE of the host is not added: FIRST_CMD has that name already."),
-            std::wstring::npos);
+  EXPECT_NE(out.text().find(
+                L"Command twice of SECOND_CMD is not added: FIRST_CMD has that name already."),
+            std::wstring::npos)
+      << wideToUtf8(out.text());
+  EXPECT_NE(
+      out.text().find(L"Command LINE of SECOND_CMD is not added: the host has that name already."),
+      std::wstring::npos);
+  EXPECT_NE(
+      out.text().find(L"Command TWICE of the host is not added: FIRST_CMD has that name already."),
+      std::wstring::npos);
   EXPECT_EQ(acedRegCmds->lookupCmd(L"TWICE")->functionAddr(), &firstHandler);
   EXPECT_EQ(acedRegCmds->lookupCmd(L"ONCE")->functionAddr(), &secondHandler);  // the rest go in
   EXPECT_EQ(pxaFindHostCommand(L"TWICE"), nullptr);

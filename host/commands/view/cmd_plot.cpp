@@ -85,7 +85,8 @@ struct PlotScale {
 const OutputKind* kindOfName(const std::wstring& name) {
   const CString extension = extensionOf(name.c_str());
   for (const OutputKind& kind : kKinds)
-    if (rxEqualNoCase(extension.GetString(), kind.extension + 1)) return &kind;  // the kind's without its stop
+    if (rxEqualNoCase(extension.GetString(), kind.extension + 1))
+      return &kind;  // the kind's without its stop
   return nullptr;
 }
 
@@ -129,8 +130,10 @@ bool askArea(const AcPlDrawingPicture& picture, const Sheet& sheet, PlotArea& ar
   }
   if (rc == RTNONE || rxEqualNoCase(answer, L"Display")) {
     const AcPlPictureView view = acplCurrentViewPicture();
-    const double halfHeight = view.height / 2, halfWidth = halfHeight * view.widthPixels / view.heightPixels;
-    area = {{view.center.x - halfWidth, view.center.y - halfHeight}, {view.center.x + halfWidth, view.center.y + halfHeight}};
+    const double halfHeight = view.height / 2,
+                 halfWidth = halfHeight * view.widthPixels / view.heightPixels;
+    area = {{view.center.x - halfWidth, view.center.y - halfHeight},
+            {view.center.x + halfWidth, view.center.y + halfHeight}};
     return true;
   }
   if (rxEqualNoCase(answer, L"Extents")) {
@@ -148,7 +151,8 @@ bool askArea(const AcPlDrawingPicture& picture, const Sheet& sheet, PlotArea& ar
   if (acedGetPoint(nullptr, L"\nEnter lower left corner of window: ", a) != RTNORM ||
       acedGetCorner(a, L"\nEnter upper right corner of window: ", b) != RTNORM)
     return false;
-  area = {{std::fmin(a[0], b[0]), std::fmin(a[1], b[1])}, {std::fmax(a[0], b[0]), std::fmax(a[1], b[1])}};
+  area = {{std::fmin(a[0], b[0]), std::fmin(a[1], b[1])},
+          {std::fmax(a[0], b[0]), std::fmax(a[1], b[1])}};
   if (area.hi.x - area.lo.x > 0 && area.hi.y - area.lo.y > 0) return true;
   acutPrintf(L"\nThe window has no area.");
   return false;
@@ -161,9 +165,12 @@ bool parsePair(const std::wstring& text, wchar_t separator, double& a, double& b
   wchar_t* end = nullptr;
   const std::wstring first = text.substr(0, at), second = text.substr(at + 1);
   a = std::wcstod(first.c_str(), &end);
-  if (end == first.c_str() || first.find_first_not_of(L" \t", end - first.c_str()) != std::wstring::npos) return false;
+  if (end == first.c_str() ||
+      first.find_first_not_of(L" \t", end - first.c_str()) != std::wstring::npos)
+    return false;
   b = std::wcstod(second.c_str(), &end);
-  if (end == second.c_str() || second.find_first_not_of(L" \t", end - second.c_str()) != std::wstring::npos)
+  if (end == second.c_str() ||
+      second.find_first_not_of(L" \t", end - second.c_str()) != std::wstring::npos)
     return false;
   return std::isfinite(a) && std::isfinite(b) && a > 0 && b > 0;
 }
@@ -240,8 +247,9 @@ double millimetresPerUnit(int insunits) {
 // "paper:drawing" ("1:500"), which follows the drawing units: a metre drawing at 1:1000 puts one
 // metre on one millimetre.
 bool askScale(const OutputKind& kind, int insunits, PlotScale& scale) {
-  const wchar_t* prompt = kind.paper ? L"\nEnter plot scale (Plotted Millimeters=Drawing Units) or [Fit] <Fit>: "
-                                     : L"\nEnter plot scale (Plotted Pixels=Drawing Units) or [Fit] <Fit>: ";
+  const wchar_t* prompt =
+      kind.paper ? L"\nEnter plot scale (Plotted Millimeters=Drawing Units) or [Fit] <Fit>: "
+                 : L"\nEnter plot scale (Plotted Pixels=Drawing Units) or [Fit] <Fit>: ";
   for (;;) {
     acedInitGet(RSG_OTHER, L"Fit");
     wchar_t answer[128];
@@ -266,8 +274,8 @@ bool askScale(const OutputKind& kind, int insunits, PlotScale& scale) {
 }
 
 // The area fitted to the page, or centred on it at the scale.
-AcPlPictureView viewOf(const PlotArea& area, const PlotScale& scale, const OutputKind& kind, int widthDots,
-                       int heightDots) {
+AcPlPictureView viewOf(const PlotArea& area, const PlotScale& scale, const OutputKind& kind,
+                       int widthDots, int heightDots) {
   if (scale.fit) return AcPlPictureView::fromWindow(area.lo, area.hi, widthDots, heightDots);
   AcPlPictureView view;
   view.center.set((area.lo.x + area.hi.x) / 2, (area.lo.y + area.hi.y) / 2);
@@ -333,7 +341,9 @@ void plotCommand() {
   tellWhenItDoesNotFit(area, scale, *kind, widthDots, heightDots);
   options.format = kind->format;
   if (kind->paper) options.dotsPerInch = kPaperDotsPerInch;
-  if (!pxaWritePictureFile(picture, viewOf(area, scale, *kind, widthDots, heightDots), name, options)) return;
+  if (!pxaWritePictureFile(picture, viewOf(area, scale, *kind, widthDots, heightDots), name,
+                           options))
+    return;
   acutPrintf(L"\nPlot written to %s.", name.c_str());
 }
 

@@ -18,7 +18,8 @@ bool askFileName(std::wstring& name) {
   wchar_t answer[1024];
   if (acedGetString(1, L"\nEnter file name: ", answer) != RTNORM) return false;
   name = answer;
-  if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"') name = name.substr(1, name.size() - 2);
+  if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
+    name = name.substr(1, name.size() - 2);
   if (name.empty()) return false;
   const std::size_t dot = name.rfind(L'.'), slash = name.find_last_of(L"/\\");
   if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) name += L".png";
@@ -29,9 +30,11 @@ bool askFileName(std::wstring& name) {
 bool askView(AcPlPictureView& view) {
   view = acplCurrentViewPicture();
   ads_point first, second;
-  const int answer = acedGetPoint(nullptr, L"\nSpecify first corner of window <current view>: ", first);
+  const int answer =
+      acedGetPoint(nullptr, L"\nSpecify first corner of window <current view>: ", first);
   if (answer == RTNONE) return true;
-  if (answer != RTNORM || acedGetCorner(first, L"\nSpecify opposite corner: ", second) != RTNORM) return false;
+  if (answer != RTNORM || acedGetCorner(first, L"\nSpecify opposite corner: ", second) != RTNORM)
+    return false;
   view = AcPlPictureView::fromWindow({first[0], first[1]}, {second[0], second[1]}, view.widthPixels,
                                      view.heightPixels);
   return true;

@@ -38,7 +38,10 @@ bool drawingExtents(AcDbExtents& all) {
     if (id.isErased()) continue;
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     AcDbExtents ext;
-    if (entity && entity->getGeomExtents(ext) == Acad::eOk) { all.addExt(ext); any = true; }
+    if (entity && entity->getGeomExtents(ext) == Acad::eOk) {
+      all.addExt(ext);
+      any = true;
+    }
   }
   return any;
 }
@@ -162,7 +165,10 @@ void panCommand() {
   ads_point base, second;
   if (acedGetPoint(nullptr, L"\nSpecify base point or displacement: ", base) != RTNORM) return;
   int rc = acedGetPoint(base, L"\nSpecify second point: ", second);
-  if (rc == RTNONE) { pxaCurrentView().pan(-base[0], -base[1]); return; }
+  if (rc == RTNONE) {
+    pxaCurrentView().pan(-base[0], -base[1]);
+    return;
+  }
   if (rc == RTNORM) pxaCurrentView().pan(base[0] - second[0], base[1] - second[1]);
 }
 

@@ -10,7 +10,8 @@ namespace {
 void reportCannotWrite(const std::wstring& name, const std::wstring& why) {
   const CString folder = folderOf(normalizePath(name.c_str()));
   if (!folder.IsEmpty() && !folderExists(folder))
-    acutPrintf(L"\nCannot write %ls: the folder %ls does not exist.", name.c_str(), folder.GetString());
+    acutPrintf(L"\nCannot write %ls: the folder %ls does not exist.", name.c_str(),
+               folder.GetString());
   else if (!why.empty())
     acutPrintf(L"\nCannot write %ls: %ls.", name.c_str(), why.c_str());
   else
@@ -19,11 +20,12 @@ void reportCannotWrite(const std::wstring& name, const std::wstring& why) {
 
 }  // namespace
 
-bool pxaWritePictureFile(const AcPlDrawingPicture& picture, const AcPlPictureView& view, const std::wstring& name,
-                         const AcPlPictureOptions& options) {
+bool pxaWritePictureFile(const AcPlDrawingPicture& picture, const AcPlPictureView& view,
+                         const std::wstring& name, const AcPlPictureOptions& options) {
   AcPlPictureReport report;
   const Acad::ErrorStatus es = picture.write(view, acgiToUtf8(name), options, &report);
-  if (report.skipped > 0) acutPrintf(L"\n%d shapes that cannot be drawn were left out.", report.skipped);
+  if (report.skipped > 0)
+    acutPrintf(L"\n%d shapes that cannot be drawn were left out.", report.skipped);
   if (es == Acad::eOk) return true;
   reportCannotWrite(name, report.why);
   pxaFailCommand();

@@ -11,19 +11,26 @@ constexpr std::size_t kIdSize = 8;
 // Fixed payload size of each item type; 0 for the sized ones.
 std::size_t fixedSize(AcDbDwgItemType type) {
   switch (type) {
-    case AcDbDwgItemType::kUInt8: case AcDbDwgItemType::kInt8: case AcDbDwgItemType::kBoolean:
-      return 1;
-    case AcDbDwgItemType::kInt16: case AcDbDwgItemType::kUInt16: return 2;
-    case AcDbDwgItemType::kInt32: case AcDbDwgItemType::kUInt32: return 4;
-    case AcDbDwgItemType::kInt64: case AcDbDwgItemType::kUInt64: case AcDbDwgItemType::kDouble:
-    case AcDbDwgItemType::kHandle: case AcDbDwgItemType::kHardOwnershipId:
-    case AcDbDwgItemType::kSoftOwnershipId: case AcDbDwgItemType::kHardPointerId:
-    case AcDbDwgItemType::kSoftPointerId:
-      return 8;
-    case AcDbDwgItemType::kPoint2d: case AcDbDwgItemType::kVector2d: return 16;
-    case AcDbDwgItemType::kPoint3d: case AcDbDwgItemType::kVector3d:
-    case AcDbDwgItemType::kScale3d:
-      return 24;
+    case AcDbDwgItemType::kUInt8:
+    case AcDbDwgItemType::kInt8:
+    case AcDbDwgItemType::kBoolean: return 1;
+    case AcDbDwgItemType::kInt16:
+    case AcDbDwgItemType::kUInt16: return 2;
+    case AcDbDwgItemType::kInt32:
+    case AcDbDwgItemType::kUInt32: return 4;
+    case AcDbDwgItemType::kInt64:
+    case AcDbDwgItemType::kUInt64:
+    case AcDbDwgItemType::kDouble:
+    case AcDbDwgItemType::kHandle:
+    case AcDbDwgItemType::kHardOwnershipId:
+    case AcDbDwgItemType::kSoftOwnershipId:
+    case AcDbDwgItemType::kHardPointerId:
+    case AcDbDwgItemType::kSoftPointerId: return 8;
+    case AcDbDwgItemType::kPoint2d:
+    case AcDbDwgItemType::kVector2d: return 16;
+    case AcDbDwgItemType::kPoint3d:
+    case AcDbDwgItemType::kVector3d:
+    case AcDbDwgItemType::kScale3d: return 24;
     default: return 0;
   }
 }
@@ -38,8 +45,8 @@ AcDbBufferFiler::AcDbBufferFiler(std::vector<unsigned char>& out, AcDb::FilerTyp
                                  AcDbDatabase* db, Coding coding)
     : out_(&out), type_(type), database_(db), coding_(coding) {}
 
-AcDbBufferFiler::AcDbBufferFiler(const unsigned char* data, std::size_t size,
-                                 AcDb::FilerType type, AcDbDatabase* db, Coding coding)
+AcDbBufferFiler::AcDbBufferFiler(const unsigned char* data, std::size_t size, AcDb::FilerType type,
+                                 AcDbDatabase* db, Coding coding)
     : data_(data), size_(size), type_(type), database_(db), coding_(coding) {}
 
 Acad::ErrorStatus AcDbBufferFiler::expectTag(AcDbDwgItemType type) {
@@ -68,8 +75,9 @@ Acad::ErrorStatus AcDbBufferFiler::getItem(AcDbDwgItemType type, void* data, std
   if (compact()) {
     if (!data_) return fail(Acad::eIsWriting);
     if (pos_ >= size_) return fail(Acad::eEndOfObject);
-    return acdbGetCompactItem(data_, size_, pos_, type, data, size) ? Acad::eOk
-                                                                    : fail(Acad::eDwgObjectImproperlyRead);
+    return acdbGetCompactItem(data_, size_, pos_, type, data, size)
+               ? Acad::eOk
+               : fail(Acad::eDwgObjectImproperlyRead);
   }
   if (Acad::ErrorStatus es = expectTag(type); es != Acad::eOk) return es;
   if (size_ - pos_ < size) return fail(Acad::eEndOfObject);
@@ -97,7 +105,8 @@ Acad::ErrorStatus AcDbBufferFiler::putSizedItem(AcDbDwgItemType type, const void
 Acad::ErrorStatus AcDbBufferFiler::getSizedItem(AcDbDwgItemType type,
                                                 std::vector<unsigned char>& out) {
   std::uint32_t length = 0;
-  if (Acad::ErrorStatus es = getItem(compact() ? AcDbDwgItemType::kUInt32 : type, &length, 4); es != Acad::eOk)
+  if (Acad::ErrorStatus es = getItem(compact() ? AcDbDwgItemType::kUInt32 : type, &length, 4);
+      es != Acad::eOk)
     return es;
   if (size_ - pos_ < length) return fail(Acad::eEndOfObject);
   out.assign(data_ + pos_, data_ + pos_ + length);
@@ -106,8 +115,7 @@ Acad::ErrorStatus AcDbBufferFiler::getSizedItem(AcDbDwgItemType type,
 }
 
 Acad::ErrorStatus AcDbBufferFiler::putId(AcDbDwgItemType type, AcDbObjectId id) {
-  std::uint64_t value = byHandle() ? id.handle().value()
-                                   : static_cast<std::uint64_t>(id.asOldId());
+  std::uint64_t value = byHandle() ? id.handle().value() : static_cast<std::uint64_t>(id.asOldId());
   return putItem(type, &value, kIdSize);
 }
 

@@ -10,7 +10,7 @@
 // resolves them in its database on reading; other filers file the ids as they are. Items carry
 // their type tags, or are compact as drawing files keep them from format 3 on.
 class AcDbBufferFiler : public AcDbDwgFiler {
-public:
+ public:
   enum class Coding { kTagged, kCompact };
 
   // A writer appending to `out`.
@@ -29,7 +29,7 @@ public:
   // The type tags of the items in a buffer, in order; stops at the first malformed item.
   static std::vector<AcDbDwgItemType> itemTypes(const std::vector<unsigned char>& bytes);
 
-protected:
+ protected:
   Acad::ErrorStatus putItem(AcDbDwgItemType type, const void* data, std::size_t size) override;
   Acad::ErrorStatus getItem(AcDbDwgItemType type, void* data, std::size_t size) override;
   Acad::ErrorStatus putSizedItem(AcDbDwgItemType type, const void* data, std::size_t size) override;
@@ -37,7 +37,7 @@ protected:
   Acad::ErrorStatus putId(AcDbDwgItemType type, AcDbObjectId id) override;
   Acad::ErrorStatus getId(AcDbDwgItemType type, AcDbObjectId* id) override;
 
-private:
+ private:
   Acad::ErrorStatus expectTag(AcDbDwgItemType type);
   bool byHandle() const { return type_ == AcDb::kFileFiler; }
   bool compact() const { return coding_ == Coding::kCompact; }
@@ -54,16 +54,18 @@ private:
 // A file filer that keeps what is written, so a test can check a record's items and read it
 // back.
 class RecordingDwgFiler : public AcDbBufferFiler {
-public:
+ public:
   explicit RecordingDwgFiler(AcDbDatabase* db = nullptr, AcDb::FilerType type = AcDb::kFileFiler)
       : AcDbBufferFiler(bytes_, type, db), database_(db), type_(type) {}
   const std::vector<unsigned char>& bytes() const { return bytes_; }
   std::vector<AcDbDwgItemType> itemTypes() const { return itemTypes(bytes_); }
   using AcDbBufferFiler::itemTypes;
   // A reader over what was written so far.
-  AcDbBufferFiler reader() const { return AcDbBufferFiler(bytes_.data(), bytes_.size(), type_, database_); }
+  AcDbBufferFiler reader() const {
+    return AcDbBufferFiler(bytes_.data(), bytes_.size(), type_, database_);
+  }
 
-private:
+ private:
   std::vector<unsigned char> bytes_;
   AcDbDatabase* database_;
   AcDb::FilerType type_;

@@ -18,7 +18,7 @@ constexpr char kMagic[8] = {'P', 'X', 'A', 'D', 'W', 'G', '\r', '\n'};
 // 2: the database header carries the drawing units. 3: compact items and object frames.
 constexpr std::uint32_t kFormatVersion = 3;
 constexpr std::uint32_t kFirstCompactVersion = 3;
-constexpr std::size_t kHeaderSize = 32;  // magic, version, reserved, payload size, checksum, 0
+constexpr std::size_t kHeaderSize = 32;       // magic, version, reserved, payload size, checksum, 0
 constexpr std::size_t kObjectFrameSize = 24;  // handle, owner, class index, record length
 constexpr std::size_t kLeastCompactFrameSize = 4;  // the same as a number of at least a byte each
 
@@ -30,13 +30,13 @@ std::uint32_t continueChecksum(std::uint32_t crc, const unsigned char* data, std
 
 // Writes a database to a drawing file through a temporary file renamed over the target.
 class AcDbDrawingFileWriter {
-public:
+ public:
   explicit AcDbDrawingFileWriter(AcDbDatabase* db) : db_(db) {}
   // The whole file's bytes.
   Acad::ErrorStatus encode(std::vector<unsigned char>& bytes, std::wstring& error);
   Acad::ErrorStatus write(const wchar_t* fileName, std::wstring& error);
 
-private:
+ private:
   // Takes the next piece of the payload; false (having set the error) when it cannot.
   using Sink = std::function<bool(const unsigned char* data, std::size_t size)>;
   // Files the payload piece by piece into the sink, with its size and checksum; eOutOfDisk
@@ -49,7 +49,7 @@ private:
 
 // Reads a drawing file into an empty database; on failure the database is left empty.
 class AcDbDrawingFileReader {
-public:
+ public:
   explicit AcDbDrawingFileReader(AcDbDatabase* db) : db_(db) {}
   Acad::ErrorStatus read(const wchar_t* fileName, std::wstring& error);
   Acad::ErrorStatus decode(const unsigned char* data, std::size_t size, std::wstring& error);
@@ -57,12 +57,14 @@ public:
   // The payload's bytes, taken in order.
   class Source;
 
-private:
+ private:
   // Sets the error, empties the database and answers es.
   Acad::ErrorStatus refuse(Acad::ErrorStatus es, std::wstring why, std::wstring& error);
-  // Checks the first kHeaderSize bytes against the file's size; gives the payload's size and checksum.
+  // Checks the first kHeaderSize bytes against the file's size; gives the payload's size and
+  // checksum.
   Acad::ErrorStatus checkHeader(const unsigned char* head, std::uint64_t fileSize,
-                                std::uint64_t& payloadSize, std::uint32_t& crc, std::wstring& error);
+                                std::uint64_t& payloadSize, std::uint32_t& crc,
+                                std::wstring& error);
   Acad::ErrorStatus decodePayload(Source& in, std::wstring& error);
 
   AcDbDatabase* db_;

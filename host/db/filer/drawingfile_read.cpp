@@ -24,9 +24,10 @@
 
 // Walks bytes in memory; every take checks the bytes left.
 class AcDbDrawingFileReader::Source {
-public:
+ public:
   Source() = default;
-  Source(const unsigned char* data, std::size_t size) : data_(data), end_(data + size), left_(size) {}
+  Source(const unsigned char* data, std::size_t size)
+      : data_(data), end_(data + size), left_(size) {}
   virtual ~Source() = default;
   std::uint64_t left() const { return left_; }
   template <class T>
@@ -58,7 +59,7 @@ public:
     return p;
   }
 
-protected:
+ protected:
   // Makes at least n bytes ready at data_ (n at most left_).
   virtual bool more(std::size_t) { return false; }
 
@@ -87,7 +88,7 @@ bool readAll(int fd, unsigned char* to, std::size_t n) {
 
 // Reads a payload from a file a piece at a time, taking the checksum of each piece as it comes.
 class FileSource : public Source {
-public:
+ public:
   FileSource(int fd, std::uint64_t payloadSize) : fd_(fd), unread_(payloadSize) {
     left_ = payloadSize;
   }
@@ -102,7 +103,7 @@ public:
   }
   std::uint32_t checksum() const { return crc_; }
 
-protected:
+ protected:
   bool more(std::size_t n) override {
     std::size_t held = static_cast<std::size_t>(end_ - data_);
     if (buffer_.size() < std::max(n, kPiece)) {
@@ -123,12 +124,13 @@ protected:
     return true;
   }
 
-private:
+ private:
   static constexpr std::size_t kPiece = std::size_t(1) << 20;
 
   // Reads up to `room` bytes of the payload into `to` and takes their checksum; 0 when none read.
   std::size_t readSome(unsigned char* to, std::size_t room) {
-    std::size_t n = readUpTo(fd_, to, static_cast<std::size_t>(std::min<std::uint64_t>(room, unread_)));
+    std::size_t n =
+        readUpTo(fd_, to, static_cast<std::size_t>(std::min<std::uint64_t>(room, unread_)));
     crc_ = AcDbDrawingFile::continueChecksum(crc_, to, n);
     unread_ -= n;
     return n;
@@ -142,13 +144,13 @@ private:
 
 // Closes a file descriptor on every exit.
 class FileCloser {
-public:
+ public:
   explicit FileCloser(int fd) : fd_(fd) {}
   ~FileCloser() { ::close(fd_); }
   FileCloser(const FileCloser&) = delete;
   FileCloser& operator=(const FileCloser&) = delete;
 
-private:
+ private:
   int fd_;
 };
 
@@ -167,7 +169,8 @@ std::wstring statusText(Acad::ErrorStatus es) {
   return text;
 }
 
-AcDbObject* proxyFor(AcDbFiledClass filed, const unsigned char* record, std::size_t size, bool tagged) {
+AcDbObject* proxyFor(AcDbFiledClass filed, const unsigned char* record, std::size_t size,
+                     bool tagged) {
   std::vector<unsigned char> bytes(record, record + size);
   filed.taggedRecords = tagged;
   if (filed.isEntity) {
@@ -184,8 +187,8 @@ AcDbObject* proxyFor(AcDbFiledClass filed, const unsigned char* record, std::siz
 namespace {
 
 // An object's frame up to format 2: handle, owner, class index and record size, fixed.
-bool readFixedFrame(Source& in, std::uint64_t& handle, std::uint64_t& owner, std::uint64_t& classIndex,
-                    std::uint64_t& recordSize) {
+bool readFixedFrame(Source& in, std::uint64_t& handle, std::uint64_t& owner,
+                    std::uint64_t& classIndex, std::uint64_t& recordSize) {
   std::uint32_t cls = 0, size = 0;
   const bool read = in.get(handle) && in.get(owner) && in.get(cls) && in.get(size);
   classIndex = cls;
@@ -195,10 +198,12 @@ bool readFixedFrame(Source& in, std::uint64_t& handle, std::uint64_t& owner, std
 
 // An object's frame from format 3 on: the step from the last handle, the owner, the class index,
 // then the record's size with whether its items carry tags.
-bool readCompactFrame(Source& in, std::uint64_t& previousHandle, std::uint64_t& handle, std::uint64_t& owner,
-                      std::uint64_t& classIndex, std::uint64_t& recordSize, bool& tagged) {
+bool readCompactFrame(Source& in, std::uint64_t& previousHandle, std::uint64_t& handle,
+                      std::uint64_t& owner, std::uint64_t& classIndex, std::uint64_t& recordSize,
+                      bool& tagged) {
   std::uint64_t step = 0, sizeAndTags = 0;
-  if (!in.getVarUInt(step) || !in.getVarUInt(owner) || !in.getVarUInt(classIndex) || !in.getVarUInt(sizeAndTags))
+  if (!in.getVarUInt(step) || !in.getVarUInt(owner) || !in.getVarUInt(classIndex) ||
+      !in.getVarUInt(sizeAndTags))
     return false;
   if (step == 0 || step > AcDbStubTable::kMaxHandle - previousHandle) return false;
   handle = previousHandle += step;
@@ -216,7 +221,8 @@ Acad::ErrorStatus AcDbDrawingFileReader::refuse(Acad::ErrorStatus es, std::wstri
   return es;
 }
 
-Acad::ErrorStatus AcDbDrawingFileReader::checkHeader(const unsigned char* head, std::uint64_t fileSize,
+Acad::ErrorStatus AcDbDrawingFileReader::checkHeader(const unsigned char* head,
+                                                     std::uint64_t fileSize,
                                                      std::uint64_t& payloadSize, std::uint32_t& crc,
                                                      std::wstring& error) {
   using namespace AcDbDrawingFile;
@@ -233,10 +239,12 @@ Acad::ErrorStatus AcDbDrawingFileReader::checkHeader(const unsigned char* head, 
   if (version > kFormatVersion)
     return refuse(Acad::eUnknownDwgVersion,
                   L"The drawing was saved in a newer format (" + std::to_wstring(version) +
-                      L") than this program reads.", error);
+                      L") than this program reads.",
+                  error);
   // Every format so far writes its reserved words as zero: anything else is damage.
   if (reserved != 0 || last != 0)
-    return refuse(Acad::eDwgNotRecoverable, L"The drawing file is damaged: its header does not read.", error);
+    return refuse(Acad::eDwgNotRecoverable,
+                  L"The drawing file is damaged: its header does not read.", error);
   if (payloadSize > fileSize - kHeaderSize)
     return refuse(Acad::eDwgNotRecoverable, L"The drawing file is truncated.", error);
   if (payloadSize < fileSize - kHeaderSize)
@@ -256,7 +264,8 @@ Acad::ErrorStatus AcDbDrawingFileReader::read(const wchar_t* fileName, std::wstr
   }
   FileCloser closer(fd);
   auto unreadable = [&] {
-    return refuse(Acad::eFileAccessErr, L"The file " + std::wstring(fileName) + L" could not be read.", error);
+    return refuse(Acad::eFileAccessErr,
+                  L"The file " + std::wstring(fileName) + L" could not be read.", error);
   };
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return unreadable();
@@ -274,7 +283,8 @@ Acad::ErrorStatus AcDbDrawingFileReader::read(const wchar_t* fileName, std::wstr
   // Damage shows as a wrong checksum, whatever the decoding stumbled on first.
   if (!payload.drain()) return unreadable();
   if (payload.checksum() != crc)
-    return refuse(Acad::eDwgCRCDoesNotMatch, L"The drawing file is damaged: its checksum does not match.", error);
+    return refuse(Acad::eDwgCRCDoesNotMatch,
+                  L"The drawing file is damaged: its checksum does not match.", error);
   return es;
 }
 
@@ -286,7 +296,8 @@ Acad::ErrorStatus AcDbDrawingFileReader::decode(const unsigned char* data, std::
     return es;
   const unsigned char* payload = data + AcDbDrawingFile::kHeaderSize;
   if (AcDbDrawingFile::checksum(payload, payloadSize) != crc)
-    return refuse(Acad::eDwgCRCDoesNotMatch, L"The drawing file is damaged: its checksum does not match.", error);
+    return refuse(Acad::eDwgCRCDoesNotMatch,
+                  L"The drawing file is damaged: its checksum does not match.", error);
   Source in(payload, payloadSize);
   return decodePayload(in, error);
 }
@@ -301,7 +312,8 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
   };
 
   const bool compact = version_ >= AcDbDrawingFile::kFirstCompactVersion;
-  const auto coding = compact ? AcDbBufferFiler::Coding::kCompact : AcDbBufferFiler::Coding::kTagged;
+  const auto coding =
+      compact ? AcDbBufferFiler::Coding::kCompact : AcDbBufferFiler::Coding::kTagged;
   const unsigned char* bytes = nullptr;
   std::uint32_t length = 0;
   if (!section(bytes, length))
@@ -320,7 +332,8 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
     Adesk::UInt32 count = 0;
     filer.readUInt32(&count);
     if (count > length / (compact ? kMinCompactClassEntry : kMinClassEntry))
-      return refuse(Acad::eDwgNotRecoverable, L"The class table counts more classes than it holds.");
+      return refuse(Acad::eDwgNotRecoverable,
+                    L"The class table counts more classes than it holds.");
     for (Adesk::UInt32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
       ReadClass c;
       filer.readString(&c.filed.name);
@@ -344,7 +357,8 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
   }
 
   std::uint64_t count = 0;
-  const std::size_t leastFrame = compact ? AcDbDrawingFile::kLeastCompactFrameSize : kObjectFrameSize;
+  const std::size_t leastFrame =
+      compact ? AcDbDrawingFile::kLeastCompactFrameSize : kObjectFrameSize;
   if (!in.get(count) || count > in.left() / leastFrame)
     return refuse(Acad::eDwgNotRecoverable, L"The drawing counts more objects than it holds.");
   db_->ids_.reserve(count);
@@ -352,7 +366,8 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
   for (std::uint64_t i = 0; i < count; ++i) {
     std::uint64_t handle = 0, owner = 0, classIndex = 0, recordSize = 0;
     bool tagged = !compact;
-    const bool framed = compact ? readCompactFrame(in, previousHandle, handle, owner, classIndex, recordSize, tagged)
+    const bool framed = compact ? readCompactFrame(in, previousHandle, handle, owner, classIndex,
+                                                   recordSize, tagged)
                                 : readFixedFrame(in, handle, owner, classIndex, recordSize);
     const unsigned char* record = framed ? in.take(recordSize) : nullptr;
     auto which = [handle] { return L"The object " + AcDbHandle(handle).text(); };
@@ -374,13 +389,12 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
       Acad::ErrorStatus es = Acad::eOk;
       bool complete = false;
       try {
-        AcDbBufferFiler filer(record, recordSize, AcDb::kFileFiler, db_,
-                              tagged ? AcDbBufferFiler::Coding::kTagged : AcDbBufferFiler::Coding::kCompact);
+        AcDbBufferFiler filer(
+            record, recordSize, AcDb::kFileFiler, db_,
+            tagged ? AcDbBufferFiler::Coding::kTagged : AcDbBufferFiler::Coding::kCompact);
         es = object->dwgInFields(&filer);
         complete = filer.atEnd();
-      } catch (...) {
-        es = Acad::eDwgObjectImproperlyRead;
-      }
+      } catch (...) { es = Acad::eDwgObjectImproperlyRead; }
       if (es == Acad::eMakeMeProxy) {
         // A newer filing version than the class here knows: kept as it was written.
         AcDbObjectId ownerId = object->ownerId_;
@@ -398,19 +412,26 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
     object->mode_ = AcDb::kNotOpen;
     object->modified_ = false;
   }
-  if (in.left() != 0) return refuse(Acad::eDwgNotRecoverable, L"The drawing has bytes after its last object.");
+  if (in.left() != 0)
+    return refuse(Acad::eDwgNotRecoverable, L"The drawing has bytes after its last object.");
 
-  struct Needed { AcDbObjectId id; AcRxClass* cls; const wchar_t* what; };
-  for (const Needed& n : {Needed{db_->blockTableId(), AcDbBlockTable::desc(), L"block table"},
-                          Needed{db_->layerTableId(), AcDbLayerTable::desc(), L"layer table"},
-                          Needed{db_->linetypeTableId(), AcDbLinetypeTable::desc(), L"linetype table"},
-                          Needed{db_->textStyleTableId(), AcDbTextStyleTable::desc(), L"text style table"},
-                          Needed{db_->regAppTableId(), AcDbRegAppTable::desc(), L"application table"},
-                          Needed{db_->viewTableId(), AcDbViewTable::desc(), L"view table"},
-                          Needed{db_->UCSTableId(), AcDbUCSTable::desc(), L"UCS table"},
-                          Needed{db_->viewportTableId(), AcDbViewportTable::desc(), L"viewport table"},
-                          Needed{db_->dimStyleTableId(), AcDbDimStyleTable::desc(), L"dimension style table"},
-                          Needed{db_->namedObjectsDictionaryId(), AcDbDictionary::desc(), L"named-object dictionary"}}) {
+  struct Needed {
+    AcDbObjectId id;
+    AcRxClass* cls;
+    const wchar_t* what;
+  };
+  for (const Needed& n :
+       {Needed{db_->blockTableId(), AcDbBlockTable::desc(), L"block table"},
+        Needed{db_->layerTableId(), AcDbLayerTable::desc(), L"layer table"},
+        Needed{db_->linetypeTableId(), AcDbLinetypeTable::desc(), L"linetype table"},
+        Needed{db_->textStyleTableId(), AcDbTextStyleTable::desc(), L"text style table"},
+        Needed{db_->regAppTableId(), AcDbRegAppTable::desc(), L"application table"},
+        Needed{db_->viewTableId(), AcDbViewTable::desc(), L"view table"},
+        Needed{db_->UCSTableId(), AcDbUCSTable::desc(), L"UCS table"},
+        Needed{db_->viewportTableId(), AcDbViewportTable::desc(), L"viewport table"},
+        Needed{db_->dimStyleTableId(), AcDbDimStyleTable::desc(), L"dimension style table"},
+        Needed{db_->namedObjectsDictionaryId(), AcDbDictionary::desc(),
+               L"named-object dictionary"}}) {
     AcDbObject* obj = n.id.isNull() ? nullptr : n.id.stub()->object;
     if (!obj || !obj->isKindOf(n.cls))
       return refuse(Acad::eDwgNotRecoverable, std::wstring(L"The drawing has no ") + n.what + L".");

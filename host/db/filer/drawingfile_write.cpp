@@ -2,13 +2,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <unordered_map>
+
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <map>
 #include <unistd.h>
-#include <unordered_map>
 #include <zlib.h>
 
+#include "host/base/codepage.h"
+#include "host/base/file_writer.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/filer/bufferfiler.h"
@@ -16,8 +19,6 @@
 #include "host/db/filer/drawingfile.h"
 #include "host/db/proxy.h"
 #include "host/rx/rxclass.h"
-#include "host/base/codepage.h"
-#include "host/base/file_writer.h"
 
 std::uint32_t AcDbDrawingFile::checksum(const unsigned char* data, std::size_t size) {
   return continueChecksum(static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0)), data, size);
@@ -69,7 +70,7 @@ AcDbFiledClass classOf(const AcDbObject* object) {
 // The class table: classes in the order of their first object, so the same drawing gives the
 // same bytes. A proxy shares the entry of a class of its name.
 class ClassTable {
-public:
+ public:
   std::uint32_t indexOf(const AcDbObject* object) {
     const AcRxClass* cls = object->isAProxy() ? nullptr : object->isA();
     if (cls) {
@@ -84,7 +85,7 @@ public:
   }
   const std::vector<AcDbFiledClass>& classes() const { return classes_; }
 
-private:
+ private:
   std::vector<AcDbFiledClass> classes_;
   std::map<std::wstring, std::uint32_t> byName_;
   std::unordered_map<const AcRxClass*, std::uint32_t> byClass_;
@@ -103,7 +104,8 @@ Acad::ErrorStatus putSection(std::vector<unsigned char>& out, AcDbDatabase* db, 
 
 // The file header for a payload.
 std::vector<unsigned char> fileHeader(std::uint64_t payloadSize, std::uint32_t crc) {
-  std::vector<unsigned char> bytes(std::begin(AcDbDrawingFile::kMagic), std::end(AcDbDrawingFile::kMagic));
+  std::vector<unsigned char> bytes(std::begin(AcDbDrawingFile::kMagic),
+                                   std::end(AcDbDrawingFile::kMagic));
   put<std::uint32_t>(bytes, AcDbDrawingFile::kFormatVersion);
   put<std::uint32_t>(bytes, 0);
   put<std::uint64_t>(bytes, payloadSize);
@@ -134,7 +136,8 @@ Acad::ErrorStatus AcDbDrawingFileWriter::encodePayload(const Sink& sink, std::ui
   });
   auto byHandle = [](const AcDbStub* a, const AcDbStub* b) { return a->handle < b->handle; };
   // Ids are mostly made in handle order.
-  if (!std::is_sorted(live.begin(), live.end(), byHandle)) std::sort(live.begin(), live.end(), byHandle);
+  if (!std::is_sorted(live.begin(), live.end(), byHandle))
+    std::sort(live.begin(), live.end(), byHandle);
 
   ClassTable table;
   std::vector<std::uint32_t> objectClass;
@@ -188,8 +191,8 @@ Acad::ErrorStatus AcDbDrawingFileWriter::encodePayload(const Sink& sink, std::ui
       AcDbReadAnyway reading(object);
       es = object->dwgOutFields(&recordFiler);
       if (es != Acad::eOk) {
-        error = L"The object " + AcDbHandle(stub->handle).text() + L" (" + classes[objectClass[i]].name +
-                L") could not be written.";
+        error = L"The object " + AcDbHandle(stub->handle).text() + L" (" +
+                classes[objectClass[i]].name + L") could not be written.";
         return es;
       }
     }
@@ -234,7 +237,8 @@ Acad::ErrorStatus AcDbDrawingFileWriter::write(const wchar_t* fileName, std::wst
     error = notSaved + file.error();
     return Acad::eFileAccessErr;
   }
-  std::wstring notWritten = L"The drawing could not be written to " + std::wstring(fileName) + L": ";
+  std::wstring notWritten =
+      L"The drawing could not be written to " + std::wstring(fileName) + L": ";
   // The header goes last, once the payload's size and checksum are known.
   std::vector<unsigned char> header = fileHeader(0, 0);
   if (!file.write(header.data(), header.size())) {

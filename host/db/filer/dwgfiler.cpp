@@ -7,10 +7,30 @@
 
 const char* acdbDwgItemTypeName(AcDbDwgItemType type) {
   static constexpr const char* kNames[] = {
-    "None", "UInt8", "Int8", "Int16", "UInt16", "Int32", "UInt32", "Int64", "UInt64",
-    "Boolean", "Double", "Point2d", "Point3d", "Vector2d", "Vector3d", "Scale3d", "String",
-    "BinaryChunk", "Bytes", "Handle", "HardOwnershipId", "SoftOwnershipId", "HardPointerId",
-    "SoftPointerId",
+      "None",
+      "UInt8",
+      "Int8",
+      "Int16",
+      "UInt16",
+      "Int32",
+      "UInt32",
+      "Int64",
+      "UInt64",
+      "Boolean",
+      "Double",
+      "Point2d",
+      "Point3d",
+      "Vector2d",
+      "Vector3d",
+      "Scale3d",
+      "String",
+      "BinaryChunk",
+      "Bytes",
+      "Handle",
+      "HardOwnershipId",
+      "SoftOwnershipId",
+      "HardPointerId",
+      "SoftPointerId",
   };
   auto i = static_cast<std::size_t>(type);
   return i < std::size(kNames) ? kNames[i] : "Unknown";
@@ -44,7 +64,9 @@ Acad::ErrorStatus AcDbDwgFiler::writeBoolean(Adesk::Boolean v) {
 namespace {
 // Reads n doubles of one item into the coordinates of a value.
 template <std::size_t N>
-struct Doubles { double d[N]; };
+struct Doubles {
+  double d[N];
+};
 }  // namespace
 
 Acad::ErrorStatus AcDbDwgFiler::readPoint2d(AcGePoint2d* v) {
@@ -106,7 +128,6 @@ Acad::ErrorStatus AcDbDwgFiler::writeScale3d(const AcGeScale3d& v) {
   Doubles<3> d{{v.sx, v.sy, v.sz}};
   return writeFixed(AcDbDwgItemType::kScale3d, &d, sizeof d);
 }
-
 
 Acad::ErrorStatus AcDbDwgFiler::readString(std::wstring* v) {
   if (status_ != Acad::eOk) return status_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/status.h"
 #include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
 #include "host/db/handle.h"
@@ -13,15 +14,34 @@
 #include "host/ge/point3d.h"
 #include "host/ge/vector2d.h"
 #include "host/ge/vector3d.h"
-#include "host/base/status.h"
 
 class AcDbDatabase;
 
 // The type tag each filed item carries.
 enum class AcDbDwgItemType : std::uint8_t {
-  kUInt8 = 1, kInt8, kInt16, kUInt16, kInt32, kUInt32, kInt64, kUInt64, kBoolean, kDouble,
-  kPoint2d, kPoint3d, kVector2d, kVector3d, kScale3d, kString, kBinaryChunk, kBytes, kHandle,
-  kHardOwnershipId, kSoftOwnershipId, kHardPointerId, kSoftPointerId,
+  kUInt8 = 1,
+  kInt8,
+  kInt16,
+  kUInt16,
+  kInt32,
+  kUInt32,
+  kInt64,
+  kUInt64,
+  kBoolean,
+  kDouble,
+  kPoint2d,
+  kPoint3d,
+  kVector2d,
+  kVector3d,
+  kScale3d,
+  kString,
+  kBinaryChunk,
+  kBytes,
+  kHandle,
+  kHardOwnershipId,
+  kSoftOwnershipId,
+  kHardPointerId,
+  kSoftPointerId,
 };
 
 // The name of an item type ("UInt16", "HardPointerId").
@@ -36,7 +56,7 @@ struct AcGeScale3d {
 };
 
 class AcDbDwgFiler {
-public:
+ public:
   virtual ~AcDbDwgFiler();
 
   // The first failure of the filer (sticky); eOk while all is well.
@@ -51,11 +71,17 @@ public:
   Acad::ErrorStatus readUInt8(Adesk::UInt8* v) { return readFixed(AcDbDwgItemType::kUInt8, v, 1); }
   Acad::ErrorStatus readInt8(Adesk::Int8* v) { return readFixed(AcDbDwgItemType::kInt8, v, 1); }
   Acad::ErrorStatus readInt16(Adesk::Int16* v) { return readFixed(AcDbDwgItemType::kInt16, v, 2); }
-  Acad::ErrorStatus readUInt16(Adesk::UInt16* v) { return readFixed(AcDbDwgItemType::kUInt16, v, 2); }
+  Acad::ErrorStatus readUInt16(Adesk::UInt16* v) {
+    return readFixed(AcDbDwgItemType::kUInt16, v, 2);
+  }
   Acad::ErrorStatus readInt32(Adesk::Int32* v) { return readFixed(AcDbDwgItemType::kInt32, v, 4); }
-  Acad::ErrorStatus readUInt32(Adesk::UInt32* v) { return readFixed(AcDbDwgItemType::kUInt32, v, 4); }
+  Acad::ErrorStatus readUInt32(Adesk::UInt32* v) {
+    return readFixed(AcDbDwgItemType::kUInt32, v, 4);
+  }
   Acad::ErrorStatus readInt64(Adesk::Int64* v) { return readFixed(AcDbDwgItemType::kInt64, v, 8); }
-  Acad::ErrorStatus readUInt64(Adesk::UInt64* v) { return readFixed(AcDbDwgItemType::kUInt64, v, 8); }
+  Acad::ErrorStatus readUInt64(Adesk::UInt64* v) {
+    return readFixed(AcDbDwgItemType::kUInt64, v, 8);
+  }
   Acad::ErrorStatus readBoolean(Adesk::Boolean* v);
   Acad::ErrorStatus readBool(bool* v) { return readBoolean(v); }
   Acad::ErrorStatus readDouble(double* v) { return readFixed(AcDbDwgItemType::kDouble, v, 8); }
@@ -71,19 +97,41 @@ public:
   // Exactly `size` raw bytes, written by writeBytes with the same size.
   Acad::ErrorStatus readBytes(void* buffer, std::size_t size);
   Acad::ErrorStatus readAcDbHandle(AcDbHandle* v);
-  Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId* id) { return readIdOf(AcDbDwgItemType::kHardOwnershipId, id); }
-  Acad::ErrorStatus readSoftOwnershipId(AcDbSoftOwnershipId* id) { return readIdOf(AcDbDwgItemType::kSoftOwnershipId, id); }
-  Acad::ErrorStatus readHardPointerId(AcDbHardPointerId* id) { return readIdOf(AcDbDwgItemType::kHardPointerId, id); }
-  Acad::ErrorStatus readSoftPointerId(AcDbSoftPointerId* id) { return readIdOf(AcDbDwgItemType::kSoftPointerId, id); }
+  Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId* id) {
+    return readIdOf(AcDbDwgItemType::kHardOwnershipId, id);
+  }
+  Acad::ErrorStatus readSoftOwnershipId(AcDbSoftOwnershipId* id) {
+    return readIdOf(AcDbDwgItemType::kSoftOwnershipId, id);
+  }
+  Acad::ErrorStatus readHardPointerId(AcDbHardPointerId* id) {
+    return readIdOf(AcDbDwgItemType::kHardPointerId, id);
+  }
+  Acad::ErrorStatus readSoftPointerId(AcDbSoftPointerId* id) {
+    return readIdOf(AcDbDwgItemType::kSoftPointerId, id);
+  }
 
-  Acad::ErrorStatus writeUInt8(Adesk::UInt8 v) { return writeFixed(AcDbDwgItemType::kUInt8, &v, 1); }
+  Acad::ErrorStatus writeUInt8(Adesk::UInt8 v) {
+    return writeFixed(AcDbDwgItemType::kUInt8, &v, 1);
+  }
   Acad::ErrorStatus writeInt8(Adesk::Int8 v) { return writeFixed(AcDbDwgItemType::kInt8, &v, 1); }
-  Acad::ErrorStatus writeInt16(Adesk::Int16 v) { return writeFixed(AcDbDwgItemType::kInt16, &v, 2); }
-  Acad::ErrorStatus writeUInt16(Adesk::UInt16 v) { return writeFixed(AcDbDwgItemType::kUInt16, &v, 2); }
-  Acad::ErrorStatus writeInt32(Adesk::Int32 v) { return writeFixed(AcDbDwgItemType::kInt32, &v, 4); }
-  Acad::ErrorStatus writeUInt32(Adesk::UInt32 v) { return writeFixed(AcDbDwgItemType::kUInt32, &v, 4); }
-  Acad::ErrorStatus writeInt64(Adesk::Int64 v) { return writeFixed(AcDbDwgItemType::kInt64, &v, 8); }
-  Acad::ErrorStatus writeUInt64(Adesk::UInt64 v) { return writeFixed(AcDbDwgItemType::kUInt64, &v, 8); }
+  Acad::ErrorStatus writeInt16(Adesk::Int16 v) {
+    return writeFixed(AcDbDwgItemType::kInt16, &v, 2);
+  }
+  Acad::ErrorStatus writeUInt16(Adesk::UInt16 v) {
+    return writeFixed(AcDbDwgItemType::kUInt16, &v, 2);
+  }
+  Acad::ErrorStatus writeInt32(Adesk::Int32 v) {
+    return writeFixed(AcDbDwgItemType::kInt32, &v, 4);
+  }
+  Acad::ErrorStatus writeUInt32(Adesk::UInt32 v) {
+    return writeFixed(AcDbDwgItemType::kUInt32, &v, 4);
+  }
+  Acad::ErrorStatus writeInt64(Adesk::Int64 v) {
+    return writeFixed(AcDbDwgItemType::kInt64, &v, 8);
+  }
+  Acad::ErrorStatus writeUInt64(Adesk::UInt64 v) {
+    return writeFixed(AcDbDwgItemType::kUInt64, &v, 8);
+  }
   Acad::ErrorStatus writeBoolean(Adesk::Boolean v);
   Acad::ErrorStatus writeBool(bool v) { return writeBoolean(v); }
   Acad::ErrorStatus writeDouble(double v) { return writeFixed(AcDbDwgItemType::kDouble, &v, 8); }
@@ -98,10 +146,18 @@ public:
   Acad::ErrorStatus writeBinaryChunk(const void* data, std::size_t size);
   Acad::ErrorStatus writeBytes(const void* data, std::size_t size);
   Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& v);
-  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) { return writeIdOf(AcDbDwgItemType::kHardOwnershipId, id); }
-  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) { return writeIdOf(AcDbDwgItemType::kSoftOwnershipId, id); }
-  Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) { return writeIdOf(AcDbDwgItemType::kHardPointerId, id); }
-  Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) { return writeIdOf(AcDbDwgItemType::kSoftPointerId, id); }
+  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) {
+    return writeIdOf(AcDbDwgItemType::kHardOwnershipId, id);
+  }
+  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) {
+    return writeIdOf(AcDbDwgItemType::kSoftOwnershipId, id);
+  }
+  Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) {
+    return writeIdOf(AcDbDwgItemType::kHardPointerId, id);
+  }
+  Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) {
+    return writeIdOf(AcDbDwgItemType::kSoftPointerId, id);
+  }
 
   // The same calls chosen by the argument's type.
   Acad::ErrorStatus readItem(Adesk::UInt8* v) { return readUInt8(v); }
@@ -152,13 +208,14 @@ public:
   Acad::ErrorStatus writeItem(const AcDbSoftPointerId& v) { return writeSoftPointerId(v); }
   Acad::ErrorStatus writeItem(const void* data, std::size_t size) { return writeBytes(data, size); }
 
-protected:
+ protected:
   // One item of a fixed size: its tag and its little-endian payload.
   virtual Acad::ErrorStatus putItem(AcDbDwgItemType type, const void* data, std::size_t size) = 0;
   // Reads the next item, which must carry `type`, into `data` of exactly `size` bytes.
   virtual Acad::ErrorStatus getItem(AcDbDwgItemType type, void* data, std::size_t size) = 0;
   // One item of a variable size (string, chunk, bytes): tag, length, payload.
-  virtual Acad::ErrorStatus putSizedItem(AcDbDwgItemType type, const void* data, std::size_t size) = 0;
+  virtual Acad::ErrorStatus putSizedItem(AcDbDwgItemType type, const void* data,
+                                         std::size_t size) = 0;
   virtual Acad::ErrorStatus getSizedItem(AcDbDwgItemType type, std::vector<unsigned char>& out) = 0;
   // An id: the filer decides how ids travel (by handle in a file, as they are in a copy).
   virtual Acad::ErrorStatus putId(AcDbDwgItemType type, AcDbObjectId id) = 0;
@@ -170,10 +227,11 @@ protected:
     return status_;
   }
 
-private:
+ private:
   Acad::ErrorStatus readFixed(AcDbDwgItemType type, void* value, std::size_t size);
   Acad::ErrorStatus writeFixed(AcDbDwgItemType type, const void* value, std::size_t size);
-  template <class Id> Acad::ErrorStatus readIdOf(AcDbDwgItemType type, Id* id);
+  template <class Id>
+  Acad::ErrorStatus readIdOf(AcDbDwgItemType type, Id* id);
   Acad::ErrorStatus writeIdOf(AcDbDwgItemType type, AcDbObjectId id);
 
   Acad::ErrorStatus status_ = Acad::eOk;

@@ -28,11 +28,11 @@
 namespace {
 
 class DxfDrawingWriter {
-public:
+ public:
   DxfDrawingWriter(AcDbDatabase* db, DxfWriteReport& report) : db_(db), out_(db), report_(report) {}
   Acad::ErrorStatus run(std::string& bytes);
 
-private:
+ private:
   void header(AcDbHandle handseed, const AcDbExtents& extents);
   void classes();
   void tables();
@@ -278,7 +278,8 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
   if (es == Acad::eOk) es = out_.filerStatus();
   if (es == Acad::eOk) {
     resbuf* xdata = obj->xData();
-    for (const resbuf* rb = xdata; rb && es == Acad::eOk; rb = rb->rbnext) es = out_.writeResBuf(*rb);
+    for (const resbuf* rb = xdata; rb && es == Acad::eOk; rb = rb->rbnext)
+      es = out_.writeResBuf(*rb);
     acutRelRb(xdata);
   }
   if (es != Acad::eOk) {
@@ -294,7 +295,8 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
   if (auto* entity = AcDbEntity::cast(obj.get()); entity && !member) {
     ++report_.written[dxfName];
     AcDbExtents box;
-    if (entity->ownerId() == db_->modelSpaceId() && entity->getGeomExtents(box) == Acad::eOk) extents_.addExt(box);
+    if (entity->ownerId() == db_->modelSpaceId() && entity->getGeomExtents(box) == Acad::eOk)
+      extents_.addExt(box);
     sequence(entity);
   }
   return true;
@@ -306,7 +308,8 @@ void DxfDrawingWriter::sequence(const AcDbEntity* entity) {
   if (auto* polyline = AcDb3dPolyline::cast(entity)) members.reset(polyline->vertexIterator());
   if (auto* mesh = AcDbPolyFaceMesh::cast(entity)) members.reset(mesh->vertexIterator());
   if (auto* mesh = AcDbPolygonMesh::cast(entity)) members.reset(mesh->vertexIterator());
-  if (auto* reference = AcDbBlockReference::cast(entity)) members.reset(reference->attributeIterator());
+  if (auto* reference = AcDbBlockReference::cast(entity))
+    members.reset(reference->attributeIterator());
   if (!members || (members->done() && AcDbBlockReference::cast(entity))) return;
   for (; !members->done(); members->step()) object(members->objectId(), true);
   out_.writeItem(0, L"SEQEND");
@@ -324,7 +327,8 @@ Acad::ErrorStatus acdbWriteDxf(AcDbDatabase* db, std::string& bytes, DxfWriteRep
   return DxfDrawingWriter(db, report).run(bytes);
 }
 
-Acad::ErrorStatus acdbWriteDxfFile(AcDbDatabase* db, const std::wstring& path, DxfWriteReport& report) {
+Acad::ErrorStatus acdbWriteDxfFile(AcDbDatabase* db, const std::wstring& path,
+                                   DxfWriteReport& report) {
   std::string bytes;
   if (Acad::ErrorStatus es = acdbWriteDxf(db, bytes, report); es != Acad::eOk) return es;
   if (std::wstring why; !writeFileAtomically(path.c_str(), bytes, &why)) {

@@ -22,4 +22,5 @@ struct DxfWriteReport {
 Acad::ErrorStatus acdbWriteDxf(AcDbDatabase* db, std::string& bytes, DxfWriteReport& report);
 // Writes the file through a temporary file renamed over the target, so a failure never
 // destroys what was there; eFileAccessErr when it cannot be written, with why in the message.
-Acad::ErrorStatus acdbWriteDxfFile(AcDbDatabase* db, const std::wstring& path, DxfWriteReport& report);
+Acad::ErrorStatus acdbWriteDxfFile(AcDbDatabase* db, const std::wstring& path,
+                                   DxfWriteReport& report);

@@ -61,7 +61,8 @@ std::size_t dxfGroupToResbuf(std::span<const DxfGroup> groups, std::size_t at,
       item.resval.rbinary.clen = static_cast<short>(size);
       item.resval.rbinary.buf = new char[size ? size : 1];
       for (std::size_t i = 0; i < size; ++i)
-        item.resval.rbinary.buf[i] = static_cast<char>(hexDigit(group.text[2 * i]) * 16 + hexDigit(group.text[2 * i + 1]));
+        item.resval.rbinary.buf[i] =
+            static_cast<char>(hexDigit(group.text[2 * i]) * 16 + hexDigit(group.text[2 * i + 1]));
       break;
     }
     default: item.resval.rstring = codec.decodeCopy(group.text); break;

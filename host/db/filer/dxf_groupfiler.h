@@ -18,7 +18,7 @@ using DxfHandleMap = std::unordered_map<std::uint64_t, AcDbObjectId>;
 std::uint64_t dxfHandleValue(std::string_view text);
 
 class DxfGroupFiler : public AcDbDxfFiler {
-public:
+ public:
   // `groups` (without the leading 0 group), `codec` and `handles` must outlive the filer. With
   // `handles`, groups that name objects by handle (5 and 320 to 369) come with the handle of the
   // object made of the one the file names, or 0 when none was.
@@ -34,7 +34,7 @@ public:
   bool atEOF() const override { return at_ >= groups_.size(); }
   bool atEndOfObject() const override { return at_ >= groups_.size(); }
 
-private:
+ private:
   std::span<const DxfGroup> groups_;
   const DxfTextCodec& codec_;
   AcDbDatabase* db_;

@@ -1,16 +1,16 @@
 #include "host/db/filer/dxf_header.h"
 
+#include <cctype>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 #include "host/db/database.h"
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxffiler.h"
 #include "host/db/opened.h"
-#include "host/db/symboltable.h"
 #include "host/db/symbolrecords.h"
-#include <cctype>
-#include <string>
+#include "host/db/symboltable.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ Acad::ErrorStatus setNumber(AcDbDatabase& db, double value) {
   if constexpr (std::is_floating_point_v<T>) {
     return (db.*Set)(value);
   } else {
-    if (!(value >= std::numeric_limits<Adesk::Int16>::min() && value <= std::numeric_limits<Adesk::Int16>::max()))
+    if (!(value >= std::numeric_limits<Adesk::Int16>::min() &&
+          value <= std::numeric_limits<Adesk::Int16>::max()))
       return Acad::eInvalidInput;
     return (db.*Set)(static_cast<T>(static_cast<int>(value)));
   }
@@ -100,15 +101,18 @@ void writeName(AcDbDxfFiler* filer, const char* name) {
 }
 
 void writeNumber(AcDbDxfFiler* filer, int code, double value) {
-  if (isRealCode(code)) filer->writeDouble(code, value);
-  else filer->writeInt16(code, static_cast<Adesk::Int16>(value));
+  if (isRealCode(code))
+    filer->writeDouble(code, value);
+  else
+    filer->writeInt16(code, static_cast<Adesk::Int16>(value));
 }
 
 // The dimension variables of the current dimension style: reals in 40, names in 1 (blocks) and
 // 7 (the text style), the others in 70.
 void writeDimensionVariables(const AcDbDatabase* db, AcDbDxfFiler* filer) {
   AcDbDimValues values;
-  if (Opened<AcDbDimStyleTableRecord> style(db->dimstyle(), AcDb::kForRead); style) values = style->values();
+  if (Opened<AcDbDimStyleTableRecord> style(db->dimstyle(), AcDb::kForRead); style)
+    values = style->values();
   for (int at = 0; at < kAcDbDimVarCount; ++at) {
     const auto var = static_cast<AcDbDimVar>(at);
     const AcDbDimVarRow& row = acdbDimVarRow(var);
@@ -118,7 +122,9 @@ void writeDimensionVariables(const AcDbDatabase* db, AcDbDxfFiler* filer) {
     switch (row.kind) {
       case AcDbDimVarKind::kReal: filer->writeDouble(40, values[var].number); break;
       case AcDbDimVarKind::kText: filer->writeItem(1, values[var].text.c_str()); break;
-      case AcDbDimVarKind::kBlock: filer->writeItem(1, acdbSymbolName(values[var].id).c_str()); break;
+      case AcDbDimVarKind::kBlock:
+        filer->writeItem(1, acdbSymbolName(values[var].id).c_str());
+        break;
       case AcDbDimVarKind::kTextStyle: {
         std::wstring style = acdbSymbolName(values[var].id);
         filer->writeItem(7, style.empty() ? L"Standard" : style.c_str());
@@ -143,8 +149,8 @@ void acdbDxfOutHeaderVariables(const AcDbDatabase* db, AcDbDxfFiler* filer) {
   writeDimensionVariables(db, filer);
 }
 
-void DxfHeaderReader::take(AcDbDatabase* db, const std::string& name, const std::vector<DxfGroup>& values,
-                           const DxfTextCodec& codec) {
+void DxfHeaderReader::take(AcDbDatabase* db, const std::string& name,
+                           const std::vector<DxfGroup>& values, const DxfTextCodec& codec) {
   if (values.empty()) return;
   const DxfGroup& value = values.front();
   for (const NumberRow& row : kNumbers)
@@ -163,7 +169,8 @@ void DxfHeaderReader::resolveNames(AcDbDatabase* db) {
   for (const auto& [at, name] : names_) {
     const RecordRow& row = kRecords[at];
     AcDbObjectId id;
-    if (Opened<AcDbSymbolTable> table((db->*row.table)(), AcDb::kForRead); !table || table->getAt(name.c_str(), id) != Acad::eOk)
+    if (Opened<AcDbSymbolTable> table((db->*row.table)(), AcDb::kForRead);
+        !table || table->getAt(name.c_str(), id) != Acad::eOk)
       continue;
     (db->*row.set)(id);
   }

@@ -18,7 +18,7 @@ void acdbDxfOutHeaderVariables(const AcDbDatabase* db, AcDbDxfFiler* filer);
 
 // Takes the variables the database keeps from a file's header.
 class DxfHeaderReader {
-public:
+ public:
   // Sets the variable from its value groups; a value the database refuses leaves its own. A
   // variable naming a table record waits for resolveNames (the tables come after the header).
   void take(AcDbDatabase* db, const std::string& name, const std::vector<DxfGroup>& values,
@@ -26,6 +26,6 @@ public:
   // Sets the variables that name table records, once the tables are read.
   void resolveNames(AcDbDatabase* db);
 
-private:
+ private:
   std::vector<std::pair<std::size_t, std::wstring>> names_;  // row of the variable, record name
 };

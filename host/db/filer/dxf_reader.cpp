@@ -76,7 +76,7 @@ struct DxfRecord {
 };
 
 class DxfReader {
-public:
+ public:
   DxfReader(AcDbDatabase* db, std::string_view bytes, DxfReadReport& report)
       : db_(db), tokens_(bytes), report_(report) {
     reserveFor(bytes.size());
@@ -88,7 +88,7 @@ public:
 
   Acad::ErrorStatus run();
 
-private:
+ private:
   Acad::ErrorStatus nextGroup(DxfGroup& group);
   Acad::ErrorStatus nextRecord(DxfRecord& record);
   Acad::ErrorStatus refuse(Acad::ErrorStatus es, const std::string& why);
@@ -115,13 +115,15 @@ private:
   Acad::ErrorStatus entity(const DxfRecord& record, AcDbObjectId owner);
   // The VERTEX or ATTRIB records after a POLYLINE or INSERT, up to their SEQEND.
   Acad::ErrorStatus readSequence(const char* memberName, std::vector<DxfRecord>& members);
-  void insertArray(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner);
+  void insertArray(const DxfRecord& record, const std::vector<DxfRecord>& members,
+                   AcDbObjectId owner);
   // Reads one entity of the record with its vertices or attributes, moved by `offset`, into
   // the block; false when refused.
   bool addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
                  const AcGeVector3d& offset);
   // Appends the members to the entity; `taken` gets each member object in order.
-  Acad::ErrorStatus readMembers(AcDbEntity* entity, int polylineFlags, const std::vector<DxfRecord>& members,
+  Acad::ErrorStatus readMembers(AcDbEntity* entity, int polylineFlags,
+                                const std::vector<DxfRecord>& members,
                                 std::vector<AcDbObject*>& taken);
   // A new object of the class, or null.
   static AcDbObject* newObjectOf(AcRxClass* rxClass);
@@ -136,7 +138,9 @@ private:
   Acad::ErrorStatus readFields(AcDbObject* object, const DxfRecord& record);
   // Gives the object the record's xdata (its groups from the first of code 1000 or more).
   void setXdata(AcDbObject* object, const DxfRecord& record);
-  void refused(const std::string& name) { ++report_.refused[std::wstring(name.begin(), name.end())]; }
+  void refused(const std::string& name) {
+    ++report_.refused[std::wstring(name.begin(), name.end())];
+  }
   void linkDictionary(const DxfRecord& record, AcDbObjectId dictionary, int depth);
   // Keeps the object made of the record by the record's handle, and its extension dictionary
   // (360 of its {ACAD_XDICTIONARY group) to be given to it once the objects section is read.
@@ -154,7 +158,9 @@ private:
   // Viewports name their clip entity by handle, which may come later in the file.
   void linkViewportClips();
   bool isPaperSpace(AcDbObjectId block) const;
-  std::wstring text(const DxfGroup* group) const { return group ? codec_.decode(group->text) : L""; }
+  std::wstring text(const DxfGroup* group) const {
+    return group ? codec_.decode(group->text) : L"";
+  }
 
   AcDbDatabase* db_;
   DxfTokenizer tokens_;
@@ -164,21 +170,20 @@ private:
   DxfGroup pending_;
   bool hasPending_ = false;
   bool strayHeader_ = false;  // header variables were read outside their section
-  DxfRecord pendingRecord_;  // a record read past the end of a sequence, read again next
+  DxfRecord pendingRecord_;   // a record read past the end of a sequence, read again next
   bool hasPendingRecord_ = false;
   std::unordered_map<std::uint64_t, DxfRecord> objects_;  // the objects section by handle
   std::unordered_set<std::uint64_t> linked_;              // handles already given a place
   std::uint64_t root_ = 0;                                // the named-object dictionary's handle
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> extensionDictionaries_;  // owner, handle
-  DxfHandleMap made_;                      // what was read, by its handle in the file
+  DxfHandleMap made_;                                    // what was read, by its handle in the file
   Opened<AcDbBlockTableRecord> owner_{nullptr};          // the block taking entities, held open
   std::unordered_map<std::string, AcRxClass*> classes_;  // by DXF name, looked up once each
-  std::vector<DxfRecord> blockRecords_;    // the BLOCK_RECORD table, for the blocks' handles
-  std::vector<DxfRecord> dimStyles_;       // read again once the blocks they name are there
-  std::vector<AcDbObjectId> dimensions_;   // settled once every block is read
+  std::vector<DxfRecord> blockRecords_;   // the BLOCK_RECORD table, for the blocks' handles
+  std::vector<DxfRecord> dimStyles_;      // read again once the blocks they name are there
+  std::vector<AcDbObjectId> dimensions_;  // settled once every block is read
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> viewportClips_;  // viewport, clip handle
 };
-
 
 Acad::ErrorStatus DxfReader::refuse(Acad::ErrorStatus es, const std::string& why) {
   std::wstring text(why.begin(), why.end());
@@ -209,7 +214,8 @@ Acad::ErrorStatus DxfReader::nextRecord(DxfRecord& record) {
     return es == Acad::eEndOfFile ? es : refuse(es, tokens_.message());
   }
   if (group.code != 0)
-    return refuse(Acad::eBadDxfSequence, "group " + std::to_string(group.code) + " where an object should start");
+    return refuse(Acad::eBadDxfSequence,
+                  "group " + std::to_string(group.code) + " where an object should start");
   record.name = group.text;
   while (!record.name.empty() && record.name.back() == ' ') record.name.pop_back();
   if (record.name == "EOF") return Acad::eOk;  // whatever follows is not read
@@ -231,10 +237,8 @@ Acad::ErrorStatus DxfReader::nextRecord(DxfRecord& record) {
 Acad::ErrorStatus DxfReader::run() {
   using Handler = Acad::ErrorStatus (DxfReader::*)(const DxfRecord&);
   static const std::pair<const char*, Handler> kSections[] = {
-      {"HEADER", &DxfReader::readHeader},
-      {"TABLES", &DxfReader::readTables},
-      {"BLOCKS", &DxfReader::readBlocks},
-      {"ENTITIES", &DxfReader::readEntities},
+      {"HEADER", &DxfReader::readHeader},   {"TABLES", &DxfReader::readTables},
+      {"BLOCKS", &DxfReader::readBlocks},   {"ENTITIES", &DxfReader::readEntities},
       {"OBJECTS", &DxfReader::readObjects},
   };
   DxfRecord record;
@@ -245,8 +249,10 @@ Acad::ErrorStatus DxfReader::run() {
     if (es == Acad::eEndOfFile) break;
     if (es != Acad::eOk) return es;
     if (record.name == "EOF") break;
-    if (record.name == "ENDSEC" && std::exchange(strayHeader_, false)) continue;  // the end of HEADER's remainder
-    if (record.name != "SECTION") return refuse(Acad::eBadDxfSequence, record.name.substr(0, 40) + " outside a section");
+    if (record.name == "ENDSEC" && std::exchange(strayHeader_, false))
+      continue;  // the end of HEADER's remainder
+    if (record.name != "SECTION")
+      return refuse(Acad::eBadDxfSequence, record.name.substr(0, 40) + " outside a section");
     sawSection = true;
     const DxfGroup* name = record.find(2);
     Handler handler = &DxfReader::skipSection;
@@ -346,8 +352,8 @@ Acad::ErrorStatus DxfReader::strayHeaderVariables() {
     names += (count++ ? L", " : L"") + codec_.decode(group.text);
   }
   report_.warnings.push_back((count > 1 ? L"header variables " : L"header variable ") + names +
-                             L" outside the HEADER section at " + (tokens_.isBinary() ? L"byte " : L"line ") +
-                             std::to_wstring(where));
+                             L" outside the HEADER section at " +
+                             (tokens_.isBinary() ? L"byte " : L"line ") + std::to_wstring(where));
   headerVariables(groups);
   strayHeader_ = true;
   return Acad::eOk;
@@ -371,10 +377,14 @@ void DxfReader::headerVariable(const std::string& name, const std::vector<DxfGro
     return p;
   };
   if (values.empty()) return;
-  if (name == "$ACADVER") codec_.setVersion(values.front().text);
-  else if (name == "$DWGCODEPAGE") codec_.setCodePage(values.front().text);
-  else if (name == "$INSBASE") db_->setInsbase(point());
-  else header_.take(db_, name, values, codec_);
+  if (name == "$ACADVER")
+    codec_.setVersion(values.front().text);
+  else if (name == "$DWGCODEPAGE")
+    codec_.setCodePage(values.front().text);
+  else if (name == "$INSBASE")
+    db_->setInsbase(point());
+  else
+    header_.take(db_, name, values, codec_);
 }
 
 Acad::ErrorStatus DxfReader::readTables(const DxfRecord&) {
@@ -383,14 +393,17 @@ Acad::ErrorStatus DxfReader::readTables(const DxfRecord&) {
     Acad::ErrorStatus es = nextRecord(record);
     if (es == Acad::eEndOfFile) return refuse(es, "TABLES without ENDSEC");
     if (es != Acad::eOk || record.name == "ENDSEC") return es;
-    if (record.name == "BLOCK_RECORD") blockRecords_.push_back(std::move(record));  // the blocks come later
-    else if (record.name != "TABLE" && record.name != "ENDTAB") tableEntry(record);
+    if (record.name == "BLOCK_RECORD")
+      blockRecords_.push_back(std::move(record));  // the blocks come later
+    else if (record.name != "TABLE" && record.name != "ENDTAB")
+      tableEntry(record);
     if (record.name == "DIMSTYLE") dimStyles_.push_back(record);  // its arrowhead blocks come later
   }
 }
 
 template <class Table, class Record>
-AcDbObjectId findOrAdd(AcDbDatabase* db, const std::wstring& name, const std::function<void(Record*)>& fill) {
+AcDbObjectId findOrAdd(AcDbDatabase* db, const std::wstring& name,
+                       const std::function<void(Record*)>& fill) {
   Table* table = nullptr;
   AcDbObjectId id;
   if (name.empty() || db->getSymbolTable(table, AcDb::kForWrite) != Acad::eOk) return id;
@@ -401,7 +414,8 @@ AcDbObjectId findOrAdd(AcDbDatabase* db, const std::wstring& name, const std::fu
     record->close();
   } else {
     record = new Record;
-    if (record->setName(name.c_str()) == Acad::eOk && (fill(record), table->add(id, record) == Acad::eOk)) {
+    if (record->setName(name.c_str()) == Acad::eOk &&
+        (fill(record), table->add(id, record) == Acad::eOk)) {
       record->close();
     } else {
       delete record;  // a name the table refuses
@@ -446,7 +460,8 @@ void DxfReader::tableEntry(const DxfRecord& record) {
   std::unique_ptr<AcDbObject> made(newObjectOf(record, report_.skippedObjects));
   auto* entry = AcDbSymbolTableRecord::cast(made.get());
   if (!entry) return;
-  if (readFields(entry, record) != Acad::eOk || table->add(entry) != Acad::eOk) return refused(record.name);
+  if (readFields(entry, record) != Acad::eOk || table->add(entry) != Acad::eOk)
+    return refused(record.name);
   made.release();
   setXdata(entry, record);
   noteMade(entry->objectId(), record);
@@ -483,7 +498,8 @@ void DxfReader::reserveFor(std::uint64_t fileBytes) {
       static_cast<std::size_t>(std::min(fileBytes / kLeastBytesPerObject, kMostReserved)));
 }
 
-Acad::ErrorStatus DxfReader::readEntitiesInto(AcDbObjectId owner, const char* endName, DxfRecord& record) {
+Acad::ErrorStatus DxfReader::readEntitiesInto(AcDbObjectId owner, const char* endName,
+                                              DxfRecord& record) {
   const Acad::ErrorStatus es = readEntityRecords(owner, endName, record);
   owner_.close();
   return es;
@@ -504,7 +520,8 @@ Acad::ErrorStatus DxfReader::readEntityRecords(AcDbObjectId owner, const char* e
     if (es == Acad::eEndOfFile) return refuse(es, std::string("entities without ") + endName);
     if (es != Acad::eOk) return es;
     if (record.name == endName) return Acad::eOk;
-    if (record.name == "ENDSEC") return refuse(Acad::eBadDxfSequence, std::string("ENDSEC before ") + endName);
+    if (record.name == "ENDSEC")
+      return refuse(Acad::eBadDxfSequence, std::string("ENDSEC before ") + endName);
     if (es = entity(record, owner); es != Acad::eOk) return es;
   }
 }
@@ -518,7 +535,9 @@ Acad::ErrorStatus DxfReader::entity(const DxfRecord& record, AcDbObjectId owner)
   std::vector<DxfRecord> members;
   const DxfGroup* follows = record.find(66);
   if (record.name == "POLYLINE" || (record.name == "INSERT" && follows && follows->integer)) {
-    if (Acad::ErrorStatus es = readSequence(record.name == "POLYLINE" ? "VERTEX" : "ATTRIB", members); es != Acad::eOk)
+    if (Acad::ErrorStatus es =
+            readSequence(record.name == "POLYLINE" ? "VERTEX" : "ATTRIB", members);
+        es != Acad::eOk)
       return es;
   }
   // Paper-space entities of the entities section carry group 67.
@@ -541,7 +560,9 @@ Acad::ErrorStatus DxfReader::readSequence(const char* memberName, std::vector<Dx
   for (;;) {
     DxfRecord next;
     if (Acad::ErrorStatus es = nextRecord(next); es != Acad::eOk)
-      return es == Acad::eEndOfFile ? refuse(es, std::string(memberName) + " sequence without SEQEND") : es;
+      return es == Acad::eEndOfFile
+                 ? refuse(es, std::string(memberName) + " sequence without SEQEND")
+                 : es;
     if (next.name == "SEQEND") return Acad::eOk;
     if (next.name != memberName) {
       pendingRecord_ = std::move(next);
@@ -554,7 +575,8 @@ Acad::ErrorStatus DxfReader::readSequence(const char* memberName, std::vector<Dx
 
 // An INSERT with columns and rows (70, 71, spaced by 44 and 45 along its rotation) becomes one
 // block reference per place, as other readers show it.
-void DxfReader::insertArray(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner) {
+void DxfReader::insertArray(const DxfRecord& record, const std::vector<DxfRecord>& members,
+                            AcDbObjectId owner) {
   auto value = [&record](int code, double otherwise) {
     const DxfGroup* g = record.find(code);
     return g ? (code < 60 ? g->real : static_cast<double>(g->integer)) : otherwise;
@@ -566,14 +588,15 @@ void DxfReader::insertArray(const DxfRecord& record, const std::vector<DxfRecord
   AcGeVector3d normal(value(210, 0), value(220, 0), value(230, 1));
   AcDbOcsFrame frame(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
   const AcGeVector3d along = frame.x * std::cos(angle) + frame.y * std::sin(angle);
-  const AcGeVector3d columnStep = along * value(44, 0), rowStep = frame.z.crossProduct(along) * value(45, 0);
+  const AcGeVector3d columnStep = along * value(44, 0),
+                     rowStep = frame.z.crossProduct(along) * value(45, 0);
   for (int row = 0; row < static_cast<int>(rows); ++row)
     for (int column = 0; column < static_cast<int>(columns); ++column)
       if (!addEntity(record, members, owner, columnStep * column + rowStep * row)) return;
 }
 
-bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
-                          const AcGeVector3d& offset) {
+bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members,
+                          AcDbObjectId owner, const AcGeVector3d& offset) {
   std::unique_ptr<AcDbObject> made(
       record.name == "POLYLINE"    ? newObjectOf(acdbPolylineClassOfDxfFlags(flagsOf(record)))
       : record.name == "DIMENSION" ? newObjectOf(acdbDimensionClassOfDxfFlags(flagsOf(record)))
@@ -616,7 +639,8 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
 // The vertices (and face records) of a polyline and the attributes of a block reference,
 // appended in order.
 Acad::ErrorStatus DxfReader::readMembers(AcDbEntity* entity, int polylineFlags,
-                                         const std::vector<DxfRecord>& members, std::vector<AcDbObject*>& taken) {
+                                         const std::vector<DxfRecord>& members,
+                                         std::vector<AcDbObject*>& taken) {
   auto* reference = AcDbBlockReference::cast(entity);
   for (const DxfRecord& member : members) {
     std::map<std::wstring, int> unknown;
@@ -625,10 +649,11 @@ Acad::ErrorStatus DxfReader::readMembers(AcDbEntity* entity, int polylineFlags,
                   : newObjectOf(acdbVertexClassOfDxfFlags(polylineFlags, flagsOf(member))));
     auto* vertex = AcDbVertex::cast(made.get());
     auto* attribute = AcDbAttribute::cast(made.get());
-    if (Acad::ErrorStatus es = made ? readFields(made.get(), member) : Acad::eNotApplicable; es != Acad::eOk)
+    if (Acad::ErrorStatus es = made ? readFields(made.get(), member) : Acad::eNotApplicable;
+        es != Acad::eOk)
       return es;
     setXdata(made.get(), member);
-    Acad::ErrorStatus es = !reference && vertex ? acdbAppendDxfVertex(entity, vertex)
+    Acad::ErrorStatus es = !reference && vertex     ? acdbAppendDxfVertex(entity, vertex)
                            : reference && attribute ? reference->appendAttribute(attribute)
                                                     : Acad::eNotApplicable;
     if (es != Acad::eOk) return es;
@@ -673,7 +698,8 @@ AcDbObject* DxfReader::newEntityOf(const DxfRecord& record) {
 
 Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record) {
   std::size_t end = record.fieldsEnd(), start = std::min(record.fieldsStart(), end);
-  DxfGroupFiler filer(std::span<const DxfGroup>(record.groups).subspan(start, end - start), codec_, db_, &made_);
+  DxfGroupFiler filer(std::span<const DxfGroup>(record.groups).subspan(start, end - start), codec_,
+                      db_, &made_);
   return object->dxfInFields(&filer);
 }
 
@@ -727,7 +753,8 @@ Acad::ErrorStatus DxfReader::readObjects(const DxfRecord&) {
 
 void DxfReader::linkObjects() {
   for (const DxfRecord& record : blockRecords_)
-    if (AcDbObjectId block = dxfRecordNamed<AcDbBlockTable>(db_, text(record.find(2)).c_str()); !block.isNull())
+    if (AcDbObjectId block = dxfRecordNamed<AcDbBlockTable>(db_, text(record.find(2)).c_str());
+        !block.isNull())
       noteMade(block, record);
   if (auto it = objects_.find(root_); it != objects_.end()) {
     linked_.insert(root_);
@@ -741,7 +768,8 @@ void DxfReader::linkObjects() {
   }
   // What nothing reached is not kept: say so.
   for (const auto& [key, object] : objects_)
-    if (!linked_.count(key)) ++report_.skippedObjects[std::wstring(object.name.begin(), object.name.end())];
+    if (!linked_.count(key))
+      ++report_.skippedObjects[std::wstring(object.name.begin(), object.name.end())];
   objects_.clear();
 }
 
@@ -762,11 +790,13 @@ void DxfReader::noteMade(AcDbObjectId owner, const DxfRecord& record) {
 // The owner keeps an extension dictionary it has already and takes the entries into it.
 void DxfReader::attachExtensionDictionary(AcDbObjectId ownerId, std::uint64_t key) {
   auto entry = objects_.find(key);
-  if (entry == objects_.end() || entry->second.name != "DICTIONARY" || !linked_.insert(key).second) return;
+  if (entry == objects_.end() || entry->second.name != "DICTIONARY" || !linked_.insert(key).second)
+    return;
   AcDbObjectId dictionary;
   {
     Opened<AcDbObject> owner(ownerId, AcDb::kForWrite);
-    if (!owner || (owner->extensionDictionary().isNull() && owner->createExtensionDictionary() != Acad::eOk)) {
+    if (!owner || (owner->extensionDictionary().isNull() &&
+                   owner->createExtensionDictionary() != Acad::eOk)) {
       refused(entry->second.name);
       return;
     }
@@ -804,7 +834,8 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
     }
     std::unique_ptr<AcDbObject> made(newObjectOf(child, report_.skippedObjects));
     if (!made) continue;
-    if (readFields(made.get(), child) != Acad::eOk || dictionary->setAt(name.c_str(), made.get(), childId) != Acad::eOk) {
+    if (readFields(made.get(), child) != Acad::eOk ||
+        dictionary->setAt(name.c_str(), made.get(), childId) != Acad::eOk) {
       refused(child.name);
       continue;
     }
@@ -916,7 +947,8 @@ Acad::ErrorStatus acdbReadDxf(AcDbDatabase* db, std::string_view bytes, DxfReadR
 }
 
 // The file is read a piece at a time as its groups are taken.
-Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path, DxfReadReport& report) {
+Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path,
+                                  DxfReadReport& report) {
   report = DxfReadReport{};
   CFile file;
   if (!file.Open(path.c_str(), CFile::modeRead | CFile::typeBinary)) {

@@ -12,11 +12,11 @@
 class AcDbDatabase;
 
 struct DxfReadReport {
-  std::wstring message;                  // why the file was refused, or what was skipped
-  std::vector<std::wstring> warnings;    // what was read although the file's form is damaged
-  std::map<std::wstring, int> read;      // entities read, by DXF name
-  std::map<std::wstring, int> skipped;   // entities of kinds we do not have, by DXF name
-  std::map<std::wstring, int> kept;      // of those, kept with their groups as read
+  std::wstring message;                        // why the file was refused, or what was skipped
+  std::vector<std::wstring> warnings;          // what was read although the file's form is damaged
+  std::map<std::wstring, int> read;            // entities read, by DXF name
+  std::map<std::wstring, int> skipped;         // entities of kinds we do not have, by DXF name
+  std::map<std::wstring, int> kept;            // of those, kept with their groups as read
   std::map<std::wstring, int> skippedObjects;  // table records and objects of kinds we do not have
   std::map<std::wstring, int> refused;   // of kinds we have, but whose groups could not be taken
   int dimensionBlocksMade = 0;           // dimensions whose block the file lacked
@@ -26,4 +26,5 @@ struct DxfReadReport {
 // Reads the bytes into `db`; on a damaged file answers an error and says why in the report.
 Acad::ErrorStatus acdbReadDxf(AcDbDatabase* db, std::string_view bytes, DxfReadReport& report);
 // Reads the file at `path` (UTF-8); eFileNotFound when it cannot be read.
-Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path, DxfReadReport& report);
+Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path,
+                                  DxfReadReport& report);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 class DxfTextCodec {
-public:
+ public:
   // From the file's $ACADVER ("AC1015") and $DWGCODEPAGE ("ANSI_936"): files from AC1021 on are
   // UTF-8; older ones use their code page (GBK for ANSI_936, single bytes otherwise).
   void setVersion(std::string_view acadver);
@@ -21,7 +21,7 @@ public:
   // GBK does not have.
   static std::string encodeAnsi936(std::wstring_view text);
 
-private:
+ private:
   bool utf8_ = false;
   bool gbk_ = false;
 };

@@ -30,19 +30,24 @@ constexpr int kFirstCode = -5, kLastCode = 1071;
 ValueKind valueKindOf(int code) {
   static const std::array<ValueKind, kLastCode - kFirstCode + 1> kKinds = [] {
     std::array<ValueKind, kLastCode - kFirstCode + 1> kinds{};
-    for (int c = kFirstCode; c <= kLastCode; ++c) kinds[static_cast<std::size_t>(c - kFirstCode)] = kindOfCode(c);
+    for (int c = kFirstCode; c <= kLastCode; ++c)
+      kinds[static_cast<std::size_t>(c - kFirstCode)] = kindOfCode(c);
     return kinds;
   }();
-  return code >= kFirstCode && code <= kLastCode ? kKinds[static_cast<std::size_t>(code - kFirstCode)] : kindOfCode(code);
+  return code >= kFirstCode && code <= kLastCode
+             ? kKinds[static_cast<std::size_t>(code - kFirstCode)]
+             : kindOfCode(code);
 }
 
 std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   return s;
 }
 
-template <class T> bool parseNumber(std::string_view s, T& value) {
+template <class T>
+bool parseNumber(std::string_view s, T& value) {
   s = trimmed(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -58,9 +63,11 @@ bool parseInteger(std::string_view s, std::int64_t& value) {
   return true;
 }
 
-template <class T> T littleEndian(std::string_view bytes) {
+template <class T>
+T littleEndian(std::string_view bytes) {
   std::uint64_t bits = 0;
-  for (std::size_t i = sizeof(T); i-- > 0;) bits = (bits << 8) | static_cast<unsigned char>(bytes[i]);
+  for (std::size_t i = sizeof(T); i-- > 0;)
+    bits = (bits << 8) | static_cast<unsigned char>(bytes[i]);
   T value;
   if constexpr (sizeof(T) == 8) {
     std::memcpy(&value, &bits, 8);
@@ -153,7 +160,8 @@ Acad::ErrorStatus DxfTokenizer::nextAscii(DxfGroup& group) {
   group.integer = 0;
   switch (valueKindOf(group.code)) {
     case ValueKind::Real:
-      if (!parseNumber(valueLine, group.real)) return damaged("bad real \"" + std::string(trimmed(valueLine).substr(0, 40)) + "\"");
+      if (!parseNumber(valueLine, group.real))
+        return damaged("bad real \"" + std::string(trimmed(valueLine).substr(0, 40)) + "\"");
       break;
     case ValueKind::Int16:
     case ValueKind::Int32:

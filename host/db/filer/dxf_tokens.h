@@ -13,8 +13,8 @@ class CFile;
 // One group as read. Text values keep their bytes; the reader decodes them by code page.
 struct DxfGroup {
   int code = 0;
-  std::string text;      // string, handle and hex-binary values; the raw line for all kinds
-  double real = 0;       // real values and point coordinates
+  std::string text;          // string, handle and hex-binary values; the raw line for all kinds
+  double real = 0;           // real values and point coordinates
   std::int64_t integer = 0;  // integer and boolean values
 };
 
@@ -23,7 +23,7 @@ struct DxfGroup {
 inline constexpr std::string_view kDxfBinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
 
 class DxfTokenizer {
-public:
+ public:
   // `bytes` must outlive the tokenizer.
   explicit DxfTokenizer(std::string_view bytes);
   // Reads an open file a piece at a time, so that a large file is never held whole; the file
@@ -38,7 +38,7 @@ public:
   std::size_t position() const { return groupStart_; }
   const std::string& message() const { return message_; }
 
-private:
+ private:
   // Binary or ASCII, from the first bytes.
   void recognizeForm();
   Acad::ErrorStatus nextAscii(DxfGroup& group);
@@ -53,8 +53,8 @@ private:
   Acad::ErrorStatus damaged(std::string what);
 
   CFile* file_ = nullptr;
-  std::string buffer_;          // what is held of the file
-  std::size_t dropped_ = 0;     // bytes of the file before the buffer's first
+  std::string buffer_;       // what is held of the file
+  std::size_t dropped_ = 0;  // bytes of the file before the buffer's first
   std::string_view bytes_;
   std::size_t at_ = 0;
   std::size_t line_ = 0;

@@ -16,16 +16,18 @@ void DxfWriterFiler::line(int code, const std::string& value) {
 std::string DxfWriterFiler::real(double value, int precision) const {
   if (!std::isfinite(value)) value = 0;
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*g", precision < 1 ? 1 : (precision > 17 ? 17 : precision), value);
+  std::snprintf(buffer, sizeof buffer, "%.*g",
+                precision < 1 ? 1 : (precision > 17 ? 17 : precision), value);
   std::string text(buffer);
   if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
   return text;
 }
 
-Acad::ErrorStatus DxfWriterFiler::writePointGroup(int code, const double* coordinates, int dimension,
-                                                  int precision) {
+Acad::ErrorStatus DxfWriterFiler::writePointGroup(int code, const double* coordinates,
+                                                  int dimension, int precision) {
   if (filerStatus() != Acad::eOk) return filerStatus();
-  for (int axis = 0; axis < dimension && axis < 3; ++axis) line(code + 10 * axis, real(coordinates[axis], precision));
+  for (int axis = 0; axis < dimension && axis < 3; ++axis)
+    line(code + 10 * axis, real(coordinates[axis], precision));
   return Acad::eOk;
 }
 

@@ -6,16 +6,19 @@
 #include "host/db/filer/dxffiler.h"
 
 class DxfWriterFiler : public AcDbDxfFiler {
-public:
+ public:
   explicit DxfWriterFiler(AcDbDatabase* db = nullptr) : db_(db) {}
 
   AcDbDatabase* database() const override { return db_; }
   Acad::ErrorStatus readResBuf(resbuf*) override { return fail(Acad::eNotApplicable); }
   Acad::ErrorStatus pushBackItem() override { return fail(Acad::eNotApplicable); }
-  Acad::ErrorStatus writeResBuf(const resbuf& item) override { return writeRealGroup(item, precision()); }
+  Acad::ErrorStatus writeResBuf(const resbuf& item) override {
+    return writeRealGroup(item, precision());
+  }
   // A point goes out as its x, y and z groups (code, code + 10, code + 20).
   Acad::ErrorStatus writeRealGroup(const resbuf& item, int precision) override;
-  Acad::ErrorStatus writePointGroup(int code, const double* coordinates, int dimension, int precision) override;
+  Acad::ErrorStatus writePointGroup(int code, const double* coordinates, int dimension,
+                                    int precision) override;
   bool atEOF() const override { return false; }
   bool atEndOfObject() const override { return false; }
 
@@ -28,7 +31,7 @@ public:
     resetFilerStatus();
   }
 
-private:
+ private:
   void line(int code, const std::string& value);
   std::string real(double value, int precision) const;
 

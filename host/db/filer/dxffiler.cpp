@@ -48,7 +48,8 @@ Acad::ErrorStatus AcDbDxfFiler::writeInt32(int code, Adesk::Int32 value) {
 Acad::ErrorStatus AcDbDxfFiler::writePointGroup(int code, const double* coordinates, int dimension,
                                                 int precision) {
   resbuf rb = groupOf(code);
-  for (int axis = 0; axis < dimension && axis < 3; ++axis) rb.resval.rpoint[axis] = coordinates[axis];
+  for (int axis = 0; axis < dimension && axis < 3; ++axis)
+    rb.resval.rpoint[axis] = coordinates[axis];
   return writeRealGroup(rb, precision);
 }
 

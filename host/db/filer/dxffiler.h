@@ -2,6 +2,7 @@
 // from it. Groups travel as result buffers (group code and value).
 #pragma once
 
+#include "host/base/status.h"
 #include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
 #include "host/db/objectid.h"
@@ -9,24 +10,43 @@
 #include "host/ge/point3d.h"
 #include "host/ge/vector3d.h"
 #include "host/rx/resbuf.h"
-#include "host/base/status.h"
 
 class AcDbDatabase;
 
 namespace AcDb {
 // Group codes the objects use by name.
 enum DxfCode {
-  kDxfStart = 0, kDxfText = 1, kDxfXTextString = 3, kDxfAttributeTag = 2, kDxfShapeName = 2,
-  kDxfSymbolTableName = 2, kDxfLinetypeName = 6, kDxfTextStyleName = 7, kDxfLayerName = 8,
-  kDxfXCoord = 10, kDxfYCoord = 20, kDxfZCoord = 30, kDxfReal = 40, kDxfTxtSize = 40,
-  kDxfInt16 = 70, kDxfInt32 = 90, kDxfSubclass = 100, kDxfNormalX = 210, kDxfHardPointerId = 340,
-  kDxfSoftPointerId = 330, kDxfHardOwnershipId = 360, kDxfColor = 62, kDxfBool = 290,
-  kDxfInt8 = 280, kDxfXdAsciiString = 1000, kDxfRegAppName = 1001,
+  kDxfStart = 0,
+  kDxfText = 1,
+  kDxfXTextString = 3,
+  kDxfAttributeTag = 2,
+  kDxfShapeName = 2,
+  kDxfSymbolTableName = 2,
+  kDxfLinetypeName = 6,
+  kDxfTextStyleName = 7,
+  kDxfLayerName = 8,
+  kDxfXCoord = 10,
+  kDxfYCoord = 20,
+  kDxfZCoord = 30,
+  kDxfReal = 40,
+  kDxfTxtSize = 40,
+  kDxfInt16 = 70,
+  kDxfInt32 = 90,
+  kDxfSubclass = 100,
+  kDxfNormalX = 210,
+  kDxfHardPointerId = 340,
+  kDxfSoftPointerId = 330,
+  kDxfHardOwnershipId = 360,
+  kDxfColor = 62,
+  kDxfBool = 290,
+  kDxfInt8 = 280,
+  kDxfXdAsciiString = 1000,
+  kDxfRegAppName = 1001,
 };
 }  // namespace AcDb
 
 class AcDbDxfFiler {
-public:
+ public:
   virtual ~AcDbDxfFiler();
 
   Acad::ErrorStatus filerStatus() const { return status_; }
@@ -54,7 +74,8 @@ public:
   // A point group of `dimension` coordinates (1 to 3) at code, code + 10, code + 20. The
   // default writes a point result buffer (missing coordinates 0); a text filer writes only
   // the coordinates given.
-  virtual Acad::ErrorStatus writePointGroup(int code, const double* coordinates, int dimension, int precision);
+  virtual Acad::ErrorStatus writePointGroup(int code, const double* coordinates, int dimension,
+                                            int precision);
   // True (and the marker read) when the next group is the subclass marker of that name;
   // otherwise the group is pushed back.
   bool atSubclassData(const wchar_t* className);
@@ -66,9 +87,13 @@ public:
   Acad::ErrorStatus writeString(int code, const wchar_t* text) { return writeItem(code, text); }
   Acad::ErrorStatus writeInt8(int code, Adesk::Int8 value);
   Acad::ErrorStatus writeInt16(int code, Adesk::Int16 value);
-  Acad::ErrorStatus writeUInt16(int code, Adesk::UInt16 value) { return writeInt16(code, static_cast<Adesk::Int16>(value)); }
+  Acad::ErrorStatus writeUInt16(int code, Adesk::UInt16 value) {
+    return writeInt16(code, static_cast<Adesk::Int16>(value));
+  }
   Acad::ErrorStatus writeInt32(int code, Adesk::Int32 value);
-  Acad::ErrorStatus writeUInt32(int code, Adesk::UInt32 value) { return writeInt32(code, static_cast<Adesk::Int32>(value)); }
+  Acad::ErrorStatus writeUInt32(int code, Adesk::UInt32 value) {
+    return writeInt32(code, static_cast<Adesk::Int32>(value));
+  }
   Acad::ErrorStatus writeBool(int code, bool value) { return writeInt8(code, value ? 1 : 0); }
   // A negative precision writes at the filer's precision.
   Acad::ErrorStatus writeDouble(int code, double value, int precision = -1);
@@ -81,7 +106,7 @@ public:
   Acad::ErrorStatus writeItem(int code, double value) { return writeDouble(code, value); }
   Acad::ErrorStatus writeItem(int code, const AcGePoint3d& p) { return writePoint3d(code, p); }
 
-protected:
+ protected:
   // Records the first failure and answers the current status.
   Acad::ErrorStatus fail(Acad::ErrorStatus es) {
     if (status_ == Acad::eOk) status_ = es;
@@ -90,6 +115,6 @@ protected:
   // The real precision used by a write (the filer's when none is given).
   int precisionOf(int requested) const { return requested < 0 ? precision() : requested; }
 
-private:
+ private:
   Acad::ErrorStatus status_ = Acad::eOk;
 };

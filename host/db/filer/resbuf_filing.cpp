@@ -20,8 +20,7 @@ resbuf* acdbCopyResbuf(const resbuf* item) {
       if (n > 0) std::memcpy(copy->resval.rbinary.buf, item->resval.rbinary.buf, n);
       break;
     }
-    default:
-      copy->resval = item->resval;
+    default: copy->resval = item->resval;
   }
   return copy;
 }
@@ -50,7 +49,9 @@ Acad::ErrorStatus acdbWriteResbufChain(AcDbDwgFiler* filer, const resbuf* chain)
     const ads_u_val& v = rb->resval;
     switch (acutResbufValueKind(rb->restype)) {
       case ResbufValueKind::Real: filer->writeDouble(v.rreal); break;
-      case ResbufValueKind::Point: filer->writePoint3d(AcGePoint3d(v.rpoint[0], v.rpoint[1], v.rpoint[2])); break;
+      case ResbufValueKind::Point:
+        filer->writePoint3d(AcGePoint3d(v.rpoint[0], v.rpoint[1], v.rpoint[2]));
+        break;
       case ResbufValueKind::Short: filer->writeInt16(v.rint); break;
       case ResbufValueKind::Long: filer->writeInt32(v.rlong); break;
       case ResbufValueKind::Int64: filer->writeInt64(v.mnInt64); break;
@@ -76,7 +77,9 @@ Acad::ErrorStatus readValue(AcDbDwgFiler* filer, resbuf* rb) {
     case ResbufValueKind::Point: {
       AcGePoint3d p;
       Acad::ErrorStatus es = filer->readPoint3d(&p);
-      v.rpoint[0] = p.x; v.rpoint[1] = p.y; v.rpoint[2] = p.z;
+      v.rpoint[0] = p.x;
+      v.rpoint[1] = p.y;
+      v.rpoint[2] = p.z;
       return es;
     }
     case ResbufValueKind::Short: return filer->readInt16(&v.rint);

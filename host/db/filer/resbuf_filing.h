@@ -1,8 +1,8 @@
 // Filing of result-buffer chains (xdata, xrecords): a count, then each item's code and value.
 #pragma once
 
-#include "host/rx/resbuf.h"
 #include "host/base/status.h"
+#include "host/rx/resbuf.h"
 
 class AcDbDwgFiler;
 

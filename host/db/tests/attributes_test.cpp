@@ -1,7 +1,6 @@
 // Attribute definitions, attributes and the attributes of block references.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/attribute.h"
@@ -21,7 +20,7 @@ double angleBetween(double a, double b) { return std::remainder(a - b, 2 * M_PI)
 // A block "INDEX" (origin 1,0) with a line, a field "容积率" to fill, a hidden field "REMARK"
 // and a constant caption.
 class Attributes : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
     auto* block = new AcDbBlockTableRecord;
@@ -60,7 +59,8 @@ protected:
       Opened<AcDbAttributeDefinition> definition(id, AcDb::kForRead);
       if (!definition || definition->isConstant()) continue;
       auto* attribute = new AcDbAttribute;
-      EXPECT_EQ(attribute->setAttributeFromBlock(definition.get(), ref->blockTransform()), Acad::eOk);
+      EXPECT_EQ(attribute->setAttributeFromBlock(definition.get(), ref->blockTransform()),
+                Acad::eOk);
       attribute->setTextString(definition->isInvisible() ? L"hidden" : L"1.6");
       EXPECT_EQ(ref->appendAttribute(attribute), Acad::eOk);
       attribute->close();
@@ -83,12 +83,15 @@ protected:
 };
 
 TEST_F(Attributes, FollowTheirReferenceThroughEveryTransform) {
-  struct Case { const char* what; AcGeMatrix3d xform; };
+  struct Case {
+    const char* what;
+    AcGeMatrix3d xform;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"none", AcGeMatrix3d::kIdentity},
-         {"move", AcGeMatrix3d::translation({-4, 7, 0})},
-         {"rotate about a point", AcGeMatrix3d::rotation(M_PI / 6, {0, 0, 1}, {5, 5, 0})},
-         {"scale about the origin", AcGeMatrix3d::scaling(0.5)},
+           {"none", AcGeMatrix3d::kIdentity},
+           {"move", AcGeMatrix3d::translation({-4, 7, 0})},
+           {"rotate about a point", AcGeMatrix3d::rotation(M_PI / 6, {0, 0, 1}, {5, 5, 0})},
+           {"scale about the origin", AcGeMatrix3d::scaling(0.5)},
        }) {
     AcDbObjectId refId = insert({10, 10, 0}, 2, M_PI / 2);
     {
@@ -241,7 +244,8 @@ TEST_F(Attributes, SurviveTheDrawingFile) {
     ASSERT_TRUE(attribute);
     EXPECT_EQ(attribute->ownerId(), loadedRef);
     seen.push_back(std::wstring(attribute->tagConst()) + L"=" + attribute->textStringConst() +
-                   (attribute->isInvisible() ? L" hidden " : L" shown ") + std::to_wstring(attribute->fieldLength()));
+                   (attribute->isInvisible() ? L" hidden " : L" shown ") +
+                   std::to_wstring(attribute->fieldLength()));
   }
   EXPECT_EQ(seen, (std::vector<std::wstring>{L"容积率=1.6 shown 0", L"REMARK=hidden hidden 12"}));
 }

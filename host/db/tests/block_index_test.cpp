@@ -69,7 +69,7 @@ void buildBlocks(AcDbDatabase& db) {
 }
 
 class BlockIndex : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { buildBlocks(db); }
 
   AcDbObjectId inner() { return blockNamed(db, L"INNER"); }
@@ -83,7 +83,11 @@ protected:
 TEST(BlockIndexChanges, AReferenceIsFoundWhereItsBlockNowReaches) {
   // Each change moves what INNER draws to (50,50)-(51,51): its model-space reference then
   // reaches (150,50), and (100,0) only where the first line stays.
-  struct Case { const char* what; std::function<void(AcDbObjectId inner)> change; bool stillAtOldPlace; };
+  struct Case {
+    const char* what;
+    std::function<void(AcDbObjectId inner)> change;
+    bool stillAtOldPlace;
+  };
   for (const Case& c : std::initializer_list<Case>{
            {"an entity appended", [](AcDbObjectId inner) { addLine(inner, 50, 50); }, true},
            {"an entity moved",
@@ -179,14 +183,19 @@ TEST_F(BlockIndex, AnErasedBlockLeavesItsReferencesAtTheirInsertionPointsUntilIt
 
 TEST_F(BlockIndex, ReferencesFollowTheirBlocksInADrawingReadBack) {
   // A drawing file is read into an empty database, a DXF file into a new drawing.
-  struct Case { const char* what; bool newDrawing; std::function<Acad::ErrorStatus(AcDbDatabase&)> read; };
+  struct Case {
+    const char* what;
+    bool newDrawing;
+    std::function<Acad::ErrorStatus(AcDbDatabase&)> read;
+  };
   for (const Case& c : std::initializer_list<Case>{
            {"drawing file", false, [&](AcDbDatabase& back) { return drawingRoundTrip(db, back); }},
            {"DXF", true,
             [&](AcDbDatabase& back) {
               std::string bytes;
               DxfWriteReport written;
-              if (Acad::ErrorStatus es = acdbWriteDxf(&db, bytes, written); es != Acad::eOk) return es;
+              if (Acad::ErrorStatus es = acdbWriteDxf(&db, bytes, written); es != Acad::eOk)
+                return es;
               DxfReadReport read;
               return acdbReadDxf(&back, bytes, read);
             }},
@@ -204,8 +213,8 @@ TEST_F(BlockIndex, ReferencesFollowTheirBlocksInADrawingReadBack) {
 namespace {
 
 // A block that holds references to itself (a damaged drawing): every walk through references
-// stops where the block comes round again. A holds a line and two references to B; B holds two references to A. Model space holds a
-// reference to A.
+// stops where the block comes round again. A holds a line and two references to B; B holds two
+// references to A. Model space holds a reference to A.
 struct Cycle {
   AcDbDatabase db;
   AcDbObjectId a, b, reference;
@@ -231,7 +240,8 @@ TEST(BlockCycles, DrawingExtentsAndDxfStopWhereTheBlockComesRound) {
   AcGiCapture capture(list);
   capture.draw(reference.get());
   int lines = 0;
-  for (const AcGiPrimitive& p : list.primitives) lines += std::holds_alternative<AcGiPolylinePrimitive>(p.shape);
+  for (const AcGiPrimitive& p : list.primitives)
+    lines += std::holds_alternative<AcGiPolylinePrimitive>(p.shape);
   // The line of A; inside B, A comes round and the walk stops.
   EXPECT_EQ(lines, 1);
   AcDbExtents extents;

@@ -17,7 +17,8 @@ namespace {
 constexpr double kTol = 1e-9;
 
 // A polyline from (x, y, bulge) rows.
-std::unique_ptr<AcDbPolyline> polyline(std::initializer_list<std::array<double, 3>> rows, bool closed) {
+std::unique_ptr<AcDbPolyline> polyline(std::initializer_list<std::array<double, 3>> rows,
+                                       bool closed) {
   auto pl = std::make_unique<AcDbPolyline>();
   unsigned i = 0;
   for (auto& r : rows) pl->addVertexAt(i++, AcGePoint2d(r[0], r[1]), r[2]);
@@ -30,13 +31,18 @@ TEST(CurveProtocol, EveryCurveWalksItsParametersDistancesAndPointsConsistently) 
   AcDbCircle circle({0, 0, 0}, {0, 0, 1}, 2);
   AcDbArc arc({0, 0, 0}, 2, 0, M_PI / 2);
   auto pl = polyline({{0, 0, 0}, {10, 0, 1}, {10, 10, 0}, {0, 10, 0}}, true);
-  struct Case { const AcDbCurve* curve; double length; AcGePoint3d start, end; };
-  for (const Case& c : std::initializer_list<Case>{
-         {&line, 5, {1, 1, 0}, {4, 5, 0}},
-         {&circle, 4 * M_PI, {2, 0, 0}, {2, 0, 0}},
-         {&arc, M_PI, {2, 0, 0}, {0, 2, 0}},
-         {pl.get(), 30 + 5 * M_PI, {0, 0, 0}, {0, 0, 0}}}) {
-    SCOPED_TRACE(c.curve->isA() ? std::string(c.curve->isA()->name(), c.curve->isA()->name() + 3) : "");
+  struct Case {
+    const AcDbCurve* curve;
+    double length;
+    AcGePoint3d start, end;
+  };
+  for (const Case& c :
+       std::initializer_list<Case>{{&line, 5, {1, 1, 0}, {4, 5, 0}},
+                                   {&circle, 4 * M_PI, {2, 0, 0}, {2, 0, 0}},
+                                   {&arc, M_PI, {2, 0, 0}, {0, 2, 0}},
+                                   {pl.get(), 30 + 5 * M_PI, {0, 0, 0}, {0, 0, 0}}}) {
+    SCOPED_TRACE(c.curve->isA() ? std::string(c.curve->isA()->name(), c.curve->isA()->name() + 3)
+                                : "");
     EXPECT_NEAR(lengthOf(*c.curve), c.length, 1e-9);
     AcGePoint3d p;
     ASSERT_EQ(c.curve->getStartPoint(p), Acad::eOk);
@@ -78,10 +84,16 @@ TEST(CurveProtocol, AreasOfClosedShapesAndArcSegments) {
   auto square = polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true);
   auto squareArc = polyline({{0, 0, 0}, {10, 0, 1}, {10, 10, 0}, {0, 10, 0}}, true);  // bulges out
   auto squareDent = polyline({{0, 0, 0}, {10, 0, -1}, {10, 10, 0}, {0, 10, 0}}, true);  // bulges in
-  struct Case { const AcDbCurve* curve; double area; };
-  for (const Case& c : std::initializer_list<Case>{
-         {&circle, 9 * M_PI}, {&half, 2 * M_PI}, {round.get(), 25 * M_PI},
-         {square.get(), 100}, {squareArc.get(), 100 + 12.5 * M_PI}, {squareDent.get(), 100 - 12.5 * M_PI}}) {
+  struct Case {
+    const AcDbCurve* curve;
+    double area;
+  };
+  for (const Case& c : std::initializer_list<Case>{{&circle, 9 * M_PI},
+                                                   {&half, 2 * M_PI},
+                                                   {round.get(), 25 * M_PI},
+                                                   {square.get(), 100},
+                                                   {squareArc.get(), 100 + 12.5 * M_PI},
+                                                   {squareDent.get(), 100 - 12.5 * M_PI}}) {
     double area = 0;
     ASSERT_EQ(c.curve->getArea(area), Acad::eOk);
     EXPECT_NEAR(area, c.area, 1e-9);
@@ -154,9 +166,14 @@ TEST(CurveProtocol, ASplitAtTheEndsKeepsTheCurveWholeAndCutsAClosedOneAtItsStart
 TEST(CurveProtocol, IntersectionsHonourTheExtendModes) {
   AcDbLine a({0, 0, 0}, {1, 0, 0});
   AcDbLine b({5, -1, 0}, {5, -3, 0});  // below the x axis, right of a
-  struct Case { AcDb::Intersect mode; int count; };
-  for (const Case& c : std::initializer_list<Case>{
-         {AcDb::kOnBothOperands, 0}, {AcDb::kExtendThis, 0}, {AcDb::kExtendArg, 0}, {AcDb::kExtendBoth, 1}}) {
+  struct Case {
+    AcDb::Intersect mode;
+    int count;
+  };
+  for (const Case& c : std::initializer_list<Case>{{AcDb::kOnBothOperands, 0},
+                                                   {AcDb::kExtendThis, 0},
+                                                   {AcDb::kExtendArg, 0},
+                                                   {AcDb::kExtendBoth, 1}}) {
     AcGePoint3dArray points;
     ASSERT_EQ(a.intersectWith(&b, c.mode, points), Acad::eOk);
     EXPECT_EQ(points.length(), c.count) << c.mode;
@@ -183,8 +200,9 @@ TEST(CurveProtocol, IntersectionsHonourTheExtendModes) {
 
 TEST(CurveProtocol, TransformsKeepShapesAndMirrorsTurnArcs) {
   AcDbArc arc({0, 0, 0}, 1, 0, M_PI / 2);
-  ASSERT_EQ(arc.transformBy(AcGeMatrix3d::mirroring(AcGePoint3d::kOrigin) *
-                            AcGeMatrix3d::scaling(2)), Acad::eOk);
+  ASSERT_EQ(
+      arc.transformBy(AcGeMatrix3d::mirroring(AcGePoint3d::kOrigin) * AcGeMatrix3d::scaling(2)),
+      Acad::eOk);
   AcGePoint3d s, e;
   arc.getStartPoint(s);
   arc.getEndPoint(e);

@@ -1,7 +1,6 @@
 // What drawing keeps between draws: a hatch's evaluation and a block reference's constant fields.
 // A second draw of an unchanged entity draws the same without evaluating again; a change shows.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,7 +30,8 @@ Drawn drawnOf(AcDbObjectId id) {
   capture.draw(entity.get());
   Drawn drawn;
   for (const AcGiPrimitive& p : list.primitives) {
-    if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) drawn.lines.push_back(line->points);
+    if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape))
+      drawn.lines.push_back(line->points);
     if (auto* text = list.textOf(p)) drawn.texts.push_back(text->text);
   }
   return drawn;
@@ -40,7 +40,8 @@ Drawn drawnOf(AcDbObjectId id) {
 AcDbObjectId userHatch(AcDbDatabase& db, double spacing) {
   auto* hatch = new AcDbHatch;
   AcGePoint2dArray corners;
-  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10), AcGePoint2d(0, 10)})
+  for (const AcGePoint2d& p :
+       {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10), AcGePoint2d(0, 10)})
     corners.append(p);
   hatch->appendLoop(AcDbHatch::kExternal, corners, AcGeDoubleArray());
   hatch->setPattern(AcDbHatch::kUserDefined, L"_USER");
@@ -91,7 +92,8 @@ TEST(DrawCache, ConstantFieldsOfABlockAreMadeOnceAndFollowTheirDefinition) {
   const AcDbObjectId refId = appendToModelSpace(db, new AcDbBlockReference({5, 5, 0}, blockId));
   const Drawn first = drawnOf(refId);
   EXPECT_EQ(first.texts, std::vector<std::wstring>{L"一号"});
-  const AcDbText* kept = Opened<AcDbAttributeDefinition>(definitionId, AcDb::kForRead)->constantText();
+  const AcDbText* kept =
+      Opened<AcDbAttributeDefinition>(definitionId, AcDb::kForRead)->constantText();
   EXPECT_EQ(drawnOf(refId), first);
   EXPECT_EQ(Opened<AcDbAttributeDefinition>(definitionId, AcDb::kForRead)->constantText(), kept);
   {

@@ -1,12 +1,12 @@
 // Ellipses and elliptical arcs: the curve protocol, grips, offsets, drawing and filing.
-#include <gtest/gtest.h>
+#include "host/db/ellipse.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/ellipse.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
@@ -29,11 +29,15 @@ TEST(Ellipse, CurveProtocolAtSurveyCoordinates) {
   const double perimeter = M_PI * (45 - std::sqrt(35.0 * 25.0));  // Ramanujan, good to 1e-5 here
   EXPECT_NEAR(lengthOf(whole), perimeter, 1e-3);
   EXPECT_TRUE(whole.isClosed());
-  struct Case { double param; AcGeVector3d fromCenter; };
-  for (const Case& c : std::initializer_list<Case>{{0, {10, 0, 0}},
-                                                   {M_PI / 2, {0, 5, 0}},
-                                                   {M_PI, {-10, 0, 0}},
-                                                   {M_PI / 4, {10 * M_SQRT1_2, 5 * M_SQRT1_2, 0}}}) {
+  struct Case {
+    double param;
+    AcGeVector3d fromCenter;
+  };
+  for (const Case& c :
+       std::initializer_list<Case>{{0, {10, 0, 0}},
+                                   {M_PI / 2, {0, 5, 0}},
+                                   {M_PI, {-10, 0, 0}},
+                                   {M_PI / 4, {10 * M_SQRT1_2, 5 * M_SQRT1_2, 0}}}) {
     AcGePoint3d p;
     ASSERT_EQ(whole.getPointAtParam(c.param, p), Acad::eOk);
     expectNear(p, kSurvey + c.fromCenter, 1e-7);
@@ -45,8 +49,9 @@ TEST(Ellipse, CurveProtocolAtSurveyCoordinates) {
     EXPECT_NEAR(back, c.param, 1e-7);
     AcGeVector3d deriv;
     whole.getFirstDeriv(c.param, deriv);
-    EXPECT_NEAR(deriv.dotProduct(AcGeVector3d(-10 * std::sin(c.param), 5 * std::cos(c.param), 0).normal()),
-                deriv.length(), 1e-9);
+    EXPECT_NEAR(
+        deriv.dotProduct(AcGeVector3d(-10 * std::sin(c.param), 5 * std::cos(c.param), 0).normal()),
+        deriv.length(), 1e-9);
   }
   AcGePoint3d closest;
   whole.getClosestPointTo(kSurvey + AcGeVector3d(0, 9, 0), closest);
@@ -83,7 +88,11 @@ TEST(Ellipse, IntersectionsWithALineHonourTheExtendModes) {
   AcDbEllipse upper = ellipse(0, M_PI, AcGePoint3d::kOrigin);
   AcDbLine above({-20, 2, 0}, {-15, 2, 0});
   AcDbLine below({-20, -2, 0}, {-15, -2, 0});
-  struct Case { const AcDbLine* line; AcDb::Intersect mode; int count; };
+  struct Case {
+    const AcDbLine* line;
+    AcDb::Intersect mode;
+    int count;
+  };
   for (const Case& c : std::initializer_list<Case>{{&above, AcDb::kOnBothOperands, 0},
                                                    {&above, AcDb::kExtendThis, 0},
                                                    {&above, AcDb::kExtendArg, 2},
@@ -101,7 +110,9 @@ TEST(Ellipse, IntersectionsWithALineHonourTheExtendModes) {
 
 TEST(Ellipse, TransformsExtentsAndGripsKeepTheMajorAxisTheLonger) {
   AcDbEllipse e = ellipse(0, 2 * M_PI, AcGePoint3d::kOrigin);
-  ASSERT_EQ(e.transformBy(AcGeMatrix3d::rotation(M_PI / 4, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin)), Acad::eOk);
+  ASSERT_EQ(
+      e.transformBy(AcGeMatrix3d::rotation(M_PI / 4, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin)),
+      Acad::eOk);
   AcDbExtents ext;
   ASSERT_EQ(e.getGeomExtents(ext), Acad::eOk);
   const double half = std::sqrt(62.5);
@@ -158,7 +169,8 @@ TEST(Ellipse, OffsetIsApproximatelyParallelAndDrawnPointsLieOnIt) {
 
 TEST(Ellipse, FilesThroughDrawingFileAndDxf) {
   AcDbDatabase db;
-  AcDbEllipse* e = new AcDbEllipse(kSurvey, AcGeVector3d(0, 0, -1), AcGeVector3d(0, 8, 0), 0.25, 1, 2);
+  AcDbEllipse* e =
+      new AcDbEllipse(kSurvey, AcGeVector3d(0, 0, -1), AcGeVector3d(0, 8, 0), 0.25, 1, 2);
   AcDbObjectId id = appendToModelSpace(db, e);
   auto loaded = std::make_unique<AcDbDatabase>(false);
   ASSERT_EQ(drawingRoundTrip(db, *loaded), Acad::eOk);
@@ -170,7 +182,8 @@ TEST(Ellipse, FilesThroughDrawingFileAndDxf) {
   AcDbEllipse fromDxf;
   ASSERT_EQ(dxfRoundTrip(original.get(), &fromDxf, &db, text), Acad::eOk);
   EXPECT_NE(text.find("AcDbEllipse"), std::string::npos);
-  for (const AcDbEllipse* copy : {static_cast<const AcDbEllipse*>(back.get()), static_cast<const AcDbEllipse*>(&fromDxf)}) {
+  for (const AcDbEllipse* copy :
+       {static_cast<const AcDbEllipse*>(back.get()), static_cast<const AcDbEllipse*>(&fromDxf)}) {
     EXPECT_EQ(copy->center(), original->center());
     EXPECT_EQ(copy->normal(), AcGeVector3d(0, 0, -1));
     EXPECT_EQ(copy->majorAxis(), AcGeVector3d(0, 8, 0));

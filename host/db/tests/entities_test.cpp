@@ -16,7 +16,7 @@
 namespace {
 
 class BlockReference : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
     auto* block = new AcDbBlockTableRecord;
@@ -72,12 +72,16 @@ TEST_F(BlockReference, UnevenScaleCannotExplodeACircle) {
 }
 
 TEST(Text, AlignmentPlacesTheBoxAboutTheAlignmentPoint) {
-  struct Case { AcDb::TextHorzMode h; AcDb::TextVertMode v; double minX, minY; };
+  struct Case {
+    AcDb::TextHorzMode h;
+    AcDb::TextVertMode v;
+    double minX, minY;
+  };
   // "AB": two narrow characters, 0.6 of the height each: 1.2 wide at height 1.
-  for (const Case& c : std::initializer_list<Case>{
-         {AcDb::kTextLeft, AcDb::kTextBase, 0, 0},
-         {AcDb::kTextCenter, AcDb::kTextVertMid, -0.6, -0.5},
-         {AcDb::kTextRight, AcDb::kTextTop, -1.2, -1}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{AcDb::kTextLeft, AcDb::kTextBase, 0, 0},
+                                   {AcDb::kTextCenter, AcDb::kTextVertMid, -0.6, -0.5},
+                                   {AcDb::kTextRight, AcDb::kTextTop, -1.2, -1}}) {
     AcDbText text({0, 0, 0}, L"AB", AcDbObjectId::kNull, 1.0);
     text.setHorizontalMode(c.h);
     text.setVerticalMode(c.v);
@@ -93,7 +97,9 @@ TEST(Text, AlignmentPlacesTheBoxAboutTheAlignmentPoint) {
 TEST(Text, ScalingChangesHeightAndKeepsWidthFactor) {
   AcDbText text({1, 1, 0}, L"地块", AcDbObjectId::kNull, 2.5);
   text.setWidthFactor(0.8);
-  ASSERT_EQ(text.transformBy(AcGeMatrix3d::scaling(2) * AcGeMatrix3d::rotation(M_PI / 2, {0, 0, 1})), Acad::eOk);
+  ASSERT_EQ(
+      text.transformBy(AcGeMatrix3d::scaling(2) * AcGeMatrix3d::rotation(M_PI / 2, {0, 0, 1})),
+      Acad::eOk);
   EXPECT_NEAR(text.height(), 5, 1e-9);
   EXPECT_NEAR(text.widthFactor(), 0.8, 1e-9);
   EXPECT_NEAR(text.rotation(), M_PI / 2, 1e-9);

@@ -1,15 +1,15 @@
 // 3D faces and polyface meshes: edges shown and hidden, explode, filing; the classes of POLYLINE
 // and VERTEX records.
-#include <gtest/gtest.h>
+#include "host/db/face.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/face.h"
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/opened.h"
@@ -33,8 +33,13 @@ const AcGiShellPrimitive* drawnShell(AcDbEntity& entity, AcGiDisplayList& list) 
 TEST(Face, DrawsOneFaceWithItsInvisibleEdgesHidden) {
   AcDbFace quad({0, 0, 0}, {4, 0, 0}, {4, 3, 1}, {0, 3, 1}, true, false, true, false);
   AcDbFace triangle({0, 0, 0}, {4, 0, 0}, {4, 3, 1}, true, true, true, false);
-  struct Case { AcDbFace* face; std::vector<std::int32_t> faceList; std::vector<std::uint8_t> edges; };
-  for (const Case& c : {Case{&quad, {4, 0, 1, 2, 3}, {1, 0, 1, 0}}, Case{&triangle, {3, 0, 1, 2}, {1, 1, 0}}}) {
+  struct Case {
+    AcDbFace* face;
+    std::vector<std::int32_t> faceList;
+    std::vector<std::uint8_t> edges;
+  };
+  for (const Case& c :
+       {Case{&quad, {4, 0, 1, 2, 3}, {1, 0, 1, 0}}, Case{&triangle, {3, 0, 1, 2}, {1, 1, 0}}}) {
     AcGiDisplayList list;
     const AcGiShellPrimitive* shell = drawnShell(*c.face, list);
     ASSERT_NE(shell, nullptr);
@@ -49,8 +54,8 @@ TEST(Face, DrawsOneFaceWithItsInvisibleEdgesHidden) {
 }
 
 TEST(Face, DxfKeepsCornersAndInvisibleEdges) {
-  AcDbFace face({500000, 3500000, 1}, {500004, 3500000, 2}, {500004, 3500003, 3}, {500000, 3500003, 4},
-                false, true, true, false);
+  AcDbFace face({500000, 3500000, 1}, {500004, 3500000, 2}, {500004, 3500003, 3},
+                {500000, 3500003, 4}, false, true, true, false);
   std::string text;
   AcDbFace back;
   ASSERT_EQ(dxfRoundTrip(&face, &back, nullptr, text), Acad::eOk);
@@ -69,7 +74,7 @@ TEST(Face, DxfKeepsCornersAndInvisibleEdges) {
 
 // A unit cube's top and one side as a polyface mesh: 6 vertices, a quadrilateral and a triangle.
 class PolyFace : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     auto* mesh = new AcDbPolyFaceMesh;
     for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 1), AcGePoint3d(1, 0, 1), AcGePoint3d(1, 1, 1),
@@ -162,14 +167,18 @@ namespace {
 
 // POLYLINE and VERTEX records become the classes their flags name and join each other.
 TEST(PolylineDxf, FlagsChooseTheClassesAndVerticesJoinTheirPolyline) {
-  struct Case { int polylineFlags, vertexFlags; AcRxClass* polyline; AcRxClass* vertex; };
+  struct Case {
+    int polylineFlags, vertexFlags;
+    AcRxClass* polyline;
+    AcRxClass* vertex;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {0, 0, AcDb2dPolyline::desc(), AcDb2dVertex::desc()},
-         {1 | 4, 16, AcDb2dPolyline::desc(), AcDb2dVertex::desc()},
-         {8 | 1, 32, AcDb3dPolyline::desc(), AcDb3dPolylineVertex::desc()},
-         {64, 64 | 128, AcDbPolyFaceMesh::desc(), AcDbPolyFaceMeshVertex::desc()},
-         {64, 128, AcDbPolyFaceMesh::desc(), AcDbFaceRecord::desc()},
-         {16 | 1, 64, AcDbPolygonMesh::desc(), AcDbPolygonMeshVertex::desc()}}) {
+           {0, 0, AcDb2dPolyline::desc(), AcDb2dVertex::desc()},
+           {1 | 4, 16, AcDb2dPolyline::desc(), AcDb2dVertex::desc()},
+           {8 | 1, 32, AcDb3dPolyline::desc(), AcDb3dPolylineVertex::desc()},
+           {64, 64 | 128, AcDbPolyFaceMesh::desc(), AcDbPolyFaceMeshVertex::desc()},
+           {64, 128, AcDbPolyFaceMesh::desc(), AcDbFaceRecord::desc()},
+           {16 | 1, 64, AcDbPolygonMesh::desc(), AcDbPolygonMeshVertex::desc()}}) {
     EXPECT_EQ(acdbPolylineClassOfDxfFlags(c.polylineFlags), c.polyline) << c.polylineFlags;
     EXPECT_EQ(acdbVertexClassOfDxfFlags(c.polylineFlags, c.vertexFlags), c.vertex) << c.vertexFlags;
   }

@@ -1,8 +1,7 @@
 // Associative hatches: the loops follow their boundary objects, through a drawing file too.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/circularcurve.h"
@@ -19,7 +18,7 @@ constexpr double x0 = 500000, y0 = 3400000;
 // A 10 x 10 parcel polyline with a round pond of radius 1 in its middle, and a solid hatch whose
 // two loops are those objects.
 class AssociativeHatch : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { build(); }
 
   // A new drawing holding the parcel, the pond and the hatch.
@@ -74,17 +73,26 @@ TEST_F(AssociativeHatch, LoopsFollowTheirBoundaryObjects) {
     AcGePoint2d first;
   };
   const Case cases[] = {
-    {"parcel moved",
-     [](AcDbObjectId parcel, AcDbObjectId) { edit(parcel, [](AcDbEntity* e) { e->transformBy(kShift); }); },
-     100 + M_PI, {x0 + 30, y0 + 20}},  // the pond left behind fills as an area of its own
-    {"parcel vertex moved",
-     [](AcDbObjectId parcel, AcDbObjectId) {
-       edit(parcel, [](AcDbEntity* e) { static_cast<AcDbPolyline*>(e)->setPointAt(2, {x0 + 20, y0 + 10}); });
-     },
-     150 - M_PI, {x0, y0}},
-    {"pond grown",
-     [](AcDbObjectId, AcDbObjectId pond) { edit(pond, [](AcDbEntity* e) { static_cast<AcDbCircle*>(e)->setRadius(2); }); },
-     100 - 4 * M_PI, {x0, y0}},
+      {"parcel moved",
+       [](AcDbObjectId parcel, AcDbObjectId) {
+         edit(parcel, [](AcDbEntity* e) { e->transformBy(kShift); });
+       },
+       100 + M_PI,
+       {x0 + 30, y0 + 20}},  // the pond left behind fills as an area of its own
+      {"parcel vertex moved",
+       [](AcDbObjectId parcel, AcDbObjectId) {
+         edit(parcel, [](AcDbEntity* e) {
+           static_cast<AcDbPolyline*>(e)->setPointAt(2, {x0 + 20, y0 + 10});
+         });
+       },
+       150 - M_PI,
+       {x0, y0}},
+      {"pond grown",
+       [](AcDbObjectId, AcDbObjectId pond) {
+         edit(pond, [](AcDbEntity* e) { static_cast<AcDbCircle*>(e)->setRadius(2); });
+       },
+       100 - 4 * M_PI,
+       {x0, y0}},
   };
   for (const Case& c : cases) {
     build();
@@ -149,7 +157,8 @@ TEST_F(AssociativeHatch, ACopyFollowsNoBoundaryOfTheOriginal) {
 
 TEST_F(AssociativeHatch, MovedTogetherWithItsBoundariesTheHatchMovesOnce) {
   for (bool hatchFirst : {false, true}) {
-    const AcDbObjectId first[] = {hatchFirst ? hatchId : parcelId, pondId, hatchFirst ? parcelId : hatchId};
+    const AcDbObjectId first[] = {hatchFirst ? hatchId : parcelId, pondId,
+                                  hatchFirst ? parcelId : hatchId};
     for (const AcDbObjectId& id : first) edit(id, [](AcDbEntity* e) { e->transformBy(kShift); });
     const double dx = hatchFirst ? 60 : 30, dy = hatchFirst ? 40 : 20;
     EXPECT_TRUE(firstVertex(hatchId).isEqualTo({x0 + dx, y0 + dy})) << hatchFirst;
@@ -166,7 +175,9 @@ TEST_F(AssociativeHatch, KeepsFollowingAfterTheDrawingIsSavedAndReopened) {
   AcDbObjectId parcel, hatch;
   ASSERT_EQ(loaded.getAcDbObjectId(parcel, false, parcelId.handle()), Acad::eOk);
   ASSERT_EQ(loaded.getAcDbObjectId(hatch, false, hatchId.handle()), Acad::eOk);
-  edit(parcel, [](AcDbEntity* e) { static_cast<AcDbPolyline*>(e)->setPointAt(2, {x0 + 20, y0 + 10}); });
+  edit(parcel, [](AcDbEntity* e) {
+    static_cast<AcDbPolyline*>(e)->setPointAt(2, {x0 + 20, y0 + 10});
+  });
   EXPECT_NEAR(area(hatch), 150 - pond, 1e-6);
   EXPECT_NEAR(area(hatchId), 100 - pond, 1e-9);  // the first drawing is untouched
 }

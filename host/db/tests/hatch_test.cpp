@@ -1,13 +1,13 @@
 // AcDbHatch: loops, patterns, evaluation with islands, gradients, drawing, transforms, filing.
-#include <gtest/gtest.h>
+#include "host/db/hatch.h"
 
 #include <cmath>
 #include <cwchar>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/dxffiler.h"
-#include "host/db/hatch.h"
 #include "host/db/hatch_patterns.h"
 #include "host/ge/circarc2d.h"
 #include "host/ge/line2d.h"
@@ -29,17 +29,20 @@ AcGeDoubleArray doubles(std::initializer_list<double> list) {
 
 // A 10 x 10 parcel at survey coordinates with a 2 x 2 island, and the pattern file of the tree.
 class ParcelHatch : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    acdbSetHatchPatternFileLocator([] { return std::string(PXA_SOURCE_DIR "/dist/support/acad.pat"); });
+    acdbSetHatchPatternFileLocator(
+        [] { return std::string(PXA_SOURCE_DIR "/dist/support/acad.pat"); });
     // The outer loop repeats its first vertex, as callers often do.
-    ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal,
-                               points({{x0, y0}, {x0 + 10, y0}, {x0 + 10, y0 + 10}, {x0, y0 + 10}, {x0, y0}}),
-                               doubles({0, 0, 0, 0, 0})),
+    ASSERT_EQ(hatch.appendLoop(
+                  AcDbHatch::kExternal,
+                  points({{x0, y0}, {x0 + 10, y0}, {x0 + 10, y0 + 10}, {x0, y0 + 10}, {x0, y0}}),
+                  doubles({0, 0, 0, 0, 0})),
               Acad::eOk);
-    ASSERT_EQ(hatch.appendLoop(AcDbHatch::kDefault,
-                               points({{x0 + 4, y0 + 4}, {x0 + 6, y0 + 4}, {x0 + 6, y0 + 6}, {x0 + 4, y0 + 6}}),
-                               AcGeDoubleArray()),
+    ASSERT_EQ(hatch.appendLoop(
+                  AcDbHatch::kDefault,
+                  points({{x0 + 4, y0 + 4}, {x0 + 6, y0 + 4}, {x0 + 6, y0 + 6}, {x0 + 4, y0 + 6}}),
+                  AcGeDoubleArray()),
               Acad::eOk);
   }
   void TearDown() override { acdbSetHatchPatternFileLocator(nullptr); }
@@ -62,11 +65,13 @@ TEST_F(ParcelHatch, NetDrawsSegmentsInsideTheParcelAndOutsideTheIsland) {
     AcGePoint2d a, b;
     hatch.getHatchLineDataAt(i, a, b);
     const AcGePoint2d mid = a + (b - a) / 2;
-    EXPECT_TRUE(mid.x >= x0 - 1e-9 && mid.x <= x0 + 10 + 1e-9 && mid.y >= y0 - 1e-9 && mid.y <= y0 + 10 + 1e-9);
+    EXPECT_TRUE(mid.x >= x0 - 1e-9 && mid.x <= x0 + 10 + 1e-9 && mid.y >= y0 - 1e-9 &&
+                mid.y <= y0 + 10 + 1e-9);
     EXPECT_FALSE(inIsland(mid));
     length += a.distanceTo(b);
   }
-  // Nine inner lines each way (the edges themselves may or may not be hit), less the island's share.
+  // Nine inner lines each way (the edges themselves may or may not be hit), less the island's
+  // share.
   EXPECT_NEAR(length, 2 * (9 * 10 - 2), 2 * 10 + 1e-6);
   double area = 0;
   ASSERT_EQ(hatch.getArea(area), Acad::eOk);
@@ -115,15 +120,18 @@ TEST_F(ParcelHatch, PatternsAreLookedUpByNameAndScaledInTheirDefinitions) {
 
 TEST_F(ParcelHatch, TheStyleDecidesWhichLoopsFill) {
   // An island within the island.
-  hatch.appendLoop(AcDbHatch::kDefault, points({{x0 + 4.5, y0 + 4.5}, {x0 + 5.5, y0 + 4.5}, {x0 + 5.5, y0 + 5.5}, {x0 + 4.5, y0 + 5.5}}),
-                   AcGeDoubleArray());
+  hatch.appendLoop(
+      AcDbHatch::kDefault,
+      points(
+          {{x0 + 4.5, y0 + 4.5}, {x0 + 5.5, y0 + 4.5}, {x0 + 5.5, y0 + 5.5}, {x0 + 4.5, y0 + 5.5}}),
+      AcGeDoubleArray());
   struct Case {
     AcDbHatch::HatchStyle style;
     double area;
     size_t faces, holes;
   };
-  for (const Case& c : {Case{AcDbHatch::kNormal, 100 - 4 + 1, 2, 1}, Case{AcDbHatch::kOuter, 96, 1, 1},
-                        Case{AcDbHatch::kIgnore, 100, 1, 0}}) {
+  for (const Case& c : {Case{AcDbHatch::kNormal, 100 - 4 + 1, 2, 1},
+                        Case{AcDbHatch::kOuter, 96, 1, 1}, Case{AcDbHatch::kIgnore, 100, 1, 0}}) {
     hatch.setHatchStyle(c.style);
     double area = 0;
     hatch.getArea(area);
@@ -208,7 +216,8 @@ TEST(HatchLoops, EdgeLoopsAndThePolylineFormAreKeptApart) {
 TEST_F(ParcelHatch, TransformMovesLoopsAndTurnsAndScalesThePattern) {
   hatch.setPattern(AcDbHatch::kPreDefined, L"NET");
   hatch.setPatternScale(8);
-  AcGeMatrix3d m = AcGeMatrix3d::rotation(M_PI / 2, {0, 0, 1}, {x0, y0, 0}) * AcGeMatrix3d::scaling(2, {x0, y0, 0});
+  AcGeMatrix3d m = AcGeMatrix3d::rotation(M_PI / 2, {0, 0, 1}, {x0, y0, 0}) *
+                   AcGeMatrix3d::scaling(2, {x0, y0, 0});
   ASSERT_EQ(hatch.transformBy(m), Acad::eOk);
   double area = 0;
   hatch.getArea(area);
@@ -256,7 +265,7 @@ TEST_F(ParcelHatch, FilesLoopsPatternAndGradient) {
 
 // Keeps the groups written and reads them back in order.
 class RecordingDxf : public AcDbDxfFiler {
-public:
+ public:
   // DXF filers carry handles (330, 5 ...) as text too.
   static bool isText(int code) {
     ResbufValueKind kind = acutResbufValueKind(code);
@@ -277,20 +286,25 @@ public:
     ++at_;
     return Acad::eOk;
   }
-  Acad::ErrorStatus pushBackItem() override { --at_; return Acad::eOk; }
+  Acad::ErrorStatus pushBackItem() override {
+    --at_;
+    return Acad::eOk;
+  }
   bool atEOF() const override { return at_ >= groups_.size(); }
   bool atEndOfObject() const override { return atEOF(); }
   // The value of the first group of a code written after the subclass marker "AcDbHatch".
   const resbuf* first(int code) const {
     bool own = false;
     for (size_t i = 0; i < groups_.size(); ++i) {
-      if (groups_[i].restype == 100) own = texts_[i] == L"AcDbHatch";
-      else if (own && groups_[i].restype == code) return &groups_[i];
+      if (groups_[i].restype == 100)
+        own = texts_[i] == L"AcDbHatch";
+      else if (own && groups_[i].restype == code)
+        return &groups_[i];
     }
     return nullptr;
   }
 
-private:
+ private:
   std::vector<resbuf> groups_;
   std::vector<std::wstring> texts_;
   size_t at_ = 0;

@@ -1,13 +1,14 @@
 // Filters on block references, indexes on blocks, and block references drawn through them.
-#include <gtest/gtest.h>
+#include "host/db/index_filter.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/index_filter.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/gi/capture.h"
@@ -17,7 +18,7 @@ namespace {
 
 // An index that hands out the block's entities backwards (or, composed, the buffer backwards).
 class ReverseIndex : public AcDbIndex {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(ReverseIndex);
   static inline int rebuilds = 0;
   AcDbFilteredBlockIterator* newIterator(const AcDbFilter* filter) const override;
@@ -29,42 +30,46 @@ public:
 };
 
 class ReverseFilter : public AcDbFilter {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(ReverseFilter);
   AcRxClass* indexClass() const override { return ReverseIndex::desc(); }
 };
 
 // A second filter of the same kind, so that a reference can carry two.
 class SecondReverseFilter : public ReverseFilter {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(SecondReverseFilter);
 };
 
 // A filter that the reverse index does not serve.
 class ForeignFilter : public AcDbFilter {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(ForeignFilter);
   AcRxClass* indexClass() const override { return ReverseIndex::desc(); }
 };
 
 PXA_RX_DEFINE_MEMBERS(ReverseIndex, AcDbIndex, 29, 63, 0, L"TEST_REVERSE_INDEX", L"TESTAPP")
 PXA_RX_DEFINE_MEMBERS(ReverseFilter, AcDbFilter, 29, 63, 0, L"TEST_REVERSE_FILTER", L"TESTAPP")
-PXA_RX_DEFINE_MEMBERS(SecondReverseFilter, ReverseFilter, 29, 63, 0, L"TEST_REVERSE_FILTER2", L"TESTAPP")
+PXA_RX_DEFINE_MEMBERS(SecondReverseFilter, ReverseFilter, 29, 63, 0, L"TEST_REVERSE_FILTER2",
+                      L"TESTAPP")
 PXA_RX_DEFINE_MEMBERS(ForeignFilter, AcDbFilter, 29, 63, 0, L"TEST_FOREIGN_FILTER", L"TESTAPP")
 
 class ReverseIterator : public AcDbFilteredBlockIterator {
-public:
+ public:
   explicit ReverseIterator(AcDbObjectId block) : block_(block) {}
   Acad::ErrorStatus start() override {
     if (!buffered_) {
       Opened<AcDbBlockTableRecord> block(block_, AcDb::kForRead);
-      if (block) for (AcDbObjectId id : block->entityIds()) ids_.append(id);
+      if (block)
+        for (AcDbObjectId id : block->entityIds()) ids_.append(id);
     }
     ids_.reverse();
     return Acad::eOk;
   }
   AcDbObjectId next() override { return pos_ < ids_.length() ? ids_[pos_++] : AcDbObjectId::kNull; }
-  AcDbObjectId id() const override { return pos_ < ids_.length() ? ids_[pos_] : AcDbObjectId::kNull; }
+  AcDbObjectId id() const override {
+    return pos_ < ids_.length() ? ids_[pos_] : AcDbObjectId::kNull;
+  }
   Acad::ErrorStatus seek(AcDbObjectId) override { return Acad::eNotApplicable; }
   double estimatedHitFraction() const override { return 1.0; }
   Acad::ErrorStatus accepts(AcDbObjectId, bool&) const override { return Acad::eNotApplicable; }
@@ -74,7 +79,7 @@ public:
     return Acad::eOk;
   }
 
-private:
+ private:
   AcDbObjectId block_;
   AcDbObjectIdArray ids_;
   int pos_ = 0;
@@ -99,7 +104,7 @@ void registerClasses() {
 
 // A block of four lines starting at x = 0, 1, 2, 3, and one reference to it in model space.
 class IndexFilter : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     registerClasses();
     fill(db);
@@ -154,7 +159,8 @@ protected:
     capture.draw(ref.get());
     std::vector<int> xs;
     for (const AcGiPrimitive& p : list.primitives)
-      if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) xs.push_back(int(line->points[0].x));
+      if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape))
+        xs.push_back(int(line->points[0].x));
     return xs;
   }
 
@@ -162,13 +168,17 @@ protected:
 };
 
 TEST_F(IndexFilter, ReferenceDrawsThroughItsFilterOnlyWhenTheBlockHasAServingIndex) {
-  struct Case { const char* what; bool filter, foreign, index; std::vector<int> order; };
+  struct Case {
+    const char* what;
+    bool filter, foreign, index;
+    std::vector<int> order;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"nothing attached", false, false, false, {0, 1, 2, 3}},
-         {"filter without index", true, false, false, {0, 1, 2, 3}},
-         {"index without filter", false, false, true, {0, 1, 2, 3}},
-         {"filter and index", true, false, true, {3, 2, 1, 0}},
-         {"filter the index refuses", false, true, true, {0, 1, 2, 3}},
+           {"nothing attached", false, false, false, {0, 1, 2, 3}},
+           {"filter without index", true, false, false, {0, 1, 2, 3}},
+           {"index without filter", false, false, true, {0, 1, 2, 3}},
+           {"filter and index", true, false, true, {3, 2, 1, 0}},
+           {"filter the index refuses", false, true, true, {0, 1, 2, 3}},
        }) {
     AcDbDatabase fresh;
     fill(fresh);
@@ -186,7 +196,8 @@ TEST_F(IndexFilter, ALaterFilterTakesTheEarlierResultThroughItsBuffer) {
   EXPECT_EQ(drawnOrder(db), (std::vector<int>{0, 1, 2, 3}));  // reversed twice
   {
     Opened<AcDbBlockReference> ref(referenceIn(db), AcDb::kForWrite);
-    EXPECT_EQ(AcDbIndexFilterManager::removeFilter(ref.get(), SecondReverseFilter::desc()), Acad::eOk);
+    EXPECT_EQ(AcDbIndexFilterManager::removeFilter(ref.get(), SecondReverseFilter::desc()),
+              Acad::eOk);
   }
   EXPECT_EQ(drawnOrder(db), (std::vector<int>{3, 2, 1, 0}));
 }
@@ -202,16 +213,20 @@ TEST_F(IndexFilter, FiltersAreFiledByClassAndReplacedRemovedAndErased) {
   Opened<AcDbBlockReference> ref(referenceIn(db), AcDb::kForWrite);
   EXPECT_EQ(AcDbIndexFilterManager::numFilters(ref.get()), 1);
   AcDbFilter* found = nullptr;
-  ASSERT_EQ(AcDbIndexFilterManager::getFilter(ref.get(), ReverseFilter::desc(), AcDb::kForRead, found), Acad::eOk);
+  ASSERT_EQ(
+      AcDbIndexFilterManager::getFilter(ref.get(), ReverseFilter::desc(), AcDb::kForRead, found),
+      Acad::eOk);
   EXPECT_EQ(found->objectId(), second);
   found->close();
-  EXPECT_EQ(AcDbIndexFilterManager::getFilter(ref.get(), ForeignFilter::desc(), AcDb::kForRead, found),
-            Acad::eKeyNotFound);
+  EXPECT_EQ(
+      AcDbIndexFilterManager::getFilter(ref.get(), ForeignFilter::desc(), AcDb::kForRead, found),
+      Acad::eKeyNotFound);
   EXPECT_EQ(found, nullptr);
   EXPECT_EQ(AcDbIndexFilterManager::removeFilter(ref.get(), ReverseFilter::desc()), Acad::eOk);
   EXPECT_EQ(AcDbIndexFilterManager::numFilters(ref.get()), 0);
   EXPECT_TRUE(second.isErased());
-  EXPECT_EQ(AcDbIndexFilterManager::removeFilter(ref.get(), ReverseFilter::desc()), Acad::eKeyNotFound);
+  EXPECT_EQ(AcDbIndexFilterManager::removeFilter(ref.get(), ReverseFilter::desc()),
+            Acad::eKeyNotFound);
 }
 
 TEST_F(IndexFilter, IndexKnowsItsBlockAndIsRebuiltByUpdateIndexes) {
@@ -219,7 +234,9 @@ TEST_F(IndexFilter, IndexKnowsItsBlockAndIsRebuiltByUpdateIndexes) {
   Opened<AcDbBlockTableRecord> block(blockIn(db), AcDb::kForRead);
   EXPECT_EQ(AcDbIndexFilterManager::numIndexes(block.get()), 1);
   AcDbIndex* found = nullptr;
-  ASSERT_EQ(AcDbIndexFilterManager::getIndex(block.get(), ReverseIndex::desc(), AcDb::kForRead, found), Acad::eOk);
+  ASSERT_EQ(
+      AcDbIndexFilterManager::getIndex(block.get(), ReverseIndex::desc(), AcDb::kForRead, found),
+      Acad::eOk);
   EXPECT_EQ(found->objectBeingIndexedId(), blockIn(db));
   found->close();
   block.close();
@@ -241,7 +258,8 @@ TEST_F(IndexFilter, AddingToAReferenceOpenForReadWithoutExtensionDictionaryFails
 TEST_F(IndexFilter, FilterAndIndexSurviveADrawingFile) {
   attach(db, new ReverseFilter);
   index(db);
-  const auto dir = std::filesystem::temp_directory_path() / ("pxa_index_filter_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("pxa_index_filter_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto file = (dir / "ordered.dwg").wstring();
   ASSERT_EQ(db.saveAs(file.c_str()), Acad::eOk);

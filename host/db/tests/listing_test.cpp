@@ -1,8 +1,7 @@
 // Entity listings (LIST): the standard lines every entity starts with, then each kind's geometry.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +27,8 @@
 #include "host/db/solid.h"
 #include "host/db/spline.h"
 #include "host/db/symboltable.h"
-#include "host/db/text.h"
 #include "host/db/tests/owned_entities.h"
+#include "host/db/text.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -51,7 +50,7 @@ AcDbPolyline* square(double side) {
 }
 
 class Listing : public ::testing::Test {
-protected:
+ protected:
   // Adds the entity to model space and gives back what its listing prints.
   std::wstring listed(AcDbEntity* entity) {
     AcDbObjectId id;
@@ -91,44 +90,78 @@ TEST_F(Listing, EveryKindPrintsTheStandardLinesThenItsGeometry) {
     std::vector<const wchar_t*> lines;
   };
   const std::vector<Case> cases = {
-      {"line", [] { return new AcDbLine({0, 0, 0}, {3, 4, 0}); },
-       {L"LINE    Layer: \"0\"", L"from point, X=    0.0000  Y=    0.0000", L"to point, X=    3.0000  Y=    4.0000",
-        L"Length = 5.0000", L"Angle in XY Plane = 53.1301"}},
-      {"circle", [] { return new AcDbCircle({1, 1, 0}, {0, 0, 1}, 2); },
-       {L"CIRCLE    Layer:", L"center point, X=    1.0000", L"radius 2.0000", L"circumference 12.5664",
-        L"area 12.5664"}},
-      {"arc", [] { return new AcDbArc({0, 0, 0}, 1, 0, M_PI / 2); },
+      {"line",
+       [] {
+         return new AcDbLine({0, 0, 0}, {3, 4, 0});
+       },
+       {L"LINE    Layer: \"0\"", L"from point, X=    0.0000  Y=    0.0000",
+        L"to point, X=    3.0000  Y=    4.0000", L"Length = 5.0000",
+        L"Angle in XY Plane = 53.1301"}},
+      {"circle",
+       [] {
+         return new AcDbCircle({1, 1, 0}, {0, 0, 1}, 2);
+       },
+       {L"CIRCLE    Layer:", L"center point, X=    1.0000", L"radius 2.0000",
+        L"circumference 12.5664", L"area 12.5664"}},
+      {"arc",
+       [] {
+         return new AcDbArc({0, 0, 0}, 1, 0, M_PI / 2);
+       },
        {L"ARC    Layer:", L"start angle 0", L"end angle 90", L"total angle 90", L"length 1.5708"}},
-      {"ellipse", [] { return new AcDbEllipse({0, 0, 0}, {0, 0, 1}, {4, 0, 0}, 0.5, 0, M_PI); },
-       {L"ELLIPSE    Layer:", L"Major Axis: X=    4.0000", L"Minor Axis: X=    0.0000  Y=    2.0000",
-        L"Radius Ratio: 0.5000", L"Start Angle: 0", L"End Angle: 180"}},
-      {"spline", [] { return new AcDbSpline(points3d({{0, 0, 0}, {5, 5, 0}, {10, 0, 0}, {15, 5, 0}})); },
+      {"ellipse",
+       [] {
+         return new AcDbEllipse({0, 0, 0}, {0, 0, 1}, {4, 0, 0}, 0.5, 0, M_PI);
+       },
+       {L"ELLIPSE    Layer:", L"Major Axis: X=    4.0000",
+        L"Minor Axis: X=    0.0000  Y=    2.0000", L"Radius Ratio: 0.5000", L"Start Angle: 0",
+        L"End Angle: 180"}},
+      {"spline",
+       [] {
+         return new AcDbSpline(points3d({{0, 0, 0}, {5, 5, 0}, {10, 0, 0}, {15, 5, 0}}));
+       },
        {L"SPLINE    Layer:", L"Order: 4", L"Properties: Planar, Non-Rational, Non-Periodic",
         L"Fit points: 4", L"Fit point X=    5.0000  Y=    5.0000", L"Control points:"}},
-      {"lightweight polyline", [] { return square(10); },
-       {L"LWPOLYLINE    Layer:", L"Closed", L"Constant width 0.0000", L"at point X=   10.0000  Y=    0.0000",
-        L"bulge 1.0000", L"area "}},
+      {"lightweight polyline",
+       [] { return square(10); },
+       {L"LWPOLYLINE    Layer:", L"Closed", L"Constant width 0.0000",
+        L"at point X=   10.0000  Y=    0.0000", L"bulge 1.0000", L"area "}},
       {"2D polyline",
-       [] { return new AcDb2dPolyline(AcDb::k2dSimplePoly, points3d({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}}), 2); },
+       [] {
+         return new AcDb2dPolyline(AcDb::k2dSimplePoly,
+                                   points3d({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}}), 2);
+       },
        {L"POLYLINE    Layer:", L"Type: Simple", L"Open", L"elevation 2.0000", L"length 15.0000",
         L"VERTEX at point X=   10.0000  Y=    5.0000  Z=    2.0000"}},
       {"3D polyline",
-       [] { return new AcDb3dPolyline(AcDb::k3dSimplePoly, points3d({{0, 0, 0}, {0, 0, 3}}), false); },
-       {L"POLYLINE    Layer:", L"length 3.0000", L"VERTEX at point X=    0.0000  Y=    0.0000  Z=    3.0000"}},
-      {"point", [] { return new AcDbPoint({7, 8, 9}); },
+       [] {
+         return new AcDb3dPolyline(AcDb::k3dSimplePoly, points3d({{0, 0, 0}, {0, 0, 3}}), false);
+       },
+       {L"POLYLINE    Layer:", L"length 3.0000",
+        L"VERTEX at point X=    0.0000  Y=    0.0000  Z=    3.0000"}},
+      {"point",
+       [] {
+         return new AcDbPoint({7, 8, 9});
+       },
        {L"POINT    Layer:", L"at point X=    7.0000  Y=    8.0000  Z=    9.0000"}},
-      {"solid", [] { return new AcDbSolid({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}); },
+      {"solid",
+       [] {
+         return new AcDbSolid({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0});
+       },
        {L"SOLID    Layer:", L"Point 1, X=    0.0000", L"Point 4, X=    1.0000  Y=    1.0000"}},
-      {"3D face", [] { return new AcDbFace({0, 0, 0}, {1, 0, 0}, {1, 1, 1}, true, false); },
-       {L"3DFACE    Layer:", L"third point, X=    1.0000  Y=    1.0000  Z=    1.0000", L"invisible edge 2"}},
+      {"3D face",
+       [] {
+         return new AcDbFace({0, 0, 0}, {1, 0, 0}, {1, 1, 1}, true, false);
+       },
+       {L"3DFACE    Layer:", L"third point, X=    1.0000  Y=    1.0000  Z=    1.0000",
+        L"invisible edge 2"}},
       {"text",
        [] {
          auto* text = new AcDbText({1, 2, 0}, L"规划用地", AcDbObjectId::kNull, 2.5, M_PI / 2);
          text->setOblique(M_PI / 12);
          return text;
        },
-       {L"TEXT    Layer:", L"start point X=    1.0000  Y=    2.0000", L"height 2.5000", L"text 规划用地",
-        L"rotation angle 90", L"obliquing angle 15"}},
+       {L"TEXT    Layer:", L"start point X=    1.0000  Y=    2.0000", L"height 2.5000",
+        L"text 规划用地", L"rotation angle 90", L"obliquing angle 15"}},
       {"mtext",
        [] {
          auto* mtext = new AcDbMText;
@@ -138,8 +171,8 @@ TEST_F(Listing, EveryKindPrintsTheStandardLinesThenItsGeometry) {
          mtext->setContents(L"城市\\P规划");
          return mtext;
        },
-       {L"MTEXT    Layer:", L"Location: X=    3.0000", L"Text height: 2.0000", L"Attachment: MiddleCenter",
-        L"Contents: 城市\\P规划"}},
+       {L"MTEXT    Layer:", L"Location: X=    3.0000", L"Text height: 2.0000",
+        L"Attachment: MiddleCenter", L"Contents: 城市\\P规划"}},
       {"attribute definition",
        [] {
          auto* definition = new AcDbAttributeDefinition({0, 0, 0}, L"甲", L"NAME", L"名称");
@@ -147,12 +180,14 @@ TEST_F(Listing, EveryKindPrintsTheStandardLinesThenItsGeometry) {
          definition->setInvisible(true);
          return definition;
        },
-       {L"ATTDEF    Layer:", L"text 甲", L"Tag: NAME", L"Prompt: 名称", L"Flags: Invisible Constant"}},
+       {L"ATTDEF    Layer:", L"text 甲", L"Tag: NAME", L"Prompt: 名称",
+        L"Flags: Invisible Constant"}},
       {"hatch",
        [] {
          auto* hatch = new AcDbHatch;
          AcGePoint2dArray corners;
-         for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10), AcGePoint2d(0, 10)})
+         for (const AcGePoint2d& p :
+              {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10), AcGePoint2d(0, 10)})
            corners.append(p);
          hatch->appendLoop(AcDbHatch::kExternal, corners, AcGeDoubleArray());
          return hatch;
@@ -165,13 +200,14 @@ TEST_F(Listing, EveryKindPrintsTheStandardLinesThenItsGeometry) {
          image->setOrientation({5, 6, 0}, {20, 0, 0}, {0, 10, 0});
          return image;
        },
-       {L"IMAGE    Layer:", L"at point, X=    5.0000  Y=    6.0000", L"Width: 20.0000", L"Height: 10.0000",
-        L"Brightness: 50"}},
+       {L"IMAGE    Layer:", L"at point, X=    5.0000  Y=    6.0000", L"Width: 20.0000",
+        L"Height: 10.0000", L"Brightness: 50"}},
   };
   for (const Case& c : cases) {
     const std::wstring text = listed(c.make());
     for (const wchar_t* expected : {L"Space: Model space", L"Handle = "})
-      EXPECT_NE(text.find(expected), std::wstring::npos) << c.name << ": " << expected << "\n" << text;
+      EXPECT_NE(text.find(expected), std::wstring::npos) << c.name << ": " << expected << "\n"
+                                                         << text;
     const std::size_t handleAt = text.find(L"Handle = ");
     for (const wchar_t* expected : c.lines) {
       const std::size_t at = text.find(expected);
@@ -213,8 +249,8 @@ TEST_F(Listing, BlockReferenceListsItsPlacementThenEachAttribute) {
   const std::wstring text = listed(ref);
   const std::size_t attribute = text.find(L"ATTRIB    Layer:");
   ASSERT_NE(attribute, std::wstring::npos) << text;
-  for (const wchar_t* expected : {L"INSERT    Layer:", L"Block Name: \"MARK\"", L"at point, X=   10.0000",
-                                  L"Y scale factor: 3.0000"})
+  for (const wchar_t* expected : {L"INSERT    Layer:", L"Block Name: \"MARK\"",
+                                  L"at point, X=   10.0000", L"Y scale factor: 3.0000"})
     EXPECT_LT(text.find(expected), attribute) << expected << "\n" << text;
   EXPECT_NE(text.find(L"text 一号", attribute), std::wstring::npos) << text;
   EXPECT_NE(text.find(L"Tag: NAME", attribute), std::wstring::npos) << text;
@@ -230,9 +266,13 @@ TEST_F(Listing, PropertiesThatAreNotByLayerAreListed) {
            {[](AcDbEntity* e) { e->setColorIndex(30); }, L"Color: 30\n"},
            {[](AcDbEntity* e) { e->setColorIndex(0); }, L"Color: BYBLOCK"},
            {[](AcDbEntity* e) { e->setColor(AcCmColor(10, 20, 30)); }, L"Color: 10,20,30"},
-           {[this](AcDbEntity* e) { e->setLinetype(acdbSymbolLookup(db.linetypeTableId(), L"Continuous")); }, L"Linetype: \"Continuous\""},
+           {[this](AcDbEntity* e) {
+              e->setLinetype(acdbSymbolLookup(db.linetypeTableId(), L"Continuous"));
+            },
+            L"Linetype: \"Continuous\""},
            {[](AcDbEntity* e) { e->setLineWeight(AcDb::kLnWt030); }, L"Lineweight: 0.30 mm"},
-           {[](AcDbEntity* e) { e->setLineWeight(AcDb::kLnWtByLwDefault); }, L"Lineweight: Default"},
+           {[](AcDbEntity* e) { e->setLineWeight(AcDb::kLnWtByLwDefault); },
+            L"Lineweight: Default"},
        }) {
     auto* line = new AcDbLine({0, 0, 0}, {1, 0, 0});
     line->setDatabaseDefaults(&db);

@@ -1,9 +1,10 @@
 // Render materials in the material dictionary, filed through the drawing file and DXF.
+#include "host/db/material.h"
+
 #include <gtest/gtest.h>
 
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
-#include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/db/tests/roundtrip.h"
 

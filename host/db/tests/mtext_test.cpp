@@ -1,12 +1,12 @@
 // Multiline text: plain text of formatted contents, layout with the real fonts, filing.
-#include <gtest/gtest.h>
+#include "host/db/mtext.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/mtext.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/tests/roundtrip.h"
@@ -17,20 +17,23 @@
 namespace {
 
 TEST(MTextPlainText, FormattingCodesAreRemoved) {
-  struct Case { const wchar_t* contents; const wchar_t* plain; };
+  struct Case {
+    const wchar_t* contents;
+    const wchar_t* plain;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"{\\fSimSun|b0|i0|c134|p2;城市}规划", L"城市规划"},
-         {L"第一行\\P第二行", L"第一行\n第二行"},
-         {L"\\H2.5x;大\\H1x;小\\W0.8;字", L"大小字"},
-         {L"面积100M\\S2^;", L"面积100M2"},
-         {L"\\S1/2;英寸 \\S3#4;", L"1/2英寸 3/4"},
-         {L"%%c100 30%%d %%p0.05 50%%%", L"\u00D8100 30\u00B0 \u00B10.05 50%"},
-         {L"a\\\\b\\{c\\}", L"a\\b{c}"},
-         {L"\\U+5730\\U+5757编号", L"地块编号"},
-         {L"\\LUnder\\l\\~\\Oover\\o", L"Under over"},
-         {L"\\A1;\\C1;红\\c255;字\\Q15;斜\\T1.2;距", L"红字斜距"},
-         {L"行一\r\n行二\n行三", L"行一\n行二\n行三"},
-         {L"no end \\H3", L"no end "},
+           {L"{\\fSimSun|b0|i0|c134|p2;城市}规划", L"城市规划"},
+           {L"第一行\\P第二行", L"第一行\n第二行"},
+           {L"\\H2.5x;大\\H1x;小\\W0.8;字", L"大小字"},
+           {L"面积100M\\S2^;", L"面积100M2"},
+           {L"\\S1/2;英寸 \\S3#4;", L"1/2英寸 3/4"},
+           {L"%%c100 30%%d %%p0.05 50%%%", L"\u00D8100 30\u00B0 \u00B10.05 50%"},
+           {L"a\\\\b\\{c\\}", L"a\\b{c}"},
+           {L"\\U+5730\\U+5757编号", L"地块编号"},
+           {L"\\LUnder\\l\\~\\Oover\\o", L"Under over"},
+           {L"\\A1;\\C1;红\\c255;字\\Q15;斜\\T1.2;距", L"红字斜距"},
+           {L"行一\r\n行二\n行三", L"行一\n行二\n行三"},
+           {L"no end \\H3", L"no end "},
        }) {
     EXPECT_EQ(AcDbMText::plainText(c.contents), c.plain) << c.contents;
     AcDbMText mtext;
@@ -56,11 +59,14 @@ TEST(MTextLayout, ChineseExtentsAreWhatIsDrawnAndSitOnTheAttachment) {
   const double wide = acgiTextWidth(acgiStandardFontFile(), L"城市规划", 2, 1);
   const double tall = 2 + 2 * 5.0 / 3.0;
   ASSERT_GT(wide, 6.0);  // full-width characters, measured from the font
-  struct Case { AcDbMText::AttachmentPoint at; double left, top; };
+  struct Case {
+    AcDbMText::AttachmentPoint at;
+    double left, top;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {AcDbMText::kTopLeft, 10, 20},
-         {AcDbMText::kMiddleCenter, 10 - wide / 2, 20 + tall / 2},
-         {AcDbMText::kBottomRight, 10 - wide, 20 + tall},
+           {AcDbMText::kTopLeft, 10, 20},
+           {AcDbMText::kMiddleCenter, 10 - wide / 2, 20 + tall / 2},
+           {AcDbMText::kBottomRight, 10 - wide, 20 + tall},
        }) {
     auto mtext = chineseText(c.at);
     EXPECT_NEAR(mtext->actualWidth(), wide, 1e-9);
@@ -102,11 +108,15 @@ std::vector<std::wstring> explodedLines(const AcDbMText& mtext) {
 
 TEST(MTextLayout, WrapsAtBlanksOrBetweenChineseCharacters) {
   const AcGiFontFile& font = acgiStandardFontFile();
-  struct Case { const wchar_t* contents; const wchar_t* fits; std::vector<std::wstring> lines; };
+  struct Case {
+    const wchar_t* contents;
+    const wchar_t* fits;
+    std::vector<std::wstring> lines;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"城市规划设计", L"城市规", {L"城市规", L"划设计"}},
-         {L"alpha beta gamma", L"alpha beta", {L"alpha beta", L"gamma"}},
-         {L"道路 红线\\P宽度", L"道路 红线", {L"道路 红线", L"宽度"}},
+           {L"城市规划设计", L"城市规", {L"城市规", L"划设计"}},
+           {L"alpha beta gamma", L"alpha beta", {L"alpha beta", L"gamma"}},
+           {L"道路 红线\\P宽度", L"道路 红线", {L"道路 红线", L"宽度"}},
        }) {
     AcDbMText mtext;
     mtext.setTextHeight(1);
@@ -141,7 +151,9 @@ TEST(MTextLayout, ExplodedLinesFollowRotationAndSpacing) {
 TEST(MTextLayout, TransformScalesHeightAndWidth) {
   auto mtext = chineseText(AcDbMText::kTopLeft);
   mtext->setWidth(10);
-  ASSERT_EQ(mtext->transformBy(AcGeMatrix3d::scaling(2) * AcGeMatrix3d::rotation(M_PI / 2, {0, 0, 1})), Acad::eOk);
+  ASSERT_EQ(
+      mtext->transformBy(AcGeMatrix3d::scaling(2) * AcGeMatrix3d::rotation(M_PI / 2, {0, 0, 1})),
+      Acad::eOk);
   EXPECT_NEAR(mtext->textHeight(), 4, 1e-9);
   EXPECT_NEAR(mtext->width(), 20, 1e-9);
   EXPECT_NEAR(mtext->rotation(), M_PI / 2, 1e-9);

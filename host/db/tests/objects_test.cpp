@@ -1,7 +1,6 @@
 // Ids, handles, the open protocol, erasing, reactors, clones, entity names, the window query.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@ std::vector<std::wstring> gReports;
 void recordReport(Acad::ErrorStatus, const wchar_t* message) { gReports.push_back(message); }
 
 class Drawing : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     registerTestClasses();
     gReports.clear();
@@ -62,9 +61,12 @@ std::vector<AcDbObjectId> sorted(std::vector<AcDbObjectId> ids) {
 }
 
 TEST(Handle, TextIsUpperCaseHexadecimalAndReadsBack) {
-  struct Case { std::uint64_t value; const wchar_t* text; };
+  struct Case {
+    std::uint64_t value;
+    const wchar_t* text;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {0x2A, L"2A"}, {1, L"1"}, {0xFFFFFFFFFFFFFFFFull, L"FFFFFFFFFFFFFFFF"}, {0, L"0"}}) {
+           {0x2A, L"2A"}, {1, L"1"}, {0xFFFFFFFFFFFFFFFFull, L"FFFFFFFFFFFFFFFF"}, {0, L"0"}}) {
     EXPECT_EQ(AcDbHandle(c.value).text(), c.text);
     AcDbHandle back;
     EXPECT_TRUE(AcDbHandle::fromText(c.text, back));
@@ -268,7 +270,12 @@ TEST_F(Drawing, WindowQueryMatchesAScanOverManyEntities) {
 // The index kept up through many appends, moves, erasures and unerasures of boxes of every
 // size (points to kilometres, and entities without extents) answers as a scan does.
 TEST_F(Drawing, WindowQueryMatchesAScanThroughMovesAndErasures) {
-  struct Tracked { AcDbObjectId id; bool bounded; AcGePoint3d lo, hi; bool erased; };
+  struct Tracked {
+    AcDbObjectId id;
+    bool bounded;
+    AcGePoint3d lo, hi;
+    bool erased;
+  };
   std::vector<Tracked> all;
   std::uint64_t seed = 12345;
   auto next = [&](int n) {
@@ -282,14 +289,17 @@ TEST_F(Drawing, WindowQueryMatchesAScanThroughMovesAndErasures) {
     return entity;
   };
   auto check = [&](int step) {
-    const double kWindows[][4] = {{-1, -1, 1, 1},         {0, 0, 1e-3, 1e-3},   {-300, 50, 10, 400},
-                                  {-2e4, -2e4, 2e4, 2e4}, {500, -800, 900, -700}, {3, 3, 3, 3}};
+    const double kWindows[][4] = {{-1, -1, 1, 1},         {0, 0, 1e-3, 1e-3},
+                                  {-300, 50, 10, 400},    {-2e4, -2e4, 2e4, 2e4},
+                                  {500, -800, 900, -700}, {3, 3, 3, 3}};
     for (const auto& w : kWindows) {
       std::vector<AcDbObjectId> expected;
       for (const Tracked& t : all)
-        if (!t.erased && (!t.bounded || (t.lo.x <= w[2] && t.hi.x >= w[0] && t.lo.y <= w[3] && t.hi.y >= w[1])))
+        if (!t.erased &&
+            (!t.bounded || (t.lo.x <= w[2] && t.hi.x >= w[0] && t.lo.y <= w[3] && t.hi.y >= w[1])))
           expected.push_back(t.id);
-      EXPECT_EQ(query(w[0], w[1], w[2], w[3]), sorted(expected)) << "step " << step << " window " << w[0];
+      EXPECT_EQ(query(w[0], w[1], w[2], w[3]), sorted(expected))
+          << "step " << step << " window " << w[0];
     }
   };
   for (int step = 0; step < 3000; ++step) {
@@ -316,9 +326,7 @@ TEST_F(Drawing, WindowQueryMatchesAScanThroughMovesAndErasures) {
       AcDbEntity* entity = open(t.id);
       Acad::ErrorStatus es = entity->transformBy(AcGeMatrix3d::translation(by));
       entity->close();
-      if (t.bounded) {
-        ASSERT_EQ(es, Acad::eOk);
-      }
+      if (t.bounded) { ASSERT_EQ(es, Acad::eOk); }
       if (t.bounded) t.lo += by, t.hi += by;
     } else {
       Tracked& t = all[next(static_cast<int>(all.size()))];

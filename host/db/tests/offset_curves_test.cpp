@@ -1,7 +1,6 @@
 // Offsets of the database curves: the kind handed back, the side, and exact geometry.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "host/db/circularcurve.h"
@@ -30,11 +29,31 @@ TEST(OffsetCurves, LinesCirclesAndArcsKeepTheirKindAndMoveToTheRightForPositiveD
   };
   const double x0 = 500000.25, y0 = 3400000.5;
   Case cases[] = {
-    {"line right", new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}), 2, {x0, y0 - 2, 0}, {x0 + 10, y0 - 2, 0}},
-    {"line left", new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}), -2, {x0, y0 + 2, 0}, {x0 + 10, y0 + 2, 0}},
-    {"arc outward", new AcDbArc({x0, y0, 0}, 5, 0, M_PI / 2), 1, {x0 + 6, y0, 0}, {x0, y0 + 6, 0}},
-    {"arc inward", new AcDbArc({x0, y0, 0}, 5, 0, M_PI / 2), -4, {x0 + 1, y0, 0}, {x0, y0 + 1, 0}},
-    {"circle", new AcDbCircle({x0, y0, 0}, {0, 0, 1}, 5), 1.5, {x0 + 6.5, y0, 0}, {x0 + 6.5, y0, 0}},
+      {"line right",
+       new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}),
+       2,
+       {x0, y0 - 2, 0},
+       {x0 + 10, y0 - 2, 0}},
+      {"line left",
+       new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}),
+       -2,
+       {x0, y0 + 2, 0},
+       {x0 + 10, y0 + 2, 0}},
+      {"arc outward",
+       new AcDbArc({x0, y0, 0}, 5, 0, M_PI / 2),
+       1,
+       {x0 + 6, y0, 0},
+       {x0, y0 + 6, 0}},
+      {"arc inward",
+       new AcDbArc({x0, y0, 0}, 5, 0, M_PI / 2),
+       -4,
+       {x0 + 1, y0, 0},
+       {x0, y0 + 1, 0}},
+      {"circle",
+       new AcDbCircle({x0, y0, 0}, {0, 0, 1}, 5),
+       1.5,
+       {x0 + 6.5, y0, 0},
+       {x0 + 6.5, y0, 0}},
   };
   for (Case& c : cases) {
     std::unique_ptr<AcDbCurve> source(c.curve);

@@ -11,5 +11,8 @@ struct OwnedEntities {
   ~OwnedEntities() {
     for (int i = 0; i < items.length(); ++i) delete static_cast<AcDbEntity*>(items[i]);
   }
-  template <class T = AcDbEntity> T* at(int i) const { return T::cast(static_cast<AcDbEntity*>(items[i])); }
+  template <class T = AcDbEntity>
+  T* at(int i) const {
+    return T::cast(static_cast<AcDbEntity*>(items[i]));
+  }
 };

@@ -1,7 +1,8 @@
 // Polygon meshes: a grid of M by N vertex objects, drawn as a mesh, exploded into faces, filed
 // with its vertices in drawing files and DXF.
-#include <gtest/gtest.h>
+#include "host/db/polygonmesh.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <variant>
@@ -13,7 +14,6 @@
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/opened.h"
-#include "host/db/polygonmesh.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
 #include "host/rx/print.h"
@@ -24,7 +24,8 @@ namespace {
 AcGePoint3dArray gridPoints(int rows, int columns) {
   AcGePoint3dArray points;
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) points.append({500000.0 + 10 * c, 3400000.0 + 10 * r, 1.0 * r});
+    for (int c = 0; c < columns; ++c)
+      points.append({500000.0 + 10 * c, 3400000.0 + 10 * r, 1.0 * r});
   return points;
 }
 
@@ -48,18 +49,23 @@ const AcGiMeshPrimitive* drawnMesh(AcDbEntity& entity, AcGiDisplayList& list) {
 }
 
 class PolygonMesh : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    meshId = appendToModelSpace(db, new AcDbPolygonMesh(AcDb::kSimpleMesh, 3, 2, gridPoints(3, 2), false, false));
+    meshId = appendToModelSpace(
+        db, new AcDbPolygonMesh(AcDb::kSimpleMesh, 3, 2, gridPoints(3, 2), false, false));
   }
   AcDbDatabase db;
   AcDbObjectId meshId;
 };
 
 TEST_F(PolygonMesh, DrawsItsGridAndRepeatsTheFirstRowOfAClosedDirection) {
-  struct Case { bool mClosed, nClosed; std::uint32_t rows, columns; };
+  struct Case {
+    bool mClosed, nClosed;
+    std::uint32_t rows, columns;
+  };
   AcGePoint3dArray points = gridPoints(3, 3);
-  for (const Case& c : std::initializer_list<Case>{{false, false, 3, 3}, {true, false, 4, 3}, {true, true, 4, 4}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{false, false, 3, 3}, {true, false, 4, 3}, {true, true, 4, 4}}) {
     AcDbPolygonMesh mesh(AcDb::kSimpleMesh, 3, 3, points, c.mClosed, c.nClosed);
     AcGiDisplayList list;
     const AcGiMeshPrimitive* drawn = drawnMesh(mesh, list);
@@ -83,7 +89,8 @@ TEST_F(PolygonMesh, ExplodesIntoAFaceForEachCellAndTransformsItsVertices) {
   ASSERT_EQ(mesh->explode(parts), Acad::eOk);
   ASSERT_EQ(parts.length(), 2);  // 2 by 1 cells
   std::vector<std::unique_ptr<AcDbFace>> faces;
-  for (int i = 0; i < parts.length(); ++i) faces.emplace_back(AcDbFace::cast(static_cast<AcDbEntity*>(parts[i])));
+  for (int i = 0; i < parts.length(); ++i)
+    faces.emplace_back(AcDbFace::cast(static_cast<AcDbEntity*>(parts[i])));
   AcGePoint3d corner;
   faces[1]->getVertexAt(2, corner);
   EXPECT_EQ(corner, AcGePoint3d(500010, 3400020, 2));

@@ -1,10 +1,11 @@
 // 2D polylines of vertex objects: ownership in the database, the curve protocol, fitting,
 // filing.
-#include <gtest/gtest.h>
+#include "host/db/polyline2d.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/blocktable.h"
@@ -13,7 +14,6 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
-#include "host/db/polyline2d.h"
 #include "host/db/solid.h"
 #include "host/db/tests/curve_checks.h"
 #include "host/db/tests/roundtrip.h"
@@ -27,7 +27,8 @@ using Row = std::array<double, 3>;  // x, y, bulge
 std::unique_ptr<AcDb2dPolyline> polyline(std::initializer_list<Row> rows, bool closed,
                                          const AcGeVector2d& shift = AcGeVector2d(0, 0)) {
   auto pl = std::make_unique<AcDb2dPolyline>();
-  for (const Row& r : rows) pl->appendVertex(new AcDb2dVertex(AcGePoint3d(r[0] + shift.x, r[1] + shift.y, 0), r[2]));
+  for (const Row& r : rows)
+    pl->appendVertex(new AcDb2dVertex(AcGePoint3d(r[0] + shift.x, r[1] + shift.y, 0), r[2]));
   if (closed) pl->makeClosed();
   return pl;
 }
@@ -43,16 +44,17 @@ std::vector<AcDbObjectId> vertexIds(const AcDb2dPolyline& pl) {
 // The types of a polyline's vertices in order.
 std::vector<AcDb::Vertex2dType> typesOf(const AcDb2dPolyline& pl) {
   std::vector<AcDb::Vertex2dType> types;
-  for (AcDbObjectId id : vertexIds(pl)) types.push_back(Opened<AcDb2dVertex>(id, AcDb::kForRead)->vertexType());
+  for (AcDbObjectId id : vertexIds(pl))
+    types.push_back(Opened<AcDb2dVertex>(id, AcDb::kForRead)->vertexType());
   return types;
 }
 
 // A polyline in a drawing, open for write for the test.
 class Polyline2dInDrawing : public ::testing::Test {
-protected:
+ protected:
   AcDb2dPolyline* add(std::unique_ptr<AcDb2dPolyline> pl) {
-    open_.emplace_back(std::make_unique<Opened<AcDb2dPolyline>>(appendToModelSpace(db_, pl.release()),
-                                                                 AcDb::kForWrite));
+    open_.emplace_back(std::make_unique<Opened<AcDb2dPolyline>>(
+        appendToModelSpace(db_, pl.release()), AcDb::kForWrite));
     return open_.back()->get();
   }
   AcDbDatabase db_;
@@ -83,7 +85,8 @@ TEST(Polyline2d, VerticesAreObjectsOwnedByThePolylineEndedBySeqend) {
   ASSERT_EQ(open->insertVertexAt(insertedId, firstId, inserted), Acad::eOk);
   inserted->close();
   auto stray = std::make_unique<AcDb2dVertex>();
-  EXPECT_EQ(open->insertVertexAt(insertedId, plId, stray.get()), Acad::eInvalidInput);  // not a vertex of it
+  EXPECT_EQ(open->insertVertexAt(insertedId, plId, stray.get()),
+            Acad::eInvalidInput);  // not a vertex of it
   AcDbSequenceEnd* end = nullptr;
   ASSERT_EQ(open->openSequenceEnd(end, AcDb::kForRead), Acad::eOk);
   EXPECT_EQ(end->ownerId(), plId);
@@ -152,9 +155,14 @@ TEST(Polyline2d, CurveProtocolAtSurveyCoordinates) {
 TEST(Polyline2d, IntersectionsWithALineHonourTheExtendModes) {
   auto pl = polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, false);
   AcDbLine line({20, 5, 0}, {15, 5, 0});  // short of the polyline's vertical segment
-  struct Case { AcDb::Intersect mode; int withLine; };
-  for (const Case& c : std::initializer_list<Case>{
-         {AcDb::kOnBothOperands, 0}, {AcDb::kExtendThis, 0}, {AcDb::kExtendArg, 1}, {AcDb::kExtendBoth, 1}}) {
+  struct Case {
+    AcDb::Intersect mode;
+    int withLine;
+  };
+  for (const Case& c : std::initializer_list<Case>{{AcDb::kOnBothOperands, 0},
+                                                   {AcDb::kExtendThis, 0},
+                                                   {AcDb::kExtendArg, 1},
+                                                   {AcDb::kExtendBoth, 1}}) {
     AcGePoint3dArray points;
     ASSERT_EQ(pl->intersectWith(&line, c.mode, points), Acad::eOk);
     ASSERT_EQ(points.length(), c.withLine) << c.mode;
@@ -171,13 +179,15 @@ TEST(Polyline2d, ExtentsFollowTransformsAndExplodeKeepsTheProperties) {
   expectNear(ext.minPoint(), {0, 0, 3});
   expectNear(ext.maxPoint(), {15, 10, 3});
   // Rotated a quarter turn about z and doubled.
-  ASSERT_EQ(pl->transformBy(AcGeMatrix3d::scaling(2) * AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis)),
+  ASSERT_EQ(pl->transformBy(AcGeMatrix3d::scaling(2) *
+                            AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis)),
             Acad::eOk);
   ASSERT_EQ(pl->getGeomExtents(ext), Acad::eOk);
   expectNear(ext.minPoint(), {-20, 0, 6});
   expectNear(ext.maxPoint(), {0, 30, 6});
   // A mirror keeps the arc on its side of the chord.
-  ASSERT_EQ(pl->transformBy(AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis))),
+  ASSERT_EQ(pl->transformBy(
+                AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis))),
             Acad::eOk);
   pl->getGeomExtents(ext);
   expectNear(ext.minPoint(), {0, 0, 6});
@@ -194,7 +204,8 @@ TEST(Polyline2d, ExtentsFollowTransformsAndExplodeKeepsTheProperties) {
 }
 
 TEST_F(Polyline2dInDrawing, SplineFitMakesFitVerticesOnTheControlFrameAndStraightenRemovesThem) {
-  AcDb2dPolyline* pl = add(polyline({{0, 0, 0}, {10, 10, 0}, {20, -10, 0}, {30, 0, 0}, {40, 10, 0}}, false));
+  AcDb2dPolyline* pl =
+      add(polyline({{0, 0, 0}, {10, 10, 0}, {20, -10, 0}, {30, 0, 0}, {40, 10, 0}}, false));
   ASSERT_EQ(pl->splineFit(AcDb::k2dCubicSplinePoly, 8), Acad::eOk);
   EXPECT_EQ(pl->polyType(), AcDb::k2dCubicSplinePoly);
   std::vector<AcDb::Vertex2dType> types = typesOf(*pl);
@@ -245,9 +256,10 @@ TEST_F(Polyline2dInDrawing, ClosedQuadraticSplineIsSmoothAndClosed) {
 TEST_F(Polyline2dInDrawing, CurveFitPassesEveryVertexWithoutCorners) {
   AcDb2dPolyline* pl = add(polyline({{0, 0, 0}, {10, 5, 0}, {20, 0, 0}, {30, 8, 0}}, false));
   ASSERT_EQ(pl->curveFit(), Acad::eOk);
-  EXPECT_EQ(typesOf(*pl), (std::vector<AcDb::Vertex2dType>{AcDb::k2dVertex, AcDb::k2dCurveFitVertex, AcDb::k2dVertex,
-                                                           AcDb::k2dCurveFitVertex, AcDb::k2dVertex,
-                                                           AcDb::k2dCurveFitVertex, AcDb::k2dVertex}));
+  EXPECT_EQ(typesOf(*pl),
+            (std::vector<AcDb::Vertex2dType>{
+                AcDb::k2dVertex, AcDb::k2dCurveFitVertex, AcDb::k2dVertex, AcDb::k2dCurveFitVertex,
+                AcDb::k2dVertex, AcDb::k2dCurveFitVertex, AcDb::k2dVertex}));
   for (double param = 0; param <= 6; param += 1) {
     AcGePoint3d p;
     ASSERT_EQ(pl->getPointAtParam(param, p), Acad::eOk);
@@ -291,7 +303,8 @@ TEST(Polyline2d, DrawingFileKeepsVerticesTypesAndSequenceEnd) {
   pl->setDefaultStartWidth(0.5);
   pl->splineFit(AcDb::k2dCubicSplinePoly, 4);
   AcDbObjectId plId = appendToModelSpace(db, pl);
-  AcDbObjectId solidId = appendToModelSpace(db, new AcDbSolid({0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {4, 3, 0}));
+  AcDbObjectId solidId =
+      appendToModelSpace(db, new AcDbSolid({0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {4, 3, 0}));
   std::vector<AcDb::Vertex2dType> types;
   double length = 0;
   {
@@ -324,7 +337,8 @@ TEST(Polyline2d, DrawingFileKeepsVerticesTypesAndSequenceEnd) {
 
 // A fitted polyline comes back from the drawing file fitted, and straightens to its frame there.
 TEST(Polyline2d, FittedPolylinesSurviveTheDrawingFileAndStraightenToTheirFrame) {
-  for (AcDb::Poly2dType type : {AcDb::k2dFitCurvePoly, AcDb::k2dQuadSplinePoly, AcDb::k2dCubicSplinePoly}) {
+  for (AcDb::Poly2dType type :
+       {AcDb::k2dFitCurvePoly, AcDb::k2dQuadSplinePoly, AcDb::k2dCubicSplinePoly}) {
     AcDbDatabase db;
     auto* pl = polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {20, 10, 0}}, false).release();
     ASSERT_EQ(pl->setPolyType(type), Acad::eOk);
@@ -353,7 +367,8 @@ TEST(Polyline2d, FittedPolylinesSurviveTheDrawingFileAndStraightenToTheirFrame) 
       EXPECT_EQ(v->bulge(), 0);
       frame.push_back(v->position());
     }
-    EXPECT_EQ(frame, (std::vector<AcGePoint3d>{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {20, 10, 0}})) << type;
+    EXPECT_EQ(frame, (std::vector<AcGePoint3d>{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {20, 10, 0}}))
+        << type;
   }
 }
 
@@ -379,11 +394,15 @@ TEST_F(Polyline2dInDrawing, DxfGroupsOfPolylineAndVertex) {
   spline->splineFit();
   AcDb2dPolyline* fitted = add(polyline({{5, 6, 0}, {9, 9, 0}}, false));
   fitted->curveFit();
-  struct Case { AcDbObjectId vertex; AcDb::Vertex2dType type; };
-  for (const Case& c : std::initializer_list<Case>{{vertexIds(*simple)[0], AcDb::k2dVertex},
-                                                   {vertexIds(*spline)[0], AcDb::k2dSplineCtlVertex},
-                                                   {vertexIds(*spline).back(), AcDb::k2dSplineFitVertex},
-                                                   {vertexIds(*fitted)[1], AcDb::k2dCurveFitVertex}}) {
+  struct Case {
+    AcDbObjectId vertex;
+    AcDb::Vertex2dType type;
+  };
+  for (const Case& c :
+       std::initializer_list<Case>{{vertexIds(*simple)[0], AcDb::k2dVertex},
+                                   {vertexIds(*spline)[0], AcDb::k2dSplineCtlVertex},
+                                   {vertexIds(*spline).back(), AcDb::k2dSplineFitVertex},
+                                   {vertexIds(*fitted)[1], AcDb::k2dCurveFitVertex}}) {
     Opened<AcDb2dVertex> vertex(c.vertex, AcDb::kForWrite);
     ASSERT_EQ(vertex->vertexType(), c.type);
     vertex->setStartWidth(1.5);

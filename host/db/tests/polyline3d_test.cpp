@@ -1,21 +1,22 @@
 // 3D polylines of vertex objects: the curve protocol through the vertices, spline fitting, filing.
-#include <gtest/gtest.h>
+#include "host/db/polyline3d.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
-#include "host/db/polyline3d.h"
 #include "host/db/tests/curve_checks.h"
 #include "host/db/tests/roundtrip.h"
 
 namespace {
 
-AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points, const AcGeVector3d& shift = {}) {
+AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points,
+                          const AcGeVector3d& shift = {}) {
   AcGePoint3dArray array;
   for (const AcGePoint3d& p : points) array.append(p + shift);
   return array;
@@ -32,13 +33,18 @@ std::vector<AcDb::Vertex3dType> typesOf(const AcDb3dPolyline& pl) {
 TEST(Polyline3d, CurveProtocolThroughTheVerticesAtSurveyCoordinates) {
   const AcGeVector3d survey(500000, 3500000, 40);
   // A closed square 10 on a side, lifted 3 at one corner: each side 10 or sqrt(109).
-  AcDb3dPolyline pl(AcDb::k3dSimplePoly, pointsOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 3}, {0, 10, 0}}, survey), true);
+  AcDb3dPolyline pl(AcDb::k3dSimplePoly,
+                    pointsOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 3}, {0, 10, 0}}, survey), true);
   const double side = std::sqrt(109.0), length = 20 + 2 * side;
   EXPECT_NEAR(lengthOf(pl), length, 1e-7);
   double end = 0;
   pl.getEndParam(end);
   EXPECT_EQ(end, 4);
-  struct Case { double param; AcGePoint3d point; double dist; };
+  struct Case {
+    double param;
+    AcGePoint3d point;
+    double dist;
+  };
   for (const Case& c : std::initializer_list<Case>{{0, {0, 0, 0}, 0},
                                                    {1.5, {10, 5, 1.5}, 10 + side / 2},
                                                    {3.25, {0, 7.5, 0}, 12.5 + 2 * side},
@@ -73,7 +79,8 @@ TEST(Polyline3d, CurveProtocolThroughTheVerticesAtSurveyCoordinates) {
 }
 
 TEST(Polyline3d, SplitExplodeIntersectAndTransform) {
-  AcDb3dPolyline pl(AcDb::k3dSimplePoly, pointsOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}), true);
+  AcDb3dPolyline pl(AcDb::k3dSimplePoly, pointsOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}),
+                    true);
   OwnedCurves pieces;
   ASSERT_EQ(pl.getSplitCurves(AcGeDoubleArray{0.5, 3.5}, pieces.items), Acad::eOk);
   ASSERT_EQ(pieces.items.length(), 2);
@@ -91,9 +98,14 @@ TEST(Polyline3d, SplitExplodeIntersectAndTransform) {
   expectNear(AcDbLine::cast(lines.at(3))->endPoint(), {0, 0, 0});
 
   AcDbLine short_({20, 5, 0}, {15, 5, 0});
-  struct Case { AcDb::Intersect mode; int count; };
-  for (const Case& c : std::initializer_list<Case>{
-         {AcDb::kOnBothOperands, 0}, {AcDb::kExtendThis, 0}, {AcDb::kExtendArg, 2}, {AcDb::kExtendBoth, 2}}) {
+  struct Case {
+    AcDb::Intersect mode;
+    int count;
+  };
+  for (const Case& c : std::initializer_list<Case>{{AcDb::kOnBothOperands, 0},
+                                                   {AcDb::kExtendThis, 0},
+                                                   {AcDb::kExtendArg, 2},
+                                                   {AcDb::kExtendBoth, 2}}) {
     AcGePoint3dArray points;
     ASSERT_EQ(pl.intersectWith(&short_, c.mode, points), Acad::eOk);
     EXPECT_EQ(points.length(), c.count) << c.mode;
@@ -109,7 +121,8 @@ TEST(Polyline3d, SplitExplodeIntersectAndTransform) {
 TEST(Polyline3d, SplineFitThroughTheDatabaseAndBack) {
   AcDbDatabase db;
   AcDbObjectId id = appendToModelSpace(
-      db, new AcDb3dPolyline(AcDb::k3dSimplePoly, pointsOf({{0, 0, 0}, {10, 10, 5}, {20, 0, 10}, {30, 10, 0}})));
+      db, new AcDb3dPolyline(AcDb::k3dSimplePoly,
+                             pointsOf({{0, 0, 0}, {10, 10, 5}, {20, 0, 10}, {30, 10, 0}})));
   {
     Opened<AcDb3dPolyline> pl(id, AcDb::kForWrite);
     ASSERT_EQ(pl->splineFit(AcDb::k3dQuadSplinePoly, 4), Acad::eOk);
@@ -138,7 +151,8 @@ TEST(Polyline3d, SplineFitThroughTheDatabaseAndBack) {
 TEST(Polyline3d, DxfGroupsOfPolylineAndVertex) {
   AcDbDatabase db;
   AcDbObjectId id = appendToModelSpace(
-      db, new AcDb3dPolyline(AcDb::k3dSimplePoly, pointsOf({{0, 0, 0}, {10, 10, 5}, {20, 0, 10}}), true));
+      db, new AcDb3dPolyline(AcDb::k3dSimplePoly, pointsOf({{0, 0, 0}, {10, 10, 5}, {20, 0, 10}}),
+                             true));
   Opened<AcDb3dPolyline> pl(id, AcDb::kForWrite);
   pl->splineFit();
   std::string text;

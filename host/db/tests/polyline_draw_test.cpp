@@ -1,6 +1,5 @@
 // What a lightweight polyline draws: one pline, with its widths when it has them.
 #include <gtest/gtest.h>
-
 #include <variant>
 
 #include "host/db/polyline.h"
@@ -27,7 +26,8 @@ TEST(PolylineDrawing, DrawsAsOnePlineWithItsWidthsWhenItHasThem) {
   EXPECT_EQ(path->points.size(), 3u);
   EXPECT_EQ(path->bulges[0], 0.5);
   EXPECT_FALSE(path->isWide());
-  EXPECT_TRUE(path->linetypeBySegment);  // dashes start afresh at each vertex, as segment by segment
+  EXPECT_TRUE(
+      path->linetypeBySegment);  // dashes start afresh at each vertex, as segment by segment
 
   pline.setConstantWidth(2.0);
   AcGiDisplayList wide = drawn(pline);

@@ -1,9 +1,8 @@
 // The lightweight polyline's vertex store: bulges and widths kept only once one is not zero,
 // and the same vertices and filed bytes as a plain list of vertices would give.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
@@ -43,9 +42,11 @@ TEST(PolylineVertices, EditsGiveWhatAPlainListGives) {
     std::size_t n = model.size();
     std::size_t at = n ? random() % n : 0;
     switch (random() % 7) {
-      case 0: case 1: {
+      case 0:
+      case 1: {
         std::size_t where = random() % (n + 1);
-        Vertex v{{static_cast<double>(step), -static_cast<double>(step)}, value(), value(), value()};
+        Vertex v{
+            {static_cast<double>(step), -static_cast<double>(step)}, value(), value(), value()};
         store.insert(where, v);
         model.insert(model.begin() + static_cast<long>(where), v);
         break;
@@ -116,7 +117,8 @@ TEST(PolylineVertices, SideArraysComeOnlyWithAValueThatIsNotZero) {
 }
 
 // The record as it was filed before the vertices had a store of their own.
-std::vector<unsigned char> plainRecord(const AcDbPolyline& pline, const std::vector<Vertex>& vertices) {
+std::vector<unsigned char> plainRecord(const AcDbPolyline& pline,
+                                       const std::vector<Vertex>& vertices) {
   RecordingDwgFiler out;
   pline.AcDbEntity::dwgOutFields(&out);
   out.writeUInt32(static_cast<Adesk::UInt32>(vertices.size()));
@@ -136,13 +138,16 @@ std::vector<unsigned char> plainRecord(const AcDbPolyline& pline, const std::vec
 }
 
 TEST(PolylineVertices, FiledBytesAreThoseOfEveryVertexInFull) {
-  struct Case { const char* what; std::vector<Vertex> vertices; };
+  struct Case {
+    const char* what;
+    std::vector<Vertex> vertices;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"points only", {{{0, 0}}, {{10, 0}}, {{10, 10}}}},
-         {"a bulge", {{{0, 0}, 0.2}, {{10, 0}}, {{10, 10}}}},
-         {"a negative zero bulge", {{{0, 0}, -0.0}, {{10, 0}}}},
-         {"widths and bulges", {{{0, 0}, 0.0, 1, 2}, {{5, 5}, -1.0, 0, 0}}},
-         {"no vertices", {}},
+           {"points only", {{{0, 0}}, {{10, 0}}, {{10, 10}}}},
+           {"a bulge", {{{0, 0}, 0.2}, {{10, 0}}, {{10, 10}}}},
+           {"a negative zero bulge", {{{0, 0}, -0.0}, {{10, 0}}}},
+           {"widths and bulges", {{{0, 0}, 0.0, 1, 2}, {{5, 5}, -1.0, 0, 0}}},
+           {"no vertices", {}},
        }) {
     AcDbPolyline pline;
     for (const Vertex& v : c.vertices)

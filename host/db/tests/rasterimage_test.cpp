@@ -1,15 +1,15 @@
 // Raster images and their definitions: placement, clipping, drawing, reactors and filing.
-#include <gtest/gtest.h>
+#include "host/db/rasterimage.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/opened.h"
-#include "host/db/rasterimage.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
 
@@ -59,7 +59,8 @@ void writePng(const fs::path& path) {
   std::string raw;
   for (int y = 0; y < 2; ++y) {
     raw += '\0';  // no filter
-    for (int x = 0; x < 4; ++x) raw += x < 2 ? std::string("\xFF\x00\x00", 3) : std::string("\x00\x00\xFF", 3);
+    for (int x = 0; x < 4; ++x)
+      raw += x < 2 ? std::string("\xFF\x00\x00", 3) : std::string("\x00\x00\xFF", 3);
   }
   std::string packed = storedZlib(raw);
   std::string header;
@@ -76,7 +77,7 @@ void writePng(const fs::path& path) {
 constexpr std::uint32_t kRed = 0xFFFF0000u, kBlue = 0xFF0000FFu;
 
 class RasterImage : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     folder = fs::temp_directory_path() /
              ("pxa_image_" + std::to_string(::getpid()) + "_" +
@@ -139,7 +140,8 @@ TEST_F(RasterImage, ClipBoundaryFromDrawingPointsCutsVerticesAndExtents) {
   // As a clip by a curve does: drawing points through the inverse into pixels.
   AcGeMatrix3d toPixels = toModel.inverse();
   AcGePoint2dArray polygon;
-  for (AcGePoint3d p : {AcGePoint3d(10, 20, 0), AcGePoint3d(18, 20, 0), AcGePoint3d(10, 24, 0), AcGePoint3d(10, 20, 0)}) {
+  for (AcGePoint3d p : {AcGePoint3d(10, 20, 0), AcGePoint3d(18, 20, 0), AcGePoint3d(10, 24, 0),
+                        AcGePoint3d(10, 20, 0)}) {
     p.transformBy(toPixels);
     polygon.append(AcGePoint2d(p.x, p.y));
   }
@@ -154,11 +156,16 @@ TEST_F(RasterImage, ClipBoundaryFromDrawingPointsCutsVerticesAndExtents) {
   image->getGeomExtents(ext);
   EXPECT_TRUE(ext.maxPoint().isEqualTo({18, 24, 0}));
 
-  struct Bad { AcDbRasterImage::ClipBoundaryType type; AcGePoint2dArray points; };
-  for (const Bad& bad : {Bad{AcDbRasterImage::kPoly, {AcGePoint2d(0, 0), AcGePoint2d(1, 1)}},
-                         Bad{AcDbRasterImage::kRect, {AcGePoint2d(1, 1), AcGePoint2d(1, 1)}},
-                         Bad{AcDbRasterImage::kPoly, {AcGePoint2d(0, 0), AcGePoint2d(2, 2), AcGePoint2d(2, 0), AcGePoint2d(0, 2)}},
-                         Bad{AcDbRasterImage::kInvalid, {AcGePoint2d(0, 0), AcGePoint2d(2, 2)}}})
+  struct Bad {
+    AcDbRasterImage::ClipBoundaryType type;
+    AcGePoint2dArray points;
+  };
+  for (const Bad& bad :
+       {Bad{AcDbRasterImage::kPoly, {AcGePoint2d(0, 0), AcGePoint2d(1, 1)}},
+        Bad{AcDbRasterImage::kRect, {AcGePoint2d(1, 1), AcGePoint2d(1, 1)}},
+        Bad{AcDbRasterImage::kPoly,
+            {AcGePoint2d(0, 0), AcGePoint2d(2, 2), AcGePoint2d(2, 0), AcGePoint2d(0, 2)}},
+        Bad{AcDbRasterImage::kInvalid, {AcGePoint2d(0, 0), AcGePoint2d(2, 2)}}})
     EXPECT_EQ(image->setClipBoundary(bad.type, bad.points), Acad::eInvalidInput) << bad.type;
   EXPECT_EQ(image->clipBoundary().length(), 3);  // the good boundary stays
 
@@ -168,7 +175,8 @@ TEST_F(RasterImage, ClipBoundaryFromDrawingPointsCutsVerticesAndExtents) {
   vertices.setLogicalLength(0);
   image->getVertices(vertices);
   ASSERT_EQ(vertices.length(), 5);
-  EXPECT_TRUE(vertices[0].isEqualTo({10, 20, 0}));  // lower-left, upper-left, upper-right, lower-right
+  EXPECT_TRUE(
+      vertices[0].isEqualTo({10, 20, 0}));  // lower-left, upper-left, upper-right, lower-right
   EXPECT_TRUE(vertices[2].isEqualTo({18, 24, 0}));
   EXPECT_TRUE(vertices[3].isEqualTo({18, 20, 0}));
 }
@@ -184,7 +192,8 @@ TEST_F(RasterImage, DrawsFrameAndPixelsUnderItsClip) {
   EXPECT_TRUE(frame.points[2].isEqualTo({14, 24, 0}));
   const auto& picture = std::get<AcGiImagePrimitive>(list.primitives[1].shape);
   EXPECT_EQ(picture.width, 4u);
-  EXPECT_EQ(picture.pixels, (std::vector<std::uint32_t>{kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue}));
+  EXPECT_EQ(picture.pixels,
+            (std::vector<std::uint32_t>{kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue}));
   EXPECT_TRUE(picture.u.isEqualTo({8, 0, 0}));
   ASSERT_GE(list.primitives[1].clip, 0);
   AcGePoint3d lo = list.clips[list.primitives[1].clip].polygon[0], hi = lo;
@@ -200,7 +209,8 @@ TEST_F(RasterImage, DrawsFrameAndPixelsUnderItsClip) {
     image->setFade(100);
   }
   list = draw(imageId);
-  EXPECT_EQ(std::get<AcGiImagePrimitive>(list.primitives[1].shape).pixels[0], 0xFFFFFFFFu);  // faded to white
+  EXPECT_EQ(std::get<AcGiImagePrimitive>(list.primitives[1].shape).pixels[0],
+            0xFFFFFFFFu);  // faded to white
 
   {
     Opened<AcDbRasterImage> image(imageId, AcDb::kForWrite);
@@ -241,7 +251,8 @@ TEST_F(RasterImage, ReactorLinksImageToDefinitionAndGoesWithTheImage) {
 TEST_F(RasterImage, SurvivesDrawingFileAndDxf) {
   {
     Opened<AcDbRasterImage> image(imageId, AcDb::kForWrite);
-    image->setClipBoundary(AcDbRasterImage::kPoly, {AcGePoint2d(0, 0), AcGePoint2d(4, 0), AcGePoint2d(0, 2)});
+    image->setClipBoundary(AcDbRasterImage::kPoly,
+                           {AcGePoint2d(0, 0), AcGePoint2d(4, 0), AcGePoint2d(0, 2)});
     image->setBrightness(70);
     image->setContrast(30);
   }
@@ -288,7 +299,8 @@ TEST_F(RasterImage, SurvivesDrawingFileAndDxf) {
   std::wstring spaceHandle = db.modelSpaceId().handle().text();
   std::size_t at = text.find(defHandle);
   ASSERT_NE(at, std::string::npos);
-  text.replace(at, defHandle.size(), "\n340\n" + std::string(spaceHandle.begin(), spaceHandle.end()) + "\n");
+  text.replace(at, defHandle.size(),
+               "\n340\n" + std::string(spaceHandle.begin(), spaceHandle.end()) + "\n");
   AcDbRasterImage misled;
   ASSERT_EQ(dxfReadText(text, &misled, &db), Acad::eOk);
   EXPECT_TRUE(misled.imageDefId().isNull());

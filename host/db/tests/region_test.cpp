@@ -1,14 +1,14 @@
 // AcDbRegion: building from curves, Boolean operations, explode, transform and filing.
-#include <gtest/gtest.h>
+#include "host/db/region.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/circularcurve.h"
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
-#include "host/db/region.h"
 #include "host/db/tests/owned_entities.h"
 #include "host/ge/line3d.h"
 #include "host/ge/plane.h"
@@ -69,7 +69,7 @@ TEST(Region, OpenOrScatteredCurvesMakeNoRegion) {
 // Two parcels 10 x 10 overlapping by half, the second with a 2 x 2 hole in the shared part
 // (which the first one covers).
 class TwoParcels : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     OwnedEntities curves;
     curves.items.append(rectangle(x0, y0, x0 + 10, y0 + 10));

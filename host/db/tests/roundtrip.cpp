@@ -11,7 +11,8 @@
 #include "host/db/filer/dxf_writer.h"
 #include "host/db/opened.h"
 
-Acad::ErrorStatus dxfRoundTrip(const AcDbObject* from, AcDbObject* to, AcDbDatabase* db, std::string& text) {
+Acad::ErrorStatus dxfRoundTrip(const AcDbObject* from, AcDbObject* to, AcDbDatabase* db,
+                               std::string& text) {
   DxfWriterFiler writer(db);
   if (Acad::ErrorStatus es = from->dxfOutFields(&writer); es != Acad::eOk) return es;
   text = writer.text();
@@ -33,7 +34,8 @@ Acad::ErrorStatus dxfReadText(const std::string& text, AcDbObject* to, AcDbDatab
 Acad::ErrorStatus drawingRoundTrip(AcDbDatabase& db, AcDbDatabase& loaded) {
   std::vector<unsigned char> bytes;
   std::wstring error;
-  if (Acad::ErrorStatus es = AcDbDrawingFileWriter(&db).encode(bytes, error); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = AcDbDrawingFileWriter(&db).encode(bytes, error); es != Acad::eOk)
+    return es;
   return AcDbDrawingFileReader(&loaded).decode(bytes.data(), bytes.size(), error);
 }
 

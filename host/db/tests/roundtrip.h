@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-
 #include <vector>
 
 #include "host/db/object.h"
@@ -12,7 +11,8 @@ class AcDbEntity;
 
 // Writes `from`'s DXF groups as text, reads the text back and hands the groups to `to`'s
 // dxfInFields. The text written is returned in `text`.
-Acad::ErrorStatus dxfRoundTrip(const AcDbObject* from, AcDbObject* to, AcDbDatabase* db, std::string& text);
+Acad::ErrorStatus dxfRoundTrip(const AcDbObject* from, AcDbObject* to, AcDbDatabase* db,
+                               std::string& text);
 
 // Hands the groups of DXF text to `to`'s dxfInFields.
 Acad::ErrorStatus dxfReadText(const std::string& text, AcDbObject* to, AcDbDatabase* db);

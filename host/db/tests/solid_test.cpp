@@ -1,7 +1,8 @@
 // The 2D solid: its filled outline, corners in DXF, transforms.
+#include "host/db/solid.h"
+
 #include <gtest/gtest.h>
 
-#include "host/db/solid.h"
 #include "host/db/tests/curve_checks.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
@@ -9,8 +10,12 @@
 namespace {
 
 TEST(Solid, DrawsOneFilledPolygonRoundItsCorners) {
-  struct Case { AcDbSolid solid; std::vector<AcGePoint3d> outline; };
-  Case quad{AcDbSolid({0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {4, 3, 0}), {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}};
+  struct Case {
+    AcDbSolid solid;
+    std::vector<AcGePoint3d> outline;
+  };
+  Case quad{AcDbSolid({0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {4, 3, 0}),
+            {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}};
   Case triangle{AcDbSolid({0, 0, 0}, {4, 0, 0}, {0, 3, 0}), {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}};
   for (Case* c : {&quad, &triangle}) {
     AcGiDisplayList list;
@@ -47,7 +52,8 @@ TEST(Solid, DxfCornersAreInTheSolidsOwnPlane) {
 TEST(Solid, TransformsGripsAndExtentsWithThickness) {
   AcDbSolid solid({500000, 3500000, 0}, {500004, 3500000, 0}, {500000, 3500003, 0});
   solid.setThickness(1);
-  ASSERT_EQ(solid.transformBy(AcGeMatrix3d::scaling(2, AcGePoint3d(500000, 3500000, 0))), Acad::eOk);
+  ASSERT_EQ(solid.transformBy(AcGeMatrix3d::scaling(2, AcGePoint3d(500000, 3500000, 0))),
+            Acad::eOk);
   EXPECT_EQ(solid.thickness(), 2);
   AcDbExtents ext;
   ASSERT_EQ(solid.getGeomExtents(ext), Acad::eOk);

@@ -1,6 +1,7 @@
 // The draw order of a block's entities: moves, what a reference draws, filing.
-#include <gtest/gtest.h>
+#include "host/db/sortentstable.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "host/db/database.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
-#include "host/db/sortentstable.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // Four lines a, b, c, d (colours 1 to 4) in model space, in that order.
 class DrawOrder : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     for (int i = 0; i < 4; ++i) {
       auto* line = new AcDbLine(AcGePoint3d(0, i, 0), AcGePoint3d(10, i, 0));
@@ -43,7 +43,8 @@ protected:
     Opened<AcDbBlockTableRecord> space(in.modelSpaceId(), AcDb::kForRead);
     pxaDrawOrderOf(space.get(), order);
     std::string letters;
-    for (AcDbObjectId id : order) letters += known.contains(id) ? static_cast<char>('a' + known.find(id)) : '?';
+    for (AcDbObjectId id : order)
+      letters += known.contains(id) ? static_cast<char>('a' + known.find(id)) : '?';
     return letters;
   }
 
@@ -60,7 +61,8 @@ protected:
 TEST_F(DrawOrder, MovesPutTheEntitiesOnTopUnderAboveOrBelowKeepingTheirOwnOrder) {
   enum Move { kTop, kBottom, kAbove, kBelow };
   struct Case {
-    std::vector<std::pair<Move, std::string>> moves;  // the entities moved; for above/below the last is the target
+    std::vector<std::pair<Move, std::string>>
+        moves;  // the entities moved; for above/below the last is the target
     std::string order;
   };
   const Case cases[] = {
@@ -77,14 +79,16 @@ TEST_F(DrawOrder, MovesPutTheEntitiesOnTopUnderAboveOrBelowKeepingTheirOwnOrder)
     {
       Opened<AcDbSortentsTable> sorter(table(), AcDb::kForWrite);
       ASSERT_TRUE(sorter);
-      for (const char* letter : {"a", "b", "c", "d"}) ASSERT_EQ(sorter->moveToTop(pick(letter)), Acad::eOk);
+      for (const char* letter : {"a", "b", "c", "d"})
+        ASSERT_EQ(sorter->moveToTop(pick(letter)), Acad::eOk);
       for (const auto& [move, letters] : c.moves) {
-        AcDbObjectIdArray ids = pick(letters.substr(0, move >= kAbove ? letters.size() - 1 : letters.size()));
+        AcDbObjectIdArray ids =
+            pick(letters.substr(0, move >= kAbove ? letters.size() - 1 : letters.size()));
         AcDbObjectId target = lines[letters.back() - 'a'];
-        Acad::ErrorStatus es = move == kTop ? sorter->moveToTop(ids)
+        Acad::ErrorStatus es = move == kTop      ? sorter->moveToTop(ids)
                                : move == kBottom ? sorter->moveToBottom(ids)
-                               : move == kAbove ? sorter->moveAbove(ids, target)
-                                                : sorter->moveBelow(ids, target);
+                               : move == kAbove  ? sorter->moveAbove(ids, target)
+                                                 : sorter->moveBelow(ids, target);
         EXPECT_EQ(es, Acad::eOk) << c.order;
       }
     }
@@ -121,7 +125,8 @@ TEST_F(DrawOrder, ANewEntityDrawsOnTopAndAnErasedOneIsLeftOut) {
     Opened<AcDbSortentsTable> sorter(table(), AcDb::kForWrite);
     ASSERT_EQ(sorter->moveToTop(pick("ab")), Acad::eOk);
   }
-  AcDbObjectId added = appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 9, 0), AcGePoint3d(1, 9, 0)));
+  AcDbObjectId added =
+      appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 9, 0), AcGePoint3d(1, 9, 0)));
   {
     Opened<AcDbLine> erased(lines[2], AcDb::kForWrite);
     erased->erase();

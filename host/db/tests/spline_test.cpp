@@ -1,7 +1,8 @@
 // Splines: fit and definition data, the curve protocol through the NURBS curve, filing.
-#include <gtest/gtest.h>
+#include "host/db/spline.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/db/blocktable.h"
@@ -9,7 +10,6 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
-#include "host/db/spline.h"
 #include "host/db/tests/curve_checks.h"
 #include "host/db/tests/roundtrip.h"
 
@@ -17,7 +17,8 @@ namespace {
 
 const AcGeVector3d kSurvey(500000, 3500000, 0);
 
-AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points, const AcGeVector3d& shift = {}) {
+AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points,
+                          const AcGeVector3d& shift = {}) {
   AcGePoint3dArray array;
   for (const AcGePoint3d& p : points) array.append(p + shift);
   return array;
@@ -26,7 +27,8 @@ AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points, const AcGeV
 // The quarter of the unit circle from (1, 0) to (0, 1), exactly, as a rational quadratic.
 AcDbSpline quarterCircle(const AcGeVector3d& shift = {}) {
   return AcDbSpline(2, true, false, false, pointsOf({{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, shift),
-                    AcGeDoubleArray{0.0, 0.0, 0.0, 1.0, 1.0, 1.0}, AcGeDoubleArray{1.0, M_SQRT1_2, 1.0});
+                    AcGeDoubleArray{0.0, 0.0, 0.0, 1.0, 1.0, 1.0},
+                    AcGeDoubleArray{1.0, M_SQRT1_2, 1.0});
 }
 
 TEST(Spline, DefinitionDataGiveTheExactCurve) {
@@ -55,7 +57,9 @@ TEST(Spline, DefinitionDataGiveTheExactCurve) {
   AcGePoint3dArray control;
   AcGeDoubleArray knots, weights;
   double ctlTol = 1, knotTol = 1;
-  ASSERT_EQ(arc.getNurbsData(degree, rational, closed, periodic, control, knots, weights, ctlTol, knotTol), Acad::eOk);
+  ASSERT_EQ(arc.getNurbsData(degree, rational, closed, periodic, control, knots, weights, ctlTol,
+                             knotTol),
+            Acad::eOk);
   EXPECT_EQ(degree, 2);
   EXPECT_TRUE(rational);
   EXPECT_FALSE(closed);
@@ -63,7 +67,8 @@ TEST(Spline, DefinitionDataGiveTheExactCurve) {
   EXPECT_EQ(knots.length(), 6);
   EXPECT_EQ(weights[1], M_SQRT1_2);
   // Data that make no curve are refused and change nothing.
-  EXPECT_EQ(arc.setNurbsData(2, false, false, false, control, AcGeDoubleArray{0.0, 1.0}, AcGeDoubleArray()),
+  EXPECT_EQ(arc.setNurbsData(2, false, false, false, control, AcGeDoubleArray{0.0, 1.0},
+                             AcGeDoubleArray()),
             Acad::eInvalidInput);
   EXPECT_EQ(arc.numControlPoints(), 3);
   AcGePoint3dArray fit;
@@ -125,9 +130,10 @@ TEST(Spline, SplitsIntersectionsAndOffsets) {
   loop.getStartParam(start);
   loop.getEndParam(end);
   OwnedCurves parts;
-  ASSERT_EQ(loop.getSplitCurves(AcGeDoubleArray{start + (end - start) * 0.25, start + (end - start) * 0.75},
-                                parts.items),
-            Acad::eOk);
+  ASSERT_EQ(
+      loop.getSplitCurves(
+          AcGeDoubleArray{start + (end - start) * 0.25, start + (end - start) * 0.75}, parts.items),
+      Acad::eOk);
   ASSERT_EQ(parts.items.length(), 2);
   EXPECT_NEAR(lengthOf(*parts.at(0)) + lengthOf(*parts.at(1)), lengthOf(loop), 1e-6);
   AcGePoint3d a, b, c;
@@ -137,9 +143,12 @@ TEST(Spline, SplitsIntersectionsAndOffsets) {
   expectNear(b, c, 1e-7);  // the second piece ends where the first begins
 
   AcDbLine line({-5, 0.5, 0}, {-4, 0.5, 0});
-  struct Case { AcDb::Intersect mode; int count; };
+  struct Case {
+    AcDb::Intersect mode;
+    int count;
+  };
   for (const Case& k : std::initializer_list<Case>{
-         {AcDb::kOnBothOperands, 0}, {AcDb::kExtendThis, 0}, {AcDb::kExtendArg, 1}}) {
+           {AcDb::kOnBothOperands, 0}, {AcDb::kExtendThis, 0}, {AcDb::kExtendArg, 1}}) {
     AcGePoint3dArray points;
     ASSERT_EQ(arc.intersectWith(&line, k.mode, points), Acad::eOk);
     ASSERT_EQ(points.length(), k.count) << k.mode;
@@ -161,13 +170,14 @@ TEST(Spline, SplitsIntersectionsAndOffsets) {
 
 TEST(Spline, FilesDefinitionAndFitDataThroughDrawingFileAndDxf) {
   AcDbDatabase db;
-  auto* fitted = new AcDbSpline(pointsOf({{0, 0, 0}, {10, 5, 2}, {20, 0, 0}}, kSurvey), AcGeVector3d(0, 1, 0),
-                                AcGeVector3d(1, 0, 0), 4, 0.01);
+  auto* fitted = new AcDbSpline(pointsOf({{0, 0, 0}, {10, 5, 2}, {20, 0, 0}}, kSurvey),
+                                AcGeVector3d(0, 1, 0), AcGeVector3d(1, 0, 0), 4, 0.01);
   AcDbObjectId fittedId = appendToModelSpace(db, fitted);
-  AcDbObjectId arcId = appendToModelSpace(db, new AcDbSpline(quarterCircle(kSurvey).geCurve().degree(), true, false,
-                                                             false, pointsOf({{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, kSurvey),
-                                                             AcGeDoubleArray{0.0, 0.0, 0.0, 1.0, 1.0, 1.0},
-                                                             AcGeDoubleArray{1.0, M_SQRT1_2, 1.0}));
+  AcDbObjectId arcId = appendToModelSpace(
+      db, new AcDbSpline(quarterCircle(kSurvey).geCurve().degree(), true, false, false,
+                         pointsOf({{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, kSurvey),
+                         AcGeDoubleArray{0.0, 0.0, 0.0, 1.0, 1.0, 1.0},
+                         AcGeDoubleArray{1.0, M_SQRT1_2, 1.0}));
   auto loaded = std::make_unique<AcDbDatabase>(false);
   ASSERT_EQ(drawingRoundTrip(db, *loaded), Acad::eOk);
   EXPECT_EQ(drawingBytes(*loaded), drawingBytes(db));
@@ -179,7 +189,8 @@ TEST(Spline, FilesDefinitionAndFitDataThroughDrawingFileAndDxf) {
     AcDbSpline fromDxf;
     ASSERT_EQ(dxfRoundTrip(original.get(), &fromDxf, &db, text), Acad::eOk);
     EXPECT_NE(text.find("AcDbSpline"), std::string::npos);
-    for (const AcDbSpline* copy : {static_cast<const AcDbSpline*>(back.get()), static_cast<const AcDbSpline*>(&fromDxf)}) {
+    for (const AcDbSpline* copy :
+         {static_cast<const AcDbSpline*>(back.get()), static_cast<const AcDbSpline*>(&fromDxf)}) {
       EXPECT_EQ(copy->hasFitData(), original->hasFitData());
       EXPECT_EQ(copy->numControlPoints(), original->numControlPoints());
       EXPECT_EQ(copy->isRational(), original->isRational());

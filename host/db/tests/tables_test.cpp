@@ -1,6 +1,5 @@
 // Symbol tables, the current space, dictionaries, xrecords and xdata.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -20,12 +19,13 @@ std::vector<std::wstring> strings(const resbuf* chain) {
   for (const resbuf* rb = chain; rb; rb = rb->rbnext)
     out.push_back(std::to_wstring(rb->restype) + L":" +
                   (acutResbufValueKind(rb->restype) == ResbufValueKind::String
-                       ? std::wstring(rb->resval.rstring) : std::wstring(L"#")));
+                       ? std::wstring(rb->resval.rstring)
+                       : std::wstring(L"#")));
   return out;
 }
 
 class Tables : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { registerTestClasses(); }
 
   AcDbObjectId registerApp(const wchar_t* name) {
@@ -44,13 +44,20 @@ protected:
 };
 
 TEST_F(Tables, NewDrawingHasTheStandardRecords) {
-  struct Case { AcDbObjectId table; const wchar_t* name; };
-  for (const Case& c : std::initializer_list<Case>{
-         {db.blockTableId(), L"*Model_Space"}, {db.blockTableId(), L"*Paper_Space"},
-         {db.layerTableId(), L"0"}, {db.linetypeTableId(), L"CONTINUOUS"},
-         {db.linetypeTableId(), L"BYLAYER"}, {db.linetypeTableId(), L"ByBlock"},
-         {db.textStyleTableId(), L"Standard"}, {db.regAppTableId(), L"ACAD"},
-         {db.viewportTableId(), L"*Active"}, {db.dimStyleTableId(), L"Standard"}}) {
+  struct Case {
+    AcDbObjectId table;
+    const wchar_t* name;
+  };
+  for (const Case& c : std::initializer_list<Case>{{db.blockTableId(), L"*Model_Space"},
+                                                   {db.blockTableId(), L"*Paper_Space"},
+                                                   {db.layerTableId(), L"0"},
+                                                   {db.linetypeTableId(), L"CONTINUOUS"},
+                                                   {db.linetypeTableId(), L"BYLAYER"},
+                                                   {db.linetypeTableId(), L"ByBlock"},
+                                                   {db.textStyleTableId(), L"Standard"},
+                                                   {db.regAppTableId(), L"ACAD"},
+                                                   {db.viewportTableId(), L"*Active"},
+                                                   {db.dimStyleTableId(), L"Standard"}}) {
     AcDbSymbolTable* table = nullptr;
     ASSERT_EQ(acdbOpenObject(table, c.table, AcDb::kForRead), Acad::eOk);
     EXPECT_TRUE(table->has(c.name)) << c.name;
@@ -65,9 +72,16 @@ TEST_F(Tables, NewDrawingHasTheStandardRecords) {
 }
 
 TEST_F(Tables, CurrentSpaceFollowsTilemodeAndCvport) {
-  struct Case { bool tilemode; short cvport; bool model; };
-  for (const Case& c : std::initializer_list<Case>{
-         {true, 1, true}, {true, 2, true}, {false, 1, false}, {false, 2, true}, {false, 3, true}}) {
+  struct Case {
+    bool tilemode;
+    short cvport;
+    bool model;
+  };
+  for (const Case& c : std::initializer_list<Case>{{true, 1, true},
+                                                   {true, 2, true},
+                                                   {false, 1, false},
+                                                   {false, 2, true},
+                                                   {false, 3, true}}) {
     db.setTilemode(c.tilemode);
     db.setCvport(c.cvport);
     EXPECT_EQ(db.currentSpaceId(), c.model ? db.modelSpaceId() : db.paperSpaceId())
@@ -170,7 +184,7 @@ TEST_F(Tables, DictionaryReplacesAnEntryAndNests) {
 }
 
 class Xdata : public Tables {
-protected:
+ protected:
   void SetUp() override {
     Tables::SetUp();
     registerApp(L"ROAD");

@@ -5,7 +5,7 @@
 #include "host/db/filer/dwgfiler.h"
 
 class TestBox : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestBox);
   static constexpr Adesk::UInt16 kVersion = 2;
 
@@ -22,7 +22,7 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
-protected:
+ protected:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override {
     extents = AcDbExtents(lo, hi);
     return Acad::eOk;
@@ -36,7 +36,7 @@ protected:
 
 // A reactor object that counts the notifications it gets.
 class TestReactor : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestReactor);
   static inline int modifiedCount = 0;
   void modified(const AcDbObject*) override { ++modifiedCount; }

@@ -1,16 +1,17 @@
 // Transactions: what they keep open, what committing keeps and what aborting puts back.
+#include "host/db/transaction.h"
+
 #include <gtest/gtest.h>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
-#include "host/db/transaction.h"
 
 namespace {
 
 class Transactions : public ::testing::Test {
-protected:
+ protected:
   // A line from (0,0) to (10,0) in model space, closed.
   AcDbObjectId addLine(double x = 10) {
     Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);

@@ -1,17 +1,16 @@
 #include "host/ed/cmdline.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 
 #include "host/ed/command_tables.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ constexpr PxaCommandRow kTestCommands[] = {
 int lispHello() { return acedRetStr(L"hi"); }
 
 class CommandLine : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { pxaAddHostCommands(kTestCommands); }
   static void TearDownTestSuite() { pxaRemoveHostCommands(kTestCommands); }
   void SetUp() override {

@@ -1,21 +1,20 @@
 #include "host/ed/command.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "host/ed/cmdline.h"
-#include "host/ed/entsel.h"
 #include "host/ed/command_tables.h"
+#include "host/ed/entsel.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -67,7 +66,8 @@ void collectCommand() {
 // Starts COLLECT and leaves it asking.
 void outerCommand() {
   ads_point p{1, 1, 0};
-  gTaken.push_back(acedCommand(RTSTR, L"ARGCOLLECT", RTPOINT, p, RTNONE) == RTNORM ? L"started" : L"failed");
+  gTaken.push_back(acedCommand(RTSTR, L"ARGCOLLECT", RTPOINT, p, RTNONE) == RTNORM ? L"started"
+                                                                                   : L"failed");
   gTaken.push_back(pxaCommandIsWaiting() ? L"waiting" : L"not waiting");
 }
 
@@ -81,7 +81,7 @@ constexpr PxaCommandRow kTestCommands[] = {
 };
 
 class HostCommandsFromCode : public SelectionDrawing {
-protected:
+ protected:
   static void SetUpTestSuite() { pxaAddHostCommands(kTestCommands); }
   static void TearDownTestSuite() { pxaRemoveHostCommands(kTestCommands); }
   void SetUp() override {
@@ -103,11 +103,12 @@ TEST_F(HostCommandsFromCode, EachArgumentTypeAnswersItsPrompt) {
   SelectionSetGuard both;
   ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, both.name()), RTNORM);
   ads_point p2{1.5, 2, 9}, p3{1, 2, 3};
-  ASSERT_EQ(acedCommand(RTSTR, L"ARGPROBE", RTSTR, L"两个 词", RTPOINT, p2, RTREAL, 0.1, RTSHORT, 7,
-                        RTANG, std::numbers::pi / 2, RTENAME, ent, RTPICKS, both.name(), RTSTR, L"", 0),
-            RTNORM);
-  EXPECT_EQ(gTaken, (std::vector<std::wstring>{L"两个 词", L"1.500 2.000 0.000", L"0.100", L"7", L"1.571",
-                                               L"entity", L"2 selected"}));
+  ASSERT_EQ(
+      acedCommand(RTSTR, L"ARGPROBE", RTSTR, L"两个 词", RTPOINT, p2, RTREAL, 0.1, RTSHORT, 7,
+                  RTANG, std::numbers::pi / 2, RTENAME, ent, RTPICKS, both.name(), RTSTR, L"", 0),
+      RTNORM);
+  EXPECT_EQ(gTaken, (std::vector<std::wstring>{L"两个 词", L"1.500 2.000 0.000", L"0.100", L"7",
+                                               L"1.571", L"entity", L"2 selected"}));
   EXPECT_FALSE(pxaCommandIsWaiting());
   (void)b;
 
@@ -115,7 +116,8 @@ TEST_F(HostCommandsFromCode, EachArgumentTypeAnswersItsPrompt) {
   ASSERT_EQ(acedCommand(RTSTR, L"ARGPROBE", RTSTR, L"x", RT3DPOINT, p3, RTREAL, 1.0, RTLONG, 12,
                         RTORINT, 0.0, RTSTR, L"", RTSTR, L"", RTNONE),
             RTNORM);
-  EXPECT_EQ(gTaken, (std::vector<std::wstring>{L"x", L"1.000 2.000 3.000", L"1.000", L"12", L"0.000"}));
+  EXPECT_EQ(gTaken,
+            (std::vector<std::wstring>{L"x", L"1.000 2.000 3.000", L"1.000", L"12", L"0.000"}));
 }
 
 TEST_F(HostCommandsFromCode, ACommandAskingForMoreStaysActiveForTheNextCall) {
@@ -134,7 +136,9 @@ TEST_F(HostCommandsFromCode, ACommandAskingForMoreStaysActiveForTheNextCall) {
 
 TEST_F(HostCommandsFromCode, AnswersLeftWhenACommandEndsStartTheNextOne) {
   ads_point p{0, 0, 0};
-  EXPECT_EQ(acedCommand(RTSTR, L"ARGCOLLECT", RTPOINT, p, RTSTR, L"", RTSTR, L"_ARGCOLLECT", RTSTR, L"", 0), RTNORM);
+  EXPECT_EQ(acedCommand(RTSTR, L"ARGCOLLECT", RTPOINT, p, RTSTR, L"", RTSTR, L"_ARGCOLLECT", RTSTR,
+                        L"", 0),
+            RTNORM);
   EXPECT_EQ(gTaken, (std::vector<std::wstring>{L"1 points", L"0 points"}));
   EXPECT_EQ(acedCommand(RTSTR, L"ARGCOLLECT", RTSTR, L"", RTSTR, L"NOSUCHCOMMAND", 0), RTERROR);
   EXPECT_NE(out.text().find(L"Unknown command \"NOSUCHCOMMAND\"."), std::wstring::npos);
@@ -147,7 +151,8 @@ TEST_F(HostCommandsFromCode, AWaitingCommandIsCancelledWhenItsCallerEnds) {
   ScriptedAnswers user{L"ARGOUTER", L"ARGCOLLECT", L""};
   PxaLoopResult result = pxaRunCommandLoop(true);
   EXPECT_EQ(result.errors, 0);
-  EXPECT_EQ(gTaken, (std::vector<std::wstring>{L"started", L"waiting", L"cancelled after 1", L"0 points"}));
+  EXPECT_EQ(gTaken,
+            (std::vector<std::wstring>{L"started", L"waiting", L"cancelled after 1", L"0 points"}));
   EXPECT_NE(out.text().find(L"\nNext point: 1,1\nNext point: *Cancel*"), std::wstring::npos);
 }
 
@@ -164,7 +169,8 @@ TEST_F(HostCommandsFromCode, PauseTakesTheUsersAnswer) {
 
 TEST_F(HostCommandsFromCode, WhatACancelledOrFailedCommandLeavesIsNotRunAsCommands) {
   ScriptedAnswers user{L"*cancel*"};
-  EXPECT_EQ(acedCommand(RTSTR, L"ARGCOLLECT", RTSTR, PAUSE, RTSTR, L"ARGCOLLECT", RTSTR, L"", 0), RTCAN);
+  EXPECT_EQ(acedCommand(RTSTR, L"ARGCOLLECT", RTSTR, PAUSE, RTSTR, L"ARGCOLLECT", RTSTR, L"", 0),
+            RTCAN);
   EXPECT_EQ(acedCommand(RTSTR, L"ARGFAIL", RTSTR, L"ARGCOLLECT", RTSTR, L"", 0), RTERROR);
   EXPECT_EQ(gTaken, std::vector<std::wstring>{L"cancelled after 0"});
   EXPECT_FALSE(pxaCommandIsWaiting());

@@ -1,9 +1,10 @@
+#include "host/ed/document.h"
+
 #include <gtest/gtest.h>
 
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
 #include "host/db/transaction.h"
-#include "host/ed/document.h"
 
 TEST(Documents, TheCurrentDocumentIsTheCurrentDrawingWithItsTransactions) {
   AcApDocument* document = acDocManager->curDocument();

@@ -1,19 +1,18 @@
 #include "host/ed/findfile.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "host/ed/sysvars.h"
 #include "host/base/paths.h"
+#include "host/ed/sysvars.h"
 
 namespace {
 
 std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 
 class FindFile : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     root_ = std::string(PXA_BINARY_DIR) + "/findfile_test";
     makeFolders(wide(root_ + "/support/fonts").c_str());

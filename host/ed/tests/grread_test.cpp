@@ -1,15 +1,14 @@
 #include "host/ed/grread.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <vector>
 
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -54,7 +53,10 @@ TEST(GrRead, CursorMotionIsADragEventOnlyWhenTracking) {
   CapturedOutput out;
   // The loop the system's pickers run: follow the cursor until a pick.
   ScriptedAnswers answers{L">1,2", L">-1,1.5", L"> 9", L">5,5", L"x", L"7,8"};
-  struct Seen { int type; double x, y; };
+  struct Seen {
+    int type;
+    double x, y;
+  };
   std::vector<Seen> seen;
   for (;;) {
     int type = 0;
@@ -65,9 +67,14 @@ TEST(GrRead, CursorMotionIsADragEventOnlyWhenTracking) {
     if (type == PXA_GRREAD_POINT) break;
   }
   ASSERT_EQ(seen.size(), 5u);  // the damaged motion "> 9" is reported and passed over
-  struct Expected { int type; double x, y; };
-  const Expected expected[] = {{PXA_GRREAD_DRAG, 1, 2}, {PXA_GRREAD_DRAG, -1, 1.5},
-                               {PXA_GRREAD_DRAG, 5, 5}, {PXA_GRREAD_KEY, L'x', 0},
+  struct Expected {
+    int type;
+    double x, y;
+  };
+  const Expected expected[] = {{PXA_GRREAD_DRAG, 1, 2},
+                               {PXA_GRREAD_DRAG, -1, 1.5},
+                               {PXA_GRREAD_DRAG, 5, 5},
+                               {PXA_GRREAD_KEY, L'x', 0},
                                {PXA_GRREAD_POINT, 7, 8}};
   for (size_t i = 0; i < seen.size(); ++i) {
     EXPECT_EQ(seen[i].type, expected[i].type) << i;
@@ -85,7 +92,7 @@ TEST(GrRead, CursorMotionIsADragEventOnlyWhenTracking) {
 }
 
 class TemporaryVectors : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { pxaClearTemporaryVectors(); }
   void TearDown() override { pxaClearTemporaryVectors(); }
 };

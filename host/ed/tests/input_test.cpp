@@ -1,8 +1,7 @@
 #include "host/ed/input.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -43,7 +42,11 @@ TEST(ScriptInput, GbkScriptsAreRead) {
 }
 
 TEST(ScriptInput, DamagedInputGivesAClearErrorAndNoLines) {
-  struct Case { const char* file; std::string bytes; const wchar_t* says; };
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const wchar_t* says;
+  };
   std::string junk("LINE\n\x00\x01\x02\xff", 9);
   for (const Case& c : {Case{"input_test_bin.scr", junk, L"binary data"},
                         Case{"input_test_long.scr", "LINE\n" + std::string(5000, 'x') + "\n",

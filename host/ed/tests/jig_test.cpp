@@ -1,30 +1,29 @@
 #include "host/ed/jig.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <numbers>
 #include <vector>
 
 #include "host/db/line.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 
 // A polyline-like jig: each drag moves the free end of a line, as the system's jigs do.
 class LineJig : public AcEdJig {
-public:
+ public:
   enum class Acquire { kPoint, kDist, kAngle };
   LineJig() : line_(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0))) {
     setKeywordList(L"Undo Close _ Undo Close");
-    setUserInputControls(static_cast<UserInputControls>(kNullResponseAccepted | kDontUpdateLastPoint |
-                                                        kAccept3dCoordinates));
+    setUserInputControls(static_cast<UserInputControls>(
+        kNullResponseAccepted | kDontUpdateLastPoint | kAccept3dCoordinates));
   }
   ~LineJig() override {
     if (line_ && line_->objectId().isNull()) delete line_;
@@ -36,8 +35,14 @@ public:
     DragStatus status = kNormal;
     switch (acquire) {
       case Acquire::kPoint: status = acquirePoint(p, line_->startPoint()); break;
-      case Acquire::kDist: status = acquireDist(value); p.set(value, 0, 0); break;
-      case Acquire::kAngle: status = acquireAngle(value, AcGePoint3d(0, 0, 0)); p.set(value, 0, 0); break;
+      case Acquire::kDist:
+        status = acquireDist(value);
+        p.set(value, 0, 0);
+        break;
+      case Acquire::kAngle:
+        status = acquireAngle(value, AcGePoint3d(0, 0, 0));
+        p.set(value, 0, 0);
+        break;
     }
     if (status != kNormal) return status;
     if (p == last_) return kNoChange;
@@ -55,13 +60,13 @@ public:
   Acquire acquire = Acquire::kPoint;
   int samples = 0, updates = 0;
 
-private:
+ private:
   AcDbLine* line_;
   AcGePoint3d last_;
 };
 
 class Jigs : public SelectionDrawing {
-protected:
+ protected:
   void SetUp() override {
     SelectionDrawing::SetUp();
     pxaResetSysVars();
@@ -177,10 +182,15 @@ TEST_F(Jigs, AppendGivesTheCurrentSettingsWhereTheJigSetNone) {
   ASSERT_EQ(db->setCeltscale(2), Acad::eOk);
   ASSERT_EQ(db->setCelweight(AcDb::kLnWt030), Acad::eOk);
 
-  struct Case { AcDbObjectId chosenLayer; int chosenColor; AcDbObjectId layer; int color; };
+  struct Case {
+    AcDbObjectId chosenLayer;
+    int chosenColor;
+    AcDbObjectId layer;
+    int color;
+  };
   for (const Case& c : std::initializer_list<Case>{
            {AcDbObjectId::kNull, -1, roads, 1},  // nothing chosen: all current
-           {dims, 3, dims, 3},                     // the jig's own layer and colour stay
+           {dims, 3, dims, 3},                   // the jig's own layer and colour stay
        }) {
     ScriptedAnswers answers{L"5,0"};
     LineJig jig;

@@ -32,7 +32,7 @@ void setPickBox(int pixels) {
 
 // A segment that widens the pick box fourfold each time it is drawn.
 class PickBoxWidener : public TestSegment {
-protected:
+ protected:
   bool subWorldDraw(AcGiWorldDraw* mode) override {
     setPickBox(pickBox() * 4);
     return TestSegment::subWorldDraw(mode);
@@ -42,7 +42,7 @@ protected:
 // Model space holds OUTER, turned a quarter and doubled at (100,100); OUTER holds a line along
 // its x axis and a reference of INNER at (5,0); INNER holds a line up its y axis.
 class NestedPicks : public SelectionDrawing {
-protected:
+ protected:
   void SetUp() override {
     SelectionDrawing::SetUp();
     inner = addBlock(*db, L"INNER");
@@ -119,10 +119,15 @@ TEST_F(NestedPicks, AnAttributeUnderThePickIsAnsweredWithItsReferences) {
   AcDbObjectId top = attach(topRef, {50, 60, 0}, L"D2", false);
   ASSERT_FALSE(hidden.isNull());
 
-  struct Case { const wchar_t* pick; AcDbObjectId entity; std::vector<AcDbObjectId> containers; double x, y; };
+  struct Case {
+    const wchar_t* pick;
+    AcDbObjectId entity;
+    std::vector<AcDbObjectId> containers;
+    double x, y;
+  };
   for (const Case& c : std::initializer_list<Case>{
            {L"105,112", nested, {innerRef, outerRef}, 106, 110},  // (5,-3) placed by OUTER
-           {L"51,60.5", top, {topRef}, 5, -3},                   // in the world: no transform
+           {L"51,60.5", top, {topRef}, 5, -3},                    // in the world: no transform
        }) {
     ScriptedAnswers answers{c.pick};
     ads_name ent;

@@ -1,19 +1,18 @@
 #include "host/ed/prompts.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
+#include "host/rx/print.h"
 
 namespace {
 
 class Prompts : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { pxaResetSysVars(); }
   void TearDown() override { pxaResetSysVars(); }
   CapturedOutput out;
@@ -36,11 +35,14 @@ TEST_F(Prompts, PromptTextIsPrintedExactlyAndAnswersEchoed) {
 }
 
 TEST_F(Prompts, PointsInEveryTypedForm) {
-  struct Case { const wchar_t* typed; double x, y, z; };
+  struct Case {
+    const wchar_t* typed;
+    double x, y, z;
+  };
   for (const Case& c : std::initializer_list<Case>{
            {L"1,2", 1, 2, 0},
            {L" 1.5 , -2e1 ,3 ", 1.5, -20, 3},
-           {L"@10,0", 11.5, -20, 3},   // from the point before
+           {L"@10,0", 11.5, -20, 3},  // from the point before
            {L"@", 11.5, -20, 3},
            {L"10<90", 0, 10, 0},
            {L"@5<180", -5, 10, 0},
@@ -92,7 +94,11 @@ TEST_F(Prompts, EnterEscapeCancelAndRunningOutComeBackAsResultCodes) {
 }
 
 TEST_F(Prompts, KeywordsByAbbreviationOrInFullWithoutRegardToCase) {
-  struct Case { const wchar_t* kwl; const wchar_t* typed; const wchar_t* keyword; };
+  struct Case {
+    const wchar_t* kwl;
+    const wchar_t* typed;
+    const wchar_t* keyword;
+  };
   for (const Case& c : std::initializer_list<Case>{
            {L"C c G g O o", L"c", L"C"},
            {L"C c G g O o", L"o", L"O"},

@@ -1,6 +1,7 @@
+#include "host/ed/ssfilter.h"
+
 #include <gtest/gtest.h>
 
-#include "host/ed/ssfilter.h"
 #include "host/ed/tests/ssget_fixture.h"
 
 namespace {
@@ -13,14 +14,14 @@ struct WildcardCase {
 
 TEST(Wildcards, MatchAsTheHostDoesWithoutRegardToCase) {
   const WildcardCase cases[] = {
-      {L"WALL", L"wall", true},        {L"WALL", L"W*", true},       {L"WALL", L"*L", true},
-      {L"WALL", L"W?LL", true},        {L"WALL", L"W?L", false},     {L"A1", L"@#", true},
-      {L"11", L"@#", false},           {L"A-B", L"A.B", true},       {L"AXB", L"A.B", false},
-      {L"ROAD", L"~ROAD", false},      {L"RIVER", L"~ROAD", true},   {L"B", L"[ABC]", true},
-      {L"D", L"[ABC]", false},         {L"D", L"[~ABC]", true},      {L"7", L"[0-9]", true},
-      {L"A*B", L"A`*B", true},         {L"AXB", L"A`*B", false},     {L"ROAD", L"WALL,ROAD", true},
-      {L"A,B", L"A`,B", true},         {L"", L"*", true},            {L"X", L"", false},
-      {L"道路", L"道*", true},          {L"道路", L"*,~*", true},      {L"ab", L"[a-c]B", true},
+      {L"WALL", L"wall", true},   {L"WALL", L"W*", true},     {L"WALL", L"*L", true},
+      {L"WALL", L"W?LL", true},   {L"WALL", L"W?L", false},   {L"A1", L"@#", true},
+      {L"11", L"@#", false},      {L"A-B", L"A.B", true},     {L"AXB", L"A.B", false},
+      {L"ROAD", L"~ROAD", false}, {L"RIVER", L"~ROAD", true}, {L"B", L"[ABC]", true},
+      {L"D", L"[ABC]", false},    {L"D", L"[~ABC]", true},    {L"7", L"[0-9]", true},
+      {L"A*B", L"A`*B", true},    {L"AXB", L"A`*B", false},   {L"ROAD", L"WALL,ROAD", true},
+      {L"A,B", L"A`,B", true},    {L"", L"*", true},          {L"X", L"", false},
+      {L"道路", L"道*", true},    {L"道路", L"*,~*", true},   {L"ab", L"[a-c]B", true},
   };
   for (const WildcardCase& c : cases)
     EXPECT_EQ(pxaWildcardMatch(c.text, c.pattern, true), c.match) << c.text << " " << c.pattern;
@@ -53,12 +54,14 @@ TEST_F(Filters, GroupsAndLogicMatchATableOfCases) {
       {"not", ResbufChain(acutBuildList(-4, L"<NOT", 8, L"WALL", -4, L"NOT>", 0)), true},
       {"xor both", ResbufChain(acutBuildList(-4, L"<XOR", 8, L"R*", 70, 1, -4, L"XOR>", 0)), false},
       {"xor one", ResbufChain(acutBuildList(-4, L"<XOR", 8, L"R*", 70, 3, -4, L"XOR>", 0)), true},
-      {"nested", ResbufChain(acutBuildList(-4, L"<or", -4, L"<and", RTDXF0, L"TEXT", 8, L"*", -4,
-                                           L"and>", -4, L"<not", 2, L"X*", -4, L"not>", -4,
-                                           L"or>", 0)), true},
+      {"nested",
+       ResbufChain(acutBuildList(-4, L"<or", -4, L"<and", RTDXF0, L"TEXT", 8, L"*", -4, L"and>", -4,
+                                 L"<not", 2, L"X*", -4, L"not>", -4, L"or>", 0)),
+       true},
       {"unclosed", ResbufChain(acutBuildList(-4, L"<OR", 8, L"ROAD*", 0)), false},
       {"wrong closer", ResbufChain(acutBuildList(-4, L"<OR", 8, L"ROAD*", -4, L"AND>", 0)), false},
-      {"not of two", ResbufChain(acutBuildList(-4, L"<NOT", 8, L"W", 8, L"X", -4, L"NOT>", 0)), false},
+      {"not of two", ResbufChain(acutBuildList(-4, L"<NOT", 8, L"W", 8, L"X", -4, L"NOT>", 0)),
+       false},
       {"xdata missing", ResbufChain(acutBuildList(-3, 1001, L"PLANAPP", 0)), false},
   };
   for (Case& c : cases)

@@ -49,9 +49,7 @@ void SelectionDrawing::SetUp() {
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
 }
 
-void SelectionDrawing::TearDown() {
-  acdbHostApplicationServices()->setWorkingDatabase(previous_);
-}
+void SelectionDrawing::TearDown() { acdbHostApplicationServices()->setWorkingDatabase(previous_); }
 
 AcDbObjectId SelectionDrawing::addSegment(double x1, double y1, double x2, double y2,
                                           const wchar_t* layer, const wchar_t* name, int flags) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "host/db/blocktable.h"
@@ -16,26 +15,26 @@
 
 // A straight segment; it writes its name (2) and flags (70) as a DXF filer asks.
 class TestSegment : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestSegment);
   AcGePoint3d a, b;
   std::wstring name;
   int flags = 0;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-protected:
+ protected:
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 };
 
 class SelectionDrawing : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
   // A new segment on the layer (made when missing), closed.
-  AcDbObjectId addSegment(double x1, double y1, double x2, double y2,
-                          const wchar_t* layer = L"0", const wchar_t* name = L"", int flags = 0);
+  AcDbObjectId addSegment(double x1, double y1, double x2, double y2, const wchar_t* layer = L"0",
+                          const wchar_t* name = L"", int flags = 0);
   // The segment's end points.
   AcGePoint3d startOf(AcDbObjectId id);
   // The entities of the whole drawing of the types (a group 0 filter), in drawing order.

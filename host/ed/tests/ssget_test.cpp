@@ -1,17 +1,17 @@
-#include <gtest/gtest.h>
+#include "host/ed/ssget.h"
 
+#include <gtest/gtest.h>
 #include <set>
 
 #include "host/ed/entsel.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
-#include "host/ed/ssget.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 
 class Selections : public SelectionDrawing {
-protected:
+ protected:
   void SetUp() override {
     SelectionDrawing::SetUp();
     inside = addSegment(1, 1, 4, 4, L"ROAD");
@@ -197,9 +197,9 @@ TEST_F(Selections, PicksCrossingAndFencesGoByTheDrawnShape) {
     std::set<AcDbObjectId> found;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {L"C", {{108, 100}, {112, 103}}, {}},            // the empty corner of the extents
-           {L"C", {{108, 107}, {112, 112}}, {diagonal}},    // the end of the line
-           {L"C", {{99, 109}, {103, 115}}, {other}},       // wholly inside: by extents
+           {L"C", {{108, 100}, {112, 103}}, {}},          // the empty corner of the extents
+           {L"C", {{108, 107}, {112, 112}}, {diagonal}},  // the end of the line
+           {L"C", {{99, 109}, {103, 115}}, {other}},      // wholly inside: by extents
            {L"CP", {{109, 99}, {112, 99}, {112, 104}}, {}},
            {L"CP", {{104, 104}, {106, 104}, {106, 106}, {104, 106}}, {diagonal}},
            {L"F", {{108, 99}, {111, 102}}, {}},
@@ -211,14 +211,19 @@ TEST_F(Selections, PicksCrossingAndFencesGoByTheDrawnShape) {
     for (auto [x, y] : c.points) {
       ads_point p{x, y, 0};
       resbuf* rb = acutBuildList(RTPOINT, p, 0);
-      if (tail) tail->rbnext = rb; else list.reset(rb);
+      if (tail)
+        tail->rbnext = rb;
+      else
+        list.reset(rb);
       tail = rb;
     }
-    ads_point a{c.points[0].first, c.points[0].second, 0}, b{c.points[1].first, c.points[1].second, 0};
+    ads_point a{c.points[0].first, c.points[0].second, 0},
+        b{c.points[1].first, c.points[1].second, 0};
     bool window = std::wstring(c.mode) == L"C";
     SelectionSetGuard ss;
     acedSSGet(c.mode, window ? static_cast<const void*>(a) : list.get(), b, nullptr, ss.name());
-    EXPECT_EQ(idsOf(ss.name()), c.found) << c.mode << " " << c.points[0].first << "," << c.points[0].second;
+    EXPECT_EQ(idsOf(ss.name()), c.found)
+        << c.mode << " " << c.points[0].first << "," << c.points[0].second;
   }
 }
 

@@ -1,18 +1,17 @@
 #include "host/ed/sysvars.h"
 
-#include "host/db/hostappservices.h"
-
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
+
+#include "host/db/hostappservices.h"
 
 namespace {
 
 // The table on its own: variables bound to a drawing answer from the table while no drawing is
 // the working one, whatever earlier tests left working.
 class SysVars : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     working_ = acdbHostApplicationServices()->workingDatabase();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -23,7 +22,7 @@ protected:
     acdbHostApplicationServices()->setWorkingDatabase(working_);
   }
 
-private:
+ private:
   AcDbDatabase* working_ = nullptr;
 };
 
@@ -53,7 +52,13 @@ TEST_F(SysVars, ReadsTypedValuesWithoutRegardToCase) {
 }
 
 TEST_F(SysVars, SetChecksTypeRangeAndReadOnly) {
-  struct Case { const wchar_t* name; int restype; double number; const wchar_t* text; int rc; };
+  struct Case {
+    const wchar_t* name;
+    int restype;
+    double number;
+    const wchar_t* text;
+    int rc;
+  };
   for (const Case& c : std::initializer_list<Case>{
            {L"OSMODE", RTSHORT, 0, nullptr, RTNORM},
            {L"OSMODE", RTSHORT, -1, nullptr, RTERROR},
@@ -106,13 +111,17 @@ TEST_F(SysVars, InternalWritesPassReadOnlyAndBindingsOwnTheValue) {
   EXPECT_EQ(pxaFormatSysVar(L"DWGNAME"), L"\"plan.dwg\"");
 
   std::wstring layer = L"0";
-  ASSERT_TRUE(pxaBindSysVar(L"CLAYER", PxaSysVarBinding{
-      [&](resbuf& v) { v.resval.rstring = acutNewString(layer.c_str()); return true; },
-      [&](const resbuf& v) {
-        if (std::wstring(v.resval.rstring) == L"missing") return false;
-        layer = v.resval.rstring;
-        return true;
-      }}));
+  ASSERT_TRUE(
+      pxaBindSysVar(L"CLAYER", PxaSysVarBinding{[&](resbuf& v) {
+                                                  v.resval.rstring = acutNewString(layer.c_str());
+                                                  return true;
+                                                },
+                                                [&](const resbuf& v) {
+                                                  if (std::wstring(v.resval.rstring) == L"missing")
+                                                    return false;
+                                                  layer = v.resval.rstring;
+                                                  return true;
+                                                }}));
   std::wstring wanted = L"道路";
   resbuf set{};
   set.restype = RTSTR;

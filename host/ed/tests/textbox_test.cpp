@@ -9,11 +9,12 @@
 namespace {
 
 class TextBox : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
   void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
-  int box(const wchar_t* text, double height, double width, const wchar_t* style, double& x, double& y) {
+  int box(const wchar_t* text, double height, double width, const wchar_t* style, double& x,
+          double& y) {
     ResbufChain ent(acutBuildList(1, text, 40, height, 41, width, 51, 0.0, 7, style, 0));
     ads_point p1 = {9, 9, 9}, p2 = {9, 9, 9};
     const int rc = acedTextBox(ent.get(), p1, p2);

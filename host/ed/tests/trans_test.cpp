@@ -29,7 +29,10 @@ TEST(AcedTrans, UsesTheCurrentUcsForPointsAndDisplacements) {
   setPoint(L"UCSXDIR", 0, 1, 0);
   setPoint(L"UCSYDIR", -1, 0, 0);
   const resbuf ucs = code(1), world = code(0);
-  struct Case { int disp; double x, y, z; };
+  struct Case {
+    int disp;
+    double x, y, z;
+  };
   for (const Case& c : std::initializer_list<Case>{{0, 98, 201, 3}, {1, -2, 1, 3}}) {
     const ads_point p = {1, 2, 3};
     ads_point r = {0, 0, 0};

@@ -1,16 +1,22 @@
-#include <gtest/gtest.h>
+#include "host/ge/adsgeom.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
-#include "host/ge/adsgeom.h"
 #include "host/ge/trans.h"
 
 namespace {
 
 TEST(AdsGeometry, AnglePolarAndDistance) {
-  struct Case { double x, y, angle; };
+  struct Case {
+    double x, y, angle;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {1, 0, 0}, {0, 1, M_PI / 2}, {-1, 0, M_PI}, {0, -1, 3 * M_PI / 2}, {1, -1e-20, 0},  // just below 2 pi rounds to 2 pi, which wraps to 0
+           {1, 0, 0},
+           {0, 1, M_PI / 2},
+           {-1, 0, M_PI},
+           {0, -1, 3 * M_PI / 2},
+           {1, -1e-20, 0},  // just below 2 pi rounds to 2 pi, which wraps to 0
        }) {
     ads_point a = {5, 5, 9}, b = {5 + c.x, 5 + c.y, -3};
     double got = acutAngle(a, b);
@@ -30,13 +36,17 @@ TEST(AdsGeometry, AnglePolarAndDistance) {
 }
 
 TEST(AdsGeometry, IntersWithAndWithoutTheSegmentTest) {
-  struct Case { ads_point a, b, c, d; int onseg, rc; double x, y; };
+  struct Case {
+    ads_point a, b, c, d;
+    int onseg, rc;
+    double x, y;
+  };
   for (const Case& k : std::initializer_list<Case>{
-         {{0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}, 1, RTNORM, 1, 1},
-         {{0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, 1, RTNONE, 0, 0},
-         {{0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, 0, RTNORM, 1.5, 1.5},
-         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, 0, RTNONE, 0, 0},
-         {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}, 0, RTNONE, 0, 0},
+           {{0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}, 1, RTNORM, 1, 1},
+           {{0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, 1, RTNONE, 0, 0},
+           {{0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, 0, RTNORM, 1.5, 1.5},
+           {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, 0, RTNONE, 0, 0},
+           {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}, 0, RTNONE, 0, 0},
        }) {
     ads_point r = {-7, -7, -7};
     EXPECT_EQ(acdbInters(k.a, k.b, k.c, k.d, k.onseg, r), k.rc);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "host/ge/boundblock3d.h"
 #include "host/ge/gearrays.h"
@@ -17,17 +16,19 @@ void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
 }
 
 TEST(GeVector, AnglesAndDirectionTests) {
-  struct Case { AcGeVector3d a, b; double angle; bool parallel, perpendicular, codirectional; };
+  struct Case {
+    AcGeVector3d a, b;
+    double angle;
+    bool parallel, perpendicular, codirectional;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {{1, 0, 0}, {0, 2, 0}, M_PI / 2, false, true, false},
-         {{1, 0, 0}, {-3, 0, 0}, M_PI, true, false, false},
-         {{2, 2, 0}, {1, 1, 0}, 0, true, false, true},
-         {{1, 0, 0}, {1, 1, 0}, M_PI / 4, false, false, false},
-         {{1, 0, 0}, {0, 0, 0}, M_PI / 2, false, false, false},  // atan2(0, 0) is 0: zero vector
+           {{1, 0, 0}, {0, 2, 0}, M_PI / 2, false, true, false},
+           {{1, 0, 0}, {-3, 0, 0}, M_PI, true, false, false},
+           {{2, 2, 0}, {1, 1, 0}, 0, true, false, true},
+           {{1, 0, 0}, {1, 1, 0}, M_PI / 4, false, false, false},
+           {{1, 0, 0}, {0, 0, 0}, M_PI / 2, false, false, false},  // atan2(0, 0) is 0: zero vector
        }) {
-    if (!c.b.isZeroLength()) {
-      EXPECT_NEAR(c.a.angleTo(c.b), c.angle, 1e-12);
-    }
+    if (!c.b.isZeroLength()) { EXPECT_NEAR(c.a.angleTo(c.b), c.angle, 1e-12); }
     EXPECT_EQ(c.a.isParallelTo(c.b), c.parallel);
     EXPECT_EQ(c.a.isPerpendicularTo(c.b), c.perpendicular);
     EXPECT_EQ(c.a.isCodirectionalTo(c.b), c.codirectional);
@@ -44,12 +45,14 @@ TEST(GeVector, SignedAngleAboutReferenceRunsCounterClockwise) {
 }
 
 TEST(GeVector, PerpVectorFollowsTheArbitraryAxisRule) {
-  struct Case { AcGeVector3d normal, axis; };
+  struct Case {
+    AcGeVector3d normal, axis;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {{0, 0, 1}, {1, 0, 0}},
-         {{0, 0, -1}, {-1, 0, 0}},
-         {{1, 0, 0}, {0, 1, 0}},
-         {{0, 1, 0}, {-1, 0, 0}},
+           {{0, 0, 1}, {1, 0, 0}},
+           {{0, 0, -1}, {-1, 0, 0}},
+           {{1, 0, 0}, {0, 1, 0}},
+           {{0, 1, 0}, {-1, 0, 0}},
        }) {
     AcGeVector3d p = c.normal.perpVector();
     EXPECT_TRUE(p.isEqualTo(c.axis)) << p.x << "," << p.y << "," << p.z;
@@ -65,16 +68,29 @@ TEST(GeVector, NormalOfZeroVectorStaysZeroAndToleranceApplies) {
 }
 
 TEST(GeMatrix3d, RotationScalingAndMirroringMovePointsAsExpected) {
-  struct Case { AcGeMatrix3d m; AcGePoint3d in, out; bool uniScaledOrtho; double scale; };
+  struct Case {
+    AcGeMatrix3d m;
+    AcGePoint3d in, out;
+    bool uniScaledOrtho;
+    double scale;
+  };
   AcGePoint3d c(10, 20, 0);
   for (const Case& k : std::initializer_list<Case>{
-         {AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis, c), {11, 20, 5}, {10, 21, 5}, true, 1},
-         {AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kXAxis), {0, 1, 0}, {0, 0, 1}, true, 1},
-         {AcGeMatrix3d::rotation(-M_PI / 2, AcGeVector3d::kXAxis), {0, 0, 1}, {0, 1, 0}, true, 1},
-         {AcGeMatrix3d::scaling(3, c), {11, 21, 1}, {13, 23, 3}, true, 3},
-         {AcGeMatrix3d::mirroring(AcGePlane(c, AcGeVector3d::kXAxis)), {12, 5, 7}, {8, 5, 7}, true, 1},
-         {AcGeMatrix3d::mirroring(c), {11, 22, 3}, {9, 18, -3}, true, 1},
-         {AcGeMatrix3d::translation({1, 2, 3}), {1, 1, 1}, {2, 3, 4}, true, 1},
+           {AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis, c),
+            {11, 20, 5},
+            {10, 21, 5},
+            true,
+            1},
+           {AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kXAxis), {0, 1, 0}, {0, 0, 1}, true, 1},
+           {AcGeMatrix3d::rotation(-M_PI / 2, AcGeVector3d::kXAxis), {0, 0, 1}, {0, 1, 0}, true, 1},
+           {AcGeMatrix3d::scaling(3, c), {11, 21, 1}, {13, 23, 3}, true, 3},
+           {AcGeMatrix3d::mirroring(AcGePlane(c, AcGeVector3d::kXAxis)),
+            {12, 5, 7},
+            {8, 5, 7},
+            true,
+            1},
+           {AcGeMatrix3d::mirroring(c), {11, 22, 3}, {9, 18, -3}, true, 1},
+           {AcGeMatrix3d::translation({1, 2, 3}), {1, 1, 1}, {2, 3, 4}, true, 1},
        }) {
     expectNear(AcGePoint3d(k.in).transformBy(k.m), k.out);
     EXPECT_EQ(k.m.isUniScaledOrtho(), k.uniScaledOrtho);

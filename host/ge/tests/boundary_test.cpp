@@ -1,8 +1,7 @@
 #include "host/ge/boundary.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -43,14 +42,18 @@ std::vector<Outline> streetGrid() {
   return curves;
 }
 
-struct V { double x, y, bulge; };
+struct V {
+  double x, y, bulge;
+};
 
 // The loop, turned to start at the vertex nearest `first`, against the expected vertices.
 void expectLoop(const Outline& loop, const std::vector<V>& want) {
   ASSERT_EQ(loop.points.size(), want.size());
   size_t start = 0;
   for (size_t i = 0; i < loop.points.size(); ++i) {
-    if (loop.points[i].distanceTo(at(want[0].x, want[0].y)) < loop.points[start].distanceTo(at(want[0].x, want[0].y))) start = i;
+    if (loop.points[i].distanceTo(at(want[0].x, want[0].y)) <
+        loop.points[start].distanceTo(at(want[0].x, want[0].y)))
+      start = i;
   }
   for (size_t k = 0; k < want.size(); ++k) {
     const size_t i = (start + k) % want.size();
@@ -62,8 +65,9 @@ void expectLoop(const Outline& loop, const std::vector<V>& want) {
 
 TEST(Boundary, StreetBlockWithCutCornersAndAPond) {
   const BoundaryTracer tracer(streetGrid());
-  const std::vector<V> block = {{110, 100, 0}, {190, 100, -kQuarter}, {200, 110, 0}, {200, 190, -kQuarter},
-                                {190, 200, 0}, {110, 200, -kQuarter}, {100, 190, 0}, {100, 110, -kQuarter}};
+  const std::vector<V> block = {{110, 100, 0},         {190, 100, -kQuarter}, {200, 110, 0},
+                                {200, 190, -kQuarter}, {190, 200, 0},         {110, 200, -kQuarter},
+                                {100, 190, 0},         {100, 110, -kQuarter}};
   BoundaryLoops found;
   ASSERT_EQ(tracer.trace(at(130, 130), true, found), Acad::eOk);
   expectLoop(found.outer, block);
@@ -102,12 +106,13 @@ TEST(Boundary, ArcsLyingOnEachOtherStayExactArcs) {
     std::vector<Outline> arcs;
   };
   const Case cases[] = {
-    {"the arc alone", {arcOf(100, 100, 40, 0, 90)}},
-    {"the arc inside a longer one", {arcOf(100, 100, 40, 0, 90), arcOf(100, 100, 40, -30, 120)}},
-    {"the arc and its circle", {arcOf(100, 100, 40, 0, 90), outlineFromCircle(at(100, 100), 40)}},
-    {"two arcs overlapping", {arcOf(100, 100, 40, 0, 60), arcOf(100, 100, 40, 30, 90)}},
-    {"three arcs and the circle", {arcOf(100, 100, 40, 0, 50), arcOf(100, 100, 40, 90, 20),
-                                   arcOf(100, 100, 40, 10, 170), outlineFromCircle(at(100, 100), 40)}},
+      {"the arc alone", {arcOf(100, 100, 40, 0, 90)}},
+      {"the arc inside a longer one", {arcOf(100, 100, 40, 0, 90), arcOf(100, 100, 40, -30, 120)}},
+      {"the arc and its circle", {arcOf(100, 100, 40, 0, 90), outlineFromCircle(at(100, 100), 40)}},
+      {"two arcs overlapping", {arcOf(100, 100, 40, 0, 60), arcOf(100, 100, 40, 30, 90)}},
+      {"three arcs and the circle",
+       {arcOf(100, 100, 40, 0, 50), arcOf(100, 100, 40, 90, 20), arcOf(100, 100, 40, 10, 170),
+        outlineFromCircle(at(100, 100), 40)}},
   };
   for (const Case& c : cases) {
     std::vector<Outline> curves = c.arcs;
@@ -125,7 +130,8 @@ TEST(Boundary, PointsOutsideEveryAreaFindNothing) {
   const BoundaryTracer tracer(streetGrid());
   for (const AcGePoint2d& p : {at(-100, -100), at(-25, 150), at(1000, 1000)}) {
     BoundaryLoops found;
-    EXPECT_EQ(tracer.trace(p, true, found), Acad::eNotApplicable) << p.x - kSurvey.x << "," << p.y - kSurvey.y;
+    EXPECT_EQ(tracer.trace(p, true, found), Acad::eNotApplicable)
+        << p.x - kSurvey.x << "," << p.y - kSurvey.y;
     EXPECT_TRUE(found.outer.points.empty());
   }
   const BoundaryTracer empty({});

@@ -17,13 +17,23 @@ void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
 }
 
 TEST(GeCircArc3d, ThreePointArcsRunThroughTheMiddlePoint) {
-  struct Case { AcGePoint3d s, m, e, center; double radius, sweep; AcGeVector3d normal; };
+  struct Case {
+    AcGePoint3d s, m, e, center;
+    double radius, sweep;
+    AcGeVector3d normal;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 0}, 1, M_PI, {0, 0, 1}},
-         {{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}, 1, M_PI, {0, 0, -1}},
-         {{10, 0, 0}, {0, -10, 0}, {0, 10, 0}, {0, 0, 0}, 10, 3 * M_PI / 2, {0, 0, -1}},
-         {{500002, 3500000, 0}, {500000, 3500002, 0}, {499998, 3500000, 0}, {500000, 3500000, 0}, 2, M_PI, {0, 0, 1}},
-         {{0, 0, 0}, {0, 1, 1}, {0, 2, 0}, {0, 1, 0}, 1, M_PI, {-1, 0, 0}},
+           {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 0}, 1, M_PI, {0, 0, 1}},
+           {{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}, 1, M_PI, {0, 0, -1}},
+           {{10, 0, 0}, {0, -10, 0}, {0, 10, 0}, {0, 0, 0}, 10, 3 * M_PI / 2, {0, 0, -1}},
+           {{500002, 3500000, 0},
+            {500000, 3500002, 0},
+            {499998, 3500000, 0},
+            {500000, 3500000, 0},
+            2,
+            M_PI,
+            {0, 0, 1}},
+           {{0, 0, 0}, {0, 1, 1}, {0, 2, 0}, {0, 1, 0}, 1, M_PI, {-1, 0, 0}},
        }) {
     AcGeCircArc3d arc(c.s, c.m, c.e);
     expectNear(arc.center(), c.center, 1e-9);
@@ -44,20 +54,22 @@ TEST(GeCircArc3d, CollinearPointsGiveRadiusZero) {
 
 TEST(GeCircArc3d, AnglesFromTheArbitraryAxisAsTheDatabaseArcUsesThem) {
   // A circle of normal -Z: its reference axis is -X, so angle 0 lies at center - X.
-  AcGeCircArc3d arc(AcGePoint3d(5, 5, 0), AcGeVector3d(0, 0, -1), AcGeVector3d(0, 0, -1).perpVector(), 2, 0,
-                    M_PI / 2);
+  AcGeCircArc3d arc(AcGePoint3d(5, 5, 0), AcGeVector3d(0, 0, -1),
+                    AcGeVector3d(0, 0, -1).perpVector(), 2, 0, M_PI / 2);
   expectNear(arc.startPoint(), {3, 5, 0});
   expectNear(arc.endPoint(), {5, 7, 0});  // counter-clockwise about -Z is clockwise from above
 }
 
 TEST(GeCircArc3d, ClosestPointParamAndExtentsOfAnArc) {
-  AcGeCircArc3d arc(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2, 0, M_PI / 2);
+  AcGeCircArc3d arc(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2, 0,
+                    M_PI / 2);
   expectNear(arc.closestPointTo({4, 4, 3}), {std::sqrt(2.0), std::sqrt(2.0), 0});
   expectNear(arc.closestPointTo({1, -3, 0}), {2, 0, 0});  // off the arc: the nearer end
   expectNear(arc.closestPointTo({-1, -0.1, 0}), {0, 2, 0});
   EXPECT_NEAR(arc.paramOf({0, 5, 0}), M_PI / 2, 1e-12);
-  AcGeBoundBlock3d box = AcGeCircArc3d(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1,
-                                       M_PI / 4, M_PI).boundBlock();
+  AcGeBoundBlock3d box = AcGeCircArc3d(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis,
+                                       AcGeVector3d::kXAxis, 1, M_PI / 4, M_PI)
+                             .boundBlock();
   expectNear(box.minPoint(), {0, 1, 0});
   expectNear(box.maxPoint(), {1 + std::sqrt(0.5), 2, 0});
 }
@@ -80,15 +92,17 @@ TEST(GeCircArc3d, SweepsEndWithinOneTurnOfTheStartWhateverTheAngles) {
   struct Case {
     double start, end, wantEnd;
   } cases[] = {
-      {0, M_PI, M_PI},                  // as given
-      {5, 0.5, 0.5 + 2 * M_PI},         // one turn forward
-      {0, -5 * M_PI, M_PI},             // three turns forward
-      {1, 100, 1 + 2 * M_PI},           // more than a turn is one turn
+      {0, M_PI, M_PI},           // as given
+      {5, 0.5, 0.5 + 2 * M_PI},  // one turn forward
+      {0, -5 * M_PI, M_PI},      // three turns forward
+      {1, 100, 1 + 2 * M_PI},    // more than a turn is one turn
   };
   for (const Case& c : cases) {
-    AcGeCircArc3d arc(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1, c.start, c.end);
+    AcGeCircArc3d arc(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1, c.start,
+                      c.end);
     EXPECT_NEAR(arc.endAng(), c.wantEnd, 1e-12) << c.start << " " << c.end;
-    AcGeEllipArc3d ellipse(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 2, 1, c.start, c.end);
+    AcGeEllipArc3d ellipse(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 2, 1,
+                           c.start, c.end);
     EXPECT_NEAR(ellipse.endAng(), c.wantEnd, 1e-12) << c.start << " " << c.end;
   }
   for (double end : {-1e300, -HUGE_VAL, std::nan("")}) {
@@ -135,7 +149,8 @@ TEST(GeCurve3d, SplitCurvesCoverTheWholeAndNullOutside) {
 }
 
 TEST(GeEllipArc3d, NonUniformScalingKeepsPointsOnTheImage) {
-  AcGeEllipArc3d e(AcGePoint3d(1, 2, 0), AcGeVector3d(1, 1, 0), AcGeVector3d(-1, 1, 0), 4, 1, 0.3, 2.5);
+  AcGeEllipArc3d e(AcGePoint3d(1, 2, 0), AcGeVector3d(1, 1, 0), AcGeVector3d(-1, 1, 0), 4, 1, 0.3,
+                   2.5);
   AcGeMatrix3d m;
   m.entry[0][0] = 2;  // stretch x
   m.entry[1][0] = 0.5;
@@ -143,7 +158,8 @@ TEST(GeEllipArc3d, NonUniformScalingKeepsPointsOnTheImage) {
   t.transformBy(m);
   EXPECT_GE(t.majorRadius(), t.minorRadius());
   EXPECT_TRUE(t.majorAxis().isPerpendicularTo(t.minorAxis()));
-  for (double s : {0.3, 1.0, 2.5}) expectNear(t.evalPoint(s - e.startAng() + t.startAng()), e.evalPoint(s).transformBy(m));
+  for (double s : {0.3, 1.0, 2.5})
+    expectNear(t.evalPoint(s - e.startAng() + t.startAng()), e.evalPoint(s).transformBy(m));
   expectNear(t.startPoint(), e.startPoint().transformBy(m));
   expectNear(t.endPoint(), e.endPoint().transformBy(m));
 }
@@ -151,7 +167,8 @@ TEST(GeEllipArc3d, NonUniformScalingKeepsPointsOnTheImage) {
 // A full ellipse starts and ends at the same point: points nearest just before its end are found
 // there, not at its start.
 TEST(GeEllipArc3d, ClosestPointsNearTheEndOfAFullEllipse) {
-  AcGeEllipArc3d ellipse(AcGePoint3d(500000, 3500000, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 10, 5);
+  AcGeEllipArc3d ellipse(AcGePoint3d(500000, 3500000, 0), AcGeVector3d::kXAxis,
+                         AcGeVector3d::kYAxis, 10, 5);
   for (double t : {-0.4, -0.13, -0.02, 0.02, 0.13}) {
     AcGeVector3d normal(5 * std::cos(t), 10 * std::sin(t), 0);  // outward normal at t
     AcGePoint3d onCurve = ellipse.evalPoint(t < 0 ? t + 2 * M_PI : t);
@@ -166,9 +183,15 @@ TEST(GeNurbCurve3d, EvaluatesHandComputedPoints) {
   AcGeNurbCurve3d c(2, AcGeKnotVector({0, 0, 0, 1, 2, 2, 2}),
                     AcGePoint3dArray{{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}});
   ASSERT_TRUE(c.isValid());
-  struct Case { double u; AcGePoint3d p; };
+  struct Case {
+    double u;
+    AcGePoint3d p;
+  };
   for (const Case& k : std::initializer_list<Case>{
-         {0, {0, 0, 0}}, {2, {4, 0, 0}}, {1, {2, 2, 0}}, {0.5, {0.25 * 0 + 0.625 * 1 + 0.125 * 3, 0.625 * 2 + 0.125 * 2, 0}},
+           {0, {0, 0, 0}},
+           {2, {4, 0, 0}},
+           {1, {2, 2, 0}},
+           {0.5, {0.25 * 0 + 0.625 * 1 + 0.125 * 3, 0.625 * 2 + 0.125 * 2, 0}},
        })
     expectNear(c.evalPoint(k.u), k.p, 1e-12);
   AcGeVector3dArray d;
@@ -179,8 +202,8 @@ TEST(GeNurbCurve3d, EvaluatesHandComputedPoints) {
 
 TEST(GeNurbCurve3d, RationalQuarterCircleIsExact) {
   double w = std::sqrt(0.5);
-  AcGeNurbCurve3d c(2, AcGeKnotVector({0, 0, 0, 1, 1, 1}), AcGePoint3dArray{{1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
-                    AcGeDoubleArray{1, w, 1});
+  AcGeNurbCurve3d c(2, AcGeKnotVector({0, 0, 0, 1, 1, 1}),
+                    AcGePoint3dArray{{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, AcGeDoubleArray{1, w, 1});
   for (double u : {0.1, 0.37, 0.5, 0.93}) EXPECT_NEAR(c.evalPoint(u).asVector().length(), 1, 1e-14);
   EXPECT_NEAR(c.length(0, 1), M_PI / 2, 1e-9);
   // Derivatives against central differences.
@@ -194,19 +217,22 @@ TEST(GeNurbCurve3d, RationalQuarterCircleIsExact) {
 }
 
 TEST(GeNurbCurve3d, InconsistentDefinitionGivesAnEmptyCurve) {
-  AcGeNurbCurve3d tooFewKnots(2, AcGeKnotVector({0, 0, 1, 1}), AcGePoint3dArray{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+  AcGeNurbCurve3d tooFewKnots(2, AcGeKnotVector({0, 0, 1, 1}),
+                              AcGePoint3dArray{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
   EXPECT_FALSE(tooFewKnots.isValid());
-  AcGeNurbCurve3d decreasing(1, AcGeKnotVector({0, 0, 2, 1, 3}), AcGePoint3dArray{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+  AcGeNurbCurve3d decreasing(1, AcGeKnotVector({0, 0, 2, 1, 3}),
+                             AcGePoint3dArray{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
   EXPECT_FALSE(decreasing.isValid());
-  AcGeNurbCurve3d zeroWeight(1, AcGeKnotVector({0, 0, 1, 1}), AcGePoint3dArray{{0, 0, 0}, {1, 0, 0}},
-                             AcGeDoubleArray{1, 0});
+  AcGeNurbCurve3d zeroWeight(1, AcGeKnotVector({0, 0, 1, 1}),
+                             AcGePoint3dArray{{0, 0, 0}, {1, 0, 0}}, AcGeDoubleArray{1, 0});
   EXPECT_FALSE(zeroWeight.isValid());
 }
 
 TEST(GeNurbCurve3d, KnotInsertionTrimAndReverseKeepTheShape) {
-  AcGeNurbCurve3d c(3, AcGeKnotVector({0, 0, 0, 0, 1, 3, 4, 4, 4, 4}),
-                    AcGePoint3dArray{{0, 0, 0}, {1, 3, 0}, {3, 4, 1}, {5, 1, 0}, {7, 2, 2}, {8, 0, 0}},
-                    AcGeDoubleArray{1, 2, 1, 0.5, 1, 1});
+  AcGeNurbCurve3d c(
+      3, AcGeKnotVector({0, 0, 0, 0, 1, 3, 4, 4, 4, 4}),
+      AcGePoint3dArray{{0, 0, 0}, {1, 3, 0}, {3, 4, 1}, {5, 1, 0}, {7, 2, 2}, {8, 0, 0}},
+      AcGeDoubleArray{1, 2, 1, 0.5, 1, 1});
   AcGeNurbCurve3d k(c);
   ASSERT_TRUE(k.insertKnot(2.2));
   EXPECT_EQ(k.numControlPoints(), 7);
@@ -258,7 +284,8 @@ TEST(GeNurbCurve3d, FitPointsAreInterpolatedWithTheirTangents) {
 }
 
 TEST(GeNurbCurve3d, EllipseAndLineConvertExactly) {
-  AcGeEllipArc3d e(AcGePoint3d(2, 1, 0), AcGeVector3d::kYAxis, -AcGeVector3d::kXAxis, 5, 2, 0.2, 5.9);
+  AcGeEllipArc3d e(AcGePoint3d(2, 1, 0), AcGeVector3d::kYAxis, -AcGeVector3d::kXAxis, 5, 2, 0.2,
+                   5.9);
   AcGeNurbCurve3d n(e);
   ASSERT_TRUE(n.isValid());
   AcGePoint3d s, t;

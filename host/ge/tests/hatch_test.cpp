@@ -1,12 +1,11 @@
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <tuple>
+
 #include "host/ge/hatch_evaluate.h"
 #include "host/ge/hatch_gradient.h"
 #include "host/ge/hatch_pattern.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <tuple>
 
 namespace {
 
@@ -15,14 +14,16 @@ const AcGePoint2d kSurvey(500000, 3500000);
 Outline square(double x0, double y0, double x1, double y1) {
   Outline o;
   o.closed = true;
-  for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) o.append({kSurvey.x + x, kSurvey.y + y});
+  for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+    o.append({kSurvey.x + x, kSurvey.y + y});
   return o;
 }
 
 std::vector<HatchPattern> shippedPatterns() {
   std::vector<HatchPattern> patterns;
   int bad = 0;
-  EXPECT_EQ(readHatchPatternFile(PXA_SOURCE_DIR "/dist/support/acad.pat", patterns, &bad), Acad::eOk)
+  EXPECT_EQ(readHatchPatternFile(PXA_SOURCE_DIR "/dist/support/acad.pat", patterns, &bad),
+            Acad::eOk)
       << "line " << bad;
   return patterns;
 }
@@ -30,11 +31,12 @@ std::vector<HatchPattern> shippedPatterns() {
 TEST(HatchPatternFile, HoldsEveryPatternTheSystemNames) {
   const std::vector<HatchPattern> patterns = shippedPatterns();
   for (const wchar_t* name :
-       {L"SOLID", L"NET", L"GRASS", L"AR-SAND", L"DOTS", L"PXA_PAT049", L"PXA_PAT076", L"PXA_PAT102",
-        L"PXA_PAT148", L"PXA_PAT158", L"PXA_PAT201", L"PXA_PAT225", L"LINE", L"NET3", L"DASH", L"STEEL",
-        L"PLAST", L"PLASTI", L"ZIGZAG", L"CORK", L"ANSI33", L"ANSI38", L"GRATE", L"EARTH", L"BOX",
-        L"ANGLE", L"HEX", L"AR-HBONE", L"AR-B816", L"TRIANG", L"CROSS", L"BRASS", L"STARS", L"SQUARE",
-        L"MUDST", L"GRAVEL"}) {
+       {L"SOLID",      L"NET",        L"GRASS",      L"AR-SAND",    L"DOTS",       L"PXA_PAT049",
+        L"PXA_PAT076", L"PXA_PAT102", L"PXA_PAT148", L"PXA_PAT158", L"PXA_PAT201", L"PXA_PAT225",
+        L"LINE",       L"NET3",       L"DASH",       L"STEEL",      L"PLAST",      L"PLASTI",
+        L"ZIGZAG",     L"CORK",       L"ANSI33",     L"ANSI38",     L"GRATE",      L"EARTH",
+        L"BOX",        L"ANGLE",      L"HEX",        L"AR-HBONE",   L"AR-B816",    L"TRIANG",
+        L"CROSS",      L"BRASS",      L"STARS",      L"SQUARE",     L"MUDST",      L"GRAVEL"}) {
     const HatchPattern* p = findHatchPattern(patterns, name);
     ASSERT_NE(p, nullptr) << name;
     EXPECT_EQ(p->lines.empty(), std::wstring(name) == L"SOLID") << name;
@@ -46,10 +48,11 @@ TEST(HatchPatternFile, HoldsEveryPatternTheSystemNames) {
 
 TEST(HatchPatternFile, ParsesLinesAndRefusesMalformedOnes) {
   std::vector<HatchPattern> patterns;
-  ASSERT_EQ(parseHatchPatterns("; comment\r\n*MINE, Two families\r\n90, 1,2, 0.5,0.25, 1,-0.5,0 ; tail\n"
-                               "0,0,0,0,1\n*BARE\n",
-                               patterns),
-            Acad::eOk);
+  ASSERT_EQ(
+      parseHatchPatterns("; comment\r\n*MINE, Two families\r\n90, 1,2, 0.5,0.25, 1,-0.5,0 ; tail\n"
+                         "0,0,0,0,1\n*BARE\n",
+                         patterns),
+      Acad::eOk);
   ASSERT_EQ(patterns.size(), 2u);
   EXPECT_EQ(patterns[0].name, L"MINE");
   EXPECT_EQ(patterns[0].description, L"Two families");
@@ -62,7 +65,10 @@ TEST(HatchPatternFile, ParsesLinesAndRefusesMalformedOnes) {
   EXPECT_TRUE(patterns[1].lines.empty());
   EXPECT_FALSE(patterns[1].isSolid());
 
-  struct Bad { const char* text; int line; };
+  struct Bad {
+    const char* text;
+    int line;
+  };
   for (const Bad& b : {Bad{"0,0,0,0,1\n", 1}, Bad{"*A\n0,0,0,0\n", 2}, Bad{"*A\n\n0,0,x,0,1\n", 3},
                        Bad{"*A\n0,,0,0,1\n", 2}, Bad{"*, no name\n", 1}}) {
     std::vector<HatchPattern> kept(1);
@@ -98,13 +104,15 @@ struct IslandHatch : ::testing::Test {
 TEST_F(IslandHatch, NetDrawsTheGridAroundTheIsland) {
   std::vector<HatchSegment> segments;
   // NET spaces its lines 0.125 apart: scale 8 gives a grid of 1 through the world origin.
-  ASSERT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"NET"), 8, 0, AcGePoint2d::kOrigin,
-                                 segments), Acad::eOk);
+  ASSERT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"NET"), 8, 0,
+                                 AcGePoint2d::kOrigin, segments),
+            Acad::eOk);
   std::vector<Seg> expected;
   for (int k = 1; k <= 10; ++k) {
     const bool cut = k == 5 || k == 6;  // the lines through the island
-    for (const auto& [a, b] : cut ? std::vector<std::pair<double, double>>{{0.5, 4.25}, {6.25, 10.5}}
-                                  : std::vector<std::pair<double, double>>{{0.5, 10.5}}) {
+    for (const auto& [a, b] :
+         cut ? std::vector<std::pair<double, double>>{{0.5, 4.25}, {6.25, 10.5}}
+             : std::vector<std::pair<double, double>>{{0.5, 10.5}}) {
       expected.emplace_back(a, k, b, k);  // horizontal
       expected.emplace_back(k, a, k, b);  // vertical
     }
@@ -117,10 +125,12 @@ TEST_F(IslandHatch, DashesKeepTheirPhaseFromLineToLine) {
   std::vector<HatchSegment> segments;
   // DASH at scale 8: dash 1, gap 0.5, lines 1 apart, each line's dashes moved 0.5 along;
   // pattern origin at the survey corner.
-  ASSERT_EQ(evaluateHatchPattern({square(0.5, 0.5, 10.5, 10.5)}, *findHatchPattern(patterns, L"DASH"), 8, 0,
-                                 kSurvey, segments), Acad::eOk);
+  ASSERT_EQ(evaluateHatchPattern({square(0.5, 0.5, 10.5, 10.5)},
+                                 *findHatchPattern(patterns, L"DASH"), 8, 0, kSurvey, segments),
+            Acad::eOk);
   std::vector<Seg> lineOne;
-  for (const Seg& s : relative(segments)) if (std::get<1>(s) == 1) lineOne.push_back(s);
+  for (const Seg& s : relative(segments))
+    if (std::get<1>(s) == 1) lineOne.push_back(s);
   // Line 1 starts its dashes at x = 0.5: [0.5, 1.5], [2, 3], ... up to the edge at 10.5.
   std::vector<Seg> expected;
   for (double x = 0.5; x < 10.5; x += 1.5) expected.emplace_back(x, 1, std::min(x + 1, 10.5), 1);
@@ -130,10 +140,12 @@ TEST_F(IslandHatch, DashesKeepTheirPhaseFromLineToLine) {
 TEST_F(IslandHatch, TurnedPatternStaysInsideAndOutOfTheIsland) {
   std::vector<HatchSegment> segments;
   ASSERT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"NET"), 4, 30 * M_PI / 180,
-                                 {kSurvey.x + 0.1, kSurvey.y + 0.2}, segments), Acad::eOk);
+                                 {kSurvey.x + 0.1, kSurvey.y + 0.2}, segments),
+            Acad::eOk);
   ASSERT_FALSE(segments.empty());
   auto inside = [](const AcGePoint2d& p, double x0, double y0, double x1, double y1) {
-    return p.x > kSurvey.x + x0 && p.x < kSurvey.x + x1 && p.y > kSurvey.y + y0 && p.y < kSurvey.y + y1;
+    return p.x > kSurvey.x + x0 && p.x < kSurvey.x + x1 && p.y > kSurvey.y + y0 &&
+           p.y < kSurvey.y + y1;
   };
   double length = 0;
   for (const HatchSegment& s : segments) {
@@ -147,39 +159,46 @@ TEST_F(IslandHatch, TurnedPatternStaysInsideAndOutOfTheIsland) {
 
 TEST_F(IslandHatch, DensePatternIsRefusedWithItsStatus) {
   std::vector<HatchSegment> segments{HatchSegment{}};
-  EXPECT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"NET"), 1e-4, 0, AcGePoint2d::kOrigin,
-                                 segments), Acad::eHatchTooDense);
+  EXPECT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"NET"), 1e-4, 0,
+                                 AcGePoint2d::kOrigin, segments),
+            Acad::eHatchTooDense);
   EXPECT_TRUE(segments.empty());
   EXPECT_EQ(static_cast<int>(Acad::eHatchTooDense), 420);
-  EXPECT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"AR-SAND"), 1e-3, 0, AcGePoint2d::kOrigin,
-                                 segments), Acad::eHatchTooDense);
-  EXPECT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"NET"), 0, 0, AcGePoint2d::kOrigin,
-                                 segments), Acad::eInvalidInput);
+  EXPECT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"AR-SAND"), 1e-3, 0,
+                                 AcGePoint2d::kOrigin, segments),
+            Acad::eHatchTooDense);
+  EXPECT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"NET"), 0, 0,
+                                 AcGePoint2d::kOrigin, segments),
+            Acad::eInvalidInput);
 }
 
 // A pattern origin so far away that its line numbers overflow (a damaged drawing) is too dense.
 TEST_F(IslandHatch, AnOriginFarAwayIsRefusedAsTooDense) {
   std::vector<HatchSegment> segments{HatchSegment{}};
-  EXPECT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"NET"), 1, 0, AcGePoint2d(0, 1e300),
-                                 segments), Acad::eHatchTooDense);
+  EXPECT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"NET"), 1, 0,
+                                 AcGePoint2d(0, 1e300), segments),
+            Acad::eHatchTooDense);
   EXPECT_TRUE(segments.empty());
 }
 
 TEST_F(IslandHatch, SolidAndDotsAndArcs) {
   std::vector<HatchSegment> segments;
-  ASSERT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"SOLID"), 1, 0, AcGePoint2d::kOrigin,
-                                 segments), Acad::eOk);
+  ASSERT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"SOLID"), 1, 0,
+                                 AcGePoint2d::kOrigin, segments),
+            Acad::eOk);
   EXPECT_TRUE(segments.empty());
 
-  ASSERT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"DOTS"), 8, 0, AcGePoint2d::kOrigin,
-                                 segments), Acad::eOk);
+  ASSERT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, L"DOTS"), 8, 0,
+                                 AcGePoint2d::kOrigin, segments),
+            Acad::eOk);
   ASSERT_FALSE(segments.empty());
   for (const HatchSegment& s : segments) EXPECT_EQ(s.start.x, s.end.x);
 
   // A round loop: every line ends on the circle itself, not on a chord of it.
   const AcGePoint2d c(kSurvey.x + 3.3, kSurvey.y + 2.7);
-  ASSERT_EQ(evaluateHatchPattern({outlineFromCircle(c, 5)}, *findHatchPattern(patterns, L"LINE"), 2, 0.3,
-                                 AcGePoint2d::kOrigin, segments), Acad::eOk);
+  ASSERT_EQ(evaluateHatchPattern({outlineFromCircle(c, 5)}, *findHatchPattern(patterns, L"LINE"), 2,
+                                 0.3, AcGePoint2d::kOrigin, segments),
+            Acad::eOk);
   EXPECT_GT(segments.size(), 30u);
   for (const HatchSegment& s : segments) {
     EXPECT_NEAR(s.start.distanceTo(c), 5, 1e-8);

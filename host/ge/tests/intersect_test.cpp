@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "host/ge/circarc2d.h"
 #include "host/ge/circarc3d.h"
@@ -20,16 +19,22 @@ void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
 }
 
 TEST(GeIntersect, LineWithLineBoundedAndUnbounded) {
-  struct Case { AcGePoint3d a, b, c, d; bool segs; bool hit; AcGePoint3d at; };
+  struct Case {
+    AcGePoint3d a, b, c, d;
+    bool segs;
+    bool hit;
+    AcGePoint3d at;
+  };
   for (const Case& k : std::initializer_list<Case>{
-         {{0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}, true, true, {1, 1, 0}},
-         {{0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, true, false, {}},  // carriers meet at (1.5, 1.5)
-         {{0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, false, true, {1.5, 1.5, 0}},
-         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, false, false, {}},  // parallel
-         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, false, false, {}},  // collinear
-         {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {0, 2, 1}, false, false, {}},  // skew
-         {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 5, 0}, true, true, {1, 0, 0}},  // touching at ends
-         {{0, 0, 0}, {0, 0, 4}, {-1, 0, 3}, {1, 0, 3}, true, true, {0, 0, 3}},
+           {{0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}, true, true, {1, 1, 0}},
+           {{0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, true, false, {}},  // carriers meet at
+                                                                           // (1.5, 1.5)
+           {{0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, false, true, {1.5, 1.5, 0}},
+           {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, false, false, {}},       // parallel
+           {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, false, false, {}},       // collinear
+           {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {0, 2, 1}, false, false, {}},       // skew
+           {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 5, 0}, true, true, {1, 0, 0}},  // touching at ends
+           {{0, 0, 0}, {0, 0, 4}, {-1, 0, 3}, {1, 0, 3}, true, true, {0, 0, 3}},
        }) {
     AcGePoint3d p;
     bool hit = k.segs ? AcGeLineSeg3d(k.a, k.b).intersectWith(AcGeLineSeg3d(k.c, k.d), p)
@@ -42,14 +47,19 @@ TEST(GeIntersect, LineWithLineBoundedAndUnbounded) {
 TEST(GeIntersect, ArcWithLineAndSegment) {
   // Upper half of the circle of radius 5 about (1, 1).
   AcGeCircArc3d arc(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5, 0, M_PI);
-  struct Case { AcGePoint3d a, b; bool seg; int num; AcGePoint3d p1, p2; };
+  struct Case {
+    AcGePoint3d a, b;
+    bool seg;
+    int num;
+    AcGePoint3d p1, p2;
+  };
   for (const Case& k : std::initializer_list<Case>{
-         {{-10, 4, 0}, {10, 4, 0}, false, 2, {-3, 4, 0}, {5, 4, 0}},
-         {{0, 4, 0}, {10, 4, 0}, true, 1, {5, 4, 0}, {}},
-         {{-10, -2, 0}, {10, -2, 0}, false, 0, {}, {}},  // crosses the lower half only
-         {{-10, 6, 0}, {10, 6, 0}, false, 1, {1, 6, 0}, {}},  // tangent at the top
-         {{4, 5, -3}, {4, 5, 3}, true, 1, {4, 5, 0}, {}},  // piercing the plane on the circle
-         {{4, 5.1, -3}, {4, 5.1, 3}, true, 0, {}, {}},
+           {{-10, 4, 0}, {10, 4, 0}, false, 2, {-3, 4, 0}, {5, 4, 0}},
+           {{0, 4, 0}, {10, 4, 0}, true, 1, {5, 4, 0}, {}},
+           {{-10, -2, 0}, {10, -2, 0}, false, 0, {}, {}},       // crosses the lower half only
+           {{-10, 6, 0}, {10, 6, 0}, false, 1, {1, 6, 0}, {}},  // tangent at the top
+           {{4, 5, -3}, {4, 5, 3}, true, 1, {4, 5, 0}, {}},     // piercing the plane on the circle
+           {{4, 5.1, -3}, {4, 5.1, 3}, true, 0, {}, {}},
        }) {
     int num = -1;
     AcGePoint3d p1, p2;
@@ -64,16 +74,33 @@ TEST(GeIntersect, ArcWithLineAndSegment) {
 
 TEST(GeIntersect, ArcWithArc) {
   AcGeCircArc3d full(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 5);
-  struct Case { AcGeCircArc3d other; int num; AcGePoint3d p1, p2; };
+  struct Case {
+    AcGeCircArc3d other;
+    int num;
+    AcGePoint3d p1, p2;
+  };
   for (const Case& k : std::initializer_list<Case>{
-         {AcGeCircArc3d(AcGePoint3d(8, 0, 0), AcGeVector3d::kZAxis, 5), 2, {4, -3, 0}, {4, 3, 0}},
-         {AcGeCircArc3d(AcGePoint3d(8, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5, 0, M_PI), 1, {4, 3, 0}, {}},
-         {AcGeCircArc3d(AcGePoint3d(10, 0, 0), AcGeVector3d::kZAxis, 5), 1, {5, 0, 0}, {}},  // touching outside
-         {AcGeCircArc3d(AcGePoint3d(2, 0, 0), AcGeVector3d::kZAxis, 3), 1, {5, 0, 0}, {}},   // touching inside
-         {AcGeCircArc3d(AcGePoint3d(20, 0, 0), AcGeVector3d::kZAxis, 5), 0, {}, {}},
-         {AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 5), 0, {}, {}},  // the same circle
-         // Upright circle through (5, 0, 0) and (-5, 0, 0) in the XZ plane.
-         {AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d::kYAxis, 5), 2, {-5, 0, 0}, {5, 0, 0}},
+           {AcGeCircArc3d(AcGePoint3d(8, 0, 0), AcGeVector3d::kZAxis, 5), 2, {4, -3, 0}, {4, 3, 0}},
+           {AcGeCircArc3d(AcGePoint3d(8, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5, 0,
+                          M_PI),
+            1,
+            {4, 3, 0},
+            {}},
+           {AcGeCircArc3d(AcGePoint3d(10, 0, 0), AcGeVector3d::kZAxis, 5),
+            1,
+            {5, 0, 0},
+            {}},  // touching outside
+           {AcGeCircArc3d(AcGePoint3d(2, 0, 0), AcGeVector3d::kZAxis, 3),
+            1,
+            {5, 0, 0},
+            {}},  // touching inside
+           {AcGeCircArc3d(AcGePoint3d(20, 0, 0), AcGeVector3d::kZAxis, 5), 0, {}, {}},
+           {AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 5),
+            0,
+            {},
+            {}},  // the same circle
+           // Upright circle through (5, 0, 0) and (-5, 0, 0) in the XZ plane.
+           {AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d::kYAxis, 5), 2, {-5, 0, 0}, {5, 0, 0}},
        }) {
     int num = -1;
     AcGePoint3d p1, p2;
@@ -151,7 +178,8 @@ TEST(GeIntersect, ClosestPointsBetweenCurves) {
   expectNear(onB, {5, 3, 0});
 
   // Unbounded and nearly parallel lines, and a crossing found exactly.
-  AcGeLine3d l1(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0)), l2(AcGePoint3d(0, 1, 2), AcGeVector3d(1, 1e-3, 0));
+  AcGeLine3d l1(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0)),
+      l2(AcGePoint3d(0, 1, 2), AcGeVector3d(1, 1e-3, 0));
   expectNear(l1.closestPointTo(l2, onB), {-1000, 0, 0}, 1e-6);
   expectNear(onB, {-1000, 0, 2}, 1e-6);
   expectNear(c.closestPointTo(l1, onB), {5, 3, 0});
@@ -174,7 +202,8 @@ TEST(GeIntersect, PlaneCurvesAndTwoDimensionalArcs) {
   EXPECT_NEAR(both.intPoint(0).x, 1, 1e-12);
   EXPECT_NEAR(both.intPoint(0).y, 3, 1e-12);
   AcGePoint2d q;
-  EXPECT_TRUE(AcGeLine2d(AcGePoint2d(0, 0), AcGeVector2d(1, 1)).intersectWith(AcGeLine2d(AcGePoint2d(4, 0), AcGeVector2d(0, 1)), q));
+  EXPECT_TRUE(AcGeLine2d(AcGePoint2d(0, 0), AcGeVector2d(1, 1))
+                  .intersectWith(AcGeLine2d(AcGePoint2d(4, 0), AcGeVector2d(0, 1)), q));
   EXPECT_NEAR(q.y, 4, 1e-12);
 }
 

@@ -1,18 +1,20 @@
 #include "host/ge/offset.h"
-#include "host/ge/nurbcurve3d.h"
-#include "host/ge/offset_units.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
+
+#include "host/ge/nurbcurve3d.h"
+#include "host/ge/offset_units.h"
 
 namespace {
 
 // Survey coordinates: every case runs relative to this corner.
 const AcGePoint2d kSurvey(500000.37, 3500000.81);
 
-struct V { double x, y, bulge; };
+struct V {
+  double x, y, bulge;
+};
 
 Outline outline(std::initializer_list<V> vertices, bool closed) {
   Outline o;
@@ -23,12 +25,12 @@ Outline outline(std::initializer_list<V> vertices, bool closed) {
 
 double bulgeOf(double sweepDegrees) { return std::tan(sweepDegrees * M_PI / 180 / 4); }
 
-const double kT = bulgeOf(90);                               // a quarter circle
-const double kNotchX = 15 - std::sqrt(35.0);                 // y = -1 meets the circle r 6 at (15, 0)
+const double kT = bulgeOf(90);                // a quarter circle
+const double kNotchX = 15 - std::sqrt(35.0);  // y = -1 meets the circle r 6 at (15, 0)
 const double kTrimSweep = 180 - 2 * std::asin(1.0 / 6) * 180 / M_PI;
-const double kExtendX = 15 - std::sqrt(15.0);                // y = 1 meets the circle r 4
+const double kExtendX = 15 - std::sqrt(15.0);  // y = 1 meets the circle r 4
 const double kExtendSweep = 180 + 2 * std::asin(1.0 / 4) * 180 / M_PI;
-const double kMeetY = std::sqrt(11.0);                       // circles r 6 about (10,0), (20,0) meet
+const double kMeetY = std::sqrt(11.0);  // circles r 6 about (10,0), (20,0) meet
 const double kRoundSweep = std::atan2(kMeetY, 5) * 180 / M_PI - 90;
 
 struct Case {
@@ -44,14 +46,28 @@ Outline hump() { return outline({{0, 0, 0}, {10, 0, 1}, {20, 0, 0}, {30, 0, 0}},
 
 // A 10 x 10 square with corners rounded at radius 1, counter-clockwise.
 Outline roundedSquare() {
-  return outline({{1, 0, 0}, {9, 0, kT}, {10, 1, 0}, {10, 9, kT}, {9, 10, 0}, {1, 10, kT},
-                  {0, 9, 0}, {0, 1, kT}}, true);
+  return outline({{1, 0, 0},
+                  {9, 0, kT},
+                  {10, 1, 0},
+                  {10, 9, kT},
+                  {9, 10, 0},
+                  {1, 10, kT},
+                  {0, 9, 0},
+                  {0, 1, kT}},
+                 true);
 }
 
 // A 20 x 20 square with a 2 wide, 3 deep notch in its bottom edge, counter-clockwise.
 Outline notched() {
-  return outline({{0, 0, 0}, {9, 0, 0}, {9, 3, 0}, {11, 3, 0}, {11, 0, 0}, {20, 0, 0}, {20, 20, 0},
-                  {0, 20, 0}}, true);
+  return outline({{0, 0, 0},
+                  {9, 0, 0},
+                  {9, 3, 0},
+                  {11, 3, 0},
+                  {11, 0, 0},
+                  {20, 0, 0},
+                  {20, 20, 0},
+                  {0, 20, 0}},
+                 true);
 }
 
 std::vector<Case> cases() {
@@ -63,26 +79,65 @@ std::vector<Case> cases() {
       {"open corner, inside: trimmed", ell, -1, {{{0, 1, 0}, {9, 1, 0}, {9, 10, 0}}}, false},
       {"square outward", square, 1, {{{-1, -1, 0}, {11, -1, 0}, {11, 11, 0}, {-1, 11, 0}}}, true},
       {"square inward", square, -1, {{{1, 1, 0}, {9, 1, 0}, {9, 9, 0}, {1, 9, 0}}}, true},
-      {"stadium outward: arcs stay arcs", stadium, 2,
-       {{{0, -2, 0}, {10, -2, 1}, {10, 12, 0}, {0, 12, 1}}}, true},
-      {"stadium inward", stadium, -2, {{{0, 2, 0}, {10, 2, 1}, {10, 8, 0}, {0, 8, 1}}}, true},
-      {"rounded corners outward", roundedSquare(), 2,
-       {{{1, -2, 0}, {9, -2, kT}, {12, 1, 0}, {12, 9, kT}, {9, 12, 0}, {1, 12, kT}, {-2, 9, 0},
-         {-2, 1, kT}}}, true},
-      {"rounded corners inward past their radius: arcs removed", roundedSquare(), -3,
-       {{{3, 3, 0}, {7, 3, 0}, {7, 7, 0}, {3, 7, 0}}}, true},
-      {"notch swallowed", notched(), 2,
-       {{{-2, -2, 0}, {22, -2, 0}, {22, 22, 0}, {-2, 22, 0}}}, true},
-      {"notch widened inward", notched(), -2,
-       {{{2, 2, 0}, {7, 2, 0}, {7, 5, 0}, {13, 5, 0}, {13, 2, 0}, {18, 2, 0}, {18, 18, 0}, {2, 18, 0}}},
+      {"stadium outward: arcs stay arcs",
+       stadium,
+       2,
+       {{{0, -2, 0}, {10, -2, 1}, {10, 12, 0}, {0, 12, 1}}},
        true},
-      {"hump, outer side: line trimmed on the arc", hump(), 1,
-       {{{0, -1, 0}, {kNotchX, -1, bulgeOf(kTrimSweep)}, {30 - kNotchX, -1, 0}, {30, -1, 0}}}, false},
-      {"hump, inner side: line extended to the arc", hump(), -1,
-       {{{0, 1, 0}, {kExtendX, 1, bulgeOf(kExtendSweep)}, {30 - kExtendX, 1, 0}, {30, 1, 0}}}, false},
-      {"hump, inner side past the radius: arc swallowed, corners rounded", hump(), -6,
-       {{{0, 6, 0}, {10, 6, bulgeOf(kRoundSweep)}, {15, kMeetY, bulgeOf(kRoundSweep)}, {20, 6, 0},
-         {30, 6, 0}}}, false},
+      {"stadium inward", stadium, -2, {{{0, 2, 0}, {10, 2, 1}, {10, 8, 0}, {0, 8, 1}}}, true},
+      {"rounded corners outward",
+       roundedSquare(),
+       2,
+       {{{1, -2, 0},
+         {9, -2, kT},
+         {12, 1, 0},
+         {12, 9, kT},
+         {9, 12, 0},
+         {1, 12, kT},
+         {-2, 9, 0},
+         {-2, 1, kT}}},
+       true},
+      {"rounded corners inward past their radius: arcs removed",
+       roundedSquare(),
+       -3,
+       {{{3, 3, 0}, {7, 3, 0}, {7, 7, 0}, {3, 7, 0}}},
+       true},
+      {"notch swallowed",
+       notched(),
+       2,
+       {{{-2, -2, 0}, {22, -2, 0}, {22, 22, 0}, {-2, 22, 0}}},
+       true},
+      {"notch widened inward",
+       notched(),
+       -2,
+       {{{2, 2, 0},
+         {7, 2, 0},
+         {7, 5, 0},
+         {13, 5, 0},
+         {13, 2, 0},
+         {18, 2, 0},
+         {18, 18, 0},
+         {2, 18, 0}}},
+       true},
+      {"hump, outer side: line trimmed on the arc",
+       hump(),
+       1,
+       {{{0, -1, 0}, {kNotchX, -1, bulgeOf(kTrimSweep)}, {30 - kNotchX, -1, 0}, {30, -1, 0}}},
+       false},
+      {"hump, inner side: line extended to the arc",
+       hump(),
+       -1,
+       {{{0, 1, 0}, {kExtendX, 1, bulgeOf(kExtendSweep)}, {30 - kExtendX, 1, 0}, {30, 1, 0}}},
+       false},
+      {"hump, inner side past the radius: arc swallowed, corners rounded",
+       hump(),
+       -6,
+       {{{0, 6, 0},
+         {10, 6, bulgeOf(kRoundSweep)},
+         {15, kMeetY, bulgeOf(kRoundSweep)},
+         {20, 6, 0},
+         {30, 6, 0}}},
+       false},
   };
 }
 
@@ -121,7 +176,8 @@ TEST(Offset, DistancesThatSwallowTheWholeCurveGiveNothing) {
 
 TEST(Offset, SingleCurves) {
   AcGePoint2d s, e;
-  offsetLine({kSurvey.x, kSurvey.y}, {kSurvey.x + 10, kSurvey.y}, 2, s, e);  // right of east is south
+  offsetLine({kSurvey.x, kSurvey.y}, {kSurvey.x + 10, kSurvey.y}, 2, s,
+             e);  // right of east is south
   EXPECT_EQ(s.y, kSurvey.y - 2);
   EXPECT_EQ(e.x, kSurvey.x + 10);
   double r = 0;
@@ -181,7 +237,8 @@ TEST(Offset, SplineWithinTheStatedTolerance) {
     for (int i = 0; i < o.segmentCount(); i += 5) {
       const AcGePoint2d a = o.points[i], b = o.segmentEnd(i);
       for (const AcGePoint2d& p : {a, AcGePoint2d((a.x + b.x) / 2, (a.y + b.y) / 2)}) {
-        EXPECT_NEAR(spline.distanceTo(AcGePoint3d(p.x, p.y, 0)), std::fabs(d), tolerance) << d << " at " << i;
+        EXPECT_NEAR(spline.distanceTo(AcGePoint3d(p.x, p.y, 0)), std::fabs(d), tolerance)
+            << d << " at " << i;
       }
     }
   }
@@ -197,7 +254,8 @@ std::vector<offset_units::Unit> pieces(const Outline& o) {
   for (int i = 0; i < o.segmentCount(); ++i) {
     OutlineArc a;
     if (bulgeArc(o.points[i], o.segmentEnd(i), o.bulges[i], a)) {
-      out.push_back(offset_units::Unit::circular(a.center, a.radius, o.points[i], o.segmentEnd(i), a.sweep));
+      out.push_back(
+          offset_units::Unit::circular(a.center, a.radius, o.points[i], o.segmentEnd(i), a.sweep));
     } else {
       out.push_back(offset_units::Unit::line(o.points[i], o.segmentEnd(i)));
     }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "host/ge/circarc2d.h"
@@ -24,15 +23,34 @@ double bulgeOf(const AcGeCircArc2d& arc) {
 }
 
 TEST(GeCircArc2d, ArcsFromBulgesBothWays) {
-  struct Case { AcGePoint2d s, e; double bulge; AcGePoint2d center; double radius; bool cw; AcGePoint2d mid; };
+  struct Case {
+    AcGePoint2d s, e;
+    double bulge;
+    AcGePoint2d center;
+    double radius;
+    bool cw;
+    AcGePoint2d mid;
+  };
   const double r2 = std::sqrt(2.0);
   for (const Case& c : std::initializer_list<Case>{
-         {{1, 0}, {-1, 0}, 1, {0, 0}, 1, false, {0, 1}},                 // half circle to the left
-         {{1, 0}, {-1, 0}, -1, {0, 0}, 1, true, {0, -1}},                // half circle to the right
-         {{1, 0}, {0, 1}, std::tan(M_PI / 8), {0, 0}, 1, false, {1 / r2, 1 / r2}},
-         {{0, 1}, {1, 0}, -std::tan(M_PI / 8), {0, 0}, 1, true, {1 / r2, 1 / r2}},
-         {{0, 0}, {2, 0}, std::tan(3 * M_PI / 8), {1, -1}, r2, false, {1, -1 - r2}},  // 270 degrees to the left
-         {{500000, 3500000}, {500002, 3500000}, -1, {500001, 3500000}, 1, true, {500001, 3500001}},
+           {{1, 0}, {-1, 0}, 1, {0, 0}, 1, false, {0, 1}},   // half circle to the left
+           {{1, 0}, {-1, 0}, -1, {0, 0}, 1, true, {0, -1}},  // half circle to the right
+           {{1, 0}, {0, 1}, std::tan(M_PI / 8), {0, 0}, 1, false, {1 / r2, 1 / r2}},
+           {{0, 1}, {1, 0}, -std::tan(M_PI / 8), {0, 0}, 1, true, {1 / r2, 1 / r2}},
+           {{0, 0},
+            {2, 0},
+            std::tan(3 * M_PI / 8),
+            {1, -1},
+            r2,
+            false,
+            {1, -1 - r2}},  // 270 degrees to the left
+           {{500000, 3500000},
+            {500002, 3500000},
+            -1,
+            {500001, 3500000},
+            1,
+            true,
+            {500001, 3500001}},
        }) {
     AcGeCircArc2d arc(c.s, c.e, c.bulge);
     expectNear(arc.center(), c.center);
@@ -63,9 +81,11 @@ TEST(GeCircArc2d, ClockwiseArcsMeasureAnglesClockwiseFromTheReference) {
 }
 
 TEST(GeMatrix, MirroringInLines) {
-  AcGePoint2d p = AcGePoint2d(3, 0).transformBy(AcGeMatrix2d::mirroring(AcGeLine2d(AcGePoint2d(1, 1), AcGeVector2d(1, 1))));
+  AcGePoint2d p = AcGePoint2d(3, 0).transformBy(
+      AcGeMatrix2d::mirroring(AcGeLine2d(AcGePoint2d(1, 1), AcGeVector2d(1, 1))));
   expectNear(p, {0, 3});
-  AcGePoint3d q = AcGePoint3d(2, 1, 5).transformBy(AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d(0, 0, 5), AcGeVector3d::kXAxis)));
+  AcGePoint3d q = AcGePoint3d(2, 1, 5).transformBy(
+      AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d(0, 0, 5), AcGeVector3d::kXAxis)));
   EXPECT_NEAR(q.x, 2, 1e-12);
   EXPECT_NEAR(q.y, -1, 1e-12);
   EXPECT_NEAR(q.z, 5, 1e-12);
@@ -113,7 +133,8 @@ TEST(GeCurve2d, PolylineAndCompositeParametersLengthsAndSplits) {
 
 TEST(GeCurve3d, AreaOfClosedPathsUsesTheArcs) {
   // A square of side 2 with its top replaced by a half circle bulging outwards.
-  AcGeLineSeg3d s1(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)), s2(AcGePoint3d(2, 0, 0), AcGePoint3d(2, 2, 0)),
+  AcGeLineSeg3d s1(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)),
+      s2(AcGePoint3d(2, 0, 0), AcGePoint3d(2, 2, 0)),
       s4(AcGePoint3d(0, 2, 0), AcGePoint3d(0, 0, 0));
   AcGeCircArc3d top(AcGePoint3d(2, 2, 0), AcGePoint3d(1, 3, 0), AcGePoint3d(0, 2, 0));
   AcGeCompositeCurve3d loop(AcArray<AcGeCurve3d*>{&s1, &s2, &top, &s4});
@@ -127,7 +148,8 @@ TEST(GeCurve3d, AreaOfClosedPathsUsesTheArcs) {
 }
 
 TEST(GeNurbCurve2d, PlaneSplineKeepsItsData) {
-  AcGeNurbCurve2d c(2, AcGeKnotVector({0, 0, 0, 1, 1, 1}), AcGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
+  AcGeNurbCurve2d c(2, AcGeKnotVector({0, 0, 0, 1, 1, 1}),
+                    AcGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
   ASSERT_TRUE(c.isValid());
   expectNear(c.evalPoint(0.5), {1, 1});
   int degree;

@@ -1,8 +1,7 @@
 #include "host/ge/region.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -35,7 +34,10 @@ struct Parcels : ::testing::Test {
 };
 
 TEST_F(Parcels, BooleanOperationsGiveTheExpectedAreas) {
-  struct Case { RegionOperation op; double area; };
+  struct Case {
+    RegionOperation op;
+    double area;
+  };
   for (const Case& c : {Case{RegionOperation::kUnite, areaA + areaB - overlap},
                         Case{RegionOperation::kIntersect, overlap},
                         Case{RegionOperation::kSubtract, areaA - overlap}}) {
@@ -57,11 +59,12 @@ TEST_F(Parcels, ResultsKeepInputVerticesBitForBitAndArcsAsArcs) {
   std::vector<std::pair<double, double>> corners;
   for (const AcGePoint2d& p : face.outer.points) corners.push_back({p.x, p.y});
   EXPECT_EQ(corners.size(), 8u);
-  const std::vector<std::pair<double, double>> inputs = {
-      {kX + 0, kY + 0}, {kX + 100, kY + 0}, {kX + 150, kY + 50}, {kX + 150, kY + 150},
-      {kX + 50, kY + 150}, {kX + 0, kY + 100}};
+  const std::vector<std::pair<double, double>> inputs = {{kX + 0, kY + 0},    {kX + 100, kY + 0},
+                                                         {kX + 150, kY + 50}, {kX + 150, kY + 150},
+                                                         {kX + 50, kY + 150}, {kX + 0, kY + 100}};
   for (const auto& p : inputs) {
-    EXPECT_NE(std::find(corners.begin(), corners.end(), p), corners.end()) << p.first << "," << p.second;
+    EXPECT_NE(std::find(corners.begin(), corners.end(), p), corners.end())
+        << p.first << "," << p.second;
   }
   for (double b : face.outer.bulges) EXPECT_EQ(b, 0.0);
   // The round hole comes back as arcs, not as chords.

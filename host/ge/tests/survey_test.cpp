@@ -1,8 +1,7 @@
 // Geometry far from the origin, as in projected survey coordinates: every result must match the
 // same construction at the origin, moved.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "host/ge/adsgeom.h"
 #include "host/ge/circarc2d.h"
@@ -18,7 +17,7 @@ namespace {
 const AcGeVector3d kFar(500000, 3500000, 0);
 
 class SurveyCoordinates : public testing::TestWithParam<AcGeVector3d> {
-protected:
+ protected:
   AcGePoint3d at(double x, double y) const { return AcGePoint3d(x, y, 0) + GetParam(); }
   void expectAt(const AcGePoint3d& p, double x, double y, double tol = 2e-9) const {
     AcGeVector3d local = p - AcGePoint3d::kOrigin - GetParam();
@@ -29,13 +28,15 @@ protected:
 
 TEST_P(SurveyCoordinates, LinesCrossingAtAShallowAngle) {
   AcGePoint3d p;
-  ASSERT_TRUE(AcGeLineSeg3d(at(0, 0), at(1000, 1)).intersectWith(AcGeLineSeg3d(at(0, 1), at(1000, 0)), p));
+  ASSERT_TRUE(
+      AcGeLineSeg3d(at(0, 0), at(1000, 1)).intersectWith(AcGeLineSeg3d(at(0, 1), at(1000, 0)), p));
   expectAt(p, 500, 0.5);
 }
 
 TEST_P(SurveyCoordinates, SegmentsTouchingAtAnEndStillMeet) {
   AcGePoint3d p;
-  ASSERT_TRUE(AcGeLineSeg3d(at(0, 0), at(37.25, 12.5)).intersectWith(AcGeLineSeg3d(at(37.25, 12.5), at(80, -3)), p));
+  ASSERT_TRUE(AcGeLineSeg3d(at(0, 0), at(37.25, 12.5))
+                  .intersectWith(AcGeLineSeg3d(at(37.25, 12.5), at(80, -3)), p));
   expectAt(p, 37.25, 12.5);
 }
 
@@ -70,7 +71,8 @@ TEST_P(SurveyCoordinates, SplineMeetsALine) {
   AcGeNurbCurve3d spline(AcGePoint3dArray{at(0, 0), at(20, 30), at(40, -10), at(60, 20)});
   AcGeCurveCurveInt3d hits(spline, AcGeLineSeg3d(at(-5, 5), at(65, 5)));
   ASSERT_EQ(hits.numIntPoints(), 3);
-  for (int i = 0; i < hits.numIntPoints(); ++i) expectAt(hits.intPoint(i), hits.intPoint(i).x - GetParam().x, 5, 5e-9);
+  for (int i = 0; i < hits.numIntPoints(); ++i)
+    expectAt(hits.intPoint(i), hits.intPoint(i).x - GetParam().x, 5, 5e-9);
 }
 
 TEST_P(SurveyCoordinates, OutlinesOfSegmentsAndArcsMeetPieceByPiece) {
@@ -95,12 +97,14 @@ TEST_P(SurveyCoordinates, OutlinesOfSegmentsAndArcsMeetPieceByPiece) {
 
 TEST_P(SurveyCoordinates, CommandLineIntersection) {
   AcGePoint3d a = at(0, 0), b = at(10, 10), c = at(0, 10), d = at(10, 0);
-  ads_point pa = {a.x, a.y, 0}, pb = {b.x, b.y, 0}, pc = {c.x, c.y, 0}, pd = {d.x, d.y, 0}, r = {0, 0, 0};
+  ads_point pa = {a.x, a.y, 0}, pb = {b.x, b.y, 0}, pc = {c.x, c.y, 0}, pd = {d.x, d.y, 0},
+            r = {0, 0, 0};
   ASSERT_EQ(acdbInters(pa, pb, pc, pd, 1, r), RTNORM);
   expectAt(AcGePoint3d(r[0], r[1], r[2]), 5, 5);
   EXPECT_NEAR(acutAngle(pa, pb), M_PI / 4, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtTheOriginAndFarAway, SurveyCoordinates, testing::Values(AcGeVector3d(), kFar));
+INSTANTIATE_TEST_SUITE_P(AtTheOriginAndFarAway, SurveyCoordinates,
+                         testing::Values(AcGeVector3d(), kFar));
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "host/gi/capture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <numbers>
+
 #include "host/gi/clipboundary.h"
 #include "host/gi/image.h"
 #include "host/gi/polyline.h"
 #include "host/gi/shelldata.h"
 #include "host/gi/textstyle.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <numbers>
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr double kPi = std::numbers::pi;
 
 // A drawable whose drawing is a function of the test.
 class Probe : public AcGiDrawable {
-public:
+ public:
   std::function<void(AcGiDrawableTraits*)> attributes = [](AcGiDrawableTraits*) {};
   std::function<bool(AcGiWorldDraw*)> world = [](AcGiWorldDraw*) { return true; };
   std::function<void(AcGiViewportDraw*)> viewport = [](AcGiViewportDraw*) {};
@@ -31,26 +31,32 @@ public:
 
 // A lightweight polyline given as data.
 class Pline : public AcGiPolyline {
-public:
+ public:
   AcGiPolylineData data;
   void getPlineData(AcGiPolylineData& out) const override { out = data; }
 };
 
 class Capture : public ::testing::Test {
-protected:
+ protected:
   AcGiDisplayList list;
   AcGiCapture capture{list};
 
   // Draws one probe whose world drawing is body.
   void drawWith(const std::function<void(AcGiWorldDraw*)>& body) {
     Probe probe;
-    probe.world = [&](AcGiWorldDraw* draw) { body(draw); return true; };
+    probe.world = [&](AcGiWorldDraw* draw) {
+      body(draw);
+      return true;
+    };
     capture.draw(&probe);
   }
-  template <class T> const T& shape(std::size_t i) {
+  template <class T>
+  const T& shape(std::size_t i) {
     EXPECT_LT(i, list.primitives.size());
-    if constexpr (std::is_same_v<T, AcGiTextPrimitive>) return *list.textOf(list.primitives.at(i));
-    else return std::get<T>(list.primitives.at(i).shape);
+    if constexpr (std::is_same_v<T, AcGiTextPrimitive>)
+      return *list.textOf(list.primitives.at(i));
+    else
+      return std::get<T>(list.primitives.at(i).shape);
   }
 };
 
@@ -143,11 +149,13 @@ TEST_F(Capture, MirroringTurnsArcsOverSoTheyStillPassThroughTheMirroredPoints) {
     draw->geometry().pushModelTransform(AcGeMatrix3d::mirroring(AcGePoint3d::kOrigin) *
                                         AcGeMatrix3d::rotation(kPi, AcGeVector3d::kYAxis));
     // A quarter arc from (1,0) to (0,1) about the origin, mirrored in the XZ plane.
-    draw->geometry().circularArc(AcGePoint3d::kOrigin, 1, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kPi / 2);
+    draw->geometry().circularArc(AcGePoint3d::kOrigin, 1, AcGeVector3d::kZAxis,
+                                 AcGeVector3d::kXAxis, kPi / 2);
   });
   const AcGiArcPrimitive& arc = shape<AcGiArcPrimitive>(0);
   const AcGeVector3d side = arc.normal.crossProduct(arc.startVector);
-  const AcGePoint3d end = arc.center + arc.startVector * std::cos(arc.sweepAngle) + side * std::sin(arc.sweepAngle);
+  const AcGePoint3d end =
+      arc.center + arc.startVector * std::cos(arc.sweepAngle) + side * std::sin(arc.sweepAngle);
   expectPoint(arc.center + arc.startVector, 1, 0);
   expectPoint(end, 0, -1);
   EXPECT_NEAR(arc.normal.z, -1, 1e-12);
@@ -157,7 +165,7 @@ TEST_F(Capture, CirclesAndArcsThroughThreePoints) {
   drawWith([&](AcGiWorldDraw* draw) {
     draw->geometry().circle({1, 0, 0}, {0, 1, 0}, {-1, 0, 0});
     draw->geometry().circularArc({1, 0, 0}, {0, -1, 0}, {-1, 0, 0});  // the lower half, clockwise
-    draw->geometry().circle({0, 0, 0}, {1, 1, 0}, {2, 2, 0});          // on a line: nothing
+    draw->geometry().circle({0, 0, 0}, {1, 1, 0}, {2, 2, 0});         // on a line: nothing
   });
   ASSERT_EQ(list.primitives.size(), 2u);
   expectPoint(shape<AcGiCirclePrimitive>(0).center, 0, 0);
@@ -174,8 +182,8 @@ TEST_F(Capture, PlineKeepsBulgesAndWidthsOfTheSegmentsAsked) {
   pline.data.closed = true;
   drawWith([&](AcGiWorldDraw* draw) {
     draw->geometry().pline(pline);
-    draw->geometry().pline(pline, 3, 1);   // the closing segment only
-    draw->geometry().pline(pline, 4, 1);   // past the last segment: nothing
+    draw->geometry().pline(pline, 3, 1);  // the closing segment only
+    draw->geometry().pline(pline, 4, 1);  // past the last segment: nothing
   });
   ASSERT_EQ(list.primitives.size(), 2u);
   const AcGiPlinePrimitive& whole = shape<AcGiPlinePrimitive>(0);
@@ -203,7 +211,8 @@ TEST_F(Capture, PlineInAPlaneSeenFromBelowLandsMirroredWithItsNormal) {
 }
 
 TEST_F(Capture, ShellKeepsFacesHolesAndEdgeDataAndRefusesBadFaceLists) {
-  const AcGePoint3d vertices[] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 1, 0}, {2, 1, 0}, {2, 2, 0}};
+  const AcGePoint3d vertices[] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0},
+                                  {1, 1, 0}, {2, 1, 0}, {2, 2, 0}};
   const long faces[] = {4, 0, 1, 2, 3, -3, 4, 5, 6};
   const std::uint8_t visibility[] = {1, 0, 1, 0, 1, 1, 1};
   const short colors[] = {5};
@@ -235,9 +244,12 @@ TEST_F(Capture, TextIsMeasuredWithTheFontThatDrawsIt) {
   missing.setFileName(L"hztxt.shx");
   missing.setTextSize(2.0);
   drawWith([&](AcGiWorldDraw* draw) {
-    draw->geometry().text({5, 5, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"R2用地", -1, false, style);
-    draw->geometry().text({5, 5, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"R2用地", 2, false, missing);
-    draw->geometry().text({0, 0, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kYAxis, 3.0, 1.0, 0.0, L"%%c200");
+    draw->geometry().text({5, 5, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"R2用地", -1,
+                          false, style);
+    draw->geometry().text({5, 5, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"R2用地", 2,
+                          false, missing);
+    draw->geometry().text({0, 0, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kYAxis, 3.0, 1.0, 0.0,
+                          L"%%c200");
   });
   ASSERT_EQ(list.primitives.size(), 3u);
   const AcGiTextPrimitive& styled = shape<AcGiTextPrimitive>(0);
@@ -247,7 +259,7 @@ TEST_F(Capture, TextIsMeasuredWithTheFontThatDrawsIt) {
   EXPECT_NE(styled.font, acgiStandardFontFile());
   EXPECT_NEAR(styled.width, style.extents(L"R2用地").x, 1e-12);
   EXPECT_NEAR(style.extents(L"R2用地").y, 2.0, 1e-12);
-  EXPECT_GT(styled.width, 2 * 2.0 * 0.8);   // two ideographs alone are that wide
+  EXPECT_GT(styled.width, 2 * 2.0 * 0.8);  // two ideographs alone are that wide
 
   const AcGiTextPrimitive& fallback = shape<AcGiTextPrimitive>(1);
   EXPECT_EQ(fallback.text, L"R2");
@@ -265,8 +277,10 @@ TEST_F(Capture, TextUnderAScaledModelTransformGrowsWithIt) {
   style.setFileName(L"黑体");
   style.setTextSize(1.0);
   drawWith([&](AcGiWorldDraw* draw) {
-    draw->geometry().pushModelTransform(AcGeMatrix3d::scaling(3) * AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis));
-    draw->geometry().text({1, 0, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"地块", -1, false, style);
+    draw->geometry().pushModelTransform(AcGeMatrix3d::scaling(3) *
+                                        AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis));
+    draw->geometry().text({1, 0, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"地块", -1, false,
+                          style);
   });
   const AcGiTextPrimitive& text = shape<AcGiTextPrimitive>(0);
   expectPoint(text.position, 0, 3);
@@ -278,12 +292,15 @@ TEST_F(Capture, TextUnderAScaledModelTransformGrowsWithIt) {
 TEST_F(Capture, NestedDrawablesTakeTheBlockTraitsAndGiveThemBack) {
   Probe inner;
   inner.attributes = [](AcGiDrawableTraits* traits) {
-    traits->setColor(0);                  // by block
+    traits->setColor(0);  // by block
     traits->setLineWeight(kLnWtByBlock);
     traits->setLayer(AcGiObjectId(2));
   };
   const AcGePoint3d line[] = {{0, 0, 0}, {1, 0, 0}};
-  inner.world = [&](AcGiWorldDraw* draw) { draw->geometry().polyline(2, line); return true; };
+  inner.world = [&](AcGiWorldDraw* draw) {
+    draw->geometry().polyline(2, line);
+    return true;
+  };
   drawWith([&](AcGiWorldDraw* draw) {
     draw->subEntityTraits().setColor(1);
     draw->subEntityTraits().setLineWeight(kLnWt030);
@@ -306,7 +323,10 @@ TEST_F(Capture, WorldDrawAnsweringFalseAsksForTheViewportDrawing) {
   capture.setRegenType(kAcGiHideOrShadeCommand);
   Probe probe;
   AcGiRegenType seen = eAcGiRegenTypeInvalid;
-  probe.world = [&](AcGiWorldDraw* draw) { seen = draw->regenType(); return seen != kAcGiHideOrShadeCommand; };
+  probe.world = [&](AcGiWorldDraw* draw) {
+    seen = draw->regenType();
+    return seen != kAcGiHideOrShadeCommand;
+  };
   probe.viewport = [](AcGiViewportDraw* draw) {
     const AcGePoint3d quad[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}};
     draw->geometry().mesh(2, 2, quad);
@@ -337,15 +357,19 @@ TEST_F(Capture, AbortAndDraggingReachTheDrawable) {
 }
 
 TEST(ClipBoundary, Validity) {
-  struct Case { AcGePoint2dArray points; bool valid; const char* what; };
+  struct Case {
+    AcGePoint2dArray points;
+    bool valid;
+    const char* what;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {{{0, 0}, {2, 3}}, true, "rectangle"},
-         {{{0, 0}, {0, 3}}, false, "rectangle without width"},
-         {{{0, 0}, {4, 0}, {0, 3}}, true, "triangle"},
-         {{{0, 0}, {1, 1}, {2, 2}}, false, "on a line"},
-         {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}, false, "bow tie"},
-         {{{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}}, true, "concave"},
-         {{{0, 0}}, false, "one point"},
+           {{{0, 0}, {2, 3}}, true, "rectangle"},
+           {{{0, 0}, {0, 3}}, false, "rectangle without width"},
+           {{{0, 0}, {4, 0}, {0, 3}}, true, "triangle"},
+           {{{0, 0}, {1, 1}, {2, 2}}, false, "on a line"},
+           {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}, false, "bow tie"},
+           {{{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}}, true, "concave"},
+           {{{0, 0}}, false, "one point"},
        }) {
     EXPECT_EQ(acgiIsValidClipBoundary(c.points), c.valid) << c.what;
   }
@@ -388,7 +412,7 @@ TEST_F(Capture, ImagesAndInfiniteLines) {
     draw->geometry().image({2, 2, pixels}, {1, 1, 0}, {4, 0, 0}, {0, 2, 0});
     draw->geometry().image({2, 2, nullptr}, {1, 1, 0}, {4, 0, 0}, {0, 2, 0});
     draw->geometry().xline({0, 0, 0}, {0, 2, 0});
-    draw->geometry().ray({1, 1, 0}, {1, 1, 0});   // no direction: nothing
+    draw->geometry().ray({1, 1, 0}, {1, 1, 0});  // no direction: nothing
   });
   ASSERT_EQ(list.primitives.size(), 2u);
   EXPECT_THAT(shape<AcGiImagePrimitive>(0).pixels, ::testing::ElementsAreArray(pixels));

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 TEST(EntityColor, IndexValuesThatStandForMethods) {
-  struct Case { std::int16_t index; AcCmEntityColor::ColorMethod method; };
+  struct Case {
+    std::int16_t index;
+    AcCmEntityColor::ColorMethod method;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {0, AcCmEntityColor::kByBlock},
-         {256, AcCmEntityColor::kByLayer},
-         {257, AcCmEntityColor::kNone},
-         {1, AcCmEntityColor::kByACI},
-         {255, AcCmEntityColor::kByACI},
+           {0, AcCmEntityColor::kByBlock},
+           {256, AcCmEntityColor::kByLayer},
+           {257, AcCmEntityColor::kNone},
+           {1, AcCmEntityColor::kByACI},
+           {255, AcCmEntityColor::kByACI},
        }) {
     AcCmEntityColor color;
     color.setColorIndex(c.index);
@@ -36,12 +39,27 @@ TEST(EntityColor, DefaultIsByLayer) {
 }
 
 TEST(Palette, NamedColoursAndGreys) {
-  struct Case { std::uint8_t index; std::uint32_t rgb; };
+  struct Case {
+    std::uint8_t index;
+    std::uint32_t rgb;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {1, 0xFF0000}, {2, 0xFFFF00}, {3, 0x00FF00}, {4, 0x00FFFF}, {5, 0x0000FF},
-         {6, 0xFF00FF}, {7, 0xFFFFFF}, {8, 0x808080}, {9, 0xC0C0C0}, {10, 0xFF0000},
-         {11, 0xFF8080}, {30, 0xFF8000}, {50, 0xFFFF00}, {130, 0x00FFFF}, {250, 0x333333},
-         {255, 0xFFFFFF},
+           {1, 0xFF0000},
+           {2, 0xFFFF00},
+           {3, 0x00FF00},
+           {4, 0x00FFFF},
+           {5, 0x0000FF},
+           {6, 0xFF00FF},
+           {7, 0xFFFFFF},
+           {8, 0x808080},
+           {9, 0xC0C0C0},
+           {10, 0xFF0000},
+           {11, 0xFF8080},
+           {30, 0xFF8000},
+           {50, 0xFFFF00},
+           {130, 0x00FFFF},
+           {250, 0x333333},
+           {255, 0xFFFFFF},
        }) {
     EXPECT_EQ(AcCmEntityColor::lookUpRGB(c.index), c.rgb) << int(c.index);
   }

@@ -1,22 +1,27 @@
 #include "host/gi/fonts.h"
-#include "host/gi/textstyle.h"
 
 #include <gtest/gtest.h>
 
+#include "host/gi/textstyle.h"
+
 namespace {
 bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 }  // namespace
 
 TEST(Fonts, ChineseFontNamesFindTheInstalledCjkFonts) {
-  struct Case { const wchar_t* name; const char* file; };
+  struct Case {
+    const wchar_t* name;
+    const char* file;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"黑体", "wqy-microhei.ttc"},
-         {L"SimHei", "wqy-microhei.ttc"},
-         {L"宋体", "uming.ttc"},
-         {L"simsun.ttc", "uming.ttc"},
-         {L"DejaVu Sans", "DejaVuSans.ttf"},
+           {L"黑体", "wqy-microhei.ttc"},
+           {L"SimHei", "wqy-microhei.ttc"},
+           {L"宋体", "uming.ttc"},
+           {L"simsun.ttc", "uming.ttc"},
+           {L"DejaVu Sans", "DejaVuSans.ttf"},
        }) {
     AcGiFontFile font;
     ASSERT_TRUE(acgiFindFontFile(c.name, font)) << c.file;
@@ -40,16 +45,20 @@ TEST(Fonts, AdvancesComeFromTheFont) {
 }
 
 TEST(Fonts, ControlCodes) {
-  struct Case { const wchar_t* text; bool raw; const wchar_t* shown; };
+  struct Case {
+    const wchar_t* text;
+    bool raw;
+    const wchar_t* shown;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"%%c200", false, L"\u00D8200"},
-         {L"45%%d", false, L"45\u00B0"},
-         {L"%%p0.000", false, L"\u00B10.000"},
-         {L"100%%%", false, L"100%"},
-         {L"%%u下划线%%u", false, L"下划线"},
-         {L"%%c200", true, L"%%c200"},
-         {L"50%", false, L"50%"},
-         {L"%%", false, L"%%"},
+           {L"%%c200", false, L"\u00D8200"},
+           {L"45%%d", false, L"45\u00B0"},
+           {L"%%p0.000", false, L"\u00B10.000"},
+           {L"100%%%", false, L"100%"},
+           {L"%%u下划线%%u", false, L"下划线"},
+           {L"%%c200", true, L"%%c200"},
+           {L"50%", false, L"50%"},
+           {L"%%", false, L"%%"},
        }) {
     EXPECT_EQ(acgiInterpretControlCodes(c.text, c.raw), c.shown) << c.text;
   }

@@ -1,7 +1,6 @@
 #include "host/gi/hittest.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <numbers>
 
@@ -29,7 +28,9 @@ AcGiShape segment(double x1, double y1, double x2, double y2) {
   return AcGiPolylinePrimitive{{AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0)}, -1};
 }
 
-AcGiShape circle(double x, double y, double r) { return AcGiCirclePrimitive{AcGePoint3d(x, y, 0), r}; }
+AcGiShape circle(double x, double y, double r) {
+  return AcGiCirclePrimitive{AcGePoint3d(x, y, 0), r};
+}
 
 // The upper half of the circle of radius 10 about the origin.
 AcGiShape upperArc() {
@@ -61,7 +62,7 @@ AcGiTextPrimitive text() {
 
 TEST(HitTest, ShapesAreHitByWhatTheyDrawNotByTheirExtents) {
   const AcGiHitArea pickAtCentre = AcGiHitArea::box(-0.5, -0.5, 0.5, 0.5);
-  const AcGiHitArea pickAt = AcGiHitArea::box(-0.5, 9.5, 0.5, 10.5);   // on the arc's top
+  const AcGiHitArea pickAt = AcGiHitArea::box(-0.5, 9.5, 0.5, 10.5);  // on the arc's top
   const AcGiHitArea pickBelow = AcGiHitArea::box(-0.5, -5.5, 0.5, -4.5);
   const AcGiHitArea fenceAcross{{{-20, 5}, {20, 5}}, false};
   const AcGiHitArea fenceOutside{{{-20, 11}, {20, 11}}, false};

@@ -4,16 +4,16 @@
 
 TEST(LinetypeFile, ReadsDashesDotsAndComplexElements) {
   AcGiLinetypeFile file;
-  ASSERT_TRUE(acgiParseLinetypes(
-      ";; comment\n"
-      "*CONTINUOUS,Solid\n"
-      "*DASHDOT,Dash dot __ . __\n"
-      "A,15,-3,0,-3\n"
-      "*GX_GS,给水管线\r\n"
-      "A,15,-2,[\"J,K\",STANDARD,S=2.5,U=0,X=-0.7,Y=-1.25],-2\n"
-      "*BOX,With a shape\n"
-      "a, 1.5 , [BOX,ltypeshp.shx,s=0.5,R=90] ,-1\n",
-      file));
+  ASSERT_TRUE(
+      acgiParseLinetypes(";; comment\n"
+                         "*CONTINUOUS,Solid\n"
+                         "*DASHDOT,Dash dot __ . __\n"
+                         "A,15,-3,0,-3\n"
+                         "*GX_GS,给水管线\r\n"
+                         "A,15,-2,[\"J,K\",STANDARD,S=2.5,U=0,X=-0.7,Y=-1.25],-2\n"
+                         "*BOX,With a shape\n"
+                         "a, 1.5 , [BOX,ltypeshp.shx,s=0.5,R=90] ,-1\n",
+                         file));
   ASSERT_EQ(file.linetypes.size(), 4u);
   EXPECT_TRUE(file.find(L"continuous")->isContinuous());
 
@@ -47,14 +47,17 @@ TEST(LinetypeFile, ReadsDashesDotsAndComplexElements) {
 }
 
 TEST(LinetypeFile, LeavesOutLinetypesWithLinesItCannotRead) {
-  struct Case { const char* text; int badLine; };
+  struct Case {
+    const char* text;
+    int badLine;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"*A,x\nB,1,-1\n*GOOD\nA,1,-1\n", 2},                 // alignment other than A
-         {"*A,x\nA,1,zero\n*GOOD\nA,1,-1\n", 2},               // not a number
-         {"*A,x\nA,1,[\"T\",STANDARD,Q=1]\n*GOOD\nA,1,-1\n", 2},  // unknown transform
-         {"*A,x\nA,1,[\"T\n*GOOD\nA,1,-1\n", 2},               // unclosed element
-         {"A,1,-1\n*GOOD\nA,1,-1\n", 1},                       // pattern without a header
-         {"*A,no pattern\n*GOOD\nA,1,-1\n", 1},                // header without a pattern
+           {"*A,x\nB,1,-1\n*GOOD\nA,1,-1\n", 2},                    // alignment other than A
+           {"*A,x\nA,1,zero\n*GOOD\nA,1,-1\n", 2},                  // not a number
+           {"*A,x\nA,1,[\"T\",STANDARD,Q=1]\n*GOOD\nA,1,-1\n", 2},  // unknown transform
+           {"*A,x\nA,1,[\"T\n*GOOD\nA,1,-1\n", 2},                  // unclosed element
+           {"A,1,-1\n*GOOD\nA,1,-1\n", 1},                          // pattern without a header
+           {"*A,no pattern\n*GOOD\nA,1,-1\n", 1},                   // header without a pattern
        }) {
     AcGiLinetypeFile file;
     EXPECT_FALSE(acgiParseLinetypes(c.text, file)) << c.text;
@@ -67,10 +70,11 @@ TEST(LinetypeFile, LeavesOutLinetypesWithLinesItCannotRead) {
 TEST(LinetypeFile, OurFileHasEveryLinetypeTheSystemLoadsByName) {
   AcGiLinetypeFile file;
   ASSERT_TRUE(acgiLoadLinetypeFile(PXA_SOURCE_DIR "/dist/sys64/cad2012/acadiso.lin", file));
-  for (const wchar_t* name : {L"CONTINUOUS", L"DASHED", L"HIDDEN", L"HIDDEN2", L"HIDDENX2", L"CENTER",
-                              L"CENTER2", L"CENTERX2", L"DASHDOT", L"DASHDOT2", L"DASHDOTX2", L"DIVIDE",
-                              L"DIVIDE2", L"DIVIDEX2", L"PHANTOM", L"BORDER", L"DOT", L"GX_GS", L"GX_YS",
-                              L"GX_WS", L"GX_YW", L"GX_DL", L"GX_DX", L"GX_RQ", L"GX_RL", L"GX_LD"}) {
+  for (const wchar_t* name :
+       {L"CONTINUOUS", L"DASHED",  L"HIDDEN",   L"HIDDEN2",   L"HIDDENX2", L"CENTER",  L"CENTER2",
+        L"CENTERX2",   L"DASHDOT", L"DASHDOT2", L"DASHDOTX2", L"DIVIDE",   L"DIVIDE2", L"DIVIDEX2",
+        L"PHANTOM",    L"BORDER",  L"DOT",      L"GX_GS",     L"GX_YS",    L"GX_WS",   L"GX_YW",
+        L"GX_DL",      L"GX_DX",   L"GX_RQ",    L"GX_RL",     L"GX_LD"}) {
     const AcGiLinetype* linetype = file.find(name);
     ASSERT_NE(linetype, nullptr) << name;
     EXPECT_EQ(linetype->isContinuous(), std::wstring(name) == L"CONTINUOUS") << name;

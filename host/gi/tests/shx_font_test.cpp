@@ -1,12 +1,11 @@
 #include "host/gi/shx_font.h"
-#include "host/gi/shx_shape.h"
-
-#include "host/gi/tests/shx_test_fonts.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
+
+#include "host/gi/shx_shape.h"
+#include "host/gi/tests/shx_test_fonts.h"
 
 using namespace shx_test;
 
@@ -26,13 +25,16 @@ AcGiShxGlyph glyphOf(const AcGiShxFont& font, std::uint16_t number, bool vertica
   return glyph;
 }
 
-void expectStrokes(const AcGiShxGlyph& glyph, const std::vector<Stroke>& strokes, const std::string& label = "") {
+void expectStrokes(const AcGiShxGlyph& glyph, const std::vector<Stroke>& strokes,
+                   const std::string& label = "") {
   ASSERT_EQ(glyph.strokes.size(), strokes.size()) << label;
   for (std::size_t s = 0; s < strokes.size(); ++s) {
     ASSERT_EQ(glyph.strokes[s].size(), strokes[s].size()) << label << " stroke " << s;
     for (std::size_t i = 0; i < strokes[s].size(); ++i) {
-      EXPECT_NEAR(glyph.strokes[s][i].x, strokes[s][i].x, 1e-9) << label << " stroke " << s << " point " << i;
-      EXPECT_NEAR(glyph.strokes[s][i].y, strokes[s][i].y, 1e-9) << label << " stroke " << s << " point " << i;
+      EXPECT_NEAR(glyph.strokes[s][i].x, strokes[s][i].x, 1e-9)
+          << label << " stroke " << s << " point " << i;
+      EXPECT_NEAR(glyph.strokes[s][i].y, strokes[s][i].y, 1e-9)
+          << label << " stroke " << s << " point " << i;
     }
   }
 }
@@ -68,7 +70,8 @@ TEST(ShxFont, ReadsTheThreeKindsWithTheirFontInformation) {
   ASSERT_NE(big.shapeBytes(0xD3C3, size), nullptr);
   EXPECT_EQ(size, 10u);
 
-  const AcGiShxFont uni = fontOf(unifontFile({0, "uni", {8, 2, 0, 0, 0, 0}}, {{0x5730, "", {0x84, 0}}, {'A', "", {0x80, 0}}}));
+  const AcGiShxFont uni = fontOf(
+      unifontFile({0, "uni", {8, 2, 0, 0, 0, 0}}, {{0x5730, "", {0x84, 0}}, {'A', "", {0x80, 0}}}));
   EXPECT_EQ(uni.kind(), AcGiShxFont::kUnifont);
   EXPECT_EQ(uni.above(), 8);
   expectStrokes(glyphOf(uni, 0x5730), {{{0, 0}, {0, 8}}});
@@ -107,25 +110,61 @@ TEST(ShxFont, GlyphsOfTheTestFontsPointByPoint) {
 }
 
 TEST(ShxFont, ShapeCommands) {
-  struct Case { const char* what; Bytes bytes; bool vertical; std::vector<Stroke> strokes; AcGeVector2d advance; };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool vertical;
+    std::vector<Stroke> strokes;
+    AcGeVector2d advance;
+  };
   const std::vector<Case> cases = {
-    {"vector byte, pen down from the start", {0x11, 0}, false, {{{0, 0}, {1, 0.5}}}, {1, 0.5}},
-    {"sixteen directions of length 2", {0x20, 0x23, 0x26, 0x29, 0x2C, 0x2F, 0}, false,
-     {{{0, 0}, {2, 0}, {3, 2}, {1, 4}, {-1, 3}, {-1, 1}, {1, 0}}}, {1, 0}},
-    {"pen up moves without drawing", {2, 0x30, 1, 0x14, 0}, false, {{{3, 0}, {3, 1}}}, {3, 1}},
-    {"multiply then divide", {4, 2, 0x10, 3, 4, 0x14, 0}, false, {{{0, 0}, {2, 0}, {2, 0.5}}}, {2, 0.5}},
-    {"displacements are scaled", {4, 3, 8, 1, 0xFF, 0}, false, {{{0, 0}, {3, -3}}}, {3, -3}},
-    {"displacement series up to (0, 0)", {9, 1, 2, 3, 0xFF, 0, 0, 0x10, 0}, false, {{{0, 0}, {1, 2}, {4, 1}, {5, 1}}}, {5, 1}},
-    {"pop returns to the pushed point", {5, 0x20, 6, 0x24, 0}, false, {{{0, 0}, {2, 0}}, {{0, 0}, {0, 2}}}, {0, 2}},
-    {"vertical only: skipped in horizontal text", {14, 8, 5, 5, 0x10, 0}, false, {{{0, 0}, {1, 0}}}, {1, 0}},
-    {"vertical only: run in vertical text", {14, 8, 5, 5, 0x10, 0}, true, {{{0, 0}, {5, 5}, {6, 5}}}, {6, 5}},
-    {"vertical only skips a whole series", {14, 9, 1, 1, 2, 2, 0, 0, 0x10, 0}, false, {{{0, 0}, {1, 0}}}, {1, 0}},
-    {"vertical only skips a subshape", {14, 7, 2, 0x10, 0}, false, {{{0, 0}, {1, 0}}}, {1, 0}},
-    {"subshape takes the scale, its own scale ends with it", {4, 2, 7, 2, 0x10, 0}, false,
-     {{{0, 0}, {0, 2}, {0, 1}, {2, 1}}}, {2, 1}},
-    {"a missing subshape draws nothing", {7, 99, 0x10, 0}, false, {{{0, 0}, {1, 0}}}, {1, 0}},
-    {"straight bulge arc", {12, 3, 4, 0, 0}, false, {{{0, 0}, {3, 4}}}, {3, 4}},
-    {"bytes run out without an end code", {0x10}, false, {{{0, 0}, {1, 0}}}, {1, 0}},
+      {"vector byte, pen down from the start", {0x11, 0}, false, {{{0, 0}, {1, 0.5}}}, {1, 0.5}},
+      {"sixteen directions of length 2",
+       {0x20, 0x23, 0x26, 0x29, 0x2C, 0x2F, 0},
+       false,
+       {{{0, 0}, {2, 0}, {3, 2}, {1, 4}, {-1, 3}, {-1, 1}, {1, 0}}},
+       {1, 0}},
+      {"pen up moves without drawing", {2, 0x30, 1, 0x14, 0}, false, {{{3, 0}, {3, 1}}}, {3, 1}},
+      {"multiply then divide",
+       {4, 2, 0x10, 3, 4, 0x14, 0},
+       false,
+       {{{0, 0}, {2, 0}, {2, 0.5}}},
+       {2, 0.5}},
+      {"displacements are scaled", {4, 3, 8, 1, 0xFF, 0}, false, {{{0, 0}, {3, -3}}}, {3, -3}},
+      {"displacement series up to (0, 0)",
+       {9, 1, 2, 3, 0xFF, 0, 0, 0x10, 0},
+       false,
+       {{{0, 0}, {1, 2}, {4, 1}, {5, 1}}},
+       {5, 1}},
+      {"pop returns to the pushed point",
+       {5, 0x20, 6, 0x24, 0},
+       false,
+       {{{0, 0}, {2, 0}}, {{0, 0}, {0, 2}}},
+       {0, 2}},
+      {"vertical only: skipped in horizontal text",
+       {14, 8, 5, 5, 0x10, 0},
+       false,
+       {{{0, 0}, {1, 0}}},
+       {1, 0}},
+      {"vertical only: run in vertical text",
+       {14, 8, 5, 5, 0x10, 0},
+       true,
+       {{{0, 0}, {5, 5}, {6, 5}}},
+       {6, 5}},
+      {"vertical only skips a whole series",
+       {14, 9, 1, 1, 2, 2, 0, 0, 0x10, 0},
+       false,
+       {{{0, 0}, {1, 0}}},
+       {1, 0}},
+      {"vertical only skips a subshape", {14, 7, 2, 0x10, 0}, false, {{{0, 0}, {1, 0}}}, {1, 0}},
+      {"subshape takes the scale, its own scale ends with it",
+       {4, 2, 7, 2, 0x10, 0},
+       false,
+       {{{0, 0}, {0, 2}, {0, 1}, {2, 1}}},
+       {2, 1}},
+      {"a missing subshape draws nothing", {7, 99, 0x10, 0}, false, {{{0, 0}, {1, 0}}}, {1, 0}},
+      {"straight bulge arc", {12, 3, 4, 0, 0}, false, {{{0, 0}, {3, 4}}}, {3, 4}},
+      {"bytes run out without an end code", {0x10}, false, {{{0, 0}, {1, 0}}}, {1, 0}},
   };
   for (const Case& c : cases) {
     // Shape 2 goes up 1 at the caller's scale, then halves its own scale and comes down half that.
@@ -139,20 +178,32 @@ TEST(ShxFont, ShapeCommands) {
 TEST(ShxFont, ArcsEndWhereTheirOctantsSay) {
   const double r2 = std::sqrt(2.0);
   const double deg = std::numbers::pi / 180;
-  struct Case { const char* what; Bytes bytes; AcGePoint2d center; double radius; AcGePoint2d end; };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    AcGePoint2d center;
+    double radius;
+    AcGePoint2d end;
+  };
   const std::vector<Case> cases = {
-    // Clockwise (negative) from octant 1 over two octants.
-    {"clockwise octant arc", {10, 2, 0xEE, 0}, {-r2, -r2}, 2, {0, -2 * r2}},
-    {"full circle", {10, 1, 0x20, 0}, {0, -1}, 1, {0, 0}},
-    {"scaled octant arc", {4, 2, 10, 1, 0x02, 0}, {-2, 0}, 2, {-2, 2}},
-    // 22.5 degrees into octant 0, over two octants, ending 22.5 degrees into octant 1.
-    {"fractional arc", {11, 128, 128, 0, 10, 0x02, 0},
-     AcGePoint2d(-10 * std::cos(22.5 * deg), -10 * std::sin(22.5 * deg)), 10,
-     AcGePoint2d(10 * (std::cos(67.5 * deg) - std::cos(22.5 * deg)), 10 * (std::sin(67.5 * deg) - std::sin(22.5 * deg)))},
-    {"fractional arc to its octant's end", {11, 0, 0, 1, 0, 0x01, 0}, {-256, 0}, 256,
-     {256 * (std::cos(45 * deg) - 1), 256 * std::sin(45 * deg)}},
-    {"half-circle bulge below the chord", {12, 4, 0, 127, 0}, {2, 0}, 2, {4, 0}},
-    {"bulge series up to (0, 0)", {13, 0, 4, 0x81, 0, 4, 127, 0, 0, 0}, {0, 2}, 2, {0, 8}},
+      // Clockwise (negative) from octant 1 over two octants.
+      {"clockwise octant arc", {10, 2, 0xEE, 0}, {-r2, -r2}, 2, {0, -2 * r2}},
+      {"full circle", {10, 1, 0x20, 0}, {0, -1}, 1, {0, 0}},
+      {"scaled octant arc", {4, 2, 10, 1, 0x02, 0}, {-2, 0}, 2, {-2, 2}},
+      // 22.5 degrees into octant 0, over two octants, ending 22.5 degrees into octant 1.
+      {"fractional arc",
+       {11, 128, 128, 0, 10, 0x02, 0},
+       AcGePoint2d(-10 * std::cos(22.5 * deg), -10 * std::sin(22.5 * deg)),
+       10,
+       AcGePoint2d(10 * (std::cos(67.5 * deg) - std::cos(22.5 * deg)),
+                   10 * (std::sin(67.5 * deg) - std::sin(22.5 * deg)))},
+      {"fractional arc to its octant's end",
+       {11, 0, 0, 1, 0, 0x01, 0},
+       {-256, 0},
+       256,
+       {256 * (std::cos(45 * deg) - 1), 256 * std::sin(45 * deg)}},
+      {"half-circle bulge below the chord", {12, 4, 0, 127, 0}, {2, 0}, 2, {4, 0}},
+      {"bulge series up to (0, 0)", {13, 0, 4, 0x81, 0, 4, 127, 0, 0, 0}, {0, 2}, 2, {0, 8}},
   };
   for (const Case& c : cases) {
     const AcGiShxGlyph glyph = glyphOf(shapes(c.bytes), 1);
@@ -166,7 +217,8 @@ TEST(ShxFont, ArcsEndWhereTheirOctantsSay) {
       EXPECT_NEAR(std::hypot(p.x - c.center.x, p.y - c.center.y), c.radius, 1e-9) << c.what;
     }
   }
-  // A negative bulge turns clockwise, its half circle left of the chord; a positive one to the right.
+  // A negative bulge turns clockwise, its half circle left of the chord; a positive one to the
+  // right.
   const AcGiShxGlyph series = glyphOf(shapes({13, 0, 4, 0x81, 0, 4, 127, 0, 0, 0}), 1);
   double minX = 1e9, maxX = -1e9;
   for (const AcGePoint2d& p : series.strokes[0]) {
@@ -183,13 +235,14 @@ TEST(ShxFont, ArcsEndWhereTheirOctantsSay) {
 
 TEST(ShxFont, BigFontSubshapesTakeTwoBytesAndExtendedPrimitivesTheirCell) {
   // Cell 10 high and 20 wide; primitive 0x0102 is a stroke of 10 up and 20 across.
-  const AcGiShxFont font = fontOf(bigFontFile({{0x81, 0xFE}}, {
-      {0, "extended", {10, 0, 0, 20, 0}},
-      {0x0102, "", {8, 0, 10, 8, 20, 0, 0}},
-      {0x0103, "", {0x24, 0}},
-      {0xB0A1, "", {7, 1, 3, 0x10, 0}},
-      {0xB0A2, "", {7, 0, 1, 2, 4, 2, 10, 5, 0x10, 0}},
-  }));
+  const AcGiShxFont font =
+      fontOf(bigFontFile({{0x81, 0xFE}}, {
+                                             {0, "extended", {10, 0, 0, 20, 0}},
+                                             {0x0102, "", {8, 0, 10, 8, 20, 0, 0}},
+                                             {0x0103, "", {0x24, 0}},
+                                             {0xB0A1, "", {7, 1, 3, 0x10, 0}},
+                                             {0xB0A2, "", {7, 0, 1, 2, 4, 2, 10, 5, 0x10, 0}},
+                                         }));
   EXPECT_EQ(font.cellHeight(), 10);
   EXPECT_EQ(font.cellWidth(), 20);
   expectStrokes(glyphOf(font, 0xB0A1), {{{0, 0}, {0, 2}, {1, 2}}});
@@ -208,19 +261,25 @@ TEST(ShxFont, DamagedFilesAreRefused) {
   };
   const std::string text = "not a font\r\n\x1A and more";
   const std::size_t bigIndex = 25 + 6 + 4;  // signature, counts, one escape range
-  struct Case { const char* what; Bytes bytes; Acad::ErrorStatus status; };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    Acad::ErrorStatus status;
+  };
   const std::vector<Case> cases = {
-    {"empty", {}, Acad::eNotThatKindOfClass},
-    {"another kind of file", Bytes(text.begin(), text.end()), Acad::eNotThatKindOfClass},
-    {"signature without its ^Z", patched(main, 23, {'X'}), Acad::eNotThatKindOfClass},
-    {"shape count past the end", patched(main, 28, {0xFF, 0xFF}), Acad::eEndOfFile},
-    {"definition longer than the file", patched(main, 32, {0xFF, 0x7F}), Acad::eEndOfFile},
-    {"big font entry count past the end", patched(big, 27, {0xFF, 0xFF}), Acad::eEndOfFile},
-    {"big font range count past the end", patched(big, 29, {0xFF, 0xFF}), Acad::eEndOfFile},
-    {"big font offset outside the file", patched(big, bigIndex + 4, {0xFF, 0xFF, 0xFF, 0x7F}), Acad::eInvalidIndex},
-    {"big font escape range beyond a byte", patched(big, 31, {0x00, 0x01}), Acad::eInvalidInput},
-    {"unifont count past the end",
-     patched(unifontFile({0, "u", {8, 2, 0, 0, 0, 0}}, {}), 25, {0xFF, 0xFF, 0xFF, 0xFF}), Acad::eEndOfFile},
+      {"empty", {}, Acad::eNotThatKindOfClass},
+      {"another kind of file", Bytes(text.begin(), text.end()), Acad::eNotThatKindOfClass},
+      {"signature without its ^Z", patched(main, 23, {'X'}), Acad::eNotThatKindOfClass},
+      {"shape count past the end", patched(main, 28, {0xFF, 0xFF}), Acad::eEndOfFile},
+      {"definition longer than the file", patched(main, 32, {0xFF, 0x7F}), Acad::eEndOfFile},
+      {"big font entry count past the end", patched(big, 27, {0xFF, 0xFF}), Acad::eEndOfFile},
+      {"big font range count past the end", patched(big, 29, {0xFF, 0xFF}), Acad::eEndOfFile},
+      {"big font offset outside the file", patched(big, bigIndex + 4, {0xFF, 0xFF, 0xFF, 0x7F}),
+       Acad::eInvalidIndex},
+      {"big font escape range beyond a byte", patched(big, 31, {0x00, 0x01}), Acad::eInvalidInput},
+      {"unifont count past the end",
+       patched(unifontFile({0, "u", {8, 2, 0, 0, 0, 0}}, {}), 25, {0xFF, 0xFF, 0xFF, 0xFF}),
+       Acad::eEndOfFile},
   };
   for (const Case& c : cases) {
     AcGiShxFont font;
@@ -251,17 +310,22 @@ TEST(ShxFont, ShapesThatCannotBeRunAreRefused) {
     levels.push_back({n, "", calls});
   }
   levels.push_back({10, "", {0x10, 0}});
-  struct Case { const char* what; AcGiShxFont font; Acad::ErrorStatus status; };
+  struct Case {
+    const char* what;
+    AcGiShxFont font;
+    Acad::ErrorStatus status;
+  };
   const std::vector<Case> cases = {
-    {"a shape that calls itself", shapes({7, 1, 0}), Acad::eSelfReference},
-    {"two shapes that call each other", shapes({7, 2, 0}, {{2, "", {7, 1, 0}}}), Acad::eSelfReference},
-    {"five pushes", shapes({5, 5, 5, 5, 5, 0}), Acad::eInvalidInput},
-    {"a pop with nothing pushed", shapes({0x10, 6, 0}), Acad::eInvalidInput},
-    {"an operand past the end", shapes({8, 1}), Acad::eInvalidInput},
-    {"a series without its end", shapes({9, 1, 1, 2, 2}), Acad::eInvalidInput},
-    {"a division by 0", shapes({3, 0, 0x10, 0}), Acad::eInvalidInput},
-    {"endless work", shapes(fanOut, levels), Acad::eInvalidInput},
-    {"a shape the font lacks", shapes({0}), Acad::eKeyNotFound},
+      {"a shape that calls itself", shapes({7, 1, 0}), Acad::eSelfReference},
+      {"two shapes that call each other", shapes({7, 2, 0}, {{2, "", {7, 1, 0}}}),
+       Acad::eSelfReference},
+      {"five pushes", shapes({5, 5, 5, 5, 5, 0}), Acad::eInvalidInput},
+      {"a pop with nothing pushed", shapes({0x10, 6, 0}), Acad::eInvalidInput},
+      {"an operand past the end", shapes({8, 1}), Acad::eInvalidInput},
+      {"a series without its end", shapes({9, 1, 1, 2, 2}), Acad::eInvalidInput},
+      {"a division by 0", shapes({3, 0, 0x10, 0}), Acad::eInvalidInput},
+      {"endless work", shapes(fanOut, levels), Acad::eInvalidInput},
+      {"a shape the font lacks", shapes({0}), Acad::eKeyNotFound},
   };
   for (const Case& c : cases) {
     AcGiShxGlyph glyph;

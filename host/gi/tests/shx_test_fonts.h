@@ -51,7 +51,8 @@ inline Bytes shapesFile(const std::vector<Shape>& shapes) {
   return out;
 }
 
-// A unicode font: count (font information included), the information, then (number, length, definition).
+// A unicode font: count (font information included), the information, then (number, length,
+// definition).
 inline Bytes unifontFile(const Shape& information, const std::vector<Shape>& shapes) {
   Bytes out = signature("unifont");
   put(out, static_cast<std::uint32_t>(shapes.size() + 1), 4);
@@ -69,7 +70,8 @@ inline Bytes unifontFile(const Shape& information, const std::vector<Shape>& sha
 
 // A big font: entry and shape counts, escape ranges of lead bytes, index of (code, length, offset)
 // with one empty entry at its end, then the definitions.
-inline Bytes bigFontFile(const std::vector<std::pair<std::uint8_t, std::uint8_t>>& ranges, const std::vector<Shape>& shapes) {
+inline Bytes bigFontFile(const std::vector<std::pair<std::uint8_t, std::uint8_t>>& ranges,
+                         const std::vector<Shape>& shapes) {
   Bytes out = signature("bigfont");
   const std::uint32_t entries = static_cast<std::uint32_t>(shapes.size() + 1);
   put(out, entries, 2);
@@ -121,7 +123,8 @@ inline Bytes unicodeFont() {
 
 inline bool writeFile(const std::string& path, const Bytes& bytes) {
   std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(file);
 }
 

@@ -1,15 +1,15 @@
-#include "host/gi/capture.h"
 #include "host/gi/shx_text.h"
-#include "host/gi/textstyle.h"
-
-#include "host/gi/tests/shx_test_fonts.h"
-
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <numbers>
+
+#include <unistd.h>
+
+#include "host/gi/capture.h"
+#include "host/gi/tests/shx_test_fonts.h"
+#include "host/gi/textstyle.h"
 
 namespace {
 
@@ -27,27 +27,29 @@ bool findInFontFolder(const std::wstring& name, std::wstring& path) {
 }
 
 class Drawable : public AcGiDrawable {
-public:
+ public:
   explicit Drawable(std::function<void(AcGiWorldDraw*)> body) : body_(std::move(body)) {}
   bool worldDraw(AcGiWorldDraw* draw) override {
     body_(draw);
     return true;
   }
 
-private:
+ private:
   std::function<void(AcGiWorldDraw*)> body_;
 };
 
-// The test fonts as "pxmain.shx", "pxbig.shx" and "pxuni.shx" in a folder of their own; styles are 2.5 high
-// with a width factor of 0.8, so a shape unit is 0.2 wide and 0.25 high.
+// The test fonts as "pxmain.shx", "pxbig.shx" and "pxuni.shx" in a folder of their own; styles
+// are 2.5 high with a width factor of 0.8, so a shape unit is 0.2 wide and 0.25 high.
 class ShapeText : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    fontFolder() = std::filesystem::temp_directory_path() / ("pxa_shx_text_test_" + std::to_string(getpid()));
+    fontFolder() =
+        std::filesystem::temp_directory_path() / ("pxa_shx_text_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(fontFolder());
     ASSERT_TRUE(shx_test::writeFile((fontFolder() / "pxmain.shx").string(), shx_test::mainFont()));
     ASSERT_TRUE(shx_test::writeFile((fontFolder() / "pxbig.shx").string(), shx_test::bigFont()));
-    ASSERT_TRUE(shx_test::writeFile((fontFolder() / "pxuni.shx").string(), shx_test::unicodeFont()));
+    ASSERT_TRUE(
+        shx_test::writeFile((fontFolder() / "pxuni.shx").string(), shx_test::unicodeFont()));
     former_ = acgiSetFontFileFinder(&findInFontFolder);
   }
   void TearDown() override {
@@ -74,17 +76,23 @@ protected:
 }  // namespace
 
 TEST_F(ShapeText, StylesMeasureWithTheShapeFontsTheyFind) {
-  struct Case { const wchar_t* file; const wchar_t* big; const wchar_t* text; int loaded; double width; };
+  struct Case {
+    const wchar_t* file;
+    const wchar_t* big;
+    const wchar_t* text;
+    int loaded;
+    double width;
+  };
   const double unit = 0.2;
   const std::vector<Case> cases = {
-    {L"pxmain.shx", L"pxbig.shx", L"AA", 3, 20 * unit},
-    {L"pxmain", L"pxbig.shx", L"AO用", 3, 32 * unit},                  // no extension: a shape font
-    {L"pxmain.shx", L"pxbig.shx", L"AB", 3, 10 * unit + trueTypeWidth(L"B")},
-    {L"missing.shx", L"pxbig.shx", L"A用", 2, trueTypeWidth(L"A") + 10 * unit},
-    {L"pxmain.shx", L"", L"A用", 1, 10 * unit + trueTypeWidth(L"用")},
-    {L"missing.shx", L"hztxt.shx", L"A用", 0, trueTypeWidth(L"A用")},
-    {L"pxmain.shx", L"", L"A%%d", 1, 13 * unit},                      // the degree sign's shape
-    {L"pxuni.shx", L"pxbig.shx", L"地用A", 3, 20 * unit + trueTypeWidth(L"A")},
+      {L"pxmain.shx", L"pxbig.shx", L"AA", 3, 20 * unit},
+      {L"pxmain", L"pxbig.shx", L"AO用", 3, 32 * unit},  // no extension: a shape font
+      {L"pxmain.shx", L"pxbig.shx", L"AB", 3, 10 * unit + trueTypeWidth(L"B")},
+      {L"missing.shx", L"pxbig.shx", L"A用", 2, trueTypeWidth(L"A") + 10 * unit},
+      {L"pxmain.shx", L"", L"A用", 1, 10 * unit + trueTypeWidth(L"用")},
+      {L"missing.shx", L"hztxt.shx", L"A用", 0, trueTypeWidth(L"A用")},
+      {L"pxmain.shx", L"", L"A%%d", 1, 13 * unit},  // the degree sign's shape
+      {L"pxuni.shx", L"pxbig.shx", L"地用A", 3, 20 * unit + trueTypeWidth(L"A")},
   };
   for (const Case& c : cases) {
     const AcGiTextStyle s = style(c.file, c.big);
@@ -104,12 +112,15 @@ TEST_F(ShapeText, StrokesAreDrawnAsPolylinesAndMissingCharactersAsText) {
   const AcGiTextStyle s = style(L"pxmain.shx", L"pxbig.shx");
   AcGiCapture capture(list);
   Drawable text([&](AcGiWorldDraw* draw) {
-    draw->geometry().text({10, 20, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"AO用B", -1, false, s);
+    draw->geometry().text({10, 20, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"AO用B", -1,
+                          false, s);
   });
   capture.draw(&text);
   // A: two legs and the bar; O: one circle; 用: one square; B in the TrueType font.
   ASSERT_EQ(list.primitives.size(), 5u);
-  auto points = [&](std::size_t i) { return std::get<AcGiPolylinePrimitive>(list.primitives[i].shape).points; };
+  auto points = [&](std::size_t i) {
+    return std::get<AcGiPolylinePrimitive>(list.primitives[i].shape).points;
+  };
   auto expectPoint = [](const AcGePoint3d& p, double x, double y) {
     EXPECT_NEAR(p.x, x, 1e-9);
     EXPECT_NEAR(p.y, y, 1e-9);
@@ -122,9 +133,9 @@ TEST_F(ShapeText, StrokesAreDrawnAsPolylinesAndMissingCharactersAsText) {
   const auto bar = points(1);
   expectPoint(bar[0], 10.4, 21);
   expectPoint(bar[1], 11.2, 21);
-  const auto circle = points(2);   // O starts 10 units on, at its (8, 5)
+  const auto circle = points(2);  // O starts 10 units on, at its (8, 5)
   expectPoint(circle.front(), 10 + 2 + 1.6, 21.25);
-  const auto square = points(3);   // 用 starts 22 units on, at its (1, 0) to (9, 8)
+  const auto square = points(3);  // 用 starts 22 units on, at its (1, 0) to (9, 8)
   ASSERT_EQ(square.size(), 5u);
   expectPoint(square[0], 10 + 4.4 + 0.2, 20);
   expectPoint(square[2], 10 + 4.4 + 1.8, 22);
@@ -137,13 +148,19 @@ TEST_F(ShapeText, StrokesAreDrawnAsPolylinesAndMissingCharactersAsText) {
 
 TEST_F(ShapeText, WidthObliqueMirroringAndDirectionMoveTheStrokes) {
   // Where the apex of A, at (4, 10) in the font, lands for a text at (10, 20).
-  struct Case { const char* what; double oblique; int flags; AcGeVector3d direction; double x, y; };
+  struct Case {
+    const char* what;
+    double oblique;
+    int flags;
+    AcGeVector3d direction;
+    double x, y;
+  };
   const std::vector<Case> cases = {
-    {"plain", 0, 0, AcGeVector3d::kXAxis, 10.8, 22.5},
-    {"obliqued 45 degrees", std::numbers::pi / 4, 0, AcGeVector3d::kXAxis, 13.3, 22.5},
-    {"backward", 0, 2, AcGeVector3d::kXAxis, 9.2, 22.5},
-    {"upside down", 0, 4, AcGeVector3d::kXAxis, 10.8, 17.5},
-    {"along y", 0, 0, AcGeVector3d::kYAxis, 7.5, 20.8},
+      {"plain", 0, 0, AcGeVector3d::kXAxis, 10.8, 22.5},
+      {"obliqued 45 degrees", std::numbers::pi / 4, 0, AcGeVector3d::kXAxis, 13.3, 22.5},
+      {"backward", 0, 2, AcGeVector3d::kXAxis, 9.2, 22.5},
+      {"upside down", 0, 4, AcGeVector3d::kXAxis, 10.8, 17.5},
+      {"along y", 0, 0, AcGeVector3d::kYAxis, 7.5, 20.8},
   };
   for (const Case& c : cases) {
     AcGiTextStyle s = style(L"pxmain.shx", L"");

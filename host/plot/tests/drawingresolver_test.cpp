@@ -1,10 +1,10 @@
 #include "host/plot/drawingresolver.h"
 
+#include <gtest/gtest.h>
+
 #include "host/db/database.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST(DrawingResolver, LayersAndLinetypesComeFromTheDrawingTables) {
   AcCmEntityColor color;
   AcGiObjectId linetypeId;
   AcGiLineWeight lineWeight = kLnWt000;
-  EXPECT_FALSE(resolver.layerTraits(layerId, color, linetypeId, lineWeight));   // off
+  EXPECT_FALSE(resolver.layerTraits(layerId, color, linetypeId, lineWeight));  // off
   EXPECT_EQ(color.colorIndex(), 3);
   EXPECT_EQ(linetypeId, AcGiObjectId(pipeId));
   EXPECT_TRUE(resolver.isByLayerLinetype(db.byLayerLinetype()));
@@ -59,10 +59,10 @@ TEST(DrawingResolver, LayersAndLinetypesComeFromTheDrawingTables) {
   const AcGiLinetype* pattern = resolver.linetype(pipeId);
   ASSERT_NE(pattern, nullptr);
   EXPECT_EQ(pattern->name, L"GX_GS");
-  ASSERT_EQ(pattern->pattern.size(), 4u);   // dash, gap, the gap's text, gap
+  ASSERT_EQ(pattern->pattern.size(), 4u);  // dash, gap, the gap's text, gap
   EXPECT_EQ(pattern->pattern[2].kind, AcGiLinetypeElement::kText);
   EXPECT_EQ(pattern->pattern[2].text, L"J");
   EXPECT_DOUBLE_EQ(pattern->pattern[2].scale, 2.5);
   EXPECT_DOUBLE_EQ(pattern->patternLength(), 19.0);
-  EXPECT_EQ(resolver.linetype(db.byLayerLinetype()), nullptr);   // no dashes: continuous
+  EXPECT_EQ(resolver.linetype(db.byLayerLinetype()), nullptr);  // no dashes: continuous
 }

@@ -1,15 +1,16 @@
-#include "host/gi/capture.h"
-#include "host/gi/clipboundary.h"
-#include "host/gi/textstyle.h"
 #include "host/plot/picture.h"
-
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "host/gi/capture.h"
+#include "host/gi/clipboundary.h"
+#include "host/gi/textstyle.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // Layer 1 is red, layer 2 is off; linetype 5 is the "by layer" linetype, 6 is dashed.
 class Resolver : public AcGiTraitsResolver {
-public:
+ public:
   Resolver() { acgiParseLinetypes("*DASHED,x\nA,10,-10\n", file_); }
   bool layerTraits(AcGiObjectId layerId, AcCmEntityColor& color, AcGiObjectId& linetypeId,
                    AcGiLineWeight& lineWeight) const override {
@@ -31,26 +32,26 @@ public:
     return linetypeId.value() == 6 ? &file_.linetypes[0] : nullptr;
   }
 
-private:
+ private:
   AcGiLinetypeFile file_;
 };
 
 // A drawable whose drawing is a function of the test.
 class Probe : public AcGiDrawable {
-public:
+ public:
   explicit Probe(std::function<void(AcGiWorldDraw*)> body) : body_(std::move(body)) {}
   bool worldDraw(AcGiWorldDraw* draw) override {
     body_(draw);
     return true;
   }
 
-private:
+ private:
   std::function<void(AcGiWorldDraw*)> body_;
 };
 
 // Pictures of 200 x 100 pixels showing the drawing from (0, 0) to (200, 100), one unit a pixel.
 class Picture : public ::testing::Test {
-protected:
+ protected:
   AcGiDisplayList list;
   Resolver resolver;
   AcPlPictureOptions options;
@@ -72,7 +73,8 @@ protected:
   }
   int darkInColumn(int column) const {
     int dark = 0;
-    for (int row = 0; row < 100; ++row) dark += (pixels[std::size_t(row) * 200 + column] & 0xFF) < 128;
+    for (int row = 0; row < 100; ++row)
+      dark += (pixels[std::size_t(row) * 200 + column] & 0xFF) < 128;
     return dark;
   }
 };
@@ -97,13 +99,18 @@ TEST_F(Picture, FillsFollowTheFillTypeAndColoursTheTraits) {
 
 TEST_F(Picture, ColourSevenAndByLayerFollowTheBackgroundAndTheLayer) {
   const AcGePoint3d row[] = {{0, 50.5, 0}, {200, 50.5, 0}};
-  struct Case { std::uint16_t color; std::uintptr_t layer; std::uint32_t background; std::uint32_t seen; };
+  struct Case {
+    std::uint16_t color;
+    std::uintptr_t layer;
+    std::uint32_t background;
+    std::uint32_t seen;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {7, 0, 0xFFFFFF, 0x000000},
-         {7, 0, 0x000000, 0xFFFFFF},
-         {256, 1, 0xFFFFFF, 0xFF0000},    // by layer: the layer's red
-         {256, 0, 0xFFFFFF, 0x000000},
-         {3, 2, 0xFFFFFF, 0xFFFFFF},      // layer off: not drawn
+           {7, 0, 0xFFFFFF, 0x000000},
+           {7, 0, 0x000000, 0xFFFFFF},
+           {256, 1, 0xFFFFFF, 0xFF0000},  // by layer: the layer's red
+           {256, 0, 0xFFFFFF, 0x000000},
+           {3, 2, 0xFFFFFF, 0xFFFFFF},  // layer off: not drawn
        }) {
     list.clear();
     options.background = c.background;
@@ -118,12 +125,16 @@ TEST_F(Picture, ColourSevenAndByLayerFollowTheBackgroundAndTheLayer) {
 
 TEST_F(Picture, LineweightsBecomePixelsAtThePictureResolution) {
   const AcGePoint3d across[] = {{0, 50, 0}, {200, 50, 0}};
-  struct Case { AcGiLineWeight weight; bool show; int dark; };
+  struct Case {
+    AcGiLineWeight weight;
+    bool show;
+    int dark;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {kLnWt211, true, 8},     // 2.11 mm at 96 dpi
-         {kLnWt100, true, 4},
-         {kLnWt000, true, 1},
-         {kLnWt211, false, 1},
+           {kLnWt211, true, 8},  // 2.11 mm at 96 dpi
+           {kLnWt100, true, 4},
+           {kLnWt000, true, 1},
+           {kLnWt211, false, 1},
        }) {
     list.clear();
     options.showLineweights = c.show;
@@ -161,7 +172,8 @@ TEST_F(Picture, ChineseTextInksInsideTheBoxItWasMeasuredWith) {
   const wchar_t* label = L"地块编号";
   const double width = style.extents(label).x;
   draw([&](AcGiWorldDraw* d) {
-    d->geometry().text({20, 40, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, label, -1, false, style);
+    d->geometry().text({20, 40, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, label, -1, false,
+                       style);
   });
   int inkLeft = 200, inkRight = -1, inkTop = 100, inkBottom = -1;
   for (int row = 0; row < 100; ++row) {
@@ -206,12 +218,19 @@ TEST_F(Picture, WindowsKeepTheirAspectInsideThePicture) {
 }
 
 TEST(PictureFile, WritesEachFormatAndReportsWhatItCannotDo) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("pxa_picture_test_" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("pxa_picture_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   AcGiDisplayList list;
   const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {10, 10}, 64, 64);
-  struct Case { const char* name; const char* magic; };
-  for (const Case& c : std::initializer_list<Case>{{"a.png", "\x89PNG"}, {"a.SVG", "<?xml"}, {"a.pdf", "%PDF"}, {"a.eps", "%!PS-Adobe-3.0 EPSF"}}) {
+  struct Case {
+    const char* name;
+    const char* magic;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"a.png", "\x89PNG"},
+                                                   {"a.SVG", "<?xml"},
+                                                   {"a.pdf", "%PDF"},
+                                                   {"a.eps", "%!PS-Adobe-3.0 EPSF"}}) {
     const std::string path = (folder / c.name).string();
     ASSERT_EQ(acplWritePicture({&list}, view, path), Acad::eOk) << c.name;
     std::ifstream in(path, std::ios::binary);
@@ -220,7 +239,8 @@ TEST(PictureFile, WritesEachFormatAndReportsWhatItCannotDo) {
     EXPECT_EQ(head, c.magic) << c.name;
   }
   EXPECT_EQ(acplWritePicture({&list}, view, (folder / "a.bmp").string()), Acad::eNotApplicable);
-  EXPECT_EQ(acplWritePicture({&list}, view, (folder / "missing" / "a.png").string()), Acad::eFileAccessErr);
+  EXPECT_EQ(acplWritePicture({&list}, view, (folder / "missing" / "a.png").string()),
+            Acad::eFileAccessErr);
   AcPlPictureView empty = view;
   empty.height = 0;
   EXPECT_EQ(acplWritePicture({&list}, empty, (folder / "b.png").string()), Acad::eInvalidInput);

@@ -1,4 +1,11 @@
-// Texts of a style whose shape fonts are on the support path: measured and drawn with their strokes.
+// Texts of a style whose shape fonts are on the support path: measured and drawn with their
+// strokes.
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -9,15 +16,8 @@
 #include "host/ed/findfile.h"
 #include "host/ed/textbox.h"
 #include "host/gi/capture.h"
-#include "host/plot/picture.h"
-
 #include "host/gi/tests/shx_test_fonts.h"
-
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cmath>
-#include <filesystem>
+#include "host/plot/picture.h"
 
 namespace {
 
@@ -25,9 +25,10 @@ namespace {
 // ("pxmain" without its extension), and a text "AO用B" 10 high at (10, 10) in that style: one
 // shape unit is one drawing unit.
 class ShapeFontPicture : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("pxa_shx_picture_test_" + std::to_string(getpid()));
+    folder_ = std::filesystem::temp_directory_path() /
+              ("pxa_shx_picture_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
     ASSERT_TRUE(shx_test::writeFile((folder_ / "pxmain.shx").string(), shx_test::mainFont()));
     ASSERT_TRUE(shx_test::writeFile((folder_ / "pxbig.shx").string(), shx_test::bigFont()));
@@ -108,13 +109,13 @@ TEST_F(ShapeFontPicture, APictureShowsTheStrokes) {
         if ((pixels.at(std::size_t(r) * 600 + c) & 0xFF) < 128) return true;
     return false;
   };
-  EXPECT_TRUE(dark(12, 15));        // the left leg of A, half way up
-  EXPECT_TRUE(dark(14, 14));        // its bar
-  EXPECT_FALSE(dark(14, 12));       // under the bar
-  EXPECT_TRUE(dark(25, 18));        // the top of O
-  EXPECT_FALSE(dark(25, 15));       // inside O
-  EXPECT_TRUE(dark(37, 10));        // the foot of 用's square
-  EXPECT_FALSE(dark(37, 14));       // inside the square
+  EXPECT_TRUE(dark(12, 15));   // the left leg of A, half way up
+  EXPECT_TRUE(dark(14, 14));   // its bar
+  EXPECT_FALSE(dark(14, 12));  // under the bar
+  EXPECT_TRUE(dark(25, 18));   // the top of O
+  EXPECT_FALSE(dark(25, 15));  // inside O
+  EXPECT_TRUE(dark(37, 10));   // the foot of 用's square
+  EXPECT_FALSE(dark(37, 14));  // inside the square
 }
 
 TEST_F(ShapeFontPicture, MultilineTextWrapsAtTheWidthsOfItsShapeFonts) {

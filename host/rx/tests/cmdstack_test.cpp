@@ -1,7 +1,6 @@
 #include "host/rx/cmdstack.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@ int gCalls = 0;
 void countCall() { ++gCalls; }
 
 class CommandStack : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override {
     acedRegCmds->removeGroup(L"T1_CMD");
     acedRegCmds->removeGroup(L"T2_CMD");
@@ -22,9 +21,9 @@ protected:
 }  // namespace
 
 TEST_F(CommandStack, AddsAndFindsCommandsWithoutRegardToCase) {
-  ASSERT_EQ(acedRegCmds->addCommand(L"T1_CMD", L"LandCheck", L"地块检查", ACRX_CMD_MODAL,
-                                    &countCall),
-            Acad::eOk);
+  ASSERT_EQ(
+      acedRegCmds->addCommand(L"T1_CMD", L"LandCheck", L"地块检查", ACRX_CMD_MODAL, &countCall),
+      Acad::eOk);
   for (const wchar_t* name : {L"LandCheck", L"LANDCHECK", L"landcheck"}) {
     AcEdCommand* cmd = acedRegCmds->lookupGlobalCmd(name);
     ASSERT_NE(cmd, nullptr) << name;
@@ -38,8 +37,7 @@ TEST_F(CommandStack, AddsAndFindsCommandsWithoutRegardToCase) {
 
 TEST_F(CommandStack, RefusesDuplicatesAndBadNames) {
   ASSERT_EQ(acedRegCmds->addCommand(L"T1_CMD", L"One", L"One", 0, &countCall), Acad::eOk);
-  EXPECT_EQ(acedRegCmds->addCommand(L"T1_CMD", L"ONE", L"uno", 0, &countCall),
-            Acad::eDuplicateKey);
+  EXPECT_EQ(acedRegCmds->addCommand(L"T1_CMD", L"ONE", L"uno", 0, &countCall), Acad::eDuplicateKey);
   EXPECT_EQ(acedRegCmds->addCommand(L"T1_CMD", L"", L"", 0, &countCall), Acad::eInvalidInput);
   EXPECT_EQ(acedRegCmds->addCommand(L"T1_CMD", L"two words", L"x", 0, &countCall),
             Acad::eInvalidInput);

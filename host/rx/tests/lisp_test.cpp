@@ -1,7 +1,6 @@
 #include "host/rx/lisp.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 
@@ -17,7 +16,11 @@ int failing() { return RSERR; }
 }  // namespace
 
 TEST(LispParse, ReadsArgumentsAsTheCommandLineTypesThem) {
-  struct Case { const wchar_t* text; const wchar_t* name; const wchar_t* args; };
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* name;
+    const wchar_t* args;
+  };
   for (const Case& c : std::initializer_list<Case>{
            {L"(f)", L"f", L"nil"},
            {L"  (GetPxaDir)  ", L"GetPxaDir", L"nil"},
@@ -37,8 +40,8 @@ TEST(LispParse, ReadsArgumentsAsTheCommandLineTypesThem) {
 }
 
 TEST(LispParse, RefusesMalformedInput) {
-  for (const wchar_t* text : {L"f 1", L"(", L"(f 1", L"(f \"open)", L"(f (g 1))", L"(f x)",
-                              L"()", L"(f) extra", L"(f 99999999999)"}) {
+  for (const wchar_t* text : {L"f 1", L"(", L"(f 1", L"(f \"open)", L"(f (g 1))", L"(f x)", L"()",
+                              L"(f) extra", L"(f 99999999999)"}) {
     std::wstring name, error;
     resbuf* args = nullptr;
     EXPECT_EQ(acedParseLispCall(text, name, &args, error), RTERROR) << text;

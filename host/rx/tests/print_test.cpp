@@ -1,7 +1,6 @@
 #include "host/rx/print.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 TEST(Print, FormatsWideTextAndCapturesIt) {

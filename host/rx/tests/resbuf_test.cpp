@@ -1,8 +1,7 @@
 #include "host/rx/resbuf.h"
 
-#include <gtest/gtest.h>
-
 #include <cwchar>
+#include <gtest/gtest.h>
 #include <initializer_list>
 
 TEST(Resbuf, ResultCodesHaveTheHostValues) {
@@ -18,17 +17,20 @@ TEST(Resbuf, ResultCodesHaveTheHostValues) {
 
 TEST(Resbuf, ValueKindFollowsTypeCodesAndDxfGroupRanges) {
   using K = ResbufValueKind;
-  struct Case { int type; K kind; };
+  struct Case {
+    int type;
+    K kind;
+  };
   for (const Case& c : std::initializer_list<Case>{
-           {RTSTR, K::String},   {RTREAL, K::Real},    {RTANG, K::Real},   {RTSHORT, K::Short},
-           {RTLONG, K::Long},    {RTPOINT, K::Point},  {RT3DPOINT, K::Point},
-           {RTENAME, K::Name},   {RTPICKS, K::Name},   {RTLB, K::None},    {RTT, K::None},
-           {0, K::String},       {2, K::String},       {8, K::String},     {-4, K::String},
-           {-1, K::Name},        {-3, K::None},        {10, K::Point},     {40, K::Real},
-           {62, K::Short},       {70, K::Short},       {90, K::Long},      {100, K::String},
-           {330, K::Name},       {410, K::String},     {1000, K::String},  {1001, K::String},
-           {1004, K::Binary},    {1010, K::Point},     {1040, K::Real},    {1070, K::Short},
-           {1071, K::Long},      {9999, K::None},
+           {RTSTR, K::String}, {RTREAL, K::Real},   {RTANG, K::Real},      {RTSHORT, K::Short},
+           {RTLONG, K::Long},  {RTPOINT, K::Point}, {RT3DPOINT, K::Point}, {RTENAME, K::Name},
+           {RTPICKS, K::Name}, {RTLB, K::None},     {RTT, K::None},        {0, K::String},
+           {2, K::String},     {8, K::String},      {-4, K::String},       {-1, K::Name},
+           {-3, K::None},      {10, K::Point},      {40, K::Real},         {62, K::Short},
+           {70, K::Short},     {90, K::Long},       {100, K::String},      {330, K::Name},
+           {410, K::String},   {1000, K::String},   {1001, K::String},     {1004, K::Binary},
+           {1010, K::Point},   {1040, K::Real},     {1070, K::Short},      {1071, K::Long},
+           {9999, K::None},
        }) {
     EXPECT_EQ(acutResbufValueKind(c.type), c.kind) << c.type;
   }
@@ -38,9 +40,8 @@ TEST(Resbuf, BuildListCopiesEveryValueInOrder) {
   wchar_t text[] = L"地块";
   ads_point pt = {1.5, 2.5, 3.5};
   long name[2] = {7, 9};
-  ResbufChain chain(acutBuildList(RTDXF0, L"LINE", 8, text, -4, L"<OR", 10, pt, 62, 3,
-                                  RTREAL, 2.25, RTLONG, 70000, RTENAME, name, RTLB, RTLE,
-                                  1071, -12, 0));
+  ResbufChain chain(acutBuildList(RTDXF0, L"LINE", 8, text, -4, L"<OR", 10, pt, 62, 3, RTREAL, 2.25,
+                                  RTLONG, 70000, RTENAME, name, RTLB, RTLE, 1071, -12, 0));
   text[0] = L'X';  // the chain holds its own copy
   resbuf* rb = chain.get();
   ASSERT_NE(rb, nullptr);

@@ -1,14 +1,13 @@
 #include "host/rx/rxapp.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "host/rx/print.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
+#include "host/rx/print.h"
 #include "host/rx/rxclass.h"
 #include "host/rx/rxdict.h"
 
@@ -28,7 +27,7 @@ bool isListed(const std::wstring& name) {
 const std::wstring kModulePath = std::wstring(L"" PXA_BINARY_DIR) + L"/lib/rxtestapp.so";
 
 class AppLoading : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override {
     acrxUnloadAll();
     acrxSetDrawingOpen(false);
@@ -108,7 +107,10 @@ TEST_F(AppLoading, BadModulesFailCleanly) {
   std::string junk = std::string(PXA_BINARY_DIR) + "/rxapp_test_junk.so";
   FILE* f = std::fopen(junk.c_str(), "wb");
   ASSERT_NE(f, nullptr);
-  std::fputs("\x7f" "ELF but not really a library\xff\xfe", f);
+  std::fputs(
+      "\x7f"
+      "ELF but not really a library\xff\xfe",
+      f);
   std::fclose(f);
   std::wstring junkName(junk.begin(), junk.end());
   EXPECT_FALSE(acrxLoadModule(junkName.c_str(), false));

@@ -1,7 +1,6 @@
 #include "host/rx/rxclass.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -10,12 +9,12 @@
 namespace rxtest {
 
 class TestBase : public AcRxObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestBase);
 };
 
 class TestShape : public TestBase {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestShape);
   int value = 0;
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override {
@@ -27,13 +26,13 @@ public:
 };
 
 class TestAbstract : public TestBase {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestAbstract);
   virtual void draw() = 0;
 };
 
 class TestClash : public AcRxObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestClash);
 };
 
@@ -52,7 +51,7 @@ std::wstring gAbortMessage;
 void recordAbort(const wchar_t* message) { gAbortMessage = message; }
 
 class RxClassTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     // Children first would leave the parents' names unresolved; any order must work.
     TestShape::rxInit();

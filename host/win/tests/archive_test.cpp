@@ -1,10 +1,10 @@
 #include "host/base/archive.h"
-#include "host/win/cobject.h"
-#include "host/base/paths.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
+
+#include "host/base/paths.h"
+#include "host/win/cobject.h"
 
 namespace {
 
@@ -46,17 +46,25 @@ CString loaded(const Bytes& bytes, Acad::ErrorStatus& es) {
 }  // namespace
 
 TEST(ArchiveString, StoresTheFrameworkFormByteForByteAndLoadsItBack) {
-  struct Case { const char* what; CString text; Bytes bytes; };
+  struct Case {
+    const char* what;
+    CString text;
+    Bytes bytes;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"empty", L"", {0xFF, 0xFE, 0xFF, 0x00}},
-         {"End", L"End", {0xFF, 0xFE, 0xFF, 0x03, 0x45, 0x00, 0x6E, 0x00, 0x64, 0x00}},
-         {"Chinese", L"地块", {0xFF, 0xFE, 0xFF, 0x02, 0x30, 0x57, 0x57, 0x57}},
-         {"beyond the basic plane", L"\U00020000", {0xFF, 0xFE, 0xFF, 0x02, 0x40, 0xD8, 0x00, 0xDC}},
-         {"254 units", CString(L'a', 254), Bytes{0xFF, 0xFE, 0xFF, 0xFE} + units(L'a', 254)},
-         {"255 units", CString(L'a', 255), Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x00} + units(L'a', 255)},
-         {"65533 units", CString(L'b', 65533), Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF} + units(L'b', 65533)},
-         {"65534 units", CString(L'c', 65534),
-          Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00} + units(L'c', 65534)},
+           {"empty", L"", {0xFF, 0xFE, 0xFF, 0x00}},
+           {"End", L"End", {0xFF, 0xFE, 0xFF, 0x03, 0x45, 0x00, 0x6E, 0x00, 0x64, 0x00}},
+           {"Chinese", L"地块", {0xFF, 0xFE, 0xFF, 0x02, 0x30, 0x57, 0x57, 0x57}},
+           {"beyond the basic plane",
+            L"\U00020000",
+            {0xFF, 0xFE, 0xFF, 0x02, 0x40, 0xD8, 0x00, 0xDC}},
+           {"254 units", CString(L'a', 254), Bytes{0xFF, 0xFE, 0xFF, 0xFE} + units(L'a', 254)},
+           {"255 units", CString(L'a', 255),
+            Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x00} + units(L'a', 255)},
+           {"65533 units", CString(L'b', 65533),
+            Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF} + units(L'b', 65533)},
+           {"65534 units", CString(L'c', 65534),
+            Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00} + units(L'c', 65534)},
        }) {
     EXPECT_EQ(stored(c.text), c.bytes) << c.what;
     Acad::ErrorStatus es;
@@ -66,12 +74,16 @@ TEST(ArchiveString, StoresTheFrameworkFormByteForByteAndLoadsItBack) {
 }
 
 TEST(ArchiveString, LoadsUnmarkedEightBitTextInTheSystemCodePage) {
-  struct Case { const char* what; Bytes bytes; CString text; };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    CString text;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"GBK", {0x06, 0xB5, 0xD8, 0xBF, 0xE9, 0x41, 0x31}, L"地块A1"},
-         {"empty", {0x00}, L""},
-         {"word length", Bytes{0xFF, 0x00, 0x01} + Bytes(256, 'x'), CString(L'x', 256)},
-         {"dword length", Bytes{0xFF, 0xFF, 0xFF, 0x03, 0x00, 0x00, 0x00, 'a', 'b', 'c'}, L"abc"},
+           {"GBK", {0x06, 0xB5, 0xD8, 0xBF, 0xE9, 0x41, 0x31}, L"地块A1"},
+           {"empty", {0x00}, L""},
+           {"word length", Bytes{0xFF, 0x00, 0x01} + Bytes(256, 'x'), CString(L'x', 256)},
+           {"dword length", Bytes{0xFF, 0xFF, 0xFF, 0x03, 0x00, 0x00, 0x00, 'a', 'b', 'c'}, L"abc"},
        }) {
     Acad::ErrorStatus es;
     EXPECT_EQ(loaded(c.bytes, es), c.text) << c.what;
@@ -80,19 +92,24 @@ TEST(ArchiveString, LoadsUnmarkedEightBitTextInTheSystemCodePage) {
 }
 
 TEST(ArchiveString, DamagedStringsFailCleanly) {
-  struct Case { const char* what; Bytes bytes; Acad::ErrorStatus es; };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    Acad::ErrorStatus es;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"truncated text", {0xFF, 0xFE, 0xFF, 0x05, 0x41, 0x00}, Acad::eEndOfFile},
-         {"truncated length", {0xFF, 0xFE, 0xFF, 0xFF, 0x10}, Acad::eEndOfFile},
-         {"cut in the mark", {0xFF, 0xFE}, Acad::eEndOfFile},
-         {"nothing", {}, Acad::eEndOfFile},
-         {"huge 4-byte count", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x41, 0x00},
-          Acad::eEndOfFile},
-         {"huge 8-byte count",
-          {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x80},
-          Acad::eEndOfFile},
-         {"8-bit count past the end", {0x09, 0x41, 0x42}, Acad::eEndOfFile},
-         {"bytes that are no GBK", {0x02, 0xFF, 0xFF}, Acad::eInvalidInput},
+           {"truncated text", {0xFF, 0xFE, 0xFF, 0x05, 0x41, 0x00}, Acad::eEndOfFile},
+           {"truncated length", {0xFF, 0xFE, 0xFF, 0xFF, 0x10}, Acad::eEndOfFile},
+           {"cut in the mark", {0xFF, 0xFE}, Acad::eEndOfFile},
+           {"nothing", {}, Acad::eEndOfFile},
+           {"huge 4-byte count",
+            {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x41, 0x00},
+            Acad::eEndOfFile},
+           {"huge 8-byte count",
+            {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x80},
+            Acad::eEndOfFile},
+           {"8-bit count past the end", {0x09, 0x41, 0x42}, Acad::eEndOfFile},
+           {"bytes that are no GBK", {0x02, 0xFF, 0xFF}, Acad::eInvalidInput},
        }) {
     Acad::ErrorStatus es;
     EXPECT_EQ(loaded(c.bytes, es), L"") << c.what;
@@ -104,23 +121,43 @@ TEST(ArchiveNumbers, LittleEndianWidthsOfEachType) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
-    ar << BYTE(0x12) << WORD(0x3456) << short(-2) << int(-1) << LONG(0x01020304) << DWORD(0xA1B2C3D4)
-       << 1.5f << 2.0 << true << L'地' << 7L << ULONGLONG(0x0102030405060708ULL);
+    ar << BYTE(0x12) << WORD(0x3456) << short(-2) << int(-1) << LONG(0x01020304)
+       << DWORD(0xA1B2C3D4) << 1.5f << 2.0 << true << L'地' << 7L
+       << ULONGLONG(0x0102030405060708ULL);
     ASSERT_TRUE(ar.ok());
   }
-  EXPECT_EQ(file.bytes(), (Bytes{0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                 0x04, 0x03, 0x02, 0x01, 0xD4, 0xC3, 0xB2, 0xA1,
-                                 0x00, 0x00, 0xC0, 0x3F, 0, 0, 0, 0, 0, 0, 0x00, 0x40, 0x01,
-                                 0x30, 0x57, 0x07, 0, 0, 0, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(file.bytes(), (Bytes{0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x03,
+                                 0x02, 0x01, 0xD4, 0xC3, 0xB2, 0xA1, 0x00, 0x00, 0xC0, 0x3F, 0,
+                                 0,    0,    0,    0,    0,    0x00, 0x40, 0x01, 0x30, 0x57, 0x07,
+                                 0,    0,    0,    8,    7,    6,    5,    4,    3,    2,    1}));
   file.SeekToBegin();
   CArchive ar(&file, CArchive::load);
-  BYTE b; WORD w; short s; int i; LONG l; DWORD d; float f; double r; bool flag; wchar_t c; long n;
+  BYTE b;
+  WORD w;
+  short s;
+  int i;
+  LONG l;
+  DWORD d;
+  float f;
+  double r;
+  bool flag;
+  wchar_t c;
+  long n;
   ULONGLONG q;
   ar >> b >> w >> s >> i >> l >> d >> f >> r >> flag >> c >> n >> q;
   ASSERT_TRUE(ar.ok());
-  EXPECT_EQ(b, 0x12); EXPECT_EQ(w, 0x3456); EXPECT_EQ(s, -2); EXPECT_EQ(i, -1);
-  EXPECT_EQ(l, 0x01020304); EXPECT_EQ(d, 0xA1B2C3D4u); EXPECT_EQ(f, 1.5f); EXPECT_EQ(r, 2.0);
-  EXPECT_TRUE(flag); EXPECT_EQ(c, L'地'); EXPECT_EQ(n, 7); EXPECT_EQ(q, 0x0102030405060708ULL);
+  EXPECT_EQ(b, 0x12);
+  EXPECT_EQ(w, 0x3456);
+  EXPECT_EQ(s, -2);
+  EXPECT_EQ(i, -1);
+  EXPECT_EQ(l, 0x01020304);
+  EXPECT_EQ(d, 0xA1B2C3D4u);
+  EXPECT_EQ(f, 1.5f);
+  EXPECT_EQ(r, 2.0);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(c, L'地');
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(q, 0x0102030405060708ULL);
 }
 
 TEST(ArchiveNumbers, AFailureSticksAndLaterLoadsGiveZero) {
@@ -150,14 +187,19 @@ TEST(ArchiveNumbers, WrongDirectionAndOversizedLongFail) {
 }
 
 TEST(ArchiveCount, ACountTheDataCannotHoldIsRefused) {
-  struct Case { Bytes bytes; ULONGLONG minItem; bool ok; int count; };
+  struct Case {
+    Bytes bytes;
+    ULONGLONG minItem;
+    bool ok;
+    int count;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {{0x02, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, 4, true, 2},
-         {{0x03, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, 4, false, 0},
-         {{0x40, 0x42, 0x0F, 0x00, 1, 2}, 1, false, 0},
-         {{0xFF, 0xFF, 0xFF, 0xFF}, 1, false, 0},
-         {{0x00, 0, 0, 0}, 7, true, 0},
-         {{0x00, 0}, 7, false, 0},
+           {{0x02, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, 4, true, 2},
+           {{0x03, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, 4, false, 0},
+           {{0x40, 0x42, 0x0F, 0x00, 1, 2}, 1, false, 0},
+           {{0xFF, 0xFF, 0xFF, 0xFF}, 1, false, 0},
+           {{0x00, 0, 0, 0}, 7, true, 0},
+           {{0x00, 0}, 7, false, 0},
        }) {
     CMemFile file(c.bytes);
     CArchive ar(&file, CArchive::load);
@@ -173,7 +215,8 @@ TEST(ArchiveFile, RecordsRoundTripThroughAFileOnDisk) {
   ASSERT_TRUE(temporary.ok());
   {
     CFile file;
-    ASSERT_TRUE(file.Open(temporary.path(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+    ASSERT_TRUE(
+        file.Open(temporary.path(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
     CArchive ar(&file, CArchive::store);
     ar << 2;
     ar << CString(L"YL-R") << CString(L"居住用地") << CString(L"CONTINUOUS") << DWORD(0xC2FFEE00);
@@ -205,12 +248,14 @@ namespace {
 
 // A record that files itself, as the system's parameter records do.
 class LayerRow : public CObject {
-public:
+ public:
   CString key, name;
   DWORD colour = 0;
   void Serialize(CArchive& ar) override {
-    if (ar.IsStoring()) ar << key << name << colour;
-    else ar >> key >> name >> colour;
+    if (ar.IsStoring())
+      ar << key << name << colour;
+    else
+      ar >> key >> name >> colour;
   }
 };
 

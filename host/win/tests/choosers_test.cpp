@@ -1,4 +1,5 @@
-// Message boxes, file, folder and colour choosers and the progress meter through the scripted runner.
+// Message boxes, file, folder and colour choosers and the progress meter through the scripted
+// runner.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,15 +16,18 @@ namespace {
 namespace fs = std::filesystem;
 
 class ChoosersTest : public RunnerTest {
-protected:
+ protected:
   fs::path folder;
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("pxa-choosers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() /
+             ("pxa-choosers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder);
   }
   void TearDown() override { fs::remove_all(folder); }
-  CString path(const char* name) const { return CString(utf8ToWideLenient((folder / name).string())); }
+  CString path(const char* name) const {
+    return CString(utf8ToWideLenient((folder / name).string()));
+  }
   void touch(const char* name) const { std::ofstream(folder / name) << "x"; }
 };
 
@@ -66,7 +70,8 @@ TEST_F(ChoosersTest, TheDefaultCaptions) {
 }
 
 TEST(FileFilters, TheFrameworksFilterText) {
-  std::vector<FileFilter> f = parseFileFilters(L"DWG(*.dwg)|*.dwg|图像(*.bmp;*.png)|*.bmp;*.png|所有文件(*.*)|*.*||");
+  std::vector<FileFilter> f =
+      parseFileFilters(L"DWG(*.dwg)|*.dwg|图像(*.bmp;*.png)|*.bmp;*.png|所有文件(*.*)|*.*||");
   ASSERT_EQ(f.size(), 3u);
   EXPECT_EQ(f[1].label, L"图像(*.bmp;*.png)");
   EXPECT_TRUE(matchesFilter(L"dir/A.PNG", f[1]));
@@ -76,7 +81,8 @@ TEST(FileFilters, TheFrameworksFilterText) {
 }
 
 TEST_F(ChoosersTest, SaveAddsTheDefaultExtensionAndPicksTheFilterOfTheName) {
-  CFileDialog chooser(FALSE, L"txt", nullptr, OFN_OVERWRITEPROMPT, L"文本文件(*.txt)|*.txt|Excel(*.xls)|*.xls||");
+  CFileDialog chooser(FALSE, L"txt", nullptr, OFN_OVERWRITEPROMPT,
+                      L"文本文件(*.txt)|*.txt|Excel(*.xls)|*.xls||");
   std::string f = (folder / "out").string();
   actions.lines.push_back(L"file " + quoted(CString(utf8ToWideLenient(f))));
   ASSERT_EQ(chooser.DoModal(), IDOK) << transcript();
@@ -96,21 +102,26 @@ TEST_F(ChoosersTest, SaveAddsTheDefaultExtensionAndPicksTheFilterOfTheName) {
 TEST_F(ChoosersTest, OverwritingAsksFirst) {
   touch("old.txt");
   CFileDialog chooser(FALSE, L"txt", nullptr, OFN_OVERWRITEPROMPT, L"文本文件(*.txt)|*.txt||");
-  actions.lines = {L"file " + quoted(path("old.txt")), L"click no", L"file " + quoted(path("new.txt"))};
+  actions.lines = {L"file " + quoted(path("old.txt")), L"click no",
+                   L"file " + quoted(path("new.txt"))};
   ASSERT_EQ(chooser.DoModal(), IDOK) << transcript();
   EXPECT_EQ(chooser.GetPathName(), path("new.txt"));
-  EXPECT_TRUE(shown(L"message \"另存为\" \"" + path("old.txt") + L" 已存在。\n要替换它吗?\" yes/no")) << transcript();
+  EXPECT_TRUE(
+      shown(L"message \"另存为\" \"" + path("old.txt") + L" 已存在。\n要替换它吗?\" yes/no"))
+      << transcript();
 }
 
 TEST_F(ChoosersTest, OpenNeedsAnExistingFileAndTakesSeveralWhenAllowed) {
   touch("a.dwg");
   touch("b.dwg");
-  CFileDialog chooser(TRUE, L"dwg", nullptr, OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT, L"DWG(*.dwg)|*.dwg||");
+  CFileDialog chooser(TRUE, L"dwg", nullptr, OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT,
+                      L"DWG(*.dwg)|*.dwg||");
   chooser.m_ofn.lpstrInitialDir = nullptr;
   actions.lines = {L"file " + quoted(path("a")) + L" " + quoted(path("b.dwg"))};
   ASSERT_EQ(chooser.DoModal(), IDOK) << transcript();
   std::vector<CString> chosen;
-  for (POSITION pos = chooser.GetStartPosition(); pos;) chosen.push_back(chooser.GetNextPathName(pos));
+  for (POSITION pos = chooser.GetStartPosition(); pos;)
+    chosen.push_back(chooser.GetNextPathName(pos));
   EXPECT_EQ(chosen, (std::vector<CString>{path("a.dwg"), path("b.dwg")}));
 
   CFileDialog one(TRUE, L"dwg", nullptr, OFN_FILEMUSTEXIST, L"DWG(*.dwg)|*.dwg||");

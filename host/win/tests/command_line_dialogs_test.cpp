@@ -1,9 +1,10 @@
 // A command that opens a dialog, answered by the script lines that follow it.
+#include "host/win/command_line_dialogs.h"
+
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/rx/cmdstack.h"
-#include "host/win/command_line_dialogs.h"
+#include "host/rx/print.h"
 #include "host/win/command_post.h"
 #include "host/win/tests/runner_fixture.h"
 #include "host/win/tests/sample_dialog.h"
@@ -16,9 +17,11 @@ void sampleCommand() {
 }
 
 class CommandLineDialogsTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    ASSERT_EQ(acedRegCmds->addCommand(L"DLGTEST", L"SAMPLEDLG", L"SAMPLEDLG", ACRX_CMD_MODAL, sampleCommand), Acad::eOk);
+    ASSERT_EQ(acedRegCmds->addCommand(L"DLGTEST", L"SAMPLEDLG", L"SAMPLEDLG", ACRX_CMD_MODAL,
+                                      sampleCommand),
+              Acad::eOk);
   }
   void TearDown() override { acedRegCmds->removeGroup(L"DLGTEST"); }
 
@@ -37,7 +40,8 @@ TEST_F(CommandLineDialogsTest, AScriptAnswersTheDialogItsCommandOpens) {
   EXPECT_EQ(result.end, PxaLoopEnd::kInputEnded);
   EXPECT_EQ(result.errors, 0);
   const std::wstring& out = printed.text();
-  size_t open = out.find(L"\nopen 900 \"样例\""), typed = out.find(L"dialog> set 1003 12"), close = out.find(L"\nclose 900 1");
+  size_t open = out.find(L"\nopen 900 \"样例\""), typed = out.find(L"dialog> set 1003 12"),
+         close = out.find(L"\nclose 900 1");
   EXPECT_TRUE(open < typed && typed < close && close != std::wstring::npos) << wideToUtf8(out);
   EXPECT_NE(out.find(L"名称: 乙, 数量: 12"), std::wstring::npos) << wideToUtf8(out);
 }
@@ -46,7 +50,8 @@ TEST_F(CommandLineDialogsTest, AnAnswerNamingAMissingControlStopsTheScript) {
   CommandLineDialogs dialogs(false);
   PxaLoopResult result = runScript(L"SAMPLEDLG\nset 4242 x\nclick ok\nSAMPLEDLG\nclick ok\n");
   EXPECT_EQ(result.end, PxaLoopEnd::kError);
-  EXPECT_NE(printed.text().find(L"error: dialog 900 \"样例\" has no control 4242"), std::wstring::npos)
+  EXPECT_NE(printed.text().find(L"error: dialog 900 \"样例\" has no control 4242"),
+            std::wstring::npos)
       << wideToUtf8(printed.text());
   EXPECT_EQ(printed.text().find(L"名称:"), std::wstring::npos);
 }

@@ -9,20 +9,23 @@
 
 namespace {
 
-const DialogTemplate kControls{
-    1, L"controls",
-    {{10, ControlKind::ComboBox, L"", CBS_DROPDOWN | CBS_SORT},
-     {11, ControlKind::ListBox, L"", LBS_MULTIPLESEL},
-     {12, ControlKind::ListCtrl},
-     {13, ControlKind::TreeCtrl},
-     {14, ControlKind::DateTime}}};
+const DialogTemplate kControls{1,
+                               L"controls",
+                               {{10, ControlKind::ComboBox, L"", CBS_DROPDOWN | CBS_SORT},
+                                {11, ControlKind::ListBox, L"", LBS_MULTIPLESEL},
+                                {12, ControlKind::ListCtrl},
+                                {13, ControlKind::TreeCtrl},
+                                {14, ControlKind::DateTime}}};
 
 // An open dialog without a runner: the calls need windows, not a user.
 class ControlCallsTest : public ::testing::Test {
-protected:
+ protected:
   CDialog dlg{kControls};
   void SetUp() override { ASSERT_TRUE(dlg.createWindow()); }
-  template <class T> T& item(int id) { return *static_cast<T*>(dlg.GetDlgItem(id)); }
+  template <class T>
+  T& item(int id) {
+    return *static_cast<T*>(dlg.GetDlgItem(id));
+  }
 };
 
 TEST_F(ControlCallsTest, ASortedComboKeepsItsOrderAndItsSelection) {
@@ -76,7 +79,8 @@ TEST_F(ControlCallsTest, AReportListsRowsStatesAndData) {
   list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
   list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
   std::vector<int> selected;
-  for (POSITION pos = list.GetFirstSelectedItemPosition(); pos;) selected.push_back(list.GetNextSelectedItem(pos));
+  for (POSITION pos = list.GetFirstSelectedItemPosition(); pos;)
+    selected.push_back(list.GetNextSelectedItem(pos));
   EXPECT_EQ(selected, (std::vector<int>{1, 3}));
   list.SetItemState(2, INDEXTOSTATEIMAGEMASK(2), LVIS_STATEIMAGEMASK);
   EXPECT_TRUE(list.GetCheck(2));
@@ -88,8 +92,7 @@ TEST_F(ControlCallsTest, AReportListsRowsStatesAndData) {
   EXPECT_TRUE(list.GetCellColor(1, 1, c));
   EXPECT_EQ(c, RGB(255, 0, 0));
   EXPECT_TRUE(list.GetCheck(1));
-  while (list.DeleteColumn(0)) {
-  }
+  while (list.DeleteColumn(0)) {}
   EXPECT_EQ(list.GetColumnCount(), 0);
 }
 
@@ -109,7 +112,8 @@ TEST_F(ControlCallsTest, ATreesPlacesAndDeletion) {
   EXPECT_TRUE(tree.DeleteItem(b));
   EXPECT_EQ(tree.GetSelectedItem(), nullptr) << "deleting a node drops the selection inside it";
   EXPECT_EQ(tree.GetCount(), 3u);
-  EXPECT_EQ(tree.InsertItem(L"x", TVI_ROOT, b), nullptr) << "a deleted node is no place to insert after";
+  EXPECT_EQ(tree.InsertItem(L"x", TVI_ROOT, b), nullptr)
+      << "a deleted node is no place to insert after";
 }
 
 TEST_F(ControlCallsTest, AGridGrowsAndShrinksAroundItsFixedCells) {
@@ -170,9 +174,7 @@ TEST(DateTimeText, ParsesAndRefusesAsAPickerWould) {
        }) {
     SYSTEMTIME t;
     EXPECT_EQ(parseDateTime(c.text, t, c.timeOnly), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_EQ(formatDateTime(t, c.timeOnly), c.shown) << c.text;
-    }
+    if (c.ok) { EXPECT_EQ(formatDateTime(t, c.timeOnly), c.shown) << c.text; }
   }
 }
 

@@ -1,4 +1,5 @@
-// Control events of the sample dialog: what each action changes and which handlers it reaches, in order.
+// Control events of the sample dialog: what each action changes and which handlers it reaches, in
+// order.
 #include "host/win/tests/runner_fixture.h"
 #include "host/win/tests/sample_dialog.h"
 
@@ -7,11 +8,12 @@ using namespace sample;
 namespace {
 
 class ControlEventsTest : public RunnerTest {
-protected:
+ protected:
   SampleDialog dlg;
   std::vector<CString> rows() {
     std::vector<CString> texts;
-    for (int i = 0; i < dlg.m_texts.GetItemCount(); ++i) texts.push_back(dlg.m_texts.GetItemText(i, 0));
+    for (int i = 0; i < dlg.m_texts.GetItemCount(); ++i)
+      texts.push_back(dlg.m_texts.GetItemText(i, 0));
     return texts;
   }
   // Runs the actions, then looks at the dialog before it is answered with Cancel.
@@ -28,10 +30,11 @@ protected:
 };
 
 TEST_F(ControlEventsTest, TypingAndPickingReachTheirHandlersInOrder) {
-  runThenLook({L"set 1001 乙", L"choose 1009 Arial", L"choose 1011 广场", L"dblclick 1011 绿地", L"check 1005"}, [&] {
-    EXPECT_TRUE(dlg.GetDlgItem(kArrange)->IsWindowEnabled());
-  });
-  std::vector<CString> expected = {L"name 乙", L"closeup Arial", L"phrase 广场", L"phrase 绿地", L"double", L"separate"};
+  runThenLook({L"set 1001 乙", L"choose 1009 Arial", L"choose 1011 广场", L"dblclick 1011 绿地",
+               L"check 1005"},
+              [&] { EXPECT_TRUE(dlg.GetDlgItem(kArrange)->IsWindowEnabled()); });
+  std::vector<CString> expected = {L"name 乙",     L"closeup Arial", L"phrase 广场",
+                                   L"phrase 绿地", L"double",        L"separate"};
   EXPECT_EQ(dlg.events, expected);
 }
 
@@ -58,13 +61,15 @@ TEST_F(ControlEventsTest, PickingARowDeselectsTheLastOneFirst) {
 TEST_F(ControlEventsTest, HeaderClicksSortAscendingThenDescending) {
   std::vector<CString> first, second;
   runThenLook({L"sort 1012 1"}, [&] { first = rows(); });
-  EXPECT_EQ(first, (std::vector<CString>{L"甲", L"丙", L"乙"})) << "3.50 before 7.00 before 12.50 by zero padding";
+  EXPECT_EQ(first, (std::vector<CString>{L"甲", L"丙", L"乙"}))
+      << "3.50 before 7.00 before 12.50 by zero padding";
   SampleDialog again;
   actions = InspectingActions();
   play({L"sort 1012 1", L"sort 1012 1", L"click cancel"});
   actions.beforeAnswer = [&](size_t i) {
     if (i == 2)
-      for (int r = 0; r < again.m_texts.GetItemCount(); ++r) second.push_back(again.m_texts.GetItemText(r, 0));
+      for (int r = 0; r < again.m_texts.GetItemCount(); ++r)
+        second.push_back(again.m_texts.GetItemText(r, 0));
   };
   again.DoModal();
   EXPECT_EQ(second, (std::vector<CString>{L"乙", L"丙", L"甲"}));
@@ -72,14 +77,17 @@ TEST_F(ControlEventsTest, HeaderClicksSortAscendingThenDescending) {
 
 TEST_F(ControlEventsTest, LabelEditsAndRowChecksGoThroughTheHandler) {
   runThenLook({L"cell 1012 0 0 新文字", L"cell 1012 1 0 坏!", L"rowcheck 1012 丙 1"}, [&] {
-    EXPECT_EQ(rows(), (std::vector<CString>{L"新文字", L"甲", L"丙"})) << "the handler refused the label with '!'";
+    EXPECT_EQ(rows(), (std::vector<CString>{L"新文字", L"甲", L"丙"}))
+        << "the handler refused the label with '!'";
     EXPECT_TRUE(dlg.m_texts.GetCheck(2));
   });
   EXPECT_EQ(dlg.events.back(), L"row 2 1000>2000");
 }
 
 TEST_F(ControlEventsTest, ContextMenuCommandsReachTheDialog) {
-  runThenLook({L"rclick 1012 乙", L"menu 40002"}, [&] { EXPECT_EQ(rows(), (std::vector<CString>{L"甲", L"丙"})); });
+  runThenLook({L"rclick 1012 乙", L"menu 40002"}, [&] {
+    EXPECT_EQ(rows(), (std::vector<CString>{L"甲", L"丙"}));
+  });
   EXPECT_TRUE(shown(L"menu 40002,40003")) << transcript();
   EXPECT_EQ(dlg.events.back(), L"rclick 0");
 }
@@ -109,7 +117,8 @@ TEST_F(ControlEventsTest, DroppingATreeNodeMovesItWithItsChildren) {
 TEST_F(ControlEventsTest, GridCellsEditInPlaceUnlessRefusedOrFixed) {
   runThenLook({L"cell 100 1 1 12.5", L"cell 100 2 2 abc", L"choose 100 2 1"}, [&] {
     EXPECT_EQ(dlg.grid->GetItemText(1, 1), L"12.5");
-    EXPECT_EQ(dlg.grid->GetItemText(2, 2), L"") << "the handler refused a text that is not a number";
+    EXPECT_EQ(dlg.grid->GetItemText(2, 2), L"")
+        << "the handler refused a text that is not a number";
     EXPECT_EQ(dlg.grid->GetFocusCell().row, 2);
     EXPECT_EQ(dlg.grid->GetFocusCell().col, 1);
   });
@@ -133,7 +142,8 @@ TEST_F(ControlEventsTest, FocusLeavingAFieldAndTimers) {
 }
 
 TEST_F(ControlEventsTest, ColourButtonOpensTheChooser) {
-  runThenLook({L"click 1017", L"color 10,20,30"}, [&] { EXPECT_EQ(dlg.m_color.GetColor(), RGB(10, 20, 30)); });
+  runThenLook({L"click 1017", L"color 10,20,30"},
+              [&] { EXPECT_EQ(dlg.m_color.GetColor(), RGB(10, 20, 30)); });
   EXPECT_TRUE(shown(L"choose-color 0,0,0"));
 }
 

@@ -1,10 +1,9 @@
 // Readers meet random damage: they stop with a status and never read past the end or crash.
+#include <gtest/gtest.h>
+#include <random>
+
 #include "host/base/archive.h"
 #include "host/win/registry_file.h"
-
-#include <gtest/gtest.h>
-
-#include <random>
 
 TEST(DamagedInput, ArchiveReaderStopsCleanlyOnRandomBytes) {
   std::mt19937 random(20261214);

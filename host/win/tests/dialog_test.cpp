@@ -7,7 +7,7 @@ using namespace sample;
 namespace {
 
 class SampleDialogTest : public RunnerTest {
-protected:
+ protected:
   SampleDialog dlg;
   CString text(int id) {
     CString t;
@@ -86,7 +86,8 @@ TEST_F(SampleDialogTest, AFailedCheckKeepsTheDialogOpenWithItsMessage) {
     EXPECT_EQ(d.DoModal(), IDCANCEL) << c.action;
     EXPECT_TRUE(shown(CString(L"message \"cadhost\" \"") + c.message + L"\" ok")) << transcript();
     EXPECT_EQ(focusAfterFailure, c.field) << c.action;
-    EXPECT_EQ(actions.answered(), 4u) << "the dialog stayed open after the message: " << transcript();
+    EXPECT_EQ(actions.answered(), 4u)
+        << "the dialog stayed open after the message: " << transcript();
   }
 }
 

@@ -1,9 +1,8 @@
 // Icons read from PNG files.
 #include "host/win/icon.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 #include "host/base/paths.h"
 

@@ -5,7 +5,8 @@
 
 namespace {
 
-const DialogTemplate kPalette{128, L"计算器", {{1037, ControlKind::Edit}, {1038, ControlKind::Button, L"计算"}}};
+const DialogTemplate kPalette{
+    128, L"计算器", {{1037, ControlKind::Edit}, {1038, ControlKind::Button, L"计算"}}};
 
 std::vector<CString>& posted() {
   static std::vector<CString> texts;
@@ -13,7 +14,7 @@ std::vector<CString>& posted() {
 }
 
 class Palette : public CDialog {
-public:
+ public:
   Palette() : CDialog(kPalette) {}
   bool destroyed = false;
   const MessageMap& GetMessageMap() const override {
@@ -30,7 +31,7 @@ public:
 };
 
 class ModelessTest : public RunnerTest {
-protected:
+ protected:
   CommandLinePoster previous = setCommandLinePoster([](LPCTSTR t) { posted().push_back(t); });
   void TearDown() override {
     setCommandLinePoster(previous);

@@ -1,15 +1,18 @@
 // Property sheets: pages made when first shown, checks on leaving a page, OK to every page.
-#include "host/win/data_exchange.h"
 #include "host/win/property_sheet.h"
+
+#include "host/win/data_exchange.h"
 #include "host/win/tests/runner_fixture.h"
 
 namespace {
 
-const DialogTemplate kUnitPage{139, L"现状单位用地", {{183, ControlKind::Edit}, {334, ControlKind::Edit, L"", ES_READONLY}}};
-const DialogTemplate kPeoplePage{141, L"现状人口", {{277, ControlKind::Edit}, {352, ControlKind::Edit}}};
+const DialogTemplate kUnitPage{
+    139, L"现状单位用地", {{183, ControlKind::Edit}, {334, ControlKind::Edit, L"", ES_READONLY}}};
+const DialogTemplate kPeoplePage{
+    141, L"现状人口", {{277, ControlKind::Edit}, {352, ControlKind::Edit}}};
 
 class UnitPage : public CPropertyPage {
-public:
+ public:
   UnitPage() : CPropertyPage(kUnitPage) {}
   CString unit, area = L"12.5";
   int okCount = 0;
@@ -26,7 +29,7 @@ public:
 };
 
 class PeoplePage : public CPropertyPage {
-public:
+ public:
   PeoplePage() : CPropertyPage(kPeoplePage) {}
   int people = 0;
   double density = 0;
@@ -40,7 +43,7 @@ public:
 };
 
 class PropertySheetTest : public RunnerTest {
-protected:
+ protected:
   UnitPage unit;
   PeoplePage people;
   CPropertySheet sheet{L"现状用地信息设置"};
@@ -63,11 +66,13 @@ TEST_F(PropertySheetTest, OkTakesTheShownPageAndEveryPageOpened) {
 }
 
 TEST_F(PropertySheetTest, APageWithABadFieldCannotBeLeft) {
-  play({L"page 1", L"set 277 -3", L"page 0", L"click ok", L"set 277 3", L"page 0", L"set 183 x", L"click cancel"});
+  play({L"page 1", L"set 277 -3", L"page 0", L"click ok", L"set 277 3", L"page 0", L"set 183 x",
+        L"click cancel"});
   std::vector<int> activeBefore;
   actions.beforeAnswer = [&](size_t) { activeBefore.push_back(sheet.GetActiveIndex()); };
   EXPECT_EQ(sheet.DoModal(), IDCANCEL) << transcript();
-  EXPECT_TRUE(shown(L"message \"cadhost\" \"请输入一个介于 0 和 1000000 之间的整数。\" ok")) << transcript();
+  EXPECT_TRUE(shown(L"message \"cadhost\" \"请输入一个介于 0 和 1000000 之间的整数。\" ok"))
+      << transcript();
   EXPECT_EQ(activeBefore[4], 1) << "the people page stayed in front";
   EXPECT_EQ(activeBefore[6], 0);
   EXPECT_EQ(unit.active, 0);

@@ -1,17 +1,17 @@
-#include "host/base/file.h"
-#include "host/base/paths.h"
 #include "host/win/registry.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <initializer_list>
+
+#include "host/base/file.h"
+#include "host/base/paths.h"
 
 namespace {
 
 // Points the registry at a file in a fresh folder and collects its warnings.
 class RegistryTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.ok());
     file_ = joinPath(folder_.path(), L"pxa6/registry.reg");
@@ -83,14 +83,17 @@ TEST(RegistryText, ParsesTheExportFormAndWritesItBack) {
 }
 
 TEST(RegistryText, TextThatIsNoRegistryFileIsRefused) {
-  struct Case { std::string text; const wchar_t* error; };
+  struct Case {
+    std::string text;
+    const wchar_t* error;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"", L"line 1: empty file"},
-         {"\n\n", L"line 1: empty file"},
-         {"[HKEY_CURRENT_USER\\x]\n", L"line 1: not a registry file"},
-         {"\xff\xfe\x41", L"line 1: the text is neither UTF-8 nor UTF-16"},
-         {"Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\\xc3]\n",
-          L"line 1: the text is neither UTF-8 nor UTF-16"},
+           {"", L"line 1: empty file"},
+           {"\n\n", L"line 1: empty file"},
+           {"[HKEY_CURRENT_USER\\x]\n", L"line 1: not a registry file"},
+           {"\xff\xfe\x41", L"line 1: the text is neither UTF-8 nor UTF-16"},
+           {"Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\\xc3]\n",
+            L"line 1: the text is neither UTF-8 nor UTF-16"},
        }) {
     RegistryData data;
     CString error;
@@ -105,19 +108,23 @@ TEST(RegistryText, TextThatIsNoRegistryFileIsRefused) {
 TEST(RegistryText, BadLinesAreToldAndTheRestIsRead) {
   const std::string header = "Windows Registry Editor Version 5.00\n";
   const std::string good = "[HKEY_CURRENT_USER\\good]\n\"kept\"=\"yes\"\n";
-  struct Case { std::string text; const wchar_t* bad; };
+  struct Case {
+    std::string text;
+    const wchar_t* bad;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {header + "\"a\"=\"b\"\n", L"line 2: value outside a key"},
-         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"b\\n\"\n", L"line 3: bad value line"},
-         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"open\n", L"line 3: bad value line"},
-         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:123456789\n", L"line 3: bad value line"},
-         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:12g4\n", L"line 3: bad value line"},
-         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=hex:1,2\n", L"line 3: bad value line"},
-         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=-\n", L"line 3: bad value line"},
-         {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"b" + std::string(1, '\0') + "c\"\n", L"line 3: bad value line"},
-         {header + "[-HKEY_CURRENT_USER\\x]\n\"lost\"=\"v\"\n", L"line 2: bad key line"},
-         {header + "[Software\\x]\n", L"line 2: bad key path"},
-         {header + "[HKEY_CURRENT_USER\\x\n", L"line 2: bad key line"},
+           {header + "\"a\"=\"b\"\n", L"line 2: value outside a key"},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"b\\n\"\n", L"line 3: bad value line"},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"open\n", L"line 3: bad value line"},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:123456789\n", L"line 3: bad value line"},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:12g4\n", L"line 3: bad value line"},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=hex:1,2\n", L"line 3: bad value line"},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=-\n", L"line 3: bad value line"},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"b" + std::string(1, '\0') + "c\"\n",
+            L"line 3: bad value line"},
+           {header + "[-HKEY_CURRENT_USER\\x]\n\"lost\"=\"v\"\n", L"line 2: bad key line"},
+           {header + "[Software\\x]\n", L"line 2: bad key path"},
+           {header + "[HKEY_CURRENT_USER\\x\n", L"line 2: bad key line"},
        }) {
     RegistryData data;
     CString error;
@@ -133,7 +140,8 @@ TEST(RegistryText, BadLinesAreToldAndTheRestIsRead) {
 
 // A value of bytes continued over many lines is read whole.
 TEST(RegistryText, AValueContinuedOverManyLinesIsReadWhole) {
-  std::string text = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\k]\n\"blob\"=hex:00";
+  std::string text =
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\k]\n\"blob\"=hex:00";
   for (int line = 1; line < 2000; ++line) text += ",\\\n  " + std::string(line % 2 ? "ab" : "cd");
   text += "\n\"after\"=\"x\"\n";
   RegistryData data;
@@ -169,8 +177,9 @@ TEST_F(RegistryTest, AMissingFileGivesAnEmptyRegistryAndAWarning) {
 }
 
 TEST_F(RegistryTest, EmptyOrDamagedFilesGiveAnEmptyRegistryAndKeepWhatWasThere) {
-  for (const std::string& content : {std::string(), std::string("garbage\n[HKEY_CURRENT_USER\\Software]\n"),
-                                     std::string("\x00\x01\x02", 3)}) {
+  for (const std::string& content :
+       {std::string(), std::string("garbage\n[HKEY_CURRENT_USER\\Software]\n"),
+        std::string("\x00\x01\x02", 3)}) {
     writeFile(content);
     warnings_.clear();
     RegistryKey key;
@@ -292,7 +301,8 @@ TEST_F(RegistryTest, AFileWithBadLinesKeepsItsGoodKeys) {
   ASSERT_TRUE(key.queryString(L"PxaDir", text));
   EXPECT_EQ(text, L"D:\\Sys");
   ASSERT_EQ(warnings_.size(), 1u);
-  EXPECT_GE(warnings_[0].Find(L"(line 4: bad value line); the other keys are read"), 0) << warnings_[0];
+  EXPECT_GE(warnings_[0].Find(L"(line 4: bad value line); the other keys are read"), 0)
+      << warnings_[0];
   ASSERT_TRUE(key.setString(L"Other", L"x"));
   std::string aside;
   ASSERT_TRUE(readWholeFile(file_ + L".damaged", aside));

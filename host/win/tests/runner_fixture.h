@@ -1,9 +1,8 @@
 // A scripted runner installed for one test, with its actions and transcript.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "host/base/codepage.h"
@@ -11,7 +10,7 @@
 
 // Answers the queued lines; before each answer it may let the test look at the dialog.
 class InspectingActions : public ActionSource {
-public:
+ public:
   std::vector<CString> lines;
   std::function<void(size_t)> beforeAnswer;  // gets the index of the line about to be answered
   bool nextAction(CString& line) override {
@@ -21,12 +20,13 @@ public:
     return true;
   }
   size_t answered() const { return next_; }
-private:
+
+ private:
   size_t next_ = 0;
 };
 
 class RunnerTest : public ::testing::Test {
-protected:
+ protected:
   InspectingActions actions;
   SilentOutput output;
   DialogRunner runner{actions, output, RunnerMode::Scripted};

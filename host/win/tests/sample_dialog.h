@@ -19,18 +19,39 @@
 namespace sample {
 
 enum : int {
-  kName = 1001, kHeight = 1002, kCount = 1003, kCountSpin = 1004, kSeparate = 1005,
-  kModeA = 1006, kModeB = 1007, kModeC = 1008, kFont = 1009, kArrange = 1010, kPhrases = 1011,
-  kTexts = 1012, kTree = 1013, kLevel = 1014, kDate = 1015, kPreview = 1016, kColor = 1017,
-  kOpen = 1018, kAsk = 1019, kGridFrame = 1020, kGrid = 100, kTimer = 275,
-  kClearTexts = 40001, kDeleteText = 40002,
+  kName = 1001,
+  kHeight = 1002,
+  kCount = 1003,
+  kCountSpin = 1004,
+  kSeparate = 1005,
+  kModeA = 1006,
+  kModeB = 1007,
+  kModeC = 1008,
+  kFont = 1009,
+  kArrange = 1010,
+  kPhrases = 1011,
+  kTexts = 1012,
+  kTree = 1013,
+  kLevel = 1014,
+  kDate = 1015,
+  kPreview = 1016,
+  kColor = 1017,
+  kOpen = 1018,
+  kAsk = 1019,
+  kGridFrame = 1020,
+  kGrid = 100,
+  kTimer = 275,
+  kClearTexts = 40001,
+  kDeleteText = 40002,
 };
 
 inline const MenuTemplate kMenu{113, {{0, L"选项", {{kClearTexts, L"清空(&C)"}}}}};
-inline const MenuTemplate kContextMenu{107, {{0, L"", {{kDeleteText, L"删除"}, {}, {40003, L"无用"}}}}};
+inline const MenuTemplate kContextMenu{107,
+                                       {{0, L"", {{kDeleteText, L"删除"}, {}, {40003, L"无用"}}}}};
 
 inline const DialogTemplate kTemplate{
-    900, L"样例",
+    900,
+    L"样例",
     {
         {IDC_STATIC, ControlKind::Static, L"名称:"},
         {kName, ControlKind::Edit},
@@ -42,7 +63,11 @@ inline const DialogTemplate kTemplate{
         {kModeB, ControlKind::RadioButton, L"竖排"},
         {kModeC, ControlKind::RadioButton, L"斜排"},
         {kFont, ControlKind::ComboBox, L"", CBS_DROPDOWN | CBS_SORT, {L"宋体", L"黑体", L"Arial"}},
-        {kArrange, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST, {L"横排", L"竖排", L"上斜", L"下斜"}},
+        {kArrange,
+         ControlKind::ComboBox,
+         L"",
+         CBS_DROPDOWNLIST,
+         {L"横排", L"竖排", L"上斜", L"下斜"}},
         {kPhrases, ControlKind::ListBox, L"", 0, {}, {LayoutHint::kNewColumn, 0, 4}},
         {kTexts, ControlKind::ListCtrl, L"", LVS_EDITLABELS},
         {kTree, ControlKind::TreeCtrl, L"", 0, {}, {LayoutHint::kNewColumn, 16, 6}},
@@ -59,7 +84,7 @@ inline const DialogTemplate kTemplate{
     &kMenu};
 
 class SampleDialog : public CDialog {
-public:
+ public:
   SampleDialog() : CDialog(kTemplate) {}
 
   // Exchanged values.
@@ -204,15 +229,21 @@ public:
     CString line;
     line.Format(L"row %d %x>%x", n.item, n.oldState, n.newState);
     note(line);
-    if ((n.newState & LVIS_SELECTED) && !(n.oldState & LVIS_SELECTED)) SetDlgItemText(kName, m_texts.GetItemText(n.item, 0));
+    if ((n.newState & LVIS_SELECTED) && !(n.oldState & LVIS_SELECTED))
+      SetDlgItemText(kName, m_texts.GetItemText(n.item, 0));
   }
   void OnSort(Notification& n) {
     ascending_[n.subItem] = !ascending_[n.subItem];
-    struct Key { CListCtrl* list; int column; bool ascending; } key{&m_texts, n.subItem, ascending_[n.subItem]};
+    struct Key {
+      CListCtrl* list;
+      int column;
+      bool ascending;
+    } key{&m_texts, n.subItem, ascending_[n.subItem]};
     m_texts.SortItemsEx(
         [](LPARAM a, LPARAM b, LPARAM k) {
           auto* key = reinterpret_cast<Key*>(k);
-          CString x = key->list->GetItemText(int(a), key->column), y = key->list->GetItemText(int(b), key->column);
+          CString x = key->list->GetItemText(int(a), key->column),
+                  y = key->list->GetItemText(int(b), key->column);
           while (x.GetLength() < 15) x = L"0" + x;
           while (y.GetLength() < 15) y = L"0" + y;
           int order = x.CompareNoCase(y);
@@ -239,7 +270,9 @@ public:
   void OnClearTexts() { m_texts.DeleteAllItems(); }
   // Moves the dragged node and its children after the target.
   void OnTreeDrop(Notification& n) {
-    HTREEITEM moved = m_tree.InsertItem(m_tree.GetItemText(n.treeItem), m_tree.GetParentItem(n.target) ? m_tree.GetParentItem(n.target) : TVI_ROOT, n.target);
+    HTREEITEM moved = m_tree.InsertItem(
+        m_tree.GetItemText(n.treeItem),
+        m_tree.GetParentItem(n.target) ? m_tree.GetParentItem(n.target) : TVI_ROOT, n.target);
     for (HTREEITEM c = m_tree.GetChildItem(n.treeItem); c; c = m_tree.GetChildItem(n.treeItem)) {
       m_tree.InsertItem(m_tree.GetItemText(c), moved);
       m_tree.DeleteItem(c);
@@ -263,10 +296,13 @@ public:
     if (chooser.DoModal() == IDOK) m_color.SetColor(chooser.GetColor());
   }
   void OnOpen() {
-    CFileDialog chooser(TRUE, L"dwg", nullptr, OFN_FILEMUSTEXIST, L"DWG(*.dwg)|*.dwg|所有文件(*.*)|*.*||", this);
+    CFileDialog chooser(TRUE, L"dwg", nullptr, OFN_FILEMUSTEXIST,
+                        L"DWG(*.dwg)|*.dwg|所有文件(*.*)|*.*||", this);
     if (chooser.DoModal() == IDOK) openedFile = chooser.GetPathName();
   }
-  void OnAsk() { lastAnswer = MessageBox(L"真的要清空吗?", L"警告", MB_YESNOCANCEL | MB_ICONWARNING); }
+  void OnAsk() {
+    lastAnswer = MessageBox(L"真的要清空吗?", L"警告", MB_YESNOCANCEL | MB_ICONWARNING);
+  }
   void OnTimer(UINT_PTR id) {
     if (id != kTimer) return;
     m_phrases.SetCurSel(0);

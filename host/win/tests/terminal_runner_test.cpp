@@ -1,8 +1,10 @@
-// The terminal runner: the dialog shown as text before each action, errors reported and asked again.
+// The terminal runner: the dialog shown as text before each action, errors reported and asked
+// again.
+#include "host/win/terminal_runner.h"
+
 #include <cstdio>
 #include <string>
 
-#include "host/win/terminal_runner.h"
 #include "host/win/tests/runner_fixture.h"
 #include "host/win/tests/sample_dialog.h"
 
@@ -34,8 +36,10 @@ TEST(TerminalRunner, ShowsTheDialogAndAsksAgainAfterAMistake) {
   std::string shown = out.text();
   EXPECT_NE(shown.find("== dialog 900 \"样例\" =="), std::string::npos) << shown;
   EXPECT_NE(shown.find(" 1001 edit \"甲\""), std::string::npos) << shown;
-  EXPECT_NE(shown.find("error: dialog 900 \"样例\" has no control 4242\n"), std::string::npos) << shown;
-  EXPECT_NE(shown.find(" 1001 edit \"李四\""), std::string::npos) << "shown again after the change: " << shown;
+  EXPECT_NE(shown.find("error: dialog 900 \"样例\" has no control 4242\n"), std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find(" 1001 edit \"李四\""), std::string::npos)
+      << "shown again after the change: " << shown;
   EXPECT_NE(shown.find("dialog> "), std::string::npos);
   EXPECT_TRUE(runner.failed()) << "the mistake is still reported";
 }

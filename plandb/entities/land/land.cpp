@@ -24,28 +24,17 @@ struct ThemeRow {
 };
 
 constexpr std::array<ThemeRow, AcdbPxaLand::kThemeCount> kThemes = {{
-    {L"模型", kGrey, 1, 0, 1, 0, 1, 0},
-    {L"道路", kGrey, 1, 0, 1, 0, 1, 0},
-    {L"用地", 0, 1, 0, 1, 1, 1, 1},
-    {L"指标", kWhite, 1, 1, 1, 0, 1, 1},
-    {L"设施", kGrey, 1, 0, 1, 0, 1, 1},
-    {L"绿地", 0, 1, 0, 1, 0, 1, 0},
-    {L"强度", 0, 1, 0, 1, 0, 1, 0},
-    {L"高度", 0, 1, 0, 1, 0, 1, 0},
-    {L"住宅", kGrey, 1, 0, 1, 0, 1, 0},
-    {L"功能", kGrey, 1, 0, 1, 0, 1, 0},
-    {L"景观", kGrey, 1, 0, 1, 0, 1, 0},
-    {L"给水", kWhite, 1, 1, 1, 0, 1, 0},
-    {L"雨水", kGrey, 1, 0, 1, 0, 1, 0},
-    {L"污水", kGrey, 1, 0, 1, 0, 1, 0},
-    {L"电力", kWhite, 1, 1, 1, 0, 1, 0},
-    {L"通信", kWhite, 1, 1, 1, 0, 1, 0},
-    {L"燃气", kWhite, 1, 1, 1, 0, 1, 0},
-    {L"环卫", kGrey, 1, 0, 1, 0, 1, 0},
-    {L"安置", 0, 1, 0, 1, 0, 1, 0},
-    {L"人口", 0, 1, 0, 1, 0, 1, 0},
-    {L"绿率", 0, 1, 0, 1, 0, 1, 0},
-    {L"密度", 0, 1, 0, 1, 0, 1, 0},
+    {L"模型", kGrey, 1, 0, 1, 0, 1, 0},  {L"道路", kGrey, 1, 0, 1, 0, 1, 0},
+    {L"用地", 0, 1, 0, 1, 1, 1, 1},      {L"指标", kWhite, 1, 1, 1, 0, 1, 1},
+    {L"设施", kGrey, 1, 0, 1, 0, 1, 1},  {L"绿地", 0, 1, 0, 1, 0, 1, 0},
+    {L"强度", 0, 1, 0, 1, 0, 1, 0},      {L"高度", 0, 1, 0, 1, 0, 1, 0},
+    {L"住宅", kGrey, 1, 0, 1, 0, 1, 0},  {L"功能", kGrey, 1, 0, 1, 0, 1, 0},
+    {L"景观", kGrey, 1, 0, 1, 0, 1, 0},  {L"给水", kWhite, 1, 1, 1, 0, 1, 0},
+    {L"雨水", kGrey, 1, 0, 1, 0, 1, 0},  {L"污水", kGrey, 1, 0, 1, 0, 1, 0},
+    {L"电力", kWhite, 1, 1, 1, 0, 1, 0}, {L"通信", kWhite, 1, 1, 1, 0, 1, 0},
+    {L"燃气", kWhite, 1, 1, 1, 0, 1, 0}, {L"环卫", kGrey, 1, 0, 1, 0, 1, 0},
+    {L"安置", 0, 1, 0, 1, 0, 1, 0},      {L"人口", 0, 1, 0, 1, 0, 1, 0},
+    {L"绿率", 0, 1, 0, 1, 0, 1, 0},      {L"密度", 0, 1, 0, 1, 0, 1, 0},
     {L"三维", kGrey, 1, 0, 1, 0, 1, 0},
 }};
 
@@ -90,8 +79,8 @@ void AcdbPxaLand::M_SetTrueColorData() {
 int AcdbPxaLand::M_CheckTrueColors(int theme) const {
   const int n = m_trueColor.length();
   if (n <= 0 || m_viewoutlineflg.length() != n || m_viewrgixflg.length() != n ||
-      m_viewsolidflg.length() != n || m_viewcodflg.length() != n ||
-      m_viewnamtxtflg.length() != n || m_viewshareflg.length() != n)
+      m_viewsolidflg.length() != n || m_viewcodflg.length() != n || m_viewnamtxtflg.length() != n ||
+      m_viewshareflg.length() != n)
     return 0;
   return theme >= 0 && theme < n ? 1 : 0;
 }

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "host/base/cstring.h"
 #include "host/db/entity.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 #include "host/win/arrays.h"
-#include "host/base/cstring.h"
 #include "plandb/helpers/export.h"
 
 class AcDbDwgFiler;
@@ -21,12 +21,12 @@ class AcDbDxfFiler;
   Acad::ErrorStatus set##Name(Type value)
 
 // A getter and a setter of one per-theme field.
-#define PXA_LAND_THEME_ACCESSORS(Type, name, Name) \
+#define PXA_LAND_THEME_ACCESSORS(Type, name, Name)      \
   Acad::ErrorStatus name(int theme, Type& value) const; \
   Acad::ErrorStatus set##Name(int theme, Type value)
 
 class PLANDB_API AcdbPxaLand : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaLand);
 
   // One movable point of the parcel (grips and stretching).
@@ -232,8 +232,8 @@ public:
                      CUIntArray& totalKinds, CUIntArray& valueTypes) const;
   void M_AddArray(CString value, int decimals, int total, CStringArray& values,
                   CUIntArray& totalKinds, CUIntArray& valueTypes) const;
-  void M_AddArray(long value, int decimals, int total, CStringArray& values,
-                  CUIntArray& totalKinds, CUIntArray& valueTypes) const;
+  void M_AddArray(long value, int decimals, int total, CStringArray& values, CUIntArray& totalKinds,
+                  CUIntArray& valueTypes) const;
   void M_AddArray(double value, int decimals, int total, CStringArray& values,
                   CUIntArray& totalKinds, CUIntArray& valueTypes) const;
 
@@ -267,7 +267,7 @@ public:
   // Proxy graphics: fill type by save type, then the parcel's own drawing.
   void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
 
-protected:
+ protected:
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   void subList() const override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -291,7 +291,7 @@ protected:
                                      std::intptr_t thisGsMarker,
                                      std::intptr_t otherGsMarker) const override;
 
-private:
+ private:
   // The grip entries of a theme (t = 0 for the mode grips), in their order.
   void themeGrips(int theme, bool paper, std::vector<GripRef>& grips) const;
   void moveGrip(const GripRef& grip, const AcGeVector3d& offset);
@@ -305,12 +305,14 @@ private:
   bool hasOutline() const;
 
   // Copies a field out behind the read check; stores one behind the write check.
-  template <class T> Acad::ErrorStatus getField(const T& field, T& value) const {
+  template <class T>
+  Acad::ErrorStatus getField(const T& field, T& value) const {
     assertReadEnabled();
     value = field;
     return Acad::eOk;
   }
-  template <class T> Acad::ErrorStatus setField(T& field, const T& value) {
+  template <class T>
+  Acad::ErrorStatus setField(T& field, const T& value) {
     assertWriteEnabled();
     field = value;
     return Acad::eOk;
@@ -351,20 +353,19 @@ private:
          m_perHome = 0, m_perPeop = 0, m_backDistE = 0, m_backDistN = 0, m_backDistS = 0,
          m_backDistW = 0, m_textHeight = 0, m_blockScale = 0, m_patScale = 0, m_patAngle = 0,
          m_zaxesScale = 0, m_roadArea = 0, m_greenArea = 0, m_powerParm = 0, m_powerScale = 1.0,
-         m_telecParm = 0, m_waterParm = 0, m_gasfireParm = 0, m_trafficParm = 0,
-         m_serverRad = 0, m_landScale = 0, m_price = 0, m_landElev = 0, m_lineWidth = 0;
+         m_telecParm = 0, m_waterParm = 0, m_gasfireParm = 0, m_trafficParm = 0, m_serverRad = 0,
+         m_landScale = 0, m_price = 0, m_landElev = 0, m_lineWidth = 0;
 
   // Flags.
   int m_mainWayE = 0, m_mainWayN = 0, m_mainWayS = 0, m_mainWayW = 0, m_oldflg = 0,
       m_viewpatflg = 0, m_viewcirflg = 1, m_viewholeflg = 0, m_viewlinklnflg = 0;
 
   // References.
-  AcDbObjectId m_textStyId, m_rgixBlockId, m_waterBlkId, m_powerBlkId, m_telecBlkId,
-      m_gasBlockId;
+  AcDbObjectId m_textStyId, m_rgixBlockId, m_waterBlkId, m_powerBlkId, m_telecBlkId, m_gasBlockId;
 
   // Positions.
-  AcGePoint3d m_basept, m_rgixpt, m_waterpt, m_powerpt, m_telecpt, m_gasfirept, m_namept,
-      m_sharept, m_rgixminpt{0, 0, -1}, m_rgixmaxpt{0, 0, -1};
+  AcGePoint3d m_basept, m_rgixpt, m_waterpt, m_powerpt, m_telecpt, m_gasfirept, m_namept, m_sharept,
+      m_rgixminpt{0, 0, -1}, m_rgixmaxpt{0, 0, -1};
 
   // Transient state, never filed.
   int m_explodeflg = 1, m_viewzareaflg = 0, m_viewbackflg = 0;

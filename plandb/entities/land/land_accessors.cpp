@@ -20,7 +20,7 @@ AcDbObjectId unlessErased(AcDbObjectId id) {
 }  // namespace
 
 // A getter and a setter storing RULE(value).
-#define PXA_LAND_DEFINE(Type, name, Name, RULE)                                            \
+#define PXA_LAND_DEFINE(Type, name, Name, RULE)                                                \
   Acad::ErrorStatus AcdbPxaLand::name(Type& value) const { return getField(m_##name, value); } \
   Acad::ErrorStatus AcdbPxaLand::set##Name(Type value) { return setField<Type>(m_##name, RULE); }
 
@@ -104,7 +104,9 @@ PXA_LAND_DEFINE(AcGePoint3d, rgixmaxpt, Rgixmaxpt, PXA_AS_GIVEN)
 
 Acad::ErrorStatus AcdbPxaLand::setExplodeflg(int value) { return setField(m_explodeflg, value); }
 
-Acad::ErrorStatus AcdbPxaLand::landCode(CString& value) const { return getField(m_landCode, value); }
+Acad::ErrorStatus AcdbPxaLand::landCode(CString& value) const {
+  return getField(m_landCode, value);
+}
 
 Acad::ErrorStatus AcdbPxaLand::setLandCode(CString value) {
   value.MakeUpper();
@@ -127,10 +129,10 @@ Acad::ErrorStatus AcdbPxaLand::setSecondCode(CString value) {
 
 // --- references ---
 
-#define PXA_LAND_DEFINE_ID(name, Name)                                                     \
-  AcDbObjectId AcdbPxaLand::name() const { return readField(m_##name); }                \
-  Acad::ErrorStatus AcdbPxaLand::set##Name(AcDbObjectId id) {                             \
-    return setField(m_##name, unlessErased(id));                                          \
+#define PXA_LAND_DEFINE_ID(name, Name)                                   \
+  AcDbObjectId AcdbPxaLand::name() const { return readField(m_##name); } \
+  Acad::ErrorStatus AcdbPxaLand::set##Name(AcDbObjectId id) {            \
+    return setField(m_##name, unlessErased(id));                         \
   }
 
 PXA_LAND_DEFINE_ID(textStyId, TextStyId)
@@ -154,16 +156,16 @@ Acad::ErrorStatus AcdbPxaLand::setTrueColor(int theme, Adesk::UInt32 value) {
   return Acad::eOk;
 }
 
-#define PXA_LAND_DEFINE_THEME_FLAG(name, Name)                                            \
-  Acad::ErrorStatus AcdbPxaLand::name(int theme, int& value) const {                      \
-    assertReadEnabled();                                                                  \
-    if (m_##name.isValid(theme)) value = m_##name[theme];                                 \
-    return Acad::eOk;                                                                     \
-  }                                                                                       \
-  Acad::ErrorStatus AcdbPxaLand::set##Name(int theme, int value) {                        \
-    assertWriteEnabled();                                                                 \
+#define PXA_LAND_DEFINE_THEME_FLAG(name, Name)                                              \
+  Acad::ErrorStatus AcdbPxaLand::name(int theme, int& value) const {                        \
+    assertReadEnabled();                                                                    \
+    if (m_##name.isValid(theme)) value = m_##name[theme];                                   \
+    return Acad::eOk;                                                                       \
+  }                                                                                         \
+  Acad::ErrorStatus AcdbPxaLand::set##Name(int theme, int value) {                          \
+    assertWriteEnabled();                                                                   \
     if (m_##name.isValid(theme)) m_##name[theme] = static_cast<Adesk::UInt8>(value & 0xFF); \
-    return Acad::eOk;                                                                     \
+    return Acad::eOk;                                                                       \
   }
 
 PXA_LAND_DEFINE_THEME_FLAG(viewoutlineflg, Viewoutlineflg)

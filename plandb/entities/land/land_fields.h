@@ -97,7 +97,8 @@ struct AcdbPxaLandFields {
   static_assert(plandb::filing::isWellFormed<AcdbPxaLand>(all));
 
   // The field of a member.
-  template <class T> static const Field& of(T L::*member) {
+  template <class T>
+  static const Field& of(T L::*member) {
     return plandb::filing::fieldOf<AcdbPxaLand>(all, member);
   }
 };

@@ -29,7 +29,8 @@ void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoub
 }
 
 // Reads n items of one kind and throws them away.
-template <class T> void skipItems(AcDbDwgFiler* filer, Adesk::UInt32 n) {
+template <class T>
+void skipItems(AcDbDwgFiler* filer, Adesk::UInt32 n) {
   for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
     T item{};
     filer->readItem(&item);
@@ -251,8 +252,8 @@ void AcdbPxaLand::M_ReadDataVer1(AcDbDwgFiler* filer) {
   }
 
   CString skipped;
-  CString* texts[] = {&m_landIndex, &m_landCode, &m_landName, &m_unitName, &m_unitType,
-                      &m_unitSize,  &m_remark,   &skipped,    &m_plex1,    &m_plex2,
+  CString* texts[] = {&m_landIndex, &m_landCode,  &m_landName, &m_unitName, &m_unitType,
+                      &m_unitSize,  &m_remark,    &skipped,    &m_plex1,    &m_plex2,
                       &skipped,     &m_htchPatnm, &skipped};
   for (CString* text : texts) M_ReadStr(filer, *text);
 
@@ -271,7 +272,7 @@ void AcdbPxaLand::M_ReadDataVer1(AcDbDwgFiler* filer) {
   Adesk::UInt16* shorts[] = {&m_maxHeight, &m_viewType, &skippedShort};
   for (Adesk::UInt16* v : shorts) filer->readUInt16(v);
 
-  double* reals[] = {&m_caseRate, &m_buldRate, &m_greenRate, &m_perBike,   &m_perCar,   &m_perHome,
+  double* reals[] = {&m_caseRate, &m_buldRate,  &m_greenRate, &m_perBike,   &m_perCar,   &m_perHome,
                      &m_perPeop,  &m_backDistE, &m_backDistN, &m_backDistS, &m_backDistW};
   for (double* v : reals) filer->readDouble(v);
 
@@ -283,7 +284,7 @@ void AcdbPxaLand::M_ReadDataVer1(AcDbDwgFiler* filer) {
   }
 
   double skippedReal = 0;
-  double* more[] = {&m_textHeight, &m_blockScale, &m_patScale, &m_patAngle,
+  double* more[] = {&m_textHeight, &m_blockScale, &m_patScale,  &m_patAngle,
                     &skippedReal,  &skippedReal,  &m_zaxesScale};
   for (double* v : more) filer->readDouble(v);
 
@@ -301,8 +302,8 @@ void AcdbPxaLand::M_ReadDataVer1(AcDbDwgFiler* filer) {
   m_viewholeflg = switches[8];
   m_oldflg = switches[9];
 
-  for (AcGePoint3d* p : {&m_waterpt, &m_powerpt, &m_telecpt, &m_gasfirept, &m_sharept,
-                         &m_rgixminpt, &m_rgixmaxpt})
+  for (AcGePoint3d* p :
+       {&m_waterpt, &m_powerpt, &m_telecpt, &m_gasfirept, &m_sharept, &m_rgixminpt, &m_rgixmaxpt})
     *p = m_rgixpt;
 }
 

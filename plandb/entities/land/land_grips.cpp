@@ -29,15 +29,21 @@ void AcdbPxaLand::themeGrips(int t, bool paper, std::vector<GripRef>& grips) con
   }
 
   AcGePoint3d AcdbPxaLand::*block = nullptr;
-  if (paper && t == kWaterTheme) block = &AcdbPxaLand::m_waterpt;
-  else if (paper && t == kPowerTheme) block = &AcdbPxaLand::m_powerpt;
-  else if (paper && t == kTelecTheme) block = &AcdbPxaLand::m_telecpt;
-  else if (paper && t == kGasTheme) block = &AcdbPxaLand::m_gasfirept;
-  else if ((paper && t == 3) || m_viewrgixflg[t]) block = &AcdbPxaLand::m_rgixpt;
+  if (paper && t == kWaterTheme)
+    block = &AcdbPxaLand::m_waterpt;
+  else if (paper && t == kPowerTheme)
+    block = &AcdbPxaLand::m_powerpt;
+  else if (paper && t == kTelecTheme)
+    block = &AcdbPxaLand::m_telecpt;
+  else if (paper && t == kGasTheme)
+    block = &AcdbPxaLand::m_gasfirept;
+  else if ((paper && t == 3) || m_viewrgixflg[t])
+    block = &AcdbPxaLand::m_rgixpt;
   if (block) grips.push_back({GripRef::kLabel, 0, block});
 
   const bool linked = m_viewrgixflg[t] && m_viewlinklnflg && !(paper && isUtilityTheme(t));
-  if (m_viewcodflg[t] || linked) grips.push_back({GripRef::kLabel, 0, &AcdbPxaLand::m_basept, true});
+  if (m_viewcodflg[t] || linked)
+    grips.push_back({GripRef::kLabel, 0, &AcdbPxaLand::m_basept, true});
   if (m_viewshareflg[t] && !m_shareIds.isEmpty())
     grips.push_back({GripRef::kLabel, 0, &AcdbPxaLand::m_sharept});
   if (m_viewnamtxtflg[t] && !m_unitName.IsEmpty())

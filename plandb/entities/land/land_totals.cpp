@@ -10,9 +10,7 @@ int truncated(double v) { return static_cast<int>(std::trunc(v)); }
 
 }  // namespace
 
-bool AcdbPxaLand::hasOutline() const {
-  return plandb::land::isUsable(m_outpts, m_outbulges, 2);
-}
+bool AcdbPxaLand::hasOutline() const { return plandb::land::isUsable(m_outpts, m_outbulges, 2); }
 
 double AcdbPxaLand::outlineArea() const {
   if (!hasOutline()) return 0.0;
@@ -121,8 +119,8 @@ double developmentArea(double land, double caseRate) {
 
 Acad::ErrorStatus AcdbPxaLand::totalTelec(double& value) const {
   assertReadEnabled();
-  value = m_telecParm > 0 ? notNegative(developmentArea(outlineArea(), m_caseRate) / m_telecParm)
-                          : 0.0;
+  value =
+      m_telecParm > 0 ? notNegative(developmentArea(outlineArea(), m_caseRate) / m_telecParm) : 0.0;
   return Acad::eOk;
 }
 

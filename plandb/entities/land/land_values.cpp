@@ -7,8 +7,8 @@
 
 using plandb::filing::Value;
 
-void AcdbPxaLand::M_AddArray(CString value, int, int, CStringArray& values,
-                             CUIntArray& totalKinds, CUIntArray& valueTypes) const {
+void AcdbPxaLand::M_AddArray(CString value, int, int, CStringArray& values, CUIntArray& totalKinds,
+                             CUIntArray& valueTypes) const {
   values.Add(value);
   totalKinds.Add(0);
   valueTypes.Add(0);
@@ -133,8 +133,9 @@ void AcdbPxaLand::M_GetValuTxts(int decimals, CStringArray& names, CStringArray&
   valueTypes.RemoveAll();
   for (const Row& row : rows) {
     names.Add(CString(row.name));
-    std::visit([&](const auto& v) { M_AddArray(v, decimals, row.total, values, totalKinds, valueTypes); },
-               row.value);
+    std::visit(
+        [&](const auto& v) { M_AddArray(v, decimals, row.total, values, totalKinds, valueTypes); },
+        row.value);
     units.Add(CString(row.unit));
   }
 }

@@ -5,15 +5,16 @@
 #include "host/db/blocktable.h"
 #include "host/db/mtext.h"
 #include "host/db/opened.h"
+#include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/xdata.h"
-#include "plandb/helpers/tests/test_drawing.h"
 
 namespace {
 
-// A reference of the block 指标 in model space with the attributes 用地代码 = "R2", AREA = "1.5", "" = "x" (no tag).
+// A reference of the block 指标 in model space with the attributes 用地代码 = "R2", AREA = "1.5",
+// "" = "x" (no tag).
 class AttributeValues : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     AcDbObjectId blockId;
     {
@@ -58,7 +59,8 @@ TEST_F(AttributeValues, EverySlotOfAMatchingTagIsFilledAndTheRestEmptied) {
   for (CString& v : values) v = L"old";
   Opened<AcDbBlockReference> ref(reference, AcDb::kForRead);
   EXPECT_EQ(M_GetAttribValu(ref.get(), tags, values), 1);
-  for (int i = 0; i < plandb::kAttributeSlots; ++i) EXPECT_EQ(values[i], i == 3 || i == 7 ? L"1.5" : L"") << i;
+  for (int i = 0; i < plandb::kAttributeSlots; ++i)
+    EXPECT_EQ(values[i], i == 3 || i == 7 ? L"1.5" : L"") << i;
 
   CString none[plandb::kAttributeSlots];
   none[0] = L"NONE";

@@ -1,11 +1,11 @@
 // Draw order of a block's entities for one block reference.
 #include "plandb/helpers/block_order.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+
 #include <unistd.h>
 
 #include "host/db/blockreference.h"
@@ -20,11 +20,12 @@
 
 // A filter of another kind, which the draw-order index does not serve.
 class PlandbTestOtherFilter : public AcDbFilter {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(PlandbTestOtherFilter);
   AcRxClass* indexClass() const override { return AcdbPxaBlkOrdInd::desc(); }
 };
-PXA_RX_DEFINE_MEMBERS(PlandbTestOtherFilter, AcDbFilter, 0, 0, 0, L"PLANDB_TEST_FILTER", L"PLANDB_TESTS")
+PXA_RX_DEFINE_MEMBERS(PlandbTestOtherFilter, AcDbFilter, 0, 0, 0, L"PLANDB_TEST_FILTER",
+                      L"PLANDB_TESTS")
 
 namespace {
 
@@ -33,7 +34,7 @@ using T = AcDbDwgItemType;
 // Block "ROW" with the lines A, B, C, D (at x = 0, 1, 2, 3) and a reference to it carrying a
 // draw-order filter, the block carrying the draw-order index.
 class BlockOrder : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     plandb::registerClasses(plandb::classTable());
     PlandbTestOtherFilter::rxInit();
@@ -78,7 +79,8 @@ protected:
   void withFilter(Change change) {
     Opened<AcDbBlockReference> ref(reference, AcDb::kForRead);
     AcDbFilter* filter = nullptr;
-    ASSERT_EQ(AcDbIndexFilterManager::getFilter(ref.get(), AcdbPxaBlkOrdFlt::desc(), AcDb::kForWrite, filter),
+    ASSERT_EQ(AcDbIndexFilterManager::getFilter(ref.get(), AcdbPxaBlkOrdFlt::desc(),
+                                                AcDb::kForWrite, filter),
               Acad::eOk);
     change(*AcdbPxaBlkOrdFlt::cast(filter));
     filter->close();
@@ -97,7 +99,8 @@ protected:
   std::unique_ptr<Traversal> traversal() {
     auto t = std::make_unique<Traversal>();
     Opened<AcDbBlockReference> ref(reference, AcDb::kForRead);
-    AcDbIndexFilterManager::getFilter(ref.get(), AcdbPxaBlkOrdFlt::desc(), AcDb::kForRead, t->filter);
+    AcDbIndexFilterManager::getFilter(ref.get(), AcdbPxaBlkOrdFlt::desc(), AcDb::kForRead,
+                                      t->filter);
     Opened<AcDbBlockTableRecord> block(ref->blockTableRecord(), AcDb::kForRead);
     AcDbIndex* index = nullptr;
     AcDbIndexFilterManager::getIndex(block.get(), AcdbPxaBlkOrdInd::desc(), AcDb::kForRead, index);
@@ -126,7 +129,8 @@ protected:
     capture.draw(ref.get());
     std::string out;
     for (const AcGiPrimitive& p : list.primitives)
-      if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) out += char('A' + int(line->points[0].x));
+      if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape))
+        out += char('A' + int(line->points[0].x));
     return out;
   }
 
@@ -137,15 +141,18 @@ protected:
 
 TEST_F(BlockOrder, MovesGiveTheOrderOfTheTraversal) {
   // Moves: 't' to top, 'b' to bottom, 'e' erase the entity.
-  struct Case { const char* moves; const char* order; };
+  struct Case {
+    const char* moves;
+    const char* order;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"", "ABCD"},
-         {"bC bD tA", "DCBA"},
-         {"bA tA", "BCDA"},         // from the bottom list to the end of the top list
-         {"tB tB", "ACDB"},         // once in the top list, at its end
-         {"tB tA tB", "CDAB"},
-         {"bB bC tA eC", "BDA"},    // an erased bottom entry is passed over
-         {"tD bA", "ABCD"},
+           {"", "ABCD"},
+           {"bC bD tA", "DCBA"},
+           {"bA tA", "BCDA"},  // from the bottom list to the end of the top list
+           {"tB tB", "ACDB"},  // once in the top list, at its end
+           {"tB tA tB", "CDAB"},
+           {"bB bC tA eC", "BDA"},  // an erased bottom entry is passed over
+           {"tD bA", "ABCD"},
        }) {
     SCOPED_TRACE(c.moves);
     AcDbDatabase fresh;
@@ -248,7 +255,8 @@ TEST_F(BlockOrder, FilterRecordItemsAndRoundTrip) {
   ASSERT_EQ(filter.dwgOutFields(&written), Acad::eOk);
   std::vector<T> items = written.itemTypes();
   items.erase(items.begin(), items.begin() + static_cast<long>(base.itemTypes().size()));
-  EXPECT_EQ(items, (std::vector<T>{T::kInt16, T::kUInt32, T::kSoftPointerId, T::kSoftPointerId, T::kUInt32}));
+  EXPECT_EQ(items, (std::vector<T>{T::kInt16, T::kUInt32, T::kSoftPointerId, T::kSoftPointerId,
+                                   T::kUInt32}));
 
   AcdbPxaBlkOrdFlt copy;
   copy.moveToBottom(lines[1]);  // replaced by what is read
@@ -259,11 +267,15 @@ TEST_F(BlockOrder, FilterRecordItemsAndRoundTrip) {
 }
 
 TEST_F(BlockOrder, NullIdsAreDroppedAndNewerVersionsAnswer301) {
-  struct Case { Adesk::Int16 version; Acad::ErrorStatus status; AcDbObjectIdArray top; };
+  struct Case {
+    Adesk::Int16 version;
+    Acad::ErrorStatus status;
+    AcDbObjectIdArray top;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {401, Acad::eOk, {lines[0]}},
-         {400, Acad::eOk, {lines[0]}},
-         {402, Acad::eMakeMeProxy, {lines[3]}},  // left as it was
+           {401, Acad::eOk, {lines[0]}},
+           {400, Acad::eOk, {lines[0]}},
+           {402, Acad::eMakeMeProxy, {lines[3]}},  // left as it was
        }) {
     AcdbPxaBlkOrdFlt filter;
     RecordingDwgFiler written(&db);
@@ -293,7 +305,8 @@ TEST_F(BlockOrder, OrderSurvivesTheDrawingFile) {
     f.moveToTop(lines[0]);
     f.moveToBottom(lines[2]);
   });
-  const auto dir = std::filesystem::temp_directory_path() / ("pxa_block_order_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("pxa_block_order_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto file = (dir / "ordered.dwg").wstring();
   ASSERT_EQ(db.saveAs(file.c_str()), Acad::eOk);

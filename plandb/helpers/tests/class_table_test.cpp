@@ -1,20 +1,19 @@
 #include "plandb/helpers/class_table.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "host/rx/rxdict.h"
 
 // Test classes live outside the unnamed namespace: their unused rxInit would warn there.
 class TestShape : public AcRxObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestShape);
 };
 PXA_RX_DEFINE_MEMBERS(TestShape, AcRxObject, 0, 0, 0, nullptr, nullptr)
 
 class TestRing : public TestShape {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestRing);
 };
 PXA_RX_DEFINE_MEMBERS(TestRing, TestShape, 0, 0, 0, nullptr, nullptr)
@@ -22,11 +21,11 @@ PXA_RX_DEFINE_MEMBERS(TestRing, TestShape, 0, 0, 0, nullptr, nullptr)
 namespace {
 
 const plandb::ClassRow kRows[] = {
-    {L"TestShape", L"AcRxObject", L"T_SHAPE", L"PLANDB", plandb::kProxyAllowed,
-     &TestShape::gpDesc, pxaRxPseudoConstructor<TestShape>()},
+    {L"TestShape", L"AcRxObject", L"T_SHAPE", L"PLANDB", plandb::kProxyAllowed, &TestShape::gpDesc,
+     pxaRxPseudoConstructor<TestShape>()},
     {L"TestAbsent", L"AcRxObject", L"T_ABSENT", L"PLANDB", plandb::kProxyAllowed, nullptr, nullptr},
-    {L"TestRing", L"TestShape", L"T_RING", L"PXAXGOBJ", plandb::kProxyNone,
-     &TestRing::gpDesc, pxaRxPseudoConstructor<TestRing>()},
+    {L"TestRing", L"TestShape", L"T_RING", L"PXAXGOBJ", plandb::kProxyNone, &TestRing::gpDesc,
+     pxaRxPseudoConstructor<TestRing>()},
 };
 
 std::wstring gAbortMessage;

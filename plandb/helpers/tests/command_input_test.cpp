@@ -1,20 +1,19 @@
 #include "plandb/helpers/command_input.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/ed/view.h"
-#include "host/rx/print.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
+#include "host/ed/view.h"
+#include "host/rx/print.h"
 
 namespace {
 
 class CommandInput : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { pxaResetSysVars(); }
   void TearDown() override { pxaResetSysVars(); }
 };
@@ -29,11 +28,11 @@ struct PromptCase {
 
 TEST_F(CommandInput, RealPromptsWithAndWithoutDefault) {
   for (const PromptCase& c : std::initializer_list<PromptCase>{
-         {L"", 0, 1, 3.5, L"\n输入字体高度<3.50>:"},
-         {L"*cancel*", 0, 0, 7, L"\n输入字体高度<3.50>:"},
-         {L"", 1, 0, 7, L"\n输入字体高度:"},
-         {L"2.25", 1, 1, 2.25, L"\n输入字体高度:"},
-         {L"-4", 0, 1, -4, L"\n输入字体高度<3.50>:"},
+           {L"", 0, 1, 3.5, L"\n输入字体高度<3.50>:"},
+           {L"*cancel*", 0, 0, 7, L"\n输入字体高度<3.50>:"},
+           {L"", 1, 0, 7, L"\n输入字体高度:"},
+           {L"2.25", 1, 1, 2.25, L"\n输入字体高度:"},
+           {L"-4", 0, 1, -4, L"\n输入字体高度<3.50>:"},
        }) {
     ScriptedAnswers answers{c.answer};
     CapturedOutput out;
@@ -62,18 +61,25 @@ TEST_F(CommandInput, AKeywordTheCallerAllowedGivesNoValue) {
 }
 
 TEST_F(CommandInput, DistanceModesAndNegativeAnswers) {
-  struct Case { int mode; const wchar_t* answer; int result; double value; bool refused; const wchar_t* prompt; };
+  struct Case {
+    int mode;
+    const wchar_t* answer;
+    int result;
+    double value;
+    bool refused;
+    const wchar_t* prompt;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {0, L"-2", 0, 7, true, L"\n间距<5.00>:"},
-         {0, L"0", 1, 0, false, L"\n间距<5.00>:"},
-         {0, L"", 1, 5, false, L"\n间距<5.00>:"},
-         {0, L"*cancel*", 0, 7, false, L"\n间距<5.00>:"},
-         {2, L"-2", 1, -2, false, L"\n间距<5.00>:"},
-         {2, L"", 1, 5, false, L"\n间距<5.00>:"},
-         {1, L"", 0, 7, false, L"\n间距:"},
-         {1, L"-2", 0, 7, true, L"\n间距:"},
-         {1, L"4.5", 1, 4.5, false, L"\n间距:"},
-         {0, L"0,0", 1, 10, false, L"\n间距<5.00>:"},  // shown by two points; the second is asked
+           {0, L"-2", 0, 7, true, L"\n间距<5.00>:"},
+           {0, L"0", 1, 0, false, L"\n间距<5.00>:"},
+           {0, L"", 1, 5, false, L"\n间距<5.00>:"},
+           {0, L"*cancel*", 0, 7, false, L"\n间距<5.00>:"},
+           {2, L"-2", 1, -2, false, L"\n间距<5.00>:"},
+           {2, L"", 1, 5, false, L"\n间距<5.00>:"},
+           {1, L"", 0, 7, false, L"\n间距:"},
+           {1, L"-2", 0, 7, true, L"\n间距:"},
+           {1, L"4.5", 1, 4.5, false, L"\n间距:"},
+           {0, L"0,0", 1, 10, false, L"\n间距<5.00>:"},  // shown by two points; the second is asked
        }) {
     ScriptedAnswers answers{c.answer, L"6,8"};
     CapturedOutput out;
@@ -118,12 +124,17 @@ TEST_F(CommandInput, IntegerPointAndTextPrompts) {
     EXPECT_EQ(pt[0], 5);
     EXPECT_EQ(pt[1], 6);
   }
-  struct Case { const wchar_t* answer; int noDefault; int result; const wchar_t* text; };
+  struct Case {
+    const wchar_t* answer;
+    int noDefault;
+    int result;
+    const wchar_t* text;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"", 0, 1, L"A1"},
-         {L"B 2 c", 0, 1, L"B 2 c"},  // blanks are kept
-         {L"", 1, 0, L"untouched"},
-         {L"*cancel*", 0, 0, L"untouched"},
+           {L"", 0, 1, L"A1"},
+           {L"B 2 c", 0, 1, L"B 2 c"},  // blanks are kept
+           {L"", 1, 0, L"untouched"},
+           {L"*cancel*", 0, 0, L"untouched"},
        }) {
     ScriptedAnswers answers{c.answer};
     CapturedOutput out;
@@ -135,9 +146,12 @@ TEST_F(CommandInput, IntegerPointAndTextPrompts) {
 }
 
 TEST_F(CommandInput, YesNoIsOneOnlyForY) {
-  struct Case { const wchar_t* answer; int result; };
-  for (const Case& c : std::initializer_list<Case>{
-         {L"Y", 1}, {L"y", 1}, {L"N", 0}, {L"", 0}, {L"*cancel*", 0}}) {
+  struct Case {
+    const wchar_t* answer;
+    int result;
+  };
+  for (const Case& c :
+       std::initializer_list<Case>{{L"Y", 1}, {L"y", 1}, {L"N", 0}, {L"", 0}, {L"*cancel*", 0}}) {
     ScriptedAnswers answers{c.answer};
     CapturedOutput out;
     EXPECT_EQ(M_GetYesNo(L"\n是否继续?[Y/N]", 0), c.result) << c.answer;

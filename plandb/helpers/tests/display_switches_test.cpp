@@ -1,18 +1,22 @@
-#include "plandb/helpers/drawing_settings.h"
-
 #include <gtest/gtest.h>
+
+#include "plandb/helpers/drawing_settings.h"
 
 namespace {
 
 // The switches are process-wide: this test alone touches them, starting from their first values.
 TEST(DisplaySwitches, StartValuesStoreAndRead) {
   using Flag = int (*)(int, int&);
-  struct Case { const char* name; Flag flag; int initial; };
+  struct Case {
+    const char* name;
+    Flag flag;
+    int initial;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"green line", &M_GetViewGreenLineFlg, 0},
-         {"building windows", &M_GetViewBudWinFlg, 1},
-         {"window lines", &M_GetViewBudLineWinFlg, 0},
-         {"highlight", &M_GetHighlightFlg, 0},
+           {"green line", &M_GetViewGreenLineFlg, 0},
+           {"building windows", &M_GetViewBudWinFlg, 1},
+           {"window lines", &M_GetViewBudLineWinFlg, 0},
+           {"highlight", &M_GetHighlightFlg, 0},
        }) {
     int v = -1;
     EXPECT_EQ(c.flag(0, v), 1) << c.name;

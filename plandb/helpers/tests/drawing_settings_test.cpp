@@ -37,19 +37,25 @@ TEST(DrawingSettings, ANewDrawingAnswersTheDefaults) {
 }
 
 TEST(DrawingSettings, StoredTextsReadBack) {
-  struct Case { const wchar_t* key; const wchar_t* stored; int scale; double height; int units; };
+  struct Case {
+    const wchar_t* key;
+    const wchar_t* stored;
+    int scale;
+    double height;
+    int units;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"图纸比例", L"1:500", 500, 3.5, -9},
-         {L"图纸比例", L"1000", 1000, 3.5, -9},   // loses "10" and reads 0
-         {L"图纸比例", L"25000", 1000, 3.5, -9},
-         {L"图纸比例", L"", 1000, 3.5, -9},
-         {L"图纸比例", L"1: 2000", 2000, 3.5, -9},
-         {L"字体高度", L"5.00", 1000, 5, -9},
-         {L"字体高度", L"0", 1000, 3.5, -9},
-         {L"字体高度", L"高", 1000, 3.5, -9},
-         {L"绘图单位", L"毫米", 1000, 3.5, 1000},
-         {L"绘图单位", L"米", 1000, 3.5, 1},
-         {L"绘图单位", L"", 1000, 3.5, 1},
+           {L"图纸比例", L"1:500", 500, 3.5, -9},
+           {L"图纸比例", L"1000", 1000, 3.5, -9},  // loses "10" and reads 0
+           {L"图纸比例", L"25000", 1000, 3.5, -9},
+           {L"图纸比例", L"", 1000, 3.5, -9},
+           {L"图纸比例", L"1: 2000", 2000, 3.5, -9},
+           {L"字体高度", L"5.00", 1000, 5, -9},
+           {L"字体高度", L"0", 1000, 3.5, -9},
+           {L"字体高度", L"高", 1000, 3.5, -9},
+           {L"绘图单位", L"毫米", 1000, 3.5, 1000},
+           {L"绘图单位", L"米", 1000, 3.5, 1},
+           {L"绘图单位", L"", 1000, 3.5, 1},
        }) {
     TestDrawing drawing;
     EXPECT_EQ(M_SetXrecord(c.key, c.stored), 1);
@@ -113,12 +119,16 @@ TEST(DrawingSettings, WithoutAWorkingDatabaseNothingIsStored) {
 TEST(DrawingSettings, TextSizeAskedOnTheCommandLine) {
   TestDrawing drawing;
   drawing.db.setTextsize(2.5);
-  struct Case { const wchar_t* answer; int result; double height, textsize; };
+  struct Case {
+    const wchar_t* answer;
+    int result;
+    double height, textsize;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"", 1, 2.5, 2.5},
-         {L"4", 1, 4, 4},
-         {L"*cancel*", 0, -1, 4},
-         {L"-3", 0, -1, 4},
+           {L"", 1, 2.5, 2.5},
+           {L"4", 1, 4, 4},
+           {L"*cancel*", 0, -1, 4},
+           {L"-3", 0, -1, 4},
        }) {
     ScriptedAnswers answers{c.answer};
     double height = -1;

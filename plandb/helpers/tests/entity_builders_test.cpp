@@ -1,21 +1,19 @@
 // Building common entities on a layer, block names and selection sets to ids.
-#include "plandb/helpers/entity_creation.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
-#include "host/db/opened.h"
 #include "host/db/objectiterator.h"
+#include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/polyline3d.h"
 #include "host/db/text.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
+#include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_drawing.h"
 
@@ -31,7 +29,7 @@ void expectNear(const AcGePoint3d& a, const AcGePoint3d& b) {
 
 // A drawing with the layer "道路", and a UCS turned 90 degrees about Z.
 class EntityBuilders : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     pxaResetSysVars();
     M_MakeLayer(L"道路", 3, false);
@@ -86,9 +84,12 @@ TEST_F(EntityBuilders, TextIsCentredOnTheWorldPointOfTheUcsPosition) {
 
 TEST_F(EntityBuilders, LineAndCircleKeepTheCurrentLayerForAnEmptyOrUnknownName) {
   turnUcs();
-  struct Case { const wchar_t* layer; const wchar_t* expected; };
-  for (const Case& c : std::initializer_list<Case>{
-         {L"道路", L"道路"}, {L"", L"0"}, {L"没有", L"0"}}) {
+  struct Case {
+    const wchar_t* layer;
+    const wchar_t* expected;
+  };
+  for (const Case& c :
+       std::initializer_list<Case>{{L"道路", L"道路"}, {L"", L"0"}, {L"没有", L"0"}}) {
     const ads_point from = {1, 0, 0}, to = {1, 2, 0};
     ads_name line = {0, 0}, circle = {0, 0};
     ASSERT_EQ(M_MakLine(from, to, c.layer, line), 1);
@@ -115,7 +116,10 @@ TEST_F(EntityBuilders, LineAndCircleKeepTheCurrentLayerForAnEmptyOrUnknownName) 
 TEST_F(EntityBuilders, ArcPolylineSpansTheIncludedAngleAndClosesOnlyForOne) {
   AcCmColor red;
   red.setColorIndex(1);
-  struct Case { int closed; bool isClosed; };
+  struct Case {
+    int closed;
+    bool isClosed;
+  };
   for (const Case& c : std::initializer_list<Case>{{1, true}, {0, false}, {2, false}}) {
     ads_name name = {0, 0};
     ASSERT_EQ(M_MakeArcPline(L"道路", red, {0, 0, 5}, {10, 0, 5}, kPi, 0.5, c.closed, name), 1);
@@ -146,7 +150,8 @@ TEST_F(EntityBuilders, PlanPolylinesNeedTwoPointsAndTheTriangleRepeatsItsFirstPo
   EXPECT_EQ(M_Make2dPline(L"道路", AcGePoint3dArray{}), 0);
   EXPECT_TRUE(modelSpace().empty());
 
-  ASSERT_EQ(M_Make2dPline(L"道路", AcGePoint3d(0, 0, 4), AcGePoint3d(3, 0, 4), AcGePoint3d(0, 4, 4)), 1);
+  ASSERT_EQ(
+      M_Make2dPline(L"道路", AcGePoint3d(0, 0, 4), AcGePoint3d(3, 0, 4), AcGePoint3d(0, 4, 4)), 1);
   ASSERT_EQ(modelSpace().size(), 1u);
   Opened<AcDbPolyline> pline(modelSpace().front(), AcDb::kForRead);
   ASSERT_EQ(pline->numVerts(), 4u);

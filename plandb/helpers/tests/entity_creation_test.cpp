@@ -9,15 +9,19 @@
 namespace {
 
 class EntityCreation : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { registerTestEntities(); }
   TestDrawing drawing;
 };
 
 TEST_F(EntityCreation, AppendChoosesTheSpaceByTilemodeAndViewport) {
-  struct Case { bool tilemode; short cvport; bool paper; };
+  struct Case {
+    bool tilemode;
+    short cvport;
+    bool paper;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {false, 1, true}, {false, 2, false}, {true, 1, false}, {true, 3, false}}) {
+           {false, 1, true}, {false, 2, false}, {true, 1, false}, {true, 3, false}}) {
     drawing.db.setTilemode(c.tilemode);
     drawing.db.setCvport(c.cvport);
     auto* mark = new PlandbTestMark;
@@ -78,7 +82,7 @@ TEST_F(EntityCreation, WithoutADrawingNothingIsAppended) {
 }
 
 TEST_F(EntityCreation, DeleteChecksTheClassIgnoringCase) {
-  auto append = [] (AcDbEntity* e) {
+  auto append = [](AcDbEntity* e) {
     AcDbObjectId id;
     M_Append(e, id);
     e->close();

@@ -6,10 +6,10 @@
 #include "host/db/opened.h"
 #include "host/ed/grread.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
+#include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/test_drawing.h"
@@ -18,7 +18,7 @@ namespace {
 
 // Two lines in model space and a selection set of both.
 class Interaction : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     pxaResetSysVars();
     pxaClearTemporaryVectors();
@@ -52,11 +52,16 @@ protected:
 };
 
 TEST_F(Interaction, DragMovesOnAPointAndErasesOnlyWhenAskedAfterACancel) {
-  struct Case { const wchar_t* answer; int erase; int result; bool moved, erased; };
+  struct Case {
+    const wchar_t* answer;
+    int erase;
+    int result;
+    bool moved, erased;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"10,5", 1, RTNORM, true, false},
-         {L"*cancel*", 0, RTCAN, false, false},
-         {L"*cancel*", 1, RTCAN, false, true},
+           {L"10,5", 1, RTNORM, true, false},
+           {L"*cancel*", 0, RTCAN, false, false},
+           {L"*cancel*", 1, RTCAN, false, true},
        }) {
     SCOPED_TRACE(c.answer);
     const AcGePoint3d before = startOf(lines[0]);
@@ -142,14 +147,31 @@ TEST_F(Interaction, ClearingTheCommandLineCancelsThePromptThatAsksNext) {
 namespace {
 
 TEST(WindowPlacement, AtTheViewsCornerKeptWithinFrameAndScreen) {
-  struct Case { CRect view, frame; int screenWidth, screenHeight, width, height; CRect placed; };
+  struct Case {
+    CRect view, frame;
+    int screenWidth, screenHeight, width, height;
+    CRect placed;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {{100, 80, 900, 700}, {0, 0, 1000, 760}, 1920, 1080, 300, 200, {100, 80, 400, 280}},
-         {{100, 80, 900, 700}, {0, 0, 1000, 760}, 1920, 1080, 950, 200, {50, 80, 1000, 280}},   // frame edge
-         {{100, 80, 900, 700}, {0, 0, 2000, 1200}, 1280, 1024, 1250, 1000, {30, 24, 1280, 1024}},  // screen edge
-         {{-20, -5, 900, 700}, {-30, -30, 1000, 760}, 1920, 1080, 300, 200, {0, 0, 300, 200}},
+           {{100, 80, 900, 700}, {0, 0, 1000, 760}, 1920, 1080, 300, 200, {100, 80, 400, 280}},
+           {{100, 80, 900, 700},
+            {0, 0, 1000, 760},
+            1920,
+            1080,
+            950,
+            200,
+            {50, 80, 1000, 280}},  // frame edge
+           {{100, 80, 900, 700},
+            {0, 0, 2000, 1200},
+            1280,
+            1024,
+            1250,
+            1000,
+            {30, 24, 1280, 1024}},  // screen edge
+           {{-20, -5, 900, 700}, {-30, -30, 1000, 760}, 1920, 1080, 300, 200, {0, 0, 300, 200}},
        }) {
-    const CRect r = plandb::placeBesideView(c.view, c.frame, c.screenWidth, c.screenHeight, c.width, c.height);
+    const CRect r =
+        plandb::placeBesideView(c.view, c.frame, c.screenWidth, c.screenHeight, c.width, c.height);
     EXPECT_EQ(r.left, c.placed.left) << c.width;
     EXPECT_EQ(r.top, c.placed.top) << c.width;
     EXPECT_EQ(r.right, c.placed.right) << c.width;

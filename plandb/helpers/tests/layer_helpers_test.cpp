@@ -41,7 +41,7 @@ AcCmColor layerColour(AcDbDatabase& db, const wchar_t* name) {
 }
 
 class LayerHelpers : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     registerTestEntities();
     dist.write(L"data/Code2011/layerParm.dat",
@@ -86,14 +86,19 @@ TEST_F(LayerHelpers, AnExistingLayerKeepsItsColour) {
 }
 
 TEST_F(LayerHelpers, MakeLayer) {
-  struct Case { const wchar_t* name; unsigned long colour; bool locked; int result; };
+  struct Case {
+    const wchar_t* name;
+    unsigned long colour;
+    bool locked;
+    int result;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"RED", 0xC2FF0000, false, 1},
-         {L"ONE", 1, true, 1},
-         {L"", 1, false, 0},
-         {L"RED", 2, false, 0},   // exists
-         {L"0", 2, false, 0},
-         {L"A<B", 2, false, 0},   // the host refuses the name
+           {L"RED", 0xC2FF0000, false, 1},
+           {L"ONE", 1, true, 1},
+           {L"", 1, false, 0},
+           {L"RED", 2, false, 0},  // exists
+           {L"0", 2, false, 0},
+           {L"A<B", 2, false, 0},  // the host refuses the name
        }) {
     EXPECT_EQ(M_MakeLayer(c.name, c.colour, c.locked), c.result) << c.name;
   }
@@ -103,7 +108,7 @@ TEST_F(LayerHelpers, MakeLayer) {
   Opened<AcDbLayerTableRecord> one(layerId(drawing.db, L"ONE"), AcDb::kForRead);
   EXPECT_TRUE(one->isLocked());
   EXPECT_EQ(one->linetypeObjectId(), drawing.db.continuousLinetype());  // the drawing's default
-  EXPECT_EQ(drawing.db.clayer(), drawing.db.layerZero());  // never made current
+  EXPECT_EQ(drawing.db.clayer(), drawing.db.layerZero());               // never made current
 }
 
 TEST_F(LayerHelpers, LinetypeOnALayer) {

@@ -32,14 +32,20 @@ Lookup forward(const wchar_t* key) {
 TEST(LayerTable, ForwardLookupByKey) {
   TestDist dist;
   dist.write(kLayerFile2011, standardTable());
-  struct Case { const wchar_t* key; int result; const wchar_t* layer; const wchar_t* linetype; unsigned long colour; };
+  struct Case {
+    const wchar_t* key;
+    int result;
+    const wchar_t* layer;
+    const wchar_t* linetype;
+    unsigned long colour;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"KZ-KZB", 1, L"控制指标", L"CONTINUOUS", 3},   // the first of two rows
-         {L"kz-kzb", 1, L"控制指标", L"CONTINUOUS", 3},   // case does not count
-         {L"HX-BACK", 1, L"后退线", L"DASHED", 0xC2FF0000},
-         {L"YL-r2", 1, L"二类居住", L"", 0xC2FFFF00},
-         {L"DL-FZX", 0, L"DL-FZX", L"CONTINUOUS", 7},     // missing: the defaults
-         {L"", 0, L"", L"CONTINUOUS", 7},
+           {L"KZ-KZB", 1, L"控制指标", L"CONTINUOUS", 3},  // the first of two rows
+           {L"kz-kzb", 1, L"控制指标", L"CONTINUOUS", 3},  // case does not count
+           {L"HX-BACK", 1, L"后退线", L"DASHED", 0xC2FF0000},
+           {L"YL-r2", 1, L"二类居住", L"", 0xC2FFFF00},
+           {L"DL-FZX", 0, L"DL-FZX", L"CONTINUOUS", 7},  // missing: the defaults
+           {L"", 0, L"", L"CONTINUOUS", 7},
        }) {
     const Lookup l = forward(c.key);
     EXPECT_EQ(l.result, c.result) << c.key;
@@ -87,16 +93,32 @@ TEST(LayerTable, TheTableIsReadOnceItHoldsRows) {
 }
 
 TEST(LayerTable, ReadingFilesOfEveryShape) {
-  struct Case { const char* name; std::vector<std::uint8_t> bytes; int result; int rows; };
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int result;
+    int rows;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {"two rows", ArchiveBytes().int32(2).row(L"A", L"a", L"", 1).row(L"B", L"b", L"X", 2).bytes(), 1, 2},
-         {"no rows", ArchiveBytes().int32(0).bytes(), 0, 0},
-         {"empty file", {}, 0, 0},
-         {"ends inside the second row",
-          ArchiveBytes().int32(2).row(L"A", L"a", L"", 1).row(L"B", L"b", L"X", 2).truncate(2).bytes(), 1, 1},
-         {"count beyond the rows", ArchiveBytes().int32(1000000).row(L"A", L"a", L"", 1).bytes(), 1, 1},
-         {"negative count", ArchiveBytes().int32(0xFFFFFFFF).row(L"A", L"a", L"", 1).bytes(), 0, 0},
-         {"8-bit strings", ArchiveBytes().int32(1).ansi("YD-R").ansi("\xBE\xD3\xD7\xA1").ansi("").int32(4).bytes(), 1, 1},
+           {"two rows",
+            ArchiveBytes().int32(2).row(L"A", L"a", L"", 1).row(L"B", L"b", L"X", 2).bytes(), 1, 2},
+           {"no rows", ArchiveBytes().int32(0).bytes(), 0, 0},
+           {"empty file", {}, 0, 0},
+           {"ends inside the second row",
+            ArchiveBytes()
+                .int32(2)
+                .row(L"A", L"a", L"", 1)
+                .row(L"B", L"b", L"X", 2)
+                .truncate(2)
+                .bytes(),
+            1, 1},
+           {"count beyond the rows", ArchiveBytes().int32(1000000).row(L"A", L"a", L"", 1).bytes(),
+            1, 1},
+           {"negative count", ArchiveBytes().int32(0xFFFFFFFF).row(L"A", L"a", L"", 1).bytes(), 0,
+            0},
+           {"8-bit strings",
+            ArchiveBytes().int32(1).ansi("YD-R").ansi("\xBE\xD3\xD7\xA1").ansi("").int32(4).bytes(),
+            1, 1},
        }) {
     TestDist dist;
     dist.write(kLayerFile2011, c.bytes);
@@ -106,9 +128,7 @@ TEST(LayerTable, ReadingFilesOfEveryShape) {
     EXPECT_EQ(M_ReadLayFile(rows, colours), c.result) << c.name;
     EXPECT_EQ(rows.GetSize(), 3 * c.rows) << c.name;
     EXPECT_EQ(colours.GetSize(), c.rows) << c.name;
-    if (std::string(c.name) == "8-bit strings") {
-      EXPECT_EQ(rows[1], L"居住");
-    }
+    if (std::string(c.name) == "8-bit strings") { EXPECT_EQ(rows[1], L"居住"); }
   }
 }
 

@@ -1,7 +1,6 @@
 #include "plandb/helpers/points.h"
 
 #include <gtest/gtest.h>
-
 #include <numbers>
 
 #include "host/ed/sysvars.h"
@@ -11,13 +10,16 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 TEST(Points, AngleIsInZeroToTwoPiAndIgnoresZ) {
-  struct Case { AcGePoint3d a, b; double angle; };
+  struct Case {
+    AcGePoint3d a, b;
+    double angle;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {{0, 0, 0}, {0, -1, 0}, 3 * kPi / 2},
-         {{0, 0, 0}, {1, 1, 100}, kPi / 4},
-         {{5, 5, 0}, {4, 5, 0}, kPi},
-         {{0, 0, 0}, {1, -1e-12, 0}, 2 * kPi - 1e-12},
-         {{2, 2, 0}, {2, 2, 9}, 0},
+           {{0, 0, 0}, {0, -1, 0}, 3 * kPi / 2},
+           {{0, 0, 0}, {1, 1, 100}, kPi / 4},
+           {{5, 5, 0}, {4, 5, 0}, kPi},
+           {{0, 0, 0}, {1, -1e-12, 0}, 2 * kPi - 1e-12},
+           {{2, 2, 0}, {2, 2, 9}, 0},
        }) {
     EXPECT_NEAR(M_Angle(c.a, c.b), c.angle, 1e-12);
     EXPECT_NEAR(M_Angle(c.a.convert2d(), c.b.convert2d()), c.angle, 1e-12);
@@ -38,21 +40,26 @@ TEST(Points, PolarKeepsTheOriginsHeight) {
 
 TEST(Points, IntersectionOfLinesAndSegments) {
   const AcGePoint3d untouched(7, 7, 7);
-  struct Case { AcGePoint3d a, b, c, d; int segments, found; AcGePoint3d at; };
+  struct Case {
+    AcGePoint3d a, b, c, d;
+    int segments, found;
+    AcGePoint3d at;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {{0, 0, 0}, {1, 0, 0}, {2, -1, 0}, {2, 1, 0}, 1, 0, untouched},
-         {{0, 0, 0}, {1, 0, 0}, {2, -1, 0}, {2, 1, 0}, 0, 1, {2, 0, 0}},
-         {{0, 0, 3}, {2, 2, 3}, {0, 2, -4}, {2, 0, -4}, 1, 1, {1, 1, 0}},  // heights dropped
-         {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, 1, 1, {1, 0, 0}},     // meeting at an end
-         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, 0, 0, untouched},     // parallel
-         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, 0, 0, untouched},     // collinear
+           {{0, 0, 0}, {1, 0, 0}, {2, -1, 0}, {2, 1, 0}, 1, 0, untouched},
+           {{0, 0, 0}, {1, 0, 0}, {2, -1, 0}, {2, 1, 0}, 0, 1, {2, 0, 0}},
+           {{0, 0, 3}, {2, 2, 3}, {0, 2, -4}, {2, 0, -4}, 1, 1, {1, 1, 0}},  // heights dropped
+           {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, 1, 1, {1, 0, 0}},    // meeting at an end
+           {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, 0, 0, untouched},    // parallel
+           {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, 0, 0, untouched},    // collinear
        }) {
     AcGePoint3d r = untouched;
     EXPECT_EQ(M_Inters(c.a, c.b, c.c, c.d, c.segments, r), c.found);
     EXPECT_TRUE(r.isEqualTo(c.at, AcGeTol(1e-9, 1e-9))) << r.x << ',' << r.y << ',' << r.z;
     AcGePoint2d r2(7, 7);
     EXPECT_EQ(M_Inters(c.a.convert2d(), c.b.convert2d(), c.c.convert2d(), c.d.convert2d(),
-                       c.segments, r2), c.found);
+                       c.segments, r2),
+              c.found);
     EXPECT_NEAR(r2.x, c.at.x, 1e-9);
     EXPECT_NEAR(r2.y, c.at.y, 1e-9);
   }
@@ -67,13 +74,16 @@ TEST(Points, SideOfALine) {
 }
 
 TEST(Points, NormalFollowsTheRightHandRule) {
-  struct Case { AcGePoint3d a, b, c; AcGeVector3d n; };
+  struct Case {
+    AcGePoint3d a, b, c;
+    AcGeVector3d n;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1}},
-         {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, -1}},
-         {{0, 0, 0}, {0, 5, 0}, {0, 5, 5}, {1, 0, 0}},
-         {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 0, 0}},
-         {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {0, 0, 0}},
+           {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1}},
+           {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+           {{0, 0, 0}, {0, 5, 0}, {0, 5, 5}, {1, 0, 0}},
+           {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 0, 0}},
+           {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {0, 0, 0}},
        }) {
     const AcGeVector3d n = M_GetNormal(c.a, c.b, c.c);
     EXPECT_NEAR(n.x, c.n.x, 1e-12);
@@ -103,7 +113,7 @@ void setUcs(const ads_point origin, const ads_point xDir, const ads_point yDir) 
 }
 
 class RotatedUcs : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { pxaResetSysVars(); }
   void TearDown() override { pxaResetSysVars(); }
 };
@@ -137,12 +147,15 @@ TEST_F(RotatedUcs, WorldAndCommandLinePointsConvertBothWays) {
 TEST_F(RotatedUcs, AMovedAndTurnedUcs) {
   const ads_point origin = {100, 200, 10}, x = {0, 1, 0}, y = {-1, 0, 0};
   setUcs(origin, x, y);
-  struct Case { int from, to; ads_point in, out; };
+  struct Case {
+    int from, to;
+    ads_point in, out;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {1, 0, {1, 2, 3}, {98, 201, 13}},
-         {0, 1, {98, 201, 13}, {1, 2, 3}},
-         {0, 0, {4, 5, 6}, {4, 5, 6}},
-         {1, 1, {4, 5, 6}, {4, 5, 6}},
+           {1, 0, {1, 2, 3}, {98, 201, 13}},
+           {0, 1, {98, 201, 13}, {1, 2, 3}},
+           {0, 0, {4, 5, 6}, {4, 5, 6}},
+           {1, 1, {4, 5, 6}, {4, 5, 6}},
        }) {
     ads_point r = {0, 0, 0};
     M_Trans(c.in, c.from, c.to, r);

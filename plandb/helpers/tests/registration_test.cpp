@@ -1,11 +1,10 @@
 #include "plandb/helpers/registration.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "plandb/helpers/tests/test_registry.h"
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -22,15 +21,18 @@ TEST(Registration, VersionIsFixed) {
 
 TEST(Registration, VersionCheckAcceptsOnlySixAndSix) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Case { double module, enabler; int result; };
+  struct Case {
+    double module, enabler;
+    int result;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {6.0, 6.0, 1},
-         {6.0, 5.9, 0},
-         {6.01, 6.0, 0},
-         {5.0, 5.0, 0},
-         {nan, 6.0, 0},
-         {6.0, nan, 0},
-         {std::nextafter(6.0, 7.0), 6.0, 0},
+           {6.0, 6.0, 1},
+           {6.0, 5.9, 0},
+           {6.01, 6.0, 0},
+           {5.0, 5.0, 0},
+           {nan, 6.0, 0},
+           {6.0, nan, 0},
+           {std::nextafter(6.0, 7.0), 6.0, 0},
        }) {
     EXPECT_EQ(M_CheckPxaVer(c.module, c.enabler), c.result) << c.module << ' ' << c.enabler;
   }

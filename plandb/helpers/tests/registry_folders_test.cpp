@@ -9,15 +9,20 @@
 namespace {
 
 TEST(RegistryFolders, InstallationAndDataFoldersFollowTheRegistry) {
-  struct Case { const wchar_t* pxadir; const wchar_t* codeType; const wchar_t* installation; const wchar_t* data; };
+  struct Case {
+    const wchar_t* pxadir;
+    const wchar_t* codeType;
+    const wchar_t* installation;
+    const wchar_t* data;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"D:\\Sys\\", nullptr, L"D:/Sys/", L"D:/Sys/data/Code2011/"},
-         {L"D:\\Sys", nullptr, L"D:/Sys/", L"D:/Sys/data/Code2011/"},
-         {L"/opt/pxa", L"1", L"/opt/pxa/", L"/opt/pxa/data/Code1990/"},
-         {L"/opt/pxa/", L"2", L"/opt/pxa/", L"/opt/pxa/data/Village/"},
-         {L"/opt/pxa/", L"2 villages", L"/opt/pxa/", L"/opt/pxa/data/Village/"},
-         {L"/opt/pxa", L"3", L"/opt/pxa/", L"/opt/pxa/data/Code2011/"},
-         {L"/opt/pxa", L"abc", L"/opt/pxa/", L"/opt/pxa/data/Code2011/"},
+           {L"D:\\Sys\\", nullptr, L"D:/Sys/", L"D:/Sys/data/Code2011/"},
+           {L"D:\\Sys", nullptr, L"D:/Sys/", L"D:/Sys/data/Code2011/"},
+           {L"/opt/pxa", L"1", L"/opt/pxa/", L"/opt/pxa/data/Code1990/"},
+           {L"/opt/pxa/", L"2", L"/opt/pxa/", L"/opt/pxa/data/Village/"},
+           {L"/opt/pxa/", L"2 villages", L"/opt/pxa/", L"/opt/pxa/data/Village/"},
+           {L"/opt/pxa", L"3", L"/opt/pxa/", L"/opt/pxa/data/Code2011/"},
+           {L"/opt/pxa", L"abc", L"/opt/pxa/", L"/opt/pxa/data/Code2011/"},
        }) {
     TestRegistry registry;
     registry.set(L"PxaDir", c.pxadir);  // value names compare without regard to case
@@ -66,9 +71,12 @@ TEST(RegistryFolders, InstallationFolderIsReadOnceButCodeTypeEveryTime) {
 }
 
 TEST(RegistryFolders, SunlightFactorIsCachedAndDefaultsToOnePointTwo) {
-  struct Case { const wchar_t* stored; double factor; };
+  struct Case {
+    const wchar_t* stored;
+    double factor;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {nullptr, 1.2}, {L"-1", 1.2}, {L"0", 1.2}, {L"x", 1.2}, {L"1.35", 1.35}}) {
+           {nullptr, 1.2}, {L"-1", 1.2}, {L"0", 1.2}, {L"x", 1.2}, {L"1.35", 1.35}}) {
     TestRegistry registry;
     if (c.stored) registry.set(L"sundist", c.stored);
     double f = 0;
@@ -98,7 +106,9 @@ TEST(RegistryFolders, ProductKeyValuesAndSubkeys) {
   EXPECT_EQ(value, L"untouched");
   EXPECT_EQ(M_GetPxaReg(L"Dialogs\\Land", L"Width", value), 1);
   EXPECT_EQ(value, L"12");
-  EXPECT_EQ(M_GetRegStr(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6\\Dialogs\\Land", L"width", value), 1);
+  EXPECT_EQ(
+      M_GetRegStr(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6\\Dialogs\\Land", L"width", value),
+      1);
 
   EXPECT_EQ(M_SetPxaReg(L"LastPath", L"/x"), 1);  // the key exists now
   EXPECT_EQ(M_GetPxaReg(L"LastPath", value), 1);
@@ -124,15 +134,20 @@ TEST(FilePath, FilesFoundByTheHostsSearch) {
 }
 
 TEST(FilePath, PartsOfAPath) {
-  struct Case { const wchar_t* path; const wchar_t* name; const wchar_t* ext; const wchar_t* title; };
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* name;
+    const wchar_t* ext;
+    const wchar_t* title;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"c:\\x\\plan.v1.dwg", L"plan.v1.dwg", L"dwg", L"plan.v1"},
-         {L"a.b\\c", L"c", L"b\\c", L"c"},
-         {L"c:\\x\\name", L"name", L"", L"name"},
-         {L"plan.dwg", L"plan.dwg", L"dwg", L"plan"},
-         {L"data/Code2011/layerParm.dat", L"layerParm.dat", L"dat", L"layerParm"},
-         {L"dir/", L"", L"", L""},
-         {L"", L"", L"", L""},
+           {L"c:\\x\\plan.v1.dwg", L"plan.v1.dwg", L"dwg", L"plan.v1"},
+           {L"a.b\\c", L"c", L"b\\c", L"c"},
+           {L"c:\\x\\name", L"name", L"", L"name"},
+           {L"plan.dwg", L"plan.dwg", L"dwg", L"plan"},
+           {L"data/Code2011/layerParm.dat", L"layerParm.dat", L"dat", L"layerParm"},
+           {L"dir/", L"", L"", L""},
+           {L"", L"", L"", L""},
        }) {
     EXPECT_EQ(M_GetFileName(c.path), c.name) << c.path;
     EXPECT_EQ(M_GetFileExt(c.path), c.ext) << c.path;
@@ -156,10 +171,14 @@ TEST(RegistryFolders, DefaultProfileIsNamedOnlyInAnExistingProfileList) {
 
 TEST(RegistryFolders, FolderChosenOrCancelled) {
   TemporaryFolder chosen(L"plandb-dir");
-  struct Case { CString action; int result; CString folder; };
+  struct Case {
+    CString action;
+    int result;
+    CString folder;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"folder " + chosen.path(), 1, chosen.path()},
-         {L"click cancel", 0, L"untouched"},
+           {L"folder " + chosen.path(), 1, chosen.path()},
+           {L"click cancel", 0, L"untouched"},
        }) {
     QueuedActions actions;
     actions.add(c.action);

@@ -22,7 +22,8 @@ std::vector<std::pair<int, std::wstring>> items(const resbuf* rb) {
 
 TEST(ResbufLists, BuildListMakesTextGroupsWhateverTheirCode) {
   const AcGeIntArray types = {-4, 0, 0, 0, -4};
-  ResbufChain chain(M_BuildList(types, texts({L"<OR", L"HATCH", L"PXA_LAND", L"PXAMLAND", L"OR>"})));
+  ResbufChain chain(
+      M_BuildList(types, texts({L"<OR", L"HATCH", L"PXA_LAND", L"PXAMLAND", L"OR>"})));
   const std::vector<std::pair<int, std::wstring>> expected = {
       {-4, L"<OR"}, {0, L"HATCH"}, {0, L"PXA_LAND"}, {0, L"PXAMLAND"}, {-4, L"OR>"}};
   EXPECT_EQ(items(chain.get()), expected);

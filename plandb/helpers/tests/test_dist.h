@@ -11,7 +11,7 @@
 #include "plandb/helpers/tests/test_registry.h"
 
 class TestDist {
-public:
+ public:
   TestDist() { registry_.set(L"pxadir", folder_.path()); }
   const CString& path() const { return folder_.path(); }
   TestRegistry& registry() { return registry_; }
@@ -24,14 +24,14 @@ public:
     file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
   }
 
-private:
+ private:
   TemporaryFolder folder_{L"plandb-dist"};
   TestRegistry registry_;
 };
 
 // Archive bytes: little-endian numbers and marked UTF-16 strings, as the layer module writes.
 class ArchiveBytes {
-public:
+ public:
   ArchiveBytes& int32(std::uint32_t v) {
     for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     return *this;
@@ -60,6 +60,6 @@ public:
   }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
-private:
+ private:
   std::vector<std::uint8_t> bytes_;
 };

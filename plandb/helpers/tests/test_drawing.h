@@ -5,7 +5,7 @@
 #include "host/db/hostappservices.h"
 
 class TestDrawing {
-public:
+ public:
   TestDrawing() { acdbHostApplicationServices()->setWorkingDatabase(&db); }
   ~TestDrawing() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
   TestDrawing(const TestDrawing&) = delete;

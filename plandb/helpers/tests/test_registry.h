@@ -8,7 +8,7 @@
 #include "plandb/helpers/process_state.h"
 
 class TestRegistry {
-public:
+ public:
   TestRegistry() {
     setenv("PXA_REGISTRY", nativePath(file_.path()).c_str(), 1);
     reloadRegistry();
@@ -35,6 +35,6 @@ public:
     if (key.open(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6")) key.deleteValue(name);
   }
 
-private:
+ private:
   TemporaryFile file_{L"", L"plandb-registry"};
 };

@@ -3,13 +3,13 @@
 
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
-#include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/tests/test_drawing.h"
+#include "plandb/helpers/text_styles.h"
 
 namespace {
 
 class TextMetrics : public ::testing::Test {
-protected:
+ protected:
   AcDbObjectId standard() {
     AcDbObjectId id;
     M_GetTextstyleId(L"Standard", id);
@@ -25,11 +25,15 @@ TEST_F(TextMetrics, WidthOfTwoTextsTogether) {
   ASSERT_EQ(M_GetTextDist(L"ABCD", standard(), 0.8, 2.5, whole), 1);
   EXPECT_GT(together, 0);
   EXPECT_DOUBLE_EQ(together, whole);
-  EXPECT_DOUBLE_EQ(M_GetTextLen(L"AB", L"CD", L"没有的样式", 0.8, 2.5), together);  // measured with "standard"
+  EXPECT_DOUBLE_EQ(M_GetTextLen(L"AB", L"CD", L"没有的样式", 0.8, 2.5),
+                   together);  // measured with "standard"
 }
 
 TEST_F(TextMetrics, DistRefusesWhatHasNoWidth) {
-  struct Case { const wchar_t* text; double widthFactor, height; };
+  struct Case {
+    const wchar_t* text;
+    double widthFactor, height;
+  };
   for (const Case& c : std::initializer_list<Case>{{L"", 1, 2.5}, {L"A", 0, 2.5}, {L"A", 1, -1}}) {
     double width = 7;
     EXPECT_EQ(M_GetTextDist(c.text, standard(), c.widthFactor, c.height, width), 0) << c.text;

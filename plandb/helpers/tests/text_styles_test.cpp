@@ -1,7 +1,6 @@
 #include "plandb/helpers/text_styles.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "host/db/opened.h"
@@ -28,7 +27,9 @@ Style styleOf(AcDbObjectId id) {
 }
 
 TEST(TextStyles, NewStylesTakeTheAbsoluteWidthAndBecomeCurrent) {
-  struct Case { double given, width; };
+  struct Case {
+    double given, width;
+  };
   for (const Case& c : std::initializer_list<Case>{{-0.7, 0.7}, {0, 1}, {1.2, 1.2}}) {
     TestDrawing drawing;
     AcDbObjectId id;

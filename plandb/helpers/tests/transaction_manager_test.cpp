@@ -1,9 +1,10 @@
+#include "plandb/helpers/transaction_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "host/ed/document.h"
 #include "host/db/transaction.h"
+#include "host/ed/document.h"
 #include "plandb/helpers/command_input.h"
-#include "plandb/helpers/transaction_manager.h"
 
 TEST(TransactionManager, IsTheCurrentDocumentsOne) {
   ASSERT_NE(M_GetTransactionManager(), nullptr);

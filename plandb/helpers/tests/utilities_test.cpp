@@ -1,10 +1,10 @@
 #include "plandb/helpers/utilities.h"
-#include "plandb/helpers/md5.h"
-
-#include <gtest/gtest.h>
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
+
+#include "plandb/helpers/md5.h"
 
 namespace {
 
@@ -21,18 +21,24 @@ TEST(Utilities, Md5DigestsTheSystemCodePageBytes) {
 
 TEST(Utilities, Md5OfATextTooLongForItsBufferIsTheEmptyDigest) {
   EXPECT_EQ(M_GetMD5(CString(L'x', 300), 32), L"d41d8cd98f00b204e9800998ecf8427e");
-  EXPECT_EQ(M_GetMD5(CString(L'x', 259), 32), CString(plandb::md5Hex(std::string(259, 'x').data(), 259).c_str()));
+  EXPECT_EQ(M_GetMD5(CString(L'x', 259), 32),
+            CString(plandb::md5Hex(std::string(259, 'x').data(), 259).c_str()));
 }
 
 TEST(Utilities, T2aAnswersTheBufferSizeOrZero) {
-  struct Case { const wchar_t* text; int size; int result; const char* bytes; };
+  struct Case {
+    const wchar_t* text;
+    int size;
+    int result;
+    const char* bytes;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"abc", 4, 4, "abc"},
-         {L"abc", 10, 10, "abc"},
-         {L"abc", 3, 0, ""},
-         {L"地块", 5, 5, "\xB5\xD8\xBF\xE9"},
-         {L"地块", 4, 0, ""},
-         {L"\U0001F600", 10, 0, ""},  // no equivalent in the code page
+           {L"abc", 4, 4, "abc"},
+           {L"abc", 10, 10, "abc"},
+           {L"abc", 3, 0, ""},
+           {L"地块", 5, 5, "\xB5\xD8\xBF\xE9"},
+           {L"地块", 4, 0, ""},
+           {L"\U0001F600", 10, 0, ""},  // no equivalent in the code page
        }) {
     char buffer[16];
     std::memset(buffer, 'z', sizeof buffer);
@@ -43,13 +49,15 @@ TEST(Utilities, T2aAnswersTheBufferSizeOrZero) {
 }
 
 TEST(Utilities, QuickSortSortsAscending) {
-  struct Case { AcGeIntArray in, out; };
+  struct Case {
+    AcGeIntArray in, out;
+  };
   for (Case c : std::initializer_list<Case>{
-         {{5, 1, 4, 1, 3}, {1, 1, 3, 4, 5}},
-         {{}, {}},
-         {{2}, {2}},
-         {{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1}, {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-         {{3, 3, 3, 1, 3}, {1, 3, 3, 3, 3}},
+           {{5, 1, 4, 1, 3}, {1, 1, 3, 4, 5}},
+           {{}, {}},
+           {{2}, {2}},
+           {{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1}, {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+           {{3, 3, 3, 1, 3}, {1, 3, 3, 3, 3}},
        }) {
     M_QuickSort(c.in);
     EXPECT_EQ(c.in, c.out);
@@ -57,15 +65,18 @@ TEST(Utilities, QuickSortSortsAscending) {
 }
 
 TEST(Utilities, QuickSearchFindsAnIndexOrMinusOne) {
-  struct Case { AcGeIntArray list; int key, index; };
+  struct Case {
+    AcGeIntArray list;
+    int key, index;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {{1, 3, 5, 7}, 3, 1},
-         {{1, 3, 5, 7}, 4, -1},
-         {{1, 3, 5, 7}, 1, 0},
-         {{1, 3, 5, 7}, 7, 3},
-         {{1, 3, 5, 7}, 8, -1},
-         {{1, 1, 1, 1}, 1, 0},
-         {{}, 1, -1},
+           {{1, 3, 5, 7}, 3, 1},
+           {{1, 3, 5, 7}, 4, -1},
+           {{1, 3, 5, 7}, 1, 0},
+           {{1, 3, 5, 7}, 7, 3},
+           {{1, 3, 5, 7}, 8, -1},
+           {{1, 1, 1, 1}, 1, 0},
+           {{}, 1, -1},
        }) {
     EXPECT_EQ(M_QuickSearch(c.list, c.key), c.index) << c.key;
   }
@@ -98,13 +109,17 @@ TEST(Utilities, SortArrayPutsTextsInTheUsersOrder) {
 }
 
 TEST(Utilities, ReadLineSplitsAtEverySeparator) {
-  struct Case { const wchar_t* line; int result; std::initializer_list<const wchar_t*> fields; };
+  struct Case {
+    const wchar_t* line;
+    int result;
+    std::initializer_list<const wchar_t*> fields;
+  };
   for (const Case& c : std::initializer_list<Case>{
-         {L"a,,b,", 1, {L"a", L"", L"b", L""}},
-         {L"abc", 0, {L"abc"}},
-         {L"", 0, {L""}},
-         {L",", 1, {L"", L""}},
-         {L"地块,R2", 1, {L"地块", L"R2"}},
+           {L"a,,b,", 1, {L"a", L"", L"b", L""}},
+           {L"abc", 0, {L"abc"}},
+           {L"", 0, {L""}},
+           {L",", 1, {L"", L""}},
+           {L"地块,R2", 1, {L"地块", L"R2"}},
        }) {
     CStringArray fields = arrayOf({L"old"});
     EXPECT_EQ(M_GetFromReadLine(c.line, L',', fields), c.result) << c.line;

@@ -11,7 +11,7 @@
 namespace {
 
 class Xdata : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     registerTestEntities();
     auto* mark = new PlandbTestMark;

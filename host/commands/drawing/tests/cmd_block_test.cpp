@@ -1,26 +1,25 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
-#include "host/db/objectiterator.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
+#include "host/db/objectiterator.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/text.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
 #include "host/gi/utf8.h"
+#include "host/rx/print.h"
 
 namespace {
 
 class BlockCommands : public SelectionDrawing {
-protected:
+ protected:
   bool run(const wchar_t* command, std::initializer_list<std::wstring> answers) {
     ScriptedAnswers queue(answers);
     bool ok = pxaRunCommandLine(command);
@@ -87,7 +86,8 @@ TEST_F(BlockCommands, BlockTakesTheObjectsAndInsertPlacesThemScaledAndTurned) {
   ext = extentsOf(refs[1]);
   expectPoint(ext.minPoint(), 97, -3);
   expectPoint(ext.maxPoint(), 103, 3);
-  EXPECT_NE(out.text().find(L"Block \"tree\" already exists. Redefine it? [Yes/No] <N>: Y"), std::wstring::npos);
+  EXPECT_NE(out.text().find(L"Block \"tree\" already exists. Redefine it? [Yes/No] <N>: Y"),
+            std::wstring::npos);
   EXPECT_NE(out.text().find(L"Enter block name <TREE>: "), std::wstring::npos);
 }
 
@@ -165,15 +165,18 @@ TEST_F(BlockCommands, InsertBasepointPlacesTheBlockByAnotherPointOfIt) {
     expectPoint(ext.minPoint(), c.x0, c.y0);
     expectPoint(ext.maxPoint(), c.x1, c.y1);
   }
-  EXPECT_NE(out.text().find(L"Specify insertion point or [Basepoint/Scale/X/Y/Rotate]: B\nSpecify base point: 10,0"),
-            std::wstring::npos)
+  EXPECT_NE(
+      out.text().find(
+          L"Specify insertion point or [Basepoint/Scale/X/Y/Rotate]: B\nSpecify base point: 10,0"),
+      std::wstring::npos)
       << out.text();
 }
 
 TEST_F(BlockCommands, InsertBringsADrawingFileWithItsLayersAsABlock) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("pxa_insert_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("pxa_insert_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+       std::to_string(reinterpret_cast<std::uintptr_t>(this)));
   std::filesystem::create_directories(folder);
   std::filesystem::path file = folder / "路灯.dwg";
   {
@@ -220,7 +223,8 @@ TEST_F(BlockCommands, InsertBringsADrawingFileWithItsLayersAsABlock) {
 
 TEST_F(BlockCommands, InsertAsksTheAttributeValuesOfTheBlock) {
   add(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
-  add(db.get(), new AcDbAttributeDefinition(AcGePoint3d(0, 1, 0), L"A-1", L"地块编号", L"输入地块编号"));
+  add(db.get(),
+      new AcDbAttributeDefinition(AcGePoint3d(0, 1, 0), L"A-1", L"地块编号", L"输入地块编号"));
   ASSERT_TRUE(run(L"BLOCK", {L"KZB", L"0,0", L"all", L""}));
   CapturedOutput out;
   ASSERT_TRUE(run(L"INSERT", {L"KZB", L"10,0", L"", L"", L"", L"B-2"}));
@@ -237,7 +241,8 @@ TEST_F(BlockCommands, InsertAsksTheAttributeValuesOfTheBlock) {
     EXPECT_STREQ(attribute->tagConst(), L"地块编号");
     EXPECT_NEAR(attribute->position().x, 10.0 * (i + 1), 1e-9);
   }
-  EXPECT_NE(out.text().find(L"Enter attribute values\n输入地块编号 <A-1>: B-2"), std::wstring::npos) << out.text();
+  EXPECT_NE(out.text().find(L"Enter attribute values\n输入地块编号 <A-1>: B-2"), std::wstring::npos)
+      << out.text();
 }
 
 }  // namespace

@@ -1,19 +1,18 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "host/db/circularcurve.h"
 #include "host/db/polyline.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 
 class CurveCommands : public SelectionDrawing {
-protected:
+ protected:
   // Runs a command with the answers; all of them must be used.
   void run(const wchar_t* command, std::initializer_list<std::wstring> answers) {
     ScriptedAnswers queue(answers);
@@ -29,10 +28,13 @@ std::wstring joined(std::initializer_list<std::wstring> answers) {
   return line;
 }
 
-struct Vertex { double x, y, bulge; };
+struct Vertex {
+  double x, y, bulge;
+};
 const double kQuarter = std::tan(M_PI / 8);  // the bulge of a quarter circle
 
-void expectVertices(AcDbObjectId id, const std::vector<Vertex>& expected, bool closed, const std::wstring& what) {
+void expectVertices(AcDbObjectId id, const std::vector<Vertex>& expected, bool closed,
+                    const std::wstring& what) {
   Opened<AcDbPolyline> pline(id, AcDb::kForRead);
   ASSERT_TRUE(pline) << what;
   ASSERT_EQ(pline->numVerts(), expected.size()) << what;
@@ -57,15 +59,20 @@ TEST_F(CurveCommands, PlineDrawsArcsByEachOptionAndClosesTangentially) {
   const Case cases[] = {
       // An arc that goes on tangent to the line, then a line again.
       {{L"0,0", L"10,0", L"A", L"20,10", L"L", L"20,20", L""},
-       {{0, 0, 0}, {10, 0, kQuarter}, {20, 10, 0}, {20, 20, 0}}, false},
-      {{L"0,0", L"10,0", L"10,10", L"A", L"CL"}, {{0, 0, 0}, {10, 0, 0}, {10, 10, std::tan(3 * M_PI / 8)}}, true},
+       {{0, 0, 0}, {10, 0, kQuarter}, {20, 10, 0}, {20, 20, 0}},
+       false},
+      {{L"0,0", L"10,0", L"10,10", L"A", L"CL"},
+       {{0, 0, 0}, {10, 0, 0}, {10, 10, std::tan(3 * M_PI / 8)}},
+       true},
       {{L"0,0", L"A", L"A", L"90", L"10,0", L""}, {{0, 0, kQuarter}, {10, 0, 0}}, false},
       {{L"0,0", L"A", L"CE", L"5,0", L"10,0", L""}, {{0, 0, 1}, {10, 0, 0}}, false},
       {{L"0,0", L"A", L"CE", L"5,0", L"A", L"90", L""}, {{0, 0, kQuarter}, {5, -5, 0}}, false},
       {{L"0,0", L"A", L"R", L"5", L"10,0", L""}, {{0, 0, 1}, {10, 0, 0}}, false},
       {{L"0,0", L"A", L"S", L"5,5", L"10,0", L""}, {{0, 0, -1}, {10, 0, 0}}, false},
       {{L"0,0", L"A", L"D", L"90", L"10,0", L""}, {{0, 0, -1}, {10, 0, 0}}, false},
-      {{L"0,0", L"10,0", L"20,0", L"U", L"L", L"5", L""}, {{0, 0, 0}, {10, 0, 0}, {15, 0, 0}}, false},
+      {{L"0,0", L"10,0", L"20,0", L"U", L"L", L"5", L""},
+       {{0, 0, 0}, {10, 0, 0}, {15, 0, 0}},
+       false},
   };
   for (const Case& c : cases) {
     const std::wstring what = joined(c.answers);
@@ -89,7 +96,8 @@ TEST_F(CurveCommands, PlineWidthsCarryOnAsTheEndWidth) {
     EXPECT_DOUBLE_EQ(end, expected[i][1]) << i;
   }
   EXPECT_NE(out.text().find(L"Current line-width is 0.0000"), std::wstring::npos);
-  EXPECT_NE(out.text().find(L"Specify starting half-width <1.0000>: "), std::wstring::npos) << out.text();
+  EXPECT_NE(out.text().find(L"Specify starting half-width <1.0000>: "), std::wstring::npos)
+      << out.text();
 }
 
 TEST_F(CurveCommands, ArcFromEachSetOfDefiningValues) {
@@ -98,8 +106,8 @@ TEST_F(CurveCommands, ArcFromEachSetOfDefiningValues) {
     double cx, cy, radius, start, end;  // angles in degrees
   };
   const Case cases[] = {
-      {{L"0,0", L"5,5", L"10,0"}, 5, 0, 5, 0, 180},           // three points, clockwise
-      {{L"0,0", L"5,-5", L"10,0"}, 5, 0, 5, 180, 0},          // three points, counter-clockwise
+      {{L"0,0", L"5,5", L"10,0"}, 5, 0, 5, 0, 180},   // three points, clockwise
+      {{L"0,0", L"5,-5", L"10,0"}, 5, 0, 5, 180, 0},  // three points, counter-clockwise
       {{L"0,0", L"C", L"5,0", L"10,0"}, 5, 0, 5, 180, 0},
       {{L"C", L"5,0", L"0,0", L"A", L"90"}, 5, 0, 5, 180, 270},
       {{L"C", L"5,0", L"0,0", L"A", L"-90"}, 5, 0, 5, 90, 180},
@@ -183,8 +191,14 @@ TEST_F(CurveCommands, RectangByCornersDimensionsAndFillet) {
   expectVertices(plines[0], {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}}, true, L"corners");
   expectVertices(plines[1], {{-4, -3, 0}, {0, -3, 0}, {0, 0, 0}, {-4, 0, 0}}, true, L"dimensions");
   expectVertices(plines[2],
-                 {{0, 1, kQuarter}, {1, 0, 0}, {9, 0, kQuarter}, {10, 1, 0}, {10, 4, kQuarter}, {9, 5, 0},
-                  {1, 5, kQuarter}, {0, 4, 0}},
+                 {{0, 1, kQuarter},
+                  {1, 0, 0},
+                  {9, 0, kQuarter},
+                  {10, 1, 0},
+                  {10, 4, kQuarter},
+                  {9, 5, 0},
+                  {1, 5, kQuarter},
+                  {0, 4, 0}},
                  true, L"fillet");
 }
 
@@ -201,8 +215,10 @@ TEST_F(CurveCommands, RectangChamfersItsCornersByTwoDistances) {
       {{L"C", L"5", L"2.5", L"0,0", L"10,5"}, {{0, 2.5, 0}, {5, 0, 0}, {10, 2.5, 0}, {5, 5, 0}}},
       {{L"C", L"2.5", L"", L"10,5", L"0,0"},
        {{0, 2.5, 0}, {2.5, 0, 0}, {7.5, 0, 0}, {10, 2.5, 0}, {7.5, 5, 0}, {2.5, 5, 0}}},
-      {{L"C", L"6", L"1", L"0,0", L"10,5"}, {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}}},  // too large
-      {{L"C", L"1", L"1", L"F", L"0", L"0,0", L"10,5"}, {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}}},
+      {{L"C", L"6", L"1", L"0,0", L"10,5"},
+       {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}}},  // too large
+      {{L"C", L"1", L"1", L"F", L"0", L"0,0", L"10,5"},
+       {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}}},
   };
   for (const Case& c : cases) {
     run(L"RECTANG", c.answers);

@@ -1,7 +1,6 @@
 // HATCH and BOUNDARY driven through the input queue, as the system and scripts answer them.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "host/db/circularcurve.h"
 #include "host/db/hatch.h"
@@ -12,25 +11,26 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 
 // A street block at survey coordinates: four street lines crossing, the north-east corner
 // rounded by an arc, a circular pond inside; a separate parcel polyline to the east.
 class StreetBlock : public SelectionDrawing {
-protected:
+ protected:
   void SetUp() override {
     SelectionDrawing::SetUp();
-    acdbSetHatchPatternFileLocator([] { return std::string(PXA_SOURCE_DIR "/dist/support/acad.pat"); });
-    add(new AcDbLine({x0 - 10, y0, 0}, {x0 + 110, y0, 0}));            // south street
-    add(new AcDbLine({x0 - 10, y0 + 60, 0}, {x0 + 90, y0 + 60, 0}));   // north street, to the arc
-    add(new AcDbLine({x0, y0 - 10, 0}, {x0, y0 + 70, 0}));             // west street
-    add(new AcDbLine({x0 + 100, y0 - 10, 0}, {x0 + 100, y0 + 50, 0})); // east street, to the arc
-    add(new AcDbArc({x0 + 90, y0 + 50, 0}, 10, 0, M_PI / 2));          // the rounded corner
-    add(new AcDbCircle({x0 + 50, y0 + 30, 0}, {0, 0, 1}, 5));          // the pond
+    acdbSetHatchPatternFileLocator(
+        [] { return std::string(PXA_SOURCE_DIR "/dist/support/acad.pat"); });
+    add(new AcDbLine({x0 - 10, y0, 0}, {x0 + 110, y0, 0}));             // south street
+    add(new AcDbLine({x0 - 10, y0 + 60, 0}, {x0 + 90, y0 + 60, 0}));    // north street, to the arc
+    add(new AcDbLine({x0, y0 - 10, 0}, {x0, y0 + 70, 0}));              // west street
+    add(new AcDbLine({x0 + 100, y0 - 10, 0}, {x0 + 100, y0 + 50, 0}));  // east street, to the arc
+    add(new AcDbArc({x0 + 90, y0 + 50, 0}, 10, 0, M_PI / 2));           // the rounded corner
+    add(new AcDbCircle({x0 + 50, y0 + 30, 0}, {0, 0, 1}, 5));           // the pond
     auto* parcel = new AcDbPolyline;
     for (unsigned i = 0; i < 4; ++i)
       parcel->addVertexAt(i, {x0 + 200 + (i == 1 || i == 2 ? 20 : 0), y0 + (i >= 2 ? 20 : 0)});
@@ -50,7 +50,8 @@ protected:
   static std::wstring window(double xa, double ya, double xb, double yb) {
     return L"w " + at(xa, ya) + L" " + at(xb, yb);
   }
-  template <class T> double areaOf(AcDbObjectId id) {
+  template <class T>
+  double areaOf(AcDbObjectId id) {
     Opened<T> e(id, AcDb::kForRead);
     double area = -1;
     if (e) e->getArea(area);
@@ -70,10 +71,10 @@ TEST_F(StreetBlock, BoundaryTracesTheBlockAsAPolylineOrARegion) {
   };
   const double pond = M_PI * 25;
   const Case cases[] = {
-    // The system's own answers: island detection off, then the point.
-    {"islands off", {L"a", L"i", L"n", L"", L"", at(10, 10), L""}, L"LWPOLYLINE", blockArea},
-    {"islands on", {at(10, 10), L""}, L"LWPOLYLINE", blockArea - pond},
-    {"region", {L"a", L"o", L"r", L"i", L"n", L"", L"", at(10, 10), L""}, L"REGION", blockArea},
+      // The system's own answers: island detection off, then the point.
+      {"islands off", {L"a", L"i", L"n", L"", L"", at(10, 10), L""}, L"LWPOLYLINE", blockArea},
+      {"islands on", {at(10, 10), L""}, L"LWPOLYLINE", blockArea - pond},
+      {"region", {L"a", L"o", L"r", L"i", L"n", L"", L"", at(10, 10), L""}, L"REGION", blockArea},
   };
   for (const Case& c : cases) {
     const int before = all(L"LWPOLYLINE,REGION").length();
@@ -86,7 +87,8 @@ TEST_F(StreetBlock, BoundaryTracesTheBlockAsAPolylineOrARegion) {
     AcDbObjectIdArray made = all(c.type);
     ASSERT_GT(all(L"LWPOLYLINE,REGION").length(), before) << c.name;
     const AcDbObjectId last = made[made.length() - 1];
-    const double area = std::wstring(c.type) == L"REGION" ? areaOf<AcDbRegion>(last) : areaOf<AcDbPolyline>(last);
+    const double area =
+        std::wstring(c.type) == L"REGION" ? areaOf<AcDbRegion>(last) : areaOf<AcDbPolyline>(last);
     if (std::string(c.name) == "islands on") {
       // The outer loop and the pond's loop come as two polylines.
       EXPECT_NEAR(areaOf<AcDbPolyline>(made[made.length() - 2]), blockArea, 1e-6) << c.name;
@@ -167,7 +169,7 @@ TEST_F(StreetBlock, AnUnknownPatternEndsTheCommand) {
 
 // A closed polyline square 40 on a side with a round island of radius 5 in its middle.
 class SquareWithIsland : public StreetBlock {
-protected:
+ protected:
   void SetUp() override {
     StreetBlock::SetUp();
     auto* square = new AcDbPolyline;
@@ -190,13 +192,17 @@ TEST_F(SquareWithIsland, HatchByInternalPointsTracesTheAreaWithItsIslands) {
     int assoc;
   };
   const Case cases[] = {
-    {"point in the square", {L"SOLID", at(305, 5), L""}, squareArea, 2, 1, 0},
-    {"point in the island", {L"SOLID", at(321, 21), L""}, M_PI * 25, 1, 1, 0},
-    // A missed point says so and the prompt goes on.
-    {"outside, then inside", {L"SOLID", at(-50, -50), at(305, 5), L""}, squareArea, 2, 1, 0},
-    // Internal points and objects together: the street block less its pond, and the parcel.
-    {"point and a window", {L"NET", L"8", L"0", at(10, 10), window(190, -5, 230, 25), L""},
-     blockArea - M_PI * 25 + 400, 3, 1, 1},
+      {"point in the square", {L"SOLID", at(305, 5), L""}, squareArea, 2, 1, 0},
+      {"point in the island", {L"SOLID", at(321, 21), L""}, M_PI * 25, 1, 1, 0},
+      // A missed point says so and the prompt goes on.
+      {"outside, then inside", {L"SOLID", at(-50, -50), at(305, 5), L""}, squareArea, 2, 1, 0},
+      // Internal points and objects together: the street block less its pond, and the parcel.
+      {"point and a window",
+       {L"NET", L"8", L"0", at(10, 10), window(190, -5, 230, 25), L""},
+       blockArea - M_PI * 25 + 400,
+       3,
+       1,
+       1},
   };
   for (const Case& c : cases) {
     CapturedOutput out;
@@ -217,7 +223,8 @@ TEST_F(SquareWithIsland, HatchByInternalPointsTracesTheAreaWithItsIslands) {
     hatch->getAssocObjIds(assoc);
     EXPECT_EQ(assoc.length(), c.assoc) << c.name;
     EXPECT_EQ(out.text().find(L"Valid hatch boundary not found.") != std::wstring::npos,
-              std::string(c.name) == "outside, then inside") << c.name << out.text();
+              std::string(c.name) == "outside, then inside")
+        << c.name << out.text();
     hatch->erase();
   }
 }
@@ -240,19 +247,28 @@ TEST_F(StreetBlock, DirectHatchFillsTheBoundariesDrawnAtTheCommandLine) {
   struct Case {
     const char* name;
     std::initializer_list<std::wstring> answers;
-    double area;      // of the hatch; none made when negative
-    int retained;     // polylines kept
+    double area;   // of the hatch; none made when negative
+    int retained;  // polylines kept
   };
   const Case cases[] = {
-    {"square closed", {L"SOLID", L"", L"", at(400, 0), at(410, 0), at(410, 10), at(400, 10), L"C", L""}, 100, 0},
-    // Enter closes a boundary too; the second boundary lies apart from the first.
-    {"two kept", {L"SOLID", L"", L"Y", at(400, 0), at(410, 0), at(400, 10), L"",
-                  at(500, 0), at(520, 0), at(520, 20), at(500, 20), L"C", L""}, 50 + 400, 2},
-    {"undo a point", {L"NET", L"", L"", L"", L"N", at(400, 0), at(410, 0), at(450, 50), L"U", at(410, 10),
-                      at(400, 10), L"c", L""}, 100, 0},
-    // Too few points make no boundary; none at all makes no hatch.
-    {"two points", {L"SOLID", L"", L"", at(400, 0), at(410, 0), L"", L""}, -1, 0},
-    {"nothing drawn", {L"SOLID", L"", L"", L""}, -1, 0},
+      {"square closed",
+       {L"SOLID", L"", L"", at(400, 0), at(410, 0), at(410, 10), at(400, 10), L"C", L""},
+       100,
+       0},
+      // Enter closes a boundary too; the second boundary lies apart from the first.
+      {"two kept",
+       {L"SOLID", L"", L"Y", at(400, 0), at(410, 0), at(400, 10), L"", at(500, 0), at(520, 0),
+        at(520, 20), at(500, 20), L"C", L""},
+       50 + 400,
+       2},
+      {"undo a point",
+       {L"NET", L"", L"", L"", L"N", at(400, 0), at(410, 0), at(450, 50), L"U", at(410, 10),
+        at(400, 10), L"c", L""},
+       100,
+       0},
+      // Too few points make no boundary; none at all makes no hatch.
+      {"two points", {L"SOLID", L"", L"", at(400, 0), at(410, 0), L"", L""}, -1, 0},
+      {"nothing drawn", {L"SOLID", L"", L"", L""}, -1, 0},
   };
   for (const Case& c : cases) {
     const int hatchesBefore = all(L"HATCH").length(), plinesBefore = all(L"LWPOLYLINE").length();
@@ -266,7 +282,8 @@ TEST_F(StreetBlock, DirectHatchFillsTheBoundariesDrawnAtTheCommandLine) {
     AcDbObjectIdArray hatches = all(L"HATCH");
     if (c.area < 0) {
       EXPECT_EQ(hatches.length(), hatchesBefore) << c.name;
-      EXPECT_NE(out.text().find(L"Valid hatch boundary not found."), std::wstring::npos) << c.name << out.text();
+      EXPECT_NE(out.text().find(L"Valid hatch boundary not found."), std::wstring::npos)
+          << c.name << out.text();
       continue;
     }
     ASSERT_EQ(hatches.length(), hatchesBefore + 1) << c.name << out.text();
@@ -291,8 +308,8 @@ TEST_F(StreetBlock, TheHatchOfAMovedBoundaryFollowsIt) {
     std::wstring selection;
   };
   const Case cases[] = {
-    {"boundary alone", handle},
-    {"boundary and hatch", window(190, -5, 280, 25)},
+      {"boundary alone", handle},
+      {"boundary and hatch", window(190, -5, 280, 25)},
   };
   double x = x0 + 200;
   for (const Case& c : cases) {
@@ -320,7 +337,8 @@ TEST_F(StreetBlock, TheHatchOfAMovedBoundaryFollowsIt) {
 
 TEST_F(StreetBlock, HatchTakesThePlaneOfItsFirstBoundary) {
   auto* raised = new AcDbPolyline;
-  for (unsigned i = 0; i < 3; ++i) raised->addVertexAt(i, {x0 + 300 + (i == 1 ? 10 : 0), y0 + (i == 2 ? 10 : 0)});
+  for (unsigned i = 0; i < 3; ++i)
+    raised->addVertexAt(i, {x0 + 300 + (i == 1 ? 10 : 0), y0 + (i == 2 ? 10 : 0)});
   raised->setClosed(true);
   raised->setElevation(5);
   add(raised);

@@ -3,8 +3,8 @@
 #include "host/db/solid.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -9,16 +8,16 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/command.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
 #include "host/ed/textbox.h"
 #include "host/gi/capture.h"
+#include "host/rx/print.h"
 
 namespace {
 
 class TextCommands : public SelectionDrawing {
-protected:
+ protected:
   void TearDown() override {
     pxaResetSysVars();
     SelectionDrawing::TearDown();
@@ -65,7 +64,8 @@ TEST_F(TextCommands, StyleMakesAndChangesStylesAsTheSystemAnswersIt) {
   }
   EXPECT_NE(out.text().find(L"New style."), std::wstring::npos);
   EXPECT_NE(out.text().find(L"Existing style."), std::wstring::npos);
-  EXPECT_NE(out.text().find(L"Specify full font name or font filename (TTF or SHX) <txt>: "), std::wstring::npos);
+  EXPECT_NE(out.text().find(L"Specify full font name or font filename (TTF or SHX) <txt>: "),
+            std::wstring::npos);
   EXPECT_NE(out.text().find(L"\"HT\" is now the current text style."), std::wstring::npos);
 }
 
@@ -80,10 +80,31 @@ TEST_F(TextCommands, TextPlacesByJustificationInTheCurrentStyle) {
     const wchar_t* text;
   };
   const Case cases[] = {
-      {{L"10,20", L"5", L"0", L"规划用地 A-1"}, AcDb::kTextLeft, AcDb::kTextBase, 10, 20, 5, 0, L"规划用地 A-1"},
-      {{L"S", L"DIMST", L"C", L"10,20", L"3", L"0.0", L"abc"}, AcDb::kTextCenter, AcDb::kTextBase, 10, 20, 3, 0, L"abc"},
+      {{L"10,20", L"5", L"0", L"规划用地 A-1"},
+       AcDb::kTextLeft,
+       AcDb::kTextBase,
+       10,
+       20,
+       5,
+       0,
+       L"规划用地 A-1"},
+      {{L"S", L"DIMST", L"C", L"10,20", L"3", L"0.0", L"abc"},
+       AcDb::kTextCenter,
+       AcDb::kTextBase,
+       10,
+       20,
+       3,
+       0,
+       L"abc"},
       // The height offered is the last one typed.
-      {{L"S", L"DIMST", L"j", L"m", L"1,2", L"", L"90", L"x"}, AcDb::kTextMid, AcDb::kTextBase, 1, 2, 3, 90, L"x"},
+      {{L"S", L"DIMST", L"j", L"m", L"1,2", L"", L"90", L"x"},
+       AcDb::kTextMid,
+       AcDb::kTextBase,
+       1,
+       2,
+       3,
+       90,
+       L"x"},
       {{L"J", L"TR", L"1,1", L"", L"", L"y"}, AcDb::kTextRight, AcDb::kTextTop, 1, 1, 3, 90, L"y"},
       {{L"A", L"0,0", L"10,10", L"z"}, AcDb::kTextAlign, AcDb::kTextBase, 10, 10, 3, 45, L"z"},
   };
@@ -94,8 +115,9 @@ TEST_F(TextCommands, TextPlacesByJustificationInTheCurrentStyle) {
     Opened<AcDbText> text(texts[texts.length() - 1], AcDb::kForRead);
     EXPECT_EQ(text->horizontalMode(), c.horizontal) << c.text;
     EXPECT_EQ(text->verticalMode(), c.vertical) << c.text;
-    AcGePoint3d at = c.horizontal == AcDb::kTextLeft && c.vertical == AcDb::kTextBase ? text->position()
-                                                                                       : text->alignmentPoint();
+    AcGePoint3d at = c.horizontal == AcDb::kTextLeft && c.vertical == AcDb::kTextBase
+                         ? text->position()
+                         : text->alignmentPoint();
     EXPECT_NEAR(at.x, c.x, 1e-9) << c.text;
     EXPECT_NEAR(at.y, c.y, 1e-9) << c.text;
     EXPECT_DOUBLE_EQ(text->height(), c.height) << c.text;
@@ -104,7 +126,8 @@ TEST_F(TextCommands, TextPlacesByJustificationInTheCurrentStyle) {
     EXPECT_DOUBLE_EQ(text->widthFactor(), 0.8) << c.text;
     EXPECT_EQ(text->textStyle(), style(L"DIMST")) << c.text;
   }
-  EXPECT_NE(out.text().find(L"Current text style:  \"DIMST\"  Text height:  5.0000"), std::wstring::npos);
+  EXPECT_NE(out.text().find(L"Current text style:  \"DIMST\"  Text height:  5.0000"),
+            std::wstring::npos);
 }
 
 TEST_F(TextCommands, AStyleOfFixedHeightAsksNoHeightAndEmptyTextMakesNothing) {
@@ -113,8 +136,8 @@ TEST_F(TextCommands, AStyleOfFixedHeightAsksNoHeightAndEmptyTextMakesNothing) {
   EXPECT_TRUE(all(L"TEXT").isEmpty());
   // Text as the system runs it: style, justification and point from a list of answers.
   ads_point p{5, 5, 0};
-  ResbufChain call(acutBuildList(RTSTR, L"_.TEXT", RTSTR, L"S", RTSTR, L"FIXED", RTSTR, L"C", RT3DPOINT, p,
-                                 RTREAL, 0.0, RTSTR, L"道路", 0));
+  ResbufChain call(acutBuildList(RTSTR, L"_.TEXT", RTSTR, L"S", RTSTR, L"FIXED", RTSTR, L"C",
+                                 RT3DPOINT, p, RTREAL, 0.0, RTSTR, L"道路", 0));
   EXPECT_EQ(acedCmd(call.get()), RTNORM);
   AcDbObjectIdArray texts = all(L"TEXT");
   ASSERT_EQ(texts.length(), 1);
@@ -143,8 +166,8 @@ TEST_F(TextCommands, FitStretchesTheTextBetweenTwoPointsAtTheHeightGiven) {
     EXPECT_NEAR(text->alignmentPoint().x, c.x2, 1e-9);
     EXPECT_NEAR(text->alignmentPoint().y, c.y2, 1e-9);
     EXPECT_NEAR(text->rotation() * 180 / M_PI, c.rotationDegrees, 1e-9);
-    ResbufChain description(acutBuildList(1, text->textStringConst(), 7, L"HT", 40, text->height(), 41,
-                                          text->widthFactor(), 0));
+    ResbufChain description(acutBuildList(1, text->textStringConst(), 7, L"HT", 40, text->height(),
+                                          41, text->widthFactor(), 0));
     ads_point lower, upper;
     ASSERT_EQ(acedTextBox(description.get(), lower, upper), RTNORM);
     EXPECT_NEAR(upper[0] - lower[0], c.length, 1e-6 * c.length);

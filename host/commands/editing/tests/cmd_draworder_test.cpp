@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +16,7 @@ namespace {
 
 // Segments a and b crossing at 5,5, then c and d apart, drawn in that order.
 class DrawOrderCommand : public SelectionDrawing {
-protected:
+ protected:
   void SetUp() override {
     SelectionDrawing::SetUp();
     segments = {addSegment(0, 0, 10, 10), addSegment(0, 10, 10, 0), addSegment(20, 0, 30, 0),
@@ -31,7 +30,8 @@ protected:
     pxaDrawOrderOf(space.get(), ids);
     std::string letters;
     for (AcDbObjectId id : ids)
-      letters += static_cast<char>('a' + (std::find(segments.begin(), segments.end(), id) - segments.begin()));
+      letters += static_cast<char>(
+          'a' + (std::find(segments.begin(), segments.end(), id) - segments.begin()));
     return letters;
   }
 
@@ -49,8 +49,8 @@ TEST_F(DrawOrderCommand, FrontBackAboveAndUnderReorderTheSelectedObjects) {
       {{L"#d", L"", L""}, "dabc"},  // Enter: Back
       {{L"#a", L"", L"A", L"#c", L""}, "bcad"},
       {{L"#b", L"#a", L"", L"A", L"#c", L"#d", L""}, "cdab"},  // above the topmost reference
-      {{L"#d", L"", L"U", L"#c", L"#b", L""}, "adbc"},        // under the lowest reference
-      {{L"#a", L"", L"A", L"#a", L""}, "abcd"},               // no reference beside the objects
+      {{L"#d", L"", L"U", L"#c", L"#b", L""}, "adbc"},         // under the lowest reference
+      {{L"#a", L"", L"A", L"#a", L""}, "abcd"},                // no reference beside the objects
   };
   for (const Case& c : cases) {
     TearDown();
@@ -65,8 +65,10 @@ TEST_F(DrawOrderCommand, FrontBackAboveAndUnderReorderTheSelectedObjects) {
     EXPECT_EQ(answers->remaining(), 0u) << c.order;
     pxaPopInput();
     EXPECT_EQ(order(), c.order);
-    EXPECT_NE(out.text().find(L"\nEnter object ordering option [Above objects/Under objects/Front/Back] <Back>: "),
-              std::wstring::npos)
+    EXPECT_NE(
+        out.text().find(
+            L"\nEnter object ordering option [Above objects/Under objects/Front/Back] <Back>: "),
+        std::wstring::npos)
         << out.text();
   }
 }
@@ -79,7 +81,9 @@ TEST_F(DrawOrderCommand, APickOfOverlappingObjectsTakesTheOneOnTop) {
   ASSERT_EQ(acdbGetAdsName(name, segments[1]), Acad::eOk);
   ASSERT_EQ(acedSSAdd(name, nullptr, ss.name()), RTNORM);
   CapturedOutput out;
-  ASSERT_EQ(acedCommand(RTSTR, L"_.draworder", RTPICKS, ss.name(), RTSTR, L"", RTSTR, L"back", RTNONE), RTNORM);
+  ASSERT_EQ(
+      acedCommand(RTSTR, L"_.draworder", RTPICKS, ss.name(), RTSTR, L"", RTSTR, L"back", RTNONE),
+      RTNORM);
   EXPECT_EQ(order(), "bacd");
   EXPECT_EQ(pxaPickEntity(db.get(), {5, 5}, nullptr), segments[0]);
 }
@@ -91,7 +95,8 @@ TEST_F(DrawOrderCommand, AnOrderThatCannotBeChangedFailsTheCommand) {
     ScriptedAnswers answers{handle('c'), L"", L"F"};
     EXPECT_FALSE(pxaRunCommandLine(L"DRAWORDER"));
   }
-  EXPECT_NE(out.text().find(L"Cannot change the draw order: eWasOpenForRead."), std::wstring::npos) << out.text();
+  EXPECT_NE(out.text().find(L"Cannot change the draw order: eWasOpenForRead."), std::wstring::npos)
+      << out.text();
   EXPECT_EQ(order(), "abcd");
 }
 

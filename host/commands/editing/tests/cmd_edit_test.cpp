@@ -1,8 +1,7 @@
 // BREAK, TRIM, FILLET and PEDIT driven through the input queue, as the system answers them.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "host/db/circularcurve.h"
@@ -14,22 +13,24 @@
 #include "host/ed/command.h"
 #include "host/ed/input.h"
 #include "host/ed/sysvars.h"
-#include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 
 class CurveEdits : public SelectionDrawing {
-protected:
+ protected:
   AcDbObjectId add(AcDbEntity* entity) { return pxaAppendToCurrentSpace(entity); }
   void run(const wchar_t* command, const std::vector<std::wstring>& answers) {
     ScriptedAnswers queue({});
-    for (const std::wstring& answer : answers) static_cast<QueueInput*>(pxaCurrentInput())->push(answer);
+    for (const std::wstring& answer : answers)
+      static_cast<QueueInput*>(pxaCurrentInput())->push(answer);
     ASSERT_TRUE(pxaRunCommandLine(command)) << command;
     EXPECT_EQ(queue.remaining(), 0u) << command;
   }
   static std::wstring handleOf(AcDbObjectId id) { return id.handle().text(); }
-  static void expectLine(AcDbObjectId id, AcGePoint2d start, AcGePoint2d end, const std::string& name) {
+  static void expectLine(AcDbObjectId id, AcGePoint2d start, AcGePoint2d end,
+                         const std::string& name) {
     Opened<AcDbLine> line(id, AcDb::kForRead);
     ASSERT_TRUE(line) << name;
     EXPECT_TRUE(line->startPoint().isEqualTo({x0 + start.x, y0 + start.y, 0}, AcGeTol(1e-6, 1e-6)))
@@ -87,8 +88,10 @@ protected:
     piece->getStartPoint(s);
     piece->getEndPoint(e);
     EXPECT_NEAR(lengthOf(L"LWPOLYLINE,POLYLINE"), length, 1e-6) << name;
-    EXPECT_TRUE(s.isEqualTo({x0 + start.x, y0 + start.y, 0}, AcGeTol(1e-6, 1e-6))) << name << " starts at " << s.x - x0 << "," << s.y - y0;
-    EXPECT_TRUE(e.isEqualTo({x0 + end.x, y0 + end.y, 0}, AcGeTol(1e-6, 1e-6))) << name << " ends at " << e.x - x0 << "," << e.y - y0;
+    EXPECT_TRUE(s.isEqualTo({x0 + start.x, y0 + start.y, 0}, AcGeTol(1e-6, 1e-6)))
+        << name << " starts at " << s.x - x0 << "," << s.y - y0;
+    EXPECT_TRUE(e.isEqualTo({x0 + end.x, y0 + end.y, 0}, AcGeTol(1e-6, 1e-6)))
+        << name << " ends at " << e.x - x0 << "," << e.y - y0;
   }
   static std::wstring at(AcGePoint2d p) { return at(p.x, p.y); }
   static std::wstring at(double x, double y) {
@@ -108,10 +111,30 @@ TEST_F(CurveEdits, BreakRemovesThePartBetweenTwoPointsOrCutsAtOne) {
     double length;
   };
   const Case cases[] = {
-    {"two points", new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}), {at(2, 0), at(5, 0)}, L"LINE", 2, 7},
-    {"first point option", new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}), {at(9, 0), L"f", at(2, 0), at(5, 0)}, L"LINE", 2, 7},
-    {"at one point", new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}), {at(4, 0), at(4, 0)}, L"LINE", 2, 10},
-    {"circle counter-clockwise", new AcDbCircle({x0, y0, 0}, {0, 0, 1}, 1), {at(1, 0), at(0, 1)}, L"ARC", 1, 1.5 * M_PI},
+      {"two points",
+       new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}),
+       {at(2, 0), at(5, 0)},
+       L"LINE",
+       2,
+       7},
+      {"first point option",
+       new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}),
+       {at(9, 0), L"f", at(2, 0), at(5, 0)},
+       L"LINE",
+       2,
+       7},
+      {"at one point",
+       new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}),
+       {at(4, 0), at(4, 0)},
+       L"LINE",
+       2,
+       10},
+      {"circle counter-clockwise",
+       new AcDbCircle({x0, y0, 0}, {0, 0, 1}, 1),
+       {at(1, 0), at(0, 1)},
+       L"ARC",
+       1,
+       1.5 * M_PI},
   };
   for (const Case& c : cases) {
     add(c.curve);
@@ -144,15 +167,50 @@ TEST_F(CurveEdits, BreakAndTrimCutAClosedPolylineAtItsFirstAndLastVertex) {
     AcGePoint2d corner{0, 0};  // TRIM: the vertex a second cutting edge goes through
   };
   const Case cases[] = {
-    {"break from the first vertex", false, L"BREAK", {0, 0}, {5, 0}, 35, {5, 0}, {0, 0}},
-    {"break to the first vertex", false, L"BREAK", {0, 5}, {0, 0}, 35, {0, 0}, {0, 5}},
-    {"break the last side", false, L"BREAK", {0, 10}, {0, 0}, 30, {0, 0}, {0, 10}},
-    {"break from the first to the last vertex", false, L"BREAK", {0, 0}, {0, 10}, 10, {0, 10}, {0, 0}},
-    {"break into the closing arc", true, L"BREAK", {-5, 5}, {0, 0}, 30 + arc / 2, {0, 0}, {-5, 5}},
-    {"break from the first vertex, arc kept", true, L"BREAK", {0, 0}, {5, 0}, 25 + arc, {5, 0}, {0, 0}},
-    {"trim between the first vertex and an edge", false, L"TRIM", {2, 0}, {5, 0}, 35, {5, 0}, {0, 0}},
-    {"trim round over the arc to the first vertex", true, L"TRIM", {5, 10}, {5, 0}, 5, {0, 0}, {5, 0}},
-    {"trim at the last vertex", false, L"TRIM", {2, 10}, {5, 10}, 35, {0, 10}, {5, 10}, {0, 10}},
+      {"break from the first vertex", false, L"BREAK", {0, 0}, {5, 0}, 35, {5, 0}, {0, 0}},
+      {"break to the first vertex", false, L"BREAK", {0, 5}, {0, 0}, 35, {0, 0}, {0, 5}},
+      {"break the last side", false, L"BREAK", {0, 10}, {0, 0}, 30, {0, 0}, {0, 10}},
+      {"break from the first to the last vertex",
+       false,
+       L"BREAK",
+       {0, 0},
+       {0, 10},
+       10,
+       {0, 10},
+       {0, 0}},
+      {"break into the closing arc",
+       true,
+       L"BREAK",
+       {-5, 5},
+       {0, 0},
+       30 + arc / 2,
+       {0, 0},
+       {-5, 5}},
+      {"break from the first vertex, arc kept",
+       true,
+       L"BREAK",
+       {0, 0},
+       {5, 0},
+       25 + arc,
+       {5, 0},
+       {0, 0}},
+      {"trim between the first vertex and an edge",
+       false,
+       L"TRIM",
+       {2, 0},
+       {5, 0},
+       35,
+       {5, 0},
+       {0, 0}},
+      {"trim round over the arc to the first vertex",
+       true,
+       L"TRIM",
+       {5, 10},
+       {5, 0},
+       5,
+       {0, 0},
+       {5, 0}},
+      {"trim at the last vertex", false, L"TRIM", {2, 10}, {5, 10}, 35, {0, 10}, {5, 10}, {0, 10}},
   };
   for (bool twoD : {false, true}) {
     for (const Case& c : cases) {
@@ -177,7 +235,8 @@ TEST_F(CurveEdits, BreakAndTrimCutAClosedPolylineAtItsFirstAndLastVertex) {
 // Objects named by handle: the point asked after them says where they were picked; FILLET
 // without one fillets the ends nearest the other line, TRIM asks for the object again.
 TEST_F(CurveEdits, ObjectsNamedByHandleTakeTheirPickPointFromTheNextAnswer) {
-  using Answers = std::function<std::vector<std::wstring>(const std::wstring&, const std::wstring&)>;
+  using Answers =
+      std::function<std::vector<std::wstring>(const std::wstring&, const std::wstring&)>;
   struct Case {
     const char* name;
     const wchar_t* command;
@@ -186,25 +245,67 @@ TEST_F(CurveEdits, ObjectsNamedByHandleTakeTheirPickPointFromTheNextAnswer) {
   };
   // Two lines crossing at (8,0); FILLET with radius 0 cuts both back to the crossing.
   const Case cases[] = {
-    {"fillet picked", L"FILLET", [](auto&, auto&) { return std::vector<std::wstring>{at(9, 0), at(8, -1)}; },
-     {8, 0}, {10, 0}, {8, -2}, {8, 0}},
-    {"fillet by handle and point", L"FILLET",
-     [](auto& a, auto& b) { return std::vector<std::wstring>{a, at(9, 0), b, at(8, -1)}; },
-     {8, 0}, {10, 0}, {8, -2}, {8, 0}},
-    {"fillet by handle alone", L"FILLET", [](auto& a, auto& b) { return std::vector<std::wstring>{a, L"", b, L""}; },
-     {0, 0}, {8, 0}, {8, 0}, {8, 10}},
-    {"trim by handle and point", L"TRIM",
-     [](auto& a, auto& b) { return std::vector<std::wstring>{b, L"", a, at(9, 0), L""}; },
-     {0, 0}, {8, 0}, {8, -2}, {8, 10}},
-    {"trim by handle, Enter, then a pick", L"TRIM",
-     [](auto& a, auto& b) { return std::vector<std::wstring>{b, L"", a, L"", at(2, 0), L""}; },
-     {8, 0}, {10, 0}, {8, -2}, {8, 10}},
-    {"break by handle, first point option", L"BREAK",
-     [](auto& a, auto&) { return std::vector<std::wstring>{a, L"f", at(2, 0), at(5, 0)}; },
-     {0, 0}, {2, 0}, {8, -2}, {8, 10}},
-    {"break by handle and two points", L"BREAK",
-     [](auto& a, auto&) { return std::vector<std::wstring>{a, at(2, 0), at(5, 0)}; },
-     {0, 0}, {2, 0}, {8, -2}, {8, 10}},
+      {"fillet picked",
+       L"FILLET",
+       [](auto&, auto&) {
+         return std::vector<std::wstring>{at(9, 0), at(8, -1)};
+       },
+       {8, 0},
+       {10, 0},
+       {8, -2},
+       {8, 0}},
+      {"fillet by handle and point",
+       L"FILLET",
+       [](auto& a, auto& b) {
+         return std::vector<std::wstring>{a, at(9, 0), b, at(8, -1)};
+       },
+       {8, 0},
+       {10, 0},
+       {8, -2},
+       {8, 0}},
+      {"fillet by handle alone",
+       L"FILLET",
+       [](auto& a, auto& b) {
+         return std::vector<std::wstring>{a, L"", b, L""};
+       },
+       {0, 0},
+       {8, 0},
+       {8, 0},
+       {8, 10}},
+      {"trim by handle and point",
+       L"TRIM",
+       [](auto& a, auto& b) {
+         return std::vector<std::wstring>{b, L"", a, at(9, 0), L""};
+       },
+       {0, 0},
+       {8, 0},
+       {8, -2},
+       {8, 10}},
+      {"trim by handle, Enter, then a pick",
+       L"TRIM",
+       [](auto& a, auto& b) { return std::vector<std::wstring>{b, L"", a, L"", at(2, 0), L""}; },
+       {8, 0},
+       {10, 0},
+       {8, -2},
+       {8, 10}},
+      {"break by handle, first point option",
+       L"BREAK",
+       [](auto& a, auto&) {
+         return std::vector<std::wstring>{a, L"f", at(2, 0), at(5, 0)};
+       },
+       {0, 0},
+       {2, 0},
+       {8, -2},
+       {8, 10}},
+      {"break by handle and two points",
+       L"BREAK",
+       [](auto& a, auto&) {
+         return std::vector<std::wstring>{a, at(2, 0), at(5, 0)};
+       },
+       {0, 0},
+       {2, 0},
+       {8, -2},
+       {8, 10}},
   };
   run(L"FILLET", {L"r", L"0"});
   for (const Case& c : cases) {
@@ -212,13 +313,15 @@ TEST_F(CurveEdits, ObjectsNamedByHandleTakeTheirPickPointFromTheNextAnswer) {
     AcDbObjectId second = add(new AcDbLine({x0 + 8, y0 - 2, 0}, {x0 + 8, y0 + 10, 0}));
     CapturedOutput out;
     run(c.command, c.answers(handleOf(first), handleOf(second)));
-    // BREAK and TRIM leave the first line's kept piece as the drawing's first LINE after the second.
+    // BREAK and TRIM leave the first line's kept piece as the drawing's first LINE after the
+    // second.
     AcDbObjectIdArray lines = all(L"LINE");
     ASSERT_GE(lines.length(), 2) << c.name;
     expectLine(first.isErased() ? lines[1] : first, c.firstStart, c.firstEnd, c.name);
     expectLine(second, c.secondStart, c.secondEnd, c.name);
     if (std::string(c.name).find("Enter") != std::string::npos) {
-      EXPECT_NE(out.text().find(L"Pick the part of the object to trim."), std::wstring::npos) << c.name;
+      EXPECT_NE(out.text().find(L"Pick the part of the object to trim."), std::wstring::npos)
+          << c.name;
     }
     eraseAll();
   }
@@ -232,8 +335,8 @@ TEST_F(CurveEdits, CommandsFromCodeTakeAnEntityWithItsPickPoint) {
   ASSERT_EQ(acdbGetAdsName(lineName, line), Acad::eOk);
   ASSERT_EQ(acdbGetAdsName(edgeName, edge), Acad::eOk);
   ads_point pick{x0 + 9, y0, 0};
-  ASSERT_EQ(acedCommand(RTSTR, L"_.trim", RTENAME, edgeName, RTSTR, L"", RTLB, RTENAME, lineName, RTPOINT, pick,
-                        RTLE, RTSTR, L"", RTNONE),
+  ASSERT_EQ(acedCommand(RTSTR, L"_.trim", RTENAME, edgeName, RTSTR, L"", RTLB, RTENAME, lineName,
+                        RTPOINT, pick, RTLE, RTSTR, L"", RTNONE),
             RTNORM);
   AcDbObjectIdArray lines = all(L"LINE");
   ASSERT_EQ(lines.length(), 2);
@@ -246,14 +349,15 @@ TEST_F(CurveEdits, TrimCutsThePickedPartBackToTheEdges) {
   add(new AcDbLine({x0 + 3, y0 - 5, 0}, {x0 + 3, y0 + 5, 0}));  // edges at x 3 and 7
   add(new AcDbLine({x0 + 7, y0 - 5, 0}, {x0 + 7, y0 + 5, 0}));
   add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
-  add(new AcDbLine({x0, y0 + 20, 0}, {x0 + 10, y0 + 20, 0}));   // crosses no edge
+  add(new AcDbLine({x0, y0 + 20, 0}, {x0 + 10, y0 + 20, 0}));  // crosses no edge
   CapturedOutput out;
   // As the system runs it: the edges, Enter, the picks, Enter.
   run(L"_.TRIM", {L"w " + at(2, -6) + L" " + at(8, 6), L"", at(5, 0), at(9, 0), at(5, 20), L""});
   // The middle went first; then the end beyond x 7; the line at y 20 stays whole.
   double length = lengthOf(L"LINE");
   EXPECT_NEAR(length, 10 + 10 + 3 + 10, 1e-6);
-  EXPECT_NE(out.text().find(L"Object does not intersect an edge."), std::wstring::npos) << out.text();
+  EXPECT_NE(out.text().find(L"Object does not intersect an edge."), std::wstring::npos)
+      << out.text();
   // Enter at the edges takes every curve as an edge.
   add(new AcDbCircle({x0 + 50, y0, 0}, {0, 0, 1}, 2));
   add(new AcDbLine({x0 + 45, y0, 0}, {x0 + 55, y0, 0}));
@@ -286,7 +390,8 @@ TEST_F(CurveEdits, FilletRoundsTwoLinesAndEveryCornerOfAPolyline) {
   }
   // A closed square polyline with radius 1: four arcs, area less the corners.
   auto* square = new AcDbPolyline;
-  for (unsigned i = 0; i < 4; ++i) square->addVertexAt(i, {x0 + 100 + (i == 1 || i == 2 ? 10 : 0), y0 + (i >= 2 ? 10 : 0)});
+  for (unsigned i = 0; i < 4; ++i)
+    square->addVertexAt(i, {x0 + 100 + (i == 1 || i == 2 ? 10 : 0), y0 + (i >= 2 ? 10 : 0)});
   square->setClosed(true);
   AcDbObjectId s = add(square);
   run(L"FILLET", {L"r", L"1"});
@@ -309,12 +414,18 @@ TEST_F(CurveEdits, TrimByFenceCrossingWindowAndExtendedEdges) {
     int lines;
   };
   const Case cases[] = {
-    {"fence across two lines", {L"f", at(5, -1), at(5, 3), L"", L""}, 20 + 6 + 6 + 10, 7},
-    {"fence crossing a line twice", {L"f", at(1, -1), at(1, 1), at(5, 1), at(5, -1), L"", L""}, 20 + 3 + 10 + 10, 5},
-    {"crossing window", {L"c", at(4, -1), at(6, 3), L""}, 20 + 6 + 6 + 10, 7},
-    {"crossing window around a whole part", {L"c", at(2.5, -1), at(7.5, 1), L""}, 20 + 10 + 10, 4},
-    {"edges not extended", {at(5, 8), L""}, 20 + 10 + 10 + 10, 5},
-    {"edges extended", {L"e", L"e", at(5, 8), L""}, 20 + 10 + 10 + 6, 6},
+      {"fence across two lines", {L"f", at(5, -1), at(5, 3), L"", L""}, 20 + 6 + 6 + 10, 7},
+      {"fence crossing a line twice",
+       {L"f", at(1, -1), at(1, 1), at(5, 1), at(5, -1), L"", L""},
+       20 + 3 + 10 + 10,
+       5},
+      {"crossing window", {L"c", at(4, -1), at(6, 3), L""}, 20 + 6 + 6 + 10, 7},
+      {"crossing window around a whole part",
+       {L"c", at(2.5, -1), at(7.5, 1), L""},
+       20 + 10 + 10,
+       4},
+      {"edges not extended", {at(5, 8), L""}, 20 + 10 + 10 + 10, 5},
+      {"edges extended", {L"e", L"e", at(5, 8), L""}, 20 + 10 + 10 + 6, 6},
   };
   for (const Case& c : cases) {
     resbuf off{};
@@ -347,13 +458,13 @@ TEST_F(CurveEdits, FilletTrimModeMultipleAndUndo) {
   // Two crossings, each of a horizontal and a vertical line, picked on their left and upper parts.
   const std::wstring a = at(5, 0), b = at(12, 6), c = at(25, 0), d = at(32, 6);
   const Case cases[] = {
-    {"one fillet", {a, b}, 1, 10, 34, 1},
-    {"no trim keeps the lines", {L"t", L"n", a, b}, 1, 14, 34, 0},
-    {"trim again", {L"T", L"t", a, b}, 1, 10, 34, 1},
-    {"multiple", {L"m", a, b, c, d, L""}, 2, 10, 30, 1},
-    {"multiple, undo the last", {L"m", a, b, c, d, L"u", L""}, 1, 10, 34, 1},
-    {"undo past the first", {L"m", a, b, L"u", L"u", c, d, L""}, 1, 14, 30, 1},
-    {"radius within multiple goes on", {L"m", L"r", L"1", a, b, L""}, 1, 11, 34, 1},
+      {"one fillet", {a, b}, 1, 10, 34, 1},
+      {"no trim keeps the lines", {L"t", L"n", a, b}, 1, 14, 34, 0},
+      {"trim again", {L"T", L"t", a, b}, 1, 10, 34, 1},
+      {"multiple", {L"m", a, b, c, d, L""}, 2, 10, 30, 1},
+      {"multiple, undo the last", {L"m", a, b, c, d, L"u", L""}, 1, 10, 34, 1},
+      {"undo past the first", {L"m", a, b, L"u", L"u", c, d, L""}, 1, 14, 30, 1},
+      {"radius within multiple goes on", {L"m", L"r", L"1", a, b, L""}, 1, 11, 34, 1},
   };
   for (const Case& c : cases) {
     run(L"FILLET", {L"r", L"2"});
@@ -371,7 +482,8 @@ TEST_F(CurveEdits, FilletTrimModeMultipleAndUndo) {
     ASSERT_EQ(acedGetVar(L"TRIMMODE", &mode), RTNORM);
     EXPECT_EQ(mode.resval.rint, c.trimMode) << c.name;
     if (std::string(c.name) == "undo past the first") {
-      EXPECT_NE(out.text().find(L"Command has been completely undone."), std::wstring::npos) << out.text();
+      EXPECT_NE(out.text().find(L"Command has been completely undone."), std::wstring::npos)
+          << out.text();
     }
     one.close();
     two.close();
@@ -382,7 +494,7 @@ TEST_F(CurveEdits, FilletTrimModeMultipleAndUndo) {
 TEST_F(CurveEdits, PeditConvertsJoinsWidensClosesAndUndoes) {
   add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
   add(new AcDbArc({x0 + 10, y0 + 5, 0}, 5, -M_PI / 2, M_PI / 2));  // from (10,0) round to (10,10)
-  add(new AcDbLine({x0, y0 + 10, 0}, {x0 + 10, y0 + 10, 0}));    // end to end with the arc
+  add(new AcDbLine({x0, y0 + 10, 0}, {x0 + 10, y0 + 10, 0}));      // end to end with the arc
   // As the system runs it: turn the line into a polyline, join the rest, set a width, linetype
   // generation on, exit.
   CapturedOutput out;
@@ -421,7 +533,9 @@ Vertices2d verticesOf(const AcDb2dPolyline* pline) {
     Opened<AcDb2dVertex> vertex(it->objectId(), AcDb::kForRead);
     ++v.all;
     if (v.all == 1) v.firstWidth = vertex->startWidth();
-    if (vertex->vertexType() == AcDb::k2dCurveFitVertex || vertex->vertexType() == AcDb::k2dSplineFitVertex) continue;
+    if (vertex->vertexType() == AcDb::k2dCurveFitVertex ||
+        vertex->vertexType() == AcDb::k2dSplineFitVertex)
+      continue;
     v.frame.emplace_back(vertex->position().x - 500000, vertex->position().y - 3400000);
   }
   return v;
@@ -443,27 +557,66 @@ TEST_F(CurveEdits, PeditFitsSmoothsStraightensAndEditsVerticesOfA2dPolyline) {
     double firstTangent = -1;  // the first vertex's tangent after the fit, when it is checked
   };
   const Case cases[] = {
-    {"fit", {L"f", L"x"}, AcDb::k2dFitCurvePoly, frame, 7},
-    {"quadratic spline, 4 segments a span", {L"s", L"x"}, AcDb::k2dQuadSplinePoly, frame, 4 + 2 * 4 + 1},
-    {"fit, then decurve", {L"f", L"d", L"x"}, AcDb::k2dSimplePoly, frame, 4},
-    {"spline on a fitted one, then decurve", {L"f", L"s", L"d", L"x"}, AcDb::k2dSimplePoly, frame, 4},
-    {"spline, undone", {L"s", L"u", L"x"}, AcDb::k2dSimplePoly, frame, 4},
-    {"close and fit", {L"c", L"f", L""}, AcDb::k2dFitCurvePoly, frame, 8, true},
-    {"width", {L"w", L"0.5", L"x"}, AcDb::k2dSimplePoly, frame, 4, false, 1, 0.5},
-    {"move the second vertex", {L"e", L"n", L"m", at(10, -5), L"x", L"x"}, AcDb::k2dSimplePoly,
-     {{0, 0}, {10, -5}, {10, 10}, {20, 10}}, 4},
-    {"move a vertex of a fitted one", {L"f", L"e", L"p", L"m", at(0, 5), L"x", L"x"}, AcDb::k2dFitCurvePoly,
-     {{0, 5}, {10, 0}, {10, 10}, {20, 10}}, 7},
-    {"insert after the first vertex", {L"e", L"i", at(5, -1), L"x", L"x"}, AcDb::k2dSimplePoly,
-     {{0, 0}, {5, -1}, {10, 0}, {10, 10}, {20, 10}}, 5},
-    {"straighten from the second to the last", {L"e", L"n", L"s", L"n", L"n", L"g", L"x", L"x"}, AcDb::k2dSimplePoly,
-     {{0, 0}, {10, 0}, {20, 10}}, 3},
-    {"width of the first segment", {L"e", L"w", L"1", L"2", L"x", L"x"}, AcDb::k2dSimplePoly, frame, 4, false, 1, 1},
-    {"break the middle segment", {L"e", L"n", L"b", L"n", L"g", L"x"}, AcDb::k2dSimplePoly, {{0, 0}, {10, 0}}, 2,
-     false, 2},
-    {"break, undone", {L"e", L"n", L"b", L"n", L"g", L"u", L"x"}, AcDb::k2dSimplePoly, frame, 4},
-    {"tangent of the first vertex, then fit", {L"e", L"t", L"270", L"x", L"f", L"x"}, AcDb::k2dFitCurvePoly, frame, 7,
-     false, 1, 0, 1.5 * M_PI},
+      {"fit", {L"f", L"x"}, AcDb::k2dFitCurvePoly, frame, 7},
+      {"quadratic spline, 4 segments a span",
+       {L"s", L"x"},
+       AcDb::k2dQuadSplinePoly,
+       frame,
+       4 + 2 * 4 + 1},
+      {"fit, then decurve", {L"f", L"d", L"x"}, AcDb::k2dSimplePoly, frame, 4},
+      {"spline on a fitted one, then decurve",
+       {L"f", L"s", L"d", L"x"},
+       AcDb::k2dSimplePoly,
+       frame,
+       4},
+      {"spline, undone", {L"s", L"u", L"x"}, AcDb::k2dSimplePoly, frame, 4},
+      {"close and fit", {L"c", L"f", L""}, AcDb::k2dFitCurvePoly, frame, 8, true},
+      {"width", {L"w", L"0.5", L"x"}, AcDb::k2dSimplePoly, frame, 4, false, 1, 0.5},
+      {"move the second vertex",
+       {L"e", L"n", L"m", at(10, -5), L"x", L"x"},
+       AcDb::k2dSimplePoly,
+       {{0, 0}, {10, -5}, {10, 10}, {20, 10}},
+       4},
+      {"move a vertex of a fitted one",
+       {L"f", L"e", L"p", L"m", at(0, 5), L"x", L"x"},
+       AcDb::k2dFitCurvePoly,
+       {{0, 5}, {10, 0}, {10, 10}, {20, 10}},
+       7},
+      {"insert after the first vertex",
+       {L"e", L"i", at(5, -1), L"x", L"x"},
+       AcDb::k2dSimplePoly,
+       {{0, 0}, {5, -1}, {10, 0}, {10, 10}, {20, 10}},
+       5},
+      {"straighten from the second to the last",
+       {L"e", L"n", L"s", L"n", L"n", L"g", L"x", L"x"},
+       AcDb::k2dSimplePoly,
+       {{0, 0}, {10, 0}, {20, 10}},
+       3},
+      {"width of the first segment",
+       {L"e", L"w", L"1", L"2", L"x", L"x"},
+       AcDb::k2dSimplePoly,
+       frame,
+       4,
+       false,
+       1,
+       1},
+      {"break the middle segment",
+       {L"e", L"n", L"b", L"n", L"g", L"x"},
+       AcDb::k2dSimplePoly,
+       {{0, 0}, {10, 0}},
+       2,
+       false,
+       2},
+      {"break, undone", {L"e", L"n", L"b", L"n", L"g", L"u", L"x"}, AcDb::k2dSimplePoly, frame, 4},
+      {"tangent of the first vertex, then fit",
+       {L"e", L"t", L"270", L"x", L"f", L"x"},
+       AcDb::k2dFitCurvePoly,
+       frame,
+       7,
+       false,
+       1,
+       0,
+       1.5 * M_PI},
   };
   resbuf rb{};
   rb.restype = RTSHORT;

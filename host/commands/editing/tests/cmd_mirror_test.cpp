@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "host/db/blockreference.h"
 #include "host/db/circularcurve.h"
@@ -9,14 +8,14 @@
 #include "host/db/text.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 
 class ReshapeCommands : public SelectionDrawing {
-protected:
+ protected:
   void TearDown() override {
     pxaResetSysVars();
     SelectionDrawing::TearDown();
@@ -119,9 +118,10 @@ TEST_F(ReshapeCommands, ListPrintsKindLayerHandleAndGeometry) {
   addText(0, 20, L"规划用地");
   CapturedOutput out;
   ASSERT_TRUE(run(L"LIST", {L"all", L""}));
-  for (const wchar_t* expected : {L"LINE    Layer: \"0\"", L"Space: Model space", L"Handle = ",
-                                  L"from point, X=    0.0000  Y=    0.0000", L"Length = 5.0000",
-                                  L"TEXT    Layer: \"0\"", L"text 规划用地", L"Style = \"Standard\""})
+  for (const wchar_t* expected :
+       {L"LINE    Layer: \"0\"", L"Space: Model space", L"Handle = ",
+        L"from point, X=    0.0000  Y=    0.0000", L"Length = 5.0000", L"TEXT    Layer: \"0\"",
+        L"text 规划用地", L"Style = \"Standard\""})
     EXPECT_NE(out.text().find(expected), std::wstring::npos) << expected << "\n" << out.text();
 }
 

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "host/db/polyline.h"
-
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/ssget.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -77,7 +76,8 @@ TEST_F(EditingCommands, AcedCmdAnswersWithAListAndRefusesLeftovers) {
   ASSERT_EQ(acedSSAdd(ent, nullptr, ss.name()), RTNORM);
   ads_point base{0, 0, 0}, to{3, 4, 0};
   CapturedOutput out;
-  ResbufChain move(acutBuildList(RTSTR, L"MOVE", RTPICKS, ss.name(), RTSTR, L"", RTPOINT, base, RTPOINT, to, 0));
+  ResbufChain move(
+      acutBuildList(RTSTR, L"MOVE", RTPICKS, ss.name(), RTSTR, L"", RTPOINT, base, RTPOINT, to, 0));
   EXPECT_EQ(acedCmd(move.get()), RTNORM);
   expectNear(startOf(a), 4, 5);
   ResbufChain extra(acutBuildList(RTSTR, L"ERASE", RTENAME, ent, RTSTR, L"", RTSTR, L"junk", 0));
@@ -113,7 +113,8 @@ TEST_F(EditingCommands, ACopyThatCannotBeAddedFailsTheCommandAndKeepsTheSource) 
       ScriptedAnswers answers(c.answers);
       EXPECT_FALSE(pxaRunCommandLine(c.command)) << c.command;
     }
-    EXPECT_NE(out.text().find(L"Cannot add to the drawing: eWasOpenForRead."), std::wstring::npos) << out.text();
+    EXPECT_NE(out.text().find(L"Cannot add to the drawing: eWasOpenForRead."), std::wstring::npos)
+        << out.text();
     EXPECT_EQ(all(L"*").length(), 2) << c.command;
     EXPECT_FALSE(plineId.isErased()) << c.command;
   }

@@ -66,7 +66,10 @@ TEST(DrawingCommands, DxfOutWritesTheWorkingDrawingAndDxfInReadsIt) {
   ASSERT_TRUE(fs::exists(file));
 
   // A folder that does not exist or a read-only file fails the command, saying why.
-  struct Case { fs::path file; const wchar_t* why; };
+  struct Case {
+    fs::path file;
+    const wchar_t* why;
+  };
   fs::path readOnly = dir / "kept.dxf";
   fs::copy_file(file, readOnly);
   fs::permissions(readOnly, fs::perms(0444));
@@ -74,8 +77,10 @@ TEST(DrawingCommands, DxfOutWritesTheWorkingDrawingAndDxfInReadsIt) {
                         Case{readOnly, L"the file is read-only"}}) {
     CapturedOutput output;
     EXPECT_FALSE(run(L"DXFOUT", c.file.wstring() + L"\n"));
-    EXPECT_NE(output.text().find(L"The DXF file could not be written to " + c.file.wstring() + L": " + c.why),
-              std::wstring::npos) << std::string(output.text().begin(), output.text().end());
+    EXPECT_NE(output.text().find(L"The DXF file could not be written to " + c.file.wstring() +
+                                 L": " + c.why),
+              std::wstring::npos)
+        << std::string(output.text().begin(), output.text().end());
   }
 
   AcDbDatabase other;

@@ -2,8 +2,8 @@
 
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/print.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ class LayerCommand : public SelectionDrawing {};
 
 TEST_F(LayerCommand, MakesSetsAndChangesLayers) {
   CapturedOutput out;
-  ScriptedAnswers answers{L"N", L"道路,WALL", L"M", L"红线", L"OFF", L"WALL", L"C", L"1",
-                          L"WALL,NOSUCH", L"S", L"missing", L""};
+  ScriptedAnswers answers{L"N", L"道路,WALL", L"M",           L"红线", L"OFF",     L"WALL",
+                          L"C", L"1",         L"WALL,NOSUCH", L"S",    L"missing", L""};
   ASSERT_TRUE(pxaRunCommandLine(L"LAYER"));
   EXPECT_EQ(answers.remaining(), 0u);
   Opened<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);

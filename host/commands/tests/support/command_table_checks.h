@@ -2,10 +2,9 @@
 // set, and each command run at least once by a test or a script.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <regex>
 #include <set>
 #include <span>
@@ -13,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "host/ed/command_tables.h"
 #include "host/base/codepage.h"
+#include "host/ed/command_tables.h"
 #include "host/rx/nocase.h"
 
 namespace commandchecks {
@@ -29,7 +28,8 @@ inline std::string testsAndScripts(const std::vector<std::string>& folders) {
     if (!fs::exists(root)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       const fs::path& path = entry.path();
-      const bool test = path.extension() == ".cpp" && path.string().find("/tests/") != std::string::npos;
+      const bool test =
+          path.extension() == ".cpp" && path.string().find("/tests/") != std::string::npos;
       if (!entry.is_regular_file() || !(test || path.extension() == ".scr")) continue;
       std::ifstream in(path);
       std::stringstream text;
@@ -60,8 +60,7 @@ inline void expectSoundTables(std::span<const PxaCommandTable> tables,
       const std::wstring name = rxUpper(row.name);
       EXPECT_TRUE(seen.insert(name).second) << wideToUtf8(name) << " stands twice";
       EXPECT_NE(row.handler, nullptr) << wideToUtf8(name) << " has no handler";
-      EXPECT_TRUE(runsCommand(text, name)) << wideToUtf8(name) << " of "
-                                           << wideToUtf8(table.group)
+      EXPECT_TRUE(runsCommand(text, name)) << wideToUtf8(name) << " of " << wideToUtf8(table.group)
                                            << " is run by no test and no script";
     }
   }

@@ -6,7 +6,7 @@
 namespace {
 
 class HostCommands : public ::testing::Environment {
-public:
+ public:
   void SetUp() override { pxaAddHostCommandTables(); }
   void TearDown() override { pxaRemoveHostCommandTables(); }
 };

@@ -2,14 +2,14 @@
 
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/tests/ssget_fixture.h"
 #include "host/ed/view.h"
+#include "host/rx/print.h"
 
 namespace {
 
 class ViewCommands : public SelectionDrawing {
-protected:
+ protected:
   void SetUp() override {
     SelectionDrawing::SetUp();
     saved_ = pxaCurrentView();

@@ -1,3 +1,14 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include <cairo.h>
+#include <unistd.h>
+
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -10,23 +21,12 @@
 #include "host/ed/view.h"
 #include "host/rx/print.h"
 
-#include <cairo.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <initializer_list>
-#include <iterator>
-#include <string>
-
 namespace {
 
 // A red solid square from (10,10) to (30,30) and a line from (0,0) to (100,50); the view shows
 // (0,0) to (200,100) in 400 x 200 pixels.
 class Plot : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     pxaResetSysVars();
     previous_ = acdbHostApplicationServices()->workingDatabase();
@@ -37,7 +37,8 @@ protected:
     square->setColorIndex(1);
     add(square);
     add(new AcDbLine({0, 0, 0}, {100, 50, 0}));
-    folder_ = std::filesystem::temp_directory_path() / ("pxa_plot_test_" + std::to_string(getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("pxa_plot_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
@@ -55,7 +56,8 @@ protected:
   PxaLoopResult plot(const std::wstring& answers) {
     std::wstring script = L"FILEDIA\n0\nPLOT\n" + answers;
     const std::wstring folder = folder_.wstring();
-    for (std::size_t at = script.find(L'@'); at != std::wstring::npos; at = script.find(L'@', at + folder.size()))
+    for (std::size_t at = script.find(L'@'); at != std::wstring::npos;
+         at = script.find(L'@', at + folder.size()))
       script.replace(at, 1, folder);
     pxaPushInput(ScriptInput::fromText(script, L"plot.scr"));
     const PxaLoopResult result = pxaRunCommandLoop(true);
@@ -78,13 +80,18 @@ protected:
 bool mediaBox(const std::string& pdf, double box[4]) {
   const std::size_t at = pdf.find("/MediaBox");
   if (at == std::string::npos) return false;
-  return std::sscanf(pdf.c_str() + at, "/MediaBox [ %lf %lf %lf %lf", &box[0], &box[1], &box[2], &box[3]) == 4;
+  return std::sscanf(pdf.c_str() + at, "/MediaBox [ %lf %lf %lf %lf", &box[0], &box[1], &box[2],
+                     &box[3]) == 4;
 }
 
 }  // namespace
 
 TEST_F(Plot, PdfPagesHaveThePaperSizeAsked) {
-  struct Case { const wchar_t* answers; const char* file; double widthPoints, heightPoints; };
+  struct Case {
+    const wchar_t* answers;
+    const char* file;
+    double widthPoints, heightPoints;
+  };
   for (const Case& c : std::initializer_list<Case>{
            {L"@/a4.pdf\nExtents\n210,297\nFit\n\n", "a4.pdf", 595.28, 841.89},
            {L"@/a4p.pdf\nExtents\nA4 portrait\nFit\nY\n", "a4p.pdf", 595.28, 841.89},
@@ -120,7 +127,9 @@ TEST_F(Plot, PngIsThePictureSizeAskedAtTheScaleAsked) {
   EXPECT_EQ(cairo_image_surface_get_height(png), 100);
   const unsigned char* data = cairo_image_surface_get_data(png);
   const int stride = cairo_image_surface_get_stride(png);
-  auto colourAt = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF; };
+  auto colourAt = [&](int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+  };
   EXPECT_EQ(colourAt(40, 60), 0xFF0000u);  // unit (20,20)
   EXPECT_EQ(colourAt(140, 20), 0xFFFFFFu);
   cairo_surface_destroy(png);

@@ -1,3 +1,9 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <unistd.h>
+
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -6,26 +12,20 @@
 #include "host/db/text.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
-#include "host/rx/print.h"
 #include "host/ed/view.h"
 #include "host/gi/draw.h"
+#include "host/rx/print.h"
 #include "host/rx/rxclass.h"
-
-#include <cairo.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 namespace {
 
 // A filled rectangle between two corners.
 class Plate : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(Plate);
   AcGePoint3d lo, hi;
 
-protected:
+ protected:
   bool subWorldDraw(AcGiWorldDraw* draw) override {
     const AcGePoint3d corners[] = {lo, {hi.x, lo.y, 0}, hi, {lo.x, hi.y, 0}};
     draw->subEntityTraits().setFillType(kAcGiFillAlways);
@@ -43,7 +43,7 @@ namespace {
 // A drawing with a red plate from (0, 0) to (10, 10) and a plate of the layer's colour 7 from
 // (30, 0) to (40, 10), the view showing (0, -5) to (100, 45) in 200 x 100 pixels.
 class Pngout : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     static const bool registered = [] {
       Plate::rxInit();
@@ -143,7 +143,8 @@ TEST_F(Pngout, AReadOnlyPictureIsKeptAndTheReasonTold) {
   std::filesystem::permissions(path, std::filesystem::perms(0444));
   out_.clear();
   EXPECT_EQ(run(L"PNGOUT\n" + name + L"\n\n").errors, 1);
-  EXPECT_NE(out_.text().find(L"Cannot write " + name + L": the file is read-only."), std::wstring::npos);
+  EXPECT_NE(out_.text().find(L"Cannot write " + name + L": the file is read-only."),
+            std::wstring::npos);
   EXPECT_EQ(std::filesystem::file_size(path), size);
   EXPECT_EQ(colourAt(path.string(), pxaCurrentView(), 65, 5), 0xFFFFFFu);
 }

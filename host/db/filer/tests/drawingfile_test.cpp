@@ -1,29 +1,30 @@
 // The drawing file: save, load and save again to the same bytes; proxies; damaged files.
-#include <gtest/gtest.h>
+#include "host/db/filer/drawingfile.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+
+#include <unistd.h>
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
-#include "host/db/line.h"
-#include "host/db/point.h"
-#include "host/db/polyline.h"
-#include "host/db/text.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/filer/bufferfiler.h"
-#include "host/db/filer/drawingfile.h"
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/point.h"
+#include "host/db/polyline.h"
 #include "host/db/proxy.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/text.h"
 #include "host/db/xrecord.h"
 #include "host/rx/rxclass.h"
 
@@ -31,7 +32,7 @@ namespace fs = std::filesystem;
 
 // A custom entity filing a version first, as the system's entities do.
 class TestParcel : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestParcel);
   static inline Adesk::UInt16 writeVersion = 2;
   static constexpr Adesk::UInt16 kReadVersion = 2;
@@ -61,7 +62,7 @@ public:
     return filer->filerStatus();
   }
 
-protected:
+ protected:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override {
     extents.addPoint(base);
     return Acad::eOk;
@@ -71,7 +72,7 @@ PXA_RX_DEFINE_MEMBERS(TestParcel, AcDbEntity, 29, 63, 3071, L"TEST_PARCEL", L"TE
 
 // An object class that the reading side does not know.
 class TestGhost : public AcDbObject {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(TestGhost);
   double factor = 1.0;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
@@ -96,7 +97,8 @@ std::vector<unsigned char> fileBytes(const fs::path& path) {
 
 void writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 template <class Table, class Record>
@@ -120,7 +122,7 @@ AcDbObjectId append(AcDbObjectId space, AcDbEntity* entity) {
 }
 
 class DrawingFile : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     static bool registered = false;
     if (!registered) {
@@ -130,8 +132,9 @@ protected:
     }
     TestParcel::writeVersion = 2;
     TestParcel::failWriting = false;
-    dir = fs::temp_directory_path() / ("pxa_drawing_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("pxa_drawing_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
@@ -164,14 +167,18 @@ protected:
           r->setXScale(0.8);
         });
     addRecord<AcDbRegAppTable, AcDbRegAppTableRecord>(db.regAppTableId(), L"PXA");
-    addRecord<AcDbViewTable, AcDbViewTableRecord>(db.viewTableId(), L"PLAN",
-                                                  [](AcDbViewTableRecord* r) { r->setHeight(500); });
+    addRecord<AcDbViewTable, AcDbViewTableRecord>(
+        db.viewTableId(), L"PLAN", [](AcDbViewTableRecord* r) { r->setHeight(500); });
     addRecord<AcDbUCSTable, AcDbUCSTableRecord>(db.UCSTableId(), L"SITE",
-                                                [](AcDbUCSTableRecord* r) { r->setOrigin({10, 20, 0}); });
+                                                [](AcDbUCSTableRecord* r) {
+                                                  r->setOrigin({10, 20, 0});
+                                                });
     addRecord<AcDbViewportTable, AcDbViewportTableRecord>(db.viewportTableId(), L"LEFT");
     addRecord<AcDbDimStyleTable, AcDbDimStyleTableRecord>(db.dimStyleTableId(), L"PXA");
     AcDbObjectId block = addRecord<AcDbBlockTable, AcDbBlockTableRecord>(
-        db.blockTableId(), L"指标块", [](AcDbBlockTableRecord* r) { r->setOrigin({1, 1, 0}); });
+        db.blockTableId(), L"指标块", [](AcDbBlockTableRecord* r) {
+          r->setOrigin({1, 1, 0});
+        });
     auto* inBlock = new TestParcel;
     inBlock->code = L"in block";
     append(block, inBlock);
@@ -227,7 +234,8 @@ protected:
     auto* xrec = new AcDbXrecord;
     AcDbObjectId xrecId;
     settings->setAt(L"图纸比例", xrec, xrecId);
-    resbuf* data = acutBuildList(1, L"1:500", 40, 3.5, 10, std::array<double, 3>{1, 2, 3}.data(), 0);
+    resbuf* data =
+        acutBuildList(1, L"1:500", 40, 3.5, 10, std::array<double, 3>{1, 2, 3}.data(), 0);
     xrec->setFromRbChain(data);
     acutRelRb(data);
     xrec->close();
@@ -308,7 +316,8 @@ TEST_F(DrawingFile, SavesLoadsAndSavesAgainToTheSameBytes) {
   EXPECT_EQ(data->rbnext->rbnext->resval.rpoint[2], 3.0);
   acutRelRb(data);
 
-  Opened<AcDbLinetypeTableRecord> dashed(acdbSymbolLookup(loaded.linetypeTableId(), L"dashed"), AcDb::kForRead);
+  Opened<AcDbLinetypeTableRecord> dashed(acdbSymbolLookup(loaded.linetypeTableId(), L"dashed"),
+                                         AcDb::kForRead);
   ASSERT_TRUE(dashed);
   EXPECT_EQ(dashed->numDashes(), 2);
   EXPECT_EQ(dashed->dashLengthAt(1), -0.25);
@@ -318,7 +327,8 @@ TEST_F(DrawingFile, ErasedObjectsAreNotSavedAndPointersToThemGoNull) {
   fs::path path = dir / "erased.dwg";
   {
     AcDbDatabase db;
-    AcDbObjectId style = addRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(db.textStyleTableId(), L"OLD");
+    AcDbObjectId style =
+        addRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(db.textStyleTableId(), L"OLD");
     auto* parcel = new TestParcel;
     parcel->style = style;
     append(db.modelSpaceId(), parcel);
@@ -401,7 +411,8 @@ TEST_F(DrawingFile, AProxyOfAnEarlierFormatKeepsItsTaggedRecordAndReadsOnceItsCl
   TestGhost::rxInit();
   acrxBuildClassHierarchy();
   AcDbDatabase known(false);
-  ASSERT_EQ(known.readDwgFile(second.wstring().c_str()), Acad::eOk) << known.fileErrorMessage().size();
+  ASSERT_EQ(known.readDwgFile(second.wstring().c_str()), Acad::eOk)
+      << known.fileErrorMessage().size();
   Opened<AcDbDictionary> nod(known.namedObjectsDictionaryId(), AcDb::kForRead);
   AcDbObject* obj = nullptr;
   ASSERT_EQ(nod->getAt(L"GHOST", obj, AcDb::kForRead), Acad::eOk);
@@ -425,21 +436,25 @@ TEST_F(DrawingFile, FilesOfTheFormerFormatOpenAndSaveInTheCurrentOne) {
       Opened<AcDbEntity> entity(id, AcDb::kForRead);
       std::wstring what = entity->isA()->name();
       if (auto* line = AcDbLine::cast(entity.get()))
-        what += L" " + std::to_wstring(line->endPoint().x) + L"," + std::to_wstring(line->endPoint().y);
-      if (auto* circle = AcDbCircle::cast(entity.get())) what += L" " + std::to_wstring(circle->radius());
+        what +=
+            L" " + std::to_wstring(line->endPoint().x) + L"," + std::to_wstring(line->endPoint().y);
+      if (auto* circle = AcDbCircle::cast(entity.get()))
+        what += L" " + std::to_wstring(circle->radius());
       if (auto* pline = AcDbPolyline::cast(entity.get())) {
         double bulge = 0;
         pline->getBulgeAt(1, bulge);
         what += L" " + std::to_wstring(pline->numVerts()) + L" " + std::to_wstring(bulge) +
                 (pline->isClosed() ? L" closed" : L"");
       }
-      if (auto* text = AcDbText::cast(entity.get())) what += L" " + std::wstring(text->textStringConst());
+      if (auto* text = AcDbText::cast(entity.get()))
+        what += L" " + std::wstring(text->textStringConst());
       seen.push_back(what);
     }
     return seen;
   };
-  const std::vector<std::wstring> expected = {L"AcDbLine 100.000000,50.000000", L"AcDbCircle 12.500000",
-                                              L"AcDbPolyline 4 1.000000 closed", L"AcDbText R2居住用地"};
+  const std::vector<std::wstring> expected = {
+      L"AcDbLine 100.000000,50.000000", L"AcDbCircle 12.500000", L"AcDbPolyline 4 1.000000 closed",
+      L"AcDbText R2居住用地"};
   EXPECT_EQ(contents(db), expected);
   fs::path saved = dir / "current.dwg", again = dir / "again.dwg";
   ASSERT_EQ(db.saveAs(saved.wstring().c_str()), Acad::eOk);
@@ -490,7 +505,7 @@ TEST_F(DrawingFile, NewerFilingVersionAnswers301AndStaysAProxy) {
 }
 
 class DamagedFile : public DrawingFile {
-protected:
+ protected:
   void SetUp() override {
     DrawingFile::SetUp();
     AcDbDatabase db;
@@ -578,7 +593,8 @@ TEST_F(DamagedFile, HugeCountsAreRefusedWithoutAllocating) {
 
 TEST_F(DamagedFile, FilesOfTheFirstFormatReadWithDefaultUnits) {
   // The first format's header ends before the six units (typed Int16 items of three bytes).
-  std::vector<unsigned char> first = fileBytes(fs::path(PXA_SOURCE_DIR) / "host/db/filer/tests/data/format2.dwg");
+  std::vector<unsigned char> first =
+      fileBytes(fs::path(PXA_SOURCE_DIR) / "host/db/filer/tests/data/format2.dwg");
   first[8] = 1;
   std::size_t at = AcDbDrawingFile::kHeaderSize;
   std::uint32_t length;

@@ -77,7 +77,10 @@ TEST(DxfHeader, VariablesTheDatabaseKeepsReadBackAndWriteTheSame) {
 TEST(DxfHeader, VariablesOtherProgramsExpectAreWritten) {
   AcDbDatabase db;
   std::string dxf = dxfOf(db);
-  struct Case { const char* name; const char* value; };
+  struct Case {
+    const char* name;
+    const char* value;
+  };
   for (const Case& c : std::initializer_list<Case>{
            {"$INSUNITS", " 70|0"},
            {"$MEASUREMENT", " 70|1"},
@@ -103,7 +106,8 @@ TEST(DxfHeader, VariablesOtherProgramsExpectAreWritten) {
 TEST(DxfHeader, ForeignHeaderNamesLaterRecordsAndBadValuesAreLeft) {
   const char text[] =
       "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$CLAYER\n8\nWALLS\n9\n$INSUNITS\n70\n99\n"
-      "9\n$LTSCALE\n40\n-5\n9\n$LUPREC\n70\n2\n9\n$CELTYPE\n6\nNOSUCHTYPE\n9\n$PDMODE\n70\n70000\n0\nENDSEC\n"
+      "9\n$LTSCALE\n40\n-5\n9\n$LUPREC\n70\n2\n9\n$CELTYPE\n6\nNOSUCHTYPE\n9\n$"
+      "PDMODE\n70\n70000\n0\nENDSEC\n"
       "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nWALLS\n70\n0\n62\n1\n6\nCONTINUOUS\n"
       "0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
   AcDbDatabase db;

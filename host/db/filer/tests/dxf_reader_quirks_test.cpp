@@ -1,10 +1,9 @@
 // Reading what real DXF files hold beyond the common form: blocks that hold themselves, the
 // embedded object of multiline text, aligned and fitted text, one-byte group codes of binary
 // R12, and header variables outside their section.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -14,13 +13,13 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/extents.h"
+#include "host/db/filer/dxf_reader.h"
+#include "host/db/filer/dxf_tokens.h"
 #include "host/db/line.h"
 #include "host/db/mtext.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/text.h"
-#include "host/db/filer/dxf_reader.h"
-#include "host/db/filer/dxf_tokens.h"
 #include "host/gi/capture.h"
 #include "host/gi/fonts.h"
 
@@ -65,7 +64,8 @@ TEST(DxfReaderQuirks, ABlockHoldingItselfIsReadKeptAndTold) {
   AcDbDatabase db;
   DxfReadReport report;
   ASSERT_EQ(acdbReadDxf(&db, kSelfReferencingBlock, report), Acad::eOk) << narrow(report.message);
-  EXPECT_NE(report.message.find(L"blocks that hold themselves: A"), std::wstring::npos) << narrow(report.message);
+  EXPECT_NE(report.message.find(L"blocks that hold themselves: A"), std::wstring::npos)
+      << narrow(report.message);
   AcDbObjectId a = acdbSymbolLookup(db.blockTableId(), L"A");
   ASSERT_FALSE(a.isNull());
   EXPECT_EQ(entitiesOf(a).size(), 3u);
@@ -85,7 +85,8 @@ TEST(DxfReaderQuirks, MultilineTextStopsItsGroupsAtTheEmbeddedObject) {
   const char text[] =
       "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n100\nAcDbEntity\n100\nAcDbMText\n"
       "10\n5\n20\n6\n30\n0\n40\n2.5\n41\n30\n71\n1\n72\n5\n1\nHello\n50\n30\n73\n1\n44\n1\n"
-      "101\nEmbedded Object\n70\n1\n10\n1\n20\n0\n30\n0\n11\n5\n21\n6\n31\n0\n40\n30\n41\n0\n42\n9\n43\n2.5\n"
+      "101\nEmbedded "
+      "Object\n70\n1\n10\n1\n20\n0\n30\n0\n11\n5\n21\n6\n31\n0\n40\n30\n41\n0\n42\n9\n43\n2.5\n"
       "71\n0\n72\n1\n44\n30\n45\n0\n73\n0\n74\n0\n46\n0\n"
       "0\nENDSEC\n0\nEOF\n";
   AcDbDatabase db;
@@ -101,18 +102,23 @@ TEST(DxfReaderQuirks, MultilineTextStopsItsGroupsAtTheEmbeddedObject) {
 // Aligned and fitted texts reach from their first point to their second; the style of a text
 // that names none is Standard.
 TEST(DxfReaderQuirks, AlignedAndFittedTextsSpanTheirTwoPoints) {
-  struct Case { int mode; double height; };
+  struct Case {
+    int mode;
+    double height;
+  };
   for (const Case c : {Case{3, 2.0}, Case{5, 2.0}}) {
     std::string text =
         "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n100\nAcDbEntity\n100\nAcDbText\n"
-        "10\n10\n20\n20\n30\n0\n40\n" + std::to_string(c.height) + "\n1\nPLANNING AREA\n72\n" +
-        std::to_string(c.mode) + "\n11\n110\n21\n20\n31\n0\n100\nAcDbText\n0\nENDSEC\n0\nEOF\n";
+        "10\n10\n20\n20\n30\n0\n40\n" +
+        std::to_string(c.height) + "\n1\nPLANNING AREA\n72\n" + std::to_string(c.mode) +
+        "\n11\n110\n21\n20\n31\n0\n100\nAcDbText\n0\nENDSEC\n0\nEOF\n";
     AcDbDatabase db;
     AcDbObjectId id = onlyEntityRead(db, text);
     {
       Opened<AcDbText> entity(id, AcDb::kForRead);
       ASSERT_TRUE(entity);
-      EXPECT_EQ(entity->textStyle(), acdbSymbolLookup(db.textStyleTableId(), L"Standard")) << c.mode;
+      EXPECT_EQ(entity->textStyle(), acdbSymbolLookup(db.textStyleTableId(), L"Standard"))
+          << c.mode;
       EXPECT_DOUBLE_EQ(entity->height(), c.height);
     }
     std::vector<AcGiTextPrimitive> drawn = textsDrawn(id);
@@ -122,8 +128,10 @@ TEST(DxfReaderQuirks, AlignedAndFittedTextsSpanTheirTwoPoints) {
     double width = acgiTextWidth(t.font, t.text, t.height, t.widthFactor);
     EXPECT_NEAR(width, 100, 1e-6) << c.mode;
     // Fit keeps the height and stretches the characters; Align scales both.
-    if (c.mode == 5) EXPECT_DOUBLE_EQ(t.height, c.height);
-    else EXPECT_DOUBLE_EQ(t.widthFactor, 1.0);
+    if (c.mode == 5)
+      EXPECT_DOUBLE_EQ(t.height, c.height);
+    else
+      EXPECT_DOUBLE_EQ(t.widthFactor, 1.0);
   }
 }
 
@@ -131,7 +139,9 @@ void addGroup(std::string& bytes, int code, const void* value, std::size_t size)
   bytes += static_cast<char>(code);
   bytes.append(static_cast<const char*>(value), size);
 }
-void addText(std::string& bytes, int code, const char* text) { addGroup(bytes, code, text, std::strlen(text) + 1); }
+void addText(std::string& bytes, int code, const char* text) {
+  addGroup(bytes, code, text, std::strlen(text) + 1);
+}
 void addReal(std::string& bytes, int code, double value) { addGroup(bytes, code, &value, 8); }
 
 // Binary R12 gives group codes in one byte.
@@ -174,12 +184,16 @@ TEST(DxfReaderQuirks, BinaryR12WithOneByteGroupCodesIsRead) {
 // A header variable before the first SECTION and a stray ENDSEC inside HEADER are read, with a
 // warning that names the line.
 TEST(DxfReaderQuirks, HeaderVariablesOutsideTheirSectionAreReadWithAWarning) {
-  struct Case { const char* text; const wchar_t* warning; };
+  struct Case {
+    const char* text;
+    const wchar_t* warning;
+  };
   const Case cases[] = {
       {"9\n$INSBASE\n10\n1\n20\n2\n30\n0\n"
        "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n",
        L"header variable $INSBASE outside the HEADER section at line 1"},
-      {"0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n9\n$INSBASE\n10\n1\n20\n2\n30\n0\n0\nENDSEC\n"
+      {"0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n9\n$"
+       "INSBASE\n10\n1\n20\n2\n30\n0\n0\nENDSEC\n"
        "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n",
        L"header variable $INSBASE outside the HEADER section at line 11"},
   };

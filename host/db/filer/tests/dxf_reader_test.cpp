@@ -48,7 +48,9 @@ TEST(DxfTokenizer, AsciiGroupsWithAnyLineEndAndTrailingBlanks) {
 }
 
 TEST(DxfTokenizer, DamagedInputStopsWithAStatusAndWhere) {
-  struct Case { std::string_view text, message; };
+  struct Case {
+    std::string_view text, message;
+  };
   const Case cases[] = {
       {"  0\nSECTION\nxx\nHEADER\n", "bad group code \"xx\" at line 3"},
       {"  0\nSECTION\n 10\n", "group 10 without a value at line 3"},
@@ -72,8 +74,8 @@ TEST(DxfTokenizer, BinaryGroupsAndTruncation) {
   bytes += std::string("\0\0SECTION\0", 10);
   double x = 2.25;
   bytes += std::string("\x0a\0", 2) + std::string(reinterpret_cast<const char*>(&x), 8);
-  bytes += std::string("\x46\0\x07\0", 4);                // 70: 7
-  bytes += std::string("\x36\x01\x03\xAB\xCD\x01", 6);    // 310: 3 bytes
+  bytes += std::string("\x46\0\x07\0", 4);              // 70: 7
+  bytes += std::string("\x36\x01\x03\xAB\xCD\x01", 6);  // 310: 3 bytes
   Acad::ErrorStatus last;
   std::vector<DxfGroup> groups = groupsOf(bytes, last);
   EXPECT_EQ(last, Acad::eEndOfFile);
@@ -97,7 +99,8 @@ TEST(DxfText, CodePagesAndEscapes) {
   codec.setVersion("AC1021");
   EXPECT_EQ(codec.decode("\xe5\x9c\xb0"), L"地");
   EXPECT_EQ(DxfTextCodec::encodeAnsi936(L"A地"), "A\xb5\xd8");
-  EXPECT_EQ(DxfTextCodec::encodeAnsi936(L"地\x0E01"), "\xb5\xd8\\U+0E01") << "what GBK lacks is escaped";
+  EXPECT_EQ(DxfTextCodec::encodeAnsi936(L"地\x0E01"), "\xb5\xd8\\U+0E01")
+      << "what GBK lacks is escaped";
   codec.setVersion("AC1015");
   EXPECT_EQ(codec.decode(DxfTextCodec::encodeAnsi936(L"地\x0E01")), L"地\x0E01");
   // The result-buffer copy reads as decode does, plain ASCII or not.
@@ -118,7 +121,8 @@ const char kLayers[] =
 TEST(DxfReader, HeaderLayersAndKeptKinds) {
   AcDbDatabase db;
   DxfReadReport report;
-  ASSERT_EQ(acdbReadDxf(&db, kLayers, report), Acad::eOk) << std::string(report.message.begin(), report.message.end());
+  ASSERT_EQ(acdbReadDxf(&db, kLayers, report), Acad::eOk)
+      << std::string(report.message.begin(), report.message.end());
   EXPECT_EQ(db.insbase(), AcGePoint3d(1, 2, 0));
   AcDbLayerTable* layers = nullptr;
   ASSERT_EQ(db.getLayerTable(layers, AcDb::kForRead), Acad::eOk);
@@ -241,10 +245,10 @@ TEST(DxfReader, DamagedFilesAreRefusedWithAMessage) {
   const std::string_view cases[] = {
       "",
       "hello world",
-      "0\nSECTION\n2\nENTITIES\n0\nLINE\n",        // no ENDSEC
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n",  // no ENDSEC
       "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n",
-      "0\nLINE\n0\nEOF\n",                         // outside a section
-      std::string_view(kLayers, 120),              // cut in the middle
+      "0\nLINE\n0\nEOF\n",             // outside a section
+      std::string_view(kLayers, 120),  // cut in the middle
   };
   for (std::string_view bytes : cases) {
     AcDbDatabase db;
@@ -267,7 +271,8 @@ TEST(DxfReader, RealFilesAreReadWithTheEntitiesGdalFinds) {
   if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no test data";
   bool gdal = ogrinfoInstalled();
   int files = 0, read = 0;
-  std::printf("%-34s %8s %6s %6s %6s %6s  %s\n", "file", "status", "read", "skip", "refuse", "gdal", "kinds skipped");
+  std::printf("%-34s %8s %6s %6s %6s %6s  %s\n", "file", "status", "read", "skip", "refuse", "gdal",
+              "kinds skipped");
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::string ext = entry.path().extension().string();
     if (ext != ".dxf" && ext != ".DXF") continue;
@@ -275,21 +280,25 @@ TEST(DxfReader, RealFilesAreReadWithTheEntitiesGdalFinds) {
     AcDbDatabase db;
     DxfReadReport report;
     Acad::ErrorStatus es = acdbReadDxfFile(&db, entry.path().wstring(), report);
-    std::optional<std::map<std::string, int>> ogr = gdal ? ogrFeatureCounts(entry.path().string()) : std::nullopt;
+    std::optional<std::map<std::string, int>> ogr =
+        gdal ? ogrFeatureCounts(entry.path().string()) : std::nullopt;
     int theirs = ogr ? (*ogr)["entities"] + (*ogr)["blocks"] : -1;
     std::string skippedKinds;
-    for (const auto& [kind, count] : report.skipped) skippedKinds += " " + std::string(kind.begin(), kind.end());
+    for (const auto& [kind, count] : report.skipped)
+      skippedKinds += " " + std::string(kind.begin(), kind.end());
     std::printf("%-34s %8s %6d %6d %6d %6d  %s\n", entry.path().filename().string().c_str(),
                 es == Acad::eOk ? "read" : "refused", total(report.read), total(report.skipped),
                 total(report.refused), theirs, skippedKinds.c_str());
     if (es != Acad::eOk) {
-      EXPECT_EQ(report.message.rfind(L"not a readable DXF file: ", 0), 0u) << entry.path().filename();
+      EXPECT_EQ(report.message.rfind(L"not a readable DXF file: ", 0), 0u)
+          << entry.path().filename();
       continue;
     }
     ++read;
     // Every entity GDAL finds is read, or told as refused or of a kind not supported.
     if (ogr) {
-      EXPECT_GE(total(report.read) + total(report.refused) + total(report.skipped), theirs) << entry.path().filename();
+      EXPECT_GE(total(report.read) + total(report.refused) + total(report.skipped), theirs)
+          << entry.path().filename();
     }
     if (ogr && report.skipped.empty()) {
       EXPECT_GE(total(report.read) + total(report.refused), theirs) << entry.path().filename();
@@ -325,7 +334,8 @@ TEST(DxfWriterFiler, GroupsReadBackAsWritten) {
   delete[] rb.resval.rstring;
   ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
   EXPECT_EQ(rb.restype, 10);
-  EXPECT_EQ(AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]), AcGePoint3d(1.5, -2, 1e-7));
+  EXPECT_EQ(AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]),
+            AcGePoint3d(1.5, -2, 1e-7));
   ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
   EXPECT_EQ(rb.resval.rint, -3);
   ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
@@ -360,17 +370,20 @@ namespace {
 // An INSERT with columns and rows is read as one block reference per place; a count too large
 // for any drawing is read as one.
 TEST(DxfReader, InsertArraysBecomeOneReferencePerPlace) {
-  struct Case { const char* counts; std::vector<AcGePoint3d> places; };
+  struct Case {
+    const char* counts;
+    std::vector<AcGePoint3d> places;
+  };
   const Case cases[] = {
-      {"70\n2\n71\n2\n44\n10\n45\n5\n50\n90\n",
-       {{1, 2, 0}, {1, 12, 0}, {-4, 2, 0}, {-4, 12, 0}}},
+      {"70\n2\n71\n2\n44\n10\n45\n5\n50\n90\n", {{1, 2, 0}, {1, 12, 0}, {-4, 2, 0}, {-4, 12, 0}}},
       {"70\n30000\n71\n30000\n44\n1\n45\n1\n", {{1, 2, 0}}},
   };
   for (const Case& c : cases) {
     std::string text =
-        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n30\n0\n0\nPOINT\n10\n0\n20\n0\n30\n0\n0\nENDBLK\n0\nENDSEC\n"
-        "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n10\n1\n20\n2\n30\n0\n" + std::string(c.counts) +
-        "0\nENDSEC\n0\nEOF\n";
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n30\n0\n0\nPOINT\n10\n0\n20\n0\n30\n0"
+        "\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n10\n1\n20\n2\n30\n0\n" +
+        std::string(c.counts) + "0\nENDSEC\n0\nEOF\n";
     AcDbDatabase db;
     DxfReadReport report;
     ASSERT_EQ(acdbReadDxf(&db, text, report), Acad::eOk);

@@ -1,10 +1,9 @@
 // Every TEXT and MTEXT of the shared real DXF files keeps its insertion point, height and
 // rotation through DXFIN, saving and opening the drawing file, and DXFOUT.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,13 @@
 #include "host/base/paths.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/filer/dxf_drawing_writer.h"
+#include "host/db/filer/dxf_reader.h"
+#include "host/db/filer/dxf_tokens.h"
 #include "host/db/mtext.h"
 #include "host/db/ocs.h"
 #include "host/db/opened.h"
 #include "host/db/text.h"
-#include "host/db/filer/dxf_drawing_writer.h"
-#include "host/db/filer/dxf_reader.h"
-#include "host/db/filer/dxf_tokens.h"
 
 namespace {
 
@@ -26,7 +25,8 @@ struct TextPlace {
   std::string kind;
   double x = 0, y = 0, z = 0, height = 0, rotation = 0;  // rotation in radians, in [0, 2 pi)
   bool operator<(const TextPlace& o) const {
-    return std::tie(kind, x, y, z, height, rotation) < std::tie(o.kind, o.x, o.y, o.z, o.height, o.rotation);
+    return std::tie(kind, x, y, z, height, rotation) <
+           std::tie(o.kind, o.x, o.y, o.z, o.height, o.rotation);
   }
 };
 
@@ -36,12 +36,14 @@ double turn(double radians) {
   return a > 2 * M_PI - 1e-9 ? 0 : a;
 }
 
-bool near(double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(1.0, std::max(std::abs(a), std::abs(b))); }
+bool near(double a, double b) {
+  return std::abs(a - b) <= 1e-6 * std::max(1.0, std::max(std::abs(a), std::abs(b)));
+}
 
 bool samePlace(const TextPlace& a, const TextPlace& b) {
   double dr = std::abs(a.rotation - b.rotation);
-  return a.kind == b.kind && near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z) && near(a.height, b.height) &&
-         (dr < 1e-6 || std::abs(dr - 2 * M_PI) < 1e-6);
+  return a.kind == b.kind && near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z) &&
+         near(a.height, b.height) && (dr < 1e-6 || std::abs(dr - 2 * M_PI) < 1e-6);
 }
 
 // The texts as the file gives them, read group by group apart from the reader: TEXT and MTEXT of
@@ -107,7 +109,8 @@ std::vector<TextPlace> textsInFile(std::string_view bytes) {
 // The texts of every block of the drawing, spaces included.
 std::vector<TextPlace> textsInDrawing(AcDbDatabase& db) {
   std::vector<TextPlace> texts;
-  std::vector<AcDbObjectId> blocks = Opened<AcDbBlockTable>(db.blockTableId(), AcDb::kForRead)->recordIds();
+  std::vector<AcDbObjectId> blocks =
+      Opened<AcDbBlockTable>(db.blockTableId(), AcDb::kForRead)->recordIds();
   for (AcDbObjectId block : blocks) {
     Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
     for (AcDbObjectId id : record->entityIds()) {
@@ -125,14 +128,15 @@ std::vector<TextPlace> textsInDrawing(AcDbDatabase& db) {
   return texts;
 }
 
-void expectSame(const std::vector<TextPlace>& expected, const std::vector<TextPlace>& got, const char* step) {
+void expectSame(const std::vector<TextPlace>& expected, const std::vector<TextPlace>& got,
+                const char* step) {
   ASSERT_EQ(got.size(), expected.size()) << step;
   for (std::size_t i = 0; i < got.size(); ++i) {
     const TextPlace &e = expected[i], &g = got[i];
-    EXPECT_TRUE(samePlace(e, g)) << step << ": " << e.kind << " at (" << e.x << ", " << e.y << ", " << e.z
-                                 << ") height " << e.height << " rotation " << e.rotation << " came as (" << g.x
-                                 << ", " << g.y << ", " << g.z << ") height " << g.height << " rotation "
-                                 << g.rotation;
+    EXPECT_TRUE(samePlace(e, g)) << step << ": " << e.kind << " at (" << e.x << ", " << e.y << ", "
+                                 << e.z << ") height " << e.height << " rotation " << e.rotation
+                                 << " came as (" << g.x << ", " << g.y << ", " << g.z << ") height "
+                                 << g.height << " rotation " << g.rotation;
   }
 }
 

@@ -36,7 +36,7 @@
 // A module's entity filed the way the system's classes file theirs: the host's groups, then
 // its marker, its version and its own groups.
 class DxfTestMark : public AcDbEntity {
-public:
+ public:
   PXA_RX_DECLARE_MEMBERS(DxfTestMark);
   double size = 1;
 
@@ -65,8 +65,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct TempFolder {
-  fs::path path = fs::temp_directory_path() / ("pxa_dxf_writer_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path path =
+      fs::temp_directory_path() / ("pxa_dxf_writer_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   TempFolder() { fs::create_directories(path); }
   ~TempFolder() { fs::remove_all(path); }
 };
@@ -171,7 +172,8 @@ void fillDrawing(AcDbDatabase& db) {
   line->setLayer(road);
   line->setLinetypeScale(2.5);
   line->setLineWeight(AcDb::kLnWt050);
-  resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, L"PXA", AcDb::kDxfXdAsciiString, L"地块 A-1", 1070, 7, 0);
+  resbuf* xdata =
+      acutBuildList(AcDb::kDxfRegAppName, L"PXA", AcDb::kDxfXdAsciiString, L"地块 A-1", 1070, 7, 0);
   line->setXData(xdata);
   acutRelRb(xdata);
   AcDbObjectId lineId = append(model, line);
@@ -215,14 +217,17 @@ void fillDrawing(AcDbDatabase& db) {
     giveExtensionDictionary(first, L"PXA_TREE", L"古树");  // a member's, read back with its owner
   }
   AcGePoint3dArray corners;
-  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(30, 0, 0), AcGePoint3d(30, 20, 0)}) corners.append(p);
-  AcDbObjectId polyline = append(model, new AcDb2dPolyline(AcDb::k2dSimplePoly, corners, 1.5, true, 0.5, 0.5));
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(30, 0, 0), AcGePoint3d(30, 20, 0)})
+    corners.append(p);
+  AcDbObjectId polyline =
+      append(model, new AcDb2dPolyline(AcDb::k2dSimplePoly, corners, 1.5, true, 0.5, 0.5));
   {
     Opened<AcDb2dPolyline> opened(polyline, AcDb::kForRead);
     std::unique_ptr<AcDbObjectIterator> vertices(opened->vertexIterator());
     vertices->step();
     Opened<AcDbObject> second(vertices->objectId(), AcDb::kForWrite);
-    resbuf* vertexXdata = acutBuildList(AcDb::kDxfRegAppName, L"PXA", AcDb::kDxfXdAsciiString, L"井 W-2", 0);
+    resbuf* vertexXdata =
+        acutBuildList(AcDb::kDxfRegAppName, L"PXA", AcDb::kDxfXdAsciiString, L"井 W-2", 0);
     EXPECT_EQ(second->setXData(vertexXdata), Acad::eOk);
     acutRelRb(vertexXdata);
   }
@@ -269,9 +274,11 @@ std::string firstDifference(const std::string& a, const std::string& b) {
   std::istringstream left(a), right(b);
   std::string x, y;
   for (int line = 1;; ++line) {
-    bool more = static_cast<bool>(std::getline(left, x)), moreRight = static_cast<bool>(std::getline(right, y));
+    bool more = static_cast<bool>(std::getline(left, x)),
+         moreRight = static_cast<bool>(std::getline(right, y));
     if (!more && !moreRight) return "";
-    if (more != moreRight || x != y) return "line " + std::to_string(line) + ": \"" + x + "\" against \"" + y + "\"";
+    if (more != moreRight || x != y)
+      return "line " + std::to_string(line) + ": \"" + x + "\" against \"" + y + "\"";
   }
 }
 
@@ -280,14 +287,17 @@ TEST(DxfWriter, ADrawingReadsBackToTheSameDxf) {
   ASSERT_NO_FATAL_FAILURE(fillDrawing(db));
   DxfWriteReport written;
   std::string first = dxfOf(db, written);
-  EXPECT_TRUE(written.leftOut.empty()) << std::string(written.message.begin(), written.message.end());
+  EXPECT_TRUE(written.leftOut.empty())
+      << std::string(written.message.begin(), written.message.end());
   EXPECT_EQ(written.written[L"INSERT"], 2);
-  EXPECT_EQ(written.written.count(L"VERTEX"), 0u) << "vertices and attributes belong to their owner";
+  EXPECT_EQ(written.written.count(L"VERTEX"), 0u)
+      << "vertices and attributes belong to their owner";
   EXPECT_EQ(written.written[L"LINE"], 3);  // model space, paper space and the block
 
   AcDbDatabase back;
   DxfReadReport read;
-  ASSERT_EQ(acdbReadDxf(&back, first, read), Acad::eOk) << std::string(read.message.begin(), read.message.end());
+  ASSERT_EQ(acdbReadDxf(&back, first, read), Acad::eOk)
+      << std::string(read.message.begin(), read.message.end());
   EXPECT_EQ(read.read, written.written);
   EXPECT_TRUE(read.refused.empty());
   DxfWriteReport again;
@@ -305,7 +315,8 @@ TEST(DxfWriter, ADrawingReadsBackToTheSameDxf) {
         Opened<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead);
         tags.push_back(std::wstring(attribute->tagConst()) + L"=" + attribute->textStringConst());
         if (resbuf* xdata = attribute->xData(L"PXA")) {
-          tags.back() += L" xdata " + std::to_wstring(xdata->rbnext ? xdata->rbnext->resval.rint : -1);
+          tags.back() +=
+              L" xdata " + std::to_wstring(xdata->rbnext ? xdata->rbnext->resval.rint : -1);
           acutRelRb(xdata);
         }
       }
@@ -368,8 +379,10 @@ std::vector<Record> recordsOf(const std::string& dxf) {
   std::vector<Record> records;
   while (std::getline(in, code) && std::getline(in, value)) {
     int group = std::atoi(code.c_str());
-    if (group == 0) records.push_back({value, {}});
-    else if (!records.empty()) records.back().groups.emplace_back(group, value);
+    if (group == 0)
+      records.push_back({value, {}});
+    else if (!records.empty())
+      records.back().groups.emplace_back(group, value);
   }
   return records;
 }
@@ -396,7 +409,10 @@ TEST(DxfWriter, LayoutsLinkTheSpaces) {
   ASSERT_NE(root, nullptr);
   const Record* layouts = findRecord(records, "DICTIONARY", 5, root->entry("ACAD_LAYOUT"));
   ASSERT_NE(layouts, nullptr) << "the named-object dictionary holds the layouts";
-  struct Case { const char* block; const char* layout; };
+  struct Case {
+    const char* block;
+    const char* layout;
+  };
   for (const Case& c : {Case{"*Model_Space", "Model"}, Case{"*Paper_Space", "Layout1"}}) {
     const Record* block = findRecord(records, "BLOCK_RECORD", 2, c.block);
     ASSERT_NE(block, nullptr) << c.block;
@@ -487,7 +503,8 @@ TEST(DxfWriter, ObjectsThatCannotBeWrittenAreLeftOutAndTold) {
   EXPECT_NE(report.message.find(L"left out"), std::wstring::npos);
   AcDbDatabase back;
   DxfReadReport read;
-  ASSERT_EQ(acdbReadDxf(&back, bytes, read), Acad::eOk) << "what is left out leaves a readable file";
+  ASSERT_EQ(acdbReadDxf(&back, bytes, read), Acad::eOk)
+      << "what is left out leaves a readable file";
   EXPECT_EQ(read.read[L"POINT"], 1);
 }
 
@@ -500,7 +517,9 @@ namespace {
 TEST(DxfWriter, DrawOrderComesBackWithTheEntitiesItNames) {
   AcDbDatabase db;
   AcDbObjectIdArray lines;
-  for (double x : {1.0, 2.0, 3.0}) lines.append(append(db.modelSpaceId(), new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 1, 0))));
+  for (double x : {1.0, 2.0, 3.0})
+    lines.append(
+        append(db.modelSpaceId(), new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 1, 0))));
   {
     Opened<AcDbBlockTableRecord> model(db.modelSpaceId(), AcDb::kForWrite);
     AcDbSortentsTable* table = nullptr;

@@ -21,9 +21,9 @@ TEST(DwgFiler, EveryItemCarriesItsTypeInOrder) {
   out.writeUInt8(9);
   out.writeHardPointerId(AcDbObjectId::kNull);
   out.writeBinaryChunk("ab", 2);
-  EXPECT_EQ(out.itemTypes(), (std::vector<T>{T::kUInt16, T::kUInt32, T::kPoint2d, T::kDouble,
-                                             T::kString, T::kBoolean, T::kUInt8,
-                                             T::kHardPointerId, T::kBinaryChunk}));
+  EXPECT_EQ(out.itemTypes(),
+            (std::vector<T>{T::kUInt16, T::kUInt32, T::kPoint2d, T::kDouble, T::kString,
+                            T::kBoolean, T::kUInt8, T::kHardPointerId, T::kBinaryChunk}));
   AcDbBufferFiler in = out.reader();
   Adesk::UInt16 a = 0;
   Adesk::UInt32 b = 0;
@@ -68,7 +68,8 @@ TEST(DwgFiler, ReadingPastTheRecordEndFails) {
   EXPECT_TRUE(in.atEnd());
   EXPECT_EQ(in.readUInt8(&v), Acad::eEndOfObject);
   // A string whose length runs past the end.
-  std::vector<unsigned char> bytes = {static_cast<unsigned char>(T::kString), 0xFF, 0xFF, 0, 0, 'a'};
+  std::vector<unsigned char> bytes = {
+      static_cast<unsigned char>(T::kString), 0xFF, 0xFF, 0, 0, 'a'};
   AcDbBufferFiler cut(bytes.data(), bytes.size(), AcDb::kFileFiler, nullptr);
   std::wstring s = L"kept";
   EXPECT_EQ(cut.readString(&s), Acad::eEndOfObject);
@@ -76,7 +77,8 @@ TEST(DwgFiler, ReadingPastTheRecordEndFails) {
 }
 
 TEST(DwgFiler, MalformedTextIsRefused) {
-  std::vector<unsigned char> bytes = {static_cast<unsigned char>(T::kString), 2, 0, 0, 0, 0xE5, 0x9C};
+  std::vector<unsigned char> bytes = {
+      static_cast<unsigned char>(T::kString), 2, 0, 0, 0, 0xE5, 0x9C};
   AcDbBufferFiler in(bytes.data(), bytes.size(), AcDb::kFileFiler, nullptr);
   std::wstring s;
   EXPECT_EQ(in.readString(&s), Acad::eDwgObjectImproperlyRead);

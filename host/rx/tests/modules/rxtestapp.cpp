@@ -1,9 +1,9 @@
 // A module as the system's modules are: a command group, LISP functions per drawing.
 #include <iterator>
 
-#include "host/rx/print.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
+#include "host/rx/print.h"
 #include "host/rx/rxapp.h"
 
 namespace {
@@ -16,10 +16,14 @@ int TestAdd() {
   const resbuf* b = a ? a->rbnext : nullptr;
   auto number = [](const resbuf* rb, double& v) {
     if (!rb) return false;
-    if (rb->restype == RTREAL) v = rb->resval.rreal;
-    else if (rb->restype == RTSHORT) v = rb->resval.rint;
-    else if (rb->restype == RTLONG) v = rb->resval.rlong;
-    else return false;
+    if (rb->restype == RTREAL)
+      v = rb->resval.rreal;
+    else if (rb->restype == RTSHORT)
+      v = rb->resval.rint;
+    else if (rb->restype == RTLONG)
+      v = rb->resval.rlong;
+    else
+      return false;
     return true;
   };
   double x = 0, y = 0;
@@ -32,7 +36,10 @@ int TestListCmd() {
   return acedRetNil();
 }
 
-struct LispRow { const wchar_t* name; int (*function)(); };
+struct LispRow {
+  const wchar_t* name;
+  int (*function)();
+};
 constexpr LispRow kLisp[] = {
     {L"testadd", &TestAdd},
     {L"c:testlisp", &TestListCmd},
@@ -55,19 +62,15 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
       acedRegCmds->addCommand(L"RXTEST_CMD", L"TestHello", L"TestHello", ACRX_CMD_MODAL,
                               &TestHello);
       break;
-    case AcRx::kUnloadAppMsg:
-      acedRegCmds->removeGroup(L"RXTEST_CMD");
-      break;
+    case AcRx::kUnloadAppMsg: acedRegCmds->removeGroup(L"RXTEST_CMD"); break;
     case AcRx::kLoadDwgMsg:
       for (int i = 0; i < static_cast<int>(std::size(kLisp)); ++i) acedDefun(kLisp[i].name, i);
       break;
     case AcRx::kUnloadDwgMsg:
       for (int i = 0; i < static_cast<int>(std::size(kLisp)); ++i) acedUndef(kLisp[i].name, i);
       break;
-    case AcRx::kInvkSubrMsg:
-      return static_cast<AcRx::AppRetCode>(InvokeLispFunction());
-    default:
-      break;
+    case AcRx::kInvkSubrMsg: return static_cast<AcRx::AppRetCode>(InvokeLispFunction());
+    default: break;
   }
   return AcRx::kRetOK;
 }

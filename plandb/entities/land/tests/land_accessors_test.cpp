@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "host/db/symbolrecords.h"
 #include "plandb/entities/land/tests/land_fixture.h"
@@ -13,7 +12,12 @@ using namespace landtest;
 TEST(LandAccessors, RealSettersClamp) {
   using Setter = Acad::ErrorStatus (AcdbPxaLand::*)(double);
   using Getter = Acad::ErrorStatus (AcdbPxaLand::*)(double&) const;
-  struct Case { const char* name; Setter set; Getter get; double in, stored; };
+  struct Case {
+    const char* name;
+    Setter set;
+    Getter get;
+    double in, stored;
+  };
   const Case cases[] = {
       {"caseRate", &AcdbPxaLand::setCaseRate, &AcdbPxaLand::caseRate, -1, 0},
       {"perBike", &AcdbPxaLand::setPerBike, &AcdbPxaLand::perBike, -0.5, 0},
@@ -112,7 +116,7 @@ TEST(LandAccessors, OutlineDropsClosingAndRepeatedPoints) {
 TEST(LandAccessors, HolesMustLieInsideAndHaveThreeVertices) {
   AcdbPxaLand land;
   setSquare(land);
-  land.addInpts(points({{10, 10}, {20, 10}, {10, 10}}), zeros(3));  // closes after 2 points
+  land.addInpts(points({{10, 10}, {20, 10}, {10, 10}}), zeros(3));   // closes after 2 points
   land.addInpts(points({{10, 10}, {200, 10}, {10, 20}}), zeros(3));  // leaves the outline
   AcGeIntArray nums;
   land.innums(nums);

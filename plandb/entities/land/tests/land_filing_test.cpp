@@ -1,9 +1,8 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
-#include <filesystem>
 #include <unistd.h>
 
 #include "host/db/blocktable.h"
@@ -11,8 +10,8 @@
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/opened.h"
-#include "plandb/helpers/filing/string_filer.h"
 #include "plandb/entities/land/tests/land_fixture.h"
+#include "plandb/helpers/filing/string_filer.h"
 
 namespace {
 
@@ -329,7 +328,8 @@ TEST(LandFiling, DrawingFileRoundTripThroughTheHostProgram) {
   }
   {
     std::ofstream out(script);
-    out << "FILEDIA\n0\nOPEN\n" << first.string() << "\nMOVE\nALL\n\n0,0\n5,0\nSAVEAS\n"
+    out << "FILEDIA\n0\nOPEN\n"
+        << first.string() << "\nMOVE\nALL\n\n0,0\n5,0\nSAVEAS\n"
         << second.string() << "\n";
   }
   const std::string command = std::string(PXA_BINARY_DIR) + "/bin/cadhost -l plandb -s " +
@@ -388,7 +388,8 @@ TEST(LandFiling, DxfRecordCarriesTheMarkerAndVersionOnly) {
 
   AcDbDatabase back;
   DxfReadReport read;
-  ASSERT_EQ(acdbReadDxf(&back, text, read), Acad::eOk) << std::string(read.message.begin(), read.message.end());
+  ASSERT_EQ(acdbReadDxf(&back, text, read), Acad::eOk)
+      << std::string(read.message.begin(), read.message.end());
   Opened<AcDbBlockTableRecord> space(back.modelSpaceId(), AcDb::kForRead);
   ASSERT_TRUE(space);
   ASSERT_EQ(space->entityIds().size(), 1u);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 
 #include "host/db/database.h"
@@ -44,7 +43,7 @@ inline void setSquare(AcdbPxaLand& land, double side = 100) {
 
 // Makes `db` the working database for the life of the guard.
 class WorkingDatabase {
-public:
+ public:
   explicit WorkingDatabase(AcDbDatabase* db)
       : previous_(acdbHostApplicationServices()->workingDatabase()) {
     acdbHostApplicationServices()->setWorkingDatabase(db);
@@ -53,7 +52,7 @@ public:
   WorkingDatabase(const WorkingDatabase&) = delete;
   WorkingDatabase& operator=(const WorkingDatabase&) = delete;
 
-private:
+ private:
   AcDbDatabase* previous_;
 };
 

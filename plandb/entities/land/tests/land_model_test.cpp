@@ -38,7 +38,10 @@ TEST(LandModel, NewParcelHasTheDefaults) {
 
 // Theme by theme: colour, outline, index block, fill, code, name, facilities.
 TEST(LandModel, PerThemeDefaults) {
-  struct Row { Adesk::UInt32 colour; int outline, rgix, solid, code, name, share; };
+  struct Row {
+    Adesk::UInt32 colour;
+    int outline, rgix, solid, code, name, share;
+  };
   const Adesk::UInt32 g = 0xC2DCDCDC, w = 0xC2FFFFFF;
   const Row rows[] = {
       {g, 1, 0, 1, 0, 1, 0}, {g, 1, 0, 1, 0, 1, 0}, {0, 1, 0, 1, 1, 1, 1}, {w, 1, 1, 1, 0, 1, 1},
@@ -105,7 +108,10 @@ TEST(LandThemes, CurrentLayoutPicksTheTheme) {
   db.setTilemode(true);
   EXPECT_EQ(land.M_GetCurLayout(), 7);
   db.setTilemode(false);
-  struct Case { const wchar_t* layout; int theme; };
+  struct Case {
+    const wchar_t* layout;
+    int theme;
+  };
   for (const Case& c : {Case{L"指标", 3}, Case{L"用地", 2}, Case{L"布局1", 0}, Case{L"模型", 0}}) {
     setLayout(c.layout);
     EXPECT_EQ(land.M_GetCurLayout(), c.theme);

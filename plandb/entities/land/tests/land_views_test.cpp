@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/rx/print.h"
 #include "host/ge/matrix3d.h"
+#include "host/rx/print.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 
 namespace {
@@ -31,20 +31,20 @@ TEST(LandValues, SixtyEightRowsWithTypesUnitsAndDecimals) {
   ASSERT_EQ(units.GetSize(), 68);
   ASSERT_EQ(totals.GetSize(), 68);
   ASSERT_EQ(types.GetSize(), 68);
-  struct Row { int index; const wchar_t* name; const wchar_t* value; const wchar_t* unit; UINT total, type; };
+  struct Row {
+    int index;
+    const wchar_t* name;
+    const wchar_t* value;
+    const wchar_t* unit;
+    UINT total, type;
+  };
   const Row rows[] = {
-      {1, L"用地代码", L"R2B1", L"", 0, 0},
-      {4, L"混合比例", L"0.30", L"", 0, 2},
-      {10, L"自行车位", L"0", L"个", 1, 1},
-      {14, L"总面积", L"12345.68", L"㎡", 2, 2},
-      {19, L"总面积公顷", L"1.23", L"万㎡", 2, 2},
-      {36, L"地区类型", L"重点地区", L"", 0, 0},
-      {40, L"电信容量", L"15", L"线", 1, 1},
-      {41, L"用水容量", L"0.00", L"m³/d", 2, 2},
-      {55, L"现状用地", L"", L"", 0, 0},
-      {61, L"总面积亩", L"18.52", L"亩", 2, 2},
-      {65, L"用地主代码", L"R2", L"", 0, 0},
-      {66, L"混合代码", L"B1", L"", 0, 0},
+      {1, L"用地代码", L"R2B1", L"", 0, 0},        {4, L"混合比例", L"0.30", L"", 0, 2},
+      {10, L"自行车位", L"0", L"个", 1, 1},        {14, L"总面积", L"12345.68", L"㎡", 2, 2},
+      {19, L"总面积公顷", L"1.23", L"万㎡", 2, 2}, {36, L"地区类型", L"重点地区", L"", 0, 0},
+      {40, L"电信容量", L"15", L"线", 1, 1},       {41, L"用水容量", L"0.00", L"m³/d", 2, 2},
+      {55, L"现状用地", L"", L"", 0, 0},           {61, L"总面积亩", L"18.52", L"亩", 2, 2},
+      {65, L"用地主代码", L"R2", L"", 0, 0},       {66, L"混合代码", L"B1", L"", 0, 0},
       {67, L"显示类型", L"0", L"", 0, 1},
   };
   for (const Row& r : rows) {
@@ -61,7 +61,7 @@ TEST(LandValues, SixtyEightRowsWithTypesUnitsAndDecimals) {
 
 // Model space, viewType 0, a 4-vertex outline, a 3-vertex hole and a unit name.
 class LandGrips : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     setSquare(land);
     land.addInpts(points({{10, 10}, {30, 10}, {10, 30}}), zeros(3));
@@ -73,7 +73,10 @@ protected:
 };
 
 TEST_F(LandGrips, GripCountsPerTheme) {
-  struct Case { int theme; int count; };
+  struct Case {
+    int theme;
+    int count;
+  };
   // Theme 0: 7 vertices + name; 2: vertices, code, name; 11: water point, name; 3: index, name.
   for (const Case& c : {Case{0, 8}, Case{2, 9}, Case{11, 2}, Case{3, 2}, Case{5, 1}, Case{23, 0}}) {
     AcGePoint3dArray grips;
