@@ -30,14 +30,14 @@ OpenMode openModeOf(UINT flags) {
   return m;
 }
 
-}  // namespace
-
 // A file created anew is written whole: through a replacement, so that the old content stays
 // until the new one is complete.
 bool replacesWhole(UINT flags) {
   return (flags & CFile::modeCreate) && !(flags & CFile::modeNoTruncate) &&
          (flags & (CFile::modeWrite | CFile::modeReadWrite));
 }
+
+}  // namespace
 
 CFile::~CFile() { Close(); }
 

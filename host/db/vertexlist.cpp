@@ -77,7 +77,9 @@ Acad::ErrorStatus AcDbVertexList::insert(AcDbEntity* owner, int index, AcDbVerte
   if (!vertex) return Acad::eNullEntityPointer;
   if (vertex->isDBRO()) return Acad::eAlreadyInDb;
   if (index < 0 || index > size()) return Acad::eInvalidIndex;
-  if (indexOf(vertex) >= 0) return Acad::eAlreadyInDb;
+  // In a database a listed vertex is resident already; only a list of an owner outside one holds
+  // its vertices itself, so only there can a vertex be given twice.
+  if (!owner->database() && indexOf(vertex) >= 0) return Acad::eAlreadyInDb;
   if (vertex->layerId().isNull()) vertex->setPropertiesFrom(owner);
   Slot slot;
   if (AcDbDatabase* db = owner->database()) {

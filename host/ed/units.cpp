@@ -74,7 +74,7 @@ std::wstring angle(double radians, int unit, int prec) {
     case 4: {  // bearing from north or south towards east or west
       double a = std::fmod(degrees, 360);
       if (a < 0) a += 360;
-      if (a == 90) return L"E";
+      if (a == 90) return L"N";
       if (a == 180) return L"W";
       if (a == 270) return L"S";
       if (a == 0) return L"E";

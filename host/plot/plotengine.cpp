@@ -112,7 +112,11 @@ Acad::ErrorStatus AcPlPlotEngine::endDocument(void*) {
     written_.push_back(path_);
     return Acad::eOk;
   }
-  const std::size_t dot = path_.rfind('.');
+  // Pages after the first are NAME-2.EXT, NAME-3.EXT, ...; a name without an extension ends
+  // with the number.
+  std::size_t dot = path_.rfind('.');
+  const std::size_t slash = path_.find_last_of("/\\");
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path_.size();
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const std::string name =
         i == 0 ? path_ : path_.substr(0, dot) + "-" + std::to_string(i + 1) + path_.substr(dot);

@@ -204,3 +204,20 @@ TEST_F(Settings, UnitsChangeHowLengthsAndAnglesAreShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Surveyor's bearings name the four axis directions by their compass points.
+TEST(Bearings, AxisDirectionsAreTheirCompassPoints) {
+  const struct {
+    double degrees;
+    const wchar_t* text;
+  } cases[] = {{0, L"E"}, {90, L"N"}, {180, L"W"}, {270, L"S"}};
+  for (const auto& c : cases) {
+    wchar_t text[64];
+    ASSERT_EQ(acdbAngToS(c.degrees * M_PI / 180, 4, 0, text), RTNORM);
+    EXPECT_STREQ(text, c.text) << c.degrees;
+  }
+}
+
+}  // namespace
