@@ -8,11 +8,16 @@
 #include "host/db/entity.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
+#include "host/gi/textstyle.h"
 #include "host/win/arrays.h"
+#include "plandb/entities/land/area_drawing.h"
 #include "plandb/helpers/export.h"
 
 class AcDbDwgFiler;
 class AcDbPolyline;
+class AcDbAttributeDefinition;
+class AcDbBlockReference;
+class AcGiViewportDraw;
 class AcDbDxfFiler;
 
 // A getter and a setter of one simple field.
@@ -237,6 +242,60 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   void M_AddArray(double value, int decimals, int total, CStringArray& values,
                   CUIntArray& totalKinds, CUIntArray& valueTypes) const;
 
+  // --- drawing (a null context fills `pieces` with new entities for an explode) ---
+  // Runs the drawing layers in the theme of the draw; always 1.
+  int M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
+  // Colour fill, pattern hatch and outline; 1 when drawn (the outline also without geometry).
+  int M_DrawLandSolid(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
+  int M_DrawLandHatch(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
+  int M_DrawOutPline(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
+  // Copies every value text onto the piece as xdata of an application named after it; 0.
+  int M_SetXData(AcDbEntity* piece) const;
+  // The setback line; 1 when one was drawn or made.
+  int M_DrawBackLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
+  int M_HasNoDists() const;
+  // Outline samples with the setback distance of the edge leaving each as z.
+  int M_GetPlinePts(AcGePoint3dArray& samples) const;
+  // Corners of the edges moved inward by their distances, kept when inside the samples.
+  int M_GetBackLine(AcGePoint3dArray samples, AcGePoint2dArray& ring) const;
+  // Cuts away the loops that the ring's crossings close, keeping the longer side; 0.
+  int M_DelInterPts(AcGePoint2dArray& ring) const;
+  int M_AddPointToArray(AcGePoint2d point, AcGePoint2dArray& ring) const;
+  int M_DelArrayInter(AcGePoint2d point, AcGePoint2dArray& ring) const;
+  int M_DelSmallAnglePts(AcGePoint2dArray& ring) const;
+  // The index block of the theme, its link line, the public-facility symbols.
+  int M_DrawRgixBlock(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
+  int M_DrawRgixEnt(AcGiWorldDraw* draw, AcDbEntity* entity, AcGePoint3d at,
+                    const CStringArray& names, const CStringArray& values,
+                    const CUIntArray& types) const;
+  int M_DrawRgixAtt(AcGiWorldDraw* draw, AcDbAttributeDefinition* definition,
+                    const CStringArray& names, const CStringArray& values,
+                    const CUIntArray& types) const;
+  int M_AddBlkAttrib(const CStringArray& names, const CStringArray& values, const CUIntArray& types,
+                     AcDbBlockReference*& reference, AcDbObjectId definition, double scale) const;
+  void M_GetValubyStr(const CStringArray& names, const CStringArray& values,
+                      const CUIntArray& types, CString tag, CString defaultText,
+                      CString& value) const;
+  int M_GetUnitbyTxt(CString text) const;
+  int M_DrawRgixLinkLine(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
+  int M_DrawShareBlock(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
+  int M_DrawShareSinBlk(AcGePoint3d at, AcDbObjectId definition, AcGiWorldDraw* draw,
+                        AcDbVoidPtrArray& pieces) const;
+  // The code in its circle and the unit name.
+  int M_DrawCodeText(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
+  int M_DrawNameText(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
+  int M_DrawCodeCircle(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces, double radius) const;
+  // The code circle as a hatch loop: R, L, R with bulges 1, 1, 0.
+  void M_GetCodeCircle(AcGePoint2dArray& points, AcGeDoubleArray& bulges) const;
+  // The prism of the outline, `height` high, for shaded views.
+  void M_ViewbyHeight(AcGiViewportDraw* draw, double height) const;
+  // The outline as a closed ring of points, arcs cut into chords about `step` long; 1 or 0.
+  int M_GetVertexs(AcGePoint2dArray points, AcGeDoubleArray bulges, double step,
+                   AcGePoint2dArray& ring) const;
+  void M_DrawMesh(AcGiViewportDraw* draw, AcGePoint3dArray vertices, AcGeIntArray faces) const;
+  // Height of the prism, from viewType and the control indexes.
+  double M_GetPrismHeight() const;
+
   // --- grips ---
   void M_GetZareaGripPoints(AcGePoint3dArray& points) const;
   void M_MoveZareaGripPoints(const AcDbIntArray& indices, const AcGeVector3d& offset);
@@ -269,6 +328,8 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
 
  protected:
   bool subWorldDraw(AcGiWorldDraw* mode) override;
+  void subViewportDraw(AcGiViewportDraw* mode) override;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   void subList() const override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
@@ -303,6 +364,14 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   // Area of the outline minus the holes, at least 0.
   double outlineArea() const;
   bool hasOutline() const;
+  // The loops of fill and hatch: outline, holes, and the code circle when viewholeflg is set.
+  bool boundaryLoops(std::vector<plandb::land::HatchLoop>& loops) const;
+  // The label style of the code or the name at the size and width factor.
+  AcGiTextStyle labelStyle(double size, double widthFactor) const;
+  // The code, followed by the second code on a mixed parcel.
+  CString codeLabel() const;
+  // Radius of the circle around the code.
+  double codeCircleRadius() const;
 
   // Copies a field out behind the read check; stores one behind the write check.
   template <class T>

@@ -74,18 +74,6 @@ Acad::ErrorStatus AcdbPxaLand::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-// Only the outline so far: the themed drawing layers come later.
-bool AcdbPxaLand::subWorldDraw(AcGiWorldDraw* mode) {
-  assertReadEnabled();
-  if (!mode || !hasOutline()) return true;
-  const AcGePoint2dArray polygon = plandb::land::samplePolygon(m_outpts, m_outbulges);
-  std::vector<AcGePoint3d> ring;
-  for (const AcGePoint2d& p : polygon) ring.emplace_back(p.x, p.y, 0);
-  ring.push_back(ring.front());
-  mode->geometry().polyline(static_cast<std::uint32_t>(ring.size()), ring.data());
-  return true;
-}
-
 void AcdbPxaLand::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
   if (!mode) return;
   if (st == 1) mode->subEntityTraits().setFillType(kAcGiFillNever);

@@ -1,0 +1,119 @@
+// The parcel's area layers: colour fill, pattern hatch and outline, with the value xdata that
+// exploded pieces carry.
+#include <memory>
+
+#include "host/db/hatch.h"
+#include "host/db/polyline.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/entities/land/outline.h"
+#include "plandb/helpers/xdata.h"
+
+namespace {
+
+using plandb::land::HatchLoop;
+
+constexpr Adesk::UInt32 kWhite = 0xC2FFFFFF;
+constexpr Adesk::UInt16 kWhiteIndex = 7;
+
+// Themes that fill whatever their fill switch says, and those that fill in the entity colour.
+bool alwaysFills(int theme) { return theme == 2 || theme == 5 || theme == 6 || theme == 7; }
+bool fillsInEntityColour(int theme) { return theme == 0 || theme == 2; }
+
+// Appends the hole groups of `nums` (a count, then that many indices into the hole points). A
+// group naming a missing point is skipped; a count that is negative or runs past the list ends
+// the walk.
+void appendHoles(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges,
+                 const AcGeIntArray& nums, std::vector<HatchLoop>& loops) {
+  for (int at = 0; at < nums.length();) {
+    const int count = nums[at++];
+    if (count < 0 || count > nums.length() - at) return;
+    HatchLoop hole;
+    bool fits = true;
+    for (int j = 0; j < count && fits; ++j) {
+      const int index = nums[at + j];
+      fits = index >= 0 && index < points.length();
+      if (fits) {
+        hole.points.append(points[index]);
+        hole.bulges.append(bulges[index]);
+      }
+    }
+    at += count;
+    if (!fits) continue;
+    if (hole.points.length() > 1) plandb::land::closeLoop(hole.points, hole.bulges);
+    loops.push_back(std::move(hole));
+  }
+}
+
+}  // namespace
+
+bool AcdbPxaLand::boundaryLoops(std::vector<HatchLoop>& loops) const {
+  if (!plandb::land::isUsable(m_outpts, m_outbulges, 2)) return false;
+  HatchLoop outer{AcDbHatch::kExternal, m_outpts, m_outbulges};
+  plandb::land::closeLoop(outer.points, outer.bulges);
+  loops.push_back(std::move(outer));
+  if (!m_inpts.isEmpty() && m_inbulges.length() == m_inpts.length() && !m_innums.isEmpty())
+    appendHoles(m_inpts, m_inbulges, m_innums, loops);
+  if (m_viewholeflg) {
+    HatchLoop circle{AcDbHatch::kTextbox, {}, {}};
+    M_GetCodeCircle(circle.points, circle.bulges);
+    loops.push_back(std::move(circle));
+  }
+  return true;
+}
+
+int AcdbPxaLand::M_DrawLandSolid(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  assertReadEnabled();
+  if (!M_CheckTrueColors(theme)) return 0;
+  if (!m_viewsolidflg[theme] && !alwaysFills(theme)) return 0;
+  std::vector<HatchLoop> loops;
+  if (!boundaryLoops(loops)) return 0;
+  const Adesk::UInt32 colour = fillsInEntityColour(theme) ? color().color() : m_trueColor[theme];
+  if (colour == kWhite) return 0;
+  std::unique_ptr<AcDbHatch> fill = plandb::land::newColourFill(loops, colour);
+  if (!draw) {
+    M_SetXData(fill.get());
+    fill->setDatabaseDefaults();
+    fill->setLayer(layerName().c_str());
+  }
+  plandb::land::drawOrKeep(draw, std::move(fill), pieces);
+  return 1;
+}
+
+int AcdbPxaLand::M_DrawLandHatch(int, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  assertReadEnabled();
+  if (!m_viewpatflg) return 0;
+  std::vector<HatchLoop> loops;
+  if (!boundaryLoops(loops)) return 0;
+  std::unique_ptr<AcDbHatch> hatch =
+      plandb::land::newPatternHatch(loops, m_htchPatnm, m_patScale, m_patAngle);
+  if (!draw) hatch->setLayer(layerName().c_str());
+  plandb::land::drawOrKeep(draw, std::move(hatch), pieces);
+  return 1;
+}
+
+int AcdbPxaLand::M_DrawOutPline(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  assertReadEnabled();
+  if (!M_CheckTrueColors(theme) || !m_viewoutlineflg[theme]) return 0;
+  std::unique_ptr<AcDbPolyline> outline(M_GetOutPline());
+  if (!outline) return 1;
+  outline->setConstantWidth(m_lineWidth);
+  if (draw) {
+    plandb::land::drawOutline(draw, *outline);
+    return 1;
+  }
+  CString layer;
+  if (M_GetYdCode(1, layer) && !layer.IsEmpty()) outline->setLayer(layer.GetString());
+  outline->setColorIndex(kWhiteIndex);
+  M_SetXData(outline.get());
+  pieces.append(outline.release());
+  return 1;
+}
+
+int AcdbPxaLand::M_SetXData(AcDbEntity* piece) const {
+  CStringArray names, values, units;
+  CUIntArray totals, types;
+  M_GetValuTxts(3, names, values, units, totals, types);
+  if (names.GetSize() != values.GetSize() || names.GetSize() == 0) return 0;
+  for (int i = 0; i < names.GetSize(); ++i) M_AddXdata(piece, names[i], values[i]);
+  return 0;
+}

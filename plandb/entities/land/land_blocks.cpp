@@ -1,0 +1,178 @@
+// The parcel's index blocks (control indexes, or a utility's on its sheet), the line that links
+// the control-index block to the code, and the public-facility symbols.
+#include <memory>
+
+#include "host/db/blockreference.h"
+#include "host/db/polyline.h"
+#include "host/gi/geometry.h"
+#include "host/gi/traits.h"
+#include "plandb/entities/land/index_block.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/polygon_tests.h"
+
+namespace {
+
+using plandb::land::AttributeValue;
+
+const wchar_t* const kIndexLayerKey = L"KZ-KZB";
+const wchar_t* const kFacilityLayerKey = L"KZ-ZBF";
+constexpr int kFacilityTheme = 4;
+constexpr double kFacilityScale = 0.471332;  // times the text height
+constexpr double kFacilityCell = 4.0;        // times the text height
+constexpr Adesk::UInt16 kWhiteIndex = 7;
+
+bool isUtilitySheet(int theme) { return theme == 11 || theme == 14 || theme == 15 || theme == 16; }
+
+// The parcel's value texts, formatted with 6 decimals.
+struct ValueTexts {
+  CStringArray names, values, units;
+  CUIntArray totals, types;
+  explicit ValueTexts(const AcdbPxaLand& land) {
+    land.M_GetValuTxts(6, names, values, units, totals, types);
+  }
+};
+
+AttributeValue valueOfTag(const AcdbPxaLand& land, const CStringArray& names,
+                          const CStringArray& values, const CUIntArray& types) {
+  return [&land, &names, &values, &types](const CString& tag, const CString& defaultText) {
+    CString value;
+    land.M_GetValubyStr(names, values, types, tag, defaultText, value);
+    return value;
+  };
+}
+
+// Nearer of two points to `to`; the first on a tie.
+const AcGePoint3d& nearer(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& to) {
+  return b.distanceTo(to) < a.distanceTo(to) ? b : a;
+}
+
+}  // namespace
+
+int AcdbPxaLand::M_DrawRgixBlock(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  assertReadEnabled();
+  if (!M_CheckTrueColors(theme) || !m_viewrgixflg[theme]) return 0;
+  const ValueTexts texts(*this);
+  struct Choice {
+    AcDbObjectId id;
+    AcGePoint3d at;
+  };
+  const Choice choice = theme == 11   ? Choice{m_waterBlkId, m_waterpt}
+                        : theme == 14 ? Choice{m_powerBlkId, m_powerpt}
+                        : theme == 15 ? Choice{m_telecBlkId, m_telecpt}
+                        : theme == 16 ? Choice{m_gasBlockId, m_gasfirept}
+                                      : Choice{m_rgixBlockId, m_rgixpt};
+  if (!plandb::land::isLive(choice.id)) return 0;
+  const AttributeValue valueOf = valueOfTag(*this, texts.names, texts.values, texts.types);
+  const double scale = plandb::land::indexBlockScale(m_blockScale);
+  if (draw) {
+    plandb::land::drawIndexBlock(draw, choice.id, choice.at, scale, valueOf,
+                                 plandb::land::kOwnColour);
+    return 1;
+  }
+  const CString layer = M_GetLayerText(CString(kIndexLayerKey), 1);
+  pieces.append(plandb::land::newIndexBlockReference(choice.id, choice.at, scale, layer, valueOf));
+  return 1;
+}
+
+int AcdbPxaLand::M_DrawRgixEnt(AcGiWorldDraw* draw, AcDbEntity* entity, AcGePoint3d at,
+                               const CStringArray& names, const CStringArray& values,
+                               const CUIntArray& types) const {
+  return plandb::land::drawIndexEntity(
+      draw, entity, at, plandb::land::indexBlockScale(m_blockScale),
+      valueOfTag(*this, names, values, types), plandb::land::kOwnColour);
+}
+
+int AcdbPxaLand::M_DrawRgixAtt(AcGiWorldDraw* draw, AcDbAttributeDefinition* definition,
+                               const CStringArray& names, const CStringArray& values,
+                               const CUIntArray& types) const {
+  return plandb::land::drawIndexAttribute(draw, definition, valueOfTag(*this, names, values, types),
+                                          plandb::land::kOwnColour);
+}
+
+int AcdbPxaLand::M_AddBlkAttrib(const CStringArray& names, const CStringArray& values,
+                                const CUIntArray& types, AcDbBlockReference*& reference,
+                                AcDbObjectId definition, double scale) const {
+  return plandb::land::addIndexAttributes(valueOfTag(*this, names, values, types), reference,
+                                          definition, scale);
+}
+
+void AcdbPxaLand::M_GetValubyStr(const CStringArray& names, const CStringArray& values,
+                                 const CUIntArray& types, CString tag, CString defaultText,
+                                 CString& value) const {
+  plandb::land::valueByName(names, values, &types, tag, defaultText, value);
+}
+
+int AcdbPxaLand::M_GetUnitbyTxt(CString text) const { return plandb::land::decimalsOf(text); }
+
+int AcdbPxaLand::M_DrawRgixLinkLine(int theme, AcGiWorldDraw* draw,
+                                    AcDbVoidPtrArray& pieces) const {
+  assertReadEnabled();
+  if (!M_CheckTrueColors(theme) || !m_viewrgixflg[theme] || !m_viewlinklnflg || m_rgixminpt.z < 0 ||
+      m_rgixmaxpt.z < 0 || isUtilitySheet(theme))
+    return 0;
+  const AcGeMatrix3d place =
+      plandb::land::indexBlockTransform(m_rgixpt, plandb::land::indexBlockScale(m_blockScale));
+  const AcGePoint3d c1 = AcGePoint3d(m_rgixminpt.x, m_rgixminpt.y, 0).transformBy(place);
+  const AcGePoint3d c2 = AcGePoint3d(m_rgixmaxpt.x, m_rgixminpt.y, 0).transformBy(place);
+  const AcGePoint3d c3 = AcGePoint3d(m_rgixmaxpt.x, m_rgixmaxpt.y, 0).transformBy(place);
+  const AcGePoint3d c4 = AcGePoint3d(m_rgixminpt.x, m_rgixmaxpt.y, 0).transformBy(place);
+  AcGePoint2dArray frame;
+  for (const AcGePoint3d* c : {&c1, &c2, &c3, &c4, &c1}) frame.append(AcGePoint2d(c->x, c->y));
+  const AcGePoint2d base(m_basept.x, m_basept.y);
+  if (M_PtInPolygon(AcGePoint2d(m_rgixpt.x, m_rgixpt.y), m_outpts) >= 0 ||
+      M_PtInPolygon(base, frame) >= 0)
+    return 1;
+  const AcGePoint3d to(m_basept.x, m_basept.y, 0);
+  const AcGePoint3d corner = nearer(nearer(c1, c2, to), nearer(c3, c4, to), to);
+  const double h = m_textHeight;
+  auto link = std::make_unique<AcDbPolyline>(5);
+  link->addVertexAt(0, AcGePoint2d(corner.x, corner.y));
+  link->addVertexAt(1, base);
+  link->addVertexAt(2, AcGePoint2d(base.x - h / 8, base.y), 1.0, h / 4, h / 4);
+  link->addVertexAt(3, AcGePoint2d(base.x + h / 8, base.y), 1.0, h / 4, h / 4);
+  link->addVertexAt(4, AcGePoint2d(base.x - h / 8, base.y), 1.0, h / 4, h / 4);
+  link->setElevation(0);
+  if (draw) {
+    link->worldDraw(draw);
+    return 1;
+  }
+  link->setLayer(M_GetLayerText(CString(kIndexLayerKey), 1).GetString());
+  pieces.append(link.release());
+  return 1;
+}
+
+int AcdbPxaLand::M_DrawShareBlock(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  assertReadEnabled();
+  if (!M_CheckTrueColors(theme) || (!m_viewshareflg[theme] && theme != kFacilityTheme)) return 0;
+  const int n = m_shareIds.length();
+  const int columns = n == 1 ? 1 : (n == 2 || n == 4) ? 2 : 3;
+  const double h = m_textHeight;
+  for (int i = 0; i < n; ++i) {
+    const int row = i / columns, column = i % columns;
+    const double x = columns == 1   ? m_sharept.x
+                     : columns == 2 ? m_sharept.x + h * (4 * column - 2)
+                                    : m_sharept.x + h * (4 * column - 4);
+    M_DrawShareSinBlk(AcGePoint3d(x, m_sharept.y - kFacilityCell * h * row, 0), m_shareIds[i], draw,
+                      pieces);
+  }
+  return 1;
+}
+
+int AcdbPxaLand::M_DrawShareSinBlk(AcGePoint3d at, AcDbObjectId definition, AcGiWorldDraw* draw,
+                                   AcDbVoidPtrArray& pieces) const {
+  if (!plandb::land::isLive(definition)) return 0;
+  const double scale = kFacilityScale * m_textHeight;
+  auto symbol = std::make_unique<AcDbBlockReference>(at, definition);
+  symbol->setRotation(0);
+  symbol->setScaleFactors(AcGeScale3d(scale, scale, scale));
+  symbol->setDatabaseDefaults();
+  if (draw) {
+    symbol->setColorIndex(kWhiteIndex);
+    draw->geometry().draw(symbol.get());
+    return 1;
+  }
+  symbol->setLayer(M_GetLayerText(CString(kFacilityLayerKey), 1).GetString());
+  pieces.append(symbol.release());
+  return 1;
+}

@@ -1,0 +1,135 @@
+// The parcel's labels: its land-use code in a circle at the base point and its unit name.
+#include <cmath>
+#include <memory>
+
+#include "host/db/gitextstyle.h"
+#include "host/db/polyline.h"
+#include "host/db/text.h"
+#include "host/gi/geometry.h"
+#include "host/gi/traits.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/helpers/layers.h"
+
+namespace {
+
+constexpr Adesk::UInt16 kWhiteIndex = 7;
+constexpr std::intptr_t kLabelMarker = 3;
+constexpr double kCodeSize = 2.0;  // times the text height
+constexpr double kCodeWidthFactor = 0.8;
+constexpr double kCircleGap = 0.15;  // times the code size
+constexpr double kCircleWidth = 0.1414;
+const wchar_t* const kFallbackFont = L"黑体";
+const wchar_t* const kCodeLayerKey = L"YD-CODE";
+
+// A label of `text` centred on `centre` in the style: drawn (colour 7, marker 3), or made as a
+// text entity on the code layer for an explode.
+void drawLabel(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces, const AcGiTextStyle& style,
+               const CString& text, const AcGePoint3d& at, AcDbObjectId styleId,
+               AcDbDatabase* database) {
+  if (draw) {
+    draw->subEntityTraits().setColor(kWhiteIndex);
+    draw->subEntityTraits().setSelectionMarker(kLabelMarker);
+    if (style.loadStyleRec(database) & 1)
+      draw->geometry().text(at, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, text.GetString(), -1,
+                            false, style);
+    else
+      draw->geometry().text(at, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, style.textSize(), 1.0,
+                            0.0, text.GetString());
+    return;
+  }
+  auto* piece = new AcDbText(at, text.GetString(), styleId, style.textSize(), 0.0);
+  piece->setWidthFactor(style.xScale());
+  piece->setColorIndex(kWhiteIndex);
+  piece->setLayer(M_GetLayerText(CString(kCodeLayerKey), 1).GetString());
+  pieces.append(piece);
+}
+
+// Where a text starts so that its box of `size` is centred on `centre`.
+AcGePoint3d centredStart(const AcGePoint3d& centre, const AcGePoint2d& size) {
+  return centre + AcGeVector3d(-size.x / 2, -size.y / 2, 0);
+}
+
+}  // namespace
+
+AcGiTextStyle AcdbPxaLand::labelStyle(double size, double widthFactor) const {
+  AcGiTextStyle style(database());
+  if (m_textStyId.isNull() || fromAcDbTextStyle(style, m_textStyId) != Acad::eOk) {
+    style = AcGiTextStyle(database());
+    style.setFileName(kFallbackFont);
+    style.setBigFontFileName(L"");
+    style.setObliquingAngle(0);
+  }
+  style.setTextSize(size);
+  style.setXScale(widthFactor);
+  return style;
+}
+
+CString AcdbPxaLand::codeLabel() const {
+  CString label = m_landCode;
+  if (m_landScale > 0) label += m_secondCode;
+  return label;
+}
+
+double AcdbPxaLand::codeCircleRadius() const {
+  const double size = kCodeSize * m_textHeight;
+  const AcGePoint2d box = labelStyle(size, kCodeWidthFactor).extents(codeLabel().GetString(), true);
+  return std::hypot(box.x, box.y) / 2 + kCircleGap * size;
+}
+
+int AcdbPxaLand::M_DrawCodeText(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  assertReadEnabled();
+  if (!M_CheckTrueColors(theme) || !m_viewcodflg[theme]) return 0;
+  const CString label = codeLabel();
+  const AcGiTextStyle style = labelStyle(kCodeSize * m_textHeight, kCodeWidthFactor);
+  const AcGePoint2d box = style.extents(label.GetString(), true);
+  drawLabel(draw, pieces, style, label, centredStart(m_basept, box), m_textStyId, database());
+  M_DrawCodeCircle(draw, pieces, std::hypot(box.x, box.y) / 2 + kCircleGap * style.textSize());
+  return 1;
+}
+
+int AcdbPxaLand::M_DrawCodeCircle(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces,
+                                  double radius) const {
+  if (!m_viewcirflg) return 1;
+  auto circle = std::make_unique<AcDbPolyline>(2);
+  circle->addVertexAt(0, AcGePoint2d(m_basept.x + radius, m_basept.y), 1.0);
+  circle->addVertexAt(1, AcGePoint2d(m_basept.x - radius, m_basept.y), 1.0);
+  circle->setClosed(true);
+  circle->setElevation(0);
+  circle->setDatabaseDefaults();
+  circle->setConstantWidth(kCircleWidth * m_textHeight);
+  circle->setColorIndex(kWhiteIndex);
+  circle->setPlinegen(true);
+  if (draw) {
+    draw->subEntityTraits().setLineType(AcGiObjectId(circle->linetypeId().asOldId()));
+    draw->subEntityTraits().setColor(kWhiteIndex);
+    draw->subEntityTraits().setSelectionMarker(kLabelMarker);
+    draw->geometry().pline(*circle);
+    return 1;
+  }
+  circle->setLayer(M_GetLayerText(CString(kCodeLayerKey), 1).GetString());
+  pieces.append(circle.release());
+  return 1;
+}
+
+void AcdbPxaLand::M_GetCodeCircle(AcGePoint2dArray& points, AcGeDoubleArray& bulges) const {
+  assertReadEnabled();
+  const double r = codeCircleRadius();
+  points.removeAll();
+  bulges.removeAll();
+  const AcGePoint2d right(m_basept.x + r, m_basept.y), left(m_basept.x - r, m_basept.y);
+  points.append(right);
+  points.append(left);
+  points.append(right);
+  bulges.append(1.0);
+  bulges.append(1.0);
+  bulges.append(0.0);
+}
+
+int AcdbPxaLand::M_DrawNameText(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  assertReadEnabled();
+  if (!M_CheckTrueColors(theme) || !m_viewnamtxtflg[theme] || m_unitName.IsEmpty()) return 0;
+  const AcGiTextStyle style = labelStyle(m_textHeight, 1.0);
+  const AcGePoint2d box = style.extents(m_unitName.GetString(), true);
+  drawLabel(draw, pieces, style, m_unitName, centredStart(m_namept, box), m_textStyId, database());
+  return 1;
+}

@@ -1,0 +1,112 @@
+// The parcel in shaded views: a prism raised from its outline to a height its indexes give.
+#include <algorithm>
+#include <vector>
+
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
+#include "plandb/entities/land/bulge_arc.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/entities/land/land_texts.h"
+#include "plandb/helpers/border_checks.h"
+#include "plandb/helpers/polygon_tests.h"
+
+namespace {
+
+constexpr double kClosingGap = 1e-4;
+constexpr double kPrismStep = 2.0;
+constexpr double kShortestStep = 0.2;
+constexpr int kMostChords = 50;
+constexpr double kLowestPrism = 0.1;
+
+void appendClosing(AcGePoint2dArray& points) {
+  if (points.first().distanceTo(points.last()) > kClosingGap) points.append(points.first());
+}
+
+}  // namespace
+
+double AcdbPxaLand::M_GetPrismHeight() const {
+  assertReadEnabled();
+  const double s = m_zaxesScale;
+  double height = 0;
+  switch (m_viewType) {
+    case 7: height = m_maxHeight * s; break;
+    case 19: {
+      double rate = 0;
+      peopleRate(rate);
+      height = rate * 0.1 * s;
+      break;
+    }
+    case 20: height = m_greenRate * 0.1 * s; break;
+    case 21: height = m_buldRate * 0.1 * s; break;
+    default: height = m_buldRate > 0 ? m_caseRate * 100 * 3 * s / m_buldRate : 0;
+  }
+  return height < kLowestPrism ? kLowestPrism : height;
+}
+
+int AcdbPxaLand::M_GetVertexs(AcGePoint2dArray points, AcGeDoubleArray bulges, double step,
+                              AcGePoint2dArray& ring) const {
+  if (points.length() != bulges.length() || points.length() < 2) return 0;
+  if (points.first().distanceTo(points.last()) > kClosingGap) {
+    points.append(points.first());
+    bulges.append(0.0);
+  }
+  AcGePoint2dArray samples;
+  for (int i = 1; i < points.length(); ++i) {
+    const plandb::land::BulgeArc arc(points[i - 1], points[i], bulges[i - 1]);
+    if (!arc.isValid()) {
+      samples.append(points[i - 1]);
+      samples.append(points[i]);
+      continue;
+    }
+    const int chords =
+        std::clamp(static_cast<int>(arc.length() / std::max(step, kShortestStep)), 1, kMostChords);
+    for (int k = 0; k <= chords; ++k) samples.append(arc.pointAt(arc.length() * k / chords));
+  }
+  M_DelPLineRepeatPts(samples);
+  if (samples.length() < 2) return 0;
+  appendClosing(samples);
+  ring.append(samples);
+  return 1;
+}
+
+void AcdbPxaLand::M_ViewbyHeight(AcGiViewportDraw* draw, double height) const {
+  assertReadEnabled();
+  AcGePoint2dArray ring;
+  if (!M_GetVertexs(m_outpts, m_outbulges, kPrismStep, ring) || ring.length() < 3) return;
+  const bool clockwise = M_PolyIsClockWise(ring) != 0;
+  AcGePoint3dArray vertices;
+  AcGeIntArray faces;
+  auto face = [&](std::initializer_list<AcGePoint3d> corners) {
+    faces.append(static_cast<int>(corners.size()));
+    for (const AcGePoint3d& corner : corners) {
+      faces.append(vertices.length());
+      vertices.append(corner);
+    }
+  };
+  for (int i = 1; i < ring.length(); ++i) {
+    const AcGePoint2d& a = ring[i - 1];
+    const AcGePoint2d& b = ring[i];
+    if (clockwise)
+      face({{b.x, b.y, 0}, {a.x, a.y, 0}, {a.x, a.y, height}, {b.x, b.y, height}});
+    else
+      face({{a.x, a.y, 0}, {b.x, b.y, 0}, {b.x, b.y, height}, {a.x, a.y, height}});
+  }
+  const int n = ring.length();
+  faces.append(n);
+  for (int i = 0; i < n; ++i) {
+    const AcGePoint2d& p = ring[clockwise ? n - 1 - i : i];
+    faces.append(vertices.length());
+    vertices.append(AcGePoint3d(p.x, p.y, height));
+  }
+  M_DrawMesh(draw, vertices, faces);
+}
+
+void AcdbPxaLand::M_DrawMesh(AcGiViewportDraw* draw, AcGePoint3dArray vertices,
+                             AcGeIntArray faces) const {
+  if (!draw || vertices.isEmpty() || faces.isEmpty()) return;
+  const std::vector<AcGePoint3d> points(vertices.begin(), vertices.end());
+  const std::vector<std::int32_t> list(faces.begin(), faces.end());
+  draw->geometry().shell(static_cast<std::uint32_t>(points.size()), points.data(),
+                         static_cast<std::uint32_t>(list.size()), list.data(), nullptr, nullptr,
+                         nullptr, true);
+}

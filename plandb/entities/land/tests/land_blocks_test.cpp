@@ -1,0 +1,208 @@
+// The parcel's index blocks with its values, the link line and the facility symbols.
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/objectiterator.h"
+#include "host/db/opened.h"
+#include "host/db/polyline.h"
+#include "plandb/entities/land/tests/land_draw_fixture.h"
+
+namespace {
+
+using namespace landtest;
+
+// The texts a layer draws, in order.
+std::vector<std::wstring> textsOf(const AcGiDisplayList& list) {
+  std::vector<std::wstring> texts;
+  for (const AcGiTextPrimitive& t : list.texts) texts.push_back(t.text);
+  return texts;
+}
+
+// Tag, text, height and position of each attribute of an exploded block, once the block is
+// added to the drawing's model space (which then owns it).
+struct Attribute {
+  std::wstring tag, text;
+  double height;
+  AcGePoint3d position;
+};
+std::vector<Attribute> attributesOf(AcDbDatabase& db, AcDbBlockReference* reference) {
+  AcDbObjectId id;
+  {
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    EXPECT_EQ(space->appendAcDbEntity(id, reference), Acad::eOk);
+    reference->close();
+  }
+  Opened<AcDbBlockReference> added(id, AcDb::kForRead);
+  std::vector<Attribute> out;
+  std::unique_ptr<AcDbObjectIterator> it(added->attributeIterator());
+  for (; !it->done(); it->step()) {
+    Opened<AcDbAttribute> a(it->objectId(), AcDb::kForRead);
+    out.push_back({a->tagConst(), a->textStringConst(), a->height(), a->position()});
+  }
+  return out;
+}
+
+class LandBlocks : public LandDrawing {
+ protected:
+  AcGiDisplayList blockDrawn(int theme) {
+    AcDbVoidPtrArray none;
+    return drawnBy([&](AcGiWorldDraw* draw) { land.M_DrawRgixBlock(theme, draw, none); });
+  }
+  // The link line exploded in theme 3, or null.
+  std::unique_ptr<AcDbPolyline> link() {
+    AcDbVoidPtrArray pieces;
+    land.M_DrawRgixLinkLine(3, nullptr, pieces);
+    if (pieces.isEmpty()) return nullptr;
+    return std::unique_ptr<AcDbPolyline>(static_cast<AcDbPolyline*>(pieces[0]));
+  }
+};
+
+TEST_F(LandBlocks, EachSheetShowsItsBlockAtItsPoint) {
+  struct Case {
+    int theme;
+    AcGePoint3d at;
+  };
+  for (const Case& c : {Case{3, {120, 20, 0}}, Case{11, {130, 20, 0}}}) {
+    const AcGiDisplayList list = blockDrawn(c.theme);
+    ASSERT_FALSE(list.primitives.empty());
+    const auto& frame = std::get<AcGiPlinePrimitive>(list.primitives[0].shape);
+    EXPECT_TRUE(frame.points[0].isEqualTo(c.at)) << c.theme;
+  }
+  EXPECT_TRUE(blockDrawn(0).primitives.empty());
+  land.setWaterBlkId(AcDbObjectId::kNull);
+  AcDbVoidPtrArray none;
+  EXPECT_EQ(land.M_DrawRgixBlock(11, nullptr, none), 0);
+  EXPECT_TRUE(none.isEmpty());
+}
+
+TEST_F(LandBlocks, FieldsShowTheValuesWithTheirDefaultsDecimals) {
+  // 地块编号, 用地代码, 容积率 (0.0), 建筑密度 (0.000), the constant 标题 and NOSUCH; the
+  // invisible 用地面积 is not drawn.
+  EXPECT_EQ(textsOf(blockDrawn(3)),
+            (std::vector<std::wstring>{L"A-01", L"R2B1", L"1.6", L"30.000", L"", L""}));
+  CStringArray names, values, units;
+  CUIntArray totals, types;
+  land.M_GetValuTxts(6, names, values, units, totals, types);
+  struct Case {
+    const wchar_t* tag;
+    const wchar_t* defaultText;
+    const wchar_t* shown;
+  };
+  for (const Case& c : {Case{L"容积率", L"0.0", L"1.6"}, Case{L"容积率", L"0.000", L"1.600"},
+                        Case{L"容积率", L"2", L"2"}, Case{L"容积率", L"1.23456789", L"1.600000"},
+                        Case{L"用地代码", L"0.0", L"R2B1"}, Case{L"NOSUCH", L"0.0", L""}}) {
+    CString value = L"old";
+    land.M_GetValubyStr(names, values, types, c.tag, c.defaultText, value);
+    EXPECT_EQ(value, c.shown) << acgiToUtf8(c.defaultText);
+  }
+  CString kept = L"old";
+  types.RemoveAt(0);
+  land.M_GetValubyStr(names, values, types, L"容积率", L"0.0", kept);
+  EXPECT_EQ(kept, L"old");
+}
+
+TEST_F(LandBlocks, ExplodedBlockScalesItsAttributes) {
+  struct Case {
+    double blockScale, scale;
+  };
+  for (const Case& c : {Case{0, 1}, Case{2, 2}}) {
+    land.setBlockScale(c.blockScale);
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(land.M_DrawRgixBlock(3, nullptr, pieces), 1);
+    auto* reference = AcDbBlockReference::cast(static_cast<AcDbEntity*>(pieces[0]));
+    EXPECT_EQ(reference->layerName(), L"KZ-KZB");
+    EXPECT_EQ(reference->scaleFactors(), AcGeScale3d(c.scale, c.scale, c.scale));
+    const std::vector<Attribute> attributes = attributesOf(db, reference);
+    ASSERT_EQ(attributes.size(), 6u);  // not the constant one
+    EXPECT_EQ(attributes[2].tag, L"容积率");
+    EXPECT_EQ(attributes[2].text, L"1.6");
+    EXPECT_EQ(attributes[2].height, c.scale);
+    EXPECT_TRUE(
+        attributes[2].position.isEqualTo(AcGePoint3d(120 + 1 * c.scale, 20 + 3 * c.scale, 0)));
+    // The frame drawn doubled too.
+    const AcGiDisplayList list = blockDrawn(3);
+    const auto& frame = std::get<AcGiPlinePrimitive>(list.primitives[0].shape);
+    EXPECT_NEAR(frame.points[1].x - frame.points[0].x, 20 * c.scale, 1e-9);
+  }
+}
+
+TEST_F(LandBlocks, LinkLineRunsFromTheNearestCornerToADot) {
+  const std::unique_ptr<AcDbPolyline> line = link();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->layerName(), L"KZ-KZB");
+  ASSERT_EQ(line->numVerts(), 5u);
+  const double h = 2;
+  struct Vertex {
+    AcGePoint2d at;
+    double bulge, width;
+  };
+  // The frame's upper left corner is the nearest to the code at (50, 30).
+  const Vertex expected[] = {{{120, 30}, 0, 0},
+                             {{50, 30}, 0, 0},
+                             {{50 - h / 8, 30}, 1, h / 4},
+                             {{50 + h / 8, 30}, 1, h / 4},
+                             {{50 - h / 8, 30}, 1, h / 4}};
+  for (unsigned i = 0; i < 5; ++i) {
+    AcGePoint2d at;
+    double bulge = 0, start = 0, end = 0;
+    line->getPointAt(i, at);
+    line->getBulgeAt(i, bulge);
+    line->getWidthsAt(i, start, end);
+    EXPECT_TRUE(at.isEqualTo(expected[i].at)) << i;
+    EXPECT_EQ(bulge, expected[i].bulge) << i;
+    EXPECT_EQ(start, expected[i].width) << i;
+    EXPECT_EQ(end, expected[i].width) << i;
+  }
+}
+
+TEST_F(LandBlocks, NoLinkLineWhereItWouldNotLeadAnywhere) {
+  AcDbVoidPtrArray pieces;
+  EXPECT_EQ(land.M_DrawRgixLinkLine(11, nullptr, pieces), 0);
+  land.setRgixpt(AcGePoint3d(40, 10, 0));  // inside the parcel
+  EXPECT_FALSE(link());
+  land.setRgixpt(AcGePoint3d(45, 25, 0));  // the frame covers the code
+  land.setOutpts(rectangle(0, 0, 30, 20), zeros(4));
+  EXPECT_FALSE(link());
+  land.setOutpts(rectangle(0, 0, 100, 60), zeros(4));
+  land.setRgixpt(AcGePoint3d(120, 20, 0));
+  land.setRgixminpt(AcGePoint3d(0, 0, -1));  // not measured yet
+  EXPECT_EQ(land.M_DrawRgixLinkLine(3, nullptr, pieces), 0);
+  EXPECT_TRUE(pieces.isEmpty());
+}
+
+TEST_F(LandBlocks, FacilitySymbolsFillAGridFromTheirPoint) {
+  AcDbObjectIdArray symbols;
+  for (const wchar_t* name : {L"S1", L"S2", L"S3", L"S4", L"S5"})
+    symbols.append(makeSymbolBlock(db, name));
+  struct Case {
+    int count;
+    std::vector<AcGePoint3d> at;  // h = 2, sharept (70, 50)
+  };
+  const Case cases[] = {
+      {1, {{70, 50, 0}}},
+      {2, {{66, 50, 0}, {74, 50, 0}}},
+      {4, {{66, 50, 0}, {74, 50, 0}, {66, 42, 0}, {74, 42, 0}}},
+      {5, {{62, 50, 0}, {70, 50, 0}, {78, 50, 0}, {62, 42, 0}, {70, 42, 0}}},
+  };
+  for (const Case& c : cases) {
+    AcDbObjectIdArray ids;
+    for (int i = 0; i < c.count; ++i) ids.append(symbols[i]);
+    land.setShareIds(ids);
+    Pieces pieces;
+    EXPECT_EQ(land.M_DrawShareBlock(4, nullptr, pieces.items), 1);
+    ASSERT_EQ(pieces.length(), c.count);
+    for (int i = 0; i < c.count; ++i) {
+      const auto* reference = AcDbBlockReference::cast(pieces.at(i));
+      EXPECT_TRUE(reference->position().isEqualTo(c.at[i])) << c.count << " " << i;
+      EXPECT_EQ(reference->layerName(), L"KZ-ZBF");
+      EXPECT_NEAR(reference->scaleFactors().sx, 0.471332 * 2, 1e-12);
+    }
+  }
+  AcDbVoidPtrArray none;
+  EXPECT_EQ(land.M_DrawShareBlock(0, nullptr, none), 0);
+}
+
+}  // namespace
