@@ -7,13 +7,14 @@ namespace {
 
 constexpr int kLandUseTheme = 2;
 
-// Frees the entities of a drawing's throw-away entity set.
-struct DiscardedPieces {
-  AcDbVoidPtrArray pieces;
-  ~DiscardedPieces() {
-    for (void* piece : pieces) delete static_cast<AcDbEntity*>(piece);
-  }
-};
+// Regenerations that draw the layers; hidden and shaded ones ask for the viewport drawing.
+bool drawsLayers(AcGiRegenType type) {
+  return type == kAcGiStandardDisplay || type == kAcGiForExplode ||
+         type == kAcGiSaveWorldDrawForProxy;
+}
+bool drawsPrism(AcGiRegenType type) {
+  return type == kAcGiHideOrShadeCommand || type == kAcGiShadedDisplay;
+}
 
 }  // namespace
 
@@ -48,18 +49,11 @@ int AcdbPxaLand::M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) con
 bool AcdbPxaLand::subWorldDraw(AcGiWorldDraw* mode) {
   assertReadEnabled();
   if (!mode || mode->regenAbort()) return true;
-  switch (mode->regenType()) {
-    case kAcGiStandardDisplay:
-    case kAcGiForExplode:
-    case kAcGiSaveWorldDrawForProxy: {
-      DiscardedPieces discarded;
-      M_DrawPxaEnt(mode, discarded.pieces);
-      return true;
-    }
-    case kAcGiHideOrShadeCommand:
-    case kAcGiShadedDisplay: return false;
-    default: return true;
+  if (drawsLayers(mode->regenType())) {
+    AcDbVoidPtrArray none;  // with a context the layers draw and append nothing
+    M_DrawPxaEnt(mode, none);
   }
+  return !drawsPrism(mode->regenType());
 }
 
 void AcdbPxaLand::subViewportDraw(AcGiViewportDraw* mode) {

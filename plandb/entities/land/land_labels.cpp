@@ -44,6 +44,11 @@ void drawLabel(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces, const AcGiTextStyl
   pieces.append(piece);
 }
 
+// Half the diagonal of the code's box and a gap of 0.15 times its size.
+double circleRadius(const AcGePoint2d& box, double size) {
+  return std::hypot(box.x, box.y) / 2 + kCircleGap * size;
+}
+
 // Where a text starts so that its box of `size` is centred on `centre`.
 AcGePoint3d centredStart(const AcGePoint3d& centre, const AcGePoint2d& size) {
   return centre + AcGeVector3d(-size.x / 2, -size.y / 2, 0);
@@ -72,8 +77,8 @@ CString AcdbPxaLand::codeLabel() const {
 
 double AcdbPxaLand::codeCircleRadius() const {
   const double size = kCodeSize * m_textHeight;
-  const AcGePoint2d box = labelStyle(size, kCodeWidthFactor).extents(codeLabel().GetString(), true);
-  return std::hypot(box.x, box.y) / 2 + kCircleGap * size;
+  return circleRadius(labelStyle(size, kCodeWidthFactor).extents(codeLabel().GetString(), true),
+                      size);
 }
 
 int AcdbPxaLand::M_DrawCodeText(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
@@ -83,7 +88,7 @@ int AcdbPxaLand::M_DrawCodeText(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray
   const AcGiTextStyle style = labelStyle(kCodeSize * m_textHeight, kCodeWidthFactor);
   const AcGePoint2d box = style.extents(label.GetString(), true);
   drawLabel(draw, pieces, style, label, centredStart(m_basept, box), m_textStyId, database());
-  M_DrawCodeCircle(draw, pieces, std::hypot(box.x, box.y) / 2 + kCircleGap * style.textSize());
+  M_DrawCodeCircle(draw, pieces, circleRadius(box, style.textSize()));
   return 1;
 }
 

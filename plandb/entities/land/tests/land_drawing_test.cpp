@@ -3,26 +3,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "host/db/layoutmanager.h"
-#include "host/ed/sysvars.h"
 #include "host/gi/geometry.h"
 #include "plandb/entities/land/tests/land_draw_fixture.h"
 
 namespace {
 
 using namespace landtest;
-
-// Makes the layout current with TILEMODE 0, creating it first when missing.
-void setLayout(const wchar_t* name) {
-  AcDbObjectId layout, block;
-  if (!acdbLayoutManager()->layoutExists(name)) {
-    ASSERT_EQ(acdbLayoutManager()->createLayout(name, layout, block), Acad::eOk);
-  }
-  resbuf value{};
-  value.restype = RTSTR;
-  value.resval.rstring = const_cast<wchar_t*>(name);
-  ASSERT_EQ(acedSetVar(L"CTAB", &value), RTNORM);
-}
 
 TEST_F(LandDrawing, EachThemeDrawsAndExplodesAsItsReference) {
   for (int theme : {0, 2, 3, 4, 11}) {

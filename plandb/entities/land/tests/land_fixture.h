@@ -6,6 +6,8 @@
 
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/layoutmanager.h"
+#include "host/ed/sysvars.h"
 #include "host/rx/rxclass.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/class_table.h"
@@ -39,6 +41,18 @@ inline AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {
 // A parcel of 100 by 100 (area 10000), optionally with a 3-vertex hole.
 inline void setSquare(AcdbPxaLand& land, double side = 100) {
   land.setOutpts(rectangle(0, 0, side, side), zeros(4));
+}
+
+// CTAB names a layout of the drawing: it is made first when missing.
+inline void setLayout(const wchar_t* name) {
+  AcDbObjectId layout, block;
+  if (!acdbLayoutManager()->layoutExists(name)) {
+    ASSERT_EQ(acdbLayoutManager()->createLayout(name, layout, block), Acad::eOk);
+  }
+  resbuf value{};
+  value.restype = RTSTR;
+  value.resval.rstring = const_cast<wchar_t*>(name);
+  ASSERT_EQ(acedSetVar(L"CTAB", &value), RTNORM);
 }
 
 // Makes `db` the working database for the life of the guard.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "host/db/layoutmanager.h"
-#include "host/ed/sysvars.h"
 #include "host/rx/resbuf.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 
@@ -82,18 +80,6 @@ TEST(LandThemes, EveryLayoutNameSelectsItsTheme) {
   EXPECT_EQ(AcdbPxaLand::M_GetLayoutTheme(L"模型"), 0);
   EXPECT_EQ(AcdbPxaLand::M_GetLayoutTheme(L"Layout1"), 0);
   EXPECT_EQ(AcdbPxaLand::M_GetLayoutTheme(nullptr), 0);
-}
-
-// CTAB names a layout of the drawing: it is made first when missing.
-void setLayout(const wchar_t* name) {
-  AcDbObjectId layout, block;
-  if (!acdbLayoutManager()->layoutExists(name)) {
-    ASSERT_EQ(acdbLayoutManager()->createLayout(name, layout, block), Acad::eOk);
-  }
-  resbuf value{};
-  value.restype = RTSTR;
-  value.resval.rstring = const_cast<wchar_t*>(name);
-  ASSERT_EQ(acedSetVar(L"CTAB", &value), RTNORM);
 }
 
 TEST(LandThemes, CurrentLayoutPicksTheTheme) {
