@@ -92,6 +92,16 @@ TEST_F(LandDrawing, ShadedViewsDrawThePrismInsteadOfTheLayers) {
   EXPECT_EQ(drawn(kAcGiSaveWorldDrawForProxy), drawn(kAcGiStandardDisplay));
 }
 
+TEST_F(LandDrawing, AnAbortedRegenerationDrawsNothing) {
+  for (AcGiRegenType type : {kAcGiStandardDisplay, kAcGiShadedDisplay}) {
+    AcGiDisplayList list;
+    AcGiCapture capture(list, type);
+    capture.setAbortCheck([] { return true; });
+    EXPECT_TRUE(land.worldDraw(&capture.worldDraw()));
+    EXPECT_TRUE(list.primitives.empty());
+  }
+}
+
 TEST_F(LandDrawing, PrismHeightFollowsTheViewType) {
   struct Case {
     int viewType;
