@@ -294,7 +294,7 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
                    AcGePoint2dArray& ring) const;
   void M_DrawMesh(AcGiViewportDraw* draw, AcGePoint3dArray vertices, AcGeIntArray faces) const;
   // Height of the prism, from viewType and the control indexes.
-  double M_GetPrismHeight() const;
+  double prismHeight() const;
 
   // --- grips ---
   void M_GetZareaGripPoints(AcGePoint3dArray& points) const;

@@ -58,7 +58,7 @@ bool AcdbPxaLand::subWorldDraw(AcGiWorldDraw* mode) {
 
 void AcdbPxaLand::subViewportDraw(AcGiViewportDraw* mode) {
   assertReadEnabled();
-  if (mode) M_ViewbyHeight(mode, M_GetPrismHeight());
+  if (mode) M_ViewbyHeight(mode, prismHeight());
 }
 
 Acad::ErrorStatus AcdbPxaLand::subExplode(AcDbVoidPtrArray& entities) const {

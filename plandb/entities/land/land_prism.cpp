@@ -24,7 +24,7 @@ void appendClosing(AcGePoint2dArray& points) {
 
 }  // namespace
 
-double AcdbPxaLand::M_GetPrismHeight() const {
+double AcdbPxaLand::prismHeight() const {
   assertReadEnabled();
   const double s = m_zaxesScale;
   double height = 0;

@@ -115,7 +115,7 @@ TEST_F(LandDrawing, PrismHeightFollowsTheViewType) {
     land.setCaseRate(c.caseRate);
     land.setBuldRate(c.buldRate);
     land.setZaxesScale(c.zaxesScale);
-    EXPECT_DOUBLE_EQ(land.M_GetPrismHeight(), c.height) << c.viewType << " " << c.buldRate;
+    EXPECT_DOUBLE_EQ(land.prismHeight(), c.height) << c.viewType << " " << c.buldRate;
   }
 }
 
