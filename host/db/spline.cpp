@@ -212,6 +212,38 @@ Acad::ErrorStatus AcDbSpline::setFitPointAt(int index, const AcGePoint3d& point)
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbSpline::insertFitPointAt(int index, const AcGePoint3d& point) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!hasFit_ && curve_.isValid()) return Acad::eNotApplicable;
+  if (index < 0 || index > (hasFit_ ? fit_.length() : 0)) return Acad::eInvalidIndex;
+  if (!hasFit_) {
+    fit_.setLogicalLength(0);
+    hasFit_ = true;
+  }
+  fit_.insertAt(index, point);
+  interpolate();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::removeFitPointAt(int index) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!hasFit_) return Acad::eNotApplicable;
+  if (index < 0 || index >= fit_.length()) return Acad::eInvalidIndex;
+  fit_.removeAt(index);
+  interpolate();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::setFitTangents(const AcGeVector3d& startTangent,
+                                             const AcGeVector3d& endTangent) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!hasFit_) return Acad::eNotApplicable;
+  startTangent_ = startTangent;
+  endTangent_ = endTangent;
+  interpolate();
+  return Acad::eOk;
+}
+
 // ---- the curve protocol through the NURBS curve
 
 bool AcDbSpline::inRange(double param) const {

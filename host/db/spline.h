@@ -49,6 +49,14 @@ class AcDbSpline : public AcDbCurve {
   int numFitPoints() const { return hasFitData() ? fit_.length() : 0; }
   Acad::ErrorStatus getFitPointAt(int index, AcGePoint3d& point) const;
   Acad::ErrorStatus setFitPointAt(int index, const AcGePoint3d& point);
+  // Inserts a fit point before the index (at the end for the count); a spline without a curve
+  // starts its fit data with it. eInvalidIndex outside 0 to the count.
+  Acad::ErrorStatus insertFitPointAt(int index, const AcGePoint3d& point);
+  // Removes that fit point; fewer than two leave no curve until more are added.
+  Acad::ErrorStatus removeFitPointAt(int index);
+  // Zero tangents are free ends.
+  Acad::ErrorStatus setFitTangents(const AcGeVector3d& startTangent,
+                                   const AcGeVector3d& endTangent);
   double fitTolerance() const { return readField(fitTol_); }
   // The curve as the geometry library's NURBS curve (with its fit data when it has some).
   const AcGeNurbCurve3d& geCurve() const { return curve_; }

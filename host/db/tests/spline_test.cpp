@@ -115,6 +115,52 @@ TEST(Spline, FitDataPassesItsPointsAndGripsRefitIt) {
   EXPECT_FALSE(spline.hasFitData());
 }
 
+// A spline built point by point: no curve below two fit points, refitted at each insert and
+// removal; tangents set and freed.
+TEST(Spline, FitPointsInsertedAndRemovedByIndex) {
+  AcDbSpline spline;
+  EXPECT_EQ(spline.insertFitPointAt(1, {0, 0, 0}), Acad::eInvalidIndex);
+  ASSERT_EQ(spline.insertFitPointAt(0, AcGePoint3d(10, 0, 0) + kSurvey), Acad::eOk);
+  EXPECT_EQ(spline.numFitPoints(), 1);
+  EXPECT_TRUE(spline.isNull());
+  ASSERT_EQ(spline.insertFitPointAt(0, AcGePoint3d(0, 0, 0) + kSurvey), Acad::eOk);
+  ASSERT_EQ(spline.insertFitPointAt(2, AcGePoint3d(20, 5, 0) + kSurvey), Acad::eOk);
+  ASSERT_EQ(spline.insertFitPointAt(1, AcGePoint3d(5, 5, 0) + kSurvey), Acad::eOk);
+  AcGePoint3dArray got;
+  int degree = 0;
+  double tol = 0;
+  bool tangents = true;
+  AcGeVector3d t0, t1;
+  ASSERT_EQ(spline.getFitData(got, degree, tol, tangents, t0, t1), Acad::eOk);
+  EXPECT_EQ(got, pointsOf({{0, 0, 0}, {5, 5, 0}, {10, 0, 0}, {20, 5, 0}}, kSurvey));
+  EXPECT_FALSE(tangents);
+  for (const AcGePoint3d& p : got) {
+    double param = 0;
+    EXPECT_EQ(spline.getParamAtPoint(p, param), Acad::eOk);
+  }
+  ASSERT_EQ(spline.setFitTangents({1, 0, 0}, {}), Acad::eOk);
+  AcGeVector3d start;
+  spline.getFirstDeriv(0.0, start);
+  EXPECT_NEAR(start.normal().y, 0, 1e-9);
+  ASSERT_EQ(spline.setFitTangents({}, {}), Acad::eOk);
+  spline.getFitData(got, degree, tol, tangents, t0, t1);
+  EXPECT_FALSE(tangents);
+
+  EXPECT_EQ(spline.removeFitPointAt(4), Acad::eInvalidIndex);
+  ASSERT_EQ(spline.removeFitPointAt(1), Acad::eOk);
+  AcGePoint3d end;
+  spline.getEndPoint(end);
+  expectNear(end, AcGePoint3d(20, 5, 0) + kSurvey, 1e-7);
+  spline.removeFitPointAt(0);
+  spline.removeFitPointAt(0);
+  EXPECT_EQ(spline.numFitPoints(), 1);
+  EXPECT_TRUE(spline.isNull());
+  // A spline of control points alone takes no fit point.
+  AcDbSpline defined = quarterCircle();
+  EXPECT_EQ(defined.insertFitPointAt(0, {0, 0, 0}), Acad::eNotApplicable);
+  EXPECT_EQ(defined.removeFitPointAt(0), Acad::eNotApplicable);
+}
+
 TEST(Spline, SplitsIntersectionsAndOffsets) {
   AcDbSpline arc = quarterCircle();
   OwnedCurves pieces;
