@@ -9,6 +9,8 @@
 #include "plandb/entities/drafting/shadow.h"
 #include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/drafting/stepped_path.h"
+#include "plandb/entities/drafting/styled_line.h"
+#include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/block_order.h"
 
@@ -51,7 +53,7 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaxgSewage", L"AcDbEntity", L"PXAXGSEWAGE", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgDrain", L"AcDbEntity", L"PXAXGDRAIN", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaZb", L"AcDbEntity", L"PXA_ZB", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaZb)},
-    {L"AcdbPxaLine", L"AcDbEntity", L"PXA_LINE", L"PLANDB", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaLine", L"AcDbEntity", L"PXA_LINE", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaLine)},
     {L"AcdbPxaDubLine", L"AcDbEntity", L"PXA_DUBLINE", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcdbPxaDubLine)},
     {L"AcdbPxaText", L"AcDbEntity", L"PXA_TEXT", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaText)},
@@ -61,7 +63,8 @@ const ClassRow kClasses[] = {
     {L"AcDbPxaNotify", L"AcDbObject", L"PXA_NOTIFY", L"PLANDB", kProxyAllowed, PXA_ABSENT},
     {L"AcDbPxaShadow", L"AcDbEntity", L"PXA_SHADOW", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcDbPxaShadow)},
-    {L"AcdbPxaSpline", L"AcDbEntity", L"PXA_SPLINE", L"PLANDB", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaSpline", L"AcDbEntity", L"PXA_SPLINE", L"PLANDB", kProxyAllowed,
+     PXA_CLASS(AcdbPxaSpline)},
     {L"AcdbPxaStepRd", L"AcDbEntity", L"PXA_STEPROAD", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcdbPxaStepRd)},
     {L"AcdbPxaDim", L"AcDbEntity", L"PXA_DIM", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaDim)},

@@ -34,66 +34,6 @@ void OutlineEntity::offsetCurves(double distance, AcDbVoidPtrArray& curves) cons
   if (m_outline.numVerts() > 1) m_outline.getOffsetCurves(distance, curves);
 }
 
-Acad::ErrorStatus OutlineEntity::subTransformBy(const AcGeMatrix3d& xform) {
-  assertWriteEnabled();
-  return m_outline.transformBy(xform);
-}
-
-Acad::ErrorStatus OutlineEntity::subGetGripPoints(AcGePoint3dArray& points,
-                                                  AcDbIntArray& osnapModes,
-                                                  AcDbIntArray& geomIds) const {
-  assertReadEnabled();
-  return m_outline.getGripPoints(points, osnapModes, geomIds);
-}
-
-Acad::ErrorStatus OutlineEntity::subMoveGripPointsAt(const AcDbIntArray& indices,
-                                                     const AcGeVector3d& offset) {
-  assertWriteEnabled();
-  return m_outline.moveGripPointsAt(indices, offset);
-}
-
-Acad::ErrorStatus OutlineEntity::subGetStretchPoints(AcGePoint3dArray& points) const {
-  assertReadEnabled();
-  return m_outline.getStretchPoints(points);
-}
-
-Acad::ErrorStatus OutlineEntity::subMoveStretchPointsAt(const AcDbIntArray& indices,
-                                                        const AcGeVector3d& offset) {
-  assertWriteEnabled();
-  return m_outline.moveStretchPointsAt(indices, offset);
-}
-
-Acad::ErrorStatus OutlineEntity::subGetGeomExtents(AcDbExtents& extents) const {
-  assertReadEnabled();
-  return m_outline.getGeomExtents(extents);
-}
-
-Acad::ErrorStatus OutlineEntity::subGetOsnapPoints(
-    AcDb::OsnapMode mode, std::intptr_t gsSelectionMark, const AcGePoint3d& pickPoint,
-    const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
-    AcDbIntArray& geomIds) const {
-  assertReadEnabled();
-  return m_outline.getOsnapPoints(mode, gsSelectionMark, pickPoint, lastPoint, viewXform,
-                                  snapPoints, geomIds);
-}
-
-Acad::ErrorStatus OutlineEntity::subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
-                                                  AcGePoint3dArray& points,
-                                                  std::intptr_t thisGsMarker,
-                                                  std::intptr_t otherGsMarker) const {
-  assertReadEnabled();
-  return m_outline.intersectWith(other, type, points, thisGsMarker, otherGsMarker);
-}
-
-Acad::ErrorStatus OutlineEntity::subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
-                                                  const AcGePlane& projPlane,
-                                                  AcGePoint3dArray& points,
-                                                  std::intptr_t thisGsMarker,
-                                                  std::intptr_t otherGsMarker) const {
-  assertReadEnabled();
-  return m_outline.intersectWith(other, type, projPlane, points, thisGsMarker, otherGsMarker);
-}
-
 namespace drafting {
 
 void copyVertices(const AcDbPolyline& source, AcDbPolyline& target) {

@@ -1,10 +1,9 @@
-// What the drafting entities drawn along an embedded outline share: the outline answers grips,
-// stretch, extents, snaps and intersections and moves with the entity; its vertices are filed
-// with their bulges.
+// What the drafting entities drawn along an embedded outline share: the outline is their path
+// (grips, stretch, extents, snaps, intersections); its vertices are filed with their bulges.
 #pragma once
 
 #include "host/db/polyline.h"
-#include "plandb/entities/drafting/drafting_entity.h"
+#include "plandb/entities/drafting/path_entity.h"
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
@@ -12,7 +11,7 @@ struct resbuf;
 
 namespace plandb {
 
-class PLANDB_API OutlineEntity : public DraftingEntity {
+class PLANDB_API OutlineEntity : public PathEntity {
  public:
   // The outline, for reading.
   const AcDbPolyline& outline() const;
@@ -26,26 +25,8 @@ class PLANDB_API OutlineEntity : public DraftingEntity {
   // The outline's offset curves at the signed distance, owned by the caller.
   void offsetCurves(double distance, AcDbVoidPtrArray& curves) const;
 
-  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
-                                     AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
-                                        const AcGeVector3d& offset) override;
-  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
-  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
-                                           const AcGeVector3d& offset) override;
-  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
-  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
-                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
-                                      AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
-                                     AcGePoint3dArray& points, std::intptr_t thisGsMarker,
-                                     std::intptr_t otherGsMarker) const override;
-  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
-                                     const AcGePlane& projPlane, AcGePoint3dArray& points,
-                                     std::intptr_t thisGsMarker,
-                                     std::intptr_t otherGsMarker) const override;
+  AcDbEntity& path() override { return m_outline; }
+  const AcDbEntity& path() const override { return m_outline; }
 
   AcDbPolyline m_outline;
 };

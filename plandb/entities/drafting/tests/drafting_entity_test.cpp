@@ -6,8 +6,10 @@
 #include "plandb/entities/drafting/double_line.h"
 #include "plandb/entities/drafting/shadow.h"
 #include "plandb/entities/drafting/stepped_path.h"
+#include "plandb/entities/drafting/styled_line.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 #include "plandb/entities/drafting/tests/sample/drafting_sample.h"
+#include "plandb/entities/drafting/wide_spline.h"
 
 namespace {
 
@@ -48,7 +50,8 @@ TEST(DraftingFiling, DrawingFileKeepsEveryClassExactly) {
   const auto ids = reopened.entityIds(loaded);
   const wchar_t* classes[] = {L"AcdbPxaSheet",  L"AcdbPxaText",    L"AcdbPxaTukuan",
                               L"AcdbPxaZb",     L"AcdbPxaDim",     L"AcdbPxaLeader",
-                              L"AcDbPxaShadow", L"AcdbPxaDubLine", L"AcdbPxaStepRd"};
+                              L"AcDbPxaShadow", L"AcdbPxaDubLine", L"AcdbPxaStepRd",
+                              L"AcdbPxaLine",   L"AcdbPxaSpline"};
   ASSERT_EQ(ids.size(), std::size(classes));
   for (std::size_t i = 0; i < std::size(classes); ++i) {
     Opened<AcDbEntity> entity(ids[i], AcDb::kForRead);
@@ -100,6 +103,8 @@ TEST(DraftingFiling, NewerRecordsStayProxiesByteForByte) {
   expectProxyKeptByteForByte(new NewerRecord<AcDbPxaShadow>);
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaDubLine>);
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaStepRd>);
+  expectProxyKeptByteForByte(new NewerRecord<AcdbPxaLine>);
+  expectProxyKeptByteForByte(new NewerRecord<AcdbPxaSpline>);
 }
 
 // An old version that no reader knows: with items after it the record answers 301 (else they
@@ -127,6 +132,8 @@ TEST(DraftingFiling, UnknownOldVersionWithItemsStaysAProxy) {
   expectUnknownVersion<AcDbPxaShadow>(400);
   expectUnknownVersion<AcdbPxaDubLine>(5);
   expectUnknownVersion<AcdbPxaStepRd>(3);
+  expectUnknownVersion<AcdbPxaLine>(400);
+  expectUnknownVersion<AcdbPxaSpline>(5);
 }
 
 // A record cut anywhere after its version is refused and leaves the entity as it was.
@@ -169,6 +176,17 @@ TEST(DraftingFiling, RecordCutShortChangesNothing) {
     if (first) r->setPline(source.get()), r->setNumsteps(4), r->setNswidth(0.9);
     return r;
   });
+  expectCutRecordsChangeNothing<AcdbPxaLine>([&](bool first) {
+    auto l = std::make_unique<AcdbPxaLine>();
+    if (first) l->setPline(source.get()), l->setType(7), l->setShdwcolor(0xC2010203);
+    return l;
+  });
+  expectCutRecordsChangeNothing<AcdbPxaSpline>([&](bool first) {
+    auto s = std::make_unique<AcdbPxaSpline>();
+    for (unsigned int i = 0; i < 3; ++i) s->setVertexAt(i, {i * 5.0, first ? i * 2.0 : 1.0, 0});
+    s->setWidth(first ? 2 : 3);
+    return s;
+  });
 }
 
 TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
@@ -182,7 +200,7 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
   {
     Drawing back;
     const auto ids = readDxfInto(back, dxf);
-    ASSERT_EQ(ids.size(), 9u);
+    ASSERT_EQ(ids.size(), 11u);
     Opened<AcdbPxaSheet> sheet(ids[0], AcDb::kForRead);
     ASSERT_TRUE(sheet);
     unsigned short rows = 9;
@@ -207,6 +225,7 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
       {"AcDbPxaShadow", "401", "402", L"PXA_SHADOW", " 40\n"},
       {"AcdbPxaDubLine", "401", "402", L"PXA_DUBLINE", " 40\n"},
       {"AcdbPxaStepRd", "401", "402", L"PXA_STEPROAD", " 40\n"},
+      {"AcdbPxaLine", "403", "404", L"PXA_LINE", "  0\n"},
   };
   for (const Case& c : cases) {
     const std::string marker = std::string("100\n") + c.marker + "\n 70\n" + c.version + "\n";

@@ -96,12 +96,35 @@ AcdbPxaStepRd* stairs() {
   return r;
 }
 
+AcdbPxaLine* styledLine() {
+  AcDbPolyline path;
+  for (AcGePoint2d p : {AcGePoint2d(15, 30), AcGePoint2d(70, 30), AcGePoint2d(88, 40)})
+    path.addVertexAt(path.numVerts(), p);
+  auto* line = new AcdbPxaLine;
+  line->setPline(&path);
+  line->setParm(1, 1, 1, 1, 0xC2E04030, 0xC2808080, 2, 1, 1, 3, 0.05, 0.2, AcdbPxaLine::kPlainBand,
+                2);
+  return line;
+}
+
+AcdbPxaSpline* waterEdge() {
+  auto* s = new AcdbPxaSpline;
+  unsigned int i = 0;
+  for (AcGePoint3d p : {AcGePoint3d(110, 95, 0), AcGePoint3d(130, 85, 0), AcGePoint3d(150, 97, 0),
+                        AcGePoint3d(170, 85, 0)})
+    s->setVertexAt(i++, p);
+  s->setWidth(4);
+  s->setWaterFlg(1);
+  return s;
+}
+
 void addAll(AcDbDatabase& db) {
   M_MakePxaStyle(1);
   M_MakePxaStyle(0);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  for (AcDbEntity* e : std::initializer_list<AcDbEntity*>{
-           sheet(), text(db), frame(), marker(), chain(), leader(db), shadow(), road(), stairs()}) {
+  for (AcDbEntity* e :
+       std::initializer_list<AcDbEntity*>{sheet(), text(db), frame(), marker(), chain(), leader(db),
+                                          shadow(), road(), stairs(), styledLine(), waterEdge()}) {
     AcDbObjectId id;
     space->appendAcDbEntity(id, e);
     e->close();

@@ -1,6 +1,6 @@
 // One entity of each drafting class, laid out on a sheet border of 220 x 140: the table, the
 // boxed text, the coordinate marker, the chain dimension, the leader, the shadow band, the double
-// line and the stepped path inside it.
+// line, the stepped path, the styled line and the wide spline inside it.
 #pragma once
 
 #include "host/db/database.h"
@@ -13,6 +13,8 @@
 #include "plandb/entities/drafting/shadow.h"
 #include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/drafting/stepped_path.h"
+#include "plandb/entities/drafting/styled_line.h"
+#include "plandb/entities/drafting/wide_spline.h"
 
 namespace drafting_sample {
 
@@ -25,8 +27,10 @@ AcdbPxaLeader* leader(AcDbDatabase& db);
 AcDbPxaShadow* shadow();
 AcdbPxaDubLine* road();
 AcdbPxaStepRd* stairs();
+AcdbPxaLine* styledLine();
+AcdbPxaSpline* waterEdge();
 
-// Makes the standard text styles and appends the nine entities to model space in the order above.
+// Makes the standard text styles and appends the entities to model space in the order above.
 void addAll(AcDbDatabase& db);
 
 }  // namespace drafting_sample
