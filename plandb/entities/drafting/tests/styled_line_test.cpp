@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "host/db/extents.h"
 #include "host/db/hatch.h"
+#include "host/db/line.h"
 #include "host/ge/matrix3d.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 
@@ -149,6 +151,30 @@ TEST(StyledLinePath, ScalingDoublesTheWidthOnlyAndMovingKeepsIt) {
   EXPECT_EQ(width, 2);
   EXPECT_EQ(std::vector<double>({d1, d2, d3}), std::vector<double>({2, 1, 1}));
   EXPECT_EQ(pointsOf(line->outline()), std::vector<AcGePoint2d>({{1, 1}, {21, 1}}));
+}
+
+// Grips, stretch, snaps, extents and intersections are the outline's, not the band's.
+TEST(StyledLinePath, ThePathAnswersGripsStretchSnapsAndIntersections) {
+  auto line = styled({{0, 0}, {10, 0}, {10, 6}}, AcdbPxaLine::kPlainBand, 0, 6, 3);
+  AcGePoint3dArray grips;
+  AcDbIntArray modes, ids;
+  ASSERT_EQ(line->getGripPoints(grips, modes, ids), Acad::eOk);
+  EXPECT_EQ(grips.length(), 3);
+  AcGePoint3dArray stretch;
+  line->getStretchPoints(stretch);
+  ASSERT_EQ(stretch.length(), 3);
+  ASSERT_EQ(line->moveStretchPointsAt(AcDbIntArray{2}, {0, 4, 0}), Acad::eOk);
+  EXPECT_EQ(pointsOf(line->outline()).back(), AcGePoint2d(10, 10));
+  AcGePoint3dArray snaps;
+  line->getOsnapPoints(AcDb::kOsModeEnd, 0, {}, {}, AcGeMatrix3d(), snaps, ids);
+  EXPECT_EQ(snaps, AcGePoint3dArray({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}));
+  AcDbExtents extents;
+  ASSERT_EQ(line->getGeomExtents(extents), Acad::eOk);
+  EXPECT_EQ(extents.maxPoint(), AcGePoint3d(10, 10, 0));
+  AcDbLine across({5, -3, 0}, {5, 3, 0});
+  AcGePoint3dArray hits;
+  EXPECT_EQ(line->intersectWith(&across, AcDb::kOnBothOperands, hits), Acad::eOk);
+  EXPECT_EQ(hits, AcGePoint3dArray({{5, 0, 0}}));
 }
 
 TEST(StyledLinePath, ExplodingIntoTheOutlineGivesItTheColourAndLayer) {

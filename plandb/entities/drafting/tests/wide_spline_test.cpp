@@ -171,8 +171,15 @@ TEST(WideSplineDrawing, EdgesAndTheWaterEdgeAsAThickPolyline) {
     if (water) EXPECT_EQ(thick->numVerts(), 6u);
     auto* plain = AcDbPolyline::cast(out.items[1].get());
     EXPECT_FALSE(plain && plain->getConstantWidth(width) == Acad::eOk && width > 0);
-    // The display shows both edges, the water flag changing nothing.
-    EXPECT_EQ(displayList(s.get()).primitives.empty(), false);
+    // The display shows the same two edges, the water flag changing nothing.
+    const AcGiDisplayList list = displayList(s.get());
+    ASSERT_EQ(list.primitives.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      auto* edge = std::get_if<AcGiPlinePrimitive>(&list.primitives[i].shape);
+      ASSERT_NE(edge, nullptr);
+      EXPECT_NEAR(edge->points.front().y, i == 0 ? -1 : 1, 1e-6);
+      EXPECT_FALSE(edge->isWide());
+    }
   }
   // Without a width nothing is drawn.
   AcdbPxaSpline bare;
@@ -227,6 +234,13 @@ TEST(WideSplineEdits, MovesWithThePathAndKeepsItsWidth) {
   AcDbIntArray modes, ids;
   EXPECT_EQ(s->getGripPoints(grips, modes, ids), Acad::eOk);
   EXPECT_FALSE(grips.isEmpty());
+  // A spline of one fit point has no curve yet: no extents, nothing drawn or exploded.
+  auto one = through({{1, 1, 0}});
+  EXPECT_NE(one->getGeomExtents(extents), Acad::eOk);
+  EXPECT_TRUE(displayList(one.get()).primitives.empty());
+  EXPECT_TRUE(Exploded(*one).items.empty());
+  one->transformBy(AcGeMatrix3d::translation({1, 0, 0}));
+  EXPECT_EQ(fitPoints(*one), std::vector<AcGePoint3d>({{2, 1, 0}}));
 }
 
 // The embedded spline's listing as the host prints a spline's, nothing else.
