@@ -17,6 +17,8 @@
 #include "plandb/entities/drafting/shadow.h"
 #include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/drafting/stepped_path.h"
+#include "plandb/entities/drafting/styled_line.h"
+#include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/registration.h"
@@ -61,7 +63,9 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaLeader::desc(), L"PXALEADER", 3071},
                             {AcDbPxaShadow::desc(), L"PXA_SHADOW", 3071},
                             {AcdbPxaDubLine::desc(), L"PXA_DUBLINE", 3071},
-                            {AcdbPxaStepRd::desc(), L"PXA_STEPROAD", 3071}};
+                            {AcdbPxaStepRd::desc(), L"PXA_STEPROAD", 3071},
+                            {AcdbPxaLine::desc(), L"PXA_LINE", 3071},
+                            {AcdbPxaSpline::desc(), L"PXA_SPLINE", 3071}};
   for (const Expected& e : built) {
     ASSERT_NE(e.cls, nullptr) << e.dxfName;
     EXPECT_EQ(acrxFindClassByDxfName(e.dxfName), e.cls);
