@@ -471,4 +471,39 @@ TEST(StyledLineDrawing, DisplayFillsInTheFillColourOverShadows) {
   EXPECT_TRUE(Exploded(empty).items.empty());
 }
 
+// A filled circle: a filled circle primitive when drawn, a hatch of two half-circle arcs when
+// exploded, its shadow from the sampled circle underneath.
+TEST(StyledLineDrawing, FilledCirclesDrawAndExplode) {
+  Drawing drawing;
+  auto line = styled({{0, 0}, {8, 0}}, AcdbPxaLine::kCircles, 1);
+  line->setParm(1, 0, 1, 1, kRed, kGrey, 2, 1, 1, 4, 0.05, 0.2, AcdbPxaLine::kCircles, 0);
+  const AcGiDisplayList list = displayList(line.get());
+  int circles = 0, shadows = 0;
+  for (const AcGiPrimitive& p : list.primitives) {
+    if (auto* c = std::get_if<AcGiCirclePrimitive>(&p.shape)) {
+      ++circles;
+      EXPECT_EQ(c->center, AcGePoint3d(4, 0, 0));
+      EXPECT_EQ(c->radius, 2);
+      EXPECT_EQ(p.traits->fillType, kAcGiFillAlways);
+      EXPECT_EQ(p.traits->color.color(), kRed);
+    }
+    if (std::holds_alternative<AcGiPolygonPrimitive>(p.shape)) ++shadows;
+  }
+  EXPECT_EQ(circles, 1);
+  EXPECT_GT(shadows, 4);
+  Exploded out(*line);
+  const auto hatches = itemsOf<AcDbHatch>(out);
+  ASSERT_FALSE(hatches.empty());
+  const AcDbHatch* fill = hatches.back();
+  EXPECT_EQ(fill->color().color(), kRed);
+  Adesk::Int32 type = 0;
+  AcGePoint2dArray vertices;
+  AcGeDoubleArray bulges;
+  fill->getLoopAt(0, type, vertices, bulges);
+  EXPECT_EQ(vertices, AcGePoint2dArray({{2, 0}, {6, 0}, {2, 0}}));
+  EXPECT_EQ(bulges, AcGeDoubleArray({1.0, 1.0, 0.0}));
+  for (std::size_t i = 0; i + 1 < hatches.size(); ++i)
+    EXPECT_EQ(hatches[i]->color().color(), kGrey);
+}
+
 }  // namespace
