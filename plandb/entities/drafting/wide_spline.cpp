@@ -197,6 +197,8 @@ void AcdbPxaSpline::replaceFitPoints(const AcGePoint3dArray& points) {
   m_spline = std::move(fresh);
 }
 
+void AcdbPxaSpline::subViewportDraw(AcGiViewportDraw* mode) { m_spline->viewportDraw(mode); }
+
 void AcdbPxaSpline::subList() const {
   assertReadEnabled();
   m_spline->list();

@@ -51,6 +51,8 @@ class PLANDB_API AcdbPxaSpline : public plandb::PathEntity {
   bool hasDxfRecord() const override { return false; }
   // The spline's own listing.
   void subList() const override;
+  // The spline's own (the world draw asks for none).
+  void subViewportDraw(AcGiViewportDraw* mode) override;
   void listFields() const override {}
 
   // The spline is the path; the width does not scale.
