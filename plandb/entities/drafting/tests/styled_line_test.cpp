@@ -332,6 +332,20 @@ TEST(StyledLineDrawing, DashesFollowTheCycleOfLongGapShortGap) {
   EXPECT_TRUE(itemsOf<AcDbHatch>(out).empty());
 }
 
+// At most 10,000 samples: a path far longer than that many steps ends its dashes at the cap.
+TEST(StyledLineDrawing, SamplesStopAtTheCap) {
+  Drawing drawing;
+  auto line = styled({{0, 0}, {100000, 0}}, AcdbPxaLine::kPlainBand);
+  line->setParm(0, 0, 1, 1, kRed, kGrey, 1, 1, 1, 1, 0.05, 0.2, AcdbPxaLine::kPlainBand, 0);
+  Exploded out(*line);
+  const auto dashes = itemsOf<AcDbPolyline>(out);
+  ASSERT_EQ(dashes.size(), 5000u);
+  // The last dash runs from sample 9,998 to 9,999, one unit apart.
+  const auto last = pointsOf(*dashes.back());
+  expectNear(last[0], {9998, -0.5});
+  expectNear(last[3], {9999, -0.5});
+}
+
 TEST(StyledLineDrawing, FiguresOfADash) {
   Drawing drawing;
   // One dash of 4 by 2 along +X from the origin.
