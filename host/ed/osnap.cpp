@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <limits>
 
+#include "host/db/custom_osnap.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/ed/ssgeometry.h"
@@ -113,6 +114,13 @@ void offerEntityPoints(AcDbObjectId id, Best& best) {
     for (int n = 0; n < points.length(); ++n)
       best.offer(points[n], 0, custom, id, PxaSnapMarker::kCustom);
   }
+  if (!r.managed) return;
+  AcGePoint3dArray points;
+  AcDbIntArray geomIds;
+  acdbCustomOsnapManager()->getOsnapPoints(entity.get(), 0, r.cursor, r.last,
+                                           AcGeMatrix3d::kIdentity, points, geomIds);
+  for (int n = 0; n < points.length(); ++n)
+    best.offer(points[n], 0, nullptr, id, PxaSnapMarker::kCustom);
 }
 
 }  // namespace

@@ -88,13 +88,15 @@ struct PxaSnapRequest {
   double aperture = 0;  // half the side of the square around the cursor, in drawing units
   int modes = 0;        // OSMODE bits
   std::vector<const PxaCustomSnapMode*> custom;
-  AcGePoint3d last;  // from where perpendicular and tangent are taken
+  bool managed = false;  // the active modes of the custom object-snap manager too
+  AcGePoint3d last;      // from where perpendicular and tangent are taken
 };
 
 // What was found.
 struct PxaSnapResult {
   AcGePoint3d point;
   int bit = 0;  // the built-in mode, 0 for a custom one
+  // The editor's custom mode; null for a built-in one or a mode of the custom object-snap manager.
   const PxaCustomSnapMode* custom = nullptr;
   AcDbObjectId entity;
   PxaSnapMarker marker = PxaSnapMarker::kSquare;

@@ -2,6 +2,7 @@
 
 #include <cwctype>
 
+#include "host/db/custom_osnap.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/osnap.h"
@@ -41,14 +42,26 @@ AcGePoint3d lastPointOr(const ads_point base) {
   return {};
 }
 
-bool snapAt(const ads_point at, int bits, const std::vector<const PxaCustomSnapMode*>& custom,
-            const ads_point base, ads_point out) {
+bool managerModeActive() {
+  const AcDbCustomOsnapManager* manager = acdbCustomOsnapManager();
+  for (const AcDbCustomOsnapMode* mode : manager->modes())
+    if (manager->modeIsActive(mode->localModeString())) return true;
+  return false;
+}
+
+PxaSnapRequest snapRequest(const AcGePoint3d& at, int bits,
+                           const std::vector<const PxaCustomSnapMode*>& custom,
+                           const ads_point base) {
   PxaSnapRequest request;
-  request.cursor = toPoint(at);
+  request.cursor = at;
   request.aperture = pxaSnapAperture();
   request.modes = bits;
   request.custom = custom;
   request.last = lastPointOr(base);
+  return request;
+}
+
+bool snapAt(const PxaSnapRequest& request, ads_point out) {
   PxaSnapResult found;
   if (!pxaFindSnap(acdbHostApplicationServices()->workingDatabase(), request, found)) return false;
   fromPoint(found.point, out);
@@ -121,7 +134,7 @@ PxaPointRead readOverride(const std::wstring& text, const ads_point base, ads_po
     for (int i = 0; i < 3; ++i) out[i] = at[i];
     return PxaPointRead::kPoint;
   }
-  if (snapAt(at, bits, custom, base, out)) return PxaPointRead::kPoint;
+  if (snapAt(snapRequest(toPoint(at), bits, custom, base), out)) return PxaPointRead::kPoint;
   acutPrintf(L"%ls", notFound(bits, custom).c_str());
   return PxaPointRead::kRefused;
 }
@@ -144,7 +157,20 @@ PxaPointRead pxaReadPointText(const std::wstring& text, const ads_point base, ad
     return pxaParsePointAnswer(text.c_str(), out) ? PxaPointRead::kPoint : PxaPointRead::kNotPoint;
   ads_point at;
   if (!pxaParsePointAnswer(picked.c_str(), at)) return PxaPointRead::kNotPoint;
-  if (!snapAt(at, pxaRunningSnapModes(), pxaRunningCustomSnapModes(), base, out))
+  PxaSnapResult found;
+  if (pxaRunningSnap(toPoint(at), base, found))
+    fromPoint(found.point, out);
+  else
     for (int i = 0; i < 3; ++i) out[i] = at[i];
   return PxaPointRead::kPoint;
+}
+
+bool pxaRunningSnap(const AcGePoint3d& pick, const ads_point base, PxaSnapResult& found) {
+  // Suspended running snaps (OSMODE's 16384 bit) suspend the modules' modes too.
+  if (pxaShortVar(L"OSMODE", 0) & kSnapOff) return false;
+  PxaSnapRequest request =
+      snapRequest(pick, pxaRunningSnapModes(), pxaRunningCustomSnapModes(), base);
+  request.managed = managerModeActive();
+  if (request.modes == 0 && request.custom.empty() && !request.managed) return false;
+  return pxaFindSnap(acdbHostApplicationServices()->workingDatabase(), request, found);
 }

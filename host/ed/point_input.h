@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/ed/osnap.h"
 #include "host/rx/resbuf.h"
 
 enum class PxaPointRead { kPoint, kNotPoint, kRefused, kCancel };
@@ -15,6 +16,11 @@ enum class PxaPointRead { kPoint, kNotPoint, kRefused, kCancel };
 // snaps it whether typed or picked. base is the prompt's base point (null: LASTPOINT), from where
 // perpendicular and tangent are found. kRefused when the override found nothing (said so).
 PxaPointRead pxaReadPointText(const std::wstring& text, const ads_point base, ads_point out);
+
+// The running snap of a pick: the modes of OSMODE, the running custom modes and the active modes
+// of the custom object-snap manager, within the aperture; perpendicular and tangent taken from
+// base (null: LASTPOINT). False when none snaps, none runs or OSMODE suspends them all.
+bool pxaRunningSnap(const AcGePoint3d& pick, const ads_point base, PxaSnapResult& found);
 
 // True for an answer that is an object snap override.
 bool pxaIsSnapOverride(const std::wstring& text);

@@ -12,9 +12,13 @@
 #include "host/commands/view/view_commands.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/opened.h"
+#include "host/db/viewport.h"
+#include "host/ed/aplayoutmanager.h"
 #include "host/ed/event_queue.h"
 #include "host/ed/grread.h"
 #include "host/ed/jig.h"
+#include "host/ed/point_input.h"
 #include "host/ed/prompt_state.h"
 #include "host/ed/ssgeometry.h"
 #include "host/ed/sysvars.h"
@@ -26,36 +30,42 @@
 
 namespace {
 
-constexpr double kClickSlack = 4;     // pixels a click may move and still be a click
-constexpr double kGripReach = 6;      // pixels around a grip that take it
-constexpr double kSnapAperture = 10;  // pixels around the cursor that snaps look in
+constexpr double kClickSlack = 4;  // pixels a click may move and still be a click
+constexpr double kGripReach = 6;   // pixels around a grip that take it
 constexpr double kWheelStep = 1.25;
 constexpr int kGripSize = 7;
+constexpr double kWholeMargin = 0.03;  // of a layout shown whole, free at each side
 
-// Snap markers: strokes about the snapped point in units of half the marker's size (y down), and
-// a circle of that radius where one is drawn.
+// Snap markers, as the snap engine names them: strokes about the snapped point in units of half
+// the marker's size (y down), and a circle of that radius where one is drawn.
 struct MarkerRow {
-  int mode;
+  PxaSnapMarker marker;
   bool circle;
   std::vector<std::vector<QPointF>> strokes;
 };
 const MarkerRow kMarkers[] = {
-    {kSnapEnd, false, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}}},
-    {kSnapMid, false, {{{-1, 1}, {1, 1}, {0, -1}, {-1, 1}}}},
-    {kSnapCen, true, {}},
-    {kSnapNode, true, {{{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}}},
-    {kSnapQuad, false, {{{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}}}},
-    {kSnapInt, false, {{{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}}},
-    {kSnapIns, false, {{{-1, -1}, {0, -1}, {0, 0}, {1, 0}, {1, 1}, {-1, 1}, {-1, -1}}}},
-    {kSnapPerp, false, {{{-1, -1}, {-1, 1}, {1, 1}}, {{-1, 0}, {0, 0}, {0, 1}}}},
-    {kSnapNear, false, {{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, -1}}}},
+    {PxaSnapMarker::kSquare, false, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}}},
+    {PxaSnapMarker::kTriangle, false, {{{-1, 1}, {1, 1}, {0, -1}, {-1, 1}}}},
+    {PxaSnapMarker::kCircle, true, {}},
+    {PxaSnapMarker::kNode, true, {{{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}}},
+    {PxaSnapMarker::kDiamond, false, {{{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}}}},
+    {PxaSnapMarker::kCross, false, {{{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}}},
+    {PxaSnapMarker::kInsertion,
+     false,
+     {{{-1, -1}, {0, -1}, {0, 0}, {1, 0}, {1, 1}, {-1, 1}, {-1, -1}}}},
+    {PxaSnapMarker::kPerpendicular,
+     false,
+     {{{-1, -1}, {-1, 1}, {1, 1}}, {{-1, 0}, {0, 0}, {0, 1}}}},
+    {PxaSnapMarker::kTangent, true, {{{-1, -1}, {1, -1}}}},
+    {PxaSnapMarker::kHourglass, false, {{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, -1}}}},
+    {PxaSnapMarker::kCustom, false, {{{-1, 0}, {1, 0}}, {{0, -1}, {0, 1}}, {{-1, -1}, {1, 1}}}},
 };
 constexpr double kMarkerRadius = 6;
 
-void paintSnapMarker(QPainter& painter, int mode, const QPointF& at) {
+void paintSnapMarker(QPainter& painter, PxaSnapMarker marker, const QPointF& at) {
   const MarkerRow* row = &kMarkers[0];
   for (const MarkerRow& r : kMarkers)
-    if (r.mode == mode) row = &r;
+    if (r.marker == marker) row = &r;
   painter.setPen(QPen(QColor(230, 140, 0), 2));
   painter.setBrush(Qt::NoBrush);
   if (row->circle) painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
@@ -64,6 +74,18 @@ void paintSnapMarker(QPainter& painter, int mode, const QPointF& at) {
     for (const QPointF& p : stroke) line << at + p * kMarkerRadius;
     painter.drawPolyline(line);
   }
+}
+
+AcGePoint3d pointIn(const PxaView& view, const QPointF& pixel) {
+  double x, y;
+  view.pixelToWorld(pixel.x(), pixel.y(), x, y);
+  return {x, y, 0};
+}
+
+QPointF pixelIn(const PxaView& view, const AcGePoint3d& point) {
+  double px, py;
+  view.worldToPixel(point.x, point.y, px, py);
+  return {px, py};
 }
 
 std::wstring pointText(const AcGePoint3d& p) { return formatWide(L"%.17g,%.17g", p.x, p.y); }
@@ -136,11 +158,52 @@ void PxaCanvas::watch(AcDbDatabase* database) {
     hostcmd::zoomExtents();
   }
   watch_ = std::make_unique<Watch>(*this, database);
+  layoutViews_.clear();
+  shownSpace_ = acplLayoutSpaceId(database);
   picture_.markStale();
+}
+
+void PxaCanvas::followLayout(AcDbDatabase* database) {
+  const AcDbObjectId space = acplLayoutSpaceId(database);
+  if (space == shownSpace_) return;
+  PxaView& view = pxaCurrentView();
+  auto savedOf = [this](AcDbObjectId id) {
+    return std::find_if(layoutViews_.begin(), layoutViews_.end(),
+                        [id](const auto& saved) { return saved.first == id; });
+  };
+  if (auto old = savedOf(shownSpace_); old != layoutViews_.end())
+    old->second = view;
+  else
+    layoutViews_.emplace_back(shownSpace_, view);
+  shownSpace_ = space;
+  picture_.markStale();
+  if (auto saved = savedOf(space); saved != layoutViews_.end()) {
+    view.setCentre(saved->second.centreX(), saved->second.centreY());
+    view.setHeight(saved->second.height());
+    return;
+  }
+  AcGePoint2d lo, hi;
+  if (!AcPlDrawingPicture(database, space).extents(lo, hi)) return;
+  const double margin = kWholeMargin * std::max(hi.x - lo.x, hi.y - lo.y);
+  view.zoomWindow(lo.x - margin, lo.y - margin, hi.x + margin, hi.y + margin);
+}
+
+PxaView PxaCanvas::spaceView() const {
+  const PxaView& view = pxaCurrentView();
+  AcDbDatabase* db = workingDatabase();
+  if (!db || db->tilemode() || db->cvport() <= 1) return view;
+  Opened<AcDbViewport> viewport(acedGetCurViewportObjectId(), AcDb::kForRead);
+  if (!viewport) return view;
+  const AcGeMatrix3d toModel = viewport->modelToPaper().inverse();
+  const AcGePoint3d centre = AcGePoint3d(view.centreX(), view.centreY(), 0).transformBy(toModel);
+  const AcGePoint3d top =
+      AcGePoint3d(view.centreX(), view.centreY() + view.height(), 0).transformBy(toModel);
+  return PxaView(centre.x, centre.y, centre.distanceTo(top), view.pixelWidth(), view.pixelHeight());
 }
 
 void PxaCanvas::refresh() {
   watch(workingDatabase());
+  followLayout(workingDatabase());
   if (width() > 0 && height() > 0) pxaCurrentView().setPixelSize(width(), height());
   selectionChanged();
   update();
@@ -155,20 +218,12 @@ void PxaCanvas::selectionChanged() {
 
 double PxaCanvas::pixelSize() const { return pxaCurrentView().pixelSize(); }
 
-AcGePoint3d PxaCanvas::worldAt(const QPointF& pixel) const {
-  double x, y;
-  pxaCurrentView().pixelToWorld(pixel.x(), pixel.y(), x, y);
-  return {x, y, 0};
-}
+AcGePoint3d PxaCanvas::worldAt(const QPointF& pixel) const { return pointIn(spaceView(), pixel); }
 
-QPointF PxaCanvas::pixelAt(const AcGePoint3d& point) const {
-  double px, py;
-  pxaCurrentView().worldToPixel(point.x, point.y, px, py);
-  return {px, py};
-}
+QPointF PxaCanvas::pixelAt(const AcGePoint3d& point) const { return pixelIn(spaceView(), point); }
 
 AcGePoint3d PxaCanvas::answerPoint(const QPointF& pixel) const {
-  if (snap_.mode) return snap_.point;
+  if (snap_) return snap_->point;
   AcGePoint3d p = worldAt(pixel);
   const PxaPromptState& prompt = pxaCurrentPrompt();
   if (prompt.hasBase && pxaShortVar(L"ORTHOMODE", 0)) {
@@ -182,12 +237,12 @@ AcGePoint3d PxaCanvas::answerPoint(const QPointF& pixel) const {
 }
 
 void PxaCanvas::updateSnap(const QPointF& pixel) {
-  snap_ = {};
-  if (pxaCurrentPrompt().kind != PxaPromptKind::kPoint) return;
+  snap_.reset();
   const PxaPromptState& prompt = pxaCurrentPrompt();
-  AcGePoint3d last(prompt.base[0], prompt.base[1], prompt.base[2]);
-  snap_ = pxaFindSnap(workingDatabase(), worldAt(pixel), kSnapAperture * pixelSize(),
-                      pxaShortVar(L"OSMODE", 0), last);
+  if (prompt.kind != PxaPromptKind::kPoint) return;
+  // As the prompt snaps a pick: from its base point, else from the last point.
+  PxaSnapResult found;
+  if (pxaRunningSnap(worldAt(pixel), prompt.hasBase ? prompt.base : nullptr, found)) snap_ = found;
 }
 
 void PxaCanvas::resizeEvent(QResizeEvent*) {
@@ -196,6 +251,7 @@ void PxaCanvas::resizeEvent(QResizeEvent*) {
 
 void PxaCanvas::paintEvent(QPaintEvent*) {
   watch(workingDatabase());
+  followLayout(workingDatabase());
   if (width() > 0 && height() > 0) pxaCurrentView().setPixelSize(width(), height());
   picture_.show(workingDatabase(), pxaCurrentView());
   QPainter painter(this);
@@ -212,23 +268,26 @@ void PxaCanvas::paintDragPreview(QPainter& painter) {
     PxaImageCairo cr(layer);
     AcPlPictureOptions options;
     options.background = picture_.background();
-    AcPlPainter(cr.get(), acplCurrentViewPicture(), options).paint(pxaDragPreview());
+    AcPlPainter(cr.get(), acplViewPicture(spaceView()), options).paint(pxaDragPreview());
   }
   painter.drawImage(0, 0, layer);
 }
 
 void PxaCanvas::paintOverlay(QPainter& painter) {
   const PxaPromptState& prompt = pxaCurrentPrompt();
+  const PxaView space = spaceView();
   if (pxaShortVar(L"GRIDMODE", 0)) {
     const double step = 10;
-    if (step / pixelSize() >= 8) {
+    if (step / space.pixelSize() >= 8) {
       painter.setPen(QColor(160, 160, 160));
-      const AcGePoint3d lo = worldAt({0, double(height())}), hi = worldAt({double(width()), 0});
+      const AcGePoint3d lo = pointIn(space, {0, double(height())}),
+                        hi = pointIn(space, {double(width()), 0});
       for (double x = std::ceil(lo.x / step) * step; x <= hi.x; x += step)
         for (double y = std::ceil(lo.y / step) * step; y <= hi.y; y += step)
-          painter.drawPoint(pixelAt({x, y, 0}));
+          painter.drawPoint(pixelIn(space, {x, y, 0}));
     }
   }
+  paintActiveViewport(painter);
   for (const PxaTemporaryVector& v : pxaTemporaryVectors()) {
     painter.setPen(QPen(paletteColor(v.color), 1, v.highlighted ? Qt::DashLine : Qt::SolidLine));
     painter.drawLine(pixelAt(v.from), pixelAt(v.to));
@@ -252,7 +311,20 @@ void PxaCanvas::paintOverlay(QPainter& painter) {
         QRectF(at.x() - kGripSize / 2.0, at.y() - kGripSize / 2.0, kGripSize, kGripSize),
         hot ? QColor(220, 0, 0) : QColor(0, 90, 255));
   }
-  if (snap_.mode) paintSnapMarker(painter, snap_.mode, pixelAt(snap_.point));
+  if (snap_) paintSnapMarker(painter, snap_->marker, pixelAt(snap_->point));
+}
+
+void PxaCanvas::paintActiveViewport(QPainter& painter) {
+  AcDbDatabase* db = workingDatabase();
+  if (!db || db->tilemode() || db->cvport() <= 1) return;
+  Opened<AcDbViewport> viewport(acedGetCurViewportObjectId(), AcDb::kForRead);
+  if (!viewport) return;
+  QPolygonF outline;
+  for (const AcGePoint2d& p : viewport->paperOutline())
+    outline << pixelIn(pxaCurrentView(), {p.x, p.y, 0});
+  painter.setPen(QPen(QColor(40, 40, 40), 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolygon(outline);
 }
 
 void PxaCanvas::mousePressEvent(QMouseEvent* event) {
@@ -368,8 +440,8 @@ void PxaCanvas::pickAtCommandPrompt(const QPointF& pixel, bool add) {
 void PxaCanvas::wheelEvent(QWheelEvent* event) {
   const int notches = event->angleDelta().y() / 120;
   if (notches == 0) return;
-  const AcGePoint3d about = worldAt(event->position());
   PxaView& view = pxaCurrentView();
+  const AcGePoint3d about = pointIn(view, event->position());
   const double factor = std::pow(kWheelStep, notches);
   view.setCentre(about.x + (view.centreX() - about.x) / factor,
                  about.y + (view.centreY() - about.y) / factor);

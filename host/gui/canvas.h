@@ -7,9 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "host/db/objectid.h"
+#include "host/ed/osnap.h"
+#include "host/ed/view.h"
 #include "host/ge/point3d.h"
 #include "host/gui/grips.h"
-#include "host/gui/snap.h"
 #include "host/gui/view_picture.h"
 
 class AcDbDatabase;
@@ -32,8 +34,11 @@ class PxaCanvas : public QWidget {
   // Entities picked at the command prompt changed elsewhere (a command used them).
   void selectionChanged();
   const std::vector<PxaGrip>& grips() const { return grips_; }
-  const PxaSnap& snap() const { return snap_; }
+  // The snap the cursor shows; none when nothing snaps.
+  const std::optional<PxaSnapResult>& snap() const { return snap_; }
   PxaViewPicture& picture() { return picture_; }
+  // The space shown: model space, or the paper space of the current layout.
+  AcDbObjectId shownSpace() const { return shownSpace_; }
   // Changes of the watched drawings seen so far.
   long changes() const { return changes_; }
 
@@ -51,6 +56,11 @@ class PxaCanvas : public QWidget {
   class Watch;
 
   void watch(AcDbDatabase* database);
+  // Shows the space of the current layout in the view it had last, or whole the first time.
+  void followLayout(AcDbDatabase* database);
+  // The view in the coordinates of the space that picks and points answer: the paper view, or
+  // in the model space of a viewport (MSPACE) that view taken back to the model.
+  PxaView spaceView() const;
   // The point a click answers: snapped when a snap shows, held square by ORTHOMODE.
   AcGePoint3d answerPoint(const QPointF& pixel) const;
   void leftClick(const QPointF& pixel);
@@ -58,16 +68,20 @@ class PxaCanvas : public QWidget {
   void pickAtCommandPrompt(const QPointF& pixel, bool add);
   void updateSnap(const QPointF& pixel);
   void paintOverlay(QPainter& painter);
+  // In the model space of a viewport, its outline drawn heavy.
+  void paintActiveViewport(QPainter& painter);
   void paintDragPreview(QPainter& painter);
   double pixelSize() const;
 
   PxaEventQueue& queue_;
   PxaViewPicture picture_;
   std::unique_ptr<Watch> watch_;
+  AcDbObjectId shownSpace_;
+  std::vector<std::pair<AcDbObjectId, PxaView>> layoutViews_;
   std::function<void(const AcGePoint3d&)> cursorListener_;
   std::function<void()> selectionListener_;
   std::vector<PxaGrip> grips_;
-  PxaSnap snap_;
+  std::optional<PxaSnapResult> snap_;
   QPointF cursor_;
   bool cursorInside_ = false;
   Drag drag_ = Drag::kNone;

@@ -14,6 +14,7 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/layoutmanager.h"
+#include "host/ed/aplayoutmanager.h"
 #include "host/ed/event_queue.h"
 #include "host/ed/prompt_state.h"
 #include "host/ed/sysvars.h"
@@ -78,6 +79,7 @@ PxaMainWindow::PxaMainWindow(PxaEventQueue& queue, const std::string& menuFolder
   tabs_->setShape(QTabBar::RoundedSouth);
   tabs_->setExpanding(false);
   tabs_->addTab(QStringLiteral("模型"));
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { switchLayout(index); });
   setCentralWidget(centre);
 
   auto* commandDock = new QDockWidget(QStringLiteral("命令行"), this);
@@ -206,7 +208,20 @@ void PxaMainWindow::showSelection() {
   palette_->show(ids, editable);
 }
 
+void PxaMainWindow::switchLayout(int index) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  // Layouts change between commands only; a refused change puts the tab back.
+  if (db && pxaCurrentPrompt().kind == PxaPromptKind::kCommand) {
+    const std::vector<std::wstring> names = acdbLayoutManager()->layoutNames(db);
+    if (index >= 0 && index < static_cast<int>(names.size()) &&
+        acedLayoutManager()->setCurrentLayout(names[index].c_str(), db) != Acad::eOk)
+      commandLine_->print(L"\nThe layout cannot be made current.");
+  }
+  refresh();
+}
+
 void PxaMainWindow::showLayouts() {
+  const QSignalBlocker quiet(tabs_);  // the tabs follow the drawing here, they choose nothing
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   std::vector<std::wstring> names;
   if (db) names = acdbLayoutManager()->layoutNames(db);

@@ -44,6 +44,8 @@ class PxaMainWindow : public QMainWindow {
   void flipSysVar(const wchar_t* name, int bits);
   void showSelection();
   void showLayouts();
+  // A tab was chosen: its layout becomes current.
+  void switchLayout(int index);
   bool drawingChanged() const;
 
   PxaEventQueue& queue_;

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "host/gui/image_cairo.h"
-#include "host/gui/view_capture.h"
 #include "host/plot/drawingpicture.h"
 #include "host/plot/drawingresolver.h"
 #include "host/plot/painter.h"
 
 namespace {
 
+// Entities captured into one list before it is painted.
+constexpr std::size_t kBatch = 512;
 // Pixels outside a strip whose entities may still reach into it (wide lines, text).
 constexpr int kReach = 4;
 
@@ -84,6 +85,13 @@ void PxaViewPicture::drawPixels(AcDbDatabase* database, const PxaView& view, int
   options.resolver = resolver_.get();
   options.background = background_;
   AcPlPainter painter(cr.get(), acplViewPicture(view), options);
-  captured_ += pxaCaptureWindow(database, x1, y1, x2, y2, view.pixelSize(),
-                                [&painter](const AcGiDisplayList& list) { painter.paint(list); });
+  std::size_t captured = 0;
+  acplCaptureWindow(
+      database, {x1, y1}, {x2, y2}, view.pixelSize(),
+      [&](const AcGiDisplayList& list) {
+        painter.paint(list);
+        if (listener_) listener_(list);
+      },
+      kBatch, &captured);
+  captured_ += static_cast<int>(captured);
 }

@@ -1,12 +1,15 @@
-// The picture of the view that the canvas shows, kept between paints: a pan keeps what the view
-// still shows and draws only the strips that come into it.
+// The picture of the view that the canvas shows (the current layout, captured as pictures and
+// plots capture it), kept between paints: a pan keeps what the view still shows and draws only
+// the strips that come into it.
 #pragma once
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "host/ed/view.h"
+#include "host/gi/displaylist.h"
 
 class AcDbDatabase;
 class AcPlDrawingResolver;
@@ -25,6 +28,10 @@ class PxaViewPicture {
   std::uint32_t background() const { return background_; }
   // Entities captured by the last show (what the view holds, not the whole drawing).
   int lastCaptured() const { return captured_; }
+  // Called with each display list as it is painted (for those who watch what the view shows).
+  void setCaptureListener(std::function<void(const AcGiDisplayList&)> listener) {
+    listener_ = std::move(listener);
+  }
 
  private:
   void redraw(AcDbDatabase* database, const PxaView& view);
@@ -39,4 +46,5 @@ class PxaViewPicture {
   std::unique_ptr<AcPlDrawingResolver> resolver_;
   bool stale_ = true;
   int captured_ = 0;
+  std::function<void(const AcGiDisplayList&)> listener_;
 };

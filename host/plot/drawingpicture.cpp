@@ -24,22 +24,30 @@ double lineweightReach(const AcPlPictureView& view, const AcPlPictureOptions& op
   return (halfWidestPixels + 2) * view.pixelSize();
 }
 
-// The ids of model space in draw order, keeping only those in the window when one is given.
+// The ids of a space in draw order, keeping only those in the window when one is given (only
+// what the spatial index finds there is ordered).
 Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGePoint2d* lo,
                                   const AcGePoint2d* hi, std::vector<AcDbObjectId>& ids) {
-  AcDbObjectIdArray ordered;
-  pxaDrawOrderOf(space, ordered);
-  ids.assign(ordered.begin(), ordered.end());
-  if (!lo) return Acad::eOk;
+  if (!lo) {
+    AcDbObjectIdArray ordered;
+    pxaDrawOrderOf(space, ordered);
+    ids.assign(ordered.begin(), ordered.end());
+    return Acad::eOk;
+  }
   AcDbObjectIdArray inWindow;
   if (Acad::ErrorStatus es = space->entitiesInWindow(*lo, *hi, inWindow); es != Acad::eOk)
     return es;
-  if (inWindow.length() == static_cast<int>(ids.size())) return Acad::eOk;
-  std::vector<AcDbObjectId> found(inWindow.begin(), inWindow.end());
-  std::sort(found.begin(), found.end());
-  std::erase_if(ids, [&found](AcDbObjectId id) {
-    return !std::binary_search(found.begin(), found.end(), id);
-  });
+  std::vector<std::pair<AcDbHandle, AcDbObjectId>> keyed;
+  keyed.reserve(inWindow.length());
+  {
+    PxaDrawOrderKeys keys(space->objectId());
+    for (AcDbObjectId id : inWindow) keyed.emplace_back(keys.of(id), id);
+  }
+  std::sort(keyed.begin(), keyed.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  ids.clear();
+  ids.reserve(keyed.size());
+  for (const auto& [key, id] : keyed) ids.push_back(id);
   return Acad::eOk;
 }
 
@@ -92,7 +100,7 @@ void drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database,
 Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const AcGePoint2d* lo,
                           const AcGePoint2d* hi, double pixelSize, AcGiDisplayList& list,
                           const std::function<void(const AcGiDisplayList&)>& take,
-                          std::size_t entitiesPerList) {
+                          std::size_t entitiesPerList, std::size_t* captured = nullptr) {
   if (!database) return Acad::eNullObjectPointer;
   std::vector<AcDbObjectId> ids;
   {
@@ -113,6 +121,7 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
     if (auto* viewport = AcDbViewport::cast(entity.get()); viewport && paper)
       drawThroughViewport(capture, database, viewport);
     capture.draw(entity.get());
+    if (captured) ++*captured;
     if (entitiesPerList == 0 || ++inList < entitiesPerList) continue;
     take(list);
     list.clear();
@@ -123,6 +132,12 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
 }
 
 }  // namespace
+
+AcDbObjectId acplLayoutSpaceId(const AcDbDatabase* database) {
+  return !database              ? AcDbObjectId::kNull
+         : database->tilemode() ? database->modelSpaceId()
+                                : database->paperSpaceId();
+}
 
 AcPlPictureView acplViewPicture(const PxaView& view) {
   AcPlPictureView picture;
@@ -138,11 +153,11 @@ AcPlPictureView acplCurrentViewPicture() { return acplViewPicture(pxaCurrentView
 Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo,
                                     const AcGePoint2d& hi, double pixelSize,
                                     const std::function<void(const AcGiDisplayList&)>& take,
-                                    std::size_t entitiesPerList) {
+                                    std::size_t entitiesPerList, std::size_t* captured) {
   AcGiDisplayList list;
   if (!database) return Acad::eNullObjectPointer;
-  return capture(database, database->modelSpaceId(), &lo, &hi, pixelSize, list, take,
-                 entitiesPerList);
+  return capture(database, acplLayoutSpaceId(database), &lo, &hi, pixelSize, list, take,
+                 entitiesPerList, captured);
 }
 
 Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
@@ -150,14 +165,12 @@ Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
   list.clear();
   if (!database) return Acad::eNullObjectPointer;
   return capture(
-      database, database->modelSpaceId(), &lo, &hi, pixelSize, list, [](const AcGiDisplayList&) {},
-      0);
+      database, acplLayoutSpaceId(database), &lo, &hi, pixelSize, list,
+      [](const AcGiDisplayList&) {}, 0);
 }
 
 AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database)
-    : AcPlDrawingPicture(database, !database              ? AcDbObjectId::kNull
-                                   : database->tilemode() ? database->modelSpaceId()
-                                                          : database->paperSpaceId()) {}
+    : AcPlDrawingPicture(database, acplLayoutSpaceId(database)) {}
 
 AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database, AcDbObjectId spaceId)
     : database_(database), space_(spaceId), resolver_(database) {}

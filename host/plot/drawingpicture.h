@@ -16,21 +16,28 @@
 class AcDbDatabase;
 class PxaView;
 
+// The space the current layout shows: model space with TILEMODE 1, else the current paper
+// layout's block; null without a database.
+AcDbObjectId acplLayoutSpaceId(const AcDbDatabase* database);
+
 // A view as a picture of its size; the editor's current one.
 AcPlPictureView acplViewPicture(const PxaView& view);
 AcPlPictureView acplCurrentViewPicture();
 
-// Captures what model space draws inside the window from lo to hi (x and y), as a plot draws it:
-// only the entities whose boxes the spatial index finds there, in draw order. pixelSize (drawing
-// units per pixel) sets the drawing's deviation; 0 keeps the fixed deviation of plots. Every
-// `entitiesPerList` entities the list so far is handed to take and cleared, and what is left at
-// the end; 0 hands on one list. eNullObjectPointer without a database.
+// Captures what the current layout draws inside the window from lo to hi (x and y), as a plot
+// draws it: model space with TILEMODE 1, else the current paper layout with model space through
+// its viewports; only the entities whose boxes the spatial index finds there, in draw order.
+// pixelSize (drawing units per pixel) sets the drawing's deviation; 0 keeps the fixed deviation
+// of plots. Every `entitiesPerList` entities the list so far is handed to take and cleared, and
+// what is left at the end; 0 hands on one list. The entities of the space drawn are added to
+// *captured when given. eNullObjectPointer without a database.
 Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo,
                                     const AcGePoint2d& hi, double pixelSize,
                                     const std::function<void(const AcGiDisplayList&)>& take,
-                                    std::size_t entitiesPerList = 0);
+                                    std::size_t entitiesPerList = 0,
+                                    std::size_t* captured = nullptr);
 
-// What a view of model space shows, into one list (cleared first), as a screen redraws it.
+// What a view of the current layout shows, into one list (cleared first), as a screen redraws it.
 Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
                                   const AcGePoint2d& hi, double pixelSize, AcGiDisplayList& list);
 

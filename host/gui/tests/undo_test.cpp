@@ -7,9 +7,9 @@
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/ed/command_tables.h"
+#include "host/ed/osnap.h"
 #include "host/gui/main_window.h"
 #include "host/gui/properties_palette.h"
-#include "host/gui/snap.h"
 #include "host/gui/tests/window_fixture.h"
 
 TEST_F(WindowTest, EditUndoTakesBackWhatWasDoneInTheWindow) {

@@ -14,6 +14,7 @@
 #include "host/db/opened.h"
 #include "host/ed/command_tables.h"
 #include "host/ed/jig.h"
+#include "host/ed/osnap.h"
 #include "host/ed/prompt_state.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
@@ -21,7 +22,6 @@
 #include "host/gui/command_line.h"
 #include "host/gui/main_window.h"
 #include "host/gui/pickfirst.h"
-#include "host/gui/snap.h"
 #include "host/gui/tests/window_fixture.h"
 
 namespace {
@@ -103,8 +103,9 @@ TEST_F(WindowTest, AnEndpointSnapTakesTheEndOfTheLine) {
   play({type("LINE"),
         [this] {
           moveTo(40.3, 0.2);
-          EXPECT_EQ(canvas().snap().mode, kSnapEnd);
-          expectPoint(canvas().snap().point, 40, 0);
+          ASSERT_TRUE(canvas().snap());
+          EXPECT_EQ(canvas().snap()->bit, kSnapEnd);
+          expectPoint(canvas().snap()->point, 40, 0);
         },
         click(40.3, 0.2), click(40, 30), key(Qt::Key_Return)});
   ASSERT_EQ(entities().size(), 2u);
@@ -113,34 +114,59 @@ TEST_F(WindowTest, AnEndpointSnapTakesTheEndOfTheLine) {
   expectPoint(drawn->endPoint(), 40, 30);
 }
 
-TEST_F(WindowTest, SnapsTakeMidpointsCentresIntersectionsFeetAndNearestPoints) {
+TEST_F(WindowTest, TheCursorShowsEveryRunningModeOfTheSnapEngineWithItsMarker) {
   addLine(0, 0, 40, 0);
   addLine(10, -10, 10, 10);
   addCircle(70, 40, 5);
+  // A line is started at `from`; the cursor then shows the snap of the running modes.
   struct Case {
     int osmode;
+    const char* from;
     double x, y;
-    AcGePoint3d last;
-    int mode;
+    PxaSnapMarker marker;
     double snapX, snapY;
   };
+  const double tangentX = 70 + 5 * std::sqrt(1 - 0.25 * 0.25), tangentY = 40 + 5 * 0.25;
   const Case cases[] = {
-      {kSnapMid, 20.4, 0.3, {}, kSnapMid, 20, 0},
-      {kSnapInt, 10.3, 0.4, {}, kSnapInt, 10, 0},
-      {kSnapCen, 70.3, 40.2, {}, kSnapCen, 70, 40},
-      {kSnapQuad, 74.8, 40.3, {}, kSnapQuad, 75, 40},
-      {kSnapPerp, 25.3, 0.4, {25, 20, 0}, kSnapPerp, 25, 0},  // the foot from the last point
-      {kSnapNear, 33.3, 0.4, {}, kSnapNear, 33.3, 0},
-      {kSnapNear | kSnapEnd, 39.6, 0.4, {}, kSnapEnd, 40, 0},  // another mode wins over nearest
+      {kSnapMid, "0,30", 20.4, 0.3, PxaSnapMarker::kTriangle, 20, 0},
+      {kSnapInt, "0,30", 10.3, 0.4, PxaSnapMarker::kCross, 10, 0},
+      {kSnapCen, "0,30", 74.9, 40.5, PxaSnapMarker::kCircle, 70, 40},  // the cursor on the circle
+      {kSnapQuad, "0,30", 74.8, 40.3, PxaSnapMarker::kDiamond, 75, 40},
+      // Perpendicular and tangent are taken from the line's first point.
+      {kSnapPerp, "25,20", 25.3, 0.4, PxaSnapMarker::kPerpendicular, 25, 0},
+      {kSnapTan, "70,60", 74.6, 41.4, PxaSnapMarker::kTangent, tangentX, tangentY},
+      {kSnapNear, "0,30", 33.3, 0.4, PxaSnapMarker::kHourglass, 33.3, 0},
+      {kSnapNear | kSnapEnd, "0,30", 39.6, 0.4, PxaSnapMarker::kSquare, 40, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.osmode);
-    PxaSnap snap = pxaFindSnap(db(), {c.x, c.y, 0}, 1.0, c.osmode, c.last);
-    EXPECT_EQ(snap.mode, c.mode);
-    expectPoint(snap.point, c.snapX, c.snapY);
+    setSysVar(L"OSMODE", c.osmode);
+    play({type("LINE"), type(c.from),
+          [&] {
+            moveTo(c.x, c.y);
+            ASSERT_TRUE(canvas().snap());
+            EXPECT_EQ(canvas().snap()->marker, c.marker);
+            expectPoint(canvas().snap()->point, c.snapX, c.snapY);
+          },
+          key(Qt::Key_Escape)});
   }
-  // Turned off (bit 16384), nothing snaps.
-  EXPECT_EQ(pxaFindSnap(db(), {40.2, 0.1, 0}, 1.0, kSnapEnd | kSnapOff, {}).mode, 0);
+  // Suspended (bit 16384), nothing snaps.
+  setSysVar(L"OSMODE", kSnapEnd | kSnapOff);
+  play({type("LINE"),
+        [this] {
+          moveTo(40.2, 0.1);
+          EXPECT_FALSE(canvas().snap());
+        },
+        key(Qt::Key_Escape)});
+}
+
+TEST_F(WindowTest, ATangentSnapTakesThePointWhereTheLineTouchesTheCircle) {
+  addCircle(70, 40, 5);
+  setSysVar(L"OSMODE", kSnapTan);
+  play({type("LINE"), type("70,60"), click(74.6, 41.4), key(Qt::Key_Return)});
+  ASSERT_EQ(entities().size(), 2u);
+  Opened<AcDbLine> drawn(entities()[1], AcDb::kForRead);
+  expectPoint(drawn->endPoint(), 70 + 5 * std::sqrt(1 - 0.25 * 0.25), 40 + 5 * 0.25);
 }
 
 TEST_F(WindowTest, OrthoModeHoldsTheSecondPointSquareToTheFirst) {
