@@ -8,6 +8,8 @@
 #include "host/db/custom_osnap.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
+#include "host/db/viewport.h"
+#include "host/ed/aplayoutmanager.h"
 #include "host/ed/ssgeometry.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
@@ -188,7 +190,11 @@ bool pxaFindSnap(AcDbDatabase* db, const PxaSnapRequest& request, PxaSnapResult&
 }
 
 double pxaSnapAperture() {
-  return std::max(pxaShortVar(L"APERTURE", 10), 1) * pxaCurrentView().pixelSize();
+  const double paper = std::max(pxaShortVar(L"APERTURE", 10), 1) * pxaCurrentView().pixelSize();
+  // In the model space of a viewport the screen shows the paper: the model is seen at its scale.
+  Opened<AcDbViewport> viewport(acedGetCurViewportObjectId(), AcDb::kForRead);
+  const double scale = viewport ? viewport->customScale() : 0;
+  return scale > 0 ? paper / scale : paper;
 }
 
 int pxaRunningSnapModes() {

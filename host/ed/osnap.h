@@ -108,7 +108,8 @@ struct PxaSnapResult {
 // none.
 bool pxaFindSnap(AcDbDatabase* db, const PxaSnapRequest& request, PxaSnapResult& result);
 
-// The aperture of the current view in drawing units: APERTURE pixels.
+// The aperture of the current view in drawing units: APERTURE pixels (in the model space of a
+// viewport, those pixels of the paper taken back to the model at the viewport's scale).
 double pxaSnapAperture();
 // The running modes of OSMODE (none while suspended by its 16384 bit).
 int pxaRunningSnapModes();

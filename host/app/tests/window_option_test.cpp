@@ -36,6 +36,20 @@ TEST(CadhostWindow, AScreenshotRunsTheScriptAndWritesThePicture) {
   std::filesystem::remove(script);
 }
 
+// Kept in the screenshots folder for looking at: a site plan seen on the paper of Layout1 through
+// the viewport that the layout makes when it is first current.
+TEST(CadhostWindow, AScreenshotOfAPaperLayoutIsKept) {
+  const std::string folder = path("screenshots");
+  std::filesystem::create_directories(folder);
+  const std::string script = folder + "/layout_cadhost.scr", png = folder + "/layout_cadhost.png";
+  std::ofstream(script) << "OSMODE\n0\nRECTANG\n0,0\n300,200\nCIRCLE\n150,100\n40\n"
+                           "LINE\n0,100\n300,100\n\nLINE\n150,0\n150,200\n\n"
+                           "CTAB\nLayout1\nZOOM\nE\n";
+  std::filesystem::remove(png);
+  EXPECT_EQ(runWindow("--screenshot " + png + " -s " + script), 0);
+  EXPECT_TRUE(isPng(png));
+}
+
 TEST(CadhostWindow, ADrawingThatFailsToOpenStillShowsTheWindowAndExitsNonZero) {
   const std::string png = path("window_missing.png");
   std::filesystem::remove(png);

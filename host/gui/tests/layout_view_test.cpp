@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -19,6 +20,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/db/viewport.h"
+#include "host/ed/osnap.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
 #include "host/gui/canvas.h"
@@ -57,7 +59,7 @@ class LayoutView : public WindowTest {
     AcDbObjectIdArray frozen;
     frozen.append(layerId(L"ROAD"));
     viewport->freezeLayersInViewport(frozen);
-    appendTo(paper, viewport);
+    viewportId = appendTo(paper, viewport);
     canvas().picture().setCaptureListener([this](const AcGiDisplayList& list) {
       for (const AcGiPrimitive& p : list.primitives)
         if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape);
@@ -69,10 +71,12 @@ class LayoutView : public WindowTest {
     pxaCurrentView() = PxaView(50, 25, 100, w, h);  // the whole model
   }
 
-  void appendTo(AcDbObjectId block, AcDbEntity* entity) {
+  AcDbObjectId appendTo(AcDbObjectId block, AcDbEntity* entity) {
     Opened<AcDbBlockTableRecord> space(block, AcDb::kForWrite);
-    ASSERT_EQ(space->appendAcDbEntity(entity), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
     entity->close();
+    return id;
   }
 
   AcDbObjectId layerId(const wchar_t* name) {
@@ -128,13 +132,20 @@ class LayoutView : public WindowTest {
     };
   }
 
-  // A click at a point of the paper, wherever the space of the answers is.
+  // The canvas pixel of a point of the paper, wherever the space of the answers is.
+  QPoint paperPixel(double x, double y) {
+    double px, py;
+    pxaCurrentView().worldToPixel(x, y, px, py);
+    return {qRound(px), qRound(py)};
+  }
   Step clickPaper(double x, double y) {
-    return [this, x, y] {
-      double px, py;
-      pxaCurrentView().worldToPixel(x, y, px, py);
-      QTest::mouseClick(&canvas(), Qt::LeftButton, {}, QPoint(qRound(px), qRound(py)));
-    };
+    return [this, x, y] { QTest::mouseClick(&canvas(), Qt::LeftButton, {}, paperPixel(x, y)); };
+  }
+  void movePaper(double x, double y) {
+    const QPointF at = paperPixel(x, y);
+    QMouseEvent move(QEvent::MouseMove, at, canvas().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&canvas(), &move);
   }
   // A view of the paper that puts its tenths on whole pixels.
   void viewPaperAt(double x, double y) {
@@ -142,7 +153,7 @@ class LayoutView : public WindowTest {
     pxaCurrentView() = PxaView(x + (w % 2) * 0.05, y + (h % 2) * 0.05, h * 0.1, w, h);
   }
 
-  AcDbObjectId paper;
+  AcDbObjectId paper, viewportId;
   std::vector<SeenLine> seen;
 };
 
@@ -242,6 +253,36 @@ TEST_F(LayoutView, InTheModelSpaceOfAViewportClicksAnswerModelPoints) {
   Opened<AcDbLine> onPaper(last, AcDb::kForRead);
   ASSERT_TRUE(onPaper);
   expectPoint(onPaper->startPoint(), 20, 20);
+}
+
+TEST_F(LayoutView, InAViewportSnapsLookAsFarAsThePapersApertureShowsOfTheModel) {
+  clickTab(QStringLiteral("总平面"));
+  viewPaperAt(100, 100);
+  {
+    Opened<AcDbViewport> viewport(viewportId, AcDb::kForWrite);
+    ASSERT_EQ(viewport->setCustomScale(0.25), Acad::eOk);
+  }
+  setSysVar(L"OSMODE", kSnapEnd);
+  // The model's (100, 0) stands on the paper at (112.5, 93.75); 8 paper pixels off it are 3.2
+  // model units, inside the aperture of 10 pixels (4 model units at 1:4).
+  play({type("MSPACE"), type("LINE"),
+        [this] {
+          movePaper(113.3, 93.75);
+          ASSERT_TRUE(canvas().snap());
+          expectPoint(canvas().snap()->point, 100, 0);
+        },
+        key(Qt::Key_Escape)});
+}
+
+TEST_F(LayoutView, ATabChosenWhileACommandRunsIsPutBack) {
+  play({type("LINE"),
+        [this] {
+          clickTab(QStringLiteral("总平面"));
+          EXPECT_EQ(tabs().currentIndex(), 0);
+        },
+        key(Qt::Key_Escape)});
+  EXPECT_EQ(ctab(), L"\"Model\"");
+  EXPECT_EQ(canvas().shownSpace(), db()->modelSpaceId());
 }
 
 TEST_F(LayoutView, AScriptSwitchesToALayoutAndItsScreenshotIsKept) {
