@@ -15,6 +15,7 @@
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/ed/tests/third_snap.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -156,18 +157,6 @@ TEST_F(Snaps, TheEngineGivesTheModeForTheMarkerAndPrefersAnyModeToNearest) {
   request.cursor = {60, 60, 0};
   EXPECT_FALSE(pxaFindSnap(db.get(), request, found));
 }
-
-// A module's mode: the point a third of the way along a line.
-class ThirdSnap : public PxaCustomSnapMode {
- public:
-  std::wstring localKeyword() const override { return L"Third"; }
-  std::wstring globalKeyword() const override { return L"_Third"; }
-  void snapPoints(const AcDbEntity* entity, const AcGePoint3d&, const AcGePoint3d&,
-                  AcGePoint3dArray& points) const override {
-    if (const AcDbLine* l = AcDbLine::cast(entity))
-      points.append(l->startPoint() + (l->endPoint() - l->startPoint()) / 3);
-  }
-};
 
 TEST_F(Snaps, AModuleModeSnapsByItsKeywordAndWhenRunning) {
   ThirdSnap third;

@@ -6,35 +6,21 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/ed/osnap.h"
+#include "host/ed/tests/third_snap.h"
 #include "host/gui/canvas.h"
 #include "host/gui/tests/window_fixture.h"
 #include "host/rx/rxclass.h"
 
 namespace {
 
-// The point a third of the way along a line.
-AcGePoint3d thirdOf(const AcDbEntity* entity) {
-  const AcDbLine* line = AcDbLine::cast(entity);
-  return line->startPoint() + (line->endPoint() - line->startPoint()) / 3;
-}
-
-class ThirdSnap : public PxaCustomSnapMode {
- public:
-  std::wstring localKeyword() const override { return L"Third"; }
-  std::wstring globalKeyword() const override { return L"_Third"; }
-  void snapPoints(const AcDbEntity* entity, const AcGePoint3d&, const AcGePoint3d&,
-                  AcGePoint3dArray& points) const override {
-    if (AcDbLine::cast(entity)) points.append(thirdOf(entity));
-  }
-};
-
+// The same point through the custom object-snap manager.
 class ThirdOsnapMode : public AcDbCustomOsnapMode {
  public:
-  const wchar_t* localModeString() const override { return L"Drittel"; }
-  const wchar_t* globalModeString() const override { return L"_Drittel"; }
+  const wchar_t* localModeString() const override { return L"ThirdPoint"; }
+  const wchar_t* globalModeString() const override { return L"_ThirdPoint"; }
   const AcRxClass* entityOsnapClass() const override { return AcDbCustomOsnapInfo::desc(); }
   AcGiGlyph* glyph() const override { return nullptr; }
-  const wchar_t* tooltipString() const override { return L"Drittel"; }
+  const wchar_t* tooltipString() const override { return L"ThirdPoint"; }
 };
 
 class ThirdOsnapInfo : public AcDbCustomOsnapInfo {
@@ -42,7 +28,7 @@ class ThirdOsnapInfo : public AcDbCustomOsnapInfo {
   Acad::ErrorStatus getOsnapInfo(AcDbEntity* picked, std::intptr_t, const AcGePoint3d&,
                                  const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& points,
                                  AcDbIntArray&) override {
-    points.append(thirdOf(picked));
+    ThirdSnap().snapPoints(picked, {}, {}, points);
     return Acad::eOk;
   }
 };
@@ -66,7 +52,7 @@ class ManagerMode {
     AcDbCustomOsnapManager* manager = acdbCustomOsnapManager();
     EXPECT_EQ(manager->addCustomOsnapMode(&mode_), Acad::eOk);
     EXPECT_EQ(manager->setOsnapInfo(&mode_, AcDbLine::desc(), &info_), Acad::eOk);
-    EXPECT_EQ(manager->activateOsnapMode(L"drittel"), Acad::eOk);
+    EXPECT_EQ(manager->activateOsnapMode(L"thirdpoint"), Acad::eOk);
   }
   ~ManagerMode() { acdbCustomOsnapManager()->removeCustomOsnapMode(&mode_); }
 

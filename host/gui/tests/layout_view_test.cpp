@@ -17,8 +17,7 @@
 #include "host/db/layoutmanager.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
-#include "host/db/symbolrecords.h"
-#include "host/db/symboltable.h"
+#include "host/db/tests/drawing_fixtures.h"
 #include "host/db/viewport.h"
 #include "host/ed/osnap.h"
 #include "host/ed/sysvars.h"
@@ -42,13 +41,13 @@ class LayoutView : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    addLayer(L"ROAD");
+    const AcDbObjectId road = ::addLayer(*db(), L"ROAD");
     addLine(0, 0, 100, 0);
     addLine(0, 50, 100, 50, L"ROAD");
     AcDbObjectId layoutId;
     ASSERT_EQ(acdbLayoutManager()->createLayout(L"总平面", layoutId, paper, db()), Acad::eOk);
     auto* border = new AcDbLine(AcGePoint3d(10, 10, 0), AcGePoint3d(190, 10, 0));
-    appendTo(paper, border);
+    appendToBlock(paper, border);
     auto* viewport = new AcDbViewport;
     viewport->setCenterPoint({100, 100, 0});
     viewport->setWidth(120);
@@ -57,9 +56,9 @@ class LayoutView : public WindowTest {
     viewport->setCustomScale(1.0);
     viewport->setNumber(acdbNextViewportNumber(paper));
     AcDbObjectIdArray frozen;
-    frozen.append(layerId(L"ROAD"));
+    frozen.append(road);
     viewport->freezeLayersInViewport(frozen);
-    viewportId = appendTo(paper, viewport);
+    viewportId = appendToBlock(paper, viewport);
     canvas().picture().setCaptureListener([this](const AcGiDisplayList& list) {
       for (const AcGiPrimitive& p : list.primitives)
         if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape);
@@ -69,23 +68,6 @@ class LayoutView : public WindowTest {
     session->window().refresh();
     const int w = canvas().width(), h = canvas().height();
     pxaCurrentView() = PxaView(50, 25, 100, w, h);  // the whole model
-  }
-
-  AcDbObjectId appendTo(AcDbObjectId block, AcDbEntity* entity) {
-    Opened<AcDbBlockTableRecord> space(block, AcDb::kForWrite);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    return id;
-  }
-
-  AcDbObjectId layerId(const wchar_t* name) {
-    AcDbLayerTable* layers = nullptr;
-    AcDbObjectId id;
-    if (db()->getLayerTable(layers, AcDb::kForRead) != Acad::eOk) return id;
-    layers->getAt(name, id);
-    layers->close();
-    return id;
   }
 
   QTabBar& tabs() { return *session->window().layoutTabs(); }
