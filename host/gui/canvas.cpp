@@ -188,16 +188,21 @@ void PxaCanvas::followLayout(AcDbDatabase* database) {
   view.zoomWindow(lo.x - margin, lo.y - margin, hi.x + margin, hi.y + margin);
 }
 
+std::optional<AcGeMatrix3d> PxaCanvas::paperToModel() const {
+  AcDbDatabase* db = workingDatabase();
+  if (!db || db->tilemode() || db->cvport() <= 1) return {};
+  Opened<AcDbViewport> viewport(acedGetCurViewportObjectId(), AcDb::kForRead);
+  if (!viewport) return {};
+  return viewport->modelToPaper().inverse();
+}
+
 PxaView PxaCanvas::spaceView() const {
   const PxaView& view = pxaCurrentView();
-  AcDbDatabase* db = workingDatabase();
-  if (!db || db->tilemode() || db->cvport() <= 1) return view;
-  Opened<AcDbViewport> viewport(acedGetCurViewportObjectId(), AcDb::kForRead);
-  if (!viewport) return view;
-  const AcGeMatrix3d toModel = viewport->modelToPaper().inverse();
-  const AcGePoint3d centre = AcGePoint3d(view.centreX(), view.centreY(), 0).transformBy(toModel);
+  const std::optional<AcGeMatrix3d> toModel = paperToModel();
+  if (!toModel) return view;
+  const AcGePoint3d centre = AcGePoint3d(view.centreX(), view.centreY(), 0).transformBy(*toModel);
   const AcGePoint3d top =
-      AcGePoint3d(view.centreX(), view.centreY() + view.height(), 0).transformBy(toModel);
+      AcGePoint3d(view.centreX(), view.centreY() + view.height(), 0).transformBy(*toModel);
   return PxaView(centre.x, centre.y, centre.distanceTo(top), view.pixelWidth(), view.pixelHeight());
 }
 
@@ -218,9 +223,18 @@ void PxaCanvas::selectionChanged() {
 
 double PxaCanvas::pixelSize() const { return pxaCurrentView().pixelSize(); }
 
-AcGePoint3d PxaCanvas::worldAt(const QPointF& pixel) const { return pointIn(spaceView(), pixel); }
+AcGePoint3d PxaCanvas::worldAt(const QPointF& pixel) const {
+  AcGePoint3d point = pointIn(pxaCurrentView(), pixel);
+  if (const std::optional<AcGeMatrix3d> toModel = paperToModel()) point.transformBy(*toModel);
+  return point;
+}
 
-QPointF PxaCanvas::pixelAt(const AcGePoint3d& point) const { return pixelIn(spaceView(), point); }
+QPointF PxaCanvas::pixelAt(const AcGePoint3d& point) const {
+  AcGePoint3d onPaper = point;
+  if (const std::optional<AcGeMatrix3d> toModel = paperToModel())
+    onPaper.transformBy(toModel->inverse());
+  return pixelIn(pxaCurrentView(), onPaper);
+}
 
 AcGePoint3d PxaCanvas::answerPoint(const QPointF& pixel) const {
   if (snap_) return snap_->point;

@@ -10,6 +10,7 @@
 #include "host/db/objectid.h"
 #include "host/ed/osnap.h"
 #include "host/ed/view.h"
+#include "host/ge/matrix3d.h"
 #include "host/ge/point3d.h"
 #include "host/gui/grips.h"
 #include "host/gui/view_picture.h"
@@ -58,8 +59,11 @@ class PxaCanvas : public QWidget {
   void watch(AcDbDatabase* database);
   // Shows the space of the current layout in the view it had last, or whole the first time.
   void followLayout(AcDbDatabase* database);
-  // The view in the coordinates of the space that picks and points answer: the paper view, or
-  // in the model space of a viewport (MSPACE) that view taken back to the model.
+  // In the model space of a viewport (MSPACE) the matrix from the paper to the model; none
+  // elsewhere. Picks and points answer in the model then.
+  std::optional<AcGeMatrix3d> paperToModel() const;
+  // The view of the paper taken back to the model in MSPACE (without a viewport's twist), for
+  // what is drawn by a view: drags and the grid.
   PxaView spaceView() const;
   // The point a click answers: snapped when a snap shows, held square by ORTHOMODE.
   AcGePoint3d answerPoint(const QPointF& pixel) const;

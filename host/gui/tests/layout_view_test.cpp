@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -235,6 +236,25 @@ TEST_F(LayoutView, InTheModelSpaceOfAViewportClicksAnswerModelPoints) {
   Opened<AcDbLine> onPaper(last, AcDb::kForRead);
   ASSERT_TRUE(onPaper);
   expectPoint(onPaper->startPoint(), 20, 20);
+}
+
+TEST_F(LayoutView, InATwistedViewportAClickAnswersTheModelPointShownUnderIt) {
+  clickTab(QStringLiteral("总平面"));
+  viewPaperAt(100, 100);
+  AcGeMatrix3d modelToPaper;
+  {
+    Opened<AcDbViewport> viewport(viewportId, AcDb::kForWrite);
+    ASSERT_EQ(viewport->setTwistAngle(M_PI / 6), Acad::eOk);
+    modelToPaper = viewport->modelToPaper();
+  }
+  play({type("MSPACE"), type("LINE"), clickPaper(100, 100), clickPaper(120, 110),
+        key(Qt::Key_Return)});
+  ASSERT_EQ(entities().size(), 3u);
+  Opened<AcDbLine> drawn(entities()[2], AcDb::kForRead);
+  AcGePoint3d start = drawn->startPoint(), end = drawn->endPoint();
+  EXPECT_GT(end.distanceTo({70, 35, 0}), 1) << "where it would be without the twist";
+  expectPoint(start.transformBy(modelToPaper), 100, 100);
+  expectPoint(end.transformBy(modelToPaper), 120, 110);
 }
 
 TEST_F(LayoutView, InAViewportSnapsLookAsFarAsThePapersApertureShowsOfTheModel) {
