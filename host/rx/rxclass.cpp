@@ -121,6 +121,14 @@ void pxaRxInitClass(AcRxClass** slot, const wchar_t* name, const wchar_t* parent
   *slot = cls;
 }
 
+bool pxaRxAdoptClass(AcRxClass** slot, const wchar_t* name, const wchar_t* parentName) {
+  AcRxClass* existing = acrxFindClass(name);
+  if (!existing || existing->parentName_ != parentName) return false;
+  existing->descSlot_ = slot;
+  *slot = existing;
+  return true;
+}
+
 AcRxAbortHook acrxSetAbortHook(AcRxAbortHook hook) {
   AcRxAbortHook previous = gAbortHook;
   gAbortHook = hook;

@@ -64,6 +64,7 @@ class AcRxClass : public AcRxObject {
   friend void pxaRxInitClass(AcRxClass**, const wchar_t*, const wchar_t*, int, int, int,
                              AcRxObject* (*)(), const wchar_t*, const wchar_t*);
   friend void deleteAcRxClass(AcRxClass*);
+  friend bool pxaRxAdoptClass(AcRxClass**, const wchar_t*, const wchar_t*);
 
   std::wstring name_, parentName_, dxfName_, appName_;
   int dwgVersion_, maintenanceVersion_, proxyFlags_;
@@ -80,6 +81,9 @@ AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName
                         int maintenanceVersion, int proxyFlags = 0,
                         AcRxPseudoConstructor pseudoConstructor = nullptr,
                         const wchar_t* dxfName = nullptr, const wchar_t* appName = nullptr);
+// Takes the dictionary's descriptor of that name into *slot when its parent has the given name,
+// as a module loaded again does with a class it left registered: true when taken.
+bool pxaRxAdoptClass(AcRxClass** slot, const wchar_t* name, const wchar_t* parentName);
 // Removes a descriptor from the class dictionary and deletes it.
 void deleteAcRxClass(AcRxClass* cls);
 // The classes of the class dictionary in the order they were registered.

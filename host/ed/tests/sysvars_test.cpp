@@ -73,6 +73,9 @@ TEST_F(SysVars, SetChecksTypeRangeAndReadOnly) {
            {L"DWGNAME", RTSTR, 0, L"x.dwg", RTERROR},
            {L"VIEWSIZE", RTREAL, 10, nullptr, RTERROR},
            {L"NOSUCHVAR", RTSHORT, 1, nullptr, RTERROR},
+           {L"AUTOSNAP", RTSHORT, 64, nullptr, RTERROR},
+           {L"APBOX", RTSHORT, 1, nullptr, RTNORM},
+           {L"CURSORSIZE", RTSHORT, 0, nullptr, RTERROR},
        }) {
     resbuf rb{};
     rb.restype = static_cast<short>(c.restype);

@@ -144,6 +144,21 @@ TEST_F(RxClassTest, ADifferentDescriptorOfTheSameNameIsAClassMismatch) {
   deleteAcRxClass(other);
 }
 
+// A module loaded again has an empty slot; it takes its old descriptor only when the parent
+// matches, and the slot is the one cleared when the descriptor goes.
+TEST_F(RxClassTest, AnEmptySlotAdoptsTheDescriptorOfItsNameAndParent) {
+  AcRxClass* old = newAcRxClass(L"TestAdopted", L"AcRxObject", 0, 0);
+  ASSERT_NE(old, nullptr);
+  AcRxClass* slot = nullptr;
+  EXPECT_FALSE(pxaRxAdoptClass(&slot, L"TestAdopted", L"TestBase"));
+  EXPECT_EQ(slot, nullptr);
+  EXPECT_FALSE(pxaRxAdoptClass(&slot, L"TestMissing", L"AcRxObject"));
+  ASSERT_TRUE(pxaRxAdoptClass(&slot, L"TestAdopted", L"AcRxObject"));
+  EXPECT_EQ(slot, old);
+  deleteAcRxClass(old);
+  EXPECT_EQ(slot, nullptr);
+}
+
 TEST_F(RxClassTest, DeletingADescriptorClearsItsSlotAndLetsItRegisterAnew) {
   deleteAcRxClass(TestShape::desc());
   EXPECT_EQ(TestShape::desc(), nullptr);
