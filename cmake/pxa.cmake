@@ -71,3 +71,17 @@ function(pxa_add_script_tests module)
               -P ${PROJECT_SOURCE_DIR}/cmake/run_script_test.cmake)
   endforeach()
 endfunction()
+
+# pxa_add_data(<module> PROGRAM <target> SOURCES <tables...> OUTPUTS <files below dist/...>)
+# Writes a module's parameter files into dist/ at build time: the module's own writer program
+# runs as `<program> <module>/data <dist>` whenever a table or the program changes.
+function(pxa_add_data module)
+  cmake_parse_arguments(ARG "" "PROGRAM" "SOURCES;OUTPUTS" ${ARGN})
+  list(TRANSFORM ARG_OUTPUTS PREPEND ${PROJECT_SOURCE_DIR}/dist/)
+  list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/data/)
+  add_custom_command(OUTPUT ${ARG_OUTPUTS}
+    COMMAND ${ARG_PROGRAM} ${CMAKE_CURRENT_SOURCE_DIR}/data ${PROJECT_SOURCE_DIR}/dist
+    DEPENDS ${ARG_PROGRAM} ${ARG_SOURCES}
+    COMMENT "Writing the parameter files of ${module} into dist/")
+  add_custom_target(${module}_data ALL DEPENDS ${ARG_OUTPUTS})
+endfunction()

@@ -1,0 +1,141 @@
+#include "layer/layers/layer_table.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <numeric>
+
+#include "host/base/archive.h"
+#include "host/base/file.h"
+#include "host/base/file_writer.h"
+#include "host/gi/color.h"
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/registry_folders.h"
+
+namespace layer {
+namespace {
+
+constexpr DWORD kIndexMethod = 0xC3;
+constexpr DWORD kTrueColourMethod = 0xC2;
+
+DWORD methodOf(DWORD colour) { return colour >> 24; }
+
+// The leading integer of a text, as the C library reads it (0 without digits).
+long integerOf(const CString& text) { return std::wcstol(text.GetString(), nullptr, 10); }
+
+}  // namespace
+
+bool LayerTable::consistent() const {
+  const int n = keys.GetSize();
+  return names.GetSize() == n && colours.GetSize() == n && linetypes.GetSize() == n;
+}
+
+int LayerTable::findKey(const CString& key) const {
+  for (int i = 0; i < keys.GetSize(); ++i)
+    if (keys[i].CompareNoCase(key) == 0) return i;
+  return -1;
+}
+
+void LayerTable::add(const CString& key, const CString& name, DWORD colour,
+                     const CString& linetype) {
+  keys.Add(key);
+  names.Add(name);
+  colours.Add(colour);
+  linetypes.Add(linetype);
+}
+
+void LayerTable::removeAll() {
+  keys.RemoveAll();
+  names.RemoveAll();
+  colours.RemoveAll();
+  linetypes.RemoveAll();
+}
+
+CString layerFilePath() {
+  CString folder;
+  if (!M_GetPxaDataDir(folder)) return CString();
+  return folder + kLayerFile;
+}
+
+bool loadLayerTable(LayerTable& table) {
+  table.removeAll();
+  CStringArray rows;
+  CDWordArray colours;
+  M_ReadLayFile(rows, colours);
+  for (int i = 0; i < colours.GetSize(); ++i) {
+    if (table.findKey(rows[3 * i]) >= 0) continue;
+    table.add(rows[3 * i], rows[3 * i + 1], colours[i], rows[3 * i + 2]);
+  }
+  return table.size() > 0;
+}
+
+std::vector<BYTE> layerTableBytes(const LayerTable& table) {
+  CMemFile memory;
+  {
+    CArchive ar(&memory, CArchive::store);
+    ar << table.size();
+    for (int i = 0; i < table.size(); ++i)
+      ar << table.keys[i] << table.names[i] << table.linetypes[i] << table.colours[i];
+    ar.Close();
+  }
+  return memory.bytes();
+}
+
+bool saveLayerTable(const CString& path, const LayerTable& table, CString& why) {
+  if (!table.consistent()) {
+    why = L"the table's columns differ in length";
+    return false;
+  }
+  const std::vector<BYTE> bytes = layerTableBytes(table);
+  std::wstring reason;
+  if (writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                          &reason))
+    return true;
+  why = CString(reason);
+  return false;
+}
+
+void sortRows(LayerTable& table) {
+  if (!table.consistent()) return;
+  std::vector<int> order(table.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return table.keys[a].CompareNoCase(table.keys[b]) < 0; });
+  LayerTable sorted;
+  for (int i : order)
+    sorted.add(table.keys[i], table.names[i], table.colours[i], table.linetypes[i]);
+  table = std::move(sorted);
+}
+
+CString formatColourText(DWORD colour) {
+  CString text;
+  if (methodOf(colour) == kTrueColourMethod)
+    text.Format(L"%d,%d,%d", int((colour >> 16) & 0xFF), int((colour >> 8) & 0xFF),
+                int(colour & 0xFF));
+  else if (methodOf(colour) == kIndexMethod)
+    text.Format(L"%d", int(colour & 0xFF));
+  return text;
+}
+
+DWORD parseColourText(const CString& text, wchar_t separator) {
+  if (text.IsEmpty()) return 0;
+  const int first = text.Find(separator);
+  if (first < 0) return (kIndexMethod << 24) | (DWORD(integerOf(text)) & 0xFFFF);
+  const int second = text.Find(separator, first + 1);
+  if (second < 0 || text.Find(separator, second + 1) >= 0) return 0;
+  const DWORD red = DWORD(integerOf(text.Left(first))) & 0xFF;
+  const DWORD green = DWORD(integerOf(text.Mid(first + 1, second - first - 1))) & 0xFF;
+  const DWORD blue = DWORD(integerOf(text.Mid(second + 1))) & 0xFF;
+  return (kTrueColourMethod << 24) | (red << 16) | (green << 8) | blue;
+}
+
+COLORREF colourCellRgb(DWORD colour) {
+  std::uint32_t rgb = 0;
+  if (methodOf(colour) == kTrueColourMethod)
+    rgb = colour & 0xFFFFFF;
+  else if (methodOf(colour) == kIndexMethod || methodOf(colour) == 0)
+    rgb = AcCmEntityColor::lookUpRGB(std::uint8_t(colour & 0xFF));
+  if (rgb == 0) return RGB(255, 255, 255);
+  return RGB(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+}  // namespace layer

@@ -1,0 +1,195 @@
+// The editor and the layer maker as a user drives them: rows added, changed and deleted, the
+// table exchanged with workbooks, written on OK; layers made from ticked rows.
+#include <gtest/gtest.h>
+
+#include "host/db/database.h"
+#include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
+#include "host/win/tests/runner_fixture.h"
+#include "layer/layers/dialogs/make_lay_dlg.h"
+#include "layer/layers/dialogs/set_lay_prm.h"
+#include "layer/layers/layer_excel.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/excel.h"
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/test_dist.h"
+#include "plandb/helpers/tests/test_drawing.h"
+
+namespace {
+
+constexpr const wchar_t* kFile = L"data/Code2011/layerParm.dat";
+
+class LayerEditor : public RunnerTest {
+ protected:
+  TestDist dist;
+
+  void SetUp() override {
+    dist.write(kFile, ArchiveBytes()
+                          .int32(3)
+                          .row(L"TX-TUK", L"图框", L"CONTINUOUS", 0xC3000007)
+                          .row(L"DL-HX", L"道路红线", L"", 0xC2FF0000)
+                          .row(L"dl-hx", L"重复的键", L"", 0xC3000003)
+                          .bytes());
+    M_SetSysVar(L"FILEDIA", 1);
+  }
+  void TearDown() override { M_SetSysVar(L"FILEDIA", 0); }
+
+  // The rows of the file as "key|name|colour text|linetype".
+  std::vector<CString> saved() const {
+    layer::LayerTable t;
+    layer::loadLayerTable(t);
+    return rows(t);
+  }
+  static std::vector<CString> rows(const layer::LayerTable& t) {
+    std::vector<CString> out;
+    for (int i = 0; i < t.size(); ++i)
+      out.push_back(t.keys[i] + L"|" + t.names[i] + L"|" + layer::formatColourText(t.colours[i]) +
+                    L"|" + t.linetypes[i]);
+    return out;
+  }
+  CString file(const wchar_t* name) const { return joinPath(dist.path(), name); }
+};
+
+TEST_F(LayerEditor, RowsAddedChangedAndDeletedAreWrittenOnOk) {
+  play({L"rclick 1012",      L"menu 40014",  // a new row
+        L"set 1002 HX-BACK", L"set 1003 后退线", L"click 1004",
+        L"color 255,0,0",    L"set 1015 HIDDEN", L"click ok",
+        L"rclick 1012",      L"menu 40014",  // a key differing only in case: refused
+        L"set 1002 tx-tuk",  L"click ok",        L"choose 1012 #1",
+        L"dblclick 1012 #1",  // TX-TUK takes the key of another row
+        L"set 1002 DL-HX",   L"click ok",        L"choose 1012 #0",
+        L"rclick 1012",      L"menu 40020",  // DL-HX goes
+        L"click ok",         L"click ok"});
+  layer::CSetLayPrm dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK) << transcript();
+  EXPECT_EQ(saved(),
+            (std::vector<CString>{L"DL-HX|图框|7|CONTINUOUS", L"HX-BACK|后退线|255,0,0|HIDDEN"}));
+  EXPECT_TRUE(shown(L"message \"cadhost\" \"退出CAD，重新进入才能生效!\" ok")) << transcript();
+}
+
+TEST_F(LayerEditor, ListShowsSortedRowsWithColourCells) {
+  play({L"click cancel"});
+  layer::CSetLayPrm dialog;
+  actions.beforeAnswer = [&](size_t) {
+    auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(layer::CSetLayPrm::kList));
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetItemText(0, 0), L"DL-HX");
+    EXPECT_EQ(list->GetItemText(0, 2), L"255,0,0");
+    EXPECT_EQ(list->GetItemText(1, 1), L"图框");
+    COLORREF cell = 0;
+    ASSERT_TRUE(list->GetCellColor(0, 2, cell));
+    EXPECT_EQ(cell, RGB(255, 0, 0));
+  };
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// The file cannot be replaced: a message, the dialog stays open with the edits, the file as it
+// was.
+TEST_F(LayerEditor, AFailedSaveKeepsTheDialogOpen) {
+  // A folder stands where the file goes, so it cannot be replaced.
+  const CString path = file(kFile);
+  std::remove(wideToUtf8(path.str()).c_str());
+  makeFolders(path);
+  play({L"click ok", L"click ok", L"click cancel"});
+  layer::CSetLayPrm dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL) << transcript();
+  EXPECT_FALSE(shown(L"message \"cadhost\" \"退出CAD，重新进入才能生效!\" ok"));
+  const std::string all = transcript();
+  EXPECT_NE(all.find("图层设置文件" + wideToUtf8(path.str()) + "未能写入"), std::string::npos)
+      << all;
+}
+
+TEST_F(LayerEditor, ExcelOutputAndInputGoThroughTheFirstSheet) {
+  const CString book = file(L"layers.xlsx");
+  play({L"rclick 1012", L"menu 40009", L"file " + book, L"click ok", L"click cancel"});
+  {
+    layer::CSetLayPrm dialog;
+    dialog.DoModal();
+  }
+  EXPECT_TRUE(shown(L"message \"cadhost\" \"输出成功!\" ok")) << transcript();
+  layer::LayerTable read;
+  ASSERT_EQ(layer::readLayerWorkbook(book, read), layer::WorkbookRead::kRead);
+  EXPECT_EQ(rows(read),
+            (std::vector<CString>{L"DL-HX|道路红线|255,0,0|", L"TX-TUK|图框|7|CONTINUOUS"}));
+}
+
+// A sheet without the four columns leaves the table as it was, with a message.
+TEST_F(LayerEditor, AWrongSheetLeavesTheTable) {
+  const CString book = file(L"three.xlsx");
+  CStringArray columns;
+  for (const wchar_t* c : {L"ID", L"图层名", L"颜色"}) columns.Add(c);
+  ASSERT_TRUE(M_WriteToExcel(
+      book, L"Sheet1", columns,
+      {{CellValue::ofText(L"A"), CellValue::ofText(L"甲"), CellValue::ofText(L"1")}}));
+  play({L"rclick 1012", L"menu 40008", L"file " + book, L"click ok", L"click ok", L"click ok"});
+  layer::CSetLayPrm dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK) << transcript();
+  EXPECT_EQ(saved(),
+            (std::vector<CString>{L"DL-HX|道路红线|255,0,0|", L"TX-TUK|图框|7|CONTINUOUS"}));
+}
+
+class LayerMaker : public LayerEditor {
+ protected:
+  TestDrawing drawing;
+
+  void SetUp() override {
+    LayerEditor::SetUp();
+    std::string lin;
+    ASSERT_TRUE(readWholeFile(CString(PXA_SOURCE_DIR "/dist/sys64/cad2012/acadiso.lin"), lin));
+    dist.write(L"sys64/cad2012/acadiso.lin", {lin.begin(), lin.end()});
+  }
+
+  // "colour|linetype" of a layer of the drawing, "" when it has none.
+  CString layer(const wchar_t* name) {
+    AcDbObjectId id;
+    {
+      Opened<AcDbLayerTable> table(drawing.db.layerTableId(), AcDb::kForRead);
+      if (!table || table->getAt(name, id) != Acad::eOk) return L"";
+    }
+    Opened<AcDbLayerTableRecord> record(id, AcDb::kForRead);
+    Opened<AcDbLinetypeTableRecord> linetype(record->linetypeObjectId(), AcDb::kForRead);
+    std::wstring linetypeName;
+    if (linetype) linetype->getName(linetypeName);
+    CString text;
+    text.Format(L"%08x|%s", unsigned(record->color().color()), linetypeName.c_str());
+    return text;
+  }
+};
+
+// Ticked rows become layers with their colour and linetype; an existing layer stays as it is,
+// and of two rows of one name the first made wins.
+TEST_F(LayerMaker, TickedRowsBecomeLayersAndExistingOnesStay) {
+  dist.write(kFile, ArchiveBytes()
+                        .int32(4)
+                        .row(L"K1", L"乙层", L"HIDDEN", 0xC2102030)
+                        .row(L"K2", L"甲层", L"", 0xC3000005)
+                        .row(L"K3", L"甲层", L"DASHDOT", 0xC3000001)
+                        .row(L"K4", L"0", L"HIDDEN", 0xC3000002)
+                        .bytes());
+  const CString zero = layer(L"0");
+  play({L"rclick 1012", L"menu 40013", L"click ok"});
+  layer::CMakeLayDlg dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK) << transcript();
+  EXPECT_EQ(layer(L"乙层"), L"c2102030|HIDDEN");
+  const CString first = layer(L"甲层");
+  EXPECT_TRUE(first == L"c3000005|Continuous" || first == L"c3000001|DASHDOT") << first.GetString();
+  EXPECT_EQ(layer(L"0"), zero);
+}
+
+TEST_F(LayerMaker, NothingTickedMakesNothingAndSelectedRowsTick) {
+  play({L"click ok"});
+  {
+    layer::CMakeLayDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+  }
+  EXPECT_EQ(layer(L"图框"), L"");
+  play({L"choose 1012 #0", L"rclick 1012", L"menu 40015", L"click ok"});
+  {
+    layer::CMakeLayDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK) << transcript();
+  }
+  EXPECT_NE(layer(L"图框"), L"");
+  EXPECT_EQ(layer(L"道路红线"), L"");
+}
+
+}  // namespace

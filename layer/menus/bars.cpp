@@ -1,0 +1,8 @@
+#include "layer/menus/bars.h"
+
+namespace layer {
+
+void MainMenuBarOp(int) {}
+void ScreenMenuBarOp(int) {}
+
+}  // namespace layer

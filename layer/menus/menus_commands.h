@@ -1,0 +1,8 @@
+// The handlers of the menu commands; their names stand in layer/commands.cpp.
+#pragma once
+
+namespace layer {
+
+void ShowDockCmd();
+
+}  // namespace layer

@@ -1,0 +1,39 @@
+// The layer module's entry point: its command group and snap class in on load, out on unload.
+#include "host/rx/rxapp.h"
+#include "host/rx/rxclass.h"
+#include "layer/commands.h"
+#include "layer/module_state.h"
+#include "layer/query/snap_info.h"
+#include "plandb/helpers/registration.h"
+#include "plandb/helpers/registry_folders.h"
+
+namespace layer {
+namespace {
+
+// A command the host refuses is reported with its group by the host; the others still go in.
+void load(void* appId) {
+  acrxUnlockApplication(appId);
+  acrxRegisterAppMDIAware(appId);
+  acrxBuildClassHierarchy();
+  M_SetPxaWindowText();
+  pxaAddCommandGroup(kCommandGroup, commandTable());
+  RegisterSnapInfoClass();
+  M_SetDefaultProfiles();
+}
+
+void unload() {
+  pxaRemoveCommandGroup(kCommandGroup);
+  resetModuleState();
+}
+
+}  // namespace
+}  // namespace layer
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId) {
+  switch (message) {
+    case AcRx::kInitAppMsg: layer::load(appId); break;
+    case AcRx::kUnloadAppMsg: layer::unload(); break;
+    default: break;
+  }
+  return AcRx::kRetOK;
+}
