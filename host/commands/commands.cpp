@@ -166,6 +166,9 @@ constexpr PxaCommandRow kViewCommands[] = {
     {L"PAN", &panCommand, ACRX_CMD_TRANSPARENT,
      L"Moves the view: \"Specify base point or displacement: \", \"Specify second point: \"."},
     {L"REGEN", &regenCommand, ACRX_CMD_MODAL, L"Regenerates the drawing."},
+    {L"SHADEMODE", &shademodeCommand, ACRX_CMD_MODAL,
+     L"Sets the shading of the view: \"Enter an option [2D wireframe/3D wireframe/Hidden/Flat/"
+     L"Gouraud] <2D wireframe>: \"."},
     {L"REDRAW", &redrawCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
      L"Clears temporary graphics."},
     {L"PNGOUT", &pngoutCommand, ACRX_CMD_MODAL,

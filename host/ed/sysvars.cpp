@@ -105,6 +105,7 @@ constexpr Row kRows[] = {
     {L"REGENMODE", Kind::Short, kRW, 0, 1, 1, nullptr},
     {L"SCREENSIZE", Kind::Point2, kRO, 0, 0, 0, L"2000,1500"},
     {L"SDI", Kind::Short, kRW, 0, 3, 0, nullptr},
+    {L"SHADEMODE", Kind::String, kRO, 0, 0, 0, L"2D"},
     {L"SNAPANG", Kind::Real, kRW, -kAny, kAny, 0, nullptr},
     {L"SNAPMODE", Kind::Short, kRW, 0, 1, 0, nullptr},
     {L"SPLINESEGS", Kind::Short, kRW, 1, 32767, 8, nullptr},

@@ -18,6 +18,7 @@
 #include "host/ed/cmdutil.h"
 #include "host/ed/grread.h"
 #include "host/ed/prompts.h"
+#include "host/ed/sysvars.h"
 #include "host/ed/view.h"
 #include "host/rx/print.h"
 
@@ -175,6 +176,21 @@ void panCommand() {
 void redrawCommand() { pxaClearTemporaryVectors(); }
 
 void regenCommand() { acutPrintf(L"\nRegenerating model."); }
+
+// The shading of the view, kept in SHADEMODE; the display draws wireframes whatever it holds.
+void shademodeCommand() {
+  acedInitGet(0, L"2D 3D Hidden Flat Gouraud");
+  wchar_t mode[16] = L"2D";
+  const int rc = acedGetKword(
+      L"\nEnter an option [2D wireframe/3D wireframe/Hidden/Flat/Gouraud] <2D wireframe>: ", mode,
+      16);
+  if (rc != RTNORM && rc != RTNONE) return;
+  if (rc == RTNONE) std::wcscpy(mode, L"2D");
+  resbuf value{};
+  value.restype = RTSTR;
+  value.resval.rstring = mode;
+  pxaSetSysVarInternal(L"SHADEMODE", &value);
+}
 
 // Enter ends ZOOM (there is no real-time zoom without a screen).
 void zoomCommand() {

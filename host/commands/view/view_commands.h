@@ -7,6 +7,7 @@ namespace hostcmd {
 void zoomCommand();
 void panCommand();
 void regenCommand();
+void shademodeCommand();
 void redrawCommand();
 void pngoutCommand();
 void plotCommand();

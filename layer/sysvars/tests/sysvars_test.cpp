@@ -50,7 +50,12 @@ TEST_F(SysVarCommands, ResetVarSetsEveryRecordByItsType) {
                        record(L"PDMODE", 9, 3),  // unknown type: nothing
                    }));
   CapturedOutput out;
+  {
+    ScriptedAnswers hidden{L"h"};
+    ASSERT_TRUE(pxaRunCommandLine(L"SHADEMODE"));
+  }
   layer::ResetVarCmd();
+  EXPECT_EQ(valueOf(L"SHADEMODE"), L"2D");
   EXPECT_EQ(valueOf(L"OSMODE"), L"1");
   EXPECT_EQ(valueOf(L"LTSCALE"), L"2.5000");
   EXPECT_EQ(valueOf(L"CECOLOR"), L"3");

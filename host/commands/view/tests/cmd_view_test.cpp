@@ -2,6 +2,7 @@
 
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
+#include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
 #include "host/ed/view.h"
 #include "host/rx/print.h"
@@ -62,6 +63,20 @@ TEST_F(ViewCommands, RegenAndRedrawLeaveTheViewAsItIs) {
   ASSERT_TRUE(pxaRunCommandLine(L"REDRAW"));
   EXPECT_NE(out.text().find(L"Regenerating model."), std::wstring::npos);
   EXPECT_NEAR(pxaCurrentView().height(), 100, 1e-9);
+}
+
+TEST_F(ViewCommands, ShademodeKeepsTheChosenMode) {
+  CapturedOutput out;
+  struct Case {
+    const wchar_t* answer;
+    const wchar_t* mode;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"h", L"\"Hidden\""}, {L"2d", L"\"2D\""}, {L"flat", L"\"Flat\""}, {L"", L"\"2D\""}}) {
+    ScriptedAnswers answers{c.answer};
+    ASSERT_TRUE(pxaRunCommandLine(L"SHADEMODE"));
+    EXPECT_EQ(pxaFormatSysVar(L"SHADEMODE"), c.mode) << c.answer;
+  }
 }
 
 }  // namespace
