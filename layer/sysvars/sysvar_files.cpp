@@ -51,38 +51,36 @@ int setText(const CString& name, const CString& value) {
   return acedSetVar(name, &rb);
 }
 
+// An int32 count, then as many items; reading stops at the first damage.
+FileRead readCountedItems(const CString& path, const std::function<void(CArchive&)>& readItem) {
+  CFile file;
+  if (path.IsEmpty() || !file.Open(path, CFile::modeRead)) return FileRead::kMissing;
+  CArchive ar(&file, CArchive::load);
+  int count = 0;
+  ar >> count;
+  for (int i = 0; i < count && ar.ok(); ++i) readItem(ar);
+  return ar.ok() ? FileRead::kRead : FileRead::kDamaged;
+}
+
 double realOf(const CString& text) { return std::wcstod(text.GetString(), nullptr); }
 
 }  // namespace
 
 FileRead readSysVarSet(const CString& path, const std::function<void(const SysVarRecord&)>& each) {
-  CFile file;
-  if (path.IsEmpty() || !file.Open(path, CFile::modeRead)) return FileRead::kMissing;
-  CArchive ar(&file, CArchive::load);
-  int count = 0;
-  ar >> count;
-  for (int i = 0; i < count && ar.ok(); ++i) {
+  return readCountedItems(path, [&](CArchive& ar) {
     SysVarRecord r;
     ar >> r.name >> r.type >> r.intValue >> r.x >> r.y >> r.z >> r.text;
-    if (!ar.ok()) break;
-    each(r);
-  }
-  return ar.ok() ? FileRead::kRead : FileRead::kDamaged;
+    if (ar.ok()) each(r);
+  });
 }
 
 FileRead readSysVarNames(const CString& path, std::vector<CString>& names) {
   names.clear();
-  CFile file;
-  if (path.IsEmpty() || !file.Open(path, CFile::modeRead)) return FileRead::kMissing;
-  CArchive ar(&file, CArchive::load);
-  int count = 0;
-  ar >> count;
-  for (int i = 0; i < count && ar.ok(); ++i) {
+  return readCountedItems(path, [&](CArchive& ar) {
     CString name;
     ar >> name;
     if (ar.ok()) names.push_back(name);
-  }
-  return ar.ok() ? FileRead::kRead : FileRead::kDamaged;
+  });
 }
 
 std::vector<unsigned char> sysVarSetBytes(const std::vector<SysVarRecord>& records) {

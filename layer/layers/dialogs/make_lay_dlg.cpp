@@ -2,6 +2,7 @@
 
 #include "host/win/data_exchange.h"
 #include "host/win/menu.h"
+#include "layer/layers/dialogs/list_columns.h"
 #include "layer/layers/layer_table.h"
 #include "plandb/helpers/layers.h"
 
@@ -10,11 +11,7 @@ namespace {
 
 constexpr COLORREF kListBackground = RGB(255, 240, 255);
 
-struct Column {
-  const wchar_t* caption;
-  int widthInOnes;  // the column is widthInOnes × width of "1" + 15 pixels
-};
-constexpr Column kColumns[] = {{L"图层名", 16}, {L"颜  色", 8}, {L"线  型", 10}};
+constexpr ListColumn kColumns[] = {{L"图层名", 16}, {L"颜  色", 8}, {L"线  型", 10}};
 
 }  // namespace
 
@@ -41,9 +38,7 @@ BOOL CMakeLayDlg::OnInitDialog() {
   DDX_Control(&bind, kList, list_);
   list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT |
                          LVS_EX_HEADERDRAGDROP);
-  const int one = list_.GetStringWidth(L"1");
-  for (int i = 0; i < 3; ++i)
-    list_.InsertColumn(i, kColumns[i].caption, LVCFMT_LEFT, kColumns[i].widthInOnes * one + 15);
+  insertListColumns(list_, kColumns, L"1");
   list_.SetTextBkColor(kListBackground);
   list_.SetBkColor(kListBackground);
   LoadTableRows();

@@ -4,6 +4,7 @@
 #include "host/win/menu.h"
 #include "host/win/message_box.h"
 #include "layer/layers/dialogs/add_lay_prm.h"
+#include "layer/layers/dialogs/list_columns.h"
 #include "layer/layers/layer_excel.h"
 #include "plandb/helpers/excel.h"
 
@@ -12,11 +13,7 @@ namespace {
 
 constexpr int kColourColumn = 2;
 
-struct Column {
-  const wchar_t* caption;
-  int widthInA;  // the column is widthInA × width of "a" + 15 pixels
-};
-constexpr Column kColumns[] = {{L"ID", 8}, {L"图层名", 16}, {L"颜色", 12}, {L"线型", 12}};
+constexpr ListColumn kColumns[] = {{L"ID", 8}, {L"图层名", 16}, {L"颜色", 12}, {L"线型", 12}};
 
 }  // namespace
 
@@ -43,9 +40,7 @@ const DialogTemplate CSetLayPrm::kTemplate{
 BOOL CSetLayPrm::OnInitDialog() {
   CDataExchange bind(this, FALSE);
   DDX_Control(&bind, kList, list_);
-  const int a = list_.GetStringWidth(L"a");
-  for (int i = 0; i < 4; ++i)
-    list_.InsertColumn(i, kColumns[i].caption, LVCFMT_LEFT, kColumns[i].widthInA * a + 15);
+  insertListColumns(list_, kColumns, L"a");
   list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT |
                          LVS_EX_HEADERDRAGDROP);
   LoadLayerTable();
