@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cwchar>
 #include <numeric>
+#include <string>
+#include <unordered_set>
 
 #include "host/base/archive.h"
 #include "host/base/file.h"
 #include "host/base/file_writer.h"
 #include "host/gi/color.h"
+#include "host/rx/nocase.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
 
@@ -61,8 +64,9 @@ bool loadLayerTable(LayerTable& table) {
   CStringArray rows;
   CDWordArray colours;
   M_ReadLayFile(rows, colours);
+  std::unordered_set<std::wstring> seen;
   for (int i = 0; i < colours.GetSize(); ++i) {
-    if (table.findKey(rows[3 * i]) >= 0) continue;
+    if (!seen.insert(rxUpper(rows[3 * i].str())).second) continue;
     table.add(rows[3 * i], rows[3 * i + 1], colours[i], rows[3 * i + 2]);
   }
   return table.size() > 0;
