@@ -5,6 +5,7 @@
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
+#include "host/office/tests/independent_python.h"
 #include "host/win/tests/runner_fixture.h"
 #include "layer/layers/dialogs/make_lay_dlg.h"
 #include "layer/layers/dialogs/set_lay_prm.h"
@@ -99,7 +100,7 @@ TEST_F(LayerEditor, AFailedSaveKeepsTheDialogOpen) {
       << all;
 }
 
-TEST_F(LayerEditor, ExcelOutputAndInputGoThroughTheFirstSheet) {
+TEST_F(LayerEditor, ExcelOutputWritesTheFourColumnsOnSheet1) {
   const CString book = file(L"layers.xlsx");
   play({L"rclick 1012", L"menu 40009", L"file " + book, L"click ok", L"click cancel"});
   {
@@ -107,10 +108,40 @@ TEST_F(LayerEditor, ExcelOutputAndInputGoThroughTheFirstSheet) {
     dialog.DoModal();
   }
   EXPECT_TRUE(shown(L"message \"cadhost\" \"输出成功!\" ok")) << transcript();
-  layer::LayerTable read;
-  ASSERT_EQ(layer::readLayerWorkbook(book, read), layer::WorkbookRead::kRead);
-  EXPECT_EQ(rows(read),
-            (std::vector<CString>{L"DL-HX|道路红线|255,0,0|", L"TX-TUK|图框|7|CONTINUOUS"}));
+  office_test::PythonRun run = office_test::openpyxlDump(book.GetString());
+  ASSERT_TRUE(run.ok) << run.output;
+  EXPECT_EQ(run.output,
+            "sheet Sheet1\nA1 str 'ID'\nB1 str '图层名'\nC1 str '颜色'\nD1 str '线型'\n"
+            "A2 str 'DL-HX'\nB2 str '道路红线'\nC2 str '255;0;0'\nD2 str ''\n"
+            "A3 str 'TX-TUK'\nB3 str '图框'\nC3 str '7'\nD3 str 'CONTINUOUS'\n");
+}
+
+// A sheet that openpyxl wrote replaces the table: colours by semicolons or an index, duplicate
+// keys kept, rows sorted.
+TEST_F(LayerEditor, ExcelInputReplacesTheTable) {
+  const CString book = file(L"theirs.xlsx");
+  office_test::PythonRun run = office_test::runPython(R"(import sys, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = '图层'
+sheet.append(['ID', '图层名', '颜色', '线型'])
+sheet.append(['TX-TUK', '图框', '255;0;0', 'CONTINUOUS'])
+sheet.append(['DL-HX', '红线', 12, 'HIDDEN'])
+sheet.append(['dl-hx', '又一个', '1;2', None])
+book.create_sheet('Other')
+book.save(sys.argv[1])
+)",
+                                                      {book.GetString()});
+  ASSERT_TRUE(run.ok) << run.output;
+  play({L"rclick 1012", L"menu 40008", L"file " + book, L"click ok", L"click ok"});
+  layer::CSetLayPrm dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK) << transcript();
+  EXPECT_EQ(saved(),
+            (std::vector<CString>{L"DL-HX|红线|12|HIDDEN", L"TX-TUK|图框|255,0,0|CONTINUOUS"}));
+  layer::LayerTable all;
+  ASSERT_EQ(layer::readLayerWorkbook(book, all), layer::WorkbookRead::kRead);
+  EXPECT_EQ(rows(all), (std::vector<CString>{L"TX-TUK|图框|255,0,0|CONTINUOUS",
+                                             L"DL-HX|红线|12|HIDDEN", L"dl-hx|又一个||"}));
 }
 
 // A sheet without the four columns leaves the table as it was, with a message.
