@@ -18,6 +18,7 @@ void load(void* appId) {
   M_SetPxaWindowText();
   pxaAddCommandGroup(kCommandGroup, commandTable());
   RegisterSnapInfoClass();
+  moduleState().snapMode = std::make_unique<AsdkThirdOsnapMode>();
   M_SetDefaultProfiles();
 }
 

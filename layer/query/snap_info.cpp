@@ -11,9 +11,6 @@ namespace {
 constexpr const wchar_t* kName = L"AsdkThirdOsnapInfo";
 constexpr const wchar_t* kParent = L"AcDbCustomOsnapInfo";
 
-// Made with the module's load and gone with its unload; never added to the snap manager.
-AsdkThirdOsnapMode gSnapMode;
-
 }  // namespace
 
 // The class stays registered when the module unloads, so a new load finds it there.

@@ -34,10 +34,19 @@ TEST(EntInfo, QuerySettingsWhileRunningAndTheUsersAfter) {
   M_SetSysVar(L"OSMODE", 4133);
 }
 
+std::wstring gAbort;
+void noteAbort(const wchar_t* message) { gAbort = message; }
+
+// An earlier load left the class registered: this load takes it, with no "Class mismatch".
 TEST(SnapClass, RegisteredUnderItsParentWithAModeThatNamesIt) {
+  AcRxClass* left = newAcRxClass(L"AsdkThirdOsnapInfo", L"AcDbCustomOsnapInfo", 0, 0);
+  ASSERT_NE(left, nullptr);
+  const AcRxAbortHook previous = acrxSetAbortHook(&noteAbort);
   layer::RegisterSnapInfoClass();
+  acrxSetAbortHook(previous);
+  EXPECT_EQ(gAbort, L"");
   AcRxClass* cls = layer::SnapInfoClassOf();
-  ASSERT_NE(cls, nullptr);
+  ASSERT_EQ(cls, left);
   EXPECT_STREQ(cls->name(), L"AsdkThirdOsnapInfo");
   EXPECT_TRUE(cls->isDerivedFrom(AcDbCustomOsnapInfo::desc()));
   layer::RegisterSnapInfoClass();  // again: the same descriptor
