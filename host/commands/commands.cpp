@@ -167,7 +167,8 @@ constexpr PxaCommandRow kViewCommands[] = {
      L"Moves the view: \"Specify base point or displacement: \", \"Specify second point: \"."},
     {L"REGEN", &regenCommand, ACRX_CMD_MODAL, L"Regenerates the drawing."},
     {L"SHADEMODE", &shademodeCommand, ACRX_CMD_MODAL,
-     L"Sets the shading of the view: \"Enter an option [2D wireframe/3D wireframe/Hidden/Flat/"
+     L"Sets how pictures show shells and meshes: \"Enter an option [2D wireframe/3D "
+     L"wireframe/Hidden/Flat/"
      L"Gouraud] <2D wireframe>: \"."},
     {L"REDRAW", &redrawCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
      L"Clears temporary graphics."},
@@ -176,6 +177,11 @@ constexpr PxaCommandRow kViewCommands[] = {
     {L"PLOT", &plotCommand, ACRX_CMD_MODAL,
      L"Plots to PNG, SVG, PDF or EPS: output kind, plot area [Display/Extents/Window], paper size "
      L"(A0-A4 or width,height), scale, \"Monochrome? [Yes/No] <N>: \", file name."},
+    {L"VPOINT", &vpointCommand, ACRX_CMD_MODAL,
+     L"Looks at the drawing's extents from a direction: \"Specify a view point: \" as x,y,z."},
+    {L"PLAN", &planCommand, ACRX_CMD_MODAL,
+     L"Goes back to the plan view of the world: \"Enter an option [Current ucs/Ucs/World] "
+     L"<Current>: \"."},
 };
 
 constexpr PxaCommandRow kLayoutsCommands[] = {

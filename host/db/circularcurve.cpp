@@ -133,6 +133,12 @@ void AcDbCircularCurve::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& p
       center_, frame.z, frame.x, radius_, full ? 0 : startAngleOf(), full ? kTwoPi : endAngleOf()));
 }
 
+std::uint32_t AcDbCircularCurve::setAttributes(AcGiDrawableTraits* traits) {
+  const std::uint32_t flags = AcDbCurve::setAttributes(traits);
+  if (traits) traits->setThickness(thickness_);
+  return flags;
+}
+
 bool AcDbCircularCurve::subWorldDraw(AcGiWorldDraw* mode) {
   if (isClosed()) {
     mode->geometry().circle(center_, radius_, normal_);

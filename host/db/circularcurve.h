@@ -39,6 +39,7 @@ class AcDbCircularCurve : public AcDbCurve {
   // Sets the range after a transform moved the ends to new angles.
   virtual void setAnglesAfterTransform(double start, double end) = 0;
 
+  std::uint32_t setAttributes(AcGiDrawableTraits* traits) override;  // with the thickness
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;

@@ -97,9 +97,15 @@ AcDbCurve* AcDbLine::makePiece(double from, double to) const {
   return line;
 }
 
+std::uint32_t AcDbLine::setAttributes(AcGiDrawableTraits* traits) {
+  const std::uint32_t flags = AcDbCurve::setAttributes(traits);
+  if (traits) traits->setThickness(thickness_);
+  return flags;
+}
+
 bool AcDbLine::subWorldDraw(AcGiWorldDraw* mode) {
   AcGePoint3d points[2] = {start_, end_};
-  mode->geometry().polyline(2, points);
+  mode->geometry().polyline(2, points, &normal_);
   return true;
 }
 

@@ -40,6 +40,7 @@ class AcDbLine : public AcDbCurve {
 
  protected:
   void subList() const override;
+  std::uint32_t setAttributes(AcGiDrawableTraits* traits) override;  // with the thickness
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;

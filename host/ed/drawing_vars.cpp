@@ -1,8 +1,10 @@
 // DWGNAME, DWGPREFIX, DBMOD, the units the drawing keeps (LUNITS, LUPREC, AUNITS, AUPREC) and
-// the current layer, linetype and colour (CLAYER, CELTYPE, CECOLOR) follow the working drawing;
+// the current layer, linetype and colour (CLAYER, CELTYPE, CECOLOR) and the view direction
+// (VIEWDIR) follow the working drawing;
 // a drawing without a file, or no drawing, keeps the table's values ("Drawing1.dwg"). Reading
 // them makes no drawing.
 #include "host/base/paths.h"
+#include "host/db/active_view.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
@@ -94,7 +96,28 @@ void bindCurrentColor() {
                 true);
 }
 
+// VIEWDIR: the direction of the drawing's view of model space (its viewport record "*Active").
+void bindViewDirection() {
+  pxaBindSysVar(L"VIEWDIR",
+                {[](resbuf& v) {
+                   if (!working()) return false;
+                   const AcGeVector3d direction = acdbActiveView(working()).direction;
+                   v.resval.rpoint[0] = direction.x;
+                   v.resval.rpoint[1] = direction.y;
+                   v.resval.rpoint[2] = direction.z;
+                   return true;
+                 },
+                 [](const resbuf& v) {
+                   if (!working()) return true;
+                   AcDbActiveView view = acdbActiveView(working());
+                   view.direction.set(v.resval.rpoint[0], v.resval.rpoint[1], v.resval.rpoint[2]);
+                   return acdbSetActiveView(working(), view) == Acad::eOk;
+                 }},
+                true);
+}
+
 bool bindDrawingVariables() {
+  bindViewDirection();
   for (const HeaderShort& var : kHeaderShorts) bindHeaderShort(var);
   for (const HeaderRecord& var : kHeaderRecords) bindHeaderRecord(var);
   bindCurrentColor();

@@ -31,6 +31,15 @@ bool frameToWorld(int code, const CoordinateFrames& f, AcGeMatrix3d& m) {
   }
 }
 
+AcGeMatrix3d worldToDisplay(const AcGeVector3d& viewDirection, const AcGePoint3d& target) {
+  CoordinateFrames frames;
+  frames.viewDirection = viewDirection;
+  frames.viewTarget = target;
+  AcGeMatrix3d toWorld;
+  if (!frameToWorld(2, frames, toWorld)) return AcGeMatrix3d::kIdentity;
+  return toWorld.inverse();
+}
+
 int transPoint(const ads_point pt, int from, int to, int disp, ads_point result,
                const CoordinateFrames& frames) {
   AcGeMatrix3d fromWorld, toWorld;

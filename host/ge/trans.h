@@ -24,6 +24,10 @@ struct CoordinateFrames {
 // The matrix taking coordinates of a system (by code) to world coordinates; false for an unknown
 // code.
 bool frameToWorld(int code, const CoordinateFrames& frames, AcGeMatrix3d& m);
+// The matrix taking world coordinates to the display coordinates of a view looking down the
+// direction (from the target toward the viewer) at the target, untwisted; identity for a zero
+// direction.
+AcGeMatrix3d worldToDisplay(const AcGeVector3d& viewDirection, const AcGePoint3d& target);
 // Transforms pt from one system to another (a displacement when disp is not 0): RTNORM, or
 // RTERROR with result untouched for an unknown code or a degenerate frame.
 int transPoint(const ads_point pt, int from, int to, int disp, ads_point result,

@@ -26,9 +26,9 @@ class CaptureGeometry : public GeometryBase {
                    AcGiArcType arcType) const override {
     return core_.circularArc(start, point, end, arcType);
   }
-  bool polyline(std::uint32_t nbPoints, const AcGePoint3d* vertexList, const AcGeVector3d*,
+  bool polyline(std::uint32_t nbPoints, const AcGePoint3d* vertexList, const AcGeVector3d* normal,
                 std::intptr_t baseMarker) const override {
-    return core_.polyline(nbPoints, vertexList, baseMarker);
+    return core_.polyline(nbPoints, vertexList, baseMarker, normal);
   }
   bool polygon(std::uint32_t nbPoints, const AcGePoint3d* vertexList) const override {
     return core_.polygon(nbPoints, vertexList);
@@ -75,10 +75,8 @@ class CaptureGeometry : public GeometryBase {
     return core_.pushModelTransform(AcGeMatrix3d::planeToWorld(normal));
   }
   bool popModelTransform() override { return core_.popModelTransform(); }
-  AcGeMatrix3d getModelToWorldTransform() const override { return core_.transforms.back(); }
-  AcGeMatrix3d getWorldToModelTransform() const override {
-    return core_.transforms.back().inverse();
-  }
+  AcGeMatrix3d getModelToWorldTransform() const override { return core_.modelToWorld(); }
+  AcGeMatrix3d getWorldToModelTransform() const override { return core_.modelToWorld().inverse(); }
   bool pushClipBoundary(AcGiClipBoundary* boundary) override {
     return core_.pushClipBoundary(boundary);
   }
@@ -266,6 +264,11 @@ void AcGiCapture::setDeviation(double deviation) { core_->deviation = deviation;
 void AcGiCapture::setNumberOfIsolines(std::uint32_t isolines) { core_->isolines = isolines; }
 void AcGiCapture::setViewDirection(const AcGeVector3d& direction) {
   core_->viewDirection = direction;
+}
+void AcGiCapture::setViewTransform(const AcGeMatrix3d& worldToView) {
+  core_->transforms.assign(1, worldToView);
+  core_->viewToWorld = worldToView.inverse();
+  core_->projecting = true;
 }
 void AcGiCapture::setPixelSize(double drawingUnitsPerPixel) {
   core_->pixelSize = drawingUnitsPerPixel;

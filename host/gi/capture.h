@@ -31,6 +31,9 @@ class AcGiCapture {
   void setDeviation(double deviation);              // drawing units; 0 lets callers choose
   void setNumberOfIsolines(std::uint32_t isolines);
   void setViewDirection(const AcGeVector3d& direction);
+  // Records every primitive through the view: the list then holds display coordinates (x right,
+  // y up, z toward the viewer) and curves with a thickness draw their extrusion too.
+  void setViewTransform(const AcGeMatrix3d& worldToView);
   void setPixelSize(double drawingUnitsPerPixel);
   void setPlotGeneration(bool plotting);  // also marks the output as a picture file
 

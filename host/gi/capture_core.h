@@ -72,7 +72,10 @@ class AcGiCapture::Core {
   double pixelSize = 0;
   bool plotting = false;
   mutable acgi_capture::Traits traits;
-  std::vector<AcGeMatrix3d> transforms{AcGeMatrix3d()};  // model to world, innermost last
+  // Model to output, innermost last; the first is the view's (identity in plan).
+  std::vector<AcGeMatrix3d> transforms{AcGeMatrix3d()};
+  AcGeMatrix3d viewToWorld;  // undoes the first
+  bool projecting = false;
   std::vector<int> clipStack;
 
   AcGiWorldDraw* world = nullptr;  // the facades, set by AcGiCapture
@@ -88,7 +91,8 @@ class AcGiCapture::Core {
                    const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType);
   bool circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
                    AcGiArcType arcType);
-  bool polyline(std::uint32_t nbPoints, const AcGePoint3d* vertexList, std::intptr_t baseMarker);
+  bool polyline(std::uint32_t nbPoints, const AcGePoint3d* vertexList, std::intptr_t baseMarker,
+                const AcGeVector3d* normal = nullptr);
   bool polygon(std::uint32_t nbPoints, const AcGePoint3d* vertexList);
   bool pline(const AcGiPolyline& polyline, std::uint32_t fromIndex, std::uint32_t numSegs);
   bool shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList, std::uint32_t faceListSize,
@@ -105,6 +109,7 @@ class AcGiCapture::Core {
   bool infiniteLine(const AcGePoint3d& first, const AcGePoint3d& second, bool bothWays);
   bool draw(AcGiDrawable* drawable);
 
+  AcGeMatrix3d modelToWorld() const { return viewToWorld * transforms.back(); }
   bool pushModelTransform(const AcGeMatrix3d& modelToParent);
   bool popModelTransform();
   bool pushClipBoundary(const AcGiClipBoundary* boundary);
@@ -112,6 +117,11 @@ class AcGiCapture::Core {
 
  private:
   bool add(AcGiShape shape);
+  // The side that a thickness raises from a path of model points along lift (nothing in plan or
+  // without thickness); corners[i] shows the edge up from point i.
+  bool addExtrusion(const std::vector<AcGePoint3d>& path, bool closed, const AcGeVector3d& lift,
+                    const std::vector<bool>& corners);
+  bool extrudes(double thickness) const { return projecting && thickness != 0; }
   bool add(AcGiTextPrimitive text);
   AcGePoint3d toWorld(const AcGePoint3d& point) const;
   AcGeVector3d toWorld(const AcGeVector3d& vector) const;

@@ -4,6 +4,7 @@
 
 #include "host/gi/capture_core.h"
 #include "host/gi/shx_text.h"
+#include "host/gi/tessellate.h"
 
 bool AcGiCapture::Core::add(AcGiShape shape) {
   list.add(std::move(shape), traits.current, clipStack.empty() ? -1 : clipStack.back());
@@ -44,7 +45,15 @@ bool AcGiCapture::Core::circle(const AcGePoint3d& center, double radius,
                                const AcGeVector3d& normal) {
   if (!(radius > 0) || normal.isZeroLength()) return aborted();
   const AcGeVector3d radial = toWorld(normal.perpVector() * radius);
-  return add(AcGiCirclePrimitive{toWorld(center), radial.length(), normalToWorld(normal)});
+  if (add(AcGiCirclePrimitive{toWorld(center), radial.length(), normalToWorld(normal)}))
+    return true;
+  if (!extrudes(traits.current.thickness)) return false;
+  std::vector<AcGePoint3d> path;
+  acgiAppendArcPoints(center, normal.normal(), normal.perpVector() * radius, 2 * std::numbers::pi,
+                      deviationFor(), path);
+  path.pop_back();
+  return addExtrusion(path, true, normal.normal() * traits.current.thickness,
+                      std::vector<bool>(path.size(), false));
 }
 
 namespace {
@@ -78,8 +87,15 @@ bool AcGiCapture::Core::circularArc(const AcGePoint3d& center, double radius,
   const AcGeVector3d start = startVector.orthoProject(normal.normal()).normal() * radius;
   if (start.isZeroLength()) return aborted();
   const AcGeVector3d worldStart = toWorld(start);
-  return add(AcGiArcPrimitive{toWorld(center), worldStart.length(), normalToWorld(normal),
-                              worldStart, sweepAngle, arcType});
+  if (add(AcGiArcPrimitive{toWorld(center), worldStart.length(), normalToWorld(normal), worldStart,
+                           sweepAngle, arcType}))
+    return true;
+  if (!extrudes(traits.current.thickness)) return false;
+  std::vector<AcGePoint3d> path;
+  acgiAppendArcPoints(center, normal.normal(), start, sweepAngle, deviationFor(), path);
+  std::vector<bool> corners(path.size(), false);
+  corners.front() = corners.back() = true;
+  return addExtrusion(path, false, normal.normal() * traits.current.thickness, corners);
 }
 
 bool AcGiCapture::Core::circularArc(const AcGePoint3d& start, const AcGePoint3d& point,
@@ -93,9 +109,14 @@ bool AcGiCapture::Core::circularArc(const AcGePoint3d& start, const AcGePoint3d&
 }
 
 bool AcGiCapture::Core::polyline(std::uint32_t nbPoints, const AcGePoint3d* vertexList,
-                                 std::intptr_t baseMarker) {
+                                 std::intptr_t baseMarker, const AcGeVector3d* normal) {
   if (nbPoints < 2 || !vertexList) return aborted();
-  return add(AcGiPolylinePrimitive{toWorld(nbPoints, vertexList), baseMarker});
+  if (add(AcGiPolylinePrimitive{toWorld(nbPoints, vertexList), baseMarker})) return true;
+  if (!extrudes(traits.current.thickness)) return false;
+  const AcGeVector3d up =
+      normal && !normal->isZeroLength() ? normal->normal() : AcGeVector3d::kZAxis;
+  return addExtrusion({vertexList, vertexList + nbPoints}, false, up * traits.current.thickness,
+                      std::vector<bool>(nbPoints, true));
 }
 
 bool AcGiCapture::Core::polygon(std::uint32_t nbPoints, const AcGePoint3d* vertexList) {
@@ -142,7 +163,52 @@ bool AcGiCapture::Core::pline(const AcGiPolyline& polyline, std::uint32_t fromIn
     pline.startWidths.push_back(startsSegment ? vertex.startWidth * widthScale : 0.0);
     pline.endWidths.push_back(startsSegment ? vertex.endWidth * widthScale : 0.0);
   }
-  return add(std::move(pline));
+  if (add(std::move(pline))) return true;
+  const double thickness = data.thickness != 0 ? data.thickness : traits.current.thickness;
+  if (!extrudes(thickness)) return false;
+  // The side follows the segments in the polyline's plane, up at each vertex.
+  const bool closed = data.closed && fromIndex == 0 && count == segments;
+  const AcGeVector3d up = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
+  std::vector<AcGePoint3d> path;
+  std::vector<bool> corners;
+  auto planePoint = [&](std::uint32_t k) {
+    const AcGiPolylineData::Vertex& vertex = data.vertices[(fromIndex + k) % n];
+    return AcGePoint3d(vertex.x, vertex.y, data.elevation).transformBy(planeToWorld);
+  };
+  path.push_back(planePoint(0));
+  corners.push_back(true);
+  for (std::uint32_t k = 0; k < count; ++k) {
+    const std::size_t before = path.size();
+    acgiAppendBulgePoints(planePoint(k), planePoint(k + 1),
+                          data.vertices[(fromIndex + k) % n].bulge, up, deviationFor(), path);
+    corners.resize(path.size(), false);
+    if (path.size() > before) corners.back() = true;
+  }
+  if (closed && path.size() > 1) {
+    path.pop_back();
+    corners.pop_back();
+  }
+  return addExtrusion(path, closed, up * thickness, corners);
+}
+
+bool AcGiCapture::Core::addExtrusion(const std::vector<AcGePoint3d>& path, bool closed,
+                                     const AcGeVector3d& lift, const std::vector<bool>& corners) {
+  const std::size_t n = path.size();
+  if (n < 2) return aborted();
+  AcGiShellPrimitive side;
+  side.vertices = toWorld(static_cast<std::uint32_t>(n), path.data());
+  for (const AcGePoint3d& point : path) side.vertices.push_back(toWorld(point + lift));
+  const std::size_t faces = closed ? n : n - 1;
+  for (std::size_t i = 0; i < faces; ++i) {
+    const auto a = static_cast<std::int32_t>(i), b = static_cast<std::int32_t>((i + 1) % n);
+    const auto top = static_cast<std::int32_t>(n);
+    side.faceList.insert(side.faceList.end(), {4, a, b, b + top, a + top});
+    // Along the bottom, up at b, along the top, down at a.
+    side.edgeVisibility.insert(
+        side.edgeVisibility.end(),
+        {1, static_cast<std::uint8_t>(corners[b]), 1, static_cast<std::uint8_t>(corners[a])});
+  }
+  return add(std::move(side));
 }
 
 namespace {

@@ -9,9 +9,12 @@
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/db/viewport.h"
+#include "host/ed/sysvars.h"
 #include "host/ed/view.h"
+#include "host/ge/trans.h"
 #include "host/gi/capture.h"
 #include "host/gi/clipboundary.h"
+#include "host/rx/nocase.h"
 
 namespace {
 
@@ -94,14 +97,27 @@ void drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database,
   geometry.popClipBoundary();
 }
 
+AcGiRegenType regenTypeOf(AcPlShadeMode shade) {
+  switch (shade) {
+    case AcPlShadeMode::kHidden: return kAcGiHideOrShadeCommand;
+    case AcPlShadeMode::kFlat: return kAcGiShadedDisplay;
+    case AcPlShadeMode::kWireframe: break;
+  }
+  return kAcGiStandardDisplay;
+}
+
 // Captures the space into list, handing it to take and clearing it every entitiesPerList
 // entities of the space (0: never) and at the end. A paper space's viewports draw model space
-// through them where they stand in its draw order.
+// through them where they stand in its draw order. Model space is seen as modelView shows it
+// (null: the plan view); a window then lies in display coordinates and is not looked up.
 Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const AcGePoint2d* lo,
                           const AcGePoint2d* hi, double pixelSize, AcGiDisplayList& list,
                           const std::function<void(const AcGiDisplayList&)>& take,
-                          std::size_t entitiesPerList, std::size_t* captured = nullptr) {
+                          std::size_t entitiesPerList, std::size_t* captured = nullptr,
+                          const AcPlModelView* modelView = nullptr) {
   if (!database) return Acad::eNullObjectPointer;
+  const bool projected = modelView && !modelView->view.isPlan();
+  if (projected) lo = hi = nullptr;
   std::vector<AcDbObjectId> ids;
   {
     Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
@@ -114,6 +130,12 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   capture.setDatabase(database);
   capture.setPlotGeneration(true);
   if (pixelSize > 0) capture.setPixelSize(pixelSize);
+  if (modelView) {
+    capture.setRegenType(regenTypeOf(modelView->shade));
+    capture.setViewDirection(modelView->view.direction.normal());
+  }
+  if (projected)
+    capture.setViewTransform(worldToDisplay(modelView->view.direction, modelView->view.target));
   std::size_t inList = 0;
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
@@ -169,8 +191,30 @@ Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
       [](const AcGiDisplayList&) {}, 0);
 }
 
+AcPlShadeMode acplCurrentShadeMode() {
+  resbuf value{};
+  if (acedGetVar(L"SHADEMODE", &value) != RTNORM || value.restype != RTSTR) return {};
+  const std::wstring mode = value.resval.rstring ? value.resval.rstring : L"";
+  delete[] value.resval.rstring;
+  if (rxEqualNoCase(mode, L"Hidden")) return AcPlShadeMode::kHidden;
+  if (rxEqualNoCase(mode, L"Flat") || rxEqualNoCase(mode, L"Gouraud")) return AcPlShadeMode::kFlat;
+  return AcPlShadeMode::kWireframe;
+}
+
 AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database)
-    : AcPlDrawingPicture(database, acplLayoutSpaceId(database)) {}
+    : AcPlDrawingPicture(database, acplLayoutSpaceId(database)) {
+  if (database && database->tilemode())
+    setModelView({acdbActiveView(database), acplCurrentShadeMode()});
+}
+
+const AcPlModelView* AcPlDrawingPicture::modelViewOfSpace() const {
+  return database_ && space_ == database_->modelSpaceId() ? &modelView_ : nullptr;
+}
+
+void AcPlDrawingPicture::setModelView(const AcPlModelView& view) {
+  modelView_ = view;
+  extentsKnown_ = 0;
+}
 
 AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database, AcDbObjectId spaceId)
     : database_(database), space_(spaceId), resolver_(database) {}
@@ -179,7 +223,8 @@ Acad::ErrorStatus AcPlDrawingPicture::capture(const AcGePoint2d& lo, const AcGeP
                                               AcGiDisplayList& list) const {
   list.clear();
   return ::capture(
-      database_, space_, &lo, &hi, 0, list, [](const AcGiDisplayList&) {}, 0);
+      database_, space_, &lo, &hi, 0, list, [](const AcGiDisplayList&) {}, 0, nullptr,
+      modelViewOfSpace());
 }
 
 bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
@@ -197,7 +242,7 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
           min.set(std::min(min.x, listMin.x), std::min(min.y, listMin.y), 0);
           max.set(std::max(max.x, listMax.x), std::max(max.y, listMax.y), 0);
         },
-        kEntitiesPerList);
+        kEntitiesPerList, nullptr, modelViewOfSpace());
     extentsKnown_ = found ? 1 : -1;
     lo_.set(min.x, min.y);
     hi_.set(max.x, max.y);
@@ -216,8 +261,8 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   const AcGePoint2d hi(view.center.x + halfWidth + reach, view.center.y + halfHeight + reach);
   return [this, lo, hi](const std::function<void(const AcGiDisplayList&)>& paint) {
     AcGiDisplayList list;
-    return !database_ ||
-           ::capture(database_, space_, &lo, &hi, 0, list, paint, kEntitiesPerList) == Acad::eOk;
+    return !database_ || ::capture(database_, space_, &lo, &hi, 0, list, paint, kEntitiesPerList,
+                                   nullptr, modelViewOfSpace()) == Acad::eOk;
   };
 }
 
@@ -225,5 +270,6 @@ Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const s
                                             AcPlPictureOptions options,
                                             AcPlPictureReport* report) const {
   options.resolver = &resolver_;
+  if (const AcPlModelView* seen = modelViewOfSpace()) options.shadeMode = seen->shade;
   return acplWritePicture(source(view, options), view, path, options, report);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "host/db/active_view.h"
 #include "host/db/objectid.h"
 #include "host/ge/point2d.h"
 #include "host/gi/displaylist.h"
@@ -41,9 +42,21 @@ Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& l
 Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
                                   const AcGePoint2d& hi, double pixelSize, AcGiDisplayList& list);
 
+// The shading SHADEMODE asks for: Hidden, Flat (and Gouraud, painted flat), else the wireframe.
+AcPlShadeMode acplCurrentShadeMode();
+
+// How a picture sees model space: from the view's direction (every primitive projected when it
+// is not the plan view) and with the shading, whose hidden and flat modes draw with the
+// regeneration types of hide and shaded display.
+struct AcPlModelView {
+  AcDbActiveView view;
+  AcPlShadeMode shade = AcPlShadeMode::kWireframe;
+};
+
 class AcPlDrawingPicture {
  public:
-  // The current layout: model space with TILEMODE 1, else the current paper layout.
+  // The current layout: model space with TILEMODE 1, seen as the drawing's view and SHADEMODE
+  // show it, else the current paper layout.
   explicit AcPlDrawingPicture(AcDbDatabase* database);
   // The space of one layout (model space or a paper space block).
   AcPlDrawingPicture(AcDbDatabase* database, AcDbObjectId spaceId);
@@ -59,10 +72,16 @@ class AcPlDrawingPicture {
   Acad::ErrorStatus capture(const AcGePoint2d& lo, const AcGePoint2d& hi,
                             AcGiDisplayList& list) const;
   const AcPlDrawingResolver& resolver() const { return resolver_; }
+  // Sees model space from a view (a paper space stays as it is); forgets the extents.
+  void setModelView(const AcPlModelView& view);
+  const AcPlModelView& modelView() const { return modelView_; }
 
  private:
   AcDbDatabase* database_;
   AcDbObjectId space_;
+  AcPlModelView modelView_;
+  // The model view when the space is model space, else null.
+  const AcPlModelView* modelViewOfSpace() const;
   AcPlDrawingResolver resolver_;
   mutable int extentsKnown_ = 0;  // 0 not yet worked out, 1 found, -1 none
   mutable AcGePoint2d lo_, hi_;

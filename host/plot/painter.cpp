@@ -298,10 +298,20 @@ void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices,
 }
 
 void AcPlPainter::operator()(const AcGiShellPrimitive& p) {
+  if (shaded()) {
+    acplAppendFaces(p, faces_);
+    faceLooks_.resize(faces_.size(), look_);
+    return;
+  }
   paintFaces(p.vertices, p.faceList, p.edgeVisibility, p.faceColors);
 }
 
 void AcPlPainter::operator()(const AcGiMeshPrimitive& p) {
+  if (shaded()) {
+    acplAppendFaces(p, faces_);
+    faceLooks_.resize(faces_.size(), look_);
+    return;
+  }
   const std::uint32_t columns = p.columns;
   if (filled_) {
     std::vector<std::int32_t> faces;
@@ -327,6 +337,53 @@ void AcPlPainter::operator()(const AcGiMeshPrimitive& p) {
     for (std::uint32_t c = 0; c < columns; ++c, ++edge) {
       if (edge < p.edgeVisibility.size() && !p.edgeVisibility[edge]) continue;
       strokeLines({p.vertices[r * columns + c], p.vertices[(r + 1) * columns + c]}, false);
+    }
+  }
+}
+
+void AcPlPainter::finish() {
+  flush();
+  acplSortFarToNear(faces_);
+  for (const AcPlShadedFace& face : faces_) paintShadedFace(face);
+  flush();
+  penSet_ = false;
+  faces_.clear();
+  faceLooks_.clear();
+}
+
+// Flat: the face in its colour times its light. Hidden: the background, and the visible edges in
+// the face's colour.
+void AcPlPainter::paintShadedFace(const AcPlShadedFace& face) {
+  look_ = faceLooks_[face.order];
+  const bool ownColor = !face.color.isByLayer() && !face.color.isByBlock();
+  double red = look_.red, green = look_.green, blue = look_.blue;
+  if (ownColor) {
+    const std::uint32_t rgb = rgbOf(face.color);
+    red = ((rgb >> 16) & 0xFF) / 255.0;
+    green = ((rgb >> 8) & 0xFF) / 255.0;
+    blue = (rgb & 0xFF) / 255.0;
+  }
+  flush();
+  penSet_ = false;
+  if (options_.shadeMode == AcPlShadeMode::kFlat) {
+    cairo_set_source_rgb(cr_, red * face.light, green * face.light, blue * face.light);
+  } else {
+    const std::uint32_t bg = options_.background;
+    cairo_set_source_rgb(cr_, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0,
+                         (bg & 0xFF) / 255.0);
+  }
+  cairo_new_path(cr_);
+  for (const auto& loop : face.loops) tracePath(loop, true);
+  cairo_fill(cr_);
+  if (options_.shadeMode != AcPlShadeMode::kHidden) return;
+  look_.red = red;
+  look_.green = green;
+  look_.blue = blue;
+  std::size_t edge = 0;
+  for (const auto& loop : face.loops) {
+    for (std::size_t k = 0; k < loop.size(); ++k, ++edge) {
+      if (edge < face.edgeVisibility.size() && !face.edgeVisibility[edge]) continue;
+      strokeLines({loop[k], loop[(k + 1) % loop.size()]}, false);
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "host/gi/dashes.h"
 #include "host/plot/picture.h"
+#include "host/plot/shading.h"
 
 // A cairo surface owned for a scope.
 using AcPlSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
@@ -18,8 +19,11 @@ class AcPlPainter {
  public:
   AcPlPainter(cairo_t* cr, const AcPlPictureView& view, const AcPlPictureOptions& options);
 
-  // Paints a list; lists painted one after another stack up in order.
+  // Paints a list; lists painted one after another stack up in order. In the hidden and flat
+  // modes the faces of shells and meshes wait for finish.
   void paint(const AcGiDisplayList& list);
+  // Paints the faces that wait, far faces first.
+  void finish();
   // Primitives that could not be drawn and were left out (a text seen edge-on).
   int skipped() const { return skipped_; }
 
@@ -63,6 +67,8 @@ class AcPlPainter {
                   const std::vector<AcCmEntityColor>& faceColors);
   void paintMarks(const std::vector<AcGiDashes::Mark>& marks);
   void paintText(const AcGiTextPrimitive& text);
+  void paintShadedFace(const AcPlShadedFace& face);
+  bool shaded() const { return options_.shadeMode != AcPlShadeMode::kWireframe; }
   double deviation() const { return view_.pixelSize() / 4; }
 
   cairo_t* cr_;
@@ -81,4 +87,6 @@ class AcPlPainter {
   bool penSet_ = false;  // cairo's source and width are pen_'s
   Look pen_;
   int skipped_ = 0;
+  std::vector<AcPlShadedFace> faces_;  // waiting for finish, with their looks by order
+  std::vector<Look> faceLooks_;
 };

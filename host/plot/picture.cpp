@@ -59,6 +59,7 @@ Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
   cairo_paint(cr.get());
   AcPlPainter painter(cr.get(), view, options);
   const bool painted = source([&painter](const AcGiDisplayList& list) { painter.paint(list); });
+  painter.finish();
   skipped = painter.skipped();
   if (!painted) return Acad::eOutOfMemory;
   return cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS ? Acad::eOk : Acad::eOutOfMemory;

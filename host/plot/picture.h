@@ -27,6 +27,11 @@ struct AcPlPictureView {
 
 enum class AcPlPictureFormat { kByExtension, kPng, kSvg, kPdf, kEps };
 
+// How shells and meshes show: their edges; faces filled with the background and outlined; faces
+// filled in their colour, lit from the viewer. Hidden and flat paint every face of the picture
+// after everything else, far faces first.
+enum class AcPlShadeMode { kWireframe, kHidden, kFlat };
+
 struct AcPlPictureOptions {
   AcPlPictureFormat format = AcPlPictureFormat::kByExtension;
   const AcGiTraitsResolver* resolver = nullptr;  // layers and linetypes; none: colour 7, continuous
@@ -35,6 +40,7 @@ struct AcPlPictureOptions {
                                                  // into the page size of SVG, PDF and EPS
   bool showLineweights = true;                   // else every line is one pixel wide
   bool monochrome = false;                       // every colour in the contrast of the background
+  AcPlShadeMode shadeMode = AcPlShadeMode::kWireframe;
 };
 
 // Hands display lists to a picture one after another (each painted as it comes), so that what a

@@ -1,5 +1,5 @@
 // View commands run by name: ZOOM (All, Center, Extents, Previous, Scale, Window, Object; in an
-// active viewport its scale and extents), PAN, REGEN.
+// active viewport its scale and extents; in a view from a direction what it shows), PAN, REGEN.
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/commands/view/view_commands.h"
+#include "host/db/active_view.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
@@ -20,6 +21,7 @@
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
+#include "host/plot/drawingpicture.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -45,6 +47,17 @@ bool drawingExtents(AcDbExtents& all) {
     }
   }
   return any;
+}
+
+// In a view of model space that is not the plan view: the box of what it shows, in display
+// coordinates; false in the plan view or when nothing shows.
+bool seenExtents(AcDbExtents& seen) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db || !db->tilemode() || acdbActiveView(db).isPlan()) return false;
+  AcGePoint2d lo, hi;
+  if (!AcPlDrawingPicture(db).extents(lo, hi)) return false;
+  seen = AcDbExtents(AcGePoint3d(lo.x, lo.y, 0), AcGePoint3d(hi.x, hi.y, 0));
+  return true;
 }
 
 // Extents are shown with this part of their size free at each side, so that wide lines and
@@ -159,7 +172,8 @@ namespace hostcmd {
 
 void zoomExtents() {
   AcDbExtents ext;
-  if (drawingExtents(ext)) zoomToExtents(ext);
+  if (!seenExtents(ext) && !drawingExtents(ext)) return;
+  zoomToExtents(ext);
 }
 
 void panCommand() {
@@ -177,7 +191,8 @@ void redrawCommand() { pxaClearTemporaryVectors(); }
 
 void regenCommand() { acutPrintf(L"\nRegenerating model."); }
 
-// The shading of the view, kept in SHADEMODE; the display draws wireframes whatever it holds.
+// The shading of the view, kept in SHADEMODE: pictures show Hidden as hidden, Flat and Gouraud as
+// flat, the wireframes as edges (the window draws wireframes whatever it holds).
 void shademodeCommand() {
   acedInitGet(0, L"2D 3D Hidden Flat Gouraud");
   wchar_t mode[16] = L"2D";

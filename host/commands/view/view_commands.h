@@ -11,6 +11,8 @@ void shademodeCommand();
 void redrawCommand();
 void pngoutCommand();
 void plotCommand();
+void vpointCommand();
+void planCommand();
 
 // Shows the whole of the current space (ZOOM Extents); the view stays when it holds nothing.
 void zoomExtents();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+#include "host/ge/trans.h"
 #include "host/gi/clipboundary.h"
 #include "host/gi/image.h"
 #include "host/gi/polyline.h"
@@ -435,4 +436,81 @@ TEST_F(Capture, ExtentsCoverArcsWidthsAndTextButNotInfiniteLines) {
   EXPECT_NEAR(low.y, -1, 1e-9);
   EXPECT_NEAR(high.x, 25, 1e-6);
   EXPECT_NEAR(high.y, 5, 1e-6);
+}
+
+// A view from (1, -1, 1) has its x along (1, 1, 0), its y up the world's Z and its z toward the
+// viewer; the plan view is the world itself.
+TEST_F(Capture, ThroughAViewEveryPointLandsInDisplayCoordinates) {
+  const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0), r6 = std::sqrt(6.0);
+  struct Case {
+    AcGeVector3d direction;
+    AcGePoint3d world, display;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {{1, -1, 1}, {1, 0, 0}, {1 / r2, -1 / r6, 1 / r3}},
+           {{1, -1, 1}, {0, 0, 1}, {0, 2 / r6, 1 / r3}},
+           {{1, -1, 1}, {1, 1, 0}, {r2, 0, 0}},
+           {{1, -1, 1}, {-1, 1, 0}, {-r2, 0, 0}},
+           {{2, -2, 2}, {0, 0, 3}, {0, 6 / r6, 3 / r3}},  // the length of the direction is free
+           {{0, 0, 1}, {3, 4, 5}, {3, 4, 5}},
+       }) {
+    list.clear();
+    capture.setViewTransform(worldToDisplay(c.direction, AcGePoint3d::kOrigin));
+    const AcGePoint3d points[] = {AcGePoint3d::kOrigin, c.world};
+    drawWith([&](AcGiWorldDraw* draw) { draw->geometry().polyline(2, points); });
+    const AcGePoint3d& seen = shape<AcGiPolylinePrimitive>(0).points[1];
+    expectPoint(seen, c.display.x, c.display.y, c.display.z);
+  }
+}
+
+// Circles, texts and shells turn with the view; the drawable still works in world coordinates.
+TEST_F(Capture, AViewTurnsCurvesTextsAndShellsButNotTheDrawablesWorld) {
+  const double r3 = std::sqrt(3.0), r6 = std::sqrt(6.0);
+  capture.setViewTransform(worldToDisplay({1, -1, 1}, AcGePoint3d::kOrigin));
+  AcGeMatrix3d seenByDrawable;
+  drawWith([&](AcGiWorldDraw* draw) {
+    seenByDrawable = draw->geometry().getModelToWorldTransform();
+    draw->geometry().circle({0, 0, 0}, 2, AcGeVector3d::kZAxis);
+    draw->geometry().text({0, 0, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1, 1, 0, L"A");
+    const AcGePoint3d corners[] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
+    const std::int32_t faces[] = {3, 0, 1, 2};
+    draw->geometry().shell(3, corners, 4, faces);
+  });
+  EXPECT_TRUE(seenByDrawable.isEqualTo(AcGeMatrix3d::kIdentity));
+  const auto& circle = shape<AcGiCirclePrimitive>(0);
+  EXPECT_NEAR(circle.radius, 2, 1e-9);
+  expectPoint(AcGePoint3d::kOrigin + circle.normal, 0, 2 / r6, 1 / r3);
+  const auto& text = shape<AcGiTextPrimitive>(1);
+  expectPoint(AcGePoint3d::kOrigin + text.normal, 0, 2 / r6, 1 / r3);
+  expectPoint(shape<AcGiShellPrimitive>(2).vertices[2], 1 / std::sqrt(2.0), 1 / r6, 2 / r3);
+}
+
+// A curve with a thickness seen from a direction raises a side of quads, its edges up at the
+// vertices; the plan view draws the curve alone.
+TEST_F(Capture, ThicknessRaisesASideInAViewButNotInPlan) {
+  auto drawThick = [&] {
+    Probe probe;
+    probe.attributes = [](AcGiDrawableTraits* traits) { traits->setThickness(5); };
+    probe.world = [](AcGiWorldDraw* draw) {
+      const AcGePoint3d points[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+      draw->geometry().polyline(3, points);
+      return true;
+    };
+    capture.draw(&probe);
+  };
+  drawThick();
+  EXPECT_EQ(list.primitives.size(), 1u);
+
+  list.clear();
+  const AcGeMatrix3d front = worldToDisplay({0, -1, 0}, AcGePoint3d::kOrigin);
+  capture.setViewTransform(front);
+  drawThick();
+  ASSERT_EQ(list.primitives.size(), 2u);
+  const auto& side = shape<AcGiShellPrimitive>(1);
+  EXPECT_THAT(side.faceList, ::testing::ElementsAre(4, 0, 1, 4, 3, 4, 1, 2, 5, 4));
+  ASSERT_EQ(side.vertices.size(), 6u);
+  // Seen from the front: x along the world's X, y up its Z.
+  expectPoint(side.vertices[3], 0, 5, 0);
+  expectPoint(side.vertices[5], 10, 5, -10);
+  EXPECT_THAT(side.edgeVisibility, ::testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1));
 }

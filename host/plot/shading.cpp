@@ -1,0 +1,92 @@
+#include "host/plot/shading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Light that reaches a face seen edge-on, so that no face goes black.
+constexpr double kAmbient = 0.3;
+
+// The normal of a loop by Newell's rule (any loop, convex or not).
+AcGeVector3d loopNormal(const std::vector<AcGePoint3d>& loop) {
+  AcGeVector3d normal;
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const AcGePoint3d& a = loop[i];
+    const AcGePoint3d& b = loop[(i + 1) % loop.size()];
+    normal += AcGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x),
+                           (a.x - b.x) * (a.y + b.y));
+  }
+  return normal;
+}
+
+void finishFace(AcPlShadedFace& face, std::vector<AcPlShadedFace>& faces) {
+  const std::vector<AcGePoint3d>& outline = face.loops.front();
+  double z = 0;
+  for (const AcGePoint3d& point : outline) z += point.z;
+  face.depth = z / static_cast<double>(outline.size());
+  face.light = acplFaceLight(loopNormal(outline));
+  face.order = faces.size();
+  faces.push_back(std::move(face));
+}
+
+}  // namespace
+
+double acplFaceLight(const AcGeVector3d& normal) {
+  const double length = normal.length();
+  if (!(length > 0)) return kAmbient;
+  return kAmbient + (1 - kAmbient) * std::fabs(normal.z) / length;
+}
+
+void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace>& faces) {
+  const std::vector<std::int32_t>& list = shell.faceList;
+  std::size_t edge = 0, faceIndex = 0;
+  for (std::size_t i = 0; i < list.size();) {
+    AcPlShadedFace face;
+    if (faceIndex < shell.faceColors.size()) face.color = shell.faceColors[faceIndex];
+    // One face and the holes that follow it.
+    do {
+      const auto count = static_cast<std::size_t>(std::abs(list[i]));
+      std::vector<AcGePoint3d> loop;
+      for (std::size_t k = 1; k <= count; ++k) loop.push_back(shell.vertices[list[i + k]]);
+      for (std::size_t k = 0; k < count && !shell.edgeVisibility.empty(); ++k, ++edge)
+        face.edgeVisibility.push_back(
+            edge < shell.edgeVisibility.size() ? shell.edgeVisibility[edge] : 1);
+      face.loops.push_back(std::move(loop));
+      i += count + 1;
+    } while (i < list.size() && list[i] < 0);
+    finishFace(face, faces);
+    ++faceIndex;
+  }
+}
+
+void acplAppendFaces(const AcGiMeshPrimitive& mesh, std::vector<AcPlShadedFace>& faces) {
+  const std::size_t rows = mesh.rows, columns = mesh.columns;
+  // Edges along the rows come first, then those along the columns.
+  const std::size_t rowEdges = rows * (columns - 1);
+  auto visible = [&mesh](std::size_t edge) -> std::uint8_t {
+    return edge < mesh.edgeVisibility.size() ? mesh.edgeVisibility[edge] : 1;
+  };
+  std::size_t faceIndex = 0;
+  for (std::size_t r = 0; r + 1 < rows; ++r) {
+    for (std::size_t c = 0; c + 1 < columns; ++c, ++faceIndex) {
+      const std::size_t at = r * columns + c;
+      AcPlShadedFace face;
+      face.loops.push_back({mesh.vertices[at], mesh.vertices[at + 1],
+                            mesh.vertices[at + 1 + columns], mesh.vertices[at + columns]});
+      if (!mesh.edgeVisibility.empty()) {
+        face.edgeVisibility = {visible(r * (columns - 1) + c), visible(rowEdges + at + 1),
+                               visible((r + 1) * (columns - 1) + c), visible(rowEdges + at)};
+      }
+      if (faceIndex < mesh.faceColors.size()) face.color = mesh.faceColors[faceIndex];
+      finishFace(face, faces);
+    }
+  }
+}
+
+void acplSortFarToNear(std::vector<AcPlShadedFace>& faces) {
+  std::stable_sort(
+      faces.begin(), faces.end(),
+      [](const AcPlShadedFace& a, const AcPlShadedFace& b) { return a.depth < b.depth; });
+}

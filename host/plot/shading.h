@@ -1,0 +1,30 @@
+// Faces of shells and meshes as the hidden and flat views paint them: lit by a light at the
+// viewer and painted far faces first, over all faces of a picture.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "host/gi/displaylist.h"
+
+// One face in display coordinates (x right, y up, z toward the viewer).
+struct AcPlShadedFace {
+  std::vector<std::vector<AcGePoint3d>> loops;  // the outline, then its holes
+  std::vector<std::uint8_t> edgeVisibility;     // one per edge of the loops in turn; empty: all
+  AcCmEntityColor color;                        // the face's own colour, or by layer for none
+  double depth = 0;                             // mean z of the outline
+  double light = 1;                             // how much light it takes, 0 to 1
+  std::size_t order = 0;                        // the order it was collected in
+};
+
+// The light a face of that normal takes from a light at the viewer: 1 facing the viewer,
+// falling with the angle between them to a floor for a face seen edge-on.
+double acplFaceLight(const AcGeVector3d& normal);
+
+// Appends the faces of a shell or a mesh, numbered on from the faces already there.
+void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace>& faces);
+void acplAppendFaces(const AcGiMeshPrimitive& mesh, std::vector<AcPlShadedFace>& faces);
+
+// Far faces first; faces at one depth keep the order they were collected in.
+void acplSortFarToNear(std::vector<AcPlShadedFace>& faces);
