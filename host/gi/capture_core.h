@@ -118,7 +118,8 @@ class AcGiCapture::Core {
  private:
   bool add(AcGiShape shape);
   // The side that a thickness raises from a path of model points along lift (nothing in plan or
-  // without thickness); corners[i] shows the edge up from point i.
+  // without thickness); corners[i] shows the edge up from point i, as does the outline of the
+  // side as the view sees it.
   bool addExtrusion(const std::vector<AcGePoint3d>& path, bool closed, const AcGeVector3d& lift,
                     const std::vector<bool>& corners);
   bool extrudes(double thickness) const { return projecting && thickness != 0; }

@@ -199,14 +199,26 @@ bool AcGiCapture::Core::addExtrusion(const std::vector<AcGePoint3d>& path, bool 
   side.vertices = toWorld(static_cast<std::uint32_t>(n), path.data());
   for (const AcGePoint3d& point : path) side.vertices.push_back(toWorld(point + lift));
   const std::size_t faces = closed ? n : n - 1;
+  // An edge up between a face turned to the viewer and one turned away is an outline of the side.
+  std::vector<bool> shown = corners;
+  std::vector<bool> towardViewer(faces);
+  for (std::size_t i = 0; i < faces; ++i) {
+    const AcGePoint3d& a = side.vertices[i];
+    const AcGeVector3d along = side.vertices[(i + 1) % n] - a, up = side.vertices[i + n] - a;
+    towardViewer[i] = along.crossProduct(up).z > 0;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool hasBefore = i > 0 || closed, hasAfter = i < faces;
+    if (hasBefore && hasAfter && towardViewer[(i + faces - 1) % faces] != towardViewer[i])
+      shown[i] = true;
+  }
   for (std::size_t i = 0; i < faces; ++i) {
     const auto a = static_cast<std::int32_t>(i), b = static_cast<std::int32_t>((i + 1) % n);
     const auto top = static_cast<std::int32_t>(n);
     side.faceList.insert(side.faceList.end(), {4, a, b, b + top, a + top});
     // Along the bottom, up at b, along the top, down at a.
-    side.edgeVisibility.insert(
-        side.edgeVisibility.end(),
-        {1, static_cast<std::uint8_t>(corners[b]), 1, static_cast<std::uint8_t>(corners[a])});
+    side.edgeVisibility.insert(side.edgeVisibility.end(), {1, static_cast<std::uint8_t>(shown[b]),
+                                                           1, static_cast<std::uint8_t>(shown[a])});
   }
   return add(std::move(side));
 }

@@ -227,7 +227,7 @@ void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
       const AcGePoint3d& before = centre[k == 0 ? 0 : k - 1];
       const AcGePoint3d& after = centre[k + 1 < centre.size() ? k + 1 : k];
       const AcGeVector3d along = (after - before).normal();
-      const AcGeVector3d side(-along.y, along.x, 0);
+      const AcGeVector3d side = p.normal.crossProduct(along).normal();  // in the plane
       const double t = centre.size() > 1 ? double(k) / double(centre.size() - 1) : 0;
       const double half = (startWidth * (1 - t) + endWidth * t) / 2;
       left.push_back(centre[k] + side * half);
@@ -374,7 +374,10 @@ void AcPlPainter::paintShadedFace(const AcPlShadedFace& face) {
   }
   cairo_new_path(cr_);
   for (const auto& loop : face.loops) tracePath(loop, true);
-  cairo_fill(cr_);
+  // A hairline of the fill closes the seams between faces that meet.
+  cairo_fill_preserve(cr_);
+  cairo_set_line_width(cr_, 1.0);
+  cairo_stroke(cr_);
   if (options_.shadeMode != AcPlShadeMode::kHidden) return;
   look_.red = red;
   look_.green = green;

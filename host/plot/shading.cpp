@@ -6,8 +6,11 @@
 
 namespace {
 
-// Light that reaches a face seen edge-on, so that no face goes black.
+// Light that reaches a face seen edge-on to the light, so that no face goes black.
 constexpr double kAmbient = 0.3;
+// The light stands by the viewer, above and to the left (display coordinates), so that the faces
+// of a box seen from a corner take three lights.
+const AcGeVector3d kLight = AcGeVector3d(-1, 1, 2).normal();
 
 // The normal of a loop by Newell's rule (any loop, convex or not).
 AcGeVector3d loopNormal(const std::vector<AcGePoint3d>& loop) {
@@ -23,9 +26,8 @@ AcGeVector3d loopNormal(const std::vector<AcGePoint3d>& loop) {
 
 void finishFace(AcPlShadedFace& face, std::vector<AcPlShadedFace>& faces) {
   const std::vector<AcGePoint3d>& outline = face.loops.front();
-  double z = 0;
-  for (const AcGePoint3d& point : outline) z += point.z;
-  face.depth = z / static_cast<double>(outline.size());
+  face.depth = outline.front().z;
+  for (const AcGePoint3d& point : outline) face.depth = std::min(face.depth, point.z);
   face.light = acplFaceLight(loopNormal(outline));
   face.order = faces.size();
   faces.push_back(std::move(face));
@@ -36,7 +38,7 @@ void finishFace(AcPlShadedFace& face, std::vector<AcPlShadedFace>& faces) {
 double acplFaceLight(const AcGeVector3d& normal) {
   const double length = normal.length();
   if (!(length > 0)) return kAmbient;
-  return kAmbient + (1 - kAmbient) * std::fabs(normal.z) / length;
+  return kAmbient + (1 - kAmbient) * std::fabs(normal.dotProduct(kLight)) / length;
 }
 
 void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace>& faces) {

@@ -13,18 +13,20 @@ struct AcPlShadedFace {
   std::vector<std::vector<AcGePoint3d>> loops;  // the outline, then its holes
   std::vector<std::uint8_t> edgeVisibility;     // one per edge of the loops in turn; empty: all
   AcCmEntityColor color;                        // the face's own colour, or by layer for none
-  double depth = 0;                             // mean z of the outline
+  double depth = 0;                             // z of the outline's farthest point
   double light = 1;                             // how much light it takes, 0 to 1
   std::size_t order = 0;                        // the order it was collected in
 };
 
-// The light a face of that normal takes from a light at the viewer: 1 facing the viewer,
-// falling with the angle between them to a floor for a face seen edge-on.
+// The light a face of that normal takes from a light by the viewer (display coordinates
+// (-1, 1, 2), over the viewer's left shoulder): 1 facing the light either way, falling with the
+// angle between them to a floor for a face edge-on to it.
 double acplFaceLight(const AcGeVector3d& normal);
 
 // Appends the faces of a shell or a mesh, numbered on from the faces already there.
 void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace>& faces);
 void acplAppendFaces(const AcGiMeshPrimitive& mesh, std::vector<AcPlShadedFace>& faces);
 
-// Far faces first; faces at one depth keep the order they were collected in.
+// Far faces first, by their farthest points (a small face in front of a large one's middle still
+// comes after it); faces at one depth keep the order they were collected in.
 void acplSortFarToNear(std::vector<AcPlShadedFace>& faces);

@@ -450,8 +450,8 @@ TEST_F(Capture, ThroughAViewEveryPointLandsInDisplayCoordinates) {
            {{1, -1, 1}, {1, 0, 0}, {1 / r2, -1 / r6, 1 / r3}},
            {{1, -1, 1}, {0, 0, 1}, {0, 2 / r6, 1 / r3}},
            {{1, -1, 1}, {1, 1, 0}, {r2, 0, 0}},
-           {{1, -1, 1}, {-1, 1, 0}, {-r2, 0, 0}},
-           {{2, -2, 2}, {0, 0, 3}, {0, 6 / r6, 3 / r3}},  // the length of the direction is free
+           {{1, -1, 1}, {-1, 1, 0}, {0, 2 / r6, -2 / r3}},  // away from the viewer
+           {{2, -2, 2}, {0, 0, 3}, {0, 6 / r6, 3 / r3}},    // the length of the direction is free
            {{0, 0, 1}, {3, 4, 5}, {3, 4, 5}},
        }) {
     list.clear();

@@ -148,13 +148,12 @@ TEST_F(View3d, PicturesProjectThroughTheView) {
   }
 }
 
-// 2D wireframe draws with the standard display; hidden and flat with hide (3) and shaded display
-// (4), so that a world drawing answering false is asked for its viewport drawing.
-TEST_F(View3d, PngoutDrawsWithTheRegenerationTypeOfTheShadeMode) {
+// PNGOUT and PLOT draw 2D wireframe with the standard display, hidden and flat with hide (3) and
+// shaded display (4), so that a world drawing answering false is asked for its viewport drawing.
+TEST_F(View3d, PicturesDrawWithTheRegenerationTypeOfTheShadeMode) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("pxa_view3d_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
-  const std::filesystem::path path = folder / "box.png";
   struct Case {
     const wchar_t* mode;
     std::vector<int> seen;
@@ -163,13 +162,20 @@ TEST_F(View3d, PngoutDrawsWithTheRegenerationTypeOfTheShadeMode) {
            {L"2D", {kAcGiStandardDisplay}},
            {L"Hidden", {kAcGiHideOrShadeCommand, -1}},
            {L"Flat", {kAcGiShadedDisplay, -1}},
+           {L"3D", {kAcGiStandardDisplay}},         // the 3D wireframe shows as the 2D one
+           {L"Gouraud", {kAcGiShadedDisplay, -1}},  // and Gouraud as flat
        }) {
     ASSERT_TRUE(run(L"VPOINT", {L"1,-1,1"}));
     ASSERT_TRUE(run(L"SHADEMODE", {c.mode}));
     Box::seen.clear();
-    ASSERT_TRUE(run(L"PNGOUT", {path.wstring(), L""})) << c.mode;
+    ASSERT_TRUE(run(L"PNGOUT", {(folder / "box.png").wstring(), L""})) << c.mode;
     EXPECT_EQ(Box::seen, c.seen) << c.mode;
-    EXPECT_TRUE(std::filesystem::exists(path));
+    Box::seen.clear();
+    ASSERT_TRUE(run(L"PLOT", {(folder / "box.pdf").wstring(), L"Display", L"210,297", L"Fit", L""}))
+        << c.mode;
+    EXPECT_EQ(Box::seen, c.seen) << c.mode;
+    EXPECT_TRUE(std::filesystem::exists(folder / "box.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "box.pdf"));
   }
   std::filesystem::remove_all(folder);
 }
