@@ -12,6 +12,8 @@
 #include "plandb/entities/drafting/styled_line.h"
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/notify/notify.h"
+#include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 
 namespace plandb {
@@ -60,7 +62,8 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaTukuan", L"AcDbEntity", L"PXA_TUKUAN", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcdbPxaTukuan)},
     {L"AcDbPxaBuild", L"AcDbEntity", L"PXA_BUILDING", L"PLANDB", kProxyAllowed, PXA_ABSENT},
-    {L"AcDbPxaNotify", L"AcDbObject", L"PXA_NOTIFY", L"PLANDB", kProxyAllowed, PXA_ABSENT},
+    {L"AcDbPxaNotify", L"AcDbObject", L"PXA_NOTIFY", L"PLANDB", kProxyAllowed,
+     PXA_CLASS(AcDbPxaNotify)},
     {L"AcDbPxaShadow", L"AcDbEntity", L"PXA_SHADOW", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcDbPxaShadow)},
     {L"AcdbPxaSpline", L"AcDbEntity", L"PXA_SPLINE", L"PLANDB", kProxyAllowed,
@@ -77,7 +80,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaBlkOrdInd)},
     {L"AcdbPxaGreenReg", L"AcDbEntity", L"PXA_GREENREG", L"PLANDB", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaLand", L"AcDbEntity", L"PXA_LAND", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaLand)},
-    {L"AcdbPxaMLand", L"AcDbEntity", L"PXAMLAND", L"PLANDB", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaMLand", L"AcDbEntity", L"PXAMLAND", L"PLANDB", kProxyAllowed,
+     PXA_CLASS(AcdbPxaMLand)},
     {L"AcdbPxaLeader", L"AcDbEntity", L"PXALEADER", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcdbPxaLeader)},
     {L"AcdbPxaMark", L"AcDbEntity", L"PXAMARK", L"PLANDB", kProxyNone, PXA_ABSENT},

@@ -44,8 +44,12 @@ int M_AddEntXdata(const ads_name name, CString application, CString value) {
 }
 
 int M_GetXdata(const AcDbEntity* entity, CString application, CString& value) {
-  if (!entity) return 0;
-  ResbufChain chain(entity->xData(application));
+  return plandb::objectXdata(entity, application, value);
+}
+
+int plandb::objectXdata(const AcDbObject* object, CString application, CString& value) {
+  if (!object) return 0;
+  ResbufChain chain(object->xData(application));
   int found = 0;
   for (const resbuf* rb = chain.get(); rb; rb = rb->rbnext)
     if (rb->restype == kTextGroup && rb->resval.rstring) {

@@ -22,6 +22,8 @@ PLANDB_API int M_GetEntHandIdText(const ads_name name, CString& text);
 // Attribute values by tag: the tag and value arrays hold kAttributeSlots entries each.
 namespace plandb {
 constexpr int kAttributeSlots = 50;
+// M_GetXdata for any object.
+int objectXdata(const AcDbObject* object, CString application, CString& value);
 }
 // Empties every value, then gives each slot whose tag matches an attribute's (case ignored) that
 // attribute's text; 1 when any slot matched.

@@ -9,24 +9,11 @@
 
 namespace {
 
-using plandb::filing::isLive;
 using plandb::filing::kNewerVersion;
 using plandb::filing::readCount;
+using plandb::filing::readPointsAndBulges;
 
 constexpr Adesk::UInt16 kCurrentVersion = 2;
-
-// Points with one double each (an outline or gross-area outline of the stored record).
-void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
-  const Adesk::UInt32 n = readCount(filer);
-  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
-    AcGePoint2d p;
-    double bulge = 0;
-    filer->readPoint2d(&p);
-    filer->readDouble(&bulge);
-    points.append(p);
-    bulges.append(bulge);
-  }
-}
 
 // Reads n items of one kind and throws them away.
 template <class T>
@@ -66,17 +53,11 @@ void AcdbPxaLand::M_WriteHardId(AcDbDwgFiler* filer, AcDbObjectId id) const {
 }
 
 void AcdbPxaLand::M_WriteShareObjIds(AcDbDwgFiler* filer) const {
-  filer->writeUInt32(static_cast<Adesk::UInt32>(m_shareIds.length()));
-  for (const AcDbObjectId& id : m_shareIds) M_WriteHardId(filer, id);
+  plandb::filing::writeIdList(filer, m_shareIds);
 }
 
 void AcdbPxaLand::M_WriteZareaPlines(AcDbDwgFiler* filer) const {
-  const int n = m_zareabulges.length() == m_zareapts.length() ? m_zareapts.length() : 0;
-  filer->writeUInt32(static_cast<Adesk::UInt32>(n));
-  for (int i = 0; i < n; ++i) {
-    filer->writePoint2d(m_zareapts[i]);
-    filer->writeDouble(m_zareabulges[i]);
-  }
+  plandb::filing::writePointsAndBulges(filer, m_zareapts, m_zareabulges);
 }
 
 void AcdbPxaLand::M_WriteOutPlines(AcDbDwgFiler* filer) const {
@@ -138,13 +119,7 @@ void AcdbPxaLand::readRecordVer2(AcDbDwgFiler* filer) {
 }
 
 void AcdbPxaLand::M_ReadShareObjIds(AcDbDwgFiler* filer) {
-  m_shareIds.removeAll();
-  const Adesk::UInt32 n = readCount(filer);
-  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
-    AcDbHardPointerId id;
-    filer->readHardPointerId(&id);
-    if (isLive(id)) m_shareIds.append(id);
-  }
+  plandb::filing::readIdList(filer, m_shareIds);
 }
 
 void AcdbPxaLand::M_ReadZareaPlines(AcDbDwgFiler* filer) {

@@ -16,15 +16,7 @@
 
 namespace {
 
-// A closed polyline through the points with their bulges, or null when they cannot make one.
-AcDbPolyline* closedPolyline(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges,
-                             int minPoints) {
-  if (!plandb::land::isUsable(points, bulges, minPoints)) return nullptr;
-  auto* pline = new AcDbPolyline(points.length());
-  for (int i = 0; i < points.length(); ++i) pline->addVertexAt(i, points[i], bulges[i]);
-  pline->setClosed(true);
-  return pline;
-}
+using plandb::land::closedPolyline;
 
 // The polylines of the outline and then of each hole, owned for one call.
 std::vector<std::unique_ptr<AcDbEntity>> outlineAndHoles(const AcdbPxaLand& land) {

@@ -21,6 +21,43 @@ Adesk::UInt32 readCount(AcDbDwgFiler* filer) {
   return n;
 }
 
+void writeIdList(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids) {
+  filer->writeUInt32(static_cast<Adesk::UInt32>(ids.length()));
+  for (const AcDbObjectId& id : ids) writeHardId(filer, id);
+}
+
+void readIdList(AcDbDwgFiler* filer, AcDbObjectIdArray& ids) {
+  ids.removeAll();
+  const Adesk::UInt32 n = readCount(filer);
+  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    AcDbHardPointerId id;
+    filer->readHardPointerId(&id);
+    if (isLive(id)) ids.append(id);
+  }
+}
+
+void writePointsAndBulges(AcDbDwgFiler* filer, const AcGePoint2dArray& points,
+                          const AcGeDoubleArray& bulges) {
+  const int n = bulges.length() == points.length() ? points.length() : 0;
+  filer->writeUInt32(static_cast<Adesk::UInt32>(n));
+  for (int i = 0; i < n; ++i) {
+    filer->writePoint2d(points[i]);
+    filer->writeDouble(bulges[i]);
+  }
+}
+
+void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
+  const Adesk::UInt32 n = readCount(filer);
+  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    AcGePoint2d p;
+    double bulge = 0;
+    filer->readPoint2d(&p);
+    filer->readDouble(&bulge);
+    points.append(p);
+    bulges.append(bulge);
+  }
+}
+
 bool hasItemsLeft(AcDbDwgFiler* filer) {
   const auto* buffer = dynamic_cast<const AcDbBufferFiler*>(filer);
   return buffer && !buffer->atEnd();

@@ -4,6 +4,7 @@
 #include "host/base/status.h"
 #include "host/db/adesk.h"
 #include "host/db/objectid.h"
+#include "host/ge/gearrays.h"
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
@@ -20,6 +21,16 @@ bool isLive(AcDbObjectId id);
 void writeHardId(AcDbDwgFiler* filer, AcDbObjectId id);
 // Reads a 32-bit count; 0 when the read fails.
 Adesk::UInt32 readCount(AcDbDwgFiler* filer);
+// A count, then one hard pointer per id (null for an erased object).
+void writeIdList(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids);
+// Empties the list and reads it back, keeping the live ids in order.
+void readIdList(AcDbDwgFiler* filer, AcDbObjectIdArray& ids);
+// A count (0 when the bulges do not pair with the points), then each point and its bulge.
+void writePointsAndBulges(AcDbDwgFiler* filer, const AcGePoint2dArray& points,
+                          const AcGeDoubleArray& bulges);
+// Appends the pairs as they are read, so a count beyond the record allocates nothing and fails
+// the filer at the record's end.
+void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoubleArray& bulges);
 // True when the record being read holds items after the filer's position (false for a filer that
 // cannot tell).
 bool hasItemsLeft(AcDbDwgFiler* filer);
