@@ -1,0 +1,275 @@
+#include <fstream>
+#include <sstream>
+
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/hatch.h"
+#include "host/db/text.h"
+#include "plandb/entities/street_block/tests/street_block_fixture.h"
+#include "plandb/helpers/layers.h"
+
+namespace {
+
+using namespace street_block_test;
+using drafting_test::displayList;
+using drafting_test::Exploded;
+
+std::string narrow(const std::wstring& text) {
+  std::string out;
+  for (wchar_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string colourText(const AcCmEntityColor& c) {
+  if (c.isByLayer()) return "bylayer";
+  if (c.isByBlock()) return "byblock";
+  if (c.isByACI()) return std::to_string(c.colorIndex());
+  std::ostringstream out;
+  out << std::hex << std::uppercase << c.color();
+  return out.str();
+}
+
+// Per primitive: kind, colour, selection marker, fill, width and text; a run of equal lines
+// (a hatch's pattern lines) as one line with its count.
+std::string structureOf(const AcGiDisplayList& list) {
+  std::vector<std::string> lines;
+  for (const AcGiPrimitive& p : list.primitives) {
+    std::ostringstream out;
+    static const char* const kinds[] = {"polyline", "polygon", "pline", "circle", "arc",
+                                        "text",     "shell",   "mesh",  "image", "xline"};
+    out << kinds[p.shape.index()] << " colour " << colourText(p.traits->color) << " marker "
+        << p.traits->marker << " fill " << (p.traits->fillType == kAcGiFillAlways ? 1 : 0);
+    if (auto* pline = std::get_if<AcGiPlinePrimitive>(&p.shape))
+      out << " width " << pline->startWidth(0);
+    if (const AcGiTextPrimitive* text = list.textOf(p)) out << " text " << narrow(text->text);
+    lines.push_back(out.str());
+  }
+  std::ostringstream out;
+  for (std::size_t i = 0, run = 1; i < lines.size(); i += run) {
+    for (run = 1; i + run < lines.size() && lines[i + run] == lines[i];) ++run;
+    out << lines[i] << (run > 1 ? " x" + std::to_string(run) : "") << "\n";
+  }
+  return out.str();
+}
+
+// Per piece: class, layer, colour, width and xdata applications; attributes of a reference
+// follow it with their tags and texts.
+std::string structureOf(const Exploded& pieces) {
+  std::ostringstream out;
+  for (const auto& piece : pieces.items) {
+    out << narrow(piece->isA()->name()) << " layer " << narrow(piece->layerName()) << " colour "
+        << colourText(piece->color());
+    if (auto* pline = dynamic_cast<AcDbPolyline*>(piece.get())) {
+      double width = -1;
+      pline->getConstantWidth(width);
+      out << " width " << width;
+    }
+    out << " xdata";
+    for (const resbuf* rb = piece->xData(); rb; rb = rb->rbnext)
+      if (rb->restype == 1001) out << " " << narrow(rb->resval.rstring);
+    out << "\n";
+    if (auto* reference = dynamic_cast<AcDbBlockReference*>(piece.get())) {
+      AcDbVoidPtrArray shown;  // the reference's own explode shows its visible attributes
+      reference->explode(shown);
+      for (void* p : shown) {
+        std::unique_ptr<AcDbEntity> part(static_cast<AcDbEntity*>(p));
+        if (auto* text = dynamic_cast<AcDbText*>(part.get()))
+          out << "  text " << narrow(text->textStringConst()) << " height " << text->height()
+              << " colour " << colourText(text->color()) << "\n";
+      }
+    }
+  }
+  return out.str();
+}
+
+// Compares with the reference text beside the tests (PXA_UPDATE_REFERENCES=1 rewrites it).
+void expectReference(const std::string& name, const std::string& got) {
+  const std::string path = std::string(PXA_SOURCE_DIR) +
+                           "/plandb/entities/street_block/tests/data/" + name + ".txt";
+  if (std::getenv("PXA_UPDATE_REFERENCES")) std::ofstream(path) << got;
+  std::ifstream in(path);
+  std::stringstream want;
+  want << in.rdbuf();
+  EXPECT_EQ(got, want.str()) << name;
+}
+
+// A street block of two members with its index block, in the drawing.
+struct Fixture {
+  Drawing drawing;
+  AcDbObjectId id;
+
+  explicit Fixture(bool inRange) {
+    auto block = blockOver(drawing, {{.width = 50, .height = 20, .caseRate = 2.0, .maxHeight = 24},
+                                     {.width = 60, .height = 50, .caseRate = 1.0, .maxHeight = 45}});
+    block->setLandIndex(CString(L"JQ-01"));
+    block->setLandColor(0xC2FFFFFF);
+    block->setHtchPatnm(CString(L"NET"));
+    block->setRgixBlockId(addIndexBlock(drawing));
+    block->setRgixpt(AcGePoint3d(20, 20, 0));
+    block->setBlockScale(0);
+    block->resetAllData();
+    if (!inRange) {  // the members change after the ranges were set
+      AcDbObjectIdArray members;
+      block->landIds(members);
+      Opened<AcdbPxaLand>(members[0], AcDb::kForWrite)->setCaseRate(3.0);
+    }
+    block->setViewsolidflg(1);
+    block->setViewpatflg(1);
+    block->setViewrgixflg(1);
+    block->setViewoutlineflg(1);
+    id = drawing.add(block.release());
+  }
+  Opened<AcdbPxaMLand> open(AcDb::OpenMode mode = AcDb::kForRead) { return {id, mode}; }
+};
+
+TEST(StreetBlockDrawing, TheTwentyOneValueTexts) {
+  AcdbPxaMLand block;
+  block.setLandIndex(CString(L"JQ-01"));
+  block.setLandCode(CString(L"R"));
+  block.setMinCaseRate(1.2);
+  block.setMaxCaseRate(2.5);
+  block.setMinBudHeight(24);
+  block.setMaxBudHeight(50);
+  block.setMaxBudRate(35);
+  block.setLandColor(0xC2FF0000);
+  CStringArray names, values;
+  block.M_GetValuTxts(names, values);
+  ASSERT_EQ(names.GetSize(), 21);
+  ASSERT_EQ(values.GetSize(), 21);
+  const std::pair<const wchar_t*, const wchar_t*> want[] = {
+      {L"地块编号", L"JQ-01"},     {L"主导性质", L"R"},
+      {L"容积率", L"1.2～2.5"},     {L"建筑密度", L"0～35"},
+      {L"绿地率", L"0～0"},         {L"总建面", L"0.0～0.0"},
+      {L"居住建面", L"0.0～0.0"},   {L"建筑限高", L"24～50"},
+      {L"地块颜色", L"-1023475712"}, {L"最小容积率", L"1.20"},
+      {L"最大容积率", L"2.50"},     {L"最小建筑密度", L"0.00"},
+      {L"最大建筑密度", L"35.00"},  {L"最小绿地率", L"0.00"},
+      {L"最大绿地率", L"0.00"},     {L"最小建筑面积", L"0.00"},
+      {L"最大建筑面积", L"0.00"},   {L"最小居住建筑面积", L"0.00"},
+      {L"最大居住建筑面积", L"0.00"}, {L"最小建筑限高", L"24"},
+      {L"最大建筑限高", L"50"},
+  };
+  for (int i = 0; i < 21; ++i) {
+    EXPECT_EQ(names[i], want[i].first) << i;
+    EXPECT_EQ(values[i], want[i].second) << i;
+  }
+  CString value = L"kept";
+  AcdbPxaMLand::M_GetValubyStr(names, values, CString(L"容积率"), value);
+  EXPECT_EQ(value, L"1.2～2.5");
+  AcdbPxaMLand::M_GetValubyStr(names, values, CString(L"备注"), value);
+  EXPECT_EQ(value, L"");
+  value = L"kept";
+  AcdbPxaMLand::M_GetValubyStr(names, CStringArray(), CString(L"容积率"), value);
+  EXPECT_EQ(value, L"kept");  // counts that disagree leave it
+}
+
+// Which layers are drawn for each set of flags.
+TEST(StreetBlockDrawing, FlagsChooseTheLayersAndTheOutlineIsTheLastResort) {
+  struct Case {
+    int solid, pattern, rgix, outline;
+    std::size_t hatches, references, outlines;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 0, 1}, {0, 1, 0, 0, 1, 0, 0}, {1, 0, 0, 0, 1, 0, 0},
+      {0, 0, 1, 0, 0, 1, 0}, {1, 1, 1, 1, 2, 1, 1},
+  };
+  for (const Case& c : cases) {
+    Fixture f(true);
+    {
+      auto block = f.open(AcDb::kForWrite);
+      block->setViewsolidflg(c.solid);
+      block->setViewpatflg(c.pattern);
+      block->setViewrgixflg(c.rgix);
+      block->setViewoutlineflg(c.outline);
+    }
+    auto block = f.open();
+    Exploded pieces(*block.get());
+    std::size_t hatches = 0, references = 0, outlines = 0;
+    for (const auto& piece : pieces.items) {
+      hatches += dynamic_cast<AcDbHatch*>(piece.get()) != nullptr;
+      references += dynamic_cast<AcDbBlockReference*>(piece.get()) != nullptr;
+      outlines += dynamic_cast<AcDbPolyline*>(piece.get()) != nullptr;
+    }
+    const std::string flags = std::to_string(c.solid) + std::to_string(c.pattern) +
+                              std::to_string(c.rgix) + std::to_string(c.outline);
+    EXPECT_EQ(hatches, c.hatches) << flags;
+    EXPECT_EQ(references, c.references) << flags;
+    EXPECT_EQ(outlines, c.outlines) << flags;
+  }
+}
+
+// Drawn and exploded, inside and outside the ranges: structural references beside the tests.
+TEST(StreetBlockDrawing, InsideAndOutsideTheRanges) {
+  for (bool inRange : {true, false}) {
+    Fixture f(inRange);
+    auto block = f.open();
+    EXPECT_EQ(block->M_CheckValu(), inRange ? 1 : 0);
+    const std::string name = inRange ? "in_range" : "out_of_range";
+    expectReference(name + "_drawn", structureOf(displayList(block.get())));
+    expectReference(name + "_exploded", structureOf(Exploded(*block.get())));
+  }
+}
+
+// Outside the ranges every piece of the index block is red; the explode is the same either way.
+TEST(StreetBlockDrawing, OutOfRangeTurnsTheIndexBlockRed) {
+  for (bool inRange : {true, false}) {
+    Fixture f(inRange);
+    {
+      auto block = f.open(AcDb::kForWrite);
+      block->setViewsolidflg(0);
+      block->setViewpatflg(0);
+      block->setViewoutlineflg(0);
+    }
+    auto block = f.open();
+    const AcGiDisplayList list = displayList(block.get());
+    ASSERT_FALSE(list.primitives.empty());
+    std::size_t red = 0, texts = 0;
+    for (const AcGiPrimitive& p : list.primitives) {
+      red += p.traits->color.isByACI() && p.traits->color.colorIndex() == 1;
+      texts += list.textOf(p) != nullptr;
+    }
+    EXPECT_EQ(texts, 4u);  // the invisible field is not drawn
+    EXPECT_EQ(red, inRange ? 0u : list.primitives.size());
+  }
+  EXPECT_EQ(structureOf(Exploded(*Fixture(true).open().get())),
+            structureOf(Exploded(*Fixture(false).open().get())));
+}
+
+TEST(StreetBlockDrawing, HiddenViewShowsTheOutlineOnly) {
+  Fixture f(true);
+  auto block = f.open();
+  const AcGiDisplayList list = displayList(block.get(), false, kAcGiHideOrShadeCommand);
+  ASSERT_EQ(list.primitives.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<AcGiPlinePrimitive>(list.primitives[0].shape));
+  EXPECT_EQ(list.primitives[0].traits->color.colorIndex(), 7);
+}
+
+TEST(StreetBlockDrawing, MissingDefinitionLeavesTheIndexBlockOut) {
+  Fixture f(true);
+  AcDbObjectId definition;
+  {
+    auto block = f.open();
+    definition = block->rgixBlockId();
+  }
+  {
+    Opened<AcDbBlockTableRecord> gone(definition, AcDb::kForWrite);
+    gone->erase();
+  }
+  auto block = f.open();
+  AcDbVoidPtrArray made;
+  EXPECT_EQ(block->M_DrawRgixBlock(nullptr, made), 0);
+  EXPECT_TRUE(made.isEmpty());
+}
+
+}  // namespace
