@@ -111,7 +111,12 @@ Acad::ErrorStatus AcDbObject::close() {
         modified_ = false;
         subClose();
         stub_->database()->objectChanged(this);
+        // Reactors read the object they hear of, as one more reader of it.
+        mode_ = AcDb::kForRead;
+        readers_ = 1;
         sendModified();
+        mode_ = AcDb::kNotOpen;
+        readers_ = 0;
       }
       return Acad::eOk;
     default: return report(Acad::eNotOpenForRead);

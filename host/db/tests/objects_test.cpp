@@ -185,8 +185,12 @@ TEST_F(Drawing, PersistentReactorHearsOfChangesOnClose) {
   EXPECT_EQ(TestReactor::modifiedCount, 1);  // reading changes nothing
   ASSERT_EQ(acdbOpenObject(box, boxId, AcDb::kForWrite), Acad::eOk);
   box->setCorners({2, 2, 0}, {3, 3, 0});
+  TestReactor::sawReadable = false;
   box->close();
   EXPECT_EQ(TestReactor::modifiedCount, 2);
+  EXPECT_TRUE(TestReactor::sawReadable);
+  ASSERT_EQ(acdbOpenObject(box, boxId, AcDb::kForWrite), Acad::eOk);  // closed again after
+  box->close();
 }
 
 TEST_F(Drawing, CloneCopiesContentsButNotIdentity) {

@@ -39,7 +39,11 @@ class TestReactor : public AcDbObject {
  public:
   PXA_RX_DECLARE_MEMBERS(TestReactor);
   static inline int modifiedCount = 0;
-  void modified(const AcDbObject*) override { ++modifiedCount; }
+  static inline bool sawReadable = false;  // the object could be read when it was told
+  void modified(const AcDbObject* object) override {
+    ++modifiedCount;
+    sawReadable = object->isReadEnabled();
+  }
 };
 
 // Registers the test classes once.
