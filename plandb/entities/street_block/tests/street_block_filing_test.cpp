@@ -195,3 +195,73 @@ TEST(StreetBlockFiling, DrawingFileRoundTripThroughTheHostProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace street_block_test;
+
+// A street block filed as a newer release would file it.
+class NewerBlock : public AcdbPxaMLand {
+ public:
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    AcDbEntity::dwgOutFields(filer);
+    filer->writeUInt16(2);
+    filer->writeString(L"a field of the newer record");
+    return filer->filerStatus();
+  }
+};
+
+TEST(StreetBlockFiling, VersionTwoIsKeptAsAProxy) {
+  drafting_test::TempFolder folder;
+  const std::wstring file = folder.file("newer.dwg");
+  {
+    Drawing drawing;
+    drawing.add(new NewerBlock);
+    ASSERT_EQ(drawing.db.saveAs(file.c_str()), Acad::eOk);
+  }
+  Drawing drawing;
+  AcDbDatabase loaded(false);
+  ASSERT_EQ(loaded.readDwgFile(file.c_str()), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = drawing.entityIds(loaded);
+  ASSERT_EQ(ids.size(), 1u);
+  Opened<AcDbEntity> kept(ids[0], AcDb::kForRead);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->isAProxy());
+}
+
+// DXF carries the marker and the version only; a newer version is refused.
+TEST(StreetBlockFiling, DxfRecordCarriesTheMarkerAndVersionOnly) {
+  std::string text;
+  {
+    Drawing drawing;
+    auto block = blockOver(drawing, {});
+    block->setLandIndex(CString(L"JQ-07"));
+    block->setColorIndex(3);
+    drawing.add(block.release());
+    text = drafting_test::dxfOf(drawing.db);
+  }
+  const std::string record = "AcdbPxaMLand\n 70\n1\n";
+  const std::size_t at = text.find(record);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(text.compare(at + record.size(), 3, "  0"), 0);  // nothing more of the street block
+
+  Drawing back;
+  const std::vector<AcDbObjectId> ids = drafting_test::readDxfInto(back, text);
+  ASSERT_EQ(ids.size(), 1u);
+  Opened<AcdbPxaMLand> block(ids[0], AcDb::kForRead);
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->colorIndex(), 3);
+  CString index;
+  block->landIndex(index);
+  EXPECT_TRUE(index.IsEmpty());
+  block.close();
+
+  std::string newer = text;
+  newer.replace(at, record.size(), "AcdbPxaMLand\n 70\n2\n");
+  Drawing refused;
+  DxfReadReport report;
+  ASSERT_EQ(acdbReadDxf(&refused.db, newer, report), Acad::eOk);
+  EXPECT_EQ(report.refused[L"PXAMLAND"], 1);
+}
+
+}  // namespace
