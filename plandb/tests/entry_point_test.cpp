@@ -20,6 +20,8 @@
 #include "plandb/entities/drafting/styled_line.h"
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/notify/notify.h"
+#include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/registration.h"
 #include "plandb/helpers/registry_folders.h"
@@ -58,6 +60,8 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaBlkOrdFlt::desc(), L"PXA_ORDERFT", 0},
                             {AcdbPxaBlkOrdInd::desc(), L"PXA_ORDERIN", 0},
                             {AcdbPxaLand::desc(), L"PXA_LAND", 3071},
+                            {AcdbPxaMLand::desc(), L"PXAMLAND", 3071},
+                            {AcDbPxaNotify::desc(), L"PXA_NOTIFY", 3071},
                             {AcdbPxaZb::desc(), L"PXA_ZB", 3071},
                             {AcdbPxaDim::desc(), L"PXA_DIM", 3071},
                             {AcdbPxaLeader::desc(), L"PXALEADER", 3071},
