@@ -106,6 +106,7 @@ void addLandUseHatch(AcDbDatabase& db) {
   auto* text = new AcDbText(AcGePoint3d(28, -52, 0), L"R2", AcDbObjectId::kNull, 5);
   const AcDbObjectId textId = append(db.modelSpaceId(), text);
   auto* hatch = new AcDbHatch;
+  hatch->setDatabaseDefaults(&db);
   hatch->setPattern(AcDbHatch::kPreDefined, L"NET");
   hatch->setPatternScale(40);
   hatch->appendLoop(AcDbHatch::kExternal,
@@ -142,16 +143,20 @@ void addThemeLayout(AcDbDatabase& db, const wchar_t* name) {
 }
 
 void addAll(AcDbDatabase& db) {
-  const AcDbObjectId parcelBlock =
-      addIndexBlock(db, L"ZBK", 36, 16,
-                    {{L"地块编号", 2, 10, L"0.0"}, {L"用地主代码", 20, 10, L"0.0"},
-                     {L"容积率", 2, 2, L"0.000"}, {L"绿地率", 20, 2, L"0.0"},
-                     {L"备注", 2, -4, L"0.0", true}, {L"图例", 30, 13, L"指标", false, true}});
-  const AcDbObjectId blockBlock =
-      addIndexBlock(db, L"JQZB", 60, 16,
-                    {{L"地块编号", 2, 10, L""}, {L"主导性质", 22, 10, L""},
-                     {L"建筑限高", 40, 10, L""}, {L"容积率", 2, 2, L""},
-                     {L"建筑密度", 22, 2, L""}, {L"绿地率", 40, 2, L""}});
+  const AcDbObjectId parcelBlock = addIndexBlock(db, L"ZBK", 36, 16,
+                                                 {{L"地块编号", 2, 10, L"0.0"},
+                                                  {L"用地主代码", 20, 10, L"0.0"},
+                                                  {L"容积率", 2, 2, L"0.000"},
+                                                  {L"绿地率", 20, 2, L"0.0"},
+                                                  {L"备注", 2, -4, L"0.0", true},
+                                                  {L"图例", 30, 13, L"指标", false, true}});
+  const AcDbObjectId blockBlock = addIndexBlock(db, L"JQZB", 60, 16,
+                                                {{L"地块编号", 2, 10, L""},
+                                                 {L"主导性质", 22, 10, L""},
+                                                 {L"建筑限高", 40, 10, L""},
+                                                 {L"容积率", 2, 2, L""},
+                                                 {L"建筑密度", 22, 2, L""},
+                                                 {L"绿地率", 40, 2, L""}});
 
   // A rectangle with a hole and setbacks.
   auto* square = new AcdbPxaLand;
@@ -178,8 +183,7 @@ void addAll(AcDbDatabase& db) {
   members.append(addParcel(db, round, L"G1", 0.1, parcelBlock));
 
   auto* block = new AcdbPxaMLand;
-  block->setOutpts(points({{-10, -80}, {280, -80}, {280, 70}, {-10, 70}}),
-                   bulges({0, 0, 0, 0}));
+  block->setOutpts(points({{-10, -80}, {280, -80}, {280, 70}, {-10, 70}}), bulges({0, 0, 0, 0}));
   block->setLandIds(members);
   block->setLandIndex(CString(L"JQ-01"));
   block->setLandCode(CString(L"R"));

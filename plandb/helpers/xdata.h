@@ -24,7 +24,7 @@ namespace plandb {
 constexpr int kAttributeSlots = 50;
 // M_GetXdata for any object.
 int objectXdata(const AcDbObject* object, CString application, CString& value);
-}
+}  // namespace plandb
 // Empties every value, then gives each slot whose tag matches an attribute's (case ignored) that
 // attribute's text; 1 when any slot matched.
 PLANDB_API int M_GetAttribValu(const AcDbBlockReference* reference, const CString* tags,

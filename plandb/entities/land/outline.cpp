@@ -5,9 +5,8 @@
 
 #include "host/db/polyline.h"
 #include "host/ge/matrix3d.h"
-#include "plandb/helpers/polygon_tests.h"
-
 #include "host/ge/region_outline.h"
+#include "plandb/helpers/polygon_tests.h"
 
 namespace plandb::land {
 namespace {
@@ -88,7 +87,8 @@ void transformOutline(AcGePoint2dArray& points, AcGeDoubleArray& bulges,
     AcGePoint3d moved = AcGePoint3d(p.x, p.y, 0).transformBy(xform);
     p = AcGePoint2d(moved.x, moved.y);
   }
-  const bool mirrors = xform.entry[0][0] * xform.entry[1][1] - xform.entry[0][1] * xform.entry[1][0] < 0;
+  const bool mirrors =
+      xform.entry[0][0] * xform.entry[1][1] - xform.entry[0][1] * xform.entry[1][0] < 0;
   if (mirrors)
     for (double& bulge : bulges) bulge = -bulge;
 }

@@ -36,8 +36,7 @@ int AcDbPxaNotify::GetXdata(const AcDbObject* object, CString application, CStri
 }
 
 // The handle is looked up in the hatch's own drawing, which need not be the current one.
-void AcDbPxaNotify::UpdateText(AcDbDatabase* database, const CString& handle,
-                               const CString& text) {
+void AcDbPxaNotify::UpdateText(AcDbDatabase* database, const CString& handle, const CString& text) {
   AcDbHandle parsed;
   AcDbObjectId id;
   if (!database || !AcDbHandle::fromText(handle.GetString(), parsed) ||

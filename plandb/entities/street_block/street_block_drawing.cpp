@@ -24,10 +24,8 @@ bool AcdbPxaMLand::subWorldDraw(AcGiWorldDraw* mode) {
       return true;
     }
     case kAcGiHideOrShadeCommand:
-    case kAcGiShadedDisplay:
-      return false;  // the viewport drawing shows the outline only
-    default:
-      return true;
+    case kAcGiShadedDisplay: return false;  // the viewport drawing shows the outline only
+    default: return true;
   }
 }
 

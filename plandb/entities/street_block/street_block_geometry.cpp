@@ -91,8 +91,7 @@ Acad::ErrorStatus AcdbPxaMLand::subIntersectWith(const AcDbEntity* other, AcDb::
                                                  std::intptr_t thisGsMarker,
                                                  std::intptr_t otherGsMarker) const {
   std::unique_ptr<AcDbPolyline> outline(M_GetOutPline());
-  if (outline)
-    outline->intersectWith(other, type, projPlane, points, thisGsMarker, otherGsMarker);
+  if (outline) outline->intersectWith(other, type, projPlane, points, thisGsMarker, otherGsMarker);
   return Acad::eOk;
 }
 

@@ -198,7 +198,8 @@ int AcdbPxaMLand::M_AddBlkAttrib(const CStringArray& names, const CStringArray& 
     attribute->setVerticalMode(field->verticalMode());
     attribute->setTag(field->tagConst());
     attribute->setTextString(value.GetString());
-    attribute->setPosition(AcGePoint3d::kOrigin + (field->position() - AcGePoint3d::kOrigin) * s + at);
+    attribute->setPosition(AcGePoint3d::kOrigin + (field->position() - AcGePoint3d::kOrigin) * s +
+                           at);
     attribute->setAlignmentPoint(AcGePoint3d::kOrigin +
                                  (field->alignmentPoint() - AcGePoint3d::kOrigin) * s + at);
     if (reference->appendAttribute(attribute) != Acad::eOk) {

@@ -1,3 +1,5 @@
+#include "plandb/entities/notify/notify.h"
+
 #include <regex>
 
 #include "host/db/dictionary.h"
@@ -6,7 +8,6 @@
 #include "host/db/mtext.h"
 #include "host/db/text.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
-#include "plandb/entities/notify/notify.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
 

@@ -47,7 +47,7 @@ std::string structureOf(const AcGiDisplayList& list) {
   for (const AcGiPrimitive& p : list.primitives) {
     std::ostringstream out;
     static const char* const kinds[] = {"polyline", "polygon", "pline", "circle", "arc",
-                                        "text",     "shell",   "mesh",  "image", "xline"};
+                                        "text",     "shell",   "mesh",  "image",  "xline"};
     out << kinds[p.shape.index()] << " colour " << colourText(p.traits->color) << " marker "
         << p.traits->marker << " fill " << (p.traits->fillType == kAcGiFillAlways ? 1 : 0);
     if (auto* pline = std::get_if<AcGiPlinePrimitive>(&p.shape))
@@ -95,8 +95,8 @@ std::string structureOf(const Exploded& pieces) {
 
 // Compares with the reference text beside the tests (PXA_UPDATE_REFERENCES=1 rewrites it).
 void expectReference(const std::string& name, const std::string& got) {
-  const std::string path = std::string(PXA_SOURCE_DIR) +
-                           "/plandb/entities/street_block/tests/data/" + name + ".txt";
+  const std::string path =
+      std::string(PXA_SOURCE_DIR) + "/plandb/entities/street_block/tests/data/" + name + ".txt";
   if (std::getenv("PXA_UPDATE_REFERENCES")) std::ofstream(path) << got;
   std::ifstream in(path);
   std::stringstream want;
@@ -110,8 +110,9 @@ struct Fixture {
   AcDbObjectId id;
 
   explicit Fixture(bool inRange) {
-    auto block = blockOver(drawing, {{.width = 50, .height = 20, .caseRate = 2.0, .maxHeight = 24},
-                                     {.width = 60, .height = 50, .caseRate = 1.0, .maxHeight = 45}});
+    auto block =
+        blockOver(drawing, {{.width = 50, .height = 20, .caseRate = 2.0, .maxHeight = 24},
+                            {.width = 60, .height = 50, .caseRate = 1.0, .maxHeight = 45}});
     block->setLandIndex(CString(L"JQ-01"));
     block->setLandColor(0xC2FFFFFF);
     block->setHtchPatnm(CString(L"NET"));
@@ -148,17 +149,13 @@ TEST(StreetBlockDrawing, TheTwentyOneValueTexts) {
   ASSERT_EQ(names.GetSize(), 21);
   ASSERT_EQ(values.GetSize(), 21);
   const std::pair<const wchar_t*, const wchar_t*> want[] = {
-      {L"地块编号", L"JQ-01"},     {L"主导性质", L"R"},
-      {L"容积率", L"1.2～2.5"},     {L"建筑密度", L"0～35"},
-      {L"绿地率", L"0～0"},         {L"总建面", L"0.0～0.0"},
-      {L"居住建面", L"0.0～0.0"},   {L"建筑限高", L"24～50"},
-      {L"地块颜色", L"-1023475712"}, {L"最小容积率", L"1.20"},
-      {L"最大容积率", L"2.50"},     {L"最小建筑密度", L"0.00"},
-      {L"最大建筑密度", L"35.00"},  {L"最小绿地率", L"0.00"},
-      {L"最大绿地率", L"0.00"},     {L"最小建筑面积", L"0.00"},
-      {L"最大建筑面积", L"0.00"},   {L"最小居住建筑面积", L"0.00"},
-      {L"最大居住建筑面积", L"0.00"}, {L"最小建筑限高", L"24"},
-      {L"最大建筑限高", L"50"},
+      {L"地块编号", L"JQ-01"},        {L"主导性质", L"R"},        {L"容积率", L"1.2～2.5"},
+      {L"建筑密度", L"0～35"},        {L"绿地率", L"0～0"},       {L"总建面", L"0.0～0.0"},
+      {L"居住建面", L"0.0～0.0"},     {L"建筑限高", L"24～50"},   {L"地块颜色", L"-1023475712"},
+      {L"最小容积率", L"1.20"},       {L"最大容积率", L"2.50"},   {L"最小建筑密度", L"0.00"},
+      {L"最大建筑密度", L"35.00"},    {L"最小绿地率", L"0.00"},   {L"最大绿地率", L"0.00"},
+      {L"最小建筑面积", L"0.00"},     {L"最大建筑面积", L"0.00"}, {L"最小居住建筑面积", L"0.00"},
+      {L"最大居住建筑面积", L"0.00"}, {L"最小建筑限高", L"24"},   {L"最大建筑限高", L"50"},
   };
   for (int i = 0; i < 21; ++i) {
     EXPECT_EQ(names[i], want[i].first) << i;

@@ -23,13 +23,12 @@ std::unique_ptr<AcdbPxaMLand> fullBlock(Drawing& drawing) {
   block->setLandCode(CString(L"r2"));
   block->setHtchPatnm(CString(L"ANSI31"));
   double v = 0.5;
-  for (auto setter : {&AcdbPxaMLand::setMinCaseRate, &AcdbPxaMLand::setMaxCaseRate,
-                      &AcdbPxaMLand::setMinBudRate, &AcdbPxaMLand::setMaxBudRate,
-                      &AcdbPxaMLand::setMinGrenRate, &AcdbPxaMLand::setMaxGrenRate,
-                      &AcdbPxaMLand::setMinZBudArea, &AcdbPxaMLand::setMaxZBudArea,
-                      &AcdbPxaMLand::setMinRBudArea, &AcdbPxaMLand::setMaxRBudArea,
-                      &AcdbPxaMLand::setPatScale, &AcdbPxaMLand::setPatAngle,
-                      &AcdbPxaMLand::setBlockScale})
+  for (auto setter :
+       {&AcdbPxaMLand::setMinCaseRate, &AcdbPxaMLand::setMaxCaseRate, &AcdbPxaMLand::setMinBudRate,
+        &AcdbPxaMLand::setMaxBudRate, &AcdbPxaMLand::setMinGrenRate, &AcdbPxaMLand::setMaxGrenRate,
+        &AcdbPxaMLand::setMinZBudArea, &AcdbPxaMLand::setMaxZBudArea, &AcdbPxaMLand::setMinRBudArea,
+        &AcdbPxaMLand::setMaxRBudArea, &AcdbPxaMLand::setPatScale, &AcdbPxaMLand::setPatAngle,
+        &AcdbPxaMLand::setBlockScale})
     ((*block).*setter)(v += 1.25);
   block->setMinBudHeight(24);
   block->setMaxBudHeight(50);
@@ -140,8 +139,8 @@ TEST(StreetBlockFiling, DrawingFileRoundTripThroughTheHostProgram) {
         << std::filesystem::path(first).string() << "\nMOVE\nALL\n\n0,0\n5,0\nSAVEAS\n"
         << std::filesystem::path(second).string() << "\n";
   }
-  const std::string command = std::string(PXA_BINARY_DIR) + "/bin/cadhost -l plandb -s " +
-                              script + " >/dev/null 2>&1 </dev/null";
+  const std::string command = std::string(PXA_BINARY_DIR) + "/bin/cadhost -l plandb -s " + script +
+                              " >/dev/null 2>&1 </dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   Drawing reference;

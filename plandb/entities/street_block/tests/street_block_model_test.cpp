@@ -53,10 +53,21 @@ TEST(StreetBlockModel, DefaultsAndAnErasedDefinitionStoredAsNull) {
 // The six actual figures and the ranges resetAllData puts around them.
 TEST(StreetBlockModel, FiguresOfTheMembersAndTheRangesAroundThem) {
   Drawing drawing;
-  auto block = blockOver(drawing, {{.width = 50, .height = 20, .caseRate = 2.0, .maxHeight = 24,
-                                    .buldRate = 30, .greenRate = 40},
-                                   {.width = 60, .height = 50, .caseRate = 1.0, .code = L"R2",
-                                    .second = L"B1", .share = 0.5, .maxHeight = 45, .buldRate = 20, .greenRate = 20}});
+  auto block = blockOver(drawing, {{.width = 50,
+                                    .height = 20,
+                                    .caseRate = 2.0,
+                                    .maxHeight = 24,
+                                    .buldRate = 30,
+                                    .greenRate = 40},
+                                   {.width = 60,
+                                    .height = 50,
+                                    .caseRate = 1.0,
+                                    .code = L"R2",
+                                    .second = L"B1",
+                                    .share = 0.5,
+                                    .maxHeight = 45,
+                                    .buldRate = 20,
+                                    .greenRate = 20}});
   AcGeDoubleArray figures;
   block->M_GetValubyLandIds(figures);
   ASSERT_EQ(figures.length(), 6);
@@ -81,8 +92,8 @@ TEST(StreetBlockModel, FiguresOfTheMembersAndTheRangesAroundThem) {
   block->maxBudHeight(high);
   EXPECT_DOUBLE_EQ(minCase, 1.125);
   EXPECT_DOUBLE_EQ(maxCase, 1.375);
-  EXPECT_EQ(minArea, 0.0);  // 0.45 truncated
-  EXPECT_EQ(maxArea, 1.0);  // 0.55 + 0.5 truncated
+  EXPECT_EQ(minArea, 0.0);      // 0.45 truncated
+  EXPECT_EQ(maxArea, 1.0);      // 0.55 + 0.5 truncated
   EXPECT_EQ(minDensity, 20.0);  // 22.5 × 0.9
   EXPECT_EQ(maxDensity, 25.0);  // 22.5 × 1.1 + 0.5
   EXPECT_EQ(low, 40);
@@ -98,13 +109,17 @@ TEST(StreetBlockModel, ResidentialFloorAreaOfMixedParcels) {
     double share, residential;  // of a floor area of 1000
   };
   const Case cases[] = {
-      {L"R2", L"B1", 0.3, 0}, {L"B1", L"r1", 0.3, 300}, {L"R2", L"B1", 1.0, 1000},
+      {L"R2", L"B1", 0.3, 0},  {L"B1", L"r1", 0.3, 300}, {L"R2", L"B1", 1.0, 1000},
       {L"r2", L"", 0.3, 1000}, {L"B1", L"", 0, 0},
   };
   for (const Case& c : cases) {
     Drawing drawing;
-    auto block = blockOver(drawing, {{.width = 10, .height = 100, .caseRate = 1.0,
-                                      .code = c.code, .second = c.second, .share = c.share}});
+    auto block = blockOver(drawing, {{.width = 10,
+                                      .height = 100,
+                                      .caseRate = 1.0,
+                                      .code = c.code,
+                                      .second = c.second,
+                                      .share = c.share}});
     AcGeDoubleArray figures;
     block->M_GetValubyLandIds(figures);
     EXPECT_DOUBLE_EQ(figures[4], c.residential * 0.0001) << c.code << " " << c.second;
@@ -139,8 +154,8 @@ TEST(StreetBlockModel, IndexBlockPointLandsInsideTheOutline) {
       {"convex: the extents' centre", rectangle(0, 0, 100, 60), {50, 30, 0}},
       // A U open at the top: the centre (50, 50) lies in the gap; the line y = 50 crosses the
       // outline four times, and the right-hand chord is the longer.
-      {"U", points({{0, 0}, {100, 0}, {100, 100}, {60, 100}, {60, 30}, {30, 30}, {30, 100},
-                    {0, 100}}),
+      {"U",
+       points({{0, 0}, {100, 0}, {100, 100}, {60, 100}, {60, 30}, {30, 30}, {30, 100}, {0, 100}}),
        {80, 50, 0}},
       // An L with the centre outside: the line y = 50 crosses its upright arm twice.
       {"L", points({{0, 0}, {100, 0}, {100, 20}, {20, 20}, {20, 100}, {0, 100}}), {10, 50, 0}},
@@ -186,7 +201,8 @@ TEST(StreetBlockModel, MirrorKeepsArcsOnTheirSide) {
   block.setOutpts(rectangle(0, 0, 10, 10), AcGeDoubleArray{0, 0.5, 0, 0});
   AcDbExtents before, after;
   block.getGeomExtents(before);
-  block.transformBy(AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 0))));
+  block.transformBy(
+      AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 0))));
   block.getGeomExtents(after);
   // The arc on the right edge bulges outwards before and (to the left) after.
   EXPECT_NEAR(after.minPoint().x, -before.maxPoint().x, 1e-9);
@@ -230,8 +246,8 @@ TEST(StreetBlockModel, ListingRows) {
       row(L"居住建筑面积(万㎡)", L"0.00<0.00<0.00", L"建筑限高(m)", L"40<45<50") +
       row(L"图案名称", L"\"ANSI31\"", L"图案比例", L"1.000") +
       row(L"图案角度(°)", L"45.000", L"图块比例", L"1.000") +
-      row(L"显示色块", L"是", L"显示图案", L"否") +
-      row(L"显示边界", L"否", L"显示指标块", L"是") + L"\n";
+      row(L"显示色块", L"是", L"显示图案", L"否") + row(L"显示边界", L"否", L"显示指标块", L"是") +
+      L"\n";
   Opened<AcdbPxaMLand> listed(id, AcDb::kForRead);
   drafting_test::expectListingEndsWith(*listed.get(), want);
 }
