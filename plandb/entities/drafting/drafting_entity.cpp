@@ -93,11 +93,15 @@ AcDbObjectId DraftingEntity::liveOrNull(AcDbObjectId id) {
   return filing::isLive(id) ? id : AcDbObjectId::kNull;
 }
 
-void DraftingEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
+void saveAsProxy(AcDbEntity& entity, AcGiWorldDraw* mode, AcDb::SaveType st) {
   if (!mode) return;
   if (st == 1) mode->subEntityTraits().setFillType(kAcGiFillNever);
   if (st == 2) mode->subEntityTraits().setFillType(kAcGiFillAlways);
-  worldDraw(mode);
+  entity.worldDraw(mode);
+}
+
+void DraftingEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
+  saveAsProxy(*this, mode, st);
 }
 
 bool DraftingEntity::subWorldDraw(AcGiWorldDraw* mode) {

@@ -75,4 +75,8 @@ class PLANDB_API DraftingEntity : public AcDbEntity {
   virtual void listFields() const = 0;
 };
 
+// The proxy graphics that the drafting entities, the parcel and the street block share: the fill
+// type by save type (never for 1, always for 2), then the entity's own world drawing.
+void saveAsProxy(AcDbEntity& entity, AcGiWorldDraw* mode, AcDb::SaveType st);
+
 }  // namespace plandb

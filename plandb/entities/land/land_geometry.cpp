@@ -5,6 +5,7 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
+#include "plandb/entities/drafting/drafting_entity.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/outline.h"
 #include "plandb/helpers/filing/list_texts.h"
@@ -44,8 +45,5 @@ Acad::ErrorStatus AcdbPxaLand::subTransformBy(const AcGeMatrix3d& xform) {
 }
 
 void AcdbPxaLand::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
-  if (!mode) return;
-  if (st == 1) mode->subEntityTraits().setFillType(kAcGiFillNever);
-  if (st == 2) mode->subEntityTraits().setFillType(kAcGiFillAlways);
-  worldDraw(mode);
+  plandb::saveAsProxy(*this, mode, st);
 }

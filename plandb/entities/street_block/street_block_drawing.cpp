@@ -9,6 +9,7 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
+#include "plandb/entities/drafting/drafting_entity.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/layers.h"
 
@@ -42,10 +43,7 @@ Acad::ErrorStatus AcdbPxaMLand::subExplode(AcDbVoidPtrArray& entities) const {
 }
 
 void AcdbPxaMLand::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
-  if (!mode) return;
-  if (st == 1) mode->subEntityTraits().setFillType(kAcGiFillNever);
-  if (st == 2) mode->subEntityTraits().setFillType(kAcGiFillAlways);
-  worldDraw(mode);
+  plandb::saveAsProxy(*this, mode, st);
 }
 
 // A street block always shows at least its outline.

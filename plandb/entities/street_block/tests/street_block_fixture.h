@@ -6,27 +6,16 @@
 #include "host/db/attribute.h"
 #include "host/db/blocktable.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
+#include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/entities/street_block/street_block.h"
 
 namespace street_block_test {
 
 using drafting_test::Drawing;
 
-inline AcGePoint2dArray points(std::initializer_list<AcGePoint2d> list) {
-  AcGePoint2dArray out;
-  for (const AcGePoint2d& p : list) out.append(p);
-  return out;
-}
-
-inline AcGeDoubleArray zeros(int n) {
-  AcGeDoubleArray out;
-  out.setLogicalLength(n).setAll(0.0);
-  return out;
-}
-
-inline AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {
-  return points({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
-}
+using landtest::points;
+using landtest::rectangle;
+using landtest::zeros;
 
 // What a member parcel brings to the figures.
 struct Member {
