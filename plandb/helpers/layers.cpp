@@ -44,7 +44,9 @@ CString M_GetLayerText(CString key, int create) {
   return layer;
 }
 
-AcCmColor plandb::packedColour(unsigned long colour) {
+namespace {
+
+AcCmColor layerColour(unsigned long colour) {
   AcCmColor c;
   if (colour >> 24)
     c.setColor(static_cast<std::uint32_t>(colour));
@@ -52,8 +54,6 @@ AcCmColor plandb::packedColour(unsigned long colour) {
     c.setColorIndex(static_cast<std::int16_t>(colour & 0xFFFF));
   return c;
 }
-
-namespace {
 
 template <class Table>
 Opened<Table> openTable(AcDbDatabase* db, AcDb::OpenMode mode) {
@@ -71,7 +71,7 @@ int M_MakeLayer(CString name, unsigned long colour, bool locked) {
   if (!table || table->has(name)) return 0;
   std::unique_ptr<AcDbLayerTableRecord> record(new AcDbLayerTableRecord);
   if (record->setName(name) != Acad::eOk) return 0;
-  record->setColor(plandb::packedColour(colour));
+  record->setColor(layerColour(colour));
   record->setIsLocked(locked);
   record->setLinetypeObjectId(db->continuousLinetype());
   if (table->add(record.get()) != Acad::eOk) return 0;

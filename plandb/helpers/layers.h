@@ -56,6 +56,4 @@ PLANDB_API int M_GetColorbyText(CString text, unsigned long& colour);
 namespace plandb {
 // Forgets the layer table read so far.
 void resetLayerTable();
-// The colour of a packed value: a colour index when the top byte is 0, else the complete value.
-AcCmColor packedColour(unsigned long colour);
 }  // namespace plandb

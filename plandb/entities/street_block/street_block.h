@@ -7,6 +7,7 @@
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 #include "host/win/arrays.h"
+#include "plandb/entities/land/area_drawing.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/export.h"
 
@@ -142,10 +143,8 @@ class PLANDB_API AcdbPxaMLand : public AcDbEntity {
 
   // Moves grip or stretch index `index` by the offset.
   void movePoint(int index, const AcGeVector3d& offset);
-  // The outline closed by its first point when it is open, for the hatches.
-  void closedOutline(AcGePoint2dArray& points, AcGeDoubleArray& bulges) const;
-  // Draws a temporary entity into the context and deletes it, or hands it to the explode set.
-  void drawOrKeep(AcGiWorldDraw* mode, AcDbEntity* entity, AcDbVoidPtrArray& entities) const;
+  // The outline as the one loop of the fill and the hatch.
+  std::vector<plandb::land::HatchLoop> outlineLoop() const;
 
   template <class T>
   Acad::ErrorStatus getField(const T& field, T& value) const {

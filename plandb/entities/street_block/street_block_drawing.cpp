@@ -10,8 +10,9 @@
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/drafting/drafting_entity.h"
+#include "plandb/entities/land/area_drawing.h"
+#include "plandb/entities/land/outline.h"
 #include "plandb/entities/street_block/street_block.h"
-#include "plandb/helpers/layers.h"
 
 bool AcdbPxaMLand::subWorldDraw(AcGiWorldDraw* mode) {
   assertReadEnabled();
@@ -56,60 +57,33 @@ int AcdbPxaMLand::M_DrawPxaEnt(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities) 
   return 1;
 }
 
-void AcdbPxaMLand::closedOutline(AcGePoint2dArray& points, AcGeDoubleArray& bulges) const {
-  points = m_outpts;
-  bulges = m_outbulges;
-  if (points.first().distanceTo(points.last()) > 0.0001) {
-    points.append(points.first());
-    bulges.append(0.0);
-  }
-}
-
-void AcdbPxaMLand::drawOrKeep(AcGiWorldDraw* mode, AcDbEntity* entity,
-                              AcDbVoidPtrArray& entities) const {
-  if (!mode) {
-    entities.append(entity);
-    return;
-  }
-  mode->subEntityTraits().setSelectionMarker(0);
-  mode->geometry().draw(entity);
-  delete entity;
+// The outline as the one loop of a hatch, closed by its first point.
+std::vector<plandb::land::HatchLoop> AcdbPxaMLand::outlineLoop() const {
+  std::vector<plandb::land::HatchLoop> loops(1);
+  loops[0].points = m_outpts;
+  loops[0].bulges = m_outbulges;
+  plandb::land::closeLoop(loops[0].points, loops[0].bulges);
+  return loops;
 }
 
 // Unlike a parcel's fill, true white fills too.
 int AcdbPxaMLand::M_DrawLandSolid(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities) const {
-  if (m_outpts.length() < 2 || m_outbulges.length() != m_outpts.length()) return 0;
-  AcGePoint2dArray points;
-  AcGeDoubleArray bulges;
-  closedOutline(points, bulges);
-  auto* fill = new AcDbHatch;
-  fill->setPattern(AcDbHatch::kPreDefined, L"solid");
-  fill->setDatabaseDefaults();
-  fill->appendLoop(AcDbHatch::kExternal, points, bulges);
-  fill->evaluateHatch();
-  fill->setColor(plandb::packedColour(m_landColor), true);
+  if (!plandb::land::isUsable(m_outpts, m_outbulges, 2)) return 0;
+  std::unique_ptr<AcDbHatch> fill = plandb::land::newColourFill(outlineLoop(), m_landColor);
   if (!mode) {
     fill->setDatabaseDefaults();  // the piece takes the drawing's current colour
     fill->setLayer(layerId());
   }
-  drawOrKeep(mode, fill, entities);
+  plandb::land::drawOrKeep(mode, std::move(fill), entities);
   return 1;
 }
 
 int AcdbPxaMLand::M_DrawLandHatch(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities) const {
-  if (m_outpts.length() < 2 || m_outbulges.length() != m_outpts.length()) return 0;
-  AcGePoint2dArray points;
-  AcGeDoubleArray bulges;
-  closedOutline(points, bulges);
-  auto* hatch = new AcDbHatch;
-  hatch->appendLoop(AcDbHatch::kExternal, points, bulges);
-  hatch->setPatternAngle(m_patAngle * M_PI / 180);
-  hatch->setPatternScale(m_patScale);
-  hatch->setPattern(AcDbHatch::kPreDefined, m_htchPatnm.GetString());
-  hatch->evaluateHatch();
-  hatch->setColorIndex(7);
+  if (!plandb::land::isUsable(m_outpts, m_outbulges, 2)) return 0;
+  std::unique_ptr<AcDbHatch> hatch =
+      plandb::land::newPatternHatch(outlineLoop(), m_htchPatnm, m_patScale, m_patAngle);
   if (!mode) hatch->setLayer(layerId());
-  drawOrKeep(mode, hatch, entities);
+  plandb::land::drawOrKeep(mode, std::move(hatch), entities);
   return 1;
 }
 
@@ -117,13 +91,11 @@ int AcdbPxaMLand::M_DrawOutPline(AcGiCommonDraw* mode, AcDbVoidPtrArray& entitie
   std::unique_ptr<AcDbPolyline> outline(M_GetOutPline());
   if (!outline) return 1;
   outline->setConstantWidth(0);
-  if (!mode) {
+  if (mode) {
+    plandb::land::drawOutline(mode, *outline);
+  } else {
     outline->setColorIndex(7);
     entities.append(outline.release());
-    return 1;
   }
-  mode->subEntityTraits().setColor(7);
-  mode->subEntityTraits().setSelectionMarker(0);
-  mode->rawGeometry()->pline(*outline);
   return 1;
 }

@@ -1,12 +1,9 @@
-#include <fstream>
-#include <sstream>
-
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/hatch.h"
 #include "host/db/text.h"
+#include "plandb/entities/land/tests/drawing_reference.h"
 #include "plandb/entities/street_block/tests/street_block_fixture.h"
-#include "plandb/helpers/layers.h"
 
 namespace {
 
@@ -14,94 +11,24 @@ using namespace street_block_test;
 using drafting_test::displayList;
 using drafting_test::Exploded;
 
-std::string narrow(const std::wstring& text) {
-  std::string out;
-  for (wchar_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-std::string colourText(const AcCmEntityColor& c) {
-  if (c.isByLayer()) return "bylayer";
-  if (c.isByBlock()) return "byblock";
-  if (c.isByACI()) return std::to_string(c.colorIndex());
-  std::ostringstream out;
-  out << std::hex << std::uppercase << c.color();
-  return out.str();
-}
-
-// Per primitive: kind, colour, selection marker, fill, width and text; a run of equal lines
-// (a hatch's pattern lines) as one line with its count.
-std::string structureOf(const AcGiDisplayList& list) {
-  std::vector<std::string> lines;
-  for (const AcGiPrimitive& p : list.primitives) {
-    std::ostringstream out;
-    static const char* const kinds[] = {"polyline", "polygon", "pline", "circle", "arc",
-                                        "text",     "shell",   "mesh",  "image",  "xline"};
-    out << kinds[p.shape.index()] << " colour " << colourText(p.traits->color) << " marker "
-        << p.traits->marker << " fill " << (p.traits->fillType == kAcGiFillAlways ? 1 : 0);
-    if (auto* pline = std::get_if<AcGiPlinePrimitive>(&p.shape))
-      out << " width " << pline->startWidth(0);
-    if (const AcGiTextPrimitive* text = list.textOf(p)) out << " text " << narrow(text->text);
-    lines.push_back(out.str());
-  }
-  std::ostringstream out;
-  for (std::size_t i = 0, run = 1; i < lines.size(); i += run) {
-    for (run = 1; i + run < lines.size() && lines[i + run] == lines[i];) ++run;
-    out << lines[i] << (run > 1 ? " x" + std::to_string(run) : "") << "\n";
-  }
-  return out.str();
-}
-
-// Per piece: class, layer, colour, width and xdata applications; attributes of a reference
-// follow it with their tags and texts.
-std::string structureOf(const Exploded& pieces) {
-  std::ostringstream out;
+// What the explode gives, with the visible attributes of a block reference (through the
+// reference's own explode) after it.
+std::string describeExploded(const AcDbEntity& entity) {
+  Exploded pieces(entity);
+  AcDbVoidPtrArray all;
+  std::vector<std::unique_ptr<AcDbEntity>> shown;
   for (const auto& piece : pieces.items) {
-    out << narrow(piece->isA()->name()) << " layer " << narrow(piece->layerName()) << " colour "
-        << colourText(piece->color());
-    if (auto* pline = dynamic_cast<AcDbPolyline*>(piece.get())) {
-      double width = -1;
-      pline->getConstantWidth(width);
-      out << " width " << width;
-    }
-    out << " xdata";
-    for (const resbuf* rb = piece->xData(); rb; rb = rb->rbnext)
-      if (rb->restype == 1001) out << " " << narrow(rb->resval.rstring);
-    out << "\n";
-    if (auto* reference = dynamic_cast<AcDbBlockReference*>(piece.get())) {
-      AcDbVoidPtrArray shown;  // the reference's own explode shows its visible attributes
-      reference->explode(shown);
-      for (void* p : shown) {
-        std::unique_ptr<AcDbEntity> part(static_cast<AcDbEntity*>(p));
-        if (auto* text = dynamic_cast<AcDbText*>(part.get()))
-          out << "  text " << narrow(text->textStringConst()) << " height " << text->height()
-              << " colour " << colourText(text->color()) << "\n";
+    all.append(piece.get());
+    if (auto* reference = AcDbBlockReference::cast(piece.get())) {
+      AcDbVoidPtrArray parts;
+      reference->explode(parts);
+      for (void* part : parts) {
+        shown.emplace_back(static_cast<AcDbEntity*>(part));
+        if (AcDbText::cast(shown.back().get())) all.append(part);
       }
     }
   }
-  return out.str();
-}
-
-// Compares with the reference text beside the tests (PXA_UPDATE_REFERENCES=1 rewrites it).
-void expectReference(const std::string& name, const std::string& got) {
-  const std::string path =
-      std::string(PXA_SOURCE_DIR) + "/plandb/entities/street_block/tests/data/" + name + ".txt";
-  if (std::getenv("PXA_UPDATE_REFERENCES")) std::ofstream(path) << got;
-  std::ifstream in(path);
-  std::stringstream want;
-  want << in.rdbuf();
-  EXPECT_EQ(got, want.str()) << name;
+  return landtest::describe(all);
 }
 
 // A street block of two members with its index block, in the drawing.
@@ -213,8 +140,8 @@ TEST(StreetBlockDrawing, InsideAndOutsideTheRanges) {
     auto block = f.open();
     EXPECT_EQ(block->M_CheckValu(), inRange ? 1 : 0);
     const std::string name = inRange ? "in_range" : "out_of_range";
-    expectReference(name + "_drawn", structureOf(displayList(block.get())));
-    expectReference(name + "_exploded", structureOf(Exploded(*block.get())));
+    landtest::expectReference(name + "_drawn", landtest::describe(displayList(block.get())));
+    landtest::expectReference(name + "_exploded", describeExploded(*block.get()));
   }
 }
 
@@ -239,8 +166,8 @@ TEST(StreetBlockDrawing, OutOfRangeTurnsTheIndexBlockRed) {
     EXPECT_EQ(texts, 4u);  // the invisible field is not drawn
     EXPECT_EQ(red, inRange ? 0u : list.primitives.size());
   }
-  EXPECT_EQ(structureOf(Exploded(*Fixture(true).open().get())),
-            structureOf(Exploded(*Fixture(false).open().get())));
+  EXPECT_EQ(describeExploded(*Fixture(true).open().get()),
+            describeExploded(*Fixture(false).open().get()));
 }
 
 TEST(StreetBlockDrawing, HiddenViewShowsTheOutlineOnly) {

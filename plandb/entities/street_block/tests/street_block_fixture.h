@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/attribute.h"
-#include "host/db/blocktable.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
+#include "plandb/entities/land/tests/index_block_fixture.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/entities/street_block/street_block.h"
 
@@ -57,40 +56,16 @@ inline std::unique_ptr<AcdbPxaMLand> blockOver(Drawing& drawing,
   return block;
 }
 
-// An index block definition: a frame of polylines and attribute definitions tagged with value
-// names (one invisible, one constant); its id.
+// An index block definition of the street block's value names: a frame of polylines and
+// fields, one of them invisible and one constant; its id.
 inline AcDbObjectId addIndexBlock(Drawing& drawing, const wchar_t* name = L"JQZB") {
-  auto* record = new AcDbBlockTableRecord;
-  record->setName(name);
-  AcDbObjectId id;
-  {
-    Opened<AcDbBlockTable> table(drawing.db.blockTableId(), AcDb::kForWrite);
-    EXPECT_EQ(table->add(id, record), Acad::eOk);
-  }
-  auto frame = drafting_test::path({{0, 0}, {40, 0}, {40, 20}, {0, 20}});
-  frame->setClosed(true);
-  frame->setColorIndex(3);
-  AcDbPolyline* framePline = frame.release();
-  record->appendAcDbEntity(framePline);
-  framePline->close();
-  struct Tag {
-    const wchar_t* tag;
-    double y;
-    bool invisible, constant;
-  };
-  for (const Tag& t : {Tag{L"地块编号", 15, false, false}, Tag{L"容积率", 10, false, false},
-                       Tag{L"建筑限高", 5, false, false}, Tag{L"备注", 1, true, false},
-                       Tag{L"标题", 18, false, true}}) {
-    auto* field = new AcDbAttributeDefinition(AcGePoint3d(2, t.y, 0), L"0.0", t.tag, t.tag);
-    field->setHeight(2);
-    field->setColorIndex(5);
-    field->setInvisible(t.invisible);
-    field->setConstant(t.constant);
-    record->appendAcDbEntity(field);
-    field->close();
-  }
-  record->close();
-  return id;
+  return landtest::makeBlock(drawing.db, name,
+                             {{L"地块编号", L"0.0", {2, 15, 0}},
+                              {L"容积率", L"0.0", {2, 10, 0}},
+                              {L"建筑限高", L"0.000", {2, 5, 0}},
+                              {L"备注", L"0.0", {2, 1, 0}, true},
+                              {L"标题", L"指标", {20, 18, 0}, false, true}},
+                             40, 20);
 }
 
 }  // namespace street_block_test
