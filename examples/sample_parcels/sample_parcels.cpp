@@ -85,9 +85,11 @@ AcDbObjectId addIndexBlock(AcDbDatabase& db, const wchar_t* name, double width, 
   return id;
 }
 
-AcDbObjectId addParcel(AcDbDatabase& db, AcdbPxaLand* land, const wchar_t* code, double rate,
-                       AcDbObjectId block) {
+// A parcel of the code, coloured as land of that use is.
+AcDbObjectId addParcel(AcDbDatabase& db, AcdbPxaLand* land, const wchar_t* code,
+                       Adesk::UInt16 colour, double rate, AcDbObjectId block) {
   land->setLandCode(CString(code));
+  land->setColorIndex(colour);
   land->setCaseRate(rate);
   land->setBuldRate(30);
   land->setGreenRate(35);
@@ -101,8 +103,6 @@ AcDbObjectId addParcel(AcDbDatabase& db, AcdbPxaLand* land, const wchar_t* code,
 // A land-use hatch on the code's layer with its code text, and a reactor that keeps the text in
 // step with the hatch.
 void addLandUseHatch(AcDbDatabase& db) {
-  M_MakeLayer(CString(L"YD-R2"), 30, false);
-  M_MakeLayer(CString(L"YD-B1"), 1, false);
   auto* text = new AcDbText(AcGePoint3d(28, -52, 0), L"R2", AcDbObjectId::kNull, 5);
   const AcDbObjectId textId = append(db.modelSpaceId(), text);
   auto* hatch = new AcDbHatch;
@@ -143,6 +143,10 @@ void addThemeLayout(AcDbDatabase& db, const wchar_t* name) {
 }
 
 void addAll(AcDbDatabase& db) {
+  // The land-use layers in the colours of their codes.
+  M_MakeLayer(CString(L"YD-R2"), 0xC2FFFF00, false);
+  M_MakeLayer(CString(L"YD-B1"), 0xC2FF0000, false);
+  M_MakeLayer(CString(L"YD-G1"), 0xC200FF00, false);
   const AcDbObjectId parcelBlock = addIndexBlock(db, L"ZBK", 36, 16,
                                                  {{L"地块编号", 2, 10, L"0.0"},
                                                   {L"用地主代码", 20, 10, L"0.0"},
@@ -169,18 +173,18 @@ void addAll(AcDbDatabase& db) {
   square->setBackDistW(10);
   square->setLandIndex(CString(L"A-01"));
   AcDbObjectIdArray members;
-  members.append(addParcel(db, square, L"R2", 1.8, parcelBlock));
+  members.append(addParcel(db, square, L"R2", 2, 1.8, parcelBlock));
   // An L with an arc edge.
   auto* bent = new AcdbPxaLand;
   bent->setOutpts(points({{110, 0}, {200, 0}, {200, 25}, {140, 25}, {140, 60}, {110, 60}}),
                   bulges({0, 0.4, 0, 0, 0, 0}));
   bent->setLandIndex(CString(L"A-02"));
-  members.append(addParcel(db, bent, L"B1", 2.5, parcelBlock));
+  members.append(addParcel(db, bent, L"B1", 1, 2.5, parcelBlock));
   // A circle of two points.
   auto* round = new AcdbPxaLand;
   round->setOutpts(points({{225, 30}, {265, 30}}), bulges({1, 1}));
   round->setLandIndex(CString(L"A-03"));
-  members.append(addParcel(db, round, L"G1", 0.1, parcelBlock));
+  members.append(addParcel(db, round, L"G1", 3, 0.1, parcelBlock));
 
   auto* block = new AcdbPxaMLand;
   block->setOutpts(points({{-10, -80}, {280, -80}, {280, 70}, {-10, 70}}), bulges({0, 0, 0, 0}));
