@@ -1,14 +1,11 @@
 // The street block's drawing: colour fill, pattern hatch, index block and outline. With a drawing
 // context each layer draws temporary entities and deletes them; without one (explode) it appends
 // them to the entity set, which then owns them.
-#include <cmath>
 #include <memory>
 
 #include "host/db/hatch.h"
 #include "host/db/polyline.h"
 #include "host/gi/draw.h"
-#include "host/gi/geometry.h"
-#include "host/gi/traits.h"
 #include "plandb/entities/drafting/drafting_entity.h"
 #include "plandb/entities/land/area_drawing.h"
 #include "plandb/entities/land/outline.h"
