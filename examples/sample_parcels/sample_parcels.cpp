@@ -95,6 +95,7 @@ AcDbObjectId addParcel(AcDbDatabase& db, AcdbPxaLand* land, const wchar_t* code,
   land->setGreenRate(35);
   land->setMaxHeight(24);
   land->setTextHeight(3);
+  land->setZaxesScale(3);  // prisms tall enough to see in the 3D view
   land->setRgixBlockId(block);
   land->M_CalBasePt();
   return append(db.modelSpaceId(), land);
