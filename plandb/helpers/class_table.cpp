@@ -5,6 +5,7 @@
 #include "plandb/entities/drafting/coordinate_marker.h"
 #include "plandb/entities/drafting/double_line.h"
 #include "plandb/entities/drafting/frame.h"
+#include "plandb/entities/drafting/green_region.h"
 #include "plandb/entities/drafting/leader.h"
 #include "plandb/entities/drafting/shadow.h"
 #include "plandb/entities/drafting/sheet.h"
@@ -78,7 +79,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaBlkOrdFlt)},
     {L"AcdbPxaBlkOrdInd", L"AcDbIndex", L"PXA_ORDERIN", L"PLANDB", kProxyNone,
      PXA_CLASS(AcdbPxaBlkOrdInd)},
-    {L"AcdbPxaGreenReg", L"AcDbEntity", L"PXA_GREENREG", L"PLANDB", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaGreenReg", L"AcDbEntity", L"PXA_GREENREG", L"PLANDB", kProxyAllowed,
+     PXA_CLASS(AcdbPxaGreenReg)},
     {L"AcdbPxaLand", L"AcDbEntity", L"PXA_LAND", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaLand)},
     {L"AcdbPxaMLand", L"AcDbEntity", L"PXAMLAND", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcdbPxaMLand)},

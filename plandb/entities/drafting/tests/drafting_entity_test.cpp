@@ -51,7 +51,7 @@ TEST(DraftingFiling, DrawingFileKeepsEveryClassExactly) {
   const wchar_t* classes[] = {L"AcdbPxaSheet",  L"AcdbPxaText",    L"AcdbPxaTukuan",
                               L"AcdbPxaZb",     L"AcdbPxaDim",     L"AcdbPxaLeader",
                               L"AcDbPxaShadow", L"AcdbPxaDubLine", L"AcdbPxaStepRd",
-                              L"AcdbPxaLine",   L"AcdbPxaSpline"};
+                              L"AcdbPxaLine",   L"AcdbPxaSpline",  L"AcdbPxaGreenReg"};
   ASSERT_EQ(ids.size(), std::size(classes));
   for (std::size_t i = 0; i < std::size(classes); ++i) {
     Opened<AcDbEntity> entity(ids[i], AcDb::kForRead);
@@ -105,6 +105,7 @@ TEST(DraftingFiling, NewerRecordsStayProxiesByteForByte) {
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaStepRd>);
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaLine>);
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaSpline>);
+  expectProxyKeptByteForByte(new NewerRecord<AcdbPxaGreenReg>);
 }
 
 // An old version that no reader knows: with items after it the record answers 301 (else they
@@ -134,6 +135,7 @@ TEST(DraftingFiling, UnknownOldVersionWithItemsStaysAProxy) {
   expectUnknownVersion<AcdbPxaStepRd>(3);
   expectUnknownVersion<AcdbPxaLine>(400);
   expectUnknownVersion<AcdbPxaSpline>(5);
+  expectUnknownVersion<AcdbPxaGreenReg>(0);
 }
 
 // A record cut anywhere after its version is refused and leaves the entity as it was.
@@ -187,6 +189,12 @@ TEST(DraftingFiling, RecordCutShortChangesNothing) {
     s->setWidth(first ? 2 : 3);
     return s;
   });
+  expectCutRecordsChangeNothing<AcdbPxaGreenReg>([&](bool first) {
+    auto g = std::make_unique<AcdbPxaGreenReg>();
+    if (first)
+      g->setPline({{0, 0}, {10, 0}, {10, 5}}, {0.5, 0, 0}), g->setPatnm(L"GRASS"), g->setRed2(9);
+    return g;
+  });
 }
 
 TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
@@ -200,7 +208,7 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
   {
     Drawing back;
     const auto ids = readDxfInto(back, dxf);
-    ASSERT_EQ(ids.size(), 11u);
+    ASSERT_EQ(ids.size(), 12u);
     Opened<AcdbPxaSheet> sheet(ids[0], AcDb::kForRead);
     ASSERT_TRUE(sheet);
     unsigned short rows = 9;
@@ -226,6 +234,7 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
       {"AcdbPxaDubLine", "401", "402", L"PXA_DUBLINE", " 40\n"},
       {"AcdbPxaStepRd", "401", "402", L"PXA_STEPROAD", " 40\n"},
       {"AcdbPxaLine", "403", "404", L"PXA_LINE", "  0\n"},
+      {"AcdbPxaGreenReg", "1", "2", L"PXA_GREENREG", "  0\n"},
   };
   for (const Case& c : cases) {
     const std::string marker = std::string("100\n") + c.marker + "\n 70\n" + c.version + "\n";

@@ -118,13 +118,25 @@ AcdbPxaSpline* waterEdge() {
   return s;
 }
 
+AcdbPxaGreenReg* green() {
+  auto* g = new AcdbPxaGreenReg;
+  g->setPline(AcGePoint2dArray{{125, 34}, {180, 34}, {180, 58}, {125, 58}},
+              AcGeDoubleArray{0, 0.25, 0, 0});
+  g->setPatnm(L"AR-SAND");
+  g->setPatscale(1);
+  g->setRed1(150), g->setGreen1(205), g->setBlue1(100);
+  g->setRed2(60), g->setGreen2(140), g->setBlue2(60);
+  g->setColorIndex(3);
+  return g;
+}
+
 void addAll(AcDbDatabase& db) {
   M_MakePxaStyle(1);
   M_MakePxaStyle(0);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  for (AcDbEntity* e :
-       std::initializer_list<AcDbEntity*>{sheet(), text(db), frame(), marker(), chain(), leader(db),
-                                          shadow(), road(), stairs(), styledLine(), waterEdge()}) {
+  for (AcDbEntity* e : std::initializer_list<AcDbEntity*>{
+           sheet(), text(db), frame(), marker(), chain(), leader(db), shadow(), road(), stairs(),
+           styledLine(), waterEdge(), green()}) {
     AcDbObjectId id;
     space->appendAcDbEntity(id, e);
     e->close();

@@ -1,6 +1,6 @@
 // One entity of each drafting class, laid out on a sheet border of 220 x 140: the table, the
 // boxed text, the coordinate marker, the chain dimension, the leader, the shadow band, the double
-// line, the stepped path, the styled line and the wide spline inside it.
+// line, the stepped path, the styled line, the wide spline and the green region inside it.
 #pragma once
 
 #include "host/db/database.h"
@@ -9,6 +9,7 @@
 #include "plandb/entities/drafting/coordinate_marker.h"
 #include "plandb/entities/drafting/double_line.h"
 #include "plandb/entities/drafting/frame.h"
+#include "plandb/entities/drafting/green_region.h"
 #include "plandb/entities/drafting/leader.h"
 #include "plandb/entities/drafting/shadow.h"
 #include "plandb/entities/drafting/sheet.h"
@@ -29,6 +30,7 @@ AcdbPxaDubLine* road();
 AcdbPxaStepRd* stairs();
 AcdbPxaLine* styledLine();
 AcdbPxaSpline* waterEdge();
+AcdbPxaGreenReg* green();
 
 // Makes the standard text styles and appends the entities to model space in the order above.
 void addAll(AcDbDatabase& db);
