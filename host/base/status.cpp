@@ -120,6 +120,7 @@ const char* errorStatusName(ErrorStatus es) {
       {eMakeMeProxy, "eMakeMeProxy"},
       {eMakeMeProxyAndResurrect, "eMakeMeProxyAndResurrect"},
       {eUnsupportedVersion, "eUnsupportedVersion"},
+      {eCannotBeErased, "eCannotBeErased"},
       {eHatchTooDense, "eHatchTooDense"},
   };
   for (const Row& row : kNames)

@@ -120,6 +120,8 @@ enum ErrorStatus : int {
   eMakeMeProxy = 301,
   eMakeMeProxyAndResurrect = 302,
   eUnsupportedVersion = 303,
+  // An object that refuses to be erased (or unerased).
+  eCannotBeErased = 346,
   // Hatch evaluation: the pattern would make too many lines.
   eHatchTooDense = 420,
 };

@@ -40,32 +40,33 @@ class AcDbEntity : public AcDbObject, public AcGiDrawable {
   // The block table record that owns the entity.
   AcDbObjectId blockId() const { return ownerId(); }
 
-  // Common properties. Names handed out as wchar_t* are new copies: free them with delete[].
+  // Common properties. Names handed out as wchar_t* are new copies: free them with delete[]. A
+  // class may override the setters to refuse a change; every command changes them through these.
   AcDbObjectId layerId() const;
   wchar_t* layer() const;
   std::wstring layerName() const;
   // By name: the layer must exist in the entity's database (or the working one for a new entity).
-  Acad::ErrorStatus setLayer(const wchar_t* name, bool doSubents = true,
-                             bool allowHiddenLayer = false);
-  Acad::ErrorStatus setLayer(AcDbObjectId layer, bool doSubents = true,
-                             bool allowHiddenLayer = false);
+  virtual Acad::ErrorStatus setLayer(const wchar_t* name, bool doSubents = true,
+                                     bool allowHiddenLayer = false);
+  virtual Acad::ErrorStatus setLayer(AcDbObjectId layer, bool doSubents = true,
+                                     bool allowHiddenLayer = false);
   AcCmColor color() const;
-  Acad::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
+  virtual Acad::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
   AcCmEntityColor entityColor() const { return color(); }
   // 0 by block, 256 by layer, 1..255 an index.
   Adesk::UInt16 colorIndex() const;
-  Acad::ErrorStatus setColorIndex(Adesk::UInt16 index, bool doSubents = true);
+  virtual Acad::ErrorStatus setColorIndex(Adesk::UInt16 index, bool doSubents = true);
   AcDbObjectId linetypeId() const;
   wchar_t* linetype() const;
   std::wstring linetypeName() const;
-  Acad::ErrorStatus setLinetype(const wchar_t* name, bool doSubents = true);
-  Acad::ErrorStatus setLinetype(AcDbObjectId linetype, bool doSubents = true);
+  virtual Acad::ErrorStatus setLinetype(const wchar_t* name, bool doSubents = true);
+  virtual Acad::ErrorStatus setLinetype(AcDbObjectId linetype, bool doSubents = true);
   double linetypeScale() const;
-  Acad::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
+  virtual Acad::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
   AcDb::LineWeight lineWeight() const;
-  Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight, bool doSubents = true);
+  virtual Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight, bool doSubents = true);
   AcDb::Visibility visibility() const;
-  Acad::ErrorStatus setVisibility(AcDb::Visibility visibility, bool doSubents = true);
+  virtual Acad::ErrorStatus setVisibility(AcDb::Visibility visibility, bool doSubents = true);
   // Takes the database's current layer, linetype, colour, scale and lineweight (the entity's
   // own database, else `db`, else the working database).
   void setDatabaseDefaults(AcDbDatabase* db = nullptr);

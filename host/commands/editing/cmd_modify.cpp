@@ -124,11 +124,17 @@ void eraseCommand() {
   AcDbObjectIdArray ids;
   if (!pxaSelectForCommand(ss, ids)) return;
   std::vector<AcDbObjectId> erased;
+  int refused = 0;
   for (const AcDbObjectId& id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-    if (entity && entity->erase() == Acad::eOk) erased.push_back(id);
+    if (!entity) continue;
+    if (entity->erase() == Acad::eOk)
+      erased.push_back(id);
+    else
+      ++refused;
   }
   pxaNoteErased(erased);
+  if (refused) acutPrintf(L"\n%d object(s) could not be erased.", refused);
 }
 
 void moveCommand() {
