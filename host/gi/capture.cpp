@@ -98,7 +98,7 @@ class Context : public AcGiContext {
  public:
   explicit Context(AcGiCapture::Core& core) : core_(core) {}
   AcDbDatabase* database() const override { return core_.database; }
-  bool isPsOut() const override { return core_.plotting; }
+  bool isPsOut() const override { return core_.postScript; }
   bool isPlotGeneration() const override { return core_.plotting; }
   bool isBoundaryClipping() const override { return !core_.clipStack.empty(); }
 
@@ -274,3 +274,4 @@ void AcGiCapture::setPixelSize(double drawingUnitsPerPixel) {
   core_->pixelSize = drawingUnitsPerPixel;
 }
 void AcGiCapture::setPlotGeneration(bool plotting) { core_->plotting = plotting; }
+void AcGiCapture::setPostScriptOut(bool postScript) { core_->postScript = postScript; }

@@ -35,7 +35,8 @@ class AcGiCapture {
   // y up, z toward the viewer) and curves with a thickness draw their extrusion too.
   void setViewTransform(const AcGeMatrix3d& worldToView);
   void setPixelSize(double drawingUnitsPerPixel);
-  void setPlotGeneration(bool plotting);  // also marks the output as a picture file
+  void setPlotGeneration(bool plotting);
+  void setPostScriptOut(bool postScript);
 
   class Core;
 

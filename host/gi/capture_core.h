@@ -71,6 +71,7 @@ class AcGiCapture::Core {
   AcGeVector3d viewDirection = AcGeVector3d::kZAxis;
   double pixelSize = 0;
   bool plotting = false;
+  bool postScript = false;
   mutable acgi_capture::Traits traits;
   // Model to output, innermost last; the first is the view's (identity in plan).
   std::vector<AcGeMatrix3d> transforms{AcGeMatrix3d()};

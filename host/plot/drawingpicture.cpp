@@ -106,6 +106,12 @@ AcGiRegenType regenTypeOf(AcPlShadeMode shade) {
   return kAcGiStandardDisplay;
 }
 
+// What the drawing is drawn for, as the draw context tells it.
+struct Output {
+  bool plotGeneration = true;
+  bool postScript = false;
+};
+
 // Captures the space into list, handing it to take and clearing it every entitiesPerList
 // entities of the space (0: never) and at the end. A paper space's viewports draw model space
 // through them where they stand in its draw order. Model space is seen as modelView shows it
@@ -114,7 +120,7 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
                           const AcGePoint2d* hi, double pixelSize, AcGiDisplayList& list,
                           const std::function<void(const AcGiDisplayList&)>& take,
                           std::size_t entitiesPerList, std::size_t* captured = nullptr,
-                          const AcPlModelView* modelView = nullptr) {
+                          const AcPlModelView* modelView = nullptr, const Output& output = {}) {
   if (!database) return Acad::eNullObjectPointer;
   const bool projected = modelView && !modelView->view.isPlan();
   if (projected) lo = hi = nullptr;
@@ -128,7 +134,8 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   const bool paper = spaceId != database->modelSpaceId();
   AcGiCapture capture(list);
   capture.setDatabase(database);
-  capture.setPlotGeneration(true);
+  capture.setPlotGeneration(output.plotGeneration);
+  capture.setPostScriptOut(output.postScript);
   if (pixelSize > 0) capture.setPixelSize(pixelSize);
   if (modelView) {
     capture.setRegenType(regenTypeOf(modelView->shade));
@@ -259,10 +266,11 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   const double reach = lineweightReach(view, options);
   const AcGePoint2d lo(view.center.x - halfWidth - reach, view.center.y - halfHeight - reach);
   const AcGePoint2d hi(view.center.x + halfWidth + reach, view.center.y + halfHeight + reach);
-  return [this, lo, hi](const std::function<void(const AcGiDisplayList&)>& paint) {
+  const Output output{options.plotGeneration, options.postScript};
+  return [this, lo, hi, output](const std::function<void(const AcGiDisplayList&)>& paint) {
     AcGiDisplayList list;
     return !database_ || ::capture(database_, space_, &lo, &hi, 0, list, paint, kEntitiesPerList,
-                                   nullptr, modelViewOfSpace()) == Acad::eOk;
+                                   nullptr, modelViewOfSpace(), output) == Acad::eOk;
   };
 }
 

@@ -41,6 +41,8 @@ struct AcPlPictureOptions {
   bool showLineweights = true;                   // else every line is one pixel wide
   bool monochrome = false;                       // every colour in the contrast of the background
   AcPlShadeMode shadeMode = AcPlShadeMode::kWireframe;
+  bool plotGeneration = false;  // drawn as for a plot (PLOT)
+  bool postScript = false;      // drawn as for PostScript output (EPS)
 };
 
 // Hands display lists to a picture one after another (each painted as it comes), so that what a

@@ -340,6 +340,8 @@ void plotCommand() {
     return;
   tellWhenItDoesNotFit(area, scale, *kind, widthDots, heightDots);
   options.format = kind->format;
+  options.plotGeneration = true;
+  options.postScript = kind->format == AcPlPictureFormat::kEps;
   if (kind->paper) options.dotsPerInch = kPaperDotsPerInch;
   if (!pxaWritePictureFile(picture, viewOf(area, scale, *kind, widthDots, heightDots), name,
                            options))
