@@ -84,7 +84,10 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const wchar_t* fileName) {
     return Acad::eNotApplicable;
   }
   Acad::ErrorStatus es = AcDbDrawingFileReader(this).read(fileName, fileError_);
-  if (es == Acad::eOk) fileName_ = fileName;
+  if (es == Acad::eOk) {
+    fileName_ = fileName;
+    acdbRunDrawingReadHandlers(this);
+  }
   acdbSetDbmod(this, 0);
   return es;
 }

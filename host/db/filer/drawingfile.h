@@ -47,6 +47,15 @@ class AcDbDrawingFileWriter {
   AcDbDatabase* db_;
 };
 
+// Run with the database after a drawing file has been read into it whole (readDwgFile), once
+// for each file; not for copies that go through the drawing format in memory.
+using AcDbDrawingReadHandler = void (*)(AcDbDatabase* db);
+// Adds a handler; one added twice runs once.
+void acdbAddDrawingReadHandler(AcDbDrawingReadHandler handler);
+void acdbRemoveDrawingReadHandler(AcDbDrawingReadHandler handler);
+// Runs the handlers on the database.
+void acdbRunDrawingReadHandlers(AcDbDatabase* db);
+
 // Reads a drawing file into an empty database; on failure the database is left empty.
 class AcDbDrawingFileReader {
  public:

@@ -252,6 +252,31 @@ Acad::ErrorStatus AcDbDrawingFileReader::checkHeader(const unsigned char* head,
   return Acad::eOk;
 }
 
+namespace {
+
+std::vector<AcDbDrawingReadHandler>& readHandlers() {
+  static std::vector<AcDbDrawingReadHandler> handlers;
+  return handlers;
+}
+
+}  // namespace
+
+void acdbAddDrawingReadHandler(AcDbDrawingReadHandler handler) {
+  auto& handlers = readHandlers();
+  if (handler && std::find(handlers.begin(), handlers.end(), handler) == handlers.end())
+    handlers.push_back(handler);
+}
+
+void acdbRemoveDrawingReadHandler(AcDbDrawingReadHandler handler) {
+  std::erase(readHandlers(), handler);
+}
+
+void acdbRunDrawingReadHandlers(AcDbDatabase* db) {
+  // A copy: a handler may remove itself.
+  const std::vector<AcDbDrawingReadHandler> handlers = readHandlers();
+  for (AcDbDrawingReadHandler handler : handlers) handler(db);
+}
+
 Acad::ErrorStatus AcDbDrawingFileReader::read(const wchar_t* fileName, std::wstring& error) {
   std::string path = wideToUtf8(fileName);
   int fd = ::open(path.c_str(), O_RDONLY);

@@ -668,3 +668,36 @@ TEST_F(DrawingFile, ReadingNeedsAnEmptyDatabaseAndAnExistingFile) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<AcDbDatabase*> readDatabases;
+void noteRead(AcDbDatabase* db) { readDatabases.push_back(db); }
+
+}  // namespace
+
+// The read handlers run once for each drawing file read whole, and not for a file refused.
+TEST(DrawingReadHandlers, RunOnceAfterAFileIsRead) {
+  const fs::path file =
+      fs::temp_directory_path() / ("pxa_read_handlers_" + std::to_string(::getpid()) + ".dwg");
+  {
+    AcDbDatabase db;
+    ASSERT_EQ(db.saveAs(file.wstring().c_str()), Acad::eOk);
+  }
+  readDatabases.clear();
+  acdbAddDrawingReadHandler(noteRead);
+  acdbAddDrawingReadHandler(noteRead);
+  {
+    AcDbDatabase loaded(false);
+    ASSERT_EQ(loaded.readDwgFile(file.wstring().c_str()), Acad::eOk);
+    EXPECT_EQ(readDatabases, std::vector<AcDbDatabase*>{&loaded});
+    AcDbDatabase missing(false);
+    EXPECT_NE(missing.readDwgFile(L"no such drawing.dwg"), Acad::eOk);
+    EXPECT_EQ(readDatabases.size(), 1u);
+  }
+  acdbRemoveDrawingReadHandler(noteRead);
+  AcDbDatabase again(false);
+  ASSERT_EQ(again.readDwgFile(file.wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(readDatabases.size(), 1u);
+  fs::remove(file);
+}
