@@ -11,6 +11,7 @@
 #include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/drafting/stepped_path.h"
 #include "plandb/entities/drafting/styled_line.h"
+#include "plandb/entities/drafting/watermark.h"
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/notify/notify.h"
@@ -86,8 +87,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaMLand)},
     {L"AcdbPxaLeader", L"AcDbEntity", L"PXALEADER", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcdbPxaLeader)},
-    {L"AcdbPxaMark", L"AcDbEntity", L"PXAMARK", L"PLANDB", kProxyNone, PXA_ABSENT},
-    {L"AcdbPxaInfo", L"AcDbObject", L"PXAINFO", L"PLANDB", kProxyNone, PXA_ABSENT},
+    {L"AcdbPxaMark", L"AcDbEntity", L"PXAMARK", L"PLANDB", kProxyNone, PXA_CLASS(AcdbPxaMark)},
+    {L"AcdbPxaInfo", L"AcDbObject", L"PXAINFO", L"PLANDB", kProxyNone, PXA_CLASS(AcdbPxaInfo)},
     {L"AcdbPxaVport", L"AcDbBlockReference", L"PXAVPORT", L"PLANDB", kProxyAllowed, PXA_ABSENT},
 };
 

@@ -1,5 +1,6 @@
 #include "plandb/helpers/process_state.h"
 
+#include "plandb/entities/drafting/watermark.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/outlines.h"
 #include "plandb/helpers/registration.h"
@@ -10,4 +11,5 @@ void plandb::resetProcessState() {
   resetLayerTable();
   resetWindow();
   resetPathFlag();
+  drafting::resetWatermarkState();
 }

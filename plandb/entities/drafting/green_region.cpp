@@ -32,16 +32,7 @@ int AcdbPxaGreenReg::setPline(AcGePoint2dArray vertices, AcGeDoubleArray bulges)
 int AcdbPxaGreenReg::getPline(AcGePoint2dArray& vertices, AcGeDoubleArray& bulges) const {
   assertReadEnabled();
   if (m_outline.numVerts() < 3) return 0;
-  for (unsigned int i = 0; i < m_outline.numVerts(); ++i) {
-    AcGePoint2d p;
-    double bulge = 0;
-    m_outline.getPointAt(i, p);
-    m_outline.getBulgeAt(i, bulge);
-    vertices.append(p);
-    bulges.append(bulge);
-  }
-  vertices.append(vertices[vertices.length() - static_cast<int>(m_outline.numVerts())]);
-  bulges.append(0.0);
+  plandb::drafting::appendClosedList(m_outline, vertices, bulges);
   return 1;
 }
 

@@ -36,21 +36,6 @@ bool offsetOf(const AcDbPolyline& curve, double distance, Curves& out) {
   return ok;
 }
 
-// The polyline's vertices and bulges with the first vertex repeated at the end.
-void closedList(const AcDbPolyline& p, AcGePoint2dArray& vertices, AcGeDoubleArray& bulges) {
-  for (unsigned int i = 0; i < p.numVerts(); ++i) {
-    AcGePoint2d v;
-    double b = 0;
-    p.getPointAt(i, v);
-    p.getBulgeAt(i, b);
-    vertices.append(v);
-    bulges.append(b);
-  }
-  if (p.numVerts() == 0) return;
-  vertices.append(vertices[0]);
-  bulges.append(0.0);
-}
-
 AcCmColor rgb(Adesk::UInt8 r, Adesk::UInt8 g, Adesk::UInt8 b) {
   AcCmColor c;
   c.setRGB(r, g, b);
@@ -151,7 +136,7 @@ int AcdbPxaGreenReg::makeSandHatch(double area, double offset, double scale,
       double a = 0;
       if (p->getArea(a) == Acad::eOk) innerArea += a;
       auto& [v, b] = inner.emplace_back();
-      closedList(*p, v, b);
+      plandb::drafting::appendClosedList(*p, v, b);
       hatch->appendLoop(AcDbHatch::kDefault, v, b);
     }
   }

@@ -47,6 +47,23 @@ void copyVertices(const AcDbPolyline& source, AcDbPolyline& target) {
   }
 }
 
+void appendClosedList(const AcDbPolyline& outline, AcGePoint2dArray& points,
+                      AcGeDoubleArray& bulges) {
+  if (outline.numVerts() == 0) return;
+  AcGePoint2d first;
+  outline.getPointAt(0, first);
+  for (unsigned int i = 0; i < outline.numVerts(); ++i) {
+    AcGePoint2d p;
+    double bulge = 0;
+    outline.getPointAt(i, p);
+    outline.getBulgeAt(i, bulge);
+    points.append(p);
+    bulges.append(bulge);
+  }
+  points.append(first);
+  bulges.append(0.0);
+}
+
 void writeVertices(AcDbDwgFiler* filer, const AcDbPolyline& outline) {
   for (unsigned int i = 0; i < outline.numVerts(); ++i) {
     AcGePoint2d p;

@@ -35,6 +35,9 @@ namespace drafting {
 
 // Replaces the target's vertices by the source's points and bulges.
 void copyVertices(const AcDbPolyline& source, AcDbPolyline& target);
+// Appends the outline's points and bulges, then its first point again with bulge 0.
+void appendClosedList(const AcDbPolyline& outline, AcGePoint2dArray& points,
+                      AcGeDoubleArray& bulges);
 // Each vertex's 2D point and bulge.
 void writeVertices(AcDbDwgFiler* filer, const AcDbPolyline& outline);
 // Appends `count` vertices as they are read, so a count beyond the record allocates nothing and

@@ -107,8 +107,8 @@ TEST_F(OutputFlags, PlotSetsThemAndPngoutClearsThem) {
   };
   for (const Case& c : cases) {
     run(c.script);
-    EXPECT_EQ(FlagProbe::plotGeneration, c.plotGeneration) << c.script[8];
-    EXPECT_EQ(FlagProbe::postScript, c.postScript) << c.script[8];
+    EXPECT_EQ(FlagProbe::plotGeneration, c.plotGeneration) << int(c.script[8]);
+    EXPECT_EQ(FlagProbe::postScript, c.postScript) << int(c.script[8]);
   }
 }
 

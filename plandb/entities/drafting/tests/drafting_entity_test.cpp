@@ -48,10 +48,10 @@ TEST(DraftingFiling, DrawingFileKeepsEveryClassExactly) {
   AcDbDatabase loaded(false);
   ASSERT_EQ(loaded.readDwgFile(folder.file("sample.dwg").c_str()), Acad::eOk);
   const auto ids = reopened.entityIds(loaded);
-  const wchar_t* classes[] = {L"AcdbPxaSheet",  L"AcdbPxaText",    L"AcdbPxaTukuan",
-                              L"AcdbPxaZb",     L"AcdbPxaDim",     L"AcdbPxaLeader",
-                              L"AcDbPxaShadow", L"AcdbPxaDubLine", L"AcdbPxaStepRd",
-                              L"AcdbPxaLine",   L"AcdbPxaSpline",  L"AcdbPxaGreenReg"};
+  const wchar_t* classes[] = {
+      L"AcdbPxaSheet",  L"AcdbPxaText",     L"AcdbPxaTukuan",  L"AcdbPxaZb",     L"AcdbPxaDim",
+      L"AcdbPxaLeader", L"AcDbPxaShadow",   L"AcdbPxaDubLine", L"AcdbPxaStepRd", L"AcdbPxaLine",
+      L"AcdbPxaSpline", L"AcdbPxaGreenReg", L"AcdbPxaMark"};
   ASSERT_EQ(ids.size(), std::size(classes));
   for (std::size_t i = 0; i < std::size(classes); ++i) {
     Opened<AcDbEntity> entity(ids[i], AcDb::kForRead);
@@ -106,6 +106,7 @@ TEST(DraftingFiling, NewerRecordsStayProxiesByteForByte) {
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaLine>);
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaSpline>);
   expectProxyKeptByteForByte(new NewerRecord<AcdbPxaGreenReg>);
+  expectProxyKeptByteForByte(new NewerRecord<AcdbPxaMark>);
 }
 
 // An old version that no reader knows: with items after it the record answers 301 (else they
@@ -136,6 +137,7 @@ TEST(DraftingFiling, UnknownOldVersionWithItemsStaysAProxy) {
   expectUnknownVersion<AcdbPxaLine>(400);
   expectUnknownVersion<AcdbPxaSpline>(5);
   expectUnknownVersion<AcdbPxaGreenReg>(0);
+  expectUnknownVersion<AcdbPxaMark>(0);
 }
 
 // A record cut anywhere after its version is refused and leaves the entity as it was.
@@ -195,6 +197,11 @@ TEST(DraftingFiling, RecordCutShortChangesNothing) {
       g->setPline({{0, 0}, {10, 0}, {10, 5}}, {0.5, 0, 0}), g->setPatnm(L"GRASS"), g->setRed2(9);
     return g;
   });
+  expectCutRecordsChangeNothing<AcdbPxaMark>([&](bool first) {
+    auto m = std::make_unique<AcdbPxaMark>();
+    if (first) m->setMarkStr(L"内部资料"), m->setPassStr(L"pw"), m->setTxtHeight(4);
+    return m;
+  });
 }
 
 TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
@@ -208,7 +215,7 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
   {
     Drawing back;
     const auto ids = readDxfInto(back, dxf);
-    ASSERT_EQ(ids.size(), 12u);
+    ASSERT_EQ(ids.size(), 13u);
     Opened<AcdbPxaSheet> sheet(ids[0], AcDb::kForRead);
     ASSERT_TRUE(sheet);
     unsigned short rows = 9;
@@ -235,6 +242,7 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
       {"AcdbPxaStepRd", "401", "402", L"PXA_STEPROAD", " 40\n"},
       {"AcdbPxaLine", "403", "404", L"PXA_LINE", "  0\n"},
       {"AcdbPxaGreenReg", "1", "2", L"PXA_GREENREG", "  0\n"},
+      {"AcdbPxaMark", "1", "2", L"PXAMARK", "  0\n"},
   };
   for (const Case& c : cases) {
     const std::string marker = std::string("100\n") + c.marker + "\n 70\n" + c.version + "\n";

@@ -1,6 +1,7 @@
 #include "plandb/entities/drafting/tests/sample/drafting_sample.h"
 
 #include "host/db/blocktable.h"
+#include "host/db/circularcurve.h"
 #include "host/db/opened.h"
 #include "plandb/helpers/text_styles.h"
 
@@ -120,14 +121,71 @@ AcdbPxaSpline* waterEdge() {
 
 AcdbPxaGreenReg* green() {
   auto* g = new AcdbPxaGreenReg;
-  g->setPline(AcGePoint2dArray{{125, 34}, {180, 34}, {180, 58}, {125, 58}},
+  g->setPline(AcGePoint2dArray{{125, 38}, {180, 38}, {180, 60}, {125, 60}},
               AcGeDoubleArray{0, 0.25, 0, 0});
   g->setPatnm(L"AR-SAND");
   g->setPatscale(1);
   g->setRed1(150), g->setGreen1(205), g->setBlue1(100);
   g->setRed2(60), g->setGreen2(140), g->setBlue2(60);
-  g->setColorIndex(3);
+  g->setColorIndex(42);
   return g;
+}
+
+AcDbObjectId protect(AcDbDatabase& db, const std::vector<AcDbEntity*>& entities,
+                     const wchar_t* text, const wchar_t* password) {
+  auto* hidden = new AcDbBlockTableRecord;
+  hidden->setName(L"*U");
+  AcDbObjectId hiddenId;
+  db.addAcDbObject(hiddenId, hidden);
+  AcDbExtents extents;
+  for (AcDbEntity* entity : entities) {
+    AcDbExtents box;
+    if (entity->getGeomExtents(box) == Acad::eOk) extents.addExt(box);
+    hidden->appendAcDbEntity(entity);
+    entity->close();
+  }
+  hidden->close();
+  auto* info = new AcdbPxaInfo;
+  AcDbObjectId infoId;
+  db.addAcDbObject(infoId, info);
+  info->setSubEntId(hiddenId);
+  info->close();
+
+  auto* mark = new AcdbPxaMark;
+  mark->setDatabaseDefaults(&db);
+  mark->setMarkStr(text);
+  mark->setObjName(L"滨江新区控制性详细规划");
+  mark->setPaperName(L"土地利用规划图");
+  mark->setCorpName(L"规划设计研究院");
+  mark->setFinishTime(L"2026-12-14");
+  mark->setPassStr(password);
+  mark->setValidTime(plandb::drafting::packDate(2099, 12, 31));
+  mark->setMarkColor(0x3030C0);
+  mark->setTimOutFlg(1);
+  mark->setTxtHeight(3);
+  mark->setPlotEntFlg(0);
+  mark->setCanErase(1);
+  AcDbObjectId markId;
+  {
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    space->appendAcDbEntity(markId, mark);
+  }
+  mark->setSubEntId(infoId);
+  mark->setExtentPoint(extents.minPoint(), extents.maxPoint());
+  mark->close();
+  return markId;
+}
+
+AcDbObjectId watermark(AcDbDatabase& db) {
+  auto* circle = new AcDbCircle({190, 120, 0}, AcGeVector3d::kZAxis, 8);
+  auto* square = new AcDbPolyline;
+  for (AcGePoint2d p :
+       {AcGePoint2d(176, 106), AcGePoint2d(204, 106), AcGePoint2d(204, 134), AcGePoint2d(176, 134)})
+    square->addVertexAt(square->numVerts(), p);
+  square->setClosed(true);
+  circle->setColorIndex(1);
+  square->setColorIndex(1);
+  return protect(db, {circle, square}, L"内部资料", kPassword);
 }
 
 void addAll(AcDbDatabase& db) {
@@ -141,6 +199,8 @@ void addAll(AcDbDatabase& db) {
     space->appendAcDbEntity(id, e);
     e->close();
   }
+  space.close();
+  watermark(db);
 }
 
 }  // namespace drafting_sample
