@@ -13,11 +13,13 @@
 #include "plandb/entities/drafting/coordinate_marker.h"
 #include "plandb/entities/drafting/double_line.h"
 #include "plandb/entities/drafting/frame.h"
+#include "plandb/entities/drafting/green_region.h"
 #include "plandb/entities/drafting/leader.h"
 #include "plandb/entities/drafting/shadow.h"
 #include "plandb/entities/drafting/sheet.h"
 #include "plandb/entities/drafting/stepped_path.h"
 #include "plandb/entities/drafting/styled_line.h"
+#include "plandb/entities/drafting/watermark.h"
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/notify/notify.h"
@@ -69,7 +71,10 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaDubLine::desc(), L"PXA_DUBLINE", 3071},
                             {AcdbPxaStepRd::desc(), L"PXA_STEPROAD", 3071},
                             {AcdbPxaLine::desc(), L"PXA_LINE", 3071},
-                            {AcdbPxaSpline::desc(), L"PXA_SPLINE", 3071}};
+                            {AcdbPxaSpline::desc(), L"PXA_SPLINE", 3071},
+                            {AcdbPxaGreenReg::desc(), L"PXA_GREENREG", 3071},
+                            {AcdbPxaMark::desc(), L"PXAMARK", 0},
+                            {AcdbPxaInfo::desc(), L"PXAINFO", 0}};
   for (const Expected& e : built) {
     ASSERT_NE(e.cls, nullptr) << e.dxfName;
     EXPECT_EQ(acrxFindClassByDxfName(e.dxfName), e.cls);
