@@ -9,32 +9,41 @@
 #include "host/db/point.h"
 #include "host/db/symbolrecords.h"
 
+// The groups are taken as read: the entity's own setters, which a class may override to refuse
+// edits, are not asked.
 bool AcDbEntity::dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group) {
   switch (group.restype) {
     case 8:
       if (AcDbObjectId id = dxfRecordNamed<AcDbLayerTable>(filer->database(), group.resval.rstring);
           !id.isNull())
-        setLayer(id);
+        AcDbEntity::setLayer(id);
       return true;
     case 6:
       if (AcDbObjectId id =
               dxfRecordNamed<AcDbLinetypeTable>(filer->database(), group.resval.rstring);
           !id.isNull())
-        setLinetype(id);
+        AcDbEntity::setLinetype(id);
       return true;
-    case 62:
+    case 62: {
       // A negative colour marks a layer that is off; the entity keeps the index.
-      setColorIndex(static_cast<Adesk::UInt16>(std::abs(group.resval.rint)));
+      AcCmColor color;
+      color.setColorIndex(static_cast<std::int16_t>(std::abs(group.resval.rint)));
+      AcDbEntity::setColor(color);
       return true;
+    }
     case 420: {
       AcCmColor color;
       dxfSetTrueColor(color, group.resval.rlong);
-      setColor(color);
+      AcDbEntity::setColor(color);
       return true;
     }
-    case 370: setLineWeight(static_cast<AcDb::LineWeight>(group.resval.rint)); return true;
-    case 48: setLinetypeScale(group.resval.rreal); return true;
-    case 60: setVisibility(group.resval.rint ? AcDb::kInvisible : AcDb::kVisible); return true;
+    case 370:
+      AcDbEntity::setLineWeight(static_cast<AcDb::LineWeight>(group.resval.rint));
+      return true;
+    case 48: AcDbEntity::setLinetypeScale(group.resval.rreal); return true;
+    case 60:
+      AcDbEntity::setVisibility(group.resval.rint ? AcDb::kInvisible : AcDb::kVisible);
+      return true;
     default: return false;
   }
 }

@@ -428,6 +428,13 @@ TEST_F(Watermark, DxfHoldsNoProtectedData) {
   EXPECT_EQ(dxf.find("777.125"), std::string::npos);
   EXPECT_EQ(dxf.find("8.375"), std::string::npos);
   EXPECT_EQ(dxf.find("内部资料"), std::string::npos);
+  // Read back, the watermark takes its common properties as filed, though it refuses edits.
+  Drawing back;
+  const auto ids = readDxfInto(back, dxf);
+  ASSERT_EQ(ids.size(), 1u);
+  Opened<AcdbPxaMark> read(ids[0], AcDb::kForRead);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->layerName(), L"0");
 }
 
 }  // namespace

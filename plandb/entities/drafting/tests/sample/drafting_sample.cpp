@@ -123,7 +123,7 @@ AcdbPxaGreenReg* green() {
   auto* g = new AcdbPxaGreenReg;
   g->setPline(AcGePoint2dArray{{125, 38}, {180, 38}, {180, 60}, {125, 60}},
               AcGeDoubleArray{0, 0.25, 0, 0});
-  g->setPatnm(L"AR-SAND");
+  g->setPatnm(L"GRASS");
   g->setPatscale(1);
   g->setRed1(150), g->setGreen1(205), g->setBlue1(100);
   g->setRed2(60), g->setGreen2(140), g->setBlue2(60);
