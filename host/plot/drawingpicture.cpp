@@ -106,9 +106,9 @@ AcGiRegenType regenTypeOf(AcPlShadeMode shade) {
   return kAcGiStandardDisplay;
 }
 
-// What the drawing is drawn for, as the draw context tells it.
+// What the drawing is drawn for, as the draw context tells it: the screen unless said.
 struct Output {
-  bool plotGeneration = true;
+  bool plotGeneration = false;
   bool postScript = false;
 };
 

@@ -168,6 +168,8 @@ bool acplPageView(const AcDbPlotSettings* settings, const AcPlDrawingPicture& pi
   const std::wstring extension = acdbPlotDeviceExtension(settings->plotCfgName().c_str());
   options = AcPlPictureOptions{};
   options.dotsPerInch = extension == L".png" ? 150 : 254;
+  options.plotGeneration = true;
+  options.postScript = extension == L".eps";
   const double dotsPerMillimetre = options.dotsPerInch / kMillimetresPerInch;
   view.widthPixels = std::max(1, static_cast<int>(std::lround(paperWidth * dotsPerMillimetre)));
   view.heightPixels = std::max(1, static_cast<int>(std::lround(paperHeight * dotsPerMillimetre)));
