@@ -1,26 +1,22 @@
 // Writes the parcels sample to the file named on the command line: three parcels with their index
 // blocks, a street block over them, a land-use hatch that keeps its code text in step through a
 // reactor, and a paper layout for each theme the demo shows.
-#include <cstdio>
-#include <string>
 
 #include "host/db/attribute.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hatch.h"
-#include "host/db/hostappservices.h"
 #include "host/db/layoutmanager.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/text.h"
 #include "host/db/viewport.h"
-#include "host/rx/rxclass.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/notify/notify.h"
 #include "plandb/entities/street_block/street_block.h"
-#include "plandb/helpers/class_table.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
+#include "plandb/tests/sample_writer.h"
 
 namespace {
 
@@ -210,22 +206,4 @@ void addAll(AcDbDatabase& db) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s drawing.dwg\n", argv[0]);
-    return 2;
-  }
-  plandb::registerClasses(plandb::classTable());
-  acrxBuildClassHierarchy();
-  AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
-  addAll(db);
-  const std::string name = argv[1];
-  const Acad::ErrorStatus es = db.saveAs(std::wstring(name.begin(), name.end()).c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
-}
+int main(int argc, char** argv) { return plandb::writeSampleDrawing(argc, argv, addAll); }
