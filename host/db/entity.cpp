@@ -5,6 +5,7 @@
 #include "host/db/database.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/hostappservices.h"
+#include "host/db/mapper_filing.h"
 #include "host/db/symboltable.h"
 #include "host/gi/draw.h"
 #include "host/gi/traits.h"
@@ -23,6 +24,10 @@ AcDbDatabase* tablesOf(const AcDbEntity* entity) {
   AcDbDatabase* db = entity->database();
   return db ? db : acdbHostApplicationServices()->workingDatabase();
 }
+}  // namespace
+
+namespace {
+constexpr std::uint8_t kRenderFollows = 0x80;  // in the filed visibility byte
 }  // namespace
 
 AcDbEntity::AcDbEntity() = default;
@@ -125,6 +130,33 @@ AcDb::Visibility AcDbEntity::visibility() const {
 Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, bool) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   visibility_ = static_cast<std::uint8_t>(visibility);
+  return Acad::eOk;
+}
+
+AcDbObjectId AcDbEntity::materialId() const {
+  if (assertReadEnabled() != Acad::eOk || !render_) return AcDbObjectId::kNull;
+  return render_->material;
+}
+
+Acad::ErrorStatus AcDbEntity::setMaterial(AcDbObjectId material, bool) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!render_) render_ = std::make_unique<Render>();
+  render_->material = material;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::materialMapper(AcGiMapper& mapper) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  if (!render_ || !render_->hasMapper) return Acad::eNotApplicable;
+  mapper = render_->mapper;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setMaterialMapper(const AcGiMapper& mapper, bool) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (!render_) render_ = std::make_unique<Render>();
+  render_->hasMapper = true;
+  render_->mapper = mapper;
   return Acad::eOk;
 }
 
@@ -315,7 +347,13 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeUInt32(color_.color());
   filer->writeDouble(linetypeScale_);
   filer->writeInt16(lineWeight_);
-  filer->writeUInt8(visibility_);
+  // The visibility byte says whether a material and a mapper follow.
+  filer->writeUInt8(render_ ? visibility_ | kRenderFollows : visibility_);
+  if (render_) {
+    filer->writeHardPointerId(render_->material);
+    filer->writeBool(render_->hasMapper);
+    if (render_->hasMapper) dwgOutMapper(filer, render_->mapper);
+  }
   return filer->filerStatus();
 }
 
@@ -330,6 +368,18 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&linetypeScale_);
   filer->readInt16(&weight);
   filer->readUInt8(&visibility_);
+  render_.reset();
+  if (visibility_ & kRenderFollows) {
+    visibility_ &= ~kRenderFollows;
+    auto render = std::make_unique<Render>();
+    AcDbHardPointerId material;
+    filer->readHardPointerId(&material);
+    filer->readBool(&render->hasMapper);
+    if (render->hasMapper && !dwgInMapper(filer, render->mapper))
+      filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
+    render->material = material;
+    render_ = std::move(render);
+  }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   layer_ = layer;
   linetype_ = linetype;

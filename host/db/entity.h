@@ -2,6 +2,8 @@
 // drawing, extents, transforms, grips, snaps and intersections.
 #pragma once
 
+#include <memory>
+
 #include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
 #include "host/db/extents.h"
@@ -10,6 +12,7 @@
 #include "host/ge/matrix3d.h"
 #include "host/gi/color.h"
 #include "host/gi/drawable.h"
+#include "host/gi/mapper.h"
 
 class AcGePlane;
 typedef AcArray<int> AcDbIntArray;
@@ -67,6 +70,12 @@ class AcDbEntity : public AcDbObject, public AcGiDrawable {
   virtual Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight, bool doSubents = true);
   AcDb::Visibility visibility() const;
   virtual Acad::ErrorStatus setVisibility(AcDb::Visibility visibility, bool doSubents = true);
+  // The render material (null for none) and the mapper that lays its texture on the entity.
+  AcDbObjectId materialId() const;
+  virtual Acad::ErrorStatus setMaterial(AcDbObjectId material, bool doSubents = true);
+  // eNotApplicable when no mapper was set.
+  Acad::ErrorStatus materialMapper(AcGiMapper& mapper) const;
+  virtual Acad::ErrorStatus setMaterialMapper(const AcGiMapper& mapper, bool doSubents = true);
   // Takes the database's current layer, linetype, colour, scale and lineweight (the entity's
   // own database, else `db`, else the working database).
   void setDatabaseDefaults(AcDbDatabase* db = nullptr);
@@ -169,6 +178,13 @@ class AcDbEntity : public AcDbObject, public AcGiDrawable {
   std::uint32_t indexSlot_ = 0;  // the entry in the space's spatial index plus one; 0 for none
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
   std::uint8_t visibility_ = AcDb::kVisible;
+  // Material and mapper, made only for the few entities that have one.
+  struct Render {
+    AcDbObjectId material;
+    bool hasMapper = false;
+    AcGiMapper mapper;
+  };
+  std::unique_ptr<Render> render_;
 };
 
 // Opens the entity of an id; eNotThatKindOfClass (nothing left open) for an object that is none.

@@ -44,6 +44,7 @@ bool AcDbEntity::dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group) {
     case 60:
       AcDbEntity::setVisibility(group.resval.rint ? AcDb::kInvisible : AcDb::kVisible);
       return true;
+    case 347: return true;  // the material: the drawing's reader sets it once the objects are read
     default: return false;
   }
 }
@@ -85,6 +86,7 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeInt16(370, static_cast<Adesk::Int16>(lineWeight_));
   if (linetypeScale_ != 1.0) filer->writeDouble(48, linetypeScale_);
   if (visibility_ == AcDb::kInvisible) filer->writeInt16(60, 1);
+  if (render_ && !render_->material.isNull()) filer->writeObjectId(347, render_->material);
   return filer->filerStatus();
 }
 

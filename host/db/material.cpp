@@ -4,6 +4,7 @@
 #include "host/db/dictionary.h"
 #include "host/db/dxfgroups.h"
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/mapper_filing.h"
 #include "host/db/nameddictionary.h"
 #include "host/rx/rxclass.h"
 
@@ -95,45 +96,25 @@ void dwgInColor(AcDbDwgFiler* filer, AcGiMaterialColor& color) {
 }
 
 void dwgOutMap(AcDbDwgFiler* filer, const AcGiMaterialMap& map) {
-  const AcGiMapper& mapper = map.mapper();
   filer->writeUInt8(static_cast<Adesk::UInt8>(map.source()));
   filer->writeString(map.sourceFileName());
   filer->writeDouble(map.blendFactor());
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mapper.projection()));
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mapper.uTiling()));
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mapper.vTiling()));
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mapper.autoTransform()));
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) filer->writeDouble(mapper.transform()(r, c));
+  dwgOutMapper(filer, map.mapper());
 }
 
 void dwgInMap(AcDbDwgFiler* filer, AcGiMaterialMap& map) {
-  Adesk::UInt8 source = 0, projection = 0, uTiling = 0, vTiling = 0, autoTransform = 0;
+  Adesk::UInt8 source = 0;
   std::wstring file;
   double blend = 1;
-  AcGeMatrix3d transform;
+  AcGiMapper mapper;
   filer->readUInt8(&source);
   filer->readString(&file);
   filer->readDouble(&blend);
-  filer->readUInt8(&projection);
-  filer->readUInt8(&uTiling);
-  filer->readUInt8(&vTiling);
-  filer->readUInt8(&autoTransform);
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) filer->readDouble(&transform(r, c));
   // A value out of its enumeration is no value of it: the map stays as it was.
-  if (source > AcGiMaterialMap::kProcedural || projection > AcGiMapper::kSphere ||
-      uTiling > AcGiMapper::kMirror || vTiling > AcGiMapper::kMirror ||
-      autoTransform > AcGiMapper::kModel) {
+  if (!dwgInMapper(filer, mapper) || source > AcGiMaterialMap::kProcedural) {
     filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
     return;
   }
-  AcGiMapper mapper;
-  mapper.setProjection(static_cast<AcGiMapper::Projection>(projection));
-  mapper.setUTiling(static_cast<AcGiMapper::Tiling>(uTiling));
-  mapper.setVTiling(static_cast<AcGiMapper::Tiling>(vTiling));
-  mapper.setAutoTransform(static_cast<AcGiMapper::AutoTransform>(autoTransform));
-  mapper.setTransform(transform);
   map.setSource(static_cast<AcGiMaterialMap::Source>(source));
   map.setSourceFileName(file);
   map.setBlendFactor(blend);

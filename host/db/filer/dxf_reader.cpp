@@ -149,6 +149,8 @@ class DxfReader {
   // extension dictionaries; tells what nothing reached.
   void linkObjects();
   void attachExtensionDictionary(AcDbObjectId owner, std::uint64_t key);
+  // Gives the entities the materials they name, now that the objects section is read.
+  void settleMaterials();
   // The LAYOUT objects of the layout dictionary, each merged into the layout of its space or
   // added; one whose space the file lacks is refused.
   void takeLayouts(const DxfRecord& dictionary);
@@ -183,6 +185,7 @@ class DxfReader {
   std::vector<DxfRecord> dimStyles_;      // read again once the blocks they name are there
   std::vector<AcDbObjectId> dimensions_;  // settled once every block is read
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> viewportClips_;  // viewport, clip handle
+  std::vector<std::pair<AcDbObjectId, std::uint64_t>> materials_;      // entity, material handle
 };
 
 Acad::ErrorStatus DxfReader::refuse(Acad::ErrorStatus es, const std::string& why) {
@@ -263,6 +266,7 @@ Acad::ErrorStatus DxfReader::run() {
   if (!sawSection) return refuse(Acad::eBadDxfSequence, "no section");
   header_.resolveNames(db_);
   linkObjects();
+  settleMaterials();
   for (const DxfRecord& style : dimStyles_) tableEntry(style);
   report_.dimensionBlocksMade = acdbDxfSettleDimensions(dimensions_, made_);
   linkViewportClips();
@@ -629,6 +633,8 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
     viewportClips_.emplace_back(entity->objectId(), dxfHandleValue(clip->text));
   if (auto* table = AcDbTable::cast(entity); table && table->dxfRepairs())
     report_.repaired[std::wstring(record.name.begin(), record.name.end())] += table->dxfRepairs();
+  if (const DxfGroup* material = record.find(347))
+    materials_.emplace_back(entity->objectId(), dxfHandleValue(material->text));
   entity->close();
   // Attributes join the database when their reference closes; the database owns them then.
   for (std::size_t at = 0; at < taken.size(); ++at) noteMade(taken[at]->objectId(), members[at]);
@@ -784,6 +790,15 @@ void DxfReader::noteMade(AcDbObjectId owner, const DxfRecord& record) {
       extensionDictionaries_.emplace_back(owner, dxfHandleValue(group.text));
       return;
     }
+  }
+}
+
+void DxfReader::settleMaterials() {
+  for (const auto& [entityId, key] : materials_) {
+    auto material = made_.find(key);
+    if (material == made_.end()) continue;
+    if (Opened<AcDbEntity> entity(entityId, AcDb::kForWrite); entity)
+      entity->setMaterial(material->second);
   }
 }
 
