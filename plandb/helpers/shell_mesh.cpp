@@ -20,10 +20,21 @@ CString meshLayer(AcDbObjectId materialId, const CString& layer) {
   return layer;
 }
 
+// Box projection, mirrored in U and V, untransformed.
+AcGiMapper meshMapper() {
+  AcGiMapper mapper;
+  mapper.setProjection(AcGiMapper::kBox);
+  mapper.setUTiling(AcGiMapper::kMirror);
+  mapper.setVTiling(AcGiMapper::kMirror);
+  mapper.setTransform(AcGeMatrix3d::scaling(1));
+  return mapper;
+}
+
 // A mesh with these vertices and faces (indices into the vertices), appended to the current
-// space; nothing when it cannot be appended.
+// space with the material; nothing when it cannot be appended.
 void appendMesh(const AcGePoint3d* vertices, const std::vector<int>& used,
-                const std::vector<std::vector<int>>& faces, const CString& layer) {
+                const std::vector<std::vector<int>>& faces, AcDbObjectId materialId,
+                const CString& layer) {
   auto made = std::make_unique<AcDbPolyFaceMesh>();
   made->setDatabaseDefaults();
   if (!M_Append(made.get())) return;
@@ -49,6 +60,8 @@ void appendMesh(const AcGePoint3d* vertices, const std::vector<int>& used,
     }
     record->close();
   }
+  mesh->setMaterial(materialId);
+  mesh->setMaterialMapper(meshMapper());
   mesh->setLayer(layer.GetString());
 }
 
@@ -67,7 +80,7 @@ void M_ShellToMesh(int nbVertex, const AcGePoint3d* vertices, int faceListSize, 
   if (nbVertex <= kMostMeshVertices) {
     std::vector<int> all(nbVertex);
     for (int v = 0; v < nbVertex; ++v) all[v] = v;
-    appendMesh(vertices, all, faces, name);
+    appendMesh(vertices, all, faces, materialId, name);
     return;
   }
   // Too many vertices for one mesh: meshes of the faces in order, each with the vertices it uses.
@@ -78,7 +91,7 @@ void M_ShellToMesh(int nbVertex, const AcGePoint3d* vertices, int faceListSize, 
     int fresh = 0;
     for (int v : face) fresh += local.count(v) ? 0 : 1;
     if (static_cast<int>(used.size()) + fresh > kMostMeshVertices) {
-      appendMesh(vertices, used, part, name);
+      appendMesh(vertices, used, part, materialId, name);
       used.clear();
       local.clear();
       part.clear();
@@ -91,5 +104,5 @@ void M_ShellToMesh(int nbVertex, const AcGePoint3d* vertices, int faceListSize, 
     }
     part.push_back(mapped);
   }
-  if (!part.empty()) appendMesh(vertices, used, part, name);
+  if (!part.empty()) appendMesh(vertices, used, part, materialId, name);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/db/blocktable.h"
+#include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/db/polyfacemesh.h"
 #include "host/db/symbolrecords.h"
@@ -26,6 +27,15 @@ Faces facesOf(const std::vector<AcGePoint3d>& vertices, const std::vector<int>& 
 double turn(const std::vector<AcGePoint3d>& v, const std::vector<int>& f) {
   return (v[f[1]].x - v[f[0]].x) * (v[f[2]].y - v[f[0]].y) -
          (v[f[1]].y - v[f[0]].y) * (v[f[2]].x - v[f[0]].x);
+}
+
+// The mapper every mesh from a shell carries: box projection, mirrored, untransformed.
+AcGiMapper boxMapper() {
+  AcGiMapper mapper;
+  mapper.setProjection(AcGiMapper::kBox);
+  mapper.setUTiling(AcGiMapper::kMirror);
+  mapper.setVTiling(AcGiMapper::kMirror);
+  return mapper;
 }
 
 const std::vector<AcGePoint3d> kSquare = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}};
@@ -76,9 +86,13 @@ TEST(ShellFaces, IndicesOutsideTheVerticesAndCountsPastTheListAreSkipped) {
 
 class ShellMesh : public ::testing::Test {
  protected:
-  // The meshes of model space: their layer, vertex count and face records (1-based).
+  // The meshes of model space: their layer, material, mapper, vertex count and face records
+  // (1-based).
   struct Mesh {
     std::wstring layer;
+    AcDbObjectId material;
+    AcGiMapper mapper;
+    Acad::ErrorStatus mapperStatus = Acad::eOk;
     int vertices = 0;
     std::vector<std::vector<int>> faces;
     bool anyVisibleEdge = false;
@@ -96,6 +110,8 @@ class ShellMesh : public ::testing::Test {
       if (!mesh) continue;
       Mesh m;
       m.layer = mesh->layerName();
+      m.material = mesh->materialId();
+      m.mapperStatus = mesh->materialMapper(m.mapper);
       std::unique_ptr<AcDbObjectIterator> vertices(mesh->vertexIterator());
       for (; !vertices->done(); vertices->step()) {
         Opened<AcDbObject> vertex(vertices->objectId(), AcDb::kForRead);
@@ -132,6 +148,9 @@ TEST_F(ShellMesh, FacesBecomeOneBasedRecordsWithInvisibleEdgesOnTheMaterialsLaye
   EXPECT_EQ(made[0].vertices, 5);
   EXPECT_EQ(made[0].faces, (std::vector<std::vector<int>>{{1, 2, 3, 4}, {2, 5, 3, 0}}));
   EXPECT_FALSE(made[0].anyVisibleEdge);
+  EXPECT_EQ(made[0].material, AcDbObjectId(brick));
+  ASSERT_EQ(made[0].mapperStatus, Acad::eOk);
+  EXPECT_EQ(made[0].mapper, boxMapper());
   Opened<AcDbLayerTable> layers(drawing.db.layerTableId(), AcDb::kForRead);
   AcDbObjectId layerId;
   ASSERT_EQ(layers->getAt(L"Brick", layerId), Acad::eOk);
@@ -161,8 +180,13 @@ TEST_F(ShellMesh, MoreVerticesThanAFaceRecordHoldsMakeSeveralMeshes) {
     list.insert(list.end(), {3, 2 * i, 2 * i + 1, 2 * i + 1});
   }
   list[3] = 0;  // the first face: 0, 1, 0 with its repeat dropped
+  // A material without a name: its meshes keep the entity's layer but carry the material.
+  auto* unnamed = new AcDbMaterial;
+  AcDbObjectId brick;
+  ASSERT_EQ(drawing.db.addAcDbObject(brick, unnamed), Acad::eOk);
+  unnamed->close();
   M_ShellToMesh(static_cast<int>(vertices.size()), vertices.data(), static_cast<int>(list.size()),
-                list.data(), nullptr, AcDbObjectId::kNull, L"OWN", 0, nullptr);
+                list.data(), nullptr, brick, L"OWN", 0, nullptr);
   const std::vector<Mesh> made = meshes();
   ASSERT_EQ(made.size(), 2u);
   EXPECT_EQ(made[0].vertices + made[1].vertices, 40000);
@@ -172,6 +196,11 @@ TEST_F(ShellMesh, MoreVerticesThanAFaceRecordHoldsMakeSeveralMeshes) {
     for (const auto& f : m.faces)
       for (int index : f) EXPECT_LE(index, m.vertices);
   EXPECT_EQ(made[1].layer, L"OWN");
+  for (const Mesh& m : made) {
+    EXPECT_EQ(m.material, brick);
+    ASSERT_EQ(m.mapperStatus, Acad::eOk);
+    EXPECT_EQ(m.mapper, boxMapper());
+  }
 }
 
 }  // namespace
