@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
@@ -28,35 +29,43 @@ AcGePoint3d pointOf(const Mesh& mesh, int v) {
   return {p.x, p.y, mesh.height(v)};
 }
 
-// Reports each bounded triangle once, from its lowest input index, walking the vertices in
-// input order: report(i, j, k) with i < j < k.
+// Reports each bounded triangle once, from its lowest input index, as report(i, j, k) with
+// i < j < k: the triangles of each vertex in its ring's order, the vertices in input order. The
+// rings are walked in sort order, where neighbours lie close in memory. Answers the count.
 template <class Report>
 int forEachTriangle(const Mesh& mesh, int inputCount, Report report) {
-  int found = 0;
-  for (int input = 0; input < inputCount; ++input) {
-    const int u = mesh.vertexOf(input);
-    if (mesh.inputIndex(u) != input) continue;  // a dropped repeat
+  struct Block {
+    int start = 0, end = 0;  // in found
+  };
+  std::vector<Block> blockOf(inputCount);  // by input index; empty for a dropped repeat
+  std::vector<int> found;
+  found.reserve(6 * static_cast<std::size_t>(mesh.vertexCount()));
+  for (int u = 0; u < mesh.vertexCount(); ++u) {
     const int first = mesh.entry(u);
     if (first == kNone) continue;
+    const int input = mesh.inputIndex(u);
+    const int start = static_cast<int>(found.size());
     int e = first;
     do {
       const int v = mesh.other(e, u);
+      const int nx = mesh.next(e, u);
       if (input < mesh.inputIndex(v)) {
-        const int nx = mesh.next(e, u);
         const int w = mesh.other(nx, u);
         if (input < mesh.inputIndex(w) && mesh.next(nx, w) == mesh.prev(e, v)) {
           const Vertex &a = mesh.vertex(u), &b = mesh.vertex(v), &c = mesh.vertex(w);
           if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0) {
             const int iv = mesh.inputIndex(v), iw = mesh.inputIndex(w);
-            report(input, std::min(iv, iw), std::max(iv, iw));
-            ++found;
+            found.insert(found.end(), {input, std::min(iv, iw), std::max(iv, iw)});
           }
         }
       }
-      e = mesh.next(e, u);
+      e = nx;
     } while (e != first);
+    blockOf[input] = {start, static_cast<int>(found.size())};
   }
-  return found;
+  for (const Block& block : blockOf)
+    for (int t = block.start; t < block.end; t += 3) report(found[t], found[t + 1], found[t + 2]);
+  return static_cast<int>(found.size() / 3);
 }
 
 // The edge walk from the first input point towards q: 1 and the height, 0 when q has none. A
@@ -138,6 +147,7 @@ int M_DelaunayTriangles(const AcGePoint3dArray& points, AcGeIntArray& faces) {
   if (points.length() < 3) return 0;
   Mesh mesh;
   if (!mesh.build(points)) return 0;
+  faces.setPhysicalLength(faces.length() + 8 * mesh.vertexCount());
   const int found = forEachTriangle(mesh, points.length(), [&](int i, int j, int k) {
     faces.append(3);
     faces.append(i);

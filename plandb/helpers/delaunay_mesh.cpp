@@ -1,6 +1,8 @@
 #include "plandb/helpers/delaunay_mesh.h"
 
-#include <new>
+#include <algorithm>
+
+#include <sys/mman.h>
 
 #include "host/rx/print.h"
 #include "plandb/helpers/delaunay.h"
@@ -27,18 +29,32 @@ void SetTriangulationMemoryLimit(std::size_t bytes) { gMemoryLimit = bytes; }
 namespace delaunay {
 namespace {
 
-// Sizes a pool of the run, counting its bytes against the limit; false when it cannot be had.
-template <class T>
-bool allocate(std::vector<T>& pool, std::size_t count, std::size_t& bytes) {
-  bytes += count * sizeof(T);
-  if (gMemoryLimit && bytes > gMemoryLimit) return false;
-  try {
-    pool.assign(count, T{});
-  } catch (const std::bad_alloc&) { return false; }
-  return true;
+// Sorted by x, then y, then input index: exact repeats lie together, the lowest index first.
+bool byXY(const SortItem& a, const SortItem& b) {
+  if (a.x != b.x) return a.x < b.x;
+  if (a.y != b.y) return a.y < b.y;
+  return a.index < b.index;
 }
 
 }  // namespace
+
+void* allocateRecords(std::size_t bytes) {
+  constexpr std::size_t kHugePage = std::size_t{1} << 21;
+  if (bytes < kHugePage) return std::malloc(bytes);
+  void* records = std::aligned_alloc(kHugePage, (bytes + kHugePage - 1) / kHugePage * kHugePage);
+#ifdef MADV_HUGEPAGE
+  if (records) madvise(records, bytes, MADV_HUGEPAGE);
+#endif
+  return records;
+}
+
+// Sizes a pool of the run, counting its bytes against the limit; false when it cannot be had.
+template <class T>
+bool Mesh::allocate(Pool<T>& pool, std::size_t count) {
+  bytes_ += count * sizeof(T);
+  if (gMemoryLimit && bytes_ > gMemoryLimit) return false;
+  return pool.allocate(count);
+}
 
 double Mesh::cross(int a, int b, int c) const {
   const Vertex &p = vertices_[a], &q = vertices_[b], &r = vertices_[c];
@@ -49,35 +65,26 @@ double Mesh::cross(int a, int b, int c) const {
 // input index (repeats lie next to each other after the sort).
 bool Mesh::loadSorted(const AcGePoint3dArray& points) {
   const int n = points.length();
-  std::vector<SortItem> items, scratch;
-  if (!allocate(items, n, bytes_) || !allocate(scratch, n, bytes_)) return false;
+  Pool<SortItem> items;
+  if (!allocate(items, n)) return false;
   for (int i = 0; i < n; ++i) items[i] = {points[i].x, points[i].y, i};
-  mergeSortByXY(items.data(), scratch.data(), 0, n - 1);
-  scratch = {};
-  if (!allocate(vertices_, n, bytes_) || !allocate(heights_, n, bytes_) ||
-      !allocate(inputIndex_, n, bytes_) || !allocate(vertexOf_, n, bytes_) ||
-      !allocate(entry_, n, bytes_))
+  std::sort(items.data(), items.data() + n, byXY);
+  if (!allocate(vertices_, n) || !allocate(inputIndex_, n) || !allocate(vertexOf_, n) ||
+      !allocate(entry_, n))
     return false;
   int m = 0;
   for (int k = 0; k < n; ++k) {
     const SortItem& item = items[k];
-    if (m > 0 && vertices_[m - 1].x == item.x && vertices_[m - 1].y == item.y) {
-      if (item.index < inputIndex_[m - 1]) {
-        inputIndex_[m - 1] = item.index;
-        heights_[m - 1] = points[item.index].z;
-      }
-    } else {
+    if (m == 0 || vertices_[m - 1].x != item.x || vertices_[m - 1].y != item.y) {
       vertices_[m] = {item.x, item.y};
-      heights_[m] = points[item.index].z;
       inputIndex_[m] = item.index;
+      entry_[m] = kNone;
       ++m;
     }
     vertexOf_[item.index] = m - 1;
   }
-  vertices_.resize(m);
-  heights_.resize(m);
-  inputIndex_.resize(m);
-  entry_.assign(m, kNone);
+  vertexCount_ = m;
+  points_ = &points;
   return true;
 }
 
@@ -86,11 +93,10 @@ bool Mesh::build(const AcGePoint3dArray& points) {
   bytes_ = 0;
   bool built = false;
   try {
-    built = loadSorted(points) && allocate(edges_, 3 * static_cast<std::size_t>(n), bytes_) &&
-            allocate(freed_, 3 * static_cast<std::size_t>(n), bytes_);
+    edgeCount_ = 3 * n;
+    built = loadSorted(points) && allocate(edges_, edgeCount_) && allocate(freed_, edgeCount_);
     if (built) {
-      freed_.clear();
-      taken_ = 0;
+      taken_ = freedCount_ = 0;
       int lccw = kNone, rcw = kNone;
       if (vertexCount() >= 2) divide(0, vertexCount() - 1, lccw, rcw);
     }
@@ -103,15 +109,14 @@ bool Mesh::build(const AcGePoint3dArray& points) {
 
 int Mesh::makeEdge(int u, int v) {
   int e;
-  if (!freed_.empty()) {
-    e = freed_.back();
-    freed_.pop_back();
-  } else if (taken_ < static_cast<int>(edges_.size())) {
+  if (freedCount_ > 0) {
+    e = freed_[--freedCount_];
+  } else if (taken_ < edgeCount_) {
     e = taken_++;
   } else {
     throw PoolExhausted{};
   }
-  edges_[e] = {u, v, e, e, e, e};
+  edges_[e] = {{u, v}, {{e, e}, {e, e}}};
   if (entry_[u] == kNone) entry_[u] = e;
   if (entry_[v] == kNone) entry_[v] = e;
   return e;
@@ -140,14 +145,13 @@ int Mesh::join(int a, int u, int b, int v, Side side) {
 
 void Mesh::deleteEdge(int e) {
   const Edge edge = edges_[e];
-  const int u = edge.origin, v = edge.destination;
-  if (entry_[u] == e) entry_[u] = edge.onext;
-  if (entry_[v] == e) entry_[v] = edge.dnext;
-  setPrev(edge.onext, u, edge.oprev);
-  setNext(edge.oprev, u, edge.onext);
-  setPrev(edge.dnext, v, edge.dprev);
-  setNext(edge.dprev, v, edge.dnext);
-  freed_.push_back(e);
+  for (int s = 0; s < 2; ++s) {
+    const int v = edge.end[s], ccw = edge.link[s][0], cw = edge.link[s][1];
+    if (entry_[v] == e) entry_[v] = ccw;
+    setPrev(ccw, v, cw);
+    setNext(cw, v, ccw);
+  }
+  freed_[freedCount_++] = e;
 }
 
 // Triangulates the vertices l..r (in sort order); lccw is the counterclockwise-most edge at the
@@ -179,8 +183,8 @@ void Mesh::divide(int l, int r, int& lccw, int& rcw) {
   divide(l, m, ll, lr);
   divide(m + 1, r, rl, rr);
   const int tangent = merge(lr, m, rl, m + 1);
-  if (edges_[tangent].origin == l) ll = tangent;
-  if (edges_[tangent].destination == r) rr = tangent;
+  if (edges_[tangent].end[0] == l) ll = tangent;
+  if (edges_[tangent].end[1] == r) rr = tangent;
   lccw = ll;
   rcw = rr;
 }
@@ -260,9 +264,8 @@ namespace plandb {
 int SortLikeTriangulation(AcGePoint3dArray& points) {
   const std::size_t n = static_cast<std::size_t>(points.length());
   if (n < 3) return 1;
-  const std::size_t bytes =
-      n * (2 * sizeof(SortItem) + sizeof(delaunay::Vertex) + sizeof(double) + 3 * sizeof(int)) +
-      3 * n * (sizeof(delaunay::Edge) + sizeof(int));
+  const std::size_t bytes = n * (sizeof(SortItem) + sizeof(delaunay::Vertex) + 3 * sizeof(int)) +
+                            3 * n * (sizeof(delaunay::Edge) + sizeof(int));
   bool sorted = false;
   if (!gMemoryLimit || bytes <= gMemoryLimit) {
     try {

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "host/ge/gearrays.h"
 
@@ -13,51 +14,65 @@ struct Vertex {
   double x, y;
 };
 
+// An undirected edge: its ends (origin first) and, around each end, the next edge
+// counterclockwise and the next clockwise. Side 0 is the origin's, side 1 the destination's.
 struct Edge {
-  int origin, destination;
-  int onext, oprev;  // counterclockwise and clockwise around the origin
-  int dnext, dprev;  // the same around the destination
+  int end[2];
+  int link[2][2];  // [side][0] counterclockwise, [side][1] clockwise
 };
 
 constexpr int kNone = -1;
 
+// Memory for a pool (freed with std::free); null when it cannot be had.
+void* allocateRecords(std::size_t bytes);
+
+// An array of plain records for one run, left unfilled: only what the run writes is touched.
+// Large ones ask for huge pages, which spare the run most of its page faults.
+template <class T>
+class Pool {
+ public:
+  // False when the memory cannot be had.
+  bool allocate(std::size_t count) {
+    data_.reset(static_cast<T*>(allocateRecords(count * sizeof(T))));
+    return data_ != nullptr;
+  }
+  T* data() { return data_.get(); }
+  T& operator[](std::size_t i) { return data_[i]; }
+  const T& operator[](std::size_t i) const { return data_[i]; }
+
+ private:
+  struct Free {
+    void operator()(T* records) const { std::free(records); }
+  };
+  std::unique_ptr<T[], Free> data_;
+};
+
 class Mesh {
  public:
-  // Loads, sorts and triangulates the points (at least 3). False when the pools cannot be had,
-  // with "\n内存不够!" printed and nothing kept.
+  // Loads, sorts and triangulates the points (at least 3), which must outlive the mesh. False when
+  // the pools cannot be had, with "\n内存不够!" printed and nothing kept.
   bool build(const AcGePoint3dArray& points);
 
   // Vertices in sort order; exact repeats are kept once, under the lowest input index.
-  int vertexCount() const { return static_cast<int>(vertices_.size()); }
+  int vertexCount() const { return vertexCount_; }
   const Vertex& vertex(int v) const { return vertices_[v]; }
-  double height(int v) const { return heights_[v]; }
+  double height(int v) const { return (*points_)[inputIndex_[v]].z; }
   int inputIndex(int v) const { return inputIndex_[v]; }
   // The vertex that stands for an input point (its twin's for a dropped repeat).
   int vertexOf(int input) const { return vertexOf_[input]; }
   int entry(int v) const { return entry_[v]; }
 
-  int other(int e, int v) const {
-    const Edge& edge = edges_[e];
-    return edge.origin == v ? edge.destination : edge.origin;
-  }
-  int next(int e, int v) const {
-    const Edge& edge = edges_[e];
-    return edge.origin == v ? edge.onext : edge.dnext;
-  }
-  int prev(int e, int v) const {
-    const Edge& edge = edges_[e];
-    return edge.origin == v ? edge.oprev : edge.dprev;
-  }
+  // Without branches: the ring walks cannot predict which end they stand at.
+  int other(int e, int v) const { return edges_[e].end[0] ^ edges_[e].end[1] ^ v; }
+  int next(int e, int v) const { return edges_[e].link[side(e, v)][0]; }
+  int prev(int e, int v) const { return edges_[e].link[side(e, v)][1]; }
 
  private:
   enum class Side { Left, Right };
 
-  void setNext(int e, int v, int to) {
-    (edges_[e].origin == v ? edges_[e].onext : edges_[e].dnext) = to;
-  }
-  void setPrev(int e, int v, int to) {
-    (edges_[e].origin == v ? edges_[e].oprev : edges_[e].dprev) = to;
-  }
+  int side(int e, int v) const { return edges_[e].end[0] != v; }
+  void setNext(int e, int v, int to) { edges_[e].link[side(e, v)][0] = to; }
+  void setPrev(int e, int v, int to) { edges_[e].link[side(e, v)][1] = to; }
   double cross(int a, int b, int c) const;
   int makeEdge(int u, int v);
   void splice(int a, int b, int v);
@@ -66,15 +81,19 @@ class Mesh {
   void divide(int l, int r, int& lccw, int& rcw);
   int merge(int lr, int leftEnd, int rl, int rightStart);
   bool loadSorted(const AcGePoint3dArray& points);
+  template <class T>
+  bool allocate(Pool<T>& pool, std::size_t count);
 
-  std::vector<Vertex> vertices_;
-  std::vector<double> heights_;
-  std::vector<int> inputIndex_, vertexOf_, entry_;
-  std::vector<Edge> edges_;
-  std::vector<int> freed_;  // deleted edges, reused first
-  int taken_ = 0;           // edges taken from the pool so far
-  bool exhausted_ = false;  // an edge was needed with none left
-  std::size_t bytes_ = 0;   // taken by the pools of this run
+  int vertexCount_ = 0;
+  Pool<Vertex> vertices_;
+  const AcGePoint3dArray* points_ = nullptr;
+  Pool<int> inputIndex_, vertexOf_, entry_;
+  Pool<Edge> edges_;
+  Pool<int> freed_;        // deleted edges, reused first
+  int edgeCount_ = 0;      // records in the edge pool
+  int taken_ = 0;          // edges taken from the pool so far
+  int freedCount_ = 0;     // on the freed stack
+  std::size_t bytes_ = 0;  // taken by the pools of this run
 };
 
 }  // namespace plandb::delaunay
