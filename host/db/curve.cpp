@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ge/boundblock3d.h"
 #include "host/ge/curvecurveint3d.h"
 #include "host/ge/plane.h"
 #include "host/rx/rxclass.h"
@@ -131,20 +132,30 @@ void addUnique(AcGePoint3dArray& points, const AcGePoint3d& p) {
   points.append(p);
 }
 
+// Pieces whose boxes are apart are skipped when `inSpace` (not for intersections seen along a
+// direction, where such pieces may still cross).
 template <class MakeInt>
 Acad::ErrorStatus intersect(const AcDbCurve* self, const AcDbEntity* other, AcDb::Intersect type,
-                            AcGePoint3dArray& points, MakeInt makeInt) {
+                            AcGePoint3dArray& points, bool inSpace, MakeInt makeInt) {
   auto* curve = AcDbCurve::cast(other);
   if (!curve) return Acad::eNotImplemented;
   if (Acad::ErrorStatus es = curve->assertReadEnabled(); es != Acad::eOk) return es;
   std::vector<std::unique_ptr<AcGeCurve3d>> mine, theirs;
   self->getGeCurves(mine, type == AcDb::kExtendThis || type == AcDb::kExtendBoth);
   curve->getGeCurves(theirs, type == AcDb::kExtendArg || type == AcDb::kExtendBoth);
-  for (auto& a : mine)
-    for (auto& b : theirs) {
-      AcGeCurveCurveInt3d hits = makeInt(*a, *b);
+  auto boxOf = [inSpace](const AcGeCurve3d& c) {
+    return inSpace && c.interval().isBounded() ? c.boundBlock() : AcGeBoundBlock3d();
+  };
+  std::vector<AcGeBoundBlock3d> theirBoxes;
+  for (auto& b : theirs) theirBoxes.push_back(boxOf(*b));
+  for (auto& a : mine) {
+    const AcGeBoundBlock3d box = boxOf(*a);
+    for (std::size_t j = 0; j < theirs.size(); ++j) {
+      if (!box.isEmpty() && !theirBoxes[j].isEmpty() && box.isDisjoint(theirBoxes[j])) continue;
+      AcGeCurveCurveInt3d hits = makeInt(*a, *theirs[j]);
       for (int i = 0; i < hits.numIntPoints(); ++i) addUnique(points, hits.intPoint(i));
     }
+  }
   return Acad::eOk;
 }
 }  // namespace
@@ -152,7 +163,7 @@ Acad::ErrorStatus intersect(const AcDbCurve* self, const AcDbEntity* other, AcDb
 Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
                                               AcGePoint3dArray& points, std::intptr_t,
                                               std::intptr_t) const {
-  return intersect(this, other, type, points, [](const AcGeCurve3d& a, const AcGeCurve3d& b) {
+  return intersect(this, other, type, points, true, [](const AcGeCurve3d& a, const AcGeCurve3d& b) {
     return AcGeCurveCurveInt3d(a, b);
   });
 }
@@ -161,7 +172,8 @@ Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* other, AcDb::Int
                                               const AcGePlane& plane, AcGePoint3dArray& points,
                                               std::intptr_t, std::intptr_t) const {
   AcGeVector3d normal = plane.normal();
-  return intersect(this, other, type, points, [&](const AcGeCurve3d& a, const AcGeCurve3d& b) {
-    return AcGeCurveCurveInt3d(a, b, normal);
-  });
+  return intersect(this, other, type, points, false,
+                   [&](const AcGeCurve3d& a, const AcGeCurve3d& b) {
+                     return AcGeCurveCurveInt3d(a, b, normal);
+                   });
 }
