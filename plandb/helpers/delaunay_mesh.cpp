@@ -68,7 +68,8 @@ bool Mesh::loadSorted(const AcGePoint3dArray& points) {
   Pool<SortItem> items;
   if (!allocate(items, n)) return false;
   for (int i = 0; i < n; ++i) items[i] = {points[i].x, points[i].y, i};
-  std::sort(items.data(), items.data() + n, byXY);
+  std::sort(items.data(), items.data() + n,
+            [](const SortItem& a, const SortItem& b) { return byXY(a, b); });
   if (!allocate(vertices_, n) || !allocate(inputIndex_, n) || !allocate(vertexOf_, n) ||
       !allocate(entry_, n))
     return false;

@@ -190,15 +190,7 @@ TEST_F(BlockIndex, ReferencesFollowTheirBlocksInADrawingReadBack) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {"drawing file", false, [&](AcDbDatabase& back) { return drawingRoundTrip(db, back); }},
-           {"DXF", true,
-            [&](AcDbDatabase& back) {
-              std::string bytes;
-              DxfWriteReport written;
-              if (Acad::ErrorStatus es = acdbWriteDxf(&db, bytes, written); es != Acad::eOk)
-                return es;
-              DxfReadReport read;
-              return acdbReadDxf(&back, bytes, read);
-            }},
+           {"DXF", true, [&](AcDbDatabase& back) { return dxfDrawingRoundTrip(db, back); }},
        }) {
     AcDbDatabase back(c.newDrawing);
     ASSERT_EQ(c.read(back), Acad::eOk) << c.what;

@@ -6,8 +6,6 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
-#include "host/db/filer/dxf_drawing_writer.h"
-#include "host/db/filer/dxf_reader.h"
 #include "host/db/line.h"
 #include "host/db/material.h"
 #include "host/db/opened.h"
@@ -73,16 +71,7 @@ TEST(EntityMaterial, NoneUntilSetAndKeptInDrawingFilesAndDxf) {
   for (const Case& c : std::initializer_list<Case>{
            {"drawing file", false, [&](AcDbDatabase& back) { return drawingRoundTrip(db, back); },
             true},
-           {"DXF", true,
-            [&](AcDbDatabase& back) {
-              std::string bytes;
-              DxfWriteReport written;
-              if (Acad::ErrorStatus es = acdbWriteDxf(&db, bytes, written); es != Acad::eOk)
-                return es;
-              DxfReadReport read;
-              return acdbReadDxf(&back, bytes, read);
-            },
-            false},
+           {"DXF", true, [&](AcDbDatabase& back) { return dxfDrawingRoundTrip(db, back); }, false},
        }) {
     AcDbDatabase back(c.newDrawing);
     ASSERT_EQ(c.read(back), Acad::eOk) << c.what;

@@ -5,7 +5,9 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/filer/drawingfile.h"
+#include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_groupfiler.h"
+#include "host/db/filer/dxf_reader.h"
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxf_tokens.h"
 #include "host/db/filer/dxf_writer.h"
@@ -37,6 +39,14 @@ Acad::ErrorStatus drawingRoundTrip(AcDbDatabase& db, AcDbDatabase& loaded) {
   if (Acad::ErrorStatus es = AcDbDrawingFileWriter(&db).encode(bytes, error); es != Acad::eOk)
     return es;
   return AcDbDrawingFileReader(&loaded).decode(bytes.data(), bytes.size(), error);
+}
+
+Acad::ErrorStatus dxfDrawingRoundTrip(AcDbDatabase& db, AcDbDatabase& loaded) {
+  std::string bytes;
+  DxfWriteReport written;
+  if (Acad::ErrorStatus es = acdbWriteDxf(&db, bytes, written); es != Acad::eOk) return es;
+  DxfReadReport read;
+  return acdbReadDxf(&loaded, bytes, read);
 }
 
 AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {

@@ -20,6 +20,9 @@ Acad::ErrorStatus dxfReadText(const std::string& text, AcDbObject* to, AcDbDatab
 // Saves the drawing into memory and reads it into `loaded` (an empty database).
 Acad::ErrorStatus drawingRoundTrip(AcDbDatabase& db, AcDbDatabase& loaded);
 
+// Writes the drawing as DXF text and reads it into `loaded` (a new drawing).
+Acad::ErrorStatus dxfDrawingRoundTrip(AcDbDatabase& db, AcDbDatabase& loaded);
+
 // Adds an entity to the database's model space and closes it; its id (null when it failed).
 AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity);
 
