@@ -55,7 +55,9 @@ int forEachTriangle(const Mesh& mesh, int inputCount, Report report) {
           const Vertex &a = mesh.vertex(u), &b = mesh.vertex(v), &c = mesh.vertex(w);
           if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0) {
             const int iv = mesh.inputIndex(v), iw = mesh.inputIndex(w);
-            found.insert(found.end(), {input, std::min(iv, iw), std::max(iv, iw)});
+            found.push_back(input);
+            found.push_back(std::min(iv, iw));
+            found.push_back(std::max(iv, iw));
           }
         }
       }
