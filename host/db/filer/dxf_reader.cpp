@@ -798,7 +798,7 @@ void DxfReader::settleMaterials() {
     auto material = made_.find(key);
     if (material == made_.end()) continue;
     if (Opened<AcDbEntity> entity(entityId, AcDb::kForWrite); entity)
-      entity->setMaterial(material->second);
+      entity->AcDbEntity::setMaterial(material->second);
   }
 }
 
