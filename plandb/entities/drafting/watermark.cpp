@@ -229,6 +229,8 @@ Acad::ErrorStatus AcdbPxaMark::setLinetype(AcDbObjectId, bool) { return refuse()
 Acad::ErrorStatus AcdbPxaMark::setLinetypeScale(double, bool) { return refuse(); }
 Acad::ErrorStatus AcdbPxaMark::setVisibility(AcDb::Visibility, bool) { return refuse(); }
 Acad::ErrorStatus AcdbPxaMark::setLineWeight(AcDb::LineWeight, bool) { return refuse(); }
+Acad::ErrorStatus AcdbPxaMark::setMaterial(AcDbObjectId, bool) { return refuse(); }
+Acad::ErrorStatus AcdbPxaMark::setMaterialMapper(const AcGiMapper&, bool) { return refuse(); }
 Acad::ErrorStatus AcdbPxaMark::subTransformBy(const AcGeMatrix3d&) { return refuse(); }
 Acad::ErrorStatus AcdbPxaMark::subMoveGripPointsAt(const AcDbIntArray&, const AcGeVector3d&) {
   return refuse();

@@ -106,7 +106,7 @@ class PLANDB_API AcdbPxaMark : public plandb::DraftingEntity {
 
   // The watermark gives no copy of itself.
   AcRxObject* clone() const override { return nullptr; }
-  // Colour, layer, linetype, scale, visibility and lineweight stay as they are.
+  // Colour, layer, linetype, scale, visibility, lineweight, material and mapper stay as they are.
   Acad::ErrorStatus setColor(const AcCmColor&, bool doSubents = true) override;
   Acad::ErrorStatus setColorIndex(Adesk::UInt16, bool doSubents = true) override;
   Acad::ErrorStatus setLayer(const wchar_t*, bool doSubents = true,
@@ -118,6 +118,8 @@ class PLANDB_API AcdbPxaMark : public plandb::DraftingEntity {
   Acad::ErrorStatus setLinetypeScale(double, bool doSubents = true) override;
   Acad::ErrorStatus setVisibility(AcDb::Visibility, bool doSubents = true) override;
   Acad::ErrorStatus setLineWeight(AcDb::LineWeight, bool doSubents = true) override;
+  Acad::ErrorStatus setMaterial(AcDbObjectId, bool doSubents = true) override;
+  Acad::ErrorStatus setMaterialMapper(const AcGiMapper&, bool doSubents = true) override;
 
  protected:
   Adesk::UInt16 currentVersion() const override { return 1; }

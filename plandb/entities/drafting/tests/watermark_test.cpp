@@ -6,8 +6,10 @@
 
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
+#include "host/gi/mapper.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 #include "plandb/entities/drafting/tests/sample/drafting_sample.h"
+#include "plandb/helpers/render_materials.h"
 #include "plandb/helpers/utilities.h"
 
 namespace {
@@ -231,6 +233,10 @@ TEST_F(Watermark, RefusesEditsCopiesExplodeAndErase) {
   EXPECT_EQ(m->setLinetypeScale(5), Acad::eOk);
   EXPECT_EQ(m->setLineWeight(AcDb::kLnWt050), Acad::eOk);
   EXPECT_EQ(m->setVisibility(AcDb::kInvisible), Acad::eOk);
+  AcDbHardPointerId brick;
+  ASSERT_EQ(M_AddNonMat(L"Brick", 0x808080, brick), 1);
+  EXPECT_EQ(m->setMaterial(brick), Acad::eOk);
+  EXPECT_EQ(m->setMaterialMapper(AcGiMapper()), Acad::eOk);
   EXPECT_EQ(m->transformBy(AcGeMatrix3d::translation({5, 5, 0})), Acad::eOk);
   EXPECT_EQ(m->transformBy(AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)))), Acad::eOk);
   RecordingDwgFiler after;
