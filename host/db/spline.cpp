@@ -425,7 +425,6 @@ Acad::ErrorStatus AcDbSpline::subGetOsnapPoints(AcDb::OsnapMode mode, std::intpt
                                                 AcDbIntArray&) const {
   if (!curve_.isValid()) return Acad::eOk;
   AcGeInterval range = curve_.interval();
-  AcGePoint3d p;
   switch (mode) {
     case AcDb::kOsModeEnd:
       points.append(curve_.evalPoint(range.lowerBound()));

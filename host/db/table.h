@@ -123,6 +123,7 @@ class AcDbTable : public AcDbBlockReference {
   struct Edge {
     bool visible = true;
     AcCmColor color;  // by block: the table's colour
+    bool operator==(const Edge&) const = default;
   };
   struct Cell {
     AcDb::CellType type = AcDb::kTextCell;

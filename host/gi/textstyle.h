@@ -18,7 +18,8 @@ class AcGiWorldDraw;
 class AcGiTextStyle {
  public:
   AcGiTextStyle() = default;
-  explicit AcGiTextStyle(AcDbDatabase* database) : database_(database) {}
+  // Fonts are found on the host's file search, so the drawing is not kept.
+  explicit AcGiTextStyle(AcDbDatabase*) {}
 
   // Bit 0 set when the main font is loaded, bit 1 when the big font is.
   int loadStyleRec(AcDbDatabase* database = nullptr) const;
@@ -82,7 +83,6 @@ class AcGiTextStyle {
   // Looks the shape fonts up once until a font name changes (text measures per character).
   void findShapeFonts() const;
 
-  AcDbDatabase* database_ = nullptr;
   mutable bool shapeFontsFound_ = false;
   mutable std::shared_ptr<const AcGiShxFont> shapeFont_, bigFont_;
   std::wstring fileName_;

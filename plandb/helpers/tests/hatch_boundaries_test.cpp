@@ -113,7 +113,7 @@ TEST(HatchBoundaries, SplineEdgesByTheirLengthAndArcsMetEndFirst) {
     EXPECT_EQ(out.at(0).numVerts(), length == 10 ? 9u : 4u) << length;
     AcGePoint2d second;
     out.at(0).getPointAt(1, second);
-    if (length == 10) EXPECT_NEAR(second.x, 2, 1e-6);
+    if (length == 10) { EXPECT_NEAR(second.x, 2, 1e-6); }
   }
   // A line ending at (10, 0), then an arc from (0, 0) to (10, 0) about (5, 0), counter-clockwise.
   AcDbHatch hatch;

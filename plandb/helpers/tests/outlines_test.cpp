@@ -82,10 +82,11 @@ TEST_F(Outlines, EveryEndOfATraceGivesBackTheModesAndLeavesNothing) {
     EXPECT_EQ(drawingmodes::now(), drawingmodes::kSet) << c.what;
     EXPECT_EQ(entityCount(), 0) << c.what;
     EXPECT_EQ(out.text().rfind(L"\n指定第一点:", 0), 0u) << c.what;
-    if (c.answers.size() > 1)
+    if (c.answers.size() > 1) {
       EXPECT_NE(out.text().find(L"\n指定下一点或[打开路径选择(P)/回退(U)/闭合(C)]:"),
                 std::wstring::npos)
           << c.what;
+    }
   }
 }
 
@@ -171,7 +172,7 @@ TEST_F(Outlines, PointInsideARectangleGivesItsBoundary) {
     ASSERT_EQ(M_GetPlineByPt(boundary, boundaryBulges), c.result) << c.answer << out.text();
     EXPECT_EQ(boundary.length(), c.count) << c.answer;
     EXPECT_EQ(boundaryBulges.length(), c.count) << c.answer;
-    if (c.count) EXPECT_TRUE(boundary.last().isEqualTo(boundary.first())) << c.answer;
+    if (c.count) { EXPECT_TRUE(boundary.last().isEqualTo(boundary.first())) << c.answer; }
     EXPECT_EQ(entityCount(), 4) << c.answer;
     EXPECT_EQ(out.text().rfind(L"\n点取边界内一点:", 0), 0u) << c.answer;
     int hpbound = 1;
@@ -207,9 +208,10 @@ TEST_F(Outlines, CurvesPickedInOrderLinkIntoAClosedOutline) {
     ASSERT_EQ(M_GetLinkPlinePts(linked, linkedBulges), 1) << c.what;
     EXPECT_EQ(static_cast<size_t>(linked.length()), c.count) << c.what;
     EXPECT_TRUE(linked.last().isEqualTo(linked.first())) << c.what;
-    if (c.count == 5)
+    if (c.count == 5) {
       EXPECT_EQ(xy(linked), (std::vector<std::pair<double, double>>{
                                 {0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
+    }
     EXPECT_NE(out.text().find(L"\n按次序选择曲线对象:"), std::wstring::npos);
   }
 }

@@ -35,7 +35,7 @@ class Shadows : public ::testing::Test {
     EXPECT_EQ(region->layerName(), L"XG-SHD");
     CString text;
     EXPECT_EQ(M_GetXdata(region.get(), L"time", text), *time ? 1 : 0);
-    if (*time) EXPECT_EQ(text, time);
+    if (*time) { EXPECT_EQ(text, time); }
     return 1;
   }
 

@@ -80,7 +80,7 @@ TEST(DxfDimensions, TheSharedFilesDimensionsAndLeadersAreReadAndDrawn) {
         capture.draw(entity.get());
         EXPECT_FALSE(list.primitives.empty()) << name << " " << id.handle().value();
         Opened<AcDbDimension> dimension(id, AcDb::kForRead);
-        if (dimension) EXPECT_FALSE(dimension->dimBlockId().isNull()) << name;
+        if (dimension) { EXPECT_FALSE(dimension->dimBlockId().isNull()) << name; }
       }
     }
     std::string line;

@@ -58,7 +58,7 @@ TEST(BoxedTextDrawing, BackgroundBorderAndTextByFlagAndDragging) {
         markers.push_back(p.traits->marker);
     EXPECT_EQ(markers, c.markers) << c.border << c.dragging;
     for (const AcGiPrimitive& p : list.primitives)
-      if (p.traits->marker == 0) EXPECT_EQ(p.traits->color.colorIndex(), 255);
+      if (p.traits->marker == 0) { EXPECT_EQ(p.traits->color.colorIndex(), 255); }
   }
 }
 

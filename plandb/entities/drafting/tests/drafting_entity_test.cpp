@@ -85,11 +85,12 @@ void expectProxyKeptByteForByte(E* entity) {
     const std::vector<unsigned char>* record = nullptr;
     EXPECT_TRUE(acdbProxyOriginal(object, cls, record)) << name;
     if (record && first.empty()) first = *record;
-    if (record) EXPECT_EQ(*record, first) << name;
-    if (cls) EXPECT_EQ(cls->name, std::wstring(E::desc()->name()));
+    if (record) { EXPECT_EQ(*record, first) << name; }
+    if (cls) { EXPECT_EQ(cls->name, std::wstring(E::desc()->name())); }
     object->close();
-    if (std::string(name) == "newer.dwg")
+    if (std::string(name) == "newer.dwg") {
       ASSERT_EQ(loaded.saveAs(folder.file("again.dwg").c_str()), Acad::eOk);
+    }
   }
 }
 
@@ -249,7 +250,7 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
     std::string newer = dxf;
     const std::size_t at = newer.find(marker);
     ASSERT_NE(at, std::string::npos) << marker;
-    if (c.after) EXPECT_EQ(newer.substr(at + marker.size(), 4), c.after) << c.marker;
+    if (c.after) { EXPECT_EQ(newer.substr(at + marker.size(), 4), c.after) << c.marker; }
     newer.replace(at + marker.size() - std::strlen(c.version) - 1, std::strlen(c.version), c.newer);
     Drawing back;
     DxfReadReport report;

@@ -360,7 +360,7 @@ TEST_F(GreenRegion, DrawingOrderMarkersAndExplodedProperties) {
   ASSERT_EQ(out.items.size(), 7u);
   for (std::size_t i = 0; i < out.items.size(); ++i) {
     EXPECT_NE(out.items[i]->layerName(), L"绿地") << i;
-    if (i > 0) EXPECT_EQ(out.items[i]->colorIndex(), 3) << i;
+    if (i > 0) { EXPECT_EQ(out.items[i]->colorIndex(), 3) << i; }
   }
   EXPECT_NE(out.items[0]->colorIndex(), 3);
 }

@@ -238,7 +238,9 @@ TEST_F(Watermark, RefusesEditsCopiesExplodeAndErase) {
   EXPECT_EQ(m->setMaterial(brick), Acad::eOk);
   EXPECT_EQ(m->setMaterialMapper(AcGiMapper()), Acad::eOk);
   EXPECT_EQ(m->transformBy(AcGeMatrix3d::translation({5, 5, 0})), Acad::eOk);
-  EXPECT_EQ(m->transformBy(AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)))), Acad::eOk);
+  EXPECT_EQ(m->transformBy(
+                AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)))),
+            Acad::eOk);
   RecordingDwgFiler after;
   m->dwgOutFields(&after);
   EXPECT_EQ(after.bytes(), before.bytes());
@@ -340,7 +342,7 @@ TEST_F(Watermark, DrawsTheHiddenEntitiesAndTheTexts) {
     EXPECT_NEAR(t->direction.x, t->direction.y, 1e-12);
   }
   for (const AcGiPrimitive& p : screen.primitives)
-    if (screen.textOf(p)) EXPECT_EQ(p.traits->color.red(), 255);
+    if (screen.textOf(p)) { EXPECT_EQ(p.traits->color.red(), 255); }
 
   // A plot leaves the hidden entities out unless the watermark lets them be plotted.
   for (int plotted : {0, 1}) {
@@ -418,9 +420,9 @@ TEST_F(Watermark, RecordsFollowTheirTables) {
     const std::vector<T> items = whole.itemTypes();
     const std::vector<T> own(items.begin() + static_cast<long>(plain.itemTypes().size()),
                              items.end());
-    const std::vector<T> expected =
-        type == AcDb::kFileFiler ? std::vector<T>{T::kHardOwnershipId}
-                                 : std::vector<T>{T::kHardPointerId, T::kHardOwnershipId};
+    const std::vector<T> expected = type == AcDb::kFileFiler
+                                        ? std::vector<T>{T::kHardOwnershipId}
+                                        : std::vector<T>{T::kHardPointerId, T::kHardOwnershipId};
     EXPECT_EQ(own, expected);
   }
 }

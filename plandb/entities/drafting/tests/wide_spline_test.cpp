@@ -168,7 +168,7 @@ TEST(WideSplineDrawing, EdgesAndTheWaterEdgeAsAThickPolyline) {
     auto* thick = AcDbPolyline::cast(out.items[0].get());
     double width = 0;
     EXPECT_EQ(thick && thick->getConstantWidth(width) == Acad::eOk && width == 0.8, water == 1);
-    if (water) EXPECT_EQ(thick->numVerts(), 6u);
+    if (water) { EXPECT_EQ(thick->numVerts(), 6u); }
     auto* plain = AcDbPolyline::cast(out.items[1].get());
     EXPECT_FALSE(plain && plain->getConstantWidth(width) == Acad::eOk && width > 0);
     // The display shows the same two edges, the water flag changing nothing.

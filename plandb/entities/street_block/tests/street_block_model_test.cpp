@@ -27,7 +27,7 @@ TEST(StreetBlockModel, SetOutptsDropsTheClosingPointAndRefusesBadLists) {
     block.outpts(got, bulges);
     EXPECT_EQ(got.length(), c.stored < 0 ? 4 : c.stored) << c.what;
     EXPECT_EQ(bulges.length(), got.length()) << c.what;
-    if (c.stored < 0) EXPECT_EQ(got[2], AcGePoint2d(50, 50)) << c.what;
+    if (c.stored < 0) { EXPECT_EQ(got[2], AcGePoint2d(50, 50)) << c.what; }
   }
 }
 
