@@ -2,6 +2,7 @@
 // from the text tables beside this file, with the module's own writers:
 //   layer_data_writer <tables folder> <installation folder>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ constexpr const wchar_t* kDataFolders[] = {L"data/Code2011", L"data/Code1990", L
 std::vector<std::vector<CString>> readTable(const std::string& path) {
   std::vector<std::vector<CString>> rows;
   std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "cannot read %s\n", path.c_str());
+    std::exit(1);
+  }
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;

@@ -48,12 +48,12 @@ BOOL CMakeLayDlg::OnInitDialog() {
 // Every row of the file, duplicates too, sorted by layer name without regard to case.
 void CMakeLayDlg::LoadTableRows() {
   CStringArray strings;
-  CDWordArray colours;
-  M_ReadLayFile(strings, colours);
-  if (strings.GetSize() != 3 * colours.GetSize()) return;
-  for (int row = 0; row < colours.GetSize(); ++row) {
+  colours_.RemoveAll();
+  M_ReadLayFile(strings, colours_);
+  if (strings.GetSize() != 3 * colours_.GetSize()) return;
+  for (int row = 0; row < colours_.GetSize(); ++row) {
     list_.InsertItem(row, strings[3 * row + 1]);
-    list_.SetItemText(row, 1, formatColourText(colours[row]));
+    list_.SetItemText(row, 1, formatColourText(colours_[row]));
     list_.SetItemText(row, 2, strings[3 * row + 2]);
     list_.SetItemData(row, DWORD_PTR(row));
   }
@@ -102,8 +102,7 @@ void CMakeLayDlg::OnOK() {
     if (!list_.GetCheck(row)) continue;
     const CString name = list_.GetItemText(row, 0);
     const CString linetype = list_.GetItemText(row, 2);
-    if (M_MakeLayer(name, parseColourText(list_.GetItemText(row, 1), L','), false) &&
-        !linetype.IsEmpty())
+    if (M_MakeLayer(name, colours_[int(list_.GetItemData(row))], false) && !linetype.IsEmpty())
       M_SetLayLineTyle(name, linetype);
   }
   EndDialog(IDOK);

@@ -2,6 +2,7 @@
 // the ticked ones are made in the current drawing on OK (existing layers are left as they are).
 #pragma once
 
+#include "host/win/arrays.h"
 #include "host/win/controls_report.h"
 #include "host/win/dialog.h"
 
@@ -37,6 +38,7 @@ class CMakeLayDlg : public CDialog {
   void OnClearSelected() { tickSelected(FALSE); }
 
   CListCtrl list_;
+  CDWordArray colours_;  // as read, by the row number each list row keeps as its data
 };
 
 }  // namespace layer
