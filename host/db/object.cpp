@@ -111,12 +111,8 @@ Acad::ErrorStatus AcDbObject::close() {
         modified_ = false;
         subClose();
         stub_->database()->objectChanged(this);
-        // Reactors read the object they hear of, as one more reader of it.
-        mode_ = AcDb::kForRead;
-        readers_ = 1;
+        AcDbReadAnyway reading(this);  // reactors read the object they hear of
         sendModified();
-        mode_ = AcDb::kNotOpen;
-        readers_ = 0;
       }
       return Acad::eOk;
     default: return report(Acad::eNotOpenForRead);

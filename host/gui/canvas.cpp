@@ -34,7 +34,6 @@ constexpr double kClickSlack = 4;  // pixels a click may move and still be a cli
 constexpr double kGripReach = 6;   // pixels around a grip that take it
 constexpr double kWheelStep = 1.25;
 constexpr int kGripSize = 7;
-constexpr double kWholeMargin = 0.03;  // of a layout shown whole, free at each side
 
 // Snap markers, as the snap engine names them: strokes about the snapped point in units of half
 // the marker's size (y down), and a circle of that radius where one is drawn.
@@ -184,8 +183,7 @@ void PxaCanvas::followLayout(AcDbDatabase* database) {
   }
   AcGePoint2d lo, hi;
   if (!AcPlDrawingPicture(database, space).extents(lo, hi)) return;
-  const double margin = kWholeMargin * std::max(hi.x - lo.x, hi.y - lo.y);
-  view.zoomWindow(lo.x - margin, lo.y - margin, hi.x + margin, hi.y + margin);
+  hostcmd::zoomToExtents(AcDbExtents(AcGePoint3d(lo.x, lo.y, 0), AcGePoint3d(hi.x, hi.y, 0)));
 }
 
 std::optional<AcGeMatrix3d> PxaCanvas::paperToModel() const {

@@ -88,18 +88,6 @@ void zoomPrevious() {
   views.pop_back();
 }
 
-void zoomToExtents(const AcDbExtents& ext) {
-  PxaView& view = pxaCurrentView();
-  double w = ext.maxPoint().x - ext.minPoint().x, h = ext.maxPoint().y - ext.minPoint().y;
-  if (w <= 0 && h <= 0) {
-    view.setCentre(ext.minPoint().x, ext.minPoint().y);
-    return;
-  }
-  const double margin = kExtentsMargin * std::fmax(w, h);
-  view.zoomWindow(ext.minPoint().x - margin, ext.minPoint().y - margin, ext.maxPoint().x + margin,
-                  ext.maxPoint().y + margin);
-}
-
 void zoomObjects() {
   SelectionSetGuard ss;
   AcDbObjectIdArray ids;
@@ -111,7 +99,7 @@ void zoomObjects() {
     AcDbExtents ext;
     if (entity && entity->getGeomExtents(ext) == Acad::eOk) all.addExt(ext), any = true;
   }
-  if (any) zoomToExtents(all);
+  if (any) hostcmd::zoomToExtents(all);
 }
 
 void zoomCenter() {
@@ -169,6 +157,18 @@ bool zoomViewportExtents() {
 }  // namespace
 
 namespace hostcmd {
+
+void zoomToExtents(const AcDbExtents& ext) {
+  PxaView& view = pxaCurrentView();
+  double w = ext.maxPoint().x - ext.minPoint().x, h = ext.maxPoint().y - ext.minPoint().y;
+  if (w <= 0 && h <= 0) {
+    view.setCentre(ext.minPoint().x, ext.minPoint().y);
+    return;
+  }
+  const double margin = kExtentsMargin * std::fmax(w, h);
+  view.zoomWindow(ext.minPoint().x - margin, ext.minPoint().y - margin, ext.maxPoint().x + margin,
+                  ext.maxPoint().y + margin);
+}
 
 void zoomExtents() {
   AcDbExtents ext;

@@ -2,6 +2,8 @@
 // host/commands/commands.cpp.
 #pragma once
 
+class AcDbExtents;
+
 namespace hostcmd {
 
 void zoomCommand();
@@ -16,5 +18,7 @@ void planCommand();
 
 // Shows the whole of the current space (ZOOM Extents); the view stays when it holds nothing.
 void zoomExtents();
+// Shows the box with ZOOM Extents' margin; a box of one point is only centred.
+void zoomToExtents(const AcDbExtents& ext);
 
 }  // namespace hostcmd

@@ -3,6 +3,9 @@
 // routine, and the enabler's filing and listing routines as members.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "host/base/cstring.h"
 #include "host/db/entity.h"
 #include "host/db/objectid.h"
@@ -78,5 +81,13 @@ class PLANDB_API DraftingEntity : public AcDbEntity {
 // The proxy graphics that the drafting entities, the parcel and the street block share: the fill
 // type by save type (never for 1, always for 2), then the entity's own world drawing.
 void saveAsProxy(AcDbEntity& entity, AcGiWorldDraw* mode, AcDb::SaveType st);
+
+// The entities of an array, owned; the array is left empty.
+inline std::vector<std::unique_ptr<AcDbEntity>> ownedEntities(AcDbVoidPtrArray& made) {
+  std::vector<std::unique_ptr<AcDbEntity>> out;
+  for (void* p : made) out.emplace_back(static_cast<AcDbEntity*>(p));
+  made.setLogicalLength(0);
+  return out;
+}
 
 }  // namespace plandb

@@ -12,14 +12,6 @@ namespace {
 
 enum Marker : std::intptr_t { kStarts = 0, kEnds = 1, kOuter = 2, kInner = 3, kTread = 5 };
 
-// The curves of an array, owned.
-std::vector<std::unique_ptr<AcDbEntity>> owned(AcDbVoidPtrArray& made) {
-  std::vector<std::unique_ptr<AcDbEntity>> out;
-  for (void* p : made) out.emplace_back(static_cast<AcDbEntity*>(p));
-  made.setLogicalLength(0);
-  return out;
-}
-
 // A line with the database defaults.
 AcDbLine* joining(const AcGePoint3d& from, const AcGePoint3d& to) {
   auto* line = new AcDbLine(from, to);
@@ -43,13 +35,14 @@ void AcdbPxaStepRd::M_mkDub(double offset, double halfWidth, AcGiWorldDraw* mode
   AcDbVoidPtrArray made;
   if (halfWidth == 0) {
     offsetCurves(offset, made);
-    for (auto& curve : owned(made)) drawOrAppend(mode, entities, curve.release(), kStarts);
+    for (auto& curve : plandb::ownedEntities(made))
+      drawOrAppend(mode, entities, curve.release(), kStarts);
     return;
   }
   offsetCurves(offset + halfWidth, made);
-  auto outer = owned(made);
+  auto outer = plandb::ownedEntities(made);
   offsetCurves(offset - halfWidth, made);
-  auto inner = owned(made);
+  auto inner = plandb::ownedEntities(made);
   if (outer.empty() || inner.empty()) return;
   for (std::size_t i = 0; i < std::min(outer.size(), inner.size()); ++i) {
     auto* a = AcDbCurve::cast(outer[i].get());

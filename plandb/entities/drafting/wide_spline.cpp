@@ -17,14 +17,6 @@ PXA_RX_DEFINE_DESC(AcdbPxaSpline)
 
 namespace {
 
-// The curves of an array, owned.
-std::vector<std::unique_ptr<AcDbEntity>> owned(AcDbVoidPtrArray& made) {
-  std::vector<std::unique_ptr<AcDbEntity>> out;
-  for (void* p : made) out.emplace_back(static_cast<AcDbEntity*>(p));
-  made.setLogicalLength(0);
-  return out;
-}
-
 // A polyline through the points (bulges 0, elevation 0, the database defaults) of the width.
 std::unique_ptr<AcDbPolyline> thickPolyline(const AcGePoint2dArray& points, double width) {
   auto line = std::make_unique<AcDbPolyline>(static_cast<unsigned int>(points.length()));
@@ -130,7 +122,7 @@ int AcdbPxaSpline::M_DrawPxaEnt(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities)
   for (double side : {1.0, -1.0}) {
     AcDbVoidPtrArray made;
     M_GetOffsetCurves(m_spline.get(), side * m_width / 2, made);
-    for (auto& curve : owned(made)) {
+    for (auto& curve : plandb::ownedEntities(made)) {
       if (mode) {
         mode->geometry().draw(curve.get());
         continue;

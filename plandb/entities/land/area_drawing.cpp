@@ -10,7 +10,6 @@ namespace plandb::land {
 namespace {
 
 constexpr double kClosingGap = 0.0001;
-constexpr Adesk::UInt16 kWhiteIndex = 7;
 
 void appendLoops(AcDbHatch& hatch, const std::vector<HatchLoop>& loops) {
   for (const HatchLoop& loop : loops) hatch.appendLoop(loop.type, loop.points, loop.bulges);
@@ -46,7 +45,7 @@ std::unique_ptr<AcDbHatch> newPatternHatch(const std::vector<HatchLoop>& loops,
   hatch->setPatternScale(scale);
   hatch->setPattern(AcDbHatch::kPreDefined, pattern.GetString());
   hatch->evaluateHatch(true);
-  hatch->setColorIndex(kWhiteIndex);
+  hatch->setColorIndex(AcCmEntityColor::kACIforeground);
   return hatch;
 }
 
@@ -60,7 +59,7 @@ void drawOrKeep(AcGiWorldDraw* draw, std::unique_ptr<AcDbEntity> entity, AcDbVoi
 }
 
 void drawOutline(AcGiCommonDraw* draw, const AcDbPolyline& outline) {
-  draw->subEntityTraits().setColor(kWhiteIndex);
+  draw->subEntityTraits().setColor(AcCmEntityColor::kACIforeground);
   draw->subEntityTraits().setSelectionMarker(0);
   draw->rawGeometry()->pline(outline);
 }

@@ -13,7 +13,6 @@ namespace {
 using plandb::land::HatchLoop;
 
 constexpr Adesk::UInt32 kWhite = 0xC2FFFFFF;
-constexpr Adesk::UInt16 kWhiteIndex = 7;
 
 // Themes that fill whatever their fill switch says, and those that fill in the entity colour.
 bool alwaysFills(int theme) { return theme == 2 || theme == 5 || theme == 6 || theme == 7; }
@@ -103,7 +102,7 @@ int AcdbPxaLand::M_DrawOutPline(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray
   }
   CString layer;
   if (M_GetYdCode(1, layer) && !layer.IsEmpty()) outline->setLayer(layer.GetString());
-  outline->setColorIndex(kWhiteIndex);
+  outline->setColorIndex(AcCmEntityColor::kACIforeground);
   M_SetXData(outline.get());
   pieces.append(outline.release());
   return 1;

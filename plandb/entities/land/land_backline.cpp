@@ -21,7 +21,6 @@ constexpr double kNoDistances = 0.001;
 constexpr double kArcStep = 0.5;
 constexpr int kMostArcPoints = 50;
 constexpr double kExplodedWidth = 1.2;
-constexpr Adesk::UInt16 kWhiteIndex = 7;
 
 // Perimeter of the points as a closed polygon.
 double perimeter(const AcGePoint2dArray& ring) {
@@ -164,7 +163,7 @@ int AcdbPxaLand::M_DrawBackLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) c
   line->setClosed(true);
   if (draw) {
     line->setConstantWidth(0);
-    draw->subEntityTraits().setColor(kWhiteIndex);
+    draw->subEntityTraits().setColor(AcCmEntityColor::kACIforeground);
     draw->subEntityTraits().setSelectionMarker(0);
     draw->geometry().pline(*line);
     return 1;

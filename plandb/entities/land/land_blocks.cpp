@@ -20,7 +20,6 @@ const wchar_t* const kFacilityLayerKey = L"KZ-ZBF";
 constexpr int kFacilityTheme = 4;
 constexpr double kFacilityScale = 0.471332;  // times the text height
 constexpr double kFacilityCell = 4.0;        // times the text height
-constexpr Adesk::UInt16 kWhiteIndex = 7;
 
 bool isUtilitySheet(int theme) { return theme == 11 || theme == 14 || theme == 15 || theme == 16; }
 
@@ -52,7 +51,6 @@ const AcGePoint3d& nearer(const AcGePoint3d& a, const AcGePoint3d& b, const AcGe
 int AcdbPxaLand::M_DrawRgixBlock(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
   assertReadEnabled();
   if (!M_CheckTrueColors(theme) || !m_viewrgixflg[theme]) return 0;
-  const ValueTexts texts(*this);
   struct Choice {
     AcDbObjectId id;
     AcGePoint3d at;
@@ -63,6 +61,7 @@ int AcdbPxaLand::M_DrawRgixBlock(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArra
                         : theme == 16 ? Choice{m_gasBlockId, m_gasfirept}
                                       : Choice{m_rgixBlockId, m_rgixpt};
   if (!plandb::land::isLive(choice.id)) return 0;
+  const ValueTexts texts(*this);
   const AttributeValue valueOf = valueOfTag(*this, texts.names, texts.values, texts.types);
   const double scale = plandb::land::indexBlockScale(m_blockScale);
   if (draw) {
@@ -168,7 +167,7 @@ int AcdbPxaLand::M_DrawShareSinBlk(AcGePoint3d at, AcDbObjectId definition, AcGi
   symbol->setScaleFactors(AcGeScale3d(scale, scale, scale));
   symbol->setDatabaseDefaults();
   if (draw) {
-    symbol->setColorIndex(kWhiteIndex);
+    symbol->setColorIndex(AcCmEntityColor::kACIforeground);
     draw->geometry().draw(symbol.get());
     return 1;
   }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr Adesk::UInt16 kWhiteIndex = 7;
 constexpr std::intptr_t kLabelMarker = 3;
 constexpr double kCodeSize = 2.0;  // times the text height
 constexpr double kCodeWidthFactor = 0.8;
@@ -27,7 +26,7 @@ void drawLabel(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces, const AcGiTextStyl
                const CString& text, const AcGePoint3d& at, AcDbObjectId styleId,
                AcDbDatabase* database) {
   if (draw) {
-    draw->subEntityTraits().setColor(kWhiteIndex);
+    draw->subEntityTraits().setColor(AcCmEntityColor::kACIforeground);
     draw->subEntityTraits().setSelectionMarker(kLabelMarker);
     if (style.loadStyleRec(database) & 1)
       draw->geometry().text(at, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, text.GetString(), -1,
@@ -39,7 +38,7 @@ void drawLabel(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces, const AcGiTextStyl
   }
   auto* piece = new AcDbText(at, text.GetString(), styleId, style.textSize(), 0.0);
   piece->setWidthFactor(style.xScale());
-  piece->setColorIndex(kWhiteIndex);
+  piece->setColorIndex(AcCmEntityColor::kACIforeground);
   piece->setLayer(M_GetLayerText(CString(kCodeLayerKey), 1).GetString());
   pieces.append(piece);
 }
@@ -102,11 +101,11 @@ int AcdbPxaLand::M_DrawCodeCircle(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces,
   circle->setElevation(0);
   circle->setDatabaseDefaults();
   circle->setConstantWidth(kCircleWidth * m_textHeight);
-  circle->setColorIndex(kWhiteIndex);
+  circle->setColorIndex(AcCmEntityColor::kACIforeground);
   circle->setPlinegen(true);
   if (draw) {
     draw->subEntityTraits().setLineType(AcGiObjectId(circle->linetypeId().asOldId()));
-    draw->subEntityTraits().setColor(kWhiteIndex);
+    draw->subEntityTraits().setColor(AcCmEntityColor::kACIforeground);
     draw->subEntityTraits().setSelectionMarker(kLabelMarker);
     draw->geometry().pline(*circle);
     return 1;

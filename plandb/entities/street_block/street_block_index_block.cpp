@@ -96,10 +96,10 @@ plandb::land::AttributeValue valuesOf(const CStringArray& names, const CStringAr
 }  // namespace
 
 int AcdbPxaMLand::M_DrawRgixBlock(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities) const {
+  if (!plandb::filing::isLive(m_rgixBlockId)) return 0;
   const int inRange = M_CheckValu();
   CStringArray names, values;
   M_GetValuTxts(names, values);
-  if (!plandb::filing::isLive(m_rgixBlockId)) return 0;
   const double scale = plandb::land::indexBlockScale(m_blockScale);
   if (mode) {
     plandb::land::drawIndexBlock(mode, m_rgixBlockId, m_rgixpt, scale, valuesOf(names, values),
@@ -115,10 +115,9 @@ int AcdbPxaMLand::M_DrawRgixBlock(AcGiWorldDraw* mode, AcDbVoidPtrArray& entitie
 int AcdbPxaMLand::M_DrawRgixEnt(AcGiWorldDraw* mode, const AcDbEntity* entity,
                                 const CStringArray& names, const CStringArray& values,
                                 int inRange) const {
-  return plandb::land::drawIndexEntity(mode, entity, m_rgixpt,
-                                       plandb::land::indexBlockScale(m_blockScale),
-                                       valuesOf(names, values),
-                                       inRange ? plandb::land::kOwnColour : kRed);
+  return plandb::land::drawIndexEntity(
+      mode, entity, m_rgixpt, plandb::land::indexBlockScale(m_blockScale), valuesOf(names, values),
+      inRange ? plandb::land::kOwnColour : kRed);
 }
 
 int AcdbPxaMLand::M_DrawRgixAtt(AcGiWorldDraw* mode, const AcDbAttributeDefinition* definition,
