@@ -143,18 +143,18 @@ Acad::ErrorStatus intersect(const AcDbCurve* self, const AcDbEntity* other, AcDb
   std::vector<std::unique_ptr<AcGeCurve3d>> mine, theirs;
   self->getGeCurves(mine, type == AcDb::kExtendThis || type == AcDb::kExtendBoth);
   curve->getGeCurves(theirs, type == AcDb::kExtendArg || type == AcDb::kExtendBoth);
-  auto boxOf = [inSpace](const AcGeCurve3d& c) {
-    return inSpace && c.interval().isBounded() ? c.boundBlock() : AcGeBoundBlock3d();
+  std::vector<const AcGeCurve3d*> first, second;
+  for (auto& a : mine) first.push_back(a.get());
+  for (auto& b : theirs) second.push_back(b.get());
+  auto addHits = [&](std::size_t i, std::size_t j) {
+    AcGeCurveCurveInt3d hits = makeInt(*first[i], *second[j]);
+    for (int k = 0; k < hits.numIntPoints(); ++k) addUnique(points, hits.intPoint(k));
   };
-  std::vector<AcGeBoundBlock3d> theirBoxes;
-  for (auto& b : theirs) theirBoxes.push_back(boxOf(*b));
-  for (auto& a : mine) {
-    const AcGeBoundBlock3d box = boxOf(*a);
-    for (std::size_t j = 0; j < theirs.size(); ++j) {
-      if (!box.isEmpty() && !theirBoxes[j].isEmpty() && box.isDisjoint(theirBoxes[j])) continue;
-      AcGeCurveCurveInt3d hits = makeInt(*a, *theirs[j]);
-      for (int i = 0; i < hits.numIntPoints(); ++i) addUnique(points, hits.intPoint(i));
-    }
+  if (inSpace) {
+    forEachPairOfMeetingBoxes(first, second, AcGeContext::gTol, addHits);
+  } else {
+    for (std::size_t i = 0; i < first.size(); ++i)
+      for (std::size_t j = 0; j < second.size(); ++j) addHits(i, j);
   }
   return Acad::eOk;
 }

@@ -95,29 +95,24 @@ bool AcGeCurveCurveInt3d::byPieces(const AcGeCurve3d& c1, const AcGeCurve3d& c2,
   std::vector<Piece> p1, p2;
   bool split1 = splitIntoPieces(c1, p1), split2 = splitIntoPieces(c2, p2);
   if (!split1 && !split2) return false;
-  std::vector<AcGeBoundBlock3d> boxes2;
-  for (const Piece& b : p2)
-    boxes2.push_back(b.curve->interval().isBounded() ? b.curve->boundBlock() : AcGeBoundBlock3d());
-  for (const Piece& a : p1) {
-    bool boundedA = a.curve->interval().isBounded();
-    AcGeBoundBlock3d boxA = boundedA ? a.curve->boundBlock() : AcGeBoundBlock3d();
-    for (size_t j = 0; j < p2.size(); ++j) {
-      const Piece& b = p2[j];
-      if (boundedA && !boxes2[j].isEmpty() && boxA.isDisjoint(boxes2[j], tol)) continue;
-      AcGeCurveCurveInt3d part(*a.curve, *b.curve, tol);
-      for (int k = 0; k < part.numIntPoints(); ++k) {
-        double s, t;
-        part.getIntParams(k, s, t);
-        AcGePoint3d p = part.intPoint(k);
-        // A crossing at a joint is found by both pieces that meet there.
-        double same = std::max(10 * tol.equalPoint(), 4e-15 * p.asVector().length());
-        bool seen = std::any_of(hits_.begin(), hits_.end(),
-                                [&](const Hit& h) { return (h.onCurve1 - p).length() <= same; });
-        if (!seen)
-          hits_.push_back({wholeParam(c1, a, s), wholeParam(c2, b, t), p, part.pointOnCurve2(k)});
-      }
+  std::vector<const AcGeCurve3d*> curves1, curves2;
+  for (const Piece& a : p1) curves1.push_back(a.curve);
+  for (const Piece& b : p2) curves2.push_back(b.curve);
+  forEachPairOfMeetingBoxes(curves1, curves2, tol, [&](std::size_t i, std::size_t j) {
+    const Piece &a = p1[i], &b = p2[j];
+    AcGeCurveCurveInt3d part(*a.curve, *b.curve, tol);
+    for (int k = 0; k < part.numIntPoints(); ++k) {
+      double s, t;
+      part.getIntParams(k, s, t);
+      AcGePoint3d p = part.intPoint(k);
+      // A crossing at a joint is found by both pieces that meet there.
+      double same = std::max(10 * tol.equalPoint(), 4e-15 * p.asVector().length());
+      bool seen = std::any_of(hits_.begin(), hits_.end(),
+                              [&](const Hit& h) { return (h.onCurve1 - p).length() <= same; });
+      if (!seen)
+        hits_.push_back({wholeParam(c1, a, s), wholeParam(c2, b, t), p, part.pointOnCurve2(k)});
     }
-  }
+  });
   std::sort(hits_.begin(), hits_.end(),
             [](const Hit& x, const Hit& y) { return x.param1 < y.param1; });
   return true;

@@ -7,6 +7,28 @@
 
 #include "host/ge/curve3d.h"
 
+// Calls visit(i, j) for every pair of first[i] and second[j] whose boxes meet within tol, each
+// box computed once; a curve without bounds meets every box.
+template <class Visit>
+void forEachPairOfMeetingBoxes(const std::vector<const AcGeCurve3d*>& first,
+                               const std::vector<const AcGeCurve3d*>& second, const AcGeTol& tol,
+                               Visit visit) {
+  auto boxOf = [](const AcGeCurve3d* c) {
+    return c->interval().isBounded() ? c->boundBlock() : AcGeBoundBlock3d();
+  };
+  std::vector<AcGeBoundBlock3d> secondBoxes;
+  secondBoxes.reserve(second.size());
+  for (const AcGeCurve3d* c : second) secondBoxes.push_back(boxOf(c));
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const AcGeBoundBlock3d box = boxOf(first[i]);
+    for (std::size_t j = 0; j < second.size(); ++j) {
+      if (!box.isEmpty() && !secondBoxes[j].isEmpty() && box.isDisjoint(secondBoxes[j], tol))
+        continue;
+      visit(i, j);
+    }
+  }
+}
+
 class AcGeCurveCurveInt3d {
  public:
   AcGeCurveCurveInt3d(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2,

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <vector>
 
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
+#include "host/rx/print.h"
 #include "plandb/helpers/delaunay_mesh.h"
 #include "plandb/helpers/points.h"
 
@@ -29,17 +31,25 @@ AcGePoint3d pointOf(const Mesh& mesh, int v) {
   return {p.x, p.y, mesh.height(v)};
 }
 
+// Where a vertex's triangles stand in the buffer of forEachTriangle.
+struct Block {
+  int start = 0, end = 0;
+};
+
+// A triangulation has fewer than two triangles per vertex.
+std::size_t mostTriangles(const Mesh& mesh) {
+  return 2 * static_cast<std::size_t>(mesh.vertexCount());
+}
+
 // Reports each bounded triangle once, from its lowest input index, as report(i, j, k) with
 // i < j < k: the triangles of each vertex in its ring's order, the vertices in input order. The
-// rings are walked in sort order, where neighbours lie close in memory. Answers the count.
+// rings are walked in sort order, where neighbours lie close in memory, into a buffer read back
+// in input order. Answers the count.
 template <class Report>
 int forEachTriangle(const Mesh& mesh, int inputCount, Report report) {
-  struct Block {
-    int start = 0, end = 0;  // in found
-  };
   std::vector<Block> blockOf(inputCount);  // by input index; empty for a dropped repeat
   std::vector<int> found;
-  found.reserve(6 * static_cast<std::size_t>(mesh.vertexCount()));
+  found.reserve(3 * mostTriangles(mesh));
   for (int u = 0; u < mesh.vertexCount(); ++u) {
     const int first = mesh.entry(u);
     if (first == kNone) continue;
@@ -68,6 +78,31 @@ int forEachTriangle(const Mesh& mesh, int inputCount, Report report) {
   for (const Block& block : blockOf)
     for (int t = block.start; t < block.end; t += 3) report(found[t], found[t + 1], found[t + 2]);
   return static_cast<int>(found.size() / 3);
+}
+
+// Triangulates the points and appends what report(i, j, k) makes of each triangle, each
+// taking `perTriangle` elements of out. The buffer and the output count against the run's memory
+// like its pools: when they cannot be had, out is left as it was, with the message, and 0.
+template <class Out, class Report>
+int appendTriangles(const AcGePoint3dArray& points, Out& out, int perTriangle, Report report) {
+  if (points.length() < 3) return 0;
+  Mesh mesh;
+  if (!mesh.build(points)) return 0;
+  const int kept = out.length();
+  const std::size_t most = mostTriangles(mesh);
+  const std::size_t bytes = 3 * most * sizeof(int) + points.length() * sizeof(Block) +
+                            most * perTriangle * sizeof(out[0]);
+  int found = 0;
+  try {
+    if (!mesh.canTake(bytes)) throw std::bad_alloc();
+    out.setPhysicalLength(kept + static_cast<int>(most) * perTriangle);
+    found = forEachTriangle(mesh, points.length(), report);
+  } catch (const std::bad_alloc&) {
+    out.setLogicalLength(kept);
+    acutPrintf(L"\n内存不够!");
+    return 0;
+  }
+  return found > 0 ? 1 : 0;
 }
 
 // The edge walk from the first input point towards q: 1 and the height, 0 when q has none. A
@@ -146,29 +181,20 @@ int runHeights(const AcGePoint3dArray& points, AcGePoint3dArray& queries, bool w
 }  // namespace
 
 int M_DelaunayTriangles(const AcGePoint3dArray& points, AcGeIntArray& faces) {
-  if (points.length() < 3) return 0;
-  Mesh mesh;
-  if (!mesh.build(points)) return 0;
-  faces.setPhysicalLength(faces.length() + 8 * mesh.vertexCount());
-  const int found = forEachTriangle(mesh, points.length(), [&](int i, int j, int k) {
+  return appendTriangles(points, faces, 4, [&](int i, int j, int k) {
     faces.append(3);
     faces.append(i);
     faces.append(j);
     faces.append(k);
   });
-  return found > 0 ? 1 : 0;
 }
 
 int M_DelaunayTrianglePts(const AcGePoint3dArray& points, AcGePoint3dArray& triangles) {
-  if (points.length() < 3) return 0;
-  Mesh mesh;
-  if (!mesh.build(points)) return 0;
-  const int found = forEachTriangle(mesh, points.length(), [&](int i, int j, int k) {
+  return appendTriangles(points, triangles, 3, [&](int i, int j, int k) {
     triangles.append(points[i]);
     triangles.append(points[j]);
     triangles.append(points[k]);
   });
-  return found > 0 ? 1 : 0;
 }
 
 int M_DelaunayHeights(const AcGePoint3dArray& points, AcGePoint3dArray& queries) {

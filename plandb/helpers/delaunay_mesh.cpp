@@ -56,6 +56,10 @@ bool Mesh::allocate(Pool<T>& pool, std::size_t count) {
   return pool.allocate(count);
 }
 
+bool Mesh::canTake(std::size_t bytes) const {
+  return !gMemoryLimit || bytes_ + bytes <= gMemoryLimit;
+}
+
 double Mesh::cross(int a, int b, int c) const {
   const Vertex &p = vertices_[a], &q = vertices_[b], &r = vertices_[c];
   return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);

@@ -61,6 +61,8 @@ class Mesh {
   // The vertex that stands for an input point (its twin's for a dropped repeat).
   int vertexOf(int input) const { return vertexOf_[input]; }
   int entry(int v) const { return entry_[v]; }
+  // True when `bytes` more fit beside the run's pools under the memory limit.
+  bool canTake(std::size_t bytes) const;
 
   // Without branches: the ring walks cannot predict which end they stand at.
   int other(int e, int v) const { return edges_[e].end[0] ^ edges_[e].end[1] ^ v; }

@@ -168,6 +168,27 @@ TEST(Delaunay, TooLittleMemoryTellsAndReturnsZero) {
   EXPECT_EQ(M_DelaunayTriangles(points, faces), 1);
 }
 
+TEST(Delaunay, OutputBeyondTheMemoryLimitTellsAndLeavesTheOutputAsItWas) {
+  // The mesh of 1000 points fits in the limit; its triangles and their buffer do not.
+  AcGePoint3dArray points;
+  for (int i = 0; i < 1000; ++i) points.append(AcGePoint3d(i % 40, i / 40 + 0.01 * (i % 7), 0));
+  plandb::SetTriangulationMemoryLimit(170 * 1000);
+  CapturedOutput out;
+  AcGeIntArray faces;
+  faces.append(9);
+  AcGePoint3dArray triangles;
+  EXPECT_EQ(M_DelaunayTriangles(points, faces), 0);
+  EXPECT_EQ(M_DelaunayTrianglePts(points, triangles), 0);
+  EXPECT_EQ(faces.length(), 1);
+  EXPECT_EQ(triangles.length(), 0);
+  EXPECT_EQ(out.text(), L"\n内存不够!\n内存不够!");
+  AcGePoint3dArray queries = pointsOf({{1.5, 1.5, 5}});
+  EXPECT_EQ(M_DelaunayHeightsNoBar(points, queries), 1);  // the mesh alone still fits
+  plandb::SetTriangulationMemoryLimit(0);
+  EXPECT_EQ(M_DelaunayTriangles(points, faces), 1);
+  EXPECT_GT(faces.length(), 1);
+}
+
 TEST(Delaunay, HeightInTriangleInterpolatesInsideTheClosedTriangleOnly) {
   const AcGePoint3d a(0, 0, 0), b(10, 0, 10), c(0, 10, 20);
   struct Case {
