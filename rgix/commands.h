@@ -10,7 +10,9 @@ namespace rgix {
 // The command group every row is added to.
 inline constexpr const wchar_t* kCommandGroup = L"RGIX_CMD";
 
-// The rows in registration order.
+// The module's whole table in registration order, rows still without a handler included.
+std::span<const PxaCommandRow> fullCommandTable();
+// The rows that are registered: those of the whole table that have a handler, in its order.
 std::span<const PxaCommandRow> commandTable();
 
 }  // namespace rgix

@@ -1,0 +1,32 @@
+#include "rgix/module_load.h"
+
+#include <array>
+
+#include "host/ed/command_tables.h"
+#include "rgix/commands.h"
+#include "rgix/module_state.h"
+
+namespace rgix {
+namespace {
+
+// The modeless dialogs close at unload in this order, each joining the table once it is built:
+// CAddMlandDlg, CYDHatch, CExitLineDlg, CBackLineDlg, CStreetLineDlg, CPlotTuzeDlg,
+// CSetHideObjDlg, CYdZareaDlg, CSetHtchAttDlg, CLandCheckDlg.
+constexpr std::array<DialogCloser, 0> kClosers{};
+
+}  // namespace
+
+void M_RegisterRgixCommands(const LoadHooks& hooks) {
+  if (hooks.checkVersion(6.0, 6.0)) pxaAddCommandGroup(kCommandGroup, commandTable());
+  hooks.setWindowText();
+}
+
+std::span<const DialogCloser> dialogClosers() { return kClosers; }
+
+void M_UnloadRgix(std::span<const DialogCloser> closers) {
+  for (const DialogCloser& closer : closers) closer.close();
+  pxaRemoveCommandGroup(kCommandGroup);
+  resetModuleState();
+}
+
+}  // namespace rgix

@@ -1,0 +1,44 @@
+// The regulatory module's module-wide values: what it remembers from its load to its unload.
+#pragma once
+
+#include <vector>
+
+#include "host/base/cstring.h"
+#include "host/ge/gearrays.h"
+
+namespace rgix {
+
+struct ModuleState {
+  // Remembered by the street-block dialog.
+  CString streetBlockNumber = L"A-01";
+  CString streetBlockCode = L"R2";
+  // The parcel attribute captions of index blocks, by position.
+  std::vector<CString> attributeCaptions = {
+      L"地块编码",     L"用地性质",     L"性质名称",   L"容积率",   L"建筑密度", L"绿地率",
+      L"建筑限高",     L"总面积",       L"用地面积",   L"道路面积", L"绿地面积", L"建筑面积",
+      L"出入口",       L"总户数",       L"总人数",     L"东面退后", L"南面退后", L"西面退后",
+      L"北面退后",     L"自行车位",     L"机动车位",   L"一类兼容", L"二类兼容", L"配套公建",
+      L"自行车位参数", L"机动车位参数", L"总户数参数", L"人口密度", L"单位名称", L"单位类型",
+      L"单位规模",     L"备注",         L"其它"};
+  // The rain parameters' two lists and province names (two-character short forms).
+  std::vector<CString> rainNames, rainValues;
+  std::vector<CString> provinceNames = {
+      L"北京", L"上海", L"天津", L"重庆", L"河北", L"江苏", L"浙江", L"广东",
+      L"山西", L"辽宁", L"吉林", L"黑龙", L"安徽", L"福建", L"江西", L"山东",
+      L"河南", L"湖北", L"澄南", L"四川", L"贵州", L"云南", L"陕西", L"甘肃",
+      L"青海", L"内蒙", L"广西", L"海南", L"西藏", L"宁夏", L"新疆"};
+  // Remembered by the sheet-boundary dialog.
+  CString defaultNumberText = L"1";
+  // The plan-sheet commands' points and sequence labels.
+  AcGePoint2dArray sheetPoints;
+  std::vector<CString> sequenceLabels = {L"序号1", L"序号2", L"序号3", L"序号4", L"序号5", L"序号6",
+                                         L"序号7", L"序号8", L"序号9", L"序号A", L"序号B"};
+  // Remembered by the parcel-drawing dialog.
+  CString parcelDrawingCode = L"R2";
+};
+
+ModuleState& moduleState();
+// Back to the values of a fresh load.
+void resetModuleState();
+
+}  // namespace rgix
