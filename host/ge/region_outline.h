@@ -1,6 +1,7 @@
 // Outline: a planar polyline with bulges, the form offsets, regions, hatches and boundaries share.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "host/base/status.h"
@@ -27,6 +28,7 @@ struct OutlineArc {
   double startAngle = 0;
   double sweep = 0;
   AcGePoint2d pointAt(double angleFromStart) const;
+  double length() const { return radius * std::fabs(sweep); }
 };
 
 // The arc of a bulged segment; false for a straight one (bulge 0 or coincident ends).

@@ -163,6 +163,4 @@ AcDbBlockReference* newIndexBlockReference(AcDbObjectId definition, const AcGePo
   return reference;
 }
 
-bool isLive(AcDbObjectId id) { return !id.isNull() && id.isValid() && !id.isErased(); }
-
 }  // namespace plandb::land

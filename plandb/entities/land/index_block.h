@@ -60,7 +60,4 @@ AcDbBlockReference* newIndexBlockReference(AcDbObjectId definition, const AcGePo
                                            double scale, const CString& layer,
                                            const AttributeValue& valueOf);
 
-// True when the id names an object that is there and not erased.
-bool isLive(AcDbObjectId id);
-
 }  // namespace plandb::land

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "host/db/polyline.h"
+#include "host/ge/region_outline.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
-#include "plandb/entities/land/bulge_arc.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/points.h"
@@ -58,14 +58,14 @@ int AcdbPxaLand::M_GetPlinePts(AcGePoint3dArray& samples) const {
       samples.append(AcGePoint3d(p.x, p.y, d));
       continue;
     }
-    const plandb::land::BulgeArc arc(p, m_outpts[i + 1], m_outbulges[i]);
-    if (!arc.isValid() || arc.radius() <= d) {
+    OutlineArc arc;
+    if (!bulgeArc(p, m_outpts[i + 1], m_outbulges[i], arc) || arc.radius <= d) {
       samples.append(AcGePoint3d(p.x, p.y, d));
       continue;
     }
     const int k = std::min(static_cast<int>(arc.length() / kArcStep), kMostArcPoints);
     for (int j = 0; j < k; ++j) {
-      const AcGePoint2d at = arc.pointAt(arc.length() * j / k);
+      const AcGePoint2d at = arc.pointAt(arc.sweep * j / k);
       samples.append(AcGePoint3d(at.x, at.y, d));
     }
   }

@@ -8,6 +8,7 @@
 #include "host/gi/traits.h"
 #include "plandb/entities/land/index_block.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/helpers/filing/record_items.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/polygon_tests.h"
 
@@ -60,7 +61,7 @@ int AcdbPxaLand::M_DrawRgixBlock(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArra
                         : theme == 15 ? Choice{m_telecBlkId, m_telecpt}
                         : theme == 16 ? Choice{m_gasBlockId, m_gasfirept}
                                       : Choice{m_rgixBlockId, m_rgixpt};
-  if (!plandb::land::isLive(choice.id)) return 0;
+  if (!plandb::filing::isLive(choice.id)) return 0;
   const ValueTexts texts(*this);
   const AttributeValue valueOf = valueOfTag(*this, texts.names, texts.values, texts.types);
   const double scale = plandb::land::indexBlockScale(m_blockScale);
@@ -160,7 +161,7 @@ int AcdbPxaLand::M_DrawShareBlock(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArr
 
 int AcdbPxaLand::M_DrawShareSinBlk(AcGePoint3d at, AcDbObjectId definition, AcGiWorldDraw* draw,
                                    AcDbVoidPtrArray& pieces) const {
-  if (!plandb::land::isLive(definition)) return 0;
+  if (!plandb::filing::isLive(definition)) return 0;
   const double scale = kFacilityScale * m_textHeight;
   auto symbol = std::make_unique<AcDbBlockReference>(at, definition);
   symbol->setRotation(0);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "host/gi/draw.h"
+#include "host/ge/region_outline.h"
 #include "host/gi/geometry.h"
-#include "plandb/entities/land/bulge_arc.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/land_texts.h"
 #include "plandb/helpers/border_checks.h"
@@ -52,15 +52,15 @@ int AcdbPxaLand::M_GetVertexs(AcGePoint2dArray points, AcGeDoubleArray bulges, d
   }
   AcGePoint2dArray samples;
   for (int i = 1; i < points.length(); ++i) {
-    const plandb::land::BulgeArc arc(points[i - 1], points[i], bulges[i - 1]);
-    if (!arc.isValid()) {
+    OutlineArc arc;
+    if (!bulgeArc(points[i - 1], points[i], bulges[i - 1], arc)) {
       samples.append(points[i - 1]);
       samples.append(points[i]);
       continue;
     }
     const int chords =
         std::clamp(static_cast<int>(arc.length() / std::max(step, kShortestStep)), 1, kMostChords);
-    for (int k = 0; k <= chords; ++k) samples.append(arc.pointAt(arc.length() * k / chords));
+    for (int k = 0; k <= chords; ++k) samples.append(arc.pointAt(arc.sweep * k / chords));
   }
   M_DelPLineRepeatPts(samples);
   if (samples.length() < 2) return 0;

@@ -9,7 +9,7 @@
 
 namespace plandb::filing {
 
-bool isLive(AcDbObjectId id) { return !id.isNull() && !id.isErased(); }
+bool isLive(AcDbObjectId id) { return !id.isNull() && id.isValid() && !id.isErased(); }
 
 void writeHardId(AcDbDwgFiler* filer, AcDbObjectId id) {
   filer->writeHardPointerId(isLive(id) ? id : AcDbObjectId());
