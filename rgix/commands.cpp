@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "rgix/indexes/indexes_commands.h"
 #include "rgix/parcels/parcels_commands.h"
 
 namespace rgix {
@@ -124,7 +125,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgGridStyle", kWaiting, ACRX_CMD_MODAL},
     {L"LandAddInPln", kWaiting, ACRX_CMD_MODAL},
     {L"LandOutPline", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgLandrgix", kWaiting, ACRX_CMD_MODAL},
+    {L"ChgLandrgix", &ChgLandrgix, ACRX_CMD_MODAL},
     {L"HatchToLand", kWaiting, ACRX_CMD_MODAL},
     {L"MakeStreetLine", kWaiting, ACRX_CMD_MODAL},
     {L"M_StreetLine", kWaiting, ACRX_CMD_MODAL},

@@ -1,0 +1,70 @@
+// The control indexes of one parcel as the index editor holds them: read from the parcel, filled
+// from a land-use code row, recalculated into areas and capacities, written back.
+#pragma once
+
+#include <vector>
+
+#include "host/base/cstring.h"
+#include "host/db/objectid.h"
+#include "host/win/arrays.h"
+#include "plandb/helpers/land_codes/land_codes.h"
+
+class AcdbPxaLand;
+
+namespace rgix {
+
+struct LandIndexes {
+  // basic indexes
+  CString landIndex, landCode, secondCode, landName;
+  double landScale = 0, caseRate = 0, buldRate = 0, greenRate = 0, maxHeight = 0;
+  int minHeight = 0;
+  int mainWayE = 0, mainWayS = 0, mainWayW = 0, mainWayN = 0;
+  CString backDistE, backDistS, backDistW, backDistN;  // whole metres as text
+  // utility and traffic parameters
+  double waterParm = 0, powerParm = 0, telecParm = 0, gasfireParm = 0, trafficParm = 0;
+  double perBike = 0, perCar = 0, perHome = 0, perPeop = 3.5, price = 0;
+  double powerScale = 0;  // read and used, never written
+  // unit data and other indexes
+  CString plex1, plex2, unitName, unitType, unitSize, remark, contrlTxt, landType;
+  int classValue = 0, regionType = 0;
+  double serverRad = 0, landElev = 0, greenArea = 0, roadArea = 0;
+  // derived areas and capacities
+  double totalArea = 0, landArea = 0, budArea = 0, peopleRate = 0;
+  int totalBike = 0, totalCar = 0, totalHome = 0, totalPeople = 0;
+  double totalWater = 0, totalPower = 0, totalTelec = 0, totalGasFire = 0, totalTraffic = 0,
+         totalPrice = 0;
+  // public facilities: block names in list order
+  std::vector<CString> facilities;
+};
+
+// The status line's message when an index is negative.
+inline constexpr const wchar_t* kNegativeIndex = L"错误，不能输入负值!";
+
+// A value rounded to three decimals as its "%.3f" text reads back.
+double roundedTo3(double value);
+
+// True when any value that the recalculation checks is negative.
+bool hasNegativeIndex(const LandIndexes& v);
+
+// Recomputes the areas and capacities; false (nothing changed) when an index is negative.
+bool recalculateIndexes(LandIndexes& v);
+
+// Fills the code, the name and the default indexes from the first row whose code equals `code`
+// ignoring case; false, nothing changed, when no row has it.
+bool applyLandCodeRow(LandIndexes& v, const plandb::LandCodeTable& table, const CString& code);
+
+// The facility names joined for the read-only text: each followed by ";\r\n" when there are two
+// or more.
+CString facilityText(const std::vector<CString>& names);
+
+// The block definitions that the working drawing holds for the facility names, in list order;
+// a name without one is dropped.
+AcDbObjectIdArray facilityBlockIds(const std::vector<CString>& names);
+
+// Every value from the parcel (open for read); facility names of ids that open as block records.
+void readLandIndexes(const AcdbPxaLand& land, LandIndexes& v);
+
+// Writes the editable values into the parcel (open for write), the facility ids last.
+void writeLandIndexes(AcdbPxaLand& land, const LandIndexes& v, const AcDbObjectIdArray& facilities);
+
+}  // namespace rgix
