@@ -355,23 +355,16 @@ void mk_rgix::OnLandCodeTree() {
   UpdateData(FALSE);
 }
 
-void mk_rgix::OnSecondCodeTree() {
+// The other codes take the tree's pick as it is: no lookup, no recalculation.
+void mk_rgix::storeTreeCode(int combo, CString& code) {
   UpdateData(TRUE);
-  m_values.secondCode = chooseCode(kSecondCode, m_values.secondCode);
+  code = chooseCode(combo, code);
   UpdateData(FALSE);
 }
 
-void mk_rgix::OnPlex1Tree() {
-  UpdateData(TRUE);
-  m_values.plex1 = chooseCode(kPlex1, m_values.plex1);
-  UpdateData(FALSE);
-}
-
-void mk_rgix::OnPlex2Tree() {
-  UpdateData(TRUE);
-  m_values.plex2 = chooseCode(kPlex2, m_values.plex2);
-  UpdateData(FALSE);
-}
+void mk_rgix::OnSecondCodeTree() { storeTreeCode(kSecondCode, m_values.secondCode); }
+void mk_rgix::OnPlex1Tree() { storeTreeCode(kPlex1, m_values.plex1); }
+void mk_rgix::OnPlex2Tree() { storeTreeCode(kPlex2, m_values.plex2); }
 
 void mk_rgix::OnWrite() {
   if (!UpdateData(TRUE)) return;  // a range check refused a value and said so

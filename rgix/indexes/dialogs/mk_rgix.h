@@ -105,6 +105,7 @@ class mk_rgix : public CDialog {
 
   void recalculate();
   CString chooseCode(int combo, const CString& start);
+  void storeTreeCode(int combo, CString& code);
   void showTotalsColumn(bool show);
 };
 
