@@ -7,6 +7,7 @@
 
 #include "rgix/indexes/indexes_commands.h"
 #include "rgix/parcels/parcels_commands.h"
+#include "rgix/themes/themes_commands.h"
 
 namespace rgix {
 namespace {
@@ -179,11 +180,11 @@ constexpr PxaCommandRow kCommands[] = {
     {L"TelecRgixOut", kWaiting, ACRX_CMD_MODAL},
     {L"GasRgixOut", kWaiting, ACRX_CMD_MODAL},
     {L"LandSetShare", kWaiting, ACRX_CMD_MODAL},
-    {L"MakeSyslayOut", kWaiting, ACRX_CMD_MODAL},
+    {L"MakeSyslayOut", &MakeSyslayOut, ACRX_CMD_MODAL},
     {L"CvtOldHatch", kWaiting, ACRX_CMD_MODAL},
     {L"SetHtchAttDlgParm", kWaiting, ACRX_CMD_MODAL},
     {L"SetLandName", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgPaperName", kWaiting, ACRX_CMD_MODAL},
+    {L"ChgPaperName", &ChgPaperName, ACRX_CMD_MODAL},
     {L"ShowLandSolid", kWaiting, ACRX_CMD_MODAL},
     {L"ShowLandCode", kWaiting, ACRX_CMD_MODAL},
     {L"ShowLandCircle", kWaiting, ACRX_CMD_MODAL},
@@ -234,7 +235,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LandBikeSpace", kWaiting, ACRX_CMD_MODAL},
     {L"LandPeople", kWaiting, ACRX_CMD_MODAL},
     {L"LandTraffic", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgTuzhi", kWaiting, ACRX_CMD_MODAL},
+    {L"ChgTuzhi", &ChgTuzhi, ACRX_CMD_MODAL},
     {L"LandPrice", kWaiting, ACRX_CMD_MODAL},
     {L"SetPlotPline", kWaiting, ACRX_CMD_MODAL},
     {L"DelLayout", kWaiting, ACRX_CMD_MODAL},
