@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "rgix/facilities/facilities_commands.h"
 #include "rgix/indexes/indexes_commands.h"
 #include "rgix/parcels/parcels_commands.h"
 #include "rgix/themes/themes_commands.h"
@@ -179,7 +180,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"PowerRgixOut", kWaiting, ACRX_CMD_MODAL},
     {L"TelecRgixOut", kWaiting, ACRX_CMD_MODAL},
     {L"GasRgixOut", kWaiting, ACRX_CMD_MODAL},
-    {L"LandSetShare", kWaiting, ACRX_CMD_MODAL},
+    {L"LandSetShare", &LandSetShare, ACRX_CMD_MODAL},
     {L"MakeSyslayOut", &MakeSyslayOut, ACRX_CMD_MODAL},
     {L"CvtOldHatch", kWaiting, ACRX_CMD_MODAL},
     {L"SetHtchAttDlgParm", kWaiting, ACRX_CMD_MODAL},
