@@ -248,21 +248,29 @@ TEST_F(Themes, ChgTuzhiWritesTheChosenThemeIntoEveryParcelAndNamesItInTheStatusL
 }
 
 TEST_F(Themes, ChgTuzhiRefusesPaperSpaceAndADrawingWithoutParcels) {
-  for (const wchar_t* layout : {L"Model", L"强度"}) {
-    setCurrent(layout);
+  struct Case {
+    const wchar_t* layout;
+    const wchar_t* message;
+  };
+  for (const Case& c : {Case{L"Model", L"\n图中没有地块!请先使用\"绘制地块\"命令绘制地块。"},
+                        Case{L"强度", L"\n请在模型空间使用该命令!"}}) {
+    setCurrent(c.layout);
     CapturedOutput out;
     rgix::ChgTuzhi();
-    EXPECT_EQ(out.text(), *layout == L'M' ? L"\n图中没有地块!请先使用\"绘制地块\"命令绘制地块。"
-                                          : L"\n请在模型空间使用该命令!");
+    EXPECT_EQ(out.text(), c.message);
   }
 }
 
 TEST_F(Themes, ThemeDialogCancelAndAnEmptyListLeaveTheStatusLine) {
+  struct Case {
+    const wchar_t* button;
+    bool names;
+  };
   M_SetSysVar(L"MODEMACRO", L"before");
-  for (const wchar_t* button : {L"click cancel", L"click ok"}) {
-    play({button});
+  for (const Case& c : {Case{L"click cancel", true}, Case{L"click ok", false}}) {
+    play({c.button});
     rgix::CChgTuzhiDlg dialog;
-    if (button[6] == L'c') rgix::M_GetSysLayoutNames(dialog.m_names);
+    if (c.names) rgix::M_GetSysLayoutNames(dialog.m_names);
     dialog.DoModal();
     EXPECT_EQ(modeMacro(), L"before") << transcript();
   }
