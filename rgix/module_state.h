@@ -35,6 +35,8 @@ struct ModuleState {
                                          L"序号7", L"序号8", L"序号9", L"序号A", L"序号B"};
   // Remembered by the parcel-drawing dialog.
   CString parcelDrawingCode = L"R2";
+  // The last choice of ChgPaperName: copy objects (0) or retitle (1).
+  int paperNameChoice = 0;
 };
 
 ModuleState& moduleState();

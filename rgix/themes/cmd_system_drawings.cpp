@@ -10,6 +10,7 @@
 #include "host/rx/print.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/command_input.h"
+#include "rgix/module_state.h"
 #include "rgix/themes/dialogs/chg_tuzhi_dlg.h"
 #include "rgix/themes/parcel_picks.h"
 #include "rgix/themes/system_drawings.h"
@@ -19,9 +20,6 @@ namespace rgix {
 namespace {
 
 constexpr int kOsnapIntersection = 32;
-
-// The last answer of ChgPaperName's choice, for as long as the module is loaded.
-int gPaperNameChoice = 0;
 
 AcGePoint3d worldPoint(const ads_point p) { return AcGePoint3d(p[0], p[1], 0); }
 
@@ -80,12 +78,11 @@ void ChgPaperName() {
     retitle(theme);
     return;
   }
-  if (!M_GetInt(L"选择[复制对象到系统图(0)/修改系统图名(1)]", gPaperNameChoice, gPaperNameChoice,
-                0))
-    return;
-  if (gPaperNameChoice == 0)
+  int& choice = moduleState().paperNameChoice;
+  if (!M_GetInt(L"选择[复制对象到系统图(0)/修改系统图名(1)]", choice, choice, 0)) return;
+  if (choice == 0)
     copyToSystemDrawings();
-  else if (gPaperNameChoice == 1)
+  else if (choice == 1)
     retitle(0);
 }
 

@@ -23,6 +23,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/module_state.h"
 #include "rgix/themes/dialogs/chg_tuzhi_dlg.h"
 #include "rgix/themes/themes_commands.h"
 
@@ -33,6 +34,7 @@ class Themes : public RunnerTest {
   void SetUp() override {
     landtest::registerLand();
     pxaResetSysVars();
+    rgix::resetModuleState();
   }
   void TearDown() override { pxaResetSysVars(); }
 
