@@ -213,31 +213,44 @@ int M_GetInterPolygonPt(AcGePoint2dArray points, AcGeIntArray ranges, AcGePoint3
 }
 
 int M_PolygonUnion(AcDbObjectIdArray ids, AcGePoint2dArray& points, AcGeIntArray& ranges) {
+  std::vector<Opened<AcDbPolyline>> opened;
+  AcArray<const AcDbPolyline*> polylines;
+  for (AcDbObjectId id : ids) {
+    Opened<AcDbPolyline> polyline(id, AcDb::kForRead);
+    if (!polyline) continue;
+    polylines.append(polyline.get());
+    opened.push_back(std::move(polyline));
+  }
+  return M_PolygonUnion(polylines, points, ranges);
+}
+
+int M_PolygonUnion(const AcArray<const AcDbPolyline*>& polylines, AcGePoint2dArray& points,
+                   AcGeIntArray& ranges) {
+  // Boxes once: only outlines whose boxes meet can cross.
+  std::vector<AcDbExtents> boxes(polylines.length());
+  std::vector<bool> bounded(polylines.length());
+  for (int i = 0; i < polylines.length(); ++i)
+    bounded[i] = polylines[i]->getGeomExtents(boxes[i]) == Acad::eOk;
+  const auto apart = [&](int i, int j) {
+    if (!bounded[i] || !bounded[j]) return false;
+    const AcDbExtents& a = boxes[i];
+    const AcDbExtents& b = boxes[j];
+    return b.minPoint().x > a.maxPoint().x || b.maxPoint().x < a.minPoint().x ||
+           b.minPoint().y > a.maxPoint().y || b.maxPoint().y < a.minPoint().y;
+  };
   AcGePoint2dArray set;
   AcGeIntArray setRanges;
-  for (int i = 0; i < ids.length(); ++i) {
-    Opened<AcDbPolyline> polyline(ids[i], AcDb::kForRead);
-    if (!polyline) continue;
+  for (int i = 0; i < polylines.length(); ++i) {
     AcGePoint2dArray vertices;
-    if (M_GetArcPlineVertex(polyline.get(), 1, vertices)) {
+    if (M_GetArcPlineVertex(polylines[i], 1, vertices)) {
       setRanges.append(set.length());
       set.append(vertices);
       setRanges.append(set.length());
     }
-    AcDbExtents extents;
-    const bool bounded = polyline->getGeomExtents(extents) == Acad::eOk;
-    for (int j = i + 1; j < ids.length(); ++j) {
-      Opened<AcDbPolyline> other(ids[j], AcDb::kForRead);
-      if (!other) continue;
-      AcDbExtents otherExtents;
-      if (bounded && other->getGeomExtents(otherExtents) == Acad::eOk &&
-          (otherExtents.minPoint().x > extents.maxPoint().x ||
-           otherExtents.maxPoint().x < extents.minPoint().x ||
-           otherExtents.minPoint().y > extents.maxPoint().y ||
-           otherExtents.maxPoint().y < extents.minPoint().y))
-        continue;  // apart: they cannot meet
+    for (int j = i + 1; j < polylines.length(); ++j) {
+      if (apart(i, j)) continue;
       AcGePoint3dArray meet;
-      polyline->intersectWith(other.get(), AcDb::kOnBothOperands, meet);
+      polylines[i]->intersectWith(polylines[j], AcDb::kOnBothOperands, meet);
       for (const AcGePoint3d& p : meet) set.append(p.convert2d());
     }
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "host/db/objectid.h"
+#include "host/db/polyline.h"
 #include "host/ge/gearrays.h"
 #include "plandb/helpers/export.h"
 
@@ -13,6 +14,10 @@
 // 1 when at least one loop was traced.
 PLANDB_API int M_PolygonUnion(AcDbObjectIdArray ids, AcGePoint2dArray& points,
                               AcGeIntArray& ranges);
+// The same for polylines the caller holds open; outlines whose boxes lie apart are not
+// intersected.
+PLANDB_API int M_PolygonUnion(const AcArray<const AcDbPolyline*>& polylines,
+                              AcGePoint2dArray& points, AcGeIntArray& ranges);
 // Appends the union outline of an outline set; points closer than 0.2 in x and y merge first.
 // Ranges that do not lie within the points are left out.
 PLANDB_API int M_PolygonTriangle(AcGePoint2dArray points, AcGeIntArray ranges,

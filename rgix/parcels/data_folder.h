@@ -1,0 +1,34 @@
+// Files and library blocks of the data folder of the current code standard: the parcel display
+// defaults and the block definitions brought in from library drawings.
+#pragma once
+
+#include "host/base/cstring.h"
+#include "host/db/adesk.h"
+#include "host/db/objectid.h"
+#include "host/ge/acarray.h"
+
+namespace rgix {
+
+// Bytes of LandView.dat: ten int32 display flags, then the outline width as a double.
+inline constexpr int kLandViewFlags = 10;
+inline constexpr int kLandViewBytes = kLandViewFlags * 4 + 8;
+// The display flag of the code text, which a parcel always keeps when it shows nothing else.
+inline constexpr int kCodeTextFlag = 7;
+
+// The data folder followed by name; 0 when no data folder can be formed.
+int M_GetDataFilePath(CString name, CString& path);
+// The block definition blockName of the working drawing, made from the data folder's drawing
+// `file` when missing; 1 with its id.
+int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id);
+// The five index-block definitions in their table order, a null id where one fails; always 1.
+int M_LoadIndexBlocks(AcDbObjectIdArray& ids);
+// The ten display defaults and the outline width of LandView.dat; 1 when the file was read (a
+// file shorter than its 48 bytes reads as missing). Without the file only the code text shows.
+int M_ReadLandView(AcArray<Adesk::UInt8>& flags, double& width);
+// Switches the layer "Defpoints" off; 1 when it was found.
+int M_SetDefpointsOff();
+// The block definition blockName of the working drawing, brought in from the library drawing
+// when missing; 1 with its id when it exists afterwards.
+int M_GetBlockFromDwg(CString blockName, CString drawingPath, AcDbObjectId& id);
+
+}  // namespace rgix

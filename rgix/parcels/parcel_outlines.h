@@ -1,0 +1,25 @@
+// Outlines of parcels and of the entities parcel commands take them from. Points are 2D with one
+// bulge per vertex; the helpers append to both lists.
+#pragma once
+
+#include "host/db/hatch.h"
+#include "host/db/objectid.h"
+#include "host/ge/gearrays.h"
+
+namespace rgix {
+
+// The first outer loop of the hatch; 1 when at least one point was taken.
+int M_GetHatchOuterLoop(const AcDbHatch* hatch, AcGePoint2dArray& points, AcGeDoubleArray& bulges);
+// Asks for a circle, ellipse, hatch or lightweight polyline and gives its outline; 1 when at
+// least one point was taken.
+int M_PickBoundaryEntity(AcGePoint2dArray& points, AcGeDoubleArray& bulges);
+// The union of the parcels' outlines as rings: ring k is points ranges[2k] .. ranges[2k+1] - 1.
+// Nonzero on success.
+int M_UnionLandOutlines(const AcDbObjectIdArray& ids, AcGePoint2dArray& points,
+                        AcGeIntArray& ranges);
+// Appends to the current space a copy of the parcel with this outline and no gross-area outline;
+// 1 when it was appended.
+int M_CopyLandWithOutline(AcDbObjectId id, const AcGePoint2dArray& points,
+                          const AcGeDoubleArray& bulges);
+
+}  // namespace rgix
