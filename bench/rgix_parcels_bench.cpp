@@ -1,15 +1,21 @@
 // The parcel helpers at the sizes a plan brings: the union of a 30 x 30 grid of adjacent parcels
-// (aim below 2 s).
+// (aim below 2 s) and 10,000 land-use hatches turned into parcels (aim below 5 s, linear).
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
+#include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/hatch.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/symboltable.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/class_table.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/tests/test_registry.h"
+#include "rgix/parcels/hatch_to_land.h"
 #include "rgix/parcels/parcel_outlines.h"
 
 namespace {
@@ -63,5 +69,56 @@ void BM_UnionLandOutlines(benchmark::State& state) {
   state.SetComplexityN(side * side);
 }
 BENCHMARK(BM_UnionLandOutlines)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// Land-use hatches with a hole on the layer of R2, converted and erased as the command does.
+void BM_HatchToLand(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  plandb::LandCodeTable codes;
+  codes.columnCount = plandb::kLandCodeColumns;
+  for (const wchar_t* text : {L"R2", L"二类居住用地", L"", L"ANSI31", L"10.000", L"45.000",
+                              L"1.800", L"30.000", L"35.000", L"24.000", L"2.000", L"0.500",
+                              L"100.000", L"3.200", L"", L"0", L"1.500", L"30.000", L"60.000"})
+    codes.list.Add(text);
+  AcDbObjectIdArray blocks;
+  for (int i = 0; i < 5; ++i) blocks.append(AcDbObjectId::kNull);
+  const CStringArray noMap;
+  // The installation of the source tree, with its standard layer table.
+  TestRegistry registry;
+  TestRegistry::set(L"pxadir", PXA_SOURCE_DIR L"/dist");
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto drawing = std::make_unique<Drawing>();
+    {
+      Opened<AcDbLayerTable> layers(drawing->db.layerTableId(), AcDb::kForWrite);
+      auto* layer = new AcDbLayerTableRecord;
+      layer->setName(L"YD-R2");
+      layers->add(layer);
+      layer->close();
+    }
+    AcDbObjectIdArray hatches;
+    for (int i = 0; i < count; ++i) {
+      auto* hatch = new AcDbHatch;
+      const double x = (i % 100) * 50.0, y = (i / 100) * 50.0;
+      hatch->appendLoop(AcDbHatch::kExternal, square(x, y, 40), flat(4));
+      hatch->appendLoop(AcDbHatch::kDefault, square(x + 10, y + 10, 5), flat(4));
+      hatch->setLayer(L"YD-R2");
+      AcDbObjectId id;
+      M_Append(hatch, id);
+      hatch->close();
+      hatches.append(id);
+    }
+    state.ResumeTiming();
+    const rgix::HatchConversion conversion(AcDbObjectId::kNull, 3.5, blocks, codes, noMap, 1);
+    for (int i = 0; i < hatches.length(); ++i) {
+      Opened<AcDbHatch> hatch(hatches[i], AcDb::kForWrite);
+      if (conversion.convert(hatch.get(), i)) hatch->erase();
+    }
+    state.PauseTiming();
+    drawing.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_HatchToLand)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -128,7 +128,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LandAddInPln", kWaiting, ACRX_CMD_MODAL},
     {L"LandOutPline", kWaiting, ACRX_CMD_MODAL},
     {L"ChgLandrgix", &ChgLandrgix, ACRX_CMD_MODAL},
-    {L"HatchToLand", kWaiting, ACRX_CMD_MODAL},
+    {L"HatchToLand", &HatchToLand, ACRX_CMD_MODAL},
     {L"MakeStreetLine", kWaiting, ACRX_CMD_MODAL},
     {L"M_StreetLine", kWaiting, ACRX_CMD_MODAL},
     {L"MkLayoutAuto", kWaiting, ACRX_CMD_MODAL},

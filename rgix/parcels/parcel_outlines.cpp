@@ -47,12 +47,19 @@ int M_PickBoundaryEntity(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   AcDbObjectIdArray ids;
   resbuf* kinds = acutBuildList(-4, L"<OR", RTDXF0, L"LWPOLYLINE", RTDXF0, L"HATCH", RTDXF0,
                                 L"CIRCLE", RTDXF0, L"ELLIPSE", -4, L"OR>", 0);
-  if (!pickEntities(L"\n选择圆、椭圆、填充或闭合多段线:", true, kinds, ids)) return 0;
+  if (pickEntities(L"\n选择圆、椭圆、填充或闭合多段线:", true, kinds, ids) != RTNORM) return 0;
   Opened<AcDbEntity> entity(ids.first(), AcDb::kForRead);
   if (!entity) return 0;
   const int before = points.length();
   if (auto* polyline = AcDbPolyline::cast(entity.get())) {
-    plandb::AppendPlineVertices(polyline, points, bulges);
+    for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
+      AcGePoint2d vertex;
+      double bulge = 0;
+      polyline->getPointAt(i, vertex);
+      polyline->getBulgeAt(i, bulge);
+      points.append(vertex);
+      bulges.append(bulge);
+    }
   } else if (auto* hatch = AcDbHatch::cast(entity.get())) {
     M_GetHatchOuterLoop(hatch, points, bulges);
   } else if (AcDbCircle::cast(entity.get()) || AcDbEllipse::cast(entity.get())) {

@@ -53,7 +53,7 @@ constexpr SelectionKind kTexts{L"\n选择文字:", false};
 }  // namespace
 
 int pickEntities(const wchar_t* prompt, bool single, resbuf* filter, AcDbObjectIdArray& ids) {
-  return select({prompt, single}, filter, ids) == RTNORM ? 1 : 0;
+  return select({prompt, single}, filter, ids);
 }
 
 int M_SelectLands(AcDbObjectIdArray& ids) {

@@ -20,8 +20,8 @@ int M_SelectDivideCurve(AcDbObjectIdArray& ids);
 // Any number of texts and multiline texts.
 int M_SelectTexts(AcDbObjectIdArray& ids);
 
-// One entity (single) or any number passing the filter, which the call releases; 1 with their
-// ids. Prints nothing.
+// One entity (single) or any number passing the filter, which the call releases: RTNORM with
+// their ids, RTCAN when cancelled, RTERROR for nothing selected. Prints nothing.
 int pickEntities(const wchar_t* prompt, bool single, resbuf* filter, AcDbObjectIdArray& ids);
 
 }  // namespace rgix

@@ -4,5 +4,6 @@
 namespace rgix {
 
 void PxaDir();
+void HatchToLand();
 
 }  // namespace rgix

@@ -1,0 +1,59 @@
+// HatchToLand: the selected hatches become land parcels.
+#include "host/db/hatch.h"
+#include "host/db/opened.h"
+#include "host/rx/resbuf.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/land_codes/land_codes.h"
+#include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/text_styles.h"
+#include "rgix/parcels/data_folder.h"
+#include "rgix/parcels/hatch_to_land.h"
+#include "rgix/parcels/parcel_selection.h"
+#include "rgix/parcels/parcels_commands.h"
+
+namespace rgix {
+namespace {
+
+// The answer last given to the old-code question: 0 translate, 1 keep.
+int gKeepOldCodes = 1;
+
+// Whether old codes are kept: asked under the default code standard only.
+bool askKeepOldCodes(int& keep) {
+  if (M_GetLandCodeType() == 0) {
+    int answer = gKeepOldCodes;
+    if (!M_GetInt(L"选择用地代号[旧转新(0)/不变(1)]", gKeepOldCodes, answer, 0)) return false;
+    gKeepOldCodes = answer;
+  }
+  keep = gKeepOldCodes;
+  return true;
+}
+
+}  // namespace
+
+void HatchToLand() {
+  AcDbObjectIdArray hatches;
+  const int picked =
+      pickEntities(L"\n选择填充对象:", false, acutBuildList(RTDXF0, L"HATCH", 0), hatches);
+  if (picked == RTCAN) return;
+  int keepOldCodes = 1;
+  if (!askKeepOldCodes(keepOldCodes)) return;
+  double textHeight = 3.5;
+  M_GetTextHgt(textHeight);
+  AcDbObjectId textStyleId;
+  M_MakePxaStyle(1, textStyleId);
+  AcDbObjectIdArray indexBlocks;
+  M_LoadIndexBlocks(indexBlocks);
+  if (hatches.isEmpty()) return;
+  plandb::LandCodeTable codes;
+  if (!codes.read()) return;
+  CStringArray oldNewMap;
+  const HatchConversion conversion(textStyleId, textHeight, indexBlocks, codes, oldNewMap,
+                                   keepOldCodes);
+  for (int position = 0; position < hatches.length(); ++position) {
+    Opened<AcDbHatch> hatch(hatches[position], AcDb::kForWrite);
+    if (hatch && conversion.convert(hatch.get(), position)) hatch->erase();
+  }
+}
+
+}  // namespace rgix
