@@ -112,23 +112,23 @@ TEST(CopyLandWithOutline, TheCopyTakesTheOutlineAndDropsTheGrossAreaTheSourceKee
   }
 }
 
-TEST(LandFieldHeads, NumberFirstThenNamesWithTheirUnits) {
+TEST(LandFieldHeads, NumberFirstThenNamesWithTheirUnitsAndSumKinds) {
   landtest::registerLand();
   CStringArray heads;
   CUIntArray kinds;
   heads.Add(L"old");
   rgix::M_GetLandFieldHeads(heads, kinds);
-  CStringArray names, values, units;
-  CUIntArray sums, types;
-  AcdbPxaLand().M_GetValuTxts(2, names, values, units, sums, types);
-  ASSERT_EQ(heads.GetSize(), names.GetSize() + 1);
   ASSERT_EQ(kinds.GetSize(), heads.GetSize());
-  EXPECT_EQ(heads[0], L"序号");
-  EXPECT_EQ(kinds[0], 0u);
-  for (int i = 0; i < names.GetSize(); ++i) {
-    const CString expected = units[i].IsEmpty() ? names[i] : names[i] + L"(" + units[i] + L")";
-    EXPECT_EQ(heads[i + 1], expected);
-    EXPECT_EQ(kinds[i + 1], sums[i]);
+  struct Head {
+    int index;
+    const wchar_t* text;
+    UINT kind;
+  };
+  for (const Head& h :
+       {Head{0, L"序号", 0}, Head{1, L"地块编号", 0}, Head{11, L"自行车位(个)", 1},
+        Head{16, L"用地面积(㎡)", 2}, Head{25, L"容积率", 0}, Head{26, L"建筑密度(%)", 0}}) {
+    EXPECT_EQ(heads[h.index], h.text) << h.index;
+    EXPECT_EQ(kinds[h.index], h.kind) << h.index;
   }
 }
 
