@@ -37,6 +37,8 @@ struct ModuleState {
   CString parcelDrawingCode = L"R2";
   // The last choice of ChgPaperName: copy objects (0) or retitle (1).
   int paperNameChoice = 0;
+  // The last answer of HatchToLand to old codes: 0 translate them, 1 keep them.
+  int hatchKeepOldCodes = 1;
 };
 
 ModuleState& moduleState();

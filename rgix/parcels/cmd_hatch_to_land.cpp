@@ -7,6 +7,8 @@
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/text_styles.h"
+#include "rgix/codes/old_code_map.h"
+#include "rgix/module_state.h"
 #include "rgix/parcels/data_folder.h"
 #include "rgix/parcels/hatch_to_land.h"
 #include "rgix/parcels/parcel_selection.h"
@@ -15,17 +17,15 @@
 namespace rgix {
 namespace {
 
-// The answer last given to the old-code question: 0 translate, 1 keep.
-int gKeepOldCodes = 1;
-
 // Whether old codes are kept: asked under the default code standard only.
 bool askKeepOldCodes(int& keep) {
+  int& last = moduleState().hatchKeepOldCodes;
   if (M_GetLandCodeType() == 0) {
-    int answer = gKeepOldCodes;
-    if (!M_GetInt(L"选择用地代号[旧转新(0)/不变(1)]", gKeepOldCodes, answer, 0)) return false;
-    gKeepOldCodes = answer;
+    int answer = last;
+    if (!M_GetInt(L"选择用地代号[旧转新(0)/不变(1)]", last, answer, 0)) return false;
+    last = answer;
   }
-  keep = gKeepOldCodes;
+  keep = last;
   return true;
 }
 
@@ -48,6 +48,7 @@ void HatchToLand() {
   plandb::LandCodeTable codes;
   if (!codes.read()) return;
   CStringArray oldNewMap;
+  GetOldCodeMap(oldNewMap);
   const HatchConversion conversion(textStyleId, textHeight, indexBlocks, codes, oldNewMap,
                                    keepOldCodes);
   for (int position = 0; position < hatches.length(); ++position) {

@@ -11,6 +11,7 @@
 #include "host/rx/print.h"
 #include "plandb/entities/land/tests/index_block_fixture.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/module_state.h"
 #include "rgix/parcels/data_folder.h"
 #include "rgix/parcels/parcels_commands.h"
 #include "rgix/parcels/tests/parcels_fixture.h"
@@ -274,16 +275,35 @@ TEST_F(HatchToLand, FacilityNamesBecomeSymbolBlocksFromTheLibrary) {
 // The command over the drawing's hatches, with a code table of R2 in the data folders.
 class HatchToLandCommand : public HatchToLand {
  protected:
+  void SetUp() override {
+    HatchToLand::SetUp();
+    rgix::resetModuleState();
+  }
+  void TearDown() override { rgix::resetModuleState(); }
+
   void writeCodes() {
-    plandb::LandCodeNode r2;
-    r2.columns = {L"R2", L"二类居住用地"};
-    r2.columns.resize(plandb::kLandCodeColumns);
+    std::vector<plandb::LandCodeNode> rows(2);
+    rows[0].columns = {L"R2", L"二类居住用地"};
+    rows[1].columns = {L"B11", L"零售商业用地"};
+    for (plandb::LandCodeNode& row : rows) row.columns.resize(plandb::kLandCodeColumns);
     for (const wchar_t* folder : {L"data/Code2011/", L"data/Code1990/"}) {
       const CString path = joinPath(dist.path(), CString(folder) + L"LandCode.dat");
       makeFolders(folderOf(path));
       CString why;
-      ASSERT_TRUE(plandb::writeLandCodes(path, {r2}, plandb::kLandCodeColumns, why));
+      ASSERT_TRUE(plandb::writeLandCodes(path, rows, plandb::kLandCodeColumns, why));
     }
+  }
+  // The codes of the drawing's parcels in drawing order.
+  std::vector<CString> parcelCodes() {
+    std::vector<CString> codes;
+    for (AcDbObjectId id : spaceIds()) {
+      Opened<AcdbPxaLand> land(id, AcDb::kForRead);
+      if (!land) continue;
+      CString code;
+      land->landCode(code);
+      codes.push_back(code);
+    }
+    return codes;
   }
   int count(const wchar_t* dxfName) {
     int n = 0;
@@ -331,9 +351,17 @@ TEST_F(HatchToLandCommand, WithoutACodeTableNoHatchIsConvertedAndNothingIsPrinte
   EXPECT_EQ(count(L"HATCH"), 1);
   // The question and its answer are the last words printed.
   const std::wstring& text = out.text();
-  const std::wstring last = text.substr(text.rfind(L"\n"));
-  EXPECT_EQ(last.rfind(L"\n选择用地代号[旧转新(0)/不变(1)]<", 0), 0u);
-  EXPECT_EQ(last.substr(last.size() - 2), L":1");
+  EXPECT_EQ(text.substr(text.rfind(L"\n")), L"\n选择用地代号[旧转新(0)/不变(1)]<1>:1");
+}
+
+TEST_F(HatchToLandCommand, TranslatesOldCodesThroughTheBuiltInMapWhenAskedTo) {
+  writeCodes();
+  for (const wchar_t* answer : {L"0", L"1"}) {
+    hatchOn(L"YD-C21");
+    ScriptedAnswers answers{L"all", L"", answer};
+    rgix::HatchToLand();
+  }
+  EXPECT_EQ(parcelCodes(), (std::vector<CString>{L"B11", L"C21"}));
 }
 
 TEST(OldCodeToNew, FindsTheOldCodeIgnoringCaseOrLeavesTheCode) {

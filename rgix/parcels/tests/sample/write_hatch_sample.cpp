@@ -1,7 +1,7 @@
 // write_hatch_sample DIST: in the current folder, an installation beside DIST (its folders linked,
-// each data folder given a LandCode.dat and a LandView.dat when DIST has none), a registry naming
-// it, and hatches.dwg with land-use hatches for HatchToLand: two on the layer of R2, one of an old
-// code, one on layer "0" and one on layer "0" carrying a parcel's values as xdata.
+// each data folder given a LandView.dat when DIST has none), a registry naming it, and
+// hatches.dwg with land-use hatches for HatchToLand: two on the layer of R2, one of an old code,
+// one on layer "0" and one on layer "0" carrying a parcel's values as xdata.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,32 +15,11 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "plandb/helpers/class_table.h"
-#include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/xdata.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-plandb::LandCodeNode node(std::vector<CString> columns,
-                          std::vector<plandb::LandCodeNode> children) {
-  columns.resize(plandb::kLandCodeColumns);
-  return {columns, !children.empty(), std::move(children)};
-}
-
-// A small code tree: R with R2, B with B11.
-std::vector<plandb::LandCodeNode> codeTree() {
-  return {node({L"R", L"居住用地"},
-               {node({L"R2", L"二类居住用地", L"", L"LINE", L"2.000", L"45.000", L"1.800",
-                      L"30.000", L"35.000", L"24.000", L"2.000", L"0.500", L"100.000", L"3.500",
-                      L"", L"0", L"1.500", L"30.000", L"60.000"},
-                     {})}),
-          node({L"B", L"商业服务业设施用地"},
-               {node({L"B11", L"零售商业用地", L"", L"ANSI33", L"20.000", L"0.000", L"2.500",
-                      L"40.000", L"20.000", L"50.000", L"3.000", L"1.000", L"0.000", L"0.000", L"",
-                      L"0", L"2.000", L"60.000", L"50.000"},
-                     {})})};
-}
 
 // Display defaults showing pattern, outline, index block and leader, code and circle, with
 // outlines 0.5 wide.
@@ -66,11 +45,6 @@ bool makeInstallation(const fs::path& dist, const fs::path& target) {
       for (const fs::directory_entry& entry : fs::directory_iterator(from))
         fs::create_symlink(entry.path(), to / entry.path().filename());
     if (!fs::exists(to / "LandView.dat")) writeLandView(to / "LandView.dat");
-    CString why;
-    if (!fs::exists(to / "LandCode.dat") &&
-        !plandb::writeLandCodes(CString((to / "LandCode.dat").wstring().c_str()), codeTree(),
-                                plandb::kLandCodeColumns, why))
-      return false;
   }
   std::ofstream registry("registry.reg");
   registry
