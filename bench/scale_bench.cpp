@@ -5,7 +5,8 @@
 //   build/bin/scale_bench --benchmark_filter='Pngout/1000000'
 // With PXA_SIDE_BY_SIDE=1 DXFIN is timed against GDAL's ogr2ogr -f GPKG and the PDF plot against
 // LibreCAD's dxf2pdf on the same file, where those programs are installed; the ratios are
-// theirs over ours (above 1: ours is faster).
+// theirs over ours (above 1: ours is faster). Like the program, the benchmark runs with the
+// allocator asking for huge pages; GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures without.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "host/base/hugepages.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
@@ -34,6 +36,8 @@
 #include "host/plot/drawingpicture.h"
 
 namespace {
+
+const bool restarted = (pxaRestartWithHugePages(), true);
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

@@ -7,6 +7,7 @@
 
 #include "host/app/line_editor.h"
 #include "host/base/codepage.h"
+#include "host/base/hugepages.h"
 #include "host/commands/commands.h"
 #include "host/commands/files/save_changes.h"
 #include "host/db/current_drawing.h"
@@ -169,6 +170,7 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pxaRestartWithHugePages();
   Options options;
   switch (parseOptions(argc, argv, options)) {
     case Parsed::kHelp: return std::fputs(kUsage, stdout), std::fputs(kHelp, stdout), kExitOk;

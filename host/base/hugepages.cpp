@@ -1,0 +1,55 @@
+#include "host/base/hugepages.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kTunable = "glibc.malloc.hugetlb";
+
+// The running program's arguments as it was started with them.
+std::vector<std::string> ownArguments() {
+  std::ifstream file("/proc/self/cmdline", std::ios::binary);
+  const std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<std::string> arguments;
+  for (std::size_t start = 0; start < all.size();) {
+    const std::size_t end = all.find('\0', start);
+    arguments.push_back(all.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return arguments;
+}
+
+}  // namespace
+
+std::string pxaTunablesWithHugePages(const char* current) {
+  const std::string setting = std::string(kTunable) + "=1";
+  if (!current || !*current) return setting;
+  if (std::string(current).find(kTunable) != std::string::npos) return {};
+  return std::string(current) + ":" + setting;
+}
+
+void pxaRestartWithHugePages() {
+  const char* current = std::getenv("GLIBC_TUNABLES");
+  const bool had = current != nullptr;
+  const std::string former = had ? current : "";
+  const std::string tunables = pxaTunablesWithHugePages(current);
+  if (tunables.empty()) return;
+  std::vector<std::string> arguments = ownArguments();
+  if (arguments.empty()) return;
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  if (::setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0) return;
+  ::execv("/proc/self/exe", argv.data());
+  // Only reached when the program could not start again.
+  if (had)
+    ::setenv("GLIBC_TUNABLES", former.c_str(), 1);
+  else
+    ::unsetenv("GLIBC_TUNABLES");
+}

@@ -1,0 +1,14 @@
+// Large drawings make millions of small objects. Where the system gives transparent huge pages
+// only on request, the C library's allocator asks for them when told so at start-up, which
+// roughly halves the processor time of reading and drawing them.
+#pragma once
+
+#include <string>
+
+// The allocator settings (the GLIBC_TUNABLES value) with huge pages asked for, given the current
+// value (null: unset); empty when the current value already says whether to use them.
+std::string pxaTunablesWithHugePages(const char* current);
+
+// Starts the running program again with huge pages asked for, unless the environment already
+// says whether to use them. Returns when it did not start again.
+void pxaRestartWithHugePages();
