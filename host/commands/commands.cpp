@@ -11,6 +11,7 @@
 #include "host/commands/settings/settings_commands.h"
 #include "host/commands/utility/utility_commands.h"
 #include "host/commands/view/view_commands.h"
+#include "host/commands/window/window_commands.h"
 
 namespace {
 
@@ -264,6 +265,18 @@ constexpr PxaCommandRow kUtilityCommands[] = {
      L"Lists the commands, as HELP does."},
 };
 
+constexpr PxaCommandRow kWindowCommands[] = {
+    {L"PRESSKEY", &pressKeyCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
+     L"Presses a key in the drawing window, the modules' key filters first: \"Enter key: \" "
+     L"(F1 to F12, Esc or a letter, Ctrl+ before it for the Ctrl key)."},
+    {L"MENUPICK", &menuPickCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
+     L"Chooses an item of a bar's menu: \"Enter bar title: \", then \"Enter menu path: \" "
+     L"(captions without their accelerators, joined by /); prints the status prompt."},
+    {L"BARPRESS", &barPressCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
+     L"Presses a button of a bar: \"Enter bar title: \", then \"Enter button number or text: "
+     L"\"; prints the status prompt and tooltip, then the bar's buttons."},
+};
+
 constexpr PxaCommandTable kTables[] = {
     {L"files", kFilesCommands},
     {L"drawing", kDrawingCommands},
@@ -275,6 +288,7 @@ constexpr PxaCommandTable kTables[] = {
     {L"inquiry", kInquiryCommands},
     {L"modules", kModulesCommands},
     {L"utility", kUtilityCommands},
+    {L"window", kWindowCommands},
 };
 
 }  // namespace

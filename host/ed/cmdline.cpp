@@ -332,6 +332,12 @@ bool pxaTakeMotion(double point[3]) {
 
 void pxaUnreadLine(const std::wstring& text) { gPosted.push_front(text); }
 
+std::vector<std::wstring> pxaTakePostedLines() {
+  std::vector<std::wstring> lines(gPosted.begin(), gPosted.end());
+  gPosted.clear();
+  return lines;
+}
+
 void pxaPostCommandText(const std::wstring& text) {
   size_t start = 0;
   while (start < text.size()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Reads one answer for a prompt: prints the prompt, reads the next line of the current input
 // (echoed after the prompt when it is not typed on screen) and runs transparent commands
@@ -28,6 +29,9 @@ bool pxaTakeWaitingCancel();
 // on, its later lines answering the prompts of its first (modeless windows send work this way).
 // Escape characters at its start cancel nothing at the command prompt.
 void pxaPostCommandText(const std::wstring& text);
+
+// Takes the posted lines that wait to run (what a menu sent, for tests and the transcript).
+std::vector<std::wstring> pxaTakePostedLines();
 
 // Puts text back as the very next line to read (what follows the blank that ended an answer).
 void pxaUnreadLine(const std::wstring& text);

@@ -50,6 +50,15 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, LPCTSTR text) {
   return TRUE;
 }
 
+BOOL CMenu::AppendMenuItem(UINT flags, UINT_PTR id, LPCTSTR text, const CString& help,
+                           const CString& command, std::shared_ptr<PxaIconImage> icon) {
+  if (!AppendMenu(flags, id, text)) return FALSE;
+  items_.back().help = help;
+  items_.back().command = command;
+  items_.back().icon = std::move(icon);
+  return TRUE;
+}
+
 BOOL CMenu::AppendMenu(UINT flags, CMenu* popup, LPCTSTR text) {
   if (!created_ || !popup || !(flags & MF_POPUP)) return FALSE;
   auto taken = std::make_unique<CMenu>();

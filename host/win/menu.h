@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/win/icon.h"
 #include "host/win/window.h"
 
 // One item of a menu resource: a command, a popup with its items, or a separator (id 0, no text).
@@ -47,6 +48,9 @@ class CMenu {
   BOOL DestroyMenu();
   BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr);
   BOOL AppendMenu(UINT flags, CMenu* popup, LPCTSTR text);  // MF_POPUP: takes the popup's items
+  // A command item of a menu bar's popup: its status prompt parts and its icon (may be null).
+  BOOL AppendMenuItem(UINT flags, UINT_PTR id, LPCTSTR text, const CString& help,
+                      const CString& command, std::shared_ptr<PxaIconImage> icon);
   CMenu* GetSubMenu(int position) const;
   int GetMenuItemCount() const;
   UINT GetMenuItemID(int position) const;  // 0 for a separator, -1 for a popup
@@ -64,6 +68,8 @@ class CMenu {
     CString text;
     UINT flags = 0;
     std::unique_ptr<CMenu> popup;
+    CString help, command;               // what the status bar shows while the item is pointed at
+    std::shared_ptr<PxaIconImage> icon;  // none when null
   };
   const std::vector<Item>& items() const { return items_; }
   bool isCreated() const { return created_; }

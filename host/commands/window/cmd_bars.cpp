@@ -1,0 +1,151 @@
+// PRESSKEY, MENUPICK and BARPRESS: what the user does with the keyboard and the main frame's
+// bars, done from a script or the terminal. The status prompt and the tooltip shown on the way
+// are printed.
+#include <string>
+
+#include "host/commands/window/window_commands.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/message_filter.h"
+#include "host/ed/prompts.h"
+#include "host/rx/print.h"
+#include "host/win/control_bars.h"
+
+namespace {
+
+bool ask(const wchar_t* prompt, std::wstring& answer) {
+  wchar_t text[512] = {};
+  if (acedGetString(1, prompt, text) != RTNORM) return false;
+  answer = text;
+  return !answer.empty();
+}
+
+// A caption as the user reads it: no accelerator marks, nothing from its tab on, no "...".
+std::wstring shownCaption(const CString& caption) {
+  std::wstring out;
+  const std::wstring text = caption.str();
+  for (size_t i = 0; i < text.size() && text[i] != L'\t'; ++i) {
+    if (text[i] == L'&') {
+      ++i;  // the marked letter is the accelerator
+      continue;
+    }
+    out += text[i];
+  }
+  if (out.ends_with(L"...")) out.resize(out.size() - 3);
+  return out;
+}
+
+// Blanks and ideographic spaces do not count when a button's text is matched.
+std::wstring packed(const std::wstring& text) {
+  std::wstring out;
+  for (wchar_t c : text)
+    if (c != L' ' && c != L'\u3000') out += c;
+  return out;
+}
+
+CControlBar* askBar() {
+  std::wstring title;
+  if (!ask(L"\nEnter bar title: ", title)) return nullptr;
+  CControlBar* bar = acedGetAcadFrame()->findBar(CString(title.c_str()));
+  if (!bar) acutPrintf(L"\nNo bar \"%ls\".", title.c_str());
+  if (bar && !bar->IsVisible()) {
+    acutPrintf(L"\nThe bar \"%ls\" is hidden.", title.c_str());
+    return nullptr;
+  }
+  return bar;
+}
+
+// Prints what the status bar shows, then puts it back.
+void showStatus() {
+  CFrameWnd* frame = acedGetAcadFrame();
+  if (!packed(frame->statusText().str()).empty())
+    acutPrintf(L"\nstatus: %ls", frame->statusText().GetString());
+  frame->restoreStatusBar();
+}
+
+void listButtons(CControlBar& bar) {
+  std::wstring line;
+  for (CButtonST* b : bar.barButtons())
+    if (b->IsWindowEnabled() && !b->GetWindowText().IsEmpty())
+      line += (line.empty() ? L"" : L" | ") + b->GetWindowText().str();
+  acutPrintf(L"\n%ls: %ls", bar.GetWindowText().GetString(), line.c_str());
+}
+
+CButtonST* findButton(CControlBar& bar, const std::wstring& which) {
+  std::vector<CButtonST*> buttons = bar.barButtons();
+  wchar_t* end = nullptr;
+  const long number = std::wcstol(which.c_str(), &end, 10);
+  if (end && *end == 0)
+    return number >= 1 && number <= long(buttons.size()) ? buttons[number - 1] : nullptr;
+  for (CButtonST* b : buttons)
+    if (!b->GetWindowText().IsEmpty() && packed(b->GetWindowText().str()) == packed(which))
+      return b;
+  return nullptr;
+}
+
+}  // namespace
+
+namespace hostcmd {
+
+void pressKeyCommand() {
+  std::wstring key;
+  if (!ask(L"\nEnter key: ", key)) return;
+  bool known = false;
+  pxaPressKey(key, known);
+  if (!known) {
+    acutPrintf(L"\nNo key \"%ls\".", key.c_str());
+    pxaFailCommand();
+  }
+}
+
+void menuPickCommand() {
+  CControlBar* bar = askBar();
+  const CMenu* menu = bar ? bar->barMenu() : nullptr;
+  if (bar && !menu) acutPrintf(L"\nThe bar has no menu.");
+  std::wstring path;
+  if (!menu || !ask(L"\nEnter menu path: ", path)) return pxaFailCommand();
+  const CMenu::Item* chosen = nullptr;
+  for (size_t start = 0; menu && start <= path.size();) {
+    size_t slash = path.find(L'/', start);
+    if (slash == std::wstring::npos) slash = path.size();
+    const std::wstring step = path.substr(start, slash - start);
+    chosen = nullptr;
+    for (const CMenu::Item& item : menu->items())
+      if (!(item.flags & MF_SEPARATOR) && shownCaption(item.text) == step) chosen = &item;
+    if (!chosen) break;
+    menu = chosen->popup.get();
+    start = slash + 1;
+  }
+  if (!chosen || chosen->popup) {
+    acutPrintf(L"\nNo menu item \"%ls\".", path.c_str());
+    return pxaFailCommand();
+  }
+  if (chosen->flags & MF_GRAYED) {
+    acutPrintf(L"\nThe menu item is greyed.");
+    return;
+  }
+  bar->OnMenuSelect(*chosen);
+  showStatus();
+  bar->OnBarCommand(chosen->id);
+}
+
+void barPressCommand() {
+  CControlBar* bar = askBar();
+  std::wstring which;
+  if (!bar || !ask(L"\nEnter button number or text: ", which)) return pxaFailCommand();
+  CButtonST* button = findButton(*bar, which);
+  if (!button) {
+    acutPrintf(L"\nNo button \"%ls\".", which.c_str());
+    return pxaFailCommand();
+  }
+  if (!button->IsWindowEnabled()) {
+    acutPrintf(L"\nThe button is disabled.");
+    return;
+  }
+  acedGetAcadFrame()->SetMessageText(button->statusPrompt());
+  showStatus();
+  if (button->tooltipActive()) acutPrintf(L"\ntooltip: %ls", button->tooltip().GetString());
+  bar->OnBarCommand(UINT(button->GetDlgCtrlID()));
+  listButtons(*bar);
+}
+
+}  // namespace hostcmd

@@ -1,0 +1,11 @@
+// The handlers of the host's window commands (keys, the bars' menus and buttons, for scripts and
+// the terminal); their names and flags stand in host/commands/commands.cpp.
+#pragma once
+
+namespace hostcmd {
+
+void pressKeyCommand();
+void menuPickCommand();
+void barPressCommand();
+
+}  // namespace hostcmd
