@@ -2,6 +2,8 @@
 #include "host/rx/rxapp.h"
 #include "host/rx/rxclass.h"
 #include "layer/commands.h"
+#include "layer/menus/bars.h"
+#include "layer/menus/menu_table.h"
 #include "layer/module_state.h"
 #include "layer/query/snap_info.h"
 #include "plandb/helpers/registration.h"
@@ -20,10 +22,17 @@ void load(void* appId) {
   RegisterSnapInfoClass();
   moduleState().snapMode = std::make_unique<AsdkThirdOsnapMode>();
   M_SetDefaultProfiles();
+  SetF12KeyFilter(0);
+  if (!loadMenuTable()) return;  // no bars without the menu file
+  ScreenMenuBarOp(0);
+  MainMenuBarOp(0);
 }
 
 void unload() {
   pxaRemoveCommandGroup(kCommandGroup);
+  ScreenMenuBarOp(1);
+  MainMenuBarOp(1);
+  SetF12KeyFilter(1);
   resetModuleState();
 }
 

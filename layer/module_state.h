@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "host/base/cstring.h"
+#include "host/win/menu_table.h"
+#include "layer/menus/main_menu_bar.h"
+#include "layer/menus/screen_menu.h"
 #include "layer/query/snap_info.h"
 
 namespace layer {
@@ -14,6 +17,11 @@ struct ModuleState {
   std::vector<CString> recordedVarValues;  // cmpvar's recording, one text a variable
   // The snap mode, never added to the snap manager.
   std::unique_ptr<AsdkThirdOsnapMode> snapMode;
+  std::vector<PxaMenuRow> menuRows;        // the menu tree, read at load
+  std::unique_ptr<CMydockBar> screenMenu;  // the screen menu, null when absent
+  std::unique_ptr<CPxaDockBar> mainMenu;   // the main menu bar's carrier, null when absent
+  bool keyFilterInstalled = false;         // the F12 filter was accepted
+  bool menuBarHidden = false;              // the main menu bar was hidden once since the load
 };
 
 ModuleState& moduleState();

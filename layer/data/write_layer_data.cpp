@@ -1,5 +1,5 @@
 // Writes the layer module's parameter files into each data folder of an installation folder
-// from the text tables beside this file, with the module's own writers:
+// and the menu file from the text tables beside this file, with the module's own writers:
 //   layer_data_writer <tables folder> <installation folder>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "host/base/file_writer.h"
 #include "host/base/paths.h"
+#include "host/win/menu_table.h"
 #include "layer/layers/layer_table.h"
 #include "layer/sysvars/sysvar_files.h"
 
@@ -59,6 +60,30 @@ std::vector<layer::SysVarRecord> settings(const std::vector<std::vector<CString>
   return records;
 }
 
+// The menu tree: two blanks of indent a level; "-" a separator; a popup has no command; "\t" in
+// a caption stands for a tab.
+std::vector<PxaMenuRow> menuRows(const std::vector<std::vector<CString>>& rows) {
+  std::vector<PxaMenuRow> menu;
+  for (const auto& r : rows) {
+    PxaMenuRow row;
+    CString label = r.at(0);
+    while (label.GetLength() > 0 && label[0] == L' ') label = label.Mid(1);
+    row.level = (r.at(0).GetLength() - label.GetLength()) / 2;
+    label.Replace(L"\\t", L"\t");
+    if (label == L"-") {
+      row.label = L"\u2500\u2500\u2500\u2500";
+      row.separator = 1;
+    } else {
+      row.label = label;
+      row.command = r.at(1);
+      row.help = r.at(2);
+      row.popup = row.command.IsEmpty() ? 1 : 0;
+    }
+    menu.push_back(row);
+  }
+  return menu;
+}
+
 bool write(const CString& path, const std::vector<unsigned char>& bytes) {
   std::wstring why;
   if (writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, &why))
@@ -82,6 +107,10 @@ int main(int argc, char** argv) {
   std::vector<CString> names;
   for (const auto& r : readTable(tables + "SysVarCom.txt")) names.push_back(r.at(0));
   const auto com = layer::sysVarNamesBytes(names);
+  makeFolders(joinPath(dist, L"support"));
+  if (!write(joinPath(dist, L"support/pxamenu.dat"),
+             pxaMenuTableBytes(menuRows(readTable(tables + "menus.txt")))))
+    return 1;
   for (const wchar_t* folder : kDataFolders) {
     const CString at = joinPath(dist, folder);
     makeFolders(at);
