@@ -11,6 +11,7 @@
 #include "host/base/file_writer.h"
 #include "host/gi/color.h"
 #include "host/rx/nocase.h"
+#include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
 
@@ -70,6 +71,16 @@ bool loadLayerTable(LayerTable& table) {
     table.add(rows[3 * i], rows[3 * i + 1], colours[i], rows[3 * i + 2]);
   }
   return table.size() > 0;
+}
+
+void addLandUseRows(LayerTable& table) {
+  plandb::LandCodeTable codes;
+  if (!codes.read(plandb::kLandCodeCategoryColumns)) return;
+  for (int row = 0; row < codes.rows(); ++row) {
+    if (codes.text(row, plandb::kCategoryColumn).CompareNoCase(L"23") == 0) continue;
+    const CString key = L"YD-" + codes.text(row, plandb::kCodeColumn);
+    if (table.findKey(key) < 0) table.add(key, key, kWhiteIndex, L"CONTINUOUS");
+  }
 }
 
 std::vector<BYTE> layerTableBytes(const LayerTable& table) {

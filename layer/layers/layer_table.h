@@ -35,6 +35,10 @@ CString layerFilePath();
 // without regard to case kept and the others dropped. A damaged file gives the whole rows before
 // the damage. False when no row was read.
 bool loadLayerTable(LayerTable& table);
+// Appends a row {"YD-" code, the same name, index 7, "CONTINUOUS"} for every land-use code of the
+// data folder's LandCode.dat whose sixteenth column is not "23" and whose key is not in the table
+// yet. A file of fewer than 16 columns, or none, adds nothing.
+void addLandUseRows(LayerTable& table);
 // The file's bytes: the row count, then key, layer name, linetype and colour of each row.
 std::vector<BYTE> layerTableBytes(const LayerTable& table);
 // Writes the file whole through a temporary file, so a failure leaves the old one; false (and

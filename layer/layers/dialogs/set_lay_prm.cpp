@@ -44,6 +44,7 @@ BOOL CSetLayPrm::OnInitDialog() {
   list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT |
                          LVS_EX_HEADERDRAGDROP);
   LoadLayerTable();
+  AddLandUseRows();
   SortRows();
   FillList();
   return CDialog::OnInitDialog();

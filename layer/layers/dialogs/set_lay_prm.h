@@ -30,6 +30,7 @@ class CSetLayPrm : public CDialog {
   const MessageMap& GetMessageMap() const override;
 
   void LoadLayerTable();
+  void AddLandUseRows() { addLandUseRows(table_); }
   void SortRows() { sortRows(table_); }
   void FillList();
 

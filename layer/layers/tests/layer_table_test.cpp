@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/base/file.h"
+#include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/tests/test_dist.h"
 
 namespace {
@@ -147,6 +148,49 @@ TEST(LayerTableRows, SortByKeyWithoutRegardToCaseKeepingEqualKeysInOrder) {
   std::vector<CString> keys;
   for (int i = 0; i < table.size(); ++i) keys.push_back(table.keys[i]);
   EXPECT_EQ(keys, (std::vector<CString>{L"dl-bx", L"DL-HX", L"tx-tuk", L"TX-TUK"}));
+}
+
+// A code node of `columns` texts: its code, and its category in column 15 when there is one.
+plandb::LandCodeNode codeNode(const wchar_t* code, const wchar_t* category, int columns,
+                              std::vector<plandb::LandCodeNode> children = {}) {
+  plandb::LandCodeNode node;
+  node.columns.assign(size_t(columns), CString());
+  node.columns[0] = code;
+  if (columns > 15) node.columns[15] = category;
+  node.hasChildren = !children.empty();
+  node.children = std::move(children);
+  return node;
+}
+
+std::vector<CString> landUseKeys(int columns) {
+  TestDist dist;
+  const std::vector<plandb::LandCodeNode> tree{
+      codeNode(L"R", L"", columns,
+               {codeNode(L"R1", L"23", columns), codeNode(L"R2", L"1", columns)}),
+      codeNode(L"m", L"", columns,
+               {codeNode(L"M1", L"23", columns, {codeNode(L"M11", L"", columns)})}),
+      codeNode(L"G", L"23", columns)};
+  const std::vector<BYTE> bytes = plandb::landCodeBytes(tree, columns);
+  dist.write(L"data/Code2011/LandCode.dat", {bytes.begin(), bytes.end()});
+  layer::LayerTable table;
+  table.add(L"yd-M", L"工业", 0xC3000001, L"HIDDEN");
+  layer::addLandUseRows(table);
+  EXPECT_EQ(table.names[0], L"工业");  // the row there already is untouched
+  EXPECT_EQ(table.colours[0], 0xC3000001u);
+  std::vector<CString> keys;
+  for (int i = 1; i < table.size(); ++i) {
+    EXPECT_EQ(table.names[i], table.keys[i]);
+    EXPECT_EQ(table.colours[i], layer::kWhiteIndex);
+    EXPECT_EQ(table.linetypes[i], L"CONTINUOUS");
+    keys.push_back(table.keys[i]);
+  }
+  return keys;
+}
+
+// Every depth counts, in the file's order; codes of category "23" and keys there already do not.
+TEST(LandUseRows, OneRowACodeOutsideCategory23) {
+  EXPECT_EQ(landUseKeys(19), (std::vector<CString>{L"YD-R", L"YD-R2", L"YD-M11"}));
+  EXPECT_EQ(landUseKeys(15), std::vector<CString>{});  // no category column: no rows
 }
 
 }  // namespace
