@@ -3,10 +3,13 @@
 
 #include "host/commands/tests/support/command_table_checks.h"
 #include "host/ed/cmdline.h"
+#include "host/ed/message_filter.h"
 #include "host/rx/print.h"
 #include "host/rx/rxapp.h"
 #include "host/rx/rxclass.h"
+#include "host/win/control_bars.h"
 #include "layer/commands.h"
+#include "plandb/helpers/tests/test_registry.h"
 
 namespace {
 
@@ -69,6 +72,38 @@ TEST(LayerModule, ARefusedCommandIsReportedAndTheRestAreAdded) {
   EXPECT_STREQ(acedRegCmds->lookupCmd(L"cmpvar")->groupName(), L"OTHER_CMD");
   ASSERT_TRUE(acrxUnloadModule(L"layer"));
   pxaRemoveCommandGroup(L"OTHER_CMD");
+}
+
+// Both bars and the key filter come with the module and go with it, load after load.
+TEST(LayerModule, BarsAndTheKeyFilterComeAndGoWithTheModule) {
+  TestRegistry registry;
+  registry.set(L"pxadir", CString(PXA_SOURCE_DIR "/dist"));
+  CFrameWnd* frame = acedGetAcadFrame();
+  bool known = false;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(acrxLoadModule(L"layer", false));
+    ASSERT_NE(frame->findBar(L"屏幕菜单"), nullptr);
+    ASSERT_NE(frame->findBar(L"Tavron"), nullptr);
+    EXPECT_FALSE(frame->findBar(L"屏幕菜单")->IsVisible());
+    EXPECT_TRUE(pxaPressKey(L"F12", known));
+    EXPECT_TRUE(frame->findBar(L"屏幕菜单")->IsVisible());
+    ASSERT_TRUE(acrxUnloadModule(L"layer"));
+    EXPECT_TRUE(frame->controlBars().empty());
+    EXPECT_FALSE(pxaPressKey(L"F12", known));
+    EXPECT_EQ(acedRegCmds->lookupCmd(L"showdock"), nullptr);
+  }
+}
+
+// Without its menu file the module says so and makes no bar; its commands are all there.
+TEST(LayerModule, WithoutTheMenuFileTheCommandsStillCome) {
+  TestRegistry registry;
+  registry.set(L"pxadir", L"no/such/folder");
+  CapturedOutput out;
+  ASSERT_TRUE(acrxLoadModule(L"layer", false));
+  EXPECT_NE(out.text().find(L"pxamenu.dat"), std::wstring::npos);
+  EXPECT_TRUE(acedGetAcadFrame()->controlBars().empty());
+  EXPECT_NE(acedRegCmds->lookupCmd(L"showdock"), nullptr);
+  ASSERT_TRUE(acrxUnloadModule(L"layer"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Menu files: what the writer writes reads back; damaged files are refused with their reason.
+#include "host/base/codepage.h"
 #include "host/win/menu_table.h"
 
 #include <gtest/gtest.h>

@@ -81,16 +81,10 @@ TEST_F(ShippedMenus, ALongCaptionIsCutAndTold) {
   CMydockBar& bar = screenMenu();
   bar.OnScreenMenuButton(layer::SCREEN_BUTTON_ID_BASE + 4);   // 用地
   bar.OnScreenMenuButton(layer::SCREEN_BUTTON_ID_BASE + 14);  // 特性修改
-  bool found = false;
+  std::vector<std::wstring> told;
   for (CButtonST* b : bar.barButtons())
-    if (b->GetWindowText() == L"指标块比") {
-      EXPECT_TRUE(b->tooltipActive());
-      EXPECT_EQ(b->tooltip(), L"指标块比例");
-      found = true;
-    } else {
-      EXPECT_FALSE(b->tooltipActive()) << wideToUtf8(b->GetWindowText().str());
-    }
-  EXPECT_TRUE(found);
+    if (b->tooltipActive()) told.push_back(b->GetWindowText().str() + L"/" + b->tooltip().str());
+  EXPECT_EQ(told, (std::vector<std::wstring>{L"指标块比/指标块比例", L"导入指标/导入指标块"}));
 }
 
 TEST(FitLabel, CountsWideCharactersTwiceAndSkipsOnesThatDoNotFit) {
@@ -104,7 +98,7 @@ TEST(FitLabel, CountsWideCharactersTwiceAndSkipsOnesThatDoNotFit) {
       {L"SHX转SHP", 8, L"SHX转SHP"},
       {L"GIS_设置", 8, L"GIS_设置"},
       {L"ab中", 3, L"ab"},
-      {L"a中b", 3, L"ab"},
+      {L"ab中c", 3, L"abc"},
       {L"", 8, L""},
   };
   for (const auto& c : cases) EXPECT_EQ(layer::FitLabel(c.text, c.width), c.shown) << c.text;

@@ -3,11 +3,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
 #include "host/ed/cmdline.h"
 #include "host/win/control_bars.h"
 #include "layer/menus/bars.h"
 #include "layer/menus/menu_table.h"
 #include "layer/module_state.h"
+#include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/tests/test_registry.h"
 
 class ShippedMenus : public ::testing::Test {

@@ -1,7 +1,7 @@
 // The shipped menu file: the tree's shape, and the popups and commands made from it.
-#include <set>
-
+#include "host/rx/print.h"
 #include "layer/menus/tests/menu_fixture.h"
+#include "plandb/helpers/tests/test_dist.h"
 
 namespace {
 
@@ -117,6 +117,20 @@ TEST_F(ShippedMenus, IconsTakeTheIconAreaColourInTheirSilverPixels) {
   EXPECT_EQ(icon->pixels[0], 0xFFECEBDCu);
   EXPECT_EQ(icon->pixels[6 * 16 + 4], 0xFF000000u);  // the triangle
   EXPECT_EQ(layer::LoadMenuIcon(L"PXA_NONE_16", layer::kIconAreaColour), nullptr);
+}
+
+// A missing or damaged menu file is named; no row is kept.
+TEST(MenuFile, AMissingOrDamagedFileIsNamed) {
+  TestDist dist;
+  layer::resetModuleState();
+  for (const std::vector<std::uint8_t>& bytes :
+       {std::vector<std::uint8_t>{}, ArchiveBytes().int32(2).text(L"地形&X").bytes()}) {
+    if (!bytes.empty()) dist.write(L"support/pxamenu.dat", bytes);
+    CapturedOutput out;
+    EXPECT_FALSE(layer::loadMenuTable());
+    EXPECT_NE(out.text().find(L"pxamenu.dat"), std::wstring::npos);
+    EXPECT_EQ(layer::GetMenuRowCount(), 0);
+  }
 }
 
 }  // namespace
