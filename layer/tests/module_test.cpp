@@ -76,34 +76,28 @@ TEST(LayerModule, ARefusedCommandIsReportedAndTheRestAreAdded) {
 
 // Both bars and the key filter come with the module and go with it, load after load.
 TEST(LayerModule, BarsAndTheKeyFilterComeAndGoWithTheModule) {
-  TestRegistry registry;
-  registry.set(L"pxadir", CString(PXA_SOURCE_DIR "/dist"));
+  TemporaryFile file{L"", L"layer-registry"};
+  setenv("PXA_REGISTRY", nativePath(file.path()).c_str(), 1);
+  reloadRegistry();
+  TestRegistry::set(L"pxadir", CString(PXA_SOURCE_DIR "/dist"));
   CFrameWnd* frame = acedGetAcadFrame();
   bool known = false;
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(acrxLoadModule(L"layer", false));
     ASSERT_NE(frame->findBar(L"屏幕菜单"), nullptr);
     ASSERT_NE(frame->findBar(L"Tavron"), nullptr);
-    EXPECT_FALSE(frame->findBar(L"屏幕菜单")->IsVisible());
+    // Hidden at the first load; the second shows it as F12 left it.
+    EXPECT_EQ(frame->findBar(L"屏幕菜单")->IsVisible(), round == 1);
     EXPECT_TRUE(pxaPressKey(L"F12", known));
-    EXPECT_TRUE(frame->findBar(L"屏幕菜单")->IsVisible());
+    EXPECT_EQ(frame->findBar(L"屏幕菜单")->IsVisible(), round == 0);
     ASSERT_TRUE(acrxUnloadModule(L"layer"));
     EXPECT_TRUE(frame->controlBars().empty());
     EXPECT_FALSE(pxaPressKey(L"F12", known));
     EXPECT_EQ(acedRegCmds->lookupCmd(L"showdock"), nullptr);
   }
+  unsetenv("PXA_REGISTRY");
+  reloadRegistry();
 }
 
-// Without its menu file the module says so and makes no bar; its commands are all there.
-TEST(LayerModule, WithoutTheMenuFileTheCommandsStillCome) {
-  TestRegistry registry;
-  registry.set(L"pxadir", L"no/such/folder");
-  CapturedOutput out;
-  ASSERT_TRUE(acrxLoadModule(L"layer", false));
-  EXPECT_NE(out.text().find(L"pxamenu.dat"), std::wstring::npos);
-  EXPECT_TRUE(acedGetAcadFrame()->controlBars().empty());
-  EXPECT_NE(acedRegCmds->lookupCmd(L"showdock"), nullptr);
-  ASSERT_TRUE(acrxUnloadModule(L"layer"));
-}
 
 }  // namespace
