@@ -1,0 +1,96 @@
+// PRESSKEY, MENUPICK and BARPRESS: a key through the filters, a menu item by its captions and a
+// button by its text or number, with the status prompt and tooltip printed on the way.
+#include <gtest/gtest.h>
+
+#include "host/ed/cmdline.h"
+#include "host/ed/input.h"
+#include "host/ed/message_filter.h"
+#include "host/rx/print.h"
+#include "host/win/control_bars.h"
+
+namespace {
+
+// A bar with a two-level menu and two buttons; it notes what it was sent.
+class SampleBar : public CControlBar {
+ public:
+  SampleBar() {
+    createBar(acedGetAcadFrame(), L"Sample", WS_CHILD | WS_VISIBLE, 1);
+    CMenu tools;
+    tools.CreatePopupMenu();
+    tools.AppendMenuItem(MF_STRING, 11, L"图层设置&A...", L"设置图层", L"LAYDLG", nullptr);
+    tools.AppendMenuItem(MF_GRAYED, 12, L"关　　于&B\tF1", L"", L"ABOUT", nullptr);
+    menu_.CreatePopupMenu();
+    menu_.AppendMenu(MF_POPUP, &tools, L"工具&T");
+    for (int i = 0; i < 2; ++i) {
+      buttons_[i].Create(i == 0 ? L"主 菜 单" : L"指标块比", CRect{}, this, 20 + i);
+      buttons_[i].SetStatusPrompt(i == 0 ? L" " : L"块比例: SCALE");
+      buttons_[i].SetTooltipText(L"指标块比例");
+      buttons_[i].ActivateTooltip(i == 1);
+    }
+  }
+  const CMenu* barMenu() const override { return &menu_; }
+  std::vector<CButtonST*> barButtons() override { return {&buttons_[0], &buttons_[1]}; }
+  void OnMenuSelect(const CMenu::Item& item) override {
+    GetDockingFrame()->SetMessageText(item.help + L": " + item.command);
+  }
+  void OnBarCommand(UINT id) override { chosen.push_back(id); }
+  std::vector<UINT> chosen;
+
+ private:
+  CMenu menu_;
+  CButtonST buttons_[2];
+};
+
+bool run(std::initializer_list<std::wstring> answers, const wchar_t* command) {
+  ScriptedAnswers scripted(answers);
+  return pxaRunCommandLine(command) && !pxaInputFailed();
+}
+
+TEST(WindowCommands, MenuPickFindsAnItemByItsCaptionsAndSaysItsPrompt) {
+  SampleBar bar;
+  CapturedOutput out;
+  EXPECT_TRUE(run({L"Sample", L"工具/图层设置"}, L"MENUPICK"));
+  EXPECT_EQ(bar.chosen, std::vector<UINT>{11});
+  EXPECT_NE(out.text().find(L"\nstatus: 设置图层: LAYDLG"), std::wstring::npos);
+  EXPECT_EQ(acedGetAcadFrame()->statusText(), L"");  // restored
+  run({L"Sample", L"工具/关　　于"}, L"MENUPICK");   // greyed: nothing
+  run({L"Sample", L"工具/没有"}, L"MENUPICK");
+  run({L"Sample", L"工具"}, L"MENUPICK");  // a popup is no item
+  run({L"Other", L"工具"}, L"MENUPICK");
+  EXPECT_EQ(bar.chosen, std::vector<UINT>{11});
+  EXPECT_NE(out.text().find(L"No menu item \"工具/没有\"."), std::wstring::npos);
+  EXPECT_NE(out.text().find(L"No bar \"Other\"."), std::wstring::npos);
+}
+
+TEST(WindowCommands, BarPressFindsAButtonByTextOrNumber) {
+  SampleBar bar;
+  CapturedOutput out;
+  EXPECT_TRUE(run({L"Sample", L"主菜单"}, L"BARPRESS"));
+  EXPECT_TRUE(run({L"Sample", L"2"}, L"BARPRESS"));
+  EXPECT_EQ(bar.chosen, (std::vector<UINT>{20, 21}));
+  EXPECT_NE(
+      out.text().find(L"\nstatus: 块比例: SCALE\ntooltip: 指标块比例\nSample: 主 菜 单 | 指标块比"),
+      std::wstring::npos)
+      << out.text();
+  bar.barButtons()[1]->EnableWindow(FALSE);
+  run({L"Sample", L"2"}, L"BARPRESS");
+  acedGetAcadFrame()->ShowControlBar(&bar, FALSE, FALSE);
+  run({L"Sample", L"1"}, L"BARPRESS");
+  EXPECT_EQ(bar.chosen, (std::vector<UINT>{20, 21}));
+  EXPECT_NE(out.text().find(L"The bar \"Sample\" is hidden."), std::wstring::npos);
+}
+
+bool gPressed = false;
+bool takeF5(MSG* m) { return gPressed = m->wParam == VK_F1 + 4; }
+
+TEST(WindowCommands, PressKeyGoesThroughTheFilters) {
+  acedRegisterFilterWinMsg(&takeF5);
+  EXPECT_TRUE(run({L"F5"}, L"PRESSKEY"));
+  EXPECT_TRUE(gPressed);
+  CapturedOutput out;
+  EXPECT_FALSE(run({L"Shift+F5"}, L"PRESSKEY"));
+  EXPECT_NE(out.text().find(L"No key \"Shift+F5\"."), std::wstring::npos);
+  acedRemoveFilterWinMsg(&takeF5);
+}
+
+}  // namespace
