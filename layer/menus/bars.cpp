@@ -5,30 +5,30 @@
 
 namespace layer {
 
-void MainMenuBarOp(int mode) {
-  std::unique_ptr<CPxaDockBar>& bar = moduleState().mainMenu;
+namespace {
+
+// Mode 0 makes the bar unless it exists, 1 destroys it (storing what it stores), 2 toggles it.
+template <class Bar>
+void barOp(std::unique_ptr<Bar>& bar, int mode, BOOL (Bar::*create)(), void (Bar::*toggle)()) {
   if (mode == 0 && !bar) {
-    bar = std::make_unique<CPxaDockBar>();
-    bar->Create();
+    bar = std::make_unique<Bar>();
+    (bar.get()->*create)();
   } else if (mode == 1 && bar) {
     bar->DestroyWindow();
     bar.reset();
   } else if (mode == 2 && bar) {
-    bar->Toggle();
+    (bar.get()->*toggle)();
   }
 }
 
+}  // namespace
+
+void MainMenuBarOp(int mode) {
+  barOp(moduleState().mainMenu, mode, &CPxaDockBar::Create, &CPxaDockBar::Toggle);
+}
+
 void ScreenMenuBarOp(int mode) {
-  std::unique_ptr<CMydockBar>& bar = moduleState().screenMenu;
-  if (mode == 0 && !bar) {
-    bar = std::make_unique<CMydockBar>();
-    bar->createWindow();
-  } else if (mode == 1 && bar) {
-    bar->DestroyWindow();
-    bar.reset();
-  } else if (mode == 2 && bar) {
-    bar->ToggleScreenMenu();
-  }
+  barOp(moduleState().screenMenu, mode, &CMydockBar::createWindow, &CMydockBar::ToggleScreenMenu);
 }
 
 bool F12KeyFilter(MSG* message) {
