@@ -46,7 +46,7 @@ BOOL CMenu::DestroyMenu() {
 
 BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, LPCTSTR text) {
   if (!created_ || (flags & MF_POPUP)) return FALSE;
-  items_.push_back(Item{UINT(id), text ? CString(text) : CString(), flags, nullptr});
+  items_.push_back(Item{UINT(id), text ? CString(text) : CString(), flags, nullptr, {}, {}, {}});
   return TRUE;
 }
 
@@ -65,7 +65,8 @@ BOOL CMenu::AppendMenu(UINT flags, CMenu* popup, LPCTSTR text) {
   taken->created_ = true;
   taken->items_ = std::move(popup->items_);
   popup->DestroyMenu();
-  items_.push_back(Item{UINT(-1), text ? CString(text) : CString(), flags, std::move(taken)});
+  items_.push_back(
+      Item{UINT(-1), text ? CString(text) : CString(), flags, std::move(taken), {}, {}, {}});
   return TRUE;
 }
 

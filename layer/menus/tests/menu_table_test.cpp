@@ -33,8 +33,9 @@ TEST_F(ShippedMenus, TheTreeHasItsRowsLevelsAndIds) {
       EXPECT_FALSE(row.command.IsEmpty());
       EXPECT_FALSE(row.help.IsEmpty());
     }
-    if (row.level > 0 && !row.separator && row.command != L"HATCHROAD")
+    if (row.level > 0 && !row.separator && row.command != L"HATCHROAD") {
       EXPECT_GE(row.label.Find(L"&0"), 0) << wideToUtf8(row.label.str());
+    }
   }
   EXPECT_EQ(tops, 20);
   EXPECT_EQ(subPopups, 40);
