@@ -196,6 +196,30 @@ TEST_F(ShippedMenus, HidingTheMenuBarRemindsHowToBringItBack) {
   EXPECT_TRUE(M_GetPxaReg(L"menushow1", value) && value == L"0");
 }
 
+// A bar left off a screen that shrank comes back docked at the top.
+TEST_F(ShippedMenus, AMenuBarShownOffTheScreenIsDockedAtTheTop) {
+  layer::CPxaMenuBar& bar = menuBar();
+  acedGetAcadFrame()->FloatControlBar(&bar, {1500, 10});
+  pxaSetScreenSize(800, 600);
+  layer::MainMenuBarOp(2);
+  layer::MainMenuBarOp(2);
+  EXPECT_TRUE(bar.IsVisible());
+  EXPECT_EQ(bar.GetBarStyle(), DWORD(CBRS_ALIGN_TOP));
+  CRect r;
+  bar.GetWindowRect(&r);
+  EXPECT_EQ(r.left, 0);
+}
+
+// Closing the screen menu with its close button hides it and stores that.
+TEST_F(ShippedMenus, TheScreenMenuClosedByTheUserStaysHidden) {
+  registry_.set(L"menushow", L"1");
+  CMydockBar& bar = screenMenu();
+  bar.OnUserClose();
+  EXPECT_FALSE(bar.IsVisible());
+  CString value;
+  EXPECT_TRUE(M_GetPxaReg(L"menushow", value) && value == L"0");
+}
+
 TEST_F(ShippedMenus, AMenuItemShowsItsPromptAndSendsItsCommand) {
   layer::CPxaMenuBar& bar = menuBar();
   const CMenu* help = bar.barMenu()->GetSubMenu(19);
