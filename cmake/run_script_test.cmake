@@ -1,11 +1,14 @@
 # Runs cadhost on a script as a test: cmake -DCADHOST=... -DSCRIPT=... [-DEXPECT=...]
 #   [-DMODULES=a;b] [-DBEFORE=program;arguments] -DDIST=... -DWORK=... -P run_script_test.cmake
-# The host starts with a registry of its own that names DIST as the installation folder, in WORK
-# as its current folder. The test fails when cadhost exits non-zero or when the lines of the
-# EXPECT file do not all appear in its output, in order.
+# The host starts in WORK with a copy of DIST as its installation folder, named by a registry of
+# its own, so that what a script saves there never reaches the shipped files. The test fails when
+# cadhost exits non-zero or when the lines of the EXPECT file do not all appear in its output, in
+# order.
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+file(COPY ${DIST}/ DESTINATION ${WORK}/installation)
+set(DIST ${WORK}/installation)
 file(WRITE ${WORK}/registry.reg
   "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\PxaWare\\pxa6]\n\"pxadir\"=\"${DIST}\"\n")
 
