@@ -1,8 +1,10 @@
 #include "host/office/office_xml.h"
 
 #include <cstdio>
+#include <cwctype>
 
 #include "host/base/codepage.h"
+#include "host/office/package.h"
 
 namespace {
 
@@ -110,4 +112,60 @@ std::string ooxmlString(std::wstring_view text) {
     }
   }
   return wideToUtf8(escaped);
+}
+
+std::wstring stringItemText(pugi::xml_node item) {
+  std::string utf8;
+  for (pugi::xml_node node = item.first_child(); node; node = node.next_sibling()) {
+    std::string_view name = localName(node.name());
+    if (name == "t") utf8 += node.text().get();
+    if (name == "r") utf8 += childNamed(node, "t").text().get();
+  }
+  return ooxmlText(utf8);
+}
+
+void setTextElement(pugi::xml_node t, std::wstring_view text) {
+  // Blanks at either end, tabs and line ends are kept only where the text says so.
+  bool keep =
+      !text.empty() && (std::iswspace(wint_t(text.front())) || std::iswspace(wint_t(text.back())) ||
+                        text.find_first_of(L"\t\n") != std::wstring_view::npos);
+  t.remove_attribute("xml:space");
+  if (keep) t.append_attribute("xml:space") = "preserve";
+  t.text().set(ooxmlString(text).c_str());
+}
+
+std::wstring foldedCase(std::wstring_view text) {
+  std::wstring folded(text);
+  for (wchar_t& c : folded) c = wchar_t(std::towlower(wint_t(c)));
+  return folded;
+}
+
+int replaceIgnoringCase(std::wstring& text, std::wstring_view what, std::wstring_view with) {
+  if (what.empty()) return 0;
+  const std::wstring key = foldedCase(what);
+  std::wstring folded = foldedCase(text), result;
+  int count = 0;
+  std::size_t from = 0;
+  for (std::size_t at; (at = folded.find(key, from)) != std::wstring::npos;
+       from = at + key.size()) {
+    result.append(text, from, at - from).append(with);
+    ++count;
+  }
+  if (count == 0) return 0;
+  text = result.append(text, from, std::wstring::npos);
+  return count;
+}
+
+void makeDocumentOfTemplate(OfficePackage& package, std::string_view mainPart) {
+  std::string type = package.contentType(mainPart);
+  std::size_t at = type.find(".template.");
+  if (at == std::string::npos) return;
+  // "spreadsheetml.template.main+xml" → "spreadsheetml.sheet.main+xml", and so for documents
+  // and the macro-enabled kinds.
+  bool words = type.find("wordprocessingml") != std::string::npos ||
+               type.find("ms-word") != std::string::npos;
+  type.replace(at, 10, words ? ".document." : ".sheet.");
+  if (std::size_t tail = type.find("macroEnabledTemplate"); tail != std::string::npos)
+    type.replace(tail, 20, "macroEnabled");
+  package.setContentType(mainPart, type);
 }

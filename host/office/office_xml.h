@@ -25,3 +25,18 @@ std::wstring ooxmlText(std::string_view utf8);
 // The text as UTF-8 for an OOXML string: what XML cannot hold and every underscore that would
 // read as an escape are escaped.
 std::string ooxmlString(std::wstring_view text);
+
+// The text of a string item (a shared string or an inline string): its own text, or its runs'
+// texts one after the other (phonetic guides left out).
+std::wstring stringItemText(pugi::xml_node item);
+// Sets the text of a text element ("t"), marked to keep its blanks where the text needs it.
+void setTextElement(pugi::xml_node t, std::wstring_view text);
+
+// Comparing texts without regard to case, character by character.
+std::wstring foldedCase(std::wstring_view text);
+// Replaces every occurrence of `what` in `text` without regard to case; the number replaced.
+int replaceIgnoringCase(std::wstring& text, std::wstring_view what, std::wstring_view with);
+
+// A package opened from a template saved as a document: the main part's content type of a
+// template ("...template.main+xml") becomes the document's; other types are left.
+void makeDocumentOfTemplate(class OfficePackage& package, std::string_view mainPart);

@@ -1,7 +1,6 @@
 #include "host/office/workbook_writer.h"
 
 #include <cmath>
-#include <cwctype>
 #include <unordered_map>
 
 #include "host/base/codepage.h"
@@ -53,13 +52,7 @@ class SharedStrings {
     return xmlPartBytes(document);
   }
   static void appendText(pugi::xml_node parent, const std::wstring& text) {
-    pugi::xml_node t = parent.append_child("t");
-    // Blanks at either end, tabs and line ends are kept only where the text says so.
-    if (!text.empty() &&
-        (std::iswspace(wint_t(text.front())) || std::iswspace(wint_t(text.back())) ||
-         text.find_first_of(L"\t\n") != std::wstring::npos))
-      t.append_attribute("xml:space") = "preserve";
-    t.text().set(ooxmlString(text).c_str());
+    setTextElement(parent.append_child("t"), text);
   }
 
  private:
@@ -144,6 +137,8 @@ std::string workbookXml(const std::vector<WorkbookSheet>& sheets) {
 }
 
 }  // namespace
+
+const char* defaultWorkbookStyles() { return kStyles; }
 
 bool isValidSheetName(const std::wstring& name) {
   if (name.empty() || name.size() > 31 || name.front() == L'\'' || name.back() == L'\'')

@@ -12,6 +12,9 @@ struct WorkbookSheet {
   std::vector<std::vector<CellValue>> rows;  // from row 1, each from column A
 };
 
+// The styles part of a new workbook: one plain cell format.
+const char* defaultWorkbookStyles();
+
 // A sheet name a workbook can hold: 1 to 31 characters, none of : \ / ? * [ ], no apostrophe
 // at either end.
 bool isValidSheetName(const std::wstring& name);

@@ -8,18 +8,6 @@
 
 namespace {
 
-// Text of a string item: its own text, or its runs' texts one after the other (phonetic
-// guides left out).
-std::wstring stringItemText(pugi::xml_node item) {
-  std::string utf8;
-  for (pugi::xml_node node = item.first_child(); node; node = node.next_sibling()) {
-    std::string_view name = localName(node.name());
-    if (name == "t") utf8 += node.text().get();
-    if (name == "r") utf8 += childNamed(node, "t").text().get();
-  }
-  return ooxmlText(utf8);
-}
-
 class XlsxWorkbook : public WorkbookReader {
  public:
   bool open(std::string bytes);
