@@ -37,12 +37,6 @@ constexpr const char* kSettingsAfterUpdateFields[] = {"hdrShapeDefaults",
                                                       "decimalSymbol",
                                                       "listSeparator"};
 
-std::string prefixOf(pugi::xml_node node) {
-  std::string_view name = node.name();
-  std::size_t colon = name.find(':');
-  return colon == std::string_view::npos ? std::string() : std::string(name.substr(0, colon + 1));
-}
-
 std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, std::string_view name) {
   std::vector<pugi::xml_node> nodes;
   for (pugi::xml_node n = childNamed(parent, name); n; n = nextNamed(n, name)) nodes.push_back(n);
@@ -132,7 +126,7 @@ bool DocumentEditor::open(const wchar_t* path) {
   if (!parseXmlPart(xml, document_) ||
       !(body_ = childNamed(childNamed(document_, "document"), "body")))
     return fail(L"the document part is damaged");
-  prefix_ = prefixOf(body_);
+  prefix_ = namespacePrefix(body_);
   return true;
 }
 
@@ -262,7 +256,7 @@ bool DocumentEditor::markFieldsForUpdate() {
   }
   pugi::xml_node root = childNamed(settings, "settings");
   if (!root) return fail(L"the document's settings are damaged");
-  const std::string w = prefixOf(root);
+  const std::string w = namespacePrefix(root);
   pugi::xml_node update = childNamed(root, "updateFields");
   if (!update) {
     pugi::xml_node after;

@@ -169,3 +169,9 @@ void makeDocumentOfTemplate(OfficePackage& package, std::string_view mainPart) {
     type.replace(tail, 20, "macroEnabled");
   package.setContentType(mainPart, type);
 }
+
+std::string namespacePrefix(pugi::xml_node node) {
+  std::string_view name = node.name();
+  std::size_t colon = name.find(':');
+  return colon == std::string_view::npos ? std::string() : std::string(name.substr(0, colon + 1));
+}

@@ -12,6 +12,8 @@ bool parseXmlPart(std::string_view bytes, pugi::xml_document& document);
 // The part's bytes: UTF-8 with its declaration, without indentation.
 std::string xmlPartBytes(const pugi::xml_document& document);
 
+// The namespace prefix of an element's name with its colon: "x:" for "x:sheetData", "" for none.
+std::string namespacePrefix(pugi::xml_node node);
 // A name without its namespace prefix: "c" for "x:c".
 std::string_view localName(const char* name);
 // The first child, or the next sibling after `node`, with the local name; empty when none.

@@ -6,6 +6,7 @@
 
 #include "host/base/cstring.h"
 #include "host/office/office_xml.h"
+#include "host/office/workbook_parts.h"
 #include "host/office/workbook_writer.h"
 
 namespace {
@@ -15,13 +16,6 @@ constexpr const char* kStylesType =
 constexpr const char* kStylesRelationship =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 constexpr unsigned kTextNumberFormat = 49;  // the built-in format "@"
-
-// The namespace prefix of an element's name with its colon: "x:" for "x:sheetData".
-std::string prefixOf(pugi::xml_node node) {
-  std::string_view name = node.name();
-  std::size_t colon = name.find(':');
-  return colon == std::string_view::npos ? std::string() : std::string(name.substr(0, colon + 1));
-}
 
 unsigned styleOf(pugi::xml_node c) { return c.attribute("s").as_uint(0); }
 
@@ -102,30 +96,16 @@ bool WorkbookEditor::fail(std::wstring why) {
 
 bool WorkbookEditor::open(const wchar_t* path) {
   if (!package_.open(path)) return fail(package_.error());
-  std::vector<PackageRelationship> packageRelationships, relationships;
-  if (!readRelationships(package_, "", packageRelationships)) return fail(package_.error());
-  workbookPart_ = relatedPart(packageRelationships, "officeDocument");
-  std::string xml;
-  if (workbookPart_.empty()) return fail(L"the package holds no workbook");
-  if (!package_.read(workbookPart_, xml) ||
-      !readRelationships(package_, workbookPart_, relationships))
-    return fail(package_.error());
-  pugi::xml_document document;
-  pugi::xml_node list;
-  if (!parseXmlPart(xml, document) ||
-      !(list = childNamed(childNamed(document, "workbook"), "sheets")))
-    return fail(L"the workbook part is damaged");
-  sharedStringsPart_ = relatedPart(relationships, "sharedStrings");
-  stylesPart_ = relatedPart(relationships, "styles");
-  for (pugi::xml_node sheet = childNamed(list, "sheet"); sheet; sheet = nextNamed(sheet, "sheet")) {
-    std::string id = attributeNamed(sheet, "id");
-    auto target =
-        std::find_if(relationships.begin(), relationships.end(),
-                     [&](const PackageRelationship& r) { return r.id == id && !r.external; });
-    if (target == relationships.end()) return fail(L"a sheet of the workbook has no part");
-    names_.push_back(ooxmlText(attributeNamed(sheet, "name")));
+  WorkbookParts parts;
+  std::wstring why;
+  if (!readWorkbookParts(package_, parts, why)) return fail(why);
+  workbookPart_ = parts.workbook;
+  sharedStringsPart_ = parts.sharedStrings;
+  stylesPart_ = parts.styles;
+  names_ = std::move(parts.sheetNames);
+  for (const std::string& part : parts.sheets) {
     sheets_.push_back(std::make_unique<Sheet>());
-    sheets_.back()->part = target->target;
+    sheets_.back()->part = part;
   }
   return true;
 }
@@ -146,7 +126,7 @@ WorkbookEditor::Sheet* WorkbookEditor::loadSheet(int index) {
   if (!parseXmlPart(xml, sheet.document) ||
       !(sheet.data = childNamed(sheet.document.document_element(), "sheetData")))
     return fail(damaged), nullptr;
-  sheet.prefix = prefixOf(sheet.data);
+  sheet.prefix = namespacePrefix(sheet.data);
   // Rows and cells get their references written out, so that new ones can go between them.
   int row = -1;
   for (pugi::xml_node r = childNamed(sheet.data, "row"); r; r = nextNamed(r, "row")) {
@@ -176,14 +156,8 @@ WorkbookEditor::Sheet* WorkbookEditor::loadSheet(int index) {
 
 bool WorkbookEditor::loadSharedStrings() {
   if (sharedStringsLoaded_ || sharedStringsPart_.empty()) return true;
-  std::string xml;
-  if (!package_.read(sharedStringsPart_, xml)) return fail(package_.error());
-  pugi::xml_document document;
-  pugi::xml_node table;
-  if (!parseXmlPart(xml, document) || !(table = childNamed(document, "sst")))
-    return fail(L"the shared strings are damaged");
-  for (pugi::xml_node si = childNamed(table, "si"); si; si = nextNamed(si, "si"))
-    sharedStrings_.push_back(stringItemText(si));
+  std::wstring why;
+  if (!readSharedStrings(package_, sharedStringsPart_, sharedStrings_, why)) return fail(why);
   sharedStringsLoaded_ = true;
   return true;
 }
@@ -226,7 +200,8 @@ unsigned WorkbookEditor::textStyleOf(unsigned style) {
   if (style < formats.size()) {
     variant = styles_->cellFormats.append_copy(formats[style]);
   } else {
-    variant = styles_->cellFormats.append_child((prefixOf(styles_->cellFormats) + "xf").c_str());
+    variant =
+        styles_->cellFormats.append_child((namespacePrefix(styles_->cellFormats) + "xf").c_str());
     for (const char* name : {"fontId", "fillId", "borderId", "xfId"})
       variant.append_attribute(name) = 0;
   }

@@ -5,6 +5,7 @@
 #include "host/office/office_xml.h"
 #include "host/office/package.h"
 #include "host/office/workbook.h"
+#include "host/office/workbook_parts.h"
 
 namespace {
 
@@ -26,42 +27,19 @@ class XlsxWorkbook : public WorkbookReader {
 
 bool XlsxWorkbook::open(std::string bytes) {
   if (!package_.openBytes(std::move(bytes))) return fail(package_.error());
-  std::vector<PackageRelationship> packageRelationships, relationships;
-  if (!readRelationships(package_, "", packageRelationships)) return fail(package_.error());
-  std::string workbookPart = relatedPart(packageRelationships, "officeDocument"), xml;
-  if (workbookPart.empty()) return fail(L"the package holds no workbook");
-  if (!package_.read(workbookPart, xml) ||
-      !readRelationships(package_, workbookPart, relationships))
-    return fail(package_.error());
-  pugi::xml_document document;
-  pugi::xml_node sheets;
-  if (!parseXmlPart(xml, document) ||
-      !(sheets = childNamed(childNamed(document, "workbook"), "sheets")))
-    return fail(L"the workbook part is damaged");
-  sharedStringsPart_ = relatedPart(relationships, "sharedStrings");
-  for (pugi::xml_node sheet = childNamed(sheets, "sheet"); sheet;
-       sheet = nextNamed(sheet, "sheet")) {
-    std::string id = attributeNamed(sheet, "id");
-    auto target =
-        std::find_if(relationships.begin(), relationships.end(),
-                     [&](const PackageRelationship& r) { return r.id == id && !r.external; });
-    if (target == relationships.end()) return fail(L"a sheet of the workbook has no part");
-    names_.push_back(ooxmlText(attributeNamed(sheet, "name")));
-    sheetParts_.push_back(target->target);
-  }
+  WorkbookParts parts;
+  std::wstring why;
+  if (!readWorkbookParts(package_, parts, why)) return fail(why);
+  names_ = std::move(parts.sheetNames);
+  sheetParts_ = std::move(parts.sheets);
+  sharedStringsPart_ = parts.sharedStrings;
   return true;
 }
 
 bool XlsxWorkbook::readSharedStrings() {
   if (sharedStringsRead_ || sharedStringsPart_.empty()) return true;
-  std::string xml;
-  if (!package_.read(sharedStringsPart_, xml)) return fail(package_.error());
-  pugi::xml_document document;
-  pugi::xml_node table;
-  if (!parseXmlPart(xml, document) || !(table = childNamed(document, "sst")))
-    return fail(L"the shared strings are damaged");
-  for (pugi::xml_node si = childNamed(table, "si"); si; si = nextNamed(si, "si"))
-    sharedStrings_.push_back(stringItemText(si));
+  std::wstring why;
+  if (!::readSharedStrings(package_, sharedStringsPart_, sharedStrings_, why)) return fail(why);
   sharedStringsRead_ = true;
   return true;
 }

@@ -36,9 +36,10 @@ inline PythonRun runPython(const std::string& script, const std::vector<std::wst
   return run;
 }
 
-// Every cell of every sheet as openpyxl reads it: "sheet NAME", then "REF TYPE VALUE" per cell
-// with a value, TYPE being the Python type's name and VALUE its repr().
-inline PythonRun openpyxlDump(const std::wstring& path) {
+// Every cell of every sheet as openpyxl reads it: "sheet NAME", then per cell with a value
+// "REF TYPE VALUE" (TYPE the Python type's name, VALUE its repr()), or with numberFormats
+// "REF VALUE FORMAT".
+inline PythonRun openpyxlDump(const std::wstring& path, bool numberFormats = false) {
   return runPython(R"(import sys, openpyxl
 with open(sys.argv[1], 'rb') as f:
     book = openpyxl.load_workbook(f)
@@ -46,10 +47,14 @@ with open(sys.argv[1], 'rb') as f:
         print('sheet', sheet.title)
         for row in sheet.iter_rows():
             for cell in row:
-                if cell.value is not None:
+                if cell.value is None:
+                    continue
+                if sys.argv[2] == 'formats':
+                    print(cell.coordinate, repr(cell.value), cell.number_format)
+                else:
                     print(cell.coordinate, type(cell.value).__name__, repr(cell.value))
 )",
-                   {path});
+                   {path, numberFormats ? L"formats" : L"types"});
 }
 
 }  // namespace office_test

@@ -12,8 +12,6 @@
 
 namespace {
 
-using office_test::runPython;
-
 constexpr const char* kTemplateType =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml";
 constexpr const char* kWorkbookType =
@@ -43,19 +41,8 @@ class WorkbookEditing : public ::testing::Test {
     return path;
   }
 
-  // Every cell of every sheet as openpyxl reads it, with its number format.
   static std::string dump(const CString& path) {
-    office_test::PythonRun run = runPython(R"(import sys, openpyxl
-with open(sys.argv[1], 'rb') as f:
-    book = openpyxl.load_workbook(f)
-    for sheet in book.worksheets:
-        print('sheet', sheet.title)
-        for row in sheet.iter_rows():
-            for cell in row:
-                if cell.value is not None:
-                    print(cell.coordinate, repr(cell.value), cell.number_format)
-)",
-                                           {path.GetString()});
+    office_test::PythonRun run = office_test::openpyxlDump(path.GetString(), true);
     EXPECT_TRUE(run.ok) << run.output;
     return run.output;
   }

@@ -13,20 +13,9 @@
 #include "host/rx/print.h"
 #include "host/win/dialog_runner.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/tests/string_lists.h"
 
 namespace {
-
-CStringArray listOf(std::initializer_list<const wchar_t*> entries) {
-  CStringArray list;
-  for (const wchar_t* e : entries) list.Add(e);
-  return list;
-}
-
-std::vector<std::wstring> entries(const CStringArray& list) {
-  std::vector<std::wstring> all;
-  for (int i = 0; i < list.GetSize(); ++i) all.push_back(list[i].str());
-  return all;
-}
 
 class ExcelFiles : public ::testing::Test {
  protected:

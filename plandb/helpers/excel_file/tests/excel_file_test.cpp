@@ -10,20 +10,9 @@
 #include "host/office/package.h"
 #include "host/office/tests/independent_python.h"
 #include "host/office/workbook_writer.h"
+#include "plandb/helpers/tests/string_lists.h"
 
 namespace {
-
-CStringArray listOf(std::initializer_list<const wchar_t*> entries) {
-  CStringArray list;
-  for (const wchar_t* e : entries) list.Add(e);
-  return list;
-}
-
-std::vector<std::wstring> entries(const CStringArray& list) {
-  std::vector<std::wstring> all;
-  for (int i = 0; i < list.GetSize(); ++i) all.push_back(list[i].GetString());
-  return all;
-}
 
 CellValue text(const wchar_t* t) { return CellValue::ofText(t); }
 
@@ -45,19 +34,8 @@ class ExcelFile : public ::testing::Test {
   }
   CString emptyTemplate() const { return makeTemplate({{L"Sheet1", {}}}); }
 
-  // Every cell with a value as openpyxl reads it, with its number format.
   static std::string dump(const CString& path) {
-    office_test::PythonRun run = office_test::runPython(R"(import sys, openpyxl
-with open(sys.argv[1], 'rb') as f:
-    book = openpyxl.load_workbook(f)
-    for sheet in book.worksheets:
-        print('sheet', sheet.title)
-        for row in sheet.iter_rows():
-            for cell in row:
-                if cell.value is not None:
-                    print(cell.coordinate, repr(cell.value), cell.number_format)
-)",
-                                                        {path.GetString()});
+    office_test::PythonRun run = office_test::openpyxlDump(path.GetString(), true);
     EXPECT_TRUE(run.ok) << run.output;
     return run.output;
   }
