@@ -8,6 +8,7 @@
 #include "rgix/facilities/facilities_commands.h"
 #include "rgix/indexes/indexes_commands.h"
 #include "rgix/parcels/parcels_commands.h"
+#include "rgix/tables/tables_commands.h"
 #include "rgix/themes/themes_commands.h"
 
 namespace rgix {
@@ -46,8 +47,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"HtchCount", kWaiting, ACRX_CMD_MODAL},
     {L"SinTongji", kWaiting, ACRX_CMD_MODAL},
     {L"ExcelOutRgix", kWaiting, ACRX_CMD_MODAL},
-    {L"DrawSheet", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgGridSheet", kWaiting, ACRX_CMD_MODAL},
+    {L"DrawSheet", &DrawSheet, ACRX_CMD_MODAL},
+    {L"ChgGridSheet", &ChgGridSheet, ACRX_CMD_MODAL},
     {L"ChgSingleGrid", kWaiting, ACRX_CMD_MODAL},
     {L"MergeGrid", kWaiting, ACRX_CMD_MODAL},
     {L"UnMergeGrid", kWaiting, ACRX_CMD_MODAL},

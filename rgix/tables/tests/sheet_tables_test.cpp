@@ -7,6 +7,7 @@
 
 #include "host/db/opened.h"
 #include "host/db/table.h"
+#include "plandb/helpers/tests/string_lists.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/text_styles.h"
@@ -17,18 +18,6 @@ using rgix::DrawSheetTable;
 using rgix::FitTableColumns;
 using rgix::ReadTableToSheet;
 using rgix::WriteSheetToTable;
-
-CStringArray listOf(std::initializer_list<const wchar_t*> entries) {
-  CStringArray list;
-  for (const wchar_t* e : entries) list.Add(e);
-  return list;
-}
-
-std::vector<std::wstring> entries(const CStringArray& list) {
-  std::vector<std::wstring> all;
-  for (int i = 0; i < list.GetSize(); ++i) all.push_back(list[i].GetString());
-  return all;
-}
 
 CUIntArray flagsOf(std::initializer_list<UINT> entries) {
   CUIntArray list;
