@@ -1,6 +1,8 @@
 // Selection filters: wildcard patterns and the group lists that acedSSGet filters entities with.
 #pragma once
 
+#include <string>
+
 #include "host/rx/resbuf.h"
 
 class AcDbEntity;
@@ -9,6 +11,10 @@ class AcDbEntity;
 // (any one), `#` (a digit), `@` (a letter), `.` (neither), `[...]` / `[~...]` (one of / none of,
 // with ranges a-z), a leading `~` (not) and backquote escaping the next character.
 bool pxaWildcardMatch(const wchar_t* text, const wchar_t* pattern, bool ignoreCase);
+
+// The pattern that matches exactly the text: every character with a meaning in patterns
+// (`#@.*?~[]-,` and the backquote) gets a backquote before it.
+std::wstring pxaEscapeWildcards(const wchar_t* text);
 
 // RTNORM when the string matches the pattern (with regard to case), RTERROR otherwise.
 int acutWcMatch(const wchar_t* string, const wchar_t* pattern);

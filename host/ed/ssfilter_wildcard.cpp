@@ -1,3 +1,4 @@
+#include <cwchar>
 #include <cwctype>
 #include <string>
 
@@ -117,6 +118,15 @@ bool pxaWildcardMatch(const wchar_t* text, const wchar_t* pattern, bool ignoreCa
     if (!*end) return false;
     p = end + 1;
   }
+}
+
+std::wstring pxaEscapeWildcards(const wchar_t* text) {
+  std::wstring escaped;
+  for (const wchar_t* c = text ? text : L""; *c; ++c) {
+    if (std::wcschr(L"#@.*?~[]-,`", *c)) escaped += L'`';
+    escaped += *c;
+  }
+  return escaped;
 }
 
 int acutWcMatch(const wchar_t* string, const wchar_t* pattern) {

@@ -1,7 +1,9 @@
 #include "host/ed/ssfilter.h"
 
+#include <cwchar>
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
 #include "host/ed/tests/ssget_fixture.h"
 
 namespace {
@@ -27,6 +29,21 @@ TEST(Wildcards, MatchAsTheHostDoesWithoutRegardToCase) {
     EXPECT_EQ(pxaWildcardMatch(c.text, c.pattern, true), c.match) << c.text << " " << c.pattern;
   EXPECT_EQ(acutWcMatch(L"wall", L"WALL"), RTERROR);  // acutWcMatch keeps case
   EXPECT_EQ(acutWcMatch(L"WALL", L"W*"), RTNORM);
+}
+
+// An escaped name matches that name only, whatever characters it holds.
+TEST(Wildcards, AnEscapedNameMatchesItselfOnly) {
+  const wchar_t* names[] = {L"A*",   L"#1",  L"@",   L"a.b", L"?",   L"~X",
+                            L"[AB]", L"A-B", L"A,B", L"`",   L"道路"};
+  for (const wchar_t* name : names) {
+    const std::wstring pattern = pxaEscapeWildcards(name);
+    for (const wchar_t* other : names)
+      EXPECT_EQ(pxaWildcardMatch(other, pattern.c_str(), true), std::wcscmp(other, name) == 0)
+          << wideToUtf8(other) << " " << wideToUtf8(pattern);
+  }
+  EXPECT_TRUE(pxaWildcardMatch(L"a*", pxaEscapeWildcards(L"A*").c_str(), true));
+  EXPECT_FALSE(pxaWildcardMatch(L"AB", pxaEscapeWildcards(L"A*").c_str(), true));
+  EXPECT_EQ(pxaEscapeWildcards(nullptr), L"");
 }
 
 class Filters : public SelectionDrawing {};
