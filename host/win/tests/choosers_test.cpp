@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/ed/input.h"
+#include "host/ed/sysvars.h"
 #include "host/win/color_chooser.h"
+#include "host/win/file_choice.h"
 #include "host/win/file_chooser.h"
 #include "host/win/folder_chooser.h"
 #include "host/win/message_box.h"
@@ -210,6 +213,33 @@ TEST_F(ChoosersTest, ProgressMeterRecordsItsRunAndEndsWithItsScope) {
   }
   EXPECT_TRUE(shown(L"progress \"正在处理\" 0..5000"));
   EXPECT_TRUE(shown(L"progress done 5000"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr PxaFileChoice kOpenSlide = {TRUE, L"Slides (*.sld)|*.sld||", L"sld",
+                                      OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, L"\nFile: "};
+
+// FILEDIA 0: the name typed, quotes off and the extension added; a missing file fails. FILEDIA
+// 1: the chooser's answer.
+TEST_F(ChoosersTest, FileChoiceAsksOnTheCommandLineWhileFileDiaIsZero) {
+  std::ofstream(folder / "plan.sld") << "x";
+  CString chosen;
+  {
+    PxaShortVarScope noDialogs(L"FILEDIA", 0);
+    ScriptedAnswers typed{L"\"" + (folder / "plan").wstring() + L"\"", L"missing.sld"};
+    EXPECT_EQ(pxaChooseFile(kOpenSlide, chosen), 1);
+    EXPECT_EQ(chosen, path("plan.sld"));
+    EXPECT_EQ(pxaChooseFile(kOpenSlide, chosen), 0);
+    EXPECT_EQ(chosen, path("plan.sld"));
+  }
+  PxaShortVarScope dialogs(L"FILEDIA", 1);
+  actions.lines.push_back(L"file " + path("plan.sld"));
+  chosen.Empty();
+  EXPECT_EQ(pxaChooseFile(kOpenSlide, chosen), 1) << transcript();
+  EXPECT_EQ(chosen, path("plan.sld"));
 }
 
 }  // namespace
