@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/base/cstring.h"
+#include "host/db/objectid.h"
 #include "host/win/menu_table.h"
 #include "layer/menus/main_menu_bar.h"
 #include "layer/menus/screen_menu.h"
@@ -22,6 +23,11 @@ struct ModuleState {
   std::unique_ptr<CPxaDockBar> mainMenu;   // the main menu bar's carrier, null when absent
   bool keyFilterInstalled = false;         // the F12 filter was accepted
   bool menuBarHidden = false;              // the main menu bar was hidden once since the load
+
+  // The layer tools' memory.
+  std::vector<CString> isolatedLayers;      // layers the last onelay switched off
+  std::vector<AcDbObjectId> landUseLayers;  // layers SetYDlayOff switched off
+  std::vector<CString> recordedCommands;    // arxchk's recording
 };
 
 ModuleState& moduleState();

@@ -1,0 +1,59 @@
+// Every layer switched on, off, frozen or thawed at once after a confirmation; chbyclr puts
+// every entity on the layer of its colour number.
+#include "host/ed/command.h"
+#include "host/ed/ssget.h"
+#include "layer/layers/entity_colour.h"
+#include "layer/layers/layer_questions.h"
+#include "layer/layers/layer_records.h"
+#include "layer/layers/layers_commands.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/layers.h"
+
+namespace layer {
+namespace {
+
+void changeAllLayers(const wchar_t* question, void (*change)(AcDbLayerTableRecord*)) {
+  if (!confirmed(question) || !forEachLayer(AcDb::kForWrite, change)) return;
+  plandb::SavedModes modes;
+  acedCommand(RTSTR, L"_.regen", RTNONE);
+}
+
+}  // namespace
+
+void AllLayOnCmd() {
+  changeAllLayers(L"真的要打开所有图层吗?[是(Y)/否(N)]",
+                  [](AcDbLayerTableRecord* layer) { layer->setIsOff(false); });
+}
+
+void AllLayOffCmd() {
+  changeAllLayers(L"真的要关闭所有图层吗?[是(Y)/否(N)]",
+                  [](AcDbLayerTableRecord* layer) { layer->setIsOff(true); });
+}
+
+void AllLayFzCmd() {
+  changeAllLayers(L"真的要冻结所有图层吗?[是(Y)/否(N)]",
+                  [](AcDbLayerTableRecord* layer) { setLayerFrozen(layer, true); });
+}
+
+void AllLayThCmd() {
+  changeAllLayers(L"真的要解冻所有图层吗?[是(Y)/否(N)]",
+                  [](AcDbLayerTableRecord* layer) { setLayerFrozen(layer, false); });
+}
+
+void ChByClrCmd() {
+  if (!confirmed(L"真的要按实体颜色重新分层吗?[是(Y)/否(N)]")) return;
+  SelectionSetGuard all;
+  if (acedSSGet(L"X", nullptr, nullptr, nullptr, all.name()) != RTNORM) return;
+  for (AcDbObjectId id : pxaSelectionSetIds(all.name())) {
+    const int colour = entityColourNumber(id);
+    if (colour < 0) continue;
+    CString layerName;
+    layerName.Format(L"Color_%d", colour);
+    M_MakeLayer(layerName, colour, false);
+    ads_name name;
+    acdbGetAdsName(name, id);
+    M_SetObjLayer(name, layerName);
+  }
+}
+
+}  // namespace layer

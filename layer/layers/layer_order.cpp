@@ -1,0 +1,109 @@
+#include "layer/layers/layer_order.h"
+
+#include <memory>
+
+#include "host/base/archive.h"
+#include "host/base/file.h"
+#include "host/base/file_writer.h"
+#include "host/db/mtext.h"
+#include "host/db/opened.h"
+#include "host/db/text.h"
+#include "host/ed/command.h"
+#include "host/ed/ssget.h"
+#include "host/ed/statusbar.h"
+#include "host/ed/usrbrk.h"
+#include "layer/layers/layer_records.h"
+#include "plandb/helpers/registry_folders.h"
+
+namespace layer {
+namespace {
+
+constexpr const wchar_t* kDefaultKeys[] = {
+    L"DX-DIX",  L"DX-3DM",  L"DX-DGX",  L"DL-XZ",   L"DL-ZX",   L"DL-BX",   L"DL-FZX",  L"DL-HDM",
+    L"DL-HX",   L"DL-LX",   L"DL-QIAO", L"DL-TLX",  L"GN-CUR",  L"GN-FEC",  L"GN-FLW",  L"GN-GRS",
+    L"GN-STN",  L"GN-STP",  L"GN-TRE",  L"GN-WAT",  L"GN-YUL",  L"GN-ZIP",  L"DX-PMT",  L"HX-DKX",
+    L"HX-DWJ",  L"HX-GHX",  L"HX-XZJ",  L"HX-YDJ",  L"XG-SHD",  L"XG-BUD",  L"XG-FLR",  L"XG-XZB",
+    L"XG-JGZ",  L"XG-PRK",  L"XG-SEC",  L"XG-ZQL",  L"GX-DLLD", L"GX-DLX",  L"GX-DLXZ", L"GX-DLZL",
+    L"GX-DXQY", L"GX-DXTD", L"GX-DXX",  L"GX-DXXZ", L"GX-GSX",  L"GX-GSXZ", L"GX-JCJ",  L"GX-PSJQ",
+    L"GX-PSJX", L"GX-PSX",  L"GX-PSXZ", L"GX-RLX",  L"GX-RLXZ", L"GX-RQX",  L"GX-RQXZ", L"GX-WSX",
+    L"GX-WSXZ", L"GX-YSX",  L"GX-YSXZ", L"TX-TUK",  L"TX-TUL",  L"TX-TUZ",  L"TX-GID",  L"KZ-ZBF",
+    L"TX-DMF",  L"KZ-KZB",  L"GX-DXDM", L"GX-GSDM", L"GX-PSDM", L"GX-DLDM", L"DM-ARC",  L"DM-BG",
+    L"DM-DIM",  L"DM-POD",  L"DM-ZB",   L"DX-LSD",  L"TX-COD",  L"TX-DL",   L"TX-DM",   L"TX-SHO",
+    L"TX-TXT",  L"TX-ZBW",  L"YD-CODE",
+};
+static_assert(std::size(kDefaultKeys) == 83);
+
+bool blank(wchar_t* owned) {
+  std::unique_ptr<wchar_t[]> text(owned);
+  CString trimmed(text ? text.get() : L"");
+  return trimmed.TrimRight().IsEmpty();
+}
+
+}  // namespace
+
+CString orderFilePath() {
+  CString folder;
+  if (!M_GetPxaDataDir(folder)) return CString();
+  return folder + kOrderFile;
+}
+
+bool loadLayerOrder(const CString& path, std::vector<CString>& names) {
+  names.clear();
+  CFile file;
+  if (path.IsEmpty() || !file.Open(path, CFile::modeRead)) return false;
+  CArchive ar(&file, CArchive::load);
+  int count = 0;
+  if (!ar.readCount(count, 1)) return false;
+  std::vector<CString> read(count);
+  for (CString& name : read) ar >> name;
+  if (!ar.ok()) return false;
+  names = std::move(read);
+  return true;
+}
+
+std::vector<BYTE> layerOrderBytes(const std::vector<CString>& names) {
+  CMemFile memory;
+  {
+    CArchive ar(&memory, CArchive::store);
+    ar << int(names.size());
+    for (const CString& name : names) ar << name;
+    ar.Close();
+  }
+  return memory.bytes();
+}
+
+bool saveLayerOrder(const CString& path, const std::vector<CString>& names) {
+  const std::vector<BYTE> bytes = layerOrderBytes(names);
+  return !path.IsEmpty() &&
+         writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+std::span<const wchar_t* const> defaultOrderKeys() { return kDefaultKeys; }
+
+void EraseEmptyTexts() {
+  SelectionSetGuard texts;
+  ResbufChain filter(acutBuildList(RTDXF0, L"text,mtext", 0));
+  if (acedSSGet(L"X", nullptr, nullptr, filter.get(), texts.name()) != RTNORM) return;
+  for (AcDbObjectId id : pxaSelectionSetIds(texts.name())) {
+    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+    if (!entity) continue;
+    if (auto* text = AcDbText::cast(entity.get()); text && blank(text->textString()))
+      text->erase();
+    else if (auto* mtext = AcDbMText::cast(entity.get()); mtext && blank(mtext->contents()))
+      mtext->erase();
+  }
+}
+
+void applyLayerOrder(const std::vector<CString>& names) {
+  acedSetStatusBarProgressMeter(L"正在处理", 0, int(names.size()));
+  for (size_t row = 0; row < names.size() && !acedUsrBrk(); ++row) {
+    acedSetStatusBarProgressMeterPos(int(row));
+    SelectionSetGuard set;
+    if (selectLayerEntities(names[row], set.name()) == RTNORM)
+      acedCommand(RTSTR, L"_.draworder", RTPICKS, set.name(), RTSTR, L"", RTSTR, L"front", RTNONE);
+  }
+  acedRestoreStatusBar();
+  acedCommand(RTSTR, L"_.regen", RTNONE);
+}
+
+}  // namespace layer

@@ -1,0 +1,33 @@
+// The draw order by layer: orderParm.dat of the data folder (an int32 count, then the layer
+// names, bottom first), the built-in default order of standard keys, and the order applied to
+// the drawing.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "host/base/cstring.h"
+#include "host/base/wintypes.h"
+
+namespace layer {
+
+inline constexpr const wchar_t* kOrderFile = L"orderParm.dat";
+
+// orderParm.dat of the current data folder ("" while the installation folder is unknown).
+CString orderFilePath();
+// The names of the file; false (and no names) when it does not open or is damaged.
+bool loadLayerOrder(const CString& path, std::vector<CString>& names);
+std::vector<BYTE> layerOrderBytes(const std::vector<CString>& names);
+// Writes the file whole through a temporary file; false when it cannot be written.
+bool saveLayerOrder(const CString& path, const std::vector<CString>& names);
+
+// The 83 standard keys of the default order, lowest first.
+std::span<const wchar_t* const> defaultOrderKeys();
+
+// Erases the drawing's texts and multiline texts that hold nothing but blanks.
+void EraseEmptyTexts();
+// Brings each named layer's entities to the front in turn, so the last lies on top; stops at a
+// user break. Then regenerates.
+void applyLayerOrder(const std::vector<CString>& names);
+
+}  // namespace layer

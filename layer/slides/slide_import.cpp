@@ -1,0 +1,89 @@
+#include "layer/slides/slide_import.h"
+
+#include <string>
+#include <vector>
+
+#include "host/base/file.h"
+#include "host/ed/command.h"
+#include "host/ed/statusbar.h"
+#include "host/ed/usrbrk.h"
+#include "host/rx/print.h"
+#include "layer/slides/slide_reader.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/entity_creation.h"
+
+namespace layer {
+namespace {
+
+void MakeSlideLine(SlidePoint from, SlidePoint to, const CString& layerName) {
+  const ads_point start = {double(from.x), double(from.y), 0};
+  const ads_point end = {double(to.x), double(to.y), 0};
+  ads_name made;
+  M_MakLine(start, end, layerName, made);
+}
+
+void SetSlideColour(int index) {
+  CString text;
+  text.Format(L"%d", index);
+  M_SetSysVar(L"CECOLOR", text);
+}
+
+// The vertices of a fill go to one SOLID command, ended as the marker's count asks: one empty
+// answer after an even count of at least four, two after any other.
+class SlideDrawing : public SlideSink {
+ public:
+  SlideDrawing(const CString& layerName, std::size_t size) : layer_(layerName) {
+    acedSetStatusBarProgressMeter(L"正在处理", 0, int(size));
+  }
+  ~SlideDrawing() override { acedRestoreStatusBar(); }
+
+  void line(SlidePoint from, SlidePoint to) override { MakeSlideLine(from, to, layer_); }
+  void fillVertex(SlidePoint vertex) override { fill_.push_back(vertex); }
+  void fillMarker() override {
+    const std::size_t k = fill_.size();
+    if (k == 0) return;
+    ResbufChain answers(acutBuildList(RTSTR, L"_.SOLID", 0));
+    resbuf* tail = answers.get();
+    for (const SlidePoint& p : fill_) {
+      const ads_point point = {double(p.x), double(p.y), 0};
+      tail = tail->rbnext = acutBuildList(RT3DPOINT, point, 0);
+    }
+    const int empties = k % 2 == 0 && k >= 4 ? 1 : 2;
+    for (int i = 0; i < empties; ++i) tail = tail->rbnext = acutBuildList(RTSTR, L"", 0);
+    acedCmd(answers.get());
+    fill_.clear();
+  }
+  void colour(int index) override {
+    if (index != 0) SetSlideColour(index);
+  }
+  bool carryOn(std::size_t consumed) override {
+    acedSetStatusBarProgressMeterPos(int(consumed));
+    return !acedUsrBrk();
+  }
+
+ private:
+  CString layer_;
+  std::vector<SlidePoint> fill_;
+};
+
+}  // namespace
+
+void ImportSlide(const CString& path, const CString& layerName) {
+  std::string file;
+  if (!readWholeFile(path, file)) {
+    acutPrintf(L"\n文件打开出错!");
+    return;
+  }
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.data()),
+                                            file.size());
+  switch (slideHeader(bytes)) {
+    case SlideRead::kNotASlide: acutPrintf(L"\n无效的幻灯片文件!"); return;
+    case SlideRead::kWrongLevel: acutPrintf(L"\n幻灯片文件版本号不对!"); return;
+    case SlideRead::kRead: break;
+  }
+  plandb::SavedModes modes;
+  SlideDrawing drawing(layerName, bytes.size());
+  readSlide(bytes, drawing);
+}
+
+}  // namespace layer

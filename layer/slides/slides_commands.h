@@ -1,0 +1,8 @@
+// The handler of the slide import; its name stands in layer/commands.cpp.
+#pragma once
+
+namespace layer {
+
+void SlidInCmd();
+
+}  // namespace layer
