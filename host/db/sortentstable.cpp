@@ -107,6 +107,17 @@ Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, AcDbObje
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbSortentsTable::setAbsoluteDrawOrder(const AcDbObjectIdArray& ids) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  AcDbObjectIdArray order;
+  if (Acad::ErrorStatus es = getFullDrawOrder(order); es != Acad::eOk) return es;
+  const std::unordered_set<AcDbObjectId> live(order.begin(), order.end());
+  const std::unordered_set<AcDbObjectId> given(ids.begin(), ids.end());
+  if (given.size() != size_t(ids.length()) || given != live) return Acad::eInvalidInput;
+  setOrder(ids);
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbSortentsTable::moveToTop(const AcDbObjectIdArray& ids) {
   return move(ids, {}, [](const AcDbObjectIdArray& rest, AcDbObjectId) { return rest.length(); });
 }

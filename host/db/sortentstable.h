@@ -35,6 +35,9 @@ class AcDbSortentsTable : public AcDbObject {
   Acad::ErrorStatus moveToBottom(const AcDbObjectIdArray& ids);
   Acad::ErrorStatus moveAbove(const AcDbObjectIdArray& ids, AcDbObjectId target);
   Acad::ErrorStatus moveBelow(const AcDbObjectIdArray& ids, AcDbObjectId target);
+  // The whole order at once: every live entity of the block, each once, the first drawn first;
+  // eInvalidInput otherwise.
+  Acad::ErrorStatus setAbsoluteDrawOrder(const AcDbObjectIdArray& ids);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

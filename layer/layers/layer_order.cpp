@@ -1,12 +1,16 @@
 #include "layer/layers/layer_order.h"
 
 #include <memory>
+#include <set>
+#include <unordered_map>
 
 #include "host/base/archive.h"
 #include "host/base/file.h"
 #include "host/base/file_writer.h"
+#include "host/db/blocktable.h"
 #include "host/db/mtext.h"
 #include "host/db/opened.h"
+#include "host/db/sortentstable.h"
 #include "host/db/text.h"
 #include "host/ed/command.h"
 #include "host/ed/ssget.h"
@@ -37,6 +41,40 @@ bool blank(wchar_t* owned) {
   std::unique_ptr<wchar_t[]> text(owned);
   CString trimmed(text ? text.get() : L"");
   return trimmed.TrimRight().IsEmpty();
+}
+
+// The order of one block after each layer's entities came to the front in turn: the others
+// first, then each layer's, all in their draw order so far.
+AcDbObjectIdArray stackedOrder(const AcDbObjectIdArray& order,
+                               const std::unordered_map<AcDbObjectId, int>& rowOf, int rows) {
+  std::vector<AcDbObjectIdArray> stacks(rows + 1);
+  for (AcDbObjectId id : order) {
+    const auto row = rowOf.find(id);
+    stacks[row == rowOf.end() ? 0 : row->second + 1].append(id);
+  }
+  AcDbObjectIdArray stacked;
+  for (const AcDbObjectIdArray& stack : stacks) stacked.append(stack);
+  return stacked;
+}
+
+// Through the draw order's own interface: one new order per block.
+void stackBlocks(const std::unordered_map<AcDbObjectId, int>& rowOf, int rows) {
+  std::set<AcDbObjectId> blocks;
+  for (const auto& [id, row] : rowOf) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    if (entity) blocks.insert(entity->ownerId());
+  }
+  for (AcDbObjectId blockId : blocks) {
+    Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForWrite);
+    AcDbSortentsTable* table = nullptr;
+    if (!block || acdbGetSortentsTable(block.get(), table, AcDb::kForWrite, true) != Acad::eOk)
+      continue;
+    Opened<AcDbSortentsTable> sorter(table);
+    block.close();  // the table reads the block's entities
+    AcDbObjectIdArray order;
+    if (sorter->getFullDrawOrder(order) == Acad::eOk)
+      sorter->setAbsoluteDrawOrder(stackedOrder(order, rowOf, rows));
+  }
 }
 
 }  // namespace
@@ -94,14 +132,18 @@ void EraseEmptyTexts() {
   }
 }
 
+// An entity on a layer listed twice comes to the front with its last row.
 void applyLayerOrder(const std::vector<CString>& names) {
   acedSetStatusBarProgressMeter(L"正在处理", 0, int(names.size()));
-  for (size_t row = 0; row < names.size() && !acedUsrBrk(); ++row) {
-    acedSetStatusBarProgressMeterPos(int(row));
+  std::unordered_map<AcDbObjectId, int> rowOf;
+  int rows = 0;
+  for (; rows < int(names.size()) && !acedUsrBrk(); ++rows) {
+    acedSetStatusBarProgressMeterPos(rows);
     SelectionSetGuard set;
-    if (selectLayerEntities(names[row], set.name()) == RTNORM)
-      acedCommand(RTSTR, L"_.draworder", RTPICKS, set.name(), RTSTR, L"", RTSTR, L"front", RTNONE);
+    if (selectLayerEntities(names[rows], set.name()) == RTNORM)
+      for (AcDbObjectId id : pxaSelectionSetIds(set.name())) rowOf[id] = rows;
   }
+  stackBlocks(rowOf, rows);
   acedRestoreStatusBar();
   acedCommand(RTSTR, L"_.regen", RTNONE);
 }

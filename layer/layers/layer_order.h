@@ -26,8 +26,8 @@ std::span<const wchar_t* const> defaultOrderKeys();
 
 // Erases the drawing's texts and multiline texts that hold nothing but blanks.
 void EraseEmptyTexts();
-// Brings each named layer's entities to the front in turn, so the last lies on top; stops at a
-// user break. Then regenerates.
+// Brings each named layer's entities to the front in turn (through the draw order's interface,
+// as DRAWORDER Front), so the last lies on top; stops at a user break. Then regenerates.
 void applyLayerOrder(const std::vector<CString>& names);
 
 }  // namespace layer

@@ -120,6 +120,17 @@ TEST_F(DrawOrder, AMoveOfWhatIsNotInTheBlockOrOntoItselfIsRefusedAndChangesNothi
   EXPECT_EQ(lettersOf(db, lines), "bcda");
 }
 
+// The whole order at once; a list that is not every entity once is refused.
+TEST_F(DrawOrder, AnAbsoluteOrderTakesEveryEntityOnce) {
+  Opened<AcDbSortentsTable> sorter(table(), AcDb::kForWrite);
+  ASSERT_TRUE(sorter);
+  EXPECT_EQ(sorter->setAbsoluteDrawOrder(pick("dbca")), Acad::eOk);
+  EXPECT_EQ(sorter->setAbsoluteDrawOrder(pick("dbc")), Acad::eInvalidInput);
+  EXPECT_EQ(sorter->setAbsoluteDrawOrder(pick("dbcaa")), Acad::eInvalidInput);
+  sorter.close();
+  EXPECT_EQ(lettersOf(db, lines), "dbca");
+}
+
 TEST_F(DrawOrder, ANewEntityDrawsOnTopAndAnErasedOneIsLeftOut) {
   {
     Opened<AcDbSortentsTable> sorter(table(), AcDb::kForWrite);
