@@ -59,8 +59,10 @@ int FitTableColumns(int startRow, AcDbTable* table, double limit) {
     double widest = 0;
     for (int r = std::max(startRow, 0); r < table->numRows(); ++r)
       if (!table->isMergedCell(r, c)) widest = std::max(widest, textWidth(table, r, c));
-    // A column with nothing to measure keeps its width.
-    if (widest > 0) table->setColumnWidth(c, 1.2 * std::min(limit, widest));
+    // A column with nothing to measure keeps its width. The cell margins come on top, so that
+    // a fitted text stays on one line.
+    if (widest > 0)
+      table->setColumnWidth(c, 1.2 * std::min(limit, widest) + 2 * table->horzCellMargin());
   }
   table->recomputeTableBlock(true);
   return 1;

@@ -4,7 +4,9 @@
 #include "rgix/tables/sheet_tables.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
+#include "host/db/mtext.h"
 #include "host/db/opened.h"
 #include "host/db/table.h"
 #include "plandb/helpers/tests/string_lists.h"
@@ -63,6 +65,26 @@ TEST_F(SheetTables, ATableWithoutTitleHasBlanksForEmptyCells) {
   }
   // The column of "用地名称" and "A-01" is wider than the one of a blank and "1".
   EXPECT_GT(table->columnWidth(0), table->columnWidth(1));
+}
+
+TEST_F(SheetTables, FittedTextsStayOnOneLineInsideTheCellMargins) {
+  AcDbObjectId id =
+      draw(L"用地汇总表", listOf({L"用地代码", L"面积(公顷)", L"R2", L"12.50"}), 2, 2);
+  Opened<AcDbTable> table(id, AcDb::kForRead);
+  ASSERT_TRUE(table);
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(table->explode(pieces), Acad::eOk);
+  int heads = 0;
+  for (void* piece : pieces) {
+    std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(piece));
+    auto* text = AcDbMText::cast(entity.get());
+    if (!text || (CString(text->contentsConst()) != L"用地代码" &&
+                  CString(text->contentsConst()) != L"面积(公顷)"))
+      continue;
+    ++heads;
+    EXPECT_LT(text->actualHeight(), 1.5 * text->textHeight()) << text->contentsConst();
+  }
+  EXPECT_EQ(heads, 2);
 }
 
 TEST_F(SheetTables, ATitledTableReadsBackAsItsRecord) {
@@ -190,7 +212,7 @@ TEST_F(SheetTables, ColumnsFitTheirTextsUpToTheLimit) {
   table->setTextString(2, 1, L"");
   table->mergeCells(1, 1, 0, 1);
   ASSERT_EQ(FitTableColumns(0, table.get(), 20.0), 1);
-  EXPECT_DOUBLE_EQ(table->columnWidth(0), 24.0);  // at most 1.2 × limit
+  EXPECT_DOUBLE_EQ(table->columnWidth(0), 24.0 + 2 * table->horzCellMargin());  // 1.2 × limit
   EXPECT_DOUBLE_EQ(table->columnWidth(1), 30.0);  // nothing measured: kept
   ASSERT_EQ(FitTableColumns(2, table.get(), 20.0), 1);
   EXPECT_GT(table->columnWidth(0), 0.0);
