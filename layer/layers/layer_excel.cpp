@@ -1,29 +1,35 @@
 #include "layer/layers/layer_excel.h"
 
-#include <vector>
-
+#include "host/base/paths.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/excel_file/excel_file.h"
+#include "plandb/helpers/registry_folders.h"
 
 namespace layer {
 namespace {
 
 constexpr const wchar_t* kCaptions[] = {L"ID", L"图层名", L"颜色", L"线型"};
 constexpr int kColumns = 4;
+constexpr const wchar_t* kTemplate = L"EXCEL表格.xlt";
 
 }  // namespace
 
 bool writeLayerWorkbook(const CString& path, const LayerTable& table) {
   if (!table.consistent()) return false;
-  CStringArray columns;
-  for (const wchar_t* caption : kCaptions) columns.Add(caption);
-  std::vector<TableRow> rows;
+  CString dataFolder;
+  if (!M_GetPxaDataDir(dataFolder)) return false;
+  CStringArray heads, cells;
+  for (const wchar_t* caption : kCaptions) heads.Add(caption);
   for (int i = 0; i < table.size(); ++i) {
     CString colour = formatColourText(table.colours[i]);
     colour.Replace(L',', L';');
-    rows.push_back({CellValue::ofText(table.keys[i].str()), CellValue::ofText(table.names[i].str()),
-                    CellValue::ofText(colour.str()), CellValue::ofText(table.linetypes[i].str())});
+    cells.Add(table.keys[i]);
+    cells.Add(table.names[i]);
+    cells.Add(colour);
+    cells.Add(table.linetypes[i]);
   }
-  return M_WriteToExcel(path, L"Sheet1", columns, rows) == 1;
+  CExcelFileW excel;
+  return excel.WriteSheet(joinPath(dataFolder, kTemplate), path, heads, cells, 0) == 1;
 }
 
 WorkbookRead readLayerWorkbook(const CString& path, LayerTable& rows) {

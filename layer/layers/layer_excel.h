@@ -7,7 +7,8 @@
 
 namespace layer {
 
-// Writes the table as the workbook's sheet "Sheet1": true when written.
+// Writes the table into "Sheet1" of the data folder's template "EXCEL表格.xlt", saved as the
+// workbook `path`: true when written (false without the template).
 bool writeLayerWorkbook(const CString& path, const LayerTable& table);
 
 enum class WorkbookRead { kRead, kNoSheet, kNotFourColumns };

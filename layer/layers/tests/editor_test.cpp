@@ -2,6 +2,12 @@
 // table exchanged with workbooks, written on OK; layers made from ticked rows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/base/file.h"
+#include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
@@ -100,7 +106,22 @@ TEST_F(LayerEditor, AFailedSaveKeepsTheDialogOpen) {
       << all;
 }
 
+TEST_F(LayerEditor, ExcelOutputWithoutTheTemplateFails) {
+  const CString book = file(L"layers.xlsx");
+  play({L"rclick 1012", L"menu 40009", L"file " + book, L"click ok", L"click cancel"});
+  {
+    layer::CSetLayPrm dialog;
+    dialog.DoModal();
+  }
+  EXPECT_TRUE(shown(L"message \"cadhost\" \"输出失败!\" ok")) << transcript();
+  EXPECT_FALSE(fileExists(book));
+}
+
 TEST_F(LayerEditor, ExcelOutputWritesTheFourColumnsOnSheet1) {
+  std::string bytes;
+  ASSERT_TRUE(readWholeFile(
+      joinPath(CString(PXA_SOURCE_DIR), L"dist/data/Code2011/EXCEL表格.xlt"), bytes));
+  dist.write(L"data/Code2011/EXCEL表格.xlt", std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
   const CString book = file(L"layers.xlsx");
   play({L"rclick 1012", L"menu 40009", L"file " + book, L"click ok", L"click cancel"});
   {
