@@ -11,6 +11,7 @@
 #include "host/db/tests/drawing_fixtures.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
+#include "layer/tests/support/command_runs.h"
 #include "host/rx/rxclass.h"
 #include "layer/blocks/blocks_commands.h"
 #include "plandb/helpers/tests/test_drawing.h"
@@ -50,22 +51,15 @@ class BlockMembers : public ::testing::Test {
     Opened<AcDbBlockTableRecord> record(of, AcDb::kForRead);
     return record->entityIds();
   }
-  static bool erased(AcDbObjectId id) {
-    Opened<AcDbEntity> entity(id, AcDb::kForRead);
-    return !entity;
-  }
+  static bool erased(AcDbObjectId id) { return layer_test::isErased(id); }
   static AcGePoint3d startOf(AcDbObjectId id) {
     Opened<AcDbLine> l(id, AcDb::kForRead);
     return l->startPoint();
   }
   std::wstring run(void (*command)(), std::initializer_list<std::wstring> answers) {
-    CapturedOutput out;
-    ScriptedAnswers queue(answers);
-    command();
-    EXPECT_EQ(queue.remaining(), 0u);
-    return out.text();
+    return layer_test::runCommand(command, answers);
   }
-  static std::wstring handleOf(AcDbObjectId id) { return id.handle().text(); }
+  static std::wstring handleOf(AcDbObjectId id) { return layer_test::handleOf(id); }
 };
 
 // A line goes in, in the block's own axes; a plain reference and a derived one whose block

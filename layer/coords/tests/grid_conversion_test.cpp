@@ -6,6 +6,7 @@
 
 #include "host/ed/input.h"
 #include "host/rx/print.h"
+#include "layer/tests/support/command_runs.h"
 #include "layer/coords/coords_commands.h"
 
 namespace {
@@ -38,11 +39,7 @@ TEST(GridConversion, ModeOneIsModeZeroThenModeFour) {
 }
 
 std::wstring run(std::initializer_list<std::wstring> answers) {
-  CapturedOutput out;
-  ScriptedAnswers queue(answers);
-  layer::CszbcvtCmd();
-  EXPECT_EQ(queue.remaining(), 0u);
-  return out.text();
+  return layer_test::runCommand(&layer::CszbcvtCmd, answers);
 }
 
 TEST(Cszbcvt, PrintsThePointAsEnteredAndTheResult) {

@@ -11,6 +11,7 @@
 #include "host/db/tests/drawing_fixtures.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
+#include "layer/tests/support/command_runs.h"
 #include "layer/module_state.h"
 #include "layer/tools/tools_commands.h"
 #include "plandb/helpers/layers.h"
@@ -28,18 +29,11 @@ class DrawingTools : public ::testing::Test {
     entity->setDatabaseDefaults();
     return appendToBlock(drawing.db.modelSpaceId(), entity);
   }
-  static bool erased(AcDbObjectId id) {
-    Opened<AcDbEntity> entity(id, AcDb::kForRead);
-    return !entity;
-  }
+  static bool erased(AcDbObjectId id) { return layer_test::isErased(id); }
   std::wstring run(void (*command)(), std::initializer_list<std::wstring> answers) {
-    CapturedOutput out;
-    ScriptedAnswers queue(answers);
-    command();
-    EXPECT_EQ(queue.remaining(), 0u);
-    return out.text();
+    return layer_test::runCommand(command, answers);
   }
-  static std::wstring handleOf(AcDbObjectId id) { return id.handle().text(); }
+  static std::wstring handleOf(AcDbObjectId id) { return layer_test::handleOf(id); }
 };
 
 // 0 erases only curves of no length; a curve of the given length goes; Enter takes everything.
