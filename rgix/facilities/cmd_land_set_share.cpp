@@ -3,11 +3,10 @@
 #include "host/db/opened.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/layers.h"
-#include "plandb/helpers/registry_folders.h"
 #include "rgix/facilities/dialogs/commer.h"
 #include "rgix/facilities/facilities_commands.h"
-#include "rgix/facilities/symbol_library.h"
-#include "rgix/themes/parcel_picks.h"
+#include "rgix/parcels/data_folder.h"
+#include "rgix/parcels/parcel_selection.h"
 #include "rgix/themes/system_drawings.h"
 
 namespace rgix {
@@ -28,28 +27,17 @@ CStringArray facilityNames(AcDbObjectId parcel) {
   return names;
 }
 
-// The library's blocks of those names, brought into the drawing; names without one are left out.
-AcDbObjectIdArray libraryBlocks(const CStringArray& names) {
-  AcDbObjectIdArray ids;
-  CString folder;
-  M_GetPxaDataDir(folder);
-  for (int i = 0; i < names.GetSize(); ++i) {
-    AcDbObjectId id;
-    if (libraryBlock(names[i], folder + kSymbolLibrary, id)) ids.append(id);
-  }
-  return ids;
-}
-
 }  // namespace
 
 void LandSetShare() {
   AcDbObjectIdArray parcels;
-  if (!pickParcels(parcels)) return;
+  if (!M_SelectLands(parcels)) return;
   const int theme = M_GetCurViewType();
   commer dialog;
   dialog.m_selection = facilityNames(parcels.first());
   if (dialog.DoModal() != IDOK) return;
-  const AcDbObjectIdArray blocks = libraryBlocks(dialog.m_selection);
+  const AcDbObjectIdArray blocks =
+      symbolBlocks({dialog.m_selection.GetData(), size_t(dialog.m_selection.GetSize())});
   for (AcDbObjectId id : parcels) {
     Opened<AcdbPxaLand> parcel(id, AcDb::kForWrite);
     if (!parcel) continue;

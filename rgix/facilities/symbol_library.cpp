@@ -7,7 +7,6 @@
 #include "host/base/file_writer.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "plandb/helpers/layers.h"
 
@@ -21,14 +20,6 @@ std::unique_ptr<AcDbDatabase> readDrawing(const CString& path) {
   auto db = std::make_unique<AcDbDatabase>(false, true);
   if (db->readDwgFile(path) != Acad::eOk) return nullptr;
   return db;
-}
-
-AcDbObjectId blockNamed(AcDbDatabase* db, const CString& name) {
-  AcDbBlockTable* table = nullptr;
-  if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
-  Opened<AcDbBlockTable> blocks(table);
-  AcDbObjectId id;
-  return blocks->getAt(name, id) == Acad::eOk ? id : AcDbObjectId::kNull;
 }
 
 }  // namespace
@@ -96,20 +87,6 @@ bool refreshSymbolList(const CString& drawing, const CString& list, CStringArray
   const bool done = writeSymbolList(list, names);
   if (written) *written = done;
   return true;
-}
-
-int libraryBlock(const CString& name, const CString& drawing, AcDbObjectId& id) {
-  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-  if (!working) return 0;
-  id = blockNamed(working, name);
-  if (!id.isNull()) return 1;
-  const std::unique_ptr<AcDbDatabase> library = readDrawing(drawing);
-  const AcDbObjectId source = library ? blockNamed(library.get(), name) : AcDbObjectId::kNull;
-  if (source.isNull()) return 0;
-  AcDbDatabase* written = nullptr;
-  if (library->wblock(written, source) != Acad::eOk) return 0;
-  const std::unique_ptr<AcDbDatabase> block(written);
-  return working->insert(id, name, block.get(), true) == Acad::eOk ? 1 : 0;
 }
 
 }  // namespace rgix

@@ -5,10 +5,10 @@
 #include "host/base/cstring.h"
 #include "host/db/objectid.h"
 #include "host/win/arrays.h"
+#include "rgix/parcels/data_folder.h"
 
 namespace rgix {
 
-inline constexpr const wchar_t* kSymbolLibrary = L"公建符号库.dwg";
 inline constexpr const wchar_t* kSymbolList = L"公建符号库.dat";
 inline constexpr const wchar_t* kSymbolListHeader = L"500";
 
@@ -23,9 +23,5 @@ bool libraryBlockNames(const CString& drawing, CStringArray& names);
 // names and the file left, when the drawing cannot be read. `written` tells whether the file was.
 bool refreshSymbolList(const CString& drawing, const CString& list, CStringArray& names,
                        bool* written = nullptr);
-
-// The working drawing's block of that name, brought in from the library drawing when missing;
-// 1 with its id, 0 when the drawing or the block cannot be had.
-int libraryBlock(const CString& name, const CString& drawing, AcDbObjectId& id);
 
 }  // namespace rgix

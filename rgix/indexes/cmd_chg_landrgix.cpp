@@ -1,15 +1,15 @@
 // ChgLandrgix: every control index of one picked parcel in one dialog.
 #include "rgix/indexes/dialogs/mk_rgix.h"
 #include "rgix/indexes/indexes_commands.h"
-#include "rgix/indexes/land_pick.h"
+#include "rgix/parcels/parcel_selection.h"
 
 namespace rgix {
 
 void ChgLandrgix() {
-  AcDbObjectId land;
-  if (!pickOneLand(land)) return;
+  AcDbObjectIdArray land;
+  if (!M_SelectOneLand(land)) return;
   mk_rgix dialog;
-  dialog.m_landId = land;
+  dialog.m_landId = land.first();
   dialog.DoModal();
 }
 

@@ -5,8 +5,6 @@
 #include <initializer_list>
 
 #include "host/db/blocktable.h"
-#include "host/db/database.h"
-#include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/layers.h"
@@ -117,19 +115,6 @@ CString facilityText(const std::vector<CString>& names) {
     if (names.size() > 1) text += L";\r\n";
   }
   return text;
-}
-
-AcDbObjectIdArray facilityBlockIds(const std::vector<CString>& names) {
-  AcDbObjectIdArray ids;
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (!db) return ids;
-  Opened<AcDbBlockTable> blocks(db->blockTableId(), AcDb::kForRead);
-  if (!blocks) return ids;
-  for (const CString& name : names) {
-    AcDbObjectId id;
-    if (blocks->getAt(name, id) == Acad::eOk) ids.append(id);
-  }
-  return ids;
 }
 
 void readLandIndexes(const AcdbPxaLand& land, LandIndexes& v) {

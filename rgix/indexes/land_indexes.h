@@ -57,10 +57,6 @@ bool applyLandCodeRow(LandIndexes& v, const plandb::LandCodeTable& table, const 
 // or more.
 CString facilityText(const std::vector<CString>& names);
 
-// The block definitions that the working drawing holds for the facility names, in list order;
-// a name without one is dropped.
-AcDbObjectIdArray facilityBlockIds(const std::vector<CString>& names);
-
 // Every value from the parcel (open for read); facility names of ids that open as block records.
 void readLandIndexes(const AcdbPxaLand& land, LandIndexes& v);
 

@@ -130,4 +130,15 @@ int M_GetBlockFromDwg(CString blockName, CString drawingPath, AcDbObjectId& id) 
   return insertAsBlock(db, block.get(), blockName, id);
 }
 
+AcDbObjectIdArray symbolBlocks(std::span<const CString> names) {
+  AcDbObjectIdArray ids;
+  CString library;  // without a data folder only the drawing's own blocks are found
+  M_GetDataFilePath(kSymbolLibrary, library);
+  for (const CString& name : names) {
+    AcDbObjectId id;
+    if (M_GetBlockFromDwg(name, library, id)) ids.append(id);
+  }
+  return ids;
+}
+
 }  // namespace rgix

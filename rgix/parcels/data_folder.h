@@ -2,6 +2,8 @@
 // defaults and the block definitions brought in from library drawings.
 #pragma once
 
+#include <span>
+
 #include "host/base/cstring.h"
 #include "host/db/adesk.h"
 #include "host/db/objectid.h"
@@ -14,6 +16,9 @@ inline constexpr int kLandViewFlags = 10;
 inline constexpr int kLandViewBytes = kLandViewFlags * 4 + 8;
 // The display flag of the code text, which a parcel always keeps when it shows nothing else.
 inline constexpr int kCodeTextFlag = 7;
+
+// The facility symbol library of the data folder.
+inline constexpr const wchar_t* kSymbolLibrary = L"公建符号库.dwg";
 
 // The data folder followed by name; 0 when no data folder can be formed.
 int M_GetDataFilePath(CString name, CString& path);
@@ -30,5 +35,8 @@ int M_SetDefpointsOff();
 // The block definition blockName of the working drawing, brought in from the library drawing
 // when missing; 1 with its id when it exists afterwards.
 int M_GetBlockFromDwg(CString blockName, CString drawingPath, AcDbObjectId& id);
+// The working drawing's blocks of those names in list order, each brought in from the facility
+// symbol library when missing; a name that neither holds is left out.
+AcDbObjectIdArray symbolBlocks(std::span<const CString> names);
 
 }  // namespace rgix

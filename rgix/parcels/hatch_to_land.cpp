@@ -4,10 +4,12 @@
 #include <cwchar>
 #include <memory>
 #include <variant>
+#include <vector>
 
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/utilities.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/parcels/data_folder.h"
 #include "rgix/parcels/parcel_outlines.h"
@@ -249,18 +251,12 @@ int M_OldCodeToNew(const CStringArray& map, CString& code) {
 }
 
 int M_GetShareBlockIds(const CString& names, AcDbObjectIdArray& ids) {
-  ids.setLogicalLength(0);
-  CString library;
-  M_GetDataFilePath(L"公建符号库.dwg", library);
-  int start = 0;
-  while (start <= names.GetLength()) {
-    int end = names.Find(L';', start);
-    if (end < 0) end = names.GetLength();
-    const CString name = names.Mid(start, end - start);
-    AcDbObjectId id;
-    if (!name.IsEmpty() && M_GetBlockFromDwg(name, library, id)) ids.append(id);
-    start = end + 1;
-  }
+  CStringArray fields;
+  M_GetFromReadLine(names, L';', fields);
+  std::vector<CString> named;
+  for (const CString& name : fields)
+    if (!name.IsEmpty()) named.push_back(name);
+  ids = symbolBlocks(named);
   return ids.isEmpty() ? 0 : 1;
 }
 

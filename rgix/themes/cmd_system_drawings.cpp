@@ -11,8 +11,8 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/command_input.h"
 #include "rgix/module_state.h"
+#include "rgix/parcels/parcel_selection.h"
 #include "rgix/themes/dialogs/chg_tuzhi_dlg.h"
-#include "rgix/themes/parcel_picks.h"
 #include "rgix/themes/system_drawings.h"
 #include "rgix/themes/themes_commands.h"
 
@@ -37,7 +37,7 @@ bool askWindow(AcGePoint3d& corner1, AcGePoint3d& corner2) {
 
 void copyToSystemDrawings() {
   AcDbObjectIdArray ids;
-  if (!pickEntities(L"\n选择对象:", ids)) return;
+  if (pickEntities(L"\n选择对象:", false, nullptr, ids) != RTNORM) return;
   CStringArray names;
   M_GetSysLayoutNames(names);
   AcDbLayoutManager* layouts = acdbLayoutManager();
@@ -50,7 +50,7 @@ void copyToSystemDrawings() {
 
 void retitle(int theme) {
   AcDbObjectIdArray ids;
-  if (!pickTexts(ids) || theme < 0 || theme >= kThemeCount) return;
+  if (!M_SelectTexts(ids) || theme < 0 || theme >= kThemeCount) return;
   CString title;
   if (!M_GetStr(L"输入字符串", systemDrawingTitle(theme), title, 0)) return;
   for (AcDbObjectId id : ids) {
@@ -68,7 +68,7 @@ void MakeSyslayOut() {
   AcGePoint3d corner1, corner2;
   if (!askWindow(corner1, corner2)) return;
   AcDbObjectIdArray frames;
-  if (!pickEntities(L"\n选择图框:", frames)) return;
+  if (pickEntities(L"\n选择图框:", false, nullptr, frames) != RTNORM) return;
   makeSystemDrawings(frames, corner1, corner2);
 }
 
@@ -94,7 +94,7 @@ void ChgTuzhi() {
   }
   if (!db) return;
   AcDbObjectIdArray parcels;
-  if (!allParcels(parcels, 1)) return;
+  if (!M_SelectAllLands(parcels, 1)) return;
   Adesk::UInt16 current = 0;
   {
     Opened<AcdbPxaLand> first(parcels.first(), AcDb::kForRead);

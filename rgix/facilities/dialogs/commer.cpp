@@ -2,22 +2,14 @@
 
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
-#include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/utilities.h"
 #include "rgix/facilities/symbol_library.h"
+#include "rgix/parcels/data_folder.h"
 
 namespace rgix {
 namespace {
 
 constexpr COLORREF kListBackground = RGB(255, 240, 255);
-
-// The library drawing or list file in the data folder; false when there is no data folder.
-bool dataFile(const wchar_t* name, CString& path) {
-  CString folder;
-  if (!M_GetPxaDataDir(folder)) return false;
-  path = folder + name;
-  return true;
-}
 
 }  // namespace
 
@@ -52,7 +44,7 @@ BOOL commer::OnInitDialog() {
   list_.SetBkColor(kListBackground);
   CString path;
   CStringArray names;
-  if (dataFile(kSymbolList, path)) readSymbolList(path, names);
+  if (M_GetDataFilePath(kSymbolList, path)) readSymbolList(path, names);
   M_SortArray(names);
   showNames(names);
   return CDialog::OnInitDialog();
@@ -69,14 +61,14 @@ void commer::showNames(const CStringArray& names) {
 // The drawing's names in its order; an unreadable drawing leaves the list.
 void commer::OnRefresh() {
   CString drawing, list;
-  if (!dataFile(kSymbolLibrary, drawing) || !dataFile(kSymbolList, list)) return;
+  if (!M_GetDataFilePath(kSymbolLibrary, drawing) || !M_GetDataFilePath(kSymbolList, list)) return;
   CStringArray names;
   if (refreshSymbolList(drawing, list, names)) showNames(names);
 }
 
 void commer::OnHelp() {
   CString drawing;
-  if (!dataFile(kSymbolLibrary, drawing)) return;
+  if (!M_GetDataFilePath(kSymbolLibrary, drawing)) return;
   CString text;
   text.Format(L"   打开“%s”文件，", drawing.GetString());
   text += L"\n添加或修改公共设施图块(注意图块的大小及插入点)，编辑完后保存文件，";

@@ -182,23 +182,21 @@ TEST_F(SymbolLibrary, AWrongHeaderShowsNothingUntilRefreshAndHelpNamesTheLibrary
   EXPECT_TRUE(shown(help)) << transcript();
 }
 
-TEST_F(SymbolLibrary, LibraryBlocksComeInOnceAndAMissingOneGivesNoId) {
+TEST_F(SymbolLibrary, LibraryBlocksComeInOnceAndAMissingOneIsLeftOut) {
   TestDrawing drawing;
   writeLibrary(data(rgix::kSymbolLibrary), {L"小学"});
-  AcDbObjectId id;
-  ASSERT_EQ(rgix::libraryBlock(L"小学", data(rgix::kSymbolLibrary), id), 1);
+  const CString names[] = {L"医院", L"小学"};
+  const AcDbObjectIdArray ids = rgix::symbolBlocks(names);
+  ASSERT_EQ(ids.length(), 1);
   {
-    Opened<AcDbBlockTableRecord> block(id, AcDb::kForRead);
+    Opened<AcDbBlockTableRecord> block(ids[0], AcDb::kForRead);
     EXPECT_EQ(M_GetTableName(block.get()), L"小学");
     EXPECT_EQ(block->entityIds().size(), 1u);
   }
-  AcDbObjectId again;
-  EXPECT_EQ(rgix::libraryBlock(L"小学", data(L"gone.dwg"), again), 1);  // never opens it
-  EXPECT_EQ(again, id);
-  AcDbObjectId none;
-  EXPECT_EQ(rgix::libraryBlock(L"医院", data(rgix::kSymbolLibrary), none), 0);
-  EXPECT_EQ(rgix::libraryBlock(L"医院", data(L"gone.dwg"), none), 0);
-  EXPECT_TRUE(none.isNull());
+  writeLibrary(data(rgix::kSymbolLibrary), {});  // the drawing's own block is taken
+  const AcDbObjectIdArray again = rgix::symbolBlocks(names);
+  ASSERT_EQ(again.length(), 1);
+  EXPECT_EQ(again[0], ids[0]);
 }
 
 class LandSetShare : public SymbolLibrary {
@@ -207,9 +205,8 @@ class LandSetShare : public SymbolLibrary {
     SymbolLibrary::SetUp();
     writeLibrary(data(rgix::kSymbolLibrary), {L"小学", L"综合医院"});
     writeList(ArchiveBytes().text(L"500").int32(3).text(L"小学").text(L"综合医院").text(L"幼托"));
-    AcDbObjectId school;
-    rgix::libraryBlock(L"小学", data(rgix::kSymbolLibrary), school);
-    first = addParcel({school});
+    const CString school[] = {L"小学"};
+    first = addParcel({rgix::symbolBlocks(school).first()});
     second = addParcel({});
   }
   AcDbObjectId addParcel(std::initializer_list<AcDbObjectId> blocks) {

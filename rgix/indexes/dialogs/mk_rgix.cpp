@@ -8,6 +8,8 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/land_tree/yd_tree.h"
+#include "rgix/facilities/dialogs/commer.h"
+#include "rgix/parcels/data_folder.h"
 
 namespace rgix {
 namespace {
@@ -304,6 +306,7 @@ const MessageMap& mk_rgix::GetMessageMap() const {
         onClicked(kSecondCodeTree, &mk_rgix::OnSecondCodeTree),
         onClicked(kPlex1Tree, &mk_rgix::OnPlex1Tree),
         onClicked(kPlex2Tree, &mk_rgix::OnPlex2Tree),
+        onClicked(kChooseFacilities, &mk_rgix::OnChooseFacilities),
         onClicked(kWrite, &mk_rgix::OnWrite),
         onClicked(kFold, &mk_rgix::OnFold),
     };
@@ -366,10 +369,19 @@ void mk_rgix::OnSecondCodeTree() { storeTreeCode(kSecondCode, m_values.secondCod
 void mk_rgix::OnPlex1Tree() { storeTreeCode(kPlex1, m_values.plex1); }
 void mk_rgix::OnPlex2Tree() { storeTreeCode(kPlex2, m_values.plex2); }
 
+void mk_rgix::OnChooseFacilities() {
+  UpdateData(TRUE);
+  commer chooser(this);
+  for (const CString& name : m_values.facilities) chooser.m_selection.Add(name);
+  if (chooser.DoModal() != IDOK) return;
+  m_values.facilities.assign(chooser.m_selection.begin(), chooser.m_selection.end());
+  UpdateData(FALSE);
+}
+
 void mk_rgix::OnWrite() {
   if (!UpdateData(TRUE)) return;  // a range check refused a value and said so
   if (hasNegativeIndex(m_values)) return;
-  AcDbObjectIdArray facilities = facilityBlockIds(m_values.facilities);
+  const AcDbObjectIdArray facilities = symbolBlocks(m_values.facilities);
   Opened<AcdbPxaLand> land(m_landId, AcDb::kForWrite);
   if (!land) {
     MessageBox(kCannotWrite);

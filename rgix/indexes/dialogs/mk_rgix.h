@@ -100,6 +100,7 @@ class mk_rgix : public CDialog {
   void OnSecondCodeTree();
   void OnPlex1Tree();
   void OnPlex2Tree();
+  void OnChooseFacilities();
   void OnWrite();
   void OnFold();
 

@@ -1,10 +1,13 @@
 // The one-parcel index editor as a planner drives it: codes filling their indexes with live
-// totals, the fold-out column, the land-use tree, and what "确认(&O)" writes or refuses.
+// totals, the fold-out column, the land-use tree, the facility chooser, and what "确认(&O)" writes
+// or refuses.
 #include "rgix/indexes/dialogs/mk_rgix.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "host/base/file.h"
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
 #include "host/ed/input.h"
@@ -14,8 +17,10 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/helpers/land_codes/land_codes.h"
+#include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
+#include "rgix/facilities/symbol_library.h"
 #include "rgix/indexes/indexes_commands.h"
 
 namespace {
@@ -70,6 +75,28 @@ class IndexEditor : public RunnerTest {
     T v{};
     (parcel.get()->*get)(v);
     return v;
+  }
+  // The shipped facility symbol library, drawing and list, in the test's data folder.
+  void shipSymbolLibrary() {
+    for (const wchar_t* name : {rgix::kSymbolLibrary, rgix::kSymbolList}) {
+      std::string bytes;
+      const CString shipped = joinPath(CString(PXA_SOURCE_DIR "/dist/data/Code2011"), name);
+      ASSERT_TRUE(readWholeFile(shipped.GetString(), bytes));
+      dist.write((CString(L"data/Code2011/") + name).GetString(),
+                 std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+  }
+  std::vector<CString> facilityNames() const {
+    AcDbObjectIdArray ids;
+    Opened<AcdbPxaLand>(land, AcDb::kForRead)->shareIds(ids);
+    std::vector<CString> names;
+    for (AcDbObjectId id : ids) {
+      Opened<AcDbBlockTableRecord> block(id, AcDb::kForRead);
+      EXPECT_FALSE(block->entityIds().empty());  // the library's symbol, not an empty stand-in
+      names.push_back(M_GetTableName(block.get()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
   void addBlock(const wchar_t* name) {
     Opened<AcDbBlockTable> blocks(drawing.db.blockTableId(), AcDb::kForWrite);
@@ -221,6 +248,27 @@ TEST_F(IndexEditor, FacilitiesAreShownJoinedAndKeptWhenTheDrawingHasTheirBlocks)
   AcDbObjectIdArray kept;
   Opened<AcdbPxaLand>(land, AcDb::kForRead)->shareIds(kept);
   EXPECT_EQ(kept.length(), 2);
+}
+
+TEST_F(IndexEditor, ChosenFacilitiesAreShownAndOkBringsTheirBlocksFromTheLibrary) {
+  shipSymbolLibrary();
+  dialog.m_landId = land;
+  std::vector<CString> shown;
+  actions.beforeAnswer = [&](size_t i) {
+    if (i == 4 || i == 7) shown.push_back(text(mk_rgix::kFacilities));
+  };
+  EXPECT_EQ(run({L"click 258", L"rowcheck 236 小学 1", L"rowcheck 236 加油站 1", L"click ok",
+                 L"click 258", L"rowcheck 236 小学 0", L"click cancel",  // keeps both
+                 L"click 241"}),
+            IDOK)
+      << transcript();
+  ASSERT_EQ(shown.size(), 2u);
+  for (const CString& text : shown) {
+    EXPECT_EQ(text.GetLength(), CString(L"小学;\r\n加油站;\r\n").GetLength()) << text.GetString();
+    EXPECT_NE(text.Find(L"小学;\r\n"), -1);
+    EXPECT_NE(text.Find(L"加油站;\r\n"), -1);
+  }
+  EXPECT_EQ(facilityNames(), (std::vector<CString>{L"加油站", L"小学"}));
 }
 
 TEST_F(IndexEditor, TreeButtonsSetTheCodes) {
