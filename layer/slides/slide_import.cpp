@@ -11,15 +11,17 @@
 #include "layer/slides/slide_reader.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/points.h"
 
 namespace layer {
 namespace {
 
-void MakeSlideLine(SlidePoint from, SlidePoint to, const CString& layerName) {
+// The slide point (x, y) is the UCS point (x, y, 0).
+void MakeSlideLine(SpaceAppender& space, const UcsToWorld& world, SlidePoint from, SlidePoint to,
+                   const CString& layerName) {
   const ads_point start = {double(from.x), double(from.y), 0};
   const ads_point end = {double(to.x), double(to.y), 0};
-  ads_name made;
-  M_MakLine(start, end, layerName, made);
+  M_MakeLine(space, layerName, world(start), world(end));
 }
 
 void SetSlideColour(int index) {
@@ -28,8 +30,9 @@ void SetSlideColour(int index) {
   M_SetSysVar(L"CECOLOR", text);
 }
 
-// The vertices of a fill go to one SOLID command, ended as the marker's count asks: one empty
-// answer after an even count of at least four, two after any other.
+// Lines go to the current space, held open between fills. The vertices of a fill go to one SOLID
+// command, ended as the marker's count asks: one empty answer after an even count of at least
+// four, two after any other.
 class SlideDrawing : public SlideSink {
  public:
   SlideDrawing(const CString& layerName, std::size_t size) : layer_(layerName) {
@@ -37,7 +40,9 @@ class SlideDrawing : public SlideSink {
   }
   ~SlideDrawing() override { acedRestoreStatusBar(); }
 
-  void line(SlidePoint from, SlidePoint to) override { MakeSlideLine(from, to, layer_); }
+  void line(SlidePoint from, SlidePoint to) override {
+    MakeSlideLine(space_, world_, from, to, layer_);
+  }
   void fillVertex(SlidePoint vertex) override { fill_.push_back(vertex); }
   void fillMarker() override {
     const std::size_t k = fill_.size();
@@ -50,6 +55,7 @@ class SlideDrawing : public SlideSink {
     }
     const int empties = k % 2 == 0 && k >= 4 ? 1 : 2;
     for (int i = 0; i < empties; ++i) tail = tail->rbnext = acutBuildList(RTSTR, L"", 0);
+    space_.close();  // the command appends the solid itself
     acedCmd(answers.get());
     fill_.clear();
   }
@@ -63,6 +69,8 @@ class SlideDrawing : public SlideSink {
 
  private:
   CString layer_;
+  SpaceAppender space_;
+  UcsToWorld world_;
   std::vector<SlidePoint> fill_;
 };
 

@@ -29,19 +29,39 @@ void takeDefaultsAndLayer(AcDbEntity* entity, const CString& layer, LayerRule ru
   if (rule == LayerRule::kAlways || !layer.IsEmpty()) entity->setLayer(layer.GetString());
 }
 
-// Appends the entity (its name to `name` when given) and closes it; deletes it when refused.
-int appendBuilt(std::unique_ptr<AcDbEntity> entity, ads_name name = nullptr) {
-  const int appended = name ? M_Append(entity.get(), name) : M_Append(entity.get());
-  if (!appended) return 0;
+// Appends the entity through `append` and closes it; deletes it when refused.
+template <class Append>
+int appendBuilt(std::unique_ptr<AcDbEntity> entity, Append append) {
+  if (!append(entity.get())) return 0;
   entity.release()->close();
   return 1;
 }
 
-int makeLine(const CString& layer, const AcGePoint3d& start, const AcGePoint3d& end,
-             ads_name name) {
+// Appends to the current space (its name to `name` when given).
+int appendBuilt(std::unique_ptr<AcDbEntity> entity, ads_name name = nullptr) {
+  return appendBuilt(std::move(entity),
+                     [name](AcDbEntity* e) { return name ? M_Append(e, name) : M_Append(e); });
+}
+
+std::unique_ptr<AcDbEntity> newLine(const CString& layer, const AcGePoint3d& start,
+                                    const AcGePoint3d& end) {
   auto line = std::make_unique<AcDbLine>(start, end);
   takeDefaultsAndLayer(line.get(), layer, LayerRule::kWhenNamed);
-  return appendBuilt(std::move(line), name);
+  return line;
+}
+
+// A line between points in the UCS.
+std::unique_ptr<AcDbEntity> newLine(const CString& layer, const ads_point start,
+                                    const ads_point end) {
+  AcGePoint3d from, to;
+  M_ads_pt(start, from);
+  M_ads_pt(end, to);
+  return newLine(layer, from, to);
+}
+
+int makeLine(const CString& layer, const AcGePoint3d& start, const AcGePoint3d& end,
+             ads_name name) {
+  return appendBuilt(newLine(layer, start, end), name);
 }
 
 }  // namespace
@@ -60,14 +80,19 @@ int M_MakText(const ads_point position, CString text, AcDbObjectId style, CStrin
 }
 
 int M_MakLine(const ads_point start, const ads_point end, CString layer, ads_name name) {
-  AcGePoint3d from, to;
-  M_ads_pt(start, from);
-  M_ads_pt(end, to);
-  return makeLine(layer, from, to, name);
+  return appendBuilt(newLine(layer, start, end), name);
 }
 
 int M_MakeLine(CString layer, const AcGePoint3d& start, const AcGePoint3d& end) {
   return makeLine(layer, start, end, nullptr);
+}
+
+int M_MakeLine(SpaceAppender& space, const CString& layer, const AcGePoint3d& start,
+               const AcGePoint3d& end) {
+  return appendBuilt(newLine(layer, start, end), [&space](AcDbEntity* e) {
+    AcDbObjectId id;
+    return space.append(e, id);
+  });
 }
 
 int M_MakeLine(CString layer, const AcGePoint2d& start, const AcGePoint2d& end) {

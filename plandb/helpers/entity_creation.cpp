@@ -12,24 +12,34 @@ AcDbObjectId currentSpace(AcDbDatabase* db) {
   return db->tilemode() || db->cvport() != 1 ? db->modelSpaceId() : db->paperSpaceId();
 }
 
-int appendTo(AcDbDatabase* db, AcDbObjectId space, AcDbEntity* entity, AcDbObjectId& id) {
+// The space opened for writing, the block table open for reading meanwhile.
+Opened<AcDbBlockTableRecord> openSpace(AcDbDatabase* db, AcDbObjectId space) {
   AcDbBlockTable* table = nullptr;
-  if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return 0;
+  if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return nullptr;
   Opened<AcDbBlockTable> tableGuard(table);
-  Opened<AcDbBlockTableRecord> record(space, AcDb::kForWrite);
-  if (!record) return 0;
+  return Opened<AcDbBlockTableRecord>(space, AcDb::kForWrite);
+}
+
+int appendTo(AcDbBlockTableRecord* space, AcDbEntity* entity, AcDbObjectId& id) {
   AcDbObjectId appended;
-  if (record->appendAcDbEntity(appended, entity) != Acad::eOk) return 0;
+  if (space->appendAcDbEntity(appended, entity) != Acad::eOk) return 0;
   id = appended;
   return 1;
 }
 
 }  // namespace
 
-int M_Append(AcDbEntity* entity, AcDbObjectId& id) {
+int SpaceAppender::append(AcDbEntity* entity, AcDbObjectId& id) {
   AcDbDatabase* db = plandb::workingDatabase();
   if (!entity || !db) return 0;
-  return appendTo(db, currentSpace(db), entity, id);
+  if (space_ && space_->database() != db) space_.close();
+  if (!space_) space_ = openSpace(db, currentSpace(db));
+  return space_ ? appendTo(space_.get(), entity, id) : 0;
+}
+
+int M_Append(AcDbEntity* entity, AcDbObjectId& id) {
+  SpaceAppender space;
+  return space.append(entity, id);
 }
 
 int M_Append(AcDbEntity* entity) {
@@ -50,7 +60,8 @@ int M_Append(AcDbEntity* entity, ads_name name) {
 int M_AppendToPaper(AcDbEntity* entity, AcDbObjectId& id) {
   AcDbDatabase* db = plandb::workingDatabase();
   if (!entity || !db) return 0;
-  return appendTo(db, db->paperSpaceId(), entity, id);
+  Opened<AcDbBlockTableRecord> paper = openSpace(db, db->paperSpaceId());
+  return paper ? appendTo(paper.get(), entity, id) : 0;
 }
 
 int M_DelEnt(AcDbObjectId id, CString className) {

@@ -6,8 +6,10 @@
 
 #include "host/base/cstring.h"
 #include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
 #include "host/db/entity.h"
 #include "host/db/objectid.h"
+#include "host/db/opened.h"
 #include "host/ge/gearrays.h"
 #include "host/gi/color.h"
 #include "host/rx/resbuf.h"
@@ -23,6 +25,23 @@ PLANDB_API int M_Append(AcDbEntity* entity, ads_name name);
 // Into paper space, whatever TILEMODE and CVPORT say.
 PLANDB_API int M_AppendToPaper(AcDbEntity* entity, AcDbObjectId& id);
 
+// Appends many entities to the current space, opening the space once: it stays open for writing
+// until close() or the end of the object, so close it before anything else (a host command)
+// appends to it. The next append opens it again.
+class PLANDB_API SpaceAppender {
+ public:
+  SpaceAppender() = default;
+  SpaceAppender(const SpaceAppender&) = delete;
+  SpaceAppender& operator=(const SpaceAppender&) = delete;
+
+  // As M_Append: 1 when appended (the entity stays open), 0 when the caller still owns it.
+  int append(AcDbEntity* entity, AcDbObjectId& id);
+  void close() { space_.close(); }
+
+ private:
+  Opened<AcDbBlockTableRecord> space_{nullptr};
+};
+
 // Erases the entity when the class name is empty or is its class's name (case ignored).
 PLANDB_API int M_DelEnt(AcDbObjectId id, CString className);
 PLANDB_API int M_DelEnt(const ads_name name, CString className);
@@ -34,6 +53,9 @@ PLANDB_API int M_DelEnt(const ads_name name, CString className);
 PLANDB_API int M_MakText(const ads_point position, CString text, AcDbObjectId style, CString layer,
                          double height, ads_name name);
 PLANDB_API int M_MakLine(const ads_point start, const ads_point end, CString layer, ads_name name);
+// The same line, world points, appended through an open space, for callers that make many.
+PLANDB_API int M_MakeLine(SpaceAppender& space, const CString& layer, const AcGePoint3d& start,
+                          const AcGePoint3d& end);
 PLANDB_API int M_MakeLine(CString layer, const AcGePoint3d& start, const AcGePoint3d& end);
 PLANDB_API int M_MakeLine(CString layer, const AcGePoint2d& start, const AcGePoint2d& end);
 PLANDB_API int M_MakCir(const AcGePoint3d& centre, double radius, CString layer, ads_name name);

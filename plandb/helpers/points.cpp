@@ -89,6 +89,23 @@ void M_Trans(const ads_point point, int from, int to, ads_point result) {
 void M_ToWcs(const ads_point point, ads_point result) { M_Trans(point, 1, 0, result); }
 void M_ToUcs(const ads_point point, ads_point result) { M_Trans(point, 0, 1, result); }
 
+UcsToWorld::UcsToWorld() {
+  auto world = [](double x, double y, double z) {
+    const ads_point ucs = {x, y, z};
+    AcGePoint3d w;
+    M_ads_pt(ucs, w);
+    return w;
+  };
+  origin_ = world(0, 0, 0);
+  x_ = world(1, 0, 0) - origin_;
+  y_ = world(0, 1, 0) - origin_;
+  z_ = world(0, 0, 1) - origin_;
+}
+
+AcGePoint3d UcsToWorld::operator()(const ads_point point) const {
+  return origin_ + x_ * point[0] + y_ * point[1] + z_ * point[2];
+}
+
 void M_pt_ads(const AcGePoint2d& point, ads_point result) {
   const ads_point p = {point.x, point.y, 0};
   M_ToUcs(p, result);

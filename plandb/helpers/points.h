@@ -19,6 +19,17 @@ PLANDB_API void M_pt_ads(const AcGePoint3d& point, ads_point result);
 PLANDB_API void M_ads_pt(const ads_point point, AcGePoint2d& result);
 PLANDB_API void M_ads_pt(const ads_point point, AcGePoint3d& result);
 
+// M_ads_pt for many points: the current UCS taken once, when made.
+class PLANDB_API UcsToWorld {
+ public:
+  UcsToWorld();
+  AcGePoint3d operator()(const ads_point point) const;
+
+ private:
+  AcGePoint3d origin_;
+  AcGeVector3d x_, y_, z_;
+};
+
 // Angle of the direction from a to b in the XY plane, in [0, 2 pi); z is ignored.
 PLANDB_API double M_Angle(const AcGePoint2d& a, const AcGePoint2d& b);
 PLANDB_API double M_Angle(const AcGePoint3d& a, const AcGePoint3d& b);

@@ -126,12 +126,14 @@ TEST_F(SlideImport, RecordsBecomeLinesAndColoursAndTheLastColourStays) {
   M_SetSysVar(L"CLAYER", CString(L"0"));
 }
 
-// Fills: four vertices give a solid on the current layer; the end record stops the reading.
+// Fills: four vertices give a solid on the current layer, in file order between the lines; the
+// end record stops the reading.
 TEST_F(SlideImport, FillsBecomeSolidsOnTheCurrentLayer) {
   M_MakeLayer(L"CUR", 7, false);
   M_SetSysVar(L"CLAYER", CString(L"CUR"));
   import(SlideBytes()
              .colour(5)
+             .vector(3, 3, 4, 4)
              .fill(4, -1)
              .fill(0, 0)
              .fill(10, 0)
@@ -139,9 +141,11 @@ TEST_F(SlideImport, FillsBecomeSolidsOnTheCurrentLayer) {
              .fill(10, 10)
              .fill(4, -1)
              .fill(1, 32767)  // a marker with nothing before it
+             .vector(5, 5, 6, 6)
              .end()
              .vector(1, 1, 2, 2));
-  EXPECT_EQ(made(), (std::vector<std::string>{"AcDbSolid 5 CUR"}));
+  EXPECT_EQ(made(),
+            (std::vector<std::string>{"LINE 3,3 4,4 5 0", "AcDbSolid 5 CUR", "LINE 5,5 6,6 5 0"}));
   M_SetSysVar(L"CLAYER", CString(L"0"));
 }
 

@@ -1,6 +1,7 @@
 #include "plandb/helpers/entity_creation.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "host/db/opened.h"
 #include "plandb/helpers/tests/test_drawing.h"
@@ -79,6 +80,37 @@ TEST_F(EntityCreation, WithoutADrawingNothingIsAppended) {
   EXPECT_EQ(M_Append(&mark, id), 0);
   EXPECT_TRUE(id.isNull());
   EXPECT_FALSE(mark.isDBRO());
+}
+
+// The appender keeps the space open between appends: a single append waits for close(), and the
+// appender opens the space again after it. Everything lands in order.
+TEST_F(EntityCreation, AnAppenderHoldsTheSpaceUntilClosed) {
+  std::vector<AcDbObjectId> made;
+  auto closed = [&made](AcDbEntity* e, AcDbObjectId id) {
+    made.push_back(id);
+    e->close();
+  };
+  SpaceAppender space;
+  for (int i = 0; i < 2; ++i) {
+    auto* mark = new PlandbTestMark;
+    AcDbObjectId id;
+    ASSERT_EQ(space.append(mark, id), 1);
+    closed(mark, id);
+  }
+  PlandbTestMark refused;
+  AcDbObjectId none;
+  EXPECT_EQ(M_Append(&refused, none), 0);
+  space.close();
+  for (bool single : {true, false}) {
+    auto* mark = new PlandbTestMark;
+    AcDbObjectId id;
+    ASSERT_EQ(single ? M_Append(mark, id) : space.append(mark, id), 1);
+    closed(mark, id);
+  }
+  space.close();
+  Opened<AcDbBlockTableRecord> model(drawing.db.modelSpaceId(), AcDb::kForRead);
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->entityIds(), made);
 }
 
 TEST_F(EntityCreation, DeleteChecksTheClassIgnoringCase) {

@@ -144,6 +144,23 @@ TEST_F(RotatedUcs, WorldAndCommandLinePointsConvertBothWays) {
   EXPECT_NEAR(back[1], 0, 1e-12);
 }
 
+// The UCS taken once gives what each point's own conversion gives, and keeps it after a change.
+TEST_F(RotatedUcs, ManyPointsThroughTheUcsTakenOnce) {
+  const ads_point origin = {100, 200, 10}, x = {0, 1, 0}, y = {-1, 0, 0};
+  setUcs(origin, x, y);
+  const UcsToWorld toWorld;
+  const ads_point points[] = {{1, 2, 3}, {0, 0, 0}, {-640.5, 480, 0}};
+  for (const ads_point& p : points) {
+    AcGePoint3d each;
+    M_ads_pt(p, each);
+    EXPECT_TRUE(toWorld(p).isEqualTo(each, AcGeTol(1e-9, 1e-9))) << p[0];
+  }
+  const ads_point world = {0, 0, 0}, wx = {1, 0, 0}, wy = {0, 1, 0};
+  setUcs(world, wx, wy);
+  const ads_point p = {1, 2, 3};
+  EXPECT_TRUE(toWorld(p).isEqualTo({98, 201, 13}, AcGeTol(1e-9, 1e-9)));
+}
+
 TEST_F(RotatedUcs, AMovedAndTurnedUcs) {
   const ads_point origin = {100, 200, 10}, x = {0, 1, 0}, y = {-1, 0, 0};
   setUcs(origin, x, y);
