@@ -1,5 +1,6 @@
 #include "host/office/office_xml.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cwctype>
 
@@ -99,6 +100,8 @@ std::wstring ooxmlText(std::string_view utf8) {
 }
 
 std::string ooxmlString(std::wstring_view text) {
+  if (std::none_of(text.begin(), text.end(), [](wchar_t c) { return c == L'_' || needsEscape(c); }))
+    return wideToUtf8(text);
   std::wstring escaped;
   escaped.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -38,6 +38,10 @@ std::string extensionOf(std::string_view part) {
 
 std::wstring zipMessage(zip_error_t* error) { return utf8ToWideLenient(zip_error_strerror(error)); }
 
+// Parts are deflated at a fast level: large sheets are mostly repeated markup, which the fast
+// level packs nearly as well as the best one at a fraction of the time.
+constexpr zip_uint32_t kDeflateLevel = 1;
+
 // An archive written into memory: its sources and the buffer that takes the bytes.
 class ZipBuilder {
  public:
@@ -61,11 +65,13 @@ class ZipBuilder {
   // Adds a file from a source, which the archive then owns.
   bool add(const std::string& name, zip_source_t* source) {
     if (!source) return false;
-    if (zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
       zip_source_free(source);
       return false;
     }
-    return true;
+    return zip_set_file_compression(archive_, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel) ==
+           0;
   }
   bool finish(std::string& bytes) {
     zip* archive = archive_;

@@ -24,12 +24,13 @@ unsigned styleOf(pugi::xml_node c) { return c.attribute("s").as_uint(0); }
 struct WorkbookEditor::Sheet {
   struct Row {
     pugi::xml_node node;
-    std::map<int, pugi::xml_node> cells;  // by column
+    std::vector<std::pair<int, pugi::xml_node>> cells;  // by column, in order
   };
   std::string part;
   pugi::xml_document document;
   pugi::xml_node data;
-  std::string prefix;
+  // Element names with the sheet's namespace prefix.
+  std::string rowName, cellName, inlineName, textName;
   std::map<int, Row> rows;  // by row, from 0
   bool loaded = false;
   bool changed = false;
@@ -52,25 +53,23 @@ WorkbookEditor::Sheet::Row& WorkbookEditor::Sheet::rowAt(int row) {
   auto found = rows.find(row);
   if (found != rows.end()) return found->second;
   auto next = rows.upper_bound(row);
-  std::string name = prefix + "row";
   pugi::xml_node node = next == rows.end()
-                            ? data.append_child(name.c_str())
-                            : data.insert_child_before(name.c_str(), next->second.node);
+                            ? data.append_child(rowName.c_str())
+                            : data.insert_child_before(rowName.c_str(), next->second.node);
   node.append_attribute("r") = row + 1;
   return rows.emplace(row, Row{node, {}}).first->second;
 }
 
 pugi::xml_node WorkbookEditor::Sheet::cellAt(Row& row, CellPosition at) {
-  auto found = row.cells.find(at.column);
-  if (found != row.cells.end()) return found->second;
-  auto next = row.cells.upper_bound(at.column);
-  std::string name = prefix + "c";
+  auto next = std::lower_bound(row.cells.begin(), row.cells.end(), at.column,
+                               [](const auto& cell, int column) { return cell.first < column; });
+  if (next != row.cells.end() && next->first == at.column) return next->second;
   pugi::xml_node c = next == row.cells.end()
-                         ? row.node.append_child(name.c_str())
-                         : row.node.insert_child_before(name.c_str(), next->second);
+                         ? row.node.append_child(cellName.c_str())
+                         : row.node.insert_child_before(cellName.c_str(), next->second);
   c.append_attribute("r") = cellReference(at).c_str();
   if (textFormat) c.append_attribute("s") = textStyle;
-  row.cells.emplace(at.column, c);
+  row.cells.emplace(next, at.column, c);
   return c;
 }
 
@@ -126,7 +125,11 @@ WorkbookEditor::Sheet* WorkbookEditor::loadSheet(int index) {
   if (!parseXmlPart(xml, sheet.document) ||
       !(sheet.data = childNamed(sheet.document.document_element(), "sheetData")))
     return fail(damaged), nullptr;
-  sheet.prefix = namespacePrefix(sheet.data);
+  const std::string prefix = namespacePrefix(sheet.data);
+  sheet.rowName = prefix + "row";
+  sheet.cellName = prefix + "c";
+  sheet.inlineName = prefix + "is";
+  sheet.textName = prefix + "t";
   // Rows and cells get their references written out, so that new ones can go between them.
   int row = -1;
   for (pugi::xml_node r = childNamed(sheet.data, "row"); r; r = nextNamed(r, "row")) {
@@ -147,7 +150,7 @@ WorkbookEditor::Sheet* WorkbookEditor::loadSheet(int index) {
         return fail(damaged), nullptr;
       column = at.column;
       if (reference.empty()) c.append_attribute("r") = cellReference(at).c_str();
-      entry.cells.emplace(column, c);
+      entry.cells.emplace_back(column, c);
     }
   }
   sheet.loaded = true;
@@ -226,8 +229,8 @@ bool WorkbookEditor::setText(int index, CellPosition at, const std::wstring& tex
   while (c.first_child()) c.remove_child(c.first_child());
   c.remove_attribute("t");
   c.append_attribute("t") = "inlineStr";
-  pugi::xml_node is = c.append_child((sheet->prefix + "is").c_str());
-  setTextElement(is.append_child((sheet->prefix + "t").c_str()), text);
+  pugi::xml_node is = c.append_child(sheet->inlineName.c_str());
+  setTextElement(is.append_child(sheet->textName.c_str()), text);
   sheet->changed = true;
   return true;
 }
