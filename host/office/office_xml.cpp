@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cwctype>
+#include <utility>
 
 #include "host/base/codepage.h"
 #include "host/office/package.h"
@@ -55,7 +56,7 @@ std::string xmlPartBytes(const pugi::xml_document& document) {
   StringWriter writer;
   writer.bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
   document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  return writer.bytes;
+  return std::move(writer.bytes);
 }
 
 std::string_view localName(const char* name) {
