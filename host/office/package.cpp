@@ -38,9 +38,10 @@ std::string extensionOf(std::string_view part) {
 
 std::wstring zipMessage(zip_error_t* error) { return utf8ToWideLenient(zip_error_strerror(error)); }
 
-// Parts are deflated at a fast level: large sheets are mostly repeated markup, which the fast
-// level packs nearly as well as the best one at a fraction of the time.
-constexpr zip_uint32_t kDeflateLevel = 1;
+// Parts are deflated at zlib's usual level: large sheets are mostly repeated markup, which it
+// packs nearly as small as the best level at a fraction of the time, and reads back faster than
+// the fastest level's output.
+constexpr zip_uint32_t kDeflateLevel = 6;
 
 // An archive written into memory: its sources and the buffer that takes the bytes.
 class ZipBuilder {
