@@ -244,7 +244,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"VportLayOff", kWaiting, ACRX_CMD_MODAL},
     {L"GetBackLine", kWaiting, ACRX_CMD_MODAL},
     {L"GetOutLine", kWaiting, ACRX_CMD_MODAL},
-    {L"SetLandDef", kWaiting, ACRX_CMD_MODAL},
+    {L"SetLandDef", &SetLandDef, ACRX_CMD_MODAL},
     {L"PxaDir", &PxaDir, ACRX_CMD_MODAL},
     {L"makePxaVort", kWaiting, ACRX_CMD_MODAL},
     {L"SingLayout", kWaiting, ACRX_CMD_MODAL},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/base/file.h"
+#include "host/base/file_writer.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -98,11 +99,25 @@ int M_ReadLandView(AcArray<Adesk::UInt8>& flags, double& width) {
     std::memcpy(&width, bytes.data() + 4 * kLandViewFlags, 8);
   }
   // A parcel always shows at least its code.
-  constexpr int kShowing[] = {1, 2, 3, 5, kCodeTextFlag};
   bool showsAny = false;
-  for (int flag : kShowing) showsAny = showsAny || flags[flag] != 0;
+  for (int flag : kLandViewShowing) showsAny = showsAny || flags[flag] != 0;
   if (!showsAny) flags[kCodeTextFlag] = 1;
   return read ? 1 : 0;
+}
+
+int M_WriteLandView(const int (&flags)[kLandViewFlags], double width, std::wstring& why) {
+  CString path;
+  if (!M_GetDataFilePath(L"LandView.dat", path)) {
+    why = L"no data folder";
+    return 0;
+  }
+  std::string bytes(kLandViewBytes, '\0');
+  for (int i = 0; i < kLandViewFlags; ++i) {
+    const std::int32_t value = flags[i];
+    std::memcpy(bytes.data() + 4 * i, &value, 4);
+  }
+  std::memcpy(bytes.data() + 4 * kLandViewFlags, &width, 8);
+  return writeFileAtomically(path.GetString(), bytes, &why) ? 1 : 0;
 }
 
 int M_SetDefpointsOff() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "host/base/cstring.h"
 #include "host/db/adesk.h"
@@ -16,6 +17,8 @@ inline constexpr int kLandViewFlags = 10;
 inline constexpr int kLandViewBytes = kLandViewFlags * 4 + 8;
 // The display flag of the code text, which a parcel always keeps when it shows nothing else.
 inline constexpr int kCodeTextFlag = 7;
+// The flags that show a parcel at all: colour fill, pattern, outline, index block, code text.
+inline constexpr int kLandViewShowing[] = {1, 2, 3, 5, kCodeTextFlag};
 
 // The facility symbol library of the data folder.
 inline constexpr const wchar_t* kSymbolLibrary = L"公建符号库.dwg";
@@ -30,6 +33,9 @@ int M_LoadIndexBlocks(AcDbObjectIdArray& ids);
 // The ten display defaults and the outline width of LandView.dat; 1 when the file was read (a
 // file shorter than its 48 bytes reads as missing). Without the file only the code text shows.
 int M_ReadLandView(AcArray<Adesk::UInt8>& flags, double& width);
+// Writes the ten display flags and the outline width to LandView.dat whole, through a temporary
+// file; 1 when written, else 0 with the reason in `why`.
+int M_WriteLandView(const int (&flags)[kLandViewFlags], double width, std::wstring& why);
 // Switches the layer "Defpoints" off; 1 when it was found.
 int M_SetDefpointsOff();
 // The block definition blockName of the working drawing, brought in from the library drawing

@@ -5,5 +5,6 @@ namespace rgix {
 
 void PxaDir();
 void HatchToLand();
+void SetLandDef();
 
 }  // namespace rgix
