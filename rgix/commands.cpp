@@ -7,6 +7,7 @@
 
 #include "rgix/facilities/facilities_commands.h"
 #include "rgix/indexes/indexes_commands.h"
+#include "rgix/parcels/land_merge_commands.h"
 #include "rgix/parcels/parcels_commands.h"
 #include "rgix/tables/tables_commands.h"
 #include "rgix/themes/themes_commands.h"
@@ -156,8 +157,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ShowLandBorder", kWaiting, ACRX_CMD_MODAL},
     {L"ShowLandName", kWaiting, ACRX_CMD_MODAL},
     {L"chgLandPline", kWaiting, ACRX_CMD_MODAL},
-    {L"LandMerge", kWaiting, ACRX_CMD_MODAL},
-    {L"LandDivide", kWaiting, ACRX_CMD_MODAL},
+    {L"LandMerge", &LandMerge, ACRX_CMD_MODAL},
+    {L"LandDivide", &LandDivide, ACRX_CMD_MODAL},
     {L"LandAutoIndex", kWaiting, ACRX_CMD_MODAL},
     {L"LandRgixScale", kWaiting, ACRX_CMD_MODAL},
     {L"BalanceTableOut", kWaiting, ACRX_CMD_MODAL},

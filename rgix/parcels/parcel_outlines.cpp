@@ -84,7 +84,7 @@ int M_UnionLandOutlines(const AcDbObjectIdArray& ids, AcGePoint2dArray& points,
 }
 
 int M_CopyLandWithOutline(AcDbObjectId id, const AcGePoint2dArray& points,
-                          const AcGeDoubleArray& bulges) {
+                          const AcGeDoubleArray& bulges, AcDbObjectId* made) {
   std::unique_ptr<AcdbPxaLand> copy;
   {
     Opened<AcdbPxaLand> land(id, AcDb::kForRead);
@@ -95,8 +95,10 @@ int M_CopyLandWithOutline(AcDbObjectId id, const AcGePoint2dArray& points,
   if (!copy) return 0;
   copy->removeZareapts();
   copy->setOutpts(points, bulges);
-  if (!M_Append(copy.get())) return 0;
+  AcDbObjectId appended;
+  if (!M_Append(copy.get(), appended)) return 0;
   copy.release()->close();
+  if (made) *made = appended;
   return 1;
 }
 

@@ -18,8 +18,8 @@ int M_PickBoundaryEntity(AcGePoint2dArray& points, AcGeDoubleArray& bulges);
 int M_UnionLandOutlines(const AcDbObjectIdArray& ids, AcGePoint2dArray& points,
                         AcGeIntArray& ranges);
 // Appends to the current space a copy of the parcel with this outline and no gross-area outline;
-// 1 when it was appended.
+// 1 when it was appended, its id in made when given.
 int M_CopyLandWithOutline(AcDbObjectId id, const AcGePoint2dArray& points,
-                          const AcGeDoubleArray& bulges);
+                          const AcGeDoubleArray& bulges, AcDbObjectId* made = nullptr);
 
 }  // namespace rgix
