@@ -2,6 +2,7 @@
 #include "rgix/parcels/land_merge_divide.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "host/db/curve.h"
@@ -97,6 +98,41 @@ int appendPiece(const AcdbPxaLand* land, const AcGePoint2dArray& piece, AcDbObje
   return 1;
 }
 
+// The chain split at two crossings: the part from the first to the second crossing, and the
+// part from the second round to the first. 0 when a crossing lies on no segment.
+int splitChain(const AcGePoint2dArray& chain, AcGePoint2d first, AcGePoint2d second,
+               AcGePoint2dArray& inner, AcGePoint2dArray& outer) {
+  int k1 = segmentOf(chain, first), k2 = segmentOf(chain, second);
+  if (!k1 || !k2) return 0;
+  if (k2 < k1) {
+    std::swap(k1, k2);
+    std::swap(first, second);
+  }
+  inner.removeAll();
+  outer.removeAll();
+  inner.append(first);
+  for (int i = k1; i < k2; ++i) inner.append(chain[i]);
+  inner.append(second);
+  outer.append(second);
+  for (int i = k2; i < chain.length(); ++i) outer.append(chain[i]);
+  for (int i = 0; i < k1; ++i) outer.append(chain[i]);
+  outer.append(first);
+  return 1;
+}
+
+// A side of the outline closed by the chord: the side then the chord in the direction that
+// joins its ends (within 0.001); empty when the chord joins neither way.
+AcGePoint2dArray closePiece(const AcGePoint2dArray& side, const AcGePoint2dArray& chord) {
+  AcGePoint2dArray piece = side;
+  if (near(chord.first(), side.first()) && near(chord.last(), side.last()))
+    piece.append(reversed(chord));
+  else if (near(chord.first(), side.last()) && near(chord.last(), side.first()))
+    piece.append(chord);
+  else
+    piece.removeAll();
+  return piece;
+}
+
 // The two pieces of the sampled outline cut by the sampled curve; 0 with a message when the
 // curve does not cross it exactly twice, 0 quietly when the pieces do not close.
 int cutPieces(const AcGePoint2dArray& curve, const AcGePoint2dArray& outline,
@@ -110,11 +146,11 @@ int cutPieces(const AcGePoint2dArray& curve, const AcGePoint2dArray& outline,
   }
   const AcGePoint2d x1(crossings[0].x, crossings[0].y), x2(crossings[1].x, crossings[1].y);
   AcGePoint2dArray chord, unused, sideA, sideB;
-  if (!M_SplitChain(curve, x1, x2, chord, unused)) return 0;
-  if (!M_SplitChain(outline, x1, x2, sideA, sideB)) return 0;
+  if (!splitChain(curve, x1, x2, chord, unused)) return 0;
+  if (!splitChain(outline, x1, x2, sideA, sideB)) return 0;
   if (chord.length() < 2 || sideA.length() < 2 || sideB.length() < 2) return 0;
-  pieces[0] = M_ClosePiece(sideA, chord);
-  pieces[1] = M_ClosePiece(sideB, chord);
+  pieces[0] = closePiece(sideA, chord);
+  pieces[1] = closePiece(sideB, chord);
   return pieces[0].length() > 2 && pieces[1].length() > 2 ? 1 : 0;
 }
 
@@ -168,37 +204,6 @@ int M_DivideLand(AcDbObjectId landId, AcDbObjectId curveId) {
   if (!M_AppendAllOrNone(2, makePiece)) return 0;
   land->erase();
   return 1;
-}
-
-int M_SplitChain(const AcGePoint2dArray& chain, AcGePoint2d first, AcGePoint2d second,
-                 AcGePoint2dArray& inner, AcGePoint2dArray& outer) {
-  int k1 = segmentOf(chain, first), k2 = segmentOf(chain, second);
-  if (!k1 || !k2) return 0;
-  if (k2 < k1) {
-    std::swap(k1, k2);
-    std::swap(first, second);
-  }
-  inner.removeAll();
-  outer.removeAll();
-  inner.append(first);
-  for (int i = k1; i < k2; ++i) inner.append(chain[i]);
-  inner.append(second);
-  outer.append(second);
-  for (int i = k2; i < chain.length(); ++i) outer.append(chain[i]);
-  for (int i = 0; i < k1; ++i) outer.append(chain[i]);
-  outer.append(first);
-  return 1;
-}
-
-AcGePoint2dArray M_ClosePiece(const AcGePoint2dArray& side, const AcGePoint2dArray& chord) {
-  AcGePoint2dArray piece = side;
-  if (near(chord.first(), side.first()) && near(chord.last(), side.last()))
-    piece.append(reversed(chord));
-  else if (near(chord.first(), side.last()) && near(chord.last(), side.first()))
-    piece.append(chord);
-  else
-    piece.removeAll();
-  return piece;
 }
 
 }  // namespace rgix

@@ -22,13 +22,4 @@ int M_MergeLands(const AcDbObjectIdArray& ids);
 // the parcel erased. A curve not crossing the outline exactly twice prints why.
 int M_DivideLand(AcDbObjectId landId, AcDbObjectId curveId);
 
-// The chain split at two crossings: the part from the first to the second crossing, and the
-// part from the second round to the first. 0 when a crossing lies on no segment.
-int M_SplitChain(const AcGePoint2dArray& chain, AcGePoint2d first, AcGePoint2d second,
-                 AcGePoint2dArray& inner, AcGePoint2dArray& outer);
-
-// A side of the outline closed by the chord: the side then the chord in the direction that
-// joins its ends (within 0.001); empty when the chord joins neither way.
-AcGePoint2dArray M_ClosePiece(const AcGePoint2dArray& side, const AcGePoint2dArray& chord);
-
 }  // namespace rgix
