@@ -1,5 +1,6 @@
 // The parcel helpers at the sizes a plan brings: the union of a 30 x 30 grid of adjacent parcels
-// (aim below 2 s) and 10,000 land-use hatches turned into parcels (aim below 5 s, linear).
+// (aim below 2 s), the merge of a 20 x 20 grid (aim below 2 s) and 10,000 land-use hatches turned
+// into parcels (aim below 5 s, linear).
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/test_registry.h"
 #include "rgix/parcels/hatch_to_land.h"
+#include "rgix/parcels/land_merge_divide.h"
 #include "rgix/parcels/parcel_outlines.h"
 
 namespace {
@@ -48,9 +50,8 @@ struct Drawing {
   ~Drawing() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 };
 
-void BM_UnionLandOutlines(benchmark::State& state) {
-  const int side = static_cast<int>(state.range(0));
-  Drawing drawing;
+// A side x side grid of adjacent parcels 50 wide.
+AcDbObjectIdArray addGrid(int side) {
   AcDbObjectIdArray ids;
   for (int i = 0; i < side * side; ++i) {
     auto* land = new AcdbPxaLand;
@@ -60,6 +61,13 @@ void BM_UnionLandOutlines(benchmark::State& state) {
     land->close();
     ids.append(id);
   }
+  return ids;
+}
+
+void BM_UnionLandOutlines(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  Drawing drawing;
+  const AcDbObjectIdArray ids = addGrid(side);
   for (auto _ : state) {
     AcGePoint2dArray points;
     AcGeIntArray ranges;
@@ -69,6 +77,22 @@ void BM_UnionLandOutlines(benchmark::State& state) {
   state.SetComplexityN(side * side);
 }
 BENCHMARK(BM_UnionLandOutlines)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The grid merged into one parcel, on a fresh drawing each time.
+void BM_MergeLands(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto drawing = std::make_unique<Drawing>();
+    const AcDbObjectIdArray ids = addGrid(side);
+    state.ResumeTiming();
+    if (!rgix::M_MergeLands(ids)) state.SkipWithError("the grid was not merged");
+    state.PauseTiming();
+    drawing.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MergeLands)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // Land-use hatches with a hole on the layer of R2, converted and erased as the command does.
 void BM_HatchToLand(benchmark::State& state) {
