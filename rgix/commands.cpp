@@ -8,6 +8,7 @@
 #include "rgix/facilities/facilities_commands.h"
 #include "rgix/indexes/indexes_commands.h"
 #include "rgix/parcels/land_merge_commands.h"
+#include "rgix/parcels/numbering_commands.h"
 #include "rgix/parcels/parcels_commands.h"
 #include "rgix/tables/tables_commands.h"
 #include "rgix/themes/themes_commands.h"
@@ -159,8 +160,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"chgLandPline", kWaiting, ACRX_CMD_MODAL},
     {L"LandMerge", &LandMerge, ACRX_CMD_MODAL},
     {L"LandDivide", &LandDivide, ACRX_CMD_MODAL},
-    {L"LandAutoIndex", kWaiting, ACRX_CMD_MODAL},
-    {L"LandRgixScale", kWaiting, ACRX_CMD_MODAL},
+    {L"LandAutoIndex", &LandAutoIndex, ACRX_CMD_MODAL},
+    {L"LandRgixScale", &LandRgixScale, ACRX_CMD_MODAL},
     {L"BalanceTableOut", kWaiting, ACRX_CMD_MODAL},
     {L"LandRgixOut", kWaiting, ACRX_CMD_MODAL},
     {L"LandSchoolOut", kWaiting, ACRX_CMD_MODAL},
@@ -244,7 +245,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DelLayout", kWaiting, ACRX_CMD_MODAL},
     {L"VportLayOff", kWaiting, ACRX_CMD_MODAL},
     {L"GetBackLine", kWaiting, ACRX_CMD_MODAL},
-    {L"GetOutLine", kWaiting, ACRX_CMD_MODAL},
+    {L"GetOutLine", &GetOutLine, ACRX_CMD_MODAL},
     {L"SetLandDef", &SetLandDef, ACRX_CMD_MODAL},
     {L"PxaDir", &PxaDir, ACRX_CMD_MODAL},
     {L"makePxaVort", kWaiting, ACRX_CMD_MODAL},
@@ -268,7 +269,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LandCheck", kWaiting, ACRX_CMD_MODAL},
     {L"BackLineParm", kWaiting, ACRX_CMD_MODAL},
     {L"ExitLineParm", kWaiting, ACRX_CMD_MODAL},
-    {L"FindLand", kWaiting, ACRX_CMD_MODAL},
+    {L"FindLand", &FindLand, ACRX_CMD_MODAL},
     {L"LandCheckParm", kWaiting, ACRX_CMD_MODAL},
     {L"LandFromRgix", kWaiting, ACRX_CMD_MODAL},
     {L"LandArea", kWaiting, ACRX_CMD_MODAL},

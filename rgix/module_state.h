@@ -39,6 +39,10 @@ struct ModuleState {
   int paperNameChoice = 0;
   // The last answer of HatchToLand to old codes: 0 translate them, 1 keep them.
   int hatchKeepOldCodes = 1;
+  // The last answer of GetOutLine (0 outline, else gross-area outline) and the number FindLand
+  // last searched for.
+  int outlineChoice = 0;
+  CString searchedLandNumber;
 };
 
 ModuleState& moduleState();
