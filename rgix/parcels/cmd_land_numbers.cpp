@@ -22,7 +22,7 @@ template <class Change>
 void changeEach(const AcDbObjectIdArray& ids, Change change) {
   for (int i = 0; i < ids.length(); ++i) {
     Opened<AcdbPxaLand> land(ids[i], AcDb::kForWrite);
-    if (land) change(*land, i);
+    if (land) change(*land.get(), i);
   }
 }
 
@@ -57,7 +57,11 @@ void LandRgixScale() {
   if (!M_SelectLands(ids)) return;
   double factor = 1.0;
   if (!M_GetReal(L"输入缩放的比例", 1.0, factor, 0) || factor <= 0) return;
-  changeEach(ids, [&](AcdbPxaLand& land, int) { land.setBlockScale(land.blockScale() * factor); });
+  changeEach(ids, [&](AcdbPxaLand& land, int) {
+    double scale = 0;
+    land.blockScale(scale);
+    land.setBlockScale(scale * factor);
+  });
 }
 
 void GetOutLine() {

@@ -42,9 +42,11 @@ void CFindLandDlg::OnOK() {
     double height = 0;
     {
       Opened<AcdbPxaLand> land(id, AcDb::kForRead);
-      if (!land || land->landIndex().CompareNoCase(m_number) != 0) continue;
-      at = land->rgixpt();
-      height = land->textHeight();
+      CString number;
+      if (!land || land->landIndex(number) != Acad::eOk || number.CompareNoCase(m_number) != 0)
+        continue;
+      land->rgixpt(at);
+      land->textHeight(height);
     }
     M_RefreshDisplay();
     M_ZoomWindow(AcGePoint3d(at.x - 35 * height, at.y - 20 * height, 0),

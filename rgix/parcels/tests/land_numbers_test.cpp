@@ -55,20 +55,28 @@ class LandNumbers : public RunnerTest {
     std::vector<Value> values;
     for (AcDbObjectId id : lands) {
       Opened<AcdbPxaLand> land(id, AcDb::kForRead);
-      values.push_back(read(*land));
+      values.push_back(read(*land.get()));
     }
     return values;
   }
   std::vector<CString> numbers() {
-    return each<CString>([](const AcdbPxaLand& l) { return l.landIndex(); });
+    return each<CString>([](const AcdbPxaLand& l) {
+      CString number;
+      l.landIndex(number);
+      return number;
+    });
   }
   std::vector<double> scales() {
-    return each<double>([](const AcdbPxaLand& l) { return l.blockScale(); });
+    return each<double>([](const AcdbPxaLand& l) {
+      double scale = 0;
+      l.blockScale(scale);
+      return scale;
+    });
   }
   void setEach(void (*set)(AcdbPxaLand&)) {
     for (AcDbObjectId id : lands) {
       Opened<AcdbPxaLand> land(id, AcDb::kForWrite);
-      set(*land);
+      set(*land.get());
     }
   }
   // The handle text of parcel i, as a pick answers it.
@@ -172,10 +180,12 @@ TEST_F(LandNumbers, FindLandStaysOpenWithoutAMatchAndOffersTheNumberAgain) {
     Opened<AcdbPxaLand> land(lands[2], AcDb::kForWrite);
     land->setLandIndex(CString(L"B-07"));
   }
-  play({L"set 1172 C-01", L"click 1", L"click 2"});
+  play({L"set 1172 C-01", L"click 1", L"click ok", L"click 2"});
   rgix::FindLand();
-  EXPECT_NE(transcript().find("没有找到相匹配地块!"), std::string::npos) << transcript();
-  EXPECT_EQ(actions.answered(), 3u);  // 取消 was still there to press
+  EXPECT_NE(transcript().find(
+                "message \"\" \"没有找到相匹配地块!\" ok\n> click ok\n> click 2\nclose 1175 2"),
+            std::string::npos)
+      << transcript();  // 取消 closed it
   EXPECT_EQ(rgix::moduleState().searchedLandNumber, CString(L"C-01"));
 
   play({L"set 1172 b-07", L"click 1", L"click 2"});
