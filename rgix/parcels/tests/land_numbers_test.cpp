@@ -206,7 +206,7 @@ TEST_F(LandNumbers, FindLandShowsTheLastSearchedNumberAndKeepsItWhenCancelled) {
   rgix::moduleState().searchedLandNumber = L"A-05";
   play({L"show", L"click 2"});
   rgix::FindLand();
-  EXPECT_NE(transcript().find("A-05"), std::string::npos) << transcript();
+  EXPECT_NE(transcript().find("1172 edit \"A-05\""), std::string::npos) << transcript();
   EXPECT_EQ(rgix::moduleState().searchedLandNumber, CString(L"A-05"));
 }
 
