@@ -12,6 +12,7 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/tests/index_block_fixture.h"
 #include "plandb/helpers/class_table.h"
+#include "plandb/helpers/tests/registered_classes.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ struct Parcels {
   std::vector<std::unique_ptr<AcdbPxaLand>> parcels;
 
   Parcels() {
-    plandb::registerClasses(plandb::classTable());
-    acrxBuildClassHierarchy();
+    plandb::registerClassesOnce();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     db.setTilemode(true);
     const AcDbObjectId block = landtest::makeBlock(db, L"KZB",

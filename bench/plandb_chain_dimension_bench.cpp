@@ -7,16 +7,12 @@
 #include "host/gi/capture.h"
 #include "plandb/entities/drafting/chain_dimension.h"
 #include "plandb/helpers/class_table.h"
+#include "plandb/helpers/tests/registered_classes.h"
 
 namespace {
 
 void BM_DrawChain1000(benchmark::State& state) {
-  static const bool registered = [] {
-    plandb::registerClasses(plandb::classTable());
-    acrxBuildClassHierarchy();
-    return true;
-  }();
-  benchmark::DoNotOptimize(registered);
+  plandb::registerClassesOnce();
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   constexpr int kPoints = 1000;

@@ -9,16 +9,12 @@
 #include "host/gi/capture.h"
 #include "plandb/entities/drafting/green_region.h"
 #include "plandb/helpers/class_table.h"
+#include "plandb/helpers/tests/registered_classes.h"
 
 namespace {
 
 void BM_DrawGreenRegion2kmBy1km(benchmark::State& state) {
-  static const bool registered = [] {
-    plandb::registerClasses(plandb::classTable());
-    acrxBuildClassHierarchy();
-    return true;
-  }();
-  benchmark::DoNotOptimize(registered);
+  plandb::registerClassesOnce();
   acdbSetHatchPatternFileLocator(
       [] { return std::string(PXA_SOURCE_DIR "/dist/support/acad.pat"); });
   AcDbDatabase db;

@@ -8,17 +8,13 @@
 #include "host/gi/capture.h"
 #include "plandb/entities/drafting/sheet.h"
 #include "plandb/helpers/class_table.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/text_styles.h"
 
 namespace {
 
 void drawTable(benchmark::State& state, bool dragging) {
-  static bool registered = false;
-  if (!registered) {
-    plandb::registerClasses(plandb::classTable());
-    acrxBuildClassHierarchy();
-    registered = true;
-  }
+  plandb::registerClassesOnce();
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   M_MakePxaStyle(1);

@@ -7,16 +7,12 @@
 #include "host/gi/capture.h"
 #include "plandb/entities/drafting/styled_line.h"
 #include "plandb/helpers/class_table.h"
+#include "plandb/helpers/tests/registered_classes.h"
 
 namespace {
 
 void BM_DrawStyledLineAtTheSampleCap(benchmark::State& state) {
-  static const bool registered = [] {
-    plandb::registerClasses(plandb::classTable());
-    acrxBuildClassHierarchy();
-    return true;
-  }();
-  benchmark::DoNotOptimize(registered);
+  plandb::registerClassesOnce();
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   // A path far longer than 10,000 steps of the cycle, with a bend every 100 units.

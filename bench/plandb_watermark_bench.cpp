@@ -10,16 +10,12 @@
 #include "host/gi/capture.h"
 #include "plandb/entities/drafting/tests/sample/drafting_sample.h"
 #include "plandb/helpers/class_table.h"
+#include "plandb/helpers/tests/registered_classes.h"
 
 namespace {
 
 void BM_PictureOfWatermark20000(benchmark::State& state) {
-  static const bool registered = [] {
-    plandb::registerClasses(plandb::classTable());
-    acrxBuildClassHierarchy();
-    return true;
-  }();
-  benchmark::DoNotOptimize(registered);
+  plandb::registerClassesOnce();
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   std::vector<AcDbEntity*> lines;

@@ -15,6 +15,7 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/class_table.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/tests/test_registry.h"
 #include "rgix/parcels/hatch_to_land.h"
 #include "rgix/parcels/land_merge_divide.h"
@@ -39,12 +40,7 @@ AcGeDoubleArray flat(int n) {
 struct Drawing {
   AcDbDatabase db;
   Drawing() {
-    static const bool registered = [] {
-      plandb::registerClasses(plandb::classTable());
-      acrxBuildClassHierarchy();
-      return true;
-    }();
-    (void)registered;
+    plandb::registerClassesOnce();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
   }
   ~Drawing() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }

@@ -23,19 +23,14 @@
 #include "host/rx/print.h"
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/class_table.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/text_styles.h"
 
 namespace drafting_test {
 
 using T = AcDbDwgItemType;
 
-inline void registerDrafting() {
-  static bool done = false;
-  if (done) return;
-  plandb::registerClasses(plandb::classTable());
-  acrxBuildClassHierarchy();
-  done = true;
-}
+inline void registerDrafting() { plandb::registerClassesOnce(); }
 
 // A drawing that is the working database while the test runs.
 class Drawing {

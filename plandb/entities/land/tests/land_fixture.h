@@ -11,16 +11,11 @@
 #include "host/rx/rxclass.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/class_table.h"
+#include "plandb/helpers/tests/registered_classes.h"
 
 namespace landtest {
 
-inline void registerLand() {
-  static bool done = false;
-  if (done) return;
-  plandb::registerClasses(plandb::classTable());
-  acrxBuildClassHierarchy();
-  done = true;
-}
+inline void registerLand() { plandb::registerClassesOnce(); }
 
 inline AcGePoint2dArray points(std::initializer_list<AcGePoint2d> list) {
   AcGePoint2dArray out;
