@@ -68,7 +68,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"YdSolid", kWaiting, ACRX_CMD_MODAL},
     {L"CopyPlotSty", kWaiting, ACRX_CMD_MODAL},
     {L"PlotStyToDat", kWaiting, ACRX_CMD_MODAL},
-    {L"SetSchool", kWaiting, ACRX_CMD_MODAL},
+    {L"SetSchool", &SetSchool, ACRX_CMD_MODAL},
     {L"DrwSmallRd", kWaiting, ACRX_CMD_MODAL},
     {L"ChkPlnInt", kWaiting, ACRX_CMD_MODAL},
     {L"XrefToBlk", kWaiting, ACRX_CMD_MODAL},

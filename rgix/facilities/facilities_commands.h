@@ -4,5 +4,6 @@
 namespace rgix {
 
 void LandSetShare();
+void SetSchool();
 
 }  // namespace rgix
