@@ -4,5 +4,9 @@
 namespace rgix {
 
 void ChgLandrgix();
+void mdrag();
+void rgixscale();
+void RgixArrow();
+void setdef();
 
 }  // namespace rgix

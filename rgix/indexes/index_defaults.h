@@ -1,0 +1,26 @@
+// rgix.dat: the default control indexes per land use, 47 rows of nine texts; and the filler of a
+// dialog's grid from a flat text list.
+#pragma once
+
+#include "host/base/cstring.h"
+#include "host/win/arrays.h"
+
+class CDialog;
+
+namespace rgix {
+
+inline constexpr const wchar_t* kIndexDefaults = L"rgix.dat";
+inline constexpr int kIndexDefaultRows = 47;
+inline constexpr int kIndexDefaultColumns = 9;
+// The child window number of a dialog's grid.
+inline constexpr int kDialogGrid = 100;
+
+// Mode 1 writes the list to rgix.dat whole (a failed write leaves the old file); any other mode
+// reads the file into the emptied list. 1 on success; 0 when the file cannot be opened or written,
+// or holds fewer strings than its count says.
+int ReadWriteIndexDefaults(CDialog* dialog, CStringArray& list, int mode);
+// Fills the dialog's grid below its heading row, row after row; nothing when the dialog has no
+// grid or the list's size is not (rows - 1) x columns.
+void FillGridFromArray(CDialog* dialog, const CStringArray& list);
+
+}  // namespace rgix
