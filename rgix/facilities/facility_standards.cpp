@@ -105,17 +105,25 @@ constexpr RangeRow kWasteRows[] = {
     {2, 500, L"大于450", L"大于4500"},
 };
 
-std::vector<FacilityStandard> wasteStations() {
+// The rows of a range table, each text made from the row's type name and the row.
+template <size_t N, class Text>
+std::vector<FacilityStandard> rangeTable(const RangeRow (&table)[N],
+                                         const wchar_t* const (&types)[3], Text text) {
   std::vector<FacilityStandard> rows;
-  for (const RangeRow& r : kWasteRows) {
-    const CString type = kWasteTypes[r.type % 3];
-    const CString text = type + L"规划标准：" + L"\r\n（转运量：" + r.first +
-                         L"t/d）\r\n 1、用地面积：" + r.second +
-                         (r.type == 0 ? L"平米\r\n 2、每0.7～1.0平方公里设置一座"
-                                      : L"平米\r\n 2、每10～15平方公里设置一座");
-    rows.push_back({type, number(r.scale), text});
+  for (const RangeRow& r : table) {
+    const CString type = types[r.type % 3];
+    rows.push_back({type, number(r.scale), text(type, r)});
   }
   return rows;
+}
+
+std::vector<FacilityStandard> wasteStations() {
+  return rangeTable(kWasteRows, kWasteTypes, [](const CString& type, const RangeRow& r) {
+    return type + L"规划标准：" + L"\r\n（转运量：" + r.first + L"t/d）\r\n 1、用地面积：" +
+           r.second +
+           (r.type == 0 ? L"平米\r\n 2、每0.7～1.0平方公里设置一座"
+                        : L"平米\r\n 2、每10～15平方公里设置一座");
+  });
 }
 
 constexpr const wchar_t* kFireTypes[] = {L"二级普通消防站", L"一级普通消防站", L"特勤消防站"};
@@ -128,16 +136,11 @@ constexpr RangeRow kFireRows[] = {
 };
 
 std::vector<FacilityStandard> fireStations() {
-  std::vector<FacilityStandard> rows;
-  for (const RangeRow& r : kFireRows) {
-    const CString type = kFireTypes[r.type % 3];
-    const CString text = type + L"规划标准：" + L"\r\n 1、消防车辆数：" + r.first +
-                         L"辆\r\n 2、用地面积：" + r.second +
-                         L"平米\r\n 3、接出动指令后5分钟内到达辖区边缘" +
-                         L"\r\n 4、辖区面积一般不应大于7平方公里" + L"\r\n 5、容积率一般为0.5～0.6";
-    rows.push_back({type, number(r.scale), text});
-  }
-  return rows;
+  return rangeTable(kFireRows, kFireTypes, [](const CString& type, const RangeRow& r) {
+    return type + L"规划标准：" + L"\r\n 1、消防车辆数：" + r.first + L"辆\r\n 2、用地面积：" +
+           r.second + L"平米\r\n 3、接出动指令后5分钟内到达辖区边缘" +
+           L"\r\n 4、辖区面积一般不应大于7平方公里" + L"\r\n 5、容积率一般为0.5～0.6";
+  });
 }
 
 // Car parks take 30 square metres a space.
