@@ -14,6 +14,18 @@
 
 namespace {
 
+// A report cell's text, followed by " {R,G,B}" when its background is not the list's.
+CString shownCell(const ReportState& r, int row, int column) {
+  CString text = r.cell(row, column);
+  if (!r.valid(row)) return text;
+  auto it = r.rows[row].background.find(column);
+  if (it == r.rows[row].background.end() || it->second == r.backColor) return text;
+  CString color;
+  color.Format(L" {%d,%d,%d}", int(it->second & 0xFF), int(it->second >> 8 & 0xFF),
+               int(it->second >> 16 & 0xFF));
+  return text + color;
+}
+
 CString joined(const std::vector<CString>& parts, const wchar_t* separator) {
   CString all;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -103,7 +115,8 @@ void describeControl(const WindowState& s, std::vector<CString>& out) {
         row.Format(L"      %s#%d ", r.rows[i].state & LVIS_SELECTED ? L">" : L" ", i);
         if (r.extendedStyle & LVS_EX_CHECKBOXES) row += r.rows[i].checked ? L"[x] " : L"[ ] ";
         std::vector<CString> cells;
-        for (int c = 0; c < std::max(1, int(r.columns.size())); ++c) cells.push_back(r.cell(i, c));
+        for (int c = 0; c < std::max(1, int(r.columns.size())); ++c)
+          cells.push_back(shownCell(r, i, c));
         out.push_back(row + joined(cells, L" | "));
       }
       return;

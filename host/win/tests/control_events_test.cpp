@@ -174,4 +174,15 @@ TEST_F(ControlEventsTest, ShowDescribesTheControls) {
   EXPECT_TRUE(shown(L"  menu: 40001 清空(&C)")) << transcript();
 }
 
+TEST_F(ControlEventsTest, ShowGivesReportCellsTheirBackgroundsWhereTheyDifferFromTheLists) {
+  actions.beforeAnswer = [&](size_t i) {
+    if (i != 0) return;
+    dlg.m_texts.SetCellColor(1, 1, RGB(10, 20, 30));
+    dlg.m_texts.SetCellColor(1, 0, RGB(255, 255, 255));  // the list's own background
+  };
+  play({L"show", L"click cancel"});
+  dlg.DoModal();
+  EXPECT_TRUE(shown(L"       #1 [ ] 甲 | 3.50 {10,20,30}")) << transcript();
+}
+
 }  // namespace
