@@ -8,6 +8,7 @@
 #include "rgix/attributes/attributes_commands.h"
 #include "rgix/display/display_commands.h"
 #include "rgix/facilities/facilities_commands.h"
+#include "rgix/indexes/index_kind_commands.h"
 #include "rgix/indexes/indexes_commands.h"
 #include "rgix/parcels/land_merge_commands.h"
 #include "rgix/parcels/numbering_commands.h"
@@ -25,8 +26,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"outrgixl", kWaiting, ACRX_CMD_MODAL},
     {L"outallf", kWaiting, ACRX_CMD_MODAL},
     {L"outalll", kWaiting, ACRX_CMD_MODAL},
-    {L"chgcode", kWaiting, ACRX_CMD_MODAL},
-    {L"chgkind", kWaiting, ACRX_CMD_MODAL},
+    {L"chgcode", &chgcode, ACRX_CMD_MODAL},
+    {L"chgkind", &chgkind, ACRX_CMD_MODAL},
     {L"rgixview", kWaiting, ACRX_CMD_MODAL},
     {L"rgixscale", &rgixscale, ACRX_CMD_MODAL},
     {L"hatchline", kWaiting, ACRX_CMD_MODAL},

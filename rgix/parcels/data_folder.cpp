@@ -68,6 +68,12 @@ int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id) {
   if (findBlock(db, blockName, id)) return 1;
   CString path;
   if (!M_GetDataFilePath(file, path)) return 0;
+  return M_InsertDrawingAsBlock(path, blockName, id);
+}
+
+int M_InsertDrawingAsBlock(CString path, CString blockName, AcDbObjectId& id) {
+  AcDbDatabase* db = workingDrawing();
+  if (!db) return 0;
   std::unique_ptr<AcDbDatabase> source = readDrawing(path);
   return source ? insertAsBlock(db, source.get(), blockName, id) : 0;
 }

@@ -28,6 +28,9 @@ int M_GetDataFilePath(CString name, CString& path);
 // The block definition blockName of the working drawing, made from the data folder's drawing
 // `file` when missing; 1 with its id.
 int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id);
+// Defines (or defines again) blockName in the working drawing from the drawing file's model
+// space; 1 with its id, 0 with nothing changed when the file cannot be read or the insert fails.
+int M_InsertDrawingAsBlock(CString path, CString blockName, AcDbObjectId& id);
 // The five index-block definitions in their table order, a null id where one fails; always 1.
 int M_LoadIndexBlocks(AcDbObjectIdArray& ids);
 // The ten display defaults and the outline width of LandView.dat; 1 when the file was read (a

@@ -146,6 +146,8 @@ int addIndexAttributes(const AttributeValue& valueOf, AcDbBlockReference*& refer
       continue;
     }
     attribute->setWidthFactor(field->widthFactor());
+    // An attribute of a reference in a drawing is open there; one of a loose reference is not.
+    if (!attribute->objectId().isNull()) attribute->close();
     ++appended;
   }
   return appended > 0 ? 1 : 0;

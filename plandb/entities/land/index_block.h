@@ -11,6 +11,7 @@
 #include "host/ge/matrix3d.h"
 #include "host/gi/draw.h"
 #include "host/win/arrays.h"
+#include "plandb/helpers/export.h"
 
 namespace plandb::land {
 
@@ -51,7 +52,7 @@ int drawIndexAttribute(AcGiWorldDraw* draw, const AcDbAttributeDefinition* defin
 
 // Appends to the reference one attribute per non-constant attribute definition, heights and
 // offsets scaled; 1 when at least one was appended.
-int addIndexAttributes(const AttributeValue& valueOf, AcDbBlockReference*& reference,
+PLANDB_API int addIndexAttributes(const AttributeValue& valueOf, AcDbBlockReference*& reference,
                        AcDbObjectId definition, double scale);
 
 // A new block reference of the definition at `at` (rotation 0, uniform scale, database defaults)
