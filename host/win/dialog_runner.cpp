@@ -278,8 +278,9 @@ bool DialogRunner::chooseColor(ColorChoice& color) {
     int r = 0, g = 0, b = 0, index = 0;
     wchar_t tail = 0;
     CString value = w.count() == 1 ? w.word(0) : CString();
-    if (w.verb() == L"color" && std::swscanf(value, L"%d,%d,%d%lc", &r, &g, &b, &tail) == 3 &&
-        r >= 0 && r <= 255 && g >= 0 && g <= 255 && b >= 0 && b <= 255) {
+    if (w.verb() == L"color" && !color.indexOnly &&
+        std::swscanf(value, L"%d,%d,%d%lc", &r, &g, &b, &tail) == 3 && r >= 0 && r <= 255 &&
+        g >= 0 && g <= 255 && b >= 0 && b <= 255) {
       color.isTrueColor = true;
       color.rgb = RGB(r, g, b);
       return Taken::Accepted;
@@ -291,10 +292,11 @@ bool DialogRunner::chooseColor(ColorChoice& color) {
       color.index = index;
       return Taken::Accepted;
     }
-    error =
-        color.trueColorOnly
-            ? L"the colour chooser takes color R,G,B or click cancel"
-            : L"the colour chooser takes color N (a colour index) or color R,G,B, or click cancel";
+    error = color.trueColorOnly ? L"the colour chooser takes color R,G,B or click cancel"
+            : color.indexOnly
+                ? L"the colour chooser takes color N (a colour index) or click cancel"
+                : L"the colour chooser takes color N (a colour index) or color R,G,B, or click "
+                  L"cancel";
     return Taken::Error;
   });
 }

@@ -192,6 +192,57 @@ TEST_F(ChoosersTest, ColourChooserTakesAnIndexOrATrueColour) {
   EXPECT_FALSE(runner.failed()) << transcript();
 }
 
+TEST_F(ChoosersTest, TrueColourDialogFollowsItsSwitchesAndTabs) {
+  const AcCmColor red(255, 0, 0);
+  AcCmColor index3;
+  index3.setColorIndex(3);
+  struct Case {
+    const wchar_t* action;
+    bool allowMeta;
+    int tabs;
+    bool chosen;
+    std::uint32_t packed;  // the colour afterwards
+  };
+  const std::uint32_t byLayer = AcCmColor().color();
+  for (const Case& c : std::initializer_list<Case>{
+           {L"color 0,128,255", false, kTrueColorTab, true, AcCmColor(0, 128, 255).color()},
+           {L"color 3", false, kACITab | kTrueColorTab | kColorBookTab, true, index3.color()},
+           {L"color 256", true, kACITab, true, byLayer},
+           {L"click cancel", false, kACITab, false, red.color()},
+       }) {
+    actions = InspectingActions();
+    play({c.action});
+    AcCmColor color = red;
+    EXPECT_EQ(acedSetColorDialogTrueColor(color, c.allowMeta, red, c.tabs), c.chosen) << c.action;
+    EXPECT_EQ(color.color(), c.packed) << c.action;
+  }
+  EXPECT_FALSE(runner.failed()) << transcript();
+  EXPECT_TRUE(shown(L"choose-color 255,0,0"));
+}
+
+TEST_F(ChoosersTest, TrueColourDialogRefusesWhatItsTabsAndSwitchesLeaveOut) {
+  struct Case {
+    const wchar_t* action;
+    bool allowMeta;
+    int tabs;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"color 3", false, kTrueColorTab},            // no index tab
+           {L"color 1,2,3", false, kACITab},              // no true-colour tab
+           {L"color 256", false, kACITab},                // ByLayer not offered
+           {L"color 0", false, kACITab | kTrueColorTab},  // ByBlock not offered
+       }) {
+    DialogRunner fresh(actions, output);
+    ScopedDialogRunner use(fresh);
+    actions = InspectingActions();
+    play({c.action});
+    AcCmColor color(9, 9, 9);
+    EXPECT_FALSE(acedSetColorDialogTrueColor(color, c.allowMeta, color, c.tabs)) << c.action;
+    EXPECT_TRUE(fresh.failed()) << c.action;
+    EXPECT_EQ(color.color(), AcCmColor(9, 9, 9).color()) << c.action;
+  }
+}
+
 TEST_F(ChoosersTest, ColourValuesOutOfRangeAreErrors) {
   for (const wchar_t* bad : {L"color 0", L"color 256,0,0", L"color 1,2", L"color red"}) {
     DialogRunner fresh(actions, output);
