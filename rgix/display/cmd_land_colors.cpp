@@ -45,19 +45,10 @@ void ChgLandColor() {
     Opened<AcdbPxaLand> first(ids[0], AcDb::kForRead);
     if (first) first->trueColor(theme, present);
   }
-  ColorChoice color;
-  color.isTrueColor = true;
-  color.rgb = colorrefOf(present);
-  color.trueColorOnly = true;
-  if (!chooseColor(color)) return;
+  AcCmColor color(entityColorOf(colorrefOf(present)));
+  if (!acedSetColorDialogTrueColor(color, false, color, kTrueColorTab)) return;
   // An index colour is stored as its RGB value.
-  AcCmEntityColor chosen;
-  if (color.isTrueColor)
-    chosen.setRGB(BYTE(color.rgb & 0xFF), BYTE(color.rgb >> 8 & 0xFF),
-                  BYTE(color.rgb >> 16 & 0xFF));
-  else
-    chosen.setColorIndex(std::int16_t(color.index));
-  const Adesk::UInt32 value = trueColorOf(RGB(chosen.red(), chosen.green(), chosen.blue()));
+  const Adesk::UInt32 value = trueColorOf(RGB(color.red(), color.green(), color.blue()));
   for (AcDbObjectId id : ids) {
     Opened<AcdbPxaLand> land(id, AcDb::kForWrite);
     if (land) land->setTrueColor(theme, value);

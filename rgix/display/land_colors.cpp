@@ -122,6 +122,10 @@ Adesk::UInt32 trueColorOf(COLORREF color) {
   return Adesk::UInt32(kByColor) << 24 | Adesk::UInt32(rgbFormOf(color));
 }
 
+AcCmEntityColor entityColorOf(COLORREF color) {
+  return AcCmEntityColor(BYTE(redOf(color)), BYTE(greenOf(color)), BYTE(blueOf(color)));
+}
+
 CString landColorKey(const AcdbPxaLand& land, int theme) {
   CString key;
   switch (theme) {
@@ -309,8 +313,7 @@ void drawLegendItem(const AcGePoint3d& at, double h, const CString& layer, COLOR
   fill->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, corners, bulges);
   fill->evaluateHatch();
   fill->setLayer(layer.GetString());
-  fill->setColor(
-      AcCmColor(AcCmEntityColor(BYTE(redOf(color)), BYTE(greenOf(color)), BYTE(blueOf(color)))));
+  fill->setColor(AcCmColor(entityColorOf(color)));
   if (M_Append(fill.get())) fill.release()->close();
 
   auto text = std::make_unique<AcDbText>();

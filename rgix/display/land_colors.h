@@ -9,6 +9,7 @@
 #include "host/db/adesk.h"
 #include "host/db/objectid.h"
 #include "host/ge/point3d.h"
+#include "host/gi/color.h"
 #include "host/win/arrays.h"
 
 class AcdbPxaLand;
@@ -35,6 +36,8 @@ struct ValueColors {
 // A parcel colour (method byte 0xC2, then red, green, blue) as COLORREF, and back.
 COLORREF colorrefOf(Adesk::UInt32 trueColor);
 Adesk::UInt32 trueColorOf(COLORREF color);
+// A COLORREF as a host true colour.
+AcCmEntityColor entityColorOf(COLORREF color);
 
 // The text under which a parcel's colour is listed on the theme: its index value on themes 6, 7,
 // 19, 20 and 21, its land-use code (with a mixed parcel's second code) on the others.

@@ -104,15 +104,13 @@ void CLandColorDlg::OnRightClick() {
 
 void CLandColorDlg::OnChangeColor() {
   if (current_ < 0 || current_ >= list_.GetItemCount() || !m_values.consistent()) return;
-  ColorChoice color;
-  color.isTrueColor = true;
-  color.rgb = m_values.colors[current_];
-  color.trueColorOnly = true;
-  if (!chooseColor(color)) return;
+  AcCmColor color(entityColorOf(m_values.colors[current_]));
+  if (!acedSetColorDialogTrueColor(color, false, color, kTrueColorTab)) return;
+  const COLORREF chosen = RGB(color.red(), color.green(), color.blue());
   POSITION pos = list_.GetFirstSelectedItemPosition();
   while (pos) {
     const int row = list_.GetNextSelectedItem(pos);
-    if (row >= 0 && row < m_values.size()) showColor(row, color.rgb & 0xFFFFFF);
+    if (row >= 0 && row < m_values.size()) showColor(row, chosen);
   }
 }
 
