@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "host/win/color_combo.h"
 #include "host/win/controls_basic.h"
 #include "host/win/controls_grid.h"
 #include "host/win/controls_list.h"
@@ -352,6 +353,26 @@ bool choose(Play& p) {
   return s && pick(p, s, true, where);
 }
 
+// "color ID N|R,G,B" on a true-colour combo: the colour is chosen as from the box's colour
+// dialog, added to its recent colours when missing.
+bool pickColor(Play& p) {
+  if (p.words.count() != 2)
+    return p.failWith(
+        L"no chooser is open: dialog %u \"%s\" is; a colour combo takes color ID "
+        L"N or color ID R,G,B",
+        p.dialog.dialogTemplate().id, p.dialog.GetWindowText());
+  WindowState* s = p.control(0, {ControlKind::ComboBox});
+  if (!s) return false;
+  auto* box = dynamic_cast<CAcUiTrueColorComboBox*>(s->object);
+  if (!box) return p.failWith(L"combo box %d is no colour combo", s->id);
+  AcCmColor color;
+  if (!parseColorAnswer(p.words.word(1), 1, 255, color))
+    return p.failWith(L"\"%s\" is no colour index 1..255 nor R,G,B", p.words.word(1));
+  box->setColor(color);
+  p.send(s, {Event::SelChange});
+  return p.send(s, {Event::CloseUp});
+}
+
 bool clickItem(Play& p, Event event) {
   if (!p.needWords(1, L"a control")) return false;
   WindowState* s = p.control(0, kPickable);
@@ -529,10 +550,11 @@ bool applyDialogAction(CDialog& dialog, const CString& line, CString& error) {
       {L"menu", menu},
       {L"page", page},
       {L"close", closeDialog},
+      {L"color", pickColor},
   };
   for (const Verb& v : kVerbs)
     if (words.verb() == v.name) return v.play(p);
-  if (words.verb() == L"file" || words.verb() == L"folder" || words.verb() == L"color")
+  if (words.verb() == L"file" || words.verb() == L"folder")
     return p.failWith(L"no chooser is open: dialog %u \"%s\" is", dialog.dialogTemplate().id,
                       dialog.GetWindowText());
   return p.failWith(L"unknown action \"%s\"", words.verb());

@@ -22,6 +22,7 @@
 //   timer ID               let a running window timer fire
 //   menu CMD               pick a command of the dialog's menu or of the context menu shown
 //   page N                 show page N (from 0) of a property sheet
+//   color ID N|R,G,B       choose a colour index or a true colour in a true-colour combo box
 //   close                  the title bar's close button
 //   show                   describe the dialog (the terminal shows it before each action anyway)
 //

@@ -8,6 +8,7 @@
 
 #include "host/base/codepage.h"
 #include "host/win/color_chooser.h"
+#include "host/win/color_combo.h"
 #include "host/win/dialog.h"
 #include "host/win/dialog_actions.h"
 #include "host/win/file_chooser.h"
@@ -275,21 +276,16 @@ bool DialogRunner::chooseColor(ColorChoice& color) {
   record(L"choose-color " + initial);
   return ask(L"the colour chooser", [&](const ActionWords& w, CString& error) {
     if (isCancel(w)) return Taken::Cancelled;
-    int r = 0, g = 0, b = 0, index = 0;
-    wchar_t tail = 0;
-    CString value = w.count() == 1 ? w.word(0) : CString();
-    if (w.verb() == L"color" && !color.indexOnly &&
-        std::swscanf(value, L"%d,%d,%d%lc", &r, &g, &b, &tail) == 3 && r >= 0 && r <= 255 &&
-        g >= 0 && g <= 255 && b >= 0 && b <= 255) {
-      color.isTrueColor = true;
-      color.rgb = RGB(r, g, b);
-      return Taken::Accepted;
-    }
     int lowest = color.allowMetaColors ? 0 : 1, highest = color.allowMetaColors ? 256 : 255;
-    if (w.verb() == L"color" && !color.trueColorOnly &&
-        std::swscanf(value, L"%d%lc", &index, &tail) == 1 && index >= lowest && index <= highest) {
-      color.isTrueColor = false;
-      color.index = index;
+    AcCmColor answer;
+    if (w.verb() == L"color" && w.count() == 1 &&
+        parseColorAnswer(w.word(0), lowest, highest, answer) &&
+        (answer.isByColor() ? !color.indexOnly : !color.trueColorOnly)) {
+      color.isTrueColor = answer.isByColor();
+      if (color.isTrueColor)
+        color.rgb = RGB(answer.red(), answer.green(), answer.blue());
+      else
+        color.index = answer.isByLayer() ? 256 : answer.isByBlock() ? 0 : answer.colorIndex();
       return Taken::Accepted;
     }
     error = color.trueColorOnly ? L"the colour chooser takes color R,G,B or click cancel"
