@@ -13,6 +13,7 @@
 #include "rgix/parcels/land_merge_commands.h"
 #include "rgix/parcels/numbering_commands.h"
 #include "rgix/parcels/parcels_commands.h"
+#include "rgix/street_blocks/street_blocks_commands.h"
 #include "rgix/tables/tables_commands.h"
 #include "rgix/themes/themes_commands.h"
 
@@ -261,13 +262,13 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DrawGrayLine", kWaiting, ACRX_CMD_MODAL},
     {L"ChgLandTxtSty", &ChgLandTxtSty, ACRX_CMD_MODAL},
     {L"ResetLandColor", &ResetLandColor, ACRX_CMD_MODAL},
-    {L"AddMLandDlg", kWaiting, ACRX_CMD_MODAL},
-    {L"MakeMLandDlg", kWaiting, ACRX_CMD_MODAL},
-    {L"LinkMLand", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgMLandView", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgMLandPrm", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgMLandOpt", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgMLandPat", kWaiting, ACRX_CMD_MODAL},
+    {L"AddMLandDlg", &AddMLandDlg, ACRX_CMD_MODAL},
+    {L"MakeMLandDlg", &MakeMLandDlg, ACRX_CMD_MODAL},
+    {L"LinkMLand", &LinkMLand, ACRX_CMD_MODAL},
+    {L"ChgMLandView", &ChgMLandView, ACRX_CMD_MODAL},
+    {L"ChgMLandPrm", &ChgMLandPrm, ACRX_CMD_MODAL},
+    {L"ChgMLandOpt", &ChgMLandOpt, ACRX_CMD_MODAL},
+    {L"ChgMLandPat", &ChgMLandPat, ACRX_CMD_MODAL},
     {L"MakeNoOutLn", kWaiting, ACRX_CMD_MODAL},
     {L"LandCheck", kWaiting, ACRX_CMD_MODAL},
     {L"BackLineParm", kWaiting, ACRX_CMD_MODAL},

@@ -5,6 +5,7 @@
 #include "host/ed/command_tables.h"
 #include "rgix/commands.h"
 #include "rgix/module_state.h"
+#include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 
 namespace rgix {
 namespace {
@@ -12,7 +13,9 @@ namespace {
 // The modeless dialogs close at unload in this order, each joining the table once it is built:
 // CAddMlandDlg, CYDHatch, CExitLineDlg, CBackLineDlg, CStreetLineDlg, CPlotTuzeDlg,
 // CSetHideObjDlg, CYdZareaDlg, CSetHtchAttDlg, CLandCheckDlg.
-constexpr std::array<DialogCloser, 0> kClosers{};
+constexpr std::array<DialogCloser, 1> kClosers{{
+    {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
+}};
 
 }  // namespace
 

@@ -9,9 +9,21 @@
 namespace rgix {
 
 struct ModuleState {
-  // Remembered by the street-block dialog.
+  // Remembered by the street-block dialog: number, leading code, the ranges (minimum, maximum)
+  // and the colour (packed true colour).
   CString streetBlockNumber = L"A-01";
   CString streetBlockCode = L"R2";
+  double streetBlockCaseRate[2] = {0.5, 4};
+  double streetBlockBudRate[2] = {20, 40};
+  double streetBlockGrenRate[2] = {30, 50};
+  int streetBlockHeight[2] = {12, 100};
+  double streetBlockZBudArea[2] = {1, 10};
+  double streetBlockRBudArea[2] = {1, 10};
+  unsigned streetBlockColor = 0xC2F0B7B7;
+  // The last answers of LinkMLand and of ChgMLandView, ChgMLandPrm, ChgMLandPat, ChgMLandOpt.
+  int linkMLandChoice = 0;
+  int streetBlockViewChoice = 0, streetBlockPrmChoice = 0, streetBlockPatChoice = 0,
+      streetBlockOptChoice = 0;
   // The parcel attribute captions of index blocks, by position.
   std::vector<CString> attributeCaptions = {
       L"地块编码",     L"用地性质",     L"性质名称",   L"容积率",   L"建筑密度", L"绿地率",
