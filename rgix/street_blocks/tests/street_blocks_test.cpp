@@ -9,6 +9,7 @@
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "rgix/module_state.h"
+#include "rgix/parcels/confirm_boundary.h"
 #include "rgix/parcels/tests/parcels_fixture.h"
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 #include "rgix/street_blocks/street_block_values.h"
@@ -258,6 +259,41 @@ TEST_F(StreetBlockCommands, MessagesWhenNoStreetBlockIsThere) {
   ScriptedAnswers none{L"1"};
   rgix::LinkMLand();
   EXPECT_TRUE(out.text().ends_with(L"\n图中没有街区地块!")) << wideToUtf8(out.text());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConfirmBoundary, OnlyEnterConfirmsAndTheOutlineGoesAgain) {
+  TestDrawing drawing;
+  const AcGePoint2dArray square = landtest::rectangle(0, 0, 10, 10);
+  const struct {
+    std::wstring answer;
+    int confirmed;
+  } cases[] = {{L"", 1}, {L"3,3", 0}, {L"*cancel*", 0}};
+  for (const auto& c : cases) {
+    CapturedOutput out;
+    ScriptedAnswers script{c.answer};
+    EXPECT_EQ(rgix::ConfirmBoundary(square, landtest::zeros(4)), c.confirmed);
+    EXPECT_NE(out.text().find(L"\n按Esc取消/<回车确认>:"), std::wstring::npos);
+    for (AcDbObjectId id : parceltest::blockEntities(drawing.db.modelSpaceId()))
+      EXPECT_TRUE(id.isErased());
+  }
+}
+
+TEST_F(StreetBlocks, APointInsideMakesABlockOnceConfirmed) {
+  addSquare(0, 0, 10);
+  addSquare(20, 0, 10);
+  open();
+  press({L"click 285"}, {L"5,5", L"", L"25,5", L"3,3"});  // the second outline is not confirmed
+  const AcDbObjectIdArray blocks = streetBlocks();
+  ASSERT_EQ(blocks.length(), 1);
+  AcGePoint2dArray points;
+  AcGeDoubleArray bulges;
+  Opened<AcdbPxaMLand>(blocks[0], AcDb::kForRead)->outpts(points, bulges);
+  EXPECT_EQ(points.length(), 4);
+  EXPECT_EQ(shown(rgix::CAddMlandDlg::kNumber), L"A-02");
 }
 
 }  // namespace
