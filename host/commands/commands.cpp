@@ -277,8 +277,8 @@ constexpr PxaCommandRow kWindowCommands[] = {
      L"\"; prints the status prompt and tooltip, then the bar's buttons."},
     {L"DLGPLAY", &dialogPlayCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
      L"Plays one action on an open modeless dialog: \"Enter dialog number and action: \" "
-     L"(\"1171 click 285\"; a number alone asks \"Enter action: \"); what the dialog posts "
-     L"runs next."},
+     L"(\"1171 click 285\"; a number alone asks \"Enter action: \"; show prints the "
+     L"dialog); what the dialog posts runs next."},
 };
 
 constexpr PxaCommandTable kTables[] = {

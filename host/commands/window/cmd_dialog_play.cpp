@@ -1,6 +1,6 @@
 // DLGPLAY: one action of the action language played on an open modeless dialog, named by its
-// template number ("1171 click 285"), as the user does while the dialog stays open. What the
-// action posts to the command line runs after it.
+// template number ("1171 click 285"), as the user does while the dialog stays open; "show" prints
+// the dialog's controls. What the action posts to the command line runs after it.
 #include <cwctype>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
 #include "host/win/dialog.h"
+#include "host/win/dialog_actions.h"
 #include "host/win/dialog_runner.h"
 
 namespace {
@@ -64,6 +65,10 @@ void dialogPlayCommand() {
   if (action.empty()) {
     if (acedGetString(1, L"\nEnter action: ", text) != RTNORM) return pxaFailCommand();
     action = trimmed(text);
+  }
+  if (action == L"show") {
+    for (const CString& line : describeDialog(*dialog)) acutPrintf(L"\n%ls", line.GetString());
+    return;
   }
   if (!currentDialogRunner().play(*dialog, CString(action.c_str()))) pxaFailCommand();
 }

@@ -76,6 +76,10 @@ TEST_F(DialogPlay, AClickRunsThePostedCommandWithTheNextLines) {
   CString text;
   palette.GetDlgItemText(300, text);
   EXPECT_EQ(text, L"A-09");
+
+  run = runScript({L"DLGPLAY", L"1171 show"});
+  EXPECT_EQ(run.result.errors, 0) << run.printed;
+  EXPECT_NE(run.printed.find(L"300 edit \"A-09\""), std::wstring::npos) << run.printed;
 }
 
 TEST_F(DialogPlay, AMissingHiddenOrWrongTargetFailsTheScript) {
