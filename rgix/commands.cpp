@@ -7,6 +7,7 @@
 
 #include "rgix/attributes/attributes_commands.h"
 #include "rgix/display/display_commands.h"
+#include "rgix/conversion/conversion_commands.h"
 #include "rgix/facilities/facilities_commands.h"
 #include "rgix/indexes/index_kind_commands.h"
 #include "rgix/indexes/indexes_commands.h"
@@ -189,8 +190,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"GasRgixOut", kWaiting, ACRX_CMD_MODAL},
     {L"LandSetShare", &LandSetShare, ACRX_CMD_MODAL},
     {L"MakeSyslayOut", &MakeSyslayOut, ACRX_CMD_MODAL},
-    {L"CvtOldHatch", kWaiting, ACRX_CMD_MODAL},
-    {L"SetHtchAttDlgParm", kWaiting, ACRX_CMD_MODAL},
+    {L"CvtOldHatch", &CvtOldHatch, ACRX_CMD_MODAL},
+    {L"SetHtchAttDlgParm", &SetHtchAttDlgParm, ACRX_CMD_MODAL},
     {L"SetLandName", kWaiting, ACRX_CMD_MODAL},
     {L"ChgPaperName", &ChgPaperName, ACRX_CMD_MODAL},
     {L"ShowLandSolid", &ShowLandSolid, ACRX_CMD_MODAL},
@@ -275,7 +276,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ExitLineParm", kWaiting, ACRX_CMD_MODAL},
     {L"FindLand", &FindLand, ACRX_CMD_MODAL},
     {L"LandCheckParm", kWaiting, ACRX_CMD_MODAL},
-    {L"LandFromRgix", kWaiting, ACRX_CMD_MODAL},
+    {L"LandFromRgix", &LandFromRgix, ACRX_CMD_MODAL},
     {L"LandArea", kWaiting, ACRX_CMD_MODAL},
     {L"LandBudAreaOut", kWaiting, ACRX_CMD_MODAL},
     {L"LandXZGrid", kWaiting, ACRX_CMD_MODAL},

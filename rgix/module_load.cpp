@@ -4,6 +4,7 @@
 
 #include "host/ed/command_tables.h"
 #include "rgix/commands.h"
+#include "rgix/conversion/dialogs/set_htch_att_dlg.h"
 #include "rgix/module_state.h"
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 
@@ -13,8 +14,9 @@ namespace {
 // The modeless dialogs close at unload in this order, each joining the table once it is built:
 // CAddMlandDlg, CYDHatch, CExitLineDlg, CBackLineDlg, CStreetLineDlg, CPlotTuzeDlg,
 // CSetHideObjDlg, CYdZareaDlg, CSetHtchAttDlg, CLandCheckDlg.
-constexpr std::array<DialogCloser, 1> kClosers{{
+constexpr std::array<DialogCloser, 2> kClosers{{
     {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
+    {L"CSetHtchAttDlg", &M_DestroySetHtchAttDlg},
 }};
 
 }  // namespace

@@ -22,6 +22,8 @@ struct ModuleState {
   unsigned streetBlockColor = 0xC2F0B7B7;
   // The last answers of LinkMLand and of ChgMLandView, ChgMLandPrm, ChgMLandPat, ChgMLandOpt.
   int linkMLandChoice = 0;
+  // The last answer of LandFromRgix: 0 keeps the codes, 1 maps old codes to new.
+  int landFromRgixChoice = 0;
   int streetBlockViewChoice = 0, streetBlockPrmChoice = 0, streetBlockPatChoice = 0,
       streetBlockOptChoice = 0;
   // The parcel attribute captions of index blocks, by position.

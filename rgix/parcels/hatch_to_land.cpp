@@ -198,15 +198,7 @@ void setFields(AcdbPxaLand& land, const ParcelValues& v, AcDbObjectId textStyleI
   land.setMainWayS(v.entranceS);
   land.setMainWayW(v.entranceW);
   land.setShareIds(v.shareIds);
-  land.setTextHeight(textHeight);
-  land.setLineWidth(lineWidth);
-  land.setTextStyId(textStyleId);
-  land.setRgixBlockId(blocks[0]);
-  land.setWaterBlkId(blocks[1]);
-  land.setPowerBlkId(blocks[2]);
-  land.setTelecBlkId(blocks[3]);
-  land.setGasBlockId(blocks[4]);
-  land.setBlockScale(textHeight);
+  setParcelDisplay(land, textStyleId, textHeight, lineWidth, blocks, flags);
   land.setHtchPatnm(v.pattern);
   land.setViewType(static_cast<Adesk::UInt16>(v.theme));
   land.setPatScale(v.patternScale);
@@ -215,17 +207,6 @@ void setFields(AcdbPxaLand& land, const ParcelValues& v, AcDbObjectId textStyleI
   land.setWaterParm(v.waterIndex);
   land.setPowerParm(v.powerIndex);
   land.setTelecParm(v.telecomIndex);
-  land.setOldflg(0);
-  land.setViewnamtxtflg(0, flags[0]);
-  land.setViewsolidflg(0, flags[1]);
-  land.setViewpatflg(flags[2]);
-  land.setViewoutlineflg(0, flags[3]);
-  land.setViewshareflg(0, flags[4]);
-  land.setViewrgixflg(0, flags[5]);
-  land.setViewlinklnflg(flags[6]);
-  land.setViewcodflg(0, flags[7]);
-  land.setViewcirflg(flags[8]);
-  land.setViewholeflg(flags[9]);
 }
 
 // The names of a parcel's value texts, which are also the application names of its xdata.
@@ -240,6 +221,31 @@ const CStringArray& valueNames() {
 }
 
 }  // namespace
+
+void setParcelDisplay(AcdbPxaLand& land, AcDbObjectId textStyleId, double textHeight,
+                      double lineWidth, const AcDbObjectIdArray& blocks,
+                      const AcArray<Adesk::UInt8>& flags) {
+  land.setTextHeight(textHeight);
+  land.setLineWidth(lineWidth);
+  land.setTextStyId(textStyleId);
+  land.setRgixBlockId(blocks[0]);
+  land.setWaterBlkId(blocks[1]);
+  land.setPowerBlkId(blocks[2]);
+  land.setTelecBlkId(blocks[3]);
+  land.setGasBlockId(blocks[4]);
+  land.setBlockScale(textHeight);
+  land.setOldflg(0);
+  land.setViewnamtxtflg(0, flags[0]);
+  land.setViewsolidflg(0, flags[1]);
+  land.setViewpatflg(flags[2]);
+  land.setViewoutlineflg(0, flags[3]);
+  land.setViewshareflg(0, flags[4]);
+  land.setViewrgixflg(0, flags[5]);
+  land.setViewlinklnflg(flags[6]);
+  land.setViewcodflg(0, flags[7]);
+  land.setViewcirflg(flags[8]);
+  land.setViewholeflg(flags[9]);
+}
 
 int M_OldCodeToNew(const CStringArray& map, CString& code) {
   for (int row = 0; 3 * row + 2 < map.GetSize(); ++row) {

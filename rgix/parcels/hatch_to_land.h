@@ -7,6 +7,8 @@
 #include "host/win/arrays.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 
+class AcdbPxaLand;
+
 namespace rgix {
 
 // One conversion's settings, with the display defaults of LandView.dat read once.
@@ -36,6 +38,12 @@ class HatchConversion {
 int M_HatchToLand(AcDbHatch* hatch, AcDbObjectId textStyleId, double textHeight,
                   const AcDbObjectIdArray& indexBlockIds, const plandb::LandCodeTable& codes,
                   const CStringArray& oldNewMap, int position, int keepOldCodes);
+// Sets what a new parcel shows and draws with: text height and style, outline width, the five
+// index-block definitions (scaled by the text height), flag 0 and the ten display flags of
+// LandView.dat (those that take a theme, for theme 0).
+void setParcelDisplay(AcdbPxaLand& land, AcDbObjectId textStyleId, double textHeight,
+                      double lineWidth, const AcDbObjectIdArray& blocks,
+                      const AcArray<Adesk::UInt8>& flags);
 // The new code of the first map row whose old code equals `code` (case ignored); 1 when a row
 // matched, else the code is left as it was.
 int M_OldCodeToNew(const CStringArray& map, CString& code);
