@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/parcel_shapes.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hatch.h"
@@ -22,19 +23,6 @@
 #include "rgix/parcels/parcel_outlines.h"
 
 namespace {
-
-AcGePoint2dArray square(double x, double y, double side) {
-  AcGePoint2dArray points;
-  for (auto [dx, dy] : {std::pair{0.0, 0.0}, {side, 0.0}, {side, side}, {0.0, side}})
-    points.append(AcGePoint2d(x + dx, y + dy));
-  return points;
-}
-
-AcGeDoubleArray flat(int n) {
-  AcGeDoubleArray bulges;
-  bulges.setLogicalLength(n).setAll(0.0);
-  return bulges;
-}
 
 // A drawing made the working one, with the classes registered.
 struct Drawing {

@@ -2,6 +2,7 @@
 // block taking the parcels whose code position lies inside it (aim below 1 s).
 #include <benchmark/benchmark.h>
 
+#include "bench/parcel_shapes.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
@@ -12,19 +13,6 @@
 #include "rgix/street_blocks/street_block_values.h"
 
 namespace {
-
-AcGePoint2dArray square(double x, double y, double side) {
-  AcGePoint2dArray points;
-  for (auto [dx, dy] : {std::pair{0.0, 0.0}, {side, 0.0}, {side, side}, {0.0, side}})
-    points.append(AcGePoint2d(x + dx, y + dy));
-  return points;
-}
-
-AcGeDoubleArray flat(int n) {
-  AcGeDoubleArray bulges;
-  bulges.setLogicalLength(n).setAll(0.0);
-  return bulges;
-}
 
 AcDbObjectId append(AcDbEntity* entity) {
   AcDbObjectId id;

@@ -8,18 +8,23 @@
 
 namespace rgix {
 
+// What the street-block dialog remembers between its runs: number, leading code, the ranges
+// (minimum, maximum) and the colour (packed true colour).
+struct StreetBlockMemory {
+  CString number = L"A-01";
+  CString code = L"R2";
+  double caseRate[2] = {0.5, 4};
+  double budRate[2] = {20, 40};
+  double grenRate[2] = {30, 50};
+  int height[2] = {12, 100};
+  double zBudArea[2] = {1, 10};
+  double rBudArea[2] = {1, 10};
+  unsigned color = 0xC2F0B7B7;
+};
+
 struct ModuleState {
-  // Remembered by the street-block dialog: number, leading code, the ranges (minimum, maximum)
-  // and the colour (packed true colour).
-  CString streetBlockNumber = L"A-01";
-  CString streetBlockCode = L"R2";
-  double streetBlockCaseRate[2] = {0.5, 4};
-  double streetBlockBudRate[2] = {20, 40};
-  double streetBlockGrenRate[2] = {30, 50};
-  int streetBlockHeight[2] = {12, 100};
-  double streetBlockZBudArea[2] = {1, 10};
-  double streetBlockRBudArea[2] = {1, 10};
-  unsigned streetBlockColor = 0xC2F0B7B7;
+  // Remembered by the street-block dialog.
+  StreetBlockMemory streetBlock;
   // The last answers of LinkMLand and of ChgMLandView, ChgMLandPrm, ChgMLandPat, ChgMLandOpt.
   int linkMLandChoice = 0;
   // The last answer of LandFromRgix: 0 keeps the codes, 1 maps old codes to new.

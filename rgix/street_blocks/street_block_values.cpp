@@ -6,43 +6,13 @@
 #include "rgix/module_state.h"
 
 namespace rgix {
-namespace {
-
-template <class T>
-void copyRange(const T (&from)[2], T (&to)[2]) {
-  to[0] = from[0];
-  to[1] = from[1];
-}
-
-}  // namespace
-
 StreetBlockValues moduleStreetBlockValues() {
-  const ModuleState& m = moduleState();
-  StreetBlockValues v;
-  v.number = m.streetBlockNumber;
-  v.code = m.streetBlockCode;
-  copyRange(m.streetBlockCaseRate, v.caseRate);
-  copyRange(m.streetBlockBudRate, v.budRate);
-  copyRange(m.streetBlockGrenRate, v.grenRate);
-  copyRange(m.streetBlockHeight, v.height);
-  copyRange(m.streetBlockZBudArea, v.zBudArea);
-  copyRange(m.streetBlockRBudArea, v.rBudArea);
-  v.color = m.streetBlockColor;
-  return v;
+  StreetBlockValues values;
+  static_cast<StreetBlockMemory&>(values) = moduleState().streetBlock;
+  return values;
 }
 
-void keepStreetBlockValues(const StreetBlockValues& v) {
-  ModuleState& m = moduleState();
-  m.streetBlockNumber = v.number;
-  m.streetBlockCode = v.code;
-  copyRange(v.caseRate, m.streetBlockCaseRate);
-  copyRange(v.budRate, m.streetBlockBudRate);
-  copyRange(v.grenRate, m.streetBlockGrenRate);
-  copyRange(v.height, m.streetBlockHeight);
-  copyRange(v.zBudArea, m.streetBlockZBudArea);
-  copyRange(v.rBudArea, m.streetBlockRBudArea);
-  m.streetBlockColor = v.color;
-}
+void keepStreetBlockValues(const StreetBlockValues& values) { moduleState().streetBlock = values; }
 
 void readStreetBlock(const AcdbPxaMLand& b, StreetBlockValues& v) {
   b.landIndex(v.number);

@@ -6,20 +6,14 @@
 #include "host/db/adesk.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
+#include "rgix/module_state.h"
 
 class AcdbPxaMLand;
 
 namespace rgix {
 
-struct StreetBlockValues {
-  CString number, code;
-  double caseRate[2] = {};  // minimum, maximum
-  double budRate[2] = {};
-  double grenRate[2] = {};
-  int height[2] = {};
-  double zBudArea[2] = {};
-  double rBudArea[2] = {};
-  Adesk::UInt32 color = 0;  // packed true colour
+// The remembered values, and those each dialog starts afresh.
+struct StreetBlockValues : StreetBlockMemory {
   CString pattern = L"NET";
   double patScale = 500, patAngle = 0, blockScale = 3.5;
   int showPattern = 0, showSolid = 0, showOutline = 1, showBlock = 1;

@@ -130,7 +130,9 @@ void closeStandIn() {
 }
 
 TEST(RgixModule, UnloadClosesTheDialogsInOrderBeforeTheGroupGoes) {
-  EXPECT_TRUE(rgix::dialogClosers().empty());  // no modeless dialog is built yet
+  std::vector<std::wstring> built;  // the modeless dialogs built so far, in their order
+  for (const rgix::DialogCloser& closer : rgix::dialogClosers()) built.push_back(closer.dialog);
+  EXPECT_EQ(built, (std::vector<std::wstring>{L"CAddMlandDlg", L"CSetHtchAttDlg"}));
   const rgix::DialogCloser closers[] = {
       {L"CAddMlandDlg", &closeStandIn<1>},   {L"CYDHatch", &closeStandIn<2>},
       {L"CExitLineDlg", &closeStandIn<3>},   {L"CBackLineDlg", &closeStandIn<4>},
@@ -140,18 +142,18 @@ TEST(RgixModule, UnloadClosesTheDialogsInOrderBeforeTheGroupGoes) {
   };
   gClosed.clear();
   rgix::M_RegisterRgixCommands();
-  rgix::moduleState().streetBlockNumber = L"B-07";
+  rgix::moduleState().streetBlock.number = L"B-07";
   rgix::M_UnloadRgix(closers);
   std::vector<std::wstring> expected;
   for (int n = 1; n <= 10; ++n) expected.push_back(std::to_wstring(n) + L" with the group");
   EXPECT_EQ(gClosed, expected);
   expectGroup(false);
-  EXPECT_EQ(rgix::moduleState().streetBlockNumber, L"A-01");  // a fresh load's values again
+  EXPECT_EQ(rgix::moduleState().streetBlock.number, L"A-01");  // a fresh load's values again
 }
 
 TEST(RgixModule, ModuleWideValuesExistFromTheStart) {
   const rgix::ModuleState& state = rgix::moduleState();
-  EXPECT_EQ(state.streetBlockCode, L"R2");
+  EXPECT_EQ(state.streetBlock.code, L"R2");
   EXPECT_EQ(state.parcelDrawingCode, L"R2");
   EXPECT_EQ(state.defaultNumberText, L"1");
   ASSERT_EQ(state.attributeCaptions.size(), 33u);

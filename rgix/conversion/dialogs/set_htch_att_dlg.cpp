@@ -7,7 +7,6 @@
 #include "host/db/opened.h"
 #include "host/ed/document.h"
 #include "host/rx/print.h"
-#include "host/win/control_bars.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
@@ -16,6 +15,7 @@
 #include "rgix/codes/old_code_map.h"
 #include "rgix/parcels/data_folder.h"
 #include "rgix/parcels/hatch_to_land.h"
+#include "rgix/parcels/kept_dialog.h"
 #include "rgix/parcels/own_document.h"
 #include "rgix/parcels/parcel_outlines.h"
 #include "rgix/parcels/parcel_selection.h"
@@ -23,8 +23,8 @@
 namespace rgix {
 namespace {
 
-std::unique_ptr<CSetHtchAttDlg>& keptDialog() {
-  static std::unique_ptr<CSetHtchAttDlg> kept;
+KeptDialog<CSetHtchAttDlg>& keptDialog() {
+  static KeptDialog<CSetHtchAttDlg> kept;
   return kept;
 }
 
@@ -41,8 +41,12 @@ int pickOne(const wchar_t* prompt, resbuf* filter, AcDbObjectId& id) {
   return status;
 }
 
-int pickOldIndexBlock(AcDbObjectId& id) {
-  return pickOne(L"\n选择旧版的指标块:", acutBuildList(RTDXF0, L"INSERT", 2, L"控制指标", 0), id);
+// An old control-index block, then one entity of the kind; false when either pick found nothing.
+bool pickOldBlockAnd(const wchar_t* prompt, const wchar_t* kind, AcDbObjectId& block,
+                     AcDbObjectId& other) {
+  return pickOne(L"\n选择旧版的指标块:", acutBuildList(RTDXF0, L"INSERT", 2, L"控制指标", 0),
+                 block) == RTNORM &&
+         pickOne(prompt, acutBuildList(RTDXF0, kind, 0), other) == RTNORM;
 }
 
 CStringArray oldIndexTexts(AcDbObjectId id) {
@@ -86,30 +90,22 @@ void CSetHtchAttDlg::readTables() {
 
 void CSetHtchAttDlg::OnConvert() { M_SetMsgToCmd(L"SetHtchAttDlgParm"); }
 
+// A refused lock, or a drawing that is no longer current, leaves the parcels hidden: say so.
 void CSetHtchAttDlg::close() {
-  int stayHidden = 0;
-  if (ActivateOwnDocument(m_fileName)) {
-    AcApDocument* document = acDocManager->curDocument();
-    if (acDocManager->lockDocument(document) == Acad::eOk) {
-      for (AcDbObjectId id : m_hidden)
-        if (!id.isErased()) setVisible(id, true);
-      acDocManager->unlockDocument(document);
-    } else {
-      stayHidden = m_hidden.length();
-    }
-  } else {
-    stayHidden = m_hidden.length();
+  AcApDocument* document = ActivateOwnDocument(m_fileName) ? acDocManager->curDocument() : nullptr;
+  if (document && acDocManager->lockDocument(document) == Acad::eOk) {
+    for (AcDbObjectId id : m_hidden)
+      if (!id.isErased()) setVisible(id, true);
+    acDocManager->unlockDocument(document);
+  } else if (!m_hidden.isEmpty()) {
+    acutPrintf(L"\n%d个地块仍处于隐藏状态!", m_hidden.length());
   }
-  if (stayHidden > 0) acutPrintf(L"\n%d个地块仍处于隐藏状态!", stayHidden);
   DestroyWindow();
 }
 
 void CSetHtchAttDlg::convertOldHatches() {
-  for (;;) {
-    AcDbObjectId block, hatchId;
-    if (pickOldIndexBlock(block) != RTNORM) return;
-    if (pickOne(L"\n选择旧版的地块填充:", acutBuildList(RTDXF0, L"HATCH", 0), hatchId) != RTNORM)
-      return;
+  AcDbObjectId block, hatchId;
+  while (pickOldBlockAnd(L"\n选择旧版的地块填充:", L"HATCH", block, hatchId)) {
     const CStringArray texts = oldIndexTexts(block);
     Opened<AcDbHatch> hatch(hatchId, AcDb::kForWrite);
     if (hatch && makeLand(hatch.get(), texts)) hatch->erase();
@@ -147,11 +143,8 @@ int CSetHtchAttDlg::makeLand(const AcDbHatch* hatch, const CStringArray& texts) 
 
 void CSetHtchAttDlg::assignOldBlocks(int convertCodes) {
   readTables();
-  for (;;) {
-    AcDbObjectId block, landId;
-    if (pickOldIndexBlock(block) != RTNORM) return;
-    if (pickOne(L"\n选择地块对象:", acutBuildList(RTDXF0, L"PXA_LAND", 0), landId) != RTNORM)
-      return;
+  AcDbObjectId block, landId;
+  while (pickOldBlockAnd(L"\n选择地块对象:", L"PXA_LAND", block, landId)) {
     const CStringArray texts = oldIndexTexts(block);
     {
       Opened<AcdbPxaLand> land(landId, AcDb::kForWrite);
@@ -163,20 +156,10 @@ void CSetHtchAttDlg::assignOldBlocks(int convertCodes) {
   }
 }
 
-CSetHtchAttDlg* conversionDialog() {
-  CSetHtchAttDlg* dialog = keptDialog().get();
-  return dialog && dialog->isOpen() ? dialog : nullptr;
-}
+CSetHtchAttDlg* conversionDialog() { return keptDialog().open(); }
 
-void M_ShowSetHtchAttDlg() {
-  if (conversionDialog()) return;
-  keptDialog() = std::make_unique<CSetHtchAttDlg>();
-  if (!keptDialog()->Create(acedGetAcadFrame())) keptDialog().reset();
-}
+void M_ShowSetHtchAttDlg() { keptDialog().show(); }
 
-void M_DestroySetHtchAttDlg() {
-  if (CSetHtchAttDlg* dialog = conversionDialog()) dialog->close();
-  keptDialog().reset();
-}
+void M_DestroySetHtchAttDlg() { keptDialog().destroy(); }
 
 }  // namespace rgix

@@ -1,17 +1,14 @@
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 
-#include <memory>
-
-#include "host/win/control_bars.h"
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/command_input.h"
+#include "rgix/parcels/kept_dialog.h"
 
 namespace rgix {
 namespace {
 
-// The dialog object lives on after its window closed, until the next one or the unload.
-std::unique_ptr<CAddMlandDlg>& keptDialog() {
-  static std::unique_ptr<CAddMlandDlg> kept;
+KeptDialog<CAddMlandDlg>& keptDialog() {
+  static KeptDialog<CAddMlandDlg> kept;
   return kept;
 }
 
@@ -138,20 +135,10 @@ void CAddMlandDlg::showValues() {
 
 void CAddMlandDlg::postWork() { M_SetMsgToCmd(L"MakeMLandDlg"); }
 
-CAddMlandDlg* streetBlockDialog() {
-  CAddMlandDlg* dialog = keptDialog().get();
-  return dialog && dialog->isOpen() ? dialog : nullptr;
-}
+CAddMlandDlg* streetBlockDialog() { return keptDialog().open(); }
 
-void M_ShowAddMlandDlg() {
-  if (streetBlockDialog()) return;
-  keptDialog() = std::make_unique<CAddMlandDlg>();
-  if (!keptDialog()->Create(acedGetAcadFrame())) keptDialog().reset();
-}
+void M_ShowAddMlandDlg() { keptDialog().show(); }
 
-void M_DestroyAddMlandDlg() {
-  if (CAddMlandDlg* dialog = streetBlockDialog()) dialog->DestroyWindow();
-  keptDialog().reset();
-}
+void M_DestroyAddMlandDlg() { keptDialog().destroy(); }
 
 }  // namespace rgix

@@ -32,7 +32,8 @@ class CAddMlandDlg : public CAcUiDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   const MessageMap& GetMessageMap() const override;
   void OnOK() override {}  // Enter does nothing
-  void OnCancel() override { DestroyWindow(); }
+  void OnCancel() override { close(); }
+  void close() { DestroyWindow(); }
 
   // Takes the controls' values (false when one is out of range) and the colour of combo 182.
   bool takeValues();
