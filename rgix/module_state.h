@@ -62,6 +62,11 @@ struct ModuleState {
   // last searched for.
   int outlineChoice = 0;
   CString searchedLandNumber;
+  // The last answers of ChgGridStyle: change mode, range mode, row or column, text height.
+  int gridChangeMode = 1;
+  int gridRangeMode = 0;
+  int gridRangeNumber = 0;
+  double gridTextHeight = 3.5;
 };
 
 ModuleState& moduleState();

@@ -309,6 +309,27 @@ Acad::ErrorStatus AcDbTable::setGridVisibility(int row, int column, int edges,
   return es;
 }
 
+double AcDbTable::marginOf(const Cell& cell, int at) const {
+  if (cell.margins[at] >= 0) return cell.margins[at];
+  return at % 2 == 0 ? vertMargin_ : horzMargin_;
+}
+
+double AcDbTable::cellMargin(int row, int column, AcDb::CellMargin side) const {
+  const Cell* cell = cellAt(row, column);
+  int at = edgeIndex(static_cast<AcDb::CellEdgeMask>(side));
+  if (!cell || at < 0) return 0;
+  return marginOf(*cell, at);
+}
+
+Acad::ErrorStatus AcDbTable::setCellMargin(int row, int column, int sides, double margin) {
+  if (!std::isfinite(margin)) return Acad::eInvalidInput;
+  Acad::ErrorStatus es;
+  if (Cell* cell = editCell(row, column, es))
+    for (int at = 0; at < 4; ++at)
+      if (sides & (1 << at)) cell->margins[at] = margin < 0 ? -1 : margin;
+  return es;
+}
+
 AcCmColor AcDbTable::gridColor(int row, int column, AcDb::CellEdgeMask edge) const {
   const Cell* cell = cellAt(row, column);
   int at = edgeIndex(edge);
@@ -447,7 +468,11 @@ Acad::ErrorStatus AcDbTable::subTransformBy(const AcGeMatrix3d& xform) {
   if (std::abs(scale - 1) > 1e-12) {
     for (double& h : rowHeights_) h *= scale;
     for (double& w : columnWidths_) w *= scale;
-    for (Cell& cell : cells_) cell.textHeight *= scale;
+    for (Cell& cell : cells_) {
+      cell.textHeight *= scale;
+      for (double& margin : cell.margins)
+        if (margin > 0) margin *= scale;
+    }
     horzMargin_ *= scale;
     vertMargin_ *= scale;
   }

@@ -25,6 +25,13 @@ enum CellAlignment {
 };
 enum CellType { kUnknownCell = 0, kTextCell = 1, kBlockCell = 2 };
 enum CellEdgeMask { kTopMask = 1, kRightMask = 2, kBottomMask = 4, kLeftMask = 8 };
+// Margins of a cell, as bits: the same sides as its edges.
+enum CellMargin {
+  kCellMarginTop = kTopMask,
+  kCellMarginRight = kRightMask,
+  kCellMarginBottom = kBottomMask,
+  kCellMarginLeft = kLeftMask,
+};
 enum CellState { kCellStateNone = 0, kCellStateContentLocked = 1, kCellStateContentReadOnly = 2 };
 }  // namespace AcDb
 
@@ -92,6 +99,10 @@ class AcDbTable : public AcDbBlockReference {
   Acad::ErrorStatus setGridVisibility(int row, int column, int edges, AcDb::Visibility visible);
   AcCmColor gridColor(int row, int column, AcDb::CellEdgeMask edge) const;
   Acad::ErrorStatus setGridColor(int row, int column, int edges, const AcCmColor& color);
+  // A cell's margin on one side (a single bit of CellMargin): its own, else the table's.
+  double cellMargin(int row, int column, AcDb::CellMargin side) const;
+  // The margins of `sides` (bits of CellMargin); a negative margin gives back the table's.
+  Acad::ErrorStatus setCellMargin(int row, int column, int sides, double margin);
   AcDb::CellState cellState(int row, int column) const;
   Acad::ErrorStatus setCellState(int row, int column, AcDb::CellState state);
   AcDbObjectId blockTableRecordId(int row, int column) const;
@@ -135,6 +146,7 @@ class AcDbTable : public AcDbBlockReference {
     AcCmColor backgroundColor;
     bool backgroundNone = true;
     Edge edges[4];  // top, right, bottom, left
+    double margins[4] = {-1, -1, -1, -1};  // the same sides; negative: the table's margin
     AcDb::CellState state = AcDb::kCellStateNone;
     AcDbObjectId block;
     bool autoFit = false;
@@ -173,6 +185,8 @@ class AcDbTable : public AcDbBlockReference {
   // The table's frame: its corner, x along the rows, y up the columns' tops.
   AcGeMatrix3d tableTransform() const;
   double cellTextHeight(int row, int column) const;
+  // The margin of side `at` (0 top to 3 left) of a cell.
+  double marginOf(const Cell& cell, int at) const;
   // A row height or column width by index (0 out of range), and setting one or all of them.
   double sizeAt(const std::vector<double>& sizes, int at) const;
   Acad::ErrorStatus setSizeAt(std::vector<double>& sizes, int at, double size);

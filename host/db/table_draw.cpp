@@ -87,8 +87,10 @@ void AcDbTable::localGraphics(std::vector<std::unique_ptr<AcDbEntity>>& out) con
       Range span = spanOf(r, c);
       const Cell& content = cell(r, c);
       if (span.minRow != r || span.minColumn != c) continue;
-      double left = grid.x[c] + horzMargin_, right = grid.x[span.maxColumn + 1] - horzMargin_;
-      double top = -grid.y[r] - vertMargin_, bottom = -grid.y[span.maxRow + 1] + vertMargin_;
+      double left = grid.x[c] + marginOf(content, 3);
+      double right = grid.x[span.maxColumn + 1] - marginOf(content, 1);
+      double top = -grid.y[r] - marginOf(content, 0);
+      double bottom = -grid.y[span.maxRow + 1] + marginOf(content, 2);
       int across = (content.alignment - 1) % 3, down = (content.alignment - 1) / 3;
       AcGePoint3d anchor(across == 0   ? left
                          : across == 1 ? (left + right) / 2

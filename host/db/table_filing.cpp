@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Adesk::Int16 kRecordVersion = 1;
+constexpr Adesk::Int16 kRecordVersion = 2;  // 2: cell margins
 constexpr std::size_t kDxfChunk = 250;  // DXF strings longer than this go in pieces
 // The edges' visibility and colour groups: top, right, bottom, left.
 constexpr int kEdgeVisibility[4] = {284, 285, 286, 287};
@@ -61,6 +61,7 @@ Acad::ErrorStatus AcDbTable::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeInt16(static_cast<Adesk::Int16>(cell.state));
     filer->writeHardPointerId(cell.block);
     filer->writeBool(cell.autoFit);
+    for (double margin : cell.margins) filer->writeDouble(margin);
   }
   filer->writeInt32(static_cast<Adesk::Int32>(merged_.size()));
   for (const Range& range : merged_)
@@ -109,6 +110,11 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&state);
     filer->readHardPointerId(&block);
     filer->readBool(&cell.autoFit);
+    if (version >= 2)
+      for (double& margin : cell.margins) {
+        filer->readDouble(&margin);
+        if (!std::isfinite(margin) || margin < 0) margin = -1;
+      }
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (alignment < AcDb::kTopLeft || alignment > AcDb::kBottomRight)
       return Acad::eInvalidDwgVersion;

@@ -1,11 +1,10 @@
 // DrawSheet draws a new table from the table editor; ChgGridSheet edits one already drawn.
 #include "host/db/objectid.h"
 #include "host/ed/prompts.h"
-#include "host/ed/ssget.h"
-#include "host/rx/resbuf.h"
 #include "plandb/helpers/layers.h"
 #include "rgix/tables/dialogs/sheet_dlg.h"
 #include "rgix/tables/sheet_tables.h"
+#include "rgix/tables/table_selection.h"
 #include "rgix/tables/tables_commands.h"
 
 namespace rgix {
@@ -25,11 +24,7 @@ void DrawSheet() {
 }
 
 void ChgGridSheet() {
-  const wchar_t* prompts[2] = {L"\n选择表格对象:", L""};
-  ResbufChain filter(acutBuildList(RTDXF0, L"ACAD_TABLE", RTNONE));
-  SelectionSetGuard selection;
-  if (acedSSGet(L":$:S", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
-  AcDbObjectIdArray tables = pxaSelectionSetIds(selection.name());
+  const AcDbObjectIdArray tables = SelectOfType(L"ACAD_TABLE", L"\n选择表格对象:", true);
   if (tables.length() != 1) return;
   CSheet editor;
   if (!ReadTableToSheet(tables[0], editor.rowCount, editor.colCount, editor.tableTitle,

@@ -5,5 +5,7 @@ namespace rgix {
 
 void DrawSheet();
 void ChgGridSheet();
+void ChgGridStyle();
+void GetOldGride();
 
 }  // namespace rgix

@@ -201,6 +201,37 @@ TEST(Table, ComesBackFromADrawingFileAndDxfAndSavesTheSameBytesAgain) {
   }
 }
 
+TEST(Table, ACellsOwnMarginsPlaceItsTextAndComeBackFromADrawingFile) {
+  AcDbTable* made = titledTable();
+  ASSERT_EQ(made->setCellMargin(2, 2, AcDb::kCellMarginRight | AcDb::kCellMarginTop, 0.5),
+            Acad::eOk);
+  {
+    OwnedEntities parts;
+    ASSERT_EQ(made->explode(parts.items), Acad::eOk);
+    int found = 0;
+    for (int i = 0; i < parts.items.length(); ++i)
+      if (AcDbMText* text = parts.at<AcDbMText>(i); text && std::wstring(text->contentsConst()) == L"1.25") {
+        EXPECT_NEAR(text->location().x, 80 - 0.5, 1e-9);
+        ++found;
+      }
+    EXPECT_EQ(found, 1);
+  }
+  AcDbDatabase db;
+  ASSERT_FALSE(appendToModelSpace(db, made).isNull());
+  AcDbDatabase loaded(false);
+  ASSERT_EQ(drawingRoundTrip(db, loaded), Acad::eOk);
+  Opened<AcDbBlockTableRecord> model(loaded.modelSpaceId(), AcDb::kForRead);
+  Opened<AcDbTable> table(model->entityIds()[0], AcDb::kForWrite);
+  ASSERT_TRUE(table);
+  EXPECT_DOUBLE_EQ(table->cellMargin(2, 2, AcDb::kCellMarginRight), 0.5);
+  EXPECT_DOUBLE_EQ(table->cellMargin(2, 2, AcDb::kCellMarginTop), 0.5);
+  EXPECT_DOUBLE_EQ(table->cellMargin(2, 2, AcDb::kCellMarginLeft), 1.5) << "the table's";
+  EXPECT_DOUBLE_EQ(table->cellMargin(2, 1, AcDb::kCellMarginRight), 1.5);
+  ASSERT_EQ(table->setCellMargin(2, 2, AcDb::kCellMarginRight, -1), Acad::eOk);
+  EXPECT_DOUBLE_EQ(table->cellMargin(2, 2, AcDb::kCellMarginRight), 1.5);
+  EXPECT_EQ(table->setCellMargin(9, 0, AcDb::kCellMarginTop, 1), Acad::eInvalidIndex);
+}
+
 // A table record as a file holds it, with its counts and cells given by the case.
 std::string tableRecord(const std::string& counts, const std::string& cells) {
   return "0\nSECTION\n2\nENTITIES\n0\nACAD_"
