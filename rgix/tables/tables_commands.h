@@ -7,5 +7,15 @@ void DrawSheet();
 void ChgGridSheet();
 void ChgGridStyle();
 void GetOldGride();
+void ChgSingleGrid();
+void MultGridEidt();
+void MergeGrid();
+void UnMergeGrid();
+void GridRowInsFt();
+void GridRowInsBk();
+void GridRowDel();
+void GridColInsFt();
+void GridColInsBk();
+void GridColDel();
 
 }  // namespace rgix
