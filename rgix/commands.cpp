@@ -127,7 +127,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LinkRgix", kWaiting, ACRX_CMD_MODAL},
     {L"UpdatRgix", kWaiting, ACRX_CMD_MODAL},
     {L"ChgVportSc", kWaiting, ACRX_CMD_MODAL},
-    {L"LineToTable", kWaiting, ACRX_CMD_MODAL},
+    {L"LineToTable", &LineToTable, ACRX_CMD_MODAL},
     {L"LinkExcelTab", kWaiting, ACRX_CMD_MODAL},
     {L"UpdateTable", kWaiting, ACRX_CMD_MODAL},
     {L"GetOldGride", &GetOldGride, ACRX_CMD_MODAL},

@@ -17,5 +17,6 @@ void GridRowDel();
 void GridColInsFt();
 void GridColInsBk();
 void GridColDel();
+void LineToTable();
 
 }  // namespace rgix
