@@ -106,6 +106,7 @@ void registerDatabaseClasses() {
       &AcDbEllipse::rxInit,
       &AcDbSpline::rxInit,
       &AcDbMaterial::rxInit,
+      &AcDbDataLink::rxInit,
       &AcDbRasterImageDef::rxInit,
       &AcDbRasterImageDefReactor::rxInit,
       &AcDbRasterImage::rxInit,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/db/blockreference.h"
+#include "host/db/datalink.h"
 #include "host/gi/color.h"
 
 namespace AcDb {
@@ -119,6 +120,16 @@ class AcDbTable : public AcDbBlockReference {
   // The cell under a point of the table's plane (projected along its normal); false outside.
   bool hitTest(const AcGePoint3d& point, int& row, int& column) const;
 
+  // The data link of the table, anchored at a cell; with `update` the cells take the link's
+  // contents at once.
+  Acad::ErrorStatus setDataLink(int row, int column, AcDbObjectId dataLink, bool update);
+  AcDbObjectId dataLink() const { return readField(link_); }
+  // Carries the contents of the data link from the source into the cells from the anchor on
+  // (resizing the table to hold them), or from those cells into the source, which the link must
+  // allow. eNotApplicable without a link or an adapter of its kind, eInvalidInput when the
+  // source cannot be read or written.
+  Acad::ErrorStatus updateDataLink(AcDb::UpdateDirection direction, AcDb::UpdateOption option);
+
   // Refreshes the anonymous block from the cells (done on close after a change).
   Acad::ErrorStatus generateLayout();
   Acad::ErrorStatus recomputeTableBlock(bool forceUpdate = true);
@@ -145,7 +156,7 @@ class AcDbTable : public AcDbBlockReference {
     AcCmColor contentColor;  // by block
     AcCmColor backgroundColor;
     bool backgroundNone = true;
-    Edge edges[4];  // top, right, bottom, left
+    Edge edges[4];                         // top, right, bottom, left
     double margins[4] = {-1, -1, -1, -1};  // the same sides; negative: the table's margin
     AcDb::CellState state = AcDb::kCellStateNone;
     AcDbObjectId block;
@@ -198,6 +209,8 @@ class AcDbTable : public AcDbBlockReference {
   std::vector<Cell> cells_;  // row by row
   std::vector<Range> merged_;
   AcDbObjectId style_;
+  AcDbObjectId link_;
+  int linkRow_ = 0, linkColumn_ = 0;
   double horzMargin_ = 1.5, vertMargin_ = 1.5;
   bool blockStale_ = false;
   int dxfRepairs_ = 0;

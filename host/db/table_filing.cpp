@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Adesk::Int16 kRecordVersion = 2;  // 2: cell margins
+constexpr Adesk::Int16 kRecordVersion = 3;  // 2: cell margins; 3: the data link
 constexpr std::size_t kDxfChunk = 250;  // DXF strings longer than this go in pieces
 // The edges' visibility and colour groups: top, right, bottom, left.
 constexpr int kEdgeVisibility[4] = {284, 285, 286, 287};
@@ -67,6 +67,9 @@ Acad::ErrorStatus AcDbTable::dwgOutFields(AcDbDwgFiler* filer) const {
   for (const Range& range : merged_)
     for (int bound : {range.minRow, range.maxRow, range.minColumn, range.maxColumn})
       filer->writeInt32(bound);
+  filer->writeHardPointerId(link_);
+  filer->writeInt32(linkRow_);
+  filer->writeInt32(linkColumn_);
   return filer->filerStatus();
 }
 
@@ -139,6 +142,16 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* filer) {
     if (range.minRow < 0 || range.maxRow >= rows_ || range.minColumn < 0 ||
         range.maxColumn >= columns_)
       return Acad::eInvalidDwgVersion;
+  }
+  if (version >= 3) {
+    AcDbHardPointerId link;
+    Adesk::Int32 row = 0, column = 0;
+    filer->readHardPointerId(&link);
+    filer->readInt32(&row);
+    filer->readInt32(&column);
+    link_ = link;
+    linkRow_ = std::clamp<int>(row, 0, rows_ - 1);
+    linkColumn_ = std::clamp<int>(column, 0, columns_ - 1);
   }
   // A copy makes a block of its own; a table read keeps the block it was saved with.
   blockStale_ = acdbIsCopyFiler(filer->filerType());
