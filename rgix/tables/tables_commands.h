@@ -18,5 +18,8 @@ void GridColInsFt();
 void GridColInsBk();
 void GridColDel();
 void LineToTable();
+void LinkExcelTab();
+void UpdateTable();
+void LinkSinTable();
 
 }  // namespace rgix
