@@ -76,24 +76,33 @@ Acad::ErrorStatus AcDbDataLink::dxfInFields(AcDbDxfFiler* filer) {
   });
 }
 
+// The drawing's data-link dictionary open in the mode (made when `create`); its status when
+// there is none.
+static Opened<AcDbDictionary> openLinkDictionary(AcDbDatabase* db, AcDb::OpenMode mode, bool create,
+                                                 Acad::ErrorStatus& es) {
+  AcDbObjectId dictId;
+  es = acdbNamedDictionary(db, ACAD_DATALINK_DICTIONARY, create, dictId);
+  if (es != Acad::eOk) return nullptr;
+  Opened<AcDbDictionary> dict(dictId, mode);
+  es = dict.status();
+  return dict;
+}
+
 Acad::ErrorStatus AcDbDataLinkManager::createDataLink(const wchar_t* adapterId, const wchar_t* name,
                                                       const wchar_t* description,
                                                       const wchar_t* connectionString,
                                                       AcDbObjectId& id) {
   if (!adapterId || !name || !*name || !connectionString) return Acad::eInvalidInput;
-  AcDbObjectId dictId;
-  if (Acad::ErrorStatus es = acdbNamedDictionary(db_, ACAD_DATALINK_DICTIONARY, true, dictId);
-      es != Acad::eOk)
-    return es;
-  Opened<AcDbDictionary> dict(dictId, AcDb::kForWrite);
-  if (!dict) return dict.status();
+  Acad::ErrorStatus es;
+  Opened<AcDbDictionary> dict = openLinkDictionary(db_, AcDb::kForWrite, true, es);
+  if (!dict) return es;
   if (dict->has(name)) return Acad::eDuplicateKey;
   auto* link = new AcDbDataLink;
   link->setName(name);
   link->setDescription(description);
   link->setDataAdapterId(adapterId);
   link->setConnectionString(connectionString);
-  if (Acad::ErrorStatus es = dict->setAt(name, link, id); es != Acad::eOk) {
+  if (es = dict->setAt(name, link, id); es != Acad::eOk) {
     delete link;
     return es;
   }
@@ -101,31 +110,23 @@ Acad::ErrorStatus AcDbDataLinkManager::createDataLink(const wchar_t* adapterId, 
 }
 
 Acad::ErrorStatus AcDbDataLinkManager::getDataLink(const wchar_t* name, AcDbObjectId& id) const {
-  AcDbObjectId dictId;
-  if (Acad::ErrorStatus es = acdbNamedDictionary(db_, ACAD_DATALINK_DICTIONARY, false, dictId);
-      es != Acad::eOk)
-    return es;
-  Opened<AcDbDictionary> dict(dictId, AcDb::kForRead);
-  if (!dict) return dict.status();
-  return dict->getAt(name, id);
+  Acad::ErrorStatus es;
+  Opened<AcDbDictionary> dict = openLinkDictionary(db_, AcDb::kForRead, false, es);
+  return dict ? dict->getAt(name, id) : es;
 }
 
 Acad::ErrorStatus AcDbDataLinkManager::removeDataLink(const wchar_t* name, AcDbObjectId& id) {
-  AcDbObjectId dictId;
-  if (Acad::ErrorStatus es = acdbNamedDictionary(db_, ACAD_DATALINK_DICTIONARY, false, dictId);
-      es != Acad::eOk)
-    return es;
-  Opened<AcDbDictionary> dict(dictId, AcDb::kForWrite);
-  if (!dict) return dict.status();
-  if (Acad::ErrorStatus es = dict->remove(name, id); es != Acad::eOk) return es;
+  Acad::ErrorStatus es;
+  Opened<AcDbDictionary> dict = openLinkDictionary(db_, AcDb::kForWrite, false, es);
+  if (!dict) return es;
+  if (es = dict->remove(name, id); es != Acad::eOk) return es;
   Opened<AcDbDataLink> link(id, AcDb::kForWrite);
   return link ? link->erase() : link.status();
 }
 
 int AcDbDataLinkManager::dataLinkCount() const {
-  AcDbObjectId dictId;
-  if (acdbNamedDictionary(db_, ACAD_DATALINK_DICTIONARY, false, dictId) != Acad::eOk) return 0;
-  Opened<AcDbDictionary> dict(dictId, AcDb::kForRead);
+  Acad::ErrorStatus es;
+  Opened<AcDbDictionary> dict = openLinkDictionary(db_, AcDb::kForRead, false, es);
   return dict ? dict->numEntries() : 0;
 }
 
