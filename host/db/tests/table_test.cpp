@@ -210,7 +210,8 @@ TEST(Table, ACellsOwnMarginsPlaceItsTextAndComeBackFromADrawingFile) {
     ASSERT_EQ(made->explode(parts.items), Acad::eOk);
     int found = 0;
     for (int i = 0; i < parts.items.length(); ++i)
-      if (AcDbMText* text = parts.at<AcDbMText>(i); text && std::wstring(text->contentsConst()) == L"1.25") {
+      if (AcDbMText* text = parts.at<AcDbMText>(i);
+          text && std::wstring(text->contentsConst()) == L"1.25") {
         EXPECT_NEAR(text->location().x, 80 - 0.5, 1e-9);
         ++found;
       }
