@@ -1,6 +1,8 @@
 #include "host/office/document_editor.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "host/base/codepage.h"
 #include "host/office/office_xml.h"
@@ -56,10 +58,89 @@ void collectTexts(pugi::xml_node node, std::vector<pugi::xml_node>& texts) {
 
 std::wstring textOf(pugi::xml_node t) { return utf8ToWideLenient(t.text().get()); }
 
+// A property's value attribute ("w:val"), or "".
+const char* valueOf(pugi::xml_node parent, std::string_view property) {
+  return attributeNamed(childNamed(parent, property), "val");
+}
+
+// A run format's size ("sz", in half points) in points; 0 when it sets none.
+double sizeOf(pugi::xml_node rPr) { return std::atof(valueOf(rPr, "sz")) / 2; }
+
+// The first descendant element with the local name, in document order.
+pugi::xml_node firstDescendant(pugi::xml_node node, std::string_view name) {
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element) continue;
+    if (localName(child.name()) == name) return child;
+    if (pugi::xml_node found = firstDescendant(child, name)) return found;
+  }
+  return {};
+}
+
+// Where a vertical merge stands for a cell.
+enum class Merge { none, starts, continues };
+
+Merge mergeOf(pugi::xml_node tc) {
+  pugi::xml_node merge = childNamed(childNamed(tc, "tcPr"), "vMerge");
+  if (!merge) return Merge::none;
+  return std::string_view(attributeNamed(merge, "val")) == "restart" ? Merge::starts
+                                                                     : Merge::continues;
+}
+
+// The cells of a row with the grid column each starts at and the number it spans.
+struct RowCell {
+  pugi::xml_node tc;
+  int gridStart = 0, span = 1;
+  Merge merge = Merge::none;
+};
+
+std::vector<RowCell> rowCells(pugi::xml_node tr) {
+  std::vector<RowCell> cells;
+  int at = std::max(0, std::atoi(valueOf(childNamed(tr, "trPr"), "gridBefore")));
+  for (pugi::xml_node tc = childNamed(tr, "tc"); tc; tc = nextNamed(tc, "tc")) {
+    int span = std::max(1, std::atoi(valueOf(childNamed(tc, "tcPr"), "gridSpan")));
+    cells.push_back({tc, at, span, mergeOf(tc)});
+    at += span;
+  }
+  return cells;
+}
+
+bool continuesBelow(const std::vector<RowCell>& below, int gridStart) {
+  for (const RowCell& cell : below)
+    if (cell.gridStart == gridStart) return cell.merge == Merge::continues;
+  return false;
+}
+
+bool xmlCanHold(wchar_t ch) {
+  return (ch >= 0x20 || ch == L'\t' || ch == L'\n' || ch == L'\r') &&
+         !(ch >= 0xD800 && ch <= 0xDFFF) && ch != 0xFFFE && ch != 0xFFFF &&
+         std::uint32_t(ch) <= 0x10FFFF;
+}
+
+std::wstring xmlCharacters(std::wstring_view text) {
+  std::wstring kept;
+  for (wchar_t ch : text)
+    if (xmlCanHold(ch)) kept += ch;
+  return kept;
+}
+
 void setText(pugi::xml_node t, std::wstring_view text) {
   t.remove_attribute("xml:space");
   t.append_attribute("xml:space") = "preserve";
-  t.text().set(wideToUtf8(text).c_str());
+  t.text().set(wideToUtf8(xmlCharacters(text)).c_str());
+}
+
+// The lines of a text, split at CR LF, CR or LF.
+std::vector<std::wstring> linesOf(std::wstring_view text) {
+  std::vector<std::wstring> lines(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'\r' || text[i] == L'\n') {
+      if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += text[i];
+    }
+  }
+  return lines;
 }
 
 // Replaces the matches in one paragraph, from the last to the first so that the offsets of the
@@ -127,7 +208,47 @@ bool DocumentEditor::open(const wchar_t* path) {
       !(body_ = childNamed(childNamed(document_, "document"), "body")))
     return fail(L"the document part is damaged");
   prefix_ = namespacePrefix(body_);
+  return readStyles();
+}
+
+bool DocumentEditor::readStyles() {
+  std::vector<PackageRelationship> relationships;
+  if (!readRelationships(package_, documentPart_, relationships)) return fail(package_.error());
+  const std::string part = relatedPart(relationships, "styles");
+  if (part.empty()) return true;
+  std::string xml;
+  pugi::xml_document styles;
+  pugi::xml_node root;
+  if (!package_.read(part, xml) || !parseXmlPart(xml, styles) ||
+      !(root = childNamed(styles, "styles")))
+    return fail(L"the document's styles are damaged");
+  pugi::xml_node defaults =
+      childNamed(childNamed(childNamed(root, "docDefaults"), "rPrDefault"), "rPr");
+  if (double size = sizeOf(defaults); size > 0) defaultFontSize_ = size;
+  for (pugi::xml_node style = childNamed(root, "style"); style; style = nextNamed(style, "style")) {
+    if (std::string_view(attributeNamed(style, "type")) != "paragraph") continue;
+    const std::string id = attributeNamed(style, "styleId");
+    styleSizes_[id] = {sizeOf(childNamed(style, "rPr")), valueOf(style, "basedOn")};
+    const std::string_view isDefault = attributeNamed(style, "default");
+    if (isDefault == "1" || isDefault == "true") defaultParagraphStyle_ = id;
+  }
   return true;
+}
+
+double DocumentEditor::fontSizeOf(pugi::xml_node tc) const {
+  pugi::xml_node run = firstDescendant(tc, "r");
+  if (double size = sizeOf(childNamed(run, "rPr")); size > 0) return size;
+  pugi::xml_node paragraph = run ? run.parent() : childNamed(tc, "p");
+  std::string style = valueOf(childNamed(paragraph, "pPr"), "pStyle");
+  if (style.empty()) style = defaultParagraphStyle_;
+  // Along the styles it is based on, at most as many as there are.
+  for (std::size_t step = 0; step <= styleSizes_.size() && !style.empty(); ++step) {
+    auto found = styleSizes_.find(style);
+    if (found == styleSizes_.end()) break;
+    if (found->second.size > 0) return found->second.size;
+    style = found->second.basedOn;
+  }
+  return defaultFontSize_;
 }
 
 int DocumentEditor::replaceText(const std::wstring& what, const std::wstring& with) {
@@ -153,16 +274,32 @@ std::vector<pugi::xml_node> DocumentEditor::rowsOf(int table) const {
 bool DocumentEditor::tableCells(int table, std::vector<TableCell>& cells, int& rows,
                                 int& columns) const {
   if (table < 0 || table >= tableCount()) return false;
+  std::vector<double> gridWidths;
+  for (pugi::xml_node col :
+       childrenNamed(childNamed(tables()[std::size_t(table)], "tblGrid"), "gridCol"))
+    gridWidths.push_back(std::atof(attributeNamed(col, "w")) / 20);
+  auto widthOf = [&](const RowCell& cell) {
+    double width = 0;
+    for (int g = cell.gridStart; g < cell.gridStart + cell.span; ++g)
+      if (std::size_t(g) < gridWidths.size()) width += gridWidths[std::size_t(g)];
+    return width;
+  };
   std::vector<pugi::xml_node> trs = rowsOf(table);
   cells.clear();
   columns = 0;
+  std::vector<RowCell> below = trs.empty() ? std::vector<RowCell>() : rowCells(trs[0]);
   for (std::size_t r = 0; r < trs.size(); ++r) {
-    std::vector<pugi::xml_node> tcs = childrenNamed(trs[r], "tc");
-    columns = std::max(columns, int(tcs.size()));
-    for (std::size_t c = 0; c < tcs.size(); ++c) {
-      TableCell cell{int(r), int(c), {}};
+    const std::vector<RowCell> row = std::move(below);
+    below = r + 1 < trs.size() ? rowCells(trs[r + 1]) : std::vector<RowCell>();
+    const double rowHeight = std::atof(valueOf(childNamed(trs[r], "trPr"), "trHeight")) / 20;
+    columns = std::max(columns, int(row.size()));
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (row[c].merge == Merge::continues) continue;
+      TableCell cell{int(r), int(c), {}, widthOf(row[c]), rowHeight, fontSizeOf(row[c].tc)};
+      if (row[c].merge == Merge::starts && continuesBelow(below, row[c].gridStart))
+        cell.height = kMergedHeight;
       std::vector<pugi::xml_node> texts;
-      for (pugi::xml_node p : childrenNamed(tcs[c], "p")) collectTexts(p, texts);
+      for (pugi::xml_node p : childrenNamed(row[c].tc, "p")) collectTexts(p, texts);
       for (pugi::xml_node t : texts) cell.text += textOf(t);
       cells.push_back(std::move(cell));
     }
@@ -172,7 +309,8 @@ bool DocumentEditor::tableCells(int table, std::vector<TableCell>& cells, int& r
 }
 
 void DocumentEditor::writeCell(pugi::xml_node tc, const std::wstring& text) {
-  // One paragraph in the format of the first, holding one run in the format of its first run.
+  // A paragraph per line in the format of the first, each holding one run in the format of its
+  // first run.
   std::vector<pugi::xml_node> paragraphs = childrenNamed(tc, "p");
   pugi::xml_node p = paragraphs.empty() ? tc.append_child(name("p").c_str()) : paragraphs[0];
   for (std::size_t i = 1; i < paragraphs.size(); ++i) tc.remove_child(paragraphs[i]);
@@ -186,7 +324,13 @@ void DocumentEditor::writeCell(pugi::xml_node tc, const std::wstring& text) {
   }
   pugi::xml_node r = p.append_child(name("r").c_str());
   if (kept) r.append_move(kept);
-  if (!text.empty()) setText(r.append_child(name("t").c_str()), text);
+  const std::vector<std::wstring> lines = linesOf(text);
+  std::vector<pugi::xml_node> lineParagraphs{p};
+  while (lineParagraphs.size() < lines.size())
+    lineParagraphs.push_back(tc.insert_copy_after(p, lineParagraphs.back()));
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].empty())
+      setText(childNamed(lineParagraphs[i], "r").append_child(name("t").c_str()), lines[i]);
 }
 
 bool DocumentEditor::insertRows(int table, int row, int count) {
@@ -225,7 +369,8 @@ bool DocumentEditor::setCellText(int table, int row, int column, const std::wstr
   std::vector<pugi::xml_node> trs = rowsOf(table);
   if (row < 0 || std::size_t(row) >= trs.size() || column < 0) return false;
   std::vector<pugi::xml_node> tcs = childrenNamed(trs[std::size_t(row)], "tc");
-  if (std::size_t(column) >= tcs.size()) return false;
+  if (std::size_t(column) >= tcs.size() || mergeOf(tcs[std::size_t(column)]) == Merge::continues)
+    return false;
   writeCell(tcs[std::size_t(column)], text);
   changed_ = true;
   return true;

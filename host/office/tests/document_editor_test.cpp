@@ -2,8 +2,10 @@
 // formatting runs, tables read, grown in their neighbours' format and written, fields marked.
 #include "host/office/document_editor.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
 #include "host/base/file.h"
 #include "host/base/paths.h"
 #include "host/office/tests/independent_python.h"
@@ -116,6 +118,67 @@ TEST_F(DocumentEditing, TablesAreReadGrownInTheirFormatAndWritten) {
             "p '表格：[表名] and [表名]'\n"
             "table 3\n  名称* | * | *\n  * |   a 'quote' * | head*\n"
             "table 3\n  0,0 | 0,1 | 0,2\n  1,0 | 1,1 | 1,2\n");
+}
+
+// A 3 × 3 table by python-docx: column 2 is 100 points wide, the others 144; row 1 is 20
+// points high; the first column's cells of rows 1 and 2 are merged; cell (1, 2) has a 12-point
+// run, cell (3, 3) a paragraph in a style of 9 points, the rest the document's 11 points.
+TEST_F(DocumentEditing, TableGeometryFollowsGridRowsMergesAndFonts) {
+  const CString made = file(L"geometry.docx");
+  office_test::PythonRun run = runPython(R"(import sys, docx
+from docx.shared import Pt
+from docx.enum.style import WD_STYLE_TYPE
+d = docx.Document()
+small = d.styles.add_style('Small', WD_STYLE_TYPE.PARAGRAPH)
+small.font.size = Pt(9)
+t = d.add_table(rows=3, cols=3)
+t.cell(0, 0).merge(t.cell(1, 0))
+t.rows[0].height = Pt(20)
+t.columns[1].width = Pt(100)
+t.cell(0, 1).paragraphs[0].add_run('twelve').font.size = Pt(12)
+t.cell(2, 2).paragraphs[0].style = small
+t.cell(2, 2).paragraphs[0].add_run('nine')
+d.save(sys.argv[1])
+)",
+                                         {made.GetString()});
+  ASSERT_TRUE(run.ok) << run.output;
+  DocumentEditor editor;
+  ASSERT_TRUE(editor.open(made)) << editor.error();
+  std::vector<DocumentEditor::TableCell> cells;
+  int rows = 0, columns = 0;
+  ASSERT_TRUE(editor.tableCells(0, cells, rows, columns));
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(columns, 3);
+  std::string seen;
+  for (const DocumentEditor::TableCell& cell : cells) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%d,%d w%g h%.10g f%g %s\n", cell.row, cell.column, cell.width,
+                  cell.height, cell.fontSize, wideToUtf8(cell.text).c_str());
+    seen += line;
+  }
+  // The continuation at (1, 0) is left out; the merge's start has the undefined height.
+  EXPECT_EQ(seen,
+            "0,0 w144 h9999999 f11 \n"
+            "0,1 w100 h20 f12 twelve\n"
+            "0,2 w144 h20 f11 \n"
+            "1,1 w100 h0 f11 \n"
+            "1,2 w144 h0 f11 \n"
+            "2,0 w144 h0 f11 \n"
+            "2,1 w100 h0 f11 \n"
+            "2,2 w144 h0 f9 nine\n");
+
+  EXPECT_FALSE(editor.setCellText(0, 1, 0, L"continuation"));
+  ASSERT_TRUE(editor.setCellText(0, 0, 1, L"one\r\ntwo\nthree\x01\x0b"));
+  ASSERT_TRUE(editor.save(file(L"lines.docx"))) << editor.error();
+  run = runPython(R"(import sys, docx
+with open(sys.argv[1], 'rb') as f:
+    d = docx.Document(f)
+c = d.tables[0].cell(0, 1)
+print([p.text for p in c.paragraphs], [r.font.size.pt for p in c.paragraphs for r in p.runs])
+)",
+                  {file(L"lines.docx").GetString()});
+  ASSERT_TRUE(run.ok) << run.output;
+  EXPECT_EQ(run.output, "['one', 'two', 'three'] [12.0, 12.0, 12.0]\n");
 }
 
 TEST_F(DocumentEditing, FieldsAreMarkedForUpdateInTheSettings) {
