@@ -15,6 +15,7 @@
 #include "rgix/parcels/numbering_commands.h"
 #include "rgix/parcels/parcels_commands.h"
 #include "rgix/street_blocks/street_blocks_commands.h"
+#include "rgix/statistics/statistics_commands.h"
 #include "rgix/tables/tables_commands.h"
 #include "rgix/themes/themes_commands.h"
 
@@ -24,7 +25,7 @@ namespace {
 constexpr AcRxFunctionPtr kWaiting = nullptr;
 
 constexpr PxaCommandRow kCommands[] = {
-    {L"outrgixf", kWaiting, ACRX_CMD_MODAL},
+    {L"outrgixf", outrgixf, ACRX_CMD_MODAL},
     {L"outrgixl", kWaiting, ACRX_CMD_MODAL},
     {L"outallf", kWaiting, ACRX_CMD_MODAL},
     {L"outalll", kWaiting, ACRX_CMD_MODAL},

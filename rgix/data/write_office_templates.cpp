@@ -1,5 +1,5 @@
-// Packs the office templates of table exports, kept as flat packages beside this file, into
-// each data folder of an installation folder:
+// Packs the office templates of table exports and reports, kept as flat packages in the folders
+// beside this file, into each data folder of an installation folder:
 //   rgix_office_templates <data folder> <installation folder>
 #include <cstdio>
 #include <string>
@@ -12,7 +12,13 @@
 namespace {
 
 constexpr const wchar_t* kDataFolders[] = {L"data/Code2011", L"data/Code1990", L"data/Village"};
-constexpr const wchar_t* kTemplates[] = {L"EXCEL表格.xlt", L"WORD表格.dot"};
+// Each template and the folder of its source.
+struct Template {
+  const wchar_t* folder;
+  const wchar_t* name;
+};
+constexpr Template kTemplates[] = {
+    {L"office", L"EXCEL表格.xlt"}, {L"office", L"WORD表格.dot"}, {L"reports", L"指标总表.dot"}};
 
 }  // namespace
 
@@ -21,20 +27,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <data folder> <installation folder>\n", argv[0]);
     return 2;
   }
-  const CString sources = joinPath(CString(argv[1]), L"office");
   const CString dist(argv[2]);
-  for (const wchar_t* name : kTemplates) {
+  for (const auto& [folder, name] : kTemplates) {
     std::string xml;
     std::wstring why;
     OfficePackage package;
-    if (!readWholeFile(joinPath(sources, CString(name) + L".xml"), xml) ||
-        !readFlatPackage(xml, package, why)) {
+    const CString source = joinPath(joinPath(CString(argv[1]), folder), CString(name) + L".xml");
+    if (!readWholeFile(source, xml) || !readFlatPackage(xml, package, why)) {
       std::fprintf(stderr, "cannot read the source of %s: %s\n", wideToUtf8(name).c_str(),
                    wideToUtf8(why).c_str());
       return 1;
     }
-    for (const wchar_t* folder : kDataFolders) {
-      const CString at = joinPath(dist, folder);
+    for (const wchar_t* dataFolder : kDataFolders) {
+      const CString at = joinPath(dist, dataFolder);
       makeFolders(at);
       if (!package.save(joinPath(at, name))) {
         std::fprintf(stderr, "cannot write %s\n", wideToUtf8(name).c_str());

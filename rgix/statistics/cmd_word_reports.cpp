@@ -1,0 +1,48 @@
+// outrgixf: the control-index summary of the selected blocks, one row per parcel, in a Word
+// document made from the data folder's template.
+#include <vector>
+
+#include "host/rx/print.h"
+#include "plandb/helpers/word_file/word_file.h"
+#include "rgix/statistics/index_rows.h"
+#include "rgix/statistics/report_files.h"
+#include "rgix/statistics/statistics_commands.h"
+
+namespace rgix {
+namespace {
+
+// The summary's columns, in order: also the tags read from every block.
+constexpr const wchar_t* kSummaryCaptions[] = {
+    L"地块编码", L"用地性质", L"性质名称", L"总面积", L"用地面积", L"容积率", L"建筑密度",
+    L"绿地率",   L"建筑限高", L"总户数",   L"总人数", L"机动车位", L"出入口", L"配套公建"};
+
+// Prints how saving the report went.
+void reportSaved(int saved) { acutPrintf(saved ? L"\n输出完成!" : L"\n输出失败!"); }
+
+}  // namespace
+
+void outrgixf() {
+  CString templatePath, path;
+  if (!M_FindReportTemplate(L"指标总表.dot", templatePath) ||
+      !GetReportFileName(L"指标总表", kWordReport, path))
+    return;
+  CStringArray tags, cells;
+  for (const wchar_t* caption : kSummaryCaptions) tags.Add(caption);
+  int columns = 0;
+  if (!M_CollectIndexRows(tags, cells, columns) || columns == 0) return;
+  // Data rows from row 2: the template's one data row becomes the last of them.
+  std::vector<int> rows, cellColumns;
+  for (int j = 0; j < cells.GetSize(); ++j) {
+    rows.push_back(j / columns + 2);
+    cellColumns.push_back(j % columns + 1);
+  }
+  const int dataRows = cells.GetSize() / columns;
+  CWordFileW word;
+  if (!word.Open(templatePath)) return;
+  if (dataRows > 1) word.InsertRows(1, 2, dataRows - 1);
+  if (!word.SetTableCells(1, rows, cellColumns, cells)) return;
+  word.UpdateFields();
+  reportSaved(word.SaveAs(path));
+}
+
+}  // namespace rgix

@@ -1,0 +1,9 @@
+// The handlers of the statistics and report commands; their names and flags stand in
+// rgix/commands.cpp.
+#pragma once
+
+namespace rgix {
+
+void outrgixf();
+
+}  // namespace rgix

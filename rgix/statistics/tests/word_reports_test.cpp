@@ -1,0 +1,181 @@
+// The Word reports of control-index blocks: the balance report's cell maps, and outrgixf filling
+// the packed summary template with one row per selected block, read back by python-docx.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "host/base/codepage.h"
+#include "host/base/file.h"
+#include "host/base/paths.h"
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/opened.h"
+#include "host/ed/input.h"
+#include "host/office/tests/independent_python.h"
+#include "host/rx/print.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/test_dist.h"
+#include "plandb/helpers/tests/test_drawing.h"
+#include "rgix/statistics/cell_maps.h"
+#include "rgix/statistics/statistics_commands.h"
+
+namespace {
+
+struct MapCase {
+  const wchar_t* code;
+  int summaryRow, summaryColumn;  // 0 when not on the map
+  int balanceRow, balanceColumn;
+};
+
+// Each code's area cell in both tables; its share goes into the next column.
+TEST(CellMaps, CodesReachTheirRowsAndAreaColumnsIgnoringCase) {
+  const MapCase cases[] = {{L"ZZ", 2, 3, 0, 0},   {L"E1", 5, 4, 0, 0}, {L"e8", 12, 4, 0, 0},
+                           {L"R", 0, 0, 2, 4},    {L"C", 0, 0, 10, 4}, {L"c2", 0, 0, 12, 5},
+                           {L"u42", 0, 0, 52, 6}, {L"D", 0, 0, 61, 4}, {L"ZC", 3, 3, 62, 4},
+                           {L"C21", 0, 0, 0, 0},  {L"CR", 0, 0, 0, 0}, {L"R11", 0, 0, 0, 0}};
+  for (const MapCase& c : cases) {
+    CStringArray codes, areas, shares, texts;
+    codes.Add(c.code);
+    areas.Add(L"1.25");
+    shares.Add(L"50.00");
+    for (int table = 1; table <= 2; ++table) {
+      std::vector<int> rows, columns;
+      const int row = table == 1 ? c.summaryRow : c.balanceRow;
+      const int column = table == 1 ? c.summaryColumn : c.balanceColumn;
+      texts.RemoveAll();
+      const int matched =
+          table == 1 ? rgix::MapLandSummaryCells(codes, areas, shares, rows, columns, texts)
+                     : rgix::MapLandBalanceCells(codes, areas, shares, rows, columns, texts);
+      ASSERT_EQ(matched, row ? 1 : 0) << wideToUtf8(c.code) << " table " << table;
+      if (!row) {
+        EXPECT_TRUE(rows.empty());
+        continue;
+      }
+      EXPECT_EQ(rows, (std::vector<int>{row, row}));
+      EXPECT_EQ(columns, (std::vector<int>{column, column + 1}));
+      EXPECT_EQ(texts[0], L"1.25");
+      EXPECT_EQ(texts[1], L"50.00");
+    }
+  }
+}
+
+// A drawing of control-index blocks in a data folder that holds the packed summary template.
+class WordReports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string bytes;
+    ASSERT_TRUE(readWholeFile(joinPath(CString(PXA_SOURCE_DIR), L"dist/data/Code2011/指标总表.dot"),
+                              bytes));
+    const CString folder = joinPath(dist_.path(), L"data/Code2011");
+    makeFolders(folder);
+    ASSERT_TRUE(writeFileAtomically(joinPath(folder, L"指标总表.dot"), bytes));
+    M_SetSysVar(L"FILEDIA", 0);  // file names are typed
+    M_MakeLayer(L"KZ-KZB", 3, false);
+    Opened<AcDbBlockTable> blocks(drawing_.db.blockTableId(), AcDb::kForWrite);
+    auto* block = new AcDbBlockTableRecord;
+    block->setName(L"RGIX");
+    blocks->add(block_, block);
+    block->close();
+  }
+
+  // A block on the control-index layer with the attributes given as (tag, text) pairs.
+  CString addBlock(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> attributes,
+                   const wchar_t* layer = L"KZ-KZB") {
+    Opened<AcDbBlockTableRecord> space(drawing_.db.modelSpaceId(), AcDb::kForWrite);
+    auto* reference = new AcDbBlockReference({0, 0, 0}, block_);
+    reference->setLayer(layer);
+    AcDbObjectId id;
+    space->appendAcDbEntity(id, reference);
+    for (auto [tag, text] : attributes) {
+      auto* attribute = new AcDbAttribute({0, 0, 0}, text, tag);
+      reference->appendAttribute(attribute);
+      attribute->close();
+    }
+    reference->close();
+    return id.handle().text();
+  }
+
+  CString file(const wchar_t* name) const { return joinPath(folder_.path(), name); }
+
+  // The rows of table 1, cells joined by "|".
+  static std::string rowsOf(const CString& path) {
+    office_test::PythonRun run = office_test::runPython(R"(import sys, docx
+with open(sys.argv[1], 'rb') as f:
+    d = docx.Document(f)
+for row in d.tables[0].rows:
+    print('|'.join(c.text for c in row.cells))
+)",
+                                                        {path.GetString()});
+    EXPECT_TRUE(run.ok) << run.output;
+    return run.output;
+  }
+
+  TestDist dist_;
+  TestDrawing drawing_;
+  AcDbObjectId block_;
+  TemporaryFolder folder_{L"pxa-word-reports"};
+};
+
+constexpr const char* kHead =
+    "地块编码|用地性质|性质名称|总面积|用地面积|容积率|建筑密度|绿地率|建筑限高|总户数|总人数|"
+    "机动车位|出入口|配套公建\n";
+
+TEST_F(WordReports, OutrgixfWritesOneRowPerBlockByParcelNumber) {
+  const CString b = addBlock({{L"地块编码", L"B-01"}, {L"用地性质", L"R2"}, {L"总面积", L"12500"}});
+  const CString a = addBlock({{L"地块编码", L"A-02"}, {L"配套公建", L"O'Neil\r\n幼儿园"}});
+  const CString c = addBlock({{L"地块编码", L"A-01"}, {L"容积率", L"1.2"}});
+  const CString off = addBlock({{L"地块编码", L"Z-09"}}, L"0");  // not on the index layer
+  {
+    CapturedOutput out;
+    ScriptedAnswers answers{file(L"three.docx").GetString(),
+                            b.GetString(),
+                            a.GetString(),
+                            c.GetString(),
+                            off.GetString(),
+                            L""};
+    rgix::outrgixf();
+    EXPECT_NE(out.text().find(L"\n输出完成!"), std::wstring::npos) << wideToUtf8(out.text());
+  }
+  // Two rows were inserted before row 2; absent attributes leave the template's empty cells.
+  EXPECT_EQ(rowsOf(file(L"three.docx")), std::string(kHead) +
+                                             "A-01|||||1.2||||||||\n"
+                                             "A-02|||||||||||||O'Neil 幼儿园\n"
+                                             "B-01|R2||12500||||||||||\n");
+  {
+    ScriptedAnswers answers{file(L"one.docx").GetString(), c.GetString(), L""};
+    rgix::outrgixf();
+  }
+  EXPECT_EQ(rowsOf(file(L"one.docx")), std::string(kHead) + "A-01|||||1.2||||||||\n");
+}
+
+TEST_F(WordReports, OutrgixfEndsSilentlyOrSaysWhatFailed) {
+  const CString a = addBlock({{L"地块编码", L"A-01"}});
+  {
+    // A cancelled selection, and blocks of no matching attribute, write nothing.
+    CapturedOutput out;
+    ScriptedAnswers cancelled{file(L"x.docx").GetString(), L"*cancel*"};
+    rgix::outrgixf();
+    const CString none = addBlock({{L"OTHER", L"1"}});
+    ScriptedAnswers unread{file(L"x.docx").GetString(), none.GetString(), L""};
+    rgix::outrgixf();
+    EXPECT_EQ(out.text().find(L"输出"), std::wstring::npos) << out.text();
+    EXPECT_FALSE(fileExists(file(L"x.docx")));
+  }
+  {
+    // A file that cannot be written says so, and leaves no file.
+    CapturedOutput out;
+    ScriptedAnswers answers{file(L"no folder/x.docx").GetString(), a.GetString(), L""};
+    rgix::outrgixf();
+    EXPECT_NE(out.text().find(L"\n输出失败!"), std::wstring::npos) << out.text();
+  }
+  {
+    CapturedOutput out;
+    const CString templatePath = joinPath(dist_.path(), L"data/Code2011/指标总表.dot");
+    ASSERT_EQ(std::remove(nativePath(templatePath).c_str()), 0);
+    rgix::outrgixf();
+    EXPECT_EQ(out.text(), CString(L"没有找到\"") + templatePath + L"\"文件!");
+  }
+}
+
+}  // namespace
