@@ -5,5 +5,7 @@
 namespace rgix {
 
 void outrgixf();
+void SinTongji();
+void ExcelOutRgix();
 
 }  // namespace rgix

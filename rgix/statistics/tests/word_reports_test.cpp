@@ -1,24 +1,16 @@
 // The Word reports of control-index blocks: the balance report's cell maps, and outrgixf filling
 // the packed summary template with one row per selected block, read back by python-docx.
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "host/base/codepage.h"
-#include "host/base/file.h"
-#include "host/base/paths.h"
-#include "host/db/attribute.h"
-#include "host/db/blockreference.h"
-#include "host/db/blocktable.h"
-#include "host/db/opened.h"
 #include "host/ed/input.h"
 #include "host/office/tests/independent_python.h"
 #include "host/rx/print.h"
-#include "plandb/helpers/command_input.h"
-#include "plandb/helpers/layers.h"
-#include "plandb/helpers/tests/test_dist.h"
-#include "plandb/helpers/tests/test_drawing.h"
 #include "rgix/statistics/cell_maps.h"
 #include "rgix/statistics/statistics_commands.h"
+#include "rgix/statistics/tests/index_blocks_fixture.h"
 
 namespace {
 
@@ -60,62 +52,20 @@ TEST(CellMaps, CodesReachTheirRowsAndAreaColumnsIgnoringCase) {
   }
 }
 
-// A drawing of control-index blocks in a data folder that holds the packed summary template.
-class WordReports : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string bytes;
-    ASSERT_TRUE(readWholeFile(joinPath(CString(PXA_SOURCE_DIR), L"dist/data/Code2011/指标总表.dot"),
-                              bytes));
-    const CString folder = joinPath(dist_.path(), L"data/Code2011");
-    makeFolders(folder);
-    ASSERT_TRUE(writeFileAtomically(joinPath(folder, L"指标总表.dot"), bytes));
-    M_SetSysVar(L"FILEDIA", 0);  // file names are typed
-    M_MakeLayer(L"KZ-KZB", 3, false);
-    Opened<AcDbBlockTable> blocks(drawing_.db.blockTableId(), AcDb::kForWrite);
-    auto* block = new AcDbBlockTableRecord;
-    block->setName(L"RGIX");
-    blocks->add(block_, block);
-    block->close();
-  }
+using WordReports = IndexBlocks;
 
-  // A block on the control-index layer with the attributes given as (tag, text) pairs.
-  CString addBlock(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> attributes,
-                   const wchar_t* layer = L"KZ-KZB") {
-    Opened<AcDbBlockTableRecord> space(drawing_.db.modelSpaceId(), AcDb::kForWrite);
-    auto* reference = new AcDbBlockReference({0, 0, 0}, block_);
-    reference->setLayer(layer);
-    AcDbObjectId id;
-    space->appendAcDbEntity(id, reference);
-    for (auto [tag, text] : attributes) {
-      auto* attribute = new AcDbAttribute({0, 0, 0}, text, tag);
-      reference->appendAttribute(attribute);
-      attribute->close();
-    }
-    reference->close();
-    return id.handle().text();
-  }
-
-  CString file(const wchar_t* name) const { return joinPath(folder_.path(), name); }
-
-  // The rows of table 1, cells joined by "|".
-  static std::string rowsOf(const CString& path) {
-    office_test::PythonRun run = office_test::runPython(R"(import sys, docx
+// The rows of table 1, cells joined by "|".
+std::string rowsOf(const CString& path) {
+  office_test::PythonRun run = office_test::runPython(R"(import sys, docx
 with open(sys.argv[1], 'rb') as f:
     d = docx.Document(f)
 for row in d.tables[0].rows:
     print('|'.join(c.text for c in row.cells))
 )",
-                                                        {path.GetString()});
-    EXPECT_TRUE(run.ok) << run.output;
-    return run.output;
-  }
-
-  TestDist dist_;
-  TestDrawing drawing_;
-  AcDbObjectId block_;
-  TemporaryFolder folder_{L"pxa-word-reports"};
-};
+                                                      {path.GetString()});
+  EXPECT_TRUE(run.ok) << run.output;
+  return run.output;
+}
 
 constexpr const char* kHead =
     "地块编码|用地性质|性质名称|总面积|用地面积|容积率|建筑密度|绿地率|建筑限高|总户数|总人数|"

@@ -1,0 +1,120 @@
+#include "rgix/statistics/land_statistics.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+#include "rgix/module_state.h"
+#include "rgix/statistics/index_rows.h"
+
+namespace rgix {
+namespace {
+
+// The captions whose columns hold numbers.
+constexpr const wchar_t* kNumberCaptions[] = {
+    L"容积率",       L"建筑密度",   L"绿地率",   L"建筑限高", L"总面积",   L"用地面积",
+    L"道路面积",     L"绿地面积",   L"建筑面积", L"总户数",   L"总人数",   L"东面退后",
+    L"南面退后",     L"西面退后",   L"北面退后", L"自行车位", L"机动车位", L"自行车位参数",
+    L"机动车位参数", L"总户数参数", L"人口密度"};
+
+bool isNumberCaption(const CString& tag) {
+  return std::any_of(std::begin(kNumberCaptions), std::end(kNumberCaptions),
+                     [&](const wchar_t* caption) { return tag.CompareNoCase(caption) == 0; });
+}
+
+// The leading number of a text, 0 when it has none.
+double leadingNumber(const CString& text) { return std::wcstod(text.GetString(), nullptr); }
+
+bool byCharacterCodes(const CString& a, const CString& b) {
+  return std::wcscmp(a.GetString(), b.GetString()) < 0;
+}
+
+// The first block's tags, at most 50, with the captions it has moved to their caption's place.
+CStringArray columnPlan(AcDbObjectId first) {
+  CStringArray read, tags;
+  M_ReadBlockTags(first, read);
+  for (int i = 0; i < read.GetSize() && tags.GetSize() < kIndexTableColumns; ++i)
+    if (!read[i].IsEmpty()) tags.Add(read[i]);
+  const std::vector<CString>& captions = moduleState().attributeCaptions;
+  const int n = tags.GetSize();
+  for (int d = 0; d < n && d < int(captions.size()); ++d)
+    for (int k = d + 1; k < n; ++k)
+      if (tags[k].CompareNoCase(captions[std::size_t(d)]) == 0) {
+        tags[k] = tags[d];
+        tags[d] = captions[std::size_t(d)];
+        break;
+      }
+  return tags;
+}
+
+// A value as its column holds it: numbers for number columns ("0" for none), " " for no text.
+CellValue cellOf(const CString& value, bool number) {
+  if (number) return CellValue::ofNumber(value.IsEmpty() ? 0 : leadingNumber(value));
+  return CellValue::ofText(value.IsEmpty() ? L" " : value.str());
+}
+
+// The row as a list of values reads: texts quoted, joined by commas.
+std::wstring rowText(const TableRow& row) {
+  std::wstring text;
+  for (const CellValue& value : row) {
+    if (!text.empty()) text += L',';
+    text += value.kind == CellKind::Text ? L"'" + value.text + L"'" : value.displayText();
+  }
+  return text;
+}
+
+}  // namespace
+
+int M_SumAreasByCode(const AcDbObjectIdArray& blocks, CodeAreas& sums) {
+  CStringArray tags;
+  for (const wchar_t* tag : {L"用地性质", L"用地面积", L"道路面积", L"绿地面积"}) tags.Add(tag);
+  std::vector<std::pair<CString, double>> codes;
+  int read = 0;
+  for (int i = 0; i < blocks.length(); ++i) {
+    CStringArray values;
+    if (!M_ReadBlockTagValues(blocks[i], tags, values)) continue;
+    read = 1;
+    const double land = leadingNumber(values[1]), road = leadingNumber(values[2]),
+                 green = leadingNumber(values[3]);
+    sums.total += land + road + green;
+    sums.road += road;
+    sums.green += green;
+    auto same = std::find_if(codes.begin(), codes.end(), [&](const auto& entry) {
+      return entry.first.CompareNoCase(values[0]) == 0;
+    });
+    if (same != codes.end())
+      same->second += land;
+    else
+      codes.emplace_back(values[0], land);
+  }
+  std::stable_sort(codes.begin(), codes.end(),
+                   [](const auto& a, const auto& b) { return byCharacterCodes(a.first, b.first); });
+  for (const auto& [code, area] : codes) {
+    sums.codes.push_back(code);
+    sums.areas.push_back(area);
+  }
+  return read;
+}
+
+int M_MakeIndexTable(const AcDbObjectIdArray& blocks, CStringArray& columns,
+                     std::vector<TableRow>& rows) {
+  if (blocks.isEmpty()) return 0;
+  const CStringArray tags = columnPlan(blocks[0]);
+  if (tags.IsEmpty()) return 0;
+  std::vector<std::pair<std::wstring, TableRow>> made;
+  for (int i = 0; i < blocks.length(); ++i) {
+    CStringArray values;
+    if (!M_ReadBlockTagValues(blocks[i], tags, values)) continue;
+    TableRow row;
+    for (int c = 0; c < tags.GetSize(); ++c)
+      row.push_back(cellOf(values[c], isNumberCaption(tags[c])));
+    made.emplace_back(rowText(row), std::move(row));
+  }
+  std::stable_sort(made.begin(), made.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  columns.Copy(tags);
+  for (auto& entry : made) rows.push_back(std::move(entry.second));
+  return 1;
+}
+
+}  // namespace rgix

@@ -1,0 +1,31 @@
+// Statistics of control-index blocks: land area per land-use code, and every index value of the
+// blocks as a typed table.
+#pragma once
+
+#include <vector>
+
+#include "host/db/objectid.h"
+#include "host/office/table_file.h"
+#include "host/win/arrays.h"
+
+namespace rgix {
+
+// Land area per land-use code in character-code order (a code met again in another case adds to
+// the first spelling), with the sums of green, road and all areas; square metres.
+struct CodeAreas {
+  std::vector<CString> codes;
+  std::vector<double> areas;
+  double green = 0, road = 0, total = 0;
+};
+// 1 when a block was read.
+int M_SumAreasByCode(const AcDbObjectIdArray& blocks, CodeAreas& sums);
+
+// The most columns of the index table.
+inline constexpr int kIndexTableColumns = 50;
+// The index table of the blocks: the first block's tags as columns (at most 50, the captions it
+// has in caption order first), numbers in the numeric captions' columns, one row per block that
+// reads, rows in the order of their texts. 1 when the first block has tags.
+int M_MakeIndexTable(const AcDbObjectIdArray& blocks, CStringArray& columns,
+                     std::vector<TableRow>& rows);
+
+}  // namespace rgix

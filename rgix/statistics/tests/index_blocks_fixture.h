@@ -1,0 +1,62 @@
+// A drawing of control-index blocks, the packed report templates in the test's data folder, and
+// file names typed on the command line, for the statistics tests.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "host/base/file.h"
+#include "host/base/paths.h"
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/opened.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/test_dist.h"
+#include "plandb/helpers/tests/test_drawing.h"
+
+class IndexBlocks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string bytes;
+    ASSERT_TRUE(readWholeFile(joinPath(CString(PXA_SOURCE_DIR), L"dist/data/Code2011/指标总表.dot"),
+                              bytes));
+    const CString folder = joinPath(dist_.path(), L"data/Code2011");
+    makeFolders(folder);
+    ASSERT_TRUE(writeFileAtomically(joinPath(folder, L"指标总表.dot"), bytes));
+    M_SetSysVar(L"FILEDIA", 0);
+    M_MakeLayer(L"KZ-KZB", 3, false);
+    Opened<AcDbBlockTable> blocks(drawing_.db.blockTableId(), AcDb::kForWrite);
+    auto* block = new AcDbBlockTableRecord;
+    block->setName(L"RGIX");
+    blocks->add(block_, block);
+    block->close();
+  }
+
+  // A block with the attributes given as (tag, text) pairs, in order: its handle.
+  CString addBlock(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> attributes,
+                   const wchar_t* layer = L"KZ-KZB") {
+    Opened<AcDbBlockTableRecord> space(drawing_.db.modelSpaceId(), AcDb::kForWrite);
+    auto* reference = new AcDbBlockReference({0, 0, 0}, block_);
+    reference->setLayer(layer);
+    AcDbObjectId id;
+    space->appendAcDbEntity(id, reference);
+    for (auto [tag, text] : attributes) {
+      auto* attribute = new AcDbAttribute({0, 0, 0}, text, tag);
+      reference->appendAttribute(attribute);
+      attribute->close();
+    }
+    reference->close();
+    return id.handle().text();
+  }
+
+  CString file(const wchar_t* name) const { return joinPath(folder_.path(), name); }
+
+  TestDist dist_;
+  TestDrawing drawing_;
+  AcDbObjectId block_;
+  TemporaryFolder folder_{L"pxa-statistics"};
+};
