@@ -18,7 +18,7 @@ struct Template {
   const wchar_t* name;
 };
 constexpr Template kTemplates[] = {
-    {L"office", L"EXCEL表格.xlt"}, {L"office", L"WORD表格.dot"}, {L"reports", L"指标总表.dot"}};
+    {L"office", L"EXCEL表格.xlt"}, {L"office", L"WORD表格.dot"}, {L"reports", L"指标总表.dot"}, {L"reports", L"用地平衡表.dot"}};
 
 }  // namespace
 

@@ -1,10 +1,14 @@
-// outrgixf: the control-index summary of the selected blocks, one row per parcel, in a Word
-// document made from the data folder's template.
+// The Word reports of control-index blocks, each a document made from the data folder's
+// template: outrgixf, the control-index summary with one row per parcel; outallf, the land-use
+// summary and the construction land balance by class.
 #include <vector>
 
 #include "host/rx/print.h"
 #include "plandb/helpers/word_file/word_file.h"
+#include "rgix/statistics/cell_maps.h"
 #include "rgix/statistics/index_rows.h"
+#include "rgix/statistics/land_classes.h"
+#include "rgix/statistics/land_statistics.h"
 #include "rgix/statistics/report_files.h"
 #include "rgix/statistics/statistics_commands.h"
 
@@ -43,6 +47,29 @@ void outrgixf() {
   if (!word.SetTableCells(1, rows, cellColumns, cells)) return;
   word.UpdateFields();
   reportSaved(word.SaveAs(path));
+}
+
+void outallf() {
+  CString templatePath, path;
+  if (!M_FindReportTemplate(L"用地平衡表.dot", templatePath) ||
+      !GetReportFileName(L"用地平衡表", kWordReport, path))
+    return;
+  std::vector<CString> inputCodes;
+  std::vector<double> areas;
+  CStringArray codes, names, areaTexts, shareTexts;
+  if (!M_SumIndexBlocksByLevel(2, inputCodes, areas) ||
+      !M_SumLandByClass(inputCodes, areas, codes, names, areaTexts, shareTexts))
+    return;
+  CWordFileW word;
+  if (!word.Open(templatePath)) return;
+  int written = 0;
+  for (auto [table, map] : {std::pair{1, &MapLandSummaryCells}, {2, &MapLandBalanceCells}}) {
+    std::vector<int> rows, columns;
+    CStringArray texts;
+    map(codes, areaTexts, shareTexts, rows, columns, texts);
+    if (word.SetTableCells(table, rows, columns, texts)) written = 1;
+  }
+  if (written) reportSaved(word.SaveAs(path));
 }
 
 }  // namespace rgix

@@ -65,27 +65,60 @@ std::wstring rowText(const TableRow& row) {
 
 }  // namespace
 
-int M_SumAreasByCode(const AcDbObjectIdArray& blocks, CodeAreas& sums) {
-  CStringArray tags;
+int M_ReadBlockAreas(AcDbObjectId block, BlockAreas& areas) {
+  CStringArray tags, values;
   for (const wchar_t* tag : {L"用地性质", L"用地面积", L"道路面积", L"绿地面积"}) tags.Add(tag);
+  if (!M_ReadBlockTagValues(block, tags, values)) return 0;
+  areas = {values[0], leadingNumber(values[1]), leadingNumber(values[2]), leadingNumber(values[3])};
+  return 1;
+}
+
+int M_SumIndexBlocksByLevel(int level, std::vector<CString>& codes, std::vector<double>& areas) {
+  AcDbObjectIdArray blocks;
+  if (!M_SelectIndexBlocks(blocks)) return 0;
+  const std::size_t road = codes.size(), green = road + 1;
+  codes.insert(codes.end(), {level == 0 ? L"S" : L"S1", level == 0 ? L"G" : L"G2"});
+  areas.insert(areas.end(), {0.0, 0.0});
+  int added = 0;
+  for (int i = 0; i < blocks.length(); ++i) {
+    BlockAreas block;
+    if (!M_ReadBlockAreas(blocks[i], block)) continue;
+    const CString code = level == 0   ? block.code.Left(1)
+                         : level == 1 ? block.code.Left(2)
+                                      : block.code;
+    areas[road] += block.road;
+    areas[green] += block.green;
+    auto same = std::find_if(codes.begin(), codes.end(), [&](const CString& listed) {
+      return listed.CompareNoCase(code) == 0;
+    });
+    if (same != codes.end()) {
+      areas[std::size_t(same - codes.begin())] += block.land;
+    } else {
+      codes.push_back(code);
+      areas.push_back(block.land);
+      added = 1;
+    }
+  }
+  return added;
+}
+
+int M_SumAreasByCode(const AcDbObjectIdArray& blocks, CodeAreas& sums) {
   std::vector<std::pair<CString, double>> codes;
   int read = 0;
   for (int i = 0; i < blocks.length(); ++i) {
-    CStringArray values;
-    if (!M_ReadBlockTagValues(blocks[i], tags, values)) continue;
+    BlockAreas block;
+    if (!M_ReadBlockAreas(blocks[i], block)) continue;
     read = 1;
-    const double land = leadingNumber(values[1]), road = leadingNumber(values[2]),
-                 green = leadingNumber(values[3]);
-    sums.total += land + road + green;
-    sums.road += road;
-    sums.green += green;
+    sums.total += block.land + block.road + block.green;
+    sums.road += block.road;
+    sums.green += block.green;
     auto same = std::find_if(codes.begin(), codes.end(), [&](const auto& entry) {
-      return entry.first.CompareNoCase(values[0]) == 0;
+      return entry.first.CompareNoCase(block.code) == 0;
     });
     if (same != codes.end())
-      same->second += land;
+      same->second += block.land;
     else
-      codes.emplace_back(values[0], land);
+      codes.emplace_back(block.code, block.land);
   }
   std::stable_sort(codes.begin(), codes.end(),
                    [](const auto& a, const auto& b) { return byCharacterCodes(a.first, b.first); });

@@ -10,6 +10,22 @@
 
 namespace rgix {
 
+// What a block says of its land: the land-use code and the areas in square metres (the leading
+// number of each text, 0 when it has none).
+struct BlockAreas {
+  CString code;
+  double land = 0, road = 0, green = 0;
+};
+// 1 when the block is a plain block reference with one of the attributes.
+int M_ReadBlockAreas(AcDbObjectId block, BlockAreas& areas);
+
+// Selects control-index blocks and sums their land area per land-use code cut to its first
+// character (level 0), its first two (level 1) or kept whole (other levels), after the two
+// leading entries that take the road and green areas ("S" and "G" at level 0, else "S1" and
+// "G2"); codes met again in another case add to the first spelling. Appends; 1 when a block
+// brought a code not yet listed.
+int M_SumIndexBlocksByLevel(int level, std::vector<CString>& codes, std::vector<double>& areas);
+
 // Land area per land-use code in character-code order (a code met again in another case adds to
 // the first spelling), with the sums of green, road and all areas; square metres.
 struct CodeAreas {

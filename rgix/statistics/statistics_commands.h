@@ -5,6 +5,7 @@
 namespace rgix {
 
 void outrgixf();
+void outallf();
 void SinTongji();
 void ExcelOutRgix();
 

@@ -21,12 +21,14 @@
 class IndexBlocks : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string bytes;
-    ASSERT_TRUE(readWholeFile(joinPath(CString(PXA_SOURCE_DIR), L"dist/data/Code2011/指标总表.dot"),
-                              bytes));
     const CString folder = joinPath(dist_.path(), L"data/Code2011");
     makeFolders(folder);
-    ASSERT_TRUE(writeFileAtomically(joinPath(folder, L"指标总表.dot"), bytes));
+    for (const wchar_t* name : {L"指标总表.dot", L"用地平衡表.dot"}) {
+      std::string bytes;
+      ASSERT_TRUE(readWholeFile(
+          joinPath(joinPath(CString(PXA_SOURCE_DIR), L"dist/data/Code2011"), name), bytes));
+      ASSERT_TRUE(writeFileAtomically(joinPath(folder, name), bytes));
+    }
     M_SetSysVar(L"FILEDIA", 0);
     M_MakeLayer(L"KZ-KZB", 3, false);
     Opened<AcDbBlockTable> blocks(drawing_.db.blockTableId(), AcDb::kForWrite);

@@ -128,4 +128,47 @@ TEST_F(WordReports, OutrgixfEndsSilentlyOrSaysWhatFailed) {
   }
 }
 
+// The numbers of both tables of the balance report: "table row,cell:text" for every cell
+// (counted in its row, spans and all) that holds a number.
+std::string balanceCells(const CString& path) {
+  office_test::PythonRun run = office_test::runPython(R"(import sys, re, docx
+with open(sys.argv[1], 'rb') as f:
+    d = docx.Document(f)
+for t, table in enumerate(d.tables):
+    for r, row in enumerate(table.rows):
+        for c, tc in enumerate(row._tr.tc_lst):
+            text = ''.join(x.text or '' for x in tc.iter(docx.oxml.ns.qn('w:t')))
+            if re.fullmatch(r'[0-9]+\.[0-9]+', text):
+                print('%d %d,%d:%s' % (t + 1, r + 1, c + 1, text))
+)",
+                                                      {path.GetString()});
+  EXPECT_TRUE(run.ok) << run.output;
+  return run.output;
+}
+
+TEST_F(WordReports, OutallfFillsBothTablesByClass) {
+  const CString blocks[] = {
+      addBlock({{L"用地性质", L"R21"}, {L"用地面积", L"3000"}}),
+      addBlock({{L"用地性质", L"R22"}, {L"用地面积", L"2000"}}),
+      addBlock({{L"用地性质", L"c21"}, {L"用地面积", L"5000"}}),
+      addBlock({{L"用地性质", L"E21"}, {L"用地面积", L"2500"}, {L"道路面积", L"0"}})};
+  CapturedOutput out;
+  ScriptedAnswers answers{file(L"balance.docx").GetString(),
+                          blocks[0].GetString(),
+                          blocks[1].GetString(),
+                          blocks[2].GetString(),
+                          blocks[3].GetString(),
+                          L""};
+  rgix::outallf();
+  EXPECT_NE(out.text().find(L"\n输出完成!"), std::wstring::npos) << wideToUtf8(out.text());
+  // 12,500 m² in all, 10,000 of city construction land; ZC on both tables; C21 reaches only
+  // its parents C2 and C; E21 counts in E and E2, shares of the total land.
+  EXPECT_EQ(balanceCells(file(L"balance.docx")),
+            "1 2,3:1.25\n1 2,4:100.00\n1 3,3:1.00\n1 3,4:100.00\n1 4,3:0.25\n1 4,4:20.00\n"
+            "1 6,4:0.25\n1 6,5:20.00\n"
+            "2 2,4:0.50\n2 2,5:50.00\n2 5,5:0.50\n2 5,6:50.00\n2 6,6:0.20\n2 6,7:20.00\n"
+            "2 10,4:0.50\n2 10,5:50.00\n2 12,5:0.50\n2 12,6:50.00\n"
+            "2 62,4:1.00\n2 62,5:100.00\n");
+}
+
 }  // namespace
