@@ -51,7 +51,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"blkbound", kWaiting, ACRX_CMD_MODAL},
     {L"grenarea", kWaiting, ACRX_CMD_MODAL},
     {L"ydarea", kWaiting, ACRX_CMD_MODAL},
-    {L"budareaout", kWaiting, ACRX_CMD_MODAL},
+    {L"budareaout", budareaout, ACRX_CMD_MODAL},
     {L"HtchCount", kWaiting, ACRX_CMD_MODAL},
     {L"SinTongji", SinTongji, ACRX_CMD_MODAL},
     {L"ExcelOutRgix", ExcelOutRgix, ACRX_CMD_MODAL},

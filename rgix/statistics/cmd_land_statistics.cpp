@@ -1,5 +1,5 @@
-// SinTongji: land area per land-use code, shown or written to Excel; ExcelOutRgix: every index
-// value of the selected blocks written to Excel.
+// budareaout: building area per standard class; SinTongji: land area per land-use code; both
+// shown or written to Excel. ExcelOutRgix: every index value of the selected blocks in Excel.
 #include <cmath>
 
 #include "host/rx/print.h"
@@ -11,6 +11,11 @@
 
 namespace rgix {
 namespace {
+
+// Show (0) or Excel (anything else), 1 by default: false when cancelled.
+bool askShowOrWrite(int& choice) {
+  return M_GetInt(L"选择[显示(0)/Excel文件输出(1)]", 1, choice, 0) == 1;
+}
 
 // Prints how writing the workbook went.
 void reportWritten(int written) { acutPrintf(written ? L"\n输出成功!" : L"\n输出失败!"); }
@@ -44,11 +49,32 @@ void writeAreas(const CodeAreas& sums) {
 
 }  // namespace
 
+void budareaout() {
+  int choice = 1;
+  StandardClasses sums;
+  if (!askShowOrWrite(choice) || !M_SumStandardClasses(sums)) return;
+  if (choice == 0) {
+    acutPrintf(L"\n各类用地总建筑面积统计如下：");
+    for (int r = 0; r < kStandardClasses; ++r)
+      acutPrintf(L"\n%.4s:%.2f", kStandardClassKeys[r], sums.building[r]);
+    return;
+  }
+  CString path;
+  if (!M_GetExcelOutFileName(path)) return;
+  CStringArray columns;
+  columns.Add(L"用地性质");
+  columns.Add(L"建筑面积");
+  std::vector<TableRow> rows;
+  for (int r = 0; r < kStandardClasses; ++r)
+    rows.push_back({CellValue::ofText(kStandardClassKeys[r]),
+                    CellValue::ofNumber(std::round(sums.building[r] * 100) / 100)});
+  reportWritten(M_WriteToExcel(path, L"Sheet1", columns, rows));
+}
+
 void SinTongji() {
   int choice = 1;
   AcDbObjectIdArray blocks;
-  if (!M_GetInt(L"选择[显示(0)/Excel文件输出(1)]", 1, choice, 0) || !M_SelectIndexBlocks(blocks))
-    return;
+  if (!askShowOrWrite(choice) || !M_SelectIndexBlocks(blocks)) return;
   CodeAreas sums;
   M_SumAreasByCode(blocks, sums);
   if (choice == 0)

@@ -1,6 +1,7 @@
 #include "rgix/statistics/land_statistics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <string>
 
@@ -67,9 +68,11 @@ std::wstring rowText(const TableRow& row) {
 
 int M_ReadBlockAreas(AcDbObjectId block, BlockAreas& areas) {
   CStringArray tags, values;
-  for (const wchar_t* tag : {L"用地性质", L"用地面积", L"道路面积", L"绿地面积"}) tags.Add(tag);
+  for (const wchar_t* tag : {L"用地性质", L"用地面积", L"道路面积", L"绿地面积", L"建筑面积"})
+    tags.Add(tag);
   if (!M_ReadBlockTagValues(block, tags, values)) return 0;
-  areas = {values[0], leadingNumber(values[1]), leadingNumber(values[2]), leadingNumber(values[3])};
+  areas = {values[0], leadingNumber(values[1]), leadingNumber(values[2]), leadingNumber(values[3]),
+           leadingNumber(values[4])};
   return 1;
 }
 
@@ -100,6 +103,47 @@ int M_SumIndexBlocksByLevel(int level, std::vector<CString>& codes, std::vector<
     }
   }
   return added;
+}
+
+double StandardClasses::hectares(int row) const {
+  return std::round(area[row] / 10000 * 100) / 100;
+}
+
+double StandardClasses::share(int row) const {
+  const double total = area[kStandardClasses - 1];
+  return total != 0 ? std::round(area[row] * 100 / total * 100) / 100 : 0;
+}
+
+int M_SumStandardClasses(StandardClasses& sums) {
+  AcDbObjectIdArray blocks;
+  if (!M_SelectIndexBlocks(blocks)) return 0;
+  constexpr int kTotal = kStandardClasses - 1, kRoad = 11, kGreen = 13, kOther = 16;
+  StandardClasses made;
+  int read = 0;
+  for (int i = 0; i < blocks.length(); ++i) {
+    BlockAreas block;
+    if (!M_ReadBlockAreas(blocks[i], block)) continue;
+    read = 1;
+    // Whole square metres, as the attribute texts are read.
+    const double land = std::trunc(block.land), building = std::trunc(block.building),
+                 road = std::trunc(block.road), green = std::trunc(block.green);
+    made.area[kTotal] += land + road + green;
+    made.area[kRoad] += road;
+    made.area[kGreen] += green;
+    made.building[kTotal] += building;
+    const CString k1 = block.code.Left(1), k2 = block.code.Left(2);
+    for (int r = 0; r < kTotal; ++r)
+      if (k1 == kStandardClassKeys[r] || k2 == kStandardClassKeys[r]) {
+        made.area[r] += land;
+        made.building[r] += building;
+      }
+  }
+  if (!read) return 0;
+  double majors = 0;
+  for (int r : {0, 1, 8, 9, 10, 11, 12, 13, 15, 16}) majors += made.area[r];
+  if (made.area[kTotal] - majors > 0) made.area[kOther] += made.area[kTotal] - majors;
+  sums = made;
+  return 1;
 }
 
 int M_SumAreasByCode(const AcDbObjectIdArray& blocks, CodeAreas& sums) {

@@ -14,7 +14,7 @@ namespace rgix {
 // number of each text, 0 when it has none).
 struct BlockAreas {
   CString code;
-  double land = 0, road = 0, green = 0;
+  double land = 0, road = 0, green = 0, building = 0;
 };
 // 1 when the block is a plain block reference with one of the attributes.
 int M_ReadBlockAreas(AcDbObjectId block, BlockAreas& areas);
@@ -25,6 +25,24 @@ int M_ReadBlockAreas(AcDbObjectId block, BlockAreas& areas);
 // "G2"); codes met again in another case add to the first spelling. Appends; 1 when a block
 // brought a code not yet listed.
 int M_SumIndexBlocksByLevel(int level, std::vector<CString>& codes, std::vector<double>& areas);
+
+// The 18 standard balance classes R, C, C1 … C6, M, W, T, S, U, G, G1, D, E and 合计.
+inline constexpr int kStandardClasses = 18;
+inline constexpr const wchar_t* kStandardClassKeys[kStandardClasses] = {
+    L"R", L"C", L"C1", L"C2", L"C3", L"C4", L"C5", L"C6", L"M",
+    L"W", L"T", L"S",  L"U",  L"G",  L"G1", L"D",  L"E",  L"合计"};
+// Land and building area per standard class, square metres in whole numbers of each block.
+struct StandardClasses {
+  double area[kStandardClasses] = {};
+  double building[kStandardClasses] = {};
+  // Hectares and the share of the total (合计) in percent, both rounded to two decimals.
+  double hectares(int row) const;
+  double share(int row) const;
+};
+// Selects control-index blocks and sums them by standard class: a code adds to the rows of its
+// first one and two characters (compared with regard to case), road and green areas to S and
+// G, everything to 合计, and the land of no major class to E. 1 when a block was read.
+int M_SumStandardClasses(StandardClasses& sums);
 
 // Land area per land-use code in character-code order (a code met again in another case adds to
 // the first spelling), with the sums of green, road and all areas; square metres.

@@ -6,6 +6,7 @@ namespace rgix {
 
 void outrgixf();
 void outallf();
+void budareaout();
 void SinTongji();
 void ExcelOutRgix();
 

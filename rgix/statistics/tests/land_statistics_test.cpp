@@ -1,5 +1,7 @@
 // Land area per code and the index table of control-index blocks, as shown on the command line
 // and as openpyxl reads the workbooks written.
+#include "rgix/statistics/land_statistics.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -102,6 +104,58 @@ TEST_F(LandStatistics, ExcelOutRgixKeepsFiftyColumnsOfAWideFirstBlock) {
   EXPECT_NE(dump.find("AX1 str 'T49'\n"), std::string::npos);
   EXPECT_NE(dump.find("AX2 str 'v49'\n"), std::string::npos);
   EXPECT_EQ(dump.find("AY"), std::string::npos);
+}
+
+TEST_F(LandStatistics, StandardClassesTakeWholeMetresCaseSensitiveKeysAndTheRestAsE) {
+  const CString blocks[] = {
+      addBlock({{L"用地性质", L"C21"}, {L"用地面积", L"1234.9"}, {L"建筑面积", L"5000.7"}}),
+      addBlock({{L"用地性质", L"G12"},
+                {L"用地面积", L"100"},
+                {L"道路面积", L"50"},
+                {L"绿地面积", L"30"}}),
+      addBlock({{L"用地性质", L"r2"}, {L"用地面积", L"200"}, {L"建筑面积", L"300"}}),
+      addBlock({{L"用地性质", L"X1"}, {L"用地面积", L"400"}})};
+  rgix::StandardClasses sums;
+  {
+    ScriptedAnswers answers{blocks[0].GetString(), blocks[1].GetString(), blocks[2].GetString(),
+                            blocks[3].GetString(), L""};
+    ASSERT_EQ(rgix::M_SumStandardClasses(sums), 1);
+  }
+  // R, C, C1 … C6, M, W, T, S, U, G, G1, D, E, 合计.
+  const double areas[] = {0, 1234, 0, 1234, 0, 0, 0, 0, 0, 0, 0, 50, 0, 130, 100, 0, 600, 2014};
+  for (int r = 0; r < rgix::kStandardClasses; ++r)
+    EXPECT_EQ(sums.area[r], areas[r]) << wideToUtf8(rgix::kStandardClassKeys[r]);
+  EXPECT_EQ(sums.hectares(1), 0.12);
+  EXPECT_EQ(sums.share(16), 29.79);
+  EXPECT_EQ(sums.share(17), 100);
+
+  CapturedOutput out;
+  ScriptedAnswers answers{L"0", blocks[0].GetString(), blocks[1].GetString(), blocks[2].GetString(),
+                          L""};
+  rgix::budareaout();
+  EXPECT_NE(
+      out.text().find(L"\n各类用地总建筑面积统计如下：\nR:0.00\nC:5000.00\nC1:0.00\nC2:5000.00"),
+      std::wstring::npos)
+      << wideToUtf8(out.text());
+  EXPECT_NE(out.text().find(L"\nE:0.00\n合计:5300.00"), std::wstring::npos);
+  ScriptedAnswers cancelled{L"*cancel*"};
+  EXPECT_EQ(rgix::M_SumStandardClasses(sums), 0);
+  EXPECT_EQ(sums.area[17], 2014);
+}
+
+TEST_F(LandStatistics, BudareaoutWritesTheBuildingAreasToExcel) {
+  const CString block =
+      addBlock({{L"用地性质", L"G1"}, {L"用地面积", L"100"}, {L"建筑面积", L"12.34"}});
+  CapturedOutput out;
+  ScriptedAnswers answers{L"1", block.GetString(), L"", file(L"building.xlsx").GetString()};
+  rgix::budareaout();
+  EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
+  const std::string dump = workbook(file(L"building.xlsx"));
+  EXPECT_EQ(dump.substr(0, dump.find("A3 ")),
+            "sheet Sheet1\nA1 str '用地性质'\nB1 str '建筑面积'\nA2 str 'R'\nB2 int 0\n");
+  EXPECT_NE(dump.find("A15 str 'G'\nB15 int 12\nA16 str 'G1'\nB16 int 12\n"), std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("A19 str '合计'\nB19 int 12\n"), std::string::npos) << dump;
 }
 
 }  // namespace
