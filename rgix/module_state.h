@@ -67,6 +67,8 @@ struct ModuleState {
   int gridRangeMode = 0;
   int gridRangeNumber = 0;
   double gridTextHeight = 3.5;
+  // The last level ExcelOutPHB was asked for: 0 major, 1 medium, 2 small classes, 3 plain.
+  int balanceLevel = 2;
 };
 
 ModuleState& moduleState();

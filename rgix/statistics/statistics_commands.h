@@ -9,5 +9,6 @@ void outallf();
 void budareaout();
 void SinTongji();
 void ExcelOutRgix();
+void ExcelOutPHB();
 
 }  // namespace rgix
