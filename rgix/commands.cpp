@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "rgix/attributes/attributes_commands.h"
-#include "rgix/display/display_commands.h"
 #include "rgix/conversion/conversion_commands.h"
+#include "rgix/display/display_commands.h"
 #include "rgix/facilities/facilities_commands.h"
 #include "rgix/indexes/index_kind_commands.h"
 #include "rgix/indexes/indexes_commands.h"
 #include "rgix/parcels/land_merge_commands.h"
 #include "rgix/parcels/numbering_commands.h"
 #include "rgix/parcels/parcels_commands.h"
-#include "rgix/street_blocks/street_blocks_commands.h"
 #include "rgix/statistics/statistics_commands.h"
+#include "rgix/street_blocks/street_blocks_commands.h"
 #include "rgix/tables/tables_commands.h"
 #include "rgix/themes/themes_commands.h"
 
@@ -25,9 +25,9 @@ namespace {
 constexpr AcRxFunctionPtr kWaiting = nullptr;
 
 constexpr PxaCommandRow kCommands[] = {
-    {L"outrgixf", outrgixf, ACRX_CMD_MODAL},
+    {L"outrgixf", &outrgixf, ACRX_CMD_MODAL},
     {L"outrgixl", kWaiting, ACRX_CMD_MODAL},
-    {L"outallf", outallf, ACRX_CMD_MODAL},
+    {L"outallf", &outallf, ACRX_CMD_MODAL},
     {L"outalll", kWaiting, ACRX_CMD_MODAL},
     {L"chgcode", &chgcode, ACRX_CMD_MODAL},
     {L"chgkind", &chgkind, ACRX_CMD_MODAL},
@@ -51,10 +51,10 @@ constexpr PxaCommandRow kCommands[] = {
     {L"blkbound", kWaiting, ACRX_CMD_MODAL},
     {L"grenarea", kWaiting, ACRX_CMD_MODAL},
     {L"ydarea", kWaiting, ACRX_CMD_MODAL},
-    {L"budareaout", budareaout, ACRX_CMD_MODAL},
+    {L"budareaout", &budareaout, ACRX_CMD_MODAL},
     {L"HtchCount", kWaiting, ACRX_CMD_MODAL},
-    {L"SinTongji", SinTongji, ACRX_CMD_MODAL},
-    {L"ExcelOutRgix", ExcelOutRgix, ACRX_CMD_MODAL},
+    {L"SinTongji", &SinTongji, ACRX_CMD_MODAL},
+    {L"ExcelOutRgix", &ExcelOutRgix, ACRX_CMD_MODAL},
     {L"DrawSheet", &DrawSheet, ACRX_CMD_MODAL},
     {L"ChgGridSheet", &ChgGridSheet, ACRX_CMD_MODAL},
     {L"ChgSingleGrid", &ChgSingleGrid, ACRX_CMD_MODAL},
