@@ -69,6 +69,12 @@ struct ModuleState {
   double gridTextHeight = 3.5;
   // The last level ExcelOutPHB was asked for: 0 major, 1 medium, 2 small classes, 3 plain.
   int balanceLevel = 2;
+  // The field tables' output: draw (0), file (1) or header editor (2), shared by all of them.
+  int fieldTableMode = 0;
+  // BalanceTableOut's last choice (summary, balance, file) and file template (0 main classes, 1
+  // one level deeper).
+  int balanceChoice = 1;
+  int balanceTemplate = 1;
 };
 
 ModuleState& moduleState();

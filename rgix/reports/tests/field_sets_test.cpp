@@ -1,0 +1,110 @@
+// Field-set files read and written, and the header editor that writes them.
+#include "rgix/reports/field_sets.h"
+
+#include <gtest/gtest.h>
+
+#include "host/base/file.h"
+#include "host/rx/print.h"
+#include "plandb/helpers/tests/string_lists.h"
+#include "rgix/reports/dialogs/field_set_dlg.h"
+#include "rgix/reports/tests/reports_fixture.h"
+
+namespace {
+
+using reportstest::dataFile;
+using reportstest::ReportsTest;
+
+class FieldSets : public ReportsTest {
+ protected:
+  std::vector<std::uint8_t> bytesOf(const wchar_t* name) {
+    std::string bytes;
+    readWholeFile(file(dataFile(name)), bytes);
+    return {bytes.begin(), bytes.end()};
+  }
+  // Runs the editor of the file over the queued actions; its window title as it was shown.
+  CString edit(const wchar_t* name) {
+    CString title;
+    rgix::CGetShareParmDlg editor;
+    editor.m_strFile = name;
+    editor.m_strLabel = L"控制指标";
+    editor.m_fields = listOf({L"序号", L"地块编号", L"用地代码"});
+    actions.beforeAnswer = [&](size_t next) {
+      if (next == 0) title = editor.GetWindowText();
+    };
+    editor.DoModal();
+    return title;
+  }
+};
+
+TEST_F(FieldSets, TheEditorWritesTheTitleCountAndPairsItemByItem) {
+  play({L"set 261 用地", L"rclick 367", L"menu 423", L"set 261 编号", L"choose 270 地块编号",
+        L"click ok", L"rclick 367", L"menu 423", L"choose 270 用地代码", L"click ok", L"rclick 367",
+        L"menu 423", L"click ok", L"click ok", L"set 261 备注", L"click ok", L"click ok"});
+  EXPECT_EQ(edit(L"RgixField.dat"), CString(L"控制指标"));
+  EXPECT_NE(transcript().find("\"字段名称不能为空!\" ok"), std::string::npos) << transcript();
+  ArchiveBytes expected;
+  expected.text(L"用地").int32(3).text(L"编号").text(L"1").text(L"用地代码").text(L"2");
+  expected.text(L"备注").text(L"-1");
+  EXPECT_EQ(bytesOf(L"RgixField.dat"), expected.bytes());
+
+  CString title = L"old";
+  CStringArray pairs = listOf({L"x"});
+  ASSERT_EQ(rgix::M_ReadFieldSet(L"RgixField.dat", title, pairs), 1);
+  EXPECT_EQ(title, CString(L"用地"));
+  EXPECT_EQ(entries(pairs),
+            entries(listOf({L"x", L"编号", L"1", L"用地代码", L"2", L"备注", L"-1"})));
+}
+
+TEST_F(FieldSets, MovingARowUpTwiceRestoresTheOrderAndModifyingRewritesIt) {
+  ArchiveBytes file;
+  file.text(L"表").int32(3).text(L"a").text(L"1").text(L"b").text(L"2").text(L"c").text(L"0");
+  dist.write(dataFile(L"People.dat").GetString(), file.bytes());
+  play({L"choose 367 b", L"rclick 367", L"menu 1123", L"rclick 367", L"menu 1123",
+        L"dblclick 367 c", L"set 261 序号", L"choose 270 地块编号", L"click ok", L"click ok"});
+  edit(L"People.dat");
+  ArchiveBytes expected;
+  expected.text(L"表").int32(3).text(L"a").text(L"1").text(L"b").text(L"2").text(L"序号");
+  expected.text(L"1");
+  EXPECT_EQ(bytesOf(L"People.dat"), expected.bytes());
+}
+
+TEST_F(FieldSets, OkWithAnEmptyListKeepsTheOldFile) {
+  ArchiveBytes file;
+  file.text(L"表").int32(1).text(L"a").text(L"1");
+  dist.write(dataFile(L"price.dat").GetString(), file.bytes());
+  play({L"choose 367 a", L"rclick 367", L"menu 422", L"set 261 新", L"click ok"});
+  edit(L"price.dat");
+  EXPECT_EQ(bytesOf(L"price.dat"), file.bytes());
+
+  play({L"click ok"});
+  edit(L"Traffic.dat");
+  EXPECT_FALSE(fileExists(this->file(dataFile(L"Traffic.dat"))));
+}
+
+TEST_F(FieldSets, AFileWhoseCountDoesNotFitItsBytesIsNotRead) {
+  struct Case {
+    const char* name;
+    ArchiveBytes bytes;
+  };
+  std::vector<Case> cases(3);
+  cases[0] = {"count past the end", ArchiveBytes().text(L"表").int32(2).text(L"a").text(L"1")};
+  cases[1] = {"negative count", ArchiveBytes().text(L"表").int32(0xFFFFFFFF)};
+  cases[2] = {"cut string", ArchiveBytes().text(L"表").int32(1).text(L"a").text(L"12").truncate(2)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dist.write(dataFile(L"GymTable.dat").GetString(), c.bytes.bytes());
+    CString title = L"old";
+    CStringArray pairs;
+    CapturedOutput out;
+    EXPECT_EQ(rgix::M_ReadFieldSet(L"GymTable.dat", title, pairs), 0);
+    EXPECT_EQ(title, CString(L"old"));
+    EXPECT_EQ(pairs.GetSize(), 0);
+    EXPECT_EQ(out.text(), L"\n表头文件GymTable.dat已损坏!");
+  }
+  CString title;
+  CStringArray pairs;
+  EXPECT_EQ(rgix::M_ReadFieldSet(L"none.dat", title, pairs), 0);
+  EXPECT_EQ(rgix::M_ReadFieldSet(L"", title, pairs), 0);
+}
+
+}  // namespace
