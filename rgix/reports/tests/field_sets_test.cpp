@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
 #include "host/base/file.h"
+#include "host/base/paths.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/tests/string_lists.h"
 #include "rgix/reports/dialogs/field_set_dlg.h"
@@ -105,6 +107,39 @@ TEST_F(FieldSets, AFileWhoseCountDoesNotFitItsBytesIsNotRead) {
   CStringArray pairs;
   EXPECT_EQ(rgix::M_ReadFieldSet(L"none.dat", title, pairs), 0);
   EXPECT_EQ(rgix::M_ReadFieldSet(L"", title, pairs), 0);
+}
+
+TEST(ShippedFieldSets, EveryTableOfEveryDataFolderReadsBackWithColumnsOfTheParcelRow) {
+  TestDist dist;
+  const wchar_t* folders[] = {L"Code2011", L"Code1990", L"Village"};
+  for (int type = 0; type < 3; ++type) {
+    dist.registry().set(L"CodeType", std::to_wstring(type).c_str());
+    for (const wchar_t* name :
+         {L"RgixField.dat",    L"waterField.dat",   L"powerField.dat",   L"telecField.dat",
+          L"GasFire.dat",      L"SchoolTable.dat",  L"WelfareTable.dat", L"ComParkTable.dat",
+          L"PlazaTable.dat",   L"ComTrafTable.dat", L"ExTrafTable.dat",  L"HospitalTable.dat",
+          L"GymTable.dat",     L"WaterTable.dat",   L"PowerTable.dat",   L"EnvirTable.dat",
+          L"ProtectTable.dat", L"HistoryTable.dat", L"GreenTable.dat",   L"VillageTable.dat",
+          L"ParkSpace.dat",    L"BikeSpace.dat",    L"People.dat",       L"Traffic.dat",
+          L"price.dat"}) {
+      SCOPED_TRACE(testing::Message() << type << " " << wideToUtf8(name));
+      const CString relative = CString(L"data/") + folders[type] + L"/" + name;
+      std::string bytes;
+      ASSERT_TRUE(readWholeFile(joinPath(CString(PXA_SOURCE_DIR), L"dist/" + relative), bytes));
+      dist.write(relative.GetString(), {bytes.begin(), bytes.end()});
+      CString title;
+      CStringArray pairs;
+      ASSERT_EQ(rgix::M_ReadFieldSet(name, title, pairs), 1);
+      EXPECT_EQ(title.Right(3), CString(L"一览表"));
+      ASSERT_GE(pairs.GetSize(), 12);
+      EXPECT_EQ(pairs[0], CString(L"序号"));
+      for (int p = 1; p < pairs.GetSize(); p += 2) {
+        const int column = std::wcstol(pairs[p].GetString(), nullptr, 10);
+        EXPECT_TRUE(column > 0 || p == 1) << wideToUtf8(pairs[p - 1].GetString());
+        EXPECT_LT(column, 69);
+      }
+    }
+  }
 }
 
 }  // namespace
