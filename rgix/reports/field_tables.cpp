@@ -1,6 +1,8 @@
 #include "rgix/reports/field_tables.h"
 
 #include <cwchar>
+#include <cwctype>
+#include <string>
 #include <utility>
 
 #include "host/db/opened.h"
@@ -61,12 +63,20 @@ int M_CollectLandRows(CStringArray& heads, CStringArray& cells, CUIntArray& sumK
 void M_SortRowsByLandNo(CStringArray& cells, int columnCount) {
   if (!wholeRows(cells, columnCount) || columnCount <= kLandNoColumn) return;
   const int rows = cells.GetSize() / columnCount;
-  auto number = [&](int row) -> const CString& { return cells[row * columnCount + kLandNoColumn]; };
+  // The numbers in lower case once, so that each comparison is a plain one.
+  std::vector<std::wstring> numbers(rows);
+  for (int r = 0; r < rows; ++r) {
+    numbers[r] = cells[r * columnCount + kLandNoColumn].GetString();
+    for (wchar_t& c : numbers[r]) c = wchar_t(std::towlower(c));
+  }
   for (int i = 0; i < rows; ++i) {
     int smallest = i;
     for (int j = i + 1; j < rows; ++j)
-      if (number(j).CompareNoCase(number(smallest)) < 0) smallest = j;
-    if (smallest != i) swapRows(cells, columnCount, i, smallest);
+      if (numbers[j] < numbers[smallest]) smallest = j;
+    if (smallest != i) {
+      swapRows(cells, columnCount, i, smallest);
+      std::swap(numbers[i], numbers[smallest]);
+    }
   }
 }
 
