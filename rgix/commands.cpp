@@ -169,7 +169,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LandDivide", &LandDivide, ACRX_CMD_MODAL},
     {L"LandAutoIndex", &LandAutoIndex, ACRX_CMD_MODAL},
     {L"LandRgixScale", &LandRgixScale, ACRX_CMD_MODAL},
-    {L"BalanceTableOut", kWaiting, ACRX_CMD_MODAL},
+    {L"BalanceTableOut", &BalanceTableOut, ACRX_CMD_MODAL},
     {L"LandRgixOut", &LandRgixOut, ACRX_CMD_MODAL},
     {L"LandSchoolOut", &LandSchoolOut, ACRX_CMD_MODAL},
     {L"LandWaterOut", &LandWaterOut, ACRX_CMD_MODAL},

@@ -12,6 +12,14 @@ namespace rgix {
 // table was drawn or written.
 int M_OutFieldTable(CString label, CString fileName, const std::vector<int>& categories);
 
+// The balance statistics drawn from the template block of the summary (0) or the balance table
+// (1): 1 when placed.
+int M_DrawBalanceTable(int kind);
+// The balance statistics written into the workbook of the main classes or the finer ones: 1
+// when written.
+int M_OutBalanceFile();
+
+void BalanceTableOut();
 void LandRgixOut();
 void WaterRgixOut();
 void PowerRgixOut();
