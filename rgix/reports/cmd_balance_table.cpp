@@ -10,6 +10,7 @@
 #include "plandb/helpers/excel_file/excel_file.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/word_file/word_file.h"
 #include "rgix/module_state.h"
 #include "rgix/parcels/data_folder.h"
 #include "rgix/reports/balance.h"
@@ -73,6 +74,9 @@ int M_OutBalanceFile() {
   if (kind == kExcelFile) {
     CExcelFileW excel;
     written = excel.FillTemplate(folder + name + L".xlt", path, placeholders, values);
+  } else if (kind == kWordFile) {
+    CWordFileW word;
+    written = word.ReplaceTexts(folder + name + L".dot", path, placeholders, values);
   }
   acutPrintf(L"%s%s", message.GetString(), written == 1 ? L"\n输出成功!" : L"\n输出失败!");
   return written == 1 ? 1 : 0;

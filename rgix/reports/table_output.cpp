@@ -12,6 +12,7 @@
 #include "plandb/helpers/excel_file/excel_file.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/text_styles.h"
+#include "plandb/helpers/word_file/word_file.h"
 #include "rgix/parcels/data_folder.h"
 #include "rgix/tables/sheet_tables.h"
 
@@ -56,10 +57,14 @@ int M_OutTableByTemplate(CString path, int kind, CString title, CStringArray& he
                          CStringArray& cells) {
   CString folder;
   if (!M_GetPxaDataDir(folder)) return 0;
+  const bool wholeRows = !heads.IsEmpty() && cells.GetSize() % heads.GetSize() == 0;
   int written = 0;
   if (kind == kExcelFile) {
     CExcelFileW excel;
     written = excel.WriteSheet(folder + L"EXCEL表格.xlt", path, heads, cells, 0);
+  } else if (kind == kWordFile && wholeRows) {
+    CWordFileW word;
+    written = word.WriteTable(folder + L"WORD表格.dot", path, title, heads, cells);
   }
   acutPrintf(written == 1 ? L"\n输出成功!" : L"\n输出失败!");
   return written == 1 ? 1 : 0;

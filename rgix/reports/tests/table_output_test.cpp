@@ -138,6 +138,37 @@ TEST_F(TableOutput, ExcelLeavesTheTitleOutAndOtherKindsOrAMissingTemplateFail) {
   }
 }
 
+TEST_F(TableOutput, WordPutsTheTitleInPlaceOfItsMarkAndGrowsTheTable) {
+  int kind = 0;
+  CString path;
+  chooseFile(L"out.Docx");
+  ASSERT_EQ(rgix::M_GetTableOutFile(path, kind), 1);
+  ASSERT_EQ(kind, 2);
+  {
+    CapturedOutput out;
+    ASSERT_EQ(rgix::M_OutTableByTemplate(path, kind, L"用地表", heads, cells), 1);
+    EXPECT_EQ(out.text(), L"\n输出成功!");
+  }
+  office_test::PythonRun run = office_test::runPython(R"(import sys, docx
+with open(sys.argv[1], 'rb') as f:
+    d = docx.Document(f)
+print([p.text for p in d.paragraphs if p.text])
+for row in d.tables[0].rows:
+    print([c.text for c in row.cells])
+)",
+                                                      {path.GetString()});
+  ASSERT_TRUE(run.ok) << run.output;
+  EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "['用地表']");
+  EXPECT_NE(run.output.find("['地块编号', '用地代码', '用地面积(㎡)']\n['A-01', 'R2', '1000.00']\n"
+                            "['A-02', 'B1', '250.50']\n"),
+            std::string::npos)
+      << run.output;
+  cells.Add(L"A-03");
+  CapturedOutput out;
+  EXPECT_EQ(rgix::M_OutTableByTemplate(file(L"part.docx"), 2, L"用地表", heads, cells), 0);
+  EXPECT_EQ(out.text(), L"\n输出失败!");
+}
+
 TEST_F(TableOutput, ACancelledChooserGivesNoFile) {
   actions.lines.push_back(L"click cancel");
   CString path;
