@@ -1,5 +1,6 @@
 // Packs the office templates of table exports and reports, kept as flat packages in the folders
-// beside this file, into each data folder of an installation folder:
+// beside this file, into each data folder of an installation folder, and the balance templates
+// of each data folder from balance/<folder>/:
 //   rgix_office_templates <data folder> <installation folder>
 #include <cstdio>
 #include <string>
@@ -17,8 +18,32 @@ struct Template {
   const wchar_t* folder;
   const wchar_t* name;
 };
-constexpr Template kTemplates[] = {
-    {L"office", L"EXCEL表格.xlt"}, {L"office", L"WORD表格.dot"}, {L"reports", L"指标总表.dot"}, {L"reports", L"用地平衡表.dot"}};
+constexpr Template kTemplates[] = {{L"office", L"EXCEL表格.xlt"},
+                                   {L"office", L"WORD表格.dot"},
+                                   {L"reports", L"指标总表.dot"},
+                                   {L"reports", L"用地平衡表.dot"}};
+constexpr const wchar_t* kBalanceTemplates[] = {L"用地平衡表1.xlt", L"用地平衡表2.xlt",
+                                                L"用地平衡表1.dot", L"用地平衡表2.dot"};
+
+// Reads the flat package of a template; false with a message.
+bool readTemplate(const CString& source, const wchar_t* name, OfficePackage& package) {
+  std::string xml;
+  std::wstring why;
+  if (readWholeFile(source, xml) && readFlatPackage(xml, package, why)) return true;
+  std::fprintf(stderr, "cannot read the source of %s: %s\n", wideToUtf8(name).c_str(),
+               wideToUtf8(why).c_str());
+  return false;
+}
+
+// Saves a package into a data folder; false with a message.
+bool saveTemplate(OfficePackage& package, const CString& dist, const wchar_t* folder,
+                  const wchar_t* name) {
+  const CString at = joinPath(dist, folder);
+  makeFolders(at);
+  if (package.save(joinPath(at, name))) return true;
+  std::fprintf(stderr, "cannot write %s\n", wideToUtf8(name).c_str());
+  return false;
+}
 
 }  // namespace
 
@@ -29,23 +54,19 @@ int main(int argc, char** argv) {
   }
   const CString dist(argv[2]);
   for (const auto& [folder, name] : kTemplates) {
-    std::string xml;
-    std::wstring why;
     OfficePackage package;
     const CString source = joinPath(joinPath(CString(argv[1]), folder), CString(name) + L".xml");
-    if (!readWholeFile(source, xml) || !readFlatPackage(xml, package, why)) {
-      std::fprintf(stderr, "cannot read the source of %s: %s\n", wideToUtf8(name).c_str(),
-                   wideToUtf8(why).c_str());
-      return 1;
-    }
-    for (const wchar_t* dataFolder : kDataFolders) {
-      const CString at = joinPath(dist, dataFolder);
-      makeFolders(at);
-      if (!package.save(joinPath(at, name))) {
-        std::fprintf(stderr, "cannot write %s\n", wideToUtf8(name).c_str());
-        return 1;
-      }
-    }
+    if (!readTemplate(source, name, package)) return 1;
+    for (const wchar_t* dataFolder : kDataFolders)
+      if (!saveTemplate(package, dist, dataFolder, name)) return 1;
   }
+  for (const wchar_t* folder : kDataFolders)
+    for (const wchar_t* name : kBalanceTemplates) {
+      const CString source = joinPath(joinPath(CString(argv[1]), L"balance"),
+                                      fileNameOf(folder) + L"/" + name + L".xml");
+      OfficePackage package;
+      if (!readTemplate(source, name, package) || !saveTemplate(package, dist, folder, name))
+        return 1;
+    }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "host/db/opened.h"
 #include "host/db/table.h"
 #include "host/ed/input.h"
+#include "host/office/tests/independent_python.h"
 #include "host/rx/print.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/tests/land_fixture.h"
@@ -213,6 +214,64 @@ TEST_F(BalanceDrawing, TheTemplateTableIsFilledAndPlacedOrRemovedWhenTheDragIsCa
   ScriptedAnswers answers{L"1", L"", L"*cancel*"};
   rgix::BalanceTableOut();
   EXPECT_EQ(tables().size(), 1u);
+}
+
+// The shipped templates of the default code table, filled for one R2 parcel.
+class ShippedBalanceTemplates : public ReportsTest {
+ protected:
+  void SetUp() override {
+    ReportsTest::SetUp();
+    for (const wchar_t* name :
+         {L"用地平衡表1.xlt", L"用地平衡表2.xlt", L"用地平衡表1.dot", L"用地平衡表2.dot"})
+      install(name);
+    landtest::registerLand();
+    auto* land = new AcdbPxaLand;
+    land->setOutpts(landtest::rectangle(0, 0, 100, 100), landtest::zeros(4));
+    land->setZareapts(landtest::rectangle(0, 0, 100, 120), landtest::zeros(4));
+    land->setLandCode(CString(L"R2"));
+    M_Append(land);
+    land->close();
+  }
+  // Writes the balance of the template choice into the file; what python read from it.
+  std::string written(const wchar_t* choice, const CString& name, const std::string& script) {
+    ScriptedAnswers answers{L"2", choice, L""};
+    chooseFile(name);
+    CapturedOutput out;
+    rgix::BalanceTableOut();
+    EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos);
+    office_test::PythonRun run = office_test::runPython(script, {file(name).GetString()});
+    EXPECT_TRUE(run.ok) << run.output;
+    return run.output;
+  }
+};
+
+TEST_F(ShippedBalanceTemplates, TheWorkbooksAndDocumentsTakeEveryPlaceholder) {
+  const std::string sheet = R"(import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+for row in ws.iter_rows(values_only=True):
+    print('|'.join('' if v is None else str(v) for v in row))
+)";
+  const std::string document = R"(import sys, docx
+d = docx.Document(sys.argv[1])
+print(d.paragraphs[0].text)
+for row in d.tables[0].rows:
+    print('|'.join(c.text for c in row.cells))
+)";
+  for (const wchar_t* choice : {L"0", L"1"})
+    for (const wchar_t* extension : {L".xlsx", L".docx"}) {
+      const CString name = CString(L"balance") + choice + extension;
+      const std::string text =
+          written(choice, name, CString(extension) == L".xlsx" ? sheet : document);
+      SCOPED_TRACE(text);
+      EXPECT_NE(text.find("城市建设用地平衡表"), std::string::npos);
+      EXPECT_NE(text.find("|R|居住用地|1.00|83.33"), std::string::npos);
+      EXPECT_NE(text.find("|S|道路与交通设施用地|0.20|16.67"), std::string::npos);
+      EXPECT_NE(text.find("|H11|城市建设用地合计|1.20|100.00"), std::string::npos);
+      EXPECT_EQ(text.find("|R2|二类居住用地|1.00|83.33") != std::string::npos,
+                CString(choice) == L"1");
+      EXPECT_EQ(text.find("_["), std::string::npos);
+      EXPECT_EQ(text.find("_<"), std::string::npos);
+    }
 }
 
 }  // namespace
