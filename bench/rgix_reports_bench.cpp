@@ -6,6 +6,7 @@
 #include "host/db/hostappservices.h"
 #include "host/ed/input.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/helpers/class_table.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/registered_classes.h"
@@ -13,23 +14,15 @@
 
 namespace {
 
-AcGePoint2dArray square(double x, double y, double side) {
-  AcGePoint2dArray points;
-  for (auto [dx, dy] : {std::pair{0.0, 0.0}, {side, 0.0}, {side, side}, {0.0, side}})
-    points.append(AcGePoint2d(x + dx, y + dy));
-  return points;
-}
-
 void BM_FieldTableOf10000Parcels(benchmark::State& state) {
   plandb::registerClassesOnce();
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   const int count = int(state.range(0));
-  AcGeDoubleArray flat;
-  flat.setLogicalLength(4).setAll(0.0);
   for (int i = 0; i < count; ++i) {
     auto* land = new AcdbPxaLand;
-    land->setOutpts(square((i % 100) * 50.0, (i / 100) * 50.0, 50), flat);
+    const double x = (i % 100) * 50.0, y = (i / 100) * 50.0;
+    land->setOutpts(landtest::rectangle(x, y, x + 50, y + 50), landtest::zeros(4));
     CString number;
     number.Format(L"A-%d", count - i);  // sorted as text, far from the drawing's order
     land->setLandIndex(number);

@@ -1,7 +1,10 @@
 // Field-set files read and written, and the header editor that writes them.
 #include "rgix/reports/field_sets.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "host/base/codepage.h"
 #include "host/base/file.h"
@@ -81,6 +84,26 @@ TEST_F(FieldSets, OkWithAnEmptyListKeepsTheOldFile) {
   play({L"click ok"});
   edit(L"Traffic.dat");
   EXPECT_FALSE(fileExists(this->file(dataFile(L"Traffic.dat"))));
+}
+
+TEST_F(FieldSets, AFileIsReplacedWholeAndAFileThatCannotBeReplacedStaysAsItWas) {
+  ArchiveBytes longer;
+  longer.text(L"旧表").int32(2).text(L"a").text(L"1").text(L"b").text(L"2");
+  dist.write(dataFile(L"GymTable.dat").GetString(), longer.bytes());
+  ASSERT_EQ(rgix::M_WriteFieldSet(L"GymTable.dat", L"新", listOf({L"c", L"3"})), 1);
+  EXPECT_EQ(bytesOf(L"GymTable.dat"),
+            ArchiveBytes().text(L"新").int32(1).text(L"c").text(L"3").bytes());
+  const CString folder = folderOf(file(dataFile(L"GymTable.dat")));
+  std::vector<CString> names;
+  for (const FolderEntry& entry : listFolder(folder)) names.push_back(entry.name);
+  // No temporary file is left beside the data folder's files.
+  EXPECT_EQ(std::count(names.begin(), names.end(), CString(L"GymTable.dat")), 1);
+  EXPECT_EQ(names.size(), 4u) << wideToUtf8(names.back().GetString());
+
+  ASSERT_EQ(chmod(wideToUtf8(file(dataFile(L"GymTable.dat")).GetString()).c_str(), 0444), 0);
+  EXPECT_EQ(rgix::M_WriteFieldSet(L"GymTable.dat", L"再", listOf({L"d", L"4"})), 0);
+  EXPECT_EQ(bytesOf(L"GymTable.dat"),
+            ArchiveBytes().text(L"新").int32(1).text(L"c").text(L"3").bytes());
 }
 
 TEST_F(FieldSets, AFileWhoseCountDoesNotFitItsBytesIsNotRead) {

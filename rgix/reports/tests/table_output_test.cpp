@@ -45,6 +45,18 @@ class TableOutput : public ReportsTest {
     }
     return found;
   }
+  // Chooses the file, checks its kind and writes the table into it: its path.
+  CString writeChosen(const wchar_t* name, int expectedKind) {
+    int kind = 0;
+    CString path;
+    chooseFile(name);
+    EXPECT_EQ(rgix::M_GetTableOutFile(path, kind), 1);
+    EXPECT_EQ(kind, expectedKind);
+    CapturedOutput out;
+    EXPECT_EQ(rgix::M_OutTableByTemplate(path, kind, L"用地表", heads, cells), 1);
+    EXPECT_EQ(out.text(), L"\n输出成功!");
+    return path;
+  }
   AcDbObjectId styleNamed(const wchar_t* name) {
     AcDbObjectId id;
     M_GetTextstyleId(name, id);
@@ -106,16 +118,7 @@ TEST_F(TableOutput, NothingIsDrawnWithoutTitleOrColumnsAndOnlyWholeRowsAreDrawn)
 }
 
 TEST_F(TableOutput, ExcelLeavesTheTitleOutAndOtherKindsOrAMissingTemplateFail) {
-  int kind = 0;
-  CString path;
-  chooseFile(L"out.XLS");
-  ASSERT_EQ(rgix::M_GetTableOutFile(path, kind), 1);
-  EXPECT_EQ(kind, 1);
-  {
-    CapturedOutput out;
-    ASSERT_EQ(rgix::M_OutTableByTemplate(path, kind, L"用地表", heads, cells), 1);
-    EXPECT_EQ(out.text(), L"\n输出成功!");
-  }
+  const CString path = writeChosen(L"out.XLS", 1);
   office_test::PythonRun run = office_test::openpyxlDump(path.GetString());
   ASSERT_TRUE(run.ok) << run.output;
   EXPECT_EQ(run.output,
@@ -139,16 +142,7 @@ TEST_F(TableOutput, ExcelLeavesTheTitleOutAndOtherKindsOrAMissingTemplateFail) {
 }
 
 TEST_F(TableOutput, WordPutsTheTitleInPlaceOfItsMarkAndGrowsTheTable) {
-  int kind = 0;
-  CString path;
-  chooseFile(L"out.Docx");
-  ASSERT_EQ(rgix::M_GetTableOutFile(path, kind), 1);
-  ASSERT_EQ(kind, 2);
-  {
-    CapturedOutput out;
-    ASSERT_EQ(rgix::M_OutTableByTemplate(path, kind, L"用地表", heads, cells), 1);
-    EXPECT_EQ(out.text(), L"\n输出成功!");
-  }
+  const CString path = writeChosen(L"out.Docx", 2);
   office_test::PythonRun run = office_test::runPython(R"(import sys, docx
 with open(sys.argv[1], 'rb') as f:
     d = docx.Document(f)
