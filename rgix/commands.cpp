@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "rgix/attributes/attributes_commands.h"
+#include "rgix/checks/checks_commands.h"
+#include "rgix/display/display_commands.h"
 #include "rgix/conversion/conversion_commands.h"
 #include "rgix/display/display_commands.h"
 #include "rgix/facilities/facilities_commands.h"
@@ -273,11 +275,11 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgMLandOpt", &ChgMLandOpt, ACRX_CMD_MODAL},
     {L"ChgMLandPat", &ChgMLandPat, ACRX_CMD_MODAL},
     {L"MakeNoOutLn", kWaiting, ACRX_CMD_MODAL},
-    {L"LandCheck", kWaiting, ACRX_CMD_MODAL},
+    {L"LandCheck", &LandCheck, ACRX_CMD_MODAL},
     {L"BackLineParm", kWaiting, ACRX_CMD_MODAL},
     {L"ExitLineParm", kWaiting, ACRX_CMD_MODAL},
     {L"FindLand", &FindLand, ACRX_CMD_MODAL},
-    {L"LandCheckParm", kWaiting, ACRX_CMD_MODAL},
+    {L"LandCheckParm", &LandCheckParm, ACRX_CMD_MODAL},
     {L"LandFromRgix", &LandFromRgix, ACRX_CMD_MODAL},
     {L"LandArea", kWaiting, ACRX_CMD_MODAL},
     {L"LandBudAreaOut", kWaiting, ACRX_CMD_MODAL},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/ed/command_tables.h"
+#include "rgix/checks/checks_commands.h"
 #include "rgix/commands.h"
 #include "rgix/conversion/dialogs/set_htch_att_dlg.h"
 #include "rgix/module_state.h"
@@ -14,9 +15,10 @@ namespace {
 // The modeless dialogs close at unload in this order, each joining the table once it is built:
 // CAddMlandDlg, CYDHatch, CExitLineDlg, CBackLineDlg, CStreetLineDlg, CPlotTuzeDlg,
 // CSetHideObjDlg, CYdZareaDlg, CSetHtchAttDlg, CLandCheckDlg.
-constexpr std::array<DialogCloser, 2> kClosers{{
+constexpr std::array<DialogCloser, 3> kClosers{{
     {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
     {L"CSetHtchAttDlg", &M_DestroySetHtchAttDlg},
+    {L"CLandCheckDlg", &M_CloseLandCheckDlg},
 }};
 
 }  // namespace

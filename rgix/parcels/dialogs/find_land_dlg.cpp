@@ -1,25 +1,12 @@
 #include "rgix/parcels/dialogs/find_land_dlg.h"
 
 #include "host/db/opened.h"
-#include "host/ed/ssget.h"
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
 #include "plandb/entities/land/land.h"
-#include "plandb/helpers/command_input.h"
+#include "rgix/parcels/parcel_zoom.h"
 
 namespace rgix {
-namespace {
-
-// Makes the parcel the pickfirst selection, its grips shown.
-void selectFirst(AcDbObjectId id) {
-  ads_name entity;
-  if (acdbGetAdsName(entity, id) != Acad::eOk) return;
-  SelectionSetGuard set;
-  if (acedSSAdd(entity, nullptr, set.name()) != RTNORM) return;
-  acedSSSetFirst(set.name(), nullptr);
-}
-
-}  // namespace
 
 const DialogTemplate CFindLandDlg::kTemplate{
     1175,
@@ -38,20 +25,14 @@ void CFindLandDlg::OnOK() {
   UpdateData(TRUE);
   m_searched = 1;
   for (AcDbObjectId id : m_lands) {
-    AcGePoint3d at;
-    double height = 0;
     {
       Opened<AcdbPxaLand> land(id, AcDb::kForRead);
       CString number;
       if (!land || land->landIndex(number) != Acad::eOk || number.CompareNoCase(m_number) != 0)
         continue;
-      land->rgixpt(at);
-      land->textHeight(height);
     }
-    M_RefreshDisplay();
-    M_ZoomWindow(AcGePoint3d(at.x - 35 * height, at.y - 20 * height, 0),
-                 AcGePoint3d(at.x + 35 * height, at.y + 20 * height, 0));
-    selectFirst(id);
+    M_ZoomToLand(id);
+    M_SelectFirst(id);
     return;
   }
   MessageBox(L"没有找到相匹配地块!", L"", MB_OK);
