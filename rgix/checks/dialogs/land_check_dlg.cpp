@@ -10,6 +10,7 @@
 #include "rgix/checks/checks_commands.h"
 #include "rgix/parcels/parcel_selection.h"
 #include "rgix/parcels/parcel_zoom.h"
+#include "rgix/reports/table_output.h"
 
 namespace rgix {
 namespace {
@@ -134,6 +135,18 @@ void CLandCheckDlg::zoom() {
   M_SelectFirst(m_lands[position]);
 }
 
-void CLandCheckDlg::output() {}
+void CLandCheckDlg::output() {
+  auto* list = static_cast<CListCtrl*>(GetDlgItem(kList));
+  CStringArray cells;
+  for (int row = 0; row < list->GetItemCount(); ++row)
+    for (int column = 0; column < 4; ++column) cells.Add(list->GetItemText(row, column));
+  CString path;
+  int kind = 0;
+  if (!M_GetTableOutFile(path, kind)) return;
+  CStringArray heads;
+  for (const wchar_t* head : {L"地块编号", L"用地代号", L"问题描述", L"备注"}) heads.Add(head);
+  if (M_OutTableByTemplate(path, kind, L"地块错误检查表", heads, cells))
+    MessageBox(L"输出完成!", L"", MB_OK);
+}
 
 }  // namespace rgix

@@ -9,19 +9,19 @@
 #include "host/ed/ssget.h"
 #include "host/ed/view.h"
 #include "host/win/controls_report.h"
-#include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/excel_file/excel_file.h"
 #include "rgix/checks/checks_commands.h"
 #include "rgix/checks/tests/checks_fixture.h"
 #include "rgix/module_load.h"
+#include "rgix/reports/tests/reports_fixture.h"
 
 namespace {
 
 using checktest::addParcel;
 using rgix::CLandCheckDlg;
 
-class LandCheckDialog : public RunnerTest {
+class LandCheckDialog : public reportstest::ReportsTest {
  protected:
-  TestDrawing drawing;
   AcDbObjectId lands[3];
 
   LandCheckDialog() {
@@ -128,6 +128,24 @@ TEST_F(LandCheckDialog, OverlapCheckAsksFirst) {
   play({L"click yes"});
   press(L"click 6");
   EXPECT_EQ(listRows(), std::vector<CString>{L"A-01|G1|本地块与其它地块部分重叠!|0"});
+}
+
+TEST_F(LandCheckDialog, FileOutputWritesTheRowsUnderTheirHeads) {
+  press(L"click 5");
+  chooseFile(L"检查.xlsx");
+  play({L"click ok"});
+  press(L"click 1118");
+  EXPECT_TRUE(shown(L"message \"\" \"输出完成!\" ok")) << transcript();
+  CExcelFileW excel;
+  CStringArray sheets, heads, cells;
+  ASSERT_TRUE(excel.GetSheetNames(file(L"检查.xlsx"), sheets));
+  ASSERT_TRUE(excel.ReadSheet(file(L"检查.xlsx"), sheets[0], heads, cells));
+  std::vector<CString> read(heads.begin(), heads.end());
+  read.insert(read.end(), cells.begin(), cells.end());
+  EXPECT_EQ(read,
+            (std::vector<CString>{L"地块编号", L"用地代号", L"问题描述", L"备注", L"A-02", L"G9",
+                                  L"地块用地代号有错误!", L"1", L"A-01", L"G1", L"地块编号重复!",
+                                  L"0", L"A-01", L"G1", L"地块编号重复!", L"2"}));
 }
 
 TEST_F(LandCheckDialog, CancelClosesAndUnloadClosesToo) {
