@@ -11,6 +11,7 @@
 #include "rgix/conversion/conversion_commands.h"
 #include "rgix/display/display_commands.h"
 #include "rgix/facilities/facilities_commands.h"
+#include "rgix/index_grid/index_grid_commands.h"
 #include "rgix/indexes/index_kind_commands.h"
 #include "rgix/indexes/indexes_commands.h"
 #include "rgix/parcels/land_merge_commands.h"
@@ -34,7 +35,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"outalll", kWaiting, ACRX_CMD_MODAL},
     {L"chgcode", &chgcode, ACRX_CMD_MODAL},
     {L"chgkind", &chgkind, ACRX_CMD_MODAL},
-    {L"rgixview", kWaiting, ACRX_CMD_MODAL},
+    {L"rgixview", &rgixview, ACRX_CMD_MODAL},
     {L"rgixscale", &rgixscale, ACRX_CMD_MODAL},
     {L"hatchline", kWaiting, ACRX_CMD_MODAL},
     {L"hatcharea", kWaiting, ACRX_CMD_MODAL},
