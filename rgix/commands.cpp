@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "rgix/areas/areas_commands.h"
 #include "rgix/attributes/attributes_commands.h"
 #include "rgix/checks/checks_commands.h"
 #include "rgix/display/display_commands.h"
@@ -282,9 +283,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"FindLand", &FindLand, ACRX_CMD_MODAL},
     {L"LandCheckParm", &LandCheckParm, ACRX_CMD_MODAL},
     {L"LandFromRgix", &LandFromRgix, ACRX_CMD_MODAL},
-    {L"LandArea", kWaiting, ACRX_CMD_MODAL},
-    {L"LandBudAreaOut", kWaiting, ACRX_CMD_MODAL},
-    {L"LandXZGrid", kWaiting, ACRX_CMD_MODAL},
+    {L"LandArea", &LandArea, ACRX_CMD_MODAL},
+    {L"LandBudAreaOut", &LandBudAreaOut, ACRX_CMD_MODAL},
+    {L"LandXZGrid", &LandXZGrid, ACRX_CMD_MODAL},
     {L"GetLandStr", kWaiting, ACRX_CMD_MODAL},
     {L"aaa1", kWaiting, ACRX_CMD_MODAL},
 };

@@ -75,6 +75,8 @@ struct ModuleState {
   // one level deeper).
   int balanceChoice = 1;
   int balanceTemplate = 1;
+  // The last output answer of LandXZGrid: 0 draw, else write a file.
+  int unitListOutput = 0;
 };
 
 ModuleState& moduleState();
