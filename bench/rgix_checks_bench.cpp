@@ -3,6 +3,7 @@
 // neighbour (aim below 10 s).
 #include <benchmark/benchmark.h>
 
+#include "bench/parcel_shapes.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "plandb/entities/land/land.h"
@@ -14,19 +15,7 @@
 
 namespace {
 
-AcGePoint2dArray square(double x, double y, double side) {
-  AcGePoint2dArray points;
-  for (auto [dx, dy] : {std::pair{0.0, 0.0}, {side, 0.0}, {side, side}, {0.0, side}})
-    points.append(AcGePoint2d(x + dx, y + dy));
-  return points;
-}
-
-AcGeDoubleArray flat(int n) {
-  AcGeDoubleArray bulges;
-  bulges.setLogicalLength(n).setAll(0.0);
-  return bulges;
-}
-
+// A drawing made the working one, with the classes registered.
 struct Drawing {
   AcDbDatabase db;
   Drawing() {
