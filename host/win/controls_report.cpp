@@ -4,6 +4,8 @@
 #include <functional>
 #include <numeric>
 
+#include "host/win/image_list.h"
+
 CString ReportState::cell(int row, int column) const {
   if (!valid(row) || column < 0 || column >= int(rows[row].cells.size())) return CString();
   return rows[row].cells[column];
@@ -71,6 +73,34 @@ BOOL CListCtrl::SetColumnWidth(int column, int width) {
 }
 
 int CListCtrl::GetStringWidth(LPCTSTR text) const { return 6 * CString(text).GetLength(); }
+
+int ReportState::rowHeight() const {
+  int cx = 0, cy = 0;
+  if (smallImages && smallImages->GetIconSize(cx, cy)) return std::max(cy, kReportTextRowHeight);
+  return kReportTextRowHeight;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {
+  REPORT_OR(nullptr);
+  CImageList*& slot = kind == LVSIL_SMALL ? s->smallImages : s->normalImages;
+  CImageList* before = slot;
+  slot = images;
+  return before;
+}
+
+CImageList* CListCtrl::GetImageList(int kind) const {
+  REPORT_OR(nullptr);
+  return kind == LVSIL_SMALL ? s->smallImages : s->normalImages;
+}
+
+BOOL CListCtrl::GetItemRect(int row, CRect* rect, UINT) const {
+  REPORT_OR(FALSE);
+  if (!rect || !s->valid(row)) return FALSE;
+  int width = 0;
+  for (const ReportColumn& c : s->columns) width += c.width;
+  *rect = CRect{0, row * s->rowHeight(), width, (row + 1) * s->rowHeight()};
+  return TRUE;
+}
 
 int CListCtrl::InsertItem(int index, LPCTSTR text, int image) {
   REPORT_OR(-1);

@@ -20,6 +20,14 @@ constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i) { return i << 12; }
 
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
+enum : int { LVSIL_NORMAL = 0, LVSIL_SMALL = 1, LVSIL_STATE = 2 };
+enum : UINT { LVIR_BOUNDS = 0 };
+
+class CImageList;
+
+// Headless layout: a row is as high as a line of text or, when taller, the small images.
+constexpr int kReportTextRowHeight = 14;
+
 struct ReportColumn {
   CString heading;
   int format = LVCFMT_LEFT;
@@ -41,6 +49,9 @@ struct ReportState : WindowState {
   DWORD extendedStyle = 0;
   int selectionMark = -1;
   COLORREF backColor = 0xFFFFFF, textBackColor = 0xFFFFFF, textColor = 0;
+  CImageList* smallImages = nullptr;
+  CImageList* normalImages = nullptr;
+  int rowHeight() const;
   bool valid(int row) const { return row >= 0 && row < int(rows.size()); }
   CString cell(int row, int column) const;
 };
@@ -55,6 +66,9 @@ class CListCtrl : public CWnd {
   BOOL SetColumnWidth(int column, int width);
   int GetStringWidth(LPCTSTR text) const;  // headless: 6 pixels a character
 
+  CImageList* SetImageList(CImageList* images, int kind);  // answers the list set before
+  CImageList* GetImageList(int kind) const;
+  BOOL GetItemRect(int row, CRect* rect, UINT code) const;  // FALSE for no such row
   int InsertItem(int index, LPCTSTR text, int image = -1);  // answers the row, -1 on failure
   BOOL DeleteItem(int index);
   BOOL DeleteAllItems();
