@@ -47,6 +47,8 @@ const DialogTemplate CLandCheckDlg::kTemplate{
 BOOL CLandCheckDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   auto* list = static_cast<CListCtrl*>(GetDlgItem(kList));
+  if (!rowHeight_.made()) rowHeight_.Create(1, 18, ILC_COLOR, 1, 1);
+  list->SetImageList(&rowHeight_, LVSIL_SMALL);
   list->DeleteAllItems();
   while (list->GetColumnCount() > 0) list->DeleteColumn(0);
   const int w = list->GetStringWidth(L"a");

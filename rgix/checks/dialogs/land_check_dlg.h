@@ -7,6 +7,7 @@
 
 #include "host/db/objectid.h"
 #include "host/win/dialog.h"
+#include "host/win/image_list.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "rgix/checks/land_check.h"
 
@@ -56,6 +57,8 @@ class CLandCheckDlg : public CDialog {
   void zoom();
   void output();
   void showRows(const std::vector<LandCheckRow>& rows);
+
+  CImageList rowHeight_;  // one picture 1 by 18: rows 18 pixels high
 };
 
 }  // namespace rgix

@@ -73,6 +73,10 @@ TEST_F(LandCheckDialog, BasicCheckFillsTheListTheSameEachTime) {
   EXPECT_TRUE(shown(L"open 1176 \"地块错误检查\"")) << transcript();
   press(L"click 5");
   EXPECT_EQ(listRows(), kBasicRows);
+  auto* list = static_cast<CListCtrl*>(dialog()->GetDlgItem(CLandCheckDlg::kList));
+  CRect row;
+  ASSERT_TRUE(list->GetItemRect(0, &row, LVIR_BOUNDS));
+  EXPECT_EQ(row.Height(), 18);
   press(L"click 5");
   EXPECT_EQ(listRows(), kBasicRows);
 }
