@@ -9,6 +9,7 @@
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/working_database.h"
 #include "rgix/index_grid/index_grid.h"
+#include "rgix/indexes/index_defaults.h"
 #include "rgix/parcels/parcel_selection.h"
 #include "rgix/parcels/parcel_zoom.h"
 
@@ -62,14 +63,10 @@ void ChgMulRgix::makeGrid() {
   grid_->SetColumnCount(columns);
   grid_->SetFixedRowCount(1);
   grid_->SetFixedColumnCount(1);
-  for (int c = 0; c < columns; ++c) {
-    grid_->SetItemText(0, c, m_heads[c]);
-    grid_->SetItemFormat(0, c, kCellFormat);
-    for (int r = 0; r < rows; ++r) {
-      grid_->SetItemText(r + 1, c, m_data[r * kGridColumnCount + c]);
-      grid_->SetItemFormat(r + 1, c, kCellFormat);
-    }
-  }
+  for (int r = 0; r <= rows; ++r)
+    for (int c = 0; c < columns; ++c) grid_->SetItemFormat(r, c, kCellFormat);
+  for (int c = 0; c < columns; ++c) grid_->SetItemText(0, c, m_heads[c]);
+  FillGridFromArray(this, m_data);
   grid_->AutoSize();
 }
 
@@ -142,8 +139,7 @@ int ChgMulRgix::importSheet(const CString& path) {
   if (heads.GetSize() != columns || cells.GetSize() != (grid_->GetRowCount() - 1) * columns)
     return 0;
   for (int c = 0; c < columns; ++c) grid_->SetItemText(0, c, heads[c]);
-  for (int i = 0; i < cells.GetSize(); ++i)
-    grid_->SetItemText(i / columns + 1, i % columns, cells[i]);
+  FillGridFromArray(this, cells);
   return 1;
 }
 
