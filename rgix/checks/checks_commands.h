@@ -10,10 +10,8 @@ void LandCheck();
 // Runs the action recorded by the open parcel check dialog.
 void LandCheckParm();
 
-// Destroys the open parcel check dialog (at unload, and by its Cancel and close box).
+// Destroys the parcel check dialog (at unload).
 void M_CloseLandCheckDlg();
-// Called once the dialog's window is gone: the module lets go of it.
-void M_LandCheckDlgDestroyed(CLandCheckDlg* dialog);
 // The open dialog, or null.
 CLandCheckDlg* M_LandCheckDlg();
 

@@ -7,7 +7,6 @@
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/command_input.h"
-#include "rgix/checks/checks_commands.h"
 #include "rgix/parcels/parcel_selection.h"
 #include "rgix/parcels/parcel_zoom.h"
 #include "rgix/reports/table_output.h"
@@ -78,10 +77,6 @@ const MessageMap& CLandCheckDlg::GetMessageMap() const {
   };
   return map;
 }
-
-void CLandCheckDlg::OnCancel() { M_CloseLandCheckDlg(); }
-
-void CLandCheckDlg::PostNcDestroy() { M_LandCheckDlgDestroyed(this); }
 
 void CLandCheckDlg::send(int action) {
   m_action = action;

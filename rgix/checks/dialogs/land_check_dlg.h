@@ -39,8 +39,9 @@ class CLandCheckDlg : public CDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   const MessageMap& GetMessageMap() const override;
   void OnOK() override {}
-  void OnCancel() override;
-  void PostNcDestroy() override;
+  void OnCancel() override { close(); }
+  // Destroys the window (Cancel, the close box and the module's close).
+  void close() { DestroyWindow(); }
 
   // Runs the recorded action.
   void RunAction();
