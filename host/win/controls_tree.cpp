@@ -226,6 +226,14 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
   return TRUE;
 }
 
+UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
+  TREE_OR(0);
+  if (!s->contains(item)) return 0;
+  UINT state = (item->expanded ? TVIS_EXPANDED : 0) | (item == s->selected ? TVIS_SELECTED : 0) |
+               (item == s->dropHighlight ? TVIS_DROPHILITED : 0);
+  return state & mask;
+}
+
 BOOL CTreeCtrl::SortChildren(HTREEITEM item) {
   TREE_OR(FALSE);
   TreeNode* owner = (item == TVI_ROOT || item == nullptr) ? &s->root : item;
@@ -239,4 +247,55 @@ COLORREF CTreeCtrl::SetBkColor(COLORREF color) {
   COLORREF old = s->backColor;
   s->backColor = color;
   return old;
+}
+
+std::vector<HTREEITEM> TreeState::shownItems() const {
+  std::vector<HTREEITEM> shown;
+  std::function<void(const TreeNode&)> add = [&](const TreeNode& node) {
+    for (const auto& child : node.children) {
+      shown.push_back(child.get());
+      if (child->expanded) add(*child);
+    }
+  };
+  add(root);
+  return shown;
+}
+
+bool TreeState::itemRect(HTREEITEM item, CRect& rect, bool textOnly) const {
+  std::vector<HTREEITEM> shown = shownItems();
+  auto at = std::find(shown.begin(), shown.end(), item);
+  if (at == shown.end()) return false;
+  int row = int(at - shown.begin()), level = 0;
+  for (HTREEITEM p = item->parent; p && p != &root; p = p->parent) ++level;
+  rect.left = textOnly ? (level + 1) * kTreeIndent : 0;
+  rect.right = (level + 1) * kTreeIndent + item->text.GetLength() * 8;
+  rect.top = row * kTreeRowHeight;
+  rect.bottom = rect.top + kTreeRowHeight;
+  return true;
+}
+
+BOOL CTreeCtrl::GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const {
+  TREE_OR(FALSE);
+  return rect && s->itemRect(item, *rect, textOnly != FALSE);
+}
+
+HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
+  if (flags) *flags = TVHT_NOWHERE;
+  TREE_OR(nullptr);
+  std::vector<HTREEITEM> shown = s->shownItems();
+  if (point.y < 0 || point.y / kTreeRowHeight >= int(shown.size())) return nullptr;
+  if (flags) *flags = TVHT_ONITEM;
+  return shown[point.y / kTreeRowHeight];
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* images, int) {
+  TREE_OR(nullptr);
+  CImageList* before = s->images;
+  s->images = images;
+  return before;
+}
+
+CImageList* CTreeCtrl::GetImageList(int) const {
+  TREE_OR(nullptr);
+  return s->images;
 }

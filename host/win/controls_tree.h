@@ -21,6 +21,12 @@ extern const HTREEITEM TVI_FIRST;
 extern const HTREEITEM TVI_LAST;
 extern const HTREEITEM TVI_SORT;
 
+enum : UINT { TVIS_SELECTED = 0x0002, TVIS_DROPHILITED = 0x0008, TVIS_EXPANDED = 0x0020 };
+enum : UINT { TVHT_NOWHERE = 0x0001, TVHT_ONITEM = 0x0046 };
+enum : int { TVSIL_NORMAL = 0, TVSIL_STATE = 2 };
+
+class CImageList;
+
 enum : UINT { TVE_COLLAPSE = 1, TVE_EXPAND = 2, TVE_TOGGLE = 3 };
 enum : UINT {
   TVGN_ROOT = 0,
@@ -36,10 +42,18 @@ struct TreeState : WindowState {
   HTREEITEM selected = nullptr;
   HTREEITEM dropHighlight = nullptr;
   COLORREF backColor = 0xFFFFFF;
+  CImageList* images = nullptr;
   bool contains(HTREEITEM item) const;
   HTREEITEM findPath(const CString& path) const;  // node texts from the top joined by "/"
   CString pathOf(HTREEITEM item) const;
+  // The items shown, top to bottom: those whose ancestors are all expanded.
+  std::vector<HTREEITEM> shownItems() const;
+  bool itemRect(HTREEITEM item, CRect& rect, bool textOnly) const;  // false when not shown
 };
+
+// Headless layout: each shown item is a row of this height, indented by its level.
+constexpr int kTreeRowHeight = 16;
+constexpr int kTreeIndent = 19;
 
 class CTreeCtrl : public CWnd {
  public:
@@ -66,7 +80,14 @@ class CTreeCtrl : public CWnd {
   BOOL SelectDropTarget(HTREEITEM item);
   HTREEITEM GetDropHilightItem() const;
   BOOL Expand(HTREEITEM item, UINT code);
+  UINT GetItemState(HTREEITEM item, UINT mask) const;
   BOOL SortChildren(HTREEITEM item);
   COLORREF SetBkColor(COLORREF color);
   BOOL EnsureVisible(HTREEITEM) { return TRUE; }
+  // The item's row; FALSE when it is not shown.
+  BOOL GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const;
+  // The shown item at a point of the client area, or null (flags TVHT_NOWHERE).
+  HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
+  CImageList* SetImageList(CImageList* images, int kind);  // answers the list set before
+  CImageList* GetImageList(int kind) const;
 };

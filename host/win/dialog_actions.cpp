@@ -12,6 +12,7 @@
 #include "host/win/controls_tree.h"
 #include "host/win/dialog.h"
 #include "host/win/menu.h"
+#include "host/win/ole_drag_drop.h"
 #include "host/win/property_sheet.h"
 
 // ---- splitting a line into words ----
@@ -373,13 +374,22 @@ bool pickColor(Play& p) {
   return p.send(s, {Event::CloseUp});
 }
 
+// The tree's own answer to a double click the handler left to it: the node opens or closes.
+void expandOnDoubleClick(TreeState& t, HTREEITEM node) {
+  if (!node) node = t.selected;
+  if (node && (node->hasChildrenFlag || !node->children.empty())) node->expanded = !node->expanded;
+}
+
 bool clickItem(Play& p, Event event) {
   if (!p.needWords(1, L"a control")) return false;
   WindowState* s = p.control(0, kPickable);
   if (!s) return false;
   Notification n{event};
   if (p.words.count() > 1 && !pick(p, s, true, n)) return false;
-  return p.send(s, n);
+  p.send(s, n);
+  if (event == Event::DblClick && s->kind == ControlKind::TreeCtrl && !n.result)
+    expandOnDoubleClick(*static_cast<TreeState*>(s), n.treeItem);
+  return true;
 }
 
 bool rowCheck(Play& p) {
@@ -444,6 +454,8 @@ bool sortColumn(Play& p) {
   return p.send(s, n);
 }
 
+// Begin-drag on the node; the handler's OLE drag then plays the drop target's side at the target
+// node. A handler that starts no OLE drag gets the tree's drop event instead.
 bool drag(Play& p) {
   if (!p.needWords(3, L"a tree, a node and a target")) return false;
   WindowState* s = p.control(0, {ControlKind::TreeCtrl});
@@ -452,11 +464,16 @@ bool drag(Play& p) {
   HTREEITEM from = t->findPath(p.words.word(1)), to = t->findPath(p.words.word(2));
   if (!from || !to)
     return p.failWith(L"tree %d has no node \"%s\"", s->id, p.words.word(from ? 2 : 1));
-  t->selected = from;
+  CRect rect;
+  if (!t->itemRect(to, rect, false))
+    return p.failWith(L"tree %d does not show node \"%s\"", s->id, p.words.word(2));
+  ScopedDragAim aim(s, CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
   Notification n{Event::BeginDrag};
   n.treeItem = from;
   n.target = to;
   p.send(s, n);
+  if (aim.dragStarted()) return true;
+  t->selected = from;
   t->dropHighlight = to;
   n.event = Event::Drop;
   p.send(s, n);

@@ -12,12 +12,14 @@
 //   click ID               press a button (check boxes and radio buttons toggle or pick as well)
 //   choose ID ITEM         pick a combo or list box item, a report-list row or a tree node
 //   choose ID ROW COL      put the focus on a grid cell
-//   dblclick ID [ITEM]     double click (in a grid: dblclick ID ROW COL)
+//   dblclick ID [ITEM]     double click (in a grid: dblclick ID ROW COL); a tree node the handler
+//                          leaves to the tree opens or closes
 //   rclick ID [ITEM]       right click (a context menu may follow)
 //   rowcheck ID ITEM 0|1   tick or clear the check box of a report-list row
 //   cell ID ROW COL TEXT   edit a grid cell, or the label (COL 0) of a report-list row, in place
 //   sort ID COL            click the head of a report list's column
-//   drag ID ITEM TARGET    drag a tree node onto another
+//   drag ID ITEM TARGET    drag a tree node onto another shown node: begin-drag, then the OLE drag
+//                          the handler starts meets the control's drop target at TARGET
 //   focus ID               move the focus (the control left loses it)
 //   timer ID               let a running window timer fire
 //   menu CMD               pick a command of the dialog's menu or of the context menu shown

@@ -1,8 +1,11 @@
 #include "host/win/window.h"
 
 #include "host/win/dialog.h"
+#include "host/win/ole_drag_drop.h"
 
-WindowState::~WindowState() = default;
+WindowState::~WindowState() {
+  if (dropTarget) dropTarget->windowGone();
+}
 
 CWnd::~CWnd() { detach(); }
 

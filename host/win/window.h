@@ -5,6 +5,7 @@
 
 class CDialog;
 class CWnd;
+class COleDropTarget;
 
 // The kinds of control a dialog can declare.
 enum class ControlKind {
@@ -106,6 +107,7 @@ struct WindowState {
   CDialog* dialog = nullptr;  // the dialog the window belongs to
   CWnd* object = nullptr;  // what GetDlgItem answers: the bound member or the dialog's own handle
   CRect placement;         // on the screen, as last moved
+  COleDropTarget* dropTarget = nullptr;  // registered on this window
 };
 
 // Handle to a window; controls derive from it.
