@@ -9,6 +9,7 @@
 #include "rgix/attributes/attributes_commands.h"
 #include "rgix/checks/checks_commands.h"
 #include "rgix/display/display_commands.h"
+#include "rgix/codes/codes_commands.h"
 #include "rgix/conversion/conversion_commands.h"
 #include "rgix/display/display_commands.h"
 #include "rgix/facilities/facilities_commands.h"
@@ -163,7 +164,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"trianglePline", kWaiting, ACRX_CMD_MODAL},
     {L"PolygonUnion", kWaiting, ACRX_CMD_MODAL},
     {L"PxaVportSTLn", kWaiting, ACRX_CMD_MODAL},
-    {L"SetCodeLand", kWaiting, ACRX_CMD_MODAL},
+    {L"SetCodeLand", &SetCodeLand, ACRX_CMD_MODAL},
     {L"YdZareaDlgParm", kWaiting, ACRX_CMD_MODAL},
     {L"ShowPxaLand", kWaiting, ACRX_CMD_MODAL},
     {L"ShowLandBorder", &ShowLandBorder, ACRX_CMD_MODAL},
