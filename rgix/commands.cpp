@@ -16,6 +16,7 @@
 #include "rgix/index_grid/index_grid_commands.h"
 #include "rgix/indexes/index_kind_commands.h"
 #include "rgix/indexes/indexes_commands.h"
+#include "rgix/parcels/land_editing_commands.h"
 #include "rgix/parcels/land_merge_commands.h"
 #include "rgix/parcels/numbering_commands.h"
 #include "rgix/parcels/parcels_commands.h"
@@ -81,7 +82,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"PlotStyToDat", kWaiting, ACRX_CMD_MODAL},
     {L"SetSchool", &SetSchool, ACRX_CMD_MODAL},
     {L"DrwSmallRd", kWaiting, ACRX_CMD_MODAL},
-    {L"ChkPlnInt", kWaiting, ACRX_CMD_MODAL},
+    {L"ChkPlnInt", &ChkPlnInt, ACRX_CMD_MODAL},
     {L"XrefToBlk", kWaiting, ACRX_CMD_MODAL},
     {L"ClipBlk", kWaiting, ACRX_CMD_MODAL},
     {L"TuZeKzb", kWaiting, ACRX_CMD_MODAL},
@@ -140,7 +141,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"GetOldGride", &GetOldGride, ACRX_CMD_MODAL},
     {L"LinkSinTable", &LinkSinTable, ACRX_CMD_MODAL},
     {L"ChgGridStyle", &ChgGridStyle, ACRX_CMD_MODAL},
-    {L"LandAddInPln", kWaiting, ACRX_CMD_MODAL},
+    {L"LandAddInPln", &LandAddInPln, ACRX_CMD_MODAL},
     {L"LandOutPline", kWaiting, ACRX_CMD_MODAL},
     {L"ChgLandrgix", &ChgLandrgix, ACRX_CMD_MODAL},
     {L"HatchToLand", &HatchToLand, ACRX_CMD_MODAL},
@@ -166,7 +167,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"PxaVportSTLn", kWaiting, ACRX_CMD_MODAL},
     {L"SetCodeLand", &SetCodeLand, ACRX_CMD_MODAL},
     {L"YdZareaDlgParm", kWaiting, ACRX_CMD_MODAL},
-    {L"ShowPxaLand", kWaiting, ACRX_CMD_MODAL},
+    {L"ShowPxaLand", &ShowPxaLand, ACRX_CMD_MODAL},
     {L"ShowLandBorder", &ShowLandBorder, ACRX_CMD_MODAL},
     {L"ShowLandName", &ShowLandName, ACRX_CMD_MODAL},
     {L"chgLandPline", kWaiting, ACRX_CMD_MODAL},
@@ -199,7 +200,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"MakeSyslayOut", &MakeSyslayOut, ACRX_CMD_MODAL},
     {L"CvtOldHatch", &CvtOldHatch, ACRX_CMD_MODAL},
     {L"SetHtchAttDlgParm", &SetHtchAttDlgParm, ACRX_CMD_MODAL},
-    {L"SetLandName", kWaiting, ACRX_CMD_MODAL},
+    {L"SetLandName", &SetLandName, ACRX_CMD_MODAL},
     {L"ChgPaperName", &ChgPaperName, ACRX_CMD_MODAL},
     {L"ShowLandSolid", &ShowLandSolid, ACRX_CMD_MODAL},
     {L"ShowLandCode", &ShowLandCode, ACRX_CMD_MODAL},
@@ -213,7 +214,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgLandColor", &ChgLandColor, ACRX_CMD_MODAL},
     {L"ChgLandDim", &ChgLandDim, ACRX_CMD_MODAL},
     {L"ChgLandBlkSc", &ChgLandBlkSc, ACRX_CMD_MODAL},
-    {L"ChgLandPat", kWaiting, ACRX_CMD_MODAL},
+    {L"ChgLandPat", &ChgLandPat, ACRX_CMD_MODAL},
     {L"ChgLandzScale", &ChgLandzScale, ACRX_CMD_MODAL},
     {L"ChgLandLineWid", &ChgLandLineWid, ACRX_CMD_MODAL},
     {L"ChgLandUnName", &ChgLandUnName, ACRX_CMD_MODAL},
@@ -288,7 +289,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LandBudAreaOut", &LandBudAreaOut, ACRX_CMD_MODAL},
     {L"LandXZGrid", &LandXZGrid, ACRX_CMD_MODAL},
     {L"GetLandStr", kWaiting, ACRX_CMD_MODAL},
-    {L"aaa1", kWaiting, ACRX_CMD_MODAL},
+    {L"aaa1", &aaa1, ACRX_CMD_MODAL},
 };
 
 }  // namespace

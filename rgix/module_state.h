@@ -77,6 +77,14 @@ struct ModuleState {
   int balanceTemplate = 1;
   // The last output answer of LandXZGrid: 0 draw, else write a file.
   int unitListOutput = 0;
+  // The last answers of ChgLandPat, LandAddInPln (choice and boundary method) and ShowPxaLand
+  // (preset, code knocked out, code circle).
+  int patternChoice = 0;
+  int holeChoice = 0;
+  int holeMethod = 2;
+  int showPreset = 2;
+  int showKnockOut = 0;
+  int showCircle = 1;
 };
 
 ModuleState& moduleState();

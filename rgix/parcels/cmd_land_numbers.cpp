@@ -12,19 +12,11 @@
 #include "rgix/parcels/dialogs/find_land_dlg.h"
 #include "rgix/parcels/land_numbers.h"
 #include "rgix/parcels/numbering_commands.h"
+#include "rgix/parcels/parcel_edits.h"
 #include "rgix/parcels/parcel_selection.h"
 
 namespace rgix {
 namespace {
-
-// Opens each parcel for write in turn; those that cannot be opened are skipped.
-template <class Change>
-void changeEach(const AcDbObjectIdArray& ids, Change change) {
-  for (int i = 0; i < ids.length(); ++i) {
-    Opened<AcdbPxaLand> land(ids[i], AcDb::kForWrite);
-    if (land) change(*land.get(), i);
-  }
-}
 
 // Appends a copy of the parcel's outline (choice 0) or gross-area outline on the outline layer.
 void drawOutline(AcDbObjectId id, int choice) {
@@ -49,7 +41,7 @@ void LandAutoIndex() {
     acutPrintf(L"\n第一个编码至少要有两个字符!");
     return;
   }
-  changeEach(ids, [&](AcdbPxaLand& land, int i) { land.setLandIndex(M_NextLandNo(first, i)); });
+  changeEachLand(ids, [&](AcdbPxaLand& land, int i) { land.setLandIndex(M_NextLandNo(first, i)); });
 }
 
 void LandRgixScale() {
@@ -57,7 +49,7 @@ void LandRgixScale() {
   if (!M_SelectLands(ids)) return;
   double factor = 1.0;
   if (!M_GetReal(L"输入缩放的比例", 1.0, factor, 0) || factor <= 0) return;
-  changeEach(ids, [&](AcdbPxaLand& land, int) {
+  changeEachLand(ids, [&](AcdbPxaLand& land, int) {
     double scale = 0;
     land.blockScale(scale);
     land.setBlockScale(scale * factor);

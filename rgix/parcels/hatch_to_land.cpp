@@ -209,6 +209,23 @@ void setFields(AcdbPxaLand& land, const ParcelValues& v, AcDbObjectId textStyleI
   land.setTelecParm(v.telecomIndex);
 }
 
+// Makes the parcel of the values and appends it to the current space: 1 when appended. A pattern
+// scale below 5 text heights is raised to it; an empty pattern name draws "NET".
+int appendParcel(const AcGePoint2dArray& outline, const AcGeDoubleArray& bulges,
+                 ParcelValues values, AcDbObjectId textStyleId, double textHeight, double lineWidth,
+                 const AcDbObjectIdArray& blocks, const AcArray<Adesk::UInt8>& flags) {
+  if (5 * textHeight > values.patternScale) values.patternScale = 5 * textHeight;
+  if (values.pattern.IsEmpty()) values.pattern = L"NET";
+  auto land = std::make_unique<AcdbPxaLand>();
+  land->setOutpts(outline, bulges);
+  setFields(*land, values, textStyleId, textHeight, lineWidth, blocks, flags);
+  land->M_UpdateMinMaxPt();
+  land->M_CalBasePt();
+  if (!M_Append(land.get())) return 0;
+  land.release()->close();
+  return 1;
+}
+
 // The names of a parcel's value texts, which are also the application names of its xdata.
 const CStringArray& valueNames() {
   static const CStringArray names = [] {
@@ -295,17 +312,22 @@ int HatchConversion::convert(AcDbHatch* hatch, int position) const {
     values.number.Format(L"A-%02d", position);
     if (const int row = codes_.find(values.code); row >= 0) readCodeRow(codes_, row, values);
   }
-  if (5 * textHeight_ > values.patternScale) values.patternScale = 5 * textHeight_;
-  if (values.pattern.IsEmpty()) values.pattern = L"NET";
+  return appendParcel(outline, bulges, values, textStyleId_, textHeight_, lineWidth_,
+                      indexBlockIds_, flags_);
+}
 
-  auto land = std::make_unique<AcdbPxaLand>();
-  land->setOutpts(outline, bulges);
-  setFields(*land, values, textStyleId_, textHeight_, lineWidth_, indexBlockIds_, flags_);
-  land->M_UpdateMinMaxPt();
-  land->M_CalBasePt();
-  if (!M_Append(land.get())) return 0;
-  land.release()->close();
-  return 1;
+int M_MakeCodeRowLand(const AcGePoint2dArray& outline, const AcGeDoubleArray& bulges,
+                      const CString& number, const plandb::LandCodeTable& codes, int row,
+                      AcDbObjectId textStyleId, double textHeight,
+                      const AcDbObjectIdArray& indexBlockIds, const AcArray<Adesk::UInt8>& flags,
+                      double lineWidth) {
+  if (row < 0 || row >= codes.rows() || indexBlockIds.length() != 5) return 0;
+  ParcelValues values;
+  values.number = number;
+  values.code = codes.text(row, plandb::kCodeColumn);
+  readCodeRow(codes, row, values);
+  return appendParcel(outline, bulges, values, textStyleId, textHeight, lineWidth, indexBlockIds,
+                      flags);
 }
 
 int M_HatchToLand(AcDbHatch* hatch, AcDbObjectId textStyleId, double textHeight,

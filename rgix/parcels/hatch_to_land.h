@@ -44,6 +44,14 @@ int M_HatchToLand(AcDbHatch* hatch, AcDbObjectId textStyleId, double textHeight,
 void setParcelDisplay(AcdbPxaLand& land, AcDbObjectId textStyleId, double textHeight,
                       double lineWidth, const AcDbObjectIdArray& blocks,
                       const AcArray<Adesk::UInt8>& flags);
+// Makes a parcel of the code row `row` (its code, name, pattern and default indexes) with the
+// outline and number given, the display flags in LandView.dat's order and the line width, and
+// appends it to the current space; 1 when appended.
+int M_MakeCodeRowLand(const AcGePoint2dArray& outline, const AcGeDoubleArray& bulges,
+                      const CString& number, const plandb::LandCodeTable& codes, int row,
+                      AcDbObjectId textStyleId, double textHeight,
+                      const AcDbObjectIdArray& indexBlockIds, const AcArray<Adesk::UInt8>& flags,
+                      double lineWidth);
 // The new code of the first map row whose old code equals `code` (case ignored); 1 when a row
 // matched, else the code is left as it was.
 int M_OldCodeToNew(const CStringArray& map, CString& code);
