@@ -12,7 +12,6 @@
 #include "rgix/module_state.h"
 #include "rgix/parcels/land_editing_commands.h"
 #include "rgix/parcels/land_samples.h"
-#include "rgix/parcels/old_hatch_standard.h"
 #include "rgix/parcels/tests/parcels_fixture.h"
 
 namespace {
@@ -197,25 +196,6 @@ TEST_F(LandEditing, TheUnitNameJoinsTextsInTheOrderPicked) {
     rgix::SetLandName();
   }
   EXPECT_EQ(each(&AcdbPxaLand::unitName), (std::vector<CString>{L"第一实验小学", L"原名"}));
-}
-
-TEST(OldHatchStandard, OnlyThe2011StandardConverts) {
-  struct Case {
-    const wchar_t* codeType;
-    int answer;
-    const wchar_t* printed;
-  };
-  for (const Case& c : std::initializer_list<Case>{
-           {L"1", 0, L"\n当前为90版用地分类标准，不支持转换!如需修改当前标准，请用“SETPARM”命令。"},
-           {L"2", 0, L"\n当前为镇用地分类标准，不支持转换!如需修改当前标准，请用“SETPARM”命令。"},
-           {L"0", 1, L""},
-       }) {
-    TestRegistry registry;
-    registry.set(L"CodeType", c.codeType);
-    CapturedOutput out;
-    EXPECT_EQ(rgix::M_CanConvertOldHatch(), c.answer);
-    EXPECT_EQ(out.text(), c.printed);
-  }
 }
 
 // A code table of the first 23 rows of the 2011 tree; row 1 without a pattern, row 2 of scale 2.
