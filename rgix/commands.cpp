@@ -74,7 +74,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"GridRowInsFt", &GridRowInsFt, ACRX_CMD_MODAL},
     {L"GridRowInsBk", &GridRowInsBk, ACRX_CMD_MODAL},
     {L"GridRowDel", &GridRowDel, ACRX_CMD_MODAL},
-    {L"ExcelOutPHB", ExcelOutPHB, ACRX_CMD_MODAL},
+    {L"ExcelOutPHB", &ExcelOutPHB, ACRX_CMD_MODAL},
     {L"FillTfBiao", kWaiting, ACRX_CMD_MODAL},
     {L"MakeYDSolid", kWaiting, ACRX_CMD_MODAL},
     {L"YdSolid", kWaiting, ACRX_CMD_MODAL},
