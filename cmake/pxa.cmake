@@ -46,7 +46,8 @@ endfunction()
 #                      [BEFORE <program target> <arguments...>])
 # Runs cadhost on each .scr of the folder as a test, loading the modules first; a .expect file
 # of the same name lists lines that its output must hold, in order. A BEFORE program runs first
-# in the test's folder (to write the files the scripts open).
+# in the test's folder (to write the files the scripts open); the installation there is the test's
+# own copy of dist/, in installation/.
 function(pxa_add_script_tests module)
   cmake_parse_arguments(ARG "" "DIR" "MODULES;BEFORE" ${ARGN})
   if(NOT PXA_BUILD_TESTS)

@@ -3,8 +3,21 @@
 # The host starts in WORK with a copy of DIST as its installation folder, named by a registry of
 # its own, so that what a script saves there never reaches the shipped files. The test fails when
 # cadhost exits non-zero or when the lines of the EXPECT file do not all appear in its output, in
-# order.
+# order, or when a file of DIST changed while it ran.
 
+# Each file below a folder with its checksum, as path=sum.
+function(checksums folder out)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${folder} ${folder}/*)
+  set(sums)
+  foreach(name ${files})
+    file(SHA1 ${folder}/${name} sum)
+    list(APPEND sums "${name}=${sum}")
+  endforeach()
+  set(${out} "${sums}" PARENT_SCOPE)
+endfunction()
+
+set(shipped ${DIST})
+checksums(${shipped} shipped_before)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${DIST}/ DESTINATION ${WORK}/installation)
@@ -33,6 +46,15 @@ execute_process(
 message("${output}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cadhost exited with ${status}")
+endif()
+
+checksums(${shipped} shipped_after)
+set(changed ${shipped_before})
+list(REMOVE_ITEM changed ${shipped_after})
+set(added ${shipped_after})
+list(REMOVE_ITEM added ${shipped_before})
+if(changed OR added)
+  message(FATAL_ERROR "the test wrote into ${shipped}: ${changed} ${added}")
 endif()
 
 if(EXPECT)

@@ -1,7 +1,7 @@
-// write_hatch_sample DIST: in the current folder, an installation beside DIST (its folders linked,
-// each data folder given a LandView.dat when DIST has none), a registry naming it, and
-// hatches.dwg with land-use hatches for HatchToLand: two on the layer of R2, one of an old code,
-// one on layer "0" and one on layer "0" carrying a parcel's values as xdata.
+// write_hatch_sample INSTALLATION: in the test's own copy of the installation, each data folder
+// given a LandView.dat when it has none, and in the current folder hatches.dwg with land-use
+// hatches for HatchToLand: two on the layer of R2, one of an old code, one on layer "0" and one on
+// layer "0" carrying a parcel's values as xdata.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,34 +23,24 @@ namespace {
 
 // Display defaults showing pattern, outline, index block and leader, code and circle, with
 // outlines 0.5 wide.
-void writeLandView(const fs::path& path) {
+bool writeLandView(const fs::path& path) {
   std::ofstream out(path, std::ios::binary);
   for (std::int32_t flag : {0, 0, 1, 1, 0, 1, 1, 1, 1, 0})
     out.write(reinterpret_cast<char*>(&flag), 4);
   const double width = 0.5;
   out.write(reinterpret_cast<const char*>(&width), 8);
+  return out.good();
 }
 
-// The installation: DIST's folders linked, its data folders' files linked one by one.
-bool makeInstallation(const fs::path& dist, const fs::path& target) {
-  fs::create_directories(target / "data");
-  for (const fs::directory_entry& entry : fs::directory_iterator(dist)) {
-    if (entry.path().filename() == "data") continue;
-    fs::create_directory_symlink(entry.path(), target / entry.path().filename());
-  }
+// Display defaults for the data folders that have none; the folder is the test's own copy, so
+// nothing written here reaches the shipped files.
+bool completeInstallation(const fs::path& installation) {
   for (const char* folder : {"Code2011", "Code1990", "Village"}) {
-    const fs::path from = dist / "data" / folder, to = target / "data" / folder;
-    fs::create_directories(to);
-    if (fs::exists(from))
-      for (const fs::directory_entry& entry : fs::directory_iterator(from))
-        fs::create_symlink(entry.path(), to / entry.path().filename());
-    if (!fs::exists(to / "LandView.dat")) writeLandView(to / "LandView.dat");
+    const fs::path data = installation / "data" / folder;
+    fs::create_directories(data);
+    if (!fs::exists(data / "LandView.dat") && !writeLandView(data / "LandView.dat")) return false;
   }
-  std::ofstream registry("registry.reg");
-  registry
-      << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\PxaWare\\pxa6]\n"
-      << "\"pxadir\"=\"" << fs::absolute(target).string() << "\"\n";
-  return registry.good();
+  return true;
 }
 
 void addLayer(AcDbDatabase& db, const wchar_t* name) {
@@ -87,7 +77,7 @@ void addHatch(AcDbDatabase& db, double x, const wchar_t* layer,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || !makeInstallation(argv[1], "dist")) return 1;
+  if (argc != 2 || !completeInstallation(argv[1])) return 1;
   plandb::registerClasses(plandb::classTable());
   acrxBuildClassHierarchy();
   AcDbDatabase db;
