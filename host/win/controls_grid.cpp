@@ -3,8 +3,8 @@
 #include "host/win/dialog.h"
 
 bool GridState::canEdit(int row, int col) const {
-  return editable && valid(row, col) && row >= fixedRows && col >= fixedColumns &&
-         !(cells[row][col].state & GVIS_READONLY);
+  return editable && valid(row, col) && row >= fixedRows &&
+         (col >= fixedColumns || fixedColumnsEditable) && !(cells[row][col].state & GVIS_READONLY);
 }
 
 namespace {
@@ -88,6 +88,13 @@ void CGridCtrl::SetEditable(BOOL editable) {
 BOOL CGridCtrl::IsEditable() const {
   GridState* s = grid(m_hWnd);
   return s && s->editable;
+}
+void CGridCtrl::SetFixedColumnsEditable(BOOL editable) {
+  if (GridState* s = grid(m_hWnd)) s->fixedColumnsEditable = editable != FALSE;
+}
+BOOL CGridCtrl::IsFixedColumnsEditable() const {
+  GridState* s = grid(m_hWnd);
+  return s && s->fixedColumnsEditable;
 }
 void CGridCtrl::EnableDragAndDrop(BOOL enable) {
   if (GridState* s = grid(m_hWnd)) s->dragAndDrop = enable != FALSE;

@@ -52,12 +52,15 @@ struct GridState : WindowState {
   int columns = 0;
   int fixedRows = 0, fixedColumns = 0;
   bool editable = true, dragAndDrop = false, listMode = false;
+  bool fixedColumnsEditable = false;  // cells of the fixed columns below the fixed rows
   CCellID focus;
   int rows() const { return int(cells.size()); }
   bool valid(int row, int col) const {
     return row >= 0 && row < rows() && col >= 0 && col < columns;
   }
-  bool canEdit(int row, int col) const;  // editable, not fixed, not read-only
+  // Editable, below the fixed rows, right of the fixed columns unless those may be edited, and not
+  // read-only.
+  bool canEdit(int row, int col) const;
 };
 
 class CGridCtrl : public CWnd {
@@ -77,6 +80,9 @@ class CGridCtrl : public CWnd {
   int GetFixedColumnCount() const;
   void SetEditable(BOOL editable = TRUE);
   BOOL IsEditable() const;
+  // Lets the cells of the fixed columns below the fixed rows be edited; off by default.
+  void SetFixedColumnsEditable(BOOL editable = TRUE);
+  BOOL IsFixedColumnsEditable() const;
   void EnableDragAndDrop(BOOL enable = TRUE);
   void SetListMode(BOOL list = TRUE);
 

@@ -124,6 +124,31 @@ TEST_F(ControlEventsTest, GridCellsEditInPlaceUnlessRefusedOrFixed) {
   });
 }
 
+TEST_F(ControlEventsTest, FixedColumnCellsEditOnlyWhenTheGridLetsThem) {
+  struct Case {
+    bool fixedEditable;
+    const wchar_t* action;
+    const wchar_t* error;  // empty: the cell takes the text
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {false, L"cell 100 1 0 7", L"cell 1,0 of grid 100 cannot be edited"},
+           {true, L"cell 100 1 0 7", L""},
+           {true, L"cell 100 0 0 7", L"cell 0,0 of grid 100 cannot be edited"},
+       }) {
+    SampleDialog d;
+    DialogRunner fresh(actions, output);
+    ScopedDialogRunner use(fresh);
+    actions = InspectingActions();
+    play({c.action, L"click cancel"});
+    actions.beforeAnswer = [&](size_t i) {
+      if (i == 0) d.grid->SetFixedColumnsEditable(c.fixedEditable);
+      if (i == 1) EXPECT_EQ(d.grid->GetItemText(1, 0), L"7") << "the typed text is kept";
+    };
+    d.DoModal();
+    EXPECT_EQ(fresh.firstError(), c.error) << c.action;
+  }
+}
+
 TEST_F(ControlEventsTest, TheSpinMovesItsBuddyWithinItsRange) {
   runThenLook({L"set 1004 500"}, [&] {
     CString count;
