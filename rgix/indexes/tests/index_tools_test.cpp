@@ -1,5 +1,6 @@
 // The index-block tools: dragging, scaling about the insertion point and arrows to the target kept
 // in "BASEPT"; and the defaults grid with rgix.dat.
+#include <cwchar>
 #include <gtest/gtest.h>
 
 #include "host/base/file.h"
@@ -13,7 +14,9 @@
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_dist.h"
+#include "plandb/helpers/tests/test_registry.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/codes/default_trees.h"
 #include "rgix/indexes/dialogs/set_def.h"
 #include "rgix/indexes/index_defaults.h"
 #include "rgix/indexes/indexes_commands.h"
@@ -198,6 +201,36 @@ TEST_F(IndexDefaults, AFileThatCannotBeWrittenKeepsTheDialogOpen) {
   ASSERT_EQ(run({L"click 1", L"click ok", L"click 2"}), IDCANCEL);
   EXPECT_NE(transcript().find("无法保存控制指标缺省值文件rgix.dat!"), std::string::npos)
       << transcript();
+}
+
+// Each row of a shipped rgix.dat: the code of that row of the folder's tree, then its plot ratio,
+// density, green ratio, height limit, bicycle and car spaces, m2 per household and persons per
+// household; rows past the tree blank.
+TEST(ShippedIndexDefaults, EveryDataFolderHoldsTheFirstRowsOfItsCodeTree) {
+  for (int codeType : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << "code type " << codeType);
+    TestRegistry registry;
+    registry.set(L"pxadir", CString(PXA_SOURCE_DIR "/dist"));
+    registry.set(L"CodeType", std::to_wstring(codeType).c_str());
+    CStringArray texts;
+    ASSERT_EQ(rgix::ReadWriteIndexDefaults(nullptr, texts, 0), 1);
+    ASSERT_EQ(texts.GetSize(), rgix::kIndexDefaultRows * rgix::kIndexDefaultColumns);
+    const std::vector<rgix::LandCodeRow> tree = rgix::defaultLandCodeRows(codeType);
+    EXPECT_EQ(texts[0], tree.front().columns[0]);
+    for (int row = 0; row < rgix::kIndexDefaultRows; ++row) {
+      SCOPED_TRACE(testing::Message() << "row " << row + 1);
+      const CString* cells = &texts[row * rgix::kIndexDefaultColumns];
+      if (row >= int(tree.size())) {
+        for (int col = 0; col < rgix::kIndexDefaultColumns; ++col) EXPECT_EQ(cells[col], L" ");
+        continue;
+      }
+      const std::vector<CString>& codeRow = tree[row].columns;
+      EXPECT_EQ(cells[0], codeRow[0]);
+      for (int col = 1; col < rgix::kIndexDefaultColumns; ++col)  // plot ratio ... persons
+        EXPECT_DOUBLE_EQ(std::wcstod(cells[col], nullptr), std::wcstod(codeRow[5 + col], nullptr))
+            << "column " << col;
+    }
+  }
 }
 
 }  // namespace
