@@ -6,6 +6,7 @@
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/command_input.h"
 #include "rgix/module_state.h"
+#include "rgix/parcels/dialogs/get_hatch_dlg.h"
 #include "rgix/parcels/dialogs/get_land_parm_dlg.h"
 #include "rgix/street_blocks/street_block_values.h"
 #include "rgix/street_blocks/street_blocks_commands.h"
@@ -60,6 +61,15 @@ bool askText(const wchar_t* question, CString& value) {
   return true;
 }
 
+// A pattern name from the hatch-pattern dialog.
+bool askPattern(CString& value) {
+  CGetHatchDlg dialog;
+  dialog.m_pattern = value;
+  if (dialog.DoModal() != IDOK) return false;
+  value = dialog.m_pattern;
+  return true;
+}
+
 // A real that may not be negative, or a switch set as given.
 bool askScalar(const wchar_t* question, double& value) {
   double answer = value;
@@ -87,6 +97,7 @@ bool askAttribute(int attribute, StreetBlockValues& v) {
     case 12: return askSwitch(L"选择是否显示边界[否(0)/是(1)]", v.showOutline);
     case 13: return askSwitch(L"选择是否显示指标块[否(0)/是(1)]", v.showBlock);
     case 14: return askText(L"输入地块编号", v.number);
+    case 15: return askPattern(v.pattern);
     default: return false;
   }
 }
@@ -112,6 +123,7 @@ void setAttribute(int attribute, const StreetBlockValues& from, StreetBlockValue
     case 12: to.showOutline = from.showOutline; break;
     case 13: to.showBlock = from.showBlock; break;
     case 14: to.number = from.number; break;
+    case 15: to.pattern = from.pattern; break;
   }
 }
 
@@ -164,7 +176,7 @@ void ChgMLandPrm() {
 }
 
 void ChgMLandPat() {
-  static const int kAttributes[] = {-1, 8, 7};  // 0, the pattern chooser, waits for its dialog
+  static const int kAttributes[] = {15, 8, 7};
   run(askChoice(L"选择修改[图案名称(0)/图案角度(1)/图案比例(2)]",
                 moduleState().streetBlockPatChoice, kAttributes));
 }
