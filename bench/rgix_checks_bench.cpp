@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/parcel_shapes.h"
+#include "bench/working_drawing.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "plandb/entities/land/land.h"
@@ -14,16 +15,6 @@
 #include "rgix/checks/land_check.h"
 
 namespace {
-
-// A drawing made the working one, with the classes registered.
-struct Drawing {
-  AcDbDatabase db;
-  Drawing() {
-    plandb::registerClassesOnce();
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-  }
-  ~Drawing() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-};
 
 // A side x side grid of residential parcels 50 wide with gross-area outlines, numbered.
 AcDbObjectIdArray addGrid(int side, bool shiftSome) {
@@ -53,7 +44,7 @@ AcDbObjectIdArray addGrid(int side, bool shiftSome) {
 }
 
 void BM_BasicCheck(benchmark::State& state) {
-  Drawing drawing;
+  WorkingDrawing drawing;
   const AcDbObjectIdArray ids = addGrid(100, false);
   plandb::LandCodeTable codes;
   codes.columnCount = 1;
@@ -67,7 +58,7 @@ void BM_BasicCheck(benchmark::State& state) {
 BENCHMARK(BM_BasicCheck)->Unit(benchmark::kMillisecond);
 
 void BM_OverlapCheck(benchmark::State& state) {
-  Drawing drawing;
+  WorkingDrawing drawing;
   const AcDbObjectIdArray ids = addGrid(45, true);
   std::size_t found = 0;
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/parcel_shapes.h"
+#include "bench/working_drawing.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hatch.h"
@@ -24,16 +25,6 @@
 
 namespace {
 
-// A drawing made the working one, with the classes registered.
-struct Drawing {
-  AcDbDatabase db;
-  Drawing() {
-    plandb::registerClassesOnce();
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-  }
-  ~Drawing() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-};
-
 // A side x side grid of adjacent parcels 50 wide.
 AcDbObjectIdArray addGrid(int side) {
   AcDbObjectIdArray ids;
@@ -50,7 +41,7 @@ AcDbObjectIdArray addGrid(int side) {
 
 void BM_UnionLandOutlines(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
-  Drawing drawing;
+  WorkingDrawing drawing;
   const AcDbObjectIdArray ids = addGrid(side);
   for (auto _ : state) {
     AcGePoint2dArray points;
@@ -67,7 +58,7 @@ void BM_MergeLands(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    auto drawing = std::make_unique<Drawing>();
+    auto drawing = std::make_unique<WorkingDrawing>();
     const AcDbObjectIdArray ids = addGrid(side);
     state.ResumeTiming();
     if (!rgix::M_MergeLands(ids)) state.SkipWithError("the grid was not merged");
@@ -95,7 +86,7 @@ void BM_HatchToLand(benchmark::State& state) {
   TestRegistry::set(L"pxadir", PXA_SOURCE_DIR L"/dist");
   for (auto _ : state) {
     state.PauseTiming();
-    auto drawing = std::make_unique<Drawing>();
+    auto drawing = std::make_unique<WorkingDrawing>();
     {
       Opened<AcDbLayerTable> layers(drawing->db.layerTableId(), AcDb::kForWrite);
       auto* layer = new AcDbLayerTableRecord;
