@@ -1,10 +1,11 @@
-# Writes a parameter file into every data folder by the module's own dialog: cadhost runs one
-# script per code standard over an installation of its own, then the file is copied into dist/.
-#   cmake -DCADHOST=... -DSCRIPTS=a.scr|b.scr|c.scr -DWORK=... -DDIST=... -DFILE=name
+# Writes parameter files into every data folder by the module's own dialogs: cadhost runs one
+# script per code standard over an installation of its own, then the files are copied into dist/.
+#   cmake -DCADHOST=... -DSCRIPTS=a.scr|b.scr|c.scr -DWORK=... -DDIST=... -DFILES=x.dat|y.dat
 #         -P write_with_cadhost.cmake
 # The scripts stand for Code2011, Code1990 and Village in that order.
 
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
+string(REPLACE "|" ";" files "${FILES}")
 set(code_type 0)
 foreach(folder Code2011 Code1990 Village)
   list(GET scripts ${code_type} script)
@@ -21,10 +22,15 @@ foreach(folder Code2011 Code1990 Village)
     OUTPUT_VARIABLE output ERROR_VARIABLE output
     RESULT_VARIABLE status
     INPUT_FILE /dev/null)
-  set(written ${installation}/data/${folder}/${FILE})
-  if(NOT status EQUAL 0 OR NOT EXISTS ${written})
-    message(FATAL_ERROR "cadhost wrote no ${FILE} for ${folder}:\n${output}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cadhost stopped on ${script} for ${folder}:\n${output}")
   endif()
-  file(COPY ${written} DESTINATION ${DIST}/data/${folder})
+  foreach(name ${files})
+    set(written ${installation}/data/${folder}/${name})
+    if(NOT EXISTS ${written})
+      message(FATAL_ERROR "cadhost wrote no ${name} for ${folder}:\n${output}")
+    endif()
+    file(COPY ${written} DESTINATION ${DIST}/data/${folder})
+  endforeach()
   math(EXPR code_type "${code_type} + 1")
 endforeach()
