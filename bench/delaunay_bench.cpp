@@ -1,5 +1,6 @@
 // Our Delaunay triangulation against CGAL's on the same random points at survey coordinates,
-// the TIN heights of many queries, and the union of overlapping circles.
+// the TIN heights of many queries, and the union of overlapping circles. The triangulations are
+// timed by the clock on the wall: ours divides on several cores.
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <numbers>
@@ -62,8 +63,8 @@ void Cgal(benchmark::State& state) {
   if (triangles != ourTriangles(points)) state.SkipWithError("the triangle counts differ");
 }
 
-BENCHMARK(Ours)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Cgal)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Ours)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Cgal)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void HeightsNoBar(benchmark::State& state) {
   const AcGePoint3dArray tin = surveyPoints(100000);

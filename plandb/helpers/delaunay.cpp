@@ -5,8 +5,10 @@
 #include <cmath>
 #include <new>
 #include <numbers>
+#include <utility>
 #include <vector>
 
+#include "host/base/side_by_side.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
 #include "host/rx/print.h"
@@ -31,40 +33,92 @@ AcGePoint3d pointOf(const Mesh& mesh, int v) {
   return {p.x, p.y, mesh.height(v)};
 }
 
-// Where a vertex's triangles stand in the buffer of forEachTriangle.
-struct Block {
-  int start = 0, end = 0;
-};
-
 // A triangulation has fewer than two triangles per vertex.
 std::size_t mostTriangles(const Mesh& mesh) {
   return 2 * static_cast<std::size_t>(mesh.vertexCount());
 }
 
-// Reports each bounded triangle once, from its lowest input index, as report(i, j, k) with
-// i < j < k: the triangles of each vertex in its ring's order, the vertices in input order. The
-// rings are walked in sort order, where neighbours lie close in memory, into a buffer read back
-// in input order. Answers the count.
-template <class Report>
-int forEachTriangle(const Mesh& mesh, int inputCount, Report report) {
-  std::vector<Block> blockOf(inputCount);  // by input index; empty for a dropped repeat
-  std::vector<int> found;
-  found.reserve(3 * mostTriangles(mesh));
-  for (int u = 0; u < mesh.vertexCount(); ++u) {
-    const int first = mesh.entry(u);
-    if (first == kNone) continue;
-    const int input = mesh.inputIndex(u);
+// Runs work(part, first, last) over [0, count) cut into 2^levels parts, side by side.
+template <class Work>
+void inParts(int count, int levels, Work work, int part = 0, int first = 0) {
+  if (levels == 0) {
+    work(part, first, first + count);
+    return;
+  }
+  const int half = count / 2;
+  pxaRunSideBySide([&] { inParts(half, levels - 1, work, 2 * part, first); },
+                   [&] { inParts(count - half, levels - 1, work, 2 * part + 1, first + half); });
+}
+
+// The bounded triangles of a mesh, each once, from its lowest input index, as i < j < k: the
+// triangles of each vertex in its ring's order, the vertices in input order. The rings are walked
+// in sort order, where neighbours lie close in memory, in parts side by side; each part keeps what
+// it found in a buffer of its own.
+class Triangles {
+ public:
+  Triangles(const Mesh& mesh, int inputCount)
+      : mesh_(mesh),
+        levels_(plandb::delaunay::SplitLevels(mesh.vertexCount())),
+        found_(std::size_t{1} << levels_),
+        blockOf_(inputCount) {
+    inParts(mesh.vertexCount(), levels_, [&](int part, int first, int last) {
+      std::vector<int>& found = found_[part];
+      found.reserve(3 * 2 * std::size_t(last - first));
+      for (int u = first; u < last; ++u) walkRing(u, found);
+    });
+    for (const std::vector<int>& found : found_) count_ += static_cast<int>(found.size() / 3);
+  }
+
+  int count() const { return count_; }
+
+  // Calls write(t, i, j, k) for every triangle, t its place in input order, in parts side by
+  // side.
+  template <class Write>
+  void write(Write write) const {
+    const int inputs = static_cast<int>(blockOf_.size());
+    std::vector<int> partStart(std::size_t{1} << levels_, 0);
+    inParts(inputs, levels_, [&](int part, int first, int last) {
+      for (int i = first; i < last; ++i) partStart[part] += blockOf_[i].count;
+    });
+    for (int part = 0, start = 0; part < static_cast<int>(partStart.size()); ++part)
+      start += std::exchange(partStart[part], start);
+    inParts(inputs, levels_, [&](int part, int first, int last) {
+      int t = partStart[part];
+      for (int i = first; i < last; ++i) {
+        const Block& block = blockOf_[i];
+        const int* triple = block.count ? found_[partOf(i)].data() + block.start : nullptr;
+        for (int c = 0; c < block.count; ++c, ++t, triple += 3)
+          write(t, triple[0], triple[1], triple[2]);
+      }
+    });
+  }
+
+  // What the buffers take for the mesh's triangles beside the output.
+  static std::size_t bytesFor(const Mesh& mesh, int inputCount) {
+    return 3 * mostTriangles(mesh) * sizeof(int) + inputCount * sizeof(Block);
+  }
+
+ private:
+  // Where an input point's triangles stand in its part's buffer; none for a dropped repeat.
+  struct Block {
+    int start = 0, count = 0;
+  };
+
+  void walkRing(int u, std::vector<int>& found) {
+    const int first = mesh_.entry(u);
+    if (first == kNone) return;
+    const int input = mesh_.inputIndex(u);
     const int start = static_cast<int>(found.size());
     int e = first;
     do {
-      const int v = mesh.other(e, u);
-      const int nx = mesh.next(e, u);
-      if (input < mesh.inputIndex(v)) {
-        const int w = mesh.other(nx, u);
-        if (input < mesh.inputIndex(w) && mesh.next(nx, w) == mesh.prev(e, v)) {
-          const Vertex &a = mesh.vertex(u), &b = mesh.vertex(v), &c = mesh.vertex(w);
+      const int v = mesh_.other(e, u);
+      const int nx = mesh_.next(e, u);
+      if (input < mesh_.inputIndex(v)) {
+        const int w = mesh_.other(nx, u);
+        if (input < mesh_.inputIndex(w) && mesh_.next(nx, w) == mesh_.prev(e, v)) {
+          const Vertex &a = mesh_.vertex(u), &b = mesh_.vertex(v), &c = mesh_.vertex(w);
           if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0) {
-            const int iv = mesh.inputIndex(v), iw = mesh.inputIndex(w);
+            const int iv = mesh_.inputIndex(v), iw = mesh_.inputIndex(w);
             found.push_back(input);
             found.push_back(std::min(iv, iw));
             found.push_back(std::max(iv, iw));
@@ -73,30 +127,53 @@ int forEachTriangle(const Mesh& mesh, int inputCount, Report report) {
       }
       e = nx;
     } while (e != first);
-    blockOf[input] = {start, static_cast<int>(found.size())};
+    blockOf_[input] = {start, (static_cast<int>(found.size()) - start) / 3};
   }
-  for (const Block& block : blockOf)
-    for (int t = block.start; t < block.end; t += 3) report(found[t], found[t + 1], found[t + 2]);
-  return static_cast<int>(found.size() / 3);
-}
 
-// Triangulates the points and appends what report(i, j, k) makes of each triangle, each
-// taking `perTriangle` elements of out. The buffer and the output count against the run's memory
-// like its pools: when they cannot be had, out is left as it was, with the message, and 0.
-template <class Out, class Report>
-int appendTriangles(const AcGePoint3dArray& points, Out& out, int perTriangle, Report report) {
+  // The part that walked the vertex of an input point.
+  int partOf(int input) const {
+    const int count = mesh_.vertexCount();
+    int part = 0, first = 0, size = count;
+    for (int level = 0; level < levels_; ++level) {
+      const int half = size / 2;
+      const bool right = mesh_.vertexOf(input) >= first + half;
+      part = 2 * part + right;
+      if (right) {
+        first += half;
+        size -= half;
+      } else {
+        size = half;
+      }
+    }
+    return part;
+  }
+
+  const Mesh& mesh_;
+  int levels_;
+  std::vector<std::vector<int>> found_;
+  std::vector<Block> blockOf_;  // by input index
+  int count_ = 0;
+};
+
+// Triangulates the points and appends what write(slot, i, j, k) makes of each triangle at the
+// `perTriangle` elements of out from slot. The buffers and the output count against the run's
+// memory like its pools: when they cannot be had, out is left as it was, with the message, and 0.
+template <class Out, class Write>
+int appendTriangles(const AcGePoint3dArray& points, Out& out, int perTriangle, Write write) {
   if (points.length() < 3) return 0;
   Mesh mesh;
   if (!mesh.build(points)) return 0;
   const int kept = out.length();
-  const std::size_t most = mostTriangles(mesh);
-  const std::size_t bytes = 3 * most * sizeof(int) + points.length() * sizeof(Block) +
-                            most * perTriangle * sizeof(out[0]);
+  const std::size_t bytes = Triangles::bytesFor(mesh, points.length()) +
+                            mostTriangles(mesh) * perTriangle * sizeof(out[0]);
   int found = 0;
   try {
     if (!mesh.canTake(bytes)) throw std::bad_alloc();
-    out.setPhysicalLength(kept + static_cast<int>(most) * perTriangle);
-    found = forEachTriangle(mesh, points.length(), report);
+    const Triangles triangles(mesh, points.length());
+    found = triangles.count();
+    out.setLogicalLength(kept + found * perTriangle);
+    auto* slots = out.asArrayPtr() + kept;
+    triangles.write([&](int t, int i, int j, int k) { write(slots + t * perTriangle, i, j, k); });
   } catch (const std::bad_alloc&) {
     out.setLogicalLength(kept);
     acutPrintf(L"\n内存不够!");
@@ -181,19 +258,19 @@ int runHeights(const AcGePoint3dArray& points, AcGePoint3dArray& queries, bool w
 }  // namespace
 
 int M_DelaunayTriangles(const AcGePoint3dArray& points, AcGeIntArray& faces) {
-  return appendTriangles(points, faces, 4, [&](int i, int j, int k) {
-    faces.append(3);
-    faces.append(i);
-    faces.append(j);
-    faces.append(k);
+  return appendTriangles(points, faces, 4, [](int* slot, int i, int j, int k) {
+    slot[0] = 3;
+    slot[1] = i;
+    slot[2] = j;
+    slot[3] = k;
   });
 }
 
 int M_DelaunayTrianglePts(const AcGePoint3dArray& points, AcGePoint3dArray& triangles) {
-  return appendTriangles(points, triangles, 3, [&](int i, int j, int k) {
-    triangles.append(points[i]);
-    triangles.append(points[j]);
-    triangles.append(points[k]);
+  return appendTriangles(points, triangles, 3, [&](AcGePoint3d* slot, int i, int j, int k) {
+    slot[0] = points[i];
+    slot[1] = points[j];
+    slot[2] = points[k];
   });
 }
 

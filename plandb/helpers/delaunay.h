@@ -31,5 +31,9 @@ int SortLikeTriangulation(AcGePoint3dArray& points);
 
 // Test seam: the most bytes one run may take for its pools (0: no limit).
 void SetTriangulationMemoryLimit(std::size_t bytes);
+// Test seam: how many levels at the top of the division go onto threads of their own (0: one
+// thread), and the fewest vertices a half must have for that; a negative number of levels
+// restores what the machine's cores allow.
+void SetTriangulationThreads(int levels, int fewestVertices);
 
 }  // namespace plandb

@@ -1,9 +1,13 @@
 #include "plandb/helpers/delaunay_mesh.h"
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
 
+#include <sched.h>
 #include <sys/mman.h>
 
+#include "host/base/side_by_side.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/delaunay.h"
 #include "plandb/helpers/point_sort.h"
@@ -12,6 +16,20 @@ namespace plandb {
 namespace {
 
 std::size_t gMemoryLimit = 0;
+
+// Levels of the division whose halves run side by side: as many as the cores allow, up to 8
+// threads; halves below the fewest vertices stay on the thread that divides them.
+int levelsForCores() {
+  cpu_set_t cores;
+  unsigned threads = sched_getaffinity(0, sizeof cores, &cores) == 0
+                         ? static_cast<unsigned>(CPU_COUNT(&cores))
+                         : std::thread::hardware_concurrency();
+  int levels = 0;
+  for (; threads >= 2 && levels < 3; threads /= 2) ++levels;
+  return levels;
+}
+int gThreadLevels = levelsForCores();
+int gFewestForThread = 20000;
 
 // A point of the sort with its input index.
 struct SortItem {
@@ -26,6 +44,11 @@ struct PoolExhausted {};
 
 void SetTriangulationMemoryLimit(std::size_t bytes) { gMemoryLimit = bytes; }
 
+void SetTriangulationThreads(int levels, int fewestVertices) {
+  gThreadLevels = levels < 0 ? levelsForCores() : levels;
+  gFewestForThread = fewestVertices;
+}
+
 namespace delaunay {
 namespace {
 
@@ -36,7 +59,27 @@ bool byXY(const SortItem& a, const SortItem& b) {
   return a.index < b.index;
 }
 
+// Sorts items[0..n) by x, y and input index; the top `levels` sort their halves side by side and
+// merge them through the scratch.
+void sortItems(SortItem* items, SortItem* scratch, int n, int levels) {
+  if (levels == 0) {
+    std::sort(items, items + n, byXY);
+    return;
+  }
+  const int half = n / 2;
+  pxaRunSideBySide([&] { sortItems(items, scratch, half, levels - 1); },
+                   [&] { sortItems(items + half, scratch + half, n - half, levels - 1); });
+  std::merge(items, items + half, items + half, items + n, scratch, byXY);
+  std::copy(scratch, scratch + n, items);
+}
+
 }  // namespace
+
+int SplitLevels(int count) {
+  int levels = 0;
+  while (levels < gThreadLevels && (count >> (levels + 1)) >= gFewestForThread) ++levels;
+  return levels;
+}
 
 void* allocateRecords(std::size_t bytes) {
   constexpr std::size_t kHugePage = std::size_t{1} << 21;
@@ -72,8 +115,10 @@ bool Mesh::loadSorted(const AcGePoint3dArray& points) {
   Pool<SortItem> items;
   if (!allocate(items, n)) return false;
   for (int i = 0; i < n; ++i) items[i] = {points[i].x, points[i].y, i};
-  std::sort(items.data(), items.data() + n,
-            [](const SortItem& a, const SortItem& b) { return byXY(a, b); });
+  const int levels = SplitLevels(n);
+  Pool<SortItem> scratch;
+  if (levels > 0 && !allocate(scratch, n)) return false;
+  sortItems(items.data(), scratch.data(), n, levels);
   if (!allocate(vertices_, n) || !allocate(inputIndex_, n) || !allocate(vertexOf_, n) ||
       !allocate(entry_, n))
     return false;
@@ -98,12 +143,12 @@ bool Mesh::build(const AcGePoint3dArray& points) {
   bytes_ = 0;
   bool built = false;
   try {
-    edgeCount_ = 3 * n;
-    built = loadSorted(points) && allocate(edges_, edgeCount_) && allocate(freed_, edgeCount_);
-    if (built) {
-      taken_ = freedCount_ = 0;
+    built = loadSorted(points) && allocate(edges_, 3 * std::size_t(n)) &&
+            allocate(freed_, 3 * std::size_t(n));
+    if (built && vertexCount() >= 2) {
       int lccw = kNone, rcw = kNone;
-      if (vertexCount() >= 2) divide(0, vertexCount() - 1, lccw, rcw);
+      EdgeSupply supply = supplyFor(0, vertexCount() - 1);
+      divide(0, vertexCount() - 1, lccw, rcw, supply, SplitLevels(vertexCount()));
     }
   } catch (const PoolExhausted&) { built = false; }
   if (built) return true;
@@ -112,12 +157,15 @@ bool Mesh::build(const AcGePoint3dArray& points) {
   return false;
 }
 
-int Mesh::makeEdge(int u, int v) {
+// The records of vertices l..r: a triangulation of k vertices never holds more than 3k edges.
+EdgeSupply Mesh::supplyFor(int l, int r) { return {3 * l, 3 * (r + 1), &freed_[3 * l], 0}; }
+
+int Mesh::makeEdge(EdgeSupply& supply, int u, int v) {
   int e;
-  if (freedCount_ > 0) {
-    e = freed_[--freedCount_];
-  } else if (taken_ < edgeCount_) {
-    e = taken_++;
+  if (supply.freedCount > 0) {
+    e = supply.freed[--supply.freedCount];
+  } else if (supply.next < supply.end) {
+    e = supply.next++;
   } else {
     throw PoolExhausted{};
   }
@@ -136,8 +184,8 @@ void Mesh::splice(int a, int b, int v) {
   setPrev(b, v, a);
 }
 
-int Mesh::join(int a, int u, int b, int v, Side side) {
-  const int e = makeEdge(u, v);
+int Mesh::join(EdgeSupply& supply, int a, int u, int b, int v, Side side) {
+  const int e = makeEdge(supply, u, v);
   if (side == Side::Right) {
     splice(a, e, u);
     splice(prev(b, v), e, v);
@@ -148,7 +196,7 @@ int Mesh::join(int a, int u, int b, int v, Side side) {
   return e;
 }
 
-void Mesh::deleteEdge(int e) {
+void Mesh::deleteEdge(EdgeSupply& supply, int e) {
   const Edge edge = edges_[e];
   for (int s = 0; s < 2; ++s) {
     const int v = edge.end[s], ccw = edge.link[s][0], cw = edge.link[s][1];
@@ -156,27 +204,28 @@ void Mesh::deleteEdge(int e) {
     setPrev(ccw, v, cw);
     setNext(cw, v, ccw);
   }
-  freed_[freedCount_++] = e;
+  supply.freed[supply.freedCount++] = e;
 }
 
-// Triangulates the vertices l..r (in sort order); lccw is the counterclockwise-most edge at the
-// left end, rcw the clockwise-most at the right end.
-void Mesh::divide(int l, int r, int& lccw, int& rcw) {
+// Triangulates the vertices l..r (in sort order) from the supply; lccw is the
+// counterclockwise-most edge at the left end, rcw the clockwise-most at the right end. The top
+// `splits` levels triangulate their halves side by side when both are large enough.
+void Mesh::divide(int l, int r, int& lccw, int& rcw, EdgeSupply& supply, int splits) {
   const int k = r - l + 1;
   if (k == 2) {
-    lccw = rcw = makeEdge(l, r);
+    lccw = rcw = makeEdge(supply, l, r);
     return;
   }
   if (k == 3) {
-    const int a = makeEdge(l, l + 1), b = makeEdge(l + 1, r);
+    const int a = makeEdge(supply, l, l + 1), b = makeEdge(supply, l + 1, r);
     splice(a, b, l + 1);
     const double turn = cross(l, l + 1, r);
     if (turn > 0) {
-      join(a, l, b, r, Side::Right);
+      join(supply, a, l, b, r, Side::Right);
       lccw = a;
       rcw = b;
     } else if (turn < 0) {
-      lccw = rcw = join(a, l, b, r, Side::Left);
+      lccw = rcw = join(supply, a, l, b, r, Side::Left);
     } else {
       lccw = a;
       rcw = b;
@@ -185,17 +234,39 @@ void Mesh::divide(int l, int r, int& lccw, int& rcw) {
   }
   const int m = l + (r - l) / 2;
   int ll, lr, rl, rr;
-  divide(l, m, ll, lr);
-  divide(m + 1, r, rl, rr);
-  const int tangent = merge(lr, m, rl, m + 1);
+  if (splits > 0) {
+    divideSideBySide(l, m, r, ll, lr, rl, rr, supply, splits - 1);
+  } else {
+    divide(l, m, ll, lr, supply, 0);
+    divide(m + 1, r, rl, rr, supply, 0);
+  }
+  const int tangent = merge(supply, lr, m, rl, m + 1);
   if (edges_[tangent].end[0] == l) ll = tangent;
   if (edges_[tangent].end[1] == r) rr = tangent;
   lccw = ll;
   rcw = rr;
 }
 
+// Triangulates l..m on a thread of its own and m+1..r on this one, each from its share of the
+// records; then gathers every record they left unused onto the supply's stack for the merge.
+// The supply must be the untouched one of l..r.
+void Mesh::divideSideBySide(int l, int m, int r, int& ll, int& lr, int& rl, int& rr,
+                            EdgeSupply& supply, int splits) {
+  EdgeSupply left = supplyFor(l, m), right = supplyFor(m + 1, r);
+  pxaRunSideBySide([&] { divide(l, m, ll, lr, left, splits); },
+                   [&] { divide(m + 1, r, rl, rr, right, splits); });
+  // The left stack already stands at the start of the supply's; the right one follows it down.
+  int* stack = supply.freed;
+  int count = left.freedCount;
+  for (int e = left.next; e < left.end; ++e) stack[count++] = e;
+  std::memmove(stack + count, right.freed, right.freedCount * sizeof(int));
+  count += right.freedCount;
+  for (int e = right.next; e < right.end; ++e) stack[count++] = e;
+  supply = {supply.end, supply.end, stack, count};
+}
+
 // Joins the two halves from their lower common tangent upwards; answers that tangent.
-int Mesh::merge(int lr, int leftEnd, int rl, int rightStart) {
+int Mesh::merge(EdgeSupply& supply, int lr, int leftEnd, int rl, int rightStart) {
   int el = lr, ol = leftEnd, dl = other(el, ol);
   int er = rl, orr = rightStart, dr = other(er, orr);
   for (;;) {
@@ -211,7 +282,7 @@ int Mesh::merge(int lr, int leftEnd, int rl, int rightStart) {
       break;
     }
   }
-  int base = join(el, ol, er, orr, Side::Right);
+  int base = join(supply, el, ol, er, orr, Side::Right);
   const int tangent = base;
   int ob = ol, db = orr;
   for (;;) {
@@ -239,7 +310,7 @@ int Mesh::merge(int lr, int leftEnd, int rl, int rightStart) {
         if (nextTurn <= 0) break;
         const double nextCot = dotOf(dn) / nextTurn;
         if (nextCot > cot) break;
-        deleteEdge(edge);
+        deleteEdge(supply, edge);
         edge = nx;
         cot = nextCot;
       }
@@ -250,10 +321,10 @@ int Mesh::merge(int lr, int leftEnd, int rl, int rightStart) {
     candL = other(lc, ob);
     candR = other(rc, db);
     if (!validL || (validR && cotR < cotL)) {
-      base = join(base, ob, rc, candR, Side::Right);
+      base = join(supply, base, ob, rc, candR, Side::Right);
       db = candR;
     } else {
-      base = join(lc, candL, base, db, Side::Right);
+      base = join(supply, lc, candL, base, db, Side::Right);
       ob = candL;
     }
   }

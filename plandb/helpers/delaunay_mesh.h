@@ -1,5 +1,8 @@
 // The triangulation of one run: vertices renumbered in sort order, edges in a pool allocated
 // once and recycled, rings walked counterclockwise and clockwise around each end of an edge.
+// The halves of the top divisions are triangulated side by side on their own threads, each with
+// its own share of the pool: a vertex's ring sees the same operations in the same order as in one
+// thread, so the result does not depend on the number of threads.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +25,17 @@ struct Edge {
 };
 
 constexpr int kNone = -1;
+
+// The edge records one part of a run takes from: fresh ones from [next, end) of the pool, freed
+// ones from a stack of its own, reused first.
+struct EdgeSupply {
+  int next = 0, end = 0;
+  int* freed = nullptr;
+  int freedCount = 0;
+};
+
+// How many levels at the top of a division of `count` records run their halves side by side.
+int SplitLevels(int count);
 
 // Memory for a pool (freed with std::free); null when it cannot be had.
 void* allocateRecords(std::size_t bytes);
@@ -76,12 +90,15 @@ class Mesh {
   void setNext(int e, int v, int to) { edges_[e].link[side(e, v)][0] = to; }
   void setPrev(int e, int v, int to) { edges_[e].link[side(e, v)][1] = to; }
   double cross(int a, int b, int c) const;
-  int makeEdge(int u, int v);
+  int makeEdge(EdgeSupply& supply, int u, int v);
   void splice(int a, int b, int v);
-  int join(int a, int u, int b, int v, Side side);
-  void deleteEdge(int e);
-  void divide(int l, int r, int& lccw, int& rcw);
-  int merge(int lr, int leftEnd, int rl, int rightStart);
+  int join(EdgeSupply& supply, int a, int u, int b, int v, Side side);
+  void deleteEdge(EdgeSupply& supply, int e);
+  void divide(int l, int r, int& lccw, int& rcw, EdgeSupply& supply, int splits);
+  void divideSideBySide(int l, int m, int r, int& ll, int& lr, int& rl, int& rr, EdgeSupply& supply,
+                        int splits);
+  int merge(EdgeSupply& supply, int lr, int leftEnd, int rl, int rightStart);
+  EdgeSupply supplyFor(int l, int r);
   bool loadSorted(const AcGePoint3dArray& points);
   template <class T>
   bool allocate(Pool<T>& pool, std::size_t count);
@@ -90,11 +107,8 @@ class Mesh {
   Pool<Vertex> vertices_;
   const AcGePoint3dArray* points_ = nullptr;
   Pool<int> inputIndex_, vertexOf_, entry_;
-  Pool<Edge> edges_;
-  Pool<int> freed_;        // deleted edges, reused first
-  int edgeCount_ = 0;      // records in the edge pool
-  int taken_ = 0;          // edges taken from the pool so far
-  int freedCount_ = 0;     // on the freed stack
+  Pool<Edge> edges_;       // 3 per vertex: vertices l..r take records 3l..3r+2
+  Pool<int> freed_;        // the stacks of deleted edges, each beside its records
   std::size_t bytes_ = 0;  // taken by the pools of this run
 };
 

@@ -101,6 +101,38 @@ TEST(Delaunay, NoPointLiesInsideACircumcircle) {
   }
 }
 
+// Large runs triangulate the halves of their top divisions side by side: the faces and heights
+// are those of one thread, also for cocircular grid points and repeats.
+TEST(Delaunay, ThreadsChangeNothing) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> coordinate(0, 100);
+  AcGePoint3dArray scattered, grid;
+  for (int i = 0; i < 3000; ++i)
+    scattered.append(AcGePoint3d(coordinate(random), coordinate(random), i % 17));
+  for (int i = 0; i < 3000; ++i)  // a 30 x 30 grid met in shuffled order, with repeats
+    grid.append(AcGePoint3d(i * 7 % 30, i * 11 % 30, i % 5));
+  struct Run {
+    std::vector<int> faces;
+    std::vector<double> heights;
+  };
+  auto run = [](const AcGePoint3dArray& points, int levels) {
+    plandb::SetTriangulationThreads(levels, 16);
+    Run result{facesOf(points, 1), {}};
+    AcGePoint3dArray queries;
+    for (int i = 0; i < points.length(); i += 3)
+      queries.append(AcGePoint3d(points[i].x + 0.3, points[i].y + 0.2, 0));
+    M_DelaunayHeightsNoBar(points, queries);
+    for (const AcGePoint3d& q : queries) result.heights.push_back(q.z);
+    plandb::SetTriangulationThreads(-1, 20000);
+    return result;
+  };
+  for (const AcGePoint3dArray* points : {&scattered, &grid}) {
+    const Run alone = run(*points, 0), sideBySide = run(*points, 3);
+    EXPECT_EQ(sideBySide.faces, alone.faces);
+    EXPECT_EQ(sideBySide.heights, alone.heights);
+  }
+}
+
 TEST(Delaunay, QueriesGetVertexEdgeOrInterpolatedHeightsAndOutsideGetsMinusOne) {
   const AcGePoint3dArray tin = pointsOf({{0, 0, 10}, {10, 0, 20}, {10, 10, 30}, {0, 10, 20}});
   struct Case {
