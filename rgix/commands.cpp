@@ -22,6 +22,7 @@
 #include "rgix/parcels/parcels_commands.h"
 #include "rgix/statistics/statistics_commands.h"
 #include "rgix/reports/reports_commands.h"
+#include "rgix/sheets/tools/tools_commands.h"
 #include "rgix/street_blocks/street_blocks_commands.h"
 #include "rgix/tables/tables_commands.h"
 #include "rgix/themes/themes_commands.h"
@@ -127,14 +128,14 @@ constexpr PxaCommandRow kCommands[] = {
     {L"RainCal", kWaiting, ACRX_CMD_MODAL},
     {L"SetTuzeParm", kWaiting, ACRX_CMD_MODAL},
     {L"MakeLayout", kWaiting, ACRX_CMD_MODAL},
-    {L"VportShow", kWaiting, ACRX_CMD_MODAL},
-    {L"LockVport", kWaiting, ACRX_CMD_MODAL},
-    {L"ListVport", kWaiting, ACRX_CMD_MODAL},
+    {L"VportShow", &VportShow, ACRX_CMD_MODAL},
+    {L"LockVport", &LockVport, ACRX_CMD_MODAL},
+    {L"ListVport", &ListVport, ACRX_CMD_MODAL},
     {L"layoutTuze", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgVpSpace", kWaiting, ACRX_CMD_MODAL},
+    {L"ChgVpSpace", &ChgVpSpace, ACRX_CMD_MODAL},
     {L"LinkRgix", kWaiting, ACRX_CMD_MODAL},
     {L"UpdatRgix", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgVportSc", kWaiting, ACRX_CMD_MODAL},
+    {L"ChgVportSc", &ChgVportSc, ACRX_CMD_MODAL},
     {L"LineToTable", &LineToTable, ACRX_CMD_MODAL},
     {L"LinkExcelTab", &LinkExcelTab, ACRX_CMD_MODAL},
     {L"UpdateTable", &UpdateTable, ACRX_CMD_MODAL},
@@ -151,7 +152,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"AutoPlotTuze", kWaiting, ACRX_CMD_MODAL},
     {L"TzLayOption", kWaiting, ACRX_CMD_MODAL},
     {L"TzAutoDivide", kWaiting, ACRX_CMD_MODAL},
-    {L"VportToBlock", kWaiting, ACRX_CMD_MODAL},
+    {L"VportToBlock", &VportToBlock, ACRX_CMD_MODAL},
     {L"ChgBlkName", kWaiting, ACRX_CMD_MODAL},
     {L"SetTzHideLay", kWaiting, ACRX_CMD_MODAL},
     {L"MakePxaVportA", kWaiting, ACRX_CMD_MODAL},
@@ -254,9 +255,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LandTraffic", &LandTraffic, ACRX_CMD_MODAL},
     {L"ChgTuzhi", &ChgTuzhi, ACRX_CMD_MODAL},
     {L"LandPrice", &LandPrice, ACRX_CMD_MODAL},
-    {L"SetPlotPline", kWaiting, ACRX_CMD_MODAL},
-    {L"DelLayout", kWaiting, ACRX_CMD_MODAL},
-    {L"VportLayOff", kWaiting, ACRX_CMD_MODAL},
+    {L"SetPlotPline", &SetPlotPline, ACRX_CMD_MODAL},
+    {L"DelLayout", &DelLayout, ACRX_CMD_MODAL},
+    {L"VportLayOff", &VportLayOff, ACRX_CMD_MODAL},
     {L"GetBackLine", kWaiting, ACRX_CMD_MODAL},
     {L"GetOutLine", &GetOutLine, ACRX_CMD_MODAL},
     {L"SetLandDef", &SetLandDef, ACRX_CMD_MODAL},

@@ -1,0 +1,14 @@
+// VportToBlock: picked viewports replaced by clipped blocks of their view.
+#include "rgix/sheets/tools/tool_selection.h"
+#include "rgix/sheets/tools/tools_commands.h"
+#include "rgix/sheets/tools/vport_blocks.h"
+
+namespace rgix {
+
+void VportToBlock() {
+  AcDbObjectIdArray ids;
+  if (selectObjects(acutBuildList(RTDXF0, L"VIEWPORT", 0), ids) != RTNORM) return;
+  ConvertVportsToBlocks(ids);
+}
+
+}  // namespace rgix

@@ -1,0 +1,63 @@
+// CDelLayoutDlg: the drawing's layouts with check boxes; OK deletes the ticked ones.
+#include "rgix/sheets/tools/dialogs/del_layout_dlg.h"
+
+#include <vector>
+
+#include "host/db/layoutmanager.h"
+#include "rgix/sheets/tools/dialogs/tick_rows.h"
+
+namespace rgix {
+
+const DialogTemplate CDelLayoutDlg::kTemplate{
+    1165,
+    L"删除布局",
+    {
+        {kList, ControlKind::ListCtrl, L"", 0, {}, {LayoutHint::kAuto, 43, 10}},
+        {IDOK, ControlKind::Button, L"确定", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
+        {IDCANCEL, ControlKind::Button, L"取消"},
+    }};
+
+const MessageMap& CDelLayoutDlg::GetMessageMap() const {
+  static const MessageMap map = {
+      onEvent(Event::RightClick, kList, &CDelLayoutDlg::OnContextMenu),
+      onCommand(kTickAll, &CDelLayoutDlg::OnTickAll),
+      onCommand(kUntickAll, &CDelLayoutDlg::OnUntickAll),
+      onCommand(kTickSelected, &CDelLayoutDlg::OnTickSelected),
+      onCommand(kUntickSelected, &CDelLayoutDlg::OnUntickSelected),
+  };
+  return map;
+}
+
+BOOL CDelLayoutDlg::OnInitDialog() {
+  CDataExchange bind(this, FALSE);
+  DDX_Control(&bind, kList, list_);
+  list_.DeleteAllItems();
+  while (list_.DeleteColumn(0)) {}
+  const int unit = list_.GetStringWidth(L"1");
+  list_.InsertColumn(0, L"布局名称", LVCFMT_LEFT, 25 * unit + 15);
+  list_.InsertColumn(1, L"备注", LVCFMT_LEFT, 10 * unit + 15);
+  list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP |
+                         LVS_EX_CHECKBOXES);
+  for (const std::wstring& name : acdbLayoutManager()->layoutNames()) {
+    const int row = list_.InsertItem(list_.GetItemCount(), name.c_str());
+    list_.SetItemText(row, 1, L"");
+  }
+  return CDialog::OnInitDialog();
+}
+
+void CDelLayoutDlg::OnContextMenu() { ShowTickMenu(list_, this); }
+void CDelLayoutDlg::OnTickAll() { TickAllRows(list_, TRUE); }
+void CDelLayoutDlg::OnUntickAll() { TickAllRows(list_, FALSE); }
+void CDelLayoutDlg::OnTickSelected() { OnTickSelectedRows(list_); }
+void CDelLayoutDlg::OnUntickSelected() { OnUntickSelectedRows(list_); }
+
+void CDelLayoutDlg::OnOK() {
+  std::vector<CString> names;
+  for (int row = 0; row < list_.GetItemCount(); ++row)
+    if (list_.GetCheck(row)) names.push_back(list_.GetItemText(row, 0));
+  // The model layout, for one, is refused; the others still go.
+  for (const CString& name : names) acdbLayoutManager()->deleteLayout(name);
+  CDialog::OnOK();
+}
+
+}  // namespace rgix
