@@ -22,6 +22,7 @@
 #include "rgix/parcels/parcels_commands.h"
 #include "rgix/statistics/statistics_commands.h"
 #include "rgix/reports/reports_commands.h"
+#include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/tools/tools_commands.h"
 #include "rgix/street_blocks/street_blocks_commands.h"
 #include "rgix/tables/tables_commands.h"
@@ -126,7 +127,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"RgixArrow", &RgixArrow, ACRX_CMD_MODAL},
     {L"RdOutGrid", kWaiting, ACRX_CMD_MODAL},
     {L"RainCal", kWaiting, ACRX_CMD_MODAL},
-    {L"SetTuzeParm", kWaiting, ACRX_CMD_MODAL},
+    {L"SetTuzeParm", &SetTuzeParm, ACRX_CMD_MODAL},
     {L"MakeLayout", kWaiting, ACRX_CMD_MODAL},
     {L"VportShow", &VportShow, ACRX_CMD_MODAL},
     {L"LockVport", &LockVport, ACRX_CMD_MODAL},

@@ -1,0 +1,8 @@
+// The handlers of the plan-sheet layout commands; their names and flags stand in rgix/commands.cpp.
+#pragma once
+
+namespace rgix {
+
+void SetTuzeParm();
+
+}  // namespace rgix

@@ -1,0 +1,29 @@
+#include "rgix/sheets/layouts/sheet_blocks.h"
+
+#include <memory>
+
+#include "host/db/blockreference.h"
+#include "host/db/objectiterator.h"
+#include "host/db/blocktable.h"
+#include "host/db/opened.h"
+#include "plandb/helpers/layers.h"
+
+namespace rgix {
+
+CString blockNameOf(const AcDbBlockReference& reference) {
+  Opened<AcDbBlockTableRecord> block(reference.blockTableRecord(), AcDb::kForRead);
+  return block ? M_GetTableName(block.get()) : CString();
+}
+
+AcDbObjectIdArray attributesOf(const AcDbBlockReference& reference) {
+  AcDbObjectIdArray ids;
+  std::unique_ptr<AcDbObjectIterator> it(reference.attributeIterator());
+  for (; !it->done(); it->step()) ids.append(it->objectId());
+  return ids;
+}
+
+bool isNumberTag(const CString& tag, const CString& firstField) {
+  return tag.CompareNoCase(firstField) == 0 || tag.CompareNoCase(kParcelCodeTag) == 0;
+}
+
+}  // namespace rgix

@@ -1,0 +1,24 @@
+// TuzeLayer.dat: per layer, whether the road, land, text and position viewports of a sheet hide
+// it. An archive of a 32-bit row count, a 32-bit column count and the rows' strings in order.
+#pragma once
+
+#include <string>
+
+#include "host/base/cstring.h"
+#include "host/win/arrays.h"
+
+namespace rgix {
+
+inline constexpr const wchar_t* kTuzeLayerFile = L"TuzeLayer.dat";
+// Columns: the layer name, then the state in the road, land, text and position viewports.
+inline constexpr int kTuzeLayerColumns = 5;
+// The state that freezes a layer in a viewport kind.
+inline constexpr const wchar_t* kHiddenState = L"隐藏";
+
+// Every string of the file, row after row, and the column count; 0 when the file cannot be
+// opened or ends before the strings its counts announce.
+int readTuzeLayerFile(const CString& path, CStringArray& cells, int& columns);
+// Writes the rows (each kTuzeLayerColumns strings) whole; 1 when written, else 0 and why.
+int writeTuzeLayerFile(const CString& path, const CStringArray& cells, std::wstring& why);
+
+}  // namespace rgix
