@@ -4,9 +4,12 @@
 #include "host/ed/command.h"
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
+#include "host/win/file_chooser.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/registry_folders.h"
 #include "rgix/module_state.h"
 #include "rgix/parcels/parcel_selection.h"
+#include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/tools/dialogs/set_tz_layer_dlg.h"
 #include "rgix/sheets/tools/tools_commands.h"
 #include "rgix/sheets/tools/viewport_tools.h"
@@ -19,18 +22,19 @@ int pickViewports(bool single, AcDbObjectIdArray& ids) {
 }
 
 // Paper space, the choice (remembered) and the viewports; false when any of them is missing.
-bool askChoiceAndViewports(const wchar_t* question, int& remembered, AcDbObjectIdArray& ids) {
-  if (!EnterPaperSpace()) return false;
+bool askChoiceAndViewports(CLayout& layout, const wchar_t* question, int& remembered,
+                           AcDbObjectIdArray& ids) {
+  if (!layout.EnterPaperSpace()) return false;
   if (!M_GetInt(question, remembered, remembered, 0)) return false;
   return pickViewports(false, ids) == RTNORM;
 }
 
 }  // namespace
 
-void VportShow() {
+void CLayout::VportShow() {
   int& choice = moduleState().vportShowChoice;
   AcDbObjectIdArray ids;
-  if (!askChoiceAndViewports(L"选择是否显示视口内容[是(1)/否(0)]", choice, ids)) return;
+  if (!askChoiceAndViewports(*this, L"选择是否显示视口内容[是(1)/否(0)]", choice, ids)) return;
   M_SetSysVar(L"MAXACTVP", 64);
   for (AcDbObjectId id : ids) {
     Opened<AcDbViewport> viewport(id, AcDb::kForWrite);
@@ -42,10 +46,10 @@ void VportShow() {
   }
 }
 
-void LockVport() {
+void CLayout::LockVport() {
   int& choice = moduleState().lockVportChoice;
   AcDbObjectIdArray ids;
-  if (!askChoiceAndViewports(L"选择对视口[锁定(1)/解锁(0)]", choice, ids)) return;
+  if (!askChoiceAndViewports(*this, L"选择对视口[锁定(1)/解锁(0)]", choice, ids)) return;
   for (AcDbObjectId id : ids) {
     Opened<AcDbViewport> viewport(id, AcDb::kForWrite);
     if (!viewport) continue;
@@ -56,7 +60,7 @@ void LockVport() {
   }
 }
 
-void ListVport() {
+void CLayout::ListVport() {
   if (!EnterPaperSpace()) return;
   AcDbObjectIdArray ids;
   if (pickViewports(true, ids) != RTNORM || ids.length() != 1) return;
@@ -64,7 +68,24 @@ void ListVport() {
   if (viewport) acutPrintf(L"%s", DescribeVport(viewport.get()).GetString());
 }
 
-void ChgVpSpace() {
+void CLayout::LayoutTuze() {
+  int& choice = moduleState().frameChoice;
+  if (!M_GetInt(L"选择图则类型[现状(0)/规划(1)/其它(2)/当前(3)]", choice, choice, 0)) return;
+  CString data;
+  M_GetPxaDataDir(data);
+  if (choice == 0 || choice == 1) {
+    const CString name = choice == 0 ? L"图则-现状" : L"图则-规划";
+    InsertFrame(name, data + name + L".dwg");
+  } else if (choice == 2) {
+    CFileDialog chooser(TRUE, L"*.dwg", data + L"*.dwg", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
+                        L"DWG文件(*.DWG)|*.DWG|所有文件(*.*)|*.*||");
+    if (chooser.DoModal() == IDOK) InsertFrame(chooser.GetFileTitle(), chooser.GetPathName());
+  } else if (choice == 3) {
+    CopyPageToSpace();
+  }
+}
+
+void CLayout::ChgVpSpace() {
   int tilemode = 1;
   M_GetSysVar(L"TILEMODE", tilemode);
   if (tilemode == 1) {
@@ -80,7 +101,7 @@ void ChgVpSpace() {
     acedCommand(RTSTR, L"_.PSPACE", RTNONE);
 }
 
-void ChgVportSc() {
+void CLayout::ChgVportSc() {
   if (!EnterPaperSpace()) return;
   AcDbObjectIdArray ids;
   if (pickViewports(false, ids) != RTNORM) return;
@@ -103,7 +124,7 @@ void ChgVportSc() {
   }
 }
 
-void VportLayOff() {
+void CLayout::VportLayOff() {
   AcDbObjectIdArray ids;
   if (pickViewports(true, ids) != RTNORM || ids.length() != 1) return;
   AcDbObjectIdArray running;
@@ -120,6 +141,47 @@ void VportLayOff() {
   if (dialog.DoModal() != IDOK) return;
   Opened<AcDbViewport> viewport(ids[0], AcDb::kForWrite);
   if (viewport) viewport->freezeLayersInViewport(dialog.m_layerIds);
+}
+
+// The command handlers: each runs one operation on a CLayout made for it.
+void VportShow() {
+  CLayout layout;
+  layout.VportShow();
+}
+
+void LockVport() {
+  CLayout layout;
+  layout.LockVport();
+}
+
+void ListVport() {
+  CLayout layout;
+  layout.ListVport();
+}
+
+void layoutTuze() {
+  CLayout layout;
+  layout.LayoutTuze();
+}
+
+void ChgVpSpace() {
+  CLayout layout;
+  layout.ChgVpSpace();
+}
+
+void ChgVportSc() {
+  CLayout layout;
+  layout.ChgVportSc();
+}
+
+void VportLayOff() {
+  CLayout layout;
+  layout.VportLayOff();
+}
+
+int GetTuzeMainBox(double lowerLeft[2], double upperRight[2]) {
+  CLayout layout;
+  return layout.GetMainBox(lowerLeft, upperRight);
 }
 
 }  // namespace rgix

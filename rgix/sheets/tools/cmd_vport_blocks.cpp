@@ -5,10 +5,15 @@
 
 namespace rgix {
 
-void VportToBlock() {
+void CLayout::VportToBlock() {
   AcDbObjectIdArray ids;
   if (selectObjects(acutBuildList(RTDXF0, L"VIEWPORT", 0), ids) != RTNORM) return;
-  ConvertVportsToBlocks(ids);
+  ConvertVportsToBlocks(*this, ids);
+}
+
+void VportToBlock() {
+  CLayout layout;
+  layout.VportToBlock();
 }
 
 }  // namespace rgix

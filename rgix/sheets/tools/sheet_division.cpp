@@ -44,8 +44,10 @@ class ProgressMeter {
 
 }  // namespace
 
-int MakeStreetFrame(const CString& layer, const AcGePoint2d corners[4], const CString& code) {
+void CLayout::MakeStreetFrame(const CString& layer, const AcGePoint2d& c1, const AcGePoint2d& c2,
+                              const AcGePoint2d& c3, const AcGePoint2d& c4, const CString& code) {
   auto pline = std::make_unique<AcDbPolyline>();
+  const AcGePoint2d corners[4] = {c1, c2, c3, c4};
   for (int i = 0; i < 4; ++i) pline->addVertexAt(i, corners[i]);
   pline->setElevation(0);
   pline->setDatabaseDefaults();
@@ -53,19 +55,19 @@ int MakeStreetFrame(const CString& layer, const AcGePoint2d corners[4], const CS
   pline->setColorIndex(kFrameColor);
   pline->setLayer(layer);
   pline->setClosed(true);
-  if (!M_Append(pline.get())) return 0;
+  if (!M_Append(pline.get())) return;
   AcDbPolyline* frame = pline.release();
   M_AddXdata(frame, L"StreetCode", code);
   M_AddXdata(frame, L"StreetType", L"0");
   frame->close();
-  return 1;
 }
 
-int DivideByArray(const CString& layer, const MainBox& box, int scale, const AcGePoint3d& corner1,
+int DrawSheetGrid(CLayout& layout, const CString& layer, const AcGePoint2d& p1,
+                  const AcGePoint2d& p2, int scale, const AcGePoint3d& corner1,
                   const AcGePoint3d& corner2) {
   if (scale <= 0) return 0;
-  const double w = std::fabs(box.max.x - box.min.x) * scale * 0.001;
-  const double h = std::fabs(box.max.y - box.min.y) * scale * 0.001;
+  const double w = std::fabs(p2.x - p1.x) * scale * 0.001;
+  const double h = std::fabs(p2.y - p1.y) * scale * 0.001;
   const double x0 = std::min(corner1.x, corner2.x), y0 = std::min(corner1.y, corner2.y);
   const int columns = cellsToCover(std::fabs(corner2.x - corner1.x), w);
   const int rows = cellsToCover(std::fabs(corner2.y - corner1.y), h);
@@ -75,11 +77,10 @@ int DivideByArray(const CString& layer, const MainBox& box, int scale, const AcG
     for (int j = 0; j < columns; ++j) {
       meter.set(i * columns + j);
       if (acedUsrBrk()) return drawn;
-      const AcGePoint2d corners[4] = {{x0 + j * w, y0 + i * h},
-                                      {x0 + (j + 1) * w, y0 + i * h},
-                                      {x0 + (j + 1) * w, y0 + (i + 1) * h},
-                                      {x0 + j * w, y0 + (i + 1) * h}};
-      drawn += MakeStreetFrame(layer, corners, numberText(i * columns + j + 1));
+      layout.MakeStreetFrame(layer, {x0 + j * w, y0 + i * h}, {x0 + (j + 1) * w, y0 + i * h},
+                             {x0 + (j + 1) * w, y0 + (i + 1) * h}, {x0 + j * w, y0 + (i + 1) * h},
+                             numberText(i * columns + j + 1));
+      ++drawn;
     }
   }
   return drawn;
@@ -100,10 +101,10 @@ void SortStreetOutlines(std::vector<StreetOutline>& outlines, double bandHeight)
   }
 }
 
-int FitStreetFrame(const CString& layer, const MainBox& box, const AcGePoint3d& q1,
-                   const AcGePoint3d& q2, const CString& code) {
-  const double w0 = std::fabs(box.max.x - box.min.x), h0 = std::fabs(box.max.y - box.min.y);
-  if (w0 <= 0 || h0 <= 0) return 0;
+void CLayout::FitStreetFrame(const CString& layer, const AcGePoint2d& p1, const AcGePoint2d& p2,
+                             const AcGePoint3d& q1, const AcGePoint3d& q2, const CString& code) {
+  const double w0 = std::fabs(p2.x - p1.x), h0 = std::fabs(p2.y - p1.y);
+  if (w0 <= 0 || h0 <= 0) return;
   const double bw = std::fabs(q2.x - q1.x), bh = std::fabs(q2.y - q1.y);
   double w = w0 * bh / h0, h = bh;
   if (bw > w) {
@@ -111,14 +112,12 @@ int FitStreetFrame(const CString& layer, const MainBox& box, const AcGePoint3d& 
     h = h0 * bw / w0;
   }
   const AcGePoint2d c((q1.x + q2.x) / 2, (q1.y + q2.y) / 2);
-  const AcGePoint2d corners[4] = {{c.x - w / 2, c.y - h / 2},
-                                  {c.x + w / 2, c.y - h / 2},
-                                  {c.x + w / 2, c.y + h / 2},
-                                  {c.x - w / 2, c.y + h / 2}};
-  return MakeStreetFrame(layer, corners, code);
+  MakeStreetFrame(layer, {c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y - h / 2},
+                  {c.x + w / 2, c.y + h / 2}, {c.x - w / 2, c.y + h / 2}, code);
 }
 
-int DivideByStreet(const CString& layer, const MainBox& box, const AcDbObjectIdArray& ids) {
+int FrameStreetBlocks(CLayout& layout, const CString& layer, const AcGePoint2d& p1,
+                      const AcGePoint2d& p2, const AcDbObjectIdArray& ids) {
   std::vector<StreetOutline> outlines;
   double heights = 0;
   for (AcDbObjectId id : ids) {
@@ -141,7 +140,7 @@ int DivideByStreet(const CString& layer, const MainBox& box, const AcDbObjectIdA
     AcGePoint3d a1, b1;
     M_Polar(a, angle + M_PI, d * 0.25, a1);
     M_Polar(b, angle, d * 0.25, b1);
-    FitStreetFrame(layer, box, a1, b1, code);
+    layout.FitStreetFrame(layer, p1, p2, a1, b1, code);
     Opened<AcDbEntity> outline(outlines[p].id, AcDb::kForWrite);
     if (!outline) continue;
     M_AddXdata(outline.get(), L"StreetCode", code);
@@ -151,7 +150,7 @@ int DivideByStreet(const CString& layer, const MainBox& box, const AcDbObjectIdA
   return numbered;
 }
 
-int MatchStreetLines(const AcDbObjectIdArray& lines) {
+int CopyStreetCode(const AcDbObjectIdArray& lines) {
   if (lines.isEmpty()) return 0;
   CString code, type;
   {

@@ -12,5 +12,11 @@ void ChgVpSpace();
 void ChgVportSc();
 void VportLayOff();
 void VportToBlock();
+void layoutTuze();
+void TzAutoDivide();
+
+// The corners of the stored main viewport box, for the sheet-boundary dialog; 0 after the
+// parameter message when no sheet parameters are stored.
+int GetTuzeMainBox(double lowerLeft[2], double upperRight[2]);
 
 }  // namespace rgix

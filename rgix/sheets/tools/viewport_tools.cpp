@@ -37,7 +37,7 @@ AcGePoint2d modelCentre(const AcDbViewport* viewport) {
 
 }  // namespace
 
-int EnterPaperSpace() {
+int CLayout::EnterPaperSpace() {
   int tilemode = 1;
   M_GetSysVar(L"TILEMODE", tilemode);
   if (tilemode == 1) {
@@ -49,7 +49,7 @@ int EnterPaperSpace() {
   return 1;
 }
 
-void EnterModelSpace() {
+void CLayout::EnterModelSpace() {
   AcDbObjectIdArray ids;
   resbuf* filter = acutBuildList(RTDXF0, L"VIEWPORT", 0);
   if (pickEntities(L"\n选择视口对象:", true, filter, ids) != RTNORM || ids.length() != 1) return;
@@ -59,7 +59,7 @@ void EnterModelSpace() {
   acedCommand(RTSTR, L"_MSPACE", RTNONE);
 }
 
-int HasSheetVports() {
+int CLayout::HasSheetVports() {
   resbuf* filter = acutBuildList(RTDXF0, L"VIEWPORT", 410, L"图则", 0);
   SelectionSetGuard set;
   const int status = acedSSGet(L"X", nullptr, nullptr, filter, set.name());
@@ -67,7 +67,7 @@ int HasSheetVports() {
   return status == RTNORM ? 1 : 0;
 }
 
-int LoadFrameBlock(const CString& blockName, const CString& path) {
+int CLayout::LoadFrameBlock(const CString& blockName, const CString& path) {
   AcDbDatabase* db = workingDatabase();
   if (!db) return 0;
   {
@@ -80,7 +80,7 @@ int LoadFrameBlock(const CString& blockName, const CString& path) {
   return db->insert(blockId, blockName, source.get(), true) == Acad::eOk ? 1 : 0;
 }
 
-int InsertFrame(const CString& blockName, const CString& path) {
+int CLayout::InsertFrame(const CString& blockName, const CString& path) {
   const CString layer = M_GetLayerText(L"TX-TUZ", 1);
   if (!LoadFrameBlock(blockName, path)) return 0;
   AcDbObjectId blockId;
@@ -101,7 +101,7 @@ int InsertFrame(const CString& blockName, const CString& path) {
   return M_ExplodeToLayer(name, layer);
 }
 
-int SetVportScale(const AcDbObjectIdArray& viewports, double scale) {
+int CLayout::SetVportScale(const AcDbObjectIdArray& viewports, double scale) {
   if (scale <= 0) return 0;
   int set = 0;
   for (AcDbObjectId id : viewports) {
@@ -111,7 +111,7 @@ int SetVportScale(const AcDbObjectIdArray& viewports, double scale) {
   return set;
 }
 
-int RestoreVportView(const AcDbObjectIdArray& viewports) {
+int CLayout::RestoreVportView(const AcDbObjectIdArray& viewports) {
   int restored = 0;
   for (AcDbObjectId id : viewports) {
     Opened<AcDbViewport> viewport(id, AcDb::kForWrite);
@@ -125,13 +125,34 @@ int RestoreVportView(const AcDbObjectIdArray& viewports) {
   return restored;
 }
 
-void KeepCommonIds(const AcDbObjectIdArray& other, AcDbObjectIdArray& running) {
+void CLayout::KeepCommonIds(const AcDbObjectIdArray& other, AcDbObjectIdArray& running) {
   if (running.isEmpty()) {
     running = other;
     return;
   }
   for (int i = running.length() - 1; i >= 0; --i)
     if (!other.contains(running[i])) running.removeAt(i);
+}
+
+int CLayout::GetMainBox(double lowerLeft[2], double upperRight[2]) {
+  if (!CheckParm()) return 0;
+  lowerLeft[0] = mainMin.x;
+  lowerLeft[1] = mainMin.y;
+  upperRight[0] = mainMax.x;
+  upperRight[1] = mainMax.y;
+  return 1;
+}
+
+void CLayout::CopyPageToSpace() {
+  if (!CheckParm()) return;
+  Opened<AcDbBlockTableRecord> page(pageId, AcDb::kForRead);
+  if (!page) return;
+  for (AcDbObjectId id : page->entityIds()) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    if (!entity) continue;
+    std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(entity->clone()));
+    if (copy && M_Append(copy.get())) copy.release()->close();
+  }
 }
 
 CString DescribeVport(const AcDbViewport* viewport) {

@@ -40,12 +40,12 @@ bool blockExists(const CString& name) {
   return table && table->has(name);
 }
 
-AcDbObjectIdArray shownModelEntities(const AcDbObjectIdArray& frozenLayers) {
+AcDbObjectIdArray shownModelEntities(CLayout& layout, const AcDbObjectIdArray& frozenLayers) {
   AcDbObjectIdArray ids;
   Opened<AcDbBlockTableRecord> model(workingDatabase()->modelSpaceId(), AcDb::kForRead);
   if (!model) return ids;
   for (AcDbObjectId id : model->entityIds())
-    if (IsOnShownLayer(frozenLayers, id)) ids.append(id);
+    if (layout.IsOnShownLayer(frozenLayers, id)) ids.append(id);
   return ids;
 }
 
@@ -73,18 +73,18 @@ void clipReference(AcDbBlockReference* reference, const AcGePoint2dArray& outlin
 
 }  // namespace
 
-void GetVportBoundary(const AcDbViewport* viewport, AcGePoint2dArray& points) {
+int CLayout::GetVportBoundary(const AcDbViewport* viewport, AcGePoint2dArray& points) {
   const AcGePoint2d c = modelCentre(viewport);
   const double s = viewport->customScale();
-  if (s <= 0) return;
+  if (s <= 0) return 0;
   if (viewport->isNonRectClipOn()) {
     Opened<AcDbPolyline> clip(viewport->nonRectClipEntityId(), AcDb::kForRead);
     AcGePoint2dArray paper;
-    if (!clip || !M_GetArcPlineVertex(clip.get(), 0.1, paper)) return;
+    if (!clip || !M_GetArcPlineVertex(clip.get(), 0.1, paper)) return 0;
     const AcGePoint3d p = viewport->centerPoint();
     for (const AcGePoint2d& x : paper)
       points.append(AcGePoint2d(c.x + (x.x - p.x) / s, c.y + (x.y - p.y) / s));
-    return;
+    return 1;
   }
   const double hw = viewport->width() / (2 * s), hh = viewport->height() / (2 * s);
   for (const AcGePoint2d& corner :
@@ -92,15 +92,16 @@ void GetVportBoundary(const AcDbViewport* viewport, AcGePoint2dArray& points) {
         AcGePoint2d(c.x + hw, c.y + hh), AcGePoint2d(c.x - hw, c.y + hh),
         AcGePoint2d(c.x - hw, c.y - hh)})
     points.append(corner);
+  return 1;
 }
 
-int IsOnShownLayer(const AcDbObjectIdArray& frozenLayers, AcDbObjectId entity) {
+int CLayout::IsOnShownLayer(const AcDbObjectIdArray& frozenLayers, AcDbObjectId entity) {
   Opened<AcDbEntity> opened(entity, AcDb::kForRead);
   if (!opened) return 1;
   return frozenLayers.contains(opened->layerId()) ? 0 : 1;
 }
 
-void SetBlockViewType(AcDbObjectId block) {
+void CLayout::SetBlockViewType(AcDbObjectId block) {
   int tilemode = 1;
   M_GetSysVar(L"TILEMODE", tilemode);
   if (tilemode != 0) return;
@@ -123,11 +124,11 @@ CString VportBlockName(const std::tm& time, int place) {
   return name;
 }
 
-int MakeVportBlock(int place, double scale, const AcGePoint3d& paperCentre,
-                   const AcGePoint2d& viewCentre, const AcGePoint2dArray& outline,
-                   const AcDbObjectIdArray& frozenLayers) {
+int CLayout::MakeVportBlock(int place, double scale, const AcGePoint3d& paperCentre,
+                            const AcGePoint2d& viewCentre, const AcGePoint2dArray& outline,
+                            const AcDbObjectIdArray& frozenLayers) {
   if (outline.length() < 3) return 0;
-  const AcDbObjectIdArray entities = shownModelEntities(frozenLayers);
+  const AcDbObjectIdArray entities = shownModelEntities(*this, frozenLayers);
   if (entities.isEmpty()) return 0;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -146,7 +147,7 @@ int MakeVportBlock(int place, double scale, const AcGePoint3d& paperCentre,
   return 1;
 }
 
-int ConvertVportsToBlocks(const AcDbObjectIdArray& viewports) {
+int ConvertVportsToBlocks(CLayout& layout, const AcDbObjectIdArray& viewports) {
   int converted = 0;
   for (int i = 0; i < viewports.length(); ++i) {
     Opened<AcDbViewport> viewport(viewports[i], AcDb::kForWrite);
@@ -154,9 +155,9 @@ int ConvertVportsToBlocks(const AcDbObjectIdArray& viewports) {
     AcDbObjectIdArray frozen;
     viewport->getFrozenLayerList(frozen);
     AcGePoint2dArray outline;
-    GetVportBoundary(viewport.get(), outline);
-    if (!MakeVportBlock(i, viewport->customScale(), viewport->centerPoint(),
-                        modelCentre(viewport.get()), outline, frozen))
+    layout.GetVportBoundary(viewport.get(), outline);
+    if (!layout.MakeVportBlock(i, viewport->customScale(), viewport->centerPoint(),
+                               modelCentre(viewport.get()), outline, frozen))
       continue;
     viewport->erase();
     ++converted;

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "host/db/layoutmanager.h"
 #include "host/ed/input.h"
+#include "host/rx/print.h"
 #include "plandb/helpers/layers.h"
+#include "rgix/sheets/layouts/layouts_commands.h"
+#include "rgix/sheets/layouts/tests/plan_fixture.h"
 #include "rgix/sheets/tools/tests/sheets_tools_fixture.h"
+#include "rgix/sheets/tools/tools_commands.h"
 
 namespace {
 
@@ -13,7 +18,7 @@ using sheettest::addRectangle;
 using sheettest::entitiesOf;
 using sheettest::xdataOf;
 
-const rgix::MainBox kBox{{10, 20}, {190, 140}};  // 180 x 120
+const AcGePoint2d kMainLow(10, 20), kMainHigh(190, 140);  // 180 x 120
 
 class SheetDivision : public sheettest::SheetToolsTest {
  protected:
@@ -22,6 +27,7 @@ class SheetDivision : public sheettest::SheetToolsTest {
     layer = M_GetLayerText(L"TX-LIN", 1);
   }
   CString layer;
+  rgix::CLayout layout;
   // Frames drawn (the polylines that carry "StreetType" "0"), by their numbers.
   std::vector<AcDbObjectId> frames() {
     std::vector<AcDbObjectId> out;
@@ -38,7 +44,8 @@ class SheetDivision : public sheettest::SheetToolsTest {
 };
 
 TEST_F(SheetDivision, AGridOfCellsCoversTheRangeNumberedRowByRowFromTheBottom) {
-  EXPECT_EQ(rgix::DivideByArray(layer, kBox, 1000, {400, 130, 0}, {0, 0, 0}), 6);
+  EXPECT_EQ(rgix::DrawSheetGrid(layout, layer, kMainLow, kMainHigh, 1000, {400, 130, 0}, {0, 0, 0}),
+            6);
   const std::vector<AcDbObjectId> drawn = frames();
   ASSERT_EQ(drawn.size(), 6u);
   const struct {
@@ -77,14 +84,17 @@ TEST_F(SheetDivision, RangesAndScalesThatGiveFewOrNoFrames) {
     SCOPED_TRACE(c.scale);
     TestDrawing fresh;
     M_GetLayerText(L"TX-LIN", 1);
-    EXPECT_EQ(rgix::DivideByArray(layer, kBox, c.scale, {0, 0, 0}, c.second), c.frames);
+    EXPECT_EQ(rgix::DrawSheetGrid(layout, layer, kMainLow, kMainHigh, c.scale, {0, 0, 0}, c.second),
+              c.frames);
     EXPECT_EQ(frames().size(), static_cast<size_t>(c.frames));
   }
 }
 
 TEST_F(SheetDivision, TheBreakKeyStopsTheGrid) {
   ScriptedAnswers answers{L"*cancel*"};
-  EXPECT_EQ(rgix::DivideByArray(layer, kBox, 10, {0, 0, 0}, {100000, 100000, 0}), 0);
+  EXPECT_EQ(
+      rgix::DrawSheetGrid(layout, layer, kMainLow, kMainHigh, 10, {0, 0, 0}, {100000, 100000, 0}),
+      0);
   EXPECT_TRUE(frames().empty());
 }
 
@@ -93,7 +103,7 @@ TEST_F(SheetDivision, StreetBlocksAreNumberedFromTheTopBandLeftToRight) {
   const AcDbObjectId right = addRectangle(300, 0, 400, 100);
   const AcDbObjectId left = addRectangle(0, 0, 100, 100);
   const AcDbObjectId top = addRectangle(500, 100, 600, 200);
-  EXPECT_EQ(rgix::DivideByStreet(layer, kBox, {right, left, top}), 3);
+  EXPECT_EQ(rgix::FrameStreetBlocks(layout, layer, kMainLow, kMainHigh, {right, left, top}), 3);
   EXPECT_EQ(xdataOf(top, L"StreetCode"), L"1");
   EXPECT_EQ(xdataOf(left, L"StreetCode"), L"2");
   EXPECT_EQ(xdataOf(right, L"StreetCode"), L"3");
@@ -114,7 +124,7 @@ TEST_F(SheetDivision, BandsAreTruncatedTowardZeroSoTheBandAroundZeroIsTwiceAsHig
 
 TEST_F(SheetDivision, AStreetFrameHasTheMainBoxProportionsAndHoldsTheBlockHalfAgainAsLarge) {
   const AcDbObjectId block = addRectangle(0, 0, 100, 50);
-  rgix::DivideByStreet(layer, kBox, {block});
+  rgix::FrameStreetBlocks(layout, layer, kMainLow, kMainHigh, {block});
   const std::vector<AcDbObjectId> drawn = frames();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(xdataOf(drawn[0], L"StreetCode"), L"1");
@@ -128,15 +138,82 @@ TEST_F(SheetDivision, MatchingCopiesNumberAndKindOfTheFirstLineOnly) {
       addRectangle(0, 0, 1, 1, L"0", {{L"StreetCode", L"7"}, {L"StreetType", L"2"}});
   const AcDbObjectId other = addRectangle(0, 0, 2, 2, L"0", {{L"StreetType", L"0"}});
   const AcDbObjectId bare = addRectangle(0, 0, 3, 3);
-  EXPECT_EQ(rgix::MatchStreetLines({first, other, bare}), 2);
+  EXPECT_EQ(rgix::CopyStreetCode({first, other, bare}), 2);
   for (AcDbObjectId id : {other, bare}) {
     EXPECT_EQ(xdataOf(id, L"StreetCode"), L"7");
     EXPECT_EQ(xdataOf(id, L"StreetType"), L"2");
   }
   // A first line without a number changes nothing.
   const AcDbObjectId plain = addRectangle(0, 0, 4, 4);
-  EXPECT_EQ(rgix::MatchStreetLines({plain, first}), 0);
+  EXPECT_EQ(rgix::CopyStreetCode({plain, first}), 0);
   EXPECT_EQ(xdataOf(first, L"StreetType"), L"2");
+}
+
+class SheetDivisionCommand : public sheettest::SheetToolsTest {
+ protected:
+  void SetUp() override {
+    SheetToolsTest::SetUp();
+    plan = plantest::makePlan();
+    std::vector<std::wstring> answers = plantest::setTuzeParmAnswers();
+    ScriptedAnswers parameters{answers[0], answers[1], answers[2],
+                               answers[3], answers[4], answers[5]};
+    rgix::SetTuzeParm();
+  }
+  static std::vector<AcDbObjectId> linesOfKind(const wchar_t* kind) {
+    std::vector<AcDbObjectId> out;
+    for (AcDbObjectId id : entitiesOf<AcDbPolyline>())
+      if (xdataOf(id, L"StreetType") == kind) out.push_back(id);
+    return out;
+  }
+  plantest::Plan plan;
+};
+
+TEST_F(SheetDivisionCommand, TheGridTakesTheStoredMainBoxAndRemembersModeAndScale) {
+  landtest::setLayout(L"图则1");
+  {
+    ScriptedAnswers answers{L"0", L"500", L"0,0", L"280,100"};
+    rgix::TzAutoDivide();
+  }
+  EXPECT_EQ(acdbLayoutManager()->getActiveLayoutName(true), L"Model");
+  // The main box is 280 x 277: cells of 140 x 138.5 at 1:500.
+  EXPECT_EQ(linesOfKind(L"0").size(), 2u);
+  CapturedOutput out;
+  {
+    ScriptedAnswers answers{L"", L"", L"0,0", L"1,1"};
+    rgix::TzAutoDivide();
+  }
+  EXPECT_NE(out.text().find(L"<0>:"), std::wstring::npos);
+  EXPECT_NE(out.text().find(L"输入比例1/<500>:"), std::wstring::npos);
+  EXPECT_EQ(linesOfKind(L"0").size(), 3u);
+}
+
+TEST_F(SheetDivisionCommand, StreetBlocksGetFramesAndNumbersAndAnotherAnswerOnlySwitchesTab) {
+  {
+    ScriptedAnswers answers{L"1", L"w -1,-1 401,131", L""};
+    rgix::TzAutoDivide();
+  }
+  EXPECT_EQ(xdataOf(plan.streetBlocks[0], L"StreetCode"), L"1");
+  EXPECT_EQ(xdataOf(plan.streetBlocks[1], L"StreetCode"), L"2");
+  EXPECT_EQ(linesOfKind(L"0").size(), 2u);
+  landtest::setLayout(L"图则1");
+  {
+    ScriptedAnswers answers{L"3"};
+    rgix::TzAutoDivide();
+    EXPECT_EQ(answers.remaining(), 0u);
+  }
+  EXPECT_EQ(acdbLayoutManager()->getActiveLayoutName(true), L"Model");
+  EXPECT_EQ(linesOfKind(L"0").size(), 2u);
+}
+
+TEST_F(SheetDivisionCommand, WithoutSheetParametersNothingIsDrawn) {
+  TestDrawing empty;
+  CapturedOutput out;
+  {
+    ScriptedAnswers answers{L"0", L"1000", L"0,0", L"400,130"};
+    rgix::TzAutoDivide();
+  }
+  EXPECT_NE(out.text().find(L"\n请先用\"图则参数\"命令设置图则相关参数!"), std::wstring::npos);
+  EXPECT_TRUE(entitiesOf<AcDbPolyline>().empty());
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(ViewportTools, ANewScaleMustBePositiveAndBGoesBackToTheStoredView) {
 }
 
 TEST_F(ViewportTools, RestoringAViewportWithoutStoredScaleLeavesIt) {
-  EXPECT_EQ(rgix::RestoreVportView({viewport}), 0);
+  EXPECT_EQ(rgix::CLayout().RestoreVportView({viewport}), 0);
   EXPECT_EQ(scale(), 0.5);
   EXPECT_EQ(read([](AcDbViewport* vp) { return vp->viewCenter(); }), AcGePoint2d(1000, 2000));
 }
@@ -106,18 +106,18 @@ TEST_F(ViewportTools, ListingPrintsScaleModelSizeCentreCornersAndPaperCentre) {
     rgix::ListVport();
   }
   EXPECT_TRUE(out.text().ends_with(
-            L"\n比例：0.500\n高度：120.000\n宽度：200.000\n中心点坐标：(1000.000,2000.000,0)"
-            L"\n左下坐标：(900.000,1940.000,0)\n右上坐标：(1100.000,2060.000,0)"
-            L"\n中心坐标：(200.000,150.000,0.000)"))
+      L"\n比例：0.500\n高度：120.000\n宽度：200.000\n中心点坐标：(1000.000,2000.000,0)"
+      L"\n左下坐标：(900.000,1940.000,0)\n右上坐标：(1100.000,2060.000,0)"
+      L"\n中心坐标：(200.000,150.000,0.000)"))
       << wideToUtf8(out.text());
 }
 
 TEST_F(ViewportTools, SheetViewportsAreFoundOnlyInTheLayoutNamedForThem) {
-  EXPECT_EQ(rgix::HasSheetVports(), 1);
+  EXPECT_EQ(rgix::CLayout().HasSheetVports(), 1);
   TestDrawing other;
   landtest::setLayout(L"图则1");
   addViewport({200, 150, 0}, 100, 60, {0, 0}, 1);
-  EXPECT_EQ(rgix::HasSheetVports(), 0);
+  EXPECT_EQ(rgix::CLayout().HasSheetVports(), 0);
 }
 
 TEST_F(ViewportTools, LayersTickedInTheDialogAreFrozenAndNoneIsThawed) {
@@ -167,10 +167,11 @@ TEST(KeepCommonIds, AnEmptyListTakesTheOtherElseOnlyCommonIdsStayInOrder) {
   AcDbDatabase db;
   AcDbObjectId a = db.modelSpaceId(), b = db.layerTableId(), c = db.blockTableId();
   AcDbObjectIdArray running;
-  rgix::KeepCommonIds({a, b}, running);
+  rgix::CLayout layout;
+  layout.KeepCommonIds({a, b}, running);
   EXPECT_EQ(running, (AcDbObjectIdArray{a, b}));
   running = {c, a, b};
-  rgix::KeepCommonIds({b, c}, running);
+  layout.KeepCommonIds({b, c}, running);
   EXPECT_EQ(running, (AcDbObjectIdArray{c, b}));
 }
 

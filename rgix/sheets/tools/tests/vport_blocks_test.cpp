@@ -38,6 +38,7 @@ class VportBlocks : public sheettest::SheetToolsTest {
     return acdbHostApplicationServices()->workingDatabase()->currentSpaceId();
   }
   AcDbObjectId viewport;
+  rgix::CLayout layout;
 };
 
 TEST_F(VportBlocks, TheReferenceShowsTheModelWhereTheViewportDidClippedToItsOutline) {
@@ -48,7 +49,7 @@ TEST_F(VportBlocks, TheReferenceShowsTheModelWhereTheViewportDidClippedToItsOutl
     Opened<AcDbViewport> vp(viewport, AcDb::kForWrite);
     vp->freezeLayersInViewport({hidden});
   }
-  EXPECT_EQ(rgix::ConvertVportsToBlocks({viewport}), 1);
+  EXPECT_EQ(rgix::ConvertVportsToBlocks(layout, {viewport}), 1);
   EXPECT_FALSE(Opened<AcDbViewport>(viewport, AcDb::kForRead));  // erased
   const std::vector<AcDbObjectId> references = entitiesOf<AcDbBlockReference>(paperSpace());
   ASSERT_EQ(references.size(), 1u);
@@ -81,7 +82,7 @@ TEST_F(VportBlocks, AViewportClippedByACircleStays) {
     vp->setNonRectClipEntityId(circleId);
     vp->setNonRectClipOn();
   }
-  EXPECT_EQ(rgix::ConvertVportsToBlocks({viewport}), 0);
+  EXPECT_EQ(rgix::ConvertVportsToBlocks(layout, {viewport}), 0);
   EXPECT_TRUE(Opened<AcDbViewport>(viewport, AcDb::kForRead));
 }
 
