@@ -1,11 +1,16 @@
 #include "rgix/module_state.h"
 
+#include "rgix/sheets/tools/tool_memory.h"
+
 namespace rgix {
 namespace {
 ModuleState gState;
 }
 
 ModuleState& moduleState() { return gState; }
-void resetModuleState() { gState = ModuleState(); }
+void resetModuleState() {
+  gState = ModuleState();
+  resetSheetToolMemory();
+}
 
 }  // namespace rgix

@@ -85,16 +85,6 @@ struct ModuleState {
   int showPreset = 2;
   int showKnockOut = 0;
   int showCircle = 1;
-  // The plan-sheet tools' last answers: TzAutoDivide's mode and scale, ChgVpSpace, layoutTuze,
-  // VportShow and LockVport; the next window sheet and print numbers.
-  int divideMode = 0;
-  int divideScale = 1000;
-  int vpSpaceChoice = 0;
-  int frameChoice = 1;
-  int vportShowChoice = 1;
-  int lockVportChoice = 1;
-  int windowSheetNumber = 1;
-  int printNumber = 1;
 };
 
 ModuleState& moduleState();

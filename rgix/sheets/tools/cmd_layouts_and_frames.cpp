@@ -2,7 +2,7 @@
 #include "host/ed/ssfilter.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/module_state.h"
+#include "rgix/sheets/tools/tool_memory.h"
 #include "rgix/parcels/parcel_selection.h"
 #include "rgix/sheets/tools/dialogs/del_layout_dlg.h"
 #include "rgix/sheets/tools/plot_frames.h"
@@ -22,7 +22,7 @@ void SetPlotPline() {
   AcDbObjectIdArray ids;
   if (pickEntities(L"\n选择图框打印方框线:", true, filter, ids) != RTNORM || ids.length() != 1)
     return;
-  int& counter = moduleState().printNumber;
+  int& counter = sheetToolMemory().printNumber;
   if (!M_GetInt(L"输入打印编号", counter, counter, 0)) return;
   MarkPlotFrame(ids[0], counter);
   ++counter;  // the next default follows, also when the frame could not be opened

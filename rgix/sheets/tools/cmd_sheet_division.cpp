@@ -4,7 +4,7 @@
 #include "host/ed/ssfilter.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/module_state.h"
+#include "rgix/sheets/tools/tool_memory.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/tools/sheet_division.h"
 #include "rgix/sheets/tools/tool_selection.h"
@@ -26,7 +26,7 @@ bool mainBox(CLayout& layout, AcGePoint2d& p1, AcGePoint2d& p2) {
 
 void CLayout::TzAutoDivide() {
   M_SetSysVar(L"TILEMODE", 1);
-  int& mode = moduleState().divideMode;
+  int& mode = sheetToolMemory().divideMode;
   if (!M_GetInt(L"选择[生成阵列方框(0)/通过街区线生成方框(1)/三线匹配(2)]", mode, mode, 0)) return;
   const CString layer = M_GetLayerText(L"TX-LIN", 1);
   if (mode == 0)
@@ -38,7 +38,7 @@ void CLayout::TzAutoDivide() {
 }
 
 void CLayout::DivideByArray(const CString& layer) {
-  int& scale = moduleState().divideScale;
+  int& scale = sheetToolMemory().divideScale;
   if (!M_GetInt(L"输入比例1/", scale, scale, 0)) return;
   ads_point first, second;
   if (acedGetPoint(nullptr, L"\n输入范围第一点:", first) != RTNORM) return;
