@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "host/db/layoutmanager.h"
-#include "rgix/sheets/tools/dialogs/tick_rows.h"
 
 namespace rgix {
 
@@ -16,17 +15,6 @@ const DialogTemplate CDelLayoutDlg::kTemplate{
         {IDOK, ControlKind::Button, L"确定", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
         {IDCANCEL, ControlKind::Button, L"取消"},
     }};
-
-const MessageMap& CDelLayoutDlg::GetMessageMap() const {
-  static const MessageMap map = {
-      onEvent(Event::RightClick, kList, &CDelLayoutDlg::OnContextMenu),
-      onCommand(kTickAll, &CDelLayoutDlg::OnTickAll),
-      onCommand(kUntickAll, &CDelLayoutDlg::OnUntickAll),
-      onCommand(kTickSelected, &CDelLayoutDlg::OnTickSelected),
-      onCommand(kUntickSelected, &CDelLayoutDlg::OnUntickSelected),
-  };
-  return map;
-}
 
 BOOL CDelLayoutDlg::OnInitDialog() {
   CDataExchange bind(this, FALSE);
@@ -44,12 +32,6 @@ BOOL CDelLayoutDlg::OnInitDialog() {
   }
   return CDialog::OnInitDialog();
 }
-
-void CDelLayoutDlg::OnContextMenu() { ShowTickMenu(list_, this); }
-void CDelLayoutDlg::OnTickAll() { TickAllRows(list_, TRUE); }
-void CDelLayoutDlg::OnUntickAll() { TickAllRows(list_, FALSE); }
-void CDelLayoutDlg::OnTickSelected() { OnTickSelectedRows(list_); }
-void CDelLayoutDlg::OnUntickSelected() { OnUntickSelectedRows(list_); }
 
 void CDelLayoutDlg::OnOK() {
   std::vector<CString> names;

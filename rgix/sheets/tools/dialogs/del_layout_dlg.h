@@ -2,31 +2,18 @@
 // ticked ones.
 #pragma once
 
-#include "host/win/controls_report.h"
-#include "host/win/data_exchange.h"
-#include "host/win/dialog.h"
+#include "rgix/sheets/tools/dialogs/tick_rows.h"
 
 namespace rgix {
 
-class CDelLayoutDlg : public CDialog {
+class CDelLayoutDlg : public CTickListDialog {
  public:
-  enum : int { kList = 367 };
   static const DialogTemplate kTemplate;
 
-  explicit CDelLayoutDlg(CWnd* parent = nullptr) : CDialog(kTemplate, parent) {}
+  explicit CDelLayoutDlg(CWnd* parent = nullptr) : CTickListDialog(kTemplate, parent) {}
 
   BOOL OnInitDialog() override;
   void OnOK() override;
-  const MessageMap& GetMessageMap() const override;
-
- private:
-  void OnContextMenu();
-  void OnTickAll();
-  void OnUntickAll();
-  void OnTickSelected();
-  void OnUntickSelected();
-
-  CListCtrl list_;
 };
 
 }  // namespace rgix

@@ -10,7 +10,6 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/sheets/tools/dialogs/tick_rows.h"
 
 namespace rgix {
 namespace {
@@ -68,33 +67,13 @@ const DialogTemplate CSetTzLayerDlg::kTemplate{
         {IDCANCEL, ControlKind::Button, L"取消"},
     }};
 
-const MessageMap& CSetTzLayerDlg::GetMessageMap() const {
-  static const MessageMap map = {
-      onEvent(Event::RightClick, kList, &CSetTzLayerDlg::OnContextMenu),
-      onCommand(kTickAll, &CSetTzLayerDlg::OnTickAll),
-      onCommand(kUntickAll, &CSetTzLayerDlg::OnUntickAll),
-      onCommand(kTickSelected, &CSetTzLayerDlg::OnTickSelected),
-      onCommand(kUntickSelected, &CSetTzLayerDlg::OnUntickSelected),
-  };
-  return map;
-}
-
 void CSetTzLayerDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kList, list_);
   DDX_Check(pDX, kOnlyShowSelected, m_onlyShowSelected);
 }
 
 BOOL CSetTzLayerDlg::OnInitDialog() {
-  CDataExchange bind(this, FALSE);
-  DDX_Control(&bind, kList, list_);
-  list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP |
-                         LVS_EX_CHECKBOXES);
-  list_.DeleteAllItems();
-  while (list_.DeleteColumn(0)) {}
-  const int unit = list_.GetStringWidth(L"1");
-  list_.InsertColumn(0, L"图层名", LVCFMT_LEFT, 16 * unit + 15);
-  list_.InsertColumn(1, L"颜色号", LVCFMT_LEFT, 8 * unit + 15);
-  list_.InsertColumn(2, L"线  型", LVCFMT_LEFT, 10 * unit + 15);
+  SetUpList({{L"图层名", 16}, {L"颜色号", 8}, {L"线  型", 10}});
   list_.SetBkColor(kListBackground);
   list_.SetTextBkColor(kListBackground);
   for (const LayerRow& row : layerRows()) {
@@ -112,12 +91,6 @@ BOOL CSetTzLayerDlg::OnInitDialog() {
   }
   return CDialog::OnInitDialog();
 }
-
-void CSetTzLayerDlg::OnContextMenu() { ShowTickMenu(list_, this); }
-void CSetTzLayerDlg::OnTickAll() { TickAllRows(list_, TRUE); }
-void CSetTzLayerDlg::OnUntickAll() { TickAllRows(list_, FALSE); }
-void CSetTzLayerDlg::OnTickSelected() { OnTickSelectedRows(list_); }
-void CSetTzLayerDlg::OnUntickSelected() { OnUntickSelectedRows(list_); }
 
 void CSetTzLayerDlg::OnOK() {
   if (!UpdateData(TRUE)) return;

@@ -3,35 +3,23 @@
 #pragma once
 
 #include "host/db/objectid.h"
-#include "host/win/controls_report.h"
-#include "host/win/data_exchange.h"
-#include "host/win/dialog.h"
+#include "rgix/sheets/tools/dialogs/tick_rows.h"
 
 namespace rgix {
 
-class CSetTzLayerDlg : public CDialog {
+class CSetTzLayerDlg : public CTickListDialog {
  public:
-  enum : int { kList = 367, kOnlyShowSelected = 409 };
+  enum : int { kOnlyShowSelected = 409 };
   static const DialogTemplate kTemplate;
 
-  explicit CSetTzLayerDlg(CWnd* parent = nullptr) : CDialog(kTemplate, parent) {}
+  explicit CSetTzLayerDlg(CWnd* parent = nullptr) : CTickListDialog(kTemplate, parent) {}
 
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
-  const MessageMap& GetMessageMap() const override;
 
   AcDbObjectIdArray m_layerIds;
   int m_onlyShowSelected = 0;
-
- private:
-  void OnContextMenu();
-  void OnTickAll();
-  void OnUntickAll();
-  void OnTickSelected();
-  void OnUntickSelected();
-
-  CListCtrl list_;
 };
 
 }  // namespace rgix

@@ -9,11 +9,13 @@
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/db/symbolrecords.h"
 #include "host/db/viewport.h"
 #include "host/ed/sysvars.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/module_state.h"
@@ -33,6 +35,16 @@ inline AcDbObjectId addRectangle(
   AcDbObjectId id;
   EXPECT_TRUE(M_Append(pline, id));
   pline->close();
+  return id;
+}
+
+// A new layer of the working drawing and its id.
+inline AcDbObjectId makeLayer(const wchar_t* name) {
+  M_MakeLayer(name, 7, false);
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  Opened<AcDbLayerTable> table(db->layerTableId(), AcDb::kForRead);
+  AcDbObjectId id;
+  table->getAt(name, id);
   return id;
 }
 

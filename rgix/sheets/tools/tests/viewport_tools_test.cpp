@@ -121,14 +121,9 @@ TEST_F(ViewportTools, SheetViewportsAreFoundOnlyInTheLayoutNamedForThem) {
 }
 
 TEST_F(ViewportTools, LayersTickedInTheDialogAreFrozenAndNoneIsThawed) {
-  M_MakeLayer(L"甲", 1, false);
-  M_MakeLayer(L"乙", 2, false);
-  M_MakeLayer(L"丙", 3, false);
-  AcDbObjectId first, second;
+  const AcDbObjectId first = sheettest::makeLayer(L"甲"), second = sheettest::makeLayer(L"乙");
+  sheettest::makeLayer(L"丙");
   {
-    Opened<AcDbLayerTable> table(drawing.db.layerTableId(), AcDb::kForRead);
-    table->getAt(L"甲", first);
-    table->getAt(L"乙", second);
     Opened<AcDbViewport> vp(viewport, AcDb::kForWrite);
     vp->freezeLayersInViewport({first});
   }
@@ -147,14 +142,7 @@ TEST_F(ViewportTools, LayersTickedInTheDialogAreFrozenAndNoneIsThawed) {
 }
 
 TEST_F(ViewportTools, TheLayerDialogStartsWithTheGivenLayersTickedAndGivesBackTheTicked) {
-  M_MakeLayer(L"b", 1, false);
-  M_MakeLayer(L"A", 2, false);
-  AcDbObjectId a, b;
-  {
-    Opened<AcDbLayerTable> table(drawing.db.layerTableId(), AcDb::kForRead);
-    table->getAt(L"A", a);
-    table->getAt(L"b", b);
-  }
+  const AcDbObjectId b = sheettest::makeLayer(L"b"), a = sheettest::makeLayer(L"A");
   rgix::CSetTzLayerDlg dialog;
   dialog.m_layerIds = {b};
   play({L"choose 367 A", L"rclick 367", L"menu 431", L"check 409", L"click ok"});

@@ -42,10 +42,8 @@ class VportBlocks : public sheettest::SheetToolsTest {
 };
 
 TEST_F(VportBlocks, TheReferenceShowsTheModelWhereTheViewportDidClippedToItsOutline) {
-  AcDbObjectId hidden;
+  const AcDbObjectId hidden = sheettest::makeLayer(L"hidden");
   {
-    Opened<AcDbLayerTable> table(drawing.db.layerTableId(), AcDb::kForRead);
-    table->getAt(L"hidden", hidden);
     Opened<AcDbViewport> vp(viewport, AcDb::kForWrite);
     vp->freezeLayersInViewport({hidden});
   }
