@@ -154,7 +154,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"TzLayOption", kWaiting, ACRX_CMD_MODAL},
     {L"TzAutoDivide", &TzAutoDivide, ACRX_CMD_MODAL},
     {L"VportToBlock", &VportToBlock, ACRX_CMD_MODAL},
-    {L"ChgBlkName", kWaiting, ACRX_CMD_MODAL},
+    {L"ChgBlkName", &ChgBlkName, ACRX_CMD_MODAL},
     {L"SetTzHideLay", kWaiting, ACRX_CMD_MODAL},
     {L"MakePxaVportA", kWaiting, ACRX_CMD_MODAL},
     {L"M_hideObjParm", kWaiting, ACRX_CMD_MODAL},

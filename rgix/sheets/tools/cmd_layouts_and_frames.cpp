@@ -2,10 +2,10 @@
 #include "host/ed/ssfilter.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/sheets/tools/tool_memory.h"
 #include "rgix/parcels/parcel_selection.h"
 #include "rgix/sheets/tools/dialogs/del_layout_dlg.h"
 #include "rgix/sheets/tools/plot_frames.h"
+#include "rgix/sheets/tools/tool_memory.h"
 #include "rgix/sheets/tools/tools_commands.h"
 
 namespace rgix {

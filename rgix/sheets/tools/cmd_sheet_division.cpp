@@ -4,9 +4,9 @@
 #include "host/ed/ssfilter.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/sheets/tools/tool_memory.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/tools/sheet_division.h"
+#include "rgix/sheets/tools/tool_memory.h"
 #include "rgix/sheets/tools/tool_selection.h"
 #include "rgix/sheets/tools/tools_commands.h"
 

@@ -7,10 +7,10 @@
 #include "host/win/file_chooser.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/registry_folders.h"
-#include "rgix/sheets/tools/tool_memory.h"
 #include "rgix/parcels/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/tools/dialogs/set_tz_layer_dlg.h"
+#include "rgix/sheets/tools/tool_memory.h"
 #include "rgix/sheets/tools/tools_commands.h"
 #include "rgix/sheets/tools/viewport_tools.h"
 

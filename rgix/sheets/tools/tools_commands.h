@@ -14,6 +14,7 @@ void VportLayOff();
 void VportToBlock();
 void layoutTuze();
 void TzAutoDivide();
+void ChgBlkName();
 
 // The corners of the stored main viewport box, for the sheet-boundary dialog; 0 after the
 // parameter message when no sheet parameters are stored.

@@ -214,6 +214,17 @@ TEST_F(SheetDivisionCommand, WithoutSheetParametersNothingIsDrawn) {
   }
   EXPECT_NE(out.text().find(L"\n请先用\"图则参数\"命令设置图则相关参数!"), std::wstring::npos);
   EXPECT_TRUE(entitiesOf<AcDbPolyline>().empty());
+  double low[2], high[2];
+  EXPECT_EQ(rgix::GetTuzeMainBox(low, high), 0);
+}
+
+TEST_F(SheetDivisionCommand, TheBoxQueryGivesTheStoredMainBox) {
+  double low[2], high[2];
+  ASSERT_EQ(rgix::GetTuzeMainBox(low, high), 1);
+  EXPECT_EQ(low[0], plantest::kMainX0);
+  EXPECT_EQ(low[1], plantest::kMainY0);
+  EXPECT_EQ(high[0], plantest::kMainX1);
+  EXPECT_EQ(high[1], plantest::kMainY1);
 }
 
 }  // namespace
