@@ -16,6 +16,7 @@
 #include "rgix/index_grid/index_grid_commands.h"
 #include "rgix/indexes/index_kind_commands.h"
 #include "rgix/indexes/indexes_commands.h"
+#include "rgix/lines/parcels/parcels_commands.h"
 #include "rgix/parcels/land_editing_commands.h"
 #include "rgix/parcels/land_merge_commands.h"
 #include "rgix/parcels/numbering_commands.h"
@@ -78,8 +79,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"GridRowDel", &GridRowDel, ACRX_CMD_MODAL},
     {L"ExcelOutPHB", &ExcelOutPHB, ACRX_CMD_MODAL},
     {L"FillTfBiao", kWaiting, ACRX_CMD_MODAL},
-    {L"MakeYDSolid", kWaiting, ACRX_CMD_MODAL},
-    {L"YdSolid", kWaiting, ACRX_CMD_MODAL},
+    {L"MakeYDSolid", &MakeYDSolid, ACRX_CMD_MODAL},
+    {L"YdSolid", &YdSolid, ACRX_CMD_MODAL},
     {L"CopyPlotSty", kWaiting, ACRX_CMD_MODAL},
     {L"PlotStyToDat", kWaiting, ACRX_CMD_MODAL},
     {L"SetSchool", &SetSchool, ACRX_CMD_MODAL},
