@@ -16,6 +16,7 @@
 #include "rgix/index_grid/index_grid_commands.h"
 #include "rgix/indexes/index_kind_commands.h"
 #include "rgix/indexes/indexes_commands.h"
+#include "rgix/lines/indexblocks/indexblocks_commands.h"
 #include "rgix/lines/parcels/parcels_commands.h"
 #include "rgix/parcels/land_editing_commands.h"
 #include "rgix/parcels/land_merge_commands.h"
@@ -92,7 +93,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"UpdatKzb", kWaiting, ACRX_CMD_MODAL},
     {L"SetxzInfo", kWaiting, ACRX_CMD_MODAL},
     {L"XZGride", kWaiting, ACRX_CMD_MODAL},
-    {L"OldRgix", kWaiting, ACRX_CMD_MODAL},
+    {L"OldRgix", &OldRgix, ACRX_CMD_MODAL},
     {L"WordShuiOut", kWaiting, ACRX_CMD_MODAL},
     {L"wordschlout", kWaiting, ACRX_CMD_MODAL},
     {L"wordgrenout", kWaiting, ACRX_CMD_MODAL},
@@ -121,9 +122,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ExcelOutC7", kWaiting, ACRX_CMD_MODAL},
     {L"RdWordGrid", kWaiting, ACRX_CMD_MODAL},
     {L"GetRgixInfo", kWaiting, ACRX_CMD_MODAL},
-    {L"InsRgixCode", kWaiting, ACRX_CMD_MODAL},
-    {L"YDDataInfo", kWaiting, ACRX_CMD_MODAL},
-    {L"InstBlkRgix", kWaiting, ACRX_CMD_MODAL},
+    {L"InsRgixCode", &InsRgixCode, ACRX_CMD_MODAL},
+    {L"YDDataInfo", &YDDataInfo, ACRX_CMD_MODAL},
+    {L"InstBlkRgix", &InstBlkRgix, ACRX_CMD_MODAL},
     {L"OpenBlkEdit", kWaiting, ACRX_CMD_MODAL},
     {L"RgixArrow", &RgixArrow, ACRX_CMD_MODAL},
     {L"RdOutGrid", kWaiting, ACRX_CMD_MODAL},
@@ -291,7 +292,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LandArea", &LandArea, ACRX_CMD_MODAL},
     {L"LandBudAreaOut", &LandBudAreaOut, ACRX_CMD_MODAL},
     {L"LandXZGrid", &LandXZGrid, ACRX_CMD_MODAL},
-    {L"GetLandStr", kWaiting, ACRX_CMD_MODAL},
+    {L"GetLandStr", &GetLandStr, ACRX_CMD_MODAL},
     {L"aaa1", &aaa1, ACRX_CMD_MODAL},
 };
 

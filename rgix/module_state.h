@@ -85,6 +85,9 @@ struct ModuleState {
   int showPreset = 2;
   int showKnockOut = 0;
   int showCircle = 1;
+  // The last answers of InsRgixCode, GetRgixInfo and InstBlkRgix, and the facility asked for.
+  int rgixCodeChoice = 0, rgixInfoChoice = 0, facilityChoice = 0;
+  CString facilityName = L"公共厕所";
 };
 
 ModuleState& moduleState();
