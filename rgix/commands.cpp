@@ -18,6 +18,7 @@
 #include "rgix/indexes/indexes_commands.h"
 #include "rgix/lines/indexblocks/indexblocks_commands.h"
 #include "rgix/lines/parcels/parcels_commands.h"
+#include "rgix/lines/utilities/utilities_commands.h"
 #include "rgix/parcels/land_editing_commands.h"
 #include "rgix/parcels/land_merge_commands.h"
 #include "rgix/parcels/numbering_commands.h"
@@ -121,7 +122,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ExcelOutU9", kWaiting, ACRX_CMD_MODAL},
     {L"ExcelOutC7", kWaiting, ACRX_CMD_MODAL},
     {L"RdWordGrid", kWaiting, ACRX_CMD_MODAL},
-    {L"GetRgixInfo", kWaiting, ACRX_CMD_MODAL},
+    {L"GetRgixInfo", &GetRgixInfo, ACRX_CMD_MODAL},
     {L"InsRgixCode", &InsRgixCode, ACRX_CMD_MODAL},
     {L"YDDataInfo", &YDDataInfo, ACRX_CMD_MODAL},
     {L"InstBlkRgix", &InstBlkRgix, ACRX_CMD_MODAL},

@@ -1,0 +1,8 @@
+// Utility loads per land-use code.
+#pragma once
+
+namespace rgix {
+
+void GetRgixInfo();
+
+}  // namespace rgix
