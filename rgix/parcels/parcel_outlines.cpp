@@ -12,6 +12,7 @@
 #include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/hatch_boundaries.h"
+#include "plandb/helpers/outlines.h"
 #include "plandb/helpers/polygon_union.h"
 #include "rgix/parcels/parcel_selection.h"
 
@@ -100,6 +101,21 @@ int M_CopyLandWithOutline(AcDbObjectId id, const AcGePoint2dArray& points,
   copy.release()->close();
   if (made) *made = appended;
   return 1;
+}
+
+bool M_TakeSelectedPolylines(const OutlineTaker& take) {
+  AcDbObjectIdArray ids;
+  if (pickEntities(L"\n选择闭合多段线:", false, acutBuildList(RTDXF0, L"LWPOLYLINE", 0), ids) !=
+      RTNORM)
+    return false;
+  for (AcDbObjectId id : ids) {
+    ads_name name;
+    AcGePoint2dArray points;
+    AcGeDoubleArray bulges;
+    if (acdbGetAdsName(name, id) == Acad::eOk && M_GetPlineByPline(name, points, bulges))
+      take(points, bulges);
+  }
+  return true;
 }
 
 }  // namespace rgix

@@ -2,6 +2,8 @@
 // bulge per vertex; the helpers append to both lists.
 #pragma once
 
+#include <functional>
+
 #include "host/db/hatch.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
@@ -10,6 +12,10 @@ namespace rgix {
 
 // The first outer loop of the hatch; 1 when at least one point was taken.
 int M_GetHatchOuterLoop(const AcDbHatch* hatch, AcGePoint2dArray& points, AcGeDoubleArray& bulges);
+// The outline of each closed lightweight polyline of one selection ("\n选择闭合多段线:"), in
+// selection order, with the first vertex again at the end; false when nothing was selected.
+using OutlineTaker = std::function<void(const AcGePoint2dArray&, const AcGeDoubleArray&)>;
+bool M_TakeSelectedPolylines(const OutlineTaker& take);
 // Asks for a circle, ellipse, hatch or lightweight polyline and gives its outline; 1 when at
 // least one point was taken.
 int M_PickBoundaryEntity(AcGePoint2dArray& points, AcGeDoubleArray& bulges);

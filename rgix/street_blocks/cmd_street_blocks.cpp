@@ -7,6 +7,7 @@
 #include "plandb/helpers/outlines.h"
 #include "rgix/module_state.h"
 #include "rgix/parcels/confirm_boundary.h"
+#include "rgix/parcels/parcel_outlines.h"
 #include "rgix/parcels/parcel_selection.h"
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 #include "rgix/street_blocks/street_block_values.h"
@@ -31,17 +32,9 @@ void pickInside(CAddMlandDlg& dialog) {
 }
 
 void pickPolylines(CAddMlandDlg& dialog) {
-  AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择闭合多段线:", false, acutBuildList(RTDXF0, L"LWPOLYLINE", 0), ids) !=
-      RTNORM)
-    return;
-  for (AcDbObjectId id : ids) {
-    ads_name name;
-    AcGePoint2dArray points;
-    AcGeDoubleArray bulges;
-    if (acdbGetAdsName(name, id) == Acad::eOk && M_GetPlineByPline(name, points, bulges))
-      makeBlock(dialog, points, bulges);
-  }
+  M_TakeSelectedPolylines([&](const AcGePoint2dArray& points, const AcGeDoubleArray& bulges) {
+    makeBlock(dialog, points, bulges);
+  });
 }
 
 void traceOutlines(CAddMlandDlg& dialog) {

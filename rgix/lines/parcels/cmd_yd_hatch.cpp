@@ -12,6 +12,7 @@
 #include "rgix/parcels/confirm_boundary.h"
 #include "rgix/parcels/data_folder.h"
 #include "rgix/parcels/hatch_to_land.h"
+#include "rgix/parcels/parcel_outlines.h"
 #include "rgix/parcels/parcel_selection.h"
 
 namespace rgix {
@@ -29,17 +30,9 @@ void pickInside(CYDHatch& dialog) {
 }
 
 void selectPolylines(CYDHatch& dialog) {
-  AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择闭合多段线:", false, acutBuildList(RTDXF0, L"LWPOLYLINE", 0), ids) !=
-      RTNORM)
-    return;
-  for (AcDbObjectId id : ids) {
-    ads_name name;
-    AcGePoint2dArray points;
-    AcGeDoubleArray bulges;
-    if (acdbGetAdsName(name, id) == Acad::eOk && M_GetPlineByPline(name, points, bulges))
-      dialog.CreateLand(points, bulges);
-  }
+  M_TakeSelectedPolylines([&](const AcGePoint2dArray& points, const AcGeDoubleArray& bulges) {
+    dialog.CreateLand(points, bulges);
+  });
 }
 
 void traceOutline(CYDHatch& dialog) {
