@@ -1,0 +1,118 @@
+// Land-use tools at drawing size: GetRgixInfo over a control-index plan of 20,000 blocks (aim
+// below 3 s, linear in the blocks), and 选物 of the parcel panel making 2,000 parcels from 2,000
+// closed polylines (aim below 10 s).
+#include <benchmark/benchmark.h>
+
+#include "bench/parcel_shapes.h"
+#include "host/base/paths.h"
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/db/opened.h"
+#include "host/db/polyline.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/input.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/registered_classes.h"
+#include "rgix/lines/parcels/dialogs/yd_hatch.h"
+#include "rgix/lines/parcels/parcels_commands.h"
+#include "rgix/lines/utilities/utilities_commands.h"
+
+namespace {
+
+// A control-index plan of n blocks, each with a code and a floor area, saved in the folder.
+CString writeIndexPlan(const TemporaryFolder& folder, int n) {
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  M_MakeLayer(L"KZ-KZB", 3, false);
+  AcDbObjectId block;
+  {
+    Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
+    auto* record = new AcDbBlockTableRecord;
+    record->setName(L"控制指标");
+    blocks->add(block, record);
+    record->close();
+  }
+  {
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    for (int i = 0; i < n; ++i) {
+      const AcGePoint3d at((i % 200) * 50.0, (i / 200) * 50.0, 0);
+      auto* reference = new AcDbBlockReference(at, block);
+      reference->setLayer(L"KZ-KZB");
+      AcDbObjectId id;
+      space->appendAcDbEntity(id, reference);
+      for (auto [tag, text] : {std::pair{L"用地性质", L"R2"}, std::pair{L"建筑面积", L"12000"}}) {
+        auto* attribute = new AcDbAttribute(at, text, tag);
+        reference->appendAttribute(attribute);
+        attribute->close();
+      }
+      reference->close();
+    }
+  }
+  const CString path = joinPath(folder.path(), L"控制指标规划图.dwg");
+  db.saveAs(path.GetString());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  return path;
+}
+
+void BM_UtilityLoads(benchmark::State& state) {
+  plandb::registerClassesOnce();
+  TemporaryFolder folder{L"pxa-bench-loads"};
+  const CString plan = writeIndexPlan(folder, int(state.range(0)));
+  M_SetSysVar(L"FILEDIA", 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    state.ResumeTiming();
+    ScriptedAnswers answers{L"0", std::wstring(plan.GetString())};
+    rgix::GetRgixInfo();
+    state.PauseTiming();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    db.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UtilityLoads)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PanelSelection(benchmark::State& state) {
+  plandb::registerClassesOnce();
+  const int n = int(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    for (int i = 0; i < n; ++i) {
+      auto* outline = new AcDbPolyline;
+      const AcGePoint2dArray corners = square((i % 50) * 60.0, (i / 50) * 60.0, 50);
+      for (int v = 0; v < 4; ++v) outline->addVertexAt(unsigned(v), corners[v]);
+      outline->setClosed(true);
+      M_Append(outline);
+      outline->close();
+    }
+    rgix::YdSolid();
+    rgix::CYDHatch* panel = rgix::M_YDHatch();
+    if (!panel) {
+      state.SkipWithError("no panel");
+      return;
+    }
+    panel->m_mode = 1;
+    state.ResumeTiming();
+    ScriptedAnswers answers{L"ALL", L""};
+    rgix::MakeYDSolid();
+    state.PauseTiming();
+    CString expected;
+    expected.Format(L"A-%02d", n + 1);
+    if (panel->m_landIndex != expected) state.SkipWithError("not every outline made a parcel");
+    rgix::M_DestroyYDHatch();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PanelSelection)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
