@@ -17,6 +17,7 @@
 #include "rgix/lines/indexblocks/index_block_values.h"
 #include "rgix/lines/indexblocks/indexblocks_commands.h"
 #include "rgix/lines/indexblocks/old_index_blocks.h"
+#include "rgix/lines/indexblocks/parcel_value_text.h"
 #include "rgix/module_state.h"
 #include "rgix/parcels/data_folder.h"
 #include "rgix/parcels/parcel_selection.h"

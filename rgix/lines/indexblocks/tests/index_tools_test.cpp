@@ -13,8 +13,11 @@
 #include "host/rx/print.h"
 #include "host/rx/resbuf.h"
 #include "host/win/tests/runner_fixture.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/xdata.h"
@@ -22,6 +25,7 @@
 #include "rgix/lines/indexblocks/index_block_values.h"
 #include "rgix/lines/indexblocks/indexblocks_commands.h"
 #include "rgix/lines/indexblocks/old_index_blocks.h"
+#include "rgix/lines/indexblocks/parcel_value_text.h"
 #include "rgix/module_state.h"
 
 namespace {
@@ -196,7 +200,7 @@ TEST_F(IndexTools, CodesOfAnotherDrawingGoWhereItsBlocksAre) {
   std::vector<std::wstring> made;
   for (AcDbObjectId id : space->entityIds()) {
     Opened<AcDbText> text(id, AcDb::kForRead);
-    if (text) made.push_back(std::wstring(text->textString()) + L"|" + text->layerName());
+    if (text) made.push_back(std::wstring(M_GetEntTextStr(text.get()).GetString()) + L"|" + text->layerName());
   }
   EXPECT_EQ(made, (std::vector<std::wstring>{L"A-01|TX-COD", L"A-02|TX-COD"}));
 }
@@ -253,6 +257,31 @@ TEST_F(IndexTools, HatchesOfLandUseLayersTakeTheBlocksValuesAndHide) {
   EXPECT_EQ(Opened<AcDbEntity>(lower, AcDb::kForRead)->visibility(), AcDb::kInvisible);
   EXPECT_EQ(fieldOf(other, L"RPPlotID"), L"(none)");
   EXPECT_EQ(Opened<AcDbEntity>(other, AcDb::kForRead)->visibility(), AcDb::kVisible);
+}
+
+TEST_F(IndexTools, AParcelValueBecomesATextAtItsBlockUnlessEmpty) {
+  landtest::registerLand();
+  auto* land = new AcdbPxaLand;
+  land->setOutpts(landtest::rectangle(0, 0, 10, 10), landtest::zeros(4));
+  land->setLandCode(L"R2");
+  land->setRgixpt(AcGePoint3d(40, 30, 0));
+  AcDbObjectId parcel;
+  {
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
+    space->appendAcDbEntity(parcel, land);
+    land->close();
+  }
+  EXPECT_EQ(rgix::M_MakeParcelValueText(L"KZ-KZB", AcDbObjectId(), 2, L"用地代码", parcel), 1);
+  EXPECT_EQ(rgix::M_MakeParcelValueText(L"KZ-KZB", AcDbObjectId(), 2, L"单位名称", parcel), 0);
+  std::vector<std::wstring> made;
+  Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
+  for (AcDbObjectId id : space->entityIds()) {
+    Opened<AcDbText> text(id, AcDb::kForRead);
+    if (!text) continue;
+    made.push_back(M_GetEntTextStr(text.get()).GetString());
+    EXPECT_EQ(text->alignmentPoint(), AcGePoint3d(40, 30, 0));
+  }
+  EXPECT_EQ(made, std::vector<std::wstring>{L"R2"});
 }
 
 TEST(SortNoCase, AscendingWithoutRegardToCase) {

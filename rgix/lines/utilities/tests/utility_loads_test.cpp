@@ -18,6 +18,7 @@
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "rgix/lines/utilities/dialogs/power_prm.h"
@@ -182,7 +183,7 @@ TEST_F(PowerFile, LoadsAreWrittenAtTheBlocksOfTheIndexPlan) {
   Opened<AcDbBlockTableRecord> space(current.db.modelSpaceId(), AcDb::kForRead);
   for (AcDbObjectId id : space->entityIds()) {
     Opened<AcDbText> text(id, AcDb::kForRead);
-    if (text) made.push_back(std::wstring(text->textString()) + L"|" + text->layerName());
+    if (text) made.push_back(std::wstring(M_GetEntTextStr(text.get()).GetString()) + L"|" + text->layerName());
   }
   EXPECT_EQ(made, (std::vector<std::wstring>{L"312吨|GX-GSDM", L"0吨|GX-GSDM", L"26吨|GX-GSDM"}));
 }
