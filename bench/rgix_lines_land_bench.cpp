@@ -14,6 +14,7 @@
 #include "host/db/polyline.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
+#include "host/win/dialog_runner.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
@@ -23,6 +24,19 @@
 #include "rgix/lines/utilities/utilities_commands.h"
 
 namespace {
+
+// Answers the file chooser with one path, each time it opens.
+class ChooseFile : public ActionSource {
+ public:
+  explicit ChooseFile(const CString& path) : line_(L"file " + path) {}
+  bool nextAction(CString& line) override {
+    line = line_;
+    return true;
+  }
+
+ private:
+  CString line_;
+};
 
 // A control-index plan of n blocks, each with a code and a floor area, saved in the folder.
 CString writeIndexPlan(const TemporaryFolder& folder, int n) {
@@ -63,25 +77,34 @@ void BM_UtilityLoads(benchmark::State& state) {
   plandb::registerClassesOnce();
   TemporaryFolder folder{L"pxa-bench-loads"};
   const CString plan = writeIndexPlan(folder, int(state.range(0)));
-  M_SetSysVar(L"FILEDIA", 0);
+  ChooseFile chooser(plan);
+  SilentOutput output;
+  DialogRunner runner(chooser, output, RunnerMode::Scripted);
+  ScopedDialogRunner installed(runner);
+  M_SetSysVar(L"FILEDIA", 1);
+  std::size_t texts = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto db = std::make_unique<AcDbDatabase>();
     acdbHostApplicationServices()->setWorkingDatabase(db.get());
     state.ResumeTiming();
-    ScriptedAnswers answers{L"0", std::wstring(plan.GetString())};
+    ScriptedAnswers answers{L"0"};
     rgix::GetRgixInfo();
     state.PauseTiming();
+    texts = Opened<AcDbBlockTableRecord>(db->modelSpaceId(), AcDb::kForRead)->entityIds().size();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     db.reset();
     state.ResumeTiming();
   }
+  M_SetSysVar(L"FILEDIA", 0);
+  if (texts != std::size_t(state.range(0))) state.SkipWithError("a block got no text");
 }
 BENCHMARK(BM_UtilityLoads)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PanelSelection(benchmark::State& state) {
   plandb::registerClassesOnce();
   const int n = int(state.range(0));
+  std::size_t entities = 0;
   for (auto _ : state) {
     state.PauseTiming();
     AcDbDatabase db;
@@ -95,23 +118,17 @@ void BM_PanelSelection(benchmark::State& state) {
       outline->close();
     }
     rgix::YdSolid();
-    rgix::CYDHatch* panel = rgix::M_YDHatch();
-    if (!panel) {
-      state.SkipWithError("no panel");
-      return;
-    }
-    panel->m_mode = 1;
+    if (rgix::CYDHatch* panel = rgix::M_YDHatch()) panel->m_mode = 1;
     state.ResumeTiming();
     ScriptedAnswers answers{L"ALL", L""};
     rgix::MakeYDSolid();
     state.PauseTiming();
-    CString expected;
-    expected.Format(L"A-%02d", n + 1);
-    if (panel->m_landIndex != expected) state.SkipWithError("not every outline made a parcel");
+    entities = Opened<AcDbBlockTableRecord>(db.modelSpaceId(), AcDb::kForRead)->entityIds().size();
     rgix::M_DestroyYDHatch();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     state.ResumeTiming();
   }
+  if (entities != std::size_t(2 * n)) state.SkipWithError("not every outline made a parcel");
 }
 BENCHMARK(BM_PanelSelection)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
