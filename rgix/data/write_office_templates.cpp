@@ -18,10 +18,13 @@ struct Template {
   const wchar_t* folder;
   const wchar_t* name;
 };
-constexpr Template kTemplates[] = {{L"office", L"EXCEL表格.xlt"},
-                                   {L"office", L"WORD表格.dot"},
-                                   {L"reports", L"指标总表.dot"},
-                                   {L"reports", L"用地平衡表.dot"}};
+constexpr Template kTemplates[] = {
+    {L"office", L"EXCEL表格.xlt"},   {L"office", L"WORD表格.dot"},  {L"reports", L"指标总表.dot"},
+    {L"reports", L"用地平衡表.dot"}, {L"reports", L"给水排水.dot"}, {L"reports", L"中小学表.dot"},
+    {L"reports", L"公共绿地.dot"},   {L"reports", L"停车场.dot"},   {L"reports", L"医院规划.dot"},
+    {L"reports", L"体育设施.dot"},   {L"reports", L"电力电信.dot"}, {L"reports", L"广场规划.dot"},
+    {L"reports", L"交通站场.dot"},   {L"reports", L"环卫设施.dot"}, {L"reports", L"公交设施.dot"},
+    {L"reports", L"防灾设施.dot"},   {L"reports", L"保护单位.dot"}};
 constexpr const wchar_t* kBalanceTemplates[] = {L"用地平衡表1.xlt", L"用地平衡表2.xlt",
                                                 L"用地平衡表1.dot", L"用地平衡表2.dot"};
 

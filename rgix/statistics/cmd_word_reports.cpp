@@ -20,9 +20,6 @@ constexpr const wchar_t* kSummaryCaptions[] = {
     L"地块编码", L"用地性质", L"性质名称", L"总面积", L"用地面积", L"容积率", L"建筑密度",
     L"绿地率",   L"建筑限高", L"总户数",   L"总人数", L"机动车位", L"出入口", L"配套公建"};
 
-// Prints how saving the report went.
-void reportSaved(int saved) { acutPrintf(saved ? L"\n输出完成!" : L"\n输出失败!"); }
-
 }  // namespace
 
 void outrgixf() {
@@ -46,7 +43,7 @@ void outrgixf() {
   if (dataRows > 1) word.InsertRows(1, 2, dataRows - 1);
   if (!word.SetTableCells(1, rows, cellColumns, cells)) return;
   word.UpdateFields();
-  reportSaved(word.SaveAs(path));
+  M_ReportWordSaved(word.SaveAs(path));
 }
 
 void outallf() {
@@ -69,7 +66,7 @@ void outallf() {
     map(codes, areaTexts, shareTexts, rows, columns, texts);
     if (word.SetTableCells(table, rows, columns, texts)) written = 1;
   }
-  if (written) reportSaved(word.SaveAs(path));
+  if (written) M_ReportWordSaved(word.SaveAs(path));
 }
 
 }  // namespace rgix

@@ -32,4 +32,6 @@ int M_FindReportTemplate(const wchar_t* name, CString& path) {
   return 0;
 }
 
+void M_ReportWordSaved(int saved) { acutPrintf(saved ? L"\n输出完成!" : L"\n输出失败!"); }
+
 }  // namespace rgix

@@ -17,13 +17,19 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
+#include "rgix/statistics/facility_tables.h"
 
 class IndexBlocks : public ::testing::Test {
  protected:
   void SetUp() override {
     const CString folder = joinPath(dist_.path(), L"data/Code2011");
     makeFolders(folder);
-    for (const wchar_t* name : {L"指标总表.dot", L"用地平衡表.dot"}) {
+    CStringArray names;
+    names.Add(L"指标总表.dot");
+    names.Add(L"用地平衡表.dot");
+    for (int kind = 0; kind < rgix::kFacilityKinds; ++kind)
+      names.Add(CString(rgix::M_FacilityTable(kind).templateName) + L".dot");
+    for (const CString& name : names) {
       std::string bytes;
       ASSERT_TRUE(readWholeFile(
           joinPath(joinPath(CString(PXA_SOURCE_DIR), L"dist/data/Code2011"), name), bytes));
