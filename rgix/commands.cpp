@@ -38,7 +38,7 @@ constexpr AcRxFunctionPtr kWaiting = nullptr;
 
 constexpr PxaCommandRow kCommands[] = {
     {L"outrgixf", &outrgixf, ACRX_CMD_MODAL},
-    {L"outrgixl", kWaiting, ACRX_CMD_MODAL},
+    {L"outrgixl", &outrgixl, ACRX_CMD_MODAL},
     {L"outallf", &outallf, ACRX_CMD_MODAL},
     {L"outalll", kWaiting, ACRX_CMD_MODAL},
     {L"chgcode", &chgcode, ACRX_CMD_MODAL},

@@ -8,6 +8,7 @@
 namespace rgix {
 
 void outrgixf();
+void outrgixl();
 void outallf();
 void budareaout();
 void SinTongji();

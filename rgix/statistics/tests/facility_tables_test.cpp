@@ -10,17 +10,9 @@
 #include "host/ed/input.h"
 #include "host/office/tests/independent_python.h"
 #include "host/rx/print.h"
-#include "rgix/commands.h"
 #include "rgix/statistics/tests/index_blocks_fixture.h"
 
 namespace {
-
-// Runs a command of the module's table by its name.
-void runCommand(const wchar_t* name) {
-  for (const PxaCommandRow& row : rgix::commandTable())
-    if (std::wstring(row.name) == name) return row.handler();
-  ADD_FAILURE() << wideToUtf8(name) << " is not registered";
-}
 
 // What the commands said of their outputs: every "\n输出…!" in order.
 std::wstring outcomes(const std::wstring& said) {

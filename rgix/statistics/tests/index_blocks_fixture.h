@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "host/base/codepage.h"
 #include "host/base/file.h"
 #include "host/base/paths.h"
 #include "host/db/attribute.h"
@@ -17,7 +18,15 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
+#include "rgix/commands.h"
 #include "rgix/statistics/facility_tables.h"
+
+// Runs a command of the module's table by its name.
+inline void runCommand(const wchar_t* name) {
+  for (const PxaCommandRow& row : rgix::commandTable())
+    if (std::wstring(row.name) == name) return row.handler();
+  ADD_FAILURE() << wideToUtf8(name) << " is not registered";
+}
 
 class IndexBlocks : public ::testing::Test {
  protected:
