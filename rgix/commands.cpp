@@ -40,7 +40,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"outrgixf", &outrgixf, ACRX_CMD_MODAL},
     {L"outrgixl", &outrgixl, ACRX_CMD_MODAL},
     {L"outallf", &outallf, ACRX_CMD_MODAL},
-    {L"outalll", kWaiting, ACRX_CMD_MODAL},
+    {L"outalll", &outalll, ACRX_CMD_MODAL},
     {L"chgcode", &chgcode, ACRX_CMD_MODAL},
     {L"chgkind", &chgkind, ACRX_CMD_MODAL},
     {L"rgixview", &rgixview, ACRX_CMD_MODAL},

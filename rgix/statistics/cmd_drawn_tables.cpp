@@ -1,5 +1,6 @@
-// outrgixl: the control-index summary table drawn as the block "RgixGrid" and placed at a point
-// the user picks, scaled by the drawing's text height.
+// The tables drawn into the drawing: outrgixl, the control-index summary table as the block
+// "RgixGrid" placed at a point the user picks; outalll, the land-use balance table from its form.
+// Both are scaled by the drawing's text height.
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -10,6 +11,7 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
+#include "rgix/statistics/balance_form.h"
 #include "rgix/statistics/index_rows.h"
 #include "rgix/statistics/rgix_grid.h"
 #include "rgix/statistics/statistics_commands.h"
@@ -61,6 +63,14 @@ void outrgixl() {
   plandb::SavedModes modes;
   acedCommand(RTSTR, L"_.INSERT", RTSTR, L"RgixGrid", RTSTR, L"Scale", RTREAL, height, RTSTR,
               L"Rotate", RTREAL, 0.0, RTSTR, PAUSE, RTNONE);
+}
+
+void outalll() {
+  StandardClasses sums;
+  if (!M_SumStandardClasses(sums)) return;
+  double height = 3.5;
+  M_GetTextHgt(height);
+  M_DrawBalanceBlock(sums, height);
 }
 
 }  // namespace rgix

@@ -10,6 +10,7 @@ namespace rgix {
 void outrgixf();
 void outrgixl();
 void outallf();
+void outalll();
 void budareaout();
 void SinTongji();
 void ExcelOutRgix();
