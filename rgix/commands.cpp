@@ -121,7 +121,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ExcelOutU2", ExcelOutU2, ACRX_CMD_MODAL},
     {L"ExcelOutU9", ExcelOutU9, ACRX_CMD_MODAL},
     {L"ExcelOutC7", ExcelOutC7, ACRX_CMD_MODAL},
-    {L"RdWordGrid", kWaiting, ACRX_CMD_MODAL},
+    {L"RdWordGrid", &RdWordGrid, ACRX_CMD_MODAL},
     {L"GetRgixInfo", &GetRgixInfo, ACRX_CMD_MODAL},
     {L"InsRgixCode", &InsRgixCode, ACRX_CMD_MODAL},
     {L"YDDataInfo", &YDDataInfo, ACRX_CMD_MODAL},

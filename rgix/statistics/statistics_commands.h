@@ -15,6 +15,7 @@ void budareaout();
 void SinTongji();
 void ExcelOutRgix();
 void ExcelOutPHB();
+void RdWordGrid();
 
 // The public-facility tables, one Word and one Excel command per kind of facility.
 int OutFacilityTable(int kind, int output);
