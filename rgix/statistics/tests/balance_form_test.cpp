@@ -38,19 +38,14 @@ struct Shown {
 
 Shown shownIn(AcDbDatabase& db) {
   Shown shown;
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
-  AcDbBlockTableRecordIterator* raw = nullptr;
-  space->newIterator(raw);
-  std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-  for (; !it->done(); it->step()) {
-    Opened<AcDbEntity> entity(it->objectId(), AcDb::kForRead);
-    if (auto* definition = AcDbAttributeDefinition::cast(entity.get())) {
+  forEachEntityOf(db.modelSpaceId(), [&](AcDbEntity* entity) {
+    if (auto* definition = AcDbAttributeDefinition::cast(entity)) {
       std::unique_ptr<wchar_t[]> tag(definition->tag());
       shown.tags.push_back(tag.get());
-    } else if (auto* line = AcDbLine::cast(entity.get())) {
+    } else if (auto* line = AcDbLine::cast(entity)) {
       shown.lineStarts.push_back(line->startPoint());
     }
-  }
+  });
   return shown;
 }
 

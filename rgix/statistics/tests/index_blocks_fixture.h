@@ -21,6 +21,15 @@
 #include "rgix/commands.h"
 #include "rgix/statistics/facility_tables.h"
 
+// Calls `visit` with every entity of the block, open for read.
+template <class Visit>
+void forEachEntityOf(AcDbObjectId blockId, Visit visit) {
+  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+  ASSERT_TRUE(block);
+  for (AcDbObjectId id : block->entityIds())
+    if (Opened<AcDbEntity> entity(id, AcDb::kForRead); entity) visit(entity.get());
+}
+
 // Runs a command of the module's table by its name.
 inline void runCommand(const wchar_t* name) {
   for (const PxaCommandRow& row : rgix::commandTable())

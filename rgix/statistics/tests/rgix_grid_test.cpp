@@ -9,6 +9,7 @@
 
 #include "host/base/codepage.h"
 #include "host/db/blockreference.h"
+#include "host/db/hostappservices.h"
 #include "host/db/line.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/text.h"
@@ -56,28 +57,29 @@ struct Drawn {
   int lines = 0;
 };
 
-Drawn drawnGrid(AcDbDatabase& db) {
-  Drawn drawn;
-  Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForRead);
+AcDbObjectId blockId(const wchar_t* name) {
+  Opened<AcDbBlockTable> blocks(acdbHostApplicationServices()->workingDatabase()->blockTableId(),
+                                AcDb::kForRead);
   AcDbObjectId id;
-  EXPECT_EQ(blocks->getAt(L"RgixGrid", id), Acad::eOk);
-  Opened<AcDbBlockTableRecord> record(id, AcDb::kForRead);
-  AcDbBlockTableRecordIterator* raw = nullptr;
-  record->newIterator(raw);
-  std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-  for (; !it->done(); it->step()) {
-    Opened<AcDbEntity> entity(it->objectId(), AcDb::kForRead);
+  EXPECT_EQ(blocks->getAt(name, id), Acad::eOk);
+  return id;
+}
+
+Drawn drawnGrid() {
+  Drawn drawn;
+  const AcDbObjectId id = blockId(L"RgixGrid");
+  forEachEntityOf(id, [&](AcDbEntity* entity) {
     drawn.layers.push_back(entity->layerId());
-    if (auto* text = AcDbText::cast(entity.get())) {
+    if (auto* text = AcDbText::cast(entity)) {
       std::unique_ptr<wchar_t[]> string(text->textString());
       drawn.texts.push_back({string.get(), text->alignmentPoint()});
       drawn.styles.push_back(text->textStyle());
-    } else if (auto* line = AcDbLine::cast(entity.get())) {
+    } else if (auto* line = AcDbLine::cast(entity)) {
       ++drawn.lines;
       if (line->startPoint().y == line->endPoint().y)
         drawn.bottom = std::min(drawn.bottom, line->startPoint().y);
     }
-  }
+  });
   return drawn;
 }
 
@@ -90,7 +92,7 @@ TEST_F(RgixGrid, OutrgixlDefinesTheBlockAndPlacesItScaled) {
     runCommand(L"outrgixl");
     EXPECT_NE(out.text().find(L"\n输入插入点:"), std::wstring::npos);
   }
-  const Drawn drawn = drawnGrid(drawing_.db);
+  const Drawn drawn = drawnGrid();
   // Title, 51 captions, 23 texts per row and 总计; the header's 3 lines, a line per row, 24
   // verticals and the bottom line.
   EXPECT_EQ(drawn.texts.size(), 1u + 51 + 2 * 23 + 1);
@@ -115,30 +117,21 @@ TEST_F(RgixGrid, OutrgixlDefinesTheBlockAndPlacesItScaled) {
   }
   for (AcDbObjectId id : drawn.layers) EXPECT_EQ(id, layer);
   // The reference at the picked point, scaled by the text height and not turned.
-  std::vector<AcDbObjectId> references;
-  Opened<AcDbBlockTableRecord> space(drawing_.db.modelSpaceId(), AcDb::kForRead);
-  AcDbBlockTableRecordIterator* raw = nullptr;
-  space->newIterator(raw);
-  std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
   int placed = 0;
-  for (; !it->done(); it->step()) {
-    Opened<AcDbBlockReference> reference(it->objectId(), AcDb::kForRead);
-    if (!reference ||
-        M_GetTableName(
-            Opened<AcDbBlockTableRecord>(reference->blockTableRecord(), AcDb::kForRead).get()) !=
-            L"RgixGrid")
-      continue;
+  forEachEntityOf(drawing_.db.modelSpaceId(), [&](AcDbEntity* entity) {
+    auto* reference = AcDbBlockReference::cast(entity);
+    if (!reference || reference->blockTableRecord() != blockId(L"RgixGrid")) return;
     ++placed;
     EXPECT_EQ(reference->position(), AcGePoint3d(10, 20, 0));
     EXPECT_DOUBLE_EQ(reference->scaleFactors().sx, 3.5);
     EXPECT_DOUBLE_EQ(reference->rotation(), 0);
-  }
+  });
   EXPECT_EQ(placed, 1);
 
   // A cancelled selection keeps the table as it was.
   ScriptedAnswers cancelled{L"*cancel*"};
   runCommand(L"outrgixl");
-  EXPECT_EQ(drawnGrid(drawing_.db).texts.size(), drawn.texts.size());
+  EXPECT_EQ(drawnGrid().texts.size(), drawn.texts.size());
 }
 
 }  // namespace

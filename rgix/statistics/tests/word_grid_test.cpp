@@ -55,22 +55,17 @@ struct Drawn {
 
 Drawn drawnIn(AcDbDatabase& db) {
   Drawn drawn;
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
-  AcDbBlockTableRecordIterator* raw = nullptr;
-  space->newIterator(raw);
-  std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-  for (; !it->done(); it->step()) {
-    Opened<AcDbEntity> entity(it->objectId(), AcDb::kForRead);
-    if (auto* outline = AcDbPolyline::cast(entity.get())) {
+  forEachEntityOf(db.modelSpaceId(), [&](AcDbEntity* entity) {
+    if (auto* outline = AcDbPolyline::cast(entity)) {
       std::vector<AcGePoint2d> corners(outline->numVerts());
       for (unsigned i = 0; i < corners.size(); ++i) outline->getPointAt(i, corners[i]);
       drawn.outlines.push_back(corners);
-    } else if (auto* text = AcDbText::cast(entity.get())) {
+    } else if (auto* text = AcDbText::cast(entity)) {
       std::unique_ptr<wchar_t[]> string(text->textString());
       drawn.texts.push_back({string.get(), text->height()});
       drawn.textPoints.push_back(text->alignmentPoint());
     }
-  }
+  });
   return drawn;
 }
 
