@@ -5,6 +5,7 @@
 
 #include "host/base/cstring.h"
 #include "host/ge/gearrays.h"
+#include "host/gi/color.h"
 
 namespace rgix {
 
@@ -88,6 +89,20 @@ struct ModuleState {
   // The last answers of InsRgixCode, GetRgixInfo and InstBlkRgix, and the facility asked for.
   int rgixCodeChoice = 0, rgixInfoChoice = 0, facilityChoice = 0;
   CString facilityName = L"公共厕所";
+  // calarea's method, label unit and text height (0: not yet read from the drawing).
+  int areaMethod = 0;
+  int areaUnit = 0;
+  double areaTextHeight = 0;
+  // SetxzInfo's boundary method and XZGride's table kind.
+  int currentStateMethod = 0;
+  int currentStateTable = 0;
+  // grenarea's method.
+  int greenMethod = 0;
+  // psld's fill kind (1 multi-polygon), method (2 trace) and fill colour, set at its first run.
+  int fillKind = 1;
+  int fillMethod = 2;
+  bool fillColourSet = false;
+  AcCmColor fillColour;
 };
 
 ModuleState& moduleState();

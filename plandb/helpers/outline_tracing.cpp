@@ -186,6 +186,13 @@ bool traceBoundary(const ads_point inside) {
 
 namespace plandb {
 
+AcDbObjectId boundaryAround(const ads_point inside) {
+  const AcDbObjectId before = lastEntity();
+  if (!traceBoundary(inside)) return AcDbObjectId::kNull;
+  const AcDbObjectId made = lastEntity();
+  return made == before ? AcDbObjectId::kNull : made;
+}
+
 resbuf* pathCurveFilter() {
   return acutBuildList(-4, L"<OR", RTDXF0, L"LINE", RTDXF0, L"ARC", RTDXF0, L"CIRCLE", RTDXF0,
                        L"POLYLINE", RTDXF0, L"SPLINE", RTDXF0, L"ELLIPSE", RTDXF0, L"LWPOLYLINE",
@@ -220,10 +227,8 @@ int M_GetPlineByPt(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   bulges.setLogicalLength(0);
   ads_point inside;
   if (acedGetPoint(nullptr, L"\n点取边界内一点:", inside) != RTNORM) return 0;
-  const AcDbObjectId before = lastEntity();
-  if (!traceBoundary(inside)) return 0;
-  const AcDbObjectId made = lastEntity();
-  if (made.isNull() || made == before) return 0;
+  const AcDbObjectId made = plandb::boundaryAround(inside);
+  if (made.isNull()) return 0;
   Opened<AcDbEntity> entity(made, AcDb::kForWrite);
   if (!entity || CString(entity->isA()->name()).CompareNoCase(L"AcDbPolyline") != 0) return 0;
   if (!plandb::appendVerticesAndFirst(static_cast<AcDbPolyline*>(entity.get()), points, bulges))

@@ -35,6 +35,9 @@ namespace plandb {
 
 // The selection filter of the curves a path or outline follows.
 resbuf* pathCurveFilter();
+// Runs BOUNDARY at the point (UCS) with islands off and polylines as the boundary kind: the
+// entity it made, or null when it failed or made none.
+PLANDB_API AcDbObjectId boundaryAround(const ads_point inside);
 // Back to straight tracing, as at load.
 void resetPathFlag();
 
