@@ -17,8 +17,7 @@
 
 namespace {
 
-// What a loop gives: an outline and whether it is a loop polyline (else a closed edge's).
-using Emit = std::function<void(std::unique_ptr<AcDbCurve> outline, bool loopPolyline)>;
+using Emit = plandb::HatchOutlineSink;
 
 std::unique_ptr<AcDbPolyline> emptyOutline() {
   auto polyline = std::make_unique<AcDbPolyline>();
@@ -55,7 +54,9 @@ std::unique_ptr<AcDbCurve> sampledOutline(const AcDbCurve& closed) {
 class LoopConverter {
  public:
   // asEntities: closed edges become circles, ellipses and splines rather than sampled outlines.
-  LoopConverter(bool asEntities, Emit emit) : asEntities_(asEntities), emit_(std::move(emit)) {}
+  // Loop polylines with fewer vertices than the minimum are dropped.
+  LoopConverter(bool asEntities, Emit emit, int minimumVertices = 3)
+      : asEntities_(asEntities), minimumVertices_(minimumVertices), emit_(std::move(emit)) {}
 
   void convert(const AcDbHatch& hatch, int index) {
     Adesk::Int32 type = hatch.loopTypeAt(index);
@@ -77,7 +78,8 @@ class LoopConverter {
       polyline = emptyOutline();
       for (int i = 0; i < edges.length(); ++i) convertEdge(edgeTypes[i], edges[i], *polyline);
     }
-    if (polyline->numVerts() >= 3) emit_(std::move(polyline), true);
+    if (static_cast<int>(polyline->numVerts()) >= minimumVertices_)
+      emit_(std::move(polyline), true);
   }
 
  private:
@@ -187,10 +189,16 @@ class LoopConverter {
   }
 
   bool asEntities_;
+  int minimumVertices_;
   Emit emit_;
 };
 
 }  // namespace
+
+void plandb::hatchLoopOutlines(const AcDbHatch& hatch, int index, int minimumVertices,
+                               const HatchOutlineSink& sink) {
+  LoopConverter(true, sink, minimumVertices).convert(hatch, index);
+}
 
 int M_GetHatchPline(const AcDbHatch* hatch, AcArray<void*>& polylines, AcArray<int>& loopTypes) {
   if (!hatch) return 0;

@@ -3,6 +3,10 @@
 // a closed spline) becomes an outline of its own, ahead of its loop's polyline.
 #pragma once
 
+#include <functional>
+#include <memory>
+
+#include "host/db/curve.h"
 #include "host/db/hatch.h"
 #include "host/ge/gearrays.h"
 #include "plandb/helpers/export.h"
@@ -19,3 +23,13 @@ PLANDB_API int M_GetHatchPline(const AcDbHatch* hatch, AcArray<AcGePoint2d>& poi
 // and splines) with their ids and types; 1 when a loop polyline was appended.
 PLANDB_API int M_GetHatchBoundId(const AcDbHatch* hatch, AcArray<AcDbObjectId>& ids,
                                  AcArray<long>& types);
+
+namespace plandb {
+// What a loop gives: an outline and whether it is the loop's polyline (else a closed edge's).
+using HatchOutlineSink = std::function<void(std::unique_ptr<AcDbCurve> outline, bool loopPolyline)>;
+// The outlines of one loop as M_GetHatchBoundId makes them, not appended: closed edges as
+// circles, ellipses and splines with the database defaults, then the loop's polyline when it has
+// at least the minimum of vertices.
+PLANDB_API void hatchLoopOutlines(const AcDbHatch& hatch, int index, int minimumVertices,
+                                  const HatchOutlineSink& sink);
+}  // namespace plandb
