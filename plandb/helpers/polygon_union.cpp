@@ -56,6 +56,77 @@ std::vector<Outline> outlinesOf(const AcGePoint2dArray& points, const AcGeIntArr
   return outlines;
 }
 
+// The outline edges on a grid of cells, so that a box meets only the edges listed in its cells.
+// Edges are numbered in scan order: outline by outline, each from its second point on (edge e
+// ends at point e).
+class EdgeGrid {
+ public:
+  EdgeGrid(const std::vector<Outline>& outlines, const AcGePoint2dArray& points) {
+    for (const Outline& outline : outlines) {
+      for (int e = outline.start + 1; e < outline.end; ++e) {
+        Box box;
+        box.add(points[e - 1].x, points[e - 1].y);
+        box.add(points[e].x, points[e].y);
+        edges_.push_back({e, box});
+        all_.add(box.minX, box.minY);
+        all_.add(box.maxX, box.maxY);
+      }
+    }
+    side_ = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(edges_.size()))));
+    cellWidth_ = std::max((all_.maxX - all_.minX) / side_, 1e-9);
+    cellHeight_ = std::max((all_.maxY - all_.minY) / side_, 1e-9);
+    cells_.resize(static_cast<size_t>(side_) * side_);
+    for (int id = 0; id < static_cast<int>(edges_.size()); ++id)
+      forCells(edges_[id].box, [&](std::vector<int>& cell) { cell.push_back(id); });
+    seen_.assign(edges_.size(), 0);
+  }
+
+  // Calls visit(e) with the end point of every edge whose box meets the box, once each, in scan
+  // order.
+  template <class Visit>
+  void forEdgesNear(const Box& box, Visit visit) {
+    if (edges_.empty() || !all_.meets(box)) return;
+    ++pass_;
+    near_.clear();
+    forCells(box, [&](std::vector<int>& cell) {
+      for (int id : cell) {
+        if (seen_[id] == pass_) continue;
+        seen_[id] = pass_;
+        if (edges_[id].box.meets(box)) near_.push_back(id);
+      }
+    });
+    std::sort(near_.begin(), near_.end());
+    for (int id : near_) visit(edges_[id].e);
+  }
+
+ private:
+  struct EdgeBox {
+    int e;
+    Box box;
+  };
+  int column(double x) const {
+    return std::clamp(static_cast<int>((x - all_.minX) / cellWidth_), 0, side_ - 1);
+  }
+  int row(double y) const {
+    return std::clamp(static_cast<int>((y - all_.minY) / cellHeight_), 0, side_ - 1);
+  }
+  template <class Each>
+  void forCells(const Box& box, Each each) {
+    for (int r = row(box.minY); r <= row(box.maxY); ++r)
+      for (int c = column(box.minX); c <= column(box.maxX); ++c)
+        each(cells_[static_cast<size_t>(r) * side_ + c]);
+  }
+
+  std::vector<EdgeBox> edges_;
+  Box all_;
+  int side_ = 1;
+  double cellWidth_ = 1, cellHeight_ = 1;
+  std::vector<std::vector<int>> cells_;
+  std::vector<unsigned> seen_;
+  unsigned pass_ = 0;
+  std::vector<int> near_;
+};
+
 bool strictlyInsideSome(const std::vector<Outline>& outlines, const AcGePoint2dArray& points,
                         const AcGePoint2d& p) {
   for (const Outline& outline : outlines) {
@@ -179,7 +250,7 @@ int M_GetInterPolygonPt(AcGePoint2dArray points, AcGeIntArray ranges, AcGePoint3
   for (const AcGePoint2d& p : points) cleaned.append(AcGePoint3d(p.x, p.y, 0));
   AcGeIntArray faces;
   if (!M_GetTrianglePts(cleaned, faces)) return 0;
-  const std::vector<Outline> outlines = outlinesOf(points, ranges);
+  EdgeGrid grid(outlinesOf(points, ranges), points);
   int found = 0;
   for (int t = 0; t + 3 < faces.length(); t += 4) {
     const AcGePoint3d &a = cleaned[faces[t + 1]], &b = cleaned[faces[t + 2]],
@@ -188,26 +259,18 @@ int M_GetInterPolygonPt(AcGePoint2dArray points, AcGeIntArray ranges, AcGePoint3
     for (const AcGePoint3d* p : {&a, &b, &c}) triangle.add(p->x, p->y);
     const std::pair<const AcGePoint3d*, const AcGePoint3d*> sides[] = {
         {&a, &b}, {&a, &c}, {&b, &c}};
-    for (const Outline& outline : outlines) {
-      if (!outline.box.meets(triangle)) continue;
-      for (int e = outline.start + 1; e < outline.end; ++e) {
-        const AcGePoint3d from(points[e - 1].x, points[e - 1].y, 0),
-            to(points[e].x, points[e].y, 0);
-        Box edge;
-        edge.add(from.x, from.y);
-        edge.add(to.x, to.y);
-        if (!edge.meets(triangle)) continue;
-        for (const auto& [s, t2] : sides) {
-          AcGePoint3d crossing;
-          if (!M_Inters(from, to, *s, *t2, 1, crossing)) continue;
-          if (crossing.convert2d().distanceTo(s->convert2d()) > kNear &&
-              crossing.convert2d().distanceTo(t2->convert2d()) > kNear) {
-            crossings.append(crossing);
-            found = 1;
-          }
+    grid.forEdgesNear(triangle, [&](int e) {
+      const AcGePoint3d from(points[e - 1].x, points[e - 1].y, 0), to(points[e].x, points[e].y, 0);
+      for (const auto& [s, t2] : sides) {
+        AcGePoint3d crossing;
+        if (!M_Inters(from, to, *s, *t2, 1, crossing)) continue;
+        if (crossing.convert2d().distanceTo(s->convert2d()) > kNear &&
+            crossing.convert2d().distanceTo(t2->convert2d()) > kNear) {
+          crossings.append(crossing);
+          found = 1;
         }
       }
-    }
+    });
   }
   return found;
 }
