@@ -7,6 +7,7 @@
 #include "rgix/commands.h"
 #include "rgix/conversion/dialogs/set_htch_att_dlg.h"
 #include "rgix/lines/parcels/dialogs/yd_hatch.h"
+#include "rgix/lines/outlines/dialogs/yd_zarea_dlg.h"
 #include "rgix/module_state.h"
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr std::array<DialogCloser, 4> kClosers{{
     {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
     {L"CYDHatch", [] { M_DestroyYDHatch(); }},
+    {L"CYdZareaDlg", &M_DestroyYdZareaDlg},
     {L"CSetHtchAttDlg", &M_DestroySetHtchAttDlg},
     {L"CLandCheckDlg", &M_CloseLandCheckDlg},
 }};
