@@ -134,6 +134,8 @@ TEST(RgixModule, UnloadClosesTheDialogsInOrderBeforeTheGroupGoes) {
   for (const rgix::DialogCloser& closer : rgix::dialogClosers()) built.push_back(closer.dialog);
   EXPECT_EQ(built, (std::vector<std::wstring>{L"CAddMlandDlg", L"CYDHatch", L"CSetHtchAttDlg",
                                                       L"CLandCheckDlg"}));
+  EXPECT_EQ(built, (std::vector<std::wstring>{L"CAddMlandDlg", L"CYdZareaDlg", L"CSetHtchAttDlg",
+                                              L"CLandCheckDlg"}));
   const rgix::DialogCloser closers[] = {
       {L"CAddMlandDlg", &closeStandIn<1>},   {L"CYDHatch", &closeStandIn<2>},
       {L"CExitLineDlg", &closeStandIn<3>},   {L"CBackLineDlg", &closeStandIn<4>},
