@@ -142,7 +142,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"layoutTuze", &layoutTuze, ACRX_CMD_MODAL},
     {L"ChgVpSpace", &ChgVpSpace, ACRX_CMD_MODAL},
     {L"LinkRgix", kWaiting, ACRX_CMD_MODAL},
-    {L"UpdatRgix", kWaiting, ACRX_CMD_MODAL},
+    {L"UpdatRgix", &UpdatRgix, ACRX_CMD_MODAL},
     {L"ChgVportSc", &ChgVportSc, ACRX_CMD_MODAL},
     {L"LineToTable", &LineToTable, ACRX_CMD_MODAL},
     {L"LinkExcelTab", &LinkExcelTab, ACRX_CMD_MODAL},

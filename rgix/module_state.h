@@ -103,6 +103,11 @@ struct ModuleState {
   int fillMethod = 2;
   bool fillColourSet = false;
   AcCmColor fillColour;
+  // The plan sheets' last answers: UpdatRgix (0 index blocks, 1 viewports), the parcel number
+  // LinkRgix last bound, and MkLayoutAuto's mode (1 a layout per sheet).
+  int updatRgixChoice = 0;
+  CString linkedLandNumber;
+  int sheetLayoutMode = 1;
 };
 
 ModuleState& moduleState();

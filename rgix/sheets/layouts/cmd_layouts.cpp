@@ -9,4 +9,9 @@ void SetTuzeParm() {
   layout.SetTuzeParm();
 }
 
+void UpdatRgix() {
+  CLayout layout;
+  layout.UpdatRgix();
+}
+
 }  // namespace rgix

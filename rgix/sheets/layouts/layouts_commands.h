@@ -4,5 +4,6 @@
 namespace rgix {
 
 void SetTuzeParm();
+void UpdatRgix();
 
 }  // namespace rgix

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "host/db/blockreference.h"
-#include "host/db/objectiterator.h"
 #include "host/db/blocktable.h"
+#include "host/db/objectiterator.h"
 #include "host/db/opened.h"
 #include "plandb/helpers/layers.h"
 
