@@ -1,6 +1,8 @@
 #include "host/db/symbolrecords.h"
 
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/opened.h"
+#include "host/db/viewport.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord, 0, 0, 0, L"LAYER", nullptr)
@@ -25,6 +27,20 @@ PXA_RX_DEFINE_MEMBERS(AcDbDimStyleTable, AcDbSymbolTable, 0, 0, 0, L"TABLE", nul
 // ---- layer
 
 AcDbLayerTableRecord::AcDbLayerTableRecord() { color_.setColorIndex(7); }
+
+Acad::ErrorStatus AcDbLayerTableRecord::setColor(const AcCmColor& color, AcDbObjectId viewportId) {
+  if (objectId().isNull()) return Acad::eNotInDatabase;
+  Opened<AcDbViewport> viewport(viewportId, AcDb::kForWrite);
+  if (!viewport) return viewport.status();
+  return viewport->setLayerColorOverride(objectId(), color);
+}
+
+AcCmColor AcDbLayerTableRecord::color(AcDbObjectId viewportId, bool& isOverride) const {
+  AcCmColor own = color();
+  Opened<AcDbViewport> viewport(viewportId, AcDb::kForRead);
+  isOverride = viewport && viewport->layerColorOverride(objectId(), own);
+  return own;
+}
 
 Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(filer); es != Acad::eOk) return es;

@@ -22,6 +22,10 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
 
   AcCmColor color() const { return readField(color_); }
   Acad::ErrorStatus setColor(const AcCmColor& color) { return writeField(color_, color); }
+  // The layer's colour in one viewport only, kept by the viewport (opened for write here).
+  Acad::ErrorStatus setColor(const AcCmColor& color, AcDbObjectId viewportId);
+  // The layer's colour in the viewport: its override there, else its own colour.
+  AcCmColor color(AcDbObjectId viewportId, bool& isOverride) const;
   AcDbObjectId linetypeObjectId() const { return readField(linetype_); }
   Acad::ErrorStatus setLinetypeObjectId(AcDbObjectId id) { return writeField(linetype_, id); }
   AcDb::LineWeight lineWeight() const { return readField(lineWeight_, AcDb::kLnWtByLwDefault); }

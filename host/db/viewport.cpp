@@ -15,7 +15,8 @@
 PXA_RX_DEFINE_MEMBERS(AcDbViewport, AcDbEntity, 0, 0, 0, L"VIEWPORT", nullptr)
 
 namespace {
-constexpr Adesk::UInt16 kFilingVersion = 1;
+// 2 adds the layer colour overrides.
+constexpr Adesk::UInt16 kFilingVersion = 2;
 // Chords per parameter unit of a clip curve's arcs, and for a whole other curve.
 constexpr int kArcSamples = 16;
 constexpr int kCurveSamples = 128;
@@ -107,6 +108,34 @@ Acad::ErrorStatus AcDbViewport::thawAllLayersInViewport() {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   frozenLayers_.clear();
   return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbViewport::setLayerColorOverride(AcDbObjectId layer, const AcCmColor& color) {
+  if (layer.isNull()) return Acad::eNullObjectId;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  for (auto& [id, word] : colorOverrides_)
+    if (id == layer) {
+      word = color.color();
+      return Acad::eOk;
+    }
+  colorOverrides_.emplace_back(layer, color.color());
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbViewport::removeLayerColorOverride(AcDbObjectId layer) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  std::erase_if(colorOverrides_, [&](const auto& entry) { return entry.first == layer; });
+  return Acad::eOk;
+}
+
+bool AcDbViewport::layerColorOverride(AcDbObjectId layer, AcCmColor& color) const {
+  if (assertReadEnabled() != Acad::eOk) return false;
+  for (const auto& [id, word] : colorOverrides_)
+    if (id == layer) {
+      color.setColor(word);
+      return true;
+    }
+  return false;
 }
 
 bool AcDbViewport::isLayerFrozenInViewport(AcDbObjectId layer) const {
@@ -227,6 +256,11 @@ Acad::ErrorStatus AcDbViewport::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeSoftPointerId(clipEntity_);
   filer->writeUInt32(static_cast<Adesk::UInt32>(frozenLayers_.size()));
   for (AcDbObjectId layer : frozenLayers_) filer->writeSoftPointerId(layer);
+  filer->writeUInt32(static_cast<Adesk::UInt32>(colorOverrides_.size()));
+  for (const auto& [layer, color] : colorOverrides_) {
+    filer->writeSoftPointerId(layer);
+    filer->writeUInt32(color);
+  }
   return filer->filerStatus();
 }
 
@@ -258,6 +292,15 @@ Acad::ErrorStatus AcDbViewport::dwgInFields(AcDbDwgFiler* filer) {
     filer->readSoftPointerId(&layer);
     frozenLayers_.push_back(layer);
   }
+  colorOverrides_.clear();
+  if (version >= 2 && filer->readUInt32(&count) == Acad::eOk)
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+      AcDbSoftPointerId layer;
+      Adesk::UInt32 color = 0;
+      filer->readSoftPointerId(&layer);
+      filer->readUInt32(&color);
+      colorOverrides_.emplace_back(layer, color);
+    }
   number_ = number;
   clipEntity_ = clip;
   return filer->filerStatus();

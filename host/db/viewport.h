@@ -3,12 +3,14 @@
 // in it, display lock, on/off and an entity that clips it.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "host/db/entity.h"
 #include "host/ge/point2d.h"
 #include "host/ge/point3d.h"
 #include "host/ge/vector3d.h"
+#include "host/gi/color.h"
 
 class AcDbViewport : public AcDbEntity {
  public:
@@ -54,6 +56,17 @@ class AcDbViewport : public AcDbEntity {
   Acad::ErrorStatus thawLayersInViewport(const AcDbObjectIdArray& ids);
   Acad::ErrorStatus thawAllLayersInViewport();
   bool isLayerFrozenInViewport(AcDbObjectId layer) const;
+
+  // Colours that layers take in this viewport only; elsewhere they keep their own.
+  Acad::ErrorStatus setLayerColorOverride(AcDbObjectId layer, const AcCmColor& color);
+  Acad::ErrorStatus removeLayerColorOverride(AcDbObjectId layer);
+  // The layer's colour in this viewport; false (colour untouched) when it has none of its own.
+  bool layerColorOverride(AcDbObjectId layer, AcCmColor& color) const;
+  bool hasLayerColorOverrides() const { return !readField(colorOverrides_).empty(); }
+  // Each overridden layer with its colour word, in the order set.
+  std::vector<std::pair<AcDbObjectId, Adesk::UInt32>> layerColorOverrides() const {
+    return readField(colorOverrides_);
+  }
 
   bool isLocked() const { return readField(locked_); }
   Acad::ErrorStatus setLocked() { return writeField(locked_, true); }
@@ -102,6 +115,8 @@ class AcDbViewport : public AcDbEntity {
   AcGeVector3d viewDirection_{0, 0, 1};
   double viewHeight_ = 1, twist_ = 0;
   std::vector<AcDbObjectId> frozenLayers_;
+  // Layer and colour word, in the order set.
+  std::vector<std::pair<AcDbObjectId, Adesk::UInt32>> colorOverrides_;
   AcDbObjectId clipEntity_;
   int number_ = 0;
   bool locked_ = false, on_ = true, clipOn_ = false;

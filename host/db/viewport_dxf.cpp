@@ -14,6 +14,7 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   int status = 1;
   Adesk::Int32 flags = 0;
+  AcDbObjectId overrideLayer;  // the layer of the colour word (421) that follows
   Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
       case 10: center_ = acdbDxfPoint(group); break;
@@ -40,6 +41,13 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
           frozenLayers_.push_back(layer);
         break;
       case 340: clipEntity_ = dxfObjectIdOf(filer, group); break;
+      case 335: overrideLayer = dxfObjectIdOf(filer, group); break;
+      case 421:
+        if (!overrideLayer.isNull())
+          colorOverrides_.emplace_back(overrideLayer,
+                                       static_cast<Adesk::UInt32>(group.resval.rlong));
+        overrideLayer = AcDbObjectId::kNull;
+        break;
       default: dxfInEntityGroup(filer, group); break;
     }
     return Acad::eOk;
@@ -80,6 +88,12 @@ Acad::ErrorStatus AcDbViewport::dxfOutFields(AcDbDxfFiler* filer) const {
   if (!on_) flags |= kViewportOff;
   filer->writeInt32(90, flags);
   if (!clipEntity_.isNull() && !clipEntity_.isErased()) filer->writeObjectId(340, clipEntity_);
+  // The layers' own colours in this viewport: each layer, then its colour word.
+  for (const auto& [layer, color] : colorOverrides_)
+    if (!layer.isNull() && !layer.isErased()) {
+      filer->writeObjectId(335, layer);
+      filer->writeInt32(421, static_cast<Adesk::Int32>(color));
+    }
   filer->writeItem(1, L"");
   filer->writeInt8(281, 0);
   filer->writeInt16(71, 1);

@@ -275,3 +275,7 @@ void AcGiCapture::setPixelSize(double drawingUnitsPerPixel) {
 }
 void AcGiCapture::setPlotGeneration(bool plotting) { core_->plotting = plotting; }
 void AcGiCapture::setPostScriptOut(bool postScript) { core_->postScript = postScript; }
+void AcGiCapture::setLayerColorOverride(
+    std::function<bool(AcGiObjectId, AcCmEntityColor&)> override) {
+  core_->layerColor = std::move(override);
+}

@@ -37,6 +37,9 @@ class AcGiCapture {
   void setPixelSize(double drawingUnitsPerPixel);
   void setPlotGeneration(bool plotting);
   void setPostScriptOut(bool postScript);
+  // Colours that replace "by layer" for some layers (a viewport's own layer colours); the
+  // function answers true with the colour for such a layer. Null: the layers' own colours.
+  void setLayerColorOverride(std::function<bool(AcGiObjectId, AcCmEntityColor&)> override);
 
   class Core;
 

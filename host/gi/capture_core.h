@@ -72,7 +72,10 @@ class AcGiCapture::Core {
   double pixelSize = 0;
   bool plotting = false;
   bool postScript = false;
+  std::function<bool(AcGiObjectId, AcCmEntityColor&)> layerColor;
   mutable acgi_capture::Traits traits;
+  // The traits in force as they are recorded: "by layer" replaced where a layer colour is set.
+  AcGiCapturedTraits recorded() const;
   // Model to output, innermost last; the first is the view's (identity in plan).
   std::vector<AcGeMatrix3d> transforms{AcGeMatrix3d()};
   AcGeMatrix3d viewToWorld;  // undoes the first

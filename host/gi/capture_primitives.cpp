@@ -6,13 +6,20 @@
 #include "host/gi/shx_text.h"
 #include "host/gi/tessellate.h"
 
+AcGiCapturedTraits AcGiCapture::Core::recorded() const {
+  AcGiCapturedTraits out = traits.current;
+  AcCmEntityColor color;
+  if (layerColor && out.color.isByLayer() && layerColor(out.layerId, color)) out.color = color;
+  return out;
+}
+
 bool AcGiCapture::Core::add(AcGiShape shape) {
-  list.add(std::move(shape), traits.current, clipStack.empty() ? -1 : clipStack.back());
+  list.add(std::move(shape), recorded(), clipStack.empty() ? -1 : clipStack.back());
   return aborted();
 }
 
 bool AcGiCapture::Core::add(AcGiTextPrimitive text) {
-  list.add(std::move(text), traits.current, clipStack.empty() ? -1 : clipStack.back());
+  list.add(std::move(text), recorded(), clipStack.empty() ? -1 : clipStack.back());
   return aborted();
 }
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
+#include "host/db/symbolrecords.h"
 #include "host/db/viewport.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
@@ -70,10 +73,29 @@ void modelWindowOf(const AcDbViewport* viewport, AcGePoint2d& lo, AcGePoint2d& h
   }
 }
 
+// The layers a plot leaves out (not plottable); none for other pictures.
+std::set<AcDbObjectId> unplottedLayers(AcDbDatabase* database, bool plotting) {
+  std::set<AcDbObjectId> layers;
+  if (!plotting) return layers;
+  Opened<AcDbLayerTable> table(database->layerTableId(), AcDb::kForRead);
+  if (!table) return layers;
+  for (AcDbObjectId id : table->recordIds()) {
+    Opened<AcDbLayerTableRecord> layer(id, AcDb::kForRead);
+    if (layer && !layer->isPlottable()) layers.insert(id);
+  }
+  return layers;
+}
+
+// Whether viewports show their own layer colours (VPLAYEROVERRIDESMODE).
+bool layerOverridesShown() {
+  resbuf value{};
+  return acedGetVar(L"VPLAYEROVERRIDESMODE", &value) != RTNORM || value.resval.rint != 0;
+}
+
 // Model space as the viewport shows it on the paper: cut to its outline, without the layers
 // frozen in it.
-void drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database,
-                         const AcDbViewport* viewport) {
+void drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database, const AcDbViewport* viewport,
+                         const std::set<AcDbObjectId>& unplotted) {
   if (!viewport->isOn() || viewport->number() == 1 || viewport->viewHeight() <= 0 ||
       viewport->height() <= 0)
     return;
@@ -89,10 +111,23 @@ void drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database,
   AcGiGeometry& geometry = capture.worldDraw().geometry();
   if (!geometry.pushClipBoundary(&outline)) return;
   geometry.pushModelTransform(viewport->modelToPaper());
+  if (viewport->hasLayerColorOverrides() && layerOverridesShown()) {
+    std::map<AcGiObjectId, Adesk::UInt32> colours;
+    for (const auto& [layer, word] : viewport->layerColorOverrides()) colours[layer] = word;
+    capture.setLayerColorOverride([colours](AcGiObjectId layer, AcCmEntityColor& color) {
+      auto it = colours.find(layer);
+      if (it == colours.end()) return false;
+      color.setColor(it->second);
+      return true;
+    });
+  }
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
-    if (entity && !viewport->isLayerFrozenInViewport(entity->layerId())) capture.draw(entity.get());
+    if (entity && !viewport->isLayerFrozenInViewport(entity->layerId()) &&
+        !unplotted.contains(entity->layerId()))
+      capture.draw(entity.get());
   }
+  capture.setLayerColorOverride(nullptr);
   geometry.popModelTransform();
   geometry.popClipBoundary();
 }
@@ -143,13 +178,15 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   }
   if (projected)
     capture.setViewTransform(worldToDisplay(modelView->view.direction, modelView->view.target));
+  const std::set<AcDbObjectId> unplotted = unplottedLayers(database, output.plotGeneration);
   std::size_t inList = 0;
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) continue;
+    // A viewport on a layer a plot leaves out still shows model space, without its border.
     if (auto* viewport = AcDbViewport::cast(entity.get()); viewport && paper)
-      drawThroughViewport(capture, database, viewport);
-    capture.draw(entity.get());
+      drawThroughViewport(capture, database, viewport, unplotted);
+    if (!unplotted.contains(entity->layerId())) capture.draw(entity.get());
     if (captured) ++*captured;
     if (entitiesPerList == 0 || ++inList < entitiesPerList) continue;
     take(list);

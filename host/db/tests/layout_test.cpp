@@ -205,6 +205,55 @@ TEST_F(Layouts, ViewportsKeepTheirViewLayersAndClipThroughDxfAndTheDrawingFile) 
   EXPECT_EQ(layers.length(), 1);
 }
 
+TEST_F(Layouts, ALayersColourInOneViewportStaysThereThroughDxfAndTheDrawingFile) {
+  const AcDbObjectId roads = addLayer(db, L"道路");
+  const AcDbObjectId green = addLayer(db, L"绿地");
+  auto* viewport = new AcDbViewport;
+  viewport->setWidth(80);
+  viewport->setHeight(80);
+  viewport->setNumber(2);
+  const AcDbObjectId id = appendToBlock(db.paperSpaceId(), viewport);
+  AcCmColor grey, red;
+  grey.setColorIndex(8);
+  red.setColorIndex(1);
+  {
+    Opened<AcDbLayerTableRecord> layer(roads, AcDb::kForWrite);
+    ASSERT_EQ(layer->setColor(grey, id), Acad::eOk);
+    ASSERT_EQ(layer->setColor(red, id), Acad::eOk);  // replaces the first
+    EXPECT_EQ(layer->color().colorIndex(), 7);       // its own colour is kept
+  }
+  auto colourIn = [&](const AcDbViewport& v, AcDbObjectId layer) {
+    AcCmColor c;
+    return v.layerColorOverride(layer, c) ? c.colorIndex() : -1;
+  };
+  Opened<AcDbViewport> original(id, AcDb::kForRead);
+  EXPECT_EQ(colourIn(*original.get(), roads), 1);
+  EXPECT_EQ(colourIn(*original.get(), green), -1);
+  AcDbViewport fromDxf;
+  std::string text;
+  ASSERT_EQ(dxfRoundTrip(original.get(), &fromDxf, &db, text), Acad::eOk);
+  EXPECT_EQ(colourIn(fromDxf, roads), 1);
+  EXPECT_EQ(colourIn(fromDxf, green), -1);
+  original.close();
+  bool isOverride = false;
+  EXPECT_EQ(Opened<AcDbLayerTableRecord>(green, AcDb::kForRead)->color(id, isOverride).colorIndex(),
+            7);
+  EXPECT_FALSE(isOverride);
+
+  AcDbDatabase loaded(false);
+  ASSERT_EQ(drawingRoundTrip(db, loaded), Acad::eOk);
+  Opened<AcDbBlockTableRecord> paper(loaded.paperSpaceId(), AcDb::kForRead);
+  for (AcDbObjectId e : paper->entityIds())
+    if (Opened<AcDbViewport> back(e, AcDb::kForRead); back && back->number() == 2) {
+      const auto overrides = back->layerColorOverrides();
+      ASSERT_EQ(overrides.size(), 1u);
+      std::wstring name;
+      Opened<AcDbLayerTableRecord>(overrides[0].first, AcDb::kForRead)->getName(name);
+      EXPECT_EQ(name, L"道路");
+      EXPECT_EQ(overrides[0].second, red.color());
+    }
+}
+
 // A clip boundary must enclose an area without crossing itself.
 TEST(SpatialFilter, BoundariesThatCrossThemselvesAreRefused) {
   struct Case {

@@ -104,6 +104,39 @@ TEST_F(Sheet, ViewportsShowTheModelAtTheirScaleClippedAndWithoutTheirFrozenLayer
   EXPECT_EQ(list.clips.size(), 1u);
 }
 
+// The colour of each model line the sheet shows, by the viewport it shows through, as a plot
+// or a picture draws them (lines of two points only).
+std::vector<std::pair<int, std::int16_t>> modelLines(const AcDbDatabase& db, bool plotting) {
+  AcPlDrawingPicture picture(const_cast<AcDbDatabase*>(&db), db.paperSpaceId());
+  AcPlPictureOptions options;
+  options.plotGeneration = plotting;
+  std::vector<std::pair<int, std::int16_t>> seen;
+  picture.source(AcPlPictureView::fromWindow({0, 0}, {420, 297}, 420, 297),
+                 options)([&](const AcGiDisplayList& list) {
+    for (const AcGiPrimitive& p : list.primitives) {
+      auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape);
+      if (line && line->points.size() == 2 && p.clip >= 0)
+        seen.emplace_back(p.clip, p.traits->color.isByLayer() ? 256 : p.traits->color.colorIndex());
+    }
+  });
+  return seen;
+}
+
+TEST_F(Sheet, ALayersColourInOneViewportAndPlotsWithoutUnplottableLayers) {
+  AcCmColor grey;
+  grey.setColorIndex(8);
+  Opened<AcDbLayerTableRecord>(road, AcDb::kForWrite)->setColor(grey, left);
+  using Lines = std::vector<std::pair<int, std::int16_t>>;
+  // Left: the plain line by layer, the road grey; right: the plain line only.
+  EXPECT_EQ(modelLines(db, false), (Lines{{0, 256}, {0, 8}, {1, 256}}));
+  Opened<AcDbLayerTableRecord>(road, AcDb::kForWrite)->setIsPlottable(false);
+  EXPECT_EQ(modelLines(db, false), (Lines{{0, 256}, {0, 8}, {1, 256}}));
+  EXPECT_EQ(modelLines(db, true), (Lines{{0, 256}, {1, 256}}));
+  // A viewport on a layer that does not plot still shows the model in a plot.
+  Opened<AcDbEntity>(right, AcDb::kForWrite)->setLayer(road);
+  EXPECT_EQ(modelLines(db, true), (Lines{{0, 256}, {1, 256}}));
+}
+
 TEST(PlotSettingsValidator, FitScaleCentringAndMedia) {
   AcDbPlotSettings settings(false);
   AcDbPlotSettingsValidator& validator = *acdbHostApplicationServices()->plotSettingsValidator();
