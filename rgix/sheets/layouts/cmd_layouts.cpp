@@ -1,4 +1,6 @@
 // The plan-sheet layout commands: each runs one operation of a CLayout made for it.
+#include "plandb/helpers/command_input.h"
+#include "rgix/module_state.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
 
@@ -7,6 +9,32 @@ namespace rgix {
 void SetTuzeParm() {
   CLayout layout;
   layout.SetTuzeParm();
+}
+
+void MakeLayout() {
+  CLayout layout;
+  layout.MakeLayout(0);
+}
+
+void MkLayoutAuto() {
+  int& mode = moduleState().sheetLayoutMode;
+  int answer = 0;
+  if (!M_GetInt(L"选择图则生成模式[单布局多图则(0)/每个布局一图则(1)]", mode, answer, 0)) return;
+  mode = answer;
+  CLayout layout;
+  if (answer == 1) {
+    layout.MakeLayouts();
+    return;
+  }
+  if (layout.HasSheetVports() &&
+      !M_GetYesNo(L"\n再次生成会压盖原有图则，是否继续?[是(Y)/否(N)]<N>:", 0))
+    return;
+  layout.MakeLayout(1);
+}
+
+void LinkRgix() {
+  CLayout layout;
+  layout.LinkRgix();
 }
 
 void UpdatRgix() {

@@ -24,13 +24,7 @@ int findLayer(const CString& name, AcDbObjectId& id) {
 }  // namespace
 
 int CLayout::GetHideLayers(const CString& key, AcDbObjectIdArray& list) {
-  AcDbObjectId id;
-  if (!findSheetEntry(dictName, key, id)) return 0;
-  Opened<AcDbXrecord> record(id, AcDb::kForRead);
-  if (!record) return 0;
-  resbuf* head = nullptr;
-  record->rbChain(head);
-  ResbufChain chain(head);
+  const ResbufChain chain = readSheetXrecord(dictName, key);
   AcDbObjectIdArray found;
   for (const resbuf* rb = chain.get(); rb; rb = rb->rbnext)
     if (AcDbObjectId layer;

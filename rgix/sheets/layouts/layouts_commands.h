@@ -4,6 +4,9 @@
 namespace rgix {
 
 void SetTuzeParm();
+void MakeLayout();
+void MkLayoutAuto();
+void LinkRgix();
 void UpdatRgix();
 
 }  // namespace rgix

@@ -147,13 +147,7 @@ int CLayout::GetPageId() {
 }
 
 int CLayout::LoadParm() {
-  AcDbObjectId id;
-  if (!findSheetEntry(dictName, parmKey, id)) return 0;
-  Opened<AcDbXrecord> record(id, AcDb::kForRead);
-  if (!record) return 0;
-  resbuf* head = nullptr;
-  record->rbChain(head);
-  ResbufChain chain(head);
+  const ResbufChain chain = readSheetXrecord(dictName, parmKey);
   AcGePoint3dArray points;
   for (const resbuf* rb = chain.get(); rb; rb = rb->rbnext)
     if (rb->restype == 10)

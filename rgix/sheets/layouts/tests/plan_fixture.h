@@ -15,8 +15,10 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/text.h"
+#include "host/db/xrecord.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/tests/land_fixture.h"
+#include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
@@ -188,6 +190,31 @@ inline Plan makePlan() {
 // planning area for the position viewport.
 inline std::vector<std::wstring> setTuzeParmAnswers() {
   return {L"W", L"999,999", L"1421,1298", L"", L"0,0", L"400,130"};
+}
+
+// Files an xrecord of the chain under the key of "pxa_dict"; false when it could not.
+inline bool storeXrecord(const wchar_t* key, const resbuf* chain) {
+  auto* record = new AcDbXrecord;
+  if (!M_AddEntToDict(L"pxa_dict", key, record)) {
+    delete record;
+    return false;
+  }
+  record->setFromRbChain(chain);
+  record->close();
+  return true;
+}
+
+// A viewport kind's layer list ("道路视口" and so on): the names as group-1 texts.
+inline bool storeLayerList(const wchar_t* key, std::initializer_list<const wchar_t*> names) {
+  resbuf* head = nullptr;
+  resbuf* tail = nullptr;
+  for (const wchar_t* name : names) {
+    resbuf* rb = acutBuildList(1, name, 0);
+    (tail ? tail->rbnext : head) = rb;
+    tail = rb;
+  }
+  ResbufChain chain(head);
+  return storeXrecord(key, chain.get());
 }
 
 // A sheet boundary: a closed polyline on TX-LIN with its sheet number and kind ("0" road,

@@ -36,14 +36,6 @@ std::vector<AcGePoint2d> storedPoints() {
   return points;
 }
 
-// Files an xrecord of that chain under the key of "pxa_dict".
-void storeXrecord(const wchar_t* key, const resbuf* chain) {
-  auto* record = new AcDbXrecord;
-  ASSERT_TRUE(M_AddEntToDict(L"pxa_dict", key, record));
-  record->setFromRbChain(chain);
-  record->close();
-}
-
 // A chain of n group-10 points (i, i) with one group-1 text in front.
 ResbufChain pointChain(int n) {
   resbuf* head = acutBuildList(1, L"note", 0);
@@ -168,7 +160,7 @@ TEST(SheetParameterCheck, OnlyEightPointsAreAcceptedAndOtherGroupsAreIgnored) {
       rgix::CLayout layout;
       ASSERT_TRUE(layout.SavePage(plan.page));
     }
-    storeXrecord(L"图则参数", pointChain(n).get());
+    ASSERT_TRUE(plantest::storeXrecord(L"图则参数", pointChain(n).get()));
     rgix::CLayout layout;
     CapturedOutput out;
     EXPECT_EQ(layout.CheckParm(), n == 8 ? 1 : 0) << n;
@@ -182,7 +174,7 @@ TEST(SheetParameterCheck, OnlyEightPointsAreAcceptedAndOtherGroupsAreIgnored) {
 
 TEST(SheetParameterCheck, AMissingPageOrParameterRecordStopsTheSheetCommands) {
   TestDrawing drawing;
-  storeXrecord(L"图则参数", pointChain(8).get());  // no page
+  ASSERT_TRUE(plantest::storeXrecord(L"图则参数", pointChain(8).get()));  // no page
   rgix::CLayout layout;
   CapturedOutput out;
   EXPECT_EQ(layout.CheckParm(), 0);
@@ -202,17 +194,6 @@ class HideLayers : public ::testing::Test {
     table->getAt(name, id);
     return id;
   }
-  void storeNames(const wchar_t* key, std::initializer_list<const wchar_t*> names) {
-    resbuf* head = nullptr;
-    resbuf* tail = nullptr;
-    for (const wchar_t* name : names) {
-      resbuf* rb = acutBuildList(1, name, 0);
-      (tail ? tail->rbnext : head) = rb;
-      tail = rb;
-    }
-    ResbufChain chain(head);
-    storeXrecord(key, chain.get());
-  }
   void writeTuzeLayer(const ArchiveBytes& bytes) {
     dist.write(L"data/Code2011/TuzeLayer.dat", bytes.bytes());
   }
@@ -222,9 +203,10 @@ class HideLayers : public ::testing::Test {
 };
 
 TEST_F(HideLayers, TheDrawingsListsComeFirstAndSkipMissingLayers) {
-  storeNames(L"道路视口", {L"LAND", L"GONE", L"TEXT"});
-  storeNames(L"位置视口", {L"ROAD"});
-  storeNames(L"用地视口", {L"GONE"});  // only missing layers: the list stays as it was
+  plantest::storeLayerList(L"道路视口", {L"LAND", L"GONE", L"TEXT"});
+  plantest::storeLayerList(L"位置视口", {L"ROAD"});
+  plantest::storeLayerList(L"用地视口",
+                           {L"GONE"});  // only missing layers: the list stays as it was
   rgix::CLayout layout;
   layout.landHideLays.append(layer(L"ROAD"));
   EXPECT_EQ(layout.GetVportLayers(), 1);
@@ -235,7 +217,7 @@ TEST_F(HideLayers, TheDrawingsListsComeFirstAndSkipMissingLayers) {
 }
 
 TEST_F(HideLayers, TuzeLayerFileFillsTheListsByHiddenCells) {
-  storeNames(L"文字视口", {L"GONE"});
+  plantest::storeLayerList(L"文字视口", {L"GONE"});
   ArchiveBytes bytes;
   bytes.int32(3).int32(5);
   bytes.text(L"ROAD").text(L"显示").text(L"隐藏").text(L"隐藏").text(L"隐藏");
