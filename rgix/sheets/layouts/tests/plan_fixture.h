@@ -64,6 +64,17 @@ inline AcDbObjectId addRectangle(double x0, double y0, double x1, double y1,
   return append(rectangle(x0, y0, x1, y1), layer);
 }
 
+// The colour a parcel of the land-use code is filled with, as the demo shows it.
+inline Adesk::UInt16 landUseColour(const wchar_t* code) {
+  const struct {
+    const wchar_t* code;
+    Adesk::UInt16 colour;
+  } colours[] = {{L"R2", 50}, {L"B1", 1}, {L"G1", 3}, {L"A33", 6}};
+  for (const auto& c : colours)
+    if (CString(code) == c.code) return c.colour;
+  return 8;
+}
+
 // A parcel over the rectangle with its number, code and floor-area ratio; its index point is the
 // rectangle's centre.
 inline AcDbObjectId addParcel(const wchar_t* number, const wchar_t* code, double rate, double x0,
@@ -75,6 +86,7 @@ inline AcDbObjectId addParcel(const wchar_t* number, const wchar_t* code, double
   land->setLandCode(code);
   land->setCaseRate(rate);
   land->setRgixpt(AcGePoint3d((x0 + x1) / 2, (y0 + y1) / 2, 0));
+  land->setColorIndex(landUseColour(code));
   return append(land, L"DY-LAND");
 }
 
