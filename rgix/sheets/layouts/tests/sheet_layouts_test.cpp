@@ -18,6 +18,8 @@
 #include "host/ed/input.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "rgix/module_state.h"
 #include "rgix/sheets/layouts/layout.h"
@@ -147,6 +149,24 @@ TEST_F(SheetLayouts, TheSheetListTakesTheLastBoundaryOfAKindAndIgnoresOtherTypes
   // Lists of unequal length take nothing more.
   layout.sheetCodes.Add(99);
   EXPECT_EQ(layout.AddStreetLine(L"7", L"0", first), 0);
+}
+
+TEST_F(SheetLayouts, TheBoundaryLayerIsMatchedByItsNameOnly) {
+  TestDist dist;  // the standard layer table names the boundary layer "TX#LIN"
+  dist.write(
+      L"data/Code2011/layerParm.dat",
+      ArchiveBytes().int32(1).text(L"TX-LIN").text(L"TX#LIN").text(L"CONTINUOUS").int32(1).bytes());
+  plandb::resetLayerTable();
+  M_MakeLayer(L"TX#LIN", 1, false);
+  M_MakeLayer(L"TX1LIN", 1, false);  // what "#" would match as a wildcard
+  const AcDbObjectId named = plantest::addSheetBoundary(L"1", L"0", 0, 0, 10, 10);
+  Opened<AcDbEntity>(named, AcDb::kForWrite)->setLayer(L"TX#LIN");
+  const AcDbObjectId other = plantest::addSheetBoundary(L"2", L"0", 0, 0, 10, 10);
+  Opened<AcDbEntity>(other, AcDb::kForWrite)->setLayer(L"TX1LIN");
+  rgix::CLayout layout;
+  EXPECT_EQ(layout.GetStreetLines(1), 1);
+  EXPECT_EQ(layout.roadLines, AcDbObjectIdArray({named}));
+  plandb::resetLayerTable();
 }
 
 TEST_F(SheetLayouts, ElevenSheetsFillRowsOfFiveGrowingUpward) {
