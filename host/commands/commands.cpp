@@ -275,10 +275,12 @@ constexpr PxaCommandRow kWindowCommands[] = {
     {L"BARPRESS", &barPressCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
      L"Presses a button of a bar: \"Enter bar title: \", then \"Enter button number or text: "
      L"\"; prints the status prompt and tooltip, then the bar's buttons."},
-    {L"DLGPLAY", &dialogPlayCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
+    {L"DLGPLAY", &dialogPlayCommand,
+     ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT | ACRX_CMD_NOUNDOMARKER,
      L"Plays one action on an open modeless dialog: \"Enter dialog number and action: \" "
      L"(\"1171 click 285\"; a number alone asks \"Enter action: \"; show prints the "
-     L"dialog); what the dialog posts runs next."},
+     L"dialog); what the dialog posts runs next. As 'DLGPLAY at a prompt, what the dialog "
+     L"types answers that prompt."},
 };
 
 constexpr PxaCommandTable kTables[] = {

@@ -179,7 +179,10 @@ bool runTransparent(const std::wstring& text) {
   std::wstring name = bareName(text);
   if (name.empty()) return false;
   bool ok = true;
-  if (runNamed(name, true, ok)) return true;
+  if (runNamed(name, true, ok)) {
+    if (!ok) gCommandFailed = true;  // the command whose prompt waits fails with it
+    return true;
+  }
   if (pxaIsSysVar(name.c_str())) {
     pxaAskSysVar(name);
     return true;

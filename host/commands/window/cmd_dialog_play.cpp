@@ -1,6 +1,7 @@
 // DLGPLAY: one action of the action language played on an open modeless dialog, named by its
 // template number ("1171 click 285"), as the user does while the dialog stays open; "show" prints
-// the dialog's controls. What the action posts to the command line runs after it.
+// the dialog's controls. What the action posts to the command line runs after it; played as
+// 'DLGPLAY while a prompt waits, a line it types answers that prompt.
 #include <cwctype>
 #include <string>
 

@@ -22,6 +22,7 @@ void takeAnswer() {
 
 const DialogTemplate kTemplate(1171, L"街区",
                                {{285, ControlKind::Button, L"绘制"},
+                                {290, ControlKind::Button, L"10.05"},
                                 {300, ControlKind::Edit, L"A-01"},
                                 {IDCANCEL, ControlKind::Button, L"关闭"}});
 
@@ -30,10 +31,17 @@ class Palette : public CDialog {
  public:
   Palette() : CDialog(kTemplate) {}
   const MessageMap& GetMessageMap() const override {
-    static const MessageMap map = {onClicked(285, &Palette::OnDraw)};
+    static const MessageMap map = {onClicked(285, &Palette::OnDraw),
+                                   onClicked(290, &Palette::OnValue)};
     return map;
   }
   void OnDraw() { postToCommandLine(L"TAKEANSWER\n"); }
+  // A value button types its caption into the prompt that waits.
+  void OnValue() {
+    CString caption;
+    GetDlgItemText(290, caption);
+    postToCommandLine(caption + L"\n");
+  }
 };
 
 constexpr PxaCommandRow kRows[] = {{L"TAKEANSWER", &takeAnswer, ACRX_CMD_MODAL}};
@@ -100,6 +108,19 @@ TEST_F(DialogPlay, AMissingHiddenOrWrongTargetFailsTheScript) {
     EXPECT_NE(run.printed.find(c.printed), std::wstring::npos) << run.printed;
     EXPECT_EQ(gAnswer, L"");
   }
+}
+
+TEST_F(DialogPlay, PlayedAtAPromptItsTypedLineAnswersThatPrompt) {
+  ScriptRun run = runScript({L"TAKEANSWER", L"'DLGPLAY", L"1171 click 290"});
+  EXPECT_EQ(run.result.errors, 0) << run.printed;
+  EXPECT_EQ(gAnswer, L"10.05") << run.printed;
+  EXPECT_NE(run.printed.find(L"Value: 10.05"), std::wstring::npos) << run.printed;
+
+  // A play that fails fails the command whose prompt waits, which stops the script.
+  run = runScript({L"TAKEANSWER", L"'DLGPLAY", L"1170 click 290", L"7", L"LINE"});
+  EXPECT_EQ(run.result.end, PxaLoopEnd::kError) << run.printed;
+  EXPECT_NE(run.printed.find(L"No open dialog 1170."), std::wstring::npos) << run.printed;
+  EXPECT_EQ(run.result.errors, 1);
 }
 
 }  // namespace

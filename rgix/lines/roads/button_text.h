@@ -1,0 +1,12 @@
+// Value buttons of the control-line panels: their caption typed into the waiting prompt.
+#pragma once
+
+#include "host/win/window.h"
+
+namespace rgix {
+
+// Types the button's caption and a newline into the command line, with no Escape before it, so
+// it answers whatever prompt waits. Nothing for a null button or an empty caption.
+void M_SendBtnTextToCmd(CWnd* button);
+
+}  // namespace rgix
