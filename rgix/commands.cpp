@@ -23,6 +23,8 @@
 #include "rgix/lines/currentstate/currentstate_commands.h"
 #include "rgix/lines/hatches/hatches_commands.h"
 #include "rgix/lines/outlines/outlines_commands.h"
+#include "rgix/lines/controlline/controlline_commands.h"
+#include "rgix/lines/noopening/noopening_commands.h"
 #include "rgix/parcels/land_editing_commands.h"
 #include "rgix/parcels/land_merge_commands.h"
 #include "rgix/parcels/numbering_commands.h"
@@ -272,12 +274,12 @@ constexpr PxaCommandRow kCommands[] = {
     {L"PxaDir", &PxaDir, ACRX_CMD_MODAL},
     {L"makePxaVort", kWaiting, ACRX_CMD_MODAL},
     {L"SingLayout", kWaiting, ACRX_CMD_MODAL},
-    {L"DrawRedLine", kWaiting, ACRX_CMD_MODAL},
-    {L"DrawGreenLine", kWaiting, ACRX_CMD_MODAL},
-    {L"DrawBlueLine", kWaiting, ACRX_CMD_MODAL},
-    {L"DrawVioletLine", kWaiting, ACRX_CMD_MODAL},
-    {L"DrawYellowLine", kWaiting, ACRX_CMD_MODAL},
-    {L"DrawGrayLine", kWaiting, ACRX_CMD_MODAL},
+    {L"DrawRedLine", &DrawRedLine, ACRX_CMD_MODAL},
+    {L"DrawGreenLine", &DrawGreenLine, ACRX_CMD_MODAL},
+    {L"DrawBlueLine", &DrawBlueLine, ACRX_CMD_MODAL},
+    {L"DrawVioletLine", &DrawVioletLine, ACRX_CMD_MODAL},
+    {L"DrawYellowLine", &DrawYellowLine, ACRX_CMD_MODAL},
+    {L"DrawGrayLine", &DrawGrayLine, ACRX_CMD_MODAL},
     {L"ChgLandTxtSty", &ChgLandTxtSty, ACRX_CMD_MODAL},
     {L"ResetLandColor", &ResetLandColor, ACRX_CMD_MODAL},
     {L"AddMLandDlg", &AddMLandDlg, ACRX_CMD_MODAL},
@@ -287,10 +289,10 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgMLandPrm", &ChgMLandPrm, ACRX_CMD_MODAL},
     {L"ChgMLandOpt", &ChgMLandOpt, ACRX_CMD_MODAL},
     {L"ChgMLandPat", &ChgMLandPat, ACRX_CMD_MODAL},
-    {L"MakeNoOutLn", kWaiting, ACRX_CMD_MODAL},
+    {L"MakeNoOutLn", &MakeNoOutLn, ACRX_CMD_MODAL},
     {L"LandCheck", &LandCheck, ACRX_CMD_MODAL},
     {L"BackLineParm", kWaiting, ACRX_CMD_MODAL},
-    {L"ExitLineParm", kWaiting, ACRX_CMD_MODAL},
+    {L"ExitLineParm", &ExitLineParm, ACRX_CMD_MODAL},
     {L"FindLand", &FindLand, ACRX_CMD_MODAL},
     {L"LandCheckParm", &LandCheckParm, ACRX_CMD_MODAL},
     {L"LandFromRgix", &LandFromRgix, ACRX_CMD_MODAL},

@@ -8,6 +8,7 @@
 #include "rgix/conversion/dialogs/set_htch_att_dlg.h"
 #include "rgix/lines/parcels/dialogs/yd_hatch.h"
 #include "rgix/lines/outlines/dialogs/yd_zarea_dlg.h"
+#include "rgix/lines/noopening/noopening_commands.h"
 #include "rgix/module_state.h"
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 
@@ -21,6 +22,9 @@ constexpr std::array<DialogCloser, 5> kClosers{{
     {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
     {L"CYDHatch", [] { M_DestroyYDHatch(); }},
     {L"CYdZareaDlg", &M_DestroyYdZareaDlg},
+constexpr std::array<DialogCloser, 4> kClosers{{
+    {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
+    {L"CExitLineDlg", [] { M_DestroyExitLineDlg(); }},
     {L"CSetHtchAttDlg", &M_DestroySetHtchAttDlg},
     {L"CLandCheckDlg", &M_CloseLandCheckDlg},
 }};

@@ -23,6 +23,13 @@ struct StreetBlockMemory {
   unsigned color = 0xC2F0B7B7;
 };
 
+// What each control-line command remembers: its text linetype ("" or "." for none) and width.
+struct ControlLineMemory {
+  CString text;
+  double width = 0;
+};
+inline constexpr int kControlLineKinds = 6;
+
 struct ModuleState {
   // Remembered by the street-block dialog.
   StreetBlockMemory streetBlock;
@@ -108,6 +115,10 @@ struct ModuleState {
   int updatRgixChoice = 0;
   CString linkedLandNumber;
   int sheetLayoutMode = 1;
+  // The last distance of the manual no-opening lines.
+  double noOpeningDistance = 0;
+  // DrawRedLine, DrawGreenLine, DrawBlueLine, DrawVioletLine, DrawYellowLine, DrawGrayLine.
+  ControlLineMemory controlLines[kControlLineKinds];
 };
 
 ModuleState& moduleState();
