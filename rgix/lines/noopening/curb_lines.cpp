@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
@@ -38,6 +40,49 @@ void sampleSegment(const CurbLine& line, int i, AcGePoint2dArray& points) {
   const int m = std::min(static_cast<int>(length), kMostArcSamples);
   for (int k = 1; k <= m; ++k) points.append(pxaTurned(start.point, arc.center(), sweep * k / m));
 }
+
+// The lines' end points by grid cells of the join tolerance: the lines whose start or end lies
+// near a point are found in the cells around it.
+class EndIndex {
+ public:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  explicit EndIndex(const std::vector<CurbLine>& lines) : lines_(lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].vertices.empty()) continue;
+      add(lines[i].vertices.front().point, i);
+      add(lines[i].vertices.back().point, i);
+    }
+  }
+  // The smallest j after i, not taken, whose original start or end lies near line's start or end.
+  size_t firstMeeting(const CurbLine& line, size_t i, const std::vector<bool>& taken) const {
+    size_t best = kNone;
+    for (const AcGePoint2d& end : {line.vertices.front().point, line.vertices.back().point})
+      for (std::int64_t dx = -1; dx <= 1; ++dx)
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+          const auto found = cells_.find(key(cell(end.x) + dx, cell(end.y) + dy));
+          if (found == cells_.end()) continue;
+          for (size_t j : found->second)
+            if (j > i && j < best && !taken[j] && meets(lines_[j], end)) best = j;
+        }
+    return best;
+  }
+
+ private:
+  static std::int64_t cell(double v) {
+    return static_cast<std::int64_t>(std::floor(v / kJoinTolerance));
+  }
+  static std::uint64_t key(std::int64_t x, std::int64_t y) {
+    return static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(y);
+  }
+  static bool meets(const CurbLine& line, const AcGePoint2d& p) {
+    return near(line.vertices.front().point, p) || near(line.vertices.back().point, p);
+  }
+  void add(const AcGePoint2d& p, size_t i) { cells_[key(cell(p.x), cell(p.y))].push_back(i); }
+
+  const std::vector<CurbLine>& lines_;
+  std::unordered_map<std::uint64_t, std::vector<size_t>> cells_;
+};
 
 }  // namespace
 
@@ -108,13 +153,16 @@ bool JoinPlines(CurbLine& first, const CurbLine& second) {
 }
 
 void JoinCurbLines(std::vector<CurbLine>& lines) {
+  const EndIndex ends(lines);
   std::vector<bool> taken(lines.size(), false);
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (taken[i]) continue;
-    for (size_t j = i + 1; j < lines.size(); ++j) {
-      if (taken[j] || !JoinPlines(lines[i], lines[j])) continue;
+    if (taken[i] || lines[i].vertices.empty()) continue;
+    // The first later line that meets either end joins, again and again, as a scan from i + 1
+    // would take them.
+    for (;;) {
+      const size_t j = ends.firstMeeting(lines[i], i, taken);
+      if (j == EndIndex::kNone || !JoinPlines(lines[i], lines[j])) break;
       taken[j] = true;
-      j = i;  // scan the rest again for the grown line
     }
   }
   size_t kept = 0;

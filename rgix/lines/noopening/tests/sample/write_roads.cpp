@@ -2,6 +2,7 @@
 // command line: road A01 (主干道) along y = 0 from 0 to 400, met at both ends by road B01 (次干道)
 // through junction arcs of radius 10, with their centre lines, curbs and road ids.
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -70,7 +71,10 @@ int main(int argc, char** argv) {
   std::FILE* out = std::fopen(argv[1], "w");
   if (!out) return 1;
   std::fputs("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1021\n0\nENDSEC\n", out);
-  std::fputs("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nAPPID\n70\n4\n", out);
+  std::fputs("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n2\n", out);
+  for (const char* name : {"DL-BX", "DL-ZX"})
+    std::fprintf(out, "0\nLAYER\n2\n%s\n70\n0\n62\n7\n6\nCONTINUOUS\n", name);
+  std::fputs("0\nENDTAB\n0\nTABLE\n2\nAPPID\n70\n4\n", out);
   for (const char* name : {"RD-ID1", "RD-ID2", "RD-COD", "RD-TYP"})
     std::fprintf(out, "0\nAPPID\n2\n%s\n70\n0\n", name);
   std::fputs("0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n", out);
