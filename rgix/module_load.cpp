@@ -6,9 +6,9 @@
 #include "rgix/checks/checks_commands.h"
 #include "rgix/commands.h"
 #include "rgix/conversion/dialogs/set_htch_att_dlg.h"
-#include "rgix/lines/parcels/dialogs/yd_hatch.h"
-#include "rgix/lines/outlines/dialogs/yd_zarea_dlg.h"
 #include "rgix/lines/noopening/noopening_commands.h"
+#include "rgix/lines/outlines/dialogs/yd_zarea_dlg.h"
+#include "rgix/lines/parcels/dialogs/yd_hatch.h"
 #include "rgix/module_state.h"
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 
@@ -18,13 +18,11 @@ namespace {
 // The modeless dialogs close at unload in this order, each joining the table once it is built:
 // CAddMlandDlg, CYDHatch, CExitLineDlg, CBackLineDlg, CStreetLineDlg, CPlotTuzeDlg,
 // CSetHideObjDlg, CYdZareaDlg, CSetHtchAttDlg, CLandCheckDlg.
-constexpr std::array<DialogCloser, 5> kClosers{{
+constexpr std::array<DialogCloser, 6> kClosers{{
     {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
     {L"CYDHatch", [] { M_DestroyYDHatch(); }},
-    {L"CYdZareaDlg", &M_DestroyYdZareaDlg},
-constexpr std::array<DialogCloser, 4> kClosers{{
-    {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
     {L"CExitLineDlg", [] { M_DestroyExitLineDlg(); }},
+    {L"CYdZareaDlg", &M_DestroyYdZareaDlg},
     {L"CSetHtchAttDlg", &M_DestroySetHtchAttDlg},
     {L"CLandCheckDlg", &M_CloseLandCheckDlg},
 }};
