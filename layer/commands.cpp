@@ -10,6 +10,7 @@
 #include "layer/slides/slides_commands.h"
 #include "layer/sysvars/sysvars_commands.h"
 #include "layer/tools/tools_commands.h"
+#include "layer/views/views_commands.h"
 
 namespace layer {
 namespace {
@@ -36,6 +37,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"slidin", &SlidInCmd, 0},
     {L"cszbcvt", &CszbcvtCmd, 0},
     {L"entinfo", &EntInfoCmd, 0},
+    {L"M_View3dParm", &View3dParmCmd, 0},
+    {L"view3d", &View3dCmd, 0},
     {L"showdock", &ShowDockCmd, 0},
     {L"tavron", &ShowDockCmd, 0},
     {L"blkaddent", &BlkAddEntCmd, 0},

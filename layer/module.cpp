@@ -6,6 +6,7 @@
 #include "layer/menus/menu_table.h"
 #include "layer/module_state.h"
 #include "layer/query/snap_info.h"
+#include "layer/views/view3d_dlg.h"
 #include "plandb/helpers/registration.h"
 #include "plandb/helpers/registry_folders.h"
 
@@ -30,6 +31,7 @@ void load(void* appId) {
 
 void unload() {
   pxaRemoveCommandGroup(kCommandGroup);
+  CloseView3dDlg();
   ScreenMenuBarOp(1);
   MainMenuBarOp(1);
   SetF12KeyFilter(1);

@@ -10,6 +10,7 @@
 #include "layer/menus/main_menu_bar.h"
 #include "layer/menus/screen_menu.h"
 #include "layer/query/snap_info.h"
+#include "layer/views/view3d_dlg.h"
 
 namespace layer {
 
@@ -28,6 +29,9 @@ struct ModuleState {
   std::vector<CString> isolatedLayers;      // layers the last onelay switched off
   std::vector<AcDbObjectId> landUseLayers;  // layers SetYDlayOff switched off
   std::vector<CString> recordedCommands;    // arxchk's recording
+
+  std::unique_ptr<CView3dDlg> view3dDlg;        // the open 3D view dialog, null when none
+  std::unique_ptr<CView3dDlg> closedView3dDlg;  // the last one closed, freed at the next close
 };
 
 ModuleState& moduleState();

@@ -183,6 +183,11 @@ constexpr PxaCommandRow kViewCommands[] = {
     {L"PLAN", &planCommand, ACRX_CMD_MODAL,
      L"Goes back to the plan view of the world: \"Enter an option [Current ucs/Ucs/World] "
      L"<Current>: \"."},
+    {L"VSCURRENT", &vscurrentCommand, ACRX_CMD_MODAL,
+     L"Sets the visual style of the view: \"Enter an option [2dwireframe/3dwireframe/Hidden/"
+     L"Realistic/Conceptual] <2dwireframe>: \"."},
+    {L"3DORBIT", &orbitCommand, ACRX_CMD_MODAL,
+     L"Orbits the view in the drawing window; without a window it says so and does nothing."},
 };
 
 constexpr PxaCommandRow kLayoutsCommands[] = {

@@ -1,5 +1,6 @@
 // Enters the database's runtime classes into the class dictionary when the host library loads.
 #include "host/db/attribute.h"
+#include "host/db/background.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
@@ -33,12 +34,15 @@
 #include "host/db/sortentstable.h"
 #include "host/db/spatialfilter.h"
 #include "host/db/spline.h"
+#include "host/db/sun.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/table.h"
 #include "host/db/text.h"
 #include "host/db/trace.h"
 #include "host/db/unmodeled_entity.h"
+#include "host/db/view_look.h"
 #include "host/db/viewport.h"
+#include "host/db/visualstyle.h"
 #include "host/db/wipeout.h"
 #include "host/db/xline.h"
 #include "host/db/xrecord.h"
@@ -106,6 +110,10 @@ void registerDatabaseClasses() {
       &AcDbEllipse::rxInit,
       &AcDbSpline::rxInit,
       &AcDbMaterial::rxInit,
+      &AcDbVisualStyle::rxInit,
+      &AcDbSun::rxInit,
+      &AcDbSkyBackground::rxInit,
+      &AcDbViewLook::rxInit,
       &AcDbDataLink::rxInit,
       &AcDbRasterImageDef::rxInit,
       &AcDbRasterImageDefReactor::rxInit,

@@ -10,6 +10,7 @@
 #include "host/db/opened.h"
 #include "host/db/symboltable.h"
 #include "host/db/undo_history.h"
+#include "host/db/visualstyle.h"
 #include "host/ed/property_text.h"
 #include "host/ed/sysvars.h"
 
@@ -116,8 +117,49 @@ void bindViewDirection() {
                 true);
 }
 
+// PERSPECTIVE: whether the drawing's view of model space looks through its lens.
+void bindPerspective() {
+  pxaBindSysVar(L"PERSPECTIVE",
+                {[](resbuf& v) {
+                   if (!working()) return false;
+                   v.resval.rint = acdbActiveView(working()).perspective ? 1 : 0;
+                   return true;
+                 },
+                 [](const resbuf& v) {
+                   if (!working()) return true;
+                   AcDbActiveView view = acdbActiveView(working());
+                   view.perspective = v.resval.rint != 0;
+                   return acdbSetActiveView(working(), view) == Acad::eOk;
+                 }},
+                true);
+}
+
+// VSEDGES: whether the faces of the view's visual style show their edges (0 none); without a
+// style the variable keeps its own value.
+void bindVisualStyleEdges() {
+  pxaBindSysVar(L"VSEDGES",
+                {[](resbuf& v) {
+                   if (!working()) return false;
+                   Opened<AcDbVisualStyle> style(acdbActiveView(working()).visualStyle,
+                                                 AcDb::kForRead);
+                   if (!style) return false;
+                   v.resval.rint = style->showsEdges() ? 1 : 0;
+                   return true;
+                 },
+                 [](const resbuf& v) {
+                   if (!working()) return true;
+                   const AcDbObjectId id = acdbActiveView(working()).visualStyle;
+                   if (id.isNull()) return true;
+                   Opened<AcDbVisualStyle> style(id, AcDb::kForWrite);
+                   return style && style->setShowsEdges(v.resval.rint != 0) == Acad::eOk;
+                 }},
+                true);
+}
+
 bool bindDrawingVariables() {
   bindViewDirection();
+  bindPerspective();
+  bindVisualStyleEdges();
   for (const HeaderShort& var : kHeaderShorts) bindHeaderShort(var);
   for (const HeaderRecord& var : kHeaderRecords) bindHeaderRecord(var);
   bindCurrentColor();

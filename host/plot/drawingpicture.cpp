@@ -1,17 +1,22 @@
 #include "host/plot/drawingpicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
+#include <numbers>
 #include <vector>
 
+#include "host/db/background.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/sun.h"
 #include "host/db/viewport.h"
+#include "host/db/visualstyle.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
 #include "host/ge/trans.h"
@@ -245,10 +250,97 @@ AcPlShadeMode acplCurrentShadeMode() {
   return AcPlShadeMode::kWireframe;
 }
 
+namespace {
+
+AcPlShadeMode shadeOf(AcDbVisualStyle::Type type) {
+  switch (type) {
+    case AcDbVisualStyle::kHidden: return AcPlShadeMode::kHidden;
+    case AcDbVisualStyle::kRealistic: return AcPlShadeMode::kFlat;
+    case AcDbVisualStyle::kConceptual: return AcPlShadeMode::kConceptual;
+    case AcDbVisualStyle::k2DWireframe:
+    case AcDbVisualStyle::k3DWireframe: break;
+  }
+  return AcPlShadeMode::kWireframe;
+}
+
+double realVariable(const wchar_t* name) {
+  resbuf value{};
+  if (acedGetVar(name, &value) != RTNORM) return 0;
+  return value.restype == RTSHORT ? value.resval.rint : value.resval.rreal;
+}
+
+AcDbGeoLocation drawingLocation() {
+  return {realVariable(L"LATITUDE"), realVariable(L"LONGITUDE"),
+          realVariable(L"TIMEZONE") / 1000.0};
+}
+
+// The direction toward the sun, or zero when it has none, is off or is below the horizon.
+AcGeVector3d sunLight(AcDbObjectId sunId) {
+  Opened<AcDbSun> sun(sunId, AcDb::kForRead);
+  if (!sun || !sun->isOn()) return {};
+  return acdbSunDirection(sun->julianDay(), sun->timeMs(), sun->isDayLightSavingsOn(),
+                          drawingLocation());
+}
+
+std::uint32_t mix(std::uint32_t from, std::uint32_t to, double t) {
+  std::uint32_t mixed = 0;
+  for (int shift : {16, 8, 0}) {
+    const double a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF;
+    mixed |= static_cast<std::uint32_t>(std::lround(a + (b - a) * t)) << shift;
+  }
+  return mixed;
+}
+
+}  // namespace
+
+AcPlSky acplSkyAt(double sunAltitude, std::uint32_t nightColor) {
+  AcPlSky sky;
+  sky.on = true;
+  if (sunAltitude <= 0) {
+    sky.zenith = mix(nightColor, 0, 0.5);
+    sky.horizon = nightColor;
+    return sky;
+  }
+  // Low suns pale the zenith and warm the horizon; from 30 degrees up the sky is the day's.
+  const double low = 1 - std::min(sunAltitude, 30.0) / 30;
+  sky.zenith = mix(0x3C78C8, 0x8CAAD2, low);
+  sky.horizon = mix(0xDCE8F4, 0xF0C8A0, low);
+  return sky;
+}
+
+AcPlModelView acplModelViewOf(AcDbDatabase* database) {
+  AcPlModelView seen;
+  seen.view = acdbActiveView(database);
+  seen.shade = acplCurrentShadeMode();
+  bool threeD = false;
+  if (Opened<AcDbVisualStyle> style(seen.view.visualStyle, AcDb::kForRead); style) {
+    seen.shade = shadeOf(style->type());
+    seen.faceEdges = style->showsEdges();
+    threeD = style->type() != AcDbVisualStyle::k2DWireframe;
+  }
+  const AcGeVector3d toSun = sunLight(seen.view.sun);
+  const bool lit = seen.shade == AcPlShadeMode::kFlat || seen.shade == AcPlShadeMode::kConceptual;
+  if (lit && toSun.z > 0) seen.light = toSun;
+  Opened<AcDbSkyBackground> background(seen.view.background, AcDb::kForRead);
+  if (background && threeD) {
+    // A background whose sun did not come along takes the view's.
+    AcDbObjectId skySunId = background->sunId();
+    if (!Opened<AcDbSun>(skySunId, AcDb::kForRead)) skySunId = seen.view.sun;
+    Opened<AcDbSun> sun(skySunId, AcDb::kForRead);
+    const std::uint32_t night =
+        sun ? sun->skyParameters().nightColor : AcGiSkyParameters{}.nightColor;
+    const AcGeVector3d skySun = sunLight(skySunId);
+    const double altitude =
+        skySun.isZeroLength() ? -1
+                              : std::asin(std::clamp(skySun.z, -1.0, 1.0)) * 180 / std::numbers::pi;
+    seen.sky = acplSkyAt(altitude, night);
+  }
+  return seen;
+}
+
 AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database)
     : AcPlDrawingPicture(database, acplLayoutSpaceId(database)) {
-  if (database && database->tilemode())
-    setModelView({acdbActiveView(database), acplCurrentShadeMode()});
+  if (database && database->tilemode()) setModelView(acplModelViewOf(database));
 }
 
 const AcPlModelView* AcPlDrawingPicture::modelViewOfSpace() const {
@@ -283,13 +375,17 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
           AcGePoint3d listMin, listMax;
           if (!acgiDisplayListExtents(list, listMin, listMax)) return;
           found = true;
-          min.set(std::min(min.x, listMin.x), std::min(min.y, listMin.y), 0);
-          max.set(std::max(max.x, listMax.x), std::max(max.y, listMax.y), 0);
+          min.set(std::min(min.x, listMin.x), std::min(min.y, listMin.y),
+                  std::min(min.z, listMin.z));
+          max.set(std::max(max.x, listMax.x), std::max(max.y, listMax.y),
+                  std::max(max.z, listMax.z));
         },
         kEntitiesPerList, nullptr, modelViewOfSpace());
     extentsKnown_ = found ? 1 : -1;
     lo_.set(min.x, min.y);
     hi_.set(max.x, max.y);
+    front_ = found ? max.z : 0;
+    diagonal_ = found ? (max - min).length() : 0;
   }
   lo = lo_;
   hi = hi_;
@@ -315,6 +411,18 @@ Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const s
                                             AcPlPictureOptions options,
                                             AcPlPictureReport* report) const {
   options.resolver = &resolver_;
-  if (const AcPlModelView* seen = modelViewOfSpace()) options.shadeMode = seen->shade;
+  if (const AcPlModelView* seen = modelViewOfSpace()) {
+    options.shadeMode = seen->shade;
+    options.faceEdges = seen->faceEdges;
+    options.sky = seen->sky;
+    const AcGeMatrix3d toDisplay = worldToDisplay(seen->view.direction, seen->view.target);
+    options.light = AcGeVector3d(seen->light).transformBy(toDisplay);
+    AcGePoint2d lo, hi;
+    if (seen->view.perspective && !seen->view.isPlan() && extents(lo, hi)) {
+      // A 35 mm frame's half diagonal is 21.6 mm: the lens sets how far back the eye stands.
+      options.perspectiveEye = diagonal_ * seen->view.lensLength / 21.6 / 2;
+      options.perspectiveFront = front_;
+    }
+  }
   return acplWritePicture(source(view, options), view, path, options, report);
 }

@@ -46,12 +46,24 @@ Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
 AcPlShadeMode acplCurrentShadeMode();
 
 // How a picture sees model space: from the view's direction (every primitive projected when it
-// is not the plan view) and with the shading, whose hidden and flat modes draw with the
-// regeneration types of hide and shaded display.
+// is not the plan view; through a lens when perspective is on) and with the shading, whose modes
+// with faces draw with the regeneration types of hide and shaded display; lit faces take the
+// light from `light` (world; zero: by the viewer) and show their edges with faceEdges.
 struct AcPlModelView {
   AcDbActiveView view;
   AcPlShadeMode shade = AcPlShadeMode::kWireframe;
+  bool faceEdges = true;
+  AcGeVector3d light;
+  AcPlSky sky;
 };
+
+// The view the drawing keeps: its visual style (else SHADEMODE), the sun's light when the sun is
+// on and above the horizon (where LATITUDE, LONGITUDE and TIMEZONE put the drawing), and the
+// sky of a sky background behind the styles other than the 2D wireframe.
+AcPlModelView acplModelViewOf(AcDbDatabase* database);
+// The sky at a sun's altitude (degrees): blue by day, paler and warmer toward sunset, the night
+// colour below the horizon.
+AcPlSky acplSkyAt(double sunAltitude, std::uint32_t nightColor);
 
 class AcPlDrawingPicture {
  public:
@@ -85,4 +97,5 @@ class AcPlDrawingPicture {
   AcPlDrawingResolver resolver_;
   mutable int extentsKnown_ = 0;  // 0 not yet worked out, 1 found, -1 none
   mutable AcGePoint2d lo_, hi_;
+  mutable double front_ = 0, diagonal_ = 0;  // the nearest z and the 3D diagonal seen
 };

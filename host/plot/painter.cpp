@@ -141,8 +141,14 @@ void AcPlPainter::applyClip(const AcGiDisplayList& list, int clip) {
 }
 
 void AcPlPainter::devicePoint(const AcGePoint3d& point, double& x, double& y) const {
-  x = (point.x - view_.center.x) * scale_ + view_.widthPixels / 2.0;
-  y = view_.heightPixels / 2.0 - (point.y - view_.center.y) * scale_;
+  double shrink = 1;
+  if (const double eye = options_.perspectiveEye; eye > 0) {
+    // Points behind the eye are kept just in front of it.
+    const double distance = std::max(eye + options_.perspectiveFront - point.z, eye * 0.01);
+    shrink = eye / distance;
+  }
+  x = (point.x - view_.center.x) * shrink * scale_ + view_.widthPixels / 2.0;
+  y = view_.heightPixels / 2.0 - (point.y - view_.center.y) * shrink * scale_;
 }
 
 void AcPlPainter::tracePath(const std::vector<AcGePoint3d>& points, bool closed) {
@@ -299,7 +305,7 @@ void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices,
 
 void AcPlPainter::operator()(const AcGiShellPrimitive& p) {
   if (shaded()) {
-    acplAppendFaces(p, faces_);
+    acplAppendFaces(p, faces_, options_.light);
     faceLooks_.resize(faces_.size(), look_);
     return;
   }
@@ -308,7 +314,7 @@ void AcPlPainter::operator()(const AcGiShellPrimitive& p) {
 
 void AcPlPainter::operator()(const AcGiMeshPrimitive& p) {
   if (shaded()) {
-    acplAppendFaces(p, faces_);
+    acplAppendFaces(p, faces_, options_.light);
     faceLooks_.resize(faces_.size(), look_);
     return;
   }
@@ -351,8 +357,9 @@ void AcPlPainter::finish() {
   faceLooks_.clear();
 }
 
-// Flat: the face in its colour times its light. Hidden: the background, and the visible edges in
-// the face's colour.
+// Flat: the face in its colour times its light; conceptual: the same, softer and lighter; both
+// with their visible edges in a darker tone when the options want edges. Hidden: the background,
+// and the visible edges in the face's colour.
 void AcPlPainter::paintShadedFace(const AcPlShadedFace& face) {
   look_ = faceLooks_[face.order];
   const bool ownColor = !face.color.isByLayer() && !face.color.isByBlock();
@@ -367,6 +374,10 @@ void AcPlPainter::paintShadedFace(const AcPlShadedFace& face) {
   penSet_ = false;
   if (options_.shadeMode == AcPlShadeMode::kFlat) {
     cairo_set_source_rgb(cr_, red * face.light, green * face.light, blue * face.light);
+  } else if (options_.shadeMode == AcPlShadeMode::kConceptual) {
+    const double light = 0.55 + 0.45 * face.light;
+    auto soft = [light](double channel) { return 0.7 * channel * light + 0.3; };
+    cairo_set_source_rgb(cr_, soft(red), soft(green), soft(blue));
   } else {
     const std::uint32_t bg = options_.background;
     cairo_set_source_rgb(cr_, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0,
@@ -378,10 +389,12 @@ void AcPlPainter::paintShadedFace(const AcPlShadedFace& face) {
   cairo_fill_preserve(cr_);
   cairo_set_line_width(cr_, 1.0);
   cairo_stroke(cr_);
-  if (options_.shadeMode != AcPlShadeMode::kHidden) return;
-  look_.red = red;
-  look_.green = green;
-  look_.blue = blue;
+  const bool hidden = options_.shadeMode == AcPlShadeMode::kHidden;
+  if (!hidden && !options_.faceEdges) return;
+  const double edgeTone = hidden ? 1 : 0.4;
+  look_.red = red * edgeTone;
+  look_.green = green * edgeTone;
+  look_.blue = blue * edgeTone;
   std::size_t edge = 0;
   for (const auto& loop : face.loops) {
     for (std::size_t k = 0; k < loop.size(); ++k, ++edge) {

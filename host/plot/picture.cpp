@@ -45,6 +45,27 @@ AcPlListSource sourceOf(const std::vector<const AcGiDisplayList*>& lists) {
   };
 }
 
+double channel(std::uint32_t rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0; }
+
+// The background colour, or the sky from the zenith at the top to the horizon at the bottom.
+void paintBackground(cairo_t* cr, const AcPlPictureView& view, const AcPlPictureOptions& options) {
+  if (!options.sky.on) {
+    const std::uint32_t bg = options.background;
+    cairo_set_source_rgb(cr, channel(bg, 16), channel(bg, 8), channel(bg, 0));
+    cairo_paint(cr);
+    return;
+  }
+  std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)> sky(
+      cairo_pattern_create_linear(0, 0, 0, view.heightPixels), &cairo_pattern_destroy);
+  const std::uint32_t top = options.sky.zenith, bottom = options.sky.horizon;
+  cairo_pattern_add_color_stop_rgb(sky.get(), 0, channel(top, 16), channel(top, 8),
+                                   channel(top, 0));
+  cairo_pattern_add_color_stop_rgb(sky.get(), 1, channel(bottom, 16), channel(bottom, 8),
+                                   channel(bottom, 0));
+  cairo_set_source(cr, sky.get());
+  cairo_paint(cr);
+}
+
 // Paints the background and the lists on a surface whose user units are the picture's pixels;
 // `skipped` counts the primitives that could not be drawn.
 Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
@@ -53,10 +74,7 @@ Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
   Context cr(cairo_create(surface), &cairo_destroy);
   if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
   cairo_scale(cr.get(), unitsPerPixel, unitsPerPixel);
-  const std::uint32_t bg = options.background;
-  cairo_set_source_rgb(cr.get(), ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0,
-                       (bg & 0xFF) / 255.0);
-  cairo_paint(cr.get());
+  paintBackground(cr.get(), view, options);
   AcPlPainter painter(cr.get(), view, options);
   const bool painted = source([&painter](const AcGiDisplayList& list) { painter.paint(list); });
   painter.finish();

@@ -28,9 +28,17 @@ struct AcPlPictureView {
 enum class AcPlPictureFormat { kByExtension, kPng, kSvg, kPdf, kEps };
 
 // How shells and meshes show: their edges; faces filled with the background and outlined; faces
-// filled in their colour, lit from the viewer. Hidden and flat paint every face of the picture
-// after everything else, far faces first.
-enum class AcPlShadeMode { kWireframe, kHidden, kFlat };
+// filled in their colour, lit; faces lit in softer, lighter tones. The modes with faces paint
+// every face of the picture after everything else, far faces first.
+enum class AcPlShadeMode { kWireframe, kHidden, kFlat, kConceptual };
+
+// The sky behind a view: a gradient from the zenith's colour at the top to the horizon's at the
+// bottom, in place of the background colour.
+struct AcPlSky {
+  bool on = false;
+  std::uint32_t zenith = 0x4682C8;  // 0xRRGGBB
+  std::uint32_t horizon = 0xDCE6F0;
+};
 
 struct AcPlPictureOptions {
   AcPlPictureFormat format = AcPlPictureFormat::kByExtension;
@@ -41,6 +49,13 @@ struct AcPlPictureOptions {
   bool showLineweights = true;                   // else every line is one pixel wide
   bool monochrome = false;                       // every colour in the contrast of the background
   AcPlShadeMode shadeMode = AcPlShadeMode::kWireframe;
+  AcGeVector3d light;     // toward the light, in display coordinates; zero: by the viewer
+  bool faceEdges = true;  // lit faces show their visible edges
+  AcPlSky sky;
+  // Perspective: the eye stands perspectiveEye in front of the plane z = perspectiveFront
+  // (display coordinates) and looks at the view's centre; 0: parallel rays.
+  double perspectiveEye = 0;
+  double perspectiveFront = 0;
   bool plotGeneration = false;  // drawn as for a plot (PLOT)
   bool postScript = false;      // drawn as for PostScript output (EPS)
 };

@@ -24,24 +24,27 @@ AcGeVector3d loopNormal(const std::vector<AcGePoint3d>& loop) {
   return normal;
 }
 
-void finishFace(AcPlShadedFace& face, std::vector<AcPlShadedFace>& faces) {
+void finishFace(AcPlShadedFace& face, std::vector<AcPlShadedFace>& faces,
+                const AcGeVector3d& light) {
   const std::vector<AcGePoint3d>& outline = face.loops.front();
   face.depth = outline.front().z;
   for (const AcGePoint3d& point : outline) face.depth = std::min(face.depth, point.z);
-  face.light = acplFaceLight(loopNormal(outline));
+  face.light = acplFaceLight(loopNormal(outline), light);
   face.order = faces.size();
   faces.push_back(std::move(face));
 }
 
 }  // namespace
 
-double acplFaceLight(const AcGeVector3d& normal) {
+double acplFaceLight(const AcGeVector3d& normal, const AcGeVector3d& light) {
   const double length = normal.length();
   if (!(length > 0)) return kAmbient;
-  return kAmbient + (1 - kAmbient) * std::fabs(normal.dotProduct(kLight)) / length;
+  const AcGeVector3d toLight = light.isZeroLength() ? kLight : light.normal();
+  return kAmbient + (1 - kAmbient) * std::fabs(normal.dotProduct(toLight)) / length;
 }
 
-void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace>& faces) {
+void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace>& faces,
+                     const AcGeVector3d& light) {
   const std::vector<std::int32_t>& list = shell.faceList;
   std::size_t edge = 0, faceIndex = 0;
   for (std::size_t i = 0; i < list.size();) {
@@ -58,12 +61,13 @@ void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace
       face.loops.push_back(std::move(loop));
       i += count + 1;
     } while (i < list.size() && list[i] < 0);
-    finishFace(face, faces);
+    finishFace(face, faces, light);
     ++faceIndex;
   }
 }
 
-void acplAppendFaces(const AcGiMeshPrimitive& mesh, std::vector<AcPlShadedFace>& faces) {
+void acplAppendFaces(const AcGiMeshPrimitive& mesh, std::vector<AcPlShadedFace>& faces,
+                     const AcGeVector3d& light) {
   const std::size_t rows = mesh.rows, columns = mesh.columns;
   // Edges along the rows come first, then those along the columns.
   const std::size_t rowEdges = rows * (columns - 1);
@@ -82,7 +86,7 @@ void acplAppendFaces(const AcGiMeshPrimitive& mesh, std::vector<AcPlShadedFace>&
                                visible((r + 1) * (columns - 1) + c), visible(rowEdges + at)};
       }
       if (faceIndex < mesh.faceColors.size()) face.color = mesh.faceColors[faceIndex];
-      finishFace(face, faces);
+      finishFace(face, faces, light);
     }
   }
 }

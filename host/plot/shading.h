@@ -18,14 +18,17 @@ struct AcPlShadedFace {
   std::size_t order = 0;                        // the order it was collected in
 };
 
-// The light a face of that normal takes from a light by the viewer (display coordinates
-// (-1, 1, 2), over the viewer's left shoulder): 1 facing the light either way, falling with the
-// angle between them to a floor for a face edge-on to it.
-double acplFaceLight(const AcGeVector3d& normal);
+// The light a face of that normal takes from a light in the direction `light` (display
+// coordinates; zero: by the viewer, (-1, 1, 2), over the viewer's left shoulder): 1 facing the
+// light either way, falling with the angle between them to a floor for a face edge-on to it.
+double acplFaceLight(const AcGeVector3d& normal, const AcGeVector3d& light = AcGeVector3d());
 
-// Appends the faces of a shell or a mesh, numbered on from the faces already there.
-void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace>& faces);
-void acplAppendFaces(const AcGiMeshPrimitive& mesh, std::vector<AcPlShadedFace>& faces);
+// Appends the faces of a shell or a mesh, lit from `light` as acplFaceLight takes it, numbered
+// on from the faces already there.
+void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace>& faces,
+                     const AcGeVector3d& light = AcGeVector3d());
+void acplAppendFaces(const AcGiMeshPrimitive& mesh, std::vector<AcPlShadedFace>& faces,
+                     const AcGeVector3d& light = AcGeVector3d());
 
 // Far faces first, by their farthest points (a small face in front of a large one's middle still
 // comes after it); faces at one depth keep the order they were collected in.

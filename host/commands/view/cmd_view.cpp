@@ -14,6 +14,7 @@
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/viewport.h"
+#include "host/db/visualstyle.h"
 #include "host/ed/aplayoutmanager.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
@@ -22,6 +23,7 @@
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
 #include "host/plot/drawingpicture.h"
+#include "host/rx/nocase.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -201,6 +203,13 @@ void shademodeCommand() {
       16);
   if (rc != RTNORM && rc != RTNONE) return;
   if (rc == RTNONE) std::wcscpy(mode, L"2D");
+  // The drawing's view takes the visual style of the mode.
+  AcDbVisualStyle::Type type = AcDbVisualStyle::kRealistic;
+  if (rxEqualNoCase(mode, L"2D")) type = AcDbVisualStyle::k2DWireframe;
+  if (rxEqualNoCase(mode, L"3D")) type = AcDbVisualStyle::k3DWireframe;
+  if (rxEqualNoCase(mode, L"Hidden")) type = AcDbVisualStyle::kHidden;
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (db && setVisualStyle(db, type, mode)) return;
   resbuf value{};
   value.restype = RTSTR;
   value.resval.rstring = mode;

@@ -2,6 +2,7 @@
 // host/commands/commands.cpp.
 #pragma once
 
+class AcDbDatabase;
 class AcDbExtents;
 
 namespace hostcmd {
@@ -15,6 +16,12 @@ void pngoutCommand();
 void plotCommand();
 void vpointCommand();
 void planCommand();
+void vscurrentCommand();
+void orbitCommand();
+
+// Gives the drawing's view the visual style of the type (AcDbVisualStyle::Type) with its edges
+// shown, and SHADEMODE the mode that goes with it; false when the drawing refuses.
+bool setVisualStyle(AcDbDatabase* database, int type, const wchar_t* shadeMode);
 
 // Shows the whole of the current space (ZOOM Extents); the view stays when it holds nothing.
 void zoomExtents();
