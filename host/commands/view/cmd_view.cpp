@@ -203,13 +203,13 @@ void shademodeCommand() {
       16);
   if (rc != RTNORM && rc != RTNONE) return;
   if (rc == RTNONE) std::wcscpy(mode, L"2D");
-  // The drawing's view takes the visual style of the mode.
+  // A view given a visual style takes the style of the mode.
   AcDbVisualStyle::Type type = AcDbVisualStyle::kRealistic;
   if (rxEqualNoCase(mode, L"2D")) type = AcDbVisualStyle::k2DWireframe;
   if (rxEqualNoCase(mode, L"3D")) type = AcDbVisualStyle::k3DWireframe;
   if (rxEqualNoCase(mode, L"Hidden")) type = AcDbVisualStyle::kHidden;
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (db && setVisualStyle(db, type, mode)) return;
+  if (db && !acdbActiveView(db).visualStyle.isNull() && setVisualStyle(db, type, mode)) return;
   resbuf value{};
   value.restype = RTSTR;
   value.resval.rstring = mode;

@@ -167,6 +167,9 @@ TEST_F(VisualStyles, VscurrentSetsTheStyleOfTheViewAndShademode) {
     EXPECT_EQ(activeType(), c.type) << c.answer;
     EXPECT_EQ(pxaFormatSysVar(L"SHADEMODE"), c.shadeMode) << c.answer;
   }
+  // Once the view has a style, SHADEMODE changes the style too.
+  ASSERT_TRUE(run(L"SHADEMODE", {L"Hidden"}));
+  EXPECT_EQ(activeType(), AcDbVisualStyle::kHidden);
   // One style of each type stands in the dictionary, by its name.
   AcDbObjectId dictionaryId, hidden;
   ASSERT_EQ(acdbNamedDictionary(db.get(), ACAD_VISUALSTYLE_DICTIONARY, false, dictionaryId),
