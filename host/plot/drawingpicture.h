@@ -52,7 +52,7 @@ AcPlShadeMode acplCurrentShadeMode();
 struct AcPlModelView {
   AcDbActiveView view;
   AcPlShadeMode shade = AcPlShadeMode::kWireframe;
-  bool faceEdges = true;
+  bool faceEdges = false;  // SHADEMODE's flat modes show none
   AcGeVector3d light;
   AcPlSky sky;
 };

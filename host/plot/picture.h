@@ -49,8 +49,8 @@ struct AcPlPictureOptions {
   bool showLineweights = true;                   // else every line is one pixel wide
   bool monochrome = false;                       // every colour in the contrast of the background
   AcPlShadeMode shadeMode = AcPlShadeMode::kWireframe;
-  AcGeVector3d light;     // toward the light, in display coordinates; zero: by the viewer
-  bool faceEdges = true;  // lit faces show their visible edges
+  AcGeVector3d light;      // toward the light, in display coordinates; zero: by the viewer
+  bool faceEdges = false;  // lit faces show their visible edges
   AcPlSky sky;
   // Perspective: the eye stands perspectiveEye in front of the plane z = perspectiveFront
   // (display coordinates) and looks at the view's centre; 0: parallel rays.
