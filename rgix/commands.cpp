@@ -18,6 +18,7 @@
 #include "rgix/indexes/indexes_commands.h"
 #include "rgix/lines/indexblocks/indexblocks_commands.h"
 #include "rgix/lines/parcels/parcels_commands.h"
+#include "rgix/lines/roadinfo/roadinfo_commands.h"
 #include "rgix/lines/utilities/utilities_commands.h"
 #include "rgix/lines/areas/areas_commands.h"
 #include "rgix/lines/currentstate/currentstate_commands.h"
@@ -134,7 +135,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"InstBlkRgix", &InstBlkRgix, ACRX_CMD_MODAL},
     {L"OpenBlkEdit", kWaiting, ACRX_CMD_MODAL},
     {L"RgixArrow", &RgixArrow, ACRX_CMD_MODAL},
-    {L"RdOutGrid", kWaiting, ACRX_CMD_MODAL},
+    {L"RdOutGrid", &RdOutGrid, ACRX_CMD_MODAL},
     {L"RainCal", kWaiting, ACRX_CMD_MODAL},
     {L"SetTuzeParm", &SetTuzeParm, ACRX_CMD_MODAL},
     {L"MakeLayout", &MakeLayout, ACRX_CMD_MODAL},

@@ -24,7 +24,7 @@ constexpr Template kTemplates[] = {
     {L"reports", L"公共绿地.dot"},   {L"reports", L"停车场.dot"},   {L"reports", L"医院规划.dot"},
     {L"reports", L"体育设施.dot"},   {L"reports", L"电力电信.dot"}, {L"reports", L"广场规划.dot"},
     {L"reports", L"交通站场.dot"},   {L"reports", L"环卫设施.dot"}, {L"reports", L"公交设施.dot"},
-    {L"reports", L"防灾设施.dot"},   {L"reports", L"保护单位.dot"}};
+    {L"reports", L"防灾设施.dot"},   {L"reports", L"保护单位.dot"}, {L"reports", L"规划道路.dot"}};
 constexpr const wchar_t* kBalanceTemplates[] = {L"用地平衡表1.xlt", L"用地平衡表2.xlt",
                                                 L"用地平衡表1.dot", L"用地平衡表2.dot"};
 

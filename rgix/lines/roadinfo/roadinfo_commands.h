@@ -1,0 +1,8 @@
+// The road information table.
+#pragma once
+
+namespace rgix {
+
+void RdOutGrid();
+
+}  // namespace rgix
