@@ -11,6 +11,7 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
+#include "plandb/helpers/working_database.h"
 #include "rgix/statistics/balance_form.h"
 #include "rgix/statistics/index_rows.h"
 #include "rgix/statistics/rgix_grid.h"
@@ -19,25 +20,10 @@
 namespace rgix {
 namespace {
 
-// Makes another database the working one for as long as it lives.
-class WorkingDatabase {
- public:
-  explicit WorkingDatabase(AcDbDatabase* db)
-      : previous_(acdbHostApplicationServices()->workingDatabase()) {
-    acdbHostApplicationServices()->setWorkingDatabase(db);
-  }
-  ~WorkingDatabase() { acdbHostApplicationServices()->setWorkingDatabase(previous_); }
-  WorkingDatabase(const WorkingDatabase&) = delete;
-  WorkingDatabase& operator=(const WorkingDatabase&) = delete;
-
- private:
-  AcDbDatabase* previous_;
-};
-
 // Draws the table of the rows into the model space of a drawing of its own, which has its own
 // text style DIMST and table layer: 1 when a row was drawn.
 int drawTable(AcDbDatabase& table, const std::vector<RgixGridRow>& rows) {
-  WorkingDatabase working(&table);
+  plandb::WorkingDatabase working(&table);
   AcDbObjectId style;
   if (!M_MakePxaStyle(0, style)) return 0;
   const CString layer = M_GetLayerText(L"TX-GID", 1);

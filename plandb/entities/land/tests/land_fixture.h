@@ -12,6 +12,7 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/class_table.h"
 #include "plandb/helpers/tests/registered_classes.h"
+#include "plandb/helpers/working_database.h"
 
 namespace landtest {
 
@@ -50,19 +51,6 @@ inline void setLayout(const wchar_t* name) {
   ASSERT_EQ(acedSetVar(L"CTAB", &value), RTNORM);
 }
 
-// Makes `db` the working database for the life of the guard.
-class WorkingDatabase {
- public:
-  explicit WorkingDatabase(AcDbDatabase* db)
-      : previous_(acdbHostApplicationServices()->workingDatabase()) {
-    acdbHostApplicationServices()->setWorkingDatabase(db);
-  }
-  ~WorkingDatabase() { acdbHostApplicationServices()->setWorkingDatabase(previous_); }
-  WorkingDatabase(const WorkingDatabase&) = delete;
-  WorkingDatabase& operator=(const WorkingDatabase&) = delete;
-
- private:
-  AcDbDatabase* previous_;
-};
+using plandb::WorkingDatabase;
 
 }  // namespace landtest
