@@ -9,6 +9,7 @@
 #include "host/base/paths.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "rgix/codes/default_trees.h"
+#include "rgix/lines/setback/setback_table.h"
 
 namespace {
 
@@ -41,6 +42,42 @@ bool writeLandCodes(const std::string& table, const CString& dist, int codeType)
   return false;
 }
 
+// Backline.dat of every data folder from backline.txt: "option N", then "index value ..." lines
+// in index order; '#' starts a comment line.
+bool writeBacklines(const std::string& table, const CString& dist) {
+  std::istringstream in(table);
+  std::string line, word;
+  int option = -1;
+  AcArray<double> values;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    if (line.empty() || line[0] == '#' || !(fields >> word)) continue;
+    int index = 0;
+    double value = 0;
+    if (word == "option" && fields >> option) continue;
+    if (std::sscanf(word.c_str(), "%d", &index) != 1 || index != values.length() ||
+        !(fields >> value)) {
+      std::fprintf(stderr, "backline.txt: bad line \"%s\"\n", line.c_str());
+      return false;
+    }
+    values.append(value);
+  }
+  if (values.length() != rgix::kSetbackValues || (option != 0 && option != 1)) {
+    std::fprintf(stderr, "backline.txt: want option 0 or 1 and %d values\n", rgix::kSetbackValues);
+    return false;
+  }
+  for (int codeType : kCodeTypes) {
+    const CString at = joinPath(joinPath(dist, L"data"), rgix::codeStandardFolder(codeType));
+    makeFolders(at);
+    std::wstring why;
+    if (!rgix::writeBacklineFile(joinPath(at, rgix::kBacklineFile), option, values, why)) {
+      std::fprintf(stderr, "%ls: %ls\n", at.GetString(), why.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,5 +92,10 @@ int main(int argc, char** argv) {
   }
   for (int codeType : kCodeTypes)
     if (!writeLandCodes(table, CString(argv[2]), codeType)) return 1;
-  return 0;
+  std::string backlines;
+  if (!readText(std::string(argv[1]) + "/backline.txt", backlines)) {
+    std::fprintf(stderr, "cannot read %s/backline.txt\n", argv[1]);
+    return 1;
+  }
+  return writeBacklines(backlines, CString(argv[2])) ? 0 : 1;
 }
