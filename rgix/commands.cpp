@@ -26,6 +26,7 @@
 #include "rgix/lines/outlines/outlines_commands.h"
 #include "rgix/lines/controlline/controlline_commands.h"
 #include "rgix/lines/noopening/noopening_commands.h"
+#include "rgix/lines/setback/setback_commands.h"
 #include "rgix/parcels/land_editing_commands.h"
 #include "rgix/parcels/land_merge_commands.h"
 #include "rgix/parcels/numbering_commands.h"
@@ -269,7 +270,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"SetPlotPline", &SetPlotPline, ACRX_CMD_MODAL},
     {L"DelLayout", &DelLayout, ACRX_CMD_MODAL},
     {L"VportLayOff", &VportLayOff, ACRX_CMD_MODAL},
-    {L"GetBackLine", kWaiting, ACRX_CMD_MODAL},
+    {L"GetBackLine", &GetBackLine, ACRX_CMD_MODAL},
     {L"GetOutLine", &GetOutLine, ACRX_CMD_MODAL},
     {L"SetLandDef", &SetLandDef, ACRX_CMD_MODAL},
     {L"PxaDir", &PxaDir, ACRX_CMD_MODAL},
@@ -292,7 +293,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgMLandPat", &ChgMLandPat, ACRX_CMD_MODAL},
     {L"MakeNoOutLn", &MakeNoOutLn, ACRX_CMD_MODAL},
     {L"LandCheck", &LandCheck, ACRX_CMD_MODAL},
-    {L"BackLineParm", kWaiting, ACRX_CMD_MODAL},
+    {L"BackLineParm", &BackLineParm, ACRX_CMD_MODAL},
     {L"ExitLineParm", &ExitLineParm, ACRX_CMD_MODAL},
     {L"FindLand", &FindLand, ACRX_CMD_MODAL},
     {L"LandCheckParm", &LandCheckParm, ACRX_CMD_MODAL},

@@ -9,6 +9,7 @@
 #include "rgix/lines/noopening/noopening_commands.h"
 #include "rgix/lines/outlines/dialogs/yd_zarea_dlg.h"
 #include "rgix/lines/parcels/dialogs/yd_hatch.h"
+#include "rgix/lines/setback/dialogs/back_line_dlg.h"
 #include "rgix/module_state.h"
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 
@@ -23,6 +24,10 @@ constexpr std::array<DialogCloser, 6> kClosers{{
     {L"CYDHatch", [] { M_DestroyYDHatch(); }},
     {L"CExitLineDlg", [] { M_DestroyExitLineDlg(); }},
     {L"CYdZareaDlg", &M_DestroyYdZareaDlg},
+constexpr std::array<DialogCloser, 5> kClosers{{
+    {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
+    {L"CYDHatch", [] { M_DestroyYDHatch(); }},
+    {L"CBackLineDlg", [] { M_DestroyBackLineDlg(); }},
     {L"CSetHtchAttDlg", &M_DestroySetHtchAttDlg},
     {L"CLandCheckDlg", &M_CloseLandCheckDlg},
 }};

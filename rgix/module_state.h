@@ -31,6 +31,8 @@ struct ControlLineMemory {
 inline constexpr int kControlLineKinds = 6;
 
 struct ModuleState {
+  // The last distances typed in the setback panel's manual and batch actions.
+  double setbackManualDistance = 0, setbackBatchDistance = 0;
   // Remembered by the street-block dialog.
   StreetBlockMemory streetBlock;
   // The last answers of LinkMLand and of ChgMLandView, ChgMLandPrm, ChgMLandPat, ChgMLandOpt.

@@ -135,6 +135,8 @@ TEST(RgixModule, UnloadClosesTheDialogsInOrderBeforeTheGroupGoes) {
   EXPECT_EQ(built,
             (std::vector<std::wstring>{L"CAddMlandDlg", L"CYDHatch", L"CExitLineDlg",
                                        L"CYdZareaDlg", L"CSetHtchAttDlg", L"CLandCheckDlg"}));
+  EXPECT_EQ(built, (std::vector<std::wstring>{L"CAddMlandDlg", L"CYDHatch", L"CBackLineDlg",
+                                                      L"CSetHtchAttDlg", L"CLandCheckDlg"}));
   const rgix::DialogCloser closers[] = {
       {L"CAddMlandDlg", &closeStandIn<1>},   {L"CYDHatch", &closeStandIn<2>},
       {L"CExitLineDlg", &closeStandIn<3>},   {L"CBackLineDlg", &closeStandIn<4>},
