@@ -1,4 +1,4 @@
-// write_road_sample FILE: the setback scripts' drawing as DXF text: the centre line of road A01
+// write_road_sample FILE: the setback scripts' drawing: the centre line of road A01
 // (主干道) and its red line along y = 0, a red line naming no known road along y = 200, and two
 // parcels, R2 of 30 m on the red line and G1 of 9 m away from roads.
 #include <string>
@@ -8,7 +8,6 @@
 #include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/hostappservices.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
@@ -72,8 +71,7 @@ int main(int argc, char** argv) {
   addLine(db, L"DL-HX", 200, {{L"RD-ID1", L"Z9901"}});
   addParcel(db, 0, 0, L"R2", 30);
   addParcel(db, 150, 20, L"G1", 9);
-  DxfWriteReport report;
-  const bool saved = acdbWriteDxfFile(&db, utf8ToWideLenient(argv[1]), report) == Acad::eOk;
+  const bool saved = db.saveAs(utf8ToWideLenient(argv[1]).c_str()) == Acad::eOk;
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   return saved ? 0 : 1;
 }
