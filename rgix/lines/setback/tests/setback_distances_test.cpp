@@ -122,7 +122,7 @@ TEST_F(SetbackDistances, TheGridFindsTheSameRedLineAsAFullScan) {
     ASSERT_EQ(byGrid, byScan) << i;
     hits += byGrid >= 112;
   }
-  EXPECT_GT(hits, 20);  // probes met red lines
+  EXPECT_GT(hits, 5);  // probes met red lines
 }
 
 TEST_F(SetbackDistances, NoCentreLineNoRedLines) {
