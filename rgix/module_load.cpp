@@ -19,15 +19,12 @@ namespace {
 // The modeless dialogs close at unload in this order, each joining the table once it is built:
 // CAddMlandDlg, CYDHatch, CExitLineDlg, CBackLineDlg, CStreetLineDlg, CPlotTuzeDlg,
 // CSetHideObjDlg, CYdZareaDlg, CSetHtchAttDlg, CLandCheckDlg.
-constexpr std::array<DialogCloser, 6> kClosers{{
+constexpr std::array<DialogCloser, 7> kClosers{{
     {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
     {L"CYDHatch", [] { M_DestroyYDHatch(); }},
     {L"CExitLineDlg", [] { M_DestroyExitLineDlg(); }},
-    {L"CYdZareaDlg", &M_DestroyYdZareaDlg},
-constexpr std::array<DialogCloser, 5> kClosers{{
-    {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
-    {L"CYDHatch", [] { M_DestroyYDHatch(); }},
     {L"CBackLineDlg", [] { M_DestroyBackLineDlg(); }},
+    {L"CYdZareaDlg", &M_DestroyYdZareaDlg},
     {L"CSetHtchAttDlg", &M_DestroySetHtchAttDlg},
     {L"CLandCheckDlg", &M_CloseLandCheckDlg},
 }};
