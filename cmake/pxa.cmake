@@ -68,7 +68,7 @@ function(pxa_add_script_tests module)
     add_test(NAME ${module}.scripts.${name}
       COMMAND ${CMAKE_COMMAND} -DCADHOST=$<TARGET_FILE:cadhost> -DSCRIPT=${script}
               "-DBEFORE=${before}" -DEXPECT=${expect} "-DMODULES=${ARG_MODULES}" -DDIST=${PROJECT_SOURCE_DIR}/dist
-              -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scripts/${name}
+              -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scripts/${module}/${name}
               -P ${PROJECT_SOURCE_DIR}/cmake/run_script_test.cmake)
   endforeach()
 endfunction()
