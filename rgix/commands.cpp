@@ -275,7 +275,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"SetLandDef", &SetLandDef, ACRX_CMD_MODAL},
     {L"PxaDir", &PxaDir, ACRX_CMD_MODAL},
     {L"makePxaVort", kWaiting, ACRX_CMD_MODAL},
-    {L"SingLayout", kWaiting, ACRX_CMD_MODAL},
+    {L"SingLayout", &SingLayout, ACRX_CMD_MODAL},
     {L"DrawRedLine", &DrawRedLine, ACRX_CMD_MODAL},
     {L"DrawGreenLine", &DrawGreenLine, ACRX_CMD_MODAL},
     {L"DrawBlueLine", &DrawBlueLine, ACRX_CMD_MODAL},

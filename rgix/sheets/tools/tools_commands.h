@@ -15,6 +15,7 @@ void VportToBlock();
 void layoutTuze();
 void TzAutoDivide();
 void ChgBlkName();
+void SingLayout();
 
 // The corners of the stored main viewport box, for the sheet-boundary dialog; 0 after the
 // parameter message when no sheet parameters are stored.
