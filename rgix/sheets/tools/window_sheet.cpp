@@ -52,8 +52,8 @@ void SingLayout() {
   if (acedGetPoint(nullptr, L"\n指定第一个角点:", first) != RTNORM) return;
   if (acedGetCorner(first, L"\n指定另一个角点:", second) != RTNORM) return;
   const CString frameLayer = M_GetLayerText(L"TX-TUZ", 1);
-  const AcGePoint2d lowerLeft(std::min(first[X], second[X]), std::min(first[Y], second[Y]));
-  const AcGePoint2d upperRight(std::max(first[X], second[X]), std::max(first[Y], second[Y]));
+  const AcGePoint2d lowerLeft(std::min(first[0], second[0]), std::min(first[1], second[1]));
+  const AcGePoint2d upperRight(std::max(first[0], second[0]), std::max(first[1], second[1]));
   AcGePoint2dArray outline;
   outline.append(lowerLeft);
   outline.append(AcGePoint2d(upperRight.x, lowerLeft.y));

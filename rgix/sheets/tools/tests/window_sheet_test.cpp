@@ -1,6 +1,7 @@
 // Window sheets: a model window shown 1:1 by a locked, clipped viewport of the next "图则%d".
 #include <gtest/gtest.h>
 
+#include "host/db/layout.h"
 #include "host/db/layoutmanager.h"
 #include "host/ed/aplayoutmanager.h"
 #include "host/ed/input.h"
