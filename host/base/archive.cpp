@@ -257,3 +257,20 @@ CArchive& CArchive::operator>>(CString& v) {
   v = text;
   return *this;
 }
+
+bool pxaWriteArchiveFile(const wchar_t* path, const std::function<void(CArchive&)>& store,
+                         std::wstring* why) {
+  CMemFile memory;
+  {
+    CArchive ar(&memory, CArchive::store);
+    store(ar);
+    ar.Close();
+    if (!ar.ok()) {
+      if (why) *why = L"the data could not be stored";
+      return false;
+    }
+  }
+  const std::vector<BYTE>& bytes = memory.bytes();
+  return writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                             why);
+}

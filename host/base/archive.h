@@ -1,6 +1,9 @@
 // CArchive: the framework's binary archive stream over a CFile (or a CMemFile).
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "host/base/cstring.h"
 #include "host/base/file.h"
 #include "host/base/status.h"
@@ -98,3 +101,8 @@ class CArchive {
   ULONGLONG length_ = 0;    // loading: the file's length, fixed while it is read
   Acad::ErrorStatus status_ = Acad::eOk;
 };
+
+// What `store` puts into an archive, written to the file whole through a temporary file: false,
+// with the reason in `why` when asked, when the archive or the file failed.
+bool pxaWriteArchiveFile(const wchar_t* path, const std::function<void(CArchive&)>& store,
+                         std::wstring* why = nullptr);

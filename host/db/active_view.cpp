@@ -177,9 +177,6 @@ Acad::ErrorStatus acdbSetActiveSun(AcDbDatabase* database, AcDbObject* sun, AcDb
     if (Acad::ErrorStatus es = lookDictionary(record, dictionaryId); es != Acad::eOk) return es;
     Opened<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
     if (!dictionary) return dictionary.status();
-    // The sun it had goes.
-    if (AcDbObjectId oldId; dictionary->remove(PXA_VIEW_SUN_KEY, oldId) == Acad::eOk)
-      if (Opened<AcDbObject> old(oldId, AcDb::kForWrite); old) old->erase();
-    return dictionary->setAt(PXA_VIEW_SUN_KEY, sun, id);
+    return dictionary->setAt(PXA_VIEW_SUN_KEY, sun, id);  // the sun it had goes
   });
 }

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr Adesk::Int16 kRecordVersion = 3;  // 2: cell margins; 3: the data link
-constexpr std::size_t kDxfChunk = 250;  // DXF strings longer than this go in pieces
+constexpr std::size_t kDxfChunk = 250;      // DXF strings longer than this go in pieces
 // The edges' visibility and colour groups: top, right, bottom, left.
 constexpr int kEdgeVisibility[4] = {284, 285, 286, 287};
 constexpr int kEdgeColor[4] = {69, 65, 66, 68};
@@ -150,8 +150,8 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt32(&row);
     filer->readInt32(&column);
     link_ = link;
-    linkRow_ = std::clamp<int>(row, 0, rows_ - 1);
-    linkColumn_ = std::clamp<int>(column, 0, columns_ - 1);
+    linkRow_ = std::clamp<int>(row, 0, std::max(0, rows_ - 1));
+    linkColumn_ = std::clamp<int>(column, 0, std::max(0, columns_ - 1));
   }
   // A copy makes a block of its own; a table read keeps the block it was saved with.
   blockStale_ = acdbIsCopyFiler(filer->filerType());

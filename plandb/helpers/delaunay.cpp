@@ -64,7 +64,7 @@ class Triangles {
     inParts(mesh.vertexCount(), levels_, [&](int part, int first, int last) {
       std::vector<int>& found = found_[part];
       found.reserve(3 * 2 * std::size_t(last - first));
-      for (int u = first; u < last; ++u) walkRing(u, found);
+      for (int u = first; u < last; ++u) walkRing(u, part, found);
     });
     for (const std::vector<int>& found : found_) count_ += static_cast<int>(found.size() / 3);
   }
@@ -86,7 +86,7 @@ class Triangles {
       int t = partStart[part];
       for (int i = first; i < last; ++i) {
         const Block& block = blockOf_[i];
-        const int* triple = block.count ? found_[partOf(i)].data() + block.start : nullptr;
+        const int* triple = block.count ? found_[block.part].data() + block.start : nullptr;
         for (int c = 0; c < block.count; ++c, ++t, triple += 3)
           write(t, triple[0], triple[1], triple[2]);
       }
@@ -99,12 +99,13 @@ class Triangles {
   }
 
  private:
-  // Where an input point's triangles stand in its part's buffer; none for a dropped repeat.
+  // Where an input point's triangles stand: the part that found them and the place in its
+  // buffer; none for a dropped repeat.
   struct Block {
-    int start = 0, count = 0;
+    int part = 0, start = 0, count = 0;
   };
 
-  void walkRing(int u, std::vector<int>& found) {
+  void walkRing(int u, int part, std::vector<int>& found) {
     const int first = mesh_.entry(u);
     if (first == kNone) return;
     const int input = mesh_.inputIndex(u);
@@ -127,25 +128,7 @@ class Triangles {
       }
       e = nx;
     } while (e != first);
-    blockOf_[input] = {start, (static_cast<int>(found.size()) - start) / 3};
-  }
-
-  // The part that walked the vertex of an input point.
-  int partOf(int input) const {
-    const int count = mesh_.vertexCount();
-    int part = 0, first = 0, size = count;
-    for (int level = 0; level < levels_; ++level) {
-      const int half = size / 2;
-      const bool right = mesh_.vertexOf(input) >= first + half;
-      part = 2 * part + right;
-      if (right) {
-        first += half;
-        size -= half;
-      } else {
-        size = half;
-      }
-    }
-    return part;
+    blockOf_[input] = {part, start, (static_cast<int>(found.size()) - start) / 3};
   }
 
   const Mesh& mesh_;

@@ -2,7 +2,6 @@
 
 #include "host/base/archive.h"
 #include "host/base/file.h"
-#include "host/base/file_writer.h"
 
 namespace rgix {
 
@@ -24,16 +23,11 @@ bool readSchoolList(const CString& path, std::vector<SchoolRow>& rows) {
 }
 
 bool writeSchoolList(const CString& path, const std::vector<SchoolRow>& rows) {
-  CMemFile memory;
-  {
-    CArchive ar(&memory, CArchive::store);
+  return pxaWriteArchiveFile(path, [&](CArchive& ar) {
     ar << int(rows.size());
     for (const SchoolRow& row : rows)
       for (const CString& text : row) ar << text;
-    ar.Close();
-  }
-  const std::vector<BYTE>& bytes = memory.bytes();
-  return writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  });
 }
 
 }  // namespace rgix

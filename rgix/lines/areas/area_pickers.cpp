@@ -219,21 +219,7 @@ int M_GetPlineAreaByName(const ads_name name, double* area) {
 
 AcGePoint2d* M_EditTracePline(AcGePoint2d* result, const ads_name polyline, AcGePoint2d point,
                               int op) {
-  AcDbObjectId id;
-  acdbGetObjectId(id, polyline);
-  Opened<AcDbPolyline> pline(id, AcDb::kForWrite);
-  if (pline) {
-    const unsigned count = pline->numVerts();
-    if (op == 0) {
-      pline->addVertexAt(count, point);
-    } else if (op == 1) {
-      pline->setClosed(true);
-    } else if (op == 2 && count > 1) {
-      pline->removeVertexAt(count - 1);
-      pline->getPointAt(count - 2, point);
-    }
-  }
-  *result = point;
+  *result = M_SetVetx(polyline, point, 0, op);
   return result;
 }
 

@@ -330,9 +330,10 @@ int NoOpeningLines::CheckNoOpeningLines() {
     {
       Opened<AcDbCurve> curb(id, AcDb::kForRead);
       if (!curb) continue;
-      if (CurbArcMidPoint(curb.get(), middle) && HasPointWithin(middle, covered)) continue;
+      const bool hasMiddle = CurbArcMidPoint(curb.get(), middle);
+      if (hasMiddle && HasPointWithin(middle, covered)) continue;
       // Without a middle the mark goes to the curb's own start.
-      if (!CurbArcMidPoint(curb.get(), middle)) {
+      if (!hasMiddle) {
         AcGePoint3d start;
         curb->getStartPoint(start);
         middle = start.convert2d();

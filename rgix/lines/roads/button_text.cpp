@@ -14,4 +14,12 @@ void M_SendBtnTextToCmd(CWnd* button) {
   pxaPostCommandText(typed.str());
 }
 
+CString M_DistanceCaption(double value) {
+  CString text;
+  text.Format(L"%.2f", value);
+  text.TrimRight(L'0');
+  text.TrimRight(L'.');
+  return text;
+}
+
 }  // namespace rgix

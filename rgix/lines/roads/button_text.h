@@ -9,4 +9,7 @@ namespace rgix {
 // it answers whatever prompt waits. Nothing for a null button or an empty caption.
 void M_SendBtnTextToCmd(CWnd* button);
 
+// A value button's caption: "%.2f" without trailing zeros and point: 160, 10.5, 0.
+CString M_DistanceCaption(double value);
+
 }  // namespace rgix

@@ -54,10 +54,6 @@ int M_DrawDistanceDim(CString layer, double height, AcGePoint3d first, AcGePoint
   CString text;
   text.Format(L"%.0f", value);
   auto dim = std::make_unique<AcDbRotatedDimension>(angle, first, second, second, text.GetString());
-  dim->setXLine1Point(first);
-  dim->setXLine2Point(second);
-  dim->setDimLinePoint(second);
-  dim->setRotation(angle);
   setOverrides(*dim, style, height);
   dim->setDatabaseDefaults();
   dim->setLayer(layer.GetString());

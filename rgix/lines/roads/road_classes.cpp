@@ -5,6 +5,7 @@
 
 #include "host/db/entity.h"
 #include "host/db/opened.h"
+#include "host/ed/ssfilter.h"
 #include "host/ed/ssget.h"
 #include "host/rx/resbuf.h"
 #include "plandb/helpers/layers.h"
@@ -22,7 +23,7 @@ resbuf* roadCurveFilter(const CString& layer) {
                 {0, L"LINE"},  {0, L"ARC"},  {-4, L"OR>"}, {-4, L"AND>"}};
   for (const auto& g : groups) {
     types.append(g.type);
-    texts.Add(g.text ? CString(g.text) : layer);
+    texts.Add(g.text ? CString(g.text) : CString(pxaEscapeWildcards(layer).c_str()));
   }
   return M_BuildList(types, texts);
 }

@@ -18,7 +18,8 @@ enum RoadClass {
   kOtherRoad
 };
 
-// A whole-drawing selection filter: LWPOLYLINE, LINE or ARC on the layer. The caller releases it.
+// A whole-drawing selection filter: LWPOLYLINE, LINE or ARC on the layer, its name matched as it
+// stands (wildcard characters escaped). The caller releases it.
 resbuf* roadCurveFilter(const CString& layer);
 
 // 5 below 15, 4 below 25, 3 below 40, else 2.

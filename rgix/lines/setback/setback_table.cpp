@@ -4,7 +4,6 @@
 
 #include "host/base/archive.h"
 #include "host/base/file.h"
-#include "host/base/file_writer.h"
 
 namespace rgix {
 
@@ -45,18 +44,11 @@ int readBacklineFile(const CString& path, int& autoGenerate, AcArray<double>& di
 
 int writeBacklineFile(const CString& path, int autoGenerate, const AcArray<double>& distances,
                       std::wstring& why) {
-  CMemFile memory;
-  {
-    CArchive ar(&memory, CArchive::store);
+  auto store = [&](CArchive& ar) {
     ar << autoGenerate << distances.length();
     for (int i = 0; i < distances.length(); ++i) ar << distances[i];
-    ar.Close();
-  }
-  const std::vector<BYTE>& bytes = memory.bytes();
-  return writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                             &why)
-             ? 1
-             : 0;
+  };
+  return pxaWriteArchiveFile(path, store, &why) ? 1 : 0;
 }
 
 int roadSetbackIndex(int roadClass, double height) {

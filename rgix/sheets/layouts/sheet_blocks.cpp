@@ -10,11 +10,6 @@
 
 namespace rgix {
 
-CString blockNameOf(const AcDbBlockReference& reference) {
-  Opened<AcDbBlockTableRecord> block(reference.blockTableRecord(), AcDb::kForRead);
-  return block ? M_GetTableName(block.get()) : CString();
-}
-
 AcDbObjectIdArray attributesOf(const AcDbBlockReference& reference) {
   AcDbObjectIdArray ids;
   std::unique_ptr<AcDbObjectIterator> it(reference.attributeIterator());

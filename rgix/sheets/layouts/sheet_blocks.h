@@ -13,8 +13,6 @@ inline constexpr const wchar_t* kScaleBarName = L"图则比例尺";
 // The parcel-number tag an index block may carry besides the table's first field name.
 inline constexpr const wchar_t* kParcelCodeTag = L"地块编码";
 
-// The name of the reference's block definition; empty when it cannot be read.
-CString blockNameOf(const AcDbBlockReference& reference);
 // The ids of the reference's attributes in order.
 AcDbObjectIdArray attributesOf(const AcDbBlockReference& reference);
 // Whether an attribute tag names the parcel: the table's first field or 地块编码, ignoring case.

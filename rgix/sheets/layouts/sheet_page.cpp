@@ -10,6 +10,7 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/text.h"
+#include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/polygon_tests.h"
 #include "plandb/helpers/working_database.h"
 #include "plandb/helpers/xdata.h"
@@ -100,7 +101,7 @@ void CLayout::UpdatePageEnts(const AcDbObjectIdArray& ids, const AcGeIntArray& r
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
     if (!entity) continue;
     if (auto* reference = AcDbBlockReference::cast(entity.get())) {
-      const CString name = blockNameOf(*reference);
+      const CString name = M_GetBlockName(reference);
       CString key;
       if (name.CompareNoCase(kIndexBlockName) == 0 && GetIndexKey(reference, key)) {
         blocks.append(id);

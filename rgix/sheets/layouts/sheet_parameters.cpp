@@ -47,20 +47,7 @@ int boxMarker(const AcDbEntity& entity) {
 
 }  // namespace
 
-CLayout::~CLayout() {
-  landPts.removeAll();
-  landVals.RemoveAll();
-  landTags.RemoveAll();
-  tagKinds.RemoveAll();
-  sheetCodes.RemoveAll();
-  roadLines.removeAll();
-  landLines.removeAll();
-  textLines.removeAll();
-  roadHideLays.removeAll();
-  landHideLays.removeAll();
-  textHideLays.removeAll();
-  placeHideLays.removeAll();
-}
+CLayout::~CLayout() = default;
 
 void CLayout::SetTuzeParm() {
   AcDbObjectIdArray ids;

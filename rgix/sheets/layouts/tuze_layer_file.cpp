@@ -2,7 +2,6 @@
 
 #include "host/base/archive.h"
 #include "host/base/file.h"
-#include "host/base/file_writer.h"
 
 namespace rgix {
 namespace {
@@ -33,18 +32,11 @@ int readTuzeLayerFile(const CString& path, CStringArray& cells, int& columns) {
 }
 
 int writeTuzeLayerFile(const CString& path, const CStringArray& cells, std::wstring& why) {
-  CMemFile memory;
-  {
-    CArchive ar(&memory, CArchive::store);
+  auto store = [&](CArchive& ar) {
     ar << int(cells.GetSize() / kTuzeLayerColumns) << int(kTuzeLayerColumns);
     for (int i = 0; i < cells.GetSize(); ++i) ar << cells[i];
-    ar.Close();
-  }
-  const std::vector<BYTE>& bytes = memory.bytes();
-  return writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                             &why)
-             ? 1
-             : 0;
+  };
+  return pxaWriteArchiveFile(path, store, &why) ? 1 : 0;
 }
 
 }  // namespace rgix

@@ -15,6 +15,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/working_database.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/parcels/parcel_selection.h"
 #include "rgix/sheets/tools/explode_to_layer.h"
@@ -22,7 +23,7 @@
 namespace rgix {
 namespace {
 
-AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+using plandb::workingDatabase;
 
 double storedNumber(const AcDbEntity* entity, const wchar_t* application) {
   CString text;
@@ -30,12 +31,12 @@ double storedNumber(const AcDbEntity* entity, const wchar_t* application) {
   return wcstod(text.GetString(), nullptr);
 }
 
+}  // namespace
+
 AcGePoint2d modelCentre(const AcDbViewport* viewport) {
   const AcGePoint3d target = viewport->viewTarget();
   return viewport->viewCenter() + AcGeVector2d(target.x, target.y);
 }
-
-}  // namespace
 
 int CLayout::EnterPaperSpace() {
   int tilemode = 1;

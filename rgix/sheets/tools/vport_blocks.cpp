@@ -16,17 +16,14 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/working_database.h"
+#include "rgix/sheets/tools/viewport_tools.h"
 #include "rgix/themes/system_drawings.h"
 
 namespace rgix {
 namespace {
 
-AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
-
-AcGePoint2d modelCentre(const AcDbViewport* viewport) {
-  const AcGePoint3d target = viewport->viewTarget();
-  return viewport->viewCenter() + AcGeVector2d(target.x, target.y);
-}
+using plandb::workingDatabase;
 
 // Model (block) coordinates to the paper: C with unit axes onto P with axes of length s.
 AcGeMatrix3d modelToPaper(const AcGePoint2d& c, const AcGePoint3d& p, double s) {

@@ -2,6 +2,7 @@
 // clipped viewport in the next layout "图则%d".
 #include <algorithm>
 
+#include "host/db/layoutmanager.h"
 #include "host/db/opened.h"
 #include "host/db/viewport.h"
 #include "host/ed/prompts.h"
@@ -31,6 +32,7 @@ int CLayout::MakeWindowVport(const CString& layer, const AcGePoint2d& lowerLeft,
     delete viewport;
     return 0;
   }
+  viewport->setNumber(acdbNextViewportNumber(viewport->ownerId()));
   viewport->setCustomScale(1);
   viewport->setViewDirection(AcGeVector3d(0, 0, 1));
   viewport->setViewTarget(AcGePoint3d(0, 0, 0));

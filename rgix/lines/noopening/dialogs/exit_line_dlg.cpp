@@ -41,14 +41,6 @@ std::vector<ControlTemplate> templateControls() {
 
 const DialogTemplate CExitLineDlg::kTemplate{1173, L"绘制禁止开口线", templateControls()};
 
-CString M_DistanceCaption(double value) {
-  CString text;
-  text.Format(L"%.2f", value);
-  text.TrimRight(L'0');
-  text.TrimRight(L'.');
-  return text;
-}
-
 BOOL CExitLineDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   LoadParams();

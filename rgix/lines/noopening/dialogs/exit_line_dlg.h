@@ -57,7 +57,4 @@ class CExitLineDlg : public CDialog {
   void OnValue(Notification& n);
 };
 
-// "%.2f" without trailing zeros and point: 160, 10.5, 0.
-CString M_DistanceCaption(double value);
-
 }  // namespace rgix

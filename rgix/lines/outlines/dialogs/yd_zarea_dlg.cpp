@@ -17,6 +17,7 @@
 #include "plandb/helpers/outlines.h"
 #include "plandb/helpers/polygon_tests.h"
 #include "plandb/helpers/working_database.h"
+#include "rgix/parcels/confirm_boundary.h"
 #include "rgix/parcels/kept_dialog.h"
 #include "rgix/parcels/own_document.h"
 #include "rgix/parcels/parcel_selection.h"
@@ -281,33 +282,8 @@ void CYdZareaDlg::PickPolyline() {
 void CYdZareaDlg::PickInside() {
   AcGePoint2dArray points;
   AcGeDoubleArray bulges;
-  if (M_GetPlineByPt(points, bulges) && ConfirmPreview(points, bulges))
+  if (M_GetPlineByPt(points, bulges) && ConfirmBoundary(points, bulges))
     ApplyOutline(points, bulges);
-}
-
-int CYdZareaDlg::ConfirmPreview(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges) {
-  auto* preview = new AcDbPolyline;
-  for (int i = 0; i < points.length(); ++i)
-    preview->addVertexAt(i, points[i], i < bulges.length() ? bulges[i] : 0);
-  preview->setClosed(true);
-  preview->setElevation(0);
-  preview->setDatabaseDefaults();
-  preview->setConstantWidth(0);
-  AcDbObjectId id;
-  if (!M_Append(preview, id)) {
-    delete preview;
-    return 0;
-  }
-  preview->close();
-  M_RefreshDisplay();
-  ads_name name;
-  acdbGetAdsName(name, id);
-  acedRedraw(name, 3);
-  ads_point answer;
-  const int rc = acedGetPoint(nullptr, L"\n按Esc取消/<回车确认>:", answer);
-  acedRedraw(name, 4);
-  M_DelEnt(id, L"");
-  return rc == RTNONE ? 1 : 0;
 }
 
 void CYdZareaDlg::ApplyOutline(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges) {

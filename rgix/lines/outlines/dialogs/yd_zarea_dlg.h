@@ -72,7 +72,6 @@ class CYdZareaDlg : public CAcUiDialog {
   void PickTrace();
   void PickPolyline();
   void PickInside();
-  int ConfirmPreview(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges);
   void ApplyOutline(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges);
   // The operation of m_action.
   void RunAction();

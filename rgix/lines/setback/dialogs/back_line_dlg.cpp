@@ -38,15 +38,6 @@ std::vector<ControlTemplate> panelControls() {
   return controls;
 }
 
-// "%.2f" without trailing zeros, then without a trailing point.
-CString shortNumber(double value) {
-  CString text;
-  text.Format(L"%.2f", value);
-  text.TrimRight(L'0');
-  text.TrimRight(L'.');
-  return text;
-}
-
 template <int Action>
 void onAction(CDialog& dialog, Notification&) {
   static_cast<CBackLineDlg&>(dialog).SetAction(Action);
@@ -101,7 +92,7 @@ int CBackLineDlg::SaveParams() {
 void CBackLineDlg::ShowValues() {
   if (m_distances.length() != kSetbackValues) return;
   for (int i = 0; i < kSetbackValues; ++i)
-    SetDlgItemText(kFirstValue + setbackControlPlace(i), shortNumber(m_distances[i]));
+    SetDlgItemText(kFirstValue + setbackControlPlace(i), M_DistanceCaption(m_distances[i]));
 }
 
 void CBackLineDlg::SetAction(int action) {

@@ -35,9 +35,9 @@ BOOL CPowerPrm::OnInitDialog() {
 }
 
 void CPowerPrm::FillGrid() {
+  if (grid_) return;
   std::vector<PowerRate> records;
   M_ReadPowerParms(records);
-  if (grid_) return;
   CRect frame;
   GetDlgItem(kFrame)->GetWindowRect(&frame);
   grid_ = std::make_unique<CGridCtrl>();

@@ -48,6 +48,7 @@ TEST_F(WindowSheets, EachWindowGoesToTheNextLayoutAtItsOwnPlaceAndScaleOne) {
     EXPECT_DOUBLE_EQ(viewport->width(), c.width);
     EXPECT_DOUBLE_EQ(viewport->height(), c.height);
     EXPECT_DOUBLE_EQ(viewport->customScale(), 1);
+    EXPECT_GT(viewport->number(), 1);  // numbered after the paper's own viewport
     EXPECT_TRUE(viewport->viewCenter().isEqualTo(AcGePoint2d(c.centre.x, c.centre.y)));
     EXPECT_TRUE(viewport->isLocked());
     EXPECT_TRUE(viewport->isOn());
