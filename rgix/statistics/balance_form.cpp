@@ -81,7 +81,7 @@ int M_DrawBalanceBlock(const StandardClasses& sums, double height) {
       values.Add(text);
     }
   AcDbObjectId block;
-  if (!M_InsertDataBlock(L"用地平衡表.dwg", L"用地平衡表", block)) return 0;
+  if (!M_InsertDataBlock(L"指标用地平衡表.dwg", L"指标用地平衡表", block)) return 0;
   M_GetLayerText(L"TX-GID", 1);
   SelectionSetGuard selection;
   acedSSAdd(nullptr, nullptr, selection.name());

@@ -1,4 +1,4 @@
-// The land-use balance table drawn from its form: the block 用地平衡表 (from the data folder's
+// The land-use balance table drawn from its form: the block 指标用地平衡表 (from the data folder's
 // drawing of that name when the drawing lacks it) exploded into the current space, its visible
 // attribute definitions G_M… and G_R… showing the areas and shares of the standard classes.
 #pragma once

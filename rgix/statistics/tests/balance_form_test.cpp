@@ -1,10 +1,12 @@
-// outalll: the balance form read from the data folder (or the drawing's block 用地平衡表) and
+// outalll: the balance form read from the data folder (or the drawing's block 指标用地平衡表) and
 // exploded with the standard classes' areas and shares in its visible G_ attribute definitions,
 // dragged into place; a cancelled drag leaves nothing.
 #include "rgix/statistics/balance_form.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "host/db/line.h"
 #include "host/ed/input.h"
@@ -57,7 +59,7 @@ TEST_F(BalanceForm, TheFormFileShowsTheSumsInItsVisibleFields) {
     Opened<AcDbBlockTableRecord> space(form.modelSpaceId(), AcDb::kForWrite);
     drawForm(space.get(), {L"G_MR", L"g_rz", L"G_RR", L"~G_MC", L"OTHER"});
     space.close();
-    ASSERT_EQ(form.saveAs(joinPath(dist_.path(), L"data/Code2011/用地平衡表.dwg")), Acad::eOk);
+    ASSERT_EQ(form.saveAs(joinPath(dist_.path(), L"data/Code2011/指标用地平衡表.dwg")), Acad::eOk);
   }
   const CString r21 = addBlock({{L"用地性质", L"R21"}, {L"用地面积", L"3000"}});
   const CString c2 = addBlock({{L"用地性质", L"C2"}, {L"用地面积", L"9500"}});
@@ -69,14 +71,15 @@ TEST_F(BalanceForm, TheFormFileShowsTheSumsInItsVisibleFields) {
   EXPECT_EQ(shown.lineStarts[0], AcGePoint3d(100, 50, 0));
 }
 
+// The drawing's own 用地平衡表 is the table template of BalanceTableOut: the form is another block.
 TEST_F(BalanceForm, TheDrawingsBlockServesAndACancelledDragLeavesNothing) {
-  {
+  for (const wchar_t* name : {L"用地平衡表", L"指标用地平衡表"}) {
     Opened<AcDbBlockTable> blocks(drawing_.db.blockTableId(), AcDb::kForWrite);
     auto* block = new AcDbBlockTableRecord;
-    block->setName(L"用地平衡表");
+    block->setName(name);
     AcDbObjectId id;
     blocks->add(id, block);
-    drawForm(block, {L"G_MZ"});
+    drawForm(block, {name[0] == L'用' ? L"G_RR" : L"G_MZ"});
     block->close();
   }
   const CString r = addBlock({{L"用地性质", L"R"}, {L"用地面积", L"12500"}});
@@ -88,6 +91,28 @@ TEST_F(BalanceForm, TheDrawingsBlockServesAndACancelledDragLeavesNothing) {
   ScriptedAnswers cancelled{r.str(), L"", L"*cancel*"};
   runCommand(L"outalll");
   EXPECT_EQ(shownIn(drawing_.db).tags, (std::vector<CString>{L"1.25"}));
+}
+
+// The form the build ships in every data folder: the 36 value fields, each once and visible.
+TEST(ShippedBalanceForm, EveryDataFolderHasAllValueFieldsVisible) {
+  CStringArray names = rgix::M_BalanceFieldNames();
+  for (const wchar_t* folder : {L"Code2011", L"Code1990", L"Village"}) {
+    const CString path = CString(PXA_SOURCE_DIR L"/dist/data/") + folder + L"/指标用地平衡表.dwg";
+    SCOPED_TRACE(path.GetString());
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(path.GetString()), Acad::eOk);
+    std::vector<CString> tags;
+    forEachEntityOf(db.modelSpaceId(), [&](AcDbEntity* entity) {
+      if (auto* definition = AcDbAttributeDefinition::cast(entity)) {
+        EXPECT_FALSE(definition->isInvisible());
+        tags.push_back(definition->tagConst());
+      }
+    });
+    std::vector<CString> expected(names.GetData(), names.GetData() + names.GetSize());
+    std::sort(tags.begin(), tags.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(tags, expected);
+  }
 }
 
 }  // namespace
