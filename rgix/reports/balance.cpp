@@ -8,12 +8,11 @@
 #include "host/db/blockreference.h"
 #include "host/db/opened.h"
 #include "host/db/table.h"
-#include "host/ed/ssget.h"
 #include "plandb/entities/land/land.h"
-#include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "rgix/parcels/data_folder.h"
 #include "rgix/parcels/parcel_selection.h"
+#include "rgix/reports/template_pieces.h"
 
 namespace rgix {
 namespace {
@@ -216,18 +215,9 @@ int M_FillTableBlock(const AcDbBlockReference& reference, double height,
   std::vector<std::unique_ptr<AcDbEntity>> parts;
   for (void* piece : pieces) parts.emplace_back(static_cast<AcDbEntity*>(piece));
   if (exploded != Acad::eOk) return 0;
-  int appended = 0;
-  for (std::unique_ptr<AcDbEntity>& part : parts) {
+  for (std::unique_ptr<AcDbEntity>& part : parts)
     if (auto* table = AcDbTable::cast(part.get())) fillTable(*table, height, placeholders, values);
-    AcDbObjectId id;
-    if (!M_Append(part.get(), id)) continue;
-    part.release()->close();
-    ads_name name;
-    acdbGetAdsName(name, id);
-    acedSSAdd(name, selection, selection);
-    ++appended;
-  }
-  return appended > 0 ? 1 : 0;
+  return M_AppendPieces(parts, selection);
 }
 
 }  // namespace rgix

@@ -3,12 +3,10 @@
 #include <memory>
 
 #include "host/db/blockreference.h"
-#include "host/ed/ssget.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/excel_file/excel_file.h"
-#include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/word_file/word_file.h"
 #include "rgix/module_state.h"
@@ -16,6 +14,7 @@
 #include "rgix/reports/balance.h"
 #include "rgix/reports/reports_commands.h"
 #include "rgix/reports/table_output.h"
+#include "rgix/reports/template_pieces.h"
 
 namespace rgix {
 namespace {
@@ -40,20 +39,10 @@ int M_DrawBalanceTable(int kind) {
   balancePlaceholders(placeholders, values, message);
   AcDbObjectId block;
   if (!M_LoadTemplateBlock(kind == kSummary ? L"用地汇总表" : L"用地平衡表", block)) return 0;
-  SelectionSetGuard selection;
-  acedSSAdd(nullptr, nullptr, selection.name());
-  M_GetLayerText(L"TX-GID", 1);
-  int drawn = 0;
-  {
-    AcDbBlockReference temporary(AcGePoint3d::kOrigin, block);
-    temporary.setScaleFactors(AcGeScale3d(h, h, h));
-    drawn = M_FillTableBlock(temporary, h, placeholders, values, selection.name());
-  }
-  if (drawn) {
-    ads_point origin = {0, 0, 0}, picked;
-    if (M_Drag(origin, selection.name(), picked, 1) != RTNORM) drawn = 0;
-  }
-  selection.release();
+  const int drawn =
+      M_DragTemplatePieces(block, h, [&](const AcDbBlockReference& temporary, ads_name selection) {
+        return M_FillTableBlock(temporary, h, placeholders, values, selection);
+      });
   if (!message.IsEmpty()) acutPrintf(L"%s", message.GetString());
   M_SetDefpointsOff();
   return drawn;

@@ -6,7 +6,7 @@
 #include "host/db/objectid.h"
 #include "host/db/table.h"
 #include "host/rx/print.h"
-#include "host/win/file_chooser.h"
+#include "host/win/file_choice.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/excel_file/excel_file.h"
@@ -19,8 +19,9 @@
 namespace rgix {
 namespace {
 
-constexpr const wchar_t* kOutFilter =
-    L"Microsoft Excel 文件(*.xls)|*.xls|Microsoft Word文件(*.doc)|*.doc|所有文件(*.*)|*.*||";
+constexpr PxaFileChoice kTableOutChooser = {
+    FALSE, L"Microsoft Excel 文件(*.xls)|*.xls|Microsoft Word文件(*.doc)|*.doc|所有文件(*.*)|*.*||",
+    L"xls", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"\nEnter name of table file to save: "};
 constexpr int kAllEdges = AcDb::kTopMask | AcDb::kRightMask | AcDb::kBottomMask | AcDb::kLeftMask;
 
 void formatCell(AcDbTable& table, int row, int column, double height, AcDbObjectId style,
@@ -46,9 +47,7 @@ int M_TableOutKind(const CString& path) {
 }
 
 int M_GetTableOutFile(CString& path, int& kind) {
-  CFileDialog chooser(FALSE, L"xls", L"", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kOutFilter);
-  if (chooser.DoModal() != IDOK) return 0;
-  path = chooser.GetPathName();
+  if (!pxaChooseFile(kTableOutChooser, path)) return 0;
   kind = M_TableOutKind(path);
   return 1;
 }

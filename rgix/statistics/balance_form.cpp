@@ -7,10 +7,8 @@
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
-#include "plandb/helpers/command_input.h"
-#include "plandb/helpers/entity_creation.h"
-#include "plandb/helpers/layers.h"
 #include "rgix/parcels/data_folder.h"
+#include "rgix/reports/template_pieces.h"
 
 namespace rgix {
 namespace {
@@ -58,17 +56,10 @@ int M_ExplodeWithValues(const AcDbBlockReference& reference, const CStringArray&
     if (!entity || entity->getTransformedCopy(transform, copy) != Acad::eOk) return 0;
     pieces.emplace_back(copy);
   }
-  int added = 0;
-  for (std::unique_ptr<AcDbEntity>& piece : pieces) {
-    AcDbObjectId id;
-    if (!keepPiece(piece.get(), names, values) || !M_Append(piece.get(), id)) continue;
-    piece.release()->close();
-    ads_name name;
-    acdbGetAdsName(name, id);
-    acedSSAdd(name, selection, selection);
-    added = 1;
-  }
-  return added;
+  std::erase_if(pieces, [&](const std::unique_ptr<AcDbEntity>& piece) {
+    return !keepPiece(piece.get(), names, values);
+  });
+  return M_AppendPieces(pieces, selection);
 }
 
 int M_DrawBalanceBlock(const StandardClasses& sums, double height) {
@@ -82,21 +73,11 @@ int M_DrawBalanceBlock(const StandardClasses& sums, double height) {
     }
   AcDbObjectId block;
   if (!M_InsertDataBlock(L"指标用地平衡表.dwg", L"指标用地平衡表", block)) return 0;
-  M_GetLayerText(L"TX-GID", 1);
-  SelectionSetGuard selection;
-  acedSSAdd(nullptr, nullptr, selection.name());
-  int drawn = 0;
-  {
-    AcDbBlockReference reference(AcGePoint3d::kOrigin, block);
-    reference.setDatabaseDefaults();
-    reference.setScaleFactors(AcGeScale3d(height, height, height));
-    drawn = M_ExplodeWithValues(reference, M_BalanceFieldNames(), values, selection.name());
-  }
-  if (drawn) {
-    ads_point origin = {0, 0, 0}, picked;
-    M_Drag(origin, selection.name(), picked, 1);
-  }
-  return drawn;
+  const CStringArray names = M_BalanceFieldNames();
+  return M_DragTemplatePieces(block, height,
+                              [&](const AcDbBlockReference& reference, ads_name selection) {
+                                return M_ExplodeWithValues(reference, names, values, selection);
+                              });
 }
 
 }  // namespace rgix

@@ -20,7 +20,7 @@ CStringArray M_BalanceFieldNames();
 int M_ExplodeWithValues(const AcDbBlockReference& reference, const CStringArray& names,
                         const CStringArray& values, ads_name selection);
 // Draws the form with the sums at the text height and lets the user drag it into place (a
-// cancelled drag erases it): 1 when a piece was added.
+// cancelled drag erases it): 1 when it was placed.
 int M_DrawBalanceBlock(const StandardClasses& sums, double height);
 
 }  // namespace rgix

@@ -8,6 +8,7 @@
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
 #include "host/db/transaction.h"
+#include "host/ed/document_lock.h"
 
 TEST(Documents, TheCurrentDocumentIsTheCurrentDrawingWithItsTransactions) {
   AcApDocument* document = acDocManager->curDocument();
@@ -61,4 +62,23 @@ TEST(Documents, LocksStackAndAnExclusiveLockExcludesTheOthers) {
   EXPECT_EQ(acDocManager->lockDocument(document, AcAp::kRead), Acad::eLockViolation);
   EXPECT_EQ(acDocManager->unlockDocument(document), Acad::eOk);
   EXPECT_EQ(document->lockMode(), AcAp::kNotLocked);
+}
+
+// A scoped lock gives back only what it took: a refused one leaves the holder's lock alone.
+TEST(Documents, AScopedLockGivesBackOnlyALockItTook) {
+  AcApDocument* document = acDocManager->curDocument();
+  {
+    PxaDocumentLock lock;
+    EXPECT_TRUE(lock.locked());
+    EXPECT_EQ(document->lockMode(), AcAp::kWrite);
+  }
+  EXPECT_EQ(document->lockMode(), AcAp::kNotLocked);
+  ASSERT_EQ(acDocManager->lockDocument(document, AcAp::kXWrite), Acad::eOk);
+  {
+    PxaDocumentLock refused(document, AcAp::kRead);
+    EXPECT_FALSE(refused.locked());
+  }
+  EXPECT_EQ(document->lockMode(), AcAp::kXWrite);
+  EXPECT_EQ(acDocManager->unlockDocument(document), Acad::eOk);
+  EXPECT_FALSE(PxaDocumentLock(nullptr).locked());
 }

@@ -5,7 +5,7 @@
 #include "host/db/blockreference.h"
 #include "host/db/hatch.h"
 #include "host/db/opened.h"
-#include "host/ed/document.h"
+#include "host/ed/document_lock.h"
 #include "host/rx/print.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/command_input.h"
@@ -92,11 +92,10 @@ void CSetHtchAttDlg::OnConvert() { M_SetMsgToCmd(L"SetHtchAttDlgParm"); }
 
 // A refused lock, or a drawing that is no longer current, leaves the parcels hidden: say so.
 void CSetHtchAttDlg::close() {
-  AcApDocument* document = ActivateOwnDocument(m_fileName) ? acDocManager->curDocument() : nullptr;
-  if (document && acDocManager->lockDocument(document) == Acad::eOk) {
+  PxaDocumentLock lock(ActivateOwnDocument(m_fileName) ? acDocManager->curDocument() : nullptr);
+  if (lock.locked()) {
     for (AcDbObjectId id : m_hidden)
       if (!id.isErased()) setVisible(id, true);
-    acDocManager->unlockDocument(document);
   } else if (!m_hidden.isEmpty()) {
     acutPrintf(L"\n%d个地块仍处于隐藏状态!", m_hidden.length());
   }

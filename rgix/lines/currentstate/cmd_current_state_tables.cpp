@@ -1,5 +1,5 @@
 // XZGride: the table of the current-state records of one kind.
-#include "host/ed/document.h"
+#include "host/ed/document_lock.h"
 #include "host/ed/ssfilter.h"
 #include "host/ed/ssget.h"
 #include "host/rx/print.h"
@@ -46,18 +46,14 @@ void XZGride() {
     acutPrintf(L"\n请用\"现状单位\"命令生成\"%s\"层多段线!", layer);
     return;
   }
-  AcApDocument* document = acDocManager->curDocument();
-  const bool locked = document && acDocManager->lockDocument(document) == Acad::eOk;
-  {
-    CXZGride dialog;
-    dialog.m_title = table.title;
-    dialog.m_ids = ids;
-    dialog.m_headings.Copy(table.headings);
-    dialog.m_types.Copy(table.types);
-    dialog.m_kind = kind;
-    dialog.DoModal();
-  }
-  if (locked) acDocManager->unlockDocument(document);
+  PxaDocumentLock lock;
+  CXZGride dialog;
+  dialog.m_title = table.title;
+  dialog.m_ids = ids;
+  dialog.m_headings.Copy(table.headings);
+  dialog.m_types.Copy(table.types);
+  dialog.m_kind = kind;
+  dialog.DoModal();
 }
 
 }  // namespace rgix

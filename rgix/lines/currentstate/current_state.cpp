@@ -4,7 +4,7 @@
 #include "host/db/hatch.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
-#include "host/ed/document.h"
+#include "host/ed/document_lock.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
@@ -61,23 +61,6 @@ void replaceByRecord(AcDbObjectId outline, const CStringArray& values, const CSt
     delete record;
   }
 }
-
-// The current document locked for writing for a scope.
-class DocumentLock {
- public:
-  DocumentLock() : document_(acDocManager->curDocument()) {
-    locked_ = document_ && acDocManager->lockDocument(document_) == Acad::eOk;
-  }
-  ~DocumentLock() {
-    if (locked_) acDocManager->unlockDocument(document_);
-  }
-  DocumentLock(const DocumentLock&) = delete;
-  DocumentLock& operator=(const DocumentLock&) = delete;
-
- private:
-  AcApDocument* document_;
-  bool locked_ = false;
-};
 
 }  // namespace
 
@@ -172,7 +155,7 @@ void M_EditXzInfo(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges,
     for (const AcGePoint2d& p : points) textPoint += p.asVector();
     textPoint = AcGePoint2d(textPoint.x / points.length(), textPoint.y / points.length());
   }
-  DocumentLock lock;
+  PxaDocumentLock lock;
   CLineInfo sheet(L"现状用地信息设置");
   sheet.m_page1.m_area = sheet.m_page2.m_area = sheet.m_page3.m_area = formatted(L"%.2f", area);
   if (sheet.DoModal() != IDOK) {

@@ -5,7 +5,7 @@
 #include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
-#include "host/ed/document.h"
+#include "host/ed/document_lock.h"
 #include "host/ed/grread.h"
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
@@ -180,8 +180,8 @@ int CYdZareaDlg::IsOwnDocument() { return ActivateOwnDocument(m_docName); }
 
 bool CYdZareaDlg::RestoreDrawing() {
   if (!IsOwnDocument()) return false;
-  AcApDocument* document = acDocManager->curDocument();
-  if (!document || acDocManager->lockDocument(document) != Acad::eOk) return false;
+  PxaDocumentLock lock;
+  if (!lock.locked()) return false;
   for (AcDbObjectId id : m_landIds) {
     Opened<AcdbPxaLand> land(id, AcDb::kForWrite);
     if (!land) continue;
@@ -195,7 +195,6 @@ bool CYdZareaDlg::RestoreDrawing() {
       if (layer) layer->setIsOff(m_layerOff[i] == 1);
     }
   }
-  acDocManager->unlockDocument(document);
   return true;
 }
 
