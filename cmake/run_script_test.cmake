@@ -3,7 +3,8 @@
 # The host starts in WORK with a copy of DIST as its installation folder, named by a registry of
 # its own, so that what a script saves there never reaches the shipped files. The test fails when
 # cadhost exits non-zero or when the lines of the EXPECT file do not all appear in its output, in
-# order, or when a file of DIST changed while it ran.
+# order, or when a file of DIST changed while it ran. It runs without a desktop (no DISPLAY), so
+# files and pages it would open there are only printed.
 
 # Each file below a folder with its checksum, as path=sum.
 function(checksums folder out)
@@ -37,7 +38,7 @@ foreach(module ${MODULES})
   list(APPEND arguments -l ${module})
 endforeach()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env PXA_REGISTRY=${WORK}/registry.reg PXA_DIST=${DIST}
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY PXA_REGISTRY=${WORK}/registry.reg PXA_DIST=${DIST}
           ${CADHOST} ${arguments} -s ${SCRIPT}
   WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE output ERROR_VARIABLE output

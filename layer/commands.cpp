@@ -5,6 +5,7 @@
 #include "layer/blocks/blocks_commands.h"
 #include "layer/coords/coords_commands.h"
 #include "layer/layers/layers_commands.h"
+#include "layer/library/library_commands.h"
 #include "layer/menus/menus_commands.h"
 #include "layer/query/query_commands.h"
 #include "layer/slides/slides_commands.h"
@@ -51,11 +52,14 @@ constexpr PxaCommandRow kCommands[] = {
     {L"layerorder", &LayerOrderCmd, 0},
     {L"ListBlk", &ListBlkCmd, 0},
     {L"mklaydlg", &MakeLayDlgCmd, 0},
+    {L"FileDlgBar", &FileDlgBarCmd, 0},
     {L"SetYDlayOff", &SetYDlayOffCmd, 0},
     {L"Ld1", &Ld1Cmd, 0},
     {L"uld1", &Uld1Cmd, 0},
+    {L"AddPxaMenu", &AddPxaMenuCmd, 0},
     {L"blkMovEnt", &BlkMovEntCmd, 0},
     {L"blkOutEnt", &BlkOutEntCmd, 0},
+    {L"TavronView", &TavronViewCmd, 0},
     {L"LayerOut", &LayerOutCmd, 0},
 };
 // clang-format on

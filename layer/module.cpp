@@ -2,6 +2,7 @@
 #include "host/rx/rxapp.h"
 #include "host/rx/rxclass.h"
 #include "layer/commands.h"
+#include "layer/library/file_dlg_bar.h"
 #include "layer/menus/bars.h"
 #include "layer/menus/menu_table.h"
 #include "layer/module_state.h"
@@ -32,6 +33,7 @@ void load(void* appId) {
 void unload() {
   pxaRemoveCommandGroup(kCommandGroup);
   CloseView3dDlg();
+  CloseFileDlgBar();
   ScreenMenuBarOp(1);
   MainMenuBarOp(1);
   SetF12KeyFilter(1);

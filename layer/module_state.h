@@ -7,6 +7,7 @@
 #include "host/base/cstring.h"
 #include "host/db/objectid.h"
 #include "host/win/menu_table.h"
+#include "layer/library/file_dlg_bar.h"
 #include "layer/menus/main_menu_bar.h"
 #include "layer/menus/screen_menu.h"
 #include "layer/query/snap_info.h"
@@ -32,6 +33,7 @@ struct ModuleState {
 
   std::unique_ptr<CView3dDlg> view3dDlg;        // the open 3D view dialog, null when none
   std::unique_ptr<CView3dDlg> closedView3dDlg;  // the last one closed, freed at the next close
+  std::unique_ptr<CMyDlgBar> fileBar;           // the drawing-file library bar, null when none
 };
 
 ModuleState& moduleState();

@@ -268,6 +268,9 @@ constexpr PxaCommandRow kUtilityCommands[] = {
      L"Lists the commands, or tells what one does and asks: \"Enter command name or [?] <?>: \"."},
     {L"?", &helpCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT | ACRX_CMD_NOUNDOMARKER,
      L"Lists the commands, as HELP does."},
+    {L"BROWSER", &browserCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
+     L"Opens a web address in the desktop's browser (BROWSER, else xdg-open): \"Enter Web "
+     L"location (URL) <last>: \"; without a desktop it prints what it would open."},
 };
 
 constexpr PxaCommandRow kWindowCommands[] = {

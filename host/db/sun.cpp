@@ -67,6 +67,16 @@ Acad::ErrorStatus AcDbSun::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt32(91, julianDay_);
   filer->writeInt32(92, timeMs_);
   filer->writeBool(292, daylightSaving_);
+  // The sky the sun lights, in groups of its own.
+  filer->writeBool(293, sky_.illumination);
+  filer->writeDouble(41, sky_.intensityFactor);
+  filer->writeDouble(42, sky_.haze);
+  filer->writeDouble(43, sky_.horizonBlur);
+  filer->writeInt32(421, Adesk::Int32(sky_.groundColor));
+  filer->writeInt32(422, Adesk::Int32(sky_.nightColor));
+  filer->writeBool(294, sky_.aerialPerspective);
+  filer->writeDouble(44, sky_.redBlueShift);
+  filer->writeDouble(45, sky_.saturation);
   return filer->filerStatus();
 }
 
@@ -83,6 +93,15 @@ Acad::ErrorStatus AcDbSun::dxfInFields(AcDbDxfFiler* filer) {
         if (group.resval.rlong >= 0 && group.resval.rlong < kDayMs) timeMs_ = group.resval.rlong;
         break;
       case 292: daylightSaving_ = group.resval.rint != 0; break;
+      case 293: sky_.illumination = group.resval.rint != 0; break;
+      case 41: sky_.intensityFactor = group.resval.rreal; break;
+      case 42: sky_.haze = group.resval.rreal; break;
+      case 43: sky_.horizonBlur = group.resval.rreal; break;
+      case 421: sky_.groundColor = std::uint32_t(group.resval.rlong) & 0xFFFFFF; break;
+      case 422: sky_.nightColor = std::uint32_t(group.resval.rlong) & 0xFFFFFF; break;
+      case 294: sky_.aerialPerspective = group.resval.rint != 0; break;
+      case 44: sky_.redBlueShift = group.resval.rreal; break;
+      case 45: sky_.saturation = group.resval.rreal; break;
       default: break;
     }
     return Acad::eOk;

@@ -20,11 +20,12 @@
 #include "host/ed/sysvars.h"
 #include "host/gui/canvas.h"
 #include "host/gui/command_line.h"
-#include "host/gui/menu_file.h"
 #include "host/gui/pickfirst.h"
 #include "host/gui/properties_palette.h"
 #include "host/gui/window_runner.h"
 #include "host/rx/nocase.h"
+#include "host/win/host_menus.h"
+#include "host/win/menu_file.h"
 
 namespace {
 
@@ -115,15 +116,25 @@ PxaMainWindow::PxaMainWindow(PxaEventQueue& queue, const std::string& menuFolder
   });
 }
 
-PxaMainWindow::~PxaMainWindow() { delete runner_; }
+PxaMainWindow::~PxaMainWindow() {
+  pxaHostMenus().setChangeListener(nullptr);
+  delete runner_;
+}
 
 void PxaMainWindow::buildMenus(const std::string& menuFolder) {
-  std::vector<std::wstring> errors;
-  const std::vector<PxaMenu> menus = pxaReadMenuFolder(menuFolder, errors);
-  for (const std::wstring& error : errors) commandLine_->print(L"\n" + error);
-  for (const PxaMenu& menu : menus) {
-    QMenu* popup = menuBar()->addMenu(qs(menu.caption));
-    for (const PxaMenuItem& item : menu.items) {
+  PxaHostMenus& menus = pxaHostMenus();
+  menus.load(menuFolder);
+  for (const std::wstring& error : menus.loadErrors()) commandLine_->print(L"\n" + error);
+  showMenuBar();
+  menus.setChangeListener([this] { showMenuBar(); });
+}
+
+void PxaMainWindow::showMenuBar() {
+  for (QMenu* old : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
+  menuBar()->clear();
+  for (const PxaPopupMenu* menu : pxaHostMenus().menuBar()) {
+    QMenu* popup = menuBar()->addMenu(qs(menu->name().GetString()));
+    for (const PxaMenuItem& item : menu->items()) {
       if (item.caption.empty()) {
         popup->addSeparator();
         continue;

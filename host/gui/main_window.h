@@ -40,6 +40,8 @@ class PxaMainWindow : public QMainWindow {
 
  private:
   void buildMenus(const std::string& menuFolder);
+  // The menu bar as the host's menus hold it now.
+  void showMenuBar();
   void buildStatusBar();
   void flipSysVar(const wchar_t* name, int bits);
   void showSelection();

@@ -4,5 +4,6 @@
 namespace layer {
 
 void ShowDockCmd();
+void AddPxaMenuCmd();  // AddPxaMenu
 
 }  // namespace layer

@@ -5,5 +5,6 @@ namespace layer {
 
 void View3dParmCmd();  // M_View3dParm
 void View3dCmd();      // view3d
+void TavronViewCmd();  // TavronView
 
 }  // namespace layer

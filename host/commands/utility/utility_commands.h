@@ -1,4 +1,4 @@
-// The handlers of the host's utility commands (undo, help); their names and flags stand in
+// The handlers of the host's utility commands (undo, help, browser); their names and flags stand in
 // host/commands/commands.cpp.
 #pragma once
 
@@ -9,5 +9,6 @@ void uCommand();
 void redoCommand();
 void oopsCommand();
 void helpCommand();
+void browserCommand();
 
 }  // namespace hostcmd

@@ -1,6 +1,8 @@
 // Writes the files the layer module's scripts open into the current folder: plan.sld, a slide
-// of a red square outline, a green filled square and a blue line.
+// of a red square outline, a green filled square and a blue line; and the folder library/ with
+// a backup file and a sub-folder, for the drawing-file library.
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -44,5 +46,7 @@ std::string slide() {
 
 int main() {
   std::ofstream("plan.sld", std::ios::binary) << slide();
+  std::filesystem::create_directories("library/old");
+  std::ofstream("library/plan.dwg.bak") << "backup";
   return 0;
 }

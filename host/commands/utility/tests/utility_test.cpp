@@ -11,6 +11,7 @@
 #include "host/ed/input.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/print.h"
+#include "host/win/shell_open.h"
 
 namespace {
 
@@ -92,4 +93,24 @@ TEST(Undo, AHeaderVariableTypedAtTheCommandPromptIsOneStep) {
   EXPECT_NE(out.text().find(L"\nTEXTSIZE"), std::wstring::npos) << out.text();
   EXPECT_TRUE(pxaRunCommandLine(L"REDO"));
   EXPECT_EQ(pxaFormatSysVar(L"TEXTSIZE"), L"9.0000");
+}
+
+TEST(Browser, OpensTheAddressGivenAndEnterTakesTheLastOne) {
+  pxaRecordShellRequests(true);
+  pxaClearShellRequests();
+  CapturedOutput out;
+  {
+    ScriptedAnswers answers{L"file:///usr/share/doc/pxa/README.md"};
+    EXPECT_TRUE(pxaRunCommandLine(L"_browser"));
+  }
+  {
+    ScriptedAnswers answers{L""};
+    EXPECT_TRUE(pxaRunCommandLine(L"BROWSER"));
+  }
+  ASSERT_EQ(pxaShellRequests().size(), 2u);
+  EXPECT_EQ(pxaShellRequests()[1].argument, L"file:///usr/share/doc/pxa/README.md");
+  EXPECT_NE(out.text().find(L"Enter Web location (URL) <file:///usr/share/doc/pxa/README.md>: "),
+            std::wstring::npos)
+      << out.text();
+  pxaRecordShellRequests(false);
 }

@@ -13,6 +13,8 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/filer/dxf_drawing_writer.h"
+#include "host/db/filer/dxf_reader.h"
 #include "host/db/nameddictionary.h"
 #include "host/db/opened.h"
 #include "host/db/polyfacemesh.h"
@@ -261,34 +263,61 @@ TEST_F(VisualStyles, TheSkyStandsBehindThreeDStyles) {
   EXPECT_EQ(picture("flat.png").at(2, 0), 0xFFFFFFu);
 }
 
-// The view's style, sun, background and perspective travel through the drawing file; the sun
-// keeps its date and time.
+// The view's style, sun, background and perspective travel through the drawing file and DXF; the
+// sun keeps its date, time and sky.
 TEST_F(VisualStyles, TheViewIsFiledInTheDrawingAndDxf) {
   ASSERT_TRUE(run(L"VPOINT", {L"1,-1,1"}));
   ASSERT_TRUE(run(L"VSCURRENT", {L"_C"}));
+  ASSERT_TRUE(run(L"VSEDGES", {L"0"}));
   ASSERT_TRUE(run(L"PERSPECTIVE", {L"1"}));
+  AcDbActiveView lens = acdbActiveView(db.get());
+  lens.lensLength = 35;
+  lens.twist = 0.25;
+  ASSERT_EQ(acdbSetActiveView(db.get(), lens), Acad::eOk);
   addSunAndSky();
+  const AcGiSkyParameters sky{false, 1.5, 0.25, 0.5, 0x102030, 0x050607, true, 0.75, 0.5};
+  {
+    Opened<AcDbSun> sun(acdbActiveView(db.get()).sun, AcDb::kForWrite);
+    ASSERT_TRUE(sun);
+    sun->setSkyParameters(sky);
+    sun->setIntensity(2.0);
+    sun->setDayLightSavingsOn(true);
+  }
   const fs::path dwg = folder_ / "view.dwg";
   ASSERT_EQ(db->saveAs(dwg.wstring().c_str()), Acad::eOk);
 
-  auto check = [](AcDbDatabase& read, const char* how) {
+  auto check = [&](AcDbDatabase& read, const char* how) {
     const AcDbActiveView view = acdbActiveView(&read);
     EXPECT_TRUE(view.perspective) << how;
     EXPECT_TRUE(view.direction.isCodirectionalTo(AcGeVector3d(1, -1, 1))) << how;
+    EXPECT_NEAR(view.lensLength, 35, 1e-9) << how;
+    EXPECT_NEAR(view.twist, 0.25, 1e-9) << how;
     Opened<AcDbVisualStyle> style(view.visualStyle, AcDb::kForRead);
     ASSERT_TRUE(style) << how;
     EXPECT_EQ(style->type(), AcDbVisualStyle::kConceptual) << how;
+    EXPECT_FALSE(style->showsEdges()) << how;
     Opened<AcDbSun> sun(view.sun, AcDb::kForRead);
     ASSERT_TRUE(sun) << how;
     EXPECT_EQ(sun->julianDay(), pxaJulianDay(2026, 6, 21)) << how;
     EXPECT_EQ(sun->timeMs(), (11 * 3600 + 30 * 60) * 1000) << how;
-    Opened<AcDbSkyBackground> sky(view.background, AcDb::kForRead);
-    ASSERT_TRUE(sky) << how;
-    EXPECT_EQ(sky->sunId(), view.sun) << how;
+    EXPECT_EQ(sun->intensity(), 2.0) << how;
+    EXPECT_TRUE(sun->isDayLightSavingsOn()) << how;
+    EXPECT_TRUE(sun->skyParameters() == sky) << how;
+    Opened<AcDbSkyBackground> background(view.background, AcDb::kForRead);
+    ASSERT_TRUE(background) << how;
+    EXPECT_EQ(background->sunId(), view.sun) << how;
   };
   AcDbDatabase fromDwg(false);
   ASSERT_EQ(fromDwg.readDwgFile(dwg.wstring().c_str()), Acad::eOk);
   check(fromDwg, "drawing file");
+
+  std::string bytes;
+  DxfWriteReport written;
+  ASSERT_EQ(acdbWriteDxf(db.get(), bytes, written), Acad::eOk);
+  AcDbDatabase fromDxf;
+  DxfReadReport read;
+  ASSERT_EQ(acdbReadDxf(&fromDxf, bytes, read), Acad::eOk);
+  check(fromDxf, "DXF");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Menu files: menus and items read from text, macros turned into command-line lines.
-#include "host/gui/menu_file.h"
+#include "host/win/menu_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/gui/menu_file.h"
+#include "host/win/menu_file.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,0 +1,91 @@
+#include "host/win/host_menus.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "host/base/codepage.h"
+#include "host/base/filesearch.h"
+
+Acad::ErrorStatus PxaPopupMenu::insert(int index, PxaMenuItem item) {
+  if (index < 0) return Acad::eInvalidIndex;
+  const auto at = items_.begin() + std::min<size_t>(size_t(index), items_.size());
+  items_.insert(at, std::move(item));
+  if (onMenuBar()) owner_.changed();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PxaPopupMenu::addMenuItem(int index, const CString& caption,
+                                            const CString& macro) {
+  if (caption.IsEmpty()) return Acad::eInvalidInput;
+  return insert(index, {caption.GetString(), macro.GetString()});
+}
+
+Acad::ErrorStatus PxaPopupMenu::addSeparator(int index) { return insert(index, {}); }
+
+bool PxaPopupMenu::onMenuBar() const {
+  return std::find(owner_.bar_.begin(), owner_.bar_.end(), this) != owner_.bar_.end();
+}
+
+Acad::ErrorStatus PxaPopupMenu::insertInMenuBar(int index) {
+  if (index < 0) return Acad::eInvalidIndex;
+  if (onMenuBar()) return Acad::eDuplicateKey;
+  std::vector<PxaPopupMenu*>& bar = owner_.bar_;
+  bar.insert(bar.begin() + std::min<size_t>(size_t(index), bar.size()), this);
+  owner_.changed();
+  return Acad::eOk;
+}
+
+PxaPopupMenu* PxaMenuGroup::popup(const CString& name) const {
+  for (const auto& popup : popups_)
+    if (popup->name().CompareNoCase(name) == 0) return popup.get();
+  return nullptr;
+}
+
+PxaPopupMenu* PxaMenuGroup::addPopup(const CString& name) {
+  if (name.IsEmpty() || popup(name)) return nullptr;
+  popups_.push_back(std::make_unique<PxaPopupMenu>(owner_, name));
+  return popups_.back().get();
+}
+
+Acad::ErrorStatus PxaMenuGroup::removeMenuFromMenuBar(const CString& name) {
+  const PxaPopupMenu* found = popup(name);
+  if (!found) return Acad::eKeyNotFound;
+  std::vector<PxaPopupMenu*>& bar = owner_.bar_;
+  const auto at = std::find(bar.begin(), bar.end(), found);
+  if (at == bar.end()) return Acad::eNotApplicable;
+  bar.erase(at);
+  owner_.changed();
+  return Acad::eOk;
+}
+
+void PxaHostMenus::load(const std::string& folder) {
+  bar_.clear();
+  groups_.clear();
+  errors_.clear();
+  auto group = std::make_unique<PxaMenuGroup>(*this, L"HOST");
+  for (const PxaMenu& menu : pxaReadMenuFolder(folder, errors_)) {
+    PxaPopupMenu* popup = group->addPopup(menu.caption.c_str());
+    if (!popup) continue;  // an empty caption
+    for (const PxaMenuItem& item : menu.items)
+      item.caption.empty() ? popup->addSeparator(INT_MAX)
+                           : popup->addMenuItem(INT_MAX, item.caption.c_str(), item.macro.c_str());
+    bar_.push_back(popup);
+  }
+  groups_.push_back(std::move(group));
+  changed();
+}
+
+PxaMenuGroup* PxaHostMenus::group(int index) const {
+  return index >= 0 && index < groupCount() ? groups_[size_t(index)].get() : nullptr;
+}
+
+void PxaHostMenus::changed() const {
+  if (listener_) listener_();
+}
+
+PxaHostMenus& pxaHostMenus() {
+  static PxaHostMenus menus;
+  static const bool loaded = (menus.load(wideToUtf8(pxaInstallFolder()) + "support"), true);
+  (void)loaded;
+  return menus;
+}

@@ -1,0 +1,83 @@
+// The host's own menu bar as the window shows it: menu groups hold popups by name, and the bar
+// shows some of them in its order. The menu files of the support folder make the first group,
+// its popups all on the bar; modules find, add, insert and remove popups by name, with or
+// without a window, and the window builds its menu bar again after each change.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/base/cstring.h"
+#include "host/base/status.h"
+#include "host/win/menu_file.h"
+
+class PxaHostMenus;
+
+class PxaPopupMenu {
+ public:
+  PxaPopupMenu(PxaHostMenus& owner, const CString& name) : owner_(owner), name_(name) {}
+  const CString& name() const { return name_; }
+  const std::vector<PxaMenuItem>& items() const { return items_; }
+  // Inserts an item (a separator) before `index`; an index past the end appends.
+  Acad::ErrorStatus addMenuItem(int index, const CString& caption, const CString& macro);
+  Acad::ErrorStatus addSeparator(int index);
+  bool onMenuBar() const;
+  // Puts the popup on the bar before entry `index` (past the end: last); eDuplicateKey when it
+  // is there already.
+  Acad::ErrorStatus insertInMenuBar(int index);
+
+ private:
+  Acad::ErrorStatus insert(int index, PxaMenuItem item);
+  PxaHostMenus& owner_;
+  CString name_;
+  std::vector<PxaMenuItem> items_;
+};
+
+class PxaMenuGroup {
+ public:
+  PxaMenuGroup(PxaHostMenus& owner, const CString& name) : owner_(owner), name_(name) {}
+  const CString& name() const { return name_; }
+  int popupCount() const { return int(popups_.size()); }
+  // The popup of that name (compared without case), or null: a missing name is no error.
+  PxaPopupMenu* popup(const CString& name) const;
+  // A new empty popup, not on the bar; null when the name is empty or taken.
+  PxaPopupMenu* addPopup(const CString& name);
+  // Takes the popup of that name off the bar; eKeyNotFound when the group has none, eNotApplicable
+  // when it is not on the bar.
+  Acad::ErrorStatus removeMenuFromMenuBar(const CString& name);
+
+ private:
+  PxaHostMenus& owner_;
+  CString name_;
+  std::vector<std::unique_ptr<PxaPopupMenu>> popups_;
+};
+
+class PxaHostMenus {
+ public:
+  // Makes the group "HOST" from the .mnu files of the folder, every popup on the bar; the other
+  // groups go. The errors of the files are kept in loadErrors().
+  void load(const std::string& folder);
+  const std::vector<std::wstring>& loadErrors() const { return errors_; }
+
+  int groupCount() const { return int(groups_.size()); }
+  PxaMenuGroup* group(int index) const;  // null out of range
+  // The popups on the bar, left to right.
+  const std::vector<PxaPopupMenu*>& menuBar() const { return bar_; }
+
+  // Called after every change of the bar or of a popup on it (the window's rebuild).
+  void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+  void changed() const;
+
+ private:
+  friend class PxaPopupMenu;
+  friend class PxaMenuGroup;
+  std::vector<std::unique_ptr<PxaMenuGroup>> groups_;
+  std::vector<PxaPopupMenu*> bar_;
+  std::vector<std::wstring> errors_;
+  std::function<void()> listener_;
+};
+
+// The host's menus, read from the installation's support folder at the first call.
+PxaHostMenus& pxaHostMenus();
