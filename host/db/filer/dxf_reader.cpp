@@ -12,6 +12,7 @@
 #include "host/base/codepage.h"
 #include "host/base/file.h"
 #include "host/db/attribute.h"
+#include "host/db/background.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/blockwalk.h"
@@ -31,6 +32,7 @@
 #include "host/db/polyline2d.h"
 #include "host/db/polyline_dxf.h"
 #include "host/db/stub.h"
+#include "host/db/sun.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/table.h"
 #include "host/db/unmodeled_entity.h"
@@ -159,6 +161,9 @@ class DxfReader {
   void placeLayout(std::uint64_t key, std::unique_ptr<AcDbLayout> read);
   // Viewports name their clip entity by handle, which may come later in the file.
   void linkViewportClips();
+  // A sky background names its sun, which stands in a viewport record's extension dictionary,
+  // linked after the named-object dictionary that holds the background.
+  void linkSkySuns();
   bool isPaperSpace(AcDbObjectId block) const;
   std::wstring text(const DxfGroup* group) const {
     return group ? codec_.decode(group->text) : L"";
@@ -186,6 +191,7 @@ class DxfReader {
   std::vector<AcDbObjectId> dimensions_;  // settled once every block is read
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> viewportClips_;  // viewport, clip handle
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> materials_;      // entity, material handle
+  std::vector<std::pair<AcDbObjectId, std::uint64_t>> skySuns_;        // background, sun handle
 };
 
 Acad::ErrorStatus DxfReader::refuse(Acad::ErrorStatus es, const std::string& why) {
@@ -270,6 +276,7 @@ Acad::ErrorStatus DxfReader::run() {
   for (const DxfRecord& style : dimStyles_) tableEntry(style);
   report_.dimensionBlocksMade = acdbDxfSettleDimensions(dimensions_, made_);
   linkViewportClips();
+  linkSkySuns();
   if (int made = acdbAddMissingLayouts(db_))
     report_.repaired[L"paper spaces given a layout"] += made;
   tellBlocksHoldingThemselves();
@@ -859,6 +866,8 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
     object->close();
     dictionary.close();
     noteMade(childId, child);
+    if (const DxfGroup* sun = child.name == "SKYLIGHT_BACKGROUND" ? child.find(340) : nullptr)
+      skySuns_.emplace_back(childId, dxfHandleValue(sun->text));
     if (child.name == "DICTIONARY") linkDictionary(child, childId, depth + 1);
   }
 }
@@ -950,6 +959,17 @@ void DxfReader::linkViewportClips() {
     Opened<AcDbViewport> opened(viewport, AcDb::kForWrite);
     if (opened && opened->nonRectClipEntityId().isNull())
       opened->setNonRectClipEntityId(clip->second);
+  }
+}
+
+// The handle read with the background named an object of this drawing, not of the file: the sun
+// read from the file takes its place, or none.
+void DxfReader::linkSkySuns() {
+  for (auto [background, key] : skySuns_) {
+    auto made = made_.find(key);
+    AcDbObjectId sun;
+    if (made != made_.end() && AcDbSun::cast(acdbObjectOf(made->second))) sun = made->second;
+    if (Opened<AcDbSkyBackground> sky(background, AcDb::kForWrite); sky) sky->setSunId(sun);
   }
 }
 

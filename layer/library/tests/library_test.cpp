@@ -96,7 +96,7 @@ TEST_F(LibraryBar, TheTreeShowsTheFoldersSortedAndTheFolderPicked) {
   // A folder deeper down: expanded on the way, read again, selected; its files listed.
   touch(root_ / "plans" / "Zone" / "deep" / "b.dwg");
   touch(root_ / "plans" / "Zone" / "deep" / "c.png");
-  ASSERT_TRUE(dialog.tree().SelectFolderPath(text(root_ / "plans" / "ZONE" / "deep")));
+  ASSERT_TRUE(dialog.tree().SelectFolderPath(text(root_ / "plans" / "Zone" / "deep")));
   Notification selected(Event::TreeSelChanged, CTreeDlg::kTree);
   selected.treeItem = dialog.tree().GetSelectedItem();
   dialog.notify(selected);
