@@ -32,10 +32,9 @@ CString M_TavronViewAddress() {
   namespace fs = std::filesystem;
   const fs::path installed = fs::path(wideToUtf8(folder));
   std::error_code ec;
-  for (const fs::path& readme : {installed / "README.md", installed / ".." / "README.md"})
-    if (fs::is_regular_file(readme, ec))
-      return fileAddress(fs::weakly_canonical(readme, ec).string());
-  return L"";
+  const fs::path readme = installed / "README.md";
+  if (!fs::is_regular_file(readme, ec)) return L"";
+  return fileAddress(fs::weakly_canonical(readme, ec).string());
 }
 
 }  // namespace layer

@@ -1,5 +1,5 @@
 // The product's web page that TavronView opens: the product key's value "TavronView", else the
-// README beside the installation as a file address.
+// installation's README as a file address.
 #pragma once
 
 #include <string>
