@@ -7,9 +7,14 @@
 namespace layer {
 namespace {
 
+// The root "/" keeps its slash.
 CString withoutTrailingSlash(CString path) {
-  while (!path.IsEmpty() && path.Right(1) == L"/") path = path.Left(path.GetLength() - 1);
+  while (path.GetLength() > 1 && path.Right(1) == L"/") path = path.Left(path.GetLength() - 1);
   return path;
+}
+
+CString joined(const CString& folder, const CString& name) {
+  return folder.Right(1) == L"/" ? folder + name : folder + L"/" + name;
 }
 
 bool folderExists(const CString& path) {
@@ -32,7 +37,7 @@ BOOL CDirTreeCtrl::ShowFolderTree(const FolderLevel& level) {
     root_.Empty();
     return TRUE;
   }
-  root_ = withoutTrailingSlash(level.root) + L"/";
+  root_ = joined(withoutTrailingSlash(level.root), L"");
   if (!level.exists) return FALSE;
   HTREEITEM top = AddFolderItem(TVI_ROOT, level.root);
   if (!top) return FALSE;
@@ -73,10 +78,9 @@ CString CDirTreeCtrl::FolderItemText(const CString& path) {
 }
 
 CString CDirTreeCtrl::ItemPathOf(HTREEITEM item) const {
-  CString path;
-  for (HTREEITEM at = item; at; at = GetParentItem(at))
-    path = GetParentItem(at) ? L"/" + GetItemText(at) + path : GetItemText(at) + path;
-  return path;
+  if (!item) return L"";
+  HTREEITEM parent = GetParentItem(item);
+  return parent ? joined(ItemPathOf(parent), GetItemText(item)) : GetItemText(item);
 }
 
 HTREEITEM CDirTreeCtrl::FindChildByText(HTREEITEM parent, const CString& text) const {

@@ -244,3 +244,15 @@ TEST_F(LibraryBar, ANewFolderStopsTheOlderWorkerAndNoneOutlivesTheBar) {
   layer::CloseFileDlgBar();  // joins the running worker
   EXPECT_EQ(layer::fileDlgBar(), nullptr);
 }
+
+TEST_F(LibraryBar, TheRootFolderKeepsItsSlash) {
+  CTreeDlg& dialog = openOn("/");
+  HTREEITEM top = dialog.tree().GetRootItem();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(dialog.tree().GetItemText(top), L"/");
+  HTREEITEM tmp = dialog.tree().FindChildByText(top, L"tmp");
+  ASSERT_NE(tmp, nullptr);
+  EXPECT_EQ(dialog.tree().ItemPathOf(tmp), L"/tmp");
+  EXPECT_TRUE(dialog.tree().SelectFolderPath(L"/tmp/"));
+  EXPECT_EQ(dialog.tree().GetSelectedItem(), tmp);
+}
