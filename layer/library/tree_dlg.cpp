@@ -110,6 +110,7 @@ const MessageMap& CTreeDlg::GetMessageMap() const {
       onEvent(Event::KillFocus, kFolders, &CTreeDlg::OnFolderLeft),
       onClicked(kPickFolder, &CTreeDlg::OnPickFolder),
       onEvent(Event::TreeSelChanged, kTree, &CTreeDlg::OnTreeSelChanged),
+      onEvent(Event::DblClick, kTree, &CTreeDlg::OnTreeDblClick),
       onEvent(Event::ItemChanged, kFileList, &CTreeDlg::OnFileItemChanged),
       onEvent(Event::DblClick, kFileList, &CTreeDlg::OnFileDblClick),
       onTimer(&CTreeDlg::OnTreeTimer),
@@ -184,6 +185,17 @@ void CTreeDlg::OnTreeSelChanged(Notification& n) {
   folder_ = tree_.ItemPathOf(n.treeItem);
   FillFileList(folder_);
   acedGetAcadFrame()->focusCommandLine();
+}
+
+// A folder opens with its sub-folders read again, or closes.
+void CTreeDlg::OnTreeDblClick(Notification& n) {
+  HTREEITEM item = n.treeItem ? n.treeItem : tree_.GetSelectedItem();
+  if (!item) return;
+  if (tree_.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED)
+    tree_.CollapseFolder(item);
+  else
+    tree_.ExpandFolder(item);
+  n.result = TRUE;
 }
 
 void CTreeDlg::FillFileList(const CString& folder) {

@@ -61,6 +61,7 @@ class CTreeDlg : public CDialog {
   void OnFolderLeft();
   void OnPickFolder();
   void OnTreeSelChanged(Notification& n);
+  void OnTreeDblClick(Notification& n);
   void OnFileItemChanged(Notification& n);
   void OnFileDblClick(Notification& n);
   void OnTreeTimer(UINT_PTR id);

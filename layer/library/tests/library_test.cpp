@@ -256,3 +256,20 @@ TEST_F(LibraryBar, TheRootFolderKeepsItsSlash) {
   EXPECT_TRUE(dialog.tree().SelectFolderPath(L"/tmp/"));
   EXPECT_EQ(dialog.tree().GetSelectedItem(), tmp);
 }
+
+TEST_F(LibraryBar, ADoubleClickedFolderOpensWithItsFoldersReadAgainAndCloses) {
+  CTreeDlg& dialog = openOn(root_ / "plans");
+  HTREEITEM zone = dialog.tree().FindChildByText(dialog.tree().GetRootItem(), L"Zone");
+  ASSERT_NE(zone, nullptr);
+  fs::create_directories(root_ / "plans" / "Zone" / "added");
+  Notification open(Event::DblClick, CTreeDlg::kTree);
+  open.treeItem = zone;
+  dialog.notify(open);
+  EXPECT_EQ(childTexts(dialog, zone), (std::vector<CString>{L"added", L"deep"}));
+  EXPECT_TRUE(dialog.tree().GetItemState(zone, TVIS_EXPANDED) & TVIS_EXPANDED);
+  Notification close(Event::DblClick, CTreeDlg::kTree);
+  close.treeItem = zone;
+  dialog.notify(close);
+  EXPECT_FALSE(dialog.tree().GetItemState(zone, TVIS_EXPANDED) & TVIS_EXPANDED);
+  EXPECT_EQ(childTexts(dialog, zone), std::vector<CString>{L""});
+}
