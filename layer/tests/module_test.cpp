@@ -22,14 +22,15 @@ TEST(LayerCommandTable, RowsStandInTableOrder) {
   std::vector<std::wstring> names;
   for (const PxaCommandRow& row : layer::commandTable()) names.push_back(row.name);
   EXPECT_EQ(names, (std::vector<std::wstring>{
-                       L"setlay",     L"offlay",    L"frzlay",    L"chglay",      L"dellay",
-                       L"onelay",     L"chbyclr",   L"getobjclr", L"alllayon",    L"alllayoff",
-                       L"alllayfz",   L"alllayth",  L"resetvar",  L"cmpvar",      L"laydlg",
-                       L"ctc",        L"slidin",    L"cszbcvt",   L"entinfo",     L"M_View3dParm",
-                       L"view3d",     L"showdock",  L"tavron",    L"blkaddent",   L"blkdelent",
-                       L"delshort",   L"allz0",     L"arxchk",    L"boundbox",    L"merglay",
-                       L"layerorder", L"ListBlk",   L"mklaydlg",  L"SetYDlayOff", L"Ld1",
-                       L"uld1",       L"blkMovEnt", L"blkOutEnt", L"LayerOut"}));
+                       L"setlay",     L"offlay",   L"frzlay",     L"chglay",     L"dellay",
+                       L"onelay",     L"chbyclr",  L"getobjclr",  L"alllayon",   L"alllayoff",
+                       L"alllayfz",   L"alllayth", L"resetvar",   L"cmpvar",     L"laydlg",
+                       L"ctc",        L"slidin",   L"cszbcvt",    L"entinfo",    L"M_View3dParm",
+                       L"view3d",     L"showdock", L"tavron",     L"blkaddent",  L"blkdelent",
+                       L"delshort",   L"allz0",    L"arxchk",     L"boundbox",   L"merglay",
+                       L"layerorder", L"ListBlk",  L"mklaydlg",   L"FileDlgBar", L"SetYDlayOff",
+                       L"Ld1",        L"uld1",     L"AddPxaMenu", L"blkMovEnt",  L"blkOutEnt",
+                       L"TavronView", L"LayerOut"}));
 }
 
 void expectGroup(bool loaded) {
