@@ -53,11 +53,13 @@ void lookRealisticUnderTheSun(AcDbDatabase& db) {
   acdbSetActiveSun(&db, sun, sunId);
   sun->close();
   acdbNamedDictionary(&db, ACAD_BACKGROUND_DICTIONARY, true, dictionaryId);
-  Opened<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
-  auto* sky = new AcDbSkyBackground;
-  sky->setSunId(sunId);
-  dictionary->setAt(L"SKY", sky, skyId);
-  sky->close();
+  {
+    Opened<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
+    auto* sky = new AcDbSkyBackground;
+    sky->setSunId(sunId);
+    dictionary->setAt(L"SKY", sky, skyId);
+    sky->close();
+  }
   acdbSetActiveBackground(&db, skyId);
 }
 
