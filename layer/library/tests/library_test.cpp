@@ -250,11 +250,12 @@ TEST_F(LibraryBar, TheRootFolderKeepsItsSlash) {
   HTREEITEM top = dialog.tree().GetRootItem();
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(dialog.tree().GetItemText(top), L"/");
-  HTREEITEM tmp = dialog.tree().FindChildByText(top, L"tmp");
-  ASSERT_NE(tmp, nullptr);
-  EXPECT_EQ(dialog.tree().ItemPathOf(tmp), L"/tmp");
-  EXPECT_TRUE(dialog.tree().SelectFolderPath(L"/tmp/"));
-  EXPECT_EQ(dialog.tree().GetSelectedItem(), tmp);
+  HTREEITEM first = dialog.tree().GetChildItem(top);
+  ASSERT_NE(first, nullptr);
+  const CString path = L"/" + dialog.tree().GetItemText(first);
+  EXPECT_EQ(dialog.tree().ItemPathOf(first), path);
+  EXPECT_TRUE(dialog.tree().SelectFolderPath(path + L"/"));
+  EXPECT_EQ(dialog.tree().GetSelectedItem(), first);
 }
 
 TEST_F(LibraryBar, ADoubleClickedFolderOpensWithItsFoldersReadAgainAndCloses) {
