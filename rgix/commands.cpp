@@ -18,6 +18,7 @@
 #include "rgix/indexes/indexes_commands.h"
 #include "rgix/lines/indexblocks/indexblocks_commands.h"
 #include "rgix/lines/parcels/parcels_commands.h"
+#include "rgix/lines/rain/rain_commands.h"
 #include "rgix/lines/roadinfo/roadinfo_commands.h"
 #include "rgix/lines/utilities/utilities_commands.h"
 #include "rgix/lines/areas/areas_commands.h"
@@ -137,7 +138,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"OpenBlkEdit", kWaiting, ACRX_CMD_MODAL},
     {L"RgixArrow", &RgixArrow, ACRX_CMD_MODAL},
     {L"RdOutGrid", &RdOutGrid, ACRX_CMD_MODAL},
-    {L"RainCal", kWaiting, ACRX_CMD_MODAL},
+    {L"RainCal", &RainCal, ACRX_CMD_MODAL},
     {L"SetTuzeParm", &SetTuzeParm, ACRX_CMD_MODAL},
     {L"MakeLayout", &MakeLayout, ACRX_CMD_MODAL},
     {L"VportShow", &VportShow, ACRX_CMD_MODAL},

@@ -30,6 +30,19 @@ struct ControlLineMemory {
 };
 inline constexpr int kControlLineKinds = 6;
 
+// What the rain-water calculation keeps from one run to the next.
+struct RainMemory {
+  CString city = L"澄州";
+  CString province = L"澄南";
+  double a = 2150.5, b = 13.275, c = 0.41, d = 0.6846, e = 0;
+  double runoff = 0.8;
+  double time = 10;
+  double period = 1;
+  double roughness = 0.013;
+  int formula = 0;
+  double filling = 0.75;
+};
+
 struct ModuleState {
   // The last distances typed in the setback panel's manual and batch actions.
   double setbackManualDistance = 0, setbackBatchDistance = 0;
@@ -121,6 +134,8 @@ struct ModuleState {
   double noOpeningDistance = 0;
   // DrawRedLine, DrawGreenLine, DrawBlueLine, DrawVioletLine, DrawYellowLine, DrawGrayLine.
   ControlLineMemory controlLines[kControlLineKinds];
+  // RainCal's inputs.
+  RainMemory rain;
 };
 
 ModuleState& moduleState();

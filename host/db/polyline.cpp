@@ -7,6 +7,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/line.h"
 #include "host/db/ocs.h"
+#include "host/ge/path_ends.h"
 #include "host/ge/region_outline.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -346,16 +347,20 @@ Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
   return Acad::eOk;
 }
 
-void AcDbPolyline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool) const {
+void AcDbPolyline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
+                               bool extended) const {
+  std::vector<std::unique_ptr<AcGeCurve3d>> path;
   for (unsigned int i = 0; i < numSegments(); ++i) {
     Segment s = segmentAt(i);
     if (s.a.isEqualTo(s.b)) continue;
     if (s.arc)
-      pieces.push_back(
+      path.push_back(
           std::make_unique<AcGeCircArc3d>(toWorld(s.a), toWorld(s.pointAt(0.5)), toWorld(s.b)));
     else
-      pieces.push_back(std::make_unique<AcGeLineSeg3d>(toWorld(s.a), toWorld(s.b)));
+      path.push_back(std::make_unique<AcGeLineSeg3d>(toWorld(s.a), toWorld(s.b)));
   }
+  if (extended && !closed_) acgeExtendPathEnds(path);
+  for (auto& piece : path) pieces.push_back(std::move(piece));
 }
 
 AcDbCurve* AcDbPolyline::makePiece(double from, double to) const {

@@ -9,6 +9,7 @@
 #include "host/db/ocs.h"
 #include "host/db/polyline_spline.h"
 #include "host/ge/line3d.h"
+#include "host/ge/path_ends.h"
 #include "host/ge/polyline3d.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -254,11 +255,15 @@ Acad::ErrorStatus AcDb3dPolyline::getArea(double& area) const {
   return Acad::eOk;
 }
 
-void AcDb3dPolyline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool) const {
+void AcDb3dPolyline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
+                                 bool extended) const {
   AcGePoint3dArray points = drawnPoints();
+  std::vector<std::unique_ptr<AcGeCurve3d>> path;
   for (int i = 0; i + 1 < points.length(); ++i)
     if (!points[i].isEqualTo(points[i + 1]))
-      pieces.push_back(std::make_unique<AcGeLineSeg3d>(points[i], points[i + 1]));
+      path.push_back(std::make_unique<AcGeLineSeg3d>(points[i], points[i + 1]));
+  if (extended && !closed_) acgeExtendPathEnds(path);
+  for (auto& piece : path) pieces.push_back(std::move(piece));
 }
 
 AcDbCurve* AcDb3dPolyline::makePiece(double from, double to) const {

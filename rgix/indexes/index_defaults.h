@@ -4,6 +4,7 @@
 
 #include "host/base/cstring.h"
 #include "host/win/arrays.h"
+#include "host/win/controls_grid.h"
 
 class CDialog;
 
@@ -14,6 +15,8 @@ inline constexpr int kIndexDefaultRows = 47;
 inline constexpr int kIndexDefaultColumns = 9;
 // The child window number of a dialog's grid.
 inline constexpr int kDialogGrid = 100;
+// The text format of a grid cell: centred on one line, cut with an ellipsis.
+inline constexpr UINT kGridCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 
 // Mode 1 writes the list to rgix.dat whole (a failed write leaves the old file); any other mode
 // reads the file into the emptied list. 1 on success; 0 when the file cannot be opened or written,

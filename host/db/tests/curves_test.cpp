@@ -8,6 +8,7 @@
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
+#include "host/db/polyline3d.h"
 #include "host/db/tests/curve_checks.h"
 #include "host/ge/plane.h"
 #include "host/rx/rxclass.h"
@@ -196,6 +197,47 @@ TEST(CurveProtocol, IntersectionsHonourTheExtendModes) {
   points.removeAll();
   square->intersectWith(&across, AcDb::kOnBothOperands, points);
   EXPECT_EQ(points.length(), 2);
+}
+
+TEST(CurveProtocol, AnOpenPolylineGoesOnBeyondItsStartAndEndOnly) {
+  auto bent = polyline({{0, 0, 0}, {10, 0, 1}, {10, 10, 0}}, false);  // a line, then a half circle
+  auto straight = polyline({{0, 0, 0}, {10, 0, 0}}, false);
+  auto square = polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true);
+  AcDb3dPolyline path(AcDb::k3dSimplePoly, [] {
+    AcGePoint3dArray points;
+    points.append({0, 0, 0});
+    points.append({10, 0, 0});
+    points.append({10, 10, 0});
+    return points;
+  }());
+  struct Case {
+    const char* what;
+    const AcDbCurve* curve;
+    AcGePoint3d from, to;
+    int onBoth, extended;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"before the start", bent.get(), {-5, -1, 0}, {-5, 1, 0}, 0, 1},
+           {"beyond the first piece's end", bent.get(), {15, -1, 0}, {15, 1, 0}, 0, 0},
+           {"round the last arc's circle", bent.get(), {4, 5, 0}, {6, 5, 0}, 0, 1},
+           {"a lone segment both ways", straight.get(), {15, -1, 0}, {15, 1, 0}, 0, 1},
+           {"a closed polyline stays", square.get(), {-5, -1, 0}, {-5, 1, 0}, 0, 0},
+           {"a 3D polyline before its start", &path, {-5, -1, 0}, {-5, 1, 0}, 0, 1},
+           {"a 3D polyline beyond its end", &path, {5, 12, 0}, {15, 12, 0}, 0, 1},
+       }) {
+    AcDbLine line(c.from, c.to);
+    AcGePoint3dArray points;
+    ASSERT_EQ(c.curve->intersectWith(&line, AcDb::kOnBothOperands, points), Acad::eOk);
+    EXPECT_EQ(points.length(), c.onBoth) << c.what;
+    points.removeAll();
+    ASSERT_EQ(c.curve->intersectWith(&line, AcDb::kExtendThis, points), Acad::eOk);
+    EXPECT_EQ(points.length(), c.extended) << c.what;
+  }
+  AcGePoint3dArray points;
+  AcDbLine across({-5, -1, 0}, {-5, 1, 0});
+  bent->intersectWith(&across, AcDb::kExtendThis, points);
+  ASSERT_EQ(points.length(), 1);
+  expectNear(points[0], {-5, 0, 0}, 1e-9);
 }
 
 TEST(CurveProtocol, TransformsKeepShapesAndMirrorsTurnArcs) {

@@ -14,11 +14,6 @@
 #include "rgix/parcels/parcel_zoom.h"
 
 namespace rgix {
-namespace {
-
-constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
-
-}  // namespace
 
 const DialogTemplate ChgMulRgix::kTemplate{
     112,
@@ -64,7 +59,7 @@ void ChgMulRgix::makeGrid() {
   grid_->SetFixedRowCount(1);
   grid_->SetFixedColumnCount(1);
   for (int r = 0; r <= rows; ++r)
-    for (int c = 0; c < columns; ++c) grid_->SetItemFormat(r, c, kCellFormat);
+    for (int c = 0; c < columns; ++c) grid_->SetItemFormat(r, c, kGridCellFormat);
   for (int c = 0; c < columns; ++c) grid_->SetItemText(0, c, m_heads[c]);
   FillGridFromArray(this, m_data);
   grid_->AutoSize();

@@ -46,7 +46,7 @@ void CSetDef::createGrid() {
   grid_->SetFixedColumnsEditable(TRUE);  // the land use of each row is typed too
   for (int row = 0; row <= kIndexDefaultRows; ++row) {
     for (int col = 0; col < kIndexDefaultColumns; ++col) {
-      grid_->SetItemFormat(row, col, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+      grid_->SetItemFormat(row, col, kGridCellFormat);
       grid_->SetItemText(row, col, row == 0 ? kHeadings[col] : L" ");
     }
   }

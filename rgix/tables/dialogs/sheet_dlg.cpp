@@ -1,14 +1,10 @@
 #include "rgix/tables/dialogs/sheet_dlg.h"
 
 #include "host/win/data_exchange.h"
+#include "rgix/indexes/index_defaults.h"
 #include "rgix/tables/dialogs/small_dialogs.h"
 
 namespace rgix {
-namespace {
-
-constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
-
-}  // namespace
 
 const MenuTemplate CSheet::kMenu{
     131,
@@ -102,7 +98,7 @@ void CSheet::setCell(int row, int column, const CString& text, UINT flag) {
   item.col = column;
   item.mask = GVIF_TEXT | GVIF_FORMAT | GVIF_STATE | GVIF_PARAM;
   item.strText = text;
-  item.nFormat = kCellFormat;
+  item.nFormat = kGridCellFormat;
   item.nState = flag == 1 ? UINT(GVIS_READONLY) : 0u;
   item.lParam = LPARAM(flag);
   grid_->SetItem(&item);

@@ -161,4 +161,15 @@ TEST_F(RoadJig, StubsShorterThanOneAndAHalfWidthsGo) {
   }
 }
 
+TEST_F(RoadJig, ARoadStoppingShortOfAnEdgeIsJoinedToItAndOpensTheJunction) {
+  existingEdge({20, -50, 0}, {20, 50, 0});
+  run({L"-10,0", L"19,0", L""});  // 1 short of the edge, within 0.8 x 3
+  const auto all = edges();
+  EXPECT_TRUE(hasEdge(all, L"-10,1.5", L"20,1.5"));
+  EXPECT_TRUE(hasEdge(all, L"-10,-1.5", L"20,-1.5"));
+  EXPECT_TRUE(hasEdge(all, L"20,-50", L"20,-1.5"));
+  EXPECT_TRUE(hasEdge(all, L"20,1.5", L"20,50"));
+  EXPECT_EQ(all.size(), 4u) << "the piece of 3 between the new edges goes";
+}
+
 }  // namespace

@@ -3,12 +3,12 @@
 #include <cwchar>
 
 #include "host/win/message_box.h"
+#include "rgix/indexes/index_defaults.h"
 
 namespace rgix {
 namespace {
 
 constexpr const wchar_t* kHeads[4] = {L"用地性质", L"用水量(升)", L"电力负荷(瓦)", L"电话数量(门)"};
-constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 
 }  // namespace
 
@@ -52,18 +52,18 @@ void CPowerPrm::showRows(const std::vector<PowerRate>& records) {
   grid_->SetFixedRowCount(1);
   grid_->SetFixedColumnCount(1);
   for (int col = 0; col < 4; ++col) {
-    grid_->SetItemFormat(0, col, kCellFormat);
+    grid_->SetItemFormat(0, col, kGridCellFormat);
     grid_->SetItemText(0, col, kHeads[col]);
   }
   for (int row = 1; row <= int(records.size()); ++row) {
     const PowerRate& r = records[std::size_t(row - 1)];
     const double rates[3] = {r.water, r.power, r.telephone};
-    grid_->SetItemFormat(row, 0, kCellFormat);
+    grid_->SetItemFormat(row, 0, kGridCellFormat);
     grid_->SetItemText(row, 0, r.code);
     for (int col = 1; col < 4; ++col) {
       CString text;
       text.Format(L"%.2f", rates[col - 1]);
-      grid_->SetItemFormat(row, col, kCellFormat);
+      grid_->SetItemFormat(row, col, kGridCellFormat);
       grid_->SetItemText(row, col, text);
     }
   }

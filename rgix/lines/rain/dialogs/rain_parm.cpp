@@ -1,0 +1,124 @@
+#include "rgix/lines/rain/dialogs/rain_parm.h"
+
+#include "host/win/message_box.h"
+#include "rgix/indexes/index_defaults.h"
+
+namespace rgix {
+
+const DialogTemplate CRainParm::kTemplate{
+    135,
+    L"各地雨水参数",
+    {
+        {kFrame, ControlKind::Static, L"", 0, {}, {LayoutHint::kAuto, 70, 20}},
+        {kDefaults, ControlKind::Button, L"缺省值", 0, {}, {LayoutHint::kNewRow}},
+        {kInsertRow, ControlKind::Button, L"插入行"},
+        {kDeleteRow, ControlKind::Button, L"删除行"},
+        {IDOK, ControlKind::Button, L"保存"},
+        {IDCANCEL, ControlKind::Button, L"关闭", BS_DEFPUSHBUTTON},
+    }};
+
+CRainParm::~CRainParm() = default;
+
+int CRainParm::LoadOrSave(std::vector<CString>& head, std::vector<CString>& cells, int save) {
+  CString path;
+  if (!rainParmPath(path)) return 0;
+  RainTable table{head, cells};
+  if (save == 1) return writeRainTable(path, table) ? 1 : 0;
+  if (!readRainTable(path, table)) return 0;
+  head = std::move(table.head);
+  cells = std::move(table.cells);
+  return 1;
+}
+
+int CRainParm::DefaultTable(std::vector<CString>& head, std::vector<CString>& cells) {
+  RainTable table = M_DefaultRainTable();
+  head = std::move(table.head);
+  cells = std::move(table.cells);
+  return 1;
+}
+
+const MessageMap& CRainParm::GetMessageMap() const {
+  static const MessageMap map = {
+      onClicked(kDefaults, &CRainParm::OnDefaults),
+      onClicked(kInsertRow, &CRainParm::OnInsertRow),
+      onClicked(kDeleteRow, &CRainParm::OnDeleteRow),
+  };
+  return map;
+}
+
+BOOL CRainParm::OnInitDialog() {
+  const BOOL shown = CDialog::OnInitDialog();
+  std::vector<CString> head, cells;
+  if (!LoadOrSave(head, cells, 0)) DefaultTable(head, cells);
+  FillGrid(head, cells);
+  if (grid_) grid_->AutoSize();
+  return shown;
+}
+
+void CRainParm::FillGrid(const std::vector<CString>& head, const std::vector<CString>& cells) {
+  if (head.empty() || cells.empty()) return;
+  if (!grid_) {
+    CRect frame;
+    GetDlgItem(kFrame)->GetWindowRect(&frame);
+    grid_ = std::make_unique<CGridCtrl>();
+    grid_->Create(frame, this, kGrid);
+    grid_->SetEditable(TRUE);
+  }
+  const int columns = int(head.size()), rows = int(cells.size()) / columns;
+  grid_->SetRowCount(rows + 1);
+  grid_->SetColumnCount(columns);
+  grid_->SetFixedRowCount(1);
+  grid_->SetFixedColumnCount(0);
+  for (int j = 0; j < columns; ++j) {
+    grid_->SetItemFormat(0, j, kGridCellFormat);
+    grid_->SetItemText(0, j, head[std::size_t(j)]);
+  }
+  for (int r = 1; r <= rows; ++r)
+    for (int j = 0; j < columns; ++j) {
+      grid_->SetItemFormat(r, j, kGridCellFormat);
+      grid_->SetItemText(r, j, cells[std::size_t((r - 1) * columns + j)]);
+    }
+}
+
+void CRainParm::OnDefaults() {
+  if (!grid_) return;
+  std::vector<CString> head, cells;
+  DefaultTable(head, cells);
+  grid_->SetRowCount(int(cells.size() / head.size()) + 1);
+  CStringArray list;
+  for (const CString& cell : cells) list.Add(cell);
+  FillGridFromArray(this, list);
+  grid_->AutoSize();
+}
+
+void CRainParm::OnInsertRow() {
+  if (!grid_) return;
+  const CCellID focus = grid_->GetFocusCell();
+  if (!focus.IsValid() || focus.row < grid_->GetFixedRowCount()) return;
+  const int row = grid_->InsertRow(L" ", focus.row);
+  if (row >= 0)
+    for (int j = 0; j < grid_->GetColumnCount(); ++j) grid_->SetItemFormat(row, j, kGridCellFormat);
+  grid_->AutoSize();
+}
+
+void CRainParm::OnDeleteRow() {
+  if (!grid_) return;
+  const CCellID focus = grid_->GetFocusCell();
+  if (!focus.IsValid() || focus.row < grid_->GetFixedRowCount()) return;
+  grid_->DeleteRow(focus.row);
+  grid_->AutoSize();
+}
+
+void CRainParm::OnOK() {
+  if (!grid_) return;
+  std::vector<CString> head, cells;
+  for (int j = 0; j < grid_->GetColumnCount(); ++j) head.push_back(grid_->GetItemText(0, j));
+  for (int r = 1; r < grid_->GetRowCount(); ++r)
+    for (int j = 0; j < grid_->GetColumnCount(); ++j) cells.push_back(grid_->GetItemText(r, j));
+  if (LoadOrSave(head, cells, 1))
+    AfxMessageBox(L"已成功保存!", MB_OK);
+  else
+    MessageBox(L"无法保存雨水参数文件rainparm.dat!", L"各地雨水参数", MB_OK);
+}
+
+}  // namespace rgix

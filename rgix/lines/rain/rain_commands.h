@@ -1,0 +1,8 @@
+// Rain-water flow and pipe sizing.
+#pragma once
+
+namespace rgix {
+
+void RainCal();
+
+}  // namespace rgix
