@@ -21,14 +21,6 @@ constexpr ULONGLONG kMinStringBytes = 1;
 const wchar_t* const kHead[kRainColumns] = {L"城市",  L"参数a", L"参数b", L"参数c",
                                             L"参数d", L"参数e", L"公式",  L"省份"};
 
-bool readStrings(CArchive& ar, std::vector<CString>& strings) {
-  int count = 0;
-  if (!ar.readCount(count, kMinStringBytes)) return false;
-  strings.resize(std::size_t(count));
-  for (CString& s : strings) ar >> s;
-  return ar.ok();
-}
-
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r");
   if (first == std::string::npos) return std::string();

@@ -123,7 +123,7 @@ TEST_F(RainDialogs, AnInsertedRowIsSavedAsASpaceAndEmptyCells) {
   EXPECT_EQ(cells[3 * 8], L"承德");
 }
 
-TEST_F(RainDialogs, ADeletedRowIsGoneAndAFailedSaveKeepsTheOldFileAndTheDialog) {
+TEST_F(RainDialogs, ADeletedRowIsGoneAndAFailedSaveSaysSoWithTheDialogOpen) {
   saveBuiltInTable();
   play({L"choose 100 1 0", L"click 422", L"click 1", L"click ok", L"click 2"});
   {
@@ -135,7 +135,7 @@ TEST_F(RainDialogs, ADeletedRowIsGoneAndAFailedSaveKeepsTheOldFileAndTheDialog) 
   ASSERT_EQ(cells.size(), 13u * 8);
   EXPECT_EQ(cells[0], L"上海");
 
-  CFile::Remove(path());
+  removeFile(path());
   ASSERT_TRUE(makeFolders(path()));  // a folder where the file should go
   play({L"click 1", L"click ok", L"click 2"});
   rgix::CRainParm dialog;

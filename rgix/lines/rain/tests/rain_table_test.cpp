@@ -14,6 +14,7 @@ using rgix::RainTable;
 
 class RainFile : public ::testing::Test {
  protected:
+  RainFile() { makeFolders(joinPath(dist.path(), L"data/Code2011")); }
   void write(const ArchiveBytes& bytes) {
     dist.write(L"data/Code2011/rainparm.dat", bytes.bytes());
   }
