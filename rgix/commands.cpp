@@ -35,6 +35,7 @@
 #include "rgix/statistics/statistics_commands.h"
 #include "rgix/reports/reports_commands.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
+#include "rgix/sheets/streets/streets_commands.h"
 #include "rgix/sheets/tools/tools_commands.h"
 #include "rgix/street_blocks/street_blocks_commands.h"
 #include "rgix/tables/tables_commands.h"
@@ -159,11 +160,11 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LandOutPline", &LandOutPline, ACRX_CMD_MODAL},
     {L"ChgLandrgix", &ChgLandrgix, ACRX_CMD_MODAL},
     {L"HatchToLand", &HatchToLand, ACRX_CMD_MODAL},
-    {L"MakeStreetLine", kWaiting, ACRX_CMD_MODAL},
-    {L"M_StreetLine", kWaiting, ACRX_CMD_MODAL},
+    {L"MakeStreetLine", &MakeStreetLine, ACRX_CMD_MODAL},
+    {L"M_StreetLine", &M_StreetLine, ACRX_CMD_MODAL},
     {L"MkLayoutAuto", &MkLayoutAuto, ACRX_CMD_MODAL},
     {L"AutoPlotTuze", kWaiting, ACRX_CMD_MODAL},
-    {L"TzLayOption", kWaiting, ACRX_CMD_MODAL},
+    {L"TzLayOption", &TzLayOption, ACRX_CMD_MODAL},
     {L"TzAutoDivide", &TzAutoDivide, ACRX_CMD_MODAL},
     {L"VportToBlock", &VportToBlock, ACRX_CMD_MODAL},
     {L"ChgBlkName", &ChgBlkName, ACRX_CMD_MODAL},

@@ -11,6 +11,7 @@
 #include "rgix/lines/parcels/dialogs/yd_hatch.h"
 #include "rgix/lines/setback/dialogs/back_line_dlg.h"
 #include "rgix/module_state.h"
+#include "rgix/sheets/streets/dialogs/street_line_dlg.h"
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 
 namespace rgix {
@@ -19,11 +20,12 @@ namespace {
 // The modeless dialogs close at unload in this order, each joining the table once it is built:
 // CAddMlandDlg, CYDHatch, CExitLineDlg, CBackLineDlg, CStreetLineDlg, CPlotTuzeDlg,
 // CSetHideObjDlg, CYdZareaDlg, CSetHtchAttDlg, CLandCheckDlg.
-constexpr std::array<DialogCloser, 7> kClosers{{
+constexpr std::array<DialogCloser, 8> kClosers{{
     {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
     {L"CYDHatch", [] { M_DestroyYDHatch(); }},
     {L"CExitLineDlg", [] { M_DestroyExitLineDlg(); }},
     {L"CBackLineDlg", [] { M_DestroyBackLineDlg(); }},
+    {L"CStreetLineDlg", &M_DestroyStreetLineDlg},
     {L"CYdZareaDlg", &M_DestroyYdZareaDlg},
     {L"CSetHtchAttDlg", &M_DestroySetHtchAttDlg},
     {L"CLandCheckDlg", &M_CloseLandCheckDlg},

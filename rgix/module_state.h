@@ -69,8 +69,9 @@ struct ModuleState {
       L"山西", L"辽宁", L"吉林", L"黑龙", L"安徽", L"福建", L"江西", L"山东",
       L"河南", L"湖北", L"澄南", L"四川", L"贵州", L"云南", L"陕西", L"甘肃",
       L"青海", L"内蒙", L"广西", L"海南", L"西藏", L"宁夏", L"新疆"};
-  // Remembered by the sheet-boundary dialog.
+  // Remembered by the sheet-boundary dialog: the sheet number and the boundary type.
   CString defaultNumberText = L"1";
+  int defaultBoundaryType = 0;
   // The plan-sheet commands' points and sequence labels.
   AcGePoint2dArray sheetPoints;
   std::vector<CString> sequenceLabels = {L"序号1", L"序号2", L"序号3", L"序号4", L"序号5", L"序号6",

@@ -52,20 +52,18 @@ int CLayout::ReadTuzeLayer() {
   AcDbObjectIdArray* lists[] = {&roadHideLays, &landHideLays, &textHideLays, &placeHideLays};
   for (AcDbObjectIdArray* list : lists) list->removeAll();
 
-  CStringArray cells;
+  CStringArray cells, names[kViewportKinds];
   int columns = 0;
-  if (!readTuzeLayerFile(path, cells, columns) || columns != kTuzeLayerColumns) return 0;
+  if (!readTuzeLayerFile(path, cells, columns) || !hiddenLayerNames(cells, columns, names))
+    return 0;
   int added = 0;
-  for (int row = 0; row < cells.GetSize() / kTuzeLayerColumns; ++row) {
-    const int first = row * kTuzeLayerColumns;
-    AcDbObjectId layer;
-    if (!findLayer(cells[first], layer)) continue;
-    for (int kind = 0; kind < 4; ++kind)
-      if (cells[first + 1 + kind].CompareNoCase(kHiddenState) == 0) {
-        lists[kind]->append(layer);
-        ++added;
-      }
-  }
+  for (int kind = 0; kind < kViewportKinds; ++kind)
+    for (int i = 0; i < names[kind].GetSize(); ++i) {
+      AcDbObjectId layer;
+      if (!findLayer(names[kind][i], layer)) continue;
+      lists[kind]->append(layer);
+      ++added;
+    }
   return added > 0 ? 1 : 0;
 }
 

@@ -31,6 +31,19 @@ int readTuzeLayerFile(const CString& path, CStringArray& cells, int& columns) {
   return 1;
 }
 
+int hiddenLayerNames(const CStringArray& cells, int columns,
+                     CStringArray (&lists)[kViewportKinds]) {
+  if (columns != kTuzeLayerColumns) return 0;
+  int added = 0;
+  for (int first = 0; first + kTuzeLayerColumns <= cells.GetSize(); first += kTuzeLayerColumns)
+    for (int kind = 0; kind < kViewportKinds; ++kind)
+      if (cells[first + 1 + kind].CompareNoCase(kHiddenState) == 0) {
+        lists[kind].Add(cells[first]);
+        ++added;
+      }
+  return added;
+}
+
 int writeTuzeLayerFile(const CString& path, const CStringArray& cells, std::wstring& why) {
   auto store = [&](CArchive& ar) {
     ar << int(cells.GetSize() / kTuzeLayerColumns) << int(kTuzeLayerColumns);

@@ -14,10 +14,16 @@ inline constexpr const wchar_t* kTuzeLayerFile = L"TuzeLayer.dat";
 inline constexpr int kTuzeLayerColumns = 5;
 // The state that freezes a layer in a viewport kind.
 inline constexpr const wchar_t* kHiddenState = L"隐藏";
+// The viewport kinds of the state columns: road, land, text and position.
+inline constexpr int kViewportKinds = kTuzeLayerColumns - 1;
 
 // Every string of the file, row after row, and the column count; 0 when the file cannot be
 // opened or ends before the strings its counts announce.
 int readTuzeLayerFile(const CString& path, CStringArray& cells, int& columns);
+// Appends to each kind's list the names of the rows whose state there is kHiddenState (case
+// ignored), in row order; the number of names appended, 0 when the cells are not rows of
+// kTuzeLayerColumns.
+int hiddenLayerNames(const CStringArray& cells, int columns, CStringArray (&lists)[kViewportKinds]);
 // Writes the rows (each kTuzeLayerColumns strings) whole; 1 when written, else 0 and why.
 int writeTuzeLayerFile(const CString& path, const CStringArray& cells, std::wstring& why);
 

@@ -1,7 +1,6 @@
 // CSetTzLayerDlg: the drawing's layers with check boxes.
 #include "rgix/sheets/tools/dialogs/set_tz_layer_dlg.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "host/db/database.h"
@@ -10,6 +9,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "plandb/helpers/layers.h"
+#include "rgix/sheets/streets/dialogs/row_sort.h"
 
 namespace rgix {
 namespace {
@@ -35,9 +35,6 @@ std::vector<LayerRow> layerRows() {
     if (linetype) row.linetype = M_GetTableName(linetype.get());
     rows.push_back(row);
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const LayerRow& a, const LayerRow& b) {
-    return a.name.CompareNoCase(b.name) < 0;
-  });
   return rows;
 }
 
@@ -82,6 +79,8 @@ BOOL CSetTzLayerDlg::OnInitDialog() {
     list_.SetItemText(at, 2, row.linetype);
     list_.SetItemData(at, at);
   }
+  SortRowsByColumn(list_, 0, true);
+  // Ticked after the sort, by name.
   for (AcDbObjectId id : m_layerIds) {
     Opened<AcDbLayerTableRecord> layer(id, AcDb::kForRead);
     if (!layer) continue;

@@ -1,0 +1,33 @@
+// MakeStreetLine opens the sheet boundary panel, M_StreetLine runs what its buttons asked for;
+// TzLayOption sets the layers of the sheet viewport kinds.
+#include "plandb/helpers/command_input.h"
+#include "rgix/parcels/own_document.h"
+#include "rgix/sheets/layouts/layout.h"
+#include "rgix/sheets/streets/dialogs/street_line_dlg.h"
+#include "rgix/sheets/streets/dialogs/tuze_option_dlg.h"
+#include "rgix/sheets/streets/streets_commands.h"
+
+namespace rgix {
+
+void CLayout::MakeStreetLine() {
+  M_SetSysVar(L"TILEMODE", 1);
+  M_ShowStreetLineDlg(1);
+}
+
+void MakeStreetLine() {
+  CLayout layout;
+  layout.MakeStreetLine();
+}
+
+void M_StreetLine() {
+  CStreetLineDlg* dialog = M_StreetLineDlg();
+  if (!dialog || !ActivateOwnDocument(dialog->m_docName)) return;
+  dialog->RunOperation();
+}
+
+void TzLayOption() {
+  CTuzeOptionDlg dialog;
+  dialog.DoModal();
+}
+
+}  // namespace rgix
