@@ -179,7 +179,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"AddHideSubEnt", kWaiting, ACRX_CMD_MODAL},
     {L"trianglePline", &trianglePline, ACRX_CMD_MODAL},
     {L"PolygonUnion", &PolygonUnion, ACRX_CMD_MODAL},
-    {L"PxaVportSTLn", kWaiting, ACRX_CMD_MODAL},
+    {L"PxaVportSTLn", &PxaVportSTLn, ACRX_CMD_MODAL},
     {L"SetCodeLand", &SetCodeLand, ACRX_CMD_MODAL},
     {L"YdZareaDlgParm", &YdZareaDlgParm, ACRX_CMD_MODAL},
     {L"ShowPxaLand", &ShowPxaLand, ACRX_CMD_MODAL},

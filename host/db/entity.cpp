@@ -194,13 +194,14 @@ std::uint32_t AcDbEntity::setAttributes(AcGiDrawableTraits* traits) {
   return kDrawableIsAnEntity;
 }
 
+// An invisible entity draws nothing.
 bool AcDbEntity::worldDraw(AcGiWorldDraw* mode) {
-  if (assertReadEnabled() != Acad::eOk) return true;
+  if (assertReadEnabled() != Acad::eOk || visibility_ == AcDb::kInvisible) return true;
   return subWorldDraw(mode);
 }
 
 void AcDbEntity::viewportDraw(AcGiViewportDraw* mode) {
-  if (assertReadEnabled() == Acad::eOk) subViewportDraw(mode);
+  if (assertReadEnabled() == Acad::eOk && visibility_ != AcDb::kInvisible) subViewportDraw(mode);
 }
 
 bool AcDbEntity::subWorldDraw(AcGiWorldDraw*) { return true; }

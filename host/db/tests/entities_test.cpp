@@ -11,6 +11,7 @@
 #include "host/db/point.h"
 #include "host/db/tests/curve_checks.h"
 #include "host/db/text.h"
+#include "host/gi/capture.h"
 #include "host/gi/fonts.h"
 
 namespace {
@@ -122,3 +123,14 @@ TEST(Point, ExtentsAndNodeSnap) {
 }
 
 }  // namespace
+
+TEST(EntityVisibility, AnInvisibleEntityDrawsNothingUntilItIsShownAgain) {
+  AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+  for (AcDb::Visibility visibility : {AcDb::kInvisible, AcDb::kVisible}) {
+    line.setVisibility(visibility);
+    AcGiDisplayList list;
+    AcGiCapture capture(list);
+    capture.draw(&line);
+    EXPECT_EQ(list.primitives.empty(), visibility == AcDb::kInvisible);
+  }
+}

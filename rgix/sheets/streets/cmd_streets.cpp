@@ -1,6 +1,7 @@
-// MakeStreetLine opens the sheet boundary panel, M_StreetLine runs what its buttons asked for;
+// MakeStreetLine and PxaVportSTLn open the sheet boundary panel, M_StreetLine runs what its buttons asked for;
 // TzLayOption sets the layers of the sheet viewport kinds.
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/working_database.h"
 #include "rgix/parcels/own_document.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/streets/dialogs/street_line_dlg.h"
@@ -17,6 +18,12 @@ void CLayout::MakeStreetLine() {
 void MakeStreetLine() {
   CLayout layout;
   layout.MakeStreetLine();
+}
+
+void PxaVportSTLn() {
+  if (!plandb::workingDatabase()) return;
+  M_SetSysVar(L"TILEMODE", 1);
+  M_ShowStreetLineDlg(0);
 }
 
 void M_StreetLine() {

@@ -6,6 +6,8 @@ namespace rgix {
 
 // The model tab, then the sheet boundary panel for paper-layout sheets.
 void MakeStreetLine();
+// The model tab, then the sheet boundary panel for sheet blocks.
+void PxaVportSTLn();
 // Runs what the open sheet boundary panel's last button asked for, in the panel's drawing.
 void M_StreetLine();
 // The layers each sheet viewport kind hides, edited in a dialog.

@@ -10,6 +10,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/ed/document.h"
+#include "host/ed/document_lock.h"
 #include "host/ed/ssfilter.h"
 #include "host/rx/print.h"
 #include "host/win/control_bars.h"
@@ -267,8 +268,8 @@ void CStreetLineDlg::ToggleRoadCentreLines() {
 
 bool CStreetLineDlg::RestoreDisplay() {
   if (!ActivateOwnDocument(m_docName)) return false;
-  AcApDocument* document = acDocManager->curDocument();
-  if (!document || acDocManager->lockDocument(document) != Acad::eOk) return false;
+  PxaDocumentLock lock;
+  if (!lock.locked()) return false;
   for (AcDbObjectId id : m_boundaryIds) {
     Opened<AcDbPolyline> line(id, AcDb::kForWrite);
     if (line) setVisible(line.get(), true);
@@ -279,7 +280,6 @@ bool CStreetLineDlg::RestoreDisplay() {
       if (layer) layer->setIsOff(m_layerWasOff[i] == 1);
     }
   }
-  acDocManager->unlockDocument(document);
   return true;
 }
 

@@ -83,13 +83,16 @@ TEST_F(StreetLinePanel, OneAtATimeOpenedInTheModelTabWithTheTypesOfItsKind) {
   EXPECT_EQ(acdbLayoutManager()->getActiveLayoutName(true), L"Model");
   EXPECT_EQ(first.m_layoutKind, 1);
   EXPECT_EQ(typeNames(), (std::vector<CString>{L"道路视口", L"用地视口", L"文字视口"}));
-  rgix::M_ShowStreetLineDlg(0);
+  rgix::PxaVportSTLn();
   EXPECT_EQ(rgix::M_StreetLineDlg(), &first);
   EXPECT_EQ(first.m_layoutKind, 1);
   rgix::M_DestroyStreetLineDlg();
   EXPECT_EQ(rgix::M_StreetLineDlg(), nullptr);
-  rgix::M_ShowStreetLineDlg(0);
+  landtest::setLayout(L"图则1");
+  rgix::PxaVportSTLn();
+  EXPECT_EQ(acdbLayoutManager()->getActiveLayoutName(true), L"Model");
   ASSERT_NE(rgix::M_StreetLineDlg(), nullptr);
+  EXPECT_EQ(rgix::M_StreetLineDlg()->m_layoutKind, 0);
   EXPECT_EQ(typeNames(), (std::vector<CString>{L"方框线", L"街区线"}));
 }
 
