@@ -134,8 +134,7 @@ TEST(RgixModule, UnloadClosesTheDialogsInOrderBeforeTheGroupGoes) {
   for (const rgix::DialogCloser& closer : rgix::dialogClosers()) built.push_back(closer.dialog);
   EXPECT_EQ(built, (std::vector<std::wstring>{L"CAddMlandDlg", L"CYDHatch", L"CExitLineDlg",
                                               L"CBackLineDlg", L"CStreetLineDlg", L"CYdZareaDlg",
-                                              L"CSetHtchAttDlg",
-                                              L"CLandCheckDlg"}));
+                                              L"CSetHtchAttDlg", L"CLandCheckDlg"}));
   const rgix::DialogCloser closers[] = {
       {L"CAddMlandDlg", &closeStandIn<1>},   {L"CYDHatch", &closeStandIn<2>},
       {L"CExitLineDlg", &closeStandIn<3>},   {L"CBackLineDlg", &closeStandIn<4>},

@@ -30,12 +30,6 @@ constexpr double kBoundaryWidth = 8.0;
 
 Adesk::UInt16 typeColour(int type) { return type == 0 ? 1 : type == 1 ? 6 : 5; }
 
-CString typeText(int type) {
-  CString text;
-  text.Format(L"%d", type);
-  return text;
-}
-
 // The integer a text starts with; 0 for a text that is not a number.
 int integerOf(const CString& text) { return int(std::wcstol(text.GetString(), nullptr, 10)); }
 
@@ -134,7 +128,7 @@ int CStreetLineDlg::CreateBoundaryLine(int type, const AcGePoint2dArray& vertice
   if (!M_Append(pline.get(), id)) return 0;
   AcDbPolyline* line = pline.release();
   M_AddXdata(line, m_codeApp, m_sheetNumber);
-  M_AddXdata(line, m_typeApp, typeText(type));
+  M_AddXdata(line, m_typeApp, numberText(type));
   m_boundaryIds.append(id);
   line->close();
   return 1;
@@ -185,7 +179,7 @@ void CStreetLineDlg::WriteBoundary() {
     Opened<AcDbPolyline> line(id, AcDb::kForWrite);
     if (!line) continue;
     M_AddXdata(line.get(), m_codeApp, m_sheetNumber);
-    M_AddXdata(line.get(), m_typeApp, typeText(m_boundaryType));
+    M_AddXdata(line.get(), m_typeApp, numberText(m_boundaryType));
     line->setColorIndex(typeColour(m_boundaryType));
     line->setConstantWidth(kBoundaryWidth);
     line->setLayer(layer.GetString());

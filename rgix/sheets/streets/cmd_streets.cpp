@@ -1,5 +1,5 @@
-// MakeStreetLine and PxaVportSTLn open the sheet boundary panel, M_StreetLine runs what its buttons asked for;
-// TzLayOption sets the layers of the sheet viewport kinds.
+// MakeStreetLine and PxaVportSTLn open the sheet boundary panel, M_StreetLine runs what its buttons
+// asked for; TzLayOption sets the layers of the sheet viewport kinds.
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/working_database.h"
 #include "rgix/parcels/own_document.h"

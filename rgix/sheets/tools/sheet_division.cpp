@@ -12,6 +12,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/points.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/sheets/streets/boundary_shapes.h"
 
 namespace rgix {
 namespace {
@@ -103,17 +104,8 @@ void SortStreetOutlines(std::vector<StreetOutline>& outlines, double bandHeight)
 
 void CLayout::FitStreetFrame(const CString& layer, const AcGePoint2d& p1, const AcGePoint2d& p2,
                              const AcGePoint3d& q1, const AcGePoint3d& q2, const CString& code) {
-  const double w0 = std::fabs(p2.x - p1.x), h0 = std::fabs(p2.y - p1.y);
-  if (w0 <= 0 || h0 <= 0) return;
-  const double bw = std::fabs(q2.x - q1.x), bh = std::fabs(q2.y - q1.y);
-  double w = w0 * bh / h0, h = bh;
-  if (bw > w) {
-    w = bw;
-    h = h0 * bw / w0;
-  }
-  const AcGePoint2d c((q1.x + q2.x) / 2, (q1.y + q2.y) / 2);
-  MakeStreetFrame(layer, {c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y - h / 2},
-                  {c.x + w / 2, c.y + h / 2}, {c.x - w / 2, c.y + h / 2}, code);
+  const AcGePoint2dArray c = windowRectangle(p1, p2, q1, q2);
+  if (c.length() == 4) MakeStreetFrame(layer, c[0], c[1], c[2], c[3], code);
 }
 
 int FrameStreetBlocks(CLayout& layout, const CString& layer, const AcGePoint2d& p1,

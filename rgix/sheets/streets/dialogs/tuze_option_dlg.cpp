@@ -31,28 +31,29 @@ ControlTemplate at(int id, ControlKind kind, const wchar_t* text, LayoutHint::Pl
   return {id, kind, text, style, {}, LayoutHint{place}};
 }
 
+// The show and hide buttons of each kind, in column order.
+constexpr int kStateButtons[kViewportKinds][2] = {{D::kRoadShow, D::kRoadHide},
+                                                  {D::kLandShow, D::kLandHide},
+                                                  {D::kTextShow, D::kTextHide},
+                                                  {D::kPlaceShow, D::kPlaceHide}};
+
 std::vector<ControlTemplate> templateControls() {
   using P = LayoutHint;
-  const ControlKind button = ControlKind::Button, group = ControlKind::GroupBox;
-  return {
-      {D::kList, ControlKind::ListCtrl, L"", 0, {}, {P::kAuto, 60, 14}},
-      at(IDC_STATIC, group, L"道路视口", P::kNewColumn),
-      at(D::kRoadShow, button, kShownState, P::kNewRow),
-      at(D::kRoadHide, button, kHiddenState, P::kSameRow),
-      at(IDC_STATIC, group, L"用地视口", P::kNewRow),
-      at(D::kLandShow, button, kShownState, P::kNewRow),
-      at(D::kLandHide, button, kHiddenState, P::kSameRow),
-      at(IDC_STATIC, group, L"文字视口", P::kNewRow),
-      at(D::kTextShow, button, kShownState, P::kNewRow),
-      at(D::kTextHide, button, kHiddenState, P::kSameRow),
-      at(IDC_STATIC, group, L"位置视口", P::kNewRow),
-      at(D::kPlaceShow, button, kShownState, P::kNewRow),
-      at(D::kPlaceHide, button, kHiddenState, P::kSameRow),
-      at(D::kExport, button, L"输出", P::kNewRow),
-      at(D::kImport, button, L"输入", P::kSameRow),
-      at(IDOK, button, L"确定", P::kSameRow, BS_DEFPUSHBUTTON),
-      at(IDCANCEL, button, L"取消", P::kSameRow),
-  };
+  const ControlKind button = ControlKind::Button;
+  std::vector<ControlTemplate> all = {
+      {D::kList, ControlKind::ListCtrl, L"", 0, {}, {P::kAuto, 60, 14}}};
+  for (int kind = 0; kind < kViewportKinds; ++kind) {
+    all.push_back(at(IDC_STATIC, ControlKind::GroupBox, D::kKindKeys[kind],
+                     kind == 0 ? P::kNewColumn : P::kNewRow));
+    all.push_back(at(kStateButtons[kind][0], button, kShownState, P::kNewRow));
+    all.push_back(at(kStateButtons[kind][1], button, kHiddenState, P::kSameRow));
+  }
+  for (const ControlTemplate& last :
+       {at(D::kExport, button, L"输出", P::kNewRow), at(D::kImport, button, L"输入", P::kSameRow),
+        at(IDOK, button, L"确定", P::kSameRow, BS_DEFPUSHBUTTON),
+        at(IDCANCEL, button, L"取消", P::kSameRow)})
+    all.push_back(last);
+  return all;
 }
 
 bool isHidden(const CString& state) { return state.CompareNoCase(kHiddenState) == 0; }

@@ -94,15 +94,8 @@ inline bool erased(AcDbObjectId id) {
   return !entity;
 }
 
-class StreetsTest : public RunnerTest {
+class StreetsTest : public sheettest::SheetToolsTest {
  protected:
-  void SetUp() override {
-    landtest::registerLand();
-    pxaResetSysVars();
-    rgix::resetModuleState();
-  }
-  void TearDown() override { pxaResetSysVars(); }
-
   // The plan with its sheet parameters: a main window of 280 x 277.
   void storeSheetParameters() {
     plan = plantest::makePlan();
@@ -111,7 +104,6 @@ class StreetsTest : public RunnerTest {
     rgix::SetTuzeParm();
   }
 
-  TestDrawing drawing;
   plantest::Plan plan;
 };
 
