@@ -11,6 +11,7 @@
 #include "rgix/lines/parcels/dialogs/yd_hatch.h"
 #include "rgix/lines/setback/dialogs/back_line_dlg.h"
 #include "rgix/module_state.h"
+#include "rgix/sheets/pxavport/pxa_vport.h"
 #include "rgix/sheets/streets/dialogs/street_line_dlg.h"
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 
@@ -35,6 +36,7 @@ constexpr std::array<DialogCloser, 8> kClosers{{
 
 void M_RegisterRgixCommands(const LoadHooks& hooks) {
   if (hooks.checkVersion(6.0, 6.0)) pxaAddCommandGroup(kCommandGroup, commandTable());
+  M_RegisterPxaVportClass();
   hooks.setWindowText();
 }
 
@@ -43,6 +45,7 @@ std::span<const DialogCloser> dialogClosers() { return kClosers; }
 void M_UnloadRgix(std::span<const DialogCloser> closers) {
   for (const DialogCloser& closer : closers) closer.close();
   pxaRemoveCommandGroup(kCommandGroup);
+  M_DeletePxaVportClass();
   resetModuleState();
 }
 

@@ -14,7 +14,7 @@ struct LoadHooks {
 };
 
 // Adds the registered rows to the group RGIX_CMD when the version gate passes (none otherwise),
-// then dresses the host window either way.
+// then dresses the host window either way; registers the plan-sheet block class.
 void M_RegisterRgixCommands(const LoadHooks& hooks = {});
 
 // A modeless dialog's close operation: nothing when the dialog does not exist.

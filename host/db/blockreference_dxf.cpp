@@ -30,6 +30,11 @@ Acad::ErrorStatus blockNamed(AcDbDatabase* db, const wchar_t* name, AcDbObjectId
   return es;
 }
 
+bool isOwnSubclass(const resbuf& group) {
+  const wchar_t* name = group.resval.rstring;
+  return !name || acdbNamesEqual(name, L"AcDbEntity") || acdbNamesEqual(name, L"AcDbBlockReference");
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
@@ -44,9 +49,17 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
       case 43: scale.sz = group.resval.rreal; return Acad::eOk;
       case 50: return setRotation(acdbDxfRadians(group.resval.rreal));
       case 210: return setNormal(acdbDxfVector(group));
+      case AcDb::kDxfSubclass:
+        if (!isOwnSubclass(group)) {
+          // A derived class's groups follow: they are its to read.
+          filer->pushBackItem();
+          return Acad::eEndOfObject;
+        }
+        return Acad::eOk;
       default: dxfInEntityGroup(filer, group); return Acad::eOk;
     }
   });
+  if (es == Acad::eEndOfObject) es = Acad::eOk;
   if (es == Acad::eOk) es = setScaleFactors(scale);
   if (es == Acad::eOk && block_.isNull()) es = Acad::eNullObjectId;
   return es;

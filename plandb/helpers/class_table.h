@@ -4,6 +4,7 @@
 #include <span>
 
 #include "host/rx/rxclass.h"
+#include "plandb/helpers/export.h"
 
 namespace plandb {
 
@@ -30,12 +31,12 @@ struct ClassRow {
 };
 
 // The fifty rows in registration order.
-std::span<const ClassRow> classTable();
+PLANDB_API std::span<const ClassRow> classTable();
 
 // Registers the present rows in order (a clash with another class of the same name is the
 // host's "Class mismatch").
-void registerClasses(std::span<const ClassRow> rows);
+PLANDB_API void registerClasses(std::span<const ClassRow> rows);
 // Deletes the descriptors of the present rows in the same order.
-void deleteClasses(std::span<const ClassRow> rows);
+PLANDB_API void deleteClasses(std::span<const ClassRow> rows);
 
 }  // namespace plandb

@@ -44,7 +44,7 @@ void writeVertices(AcDbDwgFiler* filer, const AcDbPolyline& outline);
 // fails the filer at the record's end; true when all were read.
 bool readVertices(AcDbDwgFiler* filer, Adesk::Int64 count, AcDbPolyline& outline);
 // Reads one DXF group of the expected code; otherwise pushes it back and answers false.
-bool readGroup(AcDbDxfFiler* filer, int code, resbuf& item);
+PLANDB_API bool readGroup(AcDbDxfFiler* filer, int code, resbuf& item);
 
 }  // namespace drafting
 
