@@ -61,6 +61,15 @@ class AcdbPxaVport : public AcDbBlockReference {
   Acad::ErrorStatus setPlaceColor(unsigned short value);
   Acad::ErrorStatus setShowLine(int value);
 
+  // The drawing: world is 1 for world drawing, 0 for viewport drawing.
+  void M_DrawPxaEnt(AcGiCommonDraw* draw, int world) const;
+  // Model space's entities in draw order, each with the selection marker 1000 + its index.
+  void M_DrawEnt(AcGiCommonDraw* draw, int world) const;
+  // The place outline filled solid in the place colour (selection marker 4).
+  void M_DrawPlace(AcGiCommonDraw* draw, int world) const;
+  // The definition's entities, carried through the block transform when transform is 1.
+  void M_DrawBoundary(AcGiCommonDraw* draw, int transform, int world) const;
+
   // 1 and the draw order of the working drawing's model space when it holds an id. A missing
   // draw-order table is not made: the space's own order serves.
   int M_GetObjIds(AcDbObjectIdArray& ids) const;
@@ -80,12 +89,18 @@ class AcdbPxaVport : public AcDbBlockReference {
   static int M_HasObjId(const AcDbObjectIdArray& ids, AcDbObjectId id);
   void M_SortHideObjIds();
 
+  // Proxy graphics: the frame only.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
   static constexpr Adesk::UInt16 kCurrentVersion = 1;
+
+ protected:
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+  void subViewportDraw(AcGiViewportDraw* mode) override;
 
  private:
   AcDbObjectIdArray m_hideObjIds;  // sorted: searched binarily

@@ -1,0 +1,147 @@
+// The plan-sheet block's drawing: model space through the block transform, clipped to the model
+// window, without hidden objects and layers, coloured layers in their colour, then the filled
+// place outline; the frame alone while dragging, when the content is off, and for proxies.
+#include <memory>
+
+#include "host/db/blocktable.h"
+#include "host/db/hatch.h"
+#include "host/db/opened.h"
+#include "host/gi/clipboundary.h"
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
+#include "host/gi/traits.h"
+#include "rgix/sheets/pxavport/pxa_vport.h"
+
+namespace {
+
+// Plan-sheet blocks drawing at the moment: one met inside another's content (through a block
+// reference in model space that holds it) draws its frame only, or model space would draw
+// itself without end.
+int gDrawingDepth = 0;
+
+class DrawingScope {
+ public:
+  DrawingScope() { ++gDrawingDepth; }
+  ~DrawingScope() { --gDrawingDepth; }
+  DrawingScope(const DrawingScope&) = delete;
+  DrawingScope& operator=(const DrawingScope&) = delete;
+};
+
+// Draws an entity that is no database's through its own world or viewport drawing.
+void drawOwn(AcDbEntity* entity, AcGiCommonDraw* draw, int world) {
+  if (world)
+    entity->worldDraw(static_cast<AcGiWorldDraw*>(draw));
+  else
+    entity->viewportDraw(static_cast<AcGiViewportDraw*>(draw));
+}
+
+// A copy of the entity that no database owns.
+std::unique_ptr<AcDbEntity> cloneOf(const AcDbEntity* entity) {
+  return std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(entity->clone()));
+}
+
+}  // namespace
+
+bool AcdbPxaVport::subWorldDraw(AcGiWorldDraw* mode) {
+  assertReadEnabled();
+  if (mode->regenAbort()) return true;
+  switch (mode->regenType()) {
+    case kAcGiStandardDisplay:
+    case kAcGiForExplode:
+    case kAcGiSaveWorldDrawForProxy: M_DrawPxaEnt(mode, 1); return true;
+    case kAcGiHideOrShadeCommand:
+    case kAcGiShadedDisplay: return false;  // drawn per viewport
+    default: return true;
+  }
+}
+
+void AcdbPxaVport::subViewportDraw(AcGiViewportDraw* mode) {
+  assertReadEnabled();
+  M_DrawPxaEnt(mode, 0);
+}
+
+void AcdbPxaVport::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
+  if (!mode) return;
+  if (st == AcDb::kR13Save) mode->subEntityTraits().setFillType(kAcGiFillNever);
+  if (st == AcDb::kR14Save) mode->subEntityTraits().setFillType(kAcGiFillAlways);
+  M_DrawBoundary(mode, 1, 1);
+}
+
+void AcdbPxaVport::M_DrawPxaEnt(AcGiCommonDraw* draw, int world) const {
+  if (!draw) return;
+  if (draw->isDragging() || m_viewflg == 0 || gDrawingDepth > 0) {
+    M_DrawBoundary(draw, 1, world);
+    return;
+  }
+  const DrawingScope scope;
+  AcGiGeometry& geometry = *draw->rawGeometry();
+  const AcGeMatrix3d xform = blockTransform();
+  geometry.pushModelTransform(xform);
+  // The window's corners as the sheet shows them; the block's content is mapped into that
+  // space by the block transform.
+  AcGePoint3d lower, upper;
+  M_GetMaxPoint(lower, upper);
+  AcGiClipBoundary clip;
+  clip.points = {{lower.x, lower.y}, {upper.x, upper.y}};
+  clip.toClipSpace = xform;
+  clip.drawBoundary = m_showBoundary != 0;
+  const bool clipped = geometry.pushClipBoundary(&clip);
+  M_DrawEnt(draw, world);
+  M_DrawPlace(draw, world);
+  if (clipped) geometry.popClipBoundary();
+  geometry.popModelTransform();
+  if (m_showLine != 0) M_DrawBoundary(draw, 0, world);
+}
+
+void AcdbPxaVport::M_DrawEnt(AcGiCommonDraw* draw, int world) const {
+  AcDbObjectIdArray order;
+  M_GetObjIds(order);
+  AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  for (int i = 0; i < order.length(); ++i) {
+    if (M_IsHideObjId(order[i])) continue;
+    Opened<AcDbEntity> entity(order[i], AcDb::kForRead);
+    if (!entity || M_IsHideLayId(entity->layerId()) || AcdbPxaVport::cast(entity.get())) continue;
+    traits.setSelectionMarker(1000 + i);
+    unsigned short color = 0;
+    if (M_IsColorLayerId(entity->layerId(), color)) {
+      std::unique_ptr<AcDbEntity> copy = cloneOf(entity.get());
+      if (!copy) continue;
+      copy->setColorIndex(color, true);
+      const AcCmEntityColor before = traits.trueColor();
+      traits.setColor(color);
+      drawOwn(copy.get(), draw, world);
+      traits.setTrueColor(before);
+    } else {
+      draw->rawGeometry()->draw(entity.get());
+    }
+  }
+}
+
+void AcdbPxaVport::M_DrawPlace(AcGiCommonDraw* draw, int world) const {
+  if (m_showPlace == 0 || m_borderPts.length() < 3) return;
+  AcDbHatch place;
+  place.setDatabaseDefaults();
+  place.setPattern(AcDbHatch::kPreDefined, L"SOLID");
+  AcGeDoubleArray bulges;
+  bulges.setLogicalLength(m_borderPts.length());
+  bulges.setAll(0.0);
+  place.appendLoop(AcDbHatch::kExternal, m_borderPts, bulges);
+  place.setColorIndex(m_placeColor);
+  draw->subEntityTraits().setSelectionMarker(4);
+  draw->subEntityTraits().setColor(m_placeColor);
+  drawOwn(&place, draw, world);
+}
+
+void AcdbPxaVport::M_DrawBoundary(AcGiCommonDraw* draw, int transform, int world) const {
+  Opened<AcDbBlockTableRecord> block(blockTableRecord(), AcDb::kForRead);
+  if (!block) return;
+  const AcGeMatrix3d xform = blockTransform();
+  for (AcDbObjectId id : block->entityIds()) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    if (!entity) continue;
+    std::unique_ptr<AcDbEntity> copy = cloneOf(entity.get());
+    if (!copy) continue;
+    if (transform) copy->transformBy(xform);
+    drawOwn(copy.get(), draw, world);
+  }
+}
