@@ -5,8 +5,11 @@
 
 #include <array>
 
+#include "host/base/cstring.h"
 #include "host/db/blockreference.h"
+#include "host/db/gripdata.h"
 #include "host/db/objectid.h"
+#include "host/db/subent.h"
 #include "host/ge/gearrays.h"
 
 class AcGiCommonDraw;
@@ -88,6 +91,10 @@ class AcdbPxaVport : public AcDbBlockReference {
   int M_IsColorLayerId(AcDbObjectId layer, unsigned short& color) const;
   static int M_HasObjId(const AcDbObjectIdArray& ids, AcDbObjectId id);
   void M_SortHideObjIds();
+  // One listing row: two lines, label and value each (an empty label prints none); the first
+  // argument is not used.
+  void M_PrintList(CString lead, CString label1, CString value1, CString label2,
+                   CString value2) const;
 
   // Proxy graphics: the frame only.
   void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
@@ -96,11 +103,63 @@ class AcdbPxaVport : public AcDbBlockReference {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+  // The grip-data forms: four grips whose application data are the grip indices (the caller
+  // owns the grip data); a move takes the indices from the grips' data.
+  using AcDbEntity::getGripPoints;
+  using AcDbEntity::moveGripPointsAt;
+  Acad::ErrorStatus getGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                  const AcGeVector3d& curViewDir, int bitflags) const;
+  Acad::ErrorStatus moveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
+                                     const AcGeVector3d& offset, int bitflags);
+  // Highlighting of the block or of a piece picked inside it (the path from the block down).
+  using AcDbEntity::highlight;
+  using AcDbEntity::unhighlight;
+  Acad::ErrorStatus highlight(const AcDbFullSubentPath& subId, bool highlightAll = false) const;
+  Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& subId, bool highlightAll = false) const;
+
   static constexpr Adesk::UInt16 kCurrentVersion = 1;
 
  protected:
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   void subViewportDraw(AcGiViewportDraw* mode) override;
+  void subList() const override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // Refused: the host's explode does not break a plan-sheet block up.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+  // No copy: wblock never carries a plan-sheet block into another drawing.
+  Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& map,
+                                   Adesk::Boolean isPrimary) const override;
+  virtual Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize,
+                                             int gripSize, const AcGeVector3d& curViewDir,
+                                             int bitflags) const;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
+                                                const AcGeVector3d& offset, int bitflags);
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                           const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Writes a grip edit into the frame polyline; then the host's highlighting, only while single
+  // objects inside plan-sheet blocks are being picked (the enabler's highlight flag).
+  virtual Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, bool highlightAll) const;
+  virtual Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId,
+                                           bool highlightAll) const;
+  Acad::ErrorStatus subHighlight() const override;
+  Acad::ErrorStatus subUnhighlight() const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     AcGePoint3dArray& points, std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                     std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
 
  private:
   AcDbObjectIdArray m_hideObjIds;  // sorted: searched binarily
@@ -122,6 +181,10 @@ class AcdbPxaVport : public AcDbBlockReference {
   // The coloured layers when both lists pair up, else none.
   bool colorListsPair() const { return m_colorLayIds.length() == m_layColors.length(); }
   void clearRecord();
+  // Grip moves: each grip in turn resizes the window from the current one; scale factors not
+  // above 0 refuse them all.
+  Acad::ErrorStatus moveCorners(const AcArray<int>& grips, const AcGeVector3d& offset);
+  void moveCorner(int grip, const AcGeVector3d& offset, double sx, double sy);
 };
 
 // Registers the class with its row of the enabler's class table, and takes it out again.
