@@ -4,7 +4,6 @@
 #include <span>
 
 #include "host/rx/rxclass.h"
-#include "plandb/helpers/export.h"
 
 namespace plandb {
 
@@ -31,12 +30,12 @@ struct ClassRow {
 };
 
 // The fifty rows in registration order.
-PLANDB_API std::span<const ClassRow> classTable();
+std::span<const ClassRow> classTable();
 
 // Registers the present rows in order (a clash with another class of the same name is the
 // host's "Class mismatch").
-PLANDB_API void registerClasses(std::span<const ClassRow> rows);
+void registerClasses(std::span<const ClassRow> rows);
 // Deletes the descriptors of the present rows in the same order.
-PLANDB_API void deleteClasses(std::span<const ClassRow> rows);
+void deleteClasses(std::span<const ClassRow> rows);
 
 }  // namespace plandb

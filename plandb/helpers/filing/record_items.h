@@ -5,7 +5,6 @@
 #include "host/db/adesk.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
-#include "plandb/helpers/export.h"
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
@@ -17,11 +16,11 @@ namespace plandb::filing {
 constexpr Acad::ErrorStatus kNewerVersion = Acad::eMakeMeProxy;
 
 // True for an id whose object is there and not erased.
-PLANDB_API bool isLive(AcDbObjectId id);
+bool isLive(AcDbObjectId id);
 // Writes the id as a hard pointer, or a null one when its object is erased.
 void writeHardId(AcDbDwgFiler* filer, AcDbObjectId id);
 // Reads a 32-bit count; 0 when the read fails.
-PLANDB_API Adesk::UInt32 readCount(AcDbDwgFiler* filer);
+Adesk::UInt32 readCount(AcDbDwgFiler* filer);
 // A count, then one hard pointer per id (null for an erased object).
 void writeIdList(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids);
 // Empties the list and reads it back, keeping the live ids in order.

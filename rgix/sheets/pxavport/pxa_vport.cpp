@@ -2,27 +2,14 @@
 #include "rgix/sheets/pxavport/pxa_vport.h"
 
 #include <algorithm>
-#include <cwchar>
 
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/border_checks.h"
-#include "plandb/helpers/class_table.h"
+#include "plandb/helpers/module_classes.h"
 
 PXA_RX_DEFINE_DESC(AcdbPxaVport)
 
 namespace {
-
-// The class's row of the enabler's table, given this module's descriptor and constructor.
-plandb::ClassRow vportRow() {
-  for (const plandb::ClassRow& row : plandb::classTable())
-    if (std::wcscmp(row.name, L"AcdbPxaVport") == 0) {
-      plandb::ClassRow ours = row;
-      ours.desc = &AcdbPxaVport::gpDesc;
-      ours.create = pxaRxPseudoConstructor<AcdbPxaVport>();
-      return ours;
-    }
-  return {};
-}
 
 // A getter's copy (an array replaces the caller's whole array).
 template <class T>
@@ -42,19 +29,11 @@ Acad::ErrorStatus store(AcDbObject& object, T& member, const T& value) {
 }  // namespace
 
 void M_RegisterPxaVportClass() {
-  const plandb::ClassRow row = vportRow();
-  if (!row.present()) return;
-  const plandb::ClassRow rows[] = {row};
-  plandb::registerClasses(rows);
-  acrxBuildClassHierarchy();
+  M_RegisterModuleClass(L"AcdbPxaVport", &AcdbPxaVport::gpDesc,
+                        pxaRxPseudoConstructor<AcdbPxaVport>());
 }
 
-void M_DeletePxaVportClass() {
-  const plandb::ClassRow row = vportRow();
-  if (!row.present()) return;
-  const plandb::ClassRow rows[] = {row};
-  plandb::deleteClasses(rows);
-}
+void M_DeletePxaVportClass() { M_DeleteModuleClass(L"AcdbPxaVport", &AcdbPxaVport::gpDesc); }
 
 AcdbPxaVport::AcdbPxaVport() = default;
 AcdbPxaVport::~AcdbPxaVport() = default;

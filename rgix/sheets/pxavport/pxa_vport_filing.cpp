@@ -7,13 +7,13 @@
 #include "host/db/filer/dxffiler.h"
 #include "host/rx/resbuf.h"
 #include "plandb/entities/drafting/outline_entity.h"
-#include "plandb/helpers/filing/record_items.h"
 #include "rgix/sheets/pxavport/pxa_vport.h"
 
 namespace {
 
 using plandb::drafting::readGroup;
-using plandb::filing::isLive;
+
+bool isLive(AcDbObjectId id) { return !id.isNull() && id.isValid() && !id.isErased(); }
 
 // An erased object is filed as a null id.
 void writeSoftId(AcDbDwgFiler* filer, AcDbObjectId id) {
@@ -29,7 +29,8 @@ void writeIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids) {
 // filer at the record's end. `take` is called with each id that is not null.
 template <class Take>
 void readCounted(AcDbDwgFiler* filer, Take take) {
-  const Adesk::UInt32 n = plandb::filing::readCount(filer);
+  Adesk::UInt32 n = 0;
+  filer->readUInt32(&n);
   for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) take();
 }
 
@@ -84,7 +85,7 @@ Acad::ErrorStatus AcdbPxaVport::dwgInFields(AcDbDwgFiler* filer) {
   if (es != Acad::eOk) return es;
   Adesk::UInt16 version = 0;
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
-  if (version > kCurrentVersion) return plandb::filing::kNewerVersion;
+  if (version > kCurrentVersion) return Acad::eMakeMeProxy;
   if (version < 1) return filer->filerStatus();
   clearRecord();
   readIds(filer, m_hideObjIds);
@@ -128,7 +129,7 @@ Acad::ErrorStatus AcdbPxaVport::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk || !filer->atSubclassData(L"AcdbPxaVport")) return filer->filerStatus();
   resbuf item{};
   if (!readGroup(filer, AcDb::kDxfInt16, item)) return filer->filerStatus();
-  if (item.resval.rint > static_cast<short>(kCurrentVersion)) return plandb::filing::kNewerVersion;
+  if (item.resval.rint > static_cast<short>(kCurrentVersion)) return Acad::eMakeMeProxy;
   if (!readGroup(filer, 10, item)) return filer->filerStatus();
   m_minPt = flat(item);
   if (!readGroup(filer, 11, item)) return filer->filerStatus();

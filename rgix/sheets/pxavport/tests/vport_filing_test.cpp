@@ -112,16 +112,14 @@ std::set<std::wstring> handlesOf(const AcDbObjectIdArray& ids) {
   return out;
 }
 
-TEST(VportRecord, DrawingFileRoundTripKeepsTheHiddenObjectsSorted) {
+TEST(VportRecord, DrawingFileRoundTripKeepsTheLiveHiddenObjectsSorted) {
   TempFolder folder;
   std::set<std::wstring> hiddenHandles;
   {
     Filled f;
-    Opened<AcdbPxaVport> vport(f.vport, AcDb::kForRead);
-    AcDbObjectIdArray ids;
-    vport->hideObjIds(ids);
-    hiddenHandles = handlesOf(ids);
-    vport.close();
+    // An erased hidden object is filed as a null id and gone after reopening.
+    Opened<AcDbEntity>(f.b, AcDb::kForWrite)->erase();
+    hiddenHandles = handlesOf({f.a});
     ASSERT_EQ(f.drawing.db.saveAs(folder.file("sheet.dwg").c_str()), Acad::eOk);
   }
   Drawing reopened;
