@@ -5,6 +5,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/dxf_fields.h"
 #include "host/db/objectiterator.h"
+#include "host/rx/rxclass.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ Acad::ErrorStatus blockNamed(AcDbDatabase* db, const wchar_t* name, AcDbObjectId
   return es;
 }
 
-bool isOwnSubclass(const resbuf& group) {
-  const wchar_t* name = group.resval.rstring;
-  return !name || acdbNamesEqual(name, L"AcDbEntity") || acdbNamesEqual(name, L"AcDbBlockReference");
+// The subclass marker of a class derived from the block reference, whose groups follow it.
+bool isDerivedMarker(const AcDbBlockReference& reference, const resbuf& group) {
+  const AcRxClass* cls = reference.isA();
+  return cls != AcDbBlockReference::desc() && group.resval.rstring &&
+         acdbNamesEqual(group.resval.rstring, cls->name());
 }
 
 }  // namespace
@@ -50,8 +53,8 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
       case 50: return setRotation(acdbDxfRadians(group.resval.rreal));
       case 210: return setNormal(acdbDxfVector(group));
       case AcDb::kDxfSubclass:
-        if (!isOwnSubclass(group)) {
-          // A derived class's groups follow: they are its to read.
+        if (isDerivedMarker(*this, group)) {
+          // The derived class's groups follow: they are its to read.
           filer->pushBackItem();
           return Acad::eEndOfObject;
         }
