@@ -74,6 +74,10 @@ constexpr PxaCommandRow kDrawingCommands[] = {
     {L"INSERT", &insertCommand, ACRX_CMD_MODAL,
      L"Inserts a block: \"Enter block name: \", \"Specify insertion point or "
      L"[Basepoint/Scale/X/Y/Rotate]: \", scales, rotation."},
+    {L"XREF", &xrefCommand, ACRX_CMD_MODAL,
+     L"External references: \"Enter an option [Attach/Bind] <Attach>: \"; Attach asks \"Enter "
+     L"name of file to attach: \" and places it as INSERT does, Bind asks \"Enter xref name(s) to "
+     L"bind: \"."},
 };
 
 constexpr PxaCommandRow kDimensionsCommands[] = {

@@ -12,6 +12,7 @@
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/db/spatialfilter.h"
+#include "host/db/xref.h"
 #include "host/gi/clipboundary.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -83,13 +84,15 @@ void AcDbBlockReference::forEachAttribute(Visit visit) const {
 }
 
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
-  AcDbBlockWalkStep step(block_);
+  const AcDbObjectId shown = acdbShownBlock(block_);
+  AcDbBlockWalkStep step(shown);
   if (!step.entered()) return true;  // inside itself the block draws nothing more
   mode->geometry().pushModelTransform(blockTransform());
   // A clip cuts the block's content; attributes stay whole.
   AcGiClipBoundary clip;
   bool clipped = false;
   if (AcDbSpatialFilter* filter = acdbOpenSpatialFilter(this)) {
+    clip.drawBoundary = acdbXclipFrame() != 0;
     clipped = filter->clipBoundary(clip) && mode->geometry().pushClipBoundary(&clip);
     filter->close();
   }
@@ -106,7 +109,7 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   // draw order does.
   AcDbObjectIdArray ordered;
   if (!AcDbIndexFilterManager::filteredBlockIds(this, ordered)) {
-    Opened<AcDbBlockTableRecord> block(block_, AcDb::kForRead);
+    Opened<AcDbBlockTableRecord> block(shown, AcDb::kForRead);
     pxaDrawOrderOf(block.get(), ordered);
   }
   forEachEntityOf(ordered, draw);
@@ -132,9 +135,10 @@ void AcDbBlockReference::subList() const {
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
   AcGeMatrix3d xform = blockTransform();
   extents = AcDbExtents();
-  AcDbBlockWalkStep step(block_);
+  const AcDbObjectId shown = acdbShownBlock(block_);
+  AcDbBlockWalkStep step(shown);
   if (!step.entered()) return Acad::eOk;  // inside itself the block adds nothing
-  forEachEntity(block_, [&](AcDbEntity* entity) {
+  forEachEntity(shown, [&](AcDbEntity* entity) {
     AcDbExtents part;
     if (!acdbDrawnByReferences(entity)) return;  // the attribute stands there
     if (entity->getGeomExtents(part) != Acad::eOk || part.isEmpty()) return;
@@ -186,6 +190,8 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
 }
 
 Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) const {
+  // The entities of an external reference belong to another drawing: it is bound, not exploded.
+  if (acdbShownBlock(block_) != block_) return Acad::eNotApplicable;
   AcGeMatrix3d xform = blockTransform();
   AcDbVoidPtrArray made;
   Acad::ErrorStatus status = Acad::eOk;
@@ -240,7 +246,7 @@ Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(
   const AcGeMatrix3d toWorld = blockTransform(), toBlock = toWorld.inverse();
   const AcGePoint3d pickInBlock = AcGePoint3d(pick).transformBy(toBlock);
   const AcGePoint3d lastInBlock = AcGePoint3d(last).transformBy(toBlock);
-  forEachEntity(block_, [&](AcDbEntity* entity) {
+  forEachEntity(acdbShownBlock(block_), [&](AcDbEntity* entity) {
     AcGePoint3dArray inBlock;
     entity->getOsnapPoints(mode, marker, pickInBlock, lastInBlock, view, inBlock, geomIds);
     for (int i = 0; i < inBlock.length(); ++i) points.append(inBlock[i].transformBy(toWorld));

@@ -2,10 +2,12 @@
 
 #include "host/db/blockreference.h"
 #include "host/db/database.h"
+#include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/referenceindex.h"
 #include "host/db/spatialindex.h"
 #include "host/db/stub.h"
+#include "host/db/xref.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0, 0, 0, L"BLOCK_RECORD",
@@ -13,7 +15,7 @@ PXA_RX_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0, 0, 0, L"BL
 PXA_RX_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable, 0, 0, 0, L"TABLE", nullptr)
 
 AcDbBlockTableRecord::AcDbBlockTableRecord() : index_(std::make_unique<AcDbSpatialIndex>()) {}
-AcDbBlockTableRecord::~AcDbBlockTableRecord() = default;
+AcDbBlockTableRecord::~AcDbBlockTableRecord() { acdbForgetXref(this); }
 
 AcDbBlockTable::AcDbBlockTable() : references_(std::make_unique<AcDbReferenceIndex>()) {}
 AcDbBlockTable::~AcDbBlockTable() = default;
@@ -146,6 +148,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
   filer->writeUInt32(live);
   for (AcDbObjectId id : entities_)
     if (!file || !id.isErased()) filer->writeHardOwnershipId(id);
+  // Only external references file their path, so other records read as before.
+  if (const std::wstring& path = acdbXrefPathName(this); !path.empty()) filer->writeString(path);
   return filer->filerStatus();
 }
 
@@ -161,6 +165,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardOwnershipId id;
     if (filer->readHardOwnershipId(&id) == Acad::eOk && !id.isNull()) entities_.push_back(id);
   }
+  std::wstring path;
+  if (auto* bytes = dynamic_cast<AcDbBufferFiler*>(filer); bytes && !bytes->atEnd())
+    filer->readString(&path);
+  acdbFileXrefPath(this, path);
   // A drawing being read indexes its blocks once all is read; undo and copies index at once.
   if (filer->filerType() != AcDb::kFileFiler) rebuildIndex();
   return filer->filerStatus();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "host/base/paths.h"
 #include "host/db/blocktable.h"
 #include "host/db/dictionary.h"
 #include "host/db/entity.h"
@@ -13,6 +14,7 @@
 #include "host/db/stub.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/undo_history.h"
+#include "host/db/xref.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbDatabase, AcRxObject, 0, 0, 0, nullptr, nullptr)
@@ -86,6 +88,8 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const wchar_t* fileName) {
   Acad::ErrorStatus es = AcDbDrawingFileReader(this).read(fileName, fileError_);
   if (es == Acad::eOk) {
     fileName_ = fileName;
+    // An external reference whose drawing cannot be read stays in the drawing, showing nothing.
+    acdbLoadXrefs(this, folderOf(fileName));
     acdbRunDrawingReadHandlers(this);
   }
   acdbSetDbmod(this, 0);

@@ -4,8 +4,10 @@
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
+#include "host/db/database.h"
 #include "host/db/spatialindex.h"
 #include "host/db/stub.h"
+#include "host/db/xref.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ AcDbExtents BlockBoxes::of(AcDbStub* block) {
   boxes_[block] = AcDbExtents();  // a block that holds itself adds nothing inside itself
   AcDbExtents box;
   auto* record = AcDbBlockTableRecord::cast(block->object);
+  // An external reference shows the model space of its side drawing.
+  if (AcDbDatabase* side = record ? acdbXrefDatabaseOf(record) : nullptr)
+    record = AcDbBlockTableRecord::cast(acdbObjectOf(side->modelSpaceId()));
   if (record && !block->erased)
     for (AcDbObjectId id : record->entityIds()) box.addExt(drawnBox(id));
   boxes_[block] = box;

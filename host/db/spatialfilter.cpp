@@ -187,6 +187,13 @@ Acad::ErrorStatus AcDbSpatialFilter::dxfOutFields(AcDbDxfFiler* filer) const {
   return filer->filerStatus();
 }
 
+namespace {
+int gXclipFrame = 0;
+}  // namespace
+
+int acdbXclipFrame() { return gXclipFrame; }
+void acdbSetXclipFrame(int frame) { gXclipFrame = frame; }
+
 AcDbSpatialFilter* acdbOpenSpatialFilter(const AcDbBlockReference* reference) {
   if (!reference || reference->extensionDictionary().isNull()) return nullptr;
   Opened<AcDbDictionary> extension(reference->extensionDictionary(), AcDb::kForRead);

@@ -49,6 +49,11 @@ class AcDbSpatialFilter : public AcDbFilter {
   AcGeMatrix3d inverseBlock_;
 };
 
+// Whether clipped references draw their clip boundary too (the variable XCLIPFRAME: 0 not, 1
+// shown and plotted, 2 shown only); one setting for the whole run.
+int acdbXclipFrame();
+void acdbSetXclipFrame(int frame);
+
 class AcDbBlockReference;
 // The enabled spatial filter among the reference's filters (whatever its key), open for read;
 // null when it has none.

@@ -1,6 +1,6 @@
 // DWGNAME, DWGPREFIX, DBMOD, the units the drawing keeps (LUNITS, LUPREC, AUNITS, AUPREC) and
 // the current layer, linetype and colour (CLAYER, CELTYPE, CECOLOR) and the view direction
-// (VIEWDIR) follow the working drawing;
+// (VIEWDIR) follow the working drawing, XCLIPFRAME the clip boundaries' display;
 // a drawing without a file, or no drawing, keeps the table's values ("Drawing1.dwg"). Reading
 // them makes no drawing.
 #include "host/base/paths.h"
@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/db/spatialfilter.h"
 #include "host/db/symboltable.h"
 #include "host/db/undo_history.h"
 #include "host/db/visualstyle.h"
@@ -178,6 +179,16 @@ bool bindDrawingVariables() {
                    return giveText(v, folder.IsEmpty() ? L"" : withTrailingSeparator(folder).str());
                  },
                  {}},
+                true);
+  pxaBindSysVar(L"XCLIPFRAME",
+                {[](resbuf& v) {
+                   v.resval.rint = static_cast<short>(acdbXclipFrame());
+                   return true;
+                 },
+                 [](const resbuf& v) {
+                   acdbSetXclipFrame(v.resval.rint);
+                   return true;
+                 }},
                 true);
   pxaBindSysVar(L"DBMOD",
                 {[](resbuf& v) {

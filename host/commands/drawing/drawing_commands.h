@@ -16,5 +16,6 @@ void hatchCommand();
 void boundaryCommand();
 void blockCommand();
 void insertCommand();
+void xrefCommand();
 
 }  // namespace hostcmd

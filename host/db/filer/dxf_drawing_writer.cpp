@@ -17,6 +17,7 @@
 #include "host/db/layout.h"
 #include "host/db/objectiterator.h"
 #include "host/db/opened.h"
+#include "host/db/xref.h"
 #include "host/db/polyfacemesh.h"
 #include "host/db/polygonmesh.h"
 #include "host/db/polyline2d.h"
@@ -214,10 +215,13 @@ void DxfDrawingWriter::block(AcDbObjectId blockId, const AcDbBlockTableRecord* b
   marker(L"BLOCK", L"AcDbBlockBegin");
   out_.writeItem(2, name.c_str());
   bool anonymous = !block->isLayout() && block->isAnonymous();
-  out_.writeInt16(70, anonymous ? 1 : 0);
+  // Flag 4 and group 1: an external reference and its drawing file.
+  const std::wstring& path = acdbXrefPathName(block);
+  const bool xref = !path.empty();
+  out_.writeInt16(70, static_cast<Adesk::Int16>((anonymous ? 1 : 0) | (xref ? 4 : 0)));
   out_.writePoint3d(10, block->origin());
   out_.writeItem(3, name.c_str());
-  out_.writeItem(1, L"");
+  out_.writeItem(1, path.c_str());
   // The entities of the other paper-space layouts stay in their blocks.
   if (blockId != db_->modelSpaceId() && !paperSpace)
     for (AcDbObjectId id : liveEntities(blockId)) object(id);

@@ -11,6 +11,7 @@
 
 #include "host/base/codepage.h"
 #include "host/base/file.h"
+#include "host/base/paths.h"
 #include "host/db/attribute.h"
 #include "host/db/background.h"
 #include "host/db/blockreference.h"
@@ -37,6 +38,7 @@
 #include "host/db/table.h"
 #include "host/db/unmodeled_entity.h"
 #include "host/db/viewport.h"
+#include "host/db/xref.h"
 #include "host/rx/rxclass.h"
 
 namespace {
@@ -491,8 +493,14 @@ Acad::ErrorStatus DxfReader::readBlocks(const DxfRecord&) {
     if (const DxfGroup* x = record.find(10)) origin.x = x->real;
     if (const DxfGroup* y = record.find(20)) origin.y = y->real;
     if (const DxfGroup* z = record.find(30)) origin.z = z->real;
+    // Flag 4 marks an external reference, whose drawing file is group 1.
+    const DxfGroup* flags = record.find(70);
+    std::wstring path = flags && (flags->integer & 4) ? text(record.find(1)) : std::wstring();
     AcDbObjectId owner = findOrAdd<AcDbBlockTable, AcDbBlockTableRecord>(
-        db_, name, [&origin](AcDbBlockTableRecord* block) { block->setOrigin(origin); });
+        db_, name, [&origin, &path](AcDbBlockTableRecord* block) {
+          block->setOrigin(origin);
+          acdbSetXrefPathName(block, path.c_str());
+        });
     if (es = readEntitiesInto(owner, "ENDBLK", record); es != Acad::eOk) return es;
   }
 }
@@ -996,5 +1004,6 @@ Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path,
     report.message = L"cannot read " + path;
     return Acad::eFileNotFound;
   }
+  if (es == Acad::eOk) acdbLoadXrefs(db, folderOf(path.c_str()));  // unreadable ones show nothing
   return es;
 }

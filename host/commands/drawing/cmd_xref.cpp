@@ -1,0 +1,118 @@
+// XREF: attaches a drawing file as an external reference and binds references into ordinary
+// blocks.
+#include <cwchar>
+#include <filesystem>
+#include <string>
+
+#include "host/base/paths.h"
+#include "host/commands/drawing/block_placement.h"
+#include "host/commands/drawing/drawing_commands.h"
+#include "host/commands/files/file_prompt.h"
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/db/opened.h"
+#include "host/db/xref.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/cmdutil.h"
+#include "host/ed/prompts.h"
+#include "host/gi/utf8.h"
+#include "host/rx/nocase.h"
+#include "host/rx/print.h"
+
+namespace {
+
+AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
+
+AcDbObjectId blockNamed(const std::wstring& name) {
+  AcDbObjectId id;
+  Opened<AcDbBlockTable> blocks(working()->blockTableId(), AcDb::kForRead);
+  if (blocks) blocks->getAt(name.c_str(), id);
+  return id;
+}
+
+// The file as an absolute path with ".dwg" added when it has no extension.
+std::wstring drawingPath(const std::wstring& answer) {
+  std::filesystem::path path(acgiToUtf8(std::wstring(normalizePath(answer.c_str()))));
+  if (!path.has_extension()) path += ".dwg";
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return acgiFromUtf8((error ? path : absolute).string());
+}
+
+// The block of the attached drawing: the reference of that name when it names the same file,
+// else a new one.
+AcDbObjectId xrefBlock(const std::wstring& path) {
+  const std::wstring name = acgiFromUtf8(std::filesystem::path(acgiToUtf8(path)).stem().string());
+  AcDbObjectId block = blockNamed(name);
+  if (!block.isNull()) {
+    Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
+    if (record && acdbXrefPathName(record.get()) == path) return block;
+    acutPrintf(L"\nA block named \"%ls\" is in the drawing already.", name.c_str());
+    return {};
+  }
+  if (Acad::ErrorStatus es = acdbAttachXref(working(), path.c_str(), name.c_str(), block);
+      es != Acad::eOk) {
+    acutPrintf(L"\nCannot attach \"%ls\": %hs.", path.c_str(), Acad::errorStatusName(es));
+    return {};
+  }
+  return block;
+}
+
+void attach() {
+  std::wstring answer;
+  if (!pxaAskFileName(L"\nEnter name of file to attach: ", answer) || answer.empty()) return;
+  const std::wstring path = drawingPath(answer);
+  const AcDbObjectId block = xrefBlock(path);
+  if (block.isNull()) {
+    pxaFailCommand();
+    return;
+  }
+  AcDbBlockReference* ref = pxaAskPlacedReference(block);
+  if (!ref) return;
+  if (pxaAppendToCurrentSpace(ref).isNull()) {
+    pxaFailCommand();
+    return;
+  }
+  acutPrintf(L"\nAttach Xref \"%ls\": %ls", fileNameOf(path.c_str()).GetString(), path.c_str());
+}
+
+// Names separated by commas, each an external reference of the drawing.
+void bind() {
+  wchar_t text[1024];
+  if (acedGetString(1, L"\nEnter xref name(s) to bind: ", text) != RTNORM) return;
+  std::wstring names = text;
+  for (std::size_t start = 0; start <= names.size();) {
+    std::size_t comma = names.find(L',', start);
+    if (comma == std::wstring::npos) comma = names.size();
+    const std::wstring name = names.substr(start, comma - start);
+    start = comma + 1;
+    if (name.empty()) continue;
+    Acad::ErrorStatus es = acdbBindXref(blockNamed(name));
+    if (es != Acad::eOk) {
+      acutPrintf(L"\nCannot bind \"%ls\": %hs.", name.c_str(), Acad::errorStatusName(es));
+      pxaFailCommand();
+      return;
+    }
+    acutPrintf(L"\nXref \"%ls\" bound.", name.c_str());
+  }
+}
+
+}  // namespace
+
+namespace hostcmd {
+
+void xrefCommand() {
+  if (!working()) return;
+  acedInitGet(0, L"Attach Bind");
+  wchar_t option[32] = L"Attach";
+  const int rc = acedGetKword(L"\nEnter an option [Attach/Bind] <Attach>: ", option);
+  if (rc != RTNORM && rc != RTNONE) return;
+  if (rxEqualNoCase(option, L"Bind"))
+    bind();
+  else
+    attach();
+}
+
+}  // namespace hostcmd
