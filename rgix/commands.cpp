@@ -37,6 +37,7 @@
 #include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/streets/streets_commands.h"
 #include "rgix/sheets/tools/tools_commands.h"
+#include "rgix/sheets/xref/xref_commands.h"
 #include "rgix/street_blocks/street_blocks_commands.h"
 #include "rgix/tables/tables_commands.h"
 #include "rgix/themes/themes_commands.h"
@@ -64,13 +65,13 @@ constexpr PxaCommandRow kCommands[] = {
     {L"psld", &psld, ACRX_CMD_MODAL},
     {L"setdef", &setdef, ACRX_CMD_MODAL},
     {L"tuzevalu", kWaiting, ACRX_CMD_MODAL},
-    {L"insxref", kWaiting, ACRX_CMD_MODAL},
-    {L"clipxref", kWaiting, ACRX_CMD_MODAL},
-    {L"insTuze", kWaiting, ACRX_CMD_MODAL},
+    {L"insxref", &insxref, ACRX_CMD_MODAL},
+    {L"clipxref", &clipxref, ACRX_CMD_MODAL},
+    {L"insTuze", &insTuze, ACRX_CMD_MODAL},
     {L"updatuze", kWaiting, ACRX_CMD_MODAL},
-    {L"insclip", kWaiting, ACRX_CMD_MODAL},
+    {L"insclip", &insclip, ACRX_CMD_MODAL},
     {L"addarea", kWaiting, ACRX_CMD_MODAL},
-    {L"blkbound", kWaiting, ACRX_CMD_MODAL},
+    {L"blkbound", &blkbound, ACRX_CMD_MODAL},
     {L"grenarea", &grenarea, ACRX_CMD_MODAL},
     {L"ydarea", &ydarea, ACRX_CMD_MODAL},
     {L"budareaout", &budareaout, ACRX_CMD_MODAL},
@@ -98,8 +99,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"SetSchool", &SetSchool, ACRX_CMD_MODAL},
     {L"DrwSmallRd", kWaiting, ACRX_CMD_MODAL},
     {L"ChkPlnInt", &ChkPlnInt, ACRX_CMD_MODAL},
-    {L"XrefToBlk", kWaiting, ACRX_CMD_MODAL},
-    {L"ClipBlk", kWaiting, ACRX_CMD_MODAL},
+    {L"XrefToBlk", &XrefToBlk, ACRX_CMD_MODAL},
+    {L"ClipBlk", &ClipBlk, ACRX_CMD_MODAL},
     {L"TuZeKzb", kWaiting, ACRX_CMD_MODAL},
     {L"UpdatKzb", kWaiting, ACRX_CMD_MODAL},
     {L"SetxzInfo", &SetxzInfo, ACRX_CMD_MODAL},

@@ -72,8 +72,13 @@ struct ModuleState {
   // Remembered by the sheet-boundary dialog: the sheet number and the boundary type.
   CString defaultNumberText = L"1";
   int defaultBoundaryType = 0;
-  // The plan-sheet commands' points and sequence labels.
+  // The plan-sheet commands' points and sequence labels. The points are also the clip window:
+  // the outline of the last map window, which the clipping commands offer again.
   AcGePoint2dArray sheetPoints;
+  // The sheet frame that insTuze inserts (an empty path: the planning sheet), and the block
+  // that OpenBlkEdit edits in its own drawing (empty when no edit is under way).
+  CString frameBlockName, framePath;
+  CString editedBlockName;
   std::vector<CString> sequenceLabels = {L"序号1", L"序号2", L"序号3", L"序号4", L"序号5", L"序号6",
                                          L"序号7", L"序号8", L"序号9", L"序号A", L"序号B"};
   // Remembered by the parcel-drawing dialog.

@@ -28,7 +28,8 @@ int M_ExplodeToLayer(const ads_name entity, const CString& layer) {
   AcDbObjectId id;
   if (acdbGetObjectId(id, entity) != Acad::eOk) return 0;
   Opened<AcDbBlockReference> reference(id, AcDb::kForWrite);
-  if (!reference) return 0;
+  // Only a plain block reference: kinds built on it (tables, sheet blocks) are left alone.
+  if (!reference || reference->isA() != AcDbBlockReference::desc()) return 0;
   AcDbVoidPtrArray pieces;
   if (reference->explode(pieces) != Acad::eOk) {
     for (void* piece : pieces) delete static_cast<AcDbEntity*>(piece);

@@ -47,19 +47,6 @@ AcDbObjectIdArray shownModelEntities(CLayout& layout, const AcDbObjectIdArray& f
 }
 
 // The entities as a new block of that name, their model coordinates kept; null on failure.
-AcDbObjectId defineBlock(const CString& name, const AcDbObjectIdArray& entities) {
-  AcDbDatabase* piece = nullptr;
-  if (workingDatabase()->wblock(piece, entities, AcGePoint3d::kOrigin) != Acad::eOk) {
-    delete piece;
-    return AcDbObjectId();
-  }
-  std::unique_ptr<AcDbDatabase> owned(piece);
-  AcDbObjectId blockId;
-  if (workingDatabase()->insert(blockId, name, owned.get(), true) != Acad::eOk)
-    return AcDbObjectId();
-  return blockId;
-}
-
 void clipReference(AcDbBlockReference* reference, const AcGePoint2dArray& outline) {
   auto filter = std::make_unique<AcDbSpatialFilter>();
   if (filter->setDefinition(outline, AcGeVector3d::kZAxis, 0, 1e300, -1e300, true) != Acad::eOk)
@@ -112,14 +99,32 @@ void CLayout::SetBlockViewType(AcDbObjectId block) {
   }
 }
 
-CString VportBlockName(const std::tm& time, int place) {
-  CString base;
-  base.Format(L"%x%x%x%x%x%x%x", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour,
-              time.tm_min, time.tm_sec, place);
+CString UnusedBlockName(const CString& base) {
   CString name = base;
   for (int suffix = 2; blockExists(name); ++suffix) name.Format(L"%s_%d", base.GetString(), suffix);
   return name;
 }
+
+CString VportBlockName(const std::tm& time, int place) {
+  CString base;
+  base.Format(L"%x%x%x%x%x%x%x", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour,
+              time.tm_min, time.tm_sec, place);
+  return UnusedBlockName(base);
+}
+
+AcDbObjectId DefineBlockOf(const CString& name, const AcDbObjectIdArray& entities) {
+  AcDbDatabase* piece = nullptr;
+  if (workingDatabase()->wblock(piece, entities, AcGePoint3d::kOrigin) != Acad::eOk) {
+    delete piece;
+    return AcDbObjectId();
+  }
+  std::unique_ptr<AcDbDatabase> owned(piece);
+  AcDbObjectId blockId;
+  if (workingDatabase()->insert(blockId, name, owned.get(), true) != Acad::eOk)
+    return AcDbObjectId();
+  return blockId;
+}
+
 
 int CLayout::MakeVportBlock(int place, double scale, const AcGePoint3d& paperCentre,
                             const AcGePoint2d& viewCentre, const AcGePoint2dArray& outline,
@@ -130,7 +135,7 @@ int CLayout::MakeVportBlock(int place, double scale, const AcGePoint3d& paperCen
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const AcDbObjectId blockId = defineBlock(VportBlockName(local, place), entities);
+  const AcDbObjectId blockId = DefineBlockOf(VportBlockName(local, place), entities);
   if (blockId.isNull()) return 0;
   SetBlockViewType(blockId);
   auto reference = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, blockId);

@@ -16,6 +16,10 @@ namespace rgix {
 // "%x" of year, month, day, hour, minute, second and the place; a name already in the drawing
 // gets "_2", "_3", ... so that no earlier block is redefined.
 CString VportBlockName(const std::tm& time, int place);
+// The name, or with "_2", "_3", ... when a block of the drawing has it.
+CString UnusedBlockName(const CString& base);
+// A new block of copies of the entities, with the origin as base point; null on failure.
+AcDbObjectId DefineBlockOf(const CString& name, const AcDbObjectIdArray& entities);
 // Each viewport made into a block and erased; the number converted.
 int ConvertVportsToBlocks(CLayout& layout, const AcDbObjectIdArray& viewports);
 
