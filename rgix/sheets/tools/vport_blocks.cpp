@@ -125,7 +125,6 @@ AcDbObjectId DefineBlockOf(const CString& name, const AcDbObjectIdArray& entitie
   return blockId;
 }
 
-
 int CLayout::MakeVportBlock(int place, double scale, const AcGePoint3d& paperCentre,
                             const AcGePoint2d& viewCentre, const AcGePoint2dArray& outline,
                             const AcDbObjectIdArray& frozenLayers) {
