@@ -4,6 +4,13 @@
 #include "host/db/database.h"
 #include "host/db/opened.h"
 
+AcDbObjectId pxaBlockNamed(AcDbDatabase* db, const std::wstring& name) {
+  AcDbObjectId id;
+  Opened<AcDbBlockTable> blocks(db->blockTableId(), AcDb::kForRead);
+  if (blocks) blocks->getAt(name.c_str(), id);
+  return id;
+}
+
 void pxaClearBlock(AcDbObjectId block) {
   std::vector<AcDbObjectId> ids;
   {

@@ -16,5 +16,8 @@ class AcDbDatabase;
 Acad::ErrorStatus pxaInsertDrawingAsBlock(AcDbDatabase* target, const std::wstring& path,
                                           const std::wstring& name, AcDbObjectId& block);
 
+// The block of that name in the drawing; null when it has none.
+AcDbObjectId pxaBlockNamed(AcDbDatabase* db, const std::wstring& name);
+
 // Erases the entities of a block definition (before it is defined again).
 void pxaClearBlock(AcDbObjectId block);

@@ -27,12 +27,7 @@ namespace {
 
 AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
 
-AcDbObjectId blockNamed(const std::wstring& name) {
-  AcDbObjectId id;
-  Opened<AcDbBlockTable> blocks(working()->blockTableId(), AcDb::kForRead);
-  if (blocks) blocks->getAt(name.c_str(), id);
-  return id;
-}
+AcDbObjectId blockNamed(const std::wstring& name) { return pxaBlockNamed(working(), name); }
 
 std::wstring lastInserted;  // offered as the default block name
 

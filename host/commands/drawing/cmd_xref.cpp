@@ -6,6 +6,7 @@
 
 #include "host/base/paths.h"
 #include "host/commands/drawing/block_placement.h"
+#include "host/commands/drawing/blockimport.h"
 #include "host/commands/drawing/drawing_commands.h"
 #include "host/commands/files/file_prompt.h"
 #include "host/db/blockreference.h"
@@ -25,12 +26,7 @@ namespace {
 
 AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
 
-AcDbObjectId blockNamed(const std::wstring& name) {
-  AcDbObjectId id;
-  Opened<AcDbBlockTable> blocks(working()->blockTableId(), AcDb::kForRead);
-  if (blocks) blocks->getAt(name.c_str(), id);
-  return id;
-}
+AcDbObjectId blockNamed(const std::wstring& name) { return pxaBlockNamed(working(), name); }
 
 // The file as an absolute path with ".dwg" added when it has no extension.
 std::wstring drawingPath(const std::wstring& answer) {

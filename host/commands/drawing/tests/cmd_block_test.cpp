@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "host/commands/drawing/tests/part_drawing.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/circularcurve.h"
@@ -179,25 +180,9 @@ TEST_F(BlockCommands, InsertBringsADrawingFileWithItsLayersAsABlock) {
        std::to_string(reinterpret_cast<std::uintptr_t>(this)));
   std::filesystem::create_directories(folder);
   std::filesystem::path file = folder / "路灯.dwg";
-  {
-    AcDbDatabase part;
-    AcDbObjectId road;
-    {
-      Opened<AcDbLayerTable> layers(part.layerTableId(), AcDb::kForWrite);
-      auto* layer = new AcDbLayerTableRecord;
-      layer->setName(L"ROAD");
-      AcCmColor red;
-      red.setColorIndex(1);
-      layer->setColor(red);
-      layers->add(road, layer);
-      layer->close();
-    }
-    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0));
-    line->setLayer(road);
-    add(&part, line);
-    part.setInsbase(AcGePoint3d(2, 0, 0));
-    ASSERT_EQ(part.saveAs(acgiFromUtf8(file.string()).c_str()), Acad::eOk);
-  }
+  ASSERT_EQ(
+      savePartDrawing(acgiFromUtf8(file.string()), AcGePoint3d(4, 0, 0), AcGePoint3d(2, 0, 0)),
+      Acad::eOk);
   std::wstring name = acgiFromUtf8((folder / "路灯").string());
   ASSERT_TRUE(run(L"INSERT", {name, L"10,10", L"", L"", L""}));
   AcDbObjectId lamp = block(L"路灯");

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "host/commands/drawing/tests/part_drawing.h"
 #include "host/db/blockreference.h"
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
@@ -31,25 +32,7 @@ class Xref : public SelectionDrawing {
               "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     fs::create_directories(folder);
     master = path("总图底板.dwg");
-    AcDbDatabase part;
-    AcDbObjectId road;
-    {
-      Opened<AcDbLayerTable> layers(part.layerTableId(), AcDb::kForWrite);
-      auto* layer = new AcDbLayerTableRecord;
-      layer->setName(L"ROAD");
-      AcCmColor red;
-      red.setColorIndex(1);
-      layer->setColor(red);
-      layers->add(road, layer);
-      layer->close();
-    }
-    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 50, 0));
-    line->setLayer(road);
-    Opened<AcDbBlockTableRecord> space(part.modelSpaceId(), AcDb::kForWrite);
-    space->appendAcDbEntity(line);
-    line->close();
-    space.close();
-    ASSERT_EQ(part.saveAs(master.c_str()), Acad::eOk);
+    ASSERT_EQ(savePartDrawing(master, AcGePoint3d(100, 50, 0)), Acad::eOk);
   }
   void TearDown() override {
     SelectionDrawing::TearDown();
