@@ -34,6 +34,7 @@
 #include "rgix/parcels/parcels_commands.h"
 #include "rgix/statistics/statistics_commands.h"
 #include "rgix/reports/reports_commands.h"
+#include "rgix/sheets/indexes/indexes_commands.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/streets/streets_commands.h"
 #include "rgix/sheets/tools/tools_commands.h"
@@ -70,7 +71,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"insTuze", &insTuze, ACRX_CMD_MODAL},
     {L"updatuze", kWaiting, ACRX_CMD_MODAL},
     {L"insclip", &insclip, ACRX_CMD_MODAL},
-    {L"addarea", kWaiting, ACRX_CMD_MODAL},
+    {L"addarea", &addarea, ACRX_CMD_MODAL},
     {L"blkbound", &blkbound, ACRX_CMD_MODAL},
     {L"grenarea", &grenarea, ACRX_CMD_MODAL},
     {L"ydarea", &ydarea, ACRX_CMD_MODAL},
@@ -91,18 +92,18 @@ constexpr PxaCommandRow kCommands[] = {
     {L"GridRowInsBk", &GridRowInsBk, ACRX_CMD_MODAL},
     {L"GridRowDel", &GridRowDel, ACRX_CMD_MODAL},
     {L"ExcelOutPHB", &ExcelOutPHB, ACRX_CMD_MODAL},
-    {L"FillTfBiao", kWaiting, ACRX_CMD_MODAL},
+    {L"FillTfBiao", &FillTfBiao, ACRX_CMD_MODAL},
     {L"MakeYDSolid", &MakeYDSolid, ACRX_CMD_MODAL},
     {L"YdSolid", &YdSolid, ACRX_CMD_MODAL},
     {L"CopyPlotSty", kWaiting, ACRX_CMD_MODAL},
     {L"PlotStyToDat", kWaiting, ACRX_CMD_MODAL},
     {L"SetSchool", &SetSchool, ACRX_CMD_MODAL},
-    {L"DrwSmallRd", kWaiting, ACRX_CMD_MODAL},
+    {L"DrwSmallRd", &DrwSmallRd, ACRX_CMD_MODAL},
     {L"ChkPlnInt", &ChkPlnInt, ACRX_CMD_MODAL},
     {L"XrefToBlk", &XrefToBlk, ACRX_CMD_MODAL},
     {L"ClipBlk", &ClipBlk, ACRX_CMD_MODAL},
-    {L"TuZeKzb", kWaiting, ACRX_CMD_MODAL},
-    {L"UpdatKzb", kWaiting, ACRX_CMD_MODAL},
+    {L"TuZeKzb", &TuZeKzb, ACRX_CMD_MODAL},
+    {L"UpdatKzb", &UpdatKzb, ACRX_CMD_MODAL},
     {L"SetxzInfo", &SetxzInfo, ACRX_CMD_MODAL},
     {L"XZGride", &XZGride, ACRX_CMD_MODAL},
     {L"OldRgix", &OldRgix, ACRX_CMD_MODAL},

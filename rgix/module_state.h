@@ -142,6 +142,13 @@ struct ModuleState {
   ControlLineMemory controlLines[kControlLineKinds];
   // RainCal's inputs.
   RainMemory rain;
+  // The next parcel numbers of tuzevalu and TuZeKzb.
+  CString xrefSheetNumber = L"A-01";
+  CString sheetNumber = L"A-01";
+  // The last base area of addarea, and DrwSmallRd's road width and orthogonal mode.
+  double baseArea = 0;
+  double smallRoadWidth = 3.0;
+  int smallRoadOrtho = 1;
 };
 
 ModuleState& moduleState();
