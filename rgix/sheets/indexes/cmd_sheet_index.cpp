@@ -1,4 +1,5 @@
-// TuZeKzb and UpdatKzb: sheet index blocks numbered and filled from a parcel table.
+// tuzevalu, updatuze, TuZeKzb and UpdatKzb: sheet index blocks numbered and filled from the
+// parcel table of the master drawing or of the current drawing.
 #include <functional>
 
 #include "host/db/database.h"
@@ -58,6 +59,12 @@ IndexTableSource currentDrawing() {
 }
 
 }  // namespace
+
+void tuzevalu() {
+  numberSheetIndexBlock(moduleState().xrefSheetNumber, kXrefNumberApp, readMasterIndexTable);
+}
+
+void updatuze() { refillSheetIndexBlocks(kXrefNumberApp, readMasterIndexTable); }
 
 void TuZeKzb() {
   if (const IndexTableSource source = currentDrawing())

@@ -4,6 +4,8 @@
 
 namespace rgix {
 
+void tuzevalu();
+void updatuze();
 void TuZeKzb();
 void UpdatKzb();
 void addarea();

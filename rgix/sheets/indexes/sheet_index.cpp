@@ -8,10 +8,14 @@
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/handle.h"
+#include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/db/xref.h"
 #include "host/ed/ssfilter.h"
 #include "host/rx/print.h"
 #include "host/rx/rxclass.h"
+#include "plandb/helpers/drawing_settings.h"
 #include "rgix/indexes/index_block_kinds.h"
 #include "rgix/module_state.h"
 #include "rgix/sheets/layouts/sheet_blocks.h"
@@ -109,6 +113,30 @@ bool M_ReadIndexTable(AcDbDatabase* db, SheetIndexTable& table) {
     read = true;
   }
   return read;
+}
+
+bool M_ReadXrefIndexTable(const ads_name reference, SheetIndexTable& table) {
+  AcDbObjectId id;
+  if (acdbGetObjectId(id, reference) != Acad::eOk) return false;
+  AcDbObjectId block;
+  {
+    Opened<AcDbBlockReference> opened(id, AcDb::kForRead);
+    if (!opened) return false;
+    block = opened->blockTableRecord();
+  }
+  AcDbDatabase* master = acdbXrefDatabase(block);
+  return master && M_ReadIndexTable(master, table);
+}
+
+bool readMasterIndexTable(SheetIndexTable& table) {
+  CString text;
+  AcDbHandle handle;
+  AcDbObjectId id;
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  ads_name reference;
+  return db && M_GetXrecord(kXrefRecord, text) && AcDbHandle::fromText(text, handle) &&
+         db->getAcDbObjectId(id, false, handle) == Acad::eOk &&
+         acdbGetAdsName(reference, id) == Acad::eOk && M_ReadXrefIndexTable(reference, table);
 }
 
 bool M_FillSheetIndexBlock(const ads_name entity, const SheetIndexTable& table,

@@ -19,6 +19,8 @@ namespace rgix {
 // master drawing, or from the current drawing.
 inline constexpr const wchar_t* kXrefNumberApp = L"TuzeCode";
 inline constexpr const wchar_t* kDrawingNumberApp = L"TuzeNewCode";
+// The xrecord of pxa_dict holding the handle of the master drawing's external reference.
+inline constexpr const wchar_t* kXrefRecord = L"TuzeXref";
 
 inline constexpr int kIndexColumns = plandb::kAttributeSlots;
 // The column of the facility list, one facility a line.
@@ -53,6 +55,11 @@ IndexTags fillingTags();
 // Appends a row per plain block reference of the database's model space (minserts and other
 // kinds passed over); true when at least one was read.
 bool M_ReadIndexTable(AcDbDatabase* db, SheetIndexTable& table);
+// The table of the model space of the external reference's drawing; false when the reference
+// does not open, is no external reference or its drawing is not loaded, or gives no row.
+bool M_ReadXrefIndexTable(const ads_name reference, SheetIndexTable& table);
+// The table of the master drawing: the reference kept by handle in the xrecord "TuzeXref".
+bool readMasterIndexTable(SheetIndexTable& table);
 // Fills the block from the row of the parcel number in its xdata of the application: false
 // without a number, with the not-found message for an unknown one, else as the values were set.
 bool M_FillSheetIndexBlock(const ads_name entity, const SheetIndexTable& table,
