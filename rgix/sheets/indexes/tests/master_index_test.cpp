@@ -15,13 +15,16 @@
 #include "rgix/module_state.h"
 #include "rgix/sheets/indexes/indexes_commands.h"
 #include "rgix/sheets/indexes/sheet_index.h"
+#include "rgix/sheets/indexes/tests/sheet_index_fixture.h"
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
+#include "rgix/sheets/tools/tests/sheets_tools_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using plantest::attributeText;
+using sheettest::xdataOf;
 
 // A master drawing of two parcel index blocks saved in a folder of its own, attached to the
 // sheet drawing, whose index block of parcel A-01 reads differently.
@@ -65,24 +68,11 @@ class MasterIndex : public ::testing::Test {
       std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> xdata) {
     const AcDbObjectId id =
         plantest::insertBlock(sheetBlock, 500, 500, {{L"地块编号", L"x"}, {L"用地代码", L"x"}});
-    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-    M_MakeLayer(layer, 7, false);
-    entity->setLayer(layer);
-    for (const auto& [application, text] : xdata) M_AddXdata(entity.get(), application, text);
+    indextest::placeOnLayer(id, layer, xdata);
     return id;
   }
   std::wstring tuzevalu(AcDbObjectId block, const wchar_t* answer) {
-    CapturedOutput printed;
-    ScriptedAnswers answers{block.handle().text(), answer};
-    rgix::tuzevalu();
-    EXPECT_EQ(answers.remaining(), 0u);
-    return printed.text();
-  }
-  CString xdataOf(AcDbObjectId id, const wchar_t* application) {
-    Opened<AcDbEntity> entity(id, AcDb::kForRead);
-    CString text;
-    M_GetXdata(entity.get(), application, text);
-    return text;
+    return indextest::numberBlock(rgix::tuzevalu, block, answer);
   }
 
   fs::path folder;

@@ -11,11 +11,14 @@
 #include "plandb/helpers/tests/test_drawing.h"
 #include "rgix/module_state.h"
 #include "rgix/sheets/indexes/indexes_commands.h"
+#include "rgix/sheets/indexes/tests/sheet_index_fixture.h"
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
+#include "rgix/sheets/tools/tests/sheets_tools_fixture.h"
 
 namespace {
 
 using plantest::attributeText;
+using sheettest::xdataOf;
 
 const wchar_t* const kSequence[] = {L"序号1", L"序号2", L"序号3", L"序号4", L"序号5", L"序号6",
                                     L"序号7", L"序号8", L"序号9", L"序号A", L"序号B"};
@@ -58,34 +61,20 @@ class SheetIndex : public ::testing::Test {
                                                    {L"序号A", L"x"},
                                                    {L"序号B", L"x"},
                                                    {L"图号", L"x"}});
-    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-    M_MakeLayer(layer, 7, false);
-    entity->setLayer(layer);
-    for (const auto& [application, text] : xdata) M_AddXdata(entity.get(), application, text);
+    indextest::placeOnLayer(id, layer, xdata);
     return id;
   }
   CString layerOf(AcDbObjectId id) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     return M_GetEntLayer(entity.get());
   }
-  CString xdataOf(AcDbObjectId id, const wchar_t* application) {
-    Opened<AcDbEntity> entity(id, AcDb::kForRead);
-    CString text;
-    M_GetXdata(entity.get(), application, text);
-    return text;
-  }
   std::vector<CString> sequence(AcDbObjectId id) {
     std::vector<CString> texts;
     for (const wchar_t* tag : kSequence) texts.push_back(attributeText(id, tag));
     return texts;
   }
-  // TuZeKzb on the entity with the answer to the number prompt; what it printed.
   std::wstring number(AcDbObjectId id, const wchar_t* answer) {
-    CapturedOutput printed;
-    ScriptedAnswers answers{id.handle().text(), answer};
-    rgix::TuZeKzb();
-    EXPECT_EQ(answers.remaining(), 0u);
-    return printed.text();
+    return indextest::numberBlock(rgix::TuZeKzb, id, answer);
   }
 
   TestDrawing drawing;
