@@ -19,6 +19,7 @@
 #include "host/rx/print.h"
 #include "host/rx/rxapp.h"
 #include "host/win/command_line_dialogs.h"
+#include "host/win/profile.h"
 #ifdef PXA_WITH_WINDOW
 #include "host/gui/window_session.h"
 #endif
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
     case Parsed::kRun: break;
   }
   pxaAddHostCommandTables();
+  pxaWriteProfileDefaults();  // a first start makes the profile, as the plotter files need it
   int status;
   if (options.window) {
 #ifdef PXA_WITH_WINDOW

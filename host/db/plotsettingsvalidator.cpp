@@ -5,53 +5,19 @@
 #include <cwchar>
 
 #include "host/db/hostappservices.h"
+#include "host/db/plotdevices.h"
 #include "host/rx/nocase.h"
 
 namespace {
 
-struct Device {
-  const wchar_t* name;    // as listed
-  const wchar_t* stored;  // as the settings and DXF keep it
-  const wchar_t* extension;
-  double margin;  // millimetres on every side
-};
-constexpr Device kDevices[] = {
-    {L"None", L"none_device", L"", 0},
-    {L"PDF.pc3", L"PDF.pc3", L".pdf", 5},
-    {L"PNG.pc3", L"PNG.pc3", L".png", 0},
-    {L"SVG.pc3", L"SVG.pc3", L".svg", 5},
-};
-
-struct Media {
-  const wchar_t* canonical;
-  const wchar_t* locale;
-  double width, height;  // millimetres
-};
-constexpr Media kMedia[] = {
-    {L"ISO_A0_(841.00_x_1189.00_MM)", L"ISO A0 (841.00 x 1189.00 mm)", 841, 1189},
-    {L"ISO_A0_(1189.00_x_841.00_MM)", L"ISO A0 (1189.00 x 841.00 mm)", 1189, 841},
-    {L"ISO_A1_(594.00_x_841.00_MM)", L"ISO A1 (594.00 x 841.00 mm)", 594, 841},
-    {L"ISO_A1_(841.00_x_594.00_MM)", L"ISO A1 (841.00 x 594.00 mm)", 841, 594},
-    {L"ISO_A2_(420.00_x_594.00_MM)", L"ISO A2 (420.00 x 594.00 mm)", 420, 594},
-    {L"ISO_A2_(594.00_x_420.00_MM)", L"ISO A2 (594.00 x 420.00 mm)", 594, 420},
-    {L"ISO_A3_(297.00_x_420.00_MM)", L"ISO A3 (297.00 x 420.00 mm)", 297, 420},
-    {L"ISO_A3_(420.00_x_297.00_MM)", L"ISO A3 (420.00 x 297.00 mm)", 420, 297},
-    {L"ISO_A4_(210.00_x_297.00_MM)", L"ISO A4 (210.00 x 297.00 mm)", 210, 297},
-    {L"ISO_A4_(297.00_x_210.00_MM)", L"ISO A4 (297.00 x 210.00 mm)", 297, 210},
-};
-
-const Device* deviceNamed(const std::wstring& name) {
-  for (const Device& device : kDevices)
-    if (rxEqualNoCase(name.c_str(), device.name) || rxEqualNoCase(name.c_str(), device.stored))
-      return &device;
-  return nullptr;
+// The device the settings name; "None" for a device the host has not got, so that its paper
+// can still be chosen.
+const AcDbPlotDevice* deviceOf(const AcDbPlotSettings* settings) {
+  const AcDbPlotDevice* device = acdbFindPlotDevice(settings->plotCfgName().c_str());
+  return device ? device : acdbFindPlotDevice(L"None");
 }
 
-const Media* mediaNamed(const wchar_t* name) {
-  for (const Media& media : kMedia)
-    if (name && rxEqualNoCase(name, media.canonical)) return &media;
-  return nullptr;
-}
+constexpr const wchar_t* kDefaultMedia = L"ISO_A3_(420.00_x_297.00_MM)";
 
 bool isQuarterTurn(AcDbPlotSettings::PlotRotation rotation) {
   return rotation == AcDbPlotSettings::k90degrees || rotation == AcDbPlotSettings::k270degrees;
@@ -60,35 +26,37 @@ bool isQuarterTurn(AcDbPlotSettings::PlotRotation rotation) {
 }  // namespace
 
 std::wstring acdbPlotDeviceExtension(const wchar_t* device) {
-  const Device* found = device ? deviceNamed(device) : nullptr;
-  return found ? found->extension : L"";
+  const AcDbPlotDevice* found = acdbFindPlotDevice(device);
+  return found ? found->format : L"";
 }
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotCfgName(AcDbPlotSettings* settings,
                                                             const wchar_t* device,
                                                             const wchar_t* mediaName) {
-  const Device* found = device ? deviceNamed(device) : nullptr;
-  if (!settings || !found || (mediaName && *mediaName && !mediaNamed(mediaName)))
+  const AcDbPlotDevice* found = acdbFindPlotDevice(device);
+  if (!settings || !found || found->media.empty() ||
+      (mediaName && *mediaName && !acdbFindPlotMedia(found, mediaName)))
     return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = settings->assertWriteEnabled(); es != Acad::eOk) return es;
   settings->values_.device = found->stored;
-  const wchar_t* media = mediaName && *mediaName ? mediaName : settings->values_.media.c_str();
-  if (!mediaNamed(media)) media = kMedia[7].canonical;  // A3 landscape
-  return setCanonicalMediaName(settings, media);
+  std::wstring media = mediaName && *mediaName ? mediaName : settings->values_.media;
+  if (!acdbFindPlotMedia(found, media.c_str()))
+    media =
+        acdbFindPlotMedia(found, kDefaultMedia) ? kDefaultMedia : found->media.front().canonical;
+  return setCanonicalMediaName(settings, media.c_str());
 }
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::setCanonicalMediaName(AcDbPlotSettings* settings,
                                                                    const wchar_t* mediaName) {
-  const Media* media = mediaNamed(mediaName);
-  if (!settings || !media) return Acad::eInvalidInput;
+  if (!settings) return Acad::eInvalidInput;
+  const AcDbPlotMedia* media = acdbFindPlotMedia(deviceOf(settings), mediaName);
+  if (!media) return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = settings->assertWriteEnabled(); es != Acad::eOk) return es;
-  const Device* device = deviceNamed(settings->values_.device);
-  const double margin = device ? device->margin : 0;
   auto& v = settings->values_;
   v.media = media->canonical;
   v.paper[0] = media->width;
   v.paper[1] = media->height;
-  std::fill(std::begin(v.margins), std::end(v.margins), margin);
+  std::fill(std::begin(v.margins), std::end(v.margins), media->margin);
   return update(settings);
 }
 
@@ -180,7 +148,7 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setCurrentStyleSheet(AcDbPlotSettin
 
 Acad::ErrorStatus AcDbPlotSettingsValidator::plotDeviceList(AcArray<const wchar_t*>& devices) {
   devices.setLogicalLength(0);
-  for (const Device& device : kDevices) devices.append(device.name);
+  for (const AcDbPlotDevice* device : acdbPlotDevices()) devices.append(device->name.c_str());
   return Acad::eOk;
 }
 
@@ -188,14 +156,15 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::canonicalMediaNameList(
     const AcDbPlotSettings* settings, AcArray<const wchar_t*>& media) {
   media.setLogicalLength(0);
   if (!settings) return Acad::eInvalidInput;
-  for (const Media& m : kMedia) media.append(m.canonical);
+  for (const AcDbPlotMedia& m : deviceOf(settings)->media) media.append(m.canonical.c_str());
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::getLocaleMediaName(const AcDbPlotSettings*,
+Acad::ErrorStatus AcDbPlotSettingsValidator::getLocaleMediaName(const AcDbPlotSettings* settings,
                                                                 const wchar_t* canonicalName,
                                                                 std::wstring& localeName) {
-  const Media* media = mediaNamed(canonicalName);
+  if (!settings) return Acad::eInvalidInput;
+  const AcDbPlotMedia* media = acdbFindPlotMedia(deviceOf(settings), canonicalName);
   if (!media) return Acad::eInvalidInput;
   localeName = media->locale;
   return Acad::eOk;

@@ -1,5 +1,5 @@
-// The plot configuration of a device and the manager that makes one current: what the host's
-// file devices can do (they always plot to a file, of their own extension).
+// The plot configuration of a device and the manager that makes one current: whether the device
+// plots to a file and the file extension it proposes.
 #pragma once
 
 #include <memory>
@@ -10,18 +10,17 @@
 class AcPlPlotConfig {
  public:
   enum PlotToFileCapability { kNoPlotToFile = 0, kPlotToFileAllowed = 1, kMustPlotToFile = 2 };
-  explicit AcPlPlotConfig(std::wstring device, std::wstring extension)
-      : device_(std::move(device)), extension_(std::move(extension)) {}
+  AcPlPlotConfig(std::wstring device, PlotToFileCapability capability, std::wstring extension)
+      : device_(std::move(device)), capability_(capability), extension_(std::move(extension)) {}
   const std::wstring& deviceName() const { return device_; }
-  // "None" plots nothing; the others write files only.
-  PlotToFileCapability plotToFileCapability() const {
-    return extension_.empty() ? kNoPlotToFile : kMustPlotToFile;
-  }
+  PlotToFileCapability plotToFileCapability() const { return capability_; }
   // With its leading dot (".pdf"); empty for "None".
   const std::wstring& getDefaultFileExtension() const { return extension_; }
 
  private:
-  std::wstring device_, extension_;
+  std::wstring device_;
+  PlotToFileCapability capability_;
+  std::wstring extension_;
 };
 
 class AcPlPlotConfigManager {

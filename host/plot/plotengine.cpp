@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/layout.h"
 #include "host/db/opened.h"
+#include "host/db/plotdevices.h"
 #include "host/db/plotsettingsvalidator.h"
 #include "host/gi/utf8.h"
 #include "host/plot/drawingpicture.h"
@@ -49,7 +51,9 @@ Acad::ErrorStatus AcPlPlotEngine::beginDocument(AcPlPlotInfo& info, const wchar_
                                                 const wchar_t* fileName) {
   if (state_ != State::kPlot) return Acad::eInvalidContext;
   if (!info.isValidated()) return Acad::eInvalidPlotSettings;
-  extension_ = acdbPlotDeviceExtension(info.validatedSettings()->plotCfgName().c_str());
+  const AcDbPlotDevice* device =
+      acdbFindPlotDevice(info.validatedSettings()->plotCfgName().c_str());
+  extension_ = device ? device->format : L"";
   std::wstring target =
       plotToFile && fileName && *fileName ? fileName : (documentName ? documentName : L"");
   if (!plotToFile || !fileName || !*fileName) {
@@ -57,6 +61,11 @@ Acad::ErrorStatus AcPlPlotEngine::beginDocument(AcPlPlotInfo& info, const wchar_
     if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash))
       target.erase(dot);
     target += extension_;
+    // A device with a folder of its own takes what is plotted to it there.
+    if (!plotToFile && device && !device->folder.empty() && !preview_) {
+      makeFolders(device->folder.c_str());
+      target = joinPath(device->folder.c_str(), fileNameOf(target.c_str())).str();
+    }
   }
   if (!preview_ && (extension_.empty() || target == extension_)) return Acad::eInvalidPlotSettings;
   path_ = acgiToUtf8(target);

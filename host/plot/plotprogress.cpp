@@ -21,6 +21,18 @@ void AcPlPlotProgress::setSheetProgressRange(int low, int high) {
   sheetHigh_ = high;
 }
 
+void AcPlPlotProgressDialog::onBeginPlot(bool isPreview, int sheets) {
+  preview_ = isPreview;
+  sheets_ = sheets < 1 ? 1 : sheets;
+  meter_.start(plotMsgString(kDialogTitle).c_str(), plotProgressLow(), plotProgressHigh());
+  meter_.setPos(plotProgressPos());
+}
+
+void AcPlPlotProgressDialog::setPlotProgressPos(int pos) {
+  AcPlPlotProgress::setPlotProgressPos(pos);
+  meter_.setPos(pos);
+}
+
 AcPlPlotProgressDialog* acplCreatePlotProgressDialog(void*, bool isPreview, int sheets, void*,
                                                      bool) {
   return new AcPlPlotProgressDialog(isPreview, sheets < 1 ? 1 : sheets);

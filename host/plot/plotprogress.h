@@ -1,9 +1,13 @@
 // Plot progress: what a plot engine tells while it plots, and the host's progress dialog, which
-// has no window here: it keeps its texts and positions and answers that nothing is cancelled.
+// has no window here: it keeps its texts and positions, answers that nothing is cancelled, and
+// shows the overall progress as a progress meter (a script's transcript records its title and
+// range when the plot begins and its position when it ends).
 #pragma once
 
 #include <map>
 #include <string>
+
+#include "host/win/progress_meter.h"
 
 class AcPlPlotProgress {
  public:
@@ -35,6 +39,7 @@ class AcPlPlotProgress {
   virtual void setSheetProgressPos(int pos) { sheetPos_ = pos; }
   int plotProgressPos() const { return plotPos_; }
   int sheetProgressPos() const { return sheetPos_; }
+  int plotProgressLow() const { return plotLow_; }
   int plotProgressHigh() const { return plotHigh_; }
 
  private:
@@ -45,6 +50,9 @@ class AcPlPlotProgress {
 class AcPlPlotProgressDialog : public AcPlPlotProgress {
  public:
   AcPlPlotProgressDialog(bool isPreview, int sheets) : preview_(isPreview), sheets_(sheets) {}
+  void onBeginPlot(bool isPreview, int sheets) override;
+  void onEndPlot() override { meter_.end(); }
+  void setPlotProgressPos(int pos) override;
   bool isVisible() const { return visible_; }
   void setIsVisible(bool visible) { visible_ = visible; }
   bool isPreview() const { return preview_; }
@@ -55,6 +63,7 @@ class AcPlPlotProgressDialog : public AcPlPlotProgress {
  private:
   bool preview_ = false, visible_ = false;
   int sheets_ = 1;
+  ProgressMeter meter_;
 };
 
 // A progress dialog for a plot of that many sheets; the caller destroys it.

@@ -1,0 +1,18 @@
+// The host's profile: the values of the current profile (CPROFILE) under
+// "<product key>\Profiles\<profile>\General", and the defaults the host writes there at start.
+#pragma once
+
+#include "host/base/cstring.h"
+#include "host/base/wintypes.h"
+
+// "<product key>\Profiles\<CPROFILE>\General".
+CString pxaProfileGeneralKey();
+// The value, expanded; else the host's default for it. False for a name with neither.
+bool pxaProfileValue(const wchar_t* name, CString& value);
+// Writes the defaults of the values the profile lacks; false when the registry cannot be written.
+bool pxaWriteProfileDefaults();
+
+// Replaces each %NAME% of a set environment variable by its value (others stay as written).
+// Gives the characters the result needs with its terminator; the result is copied only when
+// `size` holds them. 0 for a null source.
+DWORD ExpandEnvironmentStrings(const wchar_t* source, wchar_t* target, DWORD size);
