@@ -1,0 +1,17 @@
+// The plot-style packages of the data folder unpacked into the folders of the host's profile.
+#pragma once
+
+#include "host/base/cstring.h"
+
+namespace rgix {
+
+// Where PlotStyToDat writes its package: "plotsty.dat" in the user's home folder.
+CString plotStylePackagePath();
+// The profile folder that the registry value names (environment variables expanded, at most
+// 520 characters), with a trailing separator; 0 when the value is missing or too long.
+int M_GetProfileFolder(const CString& valueName, CString& folder);
+// Unpacks the data folder's package into the folder of the registry value; 1 when every entry
+// was written.
+int M_UnpackPlotFiles(CString valueName, CString packageName);
+
+}  // namespace rgix
