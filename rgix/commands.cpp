@@ -37,6 +37,7 @@
 #include "rgix/sheets/indexes/indexes_commands.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/streets/streets_commands.h"
+#include "rgix/sheets/plotting/plotting_commands.h"
 #include "rgix/sheets/tools/tools_commands.h"
 #include "rgix/sheets/xref/xref_commands.h"
 #include "rgix/street_blocks/street_blocks_commands.h"
@@ -95,8 +96,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"FillTfBiao", &FillTfBiao, ACRX_CMD_MODAL},
     {L"MakeYDSolid", &MakeYDSolid, ACRX_CMD_MODAL},
     {L"YdSolid", &YdSolid, ACRX_CMD_MODAL},
-    {L"CopyPlotSty", kWaiting, ACRX_CMD_MODAL},
-    {L"PlotStyToDat", kWaiting, ACRX_CMD_MODAL},
+    {L"CopyPlotSty", &CopyPlotSty, ACRX_CMD_MODAL},
+    {L"PlotStyToDat", &PlotStyToDat, ACRX_CMD_MODAL},
     {L"SetSchool", &SetSchool, ACRX_CMD_MODAL},
     {L"DrwSmallRd", &DrwSmallRd, ACRX_CMD_MODAL},
     {L"ChkPlnInt", &ChkPlnInt, ACRX_CMD_MODAL},
@@ -165,7 +166,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"MakeStreetLine", &MakeStreetLine, ACRX_CMD_MODAL},
     {L"M_StreetLine", &M_StreetLine, ACRX_CMD_MODAL},
     {L"MkLayoutAuto", &MkLayoutAuto, ACRX_CMD_MODAL},
-    {L"AutoPlotTuze", kWaiting, ACRX_CMD_MODAL},
+    {L"AutoPlotTuze", &AutoPlotTuze, ACRX_CMD_MODAL},
     {L"TzLayOption", &TzLayOption, ACRX_CMD_MODAL},
     {L"TzAutoDivide", &TzAutoDivide, ACRX_CMD_MODAL},
     {L"VportToBlock", &VportToBlock, ACRX_CMD_MODAL},

@@ -13,6 +13,7 @@
 #include "rgix/module_state.h"
 #include "rgix/sheets/pxavport/pxa_vport.h"
 #include "rgix/sheets/streets/dialogs/street_line_dlg.h"
+#include "rgix/sheets/plotting/dialogs/plot_tuze_dlg.h"
 #include "rgix/street_blocks/dialogs/add_mland_dlg.h"
 
 namespace rgix {
@@ -21,12 +22,13 @@ namespace {
 // The modeless dialogs close at unload in this order, each joining the table once it is built:
 // CAddMlandDlg, CYDHatch, CExitLineDlg, CBackLineDlg, CStreetLineDlg, CPlotTuzeDlg,
 // CSetHideObjDlg, CYdZareaDlg, CSetHtchAttDlg, CLandCheckDlg.
-constexpr std::array<DialogCloser, 8> kClosers{{
+constexpr std::array<DialogCloser, 9> kClosers{{
     {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
     {L"CYDHatch", [] { M_DestroyYDHatch(); }},
     {L"CExitLineDlg", [] { M_DestroyExitLineDlg(); }},
     {L"CBackLineDlg", [] { M_DestroyBackLineDlg(); }},
     {L"CStreetLineDlg", &M_DestroyStreetLineDlg},
+    {L"CPlotTuzeDlg", [] { M_DestroyPlotTuzeDlg(); }},
     {L"CYdZareaDlg", &M_DestroyYdZareaDlg},
     {L"CSetHtchAttDlg", &M_DestroySetHtchAttDlg},
     {L"CLandCheckDlg", &M_CloseLandCheckDlg},

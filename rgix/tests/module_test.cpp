@@ -133,7 +133,8 @@ TEST(RgixModule, UnloadClosesTheDialogsInOrderBeforeTheGroupGoes) {
   std::vector<std::wstring> built;  // the modeless dialogs built so far, in their order
   for (const rgix::DialogCloser& closer : rgix::dialogClosers()) built.push_back(closer.dialog);
   EXPECT_EQ(built, (std::vector<std::wstring>{L"CAddMlandDlg", L"CYDHatch", L"CExitLineDlg",
-                                              L"CBackLineDlg", L"CStreetLineDlg", L"CYdZareaDlg",
+                                              L"CBackLineDlg", L"CStreetLineDlg",
+                                              L"CPlotTuzeDlg", L"CYdZareaDlg",
                                               L"CSetHtchAttDlg", L"CLandCheckDlg"}));
   const rgix::DialogCloser closers[] = {
       {L"CAddMlandDlg", &closeStandIn<1>},   {L"CYDHatch", &closeStandIn<2>},
