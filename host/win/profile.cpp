@@ -61,8 +61,8 @@ bool pxaWriteProfileDefaults() {
   bool written = true;
   for (const ProfileDefault& d : kDefaults) {
     CString stored;
-    if (!key.queryString(d.name, stored))
-      written = key.setString(d.name, defaultValue(d)) && written;
+    if (key.queryString(d.name, stored)) continue;
+    written = key.setString(d.name, defaultValue(d)) && makeFolders(defaultValue(d)) && written;
   }
   return written;
 }

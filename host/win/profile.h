@@ -9,7 +9,8 @@
 CString pxaProfileGeneralKey();
 // The value, expanded; else the host's default for it. False for a name with neither.
 bool pxaProfileValue(const wchar_t* name, CString& value);
-// Writes the defaults of the values the profile lacks; false when the registry cannot be written.
+// Writes the defaults of the values the profile lacks, making their folders; false when the
+// registry or a folder cannot be written.
 bool pxaWriteProfileDefaults();
 
 // Replaces each %NAME% of a set environment variable by its value (others stay as written).

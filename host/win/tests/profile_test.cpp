@@ -34,15 +34,19 @@ TEST(ExpandEnvironmentStrings, SetVariablesAreReplacedOthersStayAsWritten) {
   EXPECT_EQ(small[0], L'k');  // too small: nothing copied
 }
 
+// A registry of its own, and the user's configuration folder in a temporary folder.
 class Profile : public ::testing::Test {
  protected:
   TemporaryFile file{L"", L"profile-registry"};
+  TemporaryFolder config{L"profile-config"};
   void SetUp() override {
     setenv("PXA_REGISTRY", nativePath(file.path()).c_str(), 1);
+    setenv("XDG_CONFIG_HOME", nativePath(config.path()).c_str(), 1);
     reloadRegistry();
   }
   void TearDown() override {
     unsetenv("PXA_REGISTRY");
+    unsetenv("XDG_CONFIG_HOME");
     reloadRegistry();
   }
 };
@@ -64,6 +68,7 @@ TEST_F(Profile, ValuesOfTheCurrentProfileOrTheirDefaultsWhichAStartWritesOnlyWhe
   EXPECT_EQ(stored, L"%HOME%/mine");
   ASSERT_TRUE(key.queryString(L"PrinterDescDir", stored));
   EXPECT_EQ(stored, joinPath(configFolder(), L"pxa6/Plotters/PMP Files"));
+  EXPECT_TRUE(folderExists(stored));
   ASSERT_TRUE(pxaProfileValue(L"PrinterConfigDir", value));
   EXPECT_EQ(value, CString(utf8ToWideLenient(std::getenv("HOME")).c_str()) + L"/mine");
 }
