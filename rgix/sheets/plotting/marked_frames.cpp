@@ -1,4 +1,4 @@
-#include "rgix/sheets/plotting/plot_frames.h"
+#include "rgix/sheets/plotting/marked_frames.h"
 
 #include <cwchar>
 #include <utility>
