@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/db/symbolrecords.h"
 #include "host/ed/sysvars.h"
 
 TEST(View, PixelsAndWorldConvertBothWays) {
@@ -54,5 +55,52 @@ TEST(View, SystemVariablesReadTheCurrentView) {
   rb.restype = RTREAL;
   rb.resval.rreal = 1;
   EXPECT_EQ(acedSetVar(L"VIEWSIZE", &rb), RTERROR);  // read-only
+  view = saved;
+}
+
+TEST(View, ARecordMadeTheCurrentViewShowsItWholeAndTellsItsOrientation) {
+  PxaView& view = pxaCurrentView();
+  PxaView saved = view;
+  view = PxaView(0, 0, 10, 800, 600);
+  AcDbViewTableRecord record;
+  record.setTarget(AcGePoint3d(100, 200, 0));
+  record.setCenterPoint(AcGePoint2d(10, -20));  // from the target
+  record.setWidth(400);                         // wider than the screen's proportions
+  record.setHeight(100);
+  record.setViewDirection(AcGeVector3d(0, -1, 1));
+  record.setLensLength(35);
+  record.setViewTwist(0.5);
+  ASSERT_EQ(acedSetCurrentView(&record, nullptr), Acad::eOk);
+  struct Case {
+    const wchar_t* name;
+    double value[3];
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"VIEWCTR", {110, 180, 0}},
+           {L"VIEWSIZE", {300}},
+           {L"TARGET", {100, 200, 0}},
+           {L"VIEWDIR", {0, -1, 1}},
+           {L"LENSLENGTH", {35}},
+           {L"VIEWTWIST", {0.5}},
+           {L"FRONTZ", {0}},
+           {L"BACKZ", {0}},
+       }) {
+    resbuf rb{};
+    ASSERT_EQ(acedGetVar(c.name, &rb), RTNORM) << c.name;
+    if (rb.restype == RTREAL) {
+      EXPECT_DOUBLE_EQ(rb.resval.rreal, c.value[0]) << c.name;
+    } else {
+      for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(rb.resval.rpoint[i], c.value[i]) << c.name;
+    }
+  }
+  resbuf mode{};
+  ASSERT_EQ(acedGetVar(L"VIEWMODE", &mode), RTNORM);
+  EXPECT_EQ(mode.resval.rint, 0);
+
+  AcDbViewTableRecord flat;
+  flat.setHeight(0);
+  EXPECT_EQ(acedSetCurrentView(&flat, nullptr), Acad::eInvalidInput);
+  EXPECT_EQ(acedSetCurrentView(nullptr, nullptr), Acad::eInvalidInput);
+  EXPECT_DOUBLE_EQ(view.height(), 300);  // unchanged
   view = saved;
 }
