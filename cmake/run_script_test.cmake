@@ -1,11 +1,11 @@
 # Runs cadhost on a script as a test: cmake -DCADHOST=... -DSCRIPT=... [-DEXPECT=...]
 #   [-DMODULES=a;b] [-DBEFORE=program;arguments] -DDIST=... -DWORK=... -P run_script_test.cmake
 # The host starts in WORK with a copy of DIST as its installation folder, named by a registry of
-# its own, so that what a script saves there never reaches the shipped files; the user's
-# configuration folder (the profile's plotter folders) is WORK/config. The test fails when
-# cadhost exits non-zero or when the lines of the EXPECT file do not all appear in its output, in
-# order, or when a file of DIST changed while it ran. It runs without a desktop (no DISPLAY), so
-# files and pages it would open there are only printed.
+# its own, so that what a script saves there never reaches the shipped files; WORK is also the
+# user's home folder and WORK/config the configuration folder (the profile's plotter folders).
+# The test fails when cadhost exits non-zero or when the lines of the EXPECT file do not all
+# appear in its output, in order, or when a file of DIST changed while it ran. It runs without a
+# desktop (no DISPLAY), so files and pages it would open there are only printed.
 
 # Each file below a folder with its checksum, as path=sum.
 function(checksums folder out)
@@ -40,7 +40,7 @@ foreach(module ${MODULES})
 endforeach()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY PXA_REGISTRY=${WORK}/registry.reg
-          PXA_DIST=${DIST} XDG_CONFIG_HOME=${WORK}/config
+          PXA_DIST=${DIST} XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}
           ${CADHOST} ${arguments} -s ${SCRIPT}
   WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE output ERROR_VARIABLE output

@@ -5,7 +5,7 @@
 #include "host/db/layoutmanager.h"
 #include "host/db/opened.h"
 #include "host/db/plotsettingsvalidator.h"
-#include "host/ed/document.h"
+#include "host/ed/document_lock.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/trans.h"
 #include "host/rx/print.h"
@@ -55,23 +55,6 @@ std::vector<ControlTemplate> dialogControls() {
       {IDCANCEL, ControlKind::Button, L"取消", 0, {}, at(LayoutHint::kSameRow)},
   };
 }
-
-// A lock of the current document for the life of a block.
-class CurrentDocumentLock {
- public:
-  CurrentDocumentLock() : document_(acDocManager->curDocument()) {
-    locked_ = document_ && acDocManager->lockDocument(document_) == Acad::eOk;
-  }
-  ~CurrentDocumentLock() {
-    if (locked_) acDocManager->unlockDocument(document_);
-  }
-  CurrentDocumentLock(const CurrentDocumentLock&) = delete;
-  CurrentDocumentLock& operator=(const CurrentDocumentLock&) = delete;
-
- private:
-  AcApDocument* document_;
-  bool locked_ = false;
-};
 
 // A world point in display coordinates of the current view.
 AcGePoint2d toDisplay(const AcGePoint3d& point) {
@@ -138,7 +121,7 @@ BOOL CPlotTuzeDlg::OnInitDialog() {
   CollectFrames();
   m_validator = acdbHostApplicationServices()->plotSettingsValidator();
   {
-    CurrentDocumentLock lock;
+    PxaDocumentLock lock;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     m_layoutId = frameCount() > 0
                      ? m_frameLayouts[0]
@@ -298,7 +281,7 @@ void CPlotTuzeDlg::OnPlot() {
 void CPlotTuzeDlg::PlotFramesAsDocuments() {
   if (!m_plotSettings) return;
   if (frameCount() == 0) return M_NoPlotFrameMessage();
-  CurrentDocumentLock lock;
+  PxaDocumentLock lock;
   ApplyPageSetup(0, m_fitToPaper != 0);
   PlotJob job(frameCount());
   if (!job.started()) return;
@@ -317,7 +300,7 @@ void CPlotTuzeDlg::PlotFramesAsDocuments() {
 void CPlotTuzeDlg::PlotFramesAsPages() {
   if (!m_plotSettings) return;
   if (frameCount() == 0) return M_NoPlotFrameMessage();
-  CurrentDocumentLock lock;
+  PxaDocumentLock lock;
   ApplyPageSetup(0, m_fitToPaper != 0);
   PlotJob job(frameCount());
   if (!job.started()) return;
@@ -338,7 +321,7 @@ void CPlotTuzeDlg::OnPreview() {
   if (!m_plotSettings) return;
   UpdateData(TRUE);
   if (frameCount() == 0) return M_NoPlotFrameMessage();
-  CurrentDocumentLock lock;
+  PxaDocumentLock lock;
   ApplyPageSetup(0, m_fitToPaper != 0);
   m_plotSettings->setPlotViewportBorders(false);
   ShowWindow(SW_HIDE);

@@ -89,6 +89,15 @@ class BatchPlot : public sheettest::SheetToolsTest {
     ASSERT_TRUE(runner.play(*dialog, action)) << transcript();
   }
   CString path(const wchar_t* name) const { return joinPath(out.path(), name); }
+  // Opens the dialog and plots every frame as a page of one PDF; the pages it holds.
+  int plotAsPages(const wchar_t* name) {
+    CPlotTuzeDlg* dialog = open();
+    act(dialog, L"choose 392 PDF.pc3");
+    act(dialog, L"check 398");
+    actions.lines.push_back(L"file " + quoted(path(name)));
+    act(dialog, L"click 393");
+    return pdfPages(path(name));
+  }
   std::vector<std::wstring> written() const {
     std::vector<std::wstring> names;
     for (const FolderEntry& e : listFolder(out.path())) names.push_back(e.name.str());
@@ -127,26 +136,29 @@ TEST_F(BatchPlot, FramesNumberedThreeOneTwoArePlottedOneDocumentEachInTheirNumbe
   EXPECT_TRUE(shown(L"progress done 300")) << transcript();
 }
 
+TEST_F(BatchPlot, PickedFramesAreTakenAloneEnterTakesEveryMarkedFrame) {
+  const AcDbObjectId second = marked(0, 2);
+  marked(1, 1);
+  {
+    ScriptedAnswers answers{second.handle().text(), L""};
+    rgix::AutoPlotTuze();
+  }
+  ASSERT_NE(rgix::plotTuzeDialog(), nullptr);
+  EXPECT_EQ(rgix::plotTuzeDialog()->m_frameLayouts.length(), 1);
+  rgix::M_DestroyPlotTuzeDlg();
+  EXPECT_EQ(open()->m_frameLayouts.length(), 2);
+}
+
 TEST_F(BatchPlot, MultiPagePlottingMakesOneDocumentOfPages) {
   marked(0, 2);
   marked(1, 1);
-  CPlotTuzeDlg* dialog = open();
-  act(dialog, L"choose 392 PDF.pc3");
-  act(dialog, L"check 398");
-  actions.lines.push_back(L"file " + quoted(path(L"all.pdf")));
-  act(dialog, L"click 393");
+  EXPECT_EQ(plotAsPages(L"all.pdf"), 2);
   EXPECT_EQ(written(), std::vector<std::wstring>{L"all.pdf"});
-  EXPECT_EQ(pdfPages(path(L"all.pdf")), 2);
 }
 
 TEST_F(BatchPlot, OneFrameMultiPageGivesADocumentOfOnePage) {
   marked(0, 7);
-  CPlotTuzeDlg* dialog = open();
-  act(dialog, L"choose 392 PDF.pc3");
-  act(dialog, L"check 398");
-  actions.lines.push_back(L"file " + quoted(path(L"one.pdf")));
-  act(dialog, L"click 393");
-  EXPECT_EQ(pdfPages(path(L"one.pdf")), 1);
+  EXPECT_EQ(plotAsPages(L"one.pdf"), 1);
 }
 
 TEST_F(BatchPlot, WithoutAMarkedFrameThePlotAndPreviewOnlySaySo) {
