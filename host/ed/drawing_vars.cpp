@@ -118,6 +118,35 @@ void bindViewDirection() {
                 true);
 }
 
+// TARGET, LENSLENGTH, VIEWTWIST and VIEWMODE (its perspective bit): the rest of the drawing's
+// view, read-only as in the host.
+template <class Fill>
+void bindViewPart(const wchar_t* name, Fill fill) {
+  pxaBindSysVar(name,
+                {[fill](resbuf& v) {
+                   if (!working()) return false;
+                   fill(acdbActiveView(working()), v);
+                   return true;
+                 },
+                 nullptr},
+                true);
+}
+
+void bindViewParts() {
+  bindViewPart(L"TARGET", [](const AcDbActiveView& view, resbuf& v) {
+    v.resval.rpoint[0] = view.target.x;
+    v.resval.rpoint[1] = view.target.y;
+    v.resval.rpoint[2] = view.target.z;
+  });
+  bindViewPart(L"LENSLENGTH",
+               [](const AcDbActiveView& view, resbuf& v) { v.resval.rreal = view.lensLength; });
+  bindViewPart(L"VIEWTWIST",
+               [](const AcDbActiveView& view, resbuf& v) { v.resval.rreal = view.twist; });
+  bindViewPart(L"VIEWMODE", [](const AcDbActiveView& view, resbuf& v) {
+    v.resval.rint = view.perspective ? 1 : 0;
+  });
+}
+
 // PERSPECTIVE: whether the drawing's view of model space looks through its lens.
 void bindPerspective() {
   pxaBindSysVar(L"PERSPECTIVE",
@@ -159,6 +188,7 @@ void bindVisualStyleEdges() {
 
 bool bindDrawingVariables() {
   bindViewDirection();
+  bindViewParts();
   bindPerspective();
   bindVisualStyleEdges();
   for (const HeaderShort& var : kHeaderShorts) bindHeaderShort(var);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "host/db/active_view.h"
+#include "host/db/hostappservices.h"
 #include "host/db/symbolrecords.h"
 #include "host/ed/sysvars.h"
 
@@ -63,37 +65,6 @@ bool PxaView::setPixelSize(int width, int height) {
 
 namespace {
 
-// A read-only variable of the view's orientation.
-template <class Fill>
-void bindOrientationVariable(PxaView& view, const wchar_t* name, Fill fill) {
-  pxaBindSysVar(name,
-                {[&view, fill](resbuf& v) {
-                   fill(view.orientation(), v);
-                   return true;
-                 },
-                 nullptr},
-                true);
-}
-
-void bindOrientation(PxaView& view) {
-  using O = PxaViewOrientation;
-  const auto point = [](const double(&p)[3], resbuf& v) {
-    for (int i = 0; i < 3; ++i) v.resval.rpoint[i] = p[i];
-  };
-  bindOrientationVariable(view, L"TARGET", [point](const O& o, resbuf& v) { point(o.target, v); });
-  bindOrientationVariable(view, L"VIEWDIR",
-                          [point](const O& o, resbuf& v) { point(o.direction, v); });
-  bindOrientationVariable(view, L"LENSLENGTH",
-                          [](const O& o, resbuf& v) { v.resval.rreal = o.lensLength; });
-  bindOrientationVariable(view, L"VIEWTWIST",
-                          [](const O& o, resbuf& v) { v.resval.rreal = o.twist; });
-  bindOrientationVariable(view, L"FRONTZ",
-                          [](const O& o, resbuf& v) { v.resval.rreal = o.frontZ; });
-  bindOrientationVariable(view, L"BACKZ", [](const O& o, resbuf& v) { v.resval.rreal = o.backZ; });
-  bindOrientationVariable(
-      view, L"VIEWMODE", [](const O& o, resbuf& v) { v.resval.rint = static_cast<short>(o.mode); });
-}
-
 void bindViewVariables(PxaView& view) {
   pxaBindSysVar(L"VIEWCTR",
                 {[&view](resbuf& v) {
@@ -126,7 +97,6 @@ void bindViewVariables(PxaView& view) {
                                             static_cast<int>(v.resval.rpoint[1]));
                  }},
                 true);
-  bindOrientation(view);
 }
 
 }  // namespace
@@ -143,22 +113,18 @@ PxaView& pxaCurrentView() {
 
 Acad::ErrorStatus acedSetCurrentView(AcDbViewTableRecord* view, AcDbViewport*) {
   if (!view || !(view->height() > 0) || !(view->width() > 0)) return Acad::eInvalidInput;
-  PxaView& current = pxaCurrentView();
-  const AcGePoint3d target = view->target();
-  const AcGeVector3d direction = view->viewDirection();
-  current.zoomWindow(target.x + view->centerPoint().x - view->width() / 2,
-                     target.y + view->centerPoint().y - view->height() / 2,
-                     target.x + view->centerPoint().x + view->width() / 2,
-                     target.y + view->centerPoint().y + view->height() / 2);
-  PxaViewOrientation orientation = current.orientation();
-  orientation.target[0] = target.x;
-  orientation.target[1] = target.y;
-  orientation.target[2] = target.z;
-  orientation.direction[0] = direction.x;
-  orientation.direction[1] = direction.y;
-  orientation.direction[2] = direction.z;
-  orientation.lensLength = view->lensLength();
-  orientation.twist = view->viewTwist();
-  current.setOrientation(orientation);
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbActiveView active = db ? acdbActiveView(db) : AcDbActiveView();
+  active.direction = view->viewDirection();
+  active.target = view->target();
+  active.twist = view->viewTwist();
+  active.lensLength = view->lensLength();
+  if (db) {
+    if (Acad::ErrorStatus es = acdbSetActiveView(db, active); es != Acad::eOk) return es;
+  }
+  const AcGePoint2d centre(active.target.x + view->centerPoint().x,
+                           active.target.y + view->centerPoint().y);
+  pxaCurrentView().zoomWindow(centre.x - view->width() / 2, centre.y - view->height() / 2,
+                              centre.x + view->width() / 2, centre.y + view->height() / 2);
   return Acad::eOk;
 }

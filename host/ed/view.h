@@ -6,17 +6,6 @@
 class AcDbViewTableRecord;
 class AcDbViewport;
 
-// What a view keeps beyond its window: the host draws every view from above, so these are only
-// kept and told (TARGET, VIEWDIR, LENSLENGTH, VIEWTWIST, VIEWMODE, FRONTZ, BACKZ).
-struct PxaViewOrientation {
-  double target[3] = {0, 0, 0};
-  double direction[3] = {0, 0, 1};
-  double lensLength = 50;  // millimetres
-  double twist = 0;        // radians
-  double frontZ = 0, backZ = 0;
-  int mode = 0;  // the VIEWMODE bits
-};
-
 // A view looks down on the XY plane of the world: its centre, its height in drawing units and
 // the size in pixels of the area that shows it. Pixel rows grow downward from the top-left.
 class PxaView {
@@ -46,20 +35,17 @@ class PxaView {
   bool setHeight(double height);
   // false for a size below one pixel.
   bool setPixelSize(int width, int height);
-  const PxaViewOrientation& orientation() const { return orientation_; }
-  void setOrientation(const PxaViewOrientation& orientation) { orientation_ = orientation; }
 
  private:
   double centreX_ = 210, centreY_ = 148.5, height_ = 297;
   int pixelWidth_ = 2000, pixelHeight_ = 1500;
-  PxaViewOrientation orientation_;
 };
 
-// The view of the current drawing; VIEWCTR, VIEWSIZE, SCREENSIZE and the orientation's variables
-// read it.
+// The view of the current drawing; VIEWCTR, VIEWSIZE and SCREENSIZE read it.
 PxaView& pxaCurrentView();
 
-// Makes the view record the current view: its centre (from its target), its height (taller when
-// its width needs it on the screen) and its orientation. The host has one view, so the viewport
-// is not used. eInvalidInput for no view or a view without height or width.
+// Makes the view record the current view: its centre (from its target) and height (taller when
+// its width needs it on the screen) in the host's view, its direction, target, twist and lens in
+// the working drawing's. The host has one view, so the viewport is not used. eInvalidInput for no
+// view or a view without height or width, else what setting the drawing's view answers.
 Acad::ErrorStatus acedSetCurrentView(AcDbViewTableRecord* view, AcDbViewport* viewport);

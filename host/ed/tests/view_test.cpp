@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
 #include "host/db/symbolrecords.h"
 #include "host/ed/sysvars.h"
 
@@ -59,6 +61,8 @@ TEST(View, SystemVariablesReadTheCurrentView) {
 }
 
 TEST(View, ARecordMadeTheCurrentViewShowsItWholeAndTellsItsOrientation) {
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
   PxaView& view = pxaCurrentView();
   PxaView saved = view;
   view = PxaView(0, 0, 10, 800, 600);
@@ -103,4 +107,5 @@ TEST(View, ARecordMadeTheCurrentViewShowsItWholeAndTellsItsOrientation) {
   EXPECT_EQ(acedSetCurrentView(nullptr, nullptr), Acad::eInvalidInput);
   EXPECT_DOUBLE_EQ(view.height(), 300);  // unchanged
   view = saved;
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
