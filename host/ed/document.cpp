@@ -4,10 +4,12 @@
 
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
+#include "host/ed/ssget_filter.h"
 
 namespace {
 AcApDocument gDocument;
 AcApDocManager gDocManager;
+std::vector<AcApDocManagerReactor*> gReactors;
 
 int strength(AcAp::DocLockMode mode) {
   switch (mode) {
@@ -60,6 +62,27 @@ Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* document) {
   if (!document || document->locks_.empty()) return Acad::eNotApplicable;
   document->locks_.pop_back();
   return Acad::eOk;
+}
+
+void AcApDocManagerReactor::documentToBeDestroyed(AcApDocument*) {}
+
+void AcApDocManager::addReactor(AcApDocManagerReactor* reactor) {
+  if (reactor && std::find(gReactors.begin(), gReactors.end(), reactor) == gReactors.end())
+    gReactors.push_back(reactor);
+}
+
+void AcApDocManager::removeReactor(AcApDocManagerReactor* reactor) {
+  std::erase(gReactors, reactor);
+}
+
+void pxaCurrentDocumentToBeDestroyed() {
+  // A reactor may remove itself (or another) while it is told.
+  const std::vector<AcApDocManagerReactor*> told = gReactors;
+  for (AcApDocManagerReactor* reactor : told)
+    if (std::find(gReactors.begin(), gReactors.end(), reactor) != gReactors.end())
+      reactor->documentToBeDestroyed(&gDocument);
+  gDocument.allowDuplicates_ = false;
+  pxaForgetSelectionFilters(&gDocument);
 }
 
 AcApDocManager* acDocManagerPtr() { return &gDocManager; }

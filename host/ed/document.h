@@ -33,10 +33,23 @@ class AcApDocument {
   const wchar_t* fileName() const;
   // The strongest lock held, kNotLocked when none is.
   AcAp::DocLockMode lockMode() const;
+  // Whether a pick of an entity that a selection holds adds it again; off for a new document.
+  bool isAllowDuplicateSelection() const { return allowDuplicates_; }
+  void setAllowDuplicateSelection(bool allow) { allowDuplicates_ = allow; }
 
  private:
   friend class AcApDocManager;
+  friend void pxaCurrentDocumentToBeDestroyed();
   std::vector<AcAp::DocLockMode> locks_;  // granted, the last one first to go
+  bool allowDuplicates_ = false;
+};
+
+// Told of documents as the document manager opens and closes them.
+class AcApDocManagerReactor {
+ public:
+  virtual ~AcApDocManagerReactor() = default;
+  // The document is about to close; its drawing still lives.
+  virtual void documentToBeDestroyed(AcApDocument* document);
 };
 
 // Walks the open documents.
@@ -71,7 +84,14 @@ class AcApDocManager {
                                  const wchar_t* localCmdName = nullptr, bool prompt = true);
   // eOk, or eNotApplicable when the document holds no lock.
   Acad::ErrorStatus unlockDocument(AcApDocument* document);
+  // Reactors are told in the order added; one added twice is told once.
+  void addReactor(AcApDocManagerReactor* reactor);
+  void removeReactor(AcApDocManagerReactor* reactor);
 };
+
+// The current document closes (the host's NEW and OPEN replace its drawing): the reactors are
+// told, then the document forgets its selection settings and filters.
+void pxaCurrentDocumentToBeDestroyed();
 
 // The host's document manager.
 AcApDocManager* acDocManagerPtr();

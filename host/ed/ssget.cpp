@@ -5,6 +5,7 @@
 
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/ed/document.h"
 #include "host/ed/ssgeometry.h"
 #include "host/ed/ssprompt.h"
 
@@ -113,7 +114,10 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
   if (mode.empty() || mode[0] == L':') {
     PxaSelectPrompts prompts;
     prompts.single = mode.find(L":S") != std::wstring::npos;
-    prompts.duplicates = mode.find(L":D") != std::wstring::npos;
+    AcApDocument* document = acDocManager->curDocument();
+    prompts.duplicates = mode.find(L":D") != std::wstring::npos ||
+                         (document && document->isAllowDuplicateSelection());
+    prompts.nested = mode.find(L":N") != std::wstring::npos;
     if (mode.find(L":$") != std::wstring::npos && pt1) {
       auto texts = static_cast<const wchar_t* const*>(pt1);
       if (texts[0]) prompts.select = texts[0];
@@ -190,23 +194,29 @@ int acedSSMemb(const ads_name ename, const ads_name ss) {
                                                                                     : RTERROR;
 }
 
-int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i) {
-  const Entities* set = find(ss);
-  if (!rbpp || !set || i < 0 || static_cast<size_t>(i) >= set->size()) return RTERROR;
-  const PxaSelectedEntity& e = (*set)[i];
+resbuf* pxaSelectionDescription(const PxaSelectedEntity& e) {
   ads_name name;
-  if (acdbGetAdsName(name, e.id) != Acad::eOk) return RTERROR;
+  if (acdbGetAdsName(name, e.id) != Acad::eOk) return nullptr;
   const bool withPolygon = (e.method == 2 || e.method == 3) && !e.polygon.empty();
-  resbuf* head =
-      acutBuildList(RTLB, RTSHORT, e.method, RTENAME, name, RTLONG, static_cast<int>(e.marker), 0);
-  resbuf* tail = lastOf(head);
-  if (!tail) return RTERROR;
-  if (e.method == 1)
-    tail->rbnext = acutBuildList(RTLB, RTSHORT, 0, RT3DPOINT, e.pick, RTLE, RTLE, 0);
-  else if (withPolygon)
+  ResbufChain head(
+      acutBuildList(RTLB, RTSHORT, e.method, RTENAME, name, RTLONG, static_cast<int>(e.marker), 0));
+  resbuf* tail = lastOf(head.get());
+  if (!tail) return nullptr;
+  if (e.method == 1) {
+    tail->rbnext = acutBuildList(RTLB, RTSHORT, 0, RT3DPOINT, e.pick, RTLE, 0);
+    for (const AcDbObjectId& container : e.containers) {
+      ads_name holder;
+      if (acdbGetAdsName(holder, container) != Acad::eOk) continue;
+      tail = lastOf(tail);
+      if (tail) tail->rbnext = acutBuildList(RTENAME, holder, 0);
+    }
+    tail = lastOf(tail);
+    if (tail) tail->rbnext = acutBuildList(RTLE, 0);
+  } else if (withPolygon) {
     tail->rbnext = acutBuildList(RTLONG, -1, RTLE, RTLB, RTLONG, -1, 0);
-  else
+  } else {
     tail->rbnext = acutBuildList(RTLE, 0);
+  }
   if (withPolygon) {
     for (const AcGePoint3d& corner : e.polygon) {
       ads_point p = {corner.x, corner.y, corner.z};
@@ -216,7 +226,15 @@ int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i) {
     tail = lastOf(tail);
     if (tail) tail->rbnext = acutBuildList(RTLE, 0);
   }
-  *rbpp = head;
+  return head.release();
+}
+
+int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i) {
+  const Entities* set = find(ss);
+  if (!rbpp || !set || i < 0 || static_cast<size_t>(i) >= set->size()) return RTERROR;
+  resbuf* description = pxaSelectionDescription((*set)[i]);
+  if (!description) return RTERROR;
+  *rbpp = description;
   return RTNORM;
 }
 

@@ -11,7 +11,9 @@
 
 // Selects entities into a new set named in ss. Modes (str): null or "" asks "Select objects:"
 // until Enter; ":S" one selection; ":$" with pt1 a `const wchar_t* [2]` of prompt and removal
-// prompt; ":D" keeps an entity picked again as a further member, in pick order; ":N" is taken; "X"
+// prompt; ":D" keeps an entity picked again as a further member, in pick order (as does every
+// selection of a document that allows duplicate selection); ":N" nested: a pick selects the
+// innermost entity drawn under it, inside block references and entities that draw others; "X"
 // the whole drawing; "I" the pickfirst set; "W"/"C" with the two corners pt1, pt2; "WP"/"CP"/"F"
 // with pt1 a resbuf list of RTPOINTs; "L" the last entity; "P" the previous set; "A" appends to the
 // previous set. RTNORM; RTERROR for an empty selection; RTCAN for Escape.
@@ -27,10 +29,11 @@ int acedSSAdd(const ads_name ename, const ads_name ss, ads_name result);
 int acedSSDel(const ads_name ename, const ads_name ss);
 // RTNORM when the entity is in the set.
 int acedSSMemb(const ads_name ename, const ads_name ss);
-// How entity i was selected: (method ename marker [(0 pickpoint)]) with method 0 not
-// interactive, 1 pick (its 3D pick point), 2 window, 3 crossing, 4 fence; window and crossing
-// members add the polygon id -1 and then its record (-1 (0 corner) (0 corner) ...), so that the
-// first corner is the 11th item. The caller frees *rbpp.
+// How entity i was selected: (method ename marker [(0 pickpoint)] [container...]) with method 0
+// not interactive, 1 pick (its 3D pick point), 2 window, 3 crossing, 4 fence; a nested pick names
+// the entities that hold the picked one after its pick point, innermost first; window and
+// crossing members add the polygon id -1 and then its record (-1 (0 corner) (0 corner) ...), so
+// that the first corner is the 11th item. The caller frees *rbpp.
 int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i);
 // Sets the pickfirst selection (null clears it).
 int acedSSSetFirst(const ads_name pset, const ads_name unused);
@@ -61,7 +64,12 @@ struct PxaSelectedEntity {
   ads_point pick{0, 0, 0};             // the pick point of method 1
   std::intptr_t marker = 0;            // the selection marker of what a pick hit
   std::vector<AcGePoint3d> polygon{};  // of a window or crossing: its corners, the first first
+  std::vector<AcDbObjectId> containers{};  // of a nested pick: what holds id, innermost first
 };
+
+// The list acedSSNameX gives for a member (null when its entity has no name); the caller frees
+// it.
+resbuf* pxaSelectionDescription(const PxaSelectedEntity& entity);
 
 // The entities of a set; null when the name names no set.
 const std::vector<PxaSelectedEntity>* pxaSelectionSetEntities(const ads_name ss);

@@ -8,9 +8,11 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
+#include "host/ed/nested_pick.h"
 #include "host/ed/prompt_state.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssgeometry.h"
+#include "host/ed/ssget_filter.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -117,7 +119,9 @@ class Session {
       return apply(e);
     }
     PxaSelectedEntity e{id, 1, {p.x, p.y, 0}, marker};
+    if (prompts_.nested) nestInside(e, p);
     if (prompts_.duplicates && !removing_) {
+      pxaFilterSelectionAdditions(flags(), set_, {e});
       history_.push_back(set_);
       set_.push_back(e);
       acutPrintf(L"\n1 found");
@@ -125,6 +129,15 @@ class Session {
     }
     return apply({e});
   }
+
+  // The entity under the pick inside the one picked, and what holds it.
+  void nestInside(PxaSelectedEntity& e, PxaPoint2 p) const {
+    std::vector<AcDbObjectId> path = pxaNestedPickPath(db_, e.id, pxaPickBoxAt(p));
+    e.id = path.back();
+    e.containers.assign(path.rbegin() + 1, path.rend());
+  }
+
+  int flags() const { return prompts_.nested ? kPxaSSGetNested : 0; }
 
   int window(bool crossing, const std::vector<std::wstring>& w) {
     PxaPoint2 a, b;
@@ -220,6 +233,7 @@ class Session {
   // Adds (or removes) entities and reports how many it found. One pass over each list: a
   // selection may hold every entity of a large drawing.
   int apply(const Entities& entities) {
+    if (!removing_) pxaFilterSelectionAdditions(flags(), set_, entities);
     history_.push_back(set_);
     int changed = 0;
     std::unordered_set<AcDbObjectId> held;

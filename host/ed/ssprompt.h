@@ -13,6 +13,7 @@ struct PxaSelectPrompts {
   std::wstring remove = L"\nRemove objects: ";
   bool single = false;      // one selection, then done
   bool duplicates = false;  // a pick of a member adds it again
+  bool nested = false;      // a pick selects the innermost entity drawn under it
   // What a point that picks nothing is, when set: true when it was taken (HATCH's internal
   // points); unset, it is the first corner of an implied window.
   std::function<bool(double x, double y)> emptyPick;

@@ -202,7 +202,9 @@ bool AcGiCapture::Core::draw(AcGiDrawable* drawable) {
   // What a nested drawable leaves to its block takes the traits of the one that draws it.
   if (traits.current.color.isByBlock()) traits.current.color = outer.color;
   if (traits.current.lineWeight == kLnWtByBlock) traits.current.lineWeight = outer.lineWeight;
+  if (nesting) nesting(drawable, true);
   if (!drawable->worldDraw(world)) drawable->viewportDraw(viewport);
+  if (nesting) nesting(drawable, false);
   traits.current = outer;
   return aborted();
 }
@@ -257,6 +259,9 @@ AcGiViewportDraw& AcGiCapture::viewportDraw() { return *core_->viewport; }
 void AcGiCapture::setRegenType(AcGiRegenType regenType) { core_->regenType = regenType; }
 void AcGiCapture::setDatabase(AcDbDatabase* database) { core_->database = database; }
 void AcGiCapture::setDragging(bool dragging) { core_->dragging = dragging; }
+void AcGiCapture::setNestingObserver(std::function<void(AcGiDrawable*, bool)> observer) {
+  core_->nesting = std::move(observer);
+}
 void AcGiCapture::setAbortCheck(std::function<bool()> check) {
   core_->abortCheck = std::move(check);
 }

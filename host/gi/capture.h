@@ -40,6 +40,9 @@ class AcGiCapture {
   // Colours that replace "by layer" for some layers (a viewport's own layer colours); the
   // function answers true with the colour for such a layer. Null: the layers' own colours.
   void setLayerColorOverride(std::function<bool(AcGiObjectId, AcCmEntityColor&)> override);
+  // Told each drawable that another draws inside it, before (entering true) and after its
+  // drawing: what the list gained in between is that drawable's.
+  void setNestingObserver(std::function<void(AcGiDrawable*, bool entering)> observer);
 
   class Core;
 

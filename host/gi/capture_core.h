@@ -73,6 +73,7 @@ class AcGiCapture::Core {
   bool plotting = false;
   bool postScript = false;
   std::function<bool(AcGiObjectId, AcCmEntityColor&)> layerColor;
+  std::function<void(AcGiDrawable*, bool)> nesting;
   mutable acgi_capture::Traits traits;
   // The traits in force as they are recorded: "by layer" replaced where a layer colour is set.
   AcGiCapturedTraits recorded() const;

@@ -191,16 +191,46 @@ AcGiHitArea AcGiHitArea::box(double minX, double minY, double maxX, double maxY)
   return {{{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}}, true};
 }
 
+namespace {
+
+bool primitiveMeets(const AcGiDisplayList& list, std::size_t i, const AcGiHitArea& area,
+                    const Box& areaBox, double deviation, std::vector<Piece>& pieces) {
+  const AcGiPrimitive& primitive = list.primitives[i];
+  pieces.clear();
+  std::visit(PiecesOf{list, *primitive.traits, deviation, pieces}, primitive.shape);
+  for (const Piece& piece : pieces)
+    if (meets(piece, area, areaBox)) return true;
+  return false;
+}
+
+bool showsThere(const AcGiDisplayList& list, int clip, P at) {
+  for (; clip >= 0 && clip < static_cast<int>(list.clips.size()); clip = list.clips[clip].parent) {
+    std::vector<P> polygon;
+    for (const AcGePoint3d& q : list.clips[clip].polygon) polygon.push_back({q.x, q.y});
+    if (polygon.size() > 2 && !inside(at, polygon)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int acgiFirstHit(const AcGiDisplayList& list, const AcGiHitArea& area, double deviation) {
   if (area.points.empty()) return -1;
   const Box areaBox(area.points);
   std::vector<Piece> pieces;
-  for (std::size_t i = 0; i < list.primitives.size(); ++i) {
-    const AcGiPrimitive& primitive = list.primitives[i];
-    pieces.clear();
-    std::visit(PiecesOf{list, *primitive.traits, deviation, pieces}, primitive.shape);
-    for (const Piece& piece : pieces)
-      if (meets(piece, area, areaBox)) return static_cast<int>(i);
-  }
+  for (std::size_t i = 0; i < list.primitives.size(); ++i)
+    if (primitiveMeets(list, i, area, areaBox, deviation, pieces)) return static_cast<int>(i);
+  return -1;
+}
+
+int acgiLastHit(const AcGiDisplayList& list, const AcGiHitArea& area, double deviation) {
+  if (area.points.empty()) return -1;
+  const Box areaBox(area.points);
+  const P at{(areaBox.minX + areaBox.maxX) / 2, (areaBox.minY + areaBox.maxY) / 2};
+  std::vector<Piece> pieces;
+  for (std::size_t i = list.primitives.size(); i-- > 0;)
+    if (showsThere(list, list.primitives[i].clip, at) &&
+        primitiveMeets(list, i, area, areaBox, deviation, pieces))
+      return static_cast<int>(i);
   return -1;
 }

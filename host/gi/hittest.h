@@ -21,3 +21,7 @@ struct AcGiHitArea {
 // segments with their width), filled polygons, circles, shells and meshes by what they cover,
 // images and texts by their boxes; a closed area also holds what lies wholly inside it.
 int acgiFirstHit(const AcGiDisplayList& list, const AcGiHitArea& area, double deviation);
+// The index of the last primitive (the one drawn on top) that meets the area where its clip
+// regions let it show, or -1. A clipped primitive counts only when the centre of the area's box
+// lies inside its clip region and every region around that.
+int acgiLastHit(const AcGiDisplayList& list, const AcGiHitArea& area, double deviation);

@@ -16,6 +16,7 @@
 #include "host/db/filer/dxf_reader.h"
 #include "host/db/undo_history.h"
 #include "host/ed/cmdline.h"
+#include "host/ed/document.h"
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
 
@@ -34,6 +35,12 @@ std::wstring foreignDrawingVersion(const std::wstring& name) {
   return std::wstring(head, head + sizeof head);
 }
 
+// The current document closes and the drawing becomes the current one.
+void replaceDocument(std::unique_ptr<AcDbDatabase> drawing) {
+  pxaCurrentDocumentToBeDestroyed();
+  pxaReplaceCurrentDrawing(std::move(drawing));
+}
+
 bool isDxfName(const std::wstring& name) {
   return extensionOf(name.c_str()).CompareNoCase(L"dxf") == 0;
 }
@@ -46,7 +53,7 @@ void openDxf(const std::wstring& name) {
   pxaPrintDxfReadReport(name, es, report);
   if (es != Acad::eOk) return pxaFailCommand();
   acdbSetDbmod(db.get(), 0);
-  pxaReplaceCurrentDrawing(std::move(db));
+  replaceDocument(std::move(db));
 }
 
 }  // namespace
@@ -67,12 +74,12 @@ void openCommand() {
               L"). This host reads its own drawings and DXF: save it as DXF there.");
     return reportFailure(L"Cannot open", name, db->fileErrorMessage());
   }
-  pxaReplaceCurrentDrawing(std::move(db));
+  replaceDocument(std::move(db));
 }
 
 void newCommand() {
   if (!pxaSaveChangesFirst()) return;
-  pxaReplaceCurrentDrawing(std::make_unique<AcDbDatabase>());
+  replaceDocument(std::make_unique<AcDbDatabase>());
 }
 
 void saveAsCommand() {

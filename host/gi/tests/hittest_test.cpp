@@ -105,3 +105,27 @@ TEST(HitTest, TheFirstPrimitiveHitIsAnswered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LastHit, ThePrimitiveOnTopWinsUnlessItsClipHidesItThere) {
+  // Three segments along y = 0: the second clipped to x in [0, 5], the third to x in [20, 30].
+  AcGiDisplayList list;
+  list.clips.push_back({{{0, -1, 0}, {5, -1, 0}, {5, 1, 0}, {0, 1, 0}}, -1});
+  list.clips.push_back({{{20, -1, 0}, {30, -1, 0}, {30, 1, 0}, {20, 1, 0}}, -1});
+  list.add(segment(-10, 0, 40, 0), fill(false));
+  list.add(segment(-10, 0, 40, 0), fill(false), 0);
+  list.add(segment(-10, 0, 40, 0), fill(false), 1);
+  struct Case {
+    double x;
+    int hit;
+  };
+  for (const Case& c : std::initializer_list<Case>{{2, 1}, {25, 2}, {10, 0}, {-5, 0}}) {
+    EXPECT_EQ(acgiLastHit(list, AcGiHitArea::box(c.x - 0.5, -0.5, c.x + 0.5, 0.5), 0.01), c.hit)
+        << c.x;
+    EXPECT_EQ(acgiFirstHit(list, AcGiHitArea::box(c.x - 0.5, -0.5, c.x + 0.5, 0.5), 0.01), 0);
+  }
+  EXPECT_EQ(acgiLastHit(list, AcGiHitArea::box(0, 5, 1, 6), 0.01), -1);
+}
+
+}  // namespace
