@@ -35,6 +35,7 @@
 #include "rgix/statistics/statistics_commands.h"
 #include "rgix/reports/reports_commands.h"
 #include "rgix/sheets/indexes/indexes_commands.h"
+#include "rgix/sheets/blocks/blocks_commands.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/streets/streets_commands.h"
 #include "rgix/sheets/plotting/plotting_commands.h"
@@ -171,15 +172,15 @@ constexpr PxaCommandRow kCommands[] = {
     {L"TzAutoDivide", &TzAutoDivide, ACRX_CMD_MODAL},
     {L"VportToBlock", &VportToBlock, ACRX_CMD_MODAL},
     {L"ChgBlkName", &ChgBlkName, ACRX_CMD_MODAL},
-    {L"SetTzHideLay", kWaiting, ACRX_CMD_MODAL},
-    {L"MakePxaVportA", kWaiting, ACRX_CMD_MODAL},
-    {L"M_hideObjParm", kWaiting, ACRX_CMD_MODAL},
-    {L"UpdatTzRgix", kWaiting, ACRX_CMD_MODAL},
-    {L"ChgPxaVportSc", kWaiting, ACRX_CMD_MODAL},
-    {L"PxaVportToBlk", kWaiting, ACRX_CMD_MODAL},
-    {L"MakePxaVportM", kWaiting, ACRX_CMD_MODAL},
-    {L"PxaVportShow", kWaiting, ACRX_CMD_MODAL},
-    {L"AddHideSubEnt", kWaiting, ACRX_CMD_MODAL},
+    {L"SetTzHideLay", &SetTzHideLay, ACRX_CMD_MODAL},
+    {L"MakePxaVportA", &MakePxaVportA, ACRX_CMD_MODAL},
+    {L"M_hideObjParm", &M_hideObjParm, ACRX_CMD_MODAL},
+    {L"UpdatTzRgix", &UpdatTzRgix, ACRX_CMD_MODAL},
+    {L"ChgPxaVportSc", &ChgPxaVportSc, ACRX_CMD_MODAL},
+    {L"PxaVportToBlk", &PxaVportToBlk, ACRX_CMD_MODAL},
+    {L"MakePxaVportM", &MakePxaVportM, ACRX_CMD_MODAL},
+    {L"PxaVportShow", &PxaVportShow, ACRX_CMD_MODAL},
+    {L"AddHideSubEnt", &AddHideSubEnt, ACRX_CMD_MODAL},
     {L"trianglePline", &trianglePline, ACRX_CMD_MODAL},
     {L"PolygonUnion", &PolygonUnion, ACRX_CMD_MODAL},
     {L"PxaVportSTLn", &PxaVportSTLn, ACRX_CMD_MODAL},
@@ -279,7 +280,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"GetOutLine", &GetOutLine, ACRX_CMD_MODAL},
     {L"SetLandDef", &SetLandDef, ACRX_CMD_MODAL},
     {L"PxaDir", &PxaDir, ACRX_CMD_MODAL},
-    {L"makePxaVort", kWaiting, ACRX_CMD_MODAL},
+    {L"makePxaVort", &makePxaVort, ACRX_CMD_MODAL},
     {L"SingLayout", &SingLayout, ACRX_CMD_MODAL},
     {L"DrawRedLine", &DrawRedLine, ACRX_CMD_MODAL},
     {L"DrawGreenLine", &DrawGreenLine, ACRX_CMD_MODAL},

@@ -11,6 +11,7 @@
 #include "rgix/lines/parcels/dialogs/yd_hatch.h"
 #include "rgix/lines/setback/dialogs/back_line_dlg.h"
 #include "rgix/module_state.h"
+#include "rgix/sheets/blocks/hide_object_dialog.h"
 #include "rgix/sheets/pxavport/pxa_vport.h"
 #include "rgix/sheets/streets/dialogs/street_line_dlg.h"
 #include "rgix/sheets/plotting/dialogs/plot_tuze_dlg.h"
@@ -22,13 +23,14 @@ namespace {
 // The modeless dialogs close at unload in this order, each joining the table once it is built:
 // CAddMlandDlg, CYDHatch, CExitLineDlg, CBackLineDlg, CStreetLineDlg, CPlotTuzeDlg,
 // CSetHideObjDlg, CYdZareaDlg, CSetHtchAttDlg, CLandCheckDlg.
-constexpr std::array<DialogCloser, 9> kClosers{{
+constexpr std::array<DialogCloser, 10> kClosers{{
     {L"CAddMlandDlg", &M_DestroyAddMlandDlg},
     {L"CYDHatch", [] { M_DestroyYDHatch(); }},
     {L"CExitLineDlg", [] { M_DestroyExitLineDlg(); }},
     {L"CBackLineDlg", [] { M_DestroyBackLineDlg(); }},
     {L"CStreetLineDlg", &M_DestroyStreetLineDlg},
     {L"CPlotTuzeDlg", [] { M_DestroyPlotTuzeDlg(); }},
+    {L"CSetHideObjDlg", &M_DestroySetHideObjDlg},
     {L"CYdZareaDlg", &M_DestroyYdZareaDlg},
     {L"CSetHtchAttDlg", &M_DestroySetHtchAttDlg},
     {L"CLandCheckDlg", &M_CloseLandCheckDlg},

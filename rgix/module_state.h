@@ -136,6 +136,12 @@ struct ModuleState {
   int updatRgixChoice = 0;
   CString linkedLandNumber;
   int sheetLayoutMode = 1;
+  // The plan-sheet blocks' last answers: show content when made (1), PxaVportShow's own (1),
+  // AddHideSubEnt's pick mode (0 direct) and UpdatTzRgix's choice (0 index blocks).
+  int pxaVportContent = 1;
+  int pxaVportShowChoice = 1;
+  int hideSubEntChoice = 0;
+  int updatTzRgixChoice = 0;
   // The last distance of the manual no-opening lines.
   double noOpeningDistance = 0;
   // DrawRedLine, DrawGreenLine, DrawBlueLine, DrawVioletLine, DrawYellowLine, DrawGrayLine.

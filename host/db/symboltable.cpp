@@ -93,6 +93,13 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
   if (record->isDBRO()) return Acad::eAlreadyInDb;
   if (!record->isKindOf(recordClass())) return Acad::eWrongObjectType;
   if (record->nameRef().empty()) return Acad::eInvalidSymbolTableName;
+  // Anonymous blocks are all named "*U": a name taken already gets the first free number.
+  if (record->nameRef() == L"*U" && has(L"*U")) {
+    std::wstring numbered;
+    for (int n = 1; numbered.empty() || has(numbered.c_str()); ++n)
+      numbered = L"*U" + std::to_wstring(n);
+    if (Acad::ErrorStatus es = record->setName(numbered.c_str()); es != Acad::eOk) return es;
+  }
   if (has(record->nameRef().c_str())) return Acad::eDuplicateKey;
   if (Acad::ErrorStatus es = database()->addAcDbObject(id, record); es != Acad::eOk) return es;
   record->setOwnerId(objectId());

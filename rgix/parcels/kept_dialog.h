@@ -15,8 +15,14 @@ class KeptDialog {
   Dialog* open() const { return dialog_ && dialog_->isOpen() ? dialog_.get() : nullptr; }
   // Creates and shows a new dialog unless one is open.
   void show() {
+    show([](Dialog&) {});
+  }
+  // The same, with the new dialog set up by prepare before its window is made.
+  template <class Prepare>
+  void show(Prepare prepare) {
     if (open()) return;
     dialog_ = std::make_unique<Dialog>();
+    prepare(*dialog_);
     if (!dialog_->Create(acedGetAcadFrame())) dialog_.reset();
   }
   // Closes an open dialog (its own close) and lets it go.

@@ -134,7 +134,7 @@ TEST(RgixModule, UnloadClosesTheDialogsInOrderBeforeTheGroupGoes) {
   for (const rgix::DialogCloser& closer : rgix::dialogClosers()) built.push_back(closer.dialog);
   EXPECT_EQ(built, (std::vector<std::wstring>{L"CAddMlandDlg", L"CYDHatch", L"CExitLineDlg",
                                               L"CBackLineDlg", L"CStreetLineDlg",
-                                              L"CPlotTuzeDlg", L"CYdZareaDlg",
+                                              L"CPlotTuzeDlg", L"CSetHideObjDlg", L"CYdZareaDlg",
                                               L"CSetHtchAttDlg", L"CLandCheckDlg"}));
   const rgix::DialogCloser closers[] = {
       {L"CAddMlandDlg", &closeStandIn<1>},   {L"CYDHatch", &closeStandIn<2>},

@@ -7,6 +7,7 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/filer/bufferfiler.h"
+#include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/tests/testbox.h"
 #include "host/db/xrecord.h"
@@ -281,6 +282,35 @@ TEST_F(Xdata, XdataReactorsAndDictionaryComeAndGoIndependently) {
   ASSERT_EQ(set(L"ROAD", nullptr), Acad::eOk);
   EXPECT_TRUE(get(nullptr).empty());
   EXPECT_EQ(filed(box), plain);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnonymousBlocks, EachBlockNamedStarUTakesAFreeName) {
+  AcDbDatabase db;
+  Opened<AcDbBlockTable> table(db.blockTableId(), AcDb::kForWrite);
+  std::vector<std::wstring> names;
+  for (int i = 0; i < 3; ++i) {
+    auto* record = new AcDbBlockTableRecord;
+    record->setName(L"*U");
+    AcDbObjectId id;
+    ASSERT_EQ(table->add(id, record), Acad::eOk) << i;
+    std::wstring name;
+    record->getName(name);
+    names.push_back(name);
+    record->close();
+  }
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"*U", L"*U1", L"*U2"}));
+  auto* named = new AcDbBlockTableRecord;
+  named->setName(L"PLAIN");
+  ASSERT_EQ(table->add(named), Acad::eOk);
+  named->close();
+  auto* again = new AcDbBlockTableRecord;
+  again->setName(L"PLAIN");
+  EXPECT_EQ(table->add(again), Acad::eDuplicateKey);
+  delete again;
 }
 
 }  // namespace

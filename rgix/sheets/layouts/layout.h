@@ -43,7 +43,7 @@ class CLayout {
   void MakeLayout(int mode);
   void MakeLayouts();
   int GetStreetLines(int mode);
-  int AddStreetLine(const CString& code, const CString& type, AcDbObjectId id);
+  virtual int AddStreetLine(const CString& code, const CString& type, AcDbObjectId id);
   void SortSheets();
   int SetTuzeLayout();
   int SetSheetLayout(int n);
@@ -75,8 +75,13 @@ class CLayout {
   // --- sheet page and index blocks ---
   int InsertPage(const AcGeMatrix3d& page, const AcGePoint2dArray& landPoints,
                  const AcGePoint3d& modelLow, const AcGePoint3d& modelHigh);
-  int CopyPage(const AcDbBlockTableRecord& page, const AcGeMatrix3d& transform, double scale,
-               const AcGePoint2dArray& landPoints);
+  // The page copied into the paper space ("CodeName" on its polylines).
+  virtual int CopyPage(const AcDbBlockTableRecord& page, const AcGeMatrix3d& transform,
+                       double scale, const AcGePoint2dArray& landPoints);
+  // The page copied into a space and filled; its polylines carry the sheet number under the
+  // application.
+  int CopyPageInto(const AcDbBlockTableRecord& page, AcDbObjectId space, const CString& application,
+                   const AcGeMatrix3d& transform, double scale, const AcGePoint2dArray& landPoints);
   void UpdatePageEnts(const AcDbObjectIdArray& ids, const AcGeIntArray& rows, double scale);
   int FillIndexBlock(int row, AcDbBlockReference* block);
   int GetIndexKey(const AcDbBlockReference* block, CString& key);

@@ -22,6 +22,7 @@
 #include "plandb/helpers/xdata.h"
 #include "rgix/parcels/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
+#include "rgix/sheets/layouts/sheet_walk.h"
 
 namespace rgix {
 namespace {
@@ -43,25 +44,6 @@ bool prepareSheets(CLayout& layout, int mode, CString& vportLayer, CString& hatc
   return layout.pageMax.x - layout.pageMin.x > 0 && layout.pageMax.y - layout.pageMin.y > 0;
 }
 
-// The road boundary's extents as a model area (z 0); false when it cannot be read.
-bool modelArea(AcDbObjectId road, AcGePoint3d& low, AcGePoint3d& high) {
-  Opened<AcDbEntity> boundary(road, AcDb::kForRead);
-  AcDbExtents extents;
-  if (!boundary || boundary->getGeomExtents(extents) != Acad::eOk) return false;
-  low.set(extents.minPoint().x, extents.minPoint().y, 0);
-  high.set(extents.maxPoint().x, extents.maxPoint().y, 0);
-  return true;
-}
-
-// A boundary's vertices with arcs subdivided; empty without a boundary.
-AcGePoint2dArray boundaryPoints(AcDbObjectId id) {
-  AcGePoint2dArray points;
-  if (id.isNull()) return points;
-  Opened<AcDbPolyline> boundary(id, AcDb::kForRead);
-  if (boundary) M_GetArcPlineVertex(boundary.get(), 1.0, points);
-  return points;
-}
-
 // Makes the named layout current, creating it with the sheet options when missing.
 int setLayoutCurrent(const CString& name) {
   AcApLayoutManager* manager = acedLayoutManager();
@@ -75,18 +57,6 @@ int setLayoutCurrent(const CString& name) {
   AcDbObjectId layout, block;
   if (manager->createLayout(name, layout, block) != Acad::eOk) return 0;
   return manager->setCurrentLayout(name) == Acad::eOk ? 1 : 0;
-}
-
-// Runs fn(i) for each sheet under the progress meter until the break key.
-template <class Fn>
-void forEachSheet(const CLayout& layout, Fn fn) {
-  acedSetStatusBarProgressMeter(L"正在处理", 0, layout.sheetCodes.GetSize());
-  for (int i = 0; i < layout.sheetCodes.GetSize(); ++i) {
-    acedSetStatusBarProgressMeterPos(i);
-    if (acedUsrBrk()) break;
-    fn(i);
-  }
-  acedRestoreStatusBar();
 }
 
 }  // namespace
@@ -214,9 +184,9 @@ int CLayout::SetLayerPlottable(const CString& layer, int flag) {
 int CLayout::MakeSheet(const CString& vportLayer, const CString& hatchLayer, AcDbObjectId road,
                        AcDbObjectId land, AcDbObjectId text, const AcGeMatrix3d& page) {
   AcGePoint3d low, high;
-  if (road.isNull() || !modelArea(road, low, high)) return 0;
-  const AcGePoint2dArray landPoints = boundaryPoints(land);
-  const AcGePoint2dArray textPoints = boundaryPoints(text);
+  if (road.isNull() || !sheetModelArea(road, low, high)) return 0;
+  const AcGePoint2dArray landPoints = sheetBoundaryPoints(land);
+  const AcGePoint2dArray textPoints = sheetBoundaryPoints(text);
   if (!InsertPage(page, landPoints, low, high)) return 0;
   MakeSheetVport(vportLayer, page, low, high, landPoints, landHideLays, kLandVport);
   MakeSheetVport(vportLayer, page, low, high, AcGePoint2dArray(), roadHideLays, kRoadVport);
@@ -228,9 +198,9 @@ int CLayout::MakeSheet(const CString& vportLayer, const CString& hatchLayer, AcD
 int CLayout::MakeLayoutSheet(const CString& vportLayer, const CString& hatchLayer,
                              AcDbObjectId road, AcDbObjectId land, AcDbObjectId text, int n) {
   AcGePoint3d low, high;
-  if (road.isNull() || !modelArea(road, low, high) || !SetSheetLayout(n)) return 0;
-  const AcGePoint2dArray landPoints = boundaryPoints(land);
-  const AcGePoint2dArray textPoints = boundaryPoints(text);
+  if (road.isNull() || !sheetModelArea(road, low, high) || !SetSheetLayout(n)) return 0;
+  const AcGePoint2dArray landPoints = sheetBoundaryPoints(land);
+  const AcGePoint2dArray textPoints = sheetBoundaryPoints(text);
   const double mainDiagonal = AcGePoint2d(mainMin.x, mainMin.y).distanceTo({mainMax.x, mainMax.y});
   const double k =
       mainDiagonal > 0 ? AcGePoint2d(low.x, low.y).distanceTo({high.x, high.y}) / mainDiagonal : 1;

@@ -63,13 +63,19 @@ int CLayout::InsertPage(const AcGeMatrix3d& page, const AcGePoint2dArray& landPo
 
 int CLayout::CopyPage(const AcDbBlockTableRecord& page, const AcGeMatrix3d& transform, double scale,
                       const AcGePoint2dArray& landPoints) {
+  return CopyPageInto(page, paperSpaceId(), L"CodeName", transform, scale, landPoints);
+}
+
+int CLayout::CopyPageInto(const AcDbBlockTableRecord& page, AcDbObjectId space,
+                          const CString& application, const AcGeMatrix3d& transform, double scale,
+                          const AcGePoint2dArray& landPoints) {
   AcDbObjectIdArray sources;
   for (AcDbObjectId id : page.entityIds())
     if (!id.isErased()) sources.append(id);
-  const AcDbObjectId paper = paperSpaceId();
   AcDbDatabase* db = plandb::workingDatabase();
   AcDbIdMapping map;
-  if (sources.isEmpty() || paper.isNull() || db->deepCloneObjects(sources, paper, map) != Acad::eOk)
+  if (sources.isEmpty() || space.isNull() || !db ||
+      db->deepCloneObjects(sources, space, map) != Acad::eOk)
     return 0;
 
   CString code;
@@ -81,7 +87,7 @@ int CLayout::CopyPage(const AcDbBlockTableRecord& page, const AcGeMatrix3d& tran
     Opened<AcDbEntity> copy(pair.value(), AcDb::kForWrite);
     if (!copy) continue;
     copy->transformBy(transform);
-    if (AcDbPolyline::cast(copy.get())) M_AddXdata(copy.get(), L"CodeName", code);
+    if (AcDbPolyline::cast(copy.get())) M_AddXdata(copy.get(), application, code);
     copies.append(pair.value());
   }
 

@@ -46,7 +46,8 @@ AcDbObjectIdArray shownModelEntities(CLayout& layout, const AcDbObjectIdArray& f
   return ids;
 }
 
-// The entities as a new block of that name, their model coordinates kept; null on failure.
+}  // namespace
+
 void clipReference(AcDbBlockReference* reference, const AcGePoint2dArray& outline) {
   auto filter = std::make_unique<AcDbSpatialFilter>();
   if (filter->setDefinition(outline, AcGeVector3d::kZAxis, 0, 1e300, -1e300, true) != Acad::eOk)
@@ -54,8 +55,6 @@ void clipReference(AcDbBlockReference* reference, const AcGePoint2dArray& outlin
   if (AcDbIndexFilterManager::addFilter(reference, filter.get()) != Acad::eOk) return;
   filter.release()->close();
 }
-
-}  // namespace
 
 int CLayout::GetVportBoundary(const AcDbViewport* viewport, AcGePoint2dArray& points) {
   const AcGePoint2d c = modelCentre(viewport);

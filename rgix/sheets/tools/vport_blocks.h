@@ -11,6 +11,8 @@
 #include "host/ge/point3d.h"
 #include "rgix/sheets/layouts/layout.h"
 
+class AcDbBlockReference;
+
 namespace rgix {
 
 // "%x" of year, month, day, hour, minute, second and the place; a name already in the drawing
@@ -20,6 +22,9 @@ CString VportBlockName(const std::tm& time, int place);
 CString UnusedBlockName(const CString& base);
 // A new block of copies of the entities, with the origin as base point; null on failure.
 AcDbObjectId DefineBlockOf(const CString& name, const AcDbObjectIdArray& entities);
+// Clips the reference (open for write) to the outline (two points: a rectangle), depth
+// unlimited; a refused outline leaves it unclipped.
+void clipReference(AcDbBlockReference* reference, const AcGePoint2dArray& outline);
 // Each viewport made into a block and erased; the number converted.
 int ConvertVportsToBlocks(CLayout& layout, const AcDbObjectIdArray& viewports);
 
