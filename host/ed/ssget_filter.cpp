@@ -4,6 +4,7 @@
 #include <map>
 
 #include "host/db/entity.h"
+#include "host/db/highlight.h"
 #include "host/db/opened.h"
 #include "host/ed/document.h"
 
@@ -32,13 +33,13 @@ Acad::ErrorStatus AcEdSelectionSetService::ssNameX(bool isSubSelectionIndex, int
 }
 
 Acad::ErrorStatus AcEdSelectionSetService::highlight(int subSelectionIndex,
-                                                     const AcDbObjectIdArray& path) const {
+                                                     const AcDbFullSubentPath& path) const {
   if (subSelectionIndex < 0 || static_cast<size_t>(subSelectionIndex) >= adding_.size())
     return Acad::eInvalidIndex;
-  if (path.isEmpty()) return Acad::eInvalidInput;
-  Opened<AcDbEntity> outermost(path.first(), AcDb::kForRead);
+  if (path.objectIds().isEmpty()) return Acad::eInvalidInput;
+  Opened<AcDbEntity> outermost(path.objectIds().first(), AcDb::kForRead);
   if (!outermost) return outermost.status();
-  return outermost->highlight();
+  return pxaHighlightPath(*outermost.get(), path);
 }
 
 void AcEdSSGetFilter::ssgetAddFilter(int, AcEdSelectionSetService&, const AcDbObjectIdArray&,

@@ -5,6 +5,7 @@
 
 #include "host/base/status.h"
 #include "host/db/objectid.h"
+#include "host/db/subent.h"
 #include "host/ed/ssget.h"
 
 class AcApDocument;
@@ -24,10 +25,11 @@ class AcEdSelectionSetService {
   // How sub-selection index (or, when isSubSelectionIndex is false, member index) was picked,
   // as acedSSNameX tells it; the caller frees result. eInvalidIndex past the end.
   Acad::ErrorStatus ssNameX(bool isSubSelectionIndex, int index, resbuf*& result) const;
-  // Highlights sub-selection index through the path of ids from its outermost container to the
-  // picked entity: the outermost entity is asked to highlight. eInvalidIndex past the end,
-  // eInvalidInput for an empty path, the open status when it does not open.
-  Acad::ErrorStatus highlight(int subSelectionIndex, const AcDbObjectIdArray& path) const;
+  // Highlights sub-selection index along the path (ids from its outermost container down to the
+  // picked entity) with the host's entity-level highlighting. eInvalidIndex past the end,
+  // eInvalidInput for a path without ids, the open status when its outermost entity does not
+  // open.
+  Acad::ErrorStatus highlight(int subSelectionIndex, const AcDbFullSubentPath& path) const;
 
  private:
   const std::vector<PxaSelectedEntity>& selected_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/db/blockreference.h"
+#include "host/db/highlight.h"
 #include "host/db/line.h"
 #include "host/db/tests/drawing_fixtures.h"
 #include "host/ed/document.h"
@@ -22,13 +23,8 @@ class TestLens : public AcDbEntity {
  public:
   PXA_RX_DECLARE_MEMBERS(TestLens);
   AcDbObjectId shown;
-  mutable int highlights = 0;
 
  protected:
-  Acad::ErrorStatus subHighlight() const override {
-    ++highlights;
-    return Acad::eOk;
-  }
   bool subWorldDraw(AcGiWorldDraw* mode) override {
     AcGePoint3d frame[5] = {
         {990, -10, 0}, {1090, -10, 0}, {1090, 90, 0}, {990, 90, 0}, {990, -10, 0}};
@@ -165,9 +161,9 @@ class RecordingFilter : public AcEdSSGetFilter {
       picks.push_back(names);
       AcDbObjectIdArray outwardIn;
       for (auto it = names.rbegin(); it != names.rend(); ++it) outwardIn.append(*it);
-      EXPECT_EQ(service.highlight(i, outwardIn), Acad::eOk);
+      EXPECT_EQ(service.highlight(i, AcDbFullSubentPath(outwardIn, AcDbSubentId())), Acad::eOk);
     }
-    EXPECT_EQ(service.highlight(subSelectionSet.length(), {}), Acad::eInvalidIndex);
+    EXPECT_EQ(service.highlight(subSelectionSet.length(), kNullSubent), Acad::eInvalidIndex);
     resbuf* none = nullptr;
     EXPECT_EQ(service.ssNameX(true, subSelectionSet.length(), none), Acad::eInvalidIndex);
   }
@@ -190,7 +186,9 @@ TEST_F(NestedSelections, FiltersOfTheDocumentSeeEachNestedPickBeforeItJoins) {
   EXPECT_EQ(filter.members, (std::vector<int>{0, 1}));
   EXPECT_EQ(filter.picks, (std::vector<std::vector<AcDbObjectId>>{{innerLine, innerRef, outerRef},
                                                                   {segment, lensId}}));
-  EXPECT_EQ(Opened<TestLens>(lensId, AcDb::kForRead)->highlights, 1);  // the lens's pick
+  const AcDbObjectIdArray lensPath{lensId, segment};
+  EXPECT_EQ(pxaHighlightedPaths().back(), AcDbFullSubentPath(lensPath, AcDbSubentId()));
+  pxaClearHighlights();
 
   EXPECT_EQ(removeSSgetFilterInputContextReactor(document, &filter), Acad::eOk);
   EXPECT_EQ(removeSSgetFilterInputContextReactor(document, &filter), Acad::eKeyNotFound);

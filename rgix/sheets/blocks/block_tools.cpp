@@ -1,6 +1,5 @@
 // Tools on plan-sheet blocks once made: a new scale, content on or off, and conversion into
 // ordinary clipped block references.
-#include <ctime>
 #include <memory>
 
 #include "host/db/blockreference.h"
@@ -86,10 +85,7 @@ int CPxaVport::BlockFromVport(const CString& layer, AcdbPxaVport* block, int ind
   block->placeColor(colour);
   if (ids.isEmpty()) return 0;
 
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const AcDbObjectId definition = defineBlockOf(VportBlockName(local, index), ids);
+  const AcDbObjectId definition = DefineBlockOf(VportBlockName(index), ids);
   if (definition.isNull()) return 0;
   const AcGeMatrix3d transform = AcGeMatrix3d::alignCoordSys(
       base, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, position,

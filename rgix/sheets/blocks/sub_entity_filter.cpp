@@ -33,7 +33,7 @@ void CSubEntSelFilter::ssgetAddFilter(int, AcEdSelectionSetService& service,
           rb->restype == RTENAME && acdbGetObjectId(id, rb->resval.rlname) == Acad::eOk)
         path.append(id);
     std::reverse(path.begin(), path.end());
-    service.highlight(i, path);
+    service.highlight(i, AcDbFullSubentPath(path, AcDbSubentId()));
   }
 }
 

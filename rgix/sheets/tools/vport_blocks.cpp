@@ -124,16 +124,20 @@ AcDbObjectId DefineBlockOf(const CString& name, const AcDbObjectIdArray& entitie
   return blockId;
 }
 
+CString VportBlockName(int place) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return VportBlockName(local, place);
+}
+
 int CLayout::MakeVportBlock(int place, double scale, const AcGePoint3d& paperCentre,
                             const AcGePoint2d& viewCentre, const AcGePoint2dArray& outline,
                             const AcDbObjectIdArray& frozenLayers) {
   if (outline.length() < 3) return 0;
   const AcDbObjectIdArray entities = shownModelEntities(*this, frozenLayers);
   if (entities.isEmpty()) return 0;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const AcDbObjectId blockId = DefineBlockOf(VportBlockName(local, place), entities);
+  const AcDbObjectId blockId = DefineBlockOf(VportBlockName(place), entities);
   if (blockId.isNull()) return 0;
   SetBlockViewType(blockId);
   auto reference = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, blockId);

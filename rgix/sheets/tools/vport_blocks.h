@@ -18,6 +18,8 @@ namespace rgix {
 // "%x" of year, month, day, hour, minute, second and the place; a name already in the drawing
 // gets "_2", "_3", ... so that no earlier block is redefined.
 CString VportBlockName(const std::tm& time, int place);
+// The same at the local time now.
+CString VportBlockName(int place);
 // The name, or with "_2", "_3", ... when a block of the drawing has it.
 CString UnusedBlockName(const CString& base);
 // A new block of copies of the entities, with the origin as base point; null on failure.

@@ -15,6 +15,7 @@
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/module_state.h"
+#include "rgix/sheets/blocks/pxa_vport_maker.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
 #include "rgix/sheets/pxavport/pxa_vport.h"
@@ -38,7 +39,8 @@ struct Block {
 inline Block read(AcDbObjectId id) {
   vport_test::registerVport();
   Opened<AcdbPxaVport> v(id, AcDb::kForRead);
-  Block b{id};
+  Block b;
+  b.id = id;
   if (!v) return b;
   M_GetXdata(v.get(), L"type", b.type);
   M_GetXdata(v.get(), L"codeName", b.code);
@@ -56,6 +58,15 @@ inline Block read(AcDbObjectId id) {
   v->layerColors(b.colourLays, b.colours);
   v->borderPts(b.border);
   return b;
+}
+
+// The hidden-object marks of an entity in order.
+inline CStringArray marksOf(AcDbObjectId id) {
+  rgix::CPxaVport maker;
+  Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  CStringArray texts;
+  maker.ReadMarks(entity.get(), texts);
+  return texts;
 }
 
 // The plan-sheet blocks of model space in drawing order.
@@ -119,15 +130,7 @@ class SheetPlan : public ::testing::Test {
     vport_test::registerVport();
     rgix::resetModuleState();
     plan = plantest::makePlan();
-    for (const wchar_t* name : {L"TX-LIN", L"TX-TUZ", L"DY-LAND", L"DL-HX"})
-      M_MakeLayer(name, 7, false);
-    plantest::storeLayerList(L"道路视口", {L"DY-LAND", L"TX-LIN"});
-    plantest::storeLayerList(L"用地视口", {L"DL-HX", L"TX-LIN"});
-    plantest::storeLayerList(L"文字视口", {L"DY-LAND", L"DL-HX"});
-    plantest::storeLayerList(L"位置视口", {L"TX-LIN"});
-    CapturedOutput quiet;
-    ScriptedAnswers script({L"W", L"999,999", L"1421,1298", L"", L"0,0", L"400,130"});
-    rgix::SetTuzeParm();
+    plantest::storeSheetSetup();
   }
 
   TestDrawing drawing;

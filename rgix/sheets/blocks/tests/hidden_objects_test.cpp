@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "host/db/highlight.h"
 #include "host/db/idmapping.h"
 #include "host/ed/document.h"
 #include "host/ed/ssget_filter.h"
@@ -16,15 +17,8 @@ namespace {
 
 using blocktest::addBlock;
 using blocktest::addLine;
+using blocktest::marksOf;
 using blocktest::run;
-
-CStringArray marksOf(AcDbObjectId id) {
-  rgix::CPxaVport maker;
-  Opened<AcDbEntity> entity(id, AcDb::kForRead);
-  CStringArray texts;
-  maker.ReadMarks(entity.get(), texts);
-  return texts;
-}
 
 TEST(HiddenObjectMarks, MarksCarryHiddenObjectsOverToCopies) {
   TestDrawing drawing;
@@ -112,23 +106,33 @@ TEST(SubEntityPicking, PickedPathsHideTheObjectUnderTheBlockOnly) {
   EXPECT_EQ(blocktest::read(block).hideObjs, AcDbObjectIdArray({line}));
 }
 
-TEST(SubEntityPicking, FilterFlagAndReactorGoOnEveryWayOut) {
+TEST(SubEntityPicking, APickInsideABlockIsHighlightedThereAndHiddenInTheBlockOnly) {
   TestDrawing drawing;
   rgix::resetModuleState();
-  addLine(0, 0, 10, 0);
-  addBlock(-5, -5, 20, 20, {100, 0, 0});
+  pxaClearHighlights();
+  const AcDbObjectId line = addLine(0, 0, 10, 0);  // shown from (105,5) to (115,5)
+  const AcDbObjectId block = addBlock(-5, -5, 20, 20, {100, 0, 0});
   AcApDocument* document = acDocManager->curDocument();
-  for (const wchar_t* answer : {L"*cancel*", L""}) {
-    run(rgix::AddHideSubEnt, {L"0", answer});
+  for (const wchar_t* pick : {L"*cancel*", L"110,5"}) {
+    if (CString(pick) == L"*cancel*")
+      run(rgix::AddHideSubEnt, {L"0", pick});
+    else
+      run(rgix::AddHideSubEnt, {L"", pick, L""});
     int flag = -1;
     M_GetHighlightFlg(0, flag);
-    EXPECT_EQ(flag, 0) << answer;
+    EXPECT_EQ(flag, 0) << pick;
     // No filter of the command is left with the document.
     AcEdSSGetFilter probe;
     EXPECT_EQ(addSSgetFilterInputContextReactor(document, &probe), Acad::eOk);
     removeSSgetFilterInputContextReactor(document, &probe);
     EXPECT_TRUE(document->isAllowDuplicateSelection());  // left allowed after the command
   }
+  EXPECT_EQ(blocktest::read(block).hideObjs, AcDbObjectIdArray({line}));
+  EXPECT_FALSE(line.isErased());
+  ASSERT_FALSE(pxaHighlightedPaths().empty());
+  const AcDbObjectIdArray path{block, line};
+  EXPECT_EQ(pxaHighlightedPaths().back(), AcDbFullSubentPath(path, AcDbSubentId()));
+  pxaClearHighlights();
   pxaCurrentDocumentToBeDestroyed();
 }
 

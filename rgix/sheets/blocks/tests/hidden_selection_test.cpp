@@ -4,20 +4,13 @@
 #include "host/db/line.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "rgix/sheets/blocks/pxa_vport_maker.h"
+#include "rgix/sheets/blocks/tests/blocks_fixture.h"
 #include "rgix/sheets/tools/tests/sheets_tools_fixture.h"
 
 namespace {
 
+using blocktest::addLine;
 using sheettest::makeLayer;
-
-AcDbObjectId addLine(double x0, double y0, double x1, double y1, const wchar_t* layer) {
-  auto* line = new AcDbLine(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
-  line->setLayer(layer);
-  AcDbObjectId id;
-  EXPECT_TRUE(M_Append(line, id));
-  line->close();
-  return id;
-}
 
 AcGePoint2dArray square(double x0, double y0, double x1, double y1) {
   AcGePoint2dArray points;
@@ -82,13 +75,6 @@ TEST(SheetGrid, SheetsFillRowsOfFiveUpwardWithTheGap) {
   }
 }
 
-CStringArray marksOf(rgix::CPxaVport& maker, AcDbObjectId id) {
-  Opened<AcDbEntity> entity(id, AcDb::kForRead);
-  CStringArray texts;
-  maker.ReadMarks(entity.get(), texts);
-  return texts;
-}
-
 TEST(HiddenObjectMarks, OneTextPerSheetAndClearingRemovesTheApplicationOnly) {
   TestDrawing drawing;
   const AcDbObjectId twice = addLine(0, 0, 1, 1, L"0");
@@ -103,11 +89,11 @@ TEST(HiddenObjectMarks, OneTextPerSheetAndClearingRemovesTheApplicationOnly) {
     Opened<AcDbEntity> other(once, AcDb::kForWrite);
     EXPECT_EQ(maker.AddMark(other.get(), L"3"), 1);
   }
-  const CStringArray texts = marksOf(maker, twice);
+  const CStringArray texts = blocktest::marksOf(twice);
   ASSERT_EQ(texts.GetSize(), 2);
   EXPECT_EQ(texts[0], L"3");
   EXPECT_EQ(texts[1], L"12");
-  EXPECT_EQ(marksOf(maker, plain).GetSize(), 0);
+  EXPECT_EQ(blocktest::marksOf(plain).GetSize(), 0);
 
   AcDbObjectIdArray ids;
   CStringArray all;
@@ -116,7 +102,7 @@ TEST(HiddenObjectMarks, OneTextPerSheetAndClearingRemovesTheApplicationOnly) {
   EXPECT_EQ(all.GetSize(), 3);
 
   maker.ClearMarks();
-  EXPECT_EQ(marksOf(maker, twice).GetSize(), 0);
+  EXPECT_EQ(blocktest::marksOf(twice).GetSize(), 0);
   EXPECT_EQ(sheettest::xdataOf(twice, L"OTHER"), L"kept");
   AcDbObjectIdArray none;
   CStringArray noTexts;

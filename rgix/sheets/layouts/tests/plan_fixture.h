@@ -22,6 +22,9 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
+#include "host/ed/input.h"
+#include "host/rx/print.h"
+#include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/layouts/sheet_blocks.h"
 
 namespace plantest {
@@ -244,6 +247,20 @@ inline void addSheet(const wchar_t* code, double x0, double y0, double x1, doubl
   addSheetBoundary(code, L"0", x0, y0, x1, y1);
   addSheetBoundary(code, L"1", x0 + 5, y0 + 5, x1 - 5, y1 - 5);
   addSheetBoundary(code, L"2", x0 + 5, y0 + 5, x1 - 5, y1 - 5);
+}
+
+// The sheet layers, the layer lists of the four viewport kinds and the page stored by SetTuzeParm
+// from its marked boxes, as the sheet makers find them.
+inline void storeSheetSetup() {
+  for (const wchar_t* name : {L"TX-LIN", L"TX-TZV", L"TX-TUZ", L"DY-LAND", L"DL-HX"})
+    M_MakeLayer(name, 7, false);
+  storeLayerList(L"道路视口", {L"DY-LAND", L"TX-LIN"});
+  storeLayerList(L"用地视口", {L"DL-HX", L"TX-LIN"});
+  storeLayerList(L"文字视口", {L"DY-LAND", L"DL-HX"});
+  storeLayerList(L"位置视口", {L"TX-LIN"});
+  CapturedOutput quiet;
+  ScriptedAnswers script({L"W", L"999,999", L"1421,1298", L"", L"0,0", L"400,130"});
+  rgix::SetTuzeParm();
 }
 
 }  // namespace plantest

@@ -105,15 +105,7 @@ class SheetLayouts : public ::testing::Test {
   SheetLayouts() {
     rgix::resetModuleState();
     plan = plantest::makePlan();
-    for (const wchar_t* name : {L"TX-LIN", L"TX-TZV", L"TX-TUZ", L"DY-LAND", L"DL-HX"})
-      M_MakeLayer(name, 7, false);
-    plantest::storeLayerList(L"道路视口", {L"DY-LAND", L"TX-LIN"});
-    plantest::storeLayerList(L"用地视口", {L"DL-HX", L"TX-LIN"});
-    plantest::storeLayerList(L"文字视口", {L"DY-LAND", L"DL-HX"});
-    plantest::storeLayerList(L"位置视口", {L"TX-LIN"});
-    CapturedOutput quiet;
-    ScriptedAnswers script({L"W", L"999,999", L"1421,1298", L"", L"0,0", L"400,130"});
-    rgix::SetTuzeParm();
+    plantest::storeSheetSetup();
   }
   // MkLayoutAuto with the answers; what it printed.
   std::wstring auto_(std::initializer_list<std::wstring> answers) {
