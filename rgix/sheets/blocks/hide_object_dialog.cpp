@@ -5,6 +5,7 @@
 
 #include "host/db/opened.h"
 #include "host/ed/document.h"
+#include "host/ed/document_lock.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
@@ -124,8 +125,7 @@ void CSetHideObjDlg::EndEdit() {
     if (!m_hideIds.isEmpty()) acutPrintf(L"\n%d个隐藏对象仍不可见!", m_hideIds.length());
     return;
   }
-  AcApDocument* document = acDocManager->curDocument();
-  if (acDocManager->lockDocument(document, AcAp::kWrite, nullptr, nullptr, true) == Acad::eOk) {
+  if (PxaDocumentLock lock; lock.locked()) {
     {
       Opened<AcdbPxaVport> block(m_vportId, AcDb::kForWrite);
       if (block) {
@@ -134,7 +134,6 @@ void CSetHideObjDlg::EndEdit() {
       }
     }
     SetListedVisible(1);
-    acDocManager->unlockDocument(document);
   }
   if (m_viewRead) ZoomToWindow(m_viewCorner1, m_viewCorner2);
   M_RefreshDisplay();
