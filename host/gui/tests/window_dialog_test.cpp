@@ -118,6 +118,7 @@ TEST_F(DialogWindowTest, TheSampleDialogIsFilledByClicksAndTypingAndClosedWithOk
       QTest::keyClick(arrange, Qt::Key_Down);
       QTest::keyClick(arrange, Qt::Key_Down);
       auto* phrases = control<QListWidget>(w, sample::kPhrases);
+      phrases->doItemsLayout();  // the list lays its items out later unless asked now
       QTest::mouseClick(phrases->viewport(), Qt::LeftButton, {},
                         phrases->visualItemRect(phrases->item(1)).center());
       auto* level = control<QSlider>(w, sample::kLevel);
