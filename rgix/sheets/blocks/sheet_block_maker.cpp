@@ -39,7 +39,7 @@ double fitScale(const AcGePoint3d& boxMin, const AcGePoint3d& boxMax, const AcGe
 
 // What tells one plan-sheet block from another: its model window, where it stands on the page
 // and the lists it draws with.
-struct BlockSpec {
+struct BlockPlan {
   AcGePoint3d min, max;   // the model window
   AcGePoint3d boxCentre;  // the centre of its box on the page, already in the cell
   double scale = 0;
@@ -51,28 +51,28 @@ struct BlockSpec {
   const wchar_t* type = L"main";
 };
 
-// Makes one block as the spec says, on the layer, appended to the current space with its
+// Makes one block as planned, on the layer, appended to the current space with its
 // "scale", "codeName" and "type"; 1 when appended.
-int makeSheetBlock(CPxaVport& maker, const CString& layer, const BlockSpec& spec, int show) {
-  const AcGeMatrix3d place = AcGeMatrix3d::translation(spec.boxCentre.asVector()) *
-                             AcGeMatrix3d::scaling(spec.scale) *
-                             AcGeMatrix3d::translation(-middle(spec.min, spec.max).asVector());
+int makeSheetBlock(CPxaVport& maker, const CString& layer, const BlockPlan& plan, int show) {
+  const AcGeMatrix3d place = AcGeMatrix3d::translation(plan.boxCentre.asVector()) *
+                             AcGeMatrix3d::scaling(plan.scale) *
+                             AcGeMatrix3d::translation(-middle(plan.min, plan.max).asVector());
   AcDbObjectId definition;
-  if (!maker.MakeBlockDef(layer, spec.min, spec.max, definition)) return 0;
+  if (!maker.MakeBlockDef(layer, plan.min, plan.max, definition)) return 0;
   auto* block = new AcdbPxaVport;
-  block->setMinPt(spec.min);
-  block->setMaxPt(spec.max);
-  block->setPosition(AcGePoint3d(spec.min).transformBy(place));
-  block->setScaleFactors(AcGeScale3d(spec.scale, spec.scale, spec.scale));
+  block->setMinPt(plan.min);
+  block->setMaxPt(plan.max);
+  block->setPosition(AcGePoint3d(plan.min).transformBy(place));
+  block->setScaleFactors(AcGeScale3d(plan.scale, plan.scale, plan.scale));
   block->setBlockTableRecord(definition);
-  block->setBorderPts(spec.place);
+  block->setBorderPts(plan.place);
   block->setPlaceColor(1);
-  block->setShowPlace(spec.showPlace);
-  block->setLayShowType(spec.layShowType);
+  block->setShowPlace(plan.showPlace);
+  block->setLayShowType(plan.layShowType);
   block->setShowBoundary(0);
-  block->setHideObjIds(spec.hideObjs);
-  block->setHideLayIds(spec.layers);
-  if (spec.grey) block->setLayerColors(spec.layers, static_cast<unsigned short>(8));
+  block->setHideObjIds(plan.hideObjs);
+  block->setHideLayIds(plan.layers);
+  if (plan.grey) block->setLayerColors(plan.layers, static_cast<unsigned short>(8));
   if (show != 1) block->setViewflg(0);
   block->setDatabaseDefaults();
   block->setLayer(layer.GetString());
@@ -82,11 +82,11 @@ int makeSheetBlock(CPxaVport& maker, const CString& layer, const BlockSpec& spec
     return 0;
   }
   CString scale, code;
-  scale.Format(L"%.6f", spec.scale);
+  scale.Format(L"%.6f", plan.scale);
   code.Format(L"%d", maker.sheetCode);
   M_AddXdata(block, L"scale", scale);
   M_AddXdata(block, L"codeName", code);
-  M_AddXdata(block, L"type", spec.type);
+  M_AddXdata(block, L"type", plan.type);
   block->close();
   return 1;
 }
@@ -151,33 +151,33 @@ int CPxaVport::CopyPage(const AcDbBlockTableRecord& page, const AcGeMatrix3d& ce
 int CPxaVport::MakeMainBlock(const CString& layer, const AcGeMatrix3d& cell,
                              const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
                              const AcGePoint2dArray& landPoints, int show) {
-  BlockSpec spec;
-  spec.scale = fitScale(mainMin, mainMax, windowMin, windowMax);
-  if (spec.scale <= 0) return 0;
-  spec.min = windowMin;
-  spec.max = windowMax;
-  spec.boxCentre = middle(mainMin, mainMax).transformBy(cell);
-  spec.place = landPoints;
-  GetHideObjs(windowMin, windowMax, landPoints, spec.hideObjs);
-  GetFrameLayers(spec.layers);
-  return makeSheetBlock(*this, layer, spec, show);
+  BlockPlan plan;
+  plan.scale = fitScale(mainMin, mainMax, windowMin, windowMax);
+  if (plan.scale <= 0) return 0;
+  plan.min = windowMin;
+  plan.max = windowMax;
+  plan.boxCentre = middle(mainMin, mainMax).transformBy(cell);
+  plan.place = landPoints;
+  GetHideObjs(windowMin, windowMax, landPoints, plan.hideObjs);
+  GetFrameLayers(plan.layers);
+  return makeSheetBlock(*this, layer, plan, show);
 }
 
 int CPxaVport::MakePlaceBlock(const CString& layer, const AcGeMatrix3d& cell,
                               const AcGePoint2dArray& landPoints, int show) {
-  BlockSpec spec;
-  spec.scale = fitScale(placeMin, placeMax, modelMin, modelMax);
-  if (spec.scale <= 0) return 0;
-  spec.min = modelMin;
-  spec.max = modelMax;
-  spec.boxCentre = middle(placeMin, placeMax).transformBy(cell);
-  spec.place = landPoints;
-  spec.showPlace = 1;
-  spec.layShowType = 1;
-  GetPlaceLayers(spec.layers);
-  spec.grey = true;
-  spec.type = L"place";
-  return makeSheetBlock(*this, layer, spec, show);
+  BlockPlan plan;
+  plan.scale = fitScale(placeMin, placeMax, modelMin, modelMax);
+  if (plan.scale <= 0) return 0;
+  plan.min = modelMin;
+  plan.max = modelMax;
+  plan.boxCentre = middle(placeMin, placeMax).transformBy(cell);
+  plan.place = landPoints;
+  plan.showPlace = 1;
+  plan.layShowType = 1;
+  GetPlaceLayers(plan.layers);
+  plan.grey = true;
+  plan.type = L"place";
+  return makeSheetBlock(*this, layer, plan, show);
 }
 
 int CPxaVport::MakeBlockDef(const CString& layer, const AcGePoint3d& min, const AcGePoint3d& max,
