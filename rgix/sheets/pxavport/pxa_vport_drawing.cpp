@@ -1,15 +1,19 @@
 // The plan-sheet block's drawing: model space through the block transform, clipped to the model
 // window, without hidden objects and layers, coloured layers in their colour, then the filled
 // place outline; the frame alone while dragging, when the content is off, and for proxies.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "host/db/blocktable.h"
+#include "host/db/extents.h"
 #include "host/db/hatch.h"
 #include "host/db/opened.h"
 #include "host/gi/clipboundary.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
+#include "plandb/helpers/working_database.h"
 #include "rgix/sheets/pxavport/pxa_vport.h"
 
 namespace {
@@ -33,6 +37,19 @@ void drawOwn(AcDbEntity* entity, AcGiCommonDraw* draw, int world) {
     entity->worldDraw(static_cast<AcGiWorldDraw*>(draw));
   else
     entity->viewportDraw(static_cast<AcGiViewportDraw*>(draw));
+}
+
+// The model-space entities that reach into the window, sorted: the others lie wholly outside
+// the clip, so they are passed over without being opened.
+std::vector<AcDbObjectId> entitiesReaching(const AcGePoint3d& lower, const AcGePoint3d& upper) {
+  AcDbDatabase* db = plandb::workingDatabase();
+  if (!db) return {};
+  Opened<AcDbBlockTableRecord> model(db->modelSpaceId(), AcDb::kForRead);
+  AcDbObjectIdArray found;
+  if (model) model->entitiesInWindow({lower.x, lower.y}, {upper.x, upper.y}, found);
+  std::vector<AcDbObjectId> ids(found.begin(), found.end());
+  std::sort(ids.begin(), ids.end());
+  return ids;
 }
 
 // A copy of the entity that no database owns.
@@ -96,8 +113,19 @@ void AcdbPxaVport::M_DrawPxaEnt(AcGiCommonDraw* draw, int world) const {
 void AcdbPxaVport::M_DrawEnt(AcGiCommonDraw* draw, int world) const {
   AcDbObjectIdArray order;
   M_GetObjIds(order);
+  if (order.isEmpty()) return;
+  // The clip's corners (in the sheet) taken back into the model: the box of what can show.
+  AcGePoint3d lower, upper;
+  M_GetMaxPoint(lower, upper);
+  const AcGeMatrix3d toModel = blockTransform().inverse();
+  AcDbExtents window;
+  for (const AcGePoint3d& corner :
+       {lower, upper, AcGePoint3d(lower.x, upper.y, 0), AcGePoint3d(upper.x, lower.y, 0)})
+    window.addPoint(AcGePoint3d(corner).transformBy(toModel));
+  const std::vector<AcDbObjectId> reaching = entitiesReaching(window.minPoint(), window.maxPoint());
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   for (int i = 0; i < order.length(); ++i) {
+    if (!std::binary_search(reaching.begin(), reaching.end(), order[i])) continue;
     if (M_IsHideObjId(order[i])) continue;
     Opened<AcDbEntity> entity(order[i], AcDb::kForRead);
     if (!entity || M_IsHideLayId(entity->layerId()) || AcdbPxaVport::cast(entity.get())) continue;

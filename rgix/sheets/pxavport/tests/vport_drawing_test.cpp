@@ -73,8 +73,9 @@ struct Plan {
 TEST(VportDrawing, ModelSpaceThroughTheTransformUnderTheWindowsClip) {
   Plan plan;
   const AcGiDisplayList list = drawn(plan.sheet);
-  // The clip outline first (shown by default), then each line of model space by its index.
-  EXPECT_EQ(markers(list), (std::vector<std::intptr_t>{0, 1000, 1001, 1002, 1003}));
+  // The clip outline first (shown by default), then each line of model space by its index; the
+  // line wholly outside the window is passed over (the clip would cut all of it).
+  EXPECT_EQ(markers(list), (std::vector<std::intptr_t>{0, 1000, 1001, 1002}));
   ASSERT_EQ(list.clips.size(), 1u);
   const std::vector<AcGePoint3d> window{{500, 0, 0}, {700, 0, 0}, {700, 100, 0}, {500, 100, 0}};
   EXPECT_EQ(list.clips[0].polygon, window);
@@ -85,7 +86,7 @@ TEST(VportDrawing, ModelSpaceThroughTheTransformUnderTheWindowsClip) {
             (std::vector<AcGePoint3d>{{520, 20, 0}, {680, 20, 0}}));
   // A shifted window shows other model coordinates at the same sheet position.
   change(plan.sheet, [](AcdbPxaVport& v) { v.setShowBoundary(0); });
-  EXPECT_EQ(markers(drawn(plan.sheet)), (std::vector<std::intptr_t>{1000, 1001, 1002, 1003}));
+  EXPECT_EQ(markers(drawn(plan.sheet)), (std::vector<std::intptr_t>{1000, 1001, 1002}));
 }
 
 TEST(VportDrawing, HiddenObjectsAndLayersByTheShowType) {
@@ -97,11 +98,11 @@ TEST(VportDrawing, HiddenObjectsAndLayersByTheShowType) {
     std::vector<std::intptr_t> drawn;
   };
   const Case cases[] = {
-      {"nothing hidden", 0, false, false, {1000, 1001, 1002, 1003}},
-      {"layer A hidden", 0, true, false, {1000, 1002, 1003}},
+      {"nothing hidden", 0, false, false, {1000, 1001, 1002}},
+      {"layer A hidden", 0, true, false, {1000, 1002}},
       {"only layer A shown", 1, true, false, {1001}},
       {"only listed layers, none listed", 1, false, false, {}},
-      {"the line on B hidden by object", 0, false, true, {1000, 1001, 1003}},
+      {"the line on B hidden by object", 0, false, true, {1000, 1001}},
   };
   for (const Case& c : cases) {
     Plan plan;
@@ -212,7 +213,7 @@ TEST(VportDrawing, APlanSheetBlockInsideAnotherIsNeverDrawnAgainFromItsContent) 
   change(plan.sheet, [](AcdbPxaVport& v) { v.setShowBoundary(0); });
   const AcGiDisplayList list = drawn(plan.sheet);
   // The lines once each; the block in the window not at all; the held block as its frame only.
-  EXPECT_EQ(markers(list), (std::vector<std::intptr_t>{1000, 1001, 1002, 1003, 1006}));
+  EXPECT_EQ(markers(list), (std::vector<std::intptr_t>{1000, 1001, 1002, 1006}));
   EXPECT_EQ(frameCount(list), 1);
 }
 
