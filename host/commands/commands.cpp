@@ -177,8 +177,9 @@ constexpr PxaCommandRow kViewCommands[] = {
      L"Gouraud] <2D wireframe>: \"."},
     {L"REDRAW", &redrawCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
      L"Clears temporary graphics."},
-    {L"PNGOUT", &pngoutCommand, ACRX_CMD_MODAL,
-     L"Writes a PNG picture of the view or of a window: \"Enter file name: \", then the window."},
+    {L"PNGOUT", &pngoutCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
+     L"Writes a PNG picture of the view or of a window: \"Enter file name: \", then the window; "
+     L"'PNGOUT at a prompt pictures the view as it stands, highlights included."},
     {L"PLOT", &plotCommand, ACRX_CMD_MODAL,
      L"Plots to PNG, SVG, PDF or EPS: output kind, plot area [Display/Extents/Window], paper size "
      L"(A0-A4 or width,height), scale, \"Monochrome? [Yes/No] <N>: \", file name."},

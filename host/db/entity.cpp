@@ -4,6 +4,7 @@
 
 #include "host/db/database.h"
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/highlight.h"
 #include "host/db/hostappservices.h"
 #include "host/db/mapper_filing.h"
 #include "host/db/symboltable.h"
@@ -212,10 +213,19 @@ void AcDbEntity::list() const {
   if (assertReadEnabled() == Acad::eOk) subList();
 }
 
-Acad::ErrorStatus AcDbEntity::highlight() const { return subHighlight(); }
-Acad::ErrorStatus AcDbEntity::unhighlight() const { return subUnhighlight(); }
-Acad::ErrorStatus AcDbEntity::subHighlight() const { return Acad::eOk; }
-Acad::ErrorStatus AcDbEntity::subUnhighlight() const { return Acad::eOk; }
+Acad::ErrorStatus AcDbEntity::highlight(const AcDbFullSubentPath& subId, bool highlightAll) const {
+  return subHighlight(subId, highlightAll);
+}
+Acad::ErrorStatus AcDbEntity::unhighlight(const AcDbFullSubentPath& subId,
+                                          bool highlightAll) const {
+  return subUnhighlight(subId, highlightAll);
+}
+Acad::ErrorStatus AcDbEntity::subHighlight(const AcDbFullSubentPath& subId, bool) const {
+  return pxaHighlightPath(*this, subId);
+}
+Acad::ErrorStatus AcDbEntity::subUnhighlight(const AcDbFullSubentPath& subId, bool) const {
+  return pxaUnhighlightPath(*this, subId);
+}
 
 void AcDbEntity::recordGraphicsModified(bool setModified) {
   if (setModified && isWriteEnabled()) (void)assertWriteEnabled();
@@ -253,6 +263,19 @@ Acad::ErrorStatus AcDbEntity::moveGripPointsAt(const AcDbIntArray& indices,
                                                const AcGeVector3d& offset) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   return subMoveGripPointsAt(indices, offset);
+}
+
+Acad::ErrorStatus AcDbEntity::getGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize,
+                                            int gripSize, const AcGeVector3d& curViewDir,
+                                            int bitflags) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  return subGetGripPoints(grips, curViewUnitSize, gripSize, curViewDir, bitflags);
+}
+
+Acad::ErrorStatus AcDbEntity::moveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
+                                               const AcGeVector3d& offset, int bitflags) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  return subMoveGripPointsAt(gripAppData, offset, bitflags);
 }
 
 Acad::ErrorStatus AcDbEntity::getStretchPoints(AcGePoint3dArray& points) const {
@@ -316,6 +339,22 @@ Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&,
 Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbIntArray& indices,
                                                   const AcGeVector3d& offset) {
   return indices.isEmpty() ? Acad::eOk : subTransformBy(AcGeMatrix3d::translation(offset));
+}
+Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int,
+                                               const AcGeVector3d&, int) const {
+  AcGePoint3dArray points;
+  AcDbIntArray modes, ids;
+  if (Acad::ErrorStatus es = subGetGripPoints(points, modes, ids); es != Acad::eOk) return es;
+  for (int i = 0; i < points.length(); ++i)
+    grips.append(new AcDbGripData(points[i], reinterpret_cast<void*>(std::intptr_t{i})));
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
+                                                  const AcGeVector3d& offset, int) {
+  AcDbIntArray indices;
+  for (void* data : gripAppData)
+    indices.append(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
+  return subMoveGripPointsAt(indices, offset);
 }
 Acad::ErrorStatus AcDbEntity::subGetStretchPoints(AcGePoint3dArray& points) const {
   AcDbIntArray modes, ids;

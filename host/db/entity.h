@@ -7,7 +7,9 @@
 #include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
 #include "host/db/extents.h"
+#include "host/db/gripdata.h"
 #include "host/db/object.h"
+#include "host/db/subent.h"
 #include "host/ge/gearrays.h"
 #include "host/ge/matrix3d.h"
 #include "host/gi/color.h"
@@ -91,8 +93,12 @@ class AcDbEntity : public AcDbObject, public AcGiDrawable {
   virtual void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st);
   // Prints the entity's description (LIST).
   void list() const;
-  Acad::ErrorStatus highlight() const;
-  Acad::ErrorStatus unhighlight() const;
+  // Shows the entity highlighted, or the piece of the path (the ids from the outermost
+  // reference down to the entity picked inside it) that the entity holds.
+  Acad::ErrorStatus highlight(const AcDbFullSubentPath& subId = kNullSubent,
+                              bool highlightAll = false) const;
+  Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& subId = kNullSubent,
+                                bool highlightAll = false) const;
   // The graphics changed: the entity's display and index are brought up to date on close.
   void recordGraphicsModified(bool setModified = true);
 
@@ -106,6 +112,12 @@ class AcDbEntity : public AcDbObject, public AcGiDrawable {
   Acad::ErrorStatus getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                   AcDbIntArray& geomIds) const;
   Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  // The grips as data objects (the caller owns them), each with the entity's own application
+  // data, which a move hands back.
+  Acad::ErrorStatus getGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                  const AcGeVector3d& curViewDir, int bitflags) const;
+  Acad::ErrorStatus moveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
+                                     const AcGeVector3d& offset, int bitflags);
   Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& points) const;
   Acad::ErrorStatus moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
@@ -139,8 +151,10 @@ class AcDbEntity : public AcDbObject, public AcGiDrawable {
   // The standard lines: kind, layer, space, handle, and colour, linetype and lineweight when not
   // BYLAYER. Overrides print these first, then their own rows.
   virtual void subList() const;
-  virtual Acad::ErrorStatus subHighlight() const;
-  virtual Acad::ErrorStatus subUnhighlight() const;
+  // The host's highlighting: the path is recorded (an empty one as the entity itself).
+  virtual Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, bool highlightAll) const;
+  virtual Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId,
+                                           bool highlightAll) const;
   virtual Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const;
   virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform);
   virtual Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform,
@@ -150,6 +164,13 @@ class AcDbEntity : public AcDbObject, public AcGiDrawable {
                                              AcDbIntArray& geomIds) const;
   virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
                                                 const AcGeVector3d& offset);
+  // By default the point form's grips, each with its index as application data; the move takes
+  // the indices back and moves through the point form.
+  virtual Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize,
+                                             int gripSize, const AcGeVector3d& curViewDir,
+                                             int bitflags) const;
+  virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
+                                                const AcGeVector3d& offset, int bitflags);
   virtual Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const;
   virtual Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
                                                    const AcGeVector3d& offset);

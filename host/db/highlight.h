@@ -2,6 +2,7 @@
 // path as the ids from the outermost reference down to the entity picked inside it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "host/base/status.h"
@@ -16,3 +17,5 @@ Acad::ErrorStatus pxaUnhighlightPath(const AcDbEntity& entity, const AcDbFullSub
 // The highlighted paths in the order they were highlighted.
 const std::vector<AcDbFullSubentPath>& pxaHighlightedPaths();
 void pxaClearHighlights();
+// Counts the changes of the highlighted paths, so that a picture kept knows when it is stale.
+std::uint64_t pxaHighlightChanges();

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "host/db/entity.h"
-#include "host/db/highlight.h"
 #include "host/db/opened.h"
 #include "host/ed/document.h"
 
@@ -39,7 +38,7 @@ Acad::ErrorStatus AcEdSelectionSetService::highlight(int subSelectionIndex,
   if (path.objectIds().isEmpty()) return Acad::eInvalidInput;
   Opened<AcDbEntity> outermost(path.objectIds().first(), AcDb::kForRead);
   if (!outermost) return outermost.status();
-  return pxaHighlightPath(*outermost.get(), path);
+  return outermost->highlight(path);
 }
 
 void AcEdSSGetFilter::ssgetAddFilter(int, AcEdSelectionSetService&, const AcDbObjectIdArray&,

@@ -26,9 +26,9 @@ class AcEdSelectionSetService {
   // as acedSSNameX tells it; the caller frees result. eInvalidIndex past the end.
   Acad::ErrorStatus ssNameX(bool isSubSelectionIndex, int index, resbuf*& result) const;
   // Highlights sub-selection index along the path (ids from its outermost container down to the
-  // picked entity) with the host's entity-level highlighting. eInvalidIndex past the end,
-  // eInvalidInput for a path without ids, the open status when its outermost entity does not
-  // open.
+  // picked entity) through the outermost entity's highlight, which a class may refuse.
+  // eInvalidIndex past the end, eInvalidInput for a path without ids, the open status when its
+  // outermost entity does not open.
   Acad::ErrorStatus highlight(int subSelectionIndex, const AcDbFullSubentPath& path) const;
 
  private:

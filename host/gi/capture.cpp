@@ -192,7 +192,16 @@ void AcGiCapture::Core::drawTopLevel(AcGiDrawable* drawable) {
   if (!drawable) return;
   traits.current = AcGiCapturedTraits{};
   drawable->setAttributes(&traits);
+  drawHeld(drawable);
+}
+
+void AcGiCapture::Core::drawHeld(AcGiDrawable* drawable) {
+  holders.push_back(drawable);
+  const bool lit = highlightTest && highlighting == 0 && highlightTest(holders);
+  if (lit) ++highlighting;
   if (!drawable->worldDraw(world)) drawable->viewportDraw(viewport);
+  if (lit) --highlighting;
+  holders.pop_back();
 }
 
 bool AcGiCapture::Core::draw(AcGiDrawable* drawable) {
@@ -203,7 +212,7 @@ bool AcGiCapture::Core::draw(AcGiDrawable* drawable) {
   if (traits.current.color.isByBlock()) traits.current.color = outer.color;
   if (traits.current.lineWeight == kLnWtByBlock) traits.current.lineWeight = outer.lineWeight;
   if (nesting) nesting(drawable, true);
-  if (!drawable->worldDraw(world)) drawable->viewportDraw(viewport);
+  drawHeld(drawable);
   if (nesting) nesting(drawable, false);
   traits.current = outer;
   return aborted();
@@ -237,7 +246,9 @@ bool AcGiCapture::Core::pushClipBoundary(const AcGiClipBoundary* boundary) {
   if (boundary->drawBoundary) {
     AcGiPolylinePrimitive outline{region.polygon};
     outline.points.push_back(region.polygon.front());
-    list.add(std::move(outline), traits.current, region.parent);
+    AcGiCapturedTraits drawn = traits.current;
+    drawn.highlighted = highlighting > 0;
+    list.add(std::move(outline), drawn, region.parent);
   }
   list.clips.push_back(std::move(region));
   clipStack.push_back(static_cast<int>(list.clips.size()) - 1);
@@ -261,6 +272,9 @@ void AcGiCapture::setDatabase(AcDbDatabase* database) { core_->database = databa
 void AcGiCapture::setDragging(bool dragging) { core_->dragging = dragging; }
 void AcGiCapture::setNestingObserver(std::function<void(AcGiDrawable*, bool)> observer) {
   core_->nesting = std::move(observer);
+}
+void AcGiCapture::setHighlightTest(std::function<bool(const std::vector<AcGiDrawable*>&)> test) {
+  core_->highlightTest = std::move(test);
 }
 void AcGiCapture::setAbortCheck(std::function<bool()> check) {
   core_->abortCheck = std::move(check);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "host/gi/displaylist.h"
 #include "host/gi/draw.h"
@@ -43,6 +44,9 @@ class AcGiCapture {
   // Told each drawable that another draws inside it, before (entering true) and after its
   // drawing: what the list gained in between is that drawable's.
   void setNestingObserver(std::function<void(AcGiDrawable*, bool entering)> observer);
+  // Asked as each drawable starts to draw, with the drawables it is drawn inside (outermost
+  // first, itself last): true records all it draws as highlighted. Null: nothing is.
+  void setHighlightTest(std::function<bool(const std::vector<AcGiDrawable*>& holders)> test);
 
   class Core;
 

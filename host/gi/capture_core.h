@@ -74,6 +74,9 @@ class AcGiCapture::Core {
   bool postScript = false;
   std::function<bool(AcGiObjectId, AcCmEntityColor&)> layerColor;
   std::function<void(AcGiDrawable*, bool)> nesting;
+  std::function<bool(const std::vector<AcGiDrawable*>&)> highlightTest;
+  std::vector<AcGiDrawable*> holders;  // the drawables drawing, outermost first
+  int highlighting = 0;                // how many of them are highlighted
   mutable acgi_capture::Traits traits;
   // The traits in force as they are recorded: "by layer" replaced where a layer colour is set.
   AcGiCapturedTraits recorded() const;
@@ -89,6 +92,8 @@ class AcGiCapture::Core {
   bool aborted() const { return abortCheck && abortCheck(); }
   double deviationFor() const;
   void drawTopLevel(AcGiDrawable* drawable);
+  // Draws the drawable as a holder of what it draws: highlighted as the test says.
+  void drawHeld(AcGiDrawable* drawable);
 
   bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal);
   bool circle(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& third);

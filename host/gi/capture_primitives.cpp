@@ -8,6 +8,7 @@
 
 AcGiCapturedTraits AcGiCapture::Core::recorded() const {
   AcGiCapturedTraits out = traits.current;
+  out.highlighted = highlighting > 0;
   AcCmEntityColor color;
   if (layerColor && out.color.isByLayer() && layerColor(out.layerId, color)) out.color = color;
   return out;

@@ -20,7 +20,7 @@ std::size_t hashOf(const AcGiCapturedTraits& t) {
   mix(static_cast<std::size_t>(t.marker));
   mix(t.materialId.value());
   mix(reinterpret_cast<std::size_t>(t.mapper.get()));
-  mix(std::bit_cast<std::uint64_t>(t.thickness) + t.sectionable);
+  mix(std::bit_cast<std::uint64_t>(t.thickness) + t.sectionable + 2 * t.highlighted);
   return h;
 }
 

@@ -30,6 +30,7 @@ struct AcGiCapturedTraits {
   std::shared_ptr<const AcGiMapper> mapper;  // null when none is set
   double thickness = 0.0;
   bool sectionable = false;
+  bool highlighted = false;  // drawn by a highlighted entity or piece
 
   bool operator==(const AcGiCapturedTraits&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/db/highlight.h"
 #include "host/gui/image_cairo.h"
 #include "host/plot/drawingpicture.h"
 #include "host/plot/drawingresolver.h"
@@ -35,7 +36,8 @@ PxaViewPicture::~PxaViewPicture() = default;
 
 void PxaViewPicture::show(AcDbDatabase* database, const PxaView& view) {
   int dx = 0, dy = 0;
-  if (stale_ || database != database_ || image_.isNull() || !pixelShift(drawn_, view, dx, dy)) {
+  if (stale_ || database != database_ || image_.isNull() || highlights_ != pxaHighlightChanges() ||
+      !pixelShift(drawn_, view, dx, dy)) {
     redraw(database, view);
     return;
   }
@@ -66,6 +68,7 @@ void PxaViewPicture::redraw(AcDbDatabase* database, const PxaView& view) {
   image_ = QImage(view.pixelWidth(), view.pixelHeight(), QImage::Format_ARGB32_Premultiplied);
   drawn_ = view;
   stale_ = false;
+  highlights_ = pxaHighlightChanges();
   captured_ = 0;
   drawPixels(database, view, 0, 0, view.pixelWidth(), view.pixelHeight());
 }

@@ -20,7 +20,8 @@ class PxaViewPicture {
   ~PxaViewPicture();
 
   // Brings the picture to the view: a view of the same size and scale moved by whole pixels keeps
-  // what it still shows; anything else (or a picture marked stale) is drawn afresh.
+  // what it still shows; anything else (or a picture marked stale, or highlights that changed) is
+  // drawn afresh.
   void show(AcDbDatabase* database, const PxaView& view);
   // The drawing changed: the next show draws the whole view.
   void markStale() { stale_ = true; }
@@ -45,6 +46,7 @@ class PxaViewPicture {
   AcDbDatabase* database_ = nullptr;
   std::unique_ptr<AcPlDrawingResolver> resolver_;
   bool stale_ = true;
+  std::uint64_t highlights_ = 0;  // the highlight changes the picture shows
   int captured_ = 0;
   std::function<void(const AcGiDisplayList&)> listener_;
 };

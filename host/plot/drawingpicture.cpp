@@ -4,17 +4,18 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <set>
 #include <numbers>
+#include <set>
 #include <vector>
 
 #include "host/db/background.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/highlight.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
-#include "host/db/symbolrecords.h"
 #include "host/db/sun.h"
+#include "host/db/symbolrecords.h"
 #include "host/db/viewport.h"
 #include "host/db/visualstyle.h"
 #include "host/ed/sysvars.h"
@@ -146,6 +147,20 @@ AcGiRegenType regenTypeOf(AcPlShadeMode shade) {
   return kAcGiStandardDisplay;
 }
 
+// Whether the drawables drawing (outermost first) reach a highlighted path: the entities among
+// them that have ids, as the path lists them. Temporary copies drawn by an entity have none.
+bool onHighlightedPath(const std::vector<AcGiDrawable*>& holders,
+                       const std::vector<AcDbFullSubentPath>& paths) {
+  auto* drawn = dynamic_cast<AcDbEntity*>(holders.back());
+  if (!drawn || drawn->objectId().isNull()) return false;
+  AcDbObjectIdArray ids;
+  for (AcGiDrawable* holder : holders)
+    if (auto* entity = dynamic_cast<AcDbEntity*>(holder); entity && !entity->objectId().isNull())
+      ids.append(entity->objectId());
+  return std::any_of(paths.begin(), paths.end(),
+                     [&](const AcDbFullSubentPath& path) { return path.objectIds() == ids; });
+}
+
 // What the drawing is drawn for, as the draw context tells it: the screen unless said.
 struct Output {
   bool plotGeneration = false;
@@ -183,6 +198,11 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   }
   if (projected)
     capture.setViewTransform(worldToDisplay(modelView->view.direction, modelView->view.target));
+  // The screen and its pictures show highlights; a plot does not.
+  if (!output.plotGeneration && !pxaHighlightedPaths().empty())
+    capture.setHighlightTest([paths = pxaHighlightedPaths()](const auto& holders) {
+      return onHighlightedPath(holders, paths);
+    });
   const std::set<AcDbObjectId> unplotted = unplottedLayers(database, output.plotGeneration);
   std::size_t inList = 0;
   for (AcDbObjectId id : ids) {

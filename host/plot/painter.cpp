@@ -57,12 +57,14 @@ const AcPlPainter::Look& AcPlPainter::cachedLookOf(const AcGiCapturedTraits* tra
 void AcPlPainter::beginStroke() {
   constexpr std::size_t kMostPendingPoints = 1 << 14;
   const bool samePen = penSet_ && pen_.red == look_.red && pen_.green == look_.green &&
-                       pen_.blue == look_.blue && pen_.lineWidth == look_.lineWidth;
+                       pen_.blue == look_.blue && pen_.lineWidth == look_.lineWidth &&
+                       pen_.highlighted == look_.highlighted;
   if (pending_ && samePen && pendingPoints_ < kMostPendingPoints) return;
   flush();
-  if (!samePen) {
+  if (!samePen || !penSet_) {  // a flush of a highlighted stroke lets its pen go
     cairo_set_source_rgb(cr_, look_.red, look_.green, look_.blue);
     cairo_set_line_width(cr_, look_.lineWidth);
+    setHighlightDashes(look_.highlighted);
     pen_ = look_;
     penSet_ = true;
   }
@@ -76,11 +78,24 @@ void AcPlPainter::beginFill(const AcCmEntityColor* faceColor) {
   penSet_ = false;
 }
 
+// The screen's highlight: dashes of a few pixels, whatever the drawing's scale.
+void AcPlPainter::setHighlightDashes(bool on) {
+  static constexpr double kDashes[] = {6.0, 4.0};
+  if (on)
+    cairo_set_dash(cr_, kDashes, 2, 0);
+  else
+    cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
 void AcPlPainter::flush() {
   if (!pending_) return;
   cairo_stroke(cr_);
   pending_ = false;
   pendingPoints_ = 0;
+  if (pen_.highlighted) {  // no dashes left for strokes that do not ask for them
+    setHighlightDashes(false);
+    penSet_ = false;
+  }
 }
 
 AcPlPainter::Look AcPlPainter::lookOf(const AcGiCapturedTraits& traits) const {
@@ -102,6 +117,10 @@ AcPlPainter::Look AcPlPainter::lookOf(const AcGiCapturedTraits& traits) const {
     look.linetype = resolver->linetype(linetypeId);
     look.linetypeScale = traits.linetypeScale * resolver->globalLinetypeScale();
   }
+  if (traits.highlighted) {
+    look.highlighted = true;
+    look.linetype = nullptr;
+  }
   const double defaultWeight = 25;  // hundredths of a millimetre
   const double weight = lineWeight >= 0 ? static_cast<double>(lineWeight) : defaultWeight;
   look.lineWidth =
@@ -115,13 +134,14 @@ AcPlPainter::Look AcPlPainter::lookOf(const AcGiCapturedTraits& traits) const {
 
 // A face's own colour, or the primitive's resolved colour when the face has none of its own.
 void AcPlPainter::setSource(const AcCmEntityColor* faceColor) {
+  const double alpha = look_.highlighted ? 0.5 : 1.0;
   if (!faceColor || faceColor->isByLayer() || faceColor->isByBlock()) {
-    cairo_set_source_rgb(cr_, look_.red, look_.green, look_.blue);
+    cairo_set_source_rgba(cr_, look_.red, look_.green, look_.blue, alpha);
     return;
   }
   const std::uint32_t rgb = rgbOf(*faceColor);
-  cairo_set_source_rgb(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
-                       (rgb & 0xFF) / 255.0);
+  cairo_set_source_rgba(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                        (rgb & 0xFF) / 255.0, alpha);
 }
 
 // Colour 7, the colours that name no colour and a monochrome plot draw in the contrast of the

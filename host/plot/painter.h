@@ -34,6 +34,8 @@ class AcPlPainter {
     const AcGiLinetype* linetype = nullptr;  // null: continuous
     double linetypeScale = 1;
     bool visible = true;
+    // Highlighted: strokes dashed (in place of the linetype), fills and text half-tone.
+    bool highlighted = false;
   };
 
   void operator()(const AcGiPolylinePrimitive& p);
@@ -53,6 +55,7 @@ class AcPlPainter {
   void beginStroke();  // joins the pending stroke when colour and width agree
   void beginFill(const AcCmEntityColor* faceColor = nullptr);
   void flush();  // strokes what is pending
+  void setHighlightDashes(bool on);
   void setSource(const AcCmEntityColor* faceColor);
   void strokeSegments(const AcGiPlinePrimitive& p);
   std::uint32_t rgbOf(const AcCmEntityColor& color) const;

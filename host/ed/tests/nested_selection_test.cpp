@@ -23,6 +23,12 @@ class TestLens : public AcDbEntity {
  public:
   PXA_RX_DECLARE_MEMBERS(TestLens);
   AcDbObjectId shown;
+  static inline bool shy = false;  // refuses to be highlighted
+
+ protected:
+  Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& path, bool all) const override {
+    return shy ? Acad::eOk : AcDbEntity::subHighlight(path, all);
+  }
 
  protected:
   bool subWorldDraw(AcGiWorldDraw* mode) override {
@@ -196,6 +202,23 @@ TEST_F(NestedSelections, FiltersOfTheDocumentSeeEachNestedPickBeforeItJoins) {
   SelectionSetGuard ss;
   ASSERT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTNORM);
   EXPECT_EQ(filter.picks.size(), 2u);
+}
+
+TEST_F(NestedSelections, AFilterHighlightsAPickThroughTheOutermostEntitysOwnClass) {
+  AcApDocument* document = acDocManager->curDocument();
+  RecordingFilter filter;
+  ASSERT_EQ(addSSgetFilterInputContextReactor(document, &filter), Acad::eOk);
+  for (bool shy : {true, false}) {
+    pxaClearHighlights();
+    TestLens::shy = shy;
+    ScriptedAnswers answers{L"1020,0", L""};
+    SelectionSetGuard ss;
+    ASSERT_EQ(acedSSGet(L":n", nullptr, nullptr, nullptr, ss.name()), RTNORM);
+    EXPECT_EQ(pxaHighlightedPaths().empty(), shy) << shy;
+  }
+  TestLens::shy = false;
+  pxaClearHighlights();
+  removeSSgetFilterInputContextReactor(document, &filter);
 }
 
 // Counts what it is told; removes itself from the manager when told, when asked to.

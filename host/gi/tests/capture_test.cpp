@@ -320,6 +320,62 @@ TEST_F(Capture, NestedDrawablesTakeTheBlockTraitsAndGiveThemBack) {
   expectPoint(shape<AcGiPolylinePrimitive>(1).points[0], 0, 0);
 }
 
+// Outer draws a line, then inner (a line and deepest, which draws one more) inside it, then a
+// last line of its own. The test picks the chain that is highlighted; all that the chain's last
+// drawable draws, and only that, is recorded highlighted.
+TEST_F(Capture, WhatAHighlightedChainOfDrawablesDrawsIsRecordedHighlighted) {
+  const AcGePoint3d line[] = {{0, 0, 0}, {1, 0, 0}};
+  Probe outer, inner, deepest;
+  deepest.world = [&](AcGiWorldDraw* draw) {
+    draw->geometry().polyline(2, line);
+    return true;
+  };
+  inner.world = [&](AcGiWorldDraw* draw) {
+    draw->geometry().polyline(2, line);
+    draw->geometry().draw(&deepest);
+    return true;
+  };
+  outer.world = [&](AcGiWorldDraw* draw) {
+    draw->geometry().polyline(2, line);
+    draw->geometry().draw(&inner);
+    draw->geometry().polyline(2, line);
+    return true;
+  };
+  struct Case {
+    const char* what;
+    std::vector<AcGiDrawable*> chain;
+    std::vector<bool> highlighted;  // of the four lines in drawing order
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"nothing", {}, {false, false, false, false}},
+           {"the outer whole", {&outer}, {true, true, true, true}},
+           {"the piece inside", {&outer, &inner}, {false, true, true, false}},
+           {"the innermost piece", {&outer, &inner, &deepest}, {false, false, true, false}},
+           {"a chain not drawn", {&inner}, {false, false, false, false}},
+       }) {
+    list.clear();
+    std::vector<std::vector<AcGiDrawable*>> asked;
+    capture.setHighlightTest([&](const std::vector<AcGiDrawable*>& holders) {
+      asked.push_back(holders);
+      return holders == c.chain;
+    });
+    capture.draw(&outer);
+    ASSERT_EQ(list.primitives.size(), 4u) << c.what;
+    std::vector<bool> highlighted;
+    for (const AcGiPrimitive& p : list.primitives) highlighted.push_back(p.traits->highlighted);
+    EXPECT_EQ(highlighted, c.highlighted) << c.what;
+    // Each drawable is asked with its holders, unless one of them is highlighted already.
+    if (c.chain.empty()) {
+      EXPECT_EQ(asked, (std::vector<std::vector<AcGiDrawable*>>{
+                           {&outer}, {&outer, &inner}, {&outer, &inner, &deepest}}));
+    }
+  }
+  capture.setHighlightTest(nullptr);
+  list.clear();
+  capture.draw(&outer);
+  for (const AcGiPrimitive& p : list.primitives) EXPECT_FALSE(p.traits->highlighted);
+}
+
 TEST_F(Capture, WorldDrawAnsweringFalseAsksForTheViewportDrawing) {
   capture.setRegenType(kAcGiHideOrShadeCommand);
   Probe probe;

@@ -145,7 +145,9 @@ class PLANDB_API AcdbPxaMark : public plandb::DraftingEntity {
   Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
                                            const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
-  Acad::ErrorStatus subHighlight() const override { return Acad::eOk; }
+  Acad::ErrorStatus subHighlight(const AcDbFullSubentPath&, bool) const override {
+    return Acad::eOk;
+  }
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode, std::intptr_t, const AcGePoint3d&,
                                       const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray&,
                                       AcDbIntArray&) const override {

@@ -103,20 +103,6 @@ class AcdbPxaVport : public AcDbBlockReference {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
-  // The grip-data forms: four grips whose application data are the grip indices (the caller
-  // owns the grip data); a move takes the indices from the grips' data.
-  using AcDbEntity::getGripPoints;
-  using AcDbEntity::moveGripPointsAt;
-  Acad::ErrorStatus getGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
-                                  const AcGeVector3d& curViewDir, int bitflags) const;
-  Acad::ErrorStatus moveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
-                                     const AcGeVector3d& offset, int bitflags);
-  // Highlighting of the block or of a piece picked inside it (the path from the block down).
-  using AcDbEntity::highlight;
-  using AcDbEntity::unhighlight;
-  Acad::ErrorStatus highlight(const AcDbFullSubentPath& subId, bool highlightAll = false) const;
-  Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& subId, bool highlightAll = false) const;
-
   static constexpr Adesk::UInt16 kCurrentVersion = 1;
 
  protected:
@@ -133,26 +119,27 @@ class AcdbPxaVport : public AcDbBlockReference {
   // No copy: wblock never carries a plan-sheet block into another drawing.
   Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& map,
                                    Adesk::Boolean isPrimary) const override;
-  virtual Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize,
-                                             int gripSize, const AcGeVector3d& curViewDir,
-                                             int bitflags) const;
+  // Four grips whose application data are the grip indices; a move takes the indices from the
+  // grips' data.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize,
+                                     int gripSize, const AcGeVector3d& curViewDir,
+                                     int bitflags) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
-  virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
-                                                const AcGeVector3d& offset, int bitflags);
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
+                                        const AcGeVector3d& offset, int bitflags) override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
                                         const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
   Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
                                            const AcGeVector3d& offset) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
-  // Writes a grip edit into the frame polyline; then the host's highlighting, only while single
-  // objects inside plan-sheet blocks are being picked (the enabler's highlight flag).
-  virtual Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, bool highlightAll) const;
-  virtual Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId,
-                                           bool highlightAll) const;
-  Acad::ErrorStatus subHighlight() const override;
-  Acad::ErrorStatus subUnhighlight() const override;
+  // Writes a grip edit into the frame polyline; then the host's highlighting of the block or of
+  // a piece picked inside it, only while single objects inside plan-sheet blocks are being
+  // picked (the enabler's highlight flag).
+  Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, bool highlightAll) const override;
+  Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId,
+                                   bool highlightAll) const override;
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
                                      AcGePoint3dArray& points, std::intptr_t thisGsMarker,
                                      std::intptr_t otherGsMarker) const override;

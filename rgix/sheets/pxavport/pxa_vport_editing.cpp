@@ -3,7 +3,6 @@
 // wblock; the rest is the host entity's.
 #include <memory>
 
-#include "host/db/highlight.h"
 #include "host/db/polyline.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "rgix/sheets/pxavport/pxa_vport.h"
@@ -157,46 +156,20 @@ Acad::ErrorStatus AcdbPxaVport::subWblockClone(AcRxObject*, AcDbObject*& clone, 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcdbPxaVport::getGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize,
-                                              int gripSize, const AcGeVector3d& curViewDir,
-                                              int bitflags) const {
-  assertReadEnabled();
-  return subGetGripPoints(grips, curViewUnitSize, gripSize, curViewDir, bitflags);
-}
-
-Acad::ErrorStatus AcdbPxaVport::moveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
-                                                 const AcGeVector3d& offset, int bitflags) {
-  return subMoveGripPointsAt(gripAppData, offset, bitflags);
-}
-
-Acad::ErrorStatus AcdbPxaVport::highlight(const AcDbFullSubentPath& subId,
-                                          bool highlightAll) const {
-  return subHighlight(subId, highlightAll);
-}
-
-Acad::ErrorStatus AcdbPxaVport::unhighlight(const AcDbFullSubentPath& subId,
-                                            bool highlightAll) const {
-  return subUnhighlight(subId, highlightAll);
-}
-
-Acad::ErrorStatus AcdbPxaVport::subHighlight() const { return subHighlight(kNullSubent, false); }
-
-Acad::ErrorStatus AcdbPxaVport::subUnhighlight() const {
-  return subUnhighlight(kNullSubent, false);
-}
-
-Acad::ErrorStatus AcdbPxaVport::subHighlight(const AcDbFullSubentPath& subId, bool) const {
+Acad::ErrorStatus AcdbPxaVport::subHighlight(const AcDbFullSubentPath& subId,
+                                             bool highlightAll) const {
   if (m_gripEdited) {
     M_SaveData();
     m_gripEdited = 0;
   }
   int picking = 0;
   M_GetHighlightFlg(0, picking);
-  if (picking) pxaHighlightPath(*this, subId);
+  if (picking) AcDbBlockReference::subHighlight(subId, highlightAll);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcdbPxaVport::subUnhighlight(const AcDbFullSubentPath& subId, bool) const {
-  pxaUnhighlightPath(*this, subId);
+Acad::ErrorStatus AcdbPxaVport::subUnhighlight(const AcDbFullSubentPath& subId,
+                                               bool highlightAll) const {
+  AcDbBlockReference::subUnhighlight(subId, highlightAll);
   return Acad::eOk;
 }
