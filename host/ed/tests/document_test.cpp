@@ -180,8 +180,12 @@ TEST_F(SeveralDocuments, EachKeepsItsDrawingAndViewAndActivatingSwitchesBoth) {
   EXPECT_EQ(pxaCurrentView().pixelWidth(), 800);
   pxaCurrentView().setCentre(50, 60);
 
+  EXPECT_EQ(pxaFormatSysVar(L"DWGNAME"), L"\"second.dwg\"");
   ASSERT_EQ(acDocManager->activateDocument(first), Acad::eOk);
   EXPECT_EQ(acDocManager->curDocument(), first);
+  // The first drawing was never saved: its name is not the one read last.
+  EXPECT_EQ(pxaFormatSysVar(L"DWGNAME"), L"\"Drawing1.dwg\"");
+  EXPECT_EQ(pxaFormatSysVar(L"DWGPREFIX"), L"\"\"");
   EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), firstDrawing);
   EXPECT_EQ(pxaCurrentDrawing(), firstDrawing);
   resbuf centre{};
