@@ -1,8 +1,8 @@
 // DWGNAME, DWGPREFIX, DBMOD, the units the drawing keeps (LUNITS, LUPREC, AUNITS, AUPREC) and
 // the current layer, linetype and colour (CLAYER, CELTYPE, CECOLOR) and the view direction
 // (VIEWDIR) follow the working drawing, XCLIPFRAME the clip boundaries' display;
-// a drawing without a file gives "Drawing1.dwg" and no folder, no drawing keeps the table's. Reading
-// them makes no drawing.
+// a drawing without a file gives "Drawing1.dwg" and no folder, no drawing keeps the table's.
+// Reading them makes no drawing.
 #include "host/base/paths.h"
 #include "host/db/active_view.h"
 #include "host/db/database.h"
