@@ -2,7 +2,8 @@
 #   [-DMODULES=a;b] [-DBEFORE=program;arguments] -DDIST=... -DWORK=... -P run_script_test.cmake
 # The host starts in WORK with a copy of DIST as its installation folder, named by a registry of
 # its own, so that what a script saves there never reaches the shipped files; WORK is also the
-# user's home folder and WORK/config the configuration folder (the profile's plotter folders).
+# user's home folder, WORK/config the configuration folder (the profile's plotter folders) and
+# WORK/tmp the temporary folder.
 # The test fails when cadhost exits non-zero or when the lines of the EXPECT file do not all
 # appear in its output, in order, or when a file of DIST changed while it ran. It runs without a
 # desktop (no DISPLAY), so files and pages it would open there are only printed.
@@ -21,7 +22,7 @@ endfunction()
 set(shipped ${DIST})
 checksums(${shipped} shipped_before)
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
+file(MAKE_DIRECTORY ${WORK} ${WORK}/tmp)
 file(COPY ${DIST}/ DESTINATION ${WORK}/installation)
 set(DIST ${WORK}/installation)
 file(WRITE ${WORK}/registry.reg
@@ -40,7 +41,7 @@ foreach(module ${MODULES})
 endforeach()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY PXA_REGISTRY=${WORK}/registry.reg
-          PXA_DIST=${DIST} XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}
+          PXA_DIST=${DIST} XDG_CONFIG_HOME=${WORK}/config HOME=${WORK} TMPDIR=${WORK}/tmp
           ${CADHOST} ${arguments} -s ${SCRIPT}
   WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE output ERROR_VARIABLE output

@@ -1,6 +1,5 @@
 // The regulatory module's commands in registration order: the one place where their names stand.
-// Each area declares its handlers in its <area>_commands.h; a row whose handler is not built yet
-// holds kWaiting and is not registered.
+// Each area declares its handlers in its <area>_commands.h.
 #include "rgix/commands.h"
 
 #include <vector>
@@ -35,6 +34,7 @@
 #include "rgix/statistics/statistics_commands.h"
 #include "rgix/reports/reports_commands.h"
 #include "rgix/sheets/indexes/indexes_commands.h"
+#include "rgix/sheets/blockedit/blockedit_commands.h"
 #include "rgix/sheets/blocks/blocks_commands.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/streets/streets_commands.h"
@@ -47,8 +47,6 @@
 
 namespace rgix {
 namespace {
-
-constexpr AcRxFunctionPtr kWaiting = nullptr;
 
 constexpr PxaCommandRow kCommands[] = {
     {L"outrgixf", &outrgixf, ACRX_CMD_MODAL},
@@ -140,7 +138,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"InsRgixCode", &InsRgixCode, ACRX_CMD_MODAL},
     {L"YDDataInfo", &YDDataInfo, ACRX_CMD_MODAL},
     {L"InstBlkRgix", &InstBlkRgix, ACRX_CMD_MODAL},
-    {L"OpenBlkEdit", kWaiting, ACRX_CMD_MODAL},
+    {L"OpenBlkEdit", &OpenBlkEdit, ACRX_CMD_MODAL},
     {L"RgixArrow", &RgixArrow, ACRX_CMD_MODAL},
     {L"RdOutGrid", &RdOutGrid, ACRX_CMD_MODAL},
     {L"RainCal", &RainCal, ACRX_CMD_MODAL},

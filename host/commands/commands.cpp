@@ -24,6 +24,10 @@ constexpr PxaCommandRow kFilesCommands[] = {
      L"Starts a new empty drawing; a changed drawing asks to be saved first."},
     {L"SAVE", &saveCommand, ACRX_CMD_MODAL,
      L"Saves the drawing to its file; a new drawing asks \"Save drawing as: \"."},
+    {L"QSAVE", &saveCommand, ACRX_CMD_MODAL, L"Saves the drawing to its file, as SAVE does."},
+    {L"CLOSE", &closeCommand, ACRX_CMD_MODAL,
+     L"Closes the current drawing (a changed one asks to be saved first); the next open drawing "
+     L"becomes current, or a new empty one after the last."},
     {L"SAVEAS", &saveAsCommand, ACRX_CMD_MODAL,
      L"Saves the drawing under a name: \"Save drawing as <current>: \"; an existing file is kept "
      L"as .bak after \"Replace it? [Yes/No] <N>: \"."},

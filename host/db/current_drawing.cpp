@@ -1,41 +1,81 @@
 #include "host/db/current_drawing.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
-#include "host/db/transaction.h"
 
 namespace {
 
-// Made with its first drawing, so that it goes before the database registry that drawing joins.
-std::unique_ptr<AcDbDatabase>& keptDrawing() {
-  static std::unique_ptr<AcDbDatabase> drawing = std::make_unique<AcDbDatabase>();
-  return drawing;
+struct OpenDrawings {
+  // Made with its first drawing, so that it goes before the database registry that drawing
+  // joins.
+  OpenDrawings() { current = add(std::make_unique<AcDbDatabase>()); }
+  PxaOpenDrawing* add(std::unique_ptr<AcDbDatabase> drawing) {
+    list.push_back(std::make_unique<PxaOpenDrawing>(std::move(drawing)));
+    return list.back().get();
+  }
+  std::vector<std::unique_ptr<PxaOpenDrawing>> list;
+  PxaOpenDrawing* current = nullptr;
+};
+
+OpenDrawings& openDrawings() {
+  static OpenDrawings drawings;
+  return drawings;
 }
 
-// Made after the kept drawing, so that it goes first and closes what it holds while the drawing
-// lives.
-AcTransactionManager& keptTransactionManager() {
-  keptDrawing();
-  static AcTransactionManager manager;
-  return manager;
-}
+AcDbHostApplicationServices* services() { return acdbHostApplicationServices(); }
 
 }  // namespace
 
+PxaOpenDrawing::PxaOpenDrawing(std::unique_ptr<AcDbDatabase> drawing)
+    : drawing_(std::move(drawing)) {}
+
+PxaOpenDrawing::~PxaOpenDrawing() { endTransactions(); }
+
+void PxaOpenDrawing::endTransactions() {
+  while (transactions_.numActiveTransactions() > 0) transactions_.endTransaction();
+}
+
+void PxaOpenDrawing::replace(std::unique_ptr<AcDbDatabase> drawing) {
+  endTransactions();  // objects they hold open belong to the old drawing
+  services()->setWorkingDatabase(drawing.get());
+  drawing_ = std::move(drawing);
+}
+
+PxaOpenDrawing* pxaCurrentOpenDrawing() {
+  OpenDrawings& open = openDrawings();
+  if (!open.current) open.current = open.add(std::make_unique<AcDbDatabase>());
+  return open.current;
+}
+
+PxaOpenDrawing* pxaKeepOpenDrawing(std::unique_ptr<AcDbDatabase> drawing) {
+  return openDrawings().add(std::move(drawing));
+}
+
+void pxaMakeDrawingCurrent(PxaOpenDrawing* open) {
+  openDrawings().current = open;
+  services()->setWorkingDatabase(open->database());
+}
+
+void pxaCloseOpenDrawing(PxaOpenDrawing* open) {
+  OpenDrawings& drawings = openDrawings();
+  if (drawings.current == open) drawings.current = nullptr;
+  std::erase_if(drawings.list, [open](const auto& kept) { return kept.get() == open; });
+}
+
 AcDbDatabase* pxaCurrentDrawing() {
-  if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase()) return db;
-  acdbHostApplicationServices()->setWorkingDatabase(keptDrawing().get());
-  return keptDrawing().get();
+  if (AcDbDatabase* db = services()->workingDatabase()) return db;
+  AcDbDatabase* db = pxaCurrentOpenDrawing()->database();
+  services()->setWorkingDatabase(db);
+  return db;
 }
 
 void pxaReplaceCurrentDrawing(std::unique_ptr<AcDbDatabase> drawing) {
-  std::unique_ptr<AcDbDatabase>& kept = keptDrawing();
-  // Objects held open by transactions belong to the old drawing: close them while it lives.
-  AcTransactionManager& transactions = keptTransactionManager();
-  while (transactions.numActiveTransactions() > 0) transactions.endTransaction();
-  // The new drawing becomes the working one before the old one goes.
-  acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
-  kept = std::move(drawing);
+  pxaCurrentOpenDrawing()->replace(std::move(drawing));
 }
 
-AcTransactionManager* pxaCurrentTransactionManager() { return &keptTransactionManager(); }
+AcTransactionManager* pxaCurrentTransactionManager() {
+  return pxaCurrentOpenDrawing()->transactionManager();
+}

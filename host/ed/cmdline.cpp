@@ -9,6 +9,7 @@
 #include "host/ed/command.h"
 #include "host/ed/command_names.h"
 #include "host/ed/command_tables.h"
+#include "host/ed/document.h"
 #include "host/ed/input.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
@@ -299,7 +300,9 @@ PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
       if (!in || !in->interactive() || gLastCommand.empty()) continue;
       line = gLastCommand;  // Enter repeats the last command at the terminal
     }
-    if (!pxaRunCommandLine(line)) {
+    const bool ok = pxaRunCommandLine(line);
+    pxaRunApplicationContextWork();  // what the command left for after its end
+    if (!ok) {
       ++errors;
       if (stopOnError) {
         std::wstring where = in ? in->where() : std::wstring();

@@ -1,13 +1,16 @@
-// Documents: the drawing the host works on, seen as a document with its file name, locks and
-// transaction manager.
+// Documents: the drawings open in the host, each with its file name, locks, view, selection
+// settings and transaction manager. One is current (commands work on it) and active (shown);
+// activating a document makes it both.
 #pragma once
 
 #include <vector>
 
 #include "host/base/status.h"
+#include "host/ed/view.h"
 
 class AcDbDatabase;
 class AcTransactionManager;
+class PxaOpenDrawing;
 
 namespace AcAp {
 // How a document is locked; kXWrite excludes every other lock.
@@ -25,7 +28,11 @@ enum DocLockMode {
 // One open drawing.
 class AcApDocument {
  public:
-  // The document's drawing.
+  AcApDocument(const AcApDocument&) = delete;
+  AcApDocument& operator=(const AcApDocument&) = delete;
+
+  // The document's drawing; the current document's is the working database (a command may make
+  // another drawing the working one for a while).
   AcDbDatabase* database() const;
   // The transaction manager of the document's drawing.
   AcTransactionManager* transactionManager() const;
@@ -36,12 +43,18 @@ class AcApDocument {
   // Whether a pick of an entity that a selection holds adds it again; off for a new document.
   bool isAllowDuplicateSelection() const { return allowDuplicates_; }
   void setAllowDuplicateSelection(bool allow) { allowDuplicates_ = allow; }
+  // The document's view of its drawing.
+  PxaView& view() { return view_; }
 
  private:
   friend class AcApDocManager;
   friend void pxaCurrentDocumentToBeDestroyed();
+  AcApDocument(PxaOpenDrawing* drawing, const PxaView& view) : drawing_(drawing), view_(view) {}
+
+  PxaOpenDrawing* drawing_;
   std::vector<AcAp::DocLockMode> locks_;  // granted, the last one first to go
   bool allowDuplicates_ = false;
+  PxaView view_;
 };
 
 // Told of documents as the document manager opens and closes them.
@@ -52,31 +65,50 @@ class AcApDocManagerReactor {
   virtual void documentToBeDestroyed(AcApDocument* document);
 };
 
-// Walks the open documents.
+// Walks the documents open when it was made.
 class AcApDocumentIterator {
  public:
-  explicit AcApDocumentIterator(AcApDocument* only) : document_(only) {}
-  bool done() const { return document_ == nullptr; }
-  void step() { document_ = nullptr; }
-  AcApDocument* document() const { return document_; }
+  explicit AcApDocumentIterator(std::vector<AcApDocument*> documents)
+      : documents_(std::move(documents)) {}
+  bool done() const { return next_ >= documents_.size(); }
+  void step() { ++next_; }
+  AcApDocument* document() const { return done() ? nullptr : documents_[next_]; }
 
  private:
-  AcApDocument* document_;
+  std::vector<AcApDocument*> documents_;
+  std::size_t next_ = 0;
 };
 
-// The host's open documents: the host program keeps one, its current drawing.
+// What runs in application context (outside every command), with the data it was given.
+using PxaApplicationContextFn = void (*)(void* data);
+
+// The host's open documents, in the order opened; there is always one, the current.
 class AcApDocManager {
  public:
-  // The document commands work on, or null when there is none.
+  // The document commands work on.
   AcApDocument* curDocument() const;
   // The document shown in front; the same as the current one in this host.
   AcApDocument* mdiActiveDocument() const { return curDocument(); }
   // Number of open documents.
-  int documentCount() const { return curDocument() ? 1 : 0; }
+  int documentCount() const;
   // A new iterator over the open documents, owned by the caller.
   AcApDocumentIterator* newAcApDocumentIterator() const;
-  // Makes an open document current and active: eOk, or eInvalidInput for one not open.
+  // Makes an open document current and active: its drawing becomes the working database and
+  // its view the view. eOk, or eInvalidInput for one not open.
   Acad::ErrorStatus activateDocument(AcApDocument* document, bool bPassScript = false);
+  // Opens a drawing file as a new document, which becomes current and active; only in
+  // application context (else eInvalidContext). eNotApplicable while SDI is not 0 (one document
+  // only); a file that does not read gives its status and opens nothing.
+  Acad::ErrorStatus appContextOpenDocument(const wchar_t* pszDrawingName);
+  // True while work queued by executeInApplicationContext runs.
+  bool isApplicationContext() const;
+  // Queues the function: it runs in application context when the running command has ended
+  // (the command loop runs it between commands).
+  void executeInApplicationContext(PxaApplicationContextFn function, void* data);
+  // Closes a document: the reactors are told, then the next open document (or, after the last,
+  // a new empty one) becomes current and active. eInvalidInput for one not open, eLockViolation
+  // while it is locked.
+  Acad::ErrorStatus closeDocument(AcApDocument* document);
   // Locks a document: eOk, or eLockViolation while another holds it exclusively (kXWrite) or
   // when an exclusive lock is asked while any is held. Every granted lock needs one unlock.
   Acad::ErrorStatus lockDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kWrite,
@@ -92,6 +124,10 @@ class AcApDocManager {
 // The current document closes (the host's NEW and OPEN replace its drawing): the reactors are
 // told, then the document forgets its selection settings and filters.
 void pxaCurrentDocumentToBeDestroyed();
+
+// Runs what waits for application context, in the order queued (the command loop, between
+// commands); what it queues in turn waits for the next time.
+void pxaRunApplicationContextWork();
 
 // The host's document manager.
 AcApDocManager* acDocManagerPtr();

@@ -1,8 +1,8 @@
 // DWGNAME, DWGPREFIX, DBMOD, the units the drawing keeps (LUNITS, LUPREC, AUNITS, AUPREC) and
 // the current layer, linetype and colour (CLAYER, CELTYPE, CECOLOR) and the view direction
 // (VIEWDIR) follow the working drawing, XCLIPFRAME the clip boundaries' display;
-// a drawing without a file, or no drawing, keeps the table's values ("Drawing1.dwg"). Reading
-// them makes no drawing.
+// a drawing without a file gives "Drawing1.dwg" and no folder, no drawing keeps the table's.
+// Reading them makes no drawing.
 #include "host/base/paths.h"
 #include "host/db/active_view.h"
 #include "host/db/database.h"
@@ -194,17 +194,21 @@ bool bindDrawingVariables() {
   for (const HeaderShort& var : kHeaderShorts) bindHeaderShort(var);
   for (const HeaderRecord& var : kHeaderRecords) bindHeaderRecord(var);
   bindCurrentColor();
+  // A drawing never saved gives the table's first values, not those of the last drawing read.
   pxaBindSysVar(L"DWGNAME",
                 {[](resbuf& v) {
+                   if (!working()) return false;
                    std::wstring file = drawingFile();
-                   return !file.empty() && giveText(v, fileNameOf(file.c_str()).str());
+                   return giveText(v, file.empty() ? std::wstring(L"Drawing1.dwg")
+                                                   : fileNameOf(file.c_str()).str());
                  },
                  {}},
                 true);
   pxaBindSysVar(L"DWGPREFIX",
                 {[](resbuf& v) {
+                   if (!working()) return false;
                    std::wstring file = drawingFile();
-                   if (file.empty()) return false;
+                   if (file.empty()) return giveText(v, L"");
                    CString folder = folderOf(normalizePath(file.c_str()));
                    return giveText(v, folder.IsEmpty() ? L"" : withTrailingSeparator(folder).str());
                  },

@@ -15,16 +15,23 @@ constexpr long kSetTag = -2;  // entity names carry a database serial, never neg
 
 using Entities = std::vector<PxaSelectedEntity>;
 
+// The previous selection and the pickfirst set belong to the document they were made in.
+struct DocumentSets {
+  Entities previous;
+  Entities pickfirst;
+};
+
 struct Sets {
   std::map<long, Entities> byNumber;
   long next = 1;
-  Entities previous;
-  Entities pickfirst;
+  std::map<const AcApDocument*, DocumentSets> byDocument;
 };
 Sets& sets() {
   static Sets s;
   return s;
 }
+
+DocumentSets& current() { return sets().byDocument[acDocManager->curDocument()]; }
 
 Entities* find(const ads_name ss) {
   if (!ss || ss[0] != kSetTag) return nullptr;
@@ -61,11 +68,11 @@ bool selectByMode(const std::wstring& mode, const void* pt1, const void* pt2, co
     return true;
   }
   if (mode == L"I") {
-    keepFiltered(sets().pickfirst, filter, out);
+    keepFiltered(current().pickfirst, filter, out);
     return true;
   }
   if (mode == L"P") {
-    keepFiltered(sets().previous, filter, out);
+    keepFiltered(current().previous, filter, out);
     return true;
   }
   if (mode == L"L") {
@@ -129,7 +136,7 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
     return RTERROR;
   }
   if (pxaMakeSelectionSet(found, ss) != RTNORM) return RTERROR;
-  sets().previous = found;
+  current().previous = found;
   return RTNORM;
 }
 
@@ -239,11 +246,11 @@ int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i) {
 }
 
 int acedSSSetFirst(const ads_name pset, const ads_name) {
-  sets().pickfirst.clear();
+  current().pickfirst.clear();
   if (!pset) return RTNORM;
   const Entities* set = find(pset);
   if (!set) return RTERROR;
-  sets().pickfirst = *set;
+  current().pickfirst = *set;
   return RTNORM;
 }
 
@@ -252,10 +259,12 @@ int acedSSGetFirst(resbuf** gset, resbuf** pset) {
   if (!pset) return RTNORM;
   *pset = nullptr;
   ads_name ss;
-  if (pxaMakeSelectionSet(sets().pickfirst, ss) != RTNORM) return RTNORM;
+  if (pxaMakeSelectionSet(current().pickfirst, ss) != RTNORM) return RTNORM;
   *pset = acutBuildList(RTPICKS, ss, 0);
   return RTNORM;
 }
+
+void pxaForgetSelections(const AcApDocument* document) { sets().byDocument.erase(document); }
 
 const std::vector<PxaSelectedEntity>* pxaSelectionSetEntities(const ads_name ss) {
   return find(ss);

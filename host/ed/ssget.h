@@ -9,6 +9,8 @@
 #include "host/ge/point3d.h"
 #include "host/rx/resbuf.h"
 
+class AcApDocument;
+
 // Selects entities into a new set named in ss. Modes (str): null or "" asks "Select objects:"
 // until Enter; ":S" one selection; ":$" with pt1 a `const wchar_t* [2]` of prompt and removal
 // prompt; ":D" keeps an entity picked again as a further member, in pick order (as does every
@@ -39,6 +41,8 @@ int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i);
 int acedSSSetFirst(const ads_name pset, const ads_name unused);
 // The pickfirst selection as a list holding its set name (*pset), null when there is none.
 int acedSSGetFirst(resbuf** gset, resbuf** pset);
+// The document closes: its previous selection and pickfirst set go with it.
+void pxaForgetSelections(const AcApDocument* document);
 
 // Frees a selection set at the end of a scope.
 class SelectionSetGuard {

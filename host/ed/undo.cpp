@@ -1,5 +1,7 @@
 #include "host/ed/undo.h"
 
+#include <map>
+
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -8,13 +10,9 @@
 
 namespace {
 
-struct LastErased {
-  std::uint64_t drawing = 0;
-  std::vector<AcDbObjectId> ids;
-};
-
-LastErased& lastErased() {
-  static LastErased erased;
+// What ERASE erased last in each drawing, by the drawing's serial.
+std::map<std::uint64_t, std::vector<AcDbObjectId>>& lastErased() {
+  static std::map<std::uint64_t, std::vector<AcDbObjectId>> erased;
   return erased;
 }
 
@@ -36,20 +34,22 @@ PxaUndoStep::~PxaUndoStep() {
 }
 
 void pxaNoteErased(const std::vector<AcDbObjectId>& ids) {
-  lastErased() = {acdbSerialOfDatabase(pxaCurrentDrawing()), ids};
+  auto& erased = lastErased();
+  std::erase_if(erased, [](const auto& kept) { return !acdbDatabaseOfSerial(kept.first); });
+  erased[acdbSerialOfDatabase(pxaCurrentDrawing())] = ids;
 }
 
 int pxaUneraseLastErased() {
-  LastErased& last = lastErased();
+  auto& erased = lastErased();
+  const auto last = erased.find(acdbSerialOfDatabase(pxaCurrentDrawing()));
+  if (last == erased.end()) return 0;
   int count = 0;
-  if (last.drawing == acdbSerialOfDatabase(pxaCurrentDrawing())) {
-    for (AcDbObjectId id : last.ids) {
-      AcDbObject* object = nullptr;
-      if (acdbOpenAcDbObject(object, id, AcDb::kForWrite, true) != Acad::eOk) continue;
-      if (object->isErased() && object->erase(false) == Acad::eOk) ++count;
-      object->close();
-    }
+  for (AcDbObjectId id : last->second) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForWrite, true) != Acad::eOk) continue;
+    if (object->isErased() && object->erase(false) == Acad::eOk) ++count;
+    object->close();
   }
-  last = {};
+  erased.erase(last);
   return count;
 }

@@ -7,6 +7,7 @@
 #include "host/db/active_view.h"
 #include "host/db/hostappservices.h"
 #include "host/db/symbolrecords.h"
+#include "host/ed/document.h"
 #include "host/ed/sysvars.h"
 
 PxaView::PxaView(double centreX, double centreY, double height, int pixelWidth, int pixelHeight) {
@@ -65,51 +66,55 @@ bool PxaView::setPixelSize(int width, int height) {
 
 namespace {
 
-void bindViewVariables(PxaView& view) {
+// The variables read and set the view of the document current at the time.
+bool bindViewVariables() {
   pxaBindSysVar(L"VIEWCTR",
-                {[&view](resbuf& v) {
+                {[](resbuf& v) {
+                   const PxaView& view = pxaCurrentView();
                    v.resval.rpoint[0] = view.centreX();
                    v.resval.rpoint[1] = view.centreY();
                    v.resval.rpoint[2] = 0;
                    return true;
                  },
-                 [&view](const resbuf& v) {
+                 [](const resbuf& v) {
+                   PxaView& view = pxaCurrentView();
                    view.setCentre(v.resval.rpoint[0], v.resval.rpoint[1]);
                    return true;
                  }},
                 true);
   pxaBindSysVar(L"VIEWSIZE",
-                {[&view](resbuf& v) {
+                {[](resbuf& v) {
+                   const PxaView& view = pxaCurrentView();
                    v.resval.rreal = view.height();
                    return true;
                  },
-                 [&view](const resbuf& v) { return view.setHeight(v.resval.rreal); }},
+                 [](const resbuf& v) {
+                   PxaView& view = pxaCurrentView();
+                   return view.setHeight(v.resval.rreal);
+                 }},
                 true);
   pxaBindSysVar(L"SCREENSIZE",
-                {[&view](resbuf& v) {
+                {[](resbuf& v) {
+                   const PxaView& view = pxaCurrentView();
                    v.resval.rpoint[0] = view.pixelWidth();
                    v.resval.rpoint[1] = view.pixelHeight();
                    v.resval.rpoint[2] = 0;
                    return true;
                  },
-                 [&view](const resbuf& v) {
+                 [](const resbuf& v) {
+                   PxaView& view = pxaCurrentView();
                    return view.setPixelSize(static_cast<int>(v.resval.rpoint[0]),
                                             static_cast<int>(v.resval.rpoint[1]));
                  }},
                 true);
+  return true;
 }
+
+const bool gBound = bindViewVariables();
 
 }  // namespace
 
-PxaView& pxaCurrentView() {
-  static PxaView view;
-  static bool bound = false;
-  if (!bound) {
-    bound = true;
-    bindViewVariables(view);
-  }
-  return view;
-}
+PxaView& pxaCurrentView() { return acDocManager->curDocument()->view(); }
 
 Acad::ErrorStatus acedSetCurrentView(AcDbViewTableRecord* view, AcDbViewport*) {
   if (!view || !(view->height() > 0) || !(view->width() > 0)) return Acad::eInvalidInput;

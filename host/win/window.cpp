@@ -1,5 +1,8 @@
 #include "host/win/window.h"
 
+#include <utility>
+
+#include "host/ed/view.h"
 #include "host/win/dialog.h"
 #include "host/win/ole_drag_drop.h"
 
@@ -73,4 +76,22 @@ void CWnd::GetWindowRect(CRect* rect) const {
 void CWnd::MoveWindow(const CRect& rect, BOOL) {
   if (m_hWnd) m_hWnd->placement = rect;
 }
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
+  return std::exchange(bigIcon ? bigIcon_ : smallIcon_, icon);
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner) {
+  if (!m_hWnd) return;
+  CRect around;
+  if (alternateOwner) alternateOwner->GetWindowRect(&around);
+  if (around.Width() <= 0 || around.Height() <= 0) {
+    const PxaView& view = pxaCurrentView();
+    around = CRect{0, 0, view.pixelWidth(), view.pixelHeight()};
+  }
+  const CRect& now = m_hWnd->placement;
+  const int left = around.left + (around.Width() - now.Width()) / 2;
+  const int top = around.top + (around.Height() - now.Height()) / 2;
+  m_hWnd->placement = CRect{left, top, left + now.Width(), top + now.Height()};
+}
+
 ControlKind CWnd::kind() const { return m_hWnd ? m_hWnd->kind : ControlKind::Static; }

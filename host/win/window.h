@@ -2,6 +2,7 @@
 #pragma once
 #include "host/base/cstring.h"
 #include "host/win/framework_types.h"
+#include "host/win/icon.h"
 
 class CDialog;
 class CWnd;
@@ -137,6 +138,12 @@ class CWnd {
   void ScreenToClient(CRect*) const {}
   void ClientToScreen(CRect*) const {}
   void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
+  // The window's big or small icon (not owned); answers the one it had.
+  HICON SetIcon(HICON icon, BOOL bigIcon);
+  HICON GetIcon(BOOL bigIcon) const { return bigIcon ? bigIcon_ : smallIcon_; }
+  // Moves the window, its size kept, so that it is centred on the other window or, without one
+  // (or one never placed), on the host's drawing view.
+  void CenterWindow(CWnd* alternateOwner = nullptr);
   void Invalidate(BOOL = TRUE) {}
   void UpdateWindow() {}
   void RedrawWindow() {}
@@ -146,6 +153,10 @@ class CWnd {
   // Attaches this handle to a window; the window then answers this object for its number.
   void attach(WindowState* state);
   void detach();
+
+ private:
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
 };
 
 enum { SW_HIDE = 0, SW_SHOW = 5 };

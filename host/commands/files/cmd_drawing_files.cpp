@@ -1,5 +1,5 @@
-// The host's drawing-file commands OPEN, NEW, SAVE and SAVEAS. The file name is asked on the
-// command line (the way every script and FILEDIA 0 answer it).
+// The host's drawing-file commands OPEN, NEW, CLOSE, SAVE and SAVEAS. The file name is asked on
+// the command line (the way every script and FILEDIA 0 answer it).
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -80,6 +80,14 @@ void openCommand() {
 void newCommand() {
   if (!pxaSaveChangesFirst()) return;
   replaceDocument(std::make_unique<AcDbDatabase>());
+}
+
+void closeCommand() {
+  if (!pxaSaveChangesFirst()) return;
+  if (acDocManager->closeDocument(acDocManager->curDocument()) != Acad::eOk) {
+    acutPrintf(L"\nThe drawing cannot be closed while it is locked.");
+    pxaFailCommand();
+  }
 }
 
 void saveAsCommand() {

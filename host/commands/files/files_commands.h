@@ -6,6 +6,7 @@ namespace hostcmd {
 
 void openCommand();
 void newCommand();
+void closeCommand();
 void saveCommand();
 void saveAsCommand();
 void dxfInCommand();

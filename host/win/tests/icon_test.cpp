@@ -1,10 +1,12 @@
-// Icons read from PNG files.
+// Icons read from PNG files, and a window's icons and centring.
 #include "host/win/icon.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
 
 #include "host/base/paths.h"
+#include "host/ed/view.h"
+#include "host/win/window.h"
 
 namespace {
 
@@ -27,3 +29,44 @@ TEST(Icon, ReadsAPngAndRefusesWhatIsNone) {
 }
 
 }  // namespace
+
+// A window keeps its icons and centres on another window, or on the drawing view when it has
+// none or one never placed; without a window nothing moves.
+TEST(WindowPlacement, CentringKeepsTheSizeAndTheIconsAreKept) {
+  const PxaView before = pxaCurrentView();
+  ASSERT_TRUE(pxaCurrentView().setPixelSize(1000, 800));
+  WindowState ownerState;
+  CWnd owner;
+  owner.attach(&ownerState);
+  owner.MoveWindow(CRect{100, 100, 300, 200});
+  WindowState unplacedState;
+  CWnd unplaced;
+  unplaced.attach(&unplacedState);
+  struct Case {
+    CWnd* around;
+    CRect expected;
+  };
+  for (const Case& c : {Case{nullptr, {450, 370, 550, 430}}, Case{&owner, {150, 120, 250, 180}},
+                        Case{&unplaced, {450, 370, 550, 430}}}) {
+    WindowState state;
+    CWnd window;
+    window.attach(&state);
+    window.MoveWindow(CRect{0, 0, 100, 60});
+    window.CenterWindow(c.around);
+    CRect placed;
+    window.GetWindowRect(&placed);
+    EXPECT_EQ(placed.left, c.expected.left);
+    EXPECT_EQ(placed.top, c.expected.top);
+    EXPECT_EQ(placed.right, c.expected.right);
+    EXPECT_EQ(placed.bottom, c.expected.bottom);
+  }
+  CWnd windowless;
+  windowless.CenterWindow();
+  HICON small = pxaLoadIconFile(CString(PXA_SOURCE_DIR L"/dist/image/pxa.png"));
+  EXPECT_EQ(windowless.SetIcon(small, FALSE), nullptr);
+  EXPECT_EQ(windowless.GetIcon(FALSE), small);
+  EXPECT_EQ(windowless.GetIcon(TRUE), nullptr);
+  EXPECT_EQ(windowless.SetIcon(nullptr, FALSE), small);
+  DestroyIcon(small);
+  pxaCurrentView() = before;
+}

@@ -1,4 +1,4 @@
-// OPEN, SAVE, SAVEAS, DXFOUT and DXFIN answered on the command line.
+// OPEN, CLOSE, SAVE, QSAVE, SAVEAS, DXFOUT and DXFIN answered on the command line.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -7,10 +7,12 @@
 
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
+#include "host/db/current_drawing.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
+#include "host/ed/document.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
 
@@ -129,6 +131,68 @@ TEST(DrawingCommands, OpenReadsDxfAndNamesAnotherProgramsBinaryDrawing) {
       << out.text();
   EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), opened);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// Opens the file as a new document, as a module does: through application context.
+void openAsDocument(const std::wstring& name) {
+  static std::wstring opened;
+  opened = name;
+  acDocManager->executeInApplicationContext(
+      [](void*) { acDocManager->appContextOpenDocument(opened.c_str()); }, nullptr);
+  pxaRunApplicationContextWork();
+}
+
+int modelEntities(AcDbDatabase* db) {
+  Opened<AcDbBlockTableRecord> model(db->modelSpaceId(), AcDb::kForRead);
+  return static_cast<int>(model->entityIds().size());
+}
+
+// CLOSE asks to save a changed drawing as OPEN does; the drawing opened before comes back, and
+// closing the last leaves a new empty drawing.
+TEST(DrawingCommands, CloseAsksToSaveChangesAndTheDrawingBeforeComesBack) {
+  fs::path dir = fs::temp_directory_path() / ("pxa_close_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  pxaReplaceCurrentDrawing(std::make_unique<AcDbDatabase>());
+  AcDbDatabase* first = acdbHostApplicationServices()->workingDatabase();
+  {
+    AcDbDatabase second;
+    ASSERT_EQ(second.saveAs((dir / "second.dwg").wstring().c_str()), Acad::eOk);
+  }
+  openAsDocument((dir / "second.dwg").wstring());
+  ASSERT_EQ(acDocManager->documentCount(), 2);
+  AcDbDatabase* second = acdbHostApplicationServices()->workingDatabase();
+  {
+    Opened<AcDbBlockTableRecord> model(second->modelSpaceId(), AcDb::kForWrite);
+    auto* circle = new AcDbCircle(AcGePoint3d(1, 2, 0), AcGeVector3d::kZAxis, 3);
+    ASSERT_EQ(model->appendAcDbEntity(circle), Acad::eOk);
+    circle->close();
+  }
+  {
+    CapturedOutput out;
+    EXPECT_TRUE(run(L"CLOSE", L"Cancel\n"));
+    EXPECT_NE(out.text().find(L"Save changes to second.dwg? [Yes/No/Cancel] <Yes>: "),
+              std::wstring::npos);
+  }
+  EXPECT_EQ(acDocManager->documentCount(), 2);
+  EXPECT_TRUE(run(L"QSAVE", L""));
+  EXPECT_TRUE(run(L"CLOSE", L""));  // nothing changed since: nothing asked
+  EXPECT_EQ(acDocManager->documentCount(), 1);
+  EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), first);
+  AcDbDatabase reread(false);
+  ASSERT_EQ(reread.readDwgFile((dir / "second.dwg").wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(modelEntities(&reread), 1);
+
+  EXPECT_TRUE(run(L"CLOSE", L""));
+  EXPECT_EQ(acDocManager->documentCount(), 1);
+  AcDbDatabase* fresh = acdbHostApplicationServices()->workingDatabase();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(acDocManager->curDocument()->database(), fresh);
+  EXPECT_STREQ(fresh->originalFileName(), L"");
   fs::remove_all(dir);
 }
 

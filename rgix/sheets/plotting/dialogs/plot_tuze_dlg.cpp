@@ -13,6 +13,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/file_chooser.h"
 #include "host/win/message_box.h"
+#include "plandb/helpers/registration.h"
 #include "rgix/parcels/kept_dialog.h"
 #include "rgix/sheets/plotting/marked_frames.h"
 #include "rgix/sheets/plotting/plot_jobs.h"
@@ -118,7 +119,9 @@ int CPlotTuzeDlg::CollectFrames() {
 
 BOOL CPlotTuzeDlg::OnInitDialog() {
   CAcUiDialog::OnInitDialog();
+  SetIcon(M_GetPxaIcon(), FALSE);
   CollectFrames();
+  CenterWindow();
   m_validator = acdbHostApplicationServices()->plotSettingsValidator();
   {
     PxaDocumentLock lock;

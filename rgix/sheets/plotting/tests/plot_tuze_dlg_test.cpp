@@ -13,10 +13,12 @@
 #include "host/db/line.h"
 #include "host/ed/input.h"
 #include "host/ed/sysvars.h"
+#include "host/ed/view.h"
 #include "host/win/controls_list.h"
 #include "host/win/profile.h"
 #include "host/win/registry.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/registration.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "rgix/sheets/plotting/plot_jobs.h"
 #include "rgix/sheets/plotting/plot_styles.h"
@@ -250,6 +252,26 @@ TEST_F(BatchPlot, ThePreviewWritesNothingAndClosingPutsBackgroundPlotBack) {
   act(dialog, L"close");
   EXPECT_EQ(rgix::plotTuzeDialog(), nullptr);
   EXPECT_EQ(pxaShortVar(L"BACKGROUNDPLOT", -1), 2);
+}
+
+TEST_F(BatchPlot, TheDialogWearsTheSystemsIconCentredOnTheDrawingView) {
+  PxaView& view = pxaCurrentView();
+  const PxaView before = view;
+  ASSERT_TRUE(view.setPixelSize(1000, 800));
+  std::string icon;
+  ASSERT_TRUE(readWholeFile(CString(PXA_SOURCE_DIR L"/dist/image/pxa.png"), icon));
+  dist.write(L"image/pxa.png", std::vector<std::uint8_t>(icon.begin(), icon.end()));
+  marked(0, 1);
+  CPlotTuzeDlg* dialog = open();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(M_GetPxaIcon(), nullptr);
+  EXPECT_EQ(dialog->GetIcon(FALSE), M_GetPxaIcon());
+  EXPECT_EQ(dialog->GetIcon(TRUE), nullptr);
+  CRect placed;
+  dialog->GetWindowRect(&placed);
+  EXPECT_NEAR((placed.left + placed.right) / 2.0, 500, 1);
+  EXPECT_NEAR((placed.top + placed.bottom) / 2.0, 400, 1);
+  view = before;
 }
 
 TEST(BatchPlotNames, OutputNamesSplitAtTheFileNamesLastDot) {
