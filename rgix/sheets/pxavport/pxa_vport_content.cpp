@@ -71,10 +71,10 @@ ModelContent::ModelContent(AcDbDatabase* db) {
   }
   entries_.resize(order.length());
   indices_.reserve(order.length());
+  // Entities are opened when a block first reaches them.
   for (int i = 0; i < order.length(); ++i) {
     entries_[i].id = order[i];
     indices_.emplace(order[i], i);
-    retried(i);
   }
 }
 
@@ -83,7 +83,7 @@ int ModelContent::indexOf(AcDbObjectId id) const {
   return found == indices_.end() ? -1 : found->second;
 }
 
-const ModelContent::Entry& ModelContent::retried(int index) {
+const ModelContent::Entry& ModelContent::read(int index) {
   Entry& entry = entries_[index];
   Opened<AcDbEntity> entity(entry.id, AcDb::kForRead);
   if (!entity) return entry;

@@ -23,7 +23,7 @@ class ModelContent {
   struct Entry {
     AcDbObjectId id;
     AcDbObjectId layer;
-    bool readable = false;  // false: it could not be opened when read, and is tried again
+    bool readable = false;  // false: not read yet, or it could not be opened then
     bool sheetBlock = false;
   };
 
@@ -36,8 +36,8 @@ class ModelContent {
   const std::vector<Entry>& entries() const { return entries_; }
   // The place of a model-space entity in the draw order, or -1.
   int indexOf(AcDbObjectId id) const;
-  // Entry `index` again, for one that could not be opened when it was read.
-  const Entry& retried(int index);
+  // Entry `index` with its layer read from the entity, for one not readable yet.
+  const Entry& read(int index);
   // A copy of entry `index` in the colour (with its sub-entities), owned here; null when the
   // entity cannot be opened or copied.
   AcDbEntity* colouredCopy(int index, unsigned short colour);

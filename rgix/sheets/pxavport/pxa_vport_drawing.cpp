@@ -130,7 +130,7 @@ void AcdbPxaVport::M_DrawEnt(AcGiCommonDraw* draw, int world) const {
     if (!reaching[i]) continue;
     const pxavport::ModelContent::Entry* entry = &content->entries()[i];
     if (M_IsHideObjId(entry->id)) continue;
-    if (!entry->readable) entry = &content->retried(i);
+    if (!entry->readable) entry = &content->read(i);
     if (!entry->readable || entry->sheetBlock || M_IsHideLayId(entry->layer)) continue;
     unsigned short color = 0;
     if (M_IsColorLayerId(entry->layer, color)) {
