@@ -63,7 +63,7 @@ std::shared_ptr<ModelContent> ModelContent::of(AcDbDatabase* db) {
 
 void ModelContent::forgetAll() { keptContents().clear(); }
 
-ModelContent::ModelContent(AcDbDatabase* db) {
+ModelContent::ModelContent(AcDbDatabase* db) : db_(db) {
   AcDbObjectIdArray order;
   {
     Opened<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
@@ -91,6 +91,20 @@ const ModelContent::Entry& ModelContent::read(int index) {
   entry.layer = entity->layerId();
   entry.sheetBlock = AcdbPxaVport::cast(entity.get()) != nullptr;
   return entry;
+}
+
+const std::vector<bool>& ModelContent::reaching(const AcGePoint3d& lower,
+                                                const AcGePoint3d& upper) {
+  const std::array<double, 4> window{lower.x, lower.y, upper.x, upper.y};
+  if (const auto kept = reaching_.find(window); kept != reaching_.end()) return kept->second;
+  std::vector<bool>& reaching = reaching_[window];
+  reaching.assign(entries_.size(), false);
+  Opened<AcDbBlockTableRecord> model(db_->modelSpaceId(), AcDb::kForRead);
+  AcDbObjectIdArray found;
+  if (model) model->entitiesInWindow({lower.x, lower.y}, {upper.x, upper.y}, found);
+  for (AcDbObjectId id : found)
+    if (const int index = indexOf(id); index >= 0) reaching[index] = true;
+  return reaching;
 }
 
 AcDbEntity* ModelContent::colouredCopy(int index, unsigned short colour) {

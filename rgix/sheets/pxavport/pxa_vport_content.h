@@ -5,6 +5,7 @@
 // be read anew at the next drawing.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 
 #include "host/db/entity.h"
 #include "host/db/objectid.h"
+#include "host/ge/point3d.h"
 
 class AcDbDatabase;
 
@@ -38,6 +40,9 @@ class ModelContent {
   int indexOf(AcDbObjectId id) const;
   // Entry `index` with its layer read from the entity, for one not readable yet.
   const Entry& read(int index);
+  // Which entries reach into the model window from lower to upper (x and y), through model
+  // space's spatial index; worked out once for each window, so blocks of one window share it.
+  const std::vector<bool>& reaching(const AcGePoint3d& lower, const AcGePoint3d& upper);
   // A copy of entry `index` in the colour (with its sub-entities), owned here; null when the
   // entity cannot be opened or copied.
   AcDbEntity* colouredCopy(int index, unsigned short colour);
@@ -47,6 +52,8 @@ class ModelContent {
  private:
   std::vector<Entry> entries_;
   std::unordered_map<AcDbObjectId, int> indices_;
+  AcDbDatabase* db_;
+  std::map<std::array<double, 4>, std::vector<bool>> reaching_;                // by window
   std::map<unsigned short, std::vector<std::unique_ptr<AcDbEntity>>> copies_;  // by colour
 };
 

@@ -45,17 +45,26 @@ std::unique_ptr<AcDbEntity> cloneOf(const AcDbEntity* entity) {
   return std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(entity->clone()));
 }
 
-// Which entries of the content reach into the window: the others lie wholly outside the clip, so
-// they are passed over without being opened.
-std::vector<bool> entriesReaching(const pxavport::ModelContent& content, AcDbDatabase* db,
-                                  const AcGePoint3d& lower, const AcGePoint3d& upper) {
-  std::vector<bool> reaching(content.entries().size(), false);
-  Opened<AcDbBlockTableRecord> model(db->modelSpaceId(), AcDb::kForRead);
-  AcDbObjectIdArray found;
-  if (model) model->entitiesInWindow({lower.x, lower.y}, {upper.x, upper.y}, found);
-  for (AcDbObjectId id : found)
-    if (const int index = content.indexOf(id); index >= 0) reaching[index] = true;
-  return reaching;
+// The box of model space that the clip can show: the model window itself for a block that is
+// not turned, else the box of the clip's corners taken back into the model. Blocks of one window
+// give one box.
+AcDbExtents modelWindow(const AcdbPxaVport& vport) {
+  AcDbExtents window;
+  if (vport.rotation() == 0 && vport.normal() == AcGeVector3d::kZAxis) {
+    AcGePoint3d lower, upper;
+    vport.minPt(lower);
+    vport.maxPt(upper);
+    window.addPoint({lower.x, lower.y, 0});
+    window.addPoint({upper.x, upper.y, 0});
+    return window;
+  }
+  AcGePoint3d lower, upper;
+  vport.M_GetMaxPoint(lower, upper);
+  const AcGeMatrix3d toModel = vport.blockTransform().inverse();
+  for (const AcGePoint3d& corner :
+       {lower, upper, AcGePoint3d(lower.x, upper.y, 0), AcGePoint3d(upper.x, lower.y, 0)})
+    window.addPoint(AcGePoint3d(corner).transformBy(toModel));
+  return window;
 }
 
 }  // namespace
@@ -115,16 +124,9 @@ void AcdbPxaVport::M_DrawEnt(AcGiCommonDraw* draw, int world) const {
   AcDbDatabase* db = plandb::workingDatabase();
   const std::shared_ptr<pxavport::ModelContent> content = pxavport::ModelContent::of(db);
   if (!content || content->entries().empty()) return;
-  // The clip's corners (in the sheet) taken back into the model: the box of what can show.
-  AcGePoint3d lower, upper;
-  M_GetMaxPoint(lower, upper);
-  const AcGeMatrix3d toModel = blockTransform().inverse();
-  AcDbExtents window;
-  for (const AcGePoint3d& corner :
-       {lower, upper, AcGePoint3d(lower.x, upper.y, 0), AcGePoint3d(upper.x, lower.y, 0)})
-    window.addPoint(AcGePoint3d(corner).transformBy(toModel));
-  const std::vector<bool> reaching =
-      entriesReaching(*content, db, window.minPoint(), window.maxPoint());
+  // The entities wholly outside the clip are passed over without being opened.
+  const AcDbExtents window = modelWindow(*this);
+  const std::vector<bool>& reaching = content->reaching(window.minPoint(), window.maxPoint());
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   for (int i = 0; i < static_cast<int>(content->entries().size()); ++i) {
     if (!reaching[i]) continue;
