@@ -1,7 +1,7 @@
 // Plan-sheet blocks over a large plan: one regeneration of 20 sheets' 40 blocks (each sheet's
-// main block with 1,000 hidden objects and its place block showing the whole plan) over
-// 100,000 entities (aim below 3 s), and the hidden-object lookup, which should grow with the
-// logarithm of the list.
+// main block with 1,000 hidden objects and its place block showing the whole plan, every shown
+// layer grey, as the block maker makes them) over 100,000 entities on four layers (aim below
+// 3 s), and the hidden-object lookup, which should grow with the logarithm of the list.
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -10,6 +10,7 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/db/symbolrecords.h"
 #include "host/gi/capture.h"
 #include "rgix/sheets/pxavport/pxa_vport.h"
 
@@ -19,6 +20,7 @@ constexpr int kColumns = 5, kRows = 4;  // 20 sheets
 constexpr double kSheetWidth = 500, kSheetHeight = 400;
 constexpr int kEntities = 100000;
 constexpr int kHiddenPerSheet = 1000;
+constexpr int kLayers = 4;
 
 AcDbObjectId append(AcDbDatabase& db, AcDbObjectId space, AcDbEntity* entity) {
   Opened<AcDbBlockTableRecord> block(space, AcDb::kForWrite);
@@ -50,18 +52,33 @@ AcDbObjectId frameBlock(AcDbDatabase& db, double x0, double y0, double x1, doubl
   return id;
 }
 
+AcDbObjectId addLayer(AcDbDatabase& db, int n) {
+  auto* layer = new AcDbLayerTableRecord;
+  layer->setName((L"PLAN-" + std::to_wstring(n)).c_str());
+  AcCmColor color;
+  color.setColorIndex(static_cast<std::int16_t>(n + 1));
+  layer->setColor(color);
+  Opened<AcDbLayerTable> table(db.layerTableId(), AcDb::kForWrite);
+  AcDbObjectId id;
+  table->add(id, layer);
+  layer->close();
+  return id;
+}
+
 class SheetPlan {
  public:
   SheetPlan() {
     M_RegisterPxaVportClass();
+    AcDbObjectIdArray layers;
+    for (int n = 0; n < kLayers; ++n) layers.append(addLayer(drawing.db, n));
     const double width = kColumns * kSheetWidth, height = kRows * kSheetHeight;
     std::vector<AcDbObjectIdArray> inSheet(kColumns * kRows);
     for (int i = 0; i < kEntities; ++i) {
       const double x = (i * 37) % static_cast<int>(width) + 0.5;
       const double y = (i * 53) % static_cast<int>(height) + 0.5;
-      const AcDbObjectId id =
-          append(drawing.db, drawing.db.modelSpaceId(),
-                 new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + 5, y + 3, 0)));
+      auto* line = new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + 5, y + 3, 0));
+      line->setLayer(layers[i % kLayers]);
+      const AcDbObjectId id = append(drawing.db, drawing.db.modelSpaceId(), line);
       const int sheet =
           static_cast<int>(y / kSheetHeight) * kColumns + static_cast<int>(x / kSheetWidth);
       if (inSheet[sheet].length() < kHiddenPerSheet) inSheet[sheet].append(id);
@@ -80,6 +97,9 @@ class SheetPlan {
                              {x0 + kSheetWidth, y0 + kSheetHeight},
                              {x0, y0 + kSheetHeight}});
         place->setShowPlace(1);
+        place->setLayShowType(1);
+        place->setHideLayIds(layers);
+        place->setLayerColors(layers, static_cast<unsigned short>(8));
         blocks.push_back(append(drawing.db, drawing.db.modelSpaceId(), place));
       }
   }

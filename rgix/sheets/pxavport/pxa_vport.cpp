@@ -6,6 +6,7 @@
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/border_checks.h"
 #include "plandb/helpers/module_classes.h"
+#include "rgix/sheets/pxavport/pxa_vport_content.h"
 
 PXA_RX_DEFINE_DESC(AcdbPxaVport)
 
@@ -33,7 +34,10 @@ void M_RegisterPxaVportClass() {
                         pxaRxPseudoConstructor<AcdbPxaVport>());
 }
 
-void M_DeletePxaVportClass() { M_DeleteModuleClass(L"AcdbPxaVport", &AcdbPxaVport::gpDesc); }
+void M_DeletePxaVportClass() {
+  pxavport::ModelContent::forgetAll();
+  M_DeleteModuleClass(L"AcdbPxaVport", &AcdbPxaVport::gpDesc);
+}
 
 AcdbPxaVport::AcdbPxaVport() = default;
 AcdbPxaVport::~AcdbPxaVport() = default;

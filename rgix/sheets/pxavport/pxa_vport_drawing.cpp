@@ -15,6 +15,7 @@
 #include "host/gi/traits.h"
 #include "plandb/helpers/working_database.h"
 #include "rgix/sheets/pxavport/pxa_vport.h"
+#include "rgix/sheets/pxavport/pxa_vport_content.h"
 
 namespace {
 
@@ -39,22 +40,31 @@ void drawOwn(AcDbEntity* entity, AcGiCommonDraw* draw, int world) {
     entity->viewportDraw(static_cast<AcGiViewportDraw*>(draw));
 }
 
-// The model-space entities that reach into the window, sorted: the others lie wholly outside
-// the clip, so they are passed over without being opened.
-std::vector<AcDbObjectId> entitiesReaching(const AcGePoint3d& lower, const AcGePoint3d& upper) {
-  AcDbDatabase* db = plandb::workingDatabase();
-  if (!db) return {};
-  Opened<AcDbBlockTableRecord> model(db->modelSpaceId(), AcDb::kForRead);
-  AcDbObjectIdArray found;
-  if (model) model->entitiesInWindow({lower.x, lower.y}, {upper.x, upper.y}, found);
-  std::vector<AcDbObjectId> ids(found.begin(), found.end());
-  std::sort(ids.begin(), ids.end());
-  return ids;
-}
-
 // A copy of the entity that no database owns.
 std::unique_ptr<AcDbEntity> cloneOf(const AcDbEntity* entity) {
   return std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(entity->clone()));
+}
+
+// The box of model space that the clip can show: the model window itself for a block that is
+// not turned, else the box of the clip's corners taken back into the model. Blocks of one window
+// give one box.
+AcDbExtents modelWindow(const AcdbPxaVport& vport) {
+  AcDbExtents window;
+  if (vport.rotation() == 0 && vport.normal() == AcGeVector3d::kZAxis) {
+    AcGePoint3d lower, upper;
+    vport.minPt(lower);
+    vport.maxPt(upper);
+    window.addPoint({lower.x, lower.y, 0});
+    window.addPoint({upper.x, upper.y, 0});
+    return window;
+  }
+  AcGePoint3d lower, upper;
+  vport.M_GetMaxPoint(lower, upper);
+  const AcGeMatrix3d toModel = vport.blockTransform().inverse();
+  for (const AcGePoint3d& corner :
+       {lower, upper, AcGePoint3d(lower.x, upper.y, 0), AcGePoint3d(upper.x, lower.y, 0)})
+    window.addPoint(AcGePoint3d(corner).transformBy(toModel));
+  return window;
 }
 
 }  // namespace
@@ -111,37 +121,35 @@ void AcdbPxaVport::M_DrawPxaEnt(AcGiCommonDraw* draw, int world) const {
 }
 
 void AcdbPxaVport::M_DrawEnt(AcGiCommonDraw* draw, int world) const {
-  AcDbObjectIdArray order;
-  M_GetObjIds(order);
-  if (order.isEmpty()) return;
-  // The clip's corners (in the sheet) taken back into the model: the box of what can show.
-  AcGePoint3d lower, upper;
-  M_GetMaxPoint(lower, upper);
-  const AcGeMatrix3d toModel = blockTransform().inverse();
-  AcDbExtents window;
-  for (const AcGePoint3d& corner :
-       {lower, upper, AcGePoint3d(lower.x, upper.y, 0), AcGePoint3d(upper.x, lower.y, 0)})
-    window.addPoint(AcGePoint3d(corner).transformBy(toModel));
-  const std::vector<AcDbObjectId> reaching = entitiesReaching(window.minPoint(), window.maxPoint());
+  AcDbDatabase* db = plandb::workingDatabase();
+  const std::shared_ptr<pxavport::ModelContent> content = pxavport::ModelContent::of(db);
+  if (!content || content->entries().empty()) return;
+  // The entities wholly outside the clip are passed over without being opened.
+  const AcDbExtents window = modelWindow(*this);
+  const std::vector<bool>& reaching = content->reaching(window.minPoint(), window.maxPoint());
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
-  for (int i = 0; i < order.length(); ++i) {
-    if (!std::binary_search(reaching.begin(), reaching.end(), order[i])) continue;
-    if (M_IsHideObjId(order[i])) continue;
-    Opened<AcDbEntity> entity(order[i], AcDb::kForRead);
-    if (!entity || M_IsHideLayId(entity->layerId()) || AcdbPxaVport::cast(entity.get())) continue;
-    traits.setSelectionMarker(1000 + i);
+  for (int i = 0; i < static_cast<int>(content->entries().size()); ++i) {
+    if (!reaching[i]) continue;
+    const pxavport::ModelContent::Entry* entry = &content->entries()[i];
+    if (M_IsHideObjId(entry->id)) continue;
+    if (!entry->readable) entry = &content->read(i);
+    if (!entry->readable || entry->sheetBlock || M_IsHideLayId(entry->layer)) continue;
     unsigned short color = 0;
-    if (M_IsColorLayerId(entity->layerId(), color)) {
-      std::unique_ptr<AcDbEntity> copy = cloneOf(entity.get());
+    if (M_IsColorLayerId(entry->layer, color)) {
+      // The same copy serves every block that draws the entity in this colour.
+      AcDbEntity* copy = content->colouredCopy(i, color);
       if (!copy) continue;
-      copy->setColorIndex(color, true);
+      traits.setSelectionMarker(1000 + i);
       const AcCmEntityColor before = traits.trueColor();
       traits.setColor(color);
-      drawOwn(copy.get(), draw, world);
+      drawOwn(copy, draw, world);
       traits.setTrueColor(before);
-    } else {
-      draw->rawGeometry()->draw(entity.get());
+      continue;
     }
+    Opened<AcDbEntity> entity(entry->id, AcDb::kForRead);
+    if (!entity) continue;
+    traits.setSelectionMarker(1000 + i);
+    draw->rawGeometry()->draw(entity.get());
   }
 }
 

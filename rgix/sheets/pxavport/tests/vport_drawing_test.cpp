@@ -2,17 +2,21 @@
 // layers left out, coloured layers, the place fill, the frame-only cases, and no drawing of one
 // plan-sheet block inside another.
 #include <algorithm>
+#include <functional>
 
 #include "host/db/blockreference.h"
 #include "host/db/dictionary.h"
 #include "host/db/sortentstable.h"
+#include "host/db/undo_history.h"
 #include "plandb/helpers/working_database.h"
+#include "rgix/sheets/pxavport/pxa_vport_content.h"
 #include "rgix/sheets/pxavport/tests/vport_fixture.h"
 
 namespace {
 
 using namespace vport_test;
 using drafting_test::displayList;
+using drafting_test::polylines;
 using drafting_test::TempFolder;
 
 // The selection markers of the primitives, in drawing order.
@@ -129,6 +133,113 @@ TEST(VportDrawing, AColouredLayerIsDrawnInItsColourInTheBlockOnly) {
   EXPECT_TRUE(line->color().isByLayer());
   const AcGiDisplayList model = displayList(line.get());
   EXPECT_TRUE(model.primitives.at(0).traits->color.isByLayer());
+}
+
+// What a grey place block shows, primitive by primitive: points, marker and colour.
+struct Shown {
+  std::vector<std::vector<AcGePoint3d>> lines;
+  std::vector<std::intptr_t> markers;
+  std::vector<int> colours;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown shown(const AcGiDisplayList& list) {
+  Shown out{polylines(list), markers(list), {}};
+  for (const AcGiPrimitive& p : list.primitives)
+    out.colours.push_back(p.traits->color.colorIndex());
+  return out;
+}
+
+// Makes the block a place block as the block maker does: only the listed layers, all grey.
+void makeGrey(AcDbObjectId sheet, const AcDbObjectIdArray& layers) {
+  change(sheet, [&](AcdbPxaVport& v) {
+    v.setShowBoundary(0);
+    v.setLayShowType(1);
+    v.setHideLayIds(layers);
+    v.setLayerColors(layers, static_cast<unsigned short>(8));
+  });
+}
+
+TEST(VportDrawing, GreyBlocksShowEveryChangeOfTheModelAtTheirNextDrawing) {
+  struct Case {
+    const char* what;
+    std::function<void(Plan&)> edit;
+    std::vector<std::vector<AcGePoint3d>> lines;  // in the first block, after the edit
+  };
+  const auto line = [](AcDbObjectId id, auto how) {
+    Opened<AcDbLine> l(id, AcDb::kForWrite);
+    how(*l.get());
+  };
+  const Case cases[] = {
+      {"a line moved",
+       [&](Plan& p) { line(p.onZero, [](AcDbLine& l) {
+                        l.setEndPoint({50, 40, 0});
+                      }); },
+       {{{520, 20, 0}, {600, 80, 0}}, {{520, 40, 0}, {680, 40, 0}}, {{520, 60, 0}, {680, 60, 0}}}},
+      {"a line added",
+       [](Plan& p) {
+         p.drawing.line({0, 0, 0}, {10, 0, 0}, L"B");
+       },
+       {{{520, 20, 0}, {680, 20, 0}},
+        {{520, 40, 0}, {680, 40, 0}},
+        {{520, 60, 0}, {680, 60, 0}},
+        {{500, 0, 0}, {520, 0, 0}}}},
+      {"a line erased",
+       [&](Plan& p) { line(p.onA, [](AcDbLine& l) { l.erase(); }); },
+       {{{520, 20, 0}, {680, 20, 0}}, {{520, 60, 0}, {680, 60, 0}}}},
+      {"a line put on a layer not shown",
+       [&](Plan& p) { line(p.onB, [&](AcDbLine& l) { l.setLayer(p.drawing.layer(L"C")); }); },
+       {{{520, 20, 0}, {680, 20, 0}}, {{520, 40, 0}, {680, 40, 0}}}},
+      {"a move undone",
+       [&](Plan& p) {
+         AcDbUndoHistory* history = acdbUndoHistory(&p.drawing.db);
+         history->beginStep(L"MOVE");
+         line(p.onA, [](AcDbLine& l) { l.setStartPoint({0, 0, 0}); });
+         history->endStep();
+         drawn(p.sheet);  // keeps the moved line
+         history->undo(1);
+       },
+       {{{520, 20, 0}, {680, 20, 0}}, {{520, 40, 0}, {680, 40, 0}}, {{520, 60, 0}, {680, 60, 0}}}},
+  };
+  for (const Case& c : cases) {
+    Plan plan;
+    const AcDbObjectIdArray layers{plan.drawing.layer(L"0"), plan.drawing.layer(L"A"),
+                                   plan.drawing.layer(L"B")};
+    makeGrey(plan.sheet, layers);
+    // A second block of the same content draws from what the first one kept.
+    const AcDbObjectId other = plan.drawing.sheet(0, 0, 100, 50, {0, 500, 0}, 1);
+    makeGrey(other, layers);
+    plan.drawing.layer(L"C");
+    drawn(plan.sheet);
+    drawn(other);
+    c.edit(plan);
+    const AcGiDisplayList list = drawn(plan.sheet);
+    EXPECT_EQ(polylines(list), c.lines) << c.what;
+    for (const AcGiPrimitive& p : list.primitives)
+      EXPECT_EQ(p.traits->color.colorIndex(), 8) << c.what;
+    // Both draw as a first drawing of the changed model does.
+    const Shown again = shown(drawn(other));
+    pxavport::ModelContent::forgetAll();
+    EXPECT_EQ(again, shown(drawn(other))) << c.what;
+  }
+}
+
+TEST(VportDrawing, EachDrawingsBlocksShowTheirOwnModel) {
+  Plan first;
+  Plan second;  // the working drawing now
+  {
+    Opened<AcDbLine> moved(second.onZero, AcDb::kForWrite);
+    moved->setStartPoint({40, 10, 0});
+  }
+  const AcGiDisplayList inSecond = drawn(second.sheet);
+  plandb::WorkingDatabase working(&first.drawing.db);
+  const AcGiDisplayList inFirst = drawn(first.sheet);
+  ASSERT_EQ(withMarker(inFirst, 1000).size(), 1u);
+  ASSERT_EQ(withMarker(inSecond, 1000).size(), 1u);
+  EXPECT_EQ(pointsOf(*withMarker(inFirst, 1000)[0]),
+            (std::vector<AcGePoint3d>{{520, 20, 0}, {680, 20, 0}}));
+  EXPECT_EQ(pointsOf(*withMarker(inSecond, 1000)[0]),
+            (std::vector<AcGePoint3d>{{580, 20, 0}, {680, 20, 0}}));
 }
 
 TEST(VportDrawing, ThePlaceOutlineIsFilledInThePlaceColourInsideTheClip) {
