@@ -126,6 +126,7 @@ void BM_RegenerateSheetBlocks(benchmark::State& state) {
     AcGiDisplayList list;
     AcGiCapture capture(list);
     capture.setDatabase(&plan->drawing.db);
+    capture.setSharing(state.range(0) != 0);
     for (AcDbObjectId id : plan->blocks) {
       Opened<AcdbPxaVport> vport(id, AcDb::kForRead);
       capture.draw(vport.get());
@@ -134,7 +135,8 @@ void BM_RegenerateSheetBlocks(benchmark::State& state) {
   }
   state.counters["primitives"] = static_cast<double>(primitives);
 }
-BENCHMARK(BM_RegenerateSheetBlocks)->Iterations(1)->Unit(benchmark::kSecond);
+// Argument 1: blocks that show model space alike draw one recording of it; 0: each records it.
+BENCHMARK(BM_RegenerateSheetBlocks)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 // 1,024 lookups in a list of n hidden ids, half of them of ids the list holds.
 void BM_HiddenIdLookup(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "host/gi/capture.h"
 
+#include <bit>
+
 #include "host/gi/capture_core.h"
 
 namespace {
@@ -81,6 +83,7 @@ class CaptureGeometry : public GeometryBase {
     return core_.pushClipBoundary(boundary);
   }
   void popClipBoundary() override { core_.popClipBoundary(); }
+  AcGiCapture::Core& core() const { return core_; }
 
  protected:
   AcGiCapture::Core& core_;
@@ -259,6 +262,96 @@ void AcGiCapture::Core::popClipBoundary() {
   if (!clipStack.empty()) clipStack.pop_back();
 }
 
+std::uint64_t AcGiCapture::Core::settingsStamp() const {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
+  const auto real = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+  mix(reinterpret_cast<std::uintptr_t>(database));
+  mix(static_cast<std::uint64_t>(regenType) * 8 + dragging * 4 + plotting * 2 + postScript);
+  mix(real(deviation));
+  mix(isolines);
+  mix(real(pixelSize));
+  for (double d : {viewDirection.x, viewDirection.y, viewDirection.z}) mix(real(d));
+  const AcGiCapturedTraits& t = traits.current;
+  mix(t.color.color());
+  mix(t.layerId.value());
+  mix(t.linetypeId.value());
+  mix(real(t.linetypeScale));
+  mix(static_cast<std::uint64_t>(t.lineWeight) * 4 + static_cast<std::uint64_t>(t.fillType));
+  mix(static_cast<std::uint64_t>(t.marker));
+  mix(t.materialId.value());
+  mix(reinterpret_cast<std::uintptr_t>(t.mapper.get()));
+  mix(real(t.thickness) + t.sectionable);
+  return h;
+}
+
+bool AcGiCapture::Core::sharesContent() const {
+  return sharing && !projecting && !nesting && !highlightTest && !layerColor;
+}
+
+std::shared_ptr<const AcGiDisplayList> AcGiCapture::Core::recordShared(
+    const std::function<void(AcGiCommonDraw*)>& draw, bool worldDrawing) {
+  if (!sharesContent() || !draw) return nullptr;
+  auto content = std::make_shared<AcGiDisplayList>();
+  AcGiCapture recording(*content, regenType);
+  Core& inner = *recording.core_;
+  inner.database = database;
+  inner.dragging = dragging;
+  inner.abortCheck = abortCheck;
+  inner.deviation = deviation;
+  inner.isolines = isolines;
+  inner.viewDirection = viewDirection;
+  inner.pixelSize = pixelSize;
+  inner.plotting = plotting;
+  inner.postScript = postScript;
+  inner.traits.current = traits.current;
+  if (worldDrawing)
+    draw(inner.world);
+  else
+    draw(inner.viewport);
+  if (aborted()) return nullptr;
+  content->recordedFor = settingsStamp();
+  return content;
+}
+
+bool AcGiCapture::Core::drawInstance(const std::shared_ptr<const AcGiDisplayList>& content) {
+  if (!content || !sharesContent() || content->recordedFor != settingsStamp()) return false;
+  add(AcGiInstancePrimitive{content, transforms.back()});
+  return true;
+}
+
+namespace {
+
+// The core behind a drawing context of a capture, and whether it is the world one; null for
+// other contexts.
+AcGiCapture::Core* coreOf(AcGiCommonDraw* draw, bool& worldDrawing) {
+  AcGiGeometry* geometry = draw ? draw->rawGeometry() : nullptr;
+  if (auto* world = dynamic_cast<WorldGeometry*>(geometry)) {
+    worldDrawing = true;
+    return &world->core();
+  }
+  if (auto* viewport = dynamic_cast<ViewportGeometry*>(geometry)) {
+    worldDrawing = false;
+    return &viewport->core();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const AcGiDisplayList> acgiRecordShared(
+    AcGiCommonDraw* draw, const std::function<void(AcGiCommonDraw*)>& body) {
+  bool worldDrawing = true;
+  AcGiCapture::Core* core = coreOf(draw, worldDrawing);
+  return core ? core->recordShared(body, worldDrawing) : nullptr;
+}
+
+bool acgiDrawInstance(AcGiCommonDraw* draw, const std::shared_ptr<const AcGiDisplayList>& content) {
+  bool worldDrawing = true;
+  AcGiCapture::Core* core = coreOf(draw, worldDrawing);
+  return core && core->drawInstance(content);
+}
+
 AcGiCapture::AcGiCapture(AcGiDisplayList& list, AcGiRegenType regenType)
     : core_(std::make_unique<CoreWithFacades>(list, regenType)) {}
 
@@ -292,6 +385,7 @@ void AcGiCapture::setViewTransform(const AcGeMatrix3d& worldToView) {
 void AcGiCapture::setPixelSize(double drawingUnitsPerPixel) {
   core_->pixelSize = drawingUnitsPerPixel;
 }
+void AcGiCapture::setSharing(bool sharing) { core_->sharing = sharing; }
 void AcGiCapture::setPlotGeneration(bool plotting) { core_->plotting = plotting; }
 void AcGiCapture::setPostScriptOut(bool postScript) { core_->postScript = postScript; }
 void AcGiCapture::setLayerColorOverride(

@@ -36,6 +36,9 @@ class AcGiCapture {
   // y up, z toward the viewer) and curves with a thickness draw their extrusion too.
   void setViewTransform(const AcGeMatrix3d& worldToView);
   void setPixelSize(double drawingUnitsPerPixel);
+  // Lets drawables record content once and draw it as instances (the list then holds instance
+  // primitives; acgiExpanded shows them in place). Off: everything is recorded in place.
+  void setSharing(bool sharing);
   void setPlotGeneration(bool plotting);
   void setPostScriptOut(bool postScript);
   // Colours that replace "by layer" for some layers (a viewport's own layer colours); the
@@ -53,3 +56,11 @@ class AcGiCapture {
  private:
   std::unique_ptr<Core> core_;
 };
+
+// Content drawn many times is recorded once and drawn as instances. acgiRecordShared records
+// what body draws, in model coordinates from the traits in force; null when the drawing shares
+// no content (then draw in place). acgiDrawInstance draws such content under the model transform
+// and clip in force; false when it was recorded for other settings than these.
+std::shared_ptr<const AcGiDisplayList> acgiRecordShared(
+    AcGiCommonDraw* draw, const std::function<void(AcGiCommonDraw*)>& body);
+bool acgiDrawInstance(AcGiCommonDraw* draw, const std::shared_ptr<const AcGiDisplayList>& content);

@@ -75,6 +75,7 @@ class AcGiCapture::Core {
   std::function<bool(AcGiObjectId, AcCmEntityColor&)> layerColor;
   std::function<void(AcGiDrawable*, bool)> nesting;
   std::function<bool(const std::vector<AcGiDrawable*>&)> highlightTest;
+  bool sharing = false;
   std::vector<AcGiDrawable*> holders;  // the drawables drawing, outermost first
   int highlighting = 0;                // how many of them are highlighted
   mutable acgi_capture::Traits traits;
@@ -122,6 +123,12 @@ class AcGiCapture::Core {
   AcGeMatrix3d modelToWorld() const { return viewToWorld * transforms.back(); }
   bool pushModelTransform(const AcGeMatrix3d& modelToParent);
   bool popModelTransform();
+  // Shared content: recorded from the traits in force with these settings, drawn as instances.
+  bool sharesContent() const;
+  std::uint64_t settingsStamp() const;
+  std::shared_ptr<const AcGiDisplayList> recordShared(
+      const std::function<void(AcGiCommonDraw*)>& draw, bool worldDrawing);
+  bool drawInstance(const std::shared_ptr<const AcGiDisplayList>& content);
   bool pushClipBoundary(const AcGiClipBoundary* boundary);
   void popClipBoundary();
 

@@ -77,7 +77,103 @@ struct BoundingPoints {
       out.push_back(p.position + corner);
   }
   void operator()(const AcGiInfiniteLinePrimitive&) {}
+  void operator()(const AcGiInstancePrimitive&) {}  // lists are expanded first
 };
+
+// The plane's own axes turned by the transform: a mirror turns the plane over.
+AcGeVector3d transformedNormal(const AcGeMatrix3d& m, const AcGeVector3d& normal) {
+  const AcGeVector3d u = normal.perpVector();
+  const AcGeVector3d v = normal.normal().crossProduct(u);
+  return AcGeVector3d(u).transformBy(m).crossProduct(AcGeVector3d(v).transformBy(m)).normal();
+}
+
+AcGeVector3d moved(const AcGeMatrix3d& m, const AcGeVector3d& v) {
+  return AcGeVector3d(v).transformBy(m);
+}
+void moveAll(const AcGeMatrix3d& m, std::vector<AcGePoint3d>& points) {
+  for (AcGePoint3d& p : points) p.transformBy(m);
+}
+
+// Each shape taken through a transform, as the capture records it under that model transform.
+struct Transformed {
+  const AcGeMatrix3d& m;
+
+  void operator()(AcGiPolylinePrimitive& p) const { moveAll(m, p.points); }
+  void operator()(AcGiPolygonPrimitive& p) const { moveAll(m, p.points); }
+  void operator()(AcGiPlinePrimitive& p) const {
+    const AcGeMatrix3d planeToWorld = AcGeMatrix3d::planeToWorld(p.normal);
+    const double widthScale =
+        moved(m, AcGeVector3d(planeToWorld(0, 0), planeToWorld(1, 0), planeToWorld(2, 0))).length();
+    for (double& w : p.startWidths) w *= widthScale;
+    for (double& w : p.endWidths) w *= widthScale;
+    moveAll(m, p.points);
+    p.normal = transformedNormal(m, p.normal);
+  }
+  void operator()(AcGiCirclePrimitive& p) const {
+    p.radius = moved(m, p.normal.perpVector() * p.radius).length();
+    p.center.transformBy(m);
+    p.normal = transformedNormal(m, p.normal);
+  }
+  void operator()(AcGiArcPrimitive& p) const {
+    p.startVector = moved(m, p.startVector);
+    p.radius = p.startVector.length();
+    p.center.transformBy(m);
+    p.normal = transformedNormal(m, p.normal);
+  }
+  void operator()(AcGiTextPrimitive& p) const {
+    const AcGeVector3d up = p.normal.normal().crossProduct(p.direction).normal();
+    const AcGeVector3d direction = moved(m, p.direction);
+    p.width *= direction.length();
+    p.height *= moved(m, up).length();
+    p.position.transformBy(m);
+    p.direction = direction.normal();
+    p.normal = transformedNormal(m, p.normal);
+  }
+  void operator()(AcGiTextRef&) const {}
+  void operator()(AcGiShellPrimitive& p) const { moveAll(m, p.vertices); }
+  void operator()(AcGiMeshPrimitive& p) const { moveAll(m, p.vertices); }
+  void operator()(AcGiImagePrimitive& p) const {
+    p.position.transformBy(m);
+    p.u = moved(m, p.u);
+    p.v = moved(m, p.v);
+  }
+  void operator()(AcGiInfiniteLinePrimitive& p) const {
+    p.base.transformBy(m);
+    p.direction = moved(m, p.direction).normal();
+  }
+  void operator()(AcGiInstancePrimitive& p) const { p.transform = m * p.transform; }
+};
+
+// Appends the content of an instance drawn under transform inside clip region clip of out.
+void appendInstance(const AcGiDisplayList& content, const AcGeMatrix3d& transform, int clip,
+                    std::size_t origin, AcGiDisplayList& out, std::vector<std::size_t>* origins) {
+  const int firstClip = static_cast<int>(out.clips.size());
+  const auto mappedClip = [&](int c) { return c < 0 ? clip : firstClip + c; };
+  for (const AcGiClipRegion& region : content.clips) {
+    AcGiClipRegion moved = region;
+    moveAll(transform, moved.polygon);
+    moved.parent = mappedClip(region.parent);
+    out.clips.push_back(std::move(moved));
+  }
+  for (const AcGiPrimitive& primitive : content.primitives) {
+    const int at = mappedClip(primitive.clip);
+    if (const auto* inner = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
+      if (inner->content)
+        appendInstance(*inner->content, transform * inner->transform, at, origin, out, origins);
+      continue;
+    }
+    if (const AcGiTextPrimitive* text = content.textOf(primitive)) {
+      AcGiTextPrimitive shown = *text;
+      Transformed{transform}(shown);
+      out.add(std::move(shown), *primitive.traits, at);
+    } else {
+      AcGiShape shape = primitive.shape;
+      std::visit(Transformed{transform}, shape);
+      out.add(std::move(shape), *primitive.traits, at);
+    }
+    if (origins) origins->push_back(origin);
+  }
+}
 
 }  // namespace
 
@@ -114,8 +210,42 @@ const AcGiTextPrimitive* AcGiDisplayList::textOf(const AcGiPrimitive& primitive)
   return ref && ref->index < texts.size() ? &texts[ref->index] : nullptr;
 }
 
-bool acgiDisplayListExtents(const AcGiDisplayList& list, AcGePoint3d& minPoint,
+const AcGiDisplayList& acgiExpanded(const AcGiDisplayList& list, AcGiDisplayList& storage,
+                                    std::vector<std::size_t>* origins) {
+  const auto isInstance = [](const AcGiPrimitive& p) {
+    return std::holds_alternative<AcGiInstancePrimitive>(p.shape);
+  };
+  if (origins) origins->clear();
+  if (std::none_of(list.primitives.begin(), list.primitives.end(), isInstance)) {
+    if (origins) {
+      origins->resize(list.primitives.size());
+      for (std::size_t i = 0; i < origins->size(); ++i) (*origins)[i] = i;
+    }
+    return list;
+  }
+  storage.clear();
+  storage.clips = list.clips;
+  for (std::size_t i = 0; i < list.primitives.size(); ++i) {
+    const AcGiPrimitive& primitive = list.primitives[i];
+    if (const auto* instance = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
+      if (instance->content)
+        appendInstance(*instance->content, instance->transform, primitive.clip, i, storage,
+                       origins);
+      continue;
+    }
+    if (const AcGiTextPrimitive* text = list.textOf(primitive))
+      storage.add(*text, *primitive.traits, primitive.clip);
+    else
+      storage.add(primitive.shape, *primitive.traits, primitive.clip);
+    if (origins) origins->push_back(i);
+  }
+  return storage;
+}
+
+bool acgiDisplayListExtents(const AcGiDisplayList& whole, AcGePoint3d& minPoint,
                             AcGePoint3d& maxPoint) {
+  AcGiDisplayList storage;
+  const AcGiDisplayList& list = acgiExpanded(whole, storage);
   bool found = false;
   std::vector<AcGePoint3d> points;
   for (const AcGiPrimitive& primitive : list.primitives) {

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/ge/matrix3d.h"
 #include "host/ge/point3d.h"
 #include "host/gi/color.h"
 #include "host/gi/fonts.h"
@@ -138,10 +139,19 @@ struct AcGiTextRef {
   std::uint32_t index = 0;
 };
 
-using AcGiShape =
-    std::variant<AcGiPolylinePrimitive, AcGiPolygonPrimitive, AcGiPlinePrimitive,
-                 AcGiCirclePrimitive, AcGiArcPrimitive, AcGiTextRef, AcGiShellPrimitive,
-                 AcGiMeshPrimitive, AcGiImagePrimitive, AcGiInfiniteLinePrimitive>;
+struct AcGiDisplayList;
+
+// Content recorded once, drawn here under transform (content to list coordinates) and inside the
+// instance's clip region. Its primitives keep their own traits.
+struct AcGiInstancePrimitive {
+  std::shared_ptr<const AcGiDisplayList> content;
+  AcGeMatrix3d transform;
+};
+
+using AcGiShape = std::variant<AcGiPolylinePrimitive, AcGiPolygonPrimitive, AcGiPlinePrimitive,
+                               AcGiCirclePrimitive, AcGiArcPrimitive, AcGiTextRef,
+                               AcGiShellPrimitive, AcGiMeshPrimitive, AcGiImagePrimitive,
+                               AcGiInfiniteLinePrimitive, AcGiInstancePrimitive>;
 
 // The distinct traits of display lists, each kept once; primitives point at them. Lists that are
 // copies of each other share one set.
@@ -176,6 +186,7 @@ struct AcGiDisplayList {
   std::vector<AcGiTextPrimitive> texts;  // what the text primitives refer to
   std::vector<AcGiClipRegion> clips;
   std::shared_ptr<AcGiTraitsSet> traitsSet = std::make_shared<AcGiTraitsSet>();
+  std::uint64_t recordedFor = 0;  // the recording settings of shared content
 
   // Appends a primitive drawn with the traits under the clip region; a text goes to the texts.
   void add(AcGiShape shape, const AcGiCapturedTraits& traits, int clip = -1);
@@ -189,6 +200,12 @@ struct AcGiDisplayList {
     clips.clear();
   }
 };
+
+// The list with every instance replaced by its content as if that had been recorded in place:
+// the list itself when it holds none, else storage filled. origins, when given, gets for each
+// primitive of the result the index of the primitive of list it comes from.
+const AcGiDisplayList& acgiExpanded(const AcGiDisplayList& list, AcGiDisplayList& storage,
+                                    std::vector<std::size_t>* origins = nullptr);
 
 // The box in world x and y of everything drawn except infinite lines; false when there is none.
 bool acgiDisplayListExtents(const AcGiDisplayList& list, AcGePoint3d& minPoint,

@@ -105,6 +105,7 @@ struct PiecesOf {
          flat(p.position + p.u)},
         true, true);
   }
+  void operator()(const AcGiInstancePrimitive&) {}  // lists are expanded first
   void operator()(const AcGiInfiniteLinePrimitive& p) {
     if (p.direction.isZeroLength()) return;
     const AcGeVector3d reach = p.direction.normal() * kFarAway;
@@ -214,23 +215,31 @@ bool showsThere(const AcGiDisplayList& list, int clip, P at) {
 
 }  // namespace
 
-int acgiFirstHit(const AcGiDisplayList& list, const AcGiHitArea& area, double deviation) {
+// Instances are tested through their content; a hit in it is the instance's.
+int acgiFirstHit(const AcGiDisplayList& whole, const AcGiHitArea& area, double deviation) {
   if (area.points.empty()) return -1;
+  AcGiDisplayList storage;
+  std::vector<std::size_t> origins;
+  const AcGiDisplayList& list = acgiExpanded(whole, storage, &origins);
   const Box areaBox(area.points);
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < list.primitives.size(); ++i)
-    if (primitiveMeets(list, i, area, areaBox, deviation, pieces)) return static_cast<int>(i);
+    if (primitiveMeets(list, i, area, areaBox, deviation, pieces))
+      return static_cast<int>(origins[i]);
   return -1;
 }
 
-int acgiLastHit(const AcGiDisplayList& list, const AcGiHitArea& area, double deviation) {
+int acgiLastHit(const AcGiDisplayList& whole, const AcGiHitArea& area, double deviation) {
   if (area.points.empty()) return -1;
+  AcGiDisplayList storage;
+  std::vector<std::size_t> origins;
+  const AcGiDisplayList& list = acgiExpanded(whole, storage, &origins);
   const Box areaBox(area.points);
   const P at{(areaBox.minX + areaBox.maxX) / 2, (areaBox.minY + areaBox.maxY) / 2};
   std::vector<Piece> pieces;
   for (std::size_t i = list.primitives.size(); i-- > 0;)
     if (showsThere(list, list.primitives[i].clip, at) &&
         primitiveMeets(list, i, area, areaBox, deviation, pieces))
-      return static_cast<int>(i);
+      return static_cast<int>(origins[i]);
   return -1;
 }

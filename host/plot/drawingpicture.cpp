@@ -165,6 +165,7 @@ bool onHighlightedPath(const std::vector<AcGiDrawable*>& holders,
 struct Output {
   bool plotGeneration = false;
   bool postScript = false;
+  bool sharing = false;  // content drawn many times is recorded once (for painting)
 };
 
 // Captures the space into list, handing it to take and clearing it every entitiesPerList
@@ -191,6 +192,7 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   capture.setDatabase(database);
   capture.setPlotGeneration(output.plotGeneration);
   capture.setPostScriptOut(output.postScript);
+  capture.setSharing(output.sharing);
   if (pixelSize > 0) capture.setPixelSize(pixelSize);
   if (modelView) {
     capture.setRegenType(regenTypeOf(modelView->shade));
@@ -419,7 +421,7 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   const double reach = lineweightReach(view, options);
   const AcGePoint2d lo(view.center.x - halfWidth - reach, view.center.y - halfHeight - reach);
   const AcGePoint2d hi(view.center.x + halfWidth + reach, view.center.y + halfHeight + reach);
-  const Output output{options.plotGeneration, options.postScript};
+  const Output output{options.plotGeneration, options.postScript, true};
   return [this, lo, hi, output](const std::function<void(const AcGiDisplayList&)>& paint) {
     AcGiDisplayList list;
     return !database_ || ::capture(database_, space_, &lo, &hi, 0, list, paint, kEntitiesPerList,

@@ -17,7 +17,9 @@ AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view,
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
 }
 
-void AcPlPainter::paint(const AcGiDisplayList& list) {
+void AcPlPainter::paint(const AcGiDisplayList& whole) {
+  AcGiDisplayList storage;
+  const AcGiDisplayList& list = acgiExpanded(whole, storage);
   list_ = &list;
   if (looksOf_ != list.traitsSet) {
     looks_.clear();
@@ -460,6 +462,8 @@ void AcPlPainter::operator()(const AcGiImagePrimitive& p) {
   cairo_fill(cr_);
   cairo_restore(cr_);
 }
+
+void AcPlPainter::operator()(const AcGiInstancePrimitive&) {}  // lists are expanded first
 
 void AcPlPainter::operator()(const AcGiInfiniteLinePrimitive& p) {
   const double halfDiagonal = std::hypot(view_.widthPixels, view_.heightPixels) / scale_;

@@ -48,6 +48,7 @@ class AcPlPainter {
   void operator()(const AcGiMeshPrimitive& p);
   void operator()(const AcGiImagePrimitive& p);
   void operator()(const AcGiInfiniteLinePrimitive& p);
+  void operator()(const AcGiInstancePrimitive& p);
 
  private:
   Look lookOf(const AcGiCapturedTraits& traits) const;

@@ -1,5 +1,6 @@
 // Model space as plan-sheet blocks draw it, kept between regenerations of one drawing: the draw
-// order with each entity's layer, and the coloured copies that blocks with coloured layers draw.
+// order with each entity's layer, the coloured copies that blocks with coloured layers draw, and
+// one recording of what blocks alike show, drawn by each as an instance.
 // Every block of the drawing shares it, so twenty place blocks showing the whole plan open and
 // copy each entity once. Any change of the drawing (an object added, changed or erased) makes it
 // be read anew at the next drawing.
@@ -8,12 +9,14 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "host/db/entity.h"
 #include "host/db/objectid.h"
 #include "host/ge/point3d.h"
+#include "host/gi/displaylist.h"
 
 class AcDbDatabase;
 
@@ -47,6 +50,27 @@ class ModelContent {
   // entity cannot be opened or copied.
   AcDbEntity* colouredCopy(int index, unsigned short colour);
 
+  // What a block shows of model space: its window and what it hides and colours.
+  struct Shown {
+    std::array<double, 4> window{};
+    std::vector<AcDbObjectId> hiddenObjects;
+    std::vector<AcDbObjectId> layers;  // hidden, or the only ones shown
+    int layShowType = 0;
+    std::vector<AcDbObjectId> colourLayers;
+    std::vector<int> colours;
+
+    bool operator<(const Shown& o) const {
+      return std::tie(window, hiddenObjects, layers, layShowType, colourLayers, colours) <
+             std::tie(o.window, o.hiddenObjects, o.layers, o.layShowType, o.colourLayers,
+                      o.colours);
+    }
+  };
+  // The recording of model space as blocks showing it so draw it, in model coordinates; null
+  // until one is recorded.
+  std::shared_ptr<const AcGiDisplayList>& recording(const Shown& shown) {
+    return recordings_[shown];
+  }
+
   explicit ModelContent(AcDbDatabase* db);
 
  private:
@@ -55,6 +79,7 @@ class ModelContent {
   AcDbDatabase* db_;
   std::map<std::array<double, 4>, std::vector<bool>> reaching_;                // by window
   std::map<unsigned short, std::vector<std::unique_ptr<AcDbEntity>>> copies_;  // by colour
+  std::map<Shown, std::shared_ptr<const AcGiDisplayList>> recordings_;
 };
 
 }  // namespace pxavport

@@ -9,6 +9,7 @@
 #include "host/db/extents.h"
 #include "host/db/hatch.h"
 #include "host/db/opened.h"
+#include "host/gi/capture.h"
 #include "host/gi/clipboundary.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -65,6 +66,55 @@ AcDbExtents modelWindow(const AcdbPxaVport& vport) {
        {lower, upper, AcGePoint3d(lower.x, upper.y, 0), AcGePoint3d(upper.x, lower.y, 0)})
     window.addPoint(AcGePoint3d(corner).transformBy(toModel));
   return window;
+}
+
+// Model space's entities that the block shows, in draw order, each with the selection marker
+// 1000 + its index; those wholly outside the window are passed over without being opened.
+void drawModel(const AcdbPxaVport& vport, pxavport::ModelContent& content,
+               const AcDbExtents& window, AcGiCommonDraw* draw, int world) {
+  const std::vector<bool>& reaching = content.reaching(window.minPoint(), window.maxPoint());
+  AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  for (int i = 0; i < static_cast<int>(content.entries().size()); ++i) {
+    if (!reaching[i]) continue;
+    const pxavport::ModelContent::Entry* entry = &content.entries()[i];
+    if (vport.M_IsHideObjId(entry->id)) continue;
+    if (!entry->readable) entry = &content.read(i);
+    if (!entry->readable || entry->sheetBlock || vport.M_IsHideLayId(entry->layer)) continue;
+    unsigned short color = 0;
+    if (vport.M_IsColorLayerId(entry->layer, color)) {
+      // The same copy serves every block that draws the entity in this colour.
+      AcDbEntity* copy = content.colouredCopy(i, color);
+      if (!copy) continue;
+      traits.setSelectionMarker(1000 + i);
+      const AcCmEntityColor before = traits.trueColor();
+      traits.setColor(color);
+      drawOwn(copy, draw, world);
+      traits.setTrueColor(before);
+      continue;
+    }
+    Opened<AcDbEntity> entity(entry->id, AcDb::kForRead);
+    if (!entity) continue;
+    traits.setSelectionMarker(1000 + i);
+    draw->rawGeometry()->draw(entity.get());
+  }
+}
+
+// What the block shows of model space, to find blocks that show it alike.
+pxavport::ModelContent::Shown shownOf(const AcdbPxaVport& vport, const AcDbExtents& window) {
+  pxavport::ModelContent::Shown shown;
+  shown.window = {window.minPoint().x, window.minPoint().y, window.maxPoint().x,
+                  window.maxPoint().y};
+  AcDbObjectIdArray ids;
+  vport.hideObjIds(ids);
+  shown.hiddenObjects.assign(ids.begin(), ids.end());
+  vport.hideLayIds(ids);
+  shown.layers.assign(ids.begin(), ids.end());
+  vport.layShowType(shown.layShowType);
+  AcArray<int> colours;
+  vport.layerColors(ids, colours);
+  shown.colourLayers.assign(ids.begin(), ids.end());
+  shown.colours.assign(colours.begin(), colours.end());
+  return shown;
 }
 
 }  // namespace
@@ -124,33 +174,17 @@ void AcdbPxaVport::M_DrawEnt(AcGiCommonDraw* draw, int world) const {
   AcDbDatabase* db = plandb::workingDatabase();
   const std::shared_ptr<pxavport::ModelContent> content = pxavport::ModelContent::of(db);
   if (!content || content->entries().empty()) return;
-  // The entities wholly outside the clip are passed over without being opened.
   const AcDbExtents window = modelWindow(*this);
-  const std::vector<bool>& reaching = content->reaching(window.minPoint(), window.maxPoint());
-  AcGiSubEntityTraits& traits = draw->subEntityTraits();
-  for (int i = 0; i < static_cast<int>(content->entries().size()); ++i) {
-    if (!reaching[i]) continue;
-    const pxavport::ModelContent::Entry* entry = &content->entries()[i];
-    if (M_IsHideObjId(entry->id)) continue;
-    if (!entry->readable) entry = &content->read(i);
-    if (!entry->readable || entry->sheetBlock || M_IsHideLayId(entry->layer)) continue;
-    unsigned short color = 0;
-    if (M_IsColorLayerId(entry->layer, color)) {
-      // The same copy serves every block that draws the entity in this colour.
-      AcDbEntity* copy = content->colouredCopy(i, color);
-      if (!copy) continue;
-      traits.setSelectionMarker(1000 + i);
-      const AcCmEntityColor before = traits.trueColor();
-      traits.setColor(color);
-      drawOwn(copy, draw, world);
-      traits.setTrueColor(before);
-      continue;
-    }
-    Opened<AcDbEntity> entity(entry->id, AcDb::kForRead);
-    if (!entity) continue;
-    traits.setSelectionMarker(1000 + i);
-    draw->rawGeometry()->draw(entity.get());
+  // Blocks that show model space alike draw one recording of it, each under its own transform
+  // and clip; where the host shares nothing, each draws it in place.
+  std::shared_ptr<const AcGiDisplayList>& recording = content->recording(shownOf(*this, window));
+  if (recording && acgiDrawInstance(draw, recording)) return;
+  if (auto recorded = acgiRecordShared(
+          draw, [&](AcGiCommonDraw* inner) { drawModel(*this, *content, window, inner, world); })) {
+    recording = std::move(recorded);
+    if (acgiDrawInstance(draw, recording)) return;
   }
+  drawModel(*this, *content, window, draw, world);
 }
 
 void AcdbPxaVport::M_DrawPlace(AcGiCommonDraw* draw, int world) const {

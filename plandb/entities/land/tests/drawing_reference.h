@@ -62,6 +62,7 @@ struct ShapeText {
   std::string operator()(const AcGiMeshPrimitive&) const { return "mesh"; }
   std::string operator()(const AcGiImagePrimitive&) const { return "image"; }
   std::string operator()(const AcGiInfiniteLinePrimitive&) const { return "xline"; }
+  std::string operator()(const AcGiInstancePrimitive&) const { return "instance"; }
 };
 
 // Lines counted: a run of equal lines becomes one line with " x N".

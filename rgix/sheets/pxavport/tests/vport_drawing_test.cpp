@@ -8,6 +8,7 @@
 #include "host/db/dictionary.h"
 #include "host/db/sortentstable.h"
 #include "host/db/undo_history.h"
+#include "host/gi/capture.h"
 #include "plandb/helpers/working_database.h"
 #include "rgix/sheets/pxavport/pxa_vport_content.h"
 #include "rgix/sheets/pxavport/tests/vport_fixture.h"
@@ -222,6 +223,61 @@ TEST(VportDrawing, GreyBlocksShowEveryChangeOfTheModelAtTheirNextDrawing) {
     pxavport::ModelContent::forgetAll();
     EXPECT_EQ(again, shown(drawn(other))) << c.what;
   }
+}
+
+// The blocks drawn one after another into one list, as a regeneration draws them.
+AcGiDisplayList regenerated(const std::vector<AcDbObjectId>& ids, bool sharing) {
+  AcGiDisplayList list;
+  AcGiCapture capture(list);
+  capture.setDatabase(acdbHostApplicationServices()->workingDatabase());
+  capture.setSharing(sharing);
+  for (AcDbObjectId id : ids) {
+    Opened<AcdbPxaVport> vport(id, AcDb::kForRead);
+    capture.draw(vport.get());
+  }
+  return list;
+}
+
+// The contents of the instances of a list, in order.
+std::vector<const AcGiDisplayList*> instanced(const AcGiDisplayList& list) {
+  std::vector<const AcGiDisplayList*> out;
+  for (const AcGiPrimitive& p : list.primitives)
+    if (auto* instance = std::get_if<AcGiInstancePrimitive>(&p.shape))
+      out.push_back(instance->content.get());
+  return out;
+}
+
+TEST(VportDrawing, BlocksShowingModelSpaceAlikeDrawOneRecordingOfItAsInstances) {
+  Plan plan;
+  const AcDbObjectIdArray layers{plan.drawing.layer(L"0"), plan.drawing.layer(L"A"),
+                                 plan.drawing.layer(L"B")};
+  makeGrey(plan.sheet, layers);
+  const AcDbObjectId other = plan.drawing.sheet(0, 0, 100, 50, {0, 500, 0}, 1);
+  makeGrey(other, layers);
+  const AcDbObjectId coloured = plan.drawing.sheet(0, 0, 100, 50, {0, 800, 0}, 1);
+  change(coloured, [](AcdbPxaVport& v) { v.setShowPlace(1); });
+  const std::vector<AcDbObjectId> blocks{plan.sheet, other, coloured};
+
+  const AcGiDisplayList shared = regenerated(blocks, true);
+  const std::vector<const AcGiDisplayList*> contents = instanced(shared);
+  ASSERT_EQ(contents.size(), 3u);
+  EXPECT_EQ(contents[0], contents[1]);
+  EXPECT_NE(contents[0], contents[2]);
+  AcGiDisplayList storage;
+  const AcGiDisplayList inPlace = regenerated(blocks, false);
+  EXPECT_EQ(shown(acgiExpanded(shared, storage)), shown(inPlace));
+  EXPECT_EQ(storage.clips.size(), inPlace.clips.size());
+
+  // The next regeneration draws the same recordings; a change of the model records anew.
+  EXPECT_EQ(instanced(regenerated(blocks, true))[0], contents[0]);
+  {
+    Opened<AcDbLine> moved(plan.onZero, AcDb::kForWrite);
+    moved->setStartPoint({40, 10, 0});
+  }
+  const AcGiDisplayList changed = regenerated(blocks, true);
+  ASSERT_EQ(instanced(changed).size(), 3u);
+  EXPECT_NE(instanced(changed)[0], contents[0]);
+  EXPECT_EQ(shown(acgiExpanded(changed, storage)), shown(regenerated(blocks, false)));
 }
 
 TEST(VportDrawing, EachDrawingsBlocksShowTheirOwnModel) {
