@@ -316,7 +316,7 @@ std::shared_ptr<const AcGiDisplayList> AcGiCapture::Core::recordShared(
 
 bool AcGiCapture::Core::drawInstance(const std::shared_ptr<const AcGiDisplayList>& content) {
   if (!content || !sharesContent() || content->recordedFor != settingsStamp()) return false;
-  add(AcGiInstancePrimitive{content, transforms.back()});
+  add(AcGiInstancePrimitive{content, std::make_shared<const AcGeMatrix3d>(transforms.back())});
   return true;
 }
 

@@ -141,7 +141,9 @@ struct Transformed {
     p.base.transformBy(m);
     p.direction = moved(m, p.direction).normal();
   }
-  void operator()(AcGiInstancePrimitive& p) const { p.transform = m * p.transform; }
+  void operator()(AcGiInstancePrimitive& p) const {
+    p.transform = std::make_shared<const AcGeMatrix3d>(m * *p.transform);
+  }
 };
 
 // Appends the content of an instance drawn under transform inside clip region clip of out.
@@ -158,8 +160,8 @@ void appendInstance(const AcGiDisplayList& content, const AcGeMatrix3d& transfor
   for (const AcGiPrimitive& primitive : content.primitives) {
     const int at = mappedClip(primitive.clip);
     if (const auto* inner = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
-      if (inner->content)
-        appendInstance(*inner->content, transform * inner->transform, at, origin, out, origins);
+      if (inner->content && inner->transform)
+        appendInstance(*inner->content, transform * *inner->transform, at, origin, out, origins);
       continue;
     }
     if (const AcGiTextPrimitive* text = content.textOf(primitive)) {
@@ -228,8 +230,8 @@ const AcGiDisplayList& acgiExpanded(const AcGiDisplayList& list, AcGiDisplayList
   for (std::size_t i = 0; i < list.primitives.size(); ++i) {
     const AcGiPrimitive& primitive = list.primitives[i];
     if (const auto* instance = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
-      if (instance->content)
-        appendInstance(*instance->content, instance->transform, primitive.clip, i, storage,
+      if (instance->content && instance->transform)
+        appendInstance(*instance->content, *instance->transform, primitive.clip, i, storage,
                        origins);
       continue;
     }

@@ -142,10 +142,11 @@ struct AcGiTextRef {
 struct AcGiDisplayList;
 
 // Content recorded once, drawn here under transform (content to list coordinates) and inside the
-// instance's clip region. Its primitives keep their own traits.
+// instance's clip region. Its primitives keep their own traits. The transform is kept apart so
+// that the other shapes stay small.
 struct AcGiInstancePrimitive {
   std::shared_ptr<const AcGiDisplayList> content;
-  AcGeMatrix3d transform;
+  std::shared_ptr<const AcGeMatrix3d> transform;
 };
 
 using AcGiShape = std::variant<AcGiPolylinePrimitive, AcGiPolygonPrimitive, AcGiPlinePrimitive,
