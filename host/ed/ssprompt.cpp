@@ -6,6 +6,9 @@
 #include <unordered_set>
 
 #include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/highlight.h"
+#include "host/db/opened.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/nested_pick.h"
@@ -50,6 +53,30 @@ int askPoint(const wchar_t* prompt, PxaPoint2& p) {
   if (rc == RTNORM) p = {pt[0], pt[1]};
   return rc;
 }
+
+// What the selection's filters highlight while it runs (pieces picked inside blocks) is taken
+// away again when the selection ends, however it ends.
+class SelectionHighlights {
+ public:
+  SelectionHighlights() : before_(pxaHighlightedPaths()) {}
+  ~SelectionHighlights() {
+    const std::vector<AcDbFullSubentPath> now = pxaHighlightedPaths();
+    for (const AcDbFullSubentPath& path : now) {
+      if (path.objectIds().isEmpty() ||
+          std::find(before_.begin(), before_.end(), path) != before_.end())
+        continue;
+      Opened<AcDbEntity> outermost(path.objectIds().first(), AcDb::kForRead);
+      if (outermost) outermost->unhighlight(path);
+      // A class that refuses does not keep the host's highlight past the selection.
+      if (outermost) pxaUnhighlightPath(*outermost.get(), path);
+    }
+  }
+  SelectionHighlights(const SelectionHighlights&) = delete;
+  SelectionHighlights& operator=(const SelectionHighlights&) = delete;
+
+ private:
+  const std::vector<AcDbFullSubentPath> before_;
+};
 
 class Session {
  public:
@@ -273,5 +300,6 @@ class Session {
 }  // namespace
 
 int pxaAskSelection(const PxaSelectPrompts& prompts, const resbuf* filter, Entities& found) {
+  const SelectionHighlights highlights;
   return Session(prompts, filter).run(found);
 }

@@ -10,14 +10,15 @@ void acgiAppendArcPoints(const AcGePoint3d& center, const AcGeVector3d& normal,
                          const AcGeVector3d& startVector, double sweep, double deviation,
                          std::vector<AcGePoint3d>& points) {
   const double radius = startVector.length();
-  int chords = 4;
+  // Counted in double and bounded before it becomes an int: a tiny step or a huge sweep gives
+  // more chords than an int holds.
+  double wanted = 4;
   if (radius > 0 && deviation > 0 && deviation < radius) {
     const double step = 2.0 * std::acos(1.0 - deviation / radius);
-    chords = static_cast<int>(std::ceil(std::fabs(sweep) / step));
+    wanted = std::ceil(std::fabs(sweep) / step);
   }
-  chords = std::clamp(
-      chords, std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (std::numbers::pi / 2)))),
-      2048);
+  wanted = std::max(wanted, std::ceil(std::fabs(sweep) / (std::numbers::pi / 2)));
+  const int chords = std::isnan(wanted) ? 1 : static_cast<int>(std::clamp(wanted, 1.0, 2048.0));
   const AcGeVector3d n = normal.normal();
   const AcGeVector3d side = n.crossProduct(startVector);
   for (int i = 0; i <= chords; ++i) {

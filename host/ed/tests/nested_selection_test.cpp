@@ -168,6 +168,7 @@ class RecordingFilter : public AcEdSSGetFilter {
       AcDbObjectIdArray outwardIn;
       for (auto it = names.rbegin(); it != names.rend(); ++it) outwardIn.append(*it);
       EXPECT_EQ(service.highlight(i, AcDbFullSubentPath(outwardIn, AcDbSubentId())), Acad::eOk);
+      if (!pxaHighlightedPaths().empty()) lit.push_back(pxaHighlightedPaths().back());
     }
     EXPECT_EQ(service.highlight(subSelectionSet.length(), kNullSubent), Acad::eInvalidIndex);
     resbuf* none = nullptr;
@@ -176,6 +177,7 @@ class RecordingFilter : public AcEdSSGetFilter {
   int lastFlags = -1;
   std::vector<int> members;
   std::vector<std::vector<AcDbObjectId>> picks;
+  std::vector<AcDbFullSubentPath> lit;  // the last highlighted path after each highlight
 };
 
 TEST_F(NestedSelections, FiltersOfTheDocumentSeeEachNestedPickBeforeItJoins) {
@@ -193,8 +195,10 @@ TEST_F(NestedSelections, FiltersOfTheDocumentSeeEachNestedPickBeforeItJoins) {
   EXPECT_EQ(filter.picks, (std::vector<std::vector<AcDbObjectId>>{{innerLine, innerRef, outerRef},
                                                                   {segment, lensId}}));
   const AcDbObjectIdArray lensPath{lensId, segment};
-  EXPECT_EQ(pxaHighlightedPaths().back(), AcDbFullSubentPath(lensPath, AcDbSubentId()));
-  pxaClearHighlights();
+  ASSERT_FALSE(filter.lit.empty());
+  EXPECT_EQ(filter.lit.back(), AcDbFullSubentPath(lensPath, AcDbSubentId()));
+  // Lit while the picking went on, dark again once the selection ended.
+  EXPECT_TRUE(pxaHighlightedPaths().empty());
 
   EXPECT_EQ(removeSSgetFilterInputContextReactor(document, &filter), Acad::eOk);
   EXPECT_EQ(removeSSgetFilterInputContextReactor(document, &filter), Acad::eKeyNotFound);
@@ -210,11 +214,12 @@ TEST_F(NestedSelections, AFilterHighlightsAPickThroughTheOutermostEntitysOwnClas
   ASSERT_EQ(addSSgetFilterInputContextReactor(document, &filter), Acad::eOk);
   for (bool shy : {true, false}) {
     pxaClearHighlights();
+    filter.lit.clear();
     TestLens::shy = shy;
     ScriptedAnswers answers{L"1020,0", L""};
     SelectionSetGuard ss;
     ASSERT_EQ(acedSSGet(L":n", nullptr, nullptr, nullptr, ss.name()), RTNORM);
-    EXPECT_EQ(pxaHighlightedPaths().empty(), shy) << shy;
+    EXPECT_EQ(filter.lit.empty(), shy) << shy;  // seen while the picking went on
   }
   TestLens::shy = false;
   pxaClearHighlights();

@@ -5,6 +5,7 @@
 
 #include "host/db/highlight.h"
 #include "host/db/idmapping.h"
+#include "host/ed/command_tables.h"
 #include "host/ed/document.h"
 #include "host/ed/ssget_filter.h"
 #include "host/win/tests/runner_fixture.h"
@@ -106,7 +107,14 @@ TEST(SubEntityPicking, PickedPathsHideTheObjectUnderTheBlockOnly) {
   EXPECT_EQ(blocktest::read(block).hideObjs, AcDbObjectIdArray({line}));
 }
 
+// What is highlighted when the transparent LOOKHL runs at a prompt.
+std::vector<AcDbFullSubentPath> gSeenLit;
+void lookAtHighlights() { gSeenLit = pxaHighlightedPaths(); }
+constexpr PxaCommandRow kLookCommands[] = {{L"LOOKHL", &lookAtHighlights, ACRX_CMD_TRANSPARENT}};
+
 TEST(SubEntityPicking, APickInsideABlockIsHighlightedThereAndHiddenInTheBlockOnly) {
+  pxaAddHostCommands(kLookCommands);
+  gSeenLit.clear();
   TestDrawing drawing;
   rgix::resetModuleState();
   pxaClearHighlights();
@@ -117,7 +125,7 @@ TEST(SubEntityPicking, APickInsideABlockIsHighlightedThereAndHiddenInTheBlockOnl
     if (CString(pick) == L"*cancel*")
       run(rgix::AddHideSubEnt, {L"0", pick});
     else
-      run(rgix::AddHideSubEnt, {L"", pick, L""});
+      run(rgix::AddHideSubEnt, {L"", pick, L"'LOOKHL", L""});
     int flag = -1;
     M_GetHighlightFlg(0, flag);
     EXPECT_EQ(flag, 0) << pick;
@@ -129,11 +137,12 @@ TEST(SubEntityPicking, APickInsideABlockIsHighlightedThereAndHiddenInTheBlockOnl
   }
   EXPECT_EQ(blocktest::read(block).hideObjs, AcDbObjectIdArray({line}));
   EXPECT_FALSE(line.isErased());
-  ASSERT_FALSE(pxaHighlightedPaths().empty());
+  // Lit while the picking went on, dark once it ended.
   const AcDbObjectIdArray path{block, line};
-  EXPECT_EQ(pxaHighlightedPaths().back(), AcDbFullSubentPath(path, AcDbSubentId()));
-  pxaClearHighlights();
+  EXPECT_EQ(gSeenLit, std::vector<AcDbFullSubentPath>{AcDbFullSubentPath(path, AcDbSubentId())});
+  EXPECT_TRUE(pxaHighlightedPaths().empty());
   pxaCurrentDocumentToBeDestroyed();
+  pxaRemoveHostCommands(kLookCommands);
 }
 
 }  // namespace
