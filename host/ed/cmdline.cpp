@@ -1,5 +1,6 @@
 #include "host/ed/cmdline.h"
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -295,7 +296,8 @@ PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
       return {PxaLoopEnd::kInputEnded, errors};
     }
     if (pxaIsMotionAnswer(line)) continue;
-    if (echo) pxaPrintText(line);
+    // Escapes posted ahead of a command cancel what runs; they are not part of what it echoes.
+    if (echo) pxaPrintText(line.substr(std::min(line.find_first_not_of(L'\x1b'), line.size())));
     if (trim(line).empty()) {
       if (!in || !in->interactive() || gLastCommand.empty()) continue;
       line = gLastCommand;  // Enter repeats the last command at the terminal

@@ -146,6 +146,8 @@ TEST_F(CommandLine, PostedTextRunsBeforeTheInputGoesOnAndAnswersItsPrompts) {
   EXPECT_EQ(gRuns, 2);
   EXPECT_EQ(gLast[0], 4);  // the script's command ran last
   EXPECT_NE(out.text().find(L"Next: 9,0"), std::wstring::npos);
+  EXPECT_NE(out.text().find(L"Command: TWOPTS"), std::wstring::npos);
+  EXPECT_EQ(out.text().find(L'\x1b'), std::wstring::npos);  // the Escapes are not echoed
 }
 
 TEST_F(CommandLine, ACommandThatThrowsFailsWithoutEndingTheHost) {
