@@ -39,11 +39,14 @@ int strength(AcAp::DocLockMode mode) {
   }
 }
 
-bool isOpen(const AcApDocument* document) {
-  const auto& open = documents().open;
-  return document && std::any_of(open.begin(), open.end(),
-                                 [document](const auto& kept) { return kept.get() == document; });
+// Where the document stands among the open ones; the end for one not open (or null).
+std::vector<std::unique_ptr<AcApDocument>>::iterator entryOf(const AcApDocument* document) {
+  auto& open = documents().open;
+  return std::find_if(open.begin(), open.end(),
+                      [document](const auto& kept) { return document && kept.get() == document; });
 }
+
+bool isOpen(const AcApDocument* document) { return entryOf(document) != documents().open.end(); }
 
 // A new document's view shows its drawing in the screen area that the shown view has.
 PxaView newView(const PxaView* shown) {
@@ -147,8 +150,7 @@ Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument* document) {
   pxaForgetSelectionFilters(document);
   pxaForgetSelections(document);
   auto& open = documents().open;
-  const auto at = std::find_if(open.begin(), open.end(),
-                               [document](const auto& kept) { return kept.get() == document; });
+  const auto at = entryOf(document);  // looked up again: a reactor may have opened another
   const std::unique_ptr<AcApDocument> closing = std::move(*at);
   const auto next = open.erase(at);
   if (closing->drawing_ == pxaCurrentOpenDrawing()) {
