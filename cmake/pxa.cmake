@@ -1,10 +1,56 @@
 # Build helpers shared by the host layer and the modules.
+#
+# Each source is compiled once. A module's sources form one object library that its shared
+# library and its tests both use; the test support code and the precompiled headers of the tests
+# are built once for all test programs.
 
-# pxa_add_tests(<target> DIR <tests folder> LIBS <libraries...> [SOURCES <shared fixtures...>])
+# The headers every test program precompiles: GoogleTest and the host's widest includes.
+set(PXA_TEST_PCH_HEADERS
+  <gtest/gtest.h> <gmock/gmock.h>
+  <algorithm> <cmath> <filesystem> <functional> <map> <memory> <set> <string> <vector>
+  [["host/db/opened.h"]]
+  [["host/db/database.h"]]
+  [["host/db/blocktable.h"]]
+  [["host/db/polyline.h"]]
+  [["host/rx/print.h"]]
+  [["host/ed/cmdline.h"]])
+
+# The definitions every test program is compiled with.
+set(PXA_TEST_DEFINITIONS
+  PXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  PXA_BINARY_DIR="${PROJECT_BINARY_DIR}"
+  PXA_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/../shared/testdata")
+
+# pxa_test_support()
+# The code every test program shares, compiled once: the host's own commands added before the
+# tests run (an object library, so that its test environment is always linked), and the program
+# whose precompiled headers the other test programs reuse. Called once the host library exists.
+function(pxa_test_support)
+  if(NOT PXA_BUILD_TESTS)
+    return()
+  endif()
+  add_library(pxa_test_main OBJECT
+              ${PROJECT_SOURCE_DIR}/host/commands/tests/support/with_host_commands.cpp)
+  target_link_libraries(pxa_test_main PUBLIC host GTest::gtest GTest::gmock)
+  target_compile_definitions(pxa_test_main PUBLIC ${PXA_TEST_DEFINITIONS})
+
+  # An executable, so that its headers are compiled as the test programs' own (position
+  # independent executables, not shared objects).
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/pxa_test_pch.cpp)
+  file(WRITE ${source} "int main() { return 0; }\n")
+  add_executable(pxa_test_pch ${source})
+  target_link_libraries(pxa_test_pch PRIVATE host GTest::gtest GTest::gmock)
+  target_compile_definitions(pxa_test_pch PRIVATE ${PXA_TEST_DEFINITIONS})
+  target_precompile_headers(pxa_test_pch PRIVATE ${PXA_TEST_PCH_HEADERS})
+endfunction()
+
+# pxa_add_tests(<target> DIR <tests folder> LIBS <libraries...> [SOURCES <shared fixtures...>]
+#               [OWN_PCH])
 # Builds every .cpp of the folder (and the shared fixtures) into one GoogleTest program that
-# starts with the host's own commands added, and registers its tests with CTest.
+# starts with the host's own commands added, and registers its tests with CTest. OWN_PCH: the
+# program's libraries change how it compiles (Qt's), so it precompiles the headers itself.
 function(pxa_add_tests target)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PCH" "DIR" "LIBS;SOURCES" ${ARGN})
   if(NOT PXA_BUILD_TESTS)
     return()
   endif()
@@ -12,34 +58,73 @@ function(pxa_add_tests target)
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources} ${ARG_SOURCES}
-                 ${PROJECT_SOURCE_DIR}/host/commands/tests/support/with_host_commands.cpp)
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE
-    PXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    PXA_BINARY_DIR="${PROJECT_BINARY_DIR}"
-    PXA_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/../shared/testdata")
+  add_executable(${target} ${sources} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} pxa_test_main
+                        GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_OWN_PCH)
+    target_precompile_headers(${target} PRIVATE ${PXA_TEST_PCH_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM pxa_test_pch)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${ARG_DIR}
     PROPERTIES ENVIRONMENT "PXA_DIST=${PROJECT_SOURCE_DIR}/dist")
 endfunction()
 
-# pxa_add_module(<name> SOURCES <sources...> [LIBS <libraries...>])
+# pxa_add_module(<name> [ENTRY <entry source>] [SOURCES <sources...>] [AREAS <folders...>]
+#                [LIBS <libraries...>] [PCH <headers...>])
 # A module of the system: the object library <name>_objects, built with hidden symbols so that
 # the module exports only what it marks (its entry point; the enabler also its classes and M_
-# helpers), and the shared library <name>.so (no lib prefix) made of those objects, linked
-# against the host layer (and plandb, for the modules that build on it). Tests of the module's
-# own helpers link <name>_objects; a test that loads the module links <name> or neither, never
-# both.
+# helpers), and the shared library <name>.so (no lib prefix) of the entry point and those
+# objects, linked against the host layer (and plandb, for the modules that build on it).
+# Each folder of AREAS has a CMakeLists.txt that lists its sources with pxa_area_sources() and
+# its tests with pxa_area_tests(). The entry point is compiled into the shared library alone, so
+# that tests can link the objects beside another module's (the enabler's) own entry point.
 function(pxa_add_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ENTRY" "SOURCES;AREAS;LIBS;PCH" ${ARGN})
   add_library(${name}_objects OBJECT ${ARG_SOURCES})
   set_target_properties(${name}_objects PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_link_libraries(${name}_objects PUBLIC host ${ARG_LIBS})
-  add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
-  set_target_properties(${name} PROPERTIES PREFIX "")
+  # The objects need only the host's headers to compile; what they link against is the shared
+  # library's choice (plandb.so) or a test's (plandb's objects).
+  target_link_libraries(${name}_objects PUBLIC host)
+  if(ARG_PCH)
+    target_precompile_headers(${name}_objects PRIVATE ${ARG_PCH})
+  endif()
+  set(PXA_MODULE ${name})
+  set(PXA_MODULE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(area ${ARG_AREAS})
+    add_subdirectory(${area})
+  endforeach()
+  add_library(${name} SHARED ${ARG_ENTRY} $<TARGET_OBJECTS:${name}_objects>)
+  set_target_properties(${name} PROPERTIES PREFIX ""
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PUBLIC host ${ARG_LIBS})
+endfunction()
+
+# pxa_area_sources(<sources...>)
+# In an area's CMakeLists.txt: the area's sources, added to its module's object library.
+function(pxa_area_sources)
+  target_sources(${PXA_MODULE}_objects PRIVATE ${ARGN})
+endfunction()
+
+# pxa_area_tests([LIBS <libraries...>] [SOURCES <fixtures...>] [DEPENDS <targets...>])
+# In an area's CMakeLists.txt: the area's tests/ folder as the test program
+# <module>_<area>_tests (the area's path with '_' for '/'), on the module's objects and the
+# enabler's objects (or LIBS), built after the DEPENDS targets (the data files they read).
+function(pxa_area_tests)
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;DEPENDS" ${ARGN})
+  file(RELATIVE_PATH area ${PXA_MODULE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" area ${area})
+  if(NOT ARG_LIBS)
+    set(ARG_LIBS ${PXA_MODULE}_objects plandb_objects)
+  endif()
+  set(target ${PXA_MODULE}_${area}_tests)
+  pxa_add_tests(${target} DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests LIBS ${ARG_LIBS}
+                SOURCES ${ARG_SOURCES})
+  if(TARGET ${target} AND ARG_DEPENDS)
+    add_dependencies(${target} ${ARG_DEPENDS})
+  endif()
 endfunction()
 
 # pxa_add_script_tests(<module> DIR <scripts folder> MODULES <modules to load...>
