@@ -34,8 +34,10 @@ CString installationDue(const RegistryKey& key) {
   CString stored;
   if (!key.queryString(L"PxaDir", stored)) return folder;
   if (!folderExists(stored)) {
-    acutPrintf(L"\nThe installation folder %s in the registry does not exist; %s takes its place.",
-               stored.GetString(), folder.GetString());
+    acutPrintf(
+        L"\nThe installation folder %s (PxaDir in the registry) does not exist; %s takes its "
+        L"place.",
+        stored.GetString(), folder.GetString());
     return folder;
   }
   if (named("PXA_DIST") && storedForm(stored) != folder) return folder;

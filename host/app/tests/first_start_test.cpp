@@ -84,10 +84,11 @@ TEST_F(FreshHome, AnInstallationFolderThatIsGoneIsReplacedAndOneThatIsThereKept)
   writeRegistry("/nonexistent-pxa");
   HostRun gone = runIn("/", "");
   ASSERT_EQ(gone.status, 0) << gone.output;
-  EXPECT_NE(gone.output.find("The installation folder /nonexistent-pxa in the registry does not "
-                             "exist; " +
-                             dist + " takes its place."),
-            std::string::npos)
+  EXPECT_NE(
+      gone.output.find("The installation folder /nonexistent-pxa (PxaDir in the registry) does not "
+                       "exist; " +
+                       dist + " takes its place."),
+      std::string::npos)
       << gone.output;
   EXPECT_NE(gone.output.find("\n" + dist + "/sys64/cad2012/"), std::string::npos) << gone.output;
 
