@@ -199,7 +199,8 @@ void addAll(AcDbDatabase& db) {
   append(db.modelSpaceId(), block);
 
   addLandUseHatch(db);
-  for (const wchar_t* theme : {L"模型", L"用地", L"指标", L"给水", L"设施"})
+  // The model's own theme 模型 is shown in the model's tab, which the window names so.
+  for (const wchar_t* theme : {L"用地", L"指标", L"给水", L"设施"})
     addThemeLayout(db, theme);
   acdbLayoutManager()->deleteLayout(L"Layout1", &db);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/app/first_start.h"
 #include "host/app/line_editor.h"
 #include "host/base/codepage.h"
 #include "host/base/hugepages.h"
@@ -59,9 +60,10 @@ constexpr const char* kHelp =
     "data/); PXA_SUPPORT_PATH adds support folders (separated by ':') searched before it;\n"
     "PXA_REGISTRY names the settings file; PXA_HISTORY the terminal's history file.\n"
     "At the terminal: HELP lists the commands; Space or Enter ends an answer, except in a text,\n"
-    "a file name (quotes around it are taken off) or a LISP expression; Escape and Ctrl-C\n"
-    "cancel; Up and Down recall earlier lines (kept from one run to the next); Tab completes\n"
-    "command names, options and file names; Ctrl-D at the command prompt ends the program.\n";
+    "a file name (quotes around it are taken off), a LISP expression or a dialog's action at\n"
+    "dialog> (Enter ends those); Escape and Ctrl-C cancel; Up and Down recall earlier lines\n"
+    "(kept from one run to the next); Tab completes command names, options and file names;\n"
+    "Ctrl-D at the command prompt ends the program.\n";
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -181,6 +183,7 @@ int main(int argc, char** argv) {
   }
   pxaAddHostCommandTables();
   pxaWriteProfileDefaults();  // a first start makes the profile, as the plotter files need it
+  pxaSeedSystemKey();         // and names the installation folder, as the modules need it
   int status;
   if (options.window) {
 #ifdef PXA_WITH_WINDOW

@@ -185,8 +185,12 @@ constexpr PxaCommandRow kViewCommands[] = {
      L"Writes a PNG picture of the view or of a window: \"Enter file name: \", then the window; "
      L"'PNGOUT at a prompt pictures the view as it stands, highlights included."},
     {L"PLOT", &plotCommand, ACRX_CMD_MODAL,
-     L"Plots to PNG, SVG, PDF or EPS: output kind, plot area [Display/Extents/Window], paper size "
-     L"(A0-A4 or width,height), scale, \"Monochrome? [Yes/No] <N>: \", file name."},
+     L"Plots to PNG, SVG, PDF or EPS: \"Enter file name to plot to: \" (its extension names the "
+     L"kind, else \"Enter output kind [PNG/SVG/PDF/EPS] <PDF>: \"), \"Enter plot area "
+     L"[Display/Extents/Window] <Display>: \" (Layout on a paper layout), \"Enter paper size in "
+     L"millimetres (width,height) or A0-A4 [portrait/landscape]\" (for PNG \"Enter picture size "
+     L"in pixels\"), \"Enter plot scale\" (Fit, paper=drawing, or 1:n following INSUNITS), "
+     L"\"Plot in monochrome? [Yes/No] <No>: \"."},
     {L"VPOINT", &vpointCommand, ACRX_CMD_MODAL,
      L"Looks at the drawing's extents from a direction: \"Specify a view point: \" as x,y,z."},
     {L"PLAN", &planCommand, ACRX_CMD_MODAL,

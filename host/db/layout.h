@@ -60,6 +60,9 @@ class AcDbLayout : public AcDbPlotSettings {
 
 // The name of the model-space layout.
 inline constexpr const wchar_t* kAcDbModelLayoutName = L"Model";
+// The caption the window gives the model tab: making it current makes the model current (unless
+// a drawing read holds a paper layout of that name), and the LAYOUT command gives it no layout.
+inline constexpr const wchar_t* kAcDbModelTabCaption = L"模型";
 
 // The layout dictionary of the database, made when missing (open for write then).
 Acad::ErrorStatus acdbGetLayoutDictionary(AcDbDatabase* db, AcDbDictionary*& dictionary,

@@ -1,6 +1,7 @@
 #include "host/db/layoutmanager.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <map>
 #include <memory>
 
@@ -33,8 +34,13 @@ std::vector<LayoutEntry> layoutsOf(AcDbDatabase* db) {
                          layout->getTabOrder()});
   }
   dictionary->close();
+  // The model's tab comes first whatever tab order a drawing gives it.
+  const AcDbObjectId model = db->modelSpaceId();
   std::stable_sort(entries.begin(), entries.end(),
-                   [](const LayoutEntry& a, const LayoutEntry& b) { return a.tab < b.tab; });
+                   [model](const LayoutEntry& a, const LayoutEntry& b) {
+                     if ((a.block == model) != (b.block == model)) return a.block == model;
+                     return a.tab < b.tab;
+                   });
   return entries;
 }
 
@@ -102,6 +108,8 @@ Acad::ErrorStatus AcDbLayoutManager::setCurrentLayout(const wchar_t* name, AcDbD
   db = databaseOr(db);
   if (!db) return Acad::eNoDatabase;
   const AcDbObjectId layoutId = acdbLayoutNamed(db, name);
+  if (layoutId.isNull() && name && std::wcscmp(name, kAcDbModelTabCaption) == 0)
+    return db->setTilemode(true);
   if (layoutId.isNull()) return Acad::eKeyNotFound;
   AcDbObjectId block;
   if (Opened<AcDbLayout> layout(layoutId, AcDb::kForRead); layout)

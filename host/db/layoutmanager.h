@@ -15,8 +15,9 @@ class AcDbLayoutManager {
  public:
   virtual ~AcDbLayoutManager() = default;
 
-  // "Model" makes model space current (TILEMODE 1); a paper layout becomes "*Paper_Space" and
-  // current with TILEMODE 0 and paper space active (CVPORT 1). eKeyNotFound for no such layout.
+  // "Model" makes model space current (TILEMODE 1), and so does the model tab's caption "模型"
+  // while no layout has that name; a paper layout becomes "*Paper_Space" and current with
+  // TILEMODE 0 and paper space active (CVPORT 1). eKeyNotFound for no such layout.
   virtual Acad::ErrorStatus setCurrentLayout(const wchar_t* name, AcDbDatabase* db = nullptr);
   Acad::ErrorStatus setCurrentLayoutId(AcDbObjectId layoutId);
   // The current layout's name: "Model" with TILEMODE 1 when allowModel, else the paper layout.
@@ -25,7 +26,7 @@ class AcDbLayoutManager {
   AcDbObjectId findLayoutNamed(const wchar_t* name, AcDbDatabase* db = nullptr) const;
   bool layoutExists(const wchar_t* name, AcDbDatabase* db = nullptr) const;
   int countLayouts(AcDbDatabase* db = nullptr) const;
-  // The names in tab order, "Model" first.
+  // The names in tab order, "Model" first whatever its tab order.
   std::vector<std::wstring> layoutNames(AcDbDatabase* db = nullptr) const;
 
   // A new empty paper layout after the others; an empty name takes "Layout<n>".

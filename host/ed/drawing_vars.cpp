@@ -1,6 +1,6 @@
-// DWGNAME, DWGPREFIX, DBMOD, the units the drawing keeps (LUNITS, LUPREC, AUNITS, AUPREC) and
-// the current layer, linetype and colour (CLAYER, CELTYPE, CECOLOR) and the view direction
-// (VIEWDIR) follow the working drawing, XCLIPFRAME the clip boundaries' display;
+// DWGNAME, DWGPREFIX, DBMOD, the units the drawing keeps (INSUNITS, LUNITS, LUPREC, AUNITS,
+// AUPREC) and the current layer, linetype and colour (CLAYER, CELTYPE, CECOLOR) and the view
+// direction (VIEWDIR) follow the working drawing, XCLIPFRAME the clip boundaries' display;
 // a drawing without a file gives "Drawing1.dwg" and no folder, no drawing keeps the table's.
 // Reading them makes no drawing.
 #include "host/base/paths.h"
@@ -34,6 +34,7 @@ struct HeaderShort {
 };
 
 constexpr HeaderShort kHeaderShorts[] = {
+    {L"INSUNITS", &AcDbDatabase::insunits, &AcDbDatabase::setInsunits},
     {L"LUNITS", &AcDbDatabase::lunits, &AcDbDatabase::setLunits},
     {L"LUPREC", &AcDbDatabase::luprec, &AcDbDatabase::setLuprec},
     {L"AUNITS", &AcDbDatabase::aunits, &AcDbDatabase::setAunits},

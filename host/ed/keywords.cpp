@@ -7,18 +7,10 @@
 
 namespace {
 
-// The capital letters of a keyword: what must be typed at least ("eXit" -> "X").
-std::wstring abbreviationOf(const std::wstring& keyword) {
-  std::wstring abbr;
-  for (wchar_t c : keyword)
-    if (c >= L'A' && c <= L'Z') abbr += c;
-  return abbr;
-}
-
 bool matches(const std::wstring& keyword, const std::wstring& input) {
   if (input.empty()) return false;
   if (rxEqualNoCase(keyword, input)) return true;
-  std::wstring abbr = abbreviationOf(keyword);
+  std::wstring abbr = pxaKeywordCapitals(keyword);
   if (abbr.empty() || abbr.size() == keyword.size()) return false;
   if (rxEqualNoCase(abbr, input)) return true;
   // With the capitals leading the word, any longer start of it counts too ("LType": "lty").
@@ -33,6 +25,13 @@ int find(const std::vector<std::wstring>& list, const std::wstring& input) {
 }
 
 }  // namespace
+
+std::wstring pxaKeywordCapitals(const std::wstring& keyword) {
+  std::wstring capitals;
+  for (wchar_t c : keyword)
+    if (c >= L'A' && c <= L'Z') capitals += c;
+  return capitals;
+}
 
 PxaKeywords pxaParseKeywords(const wchar_t* kwl) {
   PxaKeywords kw;

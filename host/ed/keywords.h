@@ -12,6 +12,8 @@ struct PxaKeywords {
 
 // Parses "Close Undo" or "Yes No _ Yes No"; a global list of another length is ignored.
 PxaKeywords pxaParseKeywords(const wchar_t* kwl);
+// The capital letters of a keyword: what must be typed at least ("eXit" -> "X", "ALL" -> "ALL").
+std::wstring pxaKeywordCapitals(const std::wstring& keyword);
 // The keyword typed input stands for: a keyword in full or by its capital letters (and what lies
 // between), without regard to case; "_name" matches the global names. The global name, or empty.
 std::wstring pxaMatchKeyword(const PxaKeywords& keywords, const std::wstring& input);

@@ -8,9 +8,10 @@
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/highlight.h"
-#include "host/db/opened.h"
 #include "host/db/hostappservices.h"
+#include "host/db/opened.h"
 #include "host/ed/cmdline.h"
+#include "host/ed/keywords.h"
 #include "host/ed/nested_pick.h"
 #include "host/ed/prompt_state.h"
 #include "host/ed/prompts.h"
@@ -44,6 +45,59 @@ bool parsePoint(const std::wstring& text, PxaPoint2& p) {
     return true;
   }
   return false;
+}
+
+// The options of the prompt, typed in full, by their capitals or by any start of them between.
+enum class Option {
+  kWindow,
+  kLast,
+  kCrossing,
+  kAll,
+  kFence,
+  kWPolygon,
+  kCPolygon,
+  kPrevious,
+  kAdd,
+  kRemove,
+  kUndo
+};
+struct OptionRow {
+  const wchar_t* keyword;
+  Option option;
+};
+constexpr OptionRow kOptions[] = {
+    {L"Window", Option::kWindow},     {L"Last", Option::kLast},
+    {L"Crossing", Option::kCrossing}, {L"ALL", Option::kAll},
+    {L"Fence", Option::kFence},       {L"WPolygon", Option::kWPolygon},
+    {L"CPolygon", Option::kCPolygon}, {L"Previous", Option::kPrevious},
+    {L"Add", Option::kAdd},           {L"Remove", Option::kRemove},
+    {L"Undo", Option::kUndo},
+};
+
+const OptionRow* optionByCapitals(const std::wstring& typed) {
+  for (const OptionRow& row : kOptions)
+    if (upper(pxaKeywordCapitals(row.keyword)) == upper(typed)) return &row;
+  return nullptr;
+}
+
+const OptionRow* optionByName(const std::wstring& typed) {
+  static const PxaKeywords keywords = [] {
+    std::wstring list;
+    for (const OptionRow& row : kOptions) list += std::wstring(row.keyword) + L" ";
+    return pxaParseKeywords(list.c_str());
+  }();
+  const std::wstring keyword = pxaMatchKeyword(keywords, typed);
+  for (const OptionRow& row : kOptions)
+    if (keyword == row.keyword) return &row;
+  return nullptr;
+}
+
+// "Window/Last/...": what the prompt takes besides points and handles.
+std::wstring optionList() {
+  std::wstring list;
+  for (const OptionRow& row : kOptions)
+    list += (list.empty() ? L"" : L"/") + std::wstring(row.keyword);
+  return list;
 }
 
 // Asks for a point; Enter answers RTNONE.
@@ -99,37 +153,43 @@ class Session {
   }
 
  private:
-  // One answer at the prompt: RTNORM when it selected or changed something.
+  // One answer at the prompt: RTNORM when it selected or changed something. An option's capitals
+  // come before a handle ("C" is Crossing), a handle before the longer forms ("ADD" may be one).
   int answer(const std::wstring& line) {
     std::vector<std::wstring> w = words(line);
-    std::wstring key = upper(w[0]);
     PxaPoint2 p;
     if (parsePoint(w[0], p)) return pick(p);
-    if (key == L"W" || key == L"C") return window(key == L"C", w);
-    if (key == L"WP" || key == L"CP") return polygon(key == L"CP");
-    if (key == L"F") return fence();
-    if (key == L"ALL") {
-      Entities e;
-      pxaSelectAllInCurrentSpace(db_, filter_, e);
-      return apply(e);
+    const OptionRow* row = optionByCapitals(w[0]);
+    if (!row && !entityOfHandle(w[0]).isNull()) return handle(w[0]);
+    if (!row) row = optionByName(w[0]);
+    if (!row) return invalid();
+    return take(row->option, w);
+  }
+
+  int take(Option option, const std::vector<std::wstring>& w) {
+    switch (option) {
+      case Option::kWindow: return window(false, w);
+      case Option::kCrossing: return window(true, w);
+      case Option::kWPolygon: return polygon(false);
+      case Option::kCPolygon: return polygon(true);
+      case Option::kFence: return fence();
+      case Option::kAll: {
+        Entities e;
+        pxaSelectAllInCurrentSpace(db_, filter_, e);
+        return apply(e);
+      }
+      case Option::kLast: {
+        Entities e;
+        AcDbObjectId id = pxaLastEntity(db_);
+        if (!id.isNull()) e.push_back({id, 0, {0, 0, 0}});
+        return apply(filtered(e));
+      }
+      case Option::kPrevious: return apply(filtered(previous()));
+      case Option::kRemove: removing_ = true; return RTNONE;
+      case Option::kAdd: removing_ = false; return RTNONE;
+      case Option::kUndo: return undo();
     }
-    if (key == L"L") {
-      Entities e;
-      AcDbObjectId id = pxaLastEntity(db_);
-      if (!id.isNull()) e.push_back({id, 0, {0, 0, 0}});
-      return apply(filtered(e));
-    }
-    if (key == L"P") return apply(filtered(previous()));
-    if (key == L"R") {
-      removing_ = true;
-      return RTNONE;
-    }
-    if (key == L"A") {
-      removing_ = false;
-      return RTNONE;
-    }
-    if (key == L"U") return undo();
-    return handle(w[0]);
+    return RTNONE;
   }
 
   int pick(PxaPoint2 p) {
@@ -221,13 +281,20 @@ class Session {
     return apply(e);
   }
 
-  int handle(const std::wstring& text) {
+  // The object a hexadecimal handle names, or null.
+  AcDbObjectId entityOfHandle(const std::wstring& text) const {
     wchar_t* end = nullptr;
     unsigned long long value = std::wcstoull(text.c_str(), &end, 16);
     AcDbObjectId id;
     if (!db_ || *end || value == 0 ||
         db_->getAcDbObjectId(id, false, AcDbHandle(value)) != Acad::eOk || id.isErased())
-      return invalid();
+      return AcDbObjectId::kNull;
+    return id;
+  }
+
+  int handle(const std::wstring& text) {
+    const AcDbObjectId id = entityOfHandle(text);
+    if (id.isNull()) return invalid();
     Entities one{{id, 0, {0, 0, 0}}};
     Entities kept = filtered(one);
     if (kept.empty()) return invalid();
@@ -235,7 +302,7 @@ class Session {
   }
 
   int invalid() {
-    acutPrintf(L"\n*Invalid selection*");
+    acutPrintf(L"\n*Invalid selection*\nExpects a point or %s", optionList().c_str());
     return RTNONE;
   }
 

@@ -23,8 +23,9 @@ struct PxaSelectPrompts {
 };
 
 // Asks until Enter (or after one selection when single). Answers: a point (a pick, or the first
-// corner of an implied window), an entity handle, W, C, WP, CP, F, ALL, L, P, R, A, U, and
-// "w x1,y1 x2,y2" / "c x1,y1 x2,y2" on one line. RTNORM with a non-empty selection, RTERROR
+// corner of an implied window), an entity handle, the options Window, Last, Crossing, ALL, Fence,
+// WPolygon, CPolygon, Previous, Add, Remove, Undo (in full or by their capitals: W, L, C, ...),
+// and "w x1,y1 x2,y2" / "c x1,y1 x2,y2" on one line. RTNORM with a non-empty selection, RTERROR
 // when nothing was selected, RTCAN for Escape.
 int pxaAskSelection(const PxaSelectPrompts& prompts, const resbuf* filter,
                     std::vector<PxaSelectedEntity>& found);

@@ -72,6 +72,7 @@ constexpr Row kRows[] = {
     {L"HIGHLIGHT", Kind::Short, kRW, 0, 1, 1, nullptr},
     {L"HPBOUND", Kind::Short, kRW, 0, 1, 1, nullptr},
     {L"HPGAPTOL", Kind::Real, kRW, 0, 5000, 0, nullptr},
+    {L"INSUNITS", Kind::Short, kRW, 0, 20, 0, nullptr},
     {L"LASTPOINT", Kind::Point3, kRW, 0, 0, 0, L"0,0,0"},
     {L"LATITUDE", Kind::Real, kRW, -90, 90, 39.9, nullptr},
     {L"LENSLENGTH", Kind::Real, kRO, 0, kAny, 50, nullptr},

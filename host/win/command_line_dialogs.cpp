@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "host/ed/answer_blanks.h"
 #include "host/ed/cmdline.h"
 #include "host/rx/print.h"
 #include "host/rx/resbuf.h"
 #include "host/win/command_post.h"
 
 // Reads the next answer of the command line (posted text first, then the current input), after
-// the prompt "dialog> "; Escape closes the dialog as its title bar's button does.
+// the prompt "dialog> "; Escape closes the dialog as its title bar's button does. An action is a
+// whole line: at the terminal a blank is part of it ("set 265 阳光 花园").
 class CommandLineDialogs::Input : public ActionSource {
  public:
   bool nextAction(CString& line) override {
+    const PxaBlanksAllowed wholeLine;
     bool failedBefore = pxaInputFailed();
     std::wstring text;
     if (pxaReadAnswer(L"\ndialog> ", text) == RTNORM) {

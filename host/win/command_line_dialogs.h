@@ -8,7 +8,8 @@
 
 class CommandLineDialogs {
  public:
-  // terminal: screens before each action, mistakes asked again; else a mistake fails the command.
+  // terminal: the dialog shown at first and after each change, mistakes told in a line and asked
+  // again; else a mistake fails the command.
   explicit CommandLineDialogs(bool terminal);
   ~CommandLineDialogs();
   CommandLineDialogs(const CommandLineDialogs&) = delete;

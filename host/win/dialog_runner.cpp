@@ -159,17 +159,20 @@ INT_PTR DialogRunner::runModal(CDialog& dialog) {
   CString what;
   what.Format(L"dialog %u %s", dialog.dialogTemplate().id, quoted(dialog.GetWindowText()));
   dialog.OnInitDialog();
+  bool changed = true;  // the terminal shows the dialog at first and after each change
   while (!dialog.hasEnded() && !aborting_) {
-    if (mode_ == RunnerMode::Terminal)
+    if (mode_ == RunnerMode::Terminal && changed)
       for (const CString& l : describeDialog(dialog)) output_.line(l);
     CString line;
     if (!next(line, what)) break;
     if (ActionWords(line).verb() == L"show") {
       for (const CString& l : describeDialog(dialog)) record(l);
+      changed = false;
       continue;
     }
     CString error;
-    if (!applyDialogAction(dialog, line, error)) reportError(error);
+    changed = applyDialogAction(dialog, line, error);
+    if (!changed) reportError(error);  // one line; the dialog is as it was
   }
   if (aborting_ || !dialog.hasEnded()) dialog.EndDialog(-1);
   INT_PTR result = dialog.result();

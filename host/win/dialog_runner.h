@@ -59,7 +59,8 @@ class SilentOutput : public RunnerOutput {
 
 enum class RunnerMode {
   Scripted,  // an action that fails ends the dialogs with an error
-  Terminal,  // screens are shown before each action; a failed action is reported and asked again
+  Terminal,  // the screen is shown at first and after each change; a failed action is reported
+             // in one line and asked again
 };
 
 // The scripted and terminal runners are this class; a window's runner derives from it and shows

@@ -2,6 +2,7 @@
 #include "plandb/helpers/class_table.h"
 #include "plandb/helpers/process_state.h"
 #include "plandb/helpers/registration.h"
+#include "plandb/helpers/registry_folders.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void load(void* appId) {
   plandb::registerClasses(plandb::classTable());
   acrxBuildClassHierarchy();
   acrxRegisterService(plandb::kServiceName);
+  plandb::tellWhenNoInstallation();  // the modules find their data files there
 }
 
 void unload() {

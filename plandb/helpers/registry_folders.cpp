@@ -6,6 +6,7 @@
 
 #include "host/base/paths.h"
 #include "host/ed/findfile.h"
+#include "host/rx/print.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxapp.h"
 #include "host/win/folder_chooser.h"
@@ -161,3 +162,13 @@ int M_GetDirPath(CString title, CString& folder) {
 }
 
 void plandb::resetFolders() { gFolders = FoldersState(); }
+
+void plandb::tellWhenNoInstallation() {
+  CString folder;
+  if (!M_GetPxaStrFromFile(folder))
+    acutPrintf(L"\n找不到安装目录: 注册表 HKEY_CURRENT_USER\\%s 没有 pxadir 值.",
+               gFolders.productKey.GetString());
+  else if (!folderExists(folder))
+    acutPrintf(L"\n安装目录 %s 不存在 (注册表 HKEY_CURRENT_USER\\%s 的 pxadir 值).",
+               folder.GetString(), gFolders.productKey.GetString());
+}

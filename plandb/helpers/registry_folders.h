@@ -49,4 +49,7 @@ PLANDB_API int M_GetDirPath(CString title, CString& folder);
 namespace plandb {
 // Forgets the installation folder and the sunlight factor read so far.
 void resetFolders();
+// Says on the command line when the installation folder cannot be read or names no folder, with
+// the registry value looked for (the enabler does it once, as it loads).
+void tellWhenNoInstallation();
 }  // namespace plandb

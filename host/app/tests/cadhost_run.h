@@ -6,6 +6,7 @@
 #include <string>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace cadhost_run {
 
@@ -39,8 +40,28 @@ inline HostRun runShell(const std::string& line) {
   return run;
 }
 
+// A registry file of the test's own for its runs of cadhost, so that no run writes into the
+// user's settings (a first start names the installation folder there); removed at the end.
+class OwnRegistry {
+ public:
+  OwnRegistry() : path_(tempPath("cadhost_registry_" + std::to_string(getpid()) + ".reg")) {}
+  ~OwnRegistry() { std::remove(path_.c_str()); }
+  OwnRegistry(const OwnRegistry&) = delete;
+  OwnRegistry& operator=(const OwnRegistry&) = delete;
+  // "PXA_REGISTRY=... " to put before a command.
+  std::string environment() const { return "PXA_REGISTRY=" + path_ + " "; }
+
+ private:
+  std::string path_;
+};
+
+inline const OwnRegistry& ownRegistry() {
+  static const OwnRegistry registry;
+  return registry;
+}
+
 inline HostRun cadhost(const std::string& args) {
-  return runShell(std::string(PXA_BINARY_DIR) + "/bin/cadhost " + args);
+  return runShell(ownRegistry().environment() + PXA_BINARY_DIR + "/bin/cadhost " + args);
 }
 
 inline HostRun script(const std::string& name, const std::string& text,

@@ -216,3 +216,31 @@ TEST(Cadhost, WblockOfASelectionAndInsertOfThatFile) {
   EXPECT_EQ(block->entityIds().size(), 2u);
   for (const std::string& file : {part, drawing}) std::remove(file.c_str());
 }
+
+// INSUNITS set in one run is read back from the drawing file and from DXF, and PLOT's 1:n
+// follows it: 400 x 300 metres at 1:1000 need 400 x 300 mm, more than A4 holds.
+TEST(Cadhost, InsunitsIsKeptWithTheDrawingAndItsDxfAndPlotScalesFollowIt) {
+  const std::string drawing = tempPath("cadhost_metres.dwg"), dxf = tempPath("cadhost_metres.dxf"),
+                    plot = tempPath("cadhost_metres.pdf");
+  for (const char* set : {"SETVAR\nINSUNITS\n6\n", "INSUNITS\n6\n"}) {
+    for (const std::string& file : {drawing, dxf}) std::remove(file.c_str());
+    HostRun made =
+        script("cadhost_metres.scr", std::string(set) + "LINE\n0,0\n400,300\n\nSAVEAS\n" + drawing +
+                                         "\nDXFOUT\n" + dxf + "\n");
+    ASSERT_EQ(made.status, 0) << made.output;
+    for (const std::string& opened : {drawing, dxf}) {
+      std::remove(plot.c_str());
+      HostRun run = script("cadhost_metres_plot.scr",
+                           "INSUNITS\n\nPLOT\n" + plot + "\nExtents\nA4\n1:1000\n\n", opened);
+      ASSERT_EQ(run.status, 0) << opened << "\n" << run.output;
+      EXPECT_NE(run.output.find("Enter new value for INSUNITS <6>: "), std::string::npos)
+          << opened << "\n"
+          << run.output;
+      EXPECT_NE(run.output.find("does not fit the paper at this scale: it needs 4"),
+                std::string::npos)
+          << opened << "\n"
+          << run.output;
+    }
+  }
+  for (const std::string& file : {drawing, dxf, plot}) std::remove(file.c_str());
+}

@@ -151,7 +151,7 @@ TEST(SafeWork, HatchFindsItsPatternsFromAnyFolderAndFolderNamesInChinese) {
         Case{"env PXA_SUPPORT_PATH='" + chinese + "/支持'", "GRID50", chinese + "/网格.dwg"}}) {
     writeFile(elsewhere + "/hatch.scr", scriptFor(c.pattern, c.drawing));
     HostRun run = cadhost_run::runShell("cd '" + elsewhere + "' && " + c.environment + " " +
-                                        program + " -s hatch.scr");
+                                        ownRegistry().environment() + program + " -s hatch.scr");
     EXPECT_EQ(run.status, 0) << c.pattern << run.output;
     EXPECT_EQ(entitiesIn(c.drawing), 2) << c.pattern << run.output;
   }

@@ -1,5 +1,6 @@
 // cadhost at a terminal (a pseudo-terminal here): a blank ends an answer, Escape and Ctrl-C cancel
-// at once, Tab completes, Up recalls, and the history is kept for the next run.
+// at once, Tab completes, Up recalls, and the history is kept for the next run; a dialog's action
+// is a whole line.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -23,13 +24,18 @@ namespace fs = std::filesystem;
 // cadhost on a pseudo-terminal; what it shows is read until an expected text appears.
 class TerminalHost {
  public:
-  explicit TerminalHost(const std::string& history) {
+  // The history file; the settings go beside it. A module may be loaded.
+  explicit TerminalHost(const std::string& history, const char* module = nullptr) {
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
       setenv("TERM", "xterm", 1);
       setenv("PXA_HISTORY", history.c_str(), 1);
+      setenv("PXA_REGISTRY", (history + ".reg").c_str(), 1);
       const std::string program = std::string(PXA_BINARY_DIR) + "/bin/cadhost";
-      execl(program.c_str(), "cadhost", static_cast<char*>(nullptr));
+      if (module)
+        execl(program.c_str(), "cadhost", "-l", module, static_cast<char*>(nullptr));
+      else
+        execl(program.c_str(), "cadhost", static_cast<char*>(nullptr));
       _exit(127);
     }
   }
@@ -93,6 +99,7 @@ class TerminalHost {
     return -1;
   }
   const std::string& screen() const { return screen_; }
+  std::size_t seen() const { return seen_; }
 
  private:
   pid_t pid_ = -1;
@@ -154,4 +161,35 @@ TEST(Terminal, EscapeAndCtrlCCancelAtOnceTabCompletesAndHistoryIsKept) {
   EXPECT_EQ(again.exitStatus(), 0) << again.screen();
   EXPECT_EQ(again.screen().find("*Cancel*"), std::string::npos) << again.screen();
   fs::remove(history);
+  fs::remove(history.string() + ".reg");
+}
+
+TEST(Terminal, ADialogActionIsAWholeLineAndAMistakeOneLineOfError) {
+  const fs::path history =
+      fs::path(PXA_BINARY_DIR) / ("terminal_dialog_history_" + std::to_string(getpid()));
+  TerminalHost host(history.string(), "rxtestapp");
+  ASSERT_TRUE(host.waitForPrompt("Command: ")) << host.screen();
+  host.type("TestDialog\r");
+  ASSERT_TRUE(host.waitFor("== dialog 901")) << host.screen();
+  ASSERT_TRUE(host.waitForPrompt("dialog> ")) << host.screen();
+  host.type("set 1001 阳光 花园\r");  // the blanks are the text's
+  ASSERT_TRUE(host.waitFor("1001 edit \"阳光 花园\"")) << "shown again after the change\n"
+                                                       << host.screen();
+  ASSERT_TRUE(host.waitForPrompt("dialog> ")) << host.screen();
+  host.type("set 4242 x\r");
+  ASSERT_TRUE(host.waitFor("has no control 4242")) << host.screen();
+  const std::size_t error = host.seen();
+  ASSERT_TRUE(host.waitForPrompt("dialog> ")) << host.screen();
+  EXPECT_EQ(host.screen().find("== dialog", error), std::string::npos)
+      << "the dialog is not shown again after a mistake\n"
+      << host.screen().substr(error);
+  host.type("set 1002 1.5\r");
+  ASSERT_TRUE(host.waitForPrompt("dialog> ")) << host.screen();
+  host.type("click ok\r");
+  ASSERT_TRUE(host.waitFor("name \"阳光 花园\", number 1.5")) << host.screen();
+  ASSERT_TRUE(host.waitForPrompt("Command: "));
+  host.type("\x04");
+  EXPECT_EQ(host.exitStatus(), 0) << host.screen();
+  fs::remove(history);
+  fs::remove(history.string() + ".reg");
 }

@@ -7,11 +7,14 @@
 
 #include <sys/wait.h>
 
+#include "host/app/tests/cadhost_run.h"
+
 namespace {
 
 int runWindow(const std::string& args) {
-  const std::string command = "QT_QPA_PLATFORM=offscreen " + std::string(PXA_BINARY_DIR) +
-                              "/bin/cadhost --gui " + args + " >/dev/null 2>&1 </dev/null";
+  const std::string command = "QT_QPA_PLATFORM=offscreen " + ownRegistry().environment() +
+                              PXA_BINARY_DIR + "/bin/cadhost --gui " + args +
+                              " >/dev/null 2>&1 </dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

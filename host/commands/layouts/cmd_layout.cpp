@@ -4,6 +4,7 @@
 #include "host/commands/layouts/layouts_commands.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/layout.h"
 #include "host/ed/aplayoutmanager.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
@@ -38,6 +39,15 @@ bool report(Acad::ErrorStatus es, const std::wstring& name) {
   return false;
 }
 
+// A name that stands for the model: "Model" and the caption of the model's tab, which a paper
+// layout must not take (the window would show two tabs of that name).
+bool namesTheModel(const std::wstring& name) {
+  const bool model =
+      rxEqualNoCase(name.c_str(), kAcDbModelLayoutName) || name == kAcDbModelTabCaption;
+  if (model) report(Acad::eInvalidInput, name);
+  return model;
+}
+
 // The first "Layout<n>" not taken.
 std::wstring nextLayoutName(AcApLayoutManager* manager) {
   for (int n = 1;; ++n) {
@@ -48,7 +58,8 @@ std::wstring nextLayoutName(AcApLayoutManager* manager) {
 
 void newLayout(AcApLayoutManager* manager) {
   std::wstring name;
-  if (!askName(L"\nEnter name of new layout", nextLayoutName(manager), name)) return;
+  if (!askName(L"\nEnter name of new layout", nextLayoutName(manager), name) || namesTheModel(name))
+    return;
   AcDbObjectId layout, block;
   if (report(manager->createLayout(name.c_str(), layout, block), name)) manager->updateLayoutTabs();
 }
@@ -56,7 +67,7 @@ void newLayout(AcApLayoutManager* manager) {
 void copyLayout(AcApLayoutManager* manager, const std::wstring& current) {
   std::wstring from, to;
   if (!askName(L"\nEnter name of layout to copy", current, from)) return;
-  if (!askName(L"\nEnter layout name for copy", from + L" (2)", to)) return;
+  if (!askName(L"\nEnter layout name for copy", from + L" (2)", to) || namesTheModel(to)) return;
   if (report(manager->copyLayout(from.c_str(), to.c_str()), to))
     acutPrintf(L"\nLayout \"%ls\" copied to \"%ls\".", from.c_str(), to.c_str());
 }
@@ -64,7 +75,7 @@ void copyLayout(AcApLayoutManager* manager, const std::wstring& current) {
 void renameLayout(AcApLayoutManager* manager, const std::wstring& current) {
   std::wstring from, to;
   if (!askName(L"\nEnter layout to rename", current, from) ||
-      !askName(L"\nEnter new layout name", L"", to))
+      !askName(L"\nEnter new layout name", L"", to) || namesTheModel(to))
     return;
   if (report(manager->renameLayout(from.c_str(), to.c_str()), to))
     acutPrintf(L"\nLayout \"%ls\" renamed to \"%ls\".", from.c_str(), to.c_str());

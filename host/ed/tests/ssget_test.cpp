@@ -1,8 +1,13 @@
 #include "host/ed/ssget.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "host/base/codepage.h"
 #include "host/ed/entsel.h"
 #include "host/ed/input.h"
 #include "host/ed/tests/ssget_fixture.h"
@@ -125,6 +130,45 @@ TEST_F(Selections, ThePromptTakesWindowsPicksHandlesAndRemovals) {
   ResbufChain owned(how);
   ASSERT_NE(how->rbnext, nullptr);
   EXPECT_EQ(how->rbnext->resval.rint, 1);  // picked at 20,3
+}
+
+TEST_F(Selections, OptionsAreTakenInFullOrByTheirCapitals) {
+  struct Case {
+    std::vector<std::wstring> answers;
+    std::set<AcDbObjectId> expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {{L"last"}, {far}},
+           {{L"L"}, {far}},
+           {{L"La"}, {far}},
+           {{L"all"}, {inside, across, far}},
+           {{L"ALL", L"r", L"last"}, {inside, across}},
+           {{L"w 0,0 10,10"}, {inside}},
+           {{L"Window 0,0 10,10"}, {inside}},
+           {{L"window", L"0,0", L"10,10"}, {inside}},
+           {{L"c 0,0 10,10"}, {inside, across}},
+           {{L"crossing 0,0 10,10"}, {inside, across}},
+           {{L"all", L"Remove", L"w 0,0 10,10", L"add", L"w 0,0 10,10", L"undo"}, {across, far}},
+       }) {
+    auto queue = std::make_unique<QueueInput>(std::initializer_list<std::wstring>{});
+    for (const std::wstring& a : c.answers) queue->push(a);
+    queue->push(L"");
+    pxaPushInput(std::move(queue));
+    SelectionSetGuard ss;
+    const int rc = acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name());
+    pxaPopInput();
+    ASSERT_EQ(rc, RTNORM) << wideToUtf8(c.answers[0]);
+    EXPECT_EQ(idsOf(ss.name()), c.expected) << wideToUtf8(c.answers[0]);
+  }
+  CapturedOutput out;
+  ScriptedAnswers answers{L"lastly", L""};
+  SelectionSetGuard ss;
+  EXPECT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTERROR);
+  EXPECT_NE(out.text().find(L"*Invalid selection*\nExpects a point or "
+                            L"Window/Last/Crossing/ALL/Fence/WPolygon/CPolygon/Previous/Add/"
+                            L"Remove/Undo"),
+            std::wstring::npos)
+      << out.text();
 }
 
 TEST_F(Selections, OwnPromptsSingleModeAndEscape) {

@@ -65,7 +65,7 @@ TEST_F(AppLoading, LoadingTheSameFileTwiceRegistersOnce) {
   std::unique_ptr<AcEdCommandIterator> it(acedRegCmds->iterator());
   for (; !it->done(); it->next())
     if (std::wstring(it->commandGroup()) == L"RXTEST_CMD") ++commands;
-  EXPECT_EQ(commands, 1);
+  EXPECT_EQ(commands, 2);  // TestHello and TestDialog, once each
   EXPECT_TRUE(acrxIsAppMDIAware(L"rxtestapp"));
 }
 

@@ -17,8 +17,10 @@ std::string runHost(const std::string& script) {
   if (!f) return {};
   std::fwrite(script.data(), 1, script.size(), f);
   std::fclose(f);
-  const std::string command =
-      std::string(PXA_BINARY_DIR) + "/bin/cadhost -s " + path + " 2>&1 </dev/null";
+  // A registry of its own, as no run may write into the user's settings.
+  const std::string registry = path + ".reg";
+  const std::string command = "PXA_REGISTRY=" + registry + " " + std::string(PXA_BINARY_DIR) +
+                              "/bin/cadhost -s " + path + " 2>&1 </dev/null";
   std::string output;
   if (FILE* p = popen(command.c_str(), "r")) {
     char buf[4096];
@@ -26,6 +28,7 @@ std::string runHost(const std::string& script) {
     pclose(p);
   }
   std::remove(path.c_str());
+  std::remove(registry.c_str());
   return output;
 }
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
+#include "host/base/codepage.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
@@ -147,6 +149,37 @@ TEST_F(Layouts, SelectionsKnowTheLayouts) {
   EXPECT_EQ(found, 1);
   acedSSFree(ss);
   acutRelRb(filter);
+}
+
+// The window names the model's tab 模型: that name makes the model current, and no layout can
+// take it (nor "Model"), so that the drawing never shows two tabs of one name; the model's tab
+// stays first whatever tab order a drawing gives its layouts.
+TEST_F(Layouts, TheModelTabsCaptionNamesTheModelAndNoPaperLayout) {
+  for (const wchar_t* script :
+       {L"LAYOUT\nNew\n模型\n", L"LAYOUT\nNew\nmodel\n", L"LAYOUT\nRename\nLayout1\n模型\n",
+        L"LAYOUT\nCopy\nLayout1\n模型\n"}) {
+    out_.clear();
+    EXPECT_EQ(run(script).errors, 1) << wideToUtf8(script);
+    EXPECT_NE(out_.text().find(L"Invalid layout name or the Model layout: "), std::wstring::npos)
+        << wideToUtf8(out_.text());
+  }
+  EXPECT_EQ(acedLayoutManager()->layoutNames(&db_),
+            (std::vector<std::wstring>{L"Model", L"Layout1"}));
+  EXPECT_EQ(run(L"CTAB\nLayout1\nCTAB\n模型\n").errors, 0) << wideToUtf8(out_.text());
+  EXPECT_EQ(var(L"TILEMODE"), L"1");
+  EXPECT_EQ(run(L"LAYOUT\nSet\nLayout1\nLAYOUT\nSet\n模型\n").errors, 0);
+  EXPECT_EQ(var(L"CTAB"), L"\"Model\"");
+
+  // A drawing made elsewhere may hold a paper layout of that name, and tab orders before the
+  // model's: the layout is still reached by its name, and the model's tab is first.
+  AcDbObjectId layout, block;
+  ASSERT_EQ(acedLayoutManager()->createLayout(L"模型", layout, block, &db_), Acad::eOk);
+  Opened<AcDbLayout>(layout, AcDb::kForWrite)->setTabOrder(-1);
+  EXPECT_EQ(run(L"CTAB\n模型\n").errors, 0);
+  EXPECT_EQ(var(L"TILEMODE"), L"0");
+  EXPECT_EQ(var(L"CTAB"), L"\"模型\"");
+  EXPECT_EQ(acedLayoutManager()->layoutNames(&db_),
+            (std::vector<std::wstring>{L"Model", L"模型", L"Layout1"}));
 }
 
 // PLOT of a paper layout plots its whole sheet on its paper by default.

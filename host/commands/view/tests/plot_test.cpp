@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <cairo.h>
 #include <unistd.h>
 
+#include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -53,8 +56,8 @@ class Plot : public ::testing::Test {
     entity->close();
   }
   // Runs PLOT with the answers; "@" in them stands for the test's folder.
-  PxaLoopResult plot(const std::wstring& answers) {
-    std::wstring script = L"FILEDIA\n0\nPLOT\n" + answers;
+  PxaLoopResult plot(const std::wstring& answers) { return run(L"FILEDIA\n0\nPLOT\n" + answers); }
+  PxaLoopResult run(std::wstring script) {
     const std::wstring folder = folder_.wstring();
     for (std::size_t at = script.find(L'@'); at != std::wstring::npos;
          at = script.find(L'@', at + folder.size()))
@@ -75,6 +78,19 @@ class Plot : public ::testing::Test {
   std::filesystem::path folder_;
   CapturedOutput out_;
 };
+
+// How each question that was asked starts ("Enter plot area" of "Enter plot area [...] <...>: "),
+// in the order asked.
+std::vector<std::wstring> questionsAsked(const std::wstring& output) {
+  std::vector<std::wstring> asked;
+  std::wistringstream lines(output);
+  for (std::wstring line; std::getline(lines, line);) {
+    if (line.rfind(L"Enter ", 0) != 0 && line.rfind(L"Plot in ", 0) != 0) continue;
+    line.erase(line.find_first_of(L"[<(?:"));
+    asked.push_back(line.substr(0, line.find_last_not_of(L' ') + 1));
+  }
+  return asked;
+}
 
 // The numbers of the first "/MediaBox [ x0 y0 x1 y1 ]" of a PDF.
 bool mediaBox(const std::string& pdf, double box[4]) {
@@ -182,4 +198,24 @@ TEST_F(Plot, EpsMonochromeAndNothingToPlot) {
   acdbHostApplicationServices()->setWorkingDatabase(&db_);
   EXPECT_NE(out_.text().find(L"Nothing to plot: the drawing's extents are empty."),
             std::wstring::npos);
+}
+
+TEST_F(Plot, HelpNamesTheQuestionsInTheOrderPlotAsksThem) {
+  for (const wchar_t* answers :
+       {L"@/kind\nPDF\nExtents\nA4\nFit\n\n", L"@/picture.png\nExtents\n400,300\n2=1\nY\n"}) {
+    out_.clear();
+    ASSERT_EQ(plot(answers).errors, 0) << wideToUtf8(out_.text());
+    const std::wstring& text = out_.text();
+    const std::vector<std::wstring> asked = questionsAsked(text.substr(text.find(L"PLOT")));
+    ASSERT_GE(asked.size(), 5u) << wideToUtf8(out_.text());
+    out_.clear();
+    ASSERT_EQ(run(L"HELP\nPLOT\n").errors, 0);
+    const std::wstring help = out_.text();
+    std::size_t at = 0;
+    for (const std::wstring& question : asked) {
+      at = help.find(question, at);
+      ASSERT_NE(at, std::wstring::npos)
+          << wideToUtf8(question) << " in order in " << wideToUtf8(help);
+    }
+  }
 }

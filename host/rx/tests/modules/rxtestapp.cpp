@@ -1,14 +1,44 @@
-// A module as the system's modules are: a command group, LISP functions per drawing.
+// A module as the system's modules are: a command group, LISP functions per drawing, a dialog.
 #include <iterator>
 
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
 #include "host/rx/print.h"
 #include "host/rx/rxapp.h"
+#include "host/win/data_exchange.h"
+#include "host/win/dialog.h"
 
 namespace {
 
 void TestHello() { acutPrintf(L"\nHello from %s", L"rxtestapp"); }
+
+// A name and a number, printed when the dialog is confirmed.
+const DialogTemplate kNameTemplate{901,
+                                   L"名称",
+                                   {
+                                       {IDC_STATIC, ControlKind::Static, L"名称:"},
+                                       {1001, ControlKind::Edit},
+                                       {1002, ControlKind::Edit},
+                                       {IDOK, ControlKind::Button, L"确定", BS_DEFPUSHBUTTON},
+                                       {IDCANCEL, ControlKind::Button, L"取消"},
+                                   }};
+
+class NameDialog : public CDialog {
+ public:
+  NameDialog() : CDialog(kNameTemplate) {}
+  CString name;
+  double number = 0;
+  void DoDataExchange(CDataExchange* pDX) override {
+    DDX_Text(pDX, 1001, name);
+    DDX_Text(pDX, 1002, number);
+  }
+};
+
+void TestDialog() {
+  NameDialog dialog;
+  if (dialog.DoModal() == IDOK)
+    acutPrintf(L"\nname \"%s\", number %g", dialog.name.GetString(), dialog.number);
+}
 
 // (testadd a b): the sum of two numbers.
 int TestAdd() {
@@ -61,6 +91,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
       acutPrintf(L"\nrxtestapp: init");
       acedRegCmds->addCommand(L"RXTEST_CMD", L"TestHello", L"TestHello", ACRX_CMD_MODAL,
                               &TestHello);
+      acedRegCmds->addCommand(L"RXTEST_CMD", L"TestDialog", L"TestDialog", ACRX_CMD_MODAL,
+                              &TestDialog);
       break;
     case AcRx::kUnloadAppMsg: acedRegCmds->removeGroup(L"RXTEST_CMD"); break;
     case AcRx::kLoadDwgMsg:

@@ -332,7 +332,8 @@ TEST(LandFiling, DrawingFileRoundTripThroughTheHostProgram) {
         << first.string() << "\nMOVE\nALL\n\n0,0\n5,0\nSAVEAS\n"
         << second.string() << "\n";
   }
-  const std::string command = std::string(PXA_BINARY_DIR) + "/bin/cadhost -l plandb -s " +
+  const std::string command = "PXA_REGISTRY=" + script.string() + ".reg " +
+                              std::string(PXA_BINARY_DIR) + "/bin/cadhost -l plandb -s " +
                               script.string() + " >/dev/null 2>&1 </dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
 

@@ -139,8 +139,8 @@ TEST(StreetBlockFiling, DrawingFileRoundTripThroughTheHostProgram) {
         << std::filesystem::path(first).string() << "\nMOVE\nALL\n\n0,0\n5,0\nSAVEAS\n"
         << std::filesystem::path(second).string() << "\n";
   }
-  const std::string command = std::string(PXA_BINARY_DIR) + "/bin/cadhost -l plandb -s " + script +
-                              " >/dev/null 2>&1 </dev/null";
+  const std::string command = "PXA_REGISTRY=" + script + ".reg " + std::string(PXA_BINARY_DIR) +
+                              "/bin/cadhost -l plandb -s " + script + " >/dev/null 2>&1 </dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   Drawing reference;
