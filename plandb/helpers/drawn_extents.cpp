@@ -4,8 +4,8 @@
 
 namespace plandb {
 
-bool addDrawnExtents(AcDbDatabase* database, const std::function<void(AcGiWorldDraw*)>& draw,
-                     AcDbExtents& extents) {
+bool addDrawnExtents(AcDbDatabase* database, AcDbExtents& extents,
+                     const std::function<void(AcGiWorldDraw*)>& draw) {
   AcGiDisplayList list;
   AcGiCapture capture(list);
   capture.setDatabase(database);

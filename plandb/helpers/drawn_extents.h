@@ -13,7 +13,7 @@ namespace plandb {
 
 // Adds the box of what `draw` draws into a world drawing (standard display) of the database to
 // the extents; false when it draws nothing.
-bool addDrawnExtents(AcDbDatabase* database, const std::function<void(AcGiWorldDraw*)>& draw,
-                     AcDbExtents& extents);
+bool addDrawnExtents(AcDbDatabase* database, AcDbExtents& extents,
+                     const std::function<void(AcGiWorldDraw*)>& draw);
 
 }  // namespace plandb

@@ -32,10 +32,10 @@ Acad::ErrorStatus AcdbPxaLand::subGetGeomExtents(AcDbExtents& extents) const {
   plandb::land::addExtents(m_outpts, m_outbulges, extents);
   if (extents.isEmpty()) return Acad::eOk;
   // Index blocks, labels and symbols may stand beyond the outline; ZOOM Extents shows them too.
-  plandb::addDrawnExtents(database(), [this](AcGiWorldDraw* draw) {
+  plandb::addDrawnExtents(database(), extents, [this](AcGiWorldDraw* draw) {
     AcDbVoidPtrArray none;
     M_DrawPxaEnt(draw, none);
-  }, extents);
+  });
   return Acad::eOk;
 }
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/gi/draw.h"
 #include "host/ge/region_outline.h"
+#include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/land_texts.h"

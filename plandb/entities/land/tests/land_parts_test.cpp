@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "host/db/blockreference.h"
 #include "host/db/symboltable.h"
 #include "host/db/tests/drawing_fixtures.h"
 #include "host/plot/drawingpicture.h"
@@ -115,7 +116,8 @@ TEST_F(LandInDrawing, EverythingItDrawsLiesOnItsLayer) {
     for (std::size_t i = 0; i < list.primitives.size(); ++i) {
       const AcGiObjectId layer = list.primitives[i].traits->layerId;
       EXPECT_TRUE(layer == AcGiObjectId(parcelLayer) || layer == AcGiObjectId(db.layerZero()))
-          << "theme " << theme << " primitive " << i << "\n" << describe(list);
+          << "theme " << theme << " primitive " << i << "\n"
+          << describe(list);
     }
   }
   change([](AcdbPxaLand& p) {
@@ -124,6 +126,29 @@ TEST_F(LandInDrawing, EverythingItDrawsLiesOnItsLayer) {
   });
   for (const AcGiPrimitive& p : drawnList().primitives)
     EXPECT_EQ(p.traits->layerId, AcGiObjectId(parcelLayer));
+}
+
+// In a block whose reference is red, a parcel coloured by block fills red, on its own layer.
+TEST_F(LandInDrawing, InABlockTheFillTakesTheReferencesColour) {
+  db.setClayer(blueLayer);
+  auto* inBlock = AcdbPxaLand::cast(land.clone());
+  inBlock->setLayer(parcelLayer);
+  inBlock->setColorIndex(0);
+  appendToBlock(addBlock(db, L"P"), inBlock);
+  auto* reference =
+      new AcDbBlockReference(AcGePoint3d::kOrigin, acdbSymbolLookup(db.blockTableId(), L"P"));
+  reference->setColorIndex(1);
+  const AcDbObjectId placed = appendToBlock(db.modelSpaceId(), reference);
+  Opened<AcDbBlockReference> opened(placed, AcDb::kForRead);
+  AcGiDisplayList list;
+  AcGiCapture capture(list);
+  capture.setDatabase(&db);
+  capture.draw(opened.get());
+  ASSERT_FALSE(list.primitives.empty());
+  const AcGiPrimitive& fill = list.primitives.front();
+  ASSERT_TRUE(std::holds_alternative<AcGiShellPrimitive>(fill.shape)) << describe(list);
+  EXPECT_EQ(colourText(fill.traits->color), "aci 1");
+  EXPECT_EQ(fill.traits->layerId, AcGiObjectId(parcelLayer));
 }
 
 TEST_F(LandInDrawing, ExtentsHoldTheIndexBlockBeyondTheOutline) {
