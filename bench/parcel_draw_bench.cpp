@@ -1,12 +1,13 @@
 // Drawing 10,000 land parcels into a display list in the themes 0 (model), 2 (land use) and 3
-// (control indexes, an index block of 8 fields), whole and layer by layer; the aim is below 2 s a
-// theme on one core.
+// (control indexes, an index block of 8 fields), whole and layer by layer, and their extents; the
+// aim is below 2 s a theme on one core.
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "host/db/database.h"
+#include "host/db/extents.h"
 #include "host/db/hostappservices.h"
 #include "host/gi/capture.h"
 #include "plandb/entities/land/land.h"
@@ -116,10 +117,27 @@ void BM_Layer(benchmark::State& state) {
            });
 }
 
+// The extents of every parcel (what it draws in the theme), as the spatial index asks them when a
+// drawing is read.
+void BM_Extents(benchmark::State& state) {
+  const int theme = static_cast<int>(state.range(0));
+  for (const auto& land : parcels().parcels) land->setViewType(static_cast<Adesk::UInt16>(theme));
+  double width = 0;
+  for (auto _ : state) {
+    for (const auto& land : parcels().parcels) {
+      AcDbExtents extents;
+      land->getGeomExtents(extents);
+      width += extents.maxPoint().x - extents.minPoint().x;
+    }
+    benchmark::DoNotOptimize(width);
+  }
+}
+
 }  // namespace
 
 #define PXA_THEMES ->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)
 BENCHMARK(BM_Parcels) PXA_THEMES;
+BENCHMARK(BM_Extents) PXA_THEMES;
 BENCHMARK_TEMPLATE(BM_Layer, &AcdbPxaLand::M_DrawLandSolid)->Name("Fill") PXA_THEMES;
 BENCHMARK_TEMPLATE(BM_Layer, &AcdbPxaLand::M_DrawOutPline)->Name("Outline") PXA_THEMES;
 BENCHMARK_TEMPLATE(BM_Layer, &AcdbPxaLand::M_DrawRgixBlock)->Name("IndexBlock") PXA_THEMES;

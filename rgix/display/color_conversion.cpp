@@ -9,18 +9,21 @@ constexpr int kHlsMax = 255;
 constexpr int kRgbMax = 255;
 constexpr int kUndefinedHue = kHlsMax * 2 / 3;
 
+// Levels are single precision; the arithmetic between them runs in double and rounds where a
+// level is stored (lightness 204 of a full red gives 255 again, not 254).
+
 // One channel from the two levels and a hue in degrees.
-double channel(double low, double high, double hue) {
+float channel(float low, float high, float hue) {
   if (hue > 360) hue -= 360;
   if (hue < 0) hue += 360;
-  if (hue < 60) return low + (high - low) * hue / 60;
+  if (hue < 60) return float(low + (double(high) - low) * hue / 60);
   if (hue < 180) return high;
-  if (hue < 240) return low + (high - low) * (240 - hue) / 60;
+  if (hue < 240) return float(low + (double(high) - low) * (240.0 - hue) / 60);
   return low;
 }
 
-// A level of 0..1 as 0..255, truncated after allowing for rounding (0.6 × 255 is 153).
-int toByte(double level) { return std::clamp(int(level * kRgbMax + 1e-6), 0, kRgbMax); }
+// A level of 0..1 as 0..255, truncated.
+int toByte(float level) { return std::clamp(int(double(level) * kRgbMax), 0, kRgbMax); }
 
 }  // namespace
 
@@ -49,18 +52,18 @@ DWORD RgbToHls(DWORD rgb) {
 }
 
 DWORD HlsToRgb(DWORD hls) {
-  const double s = double(saturationOf(hls)) / kHlsMax;
-  const double l = double(lightnessOf(hls)) / kHlsMax;
+  const float s = float(double(saturationOf(hls)) / kHlsMax);
+  const float l = float(double(lightnessOf(hls)) / kHlsMax);
   int r = 0, g = 0, b = 0;
   if (s == 0) {
     r = g = b = toByte(l);
   } else {
-    const double m2 = l <= 0.5 ? l * (1 + s) : l + s - l * s;
-    const double m1 = 2 * l - m2;
-    const double h = double(hueOf(hls)) * 360 / kHlsMax;
-    r = toByte(channel(m1, m2, h + 120));
+    const float m2 = l <= 0.5f ? float(l * (1.0 + s)) : float(double(l) + s - double(l) * s);
+    const float m1 = float(2.0 * l - m2);
+    const float h = float(double(hueOf(hls)) * 360 / kHlsMax);
+    r = toByte(channel(m1, m2, float(h + 120.0)));
     g = toByte(channel(m1, m2, h));
-    b = toByte(channel(m1, m2, h - 120));
+    b = toByte(channel(m1, m2, float(h - 120.0)));
   }
   return DWORD(r << 16 | g << 8 | b);
 }

@@ -13,6 +13,7 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
+#include "plandb/helpers/entity_parts.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_box.h"
 #include "plandb/helpers/text_styles.h"
@@ -130,7 +131,7 @@ bool AcdbPxaText::subWorldDraw(AcGiWorldDraw* mode) {
     background.setColorIndex(kBackgroundColour);
     const std::uint16_t colour = traits.color();
     traits.setSelectionMarker(kBackgroundMarker);
-    mode->geometry().draw(&background);
+    plandb::drawAsPart(mode, background, *this);
     traits.setColor(colour);
   }
   if (m_borderflg || mode->isDragging()) {

@@ -9,6 +9,7 @@
 #include "host/gi/traits.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxclass.h"
+#include "plandb/helpers/entity_parts.h"
 #include "plandb/helpers/filing/list_texts.h"
 #include "plandb/helpers/filing/print_list.h"
 #include "plandb/helpers/filing/record_items.h"
@@ -81,7 +82,7 @@ void DraftingEntity::drawOrAppend(AcGiWorldDraw* mode, AcDbVoidPtrArray& entitie
   std::unique_ptr<AcDbEntity> owned(figure);
   if (mode) {
     mode->subEntityTraits().setSelectionMarker(marker);
-    mode->geometry().draw(owned.get());
+    drawAsPart(mode, *owned, *this);
     return;
   }
   owned->setLayer(layerId());

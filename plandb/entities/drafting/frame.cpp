@@ -8,6 +8,7 @@
 #include "host/gi/traits.h"
 #include "plandb/entities/drafting/drafting_listing.h"
 #include "plandb/entities/drafting/outline_entity.h"
+#include "plandb/helpers/entity_parts.h"
 
 // Registered from the enabler's class table.
 PXA_RX_DEFINE_DESC(AcdbPxaTukuan)
@@ -93,7 +94,7 @@ bool AcdbPxaTukuan::subWorldDraw(AcGiWorldDraw* mode) {
   }
   band.evaluateHatch();
   band.setColorIndex(kBandColour);
-  mode->geometry().draw(&band);
+  plandb::drawAsPart(mode, band, *this);
   traits.setColor(colour);
   m_outer.worldDraw(mode);
   m_inner.worldDraw(mode);

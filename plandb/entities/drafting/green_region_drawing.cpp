@@ -6,6 +6,7 @@
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/drafting/green_region.h"
+#include "plandb/helpers/entity_parts.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void AcdbPxaGreenReg::drawOrHand(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities
     return;
   }
   mode->subEntityTraits().setSelectionMarker(marker);
-  mode->geometry().draw(owned.get());
+  plandb::drawAsPart(mode, *owned, *this);
 }
 
 int AcdbPxaGreenReg::makeSolidHatch(AcGePoint2dArray vertices, AcGeDoubleArray bulges,

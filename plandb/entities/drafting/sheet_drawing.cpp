@@ -10,6 +10,7 @@
 #include "host/gi/traits.h"
 #include "plandb/entities/drafting/drafting_figures.h"
 #include "plandb/entities/drafting/sheet.h"
+#include "plandb/helpers/entity_parts.h"
 #include "plandb/helpers/text_box.h"
 #include "plandb/helpers/text_styles.h"
 
@@ -71,7 +72,7 @@ int AcdbPxaSheet::M_DrawPxaEnt(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities) 
       makeText(AcGePoint3d(m_basept.x + (x.back() - titleWidth) / 2, m_basept.y + m_txthgt, 0),
                m_tile, styleIdOf(m_tileStyle), m_txthgt);
   if (mode) {
-    mode->geometry().draw(title.get());
+    plandb::drawAsPart(mode, *title, *this);
   } else {
     wchar_t* layerName = layer();
     title->setLayer(layerName);
@@ -123,7 +124,7 @@ int AcdbPxaSheet::DrawCells(AcGiWorldDraw* mode, AcGePoint3d corner, int index,
     auto text = makeText(at, lines[k], style, t);
     text->setColorIndex(colour);
     if (mode) {
-      mode->geometry().draw(text.get());
+      plandb::drawAsPart(mode, *text, *this);
     } else {
       text->setLayer(layerName);
       entities.append(text.release());

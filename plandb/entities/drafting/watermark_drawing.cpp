@@ -11,6 +11,7 @@
 #include "host/gi/textstyle.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/drafting/watermark.h"
+#include "plandb/helpers/entity_parts.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void AcdbPxaMark::M_DrawEnts(AcGiViewportDraw* mode) {
   if (!m_plotEntFlg && (mode->context()->isPlotGeneration() || mode->context()->isPsOut())) return;
   AcDbHardPointerId block;
   if (!M_GetMarkBlkId(block)) return;
-  mode->geometry().draw(hiddenReference(block).get());
+  plandb::drawAsPart(mode, *hiddenReference(block), *this);
 }
 
 void AcdbPxaMark::M_DrawMark(AcGiViewportDraw* mode) {

@@ -11,6 +11,7 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "plandb/helpers/curve_editing.h"
+#include "plandb/helpers/entity_parts.h"
 
 // Registered from the enabler's class table.
 PXA_RX_DEFINE_DESC(AcdbPxaSpline)
@@ -124,7 +125,7 @@ int AcdbPxaSpline::M_DrawPxaEnt(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities)
     M_GetOffsetCurves(m_spline.get(), side * m_width / 2, made);
     for (auto& curve : plandb::ownedEntities(made)) {
       if (mode) {
-        mode->geometry().draw(curve.get());
+        plandb::drawAsPart(mode, *curve, *this);
         continue;
       }
       if (side < 0 || m_waterflg == 0) {

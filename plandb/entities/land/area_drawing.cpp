@@ -4,6 +4,7 @@
 
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
+#include "plandb/helpers/entity_parts.h"
 
 namespace plandb::land {
 
@@ -49,13 +50,14 @@ std::unique_ptr<AcDbHatch> newPatternHatch(const std::vector<HatchLoop>& loops,
   return hatch;
 }
 
-void drawOrKeep(AcGiWorldDraw* draw, std::unique_ptr<AcDbEntity> entity, AcDbVoidPtrArray& pieces) {
+void drawOrKeep(AcGiWorldDraw* draw, const AcDbEntity& owner, std::unique_ptr<AcDbEntity> entity,
+                AcDbVoidPtrArray& pieces) {
   if (!draw) {
     pieces.append(entity.release());
     return;
   }
   draw->subEntityTraits().setSelectionMarker(0);
-  draw->geometry().draw(entity.get());
+  plandb::drawAsPart(draw, *entity, owner);
 }
 
 void drawOutline(AcGiCommonDraw* draw, const AcDbPolyline& outline) {

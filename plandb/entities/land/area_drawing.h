@@ -34,10 +34,11 @@ std::unique_ptr<AcDbHatch> newPatternHatch(const std::vector<HatchLoop>& loops,
                                            const CString& pattern, double scale,
                                            double angleDegrees);
 
-// Drawing (a context given): the entity is drawn as a drawable, in its own traits, with selection
-// marker 0, and is deleted.
+// Drawing (a context given): the entity is drawn as a part of the owner (on the owner's layer, in
+// its own colour) with selection marker 0, and is deleted.
 // Exploding: it goes to `pieces`, which own it from then on.
-void drawOrKeep(AcGiWorldDraw* draw, std::unique_ptr<AcDbEntity> entity, AcDbVoidPtrArray& pieces);
+void drawOrKeep(AcGiWorldDraw* draw, const AcDbEntity& owner, std::unique_ptr<AcDbEntity> entity,
+                AcDbVoidPtrArray& pieces);
 
 // Draws the polyline through the context's polyline primitive in colour index 7, marker 0.
 void drawOutline(AcGiCommonDraw* draw, const AcDbPolyline& outline);

@@ -366,6 +366,8 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   bool hasOutline() const;
   // The loops of fill and hatch: outline, holes, and the code circle when viewholeflg is set.
   bool boundaryLoops(std::vector<plandb::land::HatchLoop>& loops) const;
+  // Appends the loop of each hole group that fits the hole vertices.
+  void holeLoops(std::vector<plandb::land::HatchLoop>& loops) const;
   // The label style of the code or the name at the size and width factor.
   AcGiTextStyle labelStyle(double size, double widthFactor) const;
   // The code, followed by the second code on a mixed parcel.

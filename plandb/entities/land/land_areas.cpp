@@ -50,14 +50,18 @@ bool AcdbPxaLand::boundaryLoops(std::vector<HatchLoop>& loops) const {
   HatchLoop outer{AcDbHatch::kExternal, m_outpts, m_outbulges};
   plandb::land::closeLoop(outer.points, outer.bulges);
   loops.push_back(std::move(outer));
-  if (!m_inpts.isEmpty() && m_inbulges.length() == m_inpts.length() && !m_innums.isEmpty())
-    appendHoles(m_inpts, m_inbulges, m_innums, loops);
+  holeLoops(loops);
   if (m_viewholeflg) {
     HatchLoop circle{AcDbHatch::kTextbox, {}, {}};
     M_GetCodeCircle(circle.points, circle.bulges);
     loops.push_back(std::move(circle));
   }
   return true;
+}
+
+void AcdbPxaLand::holeLoops(std::vector<HatchLoop>& loops) const {
+  if (!m_inpts.isEmpty() && m_inbulges.length() == m_inpts.length() && !m_innums.isEmpty())
+    appendHoles(m_inpts, m_inbulges, m_innums, loops);
 }
 
 int AcdbPxaLand::M_DrawLandSolid(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
@@ -74,7 +78,7 @@ int AcdbPxaLand::M_DrawLandSolid(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArra
     fill->setDatabaseDefaults();
     fill->setLayer(layerName().c_str());
   }
-  plandb::land::drawOrKeep(draw, std::move(fill), pieces);
+  plandb::land::drawOrKeep(draw, *this, std::move(fill), pieces);
   return 1;
 }
 
@@ -86,7 +90,7 @@ int AcdbPxaLand::M_DrawLandHatch(int, AcGiWorldDraw* draw, AcDbVoidPtrArray& pie
   std::unique_ptr<AcDbHatch> hatch =
       plandb::land::newPatternHatch(loops, m_htchPatnm, m_patScale, m_patAngle);
   if (!draw) hatch->setLayer(layerName().c_str());
-  plandb::land::drawOrKeep(draw, std::move(hatch), pieces);
+  plandb::land::drawOrKeep(draw, *this, std::move(hatch), pieces);
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "host/gi/traits.h"
 #include "plandb/entities/land/index_block.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/helpers/entity_parts.h"
 #include "plandb/helpers/filing/record_items.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/polygon_tests.h"
@@ -169,7 +170,7 @@ int AcdbPxaLand::M_DrawShareSinBlk(AcGePoint3d at, AcDbObjectId definition, AcGi
   symbol->setDatabaseDefaults();
   if (draw) {
     symbol->setColorIndex(AcCmEntityColor::kACIforeground);
-    draw->geometry().draw(symbol.get());
+    plandb::drawAsPart(draw, *symbol, *this);
     return 1;
   }
   symbol->setLayer(M_GetLayerText(CString(kFacilityLayerKey), 1).GetString());

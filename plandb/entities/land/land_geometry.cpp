@@ -8,6 +8,7 @@
 #include "plandb/entities/drafting/drafting_entity.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/outline.h"
+#include "plandb/helpers/drawn_extents.h"
 #include "plandb/helpers/filing/list_texts.h"
 #include "plandb/helpers/polygon_tests.h"
 
@@ -29,6 +30,12 @@ Acad::ErrorStatus AcdbPxaLand::subGetGeomExtents(AcDbExtents& extents) const {
   assertReadEnabled();
   extents = AcDbExtents();
   plandb::land::addExtents(m_outpts, m_outbulges, extents);
+  if (extents.isEmpty()) return Acad::eOk;
+  // Index blocks, labels and symbols may stand beyond the outline; ZOOM Extents shows them too.
+  plandb::addDrawnExtents(database(), extents, [this](AcGiWorldDraw* draw) {
+    AcDbVoidPtrArray none;
+    M_DrawPxaEnt(draw, none);
+  });
   return Acad::eOk;
 }
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/gi/draw.h"
 #include "host/ge/region_outline.h"
+#include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/land_texts.h"
@@ -21,6 +21,38 @@ constexpr double kLowestPrism = 0.1;
 void appendClosing(AcGePoint2dArray& points) {
   if (points.first().distanceTo(points.last()) > kClosingGap) points.append(points.first());
 }
+
+// The faces of a prism as one shell; no vertex is shared between faces.
+struct PrismShell {
+  AcGePoint3dArray vertices;
+  AcGeIntArray faces;
+
+  // One face through the corners in their order.
+  void addFace(std::initializer_list<AcGePoint3d> corners) {
+    faces.append(static_cast<int>(corners.size()));
+    for (const AcGePoint3d& corner : corners) {
+      faces.append(vertices.length());
+      vertices.append(corner);
+    }
+  }
+  // A side from each edge of the closed ring up to the height, facing right of the ring's run.
+  void addSides(const AcGePoint2dArray& ring, double height) {
+    for (int i = 1; i < ring.length(); ++i) {
+      const AcGePoint2d& a = ring[i - 1];
+      const AcGePoint2d& b = ring[i];
+      addFace({{a.x, a.y, 0}, {b.x, b.y, 0}, {b.x, b.y, height}, {a.x, a.y, height}});
+    }
+  }
+  // The ring at the height as a face of the top, or as a hole in the face before it (a negative
+  // count).
+  void addLoop(const AcGePoint2dArray& ring, double height, bool hole) {
+    faces.append(hole ? -ring.length() : ring.length());
+    for (const AcGePoint2d& p : ring) {
+      faces.append(vertices.length());
+      vertices.append(AcGePoint3d(p.x, p.y, height));
+    }
+  }
+};
 
 }  // namespace
 
@@ -73,32 +105,24 @@ void AcdbPxaLand::M_ViewbyHeight(AcGiViewportDraw* draw, double height) const {
   assertReadEnabled();
   AcGePoint2dArray ring;
   if (!M_GetVertexs(m_outpts, m_outbulges, kPrismStep, ring) || ring.length() < 3) return;
-  const bool clockwise = M_PolyIsClockWise(ring) != 0;
-  AcGePoint3dArray vertices;
-  AcGeIntArray faces;
-  auto face = [&](std::initializer_list<AcGePoint3d> corners) {
-    faces.append(static_cast<int>(corners.size()));
-    for (const AcGePoint3d& corner : corners) {
-      faces.append(vertices.length());
-      vertices.append(corner);
-    }
-  };
-  for (int i = 1; i < ring.length(); ++i) {
-    const AcGePoint2d& a = ring[i - 1];
-    const AcGePoint2d& b = ring[i];
-    if (clockwise)
-      face({{b.x, b.y, 0}, {a.x, a.y, 0}, {a.x, a.y, height}, {b.x, b.y, height}});
-    else
-      face({{a.x, a.y, 0}, {b.x, b.y, 0}, {b.x, b.y, height}, {a.x, a.y, height}});
+  // The outline runs counter-clockwise and the holes clockwise, so that every side faces away
+  // from the parcel's land and the top faces up.
+  if (M_PolyIsClockWise(ring)) ring.reverse();
+  std::vector<AcGePoint2dArray> holes;
+  std::vector<plandb::land::HatchLoop> loops;
+  holeLoops(loops);
+  for (const plandb::land::HatchLoop& loop : loops) {
+    AcGePoint2dArray hole;
+    if (!M_GetVertexs(loop.points, loop.bulges, kPrismStep, hole) || hole.length() < 4) continue;
+    if (!M_PolyIsClockWise(hole)) hole.reverse();
+    holes.push_back(std::move(hole));
   }
-  const int n = ring.length();
-  faces.append(n);
-  for (int i = 0; i < n; ++i) {
-    const AcGePoint2d& p = ring[clockwise ? n - 1 - i : i];
-    faces.append(vertices.length());
-    vertices.append(AcGePoint3d(p.x, p.y, height));
-  }
-  M_DrawMesh(draw, vertices, faces);
+  PrismShell prism;
+  prism.addSides(ring, height);
+  for (const AcGePoint2dArray& hole : holes) prism.addSides(hole, height);
+  prism.addLoop(ring, height, false);
+  for (const AcGePoint2dArray& hole : holes) prism.addLoop(hole, height, true);
+  M_DrawMesh(draw, prism.vertices, prism.faces);
 }
 
 void AcdbPxaLand::M_DrawMesh(AcGiViewportDraw* draw, AcGePoint3dArray vertices,

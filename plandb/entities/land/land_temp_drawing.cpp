@@ -9,6 +9,7 @@
 #include "host/gi/traits.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/outline.h"
+#include "plandb/helpers/entity_parts.h"
 
 int AcdbPxaLand::M_DrawTempOutHatch(AcGiWorldDraw* mode) const {
   if (!mode) return 1;
@@ -27,7 +28,7 @@ int AcdbPxaLand::M_DrawTempOutHatch(AcGiWorldDraw* mode) const {
   AcCmColor sand;
   sand.setRGB(247, 237, 197);
   fill.setColor(sand);
-  mode->geometry().draw(&fill);
+  plandb::drawAsPart(mode, fill, *this);
   return 1;
 }
 

@@ -71,7 +71,7 @@ int AcdbPxaMLand::M_DrawLandSolid(AcGiWorldDraw* mode, AcDbVoidPtrArray& entitie
     fill->setDatabaseDefaults();  // the piece takes the drawing's current colour
     fill->setLayer(layerId());
   }
-  plandb::land::drawOrKeep(mode, std::move(fill), entities);
+  plandb::land::drawOrKeep(mode, *this, std::move(fill), entities);
   return 1;
 }
 
@@ -80,7 +80,7 @@ int AcdbPxaMLand::M_DrawLandHatch(AcGiWorldDraw* mode, AcDbVoidPtrArray& entitie
   std::unique_ptr<AcDbHatch> hatch =
       plandb::land::newPatternHatch(outlineLoop(), m_htchPatnm, m_patScale, m_patAngle);
   if (!mode) hatch->setLayer(layerId());
-  plandb::land::drawOrKeep(mode, std::move(hatch), entities);
+  plandb::land::drawOrKeep(mode, *this, std::move(hatch), entities);
   return 1;
 }
 

@@ -47,6 +47,23 @@ TEST(ColorConversion, TheColourCasesHoldBothWays) {
   EXPECT_EQ(rgix::HlsToRgb(rgix::packHls(255, 128, 255)), rgb(255, 1, 1));
 }
 
+// Levels kept in single precision come out just below the exact value and truncate one lower.
+TEST(ColorConversion, LevelsAreSinglePrecisionAndTruncate) {
+  struct Case {
+    int hue, saturation, lightness;
+    DWORD rgb;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {0, 153, 20, rgb(32, 7, 7)},
+           {0, 51, 15, rgb(18, 11, 11)},
+           {0, 102, 100, rgb(140, 59, 59)},
+           {17, 204, 60, rgb(108, 50, 11)},
+       }) {
+    EXPECT_EQ(rgix::HlsToRgb(rgix::packHls(c.hue, c.lightness, c.saturation)), c.rgb)
+        << c.hue << " " << c.saturation << " " << c.lightness;
+  }
+}
+
 TEST(ColorConversion, BlendTruncatesEachChannelsStep) {
   EXPECT_EQ(rgix::blend(RGB(0, 0, 0), RGB(100, 200, 50), 0.5), RGB(50, 100, 25));
   EXPECT_EQ(rgix::blend(RGB(100, 0, 0), RGB(0, 0, 0), 1.0 / 3), RGB(67, 0, 0));

@@ -2,6 +2,7 @@
 // records stay proxies byte for byte, DXF versions, and proxy graphics.
 #include <cstring>
 
+#include "host/gi/utf8.h"
 #include "host/rx/print.h"
 #include "plandb/entities/drafting/double_line.h"
 #include "plandb/entities/drafting/shadow.h"
@@ -9,7 +10,9 @@
 #include "plandb/entities/drafting/styled_line.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 #include "plandb/entities/drafting/tests/sample/drafting_sample.h"
+#include "plandb/entities/drafting/watermark.h"
 #include "plandb/entities/drafting/wide_spline.h"
+#include "plandb/helpers/tests/test_layers.h"
 
 namespace {
 
@@ -274,6 +277,25 @@ TEST(DraftingFiling, ProxyGraphicsSetTheFillBySaveType) {
     ASSERT_FALSE(list.primitives.empty());
     EXPECT_EQ(list.primitives.front().traits->fillType, c.fill);
     EXPECT_EQ(polylines(list), polylines(displayList(table.get())));
+  }
+}
+
+// Each entity moved onto layer DRAFT after the current layer became 其他: all it draws lies on
+// DRAFT (its parts drawn as entities of their own too), none of it on the current layer. The
+// watermark shows the entities it hides on their own layer.
+TEST(DraftingDrawing, WhatEachEntityDrawsLiesOnItsOwnLayer) {
+  Drawing drawing;
+  addAll(drawing.db);
+  const AcDbObjectId draft = colouredLayer(drawing.db, L"DRAFT");
+  drawing.db.setClayer(colouredLayer(drawing.db, L"其他", 5));
+  for (AcDbObjectId id : drawing.entityIds(drawing.db)) {
+    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+    if (AcdbPxaMark::cast(entity.get())) continue;
+    ASSERT_EQ(entity->setLayer(draft), Acad::eOk);
+    const AcGiDisplayList list = displayList(entity.get());
+    EXPECT_FALSE(list.primitives.empty()) << acgiToUtf8(entity->isA()->name());
+    for (const AcGiPrimitive& p : list.primitives)
+      EXPECT_EQ(p.traits->layerId, AcGiObjectId(draft)) << acgiToUtf8(entity->isA()->name());
   }
 }
 

@@ -120,6 +120,7 @@ TEST_F(LandDrawing, PrismHeightFollowsTheViewType) {
 }
 
 TEST_F(LandDrawing, PrismFacesLookOutwardWhicheverWayTheOutlineRuns) {
+  land.setInnums(AcGeIntArray());  // no hole
   for (bool clockwise : {false, true}) {
     AcGePoint2dArray square = rectangle(0, 0, 10, 10);
     if (clockwise) square.reverse();

@@ -4,6 +4,7 @@
 #include "host/db/text.h"
 #include "plandb/entities/land/tests/drawing_reference.h"
 #include "plandb/entities/street_block/tests/street_block_fixture.h"
+#include "plandb/helpers/tests/test_layers.h"
 
 namespace {
 
@@ -143,6 +144,20 @@ TEST(StreetBlockDrawing, InsideAndOutsideTheRanges) {
     landtest::expectReference(name + "_drawn", landtest::describe(displayList(block.get())));
     landtest::expectReference(name + "_exploded", describeExploded(*block.get()));
   }
+}
+
+// On layer JQ with the current layer 其他: the fill, the hatch, the index block and the outline
+// all lie on JQ.
+TEST(StreetBlockDrawing, WhatItDrawsLiesOnItsOwnLayer) {
+  Fixture f(true);
+  const AcDbObjectId own = colouredLayer(f.drawing.db, L"JQ", 3);
+  f.drawing.db.setClayer(colouredLayer(f.drawing.db, L"其他", 5));
+  ASSERT_EQ(f.open(AcDb::kForWrite)->setLayer(own), Acad::eOk);
+  auto block = f.open();
+  const AcGiDisplayList list = displayList(block.get());
+  ASSERT_FALSE(list.primitives.empty());
+  for (const AcGiPrimitive& p : list.primitives)
+    EXPECT_EQ(p.traits->layerId, AcGiObjectId(own)) << landtest::describe(list);
 }
 
 // Outside the ranges every piece of the index block is red; the explode is the same either way.
