@@ -27,9 +27,9 @@ struct RecordSlot {
 };
 
 // Nothing for a field outside the record; else its slot, in the order of the member kinds.
-using RecordValue = std::variant<std::monostate, RecordSlot<CString, CString>,
-                                 RecordSlot<int, Adesk::UInt16>, RecordSlot<double, double>,
-                                 RecordSlot<int, int>>;
+using RecordValue =
+    std::variant<std::monostate, RecordSlot<CString, CString>, RecordSlot<int, Adesk::UInt16>,
+                 RecordSlot<double, double>, RecordSlot<int, int>>;
 
 // One row of the parcel's table: a plain field and its place in the values record.
 struct FieldRow : filing::Field<AcdbPxaLand> {
@@ -53,11 +53,14 @@ constexpr bool recordFitsFields(std::span<const FieldRow> rows) {
 }
 
 // The rows as plain fields.
+template <std::size_t N, std::size_t... I>
+constexpr std::array<filing::Field<AcdbPxaLand>, N> plainFields(const FieldRow (&rows)[N],
+                                                                std::index_sequence<I...>) {
+  return {rows[I]...};
+}
 template <std::size_t N>
 constexpr std::array<filing::Field<AcdbPxaLand>, N> plainFields(const FieldRow (&rows)[N]) {
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return std::array<filing::Field<AcdbPxaLand>, N>{rows[I]...};
-  }(std::make_index_sequence<N>{});
+  return plainFields(rows, std::make_index_sequence<N>{});
 }
 
 }  // namespace plandb::land

@@ -64,9 +64,9 @@ constexpr RealColumn kRealColumns[] = {
 // What 获取 takes from a parcel and 修改 gives to one: the code with its name and pattern, and
 // the indexes.
 constexpr plandb::LandValueMember kTemplateValues[] = {
-    &V::landCode,  &V::landName,  &V::htchPatnm, &V::patScale,    &V::patAngle,
-    &V::caseRate,  &V::buldRate,  &V::greenRate, &V::maxHeight,   &V::perBike,
-    &V::perCar,    &V::perHome,   &V::perPeop,   &V::waterParm,   &V::powerParm,
+    &V::landCode,  &V::landName,    &V::htchPatnm,   &V::patScale,  &V::patAngle,
+    &V::caseRate,  &V::buldRate,    &V::greenRate,   &V::maxHeight, &V::perBike,
+    &V::perCar,    &V::perHome,     &V::perPeop,     &V::waterParm, &V::powerParm,
     &V::telecParm, &V::gasfireParm, &V::trafficParm, &V::price,
 };
 
@@ -251,9 +251,7 @@ int CYDHatch::GetLandLayer(CString& layer) {
   return 1;
 }
 
-void CYDHatch::NextLandIndex() {
-  m_values.landIndex = nextStreetBlockNumber(m_values.landIndex);
-}
+void CYDHatch::NextLandIndex() { m_values.landIndex = nextStreetBlockNumber(m_values.landIndex); }
 
 void CYDHatch::send(int mode) {
   m_mode = mode;
