@@ -8,6 +8,7 @@
 #include "host/db/objectiterator.h"
 #include "host/db/opened.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/land/land_values_record.h"
 #include "plandb/helpers/text_styles.h"
 #include "rgix/module_state.h"
 #include "rgix/parcels/hatch_to_land.h"
@@ -58,41 +59,44 @@ void setOldIndexValues(AcdbPxaLand& land, const CStringArray& t, const OldIndexT
                        bool convertCodes) {
   const CString code = converted(tables, t[1], convertCodes);
   const int row = tables.codes.find(code);
-  CString pattern = row >= 0 ? tables.codes.text(row, plandb::kPatternColumn) : CString();
-  double patternScale = row >= 0 ? tables.codes.number(row, plandb::kPatternScaleColumn) : 0;
-  if (pattern.IsEmpty()) pattern = L"NET";
-  if (patternScale < 5 * tables.textHeight) patternScale = 5 * tables.textHeight;
-  land.setLandIndex(t[0]);
-  land.setLandCode(code);
-  land.setLandName(row >= 0 ? tables.codes.text(row, plandb::kNameColumn) : t[2]);
-  land.setUnitName(t[28]);
-  land.setUnitType(t[29]);
-  land.setUnitSize(t[30]);
-  land.setRemark(t[31]);
-  land.setPlex1(converted(tables, t[21], convertCodes));
-  land.setPlex2(converted(tables, t[22], convertCodes));
-  land.setMaxHeight(static_cast<Adesk::UInt16>(whole(t[6])));
-  land.setCaseRate(real(t[3]));
-  land.setBuldRate(real(t[4]));
-  land.setGreenRate(real(t[5]));
-  land.setPerBike(real(t[24]));
-  land.setPerCar(real(t[25]));
-  land.setPerHome(real(t[26]));
-  land.setPerPeop(3.5);
-  land.setBackDistE(real(t[15]));
-  land.setBackDistS(real(t[16]));
-  land.setBackDistW(real(t[17]));
-  land.setBackDistN(real(t[18]));
-  land.setMainWayN(t[12].Find(L'N') >= 0);
-  land.setMainWayS(t[12].Find(L'S') >= 0);
-  land.setMainWayE(t[12].Find(L'E') >= 0);
-  land.setMainWayW(t[12].Find(L'W') >= 0);
-  land.setHtchPatnm(pattern);
-  land.setPatScale(patternScale);
-  land.setPatAngle(row >= 0 ? tables.codes.number(row, plandb::kPatternAngleColumn) : 0);
-  land.setWaterParm(row >= 0 ? tables.codes.number(row, plandb::kWaterIndexColumn) : 0);
-  land.setPowerParm(row >= 0 ? tables.codes.number(row, plandb::kPowerIndexColumn) : 0);
-  land.setTelecParm(row >= 0 ? tables.codes.number(row, plandb::kTelecomIndexColumn) : 0);
+  const auto number = [&](plandb::LandCodeColumn column) {
+    return row >= 0 ? tables.codes.number(row, column) : 0;
+  };
+  plandb::LandValues v = plandb::readLandValues(land);
+  v.landIndex = t[0];
+  v.landCode = code;
+  v.landName = row >= 0 ? tables.codes.text(row, plandb::kNameColumn) : t[2];
+  v.unitName = t[28];
+  v.unitType = t[29];
+  v.unitSize = t[30];
+  v.remark = t[31];
+  v.plex1 = converted(tables, t[21], convertCodes);
+  v.plex2 = converted(tables, t[22], convertCodes);
+  v.maxHeight = static_cast<int>(whole(t[6]));
+  v.caseRate = real(t[3]);
+  v.buldRate = real(t[4]);
+  v.greenRate = real(t[5]);
+  v.perBike = real(t[24]);
+  v.perCar = real(t[25]);
+  v.perHome = real(t[26]);
+  v.perPeop = 3.5;
+  v.backDistE = real(t[15]);
+  v.backDistS = real(t[16]);
+  v.backDistW = real(t[17]);
+  v.backDistN = real(t[18]);
+  v.mainWayN = t[12].Find(L'N') >= 0;
+  v.mainWayS = t[12].Find(L'S') >= 0;
+  v.mainWayE = t[12].Find(L'E') >= 0;
+  v.mainWayW = t[12].Find(L'W') >= 0;
+  v.htchPatnm = row >= 0 ? tables.codes.text(row, plandb::kPatternColumn) : CString();
+  if (v.htchPatnm.IsEmpty()) v.htchPatnm = L"NET";
+  v.patScale = number(plandb::kPatternScaleColumn);
+  if (v.patScale < 5 * tables.textHeight) v.patScale = 5 * tables.textHeight;
+  v.patAngle = number(plandb::kPatternAngleColumn);
+  v.waterParm = number(plandb::kWaterIndexColumn);
+  v.powerParm = number(plandb::kPowerIndexColumn);
+  v.telecParm = number(plandb::kTelecomIndexColumn);
+  plandb::writeLandValues(land, v);
 }
 
 }  // namespace rgix

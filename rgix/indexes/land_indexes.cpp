@@ -37,7 +37,7 @@ double roundedTo3(double value) {
 
 bool hasNegativeIndex(const LandIndexes& v) {
   for (double value : {v.buldRate,          v.greenRate,
-                       v.maxHeight,         v.roadArea,
+                       double(v.maxHeight), v.roadArea,
                        v.greenArea,         v.caseRate,
                        v.perBike,           v.perCar,
                        v.perHome,           v.perPeop,
@@ -97,7 +97,7 @@ bool applyLandCodeRow(LandIndexes& v, const plandb::LandCodeTable& table, const 
   v.caseRate = table.number(row, kPlotRatioColumn);
   v.buldRate = table.number(row, kDensityColumn);
   v.greenRate = table.number(row, kGreenRatioColumn);
-  v.maxHeight = table.number(row, kHeightLimitColumn);
+  v.maxHeight = static_cast<int>(table.number(row, kHeightLimitColumn));
   v.perBike = table.number(row, kBicyclesColumn);
   v.perCar = table.number(row, kCarsColumn);
   v.perHome = table.number(row, kAreaPerHouseholdColumn);
@@ -119,49 +119,11 @@ CString facilityText(const std::vector<CString>& names) {
 
 void readLandIndexes(const AcdbPxaLand& land, LandIndexes& v) {
   using L = AcdbPxaLand;
-  v.landIndex = read(land, &L::landIndex);
-  v.landCode = read(land, &L::landCode);
-  v.secondCode = read(land, &L::secondCode);
-  v.landName = read(land, &L::landName);
-  v.landScale = read(land, &L::landScale);
-  v.caseRate = read(land, &L::caseRate);
-  v.buldRate = read(land, &L::buldRate);
-  v.greenRate = read(land, &L::greenRate);
-  v.maxHeight = read(land, &L::maxHeight);
-  v.minHeight = read(land, &L::minHeight);
-  v.mainWayE = read(land, &L::mainWayE);
-  v.mainWayS = read(land, &L::mainWayS);
-  v.mainWayW = read(land, &L::mainWayW);
-  v.mainWayN = read(land, &L::mainWayN);
-  v.backDistE = wholeMetres(read(land, &L::backDistE));
-  v.backDistS = wholeMetres(read(land, &L::backDistS));
-  v.backDistW = wholeMetres(read(land, &L::backDistW));
-  v.backDistN = wholeMetres(read(land, &L::backDistN));
-  v.waterParm = read(land, &L::waterParm);
-  v.powerParm = read(land, &L::powerParm);
-  v.telecParm = read(land, &L::telecParm);
-  v.gasfireParm = read(land, &L::gasfireParm);
-  v.trafficParm = read(land, &L::trafficParm);
-  v.perBike = read(land, &L::perBike);
-  v.perCar = read(land, &L::perCar);
-  v.perHome = read(land, &L::perHome);
-  v.perPeop = read(land, &L::perPeop);
-  v.price = read(land, &L::price);
-  v.powerScale = read(land, &L::powerScale);
-  v.plex1 = read(land, &L::plex1);
-  v.plex2 = read(land, &L::plex2);
-  v.unitName = read(land, &L::unitName);
-  v.unitType = read(land, &L::unitType);
-  v.unitSize = read(land, &L::unitSize);
-  v.remark = read(land, &L::remark);
-  v.contrlTxt = read(land, &L::contrlTxt);
-  v.landType = read(land, &L::landType);
-  v.classValue = read(land, &L::classValue);
-  v.regionType = read(land, &L::regionType);
-  v.serverRad = read(land, &L::serverRad);
-  v.landElev = read(land, &L::landElev);
-  v.greenArea = read(land, &L::greenArea);
-  v.roadArea = read(land, &L::roadArea);
+  static_cast<plandb::LandValues&>(v) = plandb::readLandValues(land);
+  v.backDistTextE = wholeMetres(v.backDistE);
+  v.backDistTextS = wholeMetres(v.backDistS);
+  v.backDistTextW = wholeMetres(v.backDistW);
+  v.backDistTextN = wholeMetres(v.backDistN);
 
   v.totalArea = roundedTo3(read(land, &L::totalArea));
   v.landArea = roundedTo3(read(land, &L::landArea));
@@ -189,48 +151,13 @@ void readLandIndexes(const AcdbPxaLand& land, LandIndexes& v) {
 
 void writeLandIndexes(AcdbPxaLand& land, const LandIndexes& v,
                       const AcDbObjectIdArray& facilities) {
-  land.setLandIndex(v.landIndex);
-  land.setLandCode(v.landCode);
-  land.setLandName(v.landName);
-  land.setUnitType(v.unitType);
-  land.setUnitName(v.unitName);
-  land.setUnitSize(v.unitSize);
-  land.setRemark(v.remark);
-  land.setPlex1(v.plex1);
-  land.setPlex2(v.plex2);
-  land.setMaxHeight(Adesk::UInt16(v.maxHeight));  // whole metres: 24.9 is 24
-  land.setCaseRate(v.caseRate);
-  land.setBuldRate(v.buldRate);
-  land.setGreenRate(v.greenRate);
-  land.setPerBike(v.perBike);
-  land.setPerCar(v.perCar);
-  land.setPerHome(v.perHome);
-  land.setPerPeop(v.perPeop);
-  land.setBackDistE(number(v.backDistE));
-  land.setBackDistS(number(v.backDistS));
-  land.setBackDistW(number(v.backDistW));
-  land.setBackDistN(number(v.backDistN));
-  land.setMainWayE(v.mainWayE);
-  land.setMainWayS(v.mainWayS);
-  land.setMainWayW(v.mainWayW);
-  land.setMainWayN(v.mainWayN);
-  land.setWaterParm(v.waterParm);
-  land.setPowerParm(v.powerParm);
-  land.setTelecParm(v.telecParm);
-  land.setGasfireParm(v.gasfireParm);
-  land.setTrafficParm(v.trafficParm);
-  land.setRoadArea(v.roadArea);
-  land.setPrice(v.price);
-  land.setLandElev(v.landElev);
-  land.setServerRad(v.serverRad);
-  land.setClassValue(Adesk::UInt16(v.classValue));
-  land.setRegionType(Adesk::UInt16(v.regionType));
-  land.setLandScale(v.landScale);
-  land.setMinHeight(Adesk::UInt16(v.minHeight));
-  land.setGreenArea(v.greenArea);
-  land.setSecondCode(v.secondCode);  // clears the mix ratio when the code is empty
-  land.setLandType(v.landType);
-  land.setContrlTxt(v.contrlTxt);
+  plandb::LandValues values = v;
+  values.backDistE = number(v.backDistTextE);
+  values.backDistS = number(v.backDistTextS);
+  values.backDistW = number(v.backDistTextW);
+  values.backDistN = number(v.backDistTextN);
+  if (values.secondCode.IsEmpty()) values.landScale = 0;
+  plandb::writeLandValues(land, values);
   land.setShareIds(facilities);
 }
 

@@ -7,27 +7,23 @@
 #include "host/base/cstring.h"
 #include "host/db/objectid.h"
 #include "host/win/arrays.h"
+#include "plandb/entities/land/land_values_record.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 
 class AcdbPxaLand;
 
 namespace rgix {
 
-struct LandIndexes {
-  // basic indexes
-  CString landIndex, landCode, secondCode, landName;
-  double landScale = 0, caseRate = 0, buldRate = 0, greenRate = 0, maxHeight = 0;
-  int minHeight = 0;
-  int mainWayE = 0, mainWayS = 0, mainWayW = 0, mainWayN = 0;
-  CString backDistE, backDistS, backDistW, backDistN;  // whole metres as text
-  // utility and traffic parameters
-  double waterParm = 0, powerParm = 0, telecParm = 0, gasfireParm = 0, trafficParm = 0;
-  double perBike = 0, perCar = 0, perHome = 0, perPeop = 3.5, price = 0;
-  double powerScale = 0;  // read and used, never written
-  // unit data and other indexes
-  CString plex1, plex2, unitName, unitType, unitSize, remark, contrlTxt, landType;
-  int classValue = 0, regionType = 0;
-  double serverRad = 0, landElev = 0, greenArea = 0, roadArea = 0;
+// The parcel's values record as the editor edits it, with beside it the setbacks as their combos
+// show them, the derived areas and capacities, and the facilities.
+struct LandIndexes : plandb::LandValues {
+  // The editor's values before a parcel is read.
+  LandIndexes() {
+    perPeop = 3.5;
+    powerScale = 0;
+  }
+  // the setbacks in whole metres as text
+  CString backDistTextE, backDistTextS, backDistTextW, backDistTextN;
   // derived areas and capacities
   double totalArea = 0, landArea = 0, budArea = 0, peopleRate = 0;
   int totalBike = 0, totalCar = 0, totalHome = 0, totalPeople = 0;
@@ -60,7 +56,8 @@ CString facilityText(const std::vector<CString>& names);
 // Every value from the parcel (open for read); facility names of ids that open as block records.
 void readLandIndexes(const AcdbPxaLand& land, LandIndexes& v);
 
-// Writes the editable values into the parcel (open for write), the facility ids last.
+// Writes the values into the parcel (open for write), the facility ids last; an empty mixed code
+// clears the mix ratio.
 void writeLandIndexes(AcdbPxaLand& land, const LandIndexes& v, const AcDbObjectIdArray& facilities);
 
 }  // namespace rgix

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/land/land_values_record.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/utilities.h"
@@ -17,122 +18,66 @@
 namespace rgix {
 namespace {
 
-// What a parcel is made with, at the values it has when no source gives one.
-struct ParcelValues {
-  CString number, code, secondCode, landType, landName, unitName, unitType, unitSize, controlNotes,
-      stationNumber, remark, plex1, plex2, pattern;
-  double mixRatio = 0, roadArea = 0, greenArea = 0, elevation = 0, rangeParm = 0, priceParm = 0,
-         trafficIndex = 0, gasIndex = 0, plotRatio = 0, density = 0, greenRatio = 0,
-         bicycleIndex = 0, carIndex = 0, areaPerHousehold = 0, setbackE = 0, setbackN = 0,
-         setbackS = 0, setbackW = 0, waterIndex = 0, powerIndex = 0, telecomIndex = 0,
-         patternScale = 0, patternAngle = 0;
-  double personsPerHousehold = 3.5, powerScale = 1.0, verticalScale = 5.0;
-  int heightLimit = 0, minHeight = 0, grade = 0, theme = 0, regionType = 0;
-  int entranceE = 0, entranceN = 0, entranceS = 0, entranceW = 0;
+// What a parcel is made with, at the values it has when no source gives one: its values record
+// and the facilities.
+struct ParcelValues : plandb::LandValues {
+  ParcelValues() {
+    perPeop = 3.5;
+    zaxesScale = 5.0;
+  }
   AcDbObjectIdArray shareIds;
 };
 
-using V = ParcelValues;
-// A value taken from a text: as it stands, as a real, or as a whole number.
-using Member = std::variant<CString V::*, double V::*, int V::*>;
-
-void assign(ParcelValues& values, const Member& member, const CString& text) {
-  if (auto* s = std::get_if<CString V::*>(&member)) values.*(*s) = text;
-  if (auto* d = std::get_if<double V::*>(&member))
-    values.*(*d) = std::wcstod(text.GetString(), nullptr);
-  if (auto* i = std::get_if<int V::*>(&member))
-    values.*(*i) = static_cast<int>(std::wcstod(text.GetString(), nullptr));
-}
-
-// One value and where it comes from: a position in the parcel's value names (xdata) or a column
-// of the code row.
-struct Source {
-  int index;
-  Member member;
-};
-
-// Positions of the parcel's value names that the conversion reads.
+// Positions of the parcel's value names that the conversion reads beside the record's own.
 enum ValueName {
-  kNumberName = 0,
   kFacilitiesName = 12,
+  kRoadAreaName = 16,  // the road area's value text, which shows the total's
   kEntrancesName = 29,
   kRegionName = 36,
   kCodeName = 65,
   kMinimumNames = 67,
 };
 
-// Values read from xdata, each only when the hatch carries that application.
-constexpr Source kFromXdata[] = {
-    {0, &V::number},
-    {2, &V::landName},
-    {3, &V::landType},
-    {4, &V::mixRatio},
-    {5, &V::unitName},
-    {6, &V::unitType},
-    {7, &V::unitSize},
-    {8, &V::plex1},
-    {9, &V::plex2},
-    {13, &V::elevation},
-    {16, &V::roadArea},
-    {17, &V::greenArea},
-    {24, &V::plotRatio},
-    {25, &V::density},
-    {26, &V::greenRatio},
-    {27, &V::heightLimit},
-    {28, &V::minHeight},
-    {30, &V::setbackE},
-    {31, &V::setbackS},
-    {32, &V::setbackW},
-    {33, &V::setbackN},
-    {34, &V::rangeParm},
-    {35, &V::grade},
-    {37, &V::controlNotes},
-    {39, &V::stationNumber},
-    {45, &V::priceParm},
-    {46, &V::remark},
-    {47, &V::waterIndex},
-    {48, &V::powerIndex},
-    {49, &V::powerScale},
-    {50, &V::telecomIndex},
-    {51, &V::bicycleIndex},
-    {52, &V::carIndex},
-    {53, &V::areaPerHousehold},
-    {54, &V::personsPerHousehold},
-    {56, &V::gasIndex},
-    {58, &V::trafficIndex},
-    {66, &V::secondCode},
-    {67, &V::theme},
+// A value and the column of the code row that gives it.
+struct CodeColumn {
+  int index;
+  plandb::LandValueMember member;
 };
+
+using V = plandb::LandValues;
 
 // Defaults of an old hatch from its code's row.
-constexpr Source kFromCodeRow[] = {
+constexpr CodeColumn kFromCodeRow[] = {
     {plandb::kNameColumn, &V::landName},
-    {plandb::kPatternColumn, &V::pattern},
-    {plandb::kPatternScaleColumn, &V::patternScale},
-    {plandb::kPatternAngleColumn, &V::patternAngle},
-    {plandb::kPlotRatioColumn, &V::plotRatio},
-    {plandb::kDensityColumn, &V::density},
-    {plandb::kGreenRatioColumn, &V::greenRatio},
-    {plandb::kHeightLimitColumn, &V::heightLimit},
-    {plandb::kBicyclesColumn, &V::bicycleIndex},
-    {plandb::kCarsColumn, &V::carIndex},
-    {plandb::kAreaPerHouseholdColumn, &V::areaPerHousehold},
-    {plandb::kPersonsPerHouseholdColumn, &V::personsPerHousehold},
-    {plandb::kWaterIndexColumn, &V::waterIndex},
-    {plandb::kPowerIndexColumn, &V::powerIndex},
-    {plandb::kTelecomIndexColumn, &V::telecomIndex},
+    {plandb::kPatternColumn, &V::htchPatnm},
+    {plandb::kPatternScaleColumn, &V::patScale},
+    {plandb::kPatternAngleColumn, &V::patAngle},
+    {plandb::kPlotRatioColumn, &V::caseRate},
+    {plandb::kDensityColumn, &V::buldRate},
+    {plandb::kGreenRatioColumn, &V::greenRate},
+    {plandb::kHeightLimitColumn, &V::maxHeight},
+    {plandb::kBicyclesColumn, &V::perBike},
+    {plandb::kCarsColumn, &V::perCar},
+    {plandb::kAreaPerHouseholdColumn, &V::perHome},
+    {plandb::kPersonsPerHouseholdColumn, &V::perPeop},
+    {plandb::kWaterIndexColumn, &V::waterParm},
+    {plandb::kPowerIndexColumn, &V::powerParm},
+    {plandb::kTelecomIndexColumn, &V::telecParm},
 };
 
+// Each value is read only when the hatch carries xdata of its name.
 void readXdata(const AcDbHatch* hatch, const CStringArray& names, ParcelValues& values) {
   CString text;
-  for (const Source& source : kFromXdata)
-    if (M_GetXdata(hatch, names[source.index], text)) assign(values, source.member, text);
+  for (const plandb::NamedLandValue& value : plandb::namedLandValues())
+    if (M_GetXdata(hatch, value.name, text)) plandb::setLandValue(values, value.member, text);
+  if (M_GetXdata(hatch, names[kRoadAreaName], text))
+    plandb::setLandValue(values, &V::roadArea, text);
   if (M_GetXdata(hatch, names[kFacilitiesName], text)) M_GetShareBlockIds(text, values.shareIds);
   if (M_GetXdata(hatch, names[kEntrancesName], text)) {
-    values.entranceN = text.Find(L'N') >= 0;
-    values.entranceS = text.Find(L'S') >= 0;
-    values.entranceE = text.Find(L'E') >= 0;
-    values.entranceW = text.Find(L'W') >= 0;
+    values.mainWayN = text.Find(L'N') >= 0;
+    values.mainWayS = text.Find(L'S') >= 0;
+    values.mainWayE = text.Find(L'E') >= 0;
+    values.mainWayW = text.Find(L'W') >= 0;
   }
   CString region;  // an absent value reads as empty, region 0
   M_GetXdata(hatch, names[kRegionName], region);
@@ -148,65 +93,17 @@ bool codeFromLayer(const AcDbHatch* hatch, CString& code) {
 }
 
 void readCodeRow(const plandb::LandCodeTable& codes, int row, ParcelValues& values) {
-  for (const Source& source : kFromCodeRow)
-    assign(values, source.member, codes.text(row, source.index));
+  for (const CodeColumn& column : kFromCodeRow)
+    plandb::setLandValue(values, column.member, codes.text(row, column.index));
 }
 
-// The parcel's fields in their order; the ten display flags are those of theme 0.
+// The values, the facilities and the display settings; the ten display flags are those of theme 0.
 void setFields(AcdbPxaLand& land, const ParcelValues& v, AcDbObjectId textStyleId,
                double textHeight, double lineWidth, const AcDbObjectIdArray& blocks,
                const AcArray<Adesk::UInt8>& flags) {
-  land.setLandIndex(v.number);
-  land.setLandCode(v.code);
-  land.setSecondCode(v.secondCode);
-  land.setLandType(v.landType);
-  land.setLandScale(v.mixRatio);
-  land.setRoadArea(v.roadArea);
-  land.setGreenArea(v.greenArea);
-  land.setLandElev(v.elevation);
-  land.setServerRad(v.rangeParm);
-  land.setPrice(v.priceParm);
-  land.setPowerScale(v.powerScale);
-  land.setTrafficParm(v.trafficIndex);
-  land.setGasfireParm(v.gasIndex);
-  land.setLandName(v.landName);
-  land.setUnitName(v.unitName);
-  land.setUnitType(v.unitType);
-  land.setUnitSize(v.unitSize);
-  land.setContrlTxt(v.controlNotes);
-  land.setPowerCode(v.stationNumber);
-  land.setRegionType(static_cast<Adesk::UInt16>(v.regionType));
-  land.setRemark(v.remark);
-  land.setPlex1(v.plex1);
-  land.setPlex2(v.plex2);
-  land.setMaxHeight(static_cast<Adesk::UInt16>(v.heightLimit));
-  land.setMinHeight(static_cast<Adesk::UInt16>(v.minHeight));
-  land.setClassValue(static_cast<Adesk::UInt16>(v.grade));
-  land.setCaseRate(v.plotRatio);
-  land.setBuldRate(v.density);
-  land.setGreenRate(v.greenRatio);
-  land.setPerBike(v.bicycleIndex);
-  land.setPerCar(v.carIndex);
-  land.setPerHome(v.areaPerHousehold);
-  land.setPerPeop(v.personsPerHousehold);
-  land.setBackDistE(v.setbackE);
-  land.setBackDistN(v.setbackN);
-  land.setBackDistS(v.setbackS);
-  land.setBackDistW(v.setbackW);
-  land.setMainWayE(v.entranceE);
-  land.setMainWayN(v.entranceN);
-  land.setMainWayS(v.entranceS);
-  land.setMainWayW(v.entranceW);
+  plandb::writeLandValues(land, v);
   land.setShareIds(v.shareIds);
   setParcelDisplay(land, textStyleId, textHeight, lineWidth, blocks, flags);
-  land.setHtchPatnm(v.pattern);
-  land.setViewType(static_cast<Adesk::UInt16>(v.theme));
-  land.setPatScale(v.patternScale);
-  land.setPatAngle(v.patternAngle);
-  land.setZaxesScale(v.verticalScale);
-  land.setWaterParm(v.waterIndex);
-  land.setPowerParm(v.powerIndex);
-  land.setTelecParm(v.telecomIndex);
 }
 
 // Makes the parcel of the values and appends it to the current space: 1 when appended. A pattern
@@ -214,8 +111,8 @@ void setFields(AcdbPxaLand& land, const ParcelValues& v, AcDbObjectId textStyleI
 int appendParcel(const AcGePoint2dArray& outline, const AcGeDoubleArray& bulges,
                  ParcelValues values, AcDbObjectId textStyleId, double textHeight, double lineWidth,
                  const AcDbObjectIdArray& blocks, const AcArray<Adesk::UInt8>& flags) {
-  if (5 * textHeight > values.patternScale) values.patternScale = 5 * textHeight;
-  if (values.pattern.IsEmpty()) values.pattern = L"NET";
+  if (5 * textHeight > values.patScale) values.patScale = 5 * textHeight;
+  if (values.htchPatnm.IsEmpty()) values.htchPatnm = L"NET";
   auto land = std::make_unique<AcdbPxaLand>();
   land->setOutpts(outline, bulges);
   setFields(*land, values, textStyleId, textHeight, lineWidth, blocks, flags);
@@ -304,13 +201,13 @@ int HatchConversion::convert(AcDbHatch* hatch, int position) const {
   if (!M_GetHatchOuterLoop(hatch, outline, bulges)) return 0;
 
   ParcelValues values;
-  if (M_GetXdata(hatch, names[kCodeName], values.code)) {
+  if (M_GetXdata(hatch, names[kCodeName], values.landCode)) {
     readXdata(hatch, names, values);
   } else {
-    if (codes_.rows() == 0 || !codeFromLayer(hatch, values.code)) return 0;
-    if (keepOldCodes_ == 0) M_OldCodeToNew(oldNewMap_, values.code);
-    values.number.Format(L"A-%02d", position);
-    if (const int row = codes_.find(values.code); row >= 0) readCodeRow(codes_, row, values);
+    if (codes_.rows() == 0 || !codeFromLayer(hatch, values.landCode)) return 0;
+    if (keepOldCodes_ == 0) M_OldCodeToNew(oldNewMap_, values.landCode);
+    values.landIndex.Format(L"A-%02d", position);
+    if (const int row = codes_.find(values.landCode); row >= 0) readCodeRow(codes_, row, values);
   }
   return appendParcel(outline, bulges, values, textStyleId_, textHeight_, lineWidth_,
                       indexBlockIds_, flags_);
@@ -323,8 +220,8 @@ int M_MakeCodeRowLand(const AcGePoint2dArray& outline, const AcGeDoubleArray& bu
                       double lineWidth) {
   if (row < 0 || row >= codes.rows() || indexBlockIds.length() != 5) return 0;
   ParcelValues values;
-  values.number = number;
-  values.code = codes.text(row, plandb::kCodeColumn);
+  values.landIndex = number;
+  values.landCode = codes.text(row, plandb::kCodeColumn);
   readCodeRow(codes, row, values);
   return appendParcel(outline, bulges, values, textStyleId, textHeight, lineWidth, indexBlockIds,
                       flags);

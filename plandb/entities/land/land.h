@@ -20,16 +20,6 @@ class AcDbBlockReference;
 class AcGiViewportDraw;
 class AcDbDxfFiler;
 
-// A getter and a setter of one simple field.
-#define PXA_LAND_ACCESSORS(Type, name, Name) \
-  Acad::ErrorStatus name(Type& value) const; \
-  Acad::ErrorStatus set##Name(Type value)
-
-// A getter and a setter of one per-theme field.
-#define PXA_LAND_THEME_ACCESSORS(Type, name, Name)      \
-  Acad::ErrorStatus name(int theme, Type& value) const; \
-  Acad::ErrorStatus set##Name(int theme, Type value)
-
 class PLANDB_API AcdbPxaLand : public AcDbEntity {
  public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaLand);
@@ -56,85 +46,180 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   static int M_GetLayoutTheme(const wchar_t* layoutName);
 
   // --- texts ---
-  PXA_LAND_ACCESSORS(CString, landIndex, LandIndex);
-  PXA_LAND_ACCESSORS(CString, landCode, LandCode);
-  PXA_LAND_ACCESSORS(CString, secondCode, SecondCode);
-  PXA_LAND_ACCESSORS(CString, landName, LandName);
-  PXA_LAND_ACCESSORS(CString, unitName, UnitName);
-  PXA_LAND_ACCESSORS(CString, unitType, UnitType);
-  PXA_LAND_ACCESSORS(CString, unitSize, UnitSize);
-  PXA_LAND_ACCESSORS(CString, plex1, Plex1);
-  PXA_LAND_ACCESSORS(CString, plex2, Plex2);
-  PXA_LAND_ACCESSORS(CString, htchPatnm, HtchPatnm);
-  PXA_LAND_ACCESSORS(CString, remark, Remark);
-  PXA_LAND_ACCESSORS(CString, contrlTxt, ContrlTxt);
-  PXA_LAND_ACCESSORS(CString, powerCode, PowerCode);
-  PXA_LAND_ACCESSORS(CString, landType, LandType);
+  Acad::ErrorStatus landIndex(CString& value) const;
+  Acad::ErrorStatus setLandIndex(CString value);
+  Acad::ErrorStatus landCode(CString& value) const;
+  // Upper case; moves the parcel to the layer of its code.
+  Acad::ErrorStatus setLandCode(CString value);
+  Acad::ErrorStatus secondCode(CString& value) const;
+  // An empty mixed code clears the mix ratio.
+  Acad::ErrorStatus setSecondCode(CString value);
+  Acad::ErrorStatus landName(CString& value) const;
+  Acad::ErrorStatus setLandName(CString value);
+  Acad::ErrorStatus unitName(CString& value) const;
+  Acad::ErrorStatus setUnitName(CString value);
+  Acad::ErrorStatus unitType(CString& value) const;
+  Acad::ErrorStatus setUnitType(CString value);
+  Acad::ErrorStatus unitSize(CString& value) const;
+  Acad::ErrorStatus setUnitSize(CString value);
+  Acad::ErrorStatus plex1(CString& value) const;
+  Acad::ErrorStatus setPlex1(CString value);
+  Acad::ErrorStatus plex2(CString& value) const;
+  Acad::ErrorStatus setPlex2(CString value);
+  Acad::ErrorStatus htchPatnm(CString& value) const;
+  Acad::ErrorStatus setHtchPatnm(CString value);
+  Acad::ErrorStatus remark(CString& value) const;
+  Acad::ErrorStatus setRemark(CString value);
+  Acad::ErrorStatus contrlTxt(CString& value) const;
+  Acad::ErrorStatus setContrlTxt(CString value);
+  Acad::ErrorStatus powerCode(CString& value) const;
+  Acad::ErrorStatus setPowerCode(CString value);
+  Acad::ErrorStatus landType(CString& value) const;
+  Acad::ErrorStatus setLandType(CString value);
 
   // --- small integers ---
-  PXA_LAND_ACCESSORS(Adesk::UInt16, maxHeight, MaxHeight);
-  PXA_LAND_ACCESSORS(Adesk::UInt16, minHeight, MinHeight);
-  PXA_LAND_ACCESSORS(Adesk::UInt16, viewType, ViewType);
-  PXA_LAND_ACCESSORS(Adesk::UInt16, regionType, RegionType);
-  PXA_LAND_ACCESSORS(Adesk::UInt16, classValue, ClassValue);
-  PXA_LAND_ACCESSORS(Adesk::UInt16, backLineItem, BackLineItem);
+  Acad::ErrorStatus maxHeight(Adesk::UInt16& value) const;
+  Acad::ErrorStatus setMaxHeight(Adesk::UInt16 value);
+  Acad::ErrorStatus minHeight(Adesk::UInt16& value) const;
+  Acad::ErrorStatus setMinHeight(Adesk::UInt16 value);
+  Acad::ErrorStatus viewType(Adesk::UInt16& value) const;
+  // Modulo kThemeCount.
+  Acad::ErrorStatus setViewType(Adesk::UInt16 value);
+  Acad::ErrorStatus regionType(Adesk::UInt16& value) const;
+  // Modulo 3.
+  Acad::ErrorStatus setRegionType(Adesk::UInt16 value);
+  Acad::ErrorStatus classValue(Adesk::UInt16& value) const;
+  Acad::ErrorStatus setClassValue(Adesk::UInt16 value);
+  Acad::ErrorStatus backLineItem(Adesk::UInt16& value) const;
+  Acad::ErrorStatus setBackLineItem(Adesk::UInt16 value);
 
   // --- reals ---
-  PXA_LAND_ACCESSORS(double, caseRate, CaseRate);
-  PXA_LAND_ACCESSORS(double, buldRate, BuldRate);
-  PXA_LAND_ACCESSORS(double, greenRate, GreenRate);
-  PXA_LAND_ACCESSORS(double, perBike, PerBike);
-  PXA_LAND_ACCESSORS(double, perCar, PerCar);
-  PXA_LAND_ACCESSORS(double, perHome, PerHome);
-  PXA_LAND_ACCESSORS(double, perPeop, PerPeop);
-  PXA_LAND_ACCESSORS(double, backDistE, BackDistE);
-  PXA_LAND_ACCESSORS(double, backDistN, BackDistN);
-  PXA_LAND_ACCESSORS(double, backDistS, BackDistS);
-  PXA_LAND_ACCESSORS(double, backDistW, BackDistW);
-  PXA_LAND_ACCESSORS(double, textHeight, TextHeight);
-  PXA_LAND_ACCESSORS(double, blockScale, BlockScale);
-  PXA_LAND_ACCESSORS(double, patScale, PatScale);
-  PXA_LAND_ACCESSORS(double, patAngle, PatAngle);
-  PXA_LAND_ACCESSORS(double, zaxesScale, ZaxesScale);
-  PXA_LAND_ACCESSORS(double, roadArea, RoadArea);
-  PXA_LAND_ACCESSORS(double, greenArea, GreenArea);
-  PXA_LAND_ACCESSORS(double, powerParm, PowerParm);
-  PXA_LAND_ACCESSORS(double, powerScale, PowerScale);
-  PXA_LAND_ACCESSORS(double, telecParm, TelecParm);
-  PXA_LAND_ACCESSORS(double, waterParm, WaterParm);
-  PXA_LAND_ACCESSORS(double, gasfireParm, GasfireParm);
-  PXA_LAND_ACCESSORS(double, trafficParm, TrafficParm);
-  PXA_LAND_ACCESSORS(double, serverRad, ServerRad);
-  PXA_LAND_ACCESSORS(double, landScale, LandScale);
-  PXA_LAND_ACCESSORS(double, price, Price);
-  PXA_LAND_ACCESSORS(double, landElev, LandElev);
-  PXA_LAND_ACCESSORS(double, lineWidth, LineWidth);
+  Acad::ErrorStatus caseRate(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setCaseRate(double value);
+  Acad::ErrorStatus buldRate(double& value) const;
+  // Within 0 to 100.
+  Acad::ErrorStatus setBuldRate(double value);
+  Acad::ErrorStatus greenRate(double& value) const;
+  // Within 0 to 100.
+  Acad::ErrorStatus setGreenRate(double value);
+  Acad::ErrorStatus perBike(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setPerBike(double value);
+  Acad::ErrorStatus perCar(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setPerCar(double value);
+  Acad::ErrorStatus perHome(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setPerHome(double value);
+  Acad::ErrorStatus perPeop(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setPerPeop(double value);
+  Acad::ErrorStatus backDistE(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setBackDistE(double value);
+  Acad::ErrorStatus backDistN(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setBackDistN(double value);
+  Acad::ErrorStatus backDistS(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setBackDistS(double value);
+  Acad::ErrorStatus backDistW(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setBackDistW(double value);
+  Acad::ErrorStatus textHeight(double& value) const;
+  // At least 0.01.
+  Acad::ErrorStatus setTextHeight(double value);
+  Acad::ErrorStatus blockScale(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setBlockScale(double value);
+  Acad::ErrorStatus patScale(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setPatScale(double value);
+  Acad::ErrorStatus patAngle(double& value) const;
+  Acad::ErrorStatus setPatAngle(double value);
+  Acad::ErrorStatus zaxesScale(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setZaxesScale(double value);
+  Acad::ErrorStatus roadArea(double& value) const;
+  Acad::ErrorStatus setRoadArea(double value);
+  Acad::ErrorStatus greenArea(double& value) const;
+  Acad::ErrorStatus setGreenArea(double value);
+  Acad::ErrorStatus powerParm(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setPowerParm(double value);
+  Acad::ErrorStatus powerScale(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setPowerScale(double value);
+  Acad::ErrorStatus telecParm(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setTelecParm(double value);
+  Acad::ErrorStatus waterParm(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setWaterParm(double value);
+  Acad::ErrorStatus gasfireParm(double& value) const;
+  Acad::ErrorStatus setGasfireParm(double value);
+  Acad::ErrorStatus trafficParm(double& value) const;
+  Acad::ErrorStatus setTrafficParm(double value);
+  Acad::ErrorStatus serverRad(double& value) const;
+  Acad::ErrorStatus setServerRad(double value);
+  Acad::ErrorStatus landScale(double& value) const;
+  // Within 0 to 1.
+  Acad::ErrorStatus setLandScale(double value);
+  Acad::ErrorStatus price(double& value) const;
+  // At least 0.
+  Acad::ErrorStatus setPrice(double value);
+  Acad::ErrorStatus landElev(double& value) const;
+  Acad::ErrorStatus setLandElev(double value);
+  Acad::ErrorStatus lineWidth(double& value) const;
+  Acad::ErrorStatus setLineWidth(double value);
 
   // --- flags ---
-  PXA_LAND_ACCESSORS(int, mainWayE, MainWayE);
-  PXA_LAND_ACCESSORS(int, mainWayN, MainWayN);
-  PXA_LAND_ACCESSORS(int, mainWayS, MainWayS);
-  PXA_LAND_ACCESSORS(int, mainWayW, MainWayW);
-  PXA_LAND_ACCESSORS(int, oldflg, Oldflg);
-  PXA_LAND_ACCESSORS(int, viewpatflg, Viewpatflg);
-  PXA_LAND_ACCESSORS(int, viewcirflg, Viewcirflg);
-  PXA_LAND_ACCESSORS(int, viewholeflg, Viewholeflg);
-  PXA_LAND_ACCESSORS(int, viewlinklnflg, Viewlinklnflg);
-  PXA_LAND_ACCESSORS(int, viewzareaflg, Viewzareaflg);
-  PXA_LAND_ACCESSORS(int, viewbackflg, Viewbackflg);
+  Acad::ErrorStatus mainWayE(int& value) const;
+  Acad::ErrorStatus setMainWayE(int value);
+  Acad::ErrorStatus mainWayN(int& value) const;
+  Acad::ErrorStatus setMainWayN(int value);
+  Acad::ErrorStatus mainWayS(int& value) const;
+  Acad::ErrorStatus setMainWayS(int value);
+  Acad::ErrorStatus mainWayW(int& value) const;
+  Acad::ErrorStatus setMainWayW(int value);
+  Acad::ErrorStatus oldflg(int& value) const;
+  Acad::ErrorStatus setOldflg(int value);
+  Acad::ErrorStatus viewpatflg(int& value) const;
+  Acad::ErrorStatus setViewpatflg(int value);
+  Acad::ErrorStatus viewcirflg(int& value) const;
+  Acad::ErrorStatus setViewcirflg(int value);
+  Acad::ErrorStatus viewholeflg(int& value) const;
+  Acad::ErrorStatus setViewholeflg(int value);
+  Acad::ErrorStatus viewlinklnflg(int& value) const;
+  Acad::ErrorStatus setViewlinklnflg(int value);
+  Acad::ErrorStatus viewzareaflg(int& value) const;
+  Acad::ErrorStatus setViewzareaflg(int value);
+  Acad::ErrorStatus viewbackflg(int& value) const;
+  Acad::ErrorStatus setViewbackflg(int value);
   Acad::ErrorStatus setExplodeflg(int value);
 
   // --- positions ---
-  PXA_LAND_ACCESSORS(AcGePoint3d, basept, Basept);
-  PXA_LAND_ACCESSORS(AcGePoint3d, rgixpt, Rgixpt);
-  PXA_LAND_ACCESSORS(AcGePoint3d, waterpt, Waterpt);
-  PXA_LAND_ACCESSORS(AcGePoint3d, powerpt, Powerpt);
-  PXA_LAND_ACCESSORS(AcGePoint3d, telecpt, Telecpt);
-  PXA_LAND_ACCESSORS(AcGePoint3d, gasfirept, Gasfirept);
-  PXA_LAND_ACCESSORS(AcGePoint3d, namept, Namept);
-  PXA_LAND_ACCESSORS(AcGePoint3d, sharept, Sharept);
-  PXA_LAND_ACCESSORS(AcGePoint3d, rgixminpt, Rgixminpt);
-  PXA_LAND_ACCESSORS(AcGePoint3d, rgixmaxpt, Rgixmaxpt);
+  Acad::ErrorStatus basept(AcGePoint3d& value) const;
+  Acad::ErrorStatus setBasept(AcGePoint3d value);
+  Acad::ErrorStatus rgixpt(AcGePoint3d& value) const;
+  Acad::ErrorStatus setRgixpt(AcGePoint3d value);
+  Acad::ErrorStatus waterpt(AcGePoint3d& value) const;
+  Acad::ErrorStatus setWaterpt(AcGePoint3d value);
+  Acad::ErrorStatus powerpt(AcGePoint3d& value) const;
+  Acad::ErrorStatus setPowerpt(AcGePoint3d value);
+  Acad::ErrorStatus telecpt(AcGePoint3d& value) const;
+  Acad::ErrorStatus setTelecpt(AcGePoint3d value);
+  Acad::ErrorStatus gasfirept(AcGePoint3d& value) const;
+  Acad::ErrorStatus setGasfirept(AcGePoint3d value);
+  Acad::ErrorStatus namept(AcGePoint3d& value) const;
+  Acad::ErrorStatus setNamept(AcGePoint3d value);
+  Acad::ErrorStatus sharept(AcGePoint3d& value) const;
+  Acad::ErrorStatus setSharept(AcGePoint3d value);
+  Acad::ErrorStatus rgixminpt(AcGePoint3d& value) const;
+  Acad::ErrorStatus setRgixminpt(AcGePoint3d value);
+  Acad::ErrorStatus rgixmaxpt(AcGePoint3d& value) const;
+  Acad::ErrorStatus setRgixmaxpt(AcGePoint3d value);
 
   // --- references (an erased object's id is stored as null) ---
   AcDbObjectId textStyId() const;
@@ -151,13 +236,20 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   Acad::ErrorStatus setGasBlockId(AcDbObjectId id);
 
   // --- per theme (a theme outside the array is ignored) ---
-  PXA_LAND_THEME_ACCESSORS(Adesk::UInt32, trueColor, TrueColor);
-  PXA_LAND_THEME_ACCESSORS(int, viewoutlineflg, Viewoutlineflg);
-  PXA_LAND_THEME_ACCESSORS(int, viewrgixflg, Viewrgixflg);
-  PXA_LAND_THEME_ACCESSORS(int, viewsolidflg, Viewsolidflg);
-  PXA_LAND_THEME_ACCESSORS(int, viewcodflg, Viewcodflg);
-  PXA_LAND_THEME_ACCESSORS(int, viewnamtxtflg, Viewnamtxtflg);
-  PXA_LAND_THEME_ACCESSORS(int, viewshareflg, Viewshareflg);
+  Acad::ErrorStatus trueColor(int theme, Adesk::UInt32& value) const;
+  Acad::ErrorStatus setTrueColor(int theme, Adesk::UInt32 value);
+  Acad::ErrorStatus viewoutlineflg(int theme, int& value) const;
+  Acad::ErrorStatus setViewoutlineflg(int theme, int value);
+  Acad::ErrorStatus viewrgixflg(int theme, int& value) const;
+  Acad::ErrorStatus setViewrgixflg(int theme, int value);
+  Acad::ErrorStatus viewsolidflg(int theme, int& value) const;
+  Acad::ErrorStatus setViewsolidflg(int theme, int value);
+  Acad::ErrorStatus viewcodflg(int theme, int& value) const;
+  Acad::ErrorStatus setViewcodflg(int theme, int value);
+  Acad::ErrorStatus viewnamtxtflg(int theme, int& value) const;
+  Acad::ErrorStatus setViewnamtxtflg(int theme, int value);
+  Acad::ErrorStatus viewshareflg(int theme, int& value) const;
+  Acad::ErrorStatus setViewshareflg(int theme, int value);
 
   // --- geometry and lists ---
   Acad::ErrorStatus outpts(AcGePoint2dArray& points, AcGeDoubleArray& bulges) const;

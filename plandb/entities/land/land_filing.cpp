@@ -44,7 +44,7 @@ Acad::ErrorStatus AcdbPxaLand::dwgOutFields(AcDbDwgFiler* filer) const {
   M_WriteOutPlines(filer);
   M_WriteInnerPlines(filer);
   M_WriteTrueColors(filer);
-  plandb::filing::writeFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::all);
+  plandb::filing::writeFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::fields);
   return filer->filerStatus();
 }
 
@@ -115,7 +115,7 @@ void AcdbPxaLand::readRecordVer2(AcDbDwgFiler* filer) {
   M_ReadOutPlines(filer);
   M_ReadInnerPlines(filer);
   M_ReadTrueColors(filer);
-  plandb::filing::readFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::all);
+  plandb::filing::readFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::fields);
 }
 
 void AcdbPxaLand::M_ReadShareObjIds(AcDbDwgFiler* filer) {
@@ -290,7 +290,7 @@ Acad::ErrorStatus AcdbPxaLand::dxfOutFields(AcDbDxfFiler* filer) const {
   if (es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcdbPxaLand");
   filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(kCurrentVersion));
-  plandb::filing::writeDxfFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::all);
+  plandb::filing::writeDxfFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::fields);
   return filer->filerStatus();
 }
 
@@ -302,7 +302,7 @@ Acad::ErrorStatus AcdbPxaLand::dxfInFields(AcDbDxfFiler* filer) {
   filer->readResBuf(&item);
   if (item.restype == AcDb::kDxfInt16) {
     if (item.resval.rint > static_cast<short>(kCurrentVersion)) return kNewerVersion;
-    return plandb::filing::readDxfFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::all);
+    return plandb::filing::readDxfFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::fields);
   }
   filer->pushBackItem();
   return filer->filerStatus();

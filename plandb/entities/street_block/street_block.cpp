@@ -10,37 +10,159 @@ AcdbPxaMLand::AcdbPxaMLand() = default;
 
 AcdbPxaMLand::~AcdbPxaMLand() = default;
 
-// A getter and a setter of a field stored as given.
-#define PXA_MLAND_DEFINE(Type, name, Name)                                                      \
-  Acad::ErrorStatus AcdbPxaMLand::name(Type& value) const { return getField(m_##name, value); } \
-  Acad::ErrorStatus AcdbPxaMLand::set##Name(Type value) { return setField<Type>(m_##name, value); }
+// --- accessors: each value stored as given ---
 
-PXA_MLAND_DEFINE(Adesk::UInt32, landColor, LandColor)
-PXA_MLAND_DEFINE(CString, landIndex, LandIndex)
-PXA_MLAND_DEFINE(CString, landCode, LandCode)
-PXA_MLAND_DEFINE(CString, htchPatnm, HtchPatnm)
-PXA_MLAND_DEFINE(double, minCaseRate, MinCaseRate)
-PXA_MLAND_DEFINE(double, maxCaseRate, MaxCaseRate)
-PXA_MLAND_DEFINE(double, minBudRate, MinBudRate)
-PXA_MLAND_DEFINE(double, maxBudRate, MaxBudRate)
-PXA_MLAND_DEFINE(double, minGrenRate, MinGrenRate)
-PXA_MLAND_DEFINE(double, maxGrenRate, MaxGrenRate)
-PXA_MLAND_DEFINE(double, minZBudArea, MinZBudArea)
-PXA_MLAND_DEFINE(double, maxZBudArea, MaxZBudArea)
-PXA_MLAND_DEFINE(double, minRBudArea, MinRBudArea)
-PXA_MLAND_DEFINE(double, maxRBudArea, MaxRBudArea)
-PXA_MLAND_DEFINE(double, patScale, PatScale)
-PXA_MLAND_DEFINE(double, patAngle, PatAngle)
-PXA_MLAND_DEFINE(double, blockScale, BlockScale)
-PXA_MLAND_DEFINE(Adesk::UInt16, minBudHeight, MinBudHeight)
-PXA_MLAND_DEFINE(Adesk::UInt16, maxBudHeight, MaxBudHeight)
-PXA_MLAND_DEFINE(int, viewpatflg, Viewpatflg)
-PXA_MLAND_DEFINE(int, viewsolidflg, Viewsolidflg)
-PXA_MLAND_DEFINE(int, viewoutlineflg, Viewoutlineflg)
-PXA_MLAND_DEFINE(int, viewrgixflg, Viewrgixflg)
-PXA_MLAND_DEFINE(AcGePoint3d, rgixpt, Rgixpt)
+Acad::ErrorStatus AcdbPxaMLand::landColor(Adesk::UInt32& value) const {
+  return getField(m_landColor, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setLandColor(Adesk::UInt32 value) {
+  return setField(m_landColor, value);
+}
 
-#undef PXA_MLAND_DEFINE
+Acad::ErrorStatus AcdbPxaMLand::landIndex(CString& value) const {
+  return getField(m_landIndex, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setLandIndex(CString value) { return setField(m_landIndex, value); }
+
+Acad::ErrorStatus AcdbPxaMLand::landCode(CString& value) const {
+  return getField(m_landCode, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setLandCode(CString value) { return setField(m_landCode, value); }
+
+Acad::ErrorStatus AcdbPxaMLand::htchPatnm(CString& value) const {
+  return getField(m_htchPatnm, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setHtchPatnm(CString value) { return setField(m_htchPatnm, value); }
+
+Acad::ErrorStatus AcdbPxaMLand::minCaseRate(double& value) const {
+  return getField(m_minCaseRate, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMinCaseRate(double value) {
+  return setField(m_minCaseRate, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::maxCaseRate(double& value) const {
+  return getField(m_maxCaseRate, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMaxCaseRate(double value) {
+  return setField(m_maxCaseRate, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::minBudRate(double& value) const {
+  return getField(m_minBudRate, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMinBudRate(double value) {
+  return setField(m_minBudRate, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::maxBudRate(double& value) const {
+  return getField(m_maxBudRate, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMaxBudRate(double value) {
+  return setField(m_maxBudRate, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::minGrenRate(double& value) const {
+  return getField(m_minGrenRate, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMinGrenRate(double value) {
+  return setField(m_minGrenRate, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::maxGrenRate(double& value) const {
+  return getField(m_maxGrenRate, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMaxGrenRate(double value) {
+  return setField(m_maxGrenRate, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::minZBudArea(double& value) const {
+  return getField(m_minZBudArea, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMinZBudArea(double value) {
+  return setField(m_minZBudArea, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::maxZBudArea(double& value) const {
+  return getField(m_maxZBudArea, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMaxZBudArea(double value) {
+  return setField(m_maxZBudArea, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::minRBudArea(double& value) const {
+  return getField(m_minRBudArea, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMinRBudArea(double value) {
+  return setField(m_minRBudArea, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::maxRBudArea(double& value) const {
+  return getField(m_maxRBudArea, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMaxRBudArea(double value) {
+  return setField(m_maxRBudArea, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::patScale(double& value) const {
+  return getField(m_patScale, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setPatScale(double value) { return setField(m_patScale, value); }
+
+Acad::ErrorStatus AcdbPxaMLand::patAngle(double& value) const {
+  return getField(m_patAngle, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setPatAngle(double value) { return setField(m_patAngle, value); }
+
+Acad::ErrorStatus AcdbPxaMLand::blockScale(double& value) const {
+  return getField(m_blockScale, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setBlockScale(double value) {
+  return setField(m_blockScale, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::minBudHeight(Adesk::UInt16& value) const {
+  return getField(m_minBudHeight, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMinBudHeight(Adesk::UInt16 value) {
+  return setField(m_minBudHeight, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::maxBudHeight(Adesk::UInt16& value) const {
+  return getField(m_maxBudHeight, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setMaxBudHeight(Adesk::UInt16 value) {
+  return setField(m_maxBudHeight, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::viewpatflg(int& value) const {
+  return getField(m_viewpatflg, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setViewpatflg(int value) { return setField(m_viewpatflg, value); }
+
+Acad::ErrorStatus AcdbPxaMLand::viewsolidflg(int& value) const {
+  return getField(m_viewsolidflg, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setViewsolidflg(int value) {
+  return setField(m_viewsolidflg, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::viewoutlineflg(int& value) const {
+  return getField(m_viewoutlineflg, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setViewoutlineflg(int value) {
+  return setField(m_viewoutlineflg, value);
+}
+
+Acad::ErrorStatus AcdbPxaMLand::viewrgixflg(int& value) const {
+  return getField(m_viewrgixflg, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setViewrgixflg(int value) { return setField(m_viewrgixflg, value); }
+
+Acad::ErrorStatus AcdbPxaMLand::rgixpt(AcGePoint3d& value) const {
+  return getField(m_rgixpt, value);
+}
+Acad::ErrorStatus AcdbPxaMLand::setRgixpt(AcGePoint3d value) { return setField(m_rgixpt, value); }
 
 Acad::ErrorStatus AcdbPxaMLand::landIds(AcDbObjectIdArray& ids) const {
   return getField(m_landIds, ids);

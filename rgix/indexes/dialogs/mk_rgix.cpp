@@ -233,18 +233,23 @@ void mk_rgix::DoDataExchange(CDataExchange* pDX) {
   DDV_MinMaxDouble(pDX, v.buldRate, 0, 100);
   DDX_Text(pDX, kGreenRate, v.greenRate);
   DDV_MinMaxDouble(pDX, v.greenRate, 0, 100);
-  DDX_Text(pDX, kMaxHeight, v.maxHeight);
-  DDV_MinMaxDouble(pDX, v.maxHeight, 0, 10000);
+  double height = v.maxHeight;  // typed as a real, kept in whole metres
+  DDX_Text(pDX, kMaxHeight, height);
+  if (pDX->m_bSaveAndValidate) {
+    v.maxHeight = static_cast<int>(height);   // 24.9 is 24
+    if (v.maxHeight > height) --v.maxHeight;  // -0.5 is -1, negative for the check
+  }
+  DDV_MinMaxDouble(pDX, height, 0, 10000);
   DDX_Text(pDX, kMinHeight, v.minHeight);
   DDV_MinMaxInt(pDX, v.minHeight, 0, 10000);
   DDX_Check(pDX, kMainWayE, v.mainWayE);
   DDX_Check(pDX, kMainWayS, v.mainWayS);
   DDX_Check(pDX, kMainWayW, v.mainWayW);
   DDX_Check(pDX, kMainWayN, v.mainWayN);
-  DDX_Text(pDX, kBackDistE, v.backDistE);
-  DDX_Text(pDX, kBackDistS, v.backDistS);
-  DDX_Text(pDX, kBackDistW, v.backDistW);
-  DDX_Text(pDX, kBackDistN, v.backDistN);
+  DDX_Text(pDX, kBackDistE, v.backDistTextE);
+  DDX_Text(pDX, kBackDistS, v.backDistTextS);
+  DDX_Text(pDX, kBackDistW, v.backDistTextW);
+  DDX_Text(pDX, kBackDistN, v.backDistTextN);
   for (auto [id, value] : {std::pair{kWaterParm, &v.waterParm},
                            {kPowerParm, &v.powerParm},
                            {kTelecParm, &v.telecParm},

@@ -92,26 +92,10 @@ int CYDHatch::CreateLand(const AcGePoint2dArray& points, const AcGeDoubleArray& 
 
   auto land = std::make_unique<AcdbPxaLand>();
   land->setOutpts(points, bulges);
-  land->setLandIndex(m_landIndex);
-  GiveToLand(*land, layer);
-  land->setUnitName(m_unitName);
-  land->setUnitType(m_unitType);
-  land->setUnitSize(m_unitSize);
-  land->setRemark(m_remark);
-  land->setPlex1(m_plex1);
-  land->setPlex2(m_plex2);
-  land->setBackDistE(m_backDistE);
-  land->setBackDistN(m_backDistN);
-  land->setBackDistS(m_backDistS);
-  land->setBackDistW(m_backDistW);
-  land->setMainWayE(m_mainWayE);
-  land->setMainWayN(m_mainWayN);
-  land->setMainWayS(m_mainWayS);
-  land->setMainWayW(m_mainWayW);
+  plandb::writeLandValues(*land, m_values);
+  land->setLayer(layer.GetString());
   setParcelDisplay(*land, style, m_textHeight, lineWidth, blocks, flags);
   land->setBlockScale(m_blockScale);
-  land->setZaxesScale(m_zaxesScale);
-  land->setViewType(m_viewType);
   land->M_UpdateMinMaxPt();
   land->M_CalBasePt();
 

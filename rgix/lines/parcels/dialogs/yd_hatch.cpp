@@ -39,29 +39,63 @@ ControlTemplate button(int id, const wchar_t* text, LayoutHint::Place place) {
 
 using plandb::LandCodeColumn;
 
-// A real column of the code table and the member it fills.
+using V = plandb::LandValues;
+
+// A real column of the code table and the value it fills.
 struct RealColumn {
   LandCodeColumn column;
-  double CYDHatch::*member;
+  double V::*member;
 };
 constexpr RealColumn kRealColumns[] = {
-    {plandb::kPatternScaleColumn, &CYDHatch::m_patScale},
-    {plandb::kPatternAngleColumn, &CYDHatch::m_patAngle},
-    {plandb::kPlotRatioColumn, &CYDHatch::m_caseRate},
-    {plandb::kDensityColumn, &CYDHatch::m_buldRate},
-    {plandb::kGreenRatioColumn, &CYDHatch::m_greenRate},
-    {plandb::kBicyclesColumn, &CYDHatch::m_perBike},
-    {plandb::kCarsColumn, &CYDHatch::m_perCar},
-    {plandb::kAreaPerHouseholdColumn, &CYDHatch::m_perHome},
-    {plandb::kPersonsPerHouseholdColumn, &CYDHatch::m_perPeop},
-    {plandb::kWaterIndexColumn, &CYDHatch::m_waterParm},
-    {plandb::kPowerIndexColumn, &CYDHatch::m_powerParm},
-    {plandb::kTelecomIndexColumn, &CYDHatch::m_telecParm},
+    {plandb::kPatternScaleColumn, &V::patScale},
+    {plandb::kPatternAngleColumn, &V::patAngle},
+    {plandb::kPlotRatioColumn, &V::caseRate},
+    {plandb::kDensityColumn, &V::buldRate},
+    {plandb::kGreenRatioColumn, &V::greenRate},
+    {plandb::kBicyclesColumn, &V::perBike},
+    {plandb::kCarsColumn, &V::perCar},
+    {plandb::kAreaPerHouseholdColumn, &V::perHome},
+    {plandb::kPersonsPerHouseholdColumn, &V::perPeop},
+    {plandb::kWaterIndexColumn, &V::waterParm},
+    {plandb::kPowerIndexColumn, &V::powerParm},
+    {plandb::kTelecomIndexColumn, &V::telecParm},
 };
+
+// What 获取 takes from a parcel and 修改 gives to one: the code with its name and pattern, and
+// the indexes.
+constexpr plandb::LandValueMember kTemplateValues[] = {
+    &V::landCode,  &V::landName,    &V::htchPatnm,   &V::patScale,  &V::patAngle,
+    &V::caseRate,  &V::buldRate,    &V::greenRate,   &V::maxHeight, &V::perBike,
+    &V::perCar,    &V::perHome,     &V::perPeop,     &V::waterParm, &V::powerParm,
+    &V::telecParm, &V::gasfireParm, &V::trafficParm, &V::price,
+};
+
+// The template before a code row is read.
+plandb::LandValues initialTemplate() {
+  plandb::LandValues v;
+  v.landIndex = L"A-01";
+  v.landCode = L"R2";
+  v.landName = L"二类居住用地";
+  v.htchPatnm = L"NET";
+  v.maxHeight = 24;
+  v.caseRate = 1.2;
+  v.buldRate = 26.0;
+  v.greenRate = 40.0;
+  v.perBike = 2.0;
+  v.perCar = 0.3;
+  v.perHome = 120.0;
+  v.perPeop = 3.5;
+  v.patScale = 50.0;
+  v.patAngle = 45.0;
+  v.zaxesScale = 5.0;
+  return v;
+}
 
 double real(const CString& text) { return std::wcstod(text.GetString(), nullptr); }
 
 }  // namespace
+
+CYDHatch::CYDHatch() : CAcUiDialog(kTemplate), m_values(initialTemplate()) {}
 
 const DialogTemplate CYDHatch::kTemplate{
     136,
@@ -107,14 +141,14 @@ const MessageMap& CYDHatch::GetMessageMap() const {
 
 BOOL CYDHatch::OnInitDialog() {
   CAcUiDialog::OnInitDialog();
-  m_landCode = moduleState().parcelDrawingCode;
+  m_values.landCode = moduleState().parcelDrawingCode;
   m_codeTable.RemoveAll();
   m_columns = 0;
   M_ReadLandCodes(m_codeTable, m_columns);
   M_GetTextHgt(m_textHeight);
   m_blockScale = m_textHeight;
   FillCodeCombo();
-  LoadCodeRow(m_landCode);
+  LoadCodeRow(m_values.landCode);
   if (M_GetLandCodeType() > 0) GetDlgItem(kOldCode)->EnableWindow(FALSE);
   SyncControls(false);
   M_MoveWindow(this, kWidth, kHeight);
@@ -122,32 +156,32 @@ BOOL CYDHatch::OnInitDialog() {
 }
 
 void CYDHatch::DoDataExchange(CDataExchange* pDX) {
-  DDX_Text(pDX, kNumber, m_landIndex);
-  DDX_Text(pDX, kCaseRate, m_caseRate);
-  DDV_MinMaxDouble(pDX, m_caseRate, 0, 1000);
-  DDX_Text(pDX, kBuldRate, m_buldRate);
-  DDV_MinMaxDouble(pDX, m_buldRate, 0, 100);
-  DDX_Text(pDX, kGreenRate, m_greenRate);
-  DDV_MinMaxDouble(pDX, m_greenRate, 0, 100);
-  DDX_Text(pDX, kMaxHeight, m_maxHeight);
-  DDV_MinMaxInt(pDX, m_maxHeight, 0, 10000);
+  DDX_Text(pDX, kNumber, m_values.landIndex);
+  DDX_Text(pDX, kCaseRate, m_values.caseRate);
+  DDV_MinMaxDouble(pDX, m_values.caseRate, 0, 1000);
+  DDX_Text(pDX, kBuldRate, m_values.buldRate);
+  DDV_MinMaxDouble(pDX, m_values.buldRate, 0, 100);
+  DDX_Text(pDX, kGreenRate, m_values.greenRate);
+  DDV_MinMaxDouble(pDX, m_values.greenRate, 0, 100);
+  DDX_Text(pDX, kMaxHeight, m_values.maxHeight);
+  DDV_MinMaxInt(pDX, m_values.maxHeight, 0, 10000);
 }
 
 BOOL CYDHatch::DestroyWindow() {
   if (isOpen()) {
     SyncControls(true);
-    moduleState().parcelDrawingCode = m_landCode;
+    moduleState().parcelDrawingCode = m_values.landCode;
   }
   return CAcUiDialog::DestroyWindow();
 }
 
 BOOL CYDHatch::SyncControls(bool save) {
   if (save) {
-    GetDlgItemText(kCode, m_landCode);
-    m_landCode.MakeUpper();
+    GetDlgItemText(kCode, m_values.landCode);
+    m_values.landCode.MakeUpper();
     return UpdateData(TRUE);
   }
-  SetDlgItemText(kCode, m_landCode);
+  SetDlgItemText(kCode, m_values.landCode);
   return UpdateData(FALSE);
 }
 
@@ -173,34 +207,34 @@ void CYDHatch::FillCodeCombo() {
 int CYDHatch::LoadCodeRow(const CString& code) {
   const int row = codeRow(code);
   if (row < 0) return 0;
-  m_landName = cell(row, plandb::kNameColumn);
-  m_patternName = cell(row, plandb::kPatternColumn);
+  m_values.landName = cell(row, plandb::kNameColumn);
+  m_values.htchPatnm = cell(row, plandb::kPatternColumn);
   for (const RealColumn& c : kRealColumns)
-    if (c.column < m_columns) this->*c.member = real(cell(row, c.column));
+    if (c.column < m_columns) m_values.*c.member = real(cell(row, c.column));
   if (plandb::kHeightLimitColumn < m_columns)
-    m_maxHeight = int(real(cell(row, plandb::kHeightLimitColumn)));
+    m_values.maxHeight = int(real(cell(row, plandb::kHeightLimitColumn)));
   return 1;
 }
 
 void CYDHatch::SaveCodeRow() {
   if (m_columns <= 0) return;
-  const int row = codeRow(m_landCode);
+  const int row = codeRow(m_values.landCode);
   if (row >= 0) {
     auto put = [&](int column, const CString& text) {
       if (column < m_columns) m_codeTable[row * m_columns + column] = text;
     };
-    put(plandb::kNameColumn, m_landName);
-    put(plandb::kPatternColumn, m_patternName);
+    put(plandb::kNameColumn, m_values.landName);
+    put(plandb::kPatternColumn, m_values.htchPatnm);
     for (const RealColumn& c : kRealColumns) {
       CString text;
-      text.Format(L"%.3f", this->*c.member);
+      text.Format(L"%.3f", m_values.*c.member);
       put(c.column, text);
     }
     CString height;
-    height.Format(L"%d", m_maxHeight);
+    height.Format(L"%d", m_values.maxHeight);
     put(plandb::kHeightLimitColumn, height);
   }
-  addToList(m_landCode);
+  addToList(m_values.landCode);
 }
 
 void CYDHatch::addToList(const CString& code) {
@@ -210,14 +244,14 @@ void CYDHatch::addToList(const CString& code) {
 
 int CYDHatch::GetLandLayer(CString& layer) {
   SyncControls(true);
-  if (m_landCode.IsEmpty()) return 0;
-  CString code = m_landCode;
+  if (m_values.landCode.IsEmpty()) return 0;
+  CString code = m_values.landCode;
   code.MakeUpper();
   layer = M_GetLayerText(L"YD-" + code, 1);
   return 1;
 }
 
-void CYDHatch::NextLandIndex() { m_landIndex = nextStreetBlockNumber(m_landIndex); }
+void CYDHatch::NextLandIndex() { m_values.landIndex = nextStreetBlockNumber(m_values.landIndex); }
 
 void CYDHatch::send(int mode) {
   m_mode = mode;
@@ -225,16 +259,16 @@ void CYDHatch::send(int mode) {
 }
 
 void CYDHatch::takeCode(const CString& code) {
-  m_landCode = code;
-  LoadCodeRow(m_landCode);
-  addToList(m_landCode);
+  m_values.landCode = code;
+  LoadCodeRow(m_values.landCode);
+  addToList(m_values.landCode);
   SyncControls(false);
 }
 
 void CYDHatch::OnTree() {
   SyncControls(true);
   CYdTree tree(this);
-  tree.m_landCode = m_landCode;
+  tree.m_landCode = m_values.landCode;
   if (tree.DoModal() == IDOK) takeCode(tree.m_landCode);
 }
 
@@ -246,7 +280,7 @@ void CYDHatch::OnOldCode() {
 
 void CYDHatch::OnCodeKillFocus() {
   SyncControls(true);
-  takeCode(m_landCode);
+  takeCode(m_values.landCode);
 }
 
 void CYDHatch::OnCodeCloseUp() {
@@ -256,54 +290,18 @@ void CYDHatch::OnCodeCloseUp() {
   CString text;
   combo->GetLBText(chosen, text);
   if (!LoadCodeRow(text)) return;
-  m_landCode = text;
+  m_values.landCode = text;
   SyncControls(false);
 }
 
 void CYDHatch::TakeFromLand(const AcdbPxaLand& land) {
-  land.landCode(m_landCode);
-  land.landName(m_landName);
-  land.htchPatnm(m_patternName);
-  land.patScale(m_patScale);
-  land.patAngle(m_patAngle);
-  land.caseRate(m_caseRate);
-  land.buldRate(m_buldRate);
-  land.greenRate(m_greenRate);
-  Adesk::UInt16 height = 0;
-  land.maxHeight(height);
-  m_maxHeight = height;
-  land.perBike(m_perBike);
-  land.perCar(m_perCar);
-  land.perHome(m_perHome);
-  land.perPeop(m_perPeop);
-  land.waterParm(m_waterParm);
-  land.powerParm(m_powerParm);
-  land.telecParm(m_telecParm);
-  land.gasfireParm(m_gasfireParm);
-  land.trafficParm(m_trafficParm);
-  land.price(m_price);
+  plandb::copyLandValues(plandb::readLandValues(land), m_values, kTemplateValues);
 }
 
 void CYDHatch::GiveToLand(AcdbPxaLand& land, const CString& layer) const {
-  land.setLandCode(m_landCode);
-  land.setLandName(m_landName);
-  land.setMaxHeight(Adesk::UInt16(m_maxHeight));
-  land.setCaseRate(m_caseRate);
-  land.setBuldRate(m_buldRate);
-  land.setGreenRate(m_greenRate);
-  land.setPerBike(m_perBike);
-  land.setPerCar(m_perCar);
-  land.setPerHome(m_perHome);
-  land.setPerPeop(m_perPeop);
-  land.setWaterParm(m_waterParm);
-  land.setPowerParm(m_powerParm);
-  land.setTelecParm(m_telecParm);
-  land.setGasfireParm(m_gasfireParm);
-  land.setTrafficParm(m_trafficParm);
-  land.setPrice(m_price);
-  land.setHtchPatnm(m_patternName);
-  land.setPatScale(m_patScale);
-  land.setPatAngle(m_patAngle);
+  plandb::LandValues values = plandb::readLandValues(land);
+  plandb::copyLandValues(m_values, values, kTemplateValues);
+  plandb::writeLandValues(land, values);
   land.setLayer(layer.GetString());
 }
 

@@ -7,6 +7,7 @@
 #include "host/ge/gearrays.h"
 #include "host/win/arrays.h"
 #include "host/win/dialog.h"
+#include "plandb/entities/land/land_values_record.h"
 
 class AcdbPxaLand;
 
@@ -32,27 +33,14 @@ class CYDHatch : public CAcUiDialog {
   };
   static const DialogTemplate kTemplate;
 
-  CYDHatch() : CAcUiDialog(kTemplate) {}
+  CYDHatch();
 
   CStringArray m_codeTable;
   int m_mode = 2;
   int m_columns = 0;
-  CString m_landIndex = L"A-01";
-  CString m_landCode = L"R2";
-  CString m_landName = L"二类居住用地";
-  CString m_unitName, m_unitType, m_unitSize, m_plex1, m_plex2;
-  CString m_patternName = L"NET";
-  CString m_remark;
-  int m_maxHeight = 24;
-  Adesk::UInt16 m_viewType = 0;
-  double m_caseRate = 1.2, m_buldRate = 26.0, m_greenRate = 40.0;
-  double m_perBike = 2.0, m_perCar = 0.3, m_perHome = 120.0, m_perPeop = 3.5;
-  double m_backDistE = 0, m_backDistN = 0, m_backDistS = 0, m_backDistW = 0;
+  // The template of new parcels: the number and code shown, the code row's values.
+  plandb::LandValues m_values;
   double m_textHeight = 3.5, m_blockScale = 3.5;
-  double m_patScale = 50.0, m_patAngle = 45.0, m_zaxesScale = 5.0;
-  double m_waterParm = 0, m_powerParm = 0, m_telecParm = 0, m_gasfireParm = 0, m_trafficParm = 0,
-         m_price = 0;
-  int m_mainWayE = 0, m_mainWayN = 0, m_mainWayS = 0, m_mainWayW = 0;
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -65,9 +53,9 @@ class CYDHatch : public CAcUiDialog {
   // save: the controls into the members; else the members into the controls.
   BOOL SyncControls(bool save);
   void FillCodeCombo();
-  // The members from the first row of that code (case ignored); 0 when none.
+  // The template from the first row of that code (case ignored); 0 when none.
   int LoadCodeRow(const CString& code);
-  // The members into the in-memory row of m_landCode; the code joins the list.
+  // The template into the in-memory row of its code; the code joins the list.
   void SaveCodeRow();
   // The layer of YD-<code>; 0 without a code.
   int GetLandLayer(CString& layer);

@@ -165,7 +165,7 @@ TEST_F(ParcelPanel, GetTakesAParcelsValuesAndModifyGivesThem) {
   }
   const AcDbObjectId target = parceltest::addLand(20, 0, 30, 10);
   CYDHatch& panel = open();
-  panel.m_landIndex = L"B-03";
+  panel.m_values.landIndex = L"B-03";
   press({L"click 416"}, {L"5,5"});
   EXPECT_EQ(shown(CYDHatch::kCode), L"Q7");
   EXPECT_EQ(shown(CYDHatch::kCaseRate), L"3.25");
@@ -191,7 +191,7 @@ TEST_F(ParcelPanel, ReopeningShowsTheLastCodeAndTheFirstNumber) {
   EXPECT_EQ(shown(CYDHatch::kCode), L"B1");
   const int row = codes.find(L"B1");
   ASSERT_GE(row, 0);
-  EXPECT_EQ(panel.m_landName, codes.text(row, plandb::kNameColumn));
+  EXPECT_EQ(panel.m_values.landName, codes.text(row, plandb::kNameColumn));
   runner.play(panel, L"close");
   EXPECT_EQ(rgix::M_YDHatch(), nullptr);
   open();
@@ -227,11 +227,11 @@ TEST(ParcelPanelTable, ShortRowsAreReadAndWrittenOnlyWithinThemselves) {
   CYDHatch panel;
   panel.m_columns = 4;
   for (const wchar_t* text : {L"R2", L"住宅", L"", L"ANSI31"}) panel.m_codeTable.Add(text);
-  const double before = panel.m_caseRate;
+  const double before = panel.m_values.caseRate;
   EXPECT_EQ(panel.LoadCodeRow(L"r2"), 1);
-  EXPECT_EQ(panel.m_landName, L"住宅");
-  EXPECT_EQ(panel.m_patternName, L"ANSI31");
-  EXPECT_EQ(panel.m_caseRate, before);
+  EXPECT_EQ(panel.m_values.landName, L"住宅");
+  EXPECT_EQ(panel.m_values.htchPatnm, L"ANSI31");
+  EXPECT_EQ(panel.m_values.caseRate, before);
   EXPECT_EQ(panel.LoadCodeRow(L"R3"), 0);
 }
 
