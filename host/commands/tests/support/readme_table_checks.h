@@ -106,59 +106,62 @@ inline bool definesHandler(const std::string& source, const std::string& handler
   return false;
 }
 
+// What is wrong with a command's README row: its words, or the file that should define its
+// handler (named in commands.cpp).
+inline void checkRow(const std::filesystem::path& module, const PxaCommandRow& command,
+                     const ReadmeRow& row, const std::map<std::string, std::string>& handlers,
+                     std::vector<std::string>& problems) {
+  const std::string name = wideToUtf8(command.name);
+  const std::string help = command.help ? wideToUtf8(command.help) : "";
+  if (help.empty())
+    problems.push_back("the row of " + name + " in commands.cpp has no help text");
+  else if (row.words != help)
+    problems.push_back("README.md: " + name + " is described as \"" + row.words +
+                       "\", its help says \"" + help + "\"");
+  const auto handler = handlers.find(name);
+  std::string text;
+  if (handler == handlers.end())
+    problems.push_back("commands.cpp names no handler for " + name);
+  else if (row.file.empty() || !readText(module / row.file, text))
+    problems.push_back("README.md: the file of " + name + ", \"" + row.file + "\", cannot be read");
+  else if (!definesHandler(text, handler->second))
+    problems.push_back(row.file + " does not define " + handler->second + ", the handler of " +
+                       name);
+}
+
 // What is wrong between the table and the README.md of the module's folder (whose commands.cpp
 // holds the table's source); empty when nothing is.
 inline std::vector<std::string> readmeProblems(const std::filesystem::path& module,
                                                std::span<const PxaCommandRow> table) {
-  std::vector<std::string> problems;
-  const std::filesystem::path readmePath = module / "README.md";
   std::string readme, source;
-  if (!readText(readmePath, readme)) return {readmePath.string() + " cannot be read"};
-  if (!readText(module / "commands.cpp", source))
-    return {(module / "commands.cpp").string() + " cannot be read"};
+  if (!readText(module / "README.md", readme)) return {"README.md cannot be read"};
+  if (!readText(module / "commands.cpp", source)) return {"commands.cpp cannot be read"};
+  std::vector<std::string> problems;
   std::map<std::string, ReadmeRow> rows;
   for (const ReadmeRow& row : commandRows(readme))
     if (!rows.emplace(row.name, row).second)
-      problems.push_back(readmePath.string() + " lists " + row.name + " twice");
+      problems.push_back("README.md lists " + row.name + " twice");
   const std::map<std::string, std::string> handlers = handlerNames(source);
   for (const PxaCommandRow& command : table) {
-    const std::string name = wideToUtf8(command.name);
-    const auto row = rows.find(name);
+    const auto row = rows.find(wideToUtf8(command.name));
     if (row == rows.end()) {
-      problems.push_back(readmePath.string() + " has no row for " + name);
+      problems.push_back("README.md has no row for " + wideToUtf8(command.name));
       continue;
     }
-    const std::string help = command.help ? wideToUtf8(command.help) : "";
-    if (help.empty())
-      problems.push_back("the row of " + name + " in commands.cpp has no help text");
-    else if (row->second.words != help)
-      problems.push_back(readmePath.string() + ": " + name + " is described as \"" +
-                         row->second.words + "\", its help says \"" + help + "\"");
-    const auto handler = handlers.find(name);
-    const std::filesystem::path file = module / row->second.file;
-    std::string text;
-    if (handler == handlers.end())
-      problems.push_back("commands.cpp names no handler for " + name);
-    else if (row->second.file.empty() || !readText(file, text))
-      problems.push_back(readmePath.string() + ": the file of " + name + ", \"" + row->second.file +
-                         "\", cannot be read");
-    else if (!definesHandler(text, handler->second))
-      problems.push_back(file.string() + " does not define " + handler->second +
-                         ", the handler of " + name);
+    checkRow(module, command, row->second, handlers, problems);
     rows.erase(row);
   }
   for (const auto& [name, row] : rows)
-    problems.push_back(readmePath.string() + " lists " + name +
-                       ", which is no command of the table");
+    problems.push_back("README.md lists " + name + ", which is no command of the table");
   return problems;
 }
 
 // Fails for each problem between the table and the README of the module's folder (relative to the
-// source tree).
+// source tree), naming the module.
 inline void expectReadmeTable(const std::string& module, std::span<const PxaCommandRow> table) {
   for (const std::string& problem :
        readmeProblems(std::filesystem::path(PXA_SOURCE_DIR) / module, table))
-    ADD_FAILURE() << problem;
+    ADD_FAILURE() << module << ": " << problem;
 }
 
 }  // namespace readmechecks
