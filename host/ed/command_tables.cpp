@@ -12,6 +12,13 @@ std::map<std::wstring, PxaCommandRow>& hostCommands() {
   return commands;
 }
 
+// The help texts of the module groups' rows by group and upper-case name, copied: a module's
+// texts go with it when it unloads.
+std::map<std::wstring, std::map<std::wstring, std::wstring>>& groupHelp() {
+  static std::map<std::wstring, std::map<std::wstring, std::wstring>> help;
+  return help;
+}
+
 // Who has the name already: "the host", a group's name, or empty when it is free.
 std::wstring ownerOf(const wchar_t* name) {
   if (pxaFindHostCommand(name)) return L"the host";
@@ -68,10 +75,27 @@ bool pxaAddCommandGroup(const wchar_t* group, std::span<const PxaCommandRow> row
   bool all = true;
   for (const PxaCommandRow& row : rows) {
     if (!acceptable(row, group) ||
-        acedRegCmds->addCommand(group, row.name, row.name, row.flags, row.handler) != Acad::eOk)
+        acedRegCmds->addCommand(group, row.name, row.name, row.flags, row.handler) != Acad::eOk) {
       all = false;
+      continue;
+    }
+    std::map<std::wstring, std::wstring>& help = groupHelp()[group];
+    if (row.help)
+      help[rxUpper(row.name)] = row.help;
+    else
+      help.erase(rxUpper(row.name));
   }
   return all;
 }
 
-void pxaRemoveCommandGroup(const wchar_t* group) { acedRegCmds->removeGroup(group); }
+void pxaRemoveCommandGroup(const wchar_t* group) {
+  acedRegCmds->removeGroup(group);
+  groupHelp().erase(group);
+}
+
+std::wstring pxaGroupCommandHelp(const AcEdCommand& command) {
+  const auto group = groupHelp().find(command.groupName());
+  if (group == groupHelp().end()) return {};
+  const auto found = group->second.find(rxUpper(command.globalName()));
+  return found == group->second.end() ? std::wstring() : found->second;
+}

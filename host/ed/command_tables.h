@@ -43,3 +43,5 @@ std::vector<std::wstring> pxaHostCommandNames();
 bool pxaAddCommandGroup(const wchar_t* group, std::span<const PxaCommandRow> rows);
 // Removes the group, as the entry point does on the unload message.
 void pxaRemoveCommandGroup(const wchar_t* group);
+// What a command of a module group does, in a line, as its row gave it; empty when it gave none.
+std::wstring pxaGroupCommandHelp(const AcEdCommand& command);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/commands/tests/support/command_table_checks.h"
+#include "host/commands/tests/support/readme_table_checks.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/message_filter.h"
 #include "host/rx/print.h"
@@ -16,6 +17,10 @@ namespace {
 TEST(LayerCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{layer::kCommandGroup, layer::commandTable()}};
   commandchecks::expectSoundTables(tables, {"layer"});
+}
+
+TEST(LayerCommandTable, TheReadmeHasARowForEveryCommandWithItsHelpAndHandlerFile) {
+  readmechecks::expectReadmeTable("layer", layer::commandTable());
 }
 
 TEST(LayerCommandTable, RowsStandInTableOrder) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/commands/tests/support/command_table_checks.h"
+#include "host/commands/tests/support/readme_table_checks.h"
 #include "host/ed/cmdline.h"
 #include "host/rx/nocase.h"
 #include "host/rx/print.h"
@@ -19,6 +20,10 @@ namespace {
 TEST(RgixCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{rgix::kCommandGroup, rgix::commandTable()}};
   commandchecks::expectSoundTables(tables, {"rgix"});
+}
+
+TEST(RgixCommandTable, TheReadmeHasARowForEveryCommandWithItsHelpAndHandlerFile) {
+  readmechecks::expectReadmeTable("rgix", rgix::commandTable());
 }
 
 TEST(RgixCommandTable, TheWholeTableHoldsEveryNameInItsPlace) {

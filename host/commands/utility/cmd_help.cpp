@@ -1,4 +1,5 @@
 // HELP and ?: the commands of the host and of the loaded modules by group, or what one asks.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,24 @@ void printGroup(const std::wstring& group, const std::vector<std::wstring>& name
   acutPrintf(L"\n%ls", line.c_str());
 }
 
+// One command of a module with what it does.
+struct ModuleCommand {
+  std::wstring name, help;
+};
+
+// A module group's commands, one a line, their help texts in a column.
+void printModuleGroup(const std::wstring& group, const std::vector<ModuleCommand>& commands) {
+  std::size_t width = 0;
+  for (const ModuleCommand& command : commands) width = std::max(width, command.name.size());
+  acutPrintf(L"\n  %ls:", group.c_str());
+  for (const ModuleCommand& command : commands) {
+    std::wstring line = L"    " + command.name;
+    if (!command.help.empty())
+      line += std::wstring(width - command.name.size() + 2, L' ') + command.help;
+    acutPrintf(L"\n%ls", line.c_str());
+  }
+}
+
 void listCommands() {
   acutPrintf(L"\nCommands of the host:");
   for (const PxaCommandTable& table : pxaHostCommandTables()) {
@@ -33,11 +52,14 @@ void listCommands() {
     for (const PxaCommandRow& row : table.rows) names.push_back(row.name);
     printGroup(table.group, names);
   }
-  std::map<std::wstring, std::vector<std::wstring>> groups;
+  std::map<std::wstring, std::vector<ModuleCommand>> groups;
   std::unique_ptr<AcEdCommandIterator> it(acedRegCmds->iterator());
-  for (; !it->done(); it->next()) groups[it->commandGroup()].push_back(it->command()->localName());
+  for (; !it->done(); it->next()) {
+    const AcEdCommand& command = *it->command();
+    groups[it->commandGroup()].push_back({command.localName(), pxaGroupCommandHelp(command)});
+  }
   if (!groups.empty()) acutPrintf(L"\nCommands of the loaded modules:");
-  for (const auto& [group, names] : groups) printGroup(group, names);
+  for (const auto& [group, commands] : groups) printModuleGroup(group, commands);
   acutPrintf(
       L"\nAny system variable can be typed by its name; HELP name tells what a command asks.");
 }
@@ -53,8 +75,11 @@ void describe(const std::wstring& typed) {
     return;
   }
   if (const AcEdCommand* command = acedRegCmds->lookupCmd(name.c_str())) {
-    acutPrintf(L"\n%ls: a command of the module group %ls; it asks its own questions when run.",
-               name.c_str(), command->groupName());
+    if (const std::wstring help = pxaGroupCommandHelp(*command); !help.empty())
+      acutPrintf(L"\n%ls: %ls", command->localName(), help.c_str());
+    else
+      acutPrintf(L"\n%ls: a command of the module group %ls; it asks its own questions when run.",
+                 name.c_str(), command->groupName());
     return;
   }
   pxaReportUnknownCommand(name);

@@ -7,6 +7,7 @@
 #include "host/db/opened.h"
 #include "host/ed/aliases.h"
 #include "host/ed/cmdline.h"
+#include "host/ed/command_tables.h"
 #include "host/ed/completion.h"
 #include "host/ed/input.h"
 #include "host/ed/sysvars.h"
@@ -14,6 +15,15 @@
 #include "host/win/shell_open.h"
 
 namespace {
+
+void moduleHandler() {}
+
+// A module's group as a test adds it: two rows with help texts and one without.
+constexpr PxaCommandRow kModuleRows[] = {
+    {L"MakeParcel", &moduleHandler, ACRX_CMD_MODAL, L"Draws a parcel."},
+    {L"lp", &moduleHandler, ACRX_CMD_MODAL, L"Lists parcels."},
+    {L"Bare", &moduleHandler, ACRX_CMD_MODAL},
+};
 
 std::size_t entitiesDrawn() {
   Opened<AcDbBlockTableRecord> space(pxaCurrentDrawing()->modelSpaceId(), AcDb::kForRead);
@@ -37,6 +47,65 @@ TEST(Help, ListsTheGroupsAndTellsWhatACommandAsks) {
   EXPECT_NE(out.text().find(L"L is an alias of LINE (acad.pgp).\nLINE: Draws lines: "),
             std::wstring::npos)
       << out.text();
+}
+
+TEST(Help, ListsEachModulesCommandsWithWhatTheyDo) {
+  ASSERT_TRUE(pxaAddCommandGroup(L"PARCEL_CMD", kModuleRows));
+  CapturedOutput out;
+  {
+    ScriptedAnswers answers{L""};
+    EXPECT_TRUE(pxaRunCommandLine(L"HELP"));
+  }
+  EXPECT_NE(out.text().find(L"\nCommands of the loaded modules:\n  PARCEL_CMD:\n"
+                            L"    MakeParcel  Draws a parcel.\n"
+                            L"    lp          Lists parcels.\n"
+                            L"    Bare\n"),
+            std::wstring::npos)
+      << out.text();
+  pxaRemoveCommandGroup(L"PARCEL_CMD");
+  {
+    ScriptedAnswers answers{L""};
+    EXPECT_TRUE(pxaRunCommandLine(L"HELP"));
+  }
+  EXPECT_EQ(out.text().rfind(L"PARCEL_CMD"), out.text().find(L"PARCEL_CMD")) << out.text();
+}
+
+TEST(Help, TellsWhatAModuleCommandDoes) {
+  ASSERT_TRUE(pxaAddCommandGroup(L"PARCEL_CMD", kModuleRows));
+  struct Case {
+    const wchar_t* typed;
+    const wchar_t* told;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"makeparcel", L"\nMakeParcel: Draws a parcel."},
+           {L"LP", L"\nlp: Lists parcels."},
+           {L"bare",
+            L"\nBARE: a command of the module group PARCEL_CMD; it asks its own questions when "
+            L"run."},
+       }) {
+    CapturedOutput out;
+    ScriptedAnswers answers{c.typed};
+    EXPECT_TRUE(pxaRunCommandLine(L"HELP"));
+    EXPECT_NE(out.text().find(c.told), std::wstring::npos) << out.text();
+  }
+  pxaRemoveCommandGroup(L"PARCEL_CMD");
+  CapturedOutput out;
+  ScriptedAnswers answers{L"makeparcel"};
+  pxaRunCommandLine(L"HELP");
+  EXPECT_EQ(out.text().find(L"Draws a parcel."), std::wstring::npos) << out.text();
+}
+
+// A row added again without a help text does not take the text of the row before it.
+TEST(Help, AGroupAddedAgainKeepsOnlyItsOwnTexts) {
+  ASSERT_TRUE(pxaAddCommandGroup(L"PARCEL_CMD", kModuleRows));
+  acedRegCmds->removeGroup(L"PARCEL_CMD");  // as a module that leaves without removing its group
+  constexpr PxaCommandRow kAgain[] = {{L"MakeParcel", &moduleHandler, ACRX_CMD_MODAL}};
+  ASSERT_TRUE(pxaAddCommandGroup(L"PARCEL_CMD", kAgain));
+  CapturedOutput out;
+  ScriptedAnswers answers{L"makeparcel"};
+  EXPECT_TRUE(pxaRunCommandLine(L"HELP"));
+  EXPECT_EQ(out.text().find(L"Draws a parcel."), std::wstring::npos) << out.text();
+  pxaRemoveCommandGroup(L"PARCEL_CMD");
 }
 
 TEST(Help, UnknownCommandsSuggestCloseNames) {
