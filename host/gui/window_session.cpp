@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <cstdlib>
 
 #include "host/ed/event_queue.h"
@@ -115,7 +118,13 @@ PxaLoopResult PxaWindowSession::runScript(const std::string& path) {
 bool PxaWindowSession::screenshot(const std::string& path) {
   window_->refresh();
   QCoreApplication::processEvents();
-  return window_->grab().save(QString::fromStdString(path), "PNG");
+  QPixmap picture = window_->grab();
+  {
+    QPainter painter(&picture);  // menus dropped down are windows of their own
+    for (QMenu* menu : window_->openMenus())
+      painter.drawPixmap(window_->mapFromGlobal(menu->pos()), menu->grab());
+  }
+  return picture.save(QString::fromStdString(path), "PNG");
 }
 
 int pxaRunWindow(int& argc, char** argv, const PxaWindowOptions& options,
