@@ -1,6 +1,7 @@
 // What shows one of the frame's control bars in the window; it follows the bar and gives what
 // the person does with it back to the bar. Kinds: a bar with a menu (menu_bar_view), a bar with
-// buttons (button_bar_view).
+// buttons (button_bar_view). What a bar posts to the command line is taken by the session while
+// it waits for input.
 #pragma once
 
 #include <QObject>
@@ -18,8 +19,6 @@ class QWidget;
 struct PxaBarHost {
   QMainWindow& window;
   CFrameWnd& frame;
-  // Called after the person chose something of a bar: what it posted goes to the command line.
-  std::function<void()> posted;
   // Shows the frame's status text in the window's status bar (empty: the status bar's own).
   std::function<void()> showStatus;
 };

@@ -111,8 +111,10 @@ void PxaButtonBarView::showButton(size_t index, CButtonST& button) {
 // Docked at the bar's side, beside the docks there; floating where the person left it.
 void PxaButtonBarView::place() {
   const auto area = Qt::DockWidgetArea(pxaAreaOfSide(bar_.GetBarStyle()));
-  if (area == 0) {
-    if (placed_) dock_->setFloating(true);
+  if (area == 0) {  // a dock floats out of the window's side
+    if (!placed_) host_.window.addDockWidget(Qt::RightDockWidgetArea, dock_);
+    placed_ = true;
+    dock_->setFloating(true);
     return;
   }
   if (placed_ && !dock_->isFloating() && host_.window.dockWidgetArea(dock_) == area) return;
@@ -144,7 +146,6 @@ void PxaButtonBarView::clicked(size_t index) {
   const std::vector<CButtonST*> buttons = bar_.barButtons();
   if (index >= buttons.size()) return;
   bar_.OnBarCommand(UINT(buttons[index]->GetDlgCtrlID()));
-  host_.posted();
   sync();
 }
 
@@ -168,6 +169,5 @@ void PxaButtonBarView::contextMenu(const QPoint& at) {
   shown.exec(dock_->mapToGlobal(at));
   if (chosen == 0) return;
   dockBar->contextCommand(chosen);
-  host_.posted();
   sync();
 }

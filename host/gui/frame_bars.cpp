@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-PxaFrameBars::PxaFrameBars(QMainWindow& window, CFrameWnd& frame, std::function<void()> posted,
-                           std::function<void()> showStatus)
-    : host_{window, frame, std::move(posted), std::move(showStatus)} {
+PxaFrameBars::PxaFrameBars(QMainWindow& window, CFrameWnd& frame, std::function<void()> showStatus)
+    : host_{window, frame, std::move(showStatus)} {
   frame.setBarWatcher([this](CControlBar& bar, BarChange change) { changed(bar, change); });
   sync();
 }

@@ -13,10 +13,8 @@
 
 class PxaFrameBars {
  public:
-  // posted runs after a choice on a bar (its commands go to the command line); showStatus shows
-  // the frame's status text.
-  PxaFrameBars(QMainWindow& window, CFrameWnd& frame, std::function<void()> posted,
-               std::function<void()> showStatus);
+  // showStatus shows the frame's status text.
+  PxaFrameBars(QMainWindow& window, CFrameWnd& frame, std::function<void()> showStatus);
   ~PxaFrameBars();
   PxaFrameBars(const PxaFrameBars&) = delete;
   PxaFrameBars& operator=(const PxaFrameBars&) = delete;

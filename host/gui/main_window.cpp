@@ -100,8 +100,7 @@ PxaMainWindow::PxaMainWindow(PxaEventQueue& queue, const std::string& menuFolder
   addToolBar(Qt::TopToolBarArea, toolBar_);
   buildStatusBar();
   bindKeys();
-  bars_ = std::make_unique<PxaFrameBars>(
-      *this, *acedGetAcadFrame(), [this] { takePostedCommands(); }, [this] { showFrameStatus(); });
+  bars_ = std::make_unique<PxaFrameBars>(*this, *acedGetAcadFrame(), [this] { showFrameStatus(); });
 
   canvas_->setCursorListener([this](const AcGePoint3d& p) {
     coordinates_->setText(qs(formatWide(L"%.4f, %.4f, %.4f", p.x, p.y, p.z)));
@@ -194,11 +193,7 @@ void PxaMainWindow::bindKeys() {
 
 void PxaMainWindow::pressKey(const std::wstring& name) {
   bool known = false;
-  if (pxaPressKey(name, known)) {  // a module took it
-    takePostedCommands();
-    refresh();
-    return;
-  }
+  if (pxaPressKey(name, known)) return refresh();  // a module took it
   if (name == L"F2") return commandLine_->toggleTextWindow();
   for (const ToggleRow& row : kToggles)
     if (name == row.key) return flipSysVar(row.sysVar, row.bits);

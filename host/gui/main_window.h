@@ -33,6 +33,9 @@ class PxaMainWindow : public QMainWindow {
   void refresh();
   // Runs a menu macro as the menu bar does.
   void runMacro(const std::wstring& macro);
+  // What the window's bars, dialogs and key filters posted to the command line goes to the
+  // input, as typed; Escapes before a text cancel the command that waits.
+  void takePostedCommands();
   // A key pressed in the window ("F12", "Ctrl+F12"): the modules' key filters first, then the
   // host's own meaning.
   void pressKey(const std::wstring& name);
@@ -61,8 +64,6 @@ class PxaMainWindow : public QMainWindow {
   void flipSysVar(const wchar_t* name, int bits);
   // Ends the command that runs, as "^C^C" does.
   void cancelRunningCommand();
-  // What the bars and the key filters posted goes to the input, as typed.
-  void takePostedCommands();
   // The main frame's status text in the status bar.
   void showFrameStatus();
   void showSelection();

@@ -83,10 +83,11 @@ void PxaMenuBarView::sync() {
   });
 }
 
-// Docked at the bar's side, on a line of its own before the other tool bars there; a floating
-// bar stays where it is.
+// Docked at the bar's side, on a line of its own before the other tool bars there. Tool bars float
+// by hand only: a bar floating in the frame stays where it is, or goes to the top at first.
 void PxaMenuBarView::place() {
-  const auto area = Qt::ToolBarArea(pxaAreaOfSide(bar_.GetBarStyle()));
+  auto area = Qt::ToolBarArea(pxaAreaOfSide(bar_.GetBarStyle()));
+  if (area == 0 && !placed_) area = Qt::TopToolBarArea;
   if (area == 0 || (placed_ && host_.window.toolBarArea(toolBar_) == area)) return;
   QToolBar* before = placed_ ? nullptr : firstToolBarIn(host_.window, area, toolBar_);
   if (before) {
@@ -145,10 +146,7 @@ bool PxaMenuBarView::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void PxaMenuBarView::chosen(const CMenu::Item& item) {
-  bar_.OnBarCommand(item.id);
-  host_.posted();
-}
+void PxaMenuBarView::chosen(const CMenu::Item& item) { bar_.OnBarCommand(item.id); }
 
 void PxaMenuBarView::hovered(const CMenu::Item& item) {
   bar_.OnMenuSelect(item);

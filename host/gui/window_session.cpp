@@ -1,5 +1,6 @@
 #include "host/gui/window_session.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFont>
 #include <QMenu>
@@ -90,12 +91,18 @@ bool PxaWindowSession::wait() {
     std::function<void()> step = std::move(steps_.front());
     steps_.pop_front();
     step();
+    window_->takePostedCommands();
     return true;
   }
   if (!window_->isVisible()) return false;
   QEventLoop loop;
   waiting_ = &loop;
+  // What a click posted (a menu, a bar, a modeless dialog) is taken once its events are done.
+  const QMetaObject::Connection posted = QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+      [this] { window_->takePostedCommands(); });
   loop.exec();
+  QObject::disconnect(posted);
   waiting_ = nullptr;
   return true;
 }

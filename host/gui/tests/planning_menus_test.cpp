@@ -317,6 +317,19 @@ TEST_F(PlanningMenus, AMainMenuBarDockedAtTheLeftStandsUpright) {
   EXPECT_GT(open[0]->pos().x(), bar->mapToGlobal(QPoint(0, 0)).x()) << "beside the titles";
 }
 
+TEST_F(PlanningMenus, BarsMadeBeforeTheWindowShowInIt) {
+  QTest::keyClick(&canvas(), Qt::Key_F12);
+  session.reset();
+  session = std::make_unique<PxaWindowSession>(std::string(PXA_SOURCE_DIR) + "/dist/support");
+  session->window().show();
+  QApplication::processEvents();
+  ASSERT_NE(mainMenuBar(), nullptr);
+  EXPECT_TRUE(mainMenuBar()->isVisible());
+  ASSERT_NE(screenMenu(), nullptr);
+  EXPECT_TRUE(screenMenu()->isVisible());
+  EXPECT_EQ(screenButtons().size(), 32u);
+}
+
 TEST_F(PlanningMenus, UnloadingTheModuleTakesItsBarsOutOfTheWindow) {
   ASSERT_NE(mainMenuBar(), nullptr);
   acrxUnloadModule(L"layer");
