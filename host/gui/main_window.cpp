@@ -160,11 +160,16 @@ void PxaMainWindow::runMacro(const std::wstring& macro) {
   for (const std::wstring& line : lines) queue_.push(line);
 }
 
-// Posted text starts with Escapes where it cancels what runs (a menu's command).
+// Posted text starts with Escapes where it cancels what runs (a menu's command); what waits is
+// cancelled once, so that each posted command of the batch runs.
 void PxaMainWindow::takePostedCommands() {
+  bool cancelled = false;
   for (const std::wstring& line : pxaTakePostedLines()) {
     const size_t text = line.find_first_not_of(L'\x1b');
-    if (text != 0) cancelRunningCommand();
+    if (text != 0 && !cancelled) {
+      cancelRunningCommand();
+      cancelled = true;
+    }
     if (text == std::wstring::npos) continue;
     if (savesOrOpens(line.substr(text))) savePending_ = true;
     queue_.push(line.substr(text));
