@@ -25,6 +25,7 @@
 #include "host/ed/view.h"
 #include "host/gui/image_cairo.h"
 #include "host/gui/pickfirst.h"
+#include "host/gui/snap_markers.h"
 #include "host/plot/drawingpicture.h"
 #include "host/plot/painter.h"
 
@@ -34,46 +35,7 @@ constexpr double kClickSlack = 4;  // pixels a click may move and still be a cli
 constexpr double kGripReach = 6;   // pixels around a grip that take it
 constexpr double kWheelStep = 1.25;
 constexpr int kGripSize = 7;
-
-// Snap markers, as the snap engine names them: strokes about the snapped point in units of half
-// the marker's size (y down), and a circle of that radius where one is drawn.
-struct MarkerRow {
-  PxaSnapMarker marker;
-  bool circle;
-  std::vector<std::vector<QPointF>> strokes;
-};
-const MarkerRow kMarkers[] = {
-    {PxaSnapMarker::kSquare, false, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}}},
-    {PxaSnapMarker::kTriangle, false, {{{-1, 1}, {1, 1}, {0, -1}, {-1, 1}}}},
-    {PxaSnapMarker::kCircle, true, {}},
-    {PxaSnapMarker::kNode, true, {{{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}}},
-    {PxaSnapMarker::kDiamond, false, {{{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}}}},
-    {PxaSnapMarker::kCross, false, {{{-1, -1}, {1, 1}}, {{-1, 1}, {1, -1}}}},
-    {PxaSnapMarker::kInsertion,
-     false,
-     {{{-1, -1}, {0, -1}, {0, 0}, {1, 0}, {1, 1}, {-1, 1}, {-1, -1}}}},
-    {PxaSnapMarker::kPerpendicular,
-     false,
-     {{{-1, -1}, {-1, 1}, {1, 1}}, {{-1, 0}, {0, 0}, {0, 1}}}},
-    {PxaSnapMarker::kTangent, true, {{{-1, -1}, {1, -1}}}},
-    {PxaSnapMarker::kHourglass, false, {{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, -1}}}},
-    {PxaSnapMarker::kCustom, false, {{{-1, 0}, {1, 0}}, {{0, -1}, {0, 1}}, {{-1, -1}, {1, 1}}}},
-};
 constexpr double kMarkerRadius = 6;
-
-void paintSnapMarker(QPainter& painter, PxaSnapMarker marker, const QPointF& at) {
-  const MarkerRow* row = &kMarkers[0];
-  for (const MarkerRow& r : kMarkers)
-    if (r.marker == marker) row = &r;
-  painter.setPen(QPen(QColor(230, 140, 0), 2));
-  painter.setBrush(Qt::NoBrush);
-  if (row->circle) painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
-  for (const std::vector<QPointF>& stroke : row->strokes) {
-    QPolygonF line;
-    for (const QPointF& p : stroke) line << at + p * kMarkerRadius;
-    painter.drawPolyline(line);
-  }
-}
 
 AcGePoint3d pointIn(const PxaView& view, const QPointF& pixel) {
   double x, y;
@@ -323,7 +285,7 @@ void PxaCanvas::paintOverlay(QPainter& painter) {
         QRectF(at.x() - kGripSize / 2.0, at.y() - kGripSize / 2.0, kGripSize, kGripSize),
         hot ? QColor(220, 0, 0) : QColor(0, 90, 255));
   }
-  if (snap_) paintSnapMarker(painter, snap_->marker, pixelAt(snap_->point));
+  if (snap_) pxaPaintSnapMarker(painter, snap_->marker, pixelAt(snap_->point), kMarkerRadius);
 }
 
 void PxaCanvas::paintActiveViewport(QPainter& painter) {

@@ -1,7 +1,9 @@
 #include "host/gui/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,15 +17,21 @@
 #include "host/db/hostappservices.h"
 #include "host/db/layoutmanager.h"
 #include "host/ed/aplayoutmanager.h"
+#include "host/ed/cmdline.h"
 #include "host/ed/event_queue.h"
+#include "host/ed/message_filter.h"
 #include "host/ed/prompt_state.h"
 #include "host/ed/sysvars.h"
 #include "host/gui/canvas.h"
 #include "host/gui/command_line.h"
+#include "host/gui/frame_bars.h"
 #include "host/gui/pickfirst.h"
 #include "host/gui/properties_palette.h"
+#include "host/gui/sysvar_toggle.h"
+#include "host/gui/tool_bar.h"
 #include "host/gui/window_runner.h"
 #include "host/rx/nocase.h"
+#include "host/win/control_bars.h"
 #include "host/win/host_menus.h"
 #include "host/win/menu_file.h"
 
@@ -31,26 +39,18 @@ namespace {
 
 QString qs(const std::wstring& text) { return QString::fromStdWString(text); }
 
-// The toggles of the status bar: the variable, the bits a click flips, whether the bits set mean
-// off, the caption and the key.
+// The toggles of the status bar: the variable, the bits a click flips, the caption and the key.
 struct ToggleRow {
   const wchar_t* sysVar;
   int bits;
-  bool bitsMeanOff;
   const char* caption;
-  Qt::Key key;
+  const wchar_t* key;
 };
-constexpr int kOsnapOff = 16384;
 const ToggleRow kToggles[] = {
-    {L"OSMODE", kOsnapOff, true, "对象捕捉", Qt::Key_F3},
-    {L"GRIDMODE", 1, false, "栅格", Qt::Key_F7},
-    {L"ORTHOMODE", 1, false, "正交", Qt::Key_F8},
+    {L"OSMODE", kOsnapSuspended, "对象捕捉", L"F3"},
+    {L"GRIDMODE", 1, "栅格", L"F7"},
+    {L"ORTHOMODE", 1, "正交", L"F8"},
 };
-
-bool toggledOn(const ToggleRow& row) {
-  const int value = pxaShortVar(row.sysVar, 0);
-  return row.bitsMeanOff ? value != 0 && !(value & row.bits) : (value & row.bits) != 0;
-}
 
 // Commands after which the drawing on screen matches its file.
 bool savesOrOpens(const std::wstring& line) {
@@ -69,7 +69,8 @@ PxaMainWindow::PxaMainWindow(PxaEventQueue& queue, const std::string& menuFolder
       tabs_(new QTabBar),
       commandLine_(new PxaCommandLine(queue)),
       palette_(new PxaPropertiesPalette),
-      runner_(new PxaWindowRunner(this)) {
+      runner_(new PxaWindowRunner(this)),
+      toolBar_(new PxaToolBar([this](const std::wstring& macro) { runMacro(macro); }, this)) {
   setWindowTitle(QStringLiteral("pxa 规划设计"));
   auto* centre = new QWidget;
   auto* layout = new QVBoxLayout(centre);
@@ -82,6 +83,7 @@ PxaMainWindow::PxaMainWindow(PxaEventQueue& queue, const std::string& menuFolder
   tabs_->addTab(QStringLiteral("模型"));
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { switchLayout(index); });
   setCentralWidget(centre);
+  setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);  // side bars run down to the bottom
 
   auto* commandDock = new QDockWidget(QStringLiteral("命令行"), this);
   commandDock->setObjectName("commandLine");
@@ -95,12 +97,10 @@ PxaMainWindow::PxaMainWindow(PxaEventQueue& queue, const std::string& menuFolder
   addDockWidget(Qt::RightDockWidgetArea, paletteDock);
 
   buildMenus(menuFolder);
+  addToolBar(Qt::TopToolBarArea, toolBar_);
   buildStatusBar();
-  auto* textWindow = new QAction(this);
-  textWindow->setShortcut(Qt::Key_F2);
-  textWindow->setShortcutContext(Qt::ApplicationShortcut);
-  connect(textWindow, &QAction::triggered, this, [this] { commandLine_->toggleTextWindow(); });
-  addAction(textWindow);
+  bindKeys();
+  bars_ = std::make_unique<PxaFrameBars>(*this, *acedGetAcadFrame(), [this] { showFrameStatus(); });
 
   canvas_->setCursorListener([this](const AcGePoint3d& p) {
     coordinates_->setText(qs(formatWide(L"%.4f, %.4f, %.4f", p.x, p.y, p.z)));
@@ -117,6 +117,7 @@ PxaMainWindow::PxaMainWindow(PxaEventQueue& queue, const std::string& menuFolder
 }
 
 PxaMainWindow::~PxaMainWindow() {
+  bars_.reset();
   pxaHostMenus().setChangeListener(nullptr);
   delete runner_;
 }
@@ -145,15 +146,62 @@ void PxaMainWindow::showMenuBar() {
   }
 }
 
+void PxaMainWindow::cancelRunningCommand() {
+  if (pxaCurrentPrompt().kind == PxaPromptKind::kCommand) return;
+  queue_.cancel();
+  queue_.push(L"*cancel*");  // a command that asks again after the first cancel ends too
+}
+
 void PxaMainWindow::runMacro(const std::wstring& macro) {
   bool cancelsFirst = false;
   const std::vector<std::wstring> lines = pxaMacroLines(macro, cancelsFirst);
-  if (cancelsFirst && pxaCurrentPrompt().kind != PxaPromptKind::kCommand) {
-    queue_.cancel();
-    queue_.push(L"*cancel*");  // a command that asks again after the first cancel ends too
-  }
+  if (cancelsFirst) cancelRunningCommand();
   if (!lines.empty() && savesOrOpens(lines.front())) savePending_ = true;
   for (const std::wstring& line : lines) queue_.push(line);
+}
+
+// Posted text starts with Escapes where it cancels what runs (a menu's command); what waits is
+// cancelled once, so that each posted command of the batch runs.
+void PxaMainWindow::takePostedCommands() {
+  bool cancelled = false;
+  for (const std::wstring& line : pxaTakePostedLines()) {
+    const size_t text = line.find_first_not_of(L'\x1b');
+    if (text != 0 && !cancelled) {
+      cancelRunningCommand();
+      cancelled = true;
+    }
+    if (text == std::wstring::npos) continue;
+    if (savesOrOpens(line.substr(text))) savePending_ = true;
+    queue_.push(line.substr(text));
+  }
+}
+
+void PxaMainWindow::showFrameStatus() {
+  const CString& text = acedGetAcadFrame()->statusText();
+  if (text.IsEmpty())
+    statusBar()->clearMessage();
+  else
+    statusBar()->showMessage(qs(text.str()));
+}
+
+void PxaMainWindow::bindKeys() {
+  for (int n = 1; n <= 12; ++n)
+    for (const bool ctrl : {false, true}) {
+      const std::wstring name = (ctrl ? L"Ctrl+F" : L"F") + std::to_wstring(n);
+      auto* key = new QAction(this);
+      key->setShortcut(QKeySequence(qs(name)));
+      key->setShortcutContext(Qt::ApplicationShortcut);
+      connect(key, &QAction::triggered, this, [this, name] { pressKey(name); });
+      addAction(key);
+    }
+}
+
+void PxaMainWindow::pressKey(const std::wstring& name) {
+  bool known = false;
+  if (pxaPressKey(name, known)) return refresh();  // a module took it
+  if (name == L"F2") return commandLine_->toggleTextWindow();
+  for (const ToggleRow& row : kToggles)
+    if (name == row.key) return flipSysVar(row.sysVar, row.bits);
 }
 
 void PxaMainWindow::buildStatusBar() {
@@ -168,11 +216,6 @@ void PxaMainWindow::buildStatusBar() {
     const wchar_t* name = row.sysVar;
     const int bits = row.bits;
     connect(button, &QToolButton::clicked, this, [this, name, bits] { flipSysVar(name, bits); });
-    auto* key = new QAction(this);
-    key->setShortcut(row.key);
-    key->setShortcutContext(Qt::ApplicationShortcut);
-    connect(key, &QAction::triggered, this, [this, name, bits] { flipSysVar(name, bits); });
-    addAction(key);
     statusBar()->addPermanentWidget(button);
     toggles_.push_back({row.sysVar, button});
   }
@@ -185,17 +228,21 @@ QToolButton* PxaMainWindow::toggle(const wchar_t* name) const {
 }
 
 void PxaMainWindow::flipSysVar(const wchar_t* name, int bits) {
-  int value = pxaShortVar(name, 0) ^ bits;
-  // Object snaps turned on with no mode chosen take the usual ones.
-  if (bits == kOsnapOff && (value & ~kOsnapOff) == 0) value = 4133 & ~kOsnapOff;
-  pxaSetShortVar(name, value);
+  pxaSetShortVar(name, pxaSysVarFlipped(name, bits));
   refresh();
 }
+
+QWidget* PxaMainWindow::frameBar(const CString& title) const { return bars_->widgetOf(title); }
+
+std::vector<QMenu*> PxaMainWindow::openMenus() const { return bars_->openMenus(); }
 
 void PxaMainWindow::refresh() {
   canvas_->refresh();
   for (const ToggleRow& row : kToggles)
-    if (QToolButton* button = toggle(row.sysVar)) button->setChecked(toggledOn(row));
+    if (QToolButton* button = toggle(row.sysVar))
+      button->setChecked(pxaSysVarBitsOn(row.sysVar, row.bits));
+  toolBar_->refresh();
+  if (bars_) bars_->sync();
   showLayouts();
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   const QString file = db ? QString::fromWCharArray(db->originalFileName()) : QString();

@@ -11,6 +11,7 @@
 
 #include "host/gui/color_grid.h"
 #include "host/gui/dialog_window.h"
+#include "host/gui/menu_items.h"
 #include "host/win/dialog.h"
 #include "host/win/file_chooser.h"
 #include "host/win/menu.h"
@@ -57,23 +58,6 @@ QMessageBox::Icon iconOf(UINT type) {
     case MB_ICONWARNING: return QMessageBox::Warning;
     case MB_ICONINFORMATION: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
-  }
-}
-
-void addMenuItems(QMenu* to, const CMenu& menu, UINT& chosen) {
-  for (const CMenu::Item& item : menu.items()) {
-    if (item.popup) {
-      addMenuItems(to->addMenu(qs(item.text)), *item.popup, chosen);
-    } else if (item.flags & MF_SEPARATOR) {
-      to->addSeparator();
-    } else {
-      QAction* a = to->addAction(qs(item.text));
-      a->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
-      a->setCheckable(item.flags & MF_CHECKED);
-      a->setChecked(item.flags & MF_CHECKED);
-      const UINT id = item.id;
-      QObject::connect(a, &QAction::triggered, [&chosen, id] { chosen = id; });
-    }
   }
 }
 
@@ -176,7 +160,7 @@ bool PxaWindowRunner::chooseColor(ColorChoice& color) {
 UINT PxaWindowRunner::trackPopupMenu(const CMenu& menu, CWnd*) {
   QMenu popup(owner_);
   UINT chosen = 0;
-  addMenuItems(&popup, menu, chosen);
+  pxaFillMenu(popup, menu, [&chosen](const CMenu::Item& item) { chosen = item.id; });
   popup.exec(QCursor::pos());
   return chosen;
 }

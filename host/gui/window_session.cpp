@@ -1,8 +1,12 @@
 #include "host/gui/window_session.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFont>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <cstdlib>
 
 #include "host/ed/event_queue.h"
@@ -87,12 +91,18 @@ bool PxaWindowSession::wait() {
     std::function<void()> step = std::move(steps_.front());
     steps_.pop_front();
     step();
+    window_->takePostedCommands();
     return true;
   }
   if (!window_->isVisible()) return false;
   QEventLoop loop;
   waiting_ = &loop;
+  // What a click posted (a menu, a bar, a modeless dialog) is taken once its events are done.
+  const QMetaObject::Connection posted = QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+      [this] { window_->takePostedCommands(); });
   loop.exec();
+  QObject::disconnect(posted);
   waiting_ = nullptr;
   return true;
 }
@@ -115,7 +125,13 @@ PxaLoopResult PxaWindowSession::runScript(const std::string& path) {
 bool PxaWindowSession::screenshot(const std::string& path) {
   window_->refresh();
   QCoreApplication::processEvents();
-  return window_->grab().save(QString::fromStdString(path), "PNG");
+  QPixmap picture = window_->grab();
+  {
+    QPainter painter(&picture);  // menus dropped down are windows of their own
+    for (QMenu* menu : window_->openMenus())
+      painter.drawPixmap(window_->mapFromGlobal(menu->pos()), menu->grab());
+  }
+  return picture.save(QString::fromStdString(path), "PNG");
 }
 
 int pxaRunWindow(int& argc, char** argv, const PxaWindowOptions& options,

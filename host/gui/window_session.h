@@ -30,7 +30,8 @@ class PxaWindowSession {
   PxaLoopResult run();
   // Runs a script in the window (FILEDIA 0 meanwhile, as for every script); stops at an error.
   PxaLoopResult runScript(const std::string& path);
-  // Writes a picture of the whole window; false when it cannot be written.
+  // Writes a picture of the whole window with the menus dropped down over it; false when it
+  // cannot be written.
   bool screenshot(const std::string& path);
 
   // For tests: each step runs when the command line waits with nothing to read, standing for what

@@ -1,6 +1,7 @@
 #include "host/win/control_bars.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,12 +46,17 @@ BOOL CControlBar::createBar(CFrameWnd* frame, const CString& title, DWORD style,
   attach(window_.get());
   frame_ = frame;
   frame->bars_.push_back(this);
+  frame->barChanged(*this, BarChange::kAdded);
   return TRUE;
 }
 
 BOOL CControlBar::DestroyWindow() {
   if (!window_) return FALSE;
-  if (frame_) std::erase(frame_->bars_, this);
+  if (frame_) {
+    if (frame_->droppedBar_ == this) frame_->closeMenu();
+    frame_->barChanged(*this, BarChange::kRemoved);
+    std::erase(frame_->bars_, this);
+  }
   detach();
   window_.reset();
   frame_ = nullptr;
@@ -83,9 +89,27 @@ void CAdUiDockControlBar::resize(const CRect& rect) {
 
 void CAdUiDockControlBar::contextMenu(CMenu& menu) {
   menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING, 1, L"允许固定(&A)");
-  menu.AppendMenu(MF_STRING, 2, L"隐藏(&H)");
+  menu.AppendMenu(allowedSides() ? MF_CHECKED : MF_UNCHECKED, ID_BAR_ALLOW_DOCKING,
+                  L"允许固定(&A)");
+  menu.AppendMenu(MF_STRING, ID_BAR_HIDE, L"隐藏(&H)");
   AddCustomMenuItems(menu);
+}
+
+void CAdUiDockControlBar::contextCommand(UINT id) {
+  if (id == ID_BAR_HIDE) return OnUserClose();
+  if (id != ID_BAR_ALLOW_DOCKING) return OnBarCommand(id);
+  CFrameWnd* frame = GetDockingFrame();
+  if (!frame) return;
+  if (!allowedSides()) {
+    EnableDocking(sidesBeforeUndocking_);
+    frame->barChanged(*this, BarChange::kChanged);
+    return;
+  }
+  sidesBeforeUndocking_ = allowedSides();
+  EnableDocking(0);
+  CRect r;
+  GetWindowRect(&r);
+  frame->FloatControlBar(this, {r.left, r.top});
 }
 
 CFrameWnd::CFrameWnd() {
@@ -107,6 +131,7 @@ void CFrameWnd::DockControlBar(CControlBar* bar, DWORD side, const CRect* rect) 
   if (size.cx > 0 || size.cy > 0) r = {r.left, r.top, r.left + size.cx, r.top + size.cy};
   bar->MoveWindow(r);
   if (auto* dockBar = dynamic_cast<CAdUiDockControlBar*>(bar)) dockBar->resize(r);
+  barChanged(*bar, BarChange::kChanged);
 }
 
 void CFrameWnd::FloatControlBar(CControlBar* bar, const CPoint& point) {
@@ -114,10 +139,30 @@ void CFrameWnd::FloatControlBar(CControlBar* bar, const CPoint& point) {
   bar->dockedSide_ = 0;
   const CRect& f = bar->floatingRect_;
   bar->MoveWindow({point.x, point.y, point.x + f.Width(), point.y + f.Height()});
+  barChanged(*bar, BarChange::kChanged);
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL) {
-  if (bar) bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  if (!bar) return;
+  bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  barChanged(*bar, BarChange::kChanged);
+}
+
+void CFrameWnd::barChanged(CControlBar& bar, BarChange change) const {
+  if (watcher_) watcher_(bar, change);
+}
+
+void CFrameWnd::dropDownMenu(CControlBar& bar, std::vector<int> path) {
+  closeMenu();
+  droppedBar_ = &bar;
+  droppedPath_ = std::move(path);
+  barChanged(bar, BarChange::kChanged);
+}
+
+void CFrameWnd::closeMenu() {
+  CControlBar* bar = std::exchange(droppedBar_, nullptr);
+  droppedPath_.clear();
+  if (bar) barChanged(*bar, BarChange::kChanged);
 }
 
 CControlBar* CFrameWnd::findBar(const CString& title) const {

@@ -2,6 +2,7 @@
 // a menu or both; the frame's status-bar text and its docked command line. The window shows
 // these same objects; without it they keep their state for commands, scripts and tests.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,9 @@ class CControlBar : public CWnd {
   CRect floatingRect_;
 };
 
+// The entries every dockable bar's context menu starts with.
+enum : UINT { ID_BAR_ALLOW_DOCKING = 1, ID_BAR_HIDE = 2 };
+
 // A dockable bar with a title and contents of its own (the contents hook makes them).
 class CAdUiDockControlBar : public CControlBar {
  public:
@@ -103,10 +107,17 @@ class CAdUiDockControlBar : public CControlBar {
   virtual void AddCustomMenuItems(CMenu&) {}
   // The bar's context menu: its own entries, then the custom ones.
   void contextMenu(CMenu& menu);
+  // An entry of the context menu was chosen: "allow docking" floats the bar and keeps it from
+  // docking, or lets it dock again; "hide" closes it as its close button does; the custom
+  // entries go to OnBarCommand.
+  void contextCommand(UINT id);
 
  protected:
   virtual BOOL CreateControlBar() { return TRUE; }
   virtual void SizeChanged(const CRect&, BOOL /*floating*/) {}
+
+ private:
+  DWORD sidesBeforeUndocking_ = CBRS_ALIGN_ANY;
 };
 
 // A tool bar: a row or column of buttons, or a menu-bar control.
@@ -114,6 +125,14 @@ class CToolBar : public CControlBar {
  public:
   BOOL Create(CFrameWnd* frame, DWORD style, UINT id) { return createBar(frame, L"", style, id); }
 };
+
+// What the frame tells the window of a bar.
+enum class BarChange {
+  kAdded,    // the bar joined the frame (its contents may come later)
+  kRemoved,  // the bar leaves the frame; told before it goes
+  kChanged,  // docked, floated, shown, hidden, or its menu dropped down or closed
+};
+using BarWatcher = std::function<void(CControlBar&, BarChange)>;
 
 // The host's main frame: its bars, status-bar text and the docked command line.
 class CFrameWnd : public CWnd {
@@ -129,6 +148,16 @@ class CFrameWnd : public CWnd {
   const std::vector<CControlBar*>& controlBars() const { return bars_; }
   // The bar with this title, or null.
   CControlBar* findBar(const CString& title) const;
+  // The window watches the bars (null: nobody does).
+  void setBarWatcher(BarWatcher watcher) { watcher_ = std::move(watcher); }
+  void barChanged(CControlBar& bar, BarChange change) const;
+
+  // A bar's menu dropped down as far as a popup, as the pointer leaves it: the positions of the
+  // popups from the bar's menu down. Another drop-down, or closing, puts the last one away.
+  void dropDownMenu(CControlBar& bar, std::vector<int> path);
+  void closeMenu();
+  CControlBar* droppedMenuBar() const { return droppedBar_; }
+  const std::vector<int>& droppedMenuPath() const { return droppedPath_; }
 
   // The status bar's text: set while the pointer rests on an item, restored after.
   void SetMessageText(LPCTSTR text) { statusText_ = text; }
@@ -143,6 +172,9 @@ class CFrameWnd : public CWnd {
   friend class CControlBar;
   std::unique_ptr<WindowState> window_;
   std::vector<CControlBar*> bars_;
+  BarWatcher watcher_;
+  CControlBar* droppedBar_ = nullptr;
+  std::vector<int> droppedPath_;
   CString statusText_;
   bool commandLineFocused_ = false;
 };

@@ -1,6 +1,6 @@
 // PRESSKEY, MENUPICK and BARPRESS: what the user does with the keyboard and the main frame's
 // bars, done from a script or the terminal. The status prompt and the tooltip shown on the way
-// are printed.
+// are printed; a popup picked by MENUPICK stays dropped down, its items listed.
 #include <string>
 
 #include "host/commands/window/window_commands.h"
@@ -62,6 +62,14 @@ void showStatus() {
   frame->restoreStatusBar();
 }
 
+void listMenu(const std::wstring& path, const CMenu& popup) {
+  std::wstring line;
+  for (const CMenu::Item& item : popup.items())
+    if (!(item.flags & MF_SEPARATOR))
+      line += (line.empty() ? L"" : L" | ") + shownCaption(item.text);
+  acutPrintf(L"\n%ls: %ls", path.c_str(), line.c_str());
+}
+
 void listButtons(CControlBar& bar) {
   std::wstring line;
   for (CButtonST* b : bar.barButtons())
@@ -103,21 +111,32 @@ void menuPickCommand() {
   if (bar && !menu) acutPrintf(L"\nThe bar has no menu.");
   std::wstring path;
   if (!menu || !ask(L"\nEnter menu path: ", path)) return pxaFailCommand();
+  CFrameWnd* frame = acedGetAcadFrame();
+  frame->closeMenu();
   const CMenu::Item* chosen = nullptr;
+  std::vector<int> positions;
   for (size_t start = 0; menu && start <= path.size();) {
     size_t slash = path.find(L'/', start);
     if (slash == std::wstring::npos) slash = path.size();
     const std::wstring step = path.substr(start, slash - start);
     chosen = nullptr;
-    for (const CMenu::Item& item : menu->items())
-      if (!(item.flags & MF_SEPARATOR) && shownCaption(item.text) == step) chosen = &item;
+    const std::vector<CMenu::Item>& items = menu->items();
+    for (size_t i = 0; i < items.size() && !chosen; ++i)
+      if (!(items[i].flags & MF_SEPARATOR) && shownCaption(items[i].text) == step) {
+        chosen = &items[i];
+        positions.push_back(int(i));
+      }
     if (!chosen) break;
     menu = chosen->popup.get();
     start = slash + 1;
   }
-  if (!chosen || chosen->popup) {
+  if (!chosen) {
     acutPrintf(L"\nNo menu item \"%ls\".", path.c_str());
     return pxaFailCommand();
+  }
+  if (chosen->popup) {  // a popup drops down and shows its items
+    listMenu(path, *chosen->popup);
+    return frame->dropDownMenu(*bar, positions);
   }
   if (chosen->flags & MF_GRAYED) {
     acutPrintf(L"\nThe menu item is greyed.");

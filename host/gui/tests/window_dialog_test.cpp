@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputMethodEvent>
@@ -19,7 +20,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "host/ed/cmdline.h"
 #include "host/ed/command_tables.h"
+#include "host/ed/event_queue.h"
 #include "host/gui/color_grid.h"
 #include "host/gui/dialog_window.h"
 #include "host/gui/main_window.h"
@@ -196,32 +199,76 @@ namespace {
 
 const DialogTemplate kDrawer{130, L"画线", {{1040, ControlKind::Button, L"画一条线"}}};
 
-// A modeless window that posts a command with its answers, as the system's palettes do.
+// A modeless window that posts a command with its answers, as the system's palettes do: through
+// the window framework's hook, or as the modules do, with Escapes before it.
 class Drawer : public CDialog {
  public:
-  Drawer() : CDialog(kDrawer) {}
+  explicit Drawer(bool asModules) : CDialog(kDrawer), asModules_(asModules) {}
   const MessageMap& GetMessageMap() const override {
     static const MessageMap map = {onClicked(1040, &Drawer::OnDraw)};
     return map;
   }
-  void OnDraw() { postToCommandLine(L"LINE\n0,0\n25,0\n"); }
+  void OnDraw() {
+    if (asModules_)
+      pxaPostCommandText(L"\x1b\x1bLINE\n0,0\n25,0\n");
+    else
+      postToCommandLine(L"LINE\n0,0\n25,0\n");
+  }
+
+ private:
+  bool asModules_;
 };
 
 }  // namespace
 
+// A command that waits (CIRCLE) ends first when the post starts with Escapes.
 TEST_F(WindowTest, AModelessWindowPostsItsCommandsToTheCommandLine) {
-  Drawer drawer;
+  for (const bool asModules : {false, true}) {
+    Drawer drawer(asModules);
+    ASSERT_TRUE(drawer.Create());
+    PxaDialogWindow* window = session->window().runner()->windowOf(drawer);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    const std::vector<Step> waiting = {type(QStringLiteral("CIRCLE"))};
+    std::vector<Step> steps = asModules ? waiting : std::vector<Step>{};
+    steps.push_back([window] {
+      QTest::mouseClick(dynamic_cast<QPushButton*>(window->widgetOf(1040)), Qt::LeftButton);
+    });
+    steps.push_back(key(Qt::Key_Return));
+    play(steps);
+    ASSERT_EQ(entities().size(), asModules ? 2u : 1u) << asModules;
+    drawer.DestroyWindow();
+    EXPECT_EQ(session->window().runner()->windowOf(drawer), nullptr);
+  }
+  EXPECT_NE(output().find(L"*Cancel*"), std::wstring::npos);
+}
+
+// Waiting for input the window runs its own events: what a click posts wakes the command line,
+// so the posted command runs while the person waits, not after their next entry.
+TEST_F(WindowTest, WhatAModelessWindowPostsRunsWithoutWaitingForMore) {
+  Drawer drawer(true);
   ASSERT_TRUE(drawer.Create());
   PxaDialogWindow* window = session->window().runner()->windowOf(drawer);
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->isVisible());
-  play({[window] {
-          QTest::mouseClick(dynamic_cast<QPushButton*>(window->widgetOf(1040)), Qt::LeftButton);
-        },
-        key(Qt::Key_Return)});
-  ASSERT_EQ(entities().size(), 1u);
+  QTimer::singleShot(0, [window] {
+    QTest::mouseClick(dynamic_cast<QPushButton*>(window->widgetOf(1040)), Qt::LeftButton);
+  });
+  QElapsedTimer since;
+  since.start();
+  bool ranBeforeEnter = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    ranBeforeEnter = output().find(L"[Undo]: 25,0") != std::wstring::npos;
+    if (!ranBeforeEnter && since.elapsed() < 5000) return;
+    poll.stop();
+    session->queue().push(L"");
+    session->queue().close();
+  });
+  poll.start(10);
+  session->run();
+  EXPECT_TRUE(ranBeforeEnter) << output();
+  EXPECT_EQ(entities().size(), 1u);
   drawer.DestroyWindow();
-  EXPECT_EQ(session->window().runner()->windowOf(drawer), nullptr);
 }
 
 namespace {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // A bar 30 pixels a button, laid out in a row or a column.
@@ -58,6 +61,55 @@ TEST(ControlBars, AFrameGoingFirstLeavesItsBarsSafe) {
   }
   EXPECT_EQ(bar.GetDockingFrame(), nullptr);
   EXPECT_TRUE(bar.DestroyWindow());
+}
+
+// What the window is told: a bar joining, each change of its place or visibility, its going.
+TEST(ControlBars, TheWatcherIsToldOfEveryChangeOfABar) {
+  CFrameWnd frame;
+  std::vector<std::pair<CControlBar*, BarChange>> told;
+  frame.setBarWatcher([&told](CControlBar& bar, BarChange change) {
+    told.push_back({&bar, change});
+  });
+  ButtonRow bar;
+  bar.createBar(&frame, L"Row", WS_CHILD, 7);
+  bar.EnableDocking(CBRS_ALIGN_ANY);
+  frame.DockControlBar(&bar, CBRS_ALIGN_LEFT, nullptr);
+  frame.ShowControlBar(&bar, TRUE, FALSE);
+  frame.FloatControlBar(&bar, {10, 10});
+  frame.dropDownMenu(bar, {2, 0});
+  bar.DestroyWindow();
+  using C = BarChange;
+  const std::vector<std::pair<CControlBar*, BarChange>> expected{
+      {&bar, C::kAdded},   {&bar, C::kChanged}, {&bar, C::kChanged}, {&bar, C::kChanged},
+      {&bar, C::kChanged}, {&bar, C::kChanged}, {&bar, C::kRemoved}};
+  EXPECT_EQ(told, expected);  // the drop-down closed before the bar went
+  EXPECT_EQ(frame.droppedMenuBar(), nullptr);
+}
+
+// A dockable bar's own context entries: hiding it, and keeping it from docking and back.
+TEST(ControlBars, TheContextEntriesHideAndUndockTheBar) {
+  CFrameWnd frame;
+  CAdUiDockControlBar bar;
+  ASSERT_TRUE(bar.Create(&frame, L"Dock", 0, WS_CHILD | WS_VISIBLE, CRect{0, 0, 90, 200}));
+  bar.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+  frame.DockControlBar(&bar, CBRS_ALIGN_RIGHT, nullptr);
+  CMenu menu;
+  bar.contextMenu(menu);
+  EXPECT_EQ(menu.GetMenuState(ID_BAR_ALLOW_DOCKING, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));
+  bar.contextCommand(ID_BAR_ALLOW_DOCKING);
+  EXPECT_TRUE(bar.IsFloating());
+  EXPECT_EQ(bar.allowedSides(), 0u);
+  frame.DockControlBar(&bar, CBRS_ALIGN_LEFT, nullptr);
+  EXPECT_TRUE(bar.IsFloating()) << "it may not dock now";
+  CMenu undocked;
+  bar.contextMenu(undocked);
+  EXPECT_EQ(undocked.GetMenuState(ID_BAR_ALLOW_DOCKING, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  bar.contextCommand(ID_BAR_ALLOW_DOCKING);
+  EXPECT_EQ(bar.allowedSides(), DWORD(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT));
+  frame.DockControlBar(&bar, CBRS_ALIGN_LEFT, nullptr);
+  EXPECT_EQ(bar.GetBarStyle(), DWORD(CBRS_ALIGN_LEFT));
+  bar.contextCommand(ID_BAR_HIDE);
+  EXPECT_FALSE(bar.IsVisible());
 }
 
 TEST(ControlBars, TheScreenSizeIsSettable) {

@@ -55,11 +55,27 @@ TEST(WindowCommands, MenuPickFindsAnItemByItsCaptionsAndSaysItsPrompt) {
   EXPECT_EQ(acedGetAcadFrame()->statusText(), L"");  // restored
   run({L"Sample", L"工具/关　　于"}, L"MENUPICK");   // greyed: nothing
   run({L"Sample", L"工具/没有"}, L"MENUPICK");
-  run({L"Sample", L"工具"}, L"MENUPICK");  // a popup is no item
   run({L"Other", L"工具"}, L"MENUPICK");
   EXPECT_EQ(bar.chosen, std::vector<UINT>{11});
   EXPECT_NE(out.text().find(L"No menu item \"工具/没有\"."), std::wstring::npos);
   EXPECT_NE(out.text().find(L"No bar \"Other\"."), std::wstring::npos);
+}
+
+TEST(WindowCommands, MenuPickOfAPopupDropsItDownUntilTheNextPick) {
+  SampleBar bar;
+  CFrameWnd& frame = *acedGetAcadFrame();
+  CapturedOutput out;
+  EXPECT_TRUE(run({L"Sample", L"工具"}, L"MENUPICK"));
+  EXPECT_TRUE(bar.chosen.empty());
+  EXPECT_EQ(frame.droppedMenuBar(), &bar);
+  EXPECT_EQ(frame.droppedMenuPath(), std::vector<int>{0});
+  EXPECT_NE(out.text().find(L"\n工具: 图层设置 | 关　　于"), std::wstring::npos) << out.text();
+  EXPECT_TRUE(run({L"Sample", L"工具/图层设置"}, L"MENUPICK"));
+  EXPECT_EQ(frame.droppedMenuBar(), nullptr);
+  EXPECT_TRUE(run({L"Sample", L"工具"}, L"MENUPICK"));
+  bar.DestroyWindow();  // a bar that goes takes its drop-down with it
+  EXPECT_EQ(frame.droppedMenuBar(), nullptr);
+  EXPECT_TRUE(frame.droppedMenuPath().empty());
 }
 
 TEST(WindowCommands, BarPressFindsAButtonByTextOrNumber) {
