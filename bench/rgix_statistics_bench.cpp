@@ -12,8 +12,8 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
+#include "rgix/indexes/statistics/statistics_commands.h"
 #include "rgix/module_state.h"
-#include "rgix/statistics/statistics_commands.h"
 #include "working_drawing.h"
 
 namespace {

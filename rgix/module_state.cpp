@@ -1,6 +1,6 @@
 #include "rgix/module_state.h"
 
-#include "rgix/sheets/tools/tool_memory.h"
+#include "rgix/sheets/sheet_tools/tool_memory.h"
 
 namespace rgix {
 namespace {

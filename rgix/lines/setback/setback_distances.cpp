@@ -4,11 +4,11 @@
 #include <cwctype>
 
 #include "host/db/circularcurve.h"
-#include "host/ge/circarc3d.h"
 #include "host/db/extents.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
+#include "host/ge/circarc3d.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_editing.h"
@@ -16,11 +16,11 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/polygon_tests.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/common/parcel_selection.h"
 #include "rgix/lines/roads/road_classes.h"
 #include "rgix/lines/setback/setback_lines.h"
 #include "rgix/lines/setback/setback_table.h"
 #include "rgix/module_state.h"
-#include "rgix/parcels/parcel_selection.h"
 
 namespace rgix {
 namespace {

@@ -5,8 +5,8 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/common/parcel_selection.h"
 #include "rgix/module_state.h"
-#include "rgix/parcels/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
 
 namespace rgix {

@@ -4,7 +4,7 @@
 
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/command_input.h"
-#include "rgix/lines/areas/area_pickers.h"
+#include "rgix/lines/area_tools/area_pickers.h"
 #include "rgix/lines/rain/dialogs/rain_parm.h"
 #include "rgix/lines/rain/formula_pictures.h"
 #include "rgix/lines/rain/rain_flow.h"
