@@ -5,8 +5,8 @@
 #include "rgix/common/parcel_selection.h"
 #include "rgix/indexes/area_lists/area_lists.h"
 #include "rgix/indexes/area_lists/area_lists_commands.h"
+#include "rgix/indexes/area_lists/area_lists_memory.h"
 #include "rgix/indexes/reports/table_output.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 
@@ -28,7 +28,7 @@ void LandXZGrid() {
   CStringArray heads, cells;
   M_CollectUnitTable(lands, heads, cells);
   const CString title = L"现状单位情况一览表";
-  int& choice = moduleState().unitListOutput;
+  int& choice = areaListsMemory().unitListOutput;
   int answer = 0;
   if (!M_GetInt(L"选择[图中绘制(0)/文件输出(1)]", choice, answer, 0)) return;
   choice = answer;

@@ -7,9 +7,9 @@
 #include "host/db/opened.h"
 #include "plandb/entities/land/index_block.h"
 #include "plandb/entities/land/land.h"
+#include "rgix/common/attribute_captions.h"
 #include "rgix/common/data_folder.h"
 #include "rgix/common/land_numbers.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -64,7 +64,7 @@ bool tagNamesCaption(const CString& tag, const CString& caption) {
 
 int M_GetLandAttTags(CStringArray& tags) {
   tags.RemoveAll();
-  const std::vector<CString>& captions = moduleState().attributeCaptions;
+  const std::vector<CString>& captions = attributeCaptions();
   for (int i = 0; i < kTagCount; ++i) tags.Add(i < int(captions.size()) ? captions[i] : CString());
   return 1;
 }

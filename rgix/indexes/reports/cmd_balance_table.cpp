@@ -12,9 +12,9 @@
 #include "rgix/common/data_folder.h"
 #include "rgix/indexes/reports/balance.h"
 #include "rgix/indexes/reports/reports_commands.h"
+#include "rgix/indexes/reports/reports_memory.h"
 #include "rgix/indexes/reports/table_output.h"
 #include "rgix/indexes/reports/template_pieces.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -49,7 +49,7 @@ int M_DrawBalanceTable(int kind) {
 }
 
 int M_OutBalanceFile() {
-  int& choice = moduleState().balanceTemplate;
+  int& choice = reportsMemory().balanceTemplate;
   if (!M_GetInt(L"选择[大类(0)/小类(1)]", choice, choice, 0) || (choice != 0 && choice != 1))
     return 0;
   CString path, folder;
@@ -72,7 +72,7 @@ int M_OutBalanceFile() {
 }
 
 void BalanceTableOut() {
-  int& choice = moduleState().balanceChoice;
+  int& choice = reportsMemory().balanceChoice;
   if (!M_GetInt(L"选择[绘制用地汇总表(0)/绘制用地平衡表(1)/文件输出(2)]", choice, choice, 0))
     return;
   if (choice == kSummary || choice == kBalance)

@@ -9,8 +9,8 @@
 #include "rgix/indexes/reports/field_sets.h"
 #include "rgix/indexes/reports/field_tables.h"
 #include "rgix/indexes/reports/reports_commands.h"
+#include "rgix/indexes/reports/reports_memory.h"
 #include "rgix/indexes/reports/table_output.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -26,7 +26,7 @@ struct FieldTableCommand {
 }  // namespace
 
 int M_OutFieldTable(CString label, CString fileName, const std::vector<int>& categories) {
-  int& mode = moduleState().fieldTableMode;
+  int& mode = reportsMemory().fieldTableMode;
   if (!M_GetInt(L"选择[图中绘制(0)/文件输出(1)/表头设置(2)]", mode, mode, 0)) return 0;
   if (mode == kHeaders) {
     M_OpenFieldSetDlg(fileName, label);

@@ -5,7 +5,7 @@
 #include "plandb/helpers/excel.h"
 #include "rgix/indexes/statistics/land_tables.h"
 #include "rgix/indexes/statistics/statistics_commands.h"
-#include "rgix/module_state.h"
+#include "rgix/indexes/statistics/statistics_memory.h"
 
 namespace rgix {
 namespace {
@@ -26,7 +26,7 @@ void writePlainBalance() {
 }  // namespace
 
 void ExcelOutPHB() {
-  int& level = moduleState().balanceLevel;
+  int& level = statisticsMemory().balanceLevel;
   if (!M_GetInt(L"生成平衡表[到大类(0)/到中类(1)/到小类(2)/普通(3)]", level, level, 0)) return;
   if (level < 0 || level > kPlainBalance) return;
   if (level == kPlainBalance) return writePlainBalance();

@@ -5,8 +5,8 @@
 #include <cwchar>
 #include <string>
 
+#include "rgix/common/attribute_captions.h"
 #include "rgix/indexes/statistics/index_rows.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -36,7 +36,7 @@ CStringArray columnPlan(AcDbObjectId first) {
   M_ReadBlockTags(first, read);
   for (int i = 0; i < read.GetSize() && tags.GetSize() < kIndexTableColumns; ++i)
     if (!read[i].IsEmpty()) tags.Add(read[i]);
-  const std::vector<CString>& captions = moduleState().attributeCaptions;
+  const std::vector<CString>& captions = attributeCaptions();
   const int n = tags.GetSize();
   for (int d = 0; d < n && d < int(captions.size()); ++d)
     for (int k = d + 1; k < n; ++k)

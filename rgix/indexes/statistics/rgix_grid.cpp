@@ -6,8 +6,8 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/text.h"
+#include "rgix/common/attribute_captions.h"
 #include "rgix/indexes/statistics/index_rows.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -87,7 +87,7 @@ CString paddedHandle(AcDbObjectId id) {
 
 std::vector<RgixGridRow> M_OrderRgixGridRows(const AcDbObjectIdArray& blocks) {
   CStringArray captions;
-  for (const CString& caption : moduleState().attributeCaptions) captions.Add(caption);
+  for (const CString& caption : attributeCaptions()) captions.Add(caption);
   std::vector<RgixGridRow> rows;
   for (int i = 0; i < blocks.length(); ++i) {
     RgixGridRow& row = rows.emplace_back();

@@ -9,7 +9,7 @@
 #include "rgix/indexes/tables/sheet_tables.h"
 #include "rgix/indexes/tables/table_selection.h"
 #include "rgix/indexes/tables/tables_commands.h"
-#include "rgix/module_state.h"
+#include "rgix/indexes/tables/tables_memory.h"
 
 namespace rgix {
 namespace {
@@ -18,7 +18,7 @@ enum ChangeMode { kFont, kHeight, kTextColor, kBackColor, kFitColumns, kFitRows 
 
 // The row or column of the range, asked when the range needs one; false on cancel or bad letters.
 bool askRangeNumber(int rangeMode) {
-  ModuleState& state = moduleState();
+  TablesMemory& state = tablesMemory();
   if (rangeMode == kTableColumn) {
     CString letters;
     int column = 0;
@@ -49,7 +49,7 @@ bool askChange(CellChange& change) {
       return true;
     }
     case kHeight: {
-      double& height = moduleState().gridTextHeight;
+      double& height = tablesMemory().gridTextHeight;
       if (!M_GetReal(L"输入字体高度", height, height, 0)) return false;
       change.height = height;
       return true;
@@ -92,7 +92,7 @@ void applyToTable(AcDbTable* table, const CellChange& change, int rangeMode, int
 
 void ChgGridStyle() {
   const AcDbObjectIdArray tables = SelectOfType(L"ACAD_TABLE", L"\n选择表格对象:");
-  ModuleState& state = moduleState();
+  TablesMemory& state = tablesMemory();
   int mode = 0, range = 0;
   if (!M_GetInt(L"选择修改[字体(0)/字高(1)/颜色(2)/底色(3)/合适列宽(4)/合适行高(5)]",
                 state.gridChangeMode, mode, 0))

@@ -6,8 +6,8 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "rgix/lines/area_tools/area_pickers.h"
 #include "rgix/lines/area_tools/area_tools_commands.h"
+#include "rgix/lines/area_tools/area_tools_memory.h"
 #include "rgix/lines/area_tools/calculator.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr double kDefaultTextHeight = 3.5;
 
 // Asks the label height, or the unit after P, into the module's values; false on Escape.
-bool askHeightAndUnit(ModuleState& state) {
+bool askHeightAndUnit(AreaToolsMemory& state) {
   for (;;) {
     CString prompt;
     prompt.Format(L"\n输入字体高度或[单位(P)]<%.2f>", state.areaTextHeight);
@@ -34,7 +34,7 @@ bool askHeightAndUnit(ModuleState& state) {
 }
 
 // One measurement by the method with a label; 1 when it gave one.
-int measureOnce(const ModuleState& state) {
+int measureOnce(const AreaToolsMemory& state) {
   double area = 0;
   AreaPickParams params;
   params.area = &area;
@@ -54,7 +54,7 @@ int measureOnce(const ModuleState& state) {
 }  // namespace
 
 void calarea() {
-  ModuleState& state = moduleState();
+  AreaToolsMemory& state = areaToolsMemory();
   if (state.areaTextHeight == 0) M_GetTextHgt(state.areaTextHeight);
   if (!askHeightAndUnit(state)) return;
   int method = state.areaMethod;

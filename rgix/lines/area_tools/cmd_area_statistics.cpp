@@ -11,7 +11,7 @@
 #include "rgix/lines/area_tools/area_pickers.h"
 #include "rgix/lines/area_tools/area_statistics.h"
 #include "rgix/lines/area_tools/area_tools_commands.h"
-#include "rgix/module_state.h"
+#include "rgix/lines/area_tools/area_tools_memory.h"
 
 namespace rgix {
 namespace {
@@ -65,7 +65,7 @@ void ydarea() {
 }
 
 void grenarea() {
-  int& method = moduleState().greenMethod;
+  int& method = areaToolsMemory().greenMethod;
   int answer = method;
   if (!M_GetInt(L"选择[点选(0)/选实体(1)/描边界(2)]", method, answer, 0)) return;
   method = answer;

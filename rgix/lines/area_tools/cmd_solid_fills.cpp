@@ -2,9 +2,9 @@
 #include "plandb/helpers/command_input.h"
 #include "rgix/lines/area_tools/area_pickers.h"
 #include "rgix/lines/area_tools/area_tools_commands.h"
+#include "rgix/lines/area_tools/area_tools_memory.h"
 #include "rgix/lines/area_tools/colour_choice.h"
 #include "rgix/lines/area_tools/solid_fills.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 enum FillMethod { kInnerPoint = 0, kPickedCurves = 1, kTrace = 2, kColour = 3 };
 
 // One fill by the method; 1 when the next one should be asked for.
-int fillOnce(const ModuleState& state) {
+int fillOnce(const AreaToolsMemory& state) {
   AreaPickParams params;
   params.mode = kSolidFill;
   params.fillKind = state.fillKind;
@@ -28,7 +28,7 @@ int fillOnce(const ModuleState& state) {
 }  // namespace
 
 void psld() {
-  ModuleState& state = moduleState();
+  AreaToolsMemory& state = areaToolsMemory();
   if (!state.fillColourSet) {
     state.fillColour.setRGB(210, 251, 254);
     state.fillColourSet = true;

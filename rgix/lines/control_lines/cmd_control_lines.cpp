@@ -3,7 +3,7 @@
 #include "plandb/helpers/layers.h"
 #include "rgix/lines/control_lines/control_lines.h"
 #include "rgix/lines/control_lines/control_lines_commands.h"
-#include "rgix/module_state.h"
+#include "rgix/lines/control_lines/control_lines_memory.h"
 
 namespace rgix {
 namespace {
@@ -18,7 +18,7 @@ constexpr ControlLineKind kKinds[kControlLineKinds] = {
 };
 
 void drawControlLine(int kind) {
-  ControlLineMemory& memory = moduleState().controlLines[kind];
+  ControlLineSettings& memory = controlLinesMemory().controlLines[kind];
   M_DrawControlLine(M_GetLayerText(kKinds[kind].layerKey, 1), kKinds[kind].lineName, memory.text,
                     memory.width);
 }

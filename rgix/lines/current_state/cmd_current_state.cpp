@@ -7,7 +7,7 @@
 #include "rgix/common/parcel_selection.h"
 #include "rgix/lines/current_state/current_state.h"
 #include "rgix/lines/current_state/current_state_commands.h"
-#include "rgix/module_state.h"
+#include "rgix/lines/current_state/current_state_memory.h"
 
 namespace rgix {
 namespace {
@@ -47,7 +47,7 @@ int recordOnce(int method, const CString& textLayer, AcDbObjectId style, double 
 
 void SetxzInfo() {
   const double factor = M_XzScaleFactor();
-  int& method = moduleState().currentStateMethod;
+  int& method = currentStateMemory().currentStateMethod;
   int answer = method;
   if (!M_GetInt(L"选择边界[点选(0)/选实体(1)/描边界(2)]", method, answer, 0)) return;
   method = answer;

@@ -7,9 +7,9 @@
 #include "plandb/helpers/layers.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/lines/current_state/current_state_commands.h"
+#include "rgix/lines/current_state/current_state_memory.h"
 #include "rgix/lines/current_state/current_state_tables.h"
 #include "rgix/lines/current_state/dialogs/xz_gride.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -33,7 +33,7 @@ int selectRecords(const CString& layer, AcDbObjectIdArray& ids) {
 }  // namespace
 
 void XZGride() {
-  int& kind = moduleState().currentStateTable;
+  int& kind = currentStateMemory().currentStateTable;
   int answer = kind;
   if (!M_GetInt(L"选择[现状人口表(0)/现状单位表(1)/动态情况表(2)]", kind, answer, 0)) return;
   kind = answer;

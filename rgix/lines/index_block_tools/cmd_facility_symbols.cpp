@@ -13,8 +13,8 @@
 #include "rgix/common/parcel_selection.h"
 #include "rgix/lines/index_block_tools/facility_symbols.h"
 #include "rgix/lines/index_block_tools/index_block_tools_commands.h"
+#include "rgix/lines/index_block_tools/index_block_tools_memory.h"
 #include "rgix/lines/index_block_tools/index_block_values.h"
-#include "rgix/module_state.h"
 #include "rgix/parcels/facilities/symbol_library.h"
 
 namespace rgix {
@@ -26,7 +26,7 @@ resbuf* indexBlockFilter() {
 }
 
 void queryFacility() {
-  CString& name = moduleState().facilityName;
+  CString& name = indexBlockToolsMemory().facilityName;
   CString asked;
   if (!M_GetStr(L"输入公共设施名称", name, asked, 0)) return;
   name = asked;
@@ -64,7 +64,7 @@ void insertSymbols() {
 }  // namespace
 
 void InstBlkRgix() {
-  int& last = moduleState().facilityChoice;
+  int& last = indexBlockToolsMemory().facilityChoice;
   int answer = last;
   if (!M_GetInt(L"选择[根据指标块插入公建图块(0)/查询公建所在地块号(1)]", last, answer, 0)) return;
   last = answer;

@@ -17,10 +17,10 @@
 #include "rgix/indexes/index_editor/dialogs/get_rgix_code.h"
 #include "rgix/indexes/index_editor/dialogs/kind_dlg.h"
 #include "rgix/lines/index_block_tools/index_block_tools_commands.h"
+#include "rgix/lines/index_block_tools/index_block_tools_memory.h"
 #include "rgix/lines/index_block_tools/index_block_values.h"
 #include "rgix/lines/index_block_tools/old_index_blocks.h"
 #include "rgix/lines/index_block_tools/parcel_value_text.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -96,7 +96,7 @@ void GetLandStr() {
 }
 
 void InsRgixCode() {
-  int& last = moduleState().rgixCodeChoice;
+  int& last = indexBlockToolsMemory().rgixCodeChoice;
   int answer = last;
   if (!M_GetInt(L"选择[地块编号(0)/性质代码(1)]", last, answer, 0)) return;
   last = answer;

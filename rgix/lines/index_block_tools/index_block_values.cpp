@@ -12,15 +12,15 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/common/attribute_captions.h"
 #include "rgix/indexes/index_editor/index_block_kinds.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 
 int M_ReadIndexBlockValues(AcDbObjectId entity, IndexValues& values) {
   Opened<AcDbBlockReference> reference(entity, AcDb::kForRead);
   if (!reference) return 0;
-  const std::vector<CString>& captions = moduleState().attributeCaptions;
+  const std::vector<CString>& captions = attributeCaptions();
   int matched = 0;
   std::unique_ptr<AcDbObjectIterator> it(reference->attributeIterator());
   for (; it && !it->done(); it->step()) {

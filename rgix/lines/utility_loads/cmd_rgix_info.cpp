@@ -11,7 +11,7 @@
 #include "rgix/lines/utility_loads/dialogs/power_prm.h"
 #include "rgix/lines/utility_loads/utility_loads.h"
 #include "rgix/lines/utility_loads/utility_loads_commands.h"
-#include "rgix/module_state.h"
+#include "rgix/lines/utility_loads/utility_loads_memory.h"
 
 namespace rgix {
 
@@ -29,7 +29,7 @@ long M_UtilityLoad(int kind, double floorArea, const CString& code,
 void GetRgixInfo() {
   double h = 3.5;
   M_GetTextHgt(h);
-  int& last = moduleState().rgixInfoChoice;
+  int& last = utilityLoadsMemory().rgixInfoChoice;
   int answer = last;
   if (!M_GetInt(L"选择[用水量(0)/电力负荷(1)/电讯用户数(2)/参数设置(3)]", last, answer, 0)) return;
   last = answer;

@@ -4,8 +4,8 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/registry_folders.h"
 #include "rgix/common/own_document.h"
-#include "rgix/module_state.h"
 #include "rgix/parcels/conversion/conversion_commands.h"
+#include "rgix/parcels/conversion/conversion_memory.h"
 #include "rgix/parcels/conversion/dialogs/set_htch_att_dlg.h"
 
 namespace rgix {
@@ -28,7 +28,7 @@ void SetHtchAttDlgParm() {
 }
 
 void LandFromRgix() {
-  int& last = moduleState().landFromRgixChoice;
+  int& last = conversionMemory().landFromRgixChoice;
   int choice = last;
   if (!M_GetInt(L"选择[代码不变(0)/代码转新(1)]", last, choice, 0)) return;
   last = choice;

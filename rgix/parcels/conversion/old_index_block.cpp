@@ -9,8 +9,8 @@
 #include "host/db/opened.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/text_styles.h"
+#include "rgix/common/attribute_captions.h"
 #include "rgix/common/hatch_to_land.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -42,7 +42,7 @@ bool tagMatchesCaption(const CString& tag, const CString& caption) {
 CStringArray readOldIndexTexts(const AcDbBlockReference* block) {
   CStringArray texts;
   texts.SetSize(kOldIndexTexts);
-  const std::vector<CString>& captions = moduleState().attributeCaptions;
+  const std::vector<CString>& captions = attributeCaptions();
   std::unique_ptr<AcDbObjectIterator> it(block->attributeIterator());
   for (; it && !it->done(); it->step()) {
     Opened<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead);

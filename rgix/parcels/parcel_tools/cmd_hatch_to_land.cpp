@@ -10,16 +10,16 @@
 #include "rgix/common/data_folder.h"
 #include "rgix/common/hatch_to_land.h"
 #include "rgix/common/parcel_selection.h"
-#include "rgix/module_state.h"
 #include "rgix/parcels/codes/old_code_map.h"
 #include "rgix/parcels/parcel_tools/parcel_tools_commands.h"
+#include "rgix/parcels/parcel_tools/parcel_tools_memory.h"
 
 namespace rgix {
 namespace {
 
 // Whether old codes are kept: asked under the default code standard only.
 bool askKeepOldCodes(int& keep) {
-  int& last = moduleState().hatchKeepOldCodes;
+  int& last = parcelToolsMemory().hatchKeepOldCodes;
   if (M_GetLandCodeType() == 0) {
     int answer = last;
     if (!M_GetInt(L"选择用地代号[旧转新(0)/不变(1)]", last, answer, 0)) return false;

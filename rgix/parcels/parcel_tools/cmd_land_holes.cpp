@@ -8,9 +8,9 @@
 #include "plandb/helpers/outlines.h"
 #include "rgix/common/parcel_outlines.h"
 #include "rgix/common/parcel_selection.h"
-#include "rgix/module_state.h"
 #include "rgix/parcels/parcel_tools/land_editing_commands.h"
 #include "rgix/parcels/parcel_tools/parcel_edits.h"
+#include "rgix/parcels/parcel_tools/parcel_tools_memory.h"
 
 namespace rgix {
 namespace {
@@ -22,7 +22,7 @@ constexpr OutlineGetter kOutlineMethods[] = {M_GetPlineByPt, M_PickBoundaryEntit
                                              M_GetPlineByLineOut, M_GetLinkPlinePts};
 
 void addHole() {
-  int& method = moduleState().holeMethod;
+  int& method = parcelToolsMemory().holeMethod;
   if (!M_GetInt(L"选择[点选(0)/选实体(1)/描边界(2)/按次选线(3)]", method, method, 0)) return;
   if (method < 0 || method >= int(std::size(kOutlineMethods))) return;
   AcGePoint2dArray points;
@@ -42,7 +42,7 @@ void deleteHoles() {
 }  // namespace
 
 void LandAddInPln() {
-  int& choice = moduleState().holeChoice;
+  int& choice = parcelToolsMemory().holeChoice;
   if (!M_GetInt(L"选择[添加内部边界(0)/删除内部边界(1)]", choice, choice, 0)) return;
   if (choice == 0) addHole();
   if (choice == 1) deleteHoles();

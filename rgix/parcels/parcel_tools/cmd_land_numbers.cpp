@@ -10,10 +10,10 @@
 #include "plandb/helpers/layers.h"
 #include "rgix/common/land_numbers.h"
 #include "rgix/common/parcel_selection.h"
-#include "rgix/module_state.h"
 #include "rgix/parcels/parcel_tools/dialogs/find_land_dlg.h"
 #include "rgix/parcels/parcel_tools/numbering_commands.h"
 #include "rgix/parcels/parcel_tools/parcel_edits.h"
+#include "rgix/parcels/parcel_tools/parcel_tools_memory.h"
 
 namespace rgix {
 namespace {
@@ -57,7 +57,7 @@ void LandRgixScale() {
 }
 
 void GetOutLine() {
-  int& last = moduleState().outlineChoice;
+  int& last = parcelToolsMemory().outlineChoice;
   int choice = last;
   if (!M_GetInt(L"选择生成[地块边界线(0)/地块总面积线(1)]", last, choice, 0)) return;
   last = choice;
@@ -69,9 +69,9 @@ void GetOutLine() {
 void FindLand() {
   CFindLandDlg dialog;
   if (!M_SelectAllLands(dialog.m_lands, 1)) return;
-  dialog.m_number = moduleState().searchedLandNumber;
+  dialog.m_number = parcelToolsMemory().searchedLandNumber;
   dialog.DoModal();
-  if (dialog.m_searched) moduleState().searchedLandNumber = dialog.m_number;
+  if (dialog.m_searched) parcelToolsMemory().searchedLandNumber = dialog.m_number;
 }
 
 }  // namespace rgix

@@ -3,9 +3,9 @@
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "rgix/common/dialogs/get_hatch_dlg.h"
 #include "rgix/common/parcel_selection.h"
-#include "rgix/module_state.h"
 #include "rgix/parcels/parcel_tools/land_editing_commands.h"
 #include "rgix/parcels/parcel_tools/parcel_edits.h"
+#include "rgix/parcels/parcel_tools/parcel_tools_memory.h"
 
 namespace rgix {
 namespace {
@@ -66,7 +66,7 @@ void resetEach(const AcDbObjectIdArray& ids) {
 void ChgLandPat() {
   AcDbObjectIdArray ids;
   if (!M_SelectLands(ids)) return;
-  int& choice = moduleState().patternChoice;
+  int& choice = parcelToolsMemory().patternChoice;
   if (!M_GetInt(L"选择修改[图案名称(0)/图案比例(1)/图案角度(2)/图案缩放(3)/重置缺省图案(4)]",
                 choice, choice, 0))
     return;

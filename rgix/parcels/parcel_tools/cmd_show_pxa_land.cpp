@@ -1,9 +1,9 @@
 // ShowPxaLand: one of four display presets applied to parcels in model space.
 #include "plandb/helpers/command_input.h"
 #include "rgix/common/parcel_selection.h"
-#include "rgix/module_state.h"
 #include "rgix/parcels/parcel_tools/land_editing_commands.h"
 #include "rgix/parcels/parcel_tools/parcel_edits.h"
+#include "rgix/parcels/parcel_tools/parcel_tools_memory.h"
 
 namespace rgix {
 namespace {
@@ -23,7 +23,7 @@ constexpr Preset kPresets[] = {
 }  // namespace
 
 void ShowPxaLand() {
-  ModuleState& state = moduleState();
+  ParcelToolsMemory& state = parcelToolsMemory();
   if (!M_GetInt(L"选择显示[色块及代码(0)/指标(1)/色块及指标(2)/图案及代码(3)]", state.showPreset,
                 state.showPreset, 0))
     return;

@@ -7,9 +7,9 @@
 #include "plandb/helpers/command_input.h"
 #include "rgix/common/dialogs/get_hatch_dlg.h"
 #include "rgix/common/dialogs/get_land_parm_dlg.h"
-#include "rgix/module_state.h"
 #include "rgix/parcels/street_blocks/street_block_values.h"
 #include "rgix/parcels/street_blocks/street_blocks_commands.h"
+#include "rgix/parcels/street_blocks/street_blocks_memory.h"
 
 namespace rgix {
 namespace {
@@ -165,26 +165,26 @@ void run(int attribute) {
 
 void ChgMLandView() {
   static const int kAttributes[] = {11, 12, 10, 13};
-  run(askChoice(L"选择显示[色块(0)/边界(1)/图案(2)/指标块(3)]", moduleState().streetBlockViewChoice,
+  run(askChoice(L"选择显示[色块(0)/边界(1)/图案(2)/指标块(3)]", streetBlocksMemory().streetBlockViewChoice,
                 kAttributes));
 }
 
 void ChgMLandPrm() {
   static const int kAttributes[] = {0, 1, 2, 3, 4, 5};
   run(askChoice(L"选择修改[容积率(0)/建筑密度(1)/绿地率(2)/总建面(3)/居住建面(4)/建筑限高(5)]",
-                moduleState().streetBlockPrmChoice, kAttributes));
+                streetBlocksMemory().streetBlockPrmChoice, kAttributes));
 }
 
 void ChgMLandPat() {
   static const int kAttributes[] = {15, 8, 7};
   run(askChoice(L"选择修改[图案名称(0)/图案角度(1)/图案比例(2)]",
-                moduleState().streetBlockPatChoice, kAttributes));
+                streetBlocksMemory().streetBlockPatChoice, kAttributes));
 }
 
 void ChgMLandOpt() {
   static const int kAttributes[] = {14, 6, 9};
   run(askChoice(L"选择修改[地块编号(0)/主导性质(1)/指标块比例(2)]",
-                moduleState().streetBlockOptChoice, kAttributes));
+                streetBlocksMemory().streetBlockOptChoice, kAttributes));
 }
 
 }  // namespace rgix

@@ -8,10 +8,10 @@
 #include "rgix/common/confirm_boundary.h"
 #include "rgix/common/parcel_outlines.h"
 #include "rgix/common/parcel_selection.h"
-#include "rgix/module_state.h"
 #include "rgix/parcels/street_blocks/dialogs/add_mland_dlg.h"
 #include "rgix/parcels/street_blocks/street_block_values.h"
 #include "rgix/parcels/street_blocks/street_blocks_commands.h"
+#include "rgix/parcels/street_blocks/street_blocks_memory.h"
 
 namespace rgix {
 namespace {
@@ -85,7 +85,7 @@ void MakeMLandDlg() {
 }
 
 void LinkMLand() {
-  int& last = moduleState().linkMLandChoice;
+  int& last = streetBlocksMemory().linkMLandChoice;
   int choice = last;
   if (!M_GetInt(L"选择[人工(0)/自动(1)]", last, choice, 0)) return;
   last = choice;

@@ -3,16 +3,16 @@
 #include <cwctype>
 
 #include "plandb/entities/street_block/street_block.h"
-#include "rgix/module_state.h"
+#include "rgix/parcels/street_blocks/street_blocks_memory.h"
 
 namespace rgix {
 StreetBlockValues moduleStreetBlockValues() {
   StreetBlockValues values;
-  static_cast<StreetBlockMemory&>(values) = moduleState().streetBlock;
+  static_cast<StreetBlockDialogMemory&>(values) = streetBlocksMemory().dialog;
   return values;
 }
 
-void keepStreetBlockValues(const StreetBlockValues& values) { moduleState().streetBlock = values; }
+void keepStreetBlockValues(const StreetBlockValues& values) { streetBlocksMemory().dialog = values; }
 
 void readStreetBlock(const AcdbPxaMLand& b, StreetBlockValues& v) {
   b.landIndex(v.number);

@@ -6,14 +6,14 @@
 #include "host/db/adesk.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
-#include "rgix/module_state.h"
+#include "rgix/parcels/street_blocks/street_blocks_memory.h"
 
 class AcdbPxaMLand;
 
 namespace rgix {
 
 // The remembered values, and those each dialog starts afresh.
-struct StreetBlockValues : StreetBlockMemory {
+struct StreetBlockValues : StreetBlockDialogMemory {
   CString pattern = L"NET";
   double patScale = 500, patAngle = 0, blockScale = 3.5;
   int showPattern = 0, showSolid = 0, showOutline = 1, showBlock = 1;

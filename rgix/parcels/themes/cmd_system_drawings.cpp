@@ -11,10 +11,10 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/command_input.h"
 #include "rgix/common/parcel_selection.h"
-#include "rgix/module_state.h"
 #include "rgix/parcels/themes/dialogs/chg_tuzhi_dlg.h"
 #include "rgix/parcels/themes/system_drawings.h"
 #include "rgix/parcels/themes/themes_commands.h"
+#include "rgix/parcels/themes/themes_memory.h"
 
 namespace rgix {
 namespace {
@@ -78,7 +78,7 @@ void ChgPaperName() {
     retitle(theme);
     return;
   }
-  int& choice = moduleState().paperNameChoice;
+  int& choice = themesMemory().paperNameChoice;
   if (!M_GetInt(L"选择[复制对象到系统图(0)/修改系统图名(1)]", choice, choice, 0)) return;
   if (choice == 0)
     copyToSystemDrawings();

@@ -5,9 +5,9 @@
 #include "host/win/control_bars.h"
 #include "plandb/helpers/command_input.h"
 #include "rgix/common/parcel_selection.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/block_edit/block_edit.h"
 #include "rgix/sheets/block_edit/block_edit_commands.h"
+#include "rgix/sheets/block_edit/block_edit_memory.h"
 
 namespace rgix {
 namespace {
@@ -18,7 +18,7 @@ bool isBlockEditDrawing(const CString& fileName) {
 }
 
 void saveToBlock() {
-  CString& edited = moduleState().editedBlockName;
+  CString& edited = blockEditMemory().editedBlockName;
   CString path;
   if (edited.IsEmpty() || !M_GetBlockEditPath(path)) return;
   if (!M_RedefineBlockFromFile(edited, path)) return;
@@ -34,7 +34,7 @@ void openBlockEdit() {
   CString path;
   ads_name reference;
   if (!M_GetBlockEditPath(path) || acdbGetAdsName(reference, ids[0]) != Acad::eOk) return;
-  if (!M_WblockBlockToFile(reference, path, moduleState().editedBlockName)) return;
+  if (!M_WblockBlockToFile(reference, path, blockEditMemory().editedBlockName)) return;
   M_OpenOrActivateDrawing(path);
   if (CFrameWnd* frame = acedGetAcadFrame()) frame->focusCommandLine();
 }
@@ -46,7 +46,7 @@ void OpenBlkEdit() {
     acutPrintf(L"\n不能在图块文件中操作！");
     return;
   }
-  const bool editing = !moduleState().editedBlockName.IsEmpty();
+  const bool editing = !blockEditMemory().editedBlockName.IsEmpty();
   int answer = editing ? 1 : 0;
   if (!M_GetInt(L"选择[打开图块编辑(0)/保存到图块(1)]", answer, answer, 0)) return;
   if (answer == 1) saveToBlock();

@@ -18,14 +18,14 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/xdata.h"
-#include "rgix/module_state.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 #include "rgix/sheets/sheet_tools/vport_blocks.h"
 
 namespace rgix {
 
 namespace {
 
-AcGePoint2dArray& clipWindow() { return moduleState().sheetPoints; }
+AcGePoint2dArray& clipWindow() { return sheetToolsMemory().clipWindow; }
 
 AcDbObjectId idOf(const ads_name name) {
   AcDbObjectId id;

@@ -18,10 +18,10 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/master_reference/clip_windows.h"
 #include "rgix/sheets/master_reference/master_reference_commands.h"
 #include "rgix/sheets/master_reference/sheet_scale.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 
 namespace rgix {
 
@@ -70,7 +70,7 @@ bool askWindow() {
     M_ClipWindowFromRect(AcGePoint2d(first[0], first[1]), AcGePoint2d(second[0], second[1]));
     return true;
   }
-  if (rc == RTNONE && moduleState().sheetPoints.length() < 4) {
+  if (rc == RTNONE && sheetToolsMemory().clipWindow.length() < 4) {
     acutPrintf(L"\n无缺省值!");
     return false;
   }
@@ -145,7 +145,7 @@ void insclip() {
 void ClipBlk() {
   if (!askWindow()) return;
   const CString layer = M_GetLayerText(L"TX-TUZ", 1);
-  if (moduleState().sheetPoints.length() < 4) return;
+  if (sheetToolsMemory().clipWindow.length() < 4) return;
   ads_name window;
   AcGePoint3d corner;
   if (!M_ClipWindowToPline(layer, window, corner)) return;

@@ -16,9 +16,9 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/master_reference/master_reference_commands.h"
+#include "rgix/sheets/master_reference/master_reference_memory.h"
 #include "rgix/sheets/master_reference/sheet_scale.h"
 #include "rgix/sheets/sheet_tools/explode_to_layer.h"
 
@@ -30,8 +30,8 @@ namespace {
 void useStandardFrame(const wchar_t* name) {
   CString folder;
   M_GetPxaDataDir(folder);
-  moduleState().frameBlockName = name;
-  moduleState().framePath = folder + name + L".dwg";
+  masterReferenceMemory().frameBlockName = name;
+  masterReferenceMemory().framePath = folder + name + L".dwg";
 }
 
 // The frame kind asked after P: 0 current state, 1 planning, 2 a drawing the user picks. False
@@ -49,8 +49,8 @@ bool chooseFrame(int& kind) {
   if (!pxaChooseFile(choice, path, folder + L"*.dwg")) return false;
   CString name = fileNameOf(path);
   if (const int dot = name.ReverseFind(L'.'); dot > 0) name = name.Left(dot);
-  moduleState().frameBlockName = name;
-  moduleState().framePath = path;
+  masterReferenceMemory().frameBlockName = name;
+  masterReferenceMemory().framePath = path;
   return true;
 }
 
@@ -79,7 +79,7 @@ bool askScale(int& scale) {
 void insTuze() {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return;
-  if (moduleState().framePath.IsEmpty()) useStandardFrame(L"图则-规划");
+  if (masterReferenceMemory().framePath.IsEmpty()) useStandardFrame(L"图则-规划");
   int scale = 1000;
   M_GetPageScale(scale);
   scale = M_GetTuzeScale(scale);
@@ -87,9 +87,9 @@ void insTuze() {
   M_SetTuzeScale(scale);
   const CString layer = M_GetLayerText(L"TX-TUZ", 1);
   const double factor = scale / 1000.0;
-  const CString block = moduleState().frameBlockName;
+  const CString block = masterReferenceMemory().frameBlockName;
   CLayout frames;
-  if (!frames.LoadFrameBlock(block, moduleState().framePath)) return;
+  if (!frames.LoadFrameBlock(block, masterReferenceMemory().framePath)) return;
   AcDbObjectId blockId;
   {
     Opened<AcDbBlockTable> table(db->blockTableId(), AcDb::kForRead);

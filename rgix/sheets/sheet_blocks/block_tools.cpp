@@ -10,9 +10,9 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/working_database.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/sheet_block_entity/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
+#include "rgix/sheets/sheet_blocks/sheet_blocks_memory.h"
 #include "rgix/sheets/sheet_blocks/vport_selection.h"
 #include "rgix/sheets/sheet_tools/vport_blocks.h"
 
@@ -46,9 +46,9 @@ void CPxaVport::ChgPxaVportSc() {
 }
 
 void CPxaVport::PxaVportShow() {
-  int show = moduleState().pxaVportShowChoice;
+  int show = sheetBlocksMemory().pxaVportShowChoice;
   if (!M_GetInt(L"选择是否显示图则块内容[是(1)/否(0)]", show, show, 0)) return;
-  moduleState().pxaVportShowChoice = show;
+  sheetBlocksMemory().pxaVportShowChoice = show;
   AcDbObjectIdArray ids;
   if (pickPxaVports(false, ids) != RTNORM) return;
   for (AcDbObjectId id : ids) {

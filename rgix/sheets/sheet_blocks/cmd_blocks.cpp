@@ -1,8 +1,8 @@
 // The plan-sheet block commands: each makes a CPxaVport for one operation.
 #include "plandb/helpers/command_input.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
 #include "rgix/sheets/sheet_blocks/sheet_blocks_commands.h"
+#include "rgix/sheets/sheet_blocks/sheet_blocks_memory.h"
 
 namespace rgix {
 
@@ -42,9 +42,9 @@ void PxaVportShow() {
 }
 
 void AddHideSubEnt() {
-  int choice = moduleState().hideSubEntChoice;
+  int choice = sheetBlocksMemory().hideSubEntChoice;
   if (!M_GetInt(L"选择[直接选择子对象(0)/对话框选择子对象(1)]", choice, choice, 0)) return;
-  moduleState().hideSubEntChoice = choice;
+  sheetBlocksMemory().hideSubEntChoice = choice;
   CPxaVport maker;
   if (choice == 1)
     maker.ShowHideObjDlg();

@@ -7,9 +7,9 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/xdata.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/sheet_block_entity/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
+#include "rgix/sheets/sheet_blocks/sheet_blocks_memory.h"
 #include "rgix/sheets/sheet_blocks/vport_selection.h"
 
 namespace rgix {
@@ -30,10 +30,10 @@ AcDbObjectIdArray marked(const CString& application) {
 }  // namespace
 
 void CPxaVport::UpdatTzRgix() {
-  int choice = moduleState().updatTzRgixChoice;
+  int choice = sheetBlocksMemory().updatTzRgixChoice;
   if (!M_GetInt(L"选择[更新图则指标(0)/标记隐藏对象(1)/获取隐藏对象(2)]", choice, choice, 0))
     return;
-  moduleState().updatTzRgixChoice = choice;
+  sheetBlocksMemory().updatTzRgixChoice = choice;
   if (choice == 0) UpdateIndexBlocks();
   if (choice == 1) MarkHideObjs();
   if (choice == 2) GetHideObjsFromMarks();

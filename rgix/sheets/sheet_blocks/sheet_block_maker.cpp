@@ -15,10 +15,10 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/working_database.h"
 #include "plandb/helpers/xdata.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/layouts/sheet_walk.h"
 #include "rgix/sheets/sheet_block_entity/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
+#include "rgix/sheets/sheet_blocks/sheet_blocks_memory.h"
 
 namespace rgix {
 namespace {
@@ -103,9 +103,9 @@ AcGePoint3d CPxaVport::SheetCell(int k) const {
 }
 
 void CPxaVport::MakePxaVport(int mode) {
-  int show = moduleState().pxaVportContent;
+  int show = sheetBlocksMemory().pxaVportContent;
   if (!M_GetInt(L"选择是否显示图则块内容[是(1)/否(0)]", show, show, 0)) return;
-  moduleState().pxaVportContent = show;
+  sheetBlocksMemory().pxaVportContent = show;
   const CString layer = M_GetLayerText(L"TX-TUZ", 1);
   if (!CheckParm()) {
     acutPrintf(L"\n请设置图则参数!");

@@ -7,9 +7,9 @@
 #include "plandb/helpers/layers.h"
 #include "rgix/lines/area_tools/area_pickers.h"
 #include "rgix/lines/roads/road_jig.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/sheet_index/sheet_drawing.h"
 #include "rgix/sheets/sheet_index/sheet_index_commands.h"
+#include "rgix/sheets/sheet_index/sheet_index_memory.h"
 
 namespace rgix {
 namespace {
@@ -34,7 +34,7 @@ double recordedNumber(const wchar_t* key) {
 }  // namespace
 
 void addarea() {
-  double& last = moduleState().baseArea;
+  double& last = sheetIndexMemory().baseArea;
   CString prompt;
   prompt.Format(L"\n输入基底面积或[点选(P)/描边界(L)/选实体(O)]<%.2f>:", last);
   acedInitGet(0, L"P p L l O o");
@@ -67,7 +67,7 @@ void FillTfBiao() {
 
 void DrwSmallRd() {
   M_GetLayerText(L"GN-CUR", 1);
-  ModuleState& state = moduleState();
+  SheetIndexMemory& state = sheetIndexMemory();
   CRoadJig jig;
   jig.m_width = state.smallRoadWidth;
   jig.m_ortho = state.smallRoadOrtho;

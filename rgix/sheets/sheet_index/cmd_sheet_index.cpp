@@ -8,9 +8,9 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
 #include "rgix/common/parcel_selection.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/sheet_index/sheet_index.h"
 #include "rgix/sheets/sheet_index/sheet_index_commands.h"
+#include "rgix/sheets/sheet_index/sheet_index_memory.h"
 
 namespace rgix {
 namespace {
@@ -61,14 +61,14 @@ IndexTableSource currentDrawing() {
 }  // namespace
 
 void tuzevalu() {
-  numberSheetIndexBlock(moduleState().xrefSheetNumber, kXrefNumberApp, readMasterIndexTable);
+  numberSheetIndexBlock(sheetIndexMemory().xrefSheetNumber, kXrefNumberApp, readMasterIndexTable);
 }
 
 void updatuze() { refillSheetIndexBlocks(kXrefNumberApp, readMasterIndexTable); }
 
 void TuZeKzb() {
   if (const IndexTableSource source = currentDrawing())
-    numberSheetIndexBlock(moduleState().sheetNumber, kDrawingNumberApp, source);
+    numberSheetIndexBlock(sheetIndexMemory().sheetNumber, kDrawingNumberApp, source);
 }
 
 void UpdatKzb() {

@@ -17,8 +17,8 @@
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "rgix/indexes/index_editor/index_block_kinds.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/layouts/sheet_blocks.h"
+#include "rgix/sheets/sheet_index/sheet_index_memory.h"
 
 namespace rgix {
 namespace {
@@ -87,7 +87,7 @@ IndexTags readingTags() {
 
 IndexTags fillingTags() {
   IndexTags tags = readingTags();
-  const std::vector<CString>& labels = moduleState().sequenceLabels;
+  const std::vector<CString>& labels = sheetIndexMemory().sequenceLabels;
   for (size_t i = 0; i < labels.size() && kFirstSequenceTag + i < tags.size(); ++i)
     tags[kFirstSequenceTag + i] = labels[i];
   return tags;

@@ -6,7 +6,7 @@
 #include "rgix/sheets/sheet_tools/dialogs/del_layout_dlg.h"
 #include "rgix/sheets/sheet_tools/plot_frames.h"
 #include "rgix/sheets/sheet_tools/sheet_tools_commands.h"
-#include "rgix/sheets/sheet_tools/tool_memory.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 
 namespace rgix {
 
@@ -22,7 +22,7 @@ void SetPlotPline() {
   AcDbObjectIdArray ids;
   if (pickEntities(L"\n选择图框打印方框线:", true, filter, ids) != RTNORM || ids.length() != 1)
     return;
-  int& counter = sheetToolMemory().printNumber;
+  int& counter = sheetToolsMemory().printNumber;
   if (!M_GetInt(L"输入打印编号", counter, counter, 0)) return;
   MarkPlotFrame(ids[0], counter);
   ++counter;  // the next default follows, also when the frame could not be opened

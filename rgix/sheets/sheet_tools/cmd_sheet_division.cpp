@@ -7,7 +7,7 @@
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/sheet_tools/sheet_division.h"
 #include "rgix/sheets/sheet_tools/sheet_tools_commands.h"
-#include "rgix/sheets/sheet_tools/tool_memory.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 #include "rgix/sheets/sheet_tools/tool_selection.h"
 
 namespace rgix {
@@ -26,7 +26,7 @@ bool mainBox(CLayout& layout, AcGePoint2d& p1, AcGePoint2d& p2) {
 
 void CLayout::TzAutoDivide() {
   M_SetSysVar(L"TILEMODE", 1);
-  int& mode = sheetToolMemory().divideMode;
+  int& mode = sheetToolsMemory().divideMode;
   if (!M_GetInt(L"选择[生成阵列方框(0)/通过街区线生成方框(1)/三线匹配(2)]", mode, mode, 0)) return;
   const CString layer = M_GetLayerText(L"TX-LIN", 1);
   if (mode == 0)
@@ -38,7 +38,7 @@ void CLayout::TzAutoDivide() {
 }
 
 void CLayout::DivideByArray(const CString& layer) {
-  int& scale = sheetToolMemory().divideScale;
+  int& scale = sheetToolsMemory().divideScale;
   if (!M_GetInt(L"输入比例1/", scale, scale, 0)) return;
   ads_point first, second;
   if (acedGetPoint(nullptr, L"\n输入范围第一点:", first) != RTNORM) return;

@@ -11,7 +11,7 @@
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/sheet_tools/dialogs/set_tz_layer_dlg.h"
 #include "rgix/sheets/sheet_tools/sheet_tools_commands.h"
-#include "rgix/sheets/sheet_tools/tool_memory.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 #include "rgix/sheets/sheet_tools/viewport_tools.h"
 
 namespace rgix {
@@ -32,7 +32,7 @@ bool askChoiceAndViewports(CLayout& layout, const wchar_t* question, int& rememb
 }  // namespace
 
 void CLayout::VportShow() {
-  int& choice = sheetToolMemory().vportShowChoice;
+  int& choice = sheetToolsMemory().vportShowChoice;
   AcDbObjectIdArray ids;
   if (!askChoiceAndViewports(*this, L"选择是否显示视口内容[是(1)/否(0)]", choice, ids)) return;
   M_SetSysVar(L"MAXACTVP", 64);
@@ -47,7 +47,7 @@ void CLayout::VportShow() {
 }
 
 void CLayout::LockVport() {
-  int& choice = sheetToolMemory().lockVportChoice;
+  int& choice = sheetToolsMemory().lockVportChoice;
   AcDbObjectIdArray ids;
   if (!askChoiceAndViewports(*this, L"选择对视口[锁定(1)/解锁(0)]", choice, ids)) return;
   for (AcDbObjectId id : ids) {
@@ -69,7 +69,7 @@ void CLayout::ListVport() {
 }
 
 void CLayout::LayoutTuze() {
-  int& choice = sheetToolMemory().frameChoice;
+  int& choice = sheetToolsMemory().frameChoice;
   if (!M_GetInt(L"选择图则类型[现状(0)/规划(1)/其它(2)/当前(3)]", choice, choice, 0)) return;
   CString data;
   M_GetPxaDataDir(data);
@@ -92,7 +92,7 @@ void CLayout::ChgVpSpace() {
     acutPrintf(L"\n命令不允许在模型选项卡中使用!");
     return;
   }
-  int& choice = sheetToolMemory().vpSpaceChoice;
+  int& choice = sheetToolsMemory().vpSpaceChoice;
   if (!M_GetInt(L"选择进入[模型空间(0)/图纸空间(1)]", choice, choice, 0)) return;
   plandb::SavedModes modes;
   if (choice == 0)

@@ -7,7 +7,7 @@
 #include "host/db/polyline.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/xdata.h"
-#include "rgix/module_state.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 
 namespace rgix {
 
@@ -15,7 +15,7 @@ void M_TakeClipWindow(const AcDbEntity* entity) {
   const AcDbPolyline* pline = AcDbPolyline::cast(entity);
   CString mark;
   if (!pline || !M_GetXdata(pline, L"TUZE", mark) || mark != L"1") return;
-  AcGePoint2dArray& window = moduleState().sheetPoints;
+  AcGePoint2dArray& window = sheetToolsMemory().clipWindow;
   window.setLogicalLength(0);
   for (unsigned i = 0; i < pline->numVerts(); ++i) {
     AcGePoint2d p;

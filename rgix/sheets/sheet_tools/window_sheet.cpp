@@ -10,7 +10,7 @@
 #include "plandb/helpers/working_database.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/sheet_tools/sheet_tools_commands.h"
-#include "rgix/sheets/sheet_tools/tool_memory.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 
 namespace rgix {
 
@@ -61,7 +61,7 @@ void SingLayout() {
   outline.append(AcGePoint2d(upperRight.x, lowerLeft.y));
   outline.append(upperRight);
   outline.append(AcGePoint2d(lowerLeft.x, upperRight.y));
-  int& number = sheetToolMemory().windowSheetNumber;
+  int& number = sheetToolsMemory().windowSheetNumber;
   if (layout.MakeWindowVport(frameLayer, lowerLeft, upperRight, outline, number)) ++number;
 }
 

@@ -14,6 +14,7 @@
 #include "plandb/helpers/excel_file/excel_file.h"
 #include "rgix/common/tests/reports_fixture.h"
 #include "rgix/indexes/area_lists/area_lists_commands.h"
+#include "rgix/indexes/area_lists/area_lists_memory.h"
 #include "rgix/module_state.h"
 
 namespace {
@@ -169,7 +170,7 @@ TEST_F(AreaCommands, LandXZGridDrawsOrWritesAndRemembersTheAnswer) {
     CapturedOutput out;
     rgix::LandXZGrid();
   }
-  EXPECT_EQ(rgix::moduleState().unitListOutput, 5);
+  EXPECT_EQ(rgix::areaListsMemory().unitListOutput, 5);
   CExcelFileW excel;
   CStringArray sheets, heads, cells;
   ASSERT_TRUE(excel.GetSheetNames(file(L"现状.xlsx"), sheets));

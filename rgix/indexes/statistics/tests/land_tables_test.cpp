@@ -11,6 +11,7 @@
 #include "host/rx/print.h"
 #include "rgix/indexes/statistics/land_classes.h"
 #include "rgix/indexes/statistics/statistics_commands.h"
+#include "rgix/indexes/statistics/statistics_memory.h"
 #include "rgix/indexes/statistics/tests/index_blocks_fixture.h"
 #include "rgix/module_state.h"
 
@@ -97,7 +98,7 @@ for s in b.worksheets:
   EXPECT_NE(out.text().find(L"<1>:"), std::wstring::npos) << wideToUtf8(out.text());
   ScriptedAnswers outOfRange{L"7"};
   rgix::ExcelOutPHB();
-  EXPECT_EQ(rgix::moduleState().balanceLevel, 7);
+  EXPECT_EQ(rgix::statisticsMemory().balanceLevel, 7);
 }
 
 TEST_F(ExcelOutPhb, ThePlainTableTakesTheStandardClasses) {

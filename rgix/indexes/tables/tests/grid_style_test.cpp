@@ -19,6 +19,7 @@
 #include "plandb/helpers/text_styles.h"
 #include "rgix/indexes/tables/sheet_tables.h"
 #include "rgix/indexes/tables/tables_commands.h"
+#include "rgix/indexes/tables/tables_memory.h"
 #include "rgix/module_state.h"
 
 namespace {
@@ -99,8 +100,8 @@ TEST_F(GridStyleCommand, HeightGoesToTheColumnNamedAndIsRemembered) {
       EXPECT_DOUBLE_EQ(t->textHeight(r, 0), 3.5) << r;
     }
   }
-  EXPECT_DOUBLE_EQ(rgix::moduleState().gridTextHeight, 5);
-  EXPECT_EQ(rgix::moduleState().gridRangeNumber, 1);
+  EXPECT_DOUBLE_EQ(rgix::tablesMemory().gridTextHeight, 5);
+  EXPECT_EQ(rgix::tablesMemory().gridRangeNumber, 1);
   // A column beyond the last changes the last; the remembered height is the default.
   restyle({L"", L"", L"Z", L"7"});
   EXPECT_DOUBLE_EQ(table()->textHeight(2, 1), 7);

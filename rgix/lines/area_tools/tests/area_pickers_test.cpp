@@ -12,6 +12,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_registry.h"
 #include "rgix/lines/area_tools/area_tools_commands.h"
+#include "rgix/lines/area_tools/area_tools_memory.h"
 #include "rgix/lines/area_tools/calculator.h"
 #include "rgix/lines/area_tools/tests/areas_fixture.h"
 
@@ -159,9 +160,9 @@ TEST_F(AreaPickers, CalareaLabelsUntilAMeasurementGivesNothing) {
       L"",  L"60,60", L"*cancel*"};
   rgix::calarea();
   EXPECT_EQ(labels(), (std::vector<CString>{L"2.00", L"1.00"}));
-  EXPECT_EQ(rgix::moduleState().areaUnit, 1);
-  EXPECT_EQ(rgix::moduleState().areaMethod, 1);
-  EXPECT_DOUBLE_EQ(rgix::moduleState().areaTextHeight, 3.5);
+  EXPECT_EQ(rgix::areaToolsMemory().areaUnit, 1);
+  EXPECT_EQ(rgix::areaToolsMemory().areaMethod, 1);
+  EXPECT_DOUBLE_EQ(rgix::areaToolsMemory().areaTextHeight, 3.5);
   EXPECT_NE(out.text().find(L"\n输入字体高度或[单位(P)]<3.50>"), std::wstring::npos);
   Opened<AcDbText> label(live(L"AcDbText")[0], AcDb::kForRead);
   EXPECT_DOUBLE_EQ(label->height(), 3.5);
@@ -171,7 +172,7 @@ TEST_F(AreaPickers, CalareaHeightsAreMadePositiveAndZeroIsDefault) {
   for (auto [typed, kept] : {std::pair{L"-2.5", 2.5}, std::pair{L"0", 3.5}, std::pair{L"7", 7.0}}) {
     ScriptedAnswers answers{typed, L"9"};
     rgix::calarea();
-    EXPECT_DOUBLE_EQ(rgix::moduleState().areaTextHeight, kept) << typed;
+    EXPECT_DOUBLE_EQ(rgix::areaToolsMemory().areaTextHeight, kept) << typed;
   }
   ScriptedAnswers answers{L"P", L""};
   rgix::calarea();

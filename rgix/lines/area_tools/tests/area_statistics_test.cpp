@@ -13,6 +13,7 @@
 #include "plandb/helpers/xdata.h"
 #include "rgix/indexes/index_editor/index_block_kinds.h"
 #include "rgix/lines/area_tools/area_tools_commands.h"
+#include "rgix/lines/area_tools/area_tools_memory.h"
 #include "rgix/lines/area_tools/tests/areas_fixture.h"
 
 namespace {
@@ -135,7 +136,7 @@ TEST_F(AreaStatistics, GreenAreasAreAskedForOnlyWhenAboveZero) {
   EXPECT_EQ(pick(values(block), {7, 8, 9, 10}),
             (std::vector<CString>{L"10000", L"7000", L"1000", L"2000"}));
   EXPECT_NE(out.text().find(L"\n绿地面积:2000.00"), std::wstring::npos) << out.text();
-  EXPECT_EQ(rgix::moduleState().greenMethod, 1);
+  EXPECT_EQ(rgix::areaToolsMemory().greenMethod, 1);
 }
 
 TEST_F(AreaStatistics, LabelsAtTheirPointsAndFailuresCounted) {

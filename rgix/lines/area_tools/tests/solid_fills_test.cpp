@@ -9,6 +9,7 @@
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/tests/test_registry.h"
 #include "rgix/lines/area_tools/area_tools_commands.h"
+#include "rgix/lines/area_tools/area_tools_memory.h"
 #include "rgix/lines/area_tools/colour_choice.h"
 #include "rgix/lines/area_tools/tests/areas_fixture.h"
 
@@ -81,7 +82,7 @@ TEST_F(FillColour, AConfirmedColourFillsTheNextRunACancelledOneKeepsIt) {
     ScriptedAnswers answers{L"", L"3"};
     rgix::psld();  // cancelled
   }
-  EXPECT_EQ(rgix::moduleState().fillColour.color(), AcCmColor(10, 20, 30).color());
+  EXPECT_EQ(rgix::areaToolsMemory().fillColour.color(), AcCmColor(10, 20, 30).color());
   {
     ScriptedAnswers answers{L"", L"1", L"all", L"", L""};
     rgix::psld();

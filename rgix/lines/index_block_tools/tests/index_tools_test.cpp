@@ -23,6 +23,7 @@
 #include "plandb/helpers/xdata.h"
 #include "rgix/lines/index_block_tools/facility_symbols.h"
 #include "rgix/lines/index_block_tools/index_block_tools_commands.h"
+#include "rgix/lines/index_block_tools/index_block_tools_memory.h"
 #include "rgix/lines/index_block_tools/index_block_values.h"
 #include "rgix/lines/index_block_tools/old_index_blocks.h"
 #include "rgix/lines/index_block_tools/parcel_value_text.h"
@@ -171,8 +172,8 @@ TEST_F(IndexTools, TheQueryListsTheParcelsNamingTheFacilityOnceEach) {
   rgix::InstBlkRgix();
   EXPECT_TRUE(out.text().ends_with(L"\n以下地块包含\"厕所\"设施:\nA-01;b-02"))
       << wideToUtf8(out.text());
-  EXPECT_EQ(rgix::moduleState().facilityChoice, 1);
-  EXPECT_EQ(rgix::moduleState().facilityName, L"厕所");
+  EXPECT_EQ(rgix::indexBlockToolsMemory().facilityChoice, 1);
+  EXPECT_EQ(rgix::indexBlockToolsMemory().facilityName, L"厕所");
 }
 
 TEST_F(IndexTools, CodesOfAnotherDrawingGoWhereItsBlocksAre) {
@@ -195,7 +196,7 @@ TEST_F(IndexTools, CodesOfAnotherDrawingGoWhereItsBlocksAre) {
   actions.lines.push_back(L"file " + plan);
   ScriptedAnswers answers{L"5"};
   rgix::InsRgixCode();
-  EXPECT_EQ(rgix::moduleState().rgixCodeChoice, 5);
+  EXPECT_EQ(rgix::indexBlockToolsMemory().rgixCodeChoice, 5);
   Opened<AcDbBlockTableRecord> space(current.db.modelSpaceId(), AcDb::kForRead);
   std::vector<std::wstring> made;
   for (AcDbObjectId id : space->entityIds()) {

@@ -3,8 +3,8 @@
 #include "plandb/helpers/command_input.h"
 #include "rgix/lines/no_opening/dialogs/fbline_dlg.h"
 #include "rgix/lines/no_opening/no_opening_lines.h"
+#include "rgix/lines/no_opening/no_opening_memory.h"
 #include "rgix/lines/roads/button_text.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 namespace {
@@ -109,7 +109,7 @@ NoOpeningStyle styleOf(const CExitLineDlg& d) {
 }  // namespace
 
 void CExitLineDlg::GenerateManual() {
-  NoOpeningLines(styleOf(*this)).GenerateManual(moduleState().noOpeningDistance);
+  NoOpeningLines(styleOf(*this)).GenerateManual(noOpeningMemory().noOpeningDistance);
 }
 void CExitLineDlg::GenerateAuto() { NoOpeningLines(styleOf(*this)).GenerateAuto(); }
 void CExitLineDlg::CheckNoOpeningLines() { NoOpeningLines(styleOf(*this)).CheckNoOpeningLines(); }

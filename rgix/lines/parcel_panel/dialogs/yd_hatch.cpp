@@ -12,7 +12,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
 #include "rgix/common/kept_dialog.h"
-#include "rgix/module_state.h"
+#include "rgix/lines/parcel_panel/parcel_panel_memory.h"
 #include "rgix/parcels/codes/dialogs/old_code_dlg.h"
 #include "rgix/parcels/street_blocks/street_block_values.h"
 
@@ -107,7 +107,7 @@ const MessageMap& CYDHatch::GetMessageMap() const {
 
 BOOL CYDHatch::OnInitDialog() {
   CAcUiDialog::OnInitDialog();
-  m_landCode = moduleState().parcelDrawingCode;
+  m_landCode = parcelPanelMemory().parcelDrawingCode;
   m_codeTable.RemoveAll();
   m_columns = 0;
   M_ReadLandCodes(m_codeTable, m_columns);
@@ -136,7 +136,7 @@ void CYDHatch::DoDataExchange(CDataExchange* pDX) {
 BOOL CYDHatch::DestroyWindow() {
   if (isOpen()) {
     SyncControls(true);
-    moduleState().parcelDrawingCode = m_landCode;
+    parcelPanelMemory().parcelDrawingCode = m_landCode;
   }
   return CAcUiDialog::DestroyWindow();
 }

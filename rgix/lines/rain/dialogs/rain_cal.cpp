@@ -8,7 +8,7 @@
 #include "rgix/lines/rain/dialogs/rain_parm.h"
 #include "rgix/lines/rain/formula_pictures.h"
 #include "rgix/lines/rain/rain_flow.h"
-#include "rgix/module_state.h"
+#include "rgix/lines/rain/rain_memory.h"
 
 namespace rgix {
 namespace {
@@ -177,7 +177,7 @@ BOOL CRainCal::OnInitDialog() {
   DDX_Control(&bind, kCity, cities_);
   DDX_Control(&bind, kPicture, picture_);
   CString path;
-  ModuleState& state = moduleState();
+  RainMemory& state = rainMemory();
   table_.head = state.rainNames;
   table_.cells = state.rainValues;
   if (rainParmPath(path) && readRainTable(path, table_)) {

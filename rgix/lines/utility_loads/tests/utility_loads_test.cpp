@@ -24,7 +24,6 @@
 #include "rgix/lines/utility_loads/dialogs/power_prm.h"
 #include "rgix/lines/utility_loads/power_parms.h"
 #include "rgix/lines/utility_loads/utility_loads_commands.h"
-#include "rgix/module_state.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "rgix/common/tests/parcels_fixture.h"
 #include "rgix/module_state.h"
 #include "rgix/parcels/parcel_tools/numbering_commands.h"
+#include "rgix/parcels/parcel_tools/parcel_tools_memory.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_F(LandNumbers, FindLandStaysOpenWithoutAMatchAndOffersTheNumberAgain) {
                 "message \"\" \"没有找到相匹配地块!\" ok\n> click ok\n> click 2\nclose 1175 2"),
             std::string::npos)
       << transcript();  // 取消 closed it
-  EXPECT_EQ(rgix::moduleState().searchedLandNumber, CString(L"C-01"));
+  EXPECT_EQ(rgix::parcelToolsMemory().searchedLandNumber, CString(L"C-01"));
 
   play({L"set 1172 b-07", L"click 1", L"click 2"});
   rgix::FindLand();
@@ -203,11 +204,11 @@ TEST_F(LandNumbers, FindLandStaysOpenWithoutAMatchAndOffersTheNumberAgain) {
 }
 
 TEST_F(LandNumbers, FindLandShowsTheLastSearchedNumberAndKeepsItWhenCancelled) {
-  rgix::moduleState().searchedLandNumber = L"A-05";
+  rgix::parcelToolsMemory().searchedLandNumber = L"A-05";
   play({L"show", L"click 2"});
   rgix::FindLand();
   EXPECT_NE(transcript().find("1172 edit \"A-05\""), std::string::npos) << transcript();
-  EXPECT_EQ(rgix::moduleState().searchedLandNumber, CString(L"A-05"));
+  EXPECT_EQ(rgix::parcelToolsMemory().searchedLandNumber, CString(L"A-05"));
 }
 
 TEST(FindLandEmpty, ADrawingWithoutParcelsSaysHowToMakeOne) {

@@ -34,6 +34,7 @@
 #include "plandb/helpers/layers.h"
 #include "rgix/module_state.h"
 #include "rgix/sheets/block_edit/block_edit_commands.h"
+#include "rgix/sheets/block_edit/block_edit_memory.h"
 #include "rgix/sheets/block_edit/private_folder.h"
 
 namespace {
@@ -147,7 +148,7 @@ class BlockEdit : public ::testing::Test {
     }
     ASSERT_EQ(edited->saveAs(path), Acad::eOk);
   }
-  CString& edited() { return rgix::moduleState().editedBlockName; }
+  CString& edited() { return rgix::blockEditMemory().editedBlockName; }
 
   TemporaryTmpdir tmpdir;
   AcApDocument* first = nullptr;

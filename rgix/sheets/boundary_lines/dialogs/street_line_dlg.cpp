@@ -22,7 +22,7 @@
 #include "rgix/common/kept_dialog.h"
 #include "rgix/common/own_document.h"
 #include "rgix/common/parcel_selection.h"
-#include "rgix/module_state.h"
+#include "rgix/sheets/boundary_lines/boundary_lines_memory.h"
 
 namespace rgix {
 namespace {
@@ -150,8 +150,8 @@ BOOL CStreetLineDlg::OnInitDialog() {
   }
   m_typeBox.ResetContent();
   for (const CString& name : typeNames(m_layoutKind)) m_typeBox.AddString(name);
-  m_sheetNumber = moduleState().defaultNumberText;
-  m_boundaryType = moduleState().defaultBoundaryType;
+  m_sheetNumber = boundaryLinesMemory().defaultNumberText;
+  m_boundaryType = boundaryLinesMemory().defaultBoundaryType;
   CAcUiDialog::OnInitDialog();
   LoadDisplayState();
   M_MoveWindow(this, kWidth, kHeight);
@@ -165,8 +165,8 @@ BOOL CStreetLineDlg::DestroyWindow() {
   }
   if (isOpen()) {
     UpdateData(TRUE);
-    moduleState().defaultNumberText = m_sheetNumber;
-    moduleState().defaultBoundaryType = m_boundaryType;
+    boundaryLinesMemory().defaultNumberText = m_sheetNumber;
+    boundaryLinesMemory().defaultBoundaryType = m_boundaryType;
   }
   return CAcUiDialog::DestroyWindow();
 }

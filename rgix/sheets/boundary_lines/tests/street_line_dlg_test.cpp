@@ -14,6 +14,7 @@
 #include "host/rx/print.h"
 #include "host/win/command_post.h"
 #include "rgix/sheets/boundary_lines/boundary_lines_commands.h"
+#include "rgix/sheets/boundary_lines/boundary_lines_memory.h"
 #include "rgix/sheets/boundary_lines/tests/streets_fixture.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST_F(StreetLinePanel, NothingRunsWithoutThePanelOrOutsideItsDrawing) {
 }
 
 TEST_F(StreetLinePanel, OnlyTheCurrentSheetsLinesShowUntilThePanelCloses) {
-  rgix::moduleState().defaultNumberText = L"3";
+  rgix::boundaryLinesMemory().defaultNumberText = L"3";
   const AcDbObjectId road3 = addBoundary(L"3", L"0", 0, 0, 100, 100);
   const AcDbObjectId land3 = addBoundary(L"3", L"1", 10, 10, 90, 90);
   const AcDbObjectId road4 = addBoundary(L"4", L"0", 100, 0, 200, 100);
@@ -231,7 +232,7 @@ TEST_F(StreetLinePanel, ALockThatIsRefusedSaysHowManyLinesStayHidden) {
   rgix::M_DestroyStreetLineDlg();
   acDocManager->unlockDocument(document);
   EXPECT_EQ(out.text(), L"\n2条图则界线仍处于隐藏状态!");
-  EXPECT_EQ(rgix::moduleState().defaultNumberText, L"5");
+  EXPECT_EQ(rgix::boundaryLinesMemory().defaultNumberText, L"5");
 }
 
 }  // namespace

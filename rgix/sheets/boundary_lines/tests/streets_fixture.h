@@ -13,7 +13,6 @@
 #include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_drawing.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
 #include "rgix/sheets/sheet_tools/tests/sheets_tools_fixture.h"

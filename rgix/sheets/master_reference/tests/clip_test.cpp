@@ -7,7 +7,6 @@
 #include "host/ed/ssgeometry.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/master_reference/master_reference_commands.h"
 #include "rgix/sheets/master_reference/tests/xref_fixture.h"
 

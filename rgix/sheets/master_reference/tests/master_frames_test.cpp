@@ -7,10 +7,10 @@
 #include "host/ed/ssgeometry.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/master_reference/master_reference_commands.h"
 #include "rgix/sheets/master_reference/tests/xref_fixture.h"
 #include "rgix/sheets/sheet_tools/explode_to_layer.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST_F(MasterDrawing, TheFrameKindChosenWithPSticksAndACancelLeavesNothing) {
   }
   ASSERT_EQ(lines().size(), 2u);
   for (const auto& [start, end] : lines()) EXPECT_DOUBLE_EQ(end - start, 60);  // 现状
-  const AcGePoint2dArray& window = rgix::moduleState().sheetPoints;
+  const AcGePoint2dArray& window = rgix::sheetToolsMemory().clipWindow;
   ASSERT_EQ(window.length(), 4);
   EXPECT_EQ(window[0], AcGePoint2d(10, 110));
   {

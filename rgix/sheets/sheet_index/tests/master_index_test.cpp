@@ -16,6 +16,7 @@
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
 #include "rgix/sheets/sheet_index/sheet_index.h"
 #include "rgix/sheets/sheet_index/sheet_index_commands.h"
+#include "rgix/sheets/sheet_index/sheet_index_memory.h"
 #include "rgix/sheets/sheet_index/tests/sheet_index_fixture.h"
 #include "rgix/sheets/sheet_tools/tests/sheets_tools_fixture.h"
 
@@ -89,8 +90,8 @@ TEST_F(MasterIndex, TuzevaluFillsFromTheMasterDrawingAndCountsOnItsOwnNumber) {
   EXPECT_EQ(xdataOf(first, rgix::kDrawingNumberApp), L"");
   EXPECT_NE(tuzevalu(second, L"").find(L"<A-02>:"), std::wstring::npos);
   EXPECT_EQ(attributeText(second, L"用地代码"), L"G1");
-  EXPECT_EQ(rgix::moduleState().xrefSheetNumber, L"A-03");
-  EXPECT_EQ(rgix::moduleState().sheetNumber, L"A-01");  // TuZeKzb's number is its own
+  EXPECT_EQ(rgix::sheetIndexMemory().xrefSheetNumber, L"A-03");
+  EXPECT_EQ(rgix::sheetIndexMemory().sheetNumber, L"A-01");  // TuZeKzb's number is its own
 }
 
 TEST_F(MasterIndex, WithoutALoadedMasterTuzevaluKeepsTheNumberAndEndsSilently) {
@@ -119,7 +120,7 @@ TEST_F(MasterIndex, WithoutALoadedMasterTuzevaluKeepsTheNumberAndEndsSilently) {
     EXPECT_EQ(printed.find(L"没有找到"), std::wstring::npos);
     EXPECT_EQ(xdataOf(block, rgix::kXrefNumberApp), L"A-02");
     EXPECT_EQ(attributeText(block, L"用地代码"), L"x");
-    EXPECT_EQ(rgix::moduleState().xrefSheetNumber, L"A-02");
+    EXPECT_EQ(rgix::sheetIndexMemory().xrefSheetNumber, L"A-02");
   }
 }
 

@@ -15,6 +15,7 @@
 #include "rgix/module_state.h"
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
 #include "rgix/sheets/sheet_index/sheet_index_commands.h"
+#include "rgix/sheets/sheet_index/sheet_index_memory.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(SheetDrawing, AddareaGivesTheAreaToStoreyBlocksOnTheirLayerOnly) {
   run(rgix::addarea, {L"o", L"c 99,99 111,121", L"", L"all", L""});
   EXPECT_EQ(state(storey).first, L"200.00");
   run(rgix::addarea, {L"25.5", L"*cancel*"});
-  EXPECT_EQ(rgix::moduleState().baseArea, 25.5);
+  EXPECT_EQ(rgix::sheetIndexMemory().baseArea, 25.5);
   EXPECT_EQ(state(storey).first, L"200.00");
   EXPECT_NE(run(rgix::addarea, {L"*cancel*"}).find(L"<25.50>:"), std::wstring::npos);
 }

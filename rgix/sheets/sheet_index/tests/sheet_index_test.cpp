@@ -12,6 +12,7 @@
 #include "rgix/module_state.h"
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
 #include "rgix/sheets/sheet_index/sheet_index_commands.h"
+#include "rgix/sheets/sheet_index/sheet_index_memory.h"
 #include "rgix/sheets/sheet_index/tests/sheet_index_fixture.h"
 #include "rgix/sheets/sheet_tools/tests/sheets_tools_fixture.h"
 
@@ -96,7 +97,7 @@ TEST_F(SheetIndex, ANumberFindsTheFirstParcelOfItWithoutRegardToCase) {
   EXPECT_EQ(attributeText(block, L"图号"), L"");  // a tag of no parcel caption is cleared
   EXPECT_EQ(layerOf(block), frameLayer);
   EXPECT_EQ(xdataOf(block, rgix::kDrawingNumberApp), L"a-01");
-  EXPECT_EQ(rgix::moduleState().sheetNumber, L"a-02");
+  EXPECT_EQ(rgix::sheetIndexMemory().sheetNumber, L"a-02");
 }
 
 TEST_F(SheetIndex, AnUnknownNumberIsKeptOnTheBlockWhichStaysAsItWas) {
@@ -108,7 +109,7 @@ TEST_F(SheetIndex, AnUnknownNumberIsKeptOnTheBlockWhichStaysAsItWas) {
   EXPECT_EQ(attributeText(block, L"地块编号"), L"x");
   EXPECT_EQ(layerOf(block), L"0");
   EXPECT_EQ(xdataOf(block, rgix::kDrawingNumberApp), L"A-77");
-  EXPECT_EQ(rgix::moduleState().sheetNumber, L"A-77");  // offered again, not advanced
+  EXPECT_EQ(rgix::sheetIndexMemory().sheetNumber, L"A-77");  // offered again, not advanced
 }
 
 TEST_F(SheetIndex, WithoutTheSheetFrameLayerTheBlockIsFilledWhereItIs) {
@@ -117,7 +118,7 @@ TEST_F(SheetIndex, WithoutTheSheetFrameLayerTheBlockIsFilledWhereItIs) {
   number(block, L"");  // Enter takes the default A-01
   EXPECT_EQ(attributeText(block, L"用地性质"), L"R2");
   EXPECT_EQ(layerOf(block), L"甲");
-  EXPECT_EQ(rgix::moduleState().sheetNumber, L"A-02");
+  EXPECT_EQ(rgix::sheetIndexMemory().sheetNumber, L"A-02");
 }
 
 TEST_F(SheetIndex, APickedEntityThatIsNoBlockReferenceKeepsOnlyTheNumber) {
@@ -126,7 +127,7 @@ TEST_F(SheetIndex, APickedEntityThatIsNoBlockReferenceKeepsOnlyTheNumber) {
       plantest::append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 5, 0)));
   number(line, L"A-01");
   EXPECT_EQ(xdataOf(line, rgix::kDrawingNumberApp), L"A-01");
-  EXPECT_EQ(rgix::moduleState().sheetNumber, L"A-01");
+  EXPECT_EQ(rgix::sheetIndexMemory().sheetNumber, L"A-01");
 }
 
 TEST_F(SheetIndex, NothingPickedOrACancelledNumberEndsQuietly) {
@@ -167,7 +168,7 @@ TEST_F(SheetIndex, UpdatKzbRefillsTheNumberedBlocksOfTheSheetFrameLayerOnly) {
   for (AcDbObjectId untouched : {masterOnly, elsewhere, unknown})
     EXPECT_EQ(attributeText(untouched, L"地块编号"), L"x");
   EXPECT_EQ(printed.text(), L"\n没有找到\"Q9\"地块编号!");
-  EXPECT_EQ(rgix::moduleState().sheetNumber, L"A-01");
+  EXPECT_EQ(rgix::sheetIndexMemory().sheetNumber, L"A-01");
 }
 
 TEST(SheetNumbers, TheLastTwoCharactersCountOn) {

@@ -7,6 +7,7 @@
 #include "host/ed/input.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_dist.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 #include "rgix/sheets/sheet_tools/tests/sheets_tools_fixture.h"
 #include "rgix/sheets/sheet_tools/viewport_tools.h"
 
@@ -51,7 +52,7 @@ TEST_F(FrameInsertion, ThePlacedFrameLiesInPiecesOnTheFrameLayerAndGivesTheClipW
   Opened<AcDbLine> line(lines[0], AcDb::kForRead);
   EXPECT_EQ(line->startPoint(), AcGePoint3d(100, 50, 0));
   EXPECT_EQ(M_GetEntLayer(line.get()), M_GetLayerText(L"TX-TUZ", 0));
-  const AcGePoint2dArray& window = rgix::moduleState().sheetPoints;
+  const AcGePoint2dArray& window = rgix::sheetToolsMemory().clipWindow;
   ASSERT_EQ(window.length(), 4);
   EXPECT_EQ(window[0], AcGePoint2d(110, 60));
   EXPECT_EQ(window[2], AcGePoint2d(130, 70));

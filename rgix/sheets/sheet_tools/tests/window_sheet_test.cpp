@@ -6,8 +6,8 @@
 #include "host/ed/aplayoutmanager.h"
 #include "host/ed/input.h"
 #include "rgix/sheets/sheet_tools/sheet_tools_commands.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 #include "rgix/sheets/sheet_tools/tests/sheets_tools_fixture.h"
-#include "rgix/sheets/sheet_tools/tool_memory.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class WindowSheets : public sheettest::SheetToolsTest {
 TEST_F(WindowSheets, EachWindowGoesToTheNextLayoutAtItsOwnPlaceAndScaleOne) {
   windowSheet(L"100,50", L"0,0");  // corners in either order
   windowSheet(L"200,100", L"500,300");
-  EXPECT_EQ(rgix::sheetToolMemory().windowSheetNumber, 3);
+  EXPECT_EQ(rgix::sheetToolsMemory().windowSheetNumber, 3);
   struct Case {
     const wchar_t* layout;
     AcGePoint3d centre;
@@ -59,7 +59,7 @@ TEST_F(WindowSheets, EachWindowGoesToTheNextLayoutAtItsOwnPlaceAndScaleOne) {
 
 TEST_F(WindowSheets, AFlatWindowMakesNothingAndKeepsTheNumber) {
   windowSheet(L"0,0", L"100,0");
-  EXPECT_EQ(rgix::sheetToolMemory().windowSheetNumber, 1);
+  EXPECT_EQ(rgix::sheetToolsMemory().windowSheetNumber, 1);
   EXPECT_TRUE(acdbLayoutManager()->findLayoutNamed(L"图则1").isNull());
 }
 
@@ -68,7 +68,7 @@ TEST_F(WindowSheets, AnExistingSheetLayoutGainsTheViewport) {
   const std::size_t before = viewportsOf(L"图则1").size();
   windowSheet(L"0,0", L"100,50");
   EXPECT_EQ(viewportsOf(L"图则1").size(), before + 1);
-  EXPECT_EQ(rgix::sheetToolMemory().windowSheetNumber, 2);
+  EXPECT_EQ(rgix::sheetToolsMemory().windowSheetNumber, 2);
 }
 
 }  // namespace
