@@ -7,7 +7,7 @@
 
 #include "host/db/opened.h"
 #include "plandb/entities/land/land.h"
-#include "plandb/helpers/land_codes/land_codes.h"
+#include "rgix/common/category_codes.h"
 #include "rgix/common/parcel_selection.h"
 
 namespace rgix {
@@ -78,21 +78,6 @@ void M_SortRowsByLandNo(CStringArray& cells, int columnCount) {
       std::swap(numbers[i], numbers[smallest]);
     }
   }
-}
-
-int M_GetCodesByStatType(const std::vector<int>& categories, CStringArray& codes) {
-  if (categories.empty()) return 0;
-  plandb::LandCodeTable table;
-  table.read();
-  int found = 0;
-  for (int category : categories)
-    for (int row = 0; row < table.rows(); ++row)
-      if (std::wcstol(table.text(row, plandb::kCategoryColumn).GetString(), nullptr, 10) ==
-          category) {
-        codes.Add(table.text(row, plandb::kCodeColumn));
-        ++found;
-      }
-  return found > 0 ? 1 : 0;
 }
 
 int M_CollectFieldTable(const std::vector<int>& categories, CStringArray& heads,

@@ -19,9 +19,6 @@ int M_CollectLandRows(CStringArray& heads, CStringArray& cells, CUIntArray& sumK
 // Rows by parcel number as text without regard to case, by selection sort (the first of equal
 // numbers taken first). Nothing happens unless the cells are whole rows of columnCount.
 void M_SortRowsByLandNo(CStringArray& cells, int columnCount);
-// The codes of the code table whose statistics category is one of `categories`, category by
-// category in table order. 1 when a code was found.
-int M_GetCodesByStatType(const std::vector<int>& categories, CStringArray& codes);
 // The rows of the parcels whose main code has one of the categories, grouped by code in the
 // order of M_GetCodesByStatType; all rows without categories. 1 when a row was kept.
 int M_CollectFieldTable(const std::vector<int>& categories, CStringArray& heads,

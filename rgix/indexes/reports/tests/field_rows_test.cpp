@@ -6,6 +6,7 @@
 #include "host/base/paths.h"
 #include "plandb/helpers/tests/string_lists.h"
 #include "plandb/helpers/tests/test_dist.h"
+#include "rgix/common/category_codes.h"
 #include "rgix/common/parcel_table_heads.h"
 #include "rgix/indexes/reports/field_tables.h"
 

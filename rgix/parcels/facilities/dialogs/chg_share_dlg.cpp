@@ -9,8 +9,8 @@
 #include "host/win/message_box.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/layers.h"
+#include "rgix/common/category_codes.h"
 #include "rgix/common/data_folder.h"
-#include "rgix/indexes/reports/field_tables.h"
 #include "rgix/parcels/themes/system_drawings.h"
 
 namespace rgix {
