@@ -15,6 +15,11 @@ set(PXA_TEST_PCH_HEADERS
   [["host/rx/print.h"]]
   [["host/ed/cmdline.h"]])
 
+# Test code compiles with light optimisation and line tables only: it runs in seconds either way,
+# and compiles in half the time. What it tests (the host, the enabler, the modules) keeps the
+# build's own options.
+set(PXA_TEST_COMPILE_OPTIONS -O1 -g1)
+
 # The definitions every test program is compiled with.
 set(PXA_TEST_DEFINITIONS
   PXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -33,6 +38,7 @@ function(pxa_test_support)
               ${PROJECT_SOURCE_DIR}/host/commands/tests/support/with_host_commands.cpp)
   target_link_libraries(pxa_test_main PUBLIC host GTest::gtest GTest::gmock)
   target_compile_definitions(pxa_test_main PUBLIC ${PXA_TEST_DEFINITIONS})
+  target_compile_options(pxa_test_main PRIVATE ${PXA_TEST_COMPILE_OPTIONS})
 
   # An executable, so that its headers are compiled as the test programs' own (position
   # independent executables, not shared objects).
@@ -41,6 +47,7 @@ function(pxa_test_support)
   add_executable(pxa_test_pch ${source})
   target_link_libraries(pxa_test_pch PRIVATE host GTest::gtest GTest::gmock)
   target_compile_definitions(pxa_test_pch PRIVATE ${PXA_TEST_DEFINITIONS})
+  target_compile_options(pxa_test_pch PRIVATE ${PXA_TEST_COMPILE_OPTIONS})
   target_precompile_headers(pxa_test_pch PRIVATE ${PXA_TEST_PCH_HEADERS})
 endfunction()
 
@@ -61,14 +68,17 @@ function(pxa_add_tests target)
   add_executable(${target} ${sources} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} pxa_test_main
                         GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_options(${target} PRIVATE ${PXA_TEST_COMPILE_OPTIONS})
   if(ARG_OWN_PCH)
     target_precompile_headers(${target} PRIVATE ${PXA_TEST_PCH_HEADERS})
   else()
     target_precompile_headers(${target} REUSE_FROM pxa_test_pch)
   endif()
+  # A registry of the program's own, so that no test writes the user's settings.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${ARG_DIR}
-    PROPERTIES ENVIRONMENT "PXA_DIST=${PROJECT_SOURCE_DIR}/dist")
+    PROPERTIES ENVIRONMENT
+      "PXA_DIST=${PROJECT_SOURCE_DIR}/dist;PXA_REGISTRY=${PROJECT_BINARY_DIR}/test-registry/${target}.reg")
 endfunction()
 
 # pxa_add_module(<name> [ENTRY <entry source>] [SOURCES <sources...>] [AREAS <folders...>]

@@ -141,7 +141,8 @@ void drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database, const AcD
 AcGiRegenType regenTypeOf(AcPlShadeMode shade) {
   switch (shade) {
     case AcPlShadeMode::kHidden: return kAcGiHideOrShadeCommand;
-    case AcPlShadeMode::kFlat: return kAcGiShadedDisplay;
+    case AcPlShadeMode::kFlat:
+    case AcPlShadeMode::kConceptual: return kAcGiShadedDisplay;
     case AcPlShadeMode::kWireframe: break;
   }
   return kAcGiStandardDisplay;

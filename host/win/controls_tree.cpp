@@ -229,8 +229,10 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
 UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
   TREE_OR(0);
   if (!s->contains(item)) return 0;
-  UINT state = (item->expanded ? TVIS_EXPANDED : 0) | (item == s->selected ? TVIS_SELECTED : 0) |
-               (item == s->dropHighlight ? TVIS_DROPHILITED : 0);
+  UINT state = 0;
+  if (item->expanded) state |= TVIS_EXPANDED;
+  if (item == s->selected) state |= TVIS_SELECTED;
+  if (item == s->dropHighlight) state |= TVIS_DROPHILITED;
   return state & mask;
 }
 
