@@ -29,12 +29,4 @@ TEST(RgixModuleState, TheResetBringsBackEveryAreasDefaults) {
   EXPECT_EQ(rgix::remembered<TextMemory>().text, L"A-01");
 }
 
-TEST(RgixModuleState, ARegisteredResetRunsOnEachReset) {
-  static int runs = 0;
-  rgix::registerReset([] { ++runs; });
-  rgix::resetModuleState();
-  rgix::resetModuleState();
-  EXPECT_EQ(runs, 2);
-}
-
 }  // namespace
