@@ -15,10 +15,10 @@ set(PXA_TEST_PCH_HEADERS
   [["host/rx/print.h"]]
   [["host/ed/cmdline.h"]])
 
-# Test code compiles with light optimisation and line tables only: it runs in seconds either way,
+# Test code compiles without optimisation and with line tables only: it runs in seconds either way,
 # and compiles in half the time. What it tests (the host, the enabler, the modules) keeps the
 # build's own options.
-set(PXA_TEST_COMPILE_OPTIONS -O1 -g1)
+set(PXA_TEST_COMPILE_OPTIONS -O0 -g1)
 
 # The definitions every test program is compiled with.
 set(PXA_TEST_DEFINITIONS

@@ -10,6 +10,14 @@
 
 namespace {
 
+// A view looking along `direction` at `target`, the rest as a new view has it.
+AcDbActiveView viewAlong(const AcGeVector3d& direction, const AcGePoint3d& target = {}) {
+  AcDbActiveView view;
+  view.direction = direction;
+  view.target = target;
+  return view;
+}
+
 void expectView(const AcDbActiveView& view, const AcGeVector3d& direction,
                 const AcGePoint3d& target) {
   EXPECT_TRUE(view.direction.isEqualTo(direction))
@@ -23,20 +31,20 @@ TEST(ActiveView, ANewDrawingLooksDownAndAViewIsKept) {
   EXPECT_TRUE(acdbActiveView(&db).isPlan());
   EXPECT_TRUE(acdbActiveView(nullptr).isPlan());
 
-  EXPECT_EQ(acdbSetActiveView(&db, {{1, -1, 1}, {5, 6, 7}}), Acad::eOk);
+  EXPECT_EQ(acdbSetActiveView(&db, viewAlong({1, -1, 1}, {5, 6, 7})), Acad::eOk);
   expectView(acdbActiveView(&db), {1, -1, 1}, {5, 6, 7});
   EXPECT_FALSE(acdbActiveView(&db).isPlan());
-  EXPECT_TRUE((AcDbActiveView{{0, 0, 3}, {}}).isPlan());
-  EXPECT_FALSE((AcDbActiveView{{0, 0, -1}, {}}).isPlan());  // seen from below
+  EXPECT_TRUE(viewAlong({0, 0, 3}).isPlan());
+  EXPECT_FALSE(viewAlong({0, 0, -1}).isPlan());  // seen from below
 
-  EXPECT_EQ(acdbSetActiveView(&db, {{0, 0, 0}, {}}), Acad::eInvalidInput);
+  EXPECT_EQ(acdbSetActiveView(&db, viewAlong({0, 0, 0})), Acad::eInvalidInput);
   EXPECT_EQ(acdbSetActiveView(nullptr, {}), Acad::eNullObjectPointer);
   expectView(acdbActiveView(&db), {1, -1, 1}, {5, 6, 7});
 }
 
 TEST(ActiveView, TheViewTravelsThroughTheDrawingFileAndDxf) {
   AcDbDatabase db;
-  ASSERT_EQ(acdbSetActiveView(&db, {{1, -2, 0.5}, {10, 20, 3}}), Acad::eOk);
+  ASSERT_EQ(acdbSetActiveView(&db, viewAlong({1, -2, 0.5}, {10, 20, 3})), Acad::eOk);
 
   AcDbDatabase loaded(false);
   ASSERT_EQ(drawingRoundTrip(db, loaded), Acad::eOk);

@@ -142,7 +142,9 @@ TEST_F(ControlEventsTest, FixedColumnCellsEditOnlyWhenTheGridLetsThem) {
     play({c.action, L"click cancel"});
     actions.beforeAnswer = [&](size_t i) {
       if (i == 0) d.grid->SetFixedColumnsEditable(c.fixedEditable);
-      if (i == 1) EXPECT_EQ(d.grid->GetItemText(1, 0), L"7") << "the typed text is kept";
+      if (i == 1) {
+        EXPECT_EQ(d.grid->GetItemText(1, 0), L"7") << "the typed text is kept";
+      }
     };
     d.DoModal();
     EXPECT_EQ(fresh.firstError(), c.error) << c.action;

@@ -130,7 +130,9 @@ TEST_F(LayerOrder, TheDefaultOrderNamesTheTablesLayers) {
   layer::CLayOrder dialog;
   std::vector<CString> order;
   actions.beforeAnswer = [&](size_t at) {
-    if (at == 0) EXPECT_TRUE(listed(dialog, layer::CLayOrder::kOrder).empty());
+    if (at == 0) {
+      EXPECT_TRUE(listed(dialog, layer::CLayOrder::kOrder).empty());
+    }
     if (at == 1) order = listed(dialog, layer::CLayOrder::kOrder);
   };
   play({L"click 1026", L"click cancel"});

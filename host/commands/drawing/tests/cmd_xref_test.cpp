@@ -237,7 +237,9 @@ TEST_F(Xref, AClippedReferenceShowsItsFrameWhileXclipframeIsOn) {
     std::size_t points;     // the points the reference draws: the line's 2, a frame's 5
   };
   for (const Case& c : {Case{L"", 0, 2}, Case{L"", 1, 7}, Case{L"OFF", 1, 2}, Case{L"ON", 1, 7}}) {
-    if (*c.option) ASSERT_TRUE(run(L"XCLIP", {handle, L"", c.option}));
+    if (*c.option) {
+      ASSERT_TRUE(run(L"XCLIP", {handle, L"", c.option}));
+    }
     resbuf value{};
     value.restype = RTSHORT;
     value.resval.rint = static_cast<short>(c.frame);

@@ -244,8 +244,9 @@ TEST(SunDirection, FollowsTheDateTimeAndPlace) {
         acdbSunDirection(c.julianDay, static_cast<int>(c.hours * 3.6e6), false, c.place);
     const double altitude = std::asin(toSun.z) * 180 / M_PI;
     EXPECT_NEAR(altitude, c.altitude, 3) << c.hours;
-    if (c.azimuth >= 0)
+    if (c.azimuth >= 0) {
       EXPECT_NEAR(std::atan2(toSun.x, toSun.y) * 180 / M_PI, c.azimuth, 8) << c.hours;
+    }
   }
 }
 

@@ -195,7 +195,9 @@ TEST_F(IndexBlockKinds, ChgcodeNumbersTheBlocksInOrderAndRefusesAOneCharacterFir
     EXPECT_EQ(attributesOf(blocks[1]), c.b);
     EXPECT_EQ(attributesOf(blocks[2]), std::vector<CString>{L"地块编码=x"});
     EXPECT_NE(out.text().find(L"\n输入第一个编码<A-01>:"), std::wstring::npos);
-    if (*c.printed) EXPECT_NE(out.text().find(c.printed), std::wstring::npos);
+    if (*c.printed) {
+      EXPECT_NE(out.text().find(c.printed), std::wstring::npos);
+    }
   }
 }
 

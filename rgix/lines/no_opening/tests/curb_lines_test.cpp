@@ -78,7 +78,9 @@ TEST(CurbLines, ArcsAreSampledByWholeUnitsUpToFiftyAndTheClosingSegmentIsNotFoll
     AcGePoint2dArray points;
     ASSERT_TRUE(rgix::SampleStretch(line({{0, 0, c.bulge}, {c.chord, 0, 0}}), 0, 1, points));
     EXPECT_EQ(points.length(), 1 + c.points);
-    if (c.points) EXPECT_NEAR(points.last().distanceTo(AcGePoint2d(c.chord, 0)), 0, 1e-9);
+    if (c.points) {
+      EXPECT_NEAR(points.last().distanceTo(AcGePoint2d(c.chord, 0)), 0, 1e-9);
+    }
   }
   CurbLine closed = line({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
   closed.closed = true;

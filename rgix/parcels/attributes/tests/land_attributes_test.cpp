@@ -144,7 +144,7 @@ const std::vector<plandb::LandCodeNode> kCodes = {
     {{L"R", L"居住用地"},
      true,
      {{{L"r2", L"二类居住用地", L"", L"", L"", L"", L"1.2", L"26", L"40", L"24", L"2", L"0.3",
-        L"120", L"3.5", L"R", L"0", L"1.5", L"40", L"80"}}}}};
+        L"120", L"3.5", L"R", L"0", L"1.5", L"40", L"80"}, false, {}}}}};
 
 TEST_F(LandAttributes, LoadIndexesTakeAValueEnterOrAResetFromTheCodeTable) {
   dist.write(L"data/Code2011/LandCode.dat", plandb::landCodeBytes(kCodes, 19));

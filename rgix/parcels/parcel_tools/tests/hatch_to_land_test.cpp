@@ -336,7 +336,9 @@ TEST_F(HatchToLandCommand, AsksAboutOldCodesOnlyUnderTheDefaultStandardAndRememb
     ScriptedAnswers answers{L"all", L"", run.answer};
     rgix::HatchToLand();
     EXPECT_EQ(answers.remaining(), run.asked.empty() ? 1u : 0u);
-    if (!run.asked.empty()) EXPECT_NE(out.text().find(run.asked), std::wstring::npos);
+    if (!run.asked.empty()) {
+      EXPECT_NE(out.text().find(run.asked), std::wstring::npos);
+    }
     EXPECT_EQ(count(L"HATCH"), static_cast<int>(hatches.size()) / 2);  // those on layer "0"
   }
   EXPECT_EQ(count(L"PXA_LAND"), 3);

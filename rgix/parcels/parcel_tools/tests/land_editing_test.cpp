@@ -246,8 +246,12 @@ TEST_F(SampleSheet, OneSquareARowTenToALine) {
     land->htchPatnm(pattern);
     double scale = 0;
     land->patScale(scale);
-    if (row == 1) EXPECT_EQ(pattern, L"NET");
-    if (row == 2) EXPECT_DOUBLE_EQ(scale, 5 * height);
+    if (row == 1) {
+      EXPECT_EQ(pattern, L"NET");
+    }
+    if (row == 2) {
+      EXPECT_DOUBLE_EQ(scale, 5 * height);
+    }
     int fill = 0, index = 1;
     land->viewsolidflg(0, fill);
     land->viewrgixflg(0, index);

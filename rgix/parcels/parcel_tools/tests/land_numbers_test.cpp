@@ -105,7 +105,9 @@ TEST_F(LandNumbers, AutoIndexNumbersInSelectionOrderAndRefusesAShortFirstNumber)
     rgix::LandAutoIndex();
     EXPECT_EQ(numbers(), c.numbers);
     EXPECT_NE(out.text().find(L"\n输入第一个编码<A-01>:"), std::wstring::npos);
-    if (!c.printed.empty()) EXPECT_NE(out.text().find(c.printed), std::wstring::npos);
+    if (!c.printed.empty()) {
+      EXPECT_NE(out.text().find(c.printed), std::wstring::npos);
+    }
   }
 }
 

@@ -120,7 +120,9 @@ TEST_F(Themes, SystemDrawingsAreMadeOnlyWhereMissingTheLastStayingCurrent) {
     EXPECT_EQ(std::count(names.begin(), names.end(), std::wstring(themes[theme].GetString())), 1);
     const bool made = theme > 2;  // 道路 and 用地 are left as they were
     EXPECT_EQ(paperEntitiesOf<AcDbPolyline>(themes[theme]).size(), made ? 1u : 0u);
-    if (made) EXPECT_EQ(paperEntitiesOf<AcDbViewport>(themes[theme]).size(), 1u);
+    if (made) {
+      EXPECT_EQ(paperEntitiesOf<AcDbViewport>(themes[theme]).size(), 1u);
+    }
   }
   EXPECT_EQ(current(), L"三维");
   EXPECT_FALSE(acedLayoutManager()->createViewports());  // the options stay as set

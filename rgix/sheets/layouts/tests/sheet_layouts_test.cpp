@@ -33,10 +33,10 @@ namespace {
 struct Vport {
   AcDbObjectId id;
   CString type, code;
-  double scale, width, height;
+  double scale = 0, width = 0, height = 0;
   AcGePoint3d centre;
   AcGePoint2d view;
-  bool clipped, locked, on;
+  bool clipped = false, locked = false, on = false;
   AcDbObjectIdArray frozen;
   std::vector<CString> applications;  // xdata applications in order
 };
@@ -56,7 +56,8 @@ std::vector<Vport> vportsOf(const wchar_t* layout) {
   for (AcDbObjectId id : layoutEntities(layout)) {
     Opened<AcDbViewport> v(id, AcDb::kForRead);
     if (!v || v->number() == 1) continue;
-    Vport seen{id};
+    Vport seen;
+    seen.id = id;
     M_GetXdata(v.get(), L"type", seen.type);
     M_GetXdata(v.get(), L"CodeName", seen.code);
     seen.scale = v->customScale();
@@ -300,7 +301,9 @@ TEST_F(SheetLayouts, TheFourViewportsOfASheet) {
     AcCmColor colour;
     const bool grey = viewport->layerColorOverride(layerId(L"DL-HX"), colour);
     EXPECT_EQ(grey, v.type == L"place");
-    if (grey) EXPECT_EQ(colour.colorIndex(), 8);
+    if (grey) {
+      EXPECT_EQ(colour.colorIndex(), 8);
+    }
   }
   EXPECT_EQ(Opened<AcDbLayerTableRecord>(layerId(L"DL-HX"), AcDb::kForRead)->color().colorIndex(),
             7);

@@ -102,7 +102,9 @@ TEST_F(Clipping, ClipBlkWithoutAWindowOrWithAnotherEntity) {
     ScriptedAnswers answers(c.answers);
     CapturedOutput out;
     rgix::ClipBlk();
-    if (*c.message) EXPECT_NE(out.text().find(c.message), std::wstring::npos) << out.text();
+    if (*c.message) {
+      EXPECT_NE(out.text().find(c.message), std::wstring::npos) << out.text();
+    }
   }
   EXPECT_TRUE(entitiesOf<AcDbBlockReference>().empty());
 }

@@ -77,7 +77,9 @@ TEST_F(MasterDrawing, XrefToBlkBindsOnlyAfterYes) {
     const bool yes = CString(answer) == L"click yes";
     EXPECT_EQ(acdbIsXref(record.get()), !yes) << answer;
     EXPECT_EQ(out.text().find(L"\n转换完成!") != std::wstring::npos, yes) << answer;
-    if (yes) EXPECT_EQ(record->entityIds().size(), 1u);
+    if (yes) {
+      EXPECT_EQ(record->entityIds().size(), 1u);
+    }
   }
   EXPECT_NE(transcript().find("真的要把所有外部参照块转为普通图块吗?"), std::string::npos)
       << transcript();

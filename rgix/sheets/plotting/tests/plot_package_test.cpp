@@ -116,7 +116,9 @@ TEST_F(PlotPackages, HostileNamesAreRefusedWhileTheOthersUnpack) {
     EXPECT_EQ(contentOf(joinPath(target, L"a.pc3")), "A");
     EXPECT_EQ(contentOf(joinPath(target, L"b.pc3")), "B");  // read in step after the refused one
     for (const FolderEntry& e : listFolder(root.path(), L"*", true))
-      if (!e.isFolder) EXPECT_NE(contentOf(e.path), "EVIL") << e.path.str();
+      if (!e.isFolder) {
+        EXPECT_NE(contentOf(e.path), "EVIL") << e.path.str();
+      }
   }
 }
 

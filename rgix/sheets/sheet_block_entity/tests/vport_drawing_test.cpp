@@ -357,7 +357,9 @@ TEST(VportDrawing, ShowLineAddsTheFrameAtTheModelWindowUntilReopened) {
   ASSERT_EQ(loaded.readDwgFile(folder.file("line.dwg").c_str()), Acad::eOk);
   plandb::WorkingDatabase working(&loaded);
   for (AcDbObjectId id : reopened.entityIds(loaded))
-    if (Opened<AcdbPxaVport>(id, AcDb::kForRead)) EXPECT_EQ(frameCount(drawn(id)), 0);
+    if (Opened<AcdbPxaVport>(id, AcDb::kForRead)) {
+      EXPECT_EQ(frameCount(drawn(id)), 0);
+    }
 }
 
 TEST(VportDrawing, APlanSheetBlockInsideAnotherIsNeverDrawnAgainFromItsContent) {
