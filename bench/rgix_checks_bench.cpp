@@ -12,7 +12,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/registered_classes.h"
-#include "rgix/checks/land_check.h"
+#include "rgix/parcels/checks/land_check.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/tests/registered_classes.h"
-#include "rgix/display/display_switches.h"
-#include "rgix/display/land_colors.h"
+#include "rgix/parcels/display/display_switches.h"
+#include "rgix/parcels/display/land_colors.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/registered_classes.h"
-#include "rgix/lines/parcels/dialogs/yd_hatch.h"
-#include "rgix/lines/parcels/parcels_commands.h"
-#include "rgix/lines/utilities/utilities_commands.h"
+#include "rgix/lines/parcel_panel/dialogs/yd_hatch.h"
+#include "rgix/lines/parcel_panel/parcel_panel_commands.h"
+#include "rgix/lines/utility_loads/utility_loads_commands.h"
 
 namespace {
 

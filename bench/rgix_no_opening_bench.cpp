@@ -10,7 +10,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
-#include "rgix/lines/noopening/no_opening_lines.h"
+#include "rgix/lines/no_opening/no_opening_lines.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/tests/test_registry.h"
-#include "rgix/parcels/hatch_to_land.h"
-#include "rgix/parcels/land_merge_divide.h"
-#include "rgix/parcels/parcel_outlines.h"
+#include "rgix/common/hatch_to_land.h"
+#include "rgix/common/parcel_outlines.h"
+#include "rgix/parcels/parcel_tools/land_merge_divide.h"
 
 namespace {
 

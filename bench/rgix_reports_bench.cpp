@@ -10,7 +10,7 @@
 #include "plandb/helpers/class_table.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/registered_classes.h"
-#include "rgix/reports/field_tables.h"
+#include "rgix/indexes/reports/field_tables.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
 #include "host/gi/capture.h"
-#include "rgix/sheets/pxavport/pxa_vport.h"
+#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
 
 namespace {
 

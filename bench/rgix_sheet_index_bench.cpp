@@ -13,9 +13,9 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/layers.h"
 #include "rgix/module_state.h"
-#include "rgix/sheets/indexes/indexes_commands.h"
-#include "rgix/sheets/indexes/sheet_index.h"
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
+#include "rgix/sheets/sheet_index/sheet_index.h"
+#include "rgix/sheets/sheet_index/sheet_index_commands.h"
 #include "working_drawing.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
 #include "rgix/sheets/plotting/dialogs/plot_tuze_dlg.h"
 #include "rgix/sheets/plotting/plotting_commands.h"
-#include "rgix/sheets/tools/plot_frames.h"
+#include "rgix/sheets/sheet_tools/plot_frames.h"
 
 namespace {
 

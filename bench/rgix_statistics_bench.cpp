@@ -12,8 +12,8 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/module_state.h"
-#include "rgix/statistics/statistics_commands.h"
+#include "rgix/common/attribute_captions.h"
+#include "rgix/indexes/statistics/statistics_commands.h"
 #include "working_drawing.h"
 
 namespace {
@@ -30,7 +30,7 @@ void addIndexBlocks(AcDbDatabase& db, int count) {
     record->close();
   }
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  const std::vector<CString>& captions = rgix::moduleState().attributeCaptions;
+  const std::vector<CString>& captions = rgix::attributeCaptions();
   for (int i = 0; i < count; ++i) {
     auto* reference = new AcDbBlockReference({i * 10.0, 0, 0}, block);
     reference->setLayer(L"KZ-KZB");

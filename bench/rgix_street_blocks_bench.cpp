@@ -10,7 +10,7 @@
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/registered_classes.h"
-#include "rgix/street_blocks/street_block_values.h"
+#include "rgix/parcels/street_blocks/street_block_values.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/tests/test_registry.h"
-#include "rgix/tables/line_to_table.h"
+#include "rgix/indexes/tables/line_to_table.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 #include <array>
 
 #include "host/ed/command_tables.h"
-#include "rgix/checks/checks_commands.h"
 #include "rgix/commands.h"
-#include "rgix/conversion/dialogs/set_htch_att_dlg.h"
-#include "rgix/lines/noopening/noopening_commands.h"
+#include "rgix/lines/no_opening/no_opening_commands.h"
 #include "rgix/lines/outlines/dialogs/yd_zarea_dlg.h"
-#include "rgix/lines/parcels/dialogs/yd_hatch.h"
+#include "rgix/lines/parcel_panel/dialogs/yd_hatch.h"
 #include "rgix/lines/setback/dialogs/back_line_dlg.h"
 #include "rgix/module_state.h"
-#include "rgix/sheets/blocks/hide_object_dialog.h"
-#include "rgix/sheets/pxavport/pxa_vport.h"
-#include "rgix/sheets/streets/dialogs/street_line_dlg.h"
+#include "rgix/parcels/checks/checks_commands.h"
+#include "rgix/parcels/conversion/dialogs/set_htch_att_dlg.h"
+#include "rgix/parcels/street_blocks/dialogs/add_mland_dlg.h"
+#include "rgix/sheets/boundary_lines/dialogs/street_line_dlg.h"
 #include "rgix/sheets/plotting/dialogs/plot_tuze_dlg.h"
-#include "rgix/street_blocks/dialogs/add_mland_dlg.h"
+#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "rgix/sheets/sheet_blocks/hide_object_dialog.h"
 
 namespace rgix {
 namespace {

@@ -26,7 +26,8 @@ struct DialogCloser {
 // The close operations of the module's modeless dialogs that are built, in unload order.
 std::span<const DialogCloser> dialogClosers();
 
-// Closes the dialogs in the given order, removes the group and forgets the module-wide values.
+// Closes the dialogs in the given order, removes the group and puts what the areas remember back
+// to a fresh load's values.
 void M_UnloadRgix(std::span<const DialogCloser> closers = dialogClosers());
 
 }  // namespace rgix

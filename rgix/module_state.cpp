@@ -1,16 +1,22 @@
 #include "rgix/module_state.h"
 
-#include "rgix/sheets/tools/tool_memory.h"
+#include <utility>
+#include <vector>
 
 namespace rgix {
 namespace {
-ModuleState gState;
+
+std::vector<std::function<void()>>& resets() {
+  static std::vector<std::function<void()>> all;
+  return all;
 }
 
-ModuleState& moduleState() { return gState; }
+}  // namespace
+
+void registerReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+
 void resetModuleState() {
-  gState = ModuleState();
-  resetSheetToolMemory();
+  for (const std::function<void()>& reset : resets()) reset();
 }
 
 }  // namespace rgix

@@ -8,8 +8,8 @@
 
 #include "host/base/paths.h"
 #include "plandb/helpers/land_codes/land_codes.h"
-#include "rgix/codes/default_trees.h"
 #include "rgix/lines/setback/setback_table.h"
+#include "rgix/parcels/codes/default_trees.h"
 
 namespace {
 

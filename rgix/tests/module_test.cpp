@@ -12,8 +12,14 @@
 #include "host/rx/print.h"
 #include "host/rx/rxapp.h"
 #include "rgix/commands.h"
+#include "rgix/common/attribute_captions.h"
+#include "rgix/lines/parcel_panel/parcel_panel_memory.h"
+#include "rgix/lines/rain/rain_memory.h"
 #include "rgix/module_load.h"
-#include "rgix/module_state.h"
+#include "rgix/parcels/street_blocks/street_blocks_memory.h"
+#include "rgix/sheets/boundary_lines/boundary_lines_memory.h"
+#include "rgix/sheets/sheet_index/sheet_index_memory.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_memory.h"
 
 namespace {
 
@@ -150,31 +156,33 @@ TEST(RgixModule, UnloadClosesTheDialogsInOrderBeforeTheGroupGoes) {
   };
   gClosed.clear();
   rgix::M_RegisterRgixCommands();
-  rgix::moduleState().streetBlock.number = L"B-07";
+  rgix::streetBlocksMemory().dialog.number = L"B-07";
   rgix::M_UnloadRgix(closers);
   std::vector<std::wstring> expected;
   for (int n = 1; n <= 10; ++n) expected.push_back(std::to_wstring(n) + L" with the group");
   EXPECT_EQ(gClosed, expected);
   expectGroup(false);
-  EXPECT_EQ(rgix::moduleState().streetBlock.number, L"A-01");  // a fresh load's values again
+  EXPECT_EQ(rgix::streetBlocksMemory().dialog.number, L"A-01");  // a fresh load's values again
 }
 
 TEST(RgixModule, ModuleWideValuesExistFromTheStart) {
-  const rgix::ModuleState& state = rgix::moduleState();
-  EXPECT_EQ(state.streetBlock.code, L"R2");
-  EXPECT_EQ(state.parcelDrawingCode, L"R2");
-  EXPECT_EQ(state.defaultNumberText, L"1");
-  ASSERT_EQ(state.attributeCaptions.size(), 33u);
-  EXPECT_EQ(state.attributeCaptions[0], L"地块编码");
-  EXPECT_EQ(state.attributeCaptions[24], L"自行车位参数");
-  EXPECT_EQ(state.attributeCaptions[32], L"其它");
-  ASSERT_EQ(state.provinceNames.size(), 31u);
-  EXPECT_EQ(state.provinceNames[18], L"澄南");
-  EXPECT_EQ(state.provinceNames[25], L"内蒙");
-  ASSERT_EQ(state.sequenceLabels.size(), 11u);
-  EXPECT_EQ(state.sequenceLabels[10], L"序号B");
-  EXPECT_TRUE(state.rainNames.empty() && state.rainValues.empty());
-  EXPECT_EQ(state.sheetPoints.length(), 0);
+  EXPECT_EQ(rgix::streetBlocksMemory().dialog.code, L"R2");
+  EXPECT_EQ(rgix::parcelPanelMemory().parcelDrawingCode, L"R2");
+  EXPECT_EQ(rgix::boundaryLinesMemory().defaultNumberText, L"1");
+  const std::vector<CString>& captions = rgix::attributeCaptions();
+  ASSERT_EQ(captions.size(), 33u);
+  EXPECT_EQ(captions[0], L"地块编码");
+  EXPECT_EQ(captions[24], L"自行车位参数");
+  EXPECT_EQ(captions[32], L"其它");
+  const rgix::RainMemory& rain = rgix::rainMemory();
+  ASSERT_EQ(rain.provinceNames.size(), 31u);
+  EXPECT_EQ(rain.provinceNames[18], L"澄南");
+  EXPECT_EQ(rain.provinceNames[25], L"内蒙");
+  const std::vector<CString>& labels = rgix::sheetIndexMemory().sequenceLabels;
+  ASSERT_EQ(labels.size(), 11u);
+  EXPECT_EQ(labels[10], L"序号B");
+  EXPECT_TRUE(rain.rainNames.empty() && rain.rainValues.empty());
+  EXPECT_EQ(rgix::sheetToolsMemory().clipWindow.length(), 0);
 }
 
 }  // namespace

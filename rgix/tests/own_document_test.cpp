@@ -1,5 +1,5 @@
 // A modeless dialog's drawing found again by its file name, without regard to case.
-#include "rgix/parcels/own_document.h"
+#include "rgix/common/own_document.h"
 
 #include <gtest/gtest.h>
 

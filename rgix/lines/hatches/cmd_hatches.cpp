@@ -10,11 +10,11 @@
 #include "host/win/progress_meter.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
+#include "rgix/common/parcel_selection.h"
+#include "rgix/indexes/statistics/land_tables.h"
 #include "rgix/lines/hatches/hatch_areas.h"
 #include "rgix/lines/hatches/hatch_outlines.h"
 #include "rgix/lines/hatches/hatches_commands.h"
-#include "rgix/parcels/parcel_selection.h"
-#include "rgix/statistics/land_tables.h"
 
 namespace rgix {
 namespace {

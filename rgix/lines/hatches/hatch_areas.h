@@ -9,7 +9,7 @@
 #include "host/office/table_file.h"
 #include "host/rx/resbuf.h"
 #include "host/win/arrays.h"
-#include "rgix/lines/areas/layer_areas.h"
+#include "rgix/lines/area_tools/layer_areas.h"
 
 namespace rgix {
 

@@ -1,8 +1,8 @@
 // LandOutPline, chgLandPline and YdZareaDlgParm: the dialog of gross-area outlines and parcel
 // outlines, and its actions in command context.
+#include "rgix/common/parcel_selection.h"
 #include "rgix/lines/outlines/dialogs/yd_zarea_dlg.h"
 #include "rgix/lines/outlines/outlines_commands.h"
-#include "rgix/parcels/parcel_selection.h"
 
 namespace rgix {
 namespace {

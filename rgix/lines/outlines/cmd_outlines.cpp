@@ -6,9 +6,9 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/polygon_union.h"
+#include "rgix/common/parcel_selection.h"
 #include "rgix/lines/outlines/outlines_commands.h"
 #include "rgix/lines/outlines/triangles.h"
-#include "rgix/parcels/parcel_selection.h"
 
 namespace rgix {
 namespace {

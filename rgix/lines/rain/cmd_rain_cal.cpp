@@ -1,12 +1,12 @@
 // RainCal: the rain-water dialog over the values kept from the last run.
 #include "rgix/lines/rain/dialogs/rain_cal.h"
 #include "rgix/lines/rain/rain_commands.h"
-#include "rgix/module_state.h"
+#include "rgix/lines/rain/rain_memory.h"
 
 namespace rgix {
 
 void RainCal() {
-  RainMemory& kept = moduleState().rain;
+  RainMemory& kept = rainMemory();
   CRainCal dialog;
   dialog.takeKept(kept);
   dialog.DoModal();

@@ -8,7 +8,7 @@
 #include "host/base/codepage.h"
 #include "host/base/file.h"
 #include "host/base/file_writer.h"
-#include "rgix/parcels/data_folder.h"
+#include "rgix/common/data_folder.h"
 
 namespace rgix {
 

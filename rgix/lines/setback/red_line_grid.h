@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "rgix/checks/extents_index.h"
+#include "rgix/parcels/checks/extents_index.h"
 
 namespace rgix {
 

@@ -4,11 +4,11 @@
 #include <cwctype>
 
 #include "host/db/circularcurve.h"
-#include "host/ge/circarc3d.h"
 #include "host/db/extents.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
+#include "host/ge/circarc3d.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_editing.h"
@@ -16,11 +16,11 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/polygon_tests.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/common/parcel_selection.h"
 #include "rgix/lines/roads/road_classes.h"
 #include "rgix/lines/setback/setback_lines.h"
+#include "rgix/lines/setback/setback_memory.h"
 #include "rgix/lines/setback/setback_table.h"
-#include "rgix/module_state.h"
-#include "rgix/parcels/parcel_selection.h"
 
 namespace rgix {
 namespace {
@@ -77,7 +77,7 @@ int SetbackLines::SetEdgeDistance(int mode, AcDbObjectId parcel, int edge, doubl
     land->setViewbackflg(1);
     land->setBackLineItem(static_cast<Adesk::UInt16>(edge));
   }
-  double& remembered = moduleState().setbackManualDistance;
+  double& remembered = setbackMemory().setbackManualDistance;
   double v = 0;
   if (!M_GetReal(L"输入偏移距离", mode == 0 ? remembered : current, v, 0)) return 0;
   if (mode == 0) remembered = v;
@@ -115,7 +115,7 @@ int SetbackLines::EditEdgeDistances(int mode) {
 int SetbackLines::BatchDistances() {
   AcDbObjectIdArray ids;
   if (!PickParcels(ids)) return 0;
-  double& remembered = moduleState().setbackBatchDistance;
+  double& remembered = setbackMemory().setbackBatchDistance;
   double v = 0;
   if (!M_GetReal(L"输入退后距离", remembered, v, 0)) return 0;
   remembered = v;

@@ -1,8 +1,8 @@
 // The plan-sheet layout commands: each runs one operation of a CLayout made for it.
 #include "plandb/helpers/command_input.h"
-#include "rgix/module_state.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
+#include "rgix/sheets/layouts/layouts_memory.h"
 
 namespace rgix {
 
@@ -17,7 +17,7 @@ void MakeLayout() {
 }
 
 void MkLayoutAuto() {
-  int& mode = moduleState().sheetLayoutMode;
+  int& mode = layoutsMemory().sheetLayoutMode;
   int answer = 0;
   if (!M_GetInt(L"选择图则生成模式[单布局多图则(0)/每个布局一图则(1)]", mode, answer, 0)) return;
   mode = answer;

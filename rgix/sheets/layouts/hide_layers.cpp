@@ -5,7 +5,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/xrecord.h"
 #include "plandb/helpers/working_database.h"
-#include "rgix/parcels/data_folder.h"
+#include "rgix/common/data_folder.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/layouts/sheet_dictionary.h"
 #include "rgix/sheets/layouts/tuze_layer_file.h"

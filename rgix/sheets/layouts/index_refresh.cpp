@@ -5,9 +5,9 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/xdata.h"
-#include "rgix/module_state.h"
-#include "rgix/parcels/parcel_selection.h"
+#include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
+#include "rgix/sheets/layouts/layouts_memory.h"
 
 namespace rgix {
 
@@ -40,7 +40,7 @@ void CLayout::UpdateVportLayers() {
 }
 
 void CLayout::UpdatRgix() {
-  int& choice = moduleState().updatRgixChoice;
+  int& choice = layoutsMemory().updatRgixChoice;
   int answer = 0;
   if (!M_GetInt(L"选择[更新指标(0)/更新视口(1)]", choice, answer, 0)) return;
   choice = answer;

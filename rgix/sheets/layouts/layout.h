@@ -101,7 +101,7 @@ class CLayout {
   void LinkRgix();
   void UpdatRgix();
 
-  // --- viewport tools, sheet division, clipped blocks and plot frames (rgix/sheets/tools/) ---
+  // --- viewport tools, sheet division, clipped blocks and plot frames (sheets/sheet_tools/) ---
   int EnterPaperSpace();
   void EnterModelSpace();
   int GetMainBox(double lowerLeft[2], double upperRight[2]);

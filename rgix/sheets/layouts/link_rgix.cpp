@@ -1,8 +1,8 @@
 // LinkRgix: a sheet index block bound to the parcel chosen in the dialog, by filling it from that
 // parcel's values.
-#include "rgix/module_state.h"
 #include "rgix/sheets/layouts/dialogs/link_rgix_dlg.h"
 #include "rgix/sheets/layouts/layout.h"
+#include "rgix/sheets/layouts/layouts_memory.h"
 
 namespace rgix {
 
@@ -17,7 +17,7 @@ void CLayout::LinkRgix() {
     dialog.m_pairs.Add(landVals[row * columns]);
     dialog.m_pairs.Add(columns > 1 ? landVals[row * columns + 1] : CString());
   }
-  CString& remembered = moduleState().linkedLandNumber;
+  CString& remembered = layoutsMemory().linkedLandNumber;
   dialog.m_number = remembered;
   if (dialog.DoModal() != IDOK) return;
   remembered = dialog.m_number;

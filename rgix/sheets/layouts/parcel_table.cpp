@@ -9,7 +9,7 @@
 #include "host/rx/print.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/parcels/parcel_selection.h"
+#include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/layouts/sheet_blocks.h"
 

@@ -20,7 +20,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/working_database.h"
 #include "plandb/helpers/xdata.h"
-#include "rgix/parcels/parcel_selection.h"
+#include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/layouts/sheet_walk.h"
 

@@ -13,7 +13,7 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/xdata.h"
-#include "rgix/parcels/parcel_selection.h"
+#include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/layouts/sheet_dictionary.h"
 

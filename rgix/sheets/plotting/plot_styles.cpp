@@ -5,7 +5,7 @@
 #include "host/base/paths.h"
 #include "host/win/profile.h"
 #include "host/win/registry.h"
-#include "rgix/parcels/data_folder.h"
+#include "rgix/common/data_folder.h"
 #include "rgix/sheets/plotting/plot_package.h"
 
 namespace rgix {

@@ -11,7 +11,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/lines/areas/tests/areas_fixture.h"
+#include "rgix/lines/area_tools/tests/areas_fixture.h"
 #include "rgix/lines/hatches/hatch_areas.h"
 #include "rgix/lines/hatches/hatch_outlines.h"
 #include "rgix/lines/hatches/hatches_commands.h"

@@ -17,10 +17,10 @@
 #include "plandb/helpers/outlines.h"
 #include "plandb/helpers/polygon_tests.h"
 #include "plandb/helpers/working_database.h"
-#include "rgix/parcels/confirm_boundary.h"
-#include "rgix/parcels/kept_dialog.h"
-#include "rgix/parcels/own_document.h"
-#include "rgix/parcels/parcel_selection.h"
+#include "rgix/common/confirm_boundary.h"
+#include "rgix/common/kept_dialog.h"
+#include "rgix/common/own_document.h"
+#include "rgix/common/parcel_selection.h"
 
 namespace rgix {
 namespace {

@@ -10,7 +10,7 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/lines/areas/tests/areas_fixture.h"
+#include "rgix/lines/area_tools/tests/areas_fixture.h"
 #include "rgix/lines/outlines/dialogs/yd_zarea_dlg.h"
 #include "rgix/lines/outlines/outlines_commands.h"
 

@@ -4,9 +4,9 @@
 
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/points.h"
-#include "plandb/helpers/terrain.h"
 #include "plandb/helpers/polygon_tests.h"
-#include "rgix/lines/areas/tests/areas_fixture.h"
+#include "plandb/helpers/terrain.h"
+#include "rgix/lines/area_tools/tests/areas_fixture.h"
 #include "rgix/lines/outlines/outlines_commands.h"
 #include "rgix/lines/outlines/triangles.h"
 

@@ -4,11 +4,11 @@
 
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/command_input.h"
-#include "rgix/lines/areas/area_pickers.h"
+#include "rgix/lines/area_tools/area_pickers.h"
 #include "rgix/lines/rain/dialogs/rain_parm.h"
 #include "rgix/lines/rain/formula_pictures.h"
 #include "rgix/lines/rain/rain_flow.h"
-#include "rgix/module_state.h"
+#include "rgix/lines/rain/rain_memory.h"
 
 namespace rgix {
 namespace {
@@ -177,7 +177,7 @@ BOOL CRainCal::OnInitDialog() {
   DDX_Control(&bind, kCity, cities_);
   DDX_Control(&bind, kPicture, picture_);
   CString path;
-  ModuleState& state = moduleState();
+  RainMemory& state = rainMemory();
   table_.head = state.rainNames;
   table_.cells = state.rainValues;
   if (rainParmPath(path) && readRainTable(path, table_)) {

@@ -5,8 +5,8 @@
 #include "host/win/controls_basic.h"
 #include "host/win/controls_list.h"
 #include "host/win/dialog.h"
+#include "rgix/lines/rain/rain_memory.h"
 #include "rgix/lines/rain/rain_table.h"
-#include "rgix/module_state.h"
 
 namespace rgix {
 

@@ -1,7 +1,7 @@
 #include "rgix/lines/rain/dialogs/rain_parm.h"
 
 #include "host/win/message_box.h"
-#include "rgix/indexes/index_defaults.h"
+#include "rgix/indexes/index_editor/index_defaults.h"
 
 namespace rgix {
 

@@ -11,6 +11,7 @@
 #include "rgix/lines/rain/dialogs/rain_parm.h"
 #include "rgix/lines/rain/formula_pictures.h"
 #include "rgix/lines/rain/rain_commands.h"
+#include "rgix/lines/rain/rain_memory.h"
 #include "rgix/module_state.h"
 
 namespace {
@@ -33,7 +34,7 @@ class RainDialogs : public RunnerTest {
   void runRainCal(std::initializer_list<const wchar_t*> lines) {
     play(lines);
     rgix::CRainCal dialog;
-    dialog.takeKept(rgix::moduleState().rain);
+    dialog.takeKept(rgix::rainMemory());
     const size_t last = actions.lines.size() - 1;
     actions.beforeAnswer = [&](size_t index) {
       if (index != last) return;
@@ -45,7 +46,7 @@ class RainDialogs : public RunnerTest {
     EXPECT_EQ(actions.answered(), actions.lines.size()) << transcript();
     seen = {dialog.m_intensityText, dialog.m_flowText, dialog.m_diameterText, dialog.m_velocityText,
             dialog.m_slopeText};
-    dialog.keep(rgix::moduleState().rain);
+    dialog.keep(rgix::rainMemory());
   }
 
   TestDist dist;
@@ -85,7 +86,7 @@ TEST_F(RainDialogs, FormulaThreeWithThePeriodBelowEShowsZero) {
 TEST_F(RainDialogs, AProvinceTakesItsFirstCityAndACityItsFirstRow) {
   saveBuiltInTable();
   runRainCal({L"choose 178 四川", L"click 2"});
-  const rgix::RainMemory& kept = rgix::moduleState().rain;
+  const rgix::RainMemory& kept = rgix::rainMemory();
   EXPECT_EQ(kept.province, L"四川");
   EXPECT_EQ(kept.city, L"泸州");
   EXPECT_EQ(kept.a, 2821.966);
@@ -101,12 +102,12 @@ TEST_F(RainDialogs, AProvinceTakesItsFirstCityAndACityItsFirstRow) {
 TEST_F(RainDialogs, EscapeKeepsTheTypedValuesForTheNextRun) {
   play({L"set 194 15", L"set 186 0.6", L"click 2"});
   rgix::RainCal();
-  EXPECT_EQ(rgix::moduleState().rain.time, 15);
-  EXPECT_EQ(rgix::moduleState().rain.runoff, 0.6);
+  EXPECT_EQ(rgix::rainMemory().time, 15);
+  EXPECT_EQ(rgix::rainMemory().runoff, 0.6);
   play({L"click 2"});
   rgix::RainCal();
   EXPECT_EQ(actions.answered(), actions.lines.size());
-  EXPECT_EQ(rgix::moduleState().rain.time, 15);
+  EXPECT_EQ(rgix::rainMemory().time, 15);
 }
 
 TEST_F(RainDialogs, AnInsertedRowIsSavedAsASpaceAndEmptyCells) {

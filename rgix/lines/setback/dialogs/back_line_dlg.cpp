@@ -4,11 +4,11 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/layers.h"
+#include "rgix/common/data_folder.h"
+#include "rgix/common/kept_dialog.h"
 #include "rgix/lines/roads/button_text.h"
 #include "rgix/lines/setback/dialogs/set_back_line_dlg.h"
 #include "rgix/lines/setback/dialogs/setback_layout.h"
-#include "rgix/parcels/data_folder.h"
-#include "rgix/parcels/kept_dialog.h"
 
 namespace rgix {
 namespace {

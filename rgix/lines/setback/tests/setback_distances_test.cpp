@@ -6,8 +6,8 @@
 #include "host/db/line.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
+#include "rgix/lines/setback/setback_memory.h"
 #include "rgix/lines/setback/tests/setback_fixture.h"
-#include "rgix/module_state.h"
 
 namespace {
 
@@ -180,13 +180,13 @@ class SetbackByHand : public SetbackDistances {
 
 TEST_F(SetbackByHand, ManualEntryFloorsAtFiveCentimetresAndACancelKeepsWhatWasSet) {
   work.m_autoGenerate = 1;
-  rgix::moduleState().setbackManualDistance = 0;
+  rgix::setbackMemory().setbackManualDistance = 0;
   {
     ScriptedAnswers answers{handle(parcel), L"0", L"7", L"*cancel*"};
     EXPECT_EQ(work.EditEdgeDistances(0), 1);
   }
   EXPECT_EQ(distancesOf(parcel), values({0.05, 7, 3, 4}));
-  EXPECT_DOUBLE_EQ(rgix::moduleState().setbackManualDistance, 7);
+  EXPECT_DOUBLE_EQ(rgix::setbackMemory().setbackManualDistance, 7);
   EXPECT_NE(out.text().find(L"\n输入偏移距离<0.00>:"), std::wstring::npos);
   EXPECT_NE(out.text().find(L"\n输入偏移距离<7.00>:"), std::wstring::npos);
   Opened<AcdbPxaLand> land(parcel, AcDb::kForRead);

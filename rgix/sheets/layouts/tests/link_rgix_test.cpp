@@ -7,6 +7,7 @@
 #include "rgix/module_state.h"
 #include "rgix/sheets/layouts/dialogs/link_rgix_dlg.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
+#include "rgix/sheets/layouts/layouts_memory.h"
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(LinkRgix, TheChosenParcelFillsTheBlockAndIsOfferedNextTime) {
   EXPECT_EQ(shownNumber(), L"A-02");
   EXPECT_EQ(attributeText(plan.indexBlocks[0], L"用地代码"), L"G1");
   EXPECT_EQ(attributeText(plan.indexBlocks[0], L"容积率"), L"0.125");
-  EXPECT_EQ(rgix::moduleState().linkedLandNumber, L"A-02");
+  EXPECT_EQ(rgix::layoutsMemory().linkedLandNumber, L"A-02");
 
   // The next time the same parcel stands chosen: OK alone binds it again.
   link({L"click ok"});

@@ -24,6 +24,7 @@
 #include "rgix/module_state.h"
 #include "rgix/sheets/layouts/layout.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
+#include "rgix/sheets/layouts/layouts_memory.h"
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
 
 namespace {
@@ -246,7 +247,7 @@ TEST_F(SheetLayouts, UpdatRgixFreezesEachViewportKindsLayersAgain) {
     ScriptedAnswers script({L"2"});  // does nothing
     rgix::UpdatRgix();
   }
-  EXPECT_EQ(rgix::moduleState().updatRgixChoice, 2);
+  EXPECT_EQ(rgix::layoutsMemory().updatRgixChoice, 2);
 }
 
 TEST_F(SheetLayouts, TheFourViewportsOfASheet) {

@@ -14,7 +14,7 @@
 #include "host/win/file_chooser.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/registration.h"
-#include "rgix/parcels/kept_dialog.h"
+#include "rgix/common/kept_dialog.h"
 #include "rgix/sheets/plotting/marked_frames.h"
 #include "rgix/sheets/plotting/plot_jobs.h"
 

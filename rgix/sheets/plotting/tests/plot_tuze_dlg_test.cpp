@@ -23,7 +23,7 @@
 #include "rgix/sheets/plotting/plot_jobs.h"
 #include "rgix/sheets/plotting/plot_styles.h"
 #include "rgix/sheets/plotting/plotting_commands.h"
-#include "rgix/sheets/tools/tests/sheets_tools_fixture.h"
+#include "rgix/sheets/sheet_tools/tests/sheets_tools_fixture.h"
 
 namespace {
 

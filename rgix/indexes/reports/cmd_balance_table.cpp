@@ -1,0 +1,84 @@
+// BalanceTableOut: the land-use statistics of the parcels drawn as the summary or the balance
+// table from their template blocks, or written into the balance workbook or document.
+#include <memory>
+
+#include "host/db/blockreference.h"
+#include "host/rx/print.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/excel_file/excel_file.h"
+#include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/word_file/word_file.h"
+#include "rgix/common/data_folder.h"
+#include "rgix/indexes/reports/balance.h"
+#include "rgix/indexes/reports/reports_commands.h"
+#include "rgix/indexes/reports/reports_memory.h"
+#include "rgix/indexes/reports/table_output.h"
+#include "rgix/indexes/reports/template_pieces.h"
+
+namespace rgix {
+namespace {
+
+enum Choice { kSummary = 0, kBalance = 1, kFile = 2 };
+
+// The statistics of the chosen parcels as placeholders and values, and the statistics message.
+void balancePlaceholders(CStringArray& placeholders, CStringArray& values, CString& message) {
+  CStringArray codes, absent;
+  AcGeDoubleArray areas, percents;
+  M_GetLandAreaStats(codes, areas, percents, absent, message);
+  M_MakeAreaPlaceholders(codes, absent, areas, percents, placeholders, values);
+}
+
+}  // namespace
+
+int M_DrawBalanceTable(int kind) {
+  double h = 3.5;
+  M_GetTextHgt(h);
+  CStringArray placeholders, values;
+  CString message;
+  balancePlaceholders(placeholders, values, message);
+  AcDbObjectId block;
+  if (!M_LoadTemplateBlock(kind == kSummary ? L"用地汇总表" : L"用地平衡表", block)) return 0;
+  const int drawn =
+      M_DragTemplatePieces(block, h, [&](const AcDbBlockReference& temporary, ads_name selection) {
+        return M_FillTableBlock(temporary, h, placeholders, values, selection);
+      });
+  if (!message.IsEmpty()) acutPrintf(L"%s", message.GetString());
+  M_SetDefpointsOff();
+  return drawn;
+}
+
+int M_OutBalanceFile() {
+  int& choice = reportsMemory().balanceTemplate;
+  if (!M_GetInt(L"选择[大类(0)/小类(1)]", choice, choice, 0) || (choice != 0 && choice != 1))
+    return 0;
+  CString path, folder;
+  int kind = 0;
+  if (!M_GetTableOutFile(path, kind) || !M_GetPxaDataDir(folder)) return 0;
+  CStringArray placeholders, values;
+  CString message;
+  balancePlaceholders(placeholders, values, message);
+  const CString name = choice == 0 ? L"用地平衡表1" : L"用地平衡表2";
+  int written = 0;
+  if (kind == kExcelFile) {
+    CExcelFileW excel;
+    written = excel.FillTemplate(folder + name + L".xlt", path, placeholders, values);
+  } else if (kind == kWordFile) {
+    CWordFileW word;
+    written = word.ReplaceTexts(folder + name + L".dot", path, placeholders, values);
+  }
+  acutPrintf(L"%s%s", message.GetString(), written == 1 ? L"\n输出成功!" : L"\n输出失败!");
+  return written == 1 ? 1 : 0;
+}
+
+void BalanceTableOut() {
+  int& choice = reportsMemory().balanceChoice;
+  if (!M_GetInt(L"选择[绘制用地汇总表(0)/绘制用地平衡表(1)/文件输出(2)]", choice, choice, 0))
+    return;
+  if (choice == kSummary || choice == kBalance)
+    M_DrawBalanceTable(choice);
+  else if (choice == kFile)
+    M_OutBalanceFile();
+}
+
+}  // namespace rgix

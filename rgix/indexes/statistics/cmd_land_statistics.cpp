@@ -1,0 +1,96 @@
+// budareaout: building area per standard class; SinTongji: land area per land-use code; both
+// shown or written to Excel. ExcelOutRgix: every index value of the selected blocks in Excel.
+#include <cmath>
+
+#include "host/rx/print.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/excel.h"
+#include "rgix/indexes/statistics/index_rows.h"
+#include "rgix/indexes/statistics/land_statistics.h"
+#include "rgix/indexes/statistics/statistics_commands.h"
+
+namespace rgix {
+namespace {
+
+// Show (0) or Excel (anything else), 1 by default: false when cancelled.
+bool askShowOrWrite(int& choice) {
+  return M_GetInt(L"选择[显示(0)/Excel文件输出(1)]", 1, choice, 0) == 1;
+}
+
+// Prints how writing the workbook went.
+void reportWritten(int written) { acutPrintf(written ? L"\n输出成功!" : L"\n输出失败!"); }
+
+TableRow areaRow(const CString& name, double area) {
+  return {CellValue::ofText(name.str()), CellValue::ofNumber(std::round(area))};
+}
+
+void showAreas(const CodeAreas& sums) {
+  for (std::size_t i = 0; i < sums.codes.size(); ++i)
+    acutPrintf(L"\n用地性质\"%s\"总面积为:%.0f", sums.codes[i].GetString(), sums.areas[i]);
+  acutPrintf(L"\n各地块绿地总面积为: %.0f", sums.green);
+  acutPrintf(L"\n各地块道路总面积为: %.0f", sums.road);
+  acutPrintf(L"\n总用地面积为:%.0f", sums.total);
+}
+
+void writeAreas(const CodeAreas& sums) {
+  CString path;
+  if (!M_GetExcelOutFileName(path)) return;
+  CStringArray columns;
+  columns.Add(L"用地性质");
+  columns.Add(L"面积");
+  std::vector<TableRow> rows;
+  for (std::size_t i = 0; i < sums.codes.size(); ++i)
+    rows.push_back(areaRow(sums.codes[i], sums.areas[i]));
+  rows.push_back(areaRow(L"各地块绿地总面积", sums.green));
+  rows.push_back(areaRow(L"各地块道路总面积", sums.road));
+  rows.push_back(areaRow(L"总用地面积", sums.total));
+  reportWritten(M_WriteToExcel(path, L"Sheet1", columns, rows));
+}
+
+}  // namespace
+
+void budareaout() {
+  int choice = 1;
+  StandardClasses sums;
+  if (!askShowOrWrite(choice) || !M_SumStandardClasses(sums)) return;
+  if (choice == 0) {
+    acutPrintf(L"\n各类用地总建筑面积统计如下：");
+    for (int r = 0; r < kStandardClasses; ++r)
+      acutPrintf(L"\n%.4s:%.2f", kStandardClassKeys[r], sums.building[r]);
+    return;
+  }
+  CString path;
+  if (!M_GetExcelOutFileName(path)) return;
+  CStringArray columns;
+  columns.Add(L"用地性质");
+  columns.Add(L"建筑面积");
+  std::vector<TableRow> rows;
+  for (int r = 0; r < kStandardClasses; ++r)
+    rows.push_back({CellValue::ofText(kStandardClassKeys[r]),
+                    CellValue::ofNumber(std::round(sums.building[r] * 100) / 100)});
+  reportWritten(M_WriteToExcel(path, L"Sheet1", columns, rows));
+}
+
+void SinTongji() {
+  int choice = 1;
+  AcDbObjectIdArray blocks;
+  if (!askShowOrWrite(choice) || !M_SelectIndexBlocks(blocks)) return;
+  CodeAreas sums;
+  M_SumAreasByCode(blocks, sums);
+  if (choice == 0)
+    showAreas(sums);
+  else
+    writeAreas(sums);
+}
+
+void ExcelOutRgix() {
+  AcDbObjectIdArray blocks;
+  CString path;
+  if (!M_SelectIndexBlocks(blocks) || !M_GetExcelOutFileName(path)) return;
+  CStringArray columns;
+  std::vector<TableRow> rows;
+  M_MakeIndexTable(blocks, columns, rows);
+  reportWritten(M_WriteToExcel(path, L"Sheet1", columns, rows));
+}
+
+}  // namespace rgix

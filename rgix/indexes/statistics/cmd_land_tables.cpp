@@ -1,0 +1,38 @@
+// ExcelOutPHB: the land-use tables of the selected blocks in Excel, by major, medium or small
+// class, or the plain balance table of the standard classes.
+#include "host/rx/print.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/excel.h"
+#include "rgix/indexes/statistics/land_tables.h"
+#include "rgix/indexes/statistics/statistics_commands.h"
+#include "rgix/indexes/statistics/statistics_memory.h"
+
+namespace rgix {
+namespace {
+
+constexpr int kPlainBalance = 3;
+
+void writePlainBalance() {
+  StandardClasses sums;
+  CString path;
+  if (!M_SumStandardClasses(sums) || !M_GetExcelOutFileName(path)) return;
+  const Table table = M_MakePlainBalanceTable(sums);
+  CStringArray columns;
+  for (const std::wstring& column : table.columns) columns.Add(CString(column.c_str()));
+  acutPrintf(M_WriteToExcel(path, table.name.c_str(), columns, table.rows) ? L"\n输出成功!"
+                                                                           : L"\n输出失败!");
+}
+
+}  // namespace
+
+void ExcelOutPHB() {
+  int& level = statisticsMemory().balanceLevel;
+  if (!M_GetInt(L"生成平衡表[到大类(0)/到中类(1)/到小类(2)/普通(3)]", level, level, 0)) return;
+  if (level < 0 || level > kPlainBalance) return;
+  if (level == kPlainBalance) return writePlainBalance();
+  std::vector<CString> codes;
+  std::vector<double> areas;
+  if (M_SumIndexBlocksByLevel(level, codes, areas)) M_ExcelOutLandTables(codes, areas);
+}
+
+}  // namespace rgix

@@ -1,0 +1,86 @@
+#include "rgix/indexes/statistics/index_rows.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <memory>
+#include <vector>
+
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/opened.h"
+#include "host/rx/resbuf.h"
+#include "host/rx/rxclass.h"
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/text_styles.h"
+#include "plandb/helpers/xdata.h"
+#include "rgix/common/parcel_selection.h"
+
+namespace rgix {
+namespace {
+
+// Only plain block references count: neither derived classes nor multiple inserts.
+bool isPlainReference(const AcDbEntity* entity) {
+  return entity && CString(entity->isA()->name()).CompareNoCase(L"AcDbBlockReference") == 0;
+}
+
+}  // namespace
+
+int M_SelectIndexBlocks(AcDbObjectIdArray& ids) {
+  const CString layer = M_GetLayerText(L"KZ-KZB", 0);
+  resbuf* filter = acutBuildList(RTDXF0, L"INSERT", 8, layer.GetString(), 0);
+  return pickEntities(L"\n选择控制指标块:", false, filter, ids) == RTNORM ? 1 : 0;
+}
+
+int M_ReadBlockTags(AcDbObjectId id, CStringArray& tags) {
+  Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  if (!isPlainReference(entity.get())) return 0;
+  const auto* reference = static_cast<const AcDbBlockReference*>(entity.get());
+  int read = 0;
+  std::unique_ptr<AcDbObjectIterator> it(reference->attributeIterator());
+  for (; !it->done(); it->step()) {
+    Opened<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead);
+    if (!attribute) continue;
+    tags.Add(M_GetEntAttStr(attribute.get()));
+    read = 1;
+  }
+  return read;
+}
+
+int M_ReadBlockTagValues(AcDbObjectId id, const CStringArray& tags, CStringArray& values) {
+  CString slots[kBlockTagSlots], texts[kBlockTagSlots];
+  for (int i = 0; i < kBlockTagSlots && i < tags.GetSize(); ++i) slots[i] = tags[i];
+  Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  if (!isPlainReference(entity.get()) ||
+      !M_GetAttribValu(static_cast<const AcDbBlockReference*>(entity.get()), slots, texts))
+    return 0;
+  for (int i = 0; i < kBlockTagSlots; ++i)
+    if (!slots[i].IsEmpty()) values.Add(texts[i]);
+  return 1;
+}
+
+int M_CollectIndexRows(const CStringArray& tags, CStringArray& cells, int& columns) {
+  AcDbObjectIdArray ids;
+  if (!M_SelectIndexBlocks(ids)) return 0;
+  int width = 0;
+  std::vector<std::vector<CString>> rows;
+  for (int i = 0; i < ids.length(); ++i) {
+    CStringArray values;
+    if (!M_ReadBlockTagValues(ids[i], tags, values)) continue;
+    if (rows.empty()) width = values.GetSize();
+    if (values.GetSize() != width) continue;
+    rows.emplace_back(values.begin(), values.end());
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return std::wcscmp(a[0].GetString(), b[0].GetString()) < 0;
+  });
+  cells.RemoveAll();
+  for (const std::vector<CString>& row : rows)
+    for (CString cell : row) {
+      cell.Replace(L"\r\n", L" ");
+      cells.Add(cell);
+    }
+  columns = width;
+  return 1;
+}
+
+}  // namespace rgix

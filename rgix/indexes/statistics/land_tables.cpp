@@ -1,0 +1,125 @@
+#include "rgix/indexes/statistics/land_tables.h"
+
+#include <cwchar>
+
+#include "host/rx/print.h"
+#include "plandb/helpers/excel.h"
+#include "rgix/indexes/statistics/land_classes.h"
+
+namespace rgix {
+namespace {
+
+CellValue text(const CString& value) { return CellValue::ofText(value.str()); }
+CellValue number(const CString& value) {
+  return CellValue::ofNumber(std::wcstod(value.GetString(), nullptr));
+}
+CellValue serial(int value) { return CellValue::ofNumber(value); }
+const CellValue kNull;
+const CString kBlank = L" ";
+
+bool isOtherLand(const CString& code) { return code.Left(1).CompareNoCase(L"E") == 0; }
+
+bool wellFormed(const ClassRows& c) {
+  const int n = c.codes.GetSize();
+  return n >= 2 && c.names.GetSize() == n && c.areas.GetSize() == n && c.shares.GetSize() == n;
+}
+
+}  // namespace
+
+int M_MakeLandSummaryRows(const ClassRows& c, Table& table) {
+  if (!wellFormed(c)) return 0;
+  table.columns = {L"序号", L"类别名称", L"F1", L"面积（公顷）", L"占总用地比例（%）"};
+  for (int i = 0; i < 2; ++i)
+    table.rows.push_back(
+        {serial(i + 1), text(c.names[i]), text(kBlank), number(c.areas[i]), number(c.shares[i])});
+  int listed = 0, subRows = 0;
+  for (int i = 2; i < c.codes.GetSize(); ++i) {
+    if (!isOtherLand(c.codes[i])) continue;
+    if (c.codes[i].GetLength() == 1) {
+      table.rows.push_back(
+          {serial(3), text(c.names[i]), text(kBlank), number(c.areas[i]), number(c.shares[i])});
+      subRows = 0;
+    } else if (c.codes[i].GetLength() == 2) {
+      table.rows.push_back({kNull, text(subRows++ == 0 ? L"其中" : kBlank), text(c.names[i]),
+                            number(c.areas[i]), number(c.shares[i])});
+    } else {
+      continue;
+    }
+    listed = 1;
+  }
+  return listed;
+}
+
+int M_MakeLandBalanceRows(const ClassRows& c, Table& table) {
+  if (!wellFormed(c)) return 0;
+  table.columns = {L"序号",     L"用地性质",     L"F1",        L"F2",
+                   L"用地代号", L"面积（公顷）", L"比例（%）", L"备注"};
+  int serialNumber = 0, listed = 0;
+  for (int i = 2; i < c.codes.GetSize(); ++i) {
+    const CString& code = c.codes[i];
+    if (isOtherLand(code)) continue;
+    const int before = c.codes[i - 1].GetLength();
+    const CellValue area = number(c.areas[i]), share = number(c.shares[i]);
+    if (code.GetLength() == 1)
+      table.rows.push_back({serial(++serialNumber), text(c.names[i]), text(kBlank), text(kBlank),
+                            text(code), area, share, text(kBlank)});
+    else if (code.GetLength() == 2)
+      table.rows.push_back({kNull, text(before == 1 ? L"其中" : kBlank), text(c.names[i]),
+                            text(kBlank), text(code), area, share, text(kBlank)});
+    else
+      table.rows.push_back({kNull, text(kBlank), text(before == 2 ? L"其中" : kBlank),
+                            text(c.names[i]), text(code), area, share, text(kBlank)});
+    listed = 1;
+  }
+  table.rows.push_back({serial(serialNumber + 1), text(L"总计"), text(kBlank), text(kBlank),
+                        text(kBlank), number(c.areas[1]), number(c.shares[1]), text(kBlank)});
+  return listed;
+}
+
+void M_ExcelOutLandTables(const std::vector<CString>& codes, const std::vector<double>& areas) {
+  CString path;
+  ClassRows classes;
+  if (!M_GetExcelOutFileName(path) ||
+      !M_SumLandByClass(codes, areas, classes.codes, classes.names, classes.areas, classes.shares))
+    return;
+  Table balance{L"城市建设用地平衡表", {}, {}}, summary{L"用地汇总表", {}, {}};
+  M_MakeLandBalanceRows(classes, balance);
+  M_MakeLandSummaryRows(classes, summary);
+  std::wstring why;
+  const bool written = !M_GetExcelDriver().IsEmpty() && !balance.columns.empty() &&
+                       !summary.columns.empty() && writeTableFile(path, {balance, summary}, why);
+  acutPrintf(written ? L"\n输出成功!" : L"\n输出失败!");
+}
+
+Table M_MakePlainBalanceTable(const StandardClasses& sums) {
+  // The first four fields of each row; an empty text stands for no value.
+  struct Head {
+    int serial;
+    const wchar_t *code, *name, *part;
+  };
+  static constexpr Head kHeads[kStandardClasses] = {
+      {1, L"R", L"居住用地", L""},         {2, L"C", L"公共设施用地", L""},
+      {0, L"", L"其中", L"行政办公用地"},  {0, L"", L"", L"商业金融用地"},
+      {0, L"", L"", L"文化娱乐用地"},      {0, L"", L"", L"体育用地"},
+      {0, L"", L"", L"医疗卫生用地"},      {0, L"", L"", L"教育科研设计用地"},
+      {3, L"M", L"工业用地", L""},         {4, L"W", L"仓储用地", L""},
+      {5, L"T", L"对外交通用地", L""},     {6, L"S", L"道路广场用地", L""},
+      {7, L"U", L"市政公用设施用地", L""}, {8, L"G", L"绿地", L""},
+      {0, L"", L"其中:公共绿地", L""},     {9, L"D", L"特殊用地", L""},
+      {10, L"E", L"其他用地", L""},        {0, L"合计", L"城市建设用地", L""}};
+  auto textOrNull = [](const wchar_t* value) { return *value ? text(value) : kNull; };
+  Table table{L"Sheet1",
+              {L"序号", L"用地代号", L"用地名称", L"F1", L"面积(公顷)", L"占城市建设用地(%)",
+               L"人均(平米/人)"},
+              {}};
+  for (int r = 0; r < kStandardClasses; ++r) {
+    const Head& h = kHeads[r];
+    table.rows.push_back({h.serial ? serial(h.serial) : kNull, textOrNull(h.code),
+                          textOrNull(h.name), textOrNull(h.part),
+                          CellValue::ofNumber(sums.hectares(r)), CellValue::ofNumber(sums.share(r)),
+                          kNull});
+  }
+  return table;
+}
+
+}  // namespace rgix

@@ -1,0 +1,37 @@
+#include "rgix/indexes/statistics/report_files.h"
+
+#include "host/rx/print.h"
+#include "host/win/file_choice.h"
+#include "plandb/helpers/registry_folders.h"
+#include "rgix/common/data_folder.h"
+
+namespace rgix {
+namespace {
+
+constexpr PxaFileChoice kWordChooser = {
+    FALSE, L"Microsoft Word文件(*.docx)|*.docx|所有文件(*.*)|*.*||", L"docx",
+    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER, L"\nEnter name of Word file to save: "};
+constexpr PxaFileChoice kExcelChooser = {
+    FALSE, L"Microsoft Excel文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||", L"xlsx",
+    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER, L"\nEnter name of Excel file to save: "};
+
+}  // namespace
+
+int GetReportFileName(CString defaultName, int kind, CString& path) {
+  return pxaChooseFile(kind == kWordReport ? kWordChooser : kExcelChooser, path, defaultName);
+}
+
+int M_FindReportTemplate(const wchar_t* name, CString& path) {
+  CString found;
+  M_GetDataFilePath(name, found);
+  if (!found.IsEmpty() && M_HasFile(found)) {
+    path = found;
+    return 1;
+  }
+  acutPrintf(L"没有找到\"%s\"文件!", found.GetString());
+  return 0;
+}
+
+void M_ReportWordSaved(int saved) { acutPrintf(saved ? L"\n输出完成!" : L"\n输出失败!"); }
+
+}  // namespace rgix

@@ -1,0 +1,161 @@
+// Land area per code and the index table of control-index blocks, as shown on the command line
+// and as openpyxl reads the workbooks written.
+#include "rgix/indexes/statistics/land_statistics.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "host/base/codepage.h"
+#include "host/ed/input.h"
+#include "host/office/tests/independent_python.h"
+#include "host/rx/print.h"
+#include "rgix/indexes/statistics/statistics_commands.h"
+#include "rgix/indexes/statistics/tests/index_blocks_fixture.h"
+
+namespace {
+
+using LandStatistics = IndexBlocks;
+
+std::string workbook(const CString& path) {
+  office_test::PythonRun run = office_test::openpyxlDump(path.GetString());
+  EXPECT_TRUE(run.ok) << run.output;
+  return run.output;
+}
+
+TEST_F(LandStatistics, SinTongjiSumsByCodeInCharacterCodeOrder) {
+  const CString blocks[] = {
+      addBlock({{L"用地性质", L"R2"},
+                {L"用地面积", L"100"},
+                {L"道路面积", L"10"},
+                {L"绿地面积", L"5.4"}}),
+      addBlock({{L"用地性质", L"R21"}, {L"用地面积", L"300"}}),
+      addBlock({{L"用地性质", L"r2"}, {L"用地面积", L"50.6m²"}, {L"道路面积", L"x"}}),
+      addBlock({{L"用地性质", L"C21"}, {L"用地面积", L"200"}, {L"绿地面积", L"20"}})};
+  {
+    CapturedOutput out;
+    ScriptedAnswers answers{L"0",
+                            blocks[0].GetString(),
+                            blocks[1].GetString(),
+                            blocks[2].GetString(),
+                            blocks[3].GetString(),
+                            L""};
+    rgix::SinTongji();
+    EXPECT_NE(out.text().find(L"\n用地性质\"C21\"总面积为:200"
+                              L"\n用地性质\"R2\"总面积为:151"
+                              L"\n用地性质\"R21\"总面积为:300"
+                              L"\n各地块绿地总面积为: 25"
+                              L"\n各地块道路总面积为: 10"
+                              L"\n总用地面积为:686"),
+              std::wstring::npos)
+        << wideToUtf8(out.text());
+  }
+  {
+    CapturedOutput out;
+    ScriptedAnswers answers{L"", blocks[0].GetString(), blocks[2].GetString(), L"",
+                            file(L"codes.xlsx").GetString()};
+    rgix::SinTongji();
+    EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
+  }
+  EXPECT_EQ(workbook(file(L"codes.xlsx")),
+            "sheet Sheet1\nA1 str '用地性质'\nB1 str '面积'\nA2 str 'R2'\nB2 int 151\n"
+            "A3 str '各地块绿地总面积'\nB3 int 5\nA4 str '各地块道路总面积'\nB4 int 10\n"
+            "A5 str '总用地面积'\nB5 int 166\n");
+}
+
+TEST_F(LandStatistics, ExcelOutRgixPutsCaptionsInOrderAndTypesTheirColumns) {
+  const CString first = addBlock({{L"用地性质", L"R2"},
+                                  {L"地块编码", L"B-01"},
+                                  {L"自定义", L"x"},
+                                  {L"容积率", L"1.2"},
+                                  {L"单位名称", L"O'Neil"}});
+  const CString second = addBlock({{L"地块编码", L"A-01"}, {L"用地性质", L"C2"}});
+  const CString unread = addBlock({{L"其他", L"1"}});
+  CapturedOutput out;
+  ScriptedAnswers answers{first.GetString(), second.GetString(), unread.GetString(), L"",
+                          file(L"index.xlsx").GetString()};
+  rgix::ExcelOutRgix();
+  EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
+  EXPECT_EQ(workbook(file(L"index.xlsx")),
+            "sheet Sheet1\nA1 str '地块编码'\nB1 str '用地性质'\nC1 str '自定义'\nD1 str '容积率'\n"
+            "E1 str '单位名称'\n"
+            "A2 str 'A-01'\nB2 str 'C2'\nC2 str ' '\nD2 int 0\nE2 str ' '\n"
+            "A3 str 'B-01'\nB3 str 'R2'\nC3 str 'x'\nD3 float 1.2\nE3 str \"O'Neil\"\n");
+}
+
+TEST_F(LandStatistics, ExcelOutRgixKeepsFiftyColumnsOfAWideFirstBlock) {
+  Opened<AcDbBlockTableRecord> space(drawing_.db.modelSpaceId(), AcDb::kForWrite);
+  auto* reference = new AcDbBlockReference({0, 0, 0}, block_);
+  reference->setLayer(L"KZ-KZB");
+  AcDbObjectId id;
+  space->appendAcDbEntity(id, reference);
+  space.close();
+  for (int i = 0; i < 55; ++i) {
+    const std::wstring n = std::to_wstring(i);
+    auto* attribute = new AcDbAttribute({0, 0, 0}, (L"v" + n).c_str(), (L"T" + n).c_str());
+    reference->appendAttribute(attribute);
+    attribute->close();
+  }
+  reference->close();
+  CapturedOutput out;
+  ScriptedAnswers answers{std::wstring(id.handle().text()), L"", file(L"wide.xlsx").GetString()};
+  rgix::ExcelOutRgix();
+  EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
+  const std::string dump = workbook(file(L"wide.xlsx"));
+  EXPECT_NE(dump.find("AX1 str 'T49'\n"), std::string::npos);
+  EXPECT_NE(dump.find("AX2 str 'v49'\n"), std::string::npos);
+  EXPECT_EQ(dump.find("AY"), std::string::npos);
+}
+
+TEST_F(LandStatistics, StandardClassesTakeWholeMetresCaseSensitiveKeysAndTheRestAsE) {
+  const CString blocks[] = {
+      addBlock({{L"用地性质", L"C21"}, {L"用地面积", L"1234.9"}, {L"建筑面积", L"5000.7"}}),
+      addBlock({{L"用地性质", L"G12"},
+                {L"用地面积", L"100"},
+                {L"道路面积", L"50"},
+                {L"绿地面积", L"30"}}),
+      addBlock({{L"用地性质", L"r2"}, {L"用地面积", L"200"}, {L"建筑面积", L"300"}}),
+      addBlock({{L"用地性质", L"X1"}, {L"用地面积", L"400"}})};
+  rgix::StandardClasses sums;
+  {
+    ScriptedAnswers answers{blocks[0].GetString(), blocks[1].GetString(), blocks[2].GetString(),
+                            blocks[3].GetString(), L""};
+    ASSERT_EQ(rgix::M_SumStandardClasses(sums), 1);
+  }
+  // R, C, C1 … C6, M, W, T, S, U, G, G1, D, E, 合计.
+  const double areas[] = {0, 1234, 0, 1234, 0, 0, 0, 0, 0, 0, 0, 50, 0, 130, 100, 0, 600, 2014};
+  for (int r = 0; r < rgix::kStandardClasses; ++r)
+    EXPECT_EQ(sums.area[r], areas[r]) << wideToUtf8(rgix::kStandardClassKeys[r]);
+  EXPECT_EQ(sums.hectares(1), 0.12);
+  EXPECT_EQ(sums.share(16), 29.79);
+  EXPECT_EQ(sums.share(17), 100);
+
+  CapturedOutput out;
+  ScriptedAnswers answers{L"0", blocks[0].GetString(), blocks[1].GetString(), blocks[2].GetString(),
+                          L""};
+  rgix::budareaout();
+  EXPECT_NE(
+      out.text().find(L"\n各类用地总建筑面积统计如下：\nR:0.00\nC:5000.00\nC1:0.00\nC2:5000.00"),
+      std::wstring::npos)
+      << wideToUtf8(out.text());
+  EXPECT_NE(out.text().find(L"\nE:0.00\n合计:5300.00"), std::wstring::npos);
+  ScriptedAnswers cancelled{L"*cancel*"};
+  EXPECT_EQ(rgix::M_SumStandardClasses(sums), 0);
+  EXPECT_EQ(sums.area[17], 2014);
+}
+
+TEST_F(LandStatistics, BudareaoutWritesTheBuildingAreasToExcel) {
+  const CString block =
+      addBlock({{L"用地性质", L"G1"}, {L"用地面积", L"100"}, {L"建筑面积", L"12.34"}});
+  CapturedOutput out;
+  ScriptedAnswers answers{L"1", block.GetString(), L"", file(L"building.xlsx").GetString()};
+  rgix::budareaout();
+  EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
+  const std::string dump = workbook(file(L"building.xlsx"));
+  EXPECT_EQ(dump.substr(0, dump.find("A3 ")),
+            "sheet Sheet1\nA1 str '用地性质'\nB1 str '建筑面积'\nA2 str 'R'\nB2 int 0\n");
+  EXPECT_NE(dump.find("A15 str 'G'\nB15 int 12\nA16 str 'G1'\nB16 int 12\n"), std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("A19 str '合计'\nB19 int 12\n"), std::string::npos) << dump;
+}
+
+}  // namespace

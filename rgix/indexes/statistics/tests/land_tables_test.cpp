@@ -1,0 +1,129 @@
+// The land-use tables: summary and balance rows from the class sums, typed as Excel holds them,
+// and ExcelOutPHB writing them (or the plain balance table) with its remembered level.
+#include "rgix/indexes/statistics/land_tables.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "host/base/codepage.h"
+#include "host/ed/input.h"
+#include "host/office/tests/independent_python.h"
+#include "host/rx/print.h"
+#include "rgix/indexes/statistics/land_classes.h"
+#include "rgix/indexes/statistics/statistics_commands.h"
+#include "rgix/indexes/statistics/statistics_memory.h"
+#include "rgix/indexes/statistics/tests/index_blocks_fixture.h"
+#include "rgix/module_state.h"
+
+namespace {
+
+// The rows, one line each, values joined by "|" ("-" for no value).
+std::string rowsOf(const Table& table) {
+  std::string out;
+  for (const TableRow& row : table.rows) {
+    std::wstring line;
+    for (const CellValue& value : row)
+      line += (line.empty() ? L"" : L"|") +
+              (value.kind == CellKind::Empty ? std::wstring(L"-") : value.displayText());
+    out += wideToUtf8(line) + "\n";
+  }
+  return out;
+}
+
+rgix::ClassRows classRows(const std::vector<CString>& codes, const std::vector<double>& areas) {
+  rgix::ClassRows rows;
+  rgix::M_SumLandByClass(codes, areas, rows.codes, rows.names, rows.areas, rows.shares);
+  return rows;
+}
+
+TEST(LandTables, BalanceRowsNestClassesUnderTheirMajorWithATotal) {
+  Table table;
+  ASSERT_EQ(rgix::M_MakeLandBalanceRows(classRows({L"R21", L"R22"}, {300, 700}), table), 1);
+  EXPECT_EQ(table.columns.size(), 8u);
+  EXPECT_EQ(rowsOf(table),
+            "1|居住用地| | |R|0.1|100| \n"
+            "-|其中|二类居住用地| |R2|0.1|100| \n"
+            "-| |其中|住宅用地|R21|0.03|30| \n"
+            "-| | |中小学托幼|R22|0.07|70| \n"
+            "2|总计| | | |0.1|100| \n");
+}
+
+TEST(LandTables, SummaryRowsListTheOtherLandWithItsMediumClasses) {
+  Table table;
+  ASSERT_EQ(rgix::M_MakeLandSummaryRows(
+                classRows({L"R2", L"E1", L"E21", L"e2"}, {5000, 2000, 2000, 1000}), table),
+            1);
+  EXPECT_EQ(rowsOf(table),
+            "1|总用地| |1|100\n"
+            "2|城市建设用地| |0.5|100\n"
+            "3|水域和其它用地| |0.5|50\n"
+            "-|其中|水域|0.2|20\n"
+            "-| |耕地|0.3|30\n");
+  Table none;
+  EXPECT_EQ(rgix::M_MakeLandSummaryRows(classRows({L"R2"}, {1}), none), 0);
+  EXPECT_EQ(rowsOf(none), "1|总用地| |0|100\n2|城市建设用地| |0|100\n");
+  rgix::ClassRows one;
+  one.codes.Add(L"ZZ");
+  EXPECT_EQ(rgix::M_MakeLandSummaryRows(one, none), 0);
+}
+
+using ExcelOutPhb = IndexBlocks;
+
+TEST_F(ExcelOutPhb, WritesBothTablesAndRemembersTheLevel) {
+  rgix::resetModuleState();
+  const CString r = addBlock({{L"用地性质", L"R21"}, {L"用地面积", L"3000"}});
+  const CString e = addBlock({{L"用地性质", L"E1"}, {L"用地面积", L"1000"}});
+  {
+    CapturedOutput out;
+    ScriptedAnswers answers{L"1", r.GetString(), e.GetString(), L"",
+                            file(L"tables.xlsx").GetString()};
+    rgix::ExcelOutPHB();
+    EXPECT_NE(out.text().find(L"<2>:"), std::wstring::npos) << wideToUtf8(out.text());
+    EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
+  }
+  office_test::PythonRun run = office_test::runPython(R"(import sys, openpyxl
+b = openpyxl.load_workbook(sys.argv[1])
+for s in b.worksheets:
+    print(s.title, [c.value for c in s[2]])
+)",
+                                                      {file(L"tables.xlsx").GetString()});
+  ASSERT_TRUE(run.ok) << run.output;
+  // Level 1 cuts R21 to R2; the balance table comes first.
+  EXPECT_EQ(run.output,
+            "城市建设用地平衡表 [1, '居住用地', ' ', ' ', 'R', 0.3, 100, ' ']\n"
+            "用地汇总表 [1, '总用地', ' ', 0.4, 100]\n");
+  CapturedOutput out;
+  ScriptedAnswers cancelled{L"*cancel*"};
+  rgix::ExcelOutPHB();
+  EXPECT_NE(out.text().find(L"<1>:"), std::wstring::npos) << wideToUtf8(out.text());
+  ScriptedAnswers outOfRange{L"7"};
+  rgix::ExcelOutPHB();
+  EXPECT_EQ(rgix::statisticsMemory().balanceLevel, 7);
+}
+
+TEST_F(ExcelOutPhb, ThePlainTableTakesTheStandardClasses) {
+  rgix::resetModuleState();
+  const CString c = addBlock({{L"用地性质", L"C21"}, {L"用地面积", L"7500"}});
+  const CString g = addBlock({{L"用地性质", L"G1"}, {L"用地面积", L"2500"}});
+  CapturedOutput out;
+  ScriptedAnswers answers{L"3", c.GetString(), g.GetString(), L"", file(L"plain.xlsx").GetString()};
+  rgix::ExcelOutPHB();
+  EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
+  office_test::PythonRun run = office_test::runPython(R"(import sys, openpyxl
+s = openpyxl.load_workbook(sys.argv[1]).active
+for r in (1, 3, 5, 15, 16, 19):
+    print([c.value for c in s[r]])
+)",
+                                                      {file(L"plain.xlsx").GetString()});
+  ASSERT_TRUE(run.ok) << run.output;
+  EXPECT_EQ(run.output,
+            "['序号', '用地代号', '用地名称', 'F1', '面积(公顷)', '占城市建设用地(%)', "
+            "'人均(平米/人)']\n"
+            "[2, 'C', '公共设施用地', None, 0.75, 75, None]\n"
+            "[None, None, None, '商业金融用地', 0.75, 75, None]\n"
+            "[8, 'G', '绿地', None, 0.25, 25, None]\n"
+            "[None, None, '其中:公共绿地', None, 0.25, 25, None]\n"
+            "[None, '合计', '城市建设用地', None, 1, 100, None]\n");
+}
+
+}  // namespace

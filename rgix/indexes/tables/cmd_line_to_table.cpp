@@ -1,0 +1,31 @@
+// LineToTable rebuilds a drawing table from the lines and texts of an exploded one.
+#include "host/rx/print.h"
+#include "host/rx/resbuf.h"
+#include "rgix/indexes/tables/line_to_table.h"
+#include "rgix/indexes/tables/table_selection.h"
+#include "rgix/indexes/tables/tables_commands.h"
+
+namespace rgix {
+
+void LineToTable() {
+  ResbufChain filter(acutBuildList(RTDXF0, L"LINE,TEXT,MTEXT,ATTDEF,LWPOLYLINE", 0));
+  LooseTable loose;
+  for (AcDbObjectId id : SelectFiltered(L"\n选择打散的表线及文字:", filter.get()))
+    CollectLooseEntity(id, loose);
+  const size_t count = loose.texts.size();
+  if (loose.positions.size() != count || loose.styles.size() != count || loose.gridPoints.empty())
+    return;
+  std::vector<double> xs, ys;
+  GridCoordinates(loose.gridPoints, xs, ys);
+  std::vector<int> rows(count, 0), columns(count, 0);
+  for (size_t k = 0; k < count; ++k) {
+    int row = 0, column = 0;
+    if (TextCell(xs, ys, loose.positions[k].x, loose.positions[k].y, row, column))
+      rows[k] = row, columns[k] = column;
+  }
+  const bool built = ys.size() > 1 && xs.size() > 1 && loose.heights.size() == count &&
+                     BuildLineTable(xs, ys, loose, rows, columns);
+  acutPrintf(built ? L"\n合成成功!" : L"\n合成失败!");
+}
+
+}  // namespace rgix

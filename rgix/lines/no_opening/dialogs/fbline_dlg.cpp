@@ -1,0 +1,103 @@
+#include "rgix/lines/no_opening/dialogs/fbline_dlg.h"
+
+#include <algorithm>
+
+#include "host/win/data_exchange.h"
+#include "host/win/message_box.h"
+
+namespace rgix {
+namespace {
+
+using D = CFblineDlg;
+
+// A row head and its four edit boxes.
+std::vector<ControlTemplate> gridRow(const wchar_t* head, int row) {
+  std::vector<ControlTemplate> controls;
+  controls.emplace_back(IDC_STATIC, ControlKind::Static, head, 0, std::vector<CString>{},
+                        LayoutHint{LayoutHint::kNewRow, 8});
+  for (int column = 0; column < 4; ++column)
+    controls.emplace_back(D::kCells[row * 4 + column], ControlKind::Edit, L"", 0,
+                          std::vector<CString>{}, LayoutHint{LayoutHint::kSameRow, 8});
+  return controls;
+}
+
+std::vector<ControlTemplate> templateControls() {
+  std::vector<ControlTemplate> all;
+  all.emplace_back(IDC_STATIC, ControlKind::GroupBox, L"机动车出入口距道路交叉口距离(m)");
+  all.emplace_back(IDC_STATIC, ControlKind::Static, L"", 0, std::vector<CString>{},
+                   LayoutHint{LayoutHint::kNewRow, 8});
+  for (const wchar_t* head : {L"主干道", L"次干道", L"支路", L"其它道路"})
+    all.emplace_back(IDC_STATIC, ControlKind::Static, head, 0, std::vector<CString>{},
+                     LayoutHint{LayoutHint::kSameRow, 8});
+  int row = 0;
+  for (const wchar_t* head : {L"主干道", L"次干道", L"支路", L"其它道路"}) {
+    auto cells = gridRow(head, row++);
+    all.insert(all.end(), cells.begin(), cells.end());
+  }
+  all.emplace_back(D::kToArcEnds, ControlKind::RadioButton, L"到弯道圆弧端点", WS_GROUP,
+                   std::vector<CString>{}, LayoutHint{LayoutHint::kNewRow});
+  all.emplace_back(D::kToTangents, ControlKind::RadioButton, L"到弯道圆弧切线交点");
+  all.emplace_back(IDOK, ControlKind::Button, L"确定", BS_DEFPUSHBUTTON, std::vector<CString>{},
+                   LayoutHint{LayoutHint::kNewRow});
+  all.emplace_back(IDCANCEL, ControlKind::Button, L"取消");
+  return all;
+}
+
+}  // namespace
+
+const DialogTemplate CFblineDlg::kTemplate{1172, L"禁止开口线参数设置", templateControls()};
+
+void CFblineDlg::setParams(const ExitLineParams& params) {
+  std::copy(params.values.begin(), params.values.end(), m_values);
+  m_arcMode = params.arcMode;
+}
+
+int CFblineDlg::ReadParams() {
+  ExitLineParams params;
+  if (!M_ReadExitLine(m_fileName, params)) return 0;
+  setParams(params);
+  return 1;
+}
+
+int CFblineDlg::WriteParams(std::wstring& why) {
+  ExitLineParams params;
+  std::copy(m_values, m_values + kExitLineCells, params.values.begin());
+  params.arcMode = m_arcMode;
+  return M_WriteExitLine(m_fileName, params, why);
+}
+
+BOOL CFblineDlg::OnInitDialog() {
+  setParams(ExitLineParams{});
+  ReadParams();
+  CDialog::OnInitDialog();
+  CheckRadioButton(kToArcEnds, kToTangents, m_arcMode == 1 ? kToArcEnds : kToTangents);
+  return TRUE;
+}
+
+void CFblineDlg::DoDataExchange(CDataExchange* pDX) {
+  for (int i = 0; i < kExitLineCells; ++i) {
+    DDX_Text(pDX, kCells[i], m_values[i]);
+    DDV_MinMaxDouble(pDX, m_values[i], 0, 1000);
+  }
+}
+
+const MessageMap& CFblineDlg::GetMessageMap() const {
+  static const MessageMap map = {
+      onClicked(kToArcEnds, &CFblineDlg::OnToArcEnds),
+      onClicked(kToTangents, &CFblineDlg::OnToTangents),
+  };
+  return map;
+}
+
+void CFblineDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;  // the range check said why
+  std::wstring why;
+  if (!WriteParams(why)) {
+    // Stay open so that nothing typed here is lost.
+    AfxMessageBox(L"无法保存 " + m_fileName + L": " + CString(why.c_str()), MB_ICONSTOP);
+    return;
+  }
+  EndDialog(IDOK);
+}
+
+}  // namespace rgix

@@ -1,0 +1,60 @@
+// HatchToLand: the selected hatches become land parcels.
+#include "host/db/hatch.h"
+#include "host/db/opened.h"
+#include "host/rx/resbuf.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/land_codes/land_codes.h"
+#include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/text_styles.h"
+#include "rgix/common/data_folder.h"
+#include "rgix/common/hatch_to_land.h"
+#include "rgix/common/parcel_selection.h"
+#include "rgix/parcels/codes/old_code_map.h"
+#include "rgix/parcels/parcel_tools/parcel_tools_commands.h"
+#include "rgix/parcels/parcel_tools/parcel_tools_memory.h"
+
+namespace rgix {
+namespace {
+
+// Whether old codes are kept: asked under the default code standard only.
+bool askKeepOldCodes(int& keep) {
+  int& last = parcelToolsMemory().hatchKeepOldCodes;
+  if (M_GetLandCodeType() == 0) {
+    int answer = last;
+    if (!M_GetInt(L"选择用地代号[旧转新(0)/不变(1)]", last, answer, 0)) return false;
+    last = answer;
+  }
+  keep = last;
+  return true;
+}
+
+}  // namespace
+
+void HatchToLand() {
+  AcDbObjectIdArray hatches;
+  const int picked =
+      pickEntities(L"\n选择填充对象:", false, acutBuildList(RTDXF0, L"HATCH", 0), hatches);
+  if (picked == RTCAN) return;
+  int keepOldCodes = 1;
+  if (!askKeepOldCodes(keepOldCodes)) return;
+  double textHeight = 3.5;
+  M_GetTextHgt(textHeight);
+  AcDbObjectId textStyleId;
+  M_MakePxaStyle(1, textStyleId);
+  AcDbObjectIdArray indexBlocks;
+  M_LoadIndexBlocks(indexBlocks);
+  if (hatches.isEmpty()) return;
+  plandb::LandCodeTable codes;
+  if (!codes.read()) return;
+  CStringArray oldNewMap;
+  GetOldCodeMap(oldNewMap);
+  const HatchConversion conversion(textStyleId, textHeight, indexBlocks, codes, oldNewMap,
+                                   keepOldCodes);
+  for (int position = 0; position < hatches.length(); ++position) {
+    Opened<AcDbHatch> hatch(hatches[position], AcDb::kForWrite);
+    if (hatch && conversion.convert(hatch.get(), position)) hatch->erase();
+  }
+}
+
+}  // namespace rgix
