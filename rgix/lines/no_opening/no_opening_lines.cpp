@@ -235,7 +235,7 @@ void NoOpeningLines::GenerateForPline(const CurbLine& line) {
     const double previousClass = line.vertices[previous].startWidth;
     const double nextClass = line.vertices[next].startWidth;
     Junction j{i, LookupDistance(previousClass, nextClass),
-               LookupDistance(nextClass, previousClass)};
+               LookupDistance(nextClass, previousClass), {}, {}};
     // A half circle has no tangent point: its stretches are measured from its own ends.
     j.arriving = {j.before, t, hasTangentPoint ? p : line.vertices[i].point};
     j.leaving = {j.after, t, hasTangentPoint ? p : line.vertices[i + 1].point};
