@@ -6,6 +6,7 @@
 #include "layer/menus/bars.h"
 #include "layer/menus/menu_table.h"
 #include "layer/module_state.h"
+#include "layer/query/query_memory.h"
 #include "layer/query/snap_info.h"
 #include "layer/views/view3d_dlg.h"
 #include "plandb/helpers/registration.h"
@@ -22,7 +23,7 @@ void load(void* appId) {
   M_SetPxaWindowText();
   pxaAddCommandGroup(kCommandGroup, commandTable());
   RegisterSnapInfoClass();
-  moduleState().snapMode = std::make_unique<AsdkThirdOsnapMode>();
+  queryMemory().snapMode = std::make_unique<AsdkThirdOsnapMode>();
   M_SetDefaultProfiles();
   SetF12KeyFilter(0);
   if (!loadMenuTable()) return;  // no bars without the menu file

@@ -1,43 +1,28 @@
-// What the layer module remembers from its load to its unload.
+// What the module remembers from its load to its unload. Each area keeps its own values in a
+// struct of its own (its <area>_memory.h), registered here for the reset when the module unloads.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <functional>
+#include <utility>
 
-#include "host/base/cstring.h"
-#include "host/db/objectid.h"
-#include "host/win/menu_table.h"
-#include "layer/library/file_dlg_bar.h"
-#include "layer/menus/main_menu_bar.h"
-#include "layer/menus/screen_menu.h"
-#include "layer/query/snap_info.h"
-#include "layer/views/view3d_dlg.h"
+#include "plandb/helpers/module_memory.h"
 
 namespace layer {
 
-struct ModuleState {
-  int lastDockChoice = 0;                  // default answer of showdock
-  std::vector<CString> recordedVarValues;  // cmpvar's recording, one text a variable
-  // The snap mode, never added to the snap manager.
-  std::unique_ptr<AsdkThirdOsnapMode> snapMode;
-  std::vector<PxaMenuRow> menuRows;        // the menu tree, read at load
-  std::unique_ptr<CMydockBar> screenMenu;  // the screen menu, null when absent
-  std::unique_ptr<CPxaDockBar> mainMenu;   // the main menu bar's carrier, null when absent
-  bool keyFilterInstalled = false;         // the F12 filter was accepted
-  bool menuBarHidden = false;              // the main menu bar was hidden once since the load
+struct ModuleTag;
+using ModuleMemory = plandb::ModuleMemory<ModuleTag>;
 
-  // The layer tools' memory.
-  std::vector<CString> isolatedLayers;      // layers the last onelay switched off
-  std::vector<AcDbObjectId> landUseLayers;  // layers SetYDlayOff switched off
-  std::vector<CString> recordedCommands;    // arxchk's recording
+// Adds a reset that resetModuleState() runs.
+inline void registerReset(std::function<void()> reset) {
+  ModuleMemory::registerReset(std::move(reset));
+}
+// Back to the values of a fresh load: runs every reset registered.
+inline void resetModuleState() { ModuleMemory::resetAll(); }
 
-  std::unique_ptr<CView3dDlg> view3dDlg;        // the open 3D view dialog, null when none
-  std::unique_ptr<CView3dDlg> closedView3dDlg;  // the last one closed, freed at the next close
-  std::unique_ptr<CMyDlgBar> fileBar;           // the drawing-file library bar, null when none
-};
-
-ModuleState& moduleState();
-// Back to the state of a fresh load.
-void resetModuleState();
+// The one instance of an area's memory, registered for the reset when first used.
+template <class Memory>
+Memory& remembered() {
+  return ModuleMemory::of<Memory>();
+}
 
 }  // namespace layer

@@ -3,21 +3,26 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+
+#include "plandb/helpers/module_memory.h"
 
 namespace rgix {
 
+struct ModuleTag;
+using ModuleMemory = plandb::ModuleMemory<ModuleTag>;
+
 // Adds a reset that resetModuleState() runs.
-void registerReset(std::function<void()> reset);
+inline void registerReset(std::function<void()> reset) {
+  ModuleMemory::registerReset(std::move(reset));
+}
 // Back to the values of a fresh load: runs every reset registered.
-void resetModuleState();
+inline void resetModuleState() { ModuleMemory::resetAll(); }
 
 // The one instance of an area's memory, registered for the reset when first used.
 template <class Memory>
 Memory& remembered() {
-  static Memory memory;
-  static const bool registered = (registerReset([] { memory = Memory(); }), true);
-  (void)registered;
-  return memory;
+  return ModuleMemory::of<Memory>();
 }
 
 }  // namespace rgix

@@ -6,7 +6,7 @@
 #include "layer/layers/layer_questions.h"
 #include "layer/layers/layer_records.h"
 #include "layer/layers/layers_commands.h"
-#include "layer/module_state.h"
+#include "layer/layers/layers_memory.h"
 #include "plandb/helpers/layers.h"
 
 namespace layer {
@@ -52,7 +52,7 @@ void isolate(std::vector<CString>& isolated) {
 }  // namespace
 
 void OneLayCmd() {
-  std::vector<CString>& isolated = moduleState().isolatedLayers;
+  std::vector<CString>& isolated = layersMemory().isolatedLayers;
   if (!isolated.empty()) {
     switch (askRestore(L"\n返回到上次的图层设置吗?[是(Y)/否(N)]<Y>")) {
       case RestoreAnswer::kRestore: restoreIsolated(isolated); return;

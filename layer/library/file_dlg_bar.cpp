@@ -1,6 +1,6 @@
 #include "layer/library/file_dlg_bar.h"
 
-#include "layer/module_state.h"
+#include "layer/library/library_memory.h"
 
 namespace layer {
 
@@ -29,11 +29,11 @@ BOOL CMyDlgBar::DestroyWindow() {
   return CAdUiDockControlBar::DestroyWindow();
 }
 
-CMyDlgBar* fileDlgBar() { return moduleState().fileBar.get(); }
+CMyDlgBar* fileDlgBar() { return libraryMemory().fileBar.get(); }
 
 void FileDlgBarCmd() {
   CFrameWnd* frame = acedGetAcadFrame();
-  std::unique_ptr<CMyDlgBar>& bar = moduleState().fileBar;
+  std::unique_ptr<CMyDlgBar>& bar = libraryMemory().fileBar;
   if (!bar) {
     auto made = std::make_unique<CMyDlgBar>();
     const CRect docked(0, 0, 180, 420);
@@ -48,7 +48,7 @@ void FileDlgBarCmd() {
 }
 
 void CloseFileDlgBar() {
-  std::unique_ptr<CMyDlgBar>& bar = moduleState().fileBar;
+  std::unique_ptr<CMyDlgBar>& bar = libraryMemory().fileBar;
   if (!bar) return;
   bar->DestroyWindow();
   bar.reset();

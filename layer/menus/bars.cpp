@@ -1,7 +1,7 @@
 #include "layer/menus/bars.h"
 
 #include "host/ed/message_filter.h"
-#include "layer/module_state.h"
+#include "layer/menus/menus_memory.h"
 
 namespace layer {
 
@@ -24,11 +24,11 @@ void barOp(std::unique_ptr<Bar>& bar, int mode, BOOL (Bar::*create)(), void (Bar
 }  // namespace
 
 void MainMenuBarOp(int mode) {
-  barOp(moduleState().mainMenu, mode, &CPxaDockBar::Create, &CPxaDockBar::Toggle);
+  barOp(menusMemory().mainMenu, mode, &CPxaDockBar::Create, &CPxaDockBar::Toggle);
 }
 
 void ScreenMenuBarOp(int mode) {
-  barOp(moduleState().screenMenu, mode, &CMydockBar::createWindow, &CMydockBar::ToggleScreenMenu);
+  barOp(menusMemory().screenMenu, mode, &CMydockBar::createWindow, &CMydockBar::ToggleScreenMenu);
 }
 
 bool F12KeyFilter(MSG* message) {
@@ -41,7 +41,7 @@ bool F12KeyFilter(MSG* message) {
 }
 
 void SetF12KeyFilter(int remove) {
-  bool& installed = moduleState().keyFilterInstalled;
+  bool& installed = menusMemory().keyFilterInstalled;
   if (remove == 0 && !installed) installed = acedRegisterFilterWinMsg(&F12KeyFilter);
   if (remove == 1 && installed) installed = !acedRemoveFilterWinMsg(&F12KeyFilter);
 }

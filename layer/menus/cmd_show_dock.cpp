@@ -2,14 +2,14 @@
 #include "host/rx/print.h"
 #include "layer/menus/bars.h"
 #include "layer/menus/menus_commands.h"
-#include "layer/module_state.h"
+#include "layer/menus/menus_memory.h"
 #include "plandb/helpers/command_input.h"
 
 namespace layer {
 
 void ShowDockCmd() {
   acutPrintf(L"\nCtrl+F12:显示或隐藏主菜单    F12:显示或隐藏屏幕菜单");
-  int& choice = moduleState().lastDockChoice;
+  int& choice = menusMemory().lastDockChoice;
   int answer = choice;
   if (!M_GetInt(L"选择[开关主菜单(0)/开关屏幕菜单(1)]", choice, answer, 0)) return;
   choice = answer;

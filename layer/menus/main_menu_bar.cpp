@@ -4,7 +4,7 @@
 #include "host/rx/print.h"
 #include "layer/menus/bar_registry.h"
 #include "layer/menus/menu_table.h"
-#include "layer/module_state.h"
+#include "layer/menus/menus_memory.h"
 
 namespace layer {
 namespace {
@@ -118,9 +118,9 @@ void CPxaDockBar::Toggle() {
     frame->DockControlBar(menuBar_.get(), CBRS_ALIGN_TOP, &top);
   }
   if (!show) {
-    acutPrintf(moduleState().menuBarHidden ? L"\n请按下 Ctrl+F12 键呼出澄岳主菜单!"
+    acutPrintf(menusMemory().menuBarHidden ? L"\n请按下 Ctrl+F12 键呼出澄岳主菜单!"
                                            : L"\n请运行\"TAVRON\"命令呼出澄岳主菜单!");
-    moduleState().menuBarHidden = true;
+    menusMemory().menuBarHidden = true;
   }
   writeBarValue(L"menushow1", show ? 1 : 0);
 }

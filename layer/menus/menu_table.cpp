@@ -1,7 +1,7 @@
 #include "layer/menus/menu_table.h"
 
 #include "host/rx/print.h"
-#include "layer/module_state.h"
+#include "layer/menus/menus_memory.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/registry_folders.h"
 
@@ -40,16 +40,16 @@ CString menuPictureFolder() { return belowInstallation(L"support/pxa/"); }
 
 bool loadMenuTable() {
   CString why;
-  if (pxaReadMenuTable(menuFilePath(), moduleState().menuRows, why)) return true;
+  if (pxaReadMenuTable(menuFilePath(), menusMemory().menuRows, why)) return true;
   acutPrintf(L"\n菜单文件 %s 无法读取 (%s), 不建菜单栏.", menuFilePath().GetString(),
              why.GetString());
   return false;
 }
 
-void unloadMenuTable() { moduleState().menuRows.clear(); }
+void unloadMenuTable() { menusMemory().menuRows.clear(); }
 
-int GetMenuRowCount() { return int(moduleState().menuRows.size()); }
-const MenuRow& MenuTable(int row) { return moduleState().menuRows.at(size_t(row)); }
+int GetMenuRowCount() { return int(menusMemory().menuRows.size()); }
+const MenuRow& MenuTable(int row) { return menusMemory().menuRows.at(size_t(row)); }
 
 void SendMenuCommand(const CString& command) {
   if (command.IsEmpty()) return;

@@ -2,7 +2,7 @@
 // SysVarCom.dat, then reports the changed ones or sets them back, once per recording.
 #include "host/ed/command.h"
 #include "host/rx/print.h"
-#include "layer/module_state.h"
+#include "layer/sysvars/sysvars_memory.h"
 #include "layer/sysvars/sysvar_files.h"
 #include "layer/sysvars/sysvars_commands.h"
 #include "plandb/helpers/command_input.h"
@@ -52,7 +52,7 @@ void ResetVarCmd() {
 }
 
 void CmpVarCmd() {
-  std::vector<CString>& recorded = moduleState().recordedVarValues;
+  std::vector<CString>& recorded = sysvarsMemory().recordedVarValues;
   int answer = 0;
   if (!M_GetInt(L"选择[记录系统变量值(0)/比较系统变量(1)/设置变量相同(2)]",
                 recorded.empty() ? 0 : 1, answer, 0))

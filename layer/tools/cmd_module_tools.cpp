@@ -11,7 +11,7 @@
 #include "host/win/file_choice.h"
 #include "layer/layers/layer_questions.h"
 #include "layer/layers/layer_records.h"
-#include "layer/module_state.h"
+#include "layer/tools/tools_memory.h"
 #include "layer/tools/tools_commands.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
@@ -72,7 +72,7 @@ bool unload(const CString& path) { return acrxUnloadModule(path.GetString()); }
 }  // namespace
 
 void SetYDlayOffCmd() {
-  std::vector<AcDbObjectId>& switched = moduleState().landUseLayers;
+  std::vector<AcDbObjectId>& switched = toolsMemory().landUseLayers;
   if (!switched.empty()) {
     switch (askRestore(L"\n是否返回到上次的图层设置?[是(Y)/否(N)]<Y>:")) {
       case RestoreAnswer::kRestore: switchBackOn(switched); return;
@@ -88,7 +88,7 @@ void ArxChkCmd() {
   if (!M_GetInt(L"选择[列表(0)/记录(1)/比较(2)]", 0, mode, 0)) return;
   std::unique_ptr<AcEdCommandIterator> commands(acedRegCmds->iterator());
   if (!commands) return;
-  std::vector<CString>& names = moduleState().recordedCommands;
+  std::vector<CString>& names = toolsMemory().recordedCommands;
   if (mode != 2 && mode != 5) names.clear();
   for (; !commands->done(); commands->next()) {
     const AcEdCommand* command = commands->command();

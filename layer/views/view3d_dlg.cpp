@@ -1,7 +1,7 @@
 #include "layer/views/view3d_dlg.h"
 
 #include "host/win/control_bars.h"
-#include "layer/module_state.h"
+#include "layer/views/views_memory.h"
 #include "plandb/helpers/command_input.h"
 
 namespace layer {
@@ -85,7 +85,7 @@ void CView3dDlg::OnCancel() {
 }
 
 void ShowView3dDlg() {
-  ModuleState& state = moduleState();
+  ViewsMemory& state = viewsMemory();
   if (state.view3dDlg) return;
   auto dialog = std::make_unique<CView3dDlg>(acedGetAcadFrame());
   if (!dialog->Create(acedGetAcadFrame())) return;
@@ -94,7 +94,7 @@ void ShowView3dDlg() {
 }
 
 bool CloseView3dDlg() {
-  ModuleState& state = moduleState();
+  ViewsMemory& state = viewsMemory();
   if (!state.view3dDlg) return true;
   const bool destroyed = state.view3dDlg->DestroyWindow();
   // Closing may run inside the dialog's own handler: the object is freed later.
@@ -102,6 +102,6 @@ bool CloseView3dDlg() {
   return destroyed;
 }
 
-CView3dDlg* openView3dDlg() { return moduleState().view3dDlg.get(); }
+CView3dDlg* openView3dDlg() { return viewsMemory().view3dDlg.get(); }
 
 }  // namespace layer

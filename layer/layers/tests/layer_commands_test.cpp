@@ -12,6 +12,7 @@
 #include "host/rx/print.h"
 #include "layer/layers/layers_commands.h"
 #include "layer/module_state.h"
+#include "layer/layers/layers_memory.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
@@ -88,15 +89,15 @@ TEST_F(LayerCommands, OneLayIsolatesAndRestoresOnlyWhatItSwitchedOff) {
   EXPECT_FALSE(isOff(L"B"));
   EXPECT_FALSE(isOff(L"0"));
   EXPECT_TRUE(isOff(L"C"));
-  EXPECT_TRUE(layer::moduleState().isolatedLayers.empty());
+  EXPECT_TRUE(layer::layersMemory().isolatedLayers.empty());
 
   run(&layer::OneLayCmd, {a, L""});
   run(&layer::OneLayCmd, {L"N", a, L""});  // a new isolation on the same layer
-  EXPECT_TRUE(layer::moduleState().isolatedLayers.empty());
+  EXPECT_TRUE(layer::layersMemory().isolatedLayers.empty());
   EXPECT_TRUE(isOff(L"B"));
   run(&layer::OneLayCmd, {a, L""});
   run(&layer::OneLayCmd, {L"*cancel*"});
-  EXPECT_TRUE(layer::moduleState().isolatedLayers.empty());
+  EXPECT_TRUE(layer::layersMemory().isolatedLayers.empty());
 }
 
 // The layer's name is no pattern: "[AB]" and "#1" erase only their own entities, and the modes

@@ -1,6 +1,7 @@
 // The screen menu and the main menu bar: pages, labels, geometry, docking, toggles and keys.
 #include "host/ed/message_filter.h"
 #include "host/rx/print.h"
+#include "layer/menus/menus_memory.h"
 #include "layer/menus/tests/menu_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ std::vector<std::wstring> labels(CMydockBar& bar) {
 
 CMydockBar& screenMenu() {
   layer::ScreenMenuBarOp(0);
-  return *layer::moduleState().screenMenu;
+  return *layer::menusMemory().screenMenu;
 }
 
 CButtonST& button(CMydockBar& bar, int i) { return *bar.barButtons().at(size_t(i)); }
@@ -152,7 +153,7 @@ TEST_F(ShippedMenus, TheScreenMenuKeepsItsSideAndVisibilityInTheRegistry) {
 
 layer::CPxaMenuBar& menuBar() {
   layer::MainMenuBarOp(0);
-  return *layer::moduleState().mainMenu->menuBar();
+  return *layer::menusMemory().mainMenu->menuBar();
 }
 
 TEST_F(ShippedMenus, MenuBarTitlesLoseTheirLettersBelow940Pixels) {

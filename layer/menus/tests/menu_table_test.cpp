@@ -1,5 +1,6 @@
 // The shipped menu file: the tree's shape, and the popups and commands made from it.
 #include "host/rx/print.h"
+#include "layer/menus/main_menu_bar.h"
 #include "layer/menus/tests/menu_fixture.h"
 #include "plandb/helpers/tests/test_dist.h"
 

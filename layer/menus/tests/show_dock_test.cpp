@@ -5,6 +5,7 @@
 #include "host/rx/print.h"
 #include "layer/menus/menus_commands.h"
 #include "layer/module_state.h"
+#include "layer/menus/menus_memory.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(ShowDock, TheAnswerIsTheNextDefaultEscapeKeepsItAndUnloadForgetsIt) {
   EXPECT_NE(first.find(std::wstring(kAsk) + L"<0>"), std::wstring::npos);
   EXPECT_NE(promptOf(L"*cancel*").find(std::wstring(kAsk) + L"<1>"), std::wstring::npos);
   EXPECT_NE(promptOf(L"").find(std::wstring(kAsk) + L"<1>"), std::wstring::npos);
-  EXPECT_EQ(layer::moduleState().lastDockChoice, 1);
+  EXPECT_EQ(layer::menusMemory().lastDockChoice, 1);
   layer::resetModuleState();
   EXPECT_NE(promptOf(L"").find(std::wstring(kAsk) + L"<0>"), std::wstring::npos);
 }

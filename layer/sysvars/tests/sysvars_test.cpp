@@ -6,6 +6,7 @@
 #include "host/ed/input.h"
 #include "host/rx/print.h"
 #include "layer/module_state.h"
+#include "layer/sysvars/sysvars_memory.h"
 #include "layer/sysvars/sysvar_files.h"
 #include "layer/sysvars/sysvars_commands.h"
 #include "plandb/helpers/command_input.h"
@@ -95,32 +96,32 @@ TEST_F(SysVarCommands, RecordThenCompareReportsTheChangedVariables) {
   layer::CmpVarCmd();  // Enter: the default 1 compares
   EXPECT_NE(out.text().find(L"\nOSMODE:4133->0"), std::wstring::npos) << wideToUtf8(out.text());
   EXPECT_EQ(out.text().find(L"PDMODE:"), std::wstring::npos);
-  EXPECT_TRUE(layer::moduleState().recordedVarValues.empty());
+  EXPECT_TRUE(layer::sysvarsMemory().recordedVarValues.empty());
   layer::CmpVarCmd();  // the default is 0 again: a new recording
-  EXPECT_EQ(layer::moduleState().recordedVarValues.size(), 3u);
+  EXPECT_EQ(layer::sysvarsMemory().recordedVarValues.size(), 3u);
 }
 
 TEST_F(SysVarCommands, RestoreSetsTheRecordedTexts) {
   names({L"LIMMAX", L"OSMODE"});
-  layer::moduleState().recordedVarValues = {L"10.0000,20.0000", L"4133"};
+  layer::sysvarsMemory().recordedVarValues = {L"10.0000,20.0000", L"4133"};
   M_SetSysVar(L"OSMODE", 0);
   ScriptedAnswers answers{L"2"};
   layer::CmpVarCmd();
   EXPECT_EQ(valueOf(L"LIMMAX"), L"10.0000,20.0000");
   EXPECT_EQ(valueOf(L"OSMODE"), L"4133");
-  EXPECT_TRUE(layer::moduleState().recordedVarValues.empty());
+  EXPECT_TRUE(layer::sysvarsMemory().recordedVarValues.empty());
   M_SetSysVar(L"LIMMAX", CString(L"420,297"));
 }
 
 // The file's count no longer matches the recording: nothing is compared, the list still goes.
 TEST_F(SysVarCommands, ACountThatChangedComparesNothing) {
   names({L"OSMODE"});
-  layer::moduleState().recordedVarValues = {L"0", L"0"};
+  layer::sysvarsMemory().recordedVarValues = {L"0", L"0"};
   CapturedOutput out;
   ScriptedAnswers answers{L"1"};
   layer::CmpVarCmd();
   EXPECT_EQ(out.text().find(L"OSMODE:"), std::wstring::npos);
-  EXPECT_TRUE(layer::moduleState().recordedVarValues.empty());
+  EXPECT_TRUE(layer::sysvarsMemory().recordedVarValues.empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "host/rx/print.h"
 #include "layer/tests/support/command_runs.h"
 #include "layer/module_state.h"
+#include "layer/tools/tools_memory.h"
 #include "layer/tools/tools_commands.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_dist.h"
@@ -135,7 +136,7 @@ TEST_F(DrawingTools, SetYDlayOffSwitchesLandUseLayersOffAndBackOn) {
   EXPECT_FALSE(off(L"ROAD"));
   run(&layer::SetYDlayOffCmd, {L""});
   EXPECT_FALSE(off(L"居住用地") || off(L"YD-M"));
-  EXPECT_TRUE(layer::moduleState().landUseLayers.empty());
+  EXPECT_TRUE(layer::toolsMemory().landUseLayers.empty());
   plandb::resetLayerTable();
 }
 
@@ -143,7 +144,7 @@ TEST_F(DrawingTools, SetYDlayOffSwitchesLandUseLayersOffAndBackOn) {
 TEST_F(DrawingTools, ArxChkRecordsAndCompares) {
   run(&layer::ArxChkCmd, {L"1"});
   EXPECT_EQ(run(&layer::ArxChkCmd, {L"2"}), L"\n选择[列表(0)/记录(1)/比较(2)]<0>:2");
-  layer::moduleState().recordedCommands = {L"A", L"BBBBBBBBBBBBBBBBBBBBBBBBB", L"C", L"D"};
+  layer::toolsMemory().recordedCommands = {L"A", L"BBBBBBBBBBBBBBBBBBBBBBBBB", L"C", L"D"};
   EXPECT_EQ(run(&layer::ArxChkCmd, {L"5"}),
             L"\n选择[列表(0)/记录(1)/比较(2)]<0>:5\nA                   BBBBBBBBBBB"
             L"BBBBBBBBBC                   \nD                   ");
