@@ -31,7 +31,7 @@ set(PXA_TEST_DEFINITIONS
 # tests run (an object library, so that its test environment is always linked), and the program
 # whose precompiled headers the other test programs reuse. Called once the host library exists.
 function(pxa_test_support)
-  if(NOT PXA_BUILD_TESTS)
+  if(NOT PXA_BUILD_TESTS OR NOT PXA_UNIT_TESTS)
     return()
   endif()
   add_library(pxa_test_main OBJECT
@@ -58,7 +58,7 @@ endfunction()
 # program's libraries change how it compiles (Qt's), so it precompiles the headers itself.
 function(pxa_add_tests target)
   cmake_parse_arguments(ARG "OWN_PCH" "DIR" "LIBS;SOURCES" ${ARGN})
-  if(NOT PXA_BUILD_TESTS)
+  if(NOT PXA_BUILD_TESTS OR NOT PXA_UNIT_TESTS)
     return()
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)

@@ -1,5 +1,7 @@
 #include "host/win/dialog_actions.h"
 
+#include <cerrno>
+#include <climits>
 #include <cwchar>
 #include <cwctype>
 
@@ -160,23 +162,27 @@ struct Play {
   bool send(WindowState* s, Notification&& n) { return send(s, n); }
 };
 
+// The number N of a word "#N"; false for any other word.
+bool itemNumber(const CString& word, int& number) {
+  if (word.GetLength() < 2 || word[0] != L'#') return false;
+  const wchar_t* digits = word.GetString() + 1;
+  wchar_t* end = nullptr;
+  errno = 0;
+  long v = std::wcstol(digits, &end, 10);
+  if (errno != 0 || end == digits || *end || v < INT_MIN || v > INT_MAX) return false;
+  number = int(v);
+  return true;
+}
+
 int listItem(const ListState& s, const CString& word) {
-  if (word.GetLength() > 1 && word[0] == L'#') {
-    wchar_t* end = nullptr;
-    long v = std::wcstol(word.Mid(1), &end, 10);
-    if (end && !*end) return s.valid(int(v)) ? int(v) : -1;
-  }
+  if (int n = 0; itemNumber(word, n)) return s.valid(n) ? n : -1;
   for (int i = 0; i < int(s.items.size()); ++i)
     if (s.items[i].text == word) return i;
   return -1;
 }
 
 int reportRow(const ReportState& s, const CString& word) {
-  if (word.GetLength() > 1 && word[0] == L'#') {
-    wchar_t* end = nullptr;
-    long v = std::wcstol(word.Mid(1), &end, 10);
-    if (end && !*end) return s.valid(int(v)) ? int(v) : -1;
-  }
+  if (int n = 0; itemNumber(word, n)) return s.valid(n) ? n : -1;
   for (int i = 0; i < int(s.rows.size()); ++i)
     if (s.cell(i, 0) == word) return i;
   return -1;

@@ -134,6 +134,10 @@ TEST_F(SampleDialogTest, ActionsThatDoNotFitTheControlAreErrors) {
   for (const Case& c : std::initializer_list<Case>{
            {L"check 1001", L"control 1001 is a edit: \"check\" does not apply to it"},
            {L"choose 1010 没有", L"combo box 1010 has no item \"没有\""},
+           {L"choose 1010 #4", L"combo box 1010 has no item \"#4\""},
+           {L"choose 1010 #4294967296", L"combo box 1010 has no item \"#4294967296\""},
+           {L"choose 1012 #1x", L"report list 1012 has no row \"#1x\""},
+           {L"choose 1012 #4294967297", L"report list 1012 has no row \"#4294967297\""},
            {L"set 1010 横排", L"combo box 1010 is a drop-down list: choose an item"},
            {L"set 1003 4x", L"edit 1003 takes digits only"},
            {L"set 1001 一二三四五六七八九", L"edit 1001 takes at most 8 characters"},
