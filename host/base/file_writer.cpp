@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -69,25 +70,69 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
+std::wstring systemReason(int errorNumber) {
+  if (errorNumber == ELOOP) return L"the name is a loop of symbolic links";
+  return utf8ToWideLenient(std::strerror(errorNumber));
+}
+
+// Whether the file at the end of the links can be replaced, and the mode its replacement takes
+// (a new file's when there is none yet); false with the reason.
+bool checkTarget(const std::string& target, mode_t& mode, std::wstring& why) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0) {
+    if (errno != ENOENT) {
+      why = systemReason(errno);
+      return false;
+    }
+    mode = newFileMode();
+    return true;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    why = systemReason(EISDIR);
+    return false;
+  }
+  // Root may write anything: the mode bits tell what the owner meant.
+  if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
+    why = L"the file is read-only";
+    return false;
+  }
+  mode = st.st_mode & 07777;
+  return true;
+}
+
+// Gives the file the owner and group, else only the group, as far as the process may: only root
+// gives a file away, others a group of their own. What may not be given stays the process's own,
+// as with a copy made by hand; false then.
+bool giveOwner(int fd, uid_t owner, gid_t group) {
+  return ::fchown(fd, owner, group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), group) == 0;
+}
+
+// A descriptor open for reading, closed when it goes.
+class ReadDescriptor {
+ public:
+  explicit ReadDescriptor(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~ReadDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ReadDescriptor(const ReadDescriptor&) = delete;
+  ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
+
+bool FileReplacement::canReplace(const wchar_t* path, std::wstring& why) {
+  mode_t mode = 0;
+  return checkTarget(followLinks(nativePath(path)), mode, why);
+}
 
 FileReplacement::FileReplacement(const wchar_t* path) {
   target_ = followLinks(nativePath(path));
-  struct stat st;
-  if (::stat(target_.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) {
-      fail(EISDIR);
-      return;
-    }
-    // Root may write anything: the mode bits tell what the owner meant.
-    if ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0) {
-      error_ = L"the file is read-only";
-      return;
-    }
-    mode_ = st.st_mode & 07777;
-  } else {
-    mode_ = newFileMode();
-  }
+  if (!checkTarget(target_, mode_, error_)) return;
   clearDeadTemporaries(target_);
   std::string pattern =
       folderPart(target_) + "/" + temporaryPrefix(target_) + std::to_string(::getpid()) + "-XXXXXX";
@@ -106,8 +151,15 @@ FileReplacement::~FileReplacement() {
   if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
+bool FileReplacement::takeModeAndOwner(const struct stat& like) {
+  if (fd_ < 0) return false;
+  giveOwner(fd_, like.st_uid, like.st_gid);
+  mode_ = like.st_mode & 07777;
+  return ::fchmod(fd_, mode_) == 0 || fail(errno);
+}
+
 bool FileReplacement::fail(int errorNumber) {
-  if (error_.empty()) error_ = utf8ToWideLenient(std::strerror(errorNumber));
+  if (error_.empty()) error_ = systemReason(errorNumber);
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   return false;
@@ -142,4 +194,27 @@ bool writeFileAtomically(const wchar_t* path, std::string_view bytes, std::wstri
   bool written = file.ok() && file.write(bytes.data(), bytes.size()) && file.commit();
   if (!written && why) *why = file.error();
   return written;
+}
+
+bool copyFileAtomically(const wchar_t* from, const wchar_t* to, std::wstring* why) {
+  auto failed = [why](std::wstring reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  ReadDescriptor in(nativePath(from));
+  struct stat source;
+  if (in.get() < 0 || ::fstat(in.get(), &source) != 0)
+    return failed(L"the file to copy cannot be read: " + systemReason(errno));
+  if (!S_ISREG(source.st_mode)) return failed(L"the file to copy is not a plain file");
+  FileReplacement out(to);
+  if (!out.ok() || !out.takeModeAndOwner(source)) return failed(out.error());
+  std::vector<char> piece(1 << 16);
+  for (;;) {
+    ssize_t n = ::read(in.get(), piece.data(), piece.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return failed(L"the file to copy cannot be read: " + systemReason(errno));
+    if (n == 0) break;
+    if (!out.write(piece.data(), static_cast<std::size_t>(n))) return failed(out.error());
+  }
+  return out.commit() || failed(out.error());
 }

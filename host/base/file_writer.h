@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // Writes one file. The target keeps its mode; a symbolic link stays a link and the file it names
-// is replaced; a read-only target is refused. The temporary file that a killed writer left
-// beside the target is cleared the next time the target is written.
+// is replaced; a read-only target, a folder and a loop of links are refused. The temporary file
+// that a killed writer left beside the target is cleared the next time the target is written.
 class FileReplacement {
  public:
   explicit FileReplacement(const wchar_t* path);
@@ -18,8 +19,14 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
+  // Whether the file could be replaced, without writing anything; why not in `why`.
+  static bool canReplace(const wchar_t* path, std::wstring& why);
+
   // The temporary file is open for writing.
   bool ok() const { return fd_ >= 0; }
+  // The written file takes the mode of the file `like` describes, and its owner and group as
+  // far as the process may give them (a copy or a backup is no more readable than its source).
+  bool takeModeAndOwner(const struct stat& like);
   // The temporary file's descriptor, for callers that write at offsets.
   int fd() const { return fd_; }
   // Writes all the bytes at the end of what was written; false (with error()) when it cannot.
@@ -41,3 +48,6 @@ class FileReplacement {
 
 // Writes the whole content through a FileReplacement; on failure says why in `why`.
 bool writeFileAtomically(const wchar_t* path, std::string_view bytes, std::wstring* why = nullptr);
+// Copies a file in pieces through a FileReplacement; the copy takes the source's mode (and owner
+// where it may). On failure says why in `why`.
+bool copyFileAtomically(const wchar_t* from, const wchar_t* to, std::wstring* why = nullptr);

@@ -156,13 +156,12 @@ bool removeFile(const wchar_t* path) {
   return path && *path && fs::remove(fsPath(path), ec) && !ec;
 }
 
-// The copy is written as every file is, whole or not at all.
+// The copy is written as every file is, whole or not at all, with the source's mode.
 bool copyFile(const wchar_t* from, const wchar_t* to, bool overwrite) {
   if (!fileExists(from) || !to || !*to) return false;
   std::error_code ec;
   if (!overwrite && fs::exists(fsPath(to), ec)) return false;
-  std::string bytes;
-  return readWholeFile(from, bytes) && writeFileAtomically(to, bytes);
+  return copyFileAtomically(from, to);
 }
 
 bool renameFile(const wchar_t* from, const wchar_t* to) {

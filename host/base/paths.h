@@ -32,6 +32,8 @@ bool folderExists(const wchar_t* path);
 bool makeFolders(
     const wchar_t* path);  // creates missing folders; true when the folder exists after
 bool removeFile(const wchar_t* path);
+// Copies a file whole or not at all, with the source's mode; false also when the target exists
+// and `overwrite` is not set.
 bool copyFile(const wchar_t* from, const wchar_t* to, bool overwrite);
 // Renames, replacing an existing target in one step.
 bool renameFile(const wchar_t* from, const wchar_t* to);

@@ -128,6 +128,52 @@ TEST(SafeWork, SaveAsOverAFileAsksAndKeepsABackup) {
   EXPECT_EQ(entitiesIn(folder + "/plan.bak"), 1);
 }
 
+// A backup is no more readable than the drawing it keeps, whatever the .bak had been.
+TEST(SafeWork, TheBackupTakesTheDrawingsMode) {
+  std::string folder = freshFolder("private_bak");
+  const std::string plan = folder + "/p.dwg";
+  HostRun first = script("private.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + plan + "\n");
+  ASSERT_EQ(first.status, 0) << first.output;
+  fs::permissions(plan, fs::perms(0600));
+  writeFile(folder + "/p.bak", "an old backup");
+  fs::permissions(folder + "/p.bak", fs::perms(0644));
+  HostRun again = script("private2.scr", "OPEN\n" + plan + "\nCIRCLE\n0,0\n3\nQSAVE\n");
+  ASSERT_EQ(again.status, 0) << again.output;
+  EXPECT_EQ(entitiesIn(plan), 2);
+  EXPECT_EQ(entitiesIn(folder + "/p.bak"), 1);
+  EXPECT_EQ(fs::status(folder + "/p.bak").permissions(), fs::perms(0600));
+  EXPECT_EQ(fs::status(plan).permissions(), fs::perms(0600));
+}
+
+TEST(SafeWork, ASaveThatIsRefusedWritesNoBackup) {
+  std::string folder = freshFolder("refused_bak");
+  const std::string drawing = folder + "/ro.dwg";
+  HostRun first = script("ro.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + drawing + "\n");
+  ASSERT_EQ(first.status, 0) << first.output;
+  fs::permissions(drawing, fs::perms(0444));
+  HostRun refused =
+      script("ro2.scr", "CIRCLE\n0,0\n3\nSAVEAS\n" + drawing + "\nY\n");
+  EXPECT_NE(refused.status, 0);
+  EXPECT_NE(refused.output.find("Cannot save " + drawing + ": the file is read-only."),
+            std::string::npos)
+      << refused.output;
+  EXPECT_FALSE(fs::exists(folder + "/ro.bak"));
+  EXPECT_EQ(entitiesIn(drawing), 1);
+
+  // A loop of links is no file to save over: it is refused and stays a loop.
+  fs::create_symlink("b.dwg", folder + "/a.dwg");
+  fs::create_symlink("a.dwg", folder + "/b.dwg");
+  HostRun loop = script("loop.scr", "CIRCLE\n0,0\n3\nSAVEAS\n" + folder + "/a.dwg\n");
+  EXPECT_NE(loop.status, 0);
+  EXPECT_NE(loop.output.find("Cannot save " + folder +
+                             "/a.dwg: the name is a loop of symbolic links."),
+            std::string::npos)
+      << loop.output;
+  EXPECT_TRUE(fs::is_symlink(folder + "/a.dwg"));
+  EXPECT_TRUE(fs::is_symlink(folder + "/b.dwg"));
+  EXPECT_FALSE(fs::exists(folder + "/a.bak"));
+}
+
 TEST(SafeWork, HatchFindsItsPatternsFromAnyFolderAndFolderNamesInChinese) {
   std::string elsewhere = freshFolder("hatch_elsewhere");
   std::string chinese = freshFolder("规划 图纸");

@@ -78,6 +78,66 @@ TEST_F(FileWriterTest, AReadOnlyFileOrAFolderIsRefusedWithAReason) {
   EXPECT_EQ(names(), (std::vector<std::string>{"folder", "plan.dwg"}));
 }
 
+TEST_F(FileWriterTest, ALoopOfLinksIsRefusedAndStaysALoop) {
+  fs::create_symlink("b.dwg", at("a.dwg"));
+  fs::create_symlink("a.dwg", at("b.dwg"));
+  std::wstring why;
+  EXPECT_FALSE(FileReplacement::canReplace(at("a.dwg").wstring().c_str(), why));
+  EXPECT_EQ(why, L"the name is a loop of symbolic links");
+  why.clear();
+  EXPECT_FALSE(writeFileAtomically(at("a.dwg").wstring().c_str(), "new", &why));
+  EXPECT_EQ(why, L"the name is a loop of symbolic links");
+  EXPECT_TRUE(fs::is_symlink(at("a.dwg")));
+  EXPECT_TRUE(fs::is_symlink(at("b.dwg")));
+  EXPECT_EQ(names(), (std::vector<std::string>{"a.dwg", "b.dwg"}));
+}
+
+TEST_F(FileWriterTest, CanReplaceAnswersAsTheWriterWouldWithoutWriting) {
+  put(at("plan.dwg"), "old");
+  put(at("kept.dwg"), "old");
+  fs::permissions(at("kept.dwg"), fs::perms(0444));
+  fs::create_directory(at("folder"));
+  struct Case {
+    const char* name;
+    const wchar_t* why;  // empty when it can be replaced
+  };
+  for (const Case& c : std::initializer_list<Case>{{"plan.dwg", L""},
+                                                   {"new.dwg", L""},
+                                                   {"kept.dwg", L"the file is read-only"},
+                                                   {"folder", L"Is a directory"},
+                                                   {"missing/x.dwg", L"No such file or directory"}}) {
+    std::wstring why;
+    EXPECT_EQ(FileReplacement::canReplace(at(c.name).wstring().c_str(), why), !*c.why) << c.name;
+    EXPECT_EQ(why, c.why) << c.name;
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"folder", "kept.dwg", "plan.dwg"}));
+}
+
+// A copy is written in pieces and is no more readable than its source, whatever the target was.
+TEST_F(FileWriterTest, ACopyTakesTheSourcesContentAndMode) {
+  std::string big(300000, 'x');
+  for (std::size_t i = 0; i < big.size(); i += 7) big[i] = static_cast<char>('a' + i % 26);
+  put(at("p.dwg"), big);
+  fs::permissions(at("p.dwg"), fs::perms(0600));
+  put(at("old.bak"), "old");
+  fs::permissions(at("old.bak"), fs::perms(0644));
+  for (const char* target : {"p.bak", "old.bak"}) {
+    std::wstring why;
+    ASSERT_TRUE(copyFileAtomically(at("p.dwg").wstring().c_str(), at(target).wstring().c_str(),
+                                   &why))
+        << why;
+    EXPECT_EQ(content(at(target)), big) << target;
+    EXPECT_EQ(mode(at(target)), fs::perms(0600)) << target;
+  }
+  ASSERT_TRUE(copyFile(at("p.dwg").wstring().c_str(), at("c.dwg").wstring().c_str(), false));
+  EXPECT_EQ(mode(at("c.dwg")), fs::perms(0600));
+  std::wstring why;
+  EXPECT_FALSE(copyFileAtomically(at("none.dwg").wstring().c_str(),
+                                  at("x.bak").wstring().c_str(), &why));
+  EXPECT_EQ(why, L"the file to copy cannot be read: No such file or directory");
+  EXPECT_EQ(names(), (std::vector<std::string>{"c.dwg", "old.bak", "p.bak", "p.dwg"}));
+}
+
 TEST_F(FileWriterTest, AnUnfinishedWriteLeavesTheOldFileAndNoTemporaryFile) {
   fs::path plan = at("plan.dwg");
   put(plan, "old");

@@ -29,21 +29,18 @@ std::wstring drawingName() {
   return name;
 }
 
-// Keeps the file's present content as its .bak, through the one writer, so that a failure
-// leaves the former backup whole; on failure says why in `why`.
-bool keepBackup(const std::wstring& name, std::wstring& why) {
-  std::string bytes;
-  if (!readWholeFile(name.c_str(), bytes)) {
-    why = L"the drawing could not be read";
-    return false;
-  }
-  return writeFileAtomically(backupName(name).c_str(), bytes, &why);
-}
-
 }  // namespace
 
 bool pxaSaveDrawingAs(AcDbDatabase* db, const std::wstring& name) {
-  if (std::wstring why; fileExists(name.c_str()) && !keepBackup(name, why)) {
+  // A save that is refused writes nothing, its backup neither.
+  if (std::wstring why; !FileReplacement::canReplace(name.c_str(), why)) {
+    acutPrintf(L"\nCannot save %ls: %ls.\n", name.c_str(), why.c_str());
+    return false;
+  }
+  // The backup is copied through the one writer, so that a failure leaves the former backup
+  // whole; it is no more readable than the drawing.
+  if (std::wstring why;
+      fileExists(name.c_str()) && !copyFileAtomically(name.c_str(), backupName(name).c_str(), &why)) {
     acutPrintf(L"\nCannot save %ls: its backup %ls could not be written: %ls.\n", name.c_str(),
                backupName(name).c_str(), why.c_str());
     return false;
