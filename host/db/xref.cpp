@@ -1,5 +1,6 @@
 #include "host/db/xref.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,15 +46,27 @@ std::wstring locate(const std::wstring& filed, const wchar_t* hostFolder) {
   return filed;
 }
 
-// A side database of the file, read while the file is marked as being read.
-Acad::ErrorStatus readSide(const std::wstring& path, std::shared_ptr<AcDbDatabase>& side) {
+// A side database of the file, read while the file is marked as being read; why it could not
+// be read in `why`.
+Acad::ErrorStatus readSide(const std::wstring& path, std::shared_ptr<AcDbDatabase>& side,
+                           std::wstring* why = nullptr) {
   const std::wstring key = normalizePath(path.c_str()).GetString();
   if (!drawingsBeingLoaded().insert(key).second) return Acad::eSelfReference;
   auto db = std::make_shared<AcDbDatabase>(false, true);
   Acad::ErrorStatus es = db->readDwgFile(path.c_str());
   drawingsBeingLoaded().erase(key);
-  if (es == Acad::eOk) side = std::move(db);
+  if (es == Acad::eOk)
+    side = std::move(db);
+  else if (why)
+    *why = db->fileErrorMessage();
   return es;
+}
+
+// The two names are one file (through links and other spellings too).
+bool sameFile(const wchar_t* one, const wchar_t* other) {
+  if (!one || !*one || !other || !*other) return false;
+  std::error_code ec;
+  return std::filesystem::equivalent(nativePath(one), nativePath(other), ec) && !ec;
 }
 
 }  // namespace
@@ -138,10 +151,11 @@ Acad::ErrorStatus acdbLoadXrefs(AcDbDatabase* db, const wchar_t* hostFolder) {
 }
 
 Acad::ErrorStatus acdbAttachXref(AcDbDatabase* db, const wchar_t* path, const wchar_t* name,
-                                 AcDbObjectId& block) {
+                                 AcDbObjectId& block, std::wstring* why) {
   if (!db || !path || !*path || !name || !*name) return Acad::eInvalidInput;
+  if (sameFile(path, db->originalFileName())) return Acad::eSelfReference;
   std::shared_ptr<AcDbDatabase> side;
-  if (Acad::ErrorStatus es = readSide(path, side); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = readSide(path, side, why); es != Acad::eOk) return es;
   Opened<AcDbBlockTable> blocks(db->blockTableId(), AcDb::kForWrite);
   if (!blocks) return blocks.status();
   if (blocks->has(name)) return Acad::eDuplicateKey;

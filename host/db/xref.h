@@ -35,9 +35,10 @@ Acad::ErrorStatus acdbLoadXref(AcDbObjectId block, const wchar_t* hostFolder);
 // load all the same.
 Acad::ErrorStatus acdbLoadXrefs(AcDbDatabase* db, const wchar_t* hostFolder);
 // A new external reference `name` naming the file, loaded. The file's read error leaves no
-// block behind; eDuplicateKey when the drawing has a block of that name already.
+// block behind, with the reader's reason in `why`; eDuplicateKey when the drawing has a block of
+// that name already; eSelfReference for the drawing's own file.
 Acad::ErrorStatus acdbAttachXref(AcDbDatabase* db, const wchar_t* path, const wchar_t* name,
-                                 AcDbObjectId& block);
+                                 AcDbObjectId& block, std::wstring* why = nullptr);
 // Copies the side database's model space into the block, which then is an ordinary block (its
 // references stay); eNotApplicable for a block that is no loaded external reference.
 Acad::ErrorStatus acdbBindXref(AcDbObjectId block);

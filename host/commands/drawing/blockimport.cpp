@@ -1,5 +1,7 @@
 #include "host/commands/drawing/blockimport.h"
 
+#include <string>
+
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/opened.h"
@@ -24,8 +26,20 @@ void pxaClearBlock(AcDbObjectId block) {
 }
 
 Acad::ErrorStatus pxaInsertDrawingAsBlock(AcDbDatabase* target, const std::wstring& path,
-                                          const std::wstring& name, AcDbObjectId& block) {
+                                          const std::wstring& name, AcDbObjectId& block,
+                                          std::wstring& why) {
   AcDbDatabase source(false, true);
-  if (Acad::ErrorStatus es = source.readDwgFile(path.c_str()); es != Acad::eOk) return es;
-  return target->insert(block, name.c_str(), &source);
+  if (Acad::ErrorStatus es = source.readDwgFile(path.c_str()); es != Acad::eOk) {
+    why = source.fileErrorMessage();
+    return es;
+  }
+  Acad::ErrorStatus es = target->insert(block, name.c_str(), &source);
+  if (es != Acad::eOk) why = pxaNotBroughtIn(es);
+  return es;
+}
+
+std::wstring pxaNotBroughtIn(Acad::ErrorStatus es) {
+  const std::string status = Acad::errorStatusName(es);
+  return L"its drawing could not be brought in (" + std::wstring(status.begin(), status.end()) +
+         L").";
 }

@@ -12,9 +12,14 @@ class AcDbDatabase;
 // file's insertion base as the block's origin (AcDbDatabase::insert: the records and blocks
 // the entities name are matched by name, those missing brought over; a block of that name is
 // defined again). The drawing's read error (eFileNotFound, ...) when the file cannot be read,
-// or the status of the first entity that could not be brought.
+// or the status of the first entity that could not be brought; why, as a sentence, in `why`.
 Acad::ErrorStatus pxaInsertDrawingAsBlock(AcDbDatabase* target, const std::wstring& path,
-                                          const std::wstring& name, AcDbObjectId& block);
+                                          const std::wstring& name, AcDbObjectId& block,
+                                          std::wstring& why);
+
+// Why a drawing read whole could not be copied into another: "its drawing could not be brought
+// in (eXxx)."
+std::wstring pxaNotBroughtIn(Acad::ErrorStatus es);
 
 // The block of that name in the drawing; null when it has none.
 AcDbObjectId pxaBlockNamed(AcDbDatabase* db, const std::wstring& name);

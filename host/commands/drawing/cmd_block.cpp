@@ -9,6 +9,7 @@
 #include "host/commands/drawing/block_placement.h"
 #include "host/commands/drawing/blockimport.h"
 #include "host/commands/drawing/drawing_commands.h"
+#include "host/commands/files/file_prompt.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
@@ -108,10 +109,12 @@ AcDbObjectId blockToInsert(const std::wstring& answer) {
     acutPrintf(L"\nCannot find block or file \"%ls\".", answer.c_str());
     return {};
   }
-  std::wstring name = acgiFromUtf8(path.stem().string());
-  Acad::ErrorStatus es = pxaInsertDrawingAsBlock(working(), acgiFromUtf8(path.string()), name, id);
-  if (es != Acad::eOk)
-    acutPrintf(L"\nCannot insert \"%ls\": %hs.", answer.c_str(), Acad::errorStatusName(es));
+  std::wstring name = acgiFromUtf8(path.stem().string()), why;
+  const std::wstring file = acgiFromUtf8(path.string());
+  if (pxaInsertDrawingAsBlock(working(), file, name, id, why) != Acad::eOk) {
+    pxaTellFileFailure(L"Cannot insert", file, why);
+    return {};
+  }
   return id;
 }
 

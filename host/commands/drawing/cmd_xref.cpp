@@ -48,12 +48,25 @@ AcDbObjectId xrefBlock(const std::wstring& path) {
     acutPrintf(L"\nA block named \"%ls\" is in the drawing already.", name.c_str());
     return {};
   }
-  if (Acad::ErrorStatus es = acdbAttachXref(working(), path.c_str(), name.c_str(), block);
+  std::wstring why;
+  if (Acad::ErrorStatus es = acdbAttachXref(working(), path.c_str(), name.c_str(), block, &why);
       es != Acad::eOk) {
-    acutPrintf(L"\nCannot attach \"%ls\": %hs.", path.c_str(), Acad::errorStatusName(es));
+    // A drawing showing itself adds nothing and would never end.
+    if (es == Acad::eSelfReference)
+      why = L"it is the drawing itself, which cannot be its own external reference.";
+    pxaTellFileFailure(L"Cannot attach", path, why);
     return {};
   }
   return block;
+}
+
+// Why the block of that name cannot be bound, as a sentence.
+std::wstring bindRefusal(const std::wstring& name, AcDbObjectId block) {
+  if (block.isNull()) return L"the drawing has no external reference named \"" + name + L"\".";
+  Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
+  if (record && acdbIsXref(record.get()))
+    return L"its drawing " + acdbXrefPathName(record.get()) + L" is not loaded.";
+  return L"it is no external reference.";
 }
 
 void attach() {
@@ -85,9 +98,12 @@ void bind() {
     const std::wstring name = names.substr(start, comma - start);
     start = comma + 1;
     if (name.empty()) continue;
-    Acad::ErrorStatus es = acdbBindXref(blockNamed(name));
-    if (es != Acad::eOk) {
-      acutPrintf(L"\nCannot bind \"%ls\": %hs.", name.c_str(), Acad::errorStatusName(es));
+    const AcDbObjectId block = blockNamed(name);
+    if (Acad::ErrorStatus es = acdbBindXref(block); es != Acad::eOk) {
+      const std::wstring why = es == Acad::eNotApplicable || block.isNull()
+                                   ? bindRefusal(name, block)
+                                   : pxaNotBroughtIn(es);
+      acutPrintf(L"\nCannot bind \"%ls\": %ls\n", name.c_str(), why.c_str());
       pxaFailCommand();
       return;
     }

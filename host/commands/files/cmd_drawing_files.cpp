@@ -23,7 +23,7 @@
 namespace {
 
 void reportFailure(const wchar_t* what, const std::wstring& file, const std::wstring& why) {
-  acutPrintf(L"\n%ls %ls: %ls\n", what, file.c_str(), why.c_str());
+  pxaTellFileFailure(what, file, why);
   pxaFailCommand();
 }
 

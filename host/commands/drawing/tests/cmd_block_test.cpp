@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -203,6 +204,14 @@ TEST_F(BlockCommands, InsertBringsADrawingFileWithItsLayersAsABlock) {
   CapturedOutput out;
   EXPECT_FALSE(run(L"INSERT", {acgiFromUtf8((folder / "missing").string())}));
   EXPECT_NE(out.text().find(L"Cannot find block or file"), std::wstring::npos);
+  // A file that is no drawing is told as OPEN tells it: the file and the reason.
+  std::ofstream(folder / "notes.dwg") << "not a drawing";
+  const std::wstring notes = acgiFromUtf8((folder / "notes.dwg").string());
+  EXPECT_FALSE(run(L"INSERT", {notes}));
+  EXPECT_NE(out.text().find(L"\nCannot insert " + notes + L": The file is not a drawing.\n"),
+            std::wstring::npos)
+      << out.text();
+  EXPECT_TRUE(block(L"notes").isNull());
   std::filesystem::remove_all(folder);
 }
 

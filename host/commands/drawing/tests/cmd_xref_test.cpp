@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <variant>
@@ -125,11 +126,28 @@ TEST_F(Xref, AttachShowsTheMasterDrawingThroughItsReferencesAndCopies) {
   EXPECT_EQ(opened->explode(pieces), Acad::eNotApplicable);
 }
 
-TEST_F(Xref, AFileThatCannotBeReadAttachesNothing) {
-  CapturedOutput out;
-  EXPECT_FALSE(run(L"XREF", {L"", path("missing")}));
-  EXPECT_NE(out.text().find(L"Cannot attach"), std::wstring::npos) << out.text();
-  EXPECT_TRUE(blockIn(db.get(), L"missing").isNull());
+// A file that cannot be read, or the drawing's own file, attaches nothing; the file and the
+// reason are told as OPEN tells them.
+TEST_F(Xref, AFileThatCannotBeReadOrTheDrawingItselfAttachesNothing) {
+  std::ofstream(folder / "notes.dwg") << "not a drawing";
+  ASSERT_EQ(db->saveAs(path("sheet.dwg").c_str()), Acad::eOk);
+  struct Case {
+    const char* name;
+    std::wstring why;
+  };
+  for (const Case& c : {
+           Case{"missing.dwg", L"The file " + path("missing.dwg") + L" was not found."},
+           Case{"notes.dwg", L"The file is not a drawing."},
+           Case{"sheet.dwg", L"it is the drawing itself, which cannot be its own external "
+                             L"reference."},
+       }) {
+    CapturedOutput out;
+    EXPECT_FALSE(run(L"XREF", {L"", path(c.name)}));
+    EXPECT_NE(out.text().find(L"\nCannot attach " + path(c.name) + L": " + c.why + L"\n"),
+              std::wstring::npos)
+        << out.text();
+    EXPECT_TRUE(blockIn(db.get(), fs::path(c.name).stem().wstring().c_str()).isNull()) << c.name;
+  }
   EXPECT_EQ(all(L"INSERT").length(), 0);
 }
 
@@ -221,9 +239,19 @@ TEST_F(Xref, BindCopiesTheMasterIntoAnOrdinaryBlockThatIsFiled) {
   AcDbDatabase reopened(false, true);
   ASSERT_EQ(reopened.readDwgFile(sheet.c_str()), Acad::eOk);
   EXPECT_EQ(drawn(referenceIn(&reopened)).points.size(), 2u);
-  CapturedOutput out;
-  EXPECT_FALSE(run(L"XREF", {L"b", L"总图底板"}));  // bound already
-  EXPECT_NE(out.text().find(L"Cannot bind"), std::wstring::npos);
+  // What cannot be bound is told by its name and why.
+  struct Case {
+    const wchar_t* names;
+    const wchar_t* told;
+  };
+  for (const Case& c : {
+           Case{L"总图底板", L"\nCannot bind \"总图底板\": it is no external reference.\n"},
+           Case{L"*", L"\nCannot bind \"*\": the drawing has no external reference named \"*\".\n"},
+       }) {
+    CapturedOutput out;
+    EXPECT_FALSE(run(L"XREF", {L"b", c.names}));
+    EXPECT_NE(out.text().find(c.told), std::wstring::npos) << out.text();
+  }
 }
 
 TEST_F(Xref, AClippedReferenceShowsItsFrameWhileXclipframeIsOn) {
