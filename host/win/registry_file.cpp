@@ -195,9 +195,9 @@ void addMissingParents(RegistryData& data) {
     }
 }
 
-CString lineError(size_t index, const wchar_t* what) {
+CString lineError(size_t index, const CString& what) {
   CString e;
-  e.Format(L"line %d: %s", static_cast<int>(index + 1), what);
+  e.Format(L"line %d: %s", static_cast<int>(index + 1), what.GetString());
   return e;
 }
 
@@ -254,9 +254,14 @@ bool parseRegistryText(std::string_view bytes, RegistryData& data, CString& erro
       }
       continue;
     }
-    // The values of a bad key go with it.
-    if (inBadKey) continue;
+    // The values of a bad key go with it, each named.
     RegistryValue value;
+    if (inBadKey) {
+      badLines.push_back(parseValueLine(line, value)
+                             ? lineError(first, L"value \"" + value.name + L"\" of the bad key")
+                             : lineError(first, L"bad value line"));
+      continue;
+    }
     if (!key || !parseValueLine(line, value)) {
       badLines.push_back(lineError(first, key ? L"bad value line" : L"value outside a key"));
       continue;

@@ -38,9 +38,9 @@ using RegistryData = std::map<CString, RegistryKeyData>;
 CString registryKeyOrder(const wchar_t* path);  // the map key of a path
 
 // Parses the file's bytes (UTF-8, or UTF-16LE with its byte-order mark). False with the fault
-// in `error` ("line N: ...") when the text is no registry file. A line that cannot be read
-// (a bad key, with its values, or a bad value) is left out and told in `badLines`; every
-// other key and value is read.
+// in `error` ("line N: ...") when the text is no registry file. A line that cannot be read (a
+// bad key, a bad value) is left out and told in `badLines`, and so is each value of a bad key,
+// by its name; every other key and value is read.
 bool parseRegistryText(std::string_view bytes, RegistryData& data, CString& error,
                        std::vector<CString>& badLines);
 // The text form as UTF-8: header line, then one section per key.

@@ -33,6 +33,8 @@ void pxaPrintDxfReadReport(const std::wstring& name, Acad::ErrorStatus es,
   if (!report.kept.empty())
     acutPrintf(L"\nKept as read (kinds not modelled, written back by DXFOUT): %ls.",
                counted(report.kept).c_str());
+  for (const std::wstring& warning : report.warnings)
+    acutPrintf(L"\nRead with a fault: %ls.", warning.c_str());
   if (!report.repaired.empty())
     acutPrintf(L"\nFaults made good: %ls.", counted(report.repaired).c_str());
   if (!passed.empty()) acutPrintf(L"\nPassed over: %ls.", passed.c_str());

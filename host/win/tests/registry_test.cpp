@@ -103,34 +103,36 @@ TEST(RegistryText, TextThatIsNoRegistryFileIsRefused) {
   }
 }
 
-// A line that cannot be read is told and left out (a bad key with its values); the good keys and
-// values around it are read.
+// A line that cannot be read is told and left out (a bad key with its values, each named); the
+// good keys and values around it are read.
 TEST(RegistryText, BadLinesAreToldAndTheRestIsRead) {
   const std::string header = "Windows Registry Editor Version 5.00\n";
   const std::string good = "[HKEY_CURRENT_USER\\good]\n\"kept\"=\"yes\"\n";
   struct Case {
     std::string text;
-    const wchar_t* bad;
+    std::vector<CString> bad;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {header + "\"a\"=\"b\"\n", L"line 2: value outside a key"},
-           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"b\\n\"\n", L"line 3: bad value line"},
-           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"open\n", L"line 3: bad value line"},
-           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:123456789\n", L"line 3: bad value line"},
-           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:12g4\n", L"line 3: bad value line"},
-           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=hex:1,2\n", L"line 3: bad value line"},
-           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=-\n", L"line 3: bad value line"},
+           {header + "\"a\"=\"b\"\n", {L"line 2: value outside a key"}},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"b\\n\"\n", {L"line 3: bad value line"}},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"open\n", {L"line 3: bad value line"}},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:123456789\n", {L"line 3: bad value line"}},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=dword:12g4\n", {L"line 3: bad value line"}},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=hex:1,2\n", {L"line 3: bad value line"}},
+           {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=-\n", {L"line 3: bad value line"}},
            {header + "[HKEY_CURRENT_USER\\x]\n\"a\"=\"b" + std::string(1, '\0') + "c\"\n",
-            L"line 3: bad value line"},
-           {header + "[-HKEY_CURRENT_USER\\x]\n\"lost\"=\"v\"\n", L"line 2: bad key line"},
-           {header + "[Software\\x]\n", L"line 2: bad key path"},
-           {header + "[HKEY_CURRENT_USER\\x\n", L"line 2: bad key line"},
+            {L"line 3: bad value line"}},
+           {header + "[-HKEY_CURRENT_USER\\x]\n\"lost\"=\"v\"\n\"a\"=\"open\n",
+            {L"line 2: bad key line", L"line 3: value \"lost\" of the bad key",
+             L"line 4: bad value line"}},
+           {header + "[Software\\x]\n", {L"line 2: bad key path"}},
+           {header + "[HKEY_CURRENT_USER\\x\n", {L"line 2: bad key line"}},
        }) {
     RegistryData data;
     CString error;
     std::vector<CString> badLines;
     ASSERT_TRUE(parseRegistryText(c.text + good, data, error, badLines)) << c.text;
-    EXPECT_EQ(badLines, std::vector<CString>{c.bad}) << c.text;
+    EXPECT_EQ(badLines, c.bad) << c.text;
     ASSERT_TRUE(data.count(L"hkey_current_user\\good")) << c.text;
     EXPECT_EQ(data.at(L"hkey_current_user\\good").values.at(0).text, L"yes");
     for (const auto& [order, key] : data)

@@ -67,7 +67,8 @@ TEST(DrawingCommands, DxfOutWritesTheWorkingDrawingAndDxfInReadsIt) {
   ASSERT_TRUE(run(L"_.DXFOUT", L"\"" + file.wstring() + L"\"\n"));
   ASSERT_TRUE(fs::exists(file));
 
-  // A folder that does not exist or a read-only file fails the command, saying why.
+  // A folder that does not exist, a read-only file or a loop of links fails the command, saying
+  // why; the loop stays as it was.
   struct Case {
     fs::path file;
     const wchar_t* why;
@@ -75,8 +76,11 @@ TEST(DrawingCommands, DxfOutWritesTheWorkingDrawingAndDxfInReadsIt) {
   fs::path readOnly = dir / "kept.dxf";
   fs::copy_file(file, readOnly);
   fs::permissions(readOnly, fs::perms(0444));
+  fs::create_symlink("loop2.dxf", dir / "loop1.dxf");
+  fs::create_symlink("loop1.dxf", dir / "loop2.dxf");
   for (const Case& c : {Case{dir / "missing" / "x.dxf", L"No such file or directory"},
-                        Case{readOnly, L"the file is read-only"}}) {
+                        Case{readOnly, L"the file is read-only"},
+                        Case{dir / "loop1.dxf", L"the name is a loop of symbolic links"}}) {
     CapturedOutput output;
     EXPECT_FALSE(run(L"DXFOUT", c.file.wstring() + L"\n"));
     EXPECT_NE(output.text().find(L"The DXF file could not be written to " + c.file.wstring() +
@@ -84,6 +88,7 @@ TEST(DrawingCommands, DxfOutWritesTheWorkingDrawingAndDxfInReadsIt) {
               std::wstring::npos)
         << std::string(output.text().begin(), output.text().end());
   }
+  EXPECT_TRUE(fs::is_symlink(dir / "loop1.dxf"));
 
   AcDbDatabase other;
   acdbHostApplicationServices()->setWorkingDatabase(&other);
@@ -130,6 +135,29 @@ TEST(DrawingCommands, OpenReadsDxfAndNamesAnotherProgramsBinaryDrawing) {
             std::wstring::npos)
       << out.text();
   EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), opened);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  fs::remove_all(dir);
+}
+
+// What DXFIN read from a damaged file, the drawing kept, is a line of its report each: a block
+// that holds itself, a header variable before the first section.
+TEST(DrawingCommands, DxfInTellsWhatItReadDespiteAFault) {
+  fs::path dir = fs::temp_directory_path() / ("pxa_dxfin_faults_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "faults.dxf")
+      << "9\n$INSBASE\n10\n1\n20\n2\n30\n0\n"
+      << "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n10\n0\n20\n0\n30\n0\n"
+      << "0\nINSERT\n8\n0\n2\nA\n10\n1\n20\n0\n30\n0\n0\nENDBLK\n0\nENDSEC\n"
+      << "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n30\n0\n"
+      << "0\nENDSEC\n0\nEOF\n";
+  AcDbDatabase drawing;
+  acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+  CapturedOutput out;
+  ASSERT_TRUE(run(L"DXFIN", (dir / "faults.dxf").wstring() + L"\n"));
+  for (const wchar_t* line :
+       {L"\nRead with a fault: header variable $INSBASE outside the HEADER section at line 1.",
+        L"\nRead with a fault: blocks that hold themselves: A."})
+    EXPECT_NE(out.text().find(line), std::wstring::npos) << out.text();
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   fs::remove_all(dir);
 }
