@@ -33,6 +33,7 @@ class AcDbUCSTable;
 class AcDbViewportTable;
 class AcDbDimStyleTable;
 class AcDbDwgFiler;
+class AcDbUndoHistory;
 
 std::uint64_t acdbSerialOfDatabase(const AcDbDatabase* db);
 
@@ -265,6 +266,10 @@ class AcDbDatabase : public AcRxObject {
   friend class AcDbLayoutManager;
   friend class AcDbUndoHistory;
   friend std::uint64_t acdbSerialOfDatabase(const AcDbDatabase* db);
+  friend AcDbUndoHistory* acdbUndoHistory(const AcDbDatabase* db);
+  friend int acdbDbmod(const AcDbDatabase* db);
+  friend void acdbSetDbmod(const AcDbDatabase* db, int value);
+  friend void acdbForgetChanges(const AcDbDatabase* db);
 
   enum TableIndex {
     kBlocks,
@@ -329,6 +334,9 @@ class AcDbDatabase : public AcRxObject {
   std::wstring fileName_;
   std::wstring fileError_;
   std::vector<AcDbDatabaseReactor*> reactors_;
+  // What the drawing's commands changed and DBMOD (host/db/undo_history.h): they go with it.
+  mutable std::unique_ptr<AcDbUndoHistory> undoHistory_;
+  mutable int dbmod_ = 0;
 };
 
 // The database of a live serial number, or null (entity names carry the serial).

@@ -1,7 +1,6 @@
 #include "host/db/undo_history.h"
 
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
 #include "host/db/database.h"
@@ -20,36 +19,24 @@ void acdbPutBackUndoFields(AcDbObject* object, const std::vector<unsigned char>&
   object->dwgInFields(&in);
 }
 
-namespace {
-
-struct Changes {
-  std::unique_ptr<AcDbUndoHistory> history;
-  int dbmod = 0;
-};
-
-// Kept beside the databases, by address; a database drops its entry when it goes.
-std::unordered_map<const AcDbDatabase*, Changes>& changesOf() {
-  static std::unordered_map<const AcDbDatabase*, Changes> changes;
-  return changes;
-}
-
-}  // namespace
-
 AcDbUndoHistory* acdbUndoHistory(const AcDbDatabase* db) {
-  Changes& changes = changesOf()[db];
-  if (!changes.history)
-    changes.history = std::make_unique<AcDbUndoHistory>(const_cast<AcDbDatabase*>(db));
-  return changes.history.get();
+  if (!db) return nullptr;
+  if (!db->undoHistory_)
+    db->undoHistory_ = std::make_unique<AcDbUndoHistory>(const_cast<AcDbDatabase*>(db));
+  return db->undoHistory_.get();
 }
 
-int acdbDbmod(const AcDbDatabase* db) {
-  auto it = changesOf().find(db);
-  return it == changesOf().end() ? 0 : it->second.dbmod;
+int acdbDbmod(const AcDbDatabase* db) { return db ? db->dbmod_ : 0; }
+
+void acdbSetDbmod(const AcDbDatabase* db, int value) {
+  if (db) db->dbmod_ = value;
 }
 
-void acdbSetDbmod(const AcDbDatabase* db, int value) { changesOf()[db].dbmod = value; }
-
-void acdbForgetChanges(const AcDbDatabase* db) { changesOf().erase(db); }
+void acdbForgetChanges(const AcDbDatabase* db) {
+  if (!db) return;
+  db->undoHistory_.reset();
+  db->dbmod_ = 0;
+}
 
 namespace {
 

@@ -120,3 +120,25 @@ TEST_F(UndoHistory, HeaderVariablesAreUndoneAndRedoneWithTheirStep) {
   EXPECT_EQ(db_.textsize(), 7);
   EXPECT_EQ(db_.insunits(), 0);
 }
+
+// The history and DBMOD go with their drawing: one made where a gone one was starts afresh.
+TEST(UndoHistoryOfADrawing, ADrawingMadeWhereAnotherWasStartsWithNothingOfIts) {
+  alignas(AcDbDatabase) unsigned char room[sizeof(AcDbDatabase)];
+  auto* first = new (room) AcDbDatabase;
+  AcDbUndoHistory* history = acdbUndoHistory(first);
+  history->beginStep(L"LINE");
+  {
+    Opened<AcDbBlockTableRecord> space(first->modelSpaceId(), AcDb::kForWrite);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    ASSERT_EQ(space->appendAcDbEntity(line), Acad::eOk);
+    line->close();
+  }
+  history->endStep();
+  ASSERT_EQ(history->size(), 1u);
+  ASSERT_EQ(acdbDbmod(first), 1);
+  first->~AcDbDatabase();
+  auto* second = new (room) AcDbDatabase;
+  EXPECT_EQ(acdbUndoHistory(second)->size(), 0u);
+  EXPECT_EQ(acdbDbmod(second), 0);
+  second->~AcDbDatabase();
+}
