@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
@@ -316,9 +318,70 @@ Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, AcDbObjectId block
   return wblock(output, entitiesOf(blockId), origin);
 }
 
-// The whole drawing, through its drawing file's bytes.
+namespace {
+
+// Whether the entity's class gives no wblock copy of it, asked with a copy into a scratch drawing.
+bool refusesCopy(const AcDbEntity* entity, AcDbIdMapping& probe) {
+  AcDbObject* clone = nullptr;
+  const Acad::ErrorStatus es = entity->wblockClone(nullptr, clone, probe, true);
+  if (clone && clone->objectId().isNull()) delete clone;
+  return es == Acad::eOk && !clone;
+}
+
+// Of the live objects, the ones no copy takes: each entity whose class refuses a wblock copy, and
+// all that it owns.
+std::vector<AcDbStub*> keptFromCopies(AcDbDatabase* db, const std::vector<AcDbStub*>& live) {
+  AcDbDatabase scratch(true, true);
+  AcDbIdMapping probe;
+  probe.begin(db, &scratch, AcDb::kDcWblock, AcDb::kDrcIgnore);
+  std::unordered_map<const AcDbStub*, bool> kept;
+  for (AcDbStub* stub : live) {
+    if (!AcDbEntity::cast(stub->object)) continue;
+    Opened<AcDbEntity> entity(AcDbObjectId(stub), AcDb::kForRead);
+    if (entity && refusesCopy(entity.get(), probe)) kept[stub] = true;
+  }
+  if (kept.empty()) return {};
+  // Up the owners to the first one whose answer is known.
+  std::function<bool(AcDbStub*)> isKept = [&](AcDbStub* stub) {
+    if (auto known = kept.find(stub); known != kept.end()) return known->second;
+    kept[stub] = false;  // a loop of owners ends here
+    AcDbObjectId owner = stub->object ? stub->object->ownerId() : AcDbObjectId::kNull;
+    const bool inside = !owner.isNull() && owner.database() == db && isKept(owner.stub());
+    return kept[stub] = inside;
+  };
+  std::vector<AcDbStub*> out;
+  for (AcDbStub* stub : live)
+    if (isKept(stub)) out.push_back(stub);
+  return out;
+}
+
+// Objects taken for erased while the guard lives, told to no one: what a filing leaves out.
+class ErasedWhileFiled {
+ public:
+  explicit ErasedWhileFiled(std::vector<AcDbStub*> stubs) : stubs_(std::move(stubs)) {
+    for (AcDbStub* stub : stubs_) stub->erased = 1;
+  }
+  ~ErasedWhileFiled() {
+    for (AcDbStub* stub : stubs_) stub->erased = 0;
+  }
+  ErasedWhileFiled(const ErasedWhileFiled&) = delete;
+  ErasedWhileFiled& operator=(const ErasedWhileFiled&) = delete;
+
+ private:
+  std::vector<AcDbStub*> stubs_;
+};
+
+}  // namespace
+
+// The whole drawing, through its drawing file's bytes. What a class refuses to give a wblock
+// copy of stays behind with all it owns, as it does from a selection.
 Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output) {
   output = nullptr;
+  std::vector<AcDbStub*> live;
+  ids_.forEach([&](AcDbStub* stub) {
+    if (stub->object && !stub->erased) live.push_back(stub);
+  });
+  ErasedWhileFiled leftOut(keptFromCopies(this, live));
   std::vector<unsigned char> bytes;
   std::wstring error;
   if (Acad::ErrorStatus es = AcDbDrawingFileWriter(this).encode(bytes, error); es != Acad::eOk)

@@ -2,9 +2,11 @@
 // its drawing, listing, records and what travels in DXF.
 #include "plandb/entities/drafting/watermark.h"
 
+#include <memory>
 #include <set>
 
 #include "host/db/circularcurve.h"
+#include "host/db/filer/drawingfile.h"
 #include "host/db/line.h"
 #include "host/gi/mapper.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
@@ -443,6 +445,36 @@ TEST_F(Watermark, DxfHoldsNoProtectedData) {
   Opened<AcdbPxaMark> read(ids[0], AcDb::kForRead);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->layerName(), L"0");
+}
+
+// A whole-drawing WBLOCK leaves the watermark and its hidden entities behind, as COPY and DXF do;
+// the drawing keeps them, and the copy keeps everything else.
+TEST_F(Watermark, WblockOfTheWholeDrawingLeavesTheProtectedDataBehind) {
+  auto* circle = new AcDbCircle({777.125, 333.5, 0}, AcGeVector3d::kZAxis, 8.375);
+  const AcDbObjectId mark = drafting_sample::protect(drawing.db, {circle}, L"内部资料", L"pw");
+  drawing.add(new AcDbLine({0, 0, 0}, {10, 0, 0}));
+  AcDbDatabase* made = nullptr;
+  ASSERT_EQ(drawing.db.wblock(made), Acad::eOk);
+  std::unique_ptr<AcDbDatabase> copy(made);
+  const auto copied = drawing.entityIds(*copy);
+  ASSERT_EQ(copied.size(), 1u);
+  EXPECT_TRUE(Opened<AcDbLine>(copied[0], AcDb::kForRead));
+  std::vector<unsigned char> bytes;
+  std::wstring error;
+  ASSERT_EQ(AcDbDrawingFileWriter(copy.get()).encode(bytes, error), Acad::eOk);
+  const std::string filed(bytes.begin(), bytes.end());
+  double x = 777.125;
+  EXPECT_EQ(filed.find(std::string(reinterpret_cast<const char*>(&x), sizeof x)),
+            std::string::npos);
+  for (const char* name : {"AcdbPxaMark", "AcdbPxaInfo"}) {
+    std::string wide;
+    for (const char* c = name; *c; ++c) wide += std::string{*c, '\0'};
+    EXPECT_EQ(filed.find(name), std::string::npos) << name;
+    EXPECT_EQ(filed.find(wide), std::string::npos) << name;
+  }
+  EXPECT_FALSE(mark.isErased());
+  EXPECT_EQ(hiddenCount(mark), 1);
+  EXPECT_EQ(drawing.entityIds(drawing.db).size(), 2u);
 }
 
 }  // namespace
