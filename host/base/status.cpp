@@ -116,6 +116,7 @@ const char* errorStatusName(ErrorStatus es) {
       {eRegappIdNotFound, "eRegappIdNotFound"},
       {eXdataSizeExceeded, "eXdataSizeExceeded"},
       {eNoActiveTransactions, "eNoActiveTransactions"},
+      {eUserBreak, "eUserBreak"},
       {eInetOk, "eInetOk"},
       {eMakeMeProxy, "eMakeMeProxy"},
       {eMakeMeProxyAndResurrect, "eMakeMeProxyAndResurrect"},

@@ -115,6 +115,8 @@ enum ErrorStatus : int {
   eXdataSizeExceeded = 108,
   // A transaction call with no transaction active.
   eNoActiveTransactions = 109,
+  // The user asked a long operation (a plot) to stop; what it was writing is not written.
+  eUserBreak = 110,
   eInetOk = 200,
   // A record filed by a newer version of its class than the reader knows: kept as a proxy.
   eMakeMeProxy = 301,

@@ -21,3 +21,5 @@ bool pxaTakeInterrupt() {
 }
 
 void pxaCatchUserBreak() { std::signal(SIGINT, onInterrupt); }
+
+void pxaRequestUserBreak() { gInterrupted = 1; }

@@ -12,3 +12,6 @@ void pxaCatchUserBreak();
 // Takes a Ctrl-C at the terminal since the last look (the terminal's line editor cancels the
 // line with it); false when there was none.
 bool pxaTakeInterrupt();
+
+// A user break as Ctrl-C makes one: the window's Cancel of a long operation.
+void pxaRequestUserBreak();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "host/ed/usrbrk.h"
 #include "host/gui/color_grid.h"
 #include "host/gui/dialog_window.h"
 #include "host/gui/menu_items.h"
@@ -167,10 +168,16 @@ UINT PxaWindowRunner::trackPopupMenu(const CMenu& menu, CWnd*) {
 
 void PxaWindowRunner::progressStarted(const CString& label, int minimum, int maximum) {
   DialogRunner::progressStarted(label, minimum, maximum);
-  progress_ = std::make_unique<QProgressDialog>(qs(label), QString(), minimum, maximum, owner_);
+  progress_ = std::make_unique<QProgressDialog>(qs(label), QStringLiteral("取消"), minimum,
+                                                maximum, owner_);
   progress_->setWindowTitle(QStringLiteral("进度"));
   progress_->setMinimumDuration(0);
   progress_->setWindowModality(Qt::WindowModal);
+  // Cancel (or Escape) asks the operation to stop, as Ctrl-C does at the terminal; the dialog
+  // stays until the operation ends.
+  progress_->setAutoReset(false);
+  progress_->setAutoClose(false);
+  QObject::connect(progress_.get(), &QProgressDialog::canceled, [] { pxaRequestUserBreak(); });
   progress_->setValue(minimum);
 }
 

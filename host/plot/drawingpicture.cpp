@@ -167,12 +167,14 @@ struct Output {
   bool plotGeneration = false;
   bool postScript = false;
   bool sharing = false;  // content drawn many times is recorded once (for painting)
+  std::function<bool()> cancelled;  // asked before each entity: true stops the capture
 };
 
 // Captures the space into list, handing it to take and clearing it every entitiesPerList
 // entities of the space (0: never) and at the end. A paper space's viewports draw model space
 // through them where they stand in its draw order. Model space is seen as modelView shows it
 // (null: the plan view); a window then lies in display coordinates and is not looked up.
+// eUserBreak, with nothing more handed on, once the output is cancelled.
 Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const AcGePoint2d* lo,
                           const AcGePoint2d* hi, double pixelSize, AcGiDisplayList& list,
                           const std::function<void(const AcGiDisplayList&)>& take,
@@ -209,6 +211,7 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   const std::set<AcDbObjectId> unplotted = unplottedLayers(database, output.plotGeneration);
   std::size_t inList = 0;
   for (AcDbObjectId id : ids) {
+    if (output.cancelled && output.cancelled()) return Acad::eUserBreak;
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) continue;
     // A viewport on a layer a plot leaves out still shows model space, without its border.
@@ -422,7 +425,7 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   const double reach = lineweightReach(view, options);
   const AcGePoint2d lo(view.center.x - halfWidth - reach, view.center.y - halfHeight - reach);
   const AcGePoint2d hi(view.center.x + halfWidth + reach, view.center.y + halfHeight + reach);
-  const Output output{options.plotGeneration, options.postScript, true};
+  const Output output{options.plotGeneration, options.postScript, true, options.cancelled};
   return [this, lo, hi, output](const std::function<void(const AcGiDisplayList&)>& paint) {
     AcGiDisplayList list;
     return !database_ || ::capture(database_, space_, &lo, &hi, 0, list, paint, kEntitiesPerList,

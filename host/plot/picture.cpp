@@ -77,6 +77,7 @@ Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
   paintBackground(cr.get(), view, options);
   AcPlPainter painter(cr.get(), view, options);
   const bool painted = source([&painter](const AcGiDisplayList& list) { painter.paint(list); });
+  if (!painted && options.cancelled && options.cancelled()) return Acad::eUserBreak;
   painter.finish();
   skipped = painter.skipped();
   if (!painted) return Acad::eOutOfMemory;

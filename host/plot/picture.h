@@ -58,6 +58,9 @@ struct AcPlPictureOptions {
   double perspectiveFront = 0;
   bool plotGeneration = false;  // drawn as for a plot (PLOT)
   bool postScript = false;      // drawn as for PostScript output (EPS)
+  // Asked between the entities of a drawing's picture: true stops it, and nothing is written
+  // (eUserBreak). Once true it must stay true.
+  std::function<bool()> cancelled;
 };
 
 // Hands display lists to a picture one after another (each painted as it comes), so that what a
@@ -73,7 +76,7 @@ struct AcPlPictureReport {
 
 // Draws the display lists, in order, as the view shows them into a .png, .svg, .pdf or .eps file,
 // written whole or not at all. eInvalidInput for an empty view, eNotApplicable for an unknown
-// extension, eFileAccessErr when the file cannot be written.
+// extension, eFileAccessErr when the file cannot be written, eUserBreak when cancelled.
 Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists,
                                    const AcPlPictureView& view, const std::string& path,
                                    const AcPlPictureOptions& options = {},

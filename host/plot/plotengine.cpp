@@ -74,8 +74,17 @@ Acad::ErrorStatus AcPlPlotEngine::beginDocument(AcPlPlotInfo& info, const wchar_
   return Acad::eOk;
 }
 
+bool AcPlPlotEngine::cancelled() const {
+  return progress_ && (progress_->isPlotCancelled() || progress_->isSheetCancelled());
+}
+
 Acad::ErrorStatus AcPlPlotEngine::beginPage(AcPlPlotPageInfo&, AcPlPlotInfo& info, bool, void*) {
   if (state_ != State::kDocument) return Acad::eInvalidContext;
+  // A cancelled plot takes no more pages, and its document writes nothing.
+  if (cancelled()) {
+    pages_.clear();
+    return Acad::eUserBreak;
+  }
   const AcDbPlotSettings* settings = info.validatedSettings();
   if (!settings) return Acad::eInvalidPlotSettings;
   Opened<AcDbLayout> layout(info.layout(), AcDb::kForRead);
@@ -109,7 +118,10 @@ Acad::ErrorStatus AcPlPlotEngine::endPage(void*) {
 Acad::ErrorStatus AcPlPlotEngine::endDocument(void*) {
   if (Acad::ErrorStatus es = step(State::kDocument, State::kPlot); es != Acad::eOk) return es;
   std::vector<std::unique_ptr<Page>> pages = std::move(pages_);
+  if (cancelled()) return Acad::eUserBreak;
   if (preview_ || pages.empty()) return Acad::eOk;
+  // Between entities too, a cancelled plot stops and leaves the file it was writing unwritten.
+  for (const auto& page : pages) page->options.cancelled = [this] { return cancelled(); };
   if (extension_ == L".pdf") {
     std::vector<AcPlPicturePage> out;
     for (const auto& page : pages) {

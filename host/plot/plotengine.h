@@ -19,7 +19,9 @@ class AcPlPlotEngine {
 
   // Calls come in this order, each answering eInvalidContext when out of it: beginPlot,
   // then per document beginDocument, per page beginPage, beginGenerateGraphics,
-  // endGenerateGraphics, endPage, then endDocument, and endPlot.
+  // endGenerateGraphics, endPage, then endDocument, and endPlot. Once the progress answers that
+  // the plot or its sheet is cancelled, beginPage and endDocument answer eUserBreak and the
+  // document's file is not written (a page being written stops between its entities).
   Acad::ErrorStatus beginPlot(AcPlPlotProgress* progress, void* unused = nullptr);
   Acad::ErrorStatus endPlot(void* unused = nullptr);
   // The file name is used when plotting to file; otherwise the document's name with the
@@ -46,6 +48,7 @@ class AcPlPlotEngine {
   enum class State { kIdle, kPlot, kDocument, kPage, kGraphics, kGraphicsDone };
   struct Page;
   Acad::ErrorStatus step(State from, State to);
+  bool cancelled() const;
 
   bool preview_;
   State state_ = State::kIdle;

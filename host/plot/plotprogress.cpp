@@ -1,5 +1,7 @@
 #include "host/plot/plotprogress.h"
 
+#include "host/ed/usrbrk.h"
+
 bool AcPlPlotProgress::setPlotMsgString(PlotMSGIndex index, const wchar_t* text) {
   if (index < kDialogTitle || index > kCloseBtnMsg) return false;
   messages_[index] = text ? text : L"";
@@ -31,6 +33,11 @@ void AcPlPlotProgressDialog::onBeginPlot(bool isPreview, int sheets) {
 void AcPlPlotProgressDialog::setPlotProgressPos(int pos) {
   AcPlPlotProgress::setPlotProgressPos(pos);
   meter_.setPos(pos);
+}
+
+bool AcPlPlotProgressDialog::isPlotCancelled() const {
+  if (!cancelled_ && acedUsrBrk()) cancelled_ = true;
+  return cancelled_;
 }
 
 AcPlPlotProgressDialog* acplCreatePlotProgressDialog(void*, bool isPreview, int sheets, void*,

@@ -1,7 +1,8 @@
 // Plot progress: what a plot engine tells while it plots, and the host's progress dialog, which
-// has no window here: it keeps its texts and positions, answers that nothing is cancelled, and
-// shows the overall progress as a progress meter (a script's transcript records its title and
-// range when the plot begins and its position when it ends).
+// has no window of its own: it keeps its texts and positions, shows the overall progress as a
+// progress meter (a script's transcript records its title and range when the plot begins and its
+// position when it ends; the window shows it with a Cancel button) and answers that the plot is
+// cancelled once the user asked to stop (Escape, Ctrl-C at the terminal, the window's Cancel).
 #pragma once
 
 #include <map>
@@ -53,6 +54,9 @@ class AcPlPlotProgressDialog : public AcPlPlotProgress {
   void onBeginPlot(bool isPreview, int sheets) override;
   void onEndPlot() override { meter_.end(); }
   void setPlotProgressPos(int pos) override;
+  // True from the first user break on (acedUsrBrk), for the whole plot and its sheet.
+  bool isPlotCancelled() const override;
+  bool isSheetCancelled() const override { return isPlotCancelled(); }
   bool isVisible() const { return visible_; }
   void setIsVisible(bool visible) { visible_ = visible; }
   bool isPreview() const { return preview_; }
@@ -62,6 +66,7 @@ class AcPlPlotProgressDialog : public AcPlPlotProgress {
 
  private:
   bool preview_ = false, visible_ = false;
+  mutable bool cancelled_ = false;
   int sheets_ = 1;
   ProgressMeter meter_;
 };

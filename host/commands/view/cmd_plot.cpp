@@ -15,6 +15,7 @@
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
+#include "host/ed/usrbrk.h"
 #include "host/plot/drawingpicture.h"
 #include "host/rx/nocase.h"
 #include "host/rx/print.h"
@@ -343,6 +344,9 @@ void plotCommand() {
   options.plotGeneration = true;
   options.postScript = kind->format == AcPlPictureFormat::kEps;
   if (kind->paper) options.dotsPerInch = kPaperDotsPerInch;
+  // Escape (or Ctrl-C) stops the plot between entities.
+  bool stopped = false;
+  options.cancelled = [&stopped] { return stopped || (stopped = acedUsrBrk() != 0); };
   if (!pxaWritePictureFile(picture, viewOf(area, scale, *kind, widthDots, heightDots), name,
                            options))
     return;

@@ -27,6 +27,10 @@ bool pxaWritePictureFile(const AcPlDrawingPicture& picture, const AcPlPictureVie
   if (report.skipped > 0)
     acutPrintf(L"\n%d shapes that cannot be drawn were left out.", report.skipped);
   if (es == Acad::eOk) return true;
+  if (es == Acad::eUserBreak) {
+    acutPrintf(L"\nCancelled: %ls was not written.", name.c_str());
+    return false;
+  }
   reportCannotWrite(name, report.why);
   pxaFailCommand();
   return false;

@@ -7,6 +7,7 @@
 
 // Writes the picture of the view to the file named, telling how many shapes that cannot be drawn
 // were left out. When the file cannot be written, prints "Cannot write NAME" with the reason (the
-// folder that does not exist, else why the writer failed) and fails the command.
+// folder that does not exist, else why the writer failed) and fails the command; a write the
+// user cancelled (options.cancelled) says so, and the file is left as it was.
 bool pxaWritePictureFile(const AcPlDrawingPicture& picture, const AcPlPictureView& view,
                          const std::wstring& name, const AcPlPictureOptions& options);

@@ -23,6 +23,7 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/command_tables.h"
 #include "host/ed/event_queue.h"
+#include "host/ed/usrbrk.h"
 #include "host/gui/color_grid.h"
 #include "host/gui/dialog_window.h"
 #include "host/gui/main_window.h"
@@ -334,4 +335,21 @@ TEST_F(WindowTest, TheProgressMeterIsAWindowWhileItRuns) {
   EXPECT_EQ(shown->value(), 4);
   meter.end();
   EXPECT_EQ(session->window().findChild<QProgressDialog*>(), nullptr);
+}
+
+// The progress window's Cancel asks the operation to stop: a plot stops at the next page or
+// entity (acedUsrBrk answers once).
+TEST_F(WindowTest, TheProgressWindowsCancelIsAUserBreak) {
+  ProgressMeter meter;
+  meter.start(L"正在打印，请稍候", 0, 10);
+  auto* shown = session->window().findChild<QProgressDialog*>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(acedUsrBrk(), 0);
+  auto* cancel = shown->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text(), QStringLiteral("取消"));
+  cancel->click();
+  EXPECT_EQ(acedUsrBrk(), 1);
+  EXPECT_EQ(acedUsrBrk(), 0);
+  meter.end();
 }

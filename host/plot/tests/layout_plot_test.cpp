@@ -22,6 +22,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/tests/drawing_fixtures.h"
 #include "host/db/viewport.h"
+#include "host/ed/usrbrk.h"
 #include "host/gi/utf8.h"
 #include "host/plot/drawingpicture.h"
 #include "host/plot/plotconfig.h"
@@ -233,6 +234,86 @@ TEST_F(Sheet, ThePlotEnginePlotsLayoutsPageByPageIntoOneDocument) {
   engine->destroy();
   progress->destroy();
   EXPECT_EQ(pdfPages(folder.path / "sheets.pdf"), 2);
+}
+
+// A progress that is cancelled from its nth question on.
+class CancelledAt : public AcPlPlotProgress {
+ public:
+  explicit CancelledAt(int question) : question_(question) {}
+  bool isPlotCancelled() const override { return ++asked_ >= question_; }
+
+ private:
+  int question_;
+  mutable int asked_ = 0;
+};
+
+// A cancelled plot stops between pages or between the entities of the page it writes, answers
+// eUserBreak and leaves the file it was writing as it was: nothing partial, no temporary file.
+TEST_F(Sheet, ACancelledPlotStopsBetweenPagesOrEntitiesAndWritesNothing) {
+  AcDbPlotSettings settings(false);
+  AcDbPlotSettingsValidator& validator = *acdbHostApplicationServices()->plotSettingsValidator();
+  ASSERT_EQ(validator.setPlotCfgName(&settings, L"PDF.pc3", L"ISO_A3_(420.00_x_297.00_MM)"),
+            Acad::eOk);
+  ASSERT_EQ(validator.setPlotType(&settings, AcDbPlotSettings::kLayout), Acad::eOk);
+  AcPlPlotInfo info;
+  info.setLayout(acdbLayoutOfBlock(&db, db.paperSpaceId()));
+  info.setOverrideSettings(&settings);
+  AcPlPlotInfoValidator checker;
+  checker.setMediaMatchingPolicy(AcPlPlotInfoValidator::kMatchEnabled);
+  ASSERT_EQ(checker.validate(info), Acad::eOk);
+  // Questions 1 and 2 come before the pages, 3 before the file is written, 4 on before each
+  // entity of the first page.
+  struct Case {
+    int question;
+    bool pagesTaken;
+  };
+  for (const Case& c : {Case{2, false}, Case{3, true}, Case{4, true}, Case{6, true}}) {
+    TempFolder folder;
+    const std::filesystem::path target = folder.path / "sheets.pdf";
+    std::ofstream(target) << "old";
+    CancelledAt progress(c.question);
+    AcPlPlotEngine* engine = nullptr;
+    ASSERT_EQ(AcPlPlotFactory::createPublishEngine(engine), Acad::eOk);
+    ASSERT_EQ(engine->beginPlot(&progress), Acad::eOk);
+    ASSERT_EQ(engine->beginDocument(info, L"plan.dwg", nullptr, 1, true, target.c_str()),
+              Acad::eOk);
+    bool stopped = false;
+    for (bool last : {false, true}) {
+      AcPlPlotPageInfo page;
+      const Acad::ErrorStatus es = engine->beginPage(page, info, last);
+      if (es == Acad::eUserBreak) {
+        stopped = true;
+        break;
+      }
+      ASSERT_EQ(es, Acad::eOk) << c.question;
+      ASSERT_EQ(engine->beginGenerateGraphics(), Acad::eOk);
+      ASSERT_EQ(engine->endGenerateGraphics(), Acad::eOk);
+      ASSERT_EQ(engine->endPage(), Acad::eOk);
+    }
+    EXPECT_EQ(stopped, !c.pagesTaken) << c.question;
+    if (c.pagesTaken) EXPECT_EQ(engine->endDocument(), Acad::eUserBreak) << c.question;
+    EXPECT_TRUE(engine->writtenFiles().empty());
+    engine->destroy();
+    std::ifstream in(target);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "old") << c.question;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path),
+                            std::filesystem::directory_iterator()),
+              1)
+        << c.question;
+  }
+}
+
+// The host's progress dialog answers a user break (Escape, Ctrl-C, the window's Cancel) as a
+// cancelled plot, from then on.
+TEST(PlotProgressDialog, AUserBreakCancelsThePlot) {
+  AcPlPlotProgressDialog* progress = acplCreatePlotProgressDialog(nullptr, false, 2);
+  EXPECT_FALSE(progress->isPlotCancelled());
+  pxaRequestUserBreak();
+  EXPECT_TRUE(progress->isPlotCancelled());
+  EXPECT_TRUE(progress->isSheetCancelled());
+  EXPECT_TRUE(progress->isPlotCancelled());
+  progress->destroy();
 }
 
 // Every file of the shared data: its layouts, viewports and clipped references, each layout

@@ -166,6 +166,22 @@ TEST_F(Plot, WrongAnswersAreAskedAgainAndCancelEndsQuietly) {
   EXPECT_NE(out_.text().find(L"/missing does not exist."), std::wstring::npos) << out_.text();
 }
 
+// Escape while the plot is written stops it between entities; the file is left as it was.
+TEST_F(Plot, EscapeWhileItPlotsStopsItAndLeavesTheFileAsItWas) {
+  for (const char* name : {"keep.pdf", "keep.png"}) {
+    std::ofstream(folder_ / name) << "old";
+    const std::wstring file = std::wstring(name, name + std::char_traits<char>::length(name));
+    EXPECT_EQ(plot(L"@/" + file + L"\n\n\n\n\n*cancel*\n").errors, 0) << name;
+    EXPECT_EQ(contentsOf(name), "old") << name;
+    EXPECT_NE(out_.text().find(L"Cancelled: " + (folder_ / name).wstring() + L" was not written."),
+              std::wstring::npos)
+        << out_.text();
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+                          std::filesystem::directory_iterator()),
+            2);
+}
+
 TEST_F(Plot, TrueScalesFollowTheDrawingUnitsAndSayWhenThePlotDoesNotFit) {
   // A metre drawing: at 1:1000 a metre is a millimetre, so the 100 x 50 window needs 100 x 50 mm.
   db_.setInsunits(6);
