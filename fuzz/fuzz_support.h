@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 // Fontconfig keeps what it allocates when it first loads its configuration (texts are measured
 // with the system's fonts) for the life of the process; that is no leak of the code under test.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -23,3 +26,32 @@ inline void writeFuzzSeed(const std::string& folder, const std::string& name,
   std::ofstream(folder + "/" + name, std::ios::binary)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+// A file in memory under a name that the readers open as a user's file ("/proc/self/fd/N"), for
+// the readers that take only a file name.
+class MemoryFile {
+ public:
+  MemoryFile() : fd_(::memfd_create("pxa-fuzz", MFD_CLOEXEC)) {}
+  ~MemoryFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  // The file holds the bytes, and nothing else; false when it cannot.
+  bool put(std::string_view bytes) {
+    if (fd_ < 0 || ::ftruncate(fd_, 0) != 0) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                 static_cast<off_t>(done));
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+  std::wstring path() const { return L"/proc/self/fd/" + std::to_wstring(fd_); }
+
+ private:
+  int fd_;
+};

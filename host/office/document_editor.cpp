@@ -198,6 +198,15 @@ bool DocumentEditor::fail(std::wstring why) {
 
 bool DocumentEditor::open(const wchar_t* path) {
   if (!package_.open(path)) return fail(package_.error());
+  return readDocument();
+}
+
+bool DocumentEditor::openBytes(std::string bytes) {
+  if (!package_.openBytes(std::move(bytes))) return fail(package_.error());
+  return readDocument();
+}
+
+bool DocumentEditor::readDocument() {
   std::vector<PackageRelationship> relationships;
   if (!readRelationships(package_, "", relationships)) return fail(package_.error());
   documentPart_ = relatedPart(relationships, "officeDocument");
@@ -419,8 +428,18 @@ bool DocumentEditor::markFieldsForUpdate() {
 }
 
 bool DocumentEditor::save(const wchar_t* path) {
-  if (changed_) package_.put(documentPart_, xmlPartBytes(document_));
-  makeDocumentOfTemplate(package_, documentPart_);
+  prepareToSave();
   if (!package_.save(path)) return fail(package_.error());
   return true;
+}
+
+bool DocumentEditor::saveBytes(std::string& bytes) {
+  prepareToSave();
+  if (!package_.saveBytes(bytes)) return fail(package_.error());
+  return true;
+}
+
+void DocumentEditor::prepareToSave() {
+  if (changed_) package_.put(documentPart_, xmlPartBytes(document_));
+  makeDocumentOfTemplate(package_, documentPart_);
 }

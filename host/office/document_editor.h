@@ -20,6 +20,8 @@ class DocumentEditor {
 
   // Opens a document or template; false (with error()) when it is no document or is damaged.
   bool open(const wchar_t* path);
+  // The same from the bytes of a document.
+  bool openBytes(std::string bytes);
 
   // Replaces every `what` in the paragraphs of the main text, ignoring case: the number replaced.
   // The replacement takes the format of the run where the match began.
@@ -54,10 +56,16 @@ class DocumentEditor {
   // Saves the document whole to a temporary file renamed over `path`; false (with error()) on
   // failure, the old file then intact.
   bool save(const wchar_t* path);
+  // The bytes of the document as save writes them.
+  bool saveBytes(std::string& bytes);
   const std::wstring& error() const { return error_; }
 
  private:
   bool fail(std::wstring why);
+  // The main text and the styles of the package just opened.
+  bool readDocument();
+  // The changed main text into the package, a template's content type made a document's.
+  void prepareToSave();
   std::vector<pugi::xml_node> tables() const;
   std::vector<pugi::xml_node> rowsOf(int table) const;
   std::string name(const char* local) const { return prefix_ + local; }

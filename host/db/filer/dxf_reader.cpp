@@ -990,6 +990,14 @@ Acad::ErrorStatus acdbReadDxf(AcDbDatabase* db, std::string_view bytes, DxfReadR
 }
 
 // The file is read a piece at a time as its groups are taken.
+Acad::ErrorStatus acdbReadDxfStream(AcDbDatabase* db, CFile& file, DxfReadReport& report) {
+  report = DxfReadReport{};
+  if (!db) return Acad::eNullObjectPointer;
+  const Acad::ErrorStatus es = DxfReader(db, file, report).run();
+  if (es == Acad::eOk && file.status() != Acad::eOk) return Acad::eFileNotFound;
+  return es;
+}
+
 Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path,
                                   DxfReadReport& report) {
   report = DxfReadReport{};
@@ -998,12 +1006,8 @@ Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path,
     report.message = L"cannot read " + path;
     return Acad::eFileNotFound;
   }
-  if (!db) return Acad::eNullObjectPointer;
-  const Acad::ErrorStatus es = DxfReader(db, file, report).run();
-  if (es == Acad::eOk && file.status() != Acad::eOk) {
-    report.message = L"cannot read " + path;
-    return Acad::eFileNotFound;
-  }
+  const Acad::ErrorStatus es = acdbReadDxfStream(db, file, report);
+  if (es == Acad::eFileNotFound) report.message = L"cannot read " + path;
   if (es == Acad::eOk) acdbLoadXrefs(db, folderOf(path.c_str()));  // unreadable ones show nothing
   return es;
 }

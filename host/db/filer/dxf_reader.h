@@ -10,6 +10,7 @@
 #include "host/base/status.h"
 
 class AcDbDatabase;
+class CFile;
 
 struct DxfReadReport {
   std::wstring message;                        // why the file was refused, or what was skipped
@@ -25,6 +26,9 @@ struct DxfReadReport {
 
 // Reads the bytes into `db`; on a damaged file answers an error and says why in the report.
 Acad::ErrorStatus acdbReadDxf(AcDbDatabase* db, std::string_view bytes, DxfReadReport& report);
-// Reads the file at `path` (UTF-8); eFileNotFound when it cannot be read.
+// Reads the file at `path` (UTF-8) a piece at a time; eFileNotFound when it cannot be read.
 Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path,
                                   DxfReadReport& report);
+// Reads an open file a piece at a time, as acdbReadDxf reads bytes; eFileNotFound when a piece
+// cannot be read. External references are not loaded.
+Acad::ErrorStatus acdbReadDxfStream(AcDbDatabase* db, CFile& file, DxfReadReport& report);
