@@ -29,7 +29,7 @@
 namespace drawing_payload {
 
 inline void putLittleEndian(std::vector<unsigned char>& out, std::size_t at, std::uint64_t value,
-                     int bytes) {
+                            int bytes) {
   for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 

@@ -168,8 +168,8 @@ UINT PxaWindowRunner::trackPopupMenu(const CMenu& menu, CWnd*) {
 
 void PxaWindowRunner::progressStarted(const CString& label, int minimum, int maximum) {
   DialogRunner::progressStarted(label, minimum, maximum);
-  progress_ = std::make_unique<QProgressDialog>(qs(label), QStringLiteral("取消"), minimum,
-                                                maximum, owner_);
+  progress_ = std::make_unique<QProgressDialog>(qs(label), QStringLiteral("取消"), minimum, maximum,
+                                                owner_);
   progress_->setWindowTitle(QStringLiteral("进度"));
   progress_->setMinimumDuration(0);
   progress_->setWindowModality(Qt::WindowModal);

@@ -151,8 +151,7 @@ TEST(SafeWork, ASaveThatIsRefusedWritesNoBackup) {
   HostRun first = script("ro.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + drawing + "\n");
   ASSERT_EQ(first.status, 0) << first.output;
   fs::permissions(drawing, fs::perms(0444));
-  HostRun refused =
-      script("ro2.scr", "CIRCLE\n0,0\n3\nSAVEAS\n" + drawing + "\nY\n");
+  HostRun refused = script("ro2.scr", "CIRCLE\n0,0\n3\nSAVEAS\n" + drawing + "\nY\n");
   EXPECT_NE(refused.status, 0);
   EXPECT_NE(refused.output.find("Cannot save " + drawing + ": the file is read-only."),
             std::string::npos)
@@ -165,9 +164,9 @@ TEST(SafeWork, ASaveThatIsRefusedWritesNoBackup) {
   fs::create_symlink("a.dwg", folder + "/b.dwg");
   HostRun loop = script("loop.scr", "CIRCLE\n0,0\n3\nSAVEAS\n" + folder + "/a.dwg\n");
   EXPECT_NE(loop.status, 0);
-  EXPECT_NE(loop.output.find("Cannot save " + folder +
-                             "/a.dwg: the name is a loop of symbolic links."),
-            std::string::npos)
+  EXPECT_NE(
+      loop.output.find("Cannot save " + folder + "/a.dwg: the name is a loop of symbolic links."),
+      std::string::npos)
       << loop.output;
   EXPECT_TRUE(fs::is_symlink(folder + "/a.dwg"));
   EXPECT_TRUE(fs::is_symlink(folder + "/b.dwg"));

@@ -101,11 +101,12 @@ TEST_F(FileWriterTest, CanReplaceAnswersAsTheWriterWouldWithoutWriting) {
     const char* name;
     const wchar_t* why;  // empty when it can be replaced
   };
-  for (const Case& c : std::initializer_list<Case>{{"plan.dwg", L""},
-                                                   {"new.dwg", L""},
-                                                   {"kept.dwg", L"the file is read-only"},
-                                                   {"folder", L"Is a directory"},
-                                                   {"missing/x.dwg", L"No such file or directory"}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{"plan.dwg", L""},
+                                   {"new.dwg", L""},
+                                   {"kept.dwg", L"the file is read-only"},
+                                   {"folder", L"Is a directory"},
+                                   {"missing/x.dwg", L"No such file or directory"}}) {
     std::wstring why;
     EXPECT_EQ(FileReplacement::canReplace(at(c.name).wstring().c_str(), why), !*c.why) << c.name;
     EXPECT_EQ(why, c.why) << c.name;
@@ -123,8 +124,8 @@ TEST_F(FileWriterTest, ACopyTakesTheSourcesContentAndMode) {
   fs::permissions(at("old.bak"), fs::perms(0644));
   for (const char* target : {"p.bak", "old.bak"}) {
     std::wstring why;
-    ASSERT_TRUE(copyFileAtomically(at("p.dwg").wstring().c_str(), at(target).wstring().c_str(),
-                                   &why))
+    ASSERT_TRUE(
+        copyFileAtomically(at("p.dwg").wstring().c_str(), at(target).wstring().c_str(), &why))
         << why;
     EXPECT_EQ(content(at(target)), big) << target;
     EXPECT_EQ(mode(at(target)), fs::perms(0600)) << target;
@@ -132,8 +133,8 @@ TEST_F(FileWriterTest, ACopyTakesTheSourcesContentAndMode) {
   ASSERT_TRUE(copyFile(at("p.dwg").wstring().c_str(), at("c.dwg").wstring().c_str(), false));
   EXPECT_EQ(mode(at("c.dwg")), fs::perms(0600));
   std::wstring why;
-  EXPECT_FALSE(copyFileAtomically(at("none.dwg").wstring().c_str(),
-                                  at("x.bak").wstring().c_str(), &why));
+  EXPECT_FALSE(
+      copyFileAtomically(at("none.dwg").wstring().c_str(), at("x.bak").wstring().c_str(), &why));
   EXPECT_EQ(why, L"the file to copy cannot be read: No such file or directory");
   EXPECT_EQ(names(), (std::vector<std::string>{"c.dwg", "old.bak", "p.bak", "p.dwg"}));
 }

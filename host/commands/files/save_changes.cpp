@@ -39,8 +39,8 @@ bool pxaSaveDrawingAs(AcDbDatabase* db, const std::wstring& name) {
   }
   // The backup is copied through the one writer, so that a failure leaves the former backup
   // whole; it is no more readable than the drawing.
-  if (std::wstring why;
-      fileExists(name.c_str()) && !copyFileAtomically(name.c_str(), backupName(name).c_str(), &why)) {
+  if (std::wstring why; fileExists(name.c_str()) &&
+                        !copyFileAtomically(name.c_str(), backupName(name).c_str(), &why)) {
     acutPrintf(L"\nCannot save %ls: its backup %ls could not be written: %ls.\n", name.c_str(),
                backupName(name).c_str(), why.c_str());
     return false;

@@ -275,7 +275,7 @@ TEST_F(Sheet, ACancelledPlotStopsBetweenPagesOrEntitiesAndWritesNothing) {
     AcPlPlotEngine* engine = nullptr;
     ASSERT_EQ(AcPlPlotFactory::createPublishEngine(engine), Acad::eOk);
     ASSERT_EQ(engine->beginPlot(&progress), Acad::eOk);
-    ASSERT_EQ(engine->beginDocument(info, L"plan.dwg", nullptr, 1, true, target.c_str()),
+    ASSERT_EQ(engine->beginDocument(info, L"plan.dwg", nullptr, 1, true, target.wstring().c_str()),
               Acad::eOk);
     bool stopped = false;
     for (bool last : {false, true}) {

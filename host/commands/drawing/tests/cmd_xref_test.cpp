@@ -138,8 +138,9 @@ TEST_F(Xref, AFileThatCannotBeReadOrTheDrawingItselfAttachesNothing) {
   for (const Case& c : {
            Case{"missing.dwg", L"The file " + path("missing.dwg") + L" was not found."},
            Case{"notes.dwg", L"The file is not a drawing."},
-           Case{"sheet.dwg", L"it is the drawing itself, which cannot be its own external "
-                             L"reference."},
+           Case{"sheet.dwg",
+                L"it is the drawing itself, which cannot be its own external "
+                L"reference."},
        }) {
     CapturedOutput out;
     EXPECT_FALSE(run(L"XREF", {L"", path(c.name)}));
