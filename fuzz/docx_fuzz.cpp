@@ -1,7 +1,6 @@
 // Fuzzes the Word document reader and editor (.docx): opens the input, reads every table, writes
 // each cell's text back and saves; the saved document must open again with the same tables. The
-// first byte picks what the rest is: the whole package, or the main text or the styles put into
-// an otherwise sound document, so that the fuzzer reaches the XML behind the zip's checksums.
+// input is the whole package, or the main text or the styles in a sound one (office_parts.h).
 // With PXA_FUZZ_WRITE_SEED set, writes a seed of each kind there.
 #include <cstdint>
 #include <cstdio>
@@ -9,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_support.h"
 #include "host/office/document_editor.h"
-#include "host/office/package.h"
+#include "office_parts.h"
 
 namespace {
 
-const char* const kParts[] = {"", "word/document.xml", "word/styles.xml"};
+const OfficeParts kParts = {"", "word/document.xml", "word/styles.xml"};
 
 constexpr const char* kWordMain = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
@@ -64,16 +62,6 @@ const std::string& sampleDocument() {
   return bytes;
 }
 
-void writeSeeds(const std::string& folder) {
-  OfficePackage package;
-  if (!package.openBytes(sampleDocument())) return;
-  for (std::size_t kind = 0; kind < std::size(kParts); ++kind) {
-    std::string payload = sampleDocument();
-    if (kind > 0 && !package.read(kParts[kind], payload)) return;
-    writeFuzzSeed(folder, "document-" + std::to_string(kind), static_cast<char>(kind) + payload);
-  }
-}
-
 // Every table's cells with the numbers of rows and columns, as the editor reads them.
 struct Table {
   std::vector<DocumentEditor::TableCell> cells;
@@ -101,29 +89,17 @@ bool sameTables(const std::vector<Table>& a, const std::vector<Table>& b) {
   return true;
 }
 
-[[noreturn]] void broken(const char* what) {
-  std::fprintf(stderr, "docx_fuzz: %s\n", what);
-  std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (std::string folder = fuzzSeedFolder(); !folder.empty()) writeSeeds(folder);
+  if (std::string folder = fuzzSeedFolder(); !folder.empty())
+    writeOfficeSeeds(folder, "document", sampleDocument(), kParts);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  std::string payload(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::size_t kind = data[0] % std::size(kParts);
-  if (kind > 0) {
-    // The sample's other parts are copied as they are; only this one is compressed anew.
-    OfficePackage package;
-    if (!package.openBytes(sampleDocument())) return 0;
-    package.put(kParts[kind], std::move(payload));
-    if (!package.saveBytes(payload)) return 0;
-  }
+  std::string payload;
+  if (!officePackageOf(data, size, sampleDocument(), kParts, payload)) return 0;
   DocumentEditor document;
   if (!document.openBytes(std::move(payload))) return 0;
   const std::vector<Table> tables = tablesOf(document);
@@ -134,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string saved;
   if (!document.saveBytes(saved)) return 0;
   DocumentEditor again;
-  if (!again.openBytes(std::move(saved))) broken("a saved document does not open again");
-  if (!sameTables(tablesOf(again), tables)) broken("a saved document's tables changed");
+  if (!again.openBytes(std::move(saved)))
+    fuzzBroken("docx_fuzz", "a saved document does not open again");
+  if (!sameTables(tablesOf(again), tables))
+    fuzzBroken("docx_fuzz", "a saved document's tables changed");
   return 0;
 }

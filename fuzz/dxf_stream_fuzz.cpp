@@ -46,11 +46,6 @@ std::size_t entitiesOf(AcDbDatabase& db) {
   return count;
 }
 
-[[noreturn]] void broken(const char* what) {
-  std::fprintf(stderr, "dxf_stream_fuzz: %s\n", what);
-  std::abort();
-}
-
 // Each shared DXF file behind a step of its own.
 void writeSeeds(const std::string& folder) {
   const char* dxfFolder = std::getenv("PXA_FUZZ_DXF_DIR");
@@ -86,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Acad::ErrorStatus streamedStatus = acdbReadDxfStream(&streamed, file, streamedReport);
   if (streamedStatus != wholeStatus || streamedReport.message != wholeReport.message ||
       streamedReport.read != wholeReport.read)
-    broken("the streamed read answers otherwise than the read of the bytes whole");
+    fuzzBroken("dxf_stream_fuzz",
+               "the streamed read answers otherwise than the read of the bytes whole");
   if (wholeStatus != Acad::eOk) return 0;
 
   std::string written;
@@ -97,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AcDbDatabase again;
   DxfReadReport againReport;
   if (acdbReadDxf(&again, written, againReport) != Acad::eOk)
-    broken("the DXF written of a drawing read does not read");
+    fuzzBroken("dxf_stream_fuzz", "the DXF written of a drawing read does not read");
   if (entitiesOf(again) != entitiesOf(whole))
-    broken("the DXF written of a drawing read does not give back its entities");
+    fuzzBroken("dxf_stream_fuzz",
+               "the DXF written of a drawing read does not give back its entities");
   return 0;
 }

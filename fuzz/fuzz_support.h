@@ -2,6 +2,7 @@
 // a target writes for itself. Each target's one source includes it.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -13,6 +14,12 @@
 // Fontconfig keeps what it allocates when it first loads its configuration (texts are measured
 // with the system's fonts) for the life of the process; that is no leak of the code under test.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+// Stops the run on a broken round trip, saying which target found what.
+[[noreturn]] inline void fuzzBroken(const char* target, const char* what) {
+  std::fprintf(stderr, "%s: %s\n", target, what);
+  std::abort();
+}
 
 // The folder named by PXA_FUZZ_WRITE_SEED, where a target run with -runs=0 writes its seeds;
 // empty when none is named.

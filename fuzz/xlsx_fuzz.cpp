@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_support.h"
-#include "host/office/package.h"
 #include "host/office/workbook.h"
 #include "host/office/workbook_writer.h"
+#include "office_parts.h"
 
 namespace {
 
-const char* const kParts[] = {"", "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml",
-                              "xl/workbook.xml"};
+const OfficeParts kParts = {"", "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml",
+                            "xl/workbook.xml"};
 
 // The bytes of a workbook with texts, numbers, booleans and an error in two sheets.
 const std::string& sampleWorkbook() {
@@ -33,34 +32,17 @@ const std::string& sampleWorkbook() {
   return bytes;
 }
 
-void writeSeeds(const std::string& folder) {
-  OfficePackage package;
-  if (!package.openBytes(sampleWorkbook())) return;
-  for (std::size_t kind = 0; kind < std::size(kParts); ++kind) {
-    std::string payload = sampleWorkbook();
-    if (kind > 0 && !package.read(kParts[kind], payload)) return;
-    writeFuzzSeed(folder, "workbook-" + std::to_string(kind), static_cast<char>(kind) + payload);
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (std::string folder = fuzzSeedFolder(); !folder.empty()) writeSeeds(folder);
+  if (std::string folder = fuzzSeedFolder(); !folder.empty())
+    writeOfficeSeeds(folder, "workbook", sampleWorkbook(), kParts);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  std::string payload(reinterpret_cast<const char*>(data) + 1, size - 1);
-  std::size_t kind = data[0] % std::size(kParts);
-  if (kind > 0) {
-    // The sample's other parts are copied as they are; only this one is compressed anew.
-    OfficePackage package;
-    if (!package.openBytes(sampleWorkbook())) return 0;
-    package.put(kParts[kind], std::move(payload));
-    if (!package.saveBytes(payload)) return 0;
-  }
+  std::string payload;
+  if (!officePackageOf(data, size, sampleWorkbook(), kParts, payload)) return 0;
   std::wstring why;
   std::unique_ptr<WorkbookReader> workbook = openXlsxWorkbook(std::move(payload), why);
   SheetCells cells;

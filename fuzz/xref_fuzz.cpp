@@ -44,11 +44,6 @@ void drawReference(AcDbDatabase& db, AcDbObjectId block) {
   reference->close();
 }
 
-[[noreturn]] void broken(const char* what) {
-  std::fprintf(stderr, "xref_fuzz: %s\n", what);
-  std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -73,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (AcDbDrawingFileWriter(&sheet).encode(bytes, error) != Acad::eOk) return 0;
   AcDbDatabase again(false, true);
   if (AcDbDrawingFileReader(&again).decode(bytes.data(), bytes.size(), error) != Acad::eOk)
-    broken("a drawing with a bound reference does not read back");
+    fuzzBroken("xref_fuzz", "a drawing with a bound reference does not read back");
   if (liveEntitiesOf(again, L"master") != bound)
-    broken("a bound reference's block does not come back with its entities");
+    fuzzBroken("xref_fuzz", "a bound reference's block does not come back with its entities");
   return 0;
 }

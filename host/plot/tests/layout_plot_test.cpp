@@ -64,6 +64,8 @@ class Sheet : public ::testing::Test {
     return appendToBlock(db.paperSpaceId(), viewport);
   }
 
+  void validatedA3Pdf(AcDbPlotSettings& settings, AcPlPlotInfo& info);
+
   AcDbDatabase db;
   AcDbObjectId road, left, right;
 };
@@ -199,19 +201,24 @@ int pdfPages(const std::filesystem::path& file) {
   return pages;
 }
 
-TEST_F(Sheet, ThePlotEnginePlotsLayoutsPageByPageIntoOneDocument) {
-  TempFolder folder;
-  AcDbPlotSettings settings(false);
+// Plot info of the sheet's layout to the PDF device on A3, validated.
+void Sheet::validatedA3Pdf(AcDbPlotSettings& settings, AcPlPlotInfo& info) {
   AcDbPlotSettingsValidator& validator = *acdbHostApplicationServices()->plotSettingsValidator();
   ASSERT_EQ(validator.setPlotCfgName(&settings, L"PDF.pc3", L"ISO_A3_(420.00_x_297.00_MM)"),
             Acad::eOk);
   ASSERT_EQ(validator.setPlotType(&settings, AcDbPlotSettings::kLayout), Acad::eOk);
-  AcPlPlotInfo info;
   info.setLayout(acdbLayoutOfBlock(&db, db.paperSpaceId()));
   info.setOverrideSettings(&settings);
   AcPlPlotInfoValidator checker;
   checker.setMediaMatchingPolicy(AcPlPlotInfoValidator::kMatchEnabled);
   ASSERT_EQ(checker.validate(info), Acad::eOk);
+}
+
+TEST_F(Sheet, ThePlotEnginePlotsLayoutsPageByPageIntoOneDocument) {
+  TempFolder folder;
+  AcDbPlotSettings settings(false);
+  AcPlPlotInfo info;
+  ASSERT_NO_FATAL_FAILURE(validatedA3Pdf(settings, info));
 
   AcPlPlotEngine* engine = nullptr;
   ASSERT_EQ(AcPlPlotFactory::createPublishEngine(engine), Acad::eOk);
@@ -251,16 +258,8 @@ class CancelledAt : public AcPlPlotProgress {
 // eUserBreak and leaves the file it was writing as it was: nothing partial, no temporary file.
 TEST_F(Sheet, ACancelledPlotStopsBetweenPagesOrEntitiesAndWritesNothing) {
   AcDbPlotSettings settings(false);
-  AcDbPlotSettingsValidator& validator = *acdbHostApplicationServices()->plotSettingsValidator();
-  ASSERT_EQ(validator.setPlotCfgName(&settings, L"PDF.pc3", L"ISO_A3_(420.00_x_297.00_MM)"),
-            Acad::eOk);
-  ASSERT_EQ(validator.setPlotType(&settings, AcDbPlotSettings::kLayout), Acad::eOk);
   AcPlPlotInfo info;
-  info.setLayout(acdbLayoutOfBlock(&db, db.paperSpaceId()));
-  info.setOverrideSettings(&settings);
-  AcPlPlotInfoValidator checker;
-  checker.setMediaMatchingPolicy(AcPlPlotInfoValidator::kMatchEnabled);
-  ASSERT_EQ(checker.validate(info), Acad::eOk);
+  ASSERT_NO_FATAL_FAILURE(validatedA3Pdf(settings, info));
   // Questions 1 and 2 come before the pages, 3 before the file is written, 4 on before each
   // entity of the first page.
   struct Case {
