@@ -80,8 +80,13 @@ std::wstring systemReason(int errorNumber) {
 bool checkTarget(const std::string& target, mode_t& mode, std::wstring& why) {
   struct stat st;
   if (::stat(target.c_str(), &st) != 0) {
-    if (errno != ENOENT) {
+    // A new file, in a folder that must be there.
+    if (errno != ENOENT || ::stat(folderPart(target).c_str(), &st) != 0) {
       why = systemReason(errno);
+      return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+      why = systemReason(ENOTDIR);
       return false;
     }
     mode = newFileMode();

@@ -1,6 +1,5 @@
 #include "host/db/xref.h"
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,13 +59,6 @@ Acad::ErrorStatus readSide(const std::wstring& path, std::shared_ptr<AcDbDatabas
   else if (why)
     *why = db->fileErrorMessage();
   return es;
-}
-
-// The two names are one file (through links and other spellings too).
-bool sameFile(const wchar_t* one, const wchar_t* other) {
-  if (!one || !*one || !other || !*other) return false;
-  std::error_code ec;
-  return std::filesystem::equivalent(nativePath(one), nativePath(other), ec) && !ec;
 }
 
 }  // namespace
@@ -153,7 +145,6 @@ Acad::ErrorStatus acdbLoadXrefs(AcDbDatabase* db, const wchar_t* hostFolder) {
 Acad::ErrorStatus acdbAttachXref(AcDbDatabase* db, const wchar_t* path, const wchar_t* name,
                                  AcDbObjectId& block, std::wstring* why) {
   if (!db || !path || !*path || !name || !*name) return Acad::eInvalidInput;
-  if (sameFile(path, db->originalFileName())) return Acad::eSelfReference;
   std::shared_ptr<AcDbDatabase> side;
   if (Acad::ErrorStatus es = readSide(path, side, why); es != Acad::eOk) return es;
   Opened<AcDbBlockTable> blocks(db->blockTableId(), AcDb::kForWrite);

@@ -36,7 +36,7 @@ Acad::ErrorStatus acdbLoadXref(AcDbObjectId block, const wchar_t* hostFolder);
 Acad::ErrorStatus acdbLoadXrefs(AcDbDatabase* db, const wchar_t* hostFolder);
 // A new external reference `name` naming the file, loaded. The file's read error leaves no
 // block behind, with the reader's reason in `why`; eDuplicateKey when the drawing has a block of
-// that name already; eSelfReference for the drawing's own file.
+// that name already.
 Acad::ErrorStatus acdbAttachXref(AcDbDatabase* db, const wchar_t* path, const wchar_t* name,
                                  AcDbObjectId& block, std::wstring* why = nullptr);
 // Copies the side database's model space into the block, which then is an ordinary block (its

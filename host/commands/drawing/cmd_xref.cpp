@@ -37,6 +37,13 @@ std::wstring drawingPath(const std::wstring& answer) {
   return acgiFromUtf8((error ? path : absolute).string());
 }
 
+// The two names are one file (through links and other spellings too).
+bool sameFile(const std::wstring& one, const wchar_t* other) {
+  if (one.empty() || !other || !*other) return false;
+  std::error_code error;
+  return std::filesystem::equivalent(nativePath(one.c_str()), nativePath(other), error) && !error;
+}
+
 // The block of the attached drawing: the reference of that name when it names the same file,
 // else a new one.
 AcDbObjectId xrefBlock(const std::wstring& path) {
@@ -48,12 +55,14 @@ AcDbObjectId xrefBlock(const std::wstring& path) {
     acutPrintf(L"\nA block named \"%ls\" is in the drawing already.", name.c_str());
     return {};
   }
+  // A drawing showing itself adds nothing: the loop would only be cut when it is read.
+  if (sameFile(path, working()->originalFileName())) {
+    pxaTellFileFailure(L"Cannot attach", path,
+                       L"it is the drawing itself, which cannot be its own external reference.");
+    return {};
+  }
   std::wstring why;
-  if (Acad::ErrorStatus es = acdbAttachXref(working(), path.c_str(), name.c_str(), block, &why);
-      es != Acad::eOk) {
-    // A drawing showing itself adds nothing and would never end.
-    if (es == Acad::eSelfReference)
-      why = L"it is the drawing itself, which cannot be its own external reference.";
+  if (acdbAttachXref(working(), path.c_str(), name.c_str(), block, &why) != Acad::eOk) {
     pxaTellFileFailure(L"Cannot attach", path, why);
     return {};
   }

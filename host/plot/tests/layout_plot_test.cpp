@@ -290,7 +290,9 @@ TEST_F(Sheet, ACancelledPlotStopsBetweenPagesOrEntitiesAndWritesNothing) {
       ASSERT_EQ(engine->endPage(), Acad::eOk);
     }
     EXPECT_EQ(stopped, !c.pagesTaken) << c.question;
-    if (c.pagesTaken) EXPECT_EQ(engine->endDocument(), Acad::eUserBreak) << c.question;
+    if (c.pagesTaken) {
+      EXPECT_EQ(engine->endDocument(), Acad::eUserBreak) << c.question;
+    }
     EXPECT_TRUE(engine->writtenFiles().empty());
     engine->destroy();
     std::ifstream in(target);
