@@ -75,6 +75,17 @@ std::vector<Table> tablesOf(const DocumentEditor& document) {
   return tables;
 }
 
+// A cell's text as writing keeps it: XML holds no control characters, and a line break becomes a
+// paragraph of its own, which is read back without one.
+std::wstring asWritten(const std::wstring& text) {
+  std::wstring kept;
+  for (wchar_t ch : text)
+    if ((ch >= 0x20 || ch == L'\t') && !(ch >= 0xD800 && ch <= 0xDFFF) && ch != 0xFFFE &&
+        ch != 0xFFFF)
+      kept += ch;
+  return kept;
+}
+
 bool sameTables(const std::vector<Table>& a, const std::vector<Table>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -83,7 +94,8 @@ bool sameTables(const std::vector<Table>& a, const std::vector<Table>& b) {
       return false;
     for (std::size_t c = 0; c < a[i].cells.size(); ++c) {
       const auto &x = a[i].cells[c], &y = b[i].cells[c];
-      if (x.row != y.row || x.column != y.column || x.text != y.text) return false;
+      if (x.row != y.row || x.column != y.column || asWritten(x.text) != asWritten(y.text))
+        return false;
     }
   }
   return true;

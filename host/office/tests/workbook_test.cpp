@@ -154,6 +154,14 @@ book.save(sys.argv[1])
   EXPECT_EQ(cells[3].value, number(512345.25));
 }
 
+// A workbook damaged so that the legacy library reads past its buffers (a fuzzer's find): the
+// library reads in a process of its own, which alone goes down, and the workbook is told damaged.
+TEST_F(Workbooks, AWorkbookThatOverrunsTheLegacyLibraryIsToldDamaged) {
+  std::wstring why;
+  EXPECT_FALSE(openWorkbook(CString(PXA_SOURCE_DIR "/host/office/tests/data/overrun.xls"), why));
+  EXPECT_EQ(why, L"the legacy workbook is damaged");
+}
+
 TEST_F(Workbooks, AFileOfAnotherKindIsNoWorkbook) {
   ASSERT_TRUE(writeFileAtomically(file(L"notes.xlsx"), "序号,X,Y\n1,2,3\n"));
   std::wstring why;
