@@ -102,7 +102,7 @@ bool PickJunctionArc(const CString& layer, PickedArc& picked) {
   picked.end = line.vertices[1].point;
   picked.tangent = picked.tangentPoint.distanceTo(picked.start);
   picked.bulge = line.vertices[0].bulge;
-  picked.drawn = layer.CompareNoCase(entity->layer()) == 0;
+  picked.drawn = layer.CompareNoCase(entity->layerName().c_str()) == 0;
   return true;
 }
 
