@@ -34,6 +34,13 @@ std::string freshFolder(const std::string& name) {
   return folder;
 }
 
+// A drawing of one line saved by cadhost as the file, which then gets the mode.
+void saveLine(const std::string& file, fs::perms mode) {
+  HostRun saved = script("line.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + file + "\n");
+  ASSERT_EQ(saved.status, 0) << saved.output;
+  fs::permissions(file, mode);
+}
+
 const char* kThreeShapes = "LINE\n0,0\n10,0\n\nCIRCLE\n5,5\n2\nRECTANG\n0,0\n4,4\n";
 
 }  // namespace
@@ -132,9 +139,7 @@ TEST(SafeWork, SaveAsOverAFileAsksAndKeepsABackup) {
 TEST(SafeWork, TheBackupTakesTheDrawingsMode) {
   std::string folder = freshFolder("private_bak");
   const std::string plan = folder + "/p.dwg";
-  HostRun first = script("private.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + plan + "\n");
-  ASSERT_EQ(first.status, 0) << first.output;
-  fs::permissions(plan, fs::perms(0600));
+  ASSERT_NO_FATAL_FAILURE(saveLine(plan, fs::perms(0600)));
   writeFile(folder + "/p.bak", "an old backup");
   fs::permissions(folder + "/p.bak", fs::perms(0644));
   HostRun again = script("private2.scr", "OPEN\n" + plan + "\nCIRCLE\n0,0\n3\nQSAVE\n");
@@ -148,9 +153,7 @@ TEST(SafeWork, TheBackupTakesTheDrawingsMode) {
 TEST(SafeWork, ASaveThatIsRefusedWritesNoBackup) {
   std::string folder = freshFolder("refused_bak");
   const std::string drawing = folder + "/ro.dwg";
-  HostRun first = script("ro.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + drawing + "\n");
-  ASSERT_EQ(first.status, 0) << first.output;
-  fs::permissions(drawing, fs::perms(0444));
+  ASSERT_NO_FATAL_FAILURE(saveLine(drawing, fs::perms(0444)));
   HostRun refused = script("ro2.scr", "CIRCLE\n0,0\n3\nSAVEAS\n" + drawing + "\nY\n");
   EXPECT_NE(refused.status, 0);
   EXPECT_NE(refused.output.find("Cannot save " + drawing + ": the file is read-only."),
