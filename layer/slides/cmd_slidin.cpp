@@ -9,7 +9,7 @@ namespace {
 
 constexpr PxaFileChoice kSlideFile = {TRUE, L"幻灯文件(*.sld)|*.sld|所有文件(*.*)|*.*||", L"sld",
                                       OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
-                                      L"\nEnter name of slide file: "};
+                                      L"slide file"};
 
 }  // namespace
 

@@ -109,7 +109,7 @@ void Ld1Cmd() {
   M_GetPxaReg(kLastModule, last);
   static constexpr PxaFileChoice kModuleFile = {TRUE, L"程序文件*.arx|*.arx|所有文件(*.*)|*.*||",
                                                 L"arx", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
-                                                L"\nEnter name of program file: "};
+                                                L"program file"};
   CString path;
   if (!pxaChooseFile(kModuleFile, path, last)) return;
   M_SetPxaReg(kLastModule, path);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr PxaFileChoice kTableOutChooser = {
     FALSE, L"Microsoft Excel 文件(*.xls)|*.xls|Microsoft Word文件(*.doc)|*.doc|所有文件(*.*)|*.*||",
-    L"xls", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"\nEnter name of table file to save: "};
+    L"xls", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"table file"};
 constexpr int kAllEdges = AcDb::kTopMask | AcDb::kRightMask | AcDb::kBottomMask | AcDb::kLeftMask;
 
 void formatCell(AcDbTable& table, int row, int column, double height, AcDbObjectId style,

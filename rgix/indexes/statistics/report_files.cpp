@@ -10,10 +10,10 @@ namespace {
 
 constexpr PxaFileChoice kWordChooser = {
     FALSE, L"Microsoft Word文件(*.docx)|*.docx|所有文件(*.*)|*.*||", L"docx",
-    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER, L"\nEnter name of Word file to save: "};
+    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER, L"Word file"};
 constexpr PxaFileChoice kExcelChooser = {
     FALSE, L"Microsoft Excel文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||", L"xlsx",
-    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER, L"\nEnter name of Excel file to save: "};
+    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER, L"Excel file"};
 
 }  // namespace
 

@@ -77,7 +77,8 @@ void M_SortNoCase(CStringArray& texts) {
 bool M_ChooseIndexPlanFile(CString& path) {
   CString folder;
   M_GetSysVar(L"DWGPREFIX", folder);
-  if (folder.IsEmpty() || (folder.Right(1) != L"\\" && folder.Right(1) != L"/")) folder += L"\\";
+  // An unnamed drawing has no folder: the name then stands alone, in the current folder.
+  if (!folder.IsEmpty() && folder.Right(1) != L"\\" && folder.Right(1) != L"/") folder += L"\\";
   CFileDialog chooser(TRUE, L"*.dwg", (folder + L"控制指标规划图.dwg").GetString(),
                       OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
                       L"AutoCAD 图形(*.DWG)|*.dwg|所有文件(*.*)|*.*||");
