@@ -4,6 +4,7 @@
 #include "host/win/file_choice.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/points.h"
 #include "plandb/helpers/text_styles.h"
@@ -49,9 +50,8 @@ void RdWordGrid() {
   CWordFileW word;
   int table = 1, rows = 0, columns = 0;
   std::vector<WordCell> cells;
-  if (!word.Open(path) || !chooseTable(word, table) ||
-      !word.ReadTable(1, table, cells, rows, columns))
-    return;
+  if (!word.Open(path)) return M_ReportFailure(L"", word.lastError);
+  if (!chooseTable(word, table) || !word.ReadTable(1, table, cells, rows, columns)) return;
   const double scale = M_LayoutWordCells(cells, rows, columns, height);
   for (const WordCell& cell : cells)
     if (cell.filled)

@@ -2,6 +2,7 @@
 
 #include "host/rx/print.h"
 #include "host/win/file_choice.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 #include "rgix/common/data_folder.h"
 
@@ -28,10 +29,17 @@ int M_FindReportTemplate(const wchar_t* name, CString& path) {
     path = found;
     return 1;
   }
-  acutPrintf(L"没有找到\"%s\"文件!", found.GetString());
+  CString message;
+  message.Format(L"没有找到\"%s\"文件!", found.GetString());
+  M_ReportFailure(message, L"");
   return 0;
 }
 
-void M_ReportWordSaved(int saved) { acutPrintf(saved ? L"\n输出完成!" : L"\n输出失败!"); }
+void M_ReportWordSaved(int saved, const CString& why) {
+  if (saved)
+    acutPrintf(L"\n输出完成!");
+  else
+    M_ReportFailure(L"\n输出失败!", why);
+}
 
 }  // namespace rgix

@@ -172,7 +172,10 @@ TEST_F(Balance, TheWorkbookOfTheMainClassesIsFilledAndAMissingTemplateFails) {
   CapturedOutput out;
   rgix::BalanceTableOut();
   EXPECT_NE(out.text().find(L"(2)]<2>:"), std::wstring::npos);
-  EXPECT_EQ(out.text().substr(out.text().size() - 6), L"\n输出失败!");
+  const std::wstring failed = L"\n输出失败!\n" +
+                              std::wstring(file(reportstest::dataFile(L"用地平衡表2.xlt"))) +
+                              L": the template is not found";
+  EXPECT_TRUE(out.text().ends_with(failed)) << wideToUtf8(out.text());
 }
 
 class BalanceDrawing : public Balance {

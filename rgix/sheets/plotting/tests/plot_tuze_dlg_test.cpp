@@ -136,7 +136,7 @@ TEST_F(BatchPlot, FramesNumberedThreeOneTwoArePlottedOneDocumentEachInTheirNumbe
     ScriptedAnswers typed{path(L"plan.pdf").GetString()};
     CapturedOutput out;
     act(dialog, L"click 393");
-    EXPECT_NE(out.text().find(L"Enter name of PDF 文件 to save <"), std::wstring::npos)
+    EXPECT_NE(out.text().find(L"\nEnter name of PDF 文件 to save: "), std::wstring::npos)
         << wideToUtf8(out.text());
   }
   for (const wchar_t* name : {L"plan-1.pdf", L"plan-2.pdf", L"plan-3.pdf"})
