@@ -85,9 +85,15 @@ int readLandCodes(CStringArray& list, int& columnCount, int neededColumns, CStri
     why = M_FileReason(path, L"the code table is empty or damaged");
     return 0;
   }
-  if (n <= 0) return 1;
-  columnCount = n;
-  if (n < std::max(neededColumns, kLandCodeMinColumns) || readTopLevel(n, ar, list)) return 1;
+  if (n > 0) columnCount = n;
+  if (n > 0 && n < std::max(neededColumns, kLandCodeMinColumns)) {
+    why = M_FileReason(path, L"the code table has too few columns");
+    return 1;
+  }
+  if (n <= 0 || readTopLevel(n, ar, list)) {
+    if (list.IsEmpty()) why = M_FileReason(path, L"the code table is empty");
+    return 1;
+  }
   list.RemoveAll();
   why = M_FileReason(path, L"the code table is damaged");
   return 0;

@@ -71,7 +71,8 @@ PLANDB_API int M_ReadLandCodes(CStringArray& list, int& columnCount,
 
 namespace plandb {
 
-// M_ReadLandCodes, saying on 0 why: "FILE: reason".
+// M_ReadLandCodes, saying why ("FILE: reason") on 0, and also on 1 when it read no rows (an empty
+// table, or one of fewer columns than needed).
 PLANDB_API int readLandCodes(CStringArray& list, int& columnCount, int neededColumns, CString& why);
 
 // The flat list in memory. A column at or beyond N reads as "" (a number as 0): callers ask for
@@ -80,7 +81,7 @@ class LandCodeTable {
  public:
   CStringArray list;
   int columnCount = 0;
-  CString error;  // why the last read answered 0: "FILE: reason"
+  CString error;  // why the last read answered 0 or read no rows: "FILE: reason"
 
   int rows() const { return columnCount > 0 ? list.GetSize() / columnCount : 0; }
   CString text(int row, int column) const {

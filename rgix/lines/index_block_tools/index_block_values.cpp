@@ -9,6 +9,7 @@
 #include "host/db/opened.h"
 #include "host/win/file_chooser.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/xdata.h"
@@ -37,10 +38,14 @@ int M_ReadIndexBlockValues(AcDbObjectId entity, IndexValues& values) {
 }
 
 int M_ReadIndexBlocksFromDwg(const CString& path, int field, AcGePoint3dArray& points,
-                             CStringArray& values, CStringArray& codes) {
+                             CStringArray& values, CStringArray& codes, CString* why) {
   auto side = std::make_unique<AcDbDatabase>(false, true);
-  if (side->readDwgFile(path.GetString()) != Acad::eOk) return 0;
+  if (side->readDwgFile(path.GetString()) != Acad::eOk) {
+    if (why) *why = M_FileReason(path, side->fileErrorMessage().c_str());
+    return 0;
+  }
   const CString indexLayer = M_GetLayerText(L"KZ-KZB", 0);
+  if (why) *why = M_FileReason(path, L"no index block stands on the layer " + indexLayer);
   CStringArray tagList;
   M_GetLandAttTags(tagList);
   CString tags[plandb::kAttributeSlots], found[plandb::kAttributeSlots];
@@ -57,6 +62,7 @@ int M_ReadIndexBlocksFromDwg(const CString& path, int field, AcGePoint3dArray& p
     codes.Add(found[kCodeCaption]);
     taken = 1;
   }
+  if (taken && why) why->Empty();
   return taken;
 }
 

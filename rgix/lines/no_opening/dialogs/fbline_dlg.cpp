@@ -4,6 +4,7 @@
 
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
+#include "plandb/helpers/failures.h"
 
 namespace rgix {
 namespace {
@@ -94,7 +95,8 @@ void CFblineDlg::OnOK() {
   std::wstring why;
   if (!WriteParams(why)) {
     // Stay open so that nothing typed here is lost.
-    AfxMessageBox(L"无法保存 " + m_fileName + L": " + CString(why.c_str()), MB_ICONSTOP);
+    M_ReportFailureBox(L"无法保存 " + m_fileName + L": " + CString(why.c_str()), L"",
+                       AfxGetAppName(), MB_ICONSTOP);
     return;
   }
   EndDialog(IDOK);

@@ -7,6 +7,7 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/land_tree/yd_tree.h"
 #include "plandb/helpers/layers.h"
@@ -144,7 +145,9 @@ BOOL CYDHatch::OnInitDialog() {
   m_values.landCode = parcelPanelMemory().parcelDrawingCode;
   m_codeTable.RemoveAll();
   m_columns = 0;
-  M_ReadLandCodes(m_codeTable, m_columns);
+  CString why;
+  if (!plandb::readLandCodes(m_codeTable, m_columns, plandb::kLandCodeMinColumns, why))
+    M_TellReason(why);
   M_GetTextHgt(m_textHeight);
   m_blockScale = m_textHeight;
   FillCodeCombo();
