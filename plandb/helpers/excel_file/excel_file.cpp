@@ -111,12 +111,12 @@ int CExcelFileW::WriteSheet(CString templatePath, CString outPath, CStringArray&
 int CExcelFileW::FillTemplate(CString templatePath, CString outPath, CStringArray& placeholders,
                               CStringArray& values) {
   m_strLastError.Empty();
-  const int n = placeholders.GetSize();
-  if (n < 1 || values.GetSize() != n)
-    return failed(m_strLastError, M_FileReason(outPath, L"there is nothing to fill in"));
   WorkbookEditor editor;
   const int sheet = openTemplateSheet(templatePath, editor, m_strLastError);
   if (sheet < 0) return 0;
+  const int n = placeholders.GetSize();
+  if (n < 1 || values.GetSize() != n)
+    return failed(m_strLastError, M_FileReason(outPath, L"there is nothing to fill in"));
   int result = 0;
   for (int i = 0; i < n; ++i) {
     const int replaced =

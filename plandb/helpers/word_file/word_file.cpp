@@ -166,12 +166,12 @@ int CWordFileW::SaveAs(CString path) {
 int CWordFileW::ReplaceTexts(CString templatePath, CString outPath, const CStringArray& findTexts,
                              const CStringArray& replaceTexts) {
   lastError.Empty();
+  const CString found = foundTemplate(templatePath, lastError);
+  if (found.IsEmpty()) return 0;
   if (findTexts.IsEmpty() || findTexts.GetSize() != replaceTexts.GetSize()) {
     lastError = M_FileReason(outPath, L"there is nothing to fill in");
     return 0;
   }
-  const CString found = foundTemplate(templatePath, lastError);
-  if (found.IsEmpty()) return 0;
   std::unique_ptr<DocumentEditor> document = openDocument(found, lastError);
   if (!document) return 0;
   int replaced = 0;
