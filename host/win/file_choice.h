@@ -5,11 +5,11 @@
 #include "host/win/file_chooser.h"
 
 struct PxaFileChoice {
-  BOOL open;                 // a file to open (else to save)
-  const wchar_t* filter;     // as CFileDialog takes it
-  const wchar_t* extension;  // without the dot; added to a typed name without one
-  DWORD flags;               // OFN_FILEMUSTEXIST makes a name that does not exist fail
-  const wchar_t* what;       // what the command line asks for ("Excel file")
+  BOOL open;                       // a file to open (else to save)
+  const wchar_t* filter;           // as CFileDialog takes it
+  const wchar_t* extension;        // without the dot; added to a typed name without one
+  DWORD flags;                     // OFN_FILEMUSTEXIST makes a name that does not exist fail
+  const wchar_t* what;             // what the command line asks for ("Excel file")
   const wchar_t* title = nullptr;  // the chooser's title; the command line's question without what
 };
 

@@ -24,8 +24,7 @@ CString filterKind(const FileChooserRequest& request) {
 // extension (".pdf" proposed for an unnamed drawing) offers none.
 CString offeredPath(const FileChooserRequest& request) {
   const CString& name = request.initialName;
-  if (name.FindOneOf(L"*?") >= 0 || fileNameOf(name).Left(1) == L"." ||
-      fileNameOf(name).IsEmpty())
+  if (name.FindOneOf(L"*?") >= 0 || fileNameOf(name).Left(1) == L"." || fileNameOf(name).IsEmpty())
     return CString();
   return chosenFilePath(request, normalizePath(request.initialName));
 }

@@ -108,7 +108,8 @@ void BlkOutEntCmd() {
   const std::vector<AcDbObjectId> chain = pickMember(L"\n选择图块中需取出的子实体:");
   if (chain.empty()) return;
   if (chain.size() > 2) {
-    M_ReportFailure(L"\n不能取出图块实体!", L"the picked object lies in a block nested in the block");
+    M_ReportFailure(L"\n不能取出图块实体!",
+                    L"the picked object lies in a block nested in the block");
     return;
   }
   AcDbObjectId member;

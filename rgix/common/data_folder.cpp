@@ -75,7 +75,8 @@ int M_WriteDataFile(CString name, std::string_view bytes, CString* why) {
     return 0;
   }
   if (writeFileAtomically(path, bytes, &reason)) return 1;
-  if (why) *why = M_FileReason(path, CString(L"the file cannot be written (") + reason.c_str() + L")");
+  if (why)
+    *why = M_FileReason(path, CString(L"the file cannot be written (") + reason.c_str() + L")");
   return 0;
 }
 

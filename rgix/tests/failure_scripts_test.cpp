@@ -1,9 +1,9 @@
 // Scripts that meet a failing module command: cadhost prints the system's message, then the file
 // and why, and stops the script with a non-zero exit; a cancelled command is no failure.
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -22,9 +22,10 @@ struct HostRun {
 class Installation {
  public:
   Installation() {
-    const std::string text = "Windows Registry Editor Version 5.00\n\n"
-                             "[HKEY_CURRENT_USER\\Software\\PxaWare\\pxa6]\n\"pxadir\"=\"" +
-                             folder() + "\"\n";
+    const std::string text =
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\PxaWare\\pxa6]\n\"pxadir\"=\"" +
+        folder() + "\"\n";
     EXPECT_TRUE(writeFileAtomically(path(L"registry.reg"), text));
   }
   std::string folder() const { return nativePath(folder_.path()); }
@@ -41,13 +42,15 @@ HostRun runScript(const Installation& installation, const std::string& script) {
   EXPECT_TRUE(writeFileAtomically(installation.path(L"failing.scr"), script));
   const std::string command = "cd '" + folder + "' && HOME='" + folder + "' XDG_CONFIG_HOME='" +
                               folder + "/config' PXA_REGISTRY='" + folder +
-                              "/registry.reg' PXA_DIST='" + folder + "' TMPDIR=/tmp " PXA_BINARY_DIR
+                              "/registry.reg' PXA_DIST='" + folder +
+                              "' TMPDIR=/tmp " PXA_BINARY_DIR
                               "/bin/cadhost -l plandb -l rgix -s failing.scr 2>&1 </dev/null";
   HostRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    run.output.append(buffer, n);
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
@@ -65,8 +68,8 @@ TEST(FailingScripts, StopWithTheMessageAndTheReasonOfTheFailure) {
   };
   const std::string circle = "CIRCLE\n0,0\n10\n";
   const Case cases[] = {
-      {"a folder that is not there", circle + "plinearea\n1\nall\n\nno/areas.xlsx\n",
-       "\n输出失败!", "no/areas.xlsx: the file cannot be written (No such file or directory)"},
+      {"a folder that is not there", circle + "plinearea\n1\nall\n\nno/areas.xlsx\n", "\n输出失败!",
+       "no/areas.xlsx: the file cannot be written (No such file or directory)"},
       {"a read-only workbook", circle + "plinearea\n1\nall\n\nkept.xlsx\n", "\n输出失败!",
        "kept.xlsx: the file cannot be written (the file is read-only)"},
       {"a missing template", "BalanceTableOut\n2\n0\nbalance.xlsx\n\n", "\n输出失败!",
@@ -94,8 +97,8 @@ TEST(FailingScripts, StopWithTheMessageAndTheReasonOfTheFailure) {
 
 TEST(FailingScripts, ACancelledCommandIsNoFailure) {
   const Installation installation;
-  const HostRun run = runScript(installation, "FILEDIA\n0\nBalanceTableOut\n2\n0\n*cancel*\n" +
-                                          std::string(kAfter));
+  const HostRun run = runScript(
+      installation, "FILEDIA\n0\nBalanceTableOut\n2\n0\n*cancel*\n" + std::string(kAfter));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("Command: REGEN"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("失败"), std::string::npos) << run.output;

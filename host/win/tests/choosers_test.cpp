@@ -363,8 +363,8 @@ TEST_F(ChoosersTest, FileChoiceAsksOnTheCommandLineWhileFileDiaIsZero) {
     CapturedOutput out;
     EXPECT_EQ(pxaChooseFile(kOpenSlide, chosen), 1);
     EXPECT_EQ(chosen, path("plan.sld"));
-    EXPECT_EQ(out.text(), L"\nEnter name of slide file to open: \"" + (folder / "plan").wstring() +
-                              L"\"");
+    EXPECT_EQ(out.text(),
+              L"\nEnter name of slide file to open: \"" + (folder / "plan").wstring() + L"\"");
 
     ASSERT_TRUE(pxaAddCommandGroup(L"CHOOSERS_CMD", kChooseMissing));
     out.clear();

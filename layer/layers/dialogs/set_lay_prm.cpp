@@ -163,7 +163,8 @@ void CSetLayPrm::OnExcelInput() {
 void CSetLayPrm::OnOK() {
   CString why;
   if (!saveLayerTable(layerFilePath(), table_, why)) {
-    M_ReportFailureBox(L"图层设置文件" + layerFilePath() + L"未能写入: " + why, L"", AfxGetAppName());
+    M_ReportFailureBox(L"图层设置文件" + layerFilePath() + L"未能写入: " + why, L"",
+                       AfxGetAppName());
     return;
   }
   AfxMessageBox(L"退出CAD，重新进入才能生效!");

@@ -178,8 +178,8 @@ TEST_F(SlideImport, HeadersAreCheckedBeforeAnythingIsMade) {
   CapturedOutput out;
   const CString none = joinPath(folder.path(), L"none.sld");
   layer::ImportSlide(none, L"0");
-  EXPECT_EQ(out.text(), L"\n文件打开出错!\n" + std::wstring(none.GetString()) +
-                            L": No such file or directory");
+  EXPECT_EQ(out.text(),
+            L"\n文件打开出错!\n" + std::wstring(none.GetString()) + L": No such file or directory");
 }
 
 // The command asks for the file and goes on only on Y.

@@ -104,7 +104,8 @@ int CExcelFileW::WriteSheet(CString templatePath, CString outPath, CStringArray&
       if (!editor.setText(sheet, {r, c}, text.GetString())) return damaged();
     }
   // The editor writes a temporary file and renames it, so a failed save keeps the old file.
-  if (!editor.save(outPath)) return failed(m_strLastError, M_FileReason(outPath, editor.error().c_str()));
+  if (!editor.save(outPath))
+    return failed(m_strLastError, M_FileReason(outPath, editor.error().c_str()));
   return 1;
 }
 
@@ -125,7 +126,8 @@ int CExcelFileW::FillTemplate(CString templatePath, CString outPath, CStringArra
       return failed(m_strLastError, M_FileReason(templatePath, editor.error().c_str()));
     if (replaced > 0) result = 1;
   }
-  if (!editor.save(outPath)) return failed(m_strLastError, M_FileReason(outPath, editor.error().c_str()));
+  if (!editor.save(outPath))
+    return failed(m_strLastError, M_FileReason(outPath, editor.error().c_str()));
   if (result == 0)
     m_strLastError = M_FileReason(templatePath, L"none of the placeholders stands in the template");
   return result;

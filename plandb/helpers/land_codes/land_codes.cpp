@@ -74,8 +74,8 @@ int readLandCodes(CStringArray& list, int& columnCount, int neededColumns, CStri
   const CString path = folder + kLandCodeFile;
   CFile file;
   if (!file.Open(path, CFile::modeRead)) {
-    why = M_FileReason(path, CString(L"the code table cannot be read (") + file.errorText().c_str() +
-                                 L")");
+    why = M_FileReason(
+        path, CString(L"the code table cannot be read (") + file.errorText().c_str() + L")");
     return 0;
   }
   CArchive ar(&file, CArchive::load);

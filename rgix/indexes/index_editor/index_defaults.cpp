@@ -40,8 +40,8 @@ int writeDefaults(const CStringArray& list, CString* why) {
     ar.Close();
   }
   const std::vector<BYTE>& bytes = memory.bytes();
-  return M_WriteDataFile(kIndexDefaults, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                         why);
+  return M_WriteDataFile(kIndexDefaults,
+                         {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, why);
 }
 
 }  // namespace

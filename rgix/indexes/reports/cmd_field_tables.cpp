@@ -48,8 +48,7 @@ int M_OutFieldTable(CString label, CString fileName, const std::vector<int>& cat
     M_ReportFailure(L"", why);
     return 0;
   }
-  if (pairs.IsEmpty() || !M_MakeFieldSetTable(pairs, sumKinds, cells, outHeads, outCells))
-    return 0;
+  if (pairs.IsEmpty() || !M_MakeFieldSetTable(pairs, sumKinds, cells, outHeads, outCells)) return 0;
   if (mode == kFile) {
     CString path;
     int kind = 0;

@@ -18,8 +18,7 @@ constexpr PxaFileChoice kWordDocument = {
     TRUE,
     L"Microsoft Word文件(*.docx;*.dotx;*.doc;*.dot;*.xml;*.htm;*.html;*.mht;*rtf)|*.docx;*.dotx;"
     L"*.doc;*.dot;*.xml;*.htm;*.html;*.mht;*rtf|所有文件(*.*)|*.*||",
-    L"docx", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER,
-    L"Word file"};
+    L"docx", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER, L"Word file"};
 
 // The table to draw: 1 when the document has one, else the number the user gives.
 int chooseTable(CWordFileW& word, int& table) {

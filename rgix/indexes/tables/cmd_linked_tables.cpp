@@ -99,7 +99,7 @@ void UpdateTable() {
     return;
   }
   M_ReportFailure(L"\n更新失败!", L"no selected table could be updated through its data link (" +
-                                     M_StatusReason(last) + L")");
+                                      M_StatusReason(last) + L")");
 }
 
 void LinkSinTable() {

@@ -76,7 +76,9 @@ bool M_RedefineBlockFromFile(const CString& blockName, const CString& path, CStr
   }
   AcDbObjectId blockId;
   const Acad::ErrorStatus es = db->insert(blockId, blockName, source.get(), true);
-  if (es != Acad::eOk) why = M_FileReason(path, L"the block " + blockName + L" cannot be defined from it (" + M_StatusReason(es) + L")");
+  if (es != Acad::eOk)
+    why = M_FileReason(path, L"the block " + blockName + L" cannot be defined from it (" +
+                                 M_StatusReason(es) + L")");
   return es == Acad::eOk;
 }
 

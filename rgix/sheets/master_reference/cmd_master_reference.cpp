@@ -57,8 +57,8 @@ int M_SaveXrefHandle(const ads_name entity) {
 void insxref() {
   AcDbDatabase* db = working();
   if (!db) return;
-  const PxaFileChoice choice{TRUE, L"DWG文件(*.dwg)|*.dwg||", L"dwg", 0, nullptr,
-                                 L"选择总图底板文件名"};
+  const PxaFileChoice choice{TRUE,    L"DWG文件(*.dwg)|*.dwg||", L"dwg", 0,
+                             nullptr, L"选择总图底板文件名"};
   CString path;
   if (!pxaChooseFile(choice, path)) return;
   bool attached = false, linked = false;

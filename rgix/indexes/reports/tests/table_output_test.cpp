@@ -2,6 +2,7 @@
 #include "rgix/indexes/reports/table_output.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include "host/db/blocktable.h"
@@ -137,10 +138,14 @@ TEST_F(TableOutput, ExcelLeavesTheTitleOutAndOtherKindsOrAMissingTemplateFail) {
     std::wstring reason;
   };
   for (const Case& c : {
-           Case{L"x.xls", 0, false, L"x.xls: neither a workbook (.xlsx) nor a document (.docx) by its name"},
-           Case{L"no/x.xlsx", 1, false, L"no/x.xlsx: the file cannot be written (No such file or directory)"},
-           Case{L"kept.xlsx", 1, false, L"kept.xlsx: the file cannot be written (the file is read-only)"},
-           Case{L"x.xls", 1, true, reportstest::dataFile(L"EXCEL表格.xlt").str() + L": the template is not found"},
+           Case{L"x.xls", 0, false,
+                L"x.xls: neither a workbook (.xlsx) nor a document (.docx) by its name"},
+           Case{L"no/x.xlsx", 1, false,
+                L"no/x.xlsx: the file cannot be written (No such file or directory)"},
+           Case{L"kept.xlsx", 1, false,
+                L"kept.xlsx: the file cannot be written (the file is read-only)"},
+           Case{L"x.xls", 1, true,
+                reportstest::dataFile(L"EXCEL表格.xlt").str() + L": the template is not found"},
        }) {
     SCOPED_TRACE(wideToUtf8(c.reason));
     if (c.removeTemplate) removeFile(file(reportstest::dataFile(L"EXCEL表格.xlt")));
@@ -173,8 +178,8 @@ for row in d.tables[0].rows:
   cells.Add(L"A-03");
   CapturedOutput out;
   EXPECT_EQ(rgix::M_OutTableByTemplate(file(L"part.docx"), 2, L"用地表", heads, cells), 0);
-  EXPECT_EQ(out.text(), L"\n输出失败!\n" + std::wstring(file(L"part.docx")) +
-                            L": the table has no whole rows");
+  EXPECT_EQ(out.text(),
+            L"\n输出失败!\n" + std::wstring(file(L"part.docx")) + L": the table has no whole rows");
 }
 
 TEST_F(TableOutput, ACancelledChooserGivesNoFile) {

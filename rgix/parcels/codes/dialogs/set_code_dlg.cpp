@@ -94,7 +94,8 @@ HTREEITEM CSetCodeDlg::insertNode(const std::vector<CString>& columns, HTREEITEM
 // A table that cannot be read is told on the command line; the editor opens empty all the same.
 void CSetCodeDlg::LoadTable() {
   CString folder;
-  if (!M_GetPxaDataDir(folder)) return M_TellReason(M_FileReason(m_fileName, plandb::installationProblem()));
+  if (!M_GetPxaDataDir(folder))
+    return M_TellReason(M_FileReason(m_fileName, plandb::installationProblem()));
   clear();
   const CString path = folder + m_fileName;
   CFile file;

@@ -218,8 +218,9 @@ TEST_F(CodeEditor, ASaveThatFailsSaysSoAndKeepsTheDialogOpen) {
 // tree asks first, and No files nothing.
 TEST_F(CodeEditor, WithoutATableItSaysSoAndAsksBeforeSavingAnEmptyTree) {
   makeFolders(folder);
-  const char* question = "message \"cadhost\" \"用地类别为空, 保存后LandCode.dat将没有任何用地代码。\n"
-                         "确实要保存吗?\" yes/no";
+  const char* question =
+      "message \"cadhost\" \"用地类别为空, 保存后LandCode.dat将没有任何用地代码。\n"
+      "确实要保存吗?\" yes/no";
   {
     CapturedOutput out;
     EXPECT_EQ(run({L"click ok", L"click no", L"click cancel"}), IDCANCEL) << transcript();
