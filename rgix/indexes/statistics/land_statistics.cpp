@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <string>
 
+#include "plandb/helpers/excel.h"
 #include "rgix/common/attribute_captions.h"
 #include "rgix/indexes/statistics/index_rows.h"
 
@@ -50,7 +51,7 @@ CStringArray columnPlan(AcDbObjectId first) {
 
 // A value as its column holds it: numbers for number columns ("0" for none), " " for no text.
 CellValue cellOf(const CString& value, bool number) {
-  if (number) return CellValue::ofNumber(value.IsEmpty() ? 0 : leadingNumber(value));
+  if (number) return plandb::numberCell(value);
   return CellValue::ofText(value.IsEmpty() ? L" " : value.str());
 }
 
