@@ -14,12 +14,12 @@ struct CellValue {
   double number = 0;  // a boolean's 0 or 1 too
   int decimals = -1;  // the decimals a number is shown with; -1 the general format
 
-  static CellValue ofText(std::wstring text) { return {CellKind::Text, std::move(text), 0}; }
+  static CellValue ofText(std::wstring text) { return {CellKind::Text, std::move(text), 0, -1}; }
   static CellValue ofNumber(double number, int decimals = -1) {
     return {CellKind::Number, {}, number, decimals};
   }
-  static CellValue ofBoolean(bool value) { return {CellKind::Boolean, {}, value ? 1.0 : 0.0}; }
-  static CellValue ofError(std::wstring text) { return {CellKind::Error, std::move(text), 0}; }
+  static CellValue ofBoolean(bool value) { return {CellKind::Boolean, {}, value ? 1.0 : 0.0, -1}; }
+  static CellValue ofError(std::wstring text) { return {CellKind::Error, std::move(text), 0, -1}; }
 
   // What a sheet shows: "" when empty, a number with its decimals when that is exact (else in
   // its shortest exact form), TRUE or FALSE.
