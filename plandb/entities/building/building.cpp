@@ -10,6 +10,11 @@ BuildingEntity::BuildingEntity() = default;
 
 BuildingEntity::~BuildingEntity() { RemoveAllPlines(); }
 
+BuildingEntity* BuildingEntity::cast(const AcRxObject* obj) {
+  if (auto* planning = AcDbPxaBuild::cast(obj)) return planning;
+  return AcdbPxaxgBuild::cast(obj);
+}
+
 void BuildingEntity::RemoveAllPlines() {
   m_plines.clear();
   m_xtPlines.clear();

@@ -4,6 +4,7 @@
 // classes differ in their registration, their filing versions and their transformation.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,6 +38,9 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
 
   BuildingEntity();
   ~BuildingEntity() override;
+
+  // The object as a building of either class; null for anything else.
+  static BuildingEntity* cast(const AcRxObject* obj);
 
   // --- switches (ints; each stored as given unless said otherwise) ---
   Acad::ErrorStatus showSoildFlg(int& v) const { return getField(m_showSoildFlg, v); }
