@@ -96,6 +96,8 @@ void BuildingEntity::M_DrawShadow(const AcDbPolyline* outline, AcGiWorldDraw* dr
   if (!GetArcPlineVertex(outline, kShadowStep, samples)) return;
   const double length =
       (m_elev + m_parkhgt + m_topwallhgt + totalFloorHeight()) * m_shdwdist;
+  // The fill is the shadow's alone: what is drawn after it keeps the fill type it had.
+  const AcGiFillType fill = draw->subEntityTraits().fillType();
   draw->subEntityTraits().setTrueColor(building::packedColour(m_shdwcolor));
   draw->subEntityTraits().setFillType(kAcGiFillAlways);
   // The band each edge sweeps along the shadow's direction.
@@ -108,6 +110,7 @@ void BuildingEntity::M_DrawShadow(const AcDbPolyline* outline, AcGiWorldDraw* dr
     draw->subEntityTraits().setSelectionMarker(kShadowMarker);
     draw->geometry().polygon(4, band);
   }
+  draw->subEntityTraits().setFillType(fill);
 }
 
 void BuildingEntity::M_MakeWindowLine(AcGiWorldDraw* draw) const {
