@@ -11,6 +11,9 @@ namespace building_sample {
 
 namespace {
 
+// Grey: the outlines read in plan, and the walls take the light in shaded views.
+constexpr Adesk::UInt16 kBuildingColour = 8;
+
 AcGePoint2dArray points(std::initializer_list<AcGePoint2d> list) {
   AcGePoint2dArray out;
   for (const AcGePoint2d& p : list) out.append(p);
@@ -53,7 +56,13 @@ AcDbPxaBuild* courtyardBuilding() {
   b->setTxthgt(2.0);
   b->setTxtpoint(outline);
   b->setFloorhgts(floors(6, 3.0));
-  b->setDefaultHoles();
+  // Six windows on each long wall and three on each short one, on every floor.
+  for (int segment = 0; segment < 4; ++segment) {
+    const int count = segment % 2 ? 3 : 6;
+    const double bay = segment % 2 ? 20.0 / 3 : 40.0 / 6;
+    for (int w = 0; w < count; ++w)
+      b->M_AddHoleParm(1, 0, segment, w * bay + bay / 2 - 1.2, 2.4, 1.6, 0.9);
+  }
   b->addMulBalconyplines(points({{5, -1.5}, {11, -1.5}, {11, 0}, {5, 0}}),
                          bulges({0, 0, 0, 0}));
   b->addRoofPline(points({{30, 14}, {36, 14}, {36, 18}, {30, 18}}), bulges({0, 0, 0, 0}), 3.0);
@@ -66,6 +75,7 @@ AcDbPxaBuild* courtyardBuilding() {
   b->setHatchColor2(rgb(120, 160, 230));
   b->setShdwcolor(rgb(170, 170, 170));
   b->setRemark(CString(L"样例"));
+  b->setColorIndex(kBuildingColour);
   setMaterials(*b);
   return b;
 }
@@ -91,6 +101,7 @@ AcDbPxaBuild* curvedBuilding() {
   b->setBudtype(1);
   b->setHatchColor1(rgb(255, 220, 180));
   b->setShdwcolor(rgb(170, 170, 170));
+  b->setColorIndex(kBuildingColour);
   setMaterials(*b);
   return b;
 }
@@ -107,6 +118,7 @@ AcdbPxaxgBuild* sitePlanBuilding() {
   b->setBudtype(2);
   b->setHatchColor1(rgb(210, 240, 200));
   b->setShdwcolor(rgb(170, 170, 170));
+  b->setColorIndex(kBuildingColour);
   return b;
 }
 
