@@ -2,7 +2,6 @@
 // class: one layout), the site-plan versions 1 and 2, and the DXF marker and version.
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
-#include "host/rx/resbuf.h"
 #include "plandb/entities/building/building.h"
 #include "plandb/entities/building/building_fields.h"
 #include "plandb/entities/building/building_parts.h"
@@ -184,13 +183,9 @@ Acad::ErrorStatus BuildingEntity::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  Adesk::UInt16 version = 0;
-  if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
-  if (version > currentVersion()) return kNewerVersion;
-  // A version no reader knows keeps the building as it was; its items, if any, stay in a proxy
-  // rather than being lost at the next save.
-  if (!readVersion(filer, version) && filing::hasItemsLeft(filer)) return kNewerVersion;
-  return filer->filerStatus();
+  // A version no reader knows keeps the building as it was.
+  return filing::readRecordOfVersion(
+      filer, currentVersion(), [&](Adesk::UInt16 version) { return readVersion(filer, version); });
 }
 
 void BuildingEntity::M_ReadDwgVer1(AcDbDwgFiler* filer) { readCurrentRecord(filer, 1); }
@@ -346,15 +341,10 @@ Acad::ErrorStatus BuildingEntity::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus BuildingEntity::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  if (es != Acad::eOk || !filer->atSubclassData(isA()->name())) return filer->filerStatus();
-  resbuf item{};
-  if (filer->readResBuf(&item) != Acad::eOk) return filer->filerStatus();
-  if (item.restype != AcDb::kDxfInt16) {
-    AcDbDxfFiler::releaseValue(item);
-    filer->pushBackItem();
-    return filer->filerStatus();
-  }
-  if (item.resval.rint > static_cast<short>(currentVersion())) return kNewerVersion;
+  int version = 0;
+  if (es == Acad::eOk && filing::readDxfVersion(filer, isA()->name(), version) &&
+      version > currentVersion())
+    return kNewerVersion;
   return filer->filerStatus();
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "host/db/gitextstyle.h"
 #include "host/db/hatch.h"
 #include "host/ge/matrix3d.h"
 #include "host/gi/draw.h"
@@ -18,6 +17,7 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_parts.h"
 #include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/text_styles.h"
 
 namespace plandb {
 
@@ -190,15 +190,7 @@ void BuildingEntity::makeText(AcGiWorldDraw* draw, AcDbVoidPtrArray&) const {
   text.Format(m_parkhgt > kStiltStorey ? L"1+%dF" : L"%dF", floors);
   if (!m_floortext.IsEmpty()) text = m_floortext;
 
-  AcGiTextStyle style(database());
-  if (m_txtstyId.isNull() || fromAcDbTextStyle(style, m_txtstyId) != Acad::eOk) {
-    style = AcGiTextStyle(database());
-    style.setFileName(kLabelFont);
-    style.setBigFontFileName(L"");
-    style.setObliquingAngle(0);
-  }
-  style.setTextSize(m_txthgt);
-  style.setXScale(1);
+  const AcGiTextStyle style = styleOfRecord(database(), m_txtstyId, kLabelFont, m_txthgt, 1);
   draw->subEntityTraits().setTrueColor(color());
   draw->subEntityTraits().setSelectionMarker(kLabelMarker);
   if (style.loadStyleRec(database()) & 1)
