@@ -143,12 +143,11 @@ void BuildingEntity::makeRoofFace(AcGiWorldDraw* draw, AcDbVoidPtrArray&) const 
   const AcGeIntArray& faces = m_slopeFaces.faces;
   building::forEachLoop(faces, [&](int first, int count, int present) {
     if (count <= 1) return;
+    // An index outside the vertices is skipped rather than drawn at the origin.
     AcGePoint3dArray face;
-    for (int j = 0; j < present; ++j) {
-      const int v = faces[first + j];
-      face.append(points.isValid(v) ? AcGePoint3d(points[v].x, points[v].y, 0)
-                                    : AcGePoint3d::kOrigin);
-    }
+    for (int j = 0; j < present; ++j)
+      if (const int v = faces[first + j]; points.isValid(v))
+        face.append(AcGePoint3d(points[v].x, points[v].y, 0));
     if (face.isEmpty()) return;
     if (!face.last().isEqualTo(face.first(), m_tol)) face.append(face.first());
     draw->geometry().polyline(static_cast<std::uint32_t>(face.length()), face.asArrayPtr());

@@ -207,7 +207,7 @@ TEST_F(BuildingPlan, ProxyGraphicsLeaveOutFillAndShadow) {
 TEST_F(BuildingPlan, SlopedFacesInPlanAreClosedPolylinesAtZeroHeight) {
   AcDbPxaBuild b;
   b.addSlopeFaces(AcGePoint3dArray{{0, 0, 0}, {4, 0, 0}, {2, 2, 3}}, AcGePoint2dArray{},
-                  AcGeIntArray{3, 0, 1, 2, 4, 0, 1, 9, 0, 1, 0});
+                  AcGeIntArray{3, 0, 1, 2, 4, 0, 1, 9, 0, 1, 0});  // the last face too short
   AcGiDisplayList list;
   AcGiCapture capture(list);
   AcDbVoidPtrArray none;
@@ -217,10 +217,9 @@ TEST_F(BuildingPlan, SlopedFacesInPlanAreClosedPolylinesAtZeroHeight) {
   ASSERT_EQ(face.points.size(), 4u);
   EXPECT_EQ(face.points[2], AcGePoint3d(2, 2, 0));
   EXPECT_EQ(face.points[3], face.points[0]);
-  // A missing vertex stands at the origin; the face already ends where it started.
+  // A vertex that is not there is skipped; the face already ends where it started.
   const auto& other = std::get<AcGiPolylinePrimitive>(list.primitives[1].shape);
-  EXPECT_EQ(other.points.size(), 4u);
-  EXPECT_EQ(other.points[2], AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(other.points, (std::vector<AcGePoint3d>{{0, 0, 0}, {4, 0, 0}, {0, 0, 0}}));
 }
 
 }  // namespace
