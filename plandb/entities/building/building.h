@@ -405,8 +405,8 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
   Acad::ErrorStatus setSize(double& field, double value);
   Acad::ErrorStatus setId(AcDbObjectId& field, AcDbObjectId id);
 
-  // The record from the lists to the sizes, without the ids and versions left out by `version`
-  // of the site-plan class (0: everything).
+  // The record after its version: the whole of it for 0, less what the site-plan versions 1 and
+  // 2 lack for those.
   void readCurrentRecord(AcDbDwgFiler* filer, int siteVersion);
   // An outline normalised: cleaned, its repeated end dropped when `dropEnd`, and turned to run
   // counter-clockwise or clockwise; null when fewer than 2 points remain.
