@@ -41,8 +41,7 @@ class CaptureGeometry : public GeometryBase {
   }
   bool shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList, std::uint32_t faceListSize,
              const std::int32_t* faceList, const AcGiEdgeData* edgeData,
-             const AcGiFaceData* faceData, const AcGiVertexData* vertexData,
-             bool) const override {
+             const AcGiFaceData* faceData, const AcGiVertexData* vertexData, bool) const override {
     return core_.shell(nbVertex, vertexList, faceListSize, faceList, edgeData, faceData,
                        vertexData);
   }

@@ -1,7 +1,8 @@
 // The box of an entity: expanding it along a vector, and curves raised by their thickness.
+#include "host/db/extents.h"
+
 #include <gtest/gtest.h>
 
-#include "host/db/extents.h"
 #include "host/db/polyline.h"
 
 namespace {
@@ -11,9 +12,9 @@ TEST(Extents, ExpandByTakesInTheBoxMovedAlongTheVector) {
     AcGeVector3d by;
     AcGePoint3d min, max;
   };
-  for (const Case& c : {Case{{0, 0, 8.75}, {0, 0, 5}, {1, 2, 13.75}},
-                        Case{{0, 0, -2}, {0, 0, 3}, {1, 2, 5}},
-                        Case{{3, -1, 0}, {0, -1, 5}, {4, 2, 5}}}) {
+  for (const Case& c :
+       {Case{{0, 0, 8.75}, {0, 0, 5}, {1, 2, 13.75}}, Case{{0, 0, -2}, {0, 0, 3}, {1, 2, 5}},
+        Case{{3, -1, 0}, {0, -1, 5}, {4, 2, 5}}}) {
     AcDbExtents box(AcGePoint3d(0, 0, 5), AcGePoint3d(1, 2, 5));
     box.expandBy(c.by);
     EXPECT_EQ(box.minPoint(), c.min);

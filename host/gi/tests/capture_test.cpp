@@ -244,7 +244,8 @@ TEST_F(Capture, ShellKeepsTextureCoordinatesOfAnyChannelOnePerVertex) {
   all.setMappingCoords(AcGiVertexData::kAllChannels, coords);
   current.setMappingCoords(AcGiVertexData::kCurrentChannel, coords);
   drawWith([&](AcGiWorldDraw* draw) {
-    for (const AcGiVertexData* data : {&all, &current, &none, static_cast<AcGiVertexData*>(nullptr)})
+    for (const AcGiVertexData* data :
+         {&all, &current, &none, static_cast<AcGiVertexData*>(nullptr)})
       draw->geometry().shell(4, vertices, 5, faces, nullptr, nullptr, data);
   });
   ASSERT_EQ(list.primitives.size(), 4u);

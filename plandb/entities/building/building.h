@@ -210,8 +210,7 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
   // One new group: a balcony on every floor but the ground floor.
   int addMulBalconyplines(AcGePoint2dArray points, AcGeDoubleArray bulges);
   int getBalconyplines(int index, int& group, int& floor, double& height, double& offset,
-                       double& areaFactor, AcGePoint2dArray& points,
-                       AcGeDoubleArray& bulges) const;
+                       double& areaFactor, AcGePoint2dArray& points, AcGeDoubleArray& bulges) const;
   int getBalconyParms(int index, int& group, int& floor, double& height, double& offset,
                       double& areaFactor) const;
   // Mode 0: the group on the floor; 1: the whole group; 2: every balcony.
@@ -293,8 +292,7 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
   void M_ViewportDraw(AcGiViewportDraw* draw) const;
   void M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices, int faceListSize,
                const int* faceList, const AcGiEdgeData* edges, const AcGiFaceData* faceData,
-               const AcGiVertexData* vertexData, AcDbObjectId material,
-               std::intptr_t marker) const;
+               const AcGiVertexData* vertexData, AcDbObjectId material, std::intptr_t marker) const;
   void M_DrawWall(AcGiViewportDraw* draw, double height) const;
   void M_DrawWallbyLineSeg(AcGiViewportDraw* draw, const AcGeLineSeg3d& segment, double height,
                            int outline, int segmentIndex, int clockwise, int showWindows) const;
@@ -421,8 +419,8 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
   // The outline of a present outline index, else null.
   const AcDbPolyline* outlineAt(int index) const;
   // Draws a temporary copy of a polyline with the building's colour and the marker.
-  void drawCopy(AcGiWorldDraw* draw, const AcDbPolyline& source, std::intptr_t marker,
-                double width, bool ownLinetype, bool keepWidth = false) const;
+  void drawCopy(AcGiWorldDraw* draw, const AcDbPolyline& source, std::intptr_t marker, double width,
+                bool ownLinetype, bool keepWidth = false) const;
   // Moves the label (index 0) and the grips or stretch points of the outlines behind it.
   void movePointsOfOutlines(const AcDbIntArray& indices, const AcGeVector3d& offset, bool grips);
   // Windows moved by their grips in the window-line mode.
@@ -462,9 +460,9 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
          m_topwallhgt = 0.75, m_offdist = 1.6, m_txthgt = 2.0, m_linewidth = 0.8, m_cost = 0;
 
   // Never filed.
-  int m_saving = 0;                 // 1 while saveAs draws the proxy graphics
-  mutable double m_sundist = 1.2;   // refreshed by the sunlight outline
-  AcGeTol m_tol{0.0001, 0.0001};    // point and vector equality
+  int m_saving = 0;                           // 1 while saveAs draws the proxy graphics
+  mutable double m_sundist = 1.2;             // refreshed by the sunlight outline
+  AcGeTol m_tol{0.0001, 0.0001};              // point and vector equality
   AcDbVoidPtrArray* m_explodeList = nullptr;  // the pieces of an explode in progress
 };
 

@@ -75,9 +75,7 @@ int BuildingEntity::setBalconyParms(int group, int floor, double height, double 
 int BuildingEntity::delBalconyParms(int group, int floor, int mode) {
   assertWriteEnabled();
   switch (mode) {
-    case 2:
-      m_balconys.clear();
-      return 1;
+    case 2: m_balconys.clear(); return 1;
     case 1: {
       int deleted = 0;
       for (int i = static_cast<int>(m_balconys.size()) - 1; i >= 0; --i) {
@@ -94,8 +92,7 @@ int BuildingEntity::delBalconyParms(int group, int floor, int mode) {
         return 1;
       }
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -155,13 +155,10 @@ Acad::ErrorStatus BuildingEntity::subGetGeomExtents(AcDbExtents& extents) const 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus BuildingEntity::subGetOsnapPoints(AcDb::OsnapMode mode,
-                                                    std::intptr_t gsSelectionMark,
-                                                    const AcGePoint3d& pickPoint,
-                                                    const AcGePoint3d& lastPoint,
-                                                    const AcGeMatrix3d& viewXform,
-                                                    AcGePoint3dArray& snapPoints,
-                                                    AcDbIntArray& geomIds) const {
+Acad::ErrorStatus BuildingEntity::subGetOsnapPoints(
+    AcDb::OsnapMode mode, std::intptr_t gsSelectionMark, const AcGePoint3d& pickPoint,
+    const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+    AcDbIntArray& geomIds) const {
   assertReadEnabled();
   for (const auto& pline : m_plines)
     pline->getOsnapPoints(mode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,

@@ -55,10 +55,8 @@ bool BuildingEntity::subWorldDraw(AcGiWorldDraw* mode) {
   switch (mode->regenType()) {
     case kAcGiStandardDisplay:
     case kAcGiForExplode:
-    case kAcGiSaveWorldDrawForProxy:
-      break;
-    case kAcGiHideOrShadeCommand:
-      return false;
+    case kAcGiSaveWorldDrawForProxy: break;
+    case kAcGiHideOrShadeCommand: return false;
     case kAcGiShadedDisplay: {
       AcGiMapper mapper;
       mapper.setProjection(AcGiMapper::kBox);
@@ -68,8 +66,7 @@ bool BuildingEntity::subWorldDraw(AcGiWorldDraw* mode) {
       mode->subEntityTraits().setMapper(&mapper);
       return false;
     }
-    default:
-      return true;
+    default: return true;
   }
   AcDbVoidPtrArray none;  // with a context the builders draw and add nothing
   int windowLines = 0;
@@ -114,9 +111,8 @@ void BuildingEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
   m_saving = 0;
 }
 
-void BuildingEntity::drawCopy(AcGiWorldDraw* draw, const AcDbPolyline& source,
-                              std::intptr_t marker, double width, bool ownLinetype,
-                              bool keepWidth) const {
+void BuildingEntity::drawCopy(AcGiWorldDraw* draw, const AcDbPolyline& source, std::intptr_t marker,
+                              double width, bool ownLinetype, bool keepWidth) const {
   std::unique_ptr<AcDbPolyline> copy = building::copyOf(source);
   if (!keepWidth) copy->setConstantWidth(width);
   copy->setThickness(0);
@@ -194,8 +190,8 @@ void BuildingEntity::makeText(AcGiWorldDraw* draw, AcDbVoidPtrArray&) const {
   draw->subEntityTraits().setTrueColor(color());
   draw->subEntityTraits().setSelectionMarker(kLabelMarker);
   if (style.loadStyleRec(database()) & 1)
-    draw->geometry().text(m_txtpt, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, text.GetString(),
-                          -1, false, style);
+    draw->geometry().text(m_txtpt, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, text.GetString(), -1,
+                          false, style);
   else
     draw->geometry().text(m_txtpt, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, m_txthgt, 1.0, 0.0,
                           text.GetString());

@@ -54,9 +54,8 @@ void BuildingEntity::makeInnerLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces
   }
 }
 
-void BuildingEntity::M_makeInnerLine(int outlineIndex, const AcDbPolyline* outline,
-                                     double distance, AcGiWorldDraw* draw,
-                                     AcDbVoidPtrArray&) const {
+void BuildingEntity::M_makeInnerLine(int outlineIndex, const AcDbPolyline* outline, double distance,
+                                     AcGiWorldDraw* draw, AcDbVoidPtrArray&) const {
   if (!draw || !outline) return;
   // Inside the outer outline, or outside a courtyard.
   auto inside = [&](int where) { return outlineIndex == 0 ? where == 1 : where == -1; };
@@ -94,8 +93,7 @@ void BuildingEntity::M_DrawShadow(const AcDbPolyline* outline, AcGiWorldDraw* dr
   if (!draw || !outline) return;
   AcGePoint3dArray samples;
   if (!GetArcPlineVertex(outline, kShadowStep, samples)) return;
-  const double length =
-      (m_elev + m_parkhgt + m_topwallhgt + totalFloorHeight()) * m_shdwdist;
+  const double length = (m_elev + m_parkhgt + m_topwallhgt + totalFloorHeight()) * m_shdwdist;
   // The fill is the shadow's alone: what is drawn after it keeps the fill type it had.
   const AcGiFillType fill = draw->subEntityTraits().fillType();
   draw->subEntityTraits().setTrueColor(building::packedColour(m_shdwcolor));
@@ -118,7 +116,8 @@ void BuildingEntity::M_MakeWindowLine(AcGiWorldDraw* draw) const {
   AcGePoint3dArray starts, ends;
   AcGeIntArray records;
   M_GetWinPts(starts, ends, records);
-  for (int w = 0; w < records.length(); ++w) M_MakePlanWinLine(draw, starts[w], ends[w], records[w]);
+  for (int w = 0; w < records.length(); ++w)
+    M_MakePlanWinLine(draw, starts[w], ends[w], records[w]);
 }
 
 void BuildingEntity::M_MakePlanWinLine(AcGiWorldDraw* draw, const AcGePoint3d& start,

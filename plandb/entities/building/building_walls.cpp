@@ -1,5 +1,7 @@
 // The building in 3D: the viewport draw, the shell every piece is drawn as, and the walls of the
 // outlines, straight and curved, cut by their window openings.
+#include "plandb/entities/building/building_walls.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "host/gi/traits.h"
 #include "plandb/entities/building/building.h"
 #include "plandb/entities/building/building_parts.h"
-#include "plandb/entities/building/building_walls.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/points.h"
 #include "plandb/helpers/polygon_tests.h"
@@ -105,8 +106,8 @@ void BuildingEntity::M_DrawWall(AcGiViewportDraw* draw, double height) const {
       if (pline.segType(k) == AcDbPolyline::kLine) {
         AcGeLineSeg3d line;
         pline.getLineSegAt(k, line);
-        M_DrawWallbyLineSeg(draw, line, height, static_cast<int>(i), static_cast<int>(k),
-                            clockwise, showWindows);
+        M_DrawWallbyLineSeg(draw, line, height, static_cast<int>(i), static_cast<int>(k), clockwise,
+                            showWindows);
       } else if (pline.segType(k) == AcDbPolyline::kArc) {
         AcGeCircArc3d arc;
         pline.getArcSegAt(k, arc);
@@ -150,16 +151,15 @@ void BuildingEntity::M_DrawWallbyLineSeg(AcGiViewportDraw* draw, const AcGeLineS
       directions.append(alpha);
     }
   }
-  drawShell(*this, draw, vertices, faces, m_materialId, wallMarker(outline, segmentIndex),
-            nullptr);
+  drawShell(*this, draw, vertices, faces, m_materialId, wallMarker(outline, segmentIndex), nullptr);
   if (showWindows != 1) return;
   // The panes sit back into the building's body.
   M_DrawLineWinTexture(draw, vertices, faces, windows, directions, forward ? 0 : 1);
 }
 
 void BuildingEntity::M_DrawWallbyArcSeg(AcGiViewportDraw* draw, const AcGeCircArc3d& arc,
-                                        double height, int outline, int segmentIndex,
-                                        int clockwise, int showWindows) const {
+                                        double height, int outline, int segmentIndex, int clockwise,
+                                        int showWindows) const {
   const double length = arc.length(arc.startAng(), arc.endAng());
   AcGePoint3dArray samples;
   arc.getSamplePoints(std::min(static_cast<int>(length / kWallChord), kMostWallSamples), samples);
@@ -171,8 +171,7 @@ void BuildingEntity::M_DrawWallbyArcSeg(AcGiViewportDraw* draw, const AcGeCircAr
   for (int j = 1; j < samples.length(); ++j)
     M_DrawLineSegbyArc(length, (j - 1) * step, j * step, height, outline, segmentIndex,
                        samples[j - 1], samples[j], vertices, faces, windows, showWindows, forward);
-  drawShell(*this, draw, vertices, faces, m_materialId, wallMarker(outline, segmentIndex),
-            nullptr);
+  drawShell(*this, draw, vertices, faces, m_materialId, wallMarker(outline, segmentIndex), nullptr);
   if (showWindows == 1) M_DrawArcWinTexture(draw, vertices, faces, windows);
 }
 
@@ -180,8 +179,7 @@ void BuildingEntity::M_DrawLineSegbyArc(double arcLength, double from, double to
                                         int outline, int segmentIndex,
                                         const AcGePoint3d& chordStart, const AcGePoint3d& chordEnd,
                                         AcGePoint3dArray& vertices, AcGeIntArray& faces,
-                                        AcGeIntArray& windows, int showWindows,
-                                        int forward) const {
+                                        AcGeIntArray& windows, int showWindows, int forward) const {
   const AcGePoint3d& c0 = chordStart;
   const AcGePoint3d& c1 = chordEnd;
   const double z0 = m_elev + m_parkhgt, z1 = z0 + height + m_topwallhgt;
@@ -206,9 +204,9 @@ void BuildingEntity::M_DrawLineSegbyArc(double arcLength, double from, double to
     if (start.distanceTo(end) <= kShortestWindowPart) continue;
     const double zb = floorLevel(hole.floor) + hole.sill, zt = zb + hole.height;
     windows.append(static_cast<int>(r));
-    appendLoop(vertices, faces, true, forward != 0,
-               {{start.x, start.y, zb}, {end.x, end.y, zb}, {end.x, end.y, zt},
-                {start.x, start.y, zt}});
+    appendLoop(
+        vertices, faces, true, forward != 0,
+        {{start.x, start.y, zb}, {end.x, end.y, zb}, {end.x, end.y, zt}, {start.x, start.y, zt}});
   }
 }
 

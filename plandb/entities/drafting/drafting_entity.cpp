@@ -34,8 +34,8 @@ Acad::ErrorStatus DraftingEntity::dwgInFields(AcDbDwgFiler* filer) {
   clearRecord();
   const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  return filing::readRecordOfVersion(filer, currentVersion(),
-                                     [&](Adesk::UInt16 version) { return readRecord(filer, version); });
+  return filing::readRecordOfVersion(
+      filer, currentVersion(), [&](Adesk::UInt16 version) { return readRecord(filer, version); });
 }
 
 Acad::ErrorStatus DraftingEntity::dxfOutFields(AcDbDxfFiler* filer) const {

@@ -1,10 +1,10 @@
 #include "plandb/helpers/filing/record_items.h"
 
 #include "host/db/database.h"
+#include "host/db/dxfgroups.h"
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
-#include "host/db/dxfgroups.h"
 #include "host/db/handle.h"
 #include "host/rx/resbuf.h"
 

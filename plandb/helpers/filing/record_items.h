@@ -2,8 +2,8 @@
 #pragma once
 
 #include "host/base/status.h"
-#include "host/db/filer/dwgfiler.h"
 #include "host/db/adesk.h"
+#include "host/db/filer/dwgfiler.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 

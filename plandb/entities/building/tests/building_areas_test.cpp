@@ -42,9 +42,15 @@ TEST_F(BuildingAreas, FloorAreasFollowTheStoreyAndStiltThresholds) {
            {"stilt of 2.2 adds whole", [](B& b) { b.setParkhgt(2.2); }, 100, 100},
            {"underground floors count whole", [](B& b) { b.setUnderfloors(2); }, 200, 100},
            {"podium floors take the plan area",
-            [](B& b) { b.setFloorhgts(reals({3, 3})), b.setBlankfloors(2); }, 200, 0},
+            [](B& b) {
+              b.setFloorhgts(reals({3, 3})), b.setBlankfloors(2);
+            },
+            200, 0},
            {"type 12 counts no floors",
-            [](B& b) { b.setFloorhgts(reals({3, 3})), b.setBudtype(12); }, 0, 0},
+            [](B& b) {
+              b.setFloorhgts(reals({3, 3})), b.setBudtype(12);
+            },
+            0, 0},
        }) {
     AcDbPxaBuild b;
     shape(b, 10, 10);
@@ -63,9 +69,12 @@ TEST_F(BuildingAreas, BalconyRoofAndSlopePartsAddUpAlsoForTheUncountedType) {
   b.addRoofPline(rectangle(1, 1, 3, 3), zeros(4), 2.2);                   // 4 whole
   b.addRoofPline(rectangle(5, 1, 9, 3), zeros(4), 2.1);                   // 8 at half
   // One face above the level, one below, one given open crossing it.
-  b.addSlopeFaces(AcGePoint3dArray{{0, 0, 3}, {2, 0, 3}, {2, 2, 3}, {0, 0, 1}, {2, 0, 1},
-                                   {2, 2, 1}, {0, 0, 0}, {4, 0, 0}, {4, 4, 4.4}, {0, 4, 4.4}},
-                  AcGePoint2dArray{}, AcGeIntArray{3, 0, 1, 2, 3, 3, 4, 5, 4, 6, 7, 8, 9});
+  // clang-format off
+  const AcGePoint3dArray roof{{0, 0, 3}, {2, 0, 3}, {2, 2, 3},
+                              {0, 0, 1}, {2, 0, 1}, {2, 2, 1},
+                              {0, 0, 0}, {4, 0, 0}, {4, 4, 4.4}, {0, 4, 4.4}};
+  // clang-format on
+  b.addSlopeFaces(roof, AcGePoint2dArray{}, AcGeIntArray{3, 0, 1, 2, 3, 3, 4, 5, 4, 6, 7, 8, 9});
   const Areas a = areasOf(b);
   EXPECT_DOUBLE_EQ(a.balcony, 4);
   EXPECT_DOUBLE_EQ(a.roof, 8);
@@ -87,8 +96,8 @@ TEST_F(BuildingAreas, SlopedFaceListsCutShortOrWithHolesAreWalkedSafely) {
   shape(b, 10, 10);
   // A hole loop after the first face, a face naming a vertex that is not there, and a last
   // face announcing more indices than the list holds.
-  b.addSlopeFaces(AcGePoint3dArray{{0, 0, 3}, {2, 0, 3}, {2, 2, 3}},
-                  AcGePoint2dArray{}, AcGeIntArray{3, 0, 1, 2, -3, 0, 1, 2, 3, 0, 9, 2, 40, 0, 1});
+  b.addSlopeFaces(AcGePoint3dArray{{0, 0, 3}, {2, 0, 3}, {2, 2, 3}}, AcGePoint2dArray{},
+                  AcGeIntArray{3, 0, 1, 2, -3, 0, 1, 2, 3, 0, 9, 2, 40, 0, 1});
   EXPECT_NEAR(b.getSlopeBuildArea(), 2, 1e-9);
 }
 
@@ -101,14 +110,16 @@ TEST_F(BuildingAreas, HeightIsTheHighestTopAboveFloorsStiltAndBase) {
   for (const Case& c : std::initializer_list<Case>{
            {"parapet alone", [](B& b) { b.setElev(5); }, 0.75 + 5},
            {"floors, stilt and base",
-            [](B& b) { b.setFloorhgts(reals({3, 3})), b.setParkhgt(2), b.setElev(1); },
+            [](B& b) {
+              b.setFloorhgts(reals({3, 3})), b.setParkhgt(2), b.setElev(1);
+            },
             0.75 + 6 + 2 + 1},
            {"a roof part with the parapet",
             [](B& b) { b.addRoofPline(rectangle(1, 1, 2, 2), zeros(4), 3); }, 3.75},
            {"a ridge above the parapet",
             [](B& b) {
-              b.addSlopeFaces(AcGePoint3dArray{{0, 0, 0}, {4, 0, 0}, {2, 2, 4}},
-                              AcGePoint2dArray{}, AcGeIntArray{3, 0, 1, 2});
+              b.addSlopeFaces(AcGePoint3dArray{{0, 0, 0}, {4, 0, 0}, {2, 2, 4}}, AcGePoint2dArray{},
+                              AcGeIntArray{3, 0, 1, 2});
             },
             4}}) {
     AcDbPxaBuild b;
@@ -120,8 +131,8 @@ TEST_F(BuildingAreas, HeightIsTheHighestTopAboveFloorsStiltAndBase) {
 
 TEST_F(BuildingAreas, TypeNamesAndQuotedNames) {
   AcDbPxaBuild b;
-  for (auto [code, name] : {std::pair{0, L"住宅"}, {7, L"工业"}, {12, L"不算面积"}, {13, L"其它"},
-                            {300, L"其它"}})
+  for (auto [code, name] :
+       {std::pair{0, L"住宅"}, {7, L"工业"}, {12, L"不算面积"}, {13, L"其它"}, {300, L"其它"}})
     EXPECT_EQ(b.M_GetBudTypeStr(static_cast<Adesk::UInt16>(code)), CString(name)) << code;
   AcDbHardPointerId glass;
   ASSERT_EQ(M_AddNonMat(CString(L"玻璃"), 0xFF0000, glass), 1);
@@ -141,10 +152,10 @@ TEST_F(BuildingAreas, SamplerCutsArcsByTheStepWithinTenAndFifty) {
     int pieces;  // of the arc
   };
   // The arc of bulge 1 over a chord of 10 is a half circle of length 5 pi.
-  for (const Case& c : {Case{"step times ten beyond the arc", 1, 2.0, 10},
-                        Case{"an even step", 1, 1.0, 15},
-                        Case{"a step below 0.2 is raised", 1, 0.05, 50},
-                        Case{"many pieces are held at 50", 1, 0.2, 50}}) {
+  for (const Case& c :
+       {Case{"step times ten beyond the arc", 1, 2.0, 10}, Case{"an even step", 1, 1.0, 15},
+        Case{"a step below 0.2 is raised", 1, 0.05, 50},
+        Case{"many pieces are held at 50", 1, 0.2, 50}}) {
     AcDbPolyline arc;
     arc.addVertexAt(0, AcGePoint2d(0, 0), c.bulge);
     arc.addVertexAt(1, AcGePoint2d(10, 0));
@@ -174,9 +185,12 @@ TEST_F(BuildingAreas, SamplerCutsArcsByTheStepWithinTenAndFifty) {
 TEST_F(BuildingAreas, PointOnTheRingAnswersZero) {
   const AcGePoint3dArray ring{{0, 0, 7}, {10, 0, 7}, {10, 10, 7}, {0, 10, 7}, {0, 0, 7}};
   AcDbPxaBuild b;
-  for (auto [p, where] : {std::pair{AcGePoint2d(5, 5), 1}, {AcGePoint2d(10, 10), 0},
-                          {AcGePoint2d(10, 4), 0}, {AcGePoint2d(5, 0.00005), 0},
-                          {AcGePoint2d(15, 5), -1}, {AcGePoint2d(-0.01, 5), -1}}) {
+  for (auto [p, where] : {std::pair{AcGePoint2d(5, 5), 1},
+                          {AcGePoint2d(10, 10), 0},
+                          {AcGePoint2d(10, 4), 0},
+                          {AcGePoint2d(5, 0.00005), 0},
+                          {AcGePoint2d(15, 5), -1},
+                          {AcGePoint2d(-0.01, 5), -1}}) {
     EXPECT_EQ(M_PtInPolygon(p, ring), where) << p.x << "," << p.y;
     EXPECT_EQ(b.M_PtInPolygon(p, ring), where) << p.x << "," << p.y;
   }

@@ -20,8 +20,7 @@ std::vector<Window> windows(const plandb::BuildingEntity& b) {
   std::vector<Window> out;
   for (int i = 0; i < n; ++i) {
     Window w{};
-    b.M_GetHoleParm(i, w.outline, w.segment, w.number, w.floor, w.start, w.width, w.height,
-                    w.sill);
+    b.M_GetHoleParm(i, w.outline, w.segment, w.number, w.floor, w.start, w.width, w.height, w.sill);
     out.push_back(w);
   }
   return out;
@@ -55,10 +54,10 @@ TEST_F(BuildingEditing, OutlinesAreTurnedOuterCounterClockwiseAndCourtyardsClock
     AcGePoint2dArray given;
     int storedClockwise;
   };
-  for (const Case& c : {Case{"clockwise outer", false, cw, 0},
-                        Case{"counter-clockwise outer", false, ccw, 0},
-                        Case{"counter-clockwise courtyard", true, ccw, 1},
-                        Case{"clockwise courtyard", true, cw, 1}}) {
+  for (const Case& c :
+       {Case{"clockwise outer", false, cw, 0}, Case{"counter-clockwise outer", false, ccw, 0},
+        Case{"counter-clockwise courtyard", true, ccw, 1},
+        Case{"clockwise courtyard", true, cw, 1}}) {
     AcDbPxaBuild b;
     if (c.courtyard) b.addPline(rectangle(-20, -20, 20, 20), zeros(4));
     ASSERT_EQ(b.addPline(c.given, zeros(4)), 1) << c.what;
@@ -89,8 +88,7 @@ TEST_F(BuildingEditing, RepeatedLastPointIsDroppedAndGivenBackClosed) {
 TEST_F(BuildingEditing, ReversingKeepsEveryArcItsShape) {
   AcDbPxaBuild b;
   // Clockwise, with an arc on the closing segment and on the first one.
-  ASSERT_EQ(b.addPline(points({{0, 0}, {0, 10}, {10, 10}, {10, 0}}), reals({0.2, 0, 0, 0.5})),
-            1);
+  ASSERT_EQ(b.addPline(points({{0, 0}, {0, 10}, {10, 10}, {10, 0}}), reals({0.2, 0, 0, 0.5})), 1);
   AcGePoint2dArray got;
   AcGeDoubleArray bulges;
   b.getPline(0, got, bulges);
@@ -151,8 +149,8 @@ TEST_F(BuildingEditing, NewWindowsAreNumberedPerSegmentAndGoTogether) {
   b.M_AddHoleParm(1, 0, 2, 6, 1.2, 1.5, 0.9);
   std::vector<Window> got = windows(b);
   ASSERT_EQ(got.size(), 6u);
-  for (int f = 0; f < 3; ++f) EXPECT_EQ(got[3 + f], (Window{0, 2, 2, static_cast<Adesk::UInt16>(f),
-                                                            6, 1.2, 1.5, 0.9}));
+  for (int f = 0; f < 3; ++f)
+    EXPECT_EQ(got[3 + f], (Window{0, 2, 2, static_cast<Adesk::UInt16>(f), 6, 1.2, 1.5, 0.9}));
   b.M_AddHoleParm(0, 0, 3, 1, 1, 1, 1);
   EXPECT_EQ(windows(b).back().number, 1);  // the first one on a segment is 1
   EXPECT_EQ(windows(b).back().floor, 0);
@@ -282,7 +280,7 @@ TEST_F(BuildingEditing, DetailAndRoofLinesComeBackWithTheirWidthAndHeight) {
   AcGeDoubleArray bulges;
   ASSERT_EQ(b.getXtPline(0, width, pts, bulges), 1);
   EXPECT_EQ(width, 0.4);
-  EXPECT_EQ(pts.length(), 4);  // the first point again
+  EXPECT_EQ(pts.length(), 4);                         // the first point again
   EXPECT_EQ(b.getXtPline(1, width, pts, bulges), 0);  // two vertices are refused
   EXPECT_EQ(b.getXtPline(2, width, pts, bulges), 0);
   // A clockwise roof outline turns counter-clockwise and keeps its repeated point.

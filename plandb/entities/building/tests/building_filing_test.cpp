@@ -101,8 +101,8 @@ TEST_F(BuildingFiling, RecordFilesTheTableItemByItem) {
   repeat(want, {T::kPoint2d, T::kDouble}, 2);
   want.insert(want.end(), {T::kUInt32, T::kUInt32, T::kDouble});
   repeat(want, {T::kPoint2d, T::kDouble}, 4);
-  want.insert(want.end(), {T::kUInt32, T::kUInt16, T::kUInt16, T::kDouble, T::kDouble, T::kDouble,
-                           T::kUInt32});
+  want.insert(want.end(),
+              {T::kUInt32, T::kUInt16, T::kUInt16, T::kDouble, T::kDouble, T::kDouble, T::kUInt32});
   repeat(want, {T::kPoint2d, T::kDouble}, 4);
   want.insert(want.end(), {T::kUInt32, T::kUInt16, T::kUInt16, T::kUInt16, T::kUInt16, T::kUInt8,
                            T::kDouble, T::kDouble, T::kDouble, T::kDouble});
@@ -262,8 +262,7 @@ TEST_F(BuildingFiling, EveryBuildingOfTheSampleSurvivesSaveAndOpenEqual) {
     EXPECT_EQ(recordBytes(*e.get(), &loaded), saved[i]) << i;
     if (i > 0) continue;
     // The materials came along as materials.
-    Opened<AcDbMaterial> wall(plandb::BuildingEntity::cast(e.get())->materialId(),
-                              AcDb::kForRead);
+    Opened<AcDbMaterial> wall(plandb::BuildingEntity::cast(e.get())->materialId(), AcDb::kForRead);
     ASSERT_TRUE(wall);
     EXPECT_STREQ(wall->name(), L"墙面-米黄");
   }
@@ -379,8 +378,8 @@ TEST_F(BuildingFiling, DxfCarriesTheMarkerAndTheVersionOnly) {
   Drawing drawing;
   building_sample::addAll(drawing.db);
   const std::string dxf = drafting_test::dxfOf(drawing.db);
-  for (const auto& [marker, version] : {std::pair<std::string, std::string>{"AcDbPxaBuild", "500"},
-                                        {"AcdbPxaxgBuild", "3"}}) {
+  for (const auto& [marker, version] :
+       {std::pair<std::string, std::string>{"AcDbPxaBuild", "500"}, {"AcdbPxaxgBuild", "3"}}) {
     const std::size_t at = dxf.find("100\n" + marker + "\n");
     ASSERT_NE(at, std::string::npos) << marker;
     const std::size_t next = at + 5 + marker.size();

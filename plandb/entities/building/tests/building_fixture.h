@@ -120,8 +120,8 @@ struct ShapeText {
 inline std::string describe(const AcGiDisplayList& list) {
   std::string out;
   for (const AcGiPrimitive& p : list.primitives) {
-    out += std::visit(ShapeText{list, p}, p.shape) + " | " + colourText(p.traits->color) +
-           " | " + std::to_string(p.traits->marker) +
+    out += std::visit(ShapeText{list, p}, p.shape) + " | " + colourText(p.traits->color) + " | " +
+           std::to_string(p.traits->marker) +
            (p.traits->fillType == kAcGiFillAlways ? " | filled" : "") + "\n";
   }
   return out;

@@ -81,13 +81,13 @@ TEST_F(BuildingGrips, WindowLineModeSlidesAndWidensTheWindowsAlongTheirWalls) {
     double start, width;
   };
   // One window on the east wall (segment 1, running north), start 2 and width 3.
-  for (const Case& c : std::initializer_list<Case>{
-           {"start grip along the wall", {0}, {0, 2, 0}, 4, 3},
-           {"end grip away from the start", {1}, {0, 2, 0}, 2, 5},
-           {"end grip towards the start", {1}, {0, -1, 0}, 2, 2},
-           {"a drag across the wall", {0, 1}, {5, 0, 0}, 2, 3},
-           {"both grips along", {0, 1}, {0, 1, 0}, 3, 4},
-           {"grips beyond the windows", {2, -1}, {0, 1, 0}, 2, 3}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{"start grip along the wall", {0}, {0, 2, 0}, 4, 3},
+                                   {"end grip away from the start", {1}, {0, 2, 0}, 2, 5},
+                                   {"end grip towards the start", {1}, {0, -1, 0}, 2, 2},
+                                   {"a drag across the wall", {0, 1}, {5, 0, 0}, 2, 3},
+                                   {"both grips along", {0, 1}, {0, 1, 0}, 3, 4},
+                                   {"grips beyond the windows", {2, -1}, {0, 1, 0}, 2, 3}}) {
     AcDbPxaBuild b;
     shape(b, 10, 8, 2);
     b.addHoleParm(0, 1, 0, 1, 2, 3, 1.5, 0.8);

@@ -170,11 +170,11 @@ TEST_F(BuildingTest, BothClassesAreRegisteredFromTheirRowsAndAnswerIsAWithThemse
     std::size_t place;  // in the registration order, from 1
     std::function<AcDbEntity*()> make;
   };
-  for (const Case& c : std::initializer_list<Case>{
-           {AcDbPxaBuild::desc(), L"AcDbPxaBuild", L"PXA_BUILDING", L"PLANDB", 34,
-            [] { return new AcDbPxaBuild; }},
-           {AcdbPxaxgBuild::desc(), L"AcdbPxaxgBuild", L"PXAXGBUILD", L"PXAXGOBJ", 4,
-            [] { return new AcdbPxaxgBuild; }}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{AcDbPxaBuild::desc(), L"AcDbPxaBuild", L"PXA_BUILDING",
+                                    L"PLANDB", 34, [] { return new AcDbPxaBuild; }},
+                                   {AcdbPxaxgBuild::desc(), L"AcdbPxaxgBuild", L"PXAXGBUILD",
+                                    L"PXAXGOBJ", 4, [] { return new AcdbPxaxgBuild; }}}) {
     ASSERT_NE(c.cls, nullptr);
     EXPECT_STREQ(c.cls->name(), c.name);
     EXPECT_STREQ(c.cls->dxfName(), c.dxfName);

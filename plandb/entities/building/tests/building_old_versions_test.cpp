@@ -116,8 +116,7 @@ TEST_F(BuildingOldVersions, ColoursArePackedRedGreenBlue) {
     Adesk::UInt32 fill1, fill2, shadow;
   };
   for (const Case& c : {Case{4, 0x0000FF, 0x0000FF, 0xFF0000},
-                        Case{401, 0x0000FF, 0x00FF00, 0xFF0000},
-                        Case{402, 1, 3, 5}}) {
+                        Case{401, 0x0000FF, 0x00FF00, 0xFF0000}, Case{402, 1, 3, 5}}) {
     auto b = readOld(c.version, Old{});
     Adesk::UInt32 fill1 = 0, fill2 = 0, shadow = 0;
     b->hatchColor1(fill1);

@@ -39,8 +39,8 @@ TEST_F(BuildingWalls, WindowSpanIsPushedBackInsideAndCutToTheWall) {
   struct Case {
     double start, width, a, b;
   };
-  for (const Case& c : {Case{8, 3, 7, 10}, Case{-1, 2, 0, 2}, Case{0, 12, 0, 10},
-                        Case{2, 3, 2, 5}, Case{-3, 14, 0, 10}}) {
+  for (const Case& c : {Case{8, 3, 7, 10}, Case{-1, 2, 0, 2}, Case{0, 12, 0, 10}, Case{2, 3, 2, 5},
+                        Case{-3, 14, 0, 10}}) {
     const plandb::building::Span span = plandb::building::windowSpan(c.start, c.width, 10);
     EXPECT_EQ(span.a, c.a) << c.start << " " << c.width;
     EXPECT_EQ(span.b, c.b) << c.start << " " << c.width;
@@ -78,8 +78,8 @@ TEST_F(BuildingWalls, WindowsCutHolesWithPanesAndFramesOnTheirFloors) {
   EXPECT_EQ(pane.mappingCoords[2], AcGePoint3d(2, 1, 0));
   const AcGiShellPrimitive& frame = shellAt(list, 2);
   EXPECT_EQ(frame.vertices.size(), 8u);
-  EXPECT_EQ(frame.faceList, (std::vector<std::int32_t>{4, 4, 7, 3, 0, 4, 4, 5, 1, 0, 4, 5, 6, 2,
-                                                       1, 4, 6, 7, 3, 2}));
+  EXPECT_EQ(frame.faceList, (std::vector<std::int32_t>{4, 4, 7, 3, 0, 4, 4, 5, 1, 0,
+                                                       4, 5, 6, 2, 1, 4, 6, 7, 3, 2}));
   EXPECT_EQ(frame.vertices[4], south.vertices[4]);
   EXPECT_EQ(list.primitives[2].traits->marker, 10000);
   EXPECT_EQ(list.primitives[2].traits->materialId, wall);
@@ -161,9 +161,9 @@ TEST_F(BuildingWalls, CourtyardWallsFaceIntoTheCourtyardWhicheverWayTheyRun) {
   EXPECT_EQ(stored.primitives[4].traits->marker, 1500);
   EXPECT_EQ(shellAt(stored, 0).faceList, (std::vector<std::int32_t>{4, 0, 1, 2, 3}));
   EXPECT_EQ(shellAt(stored, 4).faceList, (std::vector<std::int32_t>{4, 0, 1, 2, 3}));
-  ASSERT_EQ(
-      b.transformBy(AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(20, 0, 0), AcGeVector3d::kXAxis))),
-      Acad::eOk);
+  ASSERT_EQ(b.transformBy(
+                AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(20, 0, 0), AcGeVector3d::kXAxis))),
+            Acad::eOk);
   const AcGiDisplayList mirrored = drawn3d(b);
   EXPECT_EQ(shellAt(mirrored, 0).faceList, (std::vector<std::int32_t>{4, 1, 0, 3, 2}));
   EXPECT_EQ(shellAt(mirrored, 4).faceList, (std::vector<std::int32_t>{4, 1, 0, 3, 2}));

@@ -63,8 +63,7 @@ AcDbPxaBuild* courtyardBuilding() {
     for (int w = 0; w < count; ++w)
       b->M_AddHoleParm(1, 0, segment, w * bay + bay / 2 - 1.2, 2.4, 1.6, 0.9);
   }
-  b->addMulBalconyplines(points({{5, -1.5}, {11, -1.5}, {11, 0}, {5, 0}}),
-                         bulges({0, 0, 0, 0}));
+  b->addMulBalconyplines(points({{5, -1.5}, {11, -1.5}, {11, 0}, {5, 0}}), bulges({0, 0, 0, 0}));
   b->addRoofPline(points({{30, 14}, {36, 14}, {36, 18}, {30, 18}}), bulges({0, 0, 0, 0}), 3.0);
   b->setBudName(CString(L"1号楼"));
   b->setBudtype(0);
@@ -95,8 +94,7 @@ AcDbPxaBuild* curvedBuilding() {
   AcGePoint3dArray roof{{55, 0, 0}, {85, 0, 0}, {85, 16, 0}, {55, 16, 0}, {58, 8, 3}, {82, 8, 3}};
   AcGePoint2dArray plan;
   for (const AcGePoint3d& p : roof) plan.append(AcGePoint2d(p.x, p.y));
-  b->addSlopeFaces(roof, plan,
-                   AcGeIntArray{4, 0, 1, 5, 4, 4, 2, 3, 4, 5, 3, 1, 2, 5, 3, 3, 0, 4});
+  b->addSlopeFaces(roof, plan, AcGeIntArray{4, 0, 1, 5, 4, 4, 2, 3, 4, 5, 3, 1, 2, 5, 3, 3, 0, 4});
   b->setBudName(CString(L"2号楼"));
   b->setBudtype(1);
   b->setHatchColor1(rgb(255, 220, 180));
