@@ -1,5 +1,9 @@
 // Editing a building: outlines and their orientation, detail and roof lines, windows and their
 // numbering, balcony groups, floors, the label and the sloped faces.
+#include "host/db/blocktable.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/text.h"
 #include "plandb/entities/building/tests/building_fixture.h"
 #include "plandb/helpers/polygon_tests.h"
 
@@ -300,6 +304,39 @@ TEST_F(BuildingEditing, DetailAndRoofLinesComeBackWithTheirWidthAndHeight) {
   int detail = 1;
   b.M_GetXtPlinesCounts(detail);
   EXPECT_EQ(detail, 0);
+}
+
+// Detail lines taken from the drawing's curves: a polyline keeps its constant width, other
+// curves get none, and what is no curve is passed over.
+TEST_F(BuildingEditing, DetailLinesAreTakenFromCurves) {
+  auto* pline = new AcDbPolyline;
+  for (const AcGePoint2d& p : rectangle(0, 0, 4, 3)) pline->addVertexAt(pline->numVerts(), p);
+  pline->setConstantWidth(0.25);
+  AcDbEntity* made[] = {pline, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 5, 0)),
+                        new AcDbText(AcGePoint3d(1, 1, 0), L"文字", AcDbObjectId::kNull, 2, 0)};
+  AcDbObjectIdArray ids;
+  {
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    for (AcDbEntity* e : made) {
+      AcDbObjectId id;
+      ASSERT_EQ(space->appendAcDbEntity(id, e), Acad::eOk);
+      e->close();
+      ids.append(id);
+    }
+  }
+  AcDbPxaBuild b;
+  b.addXTPline(ids);
+  int lines = 0;
+  b.M_GetXtPlinesCounts(lines);
+  ASSERT_EQ(lines, 2);
+  double width = -1;
+  AcGePoint2dArray pts;
+  AcGeDoubleArray bulges;
+  ASSERT_EQ(b.getXtPline(0, width, pts, bulges), 1);
+  EXPECT_EQ(width, 0.25);
+  EXPECT_EQ(pts.length(), 5);
+  // The line's two points are taken, but a line of two vertices is not given back.
+  EXPECT_EQ(b.getXtPline(1, width, pts, bulges), 0);
 }
 
 TEST_F(BuildingEditing, SlopedFacesStartCounterClockwiseAndShortListsAreRefused) {
