@@ -98,11 +98,11 @@ int CExcelFileW::WriteSheet(CString templatePath, CString outPath, CStringArray&
     return failed(m_strLastError, M_FileReason(templatePath, editor.error().c_str()));
   };
   if (textFormat == 1 && !editor.setTextFormat(sheet)) return damaged();
-  for (int r = 0; r <= m / n; ++r)
-    for (int c = 0; c < n; ++c) {
-      const CString& text = r == 0 ? heads[c] : cells[(r - 1) * n + c];
-      if (!editor.setText(sheet, {r, c}, text.GetString())) return damaged();
-    }
+  for (int c = 0; c < n; ++c)
+    if (!editor.setText(sheet, {0, c}, heads[c].GetString())) return damaged();
+  // Cells are written as typed in, so that numbers can be summed.
+  for (int i = 0; i < m; ++i)
+    if (!editor.setEntry(sheet, {i / n + 1, i % n}, cells[i].GetString())) return damaged();
   // The editor writes a temporary file and renames it, so a failed save keeps the old file.
   if (!editor.save(outPath))
     return failed(m_strLastError, M_FileReason(outPath, editor.error().c_str()));
