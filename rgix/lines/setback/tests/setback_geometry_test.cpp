@@ -14,6 +14,19 @@ AcDbObjectId rectangleParcel(std::initializer_list<double> distances) {
   return addParcel(rectangle(0, 0, 100, 60), zeros(4), values(distances));
 }
 
+// The setback lines drawn, each vertex within 1e-6 of the one wanted.
+void expectLines(const std::vector<std::vector<AcGePoint2d>>& lines,
+                 const std::vector<std::vector<AcGePoint2d>>& want) {
+  ASSERT_EQ(lines.size(), want.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(lines[i].size(), want[i].size()) << "line " << i;
+    for (size_t k = 0; k < lines[i].size(); ++k) {
+      EXPECT_NEAR(lines[i][k].x, want[i][k].x, 1e-6) << i << "/" << k;
+      EXPECT_NEAR(lines[i][k].y, want[i][k].y, 1e-6) << i << "/" << k;
+    }
+  }
+}
+
 // The one run of equal distances ends where it starts: the host's offset joins its ends into a
 // closed ring at the inner corner.
 TEST(SetbackGeometry, EqualDistancesMakeOneClosedLine) {
@@ -53,15 +66,7 @@ TEST(SetbackGeometry, ADifferentDistanceIsTrimmedAtTheInnerCorners) {
     TestDrawing drawing;
     rgix::SetbackLines work = defaultWork();
     EXPECT_EQ(generate(work, rectangleParcel(c.distances)), 1);
-    const auto lines = setbackLines(drawing.db);
-    ASSERT_EQ(lines.size(), c.lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-      ASSERT_EQ(lines[i].size(), c.lines[i].size()) << "line " << i;
-      for (size_t k = 0; k < lines[i].size(); ++k) {
-        EXPECT_NEAR(lines[i][k].x, c.lines[i][k].x, 1e-6) << i << "/" << k;
-        EXPECT_NEAR(lines[i][k].y, c.lines[i][k].y, 1e-6) << i << "/" << k;
-      }
-    }
+    expectLines(setbackLines(drawing.db), c.lines);
   }
 }
 
@@ -121,15 +126,7 @@ TEST(SetbackGeometry, EachEdgeKeepsAtLeastTheSetbackOfTheSideItFaces) {
       land->setBackDistN(8);
     }
     EXPECT_EQ(generate(work, parcel), 1);
-    const auto lines = setbackLines(drawing.db);
-    ASSERT_EQ(lines.size(), c.lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-      ASSERT_EQ(lines[i].size(), c.lines[i].size()) << "line " << i;
-      for (size_t k = 0; k < lines[i].size(); ++k) {
-        EXPECT_NEAR(lines[i][k].x, c.lines[i][k].x, 1e-6) << i << "/" << k;
-        EXPECT_NEAR(lines[i][k].y, c.lines[i][k].y, 1e-6) << i << "/" << k;
-      }
-    }
+    expectLines(setbackLines(drawing.db), c.lines);
     std::vector<std::wstring> texts;
     for (const Label& label : labels(drawing.db)) texts.push_back(label.text);
     EXPECT_EQ(texts, c.labels);
