@@ -13,6 +13,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
 #include "rgix/common/kept_dialog.h"
+#include "rgix/common/land_numbers.h"
 #include "rgix/lines/parcel_panel/parcel_panel_memory.h"
 #include "rgix/parcels/codes/dialogs/old_code_dlg.h"
 #include "rgix/parcels/street_blocks/street_block_values.h"
@@ -74,7 +75,7 @@ constexpr plandb::LandValueMember kTemplateValues[] = {
 // The template before a code row is read.
 plandb::LandValues initialTemplate() {
   plandb::LandValues v;
-  v.landIndex = L"A-01";
+  v.landIndex = kFirstLandNo;
   v.landCode = L"R2";
   v.landName = L"二类居住用地";
   v.htchPatnm = L"NET";

@@ -152,7 +152,7 @@ TEST_F(HatchToLand, OldHatchesTakeTheirCodeRowAndANumberByPosition) {
   for (int position : {0, 1}) {
     hatchOn(L"YD-R2");
     const Made m = convertLast(codes, position);
-    EXPECT_EQ(m.number, position == 0 ? L"A-00" : L"A-01");
+    EXPECT_EQ(m.number, position == 0 ? L"A-01" : L"A-02");
     EXPECT_EQ(m.code, L"R2");
     EXPECT_EQ(m.name, L"二类居住用地");
     EXPECT_EQ(m.pattern, L"ANSI31");
