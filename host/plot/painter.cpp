@@ -8,7 +8,12 @@
 
 AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view,
                          const AcPlPictureOptions& options)
-    : cr_(cr), view_(view), options_(options), scale_(view.heightPixels / view.height) {
+    : cr_(cr),
+      raster_(cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE),
+      window_{0, 0, double(view.widthPixels), double(view.heightPixels)},
+      view_(view),
+      options_(options),
+      scale_(view.heightPixels / view.height) {
   const std::uint32_t bg = options.background;
   darkBackground_ =
       ((bg >> 16) & 0xFF) * 0.3 + ((bg >> 8) & 0xFF) * 0.59 + (bg & 0xFF) * 0.11 < 128;
@@ -29,6 +34,15 @@ void AcPlPainter::paint(const AcGiDisplayList& whole) {
   for (const AcGiPrimitive& primitive : list.primitives) {
     look_ = cachedLookOf(primitive.traits);
     if (!look_.visible) continue;
+    DeviceBox box;
+    const bool boxed = deviceBox(primitive, box);
+    if (boxed && !inWindow(box)) {
+      // Every band of a picture counts the texts it cannot draw, seen or not.
+      cairo_matrix_t unused;
+      if (const AcGiTextPrimitive* text = list.textOf(primitive); text && !textMatrix(*text, unused))
+        ++skipped_;
+      continue;
+    }
     if (primitive.clip != clip) {
       flush();
       if (clip >= 0) cairo_restore(cr_);
@@ -40,7 +54,10 @@ void AcPlPainter::paint(const AcGiDisplayList& whole) {
       }
     }
     filled_ = primitive.traits->fillType == kAcGiFillAlways;
-    std::visit(*this, primitive.shape);
+    if (boxed && drawnAsDot(primitive, box))
+      paintDot(box);
+    else
+      std::visit(*this, primitive.shape);
   }
   flush();
   if (clip >= 0) cairo_restore(cr_);
@@ -90,6 +107,7 @@ void AcPlPainter::setHighlightDashes(bool on) {
 }
 
 void AcPlPainter::flush() {
+  flushDots();
   if (!pending_) return;
   cairo_stroke(cr_);
   pending_ = false;

@@ -26,6 +26,13 @@ class AcPlPainter {
   void finish();
   // Primitives that could not be drawn and were left out (a text seen edge-on).
   int skipped() const { return skipped_; }
+  // Leaves out what lies wholly outside this rectangle of device pixels; the whole picture
+  // unless set.
+  void setDeviceWindow(double left, double top, double right, double bottom);
+
+  // On raster surfaces a text of fewer pixels than this from baseline to cap is not drawn through
+  // its font but as its box.
+  static constexpr double kLegibleTextPixels = 4;
 
   // How a primitive is drawn once its traits are resolved.
   struct Look {
@@ -51,6 +58,21 @@ class AcPlPainter {
   void operator()(const AcGiInstancePrimitive& p);
 
  private:
+  // A primitive's box in device pixels, with the reach of its line; false when it has none that
+  // is known (infinite lines, perspective, linetypes that carry texts).
+  struct DeviceBox {
+    double left, top, right, bottom;
+  };
+  bool deviceBox(const AcGiPrimitive& primitive, DeviceBox& box) const;
+  bool inWindow(const DeviceBox& box) const;
+  // On raster surfaces a shape under a pixel draws as a dot of its colour.
+  bool drawnAsDot(const AcGiPrimitive& primitive, const DeviceBox& box) const;
+  void paintDot(const DeviceBox& box);
+  void flushDots();
+  // The font matrix of a text in device pixels; false for a text seen edge-on.
+  bool textMatrix(const AcGiTextPrimitive& text, cairo_matrix_t& matrix) const;
+  // A text too small to read, on a raster surface: its box, lightly filled.
+  void paintTextBox(const AcGiTextPrimitive& text);
   Look lookOf(const AcGiCapturedTraits& traits) const;
   const Look& cachedLookOf(const AcGiCapturedTraits* traits);
   void beginStroke();  // joins the pending stroke when colour and width agree
@@ -76,6 +98,8 @@ class AcPlPainter {
   double deviation() const { return view_.pixelSize() / 4; }
 
   cairo_t* cr_;
+  bool raster_;  // pixels: detail under a pixel may be left out
+  DeviceBox window_;
   AcPlPictureView view_;
   AcPlPictureOptions options_;
   double scale_;  // pixels per drawing unit
@@ -86,7 +110,10 @@ class AcPlPainter {
   // Looks of the traits of the list's set, while that set is the one painted.
   std::unordered_map<const AcGiCapturedTraits*, Look> looks_;
   std::shared_ptr<const AcGiTraitsSet> looksOf_;
-  bool pending_ = false;  // a path waits to be stroked
+  bool pending_ = false;      // a path waits to be stroked
+  bool dotsPending_ = false;  // dots wait to be filled, in dotColor_
+  std::size_t pendingDots_ = 0;
+  double dotColor_[3] = {0, 0, 0};
   std::size_t pendingPoints_ = 0;
   bool penSet_ = false;  // cairo's source and width are pen_'s
   Look pen_;

@@ -1,0 +1,166 @@
+// What a painter leaves out: primitives outside its window, and on raster surfaces the detail
+// under a pixel (shapes as dots, small texts as their boxes).
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "host/plot/painter.h"
+
+namespace {
+
+// A box in drawing x and y.
+struct FlatBox {
+  double minX = std::numeric_limits<double>::infinity(), minY = minX;
+  double maxX = -std::numeric_limits<double>::infinity(), maxY = maxX;
+  void add(const AcGePoint3d& p) {
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  void add(const std::vector<AcGePoint3d>& points) {
+    for (const AcGePoint3d& p : points) add(p);
+  }
+  void addAround(const AcGePoint3d& centre, double radius) {
+    add(centre - AcGeVector3d(radius, radius, radius));
+    add(centre + AcGeVector3d(radius, radius, radius));
+  }
+  bool empty() const { return !(minX <= maxX && minY <= maxY); }
+};
+
+// The box of a shape in drawing x and y; false for shapes without one (infinite lines, and
+// instances, which are expanded before painting).
+class ShapeBox {
+ public:
+  explicit ShapeBox(const AcGiDisplayList& list) : list_(list) {}
+  FlatBox box;
+
+  bool operator()(const AcGiPolylinePrimitive& p) { return box.add(p.points), true; }
+  bool operator()(const AcGiPolygonPrimitive& p) { return box.add(p.points), true; }
+  bool operator()(const AcGiPlinePrimitive& p) {
+    box.add(p.points);
+    // An arc bulges out of its chord by its sagitta, bulge times half the chord; wide segments
+    // reach out by half their width.
+    double reach = 0;
+    const std::size_t n = p.points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const double chord = p.points[i].distanceTo(p.points[(i + 1) % n]);
+      reach = std::max(reach, std::fabs(p.bulges[i]) * chord / 2 +
+                                  std::max(p.startWidth(i), p.endWidth(i)) / 2);
+    }
+    box.minX -= reach, box.minY -= reach, box.maxX += reach, box.maxY += reach;
+    return true;
+  }
+  bool operator()(const AcGiCirclePrimitive& p) { return box.addAround(p.center, p.radius), true; }
+  bool operator()(const AcGiArcPrimitive& p) { return box.addAround(p.center, p.radius), true; }
+  bool operator()(const AcGiTextRef& p) {
+    const AcGiTextPrimitive& text = list_.texts[p.index];
+    const AcGeVector3d up = text.normal.crossProduct(text.direction).normal();
+    const AcGeVector3d along = text.direction * (text.backward ? -text.width : text.width);
+    const AcGeVector3d rise = up * (text.upsideDown ? -text.height : text.height);
+    // Descenders and a slant reach a little past the box of the cap height.
+    const double slack = text.height * (0.5 + std::fabs(std::tan(text.oblique)));
+    for (const AcGePoint3d& corner : {text.position, text.position + along, text.position + rise,
+                                      text.position + along + rise})
+      box.addAround(corner, slack);
+    return true;
+  }
+  bool operator()(const AcGiShellPrimitive& p) { return box.add(p.vertices), true; }
+  bool operator()(const AcGiMeshPrimitive& p) { return box.add(p.vertices), true; }
+  bool operator()(const AcGiImagePrimitive& p) {
+    for (const AcGePoint3d& corner : {p.position, p.position + p.u, p.position + p.v,
+                                      p.position + p.u + p.v})
+      box.add(corner);
+    return true;
+  }
+  bool operator()(const AcGiInfiniteLinePrimitive&) { return false; }
+  bool operator()(const AcGiInstancePrimitive&) { return false; }
+
+ private:
+  const AcGiDisplayList& list_;
+};
+
+bool carriesMarks(const AcGiLinetype* linetype) {
+  if (!linetype) return false;
+  return std::any_of(linetype->pattern.begin(), linetype->pattern.end(),
+                     [](const AcGiLinetypeElement& e) { return e.kind != AcGiLinetypeElement::kDash; });
+}
+
+// Dots of one colour gathered into one path before cairo fills them.
+constexpr std::size_t kMostPendingDots = 1 << 12;
+// How much of a small text's box its strokes cover, roughly.
+constexpr double kTextInk = 0.4;
+
+}  // namespace
+
+void AcPlPainter::setDeviceWindow(double left, double top, double right, double bottom) {
+  window_ = {left, top, right, bottom};
+}
+
+bool AcPlPainter::deviceBox(const AcGiPrimitive& primitive, DeviceBox& box) const {
+  if (options_.perspectiveEye > 0 || carriesMarks(look_.linetype)) return false;
+  ShapeBox shape(*list_);
+  if (!std::visit(shape, primitive.shape) || shape.box.empty()) return false;
+  double left, top, right, bottom;
+  devicePoint(AcGePoint3d(shape.box.minX, shape.box.maxY, 0), left, top);
+  devicePoint(AcGePoint3d(shape.box.maxX, shape.box.minY, 0), right, bottom);
+  // Half the line's width, and a pixel that antialiasing touches.
+  const double reach = look_.lineWidth / 2 + 1;
+  box = {left - reach, top - reach, right + reach, bottom + reach};
+  return true;
+}
+
+bool AcPlPainter::inWindow(const DeviceBox& box) const {
+  return box.right >= window_.left && box.left <= window_.right && box.bottom >= window_.top &&
+         box.top <= window_.bottom;
+}
+
+bool AcPlPainter::drawnAsDot(const AcGiPrimitive& primitive, const DeviceBox& box) const {
+  if (!raster_ || shaded()) return false;
+  if (std::holds_alternative<AcGiTextRef>(primitive.shape) ||
+      std::holds_alternative<AcGiImagePrimitive>(primitive.shape))
+    return false;
+  // The box holds the line's reach on both sides.
+  const double reach = 2 * (look_.lineWidth / 2 + 1);
+  return box.right - box.left - reach < 1 && box.bottom - box.top - reach < 1;
+}
+
+void AcPlPainter::paintDot(const DeviceBox& box) {
+  const bool sameColor = dotsPending_ && dotColor_[0] == look_.red &&
+                         dotColor_[1] == look_.green && dotColor_[2] == look_.blue;
+  if (!sameColor || pendingDots_ >= kMostPendingDots) {
+    flush();
+    cairo_new_path(cr_);
+    cairo_set_source_rgb(cr_, look_.red, look_.green, look_.blue);
+    penSet_ = false;
+    dotColor_[0] = look_.red, dotColor_[1] = look_.green, dotColor_[2] = look_.blue;
+    dotsPending_ = true;
+  }
+  const double x = std::floor((box.left + box.right) / 2), y = std::floor((box.top + box.bottom) / 2);
+  cairo_rectangle(cr_, x, y, 1, 1);
+  ++pendingDots_;
+}
+
+void AcPlPainter::flushDots() {
+  if (!dotsPending_) return;
+  // Dots that fall on one pixel must not cancel each other out.
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr_);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+  dotsPending_ = false;
+  pendingDots_ = 0;
+}
+
+void AcPlPainter::paintTextBox(const AcGiTextPrimitive& text) {
+  const AcGeVector3d up = text.normal.crossProduct(text.direction).normal();
+  const AcGeVector3d along = text.direction * (text.backward ? -text.width : text.width);
+  const AcGeVector3d rise = up * (text.upsideDown ? -text.height : text.height);
+  const double alpha = kTextInk * (look_.highlighted ? 0.5 : 1.0);
+  cairo_set_source_rgba(cr_, look_.red, look_.green, look_.blue, alpha);
+  penSet_ = false;
+  cairo_new_path(cr_);
+  tracePath({text.position, text.position + along, text.position + along + rise,
+             text.position + rise},
+            true);
+  cairo_fill(cr_);
+}

@@ -1,0 +1,138 @@
+#include "host/plot/tiled_painter.h"
+
+#include <algorithm>
+
+namespace {
+
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+// Bands of fewer pixels than this are not worth a thread of their own.
+constexpr long kLeastBandPixels = 128 * 1024;
+constexpr int kMostThreads = 8;
+// Lists copied and waiting for the slowest band, at most: memory stays bounded.
+constexpr std::size_t kMostWaitingLists = 8;
+
+int bandCount(const AcPlPixelRect& rect) {
+  const long pixels = long(rect.width) * rect.height;
+  const long worth = std::max(1L, pixels / kLeastBandPixels);
+  return static_cast<int>(std::clamp<long>(worth, 1, std::min(acplPaintingThreads(), rect.height)));
+}
+
+}  // namespace
+
+int acplPaintingThreads() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return std::clamp(static_cast<int>(processors), 1, kMostThreads);
+}
+
+// A band's rows of the image as a surface of their own, in the picture's pixel coordinates.
+struct AcPlTiledPainter::Band {
+  Band(cairo_surface_t* image, const AcPlPixelRect& rect, int top, int height,
+       const AcPlPictureView& view, const AcPlPictureOptions& options)
+      : surface(cairo_image_surface_create_for_data(
+                    cairo_image_surface_get_data(image) +
+                        std::size_t(top) * cairo_image_surface_get_stride(image),
+                    CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(image), height,
+                    cairo_image_surface_get_stride(image)),
+                &cairo_surface_destroy),
+        cr(cairo_create(surface.get()), &cairo_destroy) {
+    cairo_translate(cr.get(), 0, -top);
+    cairo_rectangle(cr.get(), rect.left, top, rect.width, height);
+    cairo_clip(cr.get());
+    painter = std::make_unique<AcPlPainter>(cr.get(), view, options);
+    painter->setDeviceWindow(rect.left, top, rect.left + rect.width, top + height);
+  }
+  ~Band() { cairo_surface_flush(surface.get()); }
+
+  AcPlSurface surface;
+  Context cr;
+  std::unique_ptr<AcPlPainter> painter;
+};
+
+AcPlTiledPainter::AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& rect,
+                                   const AcPlPictureView& view,
+                                   const AcPlPictureOptions& options) {
+  cairo_surface_flush(image);
+  const int count = bandCount(rect);
+  for (int i = 0; i < count; ++i) {
+    const int top = rect.top + int(long(rect.height) * i / count);
+    const int bottom = rect.top + int(long(rect.height) * (i + 1) / count);
+    bands_.push_back(std::make_unique<Band>(image, rect, top, bottom - top, view, options));
+  }
+  next_.assign(bands_.size(), 0);
+  if (bands_.size() > 1)
+    for (std::size_t i = 0; i < bands_.size(); ++i) threads_.emplace_back([this, i] { work(i); });
+}
+
+AcPlTiledPainter::~AcPlTiledPainter() {
+  if (!finished_) finish();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void AcPlTiledPainter::work(std::size_t band) {
+  AcPlPainter& painter = *bands_[band]->painter;
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    handed_.wait(lock, [&] { return next_[band] < firstJob_ + jobs_.size(); });
+    const Job job = jobs_[next_[band] - firstJob_];
+    lock.unlock();
+    if (job)
+      painter.paint(*job);
+    else
+      painter.finish();
+    lock.lock();
+    ++next_[band];
+    // The slowest band lets go of the jobs that every band has done.
+    const std::uint64_t slowest = *std::min_element(next_.begin(), next_.end());
+    while (firstJob_ < slowest) {
+      jobs_.pop_front();
+      ++firstJob_;
+    }
+    taken_.notify_all();
+    if (!job) return;
+  }
+}
+
+void AcPlTiledPainter::hand(Job job) {
+  if (threads_.empty()) {  // one band: painted here and now
+    if (job)
+      bands_.front()->painter->paint(*job);
+    else
+      bands_.front()->painter->finish();
+    return;
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  taken_.wait(lock, [&] { return jobs_.size() < kMostWaitingLists; });
+  jobs_.push_back(std::move(job));
+  handed_.notify_all();
+}
+
+void AcPlTiledPainter::paint(const AcGiDisplayList& list) {
+  if (threads_.empty()) {
+    bands_.front()->painter->paint(list);
+    return;
+  }
+  hand(std::make_shared<const AcGiDisplayList>(list));
+}
+
+void AcPlTiledPainter::finish() {
+  if (finished_) return;
+  finished_ = true;
+  hand(nullptr);
+  std::unique_lock<std::mutex> lock(mutex_);
+  const std::uint64_t end = firstJob_ + jobs_.size();
+  taken_.wait(lock, [&] {
+    return std::all_of(next_.begin(), next_.end(), [end](std::uint64_t n) { return n >= end; });
+  });
+}
+
+int AcPlTiledPainter::skipped() const {
+  // Every band counts the primitives that cannot be drawn, whether it sees them or not.
+  return bands_.empty() ? 0 : bands_.front()->painter->skipped();
+}
+
+bool AcPlTiledPainter::ok() const {
+  return std::all_of(bands_.begin(), bands_.end(), [](const std::unique_ptr<Band>& band) {
+    return cairo_status(band->cr.get()) == CAIRO_STATUS_SUCCESS;
+  });
+}

@@ -1,0 +1,60 @@
+// Painting large pictures on several threads: the rectangle painted is cut into bands of rows,
+// each with a cairo surface over its rows of the image and a painter of its own on a thread of
+// its own. Threads only read the display lists and the traits resolver; nothing else is shared.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "host/plot/painter.h"
+
+// A rectangle of pixels of a picture.
+struct AcPlPixelRect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+class AcPlTiledPainter {
+ public:
+  // Paints into rect of the image surface (ARGB32) as the view shows it, in as many bands as the
+  // rectangle is worth (one for small ones: no thread is started then).
+  AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& rect, const AcPlPictureView& view,
+                   const AcPlPictureOptions& options);
+  // Waits for the bands to end.
+  ~AcPlTiledPainter();
+  AcPlTiledPainter(const AcPlTiledPainter&) = delete;
+  AcPlTiledPainter& operator=(const AcPlTiledPainter&) = delete;
+
+  // Hands a copy of the list to every band, which paints it when it has painted those before;
+  // waits only while too many lists wait.
+  void paint(const AcGiDisplayList& list);
+  // Paints the faces that wait (AcPlPainter::finish) in every band and waits until all bands
+  // have painted everything.
+  void finish();
+  int skipped() const;
+  // Whether the surface could be painted: false when cairo could not make a band's context.
+  bool ok() const;
+
+ private:
+  struct Band;
+  // A list to paint, or (null) the end: finish and stop.
+  using Job = std::shared_ptr<const AcGiDisplayList>;
+  void hand(Job job);
+  void work(std::size_t band);
+
+  std::vector<std::unique_ptr<Band>> bands_;
+  std::vector<std::thread> threads_;  // one for each band
+  std::mutex mutex_;
+  std::condition_variable handed_, taken_;
+  std::deque<Job> jobs_;
+  std::uint64_t firstJob_ = 0;       // the number of the job at the front of jobs_
+  std::vector<std::uint64_t> next_;  // the number of the job each band does next
+  bool finished_ = false;
+};
+
+// The threads a picture is painted on: the processors, at most eight.
+int acplPaintingThreads();
