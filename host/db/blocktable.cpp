@@ -123,17 +123,39 @@ void AcDbBlockTableRecord::rebuildIndex() {
   }
 }
 
-Acad::ErrorStatus AcDbBlockTableRecord::entitiesInWindow(const AcGePoint2d& lower,
-                                                         const AcGePoint2d& upper,
-                                                         AcDbObjectIdArray& ids) const {
+Acad::ErrorStatus AcDbBlockTableRecord::readyForQueries() const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (AcDbReferenceIndex* references = acdbReferenceIndexOf(database()))
     references->followChanges();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::entitiesInWindow(const AcGePoint2d& lower,
+                                                         const AcGePoint2d& upper,
+                                                         AcDbObjectIdArray& ids) const {
+  if (Acad::ErrorStatus es = readyForQueries(); es != Acad::eOk) return es;
   std::vector<AcDbObjectId> found;
   index_->query(std::min(lower.x, upper.x), std::min(lower.y, upper.y), std::max(lower.x, upper.x),
                 std::max(lower.y, upper.y), found);
   for (AcDbObjectId id : found)
     if (!id.isErased()) ids.append(id);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::entitiesInWindow(const AcGePoint2d& lower,
+                                                         const AcGePoint2d& upper,
+                                                         AcDbObjectIdArray& ids,
+                                                         std::vector<AcDbExtents>& boxes) const {
+  if (Acad::ErrorStatus es = readyForQueries(); es != Acad::eOk) return es;
+  std::vector<AcDbObjectId> found;
+  std::vector<AcDbExtents> foundBoxes;
+  index_->query(std::min(lower.x, upper.x), std::min(lower.y, upper.y), std::max(lower.x, upper.x),
+                std::max(lower.y, upper.y), found, foundBoxes);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (found[i].isErased()) continue;
+    ids.append(found[i]);
+    boxes.push_back(foundBoxes[i]);
+  }
   return Acad::eOk;
 }
 

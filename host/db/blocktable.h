@@ -53,6 +53,10 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   // extents are always included.
   Acad::ErrorStatus entitiesInWindow(const AcGePoint2d& lower, const AcGePoint2d& upper,
                                      AcDbObjectIdArray& ids) const;
+  // The same, with each entity's box as the index keeps it (x and y, rounded outwards; empty
+  // for entities without extents), in step with the ids.
+  Acad::ErrorStatus entitiesInWindow(const AcGePoint2d& lower, const AcGePoint2d& upper,
+                                     AcDbObjectIdArray& ids, std::vector<AcDbExtents>& boxes) const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -68,6 +72,8 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   // Enters an entity at its extents (a reference also into the reference index).
   void placeEntity(AcDbEntity* entity);
   void rebuildIndex();
+  // Read enabled, with references up to date with their blocks' content.
+  Acad::ErrorStatus readyForQueries() const;
 
   std::vector<AcDbObjectId> entities_;
   AcGePoint3d origin_;

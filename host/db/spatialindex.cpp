@@ -196,18 +196,16 @@ void AcDbSpatialIndex::clear() {
   size_ = 0;
 }
 
-void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
-                             std::vector<AcDbObjectId>& ids) const {
-  const std::size_t first = ids.size();
-  auto take = [&](const Entry& e) {
-    if (e.minX <= maxX && e.maxX >= minX && e.minY <= maxY && e.maxY >= minY)
-      ids.push_back(AcDbObjectId(e.stub));
+template <class Take>
+void AcDbSpatialIndex::visitWindow(double minX, double minY, double maxX, double maxY,
+                                   Take take) const {
+  auto takeOverlapping = [&](const Entry& e) {
+    if (e.minX <= maxX && e.maxX >= minX && e.minY <= maxY && e.maxY >= minY) take(e);
   };
   auto takeList = [&](std::uint32_t head) {
-    for (std::uint32_t i = head; i != kNone; i = entries_[i].next) take(entries_[i]);
+    for (std::uint32_t i = head; i != kNone; i = entries_[i].next) takeOverlapping(entries_[i]);
   };
-  for (std::uint32_t i = unbounded_; i != kNone; i = entries_[i].next)
-    ids.push_back(AcDbObjectId(entries_[i].stub));
+  for (std::uint32_t i = unbounded_; i != kNone; i = entries_[i].next) take(entries_[i]);
 
   // Each level is searched cell by cell, or, when the window covers more of its cells than it
   // has, by one pass over the table for all such levels.
@@ -231,7 +229,29 @@ void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
   if (scanTable)
     for (const Cell& c : cells_)
       if (c.head != kNone && scanned[c.level]) takeList(c.head);
+}
+
+void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
+                             std::vector<AcDbObjectId>& ids) const {
+  const std::size_t first = ids.size();
+  visitWindow(minX, minY, maxX, maxY, [&](const Entry& e) { ids.push_back(AcDbObjectId(e.stub)); });
   // Shared keys may list an entity twice.
   std::sort(ids.begin() + first, ids.end());
   ids.erase(std::unique(ids.begin() + first, ids.end()), ids.end());
+}
+
+void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
+                             std::vector<AcDbObjectId>& ids,
+                             std::vector<AcDbExtents>& boxes) const {
+  std::vector<const Entry*> found;
+  visitWindow(minX, minY, maxX, maxY, [&](const Entry& e) { found.push_back(&e); });
+  // Shared keys may list an entity twice.
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  for (const Entry* e : found) {
+    ids.push_back(AcDbObjectId(e->stub));
+    boxes.push_back(isBounded(*e) ? AcDbExtents(AcGePoint3d(e->minX, e->minY, 0),
+                                                AcGePoint3d(e->maxX, e->maxY, 0))
+                                  : AcDbExtents());
+  }
 }

@@ -23,6 +23,10 @@ class AcDbSpatialIndex {
   // Appends the ids of entities whose boxes overlap the window (x and y only).
   void query(double minX, double minY, double maxX, double maxY,
              std::vector<AcDbObjectId>& ids) const;
+  // The same, with the box of each entity as the index keeps it (x and y, rounded outwards;
+  // empty for entities without extents), in step with the ids.
+  void query(double minX, double minY, double maxX, double maxY, std::vector<AcDbObjectId>& ids,
+             std::vector<AcDbExtents>& boxes) const;
   std::size_t size() const { return size_; }
 
  private:
@@ -42,7 +46,11 @@ class AcDbSpatialIndex {
    public:
     Entry& operator[](std::uint32_t i) { return blocks_[i >> kShift][i & kMask]; }
     const Entry& operator[](std::uint32_t i) const { return blocks_[i >> kShift][i & kMask]; }
-    std::size_t size() const { return size_; }
+    // The same, with the box of each entity as the index keeps it (x and y, rounded outwards;
+  // empty for entities without extents), in step with the ids.
+  void query(double minX, double minY, double maxX, double maxY, std::vector<AcDbObjectId>& ids,
+             std::vector<AcDbExtents>& boxes) const;
+  std::size_t size() const { return size_; }
     void push_back(const Entry& e) {
       if (size_ == blocks_.size() << kShift) blocks_.emplace_back(new Entry[kMask + 1]);
       (*this)[static_cast<std::uint32_t>(size_++)] = e;
@@ -67,6 +75,10 @@ class AcDbSpatialIndex {
   };
 
   static bool isBounded(const Entry& e) { return e.minX <= e.maxX; }
+  // Calls take with each entry whose box overlaps the window, and each entry without a box;
+  // an entry may come more than once.
+  template <class Take>
+  void visitWindow(double minX, double minY, double maxX, double maxY, Take take) const;
   static int levelOf(const Entry& e);
   static double cellSize(int level);
   static std::uint64_t cellKey(std::int64_t ix, std::int64_t iy);

@@ -198,6 +198,18 @@ void AcGiCapture::Core::drawTopLevel(AcGiDrawable* drawable) {
   drawHeld(drawable);
 }
 
+void AcGiCapture::Core::drawTopLevelAsDot(AcGiDrawable* drawable, const AcGePoint3d& at) {
+  if (!drawable) return;
+  traits.current = AcGiCapturedTraits{};
+  drawable->setAttributes(&traits);
+  holders.push_back(drawable);
+  const bool lit = highlightTest && highlighting == 0 && highlightTest(holders);
+  if (lit) ++highlighting;
+  add(AcGiPolylinePrimitive{{toWorld(at), toWorld(at)}});
+  if (lit) --highlighting;
+  holders.pop_back();
+}
+
 void AcGiCapture::Core::drawHeld(AcGiDrawable* drawable) {
   holders.push_back(drawable);
   const bool lit = highlightTest && highlighting == 0 && highlightTest(holders);
@@ -358,6 +370,9 @@ AcGiCapture::AcGiCapture(AcGiDisplayList& list, AcGiRegenType regenType)
 AcGiCapture::~AcGiCapture() = default;
 
 void AcGiCapture::draw(AcGiDrawable* drawable) { core_->drawTopLevel(drawable); }
+void AcGiCapture::drawAsDot(AcGiDrawable* drawable, const AcGePoint3d& at) {
+  core_->drawTopLevelAsDot(drawable, at);
+}
 AcGiWorldDraw& AcGiCapture::worldDraw() { return *core_->world; }
 AcGiViewportDraw& AcGiCapture::viewportDraw() { return *core_->viewport; }
 void AcGiCapture::setRegenType(AcGiRegenType regenType) { core_->regenType = regenType; }

@@ -22,6 +22,10 @@ class AcGiCapture {
   // false, its viewport drawing. Traits start afresh for each drawable.
   void draw(AcGiDrawable* drawable);
 
+  // Draws a drawable too small to show (under a pixel) as a dot at a point (model coordinates)
+  // in the traits it sets on itself, without drawing it.
+  void drawAsDot(AcGiDrawable* drawable, const AcGePoint3d& at);
+
   AcGiWorldDraw& worldDraw();
   AcGiViewportDraw& viewportDraw();
 

@@ -37,9 +37,11 @@ double lineweightReach(const AcPlPictureView& view, const AcPlPictureOptions& op
 }
 
 // The ids of a space in draw order, keeping only those in the window when one is given (only
-// what the spatial index finds there is ordered).
+// what the spatial index finds there is ordered); with the window, boxes gets the box the index
+// keeps of each, in step.
 Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGePoint2d* lo,
-                                  const AcGePoint2d* hi, std::vector<AcDbObjectId>& ids) {
+                                  const AcGePoint2d* hi, std::vector<AcDbObjectId>& ids,
+                                  std::vector<AcDbExtents>* boxes = nullptr) {
   if (!lo) {
     AcDbObjectIdArray ordered;
     pxaDrawOrderOf(space, ordered);
@@ -47,20 +49,42 @@ Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGeP
     return Acad::eOk;
   }
   AcDbObjectIdArray inWindow;
-  if (Acad::ErrorStatus es = space->entitiesInWindow(*lo, *hi, inWindow); es != Acad::eOk)
+  std::vector<AcDbExtents> inWindowBoxes;
+  if (Acad::ErrorStatus es = space->entitiesInWindow(*lo, *hi, inWindow, inWindowBoxes);
+      es != Acad::eOk)
     return es;
-  std::vector<std::pair<AcDbHandle, AcDbObjectId>> keyed;
+  struct Keyed {
+    AcDbHandle key;
+    AcDbObjectId id;
+    std::size_t found;
+  };
+  std::vector<Keyed> keyed;
   keyed.reserve(inWindow.length());
   {
     PxaDrawOrderKeys keys(space->objectId());
-    for (AcDbObjectId id : inWindow) keyed.emplace_back(keys.of(id), id);
+    for (std::size_t i = 0; i < inWindowBoxes.size(); ++i)
+      keyed.push_back({keys.of(inWindow[i]), inWindow[i], i});
   }
   std::sort(keyed.begin(), keyed.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+            [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   ids.clear();
   ids.reserve(keyed.size());
-  for (const auto& [key, id] : keyed) ids.push_back(id);
+  for (const Keyed& k : keyed) ids.push_back(k.id);
+  if (boxes) {
+    boxes->clear();
+    boxes->reserve(keyed.size());
+    for (const Keyed& k : keyed) boxes->push_back(inWindowBoxes[k.found]);
+  }
   return Acad::eOk;
+}
+
+// Whether a box is smaller than a pixel both ways; its centre.
+bool underPixel(const AcDbExtents& box, double pixelSize, AcGePoint3d& centre) {
+  if (box.isEmpty()) return false;
+  const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+  if (hi.x - lo.x >= pixelSize || hi.y - lo.y >= pixelSize) return false;
+  centre.set((lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0);
+  return true;
 }
 
 // The model window a viewport shows: its paper box taken back to model coordinates.
@@ -167,6 +191,7 @@ struct Output {
   bool plotGeneration = false;
   bool postScript = false;
   bool sharing = false;  // content drawn many times is recorded once (for painting)
+  bool dots = false;     // entities under a pixel are dots (for raster pictures)
 };
 
 // Captures the space into list, handing it to take and clearing it every entitiesPerList
@@ -175,19 +200,21 @@ struct Output {
 // (null: the plan view); a window then lies in display coordinates and is not looked up.
 Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const AcGePoint2d* lo,
                           const AcGePoint2d* hi, double pixelSize, AcGiDisplayList& list,
-                          const std::function<void(const AcGiDisplayList&)>& take,
+                          const AcPlListPaint& take,
                           std::size_t entitiesPerList, std::size_t* captured = nullptr,
                           const AcPlModelView* modelView = nullptr, const Output& output = {}) {
   if (!database) return Acad::eNullObjectPointer;
   const bool projected = modelView && !modelView->view.isPlan();
   if (projected) lo = hi = nullptr;
   std::vector<AcDbObjectId> ids;
+  std::vector<AcDbExtents> boxes;
   {
     Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
     if (!space) return space.status();
-    if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids); es != Acad::eOk)
+    if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids, &boxes); es != Acad::eOk)
       return es;
   }
+  const bool dots = output.dots && pixelSize > 0 && boxes.size() == ids.size();
   const bool paper = spaceId != database->modelSpaceId();
   AcGiCapture capture(list);
   capture.setDatabase(database);
@@ -208,13 +235,18 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
     });
   const std::set<AcDbObjectId> unplotted = unplottedLayers(database, output.plotGeneration);
   std::size_t inList = 0;
-  for (AcDbObjectId id : ids) {
-    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    Opened<AcDbEntity> entity(ids[i], AcDb::kForRead);
     if (!entity) continue;
     // A viewport on a layer a plot leaves out still shows model space, without its border.
-    if (auto* viewport = AcDbViewport::cast(entity.get()); viewport && paper)
-      drawThroughViewport(capture, database, viewport, unplotted);
-    if (!unplotted.contains(entity->layerId())) capture.draw(entity.get());
+    auto* viewport = AcDbViewport::cast(entity.get());
+    if (viewport && paper) drawThroughViewport(capture, database, viewport, unplotted);
+    AcGePoint3d centre;
+    const bool shown = !unplotted.contains(entity->layerId());
+    if (shown && dots && !viewport && underPixel(boxes[i], pixelSize, centre))
+      capture.drawAsDot(entity.get(), centre);
+    else if (shown)
+      capture.draw(entity.get());
     if (captured) ++*captured;
     if (entitiesPerList == 0 || ++inList < entitiesPerList) continue;
     take(list);
@@ -246,12 +278,14 @@ AcPlPictureView acplCurrentViewPicture() { return acplViewPicture(pxaCurrentView
 
 Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo,
                                     const AcGePoint2d& hi, double pixelSize,
-                                    const std::function<void(const AcGiDisplayList&)>& take,
-                                    std::size_t entitiesPerList, std::size_t* captured) {
+                                    const AcPlListPaint& take, std::size_t entitiesPerList,
+                                    std::size_t* captured) {
   AcGiDisplayList list;
   if (!database) return Acad::eNullObjectPointer;
+  Output output;
+  output.dots = true;
   return capture(database, acplLayoutSpaceId(database), &lo, &hi, pixelSize, list, take,
-                 entitiesPerList, captured);
+                 entitiesPerList, captured, nullptr, output);
 }
 
 Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
@@ -422,11 +456,15 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   const double reach = lineweightReach(view, options);
   const AcGePoint2d lo(view.center.x - halfWidth - reach, view.center.y - halfHeight - reach);
   const AcGePoint2d hi(view.center.x + halfWidth + reach, view.center.y + halfHeight + reach);
-  const Output output{options.plotGeneration, options.postScript, true};
-  return [this, lo, hi, output](const std::function<void(const AcGiDisplayList&)>& paint) {
+  // Pixels need no detail under a pixel; pages that are zoomed later keep it all.
+  const bool raster = options.format == AcPlPictureFormat::kPng;
+  const Output output{options.plotGeneration, options.postScript, true, raster};
+  const double pixelSize = raster ? view.pixelSize() : 0;
+  return [this, lo, hi, output, pixelSize](const AcPlListPaint& paint) {
     AcGiDisplayList list;
-    return !database_ || ::capture(database_, space_, &lo, &hi, 0, list, paint, kEntitiesPerList,
-                                   nullptr, modelViewOfSpace(), output) == Acad::eOk;
+    return !database_ || ::capture(database_, space_, &lo, &hi, pixelSize, list, paint,
+                                   kEntitiesPerList, nullptr, modelViewOfSpace(),
+                                   output) == Acad::eOk;
   };
 }
 
@@ -434,6 +472,7 @@ Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const s
                                             AcPlPictureOptions options,
                                             AcPlPictureReport* report) const {
   options.resolver = &resolver_;
+  options.format = acplPictureFormatOf(path, options.format);
   if (const AcPlModelView* seen = modelViewOfSpace()) {
     options.shadeMode = seen->shade;
     options.faceEdges = seen->faceEdges;

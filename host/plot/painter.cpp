@@ -25,44 +25,53 @@ AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view,
 void AcPlPainter::paint(const AcGiDisplayList& whole) {
   AcGiDisplayList storage;
   const AcGiDisplayList& list = acgiExpanded(whole, storage);
+  std::vector<std::uint32_t> all(list.primitives.size());
+  for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
+  paint(list, all);
+}
+
+void AcPlPainter::paint(const AcGiDisplayList& list, const std::vector<std::uint32_t>& only) {
   list_ = &list;
   if (looksOf_ != list.traitsSet) {
     looks_.clear();
     looksOf_ = list.traitsSet;
   }
   int clip = -1;
-  for (const AcGiPrimitive& primitive : list.primitives) {
-    look_ = cachedLookOf(primitive.traits);
-    if (!look_.visible) continue;
-    DeviceBox box;
-    const bool boxed = deviceBox(primitive, box);
-    if (boxed && !inWindow(box)) {
-      // Every band of a picture counts the texts it cannot draw, seen or not.
-      cairo_matrix_t unused;
-      if (const AcGiTextPrimitive* text = list.textOf(primitive); text && !textMatrix(*text, unused))
-        ++skipped_;
-      continue;
-    }
-    if (primitive.clip != clip) {
-      flush();
-      if (clip >= 0) cairo_restore(cr_);
-      penSet_ = false;
-      clip = primitive.clip;
-      if (clip >= 0) {
-        cairo_save(cr_);
-        applyClip(list, clip);
-      }
-    }
-    filled_ = primitive.traits->fillType == kAcGiFillAlways;
-    if (boxed && drawnAsDot(primitive, box))
-      paintDot(box);
-    else
-      std::visit(*this, primitive.shape);
-  }
+  for (std::uint32_t index : only) paintPrimitive(list.primitives[index], clip);
   flush();
   if (clip >= 0) cairo_restore(cr_);
   penSet_ = false;
   list_ = nullptr;
+}
+
+// Clip is the clip region in force, changed as the primitive asks.
+void AcPlPainter::paintPrimitive(const AcGiPrimitive& primitive, int& clip) {
+  look_ = cachedLookOf(primitive.traits);
+  if (!look_.visible) return;
+  DeviceBox box;
+  const bool boxed = deviceBox(primitive, box);
+  if (boxed && !inWindow(box)) {
+    // Every band of a picture counts the texts it cannot draw, seen or not.
+    cairo_matrix_t unused;
+    if (const AcGiTextPrimitive* text = list_->textOf(primitive); text && !textMatrix(*text, unused))
+      ++skipped_;
+    return;
+  }
+  if (primitive.clip != clip) {
+    flush();
+    if (clip >= 0) cairo_restore(cr_);
+    penSet_ = false;
+    clip = primitive.clip;
+    if (clip >= 0) {
+      cairo_save(cr_);
+      applyClip(*list_, clip);
+    }
+  }
+  filled_ = primitive.traits->fillType == kAcGiFillAlways;
+  if (boxed && drawnAsDot(primitive, box))
+    paintDot(box);
+  else
+    std::visit(*this, primitive.shape);
 }
 
 const AcPlPainter::Look& AcPlPainter::cachedLookOf(const AcGiCapturedTraits* traits) {

@@ -22,6 +22,18 @@ class AcPlPainter {
   // Paints a list; lists painted one after another stack up in order. In the hidden and flat
   // modes the faces of shells and meshes wait for finish.
   void paint(const AcGiDisplayList& list);
+  // Paints only these primitives of a list that holds no instances, in this order.
+  void paint(const AcGiDisplayList& list, const std::vector<std::uint32_t>& only);
+
+  // A box in device pixels.
+  struct DeviceBox {
+    double left, top, right, bottom;
+  };
+  // Where a primitive of a list without instances lands: in a box of device pixels (with the
+  // reach of its line), anywhere (no box is known: infinite lines, perspective, linetypes that
+  // carry texts), or nowhere (hidden, or a text seen edge-on, which skipped() then counts).
+  enum class Landing { kInBox, kAnywhere, kNowhere };
+  Landing landingOf(const AcGiDisplayList& list, const AcGiPrimitive& primitive, DeviceBox& box);
   // Paints the faces that wait, far faces first.
   void finish();
   // Primitives that could not be drawn and were left out (a text seen edge-on).
@@ -58,12 +70,10 @@ class AcPlPainter {
   void operator()(const AcGiInstancePrimitive& p);
 
  private:
-  // A primitive's box in device pixels, with the reach of its line; false when it has none that
-  // is known (infinite lines, perspective, linetypes that carry texts).
-  struct DeviceBox {
-    double left, top, right, bottom;
-  };
+  // The primitive's box in device pixels, with the reach of its line, under the look in force;
+  // false when it has none that is known.
   bool deviceBox(const AcGiPrimitive& primitive, DeviceBox& box) const;
+  void paintPrimitive(const AcGiPrimitive& primitive, int& clip);
   bool inWindow(const DeviceBox& box) const;
   // On raster surfaces a shape under a pixel draws as a dot of its colour.
   bool drawnAsDot(const AcGiPrimitive& primitive, const DeviceBox& box) const;

@@ -110,6 +110,26 @@ bool AcPlPainter::deviceBox(const AcGiPrimitive& primitive, DeviceBox& box) cons
   return true;
 }
 
+AcPlPainter::Landing AcPlPainter::landingOf(const AcGiDisplayList& list,
+                                            const AcGiPrimitive& primitive, DeviceBox& box) {
+  if (looksOf_ != list.traitsSet) {
+    looks_.clear();
+    looksOf_ = list.traitsSet;
+  }
+  look_ = cachedLookOf(primitive.traits);
+  if (!look_.visible) return Landing::kNowhere;
+  cairo_matrix_t unused;
+  if (const AcGiTextPrimitive* text = list.textOf(primitive); text && !textMatrix(*text, unused)) {
+    ++skipped_;
+    return Landing::kNowhere;
+  }
+  list_ = &list;
+  const bool boxed = deviceBox(primitive, box);
+  list_ = nullptr;
+  if (!boxed) return Landing::kAnywhere;
+  return inWindow(box) ? Landing::kInBox : Landing::kNowhere;
+}
+
 bool AcPlPainter::inWindow(const DeviceBox& box) const {
   return box.right >= window_.left && box.left <= window_.right && box.bottom >= window_.top &&
          box.top <= window_.bottom;

@@ -24,7 +24,9 @@ bool validView(const AcPlPictureView& view) {
          std::isfinite(view.center.x) && std::isfinite(view.center.y);
 }
 
-AcPlPictureFormat formatOf(const std::string& path, AcPlPictureFormat asked) {
+}  // namespace
+
+AcPlPictureFormat acplPictureFormatOf(const std::string& path, AcPlPictureFormat asked) {
   if (asked != AcPlPictureFormat::kByExtension) return asked;
   const std::size_t dot = path.rfind('.');
   std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
@@ -37,10 +39,15 @@ AcPlPictureFormat formatOf(const std::string& path, AcPlPictureFormat asked) {
   return AcPlPictureFormat::kByExtension;
 }
 
+namespace {
+
+// The caller's lists stay as they are: each is handed on as a copy.
 AcPlListSource sourceOf(const std::vector<const AcGiDisplayList*>& lists) {
-  return [&lists](const std::function<void(const AcGiDisplayList&)>& paint) {
+  return [&lists](const AcPlListPaint& paint) {
     for (const AcGiDisplayList* list : lists) {
-      if (list) paint(*list);
+      if (!list) continue;
+      AcGiDisplayList copy = *list;
+      paint(copy);
     }
     return true;
   };
@@ -73,7 +80,7 @@ Acad::ErrorStatus paintTiled(cairo_surface_t* surface, const AcPlListSource& sou
                              int& skipped) {
   AcPlTiledPainter painter(surface, {0, 0, view.widthPixels, view.heightPixels}, view, options);
   if (!painter.ok()) return Acad::eOutOfMemory;
-  const bool painted = source([&painter](const AcGiDisplayList& list) { painter.paint(list); });
+  const bool painted = source([&painter](AcGiDisplayList& list) { painter.take(list); });
   painter.finish();
   skipped = painter.skipped();
   cairo_surface_mark_dirty(surface);
@@ -185,7 +192,7 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
   if (!report) report = &ignored;
   *report = AcPlPictureReport{};
   if (!validView(view)) return Acad::eInvalidInput;
-  const AcPlPictureFormat format = formatOf(path, options.format);
+  const AcPlPictureFormat format = acplPictureFormatOf(path, options.format);
   if (format == AcPlPictureFormat::kByExtension) return Acad::eNotApplicable;
   return writeWhole(path, *report, [&](FileReplacement& file) {
     AcPlSurface surface(nullptr, &cairo_surface_destroy);

@@ -60,8 +60,12 @@ AcPlTiledPainter::AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& 
     bands_.push_back(std::make_unique<Band>(image, rect, top, bottom - top, view, options));
   }
   next_.assign(bands_.size(), 0);
-  if (bands_.size() > 1)
-    for (std::size_t i = 0; i < bands_.size(); ++i) threads_.emplace_back([this, i] { work(i); });
+  if (bands_.size() < 2) return;
+  for (int i = 0; i <= count; ++i) bandTops_.push_back(rect.top + int(long(rect.height) * i / count));
+  measuring_ = std::make_unique<Band>(image, rect, 0, 1, view, options);
+  measuring_->painter->setDeviceWindow(rect.left, rect.top, rect.left + rect.width,
+                                       rect.top + rect.height);
+  for (std::size_t i = 0; i < bands_.size(); ++i) threads_.emplace_back([this, i] { work(i); });
 }
 
 AcPlTiledPainter::~AcPlTiledPainter() {
@@ -74,10 +78,10 @@ void AcPlTiledPainter::work(std::size_t band) {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     handed_.wait(lock, [&] { return next_[band] < firstJob_ + jobs_.size(); });
-    const Job job = jobs_[next_[band] - firstJob_];
+    const std::shared_ptr<const Job> job = jobs_[next_[band] - firstJob_];
     lock.unlock();
     if (job)
-      painter.paint(*job);
+      painter.paint(job->list, job->bands[band]);
     else
       painter.finish();
     lock.lock();
@@ -93,31 +97,65 @@ void AcPlTiledPainter::work(std::size_t band) {
   }
 }
 
-void AcPlTiledPainter::hand(Job job) {
-  if (threads_.empty()) {  // one band: painted here and now
-    if (job)
-      bands_.front()->painter->paint(*job);
-    else
-      bands_.front()->painter->finish();
-    return;
-  }
+void AcPlTiledPainter::hand(std::shared_ptr<const Job> job) {
   std::unique_lock<std::mutex> lock(mutex_);
   taken_.wait(lock, [&] { return jobs_.size() < kMostWaitingLists; });
   jobs_.push_back(std::move(job));
   handed_.notify_all();
 }
 
-void AcPlTiledPainter::paint(const AcGiDisplayList& list) {
-  if (threads_.empty()) {
+void AcPlTiledPainter::take(AcGiDisplayList& list) {
+  if (threads_.empty()) {  // one band: painted here and now
     bands_.front()->painter->paint(list);
     return;
   }
-  hand(std::make_shared<const AcGiDisplayList>(list));
+  auto job = std::make_shared<Job>();
+  AcGiDisplayList storage;
+  const AcGiDisplayList& expanded = acgiExpanded(list, storage);
+  job->list.traitsSet = list.traitsSet;
+  if (&expanded == &list) {
+    job->list.primitives.swap(list.primitives);
+    job->list.texts.swap(list.texts);
+    job->list.clips.swap(list.clips);
+  } else {
+    job->list = std::move(storage);
+  }
+  list.clear();
+  sortIntoBands(*job);
+  hand(std::move(job));
+}
+
+void AcPlTiledPainter::sortIntoBands(Job& job) {
+  job.bands.resize(bands_.size());
+  AcPlPainter& measure = *measuring_->painter;
+  const int before = measure.skipped();
+  const auto& primitives = job.list.primitives;
+  for (std::uint32_t i = 0; i < primitives.size(); ++i) {
+    AcPlPainter::DeviceBox box;
+    std::size_t first = 0, last = bands_.size() - 1;
+    switch (measure.landingOf(job.list, primitives[i], box)) {
+      case AcPlPainter::Landing::kNowhere: continue;
+      case AcPlPainter::Landing::kAnywhere: break;
+      case AcPlPainter::Landing::kInBox:
+        // The bands whose rows the box reaches.
+        first = std::upper_bound(bandTops_.begin(), bandTops_.end(), box.top) - bandTops_.begin();
+        last = std::upper_bound(bandTops_.begin(), bandTops_.end(), box.bottom) - bandTops_.begin();
+        first = std::clamp<std::size_t>(first, 1, bands_.size()) - 1;
+        last = std::clamp<std::size_t>(last, 1, bands_.size()) - 1;
+        break;
+    }
+    for (std::size_t b = first; b <= last; ++b) job.bands[b].push_back(i);
+  }
+  skipped_ += measure.skipped() - before;
 }
 
 void AcPlTiledPainter::finish() {
   if (finished_) return;
   finished_ = true;
+  if (threads_.empty()) {
+    bands_.front()->painter->finish();
+    return;
+  }
   hand(nullptr);
   std::unique_lock<std::mutex> lock(mutex_);
   const std::uint64_t end = firstJob_ + jobs_.size();
@@ -127,8 +165,10 @@ void AcPlTiledPainter::finish() {
 }
 
 int AcPlTiledPainter::skipped() const {
-  // Every band counts the primitives that cannot be drawn, whether it sees them or not.
-  return bands_.empty() ? 0 : bands_.front()->painter->skipped();
+  // Bands count what they cannot draw of what they paint (texts of linetypes).
+  int skipped = skipped_;
+  for (const std::unique_ptr<Band>& band : bands_) skipped += band->painter->skipped();
+  return skipped;
 }
 
 bool AcPlTiledPainter::ok() const {

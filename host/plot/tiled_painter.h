@@ -29,9 +29,10 @@ class AcPlTiledPainter {
   AcPlTiledPainter(const AcPlTiledPainter&) = delete;
   AcPlTiledPainter& operator=(const AcPlTiledPainter&) = delete;
 
-  // Hands a copy of the list to every band, which paints it when it has painted those before;
-  // waits only while too many lists wait.
-  void paint(const AcGiDisplayList& list);
+  // Takes what the list holds (leaving it empty, with its traits set) and hands each band the
+  // primitives that land in it, which it paints when it has painted those before; waits only
+  // while too many lists wait.
+  void take(AcGiDisplayList& list);
   // Paints the faces that wait (AcPlPainter::finish) in every band and waits until all bands
   // have painted everything.
   void finish();
@@ -41,16 +42,24 @@ class AcPlTiledPainter {
 
  private:
   struct Band;
-  // A list to paint, or (null) the end: finish and stop.
-  using Job = std::shared_ptr<const AcGiDisplayList>;
-  void hand(Job job);
+  // A list to paint and the primitives of each band, or (null) the end: finish and stop.
+  struct Job {
+    AcGiDisplayList list;
+    std::vector<std::vector<std::uint32_t>> bands;
+  };
+  void hand(std::shared_ptr<const Job> job);
   void work(std::size_t band);
+  // The bands a primitive of the list lands in, by the measuring painter.
+  void sortIntoBands(Job& job);
 
   std::vector<std::unique_ptr<Band>> bands_;
+  std::vector<int> bandTops_;              // each band's first row, then the row past the last
+  std::unique_ptr<Band> measuring_;        // a painter that only measures: it paints nothing
+  int skipped_ = 0;                        // texts seen edge-on, counted as they are sorted
   std::vector<std::thread> threads_;  // one for each band
   std::mutex mutex_;
   std::condition_variable handed_, taken_;
-  std::deque<Job> jobs_;
+  std::deque<std::shared_ptr<const Job>> jobs_;
   std::uint64_t firstJob_ = 0;       // the number of the job at the front of jobs_
   std::vector<std::uint64_t> next_;  // the number of the job each band does next
   bool finished_ = false;
