@@ -77,8 +77,8 @@ inline AcDbEntity* newEntity(std::int64_t i, std::int64_t side, AcDbObjectId tre
   else if (kind < 11)
     entity = new AcDbCircle(AcGePoint3d(x + 0.5, y + 0.5, 0), AcGeVector3d::kZAxis, 0.4);
   else if (kind < 15)
-    entity = new AcDbText(AcGePoint3d(x + 0.05, y + 0.3, 0), L"R2居住用地", AcDbObjectId::kNull,
-                          0.15);
+    entity =
+        new AcDbText(AcGePoint3d(x + 0.05, y + 0.3, 0), L"R2居住用地", AcDbObjectId::kNull, 0.15);
   else if (kind < 16)
     entity = newHatch(x, y);
   else

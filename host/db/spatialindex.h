@@ -47,10 +47,10 @@ class AcDbSpatialIndex {
     Entry& operator[](std::uint32_t i) { return blocks_[i >> kShift][i & kMask]; }
     const Entry& operator[](std::uint32_t i) const { return blocks_[i >> kShift][i & kMask]; }
     // The same, with the box of each entity as the index keeps it (x and y, rounded outwards;
-  // empty for entities without extents), in step with the ids.
-  void query(double minX, double minY, double maxX, double maxY, std::vector<AcDbObjectId>& ids,
-             std::vector<AcDbExtents>& boxes) const;
-  std::size_t size() const { return size_; }
+    // empty for entities without extents), in step with the ids.
+    void query(double minX, double minY, double maxX, double maxY, std::vector<AcDbObjectId>& ids,
+               std::vector<AcDbExtents>& boxes) const;
+    std::size_t size() const { return size_; }
     void push_back(const Entry& e) {
       if (size_ == blocks_.size() << kShift) blocks_.emplace_back(new Entry[kMask + 1]);
       (*this)[static_cast<std::uint32_t>(size_++)] = e;

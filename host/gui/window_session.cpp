@@ -142,6 +142,7 @@ int pxaRunWindow(int& argc, char** argv, const PxaWindowOptions& options,
   session.window().resize(1400, 900);
   session.window().show();
   QCoreApplication::processEvents();  // laid out: the view takes the canvas's size
+  session.window().canvas()->setTiming(options.timing);
   session.window().refresh();
   const PxaStartUp started = startUp();
   if (started == PxaStartUp::kFailed) return kExitFailed;
@@ -154,6 +155,7 @@ int pxaRunWindow(int& argc, char** argv, const PxaWindowOptions& options,
     result = session.runScript(options.script);
     failed = failed || result.end == PxaLoopEnd::kError;
   }
+  if (options.timing) session.window().canvas()->paintAndPan();
   if (!options.screenshot.empty()) {
     if (!session.screenshot(options.screenshot)) {
       std::fprintf(stderr, "cadhost: cannot write %s\n", options.screenshot.c_str());

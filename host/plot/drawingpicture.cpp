@@ -200,9 +200,9 @@ struct Output {
 // (null: the plan view); a window then lies in display coordinates and is not looked up.
 Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const AcGePoint2d* lo,
                           const AcGePoint2d* hi, double pixelSize, AcGiDisplayList& list,
-                          const AcPlListPaint& take,
-                          std::size_t entitiesPerList, std::size_t* captured = nullptr,
-                          const AcPlModelView* modelView = nullptr, const Output& output = {}) {
+                          const AcPlListPaint& take, std::size_t entitiesPerList,
+                          std::size_t* captured = nullptr, const AcPlModelView* modelView = nullptr,
+                          const Output& output = {}) {
   if (!database) return Acad::eNullObjectPointer;
   const bool projected = modelView && !modelView->view.isPlan();
   if (projected) lo = hi = nullptr;
@@ -462,9 +462,9 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   const double pixelSize = raster ? view.pixelSize() : 0;
   return [this, lo, hi, output, pixelSize](const AcPlListPaint& paint) {
     AcGiDisplayList list;
-    return !database_ || ::capture(database_, space_, &lo, &hi, pixelSize, list, paint,
-                                   kEntitiesPerList, nullptr, modelViewOfSpace(),
-                                   output) == Acad::eOk;
+    return !database_ ||
+           ::capture(database_, space_, &lo, &hi, pixelSize, list, paint, kEntitiesPerList, nullptr,
+                     modelViewOfSpace(), output) == Acad::eOk;
   };
 }
 

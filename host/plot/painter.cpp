@@ -53,7 +53,8 @@ void AcPlPainter::paintPrimitive(const AcGiPrimitive& primitive, int& clip) {
   if (boxed && !inWindow(box)) {
     // Every band of a picture counts the texts it cannot draw, seen or not.
     cairo_matrix_t unused;
-    if (const AcGiTextPrimitive* text = list_->textOf(primitive); text && !textMatrix(*text, unused))
+    if (const AcGiTextPrimitive* text = list_->textOf(primitive);
+        text && !textMatrix(*text, unused))
       ++skipped_;
     return;
   }

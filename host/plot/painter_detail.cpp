@@ -45,8 +45,8 @@ class ShapeBox {
     const std::size_t n = p.points.size();
     for (std::size_t i = 0; i < n; ++i) {
       const double chord = p.points[i].distanceTo(p.points[(i + 1) % n]);
-      reach = std::max(reach, std::fabs(p.bulges[i]) * chord / 2 +
-                                  std::max(p.startWidth(i), p.endWidth(i)) / 2);
+      reach = std::max(
+          reach, std::fabs(p.bulges[i]) * chord / 2 + std::max(p.startWidth(i), p.endWidth(i)) / 2);
     }
     box.minX -= reach, box.minY -= reach, box.maxX += reach, box.maxY += reach;
     return true;
@@ -60,16 +60,16 @@ class ShapeBox {
     const AcGeVector3d rise = up * (text.upsideDown ? -text.height : text.height);
     // Descenders and a slant reach a little past the box of the cap height.
     const double slack = text.height * (0.5 + std::fabs(std::tan(text.oblique)));
-    for (const AcGePoint3d& corner : {text.position, text.position + along, text.position + rise,
-                                      text.position + along + rise})
+    for (const AcGePoint3d& corner :
+         {text.position, text.position + along, text.position + rise, text.position + along + rise})
       box.addAround(corner, slack);
     return true;
   }
   bool operator()(const AcGiShellPrimitive& p) { return box.add(p.vertices), true; }
   bool operator()(const AcGiMeshPrimitive& p) { return box.add(p.vertices), true; }
   bool operator()(const AcGiImagePrimitive& p) {
-    for (const AcGePoint3d& corner : {p.position, p.position + p.u, p.position + p.v,
-                                      p.position + p.u + p.v})
+    for (const AcGePoint3d& corner :
+         {p.position, p.position + p.u, p.position + p.v, p.position + p.u + p.v})
       box.add(corner);
     return true;
   }
@@ -82,8 +82,9 @@ class ShapeBox {
 
 bool carriesMarks(const AcGiLinetype* linetype) {
   if (!linetype) return false;
-  return std::any_of(linetype->pattern.begin(), linetype->pattern.end(),
-                     [](const AcGiLinetypeElement& e) { return e.kind != AcGiLinetypeElement::kDash; });
+  return std::any_of(
+      linetype->pattern.begin(), linetype->pattern.end(),
+      [](const AcGiLinetypeElement& e) { return e.kind != AcGiLinetypeElement::kDash; });
 }
 
 // Dots of one colour gathered into one path before cairo fills them.
@@ -146,8 +147,8 @@ bool AcPlPainter::drawnAsDot(const AcGiPrimitive& primitive, const DeviceBox& bo
 }
 
 void AcPlPainter::paintDot(const DeviceBox& box) {
-  const bool sameColor = dotsPending_ && dotColor_[0] == look_.red &&
-                         dotColor_[1] == look_.green && dotColor_[2] == look_.blue;
+  const bool sameColor = dotsPending_ && dotColor_[0] == look_.red && dotColor_[1] == look_.green &&
+                         dotColor_[2] == look_.blue;
   if (!sameColor || pendingDots_ >= kMostPendingDots) {
     flush();
     cairo_new_path(cr_);
@@ -156,7 +157,8 @@ void AcPlPainter::paintDot(const DeviceBox& box) {
     dotColor_[0] = look_.red, dotColor_[1] = look_.green, dotColor_[2] = look_.blue;
     dotsPending_ = true;
   }
-  const double x = std::floor((box.left + box.right) / 2), y = std::floor((box.top + box.bottom) / 2);
+  const double x = std::floor((box.left + box.right) / 2),
+               y = std::floor((box.top + box.bottom) / 2);
   cairo_rectangle(cr_, x, y, 1, 1);
   ++pendingDots_;
 }
@@ -179,8 +181,8 @@ void AcPlPainter::paintTextBox(const AcGiTextPrimitive& text) {
   cairo_set_source_rgba(cr_, look_.red, look_.green, look_.blue, alpha);
   penSet_ = false;
   cairo_new_path(cr_);
-  tracePath({text.position, text.position + along, text.position + along + rise,
-             text.position + rise},
-            true);
+  tracePath(
+      {text.position, text.position + along, text.position + along + rise, text.position + rise},
+      true);
   cairo_fill(cr_);
 }

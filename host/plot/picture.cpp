@@ -116,11 +116,10 @@ cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int l
 
 bool writePng(cairo_surface_t* image, FileReplacement& file) {
   cairo_surface_flush(image);
-  return acplWritePng(cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
-                      cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image),
-                      [&file](const unsigned char* data, std::size_t length) {
-                        return file.write(data, length);
-                      });
+  return acplWritePng(
+      cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
+      cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image),
+      [&file](const unsigned char* data, std::size_t length) { return file.write(data, length); });
 }
 
 // Finishes a surface that writes into a file; eFileAccessErr when the writing failed.

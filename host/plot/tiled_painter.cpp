@@ -50,8 +50,7 @@ struct AcPlTiledPainter::Band {
 };
 
 AcPlTiledPainter::AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& rect,
-                                   const AcPlPictureView& view,
-                                   const AcPlPictureOptions& options) {
+                                   const AcPlPictureView& view, const AcPlPictureOptions& options) {
   cairo_surface_flush(image);
   const int count = bandCount(rect);
   for (int i = 0; i < count; ++i) {
@@ -61,7 +60,8 @@ AcPlTiledPainter::AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& 
   }
   next_.assign(bands_.size(), 0);
   if (bands_.size() < 2) return;
-  for (int i = 0; i <= count; ++i) bandTops_.push_back(rect.top + int(long(rect.height) * i / count));
+  for (int i = 0; i <= count; ++i)
+    bandTops_.push_back(rect.top + int(long(rect.height) * i / count));
   measuring_ = std::make_unique<Band>(image, rect, 0, 1, view, options);
   measuring_->painter->setDeviceWindow(rect.left, rect.top, rect.left + rect.width,
                                        rect.top + rect.height);

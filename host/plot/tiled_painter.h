@@ -53,9 +53,9 @@ class AcPlTiledPainter {
   void sortIntoBands(Job& job);
 
   std::vector<std::unique_ptr<Band>> bands_;
-  std::vector<int> bandTops_;              // each band's first row, then the row past the last
-  std::unique_ptr<Band> measuring_;        // a painter that only measures: it paints nothing
-  int skipped_ = 0;                        // texts seen edge-on, counted as they are sorted
+  std::vector<int> bandTops_;         // each band's first row, then the row past the last
+  std::unique_ptr<Band> measuring_;   // a painter that only measures: it paints nothing
+  int skipped_ = 0;                   // texts seen edge-on, counted as they are sorted
   std::vector<std::thread> threads_;  // one for each band
   std::mutex mutex_;
   std::condition_variable handed_, taken_;
