@@ -1,6 +1,8 @@
 #include "host/gi/capture.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "host/gi/capture_core.h"
 
@@ -351,6 +353,40 @@ AcGiCapture::Core* coreOf(AcGiCommonDraw* draw, bool& worldDrawing) {
 
 }  // namespace
 
+double acgiModelPixelSize(AcGiCommonDraw* draw) {
+  bool worldDrawing = true;
+  const AcGiCapture::Core* core = coreOf(draw, worldDrawing);
+  if (!core || !(core->pixelSize > 0)) return 0;
+  // The model's units as the output sees them, the more magnified way.
+  const AcGeMatrix3d& toOutput = core->transforms.back();
+  const double grown = std::max(AcGeVector3d(toOutput(0, 0), toOutput(1, 0), 0).length(),
+                                AcGeVector3d(toOutput(0, 1), toOutput(1, 1), 0).length());
+  return grown > 0 ? core->pixelSize / grown : 0;
+}
+
+bool acgiVisibleModelBox(AcGiCommonDraw* draw, AcGePoint2d& lo, AcGePoint2d& hi) {
+  bool worldDrawing = true;
+  const AcGiCapture::Core* core = coreOf(draw, worldDrawing);
+  if (!core || !core->windowed || core->projecting) return false;
+  // Only a model that stays in the plane (its z neither moves x and y nor comes from them)
+  // sees a window of the plane as a box.
+  const AcGeMatrix3d& toWorld = core->transforms.back();
+  if (toWorld(0, 2) != 0 || toWorld(1, 2) != 0 || toWorld(2, 0) != 0 || toWorld(2, 1) != 0)
+    return false;
+  const AcGeMatrix3d toModel = toWorld.inverse();
+  constexpr double kFar = std::numeric_limits<double>::max();
+  lo.set(kFar, kFar);
+  hi.set(-kFar, -kFar);
+  const AcGePoint2d& a = core->windowLo;
+  const AcGePoint2d& b = core->windowHi;
+  for (const AcGePoint2d& corner : {a, AcGePoint2d(b.x, a.y), b, AcGePoint2d(a.x, b.y)}) {
+    const AcGePoint3d p = AcGePoint3d(corner.x, corner.y, 0).transformBy(toModel);
+    lo.set(std::min(lo.x, p.x), std::min(lo.y, p.y));
+    hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
+  }
+  return true;
+}
+
 std::shared_ptr<const AcGiDisplayList> acgiRecordShared(
     AcGiCommonDraw* draw, const std::function<void(AcGiCommonDraw*)>& body) {
   bool worldDrawing = true;
@@ -399,6 +435,11 @@ void AcGiCapture::setViewTransform(const AcGeMatrix3d& worldToView) {
 }
 void AcGiCapture::setPixelSize(double drawingUnitsPerPixel) {
   core_->pixelSize = drawingUnitsPerPixel;
+}
+void AcGiCapture::setVisibleWindow(const AcGePoint2d& lo, const AcGePoint2d& hi) {
+  core_->windowed = true;
+  core_->windowLo.set(std::min(lo.x, hi.x), std::min(lo.y, hi.y));
+  core_->windowHi.set(std::max(lo.x, hi.x), std::max(lo.y, hi.y));
 }
 void AcGiCapture::setSharing(bool sharing) { core_->sharing = sharing; }
 void AcGiCapture::setPlotGeneration(bool plotting) { core_->plotting = plotting; }

@@ -70,6 +70,8 @@ class AcGiCapture::Core {
   std::uint32_t isolines = 4;
   AcGeVector3d viewDirection = AcGeVector3d::kZAxis;
   double pixelSize = 0;
+  bool windowed = false;  // the output shows only the window
+  AcGePoint2d windowLo, windowHi;
   bool plotting = false;
   bool postScript = false;
   std::function<bool(AcGiObjectId, AcCmEntityColor&)> layerColor;

@@ -222,6 +222,7 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   capture.setPostScriptOut(output.postScript);
   capture.setSharing(output.sharing);
   if (pixelSize > 0) capture.setPixelSize(pixelSize);
+  if (lo && hi) capture.setVisibleWindow(*lo, *hi);
   if (modelView) {
     capture.setRegenType(regenTypeOf(modelView->shade));
     capture.setViewDirection(modelView->view.direction.normal());
@@ -457,7 +458,7 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   const AcGePoint2d lo(view.center.x - halfWidth - reach, view.center.y - halfHeight - reach);
   const AcGePoint2d hi(view.center.x + halfWidth + reach, view.center.y + halfHeight + reach);
   // Pixels need no detail under a pixel; pages that are zoomed later keep it all.
-  const bool raster = options.format == AcPlPictureFormat::kPng;
+  const bool raster = options.format == AcPlPictureFormat::kPng && !options.fullDetail;
   const Output output{options.plotGeneration, options.postScript, true, raster};
   const double pixelSize = raster ? view.pixelSize() : 0;
   return [this, lo, hi, output, pixelSize](const AcPlListPaint& paint) {

@@ -9,7 +9,8 @@
 AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view,
                          const AcPlPictureOptions& options)
     : cr_(cr),
-      raster_(cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE),
+      raster_(cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE &&
+              !options.fullDetail),
       window_{0, 0, double(view.widthPixels), double(view.heightPixels)},
       view_(view),
       options_(options),

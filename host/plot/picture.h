@@ -60,6 +60,7 @@ struct AcPlPictureOptions {
   // (display coordinates) and looks at the view's centre; 0: parallel rays.
   double perspectiveEye = 0;
   double perspectiveFront = 0;
+  bool fullDetail = false;      // PNG pictures keep the detail under a pixel too
   bool plotGeneration = false;  // drawn as for a plot (PLOT)
   bool postScript = false;      // drawn as for PostScript output (EPS)
 };
