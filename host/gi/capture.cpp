@@ -200,14 +200,15 @@ void AcGiCapture::Core::drawTopLevel(AcGiDrawable* drawable) {
   drawHeld(drawable);
 }
 
-void AcGiCapture::Core::drawTopLevelAsDot(AcGiDrawable* drawable, const AcGePoint3d& at) {
+void AcGiCapture::Core::drawTopLevelAsDot(AcGiDrawable* drawable, const AcGePoint3d& lo,
+                                          const AcGePoint3d& hi) {
   if (!drawable) return;
   traits.current = AcGiCapturedTraits{};
   drawable->setAttributes(&traits);
   holders.push_back(drawable);
   const bool lit = highlightTest && highlighting == 0 && highlightTest(holders);
   if (lit) ++highlighting;
-  add(AcGiPolylinePrimitive{{toWorld(at), toWorld(at)}});
+  add(AcGiPolylinePrimitive{{toWorld(lo), toWorld(hi)}});
   if (lit) --highlighting;
   holders.pop_back();
 }
@@ -406,8 +407,8 @@ AcGiCapture::AcGiCapture(AcGiDisplayList& list, AcGiRegenType regenType)
 AcGiCapture::~AcGiCapture() = default;
 
 void AcGiCapture::draw(AcGiDrawable* drawable) { core_->drawTopLevel(drawable); }
-void AcGiCapture::drawAsDot(AcGiDrawable* drawable, const AcGePoint3d& at) {
-  core_->drawTopLevelAsDot(drawable, at);
+void AcGiCapture::drawAsDot(AcGiDrawable* drawable, const AcGePoint3d& lo, const AcGePoint3d& hi) {
+  core_->drawTopLevelAsDot(drawable, lo, hi);
 }
 AcGiWorldDraw& AcGiCapture::worldDraw() { return *core_->world; }
 AcGiViewportDraw& AcGiCapture::viewportDraw() { return *core_->viewport; }

@@ -23,9 +23,10 @@ class AcGiCapture {
   // false, its viewport drawing. Traits start afresh for each drawable.
   void draw(AcGiDrawable* drawable);
 
-  // Draws a drawable too small to show (under a pixel) as a dot at a point (model coordinates)
-  // in the traits it sets on itself, without drawing it.
-  void drawAsDot(AcGiDrawable* drawable, const AcGePoint3d& at);
+  // Draws a drawable too small to show (under a pixel) as the line across its box from corner
+  // to corner (model coordinates), in the traits it sets on itself, without drawing it: pictures
+  // paint such a line as a dot of that size.
+  void drawAsDot(AcGiDrawable* drawable, const AcGePoint3d& lo, const AcGePoint3d& hi);
 
   AcGiWorldDraw& worldDraw();
   AcGiViewportDraw& viewportDraw();

@@ -95,7 +95,7 @@ class AcGiCapture::Core {
   bool aborted() const { return abortCheck && abortCheck(); }
   double deviationFor() const;
   void drawTopLevel(AcGiDrawable* drawable);
-  void drawTopLevelAsDot(AcGiDrawable* drawable, const AcGePoint3d& at);
+  void drawTopLevelAsDot(AcGiDrawable* drawable, const AcGePoint3d& lo, const AcGePoint3d& hi);
   // Draws the drawable as a holder of what it draws: highlighted as the test says.
   void drawHeld(AcGiDrawable* drawable);
 

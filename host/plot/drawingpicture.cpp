@@ -10,11 +10,14 @@
 
 #include "host/db/background.h"
 #include "host/db/blocktable.h"
+#include "host/db/curve.h"
 #include "host/db/database.h"
+#include "host/db/hatch.h"
 #include "host/db/highlight.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/db/sun.h"
+#include "host/db/text.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/viewport.h"
 #include "host/db/visualstyle.h"
@@ -78,13 +81,17 @@ Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGeP
   return Acad::eOk;
 }
 
-// Whether a box is smaller than a pixel both ways; its centre.
-bool underPixel(const AcDbExtents& box, double pixelSize, AcGePoint3d& centre) {
+// Whether an entity draws all it draws in its own traits, so that a dot of them stands for it
+// (a block's content, a dimension or a custom entity may draw in other colours).
+bool drawsInOwnTraits(const AcDbEntity* entity) {
+  return AcDbCurve::cast(entity) || AcDbText::cast(entity) || AcDbHatch::cast(entity);
+}
+
+// Whether a box is smaller than a pixel both ways.
+bool underPixel(const AcDbExtents& box, double pixelSize) {
   if (box.isEmpty()) return false;
   const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
-  if (hi.x - lo.x >= pixelSize || hi.y - lo.y >= pixelSize) return false;
-  centre.set((lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0);
-  return true;
+  return hi.x - lo.x < pixelSize && hi.y - lo.y < pixelSize;
 }
 
 // The model window a viewport shows: its paper box taken back to model coordinates.
@@ -242,10 +249,9 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
     // A viewport on a layer a plot leaves out still shows model space, without its border.
     auto* viewport = AcDbViewport::cast(entity.get());
     if (viewport && paper) drawThroughViewport(capture, database, viewport, unplotted);
-    AcGePoint3d centre;
     const bool shown = !unplotted.contains(entity->layerId());
-    if (shown && dots && !viewport && underPixel(boxes[i], pixelSize, centre))
-      capture.drawAsDot(entity.get(), centre);
+    if (shown && dots && drawsInOwnTraits(entity.get()) && underPixel(boxes[i], pixelSize))
+      capture.drawAsDot(entity.get(), boxes[i].minPoint(), boxes[i].maxPoint());
     else if (shown)
       capture.draw(entity.get());
     if (captured) ++*captured;

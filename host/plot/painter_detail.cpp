@@ -89,8 +89,10 @@ bool carriesMarks(const AcGiLinetype* linetype) {
 
 // Dots of one colour gathered into one path before cairo fills them.
 constexpr std::size_t kMostPendingDots = 1 << 12;
-// How much of a small text's box its strokes cover, roughly.
-constexpr double kTextInk = 0.4;
+// How much of a small text's box its strokes cover, and of a dot's box a shape's strokes, as
+// pictures in full detail show them (measured on drawings of many small entities).
+constexpr double kTextInk = 0.25;
+constexpr double kDotInk = 0.8;
 
 }  // namespace
 
@@ -152,14 +154,15 @@ void AcPlPainter::paintDot(const DeviceBox& box) {
   if (!sameColor || pendingDots_ >= kMostPendingDots) {
     flush();
     cairo_new_path(cr_);
-    cairo_set_source_rgb(cr_, look_.red, look_.green, look_.blue);
+    cairo_set_source_rgba(cr_, look_.red, look_.green, look_.blue, kDotInk);
     penSet_ = false;
     dotColor_[0] = look_.red, dotColor_[1] = look_.green, dotColor_[2] = look_.blue;
     dotsPending_ = true;
   }
-  const double x = std::floor((box.left + box.right) / 2),
-               y = std::floor((box.top + box.bottom) / 2);
-  cairo_rectangle(cr_, x, y, 1, 1);
+  // The ink of strokes that run under a pixel: the shape's box widened by its line (the box
+  // reaches a pixel further, for antialiasing).
+  cairo_rectangle(cr_, box.left + 1, box.top + 1, box.right - box.left - 2,
+                  box.bottom - box.top - 2);
   ++pendingDots_;
 }
 
