@@ -1,0 +1,202 @@
+// Pictures painted in bands on several threads are the pictures one painter paints; PNG files
+// are written fast and read back as drawn.
+#include "host/plot/tiled_painter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <random>
+#include <string>
+
+#include "host/gi/capture.h"
+#include "host/gi/fonts.h"
+#include "host/plot/png_file.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+
+// Lines, circles, filled polygons and readable texts in many colours over 0..640 x 0..480,
+// and a text seen edge-on in the middle.
+AcGiDisplayList mixedList() {
+  AcGiDisplayList list;
+  std::mt19937 random(80);
+  std::uniform_real_distribution<double> x(0, kWidth), y(0, kHeight), size(2, 60);
+  for (int i = 0; i < 600; ++i) {
+    AcGiCapturedTraits traits;
+    traits.color.setColorIndex(static_cast<std::int16_t>(1 + i % 7));
+    const AcGePoint3d at(x(random), y(random), 0);
+    const double s = size(random);
+    switch (i % 4) {
+      case 0: list.add(AcGiPolylinePrimitive{{at, at + AcGeVector3d(s, s / 2, 0)}}, traits); break;
+      case 1: list.add(AcGiCirclePrimitive{at, s / 3}, traits); break;
+      case 2:
+        traits.fillType = kAcGiFillAlways;
+        list.add(AcGiPolygonPrimitive{{at, at + AcGeVector3d(s, 0, 0), at + AcGeVector3d(0, s, 0)}},
+                 traits);
+        break;
+      default: {
+        AcGiTextPrimitive text;
+        text.position = at;
+        text.height = 12;
+        text.text = L"R2居住用地";
+        text.font = acgiStandardFontFile();
+        text.width = acgiTextWidth(text.font, text.text, text.height, 1);
+        list.add(std::move(text), traits);
+      }
+    }
+  }
+  AcGiTextPrimitive edgeOn;
+  edgeOn.position = AcGePoint3d(320, 240, 0);
+  edgeOn.normal = AcGeVector3d::kXAxis;
+  edgeOn.direction = AcGeVector3d::kYAxis;
+  edgeOn.height = 12;
+  edgeOn.text = L"edge";
+  edgeOn.font = acgiStandardFontFile();
+  list.add(std::move(edgeOn), AcGiCapturedTraits{});
+  return list;
+}
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+Surface whiteSurface() {
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight),
+                  &cairo_surface_destroy);
+  cairo_t* cr = cairo_create(surface.get());
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface.get());
+  return surface;
+}
+
+std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  return reinterpret_cast<const std::uint32_t*>(data +
+                                                y * cairo_image_surface_get_stride(surface))[x];
+}
+
+int channelDifference(std::uint32_t a, std::uint32_t b) {
+  int most = 0;
+  for (int shift : {0, 8, 16})
+    most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return most;
+}
+
+const AcPlPictureView kView =
+    AcPlPictureView::fromWindow({0, 0}, {double(kWidth), double(kHeight)}, kWidth, kHeight);
+
+}  // namespace
+
+TEST(TiledPainter, BandsPaintThePictureOnePainterPaints) {
+  const AcGiDisplayList list = mixedList();
+  Surface alone = whiteSurface(), banded = whiteSurface();
+  {
+    cairo_t* cr = cairo_create(alone.get());
+    AcPlPainter painter(cr, kView, {});
+    painter.paint(list);
+    painter.finish();
+    EXPECT_EQ(painter.skipped(), 1);
+    cairo_destroy(cr);
+  }
+  {
+    AcPlTiledPainter painter(banded.get(), {0, 0, kWidth, kHeight}, kView, {});
+    ASSERT_TRUE(painter.ok());
+    for (int half = 0; half < 2; ++half) {  // in two lists, as a source hands them on
+      AcGiDisplayList part;
+      part.traitsSet = list.traitsSet;
+      const std::size_t n = list.primitives.size(), from = half * n / 2, to = (half + 1) * n / 2;
+      part.primitives.assign(list.primitives.begin() + from, list.primitives.begin() + to);
+      part.texts = list.texts;
+      painter.take(part);
+      EXPECT_TRUE(part.primitives.empty());
+    }
+    painter.finish();
+    EXPECT_EQ(painter.skipped(), 1);  // once, though every band meets it
+  }
+  cairo_surface_mark_dirty(banded.get());
+  // Strokes of one colour joined into one path may meet a little differently at a band's edge;
+  // nothing may be missing or extra.
+  int differing = 0, inked = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t a = pixelAt(alone.get(), x, y), b = pixelAt(banded.get(), x, y);
+      EXPECT_LE(channelDifference(a, b), 96) << x << "," << y;
+      differing += a != b;
+      inked += (a & 0xFFFFFF) != 0xFFFFFF;
+    }
+  EXPECT_GT(inked, kWidth * kHeight / 10);
+  EXPECT_LT(differing, kWidth * kHeight / 100);
+}
+
+TEST(TiledPainter, PaintsOnlyItsRectangle) {
+  const AcGiDisplayList list = mixedList();
+  Surface surface = whiteSurface();
+  const AcPlPixelRect strip{100, 50, 300, 380};
+  {
+    AcPlTiledPainter painter(surface.get(), strip, kView, {});
+    AcGiDisplayList copy = list;
+    painter.take(copy);
+  }
+  cairo_surface_mark_dirty(surface.get());
+  int insideInked = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const bool inside = x >= strip.left && x < strip.left + strip.width && y >= strip.top &&
+                          y < strip.top + strip.height;
+      const bool inked = (pixelAt(surface.get(), x, y) & 0xFFFFFF) != 0xFFFFFF;
+      if (!inside) {
+        ASSERT_FALSE(inked) << x << "," << y;
+      }
+      insideInked += inked;
+    }
+  EXPECT_GT(insideInked, 1000);
+}
+
+TEST(PngFile, APictureWrittenFastReadsBackAsDrawn) {
+  Surface surface = whiteSurface();
+  {
+    AcPlTiledPainter painter(surface.get(), {0, 0, kWidth, kHeight}, kView, {});
+    AcGiDisplayList list = mixedList();
+    painter.take(list);
+  }
+  cairo_surface_mark_dirty(surface.get());
+  cairo_surface_flush(surface.get());
+  std::string png;
+  ASSERT_TRUE(acplWritePng(cairo_image_surface_get_data(surface.get()), kWidth, kHeight,
+                           cairo_image_surface_get_stride(surface.get()),
+                           [&png](const unsigned char* data, std::size_t length) {
+                             png.append(reinterpret_cast<const char*>(data), length);
+                             return true;
+                           }));
+  struct Reading {
+    const std::string* png;
+    std::size_t at = 0;
+  } reading{&png};
+  Surface back(cairo_image_surface_create_from_png_stream(
+                   [](void* closure, unsigned char* data, unsigned int length) {
+                     auto* from = static_cast<Reading*>(closure);
+                     if (from->at + length > from->png->size()) return CAIRO_STATUS_READ_ERROR;
+                     std::copy_n(from->png->data() + from->at, length, data);
+                     from->at += length;
+                     return CAIRO_STATUS_SUCCESS;
+                   },
+                   &reading),
+               &cairo_surface_destroy);
+  ASSERT_EQ(cairo_surface_status(back.get()), CAIRO_STATUS_SUCCESS);
+  ASSERT_EQ(cairo_image_surface_get_width(back.get()), kWidth);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      ASSERT_EQ(pixelAt(back.get(), x, y) & 0xFFFFFF, pixelAt(surface.get(), x, y) & 0xFFFFFF)
+          << x << "," << y;
+}
+
+TEST(PngFile, AWriterThatFailsFailsTheFile) {
+  Surface surface = whiteSurface();
+  EXPECT_FALSE(acplWritePng(cairo_image_surface_get_data(surface.get()), kWidth, kHeight,
+                            cairo_image_surface_get_stride(surface.get()),
+                            [](const unsigned char*, std::size_t) { return false; }));
+  EXPECT_FALSE(acplWritePng(nullptr, kWidth, kHeight, 0,
+                            [](const unsigned char*, std::size_t) { return true; }));
+}
