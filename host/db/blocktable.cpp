@@ -142,21 +142,15 @@ Acad::ErrorStatus AcDbBlockTableRecord::entitiesInWindow(const AcGePoint2d& lowe
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbBlockTableRecord::entitiesInWindow(const AcGePoint2d& lower,
-                                                         const AcGePoint2d& upper,
-                                                         AcDbObjectIdArray& ids,
-                                                         std::vector<AcDbExtents>& boxes) const {
-  if (Acad::ErrorStatus es = readyForQueries(); es != Acad::eOk) return es;
-  std::vector<AcDbObjectId> found;
-  std::vector<AcDbExtents> foundBoxes;
-  index_->query(std::min(lower.x, upper.x), std::min(lower.y, upper.y), std::max(lower.x, upper.x),
-                std::max(lower.y, upper.y), found, foundBoxes);
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (found[i].isErased()) continue;
-    ids.append(found[i]);
-    boxes.push_back(foundBoxes[i]);
-  }
-  return Acad::eOk;
+bool AcDbBlockTableRecord::windowHoldsAll(const AcGePoint2d& lower,
+                                          const AcGePoint2d& upper) const {
+  if (readyForQueries() != Acad::eOk) return false;
+  return index_->within(std::min(lower.x, upper.x), std::min(lower.y, upper.y),
+                        std::max(lower.x, upper.x), std::max(lower.y, upper.y));
+}
+
+bool AcDbBlockTableRecord::indexedExtents(const AcDbEntity* entity, AcDbExtents& box) const {
+  return entity && index_->boxOf(entity, box);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {

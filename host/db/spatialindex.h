@@ -23,10 +23,11 @@ class AcDbSpatialIndex {
   // Appends the ids of entities whose boxes overlap the window (x and y only).
   void query(double minX, double minY, double maxX, double maxY,
              std::vector<AcDbObjectId>& ids) const;
-  // The same, with the box of each entity as the index keeps it (x and y, rounded outwards;
-  // empty for entities without extents), in step with the ids.
-  void query(double minX, double minY, double maxX, double maxY, std::vector<AcDbObjectId>& ids,
-             std::vector<AcDbExtents>& boxes) const;
+  // Whether every box lies inside the window (boxes of entities since removed may still count).
+  bool within(double minX, double minY, double maxX, double maxY) const;
+  // The box the index keeps of one of its entities (x and y, rounded outwards); false when it
+  // keeps none (not its entity, or one without extents).
+  bool boxOf(const AcDbEntity* entity, AcDbExtents& box) const;
   std::size_t size() const { return size_; }
 
  private:
@@ -75,10 +76,6 @@ class AcDbSpatialIndex {
   };
 
   static bool isBounded(const Entry& e) { return e.minX <= e.maxX; }
-  // Calls take with each entry whose box overlaps the window, and each entry without a box;
-  // an entry may come more than once.
-  template <class Take>
-  void visitWindow(double minX, double minY, double maxX, double maxY, Take take) const;
   static int levelOf(const Entry& e);
   static double cellSize(int level);
   static std::uint64_t cellKey(std::int64_t ix, std::int64_t iy);
@@ -102,4 +99,5 @@ class AcDbSpatialIndex {
   std::uint32_t unbounded_ = kNone;
   std::array<std::uint32_t, kLevelCount> levelCells_{};  // cells of each level
   std::size_t size_ = 0;
+  Entry bounds_;  // around every box entered since the index was cleared; unbounded when none
 };

@@ -40,44 +40,29 @@ double lineweightReach(const AcPlPictureView& view, const AcPlPictureOptions& op
 }
 
 // The ids of a space in draw order, keeping only those in the window when one is given (only
-// what the spatial index finds there is ordered); with the window, boxes gets the box the index
-// keeps of each, in step.
+// what the spatial index finds there is ordered; a window that holds the whole space keeps all).
 Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGePoint2d* lo,
-                                  const AcGePoint2d* hi, std::vector<AcDbObjectId>& ids,
-                                  std::vector<AcDbExtents>* boxes = nullptr) {
-  if (!lo) {
+                                  const AcGePoint2d* hi, std::vector<AcDbObjectId>& ids) {
+  if (!lo || space->windowHoldsAll(*lo, *hi)) {
     AcDbObjectIdArray ordered;
     pxaDrawOrderOf(space, ordered);
     ids.assign(ordered.begin(), ordered.end());
     return Acad::eOk;
   }
   AcDbObjectIdArray inWindow;
-  std::vector<AcDbExtents> inWindowBoxes;
-  if (Acad::ErrorStatus es = space->entitiesInWindow(*lo, *hi, inWindow, inWindowBoxes);
-      es != Acad::eOk)
+  if (Acad::ErrorStatus es = space->entitiesInWindow(*lo, *hi, inWindow); es != Acad::eOk)
     return es;
-  struct Keyed {
-    AcDbHandle key;
-    AcDbObjectId id;
-    std::size_t found;
-  };
-  std::vector<Keyed> keyed;
+  std::vector<std::pair<AcDbHandle, AcDbObjectId>> keyed;
   keyed.reserve(inWindow.length());
   {
     PxaDrawOrderKeys keys(space->objectId());
-    for (std::size_t i = 0; i < inWindowBoxes.size(); ++i)
-      keyed.push_back({keys.of(inWindow[i]), inWindow[i], i});
+    for (AcDbObjectId id : inWindow) keyed.emplace_back(keys.of(id), id);
   }
   std::sort(keyed.begin(), keyed.end(),
-            [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   ids.clear();
   ids.reserve(keyed.size());
-  for (const Keyed& k : keyed) ids.push_back(k.id);
-  if (boxes) {
-    boxes->clear();
-    boxes->reserve(keyed.size());
-    for (const Keyed& k : keyed) boxes->push_back(inWindowBoxes[k.found]);
-  }
+  for (const auto& [key, id] : keyed) ids.push_back(id);
   return Acad::eOk;
 }
 
@@ -89,10 +74,10 @@ bool drawsInOwnTraits(const AcDbEntity* entity) {
 
 // Whether a box is smaller than a pixel both ways.
 bool underPixel(const AcDbExtents& box, double pixelSize) {
-  if (box.isEmpty()) return false;
   const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
   return hi.x - lo.x < pixelSize && hi.y - lo.y < pixelSize;
 }
+
 
 // The model window a viewport shows: its paper box taken back to model coordinates.
 void modelWindowOf(const AcDbViewport* viewport, AcGePoint2d& lo, AcGePoint2d& hi) {
@@ -214,14 +199,12 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   const bool projected = modelView && !modelView->view.isPlan();
   if (projected) lo = hi = nullptr;
   std::vector<AcDbObjectId> ids;
-  std::vector<AcDbExtents> boxes;
-  {
-    Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
-    if (!space) return space.status();
-    if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids, &boxes); es != Acad::eOk)
-      return es;
-  }
-  const bool dots = output.dots && pixelSize > 0 && boxes.size() == ids.size();
+  // Open while the space draws: it gives the box of each entity, for dots.
+  Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
+  if (!space) return space.status();
+  if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids); es != Acad::eOk) return es;
+  // Boxes in the plan: a projected view has no window, and its entities no dots.
+  const bool dots = output.dots && pixelSize > 0 && lo;
   const bool paper = spaceId != database->modelSpaceId();
   AcGiCapture capture(list);
   capture.setDatabase(database);
@@ -243,15 +226,17 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
     });
   const std::set<AcDbObjectId> unplotted = unplottedLayers(database, output.plotGeneration);
   std::size_t inList = 0;
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    Opened<AcDbEntity> entity(ids[i], AcDb::kForRead);
+  for (AcDbObjectId id : ids) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) continue;
+    AcDbExtents box;
+    const bool boxed = space->indexedExtents(entity.get(), box);
     // A viewport on a layer a plot leaves out still shows model space, without its border.
     auto* viewport = AcDbViewport::cast(entity.get());
     if (viewport && paper) drawThroughViewport(capture, database, viewport, unplotted);
     const bool shown = !unplotted.contains(entity->layerId());
-    if (shown && dots && drawsInOwnTraits(entity.get()) && underPixel(boxes[i], pixelSize))
-      capture.drawAsDot(entity.get(), boxes[i].minPoint(), boxes[i].maxPoint());
+    if (shown && dots && boxed && drawsInOwnTraits(entity.get()) && underPixel(box, pixelSize))
+      capture.drawAsDot(entity.get(), box.minPoint(), box.maxPoint());
     else if (shown)
       capture.draw(entity.get());
     if (captured) ++*captured;

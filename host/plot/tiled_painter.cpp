@@ -12,10 +12,11 @@ constexpr int kMostThreads = 8;
 // Lists copied and waiting for the slowest band, at most: memory stays bounded.
 constexpr std::size_t kMostWaitingLists = 8;
 
+// At least one band, at most a row each and a thread each.
 int bandCount(const AcPlPixelRect& rect) {
-  const long pixels = long(rect.width) * rect.height;
-  const long worth = std::max(1L, pixels / kLeastBandPixels);
-  return static_cast<int>(std::clamp<long>(worth, 1, std::min(acplPaintingThreads(), rect.height)));
+  const long worth = long(rect.width) * rect.height / kLeastBandPixels;
+  const long most = std::min(acplPaintingThreads(), rect.height);
+  return static_cast<int>(std::max(1L, std::min(worth, most)));
 }
 
 }  // namespace

@@ -259,24 +259,28 @@ TEST(BlockCycles, ABlockOutsideAnyCycleIsNotTold) {
 
 // What a window shows of the drawing: each entity's box as the index keeps it, and of a big block
 // only what its own index finds there.
-TEST(BlockWindow, AWindowQueryGivesEachEntitysBoxInStep) {
+TEST(BlockWindow, TheIndexGivesEachEntitysBoxAndTellsAWindowThatHoldsThemAll) {
   AcDbDatabase db;
   std::vector<AcDbObjectId> lines;
   for (int i = 0; i < 20; ++i) lines.push_back(addLine(db.modelSpaceId(), i * 3.0, i * 0.5));
+  const AcDbObjectId elsewhere = addBlock(db, L"ELSEWHERE");
+  const AcDbObjectId other = appendToBlock(elsewhere, new AcDbLine({0, 0, 0}, {1, 1, 0}));
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
-  AcDbObjectIdArray ids;
-  std::vector<AcDbExtents> boxes;
-  ASSERT_EQ(space->entitiesInWindow({10, -1}, {40, 20}, ids, boxes), Acad::eOk);
-  ASSERT_EQ(std::size_t(ids.length()), boxes.size());
-  EXPECT_EQ(ids.length(), 11);  // the lines from x = 9 to x = 39
-  for (int k = 0; k < ids.length(); ++k) {
-    const auto at = std::find(lines.begin(), lines.end(), ids[k]) - lines.begin();
-    ASSERT_LT(std::size_t(at), lines.size());
-    EXPECT_NEAR(boxes[k].minPoint().x, at * 3.0, 1e-5);
-    EXPECT_NEAR(boxes[k].minPoint().y, at * 0.5, 1e-5);
-    EXPECT_NEAR(boxes[k].maxPoint().x, at * 3.0 + 1, 1e-5);
-    EXPECT_NEAR(boxes[k].maxPoint().y, at * 0.5 + 1, 1e-5);
+  for (int i = 0; i < 20; ++i) {
+    Opened<AcDbEntity> line(lines[i], AcDb::kForRead);
+    AcDbExtents box;
+    ASSERT_TRUE(space->indexedExtents(line.get(), box)) << i;
+    EXPECT_NEAR(box.minPoint().x, i * 3.0, 1e-5);
+    EXPECT_NEAR(box.minPoint().y, i * 0.5, 1e-5);
+    EXPECT_NEAR(box.maxPoint().x, i * 3.0 + 1, 1e-5);
+    EXPECT_NEAR(box.maxPoint().y, i * 0.5 + 1, 1e-5);
   }
+  AcDbExtents box;
+  EXPECT_FALSE(space->indexedExtents(Opened<AcDbEntity>(other, AcDb::kForRead).get(), box));
+  // The lines reach from (0, 0) to (58, 10.5).
+  EXPECT_TRUE(space->windowHoldsAll({-1, -1}, {60, 12}));
+  EXPECT_FALSE(space->windowHoldsAll({-1, -1}, {57, 12}));
+  EXPECT_FALSE(space->windowHoldsAll({1, -1}, {60, 12}));
 }
 
 // The lines a reference of a block of `count` lines (one a unit along x) draws when the capture
