@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFont>
+#include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -131,7 +132,9 @@ bool PxaWindowSession::screenshot(const std::string& path) {
     for (QMenu* menu : window_->openMenus())
       painter.drawPixmap(window_->mapFromGlobal(menu->pos()), menu->grab());
   }
-  return picture.save(QString::fromStdString(path), "PNG");
+  QImageWriter writer(QString::fromStdString(path), "PNG");
+  writer.setCompression(1);  // zlib's fastest level: a screenshot is looked at, not archived
+  return writer.write(picture.toImage());
 }
 
 int pxaRunWindow(int& argc, char** argv, const PxaWindowOptions& options,
