@@ -17,8 +17,8 @@
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/db/sun.h"
-#include "host/db/text.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/text.h"
 #include "host/db/viewport.h"
 #include "host/db/visualstyle.h"
 #include "host/ed/sysvars.h"
@@ -77,7 +77,6 @@ bool underPixel(const AcDbExtents& box, double pixelSize) {
   const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
   return hi.x - lo.x < pixelSize && hi.y - lo.y < pixelSize;
 }
-
 
 // The model window a viewport shows: its paper box taken back to model coordinates.
 void modelWindowOf(const AcDbViewport* viewport, AcGePoint2d& lo, AcGePoint2d& hi) {
@@ -229,16 +228,17 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) continue;
-    AcDbExtents box;
-    const bool boxed = space->indexedExtents(entity.get(), box);
     // A viewport on a layer a plot leaves out still shows model space, without its border.
-    auto* viewport = AcDbViewport::cast(entity.get());
-    if (viewport && paper) drawThroughViewport(capture, database, viewport, unplotted);
-    const bool shown = !unplotted.contains(entity->layerId());
-    if (shown && dots && boxed && drawsInOwnTraits(entity.get()) && underPixel(box, pixelSize))
-      capture.drawAsDot(entity.get(), box.minPoint(), box.maxPoint());
-    else if (shown)
-      capture.draw(entity.get());
+    if (auto* viewport = AcDbViewport::cast(entity.get()); viewport && paper)
+      drawThroughViewport(capture, database, viewport, unplotted);
+    if (!unplotted.contains(entity->layerId())) {
+      AcDbExtents box;
+      if (dots && drawsInOwnTraits(entity.get()) && space->indexedExtents(entity.get(), box) &&
+          underPixel(box, pixelSize))
+        capture.drawAsDot(entity.get(), box.minPoint(), box.maxPoint());
+      else
+        capture.draw(entity.get());
+    }
     if (captured) ++*captured;
     if (entitiesPerList == 0 || ++inList < entitiesPerList) continue;
     take(list);

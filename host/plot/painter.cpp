@@ -33,10 +33,7 @@ void AcPlPainter::paint(const AcGiDisplayList& whole) {
 
 void AcPlPainter::paint(const AcGiDisplayList& list, const std::vector<std::uint32_t>& only) {
   list_ = &list;
-  if (looksOf_ != list.traitsSet) {
-    looks_.clear();
-    looksOf_ = list.traitsSet;
-  }
+  lookUpTraitsOf(list);
   int clip = -1;
   for (std::uint32_t index : only) paintPrimitive(list.primitives[index], clip);
   flush();
@@ -52,7 +49,7 @@ void AcPlPainter::paintPrimitive(const AcGiPrimitive& primitive, int& clip) {
   DeviceBox box;
   const bool boxed = deviceBox(primitive, box);
   if (boxed && !inWindow(box)) {
-    // Every band of a picture counts the texts it cannot draw, seen or not.
+    // A text seen edge-on counts as left out wherever it stands.
     cairo_matrix_t unused;
     if (const AcGiTextPrimitive* text = list_->textOf(primitive);
         text && !textMatrix(*text, unused))
@@ -74,6 +71,12 @@ void AcPlPainter::paintPrimitive(const AcGiPrimitive& primitive, int& clip) {
     paintDot(box);
   else
     std::visit(*this, primitive.shape);
+}
+
+void AcPlPainter::lookUpTraitsOf(const AcGiDisplayList& list) {
+  if (looksOf_ == list.traitsSet) return;
+  looks_.clear();
+  looksOf_ = list.traitsSet;
 }
 
 const AcPlPainter::Look& AcPlPainter::cachedLookOf(const AcGiCapturedTraits* traits) {

@@ -84,6 +84,8 @@ class AcPlPainter {
   // A text too small to read, on a raster surface: its box, lightly filled.
   void paintTextBox(const AcGiTextPrimitive& text);
   Look lookOf(const AcGiCapturedTraits& traits) const;
+  // Looks are kept for the traits of one set at a time: that of the list.
+  void lookUpTraitsOf(const AcGiDisplayList& list);
   const Look& cachedLookOf(const AcGiCapturedTraits* traits);
   void beginStroke();  // joins the pending stroke when colour and width agree
   void beginFill(const AcCmEntityColor* faceColor = nullptr);

@@ -115,10 +115,7 @@ bool AcPlPainter::deviceBox(const AcGiPrimitive& primitive, DeviceBox& box) cons
 
 AcPlPainter::Landing AcPlPainter::landingOf(const AcGiDisplayList& list,
                                             const AcGiPrimitive& primitive, DeviceBox& box) {
-  if (looksOf_ != list.traitsSet) {
-    looks_.clear();
-    looksOf_ = list.traitsSet;
-  }
+  lookUpTraitsOf(list);
   look_ = cachedLookOf(primitive.traits);
   if (!look_.visible) return Landing::kNowhere;
   cairo_matrix_t unused;

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <random>
 #include <string>
+
+#include <unistd.h>
 
 #include "host/gi/capture.h"
 #include "host/gi/fonts.h"
@@ -146,9 +150,7 @@ TEST(TiledPainter, PaintsOnlyItsRectangle) {
       const bool inside = x >= strip.left && x < strip.left + strip.width && y >= strip.top &&
                           y < strip.top + strip.height;
       const bool inked = (pixelAt(surface.get(), x, y) & 0xFFFFFF) != 0xFFFFFF;
-      if (!inside) {
-        ASSERT_FALSE(inked) << x << "," << y;
-      }
+      if (!inside) { ASSERT_FALSE(inked) << x << "," << y; }
       insideInked += inked;
     }
   EXPECT_GT(insideInked, 1000);
@@ -190,6 +192,38 @@ TEST(PngFile, APictureWrittenFastReadsBackAsDrawn) {
     for (int x = 0; x < kWidth; ++x)
       ASSERT_EQ(pixelAt(back.get(), x, y) & 0xFFFFFF, pixelAt(surface.get(), x, y) & 0xFFFFFF)
           << x << "," << y;
+}
+
+// Pixels of every colour in a pattern, written and read back at sizes of one part of rows and of
+// several.
+TEST(PngFile, PicturesOfAnySizeReadBackAsWritten) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size& size : {Size{1, 1}, Size{3, 2}, Size{17, 130}, Size{300, 700}}) {
+    std::vector<std::uint32_t> pixels(std::size_t(size.width) * size.height);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      pixels[i] = 0xFF000000u | std::uint32_t(i * 2654435761u >> 8);
+    std::string png;
+    ASSERT_TRUE(acplWritePng(reinterpret_cast<const unsigned char*>(pixels.data()), size.width,
+                             size.height, size.width * 4,
+                             [&png](const unsigned char* data, std::size_t length) {
+                               png.append(reinterpret_cast<const char*>(data), length);
+                               return true;
+                             }));
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("pxa_png_file_" + std::to_string(::getpid()));
+    std::ofstream(file, std::ios::binary) << png;
+    Surface back(cairo_image_surface_create_from_png(file.c_str()), &cairo_surface_destroy);
+    std::filesystem::remove(file);
+    ASSERT_EQ(cairo_surface_status(back.get()), CAIRO_STATUS_SUCCESS) << size.width;
+    ASSERT_EQ(cairo_image_surface_get_height(back.get()), size.height);
+    for (int y = 0; y < size.height; ++y)
+      for (int x = 0; x < size.width; ++x)
+        ASSERT_EQ(pixelAt(back.get(), x, y) & 0xFFFFFF,
+                  pixels[std::size_t(y) * size.width + x] & 0xFFFFFF)
+            << size.width << "x" << size.height << " at " << x << "," << y;
+  }
 }
 
 TEST(PngFile, AWriterThatFailsFailsTheFile) {
