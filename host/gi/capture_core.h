@@ -144,6 +144,8 @@ class AcGiCapture::Core {
                     const std::vector<bool>& corners);
   bool extrudes(double thickness) const { return projecting && thickness != 0; }
   bool add(AcGiTextPrimitive text);
+  // Drawn straight into world coordinates: no model transform and no view.
+  bool inWorld() const { return transforms.size() == 1 && !projecting; }
   AcGePoint3d toWorld(const AcGePoint3d& point) const;
   AcGeVector3d toWorld(const AcGeVector3d& vector) const;
   AcGeVector3d normalToWorld(const AcGeVector3d& normal) const;

@@ -233,8 +233,8 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
       drawThroughViewport(capture, database, viewport, unplotted);
     if (!unplotted.contains(entity->layerId())) {
       AcDbExtents box;
-      if (dots && drawsInOwnTraits(entity.get()) && space->indexedExtents(entity.get(), box) &&
-          underPixel(box, pixelSize))
+      if (dots && space->indexedExtents(entity.get(), box) && underPixel(box, pixelSize) &&
+          drawsInOwnTraits(entity.get()))
         capture.drawAsDot(entity.get(), box.minPoint(), box.maxPoint());
       else
         capture.draw(entity.get());

@@ -121,7 +121,7 @@ void AcPlPainter::setHighlightDashes(bool on) {
 }
 
 void AcPlPainter::flush() {
-  flushDots();
+  flushSoftFill();
   if (!pending_) return;
   cairo_stroke(cr_);
   pending_ = false;
@@ -320,10 +320,7 @@ void AcPlPainter::operator()(const AcGiArcPrimitive& p) {
     strokeLines(outline, closed);
 }
 
-void AcPlPainter::operator()(const AcGiTextRef& p) {
-  beginFill();
-  paintText(list_->texts[p.index]);
-}
+void AcPlPainter::operator()(const AcGiTextRef& p) { paintText(list_->texts[p.index]); }
 
 void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices,
                              const std::vector<std::int32_t>& faceList,

@@ -78,7 +78,9 @@ class AcPlPainter {
   // On raster surfaces a shape under a pixel draws as a dot of its colour.
   bool drawnAsDot(const AcGiPrimitive& primitive, const DeviceBox& box) const;
   void paintDot(const DeviceBox& box);
-  void flushDots();
+  // Dots and the boxes of small texts of one colour and ink wait to be filled together.
+  void beginSoftFill(double alpha);
+  void flushSoftFill();
   // The font matrix of a text in device pixels; false for a text seen edge-on.
   bool textMatrix(const AcGiTextPrimitive& text, cairo_matrix_t& matrix) const;
   // A text too small to read, on a raster surface: its box, lightly filled.
@@ -123,9 +125,9 @@ class AcPlPainter {
   std::unordered_map<const AcGiCapturedTraits*, Look> looks_;
   std::shared_ptr<const AcGiTraitsSet> looksOf_;
   bool pending_ = false;      // a path waits to be stroked
-  bool dotsPending_ = false;  // dots wait to be filled, in dotColor_
-  std::size_t pendingDots_ = 0;
-  double dotColor_[3] = {0, 0, 0};
+  bool softPending_ = false;  // dots and small texts wait to be filled, in softColor_
+  std::size_t pendingSoft_ = 0;
+  double softColor_[4] = {0, 0, 0, 0};  // red, green, blue, alpha
   std::size_t pendingPoints_ = 0;
   bool penSet_ = false;  // cairo's source and width are pen_'s
   Look pen_;

@@ -87,8 +87,8 @@ bool carriesMarks(const AcGiLinetype* linetype) {
       [](const AcGiLinetypeElement& e) { return e.kind != AcGiLinetypeElement::kDash; });
 }
 
-// Dots of one colour gathered into one path before cairo fills them.
-constexpr std::size_t kMostPendingDots = 1 << 12;
+// Dots and small texts gathered into one path before cairo fills them.
+constexpr std::size_t kMostPendingSoft = 1 << 12;
 // How much of a small text's box its strokes cover, and of a dot's box a shape's strokes, as
 // pictures in full detail show them (measured on drawings of many small entities).
 constexpr double kTextInk = 0.25;
@@ -145,44 +145,45 @@ bool AcPlPainter::drawnAsDot(const AcGiPrimitive& primitive, const DeviceBox& bo
   return box.right - box.left - reach < 1 && box.bottom - box.top - reach < 1;
 }
 
-void AcPlPainter::paintDot(const DeviceBox& box) {
-  const bool sameColor = dotsPending_ && dotColor_[0] == look_.red && dotColor_[1] == look_.green &&
-                         dotColor_[2] == look_.blue;
-  if (!sameColor || pendingDots_ >= kMostPendingDots) {
-    flush();
-    cairo_new_path(cr_);
-    cairo_set_source_rgba(cr_, look_.red, look_.green, look_.blue, kDotInk);
-    penSet_ = false;
-    dotColor_[0] = look_.red, dotColor_[1] = look_.green, dotColor_[2] = look_.blue;
-    dotsPending_ = true;
+void AcPlPainter::beginSoftFill(double alpha) {
+  const double color[4] = {look_.red, look_.green, look_.blue, alpha};
+  if (softPending_ && std::equal(color, color + 4, softColor_) && pendingSoft_ < kMostPendingSoft) {
+    ++pendingSoft_;
+    return;
   }
+  flush();
+  cairo_new_path(cr_);
+  cairo_set_source_rgba(cr_, color[0], color[1], color[2], color[3]);
+  penSet_ = false;
+  std::copy(color, color + 4, softColor_);
+  softPending_ = true;
+  pendingSoft_ = 1;
+}
+
+void AcPlPainter::flushSoftFill() {
+  if (!softPending_) return;
+  // Shapes that overlap must not ink each other twice.
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr_);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+  softPending_ = false;
+  pendingSoft_ = 0;
+}
+
+void AcPlPainter::paintDot(const DeviceBox& box) {
+  beginSoftFill(kDotInk * (look_.highlighted ? 0.5 : 1.0));
   // The ink of strokes that run under a pixel: the shape's box widened by its line (the box
   // reaches a pixel further, for antialiasing).
   cairo_rectangle(cr_, box.left + 1, box.top + 1, box.right - box.left - 2,
                   box.bottom - box.top - 2);
-  ++pendingDots_;
-}
-
-void AcPlPainter::flushDots() {
-  if (!dotsPending_) return;
-  // Dots that fall on one pixel must not cancel each other out.
-  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(cr_);
-  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-  dotsPending_ = false;
-  pendingDots_ = 0;
 }
 
 void AcPlPainter::paintTextBox(const AcGiTextPrimitive& text) {
   const AcGeVector3d up = text.normal.crossProduct(text.direction).normal();
   const AcGeVector3d along = text.direction * (text.backward ? -text.width : text.width);
   const AcGeVector3d rise = up * (text.upsideDown ? -text.height : text.height);
-  const double alpha = kTextInk * (look_.highlighted ? 0.5 : 1.0);
-  cairo_set_source_rgba(cr_, look_.red, look_.green, look_.blue, alpha);
-  penSet_ = false;
-  cairo_new_path(cr_);
+  beginSoftFill(kTextInk * (look_.highlighted ? 0.5 : 1.0));
   tracePath(
       {text.position, text.position + along, text.position + along + rise, text.position + rise},
       true);
-  cairo_fill(cr_);
 }

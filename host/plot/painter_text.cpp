@@ -66,6 +66,7 @@ void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
     paintTextBox(text);
     return;
   }
+  beginFill();
   const double along = text.backward ? -1 : 1;
   const double dx = text.direction.x, dy = -text.direction.y;
   double x0, y0;

@@ -79,30 +79,36 @@ void AcPlTiledPainter::work(std::size_t band) {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     handed_.wait(lock, [&] { return next_[band] < firstJob_ + jobs_.size(); });
-    const std::shared_ptr<const Job> job = jobs_[next_[band] - firstJob_];
+    std::shared_ptr<const Job> job = jobs_[next_[band] - firstJob_];
+    const bool end = !job;
     lock.unlock();
-    if (job)
-      painter.paint(job->list, job->bands[band]);
-    else
+    if (end)
       painter.finish();
+    else
+      painter.paint(job->list, job->bands[band]);
     lock.lock();
+    job.reset();
     ++next_[band];
-    // The slowest band lets go of the jobs that every band has done.
+    // The slowest band hands back the jobs that every band has done: the thread that made them
+    // frees them, as its allocator likes best.
     const std::uint64_t slowest = *std::min_element(next_.begin(), next_.end());
-    while (firstJob_ < slowest) {
+    for (; firstJob_ < slowest; ++firstJob_) {
+      done_.push_back(std::move(jobs_.front()));
       jobs_.pop_front();
-      ++firstJob_;
     }
     taken_.notify_all();
-    if (!job) return;
+    if (end) return;
   }
 }
 
 void AcPlTiledPainter::hand(std::shared_ptr<const Job> job) {
+  std::vector<std::shared_ptr<const Job>> done;
   std::unique_lock<std::mutex> lock(mutex_);
   taken_.wait(lock, [&] { return jobs_.size() < kMostWaitingLists; });
   jobs_.push_back(std::move(job));
+  done.swap(done_);
   handed_.notify_all();
+  lock.unlock();
 }
 
 void AcPlTiledPainter::take(AcGiDisplayList& list) {
@@ -122,6 +128,9 @@ void AcPlTiledPainter::take(AcGiDisplayList& list) {
     job->list = std::move(storage);
   }
   list.clear();
+  // The next list is likely as long.
+  list.primitives.reserve(job->list.primitives.size());
+  list.texts.reserve(job->list.texts.size());
   sortIntoBands(*job);
   hand(std::move(job));
 }

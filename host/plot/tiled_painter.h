@@ -60,6 +60,7 @@ class AcPlTiledPainter {
   std::mutex mutex_;
   std::condition_variable handed_, taken_;
   std::deque<std::shared_ptr<const Job>> jobs_;
+  std::vector<std::shared_ptr<const Job>> done_;  // done by every band, to be freed here
   std::uint64_t firstJob_ = 0;       // the number of the job at the front of jobs_
   std::vector<std::uint64_t> next_;  // the number of the job each band does next
   bool finished_ = false;
