@@ -9,7 +9,7 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 // Bands of fewer pixels than this are not worth a thread of their own.
 constexpr long kLeastBandPixels = 128 * 1024;
 constexpr int kMostThreads = 8;
-// Lists copied and waiting for the slowest band, at most: memory stays bounded.
+// Lists waiting for the slowest band, at most: memory stays bounded.
 constexpr std::size_t kMostWaitingLists = 8;
 
 // At least one band, at most a row each and a thread each.
@@ -54,16 +54,16 @@ AcPlTiledPainter::AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& 
                                    const AcPlPictureView& view, const AcPlPictureOptions& options) {
   cairo_surface_flush(image);
   const int count = bandCount(rect);
-  for (int i = 0; i < count; ++i) {
-    const int top = rect.top + int(long(rect.height) * i / count);
-    const int bottom = rect.top + int(long(rect.height) * (i + 1) / count);
-    bands_.push_back(std::make_unique<Band>(image, rect, top, bottom - top, view, options));
-  }
-  next_.assign(bands_.size(), 0);
-  if (bands_.size() < 2) return;
   for (int i = 0; i <= count; ++i)
     bandTops_.push_back(rect.top + int(long(rect.height) * i / count));
-  measuring_ = std::make_unique<Band>(image, rect, 0, 1, view, options);
+  for (int i = 0; i < count; ++i)
+    bands_.push_back(std::make_unique<Band>(image, rect, bandTops_[i],
+                                            bandTops_[i + 1] - bandTops_[i], view, options));
+  next_.assign(bands_.size(), 0);
+  if (bands_.size() < 2) return;
+  measuringPixel_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+  measuring_ =
+      std::make_unique<Band>(measuringPixel_.get(), AcPlPixelRect{0, 0, 1, 1}, 0, 1, view, options);
   measuring_->painter->setDeviceWindow(rect.left, rect.top, rect.left + rect.width,
                                        rect.top + rect.height);
   for (std::size_t i = 0; i < bands_.size(); ++i) threads_.emplace_back([this, i] { work(i); });

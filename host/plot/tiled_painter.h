@@ -53,16 +53,17 @@ class AcPlTiledPainter {
   void sortIntoBands(Job& job);
 
   std::vector<std::unique_ptr<Band>> bands_;
-  std::vector<int> bandTops_;         // each band's first row, then the row past the last
-  std::unique_ptr<Band> measuring_;   // a painter that only measures: it paints nothing
+  std::vector<int> bandTops_;  // each band's first row, then the row past the last
+  AcPlSurface measuringPixel_{nullptr, &cairo_surface_destroy};
+  std::unique_ptr<Band> measuring_;   // a painter on a pixel of its own that only measures
   int skipped_ = 0;                   // texts seen edge-on, counted as they are sorted
   std::vector<std::thread> threads_;  // one for each band
   std::mutex mutex_;
   std::condition_variable handed_, taken_;
   std::deque<std::shared_ptr<const Job>> jobs_;
   std::vector<std::shared_ptr<const Job>> done_;  // done by every band, to be freed here
-  std::uint64_t firstJob_ = 0;       // the number of the job at the front of jobs_
-  std::vector<std::uint64_t> next_;  // the number of the job each band does next
+  std::uint64_t firstJob_ = 0;                    // the number of the job at the front of jobs_
+  std::vector<std::uint64_t> next_;               // the number of the job each band does next
   bool finished_ = false;
 };
 
