@@ -35,7 +35,10 @@ void AcPlPainter::paint(const AcGiDisplayList& list, const std::vector<std::uint
   list_ = &list;
   lookUpTraitsOf(list);
   int clip = -1;
-  for (std::uint32_t index : only) paintPrimitive(list.primitives[index], clip);
+  for (std::uint32_t index : only) {
+    if (index & kNewStroke) flush();
+    paintPrimitive(list.primitives[index & ~kNewStroke], clip);
+  }
   flush();
   if (clip >= 0) cairo_restore(cr_);
   penSet_ = false;

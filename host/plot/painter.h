@@ -22,7 +22,10 @@ class AcPlPainter {
   // Paints a list; lists painted one after another stack up in order. In the hidden and flat
   // modes the faces of shells and meshes wait for finish.
   void paint(const AcGiDisplayList& list);
-  // Paints only these primitives of a list that holds no instances, in this order.
+  // Paints only these primitives of a list that holds no instances, in this order; before one
+  // whose index is marked kNewStroke it strokes what waits, so that a band of a picture joins
+  // strokes into paths as the whole picture does (overlapping strokes shade alike).
+  static constexpr std::uint32_t kNewStroke = 0x80000000u;
   void paint(const AcGiDisplayList& list, const std::vector<std::uint32_t>& only);
 
   // A box in device pixels.
@@ -32,8 +35,11 @@ class AcPlPainter {
   // Where a primitive of a list without instances lands: in a box of device pixels (with the
   // reach of its line), anywhere (no box is known: infinite lines, perspective, linetypes that
   // carry texts), or nowhere (hidden, or a text seen edge-on, which skipped() then counts).
+  // Measured one after another in a list's order, the primitives that land somewhere are
+  // numbered by the path that paint would stroke them in: one number, one path.
   enum class Landing { kInBox, kAnywhere, kNowhere };
-  Landing landingOf(const AcGiDisplayList& list, const AcGiPrimitive& primitive, DeviceBox& box);
+  Landing landingOf(const AcGiDisplayList& list, const AcGiPrimitive& primitive, DeviceBox& box,
+                    std::uint64_t& stroke);
   // Paints the faces that wait, far faces first.
   void finish();
   // Primitives that could not be drawn and were left out (a text seen edge-on).
@@ -74,6 +80,11 @@ class AcPlPainter {
   // false when it has none that is known.
   bool deviceBox(const AcGiPrimitive& primitive, DeviceBox& box) const;
   void paintPrimitive(const AcGiPrimitive& primitive, int& clip);
+  // What painting the primitive leaves waiting to be joined by the next one of its pen: a stroke,
+  // a dot or the box of a small text; nothing after fills, glyphs and linetypes with dots or texts.
+  enum class Waiting { kNothing, kStroke, kDot, kTextBox };
+  Waiting waitingAfter(const AcGiPrimitive& primitive, const DeviceBox* box) const;
+  void countStroke(const AcGiPrimitive& primitive, const DeviceBox* box);
   bool inWindow(const DeviceBox& box) const;
   // On raster surfaces a shape under a pixel draws as a dot of its colour.
   bool drawnAsDot(const AcGiPrimitive& primitive, const DeviceBox& box) const;
@@ -124,7 +135,11 @@ class AcPlPainter {
   // Looks of the traits of the list's set, while that set is the one painted.
   std::unordered_map<const AcGiCapturedTraits*, Look> looks_;
   std::shared_ptr<const AcGiTraitsSet> looksOf_;
-  bool pending_ = false;      // a path waits to be stroked
+  bool pending_ = false;       // a path waits to be stroked
+  std::uint64_t strokes_ = 0;  // paths counted by landingOf, and the last one's pen and clip
+  Waiting strokeWaiting_ = Waiting::kNothing;
+  Look strokePen_;
+  int strokeClip_ = -1;
   bool softPending_ = false;  // dots and small texts wait to be filled, in softColor_
   std::size_t pendingSoft_ = 0;
   double softColor_[4] = {0, 0, 0, 0};  // red, green, blue, alpha

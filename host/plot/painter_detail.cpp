@@ -114,7 +114,8 @@ bool AcPlPainter::deviceBox(const AcGiPrimitive& primitive, DeviceBox& box) cons
 }
 
 AcPlPainter::Landing AcPlPainter::landingOf(const AcGiDisplayList& list,
-                                            const AcGiPrimitive& primitive, DeviceBox& box) {
+                                            const AcGiPrimitive& primitive, DeviceBox& box,
+                                            std::uint64_t& stroke) {
   lookUpTraitsOf(list);
   look_ = cachedLookOf(primitive.traits);
   if (!look_.visible) return Landing::kNowhere;
@@ -125,9 +126,65 @@ AcPlPainter::Landing AcPlPainter::landingOf(const AcGiDisplayList& list,
   }
   list_ = &list;
   const bool boxed = deviceBox(primitive, box);
+  const Landing landing = !boxed          ? Landing::kAnywhere
+                          : inWindow(box) ? Landing::kInBox
+                                          : Landing::kNowhere;
+  // What paint leaves out strokes nothing.
+  if (landing != Landing::kNowhere) countStroke(primitive, boxed ? &box : nullptr);
   list_ = nullptr;
-  if (!boxed) return Landing::kAnywhere;
-  return inWindow(box) ? Landing::kInBox : Landing::kNowhere;
+  stroke = strokes_;
+  return landing;
+}
+
+void AcPlPainter::countStroke(const AcGiPrimitive& primitive, const DeviceBox* box) {
+  // Faces that wait for finish stroke nothing now.
+  const bool faces = shaded() && (std::holds_alternative<AcGiShellPrimitive>(primitive.shape) ||
+                                  std::holds_alternative<AcGiMeshPrimitive>(primitive.shape));
+  if (faces) return;
+  const Waiting waiting = waitingAfter(primitive, box);
+  const bool joins = waiting != Waiting::kNothing && waiting == strokeWaiting_ &&
+                     strokePen_.red == look_.red && strokePen_.green == look_.green &&
+                     strokePen_.blue == look_.blue && strokePen_.lineWidth == look_.lineWidth &&
+                     strokePen_.highlighted == look_.highlighted && strokeClip_ == primitive.clip;
+  if (!joins) ++strokes_;
+  strokeWaiting_ = waiting;
+  strokePen_ = look_;
+  strokeClip_ = primitive.clip;
+}
+
+AcPlPainter::Waiting AcPlPainter::waitingAfter(const AcGiPrimitive& primitive,
+                                               const DeviceBox* box) const {
+  if (box && drawnAsDot(primitive, *box)) return Waiting::kDot;
+  if (const AcGiTextPrimitive* text = list_->textOf(primitive))
+    return raster_ && text->height * scale_ < kLegibleTextPixels ? Waiting::kTextBox
+                                                                 : Waiting::kNothing;
+  const AcGiLinetype* linetype = look_.linetype;
+  const bool plainLine = !linetype || linetype->isContinuous() ||
+                         std::all_of(linetype->pattern.begin(), linetype->pattern.end(),
+                                     [](const AcGiLinetypeElement& e) {
+                                       return e.kind == AcGiLinetypeElement::kDash && e.length != 0;
+                                     });
+  if (!plainLine) return Waiting::kNothing;
+  const bool filled = primitive.traits->fillType == kAcGiFillAlways;
+  struct Strokes {
+    bool filled;
+    bool operator()(const AcGiPolylinePrimitive&) const { return true; }
+    bool operator()(const AcGiPolygonPrimitive&) const { return !filled; }
+    bool operator()(const AcGiPlinePrimitive& p) const {
+      return !p.isWide() && !p.linetypeBySegment;
+    }
+    bool operator()(const AcGiCirclePrimitive&) const { return !filled; }
+    bool operator()(const AcGiArcPrimitive& p) const {
+      return !filled || p.arcType == kAcGiArcSimple;
+    }
+    bool operator()(const AcGiShellPrimitive&) const { return !filled; }
+    bool operator()(const AcGiMeshPrimitive&) const { return !filled; }
+    bool operator()(const AcGiInfiniteLinePrimitive&) const { return true; }
+    bool operator()(const AcGiTextRef&) const { return false; }
+    bool operator()(const AcGiImagePrimitive&) const { return false; }
+    bool operator()(const AcGiInstancePrimitive&) const { return false; }
+  };
+  return std::visit(Strokes{filled}, primitive.shape) ? Waiting::kStroke : Waiting::kNothing;
 }
 
 bool AcPlPainter::inWindow(const DeviceBox& box) const {

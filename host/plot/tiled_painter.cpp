@@ -140,10 +140,13 @@ void AcPlTiledPainter::sortIntoBands(Job& job) {
   AcPlPainter& measure = *measuring_->painter;
   const int before = measure.skipped();
   const auto& primitives = job.list.primitives;
+  // The path each band strokes last: a primitive of another starts a new one.
+  std::vector<std::uint64_t> lastStroke(bands_.size(), ~std::uint64_t{0});
   for (std::uint32_t i = 0; i < primitives.size(); ++i) {
     AcPlPainter::DeviceBox box;
+    std::uint64_t stroke = 0;
     std::size_t first = 0, last = bands_.size() - 1;
-    switch (measure.landingOf(job.list, primitives[i], box)) {
+    switch (measure.landingOf(job.list, primitives[i], box, stroke)) {
       case AcPlPainter::Landing::kNowhere: continue;
       case AcPlPainter::Landing::kAnywhere: break;
       case AcPlPainter::Landing::kInBox:
@@ -154,7 +157,10 @@ void AcPlTiledPainter::sortIntoBands(Job& job) {
         last = std::clamp<std::size_t>(last, 1, bands_.size()) - 1;
         break;
     }
-    for (std::size_t b = first; b <= last; ++b) job.bands[b].push_back(i);
+    for (std::size_t b = first; b <= last; ++b) {
+      job.bands[b].push_back(lastStroke[b] == stroke ? i : i | AcPlPainter::kNewStroke);
+      lastStroke[b] = stroke;
+    }
   }
   skipped_ += measure.skipped() - before;
 }

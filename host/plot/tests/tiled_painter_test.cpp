@@ -21,15 +21,16 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
 
-// Lines, circles, filled polygons and readable texts in many colours over 0..640 x 0..480,
-// and a text seen edge-on in the middle.
+// Lines, circles, filled polygons and readable texts over 0..640 x 0..480, four after another in
+// one colour (strokes of one colour that follow each other are joined), a line drawn twice, and a
+// text seen edge-on in the middle.
 AcGiDisplayList mixedList() {
   AcGiDisplayList list;
   std::mt19937 random(80);
   std::uniform_real_distribution<double> x(0, kWidth), y(0, kHeight), size(2, 60);
   for (int i = 0; i < 600; ++i) {
     AcGiCapturedTraits traits;
-    traits.color.setColorIndex(static_cast<std::int16_t>(1 + i % 7));
+    traits.color.setColorIndex(static_cast<std::int16_t>(1 + i / 4 % 7));
     const AcGePoint3d at(x(random), y(random), 0);
     const double s = size(random);
     switch (i % 4) {
@@ -51,6 +52,15 @@ AcGiDisplayList mixedList() {
       }
     }
   }
+  // A line drawn twice, with a line of another colour near the top between: one painter strokes
+  // the two apart (their overlap darker), and so must every band.
+  AcGiCapturedTraits red, blue;
+  red.color.setColorIndex(1);
+  blue.color.setColorIndex(5);
+  const AcGiPolylinePrimitive twice{{{100, 0, 0}, {100, double(kHeight), 0}}};
+  list.add(twice, red);
+  list.add(AcGiPolylinePrimitive{{{200, 470, 0}, {210, 470, 0}}}, blue);
+  list.add(twice, red);
   AcGiTextPrimitive edgeOn;
   edgeOn.position = AcGePoint3d(320, 240, 0);
   edgeOn.normal = AcGeVector3d::kXAxis;
@@ -79,13 +89,6 @@ std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
   const unsigned char* data = cairo_image_surface_get_data(surface);
   return reinterpret_cast<const std::uint32_t*>(data +
                                                 y * cairo_image_surface_get_stride(surface))[x];
-}
-
-int channelDifference(std::uint32_t a, std::uint32_t b) {
-  int most = 0;
-  for (int shift : {0, 8, 16})
-    most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  return most;
 }
 
 const AcPlPictureView kView =
@@ -120,18 +123,17 @@ TEST(TiledPainter, BandsPaintThePictureOnePainterPaints) {
     EXPECT_EQ(painter.skipped(), 1);  // once, though every band meets it
   }
   cairo_surface_mark_dirty(banded.get());
-  // Strokes of one colour joined into one path may meet a little differently at a band's edge;
-  // nothing may be missing or extra.
+  // Strokes of one colour are joined into paths as one painter joins them, so that where they
+  // overlap they shade alike.
   int differing = 0, inked = 0;
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       const std::uint32_t a = pixelAt(alone.get(), x, y), b = pixelAt(banded.get(), x, y);
-      EXPECT_LE(channelDifference(a, b), 96) << x << "," << y;
       differing += a != b;
       inked += (a & 0xFFFFFF) != 0xFFFFFF;
     }
   EXPECT_GT(inked, kWidth * kHeight / 10);
-  EXPECT_LT(differing, kWidth * kHeight / 100);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(TiledPainter, PaintsOnlyItsRectangle) {
