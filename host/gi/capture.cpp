@@ -43,8 +43,9 @@ class CaptureGeometry : public GeometryBase {
   }
   bool shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList, std::uint32_t faceListSize,
              const std::int32_t* faceList, const AcGiEdgeData* edgeData,
-             const AcGiFaceData* faceData, const AcGiVertexData*, bool) const override {
-    return core_.shell(nbVertex, vertexList, faceListSize, faceList, edgeData, faceData);
+             const AcGiFaceData* faceData, const AcGiVertexData* vertexData, bool) const override {
+    return core_.shell(nbVertex, vertexList, faceListSize, faceList, edgeData, faceData,
+                       vertexData);
   }
   bool mesh(std::uint32_t rows, std::uint32_t columns, const AcGePoint3d* vertexList,
             const AcGiEdgeData* edgeData, const AcGiFaceData* faceData, const AcGiVertexData*,

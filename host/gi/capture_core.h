@@ -111,7 +111,7 @@ class AcGiCapture::Core {
   bool pline(const AcGiPolyline& polyline, std::uint32_t fromIndex, std::uint32_t numSegs);
   bool shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList, std::uint32_t faceListSize,
              const std::int32_t* faceList, const AcGiEdgeData* edgeData,
-             const AcGiFaceData* faceData);
+             const AcGiFaceData* faceData, const AcGiVertexData* vertexData = nullptr);
   bool mesh(std::uint32_t rows, std::uint32_t columns, const AcGePoint3d* vertexList,
             const AcGiEdgeData* edgeData, const AcGiFaceData* faceData);
   bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,

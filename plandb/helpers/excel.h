@@ -73,4 +73,7 @@ using DriverListSource = std::wstring_view (*)();
 void setDriverListSource(DriverListSource source);
 // The table that a row list of M_WriteToExcel describes; false when an entry does not parse.
 bool parseExcelRows(const CStringArray& rows, const CString& sheet, Table& table);
+// The number cell of a text: a plain number with the decimals it is written with ("12.50"
+// shows as 12.50), else its leading finite number (0 when it has none) in the general format.
+PLANDB_API CellValue numberCell(const CString& text);
 }  // namespace plandb

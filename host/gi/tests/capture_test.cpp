@@ -236,6 +236,28 @@ TEST_F(Capture, ShellKeepsFacesHolesAndEdgeDataAndRefusesBadFaceLists) {
   EXPECT_EQ(shell.faceColors[0].colorIndex(), 5);
 }
 
+TEST_F(Capture, ShellKeepsTextureCoordinatesOfAnyChannelOnePerVertex) {
+  const AcGePoint3d vertices[] = {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}};
+  const std::int32_t faces[] = {4, 0, 1, 2, 3};
+  const AcGePoint3d coords[] = {{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {0, 1, 0}};
+  AcGiVertexData all, current, none;
+  all.setMappingCoords(AcGiVertexData::kAllChannels, coords);
+  current.setMappingCoords(AcGiVertexData::kCurrentChannel, coords);
+  drawWith([&](AcGiWorldDraw* draw) {
+    for (const AcGiVertexData* data :
+         {&all, &current, &none, static_cast<AcGiVertexData*>(nullptr)})
+      draw->geometry().shell(4, vertices, 5, faces, nullptr, nullptr, data);
+  });
+  ASSERT_EQ(list.primitives.size(), 4u);
+  for (int i : {0, 1}) {
+    const std::vector<AcGePoint3d>& got = shape<AcGiShellPrimitive>(i).mappingCoords;
+    ASSERT_EQ(got.size(), 4u) << i;
+    EXPECT_EQ(got[2], coords[2]) << i;
+  }
+  EXPECT_TRUE(shape<AcGiShellPrimitive>(2).mappingCoords.empty());
+  EXPECT_TRUE(shape<AcGiShellPrimitive>(3).mappingCoords.empty());
+}
+
 TEST_F(Capture, TextIsMeasuredWithTheFontThatDrawsIt) {
   AcGiTextStyle style;
   style.setFileName(L"宋体");

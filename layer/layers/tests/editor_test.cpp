@@ -134,7 +134,7 @@ TEST_F(LayerEditor, ExcelOutputWritesTheFourColumnsOnSheet1) {
   EXPECT_EQ(run.output,
             "sheet Sheet1\nA1 str 'ID'\nB1 str '图层名'\nC1 str '颜色'\nD1 str '线型'\n"
             "A2 str 'DL-HX'\nB2 str '道路红线'\nC2 str '255;0;0'\nD2 str ''\n"
-            "A3 str 'TX-TUK'\nB3 str '图框'\nC3 str '7'\nD3 str 'CONTINUOUS'\n");
+            "A3 str 'TX-TUK'\nB3 str '图框'\nC3 int 7\nD3 str 'CONTINUOUS'\n");
 }
 
 // A sheet that openpyxl wrote replaces the table: colours by semicolons or an index, duplicate

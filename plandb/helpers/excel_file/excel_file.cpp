@@ -69,11 +69,11 @@ int CExcelFileW::WriteSheet(CString templatePath, CString outPath, CStringArray&
   WorkbookEditor editor;
   const int sheet = openTemplateSheet(templatePath, editor);
   if (sheet < 0 || (textFormat == 1 && !editor.setTextFormat(sheet))) return 0;
-  for (int r = 0; r <= m / n; ++r)
-    for (int c = 0; c < n; ++c) {
-      const CString& text = r == 0 ? heads[c] : cells[(r - 1) * n + c];
-      if (!editor.setText(sheet, {r, c}, text.GetString())) return 0;
-    }
+  for (int c = 0; c < n; ++c)
+    if (!editor.setText(sheet, {0, c}, heads[c].GetString())) return 0;
+  // Cells are written as typed in, so that numbers can be summed.
+  for (int i = 0; i < m; ++i)
+    if (!editor.setEntry(sheet, {i / n + 1, i % n}, cells[i].GetString())) return 0;
   // The editor writes a temporary file and renames it, so a failed save keeps the old file.
   return editor.save(outPath) ? 1 : 0;
 }

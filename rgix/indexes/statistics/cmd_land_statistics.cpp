@@ -67,7 +67,7 @@ void budareaout() {
   std::vector<TableRow> rows;
   for (int r = 0; r < kStandardClasses; ++r)
     rows.push_back({CellValue::ofText(kStandardClassKeys[r]),
-                    CellValue::ofNumber(std::round(sums.building[r] * 100) / 100)});
+                    CellValue::ofNumber(std::round(sums.building[r] * 100) / 100, 2)});
   reportWritten(M_WriteToExcel(path, L"Sheet1", columns, rows));
 }
 

@@ -50,8 +50,7 @@ CString wordText(const FacilityRow& row, FacilityValue value, int serial) {
 CellValue excelValue(const FacilityRow& row, FacilityValue value, int serial) {
   switch (value) {
     case FacilityValue::Serial: return CellValue::ofNumber(serial);
-    case FacilityValue::Area:
-      return CellValue::ofNumber(std::wcstod(wordText(row, value, serial).GetString(), nullptr));
+    case FacilityValue::Area: return plandb::numberCell(wordText(row, value, serial));
     case FacilityValue::Nothing: return CellValue();
     default: {
       const CString text = wordText(row, value, serial);
@@ -101,10 +100,9 @@ Table M_MakeFacilityTable(int kind, const std::vector<FacilityRow>& rows) {
   }
   TableRow& totals = table.rows.emplace_back();
   for (const FacilityColumn& column : def.columns)
-    totals.push_back(column.value == FacilityValue::Name ? CellValue::ofText(L"总计")
-                     : column.value == FacilityValue::Area
-                         ? CellValue::ofNumber(std::wcstod(twoDecimals(total).GetString(), nullptr))
-                         : CellValue());
+    totals.push_back(column.value == FacilityValue::Name   ? CellValue::ofText(L"总计")
+                     : column.value == FacilityValue::Area ? plandb::numberCell(twoDecimals(total))
+                                                           : CellValue());
   return table;
 }
 

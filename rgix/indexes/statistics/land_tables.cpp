@@ -1,7 +1,5 @@
 #include "rgix/indexes/statistics/land_tables.h"
 
-#include <cwchar>
-
 #include "host/rx/print.h"
 #include "plandb/helpers/excel.h"
 #include "rgix/indexes/statistics/land_classes.h"
@@ -10,9 +8,7 @@ namespace rgix {
 namespace {
 
 CellValue text(const CString& value) { return CellValue::ofText(value.str()); }
-CellValue number(const CString& value) {
-  return CellValue::ofNumber(std::wcstod(value.GetString(), nullptr));
-}
+CellValue number(const CString& value) { return plandb::numberCell(value); }
 CellValue serial(int value) { return CellValue::ofNumber(value); }
 const CellValue kNull;
 const CString kBlank = L" ";

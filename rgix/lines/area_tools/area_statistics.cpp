@@ -22,6 +22,7 @@
 #include "plandb/helpers/hatch_boundaries.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/common/index_attributes.h"
 #include "rgix/indexes/index_editor/index_block_kinds.h"
 #include "rgix/lines/area_tools/area_pickers.h"
 #include "rgix/lines/area_tools/layer_areas.h"
@@ -113,14 +114,16 @@ void M_SetRgixBlockAreas(const ads_name block, int value, int road, int green) {
   if (!entity || M_GetEntLayer(entity.get()) != M_GetLayerText(L"KZ-KZB", 0) ||
       CString(entity->isA()->name()).CompareNoCase(L"AcDbBlockReference") != 0)
     return;
-  auto* reference = static_cast<AcDbBlockReference*>(entity.get());
+  const auto& reference = *static_cast<AcDbBlockReference*>(entity.get());
   CStringArray tags;
   M_GetLandAttTags(tags);
+  IndexAttributes attributes(tags);
+  std::vector<CString> read;
+  if (!attributes.read(reference, read)) return;
   CStringArray values;
-  values.SetSize(tags.GetSize());
-  if (!M_GetAttribValu(reference, tags.GetData(), values.GetData())) return;
+  for (const CString& text : read) values.Add(text);
   M_RecomputeIndexValues(values, value, road, green);
-  M_SetAttribValu(reference, tags.GetData(), values.GetData());
+  attributes.write(reference, std::vector<CString>(values.begin(), values.end()));
 }
 
 int M_GetCurveBoxCentre(const AcDbCurve* curve, AcGePoint3d* point) {

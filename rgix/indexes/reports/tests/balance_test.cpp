@@ -246,10 +246,15 @@ class ShippedBalanceTemplates : public ReportsTest {
 };
 
 TEST_F(ShippedBalanceTemplates, TheWorkbooksAndDocumentsTakeEveryPlaceholder) {
-  const std::string sheet = R"(import sys, openpyxl
+  // Numbers as their format shows them ("0.00" shows 1.0 as 1.00).
+  const std::string sheet = R"(import sys, numbers, openpyxl
+def shown(c):
+    if isinstance(c.value, numbers.Number) and c.number_format.startswith('0.'):
+        return '%.*f' % (len(c.number_format) - 2, c.value)
+    return '' if c.value is None else str(c.value)
 ws = openpyxl.load_workbook(sys.argv[1]).active
-for row in ws.iter_rows(values_only=True):
-    print('|'.join('' if v is None else str(v) for v in row))
+for row in ws.iter_rows():
+    print('|'.join(shown(c) for c in row))
 )";
   const std::string document = R"(import sys, docx
 d = docx.Document(sys.argv[1])
@@ -272,6 +277,22 @@ for row in d.tables[0].rows:
       EXPECT_EQ(text.find("_["), std::string::npos);
       EXPECT_EQ(text.find("_<"), std::string::npos);
     }
+}
+
+TEST_F(ShippedBalanceTemplates, TheWorkbooksAreasAreNumbersThatSumAndItsCodesTexts) {
+  const std::string dump = written(L"0", L"sums.xlsx", R"(import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+for ref in ('B3', 'D3', 'E3', 'D8', 'B11', 'D11', 'E11'):
+    print(ref, repr(ws[ref].value), ws[ref].number_format)
+)");
+  EXPECT_EQ(dump,
+            "B3 'R' General\nD3 1 0.00\nE3 83.33 0.00\nD8 0.2 0.00\n"
+            "B11 'H11' General\nD11 1.2 0.00\nE11 100 0.00\n");
+  // The classes' areas add up to the construction land's, their shares to 100.
+  office_test::PythonRun sum = office_test::openpyxlSum(file(L"sums.xlsx").str(), L"D3:D10");
+  EXPECT_EQ(sum.output, "1.2\n");
+  sum = office_test::openpyxlSum(file(L"sums.xlsx").str(), L"E3:E10");
+  EXPECT_EQ(sum.output, "100.0\n");
 }
 
 }  // namespace

@@ -123,8 +123,8 @@ TEST_F(TableOutput, ExcelLeavesTheTitleOutAndOtherKindsOrAMissingTemplateFail) {
   ASSERT_TRUE(run.ok) << run.output;
   EXPECT_EQ(run.output,
             "sheet Sheet1\nA1 str '地块编号'\nB1 str '用地代码'\nC1 str '用地面积(㎡)'\n"
-            "A2 str 'A-01'\nB2 str 'R2'\nC2 str '1000.00'\nA3 str 'A-02'\nB3 str 'B1'\n"
-            "C3 str '250.50'\n");
+            "A2 str 'A-01'\nB2 str 'R2'\nC2 int 1000\nA3 str 'A-02'\nB3 str 'B1'\n"
+            "C3 float 250.5\n");
 
   struct Case {
     const char* name;
