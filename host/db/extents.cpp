@@ -33,8 +33,10 @@ void AcDbExtents::addExt(const AcDbExtents& other) {
 
 void AcDbExtents::expandBy(const AcGeVector3d& v) {
   if (empty_) return;
-  addPoint(min_ + v);
-  addPoint(max_ + v);
+  // Both corners are taken before either moves the box.
+  const AcGePoint3d low = min_ + v, high = max_ + v;
+  addPoint(low);
+  addPoint(high);
 }
 
 void AcDbExtents::transformBy(const AcGeMatrix3d& m) {

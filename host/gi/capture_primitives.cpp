@@ -25,17 +25,20 @@ bool AcGiCapture::Core::add(AcGiTextPrimitive text) {
 }
 
 AcGePoint3d AcGiCapture::Core::toWorld(const AcGePoint3d& point) const {
+  if (inWorld()) return point;
   AcGePoint3d world = point;
   return world.transformBy(transforms.back());
 }
 
 AcGeVector3d AcGiCapture::Core::toWorld(const AcGeVector3d& vector) const {
+  if (inWorld()) return vector;
   AcGeVector3d world = vector;
   return world.transformBy(transforms.back());
 }
 
 // A mirroring transform turns the plane over, so the normal follows the plane's own axes.
 AcGeVector3d AcGiCapture::Core::normalToWorld(const AcGeVector3d& normal) const {
+  if (inWorld()) return normal.normal();
   const AcGeVector3d u = normal.perpVector();
   const AcGeVector3d v = normal.normal().crossProduct(u);
   return toWorld(u).crossProduct(toWorld(v)).normal();
@@ -267,18 +270,28 @@ std::vector<std::uint8_t> edgeVisibility(const AcGiEdgeData* edgeData, std::size
   return {edgeData->visibility(), edgeData->visibility() + edges};
 }
 
+// The texture coordinates of the vertices, for any mapping channel.
+std::vector<AcGePoint3d> mappingCoords(const AcGiVertexData* vertexData, std::size_t vertices) {
+  const AcGePoint3d* coords =
+      vertexData ? vertexData->mappingCoords(AcGiVertexData::kCurrentChannel) : nullptr;
+  if (!coords) return {};
+  return {coords, coords + vertices};
+}
+
 }  // namespace
 
 bool AcGiCapture::Core::shell(std::uint32_t nbVertex, const AcGePoint3d* vertexList,
                               std::uint32_t faceListSize, const std::int32_t* faceList,
-                              const AcGiEdgeData* edgeData, const AcGiFaceData* faceData) {
+                              const AcGiEdgeData* edgeData, const AcGiFaceData* faceData,
+                              const AcGiVertexData* vertexData) {
   std::size_t faces = 0, edges = 0;
   if (!vertexList || !faceList || !walkFaceList(nbVertex, faceListSize, faceList, faces, edges))
     return aborted();
   return add(AcGiShellPrimitive{toWorld(nbVertex, vertexList),
                                 {faceList, faceList + faceListSize},
                                 edgeVisibility(edgeData, edges),
-                                faceColors(faceData, faces)});
+                                faceColors(faceData, faces),
+                                mappingCoords(vertexData, nbVertex)});
 }
 
 bool AcGiCapture::Core::mesh(std::uint32_t rows, std::uint32_t columns,

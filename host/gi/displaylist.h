@@ -106,6 +106,7 @@ struct AcGiShellPrimitive {
   std::vector<std::int32_t> faceList;
   std::vector<std::uint8_t> edgeVisibility;  // one per edge when given, else empty
   std::vector<AcCmEntityColor> faceColors;   // one per face when given, else empty
+  std::vector<AcGePoint3d> mappingCoords;    // texture coordinates, one per vertex when given
 };
 
 // A grid of rows by columns vertices.

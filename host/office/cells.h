@@ -12,16 +12,29 @@ struct CellValue {
   CellKind kind = CellKind::Empty;
   std::wstring text;
   double number = 0;  // a boolean's 0 or 1 too
+  int decimals = -1;  // the decimals a number is shown with; -1 the general format
 
-  static CellValue ofText(std::wstring text) { return {CellKind::Text, std::move(text), 0}; }
-  static CellValue ofNumber(double number) { return {CellKind::Number, {}, number}; }
-  static CellValue ofBoolean(bool value) { return {CellKind::Boolean, {}, value ? 1.0 : 0.0}; }
-  static CellValue ofError(std::wstring text) { return {CellKind::Error, std::move(text), 0}; }
+  static CellValue ofText(std::wstring text) { return {CellKind::Text, std::move(text), 0, -1}; }
+  static CellValue ofNumber(double number, int decimals = -1) {
+    return {CellKind::Number, {}, number, decimals};
+  }
+  static CellValue ofBoolean(bool value) { return {CellKind::Boolean, {}, value ? 1.0 : 0.0, -1}; }
+  static CellValue ofError(std::wstring text) { return {CellKind::Error, std::move(text), 0, -1}; }
 
-  // What a sheet shows: "" when empty, a number in its shortest exact form, TRUE or FALSE.
+  // What a sheet shows: "" when empty, a number with its decimals when that is exact (else in
+  // its shortest exact form), TRUE or FALSE.
   std::wstring displayText() const;
-  bool operator==(const CellValue&) const = default;
+  // Values are equal whatever decimals they are shown with.
+  bool operator==(const CellValue& other) const {
+    return kind == other.kind && text == other.text && number == other.number;
+  }
 };
+
+// A text as a sheet takes it typed into a cell: a number, shown with the text's decimals, when
+// the whole text is a plain decimal number ("12", "-0.5", "1234.50": digits with at most one
+// point between digits, a leading minus, at most 15 significant digits, no zero before another
+// leading digit); any other text as it is ("0101", "R2", "A-01", "1e5", " 12", "1,000").
+CellValue enteredValue(std::wstring text);
 
 // A cell's row and column, from 0.
 struct CellPosition {
@@ -42,6 +55,9 @@ std::string columnLetters(int column);
 
 // The shortest text that reads back as the same number ("0.1", "12", "1e+100").
 std::wstring numberText(double number);
+// The number with the decimals ("12.50" for 12.5 and 2) when that text reads back as the same
+// number; else numberText (also for decimals below 0).
+std::wstring shownNumberText(double number, int decimals);
 // A whole text as a number ("-1.5e3"; no blanks, no hexadecimal, nothing infinite); false else.
 bool parseNumber(std::string_view text, double& number);
 

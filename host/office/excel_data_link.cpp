@@ -70,7 +70,7 @@ bool ExcelDataAdapter::write(const std::wstring& connection, const DataLinkCells
   }
   for (int r = 0; r < int(cells.size()); ++r)
     for (int c = 0; c < int(cells[r].size()); ++c)
-      if (!editor.setText(sheet, {r, c}, cells[r][c])) {
+      if (!editor.setEntry(sheet, {r, c}, cells[r][c])) {
         why = editor.error();
         return false;
       }

@@ -10,8 +10,8 @@
 class ExcelDataAdapter : public AcDbDataAdapter {
  public:
   bool read(const std::wstring& connection, DataLinkCells& cells, std::wstring& why) override;
-  // Writes string cells from the sheet's first cell, keeping their formats, and saves the
-  // workbook in place.
+  // Writes the cells from the sheet's first cell as typed entries (numbers stay numbers),
+  // keeping their formats, and saves the workbook in place.
   bool write(const std::wstring& connection, const DataLinkCells& cells,
              std::wstring& why) override;
 };

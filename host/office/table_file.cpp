@@ -81,7 +81,9 @@ bool writeTableFile(const wchar_t* path, const std::vector<Table>& tables, std::
         why = L"a row of the table \"" + table.name + L"\" does not match its columns";
         return false;
       }
-      sheet.rows.push_back(row);
+      TableRow& cells = sheet.rows.emplace_back(row);
+      for (CellValue& cell : cells)
+        if (cell.kind == CellKind::Text) cell = enteredValue(std::move(cell.text));
     }
     sheets.push_back(std::move(sheet));
   }

@@ -1,6 +1,6 @@
 // The table interface that stands where the system used ODBC: a file of named tables, each a
 // row of column names and rows of typed values. A workbook's sheets are its tables (.xlsx
-// written and read, legacy .xls read). Values are data: nothing in them is ever interpreted.
+// written and read, legacy .xls read). Values are data: nothing in them is ever run or looked up.
 #pragma once
 
 #include <memory>
@@ -60,6 +60,8 @@ class TableFile {
 };
 
 // Writes a new table file of the tables (a workbook of one sheet per table, the column names
-// in its first row) over the file; false (with why) when a table's rows do not match its
-// columns or the workbook cannot be written, the old file then intact.
+// in its first row) over the file; texts of the rows that read as plain numbers are written as
+// numbers with their decimals (enteredValue), so that a sheet can sum them. False (with why) when
+// a table's rows do not match its columns or the workbook cannot be written, the old file then
+// intact.
 bool writeTableFile(const wchar_t* path, const std::vector<Table>& tables, std::wstring& why);

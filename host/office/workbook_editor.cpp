@@ -4,7 +4,9 @@
 #include <climits>
 #include <pugixml.hpp>
 
+#include "host/base/codepage.h"
 #include "host/base/cstring.h"
+#include "host/office/cell_formats.h"
 #include "host/office/office_xml.h"
 #include "host/office/workbook_parts.h"
 #include "host/office/workbook_writer.h"
@@ -15,8 +17,6 @@ constexpr const char* kStylesType =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml";
 constexpr const char* kStylesRelationship =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
-constexpr unsigned kTextNumberFormat = 49;  // the built-in format "@"
-
 unsigned styleOf(pugi::xml_node c) { return c.attribute("s").as_uint(0); }
 
 }  // namespace
@@ -30,7 +30,7 @@ struct WorkbookEditor::Sheet {
   pugi::xml_document document;
   pugi::xml_node data;
   // Element names with the sheet's namespace prefix.
-  std::string rowName, cellName, inlineName, textName;
+  std::string rowName, cellName, inlineName, textName, valueName;
   std::map<int, Row> rows;  // by row, from 0
   bool loaded = false;
   bool changed = false;
@@ -40,13 +40,6 @@ struct WorkbookEditor::Sheet {
   Row& rowAt(int row);
   pugi::xml_node cellAt(Row& row, CellPosition at);
   std::string dimension() const;
-};
-
-struct WorkbookEditor::Styles {
-  pugi::xml_document document;
-  pugi::xml_node cellFormats;
-  std::map<unsigned, unsigned> textVariants;
-  bool changed = false;
 };
 
 WorkbookEditor::Sheet::Row& WorkbookEditor::Sheet::rowAt(int row) {
@@ -130,6 +123,7 @@ WorkbookEditor::Sheet* WorkbookEditor::loadSheet(int index) {
   sheet.cellName = prefix + "c";
   sheet.inlineName = prefix + "is";
   sheet.textName = prefix + "t";
+  sheet.valueName = prefix + "v";
   // Rows and cells get their references written out, so that new ones can go between them.
   int row = -1;
   for (pugi::xml_node r = childNamed(sheet.data, "row"); r; r = nextNamed(r, "row")) {
@@ -167,7 +161,7 @@ bool WorkbookEditor::loadSharedStrings() {
 
 bool WorkbookEditor::loadStyles() {
   if (styles_) return true;
-  auto styles = std::make_unique<Styles>();
+  auto styles = std::make_unique<CellFormats>();
   std::string xml = defaultWorkbookStyles();
   if (stylesPart_.empty()) {
     // A workbook without formats gets the plain one, and the link to it.
@@ -186,52 +180,51 @@ bool WorkbookEditor::loadStyles() {
   } else if (!package_.read(stylesPart_, xml)) {
     return fail(package_.error());
   }
-  if (!parseXmlPart(xml, styles->document) ||
-      !(styles->cellFormats = childNamed(childNamed(styles->document, "styleSheet"), "cellXfs")))
-    return fail(L"the cell formats are damaged");
+  if (!styles->load(xml)) return fail(L"the cell formats are damaged");
   styles_ = std::move(styles);
   return true;
 }
 
-unsigned WorkbookEditor::textStyleOf(unsigned style) {
-  auto known = styles_->textVariants.find(style);
-  if (known != styles_->textVariants.end()) return known->second;
-  std::vector<pugi::xml_node> formats;
-  for (pugi::xml_node xf = childNamed(styles_->cellFormats, "xf"); xf; xf = nextNamed(xf, "xf"))
-    formats.push_back(xf);
-  pugi::xml_node variant;
-  if (style < formats.size()) {
-    variant = styles_->cellFormats.append_copy(formats[style]);
-  } else {
-    variant =
-        styles_->cellFormats.append_child((namespacePrefix(styles_->cellFormats) + "xf").c_str());
-    for (const char* name : {"fontId", "fillId", "borderId", "xfId"})
-      variant.append_attribute(name) = 0;
-  }
-  for (const char* name : {"numFmtId", "applyNumberFormat"}) variant.remove_attribute(name);
-  variant.append_attribute("numFmtId") = kTextNumberFormat;
-  variant.append_attribute("applyNumberFormat") = 1;
-  unsigned index = unsigned(formats.size());
-  styles_->cellFormats.remove_attribute("count");
-  styles_->cellFormats.append_attribute("count") = index + 1;
-  styles_->textVariants[style] = index;
-  styles_->textVariants[index] = index;
-  styles_->changed = true;
-  return index;
-}
-
-bool WorkbookEditor::setText(int index, CellPosition at, const std::wstring& text) {
+pugi::xml_node WorkbookEditor::emptiedCell(int index, CellPosition at, Sheet*& sheet) {
   if (at.row < 0 || at.column < 0 || at.row >= kSheetRows || at.column >= kSheetColumns)
-    return fail(L"the cell lies beyond the largest sheet");
-  Sheet* sheet = loadSheet(index);
-  if (!sheet) return false;
+    return fail(L"the cell lies beyond the largest sheet"), pugi::xml_node();
+  if (!(sheet = loadSheet(index))) return pugi::xml_node();
   pugi::xml_node c = sheet->cellAt(sheet->rowAt(at.row), at);
   while (c.first_child()) c.remove_child(c.first_child());
   c.remove_attribute("t");
+  sheet->changed = true;
+  return c;
+}
+
+bool WorkbookEditor::setText(int index, CellPosition at, const std::wstring& text) {
+  Sheet* sheet = nullptr;
+  pugi::xml_node c = emptiedCell(index, at, sheet);
+  if (!c) return false;
   c.append_attribute("t") = "inlineStr";
   pugi::xml_node is = c.append_child(sheet->inlineName.c_str());
   setTextElement(is.append_child(sheet->textName.c_str()), text);
-  sheet->changed = true;
+  return true;
+}
+
+bool WorkbookEditor::setEntry(int index, CellPosition at, const std::wstring& text) {
+  const CellValue entered = enteredValue(text);
+  if (entered.kind != CellKind::Number) return setText(index, at, text);
+  Sheet* sheet = nullptr;
+  pugi::xml_node c = emptiedCell(index, at, sheet);
+  if (!c || !loadStyles()) return false;
+  const unsigned style = styleOf(c);
+  const unsigned format = styles_->numberFormatOf(style);
+  if (format == kTextNumberFormat) return setText(index, at, text);
+  // A cell of the general format shows the decimals typed; any other keeps its own format.
+  if (format == kGeneralNumberFormat && entered.decimals > 0) {
+    const unsigned shown = styles_->withNumberFormat(
+        style, styles_->numberFormatOfCode(decimalsFormatCode(entered.decimals)));
+    c.remove_attribute("s");
+    c.append_attribute("s") = shown;
+  }
+  c.append_child(sheet->valueName.c_str())
+      .text()
+      .set(wideToUtf8(numberText(entered.number)).c_str());
   return true;
 }
 
@@ -240,12 +233,12 @@ bool WorkbookEditor::setTextFormat(int index) {
   if (!sheet || !loadStyles()) return false;
   for (auto& [number, row] : sheet->rows)
     for (auto& [column, c] : row.cells) {
-      unsigned style = textStyleOf(styleOf(c));
+      unsigned style = styles_->withNumberFormat(styleOf(c), kTextNumberFormat);
       c.remove_attribute("s");
       c.append_attribute("s") = style;
     }
   sheet->textFormat = true;
-  sheet->textStyle = textStyleOf(0);
+  sheet->textStyle = styles_->withNumberFormat(0, kTextNumberFormat);
   sheet->changed = true;
   return true;
 }
@@ -270,7 +263,7 @@ int WorkbookEditor::replaceText(int index, const std::wstring& what, const std::
         continue;
       }
       if (replaceIgnoringCase(text, what, with) == 0) continue;
-      setText(index, CellPosition{number, column}, text);
+      if (!setEntry(index, CellPosition{number, column}, text)) return -1;
       ++changed;
     }
   return changed;
@@ -285,7 +278,7 @@ bool WorkbookEditor::save(const wchar_t* path) {
     }
     package_.put(sheet->part, xmlPartBytes(sheet->document));
   }
-  if (styles_ && styles_->changed) package_.put(stylesPart_, xmlPartBytes(styles_->document));
+  if (styles_ && styles_->changed()) package_.put(stylesPart_, styles_->xml());
   makeDocumentOfTemplate(package_, workbookPart_);
   if (!package_.save(path)) return fail(package_.error());
   return true;

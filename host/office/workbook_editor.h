@@ -1,15 +1,19 @@
-// Changing a workbook or a workbook template: string cells written, a sheet's cells given the
-// text number format, texts replaced over a sheet without regard to case. Saved as a workbook
-// (a template's content type becomes a workbook's), every part not changed kept as it was.
+// Changing a workbook or a workbook template: string cells and typed entries written, a sheet's
+// cells given the text number format, texts replaced over a sheet without regard to case. Saved
+// as a workbook (a template's content type becomes a workbook's), every part not changed kept as
+// it was.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "host/office/cells.h"
 #include "host/office/package.h"
+
+class CellFormats;
 
 class WorkbookEditor {
  public:
@@ -27,10 +31,16 @@ class WorkbookEditor {
   // Writes a string cell, keeping the cell's format. False (with error()) when the sheet is
   // damaged or the cell lies beyond the largest sheet.
   bool setText(int sheet, CellPosition at, const std::wstring& text);
+  // Writes a cell as a sheet takes a typed entry: a number cell when the text reads as a plain
+  // number (enteredValue) and the cell's format is not text, in the cell's own number format or,
+  // when that is the general one, shown with the text's decimals; else a string cell. Fails as
+  // setText does.
+  bool setEntry(int sheet, CellPosition at, const std::wstring& text);
   // Gives every cell of the sheet, and every cell written to it later, the number format "@".
   bool setTextFormat(int sheet);
-  // Replaces `what` by `with` in every string cell of the sheet, without regard to case: the
-  // number of cells changed, or -1 (with error()) when the sheet is damaged.
+  // Replaces `what` by `with` in every string cell of the sheet, without regard to case, each
+  // changed cell written again as an entry (setEntry): the number of cells changed, or -1 (with
+  // error()) when the sheet is damaged.
   int replaceText(int sheet, const std::wstring& what, const std::wstring& with);
 
   // Saves the workbook whole to a temporary file renamed over `path`; false (with error()) on
@@ -42,10 +52,10 @@ class WorkbookEditor {
   struct Sheet;
   bool fail(std::wstring why);
   Sheet* loadSheet(int sheet);
+  // The cell, made when missing and emptied of its value; null (with error()) on failure.
+  pugi::xml_node emptiedCell(int sheet, CellPosition at, Sheet*& loaded);
   bool loadSharedStrings();
   bool loadStyles();
-  // The index of a cell format like `style` but with the text number format.
-  unsigned textStyleOf(unsigned style);
 
   OfficePackage package_;
   std::string workbookPart_, sharedStringsPart_, stylesPart_;
@@ -53,7 +63,6 @@ class WorkbookEditor {
   std::vector<std::unique_ptr<Sheet>> sheets_;
   std::vector<std::wstring> sharedStrings_;
   bool sharedStringsLoaded_ = false;
-  struct Styles;
-  std::unique_ptr<Styles> styles_;
+  std::unique_ptr<CellFormats> styles_;
   std::wstring error_;
 };

@@ -5,6 +5,7 @@
 
 #include "host/base/codepage.h"
 #include "host/base/cstring.h"
+#include "host/office/cell_formats.h"
 #include "host/office/office_xml.h"
 
 namespace {
@@ -16,7 +17,8 @@ constexpr const char* kRelationshipType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 constexpr const char* kContentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.";
 
-// The one style every cell has: the default font, no fill, no border.
+// The plain style every cell has: the default font, no fill, no border; numbers shown with fixed
+// decimals get variants of it.
 constexpr const char* kStyles =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
@@ -83,7 +85,15 @@ bool checkSheets(const std::vector<WorkbookSheet>& sheets, std::wstring& why) {
   return true;
 }
 
-std::string sheetXml(const WorkbookSheet& sheet, SharedStrings& strings, std::size_t& uses) {
+// The cell format of a number: one that shows its decimals, or the plain one.
+unsigned numberStyle(const CellValue& value, CellFormats& formats) {
+  if (value.decimals <= 0) return 0;
+  return formats.withNumberFormat(0,
+                                  formats.numberFormatOfCode(decimalsFormatCode(value.decimals)));
+}
+
+std::string sheetXml(const WorkbookSheet& sheet, SharedStrings& strings, CellFormats& formats,
+                     std::size_t& uses) {
   pugi::xml_document document;
   pugi::xml_node worksheet = document.append_child("worksheet");
   worksheet.append_attribute("xmlns") = kMainNamespace;
@@ -104,6 +114,7 @@ std::string sheetXml(const WorkbookSheet& sheet, SharedStrings& strings, std::si
               static_cast<unsigned long long>(strings.index(value.text)));
           break;
         case CellKind::Number:
+          if (unsigned style = numberStyle(value, formats)) c.append_attribute("s") = style;
           c.append_child("v").text().set(wideToUtf8(numberText(value.number)).c_str());
           break;
         case CellKind::Boolean:
@@ -156,14 +167,16 @@ bool buildWorkbook(const std::vector<WorkbookSheet>& sheets, OfficePackage& pack
 
   std::vector<PackageRelationship> relationships;
   SharedStrings strings;
+  CellFormats formats;
+  formats.load(kStyles);
   std::size_t uses = 0;
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     std::string name = "worksheets/sheet" + std::to_string(i + 1) + ".xml";
-    package.put("xl/" + name, sheetXml(sheets[i], strings, uses), partType("worksheet"));
+    package.put("xl/" + name, sheetXml(sheets[i], strings, formats, uses), partType("worksheet"));
     relationships.push_back({"rId" + std::to_string(i + 1), rel + "worksheet", name});
   }
   std::size_t next = sheets.size() + 1;
-  package.put("xl/styles.xml", kStyles, partType("styles"));
+  package.put("xl/styles.xml", formats.xml(), partType("styles"));
   relationships.push_back({"rId" + std::to_string(next++), rel + "styles", "styles.xml"});
   package.put("xl/sharedStrings.xml", strings.xml(uses), partType("sharedStrings"));
   relationships.push_back(

@@ -12,7 +12,8 @@ struct WorkbookSheet {
   std::vector<std::vector<CellValue>> rows;  // from row 1, each from column A
 };
 
-// The styles part of a new workbook: one plain cell format.
+// The styles part of a new workbook: one plain cell format. A workbook written with numbers of
+// fixed decimals adds a cell format for each count of decimals.
 const char* defaultWorkbookStyles();
 
 // A sheet name a workbook can hold: 1 to 31 characters, none of : \ / ? * [ ], no apostrophe

@@ -1,7 +1,9 @@
 // Reading .xlsx workbooks: the workbook part that the package names, its sheets in order, the
 // shared strings, and each sheet's cells with their cached values.
 #include <algorithm>
+#include <unordered_map>
 
+#include "host/office/cell_formats.h"
 #include "host/office/office_xml.h"
 #include "host/office/package.h"
 #include "host/office/workbook.h"
@@ -17,12 +19,18 @@ class XlsxWorkbook : public WorkbookReader {
  private:
   bool readSharedStrings();
   bool readCell(pugi::xml_node c, CellPosition at, SheetCells& cells);
+  // The decimals a number of the cell format shows with (-1 for the general format).
+  int decimalsOf(unsigned style);
 
   OfficePackage package_;
   std::vector<std::string> sheetParts_;
   std::string sharedStringsPart_;
   std::vector<std::wstring> sharedStrings_;
   bool sharedStringsRead_ = false;
+  // Formats only change how numbers show: without a readable styles part they show as general.
+  CellFormats formats_;
+  bool formatsRead_ = false;
+  std::unordered_map<unsigned, int> decimals_;
 };
 
 bool XlsxWorkbook::open(std::string bytes) {
@@ -33,7 +41,17 @@ bool XlsxWorkbook::open(std::string bytes) {
   names_ = std::move(parts.sheetNames);
   sheetParts_ = std::move(parts.sheets);
   sharedStringsPart_ = parts.sharedStrings;
+  std::string styles;
+  formatsRead_ =
+      !parts.styles.empty() && package_.read(parts.styles, styles) && formats_.load(styles);
   return true;
+}
+
+int XlsxWorkbook::decimalsOf(unsigned style) {
+  if (!formatsRead_) return -1;
+  auto [at, added] = decimals_.try_emplace(style, -1);
+  if (added) at->second = formats_.fixedDecimalsOf(style);
+  return at->second;
 }
 
 bool XlsxWorkbook::readSharedStrings() {
@@ -113,7 +131,7 @@ bool XlsxWorkbook::readCell(pugi::xml_node c, CellPosition at, SheetCells& cells
   } else if (type.empty() || type == "n") {
     double number = 0;
     if (!parseNumber(text, number)) return false;
-    value = CellValue::ofNumber(number);
+    value = CellValue::ofNumber(number, decimalsOf(c.attribute("s").as_uint(0)));
   } else {
     return false;
   }

@@ -1,5 +1,6 @@
 #include "plandb/helpers/class_table.h"
 
+#include "plandb/entities/building/building.h"
 #include "plandb/entities/drafting/boxed_text.h"
 #include "plandb/entities/drafting/chain_dimension.h"
 #include "plandb/entities/drafting/coordinate_marker.h"
@@ -30,7 +31,8 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaxgTree", L"AcDbRasterImage", L"PXAXGTREE", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgGreen", L"AcDbRasterImage", L"PXAXGGREEN", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgWater", L"AcDbRasterImage", L"PXAXGWATER", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgBuild", L"AcDbEntity", L"PXAXGBUILD", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgBuild", L"AcDbEntity", L"PXAXGBUILD", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgBuild)},
     {L"AcdbPxaxgMesh", L"AcDbEntity", L"PXAXGMESH", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgWindow", L"AcDbEntity", L"PXAXGWINDOW", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgGround", L"AcDbRasterImage", L"PXAXGGROUND", L"PXAXGOBJ", kProxyAllowed,
@@ -63,7 +65,8 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaText", L"AcDbEntity", L"PXA_TEXT", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaText)},
     {L"AcdbPxaTukuan", L"AcDbEntity", L"PXA_TUKUAN", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcdbPxaTukuan)},
-    {L"AcDbPxaBuild", L"AcDbEntity", L"PXA_BUILDING", L"PLANDB", kProxyAllowed, PXA_ABSENT},
+    {L"AcDbPxaBuild", L"AcDbEntity", L"PXA_BUILDING", L"PLANDB", kProxyAllowed,
+     PXA_CLASS(AcDbPxaBuild)},
     {L"AcDbPxaNotify", L"AcDbObject", L"PXA_NOTIFY", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcDbPxaNotify)},
     {L"AcDbPxaShadow", L"AcDbEntity", L"PXA_SHADOW", L"PLANDB", kProxyAllowed,

@@ -1,6 +1,8 @@
 // The row list of M_WriteToExcel read as data: column names, typed columns and rows of
 // literals, never run as statement text.
 #include <algorithm>
+#include <cmath>
+#include <cwchar>
 #include <cwctype>
 
 #include "host/base/codepage.h"
@@ -81,6 +83,12 @@ bool parseNumberText(const CString& text, double& number) {
   return parseNumber(wideToUtf8(text.str()), number);
 }
 
+// A number literal's value, shown with the decimals it is written with.
+CellValue numberOfLiteral(double number, const CString& literal) {
+  const CellValue entered = enteredValue(literal.str());
+  return CellValue::ofNumber(number, entered.kind == CellKind::Number ? entered.decimals : -1);
+}
+
 // A literal of a row: 'text', a bare number or NULL, as the column's kind.
 bool parseValue(const CString& literal, ColumnKind kind, CellValue& value) {
   CString text, rest;
@@ -90,7 +98,7 @@ bool parseValue(const CString& literal, ColumnKind kind, CellValue& value) {
     if (kind == ColumnKind::Text)
       value = CellValue::ofText(text.str());
     else if (parseNumberText(CString(text).Trim(), number))
-      value = CellValue::ofNumber(number);
+      value = numberOfLiteral(number, CString(text).Trim());
     else
       return false;
     return true;
@@ -100,8 +108,8 @@ bool parseValue(const CString& literal, ColumnKind kind, CellValue& value) {
     return true;
   }
   if (!parseNumberText(literal, number)) return false;
-  value =
-      kind == ColumnKind::Number ? CellValue::ofNumber(number) : CellValue::ofText(literal.str());
+  value = kind == ColumnKind::Number ? numberOfLiteral(number, literal)
+                                     : CellValue::ofText(literal.str());
   return true;
 }
 
@@ -148,4 +156,11 @@ bool plandb::parseExcelRows(const CStringArray& rows, const CString& sheet, Tabl
   }
   table = std::move(parsed);
   return true;
+}
+
+CellValue plandb::numberCell(const CString& text) {
+  const CellValue entered = enteredValue(text.str());
+  if (entered.kind == CellKind::Number) return entered;
+  const double leading = std::wcstod(text.GetString(), nullptr);
+  return CellValue::ofNumber(std::isfinite(leading) ? leading : 0);
 }

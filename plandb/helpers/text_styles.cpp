@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "host/db/gitextstyle.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "plandb/helpers/working_database.h"
@@ -76,3 +77,21 @@ int M_GetTextstyleId(CString name, AcDbObjectId& id) {
   id = found;
   return 1;
 }
+
+namespace plandb {
+
+AcGiTextStyle styleOfRecord(AcDbDatabase* db, AcDbObjectId id, const wchar_t* fallbackFont,
+                            double size, double widthFactor) {
+  AcGiTextStyle style(db);
+  if (id.isNull() || fromAcDbTextStyle(style, id) != Acad::eOk) {
+    style = AcGiTextStyle(db);
+    style.setFileName(fallbackFont);
+    style.setBigFontFileName(L"");
+    style.setObliquingAngle(0);
+  }
+  style.setTextSize(size);
+  style.setXScale(widthFactor);
+  return style;
+}
+
+}  // namespace plandb

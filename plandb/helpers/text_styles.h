@@ -3,7 +3,10 @@
 
 #include "host/base/cstring.h"
 #include "host/db/objectid.h"
+#include "host/gi/textstyle.h"
 #include "plandb/helpers/export.h"
+
+class AcDbDatabase;
 
 // Makes the text style current, creating it when missing (TrueType face, the absolute width
 // factor or 1 for 0, simplified-Chinese character set); an existing style keeps its font and
@@ -51,3 +54,12 @@ PLANDB_API CString M_GetEntAttdefStr(const AcDbAttributeDefinition* definition);
 PLANDB_API CString M_GetEntAttStr(const AcDbAttribute* attribute);
 // The plain text of multiline-text contents.
 PLANDB_API CString M_GetTextbyMtext(CString contents);
+
+namespace plandb {
+
+// The drawing style of a text-style record, or, when the id is null or names no style, one of the
+// font file with no big font and no slant; at the size and width factor.
+AcGiTextStyle styleOfRecord(AcDbDatabase* db, AcDbObjectId id, const wchar_t* fallbackFont,
+                            double size, double widthFactor);
+
+}  // namespace plandb

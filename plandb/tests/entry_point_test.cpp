@@ -8,6 +8,7 @@
 #include "host/rx/rxclass.h"
 #include "host/rx/rxdict.h"
 #include "host/win/registry.h"
+#include "plandb/entities/building/building.h"
 #include "plandb/entities/drafting/boxed_text.h"
 #include "plandb/entities/drafting/chain_dimension.h"
 #include "plandb/entities/drafting/coordinate_marker.h"
@@ -55,6 +56,7 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
     AcRxClass* cls;
     const wchar_t* dxfName;
     int proxyFlags;
+    const wchar_t* appName = L"PLANDB";
   };
   const Expected built[] = {{AcdbPxaText::desc(), L"PXA_TEXT", 3071},
                             {AcdbPxaTukuan::desc(), L"PXA_TUKUAN", 3071},
@@ -74,11 +76,13 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaSpline::desc(), L"PXA_SPLINE", 3071},
                             {AcdbPxaGreenReg::desc(), L"PXA_GREENREG", 3071},
                             {AcdbPxaMark::desc(), L"PXAMARK", 0},
+                            {AcDbPxaBuild::desc(), L"PXA_BUILDING", 3071},
+                            {AcdbPxaxgBuild::desc(), L"PXAXGBUILD", 3071, L"PXAXGOBJ"},
                             {AcdbPxaInfo::desc(), L"PXAINFO", 0}};
   for (const Expected& e : built) {
     ASSERT_NE(e.cls, nullptr) << e.dxfName;
     EXPECT_EQ(acrxFindClassByDxfName(e.dxfName), e.cls);
-    EXPECT_STREQ(e.cls->appName(), L"PLANDB");
+    EXPECT_STREQ(e.cls->appName(), e.appName);
     EXPECT_EQ(e.cls->proxyFlags(), e.proxyFlags);
   }
   const std::vector<AcRxClass*> added = addedSince(before);

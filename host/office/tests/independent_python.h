@@ -57,4 +57,19 @@ with open(sys.argv[1], 'rb') as f:
                    {path, numberFormats ? L"formats" : L"types"});
 }
 
+// The sum of the values in a range of the first sheet ("D3:D10"), as a sheet's SUM takes them:
+// empty cells count nothing; the run fails when a cell of the range holds a text.
+inline PythonRun openpyxlSum(const std::wstring& path, const std::wstring& range) {
+  return runPython(R"(import sys, numbers, openpyxl
+with open(sys.argv[1], 'rb') as f:
+    sheet = openpyxl.load_workbook(f).worksheets[0]
+values = [c.value for row in sheet[sys.argv[2]] for c in row if c.value is not None]
+texts = [v for v in values if not isinstance(v, numbers.Number)]
+if texts:
+    sys.exit('texts in %s: %r' % (sys.argv[2], texts))
+print(round(sum(values), 9))
+)",
+                   {path, range});
+}
+
 }  // namespace office_test

@@ -1,11 +1,13 @@
 // The table interface over workbooks: the catalog, tables read as the driver showed them
-// (heads from the first row, "F<n>" for an empty one, within A1:IV65536), typed rows written.
+// (heads from the first row, "F<n>" for an empty one, within A1:IV65536), typed rows written,
+// texts that read as plain numbers written as numbers.
 #include "host/office/table_file.h"
 
 #include <gtest/gtest.h>
 
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "host/office/tests/independent_python.h"
 #include "host/office/workbook_writer.h"
 
 namespace {
@@ -86,6 +88,32 @@ TEST_F(TableFiles, TypedRowsAreWrittenAsTheyAreOrNotAtAll) {
   EXPECT_FALSE(writeTableFile(file(L"t.xlsx"), {Table{L"Sheet1", {}, {}}}, why));
   ASSERT_TRUE(tables.open(file(L"t.xlsx")) && tables.read(L"Sheet1", read));
   EXPECT_EQ(read.rows, table.rows);
+}
+
+TEST_F(TableFiles, TextsThatReadAsNumbersAreWrittenAsNumbersThatSum) {
+  Table table{L"Sheet1",
+              {L"代码", L"面积", L"2024"},
+              {{text(L"0101"), text(L"12.50"), text(L"R2")},
+               {text(L"A-01"), number(7.25), text(L"1")},
+               {text(L"3"), text(L"-0.5"), text(L"x")}}};
+  std::wstring why;
+  ASSERT_TRUE(writeTableFile(file(L"sums.xlsx"), {table}, why)) << why;
+  office_test::PythonRun run = office_test::openpyxlDump(file(L"sums.xlsx").str(), true);
+  ASSERT_TRUE(run.ok) << run.output;
+  // Heads stay texts; codes stay texts; numbers keep the decimals they were written with.
+  EXPECT_EQ(run.output,
+            "sheet Sheet1\n"
+            "A1 '代码' General\nB1 '面积' General\nC1 '2024' General\n"
+            "A2 '0101' General\nB2 12.5 0.00\nC2 'R2' General\n"
+            "A3 'A-01' General\nB3 7.25 General\nC3 1 General\n"
+            "A4 3 General\nB4 -0.5 0.0\nC4 'x' General\n");
+  run = office_test::openpyxlSum(file(L"sums.xlsx").str(), L"B2:B4");
+  EXPECT_EQ(run.output, "19.25\n");
+  EXPECT_FALSE(office_test::openpyxlSum(file(L"sums.xlsx").str(), L"A2:A4").ok);
+  TableFile tables;
+  Table read;
+  ASSERT_TRUE(tables.open(file(L"sums.xlsx")) && tables.read(L"Sheet1", read)) << tables.error();
+  EXPECT_EQ(read.rows[0][1].displayText(), L"12.50");
 }
 
 TEST(TableDrivers, TheListNamesTheExcelDriverAndEndsWithAnEmptyName) {

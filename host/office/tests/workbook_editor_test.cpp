@@ -1,5 +1,6 @@
 // Workbooks and templates changed in place, read back by openpyxl: templates saved as
-// workbooks with their other parts kept, string cells, the text format, case-free replacing.
+// workbooks with their other parts kept, string cells, entries that are numbers, the text
+// format, case-free replacing.
 #include "host/office/workbook_editor.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,48 @@ TEST_F(WorkbookEditing, ReplacingIgnoresCaseAndStaysOnItsSheet) {
             "A1 '标题 用地' General\nB1 2.5 General\nA2 '用地' General\nC2 '新' General\n"
             "A3 '新 新' General\n"
             "sheet Other\nA1 '[名称]' General\n");
+}
+
+TEST_F(WorkbookEditing, EntriesThatReadAsNumbersAreNumbersInTheirCellsFormat) {
+  OfficePackage package;
+  std::wstring why;
+  ASSERT_TRUE(buildWorkbook(
+      {{L"Sheet1",
+        {{text(L"[面积]"), CellValue::ofNumber(1, 3), text(L"代码 [面积]")}, {text(L"head")}}}},
+      package, why))
+      << why;
+  ASSERT_TRUE(package.save(file(L"formats.xlsx"))) << package.error();
+  WorkbookEditor editor;
+  ASSERT_TRUE(editor.open(file(L"formats.xlsx"))) << editor.error();
+  // A general cell shows the decimals typed; a cell of its own number format keeps it.
+  ASSERT_TRUE(editor.setEntry(0, {1, 1}, L"12.50"));
+  ASSERT_TRUE(editor.setEntry(0, {1, 2}, L"7"));
+  ASSERT_TRUE(editor.setEntry(0, {0, 1}, L"2.5"));
+  for (int column = 3; const wchar_t* code : {L"0101", L"R2", L"A-01", L"1e5"})
+    ASSERT_TRUE(editor.setEntry(0, {1, column++}, code));
+  EXPECT_EQ(editor.replaceText(0, L"[面积]", L"0.80"), 2);
+  ASSERT_TRUE(editor.save(file(L"entries.xlsx"))) << editor.error();
+  EXPECT_EQ(dump(file(L"entries.xlsx")),
+            "sheet Sheet1\n"
+            "A1 0.8 0.00\nB1 2.5 0.000\nC1 '代码 0.80' General\n"
+            "A2 'head' General\nB2 12.5 0.00\nC2 7 General\nD2 '0101' General\nE2 'R2' General\n"
+            "F2 'A-01' General\nG2 '1e5' General\n");
+  // Read back, a number shows as it was typed.
+  std::unique_ptr<WorkbookReader> workbook = openWorkbook(file(L"entries.xlsx"), why);
+  ASSERT_TRUE(workbook) << why;
+  SheetCells cells;
+  ASSERT_TRUE(workbook->readSheet(0, cells));
+  EXPECT_EQ(cells[0].value.displayText(), L"0.80");
+  EXPECT_EQ(cells[4].value.displayText(), L"12.50");
+}
+
+TEST_F(WorkbookEditing, EntriesInTextFormattedCellsStayTexts) {
+  WorkbookEditor editor;
+  ASSERT_TRUE(editor.open(makeTemplate())) << editor.error();
+  ASSERT_TRUE(editor.setTextFormat(0)) << editor.error();
+  ASSERT_TRUE(editor.setEntry(0, {3, 0}, L"12.50"));
+  ASSERT_TRUE(editor.save(file(L"text entries.xlsx"))) << editor.error();
+  EXPECT_NE(dump(file(L"text entries.xlsx")).find("A4 '12.50' @\n"), std::string::npos);
 }
 
 TEST_F(WorkbookEditing, DamagedWorkbooksAreRefused) {

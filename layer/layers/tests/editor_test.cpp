@@ -113,7 +113,10 @@ TEST_F(LayerEditor, ExcelOutputWithoutTheTemplateFails) {
     layer::CSetLayPrm dialog;
     dialog.DoModal();
   }
-  EXPECT_TRUE(shown(L"message \"cadhost\" \"输出失败!\" ok")) << transcript();
+  EXPECT_TRUE(shown(L"message \"cadhost\" \"输出失败!\n" +
+                    joinPath(dist.path(), L"data/Code2011/EXCEL表格.xlt") +
+                    L": the template is not found\" ok"))
+      << transcript();
   EXPECT_FALSE(fileExists(book));
 }
 
@@ -134,7 +137,7 @@ TEST_F(LayerEditor, ExcelOutputWritesTheFourColumnsOnSheet1) {
   EXPECT_EQ(run.output,
             "sheet Sheet1\nA1 str 'ID'\nB1 str '图层名'\nC1 str '颜色'\nD1 str '线型'\n"
             "A2 str 'DL-HX'\nB2 str '道路红线'\nC2 str '255;0;0'\nD2 str ''\n"
-            "A3 str 'TX-TUK'\nB3 str '图框'\nC3 str '7'\nD3 str 'CONTINUOUS'\n");
+            "A3 str 'TX-TUK'\nB3 str '图框'\nC3 int 7\nD3 str 'CONTINUOUS'\n");
 }
 
 // A sheet that openpyxl wrote replaces the table: colours by semicolons or an index, duplicate
@@ -160,7 +163,8 @@ book.save(sys.argv[1])
   EXPECT_EQ(saved(),
             (std::vector<CString>{L"DL-HX|红线|12|HIDDEN", L"TX-TUK|图框|255,0,0|CONTINUOUS"}));
   layer::LayerTable all;
-  ASSERT_EQ(layer::readLayerWorkbook(book, all), layer::WorkbookRead::kRead);
+  CString why;
+  ASSERT_EQ(layer::readLayerWorkbook(book, all, why), layer::WorkbookRead::kRead);
   EXPECT_EQ(rows(all), (std::vector<CString>{L"TX-TUK|图框|255,0,0|CONTINUOUS",
                                              L"DL-HX|红线|12|HIDDEN", L"dl-hx|又一个||"}));
 }

@@ -115,7 +115,7 @@ TEST_F(LayerOutput, OnlyLayerZeroGivesOneRow) {
             "sheet Sheet1\n"
             "A1 str '图层名称'\nB1 str '显示'\nC1 str '冻结'\nD1 str '锁定'\nE1 str '颜色'\n"
             "F1 str '线型'\nG1 str '线宽'\nH1 str '打印式样'\nI1 str '打印'\n"
-            "A2 str '0'\nB2 str '是'\nC2 str '否'\nD2 str '否'\nE2 str '7'\n"
+            "A2 int 0\nB2 str '是'\nC2 str '否'\nD2 str '否'\nE2 int 7\n"
             "F2 str 'Continuous'\nG2 str '默认'\nH2 str ''\nI2 str '开'\n");
 }
 

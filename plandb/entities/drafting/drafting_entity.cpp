@@ -7,7 +7,6 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
-#include "host/rx/resbuf.h"
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/entity_parts.h"
 #include "plandb/helpers/filing/list_texts.h"
@@ -35,13 +34,8 @@ Acad::ErrorStatus DraftingEntity::dwgInFields(AcDbDwgFiler* filer) {
   clearRecord();
   const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  Adesk::UInt16 version = 0;
-  if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
-  if (version > currentVersion()) return kNewerVersion;
-  // A version no reader knows keeps the entity as it was; its items, if any, stay in a proxy
-  // rather than being lost at the next save.
-  if (!readRecord(filer, version) && filing::hasItemsLeft(filer)) return kNewerVersion;
-  return filer->filerStatus();
+  return filing::readRecordOfVersion(
+      filer, currentVersion(), [&](Adesk::UInt16 version) { return readRecord(filer, version); });
 }
 
 Acad::ErrorStatus DraftingEntity::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -59,15 +53,10 @@ Acad::ErrorStatus DraftingEntity::dxfInFields(AcDbDxfFiler* filer) {
   if (!hasDxfRecord()) return AcDbEntity::dxfInFields(filer);
   clearRecord();
   const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  if (es != Acad::eOk || !filer->atSubclassData(isA()->name())) return filer->filerStatus();
-  resbuf item{};
-  if (filer->readResBuf(&item) != Acad::eOk) return filer->filerStatus();
-  if (item.restype != AcDb::kDxfInt16) {
-    AcDbDxfFiler::releaseValue(item);
-    filer->pushBackItem();
+  int version = 0;
+  if (es != Acad::eOk || !filing::readDxfVersion(filer, isA()->name(), version))
     return filer->filerStatus();
-  }
-  if (item.resval.rint > static_cast<short>(currentVersion())) return kNewerVersion;
+  if (version > currentVersion()) return kNewerVersion;
   return readDxfRecord(filer);
 }
 

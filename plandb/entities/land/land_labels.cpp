@@ -2,13 +2,13 @@
 #include <cmath>
 #include <memory>
 
-#include "host/db/gitextstyle.h"
 #include "host/db/polyline.h"
 #include "host/db/text.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/text_styles.h"
 
 namespace {
 
@@ -56,16 +56,7 @@ AcGePoint3d centredStart(const AcGePoint3d& centre, const AcGePoint2d& size) {
 }  // namespace
 
 AcGiTextStyle AcdbPxaLand::labelStyle(double size, double widthFactor) const {
-  AcGiTextStyle style(database());
-  if (m_textStyId.isNull() || fromAcDbTextStyle(style, m_textStyId) != Acad::eOk) {
-    style = AcGiTextStyle(database());
-    style.setFileName(kFallbackFont);
-    style.setBigFontFileName(L"");
-    style.setObliquingAngle(0);
-  }
-  style.setTextSize(size);
-  style.setXScale(widthFactor);
-  return style;
+  return plandb::styleOfRecord(database(), m_textStyId, kFallbackFont, size, widthFactor);
 }
 
 CString AcdbPxaLand::codeLabel() const {

@@ -19,16 +19,18 @@ class PLANDB_API CExcelFileW {
   // and every further row to `cells`, empty cells as "": 1 when a cell was read.
   int ReadSheet(CString path, CString sheetName, CStringArray& heads, CStringArray& cells);
   // Writes `heads` into row 1 and `cells` into the rows below of the template's sheet "Sheet1"
-  // (every cell given the text format first when `textFormat` is 1) and saves it as `outPath`:
+  // (every cell given the text format first when `textFormat` is 1), a cell that reads as a
+  // plain number as a number in the cell's format, and saves it as `outPath`:
   // 1 when written. 0 without heads, when the cells are not whole rows or the template is
   // not found, and when it cannot be read or saved; any old file at `outPath` stays then.
   int WriteSheet(CString templatePath, CString outPath, CStringArray& heads, CStringArray& cells,
                  int textFormat);
   // Replaces in the template's sheet "Sheet1" every placeholder by its value, ignoring case
-  // and within cell texts, and saves it as `outPath` (also when none was found): 1 when one was
-  // replaced.
+  // and within cell texts (a cell that then reads as a plain number becomes a number), and saves
+  // it as `outPath` (also when none was found): 1 when one was replaced.
   int FillTemplate(CString templatePath, CString outPath, CStringArray& placeholders,
                    CStringArray& values);
 
   CString m_strStartError;  // printed when workbooks cannot be handled at all
+  CString m_strLastError;   // why the last operation answered 0: "FILE: reason"
 };

@@ -1,5 +1,6 @@
 #include "plandb/helpers/filing/list_texts.h"
 
+#include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 
@@ -32,6 +33,12 @@ CString quotedRecordName(AcDbObjectId id) {
   std::wstring name;
   if (record) record->getName(name);
   return quoted(CString(name.c_str()));
+}
+
+CString quotedMaterialName(AcDbObjectId id) {
+  Opened<AcDbMaterial> material(id, AcDb::kForRead);
+  const wchar_t* name = material ? material->name() : nullptr;
+  return quoted(CString(name ? name : L""));
 }
 
 }  // namespace plandb::filing

@@ -20,5 +20,8 @@ CString pointText(const AcGePoint3d& p);
 // The name of a symbol-table record (a text style) in double quotes; two double quotes when the
 // record cannot be opened.
 CString quotedRecordName(AcDbObjectId id);
+// The name of a material in double quotes; two double quotes when the id is null or names no
+// material that opens.
+CString quotedMaterialName(AcDbObjectId id);
 
 }  // namespace plandb::filing

@@ -1,6 +1,7 @@
 #include "plandb/helpers/filing/record_items.h"
 
 #include "host/db/database.h"
+#include "host/db/dxfgroups.h"
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
@@ -61,6 +62,19 @@ void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoub
 bool hasItemsLeft(AcDbDwgFiler* filer) {
   const auto* buffer = dynamic_cast<const AcDbBufferFiler*>(filer);
   return buffer && !buffer->atEnd();
+}
+
+bool readDxfVersion(AcDbDxfFiler* filer, const wchar_t* className, int& version) {
+  if (!filer->atSubclassData(className)) return false;
+  resbuf item{};
+  if (filer->readResBuf(&item) != Acad::eOk) return false;
+  if (item.restype != AcDb::kDxfInt16) {
+    AcDbDxfFiler::releaseValue(item);
+    filer->pushBackItem();
+    return false;
+  }
+  version = item.resval.rint;
+  return true;
 }
 
 AcDbObjectId idOfHandleGroup(AcDbDxfFiler* filer, const resbuf& group) {

@@ -3,6 +3,7 @@
 
 #include "host/base/status.h"
 #include "host/db/adesk.h"
+#include "host/db/filer/dwgfiler.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 
@@ -34,7 +35,25 @@ void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoub
 // True when the record being read holds items after the filer's position (false for a filer that
 // cannot tell).
 bool hasItemsLeft(AcDbDwgFiler* filer);
+// Reads the version that follows the host entity's data, then the record of a version not above
+// `current` with read(version), which answers false for a version it does not know. Newer
+// versions answer 301, and so do unknown older ones whose record still holds items: the host
+// keeps them as proxies instead of losing their items at the next save.
+template <class Read>
+Acad::ErrorStatus readRecordOfVersion(AcDbDwgFiler* filer, Adesk::UInt16 current, Read read);
+// After the host entity's DXF data: true with the version when the class's subclass marker and
+// its group 70 follow; false otherwise (a group other than 70 is pushed back).
+bool readDxfVersion(AcDbDxfFiler* filer, const wchar_t* className, int& version);
 // The object of a DXF group that names it by handle; null when the filer's drawing has none.
 AcDbObjectId idOfHandleGroup(AcDbDxfFiler* filer, const resbuf& group);
+
+template <class Read>
+Acad::ErrorStatus readRecordOfVersion(AcDbDwgFiler* filer, Adesk::UInt16 current, Read read) {
+  Adesk::UInt16 version = 0;
+  if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
+  if (version > current) return kNewerVersion;
+  if (!read(version) && hasItemsLeft(filer)) return kNewerVersion;
+  return filer->filerStatus();
+}
 
 }  // namespace plandb::filing

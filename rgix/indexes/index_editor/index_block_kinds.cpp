@@ -9,6 +9,7 @@
 #include "plandb/entities/land/land.h"
 #include "rgix/common/attribute_captions.h"
 #include "rgix/common/data_folder.h"
+#include "rgix/common/index_attributes.h"
 #include "rgix/common/land_numbers.h"
 
 namespace rgix {
@@ -23,12 +24,6 @@ constexpr IndexBlockKind kKinds[] = {
 };
 
 constexpr int kTagCount = 50;
-
-// The five fields whose blocks and captions name them differently.
-constexpr const wchar_t* kOtherNames[][2] = {
-    {L"地块编码", L"地块编号"}, {L"用地性质", L"用地代码"}, {L"性质名称", L"用地名称"},
-    {L"出入口", L"主出入口"},   {L"单位类型", L"单位类别"},
-};
 
 constexpr const wchar_t* kCodeCaption = L"地块编码";
 
@@ -48,18 +43,6 @@ void setIndexBlockOf(AcdbPxaLand& land, int theme, AcDbObjectId block) {
     case 16: land.setGasBlockId(block); return;
     default: land.setRgixBlockId(block); return;
   }
-}
-
-bool tagNamesCaption(const CString& tag, const CString& caption) {
-  if (caption.IsEmpty()) return false;
-  if (tag.CompareNoCase(caption) == 0) return true;
-  for (const auto& names : kOtherNames) {
-    const bool captionHere =
-        caption.CompareNoCase(names[0]) == 0 || caption.CompareNoCase(names[1]) == 0;
-    const bool tagHere = tag.CompareNoCase(names[0]) == 0 || tag.CompareNoCase(names[1]) == 0;
-    if (captionHere && tagHere) return true;
-  }
-  return false;
 }
 
 int M_GetLandAttTags(CStringArray& tags) {

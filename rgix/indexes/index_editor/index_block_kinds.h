@@ -24,10 +24,6 @@ const IndexBlockKind& indexBlockKind(int theme);
 // Stores the definition as the parcel's block of the theme's kind.
 void setIndexBlockOf(AcdbPxaLand& land, int theme, AcDbObjectId block);
 
-// True when an attribute tag names the caption's field: the same text without regard to case,
-// or the other name of the same field (地块编号 for 地块编码, and so on).
-bool tagNamesCaption(const CString& tag, const CString& caption);
-
 // The 50 parcel attribute tags: the 33 captions, then empty entries. Always 1.
 int M_GetLandAttTags(CStringArray& tags);
 // Appends to the reference an attribute per non-constant attribute definition of the block,

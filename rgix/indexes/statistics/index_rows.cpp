@@ -12,7 +12,7 @@
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
-#include "plandb/helpers/xdata.h"
+#include "rgix/common/index_attributes.h"
 #include "rgix/common/parcel_selection.h"
 
 namespace rgix {
@@ -47,14 +47,14 @@ int M_ReadBlockTags(AcDbObjectId id, CStringArray& tags) {
 }
 
 int M_ReadBlockTagValues(AcDbObjectId id, const CStringArray& tags, CStringArray& values) {
-  CString slots[kBlockTagSlots], texts[kBlockTagSlots];
-  for (int i = 0; i < kBlockTagSlots && i < tags.GetSize(); ++i) slots[i] = tags[i];
+  std::vector<CString> slots(kBlockTagSlots), texts;
+  for (int i = 0; i < kBlockTagSlots && i < tags.GetSize(); ++i) slots[std::size_t(i)] = tags[i];
   Opened<AcDbEntity> entity(id, AcDb::kForRead);
-  if (!isPlainReference(entity.get()) ||
-      !M_GetAttribValu(static_cast<const AcDbBlockReference*>(entity.get()), slots, texts))
-    return 0;
+  if (!isPlainReference(entity.get())) return 0;
+  IndexAttributes attributes(slots);
+  if (!attributes.read(*static_cast<const AcDbBlockReference*>(entity.get()), texts)) return 0;
   for (int i = 0; i < kBlockTagSlots; ++i)
-    if (!slots[i].IsEmpty()) values.Add(texts[i]);
+    if (!slots[std::size_t(i)].IsEmpty()) values.Add(texts[std::size_t(i)]);
   return 1;
 }
 

@@ -16,8 +16,9 @@ inline constexpr int kBlockTagSlots = 50;
 int M_SelectIndexBlocks(AcDbObjectIdArray& ids);
 // Appends the tag of every attribute of a plain block reference, in order: 1 when one was read.
 int M_ReadBlockTags(AcDbObjectId id, CStringArray& tags);
-// Appends, for every non-empty tag among the first 50, the text of the block's attribute of that
-// tag ("" when it has none): 1, or 0 with nothing appended when no attribute matched a tag.
+// Appends, for every non-empty tag among the first 50, the text of the block's attribute that
+// names it (the tag itself or the other name of its field, case ignored; "" when none does): 1,
+// or 0 with nothing appended when no attribute named a tag.
 int M_ReadBlockTagValues(AcDbObjectId id, const CStringArray& tags, CStringArray& values);
 // Selects control-index blocks and gives their values for the tags as rows of `columns` cells,
 // ordered by the first cell; a block with another number of values than the first that reads is

@@ -5,7 +5,9 @@
 #include <cwchar>
 #include <string>
 
+#include "plandb/helpers/excel.h"
 #include "rgix/common/attribute_captions.h"
+#include "rgix/common/index_attributes.h"
 #include "rgix/indexes/statistics/index_rows.h"
 
 namespace rgix {
@@ -30,7 +32,8 @@ bool byCharacterCodes(const CString& a, const CString& b) {
   return std::wcscmp(a.GetString(), b.GetString()) < 0;
 }
 
-// The first block's tags, at most 50, with the captions it has moved to their caption's place.
+// The first block's tags, at most 50, with those that name a caption moved to their caption's
+// place under the caption's name.
 CStringArray columnPlan(AcDbObjectId first) {
   CStringArray read, tags;
   M_ReadBlockTags(first, read);
@@ -38,19 +41,22 @@ CStringArray columnPlan(AcDbObjectId first) {
     if (!read[i].IsEmpty()) tags.Add(read[i]);
   const std::vector<CString>& captions = attributeCaptions();
   const int n = tags.GetSize();
-  for (int d = 0; d < n && d < int(captions.size()); ++d)
-    for (int k = d + 1; k < n; ++k)
-      if (tags[k].CompareNoCase(captions[std::size_t(d)]) == 0) {
-        tags[k] = tags[d];
-        tags[d] = captions[std::size_t(d)];
-        break;
-      }
+  for (int d = 0; d < n && d < int(captions.size()); ++d) {
+    const CString& caption = captions[std::size_t(d)];
+    int k = d;
+    while (k < n && tags[k].CompareNoCase(caption) != 0) ++k;
+    if (k == n) k = d;
+    while (k < n && !tagNamesCaption(tags[k], caption)) ++k;
+    if (k == n) continue;
+    tags[k] = tags[d];
+    tags[d] = caption;
+  }
   return tags;
 }
 
 // A value as its column holds it: numbers for number columns ("0" for none), " " for no text.
 CellValue cellOf(const CString& value, bool number) {
-  if (number) return CellValue::ofNumber(value.IsEmpty() ? 0 : leadingNumber(value));
+  if (number) return plandb::numberCell(value);
   return CellValue::ofText(value.IsEmpty() ? L" " : value.str());
 }
 

@@ -19,9 +19,11 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/hatch_boundaries.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/common/index_attributes.h"
 #include "rgix/indexes/index_editor/index_block_kinds.h"
 #include "rgix/lines/area_tools/area_pickers.h"
 #include "rgix/lines/area_tools/layer_areas.h"
@@ -65,7 +67,7 @@ void printTotals(const LayerAreaSums& sums) {
   acutPrintf(L"\n%s:  %.2f", L"总计", sums.total());
 }
 
-bool writeTotals(const CString& path, const LayerAreaSums& sums) {
+bool writeTotals(const CString& path, const LayerAreaSums& sums, CString& why) {
   CStringArray columns;
   columns.Add(L"图层名");
   columns.Add(L"面积");
@@ -73,7 +75,7 @@ bool writeTotals(const CString& path, const LayerAreaSums& sums) {
   for (const LayerArea& entry : sums.entries())
     rows.push_back({CellValue::ofText(entry.layer.GetString()), CellValue::ofNumber(entry.area)});
   rows.push_back({CellValue::ofText(L"总计"), CellValue::ofNumber(sums.total())});
-  return M_WriteToExcel(path, L"Sheet1", columns, rows) != 0;
+  return M_WriteToExcel(path, L"Sheet1", columns, rows, &why) != 0;
 }
 
 }  // namespace
@@ -113,14 +115,16 @@ void M_SetRgixBlockAreas(const ads_name block, int value, int road, int green) {
   if (!entity || M_GetEntLayer(entity.get()) != M_GetLayerText(L"KZ-KZB", 0) ||
       CString(entity->isA()->name()).CompareNoCase(L"AcDbBlockReference") != 0)
     return;
-  auto* reference = static_cast<AcDbBlockReference*>(entity.get());
+  const auto& reference = *static_cast<AcDbBlockReference*>(entity.get());
   CStringArray tags;
   M_GetLandAttTags(tags);
+  IndexAttributes attributes(tags);
+  std::vector<CString> read;
+  if (!attributes.read(reference, read)) return;
   CStringArray values;
-  values.SetSize(tags.GetSize());
-  if (!M_GetAttribValu(reference, tags.GetData(), values.GetData())) return;
+  for (const CString& text : read) values.Add(text);
   M_RecomputeIndexValues(values, value, road, green);
-  M_SetAttribValu(reference, tags.GetData(), values.GetData());
+  attributes.write(reference, std::vector<CString>(values.begin(), values.end()));
 }
 
 int M_GetCurveBoxCentre(const AcDbCurve* curve, AcGePoint3d* point) {
@@ -210,7 +214,11 @@ void M_SumAreasByLayer(const AcDbObjectIdArray& ids) {
   }
   CString path;
   if (M_GetExcelOutFileName(path)) {
-    acutPrintf(writeTotals(path, sums) ? L"\n输出成功!" : L"\n输出失败!");
+    CString why;
+    if (writeTotals(path, sums, why))
+      acutPrintf(L"\n输出成功!");
+    else
+      M_ReportFailure(L"\n输出失败!", why);
     if (failures > 0) acutPrintf(L"\n错误!有%d个对象获取面积失败!", failures);
     return;
   }

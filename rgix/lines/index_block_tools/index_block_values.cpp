@@ -2,17 +2,16 @@
 
 #include <memory>
 
-#include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/win/file_chooser.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
-#include "plandb/helpers/text_styles.h"
-#include "plandb/helpers/xdata.h"
 #include "rgix/common/attribute_captions.h"
+#include "rgix/common/index_attributes.h"
 #include "rgix/indexes/index_editor/index_block_kinds.h"
 
 namespace rgix {
@@ -20,43 +19,39 @@ namespace rgix {
 int M_ReadIndexBlockValues(AcDbObjectId entity, IndexValues& values) {
   Opened<AcDbBlockReference> reference(entity, AcDb::kForRead);
   if (!reference) return 0;
-  const std::vector<CString>& captions = attributeCaptions();
-  int matched = 0;
-  std::unique_ptr<AcDbObjectIterator> it(reference->attributeIterator());
-  for (; it && !it->done(); it->step()) {
-    Opened<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead);
-    if (!attribute) continue;
-    const CString tag = M_GetEntAttStr(attribute.get());
-    for (int i = 0; i < kIndexCaptions && i < int(captions.size()); ++i) {
-      if (tag != captions[i]) continue;
-      values[i] = M_GetEntTextStr(attribute.get());
-      matched = 1;
-    }
-  }
-  return matched;
+  IndexAttributes attributes(attributeCaptions());
+  std::vector<CString> read(values.begin(), values.end());
+  if (!attributes.read(*reference.get(), read)) return 0;
+  for (int i = 0; i < kIndexCaptions; ++i) values[std::size_t(i)] = read[std::size_t(i)];
+  return 1;
 }
 
 int M_ReadIndexBlocksFromDwg(const CString& path, int field, AcGePoint3dArray& points,
-                             CStringArray& values, CStringArray& codes) {
+                             CStringArray& values, CStringArray& codes, CString* why) {
   auto side = std::make_unique<AcDbDatabase>(false, true);
-  if (side->readDwgFile(path.GetString()) != Acad::eOk) return 0;
+  if (side->readDwgFile(path.GetString()) != Acad::eOk) {
+    if (why) *why = M_FileReason(path, side->fileErrorMessage().c_str());
+    return 0;
+  }
   const CString indexLayer = M_GetLayerText(L"KZ-KZB", 0);
-  CStringArray tagList;
-  M_GetLandAttTags(tagList);
-  CString tags[plandb::kAttributeSlots], found[plandb::kAttributeSlots];
-  for (int i = 0; i < plandb::kAttributeSlots && i < tagList.GetSize(); ++i) tags[i] = tagList[i];
+  if (why) *why = M_FileReason(path, L"no index block stands on the layer " + indexLayer);
+  CStringArray tags;
+  M_GetLandAttTags(tags);
+  IndexAttributes attributes(tags);
   Opened<AcDbBlockTableRecord> space(side->modelSpaceId(), AcDb::kForRead);
   if (!space) return 0;
   int taken = 0;
   for (AcDbObjectId id : space->entityIds()) {
     Opened<AcDbBlockReference> reference(id, AcDb::kForRead);
     if (!reference || indexLayer.CompareNoCase(reference->layerName().c_str()) != 0) continue;
-    if (!M_GetAttribValu(reference.get(), tags, found)) continue;
+    std::vector<CString> found;
+    if (!attributes.read(*reference.get(), found)) continue;
     points.append(reference->position());
-    values.Add(field >= 0 && field < plandb::kAttributeSlots ? found[field] : CString());
+    values.Add(field >= 0 && field < attributes.size() ? found[std::size_t(field)] : CString());
     codes.Add(found[kCodeCaption]);
     taken = 1;
   }
+  if (taken && why) why->Empty();
   return taken;
 }
 
@@ -77,7 +72,8 @@ void M_SortNoCase(CStringArray& texts) {
 bool M_ChooseIndexPlanFile(CString& path) {
   CString folder;
   M_GetSysVar(L"DWGPREFIX", folder);
-  if (folder.IsEmpty() || (folder.Right(1) != L"\\" && folder.Right(1) != L"/")) folder += L"\\";
+  // An unnamed drawing has no folder: the name then stands alone, in the current folder.
+  if (!folder.IsEmpty() && folder.Right(1) != L"\\" && folder.Right(1) != L"/") folder += L"\\";
   CFileDialog chooser(TRUE, L"*.dwg", (folder + L"控制指标规划图.dwg").GetString(),
                       OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
                       L"AutoCAD 图形(*.DWG)|*.dwg|所有文件(*.*)|*.*||");

@@ -22,14 +22,16 @@ enum IndexCaption : int {
   kFacilitiesCaption = 23,
 };
 
-// For each attribute whose tag is caption i (case counts), values[i] = its text; other entries
-// are left as they are. 1 when any attribute matched; 0 for other entities.
+// For each caption i that an attribute names (the caption or the other name of its field, case
+// ignored), values[i] = the attribute's text; other entries are left as they are. 1 when any
+// attribute named a caption; 0 for other entities.
 int M_ReadIndexBlockValues(AcDbObjectId entity, IndexValues& values);
 // The index blocks of a drawing file (those on the layer of key KZ-KZB, case ignored, whose
-// attributes name any caption, case ignored): their insertion points, value `field` and land-use
-// code, in model-space order. 1 when any block was taken; 0 when the file cannot be read.
+// attributes name any caption): their insertion points, value `field` and land-use code, in
+// model-space order. 1 when any block was taken; 0 when the file cannot be read or holds none,
+// and then `why`, when given, says which ("FILE: reason").
 int M_ReadIndexBlocksFromDwg(const CString& path, int field, AcGePoint3dArray& points,
-                             CStringArray& values, CStringArray& codes);
+                             CStringArray& values, CStringArray& codes, CString* why = nullptr);
 // Sorts ascending, case ignored.
 void M_SortNoCase(CStringArray& texts);
 // The file chosen to read index blocks from, "控制指标规划图.dwg" beside the current drawing

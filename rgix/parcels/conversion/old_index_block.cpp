@@ -1,26 +1,16 @@
 #include "rgix/parcels/conversion/old_index_block.h"
 
 #include <cwchar>
-#include <memory>
 
-#include "host/db/attribute.h"
 #include "host/db/blockreference.h"
-#include "host/db/objectiterator.h"
-#include "host/db/opened.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/land_values_record.h"
-#include "plandb/helpers/text_styles.h"
 #include "rgix/common/attribute_captions.h"
 #include "rgix/common/hatch_to_land.h"
+#include "rgix/common/index_attributes.h"
 
 namespace rgix {
 namespace {
-
-// The fields known by two names.
-constexpr const wchar_t* kOtherNames[][2] = {
-    {L"地块编码", L"地块编号"}, {L"用地性质", L"用地代码"}, {L"性质名称", L"用地名称"},
-    {L"出入口", L"主出入口"},   {L"单位类型", L"单位类别"},
-};
 
 double real(const CString& text) { return std::wcstod(text.GetString(), nullptr); }
 long whole(const CString& text) { return std::wcstol(text.GetString(), nullptr, 10); }
@@ -32,26 +22,14 @@ CString converted(const OldIndexTables& tables, CString code, bool convert) {
 
 }  // namespace
 
-bool tagMatchesCaption(const CString& tag, const CString& caption) {
-  if (tag == caption) return true;
-  for (const auto& names : kOtherNames)
-    if ((caption == names[0] && tag == names[1]) || (caption == names[1] && tag == names[0]))
-      return true;
-  return false;
-}
-
 CStringArray readOldIndexTexts(const AcDbBlockReference* block) {
-  CStringArray texts;
-  texts.SetSize(kOldIndexTexts);
   const std::vector<CString>& captions = attributeCaptions();
-  std::unique_ptr<AcDbObjectIterator> it(block->attributeIterator());
-  for (; it && !it->done(); it->step()) {
-    Opened<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead);
-    if (!attribute) continue;
-    const CString tag = M_GetEntAttStr(attribute.get());
-    for (int i = 0; i < kOldIndexTexts && i < int(captions.size()); ++i)
-      if (tagMatchesCaption(tag, captions[i])) texts[i] = M_GetEntTextStr(attribute.get());
-  }
+  IndexAttributes attributes(
+      std::vector<CString>(captions.begin(), captions.begin() + kOldIndexTexts));
+  std::vector<CString> read;
+  attributes.read(*block, read);
+  CStringArray texts;
+  for (const CString& text : read) texts.Add(text);
   return texts;
 }
 

@@ -13,13 +13,8 @@ namespace rgix {
 
 inline constexpr int kOldIndexTexts = 33;
 
-// True when the tag names the caption exactly, or the other name of the same field
-// (地块编号, 用地代码, 用地名称, 主出入口, 单位类别 for 地块编码, 用地性质, 性质名称, 出入口,
-// 单位类型).
-bool tagMatchesCaption(const CString& tag, const CString& caption);
-
-// The 33 texts of the block's attributes, by the position of the caption their tag matches
-// (case counts); other attributes are passed over.
+// The 33 texts of the block's attributes, by the position of the caption their tag names (the
+// caption or the other name of its field, case ignored); other attributes are passed over.
 CStringArray readOldIndexTexts(const AcDbBlockReference* block);
 
 // What the texts are read with: the code table and the old-to-new code map.

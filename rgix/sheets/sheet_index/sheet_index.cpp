@@ -16,8 +16,8 @@
 #include "host/rx/print.h"
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "rgix/common/index_attributes.h"
 #include "rgix/indexes/index_editor/index_block_kinds.h"
-#include "rgix/sheets/layouts/sheet_blocks.h"
 #include "rgix/sheets/sheet_index/sheet_index_memory.h"
 
 namespace rgix {
@@ -35,23 +35,10 @@ bool isPlainBlockReference(const AcDbObject* object) {
   return object && CString(object->isA()->name()).CompareNoCase(L"AcDbBlockReference") == 0;
 }
 
-// The slots of a tag list that each attribute tag names (the caption or its other name, case
-// ignored), worked out once per distinct tag.
-class TagSlots {
- public:
-  explicit TagSlots(const IndexTags& tags) : tags_(tags) {}
-  const std::vector<int>& of(const CString& tag) {
-    auto [at, added] = slots_.try_emplace(folded(tag));
-    if (added)
-      for (int i = 0; i < kIndexColumns; ++i)
-        if (tagNamesCaption(tag, tags_[i])) at->second.push_back(i);
-    return at->second;
-  }
-
- private:
-  const IndexTags& tags_;
-  std::unordered_map<std::wstring, std::vector<int>> slots_;
-};
+// The tags as the attribute reader takes them.
+IndexAttributes readerOf(const IndexTags& tags) {
+  return IndexAttributes(std::vector<CString>(tags.begin(), tags.end()));
+}
 
 // The facility list cut at each CR LF into the values from the first sequence tag on; a
 // remainder after the last pair counts when not empty, pieces past the last tag are dropped.
@@ -97,18 +84,15 @@ bool M_ReadIndexTable(AcDbDatabase* db, SheetIndexTable& table) {
   if (!db) return false;
   Opened<AcDbBlockTableRecord> model(db->modelSpaceId(), AcDb::kForRead);
   if (!model) return false;
-  const IndexTags tags = readingTags();
-  TagSlots slots(tags);
+  IndexAttributes attributes = readerOf(readingTags());
   bool read = false;
   for (AcDbObjectId id : model->entityIds()) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!isPlainBlockReference(entity.get())) continue;
+    std::vector<CString> texts;
+    attributes.read(*AcDbBlockReference::cast(entity.get()), texts);
     IndexTags values;
-    for (AcDbObjectId attributeId : attributesOf(*AcDbBlockReference::cast(entity.get()))) {
-      Opened<AcDbAttribute> attribute(attributeId, AcDb::kForRead);
-      if (!attribute) continue;
-      for (int slot : slots.of(attribute->tagConst())) values[slot] = attribute->textStringConst();
-    }
+    std::copy(texts.begin(), texts.end(), values.begin());
     table.appendRow(values);
     read = true;
   }
@@ -161,16 +145,8 @@ bool M_SetIndexBlockValues(const ads_name entity, const IndexTags& tags, const I
   Opened<AcDbEntity> opened(id, AcDb::kForWrite);
   if (!isPlainBlockReference(opened.get())) return false;
   opened->setLayer(layer.GetString());  // a missing layer leaves the block where it is
-  TagSlots slots(tags);
-  bool set = false;
-  for (AcDbObjectId attributeId : attributesOf(*AcDbBlockReference::cast(opened.get()))) {
-    Opened<AcDbAttribute> attribute(attributeId, AcDb::kForWrite);
-    if (!attribute) continue;
-    const std::vector<int>& named = slots.of(attribute->tagConst());
-    const CString text = named.empty() ? CString() : values[named.front()];
-    if (attribute->setTextString(text.GetString()) == Acad::eOk) set = true;
-  }
-  return set;
+  return readerOf(tags).write(*AcDbBlockReference::cast(opened.get()),
+                              std::vector<CString>(values.begin(), values.end())) == 1;
 }
 
 resbuf* insertsOnLayer(const CString& layer) {

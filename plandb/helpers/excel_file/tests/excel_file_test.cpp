@@ -106,7 +106,7 @@ TEST_F(ExcelFile, FillTemplateReplacesEveryPlaceholderItFinds) {
   CStringArray values = listOf({L"120.5", L"x", L"45.2"});
   ASSERT_EQ(excel_.FillTemplate(templatePath, file(L"filled.xlsx"), placeholders, values), 1);
   EXPECT_EQ(dump(file(L"filled.xlsx")),
-            "sheet Sheet1\nA1 '120.5' General\nB1 '合计 120.5 公顷' General\n"
+            "sheet Sheet1\nA1 120.5 0.0\nB1 '合计 120.5 公顷' General\n"
             "A2 '45.2%' General\nB2 3 General\n"
             "sheet Sheet2\nA1 '_[城市建设用地]_' General\n");
 

@@ -145,26 +145,37 @@ TEST_F(Balance, TheWorkbookOfTheMainClassesIsFilledAndAMissingTemplateFails) {
                              file(reportstest::dataFile(L"用地平衡表1.xlt")), heads, cells, 0),
             1);
   addParcel(L"R2", 10000, 12000);
-  {
-    ScriptedAnswers answers{L"2", L"0", L""};
-    chooseFile(L"balance.xlsx");
-    CapturedOutput out;
-    rgix::BalanceTableOut();
-    EXPECT_NE(out.text().find(L"\n选择[绘制用地汇总表(0)/绘制用地平衡表(1)/文件输出(2)]<1>:"),
-              std::wstring::npos);
-    EXPECT_NE(out.text().find(L"\n选择[大类(0)/小类(1)]<1>:"), std::wstring::npos);
-    EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos);
+  // The workbook chosen in the chooser (FILEDIA 1) and typed on the command line (FILEDIA 0).
+  for (const int fileDialogs : {1, 0}) {
+    PxaShortVarScope filedia(L"FILEDIA", fileDialogs);
+    const wchar_t* name = fileDialogs ? L"balance.xlsx" : L"typed.xlsx";
+    {
+      ScriptedAnswers answers{L"2", L"0", fileDialogs ? L"" : file(name).GetString(), L""};
+      if (fileDialogs) chooseFile(name);
+      CapturedOutput out;
+      rgix::BalanceTableOut();
+      EXPECT_NE(out.text().find(L"\n选择[绘制用地汇总表(0)/绘制用地平衡表(1)/文件输出(2)]"),
+                std::wstring::npos);
+      EXPECT_NE(out.text().find(L"\n选择[大类(0)/小类(1)]"), std::wstring::npos);
+      EXPECT_EQ(out.text().find(L"\nEnter name of table file to save: ") != std::wstring::npos,
+                fileDialogs == 0);
+      EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
+    }
+    CStringArray readHeads, readCells;
+    excel.ReadSheet(file(name), L"Sheet1", readHeads, readCells);
+    EXPECT_EQ(entries(readCells),
+              entries(listOf({L"R", L"1.00", L"83.33", L"E", L"0.00", L"0.00"})));
   }
-  CStringArray readHeads, readCells;
-  excel.ReadSheet(file(L"balance.xlsx"), L"Sheet1", readHeads, readCells);
-  EXPECT_EQ(entries(readCells), entries(listOf({L"R", L"1.00", L"83.33", L"E", L"0.00", L"0.00"})));
 
   ScriptedAnswers answers{L"", L"1", L""};
   chooseFile(L"fine.xlsx");
   CapturedOutput out;
   rgix::BalanceTableOut();
   EXPECT_NE(out.text().find(L"(2)]<2>:"), std::wstring::npos);
-  EXPECT_EQ(out.text().substr(out.text().size() - 6), L"\n输出失败!");
+  const std::wstring failed = L"\n输出失败!\n" +
+                              std::wstring(file(reportstest::dataFile(L"用地平衡表2.xlt"))) +
+                              L": the template is not found";
+  EXPECT_TRUE(out.text().ends_with(failed)) << wideToUtf8(out.text());
 }
 
 class BalanceDrawing : public Balance {
@@ -246,10 +257,15 @@ class ShippedBalanceTemplates : public ReportsTest {
 };
 
 TEST_F(ShippedBalanceTemplates, TheWorkbooksAndDocumentsTakeEveryPlaceholder) {
-  const std::string sheet = R"(import sys, openpyxl
+  // Numbers as their format shows them ("0.00" shows 1.0 as 1.00).
+  const std::string sheet = R"(import sys, numbers, openpyxl
+def shown(c):
+    if isinstance(c.value, numbers.Number) and c.number_format.startswith('0.'):
+        return '%.*f' % (len(c.number_format) - 2, c.value)
+    return '' if c.value is None else str(c.value)
 ws = openpyxl.load_workbook(sys.argv[1]).active
-for row in ws.iter_rows(values_only=True):
-    print('|'.join('' if v is None else str(v) for v in row))
+for row in ws.iter_rows():
+    print('|'.join(shown(c) for c in row))
 )";
   const std::string document = R"(import sys, docx
 d = docx.Document(sys.argv[1])
@@ -272,6 +288,22 @@ for row in d.tables[0].rows:
       EXPECT_EQ(text.find("_["), std::string::npos);
       EXPECT_EQ(text.find("_<"), std::string::npos);
     }
+}
+
+TEST_F(ShippedBalanceTemplates, TheWorkbooksAreasAreNumbersThatSumAndItsCodesTexts) {
+  const std::string dump = written(L"0", L"sums.xlsx", R"(import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+for ref in ('B3', 'D3', 'E3', 'D8', 'B11', 'D11', 'E11'):
+    print(ref, repr(ws[ref].value), ws[ref].number_format)
+)");
+  EXPECT_EQ(dump,
+            "B3 'R' General\nD3 1 0.00\nE3 83.33 0.00\nD8 0.2 0.00\n"
+            "B11 'H11' General\nD11 1.2 0.00\nE11 100 0.00\n");
+  // The classes' areas add up to the construction land's, their shares to 100.
+  office_test::PythonRun sum = office_test::openpyxlSum(file(L"sums.xlsx").str(), L"D3:D10");
+  EXPECT_EQ(sum.output, "1.2\n");
+  sum = office_test::openpyxlSum(file(L"sums.xlsx").str(), L"E3:E10");
+  EXPECT_EQ(sum.output, "100.0\n");
 }
 
 }  // namespace

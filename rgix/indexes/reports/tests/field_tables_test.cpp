@@ -8,6 +8,7 @@
 #include "host/db/opened.h"
 #include "host/db/table.h"
 #include "host/ed/input.h"
+#include "host/office/tests/independent_python.h"
 #include "host/rx/print.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/tests/land_fixture.h"
@@ -73,6 +74,24 @@ TEST_F(FieldTables, SchoolsGiveTheirRowsAndATotalInAWorkbook) {
   EXPECT_EQ(workbook(L"schools.xlsx"),
             entries(listOf({L"序号", L"地块编号", L"用地面积", L"1", L"a-01", L"100.00", L"2",
                             L"B-02", L"100.00", L"总计", L"", L"200.00"})));
+}
+
+TEST_F(FieldTables, TheWorkbooksNumbersAreNumbersThatSumAndItsCodesTexts) {
+  fieldSet(L"RgixField.dat", L"控制指标",
+           {L"序号", L"0", L"地块编号", L"1", L"用地代码", L"2", L"用地面积", L"16"});
+  addParcel(0, L"A-01", L"R2");
+  addParcel(1, L"0101", L"B1");
+  ScriptedAnswers answers{L"1", L""};
+  chooseFile(L"indexes.xlsx");
+  rgix::LandRgixOut();
+  office_test::PythonRun run = office_test::openpyxlDump(file(L"indexes.xlsx").str(), true);
+  ASSERT_TRUE(run.ok) << run.output;
+  for (const char* cell :
+       {"A2 1 General\n", "B2 '0101' General\n", "C2 'B1' General\n", "D2 100 0.00\n",
+        "B3 'A-01' General\n", "C3 'R2' General\n", "D4 200 0.00\n"})
+    EXPECT_NE(run.output.find(cell), std::string::npos) << cell << run.output;
+  run = office_test::openpyxlSum(file(L"indexes.xlsx").str(), L"D2:D3");
+  EXPECT_EQ(run.output, "200\n");
 }
 
 TEST_F(FieldTables, WaterPlantsComeBeforeSewagePlantsAndTheModeIsSharedByAllTables) {

@@ -19,6 +19,7 @@
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "rgix/commands.h"
+#include "rgix/common/tests/attributed_blocks.h"
 #include "rgix/indexes/statistics/facility_tables.h"
 
 // Calls `visit` with every entity of the block, open for read.
@@ -65,18 +66,9 @@ class IndexBlocks : public ::testing::Test {
   // A block with the attributes given as (tag, text) pairs, in order: its handle.
   CString addBlock(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> attributes,
                    const wchar_t* layer = L"KZ-KZB") {
-    Opened<AcDbBlockTableRecord> space(drawing_.db.modelSpaceId(), AcDb::kForWrite);
-    auto* reference = new AcDbBlockReference({0, 0, 0}, block_);
-    reference->setLayer(layer);
-    AcDbObjectId id;
-    space->appendAcDbEntity(id, reference);
-    for (auto [tag, text] : attributes) {
-      auto* attribute = new AcDbAttribute({0, 0, 0}, text, tag);
-      reference->appendAttribute(attribute);
-      attribute->close();
-    }
-    reference->close();
-    return id.handle().text();
+    return blocktest::addAttributedReference(drawing_.db, block_, attributes, layer)
+        .handle()
+        .text();
   }
 
   CString file(const wchar_t* name) const { return joinPath(folder_.path(), name); }

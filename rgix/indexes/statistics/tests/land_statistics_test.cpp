@@ -82,6 +82,30 @@ TEST_F(LandStatistics, ExcelOutRgixPutsCaptionsInOrderAndTypesTheirColumns) {
             "A3 str 'B-01'\nB3 str 'R2'\nC3 str 'x'\nD3 float 1.2\nE3 str \"O'Neil\"\n");
 }
 
+TEST_F(LandStatistics, ExcelOutRgixWritesNumbersThatSumInEveryColumnAndCodesAsTexts) {
+  const CString first = addBlock({{L"地块编码", L"A-01"},
+                                  {L"用地性质", L"R2"},
+                                  {L"用地面积", L"1000.50"},
+                                  {L"用地面积公顷", L"0.10"},
+                                  {L"备注", L"0101"}});
+  const CString second = addBlock({{L"地块编码", L"0101"},
+                                   {L"用地性质", L"B1"},
+                                   {L"用地面积", L"200"},
+                                   {L"用地面积公顷", L"0.02"},
+                                   {L"备注", L"x"}});
+  ScriptedAnswers answers{first.str(), second.str(), L"", file(L"numbers.xlsx").str()};
+  rgix::ExcelOutRgix();
+  office_test::PythonRun run = office_test::openpyxlDump(file(L"numbers.xlsx").str(), true);
+  ASSERT_TRUE(run.ok) << run.output;
+  // A column of no caption takes numbers too; numbers keep their decimals.
+  EXPECT_EQ(run.output.substr(run.output.find("A2 ")),
+            "A2 '0101' General\nB2 'B1' General\nC2 200 General\nD2 0.02 0.00\nE2 'x' General\n"
+            "A3 'A-01' General\nB3 'R2' General\nC3 1000.5 0.00\nD3 0.1 0.00\n"
+            "E3 '0101' General\n");
+  EXPECT_EQ(office_test::openpyxlSum(file(L"numbers.xlsx").str(), L"C2:C3").output, "1200.5\n");
+  EXPECT_EQ(office_test::openpyxlSum(file(L"numbers.xlsx").str(), L"D2:D3").output, "0.12\n");
+}
+
 TEST_F(LandStatistics, ExcelOutRgixKeepsFiftyColumnsOfAWideFirstBlock) {
   Opened<AcDbBlockTableRecord> space(drawing_.db.modelSpaceId(), AcDb::kForWrite);
   auto* reference = new AcDbBlockReference({0, 0, 0}, block_);

@@ -41,11 +41,11 @@ TEST(LandTables, BalanceRowsNestClassesUnderTheirMajorWithATotal) {
   ASSERT_EQ(rgix::M_MakeLandBalanceRows(classRows({L"R21", L"R22"}, {300, 700}), table), 1);
   EXPECT_EQ(table.columns.size(), 8u);
   EXPECT_EQ(rowsOf(table),
-            "1|居住用地| | |R|0.1|100| \n"
-            "-|其中|二类居住用地| |R2|0.1|100| \n"
-            "-| |其中|住宅用地|R21|0.03|30| \n"
-            "-| | |中小学托幼|R22|0.07|70| \n"
-            "2|总计| | | |0.1|100| \n");
+            "1|居住用地| | |R|0.10|100.00| \n"
+            "-|其中|二类居住用地| |R2|0.10|100.00| \n"
+            "-| |其中|住宅用地|R21|0.03|30.00| \n"
+            "-| | |中小学托幼|R22|0.07|70.00| \n"
+            "2|总计| | | |0.10|100.00| \n");
 }
 
 TEST(LandTables, SummaryRowsListTheOtherLandWithItsMediumClasses) {
@@ -54,14 +54,14 @@ TEST(LandTables, SummaryRowsListTheOtherLandWithItsMediumClasses) {
                 classRows({L"R2", L"E1", L"E21", L"e2"}, {5000, 2000, 2000, 1000}), table),
             1);
   EXPECT_EQ(rowsOf(table),
-            "1|总用地| |1|100\n"
-            "2|城市建设用地| |0.5|100\n"
-            "3|水域和其它用地| |0.5|50\n"
-            "-|其中|水域|0.2|20\n"
-            "-| |耕地|0.3|30\n");
+            "1|总用地| |1.00|100.00\n"
+            "2|城市建设用地| |0.50|100.00\n"
+            "3|水域和其它用地| |0.50|50.00\n"
+            "-|其中|水域|0.20|20.00\n"
+            "-| |耕地|0.30|30.00\n");
   Table none;
   EXPECT_EQ(rgix::M_MakeLandSummaryRows(classRows({L"R2"}, {1}), none), 0);
-  EXPECT_EQ(rowsOf(none), "1|总用地| |0|100\n2|城市建设用地| |0|100\n");
+  EXPECT_EQ(rowsOf(none), "1|总用地| |0.00|100.00\n2|城市建设用地| |0.00|100.00\n");
   rgix::ClassRows one;
   one.codes.Add(L"ZZ");
   EXPECT_EQ(rgix::M_MakeLandSummaryRows(one, none), 0);

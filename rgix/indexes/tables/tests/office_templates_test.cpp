@@ -33,7 +33,7 @@ TEST_P(OfficeTemplates, TheWorkbookTakesATable) {
   office_test::PythonRun run = office_test::openpyxlDump(file(L"out.xlsx").GetString());
   ASSERT_TRUE(run.ok) << run.output;
   EXPECT_EQ(run.output,
-            "sheet Sheet1\nA1 str '地块编号'\nB1 str '面积'\nA2 str 'A-01'\nB2 str '1.5'\n");
+            "sheet Sheet1\nA1 str '地块编号'\nB1 str '面积'\nA2 str 'A-01'\nB2 float 1.5\n");
 }
 
 TEST_P(OfficeTemplates, TheDocumentGrowsItsTable) {

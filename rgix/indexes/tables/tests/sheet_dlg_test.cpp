@@ -119,11 +119,11 @@ TEST_F(SheetEditor, ExportsReadBackInWorkbooksAndDocuments) {
   EXPECT_EQ(status(editor), L"输出成功!");
   office_test::PythonRun excel = office_test::openpyxlDump(file(L"out.xlsx").GetString());
   EXPECT_EQ(excel.output,
-            "sheet Sheet1\nA1 str '名称'\nB1 str ''\nA2 str \"O'Brien\"\nB2 str '12'\n");
+            "sheet Sheet1\nA1 str '名称'\nB1 str ''\nA2 str \"O'Brien\"\nB2 int 12\n");
   // Through the table interface the empty head is named and the apostrophe kept.
   office_test::PythonRun table = office_test::openpyxlDump(file(L"out.xls").GetString());
   EXPECT_EQ(table.output,
-            "sheet Sheet1\nA1 str '名称'\nB1 str 'F2'\nA2 str \"O'Brien\"\nB2 str '12'\n");
+            "sheet Sheet1\nA1 str '名称'\nB1 str 'F2'\nA2 str \"O'Brien\"\nB2 int 12\n");
   office_test::PythonRun word = office_test::runPython(R"(import sys, docx
 with open(sys.argv[1], 'rb') as f:
     d = docx.Document(f)

@@ -1,16 +1,20 @@
 // Index blocks recomputed from areas, green areas into blocks, area labels and per-layer totals.
 #include "rgix/lines/area_tools/area_statistics.h"
 
+#include <memory>
+
 #include "host/base/paths.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
 #include "host/db/circularcurve.h"
 #include "host/db/hatch.h"
+#include "host/db/objectiterator.h"
 #include "host/db/polyline2d.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/common/tests/attributed_blocks.h"
 #include "rgix/indexes/index_editor/index_block_kinds.h"
 #include "rgix/lines/area_tools/area_tools_commands.h"
 #include "rgix/lines/area_tools/area_tools_memory.h"
@@ -108,6 +112,26 @@ TEST_F(AreaStatistics, ABlockRecomputesItsIndexesFromItsAreas) {
     rgix::M_SetRgixBlockAreas(name, c.value, c.road, c.green);
     EXPECT_EQ(pick(values(block), kWritten), c.written);
   }
+}
+
+TEST_F(AreaStatistics, AnExplodedParcelsBlockKeepsItsNumberAndCode) {
+  const CString layer = M_GetLayerText(L"KZ-KZB", 1);
+  const AcDbObjectId block = blocktest::addAttributedReference(
+      drawing.db, block_,
+      {{L"地块编号", L"A-01"}, {L"用地代码", L"R2"}, {L"容积率", L"1.5"}, {L"用地面积", L"0"}},
+      layer.GetString());
+  ads_name name;
+  acdbGetAdsName(name, block);
+  rgix::M_SetRgixBlockAreas(name, 10000, 1500, 0);
+  std::vector<CString> shown;
+  Opened<AcDbBlockReference> reference(block, AcDb::kForRead);
+  std::unique_ptr<AcDbObjectIterator> it(reference->attributeIterator());
+  for (; !it->done(); it->step()) {
+    Opened<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead);
+    shown.push_back(CString(attribute->tagConst()) + L"=" + attribute->textStringConst());
+  }
+  EXPECT_EQ(shown, (std::vector<CString>{L"地块编号=A-01", L"用地代码=R2", L"容积率=1.5",
+                                         L"用地面积=8500"}));
 }
 
 TEST_F(AreaStatistics, BlocksOffTheIndexLayerOrOfAnotherKindStayAsTheyAre) {

@@ -126,7 +126,7 @@ TEST_F(IndexTools, OldBlocksBecomeCurrentBlocksAtTheirPlaceAndScale) {
   EXPECT_EQ(made->layerName(), L"KZ-KZB");
 }
 
-TEST_F(IndexTools, BlockValuesAreReadByExactCaption) {
+TEST_F(IndexTools, BlockValuesAreReadByCaptionOrTheBlocksTag) {
   const AcDbObjectId block =
       addBlock({{L"地块编码", L"A-01"}, {L"配套公建", L"公厕"}, {L"其它", L"x"}, {L"other", L"y"}});
   rgix::IndexValues values;
@@ -136,8 +136,15 @@ TEST_F(IndexTools, BlockValuesAreReadByExactCaption) {
   EXPECT_EQ(values[23], L"公厕");
   EXPECT_EQ(values[32], L"x");
   EXPECT_EQ(values[2], L"kept");
+  // An exploded parcel's block carries the drawing's tags.
+  rgix::IndexValues exploded;
+  EXPECT_EQ(rgix::M_ReadIndexBlockValues(
+                addBlock({{L"地块编号", L"A-02"}, {L"用地代码", L"R2"}}), exploded),
+            1);
+  EXPECT_EQ(exploded[0], L"A-02");
+  EXPECT_EQ(exploded[1], L"R2");
   rgix::IndexValues none;
-  EXPECT_EQ(rgix::M_ReadIndexBlockValues(addBlock({{L"地块编号", L"A-02"}}), none), 0);
+  EXPECT_EQ(rgix::M_ReadIndexBlockValues(addBlock({{L"用地面积公顷", L"0.8"}}), none), 0);
 }
 
 TEST(FacilityPlaces, ThreeToARowBelowTheBlockAndTwoSideBySide) {
@@ -206,7 +213,7 @@ TEST_F(IndexTools, CodesOfAnotherDrawingGoWhereItsBlocksAre) {
   EXPECT_EQ(made, (std::vector<std::wstring>{L"A-01|TX-COD", L"A-02|TX-COD"}));
 }
 
-TEST_F(IndexTools, AnUnreadableDrawingSaysSo) {
+TEST_F(IndexTools, AnUnreadableDrawingSaysSoAndWhy) {
   TemporaryFolder folder{L"pxa-index-tools"};
   const CString broken = joinPath(folder.path(), L"broken.dwg");
   {
@@ -217,7 +224,9 @@ TEST_F(IndexTools, AnUnreadableDrawingSaysSo) {
   actions.lines.push_back(L"file " + broken);
   ScriptedAnswers answers{L"1"};
   rgix::InsRgixCode();
-  EXPECT_TRUE(out.text().ends_with(L"\n错误，不能读取指标数据！")) << wideToUtf8(out.text());
+  EXPECT_TRUE(out.text().ends_with(L"\n错误，不能读取指标数据！\n" + std::wstring(broken) +
+                                   L": The file is not a drawing."))
+      << wideToUtf8(out.text());
 }
 
 // A hatch on the layer; its id.

@@ -20,22 +20,6 @@ namespace {
 
 using parceltest::append;
 
-TEST(OldIndexTags, ATagMatchesItsCaptionOrTheOtherNameExactly) {
-  const struct {
-    const wchar_t* tag;
-    const wchar_t* caption;
-    bool matches;
-  } cases[] = {
-      {L"容积率", L"容积率", true},     {L"地块编号", L"地块编码", true},
-      {L"用地代码", L"用地性质", true}, {L"用地名称", L"性质名称", true},
-      {L"主出入口", L"出入口", true},   {L"单位类别", L"单位类型", true},
-      {L"地块编码", L"地块编码", true}, {L"地块编号", L"用地性质", false},
-      {L"far", L"FAR", false},          {L"容积率 ", L"容积率", false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(rgix::tagMatchesCaption(c.tag, c.caption), c.matches) << wideToUtf8(c.tag);
-}
-
 using Attributes = std::vector<std::pair<const wchar_t*, const wchar_t*>>;
 
 // A block reference named 控制指标 carrying the attributes (tag, text).
