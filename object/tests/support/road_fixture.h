@@ -59,6 +59,13 @@ inline AcDbObjectId addLine(const CString& layer, const AcGePoint3d& from, const
   return append(new AcDbLine(from, to), layer, xdata);
 }
 
+// The entity's handle as a script answers a pick with it.
+inline std::wstring handleOf(AcDbObjectId id) {
+  wchar_t text[32];
+  id.handle().getIntoAsciiBuffer(text, 32);
+  return text;
+}
+
 // The key's value on the entity; "(none)" when it has none.
 inline std::wstring xdataOf(AcDbObjectId id, const wchar_t* key) {
   Opened<AcDbEntity> entity(id, AcDb::kForRead);

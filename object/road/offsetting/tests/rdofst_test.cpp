@@ -31,11 +31,6 @@ class Rdofst : public RoadTest {
     }
     return AcDbObjectId::kNull;
   }
-  static std::wstring handleOf(AcDbObjectId id) {
-    wchar_t text[32];
-    id.handle().getIntoAsciiBuffer(text, 32);
-    return text;
-  }
   void run(const std::vector<std::wstring>& answers) {
     ScriptedAnswers queue({});
     for (const std::wstring& answer : answers)
