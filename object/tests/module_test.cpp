@@ -17,13 +17,13 @@ namespace {
 
 // The road commands of MYOBJECT_CMD in their order of registration.
 const std::vector<std::wstring> kRoadCommands = {
-    L"rdofst",   L"setwid",    L"rdzb",      L"MultiPxaZb", L"rdsect",     L"mkrdsect",
-    L"rdwid",    L"rdwidm",    L"sectline",  L"dimrdsect",  L"setrdparm",  L"SetRdCutPm",
-    L"rdbk",     L"rdbkmen",   L"qfillet",   L"minter",     L"hanjie",     L"rdlink",
-    L"linkline", L"rdpodu",    L"allrdpodu", L"chgdimhgt",  L"ChgPoduDim", L"DimPodu",
-    L"CalBG",    L"DimAllBg",  L"CalAnyGH",  L"HgtToLsd",   L"roadnm",     L"rdarc",
-    L"rdarcm",   L"DimArcRad", L"MirArrow",  L"DimPSDir",   L"AllRdToPl",  L"addline",
-    L"MakeHHCurve", L"MkArcTang", L"cvtrp",  L"tuokuan",    L"gwpark",     L"rdgrnbk",
+    L"rdofst",      L"setwid",    L"rdzb",      L"MultiPxaZb", L"rdsect",     L"mkrdsect",
+    L"rdwid",       L"rdwidm",    L"sectline",  L"dimrdsect",  L"setrdparm",  L"SetRdCutPm",
+    L"rdbk",        L"rdbkmen",   L"qfillet",   L"minter",     L"hanjie",     L"rdlink",
+    L"linkline",    L"rdpodu",    L"allrdpodu", L"chgdimhgt",  L"ChgPoduDim", L"DimPodu",
+    L"CalBG",       L"DimAllBg",  L"CalAnyGH",  L"HgtToLsd",   L"roadnm",     L"rdarc",
+    L"rdarcm",      L"DimArcRad", L"MirArrow",  L"DimPSDir",   L"AllRdToPl",  L"addline",
+    L"MakeHHCurve", L"MkArcTang", L"cvtrp",     L"tuokuan",    L"gwpark",     L"rdgrnbk",
     L"mkgrnln"};
 
 TEST(ObjectCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {

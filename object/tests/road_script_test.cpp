@@ -38,10 +38,10 @@ TEST(RoadScript, EveryKeyAndSideTagOfTheRoadsReadsBack) {
   fs::remove_all(work);
   fs::create_directories(work);
   const fs::path script = fs::path(PXA_SOURCE_DIR) / "object/tests/scripts/roads.scr";
-  const std::string command = "cd " + quoted(work) + " && PXA_REGISTRY=" +
-                              quoted(work / "registry.reg") + " " + PXA_BINARY_DIR +
-                              "/bin/cadhost -l plandb -l object -l layer -s " + quoted(script) +
-                              " >cadhost.log 2>&1 </dev/null";
+  const std::string command = "cd " + quoted(work) +
+                              " && PXA_REGISTRY=" + quoted(work / "registry.reg") + " " +
+                              PXA_BINARY_DIR + "/bin/cadhost -l plandb -l object -l layer -s " +
+                              quoted(script) + " >cadhost.log 2>&1 </dev/null";
   const int status = std::system(command.c_str());
   std::stringstream log;
   log << std::ifstream(work / "cadhost.log").rdbuf();
@@ -56,8 +56,9 @@ TEST(RoadScript, EveryKeyAndSideTagOfTheRoadsReadsBack) {
     if (!entity || entity->isErased()) continue;
     ASSERT_TRUE(AcDbPolyline::cast(entity.get())) << "every curve became a polyline";
     const CString layer = M_GetEntLayer(entity.get());
-    std::vector<std::map<std::wstring, std::wstring>>& lines =
-        layer == L"DL-ZX" ? centre : layer == L"DL-BX" ? edge : red;
+    std::vector<std::map<std::wstring, std::wstring>>& lines = layer == L"DL-ZX"   ? centre
+                                                               : layer == L"DL-BX" ? edge
+                                                                                   : red;
     EXPECT_TRUE(layer == L"DL-ZX" || layer == L"DL-BX" || layer == L"DL-HX")
         << wideToUtf8(layer.GetString());
     lines.push_back(keysOf(entity.get()));
@@ -87,9 +88,9 @@ TEST(RoadScript, EveryKeyAndSideTagOfTheRoadsReadsBack) {
       EXPECT_EQ(keys.size(), 1u) << "side lines carry their side tag alone";
       tags.insert(keys.at(L"RD-ID1"));
     }
-    const std::multiset<std::wstring> expected = {
-        prefix + L"0-1", prefix + L"0-2", prefix + L"1-1", prefix + L"1-2",
-        prefix + L"2-1", prefix + L"2-2", recoded + L"-1",  recoded + L"-2"};
+    const std::multiset<std::wstring> expected = {prefix + L"0-1", prefix + L"0-2", prefix + L"1-1",
+                                                  prefix + L"1-2", prefix + L"2-1", prefix + L"2-2",
+                                                  recoded + L"-1", recoded + L"-2"};
     EXPECT_EQ(tags, expected);
   }
 }

@@ -29,8 +29,8 @@ void setwid() {
   const StripWidths& widths = memory.widths[static_cast<size_t>(kind)];
   const HalfWidths half = halfWidths(kind, widths);
   if (!half.allSet()) return;
-  const CString roadParm =
-      roadParmText(kind, std::span<const double>(widths.data(), static_cast<size_t>(stripCount(kind))));
+  const CString roadParm = roadParmText(
+      kind, std::span<const double>(widths.data(), static_cast<size_t>(stripCount(kind))));
   M_MakeRoadCenterLines(half.leftRed, half.rightRed, half.leftEdge, half.rightEdge, roadParm,
                         memory.types[static_cast<size_t>(kind)]);
 }

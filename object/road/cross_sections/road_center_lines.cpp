@@ -6,8 +6,6 @@
 #include "object/road/road_data/road_ids.h"
 #include "object/road/road_data/road_keys.h"
 #include "object/road/road_layers/road_layers.h"
-#include "object/tools/shared_helpers/side_offsets.h"
-#include "plandb/helpers/curve_editing.h"
 #include "plandb/helpers/xdata.h"
 
 namespace object {
@@ -47,15 +45,11 @@ void makeRoadCentreLines(const AcDbObjectIdArray& curves, const CString& prefix,
   CentreLineKeys keys{formatted(L"%.2f", h.leftRed + h.rightRed),
                       formatted(L"%.2f", h.leftEdge + h.rightEdge), parms.roadParm, CString()};
   keys.roadType.Format(L"%d", parms.roadType);
-  const RoadLayersMemory& layers = roadLayers();
   for (int i = 0; i < curves.length(); ++i) {
     const CString roadId = roadIdText(prefix, static_cast<unsigned>(i));
-    ads_name source, line;
-    if (acdbGetAdsName(source, curves[i]) != Acad::eOk || !M_CvtCurvToPln(source, 0, line))
-      continue;
-    if (!markCentreLine(line, keys, roadId)) continue;
-    M_OffsetBothSides(line, h.leftEdge, h.rightEdge, layers.edge, kSideKey, roadId, kLayerAndTag);
-    M_OffsetBothSides(line, h.leftRed, h.rightRed, layers.red, kSideKey, roadId, kLayerAndTag);
+    ads_name line;
+    if (!centrePolyline(curves[i], line) || !markCentreLine(line, keys, roadId)) continue;
+    offsetSideLines(line, roadId, {h.leftEdge, h.rightEdge, h.leftRed, h.rightRed});
   }
 }
 

@@ -33,7 +33,8 @@ bool RoadFormsLibrary::save(const SectionForms& forms, std::wstring& why) {
     if (readWholeFile(target, bytes) && !writeFileAtomically(target + kKeptSuffix, bytes, &why))
       return false;
   }
-  if (!pxaWriteArchiveFile(target, [&](CArchive& ar) { writeSectionForms(ar, forms); }, &why))
+  if (!pxaWriteArchiveFile(
+          target, [&](CArchive& ar) { writeSectionForms(ar, forms); }, &why))
     return false;
   damaged_ = false;
   return true;

@@ -6,9 +6,7 @@
 #include "host/db/opened.h"
 #include "object/road/road_data/road_ids.h"
 #include "object/road/road_data/road_keys.h"
-#include "object/road/road_layers/road_layers_memory.h"
-#include "object/tools/shared_helpers/side_offsets.h"
-#include "plandb/helpers/curve_editing.h"
+#include "object/road/road_layers/road_layers.h"
 #include "plandb/helpers/xdata.h"
 
 namespace object {
@@ -36,19 +34,14 @@ double number(const CString& text) { return std::wcstod(text.GetString(), nullpt
 }  // namespace
 
 void offsetRoadCentreLines(const AcDbObjectIdArray& curves, const CString& prefix) {
-  const RoadLayersMemory& layers = roadLayers();
   for (int i = 0; i < curves.length(); ++i) {
     const CString roadId = roadIdText(prefix, static_cast<unsigned>(i));
-    ads_name source, line;
-    if (acdbGetAdsName(source, curves[i]) != Acad::eOk || !M_CvtCurvToPln(source, 0, line))
-      continue;
+    ads_name line;
     RoadWidths widths;
-    if (!recode(line, roadId, widths)) continue;
+    if (!centrePolyline(curves[i], line) || !recode(line, roadId, widths)) continue;
     const double red = number(widths.red), carriageway = number(widths.carriageway);
     if (red <= 0 || carriageway <= 0) continue;
-    M_OffsetBothSides(line, carriageway / 2, carriageway / 2, layers.edge, kSideKey, roadId,
-                      kLayerAndTag);
-    M_OffsetBothSides(line, red / 2, red / 2, layers.red, kSideKey, roadId, kLayerAndTag);
+    offsetSideLines(line, roadId, {carriageway / 2, carriageway / 2, red / 2, red / 2});
   }
 }
 

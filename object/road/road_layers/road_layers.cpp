@@ -6,6 +6,9 @@
 #include "host/db/symbolrecords.h"
 #include "host/ed/ssfilter.h"
 #include "host/ed/ssget.h"
+#include "object/road/road_data/road_keys.h"
+#include "object/tools/shared_helpers/side_offsets.h"
+#include "plandb/helpers/curve_editing.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
 
@@ -59,6 +62,18 @@ int M_SelectAllByGroups(int group1, const CString& value1, int group2, const CSt
   if (acedSSLength(selection, &count) == RTNORM && count > 0) return 1;
   acedSSFree(selection);
   return 0;
+}
+
+bool centrePolyline(AcDbObjectId curve, ads_name polyline) {
+  ads_name source;
+  return acdbGetAdsName(source, curve) == Acad::eOk && M_CvtCurvToPln(source, 0, polyline);
+}
+
+void offsetSideLines(const ads_name centreLine, const CString& roadId, const SideDistances& d) {
+  const RoadLayersMemory& layers = roadLayers();
+  M_OffsetBothSides(centreLine, d.edgeRight, d.edgeLeft, layers.edge, kSideKey, roadId,
+                    kLayerAndTag);
+  M_OffsetBothSides(centreLine, d.redRight, d.redLeft, layers.red, kSideKey, roadId, kLayerAndTag);
 }
 
 int M_GetClosestPoint(const AcDbCurve* curve, const AcGePoint3d& point, AcGePoint3d& closest) {

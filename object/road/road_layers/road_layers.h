@@ -6,6 +6,7 @@
 
 #include "host/base/cstring.h"
 #include "host/db/curve.h"
+#include "host/db/objectid.h"
 #include "host/ge/point3d.h"
 #include "host/rx/resbuf.h"
 #include "object/road/road_layers/road_layers_memory.h"
@@ -32,6 +33,17 @@ resbuf* roadFilter(std::initializer_list<FilterGroup> groups);
 // it), 0 when nothing matches.
 int M_SelectAllByGroups(int group1, const CString& value1, int group2, const CString& value2,
                         ads_name selection);
+// Turns the curve into a lightweight polyline of width 0 (it stays itself when it is one; any
+// other curve gives way to a new one with its properties and xdata): true with its name.
+bool centrePolyline(AcDbObjectId curve, ads_name polyline);
+// The side lines of a centre line tagged with its road id text: the carriageway edges on the
+// edge-line layer, then the red lines on the red-line layer, each side's distance given (the
+// right of the line's direction gets "-1", the left "-2").
+struct SideDistances {
+  double edgeRight, edgeLeft, redRight, redLeft;
+};
+void offsetSideLines(const ads_name centreLine, const CString& roadId, const SideDistances& d);
+
 // The curve's closest point to the point, the curve not extended: 1, or 0 when it gave none.
 int M_GetClosestPoint(const AcDbCurve* curve, const AcGePoint3d& point, AcGePoint3d& closest);
 

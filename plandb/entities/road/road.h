@@ -50,9 +50,9 @@ struct RoadData {
   Adesk::UInt16 podusty = 0;   // slope-label style 0 to 3
   Adesk::UInt16 arcshow = 0;   // bit p: arc p exists and is shown
   CString name, patnm, roadpm, endtxt, remark;
-  double hxwidth = 0, cdwidth = 0, gnwidth = 0, texthgt = 0, patang = 0, patscale = 1.0,
-         cost = 0, pillarDist = 20.0, pillarWid = 0.5, pillarElv = 0, borderwid = 0.2,
-         borderhgt = 0.5, sidehgt = 0.5;
+  double hxwidth = 0, cdwidth = 0, gnwidth = 0, texthgt = 0, patang = 0, patscale = 1.0, cost = 0,
+         pillarDist = 20.0, pillarWid = 0.5, pillarElv = 0, borderwid = 0.2, borderhgt = 0.5,
+         sidehgt = 0.5;
   int viewsectflg = 0, outerflg = 0, viewsoildflg = 0, viewnameflg = 0, viewpoduflg = 0,
       viewcenflg = 0, viewhatchflg = 0, viewbordflg = 0, viewpillarflg = 0;
   // Never filed nor listed.

@@ -76,9 +76,7 @@ CSectionPage* CRoadTab::page(int kind) {
   return kind >= 0 && kind < kSectionKinds ? pages[kind] : nullptr;
 }
 
-CSectionPage* CRoadTab::activePage() {
-  return static_cast<CSectionPage*>(sheet_.GetActivePage());
-}
+CSectionPage* CRoadTab::activePage() { return static_cast<CSectionPage*>(sheet_.GetActivePage()); }
 
 BOOL CRoadTab::OnInitDialog() {
   const BOOL shown = CAcUiDialog::OnInitDialog();

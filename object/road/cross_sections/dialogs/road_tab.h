@@ -28,7 +28,7 @@ class CRoadTab : public CAcUiDialog {
   SectionForms m_forms;  // the library's lists, one per section kind
   std::array<StripWidths, kSectionKinds> m_widths{};
   std::array<CString, kSectionKinds> m_names;
-  int m_active = 0;                           // the section kind shown, 0 to 3
+  int m_active = 0;                          // the section kind shown, 0 to 3
   std::array<int, kSectionKinds> m_types{};  // 0 or less: derived from the widths
 
   BOOL OnInitDialog() override;

@@ -52,19 +52,31 @@ DialogTemplate pageTemplate(int kind) {
   std::vector<ControlTemplate> controls;
   controls.push_back({p.bitmap, ControlKind::Picture, L"", 0, {}, {LayoutHint::kAuto, 44, 5}});
   for (int i = 0; i < stripCount(kind); ++i) {
-    controls.push_back({IDC_STATIC, ControlKind::Static, p.labels[static_cast<size_t>(i)], 0, {},
+    controls.push_back({IDC_STATIC,
+                        ControlKind::Static,
+                        p.labels[static_cast<size_t>(i)],
+                        0,
+                        {},
                         {LayoutHint::kNewRow}});
-    controls.push_back({p.edits[static_cast<size_t>(i)], ControlKind::Edit, L"", 0, {},
-                        {LayoutHint::kSameRow}});
+    controls.push_back(
+        {p.edits[static_cast<size_t>(i)], ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow}});
   }
   controls.push_back(
       {IDC_STATIC, ControlKind::Static, L"总宽度:", 0, {}, {LayoutHint::kNewColumn}});
   controls.push_back({p.total, ControlKind::Edit, L"", ES_READONLY, {}, {LayoutHint::kSameRow}});
-  controls.push_back({IDC_STATIC, ControlKind::Static, L"横断面形式:", 0, {}, {LayoutHint::kNewRow}});
-  controls.push_back({p.formBox, ControlKind::ComboBox, L"", CBS_DROPDOWN | CBS_SORT,
-                      p.resourceForms, {LayoutHint::kSameRow, 24}});
+  controls.push_back(
+      {IDC_STATIC, ControlKind::Static, L"横断面形式:", 0, {}, {LayoutHint::kNewRow}});
+  controls.push_back({p.formBox,
+                      ControlKind::ComboBox,
+                      L"",
+                      CBS_DROPDOWN | CBS_SORT,
+                      p.resourceForms,
+                      {LayoutHint::kSameRow, 24}});
   controls.push_back({IDC_STATIC, ControlKind::Static, L"道路类型:", 0, {}, {LayoutHint::kNewRow}});
-  controls.push_back({p.typeBox, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST,
+  controls.push_back({p.typeBox,
+                      ControlKind::ComboBox,
+                      L"",
+                      CBS_DROPDOWNLIST,
                       {L"快速路", L"主干道", L"次干道", L"支路", L"其它道路"},
                       {LayoutHint::kSameRow}});
   return DialogTemplate(p.dialog, p.caption, std::move(controls));
@@ -96,8 +108,8 @@ int CSectionPage::stripEdit(int strip) const {
 int CSectionPage::formBoxId() const { return kPages[kind_].formBox; }
 
 const MessageMap& CSectionPage::GetMessageMap() const {
-  static const MessageMap kMaps[kSectionKinds] = {messageMapOf(0), messageMapOf(1),
-                                                  messageMapOf(2), messageMapOf(3)};
+  static const MessageMap kMaps[kSectionKinds] = {messageMapOf(0), messageMapOf(1), messageMapOf(2),
+                                                  messageMapOf(3)};
   return kMaps[kind_];
 }
 

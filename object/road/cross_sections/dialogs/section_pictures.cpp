@@ -1,5 +1,6 @@
 #include "object/road/cross_sections/dialogs/section_pictures.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "host/gi/capture.h"
@@ -36,12 +37,12 @@ std::vector<Strip> stripsOf(int kind) {
       return {S::kGreen,       S::kSidewalk, S::kCarriageway, S::kSeparator,
               S::kCarriageway, S::kSidewalk, S::kGreen};
     case 2:
-      return {S::kGreen,     S::kSidewalk,  S::kSlowLane, S::kSeparator, S::kCarriageway,
-              S::kSeparator, S::kSlowLane,  S::kSidewalk, S::kGreen};
+      return {S::kGreen,     S::kSidewalk, S::kSlowLane, S::kSeparator, S::kCarriageway,
+              S::kSeparator, S::kSlowLane, S::kSidewalk, S::kGreen};
     default:
-      return {S::kGreen,     S::kSidewalk,    S::kSlowLane,  S::kSeparator,
+      return {S::kGreen,       S::kSidewalk,  S::kSlowLane,    S::kSeparator,
               S::kCarriageway, S::kSeparator, S::kCarriageway, S::kSeparator,
-              S::kSlowLane,  S::kSidewalk,    S::kGreen};
+              S::kSlowLane,    S::kSidewalk,  S::kGreen};
   }
 }
 
@@ -52,7 +53,7 @@ class Sketch {
  public:
   explicit Sketch(AcGiDisplayList& list) : capture_(list) {}
   void line(const AcGePoint3d& a, const AcGePoint3d& b, int colour) {
-    capture_.worldDraw().subEntityTraits().setColor(static_cast<Adesk::UInt16>(colour));
+    capture_.worldDraw().subEntityTraits().setColor(static_cast<std::uint16_t>(colour));
     const AcGePoint3d points[2] = {a, b};
     capture_.worldDraw().geometry().polyline(2, points);
   }
@@ -79,7 +80,8 @@ std::shared_ptr<const AcGiDisplayList> sectionPicture(int kind) {
     if (i > 0) sketch.line({x, lastHeight, 0}, {x, look.height, 0}, kGroundColour);  // a kerb
     sketch.line({x, look.height, 0}, {x + look.width, look.height, 0}, kGroundColour);
     const double middle = x + look.width / 2;
-    if (strips[i] == Strip::kGreen || strips[i] == Strip::kSeparator) sketch.tree(middle, look.height);
+    if (strips[i] == Strip::kGreen || strips[i] == Strip::kSeparator)
+      sketch.tree(middle, look.height);
     if (strips[i] == Strip::kCarriageway || strips[i] == Strip::kSlowLane)
       sketch.line({middle - kMarkLength / 2, 0.2, 0}, {middle + kMarkLength / 2, 0.2, 0},
                   kMarkColour);

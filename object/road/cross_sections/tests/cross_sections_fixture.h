@@ -65,6 +65,22 @@ class FormBytes {
   std::vector<std::uint8_t> bytes_;
 };
 
+// One form record of the library.
+struct FormRecord {
+  std::wstring name;
+  int kind;
+  double total, red;
+  std::vector<double> widths;
+};
+
+// A library whose list of section kind 0 holds the records, the other lists empty.
+inline std::vector<std::uint8_t> firstListLibrary(std::initializer_list<FormRecord> records) {
+  FormBytes bytes;
+  bytes.int32(static_cast<std::int32_t>(records.size()));
+  for (const FormRecord& r : records) bytes.record(r.name, r.kind, r.total, r.red, r.widths);
+  return bytes.int32(0).int32(0).int32(0).bytes();
+}
+
 // A fresh module, a drawing, an installation of its own and the dialog played by the test.
 class CrossSections : public roadtest::RoadTest {
  protected:
@@ -94,8 +110,8 @@ class CrossSections : public roadtest::RoadTest {
   static bool shownFrom(const std::string& text, const std::string& start) {
     for (size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1)) {
       const size_t end = at + start.size();
-      if ((at == 0 || text[at - 1] == '\n') && (end == text.size() || text[end] == '\n' ||
-                                                 text[end] == ' '))
+      if ((at == 0 || text[at - 1] == '\n') &&
+          (end == text.size() || text[end] == '\n' || text[end] == ' '))
         return true;
     }
     return false;

@@ -9,10 +9,11 @@
 
 namespace {
 
-using sectiontest::CrossSections;
-using sectiontest::FormBytes;
 using object::SectionForm;
 using object::SectionForms;
+using sectiontest::CrossSections;
+using sectiontest::firstListLibrary;
+using sectiontest::FormBytes;
 
 bool read(const std::vector<std::uint8_t>& bytes, SectionForms& forms) {
   CMemFile file(std::vector<BYTE>(bytes.begin(), bytes.end()));
@@ -37,13 +38,13 @@ TEST(SectionForms, ARecordByteByByte) {
   const std::wstring name = L"24.0=5+14+5(3+3)";
   want.insert(want.end(), {0xFF, 0xFE, 0xFF, static_cast<std::uint8_t>(name.size())});
   for (wchar_t c : name) want.insert(want.end(), {static_cast<std::uint8_t>(c), 0});
-  want.insert(want.end(), {0, 0, 0, 0});                                  // kind 0
-  want.insert(want.end(), {0, 0, 0, 0, 0, 0, 0x3E, 0x40});                // total 30
-  want.insert(want.end(), {0, 0, 0, 0, 0, 0, 0x38, 0x40});                // red-line width 24
-  for (std::uint8_t high : {0x08, 0x14, 0x2C, 0x14, 0x08})                // 3, 5, 14, 5, 3
+  want.insert(want.end(), {0, 0, 0, 0});                    // kind 0
+  want.insert(want.end(), {0, 0, 0, 0, 0, 0, 0x3E, 0x40});  // total 30
+  want.insert(want.end(), {0, 0, 0, 0, 0, 0, 0x38, 0x40});  // red-line width 24
+  for (std::uint8_t high : {0x08, 0x14, 0x2C, 0x14, 0x08})  // 3, 5, 14, 5, 3
     want.insert(want.end(), {0, 0, 0, 0, 0, 0, high, 0x40});
-  for (int i = 0; i < 5; ++i) want.insert(want.end(), 8, 0);               // the unused widths
-  want.insert(want.end(), {0, 0, 0, 0, 0, 0, 0x22, 0x40});                // 9, kept as given
+  for (int i = 0; i < 5; ++i) want.insert(want.end(), 8, 0);  // the unused widths
+  want.insert(want.end(), {0, 0, 0, 0, 0, 0, 0x22, 0x40});    // 9, kept as given
   want.insert(want.end(), {0, 0, 0, 0});
   EXPECT_EQ(written(forms), want);
   SectionForms back;
@@ -62,7 +63,11 @@ TEST(SectionForms, NamesInEveryLengthFormAndCutToSeventyEight) {
   bytes.raw({0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01}).units(longName).int32(0).real(0).real(0);
   for (int i = 0; i < 11; ++i) bytes.real(0);
   // Three units with the 32-bit form: 0xFF, 0xFFFF, then the length.
-  bytes.raw({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}).units(L"四块板").int32(3).real(0).real(0);
+  bytes.raw({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0})
+      .units(L"四块板")
+      .int32(3)
+      .real(0)
+      .real(0);
   for (int i = 0; i < 11; ++i) bytes.real(0);
   bytes.int32(0).int32(0).int32(0);
   SectionForms forms;
@@ -75,17 +80,18 @@ TEST(SectionForms, NamesInEveryLengthFormAndCutToSeventyEight) {
 }
 
 TEST(SectionForms, DamagedDataIsNeverReadPastItsEnd) {
-  const std::vector<std::uint8_t> whole =
-      FormBytes().int32(1).record(L"A", 0, 20, 16, {2, 3, 10, 3, 2}).int32(0).int32(0).int32(0).bytes();
+  const std::vector<std::uint8_t> whole = firstListLibrary({{L"A", 0, 20, 16, {2, 3, 10, 3, 2}}});
   struct Case {
     const char* name;
     std::vector<std::uint8_t> bytes;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {"a count beyond the data", FormBytes().int32(1000000).record(L"A", 0, 1, 1, {}).bytes()},
+           {"a count beyond the data",
+            FormBytes().int32(1000000).record(L"A", 0, 1, 1, {}).bytes()},
            {"a negative count", FormBytes().int32(-1).bytes()},
            {"cut in a record", std::vector<std::uint8_t>(whole.begin(), whole.begin() + 30)},
-           {"a name longer than the data", FormBytes().int32(1).raw({0xFF, 0xFE, 0xFF, 200, 'A', 0}).bytes()},
+           {"a name longer than the data",
+            FormBytes().int32(1).raw({0xFF, 0xFE, 0xFF, 200, 'A', 0}).bytes()},
            {"the last count missing", std::vector<std::uint8_t>(whole.begin(), whole.end() - 4)},
            {"one byte short", std::vector<std::uint8_t>(whole.begin(), whole.end() - 1 - 12)},
        }) {
@@ -128,8 +134,14 @@ TEST(RoadSections, HalfWidthsLeaveTheGreenBeltsOutAndMirrorsPairTheLeftStrips) {
 }
 
 TEST(RoadSections, TheRoadTypeStepsAtFifteenTwentyFiveAndForty) {
-  for (const auto& [red, type] : {std::pair{0.0, 4}, {14.9, 4}, {15.0, 3}, {24.0, 3}, {25.0, 2},
-                                  {39.99, 2}, {40.0, 1}, {120.0, 1}})
+  for (const auto& [red, type] : {std::pair{0.0, 4},
+                                  {14.9, 4},
+                                  {15.0, 3},
+                                  {24.0, 3},
+                                  {25.0, 2},
+                                  {39.99, 2},
+                                  {40.0, 1},
+                                  {120.0, 1}})
     EXPECT_EQ(object::derivedRoadType(red), type) << red;
 }
 
@@ -157,13 +169,7 @@ TEST_F(CrossSections, ADamagedLibraryShowsNoFormsAndIsKeptBesideBeforeTheNextWri
   actions = {};
   setwid({L"page 0", L"set 179 10", L"set 183 3", L"set 186 3", L"menu 235", L"click cancel"});
   EXPECT_EQ(filed(file + L".bak"), damaged);
-  EXPECT_EQ(filed(), FormBytes()
-                         .int32(1)
-                         .record(L"16.0=3+10+3(0+0)", 0, 16, 16, {0, 3, 10, 3, 0})
-                         .int32(0)
-                         .int32(0)
-                         .int32(0)
-                         .bytes());
+  EXPECT_EQ(filed(), firstListLibrary({{L"16.0=3+10+3(0+0)", 0, 16, 16, {0, 3, 10, 3, 0}}}));
 }
 
 TEST_F(CrossSections, AWriteThatFailsNamesTheFileAndKeepsTheListsInTheDialog) {

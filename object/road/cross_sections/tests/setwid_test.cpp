@@ -2,14 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "host/db/circularcurve.h"
-#include "object/road/cross_sections/tests/cross_sections_fixture.h"
 #include "object/road/cross_sections/dialogs/road_tab.h"
+#include "object/road/cross_sections/tests/cross_sections_fixture.h"
 #include "plandb/entities/road/road.h"
 
 namespace {
 
 using namespace roadtest;
 using sectiontest::CrossSections;
+using sectiontest::firstListLibrary;
 using sectiontest::FormBytes;
 
 const object::CrossSectionsMemory& memory() { return object::crossSectionsMemory(); }
@@ -31,8 +32,8 @@ TEST_F(CrossSections, FirstUseOpensOnThreeCarriagewaysEmptyAndConfirmChangesNoth
 }
 
 TEST_F(CrossSections, ALeftStripIsMirroredToTheRightButNotTheOtherWayRound) {
-  setwid({L"page 0", L"focus 183", L"set 183 4", L"focus 186", L"show", L"set 186 6",
-          L"focus 175", L"show", L"click cancel"});
+  setwid({L"page 0", L"focus 183", L"set 183 4", L"focus 186", L"show", L"set 186 6", L"focus 175",
+          L"show", L"click cancel"});
   const std::string shown = transcript();
   const size_t second = shown.rfind("> show");
   ASSERT_NE(second, std::string::npos);
@@ -53,10 +54,10 @@ TEST_F(CrossSections, OneCarriagewayMakesCentreLinesWithTheirKeysAndSideLines) {
   EXPECT_TRUE(line.isErased());
   const auto centre = onLayer(L"DL-ZX");
   ASSERT_EQ(centre.size(), 1u);
-  for (const auto& [key, value] : {std::pair{L"RD-HXK", L"24.00"}, std::pair{L"RD-CDK", L"14.00"},
-                                   std::pair{L"RD-COD", L"ab1a33a60"},
-                                   std::pair{L"RD-PRM", L"0;3.0+5.0+14.0+5.0+3.0"},
-                                   std::pair{L"RD-TYP", L"4"}})
+  for (const auto& [key, value] :
+       {std::pair{L"RD-HXK", L"24.00"}, std::pair{L"RD-CDK", L"14.00"},
+        std::pair{L"RD-COD", L"ab1a33a60"}, std::pair{L"RD-PRM", L"0;3.0+5.0+14.0+5.0+3.0"},
+        std::pair{L"RD-TYP", L"4"}})
     EXPECT_EQ(xdataOf(centre[0], key), value) << wideToUtf8(key);
   struct Side {
     const wchar_t* layer;
@@ -111,23 +112,18 @@ TEST_F(CrossSections, OnlyTheActivePageIsTakenAtConfirm) {
 }
 
 TEST_F(CrossSections, ChosenFormsLoadTheirStripsAndGiveTheRoadType) {
-  install(FormBytes()
-              .int32(3)
-              .record(L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3})
-              .record(L"40.0=10+20+10(0+0)", 0, 40, 40, {0, 10, 20, 10, 0})
-              .record(L"14.9=3+8.9+3(1+1)", 0, 16.9, 14.9, {1, 3, 8.9, 3, 1})
-              .int32(0)
-              .int32(0)
-              .int32(0)
-              .bytes());
+  install(firstListLibrary({{L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3}},
+                            {L"40.0=10+20+10(0+0)", 0, 40, 40, {0, 10, 20, 10, 0}},
+                            {L"14.9=3+8.9+3(1+1)", 0, 16.9, 14.9, {1, 3, 8.9, 3, 1}}}));
   struct Case {
     const wchar_t* form;
     const char* total;
     const char* type;
   };
-  for (const Case& c : std::initializer_list<Case>{{L"24.0=5+14+5(3+3)", "30.0/24.0", "支路"},
-                                                   {L"40.0=10+20+10(0+0)", "40.0/40.0", "主干道"},
-                                                   {L"14.9=3+8.9+3(1+1)", "16.9/14.9", "其它道路"}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{L"24.0=5+14+5(3+3)", "30.0/24.0", "支路"},
+                                   {L"40.0=10+20+10(0+0)", "40.0/40.0", "主干道"},
+                                   {L"14.9=3+8.9+3(1+1)", "16.9/14.9", "其它道路"}}) {
     actions = {};
     const CString choose = CString(L"choose 191 ") + c.form;
     setwid({L"page 0", choose.GetString(), L"show", L"click cancel"});
@@ -137,14 +133,9 @@ TEST_F(CrossSections, ChosenFormsLoadTheirStripsAndGiveTheRoadType) {
 }
 
 TEST_F(CrossSections, AFormOfAnotherKindIsNotListedAndLeavesTheStripsWhenChosen) {
-  install(FormBytes()
-              .int32(2)
-              .record(L"32.0=4.5+10.5+2+10.5+4.5(3+3)", 1, 38, 32, {3, 4.5, 10.5, 2, 10.5, 4.5, 3})
-              .record(L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3})
-              .int32(0)
-              .int32(0)
-              .int32(0)
-              .bytes());
+  install(firstListLibrary(
+      {{L"32.0=4.5+10.5+2+10.5+4.5(3+3)", 1, 38, 32, {3, 4.5, 10.5, 2, 10.5, 4.5, 3}},
+       {L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3}}}));
   // The box lists the one form of its kind, remembering its place behind the other.
   setwid({L"page 0", L"choose 191 #0", L"show", L"click cancel"});
   EXPECT_EQ(transcript().find("32.0=4.5"), std::string::npos) << transcript();
@@ -163,9 +154,8 @@ TEST_F(CrossSections, AFormOfAnotherKindIsNotListedAndLeavesTheStripsWhenChosen)
 }
 
 TEST_F(CrossSections, ParametersComeFromACentreLineOrARoadEntityWithAnEmptyFormName) {
-  const AcDbObjectId centre =
-      addLine(M_GetLayerText(L"DL-ZX", 1), {0, 0, 0}, {100, 0, 0},
-              {{L"RD-PRM", L"1;2+3+7.5+2+7.5+3+0.1"}, {L"RD-TYP", L"2"}});
+  const AcDbObjectId centre = addLine(M_GetLayerText(L"DL-ZX", 1), {0, 0, 0}, {100, 0, 0},
+                                      {{L"RD-PRM", L"1;2+3+7.5+2+7.5+3+0.1"}, {L"RD-TYP", L"2"}});
   auto* entity = new AcdbPxaxgRoad;
   entity->setRoadpm(L"3;1+2+3+1+4+2+4+1+3+2+1");
   entity->setRoadtype(0);  // 快速路: 0 and less are derived
@@ -195,14 +185,9 @@ TEST_F(CrossSections, AParameterTextOfAnUnknownKindChangesNoPage) {
 TEST_F(CrossSections, AFormAddedTwiceStandsTwiceInTheBoxAndTheFile) {
   setwid({L"page 0", L"set 160 3", L"set 183 5", L"set 179 14", L"set 186 5", L"set 175 3",
           L"menu 235", L"menu 235", L"click cancel"});
-  const std::vector<std::uint8_t> twice = FormBytes()
-                                              .int32(2)
-                                              .record(L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3})
-                                              .record(L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3})
-                                              .int32(0)
-                                              .int32(0)
-                                              .int32(0)
-                                              .bytes();
+  const std::vector<std::uint8_t> twice =
+      firstListLibrary({{L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3}},
+                        {L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3}}});
   EXPECT_EQ(filed(), twice);
   actions = {};
   setwid({L"page 0", L"choose 191 #1", L"show", L"click cancel"});
@@ -210,41 +195,23 @@ TEST_F(CrossSections, AFormAddedTwiceStandsTwiceInTheBoxAndTheFile) {
 }
 
 TEST_F(CrossSections, DeletingTheChosenFormShowsTheFirstOfTheList) {
-  install(FormBytes()
-              .int32(3)
-              .record(L"B", 0, 30, 24, {3, 5, 14, 5, 3})
-              .record(L"A", 0, 20, 16, {2, 3, 10, 3, 2})
-              .record(L"C", 0, 26, 20, {3, 4, 12, 4, 3})
-              .int32(0)
-              .int32(0)
-              .int32(0)
-              .bytes());
+  install(firstListLibrary({{L"B", 0, 30, 24, {3, 5, 14, 5, 3}},
+                            {L"A", 0, 20, 16, {2, 3, 10, 3, 2}},
+                            {L"C", 0, 26, 20, {3, 4, 12, 4, 3}}}));
   // The box sorts A, B, C; choosing C (the list's third) and deleting it shows B, the first.
   setwid({L"page 0", L"choose 191 C", L"menu 236", L"show", L"click cancel"});
   EXPECT_TRUE(showed("  191 combo \"B\"")) << transcript();
   EXPECT_TRUE(showed("  181 edit \"30.0/24.0\"")) << transcript();
-  EXPECT_EQ(filed(), FormBytes()
-                         .int32(2)
-                         .record(L"B", 0, 30, 24, {3, 5, 14, 5, 3})
-                         .record(L"A", 0, 20, 16, {2, 3, 10, 3, 2})
-                         .int32(0)
-                         .int32(0)
-                         .int32(0)
-                         .bytes());
+  EXPECT_EQ(filed(), firstListLibrary({{L"B", 0, 30, 24, {3, 5, 14, 5, 3}},
+                                       {L"A", 0, 20, 16, {2, 3, 10, 3, 2}}}));
 }
 
 TEST_F(CrossSections, ANameOverSeventyEightCharactersIsStoredCut) {
   const std::wstring longName(100, L'路');
-  install(FormBytes().int32(1).record(longName, 0, 30, 24, {3, 5, 14, 5, 3}).int32(0).int32(0).int32(0).bytes());
+  install(firstListLibrary({{longName, 0, 30, 24, {3, 5, 14, 5, 3}}}));
   setwid({L"page 0", L"choose 191 #0", L"set 179 16", L"menu 235", L"click cancel"});
-  EXPECT_EQ(filed(), FormBytes()
-                         .int32(2)
-                         .record(longName.substr(0, 78), 0, 30, 24, {3, 5, 14, 5, 3})
-                         .record(L"26.0=5+16+5(3+3)", 0, 32, 26, {3, 5, 16, 5, 3})
-                         .int32(0)
-                         .int32(0)
-                         .int32(0)
-                         .bytes());
+  EXPECT_EQ(filed(), firstListLibrary({{longName.substr(0, 78), 0, 30, 24, {3, 5, 14, 5, 3}},
+                                       {L"26.0=5+16+5(3+3)", 0, 32, 26, {3, 5, 16, 5, 3}}}));
 }
 
 }  // namespace

@@ -66,12 +66,11 @@ TEST_F(Rdofst, OnlyLinesArcsCirclesAndPolylinesOfTheCentreLineLayerAreOffered) {
   const CString centre = M_GetLayerText(L"DL-ZX", 1);
   AcGePoint3dArray fit;
   for (double x : {0.0, 50.0, 100.0}) fit.append(AcGePoint3d(x, x / 10, 0));
-  const AcDbObjectId spline = append(new AcDbSpline(fit), centre,
-                                     {{L"RD-HXK", L"30.00"}, {L"RD-CDK", L"16.00"}});
-  const AcDbObjectId ellipse =
-      append(new AcDbEllipse(AcGePoint3d(0, 200, 0), AcGeVector3d::kZAxis,
-                             AcGeVector3d(40, 0, 0), 0.5),
-             centre, {{L"RD-HXK", L"30.00"}, {L"RD-CDK", L"16.00"}});
+  const AcDbObjectId spline =
+      append(new AcDbSpline(fit), centre, {{L"RD-HXK", L"30.00"}, {L"RD-CDK", L"16.00"}});
+  const AcDbObjectId ellipse = append(
+      new AcDbEllipse(AcGePoint3d(0, 200, 0), AcGeVector3d::kZAxis, AcGeVector3d(40, 0, 0), 0.5),
+      centre, {{L"RD-HXK", L"30.00"}, {L"RD-CDK", L"16.00"}});
   const AcDbObjectId elsewhere =
       addLine(L"其它", {0, 400, 0}, {100, 400, 0}, {{L"RD-HXK", L"30.00"}, {L"RD-CDK", L"16.00"}});
   centreLine(600, L"30.00", L"16.00");
@@ -106,10 +105,10 @@ TEST_F(Rdofst, WidthsNotAboveNoughtGiveANewCodeAndNoSideLines) {
     std::wstring code;
   };
   for (Case c : std::initializer_list<Case>{{L"30.00", L"0.00", L"ab1a33a60"},
-                                                   {L"-4", L"16.00", L"ab1a33a60"},
-                                                   {L"宽", L"16.00", L"ab1a33a60"},
-                                                   {L"30.00", nullptr, L"(none)"},
-                                                   {nullptr, L"16.00", L"(none)"}}) {
+                                            {L"-4", L"16.00", L"ab1a33a60"},
+                                            {L"宽", L"16.00", L"ab1a33a60"},
+                                            {L"30.00", nullptr, L"(none)"},
+                                            {nullptr, L"16.00", L"(none)"}}) {
     TestDrawing fresh;
     object::resetModuleState();
     centreLine(0, c.red, c.carriageway, {{L"RD-COD", L"old"}});
@@ -147,8 +146,8 @@ TEST_F(Rdofst, TheConvertedLineKeepsItsLayerColourAndXdata) {
   double width = -1;
   converted->getConstantWidth(width);
   EXPECT_EQ(width, 0);
-  for (const auto& [key, value] : {std::pair{L"dblnk", L"7"}, std::pair{L"RD-HXK", L"30.00"},
-                                   std::pair{L"RD-CDK", L"16.00"}})
+  for (const auto& [key, value] :
+       {std::pair{L"dblnk", L"7"}, std::pair{L"RD-HXK", L"30.00"}, std::pair{L"RD-CDK", L"16.00"}})
     EXPECT_EQ(xdataOf(polyline, key), value);
 }
 

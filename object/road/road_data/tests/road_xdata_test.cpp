@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "object/road/cross_sections/road_center_lines.h"
 #include "object/road/offsetting/road_offsets.h"
 #include "object/road/road_data/road_ids.h"
 #include "object/road/road_data/road_parm_text.h"
@@ -54,6 +55,26 @@ TEST_F(RoadXdata, KeysCodesAndSideTagsAsEveryReaderTakesThem) {
          EXPECT_EQ(xdataOf(line, L"RD-CDK"), L"16.00");
          EXPECT_EQ(xdataOf(line, L"RD-PRM"), L"0;3.0+5.0+14.0+5.0+3.0");
        }},
+      {"each key is an application of its own with one text, in the order written",
+       [](RoadXdata& t) {
+         object::CentreLineParms parms;
+         parms.half = {12, 12, 7, 7};
+         parms.roadParm = L"0;3.0+5.0+14.0+5.0+3.0";
+         object::makeRoadCentreLines(t.centreLines(1, {{L"dblnk", L"7"}}), kPrefix, parms);
+         Opened<AcDbEntity> line(t.recoded().at(0), AcDb::kForRead);
+         ResbufChain chain(line->xData());
+         std::vector<std::pair<int, std::wstring>> groups;
+         for (const resbuf* rb = chain.get(); rb; rb = rb->rbnext)
+           groups.emplace_back(rb->restype, rb->resval.rstring);
+         const std::vector<std::pair<int, std::wstring>> want = {
+             {1001, L"dblnk"},  {1000, L"7"},       {1001, L"RD-HXK"},
+             {1000, L"24.00"},  {1001, L"RD-CDK"},  {1000, L"14.00"},
+             {1001, L"RD-COD"}, {1000, L"ab1a33a60"}, {1001, L"RD-PRM"},
+             {1000, L"0;3.0+5.0+14.0+5.0+3.0"}, {1001, L"RD-TYP"}, {1000, L"4"}};
+         EXPECT_EQ(groups, want);
+         for (const wchar_t* key : {L"RD-HXK", L"RD-CDK", L"RD-COD", L"RD-PRM", L"RD-TYP"})
+           EXPECT_FALSE(acdbSymbolLookup(line->database()->regAppTableId(), key).isNull());
+       }},
       {"two runs in the same second give the same position the same road id text",
        [](RoadXdata& t) {
          t.run(t.centreLines(1));
@@ -101,7 +122,7 @@ TEST(RoadIdPrefix, PacksTheLocalTimeIntoFourBytesPrintedWithoutLeadingZeros) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {{2026, 12, 13, 3, 14, 38}, L"ab1a33a6"},
-           {{2000, 1, 1, 0, 0, 0}, L"404200"},      // 0x40420000: the low bytes print as "0"
+           {{2000, 1, 1, 0, 0, 0}, L"404200"},         // 0x40420000: the low bytes print as "0"
            {{2111, 12, 31, 23, 59, 59}, L"ff3f7efb"},  // every field at its most
            {{2112, 1, 2, 0, 1, 5}, L"044045"},         // the year wraps at 64
        })

@@ -25,8 +25,8 @@ TEST(RoadParmParser, KindAndWidthsFromEitherSeparator) {
            {L"1;3+4", 1, 1, {3, 4}},
            {L"25.0", 0, 25, {}},
            {L"", 0, 0, {}},
-           {L"3;;7", 1, 3, {0, 7}},                // an empty field counts
-           {L" 1;x+2.5m", 1, 1, {0, 2.5}},         // blanks skipped, numeric prefixes
+           {L"3;;7", 1, 3, {0, 7}},         // an empty field counts
+           {L" 1;x+2.5m", 1, 1, {0, 2.5}},  // blanks skipped, numeric prefixes
            {L"0;1;2;3;4;5;6;7;8;9;10;11;12", 1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
            {L"1;0.1", 1, 1, {0.100000001490116}},  // through single precision
        }) {
@@ -81,7 +81,11 @@ TEST_F(SideOffsets, EachSideGetsItsDistanceLayerAndTag) {
            {"no application", 7, 5, L"", object::kLayerAndTag, {{L"(none)", -7}, {L"(none)", 5}}},
            {"layer only", 7, 5, L"RD-ID1", object::kLayerOnly, {{L"(none)", -7}, {L"(none)", 5}}},
            {"both 0: a copy", 0, 0, L"RD-ID1", object::kLayerAndTag, {{L"R-1", 0}}},
-           {"one 0: taken as a ten-thousandth", 0, 5, L"RD-ID1", object::kLayerAndTag,
+           {"one 0: taken as a ten-thousandth",
+            0,
+            5,
+            L"RD-ID1",
+            object::kLayerAndTag,
             {{L"R-1", -1e-4}, {L"L-2", 5}}},
        }) {
     SCOPED_TRACE(c.name);

@@ -66,22 +66,22 @@ TEST(RoadData, ANewRoadHasTheDefaults) {
           return L"0";
         },
         field.member);
-    const std::pair<double D::*, double> others[] = {
-        {&D::patscale, 1.0},  {&D::pillarDist, 20.0}, {&D::pillarWid, 0.5},
-        {&D::borderwid, 0.2}, {&D::borderhgt, 0.5},   {&D::sidehgt, 0.5}};
+    const std::pair<double D::*, double> others[] = {{&D::patscale, 1.0},  {&D::pillarDist, 20.0},
+                                                     {&D::pillarWid, 0.5}, {&D::borderwid, 0.2},
+                                                     {&D::borderhgt, 0.5}, {&D::sidehgt, 0.5}};
     for (const auto& [member, value] : others)
       if (auto* m = std::get_if<double D::*>(&field.member); m && *m == member)
         want = std::to_wstring(value);
     EXPECT_EQ(valueText(d, field), want);
   }
-  for (const AcGePoint3dArray* list : {&d.lhxpts, &d.lbxpts, &d.cenpts, &d.rbxpts, &d.rhxpts,
-                                       &d.zxpoints, &d.bxpoints, &d.hxpoints, &d.zxfillpts,
-                                       &d.bxfillpts})
+  for (const AcGePoint3dArray* list :
+       {&d.lhxpts, &d.lbxpts, &d.cenpts, &d.rbxpts, &d.rhxpts, &d.zxpoints, &d.bxpoints,
+        &d.hxpoints, &d.zxfillpts, &d.bxfillpts})
     EXPECT_TRUE(list->isEmpty());
   for (const AcGeDoubleArray* list : {&d.lhxbugs, &d.lbxbugs, &d.cenbugs, &d.rbxbugs, &d.rhxbugs})
     EXPECT_TRUE(list->isEmpty());
-  for (const AcGeIntArray* list : {&d.zxfaces, &d.bxfaces, &d.hxfaces, &d.zxfillfaces,
-                                   &d.bxfillfaces})
+  for (const AcGeIntArray* list :
+       {&d.zxfaces, &d.bxfaces, &d.hxfaces, &d.zxfillfaces, &d.bxfillfaces})
     EXPECT_TRUE(list->isEmpty());
   for (const AcGePoint3d& p : d.arcpts) EXPECT_EQ(p, AcGePoint3d::kOrigin);
   EXPECT_EQ(d.explodeEnts, nullptr);
@@ -184,9 +184,8 @@ void fillEveryField(TestRoad& road, AcDbObjectId id, AcDbVoidPtrArray* slot) {
     ++n;
   }
   int k = 0;
-  for (AcGePoint3dArray* list : {&d.lhxpts, &d.lbxpts, &d.cenpts, &d.rbxpts, &d.rhxpts,
-                                 &d.zxpoints, &d.bxpoints, &d.hxpoints, &d.zxfillpts,
-                                 &d.bxfillpts}) {
+  for (AcGePoint3dArray* list : {&d.lhxpts, &d.lbxpts, &d.cenpts, &d.rbxpts, &d.rhxpts, &d.zxpoints,
+                                 &d.bxpoints, &d.hxpoints, &d.zxfillpts, &d.bxfillpts}) {
     *list = pointList(2 + k, k);
     ++k;
   }
