@@ -15,6 +15,8 @@ class RoadFormsLibrary {
   // Reads the four lists. They are empty when the file is missing or damaged; a damaged file is
   // remembered, so that the next save first keeps it beside as "Roadsect.dat.bak".
   void load(SectionForms& forms);
+  // The file read last was damaged.
+  bool damaged() const { return damaged_; }
   // Writes the lists whole through a temporary file renamed over the old one: true, or false
   // with the reason (the file is then as it was).
   bool save(const SectionForms& forms, std::wstring& why);

@@ -10,6 +10,7 @@
 #include "object/road/road_layers/road_layers.h"
 #include "object/tools/shared_helpers/road_parm_parser.h"
 #include "plandb/entities/road/road.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registration.h"
 #include "plandb/helpers/xdata.h"
@@ -82,6 +83,10 @@ BOOL CRoadTab::OnInitDialog() {
   const BOOL shown = CAcUiDialog::OnInitDialog();
   SetIcon(M_GetPxaIcon(), FALSE);
   library_.load(m_forms);
+  if (library_.damaged())
+    M_TellReason(M_FileReason(RoadFormsLibrary::path(),
+                              L"the file is damaged: no form is shown, and it is kept as "
+                              L"Roadsect.dat.bak before the library is written again"));
   for (int kind = 0; kind < kSectionKinds; ++kind) {
     page(kind)->m_owner = this;
     sheet_.AddPage(page(kind));
@@ -179,8 +184,9 @@ void CRoadTab::OnDeleteForm() {
 void CRoadTab::saveLibrary() {
   std::wstring why;
   if (library_.save(m_forms, why)) return;
-  MessageBox(L"无法保存横断面形式库文件" + RoadFormsLibrary::path() + L": " + CString(why.c_str()),
-             kCaption, MB_OK | MB_ICONSTOP);
+  M_ReportFailureBox(L"无法保存横断面形式库文件Roadsect.dat!",
+                     M_FileReason(RoadFormsLibrary::path(), why.c_str()), kCaption,
+                     MB_OK | MB_ICONSTOP, this);
 }
 
 }  // namespace object

@@ -162,7 +162,11 @@ TEST_F(CrossSections, ADamagedLibraryShowsNoFormsAndIsKeptBesideBeforeTheNextWri
   const std::vector<std::uint8_t> damaged =
       FormBytes().int32(2).record(L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3}).bytes();
   install(damaged);
+  CapturedOutput out;
   setwid({L"page 0", L"show", L"click cancel"});
+  EXPECT_NE(out.text().find(file.GetString() + std::wstring(L": the file is damaged")),
+            std::wstring::npos)
+      << wideToUtf8(out.text());
   EXPECT_TRUE(showed("  191 combo \"\" #-1 []")) << transcript();
   EXPECT_EQ(filed(), damaged) << "opening alone changes nothing";
   EXPECT_TRUE(filed(file + L".bak").empty());
@@ -177,7 +181,7 @@ TEST_F(CrossSections, AWriteThatFailsNamesTheFileAndKeepsTheListsInTheDialog) {
   makeFolders(file);
   setwid({L"page 0", L"set 179 10", L"menu 235", L"click ok", L"show", L"click cancel"});
   const std::string said = transcript();
-  EXPECT_NE(said.find("message \"道路横断面参数输入\" \"无法保存横断面形式库文件" +
+  EXPECT_NE(said.find("message \"道路横断面参数输入\" \"无法保存横断面形式库文件Roadsect.dat!\n" +
                       wideToUtf8(file.GetString()) + ": "),
             std::string::npos)
       << said;
