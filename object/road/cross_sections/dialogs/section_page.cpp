@@ -105,8 +105,6 @@ int CSectionPage::stripEdit(int strip) const {
   return kPages[kind_].edits[static_cast<size_t>(strip)];
 }
 
-int CSectionPage::formBoxId() const { return kPages[kind_].formBox; }
-
 const MessageMap& CSectionPage::GetMessageMap() const {
   static const MessageMap kMaps[kSectionKinds] = {messageMapOf(0), messageMapOf(1), messageMapOf(2),
                                                   messageMapOf(3)};

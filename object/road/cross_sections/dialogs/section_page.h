@@ -16,9 +16,8 @@ class CSectionPage : public CPropertyPage {
  public:
   explicit CSectionPage(int kind);
   int kind() const { return kind_; }
-  // The control numbers of the page's strip edits, w0 first.
+  // The control number of the page's edit of the strip (w0 first).
   int stripEdit(int strip) const;
-  int formBoxId() const;
 
   CRoadTab* m_owner = nullptr;
   int m_chosen = 0;  // the form box entry last chosen
