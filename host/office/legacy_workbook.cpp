@@ -67,12 +67,18 @@ class MessageReader {
 
 enum class Kind : std::uint8_t { kNumber, kText };
 
+// The most rows and columns a legacy workbook's sheet holds.
+constexpr unsigned int kMostRows = 65536;
+constexpr unsigned short kMostColumns = 256;
+
 // The cells of the active sheet into the message (their count, then each), or false with why.
 bool putCells(const void* handle, const std::wstring& name, MessageWriter& out,
               std::wstring& why) {
   unsigned int rows = 0;
   unsigned short columns = 0;
-  if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
+  // A size beyond the format's is damage, not billions of empty cells to visit.
+  if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK || rows > kMostRows ||
+      columns > kMostColumns) {
     why = L"the sheet cannot be read";
     return false;
   }

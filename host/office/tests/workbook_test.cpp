@@ -162,6 +162,16 @@ TEST_F(Workbooks, AWorkbookThatOverrunsTheLegacyLibraryIsToldDamaged) {
   EXPECT_EQ(why, L"the legacy workbook is damaged");
 }
 
+// A sheet that claims billions of rows (a fuzzer's find) is damaged, not billions of empty rows
+// visited.
+TEST_F(Workbooks, ASheetLargerThanTheFormatHoldsIsToldDamaged) {
+  auto workbook = reopen(CString(PXA_SOURCE_DIR "/host/office/tests/data/huge_sheet.xls"));
+  ASSERT_TRUE(workbook);
+  SheetCells cells;
+  EXPECT_FALSE(workbook->readSheet(0, cells));
+  EXPECT_EQ(workbook->error(), L"the sheet cannot be read");
+}
+
 TEST_F(Workbooks, AFileOfAnotherKindIsNoWorkbook) {
   ASSERT_TRUE(writeFileAtomically(file(L"notes.xlsx"), "序号,X,Y\n1,2,3\n"));
   std::wstring why;
