@@ -43,6 +43,8 @@ void addSheetLayout(AcDbDatabase& db) {
   AcCmColor grey;
   grey.setColorIndex(8);
   Opened<AcDbBlockTableRecord> space(paper, AcDb::kForWrite);
+  for (AcDbObjectId made : space->entityIds())  // the layout's own viewport of the extents
+    Opened<AcDbEntity>(made, AcDb::kForWrite)->erase();
   for (int i = 0; i < kSheets; ++i) {
     const double x = (i % kSheetColumns) * (kSheetWidth + kSheetGap);
     const double y = (i / kSheetColumns) * (kSheetHeight + kSheetGap);
