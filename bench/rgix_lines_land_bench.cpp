@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "bench/parcel_shapes.h"
+#include "host/base/codepage.h"
+#include "host/base/file.h"
 #include "host/base/paths.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
@@ -103,8 +105,10 @@ void BM_UtilityLoads(benchmark::State& state) {
   M_SetSysVar(L"FILEDIA", 1);
   // The rate table the loads are looked up in, installed as the system reads it.
   TestDist dist;
-  if (!rgix::M_WritePowerParms(rgix::M_DefaultPowerParms())) {
-    state.SkipWithError("the rate table cannot be written");
+  makeFolders(joinPath(dist.path(), L"data/Code2011"));
+  CString why;
+  if (!rgix::M_WritePowerParms(rgix::M_DefaultPowerParms(), &why)) {
+    state.SkipWithError(("the rate table cannot be written: " + wideToUtf8(why.GetString())).c_str());
     return;
   }
   std::size_t texts = 0, loads = 0;
