@@ -371,6 +371,11 @@ void AcPlPainter::operator()(const AcGiMeshPrimitive& p) {
 
 void AcPlPainter::finish() {
   flush();
+  AcPlViewer viewer;
+  viewer.perspective = options_.perspectiveEye > 0;
+  viewer.eye.set(view_.center.x, view_.center.y,
+                 options_.perspectiveFront + options_.perspectiveEye);
+  acplDropBackFaces(faces_, viewer);
   acplSortFarToNear(faces_);
   for (const AcPlShadedFace& face : faces_) paintShadedFace(face);
   flush();
