@@ -8,6 +8,7 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/symboltable.h"
+#include "host/rx/rxclass.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
@@ -27,8 +28,8 @@ std::vector<std::wstring> blockContents(AcDbDatabase& db, const wchar_t* name) {
   return kinds;
 }
 
-// A library drawing "lib.dwg" in the data folder with the block 门 of a line and a circle.
-void writeLibrary(TestDist& dist) {
+// A library drawing "lib.dwg" in the data folder of the installation the registry names with the block 门 of a line and a circle.
+void writeLibrary() {
   AcDbDatabase library;
   auto* block = new AcDbBlockTableRecord;
   block->setName(L"门");
@@ -53,7 +54,7 @@ void writeLibrary(TestDist& dist) {
 TEST(LibraryBlocks, ABlockComesFromTheLibraryOnceAndIsFoundAfterwards) {
   TestDist dist;
   plandb::resetFolders();
-  writeLibrary(dist);
+  writeLibrary();
   TestDrawing drawing;
   AcDbObjectId id;
   ASSERT_EQ(M_GetLibBlock(L"lib", L"门", id), 1);
