@@ -197,14 +197,18 @@ int CPxaPolyline::FromEntity(const AcDbPolyline* polyline) {
   return 1;
 }
 
-// The vertex widths are set first; the constant width follows whatever it is.
+// The vertex widths are set first. The constant width follows only when every vertex has it: a
+// constant width of 0 also stands for widths that differ, which it would wipe out.
 int CPxaPolyline::ToEntity(AcDbPolyline* polyline) const {
   if (!polyline || !SetProperties(polyline)) return 0;
   polyline->reset(false, 0);
-  for (std::size_t i = 0; i < m_x.size(); ++i)
+  bool constant = true;
+  for (std::size_t i = 0; i < m_x.size(); ++i) {
     polyline->addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(m_x[i], m_y[i]), m_bulge[i],
                           m_startWidth[i], m_endWidth[i]);
-  polyline->setConstantWidth(m_constantWidth);
+    constant = constant && m_startWidth[i] == m_constantWidth && m_endWidth[i] == m_constantWidth;
+  }
+  if (constant) polyline->setConstantWidth(m_constantWidth);
   if (m_closed) polyline->setClosed(true);
   return 1;
 }
