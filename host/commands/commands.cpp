@@ -180,7 +180,7 @@ constexpr PxaCommandRow kViewCommands[] = {
      L"wireframe/Hidden/Flat/"
      L"Gouraud] <2D wireframe>: \"."},
     {L"REDRAW", &redrawCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
-     L"Clears temporary graphics."},
+     L"Clears temporary graphics and brings the display up to date (the window paints now)."},
     {L"PNGOUT", &pngoutCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
      L"Writes a PNG picture of the view or of a window: \"Enter file name: \", then the window; "
      L"'PNGOUT at a prompt pictures the view as it stands, highlights included."},
