@@ -236,13 +236,41 @@ const AcGiTextPrimitive* AcGiDisplayList::textOf(const AcGiPrimitive& primitive)
   return ref && ref->index < texts.size() ? &texts[ref->index] : nullptr;
 }
 
+namespace {
+
+bool holdsInstances(const AcGiDisplayList& list) {
+  return std::any_of(list.primitives.begin(), list.primitives.end(), [](const AcGiPrimitive& p) {
+    return std::holds_alternative<AcGiInstancePrimitive>(p.shape);
+  });
+}
+
+// Appends the list's primitives to out (which holds its clip regions), every instance replaced
+// by its content.
+void expandInto(const AcGiDisplayList& list, AcGiDisplayList& out,
+                std::vector<std::size_t>* origins, const PartHandler& parts) {
+  for (std::size_t i = 0; i < list.primitives.size(); ++i) {
+    const AcGiPrimitive& primitive = list.primitives[i];
+    if (const auto* instance = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
+      if (instance->content && instance->transform)
+        appendInstance(*instance->content, *instance->transform, primitive.clip, i, out, origins,
+                       parts);
+      continue;
+    }
+    if (const AcGiTextPrimitive* text = list.textOf(primitive))
+      out.add(*text, *primitive.traits, primitive.clip);
+    else
+      out.add(primitive.shape, *primitive.traits, primitive.clip);
+    if (origins) origins->push_back(i);
+    parts.handIfFull(out);
+  }
+}
+
+}  // namespace
+
 const AcGiDisplayList& acgiExpanded(const AcGiDisplayList& list, AcGiDisplayList& storage,
                                     std::vector<std::size_t>* origins) {
-  const auto isInstance = [](const AcGiPrimitive& p) {
-    return std::holds_alternative<AcGiInstancePrimitive>(p.shape);
-  };
   if (origins) origins->clear();
-  if (std::none_of(list.primitives.begin(), list.primitives.end(), isInstance)) {
+  if (!holdsInstances(list)) {
     if (origins) {
       origins->resize(list.primitives.size());
       for (std::size_t i = 0; i < origins->size(); ++i) (*origins)[i] = i;
@@ -251,46 +279,17 @@ const AcGiDisplayList& acgiExpanded(const AcGiDisplayList& list, AcGiDisplayList
   }
   storage.clear();
   storage.clips = list.clips;
-  for (std::size_t i = 0; i < list.primitives.size(); ++i) {
-    const AcGiPrimitive& primitive = list.primitives[i];
-    if (const auto* instance = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
-      if (instance->content && instance->transform)
-        appendInstance(*instance->content, *instance->transform, primitive.clip, i, storage,
-                       origins);
-      continue;
-    }
-    if (const AcGiTextPrimitive* text = list.textOf(primitive))
-      storage.add(*text, *primitive.traits, primitive.clip);
-    else
-      storage.add(primitive.shape, *primitive.traits, primitive.clip);
-    if (origins) origins->push_back(i);
-  }
+  expandInto(list, storage, origins, {});
   return storage;
 }
 
 void acgiExpandInParts(AcGiDisplayList& list, std::size_t most,
                        const std::function<void(AcGiDisplayList&)>& take) {
-  const auto isInstance = [](const AcGiPrimitive& p) {
-    return std::holds_alternative<AcGiInstancePrimitive>(p.shape);
-  };
-  if (std::none_of(list.primitives.begin(), list.primitives.end(), isInstance)) return take(list);
+  if (!holdsInstances(list)) return take(list);
   const PartHandler parts{most, &take};
   AcGiDisplayList out;
   out.clips = list.clips;
-  for (std::size_t i = 0; i < list.primitives.size(); ++i) {
-    const AcGiPrimitive& primitive = list.primitives[i];
-    if (const auto* instance = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
-      if (instance->content && instance->transform)
-        appendInstance(*instance->content, *instance->transform, primitive.clip, i, out, nullptr,
-                       parts);
-      continue;
-    }
-    if (const AcGiTextPrimitive* text = list.textOf(primitive))
-      out.add(*text, *primitive.traits, primitive.clip);
-    else
-      out.add(primitive.shape, *primitive.traits, primitive.clip);
-    parts.handIfFull(out);
-  }
+  expandInto(list, out, nullptr, parts);
   if (!out.primitives.empty()) parts.hand(out);
 }
 
