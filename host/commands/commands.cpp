@@ -272,8 +272,9 @@ constexpr PxaCommandRow kModulesCommands[] = {
 
 constexpr PxaCommandRow kUtilityCommands[] = {
     {L"UNDO", &undoCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
-     L"Undoes commands: \"Enter the number of operations to undo or [Mark/Back/BEgin/End] <1>: "
-     L"\"."},
+     L"Undoes commands: \"Enter the number of operations to undo or "
+     L"[Control/Mark/Back/BEgin/End] <1>: \"; Control bounds the steps kept: \"Enter an UNDO "
+     L"control option [All/One/Size] <All>: \"."},
     {L"U", &uCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER, L"Undoes the last command."},
     {L"REDO", &redoCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
      L"Redoes what the U or UNDO just before took back."},
@@ -303,6 +304,12 @@ constexpr PxaCommandRow kWindowCommands[] = {
      L"(\"1171 click 285\"; a number alone asks \"Enter action: \"; show prints the "
      L"dialog); what the dialog posts runs next. As 'DLGPLAY at a prompt, what the dialog "
      L"types answers that prompt."},
+    {L"MENULOAD", &menuLoadCommand, ACRX_CMD_MODAL,
+     L"Loads a menu file as a menu group of the menu bar: \"Enter name of menu file to load: \" "
+     L"(the group is named by the file, PXA.mnu gives PXA)."},
+    {L"MENUUNLOAD", &menuUnloadCommand, ACRX_CMD_MODAL,
+     L"Takes a menu group and its menus off the menu bar: \"Enter the name of the MENUGROUP to "
+     L"unload: \"."},
 };
 
 constexpr PxaCommandTable kTables[] = {
