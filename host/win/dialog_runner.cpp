@@ -343,6 +343,15 @@ bool DialogRunner::play(CDialog& dialog, const CString& action) {
     reportError(L"the dialog is not open");
     return false;
   }
+  // The cursor comes over the window before the user acts on it: the host asks whether the
+  // window keeps the focus, and the answer of a window that gives one is recorded.
+  bool answered = false;
+  const bool keeps = pxaDialogKeepsFocus(dialog, &answered);
+  if (answered) {
+    CString line;
+    line.Format(L"keep-focus %u %s", dialog.dialogTemplate().id, keeps ? L"yes" : L"no");
+    record(line);
+  }
   record(L"> " + action);
   CString error;
   if (applyDialogAction(dialog, action, error)) return true;

@@ -1,6 +1,7 @@
 // The text form of a dialog for the terminal runner and the "show" action.
 #include <algorithm>
 
+#include "host/win/control_bars.h"
 #include "host/win/controls_basic.h"
 #include "host/win/controls_grid.h"
 #include "host/win/controls_list.h"
@@ -69,7 +70,15 @@ void describeControl(const WindowState& s, std::vector<CString>& out) {
     case ControlKind::Edit:
       line += L"edit " + quoted(s.style & ES_PASSWORD ? CString(L'*', s.text.GetLength()) : s.text);
       break;
-    case ControlKind::Button: line += L"button " + quoted(s.text); break;
+    case ControlKind::Button: {
+      line += L"button " + quoted(s.text);
+      // A picture button bound to it shows its picture and tooltip.
+      if (const auto* picture = dynamic_cast<const CButtonST*>(s.object)) {
+        if (!picture->bitmapName().IsEmpty()) line += L" picture " + picture->bitmapName();
+        if (!picture->tooltip().IsEmpty()) line += L" tip " + quoted(picture->tooltip());
+      }
+      break;
+    }
     case ControlKind::CheckBox:
     case ControlKind::RadioButton: {
       auto& b = static_cast<const BasicState&>(s);
