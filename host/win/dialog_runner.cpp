@@ -213,12 +213,22 @@ bool DialogRunner::chooseFiles(FileChooserRequest& request) {
       error = L"the file chooser takes file NAME or click cancel";
       return Taken::Error;
     }
-    if (w.count() > 1 && !(request.flags & OFN_ALLOWMULTISELECT)) {
+    // "#N" first picks the chooser's filter entry N (from 1) as the user's choice.
+    int first = 0, picked = 0;
+    if (w.word(0).GetLength() > 1 && w.word(0)[0] == L'#') {
+      picked = std::wcstol(w.word(0).Mid(1).GetString(), nullptr, 10);
+      if (picked < 1 || picked > int(request.filters.size()) || w.count() < 2) {
+        error = L"the file chooser has no filter " + w.word(0) + L" or no file after it";
+        return Taken::Error;
+      }
+      first = 1;
+    }
+    if (w.count() - first > 1 && !(request.flags & OFN_ALLOWMULTISELECT)) {
       error = L"the file chooser takes one file";
       return Taken::Error;
     }
     std::vector<CString> chosen;
-    for (int i = 0; i < w.count(); ++i) {
+    for (int i = first; i < w.count(); ++i) {
       CString name = withDefaultExtension(w.word(i), request.defaultExtension);
       if (!request.initialFolder.IsEmpty() && !fsPath(name).is_absolute())
         name = request.initialFolder + L"/" + name;
@@ -237,9 +247,9 @@ bool DialogRunner::chooseFiles(FileChooserRequest& request) {
       }
       chosen.push_back(name);
     }
-    int index = request.filterIndex;
-    if (index < 1 || index > int(request.filters.size()) ||
-        !matchesFilter(chosen.front(), request.filters[index - 1]))
+    int index = picked ? picked : request.filterIndex;
+    if (!picked && (index < 1 || index > int(request.filters.size()) ||
+                    !matchesFilter(chosen.front(), request.filters[index - 1])))
       for (int i = 0; i < int(request.filters.size()); ++i)
         if (matchesFilter(chosen.front(), request.filters[i])) {
           index = i + 1;

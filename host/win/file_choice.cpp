@@ -36,3 +36,19 @@ int pxaChooseFile(const PxaFileChoice& choice, CString& path, const wchar_t* ini
   path = dialog.GetPathName();
   return 1;
 }
+
+int pxaChooseFileOfType(const PxaFileChoice& choice, CString& path, int& filterIndex) {
+  if (!fileDialogsOn()) {
+    if (!askOnCommandLine(choice, path)) return 0;
+    const std::vector<FileFilter> filters = parseFileFilters(choice.filter ? choice.filter : L"");
+    filterIndex = 0;
+    for (std::size_t i = 0; i < filters.size() && filterIndex == 0; ++i)
+      if (matchesFilter(fileNameOf(path), filters[i])) filterIndex = int(i) + 1;
+    return 1;
+  }
+  CFileDialog dialog(choice.open, choice.extension, nullptr, choice.flags, choice.filter);
+  if (dialog.DoModal() != IDOK) return 0;
+  path = dialog.GetPathName();
+  filterIndex = int(dialog.m_ofn.nFilterIndex);
+  return 1;
+}

@@ -15,3 +15,8 @@ struct PxaFileChoice {
 // 1 and the full path, or 0 with the path untouched. On the command line the typed name loses
 // blanks and quotes around it; a missing file to open prints "\nCannot find NAME.".
 int pxaChooseFile(const PxaFileChoice& choice, CString& path, const wchar_t* initialName = nullptr);
+
+// As pxaChooseFile, and the filter entry (from 1) the file was chosen under: the one picked in
+// the chooser, or on the command line the first entry whose patterns the typed name matches (0
+// when none does).
+int pxaChooseFileOfType(const PxaFileChoice& choice, CString& path, int& filterIndex);
