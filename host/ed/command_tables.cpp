@@ -74,8 +74,15 @@ std::vector<std::wstring> pxaHostCommandNames() {
 bool pxaAddCommandGroup(const wchar_t* group, std::span<const PxaCommandRow> rows) {
   bool all = true;
   for (const PxaCommandRow& row : rows) {
-    if (!acceptable(row, group) ||
-        acedRegCmds->addCommand(group, row.name, row.name, row.flags, row.handler) != Acad::eOk) {
+    if (!acceptable(row, group)) {
+      all = false;
+      continue;
+    }
+    if (const Acad::ErrorStatus es =
+            acedRegCmds->addCommand(group, row.name, row.name, row.flags, row.handler);
+        es != Acad::eOk) {
+      acutPrintf(L"\nCommand %s of %s is not added: the host refused it (%hs).", row.name, group,
+                 Acad::errorStatusName(es));
       all = false;
       continue;
     }
