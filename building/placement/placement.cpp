@@ -83,8 +83,11 @@ int BuildFromOutline(const BuildingSettings& settings, const CString& layer,
                      AcGePoint2dArray points, AcGeDoubleArray bulges) {
   M_MakePxaStyle(0);
   M_DelPLineRepeatPts(points, bulges);
+  // Crossing edges refuse the outline before loops are cut out: cutting first would keep one
+  // loop of a figure-eight as a building. What is cut then lies where the test does not look.
+  if (OutlineSelfIntersects(points, bulges)) return 0;
   M_DelSelfInterPts(points, bulges);
-  if (OutlineSelfIntersects(points, bulges) || !M_HasArea(points, bulges)) return 0;
+  if (!M_HasArea(points, bulges)) return 0;
   return CreateBuilding(settings, layer, points, bulges);
 }
 

@@ -20,9 +20,9 @@ struct BuildingSettings {
 // The floor counts a placement takes.
 inline constexpr int kFewestFloors = 1, kMostFloors = 1000;
 
-// Makes the text style DIMST current, cleans the closed outline (repeated, collinear and
-// self-crossing points) and creates the building when the outline neither crosses itself nor
-// encloses no area: 1 when a building was appended.
+// Makes the text style DIMST current, cleans the closed outline (repeated and collinear points,
+// then loops the crossing test does not look at) and creates the building when the outline
+// neither crosses itself nor encloses no area: 1 when a building was appended.
 int BuildFromOutline(const BuildingSettings& settings, const CString& layer,
                      AcGePoint2dArray points, AcGeDoubleArray bulges);
 // 1 when two edges of the closed outline that are not neighbours cross.

@@ -71,7 +71,8 @@ void expectGroup(bool loaded) {
     EXPECT_STREQ(command->localName(), row.name);
   }
   for (const PxaCommandRow& row : building::fullCommandTable()) {
-    if (!row.handler) EXPECT_EQ(acedRegCmds->lookupCmd(row.name), nullptr);
+    if (row.handler) continue;
+    EXPECT_EQ(acedRegCmds->lookupCmd(row.name), nullptr) << wideToUtf8(row.name);
   }
   EXPECT_EQ(acedRegCmds->hasGroup(building::kCommandGroup), loaded);
 }
