@@ -205,9 +205,10 @@ void BuildingEntity::makeText(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) con
   text.Format(m_parkhgt > kStiltStorey ? L"1+%dF" : L"%dF", floors);
   if (!m_floortext.IsEmpty()) text = m_floortext;
   if (!draw) {
-    // A plain text of the drawing's style: the label's own style stays with the building.
-    auto label =
-        std::make_unique<AcDbText>(m_txtpt, text.GetString(), AcDbObjectId::kNull, m_txthgt, 0.0);
+    // A plain text of the drawing's current style: the label's own style stays with the
+    // building.
+    const AcDbObjectId style = database() ? database()->textstyle() : AcDbObjectId::kNull;
+    auto label = std::make_unique<AcDbText>(m_txtpt, text.GetString(), style, m_txthgt, 0.0);
     label->setWidthFactor(1.0);
     label->setColor(color());
     addPiece(pieces, std::move(label));
