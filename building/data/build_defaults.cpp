@@ -1,9 +1,10 @@
 #include "building/data/build_defaults.h"
 
+#include <vector>
+
 #include "host/base/archive.h"
 #include "host/base/file.h"
 #include "host/base/file_writer.h"
-#include "plandb/helpers/registry_folders.h"
 
 namespace building {
 
@@ -25,17 +26,9 @@ static_assert(sizeof(kIntegers) / sizeof(kIntegers[0]) * 4 +
 
 }  // namespace
 
-CString buildDefaultsPath() {
-  CString folder;
-  if (!M_GetPxaDataDir(folder)) return L"";
-  return folder + L"kgbuild.dat";
-}
-
-bool ReadBuildDefaults(const CString& path, BuildDefaults& defaults) {
-  CFile file;
-  if (path.IsEmpty() || !file.Open(path, CFile::modeRead) ||
-      file.GetLength() < ULONGLONG(kBuildDefaultsBytes))
-    return false;
+bool parseBuildDefaults(const std::string& bytes, BuildDefaults& defaults) {
+  if (bytes.size() < std::size_t(kBuildDefaultsBytes)) return false;
+  CMemFile file(std::vector<BYTE>(bytes.begin(), bytes.end()));
   CArchive archive(&file, CArchive::load);
   BuildDefaults read;
   for (int BuildDefaults::*field : kIntegers) archive >> read.*field;
@@ -45,17 +38,18 @@ bool ReadBuildDefaults(const CString& path, BuildDefaults& defaults) {
   return true;
 }
 
-bool WriteBuildDefaults(const CString& path, const BuildDefaults& defaults) {
-  if (path.IsEmpty()) return false;
+std::string buildDefaultsRecord(const BuildDefaults& defaults) {
   CMemFile bytes;
   CArchive archive(&bytes, CArchive::store);
   for (int BuildDefaults::*field : kIntegers) archive << defaults.*field;
   for (double BuildDefaults::*field : kReals) archive << defaults.*field;
   archive.Close();
-  if (!archive.ok()) return false;
   const std::vector<BYTE>& written = bytes.bytes();
-  return writeFileAtomically(
-      path, std::string_view(reinterpret_cast<const char*>(written.data()), written.size()));
+  return std::string(written.begin(), written.end());
+}
+
+bool WriteBuildDefaults(const CString& path, const BuildDefaults& defaults) {
+  return !path.IsEmpty() && writeFileAtomically(path, buildDefaultsRecord(defaults));
 }
 
 }  // namespace building

@@ -3,6 +3,8 @@
 // them. The file has one reader and one writer, here.
 #pragma once
 
+#include <string>
+
 #include "host/base/cstring.h"
 
 namespace building {
@@ -34,6 +36,10 @@ CString buildDefaultsPath();
 // Reads the sixteen values in file order: true when the file held all 92 bytes; otherwise the
 // values stay as they were, none of them half read.
 bool ReadBuildDefaults(const CString& path, BuildDefaults& defaults);
+// The same for the file's bytes (what follows the 92 bytes is not read).
+bool parseBuildDefaults(const std::string& bytes, BuildDefaults& defaults);
+// The sixteen values as the file holds them.
+std::string buildDefaultsRecord(const BuildDefaults& defaults);
 // Writes the sixteen values over the file, whole or not at all: true when written.
 bool WriteBuildDefaults(const CString& path, const BuildDefaults& defaults);
 
