@@ -37,11 +37,13 @@ struct Options {
   std::string drawing;
   bool window = false;
   std::string screenshot;
+  bool timing = false;
 };
 
 constexpr const char* kUsage =
     "usage: cadhost [-l MODULE]... [-s SCRIPT] [DRAWING]\n"
-    "       cadhost --gui [--screenshot FILE.png] [-l MODULE]... [-s SCRIPT] [DRAWING]\n";
+    "       cadhost --gui [--screenshot FILE.png] [--timing] [-l MODULE]... [-s SCRIPT] "
+    "[DRAWING]\n";
 constexpr const char* kVersion = "cadhost 6.0 (pxa host)\n";
 
 constexpr const char* kHelp =
@@ -53,6 +55,9 @@ constexpr const char* kHelp =
     "              on an error\n"
     "  --gui       open the window: the drawing, the command line, the Properties palette\n"
     "  --screenshot FILE.png   with --gui: run the script, write a picture of the window, exit\n"
+    "  --timing    with --gui: print how long each paint of the drawing takes (the first, a\n"
+    "              whole view, a pan) on the standard output; after the script the view is\n"
+    "              painted, panned right and back\n"
     "  --help      print this text and exit\n"
     "  --version   print the version and exit\n"
     "\n"
@@ -85,13 +90,16 @@ Parsed parseOptions(int argc, char** argv, Options& options) {
       options.window = true;
     } else if (!std::strcmp(arg, "--screenshot") && i + 1 < argc && options.screenshot.empty()) {
       options.screenshot = argv[++i];
+    } else if (!std::strcmp(arg, "--timing")) {
+      options.timing = true;
     } else if (arg[0] == '-' || !options.drawing.empty()) {
       return Parsed::kBad;
     } else {
       options.drawing = arg;
     }
   }
-  return options.screenshot.empty() || options.window ? Parsed::kRun : Parsed::kBad;
+  const bool windowOnly = !options.screenshot.empty() || options.timing;
+  return !windowOnly || options.window ? Parsed::kRun : Parsed::kBad;
 }
 
 // Opens the drawing named on the command line through the host's OPEN command, which asks for
@@ -143,7 +151,7 @@ bool startUp(const Options& options, bool& drawingOpened) {
 
 #ifdef PXA_WITH_WINDOW
 int runWindow(int& argc, char** argv, const Options& options) {
-  PxaWindowOptions window{options.script, options.screenshot};
+  PxaWindowOptions window{options.script, options.screenshot, options.timing};
   return pxaRunWindow(argc, argv, window, [&options] {
     bool drawingOpened = true;
     if (!startUp(options, drawingOpened)) return PxaStartUp::kFailed;

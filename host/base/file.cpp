@@ -1,11 +1,13 @@
 #include "host/base/file.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/base/codepage.h"
 #include "host/base/file_writer.h"
 #include "host/base/paths.h"
 
@@ -44,23 +46,28 @@ CFile::~CFile() { Close(); }
 BOOL CFile::Open(const wchar_t* path, UINT flags) {
   Close();
   status_ = Acad::eOk;
+  errorText_.clear();
   path_ = path;
   OpenMode m = openModeOf(flags);
   int fd = -1;
   if (replacesWhole(flags)) {
     replacement_ = std::make_unique<FileReplacement>(path);
     if (replacement_->ok()) fd = ::fcntl(replacement_->fd(), F_DUPFD_CLOEXEC, 0);
-    if (fd < 0) replacement_.reset();
   } else {
     fd = ::open(nativePath(path).c_str(), m.flags | O_CLOEXEC, 0666);
   }
   if (fd < 0) {
+    errorText_ = replacement_ && !replacement_->ok() ? replacement_->error()
+                                                     : utf8ToWideLenient(std::strerror(errno));
+    replacement_.reset();
     fail(Acad::eFileAccessErr);
     return FALSE;
   }
   struct stat st;
   // "wb" through fdopen does not truncate: O_TRUNC above decides that.
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || !(file_ = fdopen(fd, m.stdioMode))) {
+  const bool isFolder = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+  if (isFolder || !(file_ = fdopen(fd, m.stdioMode))) {
+    errorText_ = utf8ToWideLenient(std::strerror(isFolder ? EISDIR : errno));
     ::close(fd);
     replacement_.reset();
     fail(Acad::eFileAccessErr);
@@ -159,11 +166,17 @@ ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
   return position_;
 }
 
-bool readWholeFile(const wchar_t* path, std::string& bytes) {
+bool readWholeFile(const wchar_t* path, std::string& bytes, std::wstring* why) {
   CFile file;
-  if (!file.Open(path, CFile::modeRead)) return false;
+  if (!file.Open(path, CFile::modeRead)) {
+    if (why) *why = file.errorText();
+    return false;
+  }
   std::string content(file.GetLength(), '\0');
-  if (file.Read(content.data(), static_cast<UINT>(content.size())) != content.size()) return false;
+  if (file.Read(content.data(), static_cast<UINT>(content.size())) != content.size()) {
+    if (why) *why = L"it could not be read whole";
+    return false;
+  }
   bytes = std::move(content);
   return true;
 }

@@ -56,6 +56,8 @@ class CFile {
   CString GetFilePath() const { return path_; }
   CString GetFileName() const;
   Acad::ErrorStatus status() const { return status_; }
+  // Why Open failed, as the system says it ("No such file or directory"); empty after a success.
+  const std::wstring& errorText() const { return errorText_; }
 
  protected:
   void fail(Acad::ErrorStatus es) {
@@ -66,6 +68,7 @@ class CFile {
  private:
   std::FILE* file_ = nullptr;
   CString path_;
+  std::wstring errorText_;
   std::unique_ptr<FileReplacement> replacement_;  // of a file created anew, until it is closed
 };
 
@@ -89,6 +92,6 @@ class CMemFile : public CFile {
   bool open_ = true;
 };
 
-// The whole content of a file; false when it cannot be read.
-bool readWholeFile(const wchar_t* path, std::string& bytes);
+// The whole content of a file; false when it cannot be read, and then why in `why`.
+bool readWholeFile(const wchar_t* path, std::string& bytes, std::wstring* why = nullptr);
 // Writing a file whole, in one call or piece by piece: host/base/file_writer.h.

@@ -180,14 +180,15 @@ constexpr PxaCommandRow kViewCommands[] = {
      L"wireframe/Hidden/Flat/"
      L"Gouraud] <2D wireframe>: \"."},
     {L"REDRAW", &redrawCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
-     L"Clears temporary graphics."},
+     L"Clears temporary graphics and brings the display up to date (the window paints now)."},
     {L"PNGOUT", &pngoutCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
      L"Writes a PNG picture of the view or of a window: \"Enter file name: \", then the window; "
      L"'PNGOUT at a prompt pictures the view as it stands, highlights included."},
     {L"PLOT", &plotCommand, ACRX_CMD_MODAL,
      L"Plots to PNG, SVG, PDF or EPS: \"Enter file name to plot to: \" (its extension names the "
      L"kind, else \"Enter output kind [PNG/SVG/PDF/EPS] <PDF>: \"), \"Enter plot area "
-     L"[Display/Extents/Window] <Display>: \" (Layout on a paper layout), \"Enter paper size in "
+     L"[Display/Extents/Window] <Display>: \" (Layout on a paper layout, which offers the window or "
+     L"sheet its plot settings plot), \"Enter paper size in "
      L"millimetres (width,height) or A0-A4 [portrait/landscape]\" (for PNG \"Enter picture size "
      L"in pixels\"), \"Enter plot scale\" (Fit, paper=drawing, or 1:n following INSUNITS), "
      L"\"Plot in monochrome? [Yes/No] <No>: \"."},

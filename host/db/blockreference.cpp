@@ -1,6 +1,7 @@
 #include "host/db/blockreference.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "host/db/attribute.h"
 #include "host/db/blocktable.h"
@@ -13,6 +14,7 @@
 #include "host/db/sortentstable.h"
 #include "host/db/spatialfilter.h"
 #include "host/db/xref.h"
+#include "host/gi/capture.h"
 #include "host/gi/clipboundary.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -83,6 +85,28 @@ void AcDbBlockReference::forEachAttribute(Visit visit) const {
   for (const auto& attribute : pending_) visit(attribute.get());
 }
 
+namespace {
+
+// Blocks of fewer entities draw them all: looking them up costs more than it saves.
+constexpr int kLeastLookedUp = 64;
+
+// Keeps, in their order, the entities of a big block that its index finds where the output
+// shows the block (in the block's coordinates, under the transform in force).
+void keepVisible(AcGiWorldDraw* mode, AcDbObjectId blockId, AcDbObjectIdArray& ordered) {
+  AcGePoint2d lo, hi;
+  if (ordered.length() < kLeastLookedUp || !acgiVisibleModelBox(mode, lo, hi)) return;
+  Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+  AcDbObjectIdArray inWindow;
+  if (!block || block->entitiesInWindow(lo, hi, inWindow) != Acad::eOk) return;
+  const std::unordered_set<AcDbObjectId> visible(inWindow.begin(), inWindow.end());
+  AcDbObjectIdArray kept;
+  for (AcDbObjectId id : ordered)
+    if (visible.contains(id)) kept.append(id);
+  ordered = std::move(kept);
+}
+
+}  // namespace
+
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   const AcDbObjectId shown = acdbShownBlock(block_);
   AcDbBlockWalkStep step(shown);
@@ -112,6 +136,7 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
     Opened<AcDbBlockTableRecord> block(shown, AcDb::kForRead);
     pxaDrawOrderOf(block.get(), ordered);
   }
+  keepVisible(mode, shown, ordered);
   forEachEntityOf(ordered, draw);
   if (clipped) mode->geometry().popClipBoundary();
   mode->geometry().popModelTransform();

@@ -123,18 +123,34 @@ void AcDbBlockTableRecord::rebuildIndex() {
   }
 }
 
-Acad::ErrorStatus AcDbBlockTableRecord::entitiesInWindow(const AcGePoint2d& lower,
-                                                         const AcGePoint2d& upper,
-                                                         AcDbObjectIdArray& ids) const {
+Acad::ErrorStatus AcDbBlockTableRecord::readyForQueries() const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   if (AcDbReferenceIndex* references = acdbReferenceIndexOf(database()))
     references->followChanges();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::entitiesInWindow(const AcGePoint2d& lower,
+                                                         const AcGePoint2d& upper,
+                                                         AcDbObjectIdArray& ids) const {
+  if (Acad::ErrorStatus es = readyForQueries(); es != Acad::eOk) return es;
   std::vector<AcDbObjectId> found;
   index_->query(std::min(lower.x, upper.x), std::min(lower.y, upper.y), std::max(lower.x, upper.x),
                 std::max(lower.y, upper.y), found);
   for (AcDbObjectId id : found)
     if (!id.isErased()) ids.append(id);
   return Acad::eOk;
+}
+
+bool AcDbBlockTableRecord::windowHoldsAll(const AcGePoint2d& lower,
+                                          const AcGePoint2d& upper) const {
+  if (readyForQueries() != Acad::eOk) return false;
+  return index_->within(std::min(lower.x, upper.x), std::min(lower.y, upper.y),
+                        std::max(lower.x, upper.x), std::max(lower.y, upper.y));
+}
+
+bool AcDbBlockTableRecord::indexedExtents(const AcDbEntity* entity, AcDbExtents& box) const {
+  return entity && index_->boxOf(entity, box);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {

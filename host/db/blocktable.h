@@ -53,6 +53,12 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   // extents are always included.
   Acad::ErrorStatus entitiesInWindow(const AcGePoint2d& lower, const AcGePoint2d& upper,
                                      AcDbObjectIdArray& ids) const;
+  // Whether every entity lies inside the window (x and y): then entitiesInWindow would find them
+  // all. Entities erased since the index was made may still count: false then tells nothing.
+  bool windowHoldsAll(const AcGePoint2d& lower, const AcGePoint2d& upper) const;
+  // The box (x and y, rounded outwards) the index keeps of an entity of the block; false for an
+  // entity without extents or of another block.
+  bool indexedExtents(const AcDbEntity* entity, AcDbExtents& box) const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -68,6 +74,8 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   // Enters an entity at its extents (a reference also into the reference index).
   void placeEntity(AcDbEntity* entity);
   void rebuildIndex();
+  // Read enabled, with references up to date with their blocks' content.
+  Acad::ErrorStatus readyForQueries() const;
 
   std::vector<AcDbObjectId> entities_;
   AcGePoint3d origin_;

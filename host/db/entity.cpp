@@ -188,7 +188,10 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, bool) {
 std::uint32_t AcDbEntity::setAttributes(AcGiDrawableTraits* traits) {
   if (!traits) return kDrawableIsAnEntity;
   traits->setTrueColor(color_);
-  traits->setLayer(AcGiObjectId(layer_.asOldId()));
+  // On layer 0 inside a block the entity takes the layer of the reference that draws it.
+  const AcDbDatabase* db = layer_.database();
+  const bool onLayerZero = db && layer_ == db->layerZero();
+  if (!onLayerZero || traits->layerId().isNull()) traits->setLayer(AcGiObjectId(layer_.asOldId()));
   traits->setLineType(AcGiObjectId(linetype_.asOldId()));
   traits->setLineTypeScale(linetypeScale_);
   traits->setLineWeight(static_cast<AcGiLineWeight>(lineWeight_));

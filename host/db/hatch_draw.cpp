@@ -1,8 +1,10 @@
 // Drawing, extents and transforms of hatches.
+#include <algorithm>
 #include <cmath>
 
 #include "host/db/hatch.h"
 #include "host/db/outline_draw.h"
+#include "host/gi/capture.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 
@@ -60,13 +62,24 @@ void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces,
 
 struct AcDbHatch::DrawCache {
   bool filled = false;  // solid or gradient: the faces; else the segments
-  std::vector<RegionFace> faces;
+  std::vector<RegionFace> faces;  // also of a pattern, filled where its lines are under a pixel
   std::vector<HatchSegment> segments;
-  bool tooDense = false;  // the pattern failed: nothing of it is drawn
+  bool tooDense = false;  // the pattern failed: nothing of it is drawn, but in pixels a fill
+  double closest = 0;     // the least distance between two lines of the pattern
 };
 
 namespace {
 std::uint64_t gDrawEvaluations = 0;
+
+// The least distance across between neighbouring lines of a family of the pattern at a scale
+// (a family whose lines fall on one another is one line).
+double closestLines(const HatchPattern& pattern, double scale) {
+  double closest = INFINITY;
+  for (const HatchPatternLine& line : pattern.lines)
+    if (const double across = std::fabs(line.offset.y * scale); across > 0)
+      closest = std::min(closest, across);
+  return closest;
+}
 }  // namespace
 
 std::uint64_t AcDbHatch::drawEvaluations() { return gDrawEvaluations; }
@@ -77,10 +90,10 @@ const AcDbHatch::DrawCache& AcDbHatch::drawCache() const {
   ++gDrawEvaluations;
   auto made = std::make_shared<DrawCache>();
   made->filled = isGradient() || isSolidFill();
-  if (made->filled) {
-    made->faces = filledFaces();
-  } else if (lines_.empty()) {
-    const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
+  made->faces = filledFaces();
+  const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
+  if (!made->filled) made->closest = closestLines(currentPattern(), scale);
+  if (!made->filled && lines_.empty()) {
     made->tooDense = evaluateHatchPattern(styledLoops(), currentPattern(), scale, patternAngle_,
                                           origin_, made->segments) != Acad::eOk;
   }
@@ -97,6 +110,14 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
       drawGradient(mode, kept.faces, gradient_, plane_);
     else
       drawFaces(mode->geometry(), kept.faces, plane_);
+    mode->subEntityTraits().setFillType(kAcGiFillNever);
+    return true;
+  }
+  // In pixels, lines of a pattern closer than a pixel fill the hatch in its colour.
+  const double pixel = acgiModelPixelSize(mode);
+  if (pixel > 0 && kept.closest < pixel) {
+    mode->subEntityTraits().setFillType(kAcGiFillAlways);
+    drawFaces(mode->geometry(), kept.faces, plane_);
     mode->subEntityTraits().setFillType(kAcGiFillNever);
     return true;
   }

@@ -34,7 +34,7 @@ std::int64_t cellIndex(double v, double size) {
 
 static_assert(kMaxLevel - kMinLevel + 1 == 65);
 
-AcDbSpatialIndex::AcDbSpatialIndex() = default;
+AcDbSpatialIndex::AcDbSpatialIndex() { clear(); }
 
 double AcDbSpatialIndex::cellSize(int level) {
   return std::ldexp(1.0, level + kMinLevel + kCellScale);
@@ -146,6 +146,12 @@ void AcDbSpatialIndex::insert(AcDbEntity* entity, const AcDbExtents& extents) {
         floorFloat(lo.x), floorFloat(lo.y), ceilFloat(hi.x), ceilFloat(hi.y), e.stub, kNone, kNone};
     if (isBounded(box) && box.minY <= box.maxY) e = box;
   }
+  if (isBounded(e)) {  // fmin and fmax pass over the no-box bounds of an empty index
+    bounds_.minX = std::fmin(bounds_.minX, e.minX);
+    bounds_.minY = std::fmin(bounds_.minY, e.minY);
+    bounds_.maxX = std::fmax(bounds_.maxX, e.maxX);
+    bounds_.maxY = std::fmax(bounds_.maxY, e.maxY);
+  }
   std::uint32_t slot = newEntry(e);
   std::uint32_t* head = headOf(e);
   Entry& entry = entries_[slot];
@@ -194,6 +200,8 @@ void AcDbSpatialIndex::clear() {
   unbounded_ = kNone;
   levelCells_.fill(0);
   size_ = 0;
+  constexpr float kNoBox = std::numeric_limits<float>::quiet_NaN();
+  bounds_ = Entry{kNoBox, kNoBox, kNoBox, kNoBox, nullptr, kNone, kNone};
 }
 
 void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
@@ -234,4 +242,19 @@ void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
   // Shared keys may list an entity twice.
   std::sort(ids.begin() + first, ids.end());
   ids.erase(std::unique(ids.begin() + first, ids.end()), ids.end());
+}
+
+bool AcDbSpatialIndex::within(double minX, double minY, double maxX, double maxY) const {
+  if (!isBounded(bounds_)) return true;
+  return bounds_.minX >= minX && bounds_.minY >= minY && bounds_.maxX <= maxX &&
+         bounds_.maxY <= maxY;
+}
+
+bool AcDbSpatialIndex::boxOf(const AcDbEntity* entity, AcDbExtents& box) const {
+  const std::uint32_t slot = entity->indexSlot_ - 1;
+  if (slot >= entries_.size()) return false;
+  const Entry& e = entries_[slot];
+  if (e.stub != entity->objectId().stub() || !isBounded(e)) return false;
+  box = AcDbExtents(AcGePoint3d(e.minX, e.minY, 0), AcGePoint3d(e.maxX, e.maxY, 0));
+  return true;
 }

@@ -23,6 +23,11 @@ class AcDbSpatialIndex {
   // Appends the ids of entities whose boxes overlap the window (x and y only).
   void query(double minX, double minY, double maxX, double maxY,
              std::vector<AcDbObjectId>& ids) const;
+  // Whether every box lies inside the window (boxes of entities since removed may still count).
+  bool within(double minX, double minY, double maxX, double maxY) const;
+  // The box the index keeps of one of its entities (x and y, rounded outwards); false when it
+  // keeps none (not its entity, or one without extents).
+  bool boxOf(const AcDbEntity* entity, AcDbExtents& box) const;
   std::size_t size() const { return size_; }
 
  private:
@@ -42,6 +47,10 @@ class AcDbSpatialIndex {
    public:
     Entry& operator[](std::uint32_t i) { return blocks_[i >> kShift][i & kMask]; }
     const Entry& operator[](std::uint32_t i) const { return blocks_[i >> kShift][i & kMask]; }
+    // The same, with the box of each entity as the index keeps it (x and y, rounded outwards;
+    // empty for entities without extents), in step with the ids.
+    void query(double minX, double minY, double maxX, double maxY, std::vector<AcDbObjectId>& ids,
+               std::vector<AcDbExtents>& boxes) const;
     std::size_t size() const { return size_; }
     void push_back(const Entry& e) {
       if (size_ == blocks_.size() << kShift) blocks_.emplace_back(new Entry[kMask + 1]);
@@ -90,4 +99,5 @@ class AcDbSpatialIndex {
   std::uint32_t unbounded_ = kNone;
   std::array<std::uint32_t, kLevelCount> levelCells_{};  // cells of each level
   std::size_t size_ = 0;
+  Entry bounds_;  // around every box entered since the index was cleared; unbounded when none
 };

@@ -1,6 +1,8 @@
 #include "host/gi/capture.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "host/gi/capture_core.h"
 
@@ -199,6 +201,19 @@ void AcGiCapture::Core::drawTopLevel(AcGiDrawable* drawable) {
   drawHeld(drawable);
 }
 
+void AcGiCapture::Core::drawTopLevelAsDot(AcGiDrawable* drawable, const AcGePoint3d& lo,
+                                          const AcGePoint3d& hi) {
+  if (!drawable) return;
+  traits.current = AcGiCapturedTraits{};
+  drawable->setAttributes(&traits);
+  holders.push_back(drawable);
+  const bool lit = highlightTest && highlighting == 0 && highlightTest(holders);
+  if (lit) ++highlighting;
+  add(AcGiPolylinePrimitive{{toWorld(lo), toWorld(hi)}});
+  if (lit) --highlighting;
+  holders.pop_back();
+}
+
 void AcGiCapture::Core::drawHeld(AcGiDrawable* drawable) {
   holders.push_back(drawable);
   const bool lit = highlightTest && highlighting == 0 && highlightTest(holders);
@@ -340,6 +355,40 @@ AcGiCapture::Core* coreOf(AcGiCommonDraw* draw, bool& worldDrawing) {
 
 }  // namespace
 
+double acgiModelPixelSize(AcGiCommonDraw* draw) {
+  bool worldDrawing = true;
+  const AcGiCapture::Core* core = coreOf(draw, worldDrawing);
+  if (!core || !(core->pixelSize > 0)) return 0;
+  // The model's units as the output sees them, the more magnified way.
+  const AcGeMatrix3d& toOutput = core->transforms.back();
+  const double grown = std::max(AcGeVector3d(toOutput(0, 0), toOutput(1, 0), 0).length(),
+                                AcGeVector3d(toOutput(0, 1), toOutput(1, 1), 0).length());
+  return grown > 0 ? core->pixelSize / grown : 0;
+}
+
+bool acgiVisibleModelBox(AcGiCommonDraw* draw, AcGePoint2d& lo, AcGePoint2d& hi) {
+  bool worldDrawing = true;
+  const AcGiCapture::Core* core = coreOf(draw, worldDrawing);
+  if (!core || !core->windowed || core->projecting) return false;
+  // Only a model that stays in the plane (its z neither moves x and y nor comes from them)
+  // sees a window of the plane as a box.
+  const AcGeMatrix3d& toWorld = core->transforms.back();
+  if (toWorld(0, 2) != 0 || toWorld(1, 2) != 0 || toWorld(2, 0) != 0 || toWorld(2, 1) != 0)
+    return false;
+  const AcGeMatrix3d toModel = toWorld.inverse();
+  constexpr double kFar = std::numeric_limits<double>::max();
+  lo.set(kFar, kFar);
+  hi.set(-kFar, -kFar);
+  const AcGePoint2d& a = core->windowLo;
+  const AcGePoint2d& b = core->windowHi;
+  for (const AcGePoint2d& corner : {a, AcGePoint2d(b.x, a.y), b, AcGePoint2d(a.x, b.y)}) {
+    const AcGePoint3d p = AcGePoint3d(corner.x, corner.y, 0).transformBy(toModel);
+    lo.set(std::min(lo.x, p.x), std::min(lo.y, p.y));
+    hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
+  }
+  return true;
+}
+
 std::shared_ptr<const AcGiDisplayList> acgiRecordShared(
     AcGiCommonDraw* draw, const std::function<void(AcGiCommonDraw*)>& body) {
   bool worldDrawing = true;
@@ -359,6 +408,9 @@ AcGiCapture::AcGiCapture(AcGiDisplayList& list, AcGiRegenType regenType)
 AcGiCapture::~AcGiCapture() = default;
 
 void AcGiCapture::draw(AcGiDrawable* drawable) { core_->drawTopLevel(drawable); }
+void AcGiCapture::drawAsDot(AcGiDrawable* drawable, const AcGePoint3d& lo, const AcGePoint3d& hi) {
+  core_->drawTopLevelAsDot(drawable, lo, hi);
+}
 AcGiWorldDraw& AcGiCapture::worldDraw() { return *core_->world; }
 AcGiViewportDraw& AcGiCapture::viewportDraw() { return *core_->viewport; }
 void AcGiCapture::setRegenType(AcGiRegenType regenType) { core_->regenType = regenType; }
@@ -385,6 +437,11 @@ void AcGiCapture::setViewTransform(const AcGeMatrix3d& worldToView) {
 }
 void AcGiCapture::setPixelSize(double drawingUnitsPerPixel) {
   core_->pixelSize = drawingUnitsPerPixel;
+}
+void AcGiCapture::setVisibleWindow(const AcGePoint2d& lo, const AcGePoint2d& hi) {
+  core_->windowed = true;
+  core_->windowLo.set(std::min(lo.x, hi.x), std::min(lo.y, hi.y));
+  core_->windowHi.set(std::max(lo.x, hi.x), std::max(lo.y, hi.y));
 }
 void AcGiCapture::setSharing(bool sharing) { core_->sharing = sharing; }
 void AcGiCapture::setPlotGeneration(bool plotting) { core_->plotting = plotting; }

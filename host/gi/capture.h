@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/ge/point2d.h"
 #include "host/gi/displaylist.h"
 #include "host/gi/draw.h"
 
@@ -22,6 +23,11 @@ class AcGiCapture {
   // false, its viewport drawing. Traits start afresh for each drawable.
   void draw(AcGiDrawable* drawable);
 
+  // Draws a drawable too small to show (under a pixel) as the line across its box from corner
+  // to corner (model coordinates), in the traits it sets on itself, without drawing it: pictures
+  // paint such a line as a dot of that size.
+  void drawAsDot(AcGiDrawable* drawable, const AcGePoint3d& lo, const AcGePoint3d& hi);
+
   AcGiWorldDraw& worldDraw();
   AcGiViewportDraw& viewportDraw();
 
@@ -36,6 +42,8 @@ class AcGiCapture {
   // y up, z toward the viewer) and curves with a thickness draw their extrusion too.
   void setViewTransform(const AcGeMatrix3d& worldToView);
   void setPixelSize(double drawingUnitsPerPixel);
+  // The window (world x and y) the output shows: drawables may leave out what lies outside it.
+  void setVisibleWindow(const AcGePoint2d& lo, const AcGePoint2d& hi);
   // Lets drawables record content once and draw it as instances (the list then holds instance
   // primitives; acgiExpanded shows them in place). Off: everything is recorded in place.
   void setSharing(bool sharing);
@@ -61,6 +69,15 @@ class AcGiCapture {
 // what body draws, in model coordinates from the traits in force; null when the drawing shares
 // no content (then draw in place). acgiDrawInstance draws such content under the model transform
 // and clip in force; false when it was recorded for other settings than these.
+// The size of a pixel in the model coordinates a drawable draws in, when the drawing is captured
+// for pixels (a picture or the screen); 0 otherwise: then every detail is wanted.
+double acgiModelPixelSize(AcGiCommonDraw* draw);
+
+// The box (x and y) in the model coordinates a drawable draws in around what the output shows of
+// them; false when everything may show (no window is set, or the model is tilted out of the
+// view's plane).
+bool acgiVisibleModelBox(AcGiCommonDraw* draw, AcGePoint2d& lo, AcGePoint2d& hi);
+
 std::shared_ptr<const AcGiDisplayList> acgiRecordShared(
     AcGiCommonDraw* draw, const std::function<void(AcGiCommonDraw*)>& body);
 bool acgiDrawInstance(AcGiCommonDraw* draw, const std::shared_ptr<const AcGiDisplayList>& content);

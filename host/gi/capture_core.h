@@ -70,6 +70,8 @@ class AcGiCapture::Core {
   std::uint32_t isolines = 4;
   AcGeVector3d viewDirection = AcGeVector3d::kZAxis;
   double pixelSize = 0;
+  bool windowed = false;  // the output shows only the window
+  AcGePoint2d windowLo, windowHi;
   bool plotting = false;
   bool postScript = false;
   std::function<bool(AcGiObjectId, AcCmEntityColor&)> layerColor;
@@ -93,6 +95,7 @@ class AcGiCapture::Core {
   bool aborted() const { return abortCheck && abortCheck(); }
   double deviationFor() const;
   void drawTopLevel(AcGiDrawable* drawable);
+  void drawTopLevelAsDot(AcGiDrawable* drawable, const AcGePoint3d& lo, const AcGePoint3d& hi);
   // Draws the drawable as a holder of what it draws: highlighted as the test says.
   void drawHeld(AcGiDrawable* drawable);
 
@@ -141,6 +144,8 @@ class AcGiCapture::Core {
                     const std::vector<bool>& corners);
   bool extrudes(double thickness) const { return projecting && thickness != 0; }
   bool add(AcGiTextPrimitive text);
+  // Drawn straight into world coordinates: no model transform and no view.
+  bool inWorld() const { return transforms.size() == 1 && !projecting; }
   AcGePoint3d toWorld(const AcGePoint3d& point) const;
   AcGeVector3d toWorld(const AcGeVector3d& vector) const;
   AcGeVector3d normalToWorld(const AcGeVector3d& normal) const;

@@ -25,17 +25,20 @@ bool AcGiCapture::Core::add(AcGiTextPrimitive text) {
 }
 
 AcGePoint3d AcGiCapture::Core::toWorld(const AcGePoint3d& point) const {
+  if (inWorld()) return point;
   AcGePoint3d world = point;
   return world.transformBy(transforms.back());
 }
 
 AcGeVector3d AcGiCapture::Core::toWorld(const AcGeVector3d& vector) const {
+  if (inWorld()) return vector;
   AcGeVector3d world = vector;
   return world.transformBy(transforms.back());
 }
 
 // A mirroring transform turns the plane over, so the normal follows the plane's own axes.
 AcGeVector3d AcGiCapture::Core::normalToWorld(const AcGeVector3d& normal) const {
+  if (inWorld()) return normal.normal();
   const AcGeVector3d u = normal.perpVector();
   const AcGeVector3d v = normal.normal().crossProduct(u);
   return toWorld(u).crossProduct(toWorld(v)).normal();

@@ -31,7 +31,8 @@ class AcGiDrawable {
 
   virtual ~AcGiDrawable() = default;
 
-  // Puts the object's own colour, layer, linetype and other traits into the context's traits.
+  // Puts the object's own colour, layer, linetype and other traits into the context's traits,
+  // which come holding those of the drawable that draws this one (the defaults at the top).
   virtual std::uint32_t setAttributes(AcGiDrawableTraits* traits);
   // Draws what does not depend on the viewport; false asks the host to call viewportDraw too.
   virtual bool worldDraw(AcGiWorldDraw* worldDraw);

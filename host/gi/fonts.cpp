@@ -10,6 +10,7 @@
 #include <cwctype>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
@@ -71,9 +72,16 @@ bool matchFamily(const std::string& family, AcGiFontFile& found) {
   return true;
 }
 
-// The FreeType library and the faces opened so far, each kept open for the process.
+// The FreeType library and the faces opened so far, each kept open for the process. Pictures are
+// painted on several threads: whoever reads the cache holds its lock (the advance of a character
+// missing from a font asks the standard font, under the same lock).
 class FaceCache {
  public:
+  static std::recursive_mutex& lock() {
+    static std::recursive_mutex mutex;
+    return mutex;
+  }
+
   static FaceCache& instance() {
     static FaceCache cache;
     return cache;
@@ -147,6 +155,7 @@ const AcGiFontFile& acgiStandardFontFile() {
 }
 
 std::wstring acgiFontFamily(const AcGiFontFile& font) {
+  std::lock_guard<std::recursive_mutex> held(FaceCache::lock());
   FaceCache::Face* face = FaceCache::instance().face(font);
   const char* family =
       face && face->face->family_name ? face->face->family_name : font.path.c_str();
@@ -154,6 +163,7 @@ std::wstring acgiFontFamily(const AcGiFontFile& font) {
 }
 
 double acgiAdvanceInEms(const AcGiFontFile& font, char32_t character) {
+  std::lock_guard<std::recursive_mutex> held(FaceCache::lock());
   FaceCache::Face* face = FaceCache::instance().face(font);
   if (!face) return 0.0;
   auto cached = face->advances.find(character);
@@ -170,6 +180,7 @@ double acgiAdvanceInEms(const AcGiFontFile& font, char32_t character) {
 }
 
 std::uint32_t acgiGlyphIndex(const AcGiFontFile& font, char32_t character) {
+  std::lock_guard<std::recursive_mutex> held(FaceCache::lock());
   FaceCache::Face* face = FaceCache::instance().face(font);
   return face ? FT_Get_Char_Index(face->face, character) : 0;
 }
@@ -184,6 +195,7 @@ double acgiTextWidth(const AcGiFontFile& font, const std::wstring& text, double 
 void acgiVerticalMetricsInEms(const AcGiFontFile& font, double& ascent, double& descent) {
   ascent = 0.88;
   descent = 0.12;
+  std::lock_guard<std::recursive_mutex> held(FaceCache::lock());
   FaceCache::Face* face = FaceCache::instance().face(font);
   if (!face || face->face->units_per_EM == 0) return;
   ascent = double(face->face->ascender) / face->face->units_per_EM;

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "host/base/format.h"
@@ -119,6 +121,7 @@ void PxaCanvas::watch(AcDbDatabase* database) {
     hostcmd::zoomExtents();
   }
   watch_ = std::make_unique<Watch>(*this, database);
+  firstPaint_ = true;
   layoutViews_.clear();
   shownSpace_ = acplLayoutSpaceId(database);
   picture_.markStale();
@@ -227,11 +230,34 @@ void PxaCanvas::paintEvent(QPaintEvent*) {
   watch(workingDatabase());
   followLayout(workingDatabase());
   if (width() > 0 && height() > 0) pxaCurrentView().setPixelSize(width(), height());
-  picture_.show(workingDatabase(), pxaCurrentView());
+  showPicture();
   QPainter painter(this);
   painter.drawImage(0, 0, picture_.image());
   paintDragPreview(painter);
   paintOverlay(painter);
+}
+
+void PxaCanvas::showPicture() {
+  const auto start = std::chrono::steady_clock::now();
+  picture_.show(workingDatabase(), pxaCurrentView());
+  const PxaViewPicture::Drawn drawn = picture_.lastDrawn();
+  if (!timing_ || drawn == PxaViewPicture::Drawn::kNothing) return;
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const char* kind = drawn == PxaViewPicture::Drawn::kPan ? "pan" : firstPaint_ ? "first" : "whole";
+  if (drawn == PxaViewPicture::Drawn::kWhole) firstPaint_ = false;
+  std::printf("paint: %s %.1f ms, %dx%d pixels, %d entities\n", kind, ms, width(), height(),
+              picture_.lastCaptured());
+  std::fflush(stdout);
+}
+
+void PxaCanvas::paintAndPan() {
+  repaint();
+  const double step = std::max(1, width() / 20) * pixelSize();
+  for (double dx : {step, -step}) {
+    pxaCurrentView().pan(dx, 0);
+    repaint();
+  }
 }
 
 void PxaCanvas::paintDragPreview(QPainter& painter) {

@@ -42,6 +42,13 @@ class PxaCanvas : public QWidget {
   AcDbObjectId shownSpace() const { return shownSpace_; }
   // Changes of the watched drawings seen so far.
   long changes() const { return changes_; }
+  // Prints how long each paint that drew took (the first of a drawing, a whole view, a pan) on
+  // the standard output.
+  void setTiming(bool timing) { timing_ = timing; }
+  // Paints the view now, then pans it right and back by a twentieth of its width (whole pixels),
+  // painting after each step: with timing on, a script's run ends with the times of a paint of
+  // the whole view and of two pans.
+  void paintAndPan();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -76,6 +83,8 @@ class PxaCanvas : public QWidget {
   void paintActiveViewport(QPainter& painter);
   void paintDragPreview(QPainter& painter);
   double pixelSize() const;
+  // Brings the picture to the view, timed when asked.
+  void showPicture();
 
   PxaEventQueue& queue_;
   PxaViewPicture picture_;
@@ -92,4 +101,6 @@ class PxaCanvas : public QWidget {
   QPointF pressAt_, lastPan_;
   std::optional<PxaGrip> grip_;
   long changes_ = 0;
+  bool timing_ = false;
+  bool firstPaint_ = true;  // no whole view of the watched drawing was painted yet
 };

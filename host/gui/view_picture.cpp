@@ -6,7 +6,7 @@
 #include "host/gui/image_cairo.h"
 #include "host/plot/drawingpicture.h"
 #include "host/plot/drawingresolver.h"
-#include "host/plot/painter.h"
+#include "host/plot/tiled_painter.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ void PxaViewPicture::show(AcDbDatabase* database, const PxaView& view) {
     return;
   }
   captured_ = 0;
+  drawnLast_ = Drawn::kNothing;
   if (dx == 0 && dy == 0) return;
+  drawnLast_ = Drawn::kPan;
   // What stays moves against the view; the strips that come in are drawn.
   const int w = view.pixelWidth(), h = view.pixelHeight();
   QImage moved(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -70,6 +72,7 @@ void PxaViewPicture::redraw(AcDbDatabase* database, const PxaView& view) {
   stale_ = false;
   highlights_ = pxaHighlightChanges();
   captured_ = 0;
+  drawnLast_ = Drawn::kWhole;
   drawPixels(database, view, 0, 0, view.pixelWidth(), view.pixelHeight());
 }
 
@@ -84,17 +87,22 @@ void PxaViewPicture::drawPixels(AcDbDatabase* database, const PxaView& view, int
   cairo_set_source_rgb(cr.get(), ((background_ >> 16) & 0xFF) / 255.0,
                        ((background_ >> 8) & 0xFF) / 255.0, (background_ & 0xFF) / 255.0);
   cairo_paint(cr.get());
+  cairo_surface_flush(cairo_get_target(cr.get()));
   AcPlPictureOptions options;
   options.resolver = resolver_.get();
   options.background = background_;
-  AcPlPainter painter(cr.get(), acplViewPicture(view), options);
   std::size_t captured = 0;
-  acplCaptureWindow(
-      database, {x1, y1}, {x2, y2}, view.pixelSize(),
-      [&](const AcGiDisplayList& list) {
-        painter.paint(list);
-        if (listener_) listener_(list);
-      },
-      kBatch, &captured);
+  {
+    AcPlTiledPainter painter(cairo_get_target(cr.get()), {left, top, width, height},
+                             acplViewPicture(view), options);
+    acplCaptureWindow(
+        database, {x1, y1}, {x2, y2}, view.pixelSize(),
+        [&](AcGiDisplayList& list) {
+          if (listener_) listener_(list);
+          painter.take(list);
+        },
+        kBatch, &captured);
+  }
+  cairo_surface_mark_dirty(cairo_get_target(cr.get()));
   captured_ += static_cast<int>(captured);
 }

@@ -29,6 +29,10 @@ class PxaViewPicture {
   std::uint32_t background() const { return background_; }
   // Entities captured by the last show (what the view holds, not the whole drawing).
   int lastCaptured() const { return captured_; }
+  // What the last show drew: nothing (the picture was up to date), the whole view, or the
+  // strips a pan brought in.
+  enum class Drawn { kNothing, kWhole, kPan };
+  Drawn lastDrawn() const { return drawnLast_; }
   // Called with each display list as it is painted (for those who watch what the view shows).
   void setCaptureListener(std::function<void(const AcGiDisplayList&)> listener) {
     listener_ = std::move(listener);
@@ -48,5 +52,6 @@ class PxaViewPicture {
   bool stale_ = true;
   std::uint64_t highlights_ = 0;  // the highlight changes the picture shows
   int captured_ = 0;
+  Drawn drawnLast_ = Drawn::kNothing;
   std::function<void(const AcGiDisplayList&)> listener_;
 };

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFont>
+#include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -131,7 +132,9 @@ bool PxaWindowSession::screenshot(const std::string& path) {
     for (QMenu* menu : window_->openMenus())
       painter.drawPixmap(window_->mapFromGlobal(menu->pos()), menu->grab());
   }
-  return picture.save(QString::fromStdString(path), "PNG");
+  QImageWriter writer(QString::fromStdString(path), "PNG");
+  writer.setCompression(1);  // zlib's fastest level: a screenshot is looked at, not archived
+  return writer.write(picture.toImage());
 }
 
 int pxaRunWindow(int& argc, char** argv, const PxaWindowOptions& options,
@@ -142,6 +145,7 @@ int pxaRunWindow(int& argc, char** argv, const PxaWindowOptions& options,
   session.window().resize(1400, 900);
   session.window().show();
   QCoreApplication::processEvents();  // laid out: the view takes the canvas's size
+  session.window().canvas()->setTiming(options.timing);
   session.window().refresh();
   const PxaStartUp started = startUp();
   if (started == PxaStartUp::kFailed) return kExitFailed;
@@ -154,6 +158,7 @@ int pxaRunWindow(int& argc, char** argv, const PxaWindowOptions& options,
     result = session.runScript(options.script);
     failed = failed || result.end == PxaLoopEnd::kError;
   }
+  if (options.timing) session.window().canvas()->paintAndPan();
   if (!options.screenshot.empty()) {
     if (!session.screenshot(options.screenshot)) {
       std::fprintf(stderr, "cadhost: cannot write %s\n", options.screenshot.c_str());

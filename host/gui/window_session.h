@@ -58,6 +58,7 @@ std::string pxaMenuFolder();
 struct PxaWindowOptions {
   std::string script;
   std::string screenshot;
+  bool timing = false;  // print the canvas's paint times; a paint and two pans end the script
 };
 
 // What the host program does before the window's commands run: loads modules and opens the

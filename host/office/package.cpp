@@ -125,7 +125,8 @@ bool OfficePackage::damaged(std::string_view part) {
 
 bool OfficePackage::open(const wchar_t* path) {
   std::string bytes;
-  if (!readWholeFile(path, bytes)) return fail(L"the file cannot be read");
+  std::wstring why;
+  if (!readWholeFile(path, bytes, &why)) return fail(L"the file cannot be read (" + why + L")");
   return openBytes(std::move(bytes));
 }
 
@@ -293,7 +294,9 @@ bool OfficePackage::saveBytes(std::string& bytes) {
 bool OfficePackage::save(const wchar_t* path) {
   std::string bytes;
   if (!saveBytes(bytes)) return false;
-  if (!writeFileAtomically(path, bytes)) return fail(L"the file cannot be written");
+  std::wstring why;
+  if (!writeFileAtomically(path, bytes, &why))
+    return fail(L"the file cannot be written (" + why + L")");
   return true;
 }
 

@@ -19,8 +19,9 @@ bool WorkbookReader::fail(std::wstring why) {
 
 std::unique_ptr<WorkbookReader> openWorkbook(const wchar_t* path, std::wstring& why) {
   std::string bytes;
-  if (!readWholeFile(path, bytes)) {
-    why = L"the file cannot be read";
+  std::wstring reason;
+  if (!readWholeFile(path, bytes, &reason)) {
+    why = L"the file cannot be read (" + reason + L")";
     return nullptr;
   }
   if (startsWith(bytes, "PK\x03\x04")) return openXlsxWorkbook(std::move(bytes), why);

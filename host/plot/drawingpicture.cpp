@@ -10,12 +10,15 @@
 
 #include "host/db/background.h"
 #include "host/db/blocktable.h"
+#include "host/db/curve.h"
 #include "host/db/database.h"
+#include "host/db/hatch.h"
 #include "host/db/highlight.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
 #include "host/db/sun.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/text.h"
 #include "host/db/viewport.h"
 #include "host/db/visualstyle.h"
 #include "host/ed/sysvars.h"
@@ -37,10 +40,10 @@ double lineweightReach(const AcPlPictureView& view, const AcPlPictureOptions& op
 }
 
 // The ids of a space in draw order, keeping only those in the window when one is given (only
-// what the spatial index finds there is ordered).
+// what the spatial index finds there is ordered; a window that holds the whole space keeps all).
 Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGePoint2d* lo,
                                   const AcGePoint2d* hi, std::vector<AcDbObjectId>& ids) {
-  if (!lo) {
+  if (!lo || space->windowHoldsAll(*lo, *hi)) {
     AcDbObjectIdArray ordered;
     pxaDrawOrderOf(space, ordered);
     ids.assign(ordered.begin(), ordered.end());
@@ -61,6 +64,18 @@ Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGeP
   ids.reserve(keyed.size());
   for (const auto& [key, id] : keyed) ids.push_back(id);
   return Acad::eOk;
+}
+
+// Whether an entity draws all it draws in its own traits, so that a dot of them stands for it
+// (a block's content, a dimension or a custom entity may draw in other colours).
+bool drawsInOwnTraits(const AcDbEntity* entity) {
+  return AcDbCurve::cast(entity) || AcDbText::cast(entity) || AcDbHatch::cast(entity);
+}
+
+// Whether a box is smaller than a pixel both ways.
+bool underPixel(const AcDbExtents& box, double pixelSize) {
+  const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+  return hi.x - lo.x < pixelSize && hi.y - lo.y < pixelSize;
 }
 
 // The model window a viewport shows: its paper box taken back to model coordinates.
@@ -167,6 +182,7 @@ struct Output {
   bool plotGeneration = false;
   bool postScript = false;
   bool sharing = false;  // content drawn many times is recorded once (for painting)
+  bool dots = false;     // entities under a pixel are dots (for raster pictures)
 };
 
 // Captures the space into list, handing it to take and clearing it every entitiesPerList
@@ -175,19 +191,19 @@ struct Output {
 // (null: the plan view); a window then lies in display coordinates and is not looked up.
 Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const AcGePoint2d* lo,
                           const AcGePoint2d* hi, double pixelSize, AcGiDisplayList& list,
-                          const std::function<void(const AcGiDisplayList&)>& take,
-                          std::size_t entitiesPerList, std::size_t* captured = nullptr,
-                          const AcPlModelView* modelView = nullptr, const Output& output = {}) {
+                          const AcPlListPaint& take, std::size_t entitiesPerList,
+                          std::size_t* captured = nullptr, const AcPlModelView* modelView = nullptr,
+                          const Output& output = {}) {
   if (!database) return Acad::eNullObjectPointer;
   const bool projected = modelView && !modelView->view.isPlan();
   if (projected) lo = hi = nullptr;
   std::vector<AcDbObjectId> ids;
-  {
-    Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
-    if (!space) return space.status();
-    if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids); es != Acad::eOk)
-      return es;
-  }
+  // Open while the space draws: it gives the box of each entity, for dots.
+  Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
+  if (!space) return space.status();
+  if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids); es != Acad::eOk) return es;
+  // Boxes in the plan: a projected view has no window, and its entities no dots.
+  const bool dots = output.dots && pixelSize > 0 && lo;
   const bool paper = spaceId != database->modelSpaceId();
   AcGiCapture capture(list);
   capture.setDatabase(database);
@@ -195,6 +211,7 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   capture.setPostScriptOut(output.postScript);
   capture.setSharing(output.sharing);
   if (pixelSize > 0) capture.setPixelSize(pixelSize);
+  if (lo && hi) capture.setVisibleWindow(*lo, *hi);
   if (modelView) {
     capture.setRegenType(regenTypeOf(modelView->shade));
     capture.setViewDirection(modelView->view.direction.normal());
@@ -214,7 +231,14 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
     // A viewport on a layer a plot leaves out still shows model space, without its border.
     if (auto* viewport = AcDbViewport::cast(entity.get()); viewport && paper)
       drawThroughViewport(capture, database, viewport, unplotted);
-    if (!unplotted.contains(entity->layerId())) capture.draw(entity.get());
+    if (!unplotted.contains(entity->layerId())) {
+      AcDbExtents box;
+      if (dots && space->indexedExtents(entity.get(), box) && underPixel(box, pixelSize) &&
+          drawsInOwnTraits(entity.get()))
+        capture.drawAsDot(entity.get(), box.minPoint(), box.maxPoint());
+      else
+        capture.draw(entity.get());
+    }
     if (captured) ++*captured;
     if (entitiesPerList == 0 || ++inList < entitiesPerList) continue;
     take(list);
@@ -246,12 +270,14 @@ AcPlPictureView acplCurrentViewPicture() { return acplViewPicture(pxaCurrentView
 
 Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo,
                                     const AcGePoint2d& hi, double pixelSize,
-                                    const std::function<void(const AcGiDisplayList&)>& take,
-                                    std::size_t entitiesPerList, std::size_t* captured) {
+                                    const AcPlListPaint& take, std::size_t entitiesPerList,
+                                    std::size_t* captured) {
   AcGiDisplayList list;
   if (!database) return Acad::eNullObjectPointer;
+  Output output;
+  output.dots = true;
   return capture(database, acplLayoutSpaceId(database), &lo, &hi, pixelSize, list, take,
-                 entitiesPerList, captured);
+                 entitiesPerList, captured, nullptr, output);
 }
 
 Acad::ErrorStatus acplCaptureView(AcDbDatabase* database, const AcGePoint2d& lo,
@@ -422,11 +448,15 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   const double reach = lineweightReach(view, options);
   const AcGePoint2d lo(view.center.x - halfWidth - reach, view.center.y - halfHeight - reach);
   const AcGePoint2d hi(view.center.x + halfWidth + reach, view.center.y + halfHeight + reach);
-  const Output output{options.plotGeneration, options.postScript, true};
-  return [this, lo, hi, output](const std::function<void(const AcGiDisplayList&)>& paint) {
+  // Pixels need no detail under a pixel; pages that are zoomed later keep it all.
+  const bool raster = options.format == AcPlPictureFormat::kPng && !options.fullDetail;
+  const Output output{options.plotGeneration, options.postScript, true, raster};
+  const double pixelSize = raster ? view.pixelSize() : 0;
+  return [this, lo, hi, output, pixelSize](const AcPlListPaint& paint) {
     AcGiDisplayList list;
-    return !database_ || ::capture(database_, space_, &lo, &hi, 0, list, paint, kEntitiesPerList,
-                                   nullptr, modelViewOfSpace(), output) == Acad::eOk;
+    return !database_ ||
+           ::capture(database_, space_, &lo, &hi, pixelSize, list, paint, kEntitiesPerList, nullptr,
+                     modelViewOfSpace(), output) == Acad::eOk;
   };
 }
 
@@ -434,6 +464,7 @@ Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const s
                                             AcPlPictureOptions options,
                                             AcPlPictureReport* report) const {
   options.resolver = &resolver_;
+  options.format = acplPictureFormatOf(path, options.format);
   if (const AcPlModelView* seen = modelViewOfSpace()) {
     options.shadeMode = seen->shade;
     options.faceEdges = seen->faceEdges;

@@ -29,13 +29,13 @@ AcPlPictureView acplCurrentViewPicture();
 // draws it: model space with TILEMODE 1, else the current paper layout with model space through
 // its viewports; only the entities whose boxes the spatial index finds there, in draw order.
 // pixelSize (drawing units per pixel) sets the drawing's deviation; 0 keeps the fixed deviation
-// of plots. Every `entitiesPerList` entities the list so far is handed to take and cleared, and
-// what is left at the end; 0 hands on one list. The entities of the space drawn are added to
+// of plots; entities under a pixel are dots. Every `entitiesPerList` entities the list so far is
+// handed to take (which may take what it holds) and cleared, and what is left at the end; 0 hands
+// on one list. The entities of the space drawn are added to
 // *captured when given. eNullObjectPointer without a database.
 Acad::ErrorStatus acplCaptureWindow(AcDbDatabase* database, const AcGePoint2d& lo,
                                     const AcGePoint2d& hi, double pixelSize,
-                                    const std::function<void(const AcGiDisplayList&)>& take,
-                                    std::size_t entitiesPerList = 0,
+                                    const AcPlListPaint& take, std::size_t entitiesPerList = 0,
                                     std::size_t* captured = nullptr);
 
 // What a view of the current layout shows, into one list (cleared first), as a screen redraws it.

@@ -8,7 +8,13 @@
 
 AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view,
                          const AcPlPictureOptions& options)
-    : cr_(cr), view_(view), options_(options), scale_(view.heightPixels / view.height) {
+    : cr_(cr),
+      raster_(cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE &&
+              !options.fullDetail),
+      window_{0, 0, double(view.widthPixels), double(view.heightPixels)},
+      view_(view),
+      options_(options),
+      scale_(view.heightPixels / view.height) {
   const std::uint32_t bg = options.background;
   darkBackground_ =
       ((bg >> 16) & 0xFF) * 0.3 + ((bg >> 8) & 0xFF) * 0.59 + (bg & 0xFF) * 0.11 < 128;
@@ -20,32 +26,60 @@ AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view,
 void AcPlPainter::paint(const AcGiDisplayList& whole) {
   AcGiDisplayList storage;
   const AcGiDisplayList& list = acgiExpanded(whole, storage);
+  std::vector<std::uint32_t> all(list.primitives.size());
+  for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
+  paint(list, all);
+}
+
+void AcPlPainter::paint(const AcGiDisplayList& list, const std::vector<std::uint32_t>& only) {
   list_ = &list;
-  if (looksOf_ != list.traitsSet) {
-    looks_.clear();
-    looksOf_ = list.traitsSet;
-  }
+  lookUpTraitsOf(list);
   int clip = -1;
-  for (const AcGiPrimitive& primitive : list.primitives) {
-    look_ = cachedLookOf(primitive.traits);
-    if (!look_.visible) continue;
-    if (primitive.clip != clip) {
-      flush();
-      if (clip >= 0) cairo_restore(cr_);
-      penSet_ = false;
-      clip = primitive.clip;
-      if (clip >= 0) {
-        cairo_save(cr_);
-        applyClip(list, clip);
-      }
-    }
-    filled_ = primitive.traits->fillType == kAcGiFillAlways;
-    std::visit(*this, primitive.shape);
+  for (std::uint32_t index : only) {
+    if (index & kNewStroke) flush();
+    paintPrimitive(list.primitives[index & ~kNewStroke], clip);
   }
   flush();
   if (clip >= 0) cairo_restore(cr_);
   penSet_ = false;
   list_ = nullptr;
+}
+
+// Clip is the clip region in force, changed as the primitive asks.
+void AcPlPainter::paintPrimitive(const AcGiPrimitive& primitive, int& clip) {
+  look_ = cachedLookOf(primitive.traits);
+  if (!look_.visible) return;
+  DeviceBox box;
+  const bool boxed = deviceBox(primitive, box);
+  if (boxed && !inWindow(box)) {
+    // A text seen edge-on counts as left out wherever it stands.
+    cairo_matrix_t unused;
+    if (const AcGiTextPrimitive* text = list_->textOf(primitive);
+        text && !textMatrix(*text, unused))
+      ++skipped_;
+    return;
+  }
+  if (primitive.clip != clip) {
+    flush();
+    if (clip >= 0) cairo_restore(cr_);
+    penSet_ = false;
+    clip = primitive.clip;
+    if (clip >= 0) {
+      cairo_save(cr_);
+      applyClip(*list_, clip);
+    }
+  }
+  filled_ = primitive.traits->fillType == kAcGiFillAlways;
+  if (boxed && drawnAsDot(primitive, box))
+    paintDot(box);
+  else
+    std::visit(*this, primitive.shape);
+}
+
+void AcPlPainter::lookUpTraitsOf(const AcGiDisplayList& list) {
+  if (looksOf_ == list.traitsSet) return;
+  looks_.clear();
+  looksOf_ = list.traitsSet;
 }
 
 const AcPlPainter::Look& AcPlPainter::cachedLookOf(const AcGiCapturedTraits* traits) {
@@ -90,6 +124,7 @@ void AcPlPainter::setHighlightDashes(bool on) {
 }
 
 void AcPlPainter::flush() {
+  flushSoftFill();
   if (!pending_) return;
   cairo_stroke(cr_);
   pending_ = false;
@@ -288,10 +323,7 @@ void AcPlPainter::operator()(const AcGiArcPrimitive& p) {
     strokeLines(outline, closed);
 }
 
-void AcPlPainter::operator()(const AcGiTextRef& p) {
-  beginFill();
-  paintText(list_->texts[p.index]);
-}
+void AcPlPainter::operator()(const AcGiTextRef& p) { paintText(list_->texts[p.index]); }
 
 void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices,
                              const std::vector<std::int32_t>& faceList,
@@ -371,6 +403,11 @@ void AcPlPainter::operator()(const AcGiMeshPrimitive& p) {
 
 void AcPlPainter::finish() {
   flush();
+  AcPlViewer viewer;
+  viewer.perspective = options_.perspectiveEye > 0;
+  viewer.eye.set(view_.center.x, view_.center.y,
+                 options_.perspectiveFront + options_.perspectiveEye);
+  acplDropBackFaces(faces_, viewer);
   acplSortFarToNear(faces_);
   for (const AcPlShadedFace& face : faces_) paintShadedFace(face);
   flush();

@@ -22,10 +22,35 @@ class AcPlPainter {
   // Paints a list; lists painted one after another stack up in order. In the hidden and flat
   // modes the faces of shells and meshes wait for finish.
   void paint(const AcGiDisplayList& list);
+  // Paints only these primitives of a list that holds no instances, in this order; before one
+  // whose index is marked kNewStroke it strokes what waits, so that a band of a picture joins
+  // strokes into paths as the whole picture does (overlapping strokes shade alike).
+  static constexpr std::uint32_t kNewStroke = 0x80000000u;
+  void paint(const AcGiDisplayList& list, const std::vector<std::uint32_t>& only);
+
+  // A box in device pixels.
+  struct DeviceBox {
+    double left, top, right, bottom;
+  };
+  // Where a primitive of a list without instances lands: in a box of device pixels (with the
+  // reach of its line), anywhere (no box is known: infinite lines, perspective, linetypes that
+  // carry texts), or nowhere (hidden, or a text seen edge-on, which skipped() then counts).
+  // Measured one after another in a list's order, the primitives that land somewhere are
+  // numbered by the path that paint would stroke them in: one number, one path.
+  enum class Landing { kInBox, kAnywhere, kNowhere };
+  Landing landingOf(const AcGiDisplayList& list, const AcGiPrimitive& primitive, DeviceBox& box,
+                    std::uint64_t& stroke);
   // Paints the faces that wait, far faces first.
   void finish();
   // Primitives that could not be drawn and were left out (a text seen edge-on).
   int skipped() const { return skipped_; }
+  // Leaves out what lies wholly outside this rectangle of device pixels; the whole picture
+  // unless set.
+  void setDeviceWindow(double left, double top, double right, double bottom);
+
+  // On raster surfaces a text of fewer pixels than this from baseline to cap is not drawn through
+  // its font but as its box.
+  static constexpr double kLegibleTextPixels = 4;
 
   // How a primitive is drawn once its traits are resolved.
   struct Look {
@@ -51,7 +76,29 @@ class AcPlPainter {
   void operator()(const AcGiInstancePrimitive& p);
 
  private:
+  // The primitive's box in device pixels, with the reach of its line, under the look in force;
+  // false when it has none that is known.
+  bool deviceBox(const AcGiPrimitive& primitive, DeviceBox& box) const;
+  void paintPrimitive(const AcGiPrimitive& primitive, int& clip);
+  // What painting the primitive leaves waiting to be joined by the next one of its pen: a stroke,
+  // a dot or the box of a small text; nothing after fills, glyphs and linetypes with dots or texts.
+  enum class Waiting { kNothing, kStroke, kDot, kTextBox };
+  Waiting waitingAfter(const AcGiPrimitive& primitive, const DeviceBox* box) const;
+  void countStroke(const AcGiPrimitive& primitive, const DeviceBox* box);
+  bool inWindow(const DeviceBox& box) const;
+  // On raster surfaces a shape under a pixel draws as a dot of its colour.
+  bool drawnAsDot(const AcGiPrimitive& primitive, const DeviceBox& box) const;
+  void paintDot(const DeviceBox& box);
+  // Dots and the boxes of small texts of one colour and ink wait to be filled together.
+  void beginSoftFill(double alpha);
+  void flushSoftFill();
+  // The font matrix of a text in device pixels; false for a text seen edge-on.
+  bool textMatrix(const AcGiTextPrimitive& text, cairo_matrix_t& matrix) const;
+  // A text too small to read, on a raster surface: its box, lightly filled.
+  void paintTextBox(const AcGiTextPrimitive& text);
   Look lookOf(const AcGiCapturedTraits& traits) const;
+  // Looks are kept for the traits of one set at a time: that of the list.
+  void lookUpTraitsOf(const AcGiDisplayList& list);
   const Look& cachedLookOf(const AcGiCapturedTraits* traits);
   void beginStroke();  // joins the pending stroke when colour and width agree
   void beginFill(const AcCmEntityColor* faceColor = nullptr);
@@ -76,6 +123,8 @@ class AcPlPainter {
   double deviation() const { return view_.pixelSize() / 4; }
 
   cairo_t* cr_;
+  bool raster_;  // pixels: detail under a pixel may be left out
+  DeviceBox window_;
   AcPlPictureView view_;
   AcPlPictureOptions options_;
   double scale_;  // pixels per drawing unit
@@ -86,7 +135,14 @@ class AcPlPainter {
   // Looks of the traits of the list's set, while that set is the one painted.
   std::unordered_map<const AcGiCapturedTraits*, Look> looks_;
   std::shared_ptr<const AcGiTraitsSet> looksOf_;
-  bool pending_ = false;  // a path waits to be stroked
+  bool pending_ = false;       // a path waits to be stroked
+  std::uint64_t strokes_ = 0;  // paths counted by landingOf, and the last one's pen and clip
+  Waiting strokeWaiting_ = Waiting::kNothing;
+  Look strokePen_;
+  int strokeClip_ = -1;
+  bool softPending_ = false;  // dots and small texts wait to be filled, in softColor_
+  std::size_t pendingSoft_ = 0;
+  double softColor_[4] = {0, 0, 0, 0};  // red, green, blue, alpha
   std::size_t pendingPoints_ = 0;
   bool penSet_ = false;  // cairo's source and width are pen_'s
   Look pen_;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <numbers>
 
 #include <cairo-ft.h>
@@ -12,8 +13,11 @@ namespace {
 using FontFace = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
 
 // The cairo face of a font file, opened once: cairo draws the same file that measured the text.
+// Pictures are painted on several threads.
 cairo_font_face_t* fontFace(const AcGiFontFile& font) {
+  static std::mutex mutex;
   static std::map<std::pair<std::string, int>, FontFace> faces;
+  std::lock_guard<std::mutex> lock(mutex);
   const auto key = std::make_pair(font.path, font.faceIndex);
   auto it = faces.find(key);
   if (it == faces.end()) {
@@ -33,8 +37,7 @@ cairo_font_face_t* fontFace(const AcGiFontFile& font) {
 
 // Glyphs stand at the advances the text was measured with, in its own font or, for characters
 // that font lacks, in the standard font.
-void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
-  if (text.text.empty()) return;
+bool AcPlPainter::textMatrix(const AcGiTextPrimitive& text, cairo_matrix_t& fontMatrix) const {
   const AcGeVector3d up = text.normal.crossProduct(text.direction).normal();
   const double em = text.height * scale_;
   const double along = text.backward ? -1 : 1;
@@ -42,16 +45,30 @@ void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
   const double slant = std::tan(text.oblique);
   // Device frame: x right, y down.
   const double dx = text.direction.x, dy = -text.direction.y, ux = up.x, uy = -up.y;
-  cairo_matrix_t fontMatrix;
   cairo_matrix_init(&fontMatrix, dx * em * text.widthFactor * along,
                     dy * em * text.widthFactor * along, -(ux + dx * slant) * em * upward,
                     -(uy + dy * slant) * em * upward, 0, 0);
   // A text seen edge-on (standing in a vertical plane) has no area on the page; cairo would take
   // its singular matrix for an error that ends the whole picture.
-  if (cairo_matrix_t inverse = fontMatrix; cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) {
+  cairo_matrix_t inverse = fontMatrix;
+  return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+}
+
+void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
+  if (text.text.empty()) return;
+  cairo_matrix_t fontMatrix;
+  if (!textMatrix(text, fontMatrix)) {
     ++skipped_;
     return;
   }
+  const double em = text.height * scale_;
+  if (raster_ && em < kLegibleTextPixels) {
+    paintTextBox(text);
+    return;
+  }
+  beginFill();
+  const double along = text.backward ? -1 : 1;
+  const double dx = text.direction.x, dy = -text.direction.y;
   double x0, y0;
   devicePoint(text.position, x0, y0);
 

@@ -11,7 +11,8 @@
 
 #include "host/base/codepage.h"
 #include "host/base/file_writer.h"
-#include "host/plot/painter.h"
+#include "host/plot/png_file.h"
+#include "host/plot/tiled_painter.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ bool validView(const AcPlPictureView& view) {
          std::isfinite(view.center.x) && std::isfinite(view.center.y);
 }
 
-AcPlPictureFormat formatOf(const std::string& path, AcPlPictureFormat asked) {
+}  // namespace
+
+AcPlPictureFormat acplPictureFormatOf(const std::string& path, AcPlPictureFormat asked) {
   if (asked != AcPlPictureFormat::kByExtension) return asked;
   const std::size_t dot = path.rfind('.');
   std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
@@ -36,10 +39,15 @@ AcPlPictureFormat formatOf(const std::string& path, AcPlPictureFormat asked) {
   return AcPlPictureFormat::kByExtension;
 }
 
+namespace {
+
+// The caller's lists stay as they are: each is handed on as a copy.
 AcPlListSource sourceOf(const std::vector<const AcGiDisplayList*>& lists) {
-  return [&lists](const std::function<void(const AcGiDisplayList&)>& paint) {
+  return [&lists](const AcPlListPaint& paint) {
     for (const AcGiDisplayList* list : lists) {
-      if (list) paint(*list);
+      if (!list) continue;
+      AcGiDisplayList copy = *list;
+      paint(copy);
     }
     return true;
   };
@@ -66,6 +74,19 @@ void paintBackground(cairo_t* cr, const AcPlPictureView& view, const AcPlPicture
   cairo_paint(cr);
 }
 
+// Paints the lists on an image surface of the picture's size, in bands on several threads.
+Acad::ErrorStatus paintTiled(cairo_surface_t* surface, const AcPlListSource& source,
+                             const AcPlPictureView& view, const AcPlPictureOptions& options,
+                             int& skipped) {
+  AcPlTiledPainter painter(surface, {0, 0, view.widthPixels, view.heightPixels}, view, options);
+  if (!painter.ok()) return Acad::eOutOfMemory;
+  const bool painted = source([&painter](AcGiDisplayList& list) { painter.take(list); });
+  painter.finish();
+  skipped = painter.skipped();
+  cairo_surface_mark_dirty(surface);
+  return painted ? Acad::eOk : Acad::eOutOfMemory;
+}
+
 // Paints the background and the lists on a surface whose user units are the picture's pixels;
 // `skipped` counts the primitives that could not be drawn.
 Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
@@ -75,6 +96,10 @@ Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
   if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
   cairo_scale(cr.get(), unitsPerPixel, unitsPerPixel);
   paintBackground(cr.get(), view, options);
+  if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+    cairo_surface_flush(surface);
+    return paintTiled(surface, source, view, options, skipped);
+  }
   AcPlPainter painter(cr.get(), view, options);
   const bool painted = source([&painter](const AcGiDisplayList& list) { painter.paint(list); });
   painter.finish();
@@ -87,6 +112,14 @@ Acad::ErrorStatus paintOn(cairo_surface_t* surface, double unitsPerPixel,
 cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
   return static_cast<FileReplacement*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS
                                                                   : CAIRO_STATUS_WRITE_ERROR;
+}
+
+bool writePng(cairo_surface_t* image, FileReplacement& file) {
+  cairo_surface_flush(image);
+  return acplWritePng(
+      cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
+      cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image),
+      [&file](const unsigned char* data, std::size_t length) { return file.write(data, length); });
 }
 
 // Finishes a surface that writes into a file; eFileAccessErr when the writing failed.
@@ -158,7 +191,7 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
   if (!report) report = &ignored;
   *report = AcPlPictureReport{};
   if (!validView(view)) return Acad::eInvalidInput;
-  const AcPlPictureFormat format = formatOf(path, options.format);
+  const AcPlPictureFormat format = acplPictureFormatOf(path, options.format);
   if (format == AcPlPictureFormat::kByExtension) return Acad::eNotApplicable;
   return writeWhole(path, *report, [&](FileReplacement& file) {
     AcPlSurface surface(nullptr, &cairo_surface_destroy);
@@ -188,11 +221,8 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
     const Acad::ErrorStatus es =
         paintOn(surface.get(), unitsPerPixel, source, view, options, report->skipped);
     if (es != Acad::eOk) return es;
-    if (format == AcPlPictureFormat::kPng &&
-        cairo_surface_write_to_png_stream(surface.get(), &writeToFile, &file) !=
-            CAIRO_STATUS_SUCCESS) {
+    if (format == AcPlPictureFormat::kPng && !writePng(surface.get(), file))
       return Acad::eFileAccessErr;
-    }
     return finish(surface.get());
   });
 }

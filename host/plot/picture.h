@@ -27,6 +27,9 @@ struct AcPlPictureView {
 
 enum class AcPlPictureFormat { kByExtension, kPng, kSvg, kPdf, kEps };
 
+// The format asked for, else the one the file's extension names (kByExtension for none).
+AcPlPictureFormat acplPictureFormatOf(const std::string& path, AcPlPictureFormat asked);
+
 // How shells and meshes show: their edges; faces filled with the background and outlined; faces
 // filled in their colour, lit; faces lit in softer, lighter tones. The modes with faces paint
 // every face of the picture after everything else, far faces first.
@@ -41,6 +44,7 @@ struct AcPlSky {
 };
 
 struct AcPlPictureOptions {
+  // PNG pictures (pixels) leave out detail under a pixel; the others, zoomed later, keep it.
   AcPlPictureFormat format = AcPlPictureFormat::kByExtension;
   const AcGiTraitsResolver* resolver = nullptr;  // layers and linetypes; none: colour 7, continuous
   std::uint32_t background = 0xFFFFFF;           // 0xRRGGBB
@@ -56,14 +60,17 @@ struct AcPlPictureOptions {
   // (display coordinates) and looks at the view's centre; 0: parallel rays.
   double perspectiveEye = 0;
   double perspectiveFront = 0;
+  bool fullDetail = false;      // PNG pictures keep the detail under a pixel too
   bool plotGeneration = false;  // drawn as for a plot (PLOT)
   bool postScript = false;      // drawn as for PostScript output (EPS)
 };
 
+// Paints a display list handed on by a source; it may take what the list holds (the source does
+// not use a list again once handed on).
+using AcPlListPaint = std::function<void(AcGiDisplayList&)>;
 // Hands display lists to a picture one after another (each painted as it comes), so that what a
 // picture shows need not be held whole; answers false when it could not produce them all.
-using AcPlListSource =
-    std::function<bool(const std::function<void(const AcGiDisplayList&)>& paint)>;
+using AcPlListSource = std::function<bool(const AcPlListPaint& paint)>;
 
 // What writing a picture met.
 struct AcPlPictureReport {

@@ -1,8 +1,11 @@
 #include "host/plot/shading.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -24,12 +27,48 @@ AcGeVector3d loopNormal(const std::vector<AcGePoint3d>& loop) {
   return normal;
 }
 
+// Which way a shell's faces look when they close around a volume, each edge (by the places of its
+// ends; edges of no length left out) run once each way: 1 out of it, -1 into it; 0 when they do
+// not close.
+int closedShellSide(const AcGiShellPrimitive& shell) {
+  std::map<std::array<double, 3>, std::uint32_t> places;
+  auto placeOf = [&places](const AcGePoint3d& p) {
+    return places.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(places.size()))
+        .first->second;
+  };
+  std::unordered_map<std::uint64_t, int> runs;  // directed edges, from << 32 | to
+  double volume = 0;                            // six times the enclosed volume
+  const std::vector<std::int32_t>& list = shell.faceList;
+  for (std::size_t i = 0; i < list.size();) {
+    const auto count = static_cast<std::size_t>(std::abs(list[i]));
+    for (std::size_t k = 0; k < count; ++k) {
+      const AcGePoint3d& a = shell.vertices[list[i + 1 + k]];
+      const AcGePoint3d& b = shell.vertices[list[i + 1 + (k + 1) % count]];
+      const std::uint32_t from = placeOf(a), to = placeOf(b);
+      if (from != to) ++runs[std::uint64_t{from} << 32 | to];
+      if (k > 0 && k + 1 < count) {
+        const AcGePoint3d& o = shell.vertices[list[i + 1]];
+        volume += o.asVector().dotProduct(a.asVector().crossProduct(b.asVector()));
+      }
+    }
+    i += count + 1;
+  }
+  if (runs.empty()) return 0;
+  for (const auto& [edge, times] : runs) {
+    const auto back = runs.find(edge >> 32 | (edge & 0xFFFFFFFFu) << 32);
+    if (times != 1 || back == runs.end() || back->second != 1) return 0;
+  }
+  return volume > 0 ? 1 : volume < 0 ? -1 : 0;
+}
+
 void finishFace(AcPlShadedFace& face, std::vector<AcPlShadedFace>& faces,
-                const AcGeVector3d& light) {
+                const AcGeVector3d& light, int side = 0) {
   const std::vector<AcGePoint3d>& outline = face.loops.front();
   face.depth = outline.front().z;
   for (const AcGePoint3d& point : outline) face.depth = std::min(face.depth, point.z);
-  face.light = acplFaceLight(loopNormal(outline), light);
+  const AcGeVector3d normal = loopNormal(outline);
+  face.light = acplFaceLight(normal, light);
+  face.outward = normal * side;
   face.order = faces.size();
   faces.push_back(std::move(face));
 }
@@ -46,6 +85,7 @@ double acplFaceLight(const AcGeVector3d& normal, const AcGeVector3d& light) {
 void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace>& faces,
                      const AcGeVector3d& light) {
   const std::vector<std::int32_t>& list = shell.faceList;
+  const int side = closedShellSide(shell);
   std::size_t edge = 0, faceIndex = 0;
   for (std::size_t i = 0; i < list.size();) {
     AcPlShadedFace face;
@@ -61,7 +101,7 @@ void acplAppendFaces(const AcGiShellPrimitive& shell, std::vector<AcPlShadedFace
       face.loops.push_back(std::move(loop));
       i += count + 1;
     } while (i < list.size() && list[i] < 0);
-    finishFace(face, faces, light);
+    finishFace(face, faces, light, side);
     ++faceIndex;
   }
 }
@@ -89,6 +129,16 @@ void acplAppendFaces(const AcGiMeshPrimitive& mesh, std::vector<AcPlShadedFace>&
       finishFace(face, faces, light);
     }
   }
+}
+
+void acplDropBackFaces(std::vector<AcPlShadedFace>& faces, const AcPlViewer& viewer) {
+  std::erase_if(faces, [&viewer](const AcPlShadedFace& face) {
+    if (face.outward.isZeroLength()) return false;
+    const AcGeVector3d toViewer = viewer.perspective
+                                      ? viewer.eye - face.loops.front().front()
+                                      : AcGeVector3d::kZAxis;
+    return face.outward.dotProduct(toViewer) < 0;
+  });
 }
 
 void acplSortFarToNear(std::vector<AcPlShadedFace>& faces) {

@@ -68,12 +68,6 @@ bool isCancel(const ActionWords& w) {
                                   parseControlId(w.word(0), id) && id == IDCANCEL);
 }
 
-CString withDefaultExtension(const CString& name, const CString& extension) {
-  int slash = std::max(name.ReverseFind(L'/'), name.ReverseFind(L'\\'));
-  if (extension.IsEmpty() || name.Find(L'.', slash + 1) >= 0) return name;
-  return name + L"." + extension;
-}
-
 }  // namespace
 
 enum class Taken { Accepted, Cancelled, Again, Error };
@@ -229,9 +223,7 @@ bool DialogRunner::chooseFiles(FileChooserRequest& request) {
     }
     std::vector<CString> chosen;
     for (int i = first; i < w.count(); ++i) {
-      CString name = withDefaultExtension(w.word(i), request.defaultExtension);
-      if (!request.initialFolder.IsEmpty() && !fsPath(name).is_absolute())
-        name = request.initialFolder + L"/" + name;
+      const CString name = chosenFilePath(request, w.word(i));
       std::error_code ec;
       bool exists = std::filesystem::exists(fsPath(name), ec);
       if (request.open && (request.flags & OFN_FILEMUSTEXIST) && !exists) {
@@ -247,16 +239,12 @@ bool DialogRunner::chooseFiles(FileChooserRequest& request) {
       }
       chosen.push_back(name);
     }
-    int index = picked ? picked : request.filterIndex;
-    if (!picked && (index < 1 || index > int(request.filters.size()) ||
-                    !matchesFilter(chosen.front(), request.filters[index - 1])))
-      for (int i = 0; i < int(request.filters.size()); ++i)
-        if (matchesFilter(chosen.front(), request.filters[i])) {
-          index = i + 1;
-          break;
-        }
-    request.filterIndex = index;
-    request.chosen = chosen;
+    if (!picked) {
+      acceptChosenFiles(request, std::move(chosen));
+      return Taken::Accepted;
+    }
+    request.filterIndex = picked;
+    request.chosen = std::move(chosen);
     return Taken::Accepted;
   });
 }

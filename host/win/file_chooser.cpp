@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "host/base/paths.h"
 #include "host/win/dialog_runner.h"
+#include "host/win/file_name_prompt.h"
 
 std::vector<FileFilter> parseFileFilters(const CString& filter) {
   std::vector<FileFilter> filters;
@@ -37,6 +39,12 @@ CString baseName(const CString& path) {
   return path.Mid(slash + 1);
 }
 
+// "*.dwg" and ".dwg" name the extension "dwg", as the framework takes them.
+CString bareExtension(LPCTSTR extension) {
+  CString bare = extension ? extension : L"";
+  return bare.TrimLeft(L"*").TrimLeft(L".");
+}
+
 }  // namespace
 
 bool matchesFilter(const CString& fileName, const FileFilter& filter) {
@@ -55,10 +63,33 @@ bool matchesFilter(const CString& fileName, const FileFilter& filter) {
   return false;
 }
 
+CString chosenFilePath(const FileChooserRequest& request, const CString& typed) {
+  CString name = typed;
+  const int slash = std::max(name.ReverseFind(L'/'), name.ReverseFind(L'\\'));
+  if (!request.defaultExtension.IsEmpty() && name.Find(L'.', slash + 1) < 0)
+    name += L"." + request.defaultExtension;
+  if (!request.initialFolder.IsEmpty() && !isAbsolutePath(name))
+    name = request.initialFolder + L"/" + name;
+  return name;
+}
+
+void acceptChosenFiles(FileChooserRequest& request, std::vector<CString> chosen) {
+  const int count = int(request.filters.size());
+  int index = request.filterIndex;
+  if (index < 1 || index > count || !matchesFilter(chosen.front(), request.filters[index - 1]))
+    for (int i = 0; i < count; ++i)
+      if (matchesFilter(chosen.front(), request.filters[i])) {
+        index = i + 1;
+        break;
+      }
+  request.filterIndex = index;
+  request.chosen = std::move(chosen);
+}
+
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName,
                          DWORD flags, LPCTSTR filter, CWnd*) {
   request_.open = openFileDialog != FALSE;
-  request_.defaultExtension = defaultExtension ? defaultExtension : L"";
+  request_.defaultExtension = bareExtension(defaultExtension);
   request_.initialName = fileName ? fileName : L"";
   request_.filters = parseFileFilters(filter ? filter : L"");
   m_ofn.Flags = flags;
@@ -72,7 +103,9 @@ INT_PTR CFileDialog::DoModal() {
   request_.flags = m_ofn.Flags;
   request_.filterIndex = int(m_ofn.nFilterIndex);
   request_.chosen.clear();
-  if (!currentDialogRunner().chooseFiles(request_)) return IDCANCEL;
+  const bool chosen = pxaFileDialogsOn() ? currentDialogRunner().chooseFiles(request_)
+                                         : pxaAskFileNameOnCommandLine(request_);
+  if (!chosen) return IDCANCEL;
   m_ofn.nFilterIndex = DWORD(request_.filterIndex);
   return IDOK;
 }

@@ -1,4 +1,5 @@
 // File open and save choosers: filters, default extension, multiple selection, overwrite question.
+// While FILEDIA is 0 (as in every script) a chooser asks for the name on the command line instead.
 #pragma once
 #include <vector>
 
@@ -29,12 +30,19 @@ struct FileChooserRequest {
   CString title;
   CString defaultExtension;  // without the dot; added to a name without extension
   CString initialName;
+  CString promptName;  // what the command line asks for ("Excel file"); else the title or filter
   CString initialFolder;
   std::vector<FileFilter> filters;
   DWORD flags = 0;
   int filterIndex = 1;          // from 1, as chosen
   std::vector<CString> chosen;  // full paths
 };
+
+// A typed name as the request takes it: with the default extension when it has none, in the
+// initial folder when it is relative.
+CString chosenFilePath(const FileChooserRequest& request, const CString& typed);
+// Takes the names as chosen, with the filter the first one matches when the one chosen does not.
+void acceptChosenFiles(FileChooserRequest& request, std::vector<CString> chosen);
 
 struct OPENFILENAME {
   DWORD Flags = 0;
@@ -59,6 +67,8 @@ class CFileDialog {
   CString GetFolderPath() const;
   POSITION GetStartPosition() const;
   CString GetNextPathName(POSITION& pos) const;
+  // What the command line names when it asks in place of the chooser ("Excel file").
+  void SetPromptName(LPCTSTR what) { request_.promptName = what ? what : L""; }
 
  private:
   FileChooserRequest request_;

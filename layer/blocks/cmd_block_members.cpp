@@ -16,6 +16,7 @@
 #include "layer/blocks/blocks_commands.h"
 #include "layer/entity_highlight.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/failures.h"
 
 namespace layer {
 namespace {
@@ -107,7 +108,8 @@ void BlkOutEntCmd() {
   const std::vector<AcDbObjectId> chain = pickMember(L"\n选择图块中需取出的子实体:");
   if (chain.empty()) return;
   if (chain.size() > 2) {
-    acutPrintf(L"\n不能取出图块实体!");
+    M_ReportFailure(L"\n不能取出图块实体!",
+                    L"the picked object lies in a block nested in the block");
     return;
   }
   AcDbObjectId member;

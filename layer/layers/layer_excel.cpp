@@ -3,6 +3,7 @@
 #include "host/base/paths.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/excel_file/excel_file.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace layer {
@@ -14,10 +15,16 @@ constexpr const wchar_t* kTemplate = L"EXCEL表格.xlt";
 
 }  // namespace
 
-bool writeLayerWorkbook(const CString& path, const LayerTable& table) {
-  if (!table.consistent()) return false;
+bool writeLayerWorkbook(const CString& path, const LayerTable& table, CString& why) {
+  if (!table.consistent()) {
+    why = M_FileReason(path, L"the layer table is damaged");
+    return false;
+  }
   CString dataFolder;
-  if (!M_GetPxaDataDir(dataFolder)) return false;
+  if (!M_GetPxaDataDir(dataFolder)) {
+    why = M_FileReason(kTemplate, plandb::installationProblem());
+    return false;
+  }
   CStringArray heads, cells;
   for (const wchar_t* caption : kCaptions) heads.Add(caption);
   for (int i = 0; i < table.size(); ++i) {
@@ -29,12 +36,17 @@ bool writeLayerWorkbook(const CString& path, const LayerTable& table) {
     cells.Add(table.linetypes[i]);
   }
   CExcelFileW excel;
-  return excel.WriteSheet(joinPath(dataFolder, kTemplate), path, heads, cells, 0) == 1;
+  if (excel.WriteSheet(joinPath(dataFolder, kTemplate), path, heads, cells, 0) == 1) return true;
+  why = excel.m_strLastError;
+  return false;
 }
 
-WorkbookRead readLayerWorkbook(const CString& path, LayerTable& rows) {
+WorkbookRead readLayerWorkbook(const CString& path, LayerTable& rows, CString& why) {
   CStringArray sheets;
-  if (!M_GetExcelSheetName(path, sheets)) return WorkbookRead::kNoSheet;
+  if (!M_GetExcelSheetName(path, sheets)) {
+    why = M_FileReason(path, L"no sheet can be read from it");
+    return WorkbookRead::kNoSheet;
+  }
   CStringArray cells;
   int columns = 0;
   if (!M_ReadFromExcel(path, sheets[0], cells, columns) || columns != kColumns)

@@ -7,6 +7,7 @@
 #include "layer/layers/layer_records.h"
 #include "layer/layers/layers_commands.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/working_database.h"
 
 namespace layer {
@@ -83,8 +84,11 @@ void LayerOutCmd() {
   if (!plandb::workingDatabase() || !M_GetExcelOutFileName(path)) return;
   const std::vector<TableRow> rows = layerOutputRows();
   if (rows.empty()) return;  // no layer table
-  const bool written = M_WriteToExcel(path, L"Sheet1", layerOutputColumns(), rows) == 1;
-  acutPrintf(written ? L"\n输出成功!" : L"\n输出失败!");
+  CString why;
+  if (M_WriteToExcel(path, L"Sheet1", layerOutputColumns(), rows, &why) == 1)
+    acutPrintf(L"\n输出成功!");
+  else
+    M_ReportFailure(L"\n输出失败!", why);
 }
 
 }  // namespace layer

@@ -11,6 +11,7 @@
 #include "host/base/file_writer.h"
 #include "host/gi/color.h"
 #include "host/rx/nocase.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
@@ -75,7 +76,7 @@ bool loadLayerTable(LayerTable& table) {
 
 void addLandUseRows(LayerTable& table) {
   plandb::LandCodeTable codes;
-  if (!codes.read(plandb::kLandCodeCategoryColumns)) return;
+  if (!codes.read(plandb::kLandCodeCategoryColumns)) return M_TellReason(codes.error);
   for (int row = 0; row < codes.rows(); ++row) {
     if (codes.text(row, plandb::kCategoryColumn).CompareNoCase(L"23") == 0) continue;
     const CString key = L"YD-" + codes.text(row, plandb::kCodeColumn);

@@ -12,6 +12,7 @@
 #include "host/win/shell_open.h"
 #include "layer/menus/menu_table.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace layer {
@@ -256,7 +257,7 @@ void CTreeDlg::OpenListedFile(const CString& name) {
 bool CTreeDlg::OpenDrawingInHost(const CString& path) {
   int sdi = 0;
   if (M_GetSysVar(L"sdi", sdi) && sdi != 0) {
-    AfxMessageBox(L"该命令不能在 SDI 模式下使用!", MB_OK);
+    M_ReportFailureBox(L"该命令不能在 SDI 模式下使用!", L"", AfxGetAppName());
     return false;
   }
   bool found = false;

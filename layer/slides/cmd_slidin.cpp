@@ -8,8 +8,7 @@ namespace layer {
 namespace {
 
 constexpr PxaFileChoice kSlideFile = {TRUE, L"幻灯文件(*.sld)|*.sld|所有文件(*.*)|*.*||", L"sld",
-                                      OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
-                                      L"\nEnter name of slide file: "};
+                                      OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, L"slide file"};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "layer/slides/slide_reader.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/points.h"
 
 namespace layer {
@@ -78,15 +79,17 @@ class SlideDrawing : public SlideSink {
 
 void ImportSlide(const CString& path, const CString& layerName) {
   std::string file;
-  if (!readWholeFile(path, file)) {
-    acutPrintf(L"\n文件打开出错!");
-    return;
-  }
+  std::wstring why;
+  if (!readWholeFile(path, file, &why))
+    return M_ReportFailure(L"\n文件打开出错!", M_FileReason(path, why.c_str()));
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.data()),
                                             file.size());
   switch (slideHeader(bytes)) {
-    case SlideRead::kNotASlide: acutPrintf(L"\n无效的幻灯片文件!"); return;
-    case SlideRead::kWrongLevel: acutPrintf(L"\n幻灯片文件版本号不对!"); return;
+    case SlideRead::kNotASlide:
+      return M_ReportFailure(L"\n无效的幻灯片文件!", M_FileReason(path, L"no slide header"));
+    case SlideRead::kWrongLevel:
+      return M_ReportFailure(L"\n幻灯片文件版本号不对!",
+                             M_FileReason(path, L"a slide of a level this reader does not know"));
     case SlideRead::kRead: break;
   }
   plandb::SavedModes modes;

@@ -14,6 +14,7 @@
 #include "layer/tools/tools_memory.h"
 #include "layer/tools/tools_commands.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
 
@@ -109,7 +110,7 @@ void Ld1Cmd() {
   M_GetPxaReg(kLastModule, last);
   static constexpr PxaFileChoice kModuleFile = {TRUE, L"程序文件*.arx|*.arx|所有文件(*.*)|*.*||",
                                                 L"arx", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
-                                                L"\nEnter name of program file: "};
+                                                L"program file"};
   CString path;
   if (!pxaChooseFile(kModuleFile, path, last)) return;
   M_SetPxaReg(kLastModule, path);
@@ -120,12 +121,12 @@ void Ld1Cmd() {
     if (unload(path))
       acutPrintf(L"\n程序%s卸载成功!", path.GetString());
     else
-      acutPrintf(L"\n卸载失败!");
+      M_ReportFailure(L"\n卸载失败!", M_FileReason(path, acrxLastLoadError().c_str()));
   }
   if (acrxLoadModule(path.GetString(), false))
     acutPrintf(L"\n程序%s装入成功!", path.GetString());
   else
-    acutPrintf(L"\n装入失败!");
+    M_ReportFailure(L"\n装入失败!", M_FileReason(path, acrxLastLoadError().c_str()));
 }
 
 // Its messages have no leading line break.
@@ -136,7 +137,7 @@ void Uld1Cmd() {
   if (unload(path))
     acutPrintf(L"程序%s卸载成功!", path.GetString());
   else
-    acutPrintf(L"卸载失败!");
+    M_ReportFailure(L"卸载失败!", M_FileReason(path, acrxLastLoadError().c_str()));
 }
 
 }  // namespace layer

@@ -21,17 +21,21 @@ PLANDB_API CString M_GetExcelDriver();
 // SHORT, NUMBER, DOUBLE, FLOAT, REAL, CURRENCY), entries 2 on one row each of 'text' ('' for a
 // quote), bare numbers and NULL, in the order of entry 0. 1 when written; 0 without a driver,
 // with fewer than three entries, when an entry does not parse or the file cannot be written,
-// and then the old file stays as it was.
-PLANDB_API int M_WriteToExcel(CString path, CString sheet, CStringArray& rows);
-PLANDB_API int M_WriteToExcel(CString path, CStringArray& rows);  // the sheet "Sheet1"
+// and then the old file stays as it was. On 0 `why`, when given, says why ("FILE: reason").
+PLANDB_API int M_WriteToExcel(CString path, CString sheet, CStringArray& rows,
+                              CString* why = nullptr);
+PLANDB_API int M_WriteToExcel(CString path, CStringArray& rows,
+                              CString* why = nullptr);  // the sheet "Sheet1"
 // The typed form: the column names and at least one row of as many values, written as they are.
 PLANDB_API int M_WriteToExcel(CString path, CString sheet, const CStringArray& columns,
-                              const std::vector<TableRow>& rows);
+                              const std::vector<TableRow>& rows, CString* why = nullptr);
 
 // Appends the sheet's column names (its first row; "F<n>" for an empty head) and then every
 // row's values as text, and sets the column count: 1, or 0 (nothing appended, count untouched)
-// without a driver or when the workbook or sheet (named ignoring case) cannot be read.
-PLANDB_API int M_ReadFromExcel(CString path, CString sheet, CStringArray& cells, int& columns);
+// without a driver or when the workbook or sheet (named ignoring case) cannot be read; then
+// `why`, when given, says why.
+PLANDB_API int M_ReadFromExcel(CString path, CString sheet, CStringArray& cells, int& columns,
+                               CString* why = nullptr);
 // Appends the sheet names in workbook order: 1 when there is one, else 0.
 PLANDB_API int M_GetExcelSheetName(CString path, CStringArray& names);
 

@@ -6,10 +6,10 @@ namespace {
 
 constexpr PxaFileChoice kOpenChooser = {
     TRUE, L"Microsoft Excel文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||", L"xlsx",
-    OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER, L"\nEnter name of Excel file to open: "};
+    OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER, L"Excel file"};
 constexpr PxaFileChoice kSaveChooser = {
     FALSE, L"Microsoft Excel 文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||", L"xlsx",
-    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER, L"\nEnter name of Excel file to save: "};
+    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER, L"Excel file"};
 
 }  // namespace
 

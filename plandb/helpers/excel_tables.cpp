@@ -3,6 +3,7 @@
 
 #include "host/rx/print.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 
 namespace {
 
@@ -18,6 +19,18 @@ CString catalogText(const std::wstring& text) { return CString(text).Left(kCatal
 
 bool matches(LPCTSTR wanted, const std::wstring& text) {
   return !wanted || !*wanted || CString(text).CompareNoCase(wanted) == 0;
+}
+
+// 0, saying why when asked.
+int failed(CString* why, const CString& path, const std::wstring& reason) {
+  if (why) *why = M_FileReason(path, reason.c_str());
+  return 0;
+}
+
+// The table written as the file's one sheet: 1, or 0 and why.
+int writeTable(const CString& path, const Table& table, CString* why) {
+  std::wstring reason;
+  return writeTableFile(path, {table}, reason) ? 1 : failed(why, path, reason);
 }
 
 }  // namespace
@@ -41,31 +54,32 @@ CString M_GetExcelDriver() {
   return CString();
 }
 
-int M_WriteToExcel(CString path, CString sheet, CStringArray& rows) {
+int M_WriteToExcel(CString path, CString sheet, CStringArray& rows, CString* why) {
   Table table;
-  if (M_GetExcelDriver().IsEmpty() || !plandb::parseExcelRows(rows, sheet, table)) return 0;
-  std::wstring why;
-  return writeTableFile(path, {table}, why) ? 1 : 0;
+  if (M_GetExcelDriver().IsEmpty()) return failed(why, path, L"no workbook driver");
+  if (!plandb::parseExcelRows(rows, sheet, table))
+    return failed(why, path, L"the rows to write do not parse");
+  return writeTable(path, table, why);
 }
 
-int M_WriteToExcel(CString path, CStringArray& rows) {
-  return M_WriteToExcel(path, L"Sheet1", rows);
+int M_WriteToExcel(CString path, CStringArray& rows, CString* why) {
+  return M_WriteToExcel(path, L"Sheet1", rows, why);
 }
 
 int M_WriteToExcel(CString path, CString sheet, const CStringArray& columns,
-                   const std::vector<TableRow>& rows) {
-  if (M_GetExcelDriver().IsEmpty() || columns.IsEmpty() || rows.empty()) return 0;
+                   const std::vector<TableRow>& rows, CString* why) {
+  if (M_GetExcelDriver().IsEmpty()) return failed(why, path, L"no workbook driver");
+  if (columns.IsEmpty() || rows.empty()) return failed(why, path, L"there are no rows to write");
   Table table{sheet.str(), {}, rows};
   for (int i = 0; i < columns.GetSize(); ++i) table.columns.push_back(columns[i].str());
-  std::wstring why;
-  return writeTableFile(path, {table}, why) ? 1 : 0;
+  return writeTable(path, table, why);
 }
 
-int M_ReadFromExcel(CString path, CString sheet, CStringArray& cells, int& columns) {
-  if (M_GetExcelDriver().IsEmpty()) return 0;
+int M_ReadFromExcel(CString path, CString sheet, CStringArray& cells, int& columns, CString* why) {
+  if (M_GetExcelDriver().IsEmpty()) return failed(why, path, L"no workbook driver");
   TableFile file;
   Table table;
-  if (!file.open(path) || !file.read(sheet.str(), table)) return 0;
+  if (!file.open(path) || !file.read(sheet.str(), table)) return failed(why, path, file.error());
   for (const std::wstring& column : table.columns) cells.Add(CString(column));
   for (const TableRow& row : table.rows)
     for (const CellValue& value : row) cells.Add(CString(value.displayText()));

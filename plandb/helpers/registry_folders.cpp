@@ -163,12 +163,18 @@ int M_GetDirPath(CString title, CString& folder) {
 
 void plandb::resetFolders() { gFolders = FoldersState(); }
 
-void plandb::tellWhenNoInstallation() {
-  CString folder;
+CString plandb::installationProblem() {
+  CString folder, problem;
   if (!M_GetPxaStrFromFile(folder))
-    acutPrintf(L"\n找不到安装目录: 注册表 HKEY_CURRENT_USER\\%s 没有 pxadir 值.",
-               gFolders.productKey.GetString());
+    problem.Format(L"找不到安装目录: 注册表 HKEY_CURRENT_USER\\%s 没有 pxadir 值.",
+                   gFolders.productKey.GetString());
   else if (!folderExists(folder))
-    acutPrintf(L"\n安装目录 %s 不存在 (注册表 HKEY_CURRENT_USER\\%s 的 pxadir 值).",
-               folder.GetString(), gFolders.productKey.GetString());
+    problem.Format(L"安装目录 %s 不存在 (注册表 HKEY_CURRENT_USER\\%s 的 pxadir 值).",
+                   folder.GetString(), gFolders.productKey.GetString());
+  return problem;
+}
+
+void plandb::tellWhenNoInstallation() {
+  const CString problem = installationProblem();
+  if (!problem.IsEmpty()) acutPrintf(L"\n%s", problem.GetString());
 }

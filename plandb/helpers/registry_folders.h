@@ -49,7 +49,9 @@ PLANDB_API int M_GetDirPath(CString title, CString& folder);
 namespace plandb {
 // Forgets the installation folder and the sunlight factor read so far.
 void resetFolders();
-// Says on the command line when the installation folder cannot be read or names no folder, with
-// the registry value looked for (the enabler does it once, as it loads).
+// What is wrong with the installation folder: it cannot be read or names no folder, with the
+// registry value looked for; "" when it is there.
+PLANDB_API CString installationProblem();
+// Says that on the command line (the enabler does it once, as it loads).
 void tellWhenNoInstallation();
 }  // namespace plandb

@@ -6,10 +6,10 @@
 
 namespace rgix {
 
-int M_GetCodesByStatType(const std::vector<int>& categories, CStringArray& codes) {
+int M_GetCodesByStatType(const std::vector<int>& categories, CStringArray& codes, CString* why) {
   if (categories.empty()) return 0;
   plandb::LandCodeTable table;
-  table.read();
+  if (!table.read() && why) *why = table.error;
   int found = 0;
   for (int category : categories)
     for (int row = 0; row < table.rows(); ++row)

@@ -8,7 +8,9 @@
 namespace rgix {
 
 // The codes of the code table whose statistics category is one of `categories`, category by
-// category in table order. 1 when a code was found.
-int M_GetCodesByStatType(const std::vector<int>& categories, CStringArray& codes);
+// category in table order. 1 when a code was found; `why`, when given, says why the table could
+// not be read.
+int M_GetCodesByStatType(const std::vector<int>& categories, CStringArray& codes,
+                         CString* why = nullptr);
 
 }  // namespace rgix

@@ -14,6 +14,7 @@
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace rgix {
@@ -60,6 +61,23 @@ int M_GetDataFilePath(CString name, CString& path) {
   if (!M_GetPxaDataDir(folder) || folder.IsEmpty()) return 0;
   path = folder + name;
   return 1;
+}
+
+CString M_NoDataFolderReason(CString name) {
+  return M_FileReason(name, plandb::installationProblem());
+}
+
+int M_WriteDataFile(CString name, std::string_view bytes, CString* why) {
+  CString path;
+  std::wstring reason;
+  if (!M_GetDataFilePath(name, path)) {
+    if (why) *why = M_NoDataFolderReason(name);
+    return 0;
+  }
+  if (writeFileAtomically(path, bytes, &reason)) return 1;
+  if (why)
+    *why = M_FileReason(path, CString(L"the file cannot be written (") + reason.c_str() + L")");
+  return 0;
 }
 
 int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id) {

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "host/base/cstring.h"
 #include "host/db/adesk.h"
@@ -25,6 +26,11 @@ inline constexpr const wchar_t* kSymbolLibrary = L"公建符号库.dwg";
 
 // The data folder followed by name; 0 when no data folder can be formed.
 int M_GetDataFilePath(CString name, CString& path);
+// Why a data-folder file cannot be had without a data folder: "NAME: reason".
+CString M_NoDataFolderReason(CString name);
+// Writes the data folder's file whole through a temporary file: 1, or 0 and why ("FILE:
+// reason").
+int M_WriteDataFile(CString name, std::string_view bytes, CString* why = nullptr);
 // The block definition blockName of the working drawing, made from the data folder's drawing
 // `file` when missing; 1 with its id.
 int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id);

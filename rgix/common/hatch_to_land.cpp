@@ -13,6 +13,7 @@
 #include "plandb/helpers/utilities.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/common/data_folder.h"
+#include "rgix/common/land_numbers.h"
 #include "rgix/common/parcel_outlines.h"
 
 namespace rgix {
@@ -206,7 +207,7 @@ int HatchConversion::convert(AcDbHatch* hatch, int position) const {
   } else {
     if (codes_.rows() == 0 || !codeFromLayer(hatch, values.landCode)) return 0;
     if (keepOldCodes_ == 0) M_OldCodeToNew(oldNewMap_, values.landCode);
-    values.landIndex.Format(L"A-%02d", position);
+    values.landIndex = M_NextLandNo(kFirstLandNo, position);
     if (const int row = codes_.find(values.landCode); row >= 0) readCodeRow(codes_, row, values);
   }
   return appendParcel(outline, bulges, values, textStyleId_, textHeight_, lineWidth_,

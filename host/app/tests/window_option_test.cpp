@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -60,9 +61,50 @@ TEST(CadhostWindow, ADrawingThatFailsToOpenStillShowsTheWindowAndExitsNonZero) {
   EXPECT_TRUE(isPng(png));
 }
 
-TEST(CadhostWindow, AScreenshotWithoutTheWindowIsAUsageError) {
-  const std::string command =
-      std::string(PXA_BINARY_DIR) + "/bin/cadhost --screenshot x.png >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+TEST(CadhostWindow, WindowOptionsWithoutTheWindowAreUsageErrors) {
+  for (const char* option : {"--screenshot x.png", "--timing"}) {
+    const std::string command =
+        std::string(PXA_BINARY_DIR) + "/bin/cadhost " + option + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << option;
+  }
+}
+
+// The lines cadhost printed that start with "paint: ".
+std::vector<std::string> paintLines(const std::string& args) {
+  const std::string command = "QT_QPA_PLATFORM=offscreen " + ownRegistry().environment() +
+                              PXA_BINARY_DIR + "/bin/cadhost --gui " + args +
+                              " 2>/dev/null </dev/null";
+  std::vector<std::string> lines;
+  FILE* out = ::popen(command.c_str(), "r");
+  if (!out) return lines;
+  char line[512];
+  while (std::fgets(line, sizeof line, out))
+    if (std::string(line).rfind("paint: ", 0) == 0) lines.emplace_back(line);
+  ::pclose(out);
+  return lines;
+}
+
+TEST(CadhostWindow, TimingPrintsTheFirstPaintAndTwoPansAfterTheScript) {
+  const std::string script = path("window_timing.scr"), png = path("window_timing.png");
+  // Circles across the drawing, so that the pans have something to draw.
+  std::ofstream written(script);
+  for (int i = 0; i < 10; ++i) written << "CIRCLE\n" << i * 10 << ",0\n4\n";
+  written << "ZOOM\ne\n";
+  written.close();
+  const std::vector<std::string> lines =
+      paintLines("--timing --screenshot " + png + " -s " + script);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("paint: first ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find(" ms, "), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1].rfind("paint: pan ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("paint: pan ", 0), 0u) << lines[2];
+  std::filesystem::remove(script);
+}
+
+TEST(CadhostWindow, WithoutTimingNoPaintIsPrinted) {
+  const std::string script = path("window_untimed.scr"), png = path("window_untimed.png");
+  std::ofstream(script) << "CIRCLE\n0,0\n4\n";
+  EXPECT_TRUE(paintLines("--screenshot " + png + " -s " + script).empty());
+  std::filesystem::remove(script);
 }

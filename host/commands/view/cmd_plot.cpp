@@ -59,10 +59,13 @@ struct PlotArea {
   AcGePoint2d lo, hi;
 };
 
-// The sheet of the current paper layout: its paper in millimetres; none in model space.
+// The sheet of the current paper layout: its paper in millimetres, and the window its plot
+// settings plot when they name one; none in model space.
 struct Sheet {
   bool paper = false;
   double width = 0, height = 0;
+  bool window = false;
+  PlotArea windowArea;
 };
 
 Sheet currentSheet(AcDbDatabase* database) {
@@ -74,6 +77,10 @@ Sheet currentSheet(AcDbDatabase* database) {
       layout->plotRotation() == AcDbPlotSettings::k270degrees)
     std::swap(sheet.width, sheet.height);
   sheet.paper = sheet.width > 0 && sheet.height > 0;
+  PlotArea& w = sheet.windowArea;
+  sheet.window = layout->plotType() == AcDbPlotSettings::kWindow &&
+                 layout->getPlotWindowArea(w.lo.x, w.lo.y, w.hi.x, w.hi.y) == Acad::eOk &&
+                 w.hi.x > w.lo.x && w.hi.y > w.lo.y;
   return sheet;
 }
 
@@ -115,15 +122,21 @@ bool askFile(std::wstring& name, const OutputKind*& kind) {
 }
 
 // The current view, the extents of what the drawing draws, a paper layout's whole sheet, or a
-// window of two corners.
+// window of two corners. A paper layout offers what its plot settings plot: its window, else its
+// sheet.
 bool askArea(const AcPlDrawingPicture& picture, const Sheet& sheet, PlotArea& area) {
   acedInitGet(0, sheet.paper ? L"Display Extents Layout Window" : L"Display Extents Window");
   wchar_t answer[16] = L"Display";
-  const int rc =
-      acedGetKword(sheet.paper ? L"\nEnter plot area [Display/Extents/Layout/Window] <Layout>: "
-                               : L"\nEnter plot area [Display/Extents/Window] <Display>: ",
-                   answer);
+  const wchar_t* prompt =
+      !sheet.paper  ? L"\nEnter plot area [Display/Extents/Window] <Display>: "
+      : sheet.window ? L"\nEnter plot area [Display/Extents/Layout/Window] <Window>: "
+                     : L"\nEnter plot area [Display/Extents/Layout/Window] <Layout>: ";
+  const int rc = acedGetKword(prompt, answer);
   if (rc != RTNORM && rc != RTNONE) return false;
+  if (sheet.window && rc == RTNONE) {
+    area = sheet.windowArea;
+    return true;
+  }
   if (sheet.paper && (rc == RTNONE || rxEqualNoCase(answer, L"Layout"))) {
     area = {{0, 0}, {sheet.width, sheet.height}};
     return true;

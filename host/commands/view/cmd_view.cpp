@@ -189,7 +189,12 @@ void panCommand() {
   if (rc == RTNORM) pxaCurrentView().pan(base[0] - second[0], base[1] - second[1]);
 }
 
-void redrawCommand() { pxaClearTemporaryVectors(); }
+// The temporary vectors go and the display is brought up to date (the window paints now, also
+// in a script).
+void redrawCommand() {
+  pxaClearTemporaryVectors();
+  acedUpdateDisplay();
+}
 
 void regenCommand() { acutPrintf(L"\nRegenerating model."); }
 

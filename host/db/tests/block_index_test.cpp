@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
@@ -254,6 +255,69 @@ TEST(BlockCycles, ABlockOutsideAnyCycleIsNotTold) {
   appendToBlock(outer, new AcDbBlockReference({0, 0, 0}, inner));
   appendToBlock(outer, new AcDbBlockReference({5, 0, 0}, inner));
   EXPECT_TRUE(acdbBlocksHoldingThemselves(db.blockTableId()).empty());
+}
+
+// What a window shows of the drawing: each entity's box as the index keeps it, and of a big block
+// only what its own index finds there.
+TEST(BlockWindow, TheIndexGivesEachEntitysBoxAndTellsAWindowThatHoldsThemAll) {
+  AcDbDatabase db;
+  std::vector<AcDbObjectId> lines;
+  for (int i = 0; i < 20; ++i) lines.push_back(addLine(db.modelSpaceId(), i * 3.0, i * 0.5));
+  const AcDbObjectId elsewhere = addBlock(db, L"ELSEWHERE");
+  const AcDbObjectId other = appendToBlock(elsewhere, new AcDbLine({0, 0, 0}, {1, 1, 0}));
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+  for (int i = 0; i < 20; ++i) {
+    Opened<AcDbEntity> line(lines[i], AcDb::kForRead);
+    AcDbExtents box;
+    ASSERT_TRUE(space->indexedExtents(line.get(), box)) << i;
+    EXPECT_NEAR(box.minPoint().x, i * 3.0, 1e-5);
+    EXPECT_NEAR(box.minPoint().y, i * 0.5, 1e-5);
+    EXPECT_NEAR(box.maxPoint().x, i * 3.0 + 1, 1e-5);
+    EXPECT_NEAR(box.maxPoint().y, i * 0.5 + 1, 1e-5);
+  }
+  AcDbExtents box;
+  EXPECT_FALSE(space->indexedExtents(Opened<AcDbEntity>(other, AcDb::kForRead).get(), box));
+  // The lines reach from (0, 0) to (58, 10.5).
+  EXPECT_TRUE(space->windowHoldsAll({-1, -1}, {60, 12}));
+  EXPECT_FALSE(space->windowHoldsAll({-1, -1}, {57, 12}));
+  EXPECT_FALSE(space->windowHoldsAll({1, -1}, {60, 12}));
+}
+
+// The lines a reference of a block of `count` lines (one a unit along x) draws when the capture
+// shows the window x 1000..1050 of the drawing; the reference stands at (1000, 0), twice the
+// size, and is tilted out of the plane when asked.
+int linesDrawnInWindow(int count, bool windowed, bool tilted) {
+  AcDbDatabase db;
+  const AcDbObjectId block = addBlock(db, L"ROW");
+  for (int i = 0; i < count; ++i)
+    appendToBlock(block, new AcDbLine({i * 1.0, 0, 0}, {i + 0.5, 0, 0}));
+  auto* reference = new AcDbBlockReference({1000, 0, 0}, block);
+  reference->setScaleFactors(AcGeScale3d(2, 2, 2));
+  if (tilted) reference->setNormal(AcGeVector3d(0, -1, 1));
+  const AcDbObjectId id = appendToBlock(db.modelSpaceId(), reference);
+  AcGiDisplayList list;
+  AcGiCapture capture(list);
+  if (windowed) capture.setVisibleWindow({1000, -5}, {1050, 5});
+  Opened<AcDbBlockReference> drawn(id, AcDb::kForRead);
+  capture.draw(drawn.get());
+  int lines = 0;
+  for (const AcGiPrimitive& p : list.primitives)
+    lines += std::holds_alternative<AcGiPolylinePrimitive>(p.shape);
+  return lines;
+}
+
+TEST(BlockWindow, ABigBlockDrawsOnlyWhatItsIndexFindsInTheWindowShown) {
+  struct Case {
+    int count;
+    bool windowed, tilted;
+    int drawn;
+  };
+  for (const Case& c : {Case{200, true, false, 26},  // block x 0..25 lies in the window
+                        Case{200, false, false, 200}, Case{200, true, true, 200},
+                        Case{20, true, false, 20}}) {  // a small block draws all it holds
+    EXPECT_EQ(linesDrawnInWindow(c.count, c.windowed, c.tilted), c.drawn)
+        << c.count << " " << c.windowed << " " << c.tilted;
+  }
 }
 
 }  // namespace

@@ -592,3 +592,68 @@ TEST_F(Capture, ThicknessRaisesASideInAViewButNotInPlan) {
   expectPoint(side.vertices[5], 10, 5, -10);
   EXPECT_THAT(side.edgeVisibility, ::testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1));
 }
+
+TEST_F(Capture, ADrawableDrawnAsADotIsTheLineAcrossItsBoxInItsOwnTraits) {
+  Probe probe;
+  bool drew = false;
+  probe.attributes = [](AcGiDrawableTraits* traits) { traits->setColor(3); };
+  probe.world = [&drew](AcGiWorldDraw*) { return drew = true; };
+  capture.drawAsDot(&probe, {1, 2, 0}, {1.25, 2.5, 0});
+  EXPECT_FALSE(drew);
+  ASSERT_EQ(list.primitives.size(), 1u);
+  const auto& dot = shape<AcGiPolylinePrimitive>(0);
+  ASSERT_EQ(dot.points.size(), 2u);
+  expectPoint(dot.points[0], 1, 2, 0);
+  expectPoint(dot.points[1], 1.25, 2.5, 0);
+  EXPECT_EQ(list.primitives[0].traits->color.colorIndex(), 3);
+}
+
+TEST_F(Capture, APixelInModelUnitsFollowsTheModelTransform) {
+  double outside = -1, inside = -1;
+  auto measure = [&] {
+    drawWith([&](AcGiWorldDraw* draw) {
+      outside = acgiModelPixelSize(draw);
+      draw->geometry().pushModelTransform(AcGeMatrix3d::scaling(4));
+      inside = acgiModelPixelSize(draw);
+      draw->geometry().popModelTransform();
+    });
+  };
+  measure();
+  EXPECT_EQ(outside, 0);  // not drawn for pixels: every detail is wanted
+  EXPECT_EQ(inside, 0);
+  capture.setPixelSize(0.5);
+  measure();
+  EXPECT_DOUBLE_EQ(outside, 0.5);
+  EXPECT_DOUBLE_EQ(inside, 0.125);
+}
+
+TEST_F(Capture, TheVisibleBoxIsTheWindowInTheModelsCoordinatesWhileTheModelLiesInThePlane) {
+  struct Seen {
+    bool known;
+    AcGePoint2d lo, hi;
+  };
+  auto seenUnder = [&](const AcGeMatrix3d& modelToWorld) {
+    Seen seen{};
+    drawWith([&](AcGiWorldDraw* draw) {
+      draw->geometry().pushModelTransform(modelToWorld);
+      seen.known = acgiVisibleModelBox(draw, seen.lo, seen.hi);
+      draw->geometry().popModelTransform();
+    });
+    return seen;
+  };
+  EXPECT_FALSE(seenUnder(AcGeMatrix3d()).known);  // no window: everything may show
+  capture.setVisibleWindow({10, 20}, {30, 40});
+  // Moved by (10, 0) and doubled: the window's corners taken back into the model.
+  const Seen moved = seenUnder(AcGeMatrix3d::translation({10, 0, 0}) * AcGeMatrix3d::scaling(2));
+  ASSERT_TRUE(moved.known);
+  EXPECT_DOUBLE_EQ(moved.lo.x, 0);
+  EXPECT_DOUBLE_EQ(moved.lo.y, 10);
+  EXPECT_DOUBLE_EQ(moved.hi.x, 10);
+  EXPECT_DOUBLE_EQ(moved.hi.y, 20);
+  // A quarter turn about the view's axis stays in the plane; tilted out of it, no box holds.
+  const Seen turned = seenUnder(AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis));
+  ASSERT_TRUE(turned.known);
+  EXPECT_NEAR(turned.lo.x, 20, 1e-9);
+  EXPECT_NEAR(turned.hi.y, -10, 1e-9);
+  EXPECT_FALSE(seenUnder(AcGeMatrix3d::rotation(kPi / 4, AcGeVector3d::kXAxis)).known);
+}

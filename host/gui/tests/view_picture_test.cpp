@@ -86,6 +86,21 @@ TEST_F(ViewPictureTest, APanCapturesOnlyWhatComesIntoTheView) {
   EXPECT_EQ(picture.lastCaptured(), 0);
 }
 
+TEST_F(ViewPictureTest, EachShowTellsWhatItDrew) {
+  PxaView view(100, 100, 60, 400, 300);
+  PxaViewPicture picture;
+  picture.show(db.get(), view);
+  EXPECT_EQ(picture.lastDrawn(), PxaViewPicture::Drawn::kWhole);
+  view.pan(10 * view.pixelSize(), 0);
+  picture.show(db.get(), view);
+  EXPECT_EQ(picture.lastDrawn(), PxaViewPicture::Drawn::kPan);
+  picture.show(db.get(), view);
+  EXPECT_EQ(picture.lastDrawn(), PxaViewPicture::Drawn::kNothing);
+  view.zoomScale(2);
+  picture.show(db.get(), view);
+  EXPECT_EQ(picture.lastDrawn(), PxaViewPicture::Drawn::kWhole);
+}
+
 TEST_F(ViewPictureTest, AChangedDrawingIsDrawnAgain) {
   PxaView view(100, 100, 60, 400, 300);
   PxaViewPicture picture;

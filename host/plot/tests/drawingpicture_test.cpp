@@ -3,15 +3,19 @@
 #include "host/plot/drawingpicture.h"
 
 #include <filesystem>
+#include <string>
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 #include <unistd.h>
 
+#include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/symboltable.h"
 #include "host/gi/capture.h"
 
 namespace {
@@ -111,6 +115,90 @@ TEST_F(DrawingPicture, ExtentsAreThoseOfWhatIsDrawn) {
   EXPECT_DOUBLE_EQ(hi.y, 5);
   AcDbDatabase empty;
   EXPECT_FALSE(AcPlDrawingPicture(&empty).extents(lo, hi));
+}
+
+// A block of a line on layer 0 (y 10.5) and one on a blue layer (y 20.5), inserted at the origin
+// on a red layer; a line on layer 0 of model space (y 30.5) beside it.
+class BlockOnALayer : public ::testing::Test {
+ protected:
+  AcDbDatabase db;
+  AcDbObjectId red, blue;
+
+  void SetUp() override {
+    red = addLayer(L"RED", 1);
+    blue = addLayer(L"BLUE", 5);
+    auto* block = new AcDbBlockTableRecord;
+    block->setName(L"B");
+    AcDbObjectId blockId;
+    {
+      Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
+      ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
+    }
+    appendLine(*block, 10.5, AcDbObjectId::kNull);
+    appendLine(*block, 20.5, blue);
+    block->close();
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    auto* reference = new AcDbBlockReference(AcGePoint3d::kOrigin, blockId);
+    reference->setDatabaseDefaults(&db);
+    reference->setLayer(red);
+    space->appendAcDbEntity(reference);
+    reference->close();
+    appendLine(*space.get(), 30.5, AcDbObjectId::kNull);
+  }
+
+  AcDbObjectId addLayer(const wchar_t* name, std::int16_t colour) {
+    Opened<AcDbLayerTable> layers(db.layerTableId(), AcDb::kForWrite);
+    auto* layer = new AcDbLayerTableRecord;
+    layer->setName(name);
+    AcCmColor color;
+    color.setColorIndex(colour);
+    layer->setColor(color);
+    AcDbObjectId id;
+    EXPECT_EQ(layers->add(id, layer), Acad::eOk);
+    layer->close();
+    return id;
+  }
+  // A line by layer from (0, y) to (100, y), on layer 0 when no layer is given.
+  void appendLine(AcDbBlockTableRecord& owner, double y, AcDbObjectId layer) {
+    auto* line = new AcDbLine({0, y, 0}, {100, y, 0});
+    line->setDatabaseDefaults(&db);
+    if (!layer.isNull()) line->setLayer(layer);
+    owner.appendAcDbEntity(line);
+    line->close();
+  }
+  void setRedOff(bool off) {
+    Opened<AcDbLayerTableRecord> layer(red, AcDb::kForWrite);
+    layer->setIsOff(off);
+  }
+  // The colour of the middle of each line in a picture of 100 x 40 pixels: 'r' red, 'b' blue,
+  // 'k' black, 'w' white (nothing drawn).
+  std::string lineColours() {
+    const AcPlDrawingPicture picture(&db);
+    AcGiDisplayList list;
+    EXPECT_EQ(picture.capture({0, 0}, {100, 40}, list), Acad::eOk);
+    AcPlPictureOptions options;
+    options.resolver = &picture.resolver();
+    std::vector<std::uint32_t> pixels;
+    const auto view = AcPlPictureView::fromWindow({0, 0}, {100, 40}, 100, 40);
+    EXPECT_EQ(acplRenderPixels({&list}, view, pixels, options), Acad::eOk);
+    std::string colours;
+    for (int row : {29, 19, 9}) {
+      const std::uint32_t pixel = pixels.at(std::size_t(row) * 100 + 50);
+      const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
+      colours += r > 200 && g > 200 && b > 200 ? 'w'
+                 : r < 100 && g < 100 && b < 100 ? 'k'
+                 : r > g + 100 && r > b + 100   ? 'r'
+                 : b > r + 100 && b > g + 100   ? 'b'
+                                                : '?';
+    }
+    return colours;
+  }
+};
+
+TEST_F(BlockOnALayer, LayerZeroContentTakesTheReferencesLayer) {
+  EXPECT_EQ(lineColours(), "rbk");
+  setRedOff(true);  // the layer-0 line goes with the reference's layer, the blue one stays
+  EXPECT_EQ(lineColours(), "wbk");
 }
 
 }  // namespace

@@ -254,13 +254,11 @@ TEST(PictureFile, PdfPagesReplaceTheFileWholeOrNotAtAll) {
       std::filesystem::temp_directory_path() / ("pxa_pages_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   AcGiDisplayList list;
-  const AcPlListSource source = [&list](const std::function<void(const AcGiDisplayList&)>& paint) {
+  const AcPlListSource source = [&list](const AcPlListPaint& paint) {
     paint(list);
     return true;
   };
-  const AcPlListSource failing = [](const std::function<void(const AcGiDisplayList&)>&) {
-    return false;
-  };
+  const AcPlListSource failing = [](const AcPlListPaint&) { return false; };
   const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {10, 10}, 64, 64);
   const std::string path = (folder / "pages.pdf").string();
   AcPlPictureReport report;

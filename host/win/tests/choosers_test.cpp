@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/ed/cmdline.h"
+#include "host/ed/command_tables.h"
 #include "host/ed/input.h"
 #include "host/ed/sysvars.h"
+#include "host/rx/print.h"
 #include "host/win/color_chooser.h"
 #include "host/win/file_choice.h"
 #include "host/win/file_chooser.h"
@@ -283,20 +286,104 @@ TEST_F(ChoosersTest, ProgressMeterRecordsItsRunAndEndsWithItsScope) {
 namespace {
 
 constexpr PxaFileChoice kOpenSlide = {TRUE, L"Slides (*.sld)|*.sld||", L"sld",
-                                      OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, L"\nFile: "};
+                                      OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, L"slide file"};
 
-// FILEDIA 0: the name typed, quotes off and the extension added; a missing file fails. FILEDIA
-// 1: the chooser's answer.
+// While FILEDIA is 0 a chooser asks on the command line, naming what it asks for (the prompt
+// name, else the title, else the kind of its first filter) and offering its initial name.
+TEST_F(ChoosersTest, WhileFileDiaIsZeroTheQuestionNamesWhatItAsksAndOffersTheDefault) {
+  struct Case {
+    BOOL open;
+    const wchar_t* extension;
+    const wchar_t* initialName;
+    const wchar_t* filter;
+    const wchar_t* what;
+    const wchar_t* title;
+    const wchar_t* prompt;
+  };
+  const wchar_t* dwg = L"AutoCAD 图形(*.DWG)|*.dwg|所有文件(*.*)|*.*||";
+  for (const Case& c : std::initializer_list<Case>{
+           {FALSE, L"xlsx", nullptr, L"Excel(*.xlsx)|*.xlsx||", L"Excel file", nullptr,
+            L"\nEnter name of Excel file to save: "},
+           {TRUE, L"*.dwg", L"plans\\控制指标规划图.dwg", dwg, nullptr, nullptr,
+            L"\nEnter name of AutoCAD 图形 to open <plans/控制指标规划图.dwg>: "},
+           {FALSE, L"docx", L"指标总表", L"Word(*.docx)|*.docx||", L"Word file", nullptr,
+            L"\nEnter name of Word file to save <指标总表.docx>: "},
+           {TRUE, L"dwg", L"data/*.dwg", dwg, nullptr, nullptr,
+            L"\nEnter name of AutoCAD 图形 to open: "},
+           {TRUE, L"dwg", nullptr, dwg, nullptr, L"选择总图底板文件名", L"\n选择总图底板文件名: "},
+           {FALSE, nullptr, nullptr, nullptr, nullptr, nullptr, L"\nEnter name of file to save: "},
+       }) {
+    PxaShortVarScope noDialogs(L"FILEDIA", 0);
+    CFileDialog chooser(c.open, c.extension, c.initialName, 0, c.filter);
+    chooser.SetPromptName(c.what);
+    chooser.m_ofn.lpstrTitle = c.title;
+    ScriptedAnswers typed{L"*cancel*"};
+    CapturedOutput out;
+    EXPECT_EQ(chooser.DoModal(), IDCANCEL);
+    EXPECT_EQ(out.text(), std::wstring(c.prompt) + L"*cancel**Cancel*") << wideToUtf8(c.prompt);
+  }
+  EXPECT_TRUE(runner.transcript().empty()) << transcript();
+}
+
+// On the command line Enter takes the offered file; a typed name loses its quotes, gets the
+// default extension and lies in the initial folder; several names when the chooser allows them.
+TEST_F(ChoosersTest, OnTheCommandLineTheAnswerIsTakenAsTheChooserTakesANameTyped) {
+  touch("a.dwg");
+  touch("b c.dwg");
+  PxaShortVarScope noDialogs(L"FILEDIA", 0);
+  const CString folderPath = path("");
+  const std::wstring folderName = folderPath.Left(folderPath.GetLength() - 1).GetString();
+  struct Case {
+    const wchar_t* initialName;
+    DWORD flags;
+    std::wstring answer;
+    std::vector<CString> chosen;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"a", 0, L"", {path("a.dwg")}},
+           {nullptr, 0, L"  \"b c\"  ", {path("b c.dwg")}},
+           {nullptr, OFN_ALLOWMULTISELECT, L"a \"b c.dwg\"", {path("a.dwg"), path("b c.dwg")}},
+           {nullptr, 0, L"", {}},
+       }) {
+    CFileDialog chooser(TRUE, L"dwg", c.initialName, OFN_FILEMUSTEXIST | c.flags,
+                        L"DWG(*.dwg)|*.dwg||");
+    chooser.m_ofn.lpstrInitialDir = folderName.c_str();
+    ScriptedAnswers typed{c.answer};
+    EXPECT_EQ(chooser.DoModal(), c.chosen.empty() ? IDCANCEL : IDOK) << wideToUtf8(c.answer);
+    std::vector<CString> chosen;
+    for (POSITION pos = chooser.GetStartPosition(); pos;)
+      chosen.push_back(chooser.GetNextPathName(pos));
+    EXPECT_EQ(chosen, c.chosen) << wideToUtf8(c.answer);
+  }
+}
+
+void chooseMissingSlide() {
+  CString chosen;
+  ScriptedAnswers typed{L"missing"};
+  EXPECT_EQ(pxaChooseFile(kOpenSlide, chosen), 0);
+}
+constexpr PxaCommandRow kChooseMissing[] = {{L"CHOOSEMISSING", &chooseMissingSlide, 0}};
+
+// FILEDIA 0: the name typed, quotes off and the extension added; a file to open that is missing
+// fails the command. FILEDIA 1: the chooser's answer.
 TEST_F(ChoosersTest, FileChoiceAsksOnTheCommandLineWhileFileDiaIsZero) {
   std::ofstream(folder / "plan.sld") << "x";
   CString chosen;
   {
     PxaShortVarScope noDialogs(L"FILEDIA", 0);
-    ScriptedAnswers typed{L"\"" + (folder / "plan").wstring() + L"\"", L"missing.sld"};
+    ScriptedAnswers typed{L"\"" + (folder / "plan").wstring() + L"\""};
+    CapturedOutput out;
     EXPECT_EQ(pxaChooseFile(kOpenSlide, chosen), 1);
     EXPECT_EQ(chosen, path("plan.sld"));
-    EXPECT_EQ(pxaChooseFile(kOpenSlide, chosen), 0);
-    EXPECT_EQ(chosen, path("plan.sld"));
+    EXPECT_EQ(out.text(),
+              L"\nEnter name of slide file to open: \"" + (folder / "plan").wstring() + L"\"");
+
+    ASSERT_TRUE(pxaAddCommandGroup(L"CHOOSERS_CMD", kChooseMissing));
+    out.clear();
+    EXPECT_FALSE(pxaRunCommandLine(L"CHOOSEMISSING"));
+    pxaRemoveCommandGroup(L"CHOOSERS_CMD");
+    EXPECT_NE(out.text().find(L"\nCannot find missing.sld."), std::wstring::npos)
+        << wideToUtf8(out.text());
   }
   PxaShortVarScope dialogs(L"FILEDIA", 1);
   actions.lines.push_back(L"file " + path("plan.sld"));
@@ -308,15 +395,16 @@ TEST_F(ChoosersTest, FileChoiceAsksOnTheCommandLineWhileFileDiaIsZero) {
 // The entry of the typed name is the first whose patterns it matches; the chooser's is the one
 // picked.
 TEST_F(ChoosersTest, FileChoiceOfTypeGivesTheFilterEntryChosen) {
-  const PxaFileChoice table{FALSE,
-                            L"Excel(*.xlsx)|*.xlsx|Word(*.docx)|*.docx|Excel 4.0(*.xlsx)|*.xlsx||",
-                            L"xlsx", OFN_OVERWRITEPROMPT, L"\n输出文件名:"};
+  const PxaFileChoice table{
+      FALSE,
+      L"Excel(*.xlsx)|*.xlsx|Word(*.docx)|*.docx|Excel 4.0(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||",
+      L"xlsx", OFN_OVERWRITEPROMPT, L"table file"};
   CString chosen;
   int entry = -1;
   {
     PxaShortVarScope noDialogs(L"FILEDIA", 0);
     ScriptedAnswers typed{path("a.docx").str(), path("b").str(), path("c.txt").str()};
-    const int expected[] = {2, 1, 0};
+    const int expected[] = {2, 1, 4};
     for (int want : expected) {
       ASSERT_EQ(pxaChooseFileOfType(table, chosen, entry), 1);
       EXPECT_EQ(entry, want) << chosen;

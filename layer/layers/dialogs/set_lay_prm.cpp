@@ -7,6 +7,7 @@
 #include "layer/layers/dialogs/list_columns.h"
 #include "layer/layers/layer_excel.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 
 namespace layer {
 namespace {
@@ -131,7 +132,11 @@ void CSetLayPrm::OnDeleteRow() {
 void CSetLayPrm::OnExcelOutput() {
   CString path;
   if (!M_GetExcelOutFileName(path)) return;
-  AfxMessageBox(writeLayerWorkbook(path, table_) ? L"输出成功!" : L"输出失败!");
+  CString why;
+  if (writeLayerWorkbook(path, table_, why))
+    AfxMessageBox(L"输出成功!");
+  else
+    M_ReportFailureBox(L"输出失败!", why, AfxGetAppName());
 }
 
 // The sheet is checked before the table is touched: a sheet without the four columns leaves the
@@ -140,8 +145,9 @@ void CSetLayPrm::OnExcelInput() {
   CString path;
   if (!M_GetExcelInFileName(path)) return;
   LayerTable rows;
-  switch (readLayerWorkbook(path, rows)) {
-    case WorkbookRead::kNoSheet: return;
+  CString why;
+  switch (readLayerWorkbook(path, rows, why)) {
+    case WorkbookRead::kNoSheet: return M_ReportFailure(L"", why);
     case WorkbookRead::kNotFourColumns:
       AfxMessageBox(L"表格的第一行须是ID、图层名、颜色、线型四列!");
       return;
@@ -157,7 +163,8 @@ void CSetLayPrm::OnExcelInput() {
 void CSetLayPrm::OnOK() {
   CString why;
   if (!saveLayerTable(layerFilePath(), table_, why)) {
-    AfxMessageBox(L"图层设置文件" + layerFilePath() + L"未能写入: " + why);
+    M_ReportFailureBox(L"图层设置文件" + layerFilePath() + L"未能写入: " + why, L"",
+                       AfxGetAppName());
     return;
   }
   AfxMessageBox(L"退出CAD，重新进入才能生效!");

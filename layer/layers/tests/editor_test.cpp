@@ -113,7 +113,10 @@ TEST_F(LayerEditor, ExcelOutputWithoutTheTemplateFails) {
     layer::CSetLayPrm dialog;
     dialog.DoModal();
   }
-  EXPECT_TRUE(shown(L"message \"cadhost\" \"输出失败!\" ok")) << transcript();
+  EXPECT_TRUE(shown(L"message \"cadhost\" \"输出失败!\n" +
+                    joinPath(dist.path(), L"data/Code2011/EXCEL表格.xlt") +
+                    L": the template is not found\" ok"))
+      << transcript();
   EXPECT_FALSE(fileExists(book));
 }
 
@@ -160,7 +163,8 @@ book.save(sys.argv[1])
   EXPECT_EQ(saved(),
             (std::vector<CString>{L"DL-HX|红线|12|HIDDEN", L"TX-TUK|图框|255,0,0|CONTINUOUS"}));
   layer::LayerTable all;
-  ASSERT_EQ(layer::readLayerWorkbook(book, all), layer::WorkbookRead::kRead);
+  CString why;
+  ASSERT_EQ(layer::readLayerWorkbook(book, all, why), layer::WorkbookRead::kRead);
   EXPECT_EQ(rows(all), (std::vector<CString>{L"TX-TUK|图框|255,0,0|CONTINUOUS",
                                              L"DL-HX|红线|12|HIDDEN", L"dl-hx|又一个||"}));
 }

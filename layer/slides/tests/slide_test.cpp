@@ -153,27 +153,33 @@ TEST_F(SlideImport, HeadersAreCheckedBeforeAnythingIsMade) {
   std::string otherCase(layer::kSlideIdentification), otherText(otherCase);
   for (char& c : otherCase) c = std::isupper(c) ? char(std::tolower(c)) : char(std::toupper(c));
   otherText[3] = '_';
+  // The system's message, then the file and why.
+  const std::wstring file(joinPath(folder.path(), L"test.sld").GetString());
+  const std::wstring notASlide = L"\n无效的幻灯片文件!\n" + file + L": no slide header";
   struct Case {
     SlideBytes slide;
-    const wchar_t* said;
+    std::wstring said;
   };
   const Case cases[] = {
       {SlideBytes(otherCase).vector(0, 0, 1, 1), L""},
-      {SlideBytes(layer::kSlideIdentification, 1).vector(0, 0, 1, 1), L"\n幻灯片文件版本号不对!"},
-      {SlideBytes(otherText).vector(0, 0, 1, 1), L"\n无效的幻灯片文件!"},
-      {SlideBytes().cut(20), L"\n无效的幻灯片文件!"},
+      {SlideBytes(layer::kSlideIdentification, 1).vector(0, 0, 1, 1),
+       L"\n幻灯片文件版本号不对!\n" + file + L": a slide of a level this reader does not know"},
+      {SlideBytes(otherText).vector(0, 0, 1, 1), notASlide},
+      {SlideBytes().cut(20), notASlide},
   };
   for (const Case& c : cases) {
     const std::wstring said = import(c.slide);
-    if (*c.said)
+    if (!c.said.empty())
       EXPECT_EQ(said, c.said);
     else
       EXPECT_EQ(said.find(L"!"), std::wstring::npos);
   }
   EXPECT_EQ(made().size(), 1u);  // the one in other letter case
   CapturedOutput out;
-  layer::ImportSlide(joinPath(folder.path(), L"none.sld"), L"0");
-  EXPECT_EQ(out.text(), L"\n文件打开出错!");
+  const CString none = joinPath(folder.path(), L"none.sld");
+  layer::ImportSlide(none, L"0");
+  EXPECT_EQ(out.text(),
+            L"\n文件打开出错!\n" + std::wstring(none.GetString()) + L": No such file or directory");
 }
 
 // The command asks for the file and goes on only on Y.

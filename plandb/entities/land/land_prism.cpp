@@ -22,6 +22,11 @@ void appendClosing(AcGePoint2dArray& points) {
   if (points.first().distanceTo(points.last()) > kClosingGap) points.append(points.first());
 }
 
+AcGePoint2dArray reversed(AcGePoint2dArray ring) {
+  ring.reverse();
+  return ring;
+}
+
 // The faces of a prism as one shell; no vertex is shared between faces.
 struct PrismShell {
   AcGePoint3dArray vertices;
@@ -122,6 +127,9 @@ void AcdbPxaLand::M_ViewbyHeight(AcGiViewportDraw* draw, double height) const {
   for (const AcGePoint2dArray& hole : holes) prism.addSides(hole, height);
   prism.addLoop(ring, height, false);
   for (const AcGePoint2dArray& hole : holes) prism.addLoop(hole, height, true);
+  // The bottom faces down and closes the prism, so that shaded views hide its far side.
+  prism.addLoop(reversed(ring), 0, false);
+  for (const AcGePoint2dArray& hole : holes) prism.addLoop(reversed(hole), 0, true);
   M_DrawMesh(draw, prism.vertices, prism.faces);
 }
 

@@ -8,17 +8,33 @@
 #include "host/office/workbook.h"
 #include "host/office/workbook_editor.h"
 #include "host/rx/resbuf.h"
+#include "plandb/helpers/failures.h"
 
 namespace {
 
 constexpr const wchar_t* kTemplateSheet = L"Sheet1";
 
-// The template's sheet "Sheet1" opened for change, found as the file search finds it; -1 when
-// the template or the sheet is missing or damaged.
-int openTemplateSheet(const CString& templatePath, WorkbookEditor& editor) {
+// The template's sheet "Sheet1" opened for change, found as the file search finds it; -1 (and
+// why) when the template or the sheet is missing or damaged.
+int openTemplateSheet(const CString& templatePath, WorkbookEditor& editor, CString& why) {
   wchar_t found[1024];
-  if (acedFindFile(templatePath, found) != RTNORM || !editor.open(found)) return -1;
-  return editor.findSheet(kTemplateSheet);
+  if (acedFindFile(templatePath, found) != RTNORM) {
+    why = M_FileReason(templatePath, L"the template is not found");
+    return -1;
+  }
+  if (!editor.open(found)) {
+    why = M_FileReason(found, editor.error().c_str());
+    return -1;
+  }
+  const int sheet = editor.findSheet(kTemplateSheet);
+  if (sheet < 0) why = M_FileReason(found, L"the template has no sheet Sheet1");
+  return sheet;
+}
+
+// 0, keeping why.
+int failed(CString& error, const CString& why) {
+  error = why;
+  return 0;
 }
 
 }  // namespace
@@ -29,21 +45,28 @@ CExcelFileW::CExcelFileW()
 CExcelFileW::~CExcelFileW() = default;
 
 int CExcelFileW::GetSheetNames(CString path, CStringArray& names) {
+  m_strLastError.Empty();
   std::wstring why;
   std::unique_ptr<WorkbookReader> workbook = openWorkbook(path, why);
-  if (!workbook) return 0;
+  if (!workbook) return failed(m_strLastError, M_FileReason(path, why.c_str()));
   for (const std::wstring& name : workbook->sheetNames()) names.Add(CString(name));
-  return workbook->sheetNames().empty() ? 0 : 1;
+  if (workbook->sheetNames().empty())
+    return failed(m_strLastError, M_FileReason(path, L"the workbook has no sheet"));
+  return 1;
 }
 
 int CExcelFileW::ReadSheet(CString path, CString sheetName, CStringArray& heads,
                            CStringArray& cells) {
+  m_strLastError.Empty();
   std::wstring why;
   std::unique_ptr<WorkbookReader> workbook = openWorkbook(path, why);
-  if (!workbook) return 0;
+  if (!workbook) return failed(m_strLastError, M_FileReason(path, why.c_str()));
   const int sheet = findSheet(*workbook, sheetName.GetString());
+  if (sheet < 0) return failed(m_strLastError, M_FileReason(path, L"no sheet " + sheetName));
   SheetCells held;
-  if (sheet < 0 || !workbook->readSheet(std::size_t(sheet), held) || held.empty()) return 0;
+  if (!workbook->readSheet(std::size_t(sheet), held))
+    return failed(m_strLastError, M_FileReason(path, workbook->error().c_str()));
+  if (held.empty()) return failed(m_strLastError, M_FileReason(path, L"the sheet is empty"));
   // The used range is bounded by the cells that hold a value.
   int firstColumn = INT_MAX, lastColumn = -1;
   for (const SheetCell& cell : held) {
@@ -64,33 +87,48 @@ int CExcelFileW::ReadSheet(CString path, CString sheetName, CStringArray& heads,
 
 int CExcelFileW::WriteSheet(CString templatePath, CString outPath, CStringArray& heads,
                             CStringArray& cells, int textFormat) {
+  m_strLastError.Empty();
   const int n = heads.GetSize(), m = cells.GetSize();
-  if (n < 1 || m % n != 0) return 0;
+  if (n < 1 || m % n != 0)
+    return failed(m_strLastError, M_FileReason(outPath, L"the table has no whole rows"));
   WorkbookEditor editor;
-  const int sheet = openTemplateSheet(templatePath, editor);
-  if (sheet < 0 || (textFormat == 1 && !editor.setTextFormat(sheet))) return 0;
+  const int sheet = openTemplateSheet(templatePath, editor, m_strLastError);
+  if (sheet < 0) return 0;
+  const auto damaged = [&] {
+    return failed(m_strLastError, M_FileReason(templatePath, editor.error().c_str()));
+  };
+  if (textFormat == 1 && !editor.setTextFormat(sheet)) return damaged();
   for (int c = 0; c < n; ++c)
-    if (!editor.setText(sheet, {0, c}, heads[c].GetString())) return 0;
+    if (!editor.setText(sheet, {0, c}, heads[c].GetString())) return damaged();
   // Cells are written as typed in, so that numbers can be summed.
   for (int i = 0; i < m; ++i)
-    if (!editor.setEntry(sheet, {i / n + 1, i % n}, cells[i].GetString())) return 0;
+    if (!editor.setEntry(sheet, {i / n + 1, i % n}, cells[i].GetString())) return damaged();
   // The editor writes a temporary file and renames it, so a failed save keeps the old file.
-  return editor.save(outPath) ? 1 : 0;
+  if (!editor.save(outPath))
+    return failed(m_strLastError, M_FileReason(outPath, editor.error().c_str()));
+  return 1;
 }
 
 int CExcelFileW::FillTemplate(CString templatePath, CString outPath, CStringArray& placeholders,
                               CStringArray& values) {
-  const int n = placeholders.GetSize();
-  if (n < 1 || values.GetSize() != n) return 0;
+  m_strLastError.Empty();
   WorkbookEditor editor;
-  const int sheet = openTemplateSheet(templatePath, editor);
+  const int sheet = openTemplateSheet(templatePath, editor, m_strLastError);
   if (sheet < 0) return 0;
+  const int n = placeholders.GetSize();
+  if (n < 1 || values.GetSize() != n)
+    return failed(m_strLastError, M_FileReason(outPath, L"there is nothing to fill in"));
   int result = 0;
   for (int i = 0; i < n; ++i) {
     const int replaced =
         editor.replaceText(sheet, placeholders[i].GetString(), values[i].GetString());
-    if (replaced < 0) return 0;
+    if (replaced < 0)
+      return failed(m_strLastError, M_FileReason(templatePath, editor.error().c_str()));
     if (replaced > 0) result = 1;
   }
-  return editor.save(outPath) ? result : 0;
+  if (!editor.save(outPath))
+    return failed(m_strLastError, M_FileReason(outPath, editor.error().c_str()));
+  if (result == 0)
+    m_strLastError = M_FileReason(templatePath, L"none of the placeholders stands in the template");
+  return result;
 }

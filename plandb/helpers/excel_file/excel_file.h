@@ -32,4 +32,5 @@ class PLANDB_API CExcelFileW {
                    CStringArray& values);
 
   CString m_strStartError;  // printed when workbooks cannot be handled at all
+  CString m_strLastError;   // why the last operation answered 0: "FILE: reason"
 };

@@ -6,6 +6,7 @@
 #include "host/base/archive.h"
 #include "host/base/file.h"
 #include "host/base/file_writer.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace {
@@ -57,24 +58,46 @@ void storeNodeList(CArchive& ar, const std::vector<plandb::LandCodeNode>& nodes,
 }  // namespace
 
 int M_ReadLandCodes(CStringArray& list, int& columnCount, int neededColumns) {
-  CString folder;
-  if (!M_GetPxaDataDir(folder)) return 0;
-  list.RemoveAll();
-  CFile file;
-  if (!file.Open(folder + plandb::kLandCodeFile, CFile::modeRead)) return 0;
-  CArchive ar(&file, CArchive::load);
-  int n = 0;
-  ar >> n;
-  if (!ar.ok()) return 0;
-  if (n <= 0) return 1;
-  columnCount = n;
-  if (n < std::max(neededColumns, plandb::kLandCodeMinColumns) || readTopLevel(n, ar, list))
-    return 1;
-  list.RemoveAll();
-  return 0;
+  CString why;
+  return plandb::readLandCodes(list, columnCount, neededColumns, why);
 }
 
 namespace plandb {
+
+int readLandCodes(CStringArray& list, int& columnCount, int neededColumns, CString& why) {
+  CString folder;
+  if (!M_GetPxaDataDir(folder)) {
+    why = M_FileReason(kLandCodeFile, installationProblem());
+    return 0;
+  }
+  list.RemoveAll();
+  const CString path = folder + kLandCodeFile;
+  CFile file;
+  if (!file.Open(path, CFile::modeRead)) {
+    why = M_FileReason(
+        path, CString(L"the code table cannot be read (") + file.errorText().c_str() + L")");
+    return 0;
+  }
+  CArchive ar(&file, CArchive::load);
+  int n = 0;
+  ar >> n;
+  if (!ar.ok()) {
+    why = M_FileReason(path, L"the code table is empty or damaged");
+    return 0;
+  }
+  if (n > 0) columnCount = n;
+  if (n > 0 && n < std::max(neededColumns, kLandCodeMinColumns)) {
+    why = M_FileReason(path, L"the code table has too few columns");
+    return 1;
+  }
+  if (n <= 0 || readTopLevel(n, ar, list)) {
+    if (list.IsEmpty()) why = M_FileReason(path, L"the code table is empty");
+    return 1;
+  }
+  list.RemoveAll();
+  why = M_FileReason(path, L"the code table is damaged");
+  return 0;
+}
 
 std::vector<BYTE> landCodeBytes(const std::vector<LandCodeNode>& topLevel, int columnCount) {
   CMemFile memory;

@@ -71,12 +71,17 @@ PLANDB_API int M_ReadLandCodes(CStringArray& list, int& columnCount,
 
 namespace plandb {
 
+// M_ReadLandCodes, saying why ("FILE: reason") on 0, and also on 1 when it read no rows (an empty
+// table, or one of fewer columns than needed).
+PLANDB_API int readLandCodes(CStringArray& list, int& columnCount, int neededColumns, CString& why);
+
 // The flat list in memory. A column at or beyond N reads as "" (a number as 0): callers ask for
 // columns up to 18 of tables that have fewer.
 class LandCodeTable {
  public:
   CStringArray list;
   int columnCount = 0;
+  CString error;  // why the last read answered 0 or read no rows: "FILE: reason"
 
   int rows() const { return columnCount > 0 ? list.GetSize() / columnCount : 0; }
   CString text(int row, int column) const {
@@ -96,7 +101,8 @@ class LandCodeTable {
   // Reads the current data folder's table: 1 when read.
   int read(int neededColumns = kLandCodeMinColumns) {
     columnCount = 0;
-    return M_ReadLandCodes(list, columnCount, neededColumns);
+    error.Empty();
+    return readLandCodes(list, columnCount, neededColumns, error);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "host/office/document_editor.h"
 #include "host/rx/print.h"
 #include "host/rx/resbuf.h"
+#include "plandb/helpers/failures.h"
 
 namespace {
 
@@ -19,12 +20,26 @@ CString foundFile(const CString& path) {
   return acedFindFile(path, found) == RTNORM ? CString(found) : CString();
 }
 
-// A document made from the file; null (with a message) when it cannot be read.
-std::unique_ptr<DocumentEditor> openDocument(const CString& path) {
+// A document made from the file; null (and why) when it cannot be read.
+std::unique_ptr<DocumentEditor> openDocument(const CString& path, CString& why) {
   auto document = std::make_unique<DocumentEditor>();
   if (document->open(path)) return document;
-  acutPrintf(L"\n无法打开Word文件\"%s\": %s!", path.GetString(), document->error().c_str());
+  why = M_FileReason(path, CString(L"no Word document (") + document->error().c_str() + L")");
   return nullptr;
+}
+
+// The template found, else "" and why.
+CString foundTemplate(const CString& path, CString& why) {
+  const CString found = foundFile(path);
+  if (found.IsEmpty()) why = M_FileReason(path, L"the template is not found");
+  return found;
+}
+
+// A document saved; else why.
+bool saved(DocumentEditor& document, const CString& path, CString& why) {
+  if (document.save(path)) return true;
+  why = M_FileReason(path, document.error().c_str());
+  return false;
 }
 
 }  // namespace
@@ -39,12 +54,13 @@ CWordFileW::CWordFileW(bool laterRevision)
 CWordFileW::~CWordFileW() = default;
 
 int CWordFileW::Open(CString templatePath) {
-  CString path = foundFile(templatePath);
+  lastError.Empty();
+  CString path = foundTemplate(templatePath, lastError);
   if (path.IsEmpty()) {
     if (!laterRevision_) return 0;
     path = templatePath;
   }
-  document_ = openDocument(path);
+  document_ = openDocument(path, lastError);
   noDocument = document_ ? 0 : 1;
   return document_ ? 1 : 0;
 }
@@ -143,31 +159,42 @@ int CWordFileW::UpdateFields() { return document_ && document_->markFieldsForUpd
 
 int CWordFileW::SaveAs(CString path) {
   if (noDocument == 1 || !document_) return 0;
-  return document_->save(path) ? 1 : 0;
+  lastError.Empty();
+  return saved(*document_, path, lastError) ? 1 : 0;
 }
 
 int CWordFileW::ReplaceTexts(CString templatePath, CString outPath, const CStringArray& findTexts,
                              const CStringArray& replaceTexts) {
-  if (findTexts.IsEmpty() || findTexts.GetSize() != replaceTexts.GetSize()) return 0;
-  const CString found = foundFile(templatePath);
+  lastError.Empty();
+  const CString found = foundTemplate(templatePath, lastError);
   if (found.IsEmpty()) return 0;
-  std::unique_ptr<DocumentEditor> document = openDocument(found);
+  if (findTexts.IsEmpty() || findTexts.GetSize() != replaceTexts.GetSize()) {
+    lastError = M_FileReason(outPath, L"there is nothing to fill in");
+    return 0;
+  }
+  std::unique_ptr<DocumentEditor> document = openDocument(found, lastError);
   if (!document) return 0;
   int replaced = 0;
   for (int i = 0; i < findTexts.GetSize(); ++i)
     if (document->replaceText(findTexts[i].GetString(), replaceTexts[i].GetString()) > 0)
       replaced = 1;
-  return document->save(outPath) ? replaced : 0;
+  if (!saved(*document, outPath, lastError)) return 0;
+  if (!replaced) lastError = M_FileReason(found, L"none of the texts to replace stands in it");
+  return replaced;
 }
 
 int CWordFileW::WriteTable(CString templatePath, CString outPath, CString title,
                            const CStringArray& heads, const CStringArray& cells) {
+  lastError.Empty();
   const int columns = heads.GetSize();
-  if (columns < 1 || cells.GetSize() % columns != 0) return 0;
+  if (columns < 1 || cells.GetSize() % columns != 0) {
+    lastError = M_FileReason(outPath, L"the table has no whole rows");
+    return 0;
+  }
   const int rows = cells.GetSize() / columns;
-  const CString found = foundFile(templatePath);
+  const CString found = foundTemplate(templatePath, lastError);
   if (found.IsEmpty()) return 0;
-  std::unique_ptr<DocumentEditor> document = openDocument(found);
+  std::unique_ptr<DocumentEditor> document = openDocument(found, lastError);
   if (!document) return 0;
   document->replaceText(kTitleMark, title.GetString());
   int written = 0;
@@ -179,5 +206,9 @@ int CWordFileW::WriteTable(CString templatePath, CString outPath, CString title,
       for (int m = 0; m < columns; ++m)
         if (document->setCellText(0, l + 1, m, cells[l * columns + m].GetString())) written = 1;
   }
-  return document->save(outPath) ? written : 0;
+  if (!saved(*document, outPath, lastError)) return 0;
+  if (!written)
+    lastError = document->tableCount() > 0 ? M_FileReason(outPath, L"there are no rows to write")
+                                           : M_FileReason(found, L"the template has no table");
+  return written;
 }

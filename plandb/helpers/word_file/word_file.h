@@ -36,8 +36,8 @@ class PLANDB_API CWordFileW {
   CWordFileW(const CWordFileW&) = delete;
   CWordFileW& operator=(const CWordFileW&) = delete;
 
-  // Makes the document from a template or document: 1, or 0 when the template is not found
-  // (silently) or cannot be read (with a message).
+  // Makes the document from a template or document: 1, or 0 (and lastError) when the template is
+  // not found or cannot be read.
   int Open(CString templatePath);
   // Tables count from 1 in document order; a number outside them answers 0 everywhere.
   int GetTableCount(int& count);
@@ -74,6 +74,7 @@ class PLANDB_API CWordFileW {
   int noDocument = 1;
   int noApplication = 1;  // no word processor runs apart from the documents made here
   int attached = 0;       // never attached to a running word processor
+  CString lastError;      // why the last Open, SaveAs or one-shot answered 0: "FILE: reason"
 
  private:
   bool hasTable(int table) const;

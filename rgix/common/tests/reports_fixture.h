@@ -6,6 +6,7 @@
 
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "host/ed/sysvars.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/tests/test_dist.h"
@@ -19,10 +20,8 @@ inline CString dataFile(const wchar_t* name) { return CString(L"data/Code2011/")
 class ReportsTest : public RunnerTest {
  protected:
   void SetUp() override {
-    M_SetSysVar(L"FILEDIA", 1);
     for (const wchar_t* name : {L"EXCEL表格.xlt", L"WORD表格.dot", L"LandCode.dat"}) install(name);
   }
-  void TearDown() override { M_SetSysVar(L"FILEDIA", 0); }
 
   // Copies a file of dist/'s data folder into the test's data folder.
   void install(const wchar_t* name) {
@@ -37,6 +36,7 @@ class ReportsTest : public RunnerTest {
   // The scripted answer to a file chooser.
   void chooseFile(const wchar_t* name) { actions.lines.push_back(L"file " + file(name)); }
 
+  PxaShortVarScope fileDialogs{L"FILEDIA", 1};  // choosers answered by the runner's actions
   TestDist dist;
   TestDrawing drawing;
 };

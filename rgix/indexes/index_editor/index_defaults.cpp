@@ -31,7 +31,7 @@ int readDefaults(const CString& path, CStringArray& list) {
   return 1;
 }
 
-int writeDefaults(const CString& path, const CStringArray& list) {
+int writeDefaults(const CStringArray& list, CString* why) {
   CMemFile memory;
   {
     CArchive ar(&memory, CArchive::store);
@@ -40,16 +40,16 @@ int writeDefaults(const CString& path, const CStringArray& list) {
     ar.Close();
   }
   const std::vector<BYTE>& bytes = memory.bytes();
-  return writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}) ? 1
-                                                                                                : 0;
+  return M_WriteDataFile(kIndexDefaults,
+                         {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, why);
 }
 
 }  // namespace
 
-int ReadWriteIndexDefaults(CDialog*, CStringArray& list, int mode) {
+int ReadWriteIndexDefaults(CDialog*, CStringArray& list, int mode, CString* why) {
+  if (mode == 1) return writeDefaults(list, why);
   CString path;
   if (!M_GetDataFilePath(kIndexDefaults, path)) return 0;
-  if (mode == 1) return writeDefaults(path, list);
   list.RemoveAll();
   return readDefaults(path, list);
 }

@@ -20,8 +20,8 @@ inline constexpr UINT kGridCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE |
 
 // Mode 1 writes the list to rgix.dat whole (a failed write leaves the old file); any other mode
 // reads the file into the emptied list. 1 on success; 0 when the file cannot be opened or written,
-// or holds fewer strings than its count says.
-int ReadWriteIndexDefaults(CDialog* dialog, CStringArray& list, int mode);
+// or holds fewer strings than its count says (a failed write says why).
+int ReadWriteIndexDefaults(CDialog* dialog, CStringArray& list, int mode, CString* why = nullptr);
 // Fills the dialog's grid below its heading row, row after row; nothing when the dialog has no
 // grid or the list's size is not (rows - 1) x columns.
 void FillGridFromArray(CDialog* dialog, const CStringArray& list);

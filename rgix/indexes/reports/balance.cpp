@@ -129,7 +129,7 @@ void fillTable(AcDbTable& table, double height, const CStringArray& placeholders
 }  // namespace
 
 int M_GetLandAreaStats(CStringArray& codes, AcGeDoubleArray& areas, AcGeDoubleArray& percents,
-                       CStringArray& absentCodes, CString& message) {
+                       CStringArray& absentCodes, CString& message, CString* why) {
   codes.RemoveAll();
   areas.setLogicalLength(0);
   percents.setLogicalLength(0);
@@ -138,10 +138,16 @@ int M_GetLandAreaStats(CStringArray& codes, AcGeDoubleArray& areas, AcGeDoubleAr
   AcDbObjectIdArray ids;
   if (!M_SelectLandsOrAll(ids)) return 0;
   LandCodeTable table;
-  if (!table.read()) return 0;
+  if (!table.read()) {
+    if (why) *why = table.error;
+    return 0;
+  }
   const CString road = codeOfCategory(table, kRoad), root = codeOfCategory(table, kRoot),
                 construction = codeOfCategory(table, kConstruction);
-  if (road.IsEmpty() || root.IsEmpty() || construction.IsEmpty()) return 0;
+  if (road.IsEmpty() || root.IsEmpty() || construction.IsEmpty()) {
+    if (why) *why = L"LandCode.dat: the code table lacks a code of the categories 3, 23 or 24";
+    return 0;
+  }
 
   AreaSums sums(table, root, codes, areas);
   for (int i = 0; i < ids.length(); ++i) {

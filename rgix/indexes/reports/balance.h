@@ -15,8 +15,9 @@ namespace rgix {
 
 // Selects parcels (Enter takes all) and sums their areas by code: 1 when the percents were
 // computed. The message lists the codes the table does not know (empty when it knows all).
+// `why`, when given, says why the code table gave nothing ("FILE: reason").
 int M_GetLandAreaStats(CStringArray& codes, AcGeDoubleArray& areas, AcGeDoubleArray& percents,
-                       CStringArray& absentCodes, CString& message);
+                       CStringArray& absentCodes, CString& message, CString* why = nullptr);
 // The placeholders and their values: per code the area pair, then the percent pair; the codes
 // of the result, then the absent codes with "0.00". Left empty unless the arrays match.
 void M_MakeAreaPlaceholders(const CStringArray& codes, const CStringArray& absentCodes,

@@ -7,6 +7,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/excel_file/excel_file.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/word_file/word_file.h"
 #include "rgix/common/data_folder.h"
@@ -21,11 +22,13 @@ namespace {
 
 enum Choice { kSummary = 0, kBalance = 1, kFile = 2 };
 
-// The statistics of the chosen parcels as placeholders and values, and the statistics message.
-void balancePlaceholders(CStringArray& placeholders, CStringArray& values, CString& message) {
+// The statistics of the chosen parcels as placeholders and values, the statistics message, and
+// why the code table gave none.
+void balancePlaceholders(CStringArray& placeholders, CStringArray& values, CString& message,
+                         CString& why) {
   CStringArray codes, absent;
   AcGeDoubleArray areas, percents;
-  M_GetLandAreaStats(codes, areas, percents, absent, message);
+  M_GetLandAreaStats(codes, areas, percents, absent, message, &why);
   M_MakeAreaPlaceholders(codes, absent, areas, percents, placeholders, values);
 }
 
@@ -35,8 +38,8 @@ int M_DrawBalanceTable(int kind) {
   double h = 3.5;
   M_GetTextHgt(h);
   CStringArray placeholders, values;
-  CString message;
-  balancePlaceholders(placeholders, values, message);
+  CString message, why;
+  balancePlaceholders(placeholders, values, message, why);
   AcDbObjectId block;
   if (!M_LoadTemplateBlock(kind == kSummary ? L"用地汇总表" : L"用地平衡表", block)) return 0;
   const int drawn =
@@ -44,6 +47,7 @@ int M_DrawBalanceTable(int kind) {
         return M_FillTableBlock(temporary, h, placeholders, values, selection);
       });
   if (!message.IsEmpty()) acutPrintf(L"%s", message.GetString());
+  if (!why.IsEmpty()) M_ReportFailure(L"", why);  // drawn with its placeholders
   M_SetDefpointsOff();
   return drawn;
 }
@@ -54,21 +58,33 @@ int M_OutBalanceFile() {
     return 0;
   CString path, folder;
   int kind = 0;
-  if (!M_GetTableOutFile(path, kind) || !M_GetPxaDataDir(folder)) return 0;
+  if (!M_GetTableOutFile(path, kind)) return 0;
+  if (!M_GetPxaDataDir(folder)) {
+    M_ReportFailure(L"\n输出失败!", plandb::installationProblem());
+    return 0;
+  }
   CStringArray placeholders, values;
-  CString message;
-  balancePlaceholders(placeholders, values, message);
+  CString message, why;
+  balancePlaceholders(placeholders, values, message, why);
   const CString name = choice == 0 ? L"用地平衡表1" : L"用地平衡表2";
   int written = 0;
+  CString writerError = M_UnknownTableOutKind(path);
   if (kind == kExcelFile) {
     CExcelFileW excel;
     written = excel.FillTemplate(folder + name + L".xlt", path, placeholders, values);
+    writerError = excel.m_strLastError;
   } else if (kind == kWordFile) {
     CWordFileW word;
     written = word.ReplaceTexts(folder + name + L".dot", path, placeholders, values);
+    writerError = word.lastError;
   }
-  acutPrintf(L"%s%s", message.GetString(), written == 1 ? L"\n输出成功!" : L"\n输出失败!");
-  return written == 1 ? 1 : 0;
+  acutPrintf(L"%s", message.GetString());
+  if (written != 1) {
+    M_ReportFailure(L"\n输出失败!", why.IsEmpty() ? writerError : why);
+    return 0;
+  }
+  acutPrintf(L"\n输出成功!");
+  return 1;
 }
 
 void BalanceTableOut() {

@@ -4,6 +4,7 @@
 
 #include "host/ed/prompts.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "rgix/indexes/reports/dialogs/field_set_dlg.h"
 #include "rgix/indexes/reports/field_sets.h"
@@ -35,14 +36,19 @@ int M_OutFieldTable(CString label, CString fileName, const std::vector<int>& cat
   if (mode != kDraw && mode != kFile) return 0;
   CStringArray heads, cells;
   CUIntArray sumKinds;
-  if (!M_CollectFieldTable(categories, heads, cells, sumKinds) ||
-      sumKinds.GetSize() != heads.GetSize())
+  CString why;
+  if (!M_CollectFieldTable(categories, heads, cells, sumKinds, &why) ||
+      sumKinds.GetSize() != heads.GetSize()) {
+    if (!why.IsEmpty()) M_ReportFailure(L"", why);
     return 0;
+  }
   CString title;
   CStringArray pairs, outHeads, outCells;
-  if (!M_ReadFieldSet(fileName, title, pairs) || pairs.IsEmpty() ||
-      !M_MakeFieldSetTable(pairs, sumKinds, cells, outHeads, outCells))
+  if (!M_ReadFieldSet(fileName, title, pairs, &why)) {
+    M_ReportFailure(L"", why);
     return 0;
+  }
+  if (pairs.IsEmpty() || !M_MakeFieldSetTable(pairs, sumKinds, cells, outHeads, outCells)) return 0;
   if (mode == kFile) {
     CString path;
     int kind = 0;

@@ -6,6 +6,7 @@
 #include "host/base/file.h"
 #include "host/base/file_writer.h"
 #include "host/rx/print.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/common/data_folder.h"
 
 namespace rgix {
@@ -16,11 +17,20 @@ constexpr ULONGLONG kMinPairBytes = 2;
 
 }  // namespace
 
-int M_ReadFieldSet(CString fileName, CString& title, CStringArray& pairs) {
+int M_ReadFieldSet(CString fileName, CString& title, CStringArray& pairs, CString* why) {
   CString path;
-  if (fileName.IsEmpty() || !M_GetDataFilePath(fileName, path)) return 0;
+  if (fileName.IsEmpty()) return 0;
+  if (!M_GetDataFilePath(fileName, path)) {
+    if (why) *why = M_NoDataFolderReason(fileName);
+    return 0;
+  }
   CFile file;
-  if (!file.Open(path, CFile::modeRead)) return 0;
+  if (!file.Open(path, CFile::modeRead)) {
+    if (why)
+      *why = M_FileReason(
+          path, CString(L"the field set cannot be read (") + file.errorText().c_str() + L")");
+    return 0;
+  }
   CArchive ar(&file, CArchive::load);
   CString readTitle;
   ar >> readTitle;

@@ -9,9 +9,10 @@
 namespace rgix {
 
 // Reads the data folder's file: 1 with the title and the caption and number of each column
-// appended to `pairs` alternately. 0 when there is no such file; a file whose count does not fit
-// its bytes prints why and gives 0. Title and pairs are left alone unless the file was read whole.
-int M_ReadFieldSet(CString fileName, CString& title, CStringArray& pairs);
+// appended to `pairs` alternately. 0 when there is no such file (then `why`, when given, says
+// why); a file whose count does not fit its bytes prints why and gives 0. Title and pairs are
+// left alone unless the file was read whole.
+int M_ReadFieldSet(CString fileName, CString& title, CStringArray& pairs, CString* why = nullptr);
 // Writes the file whole through a temporary file: 1 when written.
 int M_WriteFieldSet(CString fileName, const CString& title, const CStringArray& pairs);
 

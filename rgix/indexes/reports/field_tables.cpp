@@ -81,7 +81,7 @@ void M_SortRowsByLandNo(CStringArray& cells, int columnCount) {
 }
 
 int M_CollectFieldTable(const std::vector<int>& categories, CStringArray& heads,
-                        CStringArray& cells, CUIntArray& sumKinds) {
+                        CStringArray& cells, CUIntArray& sumKinds, CString* why) {
   CStringArray all;
   if (!M_CollectLandRows(heads, all, sumKinds)) return 0;
   const int n = heads.GetSize();
@@ -90,7 +90,7 @@ int M_CollectFieldTable(const std::vector<int>& categories, CStringArray& heads,
     cells.Copy(all);
   } else {
     CStringArray codes;
-    M_GetCodesByStatType(categories, codes);
+    M_GetCodesByStatType(categories, codes, why);
     const int rows = n > kMainCodeColumn ? all.GetSize() / n : 0;
     for (int k = 0; k < codes.GetSize(); ++k)
       for (int row = 0; row < rows; ++row)

@@ -20,9 +20,10 @@ int M_CollectLandRows(CStringArray& heads, CStringArray& cells, CUIntArray& sumK
 // numbers taken first). Nothing happens unless the cells are whole rows of columnCount.
 void M_SortRowsByLandNo(CStringArray& cells, int columnCount);
 // The rows of the parcels whose main code has one of the categories, grouped by code in the
-// order of M_GetCodesByStatType; all rows without categories. 1 when a row was kept.
+// order of M_GetCodesByStatType; all rows without categories. 1 when a row was kept; `why`, when
+// given, says why the code table could not be read.
 int M_CollectFieldTable(const std::vector<int>& categories, CStringArray& heads,
-                        CStringArray& cells, CUIntArray& sumKinds);
+                        CStringArray& cells, CUIntArray& sumKinds, CString* why = nullptr);
 // Appends "总计" and the sums of the summed columns ("%.0f" kind 1, "%.2f" kind 2).
 void M_AddTotalRow(const CUIntArray& sumKinds, CStringArray& cells, int columnCount);
 

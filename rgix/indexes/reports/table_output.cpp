@@ -10,6 +10,7 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/excel_file/excel_file.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/word_file/word_file.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr PxaFileChoice kTableOutChooser = {
     FALSE, L"Microsoft Excel 文件(*.xls)|*.xls|Microsoft Word文件(*.doc)|*.doc|所有文件(*.*)|*.*||",
-    L"xls", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"\nEnter name of table file to save: "};
+    L"xls", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"table file"};
 constexpr int kAllEdges = AcDb::kTopMask | AcDb::kRightMask | AcDb::kBottomMask | AcDb::kLeftMask;
 
 void formatCell(AcDbTable& table, int row, int column, double height, AcDbObjectId style,
@@ -52,21 +53,34 @@ int M_GetTableOutFile(CString& path, int& kind) {
   return 1;
 }
 
+CString M_UnknownTableOutKind(const CString& path) {
+  return M_FileReason(path, L"neither a workbook (.xlsx) nor a document (.docx) by its name");
+}
+
 int M_OutTableByTemplate(CString path, int kind, CString title, CStringArray& heads,
                          CStringArray& cells) {
   CString folder;
-  if (!M_GetPxaDataDir(folder)) return 0;
-  const bool wholeRows = !heads.IsEmpty() && cells.GetSize() % heads.GetSize() == 0;
+  if (!M_GetPxaDataDir(folder)) {
+    M_ReportFailure(L"\n输出失败!", plandb::installationProblem());
+    return 0;
+  }
   int written = 0;
+  CString why = M_UnknownTableOutKind(path);
   if (kind == kExcelFile) {
     CExcelFileW excel;
     written = excel.WriteSheet(folder + L"EXCEL表格.xlt", path, heads, cells, 0);
-  } else if (kind == kWordFile && wholeRows) {
+    why = excel.m_strLastError;
+  } else if (kind == kWordFile) {
     CWordFileW word;
     written = word.WriteTable(folder + L"WORD表格.dot", path, title, heads, cells);
+    why = word.lastError;
   }
-  acutPrintf(written == 1 ? L"\n输出成功!" : L"\n输出失败!");
-  return written == 1 ? 1 : 0;
+  if (written != 1) {
+    M_ReportFailure(L"\n输出失败!", why);
+    return 0;
+  }
+  acutPrintf(L"\n输出成功!");
+  return 1;
 }
 
 int M_DrawTableInDwg(CString layer, AcGePoint3d at, CString title, CStringArray& heads,

@@ -5,6 +5,7 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/indexes/statistics/index_rows.h"
 #include "rgix/indexes/statistics/land_statistics.h"
 #include "rgix/indexes/statistics/statistics_commands.h"
@@ -17,8 +18,15 @@ bool askShowOrWrite(int& choice) {
   return M_GetInt(L"选择[显示(0)/Excel文件输出(1)]", 1, choice, 0) == 1;
 }
 
-// Prints how writing the workbook went.
-void reportWritten(int written) { acutPrintf(written ? L"\n输出成功!" : L"\n输出失败!"); }
+// Writes the workbook and prints how it went.
+void writeWorkbook(const CString& path, const CStringArray& columns,
+                   const std::vector<TableRow>& rows) {
+  CString why;
+  if (M_WriteToExcel(path, L"Sheet1", columns, rows, &why))
+    acutPrintf(L"\n输出成功!");
+  else
+    M_ReportFailure(L"\n输出失败!", why);
+}
 
 TableRow areaRow(const CString& name, double area) {
   return {CellValue::ofText(name.str()), CellValue::ofNumber(std::round(area))};
@@ -44,7 +52,7 @@ void writeAreas(const CodeAreas& sums) {
   rows.push_back(areaRow(L"各地块绿地总面积", sums.green));
   rows.push_back(areaRow(L"各地块道路总面积", sums.road));
   rows.push_back(areaRow(L"总用地面积", sums.total));
-  reportWritten(M_WriteToExcel(path, L"Sheet1", columns, rows));
+  writeWorkbook(path, columns, rows);
 }
 
 }  // namespace
@@ -68,7 +76,7 @@ void budareaout() {
   for (int r = 0; r < kStandardClasses; ++r)
     rows.push_back({CellValue::ofText(kStandardClassKeys[r]),
                     CellValue::ofNumber(std::round(sums.building[r] * 100) / 100, 2)});
-  reportWritten(M_WriteToExcel(path, L"Sheet1", columns, rows));
+  writeWorkbook(path, columns, rows);
 }
 
 void SinTongji() {
@@ -90,7 +98,7 @@ void ExcelOutRgix() {
   CStringArray columns;
   std::vector<TableRow> rows;
   M_MakeIndexTable(blocks, columns, rows);
-  reportWritten(M_WriteToExcel(path, L"Sheet1", columns, rows));
+  writeWorkbook(path, columns, rows);
 }
 
 }  // namespace rgix

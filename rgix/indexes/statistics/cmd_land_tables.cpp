@@ -3,6 +3,7 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/indexes/statistics/land_tables.h"
 #include "rgix/indexes/statistics/statistics_commands.h"
 #include "rgix/indexes/statistics/statistics_memory.h"
@@ -19,8 +20,11 @@ void writePlainBalance() {
   const Table table = M_MakePlainBalanceTable(sums);
   CStringArray columns;
   for (const std::wstring& column : table.columns) columns.Add(CString(column.c_str()));
-  acutPrintf(M_WriteToExcel(path, table.name.c_str(), columns, table.rows) ? L"\n输出成功!"
-                                                                           : L"\n输出失败!");
+  CString why;
+  if (M_WriteToExcel(path, table.name.c_str(), columns, table.rows, &why))
+    acutPrintf(L"\n输出成功!");
+  else
+    M_ReportFailure(L"\n输出失败!", why);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "host/win/file_choice.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/points.h"
 #include "plandb/helpers/text_styles.h"
@@ -17,8 +18,7 @@ constexpr PxaFileChoice kWordDocument = {
     TRUE,
     L"Microsoft Word文件(*.docx;*.dotx;*.doc;*.dot;*.xml;*.htm;*.html;*.mht;*rtf)|*.docx;*.dotx;"
     L"*.doc;*.dot;*.xml;*.htm;*.html;*.mht;*rtf|所有文件(*.*)|*.*||",
-    L"docx", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER,
-    L"\nEnter name of Word file to open: "};
+    L"docx", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER, L"Word file"};
 
 // The table to draw: 1 when the document has one, else the number the user gives.
 int chooseTable(CWordFileW& word, int& table) {
@@ -49,9 +49,8 @@ void RdWordGrid() {
   CWordFileW word;
   int table = 1, rows = 0, columns = 0;
   std::vector<WordCell> cells;
-  if (!word.Open(path) || !chooseTable(word, table) ||
-      !word.ReadTable(1, table, cells, rows, columns))
-    return;
+  if (!word.Open(path)) return M_ReportFailure(L"", word.lastError);
+  if (!chooseTable(word, table) || !word.ReadTable(1, table, cells, rows, columns)) return;
   const double scale = M_LayoutWordCells(cells, rows, columns, height);
   for (const WordCell& cell : cells)
     if (cell.filled)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/rx/print.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/word_file/word_file.h"
 #include "rgix/indexes/statistics/cell_maps.h"
 #include "rgix/indexes/statistics/index_rows.h"
@@ -39,11 +40,12 @@ void outrgixf() {
   }
   const int dataRows = cells.GetSize() / columns;
   CWordFileW word;
-  if (!word.Open(templatePath)) return;
+  if (!word.Open(templatePath)) return M_ReportFailure(L"", word.lastError);
   if (dataRows > 1) word.InsertRows(1, 2, dataRows - 1);
-  if (!word.SetTableCells(1, rows, cellColumns, cells)) return;
+  if (!word.SetTableCells(1, rows, cellColumns, cells))
+    return M_ReportFailure(L"", M_FileReason(templatePath, L"the template has no table to fill"));
   word.UpdateFields();
-  M_ReportWordSaved(word.SaveAs(path));
+  M_ReportWordSaved(word.SaveAs(path), word.lastError);
 }
 
 void outallf() {
@@ -58,7 +60,7 @@ void outallf() {
       !M_SumLandByClass(inputCodes, areas, codes, names, areaTexts, shareTexts))
     return;
   CWordFileW word;
-  if (!word.Open(templatePath)) return;
+  if (!word.Open(templatePath)) return M_ReportFailure(L"", word.lastError);
   int written = 0;
   for (auto [table, map] : {std::pair{1, &MapLandSummaryCells}, {2, &MapLandBalanceCells}}) {
     std::vector<int> rows, columns;
@@ -66,7 +68,9 @@ void outallf() {
     map(codes, areaTexts, shareTexts, rows, columns, texts);
     if (word.SetTableCells(table, rows, columns, texts)) written = 1;
   }
-  if (written) M_ReportWordSaved(word.SaveAs(path));
+  if (!written)
+    return M_ReportFailure(L"", M_FileReason(templatePath, L"the template has no table to fill"));
+  M_ReportWordSaved(word.SaveAs(path), word.lastError);
 }
 
 }  // namespace rgix

@@ -4,6 +4,7 @@
 
 #include "host/rx/print.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/word_file/word_file.h"
 #include "rgix/indexes/statistics/index_rows.h"
 #include "rgix/indexes/statistics/report_files.h"
@@ -107,24 +108,32 @@ Table M_MakeFacilityTable(int kind, const std::vector<FacilityRow>& rows) {
 }
 
 WordOutcome WriteFacilityWord(const CString& templatePath, const CString& outPath,
-                              const std::vector<FacilityRow>& rows, int kind) {
+                              const std::vector<FacilityRow>& rows, int kind, CString& why) {
   std::vector<int> rowNumbers, columns;
   CStringArray texts;
   M_MapFacilityCells(kind, rows, rowNumbers, columns, texts);
   CWordFileW word;
-  if (!word.Open(templatePath)) return WordOutcome::NothingWritten;
+  if (!word.Open(templatePath)) {
+    why = word.lastError;
+    return WordOutcome::NothingWritten;
+  }
   if (rows.size() > 1) word.InsertRows(1, 2, int(rows.size()) - 1);
-  if (!word.SetTableCells(1, rowNumbers, columns, texts)) return WordOutcome::NothingWritten;
+  if (!word.SetTableCells(1, rowNumbers, columns, texts)) {
+    why = M_FileReason(templatePath, L"the template has no table to fill");
+    return WordOutcome::NothingWritten;
+  }
   word.UpdateFields();
-  return word.SaveAs(outPath) ? WordOutcome::Saved : WordOutcome::SaveFailed;
+  if (word.SaveAs(outPath)) return WordOutcome::Saved;
+  why = word.lastError;
+  return WordOutcome::SaveFailed;
 }
 
 int WriteFacilityExcel(const FacilityTableDef& def, const CString& outPath,
-                       const std::vector<FacilityRow>& rows, int kind) {
+                       const std::vector<FacilityRow>& rows, int kind, CString& why) {
   const Table table = M_MakeFacilityTable(kind, rows);
   CStringArray columns;
   for (const std::wstring& column : table.columns) columns.Add(CString(column.c_str()));
-  return M_WriteToExcel(outPath, def.tableName, columns, table.rows);
+  return M_WriteToExcel(outPath, def.tableName, columns, table.rows, &why);
 }
 
 int OutFacilityTable(int kind, int output) {
@@ -139,13 +148,20 @@ int OutFacilityTable(int kind, int output) {
   if (!M_CollectIndexRows(tags, cells, columns) || columns != kBlockColumns) return 0;
   const std::vector<FacilityRow> rows = M_FilterFacilityRows(kind, cells);
   if (rows.empty()) return 0;
+  CString why;
   if (output == kWordReport) {
-    const WordOutcome outcome = WriteFacilityWord(templatePath, path, rows, kind);
-    if (outcome != WordOutcome::NothingWritten) M_ReportWordSaved(outcome == WordOutcome::Saved);
+    const WordOutcome outcome = WriteFacilityWord(templatePath, path, rows, kind, why);
+    if (outcome == WordOutcome::NothingWritten)
+      M_ReportFailure(L"", why);
+    else
+      M_ReportWordSaved(outcome == WordOutcome::Saved, why);
     return outcome == WordOutcome::Saved ? 1 : 0;
   }
-  const int written = WriteFacilityExcel(def, path, rows, kind);
-  acutPrintf(written ? L"\n输出成功!" : L"\n输出失败!");
+  const int written = WriteFacilityExcel(def, path, rows, kind, why);
+  if (written)
+    acutPrintf(L"\n输出成功!");
+  else
+    M_ReportFailure(L"\n输出失败!", why);
   return written;
 }
 

@@ -54,10 +54,11 @@ Table M_MakeFacilityTable(int kind, const std::vector<FacilityRow>& rows);
 // The outcomes of writing a Word facility table.
 enum class WordOutcome { NothingWritten, Saved, SaveFailed };
 
+// Both say in `why` why nothing was saved.
 WordOutcome WriteFacilityWord(const CString& templatePath, const CString& outPath,
-                              const std::vector<FacilityRow>& rows, int kind);
+                              const std::vector<FacilityRow>& rows, int kind, CString& why);
 int WriteFacilityExcel(const FacilityTableDef& table, const CString& outPath,
-                       const std::vector<FacilityRow>& rows, int kind);
+                       const std::vector<FacilityRow>& rows, int kind, CString& why);
 // The command of a kind: the template tested, the file asked, the blocks selected and the table
 // written (output kWordReport, or any other for Excel); 1 when a file was written.
 int OutFacilityTable(int kind, int output);

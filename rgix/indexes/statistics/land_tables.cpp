@@ -2,6 +2,7 @@
 
 #include "host/rx/print.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/indexes/statistics/land_classes.h"
 
 namespace rgix {
@@ -81,10 +82,11 @@ void M_ExcelOutLandTables(const std::vector<CString>& codes, const std::vector<d
   Table balance{L"城市建设用地平衡表", {}, {}}, summary{L"用地汇总表", {}, {}};
   M_MakeLandBalanceRows(classes, balance);
   M_MakeLandSummaryRows(classes, summary);
-  std::wstring why;
-  const bool written = !M_GetExcelDriver().IsEmpty() && !balance.columns.empty() &&
-                       !summary.columns.empty() && writeTableFile(path, {balance, summary}, why);
-  acutPrintf(written ? L"\n输出成功!" : L"\n输出失败!");
+  std::wstring why = L"no workbook driver";
+  if (!M_GetExcelDriver().IsEmpty() && writeTableFile(path, {balance, summary}, why))
+    acutPrintf(L"\n输出成功!");
+  else
+    M_ReportFailure(L"\n输出失败!", M_FileReason(path, why.c_str()));
 }
 
 Table M_MakePlainBalanceTable(const StandardClasses& sums) {

@@ -1,6 +1,7 @@
 // LineToTable rebuilds a drawing table from the lines and texts of an exploded one.
 #include "host/rx/print.h"
 #include "host/rx/resbuf.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/indexes/tables/line_to_table.h"
 #include "rgix/indexes/tables/table_selection.h"
 #include "rgix/indexes/tables/tables_commands.h"
@@ -23,9 +24,11 @@ void LineToTable() {
     if (TextCell(xs, ys, loose.positions[k].x, loose.positions[k].y, row, column))
       rows[k] = row, columns[k] = column;
   }
-  const bool built = ys.size() > 1 && xs.size() > 1 && loose.heights.size() == count &&
-                     BuildLineTable(xs, ys, loose, rows, columns);
-  acutPrintf(built ? L"\n合成成功!" : L"\n合成失败!");
+  if (ys.size() < 2 || xs.size() < 2 || loose.heights.size() != count)
+    return M_ReportFailure(L"\n合成失败!", L"the selected lines make no grid of rows and columns");
+  if (!BuildLineTable(xs, ys, loose, rows, columns))
+    return M_ReportFailure(L"\n合成失败!", L"the table cannot be added to the drawing");
+  acutPrintf(L"\n合成成功!");
 }
 
 }  // namespace rgix

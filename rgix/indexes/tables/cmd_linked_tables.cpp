@@ -11,6 +11,7 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/excel_file/excel_file.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
 #include "rgix/indexes/tables/dialogs/small_dialogs.h"
@@ -25,7 +26,8 @@ namespace {
 constexpr const wchar_t* kWorkbookFilter =
     L"Microsoft Excel文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||";
 
-// The workbook and sheet the user picks, as a link's connection string; false on cancel.
+// The workbook and sheet the user picks, as a link's connection string; false on cancel or when
+// the workbook has no sheet to read (the command then fails with the reason).
 bool askConnection(CString& connection) {
   CFileDialog chooser(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
                       kWorkbookFilter);
@@ -33,7 +35,10 @@ bool askConnection(CString& connection) {
   const CString path = chooser.GetPathName();
   CExcelFileW excel;
   CStringArray names;
-  if (!excel.GetSheetNames(path, names)) return false;
+  if (!excel.GetSheetNames(path, names)) {
+    M_ReportFailure(L"", excel.m_strLastError);
+    return false;
+  }
   CMyGetStr choice;
   choice.m_strList.Copy(names);
   if (choice.DoModal() != IDOK) return false;
@@ -83,15 +88,18 @@ void UpdateTable() {
   const AcDb::UpdateDirection direction =
       answer == 0 ? AcDb::kUpdateDirectionSourceToData : AcDb::kUpdateDirectionDataToSource;
   int updated = 0;
+  Acad::ErrorStatus last = Acad::eOk;
   for (AcDbObjectId id : tables) {
     Opened<AcDbTable> table(id, AcDb::kForWrite);
-    if (table && table->updateDataLink(direction, AcDb::kUpdateOptionSkipFormat) == Acad::eOk)
-      ++updated;
+    last = table ? table->updateDataLink(direction, AcDb::kUpdateOptionSkipFormat) : table.status();
+    if (last == Acad::eOk) ++updated;
   }
-  if (updated == 0)
-    acutPrintf(L"\n更新失败!");
-  else
+  if (updated > 0) {
     acutPrintf(L"\n更新成功!共计更新了%d个表格。", updated);
+    return;
+  }
+  M_ReportFailure(L"\n更新失败!", L"no selected table could be updated through its data link (" +
+                                      M_StatusReason(last) + L")");
 }
 
 void LinkSinTable() {

@@ -19,6 +19,7 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/hatch_boundaries.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
@@ -66,7 +67,7 @@ void printTotals(const LayerAreaSums& sums) {
   acutPrintf(L"\n%s:  %.2f", L"总计", sums.total());
 }
 
-bool writeTotals(const CString& path, const LayerAreaSums& sums) {
+bool writeTotals(const CString& path, const LayerAreaSums& sums, CString& why) {
   CStringArray columns;
   columns.Add(L"图层名");
   columns.Add(L"面积");
@@ -74,7 +75,7 @@ bool writeTotals(const CString& path, const LayerAreaSums& sums) {
   for (const LayerArea& entry : sums.entries())
     rows.push_back({CellValue::ofText(entry.layer.GetString()), CellValue::ofNumber(entry.area)});
   rows.push_back({CellValue::ofText(L"总计"), CellValue::ofNumber(sums.total())});
-  return M_WriteToExcel(path, L"Sheet1", columns, rows) != 0;
+  return M_WriteToExcel(path, L"Sheet1", columns, rows, &why) != 0;
 }
 
 }  // namespace
@@ -213,7 +214,11 @@ void M_SumAreasByLayer(const AcDbObjectIdArray& ids) {
   }
   CString path;
   if (M_GetExcelOutFileName(path)) {
-    acutPrintf(writeTotals(path, sums) ? L"\n输出成功!" : L"\n输出失败!");
+    CString why;
+    if (writeTotals(path, sums, why))
+      acutPrintf(L"\n输出成功!");
+    else
+      M_ReportFailure(L"\n输出失败!", why);
     if (failures > 0) acutPrintf(L"\n错误!有%d个对象获取面积失败!", failures);
     return;
   }

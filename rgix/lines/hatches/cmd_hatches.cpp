@@ -10,6 +10,7 @@
 #include "host/win/progress_meter.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/indexes/statistics/land_tables.h"
 #include "rgix/lines/hatches/hatch_areas.h"
@@ -27,7 +28,11 @@ void writeAreaWorkbook(const std::vector<LayerArea>& areas) {
   CStringArray columns;
   std::vector<TableRow> rows;
   M_HatchAreaRows(areas, columns, rows);
-  acutPrintf(M_WriteToExcel(path, L"Sheet1", columns, rows) ? L"\n输出成功!" : L"\n输出失败!");
+  CString why;
+  if (M_WriteToExcel(path, L"Sheet1", columns, rows, &why))
+    acutPrintf(L"\n输出成功!");
+  else
+    M_ReportFailure(L"\n输出失败!", why);
 }
 
 void toBalanceTables(const std::vector<LayerArea>& areas) {

@@ -10,6 +10,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
 #include "rgix/common/data_folder.h"
@@ -108,11 +109,10 @@ void InsRgixCode() {
   if (!M_ChooseIndexPlanFile(path)) return;
   AcGePoint3dArray points;
   CStringArray values, landCodes;
+  CString why;
   if (!M_ReadIndexBlocksFromDwg(path, codes ? kCodeCaption : kNumberCaption, points, values,
-                                landCodes)) {
-    acutPrintf(L"\n错误，不能读取指标数据！");
-    return;
-  }
+                                landCodes, &why))
+    return M_ReportFailure(L"\n错误，不能读取指标数据！", why);
   AcDbObjectId style;
   M_MakePxaStyle(1, style);
   for (int i = 0; i < points.length(); ++i) {

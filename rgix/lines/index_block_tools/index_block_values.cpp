@@ -8,6 +8,7 @@
 #include "host/db/opened.h"
 #include "host/win/file_chooser.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "rgix/common/attribute_captions.h"
 #include "rgix/common/index_attributes.h"
@@ -26,10 +27,14 @@ int M_ReadIndexBlockValues(AcDbObjectId entity, IndexValues& values) {
 }
 
 int M_ReadIndexBlocksFromDwg(const CString& path, int field, AcGePoint3dArray& points,
-                             CStringArray& values, CStringArray& codes) {
+                             CStringArray& values, CStringArray& codes, CString* why) {
   auto side = std::make_unique<AcDbDatabase>(false, true);
-  if (side->readDwgFile(path.GetString()) != Acad::eOk) return 0;
+  if (side->readDwgFile(path.GetString()) != Acad::eOk) {
+    if (why) *why = M_FileReason(path, side->fileErrorMessage().c_str());
+    return 0;
+  }
   const CString indexLayer = M_GetLayerText(L"KZ-KZB", 0);
+  if (why) *why = M_FileReason(path, L"no index block stands on the layer " + indexLayer);
   CStringArray tags;
   M_GetLandAttTags(tags);
   IndexAttributes attributes(tags);
@@ -46,6 +51,7 @@ int M_ReadIndexBlocksFromDwg(const CString& path, int field, AcGePoint3dArray& p
     codes.Add(found[kCodeCaption]);
     taken = 1;
   }
+  if (taken && why) why->Empty();
   return taken;
 }
 
@@ -66,7 +72,8 @@ void M_SortNoCase(CStringArray& texts) {
 bool M_ChooseIndexPlanFile(CString& path) {
   CString folder;
   M_GetSysVar(L"DWGPREFIX", folder);
-  if (folder.IsEmpty() || (folder.Right(1) != L"\\" && folder.Right(1) != L"/")) folder += L"\\";
+  // An unnamed drawing has no folder: the name then stands alone, in the current folder.
+  if (!folder.IsEmpty() && folder.Right(1) != L"\\" && folder.Right(1) != L"/") folder += L"\\";
   CFileDialog chooser(TRUE, L"*.dwg", (folder + L"控制指标规划图.dwg").GetString(),
                       OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
                       L"AutoCAD 图形(*.DWG)|*.dwg|所有文件(*.*)|*.*||");

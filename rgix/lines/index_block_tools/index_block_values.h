@@ -27,10 +27,11 @@ enum IndexCaption : int {
 // attribute named a caption; 0 for other entities.
 int M_ReadIndexBlockValues(AcDbObjectId entity, IndexValues& values);
 // The index blocks of a drawing file (those on the layer of key KZ-KZB, case ignored, whose
-// attributes name any caption): their insertion points, value `field` and land-use
-// code, in model-space order. 1 when any block was taken; 0 when the file cannot be read.
+// attributes name any caption): their insertion points, value `field` and land-use code, in
+// model-space order. 1 when any block was taken; 0 when the file cannot be read or holds none,
+// and then `why`, when given, says which ("FILE: reason").
 int M_ReadIndexBlocksFromDwg(const CString& path, int field, AcGePoint3dArray& points,
-                             CStringArray& values, CStringArray& codes);
+                             CStringArray& values, CStringArray& codes, CString* why = nullptr);
 // Sorts ascending, case ignored.
 void M_SortNoCase(CStringArray& texts);
 // The file chosen to read index blocks from, "控制指标规划图.dwg" beside the current drawing

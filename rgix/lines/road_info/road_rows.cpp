@@ -89,14 +89,18 @@ void M_SortRoadRows(std::vector<CStringArray>& rows) {
 }
 
 bool M_RoadTableRows(const std::vector<CStringArray>& rows, CStringArray& columns,
-                     std::vector<TableRow>& typed) {
+                     std::vector<TableRow>& typed, CString& why) {
   columns.RemoveAll();
   for (const wchar_t* head : kRoadColumnHeads) columns.Add(head);
   std::vector<TableRow> made;
   for (const CStringArray& row : rows) {
     TableRow cells(kRoadColumns);
     for (int column = 0; column < kRoadColumns; ++column)
-      if (!typedCell(row[column], columnType(column), cells[column])) return false;
+      if (!typedCell(row[column], columnType(column), cells[column])) {
+        why.Format(L"%s of row %d is no number: \"%s\"", kRoadColumnHeads[column],
+                   int(made.size()) + 1, row[column].GetString());
+        return false;
+      }
     made.push_back(std::move(cells));
   }
   typed = std::move(made);

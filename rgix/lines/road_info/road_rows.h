@@ -30,9 +30,9 @@ void M_SortRoadRows(std::vector<CStringArray>& rows);
 
 // The column heads and the rows typed for a workbook: 序号 a whole number, the length and both
 // widths numbers (empty cells empty), the other texts as they are (an empty one a single
-// space). False when a number cell holds no number.
+// space). False, saying which, when a number cell holds no number.
 bool M_RoadTableRows(const std::vector<CStringArray>& rows, CStringArray& columns,
-                     std::vector<TableRow>& typed);
+                     std::vector<TableRow>& typed, CString& why);
 
 // The Word table's cells: row i + 2, column j + 1 and the text of every cell.
 void M_RoadWordCells(const std::vector<CStringArray>& rows, std::vector<int>& tableRows,

@@ -1,5 +1,6 @@
-// The setback lines of one parcel: the outline sampled, cut into runs of equal distance, each run
-// offset inside, neighbouring pieces trimmed at their crossings, and the distances labelled.
+// The setback lines of one parcel: the outline sampled with each edge's distance (at least the
+// setback of the side it faces), cut into runs of equal distance, each run offset inside,
+// neighbouring pieces trimmed at their crossings, and the distances labelled.
 #include <cmath>
 
 #include "host/db/curve.h"
@@ -8,6 +9,7 @@
 #include "plandb/helpers/polygon_tests.h"
 #include "rgix/lines/roads/distance_dim.h"
 #include "rgix/lines/setback/setback_lines.h"
+#include "rgix/lines/setback/side_setbacks.h"
 
 namespace rgix {
 namespace {
@@ -57,6 +59,7 @@ int SetbackLines::SampleOutline(const AcdbPxaLand* parcel, AcGePoint3dArray& poi
   parcel->offdists(distances);
   const int n = outline.length();
   if (n <= 1 || bulges.length() != n || distances.length() != n) return 0;
+  raiseToSideSetbacks(*parcel, outline, distances);
   if (outline[0].distanceTo(outline[n - 1]) > 0.0001) {
     outline.append(outline[0]);
     bulges.append(0);

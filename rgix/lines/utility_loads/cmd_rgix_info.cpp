@@ -5,6 +5,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
 #include "rgix/lines/index_block_tools/index_block_values.h"
@@ -47,10 +48,9 @@ void GetRgixInfo() {
   if (!M_ChooseIndexPlanFile(path)) return;
   AcGePoint3dArray points;
   CStringArray areas, codes;
-  if (!M_ReadIndexBlocksFromDwg(path, kFloorAreaCaption, points, areas, codes)) {
-    acutPrintf(L"\n错误，不能读取指标数据！");
-    return;
-  }
+  CString why;
+  if (!M_ReadIndexBlocksFromDwg(path, kFloorAreaCaption, points, areas, codes, &why))
+    return M_ReportFailure(L"\n错误，不能读取指标数据！", why);
   std::vector<PowerRate> records;
   M_ReadPowerParms(records);
   AcDbObjectId style;

@@ -58,11 +58,9 @@ std::vector<char> powerParmBytes(const std::vector<PowerRate>& records) {
   return std::vector<char>(bytes.begin(), bytes.end());
 }
 
-bool M_WritePowerParms(const std::vector<PowerRate>& records) {
-  CString path;
-  if (!M_GetDataFilePath(kPowerParmFile, path)) return false;
+bool M_WritePowerParms(const std::vector<PowerRate>& records, CString* why) {
   const std::vector<char> bytes = powerParmBytes(records);
-  return writeFileAtomically(path, {bytes.data(), bytes.size()});
+  return M_WriteDataFile(kPowerParmFile, {bytes.data(), bytes.size()}, why) == 1;
 }
 
 std::vector<PowerRate> powerRatesFromTable(std::string_view table) {

@@ -24,8 +24,8 @@ struct PowerRate {
 int M_ReadPowerParms(std::vector<PowerRate>& records);
 // The file's bytes.
 std::vector<char> powerParmBytes(const std::vector<PowerRate>& records);
-// Writes PowerParm.dat whole through a temporary file; false when it cannot.
-bool M_WritePowerParms(const std::vector<PowerRate>& records);
+// Writes PowerParm.dat whole through a temporary file; false (and why) when it cannot.
+bool M_WritePowerParms(const std::vector<PowerRate>& records, CString* why = nullptr);
 // The built-in rows, in their order.
 std::vector<PowerRate> M_DefaultPowerParms();
 // Reads the rows of the text table (codes | water | power | telephone, '#' comments).

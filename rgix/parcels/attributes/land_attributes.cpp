@@ -6,6 +6,7 @@
 #include "host/ed/prompts.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "rgix/common/dialogs/get_land_parm_dlg.h"
 #include "rgix/common/parcel_selection.h"
@@ -117,7 +118,7 @@ Value firstValue(const AcDbObjectIdArray& ids, Acad::ErrorStatus (L::*get)(Value
 // Each parcel's index from the column of the last code-table row of its code.
 void resetFromCodeTable(const AcDbObjectIdArray& ids, const LoadItem& item) {
   plandb::LandCodeTable table;
-  if (!table.read() || table.columnCount <= 0) return;
+  if (!table.read() || table.rows() == 0) return M_ReportFailure(L"", table.error);
   for (AcDbObjectId id : ids) {
     Opened<AcdbPxaLand> land(id, AcDb::kForWrite);
     if (!land) continue;

@@ -22,12 +22,15 @@ bool readSchoolList(const CString& path, std::vector<SchoolRow>& rows) {
   return true;
 }
 
-bool writeSchoolList(const CString& path, const std::vector<SchoolRow>& rows) {
-  return pxaWriteArchiveFile(path, [&](CArchive& ar) {
-    ar << int(rows.size());
-    for (const SchoolRow& row : rows)
-      for (const CString& text : row) ar << text;
-  });
+bool writeSchoolList(const CString& path, const std::vector<SchoolRow>& rows, std::wstring* why) {
+  return pxaWriteArchiveFile(
+      path,
+      [&](CArchive& ar) {
+        ar << int(rows.size());
+        for (const SchoolRow& row : rows)
+          for (const CString& text : row) ar << text;
+      },
+      why);
 }
 
 }  // namespace rgix

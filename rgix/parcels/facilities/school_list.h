@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "host/base/cstring.h"
@@ -17,6 +18,7 @@ using SchoolRow = std::array<CString, 4>;
 // read whole.
 bool readSchoolList(const CString& path, std::vector<SchoolRow>& rows);
 // Writes the file whole (a failed write leaves the old file); false when it cannot.
-bool writeSchoolList(const CString& path, const std::vector<SchoolRow>& rows);
+bool writeSchoolList(const CString& path, const std::vector<SchoolRow>& rows,
+                     std::wstring* why = nullptr);
 
 }  // namespace rgix

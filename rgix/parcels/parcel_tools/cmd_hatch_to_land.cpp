@@ -4,6 +4,7 @@
 #include "host/rx/resbuf.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/text_styles.h"
@@ -46,7 +47,7 @@ void HatchToLand() {
   M_LoadIndexBlocks(indexBlocks);
   if (hatches.isEmpty()) return;
   plandb::LandCodeTable codes;
-  if (!codes.read()) return;
+  if (!codes.read()) return M_ReportFailure(L"", codes.error);
   CStringArray oldNewMap;
   GetOldCodeMap(oldNewMap);
   const HatchConversion conversion(textStyleId, textHeight, indexBlocks, codes, oldNewMap,

@@ -1,5 +1,6 @@
 // ChgLandPat: the hatch pattern name, scale and angle of parcels.
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "rgix/common/dialogs/get_hatch_dlg.h"
 #include "rgix/common/parcel_selection.h"
@@ -49,7 +50,7 @@ void scaleEach(const AcDbObjectIdArray& ids) {
 // Each parcel takes the pattern of its code's row; a code without a row keeps its own.
 void resetEach(const AcDbObjectIdArray& ids) {
   plandb::LandCodeTable codes;
-  if (!codes.read() || codes.columnCount <= 0) return;
+  if (!codes.read() || codes.rows() == 0) return M_ReportFailure(L"", codes.error);
   changeEachLand(ids, [&](AcdbPxaLand& land, int) {
     CString code;
     land.landCode(code);

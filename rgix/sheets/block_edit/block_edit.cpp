@@ -14,6 +14,7 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/working_database.h"
 #include "rgix/sheets/block_edit/private_folder.h"
@@ -43,7 +44,7 @@ AcDbObjectId blockWithoutDrawOrder(AcDbObjectId referenceId, CString& name) {
 int M_GetBlockEditPath(CString& path) {
   CString folder, why;
   if (!M_GetPrivateTempFolder(folder, why)) {
-    acutPrintf(L"\n临时文件夹不可用: %s", why.GetString());
+    M_ReportFailure(L"\n临时文件夹不可用: " + why, L"");
     return 0;
   }
   path = joinPath(folder, kBlockEditFile);
@@ -65,19 +66,26 @@ bool M_WblockBlockToFile(const ads_name reference, const CString& path, CString&
   return true;
 }
 
-bool M_RedefineBlockFromFile(const CString& blockName, const CString& path) {
+bool M_RedefineBlockFromFile(const CString& blockName, const CString& path, CString& why) {
   AcDbDatabase* db = workingDatabase();
   if (!db) return false;
   auto source = std::make_unique<AcDbDatabase>(false, true);
-  if (source->readDwgFile(path) != Acad::eOk) return false;
+  if (source->readDwgFile(path) != Acad::eOk) {
+    why = M_FileReason(path, source->fileErrorMessage().c_str());
+    return false;
+  }
   AcDbObjectId blockId;
-  return db->insert(blockId, blockName, source.get(), true) == Acad::eOk;
+  const Acad::ErrorStatus es = db->insert(blockId, blockName, source.get(), true);
+  if (es != Acad::eOk)
+    why = M_FileReason(path, L"the block " + blockName + L" cannot be defined from it (" +
+                                 M_StatusReason(es) + L")");
+  return es == Acad::eOk;
 }
 
 bool M_OpenOrActivateDrawing(const CString& path) {
   int sdi = 0;
   if (M_GetSysVar(L"sdi", sdi) && sdi != 0) {
-    acutPrintf(L"\n该命令不能在 SDI 模式下使用!");
+    M_ReportFailure(L"\n该命令不能在 SDI 模式下使用!", L"");
     return false;
   }
   std::unique_ptr<AcApDocumentIterator> it(acDocManager->newAcApDocumentIterator());
@@ -94,7 +102,7 @@ bool M_OpenOrActivateDrawing(const CString& path) {
 void M_OpenDrawingInAppContext(void* path) {
   const std::unique_ptr<CString> file(static_cast<CString*>(path));
   if (!acDocManager->isApplicationContext()) {
-    acutPrintf(L"\n视图转换错误！");
+    M_ReportFailure(L"\n视图转换错误！", L"");
     return;
   }
   acDocManager->appContextOpenDocument(file->GetString());

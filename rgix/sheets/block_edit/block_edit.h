@@ -8,8 +8,8 @@
 
 namespace rgix {
 
-// The temporary drawing: "TMP$$$.DWG" in the user's own temporary folder. 0 (after saying why)
-// when that folder cannot be had safely.
+// The temporary drawing: "TMP$$$.DWG" in the user's own temporary folder. 0 (after saying why,
+// the command failed) when that folder cannot be had safely.
 int M_GetBlockEditPath(CString& path);
 
 // Writes the block of the reference to a new drawing at the path (an existing file kept as its
@@ -21,12 +21,12 @@ bool M_WblockBlockToFile(const ads_name reference, const CString& path, CString&
 
 // Defines the block of the working drawing again (or for the first time) from the model space
 // of the drawing at the path. True when it was; false, the drawing unchanged, when the file
-// does not read or the block cannot be defined.
-bool M_RedefineBlockFromFile(const CString& blockName, const CString& path);
+// does not read or the block cannot be defined, and then `why` says which.
+bool M_RedefineBlockFromFile(const CString& blockName, const CString& path, CString& why);
 
 // Makes the document of the drawing at the path current and active (true); when none is open,
 // opens it as a new document once the command has ended (false). While SDI is not 0 says
-// "\n该命令不能在 SDI 模式下使用!" and gives false.
+// "\n该命令不能在 SDI 模式下使用!", fails the command and gives false.
 bool M_OpenOrActivateDrawing(const CString& path);
 
 // What runs in the host's application context: opens the drawing at the path (a CString the

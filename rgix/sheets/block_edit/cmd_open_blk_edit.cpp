@@ -4,6 +4,7 @@
 #include "host/rx/print.h"
 #include "host/win/control_bars.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/block_edit/block_edit.h"
 #include "rgix/sheets/block_edit/block_edit_commands.h"
@@ -21,7 +22,8 @@ void saveToBlock() {
   CString& edited = blockEditMemory().editedBlockName;
   CString path;
   if (edited.IsEmpty() || !M_GetBlockEditPath(path)) return;
-  if (!M_RedefineBlockFromFile(edited, path)) return;
+  CString why;
+  if (!M_RedefineBlockFromFile(edited, path, why)) return M_ReportFailure(L"", why);
   edited.Empty();
   M_SetMsgToCmd(L"regen");
 }
@@ -34,7 +36,8 @@ void openBlockEdit() {
   CString path;
   ads_name reference;
   if (!M_GetBlockEditPath(path) || acdbGetAdsName(reference, ids[0]) != Acad::eOk) return;
-  if (!M_WblockBlockToFile(reference, path, blockEditMemory().editedBlockName)) return;
+  if (!M_WblockBlockToFile(reference, path, blockEditMemory().editedBlockName))
+    return M_ReportFailure(L"", M_FileReason(path, L"the block cannot be written to it"));
   M_OpenOrActivateDrawing(path);
   if (CFrameWnd* frame = acedGetAcadFrame()) frame->focusCommandLine();
 }
@@ -43,7 +46,7 @@ void openBlockEdit() {
 
 void OpenBlkEdit() {
   if (isBlockEditDrawing(acDocManager->curDocument()->fileName())) {
-    acutPrintf(L"\n不能在图块文件中操作！");
+    M_ReportFailure(L"\n不能在图块文件中操作！", L"");
     return;
   }
   const bool editing = !blockEditMemory().editedBlockName.IsEmpty();

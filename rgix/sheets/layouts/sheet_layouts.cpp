@@ -22,6 +22,7 @@
 #include "plandb/helpers/xdata.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
+#include "rgix/sheets/layouts/sheet_plot.h"
 #include "rgix/sheets/layouts/sheet_walk.h"
 
 namespace rgix {
@@ -213,6 +214,11 @@ int CLayout::MakeLayoutSheet(const CString& vportLayer, const CString& hatchLaye
     MakeLayoutVport(vportLayer, low, high, AcGePoint2dArray(), roadHideLays, kRoadVport);
     MakeLayoutVport(vportLayer, low, high, textPoints, textHideLays, kTextVport);
     MakeLayoutPlaceVport(vportLayer, hatchLayer, page, landPoints, placeHideLays);
+    // The copy is k times the template in model units: the layout plots it whole, at the
+    // template's size.
+    SetSheetPlotWindow(AcGePoint3d(pageMin).transformBy(page),
+                       AcGePoint3d(pageMax).transformBy(page), pageMax.x - pageMin.x,
+                       pageMax.y - pageMin.y);
   }
   barScale = 1;
   M_ZoomWindow(low, high);

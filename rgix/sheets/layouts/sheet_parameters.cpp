@@ -12,6 +12,7 @@
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
@@ -79,10 +80,12 @@ void CLayout::SetTuzeParm() {
   const bool modelSet =
       askBox(L"\n指定位置模型左下角点:", L"\n指定位置模型右上角点:", modelMin, modelMax);
 
-  if (mainSet && placeSet && modelSet && SavePage(ids) && SaveParm())
-    acutPrintf(L"\n图则参数设置成功!");
+  if (!mainSet || !placeSet || !modelSet)
+    acutPrintf(L"\n图则参数设置失败!");  // a corner was not given
+  else if (!SavePage(ids) || !SaveParm())
+    M_ReportFailure(L"\n图则参数设置失败!", L"the sheet parameters cannot be kept in the drawing");
   else
-    acutPrintf(L"\n图则参数设置失败!");
+    acutPrintf(L"\n图则参数设置成功!");
 }
 
 resbuf* CLayout::MakeParmChain() const {

@@ -15,6 +15,7 @@
 #include "host/win/message_box.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/sheets/master_reference/master_reference.h"
 #include "rgix/sheets/master_reference/master_reference_commands.h"
 
@@ -56,10 +57,11 @@ int M_SaveXrefHandle(const ads_name entity) {
 void insxref() {
   AcDbDatabase* db = working();
   if (!db) return;
-  const PxaFileChoice choice{TRUE, L"DWG文件(*.dwg)|*.dwg||", L"dwg", 0, L"\n选择总图底板文件名:"};
+  const PxaFileChoice choice{TRUE,    L"DWG文件(*.dwg)|*.dwg||", L"dwg", 0,
+                             nullptr, L"选择总图底板文件名"};
   CString path;
   if (!pxaChooseFile(choice, path)) return;
-  bool linked = false;
+  bool attached = false, linked = false;
   {
     plandb::SavedModes modes;
     // A failed attach adds nothing: only a new last entity can be the reference.
@@ -68,14 +70,20 @@ void insxref() {
     acedCommand(RTSTR, L"_.xref", RTSTR, L"a", RTSTR, path.GetString(), RTPOINT, origin, RTREAL,
                 1.0, RTREAL, 1.0, RTREAL, 0.0, RTNONE);
     const AcDbObjectId after = pxaLastEntity(db);
-    if (!after.isNull() && after != before) {
+    attached = !after.isNull() && after != before;
+    if (attached) {
       acedCommand(RTSTR, L"_.zoom", RTSTR, L"e", RTNONE);
       ads_name name;
       linked = acdbGetAdsName(name, after) == Acad::eOk && M_SaveXrefHandle(name);
     }
   }
-  acutPrintf(linked ? L"\n成功创建外部参照块!" : L"\n创建外部参照块失败!");
   M_SetSysVar(L"XCLIPFRAME", 1);
+  if (linked)
+    acutPrintf(L"\n成功创建外部参照块!");
+  else
+    M_ReportFailure(L"\n创建外部参照块失败!",
+                    M_FileReason(path, attached ? L"the reference cannot be recorded in the drawing"
+                                                : L"the drawing was not attached"));
 }
 
 void XrefToBlk() {

@@ -44,7 +44,7 @@ bool chooseFrame(int& kind) {
   CString folder;
   M_GetPxaDataDir(folder);
   const PxaFileChoice choice{TRUE, L"DWG文件(*.DWG)|*.DWG|所有文件(*.*)|*.*||", L"dwg",
-                             OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, L"\n选择图则文件:"};
+                             OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, L"sheet frame drawing"};
   CString path;
   if (!pxaChooseFile(choice, path, folder + L"*.dwg")) return false;
   CString name = fileNameOf(path);

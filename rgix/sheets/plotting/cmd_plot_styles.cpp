@@ -4,6 +4,7 @@
 
 #include "host/rx/print.h"
 #include "host/win/file_chooser.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/sheets/plotting/plot_package.h"
 #include "rgix/sheets/plotting/plot_styles.h"
 #include "rgix/sheets/plotting/plotting_commands.h"
@@ -18,13 +19,21 @@ void PlotStyToDat() {
   std::vector<CString> files;
   for (POSITION pos = chooser.GetStartPosition(); pos;)
     files.push_back(chooser.GetNextPathName(pos));
-  if (packPlotFiles(plotStylePackagePath(), files).written) acutPrintf(L"\n输出成功！");
+  const PlotPackingResult packed = packPlotFiles(plotStylePackagePath(), files);
+  if (packed.written)
+    acutPrintf(L"\n输出成功！");
+  else
+    M_ReportFailure(L"", packed.why);
 }
 
 void CopyPlotSty() {
-  const bool done = M_UnpackPlotFiles(L"PrinterConfigDir", L"plotsty.dat") &&
-                    M_UnpackPlotFiles(L"PrinterDescDir", L"plotpmp.dat");
-  acutPrintf(done ? L"\n配置成功!" : L"\n配置失败!");
+  CString why;
+  const bool done = M_UnpackPlotFiles(L"PrinterConfigDir", L"plotsty.dat", why) &&
+                    M_UnpackPlotFiles(L"PrinterDescDir", L"plotpmp.dat", why);
+  if (done)
+    acutPrintf(L"\n配置成功!");
+  else
+    M_ReportFailure(L"\n配置失败!", why);
 }
 
 }  // namespace rgix

@@ -6,6 +6,7 @@
 #include "host/base/file.h"
 #include "host/base/file_writer.h"
 #include "host/base/paths.h"
+#include "plandb/helpers/failures.h"
 
 namespace rgix {
 namespace {
@@ -23,14 +24,19 @@ PlotPackingResult packPlotFiles(const CString& packagePath, const std::vector<CS
     if (readWholeFile(file, entry.bytes) && entry.bytes.size() < INT_MAX)
       entries.push_back(std::move(entry));
   }
-  result.written = pxaWriteArchiveFile(packagePath, [&entries](CArchive& ar) {
-    ar << static_cast<int>(entries.size());
-    for (const PlotPackageEntry& entry : entries) {
-      ar << entry.name << static_cast<int>(entry.bytes.size());
-      ar.Write(entry.bytes.data(), static_cast<UINT>(entry.bytes.size()));
-    }
-  });
+  std::wstring why;
+  result.written = pxaWriteArchiveFile(
+      packagePath,
+      [&entries](CArchive& ar) {
+        ar << static_cast<int>(entries.size());
+        for (const PlotPackageEntry& entry : entries) {
+          ar << entry.name << static_cast<int>(entry.bytes.size());
+          ar.Write(entry.bytes.data(), static_cast<UINT>(entry.bytes.size()));
+        }
+      },
+      &why);
   result.entries = result.written ? static_cast<int>(entries.size()) : 0;
+  if (!result.written) result.why = M_FileReason(packagePath, why.c_str());
   return result;
 }
 
@@ -62,14 +68,19 @@ bool isPlainEntryName(const CString& name) {
          text.find_first_of(L"/\\:") == std::wstring::npos;
 }
 
-bool unpackPlotPackage(const CString& packagePath, const CString& folder) {
+bool unpackPlotPackage(const CString& packagePath, const CString& folder, CString& why) {
   std::vector<PlotPackageEntry> entries;
-  if (!readPlotPackage(packagePath, entries)) return false;
+  if (!readPlotPackage(packagePath, entries)) {
+    why = M_FileReason(packagePath, L"the package cannot be read or is damaged");
+    return false;
+  }
   bool all = true;
   for (const PlotPackageEntry& entry : entries) {
-    if (!isPlainEntryName(entry.name) ||
-        !writeFileAtomically(joinPath(folder, entry.name), entry.bytes))
-      all = false;
+    std::wstring reason = L"the name leaves the folder";
+    const CString target = joinPath(folder, entry.name);
+    if (isPlainEntryName(entry.name) && writeFileAtomically(target, entry.bytes, &reason)) continue;
+    if (all) why = M_FileReason(target, reason.c_str());
+    all = false;
   }
   return all;
 }

@@ -19,6 +19,7 @@ struct PlotPackageEntry {
 struct PlotPackingResult {
   bool written = false;  // the package file was written
   int entries = 0;       // files packed (the count the package holds)
+  CString why;           // why the package was not written: "FILE: reason"
 };
 
 // Packs the files that can be read, in their order, into the package at packagePath (replaced
@@ -34,7 +35,8 @@ bool isPlainEntryName(const CString& name);
 
 // Writes every entry into the folder, each through a temporary file renamed over the target;
 // an entry whose name is refused or whose file cannot be written is passed over. True when the
-// package could be read and every entry was written.
-bool unpackPlotPackage(const CString& packagePath, const CString& folder);
+// package could be read and every entry was written; else `why` names the first file that
+// failed and says why.
+bool unpackPlotPackage(const CString& packagePath, const CString& folder, CString& why);
 
 }  // namespace rgix

@@ -30,10 +30,17 @@ int M_GetProfileFolder(const CString& valueName, CString& folder) {
   return folder.IsEmpty() ? 0 : 1;
 }
 
-int M_UnpackPlotFiles(CString valueName, CString packageName) {
+int M_UnpackPlotFiles(CString valueName, CString packageName, CString& why) {
   CString package, folder;
-  if (!M_GetDataFilePath(packageName, package) || !M_GetProfileFolder(valueName, folder)) return 0;
-  return unpackPlotPackage(package, folder) ? 1 : 0;
+  if (!M_GetDataFilePath(packageName, package)) {
+    why = M_NoDataFolderReason(packageName);
+    return 0;
+  }
+  if (!M_GetProfileFolder(valueName, folder)) {
+    why = L"the profile names no folder " + valueName;
+    return 0;
+  }
+  return unpackPlotPackage(package, folder, why) ? 1 : 0;
 }
 
 }  // namespace rgix

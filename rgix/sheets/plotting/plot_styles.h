@@ -11,7 +11,7 @@ CString plotStylePackagePath();
 // 520 characters), with a trailing separator; 0 when the value is missing or too long.
 int M_GetProfileFolder(const CString& valueName, CString& folder);
 // Unpacks the data folder's package into the folder of the registry value; 1 when every entry
-// was written.
-int M_UnpackPlotFiles(CString valueName, CString packageName);
+// was written, else 0 and why.
+int M_UnpackPlotFiles(CString valueName, CString packageName, CString& why);
 
 }  // namespace rgix

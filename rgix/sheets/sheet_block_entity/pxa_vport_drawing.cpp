@@ -74,6 +74,7 @@ void drawModel(const AcdbPxaVport& vport, pxavport::ModelContent& content,
                const AcDbExtents& window, AcGiCommonDraw* draw, int world) {
   const std::vector<bool>& reaching = content.reaching(window.minPoint(), window.maxPoint());
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  const AcGiObjectId blockLayer = traits.layerId();
   for (int i = 0; i < static_cast<int>(content.entries().size()); ++i) {
     if (!reaching[i]) continue;
     const pxavport::ModelContent::Entry* entry = &content.entries()[i];
@@ -95,7 +96,10 @@ void drawModel(const AcdbPxaVport& vport, pxavport::ModelContent& content,
     Opened<AcDbEntity> entity(entry->id, AcDb::kForRead);
     if (!entity) continue;
     traits.setSelectionMarker(1000 + i);
+    // Model space shows as through a viewport: entities on layer 0 keep it, not the block's.
+    traits.setLayer(AcGiObjectId());
     draw->rawGeometry()->draw(entity.get());
+    traits.setLayer(blockLayer);
   }
 }
 

@@ -15,8 +15,10 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/layout.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/plotsettingsvalidator.h"
 #include "host/db/solid.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
@@ -148,6 +150,35 @@ TEST_F(Plot, PngIsThePictureSizeAskedAtTheScaleAsked) {
   };
   EXPECT_EQ(colourAt(40, 60), 0xFF0000u);  // unit (20,20)
   EXPECT_EQ(colourAt(140, 20), 0xFFFFFFu);
+  cairo_surface_destroy(png);
+}
+
+// A paper layout whose plot settings plot a window offers that window: a red square (10,10) to
+// (30,30) on the sheet, the window (0,0) to (40,30) fitted into 2000 x 1500 pixels by default.
+TEST_F(Plot, APaperLayoutOffersTheWindowItsPlotSettingsPlot) {
+  {
+    Opened<AcDbBlockTableRecord> paper(db_.paperSpaceId(), AcDb::kForWrite);
+    auto* square = new AcDbSolid({10, 10, 0}, {30, 10, 0}, {10, 30, 0}, {30, 30, 0});
+    square->setColorIndex(1);
+    ASSERT_EQ(paper->appendAcDbEntity(square), Acad::eOk);
+    square->close();
+    Opened<AcDbLayout> layout(acdbLayoutOfBlock(&db_, db_.paperSpaceId()), AcDb::kForWrite);
+    AcDbPlotSettingsValidator* validator = acdbHostApplicationServices()->plotSettingsValidator();
+    ASSERT_EQ(validator->setPlotWindowArea(layout.get(), 0, 0, 40, 30), Acad::eOk);
+    ASSERT_EQ(validator->setPlotType(layout.get(), AcDbPlotSettings::kWindow), Acad::eOk);
+  }
+  db_.setTilemode(false);
+  EXPECT_EQ(plot(L"@/sheet.png\n\n\n\n\n").errors, 0);
+  EXPECT_NE(out_.text().find(L"[Display/Extents/Layout/Window] <Window>: "), std::wstring::npos);
+  cairo_surface_t* png = cairo_image_surface_create_from_png((folder_ / "sheet.png").c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  const unsigned char* data = cairo_image_surface_get_data(png);
+  const int stride = cairo_image_surface_get_stride(png);
+  auto colourAt = [&](int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+  };
+  EXPECT_EQ(colourAt(1000, 500), 0xFF0000u);  // unit (20,20): 50 pixels a unit
+  EXPECT_EQ(colourAt(1700, 500), 0xFFFFFFu);  // unit (34,20)
   cairo_surface_destroy(png);
 }
 

@@ -174,11 +174,12 @@ TEST_F(LandInDrawing, ThePrismKeepsTheHole) {
   const AcGiDisplayList list = drawnList(kAcGiShadedDisplay);
   ASSERT_EQ(list.primitives.size(), 1u);
   const auto& shell = std::get<AcGiShellPrimitive>(list.primitives[0].shape);
-  // Four sides of the outline and four of the hole, the top, then the hole's loop in it.
+  // Four sides of the outline and four of the hole, the top with the hole's loop in it, then
+  // the bottom with its own.
   std::vector<int> counts;
   for (std::size_t i = 0; i < shell.faceList.size(); i += std::abs(shell.faceList[i]) + 1)
     counts.push_back(shell.faceList[i]);
-  EXPECT_EQ(counts, (std::vector<int>{4, 4, 4, 4, 4, 4, 4, 4, 5, -5}));
+  EXPECT_EQ(counts, (std::vector<int>{4, 4, 4, 4, 4, 4, 4, 4, 5, -5, 5, -5}));
   // The hole's sides face into the hole: the first runs clockwise round it.
   const std::size_t side = 5 * 4;
   const AcGePoint3d& a = shell.vertices[shell.faceList[side + 1]];

@@ -90,17 +90,19 @@ TEST_F(WordFile, CallsOutOfOrderOrWithBadArgumentsAnswerZeroAndWriteNothing) {
   EXPECT_EQ(word.ReplaceTexts(file(L"missing.dot"), file(L"r.docx"), listOf({L"a"}), listOf({})),
             0);
   EXPECT_EQ(word.Open(file(L"missing.dot")), 0);
+  EXPECT_EQ(word.lastError, file(L"missing.dot") + L": the template is not found");
   std::vector<WordCell> grid;
   int rows = 0, columns = 0, tables = 0;
   EXPECT_EQ(word.ReadTable(0, 1, grid, rows, columns), 0);
   EXPECT_EQ(word.SetTableCells(1, {1}, {1}, listOf({L"x"})), 0);
   EXPECT_EQ(word.GetTableCount(tables), 0);
-  EXPECT_EQ(out.text(), L"");  // a missing template is the caller's to report
   EXPECT_EQ(filesInFolder(), 0u);
 
   ASSERT_TRUE(writeFileAtomically(file(L"damaged.dot"), "PK not a package"));
   EXPECT_EQ(word.Open(file(L"damaged.dot")), 0);
-  EXPECT_NE(out.text().find(L"\n无法打开Word文件"), std::wstring::npos) << out.text();
+  EXPECT_TRUE(word.lastError.Find(file(L"damaged.dot") + L": no Word document (") == 0)
+      << wideToUtf8(word.lastError.str());
+  EXPECT_EQ(out.text(), L"");  // failures are the caller's to report
   EXPECT_EQ(word.noDocument, 1);
   EXPECT_EQ(word.attached, 0);
 }

@@ -6,6 +6,7 @@
 #include "host/win/controls_list.h"
 #include "host/win/data_exchange.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/land_tree/yd_tree.h"
 #include "rgix/common/data_folder.h"
@@ -205,7 +206,7 @@ const DialogTemplate mk_rgix::kTemplate{
 
 BOOL mk_rgix::OnInitDialog() {
   // Row 0, the root of the tree, is not offered.
-  m_codes.read();
+  if (!m_codes.read()) M_TellReason(m_codes.error);
   for (int combo : {kLandCode, kPlex1, kPlex2, kSecondCode}) {
     auto* list = static_cast<CComboBox*>(GetDlgItem(combo));
     for (int row = 1; row < m_codes.rows(); ++row)
@@ -389,7 +390,7 @@ void mk_rgix::OnWrite() {
   const AcDbObjectIdArray facilities = symbolBlocks(m_values.facilities);
   Opened<AcdbPxaLand> land(m_landId, AcDb::kForWrite);
   if (!land) {
-    MessageBox(kCannotWrite);
+    M_ReportFailureBox(kCannotWrite, M_StatusReason(land.status()), L"错误", MB_OK, this);
     return;
   }
   writeLandIndexes(*land.get(), m_values, facilities);

@@ -2,6 +2,7 @@
 
 #include "host/win/menu.h"
 #include "host/win/message_box.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/indexes/index_editor/index_defaults.h"
 
 namespace rgix {
@@ -72,8 +73,10 @@ void CSetDef::OnOK() {
     CStringArray texts;
     for (int row = 1; row <= kIndexDefaultRows; ++row)
       for (int col = 0; col < kIndexDefaultColumns; ++col) texts.Add(grid_->GetItemText(row, col));
-    if (!ReadWriteIndexDefaults(this, texts, 1)) {
-      MessageBox(L"无法保存控制指标缺省值文件rgix.dat!", L"控制指标缺省值设置", MB_OK);
+    CString why;
+    if (!ReadWriteIndexDefaults(this, texts, 1, &why)) {
+      M_ReportFailureBox(L"无法保存控制指标缺省值文件rgix.dat!", why, L"控制指标缺省值设置", MB_OK,
+                         this);
       return;
     }
   }

@@ -215,7 +215,8 @@ TEST_F(IndexEditor, AParcelThatCannotBeOpenedForWritingKeepsTheDialogOpen) {
     if (i == 3) elsewhere.reset();
   };
   EXPECT_EQ(run({L"set 215 B-07", L"click 241", L"click ok", L"click 241"}), IDOK) << transcript();
-  EXPECT_TRUE(shown(L"message \"错误\" \"地块不能修改(所在图层可能已锁定)!\" ok")) << transcript();
+  EXPECT_TRUE(shown(L"message \"错误\" \"地块不能修改(所在图层可能已锁定)!\neWasOpenForWrite\" ok"))
+      << transcript();
   EXPECT_EQ(value(&AcdbPxaLand::landIndex), L"B-07");  // written on the second try
 }
 

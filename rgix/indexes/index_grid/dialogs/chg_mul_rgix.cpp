@@ -6,6 +6,7 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/excel_file/excel_file.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/working_database.h"
 #include "rgix/common/parcel_selection.h"
@@ -103,7 +104,11 @@ void ChgMulRgix::OnOK() {
       break;
     }
   }
-  MessageBox(written > 0 ? L"更新成功!" : L"更新失败!", L"", MB_OK);
+  if (written > 0)
+    MessageBox(L"更新成功!", L"", MB_OK);
+  else
+    M_ReportFailureBox(L"更新失败!", L"no row of the grid names a parcel that opens for change",
+                       L"", MB_OK, this);
 }
 
 void ChgMulRgix::OnExport() {
@@ -113,26 +118,37 @@ void ChgMulRgix::OnExport() {
   gridToData();
   M_GetPxaDataDir(folder);
   CExcelFileW excel;
-  const int written = excel.WriteSheet(folder + L"EXCEL表格.xlt", path, m_heads, m_data, 1);
-  MessageBox(written ? L"输出成功!" : L"输出失败!", L"", MB_OK);
+  if (excel.WriteSheet(folder + L"EXCEL表格.xlt", path, m_heads, m_data, 1))
+    MessageBox(L"输出成功!", L"", MB_OK);
+  else
+    M_ReportFailureBox(L"输出失败!", excel.m_strLastError, L"", MB_OK, this);
 }
 
 void ChgMulRgix::OnImport() {
   if (!grid_) return;
   CString path;
   if (!M_GetExcelInFileName(path)) return;
-  MessageBox(importSheet(path) ? L"导入成功!" : L"导入失败!", L"", MB_OK);
+  CString why;
+  if (importSheet(path, why))
+    MessageBox(L"导入成功!", L"", MB_OK);
+  else
+    M_ReportFailureBox(L"导入失败!", why, L"", MB_OK, this);
 }
 
-// Takes the workbook's first sheet into the grid when it has the grid's size: 1 when taken.
-int ChgMulRgix::importSheet(const CString& path) {
+// Takes the workbook's first sheet into the grid when it has the grid's size: 1 when taken, else
+// 0 and why.
+int ChgMulRgix::importSheet(const CString& path, CString& why) {
   CExcelFileW excel;
   CStringArray sheets, heads, cells;
-  if (!excel.GetSheetNames(path, sheets) || sheets.GetSize() == 0) return 0;
-  if (!excel.ReadSheet(path, sheets[0], heads, cells)) return 0;
-  const int columns = grid_->GetColumnCount();
-  if (heads.GetSize() != columns || cells.GetSize() != (grid_->GetRowCount() - 1) * columns)
+  if (!excel.GetSheetNames(path, sheets) || !excel.ReadSheet(path, sheets[0], heads, cells)) {
+    why = excel.m_strLastError;
     return 0;
+  }
+  const int columns = grid_->GetColumnCount();
+  if (heads.GetSize() != columns || cells.GetSize() != (grid_->GetRowCount() - 1) * columns) {
+    why = M_FileReason(path, L"its first sheet is not the size of the grid");
+    return 0;
+  }
   for (int c = 0; c < columns; ++c) grid_->SetItemText(0, c, heads[c]);
   FillGridFromArray(this, cells);
   return 1;

@@ -35,7 +35,7 @@ class ChgMulRgix : public CDialog {
   void OnZoom();
   void makeGrid();
   void gridToData();
-  int importSheet(const CString& path);
+  int importSheet(const CString& path, CString& why);
 
   std::unique_ptr<CGridCtrl> grid_;
 };

@@ -123,7 +123,9 @@ book.save(sys.argv[1])
                                      {book.GetString()})
                   .ok);
   run({L"click 428", (L"file " + book).GetString(), L"click ok", L"click cancel"});
-  EXPECT_TRUE(shown(L"message \"\" \"导入失败!\" ok")) << transcript();
+  EXPECT_TRUE(shown(L"message \"\" \"导入失败!\n" + book +
+                    L": its first sheet is not the size of the grid\" ok"))
+      << transcript();
 }
 
 TEST_F(BrowseGrid, ZoomsToTheParcelOfTheFocusRow) {
@@ -144,7 +146,9 @@ TEST_F(EmptyBrowseGrid, NoParcelNoGridAndUpdateFails) {
   ChgMulRgix dialog;
   dialog.DoModal();
   EXPECT_EQ(dialog.grid(), nullptr);
-  EXPECT_TRUE(shown(L"message \"\" \"更新失败!\" ok")) << transcript();
+  EXPECT_TRUE(shown(
+      L"message \"\" \"更新失败!\nno row of the grid names a parcel that opens for change\" ok"))
+      << transcript();
 }
 
 }  // namespace

@@ -145,26 +145,37 @@ TEST_F(Balance, TheWorkbookOfTheMainClassesIsFilledAndAMissingTemplateFails) {
                              file(reportstest::dataFile(L"用地平衡表1.xlt")), heads, cells, 0),
             1);
   addParcel(L"R2", 10000, 12000);
-  {
-    ScriptedAnswers answers{L"2", L"0", L""};
-    chooseFile(L"balance.xlsx");
-    CapturedOutput out;
-    rgix::BalanceTableOut();
-    EXPECT_NE(out.text().find(L"\n选择[绘制用地汇总表(0)/绘制用地平衡表(1)/文件输出(2)]<1>:"),
-              std::wstring::npos);
-    EXPECT_NE(out.text().find(L"\n选择[大类(0)/小类(1)]<1>:"), std::wstring::npos);
-    EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos);
+  // The workbook chosen in the chooser (FILEDIA 1) and typed on the command line (FILEDIA 0).
+  for (const int fileDialogs : {1, 0}) {
+    PxaShortVarScope filedia(L"FILEDIA", fileDialogs);
+    const wchar_t* name = fileDialogs ? L"balance.xlsx" : L"typed.xlsx";
+    {
+      ScriptedAnswers answers{L"2", L"0", fileDialogs ? L"" : file(name).GetString(), L""};
+      if (fileDialogs) chooseFile(name);
+      CapturedOutput out;
+      rgix::BalanceTableOut();
+      EXPECT_NE(out.text().find(L"\n选择[绘制用地汇总表(0)/绘制用地平衡表(1)/文件输出(2)]"),
+                std::wstring::npos);
+      EXPECT_NE(out.text().find(L"\n选择[大类(0)/小类(1)]"), std::wstring::npos);
+      EXPECT_EQ(out.text().find(L"\nEnter name of table file to save: ") != std::wstring::npos,
+                fileDialogs == 0);
+      EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
+    }
+    CStringArray readHeads, readCells;
+    excel.ReadSheet(file(name), L"Sheet1", readHeads, readCells);
+    EXPECT_EQ(entries(readCells),
+              entries(listOf({L"R", L"1.00", L"83.33", L"E", L"0.00", L"0.00"})));
   }
-  CStringArray readHeads, readCells;
-  excel.ReadSheet(file(L"balance.xlsx"), L"Sheet1", readHeads, readCells);
-  EXPECT_EQ(entries(readCells), entries(listOf({L"R", L"1.00", L"83.33", L"E", L"0.00", L"0.00"})));
 
   ScriptedAnswers answers{L"", L"1", L""};
   chooseFile(L"fine.xlsx");
   CapturedOutput out;
   rgix::BalanceTableOut();
   EXPECT_NE(out.text().find(L"(2)]<2>:"), std::wstring::npos);
-  EXPECT_EQ(out.text().substr(out.text().size() - 6), L"\n输出失败!");
+  const std::wstring failed = L"\n输出失败!\n" +
+                              std::wstring(file(reportstest::dataFile(L"用地平衡表2.xlt"))) +
+                              L": the template is not found";
+  EXPECT_TRUE(out.text().ends_with(failed)) << wideToUtf8(out.text());
 }
 
 class BalanceDrawing : public Balance {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
@@ -126,19 +128,35 @@ TEST_F(TableOutput, ExcelLeavesTheTitleOutAndOtherKindsOrAMissingTemplateFail) {
             "A2 str 'A-01'\nB2 str 'R2'\nC2 int 1000\nA3 str 'A-02'\nB3 str 'B1'\n"
             "C3 float 250.5\n");
 
+  // The system's message, then the reason: the file and what went wrong.
+  ASSERT_TRUE(writeFileAtomically(file(L"kept.xlsx"), "old"));
+  ASSERT_EQ(::chmod(nativePath(file(L"kept.xlsx")).c_str(), 0444), 0);
   struct Case {
-    const char* name;
+    const wchar_t* target;
     int kind;
     bool removeTemplate;
+    std::wstring reason;
   };
-  for (const Case& c : {Case{"other kind", 0, false}, Case{"no template", 1, true}}) {
-    SCOPED_TRACE(c.name);
+  for (const Case& c : {
+           Case{L"x.xls", 0, false,
+                L"x.xls: neither a workbook (.xlsx) nor a document (.docx) by its name"},
+           Case{L"no/x.xlsx", 1, false,
+                L"no/x.xlsx: the file cannot be written (No such file or directory)"},
+           Case{L"kept.xlsx", 1, false,
+                L"kept.xlsx: the file cannot be written (the file is read-only)"},
+           Case{L"x.xls", 1, true,
+                reportstest::dataFile(L"EXCEL表格.xlt").str() + L": the template is not found"},
+       }) {
+    SCOPED_TRACE(wideToUtf8(c.reason));
     if (c.removeTemplate) removeFile(file(reportstest::dataFile(L"EXCEL表格.xlt")));
     CapturedOutput out;
-    EXPECT_EQ(rgix::M_OutTableByTemplate(file(L"x.xls"), c.kind, L"表", heads, cells), 0);
-    EXPECT_EQ(out.text(), L"\n输出失败!");
+    EXPECT_EQ(rgix::M_OutTableByTemplate(file(c.target), c.kind, L"表", heads, cells), 0);
+    EXPECT_EQ(out.text(), L"\n输出失败!\n" + std::wstring(file(L"")) + c.reason);
     EXPECT_FALSE(fileExists(file(L"x.xls")));
   }
+  std::string kept;
+  ASSERT_TRUE(readWholeFile(file(L"kept.xlsx"), kept));
+  EXPECT_EQ(kept, "old");
 }
 
 TEST_F(TableOutput, WordPutsTheTitleInPlaceOfItsMarkAndGrowsTheTable) {
@@ -160,7 +178,8 @@ for row in d.tables[0].rows:
   cells.Add(L"A-03");
   CapturedOutput out;
   EXPECT_EQ(rgix::M_OutTableByTemplate(file(L"part.docx"), 2, L"用地表", heads, cells), 0);
-  EXPECT_EQ(out.text(), L"\n输出失败!");
+  EXPECT_EQ(out.text(),
+            L"\n输出失败!\n" + std::wstring(file(L"part.docx")) + L": the table has no whole rows");
 }
 
 TEST_F(TableOutput, ACancelledChooserGivesNoFile) {

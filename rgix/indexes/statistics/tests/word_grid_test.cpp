@@ -10,6 +10,8 @@
 #include "host/ed/input.h"
 #include "host/office/tests/independent_python.h"
 #include "host/rx/print.h"
+#include "plandb/helpers/tests/run_as_command.h"
+#include "rgix/indexes/statistics/statistics_commands.h"
 #include "rgix/indexes/statistics/tests/index_blocks_fixture.h"
 
 namespace {
@@ -135,12 +137,15 @@ TEST_F(RdWordGrid, DrawsTheChosenTableAtThePickedPoint) {
   ASSERT_EQ(drawn.texts.size(), 2u);
   EXPECT_EQ(drawn.texts[1].first, L"T2");
   {
-    // A file that is no Word document is refused with a message; cancelling draws nothing.
+    // A file that is no Word document fails the command with the reason; cancelling draws
+    // nothing.
     CapturedOutput out;
     ASSERT_TRUE(writeFileAtomically(file(L"plain.docx"), std::string("not a document")));
     ScriptedAnswers plain{file(L"plain.docx").str(), L"0,0"};
-    runCommand(L"RdWordGrid");
-    EXPECT_NE(out.text().find(L"无法打开Word文件"), std::wstring::npos);
+    EXPECT_FALSE(runAsCommand(&rgix::RdWordGrid));
+    EXPECT_NE(out.text().find(L"\n" + file(L"plain.docx") + L": no Word document ("),
+              std::wstring::npos)
+        << wideToUtf8(out.text());
     ScriptedAnswers cancelled{file(L"three.docx").str(), L"0,0", L"*cancel*"};
     runCommand(L"RdWordGrid");
   }

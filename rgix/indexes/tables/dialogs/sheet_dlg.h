@@ -62,12 +62,13 @@ class CSheet : public CDialog {
   // The texts of grid row 1 and of the rows below.
   void gridTable(CStringArray& heads, CStringArray& cells) const;
 
-  bool importExcel(const CString& path);
-  bool importWord(const CString& path);
-  bool importTableFile(const CString& path);
-  bool exportExcel(const CString& path) const;
-  bool exportWord(const CString& path) const;
-  bool exportTableFile(const CString& path) const;
+  // Each says in `why` why it failed; a choice cancelled leaves it empty.
+  bool importExcel(const CString& path, CString& why);
+  bool importWord(const CString& path, CString& why);
+  bool importTableFile(const CString& path, CString& why);
+  bool exportExcel(const CString& path, CString& why) const;
+  bool exportWord(const CString& path, CString& why) const;
+  bool exportTableFile(const CString& path, CString& why) const;
   // Lets the user pick a sheet of the names; false on Cancel.
   static bool chooseSheet(const CStringArray& names, CString& name);
 

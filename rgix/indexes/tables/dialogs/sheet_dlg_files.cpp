@@ -4,6 +4,7 @@
 #include "host/win/file_chooser.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/excel_file/excel_file.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 #include "rgix/indexes/tables/dialogs/sheet_dlg.h"
 #include "rgix/indexes/tables/dialogs/small_dialogs.h"
@@ -38,13 +39,15 @@ void CSheet::OnImport() {
   if (chooser.DoModal() != IDOK) return;
   const CString path = chooser.GetPathName();
   bool done = false;
+  CString why;
   switch (chooser.m_ofn.nFilterIndex) {
-    case kExcel: done = importExcel(path); break;
-    case kWord: done = importWord(path); break;
-    case kTableFile: done = importTableFile(path); break;
+    case kExcel: done = importExcel(path, why); break;
+    case kWord: done = importWord(path, why); break;
+    case kTableFile: done = importTableFile(path, why); break;
     default: break;
   }
   SetDlgItemText(kStatus, done ? L"输入成功!" : L"输入失败!");
+  if (!done && !why.IsEmpty()) M_ReportFailure(L"", why);
 }
 
 void CSheet::OnExport() {
@@ -53,27 +56,40 @@ void CSheet::OnExport() {
   if (chooser.DoModal() != IDOK) return;
   const CString path = chooser.GetPathName();
   bool done = false;
+  CString why;
   switch (chooser.m_ofn.nFilterIndex) {
-    case kExcel: done = exportExcel(path); break;
-    case kWord: done = exportWord(path); break;
-    case kTableFile: done = exportTableFile(path); break;
+    case kExcel: done = exportExcel(path, why); break;
+    case kWord: done = exportWord(path, why); break;
+    case kTableFile: done = exportTableFile(path, why); break;
     default: break;
   }
   SetDlgItemText(kStatus, done ? L"输出成功!" : L"输出失败!");
+  if (!done && !why.IsEmpty()) M_ReportFailure(L"", why);
 }
 
-bool CSheet::importExcel(const CString& path) {
+bool CSheet::importExcel(const CString& path, CString& why) {
   CExcelFileW excel;
   CStringArray names, heads, cells;
   CString sheet;
-  if (!excel.GetSheetNames(path, names) || !chooseSheet(names, sheet)) return false;
+  if (!excel.GetSheetNames(path, names)) {
+    why = excel.m_strLastError;
+    return false;
+  }
+  if (!chooseSheet(names, sheet)) return false;
   excel.ReadSheet(path, sheet, heads, cells);
   return fillGrid(heads, cells);
 }
 
-bool CSheet::importWord(const CString& path) {
+bool CSheet::importWord(const CString& path, CString& why) {
   DocumentEditor document;
-  if (!document.open(path) || document.tableCount() == 0) return false;
+  if (!document.open(path)) {
+    why = M_FileReason(path, document.error().c_str());
+    return false;
+  }
+  if (document.tableCount() == 0) {
+    why = M_FileReason(path, L"the document has no table");
+    return false;
+  }
   CGetWordTableDlg choice;
   choice.m_nCount = document.tableCount();
   if (choice.DoModal() != IDOK || choice.m_nChosen < 1) return false;
@@ -93,45 +109,61 @@ bool CSheet::importWord(const CString& path) {
   return fillGrid(heads, cells);
 }
 
-bool CSheet::importTableFile(const CString& path) {
+bool CSheet::importTableFile(const CString& path, CString& why) {
   CStringArray names, values;
   CString sheet;
   int columns = 0;
-  if (!M_GetExcelSheetName(path, names) || !chooseSheet(names, sheet) ||
-      !M_ReadFromExcel(path, sheet, values, columns))
+  if (!M_GetExcelSheetName(path, names)) {
+    why = M_FileReason(path, L"no sheet can be read from it");
+    return false;
+  }
+  if (!chooseSheet(names, sheet) || !M_ReadFromExcel(path, sheet, values, columns, &why))
     return false;
   CStringArray heads, cells;
   for (int i = 0; i < values.GetSize(); ++i) (i < columns ? heads : cells).Add(values[i]);
   return fillGrid(heads, cells);
 }
 
-bool CSheet::exportExcel(const CString& path) const {
+bool CSheet::exportExcel(const CString& path, CString& why) const {
   CStringArray heads, cells;
   gridTable(heads, cells);
   CExcelFileW excel;
-  return excel.WriteSheet(dataFile(L"EXCEL表格.xlt"), path, heads, cells, 0) == 1;
+  if (excel.WriteSheet(dataFile(L"EXCEL表格.xlt"), path, heads, cells, 0) == 1) return true;
+  why = excel.m_strLastError;
+  return false;
 }
 
-bool CSheet::exportWord(const CString& path) const {
+bool CSheet::exportWord(const CString& path, CString& why) const {
   const int rows = grid_->GetRowCount() - 1, columns = grid_->GetColumnCount() - 1;
+  why = M_FileReason(path, L"the table is empty");
+  if (rows < 1 || columns < 1) return false;
+  const CString form = dataFile(L"WORD表格.dot");
   DocumentEditor document;
-  if (rows < 1 || columns < 1 || !document.open(dataFile(L"WORD表格.dot"))) return false;
-  if (columns > 1 && !document.insertColumns(0, 0, columns - 1)) return false;
-  if (rows > 1 && !document.insertRows(0, 0, rows - 1)) return false;
+  const auto failed = [&](const CString& file) {
+    why = M_FileReason(file, document.error().c_str());
+    return false;
+  };
+  if (!document.open(form)) return failed(form);
+  if (columns > 1 && !document.insertColumns(0, 0, columns - 1)) return failed(form);
+  if (rows > 1 && !document.insertRows(0, 0, rows - 1)) return failed(form);
   int written = 0;
   for (int r = 1; r <= rows; ++r)
     for (int c = 1; c <= columns; ++c) {
       const CString text = grid_->GetItemText(r, c);
       if (!text.IsEmpty() && document.setCellText(0, r - 1, c - 1, text.GetString())) ++written;
     }
-  return written > 0 && document.markFieldsForUpdate() && document.save(path);
+  if (written == 0) return false;  // the table is empty
+  return (document.markFieldsForUpdate() && document.save(path)) || failed(path);
 }
 
 // Rows go to the table interface as typed values, so a quote in a cell is written as it is.
-bool CSheet::exportTableFile(const CString& path) const {
+bool CSheet::exportTableFile(const CString& path, CString& why) const {
   CStringArray heads, cells, columns;
   gridTable(heads, cells);
-  if (heads.IsEmpty()) return false;
+  if (heads.IsEmpty()) {
+    why = M_FileReason(path, L"the table is empty");
+    return false;
+  }
   for (int c = 0; c < heads.GetSize(); ++c) {
     CString name = heads[c];
     if (name.IsEmpty()) name.Format(L"F%d", c + 1);
@@ -142,7 +174,7 @@ bool CSheet::exportTableFile(const CString& path) const {
     if (i % heads.GetSize() == 0) rows.emplace_back();
     rows.back().push_back(CellValue::ofText(cells[i].GetString()));
   }
-  return M_WriteToExcel(path, L"Sheet1", columns, rows) == 1;
+  return M_WriteToExcel(path, L"Sheet1", columns, rows, &why) == 1;
 }
 
 }  // namespace rgix

@@ -3,6 +3,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/lines/current_state/current_state_tables.h"
 
 namespace rgix {
@@ -59,10 +60,14 @@ void CXZGride::OnOK() {
   CString path;
   if (!M_GetExcelOutFileName(path)) return;
   bool written = false;
+  CString why = M_FileReason(path, L"the table has no columns");
   if (m_headings.GetSize() > 0 && m_types.GetSize() == m_headings.GetSize())
-    written =
-        M_WriteToExcel(path, L"Sheet1", m_headings, M_XzTypedRows(rows_, tableOf(*this))) != 0;
-  MessageBox(written ? L"输出成功!" : L"输出失败!");
+    written = M_WriteToExcel(path, L"Sheet1", m_headings, M_XzTypedRows(rows_, tableOf(*this)),
+                             &why) != 0;
+  if (written)
+    MessageBox(L"输出成功!");
+  else
+    M_ReportFailureBox(L"输出失败!", why, L"错误", MB_OK, this);
 }
 
 }  // namespace rgix

@@ -213,7 +213,7 @@ TEST_F(IndexTools, CodesOfAnotherDrawingGoWhereItsBlocksAre) {
   EXPECT_EQ(made, (std::vector<std::wstring>{L"A-01|TX-COD", L"A-02|TX-COD"}));
 }
 
-TEST_F(IndexTools, AnUnreadableDrawingSaysSo) {
+TEST_F(IndexTools, AnUnreadableDrawingSaysSoAndWhy) {
   TemporaryFolder folder{L"pxa-index-tools"};
   const CString broken = joinPath(folder.path(), L"broken.dwg");
   {
@@ -224,7 +224,9 @@ TEST_F(IndexTools, AnUnreadableDrawingSaysSo) {
   actions.lines.push_back(L"file " + broken);
   ScriptedAnswers answers{L"1"};
   rgix::InsRgixCode();
-  EXPECT_TRUE(out.text().ends_with(L"\n错误，不能读取指标数据！")) << wideToUtf8(out.text());
+  EXPECT_TRUE(out.text().ends_with(L"\n错误，不能读取指标数据！\n" + std::wstring(broken) +
+                                   L": The file is not a drawing."))
+      << wideToUtf8(out.text());
 }
 
 // A hatch on the layer; its id.

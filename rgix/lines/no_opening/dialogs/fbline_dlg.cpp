@@ -1,9 +1,8 @@
 #include "rgix/lines/no_opening/dialogs/fbline_dlg.h"
 
-#include <algorithm>
-
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
+#include "plandb/helpers/failures.h"
 
 namespace rgix {
 namespace {
@@ -47,27 +46,22 @@ std::vector<ControlTemplate> templateControls() {
 
 const DialogTemplate CFblineDlg::kTemplate{1172, L"禁止开口线参数设置", templateControls()};
 
-void CFblineDlg::setParams(const ExitLineParams& params) {
-  std::copy(params.values.begin(), params.values.end(), m_values);
-  m_arcMode = params.arcMode;
-}
-
 int CFblineDlg::ReadParams() {
   ExitLineParams params;
   if (!M_ReadExitLine(m_fileName, params)) return 0;
-  setParams(params);
+  m_values = params.values;
+  m_arcMode = params.arcMode;
   return 1;
 }
 
 int CFblineDlg::WriteParams(std::wstring& why) {
   ExitLineParams params;
-  std::copy(m_values, m_values + kExitLineCells, params.values.begin());
+  params.values = m_values;
   params.arcMode = m_arcMode;
   return M_WriteExitLine(m_fileName, params, why);
 }
 
 BOOL CFblineDlg::OnInitDialog() {
-  setParams(ExitLineParams{});
   ReadParams();
   CDialog::OnInitDialog();
   CheckRadioButton(kToArcEnds, kToTangents, m_arcMode == 1 ? kToArcEnds : kToTangents);
@@ -94,7 +88,8 @@ void CFblineDlg::OnOK() {
   std::wstring why;
   if (!WriteParams(why)) {
     // Stay open so that nothing typed here is lost.
-    AfxMessageBox(L"无法保存 " + m_fileName + L": " + CString(why.c_str()), MB_ICONSTOP);
+    M_ReportFailureBox(L"无法保存 " + m_fileName + L": " + CString(why.c_str()), L"",
+                       AfxGetAppName(), MB_ICONSTOP);
     return;
   }
   EndDialog(IDOK);

@@ -2,6 +2,7 @@
 // measured, kept in ExitLine.dat.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "host/win/dialog.h"
@@ -19,8 +20,9 @@ class CFblineDlg : public CDialog {
 
   explicit CFblineDlg(CWnd* parent = nullptr) : CDialog(kTemplate, parent) {}
 
-  double m_values[kExitLineCells];
-  int m_arcMode = 0;
+  // The default table until a file is read, with or without the window.
+  std::array<double, kExitLineCells> m_values = ExitLineParams{}.values;
+  int m_arcMode = ExitLineParams{}.arcMode;
   CString m_fileName = kExitLineFile;
 
   BOOL OnInitDialog() override;
@@ -36,7 +38,6 @@ class CFblineDlg : public CDialog {
  private:
   void OnToArcEnds() { m_arcMode = 1; }
   void OnToTangents() { m_arcMode = 0; }
-  void setParams(const ExitLineParams& params);
 };
 
 }  // namespace rgix

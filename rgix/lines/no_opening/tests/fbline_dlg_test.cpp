@@ -18,7 +18,7 @@ class FblineDialog : public noopeningtest::ExitLineTest {
     return dialog.DoModal();
   }
   std::vector<double> dialogValues() const {
-    return {dialog.m_values, dialog.m_values + rgix::kExitLineCells};
+    return {dialog.m_values.begin(), dialog.m_values.end()};
   }
   CFblineDlg dialog;
 };
@@ -83,6 +83,25 @@ TEST_F(FblineDialog, ShortFileReadsAsMissingAndCancelWritesNothing) {
   EXPECT_EQ(dialogValues(), kDefaults);
   EXPECT_EQ(dialog.m_arcMode, 0);
   EXPECT_EQ(filed(), bytes);
+}
+
+TEST_F(FblineDialog, WithoutTheWindowReadAndWriteWorkOnTheDefaultTable) {
+  // Never opened: writing files the defaults, and a missing file leaves them.
+  std::wstring why;
+  ASSERT_EQ(dialog.WriteParams(why), 1) << wideToUtf8(why.c_str());
+  EXPECT_EQ(filed(), exitLineBytes(kDefaults, 0));
+  ASSERT_TRUE(removeFile(file.GetString()));
+  CFblineDlg unread;
+  EXPECT_EQ(unread.ReadParams(), 0);
+  EXPECT_EQ(std::vector<double>(unread.m_values.begin(), unread.m_values.end()), kDefaults);
+  EXPECT_EQ(unread.m_arcMode, 0);
+  // A filed table comes in whole, without the window either.
+  std::vector<double> values(16, 12.5);
+  install(exitLineBytes(values, 1));
+  CFblineDlg read;
+  ASSERT_EQ(read.ReadParams(), 1);
+  EXPECT_EQ(std::vector<double>(read.m_values.begin(), read.m_values.end()), values);
+  EXPECT_EQ(read.m_arcMode, 1);
 }
 
 TEST_F(FblineDialog, AFailedWriteSaysSoKeepsTheDialogOpenAndTheFileAsItWas) {

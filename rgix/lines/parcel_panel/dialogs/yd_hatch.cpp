@@ -7,11 +7,13 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/land_tree/yd_tree.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registry_folders.h"
 #include "rgix/common/kept_dialog.h"
+#include "rgix/common/land_numbers.h"
 #include "rgix/lines/parcel_panel/parcel_panel_memory.h"
 #include "rgix/parcels/codes/dialogs/old_code_dlg.h"
 #include "rgix/parcels/street_blocks/street_block_values.h"
@@ -73,7 +75,7 @@ constexpr plandb::LandValueMember kTemplateValues[] = {
 // The template before a code row is read.
 plandb::LandValues initialTemplate() {
   plandb::LandValues v;
-  v.landIndex = L"A-01";
+  v.landIndex = kFirstLandNo;
   v.landCode = L"R2";
   v.landName = L"二类居住用地";
   v.htchPatnm = L"NET";
@@ -144,7 +146,9 @@ BOOL CYDHatch::OnInitDialog() {
   m_values.landCode = parcelPanelMemory().parcelDrawingCode;
   m_codeTable.RemoveAll();
   m_columns = 0;
-  M_ReadLandCodes(m_codeTable, m_columns);
+  CString why;
+  if (!plandb::readLandCodes(m_codeTable, m_columns, plandb::kLandCodeMinColumns, why))
+    M_TellReason(why);
   M_GetTextHgt(m_textHeight);
   m_blockScale = m_textHeight;
   FillCodeCombo();

@@ -12,10 +12,12 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/helpers/land_codes/land_codes.h"
+#include "plandb/helpers/layers.h"
 #include "rgix/common/tests/parcels_fixture.h"
 #include "rgix/common/tests/reports_fixture.h"
 #include "rgix/lines/parcel_panel/parcel_panel_commands.h"
 #include "rgix/module_state.h"
+#include "rgix/parcels/parcel_tools/parcel_tools_commands.h"
 
 namespace {
 
@@ -197,6 +199,31 @@ TEST_F(ParcelPanel, ReopeningShowsTheLastCodeAndTheFirstNumber) {
   open();
   EXPECT_EQ(shown(CYDHatch::kCode), L"B1");
   EXPECT_EQ(shown(CYDHatch::kNumber), L"A-01");
+}
+
+TEST_F(ParcelPanel, NumbersAFreshDrawingFromTheFirstNumberAsHatchToLandDoes) {
+  addSquare(0, 10);
+  addSquare(50, 10);
+  open();
+  press({L"click 290"}, {L"ALL", L""});
+  std::vector<CString> drawn;
+  for (AcDbObjectId id : parcels()) drawn.push_back(numberOf(id));
+  ASSERT_EQ(drawn, (std::vector<CString>{L"A-01", L"A-02"}));
+
+  // Two hatches on the R2 layer, converted by HatchToLand, take the same numbers.
+  for (double x : {100.0, 150.0}) {
+    auto hatch = parceltest::hatchOf({{AcDbHatch::kExternal, x, 0, x + 10, 10}});
+    hatch->setLayer(M_GetLayerText(L"YD-R2", 1).GetString());
+    parceltest::append(hatch.release());
+  }
+  {
+    ScriptedAnswers answers{L"all", L"", L"1"};
+    rgix::HatchToLand();
+  }
+  std::vector<CString> converted;
+  for (AcDbObjectId id : parcels()) converted.push_back(numberOf(id));
+  converted.erase(converted.begin(), converted.begin() + 2);
+  EXPECT_EQ(converted, drawn);
 }
 
 TEST_F(ParcelPanel, EnterLeavesThePanelOpenAndCommandsWithoutItDoNothing) {

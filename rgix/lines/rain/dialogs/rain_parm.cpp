@@ -1,6 +1,8 @@
 #include "rgix/lines/rain/dialogs/rain_parm.h"
 
 #include "host/win/message_box.h"
+#include "plandb/helpers/failures.h"
+#include "rgix/common/data_folder.h"
 #include "rgix/indexes/index_editor/index_defaults.h"
 
 namespace rgix {
@@ -19,11 +21,15 @@ const DialogTemplate CRainParm::kTemplate{
 
 CRainParm::~CRainParm() = default;
 
-int CRainParm::LoadOrSave(std::vector<CString>& head, std::vector<CString>& cells, int save) {
+int CRainParm::LoadOrSave(std::vector<CString>& head, std::vector<CString>& cells, int save,
+                          CString* why) {
+  RainTable table{head, cells};
+  if (save == 1) {
+    const std::vector<char> bytes = rainTableBytes(table);
+    return M_WriteDataFile(kRainParmFile, {bytes.data(), bytes.size()}, why);
+  }
   CString path;
   if (!rainParmPath(path)) return 0;
-  RainTable table{head, cells};
-  if (save == 1) return writeRainTable(path, table) ? 1 : 0;
   if (!readRainTable(path, table)) return 0;
   head = std::move(table.head);
   cells = std::move(table.cells);
@@ -115,10 +121,11 @@ void CRainParm::OnOK() {
   for (int j = 0; j < grid_->GetColumnCount(); ++j) head.push_back(grid_->GetItemText(0, j));
   for (int r = 1; r < grid_->GetRowCount(); ++r)
     for (int j = 0; j < grid_->GetColumnCount(); ++j) cells.push_back(grid_->GetItemText(r, j));
-  if (LoadOrSave(head, cells, 1))
+  CString why;
+  if (LoadOrSave(head, cells, 1, &why))
     AfxMessageBox(L"已成功保存!", MB_OK);
   else
-    MessageBox(L"无法保存雨水参数文件rainparm.dat!", L"各地雨水参数", MB_OK);
+    M_ReportFailureBox(L"无法保存雨水参数文件rainparm.dat!", why, L"各地雨水参数", MB_OK, this);
 }
 
 }  // namespace rgix

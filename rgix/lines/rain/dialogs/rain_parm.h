@@ -21,7 +21,9 @@ class CRainParm : public CDialog {
 
   // save 0 reads rainparm.dat into the lists (1, or 0 with them unchanged); save 1 writes them
   // whole (1 when written).
-  static int LoadOrSave(std::vector<CString>& head, std::vector<CString>& cells, int save);
+  // Saving says why it failed when asked.
+  static int LoadOrSave(std::vector<CString>& head, std::vector<CString>& cells, int save,
+                        CString* why = nullptr);
   // The built-in table; always 1.
   static int DefaultTable(std::vector<CString>& head, std::vector<CString>& cells);
 

@@ -3,6 +3,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/word_file/word_file.h"
 #include "rgix/indexes/statistics/report_files.h"
 #include "rgix/lines/road_info/road_rows.h"
@@ -84,9 +85,16 @@ void CRoadOut::OnOK() {
   if (!M_GetExcelOutFileName(path)) return;
   CStringArray columns;
   std::vector<TableRow> rows;
-  const bool written = M_RoadTableRows(shownRows(), columns, rows) && !rows.empty() &&
-                       M_WriteToExcel(path, L"Sheet1", columns, rows) == 1;
-  MessageBox(written ? L"输出成功!" : L"输出失败!", L"", MB_OK);
+  CString why;
+  if (!M_RoadTableRows(shownRows(), columns, rows, why))
+    why = M_FileReason(path, why);
+  else if (rows.empty())
+    why = M_FileReason(path, L"there are no rows to write");
+  const bool written = why.IsEmpty() && M_WriteToExcel(path, L"Sheet1", columns, rows, &why) == 1;
+  if (written)
+    MessageBox(L"输出成功!", L"", MB_OK);
+  else
+    M_ReportFailureBox(L"输出失败!", why, L"", MB_OK, this);
 }
 
 void CRoadOut::OnWordOut() {
@@ -99,14 +107,19 @@ void CRoadOut::OnWordOut() {
   CStringArray texts;
   M_RoadWordCells(rows, tableRows, tableColumns, texts);
   CWordFileW word;
-  if (!word.Open(templatePath)) return;
+  if (!word.Open(templatePath)) return M_ReportFailure(L"", word.lastError);
   if (rows.size() > 1) word.InsertRows(1, 2, int(rows.size()) - 1);
+  CString why = M_FileReason(templatePath, L"the template has no table to fill");
   bool written = word.SetTableCells(1, tableRows, tableColumns, texts) != 0;
   if (written) {
     word.UpdateFields();
     written = word.SaveAs(path) != 0;
+    why = word.lastError;
   }
-  MessageBox(written ? L"输出成功!" : L"输出失败!", L"", MB_OK);
+  if (written)
+    MessageBox(L"输出成功!", L"", MB_OK);
+  else
+    M_ReportFailureBox(L"输出失败!", why, L"", MB_OK, this);
 }
 
 }  // namespace rgix

@@ -50,7 +50,8 @@ TEST(RoadRows, TypedRowsForTheWorkbook) {
       rowOf({L"1", L"O'Neil路", L"支路", L"", L"a-b", L"1.23", L"", L"4.5", L"", L"'; DROP"})};
   CStringArray columns;
   std::vector<TableRow> typed;
-  ASSERT_TRUE(rgix::M_RoadTableRows(rows, columns, typed));
+  CString why;
+  ASSERT_TRUE(rgix::M_RoadTableRows(rows, columns, typed, why));
   ASSERT_EQ(columns.GetSize(), kRoadColumns);
   EXPECT_EQ(columns[5], L"长度(千米)");
   ASSERT_EQ(typed.size(), 1u);
@@ -64,8 +65,9 @@ TEST(RoadRows, TypedRowsForTheWorkbook) {
   EXPECT_EQ(row[6].kind, CellKind::Empty);
   EXPECT_EQ(row[9].text, L"'; DROP");
   rows[0][6] = L"wide";
-  EXPECT_FALSE(rgix::M_RoadTableRows(rows, columns, typed));
+  EXPECT_FALSE(rgix::M_RoadTableRows(rows, columns, typed, why));
   EXPECT_EQ(typed.size(), 1u);  // untouched
+  EXPECT_EQ(why, L"红线宽度(米) of row 1 is no number: \"wide\"");
 }
 
 class RoadOut : public reportstest::ReportsTest {
@@ -155,7 +157,9 @@ TEST_F(RoadOut, ExcelFailsOnAWidthThatIsNoNumber) {
   ids.append(addRoad(100, {{L"RD-TYP", L"支路"}, {L"RD-HXK", L"约20"}}));
   const CString book = file(L"坏.xlsx");
   run(ids, {L"click ok", (L"file " + book).GetString(), L"click ok", L"click cancel"});
-  EXPECT_TRUE(shown(L"message \"\" \"输出失败!\" ok")) << transcript();
+  EXPECT_TRUE(shown(L"message \"\" \"输出失败!\n" + book +
+                    L": 红线宽度(米) of row 1 is no number: \"\"约20\"\"\" ok"))
+      << transcript();
 }
 
 TEST_F(RoadOut, WordHasOneTableRowPerRoad) {

@@ -3,6 +3,7 @@
 #include "host/win/message_box.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "rgix/common/data_folder.h"
 #include "rgix/common/kept_dialog.h"
@@ -85,7 +86,7 @@ int CBackLineDlg::SaveParams() {
   if (writeBacklineFile(path, m_autoGenerate, m_distances, why)) return 1;
   CString message;
   message.Format(L"%s 不能写入: %s", path.GetString(), why.c_str());
-  AfxMessageBox(message, MB_OK | MB_ICONERROR);
+  M_ReportFailureBox(message, L"", AfxGetAppName(), MB_OK | MB_ICONERROR);
   return 0;
 }
 

@@ -14,6 +14,19 @@ AcDbObjectId rectangleParcel(std::initializer_list<double> distances) {
   return addParcel(rectangle(0, 0, 100, 60), zeros(4), values(distances));
 }
 
+// The setback lines drawn, each vertex within 1e-6 of the one wanted.
+void expectLines(const std::vector<std::vector<AcGePoint2d>>& lines,
+                 const std::vector<std::vector<AcGePoint2d>>& want) {
+  ASSERT_EQ(lines.size(), want.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(lines[i].size(), want[i].size()) << "line " << i;
+    for (size_t k = 0; k < lines[i].size(); ++k) {
+      EXPECT_NEAR(lines[i][k].x, want[i][k].x, 1e-6) << i << "/" << k;
+      EXPECT_NEAR(lines[i][k].y, want[i][k].y, 1e-6) << i << "/" << k;
+    }
+  }
+}
+
 // The one run of equal distances ends where it starts: the host's offset joins its ends into a
 // closed ring at the inner corner.
 TEST(SetbackGeometry, EqualDistancesMakeOneClosedLine) {
@@ -53,15 +66,7 @@ TEST(SetbackGeometry, ADifferentDistanceIsTrimmedAtTheInnerCorners) {
     TestDrawing drawing;
     rgix::SetbackLines work = defaultWork();
     EXPECT_EQ(generate(work, rectangleParcel(c.distances)), 1);
-    const auto lines = setbackLines(drawing.db);
-    ASSERT_EQ(lines.size(), c.lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-      ASSERT_EQ(lines[i].size(), c.lines[i].size()) << "line " << i;
-      for (size_t k = 0; k < lines[i].size(); ++k) {
-        EXPECT_NEAR(lines[i][k].x, c.lines[i][k].x, 1e-6) << i << "/" << k;
-        EXPECT_NEAR(lines[i][k].y, c.lines[i][k].y, 1e-6) << i << "/" << k;
-      }
-    }
+    expectLines(setbackLines(drawing.db), c.lines);
   }
 }
 
@@ -79,6 +84,55 @@ std::vector<Label> labels(AcDbDatabase& db) {
   }
   return out;
 }
+
+// The parcel's own setbacks of its sides, east 10, south 4, west 6 and north 8, hold against
+// smaller distances of the edges facing them, whichever way the outline runs; a larger distance
+// of an edge stays. Each line is labelled with the distance it keeps.
+TEST(SetbackGeometry, EachEdgeKeepsAtLeastTheSetbackOfTheSideItFaces) {
+  struct Case {
+    const char* what;
+    AcGePoint2dArray outline;
+    std::initializer_list<double> distances;
+    std::vector<std::vector<AcGePoint2d>> lines;
+    std::vector<std::wstring> labels;
+  };
+  const Case cases[] = {
+      {"counter-clockwise, the edges at 0.5 as a new parcel has them",
+       rectangle(0, 0, 100, 60),
+       {0.5, 0.5, 0.5, 0.5},
+       {{{6, 4}, {90, 4}}, {{90, 4}, {90, 52}}, {{90, 52}, {6, 52}}, {{6, 52}, {6, 4}}},
+       {L"4", L"10", L"8", L"6"}},
+      {"clockwise",
+       points({{0, 0}, {0, 60}, {100, 60}, {100, 0}}),
+       {0.5, 0.5, 0.5, 0.5},
+       {{{6, 4}, {6, 52}}, {{6, 52}, {90, 52}}, {{90, 52}, {90, 4}}, {{90, 4}, {6, 4}}},
+       {L"6", L"8", L"10", L"4"}},
+      {"the south edge's own 15 is larger than the south's 4",
+       rectangle(0, 0, 100, 60),
+       {15, 0.5, 0.5, 0.5},
+       {{{6, 15}, {90, 15}}, {{90, 15}, {90, 52}}, {{90, 52}, {6, 52}}, {{6, 52}, {6, 15}}},
+       {L"15", L"10", L"8", L"6"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDrawing drawing;
+    rgix::SetbackLines work = defaultWork();
+    const AcDbObjectId parcel = addParcel(c.outline, zeros(4), values(c.distances));
+    {
+      Opened<AcdbPxaLand> land(parcel, AcDb::kForWrite);
+      land->setBackDistE(10);
+      land->setBackDistS(4);
+      land->setBackDistW(6);
+      land->setBackDistN(8);
+    }
+    EXPECT_EQ(generate(work, parcel), 1);
+    expectLines(setbackLines(drawing.db), c.lines);
+    std::vector<std::wstring> texts;
+    for (const Label& label : labels(drawing.db)) texts.push_back(label.text);
+    EXPECT_EQ(texts, c.labels);
+  }
+}
+
 
 TEST(SetbackGeometry, LabelsReachTheOutlineAndShowTheDistance) {
   TestDrawing drawing;

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "host/win/message_box.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/indexes/index_editor/index_defaults.h"
 
 namespace rgix {
@@ -86,8 +87,9 @@ void CPowerPrm::OnOK() {
       r.telephone = std::wcstod(grid_->GetItemText(row, 3).GetString(), nullptr);
       records.push_back(r);
     }
-    if (!M_WritePowerParms(records)) {
-      MessageBox(L"无法保存计算参数文件PowerParm.dat!", L"设置计算参数", MB_OK);
+    CString why;
+    if (!M_WritePowerParms(records, &why)) {
+      M_ReportFailureBox(L"无法保存计算参数文件PowerParm.dat!", why, L"设置计算参数", MB_OK, this);
       return;
     }
   }

@@ -13,6 +13,7 @@
 #include "host/db/opened.h"
 #include "host/db/text.h"
 #include "host/ed/input.h"
+#include "host/ed/sysvars.h"
 #include "host/rx/print.h"
 #include "host/win/controls_grid.h"
 #include "host/win/tests/runner_fixture.h"
@@ -172,19 +173,31 @@ TEST_F(PowerFile, LoadsAreWrittenAtTheBlocksOfTheIndexPlan) {
     space.close();
     ASSERT_EQ(source.db.saveAs(plan.GetString()), Acad::eOk);
   }
-  TestDrawing current;
-  CapturedOutput out;
-  actions.lines.push_back(L"file " + plan);
-  ScriptedAnswers answers{L"0"};
-  rgix::GetRgixInfo();
-  EXPECT_TRUE(out.text().ends_with(L"\n总计：338吨")) << wideToUtf8(out.text());
-  std::vector<std::wstring> made;
-  Opened<AcDbBlockTableRecord> space(current.db.modelSpaceId(), AcDb::kForRead);
-  for (AcDbObjectId id : space->entityIds()) {
-    Opened<AcDbText> text(id, AcDb::kForRead);
-    if (text) made.push_back(std::wstring(M_GetEntTextStr(text.get()).GetString()) + L"|" + text->layerName());
+  // The plan chosen in the chooser (FILEDIA 1) and typed on the command line (FILEDIA 0).
+  for (const int fileDialogs : {1, 0}) {
+    PxaShortVarScope filedia(L"FILEDIA", fileDialogs);
+    TestDrawing current;
+    CapturedOutput out;
+    if (fileDialogs) actions.lines.push_back(L"file " + plan);
+    ScriptedAnswers answers{L"0", plan.GetString()};
+    rgix::GetRgixInfo();
+    EXPECT_EQ(answers.remaining(), fileDialogs ? 1u : 0u);
+    EXPECT_EQ(out.text().find(L"Enter name of AutoCAD 图形 to open <控制指标规划图.dwg>: ") !=
+                  std::wstring::npos,
+              fileDialogs == 0)
+        << wideToUtf8(out.text());
+    EXPECT_TRUE(out.text().ends_with(L"\n总计：338吨")) << wideToUtf8(out.text());
+    std::vector<std::wstring> made;
+    Opened<AcDbBlockTableRecord> space(current.db.modelSpaceId(), AcDb::kForRead);
+    for (AcDbObjectId id : space->entityIds()) {
+      Opened<AcDbText> text(id, AcDb::kForRead);
+      if (text)
+        made.push_back(std::wstring(M_GetEntTextStr(text.get()).GetString()) + L"|" +
+                       text->layerName());
+    }
+    EXPECT_EQ(made,
+              (std::vector<std::wstring>{L"312吨|GX-GSDM", L"0吨|GX-GSDM", L"26吨|GX-GSDM"}));
   }
-  EXPECT_EQ(made, (std::vector<std::wstring>{L"312吨|GX-GSDM", L"0吨|GX-GSDM", L"26吨|GX-GSDM"}));
 }
 
 }  // namespace

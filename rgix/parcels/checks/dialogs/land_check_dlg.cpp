@@ -7,6 +7,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/common/parcel_zoom.h"
 #include "rgix/indexes/reports/table_output.h"
@@ -60,7 +61,7 @@ BOOL CLandCheckDlg::OnInitDialog() {
     list->InsertColumn(column++, c.heading, LVCFMT_LEFT, c.chars * w + 15);
   list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT |
                          LVS_EX_HEADERDRAGDROP);
-  m_codes.read();
+  if (!m_codes.read()) M_TellReason(m_codes.error);
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #include "rgix/parcels/codes/dialogs/old_code_dlg.h"
 
 #include "host/win/data_exchange.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "rgix/parcels/codes/old_code_map.h"
 
@@ -41,7 +42,7 @@ BOOL COldCodeDlg::OnInitDialog() {
                          LVS_EX_HEADERDRAGDROP);
 
   plandb::LandCodeTable codes;
-  codes.read();
+  if (!codes.read()) M_TellReason(codes.error);
   CStringArray map;
   GetOldCodeMap(map);
   for (int row = 0; row < map.GetSize() / 3; ++row) {

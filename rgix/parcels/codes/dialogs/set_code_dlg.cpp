@@ -4,6 +4,7 @@
 #include "host/base/file.h"
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 #include "rgix/common/pattern_names.h"
 #include "rgix/parcels/codes/default_trees.h"
@@ -90,16 +91,25 @@ HTREEITEM CSetCodeDlg::insertNode(const std::vector<CString>& columns, HTREEITEM
   return item;
 }
 
+// A table that cannot be read is told on the command line; the editor opens empty all the same.
 void CSetCodeDlg::LoadTable() {
   CString folder;
-  if (!M_GetPxaDataDir(folder)) return;
+  if (!M_GetPxaDataDir(folder))
+    return M_TellReason(M_FileReason(m_fileName, plandb::installationProblem()));
   clear();
+  const CString path = folder + m_fileName;
   CFile file;
-  if (!file.Open(folder + m_fileName, CFile::modeRead)) return;
+  if (!file.Open(path, CFile::modeRead))
+    return M_TellReason(M_FileReason(
+        path, CString(L"the code table cannot be read (") + file.errorText().c_str() + L")"));
   CArchive ar(&file, CArchive::load, 4096);
   int columnCount = 0;
   ar >> columnCount;
-  if (!ar.ok() || columnCount != kColumns) return;
+  if (!ar.ok() || columnCount != kColumns) {
+    CString why;
+    why.Format(L"the code table has no %d columns", kColumns);
+    return M_TellReason(M_FileReason(path, why));
+  }
   if (readList(ar, TVI_ROOT, 0) < 0)
     AfxMessageBox(L"用地代码文件不完整，只读入了其中一部分!", MB_ICONSTOP);
 }
@@ -164,11 +174,17 @@ bool CSetCodeDlg::SaveTable(CString& why) const {
   return plandb::writeLandCodes(folder + m_fileName, nodesUnder(TVI_ROOT), kColumns, why);
 }
 
+// An empty tree would leave the data folder without land-use codes: that is asked first.
 void CSetCodeDlg::OnOK() {
+  if (nodesUnder(TVI_ROOT).empty() &&
+      AfxMessageBox(L"用地类别为空, 保存后" + m_fileName + L"将没有任何用地代码。\n确实要保存吗?",
+                    MB_YESNO | MB_ICONWARNING) != IDYES)
+    return;
   CString why;
   if (!SaveTable(why)) {
     // Stay open so that no edit is lost.
-    AfxMessageBox(CString(L"无法保存 ") + m_fileName + L": " + why, MB_ICONSTOP);
+    M_ReportFailureBox(CString(L"无法保存 ") + m_fileName + L": " + why, L"", AfxGetAppName(),
+                       MB_ICONSTOP, this);
     return;
   }
   EndDialog(IDOK);

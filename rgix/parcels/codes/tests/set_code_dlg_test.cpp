@@ -6,6 +6,7 @@
 
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "rgix/common/pattern_names.h"
@@ -211,6 +212,28 @@ TEST_F(CodeEditor, ASaveThatFailsSaysSoAndKeepsTheDialogOpen) {
   EXPECT_FALSE(runner.failed()) << transcript();
   EXPECT_TRUE(said("无法保存 LandCode.dat")) << transcript();
   EXPECT_FALSE(makeFolders(folder) && !filed().empty());
+}
+
+// Without a table the editor says which file it could not read and opens empty; saving the empty
+// tree asks first, and No files nothing.
+TEST_F(CodeEditor, WithoutATableItSaysSoAndAsksBeforeSavingAnEmptyTree) {
+  makeFolders(folder);
+  const char* question =
+      "message \"cadhost\" \"用地类别为空, 保存后LandCode.dat将没有任何用地代码。\n"
+      "确实要保存吗?\" yes/no";
+  {
+    CapturedOutput out;
+    EXPECT_EQ(run({L"click ok", L"click no", L"click cancel"}), IDCANCEL) << transcript();
+    EXPECT_EQ(out.text(), L"\n" + std::wstring(file.GetString()) +
+                              L": the code table cannot be read (No such file or directory)");
+  }
+  EXPECT_TRUE(said(question)) << transcript();
+  EXPECT_FALSE(fileExists(file));
+
+  CSetCodeDlg confirmed;
+  for (const wchar_t* l : {L"click ok", L"click yes"}) actions.lines.push_back(l);
+  EXPECT_EQ(confirmed.DoModal(), IDOK) << transcript();
+  EXPECT_EQ(filed(), bytesOf({}));
 }
 
 TEST_F(CodeEditor, DamagedTablesOpenWithWhatCanBeRead) {

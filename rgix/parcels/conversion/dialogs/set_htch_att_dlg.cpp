@@ -11,6 +11,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/text_styles.h"
 #include "rgix/common/data_folder.h"
 #include "rgix/common/hatch_to_land.h"
@@ -83,7 +84,7 @@ BOOL CSetHtchAttDlg::OnInitDialog() {
 }
 
 void CSetHtchAttDlg::readTables() {
-  m_tables.codes.read();
+  if (!m_tables.codes.read()) M_TellReason(m_tables.codes.error);
   M_GetTextHgt(m_tables.textHeight);
   GetOldCodeMap(m_tables.codeMap);
 }

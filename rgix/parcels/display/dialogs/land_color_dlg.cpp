@@ -5,6 +5,7 @@
 #include "host/win/file_chooser.h"
 #include "host/win/framework_types.h"
 #include "host/win/message_box.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/parcels/themes/system_drawings.h"
 
 namespace rgix {
@@ -45,7 +46,7 @@ BOOL CLandColorDlg::OnInitDialog() {
   CDataExchange bind(this, FALSE);
   DDX_Control(&bind, kThemes, themes_);
   DDX_Control(&bind, kList, list_);
-  codes_.read();
+  if (!codes_.read()) M_TellReason(codes_.error);
   m_theme = M_GetCurViewType();
   // The value column is headed by the theme's index.
   const int w = list_.GetStringWidth(L"a");

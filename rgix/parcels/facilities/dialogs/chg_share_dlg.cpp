@@ -8,6 +8,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "rgix/common/category_codes.h"
 #include "rgix/common/data_folder.h"
@@ -166,7 +167,8 @@ void CChgShareDlg::OnOK() {
   {
     Opened<AcdbPxaLand> land(m_landId, AcDb::kForWrite);
     if (!land) {
-      MessageBox(L"所选地块无法打开修改!", L"公共设施修改", MB_OK);
+      M_ReportFailureBox(L"所选地块无法打开修改!", M_StatusReason(land.status()), L"公共设施修改",
+                         MB_OK, this);
       return;
     }
     land->setViewshareflg(M_GetCurViewType(), 1);

@@ -3,6 +3,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/menu.h"
 #include "host/win/message_box.h"
+#include "plandb/helpers/failures.h"
 #include "rgix/common/data_folder.h"
 
 namespace rgix {
@@ -148,9 +149,13 @@ void CSetSchool::OnPaste() { appendRow(clipboard_); }
 void CSetSchool::OnOK() {
   std::vector<SchoolRow> rows;
   for (int row = 0; row < list_.GetItemCount(); ++row) rows.push_back(rowAt(row));
-  CString path;
-  if (!M_GetDataFilePath(kSchoolList, path) || !writeSchoolList(path, rows)) {
-    MessageBox(L"无法保存公建查询参数文件" + path + L"!", L"设置公建查询参数", MB_OK);
+  CString path, why = M_NoDataFolderReason(kSchoolList);
+  std::wstring reason;
+  const bool written = M_GetDataFilePath(kSchoolList, path) && writeSchoolList(path, rows, &reason);
+  if (!written) {
+    if (!path.IsEmpty()) why = M_FileReason(path, reason.c_str());
+    M_ReportFailureBox(L"无法保存公建查询参数文件" + path + L"!", why, L"设置公建查询参数", MB_OK,
+                       this);
     return;
   }
   EndDialog(IDOK);

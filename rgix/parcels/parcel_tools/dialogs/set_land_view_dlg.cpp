@@ -2,6 +2,7 @@
 
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
+#include "plandb/helpers/failures.h"
 
 namespace rgix {
 namespace {
@@ -62,7 +63,8 @@ void CSetLandViewDlg::OnOK() {
   if (!M_WriteLandView(m_flags, m_width, why)) {
     // Stay open so that nothing set here is lost.
     UpdateData(FALSE);
-    AfxMessageBox(CString(L"无法保存 LandView.dat: ") + CString(why.c_str()), MB_ICONSTOP);
+    M_ReportFailureBox(CString(L"无法保存 LandView.dat: ") + CString(why.c_str()), L"",
+                       AfxGetAppName(), MB_ICONSTOP);
     return;
   }
   EndDialog(IDOK);

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "host/base/codepage.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
 #include "plandb/entities/land/tests/index_block_fixture.h"
+#include "plandb/helpers/tests/run_as_command.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/common/data_folder.h"
 #include "rgix/common/tests/parcels_fixture.h"
@@ -150,7 +152,7 @@ TEST_F(HatchToLand, OldHatchesTakeTheirCodeRowAndANumberByPosition) {
   for (int position : {0, 1}) {
     hatchOn(L"YD-R2");
     const Made m = convertLast(codes, position);
-    EXPECT_EQ(m.number, position == 0 ? L"A-00" : L"A-01");
+    EXPECT_EQ(m.number, position == 0 ? L"A-01" : L"A-02");
     EXPECT_EQ(m.code, L"R2");
     EXPECT_EQ(m.name, L"二类居住用地");
     EXPECT_EQ(m.pattern, L"ANSI31");
@@ -344,16 +346,20 @@ TEST_F(HatchToLandCommand, AsksAboutOldCodesOnlyUnderTheDefaultStandardAndRememb
   EXPECT_EQ(count(L"PXA_LAND"), 3);
 }
 
-TEST_F(HatchToLandCommand, WithoutACodeTableNoHatchIsConvertedAndNothingIsPrinted) {
+TEST_F(HatchToLandCommand, WithoutACodeTableNoHatchIsConvertedAndTheCommandFailsNamingTheFile) {
   hatchOn(L"YD-R2");
   CapturedOutput out;
   ScriptedAnswers answers{L"all", L"", L"1"};
-  rgix::HatchToLand();
+  EXPECT_FALSE(runAsCommand(&rgix::HatchToLand));
   EXPECT_EQ(count(L"PXA_LAND"), 0);
   EXPECT_EQ(count(L"HATCH"), 1);
-  // The question and its answer are the last words printed.
+  // After the question and its answer, the reason.
   const std::wstring& text = out.text();
-  EXPECT_EQ(text.substr(text.rfind(L"\n")), L"\n选择用地代号[旧转新(0)/不变(1)]<1>:1");
+  const std::wstring question = L"\n选择用地代号[旧转新(0)/不变(1)]<1>:1";
+  ASSERT_NE(text.find(question), std::wstring::npos) << wideToUtf8(text);
+  EXPECT_EQ(text.substr(text.find(question) + question.size()),
+            L"\n" + std::wstring(joinPath(dist.path(), L"data/Code2011/LandCode.dat").GetString()) +
+                L": the code table cannot be read (No such file or directory)");
 }
 
 TEST_F(HatchToLandCommand, TranslatesOldCodesThroughTheBuiltInMapWhenAskedTo) {

@@ -8,6 +8,7 @@
 #include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/tests/run_as_command.h"
 #include "rgix/common/tests/parcels_fixture.h"
 #include "rgix/module_state.h"
 #include "rgix/parcels/codes/default_trees.h"
@@ -260,15 +261,17 @@ TEST_F(SampleSheet, OneSquareARowTenToALine) {
   }
 }
 
-TEST(SampleSheetWithoutTable, NothingIsDrawnOrSaid) {
+TEST(SampleSheetWithoutTable, NothingIsDrawnAndTheCommandFailsNamingTheTable) {
   TestDrawing drawing;
   TestDist dist;  // an installation without LandCode.dat
   CapturedOutput out;
-  rgix::aaa1();
+  EXPECT_FALSE(runAsCommand(&rgix::aaa1));
   EXPECT_TRUE(
       parceltest::blockEntities(acdbHostApplicationServices()->workingDatabase()->modelSpaceId())
           .empty());
-  EXPECT_EQ(out.text(), L"");
+  EXPECT_EQ(out.text(), L"\n" +
+                            std::wstring(joinPath(dist.path(), L"data/Code2011/LandCode.dat")) +
+                            L": the code table cannot be read (No such file or directory)");
 }
 
 }  // namespace

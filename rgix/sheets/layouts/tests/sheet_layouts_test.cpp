@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
+#include <string>
 
 #include "host/base/paths.h"
 #include "host/db/filer/dxf_drawing_writer.h"
@@ -15,7 +17,9 @@
 #include "host/db/viewport.h"
 #include "host/db/xrecord.h"
 #include "host/ed/aplayoutmanager.h"
+#include "host/ed/cmdline.h"
 #include "host/ed/input.h"
+#include "host/plot/tests/pdf_words.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/layers.h"
@@ -220,6 +224,77 @@ TEST_F(SheetLayouts, SheetsAreOrderedByNumberIntoTheGridAndIntoLayoutsOfTheirOwn
                   277.0 / 130 * 0.5 * k, 1e-9);
     }
   EXPECT_EQ(bars, 1);
+}
+
+// A sheet in a layout of its own: the page copy is k times the template with the main box's
+// corner on the sheet's model corner, the layout plots that copy whole on the template's paper,
+// and PLOT with every answer by default puts the whole page on A3 at the template's size.
+TEST_F(SheetLayouts, ASheetOfItsOwnPlotsItsWholePageOnTheTemplatesPaper) {
+  plantest::addSheet(L"1", 0, 0, 133, 130);
+  auto_({L"1"});
+  const double k = std::hypot(133, 130) / std::hypot(280, 277);
+  AcGePoint3d low, high;  // the frame: the widest polyline copied
+  for (AcDbObjectId id : layoutEntities(L"图则1")) {
+    Opened<AcDbPolyline> line(id, AcDb::kForRead);
+    AcDbExtents box;
+    if (line && line->getGeomExtents(box) == Acad::eOk &&
+        box.maxPoint().x - box.minPoint().x > high.x - low.x) {
+      low = box.minPoint();
+      high = box.maxPoint();
+    }
+  }
+  // The template's frame from (1000, 1000) to (1420, 1297), its main box's corner (1010, 1010).
+  EXPECT_NEAR(low.x, -10 * k, 1e-9);
+  EXPECT_NEAR(low.y, -10 * k, 1e-9);
+  EXPECT_NEAR(high.x, 410 * k, 1e-9);
+  EXPECT_NEAR(high.y, 287 * k, 1e-9);
+
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  {
+    Opened<AcDbLayout> layout(acdbLayoutManager()->findLayoutNamed(L"图则1", db), AcDb::kForRead);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->plotType(), AcDbPlotSettings::kWindow);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, width = 0, height = 0, paper = 0, drawing = 0;
+    layout->getPlotWindowArea(x0, y0, x1, y1);
+    EXPECT_NEAR(x0, low.x, 1e-9);
+    EXPECT_NEAR(y0, low.y, 1e-9);
+    EXPECT_NEAR(x1, high.x, 1e-9);
+    EXPECT_NEAR(y1, high.y, 1e-9);
+    layout->getPlotPaperSize(width, height);
+    EXPECT_EQ(width, 420);
+    EXPECT_EQ(height, 297);
+    layout->getCustomPrintScale(paper, drawing);
+    EXPECT_NEAR(paper / drawing, 1 / k, 1e-9);  // the page at the template's size
+  }
+
+  TemporaryFolder folder(L"pxa-sheet-plot");
+  const CString pdf = joinPath(folder.path(), L"sheet.pdf");
+  pxaPushInput(ScriptInput::fromText(
+      L"FILEDIA\n0\nCTAB\n图则1\nPLOT\n" + std::wstring(pdf.GetString()) + L"\n\n\n\n\n",
+      L"plot.scr"));
+  const PxaLoopResult plotted = pxaRunCommandLoop(true);
+  pxaPopInput();
+  ASSERT_EQ(plotted.errors, 0);
+  plot_test::PdfPage page;
+  ASSERT_TRUE(plot_test::readPdfPage(nativePath(pdf), page));
+  const double pointsPerMillimetre = 72 / 25.4;
+  EXPECT_NEAR(page.width, 420 * pointsPerMillimetre, 0.01);
+  EXPECT_NEAR(page.height, 297 * pointsPerMillimetre, 0.01);
+  std::set<std::string> words;
+  for (const plot_test::PdfWord& word : page.words) {
+    EXPECT_GE(word.x0, 0) << word.text;
+    EXPECT_GE(word.y0, 0) << word.text;
+    EXPECT_LE(word.x1, page.width) << word.text;
+    EXPECT_LE(word.y1, page.height) << word.text;
+    words.insert(word.text);
+    // The sheet number, 3 high at (1300, 1010) of the template: 3 mm high, 300 mm from the left.
+    if (word.text != "图则1") continue;
+    EXPECT_NEAR(word.x0, 300 * pointsPerMillimetre, 1);
+    EXPECT_GT(word.y1 - word.y0, 3 * pointsPerMillimetre);
+  }
+  for (const char* text : {"图则1", "第01页", "编号001", "A-10", "B1", "2.5", "A-01", "R2", "1.8",
+                           "5", "10", "20m"})
+    EXPECT_EQ(words.count(text), 1u) << text;
 }
 
 TEST_F(SheetLayouts, UpdatRgixFreezesEachViewportKindsLayersAgain) {

@@ -80,7 +80,9 @@ TEST_F(PlotPackages, DamagedPackagesAreRefusedBeforeAnythingIsWritten) {
   for (const auto& c : cases) {
     const CString target = path(L"target");
     makeFolders(target);
-    EXPECT_FALSE(rgix::unpackPlotPackage(write(L"bad.dat", c.bytes), target)) << c.what;
+    CString why;
+    EXPECT_FALSE(rgix::unpackPlotPackage(write(L"bad.dat", c.bytes), target, why)) << c.what;
+    EXPECT_EQ(why, path(L"bad.dat") + L": the package cannot be read or is damaged") << c.what;
     EXPECT_TRUE(listFolder(target).empty()) << c.what;
   }
 }
@@ -88,12 +90,13 @@ TEST_F(PlotPackages, DamagedPackagesAreRefusedBeforeAnythingIsWritten) {
 TEST_F(PlotPackages, ZeroEntriesUnpackAndNamesKeepTheirCaseOverwritingWhatIsThere) {
   const CString target = path(L"target");
   makeFolders(target);
-  EXPECT_TRUE(rgix::unpackPlotPackage(write(L"zero.dat", count(0)), target));
+  CString why;
+  EXPECT_TRUE(rgix::unpackPlotPackage(write(L"zero.dat", count(0)), target, why));
   EXPECT_TRUE(listFolder(target).empty());
 
   write(L"target/Plan.PC3", bytesOf("old"));
   EXPECT_TRUE(rgix::unpackPlotPackage(
-      write(L"two.dat", count(2) + entry(L"Plan.PC3", "new") + entry(L"b.pmp", "")), target));
+      write(L"two.dat", count(2) + entry(L"Plan.PC3", "new") + entry(L"b.pmp", "")), target, why));
   EXPECT_EQ(contentOf(path(L"target/Plan.PC3")), "new");
   EXPECT_EQ(contentOf(path(L"target/b.pmp")), "");
   std::vector<std::wstring> names;
@@ -112,7 +115,8 @@ TEST_F(PlotPackages, HostileNamesAreRefusedWhileTheOthersUnpack) {
         count(3) + entry(L"a.pc3", "A") + entry(hostile, "EVIL") + entry(L"b.pc3", "B");
     CFile(package, CFile::modeCreate | CFile::modeWrite)
         .Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    EXPECT_FALSE(rgix::unpackPlotPackage(package, target));
+    CString why;
+    EXPECT_FALSE(rgix::unpackPlotPackage(package, target, why));
     EXPECT_EQ(contentOf(joinPath(target, L"a.pc3")), "A");
     EXPECT_EQ(contentOf(joinPath(target, L"b.pc3")), "B");  // read in step after the refused one
     for (const FolderEntry& e : listFolder(root.path(), L"*", true))
@@ -125,8 +129,10 @@ TEST_F(PlotPackages, HostileNamesAreRefusedWhileTheOthersUnpack) {
 TEST_F(PlotPackages, AnUnwritableTargetIsPassedOverAndTheRestUnpacked) {
   const CString target = path(L"target");
   makeFolders(joinPath(target, L"a.pc3"));  // a folder where the file should go
+  CString why;
   EXPECT_FALSE(rgix::unpackPlotPackage(
-      write(L"p.dat", count(2) + entry(L"a.pc3", "A") + entry(L"b.pc3", "B")), target));
+      write(L"p.dat", count(2) + entry(L"a.pc3", "A") + entry(L"b.pc3", "B")), target, why));
+  EXPECT_EQ(why, joinPath(target, L"a.pc3") + L": Is a directory");
   EXPECT_TRUE(folderExists(joinPath(target, L"a.pc3")));
   EXPECT_EQ(contentOf(joinPath(target, L"b.pc3")), "B");
 }
@@ -174,26 +180,33 @@ TEST_F(PlotStyleCommands, CopyPlotStyUnpacksBothPackagesIntoTheProfileFolders) {
 }
 
 TEST_F(PlotStyleCommands, CopyPlotStyFailsWithoutAValueAPackageOrAWritableFolder) {
+  // The system's message, then why.
   const struct {
     const char* what;
     std::function<void()> damage;
+    std::wstring why;
   } cases[] = {
       {"no value",
        [] {
          RegistryKey key;
          key.open(HKEY_CURRENT_USER, pxaProfileGeneralKey());
          key.deleteValue(L"PrinterDescDir");
-       }},
+       },
+       L"the profile names no folder PrinterDescDir"},
       {"a value beyond 520 characters",
-       [] { setProfile(L"PrinterConfigDir", CString(std::wstring(530, L'x').c_str())); }},
-      {"no package", [this] { removeFile(joinPath(dist.path(), L"data/Code2011/plotpmp.dat")); }},
+       [] { setProfile(L"PrinterConfigDir", CString(std::wstring(530, L'x').c_str())); },
+       L"the profile names no folder PrinterConfigDir"},
+      {"no package", [this] { removeFile(joinPath(dist.path(), L"data/Code2011/plotpmp.dat")); },
+       joinPath(dist.path(), L"data/Code2011/plotpmp.dat").str() +
+           L": the package cannot be read or is damaged"},
       {"a file where the folder should be",
-       [this] { setProfile(L"PrinterDescDir", joinPath(write(L"plain-file", {}), L"sub")); }},
+       [this] { setProfile(L"PrinterDescDir", joinPath(write(L"plain-file", {}), L"sub")); },
+       path(L"plain-file/sub/").str() + L"图则-PDF.pmp: Not a directory"},
   };
   for (const auto& c : cases) {
     install();
     c.damage();
-    EXPECT_EQ(copyPlotSty(), L"\n配置失败!") << c.what;
+    EXPECT_EQ(copyPlotSty(), L"\n配置失败!\n" + c.why) << c.what;
   }
 }
 

@@ -129,9 +129,16 @@ TEST_F(BatchPlot, FramesNumberedThreeOneTwoArePlottedOneDocumentEachInTheirNumbe
   EXPECT_NEAR(moves[1] - moves[0], 10, 1);
   EXPECT_NEAR(moves[2] - moves[1], 10, 1);
 
+  // While FILEDIA is 0 the dialog's chooser asks on the command line.
   act(dialog, L"choose 392 PDF.pc3");
-  actions.lines.push_back(L"file " + quoted(path(L"plan.pdf")));
-  act(dialog, L"click 393");
+  {
+    PxaShortVarScope filedia(L"FILEDIA", 0);
+    ScriptedAnswers typed{path(L"plan.pdf").GetString()};
+    CapturedOutput out;
+    act(dialog, L"click 393");
+    EXPECT_NE(out.text().find(L"\nEnter name of PDF 文件 to save: "), std::wstring::npos)
+        << wideToUtf8(out.text());
+  }
   for (const wchar_t* name : {L"plan-1.pdf", L"plan-2.pdf", L"plan-3.pdf"})
     EXPECT_EQ(pdfPages(path(name)), 1) << name;
   EXPECT_TRUE(shown(L"progress \"正在打印，请稍候\" 0..300")) << transcript();

@@ -94,6 +94,19 @@ TEST(VportDrawing, ModelSpaceThroughTheTransformUnderTheWindowsClip) {
   EXPECT_EQ(markers(drawn(plan.sheet)), (std::vector<std::intptr_t>{1000, 1001, 1002}));
 }
 
+// Model space shows through the block as through a viewport: a line on layer 0 keeps layer 0
+// whatever layer the block stands on, and the block's own outline keeps the block's.
+TEST(VportDrawing, ModelSpaceOnLayerZeroKeepsItsLayerOnABlockOfAnotherLayer) {
+  Plan plan;
+  const AcDbObjectId a = plan.drawing.layer(L"A");
+  change(plan.sheet, [&](AcdbPxaVport& v) { v.setLayer(a); });
+  const AcGiDisplayList list = drawn(plan.sheet);
+  ASSERT_EQ(withMarker(list, 1000).size(), 1u);
+  EXPECT_EQ(withMarker(list, 1000)[0]->traits->layerId, AcGiObjectId(plan.drawing.db.layerZero()));
+  ASSERT_EQ(withMarker(list, 0).size(), 1u);
+  EXPECT_EQ(withMarker(list, 0)[0]->traits->layerId, AcGiObjectId(a));
+}
+
 TEST(VportDrawing, HiddenObjectsAndLayersByTheShowType) {
   struct Case {
     const char* what;

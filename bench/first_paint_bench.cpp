@@ -1,0 +1,99 @@
+// The window's first paint of a whole planning drawing (lines, polylines with arcs, circles,
+// Chinese texts, hatches, inserts) of 100,000 and 1,000,000 entities. Aims: 0.3 s and 1.5 s.
+// FirstPaint paints a 1600 x 1000 canvas's picture made afresh, as a window does when it opens
+// the drawing; CadhostTiming saves the drawing and runs `cadhost --gui --timing` on it under
+// QT_QPA_PLATFORM=offscreen, taking the times the window prints (first paint, and a pan of a
+// twentieth of its width).
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/planning_drawing.h"
+#include "host/ed/view.h"
+#include "host/gui/view_picture.h"
+
+namespace {
+
+constexpr int kWidth = 1600, kHeight = 1000;
+
+// The drawings stay to the end of the program: destroyed at exit, they would outlive the host's
+// own table of live databases.
+AcDbDatabase& drawingOf(std::int64_t count) {
+  static auto* drawings = new std::map<std::int64_t, std::unique_ptr<AcDbDatabase>>;
+  std::unique_ptr<AcDbDatabase>& db = (*drawings)[count];
+  if (db) return *db;
+  db = std::make_unique<AcDbDatabase>();
+  planning_drawing::fill(*db, count);
+  return *db;
+}
+
+void FirstPaint(benchmark::State& state) {
+  AcDbDatabase& db = drawingOf(state.range(0));
+  const double side = static_cast<double>(planning_drawing::sideOf(state.range(0)));
+  const PxaView whole(side / 2, side / 2, side, kWidth, kHeight);
+  int captured = 0;
+  for (auto _ : state) {
+    PxaViewPicture picture;
+    picture.show(&db, whole);
+    captured = picture.lastCaptured();
+    benchmark::DoNotOptimize(picture.image().constBits());
+  }
+  state.counters["captured"] = captured;
+}
+BENCHMARK(FirstPaint)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace fs = std::filesystem;
+
+// Runs a command and gives what it printed; false when it could not run or failed.
+bool printedBy(const std::string& command, std::string& printed) {
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return false;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe)) printed += line;
+  return ::pclose(pipe) == 0;
+}
+
+// The milliseconds of the first paint line of a kind ("first", "pan"); negative when none.
+double paintTime(const std::string& printed, const std::string& kind) {
+  const std::string mark = "paint: " + kind + " ";
+  const std::size_t at = printed.find(mark);
+  return at == std::string::npos ? -1 : std::atof(printed.c_str() + at + mark.size());
+}
+
+void CadhostTiming(benchmark::State& state) {
+  AcDbDatabase& db = drawingOf(state.range(0));
+  const fs::path folder = fs::temp_directory_path() / "pxa_first_paint_bench";
+  fs::create_directories(folder);
+  const fs::path drawing = folder / "drawing.dwg", script = folder / "zoom.scr";
+  if (db.saveAs(drawing.wstring().c_str()) != Acad::eOk)
+    return state.SkipWithError("the drawing was not saved");
+  std::ofstream(script) << "ZOOM\nE\n";
+  const fs::path cadhost = fs::read_symlink("/proc/self/exe").parent_path() / "cadhost";
+  const std::string command = "QT_QPA_PLATFORM=offscreen '" + cadhost.string() +
+                              "' --gui --timing -s '" + script.string() + "' --screenshot '" +
+                              (folder / "window.png").string() + "' '" + drawing.string() +
+                              "' 2>/dev/null";
+  double pan = 0;
+  for (auto _ : state) {
+    std::string printed;
+    if (!printedBy(command, printed) || paintTime(printed, "first") < 0)
+      return state.SkipWithError("cadhost printed no paint times");
+    state.SetIterationTime(paintTime(printed, "first") / 1000);
+    pan = paintTime(printed, "pan");
+  }
+  state.counters["pan_ms"] = pan;
+  fs::remove_all(folder);
+}
+BENCHMARK(CadhostTiming)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace

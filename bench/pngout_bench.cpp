@@ -1,0 +1,75 @@
+// PNGOUT of a planning drawing's extents (lines, polylines with arcs, circles, Chinese texts,
+// hatches, inserts) at 2000 x 1500, over 200,000 and 1,000,000 entities. Aims: 0.6 s and 2 s.
+// The drawing is made once per size. PngoutExtents writes the picture afresh each iteration;
+// PngoutInCadhost saves the drawing and times the whole program as a person runs it: cadhost
+// opens the drawing, zooms to its extents and writes the picture with PNGOUT.
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/planning_drawing.h"
+#include "host/plot/drawingpicture.h"
+
+namespace {
+
+// The drawings stay to the end of the program: destroyed at exit, they would outlive the host's
+// own table of live databases.
+AcDbDatabase& drawingOf(std::int64_t count) {
+  static auto* drawings = new std::map<std::int64_t, std::unique_ptr<AcDbDatabase>>;
+  std::unique_ptr<AcDbDatabase>& db = (*drawings)[count];
+  if (db) return *db;
+  db = std::make_unique<AcDbDatabase>();
+  planning_drawing::fill(*db, count);
+  return *db;
+}
+
+void PngoutExtents(benchmark::State& state) {
+  AcDbDatabase& db = drawingOf(state.range(0));
+  const double side = static_cast<double>(planning_drawing::sideOf(state.range(0)));
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "pxa_pngout_bench.png").string();
+  AcPlPictureOptions options;
+  options.format = AcPlPictureFormat::kPng;
+  const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {side, side}, 2000, 1500);
+  for (auto _ : state) {
+    if (AcPlDrawingPicture(&db).write(view, path, options) != Acad::eOk)
+      state.SkipWithError("the picture was not written");
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(PngoutExtents)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace fs = std::filesystem;
+
+void PngoutInCadhost(benchmark::State& state) {
+  AcDbDatabase& db = drawingOf(state.range(0));
+  const fs::path folder = fs::temp_directory_path() / "pxa_pngout_bench";
+  fs::create_directories(folder);
+  const fs::path drawing = folder / "drawing.dwg", script = folder / "pngout.scr";
+  if (db.saveAs(drawing.wstring().c_str()) != Acad::eOk)
+    return state.SkipWithError("the drawing was not saved");
+  std::ofstream(script) << "ZOOM\nE\nPNGOUT\n" << (folder / "extents.png").string() << "\n\n";
+  const fs::path cadhost = fs::read_symlink("/proc/self/exe").parent_path() / "cadhost";
+  const std::string command = "'" + cadhost.string() + "' -s '" + script.string() + "' '" +
+                              drawing.string() + "' >/dev/null 2>&1";
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0) return state.SkipWithError("cadhost failed");
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  fs::remove_all(folder);
+}
+BENCHMARK(PngoutInCadhost)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,212 @@
+// Level of detail of pictures in pixels: what falls under a pixel is drawn as dots, boxes and
+// fills, and the picture differs from the full-detail one only there; pages keep every detail.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+
+#include <cairo.h>
+#include <unistd.h>
+
+#include "bench/planning_drawing.h"
+#include "host/plot/drawingpicture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows from the top
+  std::uint32_t at(int x, int y) const { return rgb[std::size_t(y) * width + x]; }
+};
+
+Pixels readPng(const fs::path& path) {
+  Pixels pixels;
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+    pixels.width = cairo_image_surface_get_width(png);
+    pixels.height = cairo_image_surface_get_height(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    for (int y = 0; y < pixels.height; ++y)
+      for (int x = 0; x < pixels.width; ++x)
+        pixels.rgb.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] &
+                             0xFFFFFF);
+  }
+  cairo_surface_destroy(png);
+  return pixels;
+}
+
+// The largest difference of a channel between two colours.
+int channelDifference(std::uint32_t a, std::uint32_t b) {
+  int most = 0;
+  for (int shift : {0, 8, 16})
+    most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return most;
+}
+
+class DetailPicture : public ::testing::Test {
+ protected:
+  AcDbDatabase db;
+  fs::path dir = fs::temp_directory_path() / ("pxa_detail_picture_" + std::to_string(::getpid()));
+
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  AcDbObjectId add(AcDbEntity* entity) {
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    space->appendAcDbEntity(id, entity);
+    entity->close();
+    return id;
+  }
+
+  // The PNG picture of a window, with level of detail or in full detail.
+  Pixels picture(const AcPlPictureView& view, bool fullDetail, const char* name) {
+    AcPlPictureOptions options;
+    options.format = AcPlPictureFormat::kPng;
+    options.fullDetail = fullDetail;
+    const fs::path path = dir / name;
+    EXPECT_EQ(AcPlDrawingPicture(&db).write(view, path.string(), options), Acad::eOk);
+    return readPng(path);
+  }
+
+  // Counts the dots (lines across a circle's box, as the index keeps it) and the other
+  // primitives the source hands on.
+  void countDots(const AcPlPictureView& view, const AcPlPictureOptions& options, int& dots,
+                 int& others) {
+    dots = others = 0;
+    ASSERT_TRUE(AcPlDrawingPicture(&db).source(view, options)([&](const AcGiDisplayList& list) {
+      for (const AcGiPrimitive& p : list.primitives) {
+        auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape);
+        const bool dot = line && line->points.size() == 2 &&
+                         line->points[1].x - line->points[0].x >= 0.1 &&
+                         line->points[1].x - line->points[0].x < 0.11 &&
+                         line->points[1].y - line->points[0].y >= 0.1 &&
+                         line->points[1].y - line->points[0].y < 0.11;
+        ++(dot ? dots : others);
+      }
+    }));
+  }
+};
+
+TEST_F(DetailPicture, EntitiesUnderAPixelAreCapturedAsDotsOnlyForPixels) {
+  for (int i = 0; i < 50; ++i)
+    add(new AcDbCircle(AcGePoint3d(i * 10.0, 0, 0), AcGeVector3d::kZAxis, 0.05));
+  add(new AcDbLine({0, 5, 0}, {490, 5, 0}));
+  // 500 units over 500 pixels: the circles are a tenth of a pixel wide.
+  const AcPlPictureView view = AcPlPictureView::fromWindow({-5, -250}, {495, 250}, 500, 500);
+  struct Case {
+    AcPlPictureFormat format;
+    bool fullDetail;
+    int dots;
+  };
+  for (const Case& c : {Case{AcPlPictureFormat::kPng, false, 50},
+                        {AcPlPictureFormat::kPng, true, 0},
+                        {AcPlPictureFormat::kPdf, false, 0},
+                        {AcPlPictureFormat::kSvg, false, 0}}) {
+    AcPlPictureOptions options;
+    options.format = c.format;
+    options.fullDetail = c.fullDetail;
+    int dots = 0, others = 0;
+    countDots(view, options, dots, others);
+    EXPECT_EQ(dots, c.dots) << int(c.format) << c.fullDetail;
+    EXPECT_EQ(others, 51 - c.dots) << int(c.format) << c.fullDetail;
+  }
+}
+
+TEST_F(DetailPicture, APictureOfManyEntitiesDiffersFromTheFullDetailOneOnlyUnderAPixel) {
+  planning_drawing::fill(db, 100000);
+  const double side = double(planning_drawing::sideOf(100000));
+  const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {side, side}, 1000, 750);
+  const Pixels detail = picture(view, false, "detail.png");
+  const Pixels full = picture(view, true, "full.png");
+  ASSERT_EQ(detail.rgb.size(), full.rgb.size());
+  ASSERT_FALSE(detail.rgb.empty());
+  double sum = 0;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < full.rgb.size(); ++i) {
+    const int d = channelDifference(detail.rgb[i], full.rgb[i]);
+    sum += d;
+    differing += d > 0;
+  }
+  // Every cell holds something drawn under a pixel: differences are many but slight.
+  EXPECT_GT(differing, 0u);
+  EXPECT_LT(sum / double(full.rgb.size()), 10.0);
+}
+
+TEST_F(DetailPicture, ReadableTextsAreTheSameWithAndWithoutDetail) {
+  for (int i = 0; i < 2000; ++i)  // small circles left of the text
+    add(new AcDbCircle(AcGePoint3d(i % 40 * 0.5, i / 40 * 0.5, 0), AcGeVector3d::kZAxis, 0.04));
+  add(new AcDbText(AcGePoint3d(30, 10, 0), L"R2居住用地", AcDbObjectId::kNull, 2));
+  // 50 units over 500 pixels: the text stands 20 pixels high from x = 300, the circles are
+  // under a pixel.
+  const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {50, 25}, 500, 250);
+  const Pixels detail = picture(view, false, "detail.png");
+  const Pixels full = picture(view, true, "full.png");
+  ASSERT_EQ(detail.rgb.size(), full.rgb.size());
+  int inked = 0;
+  for (int y = 0; y < detail.height; ++y)
+    for (int x = 280; x < detail.width; ++x) {
+      ASSERT_EQ(detail.at(x, y), full.at(x, y)) << x << "," << y;
+      inked += detail.at(x, y) != 0xFFFFFF;
+    }
+  EXPECT_GT(inked, 100);
+  bool circlesDiffer = false;
+  for (int y = 0; y < detail.height && !circlesDiffer; ++y)
+    for (int x = 0; x < 220; ++x) circlesDiffer |= detail.at(x, y) != full.at(x, y);
+  EXPECT_TRUE(circlesDiffer);
+}
+
+TEST_F(DetailPicture, ATextUnderFourPixelsHighIsItsBoxLightlyFilled) {
+  auto* text = new AcDbText(AcGePoint3d(10, 10, 0), L"居住用地", AcDbObjectId::kNull, 3);
+  text->setColorIndex(5);  // blue
+  add(text);
+  // 1 unit a pixel: the text is 3 pixels high on whole pixels, some 12 wide.
+  const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {40, 20}, 40, 20);
+  for (bool fullDetail : {false, true}) {
+    const Pixels pixels = picture(view, fullDetail, "text.png");
+    std::map<std::uint32_t, int> tints;
+    for (std::uint32_t c : pixels.rgb)
+      if (c != 0xFFFFFF) ++tints[c];
+    ASSERT_FALSE(tints.empty());
+    const auto most = std::max_element(tints.begin(), tints.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
+    // The box's inner pixels all take one light blue; glyphs give many tones.
+    const std::uint32_t tint = most->first;
+    const bool oneLightBlue = most->second >= 20 && (tint & 0xFF) == 0xFF &&
+                              ((tint >> 16) & 0xFF) == ((tint >> 8) & 0xFF) &&
+                              ((tint >> 8) & 0xFF) > 180 && ((tint >> 8) & 0xFF) < 200;
+    EXPECT_EQ(oneLightBlue, !fullDetail) << std::hex << tint << " " << std::dec << most->second;
+  }
+}
+
+TEST_F(DetailPicture, AHatchWhoseLinesAreCloserThanAPixelFillsInItsColour) {
+  AcDbEntity* hatch = planning_drawing::newHatch(0, 0);  // lines a tenth of a unit apart
+  hatch->setColorIndex(1);
+  add(hatch);
+  struct Case {
+    double pixelsPerUnit;
+    bool filled;
+  };
+  for (const Case& c : {Case{5, true}, Case{40, false}}) {
+    const double half = 0.5 * 100 / c.pixelsPerUnit;  // 100 pixels round the middle
+    const AcPlPictureView view =
+        AcPlPictureView::fromWindow({0.4 - half, 0.4 - half}, {0.4 + half, 0.4 + half}, 100, 100);
+    const Pixels pixels = picture(view, false, "hatch.png");
+    // A square of pixels well inside the hatch: all red when filled, red and white when not.
+    int red = 0, white = 0;
+    const int reach = int(0.25 * c.pixelsPerUnit);
+    for (int y = 50 - reach; y < 50 + reach; ++y)
+      for (int x = 50 - reach; x < 50 + reach; ++x) {
+        red += pixels.at(x, y) == 0xFF0000;
+        white += pixels.at(x, y) == 0xFFFFFF;
+      }
+    EXPECT_EQ(red == 4 * reach * reach, c.filled) << c.pixelsPerUnit;
+    EXPECT_EQ(white > 0, !c.filled) << c.pixelsPerUnit;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "host/plot/tiled_painter.h"
+
+#include <algorithm>
+
+namespace {
+
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+// Bands of fewer pixels than this are not worth a thread of their own.
+constexpr long kLeastBandPixels = 128 * 1024;
+constexpr int kMostThreads = 8;
+// Lists waiting for the slowest band, at most: memory stays bounded.
+constexpr std::size_t kMostWaitingLists = 8;
+
+// At least one band, at most a row each and a thread each.
+int bandCount(const AcPlPixelRect& rect) {
+  const long worth = long(rect.width) * rect.height / kLeastBandPixels;
+  const long most = std::min(acplPaintingThreads(), rect.height);
+  return static_cast<int>(std::max(1L, std::min(worth, most)));
+}
+
+}  // namespace
+
+int acplPaintingThreads() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return std::clamp(static_cast<int>(processors), 1, kMostThreads);
+}
+
+// A band's rows of the image as a surface of their own, in the picture's pixel coordinates.
+struct AcPlTiledPainter::Band {
+  Band(cairo_surface_t* image, const AcPlPixelRect& rect, int top, int height,
+       const AcPlPictureView& view, const AcPlPictureOptions& options)
+      : surface(cairo_image_surface_create_for_data(
+                    cairo_image_surface_get_data(image) +
+                        std::size_t(top) * cairo_image_surface_get_stride(image),
+                    CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(image), height,
+                    cairo_image_surface_get_stride(image)),
+                &cairo_surface_destroy),
+        cr(cairo_create(surface.get()), &cairo_destroy) {
+    cairo_translate(cr.get(), 0, -top);
+    cairo_rectangle(cr.get(), rect.left, top, rect.width, height);
+    cairo_clip(cr.get());
+    painter = std::make_unique<AcPlPainter>(cr.get(), view, options);
+    painter->setDeviceWindow(rect.left, top, rect.left + rect.width, top + height);
+  }
+  ~Band() { cairo_surface_flush(surface.get()); }
+
+  AcPlSurface surface;
+  Context cr;
+  std::unique_ptr<AcPlPainter> painter;
+};
+
+AcPlTiledPainter::AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& rect,
+                                   const AcPlPictureView& view, const AcPlPictureOptions& options) {
+  cairo_surface_flush(image);
+  const int count = bandCount(rect);
+  for (int i = 0; i <= count; ++i)
+    bandTops_.push_back(rect.top + int(long(rect.height) * i / count));
+  for (int i = 0; i < count; ++i)
+    bands_.push_back(std::make_unique<Band>(image, rect, bandTops_[i],
+                                            bandTops_[i + 1] - bandTops_[i], view, options));
+  next_.assign(bands_.size(), 0);
+  if (bands_.size() < 2) return;
+  measuringPixel_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+  measuring_ =
+      std::make_unique<Band>(measuringPixel_.get(), AcPlPixelRect{0, 0, 1, 1}, 0, 1, view, options);
+  measuring_->painter->setDeviceWindow(rect.left, rect.top, rect.left + rect.width,
+                                       rect.top + rect.height);
+  for (std::size_t i = 0; i < bands_.size(); ++i) threads_.emplace_back([this, i] { work(i); });
+}
+
+AcPlTiledPainter::~AcPlTiledPainter() {
+  if (!finished_) finish();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void AcPlTiledPainter::work(std::size_t band) {
+  AcPlPainter& painter = *bands_[band]->painter;
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    handed_.wait(lock, [&] { return next_[band] < firstJob_ + jobs_.size(); });
+    std::shared_ptr<const Job> job = jobs_[next_[band] - firstJob_];
+    const bool end = !job;
+    lock.unlock();
+    if (end)
+      painter.finish();
+    else
+      painter.paint(job->list, job->bands[band]);
+    lock.lock();
+    job.reset();
+    ++next_[band];
+    // The slowest band hands back the jobs that every band has done: the thread that made them
+    // frees them, as its allocator likes best.
+    const std::uint64_t slowest = *std::min_element(next_.begin(), next_.end());
+    for (; firstJob_ < slowest; ++firstJob_) {
+      done_.push_back(std::move(jobs_.front()));
+      jobs_.pop_front();
+    }
+    taken_.notify_all();
+    if (end) return;
+  }
+}
+
+void AcPlTiledPainter::hand(std::shared_ptr<const Job> job) {
+  std::vector<std::shared_ptr<const Job>> done;
+  std::unique_lock<std::mutex> lock(mutex_);
+  taken_.wait(lock, [&] { return jobs_.size() < kMostWaitingLists; });
+  jobs_.push_back(std::move(job));
+  done.swap(done_);
+  handed_.notify_all();
+  lock.unlock();
+}
+
+void AcPlTiledPainter::take(AcGiDisplayList& list) {
+  if (threads_.empty()) {  // one band: painted here and now
+    bands_.front()->painter->paint(list);
+    return;
+  }
+  auto job = std::make_shared<Job>();
+  AcGiDisplayList storage;
+  const AcGiDisplayList& expanded = acgiExpanded(list, storage);
+  job->list.traitsSet = list.traitsSet;
+  if (&expanded == &list) {
+    job->list.primitives.swap(list.primitives);
+    job->list.texts.swap(list.texts);
+    job->list.clips.swap(list.clips);
+  } else {
+    job->list = std::move(storage);
+  }
+  list.clear();
+  // The next list is likely as long.
+  list.primitives.reserve(job->list.primitives.size());
+  list.texts.reserve(job->list.texts.size());
+  sortIntoBands(*job);
+  hand(std::move(job));
+}
+
+void AcPlTiledPainter::sortIntoBands(Job& job) {
+  job.bands.resize(bands_.size());
+  AcPlPainter& measure = *measuring_->painter;
+  const int before = measure.skipped();
+  const auto& primitives = job.list.primitives;
+  // The path each band strokes last: a primitive of another starts a new one.
+  std::vector<std::uint64_t> lastStroke(bands_.size(), ~std::uint64_t{0});
+  for (std::uint32_t i = 0; i < primitives.size(); ++i) {
+    AcPlPainter::DeviceBox box;
+    std::uint64_t stroke = 0;
+    std::size_t first = 0, last = bands_.size() - 1;
+    switch (measure.landingOf(job.list, primitives[i], box, stroke)) {
+      case AcPlPainter::Landing::kNowhere: continue;
+      case AcPlPainter::Landing::kAnywhere: break;
+      case AcPlPainter::Landing::kInBox:
+        // The bands whose rows the box reaches.
+        first = std::upper_bound(bandTops_.begin(), bandTops_.end(), box.top) - bandTops_.begin();
+        last = std::upper_bound(bandTops_.begin(), bandTops_.end(), box.bottom) - bandTops_.begin();
+        first = std::clamp<std::size_t>(first, 1, bands_.size()) - 1;
+        last = std::clamp<std::size_t>(last, 1, bands_.size()) - 1;
+        break;
+    }
+    for (std::size_t b = first; b <= last; ++b) {
+      job.bands[b].push_back(lastStroke[b] == stroke ? i : i | AcPlPainter::kNewStroke);
+      lastStroke[b] = stroke;
+    }
+  }
+  skipped_ += measure.skipped() - before;
+}
+
+void AcPlTiledPainter::finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (threads_.empty()) {
+    bands_.front()->painter->finish();
+    return;
+  }
+  hand(nullptr);
+  std::unique_lock<std::mutex> lock(mutex_);
+  const std::uint64_t end = firstJob_ + jobs_.size();
+  taken_.wait(lock, [&] {
+    return std::all_of(next_.begin(), next_.end(), [end](std::uint64_t n) { return n >= end; });
+  });
+}
+
+int AcPlTiledPainter::skipped() const {
+  // Bands count what they cannot draw of what they paint (texts of linetypes).
+  int skipped = skipped_;
+  for (const std::unique_ptr<Band>& band : bands_) skipped += band->painter->skipped();
+  return skipped;
+}
+
+bool AcPlTiledPainter::ok() const {
+  return std::all_of(bands_.begin(), bands_.end(), [](const std::unique_ptr<Band>& band) {
+    return cairo_status(band->cr.get()) == CAIRO_STATUS_SUCCESS;
+  });
+}

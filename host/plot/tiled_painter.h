@@ -1,0 +1,71 @@
+// Painting large pictures on several threads: the rectangle painted is cut into bands of rows,
+// each with a cairo surface over its rows of the image and a painter of its own on a thread of
+// its own. Threads only read the display lists and the traits resolver; nothing else is shared.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "host/plot/painter.h"
+
+// A rectangle of pixels of a picture.
+struct AcPlPixelRect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+class AcPlTiledPainter {
+ public:
+  // Paints into rect of the image surface (ARGB32) as the view shows it, in as many bands as the
+  // rectangle is worth (one for small ones: no thread is started then).
+  AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& rect, const AcPlPictureView& view,
+                   const AcPlPictureOptions& options);
+  // Waits for the bands to end.
+  ~AcPlTiledPainter();
+  AcPlTiledPainter(const AcPlTiledPainter&) = delete;
+  AcPlTiledPainter& operator=(const AcPlTiledPainter&) = delete;
+
+  // Takes what the list holds (leaving it empty, with its traits set) and hands each band the
+  // primitives that land in it, which it paints when it has painted those before; waits only
+  // while too many lists wait.
+  void take(AcGiDisplayList& list);
+  // Paints the faces that wait (AcPlPainter::finish) in every band and waits until all bands
+  // have painted everything.
+  void finish();
+  int skipped() const;
+  // Whether the surface could be painted: false when cairo could not make a band's context.
+  bool ok() const;
+
+ private:
+  struct Band;
+  // A list to paint and the primitives of each band, or (null) the end: finish and stop.
+  struct Job {
+    AcGiDisplayList list;
+    std::vector<std::vector<std::uint32_t>> bands;
+  };
+  void hand(std::shared_ptr<const Job> job);
+  void work(std::size_t band);
+  // The bands a primitive of the list lands in, by the measuring painter.
+  void sortIntoBands(Job& job);
+
+  std::vector<std::unique_ptr<Band>> bands_;
+  std::vector<int> bandTops_;  // each band's first row, then the row past the last
+  AcPlSurface measuringPixel_{nullptr, &cairo_surface_destroy};
+  std::unique_ptr<Band> measuring_;   // a painter on a pixel of its own that only measures
+  int skipped_ = 0;                   // texts seen edge-on, counted as they are sorted
+  std::vector<std::thread> threads_;  // one for each band
+  std::mutex mutex_;
+  std::condition_variable handed_, taken_;
+  std::deque<std::shared_ptr<const Job>> jobs_;
+  std::vector<std::shared_ptr<const Job>> done_;  // done by every band, to be freed here
+  std::uint64_t firstJob_ = 0;                    // the number of the job at the front of jobs_
+  std::vector<std::uint64_t> next_;               // the number of the job each band does next
+  bool finished_ = false;
+};
+
+// The threads a picture is painted on: the processors, at most eight.
+int acplPaintingThreads();

@@ -1,0 +1,28 @@
+#include "plandb/helpers/failures.h"
+
+#include "host/ed/cmdline.h"
+#include "host/rx/print.h"
+
+void M_ReportFailure(const CString& message, const CString& reason) {
+  if (!message.IsEmpty()) acutPrintf(L"%s", message.GetString());
+  M_TellReason(reason);
+  pxaFailCommand();
+}
+
+void M_ReportFailureBox(const CString& message, const CString& reason, const CString& caption,
+                        UINT type, const CWnd* owner) {
+  const CString text = reason.IsEmpty() ? message : message + L"\n" + reason;
+  MessageBox(owner, text, caption, type);
+  pxaFailCommand();
+}
+
+void M_TellReason(const CString& reason) {
+  if (!reason.IsEmpty()) acutPrintf(L"\n%s", reason.GetString());
+}
+
+CString M_StatusReason(Acad::ErrorStatus es) {
+  const std::string name = Acad::errorStatusName(es);
+  return CString(std::wstring(name.begin(), name.end()));
+}
+
+CString M_FileReason(const CString& file, const CString& why) { return file + L": " + why; }
