@@ -23,12 +23,12 @@ constexpr PxaFileChoice kOutChoice = {
     FALSE,
     L"Microsoft Excel文件(*.xlsx)|*.xlsx|Microsoft Word文件(*.docx)|*.docx|"
     L"Excel 4.0工作表(*.xlsx)|*.xlsx|XML文件(*.xml)|*.xml|所有文件(*.*)|*.*||",
-    L"xlsx", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"\nEnter name of file to save: "};
+    L"xlsx", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"file"};
 constexpr PxaFileChoice kInChoice = {
     TRUE,
     L"Microsoft Excel文件(*.xlsx)|*.xlsx|Microsoft Word文件(*.docx)|*.docx|"
     L"Excel 4.0工作表(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||",
-    L"xlsx", OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, L"\nEnter name of file to open: "};
+    L"xlsx", OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, L"file"};
 
 CString dataFile(const wchar_t* name) {
   CString folder;
