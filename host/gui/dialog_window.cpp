@@ -341,7 +341,7 @@ PxaDialogWindow::View PxaDialogWindow::makeView(WindowState* state) {
                 } else {
                   spin->setRange(std::min(range->lower, range->upper),
                                  std::max(range->lower, range->upper));
-                  spin->setValue(range->pos);
+                  spin->setValue(range->shownPos());
                 }
               }};
     }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -136,6 +137,7 @@ TEST_F(DialogWindowTest, TheSampleDialogIsFilledByClicksAndTypingAndClosedWithOk
       ASSERT_NE(w, nullptr);
       EXPECT_EQ(w->windowTitle(), QStringLiteral("样例"));
       w->layout()->activate();  // laid out before the clicks aim at the controls
+      EXPECT_EQ(control<QSpinBox>(w, sample::kCountSpin)->value(), 3) << "the spin shows its buddy";
       QLineEdit* name = control<QLineEdit>(w, sample::kName);
       name->selectAll();
       commitText(name, QStringLiteral("乙地块"));
