@@ -58,11 +58,13 @@ QColor colorOf(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) 
 
 // A picture button (CButtonST bound to the control) shows its picture beside its text; shown is
 // the picture's name, so that the icon is made again only when the picture changes.
-void showPicture(QPushButton& button, CWnd* bound, CString& shown) {
-  const auto* pictured = dynamic_cast<const CButtonST*>(bound);
-  if (!pictured || pictured->bitmapName() == shown) return;
-  shown = pictured->bitmapName();
-  button.setIcon(pxaIconOf(pictured->bitmap().get()));
+void showPicture(QPushButton& button, const BasicState& state, CString& shown) {
+  const auto* pictured = dynamic_cast<const CButtonST*>(state.object);
+  if (!pictured || state.pictureName == shown) return;
+  shown = state.pictureName;
+  const PxaIconImage* image =
+      pictured->shownBitmap() ? pictured->shownBitmap().get() : pictured->bitmap().get();
+  button.setIcon(pxaIconOf(image));
 }
 
 bool joinsRow(const WindowState* previous, const WindowState* current) {
@@ -213,7 +215,7 @@ PxaDialogWindow::View PxaDialogWindow::makeView(WindowState* state) {
       const bool swatch = state->kind == ControlKind::ColorButton;
       return {state, button, [button, basic, swatch, picture = CString()]() mutable {
                 button->setText(qs(basic->text));
-                showPicture(*button, basic->object, picture);
+                showPicture(*button, *basic, picture);
                 if (swatch)
                   button->setStyleSheet(
                       QStringLiteral("background-color: %1").arg(colorOf(basic->color).name()));

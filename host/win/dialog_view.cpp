@@ -1,7 +1,6 @@
 // The text form of a dialog for the terminal runner and the "show" action.
 #include <algorithm>
 
-#include "host/win/control_bars.h"
 #include "host/win/controls_basic.h"
 #include "host/win/controls_grid.h"
 #include "host/win/controls_list.h"
@@ -72,11 +71,8 @@ void describeControl(const WindowState& s, std::vector<CString>& out) {
       break;
     case ControlKind::Button: {
       line += L"button " + quoted(s.text);
-      // A picture button bound to it shows its picture and tooltip.
-      if (const auto* picture = dynamic_cast<const CButtonST*>(s.object)) {
-        if (!picture->bitmapName().IsEmpty()) line += L" picture " + picture->bitmapName();
-        if (!picture->tooltip().IsEmpty()) line += L" tip " + quoted(picture->tooltip());
-      }
+      auto* b = dynamic_cast<const BasicState*>(&s);
+      if (b && b->picture) line += L" " + b->pictureName;
       break;
     }
     case ControlKind::CheckBox:

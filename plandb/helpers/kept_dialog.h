@@ -1,5 +1,6 @@
 // A modeless dialog of a module: made once, shown with the host's frame as parent, and kept
-// after its window closes until the next one is made or the module unloads.
+// after its window closes until the next one is made or the module unloads. The dialog closes
+// itself with its close().
 #pragma once
 
 #include <memory>

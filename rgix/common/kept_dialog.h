@@ -4,5 +4,7 @@
 #include "plandb/helpers/kept_dialog.h"
 
 namespace rgix {
+
 using plandb::KeptDialog;
+
 }  // namespace rgix

@@ -151,16 +151,13 @@ TEST_F(ControlCallsTest, AGridGrowsAndShrinksAroundItsFixedCells) {
   EXPECT_EQ(dlg.GetDlgItem(100), &grid);
 }
 
-// A bar's picture button bound to a dialog's button shows its picture and tooltip there.
-TEST_F(ControlCallsTest, APictureButtonBoundToADialogButtonShowsItsPictureAndTooltip) {
+// A bar's picture button bound to a dialog's button shows its picture there.
+TEST_F(ControlCallsTest, APictureButtonBoundToADialogButtonShowsItsPicture) {
   CButtonST button;
   button.attach(dlg.control(15));
   button.SetBitmaps(std::make_shared<PxaIconImage>(), L"109");
-  button.SetTooltipText(L"描绘建筑边界线");
   const std::vector<CString> shown = describeDialog(dlg);
-  EXPECT_NE(std::find(shown.begin(), shown.end(),
-                      L"   15 button \"描边\" picture 109 tip \"描绘建筑边界线\""),
-            shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), L"   15 button \"描边\" bitmap 109"), shown.end());
 }
 
 // Sizes follow the texts in the grid's font (宋体, 9 points: 12 pixels high), with the cell
