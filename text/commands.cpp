@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "text/tools/openers/openers_commands.h"
+#include "text/tools/texts/texts_commands.h"
 
 namespace text {
 namespace {
@@ -18,20 +19,20 @@ constexpr int kPickfirst = ACRX_CMD_USEPICKSET;
 constexpr PxaCommandRow kCommands[] = {
     {L"setparm", &OpenSetParm, 0, L"Sets the drawing's scale, text height, unit and code standard."},
     {L"setydcode", &setydcode, 0, L"Opens the land-use code tree."},
-    {L"txthgt", nullptr, 0},
-    {L"txtwid", nullptr, 0},
-    {L"txtsiz", nullptr, 0},
-    {L"txtang", nullptr, 0},
-    {L"txtstr", nullptr, 0},
+    {L"txthgt", &txthgt, 0, L"Sets the height of selected texts."},
+    {L"txtwid", &txtwid, 0, L"Sets the width factor of selected texts."},
+    {L"txtsiz", &txtsiz, 0, L"Scales the height of selected texts."},
+    {L"txtang", &txtang, 0, L"Sets the rotation of selected texts."},
+    {L"txtstr", &txtstr, 0, L"Asks a new string for each selected text."},
     {L"txtexp", nullptr, 0},
     {L"txtlnk", nullptr, 0},
-    {L"mctext", nullptr, 0},
+    {L"mctext", &mctext, 0, L"Writes texts at picked points."},
     {L"mmtext", nullptr, 0},
-    {L"cctext", nullptr, 0},
-    {L"txtsty", nullptr, 0},
-    {L"Setsty", nullptr, 0},
+    {L"cctext", &cctext, 0, L"Writes texts at picked points, one text per character."},
+    {L"txtsty", &txtsty, 0, L"Chooses a text style and gives it to selected texts."},
+    {L"Setsty", &Setsty, 0, L"Chooses the current text style."},
     {L"txtbyln", nullptr, 0},
-    {L"textob", nullptr, 0},
+    {L"textob", &textob, 0, L"Sets the oblique angle of selected texts."},
     {L"editxt", nullptr, 0},
     {L"txtlef", nullptr, 0},
     {L"txtcen", nullptr, 0},

@@ -1,0 +1,22 @@
+// Making texts from a TextRecord, whole or one a character, and measuring them as the host draws
+// them.
+#pragma once
+
+#include "host/ed/ssget.h"
+#include "text/tools/texts/text_record.h"
+
+namespace text {
+
+// Empties the set, sets TEXTSIZE to the record's height, then makes one text of the whole string
+// (perCharacter 0) or one text per character (1; characters below U+0020 are skipped), each placed
+// where the text of the characters before it ends along the advance direction. The texts go on
+// the layer, into the current space and into the set. 1 when at least one was appended.
+int MakeTexts(const CString& layer, const TextRecord& record, int perCharacter,
+              SelectionSetGuard& made);
+
+// The width of the string drawn in the style (null: the current one) at the height, width factor
+// and oblique angle, from the host's text box; 0 when the host gives none.
+double TextBoxWidth(const CString& string, AcDbObjectId style, double height, double widthFactor,
+                    double oblique);
+
+}  // namespace text
