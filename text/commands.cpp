@@ -7,6 +7,7 @@
 
 #include "text/tools/openers/openers_commands.h"
 #include "text/tools/texts/texts_commands.h"
+#include "text/tools/writer/writer_commands.h"
 
 namespace text {
 namespace {
@@ -27,7 +28,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"txtexp", nullptr, 0},
     {L"txtlnk", nullptr, 0},
     {L"mctext", &mctext, 0, L"Writes texts at picked points."},
-    {L"mmtext", nullptr, 0},
+    {L"mmtext", &mmtext, 0, L"Writes a text from the text writer and drags it into place."},
     {L"cctext", &cctext, 0, L"Writes texts at picked points, one text per character."},
     {L"txtsty", &txtsty, 0, L"Chooses a text style and gives it to selected texts."},
     {L"Setsty", &Setsty, 0, L"Chooses the current text style."},
