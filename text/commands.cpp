@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "text/tools/arrangement/arrangement_commands.h"
 #include "text/tools/openers/openers_commands.h"
 #include "text/tools/texts/texts_commands.h"
 #include "text/tools/writer/writer_commands.h"
@@ -25,21 +26,21 @@ constexpr PxaCommandRow kCommands[] = {
     {L"txtsiz", &txtsiz, 0, L"Scales the height of selected texts."},
     {L"txtang", &txtang, 0, L"Sets the rotation of selected texts."},
     {L"txtstr", &txtstr, 0, L"Asks a new string for each selected text."},
-    {L"txtexp", nullptr, 0},
-    {L"txtlnk", nullptr, 0},
+    {L"txtexp", &txtexp, 0, L"Splits a text into one text per character."},
+    {L"txtlnk", &txtlnk, 0, L"Joins selected texts into one, left to right."},
     {L"mctext", &mctext, 0, L"Writes texts at picked points."},
     {L"mmtext", &mmtext, 0, L"Writes a text from the text writer and drags it into place."},
     {L"cctext", &cctext, 0, L"Writes texts at picked points, one text per character."},
     {L"txtsty", &txtsty, 0, L"Chooses a text style and gives it to selected texts."},
     {L"Setsty", &Setsty, 0, L"Chooses the current text style."},
-    {L"txtbyln", nullptr, 0},
+    {L"txtbyln", &txtbyln, 0, L"Turns selected texts parallel to a picked line."},
     {L"textob", &textob, 0, L"Sets the oblique angle of selected texts."},
     {L"editxt", nullptr, 0},
-    {L"txtlef", nullptr, 0},
-    {L"txtcen", nullptr, 0},
-    {L"txtrig", nullptr, 0},
-    {L"txtline", nullptr, 0},
-    {L"txteqd", nullptr, 0},
+    {L"txtlef", &txtlef, 0, L"Lines up the left edges of texts on a picked x."},
+    {L"txtcen", &txtcen, 0, L"Lines up the centres of texts on a picked x."},
+    {L"txtrig", &txtrig, 0, L"Lines up the right edges of texts on a picked x."},
+    {L"txtline", &txtline, 0, L"Lines up the baselines of texts on a picked y."},
+    {L"txteqd", &txteqd, 0, L"Spaces selected texts evenly from top to bottom."},
     {L"textin", nullptr, 0},
     {L"textout", nullptr, 0},
     {L"tabldel", &tabldel, 0, L"Opens the purge of unused table entries."},

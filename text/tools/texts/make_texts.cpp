@@ -19,7 +19,8 @@ namespace {
 // One text of the record with its own string at its own place, appended and added to the set;
 // false when it could not be appended (it is then deleted).
 bool makeText(const CString& layer, const TextRecord& record, const CString& string,
-              const AcGePoint3d& position, SelectionSetGuard& made) {
+              const AcGePoint3d& position, const AcGePoint3d& alignmentPoint,
+              SelectionSetGuard& made) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   const AcDbObjectId style = record.style.isNull() && db ? db->textstyle() : record.style;
   auto made_text = std::make_unique<AcDbText>(position, string.GetString(), style, record.height,
@@ -30,7 +31,7 @@ bool makeText(const CString& layer, const TextRecord& record, const CString& str
   made_text->mirrorInY(record.mirroredInY != 0);
   made_text->setHorizontalMode(AcDb::TextHorzMode(record.horizontalMode));
   made_text->setVerticalMode(AcDb::TextVertMode(record.verticalMode));
-  made_text->setAlignmentPoint(record.alignmentPoint);
+  made_text->setAlignmentPoint(alignmentPoint);
   made_text->setDatabaseDefaults();
   made_text->setLayer(layer.GetString());
   ads_name name;
@@ -40,6 +41,14 @@ bool makeText(const CString& layer, const TextRecord& record, const CString& str
   return true;
 }
 
+// Where along its own width a text's alignment point lies, by horizontal mode: left, centre,
+// right, aligned, middle, fit.
+constexpr double kAlignedFraction[] = {0, 0.5, 1, 0, 0.5, 0};
+
+double alignedFraction(int horizontalMode) {
+  return horizontalMode >= 0 && horizontalMode < 6 ? kAlignedFraction[horizontalMode] : 0;
+}
+
 }  // namespace
 
 int MakeTexts(const CString& layer, const TextRecord& record, int perCharacter,
@@ -47,20 +56,52 @@ int MakeTexts(const CString& layer, const TextRecord& record, int perCharacter,
   made.release();
   acedSSAdd(nullptr, nullptr, made.name());
   M_SetSysVar(L"TEXTSIZE", record.height);
-  if (!perCharacter) return makeText(layer, record, record.string, record.position, made) ? 1 : 0;
+  if (!perCharacter)
+    return makeText(layer, record, record.string, record.position, record.alignmentPoint, made)
+               ? 1
+               : 0;
   const AcGeVector3d along(std::cos(record.advance), std::sin(record.advance), 0);
   AcGePoint3d next = record.position;
+  auto width = [&record](const CString& string) {
+    return TextBoxWidth(string, record.style, record.height, record.widthFactor, record.oblique);
+  };
+  const double fraction = alignedFraction(record.horizontalMode);
+  const double whole = fraction == 0 ? 0 : width(record.string);
   CString prefix;
+  double before = 0;  // the width of the characters made so far
   bool appended = false;
   for (int i = 0; i < record.string.GetLength(); ++i) {
     const wchar_t character = record.string[i];
     if (unsigned(character) < 32) continue;
-    appended = makeText(layer, record, CString(character), next, made) || appended;
+    // A justified character keeps the justification, its alignment point moved to where the
+    // character stands within the whole string.
+    const double own = fraction == 0 ? 0 : width(CString(character));
+    const AcGePoint3d alignment =
+        record.alignmentPoint + along * (before + fraction * (own - whole));
+    appended = makeText(layer, record, CString(character), next, alignment, made) || appended;
     prefix += character;
-    next = record.position + along * TextBoxWidth(prefix, record.style, record.height,
-                                                  record.widthFactor, record.oblique);
+    before = width(prefix);
+    next = record.position + along * before;
   }
   return appended ? 1 : 0;
+}
+
+TextRecord recordOfText(const AcDbText& text) {
+  TextRecord record;
+  record.height = text.height();
+  record.widthFactor = text.widthFactor();
+  record.rotation = text.rotation();
+  record.advance = text.rotation();
+  record.oblique = text.oblique();
+  record.mirroredInX = text.isMirroredInX() ? 1 : 0;
+  record.mirroredInY = text.isMirroredInY() ? 1 : 0;
+  record.string = text.textString();
+  record.style = text.textStyle();
+  record.horizontalMode = text.horizontalMode();
+  record.verticalMode = text.verticalMode();
+  record.position = text.position();
+  record.alignmentPoint = text.alignmentPoint();
+  return record;
 }
 
 double TextBoxWidth(const CString& string, AcDbObjectId style, double height, double widthFactor,

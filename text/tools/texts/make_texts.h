@@ -5,6 +5,8 @@
 #include "host/ed/ssget.h"
 #include "text/tools/texts/text_record.h"
 
+class AcDbText;
+
 namespace text {
 
 // Empties the set, sets TEXTSIZE to the record's height, then makes one text of the whole string
@@ -13,6 +15,10 @@ namespace text {
 // the layer, into the current space and into the set. 1 when at least one was appended.
 int MakeTexts(const CString& layer, const TextRecord& record, int perCharacter,
               SelectionSetGuard& made);
+
+// The record of an existing text: its height, width factor, rotation (also the advance), oblique
+// angle, mirroring, string, style, justification, position and alignment point.
+TextRecord recordOfText(const AcDbText& text);
 
 // The width of the string drawn in the style (null: the current one) at the height, width factor
 // and oblique angle, from the host's text box; 0 when the host gives none.
