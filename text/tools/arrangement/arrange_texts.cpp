@@ -95,7 +95,7 @@ void alignTexts(const AcDbObjectIdArray& texts, int mode, double value) {
     auto* text = static_cast<AcDbText*>(entity.get());
     const double w = TextBoxWidth(text->textString(), text->textStyle(), text->height(),
                                   text->widthFactor(), text->oblique());
-    AcGePoint3d p = text->position();
+    AcGePoint3d p = textStart(*text);
     text->setHorizontalMode(AcDb::kTextCenter);
     text->setVerticalMode(AcDb::kTextBase);
     switch (mode) {
@@ -115,7 +115,7 @@ void alignTexts(const AcDbObjectIdArray& texts, int mode, double value) {
 double TextRowY(AcDbObjectId id) {
   Opened<AcDbEntity> entity(id, AcDb::kForRead);
   if (!isText(entity.get())) return 0;
-  return static_cast<const AcDbText*>(entity.get())->position().y;
+  return textStart(*static_cast<const AcDbText*>(entity.get())).y;
 }
 
 void spaceTextsEvenly(const AcDbObjectIdArray& texts) {

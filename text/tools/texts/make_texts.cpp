@@ -41,15 +41,22 @@ bool makeText(const CString& layer, const TextRecord& record, const CString& str
   return true;
 }
 
-// Where along its own width a text's alignment point lies, by horizontal mode: left, centre,
-// right, aligned, middle, fit.
-constexpr double kAlignedFraction[] = {0, 0.5, 1, 0, 0.5, 0};
+}  // namespace
 
 double alignedFraction(int horizontalMode) {
-  return horizontalMode >= 0 && horizontalMode < 6 ? kAlignedFraction[horizontalMode] : 0;
+  // left, centre, right, aligned, middle, fit
+  constexpr double kFractions[] = {0, 0.5, 1, 0, 0.5, 0};
+  return horizontalMode >= 0 && horizontalMode < 6 ? kFractions[horizontalMode] : 0;
 }
 
-}  // namespace
+AcGePoint3d textStart(const AcDbText& text) {
+  if (text.isDefaultAlignment()) return text.position();
+  const double fraction = alignedFraction(text.horizontalMode());
+  const double w = TextBoxWidth(text.textString(), text.textStyle(), text.height(),
+                                text.widthFactor(), text.oblique());
+  // along the world x axis, as the alignment commands measure a text
+  return text.alignmentPoint() - AcGeVector3d(fraction * w, 0, 0);
+}
 
 int MakeTexts(const CString& layer, const TextRecord& record, int perCharacter,
               SelectionSetGuard& made) {

@@ -20,6 +20,13 @@ int MakeTexts(const CString& layer, const TextRecord& record, int perCharacter,
 // angle, mirroring, string, style, justification, position and alignment point.
 TextRecord recordOfText(const AcDbText& text);
 
+// Where along its own width a text's alignment point lies, by horizontal mode (0 left, 0.5
+// centre and middle, 1 right; 0 for aligned and fit).
+double alignedFraction(int horizontalMode);
+// The start of a text's baseline: its position, or for a justified text its alignment point less
+// the justified part of its width, taken along the world x axis.
+AcGePoint3d textStart(const AcDbText& text);
+
 // The width of the string drawn in the style (null: the current one) at the height, width factor
 // and oblique angle, from the host's text box; 0 when the host gives none.
 double TextBoxWidth(const CString& string, AcDbObjectId style, double height, double widthFactor,

@@ -197,6 +197,23 @@ TEST_F(Arrangement, AlignmentPutsTheEdgeOfEachModeOnTheValue) {
   }
 }
 
+TEST_F(Arrangement, ACentredTextKeepsItsCentreOnARowAndItsEdgesOnAColumn) {
+  const AcDbObjectId id = addText(L"道路", 0, 0);
+  AcDbObjectIdArray ids;
+  ids.append(id);
+  text::alignTexts(ids, text::kAlignCentre, 50);
+  text::alignTexts(ids, text::kAlignRow, 70);
+  {
+    Opened<AcDbText> text(id, AcDb::kForRead);
+    EXPECT_NEAR(text->alignmentPoint().x, 50, 1e-9);
+    EXPECT_NEAR(text->alignmentPoint().y, 70, 1e-9);
+  }
+  EXPECT_NEAR(text::TextRowY(id), 70, 1e-9);
+  text::alignTexts(ids, text::kAlignLeft, 10);
+  Opened<AcDbText> text(id, AcDb::kForRead);
+  EXPECT_NEAR(text->alignmentPoint().x, 10 + width(L"道路") / 2, 1e-9);
+}
+
 TEST_F(Arrangement, EvenSpacingKeepsTheTopTextAndNeedsThreeTexts) {
   const AcDbObjectId top = addText(L"一", 0, 100), low = addText(L"三", 0, 40),
                      mid = addText(L"二", 0, 95);
