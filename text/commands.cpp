@@ -7,6 +7,7 @@
 
 #include "text/tools/arrangement/arrangement_commands.h"
 #include "text/tools/openers/openers_commands.h"
+#include "text/tools/text_table/text_table_commands.h"
 #include "text/tools/texts/texts_commands.h"
 #include "text/tools/writer/writer_commands.h"
 
@@ -35,7 +36,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"Setsty", &Setsty, 0, L"Chooses the current text style."},
     {L"txtbyln", &txtbyln, 0, L"Turns selected texts parallel to a picked line."},
     {L"textob", &textob, 0, L"Sets the oblique angle of selected texts."},
-    {L"editxt", nullptr, 0},
+    {L"editxt", &editxt, 0, L"Lists and edits every text of model space in a table."},
     {L"txtlef", &txtlef, 0, L"Lines up the left edges of texts on a picked x."},
     {L"txtcen", &txtcen, 0, L"Lines up the centres of texts on a picked x."},
     {L"txtrig", &txtrig, 0, L"Lines up the right edges of texts on a picked x."},
