@@ -7,6 +7,7 @@
 
 #include "text/tools/arrangement/arrangement_commands.h"
 #include "text/tools/openers/openers_commands.h"
+#include "text/tools/text_files/text_files_commands.h"
 #include "text/tools/text_table/text_table_commands.h"
 #include "text/tools/texts/texts_commands.h"
 #include "text/tools/writer/writer_commands.h"
@@ -42,17 +43,17 @@ constexpr PxaCommandRow kCommands[] = {
     {L"txtrig", &txtrig, 0, L"Lines up the right edges of texts on a picked x."},
     {L"txtline", &txtline, 0, L"Lines up the baselines of texts on a picked y."},
     {L"txteqd", &txteqd, 0, L"Spaces selected texts evenly from top to bottom."},
-    {L"textin", nullptr, 0},
-    {L"textout", nullptr, 0},
+    {L"textin", &textin, 0, L"Writes the lines of a text file as texts."},
+    {L"textout", &textout, 0, L"Writes the strings of selected texts to a text file."},
     {L"tabldel", &tabldel, 0, L"Opens the purge of unused table entries."},
-    {L"unicode", nullptr, 0},
-    {L"findtxt", nullptr, 0},
+    {L"unicode", &unicode, 0, L"Turns \\U+ codes in every text into their characters."},
+    {L"findtxt", &findtxt, 0, L"Finds the texts holding a string and zooms to each in turn."},
     {L"funcalc", &funcalc, 0, L"Opens the calculator."},
     {L"dimrdprm", nullptr, 0},
     {L"dlpm", nullptr, 0},
     {L"chglt", nullptr, 0},
-    {L"chgtomtxt", nullptr, 0},
-    {L"addundln", nullptr, 0},
+    {L"chgtomtxt", &chgtomtxt, 0, L"Replaces selected texts by multiline texts."},
+    {L"addundln", &addundln, 0, L"Draws a double underline under selected texts."},
     {L"delhole", nullptr, 0},
     {L"instblk", nullptr, 0},
     {L"viewhtch", nullptr, 0},
