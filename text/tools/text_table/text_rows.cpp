@@ -85,22 +85,6 @@ std::vector<TextRow> modelSpaceTextRows(AcDbDatabase* db) {
   return rows;
 }
 
-std::vector<CString> styleNamesOf(AcDbDatabase* db) {
-  std::vector<CString> names;
-  if (!db) return names;
-  Opened<AcDbTextStyleTable> table(db->textStyleTableId(), AcDb::kForRead);
-  AcDbTextStyleTableIterator* raw = nullptr;
-  if (!table || table->newIterator(raw) != Acad::eOk) return names;
-  std::unique_ptr<AcDbTextStyleTableIterator> it(raw);
-  for (; !it->done(); it->step()) {
-    AcDbObjectId id;
-    it->getRecordId(id);
-    Opened<AcDbTextStyleTableRecord> record(id, AcDb::kForRead);
-    if (record) names.push_back(M_GetTableName(record.get()));
-  }
-  return names;
-}
-
 TextValues valuesOfRow(const TextRow& row) {
   TextValues values;
   values.string = row[kColumnString];

@@ -22,8 +22,6 @@ using TextRow = std::array<CString, kColumnCount>;
 // A row per single-line text of the database's model space (attribute definitions, multiline
 // texts and erased entities left out), in the space's order.
 std::vector<TextRow> modelSpaceTextRows(AcDbDatabase* db);
-// The names of the database's text styles in table order.
-std::vector<CString> styleNamesOf(AcDbDatabase* db);
 
 // The values that "更改" and saving give a text; angles in radians.
 struct TextValues {

@@ -20,6 +20,7 @@
 #include "plandb/helpers/tests/test_drawing.h"
 #include "text/tools/arrangement/arrangement_commands.h"
 #include "text/tools/texts/make_texts.h"
+#include "text/common/tests/model_space.h"
 
 namespace {
 
@@ -47,13 +48,7 @@ class Arrangement : public ::testing::Test {
   // The texts of model space that are not erased, in drawing order.
   std::vector<AcDbObjectId> texts() {
     std::vector<AcDbObjectId> ids;
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    AcDbBlockTableRecordIterator* raw = nullptr;
-    space->newIterator(raw);
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-    for (; !it->done(); it->step()) {
-      AcDbObjectId id;
-      it->getEntityId(id);
+    for (AcDbObjectId id : texttest::modelSpaceEntities(drawing.db)) {
       Opened<AcDbText> text(id, AcDb::kForRead);
       if (text) ids.push_back(id);
     }
@@ -112,18 +107,7 @@ TEST_F(Arrangement, ExplodeMakesCharacterTextsAndErasesTheTextOnlyThen) {
     ASSERT_TRUE(M_Append(text, id));
     text->close();
     EXPECT_EQ(text::explodeText(id), c.made > 0) << c.string.size();
-    std::vector<AcDbObjectId> left;
-    {
-      Opened<AcDbBlockTableRecord> space(fresh.db.modelSpaceId(), AcDb::kForRead);
-      AcDbBlockTableRecordIterator* raw = nullptr;
-      space->newIterator(raw);
-      std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-      for (; !it->done(); it->step()) {
-        AcDbObjectId each;
-        it->getEntityId(each);
-        left.push_back(each);
-      }
-    }
+    const std::vector<AcDbObjectId> left = texttest::modelSpaceEntities(fresh.db);
     EXPECT_EQ(left.size(), c.made > 0 ? c.made : 1u) << c.string.size();
     Opened<AcDbText> original(id, AcDb::kForRead);
     EXPECT_EQ(bool(original), c.made == 0) << c.string.size();
@@ -146,18 +130,7 @@ TEST_F(Arrangement, ExplodedCharactersOfAJustifiedTextStandWhereTheyStoodInIt) {
     ASSERT_TRUE(text::explodeText(id));
     const double whole = width(L"道路A", 2);
     const std::wstring chars = L"道路A";
-    std::vector<AcDbObjectId> made;
-    {
-      Opened<AcDbBlockTableRecord> space(fresh.db.modelSpaceId(), AcDb::kForRead);
-      AcDbBlockTableRecordIterator* raw = nullptr;
-      space->newIterator(raw);
-      std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-      for (; !it->done(); it->step()) {
-        AcDbObjectId each;
-        it->getEntityId(each);
-        made.push_back(each);
-      }
-    }
+    const std::vector<AcDbObjectId> made = texttest::modelSpaceEntities(fresh.db);
     ASSERT_EQ(made.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
       Opened<AcDbText> character(made[i], AcDb::kForRead);

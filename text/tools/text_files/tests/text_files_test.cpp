@@ -26,6 +26,7 @@
 #include "text/tools/text_files/text_files_memory.h"
 #include "text/tools/text_files/text_repairs.h"
 #include "text/tools/texts/make_texts.h"
+#include "text/common/tests/model_space.h"
 
 namespace {
 
@@ -60,17 +61,7 @@ class TextFilesCommands : public RunnerTest {
   }
   // The entities of model space, in drawing order.
   std::vector<AcDbObjectId> entities() {
-    std::vector<AcDbObjectId> ids;
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    AcDbBlockTableRecordIterator* raw = nullptr;
-    space->newIterator(raw);
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-    for (; !it->done(); it->step()) {
-      AcDbObjectId id;
-      it->getEntityId(id);
-      ids.push_back(id);
-    }
-    return ids;
+    return texttest::modelSpaceEntities(drawing.db);
   }
   struct Made {
     std::wstring string;
@@ -116,19 +107,7 @@ TEST_F(TextFilesCommands, TextinWritesARowPerLineTwoHeightsApart) {
     text::textin();
     std::vector<std::wstring> rows;
     double y = 100;
-    for (AcDbObjectId id : [&] {
-           std::vector<AcDbObjectId> ids;
-           Opened<AcDbBlockTableRecord> space(fresh.db.modelSpaceId(), AcDb::kForRead);
-           AcDbBlockTableRecordIterator* raw = nullptr;
-           space->newIterator(raw);
-           std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-           for (; !it->done(); it->step()) {
-             AcDbObjectId each;
-             it->getEntityId(each);
-             ids.push_back(each);
-           }
-           return ids;
-         }()) {
+    for (AcDbObjectId id : texttest::modelSpaceEntities(fresh.db)) {
       Opened<AcDbText> text(id, AcDb::kForRead);
       rows.push_back(text->textString());
       EXPECT_EQ(text->position().x, 10);

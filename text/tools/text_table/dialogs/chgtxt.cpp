@@ -7,6 +7,7 @@
 #include "plandb/helpers/failures.h"
 #include "plandb/helpers/registration.h"
 #include "text/common/text_files.h"
+#include "text/tools/styles/font_names.h"
 
 namespace text {
 namespace {
@@ -126,7 +127,7 @@ void chgtxt::showRows() {
 }
 
 void chgtxt::addStyleNames(AcDbDatabase* db) {
-  for (const CString& name : styleNamesOf(db)) styles_.AddString(name);
+  for (const CString& name : textStyleNames(db)) styles_.AddString(name);
 }
 
 void chgtxt::backToWorkingDrawing() {

@@ -20,6 +20,7 @@
 #include "text/tools/texts/change_texts.h"
 #include "text/tools/texts/make_texts.h"
 #include "text/tools/texts/texts_commands.h"
+#include "text/common/tests/model_space.h"
 
 namespace {
 
@@ -54,14 +55,7 @@ class Texts : public RunnerTest {
   // The single-line texts of model space in drawing order.
   std::vector<AcDbObjectId> textsMade() {
     std::vector<AcDbObjectId> ids;
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    Opened<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-    AcDbBlockTableRecordIterator* raw = nullptr;
-    space->newIterator(raw);
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-    for (; !it->done(); it->step()) {
-      AcDbObjectId id;
-      it->getEntityId(id);
+    for (AcDbObjectId id : texttest::modelSpaceEntities(*acdbHostApplicationServices()->workingDatabase())) {
       Opened<AcDbText> text(id, AcDb::kForRead);
       if (text) ids.push_back(id);
     }

@@ -25,6 +25,7 @@
 #include "text/tools/writer/phrase_table.h"
 #include "text/tools/writer/writer_commands.h"
 #include "text/tools/writer/writer_memory.h"
+#include "text/common/tests/model_space.h"
 
 namespace {
 
@@ -181,18 +182,7 @@ TEST_F(TextWriter, MmtextMakesTheTextInEachArrangementAndKeepsTheLibraryIndex) {
     ScriptedAnswers answers{L"100,50"};
     text::mmtext();
     EXPECT_EQ(text::writerMemory().libraryIndex, 1);
-    std::vector<AcDbObjectId> ids;
-    {
-      Opened<AcDbBlockTableRecord> space(fresh.db.modelSpaceId(), AcDb::kForRead);
-      AcDbBlockTableRecordIterator* raw = nullptr;
-      space->newIterator(raw);
-      std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-      for (; !it->done(); it->step()) {
-        AcDbObjectId id;
-        it->getEntityId(id);
-        ids.push_back(id);
-      }
-    }
+    const std::vector<AcDbObjectId> ids = texttest::modelSpaceEntities(fresh.db);
     ASSERT_EQ(ids.size(), 2u) << wideToUtf8(c.arrangement) << transcript();
     Opened<AcDbText> first(ids[0], AcDb::kForRead), second(ids[1], AcDb::kForRead);
     EXPECT_EQ(std::wstring(first->textString()), L"绿");
