@@ -201,6 +201,16 @@ TEST_F(TextFilesCommands, FindtxtWalksTheHitsAndRemembersWhereEscapeStoppedIt) {
        at = text.find(L"任意键继续", at + 1))
     ++prompts;
   EXPECT_EQ(prompts, 7u);
+
+  // The stop index is shared by every drawing: another one with more hits offers to go on.
+  TestDrawing other;
+  for (int i = 0; i < 4; ++i)
+    add(new AcDbText(AcGePoint3d(50.0 * i, 0, 0), L"A1", other.db.textstyle(), 2, 0));
+  ScriptedAnswers answers{L"", L"1", L"*cancel*"};
+  out.clear();
+  text::findtxt();
+  EXPECT_NE(out.text().find(L"继续上次(1)"), std::wstring::npos);
+  EXPECT_EQ(text::textFilesMemory().stopIndex, 2);
 }
 
 TEST_F(TextFilesCommands, AnEmptySearchFindsEveryText) {
