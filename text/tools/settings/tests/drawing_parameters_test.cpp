@@ -141,6 +141,17 @@ TEST_F(SetParm, ClosingAListRecomputesTheHeightAndOkStoresEverything) {
   EXPECT_EQ(xrecord(L"绘图单位"), L"毫米");
 }
 
+TEST(SetParmWithoutADrawing, OkStaysOpen) {
+  InspectingActions actions;
+  actions.lines = {L"click ok", L"click cancel"};
+  SilentOutput output;
+  DialogRunner runner(actions, output);
+  ScopedDialogRunner installed(runner);
+  text::setparm dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(actions.answered(), 2u);  // OK left it open for the cancel
+}
+
 TEST_F(SetParm, CodeTypeIsWrittenOnlyWhereTheProductKeyExists) {
   play({L"choose 1033 #2", L"click ok"});
   text::setparm dialog;

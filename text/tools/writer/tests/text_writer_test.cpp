@@ -159,6 +159,23 @@ TEST_F(TextWriter, OkWithAValueOutOfRangeStaysOpenAndMakesNoStyle) {
   EXPECT_EQ(text::currentTextStyleName(&drawing.db), L"Standard");
 }
 
+TEST_F(TextWriter, OkMakesAFixedPitchStyleOfTheFamilyCurrent) {
+  const std::vector<CString> families = text::chineseTrueTypeFamilies();
+  ASSERT_FALSE(families.empty());
+  const std::wstring choose = L"choose 1003 " + std::wstring(families.front().GetString());
+  text::wtext writer;
+  ASSERT_EQ(run(writer, {choose.c_str(), L"click ok"}), IDOK) << transcript();
+  EXPECT_EQ(text::currentTextStyleName(&drawing.db), families.front());
+  Opened<AcDbTextStyleTableRecord> style(drawing.db.textstyle(), AcDb::kForRead);
+  std::wstring face;
+  bool bold = true, italic = true;
+  int charset = 0, pitch = 0;
+  ASSERT_EQ(style->font(face, bold, italic, charset, pitch), Acad::eOk);
+  EXPECT_EQ(face, families.front().GetString());
+  EXPECT_EQ(charset, 134);
+  EXPECT_EQ(pitch, 49);
+}
+
 TEST_F(TextWriter, MmtextMakesTheTextInEachArrangementAndKeepsTheLibraryIndex) {
   // Two lists, so that the index can be 1.
   {
