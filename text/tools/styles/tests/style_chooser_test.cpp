@@ -176,3 +176,19 @@ TEST_F(StyleChooser, ARefusedNameMakesNoStyleAndLeavesTheCurrentOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StyleChooserWithoutADrawing, OkSaysTheStyleCouldNotBeSet) {
+  InspectingActions actions;
+  actions.lines = {L"click ok"};
+  SilentOutput output;
+  DialogRunner runner(actions, output);
+  ScopedDialogRunner installed(runner);
+  CapturedOutput out;
+  text::cGetStyle chooser;
+  EXPECT_EQ(chooser.DoModal(), IDOK);
+  EXPECT_NE(out.text().find(L"\n字型设置失败."), std::wstring::npos);
+}
+
+}  // namespace
