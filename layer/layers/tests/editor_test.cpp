@@ -97,7 +97,7 @@ TEST_F(LayerEditor, AFailedSaveKeepsTheDialogOpen) {
   const CString path = file(kFile);
   std::remove(wideToUtf8(path.str()).c_str());
   makeFolders(path);
-  play({L"click ok", L"click ok", L"click cancel"});
+  play({L"click ok", L"click yes", L"click ok", L"click cancel"});
   layer::CSetLayPrm dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL) << transcript();
   EXPECT_FALSE(shown(L"message \"cadhost\" \"退出CAD，重新进入才能生效!\" ok"));

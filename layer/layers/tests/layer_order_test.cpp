@@ -162,7 +162,7 @@ TEST_F(LayerOrder, AnOrderThatCannotBeSavedIsSaidAndTheRestRuns) {
   ASSERT_TRUE(makeFolders(joinPath(dist.path(), kOrder)));  // a folder where the file would go
   const AcDbObjectId empty = textOf(L"", false);
   CapturedOutput out;
-  play({L"click ok"});
+  play({L"click ok", L"click yes"});
   layer::CLayOrder dialog;
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_NE(out.text().find(L"\n图层显示顺序未能保存!"), std::wstring::npos);

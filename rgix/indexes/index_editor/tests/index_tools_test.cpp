@@ -198,7 +198,7 @@ TEST_F(IndexDefaults, AFileOfAnotherCountOpensBlankAndOneCutShortIsRefused) {
 
 TEST_F(IndexDefaults, AFileThatCannotBeWrittenKeepsTheDialogOpen) {
   ASSERT_TRUE(makeFolders(file));
-  ASSERT_EQ(run({L"click 1", L"click ok", L"click 2"}), IDCANCEL);
+  ASSERT_EQ(run({L"click 1", L"click yes", L"click ok", L"click 2"}), IDCANCEL);
   EXPECT_NE(transcript().find("无法保存控制指标缺省值文件rgix.dat!"), std::string::npos)
       << transcript();
 }

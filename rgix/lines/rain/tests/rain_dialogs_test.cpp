@@ -138,7 +138,7 @@ TEST_F(RainDialogs, ADeletedRowIsGoneAndAFailedSaveSaysSoWithTheDialogOpen) {
 
   removeFile(path());
   ASSERT_TRUE(makeFolders(path()));  // a folder where the file should go
-  play({L"click 1", L"click ok", L"click 2"});
+  play({L"click 1", L"click yes", L"click ok", L"click 2"});
   rgix::CRainParm dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_NE(transcript().find("无法保存雨水参数文件rainparm.dat!"), std::string::npos)

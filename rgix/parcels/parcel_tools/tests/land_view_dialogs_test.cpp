@@ -107,9 +107,9 @@ TEST_F(LandViewDialog, AWidthOutOfRangeIsRefusedAndNothingIsWritten) {
 TEST_F(LandViewDialog, AFailedWriteSaysSoAndKeepsTheDialogOpen) {
   makeFolders(file);  // a folder where the file should be: the rename over it fails
   CSetLandViewDlg dialog;
-  play({L"check 1152", L"click ok", L"click ok", L"click cancel"});
+  play({L"check 1152", L"click ok", L"click yes", L"click ok", L"click cancel"});
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  EXPECT_EQ(actions.answered(), 4u) << "the dialog stayed open after OK\n" << transcript();
+  EXPECT_EQ(actions.answered(), 5u) << "the dialog stayed open after OK\n" << transcript();
   EXPECT_NE(transcript().find("LandView.dat"), std::string::npos) << transcript();
   EXPECT_EQ(dialog.m_flags[1], 1) << "what was set is still there";
 }
