@@ -20,7 +20,7 @@ constexpr const wchar_t* kKeptSuffix = L".damaged";
 // What broke the records, in words.
 CString damagePhrase(const CArchive& ar, bool recordsMadeSense) {
   if (ar.status() == Acad::eInvalidInput) return L"text that does not convert";
-  if (!ar.ok()) return ar.remaining() == 0 ? L"it ends early" : L"a count runs past its end";
+  if (!ar.ok()) return L"a record or count runs past the end";
   if (!recordsMadeSense) return L"a value that no record takes";
   return L"bytes follow the last record";
 }

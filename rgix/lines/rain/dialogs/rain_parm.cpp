@@ -135,8 +135,9 @@ void CRainParm::OnOK() {
   if (LoadOrSave(head, cells, 1, &why)) {
     read_ = plandb::ParameterFileRead{};  // the file is whole now
     AfxMessageBox(L"已成功保存!", MB_OK);
-  } else
+  } else {
     M_ReportFailureBox(L"无法保存雨水参数文件rainparm.dat!", why, L"各地雨水参数", MB_OK, this);
+  }
 }
 
 }  // namespace rgix
