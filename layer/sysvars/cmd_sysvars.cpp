@@ -56,7 +56,8 @@ void ResetVarCmd() {
   const CString path = sysVarFilePath(kSysVarSetFile);
   const plandb::ParameterFileRead read =
       readSysVarSet(path, [](const SysVarRecord& r) { applySysVarRecord(r); });
-  if (read.damaged()) M_ReportFailure(L"\n系统变量文件" + path + L"已损坏, 其后的变量未设置!", read.why);
+  if (read.damaged())
+    M_ReportFailure(L"\n系统变量文件" + path + L"已损坏, 其后的变量未设置!", read.why);
 }
 
 void CmpVarCmd() {
