@@ -1,7 +1,4 @@
 // orderParm.dat: an int32 count, then the layer names, bottom first.
-#include <string>
-
-#include "host/base/file_writer.h"
 #include "layer/layers/layer_order.h"
 #include "plandb/helpers/failures.h"
 
@@ -43,11 +40,8 @@ bool saveLayerOrder(const CString& path, const std::vector<CString>& names, CStr
     return false;
   }
   const std::vector<BYTE> bytes = layerOrderBytes(names);
-  std::wstring reason;
-  if (writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                          &reason))
-    return true;
-  why = M_FileReason(path, CString(reason));
+  if (plandb::writeParameterFile(path, bytes, why)) return true;
+  why = M_FileReason(path, why);
   return false;
 }
 

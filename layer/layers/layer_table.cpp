@@ -8,7 +8,6 @@
 
 #include "host/base/archive.h"
 #include "host/base/file.h"
-#include "host/base/file_writer.h"
 #include "host/gi/color.h"
 #include "host/rx/nocase.h"
 #include "plandb/helpers/failures.h"
@@ -100,12 +99,7 @@ bool saveLayerTable(const CString& path, const LayerTable& table, CString& why) 
     return false;
   }
   const std::vector<BYTE> bytes = layerTableBytes(table);
-  std::wstring reason;
-  if (writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                          &reason))
-    return true;
-  why = CString(reason);
-  return false;
+  return plandb::writeParameterFile(path, bytes, why);
 }
 
 void sortRows(LayerTable& table) {

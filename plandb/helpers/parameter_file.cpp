@@ -90,4 +90,13 @@ ParameterFileRead readParameterFile(const CString& path, const RecordLoader& loa
   return read;
 }
 
+bool writeParameterFile(const CString& path, std::span<const BYTE> bytes, CString& why) {
+  std::wstring reason;
+  if (writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                          &reason))
+    return true;
+  why = CString(reason);
+  return false;
+}
+
 }  // namespace plandb

@@ -54,6 +54,10 @@ PLANDB_API ParameterFileRead readParameterFile(const CString& path, const Record
 // The data folder's file `name` through the loader; missing without a data folder.
 PLANDB_API ParameterFileRead readDataFolderFile(const CString& name, const RecordLoader& load);
 
+// Writes a parameter file's bytes whole through a temporary file (a failure leaves the old file);
+// false, with the system's reason, when it cannot.
+PLANDB_API bool writeParameterFile(const CString& path, std::span<const BYTE> bytes, CString& why);
+
 // Says why on the command line (M_TellReason) when the read was damaged; true when it told.
 PLANDB_API bool tellDamage(const ParameterFileRead& read);
 // Before a dialog's OK writes over a file that it opened damaged: asks whether to replace it;

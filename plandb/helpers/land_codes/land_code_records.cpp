@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "host/base/archive.h"
-#include "host/base/file_writer.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 
 namespace {
@@ -75,12 +74,7 @@ std::vector<BYTE> landCodeBytes(const std::vector<LandCodeNode>& topLevel, int c
 bool writeLandCodes(const CString& path, const std::vector<LandCodeNode>& topLevel, int columnCount,
                     CString& why) {
   const std::vector<BYTE> bytes = landCodeBytes(topLevel, columnCount);
-  std::wstring reason;
-  if (writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                          &reason))
-    return true;
-  why = CString(reason);
-  return false;
+  return writeParameterFile(path, bytes, why);
 }
 
 }  // namespace plandb

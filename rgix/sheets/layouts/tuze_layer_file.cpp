@@ -1,6 +1,7 @@
 #include "rgix/sheets/layouts/tuze_layer_file.h"
 
 #include "host/base/archive.h"
+#include "host/base/file_writer.h"
 
 namespace rgix {
 namespace {
@@ -49,12 +50,23 @@ int hiddenLayerNames(const CStringArray& cells, int columns,
   return added;
 }
 
-int writeTuzeLayerFile(const CString& path, const CStringArray& cells, std::wstring& why) {
-  auto store = [&](CArchive& ar) {
-    ar << int(cells.GetSize() / kTuzeLayerColumns) << int(kTuzeLayerColumns);
+std::vector<BYTE> tuzeLayerFileBytes(const CStringArray& cells, int columns) {
+  CMemFile memory;
+  {
+    CArchive ar(&memory, CArchive::store);
+    ar << int(columns > 0 ? cells.GetSize() / columns : 0) << columns;
     for (int i = 0; i < cells.GetSize(); ++i) ar << cells[i];
-  };
-  return pxaWriteArchiveFile(path, store, &why) ? 1 : 0;
+    ar.Close();
+  }
+  return memory.bytes();
+}
+
+int writeTuzeLayerFile(const CString& path, const CStringArray& cells, std::wstring& why) {
+  const std::vector<BYTE> bytes = tuzeLayerFileBytes(cells, kTuzeLayerColumns);
+  return writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                             &why)
+             ? 1
+             : 0;
 }
 
 }  // namespace rgix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/base/archive.h"
 #include "host/base/cstring.h"
@@ -30,6 +31,8 @@ bool loadTuzeLayerRecords(CArchive& ar, CStringArray& cells, int& columns);
 // ignored), in row order; the number of names appended, 0 when the cells are not rows of
 // kTuzeLayerColumns.
 int hiddenLayerNames(const CStringArray& cells, int columns, CStringArray (&lists)[kViewportKinds]);
+// The file's bytes: the rows the cells fill, the column count, then the cells.
+std::vector<BYTE> tuzeLayerFileBytes(const CStringArray& cells, int columns);
 // Writes the rows (each kTuzeLayerColumns strings) whole; 1 when written, else 0 and why.
 int writeTuzeLayerFile(const CString& path, const CStringArray& cells, std::wstring& why);
 
