@@ -87,6 +87,20 @@ ULONGLONG CArchive::loadBits(int bytes) {
   return v;
 }
 
+bool CArchive::readCountOrNone(int& count, ULONGLONG minItemBytes) {
+  count = 0;
+  int n = 0;
+  *this >> n;
+  if (!ok()) return false;
+  if (n <= 0) return true;
+  if (minItemBytes > 0 && static_cast<ULONGLONG>(n) > remaining() / minItemBytes) {
+    fail(Acad::eEndOfFile);
+    return false;
+  }
+  count = n;
+  return true;
+}
+
 bool CArchive::readCount(int& count, ULONGLONG minItemBytes) {
   count = 0;
   int n = 0;

@@ -42,6 +42,8 @@ class CArchive {
   // Loads an int32 count of items of at least `minItemBytes` each; a negative count, or one that
   // the data left cannot hold, fails the archive with eEndOfFile and gives false.
   bool readCount(int& count, ULONGLONG minItemBytes);
+  // The same where a count of 0 or below means that no items follow (count 0, true).
+  bool readCountOrNone(int& count, ULONGLONG minItemBytes);
 
   CArchive& operator<<(BYTE v);
   CArchive& operator<<(char v) { return *this << static_cast<BYTE>(v); }

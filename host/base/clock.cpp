@@ -2,9 +2,29 @@
 
 #include <atomic>
 #include <ctime>
+#include <mutex>
+#include <optional>
 
 namespace {
+
 std::atomic<int> fixedDay{0};
+
+std::mutex fixedTimeLock;
+std::optional<PxaLocalTime> fixedTime;
+
+std::optional<PxaLocalTime> fixedLocalTime() {
+  std::lock_guard<std::mutex> lock(fixedTimeLock);
+  return fixedTime;
+}
+
+PxaLocalTime clockTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
 }  // namespace
 
 int pxaJulianDay(int year, int month, int day) {
@@ -16,10 +36,21 @@ int pxaJulianDay(int year, int month, int day) {
 
 int pxaToday() {
   if (const int fixed = fixedDay.load()) return fixed;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return pxaJulianDay(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  const PxaLocalTime now = pxaLocalTime();
+  return pxaJulianDay(now.year, now.month, now.day);
 }
 
 void pxaFixToday(int julianDay) { fixedDay.store(julianDay); }
+
+PxaLocalTime pxaLocalTime() {
+  if (std::optional<PxaLocalTime> fixed = fixedLocalTime()) return *fixed;
+  return clockTime();
+}
+
+void pxaFixLocalTime(const PxaLocalTime* time) {
+  std::lock_guard<std::mutex> lock(fixedTimeLock);
+  if (time)
+    fixedTime = *time;
+  else
+    fixedTime.reset();
+}

@@ -303,6 +303,12 @@ constexpr PxaCommandRow kWindowCommands[] = {
      L"(\"1171 click 285\"; a number alone asks \"Enter action: \"; show prints the "
      L"dialog); what the dialog posts runs next. As 'DLGPLAY at a prompt, what the dialog "
      L"types answers that prompt."},
+    {L"MENULOAD", &menuLoadCommand, ACRX_CMD_MODAL,
+     L"Loads a menu file as a menu group of the menu bar: \"Enter name of menu file to load: \" "
+     L"(the group is named by the file, PXA.mnu gives PXA)."},
+    {L"MENUUNLOAD", &menuUnloadCommand, ACRX_CMD_MODAL,
+     L"Takes a menu group and its menus off the menu bar: \"Enter the name of the MENUGROUP to "
+     L"unload: \"."},
 };
 
 constexpr PxaCommandTable kTables[] = {

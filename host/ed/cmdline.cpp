@@ -12,6 +12,7 @@
 #include "host/ed/command_tables.h"
 #include "host/ed/document.h"
 #include "host/ed/input.h"
+#include "host/ed/lisp_host_calls.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/undo.h"
@@ -127,7 +128,12 @@ bool runNamed(const std::wstring& name, bool transparentOnly, bool& ok) {
 bool runLispCall(const std::wstring& text) {
   std::wstring name, error;
   resbuf* args = nullptr;
-  if (acedParseLispCall(text, name, &args, error) != RTNORM) {
+  PxaLispCallSets sets;  // the sets its arguments made go when it has returned
+  const LispNestedCall hostValue = [&sets](const std::wstring& inner, const resbuf* innerArgs,
+                                           std::wstring& why) {
+    return pxaHostLispValue(inner, innerArgs, why, sets);
+  };
+  if (acedParseLispCall(text, name, &args, error, hostValue) != RTNORM) {
     acutPrintf(L"\n; error: %s", error.c_str());
     return false;
   }

@@ -16,6 +16,9 @@
 
 namespace {
 
+// Whether the answer the command took last was a program's entity name (on the command's thread).
+thread_local bool gLastAnswerNamedEntity = false;
+
 bool commandEchoIsOff() {
   resbuf rb{};
   return acedGetVar(L"CMDECHO", &rb) == RTNORM && rb.restype == RTSHORT && rb.resval.rint == 0;
@@ -62,10 +65,12 @@ class CommandRun {
     }
     if (!queue_.front().pause) {
       pxaPrintText(queue_.front().text);  // echoed while it is the answer being taken
+      gLastAnswerNamedEntity = queue_.front().entityName;
       line = std::move(queue_.front().text);
       queue_.pop_front();
       return PxaInputSource::Read::kLine;
     }
+    gLastAnswerNamedEntity = false;
     queue_.pop_front();
     if (!user_) return PxaInputSource::Read::kEnd;
     bool echo = user_->echoes();
@@ -208,6 +213,8 @@ int acedCommand(int rtype, ...) {
   va_end(args);
   return ok ? acedCmd(list.get()) : RTERROR;
 }
+
+bool pxaLastAnswerNamedEntity() { return gLastAnswerNamedEntity; }
 
 bool pxaCommandIsWaiting() { return waiting().count(std::this_thread::get_id()) != 0; }
 

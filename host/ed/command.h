@@ -20,6 +20,10 @@ int acedCommand(int rtype, ...);
 // The same with a result-buffer list.
 int acedCmd(const resbuf* rb);
 
+// True when the answer a command's prompt took last was an entity name of the caller's list
+// (RTENAME alone): it names the object without a pick point, and no point is asked after it.
+bool pxaLastAnswerNamedEntity();
+
 // True when a command that acedCommand started from here is waiting for answers.
 bool pxaCommandIsWaiting();
 // Cancels the command that acedCommand left waiting here (nothing when there is none).

@@ -42,7 +42,7 @@ bool answersOf(const resbuf* rb, std::deque<PxaCommandAnswer>& out) {
     case RTENAME: {
       AcDbObjectId id;
       if (acdbGetObjectId(id, rb->resval.rlname) != Acad::eOk) return false;
-      out.push_back({handleOf(id)});
+      out.push_back({handleOf(id), false, true});
       return true;
     }
     case RTPICKS: {  // each member picked; the caller's "" ends the selection

@@ -11,6 +11,7 @@
 struct PxaCommandAnswer {
   std::wstring text;
   bool pause = false;
+  bool entityName = false;  // an entity name alone (RTENAME): the object without a pick point
 };
 
 // Appends the answers of a result-buffer list; false (nothing appended) for an item of a type

@@ -396,3 +396,5 @@ int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen) {
 }
 
 int acedGetInput(wchar_t* str, size_t bufLen) { return copyOut(gLastInput, str, bufLen); }
+
+void pxaSetInputText(const std::wstring& text) { gLastInput = text; }

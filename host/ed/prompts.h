@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "host/rx/resbuf.h"
 
@@ -43,6 +44,9 @@ int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t buf
 int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen);
 // The keyword (or, with RSG_OTHER, the text) of the last prompt that answered RTKWORD.
 int acedGetInput(wchar_t* str, size_t bufLen);
+// What acedGetInput gives until the next keyword answer (a call that answered RTKWORD itself,
+// as acdbEntMake does with the name of an anonymous block).
+void pxaSetInputText(const std::wstring& text);
 
 // Reads a point as the prompts take it ("x,y", "@dx,dy", "d<a", ...); false when it is none.
 bool pxaParsePointAnswer(const wchar_t* text, ads_point out);

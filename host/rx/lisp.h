@@ -1,6 +1,7 @@
 // LISP functions that applications define, and the calls the command line makes to them.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/rx/resbuf.h"
@@ -37,10 +38,16 @@ int acedCallLispFunction(const wchar_t* name, const resbuf* args, resbuf** resul
 // Undefines every function of an application (those it left behind when it unloaded).
 void acedUndefineFunctionsOfApp(void* app);
 
-// Parses "(name arg ...)" as typed on the command line: numbers, "strings", nil, T, and quoted
-// lists '(...) (two or three numbers make a point). RTNORM with the name and the argument chain
-// (the caller releases it), or RTERROR with a message.
+// Evaluates a call nested in an argument list, "(entlast)": its value as a new chain that the
+// parser takes (null for nil), or null with `error` set when it cannot.
+using LispNestedCall =
+    std::function<resbuf*(const std::wstring& name, const resbuf* args, std::wstring& error)>;
+
+// Parses "(name arg ...)" as typed on the command line: numbers, "strings", nil, T, quoted
+// lists '(...) (two or three numbers make a point), and, when `nested` is given, calls in
+// parentheses whose values it gives. RTNORM with the name and the argument chain (the caller
+// releases it), or RTERROR with a message.
 int acedParseLispCall(const std::wstring& text, std::wstring& name, resbuf** args,
-                      std::wstring& error);
+                      std::wstring& error, const LispNestedCall& nested = {});
 // The printed form of a value the way the command line echoes a result: "text", 1.5, (1 2), nil.
 std::wstring acedFormatLispValue(const resbuf* value);

@@ -10,28 +10,13 @@ namespace {
 
 class CallParser {
  public:
-  explicit CallParser(const std::wstring& text) : s_(text) {}
+  CallParser(const std::wstring& text, const LispNestedCall& nested) : s_(text), nested_(nested) {}
 
   int parse(std::wstring& name, resbuf** args, std::wstring& error) {
     skipBlanks();
     if (!take(L'(')) return fail(error, L"expected (");
-    skipBlanks();
-    name = readAtom();
-    if (name.empty()) return fail(error, L"missing function name");
     resbuf* head = nullptr;
-    resbuf** tail = &head;
-    for (;;) {
-      skipBlanks();
-      if (pos_ >= s_.size()) {
-        acutRelRb(head);
-        return fail(error, L"malformed list on input");
-      }
-      if (take(L')')) break;
-      if (!readValue(tail)) {
-        acutRelRb(head);
-        return fail(error, error_);
-      }
-    }
+    if (!readCall(name, &head)) return fail(error, error_);
     skipBlanks();
     if (pos_ < s_.size()) {
       acutRelRb(head);
@@ -42,6 +27,49 @@ class CallParser {
   }
 
  private:
+  // The name and arguments of a call whose "(" was taken, up to its ")".
+  bool readCall(std::wstring& name, resbuf** args) {
+    skipBlanks();
+    name = readAtom();
+    if (name.empty()) {
+      error_ = L"missing function name";
+      return false;
+    }
+    resbuf* head = nullptr;
+    resbuf** tail = &head;
+    for (;;) {
+      skipBlanks();
+      if (pos_ >= s_.size()) {
+        acutRelRb(head);
+        error_ = L"malformed list on input";
+        return false;
+      }
+      if (take(L')')) break;
+      if (!readValue(tail)) {
+        acutRelRb(head);
+        return false;
+      }
+    }
+    *args = head;
+    return true;
+  }
+  // A nested call, evaluated in place: its value joins the arguments (nil when it has none).
+  bool readNestedCall(resbuf**& tail) {
+    std::wstring name;
+    resbuf* args = nullptr;
+    if (!readCall(name, &args)) return false;
+    ResbufChain argChain(args);
+    std::wstring error;
+    resbuf* value = nested_(name, args, error);
+    if (!value && !error.empty()) {
+      error_ = error;
+      return false;
+    }
+    if (!value) value = acutNewRb(RTNIL);
+    *tail = value;
+    while (*tail) tail = &(*tail)->rbnext;
+    return true;
+  }
   int fail(std::wstring& error, const std::wstring& message) {
     error = message;
     return RTERROR;
@@ -154,6 +182,7 @@ class CallParser {
     }
     if (take(L'(')) {
       if (quoted) return readQuotedList(tail);
+      if (nested_) return readNestedCall(tail);
       error_ = L"nested calls are not supported on the command line";
       return false;
     }
@@ -180,6 +209,7 @@ class CallParser {
   }
 
   const std::wstring& s_;
+  const LispNestedCall& nested_;
   size_t pos_ = 0;
   std::wstring error_;
 };
@@ -195,9 +225,9 @@ std::wstring formatReal(double v) {
 }  // namespace
 
 int acedParseLispCall(const std::wstring& text, std::wstring& name, resbuf** args,
-                      std::wstring& error) {
+                      std::wstring& error, const LispNestedCall& nested) {
   *args = nullptr;
-  return CallParser(text).parse(name, args, error);
+  return CallParser(text, nested).parse(name, args, error);
 }
 
 std::wstring acedFormatLispValue(const resbuf* value) {

@@ -20,8 +20,8 @@ constexpr KindRange kKinds[] = {
     {-3, -3, ResbufValueKind::None},    // extended data sentinel
     {-2, -1, ResbufValueKind::Name},
     {0, 9, ResbufValueKind::String},
-    {10, 39, ResbufValueKind::Point},
-    {40, 59, ResbufValueKind::Real},
+    {10, 37, ResbufValueKind::Point},
+    {38, 59, ResbufValueKind::Real},  // 38 elevation and 39 thickness are single reals
     {60, 79, ResbufValueKind::Short},
     {90, 99, ResbufValueKind::Long},
     {100, 105, ResbufValueKind::String},

@@ -32,6 +32,7 @@ int GetSystemMetrics(int which);
 void pxaSetScreenSize(int width, int height);
 
 class CFrameWnd;
+class CDialog;
 
 // A button of a bar: text, a 16 x 16 picture, a tooltip and a status prompt.
 class CButtonST : public CWnd {
@@ -50,11 +51,29 @@ class CButtonST : public CWnd {
   const CString& bitmapName() const { return bitmapName_; }
   const std::shared_ptr<PxaIconImage>& bitmap() const { return bitmap_; }
 
+  // In a dialog: takes over the dialog's button `id`, as the kit's buttons are set up.
+  BOOL SubclassDlgItem(UINT id, CDialog* parent);
+  // Two bitmaps of the current resources, one shown while the mouse is over the button and one
+  // otherwise, each with its transparent colour. 0 when both were read, 1 when one is missing.
+  DWORD SetBitmaps(UINT idIn, COLORREF transparentIn, UINT idOut, COLORREF transparentOut);
+  // The mouse comes over the button or leaves it (the window tells it; tests too).
+  void setMouseOver(bool over);
+  bool mouseOver() const { return mouseOver_; }
+  // The number and pixels of the bitmap shown now (0 and null when it has none).
+  UINT shownBitmapId() const { return mouseOver_ ? inId_ : outId_; }
+  const std::shared_ptr<const PxaIconImage>& shownBitmap() const {
+    return mouseOver_ ? inImage_ : outImage_;
+  }
+
  private:
+  void showBitmap();
   std::unique_ptr<WindowState> window_;
   std::shared_ptr<PxaIconImage> bitmap_;
   CString bitmapName_, tooltip_, statusPrompt_;
   bool tooltipActive_ = false;
+  std::shared_ptr<const PxaIconImage> inImage_, outImage_;
+  UINT inId_ = 0, outId_ = 0;
+  bool mouseOver_ = false;
 };
 
 // A bar of the main frame. Derived bars answer their layout, their buttons and their menu, and

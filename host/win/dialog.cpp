@@ -169,7 +169,7 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
 
 UINT_PTR CDialog::SetTimer(UINT_PTR id, UINT elapse, void*) {
   if (!isOpen()) return 0;
-  timers_[id] = elapse;
+  timers_[id] = Timer{elapse, clock_ + elapse};
   return id;
 }
 
@@ -177,8 +177,62 @@ BOOL CDialog::KillTimer(UINT_PTR id) { return timers_.erase(id) > 0; }
 
 std::vector<UINT_PTR> CDialog::runningTimers() const {
   std::vector<UINT_PTR> ids;
-  for (const auto& [id, elapse] : timers_) ids.push_back(id);
+  for (const auto& [id, timer] : timers_) ids.push_back(id);
   return ids;
+}
+
+bool CDialog::fireNextTimer() {
+  if (timers_.empty()) return false;
+  auto first = std::min_element(timers_.begin(), timers_.end(), [](const auto& a, const auto& b) {
+    return a.second.due < b.second.due;
+  });
+  return fireTimer(first->first);
+}
+
+bool CDialog::fireTimer(UINT_PTR id) {
+  auto found = timers_.find(id);
+  if (found == timers_.end()) return false;
+  Timer& timer = found->second;
+  clock_ = std::max(clock_, timer.due);
+  timer.due = clock_ + std::max<UINT>(timer.elapse, 1);
+  Notification n{Event::Timer, int(id)};
+  notify(n);  // the handler may set the timer anew or kill it
+  return true;
+}
+
+void PxaWorkerCalls::post(std::function<void()> call) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  posted_.push_back(std::move(call));
+}
+
+void PxaWorkerCalls::workerStarted() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++workers_;
+}
+
+void PxaWorkerCalls::workerEnded() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  --workers_;
+}
+
+int PxaWorkerCalls::runPosted() {
+  std::vector<std::function<void()>> calls;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    calls.swap(posted_);
+  }
+  for (const std::function<void()>& call : calls) call();
+  return int(calls.size());
+}
+
+void PxaWorkerCalls::dropPosted() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  posted_.clear();
+}
+
+int PxaWorkerCalls::runningWorkers() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return workers_;
 }
 
 WindowState* CDialog::control(int id) const {
@@ -251,6 +305,7 @@ bool CDialog::createWindow() {
   if (isOpen()) return false;
   ended_ = false;
   result_ = 0;
+  clock_ = 0;
   self_ = std::make_unique<WindowState>();
   self_->id = int(template_.id);
   self_->text = template_.caption;
@@ -331,6 +386,7 @@ void CDialog::destroyWindowStates() {
   ownHandles_.clear();
   windows_.clear();
   timers_.clear();
+  workerCalls_.dropPosted();
   children_.clear();
   focus_ = 0;
   if (self_) {

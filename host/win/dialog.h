@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "host/win/window.h"
@@ -38,15 +39,47 @@ struct ControlTemplate {
   LayoutHint layout;           // for windows only
 };
 
+// Styles of a dialog resource.
+enum : DWORD {
+  // System-modal: the window takes no input and closes itself by its timers, which the runners
+  // play in order without asking for actions.
+  DS_SYSMODAL = 0x0002,
+};
+
 // A dialog resource: its number, caption and controls in tab order, and an optional menu.
 struct DialogTemplate {
   DialogTemplate(UINT number, CString title, std::vector<ControlTemplate> list,
-                 const MenuTemplate* bar = nullptr)
-      : id(number), caption(std::move(title)), controls(std::move(list)), menu(bar) {}
+                 const MenuTemplate* bar = nullptr, DWORD windowStyle = 0)
+      : id(number),
+        caption(std::move(title)),
+        controls(std::move(list)),
+        menu(bar),
+        style(windowStyle) {}
   UINT id = 0;
   CString caption;
   std::vector<ControlTemplate> controls;
   const MenuTemplate* menu = nullptr;
+  DWORD style = 0;
+};
+
+// Calls that worker threads hand to a dialog, carried out on the dialog's own thread in its
+// loop, so that a worker never touches a control itself and never waits for the dialog.
+class PxaWorkerCalls {
+ public:
+  // From any thread.
+  void post(std::function<void()> call);
+  void workerStarted();
+  void workerEnded();
+  // On the dialog's thread: runs the calls posted so far in order; answers how many ran.
+  int runPosted();
+  // Drops the calls not yet run (the dialog goes).
+  void dropPosted();
+  int runningWorkers() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::function<void()>> posted_;
+  int workers_ = 0;
 };
 
 // One row of a message map: an event of a control (or command, or timer) and its handler.
@@ -109,6 +142,7 @@ class CDialog : public CWnd {
   int GetCheckedRadioButton(int firstId, int lastId) const;  // 0 when none
   CWnd* GetFocus() const;
   void GotoDlgCtrl(CWnd* control);
+  // A window timer of `elapse` milliseconds on the window's own clock (see windowClock).
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* = nullptr);
   BOOL KillTimer(UINT_PTR id);
   CWnd* GetParentWindow() const { return parent_; }
@@ -124,6 +158,15 @@ class CDialog : public CWnd {
   int focusId() const { return focus_; }
   void moveFocus(int id);  // as the user does: KillFocus, then SetFocus events
   std::vector<UINT_PTR> runningTimers() const;
+  // The milliseconds the window's clock has run since the window opened: it moves as its timers
+  // fire (a runner plays a timer at its time, not after a real wait).
+  ULONGLONG windowClock() const { return clock_; }
+  // Fires the running timer that is due first (or timer `id`): the clock moves to its time, the
+  // timer starts its next interval and its handler runs. False when no such timer runs.
+  bool fireNextTimer();
+  bool fireTimer(UINT_PTR id);
+  // What the dialog's worker threads hand it (see PxaWorkerCalls).
+  PxaWorkerCalls& workerCalls() { return workerCalls_; }
   bool notify(Notification& n);  // runs the handler; false when none handles it
   bool createWindow();           // makes the windows of the template
   void destroyWindowStates();
@@ -145,7 +188,13 @@ class CDialog : public CWnd {
   std::vector<std::unique_ptr<WindowState>> windows_;
   std::vector<std::unique_ptr<CWnd>> ownHandles_;
   std::vector<CDialog*> children_;
-  std::map<UINT_PTR, UINT> timers_;
+  struct Timer {
+    UINT elapse = 0;
+    ULONGLONG due = 0;
+  };
+  std::map<UINT_PTR, Timer> timers_;
+  ULONGLONG clock_ = 0;
+  PxaWorkerCalls workerCalls_;
   int focus_ = 0;
   bool ended_ = false;
   bool modeless_ = false;

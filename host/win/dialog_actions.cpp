@@ -1,7 +1,9 @@
 #include "host/win/dialog_actions.h"
 
+#include <chrono>
 #include <cwchar>
 #include <cwctype>
+#include <thread>
 
 #include "host/win/color_combo.h"
 #include "host/win/controls_basic.h"
@@ -492,13 +494,26 @@ bool focus(Play& p) {
 bool timer(Play& p) {
   int id = 0;
   if (!p.needWords(1, L"a timer number") || !p.number(0, id)) return false;
-  for (UINT_PTR running : p.dialog.runningTimers())
-    if (running == UINT_PTR(id)) {
-      Notification n{Event::Timer, id};
-      p.dialog.notify(n);
-      return true;
-    }
+  if (p.dialog.fireTimer(UINT_PTR(id))) return true;
   return p.failWith(L"dialog %u has no timer %d running", p.dialog.dialogTemplate().id, id);
+}
+
+// Waits for the dialog's worker threads to end, carrying out what they hand the dialog, for at
+// most the milliseconds given (ten seconds when none are).
+bool waitForWorkers(Play& p) {
+  int most = 10000;
+  if (p.words.count() >= 1 && (!p.number(0, most) || most < 0)) return false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(most);
+  PxaWorkerCalls& calls = p.dialog.workerCalls();
+  for (;;) {
+    const bool ended = calls.runningWorkers() == 0;
+    calls.runPosted();
+    if (ended) return true;
+    if (std::chrono::steady_clock::now() >= end)
+      return p.failWith(L"dialog %u: its work is still running after %d ms",
+                        p.dialog.dialogTemplate().id, most);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 bool menu(Play& p) {
@@ -564,6 +579,7 @@ bool applyDialogAction(CDialog& dialog, const CString& line, CString& error) {
       {L"drag", drag},
       {L"focus", focus},
       {L"timer", timer},
+      {L"wait", waitForWorkers},
       {L"menu", menu},
       {L"page", page},
       {L"close", closeDialog},

@@ -154,7 +154,17 @@ INT_PTR DialogRunner::runModal(CDialog& dialog) {
   what.Format(L"dialog %u %s", dialog.dialogTemplate().id, quoted(dialog.GetWindowText()));
   dialog.OnInitDialog();
   bool changed = true;  // the terminal shows the dialog at first and after each change
+  const bool closesItself = dialog.dialogTemplate().style & DS_SYSMODAL;
   while (!dialog.hasEnded() && !aborting_) {
+    if (closesItself) {
+      // It takes no input: its timers play in order until it closes.
+      if (!dialog.fireNextTimer()) {
+        reportError(what + L" takes no input and has no timer running to close it");
+        break;
+      }
+      continue;
+    }
+    dialog.workerCalls().runPosted();
     if (mode_ == RunnerMode::Terminal && changed)
       for (const CString& l : describeDialog(dialog)) output_.line(l);
     CString line;

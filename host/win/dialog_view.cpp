@@ -69,7 +69,12 @@ void describeControl(const WindowState& s, std::vector<CString>& out) {
     case ControlKind::Edit:
       line += L"edit " + quoted(s.style & ES_PASSWORD ? CString(L'*', s.text.GetLength()) : s.text);
       break;
-    case ControlKind::Button: line += L"button " + quoted(s.text); break;
+    case ControlKind::Button: {
+      line += L"button " + quoted(s.text);
+      auto* b = dynamic_cast<const BasicState*>(&s);
+      if (b && b->picture) line += L" " + b->pictureName;
+      break;
+    }
     case ControlKind::CheckBox:
     case ControlKind::RadioButton: {
       auto& b = static_cast<const BasicState&>(s);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include "host/base/codepage.h"
+#include "host/base/file.h"
 #include "host/base/filesearch.h"
 
 Acad::ErrorStatus PxaPopupMenu::insert(int index, PxaMenuItem item) {
@@ -77,6 +79,51 @@ void PxaHostMenus::load(const std::string& folder) {
 
 PxaMenuGroup* PxaHostMenus::group(int index) const {
   return index >= 0 && index < groupCount() ? groups_[size_t(index)].get() : nullptr;
+}
+
+PxaMenuGroup* PxaHostMenus::group(const CString& name) const {
+  for (const auto& group : groups_)
+    if (group->name().CompareNoCase(name) == 0) return group.get();
+  return nullptr;
+}
+
+Acad::ErrorStatus PxaHostMenus::loadGroup(const CString& path, CString& groupName,
+                                         std::wstring& error) {
+  const std::filesystem::path file(wideToUtf8(path.str()));
+  groupName = utf8ToWideLenient(file.stem().string()).c_str();
+  std::string bytes;
+  if (!readWholeFile(path.GetString(), bytes)) {
+    error = path.str() + L": cannot be read";
+    return Acad::eFileNotFound;
+  }
+  std::vector<PxaMenu> menus;
+  if (!pxaReadMenuText(utf8ToWideLenient(bytes), utf8ToWideLenient(file.filename().string()),
+                       menus, error))
+    return Acad::eInvalidInput;
+  if (groupName.IsEmpty() || group(groupName)) return Acad::eDuplicateKey;
+  auto made = std::make_unique<PxaMenuGroup>(*this, groupName);
+  for (const PxaMenu& menu : menus) {
+    PxaPopupMenu* popup = made->addPopup(menu.caption.c_str());
+    if (!popup) continue;
+    for (const PxaMenuItem& item : menu.items)
+      item.caption.empty() ? popup->addSeparator(INT_MAX)
+                           : popup->addMenuItem(INT_MAX, item.caption.c_str(), item.macro.c_str());
+    bar_.push_back(popup);
+  }
+  groups_.push_back(std::move(made));
+  changed();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PxaHostMenus::unloadGroup(const CString& name) {
+  const auto at = std::find_if(groups_.begin(), groups_.end(), [&](const auto& group) {
+    return group->name().CompareNoCase(name) == 0;
+  });
+  if (at == groups_.end()) return Acad::eKeyNotFound;
+  std::erase_if(bar_, [&](const PxaPopupMenu* popup) { return (*at)->popup(popup->name()) == popup; });
+  groups_.erase(at);
+  changed();
+  return Acad::eOk;
 }
 
 void PxaHostMenus::changed() const {

@@ -63,6 +63,16 @@ class PxaHostMenus {
 
   int groupCount() const { return int(groups_.size()); }
   PxaMenuGroup* group(int index) const;  // null out of range
+  // The group of that name (compared without case), or null.
+  PxaMenuGroup* group(const CString& name) const;
+
+  // Loads a menu file (the .mnu form) as a group named by the file's name without its extension
+  // ("PXA.mnu" makes the group PXA), its popups added at the bar's end. eFileNotFound when the
+  // file does not read, eInvalidInput when a line is none of the forms (the message in `error`),
+  // eDuplicateKey when a group of that name is loaded.
+  Acad::ErrorStatus loadGroup(const CString& path, CString& groupName, std::wstring& error);
+  // Takes a loaded group and its popups off the bar; eKeyNotFound when none has that name.
+  Acad::ErrorStatus unloadGroup(const CString& name);
   // The popups on the bar, left to right.
   const std::vector<PxaPopupMenu*>& menuBar() const { return bar_; }
 

@@ -17,3 +17,6 @@ using HICON = PxaIconImage*;
 // A new icon from a PNG file (free it with DestroyIcon); null when the file does not read.
 HICON pxaLoadIconFile(const CString& path);
 BOOL DestroyIcon(HICON icon);
+// Writes the pixels as a PNG file (through a temporary file renamed over it); false when the
+// file cannot be written.
+bool pxaWriteIconFile(const PxaIconImage& image, const CString& path);

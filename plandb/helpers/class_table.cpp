@@ -16,6 +16,7 @@
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/notify/notify.h"
+#include "plandb/entities/road/road.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 
@@ -38,7 +39,8 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaxgGround", L"AcDbRasterImage", L"PXAXGGROUND", L"PXAXGOBJ", kProxyAllowed,
      PXA_ABSENT},
     {L"AcdbPxaxgFace", L"AcDbEntity", L"PXAXGFACE", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgRoad", L"AcDbEntity", L"PXAXGROAD", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgRoad", L"AcDbEntity", L"PXAXGROAD", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgRoad)},
     {L"AcdbPxaxgStep", L"AcDbEntity", L"PXAXGSTEP", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgWall", L"AcDbEntity", L"PXAXGWALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgDixin", L"AcDbEntity", L"PXAXGDIXIN", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},

@@ -55,6 +55,31 @@ int M_Inters(const AcGePoint3d& from1, const AcGePoint3d& to1, const AcGePoint3d
   return 1;
 }
 
+int M_GetExtendPts(const AcGePoint3dArray& pieces, AcGePoint3dArray& points) {
+  const int count = pieces.length() / 2;
+  if (count == 0) return 0;
+  points.append(pieces.first());
+  for (int k = 1; k < count; ++k) {
+    const AcGePoint3d &start1 = pieces[2 * k - 2], &end1 = pieces[2 * k - 1];
+    const AcGePoint3d &start2 = pieces[2 * k], &end2 = pieces[2 * k + 1];
+    AcGePoint3d joint;
+    if (M_Inters(start1, end1, start2, end2, 0, joint))
+      joint.z = start2.z;
+    else
+      joint = end1;
+    points.append(joint);
+  }
+  points.append(pieces.last());
+  return 1;
+}
+
+void M_GetLinePtbyDist(const AcGePoint3d& a, const AcGePoint3d& b, double distance,
+                       AcGePoint3d& point) {
+  const AcGeVector3d along = b - a;
+  const double length = along.length();
+  point = length == 0 ? a : a + along * (distance / length);
+}
+
 double M_IsPtRightLine(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p) {
   return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }

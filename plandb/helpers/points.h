@@ -1,6 +1,7 @@
 // Points, angles and coordinate transforms: world geometry points and UCS command-line points.
 #pragma once
 
+#include "host/ge/gearrays.h"
 #include "host/ge/matrix3d.h"
 #include "host/ge/point2d.h"
 #include "host/ge/point3d.h"
@@ -46,6 +47,15 @@ PLANDB_API int M_Inters(const AcGePoint2d& from1, const AcGePoint2d& to1, const 
                         const AcGePoint2d& to2, int segments, AcGePoint2d& result);
 PLANDB_API int M_Inters(const AcGePoint3d& from1, const AcGePoint3d& to1, const AcGePoint3d& from2,
                         const AcGePoint3d& to2, int segments, AcGePoint3d& result);
+
+// Pieces given as consecutive start and end points, joined at the crossings of their lines: the
+// first point, then where each piece's line meets the next one's (unbounded lines; the z of the
+// later piece's start, or the earlier piece's end where the lines are parallel), then the last
+// point of the list. 1 with the points appended; 0 (nothing appended) without a whole piece.
+PLANDB_API int M_GetExtendPts(const AcGePoint3dArray& pieces, AcGePoint3dArray& points);
+// The point at the distance from a towards b; a itself when b is a.
+PLANDB_API void M_GetLinePtbyDist(const AcGePoint3d& a, const AcGePoint3d& b, double distance,
+                                  AcGePoint3d& point);
 
 // z of (b - a) x (p - a): positive when p lies left of the line from a to b.
 PLANDB_API double M_IsPtRightLine(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p);

@@ -10,6 +10,7 @@
 #include "host/db/circularcurve.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdutil.h"
+#include "host/ed/command.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
 
@@ -110,6 +111,8 @@ bool pxaKeepClosedPart(const AcDbCurve* curve, double from, double to, AcDbVoidP
 }
 
 int pxaAskPointOnObject(ads_point pick) {
+  // An object a program names by its entity name comes without a point.
+  if (pxaLastAnswerNamedEntity()) return RTNONE;
   return acedGetPoint(nullptr, L"\nSpecify point on object: ", pick);
 }
 

@@ -24,7 +24,8 @@ void pxaDeleteCurves(AcDbVoidPtrArray& curves);
 bool pxaKeepClosedPart(const AcDbCurve* curve, double from, double to, AcDbVoidPtrArray& kept);
 
 // The point on an object named by handle (not picked), asked after it: RTNORM with the point,
-// RTNONE for Enter, RTCAN for Escape.
+// RTNONE for Enter, RTCAN for Escape. An object that a program named by its entity name
+// (acedCommand's RTENAME) has none: RTNONE, nothing asked.
 int pxaAskPointOnObject(ads_point pick);
 
 // Asks a two-way mode kept in a short variable: the first keyword sets it to 1, the other to 0;

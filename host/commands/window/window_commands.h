@@ -9,5 +9,7 @@ void pressKeyCommand();
 void menuPickCommand();
 void barPressCommand();
 void dialogPlayCommand();
+void menuLoadCommand();
+void menuUnloadCommand();
 
 }  // namespace hostcmd

@@ -75,3 +75,24 @@ TEST(LispFunctions, DirectHandlersGetTheirCodeAndArgumentsAndSetTheResult) {
   acedRegFunc(nullptr, 7);
   acedRegFunc(nullptr, 8);
 }
+
+TEST(LispParse, NestedCallsTakeTheValueTheirEvaluatorGives) {
+  const LispNestedCall evaluate = [](const std::wstring& name, const resbuf* args,
+                                     std::wstring& error) -> resbuf* {
+    if (name == L"two") return acutBuildList(RTSHORT, 2, 0);
+    if (name == L"none") return nullptr;
+    if (name == L"echo" && args) return acutBuildList(RTSTR, args->resval.rstring, 0);
+    error = L"unknown " + name;
+    return nullptr;
+  };
+  std::wstring name, error;
+  resbuf* args = nullptr;
+  ASSERT_EQ(acedParseLispCall(L"(f (two) (none) (echo \"x\") 3)", name, &args, error, evaluate),
+            RTNORM)
+      << error;
+  ResbufChain chain(args);
+  EXPECT_EQ(acedFormatLispValue(args), L"2 nil \"x\" 3");
+  EXPECT_EQ(acedParseLispCall(L"(f (other))", name, &args, error, evaluate), RTERROR);
+  EXPECT_EQ(error, L"unknown other");
+  EXPECT_EQ(args, nullptr);
+}

@@ -210,6 +210,29 @@ TEST(ArchiveCount, ACountTheDataCannotHoldIsRefused) {
   }
 }
 
+TEST(ArchiveCount, ACountOfZeroOrBelowCanMeanNoItems) {
+  struct Case {
+    Bytes bytes;
+    bool ok;
+    int count;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {{0xFF, 0xFF, 0xFF, 0xFF}, true, 0},
+           {{0x00, 0, 0, 0x80}, true, 0},
+           {{0x00, 0, 0, 0}, true, 0},
+           {{0x02, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, true, 2},
+           {{0x03, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, false, 0},
+           {{0x01, 0}, false, 0},
+       }) {
+    CMemFile file(c.bytes);
+    CArchive ar(&file, CArchive::load);
+    int count = -7;
+    EXPECT_EQ(ar.readCountOrNone(count, 4), c.ok) << c.bytes[0];
+    EXPECT_EQ(count, c.count);
+    EXPECT_EQ(ar.ok(), c.ok);
+  }
+}
+
 TEST(ArchiveFile, RecordsRoundTripThroughAFileOnDisk) {
   TemporaryFile temporary;
   ASSERT_TRUE(temporary.ok());

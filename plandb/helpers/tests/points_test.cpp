@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <numbers>
+#include <vector>
 
 #include "host/ed/sysvars.h"
 
@@ -62,6 +63,61 @@ TEST(Points, IntersectionOfLinesAndSegments) {
               c.found);
     EXPECT_NEAR(r2.x, c.at.x, 1e-9);
     EXPECT_NEAR(r2.y, c.at.y, 1e-9);
+  }
+}
+
+TEST(Points, PiecesJoinAtTheCrossingsOfTheirLines) {
+  using Points = std::vector<AcGePoint3d>;
+  struct Case {
+    const char* name;
+    Points pieces;
+    int result;
+    Points joined;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"no whole piece", {{1, 1, 1}}, 0, {}},
+           {"one piece", {{0, 0, 1}, {5, 0, 2}}, 1, {{0, 0, 1}, {5, 0, 2}}},
+           // A corner short of its crossing: the lines meet at (10,0), at the later piece's z.
+           {"a corner",
+            {{0, 0, 1}, {8, 0, 1}, {10, 2, 3}, {10, 9, 4}},
+            1,
+            {{0, 0, 1}, {10, 0, 3}, {10, 9, 4}}},
+           // Parallel pieces keep the earlier piece's end.
+           {"parallel",
+            {{0, 0, 0}, {4, 0, 5}, {6, 0, 7}, {9, 0, 8}},
+            1,
+            {{0, 0, 0}, {4, 0, 5}, {9, 0, 8}}},
+           // An odd point at the end is the list's last point.
+           {"odd count",
+            {{0, 0, 0}, {8, 0, 0}, {10, 2, 0}, {10, 9, 0}, {3, 3, 3}},
+            1,
+            {{0, 0, 0}, {10, 0, 0}, {3, 3, 3}}},
+       }) {
+    AcGePoint3dArray pieces, joined;
+    for (const AcGePoint3d& p : c.pieces) pieces.append(p);
+    joined.append(AcGePoint3d(-1, -1, -1));  // appended to, not emptied
+    EXPECT_EQ(M_GetExtendPts(pieces, joined), c.result) << c.name;
+    ASSERT_EQ(joined.length(), static_cast<int>(c.joined.size()) + 1) << c.name;
+    for (size_t i = 0; i < c.joined.size(); ++i)
+      EXPECT_TRUE(joined[static_cast<int>(i) + 1].isEqualTo(c.joined[i], AcGeTol(1e-9, 1e-9)))
+          << c.name << " point " << i;
+  }
+}
+
+TEST(Points, PointAtADistanceTowardsAnother) {
+  struct Case {
+    AcGePoint3d a, b;
+    double distance;
+    AcGePoint3d at;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {{0, 0, 0}, {3, 4, 0}, 10, {6, 8, 0}},
+           {{1, 1, 1}, {1, 1, 5}, -2, {1, 1, -1}},
+           {{2, 2, 2}, {2, 2, 2}, 5, {2, 2, 2}},  // no direction: the point itself
+       }) {
+    AcGePoint3d p(9, 9, 9);
+    M_GetLinePtbyDist(c.a, c.b, c.distance, p);
+    EXPECT_TRUE(p.isEqualTo(c.at, AcGeTol(1e-12, 1e-12))) << p.x << ',' << p.y << ',' << p.z;
   }
 }
 

@@ -366,6 +366,20 @@ TEST_F(CurveEdits, TrimCutsThePickedPartBackToTheEdges) {
   EXPECT_NEAR(lengthOf(L"ARC"), 2 * M_PI, 1e-6);  // the upper half circle is gone
 }
 
+// A program's entity names (acedCommand's RTENAME) name the objects without pick points.
+TEST_F(CurveEdits, FilletTakesTwoEntityNamesFromAProgram) {
+  AcDbObjectId a = add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
+  AcDbObjectId b = add(new AcDbLine({x0 + 12, y0 + 2, 0}, {x0 + 12, y0 + 10, 0}));
+  run(L"FILLET", {L"R", L"0"});
+  ads_name first, second;
+  acdbGetAdsName(first, a);
+  acdbGetAdsName(second, b);
+  ASSERT_EQ(acedCommand(RTSTR, L"_.FILLET", RTENAME, first, RTENAME, second, RTNONE), RTNORM);
+  Opened<AcDbLine> one(a, AcDb::kForRead), two(b, AcDb::kForRead);
+  EXPECT_TRUE(one->endPoint().isEqualTo({x0 + 12, y0, 0}));
+  EXPECT_TRUE(two->startPoint().isEqualTo({x0 + 12, y0, 0}));
+}
+
 TEST_F(CurveEdits, FilletRoundsTwoLinesAndEveryCornerOfAPolyline) {
   AcDbObjectId a = add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
   AcDbObjectId b = add(new AcDbLine({x0 + 12, y0 + 2, 0}, {x0 + 12, y0 + 10, 0}));

@@ -1,0 +1,102 @@
+// The main module's commands in registration order: the one place where their names stand.
+// Each area declares its handlers in its <area>_commands.h. A row without a handler waits for
+// the area that brings it and is not added.
+#include "pxa/commands.h"
+
+#include <vector>
+
+#include "pxa/core/exchange/exchange_commands.h"
+#include "pxa/core/scanner/scanner_commands.h"
+#include "pxa/core/small_handlers/small_handlers_commands.h"
+#include "pxa/core/startup/startup_commands.h"
+
+namespace pxa {
+namespace {
+
+// One row a line, so that rows of different areas merge line by line.
+// clang-format off
+constexpr PxaCommandRow kCommands[] = {
+    {L"ld", &ld, 0, L"Loads a module chosen in a file dialog, unloading it first when loaded."},
+    {L"uld", &uld, 0, L"Unloads the module last loaded by ld."},
+    {L"mnu", &mnu, 0, L"Reloads the system's menu file PXA.mnu."},
+    {L"pxa", &mnu, 0, L"Reloads the system's menu file PXA.mnu, as mnu does."},
+    {L"pxahlp", &pxahlp, 0, L"Opens the system's help file."},
+    {L"guifan", &guifan, 0, L"Opens the planning-standard help file."},
+    {L"DimArcLen", &DimArcLen, 0, L"Places an arc-length dimension."},
+    {L"DrwCompass", &DrwCompass, 0, L"Places a north arrow."},
+    {L"SetRdLength", nullptr, 0, L"Builds road information lines from road centre lines."},
+    {L"RdParmGrid", nullptr, 0, L"Edits the road information of a road information line."},
+    {L"RoadMiDu", nullptr, 0, L"Computes the road density of road information lines."},
+    {L"MulCurLen", nullptr, 0, L"Measures and labels lengths."},
+    {L"IndexNm", nullptr, 0, L"Inserts an index mark with its sheet and index numbers."},
+    {L"HatchRoad", nullptr, 0, L"Hatches road areas."},
+    {L"PlnAddPt", nullptr, 0, L"Inserts a vertex into a polyline at the picked point."},
+    {L"Killacad", &Killacad, 0, L"Scans the drives for rogue start-up LISP files."},
+    {L"SavePxaF", &SavePxaF, 0, L"Writes selected entities to an exchange file."},
+    {L"LoadPxaF", &LoadPxaF, 0, L"Reads an exchange file into the drawing."},
+    {L"TriPln", nullptr, 0, L"Draws the triangulation of closed polylines."},
+    {L"RiZhao", &RiZhao, 0, L"Shows the sunlight-analysis panel."},
+    {L"DoRiZhao", nullptr, 0, L"Carries out the operation chosen in the sunlight panel."},
+    {L"PoduScale", nullptr, 0, L"Scales slope annotations and their arrows."},
+    {L"FlNameTool", nullptr, 0, L"Opens the dialog of standard deliverable names."},
+    {L"ColorRGB", nullptr, 0, L"Prints the red, green and blue values of colour indexes."},
+    {L"Color256", nullptr, 0, L"Draws the colour index chart."},
+    {L"InsertGXBlk", nullptr, 0, L"Inserts pipeline facility blocks."},
+    {L"RdDataInfo", nullptr, 0, L"Copies road information onto road information lines."},
+    {L"SetEntData", &SetEntData, 0, L"Shows the entity-data panel."},
+    {L"mkSetEntData", nullptr, 0, L"Carries out the operation chosen in the entity-data panel."},
+    {L"mypageScale", nullptr, 0, L"Sets a new drawing scale."},
+    {L"MyDimScale", nullptr, 0, L"Scales dimensions or changes their text height."},
+    {L"HatchOutLn", nullptr, 0, L"Draws the boundaries of all hatches."},
+    {L"lldd", nullptr, 0, L"Prints the layer key and layer name of a picked entity."},
+    {L"ChgNormal", nullptr, 0, L"Runs the land check."},
+    {L"mkTuZhiView", nullptr, 0, L"Carries out the button pressed in the sheet-view window."},
+    {L"TuZhiView", nullptr, 0, L"Shows the sheet-view window."},
+    {L"AllDataChk", nullptr, 0, L"Checks the drawing's data by group."},
+    {L"RevCurve", nullptr, 0, L"Reverses lines, polylines and arrow blocks."},
+    {L"DelLaynm", nullptr, 0, L"Opens the layer purge dialog."},
+    {L"DelPinepts", nullptr, 0, L"Removes polyline vertices below a minimum angle."},
+    {L"HtchRdSing", nullptr, 0, L"Draws road grade lines by road type."},
+    {L"M_EpsPlotParm", nullptr, 0, L"Carries out the operation posted by the EPS plot dialog."},
+    {L"EpsPlot", nullptr, 0, L"Opens the EPS plotting dialog."},
+    {L"TextDim", &TextDim, 0, L"Labels tree blocks with their names, repeatedly."},
+    {L"dtq", nullptr, 0, L"Draws a symbol line along a curve on a chosen side."},
+    {L"sldoutln", nullptr, 0, L"Replaces solids and traces by their outlines."},
+    {L"MakePxamark", nullptr, 0, L"Opens the drawing watermark dialog."},
+    {L"SetBhatch", &SetBhatch, 0, L"Sets the hatch gap tolerance HPGAPTOL."},
+    {L"CvtImage", nullptr, 0, L"Opens the image conversion dialog."},
+    {L"llll", &llll, 0, L"Prints the definition list of a picked entity."},
+    {L"mytitle", &mytitle, 0, L"Shows the title window for five minutes."},
+    {L"pxaabout", &pxaabout, 0, L"Opens the about box."},
+};
+// clang-format on
+
+static_assert(std::size(kCommands) == 52);
+
+std::vector<PxaCommandRow> withHandlers(std::size_t from, std::size_t to) {
+  std::vector<PxaCommandRow> rows;
+  for (std::size_t i = from; i < to; ++i)
+    if (kCommands[i].handler) rows.push_back(kCommands[i]);
+  return rows;
+}
+
+}  // namespace
+
+std::span<const PxaCommandRow> fullCommandTable() { return kCommands; }
+
+std::span<const PxaCommandRow> commandTable() {
+  static const std::vector<PxaCommandRow> rows = withHandlers(0, std::size(kCommands));
+  return rows;
+}
+
+std::span<const PxaCommandRow> gatedCommands() {
+  static const std::vector<PxaCommandRow> rows = withHandlers(0, kGatedRows);
+  return rows;
+}
+
+std::span<const PxaCommandRow> alwaysCommands() {
+  static const std::vector<PxaCommandRow> rows = withHandlers(kGatedRows, std::size(kCommands));
+  return rows;
+}
+
+}  // namespace pxa

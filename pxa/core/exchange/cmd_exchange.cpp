@@ -1,0 +1,103 @@
+// SavePxaF and LoadPxaF: the selected entities with the drawing's tables written to an exchange
+// file, and such a file read into the drawing.
+#include <vector>
+
+#include "host/base/file.h"
+#include "host/ed/ssget.h"
+#include "host/ed/statusbar.h"
+#include "host/rx/print.h"
+#include "host/win/file_choice.h"
+#include "plandb/helpers/failures.h"
+#include "pxa/common/module_resources.h"
+#include "pxa/core/exchange/exchange_commands.h"
+#include "pxa/core/exchange/exchange_file.h"
+
+namespace pxa {
+namespace {
+
+constexpr const wchar_t* kFilter = L"数据库文件(*.PXA)|*.pxa|所有文件(*.*)|*.*||";
+constexpr PxaFileChoice kSaveChoice = {
+    FALSE, kFilter, L"pxa", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"exchange file"};
+constexpr PxaFileChoice kOpenChoice = {
+    TRUE, kFilter, L"pxa", OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, L"exchange file"};
+
+// The status bar's progress display, started at its first position and restored on every exit.
+class StatusMeter {
+ public:
+  explicit StatusMeter(const wchar_t* label) : label_(label) {}
+  ~StatusMeter() {
+    if (started_) acedRestoreStatusBar();
+  }
+  StatusMeter(const StatusMeter&) = delete;
+  StatusMeter& operator=(const StatusMeter&) = delete;
+  void at(int position, int total) {
+    if (!started_) acedSetStatusBarProgressMeter(label_, 0, total);
+    started_ = true;
+    acedSetStatusBarProgressMeterPos(position);
+  }
+
+ private:
+  const wchar_t* label_;
+  bool started_ = false;
+};
+
+// The entities of a selection in order; a member whose id cannot be had stays as a null id.
+std::vector<AcDbObjectId> selectedIds(const ads_name ss) {
+  std::vector<AcDbObjectId> ids;
+  Adesk::Int32 length = 0;
+  if (acedSSLength(ss, &length) != RTNORM) return ids;
+  for (Adesk::Int32 i = 0; i < length; ++i) {
+    ads_name name;
+    AcDbObjectId id;
+    if (acedSSName(ss, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk)
+      id = AcDbObjectId::kNull;
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+int AskExchangeFileName(CString& path, int saving) {
+  ModuleResources resources;
+  return pxaChooseFile(saving ? kSaveChoice : kOpenChoice, path);
+}
+
+void SavePxaF() {
+  const wchar_t* prompts[2] = {L"\n选择对象:", L""};
+  SelectionSetGuard ss;
+  if (acedSSGet(L":$", prompts, nullptr, nullptr, ss.name()) != RTNORM) return;
+  const std::vector<AcDbObjectId> selection = selectedIds(ss.name());
+  if (selection.empty()) return;
+  CString path;
+  if (!AskExchangeFileName(path, 1)) return;
+  std::wstring why;
+  bool written = false;
+  {
+    StatusMeter meter(L"正在保存");
+    // Written whole to a temporary file renamed over the old one: a failed write keeps it.
+    written = pxaWriteArchiveFile(
+        path.GetString(),
+        [&](CArchive& ar) {
+          writeExchange(ar, selection, [&](int at, int total) { meter.at(at, total); });
+        },
+        &why);
+  }
+  if (!written) M_ReportFailure(L"", M_FileReason(path, why.c_str()));
+}
+
+void LoadPxaF() {
+  CString path;
+  if (!AskExchangeFileName(path, 0)) return;
+  CFile file;
+  if (!file.Open(path.GetString(), CFile::modeRead | CFile::shareDenyWrite)) {
+    M_ReportFailure(L"", M_FileReason(path, M_StatusReason(file.status())));
+    return;
+  }
+  CArchive ar(&file, CArchive::load, 4096);
+  StatusMeter meter(L"正在读取");
+  // A damaged file ends the reading where it is damaged; what was read before stays.
+  readExchangeIntoDrawing(ar, [&](int at, int total) { meter.at(at, total); });
+}
+
+}  // namespace pxa

@@ -1,0 +1,40 @@
+// The exchange file written from a selection of the working drawing and read into it: the table
+// sections, the entity records and their progress.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "host/base/archive.h"
+#include "host/db/objectid.h"
+#include "pxa/core/exchange/exchange_reading.h"
+
+class AcDbEntity;
+
+namespace pxa {
+
+// Told the index of the entity (saving, from 0) or record (loading, from 1) about to be done, and
+// the range of the display: the number of entities selected, as the file says when loading.
+using ExchangeProgress = std::function<void(int at, int total)>;
+
+// One table section of the working drawing: its count, then every record that opens (blocks
+// whose names begin with "*" left out).
+void WriteLinetypeTable(CArchive& ar);
+void WriteLayerTable(CArchive& ar);
+void WriteTextStyleTable(CArchive& ar);
+void WriteBlockTable(CArchive& ar);
+// The class name and record of an entity of the eight kinds; 0, with nothing written, for
+// another entity.
+int WriteEntityRecord(const AcDbEntity* entity, CArchive& ar);
+
+// A whole file: the number of entities selected, the four sections, a record for each entity
+// that opens and is of the eight kinds (in selection order), and the terminator.
+void writeExchange(CArchive& ar, const std::vector<AcDbObjectId>& selection,
+                   const ExchangeProgress& progress = {});
+
+// Reads a whole file into the working drawing: the table records it lacks (those of a name it
+// has are dropped), then each entity appended to the current space as soon as its record is
+// whole. A block reference whose block the drawing lacks is not appended.
+ExchangeEnd readExchangeIntoDrawing(CArchive& ar, const ExchangeProgress& progress = {});
+
+}  // namespace pxa

@@ -1,0 +1,119 @@
+// SavePxaF and LoadPxaF as the planner runs them: the selection, the file chooser with its replace
+// question, the file written through a temporary file, and the file read into another drawing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
+#include "host/db/blocktable.h"
+#include "host/db/circularcurve.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/ed/cmdline.h"
+#include "host/ed/input.h"
+#include "host/rx/print.h"
+#include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/tests/test_drawing.h"
+#include "pxa/core/exchange/exchange_commands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExchangeCommands : public RunnerTest {
+ protected:
+  void SetUp() override { M_SetSysVar(L"FILEDIA", 0); }
+  void TearDown() override { M_SetSysVar(L"FILEDIA", 0); }
+
+  void addLine(double x) {
+    auto* line = new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 10, 0));
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
+    space->appendAcDbEntity(line);
+    line->close();
+  }
+  std::size_t entityCount() {
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
+    std::size_t n = 0;
+    for (AcDbObjectId id : space->entityIds()) n += id.isErased() ? 0 : 1;
+    return n;
+  }
+  // Runs a command's handler on the answers; true when it took them all.
+  bool run(void (*command)(), std::initializer_list<std::wstring> answers) {
+    ScriptedAnswers queue(answers);
+    command();
+    return queue.remaining() == 0;
+  }
+  std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  TestDrawing drawing;
+  TemporaryFolder folder{L"pxa-exchange"};
+};
+
+TEST_F(ExchangeCommands, SavedEntitiesComeBackInAnotherDrawing) {
+  addLine(0);
+  addLine(5);
+  const std::wstring path = (folder.path() + L"/lines.pxa").GetString();
+  CapturedOutput out;
+  ASSERT_TRUE(run(&pxa::SavePxaF, {L"all", L"", path})) << wideToUtf8(out.text());
+  EXPECT_NE(out.text().find(L"选择对象:"), std::wstring::npos);
+  ASSERT_TRUE(fs::exists(fs::path(wideToUtf8(path))));
+  // The selection count leads the file.
+  EXPECT_EQ(fileText(fs::path(wideToUtf8(path))).substr(0, 4), std::string("\x02\0\0\0", 4));
+
+  TestDrawing other;
+  ASSERT_TRUE(run(&pxa::LoadPxaF, {path})) << wideToUtf8(out.text());
+  Opened<AcDbBlockTableRecord> space(other.db.modelSpaceId(), AcDb::kForRead);
+  EXPECT_EQ(space->entityIds().size(), 2u);
+}
+
+TEST_F(ExchangeCommands, AnExistingFileIsReplacedOnlyAfterTheQuestionAndThroughACopy) {
+  M_SetSysVar(L"FILEDIA", 1);
+  addLine(0);
+  const fs::path file = fs::path(wideToUtf8(folder.path().GetString())) / "old.pxa";
+  std::ofstream(file) << "old content";
+  // A second name of the old file sees whether the old file was written over in place.
+  const fs::path keep = file.parent_path() / "kept-link";
+  fs::create_hard_link(file, keep);
+  const std::wstring path = utf8ToWideLenient(file.string());
+  play({(L"file " + path).c_str(), L"click no", L"click cancel"});
+  ASSERT_TRUE(run(&pxa::SavePxaF, {L"all", L""}));
+  EXPECT_TRUE(shown(L"message \"另存为\" \"" + CString(path.c_str()) +
+                    L" 已存在。\n要替换它吗?\" yes/no"))
+      << transcript();
+  EXPECT_EQ(fileText(file), "old content");
+
+  play({(L"file " + path).c_str(), L"click yes"});
+  ASSERT_TRUE(run(&pxa::SavePxaF, {L"all", L""}));
+  EXPECT_NE(fileText(file), "old content");
+  EXPECT_EQ(fileText(keep), "old content");  // a new file took the name; the old one is whole
+}
+
+TEST_F(ExchangeCommands, ACancelledSelectionOrChooserWritesNothing) {
+  addLine(0);
+  const fs::path file = fs::path(wideToUtf8(folder.path().GetString())) / "none.pxa";
+  EXPECT_TRUE(run(&pxa::SavePxaF, {L"*cancel*"}));
+  M_SetSysVar(L"FILEDIA", 1);
+  play({L"click cancel"});
+  EXPECT_TRUE(run(&pxa::SavePxaF, {L"all", L""}));
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(entityCount(), 1u);
+}
+
+TEST_F(ExchangeCommands, AFileThatCannotBeWrittenIsReported) {
+  addLine(0);
+  const std::wstring path = (folder.path() + L"/no/such/folder/x.pxa").GetString();
+  CapturedOutput out;
+  EXPECT_TRUE(run(&pxa::SavePxaF, {L"all", L"", path}));
+  EXPECT_NE(out.text().find(path + L": "), std::wstring::npos) << wideToUtf8(out.text());
+}
+
+}  // namespace

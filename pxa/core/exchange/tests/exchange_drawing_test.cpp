@@ -1,0 +1,307 @@
+// The exchange file between drawings: a drawing of every kind written and read into a new drawing
+// and into itself, the target's own records winning, references without blocks, paper space.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/circularcurve.h"
+#include "host/db/database.h"
+#include "host/db/hatch.h"
+#include "host/db/line.h"
+#include "host/db/mtext.h"
+#include "host/db/opened.h"
+#include "host/db/polyline.h"
+#include "host/db/polyline2d.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/symboltable.h"
+#include "host/db/text.h"
+#include "host/rx/rxclass.h"
+#include "plandb/helpers/text_styles.h"
+#include "plandb/helpers/working_database.h"
+#include "pxa/core/exchange/exchange_file.h"
+
+namespace {
+
+using namespace pxa;
+
+// Appends the entity to a block of the database and closes it.
+AcDbObjectId add(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId block = AcDbObjectId::kNull) {
+  Opened<AcDbBlockTableRecord> owner(block.isNull() ? db.modelSpaceId() : block, AcDb::kForWrite);
+  AcDbObjectId id;
+  EXPECT_EQ(owner->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  return id;
+}
+
+AcDbObjectId addBlock(AcDbDatabase& db, const wchar_t* name) {
+  auto* block = new AcDbBlockTableRecord;
+  block->setName(name);
+  Opened<AcDbBlockTable> table(db.blockTableId(), AcDb::kForWrite);
+  AcDbObjectId id;
+  EXPECT_EQ(table->add(id, block), Acad::eOk);
+  block->close();
+  return id;
+}
+
+AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name, int colour) {
+  auto* layer = new AcDbLayerTableRecord;
+  layer->setName(name);
+  AcCmColor c;
+  c.setColorIndex(static_cast<std::int16_t>(colour));
+  layer->setColor(c);
+  Opened<AcDbLayerTable> table(db.layerTableId(), AcDb::kForWrite);
+  AcDbObjectId id;
+  EXPECT_EQ(table->add(id, layer), Acad::eOk);
+  layer->close();
+  return id;
+}
+
+AcDbHatch* twoLoopHatch() {
+  auto* hatch = new AcDbHatch;
+  hatch->setPattern(AcDbHatch::kPreDefined, L"SOLID");
+  for (double size : {10.0, 4.0}) {
+    const double lo = (10 - size) / 2, hi = lo + size;
+    AcGePoint2dArray points;
+    for (const AcGePoint2d& p :
+         {AcGePoint2d(lo, lo), AcGePoint2d(hi, lo), AcGePoint2d(hi, hi), AcGePoint2d(lo, hi)})
+      points.append(p);
+    AcGeDoubleArray bulges;
+    for (int i = 0; i < points.length(); ++i) bulges.append(0);
+    hatch->appendLoop(size == 10.0 ? AcDbHatch::kExternal | AcDbHatch::kPolyline
+                                   : AcDbHatch::kPolyline,
+                      points, bulges);
+  }
+  return hatch;
+}
+
+// A drawing of every kind that travels, and of two that do not.
+void fillSource(AcDbDatabase& db) {
+  plandb::WorkingDatabase working(&db);
+  addLayer(db, L"道路", 1);
+  AcDbObjectId style;
+  M_MakePxaStyle(1, style);
+  const AcDbObjectId window = addBlock(db, L"窗");
+  add(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), window);
+  const AcDbObjectId door = addBlock(db, L"门");
+  add(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)), door);
+  add(db, new AcDbAttributeDefinition(AcGePoint3d(0, 1, 0), L"M1", L"门号", L"门号?"), door);
+  add(db, new AcDbBlockReference(AcGePoint3d(5, 5, 0), window), door);  // nested: left out
+
+  auto* line = new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(30, 40, 0));
+  line->setLayer(L"道路");
+  add(db, line);
+  add(db, new AcDbArc(AcGePoint3d(5, 5, 0), 3, 0.5, 2.5));
+  add(db, new AcDbCircle(AcGePoint3d(8, 8, 0), AcGeVector3d::kZAxis, 2));
+  add(db, new AcDbText(AcGePoint3d(3, 4, 0), L"用地", style, 2.5, 0.5));
+  auto* wide = new AcDbPolyline;
+  wide->addVertexAt(0, AcGePoint2d(0, 0), 0.5, 1, 2);
+  wide->addVertexAt(1, AcGePoint2d(10, 0), 0, 3, 3);
+  wide->addVertexAt(2, AcGePoint2d(10, 10));
+  add(db, wide);
+  auto* fitted = new AcDb2dPolyline;
+  add(db, fitted);
+  {
+    Opened<AcDb2dPolyline> p(fitted->objectId(), AcDb::kForWrite);
+    for (double x : {0.0, 10.0, 20.0, 30.0}) {
+      auto* v = new AcDb2dVertex(AcGePoint3d(x, x == 10 || x == 30 ? 5 : 0, 0));
+      p->appendVertex(v);
+      v->close();
+    }
+    p->setPolyType(AcDb::k2dCubicSplinePoly);
+  }
+  add(db, twoLoopHatch());
+  add(db, new AcDbBlockReference(AcGePoint3d(50, 50, 0), door));
+  auto* mtext = new AcDbMText;
+  mtext->setContents(L"多行");
+  add(db, mtext);
+}
+
+std::vector<AcDbObjectId> entitiesOf(AcDbObjectId space) {
+  std::vector<AcDbObjectId> ids;
+  Opened<AcDbBlockTableRecord> block(space, AcDb::kForRead);
+  for (AcDbObjectId id : block->entityIds())
+    if (!id.isErased()) ids.push_back(id);
+  return ids;
+}
+
+std::vector<std::wstring> kindsOf(AcDbObjectId space) {
+  std::vector<std::wstring> kinds;
+  for (AcDbObjectId id : entitiesOf(space)) {
+    Opened<AcDbEntity> e(id, AcDb::kForRead);
+    kinds.push_back(e->isA()->dxfName());
+  }
+  return kinds;
+}
+
+std::vector<BYTE> saved(AcDbDatabase& db, const std::vector<AcDbObjectId>& selection) {
+  plandb::WorkingDatabase working(&db);
+  CMemFile memory;
+  {
+    CArchive ar(&memory, CArchive::store);
+    writeExchange(ar, selection);
+  }
+  return memory.bytes();
+}
+
+ExchangeEnd load(AcDbDatabase& db, const std::vector<BYTE>& bytes) {
+  plandb::WorkingDatabase working(&db);
+  CMemFile memory(bytes);
+  CArchive ar(&memory, CArchive::load);
+  return readExchangeIntoDrawing(ar);
+}
+
+int recordCount(AcDbObjectId table) {
+  Opened<AcDbSymbolTable> t(table, AcDb::kForRead);
+  int n = 0;
+  for (AcDbObjectId id : t->recordIds()) n += id.isErased() ? 0 : 1;
+  return n;
+}
+
+template <class T>
+Opened<T> nth(AcDbDatabase& db, std::size_t n) {  // the model space's entity n
+  return Opened<T>(entitiesOf(db.modelSpaceId()).at(n), AcDb::kForRead);
+}
+
+const std::vector<std::wstring> kTravelling = {L"LINE",     L"ARC",   L"CIRCLE", L"TEXT",
+                                               L"LWPOLYLINE", L"POLYLINE", L"HATCH", L"INSERT"};
+
+TEST(ExchangeDrawing, EveryKindTravelsToANewDrawing) {
+  AcDbDatabase source;
+  fillSource(source);
+  const std::vector<BYTE> bytes = saved(source, entitiesOf(source.modelSpaceId()));
+  AcDbDatabase target;
+  ASSERT_EQ(load(target, bytes), ExchangeEnd::kTerminator);
+  EXPECT_EQ(kindsOf(target.modelSpaceId()), kTravelling);  // the mtext stays behind
+
+  AcDbObjectId layerId = acdbSymbolLookup(target.layerTableId(), L"道路");
+  Opened<AcDbLayerTableRecord> layer(layerId, AcDb::kForRead);
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->color().colorIndex(), 1);
+  EXPECT_EQ(nth<AcDbLine>(target, 0)->layerId(), layerId);
+  EXPECT_FALSE(acdbSymbolLookup(target.textStyleTableId(), L"DIMHT").isNull());
+  {
+    Opened<AcDbText> text = nth<AcDbText>(target, 3);
+    EXPECT_EQ(text->textStyle(), acdbSymbolLookup(target.textStyleTableId(), L"DIMHT"));
+    EXPECT_EQ(std::wstring(text->textString()), L"用地");
+  }
+  {
+    Opened<AcDbPolyline> wide = nth<AcDbPolyline>(target, 4);
+    double constant = -1, start = 0, end = 0, bulge = 0;
+    EXPECT_NE(wide->getConstantWidth(constant), Acad::eOk);  // the widths differ
+    wide->getWidthsAt(1, start, end);
+    wide->getBulgeAt(0, bulge);
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(bulge, 0.5);
+  }
+  {
+    Opened<AcDb2dPolyline> fitted = nth<AcDb2dPolyline>(target, 5);
+    EXPECT_EQ(fitted->polyType(), AcDb::k2dCubicSplinePoly);
+  }
+  {
+    Opened<AcDbHatch> hatch = nth<AcDbHatch>(target, 6);
+    EXPECT_EQ(hatch->numLoops(), 2);
+    EXPECT_STREQ(hatch->patternName(), L"SOLID");
+  }
+  // The block travels without its nested reference; its attribute definition as a text.
+  Opened<AcDbBlockTableRecord> door(acdbSymbolLookup(target.blockTableId(), L"门"),
+                                    AcDb::kForRead);
+  ASSERT_TRUE(door);
+  std::vector<std::wstring> inside;
+  for (AcDbObjectId id : door->entityIds()) {
+    Opened<AcDbEntity> e(id, AcDb::kForRead);
+    inside.push_back(e->isA()->dxfName());
+  }
+  EXPECT_EQ(inside, (std::vector<std::wstring>{L"LINE", L"TEXT"}));
+  EXPECT_EQ(nth<AcDbBlockReference>(target, 7)->blockTableRecord(), door->objectId());
+}
+
+TEST(ExchangeDrawing, ReadIntoItsOwnDrawingAddsNoRecordAndDoublesTheEntities) {
+  AcDbDatabase db;
+  fillSource(db);
+  const std::vector<AcDbObjectId> all = entitiesOf(db.modelSpaceId());
+  const int layers = recordCount(db.layerTableId()), blocks = recordCount(db.blockTableId());
+  ASSERT_EQ(load(db, saved(db, all)), ExchangeEnd::kTerminator);
+  EXPECT_EQ(recordCount(db.layerTableId()), layers);
+  EXPECT_EQ(recordCount(db.blockTableId()), blocks);
+  EXPECT_EQ(entitiesOf(db.modelSpaceId()).size(), all.size() + kTravelling.size());
+}
+
+TEST(ExchangeDrawing, TheTargetsOwnLayersAndBlocksWin) {
+  AcDbDatabase source;
+  fillSource(source);
+  const std::vector<BYTE> bytes = saved(source, entitiesOf(source.modelSpaceId()));
+  AcDbDatabase target;
+  addLayer(target, L"道路", 3);
+  const AcDbObjectId door = addBlock(target, L"门");
+  add(target, new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1), door);
+  ASSERT_EQ(load(target, bytes), ExchangeEnd::kTerminator);
+  Opened<AcDbLayerTableRecord> layer(acdbSymbolLookup(target.layerTableId(), L"道路"),
+                                     AcDb::kForRead);
+  EXPECT_EQ(layer->color().colorIndex(), 3);
+  EXPECT_EQ(kindsOf(door), (std::vector<std::wstring>{L"CIRCLE"}));
+}
+
+TEST(ExchangeDrawing, AReferenceWhoseBlockTheTargetLacksIsNotAppended) {
+  AcDbDatabase source;
+  const AcDbObjectId anonymous = addBlock(source, L"*U");
+  add(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), anonymous);
+  const AcDbObjectId reference = add(source, new AcDbBlockReference(AcGePoint3d(0, 0, 0), anonymous));
+  const AcDbObjectId line = add(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0)));
+  const std::vector<BYTE> bytes = saved(source, {reference, line});
+  AcDbDatabase target;
+  ASSERT_EQ(load(target, bytes), ExchangeEnd::kTerminator);
+  // The anonymous block was written by name only; the target has none of that name.
+  EXPECT_EQ(kindsOf(target.modelSpaceId()), (std::vector<std::wstring>{L"LINE"}));
+}
+
+TEST(ExchangeDrawing, WithALayoutCurrentTheEntitiesGoToPaperSpace) {
+  AcDbDatabase source;
+  add(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+  const std::vector<BYTE> bytes = saved(source, entitiesOf(source.modelSpaceId()));
+  AcDbDatabase target;
+  target.setTilemode(false);
+  target.setCvport(1);
+  ASSERT_EQ(load(target, bytes), ExchangeEnd::kTerminator);
+  EXPECT_TRUE(entitiesOf(target.modelSpaceId()).empty());
+  EXPECT_EQ(kindsOf(target.paperSpaceId()), (std::vector<std::wstring>{L"LINE"}));
+}
+
+TEST(ExchangeDrawing, AHatchOfTwoLoopsIsStoredWithItsFirstPoints) {
+  AcDbDatabase db;
+  plandb::WorkingDatabase working(&db);
+  const AcDbObjectId id = add(db, twoLoopHatch());
+  const std::size_t before = entitiesOf(db.modelSpaceId()).size();
+  CPxaHatch record;
+  {
+    Opened<AcDbHatch> hatch(id, AcDb::kForRead);
+    record.FromEntity(hatch.get());
+  }
+  // Four corners and the first again, for each loop; the temporary outlines are gone.
+  EXPECT_EQ(record.m_loopTypes.size(), 2u);
+  EXPECT_EQ(record.m_firstPoints, (std::vector<int>{0, 5}));
+  EXPECT_EQ(record.m_x.size(), 10u);
+  EXPECT_EQ(record.m_x[4], record.m_x[0]);
+  EXPECT_EQ(entitiesOf(db.modelSpaceId()).size(), before);
+}
+
+TEST(ExchangeDrawing, ATextWhoseStyleIsMissingComesBackInTheDefaultStyle) {
+  AcDbDatabase db;
+  plandb::WorkingDatabase working(&db);
+  CPxaText record;
+  record.m_style = L"NOSUCHSTYLE";
+  record.m_text = L"x";
+  record.m_height = 1;
+  record.m_widthFactor = 1;
+  AcDbText text;
+  text.setDatabaseDefaults(&db);
+  const AcDbObjectId before = text.textStyle();
+  EXPECT_EQ(record.ToEntity(&text), 1);
+  EXPECT_EQ(text.textStyle(), before);
+}
+
+}  // namespace

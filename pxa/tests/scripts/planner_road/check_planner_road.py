@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Reads back every file of a planner's road through the main module and says what is wrong.
+
+  check_planner_road.py WORK   (WORK/road holds what the road wrote, WORK/output.txt what it
+                                printed, WORK/home the home folder, WORK/drives the drive list)
+"""
+import pathlib
+import struct
+import sys
+import zlib
+
+FAULTS = []
+ROGUE = '(defun s::startup () (setq a (getvar "dwgname")) (load "acadapp"))'
+
+
+def check(condition, what):
+    if not condition:
+        FAULTS.append(what)
+    return condition
+
+
+def dxf_pairs(path):
+    lines = path.read_text(encoding="gbk").split("\n")
+    return [(lines[i].strip(), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]
+
+
+def entities(path):
+    """The entities of the ENTITIES section: each its kind and its groups by code (first value)."""
+    found, inside, current = [], False, None
+    for code, value in dxf_pairs(path):
+        if code == "2" and value == "ENTITIES" and current is None:
+            inside = True
+            continue
+        if not inside:
+            continue
+        if code == "0":
+            if value == "ENDSEC":
+                break
+            current = {"kind": value}
+            found.append(current)
+        elif current is not None:
+            current.setdefault(code, value)
+    return found
+
+
+def layer_colours(path):
+    colours, name, inside = {}, None, False
+    for code, value in dxf_pairs(path):
+        if code == "0":
+            inside = value == "LAYER"
+        elif inside and code == "2":
+            name = value
+        elif inside and code == "62":
+            colours[name] = int(value)
+    return colours
+
+
+def png_colours(path):
+    """The distinct RGB colours of an 8-bit RGB or RGBA PNG without interlacing."""
+    data = path.read_bytes()
+    pos, chunks = 8, []
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        chunks.append((data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]))
+        pos += 12 + length
+    header = dict(chunks)[b"IHDR"]
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    channels = {2: 3, 6: 4}[header[9]]
+    raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    stride, previous, colours = width * channels, bytearray(width * channels), set()
+    for row in range(height):
+        start = row * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                best = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))
+                line[i] = (line[i] + best[2]) & 255
+        for i in range(0, stride, channels):
+            colours.add(tuple(line[i:i + 3]))
+        previous = line
+    return colours
+
+
+def check_exchange_file(road):
+    data = (road / "plan.pxa").read_bytes()
+    count = struct.unpack_from("<i", data)[0]
+    check(count == 15, "plan.pxa: the selection count is %d, not the 15 entities selected" % count)
+    for name in ("CPxaLine", "CPxaPolyline", "CPxaArc", "CPxaCircle", "CPxaText", "CPxaHatch"):
+        check(name.encode("ascii") in data or name.encode("utf-16-le") in data,
+              "plan.pxa: no record of class %s" % name)
+
+
+def check_drawings(road):
+    before, after = entities(road / "plan.dxf"), entities(road / "loaded.dxf")
+    kinds = lambda ents: [(e["kind"], e.get("8"), e.get("2")) for e in ents]
+    check(kinds(after) == kinds(before),
+          "loaded.dxf: the entities %s differ from the plan's %s" % (kinds(after), kinds(before)))
+    check(layer_colours(road / "loaded.dxf").get("道路") == 1, "loaded.dxf: layer 道路 is not red")
+    road_line = [e for e in after if e["kind"] == "LWPOLYLINE" and e.get("8") == "道路"]
+    if check(len(road_line) == 1, "loaded.dxf: no road polyline on 道路"):
+        check(float(road_line[0].get("43", road_line[0].get("40", "0"))) == 2.0,
+              "loaded.dxf: the road polyline lost its width 2")
+    texts = {e.get("1") for e in after if e["kind"] == "TEXT"}
+    for text in ("规划路", "香樟", "62.83"):
+        check(text in texts, "loaded.dxf: the text %s is missing (texts: %s)" % (text, texts))
+    trees = [e for e in after if e["kind"] == "INSERT" and e.get("2") == "香樟"]
+    check(len(trees) == 2, "loaded.dxf: %d trees, not 2" % len(trees))
+    check(any(e["kind"] == "INSERT" and e.get("2") == "指北针" for e in after),
+          "loaded.dxf: the north arrow is missing")
+    hatch = [e for e in after if e["kind"] == "HATCH"]
+    check(hatch and hatch[0].get("2") == "SOLID" and hatch[0].get("62") == "3",
+          "loaded.dxf: the hatch is not a green solid: %s" % hatch)
+    colours = png_colours(road / "loaded.png")
+    for name, rgb in (("red road", (255, 0, 0)), ("green plot", (0, 255, 0))):
+        check(rgb in colours, "loaded.png: no %s" % name)
+
+
+def check_output(work):
+    out = (work / "output.txt").read_text(encoding="utf-8")
+    expected = [
+        '"%s/"' % (work / "installation"),
+        '(&&XX (entlast) 10)\n"甲"',
+        "输入点选的最小间隔距离<5000.00>:",
+        '(0 . "LINE")',
+        "(11 10.000 5.000 0.000)",
+        "程序layer.so装入成功!",
+        "程序layer.so卸载成功!\n程序layer.so装入成功!",
+        "Command: uld程序layer.so卸载成功!",
+        'xdg-open would open "%s/help/pxakg.chm"' % (work / "installation"),
+        'xdg-open would open "%s/help/guifan.chm"' % (work / "installation"),
+        "城市规划设计系统 6.0 版",
+        "close 102 1",
+        'open 112 "日照分析"',
+        'open 117 "数据信息设置"',
+        "查找完成!共发现2个病毒文件，已删除2个。",
+    ]
+    at = 0
+    for text in expected:
+        found = out.find(text, at)
+        if check(found >= 0, "output.txt: %r is missing or out of order" % text):
+            at = found
+    check("Unknown command" not in out, "output.txt: a command was unknown")
+
+
+def check_files_left(work):
+    registry = (work / "home/.config/pxa6/registry.reg").read_text(encoding="utf-8")
+    check('"AppText2008"="layer.so"' in registry, "registry: ld did not remember layer.so")
+    quarantine = work / "home/.local/share/pxa6/quarantine"
+    names = sorted(p.name for p in quarantine.iterdir()) if quarantine.is_dir() else []
+    check(names == ["acad.lsp", "acadapp.lsp"], "quarantine: holds %s" % names)
+    if "acad.lsp" in names:
+        check((quarantine / "acad.lsp").read_text() == ROGUE, "quarantine: acad.lsp changed")
+        check(oct(quarantine.stat().st_mode & 0o777) == "0o700", "quarantine: not the user's alone")
+    drives = work / "drives"
+    for stays in ("c/clean/acad.lsp", "usb/acadapp.lsp"):
+        check((drives / stays).is_file(), "drives: %s was taken" % stays)
+    for gone in ("c/acadapp.lsp", "c/old/acad.lsp"):
+        check(not (drives / gone).exists(), "drives: %s is still there" % gone)
+
+
+def main():
+    work = pathlib.Path(sys.argv[1]).resolve()
+    road = work / "road"
+    for name in ("plan.pxa", "plan.dwg", "plan.dxf", "loaded.dwg", "loaded.dxf", "loaded.png"):
+        check((road / name).is_file(), "%s was not written" % name)
+    if not FAULTS:
+        check_exchange_file(road)
+        check_drawings(road)
+    check_output(work)
+    check_files_left(work)
+    for fault in FAULTS:
+        print("planner road:", fault)
+    if FAULTS:
+        sys.exit(1)
+    print("planner road: every file read back as expected")
+
+
+if __name__ == "__main__":
+    main()

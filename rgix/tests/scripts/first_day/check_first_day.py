@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Reads back every file of a planner's first day and says what is wrong with each.
+
+  check_first_day.py WORK   (WORK/day holds what the day wrote, WORK/output.txt what it printed)
+"""
+import pathlib
+import re
+import subprocess
+import sys
+import zlib
+
+import docx
+import openpyxl
+
+FAULTS = []
+
+
+def check(condition, what):
+    if not condition:
+        FAULTS.append(what)
+    return condition
+
+
+def png_colours(path):
+    """The distinct RGB colours of an 8-bit RGB or RGBA PNG without interlacing."""
+    data = path.read_bytes()
+    pos, chunks = 8, []
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        kind = data[pos + 4:pos + 8]
+        chunks.append((kind, data[pos + 8:pos + 8 + length]))
+        pos += 12 + length
+    header = dict(chunks)[b"IHDR"]
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    channels = {2: 3, 6: 4}[header[9]]
+    raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    stride, previous, colours = width * channels, bytearray(width * channels), set()
+    for row in range(height):
+        start = row * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                best = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))
+                line[i] = (line[i] + best[2]) & 255
+        for i in range(0, stride, channels):
+            colours.add(tuple(line[i:i + 3]))
+        previous = line
+    return colours
+
+
+def near(colours, target, tolerance=40):
+    return any(all(abs(a - b) <= tolerance for a, b in zip(c, target)) for c in colours)
+
+
+def check_pictures(day):
+    parcels = png_colours(day / "first-day-parcels.png")
+    check(near(parcels, (255, 255, 0)), "first-day-parcels.png: no yellow of the R2 parcel")
+    check(near(parcels, (255, 0, 0)), "first-day-parcels.png: no red of the B1 parcel")
+    strength = png_colours(day / "first-day-strength.png")
+    reds = {c for c in strength if c[0] > 80 and c[1] < 180 and c[0] - c[1] > 60}
+    check(len({c[0] // 32 for c in reds}) >= 3,
+          "first-day-strength.png: the parcels are not in three shades of their plot ratios")
+    setbacks = png_colours(day / "first-day-setbacks.png")
+    check(near(setbacks, (255, 0, 0)), "first-day-setbacks.png: no red setback line")
+
+
+def check_workbook(day):
+    sheet = openpyxl.load_workbook(day / "balance.xlsx").worksheets[0]
+    rows = [row for row in sheet.iter_rows() if any(cell.value is not None for cell in row)]
+    areas = [row[3] for row in rows[2:-1]]
+    check(all(isinstance(cell.value, (int, float)) for cell in areas),
+          "balance.xlsx: the areas are not number cells")
+    total = rows[-1][3].value
+    check(isinstance(total, (int, float)) and abs(sum(c.value for c in areas) - total) < 0.011,
+          f"balance.xlsx: the areas do not sum to the total {total}")
+    check(abs(total - 2.48) < 0.011, f"balance.xlsx: the total is {total} ha, not 2.48")
+
+
+def check_summary(day):
+    table = docx.Document(day / "summary.docx").tables[0]
+    heads = [cell.text for cell in table.rows[0].cells]
+    row = next((r for r in table.rows[1:] if r.cells[0].text == "A-01"), None)
+    if not check(row is not None, "summary.docx: no row of parcel A-01"):
+        return
+    values = dict(zip(heads, (cell.text for cell in row.cells)))
+    empty = [head for head, value in values.items() if not value.strip()]
+    check(not empty, f"summary.docx: empty columns {empty}")
+    check(values.get("容积率") == "2.50", f"summary.docx: plot ratio {values.get('容积率')}")
+
+
+def check_sheet(day):
+    info = subprocess.run(["pdfinfo", day / "sheet.pdf"], capture_output=True, text=True).stdout
+    size = re.search(r"Page size:\s+([\d.]+) x ([\d.]+)", info)
+    if not check(size, "sheet.pdf: no page size"):
+        return
+    width, height = float(size.group(1)), float(size.group(2))
+    words = subprocess.run(["pdftotext", "-bbox", day / "sheet.pdf", "-"], capture_output=True,
+                           text=True).stdout
+    boxes = re.findall(r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<',
+                       words)
+    outside = [w for *box, w in boxes
+               if not (0 <= float(box[0]) and float(box[2]) <= width and 0 <= float(box[1])
+                       and float(box[3]) <= height)]
+    check(not outside, f"sheet.pdf: words outside the page {outside[:5]}")
+    text = {w for *_, w in boxes}
+    for caption in ["控制性详细规划", "规划图则", "项目名称", "设计单位", "图号", "比例", "日期"]:
+        check(caption in text, f"sheet.pdf: the frame's text {caption} is missing")
+
+
+def check_setbacks(day):
+    """The R2 parcel (0,0)-(120,80) has its setback lines at east 10, south 5, west 3, north 8."""
+    lines = (day / "first-day.dxf").read_text(encoding="utf-8", errors="replace").split("\n")
+    pairs = [(lines[i].strip(), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]
+    xs, ys, kind = [], [], None
+    for code, value in pairs:
+        if code == "0":
+            kind = value
+        elif kind == "LWPOLYLINE" and code == "10":
+            xs.append(float(value))
+        elif kind == "LWPOLYLINE" and code == "20":
+            ys.append(float(value))
+    points = set(zip((round(x, 3) for x in xs), (round(y, 3) for y in ys)))
+    for corner in [(3, 5), (110, 5), (110, 72), (3, 72)]:
+        check(corner in points, f"first-day.dxf: no setback line through {corner}")
+
+
+def check_output(work):
+    text = (work / "output.txt").read_text(encoding="utf-8", errors="replace")
+    check("图则参数设置成功!" in text, "the sheet parameters were not stored")
+    check("输出成功!" in text, "the balance workbook was not reported written")
+    listed = text[text.rfind("Command: LIST"):]
+    for row in ["A-01", "2.500", "东向后退(m):  10.000", "阳光 花园"]:
+        check(row in listed, f"the parcel listed after OPEN lacks {row}")
+    registry = (work / "home/.config/pxa6/registry.reg").read_text(encoding="utf-8", errors="replace")
+    check(str(work / "installation") in registry.replace("\\\\", "/").replace("\\", "/"),
+          "the first start did not write the installation folder into the registry")
+
+
+def main():
+    work = pathlib.Path(sys.argv[1]).resolve()
+    day = work / "day"
+    for name in ["first-day-parcels.png", "first-day-strength.png", "first-day-balance.png",
+                 "first-day-setbacks.png", "balance.xlsx", "summary.docx", "sheet.pdf",
+                 "first-day.dwg", "first-day.dxf"]:
+        check((day / name).is_file() and (day / name).stat().st_size > 0, f"{name} was not written")
+    if not FAULTS:
+        for step in (check_pictures, check_workbook, check_summary, check_sheet, check_setbacks):
+            step(day)
+        check_output(work)
+    for fault in FAULTS:
+        print("first day:", fault)
+    print("first day:", "every file read back" if not FAULTS else f"{len(FAULTS)} faults")
+    return 1 if FAULTS else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
