@@ -1,7 +1,10 @@
 // Our Delaunay triangulation against CGAL's on the same random points at survey coordinates,
 // the TIN heights of many queries, and the union of overlapping circles. The triangulations are
 // timed by the clock on the wall: ours divides on several cores.
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <functional>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -75,6 +78,33 @@ void HeightsNoBar(benchmark::State& state) {
   }
 }
 BENCHMARK(HeightsNoBar)->Unit(benchmark::kMillisecond);
+
+double secondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The 100,000 queries alone (aim below 0.3 s): a run with them less a run with one query on the
+// same triangulation of 100,000 points.
+void HeightQueries(benchmark::State& state) {
+  const AcGePoint3dArray tin = surveyPoints(100000);
+  const AcGePoint3dArray queries = surveyPoints(100000, 23);
+  AcGePoint3dArray one;
+  one.append(queries[0]);
+  int found = 0;
+  for (auto _ : state) {
+    AcGePoint3dArray all = queries, single = one;
+    const double withAll = secondsOf([&] { M_DelaunayHeightsNoBar(tin, all); });
+    const double withOne = secondsOf([&] { M_DelaunayHeightsNoBar(tin, single); });
+    state.SetIterationTime(std::max(withAll - withOne, 0.0));
+    found = 0;
+    for (const AcGePoint3d& q : all) found += q.z != -1.0;
+  }
+  state.counters["with_height"] = found;
+  if (found < 99000) state.SkipWithError("too few queries got a height");
+}
+BENCHMARK(HeightQueries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 100 circles of 300 vertices on a 10 x 10 grid, each overlapping its neighbours.
 void UnionOfCircles(benchmark::State& state) {

@@ -2,8 +2,13 @@
 // below 3 s, linear in the blocks), and 选物 of the parcel panel making 2,000 parcels from 2,000
 // closed polylines (aim below 10 s).
 #include <benchmark/benchmark.h>
+#include <cwchar>
+#include <tuple>
+#include <utility>
 
 #include "bench/parcel_shapes.h"
+#include "host/base/codepage.h"
+#include "host/base/file.h"
 #include "host/base/paths.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
@@ -12,15 +17,18 @@
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/db/text.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
 #include "host/win/dialog_runner.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/registered_classes.h"
 #include "rgix/lines/parcel_panel/dialogs/yd_hatch.h"
 #include "rgix/lines/parcel_panel/parcel_panel_commands.h"
+#include "rgix/lines/utility_loads/power_parms.h"
 #include "rgix/lines/utility_loads/utility_loads_commands.h"
 
 namespace {
@@ -73,6 +81,19 @@ CString writeIndexPlan(const TemporaryFolder& folder, int n) {
   return path;
 }
 
+// The texts of model space, and how many of them give a load above 0.
+std::pair<std::size_t, std::size_t> textsAndLoads(AcDbDatabase& db) {
+  std::size_t texts = 0, loads = 0;
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+  for (AcDbObjectId id : space->entityIds()) {
+    Opened<AcDbText> text(id, AcDb::kForRead);
+    if (!text) continue;
+    ++texts;
+    if (std::wcstol(text->textStringConst(), nullptr, 10) > 0) ++loads;
+  }
+  return {texts, loads};
+}
+
 void BM_UtilityLoads(benchmark::State& state) {
   plandb::registerClassesOnce();
   TemporaryFolder folder{L"pxa-bench-loads"};
@@ -82,7 +103,15 @@ void BM_UtilityLoads(benchmark::State& state) {
   DialogRunner runner(chooser, output, RunnerMode::Scripted);
   ScopedDialogRunner installed(runner);
   M_SetSysVar(L"FILEDIA", 1);
-  std::size_t texts = 0;
+  // The rate table the loads are looked up in, installed as the system reads it.
+  TestDist dist;
+  makeFolders(joinPath(dist.path(), L"data/Code2011"));
+  CString why;
+  if (!rgix::M_WritePowerParms(rgix::M_DefaultPowerParms(), &why)) {
+    state.SkipWithError(("the rate table cannot be written: " + wideToUtf8(why.GetString())).c_str());
+    return;
+  }
+  std::size_t texts = 0, loads = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto db = std::make_unique<AcDbDatabase>();
@@ -91,13 +120,14 @@ void BM_UtilityLoads(benchmark::State& state) {
     ScriptedAnswers answers{L"0"};
     rgix::GetRgixInfo();
     state.PauseTiming();
-    texts = Opened<AcDbBlockTableRecord>(db->modelSpaceId(), AcDb::kForRead)->entityIds().size();
+    std::tie(texts, loads) = textsAndLoads(*db);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     db.reset();
     state.ResumeTiming();
   }
   M_SetSysVar(L"FILEDIA", 0);
   if (texts != std::size_t(state.range(0))) state.SkipWithError("a block got no text");
+  if (loads != texts) state.SkipWithError("a block got no load from the rate table");
 }
 BENCHMARK(BM_UtilityLoads)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,10 +1,15 @@
 // Plan-sheet blocks over a large plan: one regeneration of 20 sheets' 40 blocks (each sheet's
 // main block with 1,000 hidden objects and its place block showing the whole plan, every shown
 // layer grey, as the block maker makes them) over 100,000 entities on four layers (aim below
-// 3 s), and the hidden-object lookup, which should grow with the logarithm of the list.
+// 3 s), PNGOUT of the blocks with its peak memory, and the hidden-object lookup, which should
+// grow with the logarithm of the list.
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "bench/child_process.h"
 #include "bench/working_drawing.h"
 #include "host/db/blocktable.h"
 #include "host/db/line.h"
@@ -12,6 +17,7 @@
 #include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
 #include "host/gi/capture.h"
+#include "host/plot/drawingpicture.h"
 #include "rgix/sheets/sheet_block_entity/pxa_vport.h"
 
 namespace {
@@ -137,6 +143,32 @@ void BM_RegenerateSheetBlocks(benchmark::State& state) {
 }
 // Argument 1: blocks that show model space alike draw one recording of it; 0: each records it.
 BENCHMARK(BM_RegenerateSheetBlocks)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// PNGOUT of the 40 blocks at 4000 x 2500, the plan made first, in a process of its own: its time
+// and its peak memory (peak_MB, the plan included; aims below 3 s and 300 MB).
+void BM_PngoutSheetBlocks(benchmark::State& state) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("pxa_sheet_blocks_" + std::to_string(::getpid()) + ".png"))
+                               .string();
+  for (auto _ : state) {
+    const child_process::Outcome outcome = child_process::inChild([&] {
+      SheetPlan plan;
+      const double left = kColumns * kSheetWidth + 100;
+      const AcPlPictureView view = AcPlPictureView::fromWindow(
+          {left, -50}, {left + kColumns * 700, kRows * 600 + 50}, 4000, 2500);
+      AcPlPictureOptions options;
+      options.format = AcPlPictureFormat::kPng;
+      const child_process::Stopwatch watch;
+      const bool ok = AcPlDrawingPicture(&plan.drawing.db).write(view, path, options) == Acad::eOk;
+      return watch.outcome(ok);
+    });
+    if (outcome.seconds < 0) return state.SkipWithError("the picture was not written");
+    state.SetIterationTime(outcome.seconds);
+    state.counters["peak_MB"] = static_cast<double>(outcome.peakKilobytes) / 1024.0;
+  }
+  if (!std::getenv("PXA_KEEP_PICTURE")) std::filesystem::remove(path);
+}
+BENCHMARK(BM_PngoutSheetBlocks)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 1,024 lookups in a list of n hidden ids, half of them of ids the list holds.
 void BM_HiddenIdLookup(benchmark::State& state) {

@@ -272,8 +272,9 @@ constexpr PxaCommandRow kModulesCommands[] = {
 
 constexpr PxaCommandRow kUtilityCommands[] = {
     {L"UNDO", &undoCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
-     L"Undoes commands: \"Enter the number of operations to undo or [Mark/Back/BEgin/End] <1>: "
-     L"\"."},
+     L"Undoes commands: \"Enter the number of operations to undo or "
+     L"[Control/Mark/Back/BEgin/End] <1>: \"; Control bounds the steps kept: \"Enter an UNDO "
+     L"control option [All/One/Size] <All>: \"."},
     {L"U", &uCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER, L"Undoes the last command."},
     {L"REDO", &redoCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
      L"Redoes what the U or UNDO just before took back."},

@@ -86,6 +86,17 @@ void AcDbUndoHistory::endStep() {
   if (open().before.empty() && !headerChanged) return steps_.pop_back();  // nothing to undo
   if (headerChanged) acdbSetDbmod(db_, 1);
   redo_.clear();  // a change ends what REDO could bring back
+  keepWithinBound();
+}
+
+void AcDbUndoHistory::setMostSteps(std::size_t most) {
+  most_ = most;
+  keepWithinBound();
+}
+
+void AcDbUndoHistory::keepWithinBound() {
+  if (most_ == 0 || depth_ > 0 || steps_.size() <= most_) return;
+  steps_.erase(steps_.begin(), steps_.end() - static_cast<std::ptrdiff_t>(most_));
 }
 
 void AcDbUndoHistory::objectOpenedForWrite(const AcDbObject* object) {
@@ -104,7 +115,9 @@ void AcDbUndoHistory::objectAdded(AcDbObjectId id) {
 }
 
 void AcDbUndoHistory::mark() {
-  if (depth_ == 0) steps_.push_back(Step{L"Mark", {}, {}, true, db_->header_});
+  if (depth_ > 0) return;
+  steps_.push_back(Step{L"Mark", {}, {}, true, db_->header_});
+  keepWithinBound();
 }
 
 bool AcDbUndoHistory::hasMark() const {

@@ -66,6 +66,9 @@ class AcDbUndoHistory {
   bool hasMark() const;
   // Steps that can be undone (marks included).
   std::size_t size() const { return steps_.size(); }
+  // The most steps kept (0: no bound); the oldest go first, also at once when more are kept.
+  void setMostSteps(std::size_t most);
+  std::size_t mostSteps() const { return most_; }
   // Redoes what the last undo took back, when nothing changed since; the steps' names.
   std::vector<std::wstring> redo();
   bool canRedo() const { return !redo_.empty(); }
@@ -89,10 +92,13 @@ class AcDbUndoHistory {
   // Puts the objects back into the given states, in that order.
   void apply(const std::vector<AcDbObjectState>& states);
   Undone undoLast();
+  // Drops the oldest steps beyond the bound, outside a step.
+  void keepWithinBound();
 
   AcDbDatabase* db_;
   std::vector<Step> steps_;
   std::vector<Undone> redo_;  // what the last undo took back, the latest step first
   int depth_ = 0;
   bool replaying_ = false;
+  std::size_t most_ = 0;
 };

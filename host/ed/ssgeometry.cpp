@@ -10,7 +10,9 @@
 #include "host/db/layout.h"
 #include "host/db/layoutmanager.h"
 #include "host/db/opened.h"
+#include "host/db/per_layer.h"
 #include "host/db/sortentstable.h"
+#include "host/db/symbolrecords.h"
 #include "host/ed/ssfilter.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
@@ -157,17 +159,28 @@ void add(std::vector<PxaSelectedEntity>& out, AcDbObjectId id, int method) {
 // Window selections take what lies wholly inside by its extents; crossing ones also what crosses
 // the boundary with what it draws.
 
-void addLive(AcDbObjectId spaceId, const resbuf* filter, std::vector<PxaSelectedEntity>& out) {
+bool isFrozenLayer(AcDbObjectId layer) {
+  Opened<AcDbLayerTableRecord> record(layer, AcDb::kForRead);
+  return record && record->isFrozen();
+}
+
+enum class OnFrozen { kTake, kSkip };
+
+void addLive(AcDbObjectId spaceId, const resbuf* filter, std::vector<PxaSelectedEntity>& out,
+             OnFrozen onFrozen = OnFrozen::kTake) {
   std::vector<AcDbObjectId> ids;
   {
     Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
     if (!space) return;
     ids = space->entityIds();
   }
+  PxaPerLayer<bool> frozen;
   for (const AcDbObjectId& id : ids) {
     if (id.isErased()) continue;
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
-    if (entity && pxaEntityPassesFilter(entity.get(), filter)) add(out, id, 0);
+    if (!entity) continue;
+    if (onFrozen == OnFrozen::kSkip && frozen.of(entity->layerId(), isFrozenLayer)) continue;
+    if (pxaEntityPassesFilter(entity.get(), filter)) add(out, id, 0);
   }
 }
 
@@ -261,7 +274,7 @@ void pxaSelectAll(AcDbDatabase* db, const resbuf* filter, std::vector<PxaSelecte
 
 void pxaSelectAllInCurrentSpace(AcDbDatabase* db, const resbuf* filter,
                                 std::vector<PxaSelectedEntity>& out) {
-  if (db) addLive(db->currentSpaceId(), filter, out);
+  if (db) addLive(db->currentSpaceId(), filter, out, OnFrozen::kSkip);
 }
 
 std::vector<PxaSelectedEntity> pxaKeepPassing(const std::vector<PxaSelectedEntity>& entities,

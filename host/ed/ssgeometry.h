@@ -26,7 +26,8 @@ void pxaSelectFence(AcDbDatabase* db, const std::vector<PxaPoint2>& fence, const
                     std::vector<PxaSelectedEntity>& out);
 // Every entity of model space and of every paper layout that passes the filter ("X").
 void pxaSelectAll(AcDbDatabase* db, const resbuf* filter, std::vector<PxaSelectedEntity>& out);
-// Every entity of the current space that passes the filter ("ALL" at "Select objects:").
+// Every entity of the current space that passes the filter, but those on frozen layers ("ALL" at
+// "Select objects:").
 void pxaSelectAllInCurrentSpace(AcDbDatabase* db, const resbuf* filter,
                                 std::vector<PxaSelectedEntity>& out);
 // The live entities of the list that pass the filter.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "host/gi/displaylist_parts.h"
 #include "host/gi/fonts.h"
 #include "host/gi/tessellate.h"
 
@@ -147,8 +148,29 @@ struct Transformed {
 };
 
 // Appends the content of an instance drawn under transform inside clip region clip of out.
+// Hands out's primitives on as a part when they reach `most` (0: never); out keeps its clip
+// regions, which the primitives still to come may refer to.
+struct PartHandler {
+  std::size_t most = 0;
+  const std::function<void(AcGiDisplayList&)>* take = nullptr;
+
+  void handIfFull(AcGiDisplayList& out) const {
+    if (most == 0 || out.primitives.size() < most) return;
+    hand(out);
+  }
+  void hand(AcGiDisplayList& out) const {
+    AcGiDisplayList part;
+    part.traitsSet = out.traitsSet;
+    part.primitives.swap(out.primitives);
+    part.texts.swap(out.texts);
+    part.clips = out.clips;
+    (*take)(part);
+  }
+};
+
 void appendInstance(const AcGiDisplayList& content, const AcGeMatrix3d& transform, int clip,
-                    std::size_t origin, AcGiDisplayList& out, std::vector<std::size_t>* origins) {
+                    std::size_t origin, AcGiDisplayList& out, std::vector<std::size_t>* origins,
+                    const PartHandler& parts = {}) {
   const int firstClip = static_cast<int>(out.clips.size());
   const auto mappedClip = [&](int c) { return c < 0 ? clip : firstClip + c; };
   for (const AcGiClipRegion& region : content.clips) {
@@ -161,7 +183,8 @@ void appendInstance(const AcGiDisplayList& content, const AcGeMatrix3d& transfor
     const int at = mappedClip(primitive.clip);
     if (const auto* inner = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
       if (inner->content && inner->transform)
-        appendInstance(*inner->content, transform * *inner->transform, at, origin, out, origins);
+        appendInstance(*inner->content, transform * *inner->transform, at, origin, out, origins,
+                       parts);
       continue;
     }
     if (const AcGiTextPrimitive* text = content.textOf(primitive)) {
@@ -174,6 +197,7 @@ void appendInstance(const AcGiDisplayList& content, const AcGeMatrix3d& transfor
       out.add(std::move(shape), *primitive.traits, at);
     }
     if (origins) origins->push_back(origin);
+    parts.handIfFull(out);
   }
 }
 
@@ -212,13 +236,41 @@ const AcGiTextPrimitive* AcGiDisplayList::textOf(const AcGiPrimitive& primitive)
   return ref && ref->index < texts.size() ? &texts[ref->index] : nullptr;
 }
 
+namespace {
+
+bool holdsInstances(const AcGiDisplayList& list) {
+  return std::any_of(list.primitives.begin(), list.primitives.end(), [](const AcGiPrimitive& p) {
+    return std::holds_alternative<AcGiInstancePrimitive>(p.shape);
+  });
+}
+
+// Appends the list's primitives to out (which holds its clip regions), every instance replaced
+// by its content.
+void expandInto(const AcGiDisplayList& list, AcGiDisplayList& out,
+                std::vector<std::size_t>* origins, const PartHandler& parts) {
+  for (std::size_t i = 0; i < list.primitives.size(); ++i) {
+    const AcGiPrimitive& primitive = list.primitives[i];
+    if (const auto* instance = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
+      if (instance->content && instance->transform)
+        appendInstance(*instance->content, *instance->transform, primitive.clip, i, out, origins,
+                       parts);
+      continue;
+    }
+    if (const AcGiTextPrimitive* text = list.textOf(primitive))
+      out.add(*text, *primitive.traits, primitive.clip);
+    else
+      out.add(primitive.shape, *primitive.traits, primitive.clip);
+    if (origins) origins->push_back(i);
+    parts.handIfFull(out);
+  }
+}
+
+}  // namespace
+
 const AcGiDisplayList& acgiExpanded(const AcGiDisplayList& list, AcGiDisplayList& storage,
                                     std::vector<std::size_t>* origins) {
-  const auto isInstance = [](const AcGiPrimitive& p) {
-    return std::holds_alternative<AcGiInstancePrimitive>(p.shape);
-  };
   if (origins) origins->clear();
-  if (std::none_of(list.primitives.begin(), list.primitives.end(), isInstance)) {
+  if (!holdsInstances(list)) {
     if (origins) {
       origins->resize(list.primitives.size());
       for (std::size_t i = 0; i < origins->size(); ++i) (*origins)[i] = i;
@@ -227,21 +279,18 @@ const AcGiDisplayList& acgiExpanded(const AcGiDisplayList& list, AcGiDisplayList
   }
   storage.clear();
   storage.clips = list.clips;
-  for (std::size_t i = 0; i < list.primitives.size(); ++i) {
-    const AcGiPrimitive& primitive = list.primitives[i];
-    if (const auto* instance = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
-      if (instance->content && instance->transform)
-        appendInstance(*instance->content, *instance->transform, primitive.clip, i, storage,
-                       origins);
-      continue;
-    }
-    if (const AcGiTextPrimitive* text = list.textOf(primitive))
-      storage.add(*text, *primitive.traits, primitive.clip);
-    else
-      storage.add(primitive.shape, *primitive.traits, primitive.clip);
-    if (origins) origins->push_back(i);
-  }
+  expandInto(list, storage, origins, {});
   return storage;
+}
+
+void acgiExpandInParts(AcGiDisplayList& list, std::size_t most,
+                       const std::function<void(AcGiDisplayList&)>& take) {
+  if (!holdsInstances(list)) return take(list);
+  const PartHandler parts{most, &take};
+  AcGiDisplayList out;
+  out.clips = list.clips;
+  expandInto(list, out, nullptr, parts);
+  if (!out.primitives.empty()) parts.hand(out);
 }
 
 bool acgiDisplayListExtents(const AcGiDisplayList& whole, AcGePoint3d& minPoint,

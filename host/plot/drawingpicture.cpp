@@ -15,6 +15,7 @@
 #include "host/db/hatch.h"
 #include "host/db/highlight.h"
 #include "host/db/opened.h"
+#include "host/db/per_layer.h"
 #include "host/db/sortentstable.h"
 #include "host/db/sun.h"
 #include "host/db/symbolrecords.h"
@@ -78,6 +79,18 @@ bool underPixel(const AcDbExtents& box, double pixelSize) {
   return hi.x - lo.x < pixelSize && hi.y - lo.y < pixelSize;
 }
 
+// Draws an entity of the space, or a dot in its traits where its box is under a pixel (a pixel
+// size of 0: never).
+void drawOrDot(AcGiCapture& capture, const AcDbBlockTableRecord& space, AcDbEntity* entity,
+               double pixelSize) {
+  AcDbExtents box;
+  if (pixelSize > 0 && space.indexedExtents(entity, box) && underPixel(box, pixelSize) &&
+      drawsInOwnTraits(entity))
+    capture.drawAsDot(entity, box.minPoint(), box.maxPoint());
+  else
+    capture.draw(entity);
+}
+
 // The model window a viewport shows: its paper box taken back to model coordinates.
 void modelWindowOf(const AcDbViewport* viewport, AcGePoint2d& lo, AcGePoint2d& hi) {
   const AcGeMatrix3d toModel = viewport->modelToPaper().inverse();
@@ -114,23 +127,27 @@ bool layerOverridesShown() {
 }
 
 // Model space as the viewport shows it on the paper: cut to its outline, without the layers
-// frozen in it.
-void drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database, const AcDbViewport* viewport,
-                         const std::set<AcDbObjectId>& unplotted) {
+// frozen in it. With a paper pixel size (0: none), entities under a pixel there are dots. Gives
+// how many entities of model space it drew.
+std::size_t drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database,
+                                const AcDbViewport* viewport,
+                                const std::set<AcDbObjectId>& unplotted, double paperPixelSize) {
   if (!viewport->isOn() || viewport->number() == 1 || viewport->viewHeight() <= 0 ||
       viewport->height() <= 0)
-    return;
+    return 0;
   std::vector<AcDbObjectId> ids;
+  // Open while the viewport draws: it gives the box of each entity, for dots.
+  Opened<AcDbBlockTableRecord> model(database->modelSpaceId(), AcDb::kForRead);
   {
-    Opened<AcDbBlockTableRecord> model(database->modelSpaceId(), AcDb::kForRead);
     AcGePoint2d lo, hi;
     modelWindowOf(viewport, lo, hi);
-    if (!model || orderedEntities(model.get(), &lo, &hi, ids) != Acad::eOk) return;
+    if (!model || orderedEntities(model.get(), &lo, &hi, ids) != Acad::eOk) return 0;
   }
+  const double pixelSize = paperPixelSize * viewport->viewHeight() / viewport->height();
   AcGiClipBoundary outline;
   outline.points = viewport->paperOutline();
   AcGiGeometry& geometry = capture.worldDraw().geometry();
-  if (!geometry.pushClipBoundary(&outline)) return;
+  if (!geometry.pushClipBoundary(&outline)) return 0;
   geometry.pushModelTransform(viewport->modelToPaper());
   if (viewport->hasLayerColorOverrides() && layerOverridesShown()) {
     std::map<AcGiObjectId, Adesk::UInt32> colours;
@@ -142,15 +159,21 @@ void drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database, const AcD
       return true;
     });
   }
+  PxaPerLayer<bool> shown;
+  const auto shownHere = [&](AcDbObjectId layer) {
+    return !viewport->isLayerFrozenInViewport(layer) && !unplotted.contains(layer);
+  };
+  std::size_t drawn = 0;
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
-    if (entity && !viewport->isLayerFrozenInViewport(entity->layerId()) &&
-        !unplotted.contains(entity->layerId()))
-      capture.draw(entity.get());
+    if (!entity || !shown.of(entity->layerId(), shownHere)) continue;
+    drawOrDot(capture, *model.get(), entity.get(), pixelSize);
+    ++drawn;
   }
   capture.setLayerColorOverride(nullptr);
   geometry.popModelTransform();
   geometry.popClipBoundary();
+  return drawn;
 }
 
 AcGiRegenType regenTypeOf(AcPlShadeMode shade) {
@@ -224,21 +247,17 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
       return onHighlightedPath(holders, paths);
     });
   const std::set<AcDbObjectId> unplotted = unplottedLayers(database, output.plotGeneration);
+  // What a viewport draws counts towards the list, so that the lists of a layout of many
+  // viewports stay as short as those of a space.
   std::size_t inList = 0;
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) continue;
     // A viewport on a layer a plot leaves out still shows model space, without its border.
     if (auto* viewport = AcDbViewport::cast(entity.get()); viewport && paper)
-      drawThroughViewport(capture, database, viewport, unplotted);
-    if (!unplotted.contains(entity->layerId())) {
-      AcDbExtents box;
-      if (dots && space->indexedExtents(entity.get(), box) && underPixel(box, pixelSize) &&
-          drawsInOwnTraits(entity.get()))
-        capture.drawAsDot(entity.get(), box.minPoint(), box.maxPoint());
-      else
-        capture.draw(entity.get());
-    }
+      inList += drawThroughViewport(capture, database, viewport, unplotted, dots ? pixelSize : 0);
+    if (!unplotted.contains(entity->layerId()))
+      drawOrDot(capture, *space.get(), entity.get(), dots ? pixelSize : 0);
     if (captured) ++*captured;
     if (entitiesPerList == 0 || ++inList < entitiesPerList) continue;
     take(list);

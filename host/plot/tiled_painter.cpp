@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/gi/displaylist_parts.h"
+
 namespace {
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -11,6 +13,7 @@ constexpr long kLeastBandPixels = 128 * 1024;
 constexpr int kMostThreads = 8;
 // Lists waiting for the slowest band, at most: memory stays bounded.
 constexpr std::size_t kMostWaitingLists = 8;
+constexpr std::size_t kMostPerJob = 1 << 16;  // primitives of a part of expanded content
 
 // At least one band, at most a row each and a thread each.
 int bandCount(const AcPlPixelRect& rect) {
@@ -116,23 +119,23 @@ void AcPlTiledPainter::take(AcGiDisplayList& list) {
     bands_.front()->painter->paint(list);
     return;
   }
-  auto job = std::make_shared<Job>();
-  AcGiDisplayList storage;
-  const AcGiDisplayList& expanded = acgiExpanded(list, storage);
-  job->list.traitsSet = list.traitsSet;
-  if (&expanded == &list) {
-    job->list.primitives.swap(list.primitives);
-    job->list.texts.swap(list.texts);
-    job->list.clips.swap(list.clips);
-  } else {
-    job->list = std::move(storage);
-  }
+  // Content drawn many times goes in parts, so that the lists waiting hold little of it.
+  std::size_t primitives = 0, texts = 0;
+  acgiExpandInParts(list, kMostPerJob, [&](AcGiDisplayList& part) {
+    auto job = std::make_shared<Job>();
+    job->list.traitsSet = part.traitsSet;
+    job->list.primitives.swap(part.primitives);
+    job->list.texts.swap(part.texts);
+    job->list.clips.swap(part.clips);
+    primitives = std::max(primitives, job->list.primitives.size());
+    texts = std::max(texts, job->list.texts.size());
+    sortIntoBands(*job);
+    hand(std::move(job));
+  });
   list.clear();
   // The next list is likely as long.
-  list.primitives.reserve(job->list.primitives.size());
-  list.texts.reserve(job->list.texts.size());
-  sortIntoBands(*job);
-  hand(std::move(job));
+  list.primitives.reserve(primitives);
+  list.texts.reserve(texts);
 }
 
 void AcPlTiledPainter::sortIntoBands(Job& job) {

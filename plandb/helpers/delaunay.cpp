@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
 #include "host/rx/print.h"
+#include "plandb/helpers/delaunay_locate.h"
 #include "plandb/helpers/delaunay_mesh.h"
 #include "plandb/helpers/points.h"
 
@@ -26,11 +26,6 @@ constexpr int kQuietQueries = 5000;  // more than this show the meter
 
 double planDistance(double x1, double y1, double x2, double y2) {
   return std::hypot(x2 - x1, y2 - y1);
-}
-
-AcGePoint3d pointOf(const Mesh& mesh, int v) {
-  const Vertex& p = mesh.vertex(v);
-  return {p.x, p.y, mesh.height(v)};
 }
 
 // A triangulation has fewer than two triangles per vertex.
@@ -165,56 +160,11 @@ int appendTriangles(const AcGePoint3dArray& points, Out& out, int perTriangle, W
   return found > 0 ? 1 : 0;
 }
 
-// The edge walk from the first input point towards q: 1 and the height, 0 when q has none. A
-// walk that does not arrive within as many passes as there are vertices gives none.
-int heightAt(const Mesh& mesh, const AcGePoint3d& q, double& z) {
-  int r = mesh.vertexOf(0);
-  for (int pass = 0; pass < mesh.vertexCount(); ++pass) {
-    const int first = mesh.entry(r);
-    if (first == kNone) return 0;
-    const Vertex& rp = mesh.vertex(r);
-    const double angleToQ = M_Angle(AcGePoint2d(rp.x, rp.y), AcGePoint2d(q.x, q.y));
-    int best = kNone;
-    double bestAngle = 2 * std::numbers::pi;
-    int e = first;
-    do {
-      const int p = mesh.other(e, r);
-      const Vertex& pp = mesh.vertex(p);
-      if (planDistance(q.x, q.y, rp.x, rp.y) < kNear) {
-        z = mesh.height(r);
-        return 1;
-      }
-      if (planDistance(q.x, q.y, pp.x, pp.y) < kNear) {
-        z = mesh.height(p);
-        return 1;
-      }
-      if ((pp.x - q.x) * (rp.y - q.y) - (pp.y - q.y) * (rp.x - q.x) > 0) {
-        double angle = M_Angle(AcGePoint2d(rp.x, rp.y), AcGePoint2d(pp.x, pp.y));
-        if (angle < angleToQ) angle += 2 * std::numbers::pi;
-        if (angle - angleToQ < bestAngle) {
-          bestAngle = angle - angleToQ;
-          best = p;
-        }
-      } else {
-        const Vertex& l = mesh.vertex(mesh.other(mesh.next(e, r), r));
-        const Vertex& m = mesh.vertex(mesh.other(mesh.prev(e, p), p));
-        if ((l.x - q.x) * (rp.y - q.y) - (l.y - q.y) * (rp.x - q.x) > 0 &&
-            (m.x - q.x) * (pp.y - q.y) - (m.y - q.y) * (pp.x - q.x) < 0)
-          return M_HeightInTriangle(pointOf(mesh, r), pointOf(mesh, p),
-                                    pointOf(mesh, mesh.other(mesh.next(e, r), r)), q, z);
-      }
-      e = mesh.next(e, r);
-    } while (e != first);
-    if (best == kNone) return 0;
-    r = best;
-  }
-  return 0;
-}
-
 int runHeights(const AcGePoint3dArray& points, AcGePoint3dArray& queries, bool withMeter) {
   if (points.length() < 3) return 0;
   Mesh mesh;
   if (!mesh.build(points)) return 0;
+  plandb::delaunay::PointLocator locator(mesh);
   const int count = queries.length();
   const bool meter = withMeter && count > kQuietQueries;
   const int step = std::max(count / 200, 2);
@@ -227,7 +177,7 @@ int runHeights(const AcGePoint3dArray& points, AcGePoint3dArray& queries, bool w
     }
     AcGePoint3d& query = queries[i];
     double z = 0;
-    if (heightAt(mesh, AcGePoint3d(query.x, query.y, 0), z)) {
+    if (locator.heightAt(AcGePoint3d(query.x, query.y, 0), z)) {
       query.z = z;
       result = 1;
     } else {

@@ -71,6 +71,28 @@ TEST(SafeWork, UndoMarksAndGroups) {
   EXPECT_NE(run.output.find("REDO needs an immediately preceding U or UNDO."), std::string::npos);
 }
 
+// UNDO Control bounds the steps kept: the oldest go, at once and as new steps come.
+TEST(SafeWork, UndoControlKeepsTheLatestStepsOnly) {
+  const std::string folder = freshFolder("undo_control");
+  struct Case {
+    std::string control;
+    int left;  // of the four shapes, after undoing every step kept
+  };
+  // What a bound dropped stays: Size 2 then All keeps the first line.
+  for (const Case& c : {Case{"Size\n2\n", 2}, Case{"One\n", 3}, Case{"\n", 0},
+                        Case{"Size\n2\nUNDO\nControl\nAll\n", 1}}) {
+    const std::string drawing = folder + "/left.dwg";
+    fs::remove(drawing);
+    HostRun run = script("control.scr", std::string(kThreeShapes) + "UNDO\nControl\n" + c.control +
+                                            "LINE\n0,0\n0,3\n\nUNDO\n9\nSAVEAS\n" + drawing + "\n");
+    ASSERT_EQ(run.status, 0) << c.control << run.output;
+    EXPECT_EQ(entitiesIn(drawing), c.left) << c.control << run.output;
+    EXPECT_NE(run.output.find("Enter an UNDO control option [All/One/Size] <All>: "),
+              std::string::npos)
+        << run.output;
+  }
+}
+
 TEST(SafeWork, QuitNewAndOpenAskBeforeAChangedDrawingGoes) {
   std::string folder = freshFolder("quit_asks");
   const std::string drawn = "LINE\n0,0\n10,0\n\n";

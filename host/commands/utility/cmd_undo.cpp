@@ -46,16 +46,35 @@ void undoBack() {
   acutPrintf(reachedMark ? L"\nMark encountered" : L"\nEverything has been undone");
 }
 
+// Control: how many steps the history keeps, all (no bound), one, or a number.
+void undoControl(AcDbUndoHistory* history) {
+  acedInitGet(0, L"All One Size");
+  wchar_t option[8] = L"";
+  const int rc = acedGetKword(L"\nEnter an UNDO control option [All/One/Size] <All>: ", option);
+  if (rc != RTNORM && rc != RTNONE) return;
+  const std::wstring chosen = rc == RTNONE ? L"All" : option;
+  if (chosen == L"All") return history->setMostSteps(0);
+  if (chosen == L"One") return history->setMostSteps(1);
+  const std::size_t now = history->mostSteps();
+  const std::wstring prompt = L"\nEnter the most steps kept <" +
+                              (now == 0 ? std::wstring(L"all") : std::to_wstring(now)) + L">: ";
+  acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
+  int most = 0;
+  if (acedGetInt(prompt.c_str(), &most) == RTNORM)
+    history->setMostSteps(static_cast<std::size_t>(most));
+}
+
 }  // namespace
 
 namespace hostcmd {
 
 void undoCommand() {
   AcDbUndoHistory* history = pxaUndoHistory();
-  acedInitGet(RSG_NOZERO | RSG_NONEG, L"Mark Back BEgin End");
+  acedInitGet(RSG_NOZERO | RSG_NONEG, L"Control Mark Back BEgin End");
   int count = 1;
-  switch (acedGetInt(L"\nEnter the number of operations to undo or [Mark/Back/BEgin/End] <1>: ",
-                     &count)) {
+  switch (acedGetInt(
+      L"\nEnter the number of operations to undo or [Control/Mark/Back/BEgin/End] <1>: ",
+      &count)) {
     case RTNONE: return undoSteps(1);
     case RTNORM: return undoSteps(static_cast<std::size_t>(count));
     case RTKWORD: break;
@@ -64,6 +83,7 @@ void undoCommand() {
   wchar_t key[16] = L"";
   acedGetInput(key);
   const std::wstring option = key;
+  if (option == L"Control") return undoControl(history);
   if (option == L"Mark") return history->mark();
   if (option == L"Back") return undoBack();
   if (option == L"BEgin") {

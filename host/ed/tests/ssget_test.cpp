@@ -171,6 +171,31 @@ TEST_F(Selections, OptionsAreTakenInFullOrByTheirCapitals) {
       << out.text();
 }
 
+// Sets a layer's frozen and locked flags.
+void setLayerState(AcDbDatabase* db, const wchar_t* name, bool frozen, bool locked) {
+  Opened<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);
+  AcDbObjectId id;
+  ASSERT_EQ(layers->getAt(name, id), Acad::eOk) << wideToUtf8(name);
+  layers.close();
+  Opened<AcDbLayerTableRecord> layer(id, AcDb::kForWrite);
+  layer->setIsFrozen(frozen);
+  layer->setIsLocked(locked);
+}
+
+TEST_F(Selections, AllLeavesFrozenLayersAndTakesLockedOnes) {
+  setLayerState(db.get(), L"WALL", true, false);
+  setLayerState(db.get(), L"ROAD", false, true);
+  {
+    ScriptedAnswers answers{L"all", L""};
+    SelectionSetGuard ss;
+    ASSERT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTNORM);
+    EXPECT_EQ(idsOf(ss.name()), (std::set<AcDbObjectId>{inside, far}));
+  }
+  SelectionSetGuard everything;  // "X" reads the drawing, frozen layers included
+  ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, everything.name()), RTNORM);
+  EXPECT_EQ(idsOf(everything.name()), (std::set<AcDbObjectId>{inside, across, far}));
+}
+
 TEST_F(Selections, OwnPromptsSingleModeAndEscape) {
   {
     CapturedOutput out;

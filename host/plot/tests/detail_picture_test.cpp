@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <variant>
+#include <vector>
 
 #include <cairo.h>
 #include <unistd.h>
 
 #include "bench/planning_drawing.h"
+#include "host/db/layoutmanager.h"
+#include "host/db/viewport.h"
 #include "host/plot/drawingpicture.h"
 
 namespace {
@@ -73,6 +77,44 @@ class DetailPicture : public ::testing::Test {
     return readPng(path);
   }
 
+  // A sheet layout made current, with only viewports at paper boxes (x, y, width, height) showing
+  // model windows (lo, hi) at their full width.
+  struct View {
+    double x, y, width, height;
+    AcGePoint2d lo, hi;
+  };
+  void addLayout(const std::vector<View>& views) {
+    AcDbObjectId layout, paper;
+    ASSERT_EQ(acdbLayoutManager()->createLayout(L"图则", layout, paper, &db), Acad::eOk);
+    acdbLayoutManager()->setCurrentLayout(L"图则", &db);
+    db.setTilemode(false);
+    Opened<AcDbBlockTableRecord> space(paper, AcDb::kForWrite);
+    for (AcDbObjectId made : space->entityIds())  // the layout's own viewport of the extents
+      Opened<AcDbEntity>(made, AcDb::kForWrite)->erase();
+    for (const View& v : views) {
+      auto* viewport = new AcDbViewport;
+      viewport->setCenterPoint(AcGePoint3d(v.x + v.width / 2, v.y + v.height / 2, 0));
+      viewport->setWidth(v.width);
+      viewport->setHeight(v.height);
+      viewport->setViewCenter(AcGePoint2d((v.lo.x + v.hi.x) / 2, (v.lo.y + v.hi.y) / 2));
+      viewport->setViewHeight((v.hi.x - v.lo.x) * v.height / v.width);
+      space->appendAcDbEntity(viewport);
+      viewport->close();
+    }
+  }
+
+  // Counts the circles and the other primitives the source hands on.
+  void countCircles(const AcPlPictureView& view, bool fullDetail, int& circles, int& others) {
+    AcPlPictureOptions options;
+    options.format = AcPlPictureFormat::kPng;
+    options.fullDetail = fullDetail;
+    circles = others = 0;
+    ASSERT_TRUE(AcPlDrawingPicture(&db).source(view, options)([&](const AcGiDisplayList& list) {
+      for (const AcGiPrimitive& p : list.primitives)
+        ++(std::holds_alternative<AcGiCirclePrimitive>(p.shape) ? circles : others);
+    }));
+  }
+
   // Counts the dots (lines across a circle's box, as the index keeps it) and the other
   // primitives the source hands on.
   void countDots(const AcPlPictureView& view, const AcPlPictureOptions& options, int& dots,
@@ -115,6 +157,53 @@ TEST_F(DetailPicture, EntitiesUnderAPixelAreCapturedAsDotsOnlyForPixels) {
     EXPECT_EQ(dots, c.dots) << int(c.format) << c.fullDetail;
     EXPECT_EQ(others, 51 - c.dots) << int(c.format) << c.fullDetail;
   }
+}
+
+TEST_F(DetailPicture, EntitiesUnderAPixelInAViewportAreDotsOnlyForPixels) {
+  for (int i = 0; i < 50; ++i)
+    add(new AcDbCircle(AcGePoint3d(i * 10.0, 0, 0), AcGeVector3d::kZAxis, 0.05));
+  add(new AcDbCircle(AcGePoint3d(200, 100, 0), AcGeVector3d::kZAxis, 40));
+  // The viewport shows 500 units on 100 of paper, the picture 100 of paper over 500 pixels: a
+  // pixel is a unit of the model, the small circles a tenth of it.
+  addLayout({{0, 0, 100, 100, {-5, -250}, {495, 250}}});
+  const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {100, 100}, 500, 500);
+  int circles = 0, others = 0;
+  countCircles(view, false, circles, others);
+  EXPECT_EQ(circles, 1);
+  EXPECT_EQ(others, 51);  // the dots and the viewport's border
+  countCircles(view, true, circles, others);
+  EXPECT_EQ(circles, 51);
+  EXPECT_EQ(others, 1);
+}
+
+// Four sheets, each with its quarter of the plan and a position view of the whole plan.
+TEST_F(DetailPicture, SheetsDifferFromTheirFullDetailPictureOnlyUnderAPixel) {
+  planning_drawing::fill(db, 10000);
+  const double side = double(planning_drawing::sideOf(10000)), half = side / 2;
+  std::vector<View> views;
+  for (int sheet = 0; sheet < 4; ++sheet) {
+    const double x = sheet * 120;
+    const AcGePoint2d lo((sheet % 2) * half, (sheet / 2) * half);
+    views.push_back({x, 0, 80, 80, lo, AcGePoint2d(lo.x + half, lo.y + half)});
+    views.push_back({x + 85, 0, 30, 30, AcGePoint2d(0, 0), AcGePoint2d(side, side)});
+  }
+  addLayout(views);
+  const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {480, 80}, 1200, 200);
+  const Pixels detail = picture(view, false, "detail.png");
+  const Pixels full = picture(view, true, "full.png");
+  ASSERT_EQ(detail.rgb.size(), full.rgb.size());
+  ASSERT_FALSE(detail.rgb.empty());
+  double sum = 0;
+  std::size_t differing = 0, inked = 0;
+  for (std::size_t i = 0; i < full.rgb.size(); ++i) {
+    const int d = channelDifference(detail.rgb[i], full.rgb[i]);
+    sum += d;
+    differing += d > 0;
+    inked += full.rgb[i] != 0xFFFFFF;
+  }
+  EXPECT_GT(inked, full.rgb.size() / 4);
+  EXPECT_GT(differing, 0u);
+  EXPECT_LT(sum / double(full.rgb.size()), 10.0);
 }
 
 TEST_F(DetailPicture, APictureOfManyEntitiesDiffersFromTheFullDetailOneOnlyUnderAPixel) {

@@ -8,6 +8,7 @@
 #include "host/ge/trans.h"
 #include "host/gi/capture.h"
 #include "host/gi/clipboundary.h"
+#include "host/gi/displaylist_parts.h"
 #include "host/gi/hittest.h"
 #include "host/gi/polyline.h"
 #include "host/plot/picture.h"
@@ -164,6 +165,43 @@ TEST_P(InstancedContent, HitsWhereDrawnInPlace) {
     EXPECT_EQ(expanded.primitives[i].clip >= 0, inPlace.primitives[i].clip >= 0);
   }
   EXPECT_EQ(instanced.primitives[0].traits->marker, 5);
+}
+
+// Expanded in parts of two primitives, the instanced content is the whole expansion in its
+// order, each primitive under the same clip region as there.
+TEST_P(InstancedContent, ExpandsInPartsAsAWhole) {
+  AcGiDisplayList twice;
+  record(twice, [&](AcGiWorldDraw* d) {
+    auto content = acgiRecordShared(d, [&](AcGiCommonDraw* inner) {
+      for (int copy = 0; copy < 3; ++copy)
+        drawContent(static_cast<AcGiWorldDraw*>(inner), GetParam().shape);
+    });
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(acgiDrawInstance(d, content));
+    EXPECT_TRUE(acgiDrawInstance(d, content));
+  });
+  AcGiDisplayList storage;
+  const AcGiDisplayList& whole = acgiExpanded(twice, storage);
+  std::vector<AcGiDisplayList> parts;
+  acgiExpandInParts(twice, 2, [&](AcGiDisplayList& part) {
+    EXPECT_LE(part.primitives.size(), 2u);
+    parts.push_back(std::move(part));
+  });
+  EXPECT_GT(parts.size(), 2u);
+  std::size_t at = 0;
+  for (const AcGiDisplayList& part : parts)
+    for (const AcGiPrimitive& p : part.primitives) {
+      ASSERT_LT(at, whole.primitives.size());
+      const AcGiPrimitive& expected = whole.primitives[at++];
+      EXPECT_EQ(p.shape.index(), expected.shape.index());
+      EXPECT_EQ(*p.traits, *expected.traits);
+      ASSERT_EQ(p.clip >= 0, expected.clip >= 0);
+      if (p.clip >= 0) {
+        ASSERT_LT(p.clip, int(part.clips.size()));
+        EXPECT_EQ(part.clips[p.clip].polygon, whole.clips[expected.clip].polygon);
+      }
+    }
+  EXPECT_EQ(at, whole.primitives.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapeKinds, InstancedContent, ::testing::ValuesIn(kCases),

@@ -239,3 +239,99 @@ TEST(Delaunay, HeightInTriangleInterpolatesInsideTheClosedTriangleOnly) {
 }
 
 }  // namespace
+
+// A jittered 20 x 20 grid of spacing 10 with heights from 0 to 50.
+AcGePoint3dArray jitteredGrid() {
+  std::mt19937 random(5);
+  AcGePoint3dArray points;
+  for (int row = 0; row < 20; ++row)
+    for (int column = 0; column < 20; ++column) {
+      const double dx = random() % 6000 / 1000.0, dy = random() % 6000 / 1000.0;
+      points.append(AcGePoint3d(10 * column + dx, 10 * row + dy, random() % 5000 / 100.0));
+    }
+  return points;
+}
+
+TEST(Delaunay, HeightsOfATerrainStayWhatTheyWere) {
+  const AcGePoint3dArray tin = jitteredGrid();
+  // Heights as a walk from the first input point finds them.
+  struct Case {
+    double x, y, z;
+  } cases[] = {
+      // random places
+      {148.188, 156.67, 29.276622979041505},
+      {148.597, 134.974, 38.46036292244756},
+      {197.368, 130.102, -1.0},
+      {173.078, 193.467, 37.99267319481537},
+      {17.601, 162.493, 11.703346378245381},
+      {36.404, 102.358, 21.138123000309722},
+      {73.192, 78.971, 24.98914428723193},
+      {139.505, 186.426, 26.5922416742603},
+      {116.789, 33.464, 18.89077430594449},
+      {124.961, 105.371, 26.598886966130173},
+      {159.26, 98.973, 16.491702294881936},
+      {108.092, 182.528, 18.844262255294087},
+      // at vertices 0, 7, 210 and 399
+      {5.411, 2.814, 17.67},
+      {74.647, 0.912, 38.59},
+      {105.586, 100.571, 42.54},
+      {193.408, 192.01, 32.96},
+      // halfway between vertices
+      {9.648, 2.41, 24.185000000000002},
+      {55.801500000000004, 22.375, 26.98000000000001},
+      {50.882999999999996, 27.8185, 23.129999999999967},
+      {188.25900000000001, 192.1755, 31.87999999999994},
+      {1.6355, 56.7815, 24.625000000000295},
+      // outside, and within 0.0001 of vertex 0
+      {-5.0, 50.0, -1.0},
+      {250.0, 100.0, -1.0},
+      {100.0, -0.5, -1.0},
+      {100.0, 196.5, -1.0},
+      {5.4110499999999995, 2.814, 17.67},
+  };
+  AcGePoint3dArray queries;
+  for (const Case& c : cases) queries.append(AcGePoint3d(c.x, c.y, 0));
+  EXPECT_EQ(M_DelaunayHeightsNoBar(tin, queries), 1);
+  for (int i = 0; i < queries.length(); ++i)
+    EXPECT_NEAR(queries[i].z, cases[i].z, 1e-9) << cases[i].x << "," << cases[i].y;
+}
+
+// The height of the plane through the triangle that holds q, looked for among all of them; -1
+// outside.
+double heightAmongAll(const AcGePoint3dArray& triangles, const AcGePoint3d& q) {
+  const auto left = [](const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+  };
+  for (int k = 0; 3 * k + 2 < triangles.length(); ++k) {
+    const AcGePoint3d &a = triangles[3 * k], &b = triangles[3 * k + 1], &c = triangles[3 * k + 2];
+    const double area = left(a, b, c), wa = left(b, c, q) / area, wb = left(c, a, q) / area,
+                 wc = left(a, b, q) / area;
+    if (wa >= 0 && wb >= 0 && wc >= 0) return wa * a.z + wb * b.z + wc * c.z;
+  }
+  return -1.0;
+}
+
+TEST(Delaunay, EveryQueryGetsTheHeightOfTheTriangleThatHoldsIt) {
+  // Clustered points leave cells of the search grid empty; queries run in no order and reach
+  // past the points on every side.
+  std::mt19937 random(17);
+  std::uniform_real_distribution<double> near(0, 10), wide(-20, 1020), height(0, 100);
+  AcGePoint3dArray tin, queries;
+  for (int i = 0; i < 2000; ++i) {
+    const double cx = (i % 4) * 300, cy = (i % 3) * 400;
+    tin.append(AcGePoint3d(cx + near(random) * (i % 7), cy + near(random) * (i % 5), height(random)));
+  }
+  for (int i = 0; i < 1500; ++i) queries.append(AcGePoint3d(wide(random), wide(random), 0));
+  for (int i = 0; i < 500; ++i) queries.append(AcGePoint3d(near(random) * 90, near(random) * 80, 0));
+  AcGePoint3dArray triangles;
+  ASSERT_EQ(M_DelaunayTrianglePts(tin, triangles), 1);
+  AcGePoint3dArray found = queries;
+  EXPECT_EQ(M_DelaunayHeightsNoBar(tin, found), 1);
+  int inside = 0;
+  for (int i = 0; i < queries.length(); ++i) {
+    const double expected = heightAmongAll(triangles, queries[i]);
+    inside += expected != -1.0;
+    EXPECT_NEAR(found[i].z, expected, 1e-6) << queries[i].x << "," << queries[i].y;
+  }
+  EXPECT_GT(inside, 300);
+}

@@ -9,6 +9,7 @@
 #include "host/db/extents.h"
 #include "host/db/hatch.h"
 #include "host/db/opened.h"
+#include "host/db/per_layer.h"
 #include "host/gi/capture.h"
 #include "host/gi/clipboundary.h"
 #include "host/gi/draw.h"
@@ -68,6 +69,13 @@ AcDbExtents modelWindow(const AcdbPxaVport& vport) {
   return window;
 }
 
+// How a block shows the entities of one layer.
+struct LayerLook {
+  bool hidden = false;
+  bool coloured = false;
+  unsigned short color = 0;
+};
+
 // Model space's entities that the block shows, in draw order, each with the selection marker
 // 1000 + its index; those wholly outside the window are passed over without being opened.
 void drawModel(const AcdbPxaVport& vport, pxavport::ModelContent& content,
@@ -75,14 +83,23 @@ void drawModel(const AcdbPxaVport& vport, pxavport::ModelContent& content,
   const std::vector<bool>& reaching = content.reaching(window.minPoint(), window.maxPoint());
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   const AcGiObjectId blockLayer = traits.layerId();
+  PxaPerLayer<LayerLook> looks;
+  const auto lookOf = [&](AcDbObjectId layer) {
+    LayerLook look;
+    look.hidden = vport.M_IsHideLayId(layer) != 0;
+    look.coloured = vport.M_IsColorLayerId(layer, look.color) != 0;
+    return look;
+  };
   for (int i = 0; i < static_cast<int>(content.entries().size()); ++i) {
     if (!reaching[i]) continue;
     const pxavport::ModelContent::Entry* entry = &content.entries()[i];
     if (vport.M_IsHideObjId(entry->id)) continue;
     if (!entry->readable) entry = &content.read(i);
-    if (!entry->readable || entry->sheetBlock || vport.M_IsHideLayId(entry->layer)) continue;
-    unsigned short color = 0;
-    if (vport.M_IsColorLayerId(entry->layer, color)) {
+    if (!entry->readable || entry->sheetBlock) continue;
+    const LayerLook& look = looks.of(entry->layer, lookOf);
+    if (look.hidden) continue;
+    if (look.coloured) {
+      const unsigned short color = look.color;
       // The same copy serves every block that draws the entity in this colour.
       AcDbEntity* copy = content.colouredCopy(i, color);
       if (!copy) continue;

@@ -1,0 +1,69 @@
+// Runs a benchmark's step in a child process of its own, so that the parent's memory stays small
+// and the child's peak resident set is the step's own; times it on the wall and the processor.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace child_process {
+
+using Clock = std::chrono::steady_clock;
+
+inline double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+inline double processCpuSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// What a child process sends back.
+struct Outcome {
+  double seconds = -1;  // negative: the run failed
+  long peakKilobytes = 0;
+  double cpuSeconds = 0;  // the processor time of the step: on a busy machine the steadier figure
+};
+
+// Times a step from its making, in wall-clock and processor time.
+class Stopwatch {
+ public:
+  Outcome outcome(bool ok) const {
+    if (!ok) return {};
+    return {secondsSince(wall_), 0, processCpuSeconds() - cpu_};
+  }
+
+ private:
+  Clock::time_point wall_ = Clock::now();
+  double cpu_ = processCpuSeconds();
+};
+
+// Runs work in a child process, so that the parent's memory stays small and the child's peak
+// is the work's own.
+inline Outcome inChild(const std::function<Outcome()>& work) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    Outcome outcome = work();
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    outcome.peakKilobytes = usage.ru_maxrss;
+    const bool sent = ::write(pipeEnds[1], &outcome, sizeof outcome) == sizeof outcome;
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  Outcome outcome;
+  if (child < 0 || ::read(pipeEnds[0], &outcome, sizeof outcome) != sizeof outcome) outcome = {};
+  ::close(pipeEnds[0]);
+  if (child > 0) ::waitpid(child, nullptr, 0);
+  return outcome;
+}
+
+}  // namespace child_process

@@ -1,0 +1,102 @@
+// PNGOUT of a sheet layout 图则 of 40 sheets over a plan of 100,000 entities (aim below 3 s and
+// 300 MB): each sheet has four viewports, its part of the plan, two details of that part and a
+// greyed position view of the whole plan, 160 in all. The picture of the layout is 4000 x 2500;
+// each run is a process of its own, so that peak_MB is the picture's own (the plan included).
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+
+#include "bench/child_process.h"
+#include "bench/planning_drawing.h"
+#include "host/db/hostappservices.h"
+#include "host/db/layoutmanager.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/viewport.h"
+#include "host/plot/drawingpicture.h"
+
+namespace {
+
+using namespace child_process;
+
+constexpr int kSheets = 40, kSheetColumns = 8, kPlanEntities = 100000;
+constexpr double kSheetWidth = 420, kSheetHeight = 297, kSheetGap = 80;
+
+// A viewport on the paper at (x, y) of w x h showing the model window lo..hi, its whole width.
+AcDbViewport* newViewport(double x, double y, double w, double h, AcGePoint2d lo, AcGePoint2d hi) {
+  auto* viewport = new AcDbViewport;
+  viewport->setCenterPoint(AcGePoint3d(x + w / 2, y + h / 2, 0));
+  viewport->setWidth(w);
+  viewport->setHeight(h);
+  viewport->setViewCenter(AcGePoint2d((lo.x + hi.x) / 2, (lo.y + hi.y) / 2));
+  viewport->setViewHeight(std::max(hi.y - lo.y, (hi.x - lo.x) * h / w));
+  return viewport;
+}
+
+// The layout: sheet i shows part i of the plan cut into 8 x 5 parts.
+void addSheetLayout(AcDbDatabase& db) {
+  AcDbObjectId layout, paper;
+  acdbLayoutManager()->createLayout(L"图则", layout, paper, &db);
+  acdbLayoutManager()->setCurrentLayout(L"图则", &db);
+  db.setTilemode(false);
+  const double side = static_cast<double>(planning_drawing::sideOf(kPlanEntities));
+  const double partWidth = side / kSheetColumns, partHeight = side / (kSheets / kSheetColumns);
+  AcCmColor grey;
+  grey.setColorIndex(8);
+  Opened<AcDbBlockTableRecord> space(paper, AcDb::kForWrite);
+  for (AcDbObjectId made : space->entityIds())  // the layout's own viewport of the extents
+    Opened<AcDbEntity>(made, AcDb::kForWrite)->erase();
+  for (int i = 0; i < kSheets; ++i) {
+    const double x = (i % kSheetColumns) * (kSheetWidth + kSheetGap);
+    const double y = (i / kSheetColumns) * (kSheetHeight + kSheetGap);
+    const AcGePoint2d lo((i % kSheetColumns) * partWidth, (i / kSheetColumns) * partHeight);
+    const AcGePoint2d hi(lo.x + partWidth, lo.y + partHeight);
+    const AcGePoint2d mid((lo.x + hi.x) / 2, (lo.y + hi.y) / 2);
+    AcDbViewport* views[] = {
+        newViewport(x + 10, y + 10, 280, 277, lo, hi),
+        newViewport(x + 300, y + 160, 110, 60, lo, mid),
+        newViewport(x + 300, y + 90, 110, 60, mid, hi),
+        newViewport(x + 300, y + 10, 110, 70, AcGePoint2d(0, 0), AcGePoint2d(side, side)),
+    };
+    views[3]->setLayerColorOverride(db.layerZero(), grey);
+    for (AcDbViewport* viewport : views) {
+      space->appendAcDbEntity(viewport);
+      viewport->close();
+    }
+  }
+}
+
+Outcome pngoutOfLayout(const std::string& path) {
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  planning_drawing::fill(db, kPlanEntities);
+  addSheetLayout(db);
+  const double width = kSheetColumns * (kSheetWidth + kSheetGap);
+  const double height = (kSheets / kSheetColumns) * (kSheetHeight + kSheetGap);
+  const AcPlPictureView view =
+      AcPlPictureView::fromWindow({0, 0}, {width, height}, 4000, 2500);
+  AcPlPictureOptions options;
+  options.format = AcPlPictureFormat::kPng;
+  const Stopwatch watch;
+  const bool ok = AcPlDrawingPicture(&db).write(view, path, options) == Acad::eOk;
+  Outcome outcome = watch.outcome(ok);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  return outcome;
+}
+
+void SheetLayoutPngout(benchmark::State& state) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() /
+       ("pxa_sheet_layout_bench_" + std::to_string(::getpid()) + ".png"))
+          .string();
+  for (auto _ : state) {
+    const Outcome outcome = inChild([&] { return pngoutOfLayout(path); });
+    if (outcome.seconds < 0) return state.SkipWithError("the picture was not written");
+    state.SetIterationTime(outcome.seconds);
+    state.counters["peak_MB"] = static_cast<double>(outcome.peakKilobytes) / 1024.0;
+    state.counters["cpu_s"] = outcome.cpuSeconds;
+  }
+  if (!std::getenv("PXA_KEEP_PICTURE")) std::filesystem::remove(path);
+}
+BENCHMARK(SheetLayoutPngout)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
