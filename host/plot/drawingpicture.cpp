@@ -1,4 +1,5 @@
 #include "host/plot/drawingpicture.h"
+#include "host/plot/instance_pictures.h"
 #include "host/plot/viewport_pictures.h"
 
 #include <algorithm>
@@ -211,6 +212,8 @@ struct Output {
   // Viewports that show the whole plan draw as images of their look, each painted once; null:
   // every viewport draws the plan.
   AcPlViewportPictures* viewportPictures = nullptr;
+  // Shared content drawn denser than its pixels draws as an image; null: as instances.
+  AcPlInstancePictures* instancePictures = nullptr;
 };
 
 // Whether the viewport shows all of model space (a position view of a sheet).
@@ -267,6 +270,10 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
     capture.setPlotGeneration(output.plotGeneration);
     capture.setPostScriptOut(output.postScript);
     capture.setSharing(output.sharing);
+    if (AcPlInstancePictures* pictures = output.instancePictures)
+      capture.setInstancePicture([pictures](const auto& content, double contentPixelSize) {
+        return pictures->pictureOf(content, contentPixelSize);
+      });
     if (pixelSize > 0) capture.setPixelSize(pixelSize);
     if (lo && hi) capture.setVisibleWindow(*lo, *hi);
     if (modelView) {
@@ -511,13 +518,13 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   const double pixelSize = raster ? view.pixelSize() : 0;
   const AcGePoint2d origin(view.center.x - halfWidth, view.center.y - halfHeight);
   return [this, lo, hi, plain, pixelSize, origin, options](const AcPlListPaint& paint) {
-    const auto render = [&options](const AcGiDisplayList& list, const AcPlPictureView& at,
-                                   std::vector<std::uint32_t>& pixels) {
-      return acplRenderPixels({&list}, at, pixels, options);
-    };
-    AcPlViewportPictures pictures(render, origin, pixelSize, options.background);
+    AcPlViewportPictures viewports(acplClearRender(options), origin, pixelSize);
+    AcPlInstancePictures instances(acplClearRender(options));
     Output output = plain;
-    if (output.dots) output.viewportPictures = &pictures;
+    if (output.dots) {
+      output.viewportPictures = &viewports;
+      output.instancePictures = &instances;
+    }
     AcGiDisplayList list;
     return !database_ ||
            ::capture(database_, space_, &lo, &hi, pixelSize, list, paint, kEntitiesPerList, nullptr,

@@ -56,12 +56,9 @@ std::vector<std::int64_t> lookOf(const AcDbViewport& viewport, const AcGePoint2d
 
 }  // namespace
 
-AcPlViewportPictures::AcPlViewportPictures(Render render, const AcGePoint2d& origin,
-                                           double pixelSize, std::uint32_t background)
-    : render_(std::move(render)),
-      origin_(origin),
-      pixelSize_(pixelSize),
-      background_(background) {}
+AcPlViewportPictures::AcPlViewportPictures(AcPlClearRender render, const AcGePoint2d& origin,
+                                           double pixelSize)
+    : render_(std::move(render)), origin_(origin), pixelSize_(pixelSize) {}
 
 bool AcPlViewportPictures::draw(const AcGiGeometry& geometry, const AcDbViewport& viewport,
                                 const Record& record) {
@@ -101,9 +98,5 @@ std::shared_ptr<const AcPlViewportPictures::Picture> AcPlViewportPictures::paint
   const AcPlPictureView view =
       AcPlPictureView::fromWindow(lo, hi, int(picture->width), int(picture->height));
   if (render_(list, view, picture->pixels) != Acad::eOk) return nullptr;
-  // The background left clear, so that what lies under the viewport on the paper shows.
-  const std::uint32_t clear = 0xFF000000u | background_;
-  for (std::uint32_t& pixel : picture->pixels)
-    if (pixel == clear) pixel = 0;
   return picture;
 }

@@ -11,23 +11,18 @@
 
 #include "host/ge/point2d.h"
 #include "host/gi/displaylist.h"
-#include "host/plot/picture.h"
+#include "host/plot/clear_render.h"
 
 class AcDbViewport;
 class AcGiGeometry;
 
 class AcPlViewportPictures {
  public:
-  // Paints a list into pixels 0xAARRGGBB as the view shows it, on an opaque background.
-  using Render = std::function<Acad::ErrorStatus(const AcGiDisplayList&, const AcPlPictureView&,
-                                                 std::vector<std::uint32_t>&)>;
   // Records what a viewport shows, in paper coordinates, into the list.
   using Record = std::function<void(AcGiDisplayList&)>;
 
-  // For a picture whose lower-left corner is origin, pixelSize paper units a pixel, painted on
-  // background (0xRRGGBB): the pixels of that colour are left clear in the images.
-  AcPlViewportPictures(Render render, const AcGePoint2d& origin, double pixelSize,
-                       std::uint32_t background);
+  // For a picture whose lower-left corner is origin, pixelSize paper units a pixel.
+  AcPlViewportPictures(AcPlClearRender render, const AcGePoint2d& origin, double pixelSize);
 
   // Draws the viewport as an image on the picture's pixels, painting it first (through record)
   // unless a viewport alike was painted. False when it is too large to be kept or could not be
@@ -42,9 +37,8 @@ class AcPlViewportPictures {
   std::shared_ptr<const Picture> painted(const AcGePoint2d& lo, const AcGePoint2d& hi,
                                          const Record& record) const;
 
-  Render render_;
+  AcPlClearRender render_;
   AcGePoint2d origin_;
   double pixelSize_;
-  std::uint32_t background_;
   std::map<std::vector<std::int64_t>, std::shared_ptr<const Picture>> pictures_;
 };
