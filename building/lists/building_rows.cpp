@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <iterator>
 
+#include "host/base/format.h"
 #include "host/db/opened.h"
 #include "host/win/controls_grid.h"
 #include "plandb/entities/building/building.h"
@@ -18,16 +19,6 @@ constexpr const wchar_t* kBuildingHeads[] = {
     L"实际层数（层）",   L"群楼层数（层）",    L"地下层数（层）",    L"建筑标高（米）",
     L"是否为现状建筑",   L"底层架空高（米）",  L"备注"};
 
-CString text(const wchar_t* format, double value) {
-  CString t;
-  t.Format(format, value);
-  return t;
-}
-CString text(const wchar_t* format, int value) {
-  CString t;
-  t.Format(format, value);
-  return t;
-}
 
 // What the total row adds up.
 struct Totals {
@@ -54,20 +45,20 @@ void appendBuildingRow(const AcDbPxaBuild& b, int number, CStringArray& cells, T
   b.remark(remark);
   b.getBuildArea(total, balcony, roof, slope);
   const double plan = b.getPlanArea();
-  const CString row[] = {text(L"%d", number),
+  const CString row[] = {formatWide(L"%d", number),
                          name,
                          b.M_GetBudTypeStr(type),
-                         text(L"%.2f", total),
-                         text(L"%.2f", plan),
-                         text(L"%.2f", b.getBudHeight()),
-                         text(L"%d", int(homes)),
+                         formatWide(L"%.2f", total),
+                         formatWide(L"%.2f", plan),
+                         formatWide(L"%.2f", b.getBudHeight()),
+                         formatWide(L"%d", int(homes)),
                          floorText,
-                         text(L"%d", heights.length()),
-                         text(L"%d", int(podium)),
-                         text(L"%d", int(underground)),
-                         text(L"%.2f", elevation),
+                         formatWide(L"%d", heights.length()),
+                         formatWide(L"%d", int(podium)),
+                         formatWide(L"%d", int(underground)),
+                         formatWide(L"%.2f", elevation),
                          existing ? L"是" : L"否",
-                         text(L"%.2f", stilt),
+                         formatWide(L"%.2f", stilt),
                          remark};
   for (const CString& cell : row) cells.Add(cell);
   totals.floorArea += total;
@@ -88,11 +79,11 @@ void buildingListTable(const AcDbObjectIdArray& buildings, CStringArray& heads,
     if (b) appendBuildingRow(*b.get(), i + 1, cells, totals);
   }
   CString total[std::size(kBuildingHeads)];
-  total[0] = text(L"%d", buildings.length() + 1);
+  total[0] = formatWide(L"%d", buildings.length() + 1);
   total[1] = L"总计";
-  total[3] = text(L"%.2f", totals.floorArea);
-  total[4] = text(L"%.2f", totals.planArea);
-  total[6] = text(L"%d", totals.homes);
+  total[3] = formatWide(L"%.2f", totals.floorArea);
+  total[4] = formatWide(L"%.2f", totals.planArea);
+  total[6] = formatWide(L"%d", totals.homes);
   for (const CString& cell : total) cells.Add(cell);
 }
 
@@ -110,8 +101,8 @@ bool floorListTable(AcDbObjectId building, CStringArray& heads, CStringArray& ce
   heads.Add(L"建筑楼层高度");
   const int n = heights.length();
   for (int k = 1; k <= n; ++k) {
-    cells.Add(text(L"%d", n - k + 1));
-    cells.Add(text(L"%.2f", heights[n - k]));
+    cells.Add(formatWide(L"%d", n - k + 1));
+    cells.Add(formatWide(L"%.2f", heights[n - k]));
   }
   return true;
 }

@@ -106,3 +106,10 @@ std::wstring pxaGroupCommandHelp(const AcEdCommand& command) {
   const auto found = group->second.find(rxUpper(command.globalName()));
   return found == group->second.end() ? std::wstring() : found->second;
 }
+
+std::vector<PxaCommandRow> pxaRowsWithHandlers(std::span<const PxaCommandRow> rows) {
+  std::vector<PxaCommandRow> withHandlers;
+  for (const PxaCommandRow& row : rows)
+    if (row.handler) withHandlers.push_back(row);
+  return withHandlers;
+}
