@@ -74,10 +74,7 @@ constexpr PxaCommandRow kCommands[] = {
 static_assert(std::size(kCommands) == 52);
 
 std::vector<PxaCommandRow> withHandlers(std::size_t from, std::size_t to) {
-  std::vector<PxaCommandRow> rows;
-  for (std::size_t i = from; i < to; ++i)
-    if (kCommands[i].handler) rows.push_back(kCommands[i]);
-  return rows;
+  return pxaRowsWithHandlers(std::span<const PxaCommandRow>(kCommands).subspan(from, to - from));
 }
 
 }  // namespace

@@ -477,12 +477,7 @@ constexpr PxaCommandRow kCommands[] = {
 std::span<const PxaCommandRow> fullCommandTable() { return kCommands; }
 
 std::span<const PxaCommandRow> commandTable() {
-  static const std::vector<PxaCommandRow> built = [] {
-    std::vector<PxaCommandRow> rows;
-    for (const PxaCommandRow& row : kCommands)
-      if (row.handler) rows.push_back(row);
-    return rows;
-  }();
+  static const std::vector<PxaCommandRow> built = pxaRowsWithHandlers(kCommands);
   return built;
 }
 

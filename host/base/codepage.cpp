@@ -68,6 +68,7 @@ bool isSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
 const char* iconvName(CodePage page) {
   switch (page) {
     case CodePage::kGbk: return "CP936";
+    case CodePage::kGb2312: return "GB2312";
     case CodePage::kBig5: return "CP950";
     case CodePage::kUtf8: return "UTF-8";
   }

@@ -7,8 +7,9 @@
 
 // Code pages by their Windows numbers.
 enum class CodePage : unsigned {
-  kGbk = 936,   // simplified Chinese, the system code page
-  kBig5 = 950,  // traditional Chinese
+  kGbk = 936,       // simplified Chinese, the system code page
+  kGb2312 = 20936,  // simplified Chinese in the older, smaller set that GBK extends
+  kBig5 = 950,      // traditional Chinese
   kUtf8 = 65001,
 };
 

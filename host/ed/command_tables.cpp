@@ -74,8 +74,15 @@ std::vector<std::wstring> pxaHostCommandNames() {
 bool pxaAddCommandGroup(const wchar_t* group, std::span<const PxaCommandRow> rows) {
   bool all = true;
   for (const PxaCommandRow& row : rows) {
-    if (!acceptable(row, group) ||
-        acedRegCmds->addCommand(group, row.name, row.name, row.flags, row.handler) != Acad::eOk) {
+    if (!acceptable(row, group)) {
+      all = false;
+      continue;
+    }
+    if (const Acad::ErrorStatus es =
+            acedRegCmds->addCommand(group, row.name, row.name, row.flags, row.handler);
+        es != Acad::eOk) {
+      acutPrintf(L"\nCommand %s of %s is not added: the host refused it (%hs).", row.name, group,
+                 Acad::errorStatusName(es));
       all = false;
       continue;
     }
@@ -98,4 +105,11 @@ std::wstring pxaGroupCommandHelp(const AcEdCommand& command) {
   if (group == groupHelp().end()) return {};
   const auto found = group->second.find(rxUpper(command.globalName()));
   return found == group->second.end() ? std::wstring() : found->second;
+}
+
+std::vector<PxaCommandRow> pxaRowsWithHandlers(std::span<const PxaCommandRow> rows) {
+  std::vector<PxaCommandRow> withHandlers;
+  for (const PxaCommandRow& row : rows)
+    if (row.handler) withHandlers.push_back(row);
+  return withHandlers;
 }

@@ -26,6 +26,10 @@ struct PxaCommandTable {
   std::span<const PxaCommandRow> rows;
 };
 
+// The rows that have a handler, in order: a module's table keeps, unregistered, the rows whose
+// handlers come later.
+std::vector<PxaCommandRow> pxaRowsWithHandlers(std::span<const PxaCommandRow> rows);
+
 // Adds the host's own commands. A name the host or a module group has already (without regard
 // to case), an empty name or a missing handler is refused with a message and the rest are
 // added; false when any row was refused.

@@ -330,8 +330,24 @@ std::shared_ptr<const AcGiDisplayList> AcGiCapture::Core::recordShared(
   return content;
 }
 
+double AcGiCapture::Core::modelPixelSize() const {
+  if (!(pixelSize > 0)) return 0;
+  // The model's units as the output sees them, the more magnified way.
+  const AcGeMatrix3d& toOutput = transforms.back();
+  const double grown = std::max(AcGeVector3d(toOutput(0, 0), toOutput(1, 0), 0).length(),
+                                AcGeVector3d(toOutput(0, 1), toOutput(1, 1), 0).length());
+  return grown > 0 ? pixelSize / grown : 0;
+}
+
 bool AcGiCapture::Core::drawInstance(const std::shared_ptr<const AcGiDisplayList>& content) {
   if (!content || !sharesContent() || content->recordedFor != settingsStamp()) return false;
+  const AcGiImagePrimitive* picture =
+      instancePicture && pixelSize > 0 ? instancePicture(content, modelPixelSize()) : nullptr;
+  if (picture) {
+    image({picture->width, picture->height, picture->pixels.data()}, picture->position,
+          picture->u, picture->v);
+    return true;
+  }
   add(AcGiInstancePrimitive{content, std::make_shared<const AcGeMatrix3d>(transforms.back())});
   return true;
 }
@@ -358,12 +374,7 @@ AcGiCapture::Core* coreOf(AcGiCommonDraw* draw, bool& worldDrawing) {
 double acgiModelPixelSize(AcGiCommonDraw* draw) {
   bool worldDrawing = true;
   const AcGiCapture::Core* core = coreOf(draw, worldDrawing);
-  if (!core || !(core->pixelSize > 0)) return 0;
-  // The model's units as the output sees them, the more magnified way.
-  const AcGeMatrix3d& toOutput = core->transforms.back();
-  const double grown = std::max(AcGeVector3d(toOutput(0, 0), toOutput(1, 0), 0).length(),
-                                AcGeVector3d(toOutput(0, 1), toOutput(1, 1), 0).length());
-  return grown > 0 ? core->pixelSize / grown : 0;
+  return core ? core->modelPixelSize() : 0;
 }
 
 bool acgiVisibleModelBox(AcGiCommonDraw* draw, AcGePoint2d& lo, AcGePoint2d& hi) {
@@ -416,6 +427,9 @@ AcGiViewportDraw& AcGiCapture::viewportDraw() { return *core_->viewport; }
 void AcGiCapture::setRegenType(AcGiRegenType regenType) { core_->regenType = regenType; }
 void AcGiCapture::setDatabase(AcDbDatabase* database) { core_->database = database; }
 void AcGiCapture::setDragging(bool dragging) { core_->dragging = dragging; }
+void AcGiCapture::setInstancePicture(InstancePicture picture) {
+  core_->instancePicture = std::move(picture);
+}
 void AcGiCapture::setNestingObserver(std::function<void(AcGiDrawable*, bool)> observer) {
   core_->nesting = std::move(observer);
 }

@@ -47,6 +47,12 @@ class AcGiCapture {
   // Lets drawables record content once and draw it as instances (the list then holds instance
   // primitives; acgiExpanded shows them in place). Off: everything is recorded in place.
   void setSharing(bool sharing);
+  // Shared content drawn where a pixel of the output spans pixelSize of the content's units: the
+  // function gives a picture of it (corners in content coordinates) to draw in its place, or
+  // null to draw it as an instance. Null function: content is always drawn as instances.
+  using InstancePicture = std::function<const AcGiImagePrimitive*(
+      const std::shared_ptr<const AcGiDisplayList>& content, double pixelSize)>;
+  void setInstancePicture(InstancePicture picture);
   void setPlotGeneration(bool plotting);
   void setPostScriptOut(bool postScript);
   // Colours that replace "by layer" for some layers (a viewport's own layer colours); the

@@ -77,6 +77,7 @@ class AcGiCapture::Core {
   std::function<bool(AcGiObjectId, AcCmEntityColor&)> layerColor;
   std::function<void(AcGiDrawable*, bool)> nesting;
   std::function<bool(const std::vector<AcGiDrawable*>&)> highlightTest;
+  AcGiCapture::InstancePicture instancePicture;
   bool sharing = false;
   std::vector<AcGiDrawable*> holders;  // the drawables drawing, outermost first
   int highlighting = 0;                // how many of them are highlighted
@@ -132,6 +133,8 @@ class AcGiCapture::Core {
   std::shared_ptr<const AcGiDisplayList> recordShared(
       const std::function<void(AcGiCommonDraw*)>& draw, bool worldDrawing);
   bool drawInstance(const std::shared_ptr<const AcGiDisplayList>& content);
+  // The size of an output pixel in the model coordinates drawn in; 0 when not drawn for pixels.
+  double modelPixelSize() const;
   bool pushClipBoundary(const AcGiClipBoundary* boundary);
   void popClipBoundary();
 

@@ -16,23 +16,26 @@
 namespace {
 
 // Font names of drawings made on Chinese systems and the installed families that draw them.
+// `face` marks the names a Chinese system gives its font families (not file or English names):
+// the machine answers them among its families.
 struct FontAlias {
   const wchar_t* name;
   const char* family;
+  bool face;
 };
 constexpr FontAlias kFontAliases[] = {
-    {L"黑体", "WenQuanYi Micro Hei"},
-    {L"simhei", "WenQuanYi Micro Hei"},
-    {L"simhei.ttf", "WenQuanYi Micro Hei"},
-    {L"微软雅黑", "WenQuanYi Micro Hei"},
-    {L"宋体", "AR PL UMing CN"},
-    {L"新宋体", "AR PL UMing CN"},
-    {L"simsun", "AR PL UMing CN"},
-    {L"nsimsun", "AR PL UMing CN"},
-    {L"simsun.ttc", "AR PL UMing CN"},
-    {L"仿宋", "AR PL UMing CN"},
-    {L"仿宋_gb2312", "AR PL UMing CN"},
-    {L"simfang.ttf", "AR PL UMing CN"},
+    {L"黑体", "WenQuanYi Micro Hei", true},
+    {L"simhei", "WenQuanYi Micro Hei", false},
+    {L"simhei.ttf", "WenQuanYi Micro Hei", false},
+    {L"微软雅黑", "WenQuanYi Micro Hei", true},
+    {L"宋体", "AR PL UMing CN", true},
+    {L"新宋体", "AR PL UMing CN", true},
+    {L"simsun", "AR PL UMing CN", false},
+    {L"nsimsun", "AR PL UMing CN", false},
+    {L"simsun.ttc", "AR PL UMing CN", false},
+    {L"仿宋", "AR PL UMing CN", true},
+    {L"仿宋_GB2312", "AR PL UMing CN", true},
+    {L"simfang.ttf", "AR PL UMing CN", false},
 };
 constexpr const char* kStandardFamily = "WenQuanYi Micro Hei";
 
@@ -123,7 +126,7 @@ namespace {
 bool findUncached(const std::wstring& name, AcGiFontFile& found) {
   const std::wstring key = lowerCase(name);
   for (const FontAlias& alias : kFontAliases) {
-    if (key == alias.name) return matchFamily(alias.family, found);
+    if (key == lowerCase(alias.name)) return matchFamily(alias.family, found);
   }
   if (key.size() > 4 && key.compare(key.size() - 4, 4, L".shx") == 0) return false;
   return matchFamily(acgiToUtf8(name), found);
@@ -229,4 +232,54 @@ std::wstring acgiInterpretControlCodes(const std::wstring& text, bool raw) {
     i += 2;
   }
   return out;
+}
+
+namespace {
+
+struct FontSetDeleter {
+  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+struct ObjectSetDeleter {
+  void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+};
+
+// What fontconfig says of one font: every family name it carries, its format and languages.
+void addFamiliesOf(FcPattern* font, std::map<std::wstring, AcGiFontFamily>& families) {
+  FcChar8* format = nullptr;
+  const bool trueType =
+      FcPatternGetString(font, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+      FcStrCmpIgnoreCase(format, reinterpret_cast<const FcChar8*>("TrueType")) == 0;
+  FcLangSet* languages = nullptr;
+  const bool chinese =
+      FcPatternGetLangSet(font, FC_LANG, 0, &languages) == FcResultMatch &&
+      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("zh-cn")) != FcLangDifferentLang;
+  FcChar8* family = nullptr;
+  for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+    AcGiFontFamily& entry = families[acgiFromUtf8(reinterpret_cast<const char*>(family))];
+    entry.name = acgiFromUtf8(reinterpret_cast<const char*>(family));
+    entry.trueType = entry.trueType || trueType;
+    entry.chinese = entry.chinese || chinese;
+  }
+}
+
+}  // namespace
+
+std::vector<AcGiFontFamily> acgiInstalledFamilies() {
+  std::map<std::wstring, AcGiFontFamily> families;
+  Pattern all(FcPatternCreate());
+  std::unique_ptr<FcObjectSet, ObjectSetDeleter> wanted(
+      FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_LANG, nullptr));
+  std::unique_ptr<FcFontSet, FontSetDeleter> fonts(
+      FcFontList(nullptr, all.get(), wanted.get()));
+  for (int i = 0; fonts && i < fonts->nfont; ++i) addFamiliesOf(fonts->fonts[i], families);
+  for (const FontAlias& alias : kFontAliases) {
+    auto target = families.find(acgiFromUtf8(alias.family));
+    if (!alias.face || target == families.end()) continue;
+    AcGiFontFamily mapped = target->second;
+    mapped.name = alias.name;
+    families.emplace(mapped.name, mapped);
+  }
+  std::vector<AcGiFontFamily> list;
+  for (auto& [name, family] : families) list.push_back(family);
+  return list;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A font file and the face inside it (TrueType collections hold several).
 struct AcGiFontFile {
@@ -42,3 +43,13 @@ double acgiDescent(const AcGiFontFile& font, double height);
 // Interprets the %% control codes of a text (%%c diameter, %%d degree, %%p plus-minus, %%% per
 // cent, %%u and %%o underline and overline toggles, which are dropped) unless raw is set.
 std::wstring acgiInterpretControlCodes(const std::wstring& text, bool raw);
+
+// An installed font family under one of its names.
+struct AcGiFontFamily {
+  std::wstring name;
+  bool trueType = false;  // its file is TrueType (or a collection of TrueType faces)
+  bool chinese = false;   // it covers simplified Chinese
+};
+// The installed families, each under every name it carries (localized names too), and the
+// Chinese names the host maps to an installed family ("宋体", "黑体", ...); once each, by name.
+std::vector<AcGiFontFamily> acgiInstalledFamilies();

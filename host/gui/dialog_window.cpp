@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "host/gui/menu_items.h"
+#include "host/win/control_bars.h"
 #include "host/win/controls_basic.h"
 #include "host/win/controls_grid.h"
 #include "host/win/controls_list.h"
@@ -53,6 +55,17 @@ CString action(const wchar_t* verb, int id, const CString& rest = CString()) {
 CString position(int index) { return L"#" + idText(index); }
 
 QColor colorOf(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// A picture button (CButtonST bound to the control) shows its picture beside its text; shown is
+// the picture's name, so that the icon is made again only when the picture changes.
+void showPicture(QPushButton& button, const BasicState& state, CString& shown) {
+  const auto* pictured = dynamic_cast<const CButtonST*>(state.object);
+  if (!pictured || state.pictureName == shown) return;
+  shown = state.pictureName;
+  const PxaIconImage* image =
+      pictured->shownBitmap() ? pictured->shownBitmap().get() : pictured->bitmap().get();
+  button.setIcon(pxaIconOf(image));
+}
 
 bool joinsRow(const WindowState* previous, const WindowState* current) {
   if (!previous) return false;
@@ -200,8 +213,9 @@ PxaDialogWindow::View PxaDialogWindow::makeView(WindowState* state) {
       connect(button, &QPushButton::clicked, this, onClick);
       auto* basic = static_cast<BasicState*>(state);
       const bool swatch = state->kind == ControlKind::ColorButton;
-      return {state, button, [button, basic, swatch] {
+      return {state, button, [button, basic, swatch, picture = CString()]() mutable {
                 button->setText(qs(basic->text));
+                showPicture(*button, *basic, picture);
                 if (swatch)
                   button->setStyleSheet(
                       QStringLiteral("background-color: %1").arg(colorOf(basic->color).name()));
@@ -329,7 +343,7 @@ PxaDialogWindow::View PxaDialogWindow::makeView(WindowState* state) {
                 } else {
                   spin->setRange(std::min(range->lower, range->upper),
                                  std::max(range->lower, range->upper));
-                  spin->setValue(range->pos);
+                  spin->setValue(range->shownPos());
                 }
               }};
     }

@@ -1,7 +1,10 @@
 #include "host/plot/drawingpicture.h"
+#include "host/plot/instance_pictures.h"
+#include "host/plot/viewport_pictures.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -207,7 +210,41 @@ struct Output {
   bool sharing = false;  // content drawn many times is recorded once (for painting)
   bool dots = false;     // entities under a pixel are dots (for raster pictures)
   std::function<bool()> cancelled;  // asked before each entity: true stops the capture
+  // Viewports that show the whole plan draw as images of their look, each painted once; null:
+  // every viewport draws the plan.
+  AcPlViewportPictures* viewportPictures = nullptr;
+  // Shared content drawn denser than its pixels draws as an image; null: as instances.
+  AcPlInstancePictures* instancePictures = nullptr;
 };
+
+// Whether the viewport shows all of model space (a position view of a sheet).
+bool showsWholeModel(AcDbDatabase* database, const AcDbViewport* viewport) {
+  if (!viewport->isOn() || viewport->number() == 1 || viewport->viewHeight() <= 0 ||
+      viewport->height() <= 0)
+    return false;
+  Opened<AcDbBlockTableRecord> model(database->modelSpaceId(), AcDb::kForRead);
+  AcGePoint2d lo, hi;
+  modelWindowOf(viewport, lo, hi);
+  return model && model->windowHoldsAll(lo, hi);
+}
+
+// Model space through a viewport, as an image where the output keeps pictures of viewports
+// (prepare sets up a capture as this one is). Gives how many entities of model space it drew.
+std::size_t drawViewport(AcGiCapture& capture, const std::function<void(AcGiCapture&)>& prepare,
+                         AcDbDatabase* database, const AcDbViewport* viewport,
+                         const std::set<AcDbObjectId>& unplotted, double paperPixelSize,
+                         AcPlViewportPictures* pictures) {
+  if (!pictures || !(paperPixelSize > 0) || !showsWholeModel(database, viewport))
+    return drawThroughViewport(capture, database, viewport, unplotted, paperPixelSize);
+  std::size_t drawn = 1;
+  const auto record = [&](AcGiDisplayList& list) {
+    AcGiCapture alone(list);
+    prepare(alone);
+    drawn = drawThroughViewport(alone, database, viewport, unplotted, paperPixelSize);
+  };
+  if (pictures->draw(capture.worldDraw().geometry(), *viewport, record)) return drawn;
+  return drawThroughViewport(capture, database, viewport, unplotted, paperPixelSize);
+}
 
 // Captures the space into list, handing it to take and clearing it every entitiesPerList
 // entities of the space (0: never) and at the end. A paper space's viewports draw model space
@@ -230,24 +267,31 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   // Boxes in the plan: a projected view has no window, and its entities no dots.
   const bool dots = output.dots && pixelSize > 0 && lo;
   const bool paper = spaceId != database->modelSpaceId();
+  const auto prepare = [&](AcGiCapture& capture) {
+    capture.setDatabase(database);
+    capture.setPlotGeneration(output.plotGeneration);
+    capture.setPostScriptOut(output.postScript);
+    capture.setSharing(output.sharing);
+    if (AcPlInstancePictures* pictures = output.instancePictures)
+      capture.setInstancePicture([pictures](const auto& content, double contentPixelSize) {
+        return pictures->pictureOf(content, contentPixelSize);
+      });
+    if (pixelSize > 0) capture.setPixelSize(pixelSize);
+    if (lo && hi) capture.setVisibleWindow(*lo, *hi);
+    if (modelView) {
+      capture.setRegenType(regenTypeOf(modelView->shade));
+      capture.setViewDirection(modelView->view.direction.normal());
+    }
+    if (projected)
+      capture.setViewTransform(worldToDisplay(modelView->view.direction, modelView->view.target));
+    // The screen and its pictures show highlights; a plot does not.
+    if (!output.plotGeneration && !pxaHighlightedPaths().empty())
+      capture.setHighlightTest([paths = pxaHighlightedPaths()](const auto& holders) {
+        return onHighlightedPath(holders, paths);
+      });
+  };
   AcGiCapture capture(list);
-  capture.setDatabase(database);
-  capture.setPlotGeneration(output.plotGeneration);
-  capture.setPostScriptOut(output.postScript);
-  capture.setSharing(output.sharing);
-  if (pixelSize > 0) capture.setPixelSize(pixelSize);
-  if (lo && hi) capture.setVisibleWindow(*lo, *hi);
-  if (modelView) {
-    capture.setRegenType(regenTypeOf(modelView->shade));
-    capture.setViewDirection(modelView->view.direction.normal());
-  }
-  if (projected)
-    capture.setViewTransform(worldToDisplay(modelView->view.direction, modelView->view.target));
-  // The screen and its pictures show highlights; a plot does not.
-  if (!output.plotGeneration && !pxaHighlightedPaths().empty())
-    capture.setHighlightTest([paths = pxaHighlightedPaths()](const auto& holders) {
-      return onHighlightedPath(holders, paths);
-    });
+  prepare(capture);
   const std::set<AcDbObjectId> unplotted = unplottedLayers(database, output.plotGeneration);
   // What a viewport draws counts towards the list, so that the lists of a layout of many
   // viewports stay as short as those of a space.
@@ -258,7 +302,8 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
     if (!entity) continue;
     // A viewport on a layer a plot leaves out still shows model space, without its border.
     if (auto* viewport = AcDbViewport::cast(entity.get()); viewport && paper)
-      inList += drawThroughViewport(capture, database, viewport, unplotted, dots ? pixelSize : 0);
+      inList += drawViewport(capture, prepare, database, viewport, unplotted, dots ? pixelSize : 0,
+                             output.viewportPictures);
     if (!unplotted.contains(entity->layerId()))
       drawOrDot(capture, *space.get(), entity.get(), dots ? pixelSize : 0);
     if (captured) ++*captured;
@@ -472,9 +517,17 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   const AcGePoint2d hi(view.center.x + halfWidth + reach, view.center.y + halfHeight + reach);
   // Pixels need no detail under a pixel; pages that are zoomed later keep it all.
   const bool raster = options.format == AcPlPictureFormat::kPng && !options.fullDetail;
-  const Output output{options.plotGeneration, options.postScript, true, raster, options.cancelled};
+  const Output plain{options.plotGeneration, options.postScript, true, raster, options.cancelled};
   const double pixelSize = raster ? view.pixelSize() : 0;
-  return [this, lo, hi, output, pixelSize](const AcPlListPaint& paint) {
+  const AcGePoint2d origin(view.center.x - halfWidth, view.center.y - halfHeight);
+  return [this, lo, hi, plain, pixelSize, origin, options](const AcPlListPaint& paint) {
+    AcPlViewportPictures viewports(acplClearRender(options), origin, pixelSize);
+    AcPlInstancePictures instances(acplClearRender(options));
+    Output output = plain;
+    if (output.dots) {
+      output.viewportPictures = &viewports;
+      output.instancePictures = &instances;
+    }
     AcGiDisplayList list;
     return !database_ ||
            ::capture(database_, space_, &lo, &hi, pixelSize, list, paint, kEntitiesPerList, nullptr,

@@ -230,8 +230,64 @@ int acedParseLispCall(const std::wstring& text, std::wstring& name, resbuf** arg
   return CallParser(text, nested).parse(name, args, error);
 }
 
+namespace {
+
+// Definition lists carry DXF group codes as their types, from -5 up.
+bool isGroupCode(int restype) { return restype >= -5 && restype < RTNONE; }
+
+std::wstring formatName(const resbuf* rb) {
+  wchar_t buf[64];
+  std::swprintf(buf, 64, L"<%ls name: %lx>", rb->restype == RTPICKS ? L"Selection set" : L"Entity",
+                static_cast<unsigned long>(rb->resval.rlname[0]));
+  return buf;
+}
+
+// One group of a definition list: (code . value), or (code x y z) for a point.
+std::wstring formatGroup(const resbuf* rb) {
+  const std::wstring code = std::to_wstring(rb->restype);
+  switch (acutResbufValueKind(rb->restype)) {
+    case ResbufValueKind::Point:
+      return L'(' + code + L' ' + formatReal(rb->resval.rpoint[0]) + L' ' +
+             formatReal(rb->resval.rpoint[1]) + L' ' + formatReal(rb->resval.rpoint[2]) + L')';
+    case ResbufValueKind::Real: return L'(' + code + L" . " + formatReal(rb->resval.rreal) + L')';
+    case ResbufValueKind::Short: return L'(' + code + L" . " + std::to_wstring(rb->resval.rint) + L')';
+    case ResbufValueKind::Long:
+      return L'(' + code + L" . " + std::to_wstring(rb->resval.rlong) + L')';
+    case ResbufValueKind::String:
+      return L'(' + code + L" . \"" + (rb->resval.rstring ? rb->resval.rstring : L"") + L"\")";
+    case ResbufValueKind::Name: return L'(' + code + L" . " + formatName(rb) + L')';
+    default: return L'(' + code + L')';
+  }
+}
+
+// A definition list as LISP shows it; its extended data under -3, one list per application.
+std::wstring formatDefinitionList(const resbuf* list) {
+  std::wstring out = L"(";
+  const wchar_t* separator = L"";
+  bool inXdata = false, inApplication = false;
+  for (const resbuf* rb = list; rb; rb = rb->rbnext) {
+    if (rb->restype == -3) {
+      out += separator + std::wstring(L"(-3");
+      inXdata = true;
+    } else if (inXdata && rb->restype == 1001) {
+      if (inApplication) out += L')';
+      out += L" (\"" + std::wstring(rb->resval.rstring ? rb->resval.rstring : L"") + L'"';
+      inApplication = true;
+    } else {
+      out += separator + formatGroup(rb);
+    }
+    separator = L" ";
+  }
+  if (inApplication) out += L')';
+  if (inXdata) out += L')';
+  return out + L')';
+}
+
+}  // namespace
+
 std::wstring acedFormatLispValue(const resbuf* value) {
   if (!value) return L"nil";
+  if (isGroupCode(value->restype)) return formatDefinitionList(value);
   std::wstring out;
   bool needBlank = false;
   for (const resbuf* rb = value; rb; rb = rb->rbnext) {
@@ -265,14 +321,7 @@ std::wstring acedFormatLispValue(const resbuf* value) {
         out += L')';
         break;
       case RTENAME:
-      case RTPICKS: {
-        wchar_t buf[64];
-        std::swprintf(buf, 64, L"<%ls name: %lx>",
-                      rb->restype == RTENAME ? L"Entity" : L"Selection set",
-                      static_cast<unsigned long>(rb->resval.rlname[0]));
-        out += buf;
-        break;
-      }
+      case RTPICKS: out += formatName(rb); break;
       default: out += L"<" + std::to_wstring(rb->restype) + L">"; break;
     }
   }

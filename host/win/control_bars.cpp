@@ -31,6 +31,7 @@ BOOL CButtonST::Create(LPCTSTR text, const CRect& rect, CWnd* parent, UINT id) {
 void CButtonST::SetBitmaps(std::shared_ptr<PxaIconImage> image, const CString& name) {
   bitmap_ = std::move(image);
   bitmapName_ = name;
+  showBitmap();  // on a dialog's button bound to it
 }
 
 CControlBar::CControlBar() = default;

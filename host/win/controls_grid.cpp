@@ -1,6 +1,9 @@
 #include "host/win/controls_grid.h"
 
+#include <algorithm>
+
 #include "host/win/dialog.h"
+#include "host/win/text_extent.h"
 
 bool GridState::canEdit(int row, int col) const {
   return editable && valid(row, col) && row >= fixedRows &&
@@ -172,6 +175,7 @@ int CGridCtrl::InsertRow(LPCTSTR heading, int before) {
   int at = before < 0 ? s->rows() : before;
   s->cells.insert(s->cells.begin() + at, std::vector<GridCell>(s->columns));
   s->cells[at][0].text = heading;
+  if (at < int(s->rowHeights.size())) s->rowHeights.insert(s->rowHeights.begin() + at, -1);
   if (s->focus.row >= at) ++s->focus.row;
   return at;
 }
@@ -182,6 +186,7 @@ int CGridCtrl::InsertColumn(LPCTSTR heading, UINT format, int before) {
   int at = before < 0 ? s->columns : before;
   ++s->columns;
   for (auto& row : s->cells) row.insert(row.begin() + at, GridCell{CString(), format});
+  if (at < int(s->columnWidths.size())) s->columnWidths.insert(s->columnWidths.begin() + at, -1);
   if (!s->cells.empty()) s->cells[0][at].text = heading;
   if (s->focus.col >= at) ++s->focus.col;
   return at;
@@ -191,6 +196,7 @@ BOOL CGridCtrl::DeleteRow(int row) {
   GridState* s = grid(m_hWnd);
   if (!s || row < 0 || row >= s->rows()) return FALSE;
   s->cells.erase(s->cells.begin() + row);
+  if (row < int(s->rowHeights.size())) s->rowHeights.erase(s->rowHeights.begin() + row);
   if (row < s->fixedRows) --s->fixedRows;
   if (s->focus.row == row)
     s->focus = CCellID();
@@ -203,6 +209,7 @@ BOOL CGridCtrl::DeleteColumn(int col) {
   GridState* s = grid(m_hWnd);
   if (!s || col < 0 || col >= s->columns) return FALSE;
   for (auto& row : s->cells) row.erase(row.begin() + col);
+  if (col < int(s->columnWidths.size())) s->columnWidths.erase(s->columnWidths.begin() + col);
   --s->columns;
   if (col < s->fixedColumns) --s->fixedColumns;
   if (s->focus.col == col)
@@ -224,7 +231,82 @@ BOOL CGridCtrl::DeleteAllItems() {
   GridState* s = grid(m_hWnd);
   if (!s) return FALSE;
   s->cells.clear();
+  s->columnWidths.clear();
+  s->rowHeights.clear();
   s->columns = s->fixedRows = s->fixedColumns = 0;
   s->focus = CCellID();
+  return TRUE;
+}
+
+namespace {
+
+// A size of the list, or -1 when it was never set.
+int sizeAt(const std::vector<int>& sizes, int i) {
+  return i >= 0 && i < int(sizes.size()) ? sizes[i] : -1;
+}
+
+void setSizeAt(std::vector<int>& sizes, int i, int size) {
+  if (i >= int(sizes.size())) sizes.resize(i + 1, -1);
+  sizes[i] = size;
+}
+
+}  // namespace
+
+int CGridCtrl::GetTextExtent(const CString& text, int weight) const {
+  return pxaTextExtent(GetFontFace().str(), GetFontPointSize(), text.str(), weight);
+}
+
+BOOL CGridCtrl::AutoSizeColumn(int col) {
+  GridState* s = grid(m_hWnd);
+  if (!s || col < 0 || col >= s->columns) return FALSE;
+  int widest = 0;
+  for (const auto& row : s->cells) widest = std::max(widest, GetTextExtent(row[col].text));
+  setSizeAt(s->columnWidths, col, widest + 2 * kCellMargin);
+  return TRUE;
+}
+
+BOOL CGridCtrl::AutoSizeColumns() {
+  GridState* s = grid(m_hWnd);
+  if (!s) return FALSE;
+  for (int c = 0; c < s->columns; ++c) AutoSizeColumn(c);
+  return TRUE;
+}
+
+BOOL CGridCtrl::AutoSizeRows() {
+  GridState* s = grid(m_hWnd);
+  if (!s) return FALSE;
+  // Every cell holds one line.
+  const int height = pxaFontPixelHeight(GetFontPointSize()) + 2 * kCellMargin;
+  s->rowHeights.assign(s->cells.size(), height);
+  return TRUE;
+}
+
+BOOL CGridCtrl::AutoSize() { return AutoSizeColumns() && AutoSizeRows(); }
+
+int CGridCtrl::GetColumnWidth(int col) const {
+  GridState* s = grid(m_hWnd);
+  if (!s || col < 0 || col >= s->columns) return 0;
+  const int width = sizeAt(s->columnWidths, col);
+  return width < 0 ? kDefaultColumnWidth : width;
+}
+
+BOOL CGridCtrl::SetColumnWidth(int col, int width) {
+  GridState* s = grid(m_hWnd);
+  if (!s || col < 0 || col >= s->columns || width < 0) return FALSE;
+  setSizeAt(s->columnWidths, col, width);
+  return TRUE;
+}
+
+int CGridCtrl::GetRowHeight(int row) const {
+  GridState* s = grid(m_hWnd);
+  if (!s || row < 0 || row >= s->rows()) return 0;
+  const int height = sizeAt(s->rowHeights, row);
+  return height < 0 ? pxaFontPixelHeight(GetFontPointSize()) + 2 * kCellMargin : height;
+}
+
+BOOL CGridCtrl::SetRowHeight(int row, int height) {
+  GridState* s = grid(m_hWnd);
+  if (!s || row < 0 || row >= s->rows() || height < 0) return FALSE;
+  setSizeAt(s->rowHeights, row, height);
   return TRUE;
 }

@@ -50,6 +50,8 @@ struct GridCell {
 struct GridState : WindowState {
   std::vector<std::vector<GridCell>> cells;  // rows of columns
   int columns = 0;
+  std::vector<int> columnWidths, rowHeights;  // pixels; fewer than the columns or rows when
+                                              // some were never sized
   int fixedRows = 0, fixedColumns = 0;
   bool editable = true, dragAndDrop = false, listMode = false;
   bool fixedColumnsEditable = false;  // cells of the fixed columns below the fixed rows
@@ -110,12 +112,30 @@ class CGridCtrl : public CWnd {
   BOOL DeleteColumn(int col);
   BOOL DeleteNonFixedRows();
   BOOL DeleteAllItems();
-  BOOL AutoSize() { return TRUE; }
-  BOOL AutoSizeColumns() { return TRUE; }
-  BOOL AutoSizeRows() { return TRUE; }
+  // Fits the columns' widths and the rows' heights to their texts in the grid's font, each
+  // with the cell margin on both sides.
+  BOOL AutoSize();
+  BOOL AutoSizeColumns();
+  BOOL AutoSizeRows();
+  BOOL AutoSizeColumn(int col);
+  // Pixels; a column or row never sized has the default size.
+  int GetColumnWidth(int col) const;
+  BOOL SetColumnWidth(int col, int width);
+  int GetRowHeight(int row) const;
+  BOOL SetRowHeight(int row, int height);
+  // The space between a cell's border and its text, in pixels.
+  int GetDefCellMargin() const { return kCellMargin; }
+  // The grid's font: the dialogs' 宋体 at 9 points.
+  CString GetFontFace() const { return L"宋体"; }
+  int GetFontPointSize() const { return 9; }
+  // Width of a text in the grid's font at the weight, in pixels.
+  int GetTextExtent(const CString& text, int weight = 400) const;
   void Refresh() {}
   BOOL RedrawCell(int, int) { return TRUE; }
 
  private:
+  static constexpr int kCellMargin = 3;
+  static constexpr int kDefaultColumnWidth = 60;
+
   bool created_ = false;
 };

@@ -1,7 +1,9 @@
 #include "host/win/controls_range.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cwchar>
 
 #include "host/win/dialog.h"
 
@@ -36,6 +38,17 @@ void RangeState::setPos(int value) {
   pos = clamp(value);
   if (buddy && dialog)
     if (WindowState* b = dialog->control(buddy)) b->text.Format(L"%d", pos);
+}
+
+int RangeState::shownPos() const {
+  const WindowState* b = buddy && dialog ? dialog->control(buddy) : nullptr;
+  if (!b) return pos;
+  CString text = b->text;
+  text.Trim();
+  wchar_t* end = nullptr;
+  const long value = std::wcstol(text.GetString(), &end, 10);
+  if (text.IsEmpty() || *end) return pos;
+  return clamp(int(std::clamp<long>(value, INT_MIN, INT_MAX)));
 }
 
 void CSpinButtonCtrl::SetRange32(int lower, int upper) {

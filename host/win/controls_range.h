@@ -8,6 +8,9 @@ struct RangeState : WindowState {
   int ticFrequency = 1;
   int clamp(int value) const;
   void setPos(int value);  // clamps and updates the buddy's text
+  // The position a spin shows: its buddy's number (clamped) when the buddy holds one, as the
+  // arrows then step from it; else pos.
+  int shownPos() const;
 };
 
 struct DateTimeState : WindowState {

@@ -288,6 +288,20 @@ bool CDialog::notify(Notification& n) {
   return runDefault(n);
 }
 
+LRESULT CDialog::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  Notification n(Event::Message, int(message));
+  n.wParam = wParam;
+  n.lParam = lParam;
+  return notify(n) ? n.result : 0;
+}
+
+bool pxaDialogKeepsFocus(CDialog& dialog, bool* answered) {
+  Notification n(Event::Message, int(WM_ACAD_KEEPFOCUS));
+  const bool taken = dialog.isOpen() && dialog.notify(n);
+  if (answered) *answered = taken;
+  return taken && n.result != 0;
+}
+
 bool CDialog::runDefault(Notification& n) {
   if (n.event != Event::Clicked) return false;
   if (n.id == IDOK) {

@@ -107,6 +107,13 @@ template <class D>
 MessageMapEntry onCommand(int command, void (D::*handler)()) {
   return onEvent(Event::Command, command, handler);
 }
+// A window message's row: the handler's answer is the message's result.
+template <class D>
+MessageMapEntry onMessage(UINT message, LRESULT (D::*handler)(WPARAM, LPARAM)) {
+  return {Event::Message, int(message), [handler](CDialog& d, Notification& n) {
+            n.result = (static_cast<D&>(d).*handler)(n.wParam, n.lParam);
+          }};
+}
 template <class D>
 MessageMapEntry onTimer(void (D::*handler)(UINT_PTR)) {
   return {Event::Timer, 0, [handler](CDialog& d, Notification& n) {
@@ -146,6 +153,8 @@ class CDialog : public CWnd {
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* = nullptr);
   BOOL KillTimer(UINT_PTR id);
   CWnd* GetParentWindow() const { return parent_; }
+  // Runs the message's row of the message map: its answer, 0 when no row takes the message.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // Framework side: used by the runners, controls and data exchange.
   const DialogTemplate& dialogTemplate() const { return template_; }
@@ -212,3 +221,7 @@ class CAcUiDialog : public CDialog {
 
 // Open modeless windows, oldest first.
 std::vector<CDialog*> openModelessDialogs();
+
+// The host's keep-focus question to a modeless window: true when it answers that it keeps the
+// focus. `answered` tells whether its message map took the question at all.
+bool pxaDialogKeepsFocus(CDialog& dialog, bool* answered = nullptr);

@@ -223,7 +223,7 @@ bool setText(Play& p) {
       int value = 0;
       if (!p.number(1, value)) return false;
       auto* r = static_cast<RangeState*>(s);
-      int old = r->pos;
+      int old = r->shownPos();  // a spin steps from its buddy's number
       r->setPos(value);
       Notification n{s->kind == ControlKind::Spin ? Event::DeltaPos : Event::Scroll};
       n.delta = r->pos - old;

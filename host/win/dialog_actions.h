@@ -31,7 +31,8 @@
 //   show                   describe the dialog (the terminal shows it before each action anyway)
 //
 // Message boxes take click with one of their buttons, or close. Choosers take:
-//   file NAME [NAME...]    the file chooser's answer (several for multiple selection)
+//   file [#N] NAME [NAME...]  the file chooser's answer (several for multiple selection); #N
+//                          picks filter entry N (from 1), else the entry the first name matches
 //   folder PATH            the folder chooser's answer
 //   color N | color R,G,B  the colour chooser's answer: a colour index or a true colour
 // and click cancel (or close). An action that names a control, item or command the dialog does

@@ -217,12 +217,22 @@ bool DialogRunner::chooseFiles(FileChooserRequest& request) {
       error = L"the file chooser takes file NAME or click cancel";
       return Taken::Error;
     }
-    if (w.count() > 1 && !(request.flags & OFN_ALLOWMULTISELECT)) {
+    // "#N" first picks the chooser's filter entry N (from 1) as the user's choice.
+    int first = 0, picked = 0;
+    if (w.word(0).GetLength() > 1 && w.word(0)[0] == L'#') {
+      picked = std::wcstol(w.word(0).Mid(1).GetString(), nullptr, 10);
+      if (picked < 1 || picked > int(request.filters.size()) || w.count() < 2) {
+        error = L"the file chooser has no filter " + w.word(0) + L" or no file after it";
+        return Taken::Error;
+      }
+      first = 1;
+    }
+    if (w.count() - first > 1 && !(request.flags & OFN_ALLOWMULTISELECT)) {
       error = L"the file chooser takes one file";
       return Taken::Error;
     }
     std::vector<CString> chosen;
-    for (int i = 0; i < w.count(); ++i) {
+    for (int i = first; i < w.count(); ++i) {
       const CString name = chosenFilePath(request, w.word(i));
       std::error_code ec;
       bool exists = std::filesystem::exists(fsPath(name), ec);
@@ -239,7 +249,12 @@ bool DialogRunner::chooseFiles(FileChooserRequest& request) {
       }
       chosen.push_back(name);
     }
-    acceptChosenFiles(request, std::move(chosen));
+    if (!picked) {
+      acceptChosenFiles(request, std::move(chosen));
+      return Taken::Accepted;
+    }
+    request.filterIndex = picked;
+    request.chosen = std::move(chosen);
     return Taken::Accepted;
   });
 }
@@ -335,6 +350,15 @@ bool DialogRunner::play(CDialog& dialog, const CString& action) {
   if (!dialog.isOpen()) {
     reportError(L"the dialog is not open");
     return false;
+  }
+  // The cursor comes over the window before the user acts on it: the host asks whether the
+  // window keeps the focus, and the answer of a window that gives one is recorded.
+  bool answered = false;
+  const bool keeps = pxaDialogKeepsFocus(dialog, &answered);
+  if (answered) {
+    CString line;
+    line.Format(L"keep-focus %u %s", dialog.dialogTemplate().id, keeps ? L"yes" : L"no");
+    record(line);
   }
   record(L"> " + action);
   CString error;

@@ -4,6 +4,8 @@
 //
 // Transcript lines, in the order things happen:
 //   open ID "caption"                  a dialog (ID its template number) was shown
+//   keep-focus ID yes|no               a modeless window's answer to the host's keep-focus
+//                                      question, asked before each action played on it
 //   > ACTION                           an action was played
 //   message "caption" "text" BUTTONS   a message box (BUTTONS: ok, ok/cancel, yes/no,
 //   yes/no/cancel, ...) choose-file open|save "title" "filter"   a file chooser choose-folder

@@ -15,3 +15,7 @@ struct PxaFileChoice {
 
 // 1 and the full path, or 0 with the path untouched; the initial name is offered as the default.
 int pxaChooseFile(const PxaFileChoice& choice, CString& path, const wchar_t* initialName = nullptr);
+
+// As pxaChooseFile, and the filter entry (from 1) the file was chosen under: the one picked in
+// the chooser, or for a name typed on the command line the first entry its name matches.
+int pxaChooseFileOfType(const PxaFileChoice& choice, CString& path, int& filterIndex);

@@ -33,10 +33,8 @@ std::vector<BYTE> pxaMenuTableBytes(const std::vector<PxaMenuRow>& rows) {
   return memory.bytes();
 }
 
-bool pxaReadMenuTableBytes(std::vector<BYTE> bytes, std::vector<PxaMenuRow>& rows, CString& why) {
+bool pxaLoadMenuRows(CArchive& ar, std::vector<PxaMenuRow>& rows, CString& why) {
   rows.clear();
-  CMemFile memory(std::move(bytes));
-  CArchive ar(&memory, CArchive::load);
   int count = 0;
   if (!ar.readCount(count, kSmallestRowBytes) || count == 0) {
     why = L"no row count that the file can hold";
@@ -55,12 +53,18 @@ bool pxaReadMenuTableBytes(std::vector<BYTE> bytes, std::vector<PxaMenuRow>& row
       return false;
     }
   }
-  if (ar.remaining() != 0) {
-    why = L"bytes follow the last row";
-    return false;
-  }
   rows = std::move(read);
   return true;
+}
+
+bool pxaReadMenuTableBytes(std::vector<BYTE> bytes, std::vector<PxaMenuRow>& rows, CString& why) {
+  CMemFile memory(std::move(bytes));
+  CArchive ar(&memory, CArchive::load);
+  if (!pxaLoadMenuRows(ar, rows, why)) return false;
+  if (ar.remaining() == 0) return true;
+  rows.clear();
+  why = L"bytes follow the last row";
+  return false;
 }
 
 bool pxaReadMenuTable(const CString& path, std::vector<PxaMenuRow>& rows, CString& why) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "host/base/archive.h"
 #include "host/base/cstring.h"
 #include "host/base/wintypes.h"
 
@@ -22,6 +23,9 @@ std::vector<BYTE> pxaMenuTableBytes(const std::vector<PxaMenuRow>& rows);
 // Reads a menu file; false with the reason when it is missing or damaged (rows stay empty).
 bool pxaReadMenuTable(const CString& path, std::vector<PxaMenuRow>& rows, CString& why);
 bool pxaReadMenuTableBytes(std::vector<BYTE> bytes, std::vector<PxaMenuRow>& rows, CString& why);
+// The rows from an archive, up to the last one: false with the reason (rows empty) for a count
+// the bytes cannot hold, a row cut short or one out of the tree.
+bool pxaLoadMenuRows(CArchive& ar, std::vector<PxaMenuRow>& rows, CString& why);
 
 // The rows after row `parent` that lie deeper: one past its last descendant.
 int pxaMenuRowEnd(const std::vector<PxaMenuRow>& rows, int parent);

@@ -28,11 +28,17 @@ void CButtonST::setMouseOver(bool over) {
   showBitmap();
 }
 
-// A dialog's button shows its bitmap as a picture frame does.
+// A dialog's button shows its bitmap as a picture frame does: one of the two resource bitmaps,
+// else the picture set by name.
 void CButtonST::showBitmap() {
   auto* state = dynamic_cast<BasicState*>(m_hWnd);
   if (!state) return;
-  state->picture = shownBitmap();
   state->pictureName.Empty();
-  if (shownBitmap()) state->pictureName.Format(L"bitmap %u", shownBitmapId());
+  if (shownBitmap()) {
+    state->picture = shownBitmap();
+    state->pictureName.Format(L"bitmap %u", shownBitmapId());
+  } else {
+    state->picture = bitmap_;
+    if (bitmap_) state->pictureName = L"bitmap " + bitmapName_;
+  }
 }

@@ -74,7 +74,12 @@ enum class Event {
   Close,    // the title bar's close button (default: as Cancel)
   Command,  // menu command, addressed by its command number
   Timer,    // a window timer fired, addressed by its timer id
+  Message,  // a window message, addressed by its number
 };
+
+// The host asks a modeless window whether it keeps the keyboard focus while the cursor is over
+// it; a window that answers nothing gives the focus back to the drawing.
+enum : UINT { WM_ACAD_KEEPFOCUS = 0x7101 };
 
 struct TreeNode;
 using HTREEITEM = TreeNode*;
@@ -93,7 +98,9 @@ struct Notification {
   HTREEITEM treeItem = nullptr;  // tree node of the event
   HTREEITEM target = nullptr;    // drop target of a tree drag
   int delta = 0;                 // spin step
-  LRESULT result = 0;            // handler's answer (label edits: TRUE to accept)
+  WPARAM wParam = 0;             // a window message's parameters
+  LPARAM lParam = 0;
+  LRESULT result = 0;  // handler's answer (label edits: TRUE to accept)
 };
 
 // The state of one window; the dialog owns it, handles point at it.

@@ -4,9 +4,6 @@
 #include <set>
 #include <unordered_map>
 
-#include "host/base/archive.h"
-#include "host/base/file.h"
-#include "host/base/file_writer.h"
 #include "host/db/blocktable.h"
 #include "host/db/mtext.h"
 #include "host/db/opened.h"
@@ -83,37 +80,6 @@ CString orderFilePath() {
   CString folder;
   if (!M_GetPxaDataDir(folder)) return CString();
   return folder + kOrderFile;
-}
-
-bool loadLayerOrder(const CString& path, std::vector<CString>& names) {
-  names.clear();
-  CFile file;
-  if (path.IsEmpty() || !file.Open(path, CFile::modeRead)) return false;
-  CArchive ar(&file, CArchive::load);
-  int count = 0;
-  if (!ar.readCount(count, 1)) return false;
-  std::vector<CString> read(count);
-  for (CString& name : read) ar >> name;
-  if (!ar.ok()) return false;
-  names = std::move(read);
-  return true;
-}
-
-std::vector<BYTE> layerOrderBytes(const std::vector<CString>& names) {
-  CMemFile memory;
-  {
-    CArchive ar(&memory, CArchive::store);
-    ar << int(names.size());
-    for (const CString& name : names) ar << name;
-    ar.Close();
-  }
-  return memory.bytes();
-}
-
-bool saveLayerOrder(const CString& path, const std::vector<CString>& names) {
-  const std::vector<BYTE> bytes = layerOrderBytes(names);
-  return !path.IsEmpty() &&
-         writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 std::span<const wchar_t* const> defaultOrderKeys() { return kDefaultKeys; }

@@ -6,8 +6,10 @@
 #include <span>
 #include <vector>
 
+#include "host/base/archive.h"
 #include "host/base/cstring.h"
 #include "host/base/wintypes.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace layer {
 
@@ -15,11 +17,14 @@ inline constexpr const wchar_t* kOrderFile = L"orderParm.dat";
 
 // orderParm.dat of the current data folder ("" while the installation folder is unknown).
 CString orderFilePath();
-// The names of the file; false (and no names) when it does not open or is damaged.
-bool loadLayerOrder(const CString& path, std::vector<CString>& names);
+// The names of the file, or none when it is missing or damaged (then kept as
+// orderParm.dat.damaged); nothing is told.
+plandb::ParameterFileRead loadLayerOrder(const CString& path, std::vector<CString>& names);
+// The count, then the names.
+bool loadLayerOrderRecords(CArchive& ar, std::vector<CString>& names);
 std::vector<BYTE> layerOrderBytes(const std::vector<CString>& names);
-// Writes the file whole through a temporary file; false when it cannot be written.
-bool saveLayerOrder(const CString& path, const std::vector<CString>& names);
+// Writes the file whole through a temporary file; false, and why, when it cannot be written.
+bool saveLayerOrder(const CString& path, const std::vector<CString>& names, CString& why);
 
 // The 83 standard keys of the default order, lowest first.
 std::span<const wchar_t* const> defaultOrderKeys();

@@ -8,7 +8,6 @@
 
 #include "host/base/archive.h"
 #include "host/base/file.h"
-#include "host/base/file_writer.h"
 #include "host/gi/color.h"
 #include "host/rx/nocase.h"
 #include "plandb/helpers/failures.h"
@@ -61,17 +60,17 @@ CString layerFilePath() {
   return folder + kLayerFile;
 }
 
-bool loadLayerTable(LayerTable& table) {
+plandb::ParameterFileRead loadLayerTable(LayerTable& table) {
   table.removeAll();
   CStringArray rows;
   CDWordArray colours;
-  M_ReadLayFile(rows, colours);
+  const plandb::ParameterFileRead read = plandb::readLayerFile(rows, colours);
   std::unordered_set<std::wstring> seen;
   for (int i = 0; i < colours.GetSize(); ++i) {
     if (!seen.insert(rxUpper(rows[3 * i].str())).second) continue;
     table.add(rows[3 * i], rows[3 * i + 1], colours[i], rows[3 * i + 2]);
   }
-  return table.size() > 0;
+  return read;
 }
 
 void addLandUseRows(LayerTable& table) {
@@ -85,15 +84,13 @@ void addLandUseRows(LayerTable& table) {
 }
 
 std::vector<BYTE> layerTableBytes(const LayerTable& table) {
-  CMemFile memory;
-  {
-    CArchive ar(&memory, CArchive::store);
-    ar << table.size();
-    for (int i = 0; i < table.size(); ++i)
-      ar << table.keys[i] << table.names[i] << table.linetypes[i] << table.colours[i];
-    ar.Close();
+  CStringArray rows;
+  for (int i = 0; i < table.size(); ++i) {
+    rows.Add(table.keys[i]);
+    rows.Add(table.names[i]);
+    rows.Add(table.linetypes[i]);
   }
-  return memory.bytes();
+  return plandb::layerFileBytes(rows, table.colours);
 }
 
 bool saveLayerTable(const CString& path, const LayerTable& table, CString& why) {
@@ -102,12 +99,7 @@ bool saveLayerTable(const CString& path, const LayerTable& table, CString& why) 
     return false;
   }
   const std::vector<BYTE> bytes = layerTableBytes(table);
-  std::wstring reason;
-  if (writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                          &reason))
-    return true;
-  why = CString(reason);
-  return false;
+  return plandb::writeParameterFile(path, bytes, why);
 }
 
 void sortRows(LayerTable& table) {

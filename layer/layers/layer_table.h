@@ -7,10 +7,11 @@
 #include "host/base/cstring.h"
 #include "host/win/arrays.h"
 #include "host/win/window.h"
+#include "plandb/helpers/layer_file.h"
 
 namespace layer {
 
-inline constexpr const wchar_t* kLayerFile = L"layerParm.dat";
+inline constexpr const wchar_t* kLayerFile = plandb::kLayerFile;
 // Packed colour of index 7, the colour of a new row.
 inline constexpr DWORD kWhiteIndex = 0xC3000007;
 
@@ -33,8 +34,8 @@ struct LayerTable {
 CString layerFilePath();
 // Reads the data folder's file into the emptied table, file order kept, the first of keys equal
 // without regard to case kept and the others dropped. A damaged file gives the whole rows before
-// the damage. False when no row was read.
-bool loadLayerTable(LayerTable& table);
+// the damage; nothing is told.
+plandb::ParameterFileRead loadLayerTable(LayerTable& table);
 // Appends a row {"YD-" code, the same name, index 7, "CONTINUOUS"} for every land-use code of the
 // data folder's LandCode.dat whose sixteenth column is not "23" and whose key is not in the table
 // yet. A file of fewer than 16 columns, or none, adds nothing.

@@ -3,6 +3,7 @@
 #include "host/rx/print.h"
 #include "layer/menus/menus_memory.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/parameter_file.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace layer {
@@ -38,9 +39,15 @@ CString withAccelerator(const CString& label, int counter) {
 CString menuFilePath() { return belowInstallation(L"support/pxamenu.dat"); }
 CString menuPictureFolder() { return belowInstallation(L"support/pxa/"); }
 
+// A damaged file gives no rows: it is told (where it broke, and kept as pxamenu.dat.damaged).
 bool loadMenuTable() {
-  CString why;
-  if (pxaReadMenuTable(menuFilePath(), menusMemory().menuRows, why)) return true;
+  std::vector<PxaMenuRow>& rows = menusMemory().menuRows;
+  CString rowWhy;
+  const plandb::ParameterFileRead read = plandb::readParameterFile(
+      menuFilePath(), [&](CArchive& ar) { return pxaLoadMenuRows(ar, rows, rowWhy); });
+  if (read.complete()) return true;
+  rows.clear();
+  const CString why = rowWhy.IsEmpty() ? read.why : read.why + L"; " + rowWhy;
   acutPrintf(L"\n菜单文件 %s 无法读取 (%s), 不建菜单栏.", menuFilePath().GetString(),
              why.GetString());
   return false;

@@ -84,12 +84,15 @@ void ImportSlide(const CString& path, const CString& layerName) {
     return M_ReportFailure(L"\n文件打开出错!", M_FileReason(path, why.c_str()));
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.data()),
                                             file.size());
-  switch (slideHeader(bytes)) {
+  switch (checkSlide(bytes)) {
     case SlideRead::kNotASlide:
       return M_ReportFailure(L"\n无效的幻灯片文件!", M_FileReason(path, L"no slide header"));
     case SlideRead::kWrongLevel:
       return M_ReportFailure(L"\n幻灯片文件版本号不对!",
                              M_FileReason(path, L"a slide of a level this reader does not know"));
+    case SlideRead::kEndsEarly:
+      return M_ReportFailure(L"\n无效的幻灯片文件!",
+                             M_FileReason(path, L"the slide ends before its end record"));
     case SlideRead::kRead: break;
   }
   plandb::SavedModes modes;

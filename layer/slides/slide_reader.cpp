@@ -41,6 +41,14 @@ class Records {
 
 SlidePoint offset(SlidePoint p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
 
+class IgnoringSink : public SlideSink {
+ public:
+  void line(SlidePoint, SlidePoint) override {}
+  void fillVertex(SlidePoint) override {}
+  void fillMarker() override {}
+  void colour(int) override {}
+};
+
 }  // namespace
 
 SlideRead slideHeader(std::span<const std::uint8_t> bytes) {
@@ -57,38 +65,43 @@ SlideRead readSlide(std::span<const std::uint8_t> bytes, SlideSink& sink) {
     const std::uint16_t w = records.word();
     const int high = w >> 8, low = w & 0xFF;
     if (high <= 0x7F) {
-      if (!records.has(6)) break;
+      if (!records.has(6)) return SlideRead::kEndsEarly;
       const SlidePoint from{w, records.signedWord()};
       const int toX = records.signedWord();
       const SlidePoint to{toX, records.signedWord()};
       sink.line(from, to);
       last = from;
     } else if (high == 0xFB) {
-      if (!records.has(3)) break;
+      if (!records.has(3)) return SlideRead::kEndsEarly;
       const int dy0 = records.signedByte(), dx1 = records.signedByte(), dy1 = records.signedByte();
       const SlidePoint from = offset(last, static_cast<std::int8_t>(low), dy0);
       sink.line(from, offset(last, dx1, dy1));
       last = from;
     } else if (high == 0xFC) {
-      break;
+      return SlideRead::kRead;
     } else if (high == 0xFD) {
-      if (!records.has(4)) break;
+      if (!records.has(4)) return SlideRead::kEndsEarly;
       const int x = records.signedWord(), y = records.signedWord();
       if (y < 0 || y == 32767)
         sink.fillMarker();
       else
         sink.fillVertex({x, y});
     } else if (high == 0xFE) {
-      if (!records.has(1)) break;
+      if (!records.has(1)) return SlideRead::kEndsEarly;
       const SlidePoint to = offset(last, static_cast<std::int8_t>(low), records.signedByte());
       sink.line(last, to);
       last = to;
     } else if (high == 0xFF) {
       sink.colour(low);
     }
-    if (!carryOn) break;
+    if (!carryOn) return SlideRead::kRead;
   }
-  return SlideRead::kRead;
+  return SlideRead::kEndsEarly;
+}
+
+SlideRead checkSlide(std::span<const std::uint8_t> bytes) {
+  IgnoringSink ignored;
+  return readSlide(bytes, ignored);
 }
 
 }  // namespace layer

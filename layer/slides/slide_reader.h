@@ -28,7 +28,7 @@ class SlideSink {
   }
 };
 
-enum class SlideRead { kRead, kNotASlide, kWrongLevel };
+enum class SlideRead { kRead, kNotASlide, kWrongLevel, kEndsEarly };
 
 inline constexpr std::size_t kSlideHeaderSize = 31;
 // The identification text the format prescribes (compared without regard to case).
@@ -36,7 +36,10 @@ inline constexpr std::string_view kSlideIdentification = "AutoCAD Slide\r\n\x1a"
 
 // Whether the bytes start with the header of a level-2 slide.
 SlideRead slideHeader(std::span<const std::uint8_t> bytes);
-// Reads the records up to the end record or the last whole record.
+// Reads the records up to the end record; kEndsEarly when the bytes end before it (in a record
+// or between two), after the whole records before were handed over.
 SlideRead readSlide(std::span<const std::uint8_t> bytes, SlideSink& sink);
+// The header checked and the records read through to the end record, nothing handed over.
+SlideRead checkSlide(std::span<const std::uint8_t> bytes);
 
 }  // namespace layer

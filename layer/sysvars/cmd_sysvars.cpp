@@ -6,15 +6,24 @@
 #include "layer/sysvars/sysvar_files.h"
 #include "layer/sysvars/sysvars_commands.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 
 namespace layer {
 namespace {
 
 enum CompareMode { kReport = 0, kRestore = 1 };
 
+// The names of SysVarCom.dat; a damaged file fails the command and gives none.
+bool readNames(std::vector<CString>& names) {
+  const plandb::ParameterFileRead read = readSysVarNames(sysVarFilePath(kSysVarComFile), names);
+  if (!read.damaged()) return true;
+  M_ReportFailure(L"\n系统变量文件" + read.path + L"已损坏!", read.why);
+  return false;
+}
+
 void RecordSysVars(std::vector<CString>& values) {
   std::vector<CString> names;
-  readSysVarNames(sysVarFilePath(kSysVarComFile), names);
+  if (!readNames(names)) return;
   for (const CString& name : names) {
     CString text;
     if (!sysVarValueText(name, text)) acutPrintf(L"\n%s", name.GetString());
@@ -25,8 +34,7 @@ void RecordSysVars(std::vector<CString>& values) {
 // Nothing is compared when the file's names no longer match the recording in number.
 void CompareSysVars(const std::vector<CString>& values, CompareMode mode) {
   std::vector<CString> names;
-  readSysVarNames(sysVarFilePath(kSysVarComFile), names);
-  if (names.size() != values.size()) return;
+  if (!readNames(names) || names.size() != values.size()) return;
   for (size_t i = 0; i < names.size(); ++i) {
     CString now;
     if (!sysVarValueText(names[i], now) || now.CompareNoCase(values[i]) == 0) continue;
@@ -40,15 +48,16 @@ void CompareSysVars(const std::vector<CString>& values, CompareMode mode) {
 }  // namespace
 
 // CMDECHO and REGENMODE stay at 0 unless the file sets them. A damaged file keeps what the
-// records before the damage set.
+// records before the damage set, and fails the command.
 void ResetVarCmd() {
   M_SetSysVar(L"cmdecho", 0);
   M_SetSysVar(L"regenmode", 0);
   acedCommand(RTSTR, L"_.shademode", RTSTR, L"2d", RTNONE);
   const CString path = sysVarFilePath(kSysVarSetFile);
-  if (readSysVarSet(path, [](const SysVarRecord& r) { applySysVarRecord(r); }) ==
-      FileRead::kDamaged)
-    acutPrintf(L"\n系统变量文件%s已损坏, 其后的变量未设置!", path.GetString());
+  const plandb::ParameterFileRead read =
+      readSysVarSet(path, [](const SysVarRecord& r) { applySysVarRecord(r); });
+  if (read.damaged())
+    M_ReportFailure(L"\n系统变量文件" + path + L"已损坏, 其后的变量未设置!", read.why);
 }
 
 void CmpVarCmd() {

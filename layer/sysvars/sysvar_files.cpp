@@ -2,18 +2,12 @@
 
 #include <cwchar>
 
-#include "host/base/archive.h"
-#include "host/base/file.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/resbuf.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace layer {
 namespace {
-
-std::vector<unsigned char> bytesOf(CMemFile& memory) {
-  return {memory.bytes().begin(), memory.bytes().end()};
-}
 
 // The host's value of a variable, or an empty chain.
 bool readVariable(const CString& name, ResbufChain& value) {
@@ -51,58 +45,9 @@ int setText(const CString& name, const CString& value) {
   return acedSetVar(name, &rb);
 }
 
-// An int32 count, then as many items; reading stops at the first damage.
-FileRead readCountedItems(const CString& path, const std::function<void(CArchive&)>& readItem) {
-  CFile file;
-  if (path.IsEmpty() || !file.Open(path, CFile::modeRead)) return FileRead::kMissing;
-  CArchive ar(&file, CArchive::load);
-  int count = 0;
-  ar >> count;
-  for (int i = 0; i < count && ar.ok(); ++i) readItem(ar);
-  return ar.ok() ? FileRead::kRead : FileRead::kDamaged;
-}
-
 double realOf(const CString& text) { return std::wcstod(text.GetString(), nullptr); }
 
 }  // namespace
-
-FileRead readSysVarSet(const CString& path, const std::function<void(const SysVarRecord&)>& each) {
-  return readCountedItems(path, [&](CArchive& ar) {
-    SysVarRecord r;
-    ar >> r.name >> r.type >> r.intValue >> r.x >> r.y >> r.z >> r.text;
-    if (ar.ok()) each(r);
-  });
-}
-
-FileRead readSysVarNames(const CString& path, std::vector<CString>& names) {
-  names.clear();
-  return readCountedItems(path, [&](CArchive& ar) {
-    CString name;
-    ar >> name;
-    if (ar.ok()) names.push_back(name);
-  });
-}
-
-std::vector<unsigned char> sysVarSetBytes(const std::vector<SysVarRecord>& records) {
-  CMemFile memory;
-  {
-    CArchive ar(&memory, CArchive::store);
-    ar << int(records.size());
-    for (const SysVarRecord& r : records)
-      ar << r.name << r.type << r.intValue << r.x << r.y << r.z << r.text;
-  }
-  return bytesOf(memory);
-}
-
-std::vector<unsigned char> sysVarNamesBytes(const std::vector<CString>& names) {
-  CMemFile memory;
-  {
-    CArchive ar(&memory, CArchive::store);
-    ar << int(names.size());
-    for (const CString& name : names) ar << name;
-  }
-  return bytesOf(memory);
-}
 
 bool applySysVarRecord(const SysVarRecord& r) {
   switch (r.type) {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "host/base/archive.h"
 #include "host/base/cstring.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace layer {
 
@@ -21,13 +23,15 @@ struct SysVarRecord {
   CString text;
 };
 
-enum class FileRead { kMissing, kRead, kDamaged };
-
-// Reads the records in file order, handing each whole one to `each` as it is read; kDamaged
-// when the file ends inside a record or its count.
-FileRead readSysVarSet(const CString& path, const std::function<void(const SysVarRecord&)>& each);
-// The names of SysVarCom.dat in file order; kDamaged when the file ends before the count.
-FileRead readSysVarNames(const CString& path, std::vector<CString>& names);
+// Reads the records in file order, handing each whole one to `each` as it is read: a damaged
+// file has handed over the records before the damage (and is kept as SysVarSet.dat.damaged).
+plandb::ParameterFileRead readSysVarSet(const CString& path,
+                                        const std::function<void(const SysVarRecord&)>& each);
+// The names of SysVarCom.dat in file order; none when the file is missing or damaged.
+plandb::ParameterFileRead readSysVarNames(const CString& path, std::vector<CString>& names);
+// The records from an archive: false for a negative count.
+bool loadSysVarSetRecords(CArchive& ar, const std::function<void(const SysVarRecord&)>& each);
+bool loadSysVarNames(CArchive& ar, std::vector<CString>& names);
 
 // Writers of the two files, for the data tables the build ships.
 std::vector<unsigned char> sysVarSetBytes(const std::vector<SysVarRecord>& records);

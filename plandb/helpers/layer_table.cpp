@@ -1,11 +1,9 @@
-#include "host/base/archive.h"
-#include "host/base/file.h"
+#include "plandb/helpers/failures.h"
+#include "plandb/helpers/layer_file.h"
 #include "plandb/helpers/layers.h"
-#include "plandb/helpers/registry_folders.h"
 
 namespace {
 
-constexpr const wchar_t* kLayerFile = L"layerParm.dat";
 constexpr const wchar_t* kDefaultLinetype = L"CONTINUOUS";
 constexpr unsigned long kDefaultColour = 7;
 
@@ -13,6 +11,7 @@ constexpr unsigned long kDefaultColour = 7;
 struct LayerTableState {
   CStringArray rows;    // key, layer name, linetype: three entries per row
   CDWordArray colours;  // one per row
+  CString toldDamage;   // the damage told last, told once
 };
 
 LayerTableState gLayerTable;
@@ -21,10 +20,16 @@ LayerTableState gLayerTable;
 enum Column { kKey = 0, kLayer = 1, kLinetype = 2, kColumns = 3 };
 
 // The cache is read while it is empty or out of step with itself; once it holds rows it stays.
+// A damaged file gives the rows before the damage, and is told once.
 void fillCache() {
   const int rows = gLayerTable.rows.GetSize() / kColumns;
   if (rows != 0 && rows == gLayerTable.colours.GetSize()) return;
-  M_ReadLayFile(gLayerTable.rows, gLayerTable.colours);
+  const plandb::ParameterFileRead read =
+      plandb::readLayerFile(gLayerTable.rows, gLayerTable.colours);
+  if (read.damaged() && read.why != gLayerTable.toldDamage) {
+    gLayerTable.toldDamage = read.why;
+    M_TellReason(read.why);
+  }
 }
 
 // Index of the first row whose column matches the text without regard to case, or -1.
@@ -56,27 +61,16 @@ int lookUp(Column by, const CString& text, Column other, CString& otherText, CSt
 }  // namespace
 
 int M_ReadLayFile(CStringArray& rows, CDWordArray& colours) {
+  plandb::tellDamage(plandb::readLayerFile(rows, colours));
+  return colours.GetSize() > 0 ? 1 : 0;
+}
+
+plandb::ParameterFileRead plandb::readLayerFile(CStringArray& rows, CDWordArray& colours) {
   rows.RemoveAll();
   colours.RemoveAll();
-  CString folder;
-  M_GetPxaDataDir(folder);
-  CFile file;
-  if (!file.Open(folder + kLayerFile, CFile::modeRead)) return 0;
-  CArchive ar(&file, CArchive::load);
-  int count = 0;
-  ar >> count;
-  // A damaged file keeps the whole rows read before the damage.
-  for (int i = 0; i < count && ar.ok(); ++i) {
-    CString key, layer, linetype;
-    DWORD colour = 0;
-    ar >> key >> layer >> linetype >> colour;
-    if (!ar.ok()) break;
-    rows.Add(key);
-    rows.Add(layer);
-    rows.Add(linetype);
-    colours.Add(colour);
-  }
-  return colours.GetSize() > 0 ? 1 : 0;
+  return readDataFolderFile(kLayerFile, [&](CArchive& ar) {
+    return loadLayerRecords(ar, rows, colours);
+  });
 }
 
 int M_GetLayTxtClrTyp(CString key, CString& layer, CString& linetype, unsigned long& colour) {

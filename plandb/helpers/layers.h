@@ -13,7 +13,8 @@
 #include "plandb/helpers/export.h"
 
 // Reads "layerParm.dat" of the data folder: key, layer name and linetype per row into `rows`,
-// the colour into `colours` (both emptied first). 1 when at least one row was read.
+// the colour into `colours` (both emptied first); a damaged file gives the whole rows before the
+// damage and is told. 1 when at least one row was read.
 PLANDB_API int M_ReadLayFile(CStringArray& rows, CDWordArray& colours);
 
 // Key to layer name, linetype and colour: 1 for a row of the standard layer table (the first

@@ -106,32 +106,38 @@ int M_LoadIndexBlocks(AcDbObjectIdArray& ids) {
   return 1;
 }
 
-int M_ReadLandView(AcArray<Adesk::UInt8>& flags, double& width) {
+plandb::ParameterFileRead readLandView(AcArray<Adesk::UInt8>& flags, double& width) {
   flags.setLogicalLength(0);
   flags.setLogicalLength(kLandViewFlags);
   flags[kCodeTextFlag] = 1;
-  CString path;
-  std::string bytes;
-  const bool read = M_GetDataFilePath(L"LandView.dat", path) &&
-                    readWholeFile(path.GetString(), bytes) && bytes.size() >= kLandViewBytes;
-  if (read) {
-    for (int i = 0; i < kLandViewFlags; ++i) {
-      std::int32_t value;
-      std::memcpy(&value, bytes.data() + 4 * i, 4);
-      flags[i] = static_cast<Adesk::UInt8>(value & 0xFF);
-    }
-    std::memcpy(&width, bytes.data() + 4 * kLandViewFlags, 8);
+  std::int32_t values[kLandViewFlags] = {};
+  double readWidth = 0;
+  const plandb::ParameterFileRead read =
+      plandb::readDataFolderFile(kLandViewFile, [&](CArchive& ar) {
+        for (std::int32_t& value : values) ar >> value;
+        ar >> readWidth;
+        return ar.ok();
+      });
+  if (read.complete()) {
+    for (int i = 0; i < kLandViewFlags; ++i) flags[i] = static_cast<Adesk::UInt8>(values[i] & 0xFF);
+    width = readWidth;
   }
   // A parcel always shows at least its code.
   bool showsAny = false;
   for (int flag : kLandViewShowing) showsAny = showsAny || flags[flag] != 0;
   if (!showsAny) flags[kCodeTextFlag] = 1;
-  return read ? 1 : 0;
+  return read;
+}
+
+int M_ReadLandView(AcArray<Adesk::UInt8>& flags, double& width) {
+  const plandb::ParameterFileRead read = readLandView(flags, width);
+  plandb::tellDamage(read);
+  return read.complete() ? 1 : 0;
 }
 
 int M_WriteLandView(const int (&flags)[kLandViewFlags], double width, std::wstring& why) {
   CString path;
-  if (!M_GetDataFilePath(L"LandView.dat", path)) {
+  if (!M_GetDataFilePath(kLandViewFile, path)) {
     why = L"no data folder";
     return 0;
   }

@@ -10,10 +10,12 @@
 #include "host/db/adesk.h"
 #include "host/db/objectid.h"
 #include "host/ge/acarray.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace rgix {
 
 // Bytes of LandView.dat: ten int32 display flags, then the outline width as a double.
+inline constexpr const wchar_t* kLandViewFile = L"LandView.dat";
 inline constexpr int kLandViewFlags = 10;
 inline constexpr int kLandViewBytes = kLandViewFlags * 4 + 8;
 // The display flag of the code text, which a parcel always keeps when it shows nothing else.
@@ -39,9 +41,12 @@ int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id);
 int M_InsertDrawingAsBlock(CString path, CString blockName, AcDbObjectId& id);
 // The five index-block definitions in their table order, a null id where one fails; always 1.
 int M_LoadIndexBlocks(AcDbObjectIdArray& ids);
-// The ten display defaults and the outline width of LandView.dat; 1 when the file was read (a
-// file shorter than its 48 bytes reads as missing). Without the file only the code text shows.
+// The ten display defaults and the outline width of LandView.dat; 1 when the file was read. A
+// damaged file (not its 48 bytes) is told, kept as LandView.dat.damaged and reads as missing:
+// without the file only the code text shows.
 int M_ReadLandView(AcArray<Adesk::UInt8>& flags, double& width);
+// The same, telling nothing.
+plandb::ParameterFileRead readLandView(AcArray<Adesk::UInt8>& flags, double& width);
 // Writes the ten display flags and the outline width to LandView.dat whole, through a temporary
 // file; 1 when written, else 0 with the reason in `why`.
 int M_WriteLandView(const int (&flags)[kLandViewFlags], double width, std::wstring& why);

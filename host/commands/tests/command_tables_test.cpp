@@ -64,6 +64,20 @@ TEST(CommandRegistration, RowsWithoutANameOrHandlerAreRefused) {
   pxaRemoveCommandGroup(L"BAD_CMD");
 }
 
+// A name the command stack refuses (here one with a blank) is reported with its group, and the
+// rows after it are still added.
+TEST(CommandRegistration, ARowTheCommandStackRefusesIsReportedAndTheRestAdded) {
+  constexpr PxaCommandRow kRows[] = {{L"TWO WORDS", &firstHandler, ACRX_CMD_MODAL},
+                                     {L"AFTERWARDS", &firstHandler, ACRX_CMD_MODAL}};
+  CapturedOutput out;
+  EXPECT_FALSE(pxaAddCommandGroup(L"REFUSED_CMD", kRows));
+  EXPECT_NE(out.text().find(L"Command TWO WORDS of REFUSED_CMD is not added: the host refused it"),
+            std::wstring::npos)
+      << wideToUtf8(out.text());
+  EXPECT_NE(acedRegCmds->lookupCmd(L"AFTERWARDS"), nullptr);
+  pxaRemoveCommandGroup(L"REFUSED_CMD");
+}
+
 TEST(CommandRegistration, AGroupRemovedRunsNoMore) {
   constexpr PxaCommandRow kRows[] = {{L"GONESOON", &firstHandler, ACRX_CMD_MODAL}};
   ASSERT_TRUE(pxaAddCommandGroup(L"GONE_CMD", kRows));

@@ -13,8 +13,7 @@ AcDbObjectId idOfFileHandle(const wchar_t* text, void* context) {
   const auto* handles = static_cast<const DxfHandleMap*>(context);
   std::string narrow;
   for (const wchar_t* c = text; c && *c; ++c) narrow += static_cast<char>(*c);
-  auto made = handles->find(dxfHandleValue(narrow));
-  return made == handles->end() ? AcDbObjectId::kNull : made->second;
+  return handles->find(dxfHandleValue(narrow));
 }
 
 }  // namespace

@@ -88,10 +88,10 @@ Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* item) {
     return Acad::eOk;
   }
   ++at_;
-  auto made = handles_->find(dxfHandleValue(group.text));
+  const AcDbObjectId made = handles_->find(dxfHandleValue(group.text));
   *item = resbuf{};
   item->restype = static_cast<short>(group.code);
-  item->resval.rstring = copyOf(made == handles_->end() ? L"0" : made->second.handle().text());
+  item->resval.rstring = copyOf(made.isNull() ? L"0" : made.handle().text());
   return Acad::eOk;
 }
 

@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 
+#include "host/db/filer/dxf_handle_map.h"
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxf_tokens.h"
 #include "host/db/filer/dxffiler.h"
-
-// The objects a reader has made, by their handle in the file.
-using DxfHandleMap = std::unordered_map<std::uint64_t, AcDbObjectId>;
 
 // The value of a handle (hexadecimal, any case, leading zeros and blanks); 0 for text that is
 // no handle.

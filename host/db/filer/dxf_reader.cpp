@@ -82,13 +82,9 @@ struct DxfRecord {
 class DxfReader {
  public:
   DxfReader(AcDbDatabase* db, std::string_view bytes, DxfReadReport& report)
-      : db_(db), tokens_(bytes), report_(report) {
-    reserveFor(bytes.size());
-  }
+      : db_(db), tokens_(bytes), report_(report) {}
   DxfReader(AcDbDatabase* db, CFile& file, DxfReadReport& report)
-      : db_(db), tokens_(file), report_(report) {
-    reserveFor(file.GetLength());
-  }
+      : db_(db), tokens_(file), report_(report) {}
 
   Acad::ErrorStatus run();
 
@@ -112,8 +108,6 @@ class DxfReader {
   // The block that entities are appended to, opened for write once for all the entities of a
   // section or block in turn; null when it does not open.
   AcDbBlockTableRecord* ownerBlock(AcDbObjectId owner);
-  // Room in the handle map for the objects a file of that many bytes may hold.
-  void reserveFor(std::uint64_t fileBytes);
   void headerVariable(const std::string& name, const std::vector<DxfGroup>& values);
   void tableEntry(const DxfRecord& record);
   Acad::ErrorStatus entity(const DxfRecord& record, AcDbObjectId owner);
@@ -511,12 +505,6 @@ Acad::ErrorStatus DxfReader::readEntities(const DxfRecord&) {
 }
 
 // An object takes at least this many bytes of a DXF file: a guess at the count from the size.
-void DxfReader::reserveFor(std::uint64_t fileBytes) {
-  constexpr std::uint64_t kLeastBytesPerObject = 128, kMostReserved = 1 << 24;
-  made_.reserve(
-      static_cast<std::size_t>(std::min(fileBytes / kLeastBytesPerObject, kMostReserved)));
-}
-
 Acad::ErrorStatus DxfReader::readEntitiesInto(AcDbObjectId owner, const char* endName,
                                               DxfRecord& record) {
   const Acad::ErrorStatus es = readEntityRecords(owner, endName, record);
@@ -810,10 +798,10 @@ void DxfReader::noteMade(AcDbObjectId owner, const DxfRecord& record) {
 
 void DxfReader::settleMaterials() {
   for (const auto& [entityId, key] : materials_) {
-    auto material = made_.find(key);
-    if (material == made_.end()) continue;
+    const AcDbObjectId material = made_.find(key);
+    if (material.isNull()) continue;
     if (Opened<AcDbEntity> entity(entityId, AcDb::kForWrite); entity)
-      entity->AcDbEntity::setMaterial(material->second);
+      entity->AcDbEntity::setMaterial(material);
   }
 }
 
@@ -962,11 +950,10 @@ bool DxfReader::isPaperSpace(AcDbObjectId block) const {
 
 void DxfReader::linkViewportClips() {
   for (auto [viewport, key] : viewportClips_) {
-    auto clip = made_.find(key);
-    if (clip == made_.end()) continue;
+    const AcDbObjectId clip = made_.find(key);
+    if (clip.isNull()) continue;
     Opened<AcDbViewport> opened(viewport, AcDb::kForWrite);
-    if (opened && opened->nonRectClipEntityId().isNull())
-      opened->setNonRectClipEntityId(clip->second);
+    if (opened && opened->nonRectClipEntityId().isNull()) opened->setNonRectClipEntityId(clip);
   }
 }
 
@@ -974,9 +961,8 @@ void DxfReader::linkViewportClips() {
 // read from the file takes its place, or none.
 void DxfReader::linkSkySuns() {
   for (auto [background, key] : skySuns_) {
-    auto made = made_.find(key);
-    AcDbObjectId sun;
-    if (made != made_.end() && AcDbSun::cast(acdbObjectOf(made->second))) sun = made->second;
+    AcDbObjectId sun = made_.find(key);
+    if (!AcDbSun::cast(acdbObjectOf(sun))) sun = AcDbObjectId::kNull;
     if (Opened<AcDbSkyBackground> sky(background, AcDb::kForWrite); sky) sky->setSunId(sun);
   }
 }

@@ -148,3 +148,36 @@ TEST_F(SysVars, SetFromTextAsTypedOnTheCommandLine) {
   EXPECT_EQ(pxaFormatSysVar(L"LIMMAX"), L"100.0000,50.0000");
   EXPECT_EQ(pxaSetSysVarFromText(L"DWGNAME", L"a", error), RTERROR);
 }
+
+TEST_F(SysVars, DrawingSettingsVariablesHaveTheirTypesStartsAndRanges) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* start;  // as the command line shows it
+    int highest;           // the largest value taken; one more is refused
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"ATTMODE", L"1", 2},
+           {L"EXPLMODE", L"1", 1},
+           {L"GRIPS", L"1", 2},
+           {L"ISAVEBAK", L"1", 1},
+           {L"MBUTTONPAN", L"1", 1},
+           {L"PICKAUTO", L"1", 3},
+           {L"RASTERPREVIEW", L"1", 1},
+           {L"SORTENTS", L"127", 127},
+           {L"TEXTFILL", L"1", 1},
+           {L"UCSICON", L"3", 3},
+       }) {
+    EXPECT_EQ(pxaFormatSysVar(c.name), c.start) << c.name;
+    EXPECT_EQ(setShort(c.name, c.highest), RTNORM) << c.name;
+    EXPECT_EQ(setShort(c.name, c.highest + 1), RTERROR) << c.name;
+    EXPECT_EQ(setShort(c.name, -1), RTERROR) << c.name;
+  }
+  resbuf unit{};
+  ASSERT_EQ(acedGetVar(L"SNAPUNIT", &unit), RTNORM);
+  EXPECT_EQ(unit.restype, RTPOINT);
+  EXPECT_EQ(unit.resval.rpoint[0], 10.0);
+  unit.resval.rpoint[0] = 2.5;
+  EXPECT_EQ(acedSetVar(L"SNAPUNIT", &unit), RTNORM);
+  ASSERT_EQ(acedGetVar(L"snapunit", &unit), RTNORM);
+  EXPECT_EQ(unit.resval.rpoint[0], 2.5);
+}

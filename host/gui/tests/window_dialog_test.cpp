@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include "host/gui/window_runner.h"
 #include "host/win/color_chooser.h"
 #include "host/win/command_post.h"
+#include "host/win/control_bars.h"
 #include "host/win/file_chooser.h"
 #include "host/win/folder_chooser.h"
 #include "host/win/progress_meter.h"
@@ -60,7 +62,35 @@ void sampleCommand() {
   gExchanged.answer = dlg.lastAnswer;
 }
 
-constexpr PxaCommandRow kSampleCommands[] = {{L"SAMPLEDLG", sampleCommand, ACRX_CMD_MODAL}};
+// A dialog whose first button is a picture button: a red square named "red".
+class PictureButtonDialog : public CDialog {
+ public:
+  static constexpr int kTrace = 1001;
+  inline static const DialogTemplate kTemplate{
+      901,
+      L"图钮",
+      {{kTrace, ControlKind::Button, L"描边"}, {IDCANCEL, ControlKind::Button, L"取消"}}};
+  PictureButtonDialog() : CDialog(kTemplate) {}
+  CButtonST m_trace;
+
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kTrace, m_trace); }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    auto red = std::make_shared<PxaIconImage>();
+    red->width = red->height = 16;
+    red->pixels.assign(16 * 16, 0xFFFF0000u);
+    m_trace.SetBitmaps(red, L"red");
+    return TRUE;
+  }
+};
+
+void pictureCommand() {
+  PictureButtonDialog dlg;
+  gExchanged.result = dlg.DoModal();
+}
+
+constexpr PxaCommandRow kSampleCommands[] = {{L"SAMPLEDLG", sampleCommand, ACRX_CMD_MODAL},
+                                             {L"PICTUREDLG", pictureCommand, ACRX_CMD_MODAL}};
 
 // Chinese arrives as an input method commits it.
 void commitText(QWidget* widget, const QString& text) {
@@ -108,6 +138,7 @@ TEST_F(DialogWindowTest, TheSampleDialogIsFilledByClicksAndTypingAndClosedWithOk
       ASSERT_NE(w, nullptr);
       EXPECT_EQ(w->windowTitle(), QStringLiteral("样例"));
       w->layout()->activate();  // laid out before the clicks aim at the controls
+      EXPECT_EQ(control<QSpinBox>(w, sample::kCountSpin)->value(), 3) << "the spin shows its buddy";
       QLineEdit* name = control<QLineEdit>(w, sample::kName);
       name->selectAll();
       commitText(name, QStringLiteral("乙地块"));
@@ -165,6 +196,28 @@ TEST_F(DialogWindowTest, AValueTheDialogRefusesKeepsItOpenWithTheMessage) {
     });
   };
   play({fill, type("SAMPLEDLG")});
+  EXPECT_EQ(gExchanged.result, IDCANCEL);
+}
+
+// A picture button shows its picture beside its text; a plain button shows none.
+TEST_F(DialogWindowTest, APictureButtonShowsItsPicture) {
+  Step look = [] {
+    QTimer::singleShot(0, [] {
+      PxaDialogWindow* w = openDialog();
+      ASSERT_NE(w, nullptr);
+      auto* trace = control<QPushButton>(w, PictureButtonDialog::kTrace);
+      auto* cancel = control<QPushButton>(w, IDCANCEL);
+      const QString text = trace->text();
+      const QImage shown = trace->icon().pixmap(16, 16).toImage();
+      const bool plainHasNone = cancel->icon().isNull();
+      QTest::mouseClick(cancel, Qt::LeftButton);
+      EXPECT_EQ(text, QStringLiteral("描边"));
+      ASSERT_FALSE(shown.isNull());
+      EXPECT_EQ(shown.pixelColor(8, 8), QColor(Qt::red));
+      EXPECT_TRUE(plainHasNone);
+    });
+  };
+  play({look, type("PICTUREDLG")});
   EXPECT_EQ(gExchanged.result, IDCANCEL);
 }
 

@@ -83,7 +83,7 @@ class DetailPicture : public ::testing::Test {
     double x, y, width, height;
     AcGePoint2d lo, hi;
   };
-  void addLayout(const std::vector<View>& views) {
+  void addLayout(const std::vector<View>& views, const AcCmColor* positionColor = nullptr) {
     AcDbObjectId layout, paper;
     ASSERT_EQ(acdbLayoutManager()->createLayout(L"图则", layout, paper, &db), Acad::eOk);
     acdbLayoutManager()->setCurrentLayout(L"图则", &db);
@@ -98,9 +98,32 @@ class DetailPicture : public ::testing::Test {
       viewport->setHeight(v.height);
       viewport->setViewCenter(AcGePoint2d((v.lo.x + v.hi.x) / 2, (v.lo.y + v.hi.y) / 2));
       viewport->setViewHeight((v.hi.x - v.lo.x) * v.height / v.width);
+      if (positionColor && &v == &views.back())
+        viewport->setLayerColorOverride(db.layerZero(), *positionColor);
       space->appendAcDbEntity(viewport);
       viewport->close();
     }
+  }
+
+  // The PNG picture of a window of model space, with level of detail.
+  Pixels modelPicture(const AcPlPictureView& view, const char* name) {
+    AcPlPictureOptions options;
+    options.format = AcPlPictureFormat::kPng;
+    const fs::path path = dir / name;
+    EXPECT_EQ(AcPlDrawingPicture(&db, db.modelSpaceId()).write(view, path.string(), options),
+              Acad::eOk);
+    return readPng(path);
+  }
+
+  // Counts the images and the other primitives the source hands on.
+  void countImages(const AcPlPictureView& view, int& images, int& others) {
+    AcPlPictureOptions options;
+    options.format = AcPlPictureFormat::kPng;
+    images = others = 0;
+    ASSERT_TRUE(AcPlDrawingPicture(&db).source(view, options)([&](const AcGiDisplayList& list) {
+      for (const AcGiPrimitive& p : list.primitives)
+        ++(std::holds_alternative<AcGiImagePrimitive>(p.shape) ? images : others);
+    }));
   }
 
   // Counts the circles and the other primitives the source hands on.
@@ -163,6 +186,7 @@ TEST_F(DetailPicture, EntitiesUnderAPixelInAViewportAreDotsOnlyForPixels) {
   for (int i = 0; i < 50; ++i)
     add(new AcDbCircle(AcGePoint3d(i * 10.0, 0, 0), AcGeVector3d::kZAxis, 0.05));
   add(new AcDbCircle(AcGePoint3d(200, 100, 0), AcGeVector3d::kZAxis, 40));
+  add(new AcDbCircle(AcGePoint3d(2000, 0, 0), AcGeVector3d::kZAxis, 1));  // outside the view
   // The viewport shows 500 units on 100 of paper, the picture 100 of paper over 500 pixels: a
   // pixel is a unit of the model, the small circles a tenth of it.
   addLayout({{0, 0, 100, 100, {-5, -250}, {495, 250}}});
@@ -204,6 +228,58 @@ TEST_F(DetailPicture, SheetsDifferFromTheirFullDetailPictureOnlyUnderAPixel) {
   EXPECT_GT(inked, full.rgb.size() / 4);
   EXPECT_GT(differing, 0u);
   EXPECT_LT(sum / double(full.rgb.size()), 10.0);
+}
+
+// Viewports that show the whole plan draw it once, as an image each: the sheet looks as the plan
+// does at that size, texts included, and a view in other colours keeps them.
+TEST_F(DetailPicture, PositionViewsDrawOnePictureOfThePlan) {
+  // A plan of small circles, a line and a readable text, 50 x 25 units.
+  for (int i = 0; i < 400; ++i)
+    add(new AcDbCircle(AcGePoint3d(1 + i % 40 * 0.5, 1 + i / 40 * 0.5, 0), AcGeVector3d::kZAxis,
+                       0.04));
+  add(new AcDbLine({1, 20, 0}, {49, 24, 0}));
+  add(new AcDbText(AcGePoint3d(26, 8, 0), L"R2居住用地", AcDbObjectId::kNull, 4));
+  // Paper 300 x 50 over 600 x 100 pixels; each view puts the plan's 50 units on 100 of paper,
+  // 4 pixels a unit, on whole pixels. The third view greys layer 0.
+  AcCmColor grey;
+  grey.setColorIndex(8);
+  const AcGePoint2d lo(0, 0), hi(50, 25);
+  addLayout({{0, 0, 100, 50, lo, hi}, {100, 0, 100, 50, lo, hi}, {200, 0, 100, 50, lo, hi}},
+            &grey);
+  const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {300, 50}, 600, 100);
+  int images = 0, others = 0;
+  countImages(view, images, others);
+  EXPECT_EQ(images, 3);
+  EXPECT_EQ(others, 3);  // the viewports' borders
+  const Pixels sheet = picture(view, false, "sheet.png");
+  const Pixels plan = modelPicture(AcPlPictureView::fromWindow(lo, hi, 200, 100), "plan.png");
+  ASSERT_EQ(sheet.width, 600);
+  ASSERT_EQ(plan.width, 200);
+  // Inside the borders the first two views are the plan's picture: readable texts identical,
+  // the rest within a slight difference.
+  for (int left : {0, 200}) {
+    double sum = 0;
+    int inked = 0;
+    for (int y = 3; y < 97; ++y)
+      for (int x = 3; x < 197; ++x) {
+        const std::uint32_t shown = sheet.at(left + x, y), own = plan.at(x, y);
+        if (x >= 100) ASSERT_EQ(shown, own) << left << ": " << x << "," << y;
+        sum += channelDifference(shown, own);
+        inked += own != 0xFFFFFF;
+      }
+    EXPECT_GT(inked, 200);
+    EXPECT_LT(sum / (94 * 194), 2.0) << left;
+  }
+  // The grey view: where the plan is black, grey.
+  int greyed = 0, black = 0;
+  for (int y = 3; y < 97; ++y)
+    for (int x = 3; x < 197; ++x) {
+      if (plan.at(x, y) != 0) continue;
+      ++black;
+      greyed += sheet.at(400 + x, y) == 0x808080;
+    }
+  EXPECT_GT(black, 50);
+  EXPECT_GT(greyed, black / 2);
 }
 
 TEST_F(DetailPicture, APictureOfManyEntitiesDiffersFromTheFullDetailOneOnlyUnderAPixel) {

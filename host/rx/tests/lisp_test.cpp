@@ -39,6 +39,19 @@ TEST(LispParse, ReadsArgumentsAsTheCommandLineTypesThem) {
   }
 }
 
+// A definition list prints as LISP shows it: dotted pairs, points as lists, extended data grouped
+// by application under -3.
+TEST(LispFormat, DefinitionListsPrintAsDottedPairs) {
+  const long name[2] = {0x1f, 0};
+  const ads_real start[3] = {1, 2, 0};
+  ResbufChain list(acutBuildList(-1, name, RTDXF0, L"LINE", 8, L"道路", 10, start, 40, 2.5, 62, 3,
+                                 -3, 1001, L"A", 1000, L"x", 1001, L"B", 1070, 7, 0));
+  ASSERT_TRUE(list);
+  EXPECT_EQ(acedFormatLispValue(list.get()),
+            L"((-1 . <Entity name: 1f>) (0 . \"LINE\") (8 . \"道路\") (10 1.0 2.0 0.0) (40 . 2.5) "
+            L"(62 . 3) (-3 (\"A\" (1000 . \"x\")) (\"B\" (1070 . 7))))");
+}
+
 TEST(LispParse, RefusesMalformedInput) {
   for (const wchar_t* text : {L"f 1", L"(", L"(f 1", L"(f \"open)", L"(f (g 1))", L"(f x)", L"()",
                               L"(f) extra", L"(f 99999999999)"}) {

@@ -103,6 +103,18 @@ TEST_F(ChoosersTest, SaveAddsTheDefaultExtensionAndPicksTheFilterOfTheName) {
   actions.lines.push_back(L"file " + quoted(path("t.xls")));
   ASSERT_EQ(excel.DoModal(), IDOK);
   EXPECT_EQ(excel.m_ofn.nFilterIndex, 2u);
+
+  // The user picks the second of two entries for the same pattern; a missing entry is an error.
+  const wchar_t* twins = L"Excel(*.xlsx)|*.xlsx|Excel 4.0(*.xlsx)|*.xlsx||";
+  CFileDialog second(FALSE, L"xlsx", nullptr, 0, twins);
+  actions.lines.push_back(L"file #2 " + quoted(path("t.xlsx")));
+  ASSERT_EQ(second.DoModal(), IDOK) << transcript();
+  EXPECT_EQ(second.m_ofn.nFilterIndex, 2u);
+  EXPECT_EQ(second.GetPathName(), path("t.xlsx"));
+  CFileDialog third(FALSE, L"xlsx", nullptr, 0, twins);
+  actions.lines.push_back(L"file #3 " + quoted(path("t.xlsx")));
+  EXPECT_EQ(third.DoModal(), IDCANCEL);
+  EXPECT_NE(runner.firstError().Find(L"no filter #3"), -1) << transcript();
 }
 
 TEST_F(ChoosersTest, OverwritingAsksFirst) {
@@ -378,6 +390,31 @@ TEST_F(ChoosersTest, FileChoiceAsksOnTheCommandLineWhileFileDiaIsZero) {
   chosen.Empty();
   EXPECT_EQ(pxaChooseFile(kOpenSlide, chosen), 1) << transcript();
   EXPECT_EQ(chosen, path("plan.sld"));
+}
+
+// The entry of the typed name is the first whose patterns it matches; the chooser's is the one
+// picked.
+TEST_F(ChoosersTest, FileChoiceOfTypeGivesTheFilterEntryChosen) {
+  const PxaFileChoice table{
+      FALSE,
+      L"Excel(*.xlsx)|*.xlsx|Word(*.docx)|*.docx|Excel 4.0(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||",
+      L"xlsx", OFN_OVERWRITEPROMPT, L"table file"};
+  CString chosen;
+  int entry = -1;
+  {
+    PxaShortVarScope noDialogs(L"FILEDIA", 0);
+    ScriptedAnswers typed{path("a.docx").str(), path("b").str(), path("c.txt").str()};
+    const int expected[] = {2, 1, 4};
+    for (int want : expected) {
+      ASSERT_EQ(pxaChooseFileOfType(table, chosen, entry), 1);
+      EXPECT_EQ(entry, want) << chosen;
+    }
+  }
+  PxaShortVarScope dialogs(L"FILEDIA", 1);
+  actions.lines.push_back(L"file #3 " + quoted(path("d.xlsx")));
+  ASSERT_EQ(pxaChooseFileOfType(table, chosen, entry), 1) << transcript();
+  EXPECT_EQ(entry, 3);
+  EXPECT_EQ(chosen, path("d.xlsx"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The controls' own calls, as dialogs make them while filling and reading their controls.
+#include "host/win/control_bars.h"
 #include "host/win/controls_grid.h"
 #include "host/win/controls_list.h"
 #include "host/win/controls_range.h"
 #include "host/win/controls_report.h"
 #include "host/win/controls_tree.h"
 #include "host/win/dialog.h"
+#include "host/win/dialog_actions.h"
 #include "host/win/tests/runner_fixture.h"
+#include "host/win/text_extent.h"
 
 namespace {
 
@@ -15,7 +18,8 @@ const DialogTemplate kControls{1,
                                 {11, ControlKind::ListBox, L"", LBS_MULTIPLESEL},
                                 {12, ControlKind::ListCtrl},
                                 {13, ControlKind::TreeCtrl},
-                                {14, ControlKind::DateTime}}};
+                                {14, ControlKind::DateTime},
+                                {15, ControlKind::Button, L"描边"}}};
 
 // An open dialog without a runner: the calls need windows, not a user.
 class ControlCallsTest : public ::testing::Test {
@@ -145,6 +149,48 @@ TEST_F(ControlCallsTest, AGridGrowsAndShrinksAroundItsFixedCells) {
   EXPECT_EQ(grid.GetRowCount(), 1);
   EXPECT_FALSE(grid.GetFocusCell().IsValid());
   EXPECT_EQ(dlg.GetDlgItem(100), &grid);
+}
+
+// A bar's picture button bound to a dialog's button shows its picture there.
+TEST_F(ControlCallsTest, APictureButtonBoundToADialogButtonShowsItsPicture) {
+  CButtonST button;
+  button.attach(dlg.control(15));
+  button.SetBitmaps(std::make_shared<PxaIconImage>(), L"109");
+  const std::vector<CString> shown = describeDialog(dlg);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), L"   15 button \"描边\" bitmap 109"), shown.end());
+}
+
+// Sizes follow the texts in the grid's font (宋体, 9 points: 12 pixels high), with the cell
+// margin on both sides; Chinese characters are twice as wide as digits.
+TEST_F(ControlCallsTest, AGridFitsItsColumnsAndRowsToTheirTexts) {
+  CGridCtrl grid;
+  ASSERT_TRUE(grid.Create(CRect{}, &dlg, 100));
+  grid.SetRowCount(3);
+  grid.SetColumnCount(3);
+  grid.SetItemText(0, 0, L"序号");
+  grid.SetItemText(1, 1, L"1234");
+  grid.SetItemText(2, 1, L"12");
+  const int margin = grid.GetDefCellMargin();
+  EXPECT_EQ(grid.GetColumnWidth(2), grid.GetColumnWidth(0)) << "never sized: the default";
+  ASSERT_TRUE(grid.AutoSize());
+  EXPECT_EQ(grid.GetColumnWidth(0), grid.GetTextExtent(L"序号") + 2 * margin);
+  EXPECT_EQ(grid.GetColumnWidth(1), grid.GetTextExtent(L"1234") + 2 * margin);
+  EXPECT_EQ(grid.GetColumnWidth(2), 2 * margin) << "an empty column keeps its margins";
+  EXPECT_EQ(grid.GetTextExtent(L"序号"), 24);
+  EXPECT_EQ(grid.GetTextExtent(L"1234"), 2 * grid.GetTextExtent(L"12"));
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(grid.GetRowHeight(r), 12 + 2 * margin);
+  // A semi-bold blank is a pixel wider than a plain one.
+  EXPECT_EQ(grid.GetTextExtent(L" ", FW_SEMIBOLD), grid.GetTextExtent(L" ") + 1);
+  // Sizes move with inserted and deleted columns and rows.
+  grid.InsertColumn(L"新", DT_CENTER, 0);
+  EXPECT_EQ(grid.GetColumnWidth(2), grid.GetTextExtent(L"1234") + 2 * margin);
+  grid.DeleteColumn(0);
+  EXPECT_TRUE(grid.SetColumnWidth(1, 99));
+  EXPECT_EQ(grid.GetColumnWidth(1), 99);
+  EXPECT_FALSE(grid.SetColumnWidth(7, 1));
+  EXPECT_TRUE(grid.SetRowHeight(2, 30));
+  grid.DeleteRow(1);
+  EXPECT_EQ(grid.GetRowHeight(1), 30);
 }
 
 TEST_F(ControlCallsTest, AGridDeletedBeforeItsDialogLeavesNoWindowBehind) {

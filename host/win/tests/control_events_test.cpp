@@ -151,13 +151,17 @@ TEST_F(ControlEventsTest, FixedColumnCellsEditOnlyWhenTheGridLetsThem) {
   }
 }
 
+// The spin steps from the number its buddy shows (3 at first, then the one typed), not from a
+// position of its own.
 TEST_F(ControlEventsTest, TheSpinMovesItsBuddyWithinItsRange) {
-  runThenLook({L"set 1004 500"}, [&] {
+  runThenLook({L"set 1004 500", L"set 1003 7", L"set 1004 8"}, [&] {
     CString count;
     dlg.GetDlgItemText(kCount, count);
-    EXPECT_EQ(count, L"100");
+    EXPECT_EQ(count, L"8");
   });
-  EXPECT_EQ(dlg.events.back(), L"spin +99");
+  ASSERT_GE(dlg.events.size(), 2u);
+  EXPECT_EQ(dlg.events[dlg.events.size() - 2], L"spin +97");
+  EXPECT_EQ(dlg.events.back(), L"spin +1");
 }
 
 TEST_F(ControlEventsTest, FocusLeavingAFieldAndTimers) {

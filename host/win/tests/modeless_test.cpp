@@ -1,4 +1,7 @@
 // Modeless windows live until they are destroyed and post their work to the command line.
+#include <algorithm>
+#include <memory>
+
 #include "host/win/command_post.h"
 #include "host/win/dialog.h"
 #include "host/win/tests/runner_fixture.h"
@@ -63,6 +66,50 @@ TEST_F(ModelessTest, WithoutACommandLineNothingIsPosted) {
   runner.play(palette, L"click 1038");
   EXPECT_EQ(posted(), std::vector<CString>{L"(not posted)"});
   palette.DestroyWindow();
+}
+
+// A palette that keeps the focus while the cursor is over it, and one that says it does not.
+class FocusPalette : public Palette {
+ public:
+  explicit FocusPalette(LRESULT answer) : answer_(answer) {}
+  const MessageMap& GetMessageMap() const override {
+    static const MessageMap map = {onMessage(WM_ACAD_KEEPFOCUS, &FocusPalette::OnKeepFocus)};
+    return map;
+  }
+  LRESULT OnKeepFocus(WPARAM, LPARAM) { return answer_; }
+
+ private:
+  LRESULT answer_;
+};
+
+TEST_F(ModelessTest, TheKeepFocusQuestionIsAnsweredAndItsAnswerRecorded) {
+  struct Case {
+    std::unique_ptr<Palette> palette;
+    bool keeps, answered;
+    const wchar_t* recorded;  // before the action, or null
+  };
+  Case cases[] = {{std::make_unique<FocusPalette>(1), true, true, L"keep-focus 128 yes"},
+                  {std::make_unique<FocusPalette>(0), false, true, L"keep-focus 128 no"},
+                  {std::make_unique<Palette>(), false, false, nullptr}};
+  for (Case& c : cases) {
+    runner.clearTranscript();
+    EXPECT_FALSE(pxaDialogKeepsFocus(*c.palette)) << "no window yet";
+    ASSERT_TRUE(c.palette->Create());
+    bool answered = false;
+    EXPECT_EQ(pxaDialogKeepsFocus(*c.palette, &answered), c.keeps);
+    EXPECT_EQ(answered, c.answered);
+    EXPECT_EQ(c.palette->SendMessage(WM_ACAD_KEEPFOCUS), c.keeps ? 1 : 0);
+    ASSERT_TRUE(runner.play(*c.palette, L"set 1037 1"));
+    const std::vector<CString>& lines = runner.transcript();
+    if (c.recorded) {
+      EXPECT_EQ(lines.at(lines.size() - 2), c.recorded);
+    } else {
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                              [](const CString& l) { return l.Find(L"keep-focus") == 0; }),
+                0);
+    }
+    c.palette->DestroyWindow();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "layer/layers/layer_order.h"
 #include "layer/layers/layer_records.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 
 namespace layer {
@@ -78,9 +79,12 @@ const MessageMap& CLayOrder::GetMessageMap() const {
   return map;
 }
 
+// A damaged file is told and gives no order; OK then asks before replacing it.
 void CLayOrder::LoadOrder() {
   std::vector<CString> names;
-  if (!loadLayerOrder(orderFilePath(), names)) return;
+  read_ = loadLayerOrder(orderFilePath(), names);
+  plandb::tellDamage(read_);
+  if (!read_.complete()) return;
   order_.DeleteAllItems();
   for (const CString& name : names) order_.InsertItem(order_.GetItemCount(), name);
 }
@@ -122,10 +126,16 @@ void CLayOrder::OnDefaultOrder() {
     order_.InsertItem(order_.GetItemCount(), M_GetLayerText(key, 0));
 }
 
-// An order that cannot be written is said in one line; the drawing is ordered all the same.
+// An order that cannot be written is said in one line, with why; the drawing is ordered all the
+// same.
 void CLayOrder::OnOK() {
+  if (!plandb::confirmReplacing(read_, this)) return;
   const std::vector<CString> names = rowTexts(order_);
-  if (!saveLayerOrder(orderFilePath(), names)) acutPrintf(L"\n图层显示顺序未能保存!");
+  CString why;
+  if (!saveLayerOrder(orderFilePath(), names, why)) {
+    acutPrintf(L"\n图层显示顺序未能保存!");
+    M_TellReason(why);
+  }
   {
     plandb::SavedModes modes;
     EraseEmptyTexts();

@@ -4,6 +4,7 @@
 
 #include "host/win/controls_report.h"
 #include "host/win/dialog.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace layer {
 
@@ -36,6 +37,7 @@ class CLayOrder : public CDialog {
 
   CListCtrl layers_;
   CListCtrl order_;
+  plandb::ParameterFileRead read_;  // how orderParm.dat read when the dialog opened
 };
 
 }  // namespace layer

@@ -8,6 +8,7 @@
 #include "layer/layers/layer_excel.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/failures.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace layer {
 namespace {
@@ -51,7 +52,11 @@ BOOL CSetLayPrm::OnInitDialog() {
   return CDialog::OnInitDialog();
 }
 
-void CSetLayPrm::LoadLayerTable() { loadLayerTable(table_); }
+// A damaged file is told: the editor shows the rows before the damage, and OK asks first.
+void CSetLayPrm::LoadLayerTable() {
+  read_ = loadLayerTable(table_);
+  plandb::tellDamage(read_);
+}
 
 void CSetLayPrm::FillList() {
   if (!table_.consistent()) return;
@@ -158,9 +163,10 @@ void CSetLayPrm::OnExcelInput() {
   FillList();
 }
 
-// The table is written through a temporary file; when that fails the dialog stays open with
-// the edits.
+// The table is written through a temporary file; when that fails, or the planner keeps a file
+// opened damaged, the dialog stays open with the edits.
 void CSetLayPrm::OnOK() {
+  if (!plandb::confirmReplacing(read_, this)) return;
   CString why;
   if (!saveLayerTable(layerFilePath(), table_, why)) {
     M_ReportFailureBox(L"图层设置文件" + layerFilePath() + L"未能写入: " + why, L"",

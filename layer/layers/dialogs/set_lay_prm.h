@@ -50,6 +50,7 @@ class CSetLayPrm : public CDialog {
 
   CListCtrl list_;
   LayerTable table_;
+  plandb::ParameterFileRead read_;  // how the file read when the editor opened
   int current_ = 0;
 };
 

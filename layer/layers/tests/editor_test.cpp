@@ -12,6 +12,7 @@
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/office/tests/independent_python.h"
+#include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
 #include "layer/layers/dialogs/make_lay_dlg.h"
 #include "layer/layers/dialogs/set_lay_prm.h"
@@ -19,6 +20,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/damaged_file.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 
@@ -90,6 +92,28 @@ TEST_F(LayerEditor, ListShowsSortedRowsWithColourCells) {
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// A file cut short: the editor says so and keeps the bytes beside it; OK asks before it writes
+// the rows read over the file, and No keeps the dialog open and the file as it was.
+TEST_F(LayerEditor, ADamagedFileIsToldKeptAndAskedAboutBeforeOkReplacesIt) {
+  const DamagedFile damaged(file(kFile));
+  CapturedOutput out;
+  play({L"click ok", L"click no", L"click cancel"});
+  {
+    layer::CSetLayPrm dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << transcript();
+  }
+  EXPECT_NE(out.text().find(damaged.told()), std::wstring::npos) << out.text();
+  EXPECT_NE(transcript().find("打开时已损坏"), std::string::npos) << transcript();
+  damaged.expectLeftAndKept();
+
+  play({L"click ok", L"click yes", L"click ok"});
+  {
+    layer::CSetLayPrm dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK) << transcript();
+  }
+  EXPECT_EQ(saved(), std::vector<CString>{L"TX-TUK|图框|7|CONTINUOUS"}) << "the rows read";
+}
+
 // The file cannot be replaced: a message, the dialog stays open with the edits, the file as it
 // was.
 TEST_F(LayerEditor, AFailedSaveKeepsTheDialogOpen) {
@@ -97,7 +121,7 @@ TEST_F(LayerEditor, AFailedSaveKeepsTheDialogOpen) {
   const CString path = file(kFile);
   std::remove(wideToUtf8(path.str()).c_str());
   makeFolders(path);
-  play({L"click ok", L"click ok", L"click cancel"});
+  play({L"click ok", L"click yes", L"click ok", L"click cancel"});
   layer::CSetLayPrm dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL) << transcript();
   EXPECT_FALSE(shown(L"message \"cadhost\" \"退出CAD，重新进入才能生效!\" ok"));

@@ -17,6 +17,7 @@
 #include "layer/layers/dialogs/lay_order.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/damaged_file.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 
@@ -144,6 +145,19 @@ TEST_F(LayerOrder, TheDefaultOrderNamesTheTablesLayers) {
   plandb::resetLayerTable();
 }
 
+// A damaged order file is told and kept; OK asks before replacing it, and No leaves it.
+TEST_F(LayerOrder, ADamagedFileIsToldAndOkAsksBeforeReplacingIt) {
+  dist.write(kOrder, ArchiveBytes().int32(3).text(L"X1").text(L"X2").text(L"X3").bytes());
+  const DamagedFile damaged(joinPath(dist.path(), kOrder));
+  CapturedOutput out;
+  play({L"click ok", L"click no", L"click cancel"});
+  layer::CLayOrder dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL) << transcript();
+  EXPECT_NE(out.text().find(damaged.told()), std::wstring::npos) << out.text();
+  EXPECT_NE(transcript().find("打开时已损坏"), std::string::npos) << transcript();
+  damaged.expectLeftAndKept();
+}
+
 // Each listed layer in turn comes to the front: the first lies lowest, unlisted ones below all.
 TEST_F(LayerOrder, TheOrderStacksTheLayers) {
   const AcDbObjectId top = lineOn(L"TOP"), low = lineOn(L"LOW"), other = lineOn(L"OTHER"),
@@ -162,7 +176,7 @@ TEST_F(LayerOrder, AnOrderThatCannotBeSavedIsSaidAndTheRestRuns) {
   ASSERT_TRUE(makeFolders(joinPath(dist.path(), kOrder)));  // a folder where the file would go
   const AcDbObjectId empty = textOf(L"", false);
   CapturedOutput out;
-  play({L"click ok"});
+  play({L"click ok", L"click yes"});
   layer::CLayOrder dialog;
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_NE(out.text().find(L"\n图层显示顺序未能保存!"), std::wstring::npos);

@@ -46,7 +46,7 @@ TEST(LayerParmFile, SavedItemByItemAndReloadedToTheSameBytes) {
                             .bytes();
   EXPECT_EQ(fileBytes(dist), expected);
   layer::LayerTable again;
-  ASSERT_TRUE(layer::loadLayerTable(again));
+  ASSERT_TRUE(layer::loadLayerTable(again).complete());
   ASSERT_TRUE(layer::saveLayerTable(layer::layerFilePath(), again, why));
   EXPECT_EQ(fileBytes(dist), expected);
 }
@@ -64,7 +64,7 @@ TEST(LayerParmFile, EightBitAndLongStringsComeBackMarkedWithTheirLengthForms) {
     fixture.insert(fixture.end(), tail.begin(), tail.end());
     dist.write(kFile, fixture);
     layer::LayerTable table;
-    ASSERT_TRUE(layer::loadLayerTable(table)) << length;
+    ASSERT_TRUE(layer::loadLayerTable(table).complete()) << length;
     ASSERT_EQ(table.size(), 1);
     EXPECT_EQ(table.keys[0], L"道") << length;
     EXPECT_EQ(table.names[0].GetLength(), int(length));

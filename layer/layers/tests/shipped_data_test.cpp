@@ -28,7 +28,7 @@ TEST(ShippedData, EveryDataFolderHasItsTablesAndTheyReadBack) {
     SCOPED_TRACE(wideToUtf8(layer::layerFilePath().str()));
 
     layer::LayerTable table;
-    ASSERT_TRUE(layer::loadLayerTable(table));
+    ASSERT_TRUE(layer::loadLayerTable(table).complete());
     std::set<std::wstring> keys;
     for (int i = 0; i < table.size(); ++i) {
       keys.insert(rxUpper(table.keys[i].str()));
@@ -44,16 +44,16 @@ TEST(ShippedData, EveryDataFolderHasItsTablesAndTheyReadBack) {
       EXPECT_TRUE(keys.count(key)) << wideToUtf8(key);
 
     int settings = 0;
-    EXPECT_EQ(layer::readSysVarSet(layer::sysVarFilePath(layer::kSysVarSetFile),
+    EXPECT_TRUE(layer::readSysVarSet(layer::sysVarFilePath(layer::kSysVarSetFile),
                                    [&](const layer::SysVarRecord& r) {
                                      ++settings;
                                      EXPECT_TRUE(hostHas(r.name)) << wideToUtf8(r.name.str());
-                                   }),
-              layer::FileRead::kRead);
+                                   })
+                    .complete());
     EXPECT_GT(settings, 0);
     std::vector<CString> names;
-    EXPECT_EQ(layer::readSysVarNames(layer::sysVarFilePath(layer::kSysVarComFile), names),
-              layer::FileRead::kRead);
+    EXPECT_TRUE(
+        layer::readSysVarNames(layer::sysVarFilePath(layer::kSysVarComFile), names).complete());
     EXPECT_FALSE(names.empty());
     for (const CString& name : names) EXPECT_TRUE(hostHas(name)) << wideToUtf8(name.str());
   }

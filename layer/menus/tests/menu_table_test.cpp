@@ -1,4 +1,5 @@
 // The shipped menu file: the tree's shape, and the popups and commands made from it.
+#include "host/base/file.h"
 #include "host/rx/print.h"
 #include "layer/menus/main_menu_bar.h"
 #include "layer/menus/tests/menu_fixture.h"
@@ -133,6 +134,9 @@ TEST(MenuFile, AMissingOrDamagedFileIsNamed) {
     EXPECT_NE(out.text().find(L"pxamenu.dat"), std::wstring::npos);
     EXPECT_EQ(layer::GetMenuRowCount(), 0);
   }
+  std::string kept;
+  EXPECT_TRUE(readWholeFile(joinPath(dist.path(), L"support/pxamenu.dat.damaged"), kept))
+      << "the damaged file is kept";
 }
 
 }  // namespace

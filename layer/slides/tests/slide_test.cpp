@@ -101,8 +101,7 @@ class SlideImport : public ::testing::Test {
   }
 };
 
-// Each vector kind; the last colour stays current; a file without end record reads to its last
-// whole record.
+// Each vector kind; the last colour stays current.
 TEST_F(SlideImport, RecordsBecomeLinesAndColoursAndTheLastColourStays) {
   M_MakeLayer(L"CUR", 7, false);
   M_SetSysVar(L"CLAYER", CString(L"CUR"));
@@ -114,9 +113,7 @@ TEST_F(SlideImport, RecordsBecomeLinesAndColoursAndTheLastColourStays) {
                                        .colour(0)                  // ignored
                                        .colour(3)
                                        .endpointVector(0, 2)  // (14,15)-(14,17)
-                                       .cut(0)
-                                       .vector(1, 1, 2, 2)
-                                       .cut(3));   // cut inside the last record
+                                       .end());
   EXPECT_EQ(said.find(L"!"), std::wstring::npos);  // no refusal
   EXPECT_EQ(made(), (std::vector<std::string>{"LINE 10,20 30,40 1 0", "LINE 15,15 10,20 1 0",
                                               "LINE 15,15 14,15 1 0", "LINE 14,15 14,17 3 0"}));
@@ -149,6 +146,22 @@ TEST_F(SlideImport, FillsBecomeSolidsOnTheCurrentLayer) {
   M_SetSysVar(L"CLAYER", CString(L"0"));
 }
 
+// A slide cut short, inside a record or between two, is refused whole: nothing is drawn.
+TEST_F(SlideImport, ASlideThatEndsEarlyIsRefusedWhole) {
+  const std::wstring file(joinPath(folder.path(), L"test.sld").GetString());
+  const SlideBytes whole = std::move(SlideBytes().colour(1).vector(10, 20, 30, 40).fill(0, 0).end());
+  for (std::size_t cut : {1, 2, 3, 5, 8}) {
+    SlideBytes slide = whole;
+    EXPECT_EQ(import(slide.cut(cut)),
+              L"\n无效的幻灯片文件!\n" + file + L": the slide ends before its end record")
+        << cut;
+  }
+  EXPECT_TRUE(made().empty());
+  CString colour;
+  M_GetSysVar(L"CECOLOR", colour);
+  EXPECT_EQ(colour, L"BYLAYER") << "no colour set";
+}
+
 TEST_F(SlideImport, HeadersAreCheckedBeforeAnythingIsMade) {
   std::string otherCase(layer::kSlideIdentification), otherText(otherCase);
   for (char& c : otherCase) c = std::isupper(c) ? char(std::tolower(c)) : char(std::toupper(c));
@@ -161,7 +174,7 @@ TEST_F(SlideImport, HeadersAreCheckedBeforeAnythingIsMade) {
     std::wstring said;
   };
   const Case cases[] = {
-      {SlideBytes(otherCase).vector(0, 0, 1, 1), L""},
+      {SlideBytes(otherCase).vector(0, 0, 1, 1).end(), L""},
       {SlideBytes(layer::kSlideIdentification, 1).vector(0, 0, 1, 1),
        L"\n幻灯片文件版本号不对!\n" + file + L": a slide of a level this reader does not know"},
       {SlideBytes(otherText).vector(0, 0, 1, 1), notASlide},
@@ -185,7 +198,7 @@ TEST_F(SlideImport, HeadersAreCheckedBeforeAnythingIsMade) {
 // The command asks for the file and goes on only on Y.
 TEST_F(SlideImport, SlidinGoesOnOnlyOnYes) {
   const CString path = joinPath(folder.path(), L"plan.sld");
-  ASSERT_TRUE(writeFileAtomically(path, SlideBytes().vector(0, 0, 1, 1).view()));
+  ASSERT_TRUE(writeFileAtomically(path, SlideBytes().vector(0, 0, 1, 1).end().view()));
   PxaShortVarScope noDialogs(L"FILEDIA", 0);
   for (const wchar_t* answer : {L"", L"N", L"Y"}) {
     ScriptedAnswers answers{path.str(), answer};

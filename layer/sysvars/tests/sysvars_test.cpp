@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/base/codepage.h"
+#include "host/base/file.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
@@ -84,6 +85,9 @@ TEST_F(SysVarCommands, ADamagedSettingsFileKeepsWhatWasSetBefore) {
                             L"已损坏, 其后的变量未设置!"),
             std::wstring::npos)
       << wideToUtf8(out.text());
+  EXPECT_NE(out.text().find(L"damaged at byte"), std::wstring::npos) << wideToUtf8(out.text());
+  std::string kept;
+  EXPECT_TRUE(readWholeFile(layer::sysVarFilePath(layer::kSysVarSetFile) + L".damaged", kept));
 }
 
 TEST_F(SysVarCommands, RecordThenCompareReportsTheChangedVariables) {

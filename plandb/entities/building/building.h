@@ -228,6 +228,19 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
                     AcGeIntArray& faces) const;
   int getRoofFaces(AcGePoint3dArray& points, AcGeIntArray& faces) const;
   int getStructFaces(AcGePoint3dArray& points, AcGeIntArray& faces) const;
+  // Append copies of the faces with vertices of their own: 0 (nothing changed) for fewer than 3
+  // vertices or 4 face-list entries.
+  int addRoofFaces(AcGePoint3dArray points, AcGeIntArray faces);
+  int addRoofWallFaces(AcGePoint3dArray points, AcGeIntArray faces);
+  int addStructFaces(AcGePoint3dArray points, AcGeIntArray faces);
+  // Appends each face of `faces` with copies of its vertices (a face that names a missing vertex
+  // is dropped with its holes): 1 when a face was read.
+  int M_AddFaces(const AcGePoint3dArray& points, const AcGeIntArray& faces,
+                 AcGePoint3dArray& targetPoints, AcGeIntArray& targetFaces) const;
+  int getRoofWallFaces(AcGePoint3dArray& points, AcGeIntArray& faces) const;
+  // Writes each sloped face (mode 0) or its part at or above 2.2 (other modes) into the current
+  // space as a closed 3D polyline in the building's colour and on its layer.
+  void M_GetRoofFace(int mode) const;
   int delSlopeFaces();
   int delRoofFaces();
   int delStructFaces();
@@ -261,7 +274,7 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
   double M_GetDistByVector(const AcGePoint3d& from, const AcGePoint3d& to,
                            const AcGeVector3d& offset) const;
 
-  // --- plan display; with a null context the builders add nothing ---
+  // --- plan display; with a null context the builders add plain entities to `pieces` ---
   int M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
   void makeShadow(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
   int makeSolidHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const;
@@ -288,7 +301,12 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
   // Proxy graphics: the plan without fill and shadow.
   void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
 
-  // --- 3D: walls with their window openings, panes and frames ---
+  // --- explode: the plan as plain entities, the 3D model as polyface meshes ---
+  // The 3D model drawn without a context: each shell becomes a mesh in the current space while
+  // the target is null. The target stays in the building.
+  void M_Explode(void* target);
+
+  // --- 3D: walls with their window openings, panes and frames; roofs, balconies, pillars ---
   void M_ViewportDraw(AcGiViewportDraw* draw) const;
   void M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices, int faceListSize,
                const int* faceList, const AcGiEdgeData* edges, const AcGiFaceData* faceData,
@@ -308,6 +326,35 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
                             const AcGeDoubleArray& directions, int inward) const;
   void M_DrawArcWinTexture(AcGiViewportDraw* draw, const AcGePoint3dArray& vertices,
                            const AcGeIntArray& faces, const AcGeIntArray& windows) const;
+  // Roofs: the flat roof with courtyard holes, the parapet strips, raised roof parts, the
+  // sloped faces and the stored faces.
+  void M_DrawDefaultRoof(AcGiViewportDraw* draw, double floors) const;
+  void M_DrawBorder(AcGiViewportDraw* draw, double floors) const;
+  void M_DrawBorderTop(AcGiViewportDraw* draw, int outline, double width,
+                       const AcGePoint3dArray& points, double base, double height,
+                       std::intptr_t marker) const;
+  void M_DrawBorderHgt(AcGiViewportDraw* draw, const AcGePoint3dArray& points, double base,
+                       double height, std::intptr_t marker) const;
+  void M_DrawRoofTop(AcGiViewportDraw* draw, const AcGePoint3dArray& points, double level,
+                     std::intptr_t marker) const;
+  void M_DrawRoofWall(AcGiViewportDraw* draw, double floors) const;
+  void M_DrawSlopeFaces(AcGiViewportDraw* draw, double floors) const;
+  void M_DrawRoofFaces(AcGiViewportDraw* draw, double floors) const;
+  void M_DrawRoofWallFaces(AcGiViewportDraw* draw, double floors) const;
+  void M_DrawStructFaces(AcGiViewportDraw* draw) const;
+  // Balconies, stilt pillars and the view lines.
+  void M_DrawBalcony(AcGiViewportDraw* draw) const;
+  // The balcony outline's offset at `distance` when it lies outside the outline, sampled.
+  int M_GetBalconyOutLine(const AcDbPolyline* outline, double distance,
+                          AcGePoint3dArray& points) const;
+  void M_DrawBalconyBottom(AcGiViewportDraw* draw, std::intptr_t marker, double level,
+                           const AcGePoint3dArray& points, int clockwise) const;
+  void M_DrawBalconyHeight(AcGiViewportDraw* draw, std::intptr_t marker, double level,
+                           double height, const AcGePoint3dArray& points, int clockwise) const;
+  void M_DrawParkHeight(AcGiViewportDraw* draw) const;
+  void M_DrawPillar(AcGiViewportDraw* draw, const AcGePoint3d& corner, double direction,
+                    int side) const;
+  void M_ViewLines(AcGiViewportDraw* draw) const;
   // Appends each window's plan start, end and record index (the lists are not emptied).
   void M_GetWinPts(AcGePoint3dArray& starts, AcGePoint3dArray& ends, AcGeIntArray& indices) const;
   void M_GetWinPointbyLine(const AcGeLineSeg3d& segment, int outline, int segmentIndex,
@@ -357,6 +404,8 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
   virtual bool readVersion(AcDbDwgFiler* filer, Adesk::UInt16 version) = 0;
 
   bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // The plan as plain entities; never fails.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   void subViewportDraw(AcGiViewportDraw* mode) override;
   void subList() const override;
   // Outlines, roof and detail lines, balconies, faces and the label; windows scaled along.
@@ -418,9 +467,22 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
   double floorLevel(int floor) const;
   // The outline of a present outline index, else null.
   const AcDbPolyline* outlineAt(int index) const;
-  // Draws a temporary copy of a polyline with the building's colour and the marker.
+  // A copy of one of the building's polylines as the plan shows it: thickness 0, the width
+  // (unless kept), the building's colour and, when asked, its linetype and scale.
+  std::unique_ptr<AcDbPolyline> pieceCopy(const AcDbPolyline& source, double width,
+                                          bool ownLinetype, bool keepWidth = false) const;
+  // Draws the copy with the marker, or without a context adds it to the pieces on the
+  // building's layer.
   void drawCopy(AcGiWorldDraw* draw, const AcDbPolyline& source, std::intptr_t marker, double width,
-                bool ownLinetype, bool keepWidth = false) const;
+                bool ownLinetype, AcDbVoidPtrArray& pieces, bool keepWidth = false) const;
+  // Hands an explode piece to the list on the building's layer.
+  void addPiece(AcDbVoidPtrArray& pieces, std::unique_ptr<AcDbEntity> piece) const;
+  // The 19 xdata entries of the outer outline.
+  void addOutlineData(AcDbEntity& outline) const;
+  // Stored faces drawn as one shell, `level` added to every z; nothing for a short or invalid
+  // kind.
+  void drawStoredFaces(AcGiViewportDraw* draw, const building::FaceSet& set, double level,
+                       AcDbObjectId material) const;
   // Moves the label (index 0) and the grips or stretch points of the outlines behind it.
   void movePointsOfOutlines(const AcDbIntArray& indices, const AcGeVector3d& offset, bool grips);
   // Windows moved by their grips in the window-line mode.
@@ -463,7 +525,7 @@ class PLANDB_API BuildingEntity : public AcDbEntity {
   int m_saving = 0;                           // 1 while saveAs draws the proxy graphics
   mutable double m_sundist = 1.2;             // refreshed by the sunlight outline
   AcGeTol m_tol{0.0001, 0.0001};              // point and vector equality
-  AcDbVoidPtrArray* m_explodeList = nullptr;  // the pieces of an explode in progress
+  AcDbVoidPtrArray* m_explodeList = nullptr;  // the target of M_Explode; meshes only when null
 };
 
 }  // namespace plandb

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kFullStorey = 2.1;   // a storey higher than this counts in full, else half
 constexpr double kLowestStilt = 0.5;  // a stilt floor this high or lower counts nothing
-constexpr double kSlopeLevel = 2.2;   // a sloped roof counts where it stands this high
 constexpr Adesk::UInt16 kNotCounted = 12;
 constexpr double kShortestStep = 0.2;
 constexpr int kMostArcPieces = 50;
@@ -116,25 +115,34 @@ double BuildingEntity::getSlopeBuildArea() const {
   return area;
 }
 
-double BuildingEntity::getRoofBuildAreabyPts(AcGePoint3dArray ring) const {
+namespace building {
+
+AcGePoint3dArray partAtOrAbove(const AcGePoint3dArray& ring, double level) {
   AcGePoint3dArray kept;
-  auto crossing = [](const AcGePoint3d& p, const AcGePoint3d& q) {
-    const double fraction = q.z == p.z ? 0.0 : (kSlopeLevel - p.z) / (q.z - p.z);
+  auto crossing = [level](const AcGePoint3d& p, const AcGePoint3d& q) {
+    const double fraction = q.z == p.z ? 0.0 : (level - p.z) / (q.z - p.z);
     const double d = AcGePoint2d(p.x, p.y).distanceTo(AcGePoint2d(q.x, q.y));
     AcGePoint3d at;
     M_Polar(p, M_Angle(p, q), d * fraction, at);
-    at.z = kSlopeLevel;
+    at.z = level;
     return at;
   };
   for (int i = 1; i < ring.length(); ++i) {
     const AcGePoint3d& p = ring[i - 1];
     const AcGePoint3d& q = ring[i];
-    const bool pAbove = p.z >= kSlopeLevel, qAbove = q.z >= kSlopeLevel;
+    const bool pAbove = p.z >= level, qAbove = q.z >= level;
     if (pAbove) kept.append(p);
     if (pAbove != qAbove) kept.append(crossing(p, q));
     if (qAbove) kept.append(q);
   }
   M_DelPLineRepeatPts(kept);
+  return kept;
+}
+
+}  // namespace building
+
+double BuildingEntity::getRoofBuildAreabyPts(AcGePoint3dArray ring) const {
+  const AcGePoint3dArray kept = building::partAtOrAbove(ring, building::kSlopeLevel);
   if (kept.length() <= 2) return 0;
   AcDbPolyline plan(static_cast<unsigned>(kept.length()));
   for (int i = 0; i < kept.length(); ++i)

@@ -29,6 +29,8 @@ std::unique_ptr<AcDbPolyline> copyOf(const AcDbPolyline& source) {
     source.getWidthsAt(i, startWidth, endWidth);
     copy->addVertexAt(i, p, bulge, startWidth, endWidth);
   }
+  double constant = 0;
+  if (source.getConstantWidth(constant) == Acad::eOk) copy->setConstantWidth(constant);
   copy->setClosed(source.isClosed());
   copy->setNormal(source.normal());
   copy->setElevation(source.elevation());

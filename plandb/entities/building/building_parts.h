@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "host/db/adesk.h"
 #include "host/db/polyline.h"
 #include "host/ge/gearrays.h"
 #include "host/gi/color.h"
+#include "plandb/entities/building/building_records.h"
 
 namespace plandb::building {
 
@@ -32,6 +34,25 @@ struct Span {
   double a = 0, b = 0;
 };
 Span windowSpan(double start, double width, double length);
+
+// A sloped roof counts, and is written out, where it stands this high above the top floor.
+inline constexpr double kSlopeLevel = 2.2;
+
+// The part of a closed ring at or above the level: crossings cut in where an edge passes it,
+// repeated points removed.
+AcGePoint3dArray partAtOrAbove(const AcGePoint3dArray& ring, double level);
+
+// The balconies that stand for their group: the first record of each group number, groups in
+// the order they first appear.
+template <class Visit>
+void forFirstOfGroups(const std::vector<BalconyParm>& balconies, Visit visit) {
+  std::vector<Adesk::UInt16> seen;
+  for (const BalconyParm& balcony : balconies) {
+    if (std::find(seen.begin(), seen.end(), balcony.group) != seen.end()) continue;
+    seen.push_back(balcony.group);
+    visit(balcony);
+  }
+}
 
 // Calls visit(first, count, present) for each loop of a shell face list: first is the index of
 // its first vertex index, count its signed count and present how many of its |count| indices the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/db/hatch.h"
+#include "host/db/text.h"
 #include "host/ge/matrix3d.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -18,6 +19,7 @@
 #include "plandb/helpers/entity_parts.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/text_styles.h"
+#include "plandb/helpers/xdata.h"
 
 namespace plandb {
 
@@ -35,17 +37,6 @@ constexpr Adesk::UInt16 kRed = 1;
 
 constexpr double kStiltStorey = 2.1;  // a stilt floor higher than this is labelled "1+"
 const wchar_t* const kLabelFont = L"宋体";
-
-// The balconies that stand for their group: the first record of each group number.
-template <class Visit>
-void forFirstOfGroups(const std::vector<BuildingEntity::BalconyParm>& balconies, Visit visit) {
-  std::vector<Adesk::UInt16> seen;
-  for (const BuildingEntity::BalconyParm& balcony : balconies) {
-    if (std::find(seen.begin(), seen.end(), balcony.group) != seen.end()) continue;
-    seen.push_back(balcony.group);
-    visit(balcony);
-  }
-}
 
 }  // namespace
 
@@ -111,8 +102,8 @@ void BuildingEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
   m_saving = 0;
 }
 
-void BuildingEntity::drawCopy(AcGiWorldDraw* draw, const AcDbPolyline& source, std::intptr_t marker,
-                              double width, bool ownLinetype, bool keepWidth) const {
+std::unique_ptr<AcDbPolyline> BuildingEntity::pieceCopy(const AcDbPolyline& source, double width,
+                                                        bool ownLinetype, bool keepWidth) const {
   std::unique_ptr<AcDbPolyline> copy = building::copyOf(source);
   if (!keepWidth) copy->setConstantWidth(width);
   copy->setThickness(0);
@@ -120,36 +111,61 @@ void BuildingEntity::drawCopy(AcGiWorldDraw* draw, const AcDbPolyline& source, s
     copy->setLinetype(linetypeId());
     copy->setLinetypeScale(linetypeScale());
   }
+  copy->setColor(color());
+  return copy;
+}
+
+void BuildingEntity::drawCopy(AcGiWorldDraw* draw, const AcDbPolyline& source, std::intptr_t marker,
+                              double width, bool ownLinetype, AcDbVoidPtrArray& pieces,
+                              bool keepWidth) const {
+  std::unique_ptr<AcDbPolyline> copy = pieceCopy(source, width, ownLinetype, keepWidth);
+  if (!draw) {
+    addPiece(pieces, std::move(copy));
+    return;
+  }
   draw->subEntityTraits().setTrueColor(color());
   draw->subEntityTraits().setSelectionMarker(marker);
   draw->geometry().pline(*copy);
 }
 
-void BuildingEntity::makeOuterLine(AcGiWorldDraw* draw, double width, AcDbVoidPtrArray&) const {
-  if (!draw) return;
-  for (const auto& pline : m_plines) drawCopy(draw, *pline, kOutlineMarker, width, true);
+void BuildingEntity::addPiece(AcDbVoidPtrArray& pieces, std::unique_ptr<AcDbEntity> piece) const {
+  takeOwnerLayer(*piece, *this);
+  pieces.append(piece.release());
 }
 
-void BuildingEntity::makeRoofLine(AcGiWorldDraw* draw, AcDbVoidPtrArray&) const {
-  if (!draw) return;
-  for (const auto& pline : m_roofPlines) drawCopy(draw, *pline, kRoofMarker, 0, true);
+void BuildingEntity::makeOuterLine(AcGiWorldDraw* draw, double width,
+                                   AcDbVoidPtrArray& pieces) const {
+  if (draw) {
+    for (const auto& pline : m_plines) drawCopy(draw, *pline, kOutlineMarker, width, true, pieces);
+    return;
+  }
+  // The outer outline carries the building's values, each courtyard its mark.
+  for (std::size_t i = 0; i < m_plines.size(); ++i) {
+    std::unique_ptr<AcDbPolyline> copy = pieceCopy(*m_plines[i], width, true);
+    if (i == 0)
+      addOutlineData(*copy);
+    else
+      M_AddXdata(copy.get(), L"inner", L"1");
+    addPiece(pieces, std::move(copy));
+  }
 }
 
-void BuildingEntity::makeBalconyLine(AcGiWorldDraw* draw, AcDbVoidPtrArray&) const {
-  if (!draw) return;
-  forFirstOfGroups(m_balconys, [&](const BalconyParm& balcony) {
-    if (balcony.outline) drawCopy(draw, *balcony.outline, kBalconyMarker, 0, false);
+void BuildingEntity::makeRoofLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  for (const auto& pline : m_roofPlines) drawCopy(draw, *pline, kRoofMarker, 0, true, pieces);
+}
+
+void BuildingEntity::makeBalconyLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  building::forFirstOfGroups(m_balconys, [&](const BalconyParm& balcony) {
+    if (balcony.outline) drawCopy(draw, *balcony.outline, kBalconyMarker, 0, false, pieces);
   });
 }
 
-void BuildingEntity::M_DrawXTPline(AcGiWorldDraw* draw, AcDbVoidPtrArray&) const {
-  if (!draw) return;
-  for (const auto& line : m_xtPlines) drawCopy(draw, *line, kDetailMarker, 0, false, true);
+void BuildingEntity::M_DrawXTPline(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  for (const auto& line : m_xtPlines) drawCopy(draw, *line, kDetailMarker, 0, false, pieces, true);
 }
 
-int BuildingEntity::makeSolidHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray&) const {
+int BuildingEntity::makeSolidHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
   if (m_plines.empty()) return 0;
-  if (!draw) return 1;
   auto hatch = std::make_unique<AcDbHatch>();
   hatch->setPattern(AcDbHatch::kPreDefined, L"SOLID");
   hatch->setDatabaseDefaults();
@@ -164,6 +180,10 @@ int BuildingEntity::makeSolidHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray&) const
   hatch->setHatchObjectType(AcDbHatch::kHatchObject);
   hatch->evaluateHatch(true);
   hatch->setColor(AcCmColor(building::packedColour(m_hatchColor1)));
+  if (!draw) {
+    addPiece(pieces, std::move(hatch));
+    return 1;
+  }
   draw->subEntityTraits().setSelectionMarker(kFillMarker);
   drawAsPart(draw, *hatch, *this);
   return 1;
@@ -171,7 +191,7 @@ int BuildingEntity::makeSolidHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray&) const
 
 void BuildingEntity::M_AddBalconyLine(AcDbHatch* hatch) const {
   if (!hatch) return;
-  forFirstOfGroups(m_balconys, [&](const BalconyParm& balcony) {
+  building::forFirstOfGroups(m_balconys, [&](const BalconyParm& balcony) {
     AcGePoint2dArray points;
     AcGeDoubleArray bulges;
     if (getPlinePts(balcony.outline.get(), points, bulges))
@@ -179,12 +199,21 @@ void BuildingEntity::M_AddBalconyLine(AcDbHatch* hatch) const {
   });
 }
 
-void BuildingEntity::makeText(AcGiWorldDraw* draw, AcDbVoidPtrArray&) const {
-  if (!draw) return;
+void BuildingEntity::makeText(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
   CString text;
   const int floors = floorCount() + m_blankfloors;
   text.Format(m_parkhgt > kStiltStorey ? L"1+%dF" : L"%dF", floors);
   if (!m_floortext.IsEmpty()) text = m_floortext;
+  if (!draw) {
+    // A plain text of the drawing's current style: the label's own style stays with the
+    // building.
+    const AcDbObjectId style = database() ? database()->textstyle() : AcDbObjectId::kNull;
+    auto label = std::make_unique<AcDbText>(m_txtpt, text.GetString(), style, m_txthgt, 0.0);
+    label->setWidthFactor(1.0);
+    label->setColor(color());
+    addPiece(pieces, std::move(label));
+    return;
+  }
 
   const AcGiTextStyle style = styleOfRecord(database(), m_txtstyId, kLabelFont, m_txthgt, 1);
   draw->subEntityTraits().setTrueColor(color());

@@ -1,6 +1,7 @@
 // The building's plan lines worked out from its outlines: inner lines, green lines and the shadow
 // band, and the window rectangles of the window-line mode and the sloped faces in plan.
 #include <memory>
+#include <vector>
 
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -23,25 +24,28 @@ constexpr Adesk::UInt16 kGreen = 3;
 constexpr double kGreenOffset = 1.5;
 constexpr double kShadowStep = 2.0;
 
-// The offset curves of an outline that lie on the wanted side, drawn with width and thickness 0.
-template <class Keep, class SetTraits>
-void drawOffsets(const BuildingEntity& building, const AcDbPolyline& outline, double distance,
-                 AcGiWorldDraw* draw, Keep keep, SetTraits setTraits) {
+// The offset curves of an outline that lie on the wanted side, with width and thickness 0.
+template <class Keep>
+std::vector<std::unique_ptr<AcDbPolyline>> offsetsOnSide(const BuildingEntity& building,
+                                                         const AcDbPolyline& outline,
+                                                         double distance, Keep keep) {
   AcDbVoidPtrArray curves;
   const Acad::ErrorStatus es = outline.getOffsetCurves(distance, curves);
   std::vector<std::unique_ptr<AcDbEntity>> owned;
   for (void* curve : curves) owned.emplace_back(static_cast<AcDbEntity*>(curve));
-  if (es != Acad::eOk) return;
-  for (const auto& curve : owned) {
+  std::vector<std::unique_ptr<AcDbPolyline>> kept;
+  if (es != Acad::eOk) return kept;
+  for (auto& curve : owned) {
     auto* pline = AcDbPolyline::cast(curve.get());
     int where = 0;
     if (!pline || !building.M_IsInPolyon(pline, &outline, distance, where) || !keep(where))
       continue;
     pline->setConstantWidth(0);
     pline->setThickness(0);
-    setTraits();
-    draw->geometry().pline(*pline);
+    curve.release();
+    kept.emplace_back(pline);
   }
+  return kept;
 }
 
 }  // namespace
@@ -55,14 +59,20 @@ void BuildingEntity::makeInnerLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces
 }
 
 void BuildingEntity::M_makeInnerLine(int outlineIndex, const AcDbPolyline* outline, double distance,
-                                     AcGiWorldDraw* draw, AcDbVoidPtrArray&) const {
-  if (!draw || !outline) return;
+                                     AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  if (!outline) return;
   // Inside the outer outline, or outside a courtyard.
   auto inside = [&](int where) { return outlineIndex == 0 ? where == 1 : where == -1; };
-  drawOffsets(*this, *outline, distance, draw, inside, [&] {
+  for (auto& line : offsetsOnSide(*this, *outline, distance, inside)) {
+    if (!draw) {
+      line->setColor(color());
+      addPiece(pieces, std::move(line));
+      continue;
+    }
     draw->subEntityTraits().setTrueColor(color());
     draw->subEntityTraits().setSelectionMarker(kInnerMarker);
-  });
+    draw->geometry().pline(*line);
+  }
 }
 
 void BuildingEntity::makeGreenLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
@@ -74,14 +84,20 @@ void BuildingEntity::makeGreenLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces
 }
 
 void BuildingEntity::M_makeGreenLine(AcGiWorldDraw* draw, int outlineIndex,
-                                     const AcDbPolyline* outline, AcDbVoidPtrArray&) const {
-  if (!draw || !outline) return;
+                                     const AcDbPolyline* outline, AcDbVoidPtrArray& pieces) const {
+  if (!outline) return;
   // Outside the building, or inside a courtyard.
   auto outside = [&](int where) { return outlineIndex == 0 ? where == -1 : where == 1; };
-  drawOffsets(*this, *outline, kGreenOffset, draw, outside, [&] {
+  for (auto& line : offsetsOnSide(*this, *outline, kGreenOffset, outside)) {
+    if (!draw) {
+      line->setColorIndex(kGreen);
+      addPiece(pieces, std::move(line));
+      continue;
+    }
     draw->subEntityTraits().setColor(kGreen);
     draw->subEntityTraits().setSelectionMarker(kGreenMarker);
-  });
+    draw->geometry().pline(*line);
+  }
 }
 
 void BuildingEntity::makeShadow(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {

@@ -69,15 +69,31 @@ using building::drawShell;
 void BuildingEntity::subViewportDraw(AcGiViewportDraw* mode) {
   assertReadEnabled();
   // The view-lines display draws the outlines' lines alone; the model is drawn otherwise.
-  if (M_LoadOrSaveBlockView(0, 0)) return;
+  if (M_LoadOrSaveBlockView(0, 0)) {
+    M_ViewLines(mode);
+    return;
+  }
   M_ViewportDraw(mode);
 }
 
 void BuildingEntity::M_ViewportDraw(AcGiViewportDraw* draw) const {
   const double floors = totalFloorHeight();
-  // Under a sloped roof the walls stop at the top floor; over a flat one they rise by the
-  // parapet.
-  M_DrawWall(draw, m_slopeFaces.points.length() > 2 ? floors - m_topwallhgt : floors);
+  if (m_parkhgt > 0 && m_showPillarFlg) M_DrawParkHeight(draw);
+  // A sloped roof stands in for the flat roof and its parapet; the walls then stop at the top
+  // floor, over a flat roof they rise by the parapet.
+  if (m_slopeFaces.points.length() > 2) {
+    M_DrawWall(draw, floors - m_topwallhgt);
+    M_DrawSlopeFaces(draw, floors);
+  } else {
+    M_DrawWall(draw, floors);
+    M_DrawDefaultRoof(draw, floors);
+    M_DrawBorder(draw, floors);
+  }
+  M_DrawRoofWall(draw, floors);
+  M_DrawRoofWallFaces(draw, floors);
+  M_DrawRoofFaces(draw, floors);
+  M_DrawStructFaces(draw);
+  if (m_showBalconyFlg) M_DrawBalcony(draw);
 }
 
 void BuildingEntity::M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices,

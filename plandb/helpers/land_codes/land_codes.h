@@ -5,9 +5,11 @@
 #include <cwchar>
 #include <vector>
 
+#include "host/base/archive.h"
 #include "host/base/cstring.h"
 #include "host/win/arrays.h"
 #include "plandb/helpers/export.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace plandb {
 
@@ -60,16 +62,27 @@ PLANDB_API std::vector<BYTE> landCodeBytes(const std::vector<LandCodeNode>& topL
 PLANDB_API bool writeLandCodes(const CString& path, const std::vector<LandCodeNode>& topLevel,
                                int columnCount, CString& why);
 
+// The records after N, flat into `list` (N texts a row, column 14 the parent's code when N holds
+// it; nothing for N of 0 or below): false when nested deeper than kLandCodeMaxDepth or cut short.
+PLANDB_API bool loadLandCodeTree(CArchive& ar, int n, CStringArray& list);
+// N, then the records.
+PLANDB_API bool loadLandCodeRecords(CArchive& ar, int& n, CStringArray& list);
+
 }  // namespace plandb
 
 // Reads LandCode.dat of the current data folder into `list`, N texts a row. 1 when the file was
 // read; 0 without a data folder (the list untouched), when the file cannot be opened, or when it
-// is damaged (cut short, nested deeper than kLandCodeMaxDepth: the list emptied). columnCount is
-// set only when the file's N is above 0; rows are read only when N is at least `neededColumns`.
+// is damaged (cut short, nested deeper than kLandCodeMaxDepth, bytes after the last record: the
+// list emptied, the file kept as LandCode.dat.damaged). columnCount is set only when the file's N
+// is above 0; rows are given only when N is at least `neededColumns`.
 PLANDB_API int M_ReadLandCodes(CStringArray& list, int& columnCount,
                                int neededColumns = plandb::kLandCodeMinColumns);
 
 namespace plandb {
+
+// Why a read of the code table failed: "FILE: the code table cannot be read (REASON)" for a file
+// that cannot be opened, else the read's own why (no data folder, damage).
+PLANDB_API CString landCodeFailure(const ParameterFileRead& read);
 
 // M_ReadLandCodes, saying why ("FILE: reason") on 0, and also on 1 when it read no rows (an empty
 // table, or one of fewer columns than needed).

@@ -1,9 +1,10 @@
 #include "plandb/helpers/land_tree/yd_tree.h"
 
 #include "host/base/archive.h"
-#include "host/base/file.h"
 #include "host/win/data_exchange.h"
-#include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/failures.h"
+#include "plandb/helpers/land_codes/land_codes.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace {
 
@@ -49,26 +50,28 @@ const MessageMap& CYdTree::GetMessageMap() const {
   return map;
 }
 
+// A damaged table is told and leaves the tree empty.
 int CYdTree::FillTree() {
-  CString folder;
-  if (!M_GetPxaDataDir(folder)) return 0;
-  CFile file;
-  if (!file.Open(folder + m_fileName, CFile::modeRead)) return 0;
-  CArchive ar(&file, CArchive::load, 4096);
-  ar >> m_columns;
-  m_damaged = !ar.ok();
-  if (m_columns > 0) {
-    while (ReadNode(ar, TVI_ROOT)) {}
-  }
-  if (m_damaged) {
-    m_tree.DeleteAllItems();
-    m_codeTable.RemoveAll();
-    m_columns = 0;
-    m_selectedRow = -1;
-    m_description.SetWindowText(L"");
-    return 0;
-  }
-  return 1;
+  m_damaged = false;
+  const plandb::ParameterFileRead read = plandb::readDataFolderFile(m_fileName, [&](CArchive& ar) {
+    ar >> m_columns;
+    if (m_columns > 0 && m_columns < kLeastColumns) {
+      CStringArray noCodeRows;  // read through, to tell a whole file from a damaged one
+      return plandb::loadLandCodeTree(ar, m_columns, noCodeRows);
+    }
+    if (m_columns > 0) {
+      while (ReadNode(ar, TVI_ROOT)) {}
+    }
+    return ar.ok() && !m_damaged;
+  });
+  if (read.complete()) return 1;
+  if (read.damaged()) M_TellReason(read.why);
+  m_tree.DeleteAllItems();
+  m_codeTable.RemoveAll();
+  m_columns = 0;
+  m_selectedRow = -1;
+  m_description.SetWindowText(L"");
+  return 0;
 }
 
 int CYdTree::ReadNode(CArchive& ar, HTREEITEM parent, int depth) {

@@ -5,6 +5,7 @@
 #include "host/db/opened.h"
 #include "host/db/table.h"
 #include "host/ed/prompts.h"
+#include "host/office/workbook.h"
 #include "host/rx/print.h"
 #include "host/win/file_chooser.h"
 #include "plandb/helpers/command_input.h"
@@ -26,6 +27,21 @@ namespace {
 constexpr const wchar_t* kWorkbookFilter =
     L"Microsoft Excel文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||";
 
+// Reads the chosen sheet through once: false, with why, when the workbook or the sheet is
+// damaged. An empty sheet reads.
+bool sheetReads(const CString& path, const CString& sheet, CString& why) {
+  std::wstring error;
+  const std::unique_ptr<WorkbookReader> workbook = openWorkbook(path, error);
+  if (workbook) {
+    const int index = findSheet(*workbook, sheet.str());
+    SheetCells cells;
+    if (index >= 0 && workbook->readSheet(std::size_t(index), cells)) return true;
+    error = index < 0 ? L"no sheet " + sheet.str() : workbook->error();
+  }
+  why = M_FileReason(path, error.c_str());
+  return false;
+}
+
 // The workbook and sheet the user picks, as a link's connection string; false on cancel or when
 // the workbook has no sheet to read (the command then fails with the reason).
 bool askConnection(CString& connection) {
@@ -42,6 +58,11 @@ bool askConnection(CString& connection) {
   CMyGetStr choice;
   choice.m_strList.Copy(names);
   if (choice.DoModal() != IDOK) return false;
+  CString why;
+  if (!sheetReads(path, choice.m_strResult, why)) {
+    M_ReportFailure(L"", why);
+    return false;
+  }
   connection = path + L"!" + choice.m_strResult;
   return true;
 }
@@ -59,7 +80,10 @@ void LinkExcelTab() {
   double th = 3.5;
   M_GetTextHgt(th);
   AcDbObjectId linkId;
-  MakeExcelDataLink(connection, linkId);
+  if (!MakeExcelDataLink(connection, linkId)) {
+    M_ReportFailure(L"", M_FileReason(connection, L"the data link cannot be made"));
+    return;
+  }
 
   auto table = std::make_unique<AcDbTable>();
   table->setPosition(AcGePoint3d(picked[0], picked[1], picked[2]));

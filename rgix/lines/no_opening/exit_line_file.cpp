@@ -3,23 +3,26 @@
 #include <cstdint>
 #include <cstring>
 
-#include "host/base/file.h"
 #include "host/base/file_writer.h"
 #include "rgix/common/data_folder.h"
 
 namespace rgix {
 
+plandb::ParameterFileRead readExitLine(const CString& name, ExitLineParams& params) {
+  ExitLineParams read;
+  const plandb::ParameterFileRead file = plandb::readDataFolderFile(name, [&](CArchive& ar) {
+    for (double& value : read.values) ar >> value;
+    ar >> read.arcMode;
+    return ar.ok();
+  });
+  if (file.complete()) params = read;
+  return file;
+}
+
 int M_ReadExitLine(const CString& name, ExitLineParams& params) {
-  CString path;
-  std::string bytes;
-  if (!M_GetDataFilePath(name, path) || !readWholeFile(path.GetString(), bytes) ||
-      bytes.size() < size_t(kExitLineBytes))
-    return 0;
-  std::memcpy(params.values.data(), bytes.data(), kExitLineCells * 8);
-  std::int32_t mode;
-  std::memcpy(&mode, bytes.data() + kExitLineCells * 8, 4);
-  params.arcMode = mode;
-  return 1;
+  const plandb::ParameterFileRead read = readExitLine(name, params);
+  plandb::tellDamage(read);
+  return read.complete() ? 1 : 0;
 }
 
 int M_WriteExitLine(const CString& name, const ExitLineParams& params, std::wstring& why) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/base/cstring.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace rgix {
 
@@ -24,9 +25,12 @@ struct ExitLineParams {
   int arcMode = 0;
 };
 
-// Reads the data folder's file `name` into `params`; 1 when read. A missing file, a file shorter
-// than its 132 bytes or no data folder give 0 with `params` untouched.
+// Reads the data folder's file `name` into `params`; 1 when read. A missing file, a damaged one
+// (not its 132 bytes: told, and kept as NAME.damaged) or no data folder give 0 with `params`
+// untouched.
 int M_ReadExitLine(const CString& name, ExitLineParams& params);
+// The same, telling nothing.
+plandb::ParameterFileRead readExitLine(const CString& name, ExitLineParams& params);
 // Writes the 132 bytes whole through a temporary file; 1 when written, else 0 with the reason in
 // `why`.
 int M_WriteExitLine(const CString& name, const ExitLineParams& params, std::wstring& why);

@@ -4,10 +4,7 @@
 #include <cwchar>
 #include <sstream>
 
-#include "host/base/archive.h"
 #include "host/base/codepage.h"
-#include "host/base/file.h"
-#include "host/base/file_writer.h"
 #include "rgix/common/data_folder.h"
 
 namespace rgix {
@@ -16,8 +13,6 @@ std::string_view rainParmTable();
 
 namespace {
 
-// The smallest stored string: an empty 8-bit one.
-constexpr ULONGLONG kMinStringBytes = 1;
 const wchar_t* const kHead[kRainColumns] = {L"城市",  L"参数a", L"参数b", L"参数c",
                                             L"参数d", L"参数e", L"公式",  L"省份"};
 
@@ -38,44 +33,6 @@ double number(const CString& text) { return std::wcstod(text.GetString(), nullpt
 bool hasFullRows(const RainTable& table) { return int(table.head.size()) >= kRainColumns; }
 
 }  // namespace
-
-std::vector<char> rainTableBytes(const RainTable& table) {
-  CMemFile memory;
-  {
-    CArchive ar(&memory, CArchive::store);
-    ar << int(table.head.size()) << int(table.cells.size());
-    for (const CString& s : table.head) ar << s;
-    for (const CString& s : table.cells) ar << s;
-    ar.Close();
-  }
-  const std::vector<BYTE>& bytes = memory.bytes();
-  return std::vector<char>(bytes.begin(), bytes.end());
-}
-
-bool readRainTable(const CString& path, RainTable& table) {
-  CFile file;
-  if (!file.Open(path, CFile::modeRead)) return false;
-  CArchive ar(&file, CArchive::load);
-  int headCount = 0, cellCount = 0;
-  ar >> headCount >> cellCount;
-  // Both counts come before the strings, so each is checked against what is left.
-  if (!ar.ok() || headCount < 0 || cellCount < 0 ||
-      ULONGLONG(headCount) + ULONGLONG(cellCount) > ar.remaining() / kMinStringBytes)
-    return false;
-  RainTable read;
-  read.head.resize(std::size_t(headCount));
-  read.cells.resize(std::size_t(cellCount));
-  for (CString& s : read.head) ar >> s;
-  for (CString& s : read.cells) ar >> s;
-  if (!ar.ok()) return false;
-  table = std::move(read);
-  return true;
-}
-
-bool writeRainTable(const CString& path, const RainTable& table, std::wstring* why) {
-  const std::vector<char> bytes = rainTableBytes(table);
-  return writeFileAtomically(path, {bytes.data(), bytes.size()}, why);
-}
 
 int rainParmPath(CString& path) { return M_GetDataFilePath(kRainParmFile, path); }
 

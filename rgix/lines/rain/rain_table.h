@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "host/base/archive.h"
 #include "host/base/cstring.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace rgix {
 
@@ -34,9 +36,11 @@ struct StormParams {
 
 // The file's bytes: the two counts, then the head and the cells as marked UTF-16 strings.
 std::vector<char> rainTableBytes(const RainTable& table);
-// Reads the file into the table; false with the table unchanged when the file cannot be opened,
-// is cut short or counts more strings than it holds.
-bool readRainTable(const CString& path, RainTable& table);
+// Reads the file into the table; the table is unchanged unless the file was read whole (a
+// damaged one is kept as rainparm.dat.damaged); nothing is told.
+plandb::ParameterFileRead readRainTable(const CString& path, RainTable& table);
+// The records from an archive; false for a negative count or one the bytes cannot hold.
+bool loadRainTable(CArchive& ar, RainTable& table);
 // Writes the file whole through a temporary file; false (with the reason) when it cannot.
 bool writeRainTable(const CString& path, const RainTable& table, std::wstring* why = nullptr);
 // rainparm.dat of the data folder of the current code standard; 0 when it has no path.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "host/base/archive.h"
-#include "host/base/file.h"
 
 namespace rgix {
 
@@ -16,27 +15,25 @@ void setbackDefaults(int& autoGenerate, AcArray<double>& distances) {
   autoGenerate = 1;
 }
 
-int readBacklineFile(const CString& path, int& autoGenerate, AcArray<double>& distances) {
+plandb::ParameterFileRead readBacklineFile(const CString& path, int& autoGenerate,
+                                           AcArray<double>& distances) {
   distances.setLogicalLength(0);
-  int read = 0;
-  CFile file;
-  if (file.Open(path, CFile::modeRead)) {
-    CArchive ar(&file, CArchive::load);
-    int option = 0, count = 0;
+  int option = 0;
+  AcArray<double> values;
+  const plandb::ParameterFileRead read = plandb::readParameterFile(path, [&](CArchive& ar) {
+    int count = 0;
     ar >> option;
-    if (ar.ok() && ar.readCount(count, sizeof(double))) {
-      AcArray<double> values;
-      for (int i = 0; i < count && ar.ok(); ++i) {
-        double v = 0;
-        ar >> v;
-        values.append(v);
-      }
-      if (ar.ok()) {
-        autoGenerate = option;
-        distances = values;
-        read = 1;
-      }
+    if (!ar.ok() || !ar.readCount(count, sizeof(double))) return false;
+    for (int i = 0; i < count && ar.ok(); ++i) {
+      double v = 0;
+      ar >> v;
+      values.append(v);
     }
+    return ar.ok();
+  });
+  if (read.complete()) {
+    autoGenerate = option;
+    distances = values;
   }
   if (distances.length() != kSetbackValues) setbackDefaults(autoGenerate, distances);
   return read;

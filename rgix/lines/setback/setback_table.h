@@ -6,6 +6,7 @@
 
 #include "host/base/cstring.h"
 #include "host/ge/acarray.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace rgix {
 
@@ -22,10 +23,11 @@ extern const double kSetbackDefaults[kSetbackValues];
 // The 22 defaults with the option on.
 void setbackDefaults(int& autoGenerate, AcArray<double>& distances);
 
-// Reads the file into the option and the table. A file that does not open, or is cut short of
-// its count, reads as missing (0); a count other than 22 is read (1). In both cases, unless 22
-// values were read, the table takes the defaults and the option is on.
-int readBacklineFile(const CString& path, int& autoGenerate, AcArray<double>& distances);
+// Reads the file into the option and the table, all of it or nothing (a damaged file is kept as
+// Backline.dat.damaged); nothing is told. Unless 22 values were read, the table takes the
+// defaults and the option is on.
+plandb::ParameterFileRead readBacklineFile(const CString& path, int& autoGenerate,
+                                           AcArray<double>& distances);
 // Writes the option, the count and the values whole through a temporary file; 0 with the reason
 // in `why` when it cannot.
 int writeBacklineFile(const CString& path, int autoGenerate, const AcArray<double>& distances,

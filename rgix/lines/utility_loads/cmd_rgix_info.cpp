@@ -52,7 +52,8 @@ void GetRgixInfo() {
   if (!M_ReadIndexBlocksFromDwg(path, kFloorAreaCaption, points, areas, codes, &why))
     return M_ReportFailure(L"\n错误，不能读取指标数据！", why);
   std::vector<PowerRate> records;
-  M_ReadPowerParms(records);
+  const plandb::ParameterFileRead rates = readPowerParms(records);
+  if (rates.damaged()) return M_ReportFailure(L"", rates.why);  // no load from rates not read
   AcDbObjectId style;
   M_MakePxaStyle(0, style);
   long total = 0;

@@ -6,8 +6,6 @@
 
 #include "host/base/archive.h"
 #include "host/base/codepage.h"
-#include "host/base/file.h"
-#include "host/base/file_writer.h"
 #include "rgix/common/data_folder.h"
 
 namespace rgix {
@@ -27,21 +25,26 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-int M_ReadPowerParms(std::vector<PowerRate>& records) {
+plandb::ParameterFileRead readPowerParms(std::vector<PowerRate>& records) {
   records.clear();
-  CString path;
-  CFile file;
-  if (!M_GetDataFilePath(kPowerParmFile, path) || !file.Open(path, CFile::modeRead)) return 0;
-  CArchive ar(&file, CArchive::load);
-  int count = 0;
-  if (!ar.readCount(count, kMinRecordBytes)) return 0;
-  std::vector<PowerRate> read(static_cast<std::size_t>(count));
-  for (PowerRate& r : read) {
-    ar >> r.code >> r.water >> r.power >> r.telephone;
-    r.code = r.code.Left(kPowerCodeLength);
-  }
-  if (!ar.ok()) return 0;
-  records = std::move(read);
+  std::vector<PowerRate> read;
+  const plandb::ParameterFileRead file =
+      plandb::readDataFolderFile(kPowerParmFile, [&](CArchive& ar) {
+        int count = 0;
+        if (!ar.readCount(count, kMinRecordBytes)) return false;
+        read.resize(static_cast<std::size_t>(count));
+        for (PowerRate& r : read) {
+          ar >> r.code >> r.water >> r.power >> r.telephone;
+          r.code = r.code.Left(kPowerCodeLength);
+        }
+        return ar.ok();
+      });
+  if (file.complete()) records = std::move(read);
+  return file;
+}
+
+int M_ReadPowerParms(std::vector<PowerRate>& records) {
+  plandb::tellDamage(readPowerParms(records));
   return records.empty() ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/base/cstring.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace rgix {
 
@@ -19,9 +20,11 @@ struct PowerRate {
   double telephone = 0;  // lines per m2
 };
 
-// The records of PowerParm.dat, emptied first; 1 when any was read. A file cut short or whose
-// count runs past its bytes is refused whole.
+// The records of PowerParm.dat, emptied first; 1 when any was read. A damaged file is refused
+// whole and told (and kept as PowerParm.dat.damaged).
 int M_ReadPowerParms(std::vector<PowerRate>& records);
+// The same, telling nothing.
+plandb::ParameterFileRead readPowerParms(std::vector<PowerRate>& records);
 // The file's bytes.
 std::vector<char> powerParmBytes(const std::vector<PowerRate>& records);
 // Writes PowerParm.dat whole through a temporary file; false (and why) when it cannot.

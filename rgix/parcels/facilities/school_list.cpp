@@ -1,25 +1,23 @@
 #include "rgix/parcels/facilities/school_list.h"
 
 #include "host/base/archive.h"
-#include "host/base/file.h"
 
 namespace rgix {
 
-bool readSchoolList(const CString& path, std::vector<SchoolRow>& rows) {
-  rows.clear();
-  CFile file;
-  if (!file.Open(path, CFile::modeRead)) return false;
-  CArchive ar(&file, CArchive::load);
+bool loadSchoolRows(CArchive& ar, std::vector<SchoolRow>& rows) {
   int count = 0;
   ar >> count;
-  if (!ar.ok()) return true;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && ar.ok(); ++i) {
     SchoolRow row;
     for (CString& text : row) ar >> text;
-    if (!ar.ok()) break;
-    rows.push_back(row);
+    if (ar.ok()) rows.push_back(row);
   }
-  return true;
+  return count >= 0;
+}
+
+plandb::ParameterFileRead readSchoolList(const CString& path, std::vector<SchoolRow>& rows) {
+  rows.clear();
+  return plandb::readParameterFile(path, [&](CArchive& ar) { return loadSchoolRows(ar, rows); });
 }
 
 bool writeSchoolList(const CString& path, const std::vector<SchoolRow>& rows, std::wstring* why) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "host/base/archive.h"
 #include "host/base/cstring.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace rgix {
 
@@ -14,9 +16,12 @@ inline constexpr const wchar_t* kSchoolList = L"school.dat";
 
 using SchoolRow = std::array<CString, 4>;
 
-// The rows of the file; false for a file that cannot be opened. A file cut short keeps the rows
-// read whole.
-bool readSchoolList(const CString& path, std::vector<SchoolRow>& rows);
+// The rows of the file; a damaged file gives the rows before the damage (and is kept as
+// school.dat.damaged); nothing is told.
+plandb::ParameterFileRead readSchoolList(const CString& path, std::vector<SchoolRow>& rows);
+// The count, then four texts a row, each whole row appended as it is read; false for a negative
+// count.
+bool loadSchoolRows(CArchive& ar, std::vector<SchoolRow>& rows);
 // Writes the file whole (a failed write leaves the old file); false when it cannot.
 bool writeSchoolList(const CString& path, const std::vector<SchoolRow>& rows,
                      std::wstring* why = nullptr);

@@ -24,27 +24,25 @@ std::unique_ptr<AcDbDatabase> readDrawing(const CString& path) {
 
 }  // namespace
 
-bool readSymbolList(const CString& path, CStringArray& names) {
+plandb::ParameterFileRead readSymbolList(const CString& path, CStringArray& names) {
   names.RemoveAll();
-  CFile file;
-  if (!file.Open(path, CFile::modeRead)) return false;
-  CArchive ar(&file, CArchive::load);
-  CString header;
-  ar >> header;
-  int count = 0;
-  if (!ar.ok() || header.CompareNoCase(kSymbolListHeader) != 0 ||
-      !ar.readCount(count, kMinNameBytes))
-    return false;
-  for (int i = 0; i < count; ++i) {
-    CString name;
-    ar >> name;
-    if (!ar.ok()) {
-      names.RemoveAll();
+  CStringArray read;
+  const plandb::ParameterFileRead file = plandb::readParameterFile(path, [&](CArchive& ar) {
+    CString header;
+    ar >> header;
+    int count = 0;
+    if (!ar.ok() || header.CompareNoCase(kSymbolListHeader) != 0 ||
+        !ar.readCount(count, kMinNameBytes))
       return false;
+    for (int i = 0; i < count && ar.ok(); ++i) {
+      CString name;
+      ar >> name;
+      read.Add(name);
     }
-    names.Add(name);
-  }
-  return true;
+    return ar.ok();
+  });
+  if (file.complete()) names.Copy(read);
+  return file;
 }
 
 bool writeSymbolList(const CString& path, const CStringArray& names) {

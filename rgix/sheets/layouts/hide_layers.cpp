@@ -54,7 +54,8 @@ int CLayout::ReadTuzeLayer() {
 
   CStringArray cells, names[kViewportKinds];
   int columns = 0;
-  if (!readTuzeLayerFile(path, cells, columns) || !hiddenLayerNames(cells, columns, names))
+  if (!readTuzeLayerFile(path, cells, columns).complete() ||
+      !hiddenLayerNames(cells, columns, names))
     return 0;
   int added = 0;
   for (int kind = 0; kind < kViewportKinds; ++kind)

@@ -1,7 +1,7 @@
 #include "rgix/sheets/layouts/tuze_layer_file.h"
 
 #include "host/base/archive.h"
-#include "host/base/file.h"
+#include "host/base/file_writer.h"
 
 namespace rgix {
 namespace {
@@ -11,24 +11,30 @@ constexpr ULONGLONG kMinStringBytes = 1;
 
 }  // namespace
 
-int readTuzeLayerFile(const CString& path, CStringArray& cells, int& columns) {
-  CFile file;
-  if (!file.Open(path, CFile::modeRead)) return 0;
-  CArchive ar(&file, CArchive::load);
+bool loadTuzeLayerRecords(CArchive& ar, CStringArray& cells, int& columns) {
   int rows = 0;
   ar >> rows >> columns;
-  if (!ar.ok() || rows < 0 || columns < 0) return 0;
+  if (!ar.ok() || rows < 0 || columns < 0) return false;
   const ULONGLONG count = ULONGLONG(rows) * ULONGLONG(columns);
-  if (count * kMinStringBytes > ar.remaining()) return 0;
-  CStringArray read;
-  for (ULONGLONG i = 0; i < count; ++i) {
+  if (count * kMinStringBytes > ar.remaining()) return false;
+  for (ULONGLONG i = 0; i < count && ar.ok(); ++i) {
     CString text;
     ar >> text;
-    if (!ar.ok()) return 0;
-    read.Add(text);
+    cells.Add(text);
   }
+  return ar.ok();
+}
+
+plandb::ParameterFileRead readTuzeLayerFile(const CString& path, CStringArray& cells,
+                                            int& columns) {
+  CStringArray read;
+  int readColumns = 0;
+  const plandb::ParameterFileRead file = plandb::readParameterFile(
+      path, [&](CArchive& ar) { return loadTuzeLayerRecords(ar, read, readColumns); });
+  if (!file.complete()) return file;
   cells.Copy(read);
-  return 1;
+  columns = readColumns;
+  return file;
 }
 
 int hiddenLayerNames(const CStringArray& cells, int columns,
@@ -44,12 +50,23 @@ int hiddenLayerNames(const CStringArray& cells, int columns,
   return added;
 }
 
-int writeTuzeLayerFile(const CString& path, const CStringArray& cells, std::wstring& why) {
-  auto store = [&](CArchive& ar) {
-    ar << int(cells.GetSize() / kTuzeLayerColumns) << int(kTuzeLayerColumns);
+std::vector<BYTE> tuzeLayerFileBytes(const CStringArray& cells, int columns) {
+  CMemFile memory;
+  {
+    CArchive ar(&memory, CArchive::store);
+    ar << int(columns > 0 ? cells.GetSize() / columns : 0) << columns;
     for (int i = 0; i < cells.GetSize(); ++i) ar << cells[i];
-  };
-  return pxaWriteArchiveFile(path, store, &why) ? 1 : 0;
+    ar.Close();
+  }
+  return memory.bytes();
+}
+
+int writeTuzeLayerFile(const CString& path, const CStringArray& cells, std::wstring& why) {
+  const std::vector<BYTE> bytes = tuzeLayerFileBytes(cells, kTuzeLayerColumns);
+  return writeFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                             &why)
+             ? 1
+             : 0;
 }
 
 }  // namespace rgix

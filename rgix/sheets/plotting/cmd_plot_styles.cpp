@@ -26,10 +26,13 @@ void PlotStyToDat() {
     M_ReportFailure(L"", packed.why);
 }
 
+// The devices and their paper files go in together, or nothing does.
 void CopyPlotSty() {
   CString why;
-  const bool done = M_UnpackPlotFiles(L"PrinterConfigDir", L"plotsty.dat", why) &&
-                    M_UnpackPlotFiles(L"PrinterDescDir", L"plotpmp.dat", why);
+  PlotPackageTarget devices, papers;
+  const bool done = plotPackageTarget(L"PrinterConfigDir", L"plotsty.dat", devices, why) &&
+                    plotPackageTarget(L"PrinterDescDir", L"plotpmp.dat", papers, why) &&
+                    installPlotPackages({devices, papers}, why);
   if (done)
     acutPrintf(L"\n配置成功!");
   else

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "host/base/archive.h"
 #include "host/base/cstring.h"
+#include "host/base/wintypes.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace rgix {
 
@@ -26,17 +29,30 @@ struct PlotPackingResult {
 // through a temporary file); a file that cannot be read is left out of the count.
 PlotPackingResult packPlotFiles(const CString& packagePath, const std::vector<CString>& files);
 
-// The package's entries; false, with nothing given, for a count or size beyond the bytes or a
-// package cut short.
-bool readPlotPackage(const CString& packagePath, std::vector<PlotPackageEntry>& entries);
+// The package's entries, all of them or none: a count or size beyond the bytes, a package cut
+// short or bytes after the last entry make it damaged (kept as NAME.damaged); nothing is told.
+plandb::ParameterFileRead readPlotPackage(const CString& packagePath,
+                                          std::vector<PlotPackageEntry>& entries);
+// The entries from an archive: the count, then each entry's name, size and bytes.
+bool loadPlotPackage(CArchive& ar, std::vector<PlotPackageEntry>& entries);
+// The package's bytes, as packPlotFiles writes them.
+std::vector<BYTE> plotPackageBytes(const std::vector<PlotPackageEntry>& entries);
 
 // A name that stays inside the target folder: not empty, no separator, drive letter or "..".
 bool isPlainEntryName(const CString& name);
 
-// Writes every entry into the folder, each through a temporary file renamed over the target;
-// an entry whose name is refused or whose file cannot be written is passed over. True when the
-// package could be read and every entry was written; else `why` names the first file that
-// failed and says why.
+// A package and the folder it unpacks into.
+struct PlotPackageTarget {
+  CString packagePath;
+  CString folder;
+};
+
+// Installs the packages' entries all or none: every package is read and every entry checked (a
+// plain name, no folder in its place, a temporary file written beside its target) before any
+// target is replaced. False, with `why` naming the first file that failed and why, when
+// anything was refused; then no target has changed.
+bool installPlotPackages(const std::vector<PlotPackageTarget>& packages, CString& why);
+// installPlotPackages of the one package.
 bool unpackPlotPackage(const CString& packagePath, const CString& folder, CString& why);
 
 }  // namespace rgix

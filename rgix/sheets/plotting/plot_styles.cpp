@@ -30,17 +30,23 @@ int M_GetProfileFolder(const CString& valueName, CString& folder) {
   return folder.IsEmpty() ? 0 : 1;
 }
 
-int M_UnpackPlotFiles(CString valueName, CString packageName, CString& why) {
-  CString package, folder;
-  if (!M_GetDataFilePath(packageName, package)) {
+bool plotPackageTarget(const CString& valueName, const CString& packageName,
+                       PlotPackageTarget& target, CString& why) {
+  if (!M_GetDataFilePath(packageName, target.packagePath)) {
     why = M_NoDataFolderReason(packageName);
-    return 0;
+    return false;
   }
-  if (!M_GetProfileFolder(valueName, folder)) {
+  if (!M_GetProfileFolder(valueName, target.folder)) {
     why = L"the profile names no folder " + valueName;
-    return 0;
+    return false;
   }
-  return unpackPlotPackage(package, folder, why) ? 1 : 0;
+  return true;
+}
+
+int M_UnpackPlotFiles(CString valueName, CString packageName, CString& why) {
+  PlotPackageTarget target;
+  if (!plotPackageTarget(valueName, packageName, target, why)) return 0;
+  return installPlotPackages({target}, why) ? 1 : 0;
 }
 
 }  // namespace rgix

@@ -13,11 +13,24 @@
 namespace {
 
 using namespace buildingtest;
-using BuildingWalls = BuildingTest;
 
 const AcGiShellPrimitive& shellAt(const AcGiDisplayList& list, std::size_t i) {
   return std::get<AcGiShellPrimitive>(list.primitives.at(i).shape);
 }
+
+class BuildingWalls : public BuildingTest {
+ protected:
+  // The walls and the windows of the 3D model (markers from 1000), without roofs, balconies
+  // and pillars.
+  AcGiDisplayList drawn3d(const plandb::BuildingEntity& b) {
+    AcGiDisplayList all = BuildingTest::drawn3d(b), walls;
+    walls.texts = all.texts;
+    walls.traitsSet = all.traitsSet;  // the primitives point at its traits
+    for (const AcGiPrimitive& p : all.primitives)
+      if (p.traits->marker >= 1000) walls.primitives.push_back(p);
+    return walls;
+  }
+};
 
 TEST_F(BuildingWalls, WallsStandOnTheStiltAndRiseByTheParapetOverAFlatRoof) {
   for (const bool sloped : {false, true}) {
@@ -206,7 +219,7 @@ TEST_F(BuildingWalls, WithoutADrawContextTheShellsBecomeMeshesInTheDrawing) {
     Opened<AcDbEntity> e(id, AcDb::kForRead);
     if (AcDbPolyFaceMesh::cast(e.get())) ++meshes;
   }
-  EXPECT_EQ(meshes, 6);
+  EXPECT_EQ(meshes, 8);  // four walls, a pane and its frame, the roof and the parapet
 }
 
 }  // namespace

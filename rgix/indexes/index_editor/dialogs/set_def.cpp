@@ -3,6 +3,7 @@
 #include "host/win/menu.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/failures.h"
+#include "rgix/common/data_folder.h"
 #include "rgix/indexes/index_editor/index_defaults.h"
 
 namespace rgix {
@@ -57,7 +58,10 @@ BOOL CSetDef::OnInitDialog() {
   const BOOL shown = CDialog::OnInitDialog();
   createGrid();
   CStringArray texts;
-  if (ReadWriteIndexDefaults(this, texts, 0))
+  CString path;
+  if (M_GetDataFilePath(kIndexDefaults, path)) read_ = readIndexDefaults(path, texts);
+  plandb::tellDamage(read_);
+  if (read_.complete())
     FillGridFromArray(this, texts);
   else
     OnLoadDefaults();
@@ -68,7 +72,9 @@ BOOL CSetDef::OnInitDialog() {
 // There is no built-in table to load.
 void CSetDef::OnLoadDefaults() {}
 
+// A file opened damaged is replaced only when the planner says so.
 void CSetDef::OnOK() {
+  if (!plandb::confirmReplacing(read_, this)) return;
   if (grid_) {
     CStringArray texts;
     for (int row = 1; row <= kIndexDefaultRows; ++row)

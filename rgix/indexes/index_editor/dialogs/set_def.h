@@ -5,6 +5,7 @@
 
 #include "host/win/controls_grid.h"
 #include "host/win/dialog.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace rgix {
 
@@ -25,6 +26,7 @@ class CSetDef : public CDialog {
   void OnLoadDefaults();
 
   std::unique_ptr<CGridCtrl> grid_;
+  plandb::ParameterFileRead read_;  // how rgix.dat read when the dialog opened
 };
 
 }  // namespace rgix

@@ -13,6 +13,7 @@
 #include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/damaged_file.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_registry.h"
 #include "plandb/helpers/xdata.h"
@@ -198,9 +199,21 @@ TEST_F(IndexDefaults, AFileOfAnotherCountOpensBlankAndOneCutShortIsRefused) {
 
 TEST_F(IndexDefaults, AFileThatCannotBeWrittenKeepsTheDialogOpen) {
   ASSERT_TRUE(makeFolders(file));
-  ASSERT_EQ(run({L"click 1", L"click ok", L"click 2"}), IDCANCEL);
+  ASSERT_EQ(run({L"click 1", L"click yes", L"click ok", L"click 2"}), IDCANCEL);
   EXPECT_NE(transcript().find("无法保存控制指标缺省值文件rgix.dat!"), std::string::npos)
       << transcript();
+}
+
+// A damaged file is told and kept, its rows are not shown empty as values, and OK asks before
+// replacing it; No leaves it.
+TEST_F(IndexDefaults, ADamagedFileIsToldAndOkAsksBeforeReplacingIt) {
+  ASSERT_EQ(run({L"click 1"}), IDOK) << transcript();
+  const DamagedFile damaged(file);
+  CapturedOutput out;
+  ASSERT_EQ(run({L"click 1", L"click no", L"click 2"}), IDCANCEL) << transcript();
+  EXPECT_NE(out.text().find(damaged.told()), std::wstring::npos) << out.text();
+  EXPECT_NE(transcript().find("打开时已损坏"), std::string::npos) << transcript();
+  damaged.expectLeftAndKept();
 }
 
 // Each row of a shipped rgix.dat: the code of that row of the folder's tree, then its plot ratio,

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
+#include "host/base/file.h"
+#include "host/base/file_writer.h"
 #include "host/base/paths.h"
 #include "host/db/blocktable.h"
 #include "host/db/datalink.h"
@@ -129,6 +132,42 @@ TEST_F(LinkedTables, ALinkedTableIsDrawnWrittenIntoItsWorkbookAndReadBack) {
   }
   EXPECT_NE(update(L"").find(L"\n更新成功!共计更新了1个表格。"), std::wstring::npos);
   EXPECT_EQ(Opened<AcDbTable>(id, AcDb::kForRead)->textString(1, 1), L"4.25");
+}
+
+// A workbook cut short or with bytes changed: either the table is drawn from what still reads, or
+// the command says why, naming the workbook.
+TEST_F(LinkedTables, ADamagedWorkbookIsNamedWithWhyOrReadWhole) {
+  std::string whole;
+  ASSERT_TRUE(readWholeFile(book, whole));
+  std::vector<std::pair<std::string, std::string>> damaged;
+  for (size_t cut : {whole.size() / 4, whole.size() / 2, whole.size() - 30})
+    damaged.push_back({"cut at " + std::to_string(cut), whole.substr(0, cut)});
+  for (size_t at = 40; at < whole.size(); at += whole.size() / 16) {
+    std::string flipped = whole;
+    for (size_t i = at; i < std::min(at + 8, flipped.size()); ++i) flipped[i] ^= 0x5A;
+    damaged.push_back({"flipped at " + std::to_string(at), flipped});
+  }
+  damaged.push_back({"not a workbook", "just text"});
+  for (const auto& [what, bytes] : damaged) {
+    SCOPED_TRACE(what);
+    const CString file = joinPath(folder.path(), L"damaged.xlsx");
+    ASSERT_TRUE(writeFileAtomically(file, bytes));
+    const int before = tables().length();
+    play({L"file " + file, L"choose 275 Sheet1", L"click ok"});
+    CapturedOutput out;
+    {
+      ScriptedAnswers answers{L"10,50"};
+      rgix::LinkExcelTab();
+    }
+    actions.lines.resize(actions.answered());  // a refused workbook leaves the sheet unasked
+    if (tables().length() > before) {
+      Opened<AcDbTable> table(tables()[before], AcDb::kForRead);
+      EXPECT_EQ(table->textString(0, 0), L"用地") << "a table drawn from what did not read";
+      continue;
+    }
+    EXPECT_NE(out.text().find(file.str()), std::wstring::npos)
+        << "nothing drawn and the workbook not named: " << wideToUtf8(out.text()) << transcript();
+  }
 }
 
 TEST_F(LinkedTables, ATableWithoutALinkIsNotUpdated) {

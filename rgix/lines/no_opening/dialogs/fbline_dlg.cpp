@@ -48,7 +48,9 @@ const DialogTemplate CFblineDlg::kTemplate{1172, L"禁止开口线参数设置",
 
 int CFblineDlg::ReadParams() {
   ExitLineParams params;
-  if (!M_ReadExitLine(m_fileName, params)) return 0;
+  m_read = readExitLine(m_fileName, params);
+  plandb::tellDamage(m_read);
+  if (!m_read.complete()) return 0;
   m_values = params.values;
   m_arcMode = params.arcMode;
   return 1;
@@ -83,8 +85,10 @@ const MessageMap& CFblineDlg::GetMessageMap() const {
   return map;
 }
 
+// A file opened damaged is replaced only when the planner says so.
 void CFblineDlg::OnOK() {
   if (!UpdateData(TRUE)) return;  // the range check said why
+  if (!plandb::confirmReplacing(m_read, this)) return;
   std::wstring why;
   if (!WriteParams(why)) {
     // Stay open so that nothing typed here is lost.

@@ -24,6 +24,7 @@ class CFblineDlg : public CDialog {
   std::array<double, kExitLineCells> m_values = ExitLineParams{}.values;
   int m_arcMode = ExitLineParams{}.arcMode;
   CString m_fileName = kExitLineFile;
+  plandb::ParameterFileRead m_read;  // how the file read when the dialog opened
 
   BOOL OnInitDialog() override;
   void OnOK() override;

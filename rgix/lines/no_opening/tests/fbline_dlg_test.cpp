@@ -106,8 +106,9 @@ TEST_F(FblineDialog, WithoutTheWindowReadAndWriteWorkOnTheDefaultTable) {
 
 TEST_F(FblineDialog, AFailedWriteSaysSoKeepsTheDialogOpenAndTheFileAsItWas) {
   makeFolders(file);  // a folder where the file should be: the rename over it fails
-  ASSERT_EQ(run({L"set 261 99", L"click ok", L"click ok", L"click cancel"}), IDCANCEL);
-  EXPECT_EQ(actions.answered(), 4u) << "the dialog stayed open after OK\n" << transcript();
+  ASSERT_EQ(run({L"set 261 99", L"click ok", L"click yes", L"click ok", L"click cancel"}),
+            IDCANCEL);
+  EXPECT_EQ(actions.answered(), 5u) << "the dialog stayed open after OK\n" << transcript();
   EXPECT_NE(transcript().find("ExitLine.dat"), std::string::npos) << transcript();
   EXPECT_EQ(dialog.m_values[0], 99) << "what was typed is still there";
 }

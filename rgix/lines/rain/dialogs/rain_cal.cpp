@@ -180,9 +180,13 @@ BOOL CRainCal::OnInitDialog() {
   RainMemory& state = rainMemory();
   table_.head = state.rainNames;
   table_.cells = state.rainValues;
-  if (rainParmPath(path) && readRainTable(path, table_)) {
-    state.rainNames = table_.head;
-    state.rainValues = table_.cells;
+  if (rainParmPath(path)) {
+    const plandb::ParameterFileRead read = readRainTable(path, table_);
+    plandb::tellDamage(read);
+    if (read.complete()) {
+      state.rainNames = table_.head;
+      state.rainValues = table_.cells;
+    }
   }
   if (!table_.head.empty() && !table_.cells.empty()) {
     for (const CString& province : rainProvinces(table_)) provinces_.AddString(province);

@@ -30,7 +30,7 @@ int CRainParm::LoadOrSave(std::vector<CString>& head, std::vector<CString>& cell
   }
   CString path;
   if (!rainParmPath(path)) return 0;
-  if (!readRainTable(path, table)) return 0;
+  if (!readRainTable(path, table).complete()) return 0;
   head = std::move(table.head);
   cells = std::move(table.cells);
   return 1;
@@ -55,7 +55,16 @@ const MessageMap& CRainParm::GetMessageMap() const {
 BOOL CRainParm::OnInitDialog() {
   const BOOL shown = CDialog::OnInitDialog();
   std::vector<CString> head, cells;
-  if (!LoadOrSave(head, cells, 0)) DefaultTable(head, cells);
+  RainTable table;
+  CString path;
+  if (rainParmPath(path)) read_ = readRainTable(path, table);
+  plandb::tellDamage(read_);
+  if (read_.complete()) {
+    head = std::move(table.head);
+    cells = std::move(table.cells);
+  } else {
+    DefaultTable(head, cells);
+  }
   FillGrid(head, cells);
   if (grid_) grid_->AutoSize();
   return shown;
@@ -115,17 +124,20 @@ void CRainParm::OnDeleteRow() {
   grid_->AutoSize();
 }
 
+// A file opened damaged is replaced only when the planner says so.
 void CRainParm::OnOK() {
-  if (!grid_) return;
+  if (!grid_ || !plandb::confirmReplacing(read_, this)) return;
   std::vector<CString> head, cells;
   for (int j = 0; j < grid_->GetColumnCount(); ++j) head.push_back(grid_->GetItemText(0, j));
   for (int r = 1; r < grid_->GetRowCount(); ++r)
     for (int j = 0; j < grid_->GetColumnCount(); ++j) cells.push_back(grid_->GetItemText(r, j));
   CString why;
-  if (LoadOrSave(head, cells, 1, &why))
+  if (LoadOrSave(head, cells, 1, &why)) {
+    read_ = plandb::ParameterFileRead{};  // the file is whole now
     AfxMessageBox(L"已成功保存!", MB_OK);
-  else
+  } else {
     M_ReportFailureBox(L"无法保存雨水参数文件rainparm.dat!", why, L"各地雨水参数", MB_OK, this);
+  }
 }
 
 }  // namespace rgix

@@ -40,6 +40,7 @@ class CRainParm : public CDialog {
   void OnDeleteRow();
 
   std::unique_ptr<CGridCtrl> grid_;
+  plandb::ParameterFileRead read_;  // how rainparm.dat read when the dialog opened
 };
 
 }  // namespace rgix

@@ -3,9 +3,11 @@
 
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "host/rx/print.h"
 #include "host/win/controls_basic.h"
 #include "host/win/message_box.h"
 #include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/tests/damaged_file.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "rgix/lines/rain/dialogs/rain_cal.h"
 #include "rgix/lines/rain/dialogs/rain_parm.h"
@@ -138,11 +140,30 @@ TEST_F(RainDialogs, ADeletedRowIsGoneAndAFailedSaveSaysSoWithTheDialogOpen) {
 
   removeFile(path());
   ASSERT_TRUE(makeFolders(path()));  // a folder where the file should go
-  play({L"click 1", L"click ok", L"click 2"});
+  play({L"click 1", L"click yes", L"click ok", L"click 2"});
   rgix::CRainParm dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_NE(transcript().find("无法保存雨水参数文件rainparm.dat!"), std::string::npos)
       << transcript();
+}
+
+// A table cut short: RainCal and the grid say so, the bytes are kept beside it, and the grid's
+// save asks first; No writes nothing.
+TEST_F(RainDialogs, ADamagedTableIsToldKeptAndReplacedOnlyWhenThePlannerSaysSo) {
+  saveBuiltInTable();
+  const DamagedFile damaged(path());
+  CapturedOutput out;
+  runRainCal({L"click 2"});
+  EXPECT_NE(out.text().find(damaged.told()), std::wstring::npos) << out.text();
+
+  play({L"click 1", L"click no", L"click 2"});
+  {
+    rgix::CRainParm dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+  EXPECT_NE(transcript().find("打开时已损坏"), std::string::npos) << transcript();
+  damaged.expectLeftAndKept();
+  EXPECT_EQ(transcript().find("已成功保存"), std::string::npos) << transcript();
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(RainFile, AnUnmarkedStringReadsInTheSystemCodePage) {
   bytes.int32(1).int32(1).text(L"城市").ansi("\xB3\xCE\xD6\xDD");  // 澄州 in GBK
   write(bytes);
   RainTable t;
-  ASSERT_TRUE(rgix::readRainTable(path(), t));
+  ASSERT_TRUE(rgix::readRainTable(path(), t).complete());
   ASSERT_EQ(t.cells.size(), 1u);
   EXPECT_EQ(t.cells[0], L"澄州");
 }
@@ -93,12 +93,12 @@ TEST_F(RainFile, AFileCutShortOrCountingPastItsBytesIsRefusedWhole) {
   for (const ArchiveBytes* bytes : {&cut, &counted, &negative}) {
     write(*bytes);
     RainTable t = table({L"kept"}, {L"row"});
-    EXPECT_FALSE(rgix::readRainTable(path(), t));
+    EXPECT_TRUE(rgix::readRainTable(path(), t).damaged());
     EXPECT_EQ(t.head, std::vector<CString>{L"kept"});
     EXPECT_EQ(t.cells, std::vector<CString>{L"row"});
   }
   RainTable t = table({L"kept"}, {});
-  EXPECT_FALSE(rgix::readRainTable(joinPath(dist.path(), L"none.dat"), t));
+  EXPECT_TRUE(rgix::readRainTable(joinPath(dist.path(), L"none.dat"), t).missing());
   EXPECT_EQ(t.head, std::vector<CString>{L"kept"});
 }
 

@@ -73,17 +73,25 @@ BOOL CBackLineDlg::OnInitDialog() {
   return TRUE;
 }
 
+// A damaged file is told; the panel then shows the defaults.
 int CBackLineDlg::LoadParams() {
   CString path;
   if (!M_GetDataFilePath(m_fileName, path)) return 0;
-  return readBacklineFile(path, m_autoGenerate, m_distances);
+  m_read = readBacklineFile(path, m_autoGenerate, m_distances);
+  plandb::tellDamage(m_read);
+  return m_read.complete() ? 1 : 0;
 }
 
+// A file the panel opened damaged is replaced only when the planner says so.
 int CBackLineDlg::SaveParams() {
   CString path;
   if (!M_GetDataFilePath(m_fileName, path) || m_distances.isEmpty()) return 0;
+  if (!plandb::confirmReplacing(m_read, this)) return 0;
   std::wstring why;
-  if (writeBacklineFile(path, m_autoGenerate, m_distances, why)) return 1;
+  if (writeBacklineFile(path, m_autoGenerate, m_distances, why)) {
+    m_read = plandb::ParameterFileRead{};  // the file is whole now
+    return 1;
+  }
   CString message;
   message.Format(L"%s 不能写入: %s", path.GetString(), why.c_str());
   M_ReportFailureBox(message, L"", AfxGetAppName(), MB_OK | MB_ICONERROR);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/win/dialog.h"
+#include "plandb/helpers/parameter_file.h"
 #include "rgix/lines/setback/setback_lines.h"
 
 namespace rgix {
@@ -25,6 +26,7 @@ class CBackLineDlg : public CAcUiDialog, public SetbackLines {
 
   int m_action = 0;
   CString m_fileName = L"Backline.dat";
+  plandb::ParameterFileRead m_read;  // how the file read when the panel loaded it
 
   BOOL OnInitDialog() override;
   const MessageMap& GetMessageMap() const override;

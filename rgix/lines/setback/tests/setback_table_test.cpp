@@ -61,13 +61,14 @@ TEST_F(BacklineFile, AFileOf22ValuesIsTakenAsItStands) {
   write(file.bytes);
   int option = 1;
   AcArray<double> distances;
-  ASSERT_EQ(rgix::readBacklineFile(path, option, distances), 1);
+  ASSERT_TRUE(rgix::readBacklineFile(path, option, distances).complete());
   EXPECT_EQ(option, 0);
   ASSERT_EQ(distances.length(), 22);
   EXPECT_EQ(distances[21], 31.5);
 }
 
 TEST_F(BacklineFile, MissingShortOrMiscountedFilesGiveTheDefaultsWithTheOptionOn) {
+  using enum plandb::ParameterFileState;
   Bytes full;
   full.int32(0).int32(22);
   for (int i = 0; i < 22; ++i) full.real(1);
@@ -77,14 +78,14 @@ TEST_F(BacklineFile, MissingShortOrMiscountedFilesGiveTheDefaultsWithTheOptionOn
   const struct {
     const char* what;
     std::string bytes;  // none: no file
-    int read;
+    plandb::ParameterFileState read;
   } cases[] = {
-      {"no file", {}, 0},
-      {"21 values", twentyOne.bytes, 1},
-      {"cut short", full.bytes.substr(0, 100), 0},
-      {"a count beyond the bytes", Bytes().int32(0).int32(1 << 30).real(1).bytes, 0},
-      {"a negative count", Bytes().int32(0).int32(-1).bytes, 0},
-      {"the option alone", Bytes().int32(0).bytes, 0},
+      {"no file", {}, kMissing},
+      {"21 values", twentyOne.bytes, kComplete},
+      {"cut short", full.bytes.substr(0, 100), kDamaged},
+      {"a count beyond the bytes", Bytes().int32(0).int32(1 << 30).real(1).bytes, kDamaged},
+      {"a negative count", Bytes().int32(0).int32(-1).bytes, kDamaged},
+      {"the option alone", Bytes().int32(0).bytes, kDamaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -93,7 +94,7 @@ TEST_F(BacklineFile, MissingShortOrMiscountedFilesGiveTheDefaultsWithTheOptionOn
     int option = 0;
     AcArray<double> distances;
     distances.append(99);
-    EXPECT_EQ(rgix::readBacklineFile(path, option, distances), c.read);
+    EXPECT_EQ(rgix::readBacklineFile(path, option, distances).state, c.read);
     expectDefaults(option, distances);
   }
 }
@@ -111,7 +112,7 @@ TEST_F(BacklineFile, WritesOptionCountAndValuesAndReadsThemBack) {
   EXPECT_EQ(first, 7.5);
   int option = 1;
   AcArray<double> back;
-  ASSERT_EQ(rgix::readBacklineFile(path, option, back), 1);
+  ASSERT_TRUE(rgix::readBacklineFile(path, option, back).complete());
   EXPECT_EQ(option, 0);
   EXPECT_EQ(back, values);
 }
@@ -140,7 +141,7 @@ TEST(BacklineShipped, EveryDataFolderHoldsTheDefaultsWithTheOptionOn) {
     EXPECT_EQ(bytes.size(), static_cast<size_t>(rgix::kBacklineBytes));
     int option = 0;
     AcArray<double> distances;
-    ASSERT_EQ(rgix::readBacklineFile(path, option, distances), 1);
+    ASSERT_TRUE(rgix::readBacklineFile(path, option, distances).complete());
     expectDefaults(option, distances);
   }
 }

@@ -38,7 +38,8 @@ BOOL CPowerPrm::OnInitDialog() {
 void CPowerPrm::FillGrid() {
   if (grid_) return;
   std::vector<PowerRate> records;
-  M_ReadPowerParms(records);
+  read_ = readPowerParms(records);
+  plandb::tellDamage(read_);
   CRect frame;
   GetDlgItem(kFrame)->GetWindowRect(&frame);
   grid_ = std::make_unique<CGridCtrl>();
@@ -76,7 +77,9 @@ void CPowerPrm::OnDefaults() {
   grid_->AutoSize();
 }
 
+// A file opened damaged is replaced only when the planner says so.
 void CPowerPrm::OnOK() {
+  if (!plandb::confirmReplacing(read_, this)) return;
   if (grid_) {
     std::vector<PowerRate> records;
     for (int row = 1; row < grid_->GetRowCount(); ++row) {

@@ -28,6 +28,7 @@ class CPowerPrm : public CDialog {
   void showRows(const std::vector<PowerRate>& records);
 
   std::unique_ptr<CGridCtrl> grid_;
+  plandb::ParameterFileRead read_;  // how PowerParm.dat read when the dialog opened
 };
 
 // Runs CPowerPrm modally.

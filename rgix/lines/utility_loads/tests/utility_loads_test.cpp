@@ -129,7 +129,7 @@ TEST_F(PowerFile, DefaultsThenOkWriteTheBuiltInRows) {
 
 TEST_F(PowerFile, AFailedWriteKeepsTheDialogOpen) {
   ASSERT_TRUE(makeFolders(joinPath(dist.path(), L"data/Code2011/PowerParm.dat")));
-  for (const wchar_t* l : {L"click 355", L"click 1", L"click ok", L"click 2"})
+  for (const wchar_t* l : {L"click 355", L"click 1", L"click yes", L"click ok", L"click 2"})
     actions.lines.push_back(l);
   rgix::CPowerPrm dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL) << transcript();

@@ -1,10 +1,10 @@
 #include "rgix/parcels/codes/dialogs/set_code_dlg.h"
 
 #include "host/base/archive.h"
-#include "host/base/file.h"
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/failures.h"
+#include "plandb/helpers/parameter_file.h"
 #include "plandb/helpers/registry_folders.h"
 #include "rgix/common/pattern_names.h"
 #include "rgix/parcels/codes/default_trees.h"
@@ -91,27 +91,28 @@ HTREEITEM CSetCodeDlg::insertNode(const std::vector<CString>& columns, HTREEITEM
   return item;
 }
 
-// A table that cannot be read is told on the command line; the editor opens empty all the same.
+// A table that cannot be read is told on the command line; the editor opens empty all the same,
+// or with the nodes before the damage of a damaged one.
 void CSetCodeDlg::LoadTable() {
-  CString folder;
-  if (!M_GetPxaDataDir(folder))
-    return M_TellReason(M_FileReason(m_fileName, plandb::installationProblem()));
   clear();
-  const CString path = folder + m_fileName;
-  CFile file;
-  if (!file.Open(path, CFile::modeRead))
-    return M_TellReason(M_FileReason(
-        path, CString(L"the code table cannot be read (") + file.errorText().c_str() + L")"));
-  CArchive ar(&file, CArchive::load, 4096);
   int columnCount = 0;
-  ar >> columnCount;
-  if (!ar.ok() || columnCount != kColumns) {
+  m_read = plandb::readDataFolderFile(m_fileName, [&](CArchive& ar) {
+    ar >> columnCount;
+    if (columnCount == kColumns) return readList(ar, TVI_ROOT, 0) == 0;
+    CStringArray otherColumns;  // read through, to tell a whole file from a damaged one
+    return ar.ok() && plandb::loadLandCodeTree(ar, columnCount, otherColumns);
+  });
+  if (m_read.damaged() && columnCount == kColumns) {
+    M_TellReason(m_read.why);
+    AfxMessageBox(L"用地代码文件不完整，只读入了其中一部分!", MB_ICONSTOP);
+    return;
+  }
+  if (!m_read.complete()) return M_TellReason(plandb::landCodeFailure(m_read));
+  if (columnCount != kColumns) {
     CString why;
     why.Format(L"the code table has no %d columns", kColumns);
-    return M_TellReason(M_FileReason(path, why));
+    M_TellReason(M_FileReason(m_read.path, why));
   }
-  if (readList(ar, TVI_ROOT, 0) < 0)
-    AfxMessageBox(L"用地代码文件不完整，只读入了其中一部分!", MB_ICONSTOP);
 }
 
 // Reads a sibling list up to its end node: 0, or -1 when the file ends first or nests too deep.
@@ -174,8 +175,10 @@ bool CSetCodeDlg::SaveTable(CString& why) const {
   return plandb::writeLandCodes(folder + m_fileName, nodesUnder(TVI_ROOT), kColumns, why);
 }
 
-// An empty tree would leave the data folder without land-use codes: that is asked first.
+// An empty tree would leave the data folder without land-use codes, and a table opened damaged
+// loses what was not read: both are asked first.
 void CSetCodeDlg::OnOK() {
+  if (!plandb::confirmReplacing(m_read, this)) return;
   if (nodesUnder(TVI_ROOT).empty() &&
       AfxMessageBox(L"用地类别为空, 保存后" + m_fileName + L"将没有任何用地代码。\n确实要保存吗?",
                     MB_YESNO | MB_ICONWARNING) != IDYES)

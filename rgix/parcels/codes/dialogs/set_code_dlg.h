@@ -56,6 +56,7 @@ class CSetCodeDlg : public CDialog {
   std::vector<CString> m_nodes;  // node n holds columns 19n to 19n+18
   HTREEITEM m_selected = nullptr;
   CString m_fileName = plandb::kLandCodeFile;
+  plandb::ParameterFileRead m_read;  // how the table read when the editor opened
 
  private:
   void clear();

@@ -44,7 +44,7 @@ BOOL commer::OnInitDialog() {
   list_.SetBkColor(kListBackground);
   CString path;
   CStringArray names;
-  if (M_GetDataFilePath(kSymbolList, path)) readSymbolList(path, names);
+  if (M_GetDataFilePath(kSymbolList, path)) plandb::tellDamage(readSymbolList(path, names));
   M_SortArray(names);
   showNames(names);
   return CDialog::OnInitDialog();

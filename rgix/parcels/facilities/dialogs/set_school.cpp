@@ -86,7 +86,8 @@ BOOL CSetSchool::OnInitDialog() {
   list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
   CString path;
   std::vector<SchoolRow> rows;
-  if (M_GetDataFilePath(kSchoolList, path)) readSchoolList(path, rows);
+  if (M_GetDataFilePath(kSchoolList, path)) read_ = readSchoolList(path, rows);
+  plandb::tellDamage(read_);
   for (const SchoolRow& row : rows) appendRow(row);
   return CDialog::OnInitDialog();
 }
@@ -146,7 +147,9 @@ void CSetSchool::OnCopy() {
 
 void CSetSchool::OnPaste() { appendRow(clipboard_); }
 
+// A file opened damaged is replaced only when the planner says so.
 void CSetSchool::OnOK() {
+  if (!plandb::confirmReplacing(read_, this)) return;
   std::vector<SchoolRow> rows;
   for (int row = 0; row < list_.GetItemCount(); ++row) rows.push_back(rowAt(row));
   CString path, why = M_NoDataFolderReason(kSchoolList);

@@ -48,6 +48,7 @@ class CSetSchool : public CDialog {
   CListCtrl list_;
   int selected_ = 0;
   SchoolRow clipboard_;
+  plandb::ParameterFileRead read_;  // how school.dat read when the dialog opened
 };
 
 }  // namespace rgix

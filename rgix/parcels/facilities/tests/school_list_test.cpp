@@ -20,7 +20,7 @@ class SchoolList : public RunnerTest {
 
   std::vector<SchoolRow> rows() {
     std::vector<SchoolRow> read;
-    EXPECT_TRUE(rgix::readSchoolList(file, read));
+    EXPECT_TRUE(rgix::readSchoolList(file, read).complete());
     return read;
   }
   void writeBytes(const ArchiveBytes& bytes) {
@@ -38,9 +38,11 @@ TEST_F(SchoolList, ReadsRowsOfFourStringsAndKeepsTheWholeRowsOfAFileCutShort) {
   bytes.int32(2).text(L"小学").text(L"12").text(L"17900").text(L"每班45人");
   bytes.text(L"初中").text(L"18");
   writeBytes(bytes);
-  EXPECT_EQ(rows(), (std::vector<SchoolRow>{{L"小学", L"12", L"17900", L"每班45人"}}));
+  std::vector<SchoolRow> read;
+  EXPECT_TRUE(rgix::readSchoolList(file, read).damaged());
+  EXPECT_EQ(read, (std::vector<SchoolRow>{{L"小学", L"12", L"17900", L"每班45人"}}));
   std::vector<SchoolRow> none;
-  EXPECT_FALSE(rgix::readSchoolList(file + L"x", none));
+  EXPECT_TRUE(rgix::readSchoolList(file + L"x", none).missing());
 }
 
 TEST_F(SchoolList, WithoutAFileTheDialogOpensEmptyAndOkWritesCountZero) {
@@ -84,7 +86,7 @@ TEST_F(SchoolList, CancelLeavesTheFileAndAFailedWriteKeepsTheDialogOpen) {
 
   ASSERT_TRUE(removeFile(file));
   ASSERT_TRUE(makeFolders(file));  // a folder where the file should be
-  run({L"click ok", L"click ok", L"click cancel"});
+  run({L"click ok", L"click yes", L"click ok", L"click cancel"});
   EXPECT_NE(transcript().find("无法保存公建查询参数文件"), std::string::npos) << transcript();
 }
 
@@ -97,7 +99,8 @@ TEST(ShippedSchoolList, EveryDataFolderHoldsTheStandardsRows) {
     SCOPED_TRACE(testing::Message() << CString(folder));
     std::vector<SchoolRow> rows;
     ASSERT_TRUE(rgix::readSchoolList(
-        joinPath(CString(PXA_SOURCE_DIR "/dist/data"), folder) + L"/school.dat", rows));
+        joinPath(CString(PXA_SOURCE_DIR "/dist/data"), folder) + L"/school.dat", rows)
+                    .complete());
     ASSERT_EQ(rows.size(), 83u);
     EXPECT_EQ(rows[4], (SchoolRow{L"小学", L"12", L"17900",
                                   L"12班，最小建筑面积5382平米，生均建筑面积10.0平米，每班45人"}));

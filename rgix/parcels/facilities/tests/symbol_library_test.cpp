@@ -98,7 +98,7 @@ TEST_F(SymbolLibrary, ListFilesAreReadOnlyWithTheirHeaderAndWholeNames) {
     EXPECT_EQ(listFile(), c.names);
   }
   CStringArray names;
-  EXPECT_FALSE(rgix::readSymbolList(data(L"missing.dat"), names));
+  EXPECT_TRUE(rgix::readSymbolList(data(L"missing.dat"), names).missing());
 }
 
 TEST_F(SymbolLibrary, WrittenListsReadBackAndMatchTheFormatByteForByte) {
@@ -300,7 +300,7 @@ TEST(ShippedSymbolLibrary, HoldsOneCentredSymbolPerFacilityType) {
     SCOPED_TRACE(wideToUtf8(folder));
     const CString base = joinPath(CString(PXA_SOURCE_DIR "/dist/data"), folder);
     CStringArray listed;
-    ASSERT_TRUE(rgix::readSymbolList(joinPath(base, rgix::kSymbolList), listed));
+    ASSERT_TRUE(rgix::readSymbolList(joinPath(base, rgix::kSymbolList), listed).complete());
     EXPECT_EQ(list(listed), types);
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDwgFile(joinPath(base, rgix::kSymbolLibrary)), Acad::eOk);

@@ -40,7 +40,9 @@ const DialogTemplate CSetLandViewDlg::kTemplate{
 BOOL CSetLandViewDlg::OnInitDialog() {
   AcArray<Adesk::UInt8> flags;
   double width = 0;
-  if (M_ReadLandView(flags, width)) {
+  m_read = readLandView(flags, width);
+  plandb::tellDamage(m_read);
+  if (m_read.complete()) {
     for (int i = 0; i < kLandViewFlags; ++i) m_flags[i] = flags[i];
     m_width = width;
   }
@@ -53,8 +55,10 @@ void CSetLandViewDlg::DoDataExchange(CDataExchange* pDX) {
   DDV_MinMaxDouble(pDX, m_width, 0, 100000);
 }
 
+// A file opened damaged is replaced only when the planner says so.
 void CSetLandViewDlg::OnOK() {
   if (!UpdateData(TRUE)) return;  // the range check said why
+  if (!plandb::confirmReplacing(m_read, this)) return;
   // A parcel that would show nothing shows its outline.
   bool showsAny = false;
   for (int flag : kLandViewShowing) showsAny = showsAny || m_flags[flag] != 0;

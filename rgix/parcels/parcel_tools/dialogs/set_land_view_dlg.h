@@ -28,6 +28,7 @@ class CSetLandViewDlg : public CDialog {
   // The flags in file order and the outline width.
   int m_flags[kLandViewFlags] = {};
   double m_width = 0;
+  plandb::ParameterFileRead m_read;  // how LandView.dat read when the dialog opened
 
   BOOL OnInitDialog() override;
   void OnOK() override;

@@ -6,7 +6,9 @@
 #include "host/db/mtext.h"
 #include "host/db/text.h"
 #include "host/ed/input.h"
+#include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/tests/damaged_file.h"
 #include "rgix/common/data_folder.h"
 #include "rgix/common/dialogs/get_land_parm_dlg.h"
 #include "rgix/common/tests/parcels_fixture.h"
@@ -107,11 +109,21 @@ TEST_F(LandViewDialog, AWidthOutOfRangeIsRefusedAndNothingIsWritten) {
 TEST_F(LandViewDialog, AFailedWriteSaysSoAndKeepsTheDialogOpen) {
   makeFolders(file);  // a folder where the file should be: the rename over it fails
   CSetLandViewDlg dialog;
-  play({L"check 1152", L"click ok", L"click ok", L"click cancel"});
+  play({L"check 1152", L"click ok", L"click yes", L"click ok", L"click cancel"});
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  EXPECT_EQ(actions.answered(), 4u) << "the dialog stayed open after OK\n" << transcript();
+  EXPECT_EQ(actions.answered(), 5u) << "the dialog stayed open after OK\n" << transcript();
   EXPECT_NE(transcript().find("LandView.dat"), std::string::npos) << transcript();
   EXPECT_EQ(dialog.m_flags[1], 1) << "what was set is still there";
+}
+
+TEST_F(LandViewDialog, ADamagedFileIsToldAndOkAsksBeforeReplacingIt) {
+  ASSERT_EQ(run({L"check 1152", L"click ok"}), IDOK) << transcript();
+  const DamagedFile damaged(file);
+  CapturedOutput out;
+  EXPECT_EQ(run({L"click ok", L"click no", L"click cancel"}), IDCANCEL) << transcript();
+  EXPECT_NE(out.text().find(damaged.told()), std::wstring::npos) << out.text();
+  EXPECT_NE(transcript().find("打开时已损坏"), std::string::npos) << transcript();
+  damaged.expectLeftAndKept();
 }
 
 class LandParmDialog : public RunnerTest {

@@ -9,6 +9,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/file_chooser.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/working_database.h"
 #include "rgix/common/data_folder.h"
@@ -158,7 +159,8 @@ bool CTuzeOptionDlg::ReadTuzeLayerFile(CStringArray (&lists)[kViewportKinds]) {
   for (CStringArray& list : lists) list.RemoveAll();
   CStringArray cells;
   int columns = 0;
-  return readTuzeLayerFile(path, cells, columns) && hiddenLayerNames(cells, columns, lists) > 0;
+  return readTuzeLayerFile(path, cells, columns).complete() &&
+         hiddenLayerNames(cells, columns, lists) > 0;
 }
 
 void CTuzeOptionDlg::FillLayerRows() {
@@ -197,18 +199,26 @@ void CTuzeOptionDlg::OnExport() {
     for (int column = 0; column < kTuzeLayerColumns; ++column)
       cells.Add(m_list.GetItemText(row, column));
   std::wstring why;
-  writeTuzeLayerFile(chooser.GetPathName(), cells, why);
+  if (!writeTuzeLayerFile(chooser.GetPathName(), cells, why))
+    M_ReportFailureBox(L"输出失败!", M_FileReason(chooser.GetPathName(), why.c_str()), L"",
+                       MB_OK, this);
 }
 
-// Any column count is taken: the cells fill the rows as far as the list has columns.
+// Any column count is taken: the cells fill the rows as far as the list has columns. The file is
+// read first; the rows are replaced only when it was read whole.
 void CTuzeOptionDlg::OnImport() {
   CFileDialog chooser(TRUE, kPrmExtension, nullptr,
                       OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, kPrmFilter, this);
   if (chooser.DoModal() != IDOK) return;
-  m_list.DeleteAllItems();
   CStringArray cells;
   int columns = 0;
-  if (!readTuzeLayerFile(chooser.GetPathName(), cells, columns) || columns == 0) return;
+  const plandb::ParameterFileRead read = readTuzeLayerFile(chooser.GetPathName(), cells, columns);
+  if (!read.complete()) {
+    M_ReportFailureBox(L"输入失败!", read.why, L"", MB_OK, this);
+    return;
+  }
+  m_list.DeleteAllItems();
+  if (columns == 0) return;
   for (int i = 0; i < cells.GetSize(); ++i) {
     const int row = i / columns, column = i % columns;
     if (column == 0)

@@ -131,7 +131,7 @@ TEST_F(TuzeOption, AParameterFileHoldsTheRowsAndReadsBackAsTheyWere) {
   {
     CStringArray cells;
     int columns = 0;
-    ASSERT_TRUE(rgix::readTuzeLayerFile(path.c_str(), cells, columns));
+    ASSERT_TRUE(rgix::readTuzeLayerFile(path.c_str(), cells, columns).complete());
     EXPECT_EQ(columns, 5);
     ASSERT_EQ(cells.GetSize(), 10);
     EXPECT_EQ(cells[5], L"道路");
@@ -149,7 +149,11 @@ TEST_F(TuzeOption, AParameterFileHoldsTheRowsAndReadsBackAsTheyWere) {
   EXPECT_EQ(listOf(L"用地视口"), std::vector<CString>{L"道路"});
 }
 
-TEST_F(TuzeOption, AFileCutShortOrWithCountsBeyondItsBytesLeavesTheListEmpty) {
+// A damaged file is read before anything is replaced: a message names it, the rows stay, and OK
+// keeps the drawing's settings.
+TEST_F(TuzeOption, AFileCutShortOrWithCountsBeyondItsBytesChangesNothing) {
+  sheettest::makeLayer(L"道路");
+  plantest::storeLayerList(L"用地视口", {L"道路"});
   ArchiveBytes shortFile, huge, negative, noColumns;
   shortFile.int32(2).int32(5);
   addRow(shortFile, {L"甲", L"隐藏", L"隐藏", L"隐藏", L"隐藏", L"乙", L"隐藏"});
@@ -157,11 +161,17 @@ TEST_F(TuzeOption, AFileCutShortOrWithCountsBeyondItsBytesLeavesTheListEmpty) {
   addRow(huge, {L"甲", L"隐藏", L"隐藏", L"隐藏", L"隐藏"});
   negative.int32(0xFFFFFFFF).int32(5);
   noColumns.int32(1);
+  run({L"click cancel"});
+  const std::vector<std::vector<CString>> before = rows;
   for (const ArchiveBytes* bytes : {&shortFile, &huge, &negative, &noColumns}) {
-    const std::wstring read = L"file " + writeFile(L"bad.prm", *bytes);
-    run({L"click 408", read.c_str(), L"click ok"});
-    EXPECT_TRUE(rows.empty());
-    for (const wchar_t* key : CTuzeOptionDlg::kKindKeys) EXPECT_TRUE(listOf(key).empty());
+    const std::wstring path = writeFile(L"bad.prm", *bytes);
+    const std::wstring read = L"file " + path;
+    run({L"click 408", read.c_str(), L"click ok", L"click ok"});
+    EXPECT_EQ(rows, before);
+    EXPECT_NE(transcript().find("输入失败!"), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find(wideToUtf8(path) + ": the file is damaged"), std::string::npos)
+        << transcript();
+    EXPECT_EQ(listOf(L"用地视口"), std::vector<CString>{L"道路"});
   }
 }
 

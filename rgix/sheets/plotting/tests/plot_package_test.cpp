@@ -82,7 +82,7 @@ TEST_F(PlotPackages, DamagedPackagesAreRefusedBeforeAnythingIsWritten) {
     makeFolders(target);
     CString why;
     EXPECT_FALSE(rgix::unpackPlotPackage(write(L"bad.dat", c.bytes), target, why)) << c.what;
-    EXPECT_EQ(why, path(L"bad.dat") + L": the package cannot be read or is damaged") << c.what;
+    EXPECT_EQ(why.Find(path(L"bad.dat") + L": the file is damaged at byte"), 0) << why;
     EXPECT_TRUE(listFolder(target).empty()) << c.what;
   }
 }
@@ -104,7 +104,8 @@ TEST_F(PlotPackages, ZeroEntriesUnpackAndNamesKeepTheirCaseOverwritingWhatIsTher
   EXPECT_EQ(names, (std::vector<std::wstring>{L"Plan.PC3", L"b.pmp"}));  // no temporary left
 }
 
-TEST_F(PlotPackages, HostileNamesAreRefusedWhileTheOthersUnpack) {
+// One refused entry refuses the package: no file is written, none is left behind.
+TEST_F(PlotPackages, AHostileNameRefusesTheWholePackage) {
   for (const wchar_t* hostile : {L"../x.pc3", L"..", L"/etc/x.pc3", L"c:\\x.pc3", L"c:x.pc3",
                                  L"sub/x.pc3", L"sub\\x.pc3", L""}) {
     TemporaryFolder root{L"plot-hostile"};
@@ -117,8 +118,8 @@ TEST_F(PlotPackages, HostileNamesAreRefusedWhileTheOthersUnpack) {
         .Write(bytes.data(), static_cast<UINT>(bytes.size()));
     CString why;
     EXPECT_FALSE(rgix::unpackPlotPackage(package, target, why));
-    EXPECT_EQ(contentOf(joinPath(target, L"a.pc3")), "A");
-    EXPECT_EQ(contentOf(joinPath(target, L"b.pc3")), "B");  // read in step after the refused one
+    EXPECT_NE(why.Find(L"the name leaves the folder"), -1) << why;
+    EXPECT_TRUE(listFolder(target).empty());
     for (const FolderEntry& e : listFolder(root.path(), L"*", true))
       if (!e.isFolder) {
         EXPECT_NE(contentOf(e.path), "EVIL") << e.path.str();
@@ -126,15 +127,17 @@ TEST_F(PlotPackages, HostileNamesAreRefusedWhileTheOthersUnpack) {
   }
 }
 
-TEST_F(PlotPackages, AnUnwritableTargetIsPassedOverAndTheRestUnpacked) {
+TEST_F(PlotPackages, AnUnwritableTargetRefusesTheWholePackage) {
   const CString target = path(L"target");
-  makeFolders(joinPath(target, L"a.pc3"));  // a folder where the file should go
+  makeFolders(joinPath(target, L"b.pc3"));  // a folder where the file should go
+  write(L"target/a.pc3", bytesOf("old"));
   CString why;
   EXPECT_FALSE(rgix::unpackPlotPackage(
       write(L"p.dat", count(2) + entry(L"a.pc3", "A") + entry(L"b.pc3", "B")), target, why));
-  EXPECT_EQ(why, joinPath(target, L"a.pc3") + L": Is a directory");
-  EXPECT_TRUE(folderExists(joinPath(target, L"a.pc3")));
-  EXPECT_EQ(contentOf(joinPath(target, L"b.pc3")), "B");
+  EXPECT_EQ(why, joinPath(target, L"b.pc3") + L": Is a directory");
+  EXPECT_TRUE(folderExists(joinPath(target, L"b.pc3")));
+  EXPECT_EQ(contentOf(joinPath(target, L"a.pc3")), "old");
+  EXPECT_EQ(listFolder(target).size(), 2u) << "no temporary file left";
 }
 
 // CopyPlotSty and PlotStyToDat over a temporary installation, registry and home folder.
@@ -198,7 +201,7 @@ TEST_F(PlotStyleCommands, CopyPlotStyFailsWithoutAValueAPackageOrAWritableFolder
        L"the profile names no folder PrinterConfigDir"},
       {"no package", [this] { removeFile(joinPath(dist.path(), L"data/Code2011/plotpmp.dat")); },
        joinPath(dist.path(), L"data/Code2011/plotpmp.dat").str() +
-           L": the package cannot be read or is damaged"},
+           L": the file cannot be read (No such file or directory)"},
       {"a file where the folder should be",
        [this] { setProfile(L"PrinterDescDir", joinPath(write(L"plain-file", {}), L"sub")); },
        path(L"plain-file/sub/").str() + L"图则-PDF.pmp: Not a directory"},
@@ -210,6 +213,29 @@ TEST_F(PlotStyleCommands, CopyPlotStyFailsWithoutAValueAPackageOrAWritableFolder
   }
 }
 
+// Either package refused: neither folder gets a file, and a damaged package is kept.
+TEST_F(PlotStyleCommands, CopyPlotStyInstallsBothPackagesOrNothing) {
+  const CString papers = joinPath(dist.path(), L"data/Code2011/plotpmp.dat");
+  const struct {
+    const char* what;
+    Bytes devices, media;
+  } cases[] = {
+      {"a refused device name", count(2) + entry(L"ok.pc3", "ok") + entry(L"../../evil1.pc3", "x"),
+       count(1) + entry(L"ok.pmp", "media")},
+      {"damaged paper files", count(1) + entry(L"ok.pc3", "ok"),
+       count(2) + entry(L"ok.pmp", "media") + ArchiveBytes().text(L"b.pmp").int32(50).bytes()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dist.write(L"data/Code2011/plotsty.dat", c.devices);
+    dist.write(L"data/Code2011/plotpmp.dat", c.media);
+    EXPECT_EQ(copyPlotSty().find(L"\n配置失败!\n"), 0u);
+    EXPECT_TRUE(listFolder(config).empty());
+    EXPECT_TRUE(listFolder(desc).empty());
+  }
+  EXPECT_TRUE(fileExists(papers + L".damaged"));
+}
+
 TEST_F(PlotStyleCommands, PlotStyToDatPacksThePickedFilesIntoTheHomeFolder) {
   const CString a = write(L"in/A.pc3", bytesOf("AAA"));
   const CString b = write(L"in/b.pmp", bytesOf("bb"));
@@ -219,7 +245,7 @@ TEST_F(PlotStyleCommands, PlotStyToDatPacksThePickedFilesIntoTheHomeFolder) {
   EXPECT_EQ(out.text(), L"\n输出成功！");
   EXPECT_EQ(rgix::plotStylePackagePath(), joinPath(home, L"plotsty.dat"));
   std::vector<rgix::PlotPackageEntry> entries;
-  ASSERT_TRUE(rgix::readPlotPackage(rgix::plotStylePackagePath(), entries));
+  ASSERT_TRUE(rgix::readPlotPackage(rgix::plotStylePackagePath(), entries).complete());
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].name, L"A.pc3");
   EXPECT_EQ(entries[0].bytes, "AAA");
@@ -241,7 +267,8 @@ TEST(ShippedPlotPackages, EveryDataFolderHoldsTheDevicesAndTheirMedia) {
                     {L"plotpmp.dat", {L"图则-PDF.pmp", L"图则-PNG.pmp"}}};
     for (const auto& p : packages) {
       std::vector<rgix::PlotPackageEntry> entries;
-      ASSERT_TRUE(rgix::readPlotPackage(joinPath(base, p.package), entries)) << p.package;
+      ASSERT_TRUE(rgix::readPlotPackage(joinPath(base, p.package), entries).complete())
+          << p.package;
       std::vector<std::wstring> names;
       for (const auto& e : entries) names.push_back(e.name.str());
       EXPECT_EQ(names, p.names) << folder;

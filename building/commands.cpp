@@ -1,0 +1,59 @@
+// The building module's commands in registration order: the one place where their names stand.
+// Each area declares its handlers in its <area>_commands.h. A row without a handler waits for
+// the area that will carry it and is not registered.
+#include "building/commands.h"
+
+#include <vector>
+
+#include "building/drafting/drafting_commands.h"
+#include "building/editing/editing_commands.h"
+#include "building/placement/placement_commands.h"
+
+namespace building {
+namespace {
+
+constexpr PxaCommandRow kCommands[] = {
+    {L"M_AddBudParm", &M_AddBudParm, 0, L"Runs what the building placement dialog's buttons ask."},
+    {L"ChgBudType", &ChgBudType, 0, L"Changes the type of buildings."},
+    {L"ChgFloor", &ChgFloor, 0, L"Changes the number of floors of buildings."},
+    {L"addbud", &addbud, 0, L"Opens the building placement dialog."},
+    {L"tjarea", &tjarea, 0,
+     L"Finds the buildings inside a red line and opens the indicator table."},
+    {L"M_TjAreaParm", nullptr, 0, L"Waits: runs what the indicator table's buttons ask."},
+    {L"exptukuan", &exptukuan, 0, L"Makes a drawing frame from its outer and inner lines."},
+    {L"mkpxatext", &mkpxatext, 0, L"Turns texts into bordered texts, or shows or hides borders."},
+    {L"mkpxaline", &mkpxaline, 0, L"Opens the styled-line dialog."},
+    {L"MakePxaLine", nullptr, 0, L"Waits: runs what the styled-line dialog's buttons ask."},
+    {L"MkWipeout", nullptr, 0, L"Waits: wipeout masks."},
+    {L"TxtMask", nullptr, 0, L"Waits: masks behind texts."},
+    {L"TukMask", nullptr, 0, L"Waits: masks behind drawing frames."},
+    {L"MyBlkOrder", nullptr, 0, L"Waits: the draw order inside blocks."},
+    {L"ContDim", nullptr, 0, L"Waits: places a continuous dimension."},
+    {L"ChgBlankflrs", &ChgBlankflrs, 0, L"Changes the number of podium floors of buildings."},
+    {L"ChgUnderflrs", &ChgUnderflrs, 0, L"Changes the number of underground floors of buildings."},
+    {L"ChgFlrhgts", &ChgFlrhgts, 0, L"Lists the floor heights of a building for editing."},
+    {L"ChgBudElev", &ChgBudElev, 0, L"Changes the base elevation of buildings."},
+    {L"ChgBudLnWid", &ChgBudLnWid, 0, L"Changes the thick-line width of buildings."},
+    {L"ChgBudOffset", &ChgBudOffset, 0, L"Changes the inner-line offset of buildings."},
+    {L"ChgBudTxthgt", &ChgBudTxthgt, 0, L"Changes the label text height of buildings."},
+    {L"ChgBudColor", &ChgBudColor, 0,
+     L"Changes the fill gradient's colours, angle or kind of buildings."},
+    {L"ChgBudShadow", &ChgBudShadow, 0,
+     L"Changes the shadow colour, angle or length of buildings."},
+    {L"BudList", &BudList, 0, L"Lists buildings in a table."},
+    {L"ChgBugViewFlg", &ChgBugViewFlg, 0, L"Switches one display flag of buildings."},
+    {L"FromxgBuild", nullptr, 0, L"Waits: converts site-plan buildings into buildings."},
+    {L"ChgMatName", &ChgMatName, 0, L"Changes the wall or flat-roof material of buildings."},
+    {L"SetBudParm", &SetBudParm, 0, L"Opens the building defaults dialog."},
+};
+
+}  // namespace
+
+std::span<const PxaCommandRow> fullCommandTable() { return kCommands; }
+
+std::span<const PxaCommandRow> commandTable() {
+  static const std::vector<PxaCommandRow> built = pxaRowsWithHandlers(kCommands);
+  return built;
+}
+
+}  // namespace building

@@ -1,0 +1,34 @@
+#include "building/common/dialog_placement.h"
+
+#include "plandb/helpers/command_input.h"
+#include "plandb/helpers/registry_folders.h"
+
+namespace building {
+
+namespace {
+
+// Dialog units of 9-point 宋体 in pixels: a quarter of the average character width across, an
+// eighth of the character height down.
+constexpr double kPixelsAcross = 1.5;
+constexpr double kPixelsDown = 1.625;
+constexpr std::uint32_t kTransparentGrey = 0xFFC0C0C0;  // RGB(192, 192, 192), opaque
+
+}  // namespace
+
+void placeModelessWindow(CWnd* window, int widthUnits, int heightUnits) {
+  M_MoveWindow(window, int(widthUnits * kPixelsAcross), int(heightUnits * kPixelsDown));
+}
+
+std::shared_ptr<PxaIconImage> buttonPicture(int bitmap) {
+  CString folder;
+  if (!M_GetPxaImagesDir(folder)) return nullptr;
+  CString name;
+  name.Format(L"building/%d.png", bitmap);
+  std::shared_ptr<PxaIconImage> picture(pxaLoadIconFile(folder + name), &DestroyIcon);
+  if (!picture) return nullptr;
+  for (std::uint32_t& pixel : picture->pixels)
+    if (pixel == kTransparentGrey) pixel = 0;
+  return picture;
+}
+
+}  // namespace building

@@ -1,0 +1,135 @@
+#include "building/data/dialogs/set_bud_parm.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "host/win/data_exchange.h"
+#include "plandb/helpers/registration.h"
+#include "plandb/helpers/registry_folders.h"
+
+namespace building {
+
+namespace {
+
+ControlTemplate check(int id, const wchar_t* text, LayoutHint::Place place = LayoutHint::kAuto) {
+  return {id, ControlKind::CheckBox, text, 0, {}, {place}};
+}
+ControlTemplate label(const wchar_t* text) {
+  return {IDC_STATIC, ControlKind::Static, text, 0, {}, {LayoutHint::kNewRow}};
+}
+ControlTemplate edit(int id) {
+  return {id, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 10}};
+}
+
+// The detail switch stays off: the defaults never show the detail lines.
+void exchangeSwitches(CDataExchange* pDX, BuildDefaults& d) {
+  DDX_Check(pDX, CSetBudParm::kShowFill, d.showFill);
+  DDX_Check(pDX, CSetBudParm::kShowShadow, d.showShadow);
+  DDX_Check(pDX, CSetBudParm::kShowFloors, d.showFloors);
+  DDX_Check(pDX, CSetBudParm::kShowBalconies, d.showBalconies);
+  DDX_Check(pDX, CSetBudParm::kShowPillars, d.showPillars);
+  DDX_Check(pDX, CSetBudParm::kShowDetail, d.showDetail);
+  DDX_Check(pDX, CSetBudParm::kSingleWindowTexture, d.singleWindowTexture);
+  DDX_Check(pDX, CSetBudParm::kShowWindowFrames, d.showWindowFrames);
+}
+
+}  // namespace
+
+const DialogTemplate CSetBudParm::kTemplate{
+    1207,
+    L"设置建筑基本参数",
+    {
+        {IDC_STATIC, ControlKind::GroupBox, L"设置显示参数"},
+        check(kShowFill, L"显示填充", LayoutHint::kNewRow),
+        check(kShowShadow, L"显示阴影"),
+        check(kShowFloors, L"显示层数"),
+        check(kShowBalconies, L"显示阳台"),
+        check(kShowPillars, L"显示柱子", LayoutHint::kNewRow),
+        {kShowDetail, ControlKind::CheckBox, L"显示详图", WS_DISABLED},
+        check(kSingleWindowTexture, L"单窗贴图"),
+        check(kShowWindowFrames, L"显示窗框"),
+        {IDC_STATIC, ControlKind::GroupBox, L"设置基本数据", 0, {}, {LayoutHint::kNewRow}},
+        label(L"色变类型："),
+        {kGradientKind,
+         ControlKind::ComboBox,
+         L"",
+         CBS_DROPDOWNLIST,
+         {L"直线", L"圆柱", L"圆柱内", L"球形", L"球形内", L"半球", L"半球内", L"曲线", L"内曲"},
+         {LayoutHint::kSameRow, 10}},
+        label(L"色变角度："),
+        edit(kGradientAngle),
+        label(L"阴影长度："),
+        edit(kShadowLength),
+        label(L"阴影角度："),
+        edit(kShadowAngle),
+        label(L"女儿墙高："),
+        edit(kParapetHeight),
+        label(L"内线偏移："),
+        edit(kInnerOffset),
+        label(L"文字高度："),
+        edit(kTextHeight),
+        label(L"粗线宽度："),
+        edit(kLineWidth),
+        label(L"日照间距"),
+        edit(kSunlightSpacing),
+        {IDOK, ControlKind::Button, L"确定", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
+        {IDCANCEL, ControlKind::Button, L"取消", 0, {}, {LayoutHint::kSameRow}},
+        {kDefaults, ControlKind::Button, L"默认值", 0, {}, {LayoutHint::kSameRow}},
+    }};
+
+CSetBudParm::CSetBudParm(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+BOOL CSetBudParm::OnInitDialog() {
+  SetIcon(M_GetPxaIcon(), FALSE);
+  ReadBuildDefaults(buildDefaultsPath(), m_defaults);
+  m_defaults.showDetail = 0;
+  CString spacing;
+  if (M_GetPxaReg(L"sundist", spacing)) m_sunlightSpacing = std::wcstod(spacing.GetString(), nullptr);
+  return CDialog::OnInitDialog();
+}
+
+void CSetBudParm::DoDataExchange(CDataExchange* pDX) {
+  exchangeSwitches(pDX, m_defaults);
+  DDX_CBIndex(pDX, kGradientKind, m_defaults.gradientKind);
+  DDX_Text(pDX, kGradientAngle, m_defaults.gradientAngle);
+  DDX_Text(pDX, kShadowLength, m_defaults.shadowLength);
+  DDX_Text(pDX, kShadowAngle, m_defaults.shadowAngle);
+  DDX_Text(pDX, kParapetHeight, m_defaults.parapetHeight);
+  DDX_Text(pDX, kInnerOffset, m_defaults.innerOffset);
+  DDX_Text(pDX, kTextHeight, m_defaults.textHeight);
+  DDX_Text(pDX, kLineWidth, m_defaults.lineWidth);
+  DDX_Text(pDX, kSunlightSpacing, m_sunlightSpacing);
+}
+
+const MessageMap& CSetBudParm::GetMessageMap() const {
+  static const MessageMap map = {onClicked(kDefaults, &CSetBudParm::OnDefaults)};
+  return map;
+}
+
+void CSetBudParm::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  BuildDefaults& d = m_defaults;
+  for (double* size : {&d.shadowLength, &d.parapetHeight, &d.innerOffset, &d.lineWidth})
+    *size = std::max(*size, 0.0);
+  d.textHeight = std::max(d.textHeight, 0.001);
+  d.showDetail = 0;
+  WriteBuildDefaults(buildDefaultsPath(), d);
+  CString spacing;
+  spacing.Format(L"%f", m_sunlightSpacing);
+  M_SetPxaReg(L"sundist", spacing);
+  // Buildings drawn from now on take the new spacing.
+  M_GetSundist(1, m_sunlightSpacing);
+  EndDialog(IDOK);
+}
+
+void CSetBudParm::OnDefaults() {
+  // The sunlight spacing keeps what it shows.
+  CString spacing;
+  GetDlgItemText(kSunlightSpacing, spacing);
+  m_sunlightSpacing = std::wcstod(spacing.GetString(), nullptr);
+  m_defaults = BuildDefaults();
+  m_defaults.showDetail = 0;
+  UpdateData(FALSE);
+}
+
+}  // namespace building

@@ -1,0 +1,150 @@
+// "kgbuild.dat" written byte by byte and read back, a short file that keeps every default, and
+// the defaults dialog that reads, clamps and writes it.
+#include "building/data/build_defaults.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "building/data/dialogs/set_bud_parm.h"
+#include "host/base/file.h"
+#include "host/win/dialog_actions.h"
+#include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/tests/test_dist.h"
+
+namespace {
+
+// The record as the archive writes it: nine int32, seven doubles, little-endian.
+std::vector<std::uint8_t> record(const std::vector<int>& integers,
+                                 const std::vector<double>& reals) {
+  std::vector<std::uint8_t> bytes;
+  for (int v : integers)
+    for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
+  for (double v : reals) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    for (int i = 0; i < 8; ++i) bytes.push_back(std::uint8_t(bits >> (8 * i)));
+  }
+  return bytes;
+}
+
+// The line that describes the control, as the runner shows the dialog.
+CString lineOf(const CDialog& dialog, int id) {
+  CString start;
+  start.Format(L"%5d ", id);
+  for (const CString& line : describeDialog(dialog))
+    if (line.Find(start) == 0) return line;
+  return L"";
+}
+
+const std::vector<int> kIntegers = {1, 1, 0, 0, 0, 1, 0, 0, 7};
+const std::vector<double> kReals = {30, 0.5, 120, 1.2, 2.5, 3.5, 1.0};
+
+class BuildDefaultsFile : public ::testing::Test {
+ protected:
+  CString path() const { return joinPath(dist.path(), L"data/Code2011/kgbuild.dat"); }
+  std::string bytes() const {
+    std::string read;
+    readWholeFile(path(), read);
+    return read;
+  }
+  TestDist dist;
+};
+
+TEST_F(BuildDefaultsFile, ReadsTheSixteenValuesInFileOrder) {
+  dist.write(L"data/Code2011/kgbuild.dat", record(kIntegers, kReals));
+  EXPECT_EQ(building::buildDefaultsPath(), path());
+  building::BuildDefaults d;
+  ASSERT_TRUE(building::ReadBuildDefaults(path(), d));
+  EXPECT_EQ(std::vector<int>({d.showFill, d.showShadow, d.showFloors, d.showBalconies,
+                              d.showPillars, d.showDetail, d.singleWindowTexture,
+                              d.showWindowFrames, d.gradientKind}),
+            kIntegers);
+  EXPECT_EQ(std::vector<double>({d.gradientAngle, d.shadowLength, d.shadowAngle, d.parapetHeight,
+                                 d.innerOffset, d.textHeight, d.lineWidth}),
+            kReals);
+  // Written back byte for byte.
+  ASSERT_TRUE(building::WriteBuildDefaults(path(), d));
+  const std::vector<std::uint8_t> want = record(kIntegers, kReals);
+  EXPECT_EQ(bytes(), std::string(want.begin(), want.end()));
+}
+
+TEST_F(BuildDefaultsFile, AMissingOrShortFileKeepsEveryDefault) {
+  building::BuildDefaults d;
+  EXPECT_FALSE(building::ReadBuildDefaults(path(), d));
+  std::vector<std::uint8_t> shortRecord = record(kIntegers, kReals);
+  shortRecord.resize(91);
+  dist.write(L"data/Code2011/kgbuild.dat", shortRecord);
+  EXPECT_FALSE(building::ReadBuildDefaults(path(), d));
+  const building::BuildDefaults fresh;
+  EXPECT_EQ(d.showFill, fresh.showFill);
+  EXPECT_EQ(d.showDetail, 1);
+  EXPECT_EQ(d.gradientKind, 0);
+  EXPECT_EQ(d.shadowAngle, 135);
+  EXPECT_EQ(d.lineWidth, 0.8);
+}
+
+class DefaultsDialog : public RunnerTest {
+ protected:
+  CString path() const { return joinPath(dist.path(), L"data/Code2011/kgbuild.dat"); }
+  TestDist dist;
+};
+
+// The dialog shows the file with the detail switch cleared; OK clamps, writes 92 bytes with the
+// detail switch 0 and stores the sunlight spacing.
+TEST_F(DefaultsDialog, OkClampsAndWritesTheFileAndTheSunlightSpacing) {
+  dist.write(L"data/Code2011/kgbuild.dat", record(kIntegers, kReals));
+  dist.registry().set(L"sundist", L"1.5");
+  building::CSetBudParm dialog;
+  CString detail, spacing;
+  actions.beforeAnswer = [&](size_t index) {
+    if (index != 0) return;
+    detail = lineOf(dialog, 1215);
+    spacing = lineOf(dialog, 1004);
+  };
+  play({L"set 1005 0", L"set 1229 -2", L"set 1025 -1", L"set 1004 1.3", L"click ok"});
+  ASSERT_EQ(dialog.DoModal(), IDOK) << transcript();
+  EXPECT_EQ(detail, L" 1215 check [ ] \"显示详图\" (disabled)");
+  EXPECT_EQ(spacing, L" 1004 edit \"1.5\"");
+  building::BuildDefaults d;
+  ASSERT_TRUE(building::ReadBuildDefaults(path(), d));
+  EXPECT_EQ(d.showDetail, 0);
+  EXPECT_EQ(d.showFill, 1);
+  EXPECT_EQ(d.textHeight, 0.001);
+  EXPECT_EQ(d.parapetHeight, 0);
+  EXPECT_EQ(d.lineWidth, 0);
+  EXPECT_EQ(d.gradientKind, 7);
+  std::string bytes;
+  readWholeFile(path(), bytes);
+  EXPECT_EQ(bytes.size(), 92u);
+  CString stored;
+  M_GetPxaReg(L"sundist", stored);
+  EXPECT_EQ(stored, L"1.300000");
+  double factor = 0;
+  M_GetSundist(0, factor);
+  EXPECT_EQ(factor, 1.3);
+}
+
+TEST_F(DefaultsDialog, DefaultsRestoreTheBuiltInValuesAndCancelStoresNothing) {
+  dist.write(L"data/Code2011/kgbuild.dat", record(kIntegers, kReals));
+  play({L"set 1004 2", L"click 4", L"click ok"});
+  building::CSetBudParm dialog;
+  ASSERT_EQ(dialog.DoModal(), IDOK) << transcript();
+  building::BuildDefaults d;
+  ASSERT_TRUE(building::ReadBuildDefaults(path(), d));
+  EXPECT_EQ(d.showFill, 0);
+  EXPECT_EQ(d.showFloors, 1);
+  EXPECT_EQ(d.showDetail, 0);
+  EXPECT_EQ(d.shadowAngle, 135);
+  EXPECT_EQ(d.innerOffset, 1.6);
+  EXPECT_EQ(dialog.m_sunlightSpacing, 2) << "the spacing keeps what it showed";
+
+  removeFile(path());
+  play({L"set 1005 9", L"click cancel"});
+  building::CSetBudParm cancelled;
+  EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+  EXPECT_FALSE(fileExists(path()));
+}
+
+}  // namespace

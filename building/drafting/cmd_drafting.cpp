@@ -1,0 +1,48 @@
+// exptukuan, mkpxatext and mkpxaline: the picks and questions, then the work of drafting.cpp.
+#include "building/drafting/dialogs/mk_pxaline.h"
+#include "building/drafting/drafting.h"
+#include "building/drafting/drafting_commands.h"
+#include "building/drafting/drafting_memory.h"
+#include "host/ed/entsel.h"
+#include "host/ed/ssget.h"
+#include "host/rx/resbuf.h"
+#include "plandb/helpers/command_input.h"
+
+namespace building {
+
+namespace {
+
+// One entity picked with the prompt: its id, or null when nothing was picked.
+AcDbObjectId pickOne(const wchar_t* prompt) {
+  ads_name picked;
+  ads_point at;
+  AcDbObjectId id;
+  if (acedEntSel(prompt, picked, at) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk)
+    return AcDbObjectId::kNull;
+  return id;
+}
+
+}  // namespace
+
+void exptukuan() {
+  const AcDbObjectId outer = pickOne(L"\n选择图框外框线:");
+  if (outer.isNull()) return;
+  const AcDbObjectId inner = pickOne(L"\n选择图框内框线:");
+  if (inner.isNull()) return;
+  makeFrame(outer, inner);
+}
+
+void mkpxatext() {
+  ResbufChain filter(
+      acutBuildList(-4, L"<OR", RTDXF0, L"TEXT", RTDXF0, L"PXA_TEXT", -4, L"OR>", 0));
+  SelectionSetGuard selection;
+  const wchar_t* prompts[2] = {L"\n选择文字实体:", L""};
+  if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
+  int& choice = draftingMemory().borderChoice;
+  if (!M_GetInt(L"是否显示边框[隐藏(0)/显示(1)]", choice, choice, 0)) return;
+  makeBorderedTexts(pxaSelectionSetIds(selection.name()), choice);
+}
+
+void mkpxaline() { M_ShowMkPxalineDlg(); }
+
+}  // namespace building

@@ -1,0 +1,45 @@
+// Four-vertex faces appended to shells and offset segments joined at mitres.
+#include "plandb/helpers/shell_strips.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ShellStrips, AFourVertexFaceTakesNewIndicesInTheGivenOrder) {
+  AcGePoint3dArray vertices;
+  vertices.append(AcGePoint3d(9, 9, 9));
+  AcGeIntArray faces;
+  faces.append(1);
+  faces.append(0);
+  M_AddPoint({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, vertices, faces);
+  EXPECT_EQ(vertices.length(), 5);
+  EXPECT_EQ(vertices[3], AcGePoint3d(1, 1, 0));
+  const int want[] = {1, 0, 4, 1, 2, 3, 4};
+  ASSERT_EQ(faces.length(), 7);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(faces[i], want[i]) << i;
+}
+
+// The segments of a square's inner offset meet at its corners, the last one with the first; a
+// parallel neighbour and a segment of no length are left as they are.
+TEST(ShellStrips, SegmentsOfAClosedLineMeetWhereTheirLinesCross) {
+  struct Case {
+    std::vector<AcGePoint3d> points, joined;
+  };
+  const Case cases[] = {
+      {{{0, 1, 0}, {10, 1, 0}, {9, 0, 0}, {9, 10, 0}, {10, 9, 0}, {0, 9, 0}, {1, 10, 0}, {1, 0, 0}},
+       {{1, 1, 0}, {9, 1, 0}, {9, 1, 0}, {9, 9, 0}, {9, 9, 0}, {1, 9, 0}, {1, 9, 0}, {1, 1, 0}}},
+      {{{0, 0, 5}, {4, 0, 5}, {4, 1, 5}, {8, 1, 5}}, {{0, 0, 5}, {4, 0, 5}, {4, 1, 5}, {8, 1, 5}}},
+      {{{0, 0, 0}, {0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, {{0, 0, 0}, {0, 0, 0}, {1, 1, 0}, {2, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& p : c.points) points.append(p);
+    M_DrawGetExtendPts(points);
+    ASSERT_EQ(points.length(), int(c.joined.size()));
+    for (int i = 0; i < points.length(); ++i)
+      EXPECT_TRUE(points[i].isEqualTo(c.joined[i]))
+          << i << ": " << points[i].x << "," << points[i].y;
+  }
+}
+
+}  // namespace

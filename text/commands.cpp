@@ -1,0 +1,176 @@
+// The text module's commands in registration order: the one place where their names stand.
+// Each area declares its handlers in its <area>_commands.h. A row without a handler waits for
+// its area and is not registered.
+#include "text/commands.h"
+
+#include <vector>
+
+#include "text/tools/arrangement/arrangement_commands.h"
+#include "text/tools/openers/openers_commands.h"
+#include "text/tools/text_files/text_files_commands.h"
+#include "text/tools/text_table/text_table_commands.h"
+#include "text/tools/texts/texts_commands.h"
+#include "text/tools/writer/writer_commands.h"
+
+namespace text {
+namespace {
+
+// The eight rows that take the selection made before the command.
+constexpr int kPickfirst = ACRX_CMD_USEPICKSET;
+
+// One row a line, so that rows of different areas merge line by line.
+// clang-format off
+constexpr PxaCommandRow kCommands[] = {
+    {L"setparm", &OpenSetParm, 0, L"Sets the drawing's scale, text height, unit and code standard."},
+    {L"setydcode", &setydcode, 0, L"Opens the land-use code tree."},
+    {L"txthgt", &txthgt, 0, L"Sets the height of selected texts."},
+    {L"txtwid", &txtwid, 0, L"Sets the width factor of selected texts."},
+    {L"txtsiz", &txtsiz, 0, L"Scales the height of selected texts."},
+    {L"txtang", &txtang, 0, L"Sets the rotation of selected texts."},
+    {L"txtstr", &txtstr, 0, L"Asks a new string for each selected text."},
+    {L"txtexp", &txtexp, 0, L"Splits a text into one text per character."},
+    {L"txtlnk", &txtlnk, 0, L"Joins selected texts into one, left to right."},
+    {L"mctext", &mctext, 0, L"Writes texts at picked points."},
+    {L"mmtext", &mmtext, 0, L"Writes a text from the text writer and drags it into place."},
+    {L"cctext", &cctext, 0, L"Writes texts at picked points, one text per character."},
+    {L"txtsty", &txtsty, 0, L"Chooses a text style and gives it to selected texts."},
+    {L"Setsty", &Setsty, 0, L"Chooses the current text style."},
+    {L"txtbyln", &txtbyln, 0, L"Turns selected texts parallel to a picked line."},
+    {L"textob", &textob, 0, L"Sets the oblique angle of selected texts."},
+    {L"editxt", &editxt, 0, L"Lists and edits every text of model space in a table."},
+    {L"txtlef", &txtlef, 0, L"Lines up the left edges of texts on a picked x."},
+    {L"txtcen", &txtcen, 0, L"Lines up the centres of texts on a picked x."},
+    {L"txtrig", &txtrig, 0, L"Lines up the right edges of texts on a picked x."},
+    {L"txtline", &txtline, 0, L"Lines up the baselines of texts on a picked y."},
+    {L"txteqd", &txteqd, 0, L"Spaces selected texts evenly from top to bottom."},
+    {L"textin", &textin, 0, L"Writes the lines of a text file as texts."},
+    {L"textout", &textout, 0, L"Writes the strings of selected texts to a text file."},
+    {L"tabldel", &tabldel, 0, L"Opens the purge of unused table entries."},
+    {L"unicode", &unicode, 0, L"Turns \\U+ codes in every text into their characters."},
+    {L"findtxt", &findtxt, 0, L"Finds the texts holding a string and zooms to each in turn."},
+    {L"funcalc", &funcalc, 0, L"Opens the calculator."},
+    {L"dimrdprm", nullptr, 0},
+    {L"dlpm", nullptr, 0},
+    {L"chglt", nullptr, 0},
+    {L"chgtomtxt", &chgtomtxt, 0, L"Replaces selected texts by multiline texts."},
+    {L"addundln", &addundln, 0, L"Draws a double underline under selected texts."},
+    {L"delhole", nullptr, 0},
+    {L"instblk", nullptr, 0},
+    {L"viewhtch", nullptr, 0},
+    {L"roadarea", nullptr, 0},
+    {L"divhatch", nullptr, 0},
+    {L"addhtchln", nullptr, 0},
+    {L"mirdim", nullptr, 0},
+    {L"Fan2Jian", nullptr, 0},
+    {L"htchAssoc", nullptr, 0},
+    {L"merghtch", nullptr, 0},
+    {L"plinebool", nullptr, 0},
+    {L"htchbool", nullptr, kPickfirst},
+    {L"imgBool", nullptr, kPickfirst},
+    {L"ttfpline", nullptr, kPickfirst},
+    {L"make3d", nullptr, kPickfirst},
+    {L"mklayout", nullptr, kPickfirst},
+    {L"vwlayout", nullptr, 0},
+    {L"chglayoutsc", nullptr, 0},
+    {L"flash3d", nullptr, 0},
+    {L"ReadExcel", nullptr, 0},
+    {L"DrawShadow", nullptr, 0},
+    {L"ChgHatch", nullptr, 0},
+    {L"enumdict", nullptr, 0},
+    {L"HtchData", nullptr, 0},
+    {L"TreeCount", nullptr, 0},
+    {L"ZBDataIn", nullptr, 0},
+    {L"myCloud", nullptr, 0},
+    {L"mkLvLi", nullptr, 0},
+    {L"ReplaceTree", nullptr, 0},
+    {L"TreeScale", nullptr, 0},
+    {L"MkHuaJia", nullptr, 0},
+    {L"StoneRoad", nullptr, 0},
+    {L"DrawGrass", nullptr, 0},
+    {L"CmdEdit", &CmdEdit, 0, L"Opens the editor of the command aliases."},
+    {L"drwback", nullptr, kPickfirst},
+    {L"drwfront", nullptr, kPickfirst},
+    {L"FreeRoad", nullptr, 0},
+    {L"BHDim", nullptr, 0},
+    {L"hzsb", nullptr, 0},
+    {L"MtMesh", nullptr, 0},
+    {L"ChgElev", nullptr, 0},
+    {L"HgtPoint", nullptr, kPickfirst},
+    {L"drawlsd", nullptr, 0},
+    {L"ReadLsd", nullptr, 0},
+    {L"DrawDgx", nullptr, 0},
+    {L"DrawSJDGX", nullptr, 0},
+    {L"CalAnyW", nullptr, 0},
+    {L"mkDX3D", nullptr, 0},
+    {L"DxSect", nullptr, 0},
+    {L"FindLsd", nullptr, 0},
+    {L"DwgOutLsd", nullptr, 0},
+    {L"GroupDgx", nullptr, 0},
+    {L"ZuoFaDim", nullptr, 0},
+    {L"DrawWEdge", nullptr, 0},
+    {L"StepRoad", nullptr, 0},
+    {L"Youlang", nullptr, 0},
+    {L"FlwBord", nullptr, 0},
+    {L"ListMem", &ListMem, 0, L"Prints the memory status in hexadecimal."},
+    {L"Dixinhatch", nullptr, 0},
+    {L"OrthoPline", nullptr, 0},
+    {L"SetUnTxtSty", nullptr, 0},
+    {L"ExcelInPln", nullptr, 0},
+    {L"ExcelOutPln", nullptr, 0},
+    {L"makeAvi", nullptr, 0},
+    {L"ShxToShp", nullptr, 0},
+    {L"hid2Cont", nullptr, 0},
+    {L"GetCurLen", nullptr, 0},
+    {L"GetdataS", nullptr, 0},
+    {L"ViewDataS", nullptr, 0},
+    {L"EditDataS", nullptr, 0},
+    {L"MemView", &MemView, 0, L"Opens the memory monitor."},
+    {L"SaveOldVer", nullptr, 0},
+    {L"GetCurByBg", nullptr, 0},
+    {L"ReplacTxt", nullptr, 0},
+    {L"DelMeshErrPt", nullptr, 0},
+    {L"Delaunay", nullptr, 0},
+    {L"DixinPodu", nullptr, 0},
+    {L"MakeDGX", nullptr, 0},
+    {L"RdLsdTxtF", nullptr, 0},
+    {L"WtLsdTxtF", nullptr, 0},
+    {L"DixinVol", nullptr, 0},
+    {L"DxPoduDir", nullptr, 0},
+    {L"DxPoduTxt", nullptr, 0},
+    {L"InstDinPt", nullptr, 0},
+    {L"SetTxtSty", nullptr, 0},
+    {L"ShxToPln", nullptr, 0},
+    {L"DrwLnType", nullptr, 0},
+    {L"ChkYDRegion", nullptr, 0},
+    {L"UserPrmFile", nullptr, 0},
+    {L"mkGreenReg", &mkGreenReg, 0, L"Opens the green-region window."},
+    {L"PxaGreenReg", nullptr, 0},
+    {L"CalGreenReg", nullptr, 0},
+    {L"DXHightFX", nullptr, 0},
+    {L"CreatePxaDx", nullptr, 0},
+    {L"SetDxCoords", nullptr, 0},
+    {L"ChgPxadxScale", nullptr, 0},
+    {L"ChgPxadxNurbs", nullptr, 0},
+    {L"ReCalNormals", nullptr, 0},
+    {L"ChgPxadxColor", nullptr, 0},
+    {L"DixinColorMat", nullptr, 0},
+    {L"ChgPxaDxMat", nullptr, 0},
+    {L"DelLongTriangle", nullptr, 0},
+    {L"DixinOutLsd", nullptr, 0},
+    {L"CreateGridDx", nullptr, 0},
+    {L"ChgDX3DScale", nullptr, 0},
+    {L"LeaderDim", nullptr, 0},
+    {L"DelShape", nullptr, 0},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const PxaCommandRow> fullCommandTable() { return kCommands; }
+
+std::span<const PxaCommandRow> commandTable() {
+  static const std::vector<PxaCommandRow> built = pxaRowsWithHandlers(kCommands);
+  return built;
+}
+
+}  // namespace text
