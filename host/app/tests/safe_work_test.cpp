@@ -34,9 +34,11 @@ std::string freshFolder(const std::string& name) {
   return folder;
 }
 
-// A drawing of one line saved by cadhost as the file, which then gets the mode.
+// A drawing of one line saved by cadhost as the file, which then gets the mode. The script is
+// named for the file's folder, as tests running side by side each save their own.
 void saveLine(const std::string& file, fs::perms mode) {
-  HostRun saved = script("line.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + file + "\n");
+  const std::string name = fs::path(file).parent_path().filename().string() + "_line.scr";
+  HostRun saved = script(name, "LINE\n0,0\n10,0\n\nSAVEAS\n" + file + "\n");
   ASSERT_EQ(saved.status, 0) << saved.output;
   fs::permissions(file, mode);
 }
