@@ -1,10 +1,12 @@
 // Fuzzes the reader of the building defaults "kgbuild.dat": whatever the bytes, it reads all
-// sixteen values or none, and what it read writes back as the same first 92 bytes.
+// sixteen values or none, is whole only at exactly 92 bytes, and what it read writes back as
+// the same first 92 bytes.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "building/data/build_defaults.h"
-#include "fuzz_support.h"
+#include "parameter_fuzz.h"
 
 namespace {
 
@@ -20,20 +22,22 @@ std::string seed() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (std::string folder = fuzzSeedFolder(); !folder.empty())
-    writeFuzzSeed(folder, "kgbuild.dat", seed());
+  writeParameterSeed("kgbuild.dat", seed());
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::vector<BYTE> input(data, data + size);  // reads past the end are caught
+  const std::size_t record = std::size_t(building::kBuildDefaultsBytes);
   const building::BuildDefaults untouched;
   building::BuildDefaults read;
-  const bool taken = building::parseBuildDefaults(bytes, read);
-  if (taken != (size >= std::size_t(building::kBuildDefaultsBytes))) __builtin_trap();
-  // Nothing half read: a refused file leaves every default; a read one writes back as it was.
-  const std::string record = building::buildDefaultsRecord(read);
-  if (!taken && record != building::buildDefaultsRecord(untouched)) __builtin_trap();
-  if (taken && record != bytes.substr(0, building::kBuildDefaultsBytes)) __builtin_trap();
+  const plandb::ParameterFileRead file = plandb::readParameterBytes(
+      input, [&](CArchive& ar) { return building::loadBuildDefaults(ar, read); });
+  if (file.complete() != (size == record)) __builtin_trap();
+  // Nothing half read: a short file leaves every default; a read one writes back as it was.
+  const std::string written = building::buildDefaultsRecord(read);
+  if (size < record && written != building::buildDefaultsRecord(untouched)) __builtin_trap();
+  const std::string taken(reinterpret_cast<const char*>(data), std::min(size, record));
+  if (size >= record && written != taken) __builtin_trap();
   return 0;
 }

@@ -1,10 +1,7 @@
+// The sixteen values of "kgbuild.dat" as the archive reads and writes them.
 #include "building/data/build_defaults.h"
 
 #include <vector>
-
-#include "host/base/archive.h"
-#include "host/base/file.h"
-#include "host/base/file_writer.h"
 
 namespace building {
 
@@ -26,14 +23,11 @@ static_assert(sizeof(kIntegers) / sizeof(kIntegers[0]) * 4 +
 
 }  // namespace
 
-bool parseBuildDefaults(const std::string& bytes, BuildDefaults& defaults) {
-  if (bytes.size() < std::size_t(kBuildDefaultsBytes)) return false;
-  CMemFile file(std::vector<BYTE>(bytes.begin(), bytes.end()));
-  CArchive archive(&file, CArchive::load);
+bool loadBuildDefaults(CArchive& ar, BuildDefaults& defaults) {
   BuildDefaults read;
-  for (int BuildDefaults::*field : kIntegers) archive >> read.*field;
-  for (double BuildDefaults::*field : kReals) archive >> read.*field;
-  if (!archive.ok()) return false;
+  for (int BuildDefaults::*field : kIntegers) ar >> read.*field;
+  for (double BuildDefaults::*field : kReals) ar >> read.*field;
+  if (!ar.ok()) return false;
   defaults = read;
   return true;
 }
@@ -46,10 +40,6 @@ std::string buildDefaultsRecord(const BuildDefaults& defaults) {
   archive.Close();
   const std::vector<BYTE>& written = bytes.bytes();
   return std::string(written.begin(), written.end());
-}
-
-bool WriteBuildDefaults(const CString& path, const BuildDefaults& defaults) {
-  return !path.IsEmpty() && writeFileAtomically(path, buildDefaultsRecord(defaults));
 }
 
 }  // namespace building

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "host/base/archive.h"
 #include "host/base/cstring.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace building {
 
@@ -33,14 +35,16 @@ inline constexpr int kBuildDefaultsBytes = 92;
 // The file of the current code standard's data folder ("" without an installation folder).
 CString buildDefaultsPath();
 
-// Reads the sixteen values in file order: true when the file held all 92 bytes; otherwise the
-// values stay as they were, none of them half read.
-bool ReadBuildDefaults(const CString& path, BuildDefaults& defaults);
-// The same for the file's bytes (what follows the 92 bytes is not read).
-bool parseBuildDefaults(const std::string& bytes, BuildDefaults& defaults);
+// Loads the sixteen values in file order: they are taken only when all of them read, none half
+// read; what follows them is left in the archive.
+bool loadBuildDefaults(CArchive& ar, BuildDefaults& defaults);
+// Reads the data folder's file into the defaults: a damaged one is told by what this answers
+// and kept beside it; a file of 92 bytes or more gives its values, a shorter one none.
+plandb::ParameterFileRead ReadBuildDefaults(BuildDefaults& defaults);
 // The sixteen values as the file holds them.
 std::string buildDefaultsRecord(const BuildDefaults& defaults);
-// Writes the sixteen values over the file, whole or not at all: true when written.
-bool WriteBuildDefaults(const CString& path, const BuildDefaults& defaults);
+// Writes the sixteen values over the data folder's file, whole or not at all: false, with the
+// file and the reason, when it cannot.
+bool WriteBuildDefaults(const BuildDefaults& defaults, CString& why);
 
 }  // namespace building

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "host/win/data_exchange.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registration.h"
 #include "plandb/helpers/registry_folders.h"
 
@@ -81,7 +82,8 @@ CSetBudParm::CSetBudParm(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 BOOL CSetBudParm::OnInitDialog() {
   SetIcon(M_GetPxaIcon(), FALSE);
-  ReadBuildDefaults(buildDefaultsPath(), m_defaults);
+  read_ = ReadBuildDefaults(m_defaults);
+  plandb::tellDamage(read_);
   m_defaults.showDetail = 0;
   CString spacing;
   if (M_GetPxaReg(L"sundist", spacing)) m_sunlightSpacing = std::wcstod(spacing.GetString(), nullptr);
@@ -106,14 +108,17 @@ const MessageMap& CSetBudParm::GetMessageMap() const {
   return map;
 }
 
+// A file opened damaged is replaced only when the planner says so; a file that cannot be written
+// is told, and the sunlight spacing is stored all the same.
 void CSetBudParm::OnOK() {
-  if (!UpdateData(TRUE)) return;
+  if (!UpdateData(TRUE) || !plandb::confirmReplacing(read_, this)) return;
   BuildDefaults& d = m_defaults;
   for (double* size : {&d.shadowLength, &d.parapetHeight, &d.innerOffset, &d.lineWidth})
     *size = std::max(*size, 0.0);
   d.textHeight = std::max(d.textHeight, 0.001);
   d.showDetail = 0;
-  WriteBuildDefaults(buildDefaultsPath(), d);
+  CString why;
+  if (!WriteBuildDefaults(d, why)) M_TellReason(why);
   CString spacing;
   spacing.Format(L"%f", m_sunlightSpacing);
   M_SetPxaReg(L"sundist", spacing);

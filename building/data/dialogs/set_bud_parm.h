@@ -1,5 +1,5 @@
 // CSetBudParm: the building defaults dialog. It shows "kgbuild.dat" and the sunlight spacing,
-// and stores them on OK.
+// and stores them on OK, asking first when the file was opened damaged.
 #pragma once
 
 #include "building/data/build_defaults.h"
@@ -43,6 +43,8 @@ class CSetBudParm : public CDialog {
 
  private:
   void OnDefaults();
+
+  plandb::ParameterFileRead read_;
 };
 
 }  // namespace building

@@ -8,9 +8,11 @@
 
 #include "building/data/dialogs/set_bud_parm.h"
 #include "host/base/file.h"
+#include "host/rx/print.h"
 #include "host/win/dialog_actions.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/tests/damaged_file.h"
 #include "plandb/helpers/tests/test_dist.h"
 
 namespace {
@@ -56,7 +58,7 @@ TEST_F(BuildDefaultsFile, ReadsTheSixteenValuesInFileOrder) {
   dist.write(L"data/Code2011/kgbuild.dat", record(kIntegers, kReals));
   EXPECT_EQ(building::buildDefaultsPath(), path());
   building::BuildDefaults d;
-  ASSERT_TRUE(building::ReadBuildDefaults(path(), d));
+  ASSERT_TRUE(building::ReadBuildDefaults(d).complete());
   EXPECT_EQ(std::vector<int>({d.showFill, d.showShadow, d.showFloors, d.showBalconies,
                               d.showPillars, d.showDetail, d.singleWindowTexture,
                               d.showWindowFrames, d.gradientKind}),
@@ -65,24 +67,48 @@ TEST_F(BuildDefaultsFile, ReadsTheSixteenValuesInFileOrder) {
                                  d.innerOffset, d.textHeight, d.lineWidth}),
             kReals);
   // Written back byte for byte.
-  ASSERT_TRUE(building::WriteBuildDefaults(path(), d));
+  CString why;
+  ASSERT_TRUE(building::WriteBuildDefaults(d, why)) << why.str();
   const std::vector<std::uint8_t> want = record(kIntegers, kReals);
   EXPECT_EQ(bytes(), std::string(want.begin(), want.end()));
 }
 
 TEST_F(BuildDefaultsFile, AMissingOrShortFileKeepsEveryDefault) {
   building::BuildDefaults d;
-  EXPECT_FALSE(building::ReadBuildDefaults(path(), d));
+  EXPECT_TRUE(building::ReadBuildDefaults(d).missing());
   std::vector<std::uint8_t> shortRecord = record(kIntegers, kReals);
   shortRecord.resize(91);
   dist.write(L"data/Code2011/kgbuild.dat", shortRecord);
-  EXPECT_FALSE(building::ReadBuildDefaults(path(), d));
+  EXPECT_TRUE(building::ReadBuildDefaults(d).damaged());
   const building::BuildDefaults fresh;
   EXPECT_EQ(d.showFill, fresh.showFill);
   EXPECT_EQ(d.showDetail, 1);
   EXPECT_EQ(d.gradientKind, 0);
   EXPECT_EQ(d.shadowAngle, 135);
   EXPECT_EQ(d.lineWidth, 0.8);
+}
+
+// A short file is told with where it broke and kept beside it; bytes after the sixteen values are
+// told as well, the values taken all the same.
+TEST_F(BuildDefaultsFile, ADamagedFileIsToldAndKept) {
+  dist.write(L"data/Code2011/kgbuild.dat", record(kIntegers, kReals));
+  const DamagedFile damaged(path());
+  building::BuildDefaults d;
+  const plandb::ParameterFileRead cut = building::ReadBuildDefaults(d);
+  EXPECT_TRUE(cut.damaged());
+  EXPECT_EQ(cut.why.str().find(damaged.told() + L" 44 of 46"), 0u) << cut.why.str();
+  EXPECT_EQ(d.gradientKind, 0) << "nothing half read";
+  damaged.expectLeftAndKept();
+
+  std::vector<std::uint8_t> longer = record(kIntegers, kReals);
+  longer.push_back(0);
+  dist.write(L"data/Code2011/kgbuild.dat", longer);
+  const plandb::ParameterFileRead tail = building::ReadBuildDefaults(d);
+  EXPECT_TRUE(tail.damaged());
+  EXPECT_NE(tail.why.Find(L"at byte 92 of 93 (bytes follow the last record)"), -1)
+      << tail.why.str();
+  EXPECT_EQ(d.gradientKind, 7);
+  EXPECT_EQ(d.lineWidth, 1.0);
 }
 
 class DefaultsDialog : public RunnerTest {
@@ -108,7 +134,7 @@ TEST_F(DefaultsDialog, OkClampsAndWritesTheFileAndTheSunlightSpacing) {
   EXPECT_EQ(detail, L" 1215 check [ ] \"显示详图\" (disabled)");
   EXPECT_EQ(spacing, L" 1004 edit \"1.5\"");
   building::BuildDefaults d;
-  ASSERT_TRUE(building::ReadBuildDefaults(path(), d));
+  ASSERT_TRUE(building::ReadBuildDefaults(d).complete());
   EXPECT_EQ(d.showDetail, 0);
   EXPECT_EQ(d.showFill, 1);
   EXPECT_EQ(d.textHeight, 0.001);
@@ -132,7 +158,7 @@ TEST_F(DefaultsDialog, DefaultsRestoreTheBuiltInValuesAndCancelStoresNothing) {
   building::CSetBudParm dialog;
   ASSERT_EQ(dialog.DoModal(), IDOK) << transcript();
   building::BuildDefaults d;
-  ASSERT_TRUE(building::ReadBuildDefaults(path(), d));
+  ASSERT_TRUE(building::ReadBuildDefaults(d).complete());
   EXPECT_EQ(d.showFill, 0);
   EXPECT_EQ(d.showFloors, 1);
   EXPECT_EQ(d.showDetail, 0);
@@ -145,6 +171,31 @@ TEST_F(DefaultsDialog, DefaultsRestoreTheBuiltInValuesAndCancelStoresNothing) {
   building::CSetBudParm cancelled;
   EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
   EXPECT_FALSE(fileExists(path()));
+}
+
+// The dialog opened on a damaged file says so; OK asks before replacing it, and No leaves it and
+// keeps the dialog open; Yes writes the values shown.
+TEST_F(DefaultsDialog, ADamagedFileIsToldAndOkAsksBeforeReplacingIt) {
+  dist.write(L"data/Code2011/kgbuild.dat", record(kIntegers, kReals));
+  const DamagedFile damaged(path());
+  CapturedOutput out;
+  play({L"click ok", L"click no", L"click cancel"});
+  {
+    building::CSetBudParm dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << transcript();
+  }
+  EXPECT_NE(out.text().find(damaged.told()), std::wstring::npos) << out.text();
+  EXPECT_NE(transcript().find("打开时已损坏"), std::string::npos) << transcript();
+  damaged.expectLeftAndKept();
+
+  play({L"click ok", L"click yes"});
+  {
+    building::CSetBudParm dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK) << transcript();
+  }
+  building::BuildDefaults d;
+  ASSERT_TRUE(building::ReadBuildDefaults(d).complete());
+  EXPECT_EQ(d.shadowAngle, 135) << "the built-in values shown";
 }
 
 }  // namespace

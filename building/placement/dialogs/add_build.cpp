@@ -129,7 +129,7 @@ BOOL CAddBuild::OnInitDialog() {
   spin->SetRange32(kSpinLowest, kSpinHighest);
   m_values = placementMemory().values;
   showValues();
-  ReadBuildDefaults(buildDefaultsPath(), m_defaults);
+  plandb::tellDamage(ReadBuildDefaults(m_defaults));
   m_textHeight = m_defaults.textHeight;
   return TRUE;
 }

@@ -1,44 +1,51 @@
 #include "text/tools/writer/phrase_table.h"
 
 #include "host/base/archive.h"
-#include "host/base/file.h"
 #include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace text {
 
-bool PhraseTable::load(const CString& path, CString& why) {
-  *this = PhraseTable();
-  CFile file;
-  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return true;
-  CArchive ar(&file, CArchive::load);
+int PhraseTable::loadStrings(CArchive& ar) {
   int read = 0;
   for (auto& list : strings_)
     for (CString& string : list) {
       CString value;
       ar >> value;
-      if (!ar.ok()) {
-        why.Format(L"the file ends after %d of its %d strings (%s)", read, kLists * kStrings,
-                   M_StatusReason(ar.status()).GetString());
-        return false;
-      }
+      if (!ar.ok()) return read;
       string = value;
       ++read;
     }
-  return true;
+  return read;
+}
+
+plandb::ParameterFileRead PhraseTable::load(const CString& path) {
+  *this = PhraseTable();
+  int read = 0;
+  Acad::ErrorStatus broke = Acad::eOk;
+  plandb::ParameterFileRead file = plandb::readParameterFile(path, [&](CArchive& ar) {
+    read = loadStrings(ar);
+    broke = ar.status();
+    return true;
+  });
+  if (file.state == plandb::ParameterFileState::kDamaged && read < kLists * kStrings) {
+    CString ends;
+    ends.Format(L"; it ends after %d of its %d strings (%s)", read, kLists * kStrings,
+                M_StatusReason(broke).GetString());
+    file.why += ends;
+  }
+  return file;
 }
 
 bool PhraseTable::save(const CString& path, CString& why) const {
-  std::wstring reason;
-  const bool written = pxaWriteArchiveFile(
-      path.GetString(),
-      [this](CArchive& ar) {
-        for (const auto& list : strings_)
-          for (const CString& string : list) ar << string;
-      },
-      &reason);
-  if (!written) why = CString(reason.c_str());
-  return written;
+  CMemFile memory;
+  {
+    CArchive ar(&memory, CArchive::store);
+    for (const auto& list : strings_)
+      for (const CString& string : list) ar << string;
+    ar.Close();
+  }
+  return plandb::writeParameterFile(path, memory.bytes(), why);
 }
 
 std::vector<CString> PhraseTable::titles() const {

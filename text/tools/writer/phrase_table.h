@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/base/cstring.h"
+#include "plandb/helpers/parameter_file.h"
 
 namespace text {
 
@@ -15,11 +16,12 @@ class PhraseTable {
   static constexpr int kLists = 50;
   static constexpr int kStrings = 500;  // the title and 499 phrase slots
 
-  // Reads the file into the table (every string empty first). A file that cannot be opened
-  // leaves the table empty and answers true; one that ends or fails before the last string keeps
-  // the strings read and answers false with the reason in why.
-  bool load(const CString& path, CString& why);
-  // Writes the 25000 strings; false with the reason when the file cannot be written.
+  // Reads the file into the table (every string empty first). A missing file leaves the table
+  // empty; one that ends or fails before the last string keeps the strings read, and the answer
+  // is damaged with the byte, the strings read and the archive's error in its reason.
+  plandb::ParameterFileRead load(const CString& path);
+  // Writes the 25000 strings whole through a temporary file; false with the reason when the file
+  // cannot be written.
   bool save(const CString& path, CString& why) const;
 
   const CString& at(int list, int slot) const { return strings_[list][slot]; }
@@ -42,6 +44,8 @@ class PhraseTable {
 
  private:
   bool listIsEmpty(int list) const;
+  // Reads strings in order until the archive fails: how many were read.
+  int loadStrings(CArchive& ar);
 
   std::vector<std::array<CString, kStrings>> strings_ =
       std::vector<std::array<CString, kStrings>>(kLists);

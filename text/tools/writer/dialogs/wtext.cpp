@@ -125,7 +125,7 @@ BOOL wtext::OnInitDialog() {
   setupPhraseList();
   loadPhrases();
   CString title;
-  if (phrasesRead_ && libraries_.GetLBText(m_libraryIndex, title) != CB_ERR) {
+  if (!read_.damaged() && libraries_.GetLBText(m_libraryIndex, title) != CB_ERR) {
     libraries_.SetWindowText(title);
     showList(title);
   }

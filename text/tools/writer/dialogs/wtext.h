@@ -74,7 +74,7 @@ class wtext : public CAcUiDialog {
 
   PhraseTable table_;
   int currentList_ = 0;
-  bool phrasesRead_ = true;  // false when the phrase file ended early
+  plandb::ParameterFileRead read_;  // what reading usertext.dat came to
   CImageList images_;
   CListCtrl phrases_;
   CButton separate_;

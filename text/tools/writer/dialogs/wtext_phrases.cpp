@@ -1,5 +1,5 @@
 // The phrase library of the text writer: the lists shown by title, a phrase picked into the text,
-// and the four list commands, each saving usertext.dat at once.
+// and the four list commands, each saving usertext.dat at once (asking first over a damaged one).
 #include "host/win/menu.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/failures.h"
@@ -20,19 +20,23 @@ const MenuTemplate kPhraseMenu{107,
 
 }  // namespace
 
+// A damaged file is said with where it broke; the lists read are shown, none of them chosen.
 void wtext::loadPhrases() {
-  CString path, why;
-  phrasesRead_ = true;
-  if (phraseFilePath(path) && !table_.load(path, why)) {
-    phrasesRead_ = false;
-    MessageBox(M_FileReason(path, why), L"写文字", MB_OK | MB_ICONERROR);
-  }
+  CString path;
+  if (phraseFilePath(path)) read_ = table_.load(path);
+  if (read_.damaged()) MessageBox(read_.why, L"写文字", MB_OK | MB_ICONERROR);
   for (const CString& title : table_.titles()) libraries_.AddString(title);
 }
 
+// A file opened damaged is written over only when the planner says so; once written it is whole.
 void wtext::savePhrases() {
   CString path, why;
-  if (phraseFilePath(path) && !table_.save(path, why)) M_TellReason(M_FileReason(path, why));
+  if (!phraseFilePath(path) || !plandb::confirmReplacing(read_, this)) return;
+  if (!table_.save(path, why)) {
+    M_TellReason(M_FileReason(path, why));
+    return;
+  }
+  read_ = plandb::ParameterFileRead();
 }
 
 void wtext::showList(const CString& title) {

@@ -54,26 +54,32 @@ TEST(PhraseTable, TheFileHoldsExactlyTheStringsListAfterList) {
   EXPECT_EQ(readBytes(file.path()), expected);
 
   text::PhraseTable back;
-  ASSERT_TRUE(back.load(file.path(), why));
+  ASSERT_TRUE(back.load(file.path()).complete());
   EXPECT_EQ(back.titles(), (std::vector<CString>{L"道路", L"绿地"}));
   EXPECT_EQ(back.phrases(0), std::vector<CString>{L"人民路"});
 }
 
 TEST(PhraseTable, UnmarkedEightBitStringsAreReadAndAShortFileKeepsWhatWasRead) {
-  TemporaryFile file;
+  TemporaryFolder folder{L"phrases"};
+  const CString path = folder.path() + L"/usertext.dat";
   // "道路" in GBK without the 16-bit mark, then one marked phrase, then the file ends.
-  writeBytes(file.path(), Bytes("\x04\xB5\xC0\xC2\xB7") + archived(L"人民路"));
+  const Bytes cut = Bytes("\x04\xB5\xC0\xC2\xB7") + archived(L"人民路");
+  writeBytes(path, cut);
   text::PhraseTable table;
-  CString why;
-  EXPECT_FALSE(table.load(file.path(), why));
-  EXPECT_NE(why.Find(L"2 of its 25000"), -1) << wideToUtf8(why.GetString());
+  const plandb::ParameterFileRead read = table.load(path);
+  const std::wstring why = read.why.str();
+  EXPECT_TRUE(read.damaged());
+  EXPECT_EQ(why.find(path.str() + L": the file is damaged at byte 15 of 15"), 0u) << why;
+  EXPECT_NE(why.find(L"kept as " + path.str() + L".damaged"), std::wstring::npos) << why;
+  EXPECT_NE(why.find(L"2 of its 25000 strings (eEndOfFile)"), std::wstring::npos) << why;
+  EXPECT_EQ(readBytes(path + L".damaged"), cut);
   EXPECT_EQ(table.at(0, 0), L"道路");
   EXPECT_EQ(table.at(0, 1), L"人民路");
   EXPECT_EQ(table.at(0, 2), L"");
 
   text::PhraseTable missing;
   missing.addList(L"x");
-  EXPECT_TRUE(missing.load(file.path() + L".none", why));  // no file: every list empty
+  EXPECT_TRUE(missing.load(path + L".none").missing());  // no file: every list empty
   EXPECT_TRUE(missing.titles().empty());
 }
 

@@ -17,6 +17,7 @@
 #include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/tests/damaged_file.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/tests/test_registry.h"
 #include "text/module_state.h"
@@ -52,8 +53,8 @@ class TextWriter : public RunnerTest {
   }
   text::PhraseTable filed() {
     text::PhraseTable table;
-    CString why;
-    EXPECT_TRUE(table.load(phraseFile(), why)) << wideToUtf8(why.GetString());
+    const plandb::ParameterFileRead read = table.load(phraseFile());
+    EXPECT_TRUE(read.complete()) << wideToUtf8(read.why.GetString());
     return table;
   }
   // Runs a writer; `look` is called before the action numbered `at` (from 0) of this run.
@@ -107,6 +108,33 @@ TEST_F(TextWriter, PhraseCommandsFileTheLibraryAtOnce) {
       << transcript();
   EXPECT_EQ(third.m_libraryIndex, 1);
   EXPECT_EQ(filed().titles(), std::vector<CString>{L"道路"});
+}
+
+// A phrase file cut short: the writer says where it broke and keeps its bytes beside it; a list
+// command asks before it writes over the file, and No leaves the file as it was.
+TEST_F(TextWriter, ADamagedPhraseFileIsToldKeptAndAskedAboutBeforeItIsReplaced) {
+  {
+    text::PhraseTable table;
+    table.addList(L"道路");
+    CString why;
+    ASSERT_TRUE(table.save(phraseFile(), why));
+  }
+  const DamagedFile damaged(phraseFile());
+  text::wtext writer;
+  ASSERT_EQ(run(writer, {L"click ok", L"set 1006 绿地", L"rclick 1002", L"menu 40009", L"click no",
+                         L"click cancel"}),
+            IDCANCEL)
+      << transcript();
+  EXPECT_NE(transcript().find(wideToUtf8(damaged.told())), std::string::npos) << transcript();
+  EXPECT_NE(transcript().find("打开时已损坏"), std::string::npos) << transcript();
+  damaged.expectLeftAndKept();
+
+  text::wtext again;
+  ASSERT_EQ(run(again, {L"click ok", L"set 1006 绿地", L"rclick 1002", L"menu 40009", L"click yes",
+                        L"click cancel"}),
+            IDCANCEL)
+      << transcript();
+  EXPECT_EQ(filed().titles(), (std::vector<CString>{L"道路", L"绿地"})) << "the lists read, and the new one";
 }
 
 TEST_F(TextWriter, PickingATextTakesItsValuesAndTheHeightButtonAsksADistance) {
