@@ -8,6 +8,7 @@
 #include "host/win/message_box.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/excel_file/excel_file.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/grid_exchange/xml_spreadsheet.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/word_file/word_file.h"
@@ -29,6 +30,9 @@ constexpr PxaFileChoice kInChoice = {
     L"Microsoft Excel文件(*.xlsx)|*.xlsx|Microsoft Word文件(*.docx)|*.docx|"
     L"Excel 4.0工作表(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||",
     L"xlsx", OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, L"file"};
+
+// The reason under "输出失败!" or "输入失败!" when 所有文件 was chosen: it names no kind of file.
+constexpr const wchar_t* kNoFileType = L"所有文件 names no kind of file: choose one of the others";
 
 CString dataFile(const wchar_t* name) {
   CString folder;
@@ -145,14 +149,18 @@ void GridFileOut(CWnd& owner, const CGridCtrl* grid) {
   int entry = 0;
   if (!pxaChooseFileOfType(kOutChoice, path, entry)) return;
   int written = 0;
+  const wchar_t* why = L"the list could not be written to it";
   switch (entry) {
     case 1: written = ExportExcelFile(*grid, path); break;
     case 2: written = ExportWordTable(*grid, path); break;
     case 3: written = ExportExcelOdbc(*grid, path); break;
     case 4: written = ExportXmlFile(*grid, path); break;
-    default: break;
+    default: why = kNoFileType; break;
   }
-  owner.MessageBox(written ? L"输出成功!" : L"输出失败!", L"", MB_OK);
+  if (written)
+    owner.MessageBox(L"输出成功!", L"", MB_OK);
+  else
+    M_ReportFailureBox(L"输出失败!", M_FileReason(path, why), L"", MB_OK, &owner);
 }
 
 void GridFileIn(CWnd& owner, CGridCtrl* grid) {
@@ -161,13 +169,17 @@ void GridFileIn(CWnd& owner, CGridCtrl* grid) {
   int entry = 0;
   if (!pxaChooseFileOfType(kInChoice, path, entry)) return;
   int read = 0;
+  const wchar_t* why = L"it could not be read as a list of these columns";
   switch (entry) {
     case 1: read = ImportExcelFile(*grid, path); break;
     case 2: read = ImportWordTable(*grid, path); break;
     case 3: read = ImportExcelOdbc(*grid, path, owner); break;
-    default: break;
+    default: why = kNoFileType; break;
   }
-  owner.MessageBox(read ? L"输入成功!" : L"输入失败!", L"", MB_OK);
+  if (read)
+    owner.MessageBox(L"输入成功!", L"", MB_OK);
+  else
+    M_ReportFailureBox(L"输入失败!", M_FileReason(path, why), L"", MB_OK, &owner);
 }
 
 }  // namespace plandb

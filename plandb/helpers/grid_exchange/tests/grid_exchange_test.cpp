@@ -175,7 +175,7 @@ TEST_F(GridExchange, TypedRowsRoundTripThroughTheTableInterface) {
 }
 
 // Both .xlsx entries take the same name: the entry chosen decides (the template's workbook has a
-// second sheet, the typed rows' none); "所有文件" writes and reads nothing.
+// second sheet, the typed rows' none); "所有文件" writes and reads nothing, and says so.
 TEST_F(GridExchange, TheButtonsChooseTheWriterAndReaderByTheFilterEntry) {
   PxaShortVarScope dialogs(L"FILEDIA", 1);
   answer({L"file #1 " + quoted(file(L"one.xlsx")), L"click ok",
@@ -186,7 +186,9 @@ TEST_F(GridExchange, TheButtonsChooseTheWriterAndReaderByTheFilterEntry) {
   EXPECT_EQ(readBack(file(L"three.xlsx")).rfind("Sheet1\n", 0), 0u);
   EXPECT_FALSE(fileExists(file(L"five.xlsx")));
   EXPECT_TRUE(shown(L"message \"\" \"输出成功!\" ok"));
-  EXPECT_TRUE(shown(L"message \"\" \"输出失败!\" ok"));
+  EXPECT_TRUE(shown(L"message \"\" \"输出失败!\n" + file(L"five.xlsx") +
+                    L": 所有文件 names no kind of file: choose one of the others\" ok"))
+      << transcript();
   EXPECT_TRUE(
       shown(L"choose-file save \"\" \"Microsoft Excel文件(*.xlsx)|*.xlsx|Microsoft "
             L"Word文件(*.docx)|*.docx|Excel 4.0工作表(*.xlsx)|*.xlsx|XML文件(*.xml)|*.xml|"
@@ -198,7 +200,9 @@ TEST_F(GridExchange, TheButtonsChooseTheWriterAndReaderByTheFilterEntry) {
   answer({L"file #4 " + quoted(file(L"x.xml")), L"click ok",
           L"file #3 " + quoted(file(L"three.xlsx")), L"click ok"});
   plandb::GridFileIn(dialog, &grid);
-  EXPECT_TRUE(shown(L"message \"\" \"输入失败!\" ok"));
+  EXPECT_TRUE(shown(L"message \"\" \"输入失败!\n" + file(L"x.xml") +
+                    L": 所有文件 names no kind of file: choose one of the others\" ok"))
+      << transcript();
   EXPECT_EQ(rows(), "a|b|c\n||\n");
   plandb::GridFileIn(dialog, &grid);
   EXPECT_TRUE(shown(L"message \"\" \"输入成功!\" ok"));
