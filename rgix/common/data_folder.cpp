@@ -68,15 +68,15 @@ CString M_NoDataFolderReason(CString name) {
 }
 
 int M_WriteDataFile(CString name, std::string_view bytes, CString* why) {
-  CString path;
-  std::wstring reason;
+  CString path, reason;
   if (!M_GetDataFilePath(name, path)) {
     if (why) *why = M_NoDataFolderReason(name);
     return 0;
   }
-  if (writeFileAtomically(path, bytes, &reason)) return 1;
-  if (why)
-    *why = M_FileReason(path, CString(L"the file cannot be written (") + reason.c_str() + L")");
+  if (plandb::writeParameterFile(
+          path, {reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()}, reason))
+    return 1;
+  if (why) *why = M_FileReason(path, L"the file cannot be written (" + reason + L")");
   return 0;
 }
 

@@ -1,6 +1,5 @@
 // rainparm.dat: the two counts, then the head and the cells as archive strings.
 #include "host/base/archive.h"
-#include "host/base/file_writer.h"
 #include "rgix/lines/rain/rain_table.h"
 
 namespace rgix {
@@ -48,7 +47,12 @@ plandb::ParameterFileRead readRainTable(const CString& path, RainTable& table) {
 
 bool writeRainTable(const CString& path, const RainTable& table, std::wstring* why) {
   const std::vector<char> bytes = rainTableBytes(table);
-  return writeFileAtomically(path, {bytes.data(), bytes.size()}, why);
+  CString reason;
+  if (plandb::writeParameterFile(
+          path, {reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()}, reason))
+    return true;
+  if (why) *why = reason.GetString();
+  return false;
 }
 
 }  // namespace rgix

@@ -20,15 +20,23 @@ plandb::ParameterFileRead readSchoolList(const CString& path, std::vector<School
   return plandb::readParameterFile(path, [&](CArchive& ar) { return loadSchoolRows(ar, rows); });
 }
 
+std::vector<BYTE> schoolListBytes(const std::vector<SchoolRow>& rows) {
+  CMemFile memory;
+  {
+    CArchive ar(&memory, CArchive::store);
+    ar << int(rows.size());
+    for (const SchoolRow& row : rows)
+      for (const CString& text : row) ar << text;
+    ar.Close();
+  }
+  return memory.bytes();
+}
+
 bool writeSchoolList(const CString& path, const std::vector<SchoolRow>& rows, std::wstring* why) {
-  return pxaWriteArchiveFile(
-      path,
-      [&](CArchive& ar) {
-        ar << int(rows.size());
-        for (const SchoolRow& row : rows)
-          for (const CString& text : row) ar << text;
-      },
-      why);
+  CString reason;
+  if (plandb::writeParameterFile(path, schoolListBytes(rows), reason)) return true;
+  if (why) *why = reason.GetString();
+  return false;
 }
 
 }  // namespace rgix

@@ -22,7 +22,10 @@ plandb::ParameterFileRead readSchoolList(const CString& path, std::vector<School
 // The count, then four texts a row, each whole row appended as it is read; false for a negative
 // count.
 bool loadSchoolRows(CArchive& ar, std::vector<SchoolRow>& rows);
-// Writes the file whole (a failed write leaves the old file); false when it cannot.
+// The file's bytes: the count, then four archive strings a row.
+std::vector<BYTE> schoolListBytes(const std::vector<SchoolRow>& rows);
+// Writes the file whole through a temporary file (a failed write leaves the old file); false,
+// with the system's reason, when it cannot.
 bool writeSchoolList(const CString& path, const std::vector<SchoolRow>& rows,
                      std::wstring* why = nullptr);
 

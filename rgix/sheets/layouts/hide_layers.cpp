@@ -1,5 +1,5 @@
 // The layers each viewport kind of a sheet freezes: from the drawing's lists, else from
-// TuzeLayer.dat of the data folder.
+// TuzeLayer.dat of the data folder (a damaged file is told).
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
@@ -54,9 +54,9 @@ int CLayout::ReadTuzeLayer() {
 
   CStringArray cells, names[kViewportKinds];
   int columns = 0;
-  if (!readTuzeLayerFile(path, cells, columns).complete() ||
-      !hiddenLayerNames(cells, columns, names))
-    return 0;
+  const plandb::ParameterFileRead read = readTuzeLayerFile(path, cells, columns);
+  plandb::tellDamage(read);  // told; the caller goes on as without the file
+  if (!read.complete() || !hiddenLayerNames(cells, columns, names)) return 0;
   int added = 0;
   for (int kind = 0; kind < kViewportKinds; ++kind)
     for (int i = 0; i < names[kind].GetSize(); ++i) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "host/base/file.h"
 #include "host/base/paths.h"
 #include "plandb/helpers/tests/test_dist.h"
@@ -71,6 +73,32 @@ TEST_F(RainFile, TheBuiltInTableSavedReadsBackEqual) {
   ASSERT_EQ(rgix::CRainParm::LoadOrSave(readHead, readCells, 0), 1);
   EXPECT_EQ(readHead, head);
   EXPECT_EQ(readCells, cells);
+}
+
+// A save that cannot be written is told with the file and the system's reason, and leaves what
+// held the name: a read-only file, a folder in the file's place.
+TEST_F(RainFile, AFailedSaveIsToldAndLeavesTheOldFile) {
+  ArchiveBytes old;
+  old.int32(1).int32(1).text(L"城市").text(L"澄州");
+  write(old);
+  ASSERT_EQ(chmod(nativePath(path()).c_str(), 0444), 0);
+  const CString told = path() + L": the file cannot be written (";
+  std::vector<CString> head{L"城市"}, cells{L"石河子"};
+  CString why;
+  EXPECT_EQ(rgix::CRainParm::LoadOrSave(head, cells, 1, &why), 0);
+  EXPECT_EQ(why.Find(told), 0) << why;
+  EXPECT_GT(why.GetLength(), told.GetLength() + 1) << why;  // the system's reason follows
+  EXPECT_EQ(fileBytes(), old.bytes());
+
+  ASSERT_TRUE(removeFile(path()));
+  ASSERT_TRUE(makeFolders(path()));
+  why.Empty();
+  EXPECT_EQ(rgix::CRainParm::LoadOrSave(head, cells, 1, &why), 0);
+  EXPECT_EQ(why.Find(told), 0) << why;
+  std::wstring reason;
+  EXPECT_FALSE(rgix::writeRainTable(path(), table(head, cells), &reason));
+  EXPECT_FALSE(reason.empty());
+  EXPECT_TRUE(folderExists(path()));
 }
 
 TEST_F(RainFile, AnUnmarkedStringReadsInTheSystemCodePage) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "host/base/file.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/tests/test_dist.h"
@@ -88,6 +90,25 @@ TEST_F(SchoolList, CancelLeavesTheFileAndAFailedWriteKeepsTheDialogOpen) {
   ASSERT_TRUE(makeFolders(file));  // a folder where the file should be
   run({L"click ok", L"click yes", L"click ok", L"click cancel"});
   EXPECT_NE(transcript().find("无法保存公建查询参数文件"), std::string::npos) << transcript();
+}
+
+// A write that fails tells the file and the system's reason, and leaves what held the name: a
+// read-only file, a folder in the file's place.
+TEST_F(SchoolList, AFailedWriteTellsTheFileAndTheReasonAndLeavesTheOldFile) {
+  ArchiveBytes bytes;
+  bytes.int32(1).text(L"a").text(L"1").text(L"2").text(L"3");
+  writeBytes(bytes);
+  ASSERT_EQ(chmod(nativePath(file).c_str(), 0444), 0);
+  run({L"rclick 236", L"menu 422", L"click ok", L"click ok", L"click cancel"});
+  EXPECT_NE(transcript().find(nativePath(file) + ": "), std::string::npos) << transcript();
+  EXPECT_EQ(rows().size(), 1u);
+
+  ASSERT_TRUE(removeFile(file));
+  ASSERT_TRUE(makeFolders(file));
+  std::wstring why;
+  EXPECT_FALSE(rgix::writeSchoolList(file, {{L"b", L"1", L"2", L"3"}}, &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_TRUE(folderExists(file));
 }
 
 }  // namespace

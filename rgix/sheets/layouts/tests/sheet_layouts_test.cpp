@@ -325,6 +325,27 @@ TEST_F(SheetLayouts, UpdatRgixFreezesEachViewportKindsLayersAgain) {
   EXPECT_EQ(rgix::layoutsMemory().updatRgixChoice, 2);
 }
 
+// Without the drawing's lists the sheet command reads TuzeLayer.dat; a damaged one is told once,
+// with the file and where it broke, and the command ends as it does without the file.
+TEST_F(SheetLayouts, ADamagedTuzeLayerFileIsToldWithTheFileAndWhereItBroke) {
+  for (const wchar_t* key : {L"道路视口", L"用地视口", L"文字视口", L"位置视口"})
+    plantest::storeLayerList(key, {L"GONE"});
+  TestDist dist;
+  ArchiveBytes bytes;
+  bytes.int32(2).int32(5).text(L"DL-HX").text(L"隐藏").text(L"隐藏").text(L"隐藏").text(L"隐藏");
+  dist.write(L"data/Code2011/TuzeLayer.dat", bytes.bytes());
+  plantest::addSheet(L"1", 0, 0, 190, 130);
+
+  const std::wstring printed = auto_({L"0"});
+  const std::wstring told =
+      std::wstring(joinPath(dist.path(), L"data/Code2011/TuzeLayer.dat").GetString()) +
+      L": the file is damaged at byte";
+  const std::size_t at = printed.find(told);
+  ASSERT_NE(at, std::wstring::npos) << printed;
+  EXPECT_EQ(printed.find(told, at + 1), std::wstring::npos) << printed;  // once
+  EXPECT_FALSE(acedLayoutManager()->layoutExists(L"图则"));
+}
+
 TEST_F(SheetLayouts, TheFourViewportsOfASheet) {
   plantest::addSheetBoundary(L"3", L"0", 0, 0, 400, 130);  // wide: cut by the heights-only scale
   plantest::addSheetBoundary(L"3", L"2", 10, 10, 390, 120);
