@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "host/gi/tessellate.h"
+#include "host/gi/wide_outline.h"
 
 AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view,
                          const AcPlPictureOptions& options)
@@ -273,32 +274,23 @@ void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
     strokeLines(path, p.closed);
     return;
   }
-  // Each wide segment is a band between its two edges, narrowing from start to end width; a
-  // segment without width is a line.
+  // Segments without width are lines; the others fill their outline as one area.
   std::vector<AcGePoint3d> centre;
   for (std::size_t i = 0; i < segments; ++i) {
+    if (p.startWidth(i) > 0 || p.endWidth(i) > 0) continue;
     centre.assign(1, p.points[i]);
     acgiAppendBulgePoints(p.points[i], p.points[(i + 1) % n], p.bulges[i], p.normal, deviation(),
                           centre);
-    const double startWidth = p.startWidth(i), endWidth = p.endWidth(i);
-    if (startWidth <= 0 && endWidth <= 0) {
-      strokeLines(centre, false);
-      continue;
-    }
-    std::vector<AcGePoint3d> left, right;
-    for (std::size_t k = 0; k < centre.size(); ++k) {
-      const AcGePoint3d& before = centre[k == 0 ? 0 : k - 1];
-      const AcGePoint3d& after = centre[k + 1 < centre.size() ? k + 1 : k];
-      const AcGeVector3d along = (after - before).normal();
-      const AcGeVector3d side = p.normal.crossProduct(along).normal();  // in the plane
-      const double t = centre.size() > 1 ? double(k) / double(centre.size() - 1) : 0;
-      const double half = (startWidth * (1 - t) + endWidth * t) / 2;
-      left.push_back(centre[k] + side * half);
-      right.push_back(centre[k] - side * half);
-    }
-    left.insert(left.end(), right.rbegin(), right.rend());
-    fillOutline(left);
+    strokeLines(centre, false);
   }
+  const auto outlines = acgiWideOutlines(p, deviation());
+  if (outlines.empty()) return;
+  beginFill();
+  cairo_new_path(cr_);
+  for (const auto& outline : outlines) tracePath(outline, true);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr_);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
 }
 
 void AcPlPainter::operator()(const AcGiCirclePrimitive& p) {

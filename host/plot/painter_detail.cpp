@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/gi/wide_outline.h"
 #include "host/plot/painter.h"
 
 namespace {
@@ -40,13 +41,13 @@ class ShapeBox {
   bool operator()(const AcGiPlinePrimitive& p) {
     box.add(p.points);
     // An arc bulges out of its chord by its sagitta, bulge times half the chord; wide segments
-    // reach out by half their width.
+    // reach out by half their width, their mitred corners by the mitre limit.
     double reach = 0;
     const std::size_t n = p.points.size();
     for (std::size_t i = 0; i < n; ++i) {
       const double chord = p.points[i].distanceTo(p.points[(i + 1) % n]);
-      reach = std::max(
-          reach, std::fabs(p.bulges[i]) * chord / 2 + std::max(p.startWidth(i), p.endWidth(i)) / 2);
+      const double half = std::max(p.startWidth(i), p.endWidth(i)) / 2;
+      reach = std::max(reach, std::fabs(p.bulges[i]) * chord / 2 + half * kAcGiMitreLimit);
     }
     box.minX -= reach, box.minY -= reach, box.maxX += reach, box.maxY += reach;
     return true;

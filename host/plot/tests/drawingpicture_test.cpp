@@ -14,6 +14,7 @@
 #include "host/db/database.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/gi/capture.h"
@@ -104,6 +105,35 @@ TEST_F(DrawingPicture, APictureOfAWindowIsTheOneTheWholeDrawingGives) {
   ASSERT_EQ(window.size(), 200u * 100u);
   EXPECT_EQ(window, pixelsOf(dir / "whole.png"));
   EXPECT_NE((window[99 * 200 + 100] & 0xFF), 0xFFu);  // the wide line inks the bottom row
+}
+
+TEST_F(DrawingPicture, AWidePolylineTurnsItsCornerWithoutANotch) {
+  {
+    // Width 1 along (1000, 0), (1010, 0), (1010, 10): the outer edges cross at (1010.5, -0.5).
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    auto* pline = new AcDbPolyline;
+    for (const AcGePoint2d& point : {AcGePoint2d(1000, 0), {1010, 0}, {1010, 10}})
+      pline->addVertexAt(pline->numVerts(), point);
+    pline->setConstantWidth(1.0);
+    AcDbObjectId id;
+    space->appendAcDbEntity(id, pline);
+    pline->close();
+  }
+  // 50 pixels a unit, from (1008, -2) at the bottom left.
+  const AcPlPictureView view = AcPlPictureView::fromWindow({1008, -2}, {1012, 2}, 200, 200);
+  AcPlPictureOptions options;
+  options.format = AcPlPictureFormat::kPng;
+  ASSERT_EQ(AcPlDrawingPicture(&db).write(view, (dir / "corner.png").string(), options),
+            Acad::eOk);
+  const std::vector<std::uint32_t> pixels = pixelsOf(dir / "corner.png");
+  ASSERT_EQ(pixels.size(), 200u * 200u);
+  auto inked = [&](double x, double y) {
+    const int column = int((x - 1008) * 50), row = int((2 - y) * 50);
+    return (pixels[std::size_t(row) * 200 + column] & 0xFF) != 0xFFu;
+  };
+  EXPECT_TRUE(inked(1009, 0));           // along the first segment
+  EXPECT_TRUE(inked(1010.4, -0.4));      // inside the mitred corner, where bands leave a notch
+  EXPECT_FALSE(inked(1010.6, -0.6));     // beyond the mitre
 }
 
 TEST_F(DrawingPicture, ExtentsAreThoseOfWhatIsDrawn) {
