@@ -159,8 +159,9 @@ bool CTuzeOptionDlg::ReadTuzeLayerFile(CStringArray (&lists)[kViewportKinds]) {
   for (CStringArray& list : lists) list.RemoveAll();
   CStringArray cells;
   int columns = 0;
-  return readTuzeLayerFile(path, cells, columns).complete() &&
-         hiddenLayerNames(cells, columns, lists) > 0;
+  const plandb::ParameterFileRead read = readTuzeLayerFile(path, cells, columns);
+  plandb::tellDamage(read);  // told; the rows then show every layer
+  return read.complete() && hiddenLayerNames(cells, columns, lists) > 0;
 }
 
 void CTuzeOptionDlg::FillLayerRows() {

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
 #include "host/base/paths.h"
+#include "host/rx/print.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "rgix/sheets/boundary_lines/boundary_lines_commands.h"
 #include "rgix/sheets/boundary_lines/tests/streets_fixture.h"
@@ -107,6 +109,20 @@ TEST_F(TuzeOption, ADataFileOfOtherThanFiveColumnsShowsEveryLayer) {
   addRow(file, {L"LINES", L"隐藏", L"隐藏", L"隐藏"});
   writeFile(L"data/Code2011/TuzeLayer.dat", file);
   run({L"click cancel"});
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1], row(L"LINES", L"显示", L"显示", L"显示", L"显示"));
+}
+
+TEST_F(TuzeOption, ADamagedDataFileIsToldAndEveryLayerShows) {
+  sheettest::makeLayer(L"LINES");
+  ArchiveBytes file;
+  file.int32(2).int32(5);
+  addRow(file, {L"LINES", L"隐藏", L"隐藏", L"隐藏", L"隐藏"});
+  const std::wstring path = writeFile(L"data/Code2011/TuzeLayer.dat", file);
+  CapturedOutput printed;
+  run({L"click cancel"});
+  EXPECT_NE(printed.text().find(path + L": the file is damaged at byte"), std::wstring::npos)
+      << wideToUtf8(printed.text());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1], row(L"LINES", L"显示", L"显示", L"显示", L"显示"));
 }
