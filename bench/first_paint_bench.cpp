@@ -21,19 +21,8 @@ namespace {
 
 constexpr int kWidth = 1600, kHeight = 1000;
 
-// The drawings stay to the end of the program: destroyed at exit, they would outlive the host's
-// own table of live databases.
-AcDbDatabase& drawingOf(std::int64_t count) {
-  static auto* drawings = new std::map<std::int64_t, std::unique_ptr<AcDbDatabase>>;
-  std::unique_ptr<AcDbDatabase>& db = (*drawings)[count];
-  if (db) return *db;
-  db = std::make_unique<AcDbDatabase>();
-  planning_drawing::fill(*db, count);
-  return *db;
-}
-
 void FirstPaint(benchmark::State& state) {
-  AcDbDatabase& db = drawingOf(state.range(0));
+  AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
   const double side = static_cast<double>(planning_drawing::sideOf(state.range(0)));
   const PxaView whole(side / 2, side / 2, side, kWidth, kHeight);
   int captured = 0;
@@ -66,7 +55,7 @@ double paintTime(const std::string& printed, const std::string& kind) {
 }
 
 void CadhostTiming(benchmark::State& state) {
-  AcDbDatabase& db = drawingOf(state.range(0));
+  AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
   const fs::path folder = fs::temp_directory_path() / "pxa_first_paint_bench";
   fs::create_directories(folder);
   const fs::path drawing = folder / "drawing.dwg", script = folder / "zoom.scr";

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
@@ -97,6 +99,17 @@ inline void fill(AcDbDatabase& db, std::int64_t count) {
     space->appendAcDbEntity(entity);
     entity->close();
   }
+}
+
+// The drawing of `count` entities, made once. The drawings stay to the end of the program:
+// destroyed at exit, they would outlive the host's own table of live databases.
+inline AcDbDatabase& drawingOf(std::int64_t count) {
+  static auto* drawings = new std::map<std::int64_t, std::unique_ptr<AcDbDatabase>>;
+  std::unique_ptr<AcDbDatabase>& db = (*drawings)[count];
+  if (db) return *db;
+  db = std::make_unique<AcDbDatabase>();
+  fill(*db, count);
+  return *db;
 }
 
 }  // namespace planning_drawing

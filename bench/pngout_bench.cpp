@@ -17,19 +17,8 @@
 
 namespace {
 
-// The drawings stay to the end of the program: destroyed at exit, they would outlive the host's
-// own table of live databases.
-AcDbDatabase& drawingOf(std::int64_t count) {
-  static auto* drawings = new std::map<std::int64_t, std::unique_ptr<AcDbDatabase>>;
-  std::unique_ptr<AcDbDatabase>& db = (*drawings)[count];
-  if (db) return *db;
-  db = std::make_unique<AcDbDatabase>();
-  planning_drawing::fill(*db, count);
-  return *db;
-}
-
 void PngoutExtents(benchmark::State& state) {
-  AcDbDatabase& db = drawingOf(state.range(0));
+  AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
   const double side = static_cast<double>(planning_drawing::sideOf(state.range(0)));
   const std::string path =
       (std::filesystem::temp_directory_path() / "pxa_pngout_bench.png").string();
@@ -47,7 +36,7 @@ BENCHMARK(PngoutExtents)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecon
 namespace fs = std::filesystem;
 
 void PngoutInCadhost(benchmark::State& state) {
-  AcDbDatabase& db = drawingOf(state.range(0));
+  AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
   const fs::path folder = fs::temp_directory_path() / "pxa_pngout_bench";
   fs::create_directories(folder);
   const fs::path drawing = folder / "drawing.dwg", script = folder / "pngout.scr";

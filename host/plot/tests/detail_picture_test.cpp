@@ -263,7 +263,9 @@ TEST_F(DetailPicture, PositionViewsDrawOnePictureOfThePlan) {
     for (int y = 3; y < 97; ++y)
       for (int x = 3; x < 197; ++x) {
         const std::uint32_t shown = sheet.at(left + x, y), own = plan.at(x, y);
-        if (x >= 100) ASSERT_EQ(shown, own) << left << ": " << x << "," << y;
+        if (x >= 100) {
+          ASSERT_EQ(shown, own) << left << ": " << x << "," << y;
+        }
         sum += channelDifference(shown, own);
         inked += own != 0xFFFFFF;
       }
