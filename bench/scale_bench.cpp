@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "bench/child_process.h"
+#include "bench/planning_drawing.h"
 #include "host/base/hugepages.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
@@ -42,24 +43,6 @@ const bool restarted = (pxaRestartWithHugePages(), true);
 
 namespace fs = std::filesystem;
 using namespace child_process;
-// A block of a tree symbol: a circle and two crossing lines.
-AcDbObjectId makeTreeBlock(AcDbDatabase& db) {
-  Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
-  auto* block = new AcDbBlockTableRecord;
-  block->setName(L"TREE");
-  AcDbObjectId id;
-  blocks->add(id, block);
-  for (AcDbEntity* entity :
-       {static_cast<AcDbEntity*>(new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 0.2)),
-        static_cast<AcDbEntity*>(new AcDbLine({-0.2, 0, 0}, {0.2, 0, 0})),
-        static_cast<AcDbEntity*>(new AcDbLine({0, -0.2, 0}, {0, 0.2, 0}))}) {
-    block->appendAcDbEntity(entity);
-    entity->close();
-  }
-  block->close();
-  return id;
-}
-
 // Entity i sits in cell i of a square grid of unit cells, one kind after another.
 AcDbEntity* newEntity(std::int64_t i, std::int64_t side, AcDbObjectId tree) {
   const double x = static_cast<double>(i % side), y = static_cast<double>(i / side);
@@ -89,7 +72,7 @@ std::int64_t sideOf(std::int64_t count) {
 }
 
 void fillDrawing(AcDbDatabase& db, std::int64_t count) {
-  const AcDbObjectId tree = makeTreeBlock(db);
+  const AcDbObjectId tree = planning_drawing::makeTreeBlock(db);
   const std::int64_t side = sideOf(count);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
   for (std::int64_t i = 0; i < count; ++i) {
