@@ -30,6 +30,7 @@
 #include "host/db/proxy.h"
 #include "host/db/rasterimage.h"
 #include "host/db/region.h"
+#include "host/db/solid3d.h"
 #include "host/db/solid.h"
 #include "host/db/sortentstable.h"
 #include "host/db/spatialfilter.h"
@@ -106,6 +107,7 @@ void registerDatabaseClasses() {
       &AcDbPolygonMeshVertex::rxInit,
       &AcDbPolygonMesh::rxInit,
       &AcDbRegion::rxInit,
+      &AcDb3dSolid::rxInit,
       &AcDbHatch::rxInit,
       &AcDbEllipse::rxInit,
       &AcDbSpline::rxInit,

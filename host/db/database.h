@@ -9,6 +9,7 @@
 #include "host/base/status.h"
 #include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
+#include "host/db/dwg_version.h"
 #include "host/db/idmapping.h"
 #include "host/db/objectid.h"
 #include "host/db/stub.h"
@@ -248,6 +249,10 @@ class AcDbDatabase : public AcRxObject {
   Acad::ErrorStatus readDwgFile(const wchar_t* fileName);
   // Writes the drawing through a temporary file renamed over the target.
   Acad::ErrorStatus saveAs(const wchar_t* fileName);
+  // The same for a caller that names a version and whether the old file is kept (one format;
+  // no backup is kept).
+  Acad::ErrorStatus saveAs(const wchar_t* fileName, bool bakAndRename,
+                           AcDb::AcDbDwgVersion version);
   // Saves to the file the drawing was read from or last saved as.
   Acad::ErrorStatus save();
   const wchar_t* originalFileName() const { return fileName_.c_str(); }

@@ -69,8 +69,8 @@ class LoopConverter {
       const bool withBulges = bulges.length() == vertices.length();
       for (int i = 0; i < vertices.length(); ++i)
         appendVertex(*polyline, vertices[i], withBulges ? bulges[i] : 0);
-      if (vertices.length() >= 2 && vertices.first().isEqualTo(vertices.last()))
-        polyline->setClosed(true);
+      // A hatch loop is closed whether or not its last vertex repeats the first.
+      polyline->setClosed(true);
     } else {
       AcGeVoidPointerArray edges;
       AcGeIntArray edgeTypes;

@@ -13,6 +13,7 @@
 #include "host/db/entity.h"
 #include "host/db/filer/dxf_counts.h"
 #include "host/db/filer/dxf_header.h"
+#include "host/db/filer/dxf_solid_mesh.h"
 #include "host/db/filer/dxf_writer.h"
 #include "host/db/layout.h"
 #include "host/db/objectiterator.h"
@@ -22,6 +23,7 @@
 #include "host/db/polygonmesh.h"
 #include "host/db/polyline2d.h"
 #include "host/db/polyline3d.h"
+#include "host/db/solid3d.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/unmodeled_entity.h"
 #include "host/rx/rxclass.h"
@@ -49,6 +51,7 @@ class DxfDrawingWriter {
   bool object(AcDbObjectId id, bool member = false);
   // The vertices of a polyline or mesh or the attributes of a block reference, then SEQEND.
   void sequence(const AcDbEntity* entity);
+  void endSequence(const AcDbEntity* entity);
   void leaveOut(const std::wstring& what) { ++report_.leftOut[what]; }
   void variable(const wchar_t* name) { out_.writeItem(9, name); }
   void section(const wchar_t* name) {
@@ -271,6 +274,7 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
   const AcRxClass* cls = obj->isA();
   std::wstring dxfName = cls->dxfName();
   if (auto* kept = AcDbUnmodeledEntity::cast(obj.get())) dxfName = kept->dxfName();
+  if (AcDb3dSolid::cast(obj.get())) dxfName = L"POLYLINE";  // as a polyface mesh of its faces
   if (obj->isAProxy() || dxfName.empty()) {
     leaveOut(cls->name());
     return false;
@@ -314,8 +318,17 @@ void DxfDrawingWriter::sequence(const AcDbEntity* entity) {
   if (auto* mesh = AcDbPolygonMesh::cast(entity)) members.reset(mesh->vertexIterator());
   if (auto* reference = AcDbBlockReference::cast(entity))
     members.reset(reference->attributeIterator());
+  if (auto* solid = AcDb3dSolid::cast(entity)) {
+    writeSolidMeshRecords(out_, *solid, [this] { return nextHandle(); });
+    endSequence(entity);
+    return;
+  }
   if (!members || (members->done() && AcDbBlockReference::cast(entity))) return;
   for (; !members->done(); members->step()) object(members->objectId(), true);
+  endSequence(entity);
+}
+
+void DxfDrawingWriter::endSequence(const AcDbEntity* entity) {
   out_.writeItem(0, L"SEQEND");
   out_.writeItem(5, nextHandle().text().c_str());
   out_.writeObjectId(330, entity->objectId());

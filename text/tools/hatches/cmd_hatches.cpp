@@ -1,0 +1,137 @@
+// The hatch tools: each asks its questions and hands each hatch to its routine.
+#include <functional>
+
+#include "host/db/opened.h"
+#include "host/ed/entsel.h"
+#include "host/ed/ssget.h"
+#include "host/rx/print.h"
+#include "host/rx/resbuf.h"
+#include "plandb/helpers/command_input.h"
+#include "text/common/text_selection.h"
+#include "text/module_state.h"
+#include "text/tools/hatches/hatch_loops.h"
+#include "text/tools/hatches/hatch_pattern_text.h"
+#include "text/tools/hatches/hatches_commands.h"
+#include "text/tools/hatches/hatches_memory.h"
+
+namespace text {
+namespace {
+
+// Asks for entities of the type (":$" with the prompt) into the set; the host's result code.
+int selectOfType(const wchar_t* prompt, const wchar_t* type, SelectionSetGuard& selection) {
+  const wchar_t* prompts[2] = {prompt, L""};
+  const ResbufChain filter(acutBuildList(RTDXF0, type, 0));
+  return acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name());
+}
+
+// Each member of the set, in selection order.
+void forEachMember(SelectionSetGuard& selection, const std::function<void(ads_name)>& work) {
+  Adesk::Int32 count = 0;
+  acedSSLength(selection.name(), &count);
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    ads_name member;
+    if (acedSSName(selection.name(), i, member) == RTNORM) work(member);
+  }
+}
+
+void eachSelected(const wchar_t* prompt, const wchar_t* type,
+                  const std::function<void(ads_name)>& work) {
+  SelectionSetGuard selection;
+  if (selectOfType(prompt, type, selection) == RTNORM) forEachMember(selection, work);
+}
+
+void setHighlight(const ads_name name, bool on) {
+  AcDbObjectId id;
+  acdbGetObjectId(id, name);
+  Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  if (!entity) return;
+  if (on)
+    entity->highlight();
+  else
+    entity->unhighlight();
+}
+
+}  // namespace
+
+void delhole() { eachSelected(L"\n选择实体:", L"hatch", RemoveHoles); }
+
+void viewhtch() { eachSelected(L"\n选择实体:", L"hatch", PrintLoopTypes); }
+
+void addhtchln() {
+  ads_name boundary, hatchName;
+  ads_point pick;
+  if (acedEntSel(L"\n选择需添加到填充实体的边界线:", boundary, pick) != RTNORM) return;
+  setHighlight(boundary, true);
+  if (acedEntSel(L"\n选择填充实体:", hatchName, pick) == RTNORM) {
+    AcDbObjectId hatchId, boundaryId;
+    acdbGetObjectId(hatchId, hatchName);
+    acdbGetObjectId(boundaryId, boundary);
+    Opened<AcDbHatch> hatch(hatchId, AcDb::kForWrite);
+    if (hatch && isClassNamed(hatch.get(), L"AcDbHatch")) {
+      AcDbObjectIdArray loop;
+      loop.append(boundaryId);
+      hatch->appendLoop(AcDbHatch::kDefault, loop);
+      hatch->setAssociative(false);
+      hatch->evaluateHatch();
+    }
+  }
+  setHighlight(boundary, false);
+}
+
+void htchAssoc() { eachSelected(L"\n选择填充实体:", L"HATCH", MakeHatchAssoc); }
+
+void merghtch() {
+  SelectionSetGuard selection;
+  if (selectOfType(L"\n选择填充实体:", L"HATCH", selection) != RTNORM) return;
+  Adesk::Int32 count = 0;
+  acedSSLength(selection.name(), &count);
+  ads_name first;
+  if (count < 2 || acedSSName(selection.name(), 0, first) != RTNORM) return;
+  AcDbObjectId targetId;
+  acdbGetObjectId(targetId, first);
+  Opened<AcDbHatch> target(targetId, AcDb::kForWrite);
+  if (!target || !isClassNamed(target.get(), L"AcDbHatch")) return;
+  target->setAssociative(false);
+  target->removeAssocObjIds();
+  for (Adesk::Int32 i = 1; i < count; ++i) {
+    ads_name member;
+    if (acedSSName(selection.name(), i, member) == RTNORM) MergeHatchInto(member, target.get());
+  }
+  target->evaluateHatch();
+}
+
+void divhatch() {
+  eachSelected(L"\n选择实体:", L"hatch", [](ads_name hatch) { SplitHatch(hatch); });
+}
+
+void ChgHatch() {
+  int mode = 1;
+  if (!M_GetInt(L"选择[统一比例(0)/缩放倍数(1)]", 1, mode, 0)) return;
+  double& remembered = text::remembered<HatchesMemory>().patternValue;
+  for (;;) {
+    SelectionSetGuard selection;
+    if (selectOfType(L"\n选择HATCH:", L"hatch", selection) != RTNORM) return;
+    double value = remembered;
+    if (mode == 0 || mode == 1) {
+      const wchar_t* question = mode == 0 ? L"输入比例" : L"输入倍数";
+      if (!M_GetReal(question, remembered, value, 0) || value <= 0) return;
+    }
+    remembered = value;
+    forEachMember(selection, [&](ads_name hatch) { ScaleHatchPattern(hatch, value, mode); });
+  }
+}
+
+void HtchData() {
+  ads_name picked;
+  ads_point pick;
+  if (acedEntSel(L"\n选择实体:", picked, pick) != RTNORM) return;
+  AcDbObjectId id;
+  acdbGetObjectId(id, picked);
+  Opened<AcDbHatch> hatch(id, AcDb::kForRead);
+  if (!hatch) return;
+  const std::vector<std::wstring> lines = patternFileLines(*hatch.get());
+  acutPrintf(L"\n%s", lines.front().c_str());
+  for (size_t i = 1; i < lines.size(); ++i) acutPrintf(L"\n%s", lines[i].c_str());
+}
+
+}  // namespace text
