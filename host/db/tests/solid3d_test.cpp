@@ -122,8 +122,8 @@ TEST(Solid3d, FiledInTheDrawingAndWrittenToDxfAsAPolyfaceMesh) {
   ASSERT_EQ(dxfSpace->entityIds().size(), 1u);
   Opened<AcDbPolyFaceMesh> mesh(dxfSpace->entityIds()[0], AcDb::kForRead);
   ASSERT_TRUE(mesh);
-  EXPECT_EQ(mesh->meshVertices().size(), 16u);
-  EXPECT_EQ(mesh->faceRecords().size(), 8u + 16u);
+  EXPECT_EQ(mesh->numVertices(), 16);
+  EXPECT_EQ(mesh->numFaces(), 8 + 16);
 }
 
 TEST(DatabaseSaveAs, AVersionNamedWritesTheOneDrawingFormat) {

@@ -6,12 +6,14 @@
 #include "host/db/polyline.h"
 #include "host/db/solid3d.h"
 #include "plandb/helpers/entity_creation.h"
+#include "text/common/box_overlap.h"
 
 namespace text {
 namespace {
 
 struct Standing {
   std::unique_ptr<AcDbRegion> region;
+  AcDbExtents box;
   double area = 0;
   bool alone = true;  // no larger region holds it as a hole
 };
@@ -54,6 +56,7 @@ int ExtrudeRegions(const std::vector<std::unique_ptr<AcDbCurve>>& curves, double
   for (void* raw : made) {
     Standing standing{std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion*>(raw))};
     standing.region->getArea(standing.area);
+    standing.region->getGeomExtents(standing.box);
     regions.push_back(std::move(standing));
   }
   sortByArea(regions);
@@ -63,7 +66,7 @@ int ExtrudeRegions(const std::vector<std::unique_ptr<AcDbCurve>>& curves, double
     std::unique_ptr<AcDbRegion> body = copyOf(*regions[i].region);
     if (!body) continue;
     for (size_t j = i + 1; j < regions.size(); ++j) {
-      if (!regions[j].alone) continue;
+      if (!regions[j].alone || !boxesMeet(regions[i].box, regions[j].box)) continue;
       double before = 0, after = 0;
       body->getArea(before);
       std::unique_ptr<AcDbRegion> hole = copyOf(*regions[j].region);

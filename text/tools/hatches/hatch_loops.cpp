@@ -12,6 +12,7 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/hatch_boundaries.h"
+#include "text/common/box_overlap.h"
 #include "text/common/text_selection.h"
 
 namespace text {
@@ -63,6 +64,13 @@ std::unique_ptr<AcDbRegion> regionOf(AcDbObjectId id) {
   for (void* region : regions) owned.emplace_back(static_cast<AcDbRegion*>(region));
   if (owned.size() != 1) return nullptr;
   return std::move(owned.front());
+}
+
+AcDbExtents boxOf(AcDbObjectId id) {
+  AcDbExtents box;
+  Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  if (entity) entity->getGeomExtents(box);
+  return box;
 }
 
 }  // namespace
@@ -146,6 +154,7 @@ int MergeHatchInto(const ads_name name, AcDbHatch* target) {
 }
 
 int OutlinesNested(AcDbObjectId a, AcDbObjectId b) {
+  if (!boxesMeet(boxOf(a), boxOf(b))) return 0;
   std::unique_ptr<AcDbRegion> first = regionOf(a);
   std::unique_ptr<AcDbRegion> second = regionOf(b);
   if (!first || !second) return 0;

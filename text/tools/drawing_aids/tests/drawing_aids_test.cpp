@@ -19,6 +19,7 @@
 #include "plandb/helpers/tests/test_drawing.h"
 #include "text/common/tests/planar_fixture.h"
 #include "text/module_state.h"
+#include "text/tools/drawing_aids/coordinate_fields.h"
 #include "text/tools/drawing_aids/coordinate_file.h"
 #include "text/tools/drawing_aids/drawing_aids_commands.h"
 

@@ -9,6 +9,7 @@
 #include "host/ed/sysvars.h"
 #include "host/ge/hatch_pattern.h"
 #include "host/rx/print.h"
+#include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "text/common/tests/planar_fixture.h"
 #include "text/module_state.h"
@@ -119,8 +120,12 @@ TEST_F(Hatches, MerghtchGathersAllLoopsIntoTheFirstWhichKeepsItsPatternAndLayer)
     TestDrawing fresh;
     std::vector<AcDbObjectId> made;
     const wchar_t* names[] = {L"NET", L"LINE", L"DASH"};
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
       made.push_back(addHatch({{kOuter, rectangle(20.0 * i, 0, 10, 10)}}, names[i]));
+      M_GetLayerText(names[i], 1);
+      Opened<AcDbEntity> hatch(made.back(), AcDb::kForWrite);
+      hatch->setLayer(names[i]);
+    }
     ScriptedAnswers answers{L"ALL", L""};
     text::merghtch();
     const std::vector<AcDbObjectId> left = entitiesOf<AcDbHatch>(fresh.db);
@@ -131,6 +136,7 @@ TEST_F(Hatches, MerghtchGathersAllLoopsIntoTheFirstWhichKeepsItsPatternAndLayer)
     EXPECT_NEAR(hatchArea(made[0]), 100.0 * count, 1e-9);
     Opened<AcDbHatch> target(made[0], AcDb::kForRead);
     EXPECT_STREQ(target->patternName(), L"NET");
+    EXPECT_EQ(M_GetEntLayer(target.get()), L"NET");
   }
 }
 
