@@ -69,6 +69,8 @@ class LoopConverter {
       const bool withBulges = bulges.length() == vertices.length();
       for (int i = 0; i < vertices.length(); ++i)
         appendVertex(*polyline, vertices[i], withBulges ? bulges[i] : 0);
+      if (vertices.length() >= 2 && vertices.first().isEqualTo(vertices.last()))
+        polyline->setClosed(true);
     } else {
       AcGeVoidPointerArray edges;
       AcGeIntArray edgeTypes;
@@ -76,22 +78,11 @@ class LoopConverter {
       polyline = emptyOutline();
       for (int i = 0; i < edges.length(); ++i) convertEdge(edgeTypes[i], edges[i], *polyline);
     }
-    closeLoop(*polyline);
     if (static_cast<int>(polyline->numVerts()) >= minimumVertices_)
       emit_(std::move(polyline), true);
   }
 
  private:
-  // A hatch loop is closed whether or not its last vertex repeats the first; a repeated one goes.
-  static void closeLoop(AcDbPolyline& polyline) {
-    const unsigned int count = polyline.numVerts();
-    AcGePoint2d first, last;
-    if (count >= 3 && polyline.getPointAt(0, first) == Acad::eOk &&
-        polyline.getPointAt(count - 1, last) == Acad::eOk && first.isEqualTo(last))
-      polyline.removeVertexAt(count - 1);
-    polyline.setClosed(true);
-  }
-
   void convertEdge(int type, const void* edge, AcDbPolyline& polyline) {
     switch (type) {
       case AcDbHatch::kLine: {

@@ -7,7 +7,7 @@
 #include "host/db/hatch.h"
 #include "host/db/opened.h"
 #include "plandb/helpers/entity_creation.h"
-#include "plandb/helpers/hatch_boundaries.h"
+#include "text/common/hatch_outlines.h"
 
 namespace text {
 namespace {
@@ -70,7 +70,7 @@ int RegionToPlines(const AcDbRegion* region, AcDbObjectIdArray& outlines) {
     solid.evaluateHatch();
     AcArray<AcDbObjectId> ids;
     AcArray<long> types;
-    made = M_GetHatchBoundId(&solid, ids, types);
+    made = closedHatchOutlines(&solid, ids, types);
     for (AcDbObjectId id : ids) outlines.append(id);
   }
   eraseAll(appended);

@@ -5,7 +5,7 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "plandb/helpers/entity_creation.h"
-#include "plandb/helpers/hatch_boundaries.h"
+#include "text/common/hatch_outlines.h"
 #include "text/common/text_selection.h"
 #include "text/tools/booleans/bool_curves.h"
 
@@ -69,7 +69,7 @@ AcGePoint2dArray pixelPolygon(const AcDbRasterImage* image, const AcDbPolyline* 
 void ClipHatch(AcDbHatch* hatch, const AcDbCurve* clip) {
   AcArray<AcDbObjectId> loops;
   AcArray<long> loopTypes;
-  M_GetHatchBoundId(hatch, loops, loopTypes);
+  closedHatchOutlines(hatch, loops, loopTypes);
   if (loops.isEmpty()) return;
   AcDbObjectIdArray result;
   AcArray<long> resultTypes;

@@ -11,8 +11,8 @@
 #include "host/ed/usrbrk.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/entity_creation.h"
-#include "plandb/helpers/hatch_boundaries.h"
 #include "text/common/box_overlap.h"
+#include "text/common/hatch_outlines.h"
 #include "text/common/text_selection.h"
 
 namespace text {
@@ -39,7 +39,7 @@ struct LoopOutlines {
 };
 LoopOutlines outlinesOf(const AcDbHatch* hatch) {
   LoopOutlines outlines;
-  M_GetHatchBoundId(hatch, outlines.ids, outlines.types);
+  closedHatchOutlines(hatch, outlines.ids, outlines.types);
   return outlines;
 }
 
