@@ -82,11 +82,22 @@ void BM_HtchboolOfOneThousandHatchesByOneRectangle(benchmark::State& state) {
     M_Append(band, bandId);
     band->close();
     state.ResumeTiming();
-    Opened<AcDbCurve> clip(bandId, AcDb::kForRead);
+    {
+      Opened<AcDbCurve> clip(bandId, AcDb::kForRead);
+      for (AcDbObjectId id : hatches) {
+        Opened<AcDbHatch> hatch(id, AcDb::kForRead);
+        text::ClipHatch(hatch.get(), clip.get());
+      }
+    }
+    state.PauseTiming();
+    int cut = 0;  // hatches that lost their part inside the band
     for (AcDbObjectId id : hatches) {
       Opened<AcDbHatch> hatch(id, AcDb::kForRead);
-      text::ClipHatch(hatch.get(), clip.get());
+      double area = 0;
+      if (hatch && hatch->getArea(area) == Acad::eOk && area < 100 - 1e-6) ++cut;
     }
+    state.counters["cut"] = cut;
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_HtchboolOfOneThousandHatchesByOneRectangle)->Unit(benchmark::kMillisecond);
