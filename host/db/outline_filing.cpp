@@ -1,5 +1,7 @@
 #include "host/db/outline_filing.h"
 
+#include <utility>
+
 #include "host/db/filer/dwgfiler.h"
 
 void writeOutline(AcDbDwgFiler* filer, const Outline& outline) {
@@ -24,6 +26,33 @@ Acad::ErrorStatus readOutline(AcDbDwgFiler* filer, Outline& outline) {
     filer->readPoint2d(&p);
     filer->readDouble(&bulge);
     outline.append(p, bulge);
+  }
+  return filer->filerStatus();
+}
+
+void writeRegionFaces(AcDbDwgFiler* filer, const std::vector<RegionFace>& faces) {
+  filer->writeUInt32(static_cast<Adesk::UInt32>(faces.size()));
+  for (const RegionFace& face : faces) {
+    writeOutline(filer, face.outer);
+    filer->writeUInt32(static_cast<Adesk::UInt32>(face.holes.size()));
+    for (const Outline& hole : face.holes) writeOutline(filer, hole);
+  }
+}
+
+Acad::ErrorStatus readRegionFaces(AcDbDwgFiler* filer, std::vector<RegionFace>& faces) {
+  Adesk::UInt32 count = 0;
+  filer->readUInt32(&count);
+  for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+    RegionFace face;
+    readOutline(filer, face.outer);
+    Adesk::UInt32 holes = 0;
+    filer->readUInt32(&holes);
+    for (Adesk::UInt32 k = 0; k < holes && filer->filerStatus() == Acad::eOk; ++k) {
+      Outline hole;
+      readOutline(filer, hole);
+      face.holes.push_back(std::move(hole));
+    }
+    faces.push_back(std::move(face));
   }
   return filer->filerStatus();
 }

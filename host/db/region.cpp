@@ -148,12 +148,7 @@ Acad::ErrorStatus AcDbRegion::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeVector3d(plane_.normal);
   filer->writeDouble(plane_.elevation);
-  filer->writeUInt32(static_cast<Adesk::UInt32>(area_.faces().size()));
-  for (const RegionFace& face : area_.faces()) {
-    writeOutline(filer, face.outer);
-    filer->writeUInt32(static_cast<Adesk::UInt32>(face.holes.size()));
-    for (const Outline& hole : face.holes) writeOutline(filer, hole);
-  }
+  writeRegionFaces(filer, area_.faces());
   return filer->filerStatus();
 }
 
@@ -161,21 +156,8 @@ Acad::ErrorStatus AcDbRegion::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
   filer->readVector3d(&plane_.normal);
   filer->readDouble(&plane_.elevation);
-  Adesk::UInt32 count = 0;
-  filer->readUInt32(&count);
   std::vector<RegionFace> faces;
-  for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-    RegionFace face;
-    readOutline(filer, face.outer);
-    Adesk::UInt32 holes = 0;
-    filer->readUInt32(&holes);
-    for (Adesk::UInt32 k = 0; k < holes && filer->filerStatus() == Acad::eOk; ++k) {
-      Outline hole;
-      readOutline(filer, hole);
-      face.holes.push_back(std::move(hole));
-    }
-    faces.push_back(std::move(face));
-  }
+  readRegionFaces(filer, faces);
   area_ = Region::fromFaces(std::move(faces));
   return filer->filerStatus();
 }

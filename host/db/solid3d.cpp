@@ -187,12 +187,7 @@ Acad::ErrorStatus AcDb3dSolid::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeVector3d(plane_.normal);
   filer->writeDouble(plane_.elevation);
   filer->writeDouble(height_);
-  filer->writeUInt32(static_cast<Adesk::UInt32>(profile_.faces().size()));
-  for (const RegionFace& face : profile_.faces()) {
-    writeOutline(filer, face.outer);
-    filer->writeUInt32(static_cast<Adesk::UInt32>(face.holes.size()));
-    for (const Outline& hole : face.holes) writeOutline(filer, hole);
-  }
+  writeRegionFaces(filer, profile_.faces());
   return filer->filerStatus();
 }
 
@@ -201,21 +196,8 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler* filer) {
   filer->readVector3d(&plane_.normal);
   filer->readDouble(&plane_.elevation);
   filer->readDouble(&height_);
-  Adesk::UInt32 count = 0;
-  filer->readUInt32(&count);
   std::vector<RegionFace> faces;
-  for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-    RegionFace face;
-    readOutline(filer, face.outer);
-    Adesk::UInt32 holes = 0;
-    filer->readUInt32(&holes);
-    for (Adesk::UInt32 k = 0; k < holes && filer->filerStatus() == Acad::eOk; ++k) {
-      Outline hole;
-      readOutline(filer, hole);
-      face.holes.push_back(std::move(hole));
-    }
-    faces.push_back(std::move(face));
-  }
+  readRegionFaces(filer, faces);
   profile_ = Region::fromFaces(std::move(faces));
   return filer->filerStatus();
 }

@@ -7,6 +7,7 @@
 #include "host/db/hatch.h"
 #include "host/db/opened.h"
 #include "plandb/helpers/entity_creation.h"
+#include "text/common/entity_picks.h"
 #include "text/common/hatch_outlines.h"
 
 namespace text {
@@ -21,13 +22,6 @@ OwnedRegions own(const AcDbVoidPtrArray& regions) {
 }
 
 }  // namespace
-
-void eraseAll(const AcDbObjectIdArray& ids) {
-  for (AcDbObjectId id : ids) {
-    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-    if (entity) entity->erase();
-  }
-}
 
 int BoolCurves(const AcDbCurve* first, const AcDbCurve* second, int operation,
                AcDbObjectIdArray& outlines) {
@@ -73,7 +67,7 @@ int RegionToPlines(const AcDbRegion* region, AcDbObjectIdArray& outlines) {
     made = closedHatchOutlines(&solid, ids, types);
     for (AcDbObjectId id : ids) outlines.append(id);
   }
-  eraseAll(appended);
+  eraseEntities(appended);
   return made;
 }
 

@@ -15,7 +15,4 @@ int BoolCurves(const AcDbCurve* first, const AcDbCurve* second, int operation,
 // The outlines of the region appended (their ids added to the list); 1 when at least one was.
 int RegionToPlines(const AcDbRegion* region, AcDbObjectIdArray& outlines);
 
-// Erases the entities of the ids (those that open).
-void eraseAll(const AcDbObjectIdArray& ids);
-
 }  // namespace text

@@ -5,6 +5,7 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "plandb/helpers/entity_creation.h"
+#include "text/common/entity_picks.h"
 #include "text/common/hatch_outlines.h"
 #include "text/common/text_selection.h"
 #include "text/tools/booleans/bool_curves.h"
@@ -81,10 +82,10 @@ void ClipHatch(AcDbHatch* hatch, const AcDbCurve* clip) {
       resultTypes.append(loopTypes[i]);
     }
   }
-  eraseAll(loops);
+  eraseEntities(loops);
   if (result.isEmpty()) return;
   rebuildLoops(hatch, result, resultTypes);
-  eraseAll(result);
+  eraseEntities(result);
 }
 
 int ClipImage(AcDbRasterImage* image, const AcDbCurve* clip) {
@@ -96,7 +97,7 @@ int ClipImage(AcDbRasterImage* image, const AcDbCurve* clip) {
     if (curve && isClassNamed(curve.get(), L"AcDbPolyline"))
       BoolCurves(curve.get(), clip, kDifference, result);
   }
-  eraseAll(AcDbObjectIdArray{outline});
+  eraseEntities(AcDbObjectIdArray{outline});
   if (result.length() == 1) {
     Opened<AcDbPolyline> left(result[0], AcDb::kForRead);
     if (left && isClassNamed(left.get(), L"AcDbPolyline")) {
@@ -105,7 +106,7 @@ int ClipImage(AcDbRasterImage* image, const AcDbCurve* clip) {
         image->setClipBoundary(AcDbRasterImage::kPoly, polygon);
     }
   }
-  eraseAll(result);
+  eraseEntities(result);
   return 1;
 }
 

@@ -4,13 +4,13 @@
 
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
-#include "host/ed/entsel.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/rx/resbuf.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/points.h"
+#include "text/common/entity_picks.h"
 #include "text/common/text_selection.h"
 #include "text/tools/booleans/bool_curves.h"
 #include "text/tools/booleans/booleans_commands.h"
@@ -18,21 +18,6 @@
 
 namespace text {
 namespace {
-
-AcDbObjectId idOf(const ads_name name) {
-  AcDbObjectId id;
-  acdbGetObjectId(id, name);
-  return id;
-}
-
-void setHighlight(AcDbObjectId id, bool on) {
-  Opened<AcDbEntity> entity(id, AcDb::kForRead);
-  if (!entity) return;
-  if (on)
-    entity->highlight();
-  else
-    entity->unhighlight();
-}
 
 // The clipping boundary: a picked curve that stays, or a rectangle of two corners appended for
 // the command and erased at its end.
@@ -57,9 +42,7 @@ class ClipBoundary {
       wchar_t keyword[32] = {};
       acedGetInput(keyword, 32);
       if (keyword[0] != L'P' && keyword[0] != L'p') return;
-      ads_name picked;
-      ads_point pick;
-      if (acedEntSel(L"\n选择闭合剪裁边界线: ", picked, pick) == RTNORM) id_ = idOf(picked);
+      pickEntity(L"\n选择闭合剪裁边界线: ", id_);
       return;
     }
     if (rc != RTNORM || acedGetCorner(first, L"\n输入第二点:", second) != RTNORM) return;
@@ -98,7 +81,7 @@ void clipSelected(const wchar_t* prompt, const wchar_t* type,
   for (Adesk::Int32 i = 0; i < count; ++i) {
     ads_name member;
     if (acedSSName(selection.name(), i, member) != RTNORM) continue;
-    Opened<AcDbEntity> entity(idOf(member), AcDb::kForRead);
+    Opened<AcDbEntity> entity(idOfName(member), AcDb::kForRead);
     if (!entity) continue;
     Opened<AcDbCurve> clip(boundary.id(), AcDb::kForRead);
     if (clip) work(entity.get(), clip.get());
@@ -111,22 +94,19 @@ void plinebool() {
   int answer = 0;
   if (!M_GetInt(L"选择[并集(0)/交集(1)/差集(2)]", 0, answer, 0)) return;
   const int operation = answer == 1 || answer == 2 ? answer : 0;
-  ads_name firstName, secondName;
-  ads_point pick;
-  if (acedEntSel(L"\n 选择闭合曲线1: ", firstName, pick) != RTNORM) return;
-  const AcDbObjectId firstId = idOf(firstName);
-  setHighlight(firstId, true);
-  const int rc = acedEntSel(L"\n 选择闭合曲线2: ", secondName, pick);
-  setHighlight(firstId, false);
+  AcDbObjectId firstId, secondId;
+  if (pickEntity(L"\n 选择闭合曲线1: ", firstId) != RTNORM) return;
+  setHighlighted(firstId, true);
+  const int rc = pickEntity(L"\n 选择闭合曲线2: ", secondId);
+  setHighlighted(firstId, false);
   if (rc != RTNORM) return;
-  const AcDbObjectId secondId = idOf(secondName);
   AcDbObjectIdArray outlines;
   {
     Opened<AcDbCurve> first(firstId, AcDb::kForRead);
     Opened<AcDbCurve> second(secondId, AcDb::kForRead);
     if (!first || !second || !BoolCurves(first.get(), second.get(), operation, outlines)) return;
   }
-  eraseAll(AcDbObjectIdArray{firstId, secondId});
+  eraseEntities(AcDbObjectIdArray{firstId, secondId});
 }
 
 void htchbool() {

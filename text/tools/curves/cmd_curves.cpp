@@ -1,29 +1,15 @@
 // The curve and drawing utilities: their selections and dialog, then the work.
 #include "host/db/hostappservices.h"
-#include "host/ed/ssget.h"
 #include "host/rx/print.h"
 #include "host/rx/resbuf.h"
 #include "host/win/file_chooser.h"
 #include "plandb/helpers/failures.h"
+#include "text/common/entity_picks.h"
 #include "text/tools/curves/curve_tools.h"
 #include "text/tools/curves/curves_commands.h"
 #include "text/tools/curves/plain_copy.h"
 
 namespace text {
-namespace {
-
-// The ids of a selection with the prompt and the filter (none for null); RTNORM when made.
-int selectIds(const wchar_t* prompt, const resbuf* filter, AcDbObjectIdArray& ids) {
-  const wchar_t* prompts[2] = {prompt, L""};
-  SelectionSetGuard selection;
-  const int rc = acedSSGet(L":$", prompts, nullptr, filter, selection.name());
-  if (rc != RTNORM) return rc;
-  if (const std::vector<PxaSelectedEntity>* members = pxaSelectionSetEntities(selection.name()))
-    for (const PxaSelectedEntity& member : *members) ids.append(member.id);
-  return rc;
-}
-
-}  // namespace
 
 void hid2Cont() {
   AcDbObjectIdArray ids;

@@ -7,7 +7,6 @@
 #include "host/db/dimension.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
-#include "host/ed/entsel.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/rx/print.h"
@@ -15,6 +14,7 @@
 #include "host/win/file_chooser.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
+#include "text/common/entity_picks.h"
 #include "text/module_state.h"
 #include "text/tools/drawing_aids/block_preview.h"
 #include "text/tools/drawing_aids/coordinate_file.h"
@@ -26,16 +26,6 @@ namespace text {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-int selectIds(const wchar_t* prompt, const resbuf* filter, AcDbObjectIdArray& ids) {
-  const wchar_t* prompts[2] = {prompt, L""};
-  SelectionSetGuard selection;
-  const int rc = acedSSGet(L":$", prompts, nullptr, filter, selection.name());
-  if (rc != RTNORM) return rc;
-  if (const std::vector<PxaSelectedEntity>* members = pxaSelectionSetEntities(selection.name()))
-    for (const PxaSelectedEntity& member : *members) ids.append(member.id);
-  return rc;
-}
 
 double distance3d(const ads_point a, const ads_point b) {
   return std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
@@ -104,11 +94,8 @@ void make3d() {
 void enumdict() { printNamedDictionaries(); }
 
 void TreeCount() {
-  ads_name picked;
-  ads_point pick;
-  if (acedEntSel(L"\n选择其中一棵树种:", picked, pick) != RTNORM) return;
   AcDbObjectId id;
-  acdbGetObjectId(id, picked);
+  if (pickEntity(L"\n选择其中一棵树种:", id) != RTNORM) return;
   CString name;
   {
     Opened<AcDbBlockReference> reference(id, AcDb::kForRead);

@@ -2,11 +2,11 @@
 #include <functional>
 
 #include "host/db/opened.h"
-#include "host/ed/entsel.h"
 #include "host/ed/ssget.h"
 #include "host/rx/print.h"
 #include "host/rx/resbuf.h"
 #include "plandb/helpers/command_input.h"
+#include "text/common/entity_picks.h"
 #include "text/common/text_selection.h"
 #include "text/module_state.h"
 #include "text/tools/hatches/hatch_loops.h"
@@ -40,17 +40,6 @@ void eachSelected(const wchar_t* prompt, const wchar_t* type,
   if (selectOfType(prompt, type, selection) == RTNORM) forEachMember(selection, work);
 }
 
-void setHighlight(const ads_name name, bool on) {
-  AcDbObjectId id;
-  acdbGetObjectId(id, name);
-  Opened<AcDbEntity> entity(id, AcDb::kForRead);
-  if (!entity) return;
-  if (on)
-    entity->highlight();
-  else
-    entity->unhighlight();
-}
-
 }  // namespace
 
 void delhole() { eachSelected(L"\n选择实体:", L"hatch", RemoveHoles); }
@@ -58,14 +47,10 @@ void delhole() { eachSelected(L"\n选择实体:", L"hatch", RemoveHoles); }
 void viewhtch() { eachSelected(L"\n选择实体:", L"hatch", PrintLoopTypes); }
 
 void addhtchln() {
-  ads_name boundary, hatchName;
-  ads_point pick;
-  if (acedEntSel(L"\n选择需添加到填充实体的边界线:", boundary, pick) != RTNORM) return;
-  setHighlight(boundary, true);
-  if (acedEntSel(L"\n选择填充实体:", hatchName, pick) == RTNORM) {
-    AcDbObjectId hatchId, boundaryId;
-    acdbGetObjectId(hatchId, hatchName);
-    acdbGetObjectId(boundaryId, boundary);
+  AcDbObjectId boundaryId, hatchId;
+  if (pickEntity(L"\n选择需添加到填充实体的边界线:", boundaryId) != RTNORM) return;
+  setHighlighted(boundaryId, true);
+  if (pickEntity(L"\n选择填充实体:", hatchId) == RTNORM) {
     Opened<AcDbHatch> hatch(hatchId, AcDb::kForWrite);
     if (hatch && isClassNamed(hatch.get(), L"AcDbHatch")) {
       AcDbObjectIdArray loop;
@@ -75,7 +60,7 @@ void addhtchln() {
       hatch->evaluateHatch();
     }
   }
-  setHighlight(boundary, false);
+  setHighlighted(boundaryId, false);
 }
 
 void htchAssoc() { eachSelected(L"\n选择填充实体:", L"HATCH", MakeHatchAssoc); }
@@ -87,9 +72,7 @@ void merghtch() {
   acedSSLength(selection.name(), &count);
   ads_name first;
   if (count < 2 || acedSSName(selection.name(), 0, first) != RTNORM) return;
-  AcDbObjectId targetId;
-  acdbGetObjectId(targetId, first);
-  Opened<AcDbHatch> target(targetId, AcDb::kForWrite);
+  Opened<AcDbHatch> target(idOfName(first), AcDb::kForWrite);
   if (!target || !isClassNamed(target.get(), L"AcDbHatch")) return;
   target->setAssociative(false);
   target->removeAssocObjIds();
@@ -122,11 +105,8 @@ void ChgHatch() {
 }
 
 void HtchData() {
-  ads_name picked;
-  ads_point pick;
-  if (acedEntSel(L"\n选择实体:", picked, pick) != RTNORM) return;
   AcDbObjectId id;
-  acdbGetObjectId(id, picked);
+  if (pickEntity(L"\n选择实体:", id) != RTNORM) return;
   Opened<AcDbHatch> hatch(id, AcDb::kForRead);
   if (!hatch) return;
   const std::vector<std::wstring> lines = patternFileLines(*hatch.get());

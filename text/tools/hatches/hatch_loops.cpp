@@ -12,22 +12,17 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/entity_creation.h"
 #include "text/common/box_overlap.h"
+#include "text/common/entity_picks.h"
 #include "text/common/hatch_outlines.h"
 #include "text/common/text_selection.h"
 
 namespace text {
 namespace {
 
-AcDbObjectId idOf(const ads_name name) {
-  AcDbObjectId id;
-  acdbGetObjectId(id, name);
-  return id;
-}
-
 // The hatch of the id open for writing, or nothing when the object is not of the class
 // "AcDbHatch" itself.
 Opened<AcDbHatch> openHatchForWrite(const ads_name name) {
-  Opened<AcDbHatch> hatch(idOf(name), AcDb::kForWrite);
+  Opened<AcDbHatch> hatch(idOfName(name), AcDb::kForWrite);
   if (hatch && !isClassNamed(hatch.get(), L"AcDbHatch")) hatch.close();
   return hatch;
 }
@@ -75,13 +70,6 @@ AcDbExtents boxOf(AcDbObjectId id) {
 
 }  // namespace
 
-void eraseEntities(const AcDbObjectIdArray& ids) {
-  for (AcDbObjectId id : ids) {
-    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-    if (entity) entity->erase();
-  }
-}
-
 void RemoveHoles(const ads_name name) {
   Opened<AcDbHatch> hatch = openHatchForWrite(name);
   if (!hatch) return;
@@ -95,7 +83,7 @@ void RemoveHoles(const ads_name name) {
 }
 
 void PrintLoopTypes(const ads_name name) {
-  Opened<AcDbHatch> hatch(idOf(name), AcDb::kForRead);
+  Opened<AcDbHatch> hatch(idOfName(name), AcDb::kForRead);
   if (!hatch || !isClassNamed(hatch.get(), L"AcDbHatch")) return;
   struct Flag {
     Adesk::Int32 bit;
@@ -229,7 +217,7 @@ int SplitHatch(const ads_name name) {
 }
 
 void ScaleHatchPattern(const ads_name name, double value, int mode) {
-  Opened<AcDbHatch> hatch(idOf(name), AcDb::kForWrite);
+  Opened<AcDbHatch> hatch(idOfName(name), AcDb::kForWrite);
   if (!hatch) return;
   hatch->setPatternScale(mode == 1 ? hatch->patternScale() * value : value);
   const std::wstring pattern = hatch->patternName();

@@ -22,7 +22,4 @@ int SplitHatch(const ads_name hatch);
 // Mode 1 multiplies the pattern scale by the value, any other mode sets it.
 void ScaleHatchPattern(const ads_name hatch, double value, int mode);
 
-// Erases the entities of the ids (those that open).
-void eraseEntities(const AcDbObjectIdArray& ids);
-
 }  // namespace text

@@ -5,13 +5,13 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/viewport.h"
-#include "host/ed/entsel.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
+#include "text/common/entity_picks.h"
 #include "text/tools/layouts/layouts_commands.h"
 #include "text/tools/layouts/paper_area.h"
 
@@ -71,11 +71,8 @@ void mklayout() {
 }
 
 void chglayoutsc() {
-  ads_name picked;
-  ads_point pick;
-  if (acedEntSel(L"\n选择实体:", picked, pick) != RTNORM) return;
   AcDbObjectId id;
-  acdbGetObjectId(id, picked);
+  if (pickEntity(L"\n选择实体:", id) != RTNORM) return;
   Opened<AcDbViewport> viewport(id, AcDb::kForWrite);
   if (!viewport) return;
   const double scale = viewport->customScale();
