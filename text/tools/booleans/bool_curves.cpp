@@ -6,6 +6,7 @@
 #include "host/db/entity.h"
 #include "host/db/hatch.h"
 #include "host/db/opened.h"
+#include "host/db/polyline.h"
 #include "plandb/helpers/entity_creation.h"
 #include "text/common/entity_picks.h"
 #include "text/common/hatch_outlines.h"
@@ -19,6 +20,23 @@ OwnedRegions own(const AcDbVoidPtrArray& regions) {
   OwnedRegions owned;
   for (void* region : regions) owned.emplace_back(static_cast<AcDbRegion*>(region));
   return owned;
+}
+
+// The host takes one closed boundary a hatch loop, so the solid hatch of a result of several
+// pieces, or with a hole, has no loop: its outlines come from the region's loops instead.
+int appendLoopPolylines(const AcDbRegion& region, AcDbObjectIdArray& outlines) {
+  int made = 0;
+  for (const Outline& loop : region.geometry().explode()) {
+    std::unique_ptr<AcDbPolyline> polyline(polylineFromOutline(loop, region.plane()));
+    if (!polyline) continue;
+    polyline->setDatabaseDefaults();
+    AcDbObjectId id;
+    if (!M_Append(polyline.get(), id)) continue;
+    polyline.release()->close();
+    outlines.append(id);
+    made = 1;
+  }
+  return made;
 }
 
 }  // namespace
@@ -68,6 +86,7 @@ int RegionToPlines(const AcDbRegion* region, AcDbObjectIdArray& outlines) {
     for (AcDbObjectId id : ids) outlines.append(id);
   }
   eraseEntities(appended);
+  if (!made && !region->isNull()) made = appendLoopPolylines(*region, outlines);
   return made;
 }
 

@@ -59,6 +59,18 @@ TEST_F(Booleans, PlineboolReplacesTwoOverlappingSquaresByTheirResult) {
   }
 }
 
+TEST_F(Booleans, PlineboolGivesEachPieceOfAResultAnOutline) {
+  const AcDbObjectId a = addPolyline(rectangle(0, 0, 10, 10));
+  const AcDbObjectId b = addPolyline(rectangle(2, 2, 4, 4));
+  ScriptedAnswers answers{};
+  answer({L"2", handleOf(a), handleOf(b)});
+  text::plinebool();
+  std::vector<double> areas;
+  for (AcDbObjectId id : modelSpaceEntities(drawing.db)) areas.push_back(polylineArea(id));
+  std::sort(areas.begin(), areas.end());
+  EXPECT_EQ(areas, (std::vector<double>{16, 100}));  // the outer loop and the hole
+}
+
 TEST_F(Booleans, PlineboolChangesNothingWithoutTwoRegionsOrAResult) {
   struct Case {
     const char* name;
@@ -93,6 +105,8 @@ TEST_F(Booleans, HtchboolCutsEveryLoopByTheRectangleAndLeavesNoOutline) {
       {"outside", L"20,20", L"30,30", 100 - 4, 2},
       {"covering", L"-1,-1", L"11,11", 100 - 4, 2},  // unchanged
       {"hole and part of the outer loop", L"1,1", L"5,11", 64, 1},
+      {"band across, in two pieces", L"-1,5", L"11,6", 100 - 4 - 10, 3},
+      {"inside, a new hole", L"6,6", L"8,8", 100 - 4 - 4, 3},
   };
   for (const Case& c : cases) {
     TestDrawing fresh;
