@@ -9,6 +9,8 @@
 #include "building/statistics/site_values.h"
 #include "host/base/paths.h"
 #include "host/db/opened.h"
+#include "host/win/controls_grid.h"
+#include "host/win/dialog.h"
 #include "plandb/entities/building/building.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/grid_exchange/xml_spreadsheet.h"

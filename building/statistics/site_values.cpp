@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <cwctype>
 #include <memory>
 
 #include "host/db/hatch.h"
@@ -138,7 +139,7 @@ void enterLandArea(const wchar_t* prompt, double& area) {
   wchar_t keyword[8] = {};
   acedGetInput(keyword);
   double sum = 0;
-  switch (keyword[0]) {
+  switch (std::towupper(keyword[0])) {
     case L'P': areaOfOutline(&M_GetPlineByPt, area); break;
     case L'L': areaOfOutline(&M_GetPlineByLineOut, area); break;
     case L'O':

@@ -5,7 +5,7 @@
 
 #include "building/statistics/index_table.h"
 #include "host/db/objectid.h"
-#include "host/ge/point2d.h"
+#include "host/ge/gearrays.h"
 
 namespace building {
 

@@ -271,4 +271,18 @@ TEST_F(DefaultsDialog, ADamagedFileIsToldAndOkAsksBeforeReplacingIt) {
   EXPECT_EQ(d.shadowAngle, 135) << "the built-in values shown";
 }
 
+// A "kgbuild.dat" that cannot be written is told; the sunlight spacing is stored all the same.
+TEST_F(DefaultsDialog, TheSpacingIsStoredWhenTheDefaultsFileCannotBeWritten) {
+  makeFolders(path());  // a folder where the file belongs
+  CapturedOutput out;
+  play({L"set 1004 1.4", L"click ok", L"click yes"});
+  building::CSetBudParm dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK) << transcript();
+  CString stored;
+  ASSERT_TRUE(M_GetPxaReg(L"sundist", stored));
+  EXPECT_EQ(stored, L"1.400000");
+  EXPECT_NE(out.text().find(path().str()), std::wstring::npos) << wideToUtf8(out.text());
+  EXPECT_EQ(actions.answered(), actions.lines.size()) << transcript();
+}
+
 }  // namespace

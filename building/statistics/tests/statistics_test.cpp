@@ -18,6 +18,7 @@
 #include "host/db/text.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
+#include "host/office/tests/independent_python.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/grid_exchange/grid_exchange.h"
@@ -133,6 +134,15 @@ TEST_F(Statistics, ValueEntriesTakeTypedPickedTracedOrSelectedValues) {
     corners.append(p);
   const std::wstring pline3d =
       handleOf(append(new AcDb3dPolyline(AcDb::k3dSimplePoly, corners, true)));
+  AcDbPolyline square;
+  const AcGePoint2dArray squareCorners = rectangle(400, 0, 410, 10);
+  for (int i = 0; i < 4; ++i) square.addVertexAt(unsigned(i), squareCorners[i]);
+  square.setClosed(true);
+  AcDbVoidPtrArray curves, regions;
+  curves.append(&square);
+  ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+  ASSERT_EQ(regions.length(), 1);
+  const std::wstring region = handleOf(append(static_cast<AcDbRegion*>(regions[0])));
   open({});
   building::StatisticsMemory& m = building::statisticsMemory();
   m.publicGreenLand = 70;
@@ -198,14 +208,14 @@ TEST_F(Statistics, ValueEntriesTakeTypedPickedTracedOrSelectedValues) {
        5,
        L"0.13"},
       {TjAreaAction::kRoadLand,
-       {L"O", circle, pline3d, L""},
+       {L"O", circle, pline3d, region, L""},
        L"",
        &M::roadLand,
-       M_PI * 100 + 100,
+       M_PI * 100 + 200,
        5,
-       L"0.04"},
+       L"0.05"},
       // Open lines are no part of the selection: the value stays.
-      {TjAreaAction::kRoadLand, {L"O", line, L""}, L"", &M::roadLand, M_PI * 100 + 100, 5, L"0.04"},
+      {TjAreaAction::kRoadLand, {L"O", line, L""}, L"", &M::roadLand, M_PI * 100 + 200, 5, L"0.05"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(wideToUtf8(c.answers.front()));
@@ -353,6 +363,49 @@ TEST_F(Statistics, OneWindowAtATimeAndTheEnteredValuesOutliveIt) {
   EXPECT_EQ(building::statisticsMemory().undergroundParks, 0);
   EXPECT_EQ(cell(1, 2), L"0.80");
   EXPECT_EQ(cell(5, 2), L"0.03");
+}
+
+// The window's 34 × 5 grid written as each kind of file and read back by other readers: every
+// row, the document's first table of 34 × 5 with its empty cells empty.
+TEST_F(Statistics, TheWindowsGridIsWrittenAsEachKindOfFile) {
+  const CString data = joinPath(dist.path(), L"data/Code2011");
+  makeFolders(data);
+  TemporaryFolder out(L"pxa-tjarea-files");
+  ASSERT_TRUE(office_test::runPython(R"(import sys, openpyxl, docx
+book = openpyxl.Workbook()
+book.active.title = 'Sheet1'
+book.save(sys.argv[1] + '/EXCEL表格.xlt')
+d = docx.Document()
+d.add_table(rows=1, cols=1)
+d.save(sys.argv[1] + '/WORD表格.dot')
+)",
+                                     {data.str()})
+                  .ok);
+  const CGridCtrl& grid = *open({}, 24000).grid();
+  const CString base = joinPath(out.path(), L"t");
+  ASSERT_EQ(plandb::ExportExcelFile(grid, base + L"1.xlsx"), 1);
+  ASSERT_EQ(plandb::ExportWordTable(grid, base + L".docx"), 1);
+  ASSERT_EQ(plandb::ExportExcelOdbc(grid, base + L"3.xlsx"), 1);
+  ASSERT_EQ(plandb::ExportXmlFile(grid, base + L".xml"), 1);
+  const office_test::PythonRun read = office_test::runPython(R"(import sys, openpyxl, docx
+from xml.dom import minidom
+base = sys.argv[1]
+for name in ('1.xlsx', '3.xlsx'):
+    rows = list(openpyxl.load_workbook(base + name)['Sheet1'].iter_rows(values_only=True))
+    print(name, len(rows), rows[1][:3], rows[33][0])
+table = docx.Document(base + '.docx').tables[0]
+print('docx', len(table.rows), len(table.columns), '|'.join(c.text for c in table.rows[33].cells))
+text = open(base + '.xml', 'rb').read().decode('gb2312').replace("'gb2312'", "'utf-8'", 1)
+rows = minidom.parseString(text.encode()).getElementsByTagName('Row')
+print('xml', len(rows), len(rows[33].getElementsByTagName('Data')))
+)",
+                                                             {base.str()});
+  ASSERT_TRUE(read.ok) << read.output;
+  EXPECT_EQ(read.output,
+            "1.xlsx 34 ('规划总用地', '公顷', 2.4) 拆建比\n"
+            "3.xlsx 34 ('规划总用地', '公顷', 2.4) 拆建比\n"
+            "docx 34 5 拆建比||||\n"
+            "xml 34 5\n");
 }
 
 }  // namespace
