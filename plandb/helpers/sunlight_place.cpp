@@ -1,6 +1,6 @@
 #include "plandb/helpers/sunlight_place.h"
 
-#include <vector>
+#include "plandb/helpers/plain_record.h"
 
 namespace {
 
@@ -8,32 +8,16 @@ constexpr int SunlightPlace::*kIntegers[] = {&SunlightPlace::province, &Sunlight
 constexpr double SunlightPlace::*kReals[] = {
     &SunlightPlace::longitude,   &SunlightPlace::latitude, &SunlightPlace::pressure,
     &SunlightPlace::temperature, &SunlightPlace::altitude, &SunlightPlace::spacingFactor};
-static_assert(sizeof(kIntegers) / sizeof(kIntegers[0]) * 4 +
-                  sizeof(kReals) / sizeof(kReals[0]) * 8 ==
-              kSunlightPlaceBytes);
+constexpr plandb::PlainRecord<SunlightPlace> kRecord{kIntegers, kReals};
+static_assert(kRecord.bytes() == kSunlightPlaceBytes);
 
 }  // namespace
 
-bool loadSunlightPlace(CArchive& ar, SunlightPlace& place) {
-  SunlightPlace read;
-  for (int SunlightPlace::*field : kIntegers) ar >> read.*field;
-  for (double SunlightPlace::*field : kReals) ar >> read.*field;
-  if (!ar.ok()) return false;
-  place = read;
-  return true;
-}
+bool loadSunlightPlace(CArchive& ar, SunlightPlace& place) { return kRecord.load(ar, place); }
 
-std::string sunlightPlaceRecord(const SunlightPlace& place) {
-  CMemFile bytes;
-  CArchive archive(&bytes, CArchive::store);
-  for (int SunlightPlace::*field : kIntegers) archive << place.*field;
-  for (double SunlightPlace::*field : kReals) archive << place.*field;
-  archive.Close();
-  const std::vector<BYTE>& written = bytes.bytes();
-  return std::string(written.begin(), written.end());
-}
+std::string sunlightPlaceRecord(const SunlightPlace& place) { return kRecord.written(place); }
 
 plandb::ParameterFileRead ReadSunlightPlace(SunlightPlace& place) {
-  return plandb::readDataFolderFile(L"sunlight.dat",
-                                    [&](CArchive& ar) { return loadSunlightPlace(ar, place); });
+  return plandb::readDataFolderFile(
+      L"sunlight.dat", [&](CArchive& ar) { return loadSunlightPlace(ar, place); });
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace {
@@ -17,9 +18,12 @@ struct Expected {
   const wchar_t* text;
 };
 
-void expectCells(const IndexTable& table, std::initializer_list<Expected> cells) {
+void expectCells(const IndexTable& table, std::span<const Expected> cells) {
   for (const Expected& e : cells)
     EXPECT_EQ(table[e.row][e.column], e.text) << "row " << e.row << " column " << e.column;
+}
+void expectCells(const IndexTable& table, std::initializer_list<Expected> cells) {
+  expectCells(table, std::span<const Expected>(cells.begin(), cells.size()));
 }
 
 IndexTable computed(const SiteQuantities& site) {
@@ -160,9 +164,7 @@ TEST(IndexTable, ZeroDivisorsAndNegativeHousingLand) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const IndexTable table = computed(c.site);
-    for (const Expected& e : c.cells)
-      EXPECT_EQ(table[e.row][e.column], e.text) << "row " << e.row << " column " << e.column;
+    expectCells(computed(c.site), c.cells);
   }
 }
 
