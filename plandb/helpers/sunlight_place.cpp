@@ -1,3 +1,4 @@
+// The eight values of "sunlight.dat" as the archive reads and writes them.
 #include "plandb/helpers/sunlight_place.h"
 
 #include "plandb/helpers/plain_record.h"
@@ -16,8 +17,3 @@ static_assert(kRecord.bytes() == kSunlightPlaceBytes);
 bool loadSunlightPlace(CArchive& ar, SunlightPlace& place) { return kRecord.load(ar, place); }
 
 std::string sunlightPlaceRecord(const SunlightPlace& place) { return kRecord.written(place); }
-
-plandb::ParameterFileRead ReadSunlightPlace(SunlightPlace& place) {
-  return plandb::readDataFolderFile(
-      L"sunlight.dat", [&](CArchive& ar) { return loadSunlightPlace(ar, place); });
-}
