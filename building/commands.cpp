@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "building/dimensions/dimensions_commands.h"
 #include "building/drafting/drafting_commands.h"
 #include "building/editing/editing_commands.h"
 #include "building/placement/placement_commands.h"
@@ -28,7 +29,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"TxtMask", nullptr, 0, L"Waits: masks behind texts."},
     {L"TukMask", nullptr, 0, L"Waits: masks behind drawing frames."},
     {L"MyBlkOrder", nullptr, 0, L"Waits: the draw order inside blocks."},
-    {L"ContDim", nullptr, 0, L"Waits: places a continuous dimension."},
+    {L"ContDim", &ContDim, 0, L"Places a chain of dimensions along one line."},
     {L"ChgBlankflrs", &ChgBlankflrs, 0, L"Changes the number of podium floors of buildings."},
     {L"ChgUnderflrs", &ChgUnderflrs, 0, L"Changes the number of underground floors of buildings."},
     {L"ChgFlrhgts", &ChgFlrhgts, 0, L"Lists the floor heights of a building for editing."},

@@ -42,7 +42,7 @@ TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOn
       L"ChgBugViewFlg", L"FromxgBuild", L"ChgMatName",   L"SetBudParm"};
   const std::vector<std::wstring> waiting = {L"M_TjAreaParm", L"MakePxaLine", L"MkWipeout",
                                              L"TxtMask",      L"TukMask",     L"MyBlkOrder",
-                                             L"ContDim",      L"FromxgBuild"};
+                                             L"FromxgBuild"};
   const std::span<const PxaCommandRow> all = building::fullCommandTable();
   ASSERT_EQ(all.size(), names.size());
   std::vector<std::wstring> withoutHandler, registered;
@@ -56,7 +56,7 @@ TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOn
   }
   EXPECT_EQ(withoutHandler, waiting);
   for (const PxaCommandRow& row : building::commandTable()) registered.push_back(row.name);
-  EXPECT_EQ(registered.size(), 21u);
+  EXPECT_EQ(registered.size(), 22u);
 }
 
 void expectGroup(bool loaded) {

@@ -7,6 +7,7 @@
 #include "building/drafting/drafting_commands.h"
 #include "building/drafting/drafting_memory.h"
 #include "host/db/line.h"
+#include "host/db/mtext.h"
 #include "host/db/text.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
@@ -75,6 +76,20 @@ TEST_F(Drafting, TextsBecomeBorderedTextsWithTheRememberedChoice) {
   }
   for (AcDbObjectId id : boxed) EXPECT_EQ(borderOf(id), 0);
   EXPECT_EQ(building::draftingMemory().borderChoice, 2);
+}
+
+TEST_F(Drafting, AMultilineTextIsNotSelectable) {
+  auto* note = new AcDbMText;
+  note->setDatabaseDefaults();
+  note->setContents(L"说明");
+  AcDbObjectId id;
+  ASSERT_TRUE(M_Append(note, id));
+  note->close();
+  ScriptedAnswers answers{L"all", L""};
+  building::mkpxatext();
+  EXPECT_EQ(answers.remaining(), 0u) << "nothing selected ends the command before the question";
+  EXPECT_TRUE(all<AcdbPxaText>().empty());
+  EXPECT_EQ(all<AcDbMText>(), std::vector<AcDbObjectId>{id});
 }
 
 TEST_F(Drafting, AFrameComesFromTwoPolylinesAndNothingElse) {
