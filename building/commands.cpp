@@ -24,7 +24,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"exptukuan", &exptukuan, 0, L"Makes a drawing frame from its outer and inner lines."},
     {L"mkpxatext", &mkpxatext, 0, L"Turns texts into bordered texts, or shows or hides borders."},
     {L"mkpxaline", &mkpxaline, 0, L"Opens the styled-line dialog."},
-    {L"MakePxaLine", nullptr, 0, L"Waits: runs what the styled-line dialog's buttons ask."},
+    {L"MakePxaLine", &MakePxaLine, 0, L"Runs what the styled-line dialog's buttons ask."},
     {L"MkWipeout", nullptr, 0, L"Waits: wipeout masks."},
     {L"TxtMask", nullptr, 0, L"Waits: masks behind texts."},
     {L"TukMask", nullptr, 0, L"Waits: masks behind drawing frames."},

@@ -40,7 +40,7 @@ TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOn
       L"ChgBlankflrs", L"ChgUnderflrs", L"ChgFlrhgts",   L"ChgBudElev",   L"ChgBudLnWid",
       L"ChgBudOffset", L"ChgBudTxthgt", L"ChgBudColor",  L"ChgBudShadow", L"BudList",
       L"ChgBugViewFlg", L"FromxgBuild", L"ChgMatName",   L"SetBudParm"};
-  const std::vector<std::wstring> waiting = {L"M_TjAreaParm", L"MakePxaLine", L"MkWipeout",
+  const std::vector<std::wstring> waiting = {L"M_TjAreaParm", L"MkWipeout",
                                              L"TxtMask",      L"TukMask",     L"MyBlkOrder",
                                              L"FromxgBuild"};
   const std::span<const PxaCommandRow> all = building::fullCommandTable();
@@ -56,7 +56,7 @@ TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOn
   }
   EXPECT_EQ(withoutHandler, waiting);
   for (const PxaCommandRow& row : building::commandTable()) registered.push_back(row.name);
-  EXPECT_EQ(registered.size(), 22u);
+  EXPECT_EQ(registered.size(), 23u);
 }
 
 void expectGroup(bool loaded) {

@@ -1,7 +1,6 @@
 #include "text/tools/leaders/leader_history.h"
 
 #include "host/base/archive.h"
-#include "plandb/helpers/registry_folders.h"
 
 namespace text {
 namespace {
@@ -83,13 +82,6 @@ void addToHistory(std::vector<CString>& list, const CString& text) {
   for (const CString& known : list)
     if (known.CompareNoCase(text) == 0) return;
   list.insert(list.begin(), text);
-}
-
-bool leaderHistoryPath(CString& path) {
-  CString folder;
-  if (!M_GetPxaDataDir(folder)) return false;
-  path = folder + L"leader.dat";
-  return true;
 }
 
 }  // namespace text

@@ -32,7 +32,5 @@ class LeaderHistory {
 
 // Puts a text at the top of the list unless the list holds it (case ignored).
 void addToHistory(std::vector<CString>& list, const CString& text);
-// The data folder's leader.dat; false without a data folder.
-bool leaderHistoryPath(CString& path);
 
 }  // namespace text

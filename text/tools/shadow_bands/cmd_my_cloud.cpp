@@ -37,6 +37,18 @@ double distance(const ads_point a, const ads_point b) {
   return std::hypot(a[0] - b[0], a[1] - b[1]);
 }
 
+// The enabler takes 0 as a distance; an arc length of 0 or below ends the command as a refusal.
+int askArcLength(double& length) {
+  double answer = length;
+  if (!M_GetDist(L"输入长度值", length, answer, 0)) return 0;
+  if (answer <= 0) {
+    acutPrintf(L"\n数值须大于零!");
+    return 0;
+  }
+  length = answer;
+  return 1;
+}
+
 // The start point, after any keywords changed the settings; false to end the command.
 bool askStart(ShadowBandsMemory& memory, ads_point start) {
   for (;;) {
@@ -48,7 +60,7 @@ bool askStart(ShadowBandsMemory& memory, ads_point start) {
     acedGetInput(keyword);
     const wchar_t k = std::towupper(keyword[0]);
     int answered = 0;
-    if (k == L'L') answered = M_GetDist(L"输入长度值", memory.arcLength, memory.arcLength, 0);
+    if (k == L'L') answered = askArcLength(memory.arcLength);
     if (k == L'A') answered = M_GetReal(L"输入角度值", memory.arcAngle, memory.arcAngle, 0);
     if (k == L'H')
       answered = M_GetInt(L"选择填充式样[无(0)/竹(1)/灌木(2)/草地(3)]", memory.fillStyle,

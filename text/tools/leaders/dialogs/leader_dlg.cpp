@@ -18,18 +18,18 @@ constexpr double kMostSize = 1000000;
 
 AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
-CString historyPath(const CString& fileName) {
-  CString folder;
-  if (!M_GetPxaDataDir(folder)) return CString();
-  return folder + fileName;
-}
-
 void exchangeSize(CDataExchange* pDX, int id, double& value) {
   DDX_Text(pDX, id, value);
   DDV_MinMaxDouble(pDX, value, 0, kMostSize);
 }
 
 }  // namespace
+
+CString dataFolderFile(const CString& name) {
+  CString folder;
+  if (!M_GetPxaDataDir(folder)) return CString();
+  return folder + name;
+}
 
 const DialogTemplate CLeaderDlg::kTemplate{
     135,
@@ -83,7 +83,7 @@ BOOL CLeaderDlg::OnInitDialog() {
 
 // A missing file or one of another tag leaves the lists empty; a damaged one is told.
 void CLeaderDlg::fillHistory() {
-  const CString path = historyPath(m_fileName);
+  const CString path = dataFolderFile(m_fileName);
   if (!path.IsEmpty()) plandb::tellDamage(history_.load(path));
   for (const CString& text : history_.upper) uppers_.AddString(text);
   for (const CString& text : history_.lower) lowers_.AddString(text);
@@ -99,7 +99,7 @@ void CLeaderDlg::OnOK() {
   addToHistory(history_.lower, m_lower);
   AcDbObjectId named;
   if (M_GetTextstyleId(m_styleName, named) && !named.isNull()) m_style = named;
-  const CString path = historyPath(m_fileName);
+  const CString path = dataFolderFile(m_fileName);
   CString why;
   if (!path.IsEmpty() && !history_.save(path, why)) M_TellReason(M_FileReason(path, why));
   EndDialog(IDOK);

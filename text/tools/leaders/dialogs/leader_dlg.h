@@ -9,6 +9,9 @@
 
 namespace text {
 
+// The data folder's file of that name; empty without a data folder.
+CString dataFolderFile(const CString& name);
+
 class CLeaderDlg : public CDialog {
  public:
   enum : int {

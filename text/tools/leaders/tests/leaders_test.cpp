@@ -20,6 +20,7 @@
 #include "text/common/tests/model_space.h"
 #include "text/module_state.h"
 #include "text/tools/leaders/construction_note.h"
+#include "text/tools/leaders/dialogs/leader_dlg.h"
 #include "text/tools/leaders/leader_history.h"
 #include "text/tools/leaders/leaders_commands.h"
 #include "text/tools/leaders/leaders_memory.h"
@@ -41,8 +42,8 @@ class Leaders : public RunnerTest {
   }
   std::vector<AcDbObjectId> made() { return texttest::modelSpaceEntities(drawing.db); }
   CString historyPath() {
-    CString path;
-    EXPECT_TRUE(text::leaderHistoryPath(path));
+    const CString path = text::dataFolderFile(L"leader.dat");
+    EXPECT_FALSE(path.IsEmpty());
     return path;
   }
   text::LeaderHistory filed() {
