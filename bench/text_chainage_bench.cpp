@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "bench/working_drawing.h"
+#include "host/db/blocktable.h"
+#include "host/db/opened.h"
 #include "host/ed/input.h"
 #include "text/tools/road_curves/road_curves_commands.h"
 
@@ -27,6 +29,8 @@ void BM_ChainagesAlong500Segments(benchmark::State& state) {
     text::dlpm();
     state.PauseTiming();
     pxaPopInput();
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
+    state.counters["entities"] = static_cast<double>(space->entityIds().size());
     state.ResumeTiming();
   }
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/working_drawing.h"
+#include "host/db/blocktable.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "plandb/helpers/entity_creation.h"
@@ -30,6 +31,11 @@ void BM_DashesOf10000Lines(benchmark::State& state) {
       Opened<AcDbCurve> curve(id, AcDb::kForRead);
       text::DrawLinetypeDashes(L"0", curve.get(), 1);
     }
+    state.PauseTiming();
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
+    state.counters["entities"] = static_cast<double>(space->entityIds().size());
+    space.close();
+    state.ResumeTiming();
   }
 }
 
