@@ -2,6 +2,7 @@
 
 #include "building/common/dialog_placement.h"
 #include "building/drafting/dialogs/pxa_line_sel.h"
+#include "host/base/format.h"
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
@@ -113,11 +114,7 @@ void showColour(CAcUiTrueColorComboBox& box, DWORD packed) {
   box.SetCurSel(item >= 0 ? item : 0);
 }
 
-CString decimal(int value) {
-  CString text;
-  text.Format(L"%d", value);
-  return text;
-}
+CString decimal(int value) { return formatWide(L"%d", value).c_str(); }
 
 }  // namespace
 

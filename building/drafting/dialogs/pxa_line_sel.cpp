@@ -2,6 +2,7 @@
 
 #include "building/drafting/dialogs/mk_pxaline.h"
 #include "building/drafting/styled_line_style.h"
+#include "host/base/format.h"
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/registration.h"
 
@@ -19,22 +20,14 @@ constexpr SampleColumn kColumns[] = {
     {L"阴影显示", 4}, {L"边线显示", 4}, {L"填充显示", 4}, {L"箭头显示", 4},
 };
 
-CString integer(int value) {
-  CString text;
-  text.Format(L"%d", value);
-  return text;
-}
+CString integer(int value) { return formatWide(L"%d", value).c_str(); }
 
-CString real(double value) {
-  CString text;
-  text.Format(L"%.2f", value);
-  return text;
-}
+CString real(double value) { return formatWide(L"%.2f", value).c_str(); }
 
 CString colour(DWORD packed) {
-  CString text;
-  text.Format(L"R:%d,G:%d,B:%d", (packed >> 16) & 0xFF, (packed >> 8) & 0xFF, packed & 0xFF);
-  return text;
+  return formatWide(L"R:%d,G:%d,B:%d", int((packed >> 16) & 0xFF), int((packed >> 8) & 0xFF),
+                    int(packed & 0xFF))
+      .c_str();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "building/common/tests/buildings_fixture.h"
+#include "building/drafting/tests/drafting_fixture.h"
 #include "building/drafting/dialogs/mk_pxaline.h"
 #include "building/drafting/dialogs/pxa_line_sel.h"
 #include "building/drafting/drafting_commands.h"
@@ -150,7 +150,7 @@ TEST(StyledLineTexts, ShowBoxesAndNumberBoxesTurnIntoIntegers) {
     EXPECT_EQ(building::leadingInteger(c.text), c.value) << CString(c.text);
 }
 
-class StyledLines : public BuildingModuleTest {
+class StyledLines : public DraftingTest {
  protected:
   ~StyledLines() override { building::M_DestroyMkPxalineDlg(); }
 
@@ -177,13 +177,9 @@ class StyledLines : public BuildingModuleTest {
     building::styledLineDialog()->GetDlgItemText(id, text);
     return text;
   }
-  template <class T>
-  std::vector<AcDbObjectId> all() {
-    std::vector<AcDbObjectId> ids;
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    for (AcDbObjectId id : space->entityIds())
-      if (Opened<AcDbEntity> e(id, AcDb::kForRead); e && T::cast(e.get())) ids.push_back(id);
-    return ids;
+  // Each control shows its text.
+  void expectShown(std::initializer_list<std::pair<int, const wchar_t*>> texts) {
+    for (const auto& [id, text] : texts) EXPECT_EQ(shown(id), text) << id;
   }
   StyledLineStyle styleOf(AcDbObjectId id) {
     StyledLineStyle style;
@@ -209,14 +205,14 @@ TEST_F(StyledLines, TheDialogStartsFromItsDefaultsAndTheDrawingScale) {
   for (const Case& c : {Case{L"1:1000", L"15"}, Case{L"1:500", L"7.5"}}) {
     M_SetXrecord(L"图纸比例", c.scale);
     open();
-    EXPECT_EQ(shown(CMkPxaline::kWidth), c.width);
-    EXPECT_EQ(shown(CMkPxaline::kFill), L"实心");
-    EXPECT_EQ(shown(CMkPxaline::kArrowStyle), L"2");
-    EXPECT_EQ(shown(CMkPxaline::kShadow), L"显示");
-    EXPECT_EQ(shown(CMkPxaline::kType), L"0");
-    EXPECT_EQ(shown(CMkPxaline::kArrowsShown), L"3");
-    EXPECT_EQ(shown(CMkPxaline::kLong), L"0.5");
-    EXPECT_EQ(shown(CMkPxaline::kLineWidth), L"0.05");
+    expectShown({{CMkPxaline::kWidth, c.width},
+                 {CMkPxaline::kFill, L"实心"},
+                 {CMkPxaline::kArrowStyle, L"2"},
+                 {CMkPxaline::kShadow, L"显示"},
+                 {CMkPxaline::kType, L"0"},
+                 {CMkPxaline::kArrowsShown, L"3"},
+                 {CMkPxaline::kLong, L"0.5"},
+                 {CMkPxaline::kLineWidth, L"0.05"}});
     const StyledLineStyle s = building::styledLineDialog()->style();
     EXPECT_EQ(s.fillcolr, building::trueColour(0, 255, 0));
     EXPECT_EQ(s.shdwcolor, building::trueColour(255, 255, 255));
@@ -273,10 +269,10 @@ TEST_F(StyledLines, RestyleKeepsTheArrowStyleOfAClosedLineAndReadBackShowsTheSty
   EXPECT_EQ(styleOf(line).d1, 3);
 
   press({L"set 1026 1", L"set 1021 9", L"set 1027 空心", L"click 1033"}, {handleOf(line)});
-  EXPECT_EQ(shown(CMkPxaline::kArrowStyle), L"5");
-  EXPECT_EQ(shown(CMkPxaline::kLong), L"3");
-  EXPECT_EQ(shown(CMkPxaline::kFill), L"实心");
-  EXPECT_EQ(shown(CMkPxaline::kType), L"7");
+  expectShown({{CMkPxaline::kArrowStyle, L"5"},
+               {CMkPxaline::kLong, L"3"},
+               {CMkPxaline::kFill, L"实心"},
+               {CMkPxaline::kType, L"7"}});
 }
 
 TEST_F(StyledLines, TheBandWidthIsAskedAndARefusedOneLeavesIt) {
@@ -320,13 +316,13 @@ TEST_F(StyledLines, ThePickerListsTheSamplesAndOkWritesAllButTheBandWidth) {
   ASSERT_TRUE(runner.play(*building::styledLineDialog(), L"set 1020 9"));
   play({L"show", L"choose 1044 #62", L"click ok"});
   ASSERT_TRUE(runner.play(*building::styledLineDialog(), L"click 1039")) << transcript();
-  EXPECT_EQ(shown(CMkPxaline::kType), L"8");
-  EXPECT_EQ(shown(CMkPxaline::kLong), L"2");
-  EXPECT_EQ(shown(CMkPxaline::kGap), L"0.5");
-  EXPECT_EQ(shown(CMkPxaline::kShort), L"2");
-  EXPECT_EQ(shown(CMkPxaline::kArrowStyle), L"5");
-  EXPECT_EQ(shown(CMkPxaline::kArrowsShown), L"0");
-  EXPECT_EQ(shown(CMkPxaline::kWidth), L"9");
+  expectShown({{CMkPxaline::kType, L"8"},
+               {CMkPxaline::kLong, L"2"},
+               {CMkPxaline::kGap, L"0.5"},
+               {CMkPxaline::kShort, L"2"},
+               {CMkPxaline::kArrowStyle, L"5"},
+               {CMkPxaline::kArrowsShown, L"0"},
+               {CMkPxaline::kWidth, L"9"}});
   EXPECT_EQ(building::styledLineDialog()->style().fillcolr, building::trueColour(255, 255, 0));
   const std::string all = transcript();
   EXPECT_NE(all.find("序号"), std::string::npos) << all;

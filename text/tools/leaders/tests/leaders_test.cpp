@@ -112,6 +112,24 @@ TEST_F(Leaders, ANoteDrawsATextAndATickALevelThenTheLeaderAndTheVerticalLine) {
   EXPECT_EQ(vertical->endPoint(), AcGePoint3d(10, 10 + 2 * h, 0));
 }
 
+TEST_F(Leaders, EachInsertButtonPutsItsTextAtTheCaret) {
+  struct Case {
+    const wchar_t* click;
+    const wchar_t* inserted;
+  };
+  for (const Case& c : {Case{L"click 1058", text::kAreaLowered}, Case{L"click 1059", text::kAreaRaised},
+                        Case{L"click 1060", L"φ"}, Case{L"click 1061", L"°"},
+                        Case{L"click 1062", L"‰"}, Case{L"click 1063", L"%"},
+                        Case{L"click 1064", L"±"}}) {
+    text::leadersMemory().note = L"说明";
+    play({c.click, c.click, L"click ok"});
+    ScriptedAnswers points{L"*cancel*"};
+    text::ZuoFaDim();
+    EXPECT_EQ(text::leadersMemory().note, CString(L"说明") + c.inserted + c.inserted)
+        << CString(c.click);
+  }
+}
+
 TEST_F(Leaders, ANoteEndsWithNothingDrawnWhenItHasNoLineOrAPointIsCancelled) {
   struct Case {
     const wchar_t* note;

@@ -76,6 +76,21 @@ TEST_F(ShadowBands, AnAngleThenASelectionOfThreeOutlinesMakesThreeBandsUntilNoth
   EXPECT_EQ(bands(45, 10), 4);
 }
 
+// A fresh module traces (Enter keeps mode 4) until a trace gives nothing; a point inside an
+// outline takes the boundary around it until a point finds none.
+TEST_F(ShadowBands, TracingAndPickingInsideMakeBandsUntilTheyFindNothing) {
+  ScriptedAnswers traced{L"", L"0,0", L"10,0", L"10,10", L"C", L"*cancel*"};
+  text::DrawShadow();
+  EXPECT_EQ(traced.remaining(), 0u);
+  EXPECT_EQ(bands(135, 10), 1);
+
+  square(50, 0, 10);
+  ScriptedAnswers picked{L"2", L"55,5", L"500,500"};
+  text::DrawShadow();
+  EXPECT_EQ(picked.remaining(), 0u);
+  EXPECT_EQ(bands(135, 10), 2);
+}
+
 TEST_F(ShadowBands, ALengthOfZeroIsRememberedAndEndsTheCommand) {
   ScriptedAnswers answers{L"1", L"0"};
   text::DrawShadow();
@@ -84,28 +99,45 @@ TEST_F(ShadowBands, ALengthOfZeroIsRememberedAndEndsTheCommand) {
   EXPECT_TRUE(made().empty());
 }
 
-TEST_F(ShadowBands, ACloudFollowsTheCursorClosesNearItsStartAndIsFilled) {
+TEST_F(ShadowBands, ACloudFollowsTheCursorClosesNearItsStartAndIsFilledByItsStyle) {
   M_SetXrecord(L"图纸比例", L"1:500");
   M_GetLayerText(L"GN-FEC", 1);
-  ScriptedAnswers answers{L"H", L"3", L"0,0", L">2,0", L">2,2", L">0,2", L">0,0.5"};
-  text::myCloud();
-  EXPECT_EQ(answers.remaining(), 0u);
-  EXPECT_DOUBLE_EQ(text::shadowBandsMemory().arcLength, 1.5);
+  struct Case {
+    const wchar_t* style;
+    const wchar_t* pattern;  // null: no fill
+    double scale, angleDegrees;
+  };
+  const Case cases[] = {
+      {L"0", nullptr, 0, 0},
+      {L"1", L"GRASS", 1.5, 180},
+      {L"2", L"PXA_PAT049", 1.5, 0},
+      {L"3", L"AR-SAND", 0.75, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CString(c.style));
+    for (AcDbObjectId id : made()) Opened<AcDbEntity>(id, AcDb::kForWrite)->erase();
+    ScriptedAnswers answers{L"H", c.style, L"0,0", L">2,0", L">2,2", L">0,2", L">0,0.5"};
+    text::myCloud();
+    EXPECT_EQ(answers.remaining(), 0u);
+    EXPECT_DOUBLE_EQ(text::shadowBandsMemory().arcLength, 1.5);
 
-  const std::vector<AcDbObjectId> ids = made();
-  ASSERT_EQ(ids.size(), 2u);
-  Opened<AcDbPolyline> clump(ids[0], AcDb::kForRead);
-  ASSERT_TRUE(clump);
-  EXPECT_TRUE(clump->isClosed());
-  EXPECT_EQ(CString(clump->layerName().c_str()), M_GetLayerText(L"GN-FEC", 0));
-  Opened<AcDbHatch> fill(ids[1], AcDb::kForRead);
-  ASSERT_TRUE(fill);
-  EXPECT_EQ(CString(fill->patternName()), L"AR-SAND");
-  EXPECT_DOUBLE_EQ(fill->patternScale(), 0.75);
-  EXPECT_DOUBLE_EQ(fill->patternAngle(), 0);
-  CString layer;
-  M_GetSysVar(L"CLAYER", layer);
-  EXPECT_EQ(layer, L"0");
+    const std::vector<AcDbObjectId> ids = made();
+    ASSERT_EQ(ids.size(), c.pattern ? 2u : 1u);
+    Opened<AcDbPolyline> clump(ids[0], AcDb::kForRead);
+    ASSERT_TRUE(clump);
+    EXPECT_TRUE(clump->isClosed());
+    EXPECT_EQ(CString(clump->layerName().c_str()), M_GetLayerText(L"GN-FEC", 0));
+    if (c.pattern) {
+      Opened<AcDbHatch> fill(ids[1], AcDb::kForRead);
+      ASSERT_TRUE(fill);
+      EXPECT_EQ(CString(fill->patternName()), c.pattern);
+      EXPECT_DOUBLE_EQ(fill->patternScale(), c.scale);
+      EXPECT_NEAR(fill->patternAngle(), c.angleDegrees * 3.14159265358979323846 / 180, 1e-9);
+    }
+    CString layer;
+    M_GetSysVar(L"CLAYER", layer);
+    EXPECT_EQ(layer, L"0");
+  }
 }
 
 TEST_F(ShadowBands, ACancelledStartDrawsNoCloud) {
