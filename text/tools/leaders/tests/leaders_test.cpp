@@ -188,6 +188,22 @@ TEST_F(Leaders, TheLandingIsAsLongAsTheLongerTextAndArrowPointsFollowTheFirst) {
   });
 }
 
+TEST_F(Leaders, EachArrowStyleOfTheListGoesToTheLeader) {
+  const wchar_t* styles[] = {L"choose 1083 箭头", L"choose 1083 点", L"choose 1083 十字",
+                             L"choose 1083 无"};
+  for (unsigned char expected = 0; expected < 4; ++expected) {
+    eraseMade();
+    play({styles[expected], L"click ok"});
+    ScriptedAnswers points{L"0,0", L"10,10", L""};
+    text::LeaderDim();
+    expectLeader([&](const AcdbPxaLeader& leader) {
+      unsigned char style = 9;
+      leader.arwsty(style);
+      EXPECT_EQ(style, expected);
+    });
+  }
+}
+
 TEST_F(Leaders, OkFilesTheHistoryNewestFirstWithoutAKnownTextTwice) {
   for (const wchar_t* upper : {L"Road", L"绿地", L"ROAD"}) {
     const std::wstring set = std::wstring(L"set 1086 ") + upper;
