@@ -247,6 +247,11 @@ TEST_F(StyledLines, CurvesOfEveryKindBecomeStyledLinesButTextsAndHatchesAreNotSe
   addPolyline(rectangle(80, 0, 90, 10), zeros(5), false);
   addPolyline(rectangle(100, 0, 110, 10), zeros(5), true);
   const AcDbObjectId text = add(new AcDbText(AcGePoint3d(0, 60, 0), L"说明", AcDbObjectId::kNull, 2.5, 0));
+  auto* hatch = new AcDbHatch;
+  hatch->setPattern(AcDbHatch::kPreDefined, L"SOLID");
+  const AcGePoint2dArray square = rectangle(0, 70, 10, 80);
+  hatch->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, square, zeros(5));
+  const AcDbObjectId fill = add(hatch);
   open();
   press({L"set 1026 4", L"click 1031"}, {L"all", L""});
   const std::vector<AcDbObjectId> lines = all<AcdbPxaLine>();
@@ -256,6 +261,7 @@ TEST_F(StyledLines, CurvesOfEveryKindBecomeStyledLinesButTextsAndHatchesAreNotSe
   // Circle, ellipse and both rectangles end where they start.
   EXPECT_EQ(arrows, (std::vector<int>{4, 4, 0, 4, 0, 0, 0}));
   EXPECT_TRUE(Opened<AcDbText>(text, AcDb::kForRead));
+  EXPECT_TRUE(Opened<AcDbHatch>(fill, AcDb::kForRead));
 }
 
 TEST_F(StyledLines, RestyleKeepsTheArrowStyleOfAClosedLineAndReadBackShowsTheStyle) {
@@ -326,6 +332,8 @@ TEST_F(StyledLines, ThePickerListsTheSamplesAndOkWritesAllButTheBandWidth) {
   EXPECT_EQ(building::styledLineDialog()->style().fillcolr, building::trueColour(255, 255, 0));
   const std::string all = transcript();
   EXPECT_NE(all.find("序号"), std::string::npos) << all;
+  for (const char* heading : {"线类型", "阴影颜色", "箭头显示"})
+    EXPECT_NE(all.find(heading), std::string::npos) << heading;
   EXPECT_NE(all.find("R:255,G:255,B:0"), std::string::npos);
   const std::vector<CString> row = building::sampleRowTexts(62);
   EXPECT_EQ(row, (std::vector<CString>{L"62", L"8", L"2.00", L"0.50", L"2.00", L"0.05", L"0.20",
