@@ -6,6 +6,7 @@
 #include <span>
 
 #include "host/base/cstring.h"
+#include "host/base/status.h"
 #include "host/base/wintypes.h"
 
 class AcdbPxaLine;

@@ -4,7 +4,9 @@
 #include "building/drafting/styled_line_style.h"
 #include "host/base/format.h"
 #include "host/win/data_exchange.h"
+#include "host/win/picture_frame.h"
 #include "plandb/helpers/registration.h"
+#include "plandb/helpers/registry_folders.h"
 
 namespace building {
 namespace {
@@ -28,6 +30,17 @@ CString colour(DWORD packed) {
   return formatWide(L"R:%d,G:%d,B:%d", int((packed >> 16) & 0xFF), int((packed >> 8) & 0xFF),
                     int(packed & 0xFF))
       .c_str();
+}
+
+// The window background the preview is painted over.
+constexpr COLORREF kWindowBackground = RGB(240, 240, 240);
+
+std::optional<AcGiPicture> readSheet() {
+  CString folder;
+  AcGiPicture sheet;
+  if (!M_GetPxaDataDir(folder) || !acgiReadPicture((folder + kSampleSheet).GetString(), sheet))
+    return std::nullopt;
+  return sheet;
 }
 
 }  // namespace
@@ -64,8 +77,24 @@ BOOL CPxaLineSel::OnInitDialog() {
   SetIcon(M_GetPxaIcon(), FALSE);
   CDataExchange bind(this, FALSE);
   DDX_Control(&bind, kSamples, samples_);
+  DDX_Control(&bind, kPreview, preview_);
   fillSamples();
+  sheet_ = readSheet();
+  paintPreview();
   return TRUE;
+}
+
+void CPxaLineSel::paintPreview() {
+  if (!sheet_) return;
+  if (m_chosen < 0 || m_chosen >= kSampleCount) {
+    pxaPaintBackground(preview_, kPreviewRect, kWindowBackground, L"");
+    return;
+  }
+  const int cellWidth = int(sheet_->width) / 10, cellHeight = int(sheet_->height) / 7;
+  const int left = sampleColumn(m_chosen) * cellWidth, top = sampleRow(m_chosen) * cellHeight;
+  pxaPaintPicturePart(preview_, kPreviewRect, *sheet_,
+                      CRect{left, top, left + cellWidth, top + cellHeight}, kWindowBackground,
+                      sampleRowTexts(m_chosen)[0]);
 }
 
 void CPxaLineSel::fillSamples() {
@@ -84,12 +113,15 @@ void CPxaLineSel::fillSamples() {
 }
 
 void CPxaLineSel::OnRowChanged(Notification& n) {
-  if (n.item >= 0 && (n.newState & LVIS_SELECTED)) m_chosen = n.item;
+  if (n.item < 0 || !(n.newState & LVIS_SELECTED)) return;
+  m_chosen = n.item;
+  paintPreview();
 }
 
 void CPxaLineSel::OnOK() {
   if (m_owner && m_chosen >= 0 && m_chosen < kSampleCount)
     m_owner->showStyle(sampleStyle(m_chosen, m_owner->bandWidth()), false);
+  sheet_.reset();
   EndDialog(IDOK);
 }
 

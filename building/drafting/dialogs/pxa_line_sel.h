@@ -3,6 +3,10 @@
 // dialog (all but its band width).
 #pragma once
 
+#include <optional>
+
+#include "host/gi/picture_file.h"
+#include "host/win/controls_basic.h"
 #include "host/win/controls_report.h"
 #include "host/win/dialog.h"
 
@@ -23,13 +27,25 @@ class CPxaLineSel : public CAcUiDialog {
 
   CMkPxaline* m_owner;
   int m_chosen = -1;
+  // The preview's rectangle in pixels.
+  static constexpr CRect kPreviewRect{0, 0, 302, 122};
+  // What the preview shows: an AcGiPicture, or null when nothing was painted.
+  std::shared_ptr<const void> shownPreview() const { return preview_.GetPicture(); }
 
  private:
   void fillSamples();
   void OnRowChanged(Notification& n);
+  // The chosen sample's cell of the sheet, or the background alone before a choice; nothing
+  // without the sheet.
+  void paintPreview();
 
   CListCtrl samples_;
+  CStatic preview_;
+  std::optional<AcGiPicture> sheet_;  // "pxaline.gif" of the data folder, while the picker is open
 };
+
+// The file name of the sample sheet in the data folder.
+inline constexpr const wchar_t* kSampleSheet = L"pxaline.gif";
 
 // The texts of sample k's row, column by column.
 std::vector<CString> sampleRowTexts(int k);

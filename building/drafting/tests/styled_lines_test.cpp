@@ -16,6 +16,10 @@
 #include "host/db/line.h"
 #include "host/db/spline.h"
 #include "host/db/text.h"
+#include "host/gi/picture_file.h"
+#include "host/base/paths.h"
+#include "plandb/helpers/registry_folders.h"
+#include <filesystem>
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
@@ -134,6 +138,29 @@ TEST(StyledLineSamples, EveryRowIsThePublishedOneWithTheSharedColumns) {
   EXPECT_EQ(building::trueColour(255, 255, 0), 0xC2FFFF00u);
   EXPECT_EQ(std::make_pair(building::sampleColumn(8), building::sampleRow(8)), std::make_pair(1, 1));
   EXPECT_EQ(std::make_pair(building::sampleColumn(68), building::sampleRow(68)), std::make_pair(9, 5));
+}
+
+// The sheet the build draws: 10 x 7 cells, a sample in each but the last.
+TEST(StyledLineSamples, TheBuiltSheetHoldsASampleInEachCellButTheLast) {
+  for (const wchar_t* folder : {L"Code2011", L"Code1990", L"Village"}) {
+    const std::wstring path = std::wstring(PXA_SOURCE_DIR L"/dist/data/") + folder + L"/pxaline.gif";
+    AcGiPicture sheet;
+    ASSERT_TRUE(acgiReadPicture(path.c_str(), sheet)) << wideToUtf8(path);
+    ASSERT_EQ(sheet.width % 10, 0u);
+    ASSERT_EQ(sheet.height % 7, 0u);
+    const std::uint32_t cellWidth = sheet.width / 10, cellHeight = sheet.height / 7;
+    const std::uint32_t background = sheet.pixels[0];
+    const auto inked = [&](int column, int row) {
+      int count = 0;
+      for (std::uint32_t y = row * cellHeight; y < (row + 1) * cellHeight; ++y)
+        for (std::uint32_t x = column * cellWidth; x < (column + 1) * cellWidth; ++x)
+          count += sheet.pixels[y * sheet.width + x] != background;
+      return count;
+    };
+    for (int k = 0; k < building::kSampleCount; ++k)
+      EXPECT_GT(inked(building::sampleColumn(k), building::sampleRow(k)), 0) << k;
+    EXPECT_EQ(inked(9, 6), 0);
+  }
 }
 
 TEST(StyledLineTexts, ShowBoxesAndNumberBoxesTurnIntoIntegers) {
@@ -339,6 +366,62 @@ TEST_F(StyledLines, ThePickerListsTheSamplesAndOkWritesAllButTheBandWidth) {
   EXPECT_EQ(row, (std::vector<CString>{L"62", L"8", L"2.00", L"0.50", L"2.00", L"0.05", L"0.20",
                                        L"5", L"R:255,G:255,B:0", L"R:0,G:0,B:0", L"1", L"1",
                                        L"1", L"0"}));
+}
+
+// A sheet of 10 x 7 cells of 4 x 4 pixels, cell k in a colour of its own.
+AcGiPicture sampleSheet() {
+  AcGiPicture sheet;
+  sheet.width = 40;
+  sheet.height = 28;
+  sheet.pixels.resize(40 * 28);
+  for (std::uint32_t y = 0; y < 28; ++y)
+    for (std::uint32_t x = 0; x < 40; ++x) {
+      const std::uint32_t k = (x / 4) * 7 + y / 4;
+      sheet.pixels[y * 40 + x] = 0xFF000000u | (k * 3) << 16 | (255 - k * 3) << 8;
+    }
+  return sheet;
+}
+
+TEST_F(StyledLines, ThePreviewShowsTheChosenSamplesCellOfTheSheetOrNothingWithoutIt) {
+  CString folder;
+  ASSERT_TRUE(M_GetPxaDataDir(folder));
+  makeFolders(folder);
+  const CString path = folder + building::kSampleSheet;
+  AcGiPictureEncoding gif;
+  gif.format = AcGiPictureFormat::kGif;
+  ASSERT_TRUE(acgiWritePicture(path.GetString(), sampleSheet(), gif));
+  AcGiPicture written;
+  ASSERT_TRUE(acgiReadPicture(path.GetString(), written));
+  // The centre of the preview's inside, and the centre of cell k as the file holds it.
+  const auto centre = [](const std::shared_ptr<const void>& shown) {
+    auto picture = std::static_pointer_cast<const AcGiPicture>(shown);
+    return picture->pixels[61 * picture->width + 151];
+  };
+  const auto cell = [&](int k) { return written.pixels[((k % 7) * 4 + 2) * 40 + (k / 7) * 4 + 2]; };
+
+  building::CPxaLineSel picker(nullptr);
+  std::vector<std::uint32_t> shown;
+  std::shared_ptr<const void> before;
+  actions.beforeAnswer = [&](size_t next) {
+    if (next == 0) before = picker.shownPreview();
+    if (next > 0) shown.push_back(centre(picker.shownPreview()));
+  };
+  play({L"choose 1044 #8", L"choose 1044 #62", L"click cancel"});
+  ASSERT_EQ(picker.DoModal(), IDCANCEL) << transcript();
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(centre(before), 0xFFF0F0F0u) << "the background before a row is chosen";
+  EXPECT_EQ(shown, (std::vector<std::uint32_t>{cell(8), cell(62)}));
+  EXPECT_NE(cell(8), cell(62));
+
+  ASSERT_TRUE(std::filesystem::remove(nativePath(path.GetString())));
+  building::CPxaLineSel without(nullptr);
+  bool painted = true;
+  actions.beforeAnswer = [&](size_t next) {
+    if (next == 4) painted = without.shownPreview() != nullptr;
+  };
+  play({L"choose 1044 #8", L"click cancel"});
+  ASSERT_EQ(without.DoModal(), IDCANCEL);
+  EXPECT_FALSE(painted);
 }
 
 TEST_F(StyledLines, EnterLeavesTheDialogEscAndUnloadCloseIt) {
