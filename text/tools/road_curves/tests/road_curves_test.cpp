@@ -141,4 +141,17 @@ TEST_F(RoadCurves, ChainagesAlongTwoSegmentsAndAPickedArcSegmentSkipped) {
   EXPECT_DOUBLE_EQ(drawing.db.textsize(), 2);
 }
 
+TEST_F(RoadCurves, ASegmentPickedAsAnArcIsNeitherMarkedNorCounted) {
+  auto* arc = new AcDbArc(AcGePoint3d(0, 40, 0), 10, 0, kPi);
+  AcDbObjectId id;
+  ASSERT_TRUE(M_Append(arc, id));
+  arc->close();
+  ScriptedAnswers answers{L"2",  L"20", L"0", L"0,0", L"0,30", handleOf(id).GetString(),
+                          L"0,50", L"", L""};
+  text::dlpm();
+  EXPECT_EQ(answers.remaining(), 0u);
+  // The second segment starts the route at chainage 0 and ends on a multiple: one mark there.
+  EXPECT_EQ(texts(), (std::vector<CString>{L"0+000", L"0+020"}));
+}
+
 }  // namespace
