@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "text/tools/arrangement/arrangement_commands.h"
+#include "text/tools/leaders/leaders_commands.h"
+#include "text/tools/linetypes/linetypes_commands.h"
 #include "text/tools/openers/openers_commands.h"
+#include "text/tools/road_curves/road_curves_commands.h"
+#include "text/tools/shadow_bands/shadow_bands_commands.h"
 #include "text/tools/text_files/text_files_commands.h"
 #include "text/tools/text_table/text_table_commands.h"
 #include "text/tools/texts/texts_commands.h"
@@ -49,9 +53,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"unicode", &unicode, 0, L"Turns \\U+ codes in every text into their characters."},
     {L"findtxt", &findtxt, 0, L"Finds the texts holding a string and zooms to each in turn."},
     {L"funcalc", &funcalc, 0, L"Opens the calculator."},
-    {L"dimrdprm", nullptr, 0},
-    {L"dlpm", nullptr, 0},
-    {L"chglt", nullptr, 0},
+    {L"dimrdprm", &dimrdprm, 0, L"Labels picked road curves with their elements."},
+    {L"dlpm", &dlpm, 0, L"Marks chainages along a picked route."},
+    {L"chglt", &chglt, 0, L"Gives selected entities a linetype chosen by letter."},
     {L"chgtomtxt", &chgtomtxt, 0, L"Replaces selected texts by multiline texts."},
     {L"addundln", &addundln, 0, L"Draws a double underline under selected texts."},
     {L"delhole", nullptr, 0},
@@ -74,13 +78,13 @@ constexpr PxaCommandRow kCommands[] = {
     {L"chglayoutsc", nullptr, 0},
     {L"flash3d", nullptr, 0},
     {L"ReadExcel", nullptr, 0},
-    {L"DrawShadow", nullptr, 0},
+    {L"DrawShadow", &DrawShadow, 0, L"Draws shadow bands around picked, selected or traced outlines."},
     {L"ChgHatch", nullptr, 0},
     {L"enumdict", nullptr, 0},
     {L"HtchData", nullptr, 0},
     {L"TreeCount", nullptr, 0},
     {L"ZBDataIn", nullptr, 0},
-    {L"myCloud", nullptr, 0},
+    {L"myCloud", &myCloud, 0, L"Draws a shrub clump of arcs following the cursor."},
     {L"mkLvLi", nullptr, 0},
     {L"ReplaceTree", nullptr, 0},
     {L"TreeScale", nullptr, 0},
@@ -106,7 +110,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"FindLsd", nullptr, 0},
     {L"DwgOutLsd", nullptr, 0},
     {L"GroupDgx", nullptr, 0},
-    {L"ZuoFaDim", nullptr, 0},
+    {L"ZuoFaDim", &ZuoFaDim, 0, L"Draws a construction note with a leader and ticks."},
     {L"DrawWEdge", nullptr, 0},
     {L"StepRoad", nullptr, 0},
     {L"Youlang", nullptr, 0},
@@ -140,7 +144,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"InstDinPt", nullptr, 0},
     {L"SetTxtSty", nullptr, 0},
     {L"ShxToPln", nullptr, 0},
-    {L"DrwLnType", nullptr, 0},
+    {L"DrwLnType", &DrwLnType, 0, L"Draws the linetype dashes of selected lines as lines."},
     {L"ChkYDRegion", nullptr, 0},
     {L"UserPrmFile", nullptr, 0},
     {L"mkGreenReg", &mkGreenReg, 0, L"Opens the green-region window."},
@@ -159,7 +163,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DixinOutLsd", nullptr, 0},
     {L"CreateGridDx", nullptr, 0},
     {L"ChgDX3DScale", nullptr, 0},
-    {L"LeaderDim", nullptr, 0},
+    {L"LeaderDim", &LeaderDim, 0, L"Places a leader with a text above and below its landing."},
     {L"DelShape", nullptr, 0},
 };
 // clang-format on
