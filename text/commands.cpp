@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "text/tools/arrangement/arrangement_commands.h"
+#include "text/tools/font_repairs/font_repairs_commands.h"
 #include "text/tools/openers/openers_commands.h"
+#include "text/tools/shape_fonts/shape_fonts_commands.h"
 #include "text/tools/text_files/text_files_commands.h"
 #include "text/tools/text_table/text_table_commands.h"
 #include "text/tools/texts/texts_commands.h"
@@ -114,11 +116,11 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ListMem", &ListMem, 0, L"Prints the memory status in hexadecimal."},
     {L"Dixinhatch", nullptr, 0},
     {L"OrthoPline", nullptr, 0},
-    {L"SetUnTxtSty", nullptr, 0},
+    {L"SetUnTxtSty", &SetUnTxtSty, 0, L"Gives the font \"宋体\" to text styles whose fonts are missing."},
     {L"ExcelInPln", nullptr, 0},
     {L"ExcelOutPln", nullptr, 0},
     {L"makeAvi", nullptr, 0},
-    {L"ShxToShp", nullptr, 0},
+    {L"ShxToShp", &ShxToShp, 0, L"Lists a compiled shapes file as shape source."},
     {L"hid2Cont", nullptr, 0},
     {L"GetCurLen", nullptr, 0},
     {L"GetdataS", nullptr, 0},
@@ -127,7 +129,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"MemView", &MemView, 0, L"Opens the memory monitor."},
     {L"SaveOldVer", nullptr, 0},
     {L"GetCurByBg", nullptr, 0},
-    {L"ReplacTxt", nullptr, 0},
+    {L"ReplacTxt", &ReplacTxt, 0, L"Replaces a string by another in chosen texts."},
     {L"DelMeshErrPt", nullptr, 0},
     {L"Delaunay", nullptr, 0},
     {L"DixinPodu", nullptr, 0},
@@ -138,8 +140,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DxPoduDir", nullptr, 0},
     {L"DxPoduTxt", nullptr, 0},
     {L"InstDinPt", nullptr, 0},
-    {L"SetTxtSty", nullptr, 0},
-    {L"ShxToPln", nullptr, 0},
+    {L"SetTxtSty", &SetTxtSty, 0, L"Switches every text style to single-line fonts, \"宋体\" or \"黑体\"."},
+    {L"ShxToPln", &ShxToPln, 0, L"Draws the strokes of texts in shape fonts as polylines."},
     {L"DrwLnType", nullptr, 0},
     {L"ChkYDRegion", nullptr, 0},
     {L"UserPrmFile", nullptr, 0},
@@ -160,7 +162,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"CreateGridDx", nullptr, 0},
     {L"ChgDX3DScale", nullptr, 0},
     {L"LeaderDim", nullptr, 0},
-    {L"DelShape", nullptr, 0},
+    {L"DelShape", &DelShape, 0, L"Clears the shape files of styles whose shape files are missing."},
 };
 // clang-format on
 
