@@ -11,6 +11,7 @@
 #include "text/tools/shape_fonts/shape_fonts_commands.h"
 #include "text/tools/text_files/text_files_commands.h"
 #include "text/tools/text_table/text_table_commands.h"
+#include "text/tools/ttf_outlines/ttf_outlines_commands.h"
 #include "text/tools/texts/texts_commands.h"
 #include "text/tools/writer/writer_commands.h"
 
@@ -69,7 +70,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"plinebool", nullptr, 0},
     {L"htchbool", nullptr, kPickfirst},
     {L"imgBool", nullptr, kPickfirst},
-    {L"ttfpline", nullptr, kPickfirst},
+    {L"ttfpline", &ttfpline, kPickfirst, L"Replaces TrueType texts by closed polylines of their outlines."},
     {L"make3d", nullptr, kPickfirst},
     {L"mklayout", nullptr, kPickfirst},
     {L"vwlayout", nullptr, 0},
