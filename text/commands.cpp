@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "text/tools/arrangement/arrangement_commands.h"
+#include "text/tools/chinese_conversion/chinese_conversion_commands.h"
 #include "text/tools/font_repairs/font_repairs_commands.h"
 #include "text/tools/openers/openers_commands.h"
 #include "text/tools/shape_fonts/shape_fonts_commands.h"
@@ -64,7 +65,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"divhatch", nullptr, 0},
     {L"addhtchln", nullptr, 0},
     {L"mirdim", nullptr, 0},
-    {L"Fan2Jian", nullptr, 0},
+    {L"Fan2Jian", &Fan2Jian, 0, L"Converts texts between simplified and traditional Chinese."},
     {L"htchAssoc", nullptr, 0},
     {L"merghtch", nullptr, 0},
     {L"plinebool", nullptr, 0},
