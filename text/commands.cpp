@@ -7,6 +7,7 @@
 
 #include "text/tools/arrangement/arrangement_commands.h"
 #include "text/tools/chinese_conversion/chinese_conversion_commands.h"
+#include "text/tools/excel_table/excel_table_commands.h"
 #include "text/tools/font_repairs/font_repairs_commands.h"
 #include "text/tools/openers/openers_commands.h"
 #include "text/tools/shape_fonts/shape_fonts_commands.h"
@@ -77,7 +78,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"vwlayout", nullptr, 0},
     {L"chglayoutsc", nullptr, 0},
     {L"flash3d", nullptr, 0},
-    {L"ReadExcel", nullptr, 0},
+    {L"ReadExcel", &ReadExcel, 0, L"Draws a worksheet of a workbook as a table."},
     {L"DrawShadow", nullptr, 0},
     {L"ChgHatch", nullptr, 0},
     {L"enumdict", nullptr, 0},
