@@ -10,6 +10,7 @@
 #include "text/tools/excel_table/excel_table_commands.h"
 #include "text/tools/font_repairs/font_repairs_commands.h"
 #include "text/tools/openers/openers_commands.h"
+#include "text/tools/parameter_bundle/parameter_bundle_commands.h"
 #include "text/tools/shape_fonts/shape_fonts_commands.h"
 #include "text/tools/text_files/text_files_commands.h"
 #include "text/tools/text_table/text_table_commands.h"
@@ -147,7 +148,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ShxToPln", &ShxToPln, 0, L"Draws the strokes of texts in shape fonts as polylines."},
     {L"DrwLnType", nullptr, 0},
     {L"ChkYDRegion", nullptr, 0},
-    {L"UserPrmFile", nullptr, 0},
+    {L"UserPrmFile", &UserPrmFile, 0, L"Saves the user's parameter files into a bundle or restores them."},
     {L"mkGreenReg", &mkGreenReg, 0, L"Opens the green-region window."},
     {L"PxaGreenReg", nullptr, 0},
     {L"CalGreenReg", nullptr, 0},
