@@ -4,6 +4,7 @@
 
 #include "host/db/text.h"
 #include "plandb/helpers/entity_creation.h"
+#include "text/common/append_entity.h"
 
 namespace text {
 namespace {
@@ -17,12 +18,7 @@ void makeCellText(const CString& string, const AcGePoint3d& centre, double h, Ac
   text->setVerticalMode(AcDb::kTextVertMid);
   text->setAlignmentPoint(centre);
   text->setLayer(layer.GetString());
-  AcDbObjectId id;
-  if (!M_Append(text, id)) {
-    delete text;
-    return;
-  }
-  text->close();
+  appendOrDelete(text);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/utilities.h"
+#include "text/common/append_entity.h"
 #include "text/tools/shape_fonts/shx_file.h"
 #include "text/tools/shape_fonts/stroke_interpreter.h"
 
@@ -70,12 +71,7 @@ void MakeShxPline(const CString& layer, const std::vector<AcGePoint3d>& points) 
   pline->setDatabaseDefaults();
   pline->setConstantWidth(0);
   pline->setLayer(layer.GetString());
-  AcDbObjectId id;
-  if (!M_Append(pline, id)) {
-    delete pline;
-    return;
-  }
-  pline->close();
+  appendOrDelete(pline);
 }
 
 int DrawShxChar(const CString& layer, double x, double y, const char* character,

@@ -12,6 +12,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
+#include "text/common/append_entity.h"
 #include "text/common/text_selection.h"
 
 namespace text {
@@ -93,13 +94,7 @@ int MakeTtfPolygon(const std::vector<AcGePoint2d>& points, const AcGeMatrix2d& m
   pline->setLayer(layer.GetString());
   pline->setColorIndex(static_cast<Adesk::UInt16>(colorIndex));
   pline->setClosed(true);
-  AcDbObjectId id;
-  if (!M_Append(pline, id)) {
-    delete pline;
-    return 0;
-  }
-  pline->close();
-  return 1;
+  return appendOrDelete(pline) ? 1 : 0;
 }
 
 int TtfOutlineToPlines(const CString& layer, int colorIndex, const CString& typeface,

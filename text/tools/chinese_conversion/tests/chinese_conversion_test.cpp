@@ -13,6 +13,7 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/test_drawing.h"
+#include "text/common/tests/block_definition.h"
 #include "text/tools/chinese_conversion/chinese_conversion.h"
 #include "text/tools/chinese_conversion/chinese_conversion_commands.h"
 
@@ -82,21 +83,17 @@ class Fan2JianCommand : public ::testing::Test {
   TestDrawing drawing;
   AcDbObjectId model, modelM, paper, inBlock;
 
-  void SetUp() override {
-    model = add(new AcDbText(AcGePoint3d(), L"与", AcDbObjectId(), 2.5, 0), false);
+  void SetUp() override { make(L"与"); }
+  // The same string as a text and a multiline text of model space, a text of a layout and one
+  // of a block definition.
+  void make(const std::wstring& string) {
+    model = add(new AcDbText(AcGePoint3d(), string.c_str(), AcDbObjectId(), 2.5, 0), false);
     auto* m = new AcDbMText;
-    m->setContents(L"{\\fSimSun;与}X");
+    m->setContents((L"{\\fSimSun;" + string + L"}X").c_str());
     modelM = add(m, false);
-    paper = add(new AcDbText(AcGePoint3d(), L"与", AcDbObjectId(), 2.5, 0), true);
-    auto* block = new AcDbBlockTableRecord;
-    block->setName(L"B");
-    Opened<AcDbBlockTable> table(acdbHostApplicationServices()->workingDatabase()->blockTableId(),
-                                AcDb::kForWrite);
-    table->add(block);
-    auto* made = new AcDbText(AcGePoint3d(), L"与", AcDbObjectId(), 2.5, 0);
-    block->appendAcDbEntity(inBlock, made);
-    made->close();
-    block->close();
+    paper = add(new AcDbText(AcGePoint3d(), string.c_str(), AcDbObjectId(), 2.5, 0), true);
+    inBlock = texttest::addBlockWithText(*acdbHostApplicationServices()->workingDatabase(), L"B",
+                                         string.c_str());
   }
   AcDbObjectId add(AcDbEntity* entity, bool toPaper) {
     AcDbObjectId id;
@@ -112,31 +109,37 @@ class Fan2JianCommand : public ::testing::Test {
 };
 
 TEST_F(Fan2JianCommand, EachModeReachesTheTextsItShould) {
-  const std::wstring code(text::ConvertChinese(L"与", 2).GetString());
-  ASSERT_NE(code, L"与");
+  const std::wstring big5Read(text::ConvertChinese(L"與", 2).GetString());  // 與's Big5 code
+  const std::wstring yuBig5(text::ConvertChinese(L"与", 2).GetString());
+  ASSERT_NE(big5Read, L"與");
   struct Case {
     const char* what;
+    std::wstring source;
     std::initializer_list<std::wstring> answers;
-    std::wstring text, mtext, inPaper, inBlock;
+    std::wstring converted;
+    bool mtextKept;  // the command ended before it: the formatting stays
   };
   for (const Case& c : std::initializer_list<Case>{
-           {"Enter converts all", {L"0", L""}, L"與", L"與X", L"與", L"與"},
-           {"a cancelled selection converts all", {L"0", L"\x1b"}, L"與", L"與X", L"與", L"與"},
-           {"mode 2 always all", {L"2"}, code, code + L"X", code, code},
-           {"cancelled mode", {L"\x1b"}, L"与", L"{\\fSimSun;与}X", L"与", L"与"},
-           {"mode 4 nothing", {L"4"}, L"与", L"{\\fSimSun;与}X", L"与", L"与"},
+           {"Enter converts all", L"与", {L"0", L""}, L"與", false},
+           {"a cancelled selection converts all", L"与", {L"0", L"\x1b"}, L"與", false},
+           {"mode 1", L"與", {L"1", L""}, L"与", false},
+           {"mode 2 always all", L"与", {L"2"}, yuBig5, false},
+           {"mode 3 always all", big5Read, {L"3"}, L"與", false},
+           {"cancelled mode", L"与", {L"\x1b"}, L"与", true},
+           {"mode 4 nothing", L"与", {L"4"}, L"与", true},
        }) {
     TestDrawing fresh;
-    SetUp();
+    make(c.source);
     {
       ScriptedAnswers answers(c.answers);
       CapturedOutput out;
       text::Fan2Jian();
     }
-    EXPECT_EQ(stringOf(model), c.text) << c.what;
-    EXPECT_EQ(stringOf(modelM), c.mtext) << c.what;
-    EXPECT_EQ(stringOf(paper), c.inPaper) << c.what;
-    EXPECT_EQ(stringOf(inBlock), c.inBlock) << c.what;
+    EXPECT_EQ(stringOf(model), c.converted) << c.what;
+    EXPECT_EQ(stringOf(modelM), c.mtextKept ? L"{\\fSimSun;" + c.source + L"}X" : c.converted + L"X")
+        << c.what;
+    EXPECT_EQ(stringOf(paper), c.converted) << c.what;
+    EXPECT_EQ(stringOf(inBlock), c.converted) << c.what;
   }
 }
 

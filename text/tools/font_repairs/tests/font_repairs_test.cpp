@@ -19,6 +19,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/tests/test_registry.h"
+#include "text/common/tests/block_definition.h"
 #include "text/module_state.h"
 #include "text/tools/font_repairs/font_presence.h"
 #include "text/tools/font_repairs/font_repairs_commands.h"
@@ -221,17 +222,7 @@ TEST_F(ReplacTxtCommand, EnterReachesEveryLayoutButNotBlocksAndSkipsLockedLayers
     Opened<AcDbEntity> e(locked, AcDb::kForWrite);
     e->setLayer(L"LOCKED");
   }
-  auto* block = new AcDbBlockTableRecord;
-  block->setName(L"B");
-  AcDbObjectId inBlock;
-  {
-    Opened<AcDbBlockTable> table(drawing.db.blockTableId(), AcDb::kForWrite);
-    table->add(block);
-    auto* made = new AcDbText(AcGePoint3d(0, 0, 0), L"旧路", AcDbObjectId(), 2.5, 0);
-    block->appendAcDbEntity(inBlock, made);
-    made->close();
-    block->close();
-  }
+  const AcDbObjectId inBlock = texttest::addBlockWithText(drawing.db, L"B", L"旧路");
   ScriptedAnswers answers{L"旧", L"新 ", L""};
   text::ReplacTxt();
   EXPECT_EQ(stringOf(model), L"新 路");
