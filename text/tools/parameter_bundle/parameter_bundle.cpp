@@ -67,7 +67,7 @@ Restored restoreFile(const CString& installation, const CString& below, int size
   };
   if (!isSafeBundlePath(below)) return skip();
   const CString full = fullPathOf(installation, below);
-  if (!makeFolders(folderOf(full)) || !staysInside(installation, below, full)) return skip();
+  if (!staysInside(installation, below, full) || !makeFolders(folderOf(full))) return skip();
   FileReplacement written(full);
   auto fail = [&] {
     why = M_FileReason(full, written.error().c_str());

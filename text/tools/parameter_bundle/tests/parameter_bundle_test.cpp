@@ -123,19 +123,20 @@ TEST_F(Bundle, PathsLeadingOutOfTheInstallationAreRefusedAndNotCounted) {
   fs::create_directory_symlink(nativePath(outside.path()), nativePath(at(home, L"data/link")));
   const std::vector<std::wstring> refused = {
       L"..\\evil.dat", L"data\\..\\..\\evil.dat", L"c:\\evil.dat", L"\\evil.dat",
-      L"other\\evil.dat", L"data\\link\\evil.dat", L"data\\.."};
+      L"other\\evil.dat", L"data\\link\\evil.dat", L"data\\link\\new\\evil.dat", L"data\\.."};
   std::string bytes = frameworkString(L"pxaparm 5.000") + int32(refused.size() + 1);  // any case
   for (const std::wstring& path : refused) bytes += entry(path, "EVIL");
   bytes += entry(L"data\\good.dat", "GOOD");
   writeBundle(bytes);
   std::wstring printed;
   restore(home, printed);
-  EXPECT_EQ(printed, L"\n已更新了1(8)个文件！");
+  EXPECT_EQ(printed, L"\n已更新了1(9)个文件！");
   EXPECT_EQ(read(home, L"data/good.dat"), "GOOD");
   EXPECT_TRUE(fs::is_empty(nativePath(outside.path())));
   EXPECT_FALSE(fs::exists(fs::path(nativePath(home.path())).parent_path() / "evil.dat"));
   for (const std::wstring& path : refused)  // the link is found only on the disk
-    EXPECT_EQ(text::isSafeBundlePath(path.c_str()), path == L"data\\link\\evil.dat") << wideToUtf8(path);
+    EXPECT_EQ(text::isSafeBundlePath(path.c_str()), path.find(L"link") != std::wstring::npos)
+        << wideToUtf8(path);
 }
 
 TEST_F(Bundle, DamageStopsTheRestoreWithTheOldFilesInPlace) {
