@@ -58,6 +58,7 @@ void switchAllStyles(AcDbDatabase& db, int choice) {
   forEachStyle(db, [&](AcDbTextStyleTableRecord& style) {
     if (choice == 1) return giveTrueType(style, kSongTi);
     if (choice == 2) return giveTrueType(style, kHeiTi);
+    style.setFont(L"", false, false, 0, 0);  // a face set before would draw in place of the files
     style.setBigFontFileName(L"hzdx.shx");
     style.setFileName(L"txt.shx");
     return true;

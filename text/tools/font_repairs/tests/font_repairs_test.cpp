@@ -146,8 +146,8 @@ TEST_F(FontRepairs, SetTxtStySwitchesEveryStyleAndRemembersTheAnswer) {
   for (const Case& c : std::initializer_list<Case>{
            {L"1", L"<0>", L"宋体", L"arial.ttf", L""},
            {L"2", L"<1>", L"黑体", L"arial.ttf", L""},
-           {L"5", L"<2>", L"黑体", L"txt.shx", L"hzdx.shx"},  // any other number: single-line
-           {L"", L"<5>", L"黑体", L"txt.shx", L"hzdx.shx"},
+           {L"5", L"<2>", L"", L"txt.shx", L"hzdx.shx"},  // any other number: single-line
+           {L"", L"<5>", L"", L"txt.shx", L"hzdx.shx"},
        }) {
     CapturedOutput out;
     {
