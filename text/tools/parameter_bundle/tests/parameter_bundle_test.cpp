@@ -70,16 +70,17 @@ TEST_F(Bundle, SavedBytesAndMessages) {
   put(home, L"data/a.dat", "AB");
   put(home, L"lib/x/y.bin", "Z");
   put(home, L"data/empty.dat", "");
+  put(home, L"data/.hidden", "H");  // hidden files are packed too
   fs::create_symlink("/nonexistent-target", nativePath(at(home, L"data/locked.dat")));
   const std::vector<CString> files = text::listParameterFiles(root(home));
-  ASSERT_EQ(files, (std::vector<CString>{L"data\\a.dat", L"data\\empty.dat", L"data\\locked.dat",
+  ASSERT_EQ(files, (std::vector<CString>{L"data\\.hidden", L"data\\a.dat", L"data\\empty.dat", L"data\\locked.dat",
                                          L"lib\\x\\y.bin"}));
   CapturedOutput out;
   ASSERT_TRUE(text::saveParameterBundle(root(home), files, bundle));
   EXPECT_EQ(out.text(),
-            L"\n不能打开文件：data\\empty.dat\n不能打开文件：data\\locked.dat\n共计保存了2个参数文件！");
-  EXPECT_EQ(bundleBytes(), frameworkString(L"PXAPARM 5.000") + int32(4) +
-                               entry(L"data\\a.dat", "AB") + entry(L"data\\empty.dat", "") +
+            L"\n不能打开文件：data\\empty.dat\n不能打开文件：data\\locked.dat\n共计保存了3个参数文件！");
+  EXPECT_EQ(bundleBytes(), frameworkString(L"PXAPARM 5.000") + int32(5) +
+                               entry(L"data\\.hidden", "H") + entry(L"data\\a.dat", "AB") + entry(L"data\\empty.dat", "") +
                                entry(L"data\\locked.dat", "") + entry(L"lib\\x\\y.bin", "Z"));
 }
 
