@@ -3,7 +3,6 @@
 // characters: aim below 1 s. A bundle of 2,000 files and 200 MB saved, and restored: aim below
 // 5 s each.
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +62,9 @@ void BM_TtfplineOnTwoThousandTextsOfTenCharacters(benchmark::State& state) {
   }
   drawing.reset();
 }
-BENCHMARK(BM_TtfplineOnTwoThousandTextsOfTenCharacters)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TtfplineOnTwoThousandTextsOfTenCharacters)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // A shapes file of the letters A to Z, each a few strokes.
 std::string shapesFile() {
@@ -113,7 +114,8 @@ void BM_Fan2JianSimplifiedToTraditionalOverOneHundredThousandCharacters(benchmar
   drawing.reset();
 }
 BENCHMARK(BM_Fan2JianSimplifiedToTraditionalOverOneHundredThousandCharacters)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // An installation of 2,000 files of 100 kB below data/ and lib/.
 struct Installation {
@@ -143,11 +145,16 @@ void BM_BundleOfTwoThousandFilesSavedAndRestored(benchmark::State& state) {
       text::saveParameterBundle(from.root(), text::listParameterFiles(from.root()), bundle);
       state.ResumeTiming();
     }
-    if (save) text::saveParameterBundle(from.root(), text::listParameterFiles(from.root()), bundle);
-    else text::restoreParameterBundle(into.root(), bundle);
+    if (save)
+      text::saveParameterBundle(from.root(), text::listParameterFiles(from.root()), bundle);
+    else
+      text::restoreParameterBundle(into.root(), bundle);
   }
 }
 BENCHMARK(BM_BundleOfTwoThousandFilesSavedAndRestored)
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   file.append(reinterpret_cast<const char*>(data + 3), size - 3);
   const text::ShxLookup found = text::lookUpShxCharacter(file, data[1], data[2]);
   if (found.glyph) {
-    for (const auto& stroke : text::interpretShapeBytes(found.glyph->shapeBytes, {0, 0, 10, 1, found.glyph->above}))
+    for (const auto& stroke :
+         text::interpretShapeBytes(found.glyph->shapeBytes, {0, 0, 10, 1, found.glyph->above}))
       if (stroke.size() < 2) __builtin_trap();
   }
   text::shapeSourceOf(file);

@@ -1,9 +1,9 @@
 #include "host/gi/font_files.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <memory>
 #include <set>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 

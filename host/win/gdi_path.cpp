@@ -37,9 +37,7 @@ AcGiFontFile fileOf(const HFONT font) {
 
 }  // namespace
 
-HFONT CreateFontIndirectW(const LOGFONTW* font) {
-  return font ? new HFONT__{*font} : nullptr;
-}
+HFONT CreateFontIndirectW(const LOGFONTW* font) { return font ? new HFONT__{*font} : nullptr; }
 
 HDC CreateDCW(const wchar_t* driver, const wchar_t*, const wchar_t*, const void*) {
   return driver && std::wcscmp(driver, L"DISPLAY") == 0 ? new HDC__ : nullptr;

@@ -1,8 +1,7 @@
 #include "host/gi/text_path.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include "host/win/fonts_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "host/base/paths.h"
 #include "host/win/registry.h"

@@ -1,9 +1,8 @@
 #include "host/win/gdi_path.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cwchar>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "host/gi/fonts.h"

@@ -42,12 +42,14 @@ void drawCellTable(const CStringArray& cells, int columns, const AcGePoint3d& co
   for (int i = 0; i < cells.GetSize(); ++i) {
     const int row = i / columns, column = i % columns;
     const int left = column == 0 ? 0 : edges[column - 1];
-    makeCellText(cells[i], AcGePoint3d(x + 0.4 * h * (left + edges[column]), y - (2 * row + 1) * h, 0),
-                 h, style, layer);
+    makeCellText(cells[i],
+                 AcGePoint3d(x + 0.4 * h * (left + edges[column]), y - (2 * row + 1) * h, 0), h,
+                 style, layer);
   }
   M_MakeLine(layer, AcGePoint3d(x, y, 0), AcGePoint3d(x, bottom, 0));
   for (int edge : edges)
-    M_MakeLine(layer, AcGePoint3d(x + 0.8 * h * edge, y, 0), AcGePoint3d(x + 0.8 * h * edge, bottom, 0));
+    M_MakeLine(layer, AcGePoint3d(x + 0.8 * h * edge, y, 0),
+               AcGePoint3d(x + 0.8 * h * edge, bottom, 0));
   const double right = x + 0.8 * h * edges.back();
   for (int m = 0; m <= rows; ++m)
     M_MakeLine(layer, AcGePoint3d(x, y - 2 * h * m, 0), AcGePoint3d(right, y - 2 * h * m, 0));

@@ -42,9 +42,12 @@ bool piecesOf(const std::wstring& contents, std::vector<Piece>& pieces) {
       if (code == L'U' || code == L'S') return false;
       std::size_t end = i + 2;
       std::wstring shown;
-      if (code == L'P' || code == L'N') shown = L"\n";
-      else if (code == L'~') shown = L" ";
-      else if (code == L'\\' || code == L'{' || code == L'}') shown = std::wstring(1, code);
+      if (code == L'P' || code == L'N')
+        shown = L"\n";
+      else if (code == L'~')
+        shown = L" ";
+      else if (code == L'\\' || code == L'{' || code == L'}')
+        shown = std::wstring(1, code);
       else if (takesArgument(code)) {
         const std::size_t semicolon = contents.find(L';', i + 2);
         end = semicolon == std::wstring::npos ? n : semicolon + 1;
@@ -63,8 +66,10 @@ std::wstring escaped(const std::wstring& text) {
   std::wstring out;
   for (wchar_t c : text) {
     if (c == L'\\' || c == L'{' || c == L'}') out += L'\\';
-    if (c == L'\n') out += L"\\P";
-    else out += c;
+    if (c == L'\n')
+      out += L"\\P";
+    else
+      out += c;
   }
   return out;
 }

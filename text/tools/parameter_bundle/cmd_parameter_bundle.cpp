@@ -31,8 +31,10 @@ void UserPrmFile() {
   if (!M_GetInt(L"选择用户参数存取方式[全部保存(0)/读取(1)]", 1, answer, 0)) return;
   CString installation;
   if ((answer != 0 && answer != 1) || !M_GetPxaStrFromFile(installation)) return;
-  if (answer == 0) saveBundle(installation);
-  else restoreBundle(installation);
+  if (answer == 0)
+    saveBundle(installation);
+  else
+    restoreBundle(installation);
 }
 
 }  // namespace text

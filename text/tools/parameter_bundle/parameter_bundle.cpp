@@ -74,9 +74,8 @@ Restored restoreFile(const CString& installation, const CString& below, int size
     return Restored::kFailed;
   };
   if (!written.ok()) return fail();
-  if (!reader.readContents(size, [&](const BYTE* bytes, UINT count) {
-        return written.write(bytes, count);
-      }))
+  if (!reader.readContents(
+          size, [&](const BYTE* bytes, UINT count) { return written.write(bytes, count); }))
     return reader.damaged() ? Restored::kFailed : fail();
   const CString backup = full + L".bak";
   const bool kept = fileExists(full) && renameFile(full, backup);
@@ -102,22 +101,25 @@ bool saveParameterBundle(const CString& installation, const std::vector<CString>
   std::wstring why;
   if (!FileReplacement::canReplace(bundle, why)) return false;
   int saved = 0;
-  const bool written = pxaWriteArchiveFile(bundle, [&](CArchive& ar) {
-    ar << CString(kBundleTag) << static_cast<int>(files.size());
-    for (const CString& below : files) {
-      ar << below;
-      std::string bytes;
-      if (readWholeFile(fullPathOf(installation, below), bytes) && !bytes.empty() &&
-          bytes.size() <= INT_MAX) {
-        ar << static_cast<int>(bytes.size());
-        ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-        ++saved;
-      } else {
-        ar << 0;
-        acutPrintf(L"\n不能打开文件：%s", below.GetString());
-      }
-    }
-  }, &why);
+  const bool written = pxaWriteArchiveFile(
+      bundle,
+      [&](CArchive& ar) {
+        ar << CString(kBundleTag) << static_cast<int>(files.size());
+        for (const CString& below : files) {
+          ar << below;
+          std::string bytes;
+          if (readWholeFile(fullPathOf(installation, below), bytes) && !bytes.empty() &&
+              bytes.size() <= INT_MAX) {
+            ar << static_cast<int>(bytes.size());
+            ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+            ++saved;
+          } else {
+            ar << 0;
+            acutPrintf(L"\n不能打开文件：%s", below.GetString());
+          }
+        }
+      },
+      &why);
   if (!written) return false;
   acutPrintf(L"\n共计保存了%d个参数文件！", saved);
   return true;
@@ -130,8 +132,10 @@ BundleRestore restoreParameterBundle(const CString& installation, const CString&
     CArchive ar(&file, CArchive::load);
     BundleReader reader(ar);
     if (!reader.readHeader(result.declared)) {
-      if (reader.damaged()) M_TellReason(M_FileReason(bundle, L"its header is cut short"));
-      else acutPrintf(L"\n版本号不对！");
+      if (reader.damaged())
+        M_TellReason(M_FileReason(bundle, L"its header is cut short"));
+      else
+        acutPrintf(L"\n版本号不对！");
       result.declared = 0;
     } else {
       CString below, why;

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "host/base/file.h"
-#include "host/db/opened.h"
 #include "host/db/entity.h"
+#include "host/db/opened.h"
 #include "host/rx/print.h"
 #include "host/win/file_chooser.h"
 #include "text/common/text_selection.h"

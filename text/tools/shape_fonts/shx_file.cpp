@@ -98,8 +98,10 @@ void listOperands(const Bytes& file, std::size_t& at, std::size_t end, std::uint
     if (at < end && file.u8(at, v)) out += formatWide(L"%d,", v), ++at;
   };
   switch (command) {
-    case 3: case 4: hex(); break;
-    case 7: case 14: dec(); break;
+    case 3:
+    case 4: hex(); break;
+    case 7:
+    case 14: dec(); break;
     case 8: dec(), dec(); break;
     case 10: dec(), hex(); break;
     case 9:
@@ -161,9 +163,12 @@ std::wstring shapeSourceOf(std::string_view data) {
       file.u8(at, byte);
       const std::size_t j = at - first;
       ++at;
-      if (j == 0) out += formatWide(L"\n0%X,", byte);
-      else if (at == end) out += formatWide(L"0%X", byte);
-      else out += formatWide(L"0%X,", byte) + (j % 15 == 0 ? L"\n" : L"");
+      if (j == 0)
+        out += formatWide(L"\n0%X,", byte);
+      else if (at == end)
+        out += formatWide(L"0%X", byte);
+      else
+        out += formatWide(L"0%X,", byte) + (j % 15 == 0 ? L"\n" : L"");
       listOperands(file, at, end, byte, out);
     }
     position += length;

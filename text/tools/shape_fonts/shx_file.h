@@ -18,8 +18,8 @@ ShxLayout shxLayoutOf(std::string_view file);
 
 // One character's shapes as the stroke interpreter takes them.
 struct ShxGlyph {
-  int above = 0;                 // shape units per text height (signed byte)
-  std::string_view shapeBytes;   // from the first shape byte to the end of the file
+  int above = 0;                // shape units per text height (signed byte)
+  std::string_view shapeBytes;  // from the first shape byte to the end of the file
 };
 
 // The outcome of a lookup: the font is unusable (unknown signature, a big font's escape-range

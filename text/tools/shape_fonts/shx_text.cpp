@@ -36,9 +36,8 @@ class FontFiles {
   std::map<std::wstring, File> files_;
 };
 
-int drawCharacter(FontFiles& files, const CString& layer, double x, double y,
-                  const char* character, const CString& fontPath, double height,
-                  double widthFactor) {
+int drawCharacter(FontFiles& files, const CString& layer, double x, double y, const char* character,
+                  const CString& fontPath, double height, double widthFactor) {
   const std::string* file = files.bytesOf(fontPath);
   if (!file) return 0;
   const auto first = static_cast<std::uint8_t>(character[0]);

@@ -7,15 +7,16 @@ namespace text {
 namespace {
 
 // The sixteen directions of a vector byte, in half units, counter-clockwise from +x.
-constexpr int kDirections[16][2] = {{2, 0},  {2, 1},   {2, 2},   {1, 2},  {0, 2},  {-1, 2},
-                                    {-2, 2}, {-2, 1},  {-2, 0},  {-2, -1}, {-2, -2}, {-1, -2},
-                                    {0, -2}, {1, -2},  {2, -2},  {2, -1}};
+constexpr int kDirections[16][2] = {{2, 0},  {2, 1},  {2, 2},  {1, 2},   {0, 2},   {-1, 2},
+                                    {-2, 2}, {-2, 1}, {-2, 0}, {-2, -1}, {-2, -2}, {-1, -2},
+                                    {0, -2}, {1, -2}, {2, -2}, {2, -1}};
 constexpr int kPushLimit = 8;
 
 class Pen {
  public:
   Pen(std::string_view bytes, const ShxPlacement& placement)
-      : bytes_(bytes), placement_(placement),
+      : bytes_(bytes),
+        placement_(placement),
         unit_(placement.above != 0 ? placement.height / placement.above : 0) {
     current_ = AcGePoint3d(placement.x, placement.y, 0);
   }
@@ -84,8 +85,11 @@ class Pen {
     std::uint8_t code, x, y;
     if (!next(code)) return;
     switch (code) {
-      case 3: case 4: case 7: next(x); break;
-      case 8: case 10: next(x), next(y); break;
+      case 3:
+      case 4:
+      case 7: next(x); break;
+      case 8:
+      case 10: next(x), next(y); break;
       case 9:
         while (next(x) && next(y) && (x != 0 || y != 0)) {}
         break;
@@ -128,7 +132,7 @@ class Pen {
 }  // namespace
 
 std::vector<std::vector<AcGePoint3d>> interpretShapeBytes(std::string_view bytes,
-                                                           const ShxPlacement& placement) {
+                                                          const ShxPlacement& placement) {
   return Pen(bytes, placement).run();
 }
 

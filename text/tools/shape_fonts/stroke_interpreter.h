@@ -19,6 +19,6 @@ struct ShxPlacement {
 
 // The strokes the shape bytes draw, up to their zero byte or the end of the bytes.
 std::vector<std::vector<AcGePoint3d>> interpretShapeBytes(std::string_view bytes,
-                                                           const ShxPlacement& placement);
+                                                          const ShxPlacement& placement);
 
 }  // namespace text

@@ -98,8 +98,8 @@ int MakeTtfPolygon(const std::vector<AcGePoint2d>& points, const AcGeMatrix2d& m
 }
 
 int TtfOutlineToPlines(const CString& layer, int colorIndex, const CString& typeface,
-                       const CString& string, const AcGePoint2d& corner,
-                       const AcGeVector2d& along, const AcGeVector2d& up) {
+                       const CString& string, const AcGePoint2d& corner, const AcGeVector2d& along,
+                       const AcGeVector2d& up) {
   if (typeface.IsEmpty() || string.IsEmpty()) return 0;
   std::vector<POINT> points;
   std::vector<BYTE> types;

@@ -25,8 +25,8 @@ int MakeTtfPolygon(const std::vector<AcGePoint2d>& points, const AcGeMatrix2d& m
 // The string's outlines in the typeface fitted onto the frame (corner, edge along the text, edge
 // up the text): 1 when a polyline was made. 0 at once for an empty typeface or string.
 int TtfOutlineToPlines(const CString& layer, int colorIndex, const CString& typeface,
-                       const CString& string, const AcGePoint2d& corner,
-                       const AcGeVector2d& along, const AcGeVector2d& up);
+                       const CString& string, const AcGePoint2d& corner, const AcGeVector2d& along,
+                       const AcGeVector2d& up);
 
 // Replaces a single-line text in a TrueType style by its outlines: the text is erased once they
 // stand in the drawing. Other entities and shape-font styles are left alone.

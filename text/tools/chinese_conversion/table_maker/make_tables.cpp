@@ -47,10 +47,12 @@ int main(int argc, char** argv) {
   std::vector<unsigned char> gbToBig5(2 * text::kGbRows * text::kGbColumns);
   std::vector<unsigned char> big5ToGb(2 * text::kBig5Rows * text::kBig5Columns);
   for (int lead = 0x81; lead <= 0xFE; ++lead)
-    for (int trail = 0x41; trail <= 0xFE; ++trail) putCode(gbToBig5, gbIndex(lead << 8 | trail), lead << 8 | trail);
+    for (int trail = 0x41; trail <= 0xFE; ++trail)
+      putCode(gbToBig5, gbIndex(lead << 8 | trail), lead << 8 | trail);
   for (int lead = 0xA1; lead <= 0xFE; ++lead)
     for (int trail = 0x40; trail <= 0xFE; ++trail)
-      if (trail <= 0x7E || trail >= 0xA1) putCode(big5ToGb, big5Index(lead << 8 | trail), lead << 8 | trail);
+      if (trail <= 0x7E || trail >= 0xA1)
+        putCode(big5ToGb, big5Index(lead << 8 | trail), lead << 8 | trail);
 
   int pairs = 0;
   std::string line;
@@ -76,9 +78,12 @@ int main(int argc, char** argv) {
     int from = 0, to = 0;
     fields >> std::hex >> from >> to;
     if (!fields) return fail("line " + std::to_string(number) + ": two hexadecimal codes expected");
-    if (line[0] == 'G') putCode(gbToBig5, gbIndex(from), to);
-    else if (line[0] == 'B') putCode(big5ToGb, big5Index(from), to);
-    else return fail("line " + std::to_string(number) + ": unknown kind");
+    if (line[0] == 'G')
+      putCode(gbToBig5, gbIndex(from), to);
+    else if (line[0] == 'B')
+      putCode(big5ToGb, big5Index(from), to);
+    else
+      return fail("line " + std::to_string(number) + ": unknown kind");
   }
 
   std::ofstream out(argv[2]);

@@ -1,6 +1,7 @@
 // Simplified and traditional Chinese converted by the four tables, in texts of every space.
-#include <gtest/gtest.h>
+#include "text/tools/chinese_conversion/chinese_conversion.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "host/base/codepage.h"
@@ -14,7 +15,6 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "text/common/tests/block_definition.h"
-#include "text/tools/chinese_conversion/chinese_conversion.h"
 #include "text/tools/chinese_conversion/chinese_conversion_commands.h"
 
 namespace {
@@ -47,8 +47,7 @@ TEST(ChineseLookups, ListsAndCodeTables) {
            {"Big5 trail between the runs", &text::Big5ToGb, "\xB0\x90", "\xB0\x90"},
        }) {
     unsigned char result[2];
-    c.lookup(static_cast<unsigned char>(c.from[0]), static_cast<unsigned char>(c.from[1]),
-             result);
+    c.lookup(static_cast<unsigned char>(c.from[0]), static_cast<unsigned char>(c.from[1]), result);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(result), 2), c.to) << c.what;
   }
 }
@@ -136,7 +135,8 @@ TEST_F(Fan2JianCommand, EachModeReachesTheTextsItShould) {
       text::Fan2Jian();
     }
     EXPECT_EQ(stringOf(model), c.converted) << c.what;
-    EXPECT_EQ(stringOf(modelM), c.mtextKept ? L"{\\fSimSun;" + c.source + L"}X" : c.converted + L"X")
+    EXPECT_EQ(stringOf(modelM),
+              c.mtextKept ? L"{\\fSimSun;" + c.source + L"}X" : c.converted + L"X")
         << c.what;
     EXPECT_EQ(stringOf(paper), c.converted) << c.what;
     EXPECT_EQ(stringOf(inBlock), c.converted) << c.what;

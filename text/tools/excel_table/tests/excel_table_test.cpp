@@ -1,7 +1,6 @@
 // A worksheet drawn as a table: widths, centres and grid lines; the sheet chooser.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "host/base/paths.h"
@@ -54,8 +53,10 @@ class ReadExcelCommand : public RunnerTest {
     for (AcDbObjectId id : texttest::modelSpaceEntities(drawing.db)) {
       Opened<AcDbEntity> e(id, AcDb::kForRead);
       drawn.layers.push_back(M_GetEntLayer(e.get()).GetString());
-      if (auto* t = AcDbText::cast(e.get())) drawn.texts.push_back({t->textString(), t->alignmentPoint()});
-      if (auto* l = AcDbLine::cast(e.get())) drawn.lines.push_back({l->startPoint(), l->endPoint()});
+      if (auto* t = AcDbText::cast(e.get()))
+        drawn.texts.push_back({t->textString(), t->alignmentPoint()});
+      if (auto* l = AcDbLine::cast(e.get()))
+        drawn.lines.push_back({l->startPoint(), l->endPoint()});
     }
     return drawn;
   }

@@ -1,6 +1,5 @@
 // Text styles whose fonts are missing repaired, all styles switched, strings replaced in texts.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "host/base/codepage.h"
@@ -79,9 +78,9 @@ TEST_F(FontRepairs, FontPresenceLooksInTheFontsFolderThenOnTheSupportPath) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {L"", true},
-           {L"txt", true},          // ".shx" appended
+           {L"txt", true},  // ".shx" appended
            {L"hzdx.shx", true},
-           {L"simsun.ttf", true},   // found as ".ttc"
+           {L"simsun.ttf", true},  // found as ".ttc"
            {L"arial.ttf", true},
            {L"simsun.TTF", false},  // only a lower-case extension turns into ".ttc"
            {L"onpath", true},       // only on the support path

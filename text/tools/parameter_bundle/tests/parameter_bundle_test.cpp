@@ -1,7 +1,8 @@
 // The parameter bundle: its bytes, a save, restore and save round trip, refused paths, damage.
-#include <gtest/gtest.h>
+#include "text/tools/parameter_bundle/parameter_bundle.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "host/base/paths.h"
 #include "host/rx/print.h"
 #include "text/tools/parameter_bundle/bundle_format.h"
-#include "text/tools/parameter_bundle/parameter_bundle.h"
 
 namespace {
 
@@ -73,15 +73,17 @@ TEST_F(Bundle, SavedBytesAndMessages) {
   put(home, L"data/.hidden", "H");  // hidden files are packed too
   fs::create_symlink("/nonexistent-target", nativePath(at(home, L"data/locked.dat")));
   const std::vector<CString> files = text::listParameterFiles(root(home));
-  ASSERT_EQ(files, (std::vector<CString>{L"data\\.hidden", L"data\\a.dat", L"data\\empty.dat", L"data\\locked.dat",
-                                         L"lib\\x\\y.bin"}));
+  ASSERT_EQ(files, (std::vector<CString>{L"data\\.hidden", L"data\\a.dat", L"data\\empty.dat",
+                                         L"data\\locked.dat", L"lib\\x\\y.bin"}));
   CapturedOutput out;
   ASSERT_TRUE(text::saveParameterBundle(root(home), files, bundle));
-  EXPECT_EQ(out.text(),
-            L"\n不能打开文件：data\\empty.dat\n不能打开文件：data\\locked.dat\n共计保存了3个参数文件！");
+  EXPECT_EQ(
+      out.text(),
+      L"\n不能打开文件：data\\empty.dat\n不能打开文件：data\\locked.dat\n共计保存了3个参数文件！");
   EXPECT_EQ(bundleBytes(), frameworkString(L"PXAPARM 5.000") + int32(5) +
-                               entry(L"data\\.hidden", "H") + entry(L"data\\a.dat", "AB") + entry(L"data\\empty.dat", "") +
-                               entry(L"data\\locked.dat", "") + entry(L"lib\\x\\y.bin", "Z"));
+                               entry(L"data\\.hidden", "H") + entry(L"data\\a.dat", "AB") +
+                               entry(L"data\\empty.dat", "") + entry(L"data\\locked.dat", "") +
+                               entry(L"lib\\x\\y.bin", "Z"));
 }
 
 TEST_F(Bundle, SaveRestoreAndSaveAgainInAnotherFolder) {
@@ -93,7 +95,8 @@ TEST_F(Bundle, SaveRestoreAndSaveAgainInAnotherFolder) {
   put(other, L"data/empty.dat", "kept");
   {
     CapturedOutput out;
-    ASSERT_TRUE(text::saveParameterBundle(root(home), text::listParameterFiles(root(home)), bundle));
+    ASSERT_TRUE(
+        text::saveParameterBundle(root(home), text::listParameterFiles(root(home)), bundle));
   }
   const std::string first = bundleBytes();
   std::wstring printed;
@@ -115,16 +118,22 @@ TEST_F(Bundle, SaveRestoreAndSaveAgainInAnotherFolder) {
   removeFile(at(other, L"lib/x/y.bin.bak"));
   writeFileAtomically(at(other, L"data/empty.dat"), "");
   CapturedOutput out;
-  ASSERT_TRUE(text::saveParameterBundle(root(other), text::listParameterFiles(root(other)), bundle));
+  ASSERT_TRUE(
+      text::saveParameterBundle(root(other), text::listParameterFiles(root(other)), bundle));
   EXPECT_EQ(bundleBytes(), first);
 }
 
 TEST_F(Bundle, PathsLeadingOutOfTheInstallationAreRefusedAndNotCounted) {
   fs::create_directories(nativePath(at(home, L"data")));
   fs::create_directory_symlink(nativePath(outside.path()), nativePath(at(home, L"data/link")));
-  const std::vector<std::wstring> refused = {
-      L"..\\evil.dat", L"data\\..\\..\\evil.dat", L"c:\\evil.dat", L"\\evil.dat",
-      L"other\\evil.dat", L"data\\link\\evil.dat", L"data\\link\\new\\evil.dat", L"data\\.."};
+  const std::vector<std::wstring> refused = {L"..\\evil.dat",
+                                             L"data\\..\\..\\evil.dat",
+                                             L"c:\\evil.dat",
+                                             L"\\evil.dat",
+                                             L"other\\evil.dat",
+                                             L"data\\link\\evil.dat",
+                                             L"data\\link\\new\\evil.dat",
+                                             L"data\\.."};
   std::string bytes = frameworkString(L"pxaparm 5.000") + int32(refused.size() + 1);  // any case
   for (const std::wstring& path : refused) bytes += entry(path, "EVIL");
   bytes += entry(L"data\\good.dat", "GOOD");
@@ -142,7 +151,8 @@ TEST_F(Bundle, PathsLeadingOutOfTheInstallationAreRefusedAndNotCounted) {
 
 TEST_F(Bundle, DamageStopsTheRestoreWithTheOldFilesInPlace) {
   put(home, L"data/b.dat", "old b");
-  const std::string good = frameworkString(L"PXAPARM 5.000") + int32(2) + entry(L"data\\a.dat", "AAAA");
+  const std::string good =
+      frameworkString(L"PXAPARM 5.000") + int32(2) + entry(L"data\\a.dat", "AAAA");
   struct Case {
     const char* what;
     std::string bytes;
@@ -152,7 +162,10 @@ TEST_F(Bundle, DamageStopsTheRestoreWithTheOldFilesInPlace) {
   for (const Case& c : std::initializer_list<Case>{
            {"contents cut short", good + frameworkString(L"data\\b.dat") + int32(10) + "new",
             L"已更新了1(2)个文件！", true},
-           {"path cut short", good + "\xFF\xFE\xFF\x0A" "d", L"已更新了1(2)个文件！", true},
+           {"path cut short",
+            good + "\xFF\xFE\xFF\x0A"
+                   "d",
+            L"已更新了1(2)个文件！", true},
            {"negative size", good + frameworkString(L"data\\b.dat") + int32(-5),
             L"已更新了1(2)个文件！", true},
            {"header cut short", frameworkString(L"PXAPARM 5.000") + "\x02", L"已更新了0(0)个文件！",

@@ -1,7 +1,6 @@
 // Shape fonts read byte by byte: strokes interpreted, characters looked up in the two layouts,
 // texts drawn as polylines, shapes listed as source. The fonts are written here byte by byte.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -38,8 +37,7 @@ void put32(std::string& s, long v) { put16(s, v & 0xFFFF), put16(s, v >> 16 & 0x
 std::vector<Stroke> strokesOf(const Bytes& bytes, int above = 10, double widthFactor = 1) {
   std::vector<Stroke> out;
   const std::string data = bytesOf(bytes);
-  for (const auto& stroke :
-       text::interpretShapeBytes(data, {10, 20, 10, widthFactor, above})) {
+  for (const auto& stroke : text::interpretShapeBytes(data, {10, 20, 10, widthFactor, above})) {
     out.emplace_back();
     for (const AcGePoint3d& p : stroke) out.back().push_back({p.x, p.y});
   }
@@ -64,7 +62,8 @@ TEST(StrokeInterpreter, ByteCodes) {
            {"scale reset", {3, 4, 4, 0, 1, 0x10, 0}, {{{10, 20}, {11, 20}}}},
            {"scale divides toward 0", {3, 3, 4, 2, 1, 0x10, 0}, {{{10, 20}, {11, 20}}}},
            {"code 8 unscaled", {3, 2, 1, 8, 3, 0xFF, 0}, {{{10, 20}, {13, 19}}}},
-           {"code 9 to (0,0)", {1, 9, 1, 1, 2, 0, 0, 0, 0x10, 0},
+           {"code 9 to (0,0)",
+            {1, 9, 1, 1, 2, 0, 0, 0, 0x10, 0},
             {{{10, 20}, {11, 21}, {13, 21}, {14, 21}}}},
            {"codes 7 and 10 only read", {1, 7, 0x10, 10, 1, 2, 0x10, 0}, {{{10, 20}, {11, 20}}}},
            {"code 11 as a vector of 0", {1, 11, 0}, {{{10, 20}, {10, 20}}}},
@@ -81,9 +80,9 @@ TEST(StrokeInterpreter, ByteCodes) {
 }
 
 TEST(StrokeInterpreter, VectorBytesInAllSixteenDirectionsScaledByHeightAndWidth) {
-  const double half[16][2] = {{1, 0},  {1, .5},  {1, 1},   {.5, 1},  {0, 1},   {-.5, 1},
-                              {-1, 1}, {-1, .5}, {-1, 0},  {-1, -.5}, {-1, -1}, {-.5, -1},
-                              {0, -1}, {.5, -1}, {1, -1},  {1, -.5}};
+  const double half[16][2] = {{1, 0},  {1, .5},  {1, 1},  {.5, 1},   {0, 1},   {-.5, 1},
+                              {-1, 1}, {-1, .5}, {-1, 0}, {-1, -.5}, {-1, -1}, {-.5, -1},
+                              {0, -1}, {.5, -1}, {1, -1}, {1, -.5}};
   for (int d = 0; d < 16; ++d) {
     // length 2, height 10 over above 5 (2 units a shape unit), width factor 0.5
     const auto strokes = strokesOf({1, 0x20 | d, 0}, 5, 0.5);
@@ -166,7 +165,8 @@ TEST(ShxFile, BadFontsStopAtTheirEnd) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {"wrong signature", shapesFile(10, {{65, {0}}}, "AutoCAD-86 shape 1.0\r"), false},
-           {"signature in other case", shapesFile(10, {{65, {0}}}, "autocad-86 SHAPES 1.0\r"), true},
+           {"signature in other case", shapesFile(10, {{65, {0}}}, "autocad-86 SHAPES 1.0\r"),
+            true},
            {"escape ranges 0", bigFont(0, 10, {}), false},
            {"escape ranges 4", bigFont(4, 10, {}), false},
            {"escape ranges 3", bigFont(3, 10, {}), true},

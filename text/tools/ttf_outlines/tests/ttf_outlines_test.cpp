@@ -1,7 +1,8 @@
 // TrueType texts replaced by the closed polylines of their outlines, fitted onto their boxes.
-#include <gtest/gtest.h>
+#include "text/tools/ttf_outlines/ttf_outlines.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "host/base/codepage.h"
@@ -14,7 +15,6 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "text/common/tests/model_space.h"
-#include "text/tools/ttf_outlines/ttf_outlines.h"
 
 namespace {
 
@@ -47,8 +47,10 @@ class TtfOutlines : public ::testing::Test {
   AcDbObjectId style(const wchar_t* name, const wchar_t* face) {
     auto* record = new AcDbTextStyleTableRecord;
     record->setName(name);
-    if (face) record->setFont(face, false, false, 0, 34);
-    else record->setFileName(L"txt.shx");
+    if (face)
+      record->setFont(face, false, false, 0, 34);
+    else
+      record->setFileName(L"txt.shx");
     Opened<AcDbTextStyleTable> table(drawing.db.textStyleTableId(), AcDb::kForWrite);
     AcDbObjectId id;
     table->add(id, record);
@@ -77,8 +79,7 @@ class TtfOutlines : public ::testing::Test {
     for (AcDbObjectId id : texttest::modelSpaceEntities(drawing.db)) {
       Opened<AcDbPolyline> pline(id, AcDb::kForRead);
       if (!pline) continue;
-      Outline o{{}, pline->isClosed(), M_GetEntLayer(pline.get()).GetString(),
-                pline->colorIndex()};
+      Outline o{{}, pline->isClosed(), M_GetEntLayer(pline.get()).GetString(), pline->colorIndex()};
       for (unsigned i = 0; i < pline->numVerts(); ++i) {
         AcGePoint2d p;
         pline->getPointAt(i, p);
@@ -94,7 +95,8 @@ class TtfOutlines : public ::testing::Test {
   }
   // The text's box relative to its position.
   void box(AcDbObjectId style, double& width, double& height, double& x, double& y) {
-    ResbufChain d(acutBuildList(1, L"O", 40, 10.0, 41, 1.0, 7, style == trueType ? L"TT" : L"SHX", 0));
+    ResbufChain d(
+        acutBuildList(1, L"O", 40, 10.0, 41, 1.0, 7, style == trueType ? L"TT" : L"SHX", 0));
     ads_point p1, p2;
     ASSERT_EQ(acedTextBox(d.get(), p1, p2), RTNORM);
     width = p2[0] - p1[0], height = p2[1] - p1[1], x = p1[0], y = p1[1];
@@ -141,7 +143,8 @@ TEST_F(TtfOutlines, RotatedAndObliquedTextsAreFittedOntoTheirBoxes) {
     // Each vertex taken back into the box frame (along, up) lies inside the unit square, and the
     // outline reaches all four sides.
     const AcGeVector2d along = AcGeVector2d(w, 0).rotateBy(c.rotation);
-    const AcGeVector2d up = AcGeVector2d(0, h).rotateBy(c.rotation - c.oblique) / std::cos(c.oblique);
+    const AcGeVector2d up =
+        AcGeVector2d(0, h).rotateBy(c.rotation - c.oblique) / std::cos(c.oblique);
     const AcGePoint2d corner = AcGePoint2d(100, 50) + AcGeVector2d(x, y).rotateBy(c.rotation);
     double lowU = 1, highU = 0, lowV = 1, highV = 0;
     for (const Outline& o : outlines())

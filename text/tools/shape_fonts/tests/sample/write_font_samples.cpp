@@ -18,10 +18,13 @@ void put16(std::string& s, int v) { s += char(v & 0xFF), s += char(v >> 8 & 0xFF
 std::string shapesFile() {
   // Each shape: an empty name, then its strokes in vector bytes (length, direction).
   const std::vector<std::pair<int, std::string>> shapes = {
-      {0, std::string("\0\x0A\0", 3)},                                      // above 10
-      {'A', std::string("\0\x01\x08\x02\x08\x08\x02\xF8\x02\x08\xFD\x04\x01\x08\x02\x00\x02\x08\x03\xFC\0", 21)},
+      {0, std::string("\0\x0A\0", 3)},  // above 10
+      {'A',
+       std::string(
+           "\0\x01\x08\x02\x08\x08\x02\xF8\x02\x08\xFD\x04\x01\x08\x02\x00\x02\x08\x03\xFC\0", 21)},
       {'B', std::string("\0\x01\x09\x00\x08\x03\x00\x01\xFF\x00\xFE\xFF\xFF\xFD\x00\x03\x00"
-                       "\x01\xFF\x00\xFE\xFF\xFF\xFD\x00\x00\x00\x02\x08\x06\x00\0", 32)},
+                        "\x01\xFF\x00\xFE\xFF\xFF\xFD\x00\x00\x00\x02\x08\x06\x00\0",
+                        32)},
       {'O', std::string("\0\x02\x10\x01\x21\x43\x25\x47\x29\x4B\x2D\x4F\x02\0", 14)},
   };
   std::string s = "AutoCAD-86 shapes 1.0\r\n\x1a";
