@@ -8,6 +8,7 @@
 #include "building/drafting/drafting_commands.h"
 #include "building/editing/editing_commands.h"
 #include "building/placement/placement_commands.h"
+#include "building/statistics/statistics_commands.h"
 
 namespace building {
 namespace {
@@ -19,7 +20,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"addbud", &addbud, 0, L"Opens the building placement dialog."},
     {L"tjarea", &tjarea, 0,
      L"Finds the buildings inside a red line and opens the indicator table."},
-    {L"M_TjAreaParm", nullptr, 0, L"Waits: runs what the indicator table's buttons ask."},
+    {L"M_TjAreaParm", &M_TjAreaParm, 0, L"Runs what the indicator table's buttons ask."},
     {L"exptukuan", &exptukuan, 0, L"Makes a drawing frame from its outer and inner lines."},
     {L"mkpxatext", &mkpxatext, 0, L"Turns texts into bordered texts, or shows or hides borders."},
     {L"mkpxaline", &mkpxaline, 0, L"Opens the styled-line dialog."},
