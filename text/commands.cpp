@@ -6,14 +6,20 @@
 #include <vector>
 
 #include "text/tools/arrangement/arrangement_commands.h"
+#include "text/tools/chinese_conversion/chinese_conversion_commands.h"
+#include "text/tools/excel_table/excel_table_commands.h"
+#include "text/tools/font_repairs/font_repairs_commands.h"
 #include "text/tools/leaders/leaders_commands.h"
 #include "text/tools/linetypes/linetypes_commands.h"
 #include "text/tools/openers/openers_commands.h"
+#include "text/tools/parameter_bundle/parameter_bundle_commands.h"
 #include "text/tools/road_curves/road_curves_commands.h"
 #include "text/tools/shadow_bands/shadow_bands_commands.h"
+#include "text/tools/shape_fonts/shape_fonts_commands.h"
 #include "text/tools/text_files/text_files_commands.h"
 #include "text/tools/text_table/text_table_commands.h"
 #include "text/tools/texts/texts_commands.h"
+#include "text/tools/ttf_outlines/ttf_outlines_commands.h"
 #include "text/tools/writer/writer_commands.h"
 
 namespace text {
@@ -65,19 +71,19 @@ constexpr PxaCommandRow kCommands[] = {
     {L"divhatch", nullptr, 0},
     {L"addhtchln", nullptr, 0},
     {L"mirdim", nullptr, 0},
-    {L"Fan2Jian", nullptr, 0},
+    {L"Fan2Jian", &Fan2Jian, 0, L"Converts texts between simplified and traditional Chinese."},
     {L"htchAssoc", nullptr, 0},
     {L"merghtch", nullptr, 0},
     {L"plinebool", nullptr, 0},
     {L"htchbool", nullptr, kPickfirst},
     {L"imgBool", nullptr, kPickfirst},
-    {L"ttfpline", nullptr, kPickfirst},
+    {L"ttfpline", &ttfpline, kPickfirst, L"Replaces TrueType texts by closed polylines of their outlines."},
     {L"make3d", nullptr, kPickfirst},
     {L"mklayout", nullptr, kPickfirst},
     {L"vwlayout", nullptr, 0},
     {L"chglayoutsc", nullptr, 0},
     {L"flash3d", nullptr, 0},
-    {L"ReadExcel", nullptr, 0},
+    {L"ReadExcel", &ReadExcel, 0, L"Draws a worksheet of a workbook as a table."},
     {L"DrawShadow", &DrawShadow, 0, L"Draws shadow bands around picked, selected or traced outlines."},
     {L"ChgHatch", nullptr, 0},
     {L"enumdict", nullptr, 0},
@@ -118,11 +124,11 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ListMem", &ListMem, 0, L"Prints the memory status in hexadecimal."},
     {L"Dixinhatch", nullptr, 0},
     {L"OrthoPline", nullptr, 0},
-    {L"SetUnTxtSty", nullptr, 0},
+    {L"SetUnTxtSty", &SetUnTxtSty, 0, L"Gives the font \"宋体\" to text styles whose fonts are missing."},
     {L"ExcelInPln", nullptr, 0},
     {L"ExcelOutPln", nullptr, 0},
     {L"makeAvi", nullptr, 0},
-    {L"ShxToShp", nullptr, 0},
+    {L"ShxToShp", &ShxToShp, 0, L"Lists a compiled shapes file as shape source."},
     {L"hid2Cont", nullptr, 0},
     {L"GetCurLen", nullptr, 0},
     {L"GetdataS", nullptr, 0},
@@ -131,7 +137,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"MemView", &MemView, 0, L"Opens the memory monitor."},
     {L"SaveOldVer", nullptr, 0},
     {L"GetCurByBg", nullptr, 0},
-    {L"ReplacTxt", nullptr, 0},
+    {L"ReplacTxt", &ReplacTxt, 0, L"Replaces a string by another in chosen texts."},
     {L"DelMeshErrPt", nullptr, 0},
     {L"Delaunay", nullptr, 0},
     {L"DixinPodu", nullptr, 0},
@@ -142,11 +148,11 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DxPoduDir", nullptr, 0},
     {L"DxPoduTxt", nullptr, 0},
     {L"InstDinPt", nullptr, 0},
-    {L"SetTxtSty", nullptr, 0},
-    {L"ShxToPln", nullptr, 0},
+    {L"SetTxtSty", &SetTxtSty, 0, L"Switches every text style to single-line fonts, \"宋体\" or \"黑体\"."},
+    {L"ShxToPln", &ShxToPln, 0, L"Draws the strokes of texts in shape fonts as polylines."},
     {L"DrwLnType", &DrwLnType, 0, L"Draws the linetype dashes of selected lines as lines."},
     {L"ChkYDRegion", nullptr, 0},
-    {L"UserPrmFile", nullptr, 0},
+    {L"UserPrmFile", &UserPrmFile, 0, L"Saves the user's parameter files into a bundle or restores them."},
     {L"mkGreenReg", &mkGreenReg, 0, L"Opens the green-region window."},
     {L"PxaGreenReg", nullptr, 0},
     {L"CalGreenReg", nullptr, 0},
@@ -164,7 +170,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"CreateGridDx", nullptr, 0},
     {L"ChgDX3DScale", nullptr, 0},
     {L"LeaderDim", &LeaderDim, 0, L"Places a leader with a text above and below its landing."},
-    {L"DelShape", nullptr, 0},
+    {L"DelShape", &DelShape, 0, L"Clears the shape files of styles whose shape files are missing."},
 };
 // clang-format on
 
