@@ -207,6 +207,7 @@ bool setText(Play& p) {
           if (!std::iswdigit(wint_t(text[i])))
             return p.failWith(L"edit %d takes digits only", s->id);
       if (s->style & ES_UPPERCASE) text.MakeUpper();
+      if (s->style & ES_LOWERCASE) text.MakeLower();
       s->text = text;
       return p.send(s, {Event::Changed});
     }
