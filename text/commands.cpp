@@ -7,6 +7,7 @@
 
 #include "text/tools/arrangement/arrangement_commands.h"
 #include "text/tools/openers/openers_commands.h"
+#include "text/tools/recording/recording_commands.h"
 #include "text/tools/text_files/text_files_commands.h"
 #include "text/tools/text_table/text_table_commands.h"
 #include "text/tools/texts/texts_commands.h"
@@ -72,7 +73,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"mklayout", nullptr, kPickfirst},
     {L"vwlayout", nullptr, 0},
     {L"chglayoutsc", nullptr, 0},
-    {L"flash3d", nullptr, 0},
+    {L"flash3d", &flash3d, 0, L"Records a walk-through along a path curve as an AVI video."},
     {L"ReadExcel", nullptr, 0},
     {L"DrawShadow", nullptr, 0},
     {L"ChgHatch", nullptr, 0},
@@ -117,7 +118,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"SetUnTxtSty", nullptr, 0},
     {L"ExcelInPln", nullptr, 0},
     {L"ExcelOutPln", nullptr, 0},
-    {L"makeAvi", nullptr, 0},
+    {L"makeAvi", &makeAvi, 0, L"Records 100 screen captures as an AVI video."},
     {L"ShxToShp", nullptr, 0},
     {L"hid2Cont", nullptr, 0},
     {L"GetCurLen", nullptr, 0},

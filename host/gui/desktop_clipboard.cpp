@@ -5,7 +5,8 @@
 #include <QMimeData>
 
 void PxaQtClipboard::setText(const CString& text) {
-  QGuiApplication::clipboard()->setText(QString::fromWCharArray(text.GetString(), text.GetLength()));
+  QGuiApplication::clipboard()->setText(
+      QString::fromWCharArray(text.GetString(), text.GetLength()));
 }
 
 bool PxaQtClipboard::text(CString& text) {

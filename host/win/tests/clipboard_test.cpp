@@ -1,37 +1,12 @@
 // The clipboard: Unicode text set from a movable block and read back, the open rule, and the
 // desktop's clipboard when the window installs one.
-#include <gtest/gtest.h>
-
-#include <cstring>
-
 #include "host/win/clipboard.h"
 
+#include <gtest/gtest.h>
+
+#include "host/win/tests/clipboard_text.h"
+
 namespace {
-
-HGLOBAL textBlock(const wchar_t* text) {
-  const std::size_t bytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_DDESHARE, bytes);
-  std::memcpy(GlobalLock(block), text, bytes);
-  GlobalUnlock(block);
-  return block;
-}
-
-CString clipboardText() {
-  if (!OpenClipboard(nullptr)) return L"<not opened>";
-  HANDLE data = GetClipboardData(CF_UNICODETEXT);
-  CString text = data ? CString(static_cast<const wchar_t*>(GlobalLock(data))) : L"<none>";
-  if (data) GlobalUnlock(data);
-  CloseClipboard();
-  return text;
-}
-
-bool putText(const wchar_t* text) {
-  if (!OpenClipboard(nullptr)) return false;
-  EmptyClipboard();
-  const bool set = SetClipboardData(CF_UNICODETEXT, textBlock(text)) != nullptr;
-  CloseClipboard();
-  return set;
-}
 
 class DesktopStandIn : public PxaDesktopClipboard {
  public:
@@ -42,9 +17,9 @@ class DesktopStandIn : public PxaDesktopClipboard {
 };
 
 TEST(Clipboard, TextSetFromABlockIsReadBackAndEmptyingDropsIt) {
-  ASSERT_TRUE(putText(L"1.0000000000000002"));
+  ASSERT_TRUE(putClipboardText(L"1.0000000000000002"));
   EXPECT_EQ(clipboardText(), L"1.0000000000000002");
-  ASSERT_TRUE(putText(L"计算器"));  // replaces the former text
+  ASSERT_TRUE(putClipboardText(L"计算器"));  // replaces the former text
   EXPECT_EQ(clipboardText(), L"计算器");
   ASSERT_TRUE(OpenClipboard(nullptr));
   EXPECT_TRUE(EmptyClipboard());
@@ -53,7 +28,7 @@ TEST(Clipboard, TextSetFromABlockIsReadBackAndEmptyingDropsIt) {
 }
 
 TEST(Clipboard, OnlyTheOneWhoOpenedItMayChangeItUntilItIsClosed) {
-  HGLOBAL block = textBlock(L"x");
+  HGLOBAL block = clipboardTextBlock(L"x");
   EXPECT_EQ(SetClipboardData(CF_UNICODETEXT, block), nullptr) << "not open";
   EXPECT_FALSE(EmptyClipboard());
   EXPECT_FALSE(CloseClipboard());
@@ -77,7 +52,7 @@ TEST(Clipboard, BlocksAreZeroFilledAndSized) {
 TEST(Clipboard, TheDesktopsClipboardTakesAndGivesTheText) {
   DesktopStandIn desktop;
   PxaDesktopClipboard* before = pxaSetDesktopClipboard(&desktop);
-  ASSERT_TRUE(putText(L"0.125"));
+  ASSERT_TRUE(putClipboardText(L"0.125"));
   EXPECT_EQ(desktop.held, L"0.125");
   desktop.held = L"粘贴自桌面";  // copied by another program
   EXPECT_EQ(clipboardText(), L"粘贴自桌面");

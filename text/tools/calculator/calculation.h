@@ -6,8 +6,8 @@
 namespace text {
 
 struct Calculation {
-  CString shown;    // the result, or "表达式错误!" or "错误!"
-  bool succeeded;   // only a result goes to the clipboard
+  CString shown;   // the result, or "表达式错误!" or "错误!"
+  bool succeeded;  // only a result goes to the clipboard
 };
 
 Calculation calculateExpression(const CString& expression);

@@ -21,20 +21,26 @@ struct Function {
 // In lookup order: within one first letter a name comes before a shorter name it begins with.
 const Function kFunctions[] = {
     {L"abs", 1, 1, [](double x, double, double& v) { return v = std::fabs(x), 0; }},
-    {L"acos", 2, 1, [](double x, double, double& v) { return x < -1 || x > 1 ? 2 : (v = std::acos(x), 0); }},
-    {L"asin", 3, 1, [](double x, double, double& v) { return x < -1 || x > 1 ? 3 : (v = std::asin(x), 0); }},
+    {L"acos", 2, 1,
+     [](double x, double, double& v) { return x < -1 || x > 1 ? 2 : (v = std::acos(x), 0); }},
+    {L"asin", 3, 1,
+     [](double x, double, double& v) { return x < -1 || x > 1 ? 3 : (v = std::asin(x), 0); }},
     {L"atan", 4, 1, [](double x, double, double& v) { return v = std::atan(x), 0; }},
-    {L"acot", 5, 1, [](double x, double, double& v) { return v = 1.5707963267948966 - std::atan(x), 0; }},
+    {L"acot", 5, 1,
+     [](double x, double, double& v) { return v = 1.5707963267948966 - std::atan(x), 0; }},
     {L"cosh", 7, 1, [](double x, double, double& v) { return v = std::cosh(x), 0; }},
     {L"cos", 6, 1, [](double x, double, double& v) { return v = std::cos(x), 0; }},
-    {L"cot", 8, 1, [](double x, double, double& v) { return std::tan(x) == 0 ? 4 : (v = 1 / std::tan(x), 0); }},
+    {L"cot", 8, 1,
+     [](double x, double, double& v) { return std::tan(x) == 0 ? 4 : (v = 1 / std::tan(x), 0); }},
     {L"ceil", 23, 1, [](double x, double, double& v) { return v = std::ceil(x), 0; }},
     {L"exp", 9, 1, [](double x, double, double& v) { return v = std::exp(x), 0; }},
     {L"floor", 10, 1, [](double x, double, double& v) { return v = std::floor(x), 0; }},
     {L"hypot", 24, 2, [](double x, double y, double& v) { return v = std::hypot(x, y), 0; }},
     {L"ln", 12, 1, [](double x, double, double& v) { return x <= 0 ? 6 : (v = std::log(x), 0); }},
-    {L"log", 13, 1, [](double x, double, double& v) { return x <= 0 ? 7 : (v = std::log10(x), 0); }},
-    {L"mod", 11, 2, [](double x, double y, double& v) { return y == 0 ? 5 : (v = std::fmod(x, y), 0); }},
+    {L"log", 13, 1,
+     [](double x, double, double& v) { return x <= 0 ? 7 : (v = std::log10(x), 0); }},
+    {L"mod", 11, 2,
+     [](double x, double y, double& v) { return y == 0 ? 5 : (v = std::fmod(x, y), 0); }},
     {L"pow", 14, 2, [](double x, double y, double& v) { return v = std::pow(x, y), 0; }},
     {L"round", 21, 1, [](double x, double, double& v) { return v = std::trunc(x + 0.5), 0; }},
     {L"sinh", 16, 1, [](double x, double, double& v) { return v = std::sinh(x), 0; }},
@@ -212,8 +218,10 @@ int CFunCalc::ToPostfix() {
     } else if (c >= L'a' && c <= L'z') {
       if (c != L'r') implicitMultiplication(i);
       const int code = matchFunction(i);
-      if (code < 0) ++i;  // never after the syntax check
-      else operators.push({kFunction, 0, 0, code});
+      if (code < 0)
+        ++i;  // never after the syntax check
+      else
+        operators.push({kFunction, 0, 0, code});
       continue;  // at the bracket after the name
     } else if (c == L',') {
       popWhile(notOpening);

@@ -18,16 +18,16 @@ constexpr Column kColumns[] = {
 
 }  // namespace
 
-const DialogTemplate CCmdEdit::kTemplate{116,
-                                         L"快捷键编辑",
-                                         {
-                                             {kAliases, ControlKind::ListCtrl},
-                                             {kAdd, ControlKind::Button, L"添加"},
-                                             {kDelete, ControlKind::Button, L"删除"},
-                                             {IDOK, ControlKind::Button, L"确认"},
-                                             {IDCANCEL, ControlKind::Button, L"取消",
-                                              BS_DEFPUSHBUTTON},
-                                         }};
+const DialogTemplate CCmdEdit::kTemplate{
+    116,
+    L"快捷键编辑",
+    {
+        {kAliases, ControlKind::ListCtrl},
+        {kAdd, ControlKind::Button, L"添加"},
+        {kDelete, ControlKind::Button, L"删除"},
+        {IDOK, ControlKind::Button, L"确认"},
+        {IDCANCEL, ControlKind::Button, L"取消", BS_DEFPUSHBUTTON},
+    }};
 
 const MessageMap& CCmdEdit::GetMessageMap() const {
   static const MessageMap map = {
@@ -94,8 +94,10 @@ void CCmdEdit::OnAdd() {
 void CCmdEdit::OnDblClick(Notification& n) {
   const bool onRow = n.item >= 0 && n.item < list_.GetItemCount();
   AliasRow row;
-  if (onRow) row = rowAt(n.item);
-  else row[kColumnCommand] = L"*";
+  if (onRow)
+    row = rowAt(n.item);
+  else
+    row[kColumnCommand] = L"*";
   if (askRow(row) && onRow) setRow(n.item, row);
 }
 

@@ -1,9 +1,9 @@
 // The command-alias editor: the file read into rows and written back in its two layouts, the
 // backup, the failures that leave the old file in place, and the editor's list and form.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+
 #include <sys/stat.h>
 
 #include "host/base/filesearch.h"
@@ -58,21 +58,22 @@ TEST(AliasFile, RowsAreWrittenInTheirTwoLayouts) {
             "NOTEPAD,     notepad,         8,File to edit: ,\r\n"},
            {{L"SH", L"", L"", L""}, "SH,          ,                ,,\r\n"},
            {{L"X", L"a-command-of-16c", L"1", L""}, "X,           a-command-of-16c,1,,\r\n"},
-           {{L"; a comment", L"with a comma", L"", L""},
-            "; a comment, with a comma,    ,,\r\n"},
+           {{L"; a comment", L"with a comma", L"", L""}, "; a comment, with a comma,    ,,\r\n"},
        })
     EXPECT_EQ(text::aliasLine(c.row), c.line);
 }
 
 TEST(AliasFile, BytesAboveAsciiComeBackByteForByte) {
-  const std::string file = "DY,        \xB4\xF2\xD3\xA1,  1,\xC7\xEB\xD1\xA1\xD4\xF1,\r\n"
-                           "\xFF\x80,*LINE\r\n";
+  const std::string file =
+      "DY,        \xB4\xF2\xD3\xA1,  1,\xC7\xEB\xD1\xA1\xD4\xF1,\r\n"
+      "\xFF\x80,*LINE\r\n";
   const std::vector<AliasRow> rows = text::readAliasBytes(file);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(text::readAliasBytes(text::aliasFileBytes(rows)), rows);
   EXPECT_EQ(text::aliasLine(rows[1]), "\xFF\x80,          *LINE\r\n");
   // A prompt typed in the form is written in the system code page.
-  EXPECT_EQ(text::aliasLine({L"Q", L"q", L"", L"打印"}), "Q,           q,               ,\xB4\xF2\xD3\xA1,\r\n");
+  EXPECT_EQ(text::aliasLine({L"Q", L"q", L"", L"打印"}),
+            "Q,           q,               ,\xB4\xF2\xD3\xA1,\r\n");
 }
 
 class AliasFolder : public RunnerTest {
@@ -125,15 +126,15 @@ TEST_F(AliasFolder, RowsAreAddedChangedAndDeletedThenWrittenBack) {
   text::CCmdEdit editor;
   play({
       L"click 3",  // add an alias
-      L"set 1047 cc", L"set 1048 CIRCLE", L"click ok",
+      L"set 1047 cc",      L"set 1048 CIRCLE",  L"click ok",
       L"click 3",  // add an external command
-      L"check 1053", L"set 1047 ed", L"set 1048 EDIT", L"set 1051 4", L"set 1052 file",
-      L"click ok",
+      L"check 1053",       L"set 1047 ed",      L"set 1048 EDIT", L"set 1051 4",
+      L"set 1052 file",    L"click ok",
       L"dblclick 1000 #0",  // the alias A becomes an external command
-      L"check 1053 1", L"set 1051 2", L"click ok",
+      L"check 1053 1",     L"set 1051 2",       L"click ok",
       L"dblclick 1000 #1",  // the external NP becomes an alias
-      L"check 1053 0", L"set 1048 NEWPLAN", L"click ok",
-      L"choose 1000 #0",  L"click 3", L"click cancel",  // a cancelled form changes nothing
+      L"check 1053 0",     L"set 1048 NEWPLAN", L"click ok",      L"choose 1000 #0",
+      L"click 3",          L"click cancel",  // a cancelled form changes nothing
       L"click ok",
   });
   ASSERT_EQ(editor.DoModal(), IDOK) << transcript();
@@ -171,8 +172,8 @@ TEST_F(AliasFolder, TheCommandBoxOffersTheAliasesCommandsAndTheStacksCommands) {
   ASSERT_EQ(acedRegCmds->addCommand(L"ALIAS_TEST", L"PLANCHECK", L"规划检查", 0, &standIn),
             Acad::eOk);
   text::CCmdEdit editor;
-  play({L"click 3", L"set 1047 p", L"choose 1048 规划检查", L"click ok",
-        L"click 3", L"set 1047 a2", L"choose 1048 ARC", L"click ok", L"click ok"});
+  play({L"click 3", L"set 1047 p", L"choose 1048 规划检查", L"click ok", L"click 3", L"set 1047 a2",
+        L"choose 1048 ARC", L"click ok", L"click ok"});
   const INT_PTR result = editor.DoModal();
   acedRegCmds->removeGroup(L"ALIAS_TEST");
   ASSERT_EQ(result, IDOK) << transcript();

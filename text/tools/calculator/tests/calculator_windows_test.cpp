@@ -1,38 +1,18 @@
 // The calculator and the memory monitor as the planner uses them: results shown and put on the
 // clipboard, errors, clearing, the help box, one window each, the monitor's timer, and unload.
-#include <gtest/gtest.h>
+#include "text/tools/calculator/calculator_windows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 
-#include "host/win/clipboard.h"
+#include "host/win/tests/clipboard_text.h"
 #include "host/win/tests/runner_fixture.h"
 #include "text/tools/calculator/calculation.h"
 #include "text/tools/calculator/calculator_memory.h"
-#include "text/tools/calculator/calculator_windows.h"
 
 namespace {
-
-CString clipboardText() {
-  if (!OpenClipboard(nullptr)) return L"<not opened>";
-  HANDLE data = GetClipboardData(CF_UNICODETEXT);
-  CString text = data ? CString(static_cast<const wchar_t*>(GlobalLock(data))) : L"<none>";
-  if (data) GlobalUnlock(data);
-  CloseClipboard();
-  return text;
-}
-
-void setClipboardText(const wchar_t* text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  const std::size_t bytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GHND, bytes);
-  std::memcpy(GlobalLock(block), text, bytes);
-  GlobalUnlock(block);
-  SetClipboardData(CF_UNICODETEXT, block);
-  CloseClipboard();
-}
 
 class CalculatorWindows : public RunnerTest {
  protected:
@@ -60,9 +40,10 @@ TEST(Calculation, ResultsAreCutToAtLeastTwoDecimals) {
     double value;
     const wchar_t* shown;
   };
-  for (const Case& c : {Case{3, L"3.00"}, Case{0.125, L"0.125"},
-                        Case{1.0 / 3, L"0.3333333333333333"}, Case{1e20, L"100000000000000000000.00"},
-                        Case{-0.0, L"-0.00"}, Case{HUGE_VAL, L"inf"}, Case{-HUGE_VAL, L"-inf"}}) {
+  for (const Case& c :
+       {Case{3, L"3.00"}, Case{0.125, L"0.125"}, Case{1.0 / 3, L"0.3333333333333333"},
+        Case{1e20, L"100000000000000000000.00"}, Case{-0.0, L"-0.00"}, Case{HUGE_VAL, L"inf"},
+        Case{-HUGE_VAL, L"-inf"}}) {
     EXPECT_EQ(text::formatResult(c.value), c.shown) << c.value;
   }
 }
@@ -81,7 +62,7 @@ TEST_F(CalculatorWindows, EnterAndTheButtonCalculateAndTheResultGoesToTheClipboa
 
 TEST_F(CalculatorWindows, ErrorsAreShownAndLeaveTheClipboardAndTheInput) {
   text::OpenMyCalc();
-  setClipboardText(L"before");
+  ASSERT_TRUE(putClipboardText(L"before"));
   EXPECT_EQ(calculate(L"2*-3"), L"表达式错误!");
   EXPECT_EQ(calculate(L"1/0"), L"错误!");
   EXPECT_EQ(boxText(*calculator(), text::CMyCalc::kExpression), L"1/0");
