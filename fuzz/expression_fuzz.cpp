@@ -8,10 +8,21 @@
 #include "fuzz_support.h"
 #include "text/tools/calculator/fun_calc.h"
 
+namespace {
+
+// The text as the target reads it: UTF-16LE.
+std::string utf16(const char* text) {
+  std::string bytes;
+  for (; *text; ++text) bytes += std::string{*text, '\0'};
+  return bytes;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (std::string folder = fuzzSeedFolder(); !folder.empty()) {
-    writeFuzzSeed(folder, "help.txt", "pow(3,5)+[6*2*sin(35)-cos(25)/5]*tan(45)");
-    writeFuzzSeed(folder, "implicit.txt", "2(3)-10sin(0)+{round(2.5)}*mod(7,2)");
+    writeFuzzSeed(folder, "help.txt", utf16("pow(3,5)+[6*2*sin(35)-cos(25)/5]*tan(45)"));
+    writeFuzzSeed(folder, "implicit.txt", utf16("2(3)-10sin(0)+{round(2.5)}*mod(7,2)"));
   }
   return 0;
 }
