@@ -10,6 +10,7 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/ed/input.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/usrbrk.h"
 #include "host/ed/view.h"
@@ -20,6 +21,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "text/tools/recording/path_samples.h"
+#include "text/tools/recording/recording_commands.h"
 
 namespace {
 
@@ -140,6 +142,28 @@ TEST_F(Recording, TheScreenIsWrittenAHundredTimesInEightBitsTenFramesApart) {
   ASSERT_EQ(times.size(), 100u);
   EXPECT_EQ(times[1], "0.666667");
   EXPECT_EQ(times[99], "66.000000");
+}
+
+TEST_F(Recording, Flash3dEndsBeforeTheFileWhenAnAnswerIsMissingOrTheStepIsNotPositive) {
+  addSquarePath(20);
+  struct Case {
+    std::initializer_list<std::wstring> answers;
+    const wchar_t* printed;  // the command's last words
+  };
+  for (const Case& c :
+       {Case{{L"*cancel*"}, L"目标点:"}, Case{{L"10,10", L"*cancel*"}, L"选择路径曲线:"},
+        Case{{L"10,10", L"0,10", L"0"}, L"数值须大于零!"},
+        Case{{L"10,10", L"0,10", L"-2"}, L"数值须大于零!"}}) {
+    CapturedOutput out;
+    {
+      ScriptedAnswers answers(c.answers);
+      text::flash3d();
+    }
+    const std::wstring printed = out.text();
+    EXPECT_NE(printed.find(c.printed), std::wstring::npos) << wideToUtf8(printed);
+    EXPECT_EQ(printed.find(L"视频文件"), std::wstring::npos) << "no file asked";
+  }
+  EXPECT_TRUE(runner.transcript().empty()) << transcript();
 }
 
 }  // namespace
