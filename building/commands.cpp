@@ -5,9 +5,11 @@
 
 #include <vector>
 
+#include "building/dimensions/dimensions_commands.h"
 #include "building/drafting/drafting_commands.h"
 #include "building/editing/editing_commands.h"
 #include "building/placement/placement_commands.h"
+#include "building/statistics/statistics_commands.h"
 
 namespace building {
 namespace {
@@ -19,16 +21,16 @@ constexpr PxaCommandRow kCommands[] = {
     {L"addbud", &addbud, 0, L"Opens the building placement dialog."},
     {L"tjarea", &tjarea, 0,
      L"Finds the buildings inside a red line and opens the indicator table."},
-    {L"M_TjAreaParm", nullptr, 0, L"Waits: runs what the indicator table's buttons ask."},
+    {L"M_TjAreaParm", &M_TjAreaParm, 0, L"Runs what the indicator table's buttons ask."},
     {L"exptukuan", &exptukuan, 0, L"Makes a drawing frame from its outer and inner lines."},
     {L"mkpxatext", &mkpxatext, 0, L"Turns texts into bordered texts, or shows or hides borders."},
     {L"mkpxaline", &mkpxaline, 0, L"Opens the styled-line dialog."},
-    {L"MakePxaLine", nullptr, 0, L"Waits: runs what the styled-line dialog's buttons ask."},
+    {L"MakePxaLine", &MakePxaLine, 0, L"Runs what the styled-line dialog's buttons ask."},
     {L"MkWipeout", nullptr, 0, L"Waits: wipeout masks."},
     {L"TxtMask", nullptr, 0, L"Waits: masks behind texts."},
     {L"TukMask", nullptr, 0, L"Waits: masks behind drawing frames."},
     {L"MyBlkOrder", nullptr, 0, L"Waits: the draw order inside blocks."},
-    {L"ContDim", nullptr, 0, L"Waits: places a continuous dimension."},
+    {L"ContDim", &ContDim, 0, L"Places a chain of dimensions along one line."},
     {L"ChgBlankflrs", &ChgBlankflrs, 0, L"Changes the number of podium floors of buildings."},
     {L"ChgUnderflrs", &ChgUnderflrs, 0, L"Changes the number of underground floors of buildings."},
     {L"ChgFlrhgts", &ChgFlrhgts, 0, L"Lists the floor heights of a building for editing."},

@@ -6,11 +6,21 @@
 #include <vector>
 
 #include "text/tools/arrangement/arrangement_commands.h"
+#include "text/tools/chinese_conversion/chinese_conversion_commands.h"
+#include "text/tools/excel_table/excel_table_commands.h"
+#include "text/tools/font_repairs/font_repairs_commands.h"
+#include "text/tools/leaders/leaders_commands.h"
+#include "text/tools/linetypes/linetypes_commands.h"
 #include "text/tools/openers/openers_commands.h"
+#include "text/tools/parameter_bundle/parameter_bundle_commands.h"
 #include "text/tools/recording/recording_commands.h"
+#include "text/tools/road_curves/road_curves_commands.h"
+#include "text/tools/shadow_bands/shadow_bands_commands.h"
+#include "text/tools/shape_fonts/shape_fonts_commands.h"
 #include "text/tools/text_files/text_files_commands.h"
 #include "text/tools/text_table/text_table_commands.h"
 #include "text/tools/texts/texts_commands.h"
+#include "text/tools/ttf_outlines/ttf_outlines_commands.h"
 #include "text/tools/writer/writer_commands.h"
 
 namespace text {
@@ -50,9 +60,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"unicode", &unicode, 0, L"Turns \\U+ codes in every text into their characters."},
     {L"findtxt", &findtxt, 0, L"Finds the texts holding a string and zooms to each in turn."},
     {L"funcalc", &funcalc, 0, L"Opens the calculator."},
-    {L"dimrdprm", nullptr, 0},
-    {L"dlpm", nullptr, 0},
-    {L"chglt", nullptr, 0},
+    {L"dimrdprm", &dimrdprm, 0, L"Labels picked road curves with their elements."},
+    {L"dlpm", &dlpm, 0, L"Marks chainages along a picked route."},
+    {L"chglt", &chglt, 0, L"Gives selected entities a linetype chosen by letter."},
     {L"chgtomtxt", &chgtomtxt, 0, L"Replaces selected texts by multiline texts."},
     {L"addundln", &addundln, 0, L"Draws a double underline under selected texts."},
     {L"delhole", nullptr, 0},
@@ -62,26 +72,26 @@ constexpr PxaCommandRow kCommands[] = {
     {L"divhatch", nullptr, 0},
     {L"addhtchln", nullptr, 0},
     {L"mirdim", nullptr, 0},
-    {L"Fan2Jian", nullptr, 0},
+    {L"Fan2Jian", &Fan2Jian, 0, L"Converts texts between simplified and traditional Chinese."},
     {L"htchAssoc", nullptr, 0},
     {L"merghtch", nullptr, 0},
     {L"plinebool", nullptr, 0},
     {L"htchbool", nullptr, kPickfirst},
     {L"imgBool", nullptr, kPickfirst},
-    {L"ttfpline", nullptr, kPickfirst},
+    {L"ttfpline", &ttfpline, kPickfirst, L"Replaces TrueType texts by closed polylines of their outlines."},
     {L"make3d", nullptr, kPickfirst},
     {L"mklayout", nullptr, kPickfirst},
     {L"vwlayout", nullptr, 0},
     {L"chglayoutsc", nullptr, 0},
     {L"flash3d", &flash3d, 0, L"Records a walk-through along a path curve as an AVI video."},
-    {L"ReadExcel", nullptr, 0},
-    {L"DrawShadow", nullptr, 0},
+    {L"ReadExcel", &ReadExcel, 0, L"Draws a worksheet of a workbook as a table."},
+    {L"DrawShadow", &DrawShadow, 0, L"Draws shadow bands around picked, selected or traced outlines."},
     {L"ChgHatch", nullptr, 0},
     {L"enumdict", nullptr, 0},
     {L"HtchData", nullptr, 0},
     {L"TreeCount", nullptr, 0},
     {L"ZBDataIn", nullptr, 0},
-    {L"myCloud", nullptr, 0},
+    {L"myCloud", &myCloud, 0, L"Draws a shrub clump of arcs following the cursor."},
     {L"mkLvLi", nullptr, 0},
     {L"ReplaceTree", nullptr, 0},
     {L"TreeScale", nullptr, 0},
@@ -107,7 +117,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"FindLsd", nullptr, 0},
     {L"DwgOutLsd", nullptr, 0},
     {L"GroupDgx", nullptr, 0},
-    {L"ZuoFaDim", nullptr, 0},
+    {L"ZuoFaDim", &ZuoFaDim, 0, L"Draws a construction note with a leader and ticks."},
     {L"DrawWEdge", nullptr, 0},
     {L"StepRoad", nullptr, 0},
     {L"Youlang", nullptr, 0},
@@ -115,11 +125,11 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ListMem", &ListMem, 0, L"Prints the memory status in hexadecimal."},
     {L"Dixinhatch", nullptr, 0},
     {L"OrthoPline", nullptr, 0},
-    {L"SetUnTxtSty", nullptr, 0},
+    {L"SetUnTxtSty", &SetUnTxtSty, 0, L"Gives the font \"宋体\" to text styles whose fonts are missing."},
     {L"ExcelInPln", nullptr, 0},
     {L"ExcelOutPln", nullptr, 0},
     {L"makeAvi", &makeAvi, 0, L"Records 100 screen captures as an AVI video."},
-    {L"ShxToShp", nullptr, 0},
+    {L"ShxToShp", &ShxToShp, 0, L"Lists a compiled shapes file as shape source."},
     {L"hid2Cont", nullptr, 0},
     {L"GetCurLen", nullptr, 0},
     {L"GetdataS", nullptr, 0},
@@ -128,7 +138,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"MemView", &MemView, 0, L"Opens the memory monitor."},
     {L"SaveOldVer", nullptr, 0},
     {L"GetCurByBg", nullptr, 0},
-    {L"ReplacTxt", nullptr, 0},
+    {L"ReplacTxt", &ReplacTxt, 0, L"Replaces a string by another in chosen texts."},
     {L"DelMeshErrPt", nullptr, 0},
     {L"Delaunay", nullptr, 0},
     {L"DixinPodu", nullptr, 0},
@@ -139,11 +149,11 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DxPoduDir", nullptr, 0},
     {L"DxPoduTxt", nullptr, 0},
     {L"InstDinPt", nullptr, 0},
-    {L"SetTxtSty", nullptr, 0},
-    {L"ShxToPln", nullptr, 0},
-    {L"DrwLnType", nullptr, 0},
+    {L"SetTxtSty", &SetTxtSty, 0, L"Switches every text style to single-line fonts, \"宋体\" or \"黑体\"."},
+    {L"ShxToPln", &ShxToPln, 0, L"Draws the strokes of texts in shape fonts as polylines."},
+    {L"DrwLnType", &DrwLnType, 0, L"Draws the linetype dashes of selected lines as lines."},
     {L"ChkYDRegion", nullptr, 0},
-    {L"UserPrmFile", nullptr, 0},
+    {L"UserPrmFile", &UserPrmFile, 0, L"Saves the user's parameter files into a bundle or restores them."},
     {L"mkGreenReg", &mkGreenReg, 0, L"Opens the green-region window."},
     {L"PxaGreenReg", nullptr, 0},
     {L"CalGreenReg", nullptr, 0},
@@ -160,8 +170,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DixinOutLsd", nullptr, 0},
     {L"CreateGridDx", nullptr, 0},
     {L"ChgDX3DScale", nullptr, 0},
-    {L"LeaderDim", nullptr, 0},
-    {L"DelShape", nullptr, 0},
+    {L"LeaderDim", &LeaderDim, 0, L"Places a leader with a text above and below its landing."},
+    {L"DelShape", &DelShape, 0, L"Clears the shape files of styles whose shape files are missing."},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "building/drafting/drafting_commands.h"
 #include "building/drafting/drafting_memory.h"
 #include "host/ed/entsel.h"
+#include "host/ed/grread.h"
 #include "host/ed/ssget.h"
 #include "host/rx/resbuf.h"
 #include "plandb/helpers/command_input.h"
@@ -13,8 +14,7 @@ namespace building {
 namespace {
 
 // One entity picked with the prompt: its id, or null when nothing was picked.
-AcDbObjectId pickOne(const wchar_t* prompt) {
-  ads_name picked;
+AcDbObjectId pickOne(const wchar_t* prompt, ads_name picked) {
   ads_point at;
   AcDbObjectId id;
   if (acedEntSel(prompt, picked, at) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk)
@@ -24,10 +24,14 @@ AcDbObjectId pickOne(const wchar_t* prompt) {
 
 }  // namespace
 
+// The outer line stays highlighted while the inner one is picked.
 void exptukuan() {
-  const AcDbObjectId outer = pickOne(L"\n选择图框外框线:");
+  ads_name outerName, innerName;
+  const AcDbObjectId outer = pickOne(L"\n选择图框外框线:", outerName);
   if (outer.isNull()) return;
-  const AcDbObjectId inner = pickOne(L"\n选择图框内框线:");
+  acedRedraw(outerName, 3);
+  const AcDbObjectId inner = pickOne(L"\n选择图框内框线:", innerName);
+  acedRedraw(outerName, 4);
   if (inner.isNull()) return;
   makeFrame(outer, inner);
 }

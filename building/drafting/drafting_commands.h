@@ -6,5 +6,6 @@ namespace building {
 void exptukuan();  // a drawing frame from its picked outer and inner lines
 void mkpxatext();  // texts to bordered texts; borders shown or hidden
 void mkpxaline();  // opens the styled-line dialog
+void MakePxaLine();  // runs the styled-line dialog's pending operation
 
 }  // namespace building

@@ -12,7 +12,6 @@ namespace building {
 
 namespace {
 
-constexpr double kTextHeight = 3.5;  // drawing units, whatever the drawing's text height
 constexpr UINT kHeadFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 constexpr UINT kCellFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 
@@ -54,7 +53,8 @@ void RenumberRows(CGridCtrl& grid) {
   grid.AutoSize();
 }
 
-int MakeGridTable(const CGridCtrl& grid, const AcGePoint3d& position, AcDbObjectId& id) {
+int MakeGridTable(const CGridCtrl& grid, const AcGePoint3d& position, AcDbObjectId& id,
+                  double textHeight) {
   const int rows = grid.GetRowCount(), columns = grid.GetColumnCount();
   AcDbObjectId style;
   M_MakePxaStyle(0, style);
@@ -64,15 +64,15 @@ int MakeGridTable(const CGridCtrl& grid, const AcGePoint3d& position, AcDbObject
   auto table = std::make_unique<AcDbTable>();
   table->setPosition(position);
   table->setSize(rows, columns);
-  table->setRowHeight(2 * kTextHeight);
+  table->setRowHeight(2 * textHeight);
   for (int c = 0; c < columns; ++c) {
     double blanks = blank > 0 ? double(grid.GetColumnWidth(c)) / blank : 0;
     if (blanks == 0) blanks = 1;
-    table->setColumnWidth(c, blanks * 2 * kTextHeight);
+    table->setColumnWidth(c, blanks * 2 * textHeight);
   }
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
-      table->setTextHeight(r, c, kTextHeight);
+      table->setTextHeight(r, c, textHeight);
       table->setTextStyle(r, c, style);
       table->setAlignment(r, c, AcDb::kMiddleCenter);
       table->setTextString(r, c, grid.GetItemText(r, c));

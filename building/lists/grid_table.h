@@ -23,8 +23,9 @@ void CreateListGrid(CDialog& dialog, std::unique_ptr<CGridCtrl>& grid, const CSt
 void RenumberRows(CGridCtrl& grid);
 // A table of the grid's rows and columns at the position on the layer of "TX-GID": row heights
 // 2h, column widths in proportion to the grid's (in blanks of its font at semi-bold), text
-// height h = 3.5, style DIMST, middle centre. 1 and its id when appended.
-int MakeGridTable(const CGridCtrl& grid, const AcGePoint3d& position, AcDbObjectId& id);
+// height h (3.5 for the lists), style DIMST, middle centre. 1 and its id when appended.
+int MakeGridTable(const CGridCtrl& grid, const AcGePoint3d& position, AcDbObjectId& id,
+                  double textHeight = 3.5);
 // Hides the dialog, makes the table at the origin and drags it into place (a cancelled drag
 // erases it), then shows the dialog again.
 void drawGridTable(CAcUiDialog& dialog, const CGridCtrl* grid);

@@ -11,6 +11,7 @@
 #include "building/module_load.h"
 #include "building/placement/dialogs/add_build.h"
 #include "building/statistics/dialogs/tj_area.h"
+#include "building/statistics/statistics_memory.h"
 #include "host/commands/tests/support/command_table_checks.h"
 #include "host/commands/tests/support/readme_table_checks.h"
 #include "host/ed/cmdline.h"
@@ -40,9 +41,8 @@ TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOn
       L"ChgBlankflrs", L"ChgUnderflrs", L"ChgFlrhgts",   L"ChgBudElev",   L"ChgBudLnWid",
       L"ChgBudOffset", L"ChgBudTxthgt", L"ChgBudColor",  L"ChgBudShadow", L"BudList",
       L"ChgBugViewFlg", L"FromxgBuild", L"ChgMatName",   L"SetBudParm"};
-  const std::vector<std::wstring> waiting = {L"M_TjAreaParm", L"MakePxaLine", L"MkWipeout",
-                                             L"TxtMask",      L"TukMask",     L"MyBlkOrder",
-                                             L"ContDim",      L"FromxgBuild"};
+  const std::vector<std::wstring> waiting = {L"MkWipeout", L"TxtMask", L"TukMask", L"MyBlkOrder",
+                                             L"FromxgBuild"};
   const std::span<const PxaCommandRow> all = building::fullCommandTable();
   ASSERT_EQ(all.size(), names.size());
   std::vector<std::wstring> withoutHandler, registered;
@@ -56,7 +56,7 @@ TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOn
   }
   EXPECT_EQ(withoutHandler, waiting);
   for (const PxaCommandRow& row : building::commandTable()) registered.push_back(row.name);
-  EXPECT_EQ(registered.size(), 21u);
+  EXPECT_EQ(registered.size(), 24u);
 }
 
 void expectGroup(bool loaded) {
@@ -171,6 +171,26 @@ TEST_F(BuildingUnload, ClosesThePlacementIndicatorAndStyledLineDialogsInOrderBef
   EXPECT_EQ(closes, (std::vector<CString>{L"close 101", L"close 104", L"close 109"}));
   expectGroup(false);
   EXPECT_EQ(building::editingMemory().colourChoice, 0);
+}
+
+// The unload forgets the open statistics window and the values entered; after a reload the next
+// opening makes a fresh window.
+TEST_F(BuildingUnload, AStatisticsWindowOpenAtUnloadIsForgottenAndTheNextOneIsFresh) {
+  building::RegisterBuildingCommands();
+  building::OpenTjArea({}, 100, 0, 3);
+  const building::CTjArea* first = building::indicatorTable();
+  ASSERT_NE(first, nullptr);
+  building::statisticsMemory().roadLand = 40;
+  building::RemoveBuildingCommands();
+  EXPECT_EQ(building::indicatorTable(), nullptr);
+  expectGroup(false);
+  EXPECT_EQ(building::statisticsMemory().roadLand, 0);
+
+  building::RegisterBuildingCommands();
+  building::OpenTjArea({}, 250, 0, 0);
+  ASSERT_NE(building::indicatorTable(), nullptr);
+  EXPECT_EQ(building::indicatorTable()->m_siteArea, 250);
+  building::RemoveBuildingCommands();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "host/rx/print.h"
 #include "host/rx/rxapp.h"
 #include "host/win/command_line_dialogs.h"
+#include "host/win/fonts_folder.h"
 #include "host/win/profile.h"
 #ifdef PXA_WITH_WINDOW
 #include "host/gui/window_session.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv) {
   pxaAddHostCommandTables();
   pxaWriteProfileDefaults();  // a first start makes the profile, as the plotter files need it
   pxaSeedSystemKey();         // and names the installation folder, as the modules need it
+  pxaSeedFontsFolder();       // and the fonts folder, where the text tools look for fonts
   int status;
   if (options.window) {
 #ifdef PXA_WITH_WINDOW

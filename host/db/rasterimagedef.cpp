@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <cairo.h>
 #include <sys/stat.h>
 
 #include "host/base/codepage.h"
@@ -10,6 +9,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/nameddictionary.h"
 #include "host/db/rasterimage.h"
+#include "host/gi/picture_file.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbRasterImageDef, AcDbObject, 0, 0, 0, L"IMAGEDEF", nullptr)
@@ -21,44 +21,6 @@ struct AcDbRasterImageDef::Picture {
   std::vector<std::uint32_t> pixels;
 };
 
-namespace {
-struct SurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-
-// A PNG file's pixels as 0xAARRGGBB without premultiplied alpha; false when it does not read.
-bool readPng(const std::string& path, std::uint32_t& width, std::uint32_t& height,
-             std::vector<std::uint32_t>& pixels) {
-  std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
-      cairo_image_surface_create_from_png(path.c_str()));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
-  cairo_surface_flush(surface.get());
-  const int w = cairo_image_surface_get_width(surface.get());
-  const int h = cairo_image_surface_get_height(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  if (!data || w <= 0 || h <= 0) return false;
-  width = static_cast<std::uint32_t>(w);
-  height = static_cast<std::uint32_t>(h);
-  pixels.resize(std::size_t{width} * height);
-  for (int y = 0; y < h; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < w; ++x) {
-      std::uint32_t p = row[x];
-      std::uint32_t a = p >> 24;
-      if (a != 0 && a != 255) {
-        auto un = [a](std::uint32_t c) {
-          return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-        };
-        p = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
-      }
-      pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = p;
-    }
-  }
-  return true;
-}
-}  // namespace
 
 AcDbRasterImageDef::AcDbRasterImageDef() = default;
 AcDbRasterImageDef::~AcDbRasterImageDef() = default;
@@ -85,8 +47,11 @@ const std::vector<std::uint32_t>* AcDbRasterImageDef::pixels() const {
   if (assertReadEnabled() != Acad::eOk) return nullptr;
   if (!picture_) {
     picture_ = std::make_unique<Picture>();
-    picture_->readable = readPng(wideToUtf8(activeFileName().c_str()), picture_->width,
-                                 picture_->height, picture_->pixels);
+    AcGiPicture read;
+    picture_->readable = acgiReadPicture(activeFileName().c_str(), read);
+    picture_->width = read.width;
+    picture_->height = read.height;
+    picture_->pixels = std::move(read.pixels);
   }
   return picture_->readable ? &picture_->pixels : nullptr;
 }

@@ -181,17 +181,6 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setFont(const wchar_t* typeface, boo
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbTextStyleTableRecord::font(std::wstring& typeface, bool& bold, bool& italic,
-                                                 int& charset, int& pitchAndFamily) const {
-  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  typeface = typeface_;
-  bold = bold_;
-  italic = italic_;
-  charset = charset_;
-  pitchAndFamily = pitchAndFamily_;
-  return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbTextStyleTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeDouble(textSize_);

@@ -216,6 +216,7 @@ bool setText(Play& p) {
       if ((s->style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST)
         return p.failWith(L"combo box %d is a drop-down list: choose an item", s->id);
       c->current = -1;
+      if (s->style & CBS_UPPERCASE) text.MakeUpper();
       c->text = text;
       return p.send(s, {Event::Changed});
     }

@@ -1,4 +1,4 @@
-// Icons: the small pictures that stand for a window, read from PNG files.
+// Icons: the small pictures that stand for a window, read from picture files.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ struct PxaIconImage {
 };
 using HICON = PxaIconImage*;
 
-// A new icon from a PNG file (free it with DestroyIcon); null when the file does not read.
+// A new icon from a picture file (free it with DestroyIcon); null when the file does not read.
 HICON pxaLoadIconFile(const CString& path);
 BOOL DestroyIcon(HICON icon);
 // Writes the pixels as a PNG file (through a temporary file renamed over it); false when the

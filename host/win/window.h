@@ -44,6 +44,7 @@ enum : DWORD {
   CBS_DROPDOWN = 0x0002,
   CBS_DROPDOWNLIST = 0x0003,
   CBS_SORT = 0x0100,
+  CBS_UPPERCASE = 0x2000,  // the edit part turns typed letters to upper case
   LBS_SORT = 0x0002,
   LBS_MULTIPLESEL = 0x0008,
   LVS_SINGLESEL = 0x0004,

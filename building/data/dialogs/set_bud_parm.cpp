@@ -1,12 +1,15 @@
 #include "building/data/dialogs/set_bud_parm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
+#include <cwctype>
 
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/failures.h"
 #include "plandb/helpers/registration.h"
 #include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/sunlight_place.h"
 
 namespace building {
 
@@ -32,6 +35,41 @@ void exchangeSwitches(CDataExchange* pDX, BuildDefaults& d) {
   DDX_Check(pDX, CSetBudParm::kShowDetail, d.showDetail);
   DDX_Check(pDX, CSetBudParm::kSingleWindowTexture, d.singleWindowTexture);
   DDX_Check(pDX, CSetBudParm::kShowWindowFrames, d.showWindowFrames);
+}
+
+// The edits with a range, in the dialog's order; the sunlight spacing has no field of the file.
+struct RangedValue {
+  int id;
+  double BuildDefaults::*field;
+  double most;
+};
+constexpr RangedValue kRangedValues[] = {
+    {CSetBudParm::kShadowLength, &BuildDefaults::shadowLength, 100000},
+    {CSetBudParm::kParapetHeight, &BuildDefaults::parapetHeight, 10000},
+    {CSetBudParm::kInnerOffset, &BuildDefaults::innerOffset, 100000},
+    {CSetBudParm::kTextHeight, &BuildDefaults::textHeight, 10000},
+    {CSetBudParm::kLineWidth, &BuildDefaults::lineWidth, 100000},
+    {CSetBudParm::kSunlightSpacing, nullptr, 100000},
+};
+
+// The text's number, when the whole text is one.
+bool readsAsNumber(const CString& text, double& value) {
+  const wchar_t* start = text.GetString();
+  wchar_t* end = nullptr;
+  const double read = std::wcstod(start, &end);
+  if (end == start || !std::isfinite(read)) return false;
+  while (std::iswspace(*end)) ++end;
+  if (*end) return false;
+  value = read;
+  return true;
+}
+
+// The spacing factor of "sunlight.dat" when its record reads; else the spacing stays.
+void spacingOfSunlightPlace(double& spacing) {
+  SunlightPlace place;
+  place.spacingFactor = spacing;
+  plandb::tellDamage(ReadSunlightPlace(place));
+  spacing = place.spacingFactor;
 }
 
 }  // namespace
@@ -86,7 +124,8 @@ BOOL CSetBudParm::OnInitDialog() {
   plandb::tellDamage(read_);
   m_defaults.showDetail = 0;
   CString spacing;
-  if (M_GetPxaReg(L"sundist", spacing)) m_sunlightSpacing = std::wcstod(spacing.GetString(), nullptr);
+  if (!(M_GetPxaReg(L"sundist", spacing) && readsAsNumber(spacing, m_sunlightSpacing)))
+    spacingOfSunlightPlace(m_sunlightSpacing);
   return CDialog::OnInitDialog();
 }
 
@@ -94,13 +133,12 @@ void CSetBudParm::DoDataExchange(CDataExchange* pDX) {
   exchangeSwitches(pDX, m_defaults);
   DDX_CBIndex(pDX, kGradientKind, m_defaults.gradientKind);
   DDX_Text(pDX, kGradientAngle, m_defaults.gradientAngle);
-  DDX_Text(pDX, kShadowLength, m_defaults.shadowLength);
   DDX_Text(pDX, kShadowAngle, m_defaults.shadowAngle);
-  DDX_Text(pDX, kParapetHeight, m_defaults.parapetHeight);
-  DDX_Text(pDX, kInnerOffset, m_defaults.innerOffset);
-  DDX_Text(pDX, kTextHeight, m_defaults.textHeight);
-  DDX_Text(pDX, kLineWidth, m_defaults.lineWidth);
-  DDX_Text(pDX, kSunlightSpacing, m_sunlightSpacing);
+  for (const RangedValue& v : kRangedValues) {
+    double& value = v.field ? m_defaults.*v.field : m_sunlightSpacing;
+    DDX_Text(pDX, v.id, value);
+    DDV_MinMaxDouble(pDX, value, 0, v.most);
+  }
 }
 
 const MessageMap& CSetBudParm::GetMessageMap() const {
@@ -128,10 +166,11 @@ void CSetBudParm::OnOK() {
 }
 
 void CSetBudParm::OnDefaults() {
-  // The sunlight spacing keeps what it shows.
+  // The sunlight spacing keeps what it shows unless "sunlight.dat" gives one.
   CString spacing;
   GetDlgItemText(kSunlightSpacing, spacing);
-  m_sunlightSpacing = std::wcstod(spacing.GetString(), nullptr);
+  readsAsNumber(spacing, m_sunlightSpacing);
+  spacingOfSunlightPlace(m_sunlightSpacing);
   m_defaults = BuildDefaults();
   m_defaults.showDetail = 0;
   UpdateData(FALSE);

@@ -1,5 +1,6 @@
-// CSetBudParm: the building defaults dialog. It shows "kgbuild.dat" and the sunlight spacing,
-// and stores them on OK, asking first when the file was opened damaged.
+// CSetBudParm: the building defaults dialog. It shows "kgbuild.dat" and the sunlight spacing (the
+// registry's "sundist", else that of "sunlight.dat"), checks their ranges and stores them on OK,
+// asking first when the file was opened damaged.
 #pragma once
 
 #include "building/data/build_defaults.h"

@@ -12,6 +12,7 @@
 #include "host/win/dialog_actions.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/sunlight_place.h"
 #include "plandb/helpers/tests/damaged_file.h"
 #include "plandb/helpers/tests/test_dist.h"
 
@@ -117,8 +118,8 @@ class DefaultsDialog : public RunnerTest {
   TestDist dist;
 };
 
-// The dialog shows the file with the detail switch cleared; OK clamps, writes 92 bytes with the
-// detail switch 0 and stores the sunlight spacing.
+// The dialog shows the file with the detail switch cleared; OK clamps the text height, writes 92
+// bytes with the detail switch 0 and stores the sunlight spacing.
 TEST_F(DefaultsDialog, OkClampsAndWritesTheFileAndTheSunlightSpacing) {
   dist.write(L"data/Code2011/kgbuild.dat", record(kIntegers, kReals));
   dist.registry().set(L"sundist", L"1.5");
@@ -129,7 +130,7 @@ TEST_F(DefaultsDialog, OkClampsAndWritesTheFileAndTheSunlightSpacing) {
     detail = lineOf(dialog, 1215);
     spacing = lineOf(dialog, 1004);
   };
-  play({L"set 1005 0", L"set 1229 -2", L"set 1025 -1", L"set 1004 1.3", L"click ok"});
+  play({L"set 1005 0", L"set 1229 0", L"set 1025 0", L"set 1004 1.3", L"click ok"});
   ASSERT_EQ(dialog.DoModal(), IDOK) << transcript();
   EXPECT_EQ(detail, L" 1215 check [ ] \"显示详图\" (disabled)");
   EXPECT_EQ(spacing, L" 1004 edit \"1.5\"");
@@ -150,6 +151,78 @@ TEST_F(DefaultsDialog, OkClampsAndWritesTheFileAndTheSunlightSpacing) {
   double factor = 0;
   M_GetSundist(0, factor);
   EXPECT_EQ(factor, 1.3);
+}
+
+// The spacing shown at opening: the registry's when it reads as a number, else that of a whole
+// "sunlight.dat", else 1.2. 默认值 takes the file's again and stores nothing.
+TEST_F(DefaultsDialog, TheSunlightSpacingComesFromTheRegistryTheSunlightFileOrTheDefault) {
+  SunlightPlace place;
+  place.spacingFactor = 1.1;
+  const std::string whole = sunlightPlaceRecord(place);
+  const std::vector<std::uint8_t> sunlight(whole.begin(), whole.end());
+  const std::vector<std::uint8_t> cut(whole.begin(), whole.end() - 1);
+  struct Case {
+    const char* what;
+    const wchar_t* registry;  // null: no value
+    const std::vector<std::uint8_t>* file;
+    const wchar_t* shown;
+    const wchar_t* afterDefaults;
+  };
+  const Case cases[] = {
+      {"nothing", nullptr, nullptr, L"1.2", L"1.2"},
+      {"registry and file", L"1.5", &sunlight, L"1.5", L"1.1"},
+      {"registry not a number", L"1.5x", &sunlight, L"1.1", L"1.1"},
+      {"file alone", nullptr, &sunlight, L"1.1", L"1.1"},
+      {"file cut short", nullptr, &cut, L"1.2", L"1.2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestRegistry::remove(L"sundist");
+    removeFile(joinPath(dist.path(), L"data/Code2011/sunlight.dat"));
+    if (c.registry) dist.registry().set(L"sundist", c.registry);
+    if (c.file) dist.write(L"data/Code2011/sunlight.dat", *c.file);
+    building::CSetBudParm dialog;
+    CString opened, defaulted;
+    const size_t first = actions.lines.size();
+    actions.beforeAnswer = [&](size_t index) {
+      if (index == first) opened = lineOf(dialog, 1004);
+      if (index == first + 1) defaulted = lineOf(dialog, 1004);
+    };
+    play({L"click 4", L"click cancel"});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << transcript();
+    EXPECT_EQ(opened, CString(L" 1004 edit \"") + c.shown + L"\"");
+    EXPECT_EQ(defaulted, CString(L" 1004 edit \"") + c.afterDefaults + L"\"");
+    EXPECT_FALSE(fileExists(path()));
+    CString stored;
+    EXPECT_EQ(M_GetPxaReg(L"sundist", stored) ? stored : CString(L"none"),
+              c.registry ? c.registry : L"none");
+    actions.beforeAnswer = nullptr;
+  }
+}
+
+// A value out of its range shows the range message and keeps the dialog open, storing nothing.
+TEST_F(DefaultsDialog, ValuesOutOfRangeKeepTheDialogOpen) {
+  struct Case {
+    const wchar_t* set;
+    const wchar_t* message;
+  };
+  const Case cases[] = {
+      {L"set 1228 -0.1", L"请输入一个介于 0 和 100000 之间的数。"},
+      {L"set 1229 10001", L"请输入一个介于 0 和 10000 之间的数。"},
+      {L"set 1233 -1", L"请输入一个介于 0 和 100000 之间的数。"},
+      {L"set 1005 10000.5", L"请输入一个介于 0 和 10000 之间的数。"},
+      {L"set 1025 100001", L"请输入一个介于 0 和 100000 之间的数。"},
+      {L"set 1004 -2", L"请输入一个介于 0 和 100000 之间的数。"},
+  };
+  for (const Case& c : cases) {
+    play({c.set, L"click ok", L"click ok", L"click cancel"});  // OK, the range message, cancel
+    building::CSetBudParm dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << wideToUtf8(c.set);
+    EXPECT_NE(transcript().find(wideToUtf8(c.message)), std::string::npos) << transcript();
+    EXPECT_FALSE(fileExists(path()));
+    CString stored;
+    EXPECT_FALSE(M_GetPxaReg(L"sundist", stored));
+  }
 }
 
 TEST_F(DefaultsDialog, DefaultsRestoreTheBuiltInValuesAndCancelStoresNothing) {
@@ -196,6 +269,20 @@ TEST_F(DefaultsDialog, ADamagedFileIsToldAndOkAsksBeforeReplacingIt) {
   building::BuildDefaults d;
   ASSERT_TRUE(building::ReadBuildDefaults(d).complete());
   EXPECT_EQ(d.shadowAngle, 135) << "the built-in values shown";
+}
+
+// A "kgbuild.dat" that cannot be written is told; the sunlight spacing is stored all the same.
+TEST_F(DefaultsDialog, TheSpacingIsStoredWhenTheDefaultsFileCannotBeWritten) {
+  makeFolders(path());  // a folder where the file belongs
+  CapturedOutput out;
+  play({L"set 1004 1.4", L"click ok", L"click yes"});
+  building::CSetBudParm dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK) << transcript();
+  CString stored;
+  ASSERT_TRUE(M_GetPxaReg(L"sundist", stored));
+  EXPECT_EQ(stored, L"1.400000");
+  EXPECT_NE(out.text().find(path().str()), std::wstring::npos) << wideToUtf8(out.text());
+  EXPECT_EQ(actions.answered(), actions.lines.size()) << transcript();
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 // the styled-line dialog opened once.
 #include <gtest/gtest.h>
 
-#include "building/common/tests/buildings_fixture.h"
+#include "building/drafting/tests/drafting_fixture.h"
 #include "building/drafting/dialogs/mk_pxaline.h"
 #include "building/drafting/drafting_commands.h"
 #include "building/drafting/drafting_memory.h"
 #include "host/db/line.h"
+#include "host/db/mtext.h"
 #include "host/db/text.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace buildingtest;
 
-class Drafting : public BuildingModuleTest {
+class Drafting : public DraftingTest {
  protected:
   AcDbObjectId addText(const wchar_t* text, double x, const wchar_t* layer) {
     auto* t = new AcDbText(AcGePoint3d(x, 0, 0), text, AcDbObjectId::kNull, 2.5, 0);
@@ -28,15 +29,6 @@ class Drafting : public BuildingModuleTest {
     EXPECT_TRUE(M_Append(t, id));
     t->close();
     return id;
-  }
-  // The entities of model space of the class, in drawing order.
-  template <class T>
-  std::vector<AcDbObjectId> all() {
-    std::vector<AcDbObjectId> ids;
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    for (AcDbObjectId id : space->entityIds())
-      if (Opened<AcDbEntity> e(id, AcDb::kForRead); e && T::cast(e.get())) ids.push_back(id);
-    return ids;
   }
   int borderOf(AcDbObjectId id) {
     int flag = -1;
@@ -75,6 +67,20 @@ TEST_F(Drafting, TextsBecomeBorderedTextsWithTheRememberedChoice) {
   }
   for (AcDbObjectId id : boxed) EXPECT_EQ(borderOf(id), 0);
   EXPECT_EQ(building::draftingMemory().borderChoice, 2);
+}
+
+TEST_F(Drafting, AMultilineTextIsNotSelectable) {
+  auto* note = new AcDbMText;
+  note->setDatabaseDefaults();
+  note->setContents(L"说明");
+  AcDbObjectId id;
+  ASSERT_TRUE(M_Append(note, id));
+  note->close();
+  ScriptedAnswers answers{L"all", L""};
+  building::mkpxatext();
+  EXPECT_EQ(answers.remaining(), 0u) << "nothing selected ends the command before the question";
+  EXPECT_TRUE(all<AcdbPxaText>().empty());
+  EXPECT_EQ(all<AcDbMText>(), std::vector<AcDbObjectId>{id});
 }
 
 TEST_F(Drafting, AFrameComesFromTwoPolylinesAndNothingElse) {

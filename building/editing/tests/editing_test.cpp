@@ -210,7 +210,7 @@ TEST_F(Editing, TjareaFindsTheBuildingsInsideARedLineWithArcs) {
   want.append(near);
   want.append(far);
   EXPECT_EQ(table->m_buildings, want);
-  EXPECT_EQ(table->m_landArea, area);
+  EXPECT_EQ(table->m_siteArea, area);
   EXPECT_EQ(building::statisticsMemory().groundParks, 0);
   building::CloseTjArea();
   // Not a polyline: nothing opens.

@@ -12,6 +12,7 @@
 #include "host/db/opened.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
+#include "host/gi/picture_file.h"
 
 namespace {
 
@@ -128,6 +129,23 @@ TEST_F(RasterImage, DefinitionReadsThePictureAndMissingFilesAreTold) {
   def->setSourceFileName((folder / "bad.png").wstring().c_str());
   EXPECT_EQ(def->load(), Acad::eInvalidInput);
   EXPECT_FALSE(def->isLoaded());
+}
+
+TEST_F(RasterImage, DefinitionReadsEveryPictureFormat) {
+  AcGiPicture picture;
+  picture.width = 6;
+  picture.height = 3;
+  picture.pixels.assign(18, 0xFF204080u);
+  for (AcGiPictureFormat format : {AcGiPictureFormat::kJpeg, AcGiPictureFormat::kTiff,
+                                   AcGiPictureFormat::kGif, AcGiPictureFormat::kBmp}) {
+    const std::wstring path = (folder / ("site" + std::to_string(int(format)))).wstring();
+    ASSERT_TRUE(acgiWritePicture(path.c_str(), picture, {format}));
+    Opened<AcDbRasterImageDef> def(defId, AcDb::kForWrite);
+    def->setSourceFileName(path.c_str());
+    ASSERT_EQ(def->load(), Acad::eOk) << path;
+    EXPECT_EQ(def->size().x, 6) << path;
+    EXPECT_EQ(def->size().y, 3) << path;
+  }
 }
 
 TEST_F(RasterImage, ClipBoundaryFromDrawingPointsCutsVerticesAndExtents) {

@@ -25,6 +25,11 @@ class PLANDB_API CExcelFileW {
   // not found, and when it cannot be read or saved; any old file at `outPath` stays then.
   int WriteSheet(CString templatePath, CString outPath, CStringArray& heads, CStringArray& cells,
                  int textFormat);
+  // The table windows' writer: the same, each cell in the template's own format.
+  int WriteFromTemplate(CString templatePath, CString outPath, CStringArray& heads,
+                        CStringArray& cells) {
+    return WriteSheet(templatePath, outPath, heads, cells, 0);
+  }
   // Replaces in the template's sheet "Sheet1" every placeholder by its value, ignoring case
   // and within cell texts (a cell that then reads as a plain number becomes a number), and saves
   // it as `outPath` (also when none was found): 1 when one was replaced.

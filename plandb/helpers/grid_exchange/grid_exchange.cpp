@@ -71,7 +71,7 @@ int ExportExcelFile(const CGridCtrl& grid, const CString& path) {
   CStringArray heads, cells;
   gridTexts(grid, heads, cells);
   CExcelFileW excel;
-  return excel.WriteSheet(dataFile(L"EXCEL表格.xlt"), path, heads, cells, 0);
+  return excel.WriteFromTemplate(dataFile(L"EXCEL表格.xlt"), path, heads, cells);
 }
 
 int ExportWordTable(const CGridCtrl& grid, const CString& path) {
@@ -112,7 +112,7 @@ int ExportExcelOdbc(const CGridCtrl& grid, const CString& path) {
 int ExportXmlFile(const CGridCtrl& grid, const CString& path) {
   CStringArray heads, cells;
   gridTexts(grid, heads, cells);
-  return WriteXmlSpreadsheet(path, heads, cells);
+  return SaveXmlSpreadsheet(path, heads, cells);
 }
 
 int ImportExcelFile(CGridCtrl& grid, const CString& path) {

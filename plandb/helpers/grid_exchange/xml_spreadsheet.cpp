@@ -42,7 +42,7 @@ int AddXmlRow(XmlNode* table, const CStringArray& texts) {
 
 }  // namespace plandb
 
-int WriteXmlSpreadsheet(CString path, const CStringArray& heads, const CStringArray& cells) {
+int SaveXmlSpreadsheet(CString path, const CStringArray& heads, const CStringArray& cells) {
   const int columns = heads.GetSize();
   if (columns == 0 || cells.GetSize() % columns != 0) return 0;
   const int rows = cells.GetSize() / columns;

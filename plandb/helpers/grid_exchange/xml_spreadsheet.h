@@ -11,7 +11,7 @@ class XmlNode;
 // Writes the heads as the sheet "Sheet1"'s first row and the cells, row after row, below them:
 // 1 when saved; 0 without heads, when the cells are not whole rows, or when the file cannot be
 // written (then nothing is left of it).
-PLANDB_API int WriteXmlSpreadsheet(CString path, const CStringArray& heads,
+PLANDB_API int SaveXmlSpreadsheet(CString path, const CStringArray& heads,
                                    const CStringArray& cells);
 
 namespace plandb {

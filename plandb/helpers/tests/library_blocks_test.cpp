@@ -73,7 +73,7 @@ TEST(LibraryBlocks, ABlockComesFromTheLibraryOnceAndIsFoundAfterwards) {
   plandb::resetFolders();
 }
 
-TEST(LibraryBlocks, TheSystemLibraryHoldsTheNorthArrowAndTheIndexMark) {
+TEST(LibraryBlocks, TheSystemLibraryHoldsTheNorthArrowTheIndexMarkAndTheDimensionMark) {
   TestRegistry registry;
   registry.set(L"pxadir", CString(PXA_SOURCE_DIR L"/dist"));
   plandb::resetFolders();
@@ -82,6 +82,9 @@ TEST(LibraryBlocks, TheSystemLibraryHoldsTheNorthArrowAndTheIndexMark) {
   ASSERT_EQ(M_GetLibBlock(L"system", L"指北针", arrow), 1);
   ASSERT_EQ(M_GetLibBlock(L"system", L"索引图", index), 1);
   EXPECT_FALSE(blockContents(drawing.db, L"指北针").empty());
+  AcDbObjectId mark;
+  ASSERT_EQ(M_GetLibBlock(L"system", L"尺寸线", mark), 1);
+  EXPECT_EQ(blockContents(drawing.db, L"尺寸线"), std::vector<std::wstring>{L"AcDbLine"});
   std::vector<std::wstring> tags;
   Opened<AcDbBlockTableRecord> block(index, AcDb::kForRead);
   for (AcDbObjectId id : block->entityIds()) {

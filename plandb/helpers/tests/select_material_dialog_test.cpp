@@ -17,10 +17,14 @@ class SelectMaterial : public RunnerTest {
     M_AddNonMat(L"砖墙", 0x3366CC, brick);
     M_AddNonMat(L"玻璃", 0xFFFFFF, glass);
     M_AddNonMat(L"Asphalt", 0x202020, asphalt);
+    // The host's standard materials.
+    AcDbHardPointerId standard;
+    for (const wchar_t* name : {L"Global", L"ByLayer", L"ByBlock"})
+      M_AddNonMat(name, 0x808080, standard);
   }
   // Runs the picker on the current material with the actions; its result.
   INT_PTR pick(AcDbObjectId current, std::initializer_list<const wchar_t*> lines) {
-    dialog.m_label = L"墙面";
+    dialog.m_label = L"坡屋顶";
     dialog.m_currentId = current;
     play(lines);
     return dialog.DoModal();
@@ -45,9 +49,9 @@ TEST_F(SelectMaterial, OffersTheMaterialsSortedAndShowsTheCurrentOne) {
     dialog.GetDlgItemText(CSelectMatDlg::kCurrentName, current);
   };
   ASSERT_EQ(pick(brick, {L"choose 1203 玻璃", L"click ok"}), IDOK) << transcript();
-  EXPECT_EQ(title, L"墙面材质修改");
+  EXPECT_EQ(title, L"坡屋顶材质修改");
   EXPECT_EQ(current, L"砖墙");
-  EXPECT_NE(offered.Find(L"[Asphalt|"), -1) << wideToUtf8(offered.str());
+  EXPECT_NE(offered.Find(L"[Asphalt|ByBlock|ByLayer|Global|"), -1) << wideToUtf8(offered.str());
   EXPECT_NE(offered.Find(L"玻璃|砖墙]"), -1) << wideToUtf8(offered.str());
   EXPECT_EQ(dialog.m_chosenId, AcDbObjectId(glass));
 }

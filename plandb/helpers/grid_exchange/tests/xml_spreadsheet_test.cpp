@@ -44,8 +44,8 @@ class XmlSpreadsheet : public ::testing::Test {
 
 TEST_F(XmlSpreadsheet, HeadsAndRowsAreStringCellsReadBackUnchanged) {
   const CString path = file(L"表.xml");
-  ASSERT_EQ(WriteXmlSpreadsheet(path, listOf({L"项目", L"面积"}),
-                                listOf({L"R&D <1>", L"1234.50", L"", L"O'Neil \"x\""})),
+  ASSERT_EQ(SaveXmlSpreadsheet(path, listOf({L"项目", L"面积"}),
+                               listOf({L"R&D <1>", L"1234.50", L"", L"O'Neil \"x\""})),
             1);
   EXPECT_EQ(readBack(path),
             "Sheet1 2 3\n"
@@ -57,9 +57,32 @@ TEST_F(XmlSpreadsheet, HeadsAndRowsAreStringCellsReadBackUnchanged) {
   EXPECT_NE(bytes.find("\xcf\xee\xc4\xbf"), std::string::npos) << "项目 in GB2312";
 }
 
+// The whole file of a 2 × 2 table: the declaration, the application instruction, the namespaces,
+// the line breaks between the nodes, the counts, and an empty cell's Data without a text.
+TEST_F(XmlSpreadsheet, ATwoByTwoTableIsWrittenByteForByte) {
+  const CString path = file(L"2x2.xml");
+  ASSERT_EQ(SaveXmlSpreadsheet(path, listOf({L"项目", L"值"}), listOf({L"a&b", L""})), 1);
+  std::string bytes;
+  ASSERT_TRUE(readWholeFile(path, bytes));
+  // A carriage return is written as its reference, so that a reader keeps it.
+  const std::string br = "&#13;\n\t";
+  const std::string cell = "<Cell><Data ss:Type=\"String\">";
+  EXPECT_EQ(bytes,
+            "<?xml version='1.0' encoding='gb2312'?>\r\n"
+            "<?mso-application progid='Excel.Sheet'?>\r\n"
+            "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+            "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
+            "<Worksheet ss:Name=\"Sheet1\">\n"
+            "<Table ss:ExpandedColumnCount=\"2\" ss:ExpandedRowCount=\"2\">" + br +
+                "<Row>" + br + cell + "\xcf\xee\xc4\xbf</Data></Cell>" + br + cell +
+                "\xd6\xb5</Data></Cell>" + br + "</Row>" + br + "<Row>" + br + cell +
+                "a&amp;b</Data></Cell>" + br + "<Cell><Data ss:Type=\"String\"/></Cell>" + br +
+                "</Row>" + br + "</Table>\n</Worksheet>\n</Workbook>");
+}
+
 TEST_F(XmlSpreadsheet, HeadsAloneMakeOneRow) {
   const CString path = file(L"heads.xml");
-  ASSERT_EQ(WriteXmlSpreadsheet(path, listOf({L"a", L"b", L"c"}), CStringArray()), 1);
+  ASSERT_EQ(SaveXmlSpreadsheet(path, listOf({L"a", L"b", L"c"}), CStringArray()), 1);
   EXPECT_EQ(readBack(path), "Sheet1 3 1\nString:a|String:b|String:c\n");
 }
 
@@ -76,7 +99,7 @@ TEST_F(XmlSpreadsheet, NoHeadsBrokenRowsOrAMissingFolderWriteNothing) {
       {L"no folder", listOf({L"a"}), listOf({L"1"}), file(L"no/such/c.xml")},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WriteXmlSpreadsheet(c.path, c.heads, c.cells), 0) << c.what;
+    EXPECT_EQ(SaveXmlSpreadsheet(c.path, c.heads, c.cells), 0) << c.what;
     EXPECT_FALSE(fileExists(c.path)) << c.what;
   }
 }

@@ -1,0 +1,156 @@
+#include "text/tools/chinese_conversion/chinese_conversion.h"
+
+#include <memory>
+#include <string>
+
+#include "host/base/codepage.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/db/mtext.h"
+#include "host/db/opened.h"
+#include "host/db/text.h"
+#include "plandb/helpers/text_styles.h"
+#include "text/common/text_selection.h"
+#include "text/tools/chinese_conversion/chinese_tables.h"
+
+namespace text {
+namespace {
+
+unsigned char unscrambled(unsigned char stored) { return stored ^ kTableScramble; }
+
+// Linear search of one list for the pair; the other list's entry at the same place.
+void searchList(const unsigned char* searched, const unsigned char* result, unsigned char lead,
+                unsigned char trail, unsigned char out[2]) {
+  out[0] = lead, out[1] = trail;
+  for (int i = 0; i < kChinesePairCount; ++i) {
+    if (unscrambled(searched[2 * i]) == lead && unscrambled(searched[2 * i + 1]) == trail) {
+      out[0] = unscrambled(result[2 * i]);
+      out[1] = unscrambled(result[2 * i + 1]);
+      return;
+    }
+  }
+}
+
+void codeAt(const unsigned char* table, int index, unsigned char out[2]) {
+  out[0] = unscrambled(table[2 * index + 1]);
+  out[1] = unscrambled(table[2 * index]);
+}
+
+using Lookup = void (*)(unsigned char, unsigned char, unsigned char[2]);
+Lookup lookupOf(int mode) {
+  switch (mode) {
+    case kSimplifiedToTraditional: return &JianToFan;
+    case kTraditionalToSimplified: return &FanToJian;
+    case kGbCodeToBig5Code: return &GbToBig5;
+    case kBig5CodeToGbCode: return &Big5ToGb;
+    default: return nullptr;
+  }
+}
+
+// Plain text set as multiline contents: its code characters escaped.
+std::wstring asContents(const CString& plain) {
+  std::wstring out;
+  for (wchar_t c : std::wstring(plain.GetString())) {
+    if (c == L'\\' || c == L'{' || c == L'}') out += L'\\';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+void JianToFan(unsigned char lead, unsigned char trail, unsigned char result[2]) {
+  searchList(kSimplifiedList, kTraditionalList, lead, trail, result);
+}
+
+void FanToJian(unsigned char lead, unsigned char trail, unsigned char result[2]) {
+  searchList(kTraditionalList, kSimplifiedList, lead, trail, result);
+}
+
+void GbToBig5(unsigned char lead, unsigned char trail, unsigned char result[2]) {
+  result[0] = lead, result[1] = trail;
+  if (lead < 0x81 || lead > 0xFE || trail < 0x41 || trail > 0xFE) return;
+  codeAt(kGbToBig5Table, (lead - 0x81) * kGbColumns + trail - 0x41, result);
+}
+
+void Big5ToGb(unsigned char lead, unsigned char trail, unsigned char result[2]) {
+  result[0] = lead, result[1] = trail;
+  const bool column = (trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE);
+  if (lead < 0xA1 || lead > 0xFE || !column) return;
+  codeAt(kBig5ToGbTable,
+         (lead - 0xA1) * kBig5Columns + (trail <= 0xA0 ? trail - 0x40 : trail - 0x62), result);
+}
+
+CString ConvertChinese(const CString& text, int mode) {
+  const Lookup lookup = lookupOf(mode);
+  if (!lookup) return text;
+  std::wstring out;
+  std::string bytes;
+  std::wstring converted;
+  for (wchar_t c : std::wstring(text.GetString())) {
+    if (c < 0x80 || !wideToCodePage(CodePage::kGbk, std::wstring_view(&c, 1), bytes) ||
+        bytes.size() != 2) {
+      out += c;
+      continue;
+    }
+    unsigned char result[2];
+    lookup(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]), result);
+    const std::string pair(reinterpret_cast<const char*>(result), 2);
+    out += codePageToWide(CodePage::kGbk, pair, converted) && converted.size() == 1
+               ? converted
+               : std::wstring(1, c);
+  }
+  return out.c_str();
+}
+
+int ConvertTextEntity(AcDbObjectId id, int mode) {
+  Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+  if (!entity) return 0;
+  if (auto* text = AcDbText::cast(entity.get())) {
+    const CString converted = ConvertChinese(M_GetEntTextStr(text), mode);
+    return text->setTextString(converted.GetString()) == Acad::eOk;
+  }
+  if (auto* mtext = AcDbMText::cast(entity.get())) {
+    const CString converted = ConvertChinese(M_GetEntMTextStr(mtext), mode);
+    return mtext->setContents(asContents(converted).c_str()) == Acad::eOk;
+  }
+  return 0;
+}
+
+void ConvertAllTexts(int mode) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return;
+  Opened<AcDbBlockTable> table(db->blockTableId(), AcDb::kForRead);
+  AcDbBlockTableIterator* rawBlocks = nullptr;
+  if (!table || table->newIterator(rawBlocks) != Acad::eOk) return;
+  std::unique_ptr<AcDbBlockTableIterator> blocks(rawBlocks);
+  for (; !blocks->done(); blocks->step()) {
+    AcDbObjectId blockId;
+    blocks->getRecordId(blockId);
+    std::vector<AcDbObjectId> ids;
+    {
+      Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+      AcDbBlockTableRecordIterator* raw = nullptr;
+      if (!block || block->newIterator(raw) != Acad::eOk) continue;
+      std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
+      for (; !it->done(); it->step()) {
+        AcDbObjectId id;
+        it->getEntityId(id);
+        ids.push_back(id);
+      }
+    }
+    for (AcDbObjectId id : ids) ConvertTextEntity(id, mode);
+  }
+}
+
+void ConvertSelectedTexts(int mode) {
+  AcDbObjectIdArray ids;
+  if (selectTexts(L"\n选择文字[回车全部]:", TextKinds::kTextsAndMTexts, ids) != RTNORM) {
+    ConvertAllTexts(mode);
+    return;
+  }
+  for (AcDbObjectId id : ids) ConvertTextEntity(id, mode);
+}
+
+}  // namespace text

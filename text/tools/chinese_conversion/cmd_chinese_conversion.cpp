@@ -1,0 +1,18 @@
+// Fan2Jian: the mode asked, then the chosen texts (modes 0 and 1) or all texts converted.
+#include "plandb/helpers/command_input.h"
+#include "text/tools/chinese_conversion/chinese_conversion.h"
+#include "text/tools/chinese_conversion/chinese_conversion_commands.h"
+
+namespace text {
+
+void Fan2Jian() {
+  int mode = 0;
+  if (!M_GetInt(L"选择[文字简转繁(0)/文字繁转简(1)/内码简转繁(2)/内码繁转简(3)]", 0, mode, 0))
+    return;
+  if (mode == kSimplifiedToTraditional || mode == kTraditionalToSimplified)
+    ConvertSelectedTexts(mode);
+  else if (mode == kGbCodeToBig5Code || mode == kBig5CodeToGbCode)
+    ConvertAllTexts(mode);
+}
+
+}  // namespace text

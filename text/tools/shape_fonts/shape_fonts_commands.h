@@ -1,0 +1,9 @@
+// The handlers of the shape-font commands; their names and flags stand in text/commands.cpp.
+#pragma once
+
+namespace text {
+
+void ShxToPln();
+void ShxToShp();
+
+}  // namespace text
