@@ -19,6 +19,7 @@
 #include "text/tools/linetypes/linetypes_commands.h"
 #include "text/tools/openers/openers_commands.h"
 #include "text/tools/parameter_bundle/parameter_bundle_commands.h"
+#include "text/tools/recording/recording_commands.h"
 #include "text/tools/road_curves/road_curves_commands.h"
 #include "text/tools/shadow_bands/shadow_bands_commands.h"
 #include "text/tools/shape_fonts/shape_fonts_commands.h"
@@ -88,7 +89,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"mklayout", &mklayout, kPickfirst, L"Puts a viewport of a model window into the current layout."},
     {L"vwlayout", &vwlayout, 0, L"Draws and places the extent of a sheet in model space."},
     {L"chglayoutsc", &chglayoutsc, 0, L"Changes the scale of a viewport about its view."},
-    {L"flash3d", nullptr, 0},
+    {L"flash3d", &flash3d, 0, L"Records a walk-through along a path curve as an AVI video."},
     {L"ReadExcel", &ReadExcel, 0, L"Draws a worksheet of a workbook as a table."},
     {L"DrawShadow", &DrawShadow, 0, L"Draws shadow bands around picked, selected or traced outlines."},
     {L"ChgHatch", &ChgHatch, 0, L"Sets or multiplies the pattern scale of hatches."},
@@ -133,7 +134,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"SetUnTxtSty", &SetUnTxtSty, 0, L"Gives the font \"宋体\" to text styles whose fonts are missing."},
     {L"ExcelInPln", nullptr, 0},
     {L"ExcelOutPln", nullptr, 0},
-    {L"makeAvi", nullptr, 0},
+    {L"makeAvi", &makeAvi, 0, L"Records 100 screen captures as an AVI video."},
     {L"ShxToShp", &ShxToShp, 0, L"Lists a compiled shapes file as shape source."},
     {L"hid2Cont", &hid2Cont, 0, L"Switches curves between the HIDDEN and Continuous linetypes."},
     {L"GetCurLen", &GetCurLen, 0, L"Prints the total length of selected curves."},

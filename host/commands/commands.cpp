@@ -200,6 +200,10 @@ constexpr PxaCommandRow kViewCommands[] = {
     {L"VSCURRENT", &vscurrentCommand, ACRX_CMD_MODAL,
      L"Sets the visual style of the view: \"Enter an option [2dwireframe/3dwireframe/Hidden/"
      L"Realistic/Conceptual] <2dwireframe>: \"."},
+    {L"CAMERA", &cameraCommand, ACRX_CMD_MODAL,
+     L"Looks through a camera: \"Specify camera location: \", \"Specify target location: \", "
+     L"then \"Enter an option [View/eXit] <eXit>: \" and View's \"Switch to camera view? "
+     L"[Yes/No] <No>: \" (Yes: the view looks from the location to the target in perspective)."},
     {L"3DORBIT", &orbitCommand, ACRX_CMD_MODAL,
      L"Orbits the view in the drawing window; without a window it says so and does nothing."},
 };

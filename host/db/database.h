@@ -235,6 +235,12 @@ class AcDbDatabase : public AcRxObject {
                            const AcGePoint3d& base);
   Acad::ErrorStatus wblock(AcDbDatabase*& output, AcDbObjectId blockId);
   Acad::ErrorStatus wblock(AcDbDatabase*& output);
+  // The purge filter: leaves in `ids` only the records nothing in the drawing uses. Kept are the
+  // current layer, linetype, text and dimension styles, layer 0, the fixed linetypes, the
+  // "Standard" text and dimension styles, the layouts' and anonymous blocks, and what an entity
+  // of any block (layer, linetype, block, text or dimension style) or a layer (its linetype)
+  // names; records of another drawing and erased ones go too.
+  Acad::ErrorStatus purge(AcDbObjectIdArray& ids);
   // Defines (or defines again) the block `blockName` from the source's model space, with the
   // source's insertion base as its origin; or adds the source's model space, transformed, to
   // this model space.

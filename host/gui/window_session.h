@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/ed/cmdline.h"
+#include "host/gui/desktop_clipboard.h"
 #include "host/rx/print.h"
 
 class PxaEventQueue;
@@ -44,6 +45,7 @@ class PxaWindowSession {
   PxaEventQueue* queue_;  // owned by the input stack while the session lives
   std::unique_ptr<PxaMainWindow> window_;
   std::unique_ptr<ScopedDialogRunner> runner_;
+  PxaQtClipboard clipboard_;  // the desktop's, while the window runs
   PxaOutputSink previousSink_;
   void (*previousDisplayUpdate_)() = nullptr;
   void (*previousPoster_)(const wchar_t*) = nullptr;

@@ -535,11 +535,8 @@ AcPlListSource AcPlDrawingPicture::source(const AcPlPictureView& view,
   };
 }
 
-Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const std::string& path,
-                                            AcPlPictureOptions options,
-                                            AcPlPictureReport* report) const {
+AcPlPictureOptions AcPlDrawingPicture::seenOptions(AcPlPictureOptions options) const {
   options.resolver = &resolver_;
-  options.format = acplPictureFormatOf(path, options.format);
   if (const AcPlModelView* seen = modelViewOfSpace()) {
     options.shadeMode = seen->shade;
     options.faceEdges = seen->faceEdges;
@@ -553,5 +550,21 @@ Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const s
       options.perspectiveFront = front_;
     }
   }
+  return options;
+}
+
+Acad::ErrorStatus AcPlDrawingPicture::write(const AcPlPictureView& view, const std::string& path,
+                                            AcPlPictureOptions options,
+                                            AcPlPictureReport* report) const {
+  options.format = acplPictureFormatOf(path, options.format);
+  options = seenOptions(options);
   return acplWritePicture(source(view, options), view, path, options, report);
+}
+
+Acad::ErrorStatus AcPlDrawingPicture::render(const AcPlPictureView& view,
+                                             std::vector<std::uint32_t>& pixels,
+                                             AcPlPictureOptions options) const {
+  options.format = AcPlPictureFormat::kPng;
+  options = seenOptions(options);
+  return acplRenderPixels(source(view, options), view, pixels, options);
 }

@@ -78,6 +78,9 @@ class AcPlDrawingPicture {
   // capturing only what the view shows.
   Acad::ErrorStatus write(const AcPlPictureView& view, const std::string& path,
                           AcPlPictureOptions options, AcPlPictureReport* report = nullptr) const;
+  // The same picture as pixels 0xAARRGGBB, rows from the top (acplRenderPixels).
+  Acad::ErrorStatus render(const AcPlPictureView& view, std::vector<std::uint32_t>& pixels,
+                           AcPlPictureOptions options = {}) const;
   // The lists of what the view shows, as acplWritePicture takes them.
   AcPlListSource source(const AcPlPictureView& view, const AcPlPictureOptions& options) const;
   // What the space draws inside the window, into one list (cleared first).
@@ -92,6 +95,8 @@ class AcPlDrawingPicture {
   AcDbDatabase* database_;
   AcDbObjectId space_;
   AcPlModelView modelView_;
+  // The options with the drawing's layers, shading and perspective.
+  AcPlPictureOptions seenOptions(AcPlPictureOptions options) const;
   // The model view when the space is model space, else null.
   const AcPlModelView* modelViewOfSpace() const;
   AcPlDrawingResolver resolver_;

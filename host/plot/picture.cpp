@@ -160,13 +160,19 @@ AcPlPictureView AcPlPictureView::fromWindow(const AcGePoint2d& corner1, const Ac
 Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists,
                                    const AcPlPictureView& view, std::vector<std::uint32_t>& pixels,
                                    const AcPlPictureOptions& options) {
+  return acplRenderPixels(sourceOf(lists), view, pixels, options);
+}
+
+Acad::ErrorStatus acplRenderPixels(const AcPlListSource& source, const AcPlPictureView& view,
+                                   std::vector<std::uint32_t>& pixels,
+                                   const AcPlPictureOptions& options) {
   if (!validView(view)) return Acad::eInvalidInput;
   AcPlSurface surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.widthPixels, view.heightPixels),
       &cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
   int skipped = 0;
-  const Acad::ErrorStatus es = paintOn(surface.get(), 1.0, sourceOf(lists), view, options, skipped);
+  const Acad::ErrorStatus es = paintOn(surface.get(), 1.0, source, view, options, skipped);
   if (es != Acad::eOk) return es;
   cairo_surface_flush(surface.get());
   const unsigned char* data = cairo_image_surface_get_data(surface.get());

@@ -98,6 +98,10 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
 Acad::ErrorStatus acplRenderPixels(const std::vector<const AcGiDisplayList*>& lists,
                                    const AcPlPictureView& view, std::vector<std::uint32_t>& pixels,
                                    const AcPlPictureOptions& options = {});
+// The same for the lists a source hands on.
+Acad::ErrorStatus acplRenderPixels(const AcPlListSource& source, const AcPlPictureView& view,
+                                   std::vector<std::uint32_t>& pixels,
+                                   const AcPlPictureOptions& options = {});
 
 // One page of a document: what it draws and how.
 struct AcPlPicturePage {

@@ -207,6 +207,7 @@ bool setText(Play& p) {
           if (!std::iswdigit(wint_t(text[i])))
             return p.failWith(L"edit %d takes digits only", s->id);
       if (s->style & ES_UPPERCASE) text.MakeUpper();
+      if (s->style & ES_LOWERCASE) text.MakeLower();
       s->text = text;
       return p.send(s, {Event::Changed});
     }
@@ -215,6 +216,7 @@ bool setText(Play& p) {
       if ((s->style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST)
         return p.failWith(L"combo box %d is a drop-down list: choose an item", s->id);
       c->current = -1;
+      if (s->style & CBS_UPPERCASE) text.MakeUpper();
       c->text = text;
       return p.send(s, {Event::Changed});
     }

@@ -37,12 +37,14 @@ enum : DWORD {
   WS_HIDDEN = 0x20000000,  // not shown at creation
   ES_MULTILINE = 0x0004,
   ES_UPPERCASE = 0x0008,
+  ES_LOWERCASE = 0x0010,
   ES_PASSWORD = 0x0020,
   ES_READONLY = 0x0800,
   ES_NUMBER = 0x2000,
   CBS_DROPDOWN = 0x0002,
   CBS_DROPDOWNLIST = 0x0003,
   CBS_SORT = 0x0100,
+  CBS_UPPERCASE = 0x2000,  // the edit part turns typed letters to upper case
   LBS_SORT = 0x0002,
   LBS_MULTIPLESEL = 0x0008,
   LVS_SINGLESEL = 0x0004,

@@ -4,15 +4,10 @@
 #include <vector>
 
 #include "host/commands/settings/settings_commands.h"
-#include "host/db/attribute.h"
-#include "host/db/blockreference.h"
-#include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
-#include "host/db/mtext.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
-#include "host/db/text.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssfilter.h"
 #include "host/rx/print.h"
@@ -33,39 +28,6 @@ constexpr KindInfo kKindInfo[kKinds] = {
     {L"STyles", L"text style", &AcDbDatabase::textStyleTableId},
 };
 
-// What the drawing uses: by its entities (in every block), its layers' linetypes and its
-// current settings, which are never purged.
-std::set<AcDbObjectId> usedRecords(AcDbDatabase* db) {
-  std::set<AcDbObjectId> used{
-      db->layerZero(),       db->clayer(),          db->celtype(),
-      db->byLayerLinetype(), db->byBlockLinetype(), db->continuousLinetype(),
-      db->textstyle(),       db->modelSpaceId(),    db->paperSpaceId()};
-  Opened<AcDbBlockTable> blocks(db->blockTableId(), AcDb::kForRead);
-  if (!blocks) return used;
-  for (const AcDbObjectId& blockId : blocks->recordIds()) {
-    Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
-    if (!block) continue;
-    // Layouts and anonymous blocks belong to the drawing's own machinery.
-    if (block->isLayout() || block->isAnonymous()) used.insert(blockId);
-    for (const AcDbObjectId& id : block->entityIds()) {
-      Opened<AcDbEntity> entity(id, AcDb::kForRead);
-      if (!entity) continue;
-      used.insert(entity->layerId());
-      used.insert(entity->linetypeId());
-      if (const AcDbBlockReference* ref = AcDbBlockReference::cast(entity.get()))
-        used.insert(ref->blockTableRecord());
-      if (const AcDbText* text = AcDbText::cast(entity.get())) used.insert(text->textStyle());
-      if (const AcDbMText* mtext = AcDbMText::cast(entity.get())) used.insert(mtext->textStyle());
-    }
-  }
-  Opened<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);
-  for (const AcDbObjectId& id : layers ? layers->recordIds() : std::vector<AcDbObjectId>{}) {
-    Opened<AcDbLayerTableRecord> layer(id, AcDb::kForRead);
-    if (layer) used.insert(layer->linetypeObjectId());
-  }
-  return used;
-}
-
 // Asks about one record when verifying (once: a record kept is not asked again); true to purge it.
 bool confirmed(bool verify, const KindInfo& kind, AcDbObjectId id, const std::wstring& name,
                std::set<AcDbObjectId>& kept) {
@@ -82,15 +44,16 @@ bool confirmed(bool verify, const KindInfo& kind, AcDbObjectId id, const std::ws
 // One pass over a table; the number purged.
 int purgeTable(AcDbDatabase* db, const KindInfo& kind, const std::wstring& names, bool verify,
                std::set<AcDbObjectId>& kept) {
-  const std::set<AcDbObjectId> used = usedRecords(db);
-  std::vector<AcDbObjectId> ids;
+  AcDbObjectIdArray ids;
   {
     Opened<AcDbSymbolTable> table((db->*kind.table)(), AcDb::kForRead);
-    if (table) ids = table->recordIds();
+    if (table)
+      for (const AcDbObjectId& id : table->recordIds()) ids.append(id);
   }
+  if (db->purge(ids) != Acad::eOk) return 0;
   int purged = 0;
-  for (const AcDbObjectId& id : ids) {
-    if (id.isErased() || used.count(id)) continue;
+  for (int i = 0; i < ids.length(); ++i) {
+    const AcDbObjectId id = ids[i];
     Opened<AcDbSymbolTableRecord> record(id, AcDb::kForWrite);
     std::wstring name;
     if (!record || record->getName(name) != Acad::eOk ||

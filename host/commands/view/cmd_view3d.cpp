@@ -25,6 +25,7 @@ AcDbDatabase* drawingOrFail() {
 void lookFrom(AcDbDatabase* database, const AcGeVector3d& direction) {
   AcDbActiveView view = acdbActiveView(database);
   view.direction = direction;
+  view.perspective = false;  // a camera's view ends here
   if (acdbSetActiveView(database, view) != Acad::eOk) {
     acutPrintf(L"\nThe view cannot be changed.");
     pxaFailCommand();

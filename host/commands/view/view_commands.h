@@ -18,6 +18,7 @@ void vpointCommand();
 void planCommand();
 void vscurrentCommand();
 void orbitCommand();
+void cameraCommand();
 
 // Gives the drawing's view the visual style of the type (AcDbVisualStyle::Type) with its edges
 // shown, and SHADEMODE the mode that goes with it; false when the drawing refuses.

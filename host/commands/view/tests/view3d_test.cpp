@@ -127,6 +127,24 @@ TEST_F(View3d, VpointLooksAtTheExtentsFromTheDirectionAndPlanGoesBack) {
   EXPECT_EQ(pxaFormatSysVar(L"VIEWDIR"), L"0.0000,0.0000,1.0000");
 }
 
+// CAMERA's View looks from the camera to its target in perspective; eXit, No and a camera on its
+// target leave the view; PLAN ends the perspective.
+TEST_F(View3d, CameraViewLooksFromTheLocationToTheTargetInPerspective) {
+  ASSERT_TRUE(run(L"CAMERA", {L"5,5,10", L"5,5,0", L"X"}));
+  ASSERT_TRUE(run(L"CAMERA", {L"5,5,10", L"5,5,0", L"V", L"N", L""}));
+  EXPECT_FALSE(acdbActiveView(db.get()).perspective);
+  ASSERT_TRUE(run(L"CAMERA", {L"40,-30,20", L"5,5,5", L"V", L"Y"}));
+  const AcDbActiveView view = acdbActiveView(db.get());
+  EXPECT_TRUE(view.perspective);
+  EXPECT_TRUE(view.direction.isParallelTo(AcGeVector3d(35, -35, 15)));
+  EXPECT_GT(view.direction.dotProduct(AcGeVector3d(35, -35, 15)), 0);
+  EXPECT_EQ(view.target, AcGePoint3d(5, 5, 5));
+  EXPECT_FALSE(run(L"CAMERA", {L"1,1,1", L"1,1,1", L"V", L"Y"}));
+  ASSERT_TRUE(run(L"PLAN", {L"W"}));
+  EXPECT_TRUE(acdbActiveView(db.get()).isPlan());
+  EXPECT_FALSE(acdbActiveView(db.get()).perspective);
+}
+
 // The picture PNGOUT and PLOT write projects every point through the view; in plan it is the
 // world.
 TEST_F(View3d, PicturesProjectThroughTheView) {

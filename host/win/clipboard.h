@@ -1,0 +1,44 @@
+// The clipboard: movable global memory blocks and the clipboard calls that take them. Without the
+// window the host keeps the clipboard itself; the window installs the desktop's.
+#pragma once
+#include <cstddef>
+
+#include "host/win/window.h"
+
+using HGLOBAL = void*;
+using HANDLE = void*;
+
+enum : UINT {
+  GMEM_FIXED = 0x0000,
+  GMEM_MOVEABLE = 0x0002,
+  GMEM_ZEROINIT = 0x0040,
+  GMEM_DDESHARE = 0x2000,
+  GMEM_SHARE = 0x2000,
+  GHND = GMEM_MOVEABLE | GMEM_ZEROINIT,
+};
+enum : UINT { CF_TEXT = 1, CF_UNICODETEXT = 13 };
+
+// A block of `bytes` bytes; null when it cannot be had.
+HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes);
+void* GlobalLock(HGLOBAL block);  // null for a null block
+BOOL GlobalUnlock(HGLOBAL block);
+std::size_t GlobalSize(HGLOBAL block);
+HGLOBAL GlobalFree(HGLOBAL block);  // null when freed
+
+// Opening fails while another owner has the clipboard open. Data set belongs to the clipboard
+// from then on; the previous data of that format is freed.
+BOOL OpenClipboard(WindowState* owner);
+BOOL EmptyClipboard();
+HANDLE SetClipboardData(UINT format, HANDLE block);  // null when the clipboard is not open
+HANDLE GetClipboardData(UINT format);                // null when it holds no such data
+BOOL CloseClipboard();
+
+// The desktop's clipboard, installed by the window: Unicode text only.
+class PxaDesktopClipboard {
+ public:
+  virtual ~PxaDesktopClipboard() = default;
+  virtual void setText(const CString& text) = 0;
+  virtual bool text(CString& text) = 0;  // false when it holds no text
+};
+// Installs the desktop's clipboard (null: the host's own store again); the one before.
+PxaDesktopClipboard* pxaSetDesktopClipboard(PxaDesktopClipboard* desktop);
