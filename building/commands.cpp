@@ -5,8 +5,10 @@
 
 #include <vector>
 
+#include "building/conversion/conversion_commands.h"
 #include "building/dimensions/dimensions_commands.h"
 #include "building/drafting/drafting_commands.h"
+#include "building/draworder/draworder_commands.h"
 #include "building/editing/editing_commands.h"
 #include "building/placement/placement_commands.h"
 #include "building/statistics/statistics_commands.h"
@@ -29,7 +31,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"MkWipeout", nullptr, 0, L"Waits: wipeout masks."},
     {L"TxtMask", nullptr, 0, L"Waits: masks behind texts."},
     {L"TukMask", nullptr, 0, L"Waits: masks behind drawing frames."},
-    {L"MyBlkOrder", nullptr, 0, L"Waits: the draw order inside blocks."},
+    {L"MyBlkOrder", &MyBlkOrder, 0, L"Orders the entities inside block references."},
     {L"ContDim", &ContDim, 0, L"Places a chain of dimensions along one line."},
     {L"ChgBlankflrs", &ChgBlankflrs, 0, L"Changes the number of podium floors of buildings."},
     {L"ChgUnderflrs", &ChgUnderflrs, 0, L"Changes the number of underground floors of buildings."},
@@ -44,7 +46,7 @@ constexpr PxaCommandRow kCommands[] = {
      L"Changes the shadow colour, angle or length of buildings."},
     {L"BudList", &BudList, 0, L"Lists buildings in a table."},
     {L"ChgBugViewFlg", &ChgBugViewFlg, 0, L"Switches one display flag of buildings."},
-    {L"FromxgBuild", nullptr, 0, L"Waits: converts site-plan buildings into buildings."},
+    {L"FromxgBuild", &FromxgBuild, 0, L"Converts site-plan buildings into buildings."},
     {L"ChgMatName", &ChgMatName, 0, L"Changes the wall or flat-roof material of buildings."},
     {L"SetBudParm", &SetBudParm, 0, L"Opens the building defaults dialog."},
 };

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "pxa/core/exchange/exchange_commands.h"
+#include "pxa/core/images/images_commands.h"
+#include "pxa/core/naming/naming_commands.h"
+#include "pxa/core/sheetview/sheetview_commands.h"
 #include "pxa/core/scanner/scanner_commands.h"
 #include "pxa/core/small_handlers/small_handlers_commands.h"
 #include "pxa/core/startup/startup_commands.h"
@@ -38,7 +41,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"RiZhao", &RiZhao, 0, L"Shows the sunlight-analysis panel."},
     {L"DoRiZhao", nullptr, 0, L"Carries out the operation chosen in the sunlight panel."},
     {L"PoduScale", nullptr, 0, L"Scales slope annotations and their arrows."},
-    {L"FlNameTool", nullptr, 0, L"Opens the dialog of standard deliverable names."},
+    {L"FlNameTool", &FlNameTool, 0, L"Opens the dialog of standard deliverable names."},
     {L"ColorRGB", nullptr, 0, L"Prints the red, green and blue values of colour indexes."},
     {L"Color256", nullptr, 0, L"Draws the colour index chart."},
     {L"InsertGXBlk", nullptr, 0, L"Inserts pipeline facility blocks."},
@@ -50,8 +53,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"HatchOutLn", nullptr, 0, L"Draws the boundaries of all hatches."},
     {L"lldd", nullptr, 0, L"Prints the layer key and layer name of a picked entity."},
     {L"ChgNormal", nullptr, 0, L"Runs the land check."},
-    {L"mkTuZhiView", nullptr, 0, L"Carries out the button pressed in the sheet-view window."},
-    {L"TuZhiView", nullptr, 0, L"Shows the sheet-view window."},
+    {L"mkTuZhiView", &mkTuZhiView, 0, L"Carries out the button pressed in the sheet-view window."},
+    {L"TuZhiView", &TuZhiView, 0, L"Shows the sheet-view window."},
     {L"AllDataChk", nullptr, 0, L"Checks the drawing's data by group."},
     {L"RevCurve", nullptr, 0, L"Reverses lines, polylines and arrow blocks."},
     {L"DelLaynm", nullptr, 0, L"Opens the layer purge dialog."},
@@ -64,7 +67,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"sldoutln", nullptr, 0, L"Replaces solids and traces by their outlines."},
     {L"MakePxamark", nullptr, 0, L"Opens the drawing watermark dialog."},
     {L"SetBhatch", &SetBhatch, 0, L"Sets the hatch gap tolerance HPGAPTOL."},
-    {L"CvtImage", nullptr, 0, L"Opens the image conversion dialog."},
+    {L"CvtImage", &CvtImage, 0, L"Opens the image conversion dialog."},
     {L"llll", &llll, 0, L"Prints the definition list of a picked entity."},
     {L"mytitle", &mytitle, 0, L"Shows the title window for five minutes."},
     {L"pxaabout", &pxaabout, 0, L"Opens the about box."},

@@ -33,6 +33,10 @@ int SelectSiteBuildings(AcDbObjectIdArray& ids) {
   return preselectedOrPicked(L"\n选择修规建筑对象:", L"PXAXGBUILD", ids);
 }
 
+int SelectBlockReferences(AcDbObjectIdArray& ids) {
+  return selectOf(L":$", L"\n选择图块对象:", nullptr, L"INSERT", ids);
+}
+
 int SelectOneBuilding(AcDbObjectId& id) {
   AcDbObjectIdArray ids;
   if (!selectOf(L":$:S", L"\n选择建筑对象:", nullptr, L"PXA_BUILDING", ids) ||

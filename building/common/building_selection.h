@@ -14,6 +14,9 @@ int SelectBuildings(AcDbObjectIdArray& ids);
 int SelectOneBuilding(AcDbObjectId& id);
 // As SelectBuildings for the site-plan buildings ("\n选择修规建筑对象:").
 int SelectSiteBuildings(AcDbObjectIdArray& ids);
+// Block references the planner selects ("\n选择图块对象:"), no pre-selection taken: 1 when any id
+// was appended.
+int SelectBlockReferences(AcDbObjectIdArray& ids);
 // The buildings entirely inside the polygon (a chain of points): 1 when any id was appended.
 int SelectBuildingsInPolygon(const resbuf* polygon, AcDbObjectIdArray& ids);
 

@@ -41,8 +41,7 @@ TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOn
       L"ChgBlankflrs", L"ChgUnderflrs", L"ChgFlrhgts",   L"ChgBudElev",   L"ChgBudLnWid",
       L"ChgBudOffset", L"ChgBudTxthgt", L"ChgBudColor",  L"ChgBudShadow", L"BudList",
       L"ChgBugViewFlg", L"FromxgBuild", L"ChgMatName",   L"SetBudParm"};
-  const std::vector<std::wstring> waiting = {L"MkWipeout", L"TxtMask", L"TukMask", L"MyBlkOrder",
-                                             L"FromxgBuild"};
+  const std::vector<std::wstring> waiting = {L"MkWipeout", L"TxtMask", L"TukMask"};
   const std::span<const PxaCommandRow> all = building::fullCommandTable();
   ASSERT_EQ(all.size(), names.size());
   std::vector<std::wstring> withoutHandler, registered;
@@ -56,7 +55,7 @@ TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOn
   }
   EXPECT_EQ(withoutHandler, waiting);
   for (const PxaCommandRow& row : building::commandTable()) registered.push_back(row.name);
-  EXPECT_EQ(registered.size(), 24u);
+  EXPECT_EQ(registered.size(), 26u);
 }
 
 void expectGroup(bool loaded) {

@@ -45,6 +45,7 @@
 #include "host/db/viewport.h"
 #include "host/db/visualstyle.h"
 #include "host/db/wipeout.h"
+#include "host/db/group.h"
 #include "host/db/xline.h"
 #include "host/db/xrecord.h"
 #include "host/rx/rxdict.h"
@@ -121,6 +122,7 @@ void registerDatabaseClasses() {
       &AcDbRasterImageDefReactor::rxInit,
       &AcDbRasterImage::rxInit,
       &AcDbSortentsTable::rxInit,
+      &AcDbGroup::rxInit,
       &AcDbDimension::rxInit,
       &AcDbRotatedDimension::rxInit,
       &AcDbAlignedDimension::rxInit,

@@ -102,8 +102,11 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const wchar_t* fileName) {
     fileError_ = L"No file name was given.";
     return Acad::eInvalidInput;
   }
+  const AcDbDate before = updated_;
+  updated_ = AcDbDate(AcDbDate::kInitUniversalTime);
   Acad::ErrorStatus es = AcDbDrawingFileWriter(this).write(fileName, fileError_);
   if (es == Acad::eOk) fileName_ = fileName, acdbSetDbmod(this, 0);
+  else updated_ = before;
   return es;
 }
 

@@ -8,6 +8,7 @@
 
 #include "host/base/status.h"
 #include "host/db/adesk.h"
+#include "host/db/dbdate.h"
 #include "host/db/dbdefs.h"
 #include "host/db/dwg_version.h"
 #include "host/db/idmapping.h"
@@ -262,6 +263,8 @@ class AcDbDatabase : public AcRxObject {
   // Saves to the file the drawing was read from or last saved as.
   Acad::ErrorStatus save();
   const wchar_t* originalFileName() const { return fileName_.c_str(); }
+  // When the drawing was made or last saved, in universal time (kept while it is open).
+  AcDbDate tduupdate() const { return updated_; }
   // Why the last readDwgFile or saveAs failed, as a sentence; empty after success.
   const std::wstring& fileErrorMessage() const { return fileError_; }
 
@@ -343,6 +346,7 @@ class AcDbDatabase : public AcRxObject {
   AcDbObjectId modelSpace_, paperSpace_, layerZero_, byLayer_, byBlock_, continuous_;
   Header header_;
   std::wstring fileName_;
+  AcDbDate updated_{AcDbDate::kInitUniversalTime};
   std::wstring fileError_;
   std::vector<AcDbDatabaseReactor*> reactors_;
   // What the drawing's commands changed and DBMOD (host/db/undo_history.h): they go with it.

@@ -1,9 +1,11 @@
 #include "host/db/dictionary.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "host/db/database.h"
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/group.h"
 #include "host/db/stub.h"
 #include "host/db/symboltable.h"
 #include "host/rx/rxclass.h"
@@ -62,6 +64,14 @@ Acad::ErrorStatus AcDbDictionary::setAt(const wchar_t* name, AcDbObject* object,
   if (!object) return Acad::eNullObjectPointer;
   if (!name || !*name) return Acad::eInvalidKey;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  // A group filed under "*" is anonymous: it takes the first free name "*A1", "*A2", ...
+  std::wstring anonymousName;
+  if (std::wstring_view(name) == L"*" && AcDbGroup::cast(object)) {
+    for (int n = 1; anonymousName.empty() || find(anonymousName.c_str()); ++n)
+      anonymousName = L"*A" + std::to_wstring(n);
+    if (Acad::ErrorStatus es = AcDbGroup::cast(object)->setAnonymous(); es != Acad::eOk) return es;
+    name = anonymousName.c_str();
+  }
   AcDbDatabase* db = database();
   if (!db) return Acad::eNoDatabase;
   if (object->isDBRO() && object->database() != db) return Acad::eWrongDatabase;

@@ -13,6 +13,10 @@
 PXA_RX_DEFINE_MEMBERS(AcDbFilter, AcDbObject, 0, 0, 0, nullptr, nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbIndex, AcDbObject, 0, 0, 0, nullptr, nullptr)
 
+AcDbDate AcDbIndex::lastUpdatedAtU() const { return readField(lastUpdated_); }
+
+void AcDbIndex::setLastUpdatedAtU(const AcDbDate& time) { writeField(lastUpdated_, time); }
+
 namespace {
 
 constexpr const wchar_t* kFilters = L"ACAD_FILTER";

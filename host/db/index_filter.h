@@ -3,6 +3,7 @@
 // iterator over the block's entities.
 #pragma once
 
+#include "host/db/dbdate.h"
 #include "host/db/object.h"
 
 class AcDbBlockReference;
@@ -29,6 +30,12 @@ class AcDbIndex : public AcDbObject {
   virtual Acad::ErrorStatus rebuildModified() = 0;
   // The block table record the index is attached to; null when it is attached to none.
   AcDbObjectId objectBeingIndexedId() const;
+  // When the index was last brought up to date, in universal time; kept while the drawing is open.
+  AcDbDate lastUpdatedAtU() const;
+  void setLastUpdatedAtU(const AcDbDate& time);
+
+ private:
+  AcDbDate lastUpdated_;
 };
 
 // One traversal of a block's entities through a filter.

@@ -7,6 +7,7 @@
 
 #include "host/db/database.h"
 #include "host/db/entity.h"
+#include "host/db/group.h"
 #include "host/db/highlight.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
@@ -214,7 +215,28 @@ class Session {
       acutPrintf(L"\n1 found");
       return RTNORM;
     }
-    return apply({e});
+    return apply(withGroups(e));
+  }
+
+  // With PICKSTYLE's bit 1 a pick takes the whole of each selectable group that holds the entity.
+  Entities withGroups(const PxaSelectedEntity& e) {
+    Entities all{e};
+    if (prompts_.nested || !(pxaShortVar(L"PICKSTYLE", 1) & 1)) return all;
+    Entities members;
+    for (AcDbObjectId groupId : acdbGroupsOf(db_, e.id)) {
+      Opened<AcDbGroup> group(groupId, AcDb::kForRead);
+      AcDbObjectIdArray ids;
+      if (!group || !group->isSelectable()) continue;
+      group->allEntityIds(ids);
+      for (AcDbObjectId id : ids) {
+        const auto same = [id](const PxaSelectedEntity& s) { return s.id == id; };
+        if (std::none_of(all.begin(), all.end(), same) &&
+            std::none_of(members.begin(), members.end(), same))
+          members.push_back({id, 0, {0, 0, 0}});
+      }
+    }
+    for (const PxaSelectedEntity& member : filtered(members)) all.push_back(member);
+    return all;
   }
 
   // The entity under the pick inside the one picked, and what holds it.

@@ -18,6 +18,7 @@
 #include "plandb/helpers/tests/test_registry.h"
 #include "pxa/checks/drafting/drafting_dialogs.h"
 #include "pxa/commands.h"
+#include "pxa/core/sheetview/dialogs/tu_zhi_view.h"
 #include "pxa/module_load.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"
 
@@ -175,24 +176,27 @@ TEST_F(PxaModule, ACommandTheHostRefusesIsReportedWithItsGroup) {
   EXPECT_EQ(groupNames(), others);
 }
 
-TEST_F(PxaModule, UnloadingClosesBothPanelsThatStandOpen) {
+TEST_F(PxaModule, UnloadingClosesThePanelsAndWindowsThatStandOpen) {
   pxa::LoadHooks hooks;
   hooks.showSplash = &noSplash;
   hooks.setWindowText = &noWindowText;
   pxa::RegisterMainCommands(hooks);
   pxa::ShowRizhaoDlg();
   pxa::ShowSetEntDataDlg();
+  pxa::ShowTuZhiView();
   ASSERT_NE(pxa::rizhaoDialog(), nullptr);
   ASSERT_NE(pxa::setEntDataDialog(), nullptr);
+  ASSERT_NE(pxa::tuZhiView(), nullptr);
   pxa::UnloadMainModule();
   EXPECT_EQ(pxa::rizhaoDialog(), nullptr);
   EXPECT_EQ(pxa::setEntDataDialog(), nullptr);
+  EXPECT_EQ(pxa::tuZhiView(), nullptr);
   EXPECT_FALSE(acedRegCmds->hasGroup(pxa::kCommandGroup));
   // A second unload finds nothing open and nothing to remove.
   pxa::UnloadMainModule();
   std::vector<std::wstring> closers;
   for (const pxa::DialogCloser& closer : pxa::dialogClosers()) closers.push_back(closer.dialog);
-  EXPECT_EQ(closers, (std::vector<std::wstring>{L"CRizhao", L"CSetEntData"}));
+  EXPECT_EQ(closers, (std::vector<std::wstring>{L"CRizhao", L"CSetEntData", L"CTuZhiView"}));
 }
 
 }  // namespace

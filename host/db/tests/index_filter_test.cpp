@@ -248,6 +248,33 @@ TEST_F(IndexFilter, IndexKnowsItsBlockAndIsRebuiltByUpdateIndexes) {
   EXPECT_EQ(ReverseIndex::rebuilds, before + 1);
 }
 
+TEST_F(IndexFilter, TheIndexKeepsWhenItWasUpdatedAndTheDrawingWhenItWasSaved) {
+  const AcDbDate made = db.tduupdate();
+  EXPECT_GT(made.julianDay(), 2460000);  // after 2023
+  index(db);
+  Opened<AcDbBlockTableRecord> block(blockIn(db), AcDb::kForRead);
+  AcDbIndex* found = nullptr;
+  ASSERT_EQ(
+      AcDbIndexFilterManager::getIndex(block.get(), ReverseIndex::desc(), AcDb::kForWrite, found),
+      Acad::eOk);
+  EXPECT_EQ(found->lastUpdatedAtU(), AcDbDate());
+  found->setLastUpdatedAtU(made);
+  EXPECT_EQ(found->lastUpdatedAtU(), made);
+  found->close();
+  block.close();
+
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("pxa_tdu_" + std::to_string(::getpid()) + ".dwg");
+  ::usleep(2000);
+  ASSERT_EQ(db.saveAs(path.wstring().c_str()), Acad::eOk);
+  EXPECT_LT(made, db.tduupdate());
+  EXPECT_EQ(db.saveAs(L""), Acad::eInvalidInput);
+  const AcDbDate saved = db.tduupdate();
+  EXPECT_NE(db.saveAs((path / "no" / "x.dwg").wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(db.tduupdate(), saved);
+  std::filesystem::remove(path);
+}
+
 TEST_F(IndexFilter, AddingToAReferenceOpenForReadWithoutExtensionDictionaryFails) {
   Opened<AcDbBlockReference> ref(referenceIn(db), AcDb::kForRead);
   ReverseFilter filter;

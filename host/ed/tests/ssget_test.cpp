@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "host/base/codepage.h"
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
+#include "host/db/opened.h"
+#include "host/ed/sysvars.h"
 #include "host/ed/entsel.h"
 #include "host/ed/input.h"
 #include "host/ed/tests/ssget_fixture.h"
@@ -363,6 +367,44 @@ TEST_F(Selections, DuplicateModeKeepsACurvePickedTwiceInPickOrder) {
   EXPECT_EQ(ids[1], far);
   EXPECT_EQ(ids[2], across);
   EXPECT_NE(out.text().find(L"按次序选择曲线对象:"), std::wstring::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// PICKSTYLE 1 makes a pick take the whole of each selectable group holding the entity; 0, or an
+// unselectable group, takes the entity alone.
+TEST_F(Selections, APickTakesTheWholeGroupWhenPickStyleSaysSo) {
+  AcDbObjectId groupId;
+  {
+    AcDbDictionary* dict = nullptr;
+    ASSERT_EQ(acdbGetGroupDictionary(db.get(), dict, AcDb::kForWrite), Acad::eOk);
+    auto* g = new AcDbGroup(L"PXA_GROUP", true);
+    g->append(across);
+    g->append(far);
+    ASSERT_EQ(dict->setAt(L"*", g, groupId), Acad::eOk);
+    g->close();
+    dict->close();
+  }
+  struct Case {
+    int pickStyle;
+    bool selectable;
+    std::set<AcDbObjectId> expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{{1, true, {across, far}},
+                                                   {3, true, {across, far}},
+                                                   {0, true, {across}},
+                                                   {1, false, {across}}}) {
+    Opened<AcDbGroup>(groupId, AcDb::kForWrite)->setSelectable(c.selectable);
+    pxaSetShortVar(L"PICKSTYLE", c.pickStyle);
+    CapturedOutput out;
+    ScriptedAnswers answers{L"20,3", L""};
+    SelectionSetGuard ss;
+    ASSERT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTNORM);
+    EXPECT_EQ(idsOf(ss.name()), c.expected) << c.pickStyle << c.selectable;
+  }
+  pxaSetShortVar(L"PICKSTYLE", 1);
 }
 
 }  // namespace
