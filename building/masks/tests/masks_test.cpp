@@ -282,6 +282,11 @@ TEST_F(FrameMasks, WithoutTwoFourVertexLinesNothingIsMadeOrPrinted) {
   EXPECT_TRUE(groups().empty());
   EXPECT_FALSE(outer.isErased());
   EXPECT_FALSE(logo.isErased());
+  // The masks' frames are switched off before anything is selected, and stay off.
+  EXPECT_FALSE(acdbWipeoutFramesShown(&drawing.db));
+  acdbSetWipeoutFramesShown(&drawing.db, true);
+  run(&building::TukMask, {L"*cancel*"});
+  EXPECT_FALSE(acdbWipeoutFramesShown(&drawing.db));
 }
 
 TEST_F(Masks, TheWipeoutModuleIsLoadedFromTheSearchPathOrItsAbsenceTold) {
