@@ -10,6 +10,7 @@
 #include "building/drafting/drafting_commands.h"
 #include "building/draworder/draworder_commands.h"
 #include "building/editing/editing_commands.h"
+#include "building/masks/masks_commands.h"
 #include "building/placement/placement_commands.h"
 #include "building/statistics/statistics_commands.h"
 
@@ -28,9 +29,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"mkpxatext", &mkpxatext, 0, L"Turns texts into bordered texts, or shows or hides borders."},
     {L"mkpxaline", &mkpxaline, 0, L"Opens the styled-line dialog."},
     {L"MakePxaLine", &MakePxaLine, 0, L"Runs what the styled-line dialog's buttons ask."},
-    {L"MkWipeout", nullptr, 0, L"Waits: wipeout masks."},
-    {L"TxtMask", nullptr, 0, L"Waits: masks behind texts."},
-    {L"TukMask", nullptr, 0, L"Waits: masks behind drawing frames."},
+    {L"MkWipeout", &MkWipeout, 0, L"Runs the host's wipeout command."},
+    {L"TxtMask", &TxtMask, 0, L"Puts masks behind single-line texts."},
+    {L"TukMask", &TukMask, 0, L"Masks the band of drawing frames."},
     {L"MyBlkOrder", &MyBlkOrder, 0, L"Orders the entities inside block references."},
     {L"ContDim", &ContDim, 0, L"Places a chain of dimensions along one line."},
     {L"ChgBlankflrs", &ChgBlankflrs, 0, L"Changes the number of podium floors of buildings."},

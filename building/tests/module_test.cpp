@@ -31,8 +31,7 @@ TEST(BuildingCommandTable, TheReadmeHasARowForEveryCommandWithItsHelpAndHandlerF
   readmechecks::expectReadmeTable("building", building::commandTable());
 }
 
-// The 29 rows in their order; those without a handler wait for their areas and are not
-// registered.
+// The 29 rows in their order, every one with its handler and registered.
 TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOnesMarked) {
   const std::vector<std::wstring> names = {
       L"M_AddBudParm", L"ChgBudType",   L"ChgFloor",     L"addbud",       L"tjarea",
@@ -41,7 +40,7 @@ TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOn
       L"ChgBlankflrs", L"ChgUnderflrs", L"ChgFlrhgts",   L"ChgBudElev",   L"ChgBudLnWid",
       L"ChgBudOffset", L"ChgBudTxthgt", L"ChgBudColor",  L"ChgBudShadow", L"BudList",
       L"ChgBugViewFlg", L"FromxgBuild", L"ChgMatName",   L"SetBudParm"};
-  const std::vector<std::wstring> waiting = {L"MkWipeout", L"TxtMask", L"TukMask"};
+  const std::vector<std::wstring> waiting;
   const std::span<const PxaCommandRow> all = building::fullCommandTable();
   ASSERT_EQ(all.size(), names.size());
   std::vector<std::wstring> withoutHandler, registered;
@@ -55,7 +54,7 @@ TEST(BuildingCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOn
   }
   EXPECT_EQ(withoutHandler, waiting);
   for (const PxaCommandRow& row : building::commandTable()) registered.push_back(row.name);
-  EXPECT_EQ(registered.size(), 26u);
+  EXPECT_EQ(registered.size(), 29u);
 }
 
 void expectGroup(bool loaded) {

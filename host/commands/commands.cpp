@@ -82,6 +82,10 @@ constexpr PxaCommandRow kDrawingCommands[] = {
      L"External references: \"Enter an option [Attach/Bind] <Attach>: \"; Attach asks \"Enter "
      L"name of file to attach: \" and places it as INSERT does, Bind asks \"Enter xref name(s) to "
      L"bind: \"."},
+    {L"WIPEOUT", &wipeoutCommand, ACRX_CMD_MODAL,
+     L"Masks an area: \"Specify first point or [Frames]: \", then \"Specify next point or "
+     L"[Undo]: \" until Enter; Frames asks \"Enter mode [ON/OFF] <ON>: \" for the drawing's mask "
+     L"frames, kept with the drawing."},
 };
 
 constexpr PxaCommandRow kDimensionsCommands[] = {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "host/db/database.h"
 #include "host/db/filer/dwgfiler.h"
@@ -11,6 +12,34 @@
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, 0, 0, 0, L"DICTIONARY", nullptr)
+
+namespace {
+
+// The number n of a live entry named "*An" (any case, no leading zero), or 0.
+std::size_t anonymousNumber(const AcDbDictionary::Entry& e, std::size_t limit) {
+  const std::wstring& name = e.name;
+  if (name.size() < 3 || name[0] != L'*' || (name[1] != L'A' && name[1] != L'a') || name[2] == L'0')
+    return 0;
+  std::size_t n = 0;
+  for (std::size_t i = 2; i < name.size(); ++i) {
+    if (name[i] < L'0' || name[i] > L'9') return 0;
+    n = n * 10 + static_cast<std::size_t>(name[i] - L'0');
+    if (n > limit) return 0;
+  }
+  return e.id.isErased() ? 0 : n;
+}
+
+// The first of "*A1", "*A2", ... that no live entry holds, in one pass over the entries.
+std::wstring firstFreeAnonymousName(const std::vector<AcDbDictionary::Entry>& entries) {
+  std::vector<bool> taken(entries.size() + 2, false);
+  for (const AcDbDictionary::Entry& e : entries)
+    taken[anonymousNumber(e, entries.size() + 1)] = true;
+  std::size_t n = 1;
+  while (taken[n]) ++n;
+  return L"*A" + std::to_wstring(n);
+}
+
+}  // namespace
 
 const AcDbDictionary::Entry* AcDbDictionary::find(const wchar_t* name) const {
   if (!name) return nullptr;
@@ -67,8 +96,7 @@ Acad::ErrorStatus AcDbDictionary::setAt(const wchar_t* name, AcDbObject* object,
   // A group filed under "*" is anonymous: it takes the first free name "*A1", "*A2", ...
   std::wstring anonymousName;
   if (std::wstring_view(name) == L"*" && AcDbGroup::cast(object)) {
-    for (int n = 1; anonymousName.empty() || find(anonymousName.c_str()); ++n)
-      anonymousName = L"*A" + std::to_wstring(n);
+    anonymousName = firstFreeAnonymousName(entries_);
     if (Acad::ErrorStatus es = AcDbGroup::cast(object)->setAnonymous(); es != Acad::eOk) return es;
     name = anonymousName.c_str();
   }

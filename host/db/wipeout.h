@@ -5,6 +5,8 @@
 
 #include "host/db/rasterimage.h"
 
+class AcDbDatabase;
+
 class AcDbWipeout : public AcDbRasterImage {
  public:
   PXA_RX_DECLARE_MEMBERS(AcDbWipeout);
@@ -12,6 +14,12 @@ class AcDbWipeout : public AcDbRasterImage {
 
   // The background colour that masks fill with in pictures (white paper).
   static constexpr std::uint32_t kBackground = 0xFFFFFF;
+
+  // Masks the closed outline (world points, z dropped): the frame becomes a square of the
+  // larger side of the outline's box, its top edge on the box's top edge; the outline, in
+  // pixel coordinates, the polygon clip boundary; "show" on. eInvalidInput for fewer than three
+  // points or an outline without extent (nothing changed).
+  Acad::ErrorStatus setOutline(const AcGePoint2dArray& outline);
 
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
@@ -21,3 +29,8 @@ class AcDbWipeout : public AcDbRasterImage {
   // Whole masks: the outline and frame as a polygon and a polyline.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
 };
+
+// Whether the drawing's masks draw their frames (WIPEOUT Frames ON or OFF). Kept with the
+// drawing, in its named objects dictionary; on for a drawing that never set it (or none).
+bool acdbWipeoutFramesShown(AcDbDatabase* db);
+Acad::ErrorStatus acdbSetWipeoutFramesShown(AcDbDatabase* db, bool shown);

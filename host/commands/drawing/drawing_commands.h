@@ -17,5 +17,6 @@ void boundaryCommand();
 void blockCommand();
 void insertCommand();
 void xrefCommand();
+void wipeoutCommand();
 
 }  // namespace hostcmd

@@ -91,4 +91,42 @@ TEST_F(Groups, GroupsSurviveTheDrawingFileAndDxf) {
   EXPECT_EQ(describe(fromDxf), before);
 }
 
+// An anonymous group takes the first number that no live entry named "*An" holds, whatever the
+// case of the name; other names and erased groups leave their numbers free.
+TEST_F(Groups, AnAnonymousGroupTakesTheFirstFreeNumber) {
+  struct Case {
+    std::initializer_list<const wchar_t*> keys;  // filed first
+    int erase;                                   // which of them is erased then (-1: none)
+    std::wstring name;                           // of the next anonymous group
+  };
+  const Case cases[] = {
+      {{}, -1, L"*A1"},
+      {{L"*", L"*", L"*"}, -1, L"*A4"},
+      {{L"*", L"*", L"*"}, 1, L"*A2"},
+      {{L"*a1", L"*A3"}, -1, L"*A2"},
+      {{L"*A01", L"*AB", L"*A", L"A1", L"*A99999999999999999999"}, -1, L"*A1"},
+  };
+  for (const Case& c : cases) {
+    AcDbDatabase fresh;
+    AcDbDictionary* dict = nullptr;
+    ASSERT_EQ(acdbGetGroupDictionary(&fresh, dict, AcDb::kForWrite), Acad::eOk);
+    Opened<AcDbDictionary> guard(dict);
+    std::vector<AcDbObjectId> filed;
+    for (const wchar_t* key : c.keys) {
+      auto* group = new AcDbGroup;
+      AcDbObjectId id;
+      ASSERT_EQ(dict->setAt(key, group, id), Acad::eOk);
+      group->close();
+      filed.push_back(id);
+    }
+    if (c.erase >= 0) Opened<AcDbGroup>(filed[size_t(c.erase)], AcDb::kForWrite)->erase();
+    auto* next = new AcDbGroup;
+    AcDbObjectId id;
+    ASSERT_EQ(dict->setAt(L"*", next, id), Acad::eOk);
+    next->close();
+    guard.close();
+    EXPECT_EQ(Opened<AcDbGroup>(id, AcDb::kForRead)->name(), c.name);
+  }
+}
+
 }  // namespace

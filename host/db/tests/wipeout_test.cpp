@@ -85,4 +85,74 @@ TEST(Wipeout, ComesBackFromADrawingFileAndDxf) {
   }
 }
 
+// The primitives a wipeout of the drawing draws: the fill, then the frame when shown.
+size_t primitivesOf(AcDbDatabase& db) {
+  Opened<AcDbBlockTableRecord> model(db.modelSpaceId(), AcDb::kForRead);
+  Opened<AcDbWipeout> wipeout(model->entityIds()[0], AcDb::kForRead);
+  AcGiDisplayList list;
+  AcGiCapture capture(list);
+  capture.draw(wipeout.get());
+  return list.primitives.size();
+}
+
+TEST(Wipeout, FramesSwitchedOffForTheDrawingAreNotDrawnAndStaySoInItsFiles) {
+  AcDbDatabase db;
+  ASSERT_FALSE(appendToModelSpace(db, mask()).isNull());
+  EXPECT_TRUE(acdbWipeoutFramesShown(&db));
+  EXPECT_EQ(primitivesOf(db), 2u);
+  ASSERT_EQ(acdbSetWipeoutFramesShown(&db, false), Acad::eOk);
+  EXPECT_EQ(primitivesOf(db), 1u);
+  AcDbDatabase loaded(false), read;
+  ASSERT_EQ(drawingRoundTrip(db, loaded), Acad::eOk);
+  ASSERT_EQ(dxfDrawingRoundTrip(db, read), Acad::eOk);
+  for (AcDbDatabase* back : {&loaded, &read}) {
+    EXPECT_FALSE(acdbWipeoutFramesShown(back));
+    EXPECT_EQ(primitivesOf(*back), 1u);
+  }
+  ASSERT_EQ(acdbSetWipeoutFramesShown(&db, true), Acad::eOk);
+  EXPECT_EQ(primitivesOf(db), 2u);
+  // Another drawing keeps its own setting.
+  AcDbDatabase other;
+  EXPECT_TRUE(acdbWipeoutFramesShown(&other));
+}
+
+TEST(Wipeout, AnOutlineSetsASquareFrameOnItsTopEdgeAndItsCornersInPixels) {
+  struct Case {
+    std::vector<AcGePoint2d> outline;
+    Acad::ErrorStatus status;
+    AcGePoint3d origin;
+    double side;
+  };
+  const Case cases[] = {
+      // Wider than high: the square hangs below the box's top edge.
+      {{{0, 0}, {20, 0}, {20, 5}, {0, 5}, {0, 0}}, Acad::eOk, {0, -15, 0}, 20},
+      // Higher than wide.
+      {{{2, 1}, {4, 1}, {4, 9}, {2, 1}}, Acad::eOk, {2, 1, 0}, 8},
+      {{{0, 0}, {5, 5}}, Acad::eInvalidInput, {}, 0},
+      {{{1, 1}, {1, 1}, {1, 1}}, Acad::eInvalidInput, {}, 0},
+  };
+  for (const Case& c : cases) {
+    AcDbWipeout wipeout;
+    AcGePoint2dArray outline;
+    for (const AcGePoint2d& p : c.outline) outline.append(p);
+    ASSERT_EQ(wipeout.setOutline(outline), c.status);
+    if (c.status != Acad::eOk) {
+      EXPECT_FALSE(wipeout.isClipped());
+      continue;
+    }
+    AcGePoint3d origin;
+    AcGeVector3d u, v;
+    wipeout.getOrientation(origin, u, v);
+    EXPECT_TRUE(origin.isEqualTo(c.origin));
+    EXPECT_TRUE(u.isEqualTo({c.side, 0, 0}));
+    EXPECT_TRUE(v.isEqualTo({0, c.side, 0}));
+    EXPECT_TRUE(wipeout.isSetDisplayOpt(AcDbRasterImage::kShow));
+    AcGePoint3dArray vertices;
+    ASSERT_EQ(wipeout.getVertices(vertices), Acad::eOk);
+    ASSERT_EQ(vertices.length(), outline.length());
+    for (int i = 0; i < outline.length(); ++i)
+      EXPECT_TRUE(vertices[i].isEqualTo({outline[i].x, outline[i].y, 0})) << i;
+  }
+}
+
 }  // namespace

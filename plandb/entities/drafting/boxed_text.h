@@ -59,7 +59,8 @@ namespace plandb::drafting {
 
 // The box corners around a measured text: the text box (lower, upper) widened by 0.35 x height,
 // turned by the rotation about the origin and moved to the position; closed (five points).
-AcGePoint2dArray textBoxCorners(const AcGePoint2d& lower, const AcGePoint2d& upper,
-                                const AcGePoint3d& position, double rotation, double height);
+PLANDB_API AcGePoint2dArray textBoxCorners(const AcGePoint2d& lower, const AcGePoint2d& upper,
+                                           const AcGePoint3d& position, double rotation,
+                                           double height);
 
 }  // namespace plandb::drafting
