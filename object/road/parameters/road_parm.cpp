@@ -2,6 +2,7 @@
 #include "object/road/parameters/road_parm.h"
 
 #include "object/road/parameters/road_parm_memory.h"
+#include "plandb/helpers/registry_folders.h"
 
 namespace object {
 
@@ -15,29 +16,33 @@ namespace {
 constexpr double kClassFloors[kWidthClasses - 1] = {3.8, 5,  9,  11, 14, 18, 22,
                                                     28,  32, 38, 50, 70, 90};
 
-// The built-in lower triangle, row by row: row r has r + 1 values.
-constexpr BYTE kDefaultRows[] = {
-    6,  6,  6,  6,  6,  6,  6,  9,  9,  12, 9,  9,  12, 15, 15, 9,  9,  12, 15, 15, 15,
-    12, 12, 15, 15, 15, 18, 18, 12, 12, 15, 15, 18, 18, 18, 20, 15, 15, 15, 15, 18, 18,
-    20, 20, 20, 15, 15, 15, 18, 18, 20, 20, 25, 25, 25, 15, 15, 18, 18, 18, 20, 20, 25,
-    25, 25, 25, 15, 15, 18, 18, 20, 20, 25, 25, 25, 25, 30, 30, 15, 15, 18, 20, 20, 20,
-    25, 25, 25, 30, 30, 30, 30, 15, 15, 18, 20, 20, 25, 25, 25, 30, 30, 30, 30, 30, 35};
-static_assert(sizeof(kDefaultRows) == kWidthClasses * (kWidthClasses + 1) / 2);
-
 constexpr double kRadiusWithoutCell = 6;
 
 }  // namespace
 
-const RoadTableCells& defaultRoadTable() {
-  static const RoadTableCells table = [] {
-    RoadTableCells cells{};
-    int next = 0;
-    for (int row = 0; row < kWidthClasses; ++row)
-      for (int column = 0; column <= row; ++column)
-        cells[row * kWidthClasses + column] = kDefaultRows[next++];
-    return cells;
-  }();
-  return table;
+plandb::ParameterFileRead readRoadParmFile(RoadParmFile& out) {
+  RoadParmFile read;
+  const plandb::ParameterFileRead file = plandb::readDataFolderFile(
+      kRoadParmFile, [&](CArchive& ar) { return loadRoadParm(ar, read); });
+  if (file.complete()) out = read;
+  return file;
+}
+
+plandb::ParameterFileRead readRoadCutFile(RoadTableCells& out) {
+  RoadTableCells read{};
+  const plandb::ParameterFileRead file =
+      plandb::readDataFolderFile(kRoadCutFile, [&](CArchive& ar) { return loadRoadCut(ar, read); });
+  if (file.complete()) out = read;
+  return file;
+}
+
+bool writeRoadTableFile(const CString& name, std::span<const BYTE> bytes, CString& why) {
+  CString folder;
+  if (!M_GetPxaDataDir(folder)) {
+    why = name + L": no data folder";
+    return false;
+  }
+  return plandb::writeParameterFile(folder + name, bytes, why);
 }
 
 int M_LoadRoadParm() {

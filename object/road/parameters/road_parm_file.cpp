@@ -1,10 +1,30 @@
-// RoadParm.dat and RoadcutPm.dat: the two junction options as int32, then the 196 cells as bytes.
+// RoadParm.dat and RoadcutPm.dat: the two junction options as int32, then the 196 cells as bytes;
+// and the built-in table both start from.
 #include "host/base/file.h"
 #include "object/road/parameters/road_parm.h"
-#include "plandb/helpers/registry_folders.h"
 
 namespace object {
 namespace {
+
+// The built-in lower triangle, row by row: row r has r + 1 values.
+// clang-format off
+constexpr BYTE kDefaultRows[] = {
+    6,
+    6,  6,
+    6,  6,  6,
+    6,  9,  9,  12,
+    9,  9,  12, 15, 15,
+    9,  9,  12, 15, 15, 15,
+    12, 12, 15, 15, 15, 18, 18,
+    12, 12, 15, 15, 18, 18, 18, 20,
+    15, 15, 15, 15, 18, 18, 20, 20, 20,
+    15, 15, 15, 18, 18, 20, 20, 25, 25, 25,
+    15, 15, 18, 18, 18, 20, 20, 25, 25, 25, 25,
+    15, 15, 18, 18, 20, 20, 25, 25, 25, 25, 30, 30,
+    15, 15, 18, 20, 20, 20, 25, 25, 25, 30, 30, 30, 30,
+    15, 15, 18, 20, 20, 25, 25, 25, 30, 30, 30, 30, 30, 35};
+// clang-format on
+static_assert(sizeof(kDefaultRows) == kWidthClasses * (kWidthClasses + 1) / 2);
 
 std::vector<BYTE> bytesOf(CMemFile& memory) { return memory.bytes(); }
 
@@ -18,6 +38,18 @@ bool loadCells(CArchive& ar, RoadTableCells& cells) {
 }
 
 }  // namespace
+
+const RoadTableCells& defaultRoadTable() {
+  static const RoadTableCells table = [] {
+    RoadTableCells cells{};
+    int next = 0;
+    for (int row = 0; row < kWidthClasses; ++row)
+      for (int column = 0; column <= row; ++column)
+        cells[row * kWidthClasses + column] = kDefaultRows[next++];
+    return cells;
+  }();
+  return table;
+}
 
 std::vector<BYTE> roadParmBytes(const RoadParmFile& file) {
   CMemFile memory;
@@ -46,30 +78,5 @@ bool loadRoadParm(CArchive& ar, RoadParmFile& file) {
 }
 
 bool loadRoadCut(CArchive& ar, RoadTableCells& cells) { return loadCells(ar, cells); }
-
-plandb::ParameterFileRead readRoadParmFile(RoadParmFile& out) {
-  RoadParmFile read;
-  const plandb::ParameterFileRead file = plandb::readDataFolderFile(
-      kRoadParmFile, [&](CArchive& ar) { return loadRoadParm(ar, read); });
-  if (file.complete()) out = read;
-  return file;
-}
-
-plandb::ParameterFileRead readRoadCutFile(RoadTableCells& out) {
-  RoadTableCells read{};
-  const plandb::ParameterFileRead file =
-      plandb::readDataFolderFile(kRoadCutFile, [&](CArchive& ar) { return loadRoadCut(ar, read); });
-  if (file.complete()) out = read;
-  return file;
-}
-
-bool writeRoadTableFile(const CString& name, std::span<const BYTE> bytes, CString& why) {
-  CString folder;
-  if (!M_GetPxaDataDir(folder)) {
-    why = name + L": no data folder";
-    return false;
-  }
-  return plandb::writeParameterFile(folder + name, bytes, why);
-}
 
 }  // namespace object
