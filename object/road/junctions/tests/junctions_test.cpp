@@ -4,6 +4,7 @@
 
 #include "host/db/circularcurve.h"
 #include "object/road/junctions/junction_memory.h"
+#include "object/road/junctions/quick_fillet.h"
 #include "object/road/junctions/tests/junction_fixture.h"
 
 namespace {
@@ -157,6 +158,27 @@ TEST_F(Crossing, QfilletHandsPlainLinesToTheHostAndFilletsARedAndAnEdgeLine) {
   const bool inOrder = ends[0].distanceTo({-3, 12}) < 1e-6;
   EXPECT_NEAR(ends[inOrder ? 0 : 1].distanceTo({-3, 12}), 0, 1e-6);
   EXPECT_NEAR(ends[inOrder ? 1 : 0].distanceTo({7, 2}), 0, 1e-6);
+}
+
+TEST_F(Crossing, ALineBecomesAPolylineOnlyWhenTheEditMadeOne) {
+  const AcDbObjectId line = addLine(L"0", {0, 0, 0}, {10, 0, 0});
+  AcDbObjectId made;
+  ASSERT_EQ(object::M_LineToPline(line, made), 1);
+  EXPECT_TRUE(line.isErased());
+  Opened<AcDbPolyline> pline(made, AcDb::kForRead);
+  ASSERT_TRUE(pline);
+  EXPECT_EQ(pline->numVerts(), 2u);
+  pline.close();
+  // The edit refuses a circle; the drawing's last entity, an unrelated polyline, is not taken.
+  const AcDbObjectId circle = append(new AcDbCircle({50, 50, 0}, AcGeVector3d::kZAxis, 5), L"0");
+  auto* other = new AcDbPolyline;
+  other->addVertexAt(0, {0, 100});
+  other->addVertexAt(1, {10, 100});
+  const AcDbObjectId unrelated = append(other, L"0");
+  made = AcDbObjectId::kNull;
+  EXPECT_EQ(object::M_LineToPline(circle, made), 0);
+  EXPECT_TRUE(made.isNull());
+  EXPECT_FALSE(unrelated.isErased());
 }
 
 }  // namespace

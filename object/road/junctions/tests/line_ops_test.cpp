@@ -126,6 +126,32 @@ TEST_F(LineOps, SightAndCutDistancesAtTheirBandEdges) {
     EXPECT_EQ(object::radiusChangeForAngle(c.degrees * kDegree), c.change) << c.degrees;
 }
 
+TEST_F(LineOps, SightPointsAreWhereTheCircleMeetsTheCentreLineAndAbsentOtherwise) {
+  struct Case {
+    AcGePoint2d from, to;
+    int result, points;
+  };
+  for (const Case& c : {Case{{-100, 0}, {100, 0}, 1, 2}, Case{{-5, 0}, {100, 0}, 1, 1},
+                        Case{{-5, 0}, {5, 0}, 0, 0}}) {
+    const AcDbObjectId id = pline(layers().centre, {c.from, c.to});
+    Opened<AcDbCurve> line(id, AcDb::kForRead);
+    object::SightPoints points;
+    EXPECT_EQ(object::M_GetSightPoints(line.get(), {0, 0, 0}, 10, points), c.result);
+    EXPECT_EQ(int(points.first.has_value()) + int(points.second.has_value()), c.points);
+  }
+  // Roads whose sight circles miss their centre lines, or whose width has no sight distance,
+  // make records without sight points.
+  centre({{-5, 0}, {5, 0}}, L"short", L"24");
+  centre({{0, -100}, {0, 100}}, L"wide", L"1000");
+  object::CrossingRecords records;
+  ASSERT_EQ(object::M_GetCenterCrossings(records), 1);
+  ASSERT_EQ(records.size(), 2u) << "one for each order of the two roads";
+  for (const object::CrossingRecord& r : records) {
+    EXPECT_FALSE(r.firstPoints.first.has_value());
+    EXPECT_FALSE(r.secondPoints.first.has_value());
+  }
+}
+
 // Two red lines meeting at the origin at an angle, on roads of the two widths.
 class SightCut : public LineOps {
  protected:
