@@ -9,6 +9,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_editing.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/xdata.h"
 
 namespace object {
 namespace {
@@ -68,8 +69,11 @@ int M_CutLinesAtRing(AcDbObjectId ringId, AcDbObjectId islandId, const CString& 
     M_IntersectWith(line.get(), ring.get(), AcDb::kOnBothOperands, points);
     AcDbVoidPtrArray pieces;
     if (points.isEmpty() || !M_BreakCurByPts(line.get(), points, pieces)) continue;
+    const CString tag = sideTagOf(line.get());
     for (void* object : pieces) {
       auto* piece = static_cast<AcDbCurve*>(object);
+      // The pieces keep the line's side tag, as the pieces of a split at the centre lines do.
+      if (!tag.IsEmpty()) M_AddXdata(piece, L"RD-ID1", tag);
       AcGePoint3d touch;
       AcDbObjectId pieceId;
       if (!M_GetCornerPoint(piece, island.get(), 0, touch) && M_Append(piece, pieceId)) {

@@ -30,6 +30,10 @@ class Junctions : public sectiontest::CrossSections {
   // A road of one carriageway along the segment: sidewalks of `walk`, the carriageway `lanes`
   // (red-line width lanes + 2 walk).
   void road(const AcGePoint3d& from, const AcGePoint3d& to, int walk = 5, int lanes = 14) {
+    // Each road a second later, so that each gets a road id text of its own.
+    PxaLocalTime moment = kMoment;
+    moment.second += roads_++;
+    clock.set(moment);
     const AcDbObjectId line = addLine(L"0", from, to);
     const std::wstring w = std::to_wstring(walk), l = std::to_wstring(lanes);
     const std::wstring set183 = L"set 183 " + w, set186 = L"set 186 " + w, set179 = L"set 179 " + l;
@@ -66,6 +70,7 @@ class Junctions : public sectiontest::CrossSections {
     }
     return AcDbObjectId::kNull;
   }
+  int roads_ = 0;  // made so far
   struct Vertex {
     AcGePoint2d point;
     double bulge;

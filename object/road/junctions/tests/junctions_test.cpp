@@ -3,9 +3,11 @@
 #include <numbers>
 
 #include "host/db/circularcurve.h"
+#include "object/road/junctions/break_lines.h"
 #include "object/road/junctions/junction_memory.h"
 #include "object/road/junctions/quick_fillet.h"
 #include "object/road/junctions/tests/junction_fixture.h"
+#include "object/road/road_layers/road_layers.h"
 
 namespace {
 
@@ -76,8 +78,9 @@ TEST_F(Crossing, ASecondRdbkIsRefusedAndADrawingWithoutRedLinesTooAndNothingChan
 
 TEST_F(Crossing, RdbkmenTreatsThePickedJunctionOnlyAndBSplitsWithoutCorners) {
   installRadii(0);
-  twoRoads();
-  road({300, -100, 0}, {300, 100, 0});  // crosses the first road at (300, 0)
+  road({-100, 0, 0}, {400, 0, 0});
+  road({0, -100, 0}, {0, 100, 0});
+  road({300, -100, 0}, {300, 100, 0});
   run(&object::rdbkmen, {L"900,900", L"B", L""});
   EXPECT_TRUE(corners(L"DL-HX").empty()) << "a point far from the roads, then B";
   EXPECT_EQ(sideLines(M_GetLayerText(L"DL-HX", 0)).size(), 2u * 2 + 2 * 2 + 2 * 3)

@@ -175,8 +175,8 @@ TEST_F(RoadParm, TheDefaultsAreAskedForAndWrittenOnlyOnOk) {
 TEST_F(RoadParm, AWriteThatFailsNamesTheFileAndTheDialogStaysOpen) {
   makeFolders(path(object::kRoadCutFile));  // the name is taken by a folder
   // Asked first whether to replace what cannot be read, then told the write failed.
-  run<object::CSetRdCutDlg>(
-      {L"click 103", L"click yes", L"click ok", L"click yes", L"show", L"click cancel"});
+  run<object::CSetRdCutDlg>({L"click 103", L"click yes", L"click ok", L"click yes", L"click ok",
+                             L"show", L"click cancel"});
   const std::string said = transcript();
   EXPECT_NE(said.find("无法保存RoadcutPm.dat!"), std::string::npos) << said;
   EXPECT_EQ(cells[0], L"6") << "the dialog stayed open with its cells";
