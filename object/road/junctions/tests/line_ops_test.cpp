@@ -68,6 +68,22 @@ TEST_F(LineOps, CornerPointsCutsAndNewVerticesKeepThePolyline) {
   EXPECT_EQ(xdataOf(a, L"RD-ID1"), L"r-1");
 }
 
+TEST_F(LineOps, ARadiusAsLongAsALineLeavesThePairButKeepsTheExtension) {
+  const AcDbObjectId a = pline(red(), {{0, 0}, {10, 0}}, {{L"RD-ID1", L"a-1"}});
+  const AcDbObjectId b = pline(red(), {{20, -5}, {20, 30}}, {{L"RD-ID1", L"b-1"}});
+  object::CornerList corners;
+  EXPECT_EQ(object::M_MakeJunctionCorner({}, a, b, 20, true, 0, 0, {}, corners), 0);
+  const auto got = vertices(a);
+  ASSERT_EQ(got.size(), 3u) << "extended to the corner point";
+  EXPECT_TRUE(got[2].point.isEqualTo({20, 0}));
+  EXPECT_TRUE(this->corners(L"DL-HX").empty());
+  EXPECT_TRUE(corners.empty());
+  // A radius shorter than both lines makes the corner.
+  EXPECT_EQ(object::M_MakeJunctionCorner({}, a, b, 5, true, 0, 0, {}, corners), 1);
+  EXPECT_EQ(this->corners(L"DL-HX").size(), 1u);
+  EXPECT_EQ(corners.size(), 1u);
+}
+
 TEST_F(LineOps, SideLinesSplitAtTheCentreLinesAwayFromTheirEnds) {
   centre({{20, -50}, {20, 50}}, L"x", L"24");
   centre({{97, -50}, {97, 50}}, L"y", L"24");  // within 5 of the red line's end
