@@ -3,7 +3,9 @@
 #include "object/commands.h"
 
 #include "object/road/cross_sections/cross_sections_commands.h"
+#include "object/road/junctions/junctions_commands.h"
 #include "object/road/offsetting/offsetting_commands.h"
+#include "object/road/parameters/parameters_commands.h"
 
 namespace object {
 namespace {
@@ -14,6 +16,16 @@ constexpr PxaCommandRow kCommands[] = {
      L"Gives road centre lines a new road code and offsets their edge and red lines."},
     {L"setwid", &setwid, ACRX_CMD_MODAL,
      L"Turns curves into road centre lines with a cross-section, and offsets their side lines."},
+    {L"setrdparm", &setrdparm, ACRX_CMD_MODAL,
+     L"Edits the turning radii of road widths and the junction options (RoadParm.dat)."},
+    {L"SetRdCutPm", &SetRdCutPm, ACRX_CMD_MODAL,
+     L"Edits the corner cuts of road widths (RoadcutPm.dat)."},
+    {L"rdbk", &rdbk, ACRX_CMD_MODAL,
+     L"Splits the side lines at the centre lines and makes the corners of every junction."},
+    {L"rdbkmen", &rdbkmen, ACRX_CMD_MODAL,
+     L"Makes the corners of picked junctions, splits side lines or lays roundabouts."},
+    {L"qfillet", &qfillet, ACRX_CMD_MODAL,
+     L"Joins two picked lines by a corner of the kept radius, road lines like a junction."},
 };
 // clang-format on
 

@@ -65,7 +65,10 @@ bool entityWithPoint(const resbuf* rb, std::deque<PxaCommandAnswer>& out, const 
       (point->restype != RTPOINT && point->restype != RT3DPOINT) || end->restype != RTLE)
     return false;
   next = end->rbnext;
-  return answersOf(name, out) && answersOf(point, out);
+  if (!answersOf(name, out) || !answersOf(point, out)) return false;
+  // The handle comes with its point: the command asks for the point after it and takes this one.
+  out[out.size() - 2].entityName = false;
+  return true;
 }
 
 }  // namespace

@@ -64,6 +64,22 @@ int M_SelectAllByGroups(int group1, const CString& value1, int group2, const CSt
   return 0;
 }
 
+int M_SelectNearPoint(const CString& layer, const CString& type, const AcGePoint3d& point, double d,
+                      ads_name selection) {
+  ResbufChain filter(roadFilter({{-4, L"<AND"}, {0, type}, {8, layer}, {-4, L"AND>"}}));
+  const ads_point corners[4] = {{point.x - d, point.y + d, 0},
+                                {point.x + d, point.y + d, 0},
+                                {point.x + d, point.y - d, 0},
+                                {point.x - d, point.y - d, 0}};
+  ResbufChain polygon(acutBuildList(RTPOINT, corners[0], RTPOINT, corners[1], RTPOINT, corners[2],
+                                    RTPOINT, corners[3], 0));
+  if (acedSSGet(L"CP", polygon.get(), nullptr, filter.get(), selection) != RTNORM) return 0;
+  Adesk::Int32 count = 0;
+  if (acedSSLength(selection, &count) == RTNORM && count > 0) return 1;
+  acedSSFree(selection);
+  return 0;
+}
+
 bool centrePolyline(AcDbObjectId curve, ads_name polyline) {
   ads_name source;
   return acdbGetAdsName(source, curve) == Acad::eOk && M_CvtCurvToPln(source, 0, polyline);

@@ -33,6 +33,10 @@ resbuf* roadFilter(std::initializer_list<FilterGroup> groups);
 // it), 0 when nothing matches.
 int M_SelectAllByGroups(int group1, const CString& value1, int group2, const CString& value2,
                         ads_name selection);
+// Selects by crossing polygon the entities of the DXF type on the layer that touch the square of
+// half side d around the point: 1 with the set (the caller frees it), 0 when none.
+int M_SelectNearPoint(const CString& layer, const CString& type, const AcGePoint3d& point, double d,
+                      ads_name selection);
 // Turns the curve into a lightweight polyline of width 0 (it stays itself when it is one; any
 // other curve gives way to a new one with its properties and xdata): true with its name.
 bool centrePolyline(AcDbObjectId curve, ads_name polyline);

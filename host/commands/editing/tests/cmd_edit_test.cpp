@@ -341,6 +341,42 @@ TEST_F(CurveEdits, CommandsFromCodeTakeAnEntityWithItsPickPoint) {
   AcDbObjectIdArray lines = all(L"LINE");
   ASSERT_EQ(lines.length(), 2);
   expectLine(lines[1], {0, 0}, {8, 0}, "trimmed");
+  eraseAll();
+  // FILLET and BREAK take the piece at the point given with each entity.
+  struct Case {
+    const char* name;
+    ads_point firstPick, secondPick;
+    AcGePoint2d firstStart, firstEnd;
+  };
+  const Case cases[] = {
+      {"fillet keeps the picked sides", {x0 + 2, y0, 0}, {x0 + 8, y0 + 6, 0}, {0, 0}, {8, 0}},
+      {"fillet of the far sides", {x0 + 9, y0, 0}, {x0 + 8, y0 - 1, 0}, {8, 0}, {10, 0}},
+  };
+  run(L"FILLET", {L"r", L"0"});
+  for (const Case& c : cases) {
+    AcDbObjectId first = add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
+    AcDbObjectId second = add(new AcDbLine({x0 + 8, y0 - 2, 0}, {x0 + 8, y0 + 10, 0}));
+    ads_name a, b;
+    ASSERT_EQ(acdbGetAdsName(a, first), Acad::eOk);
+    ASSERT_EQ(acdbGetAdsName(b, second), Acad::eOk);
+    EXPECT_EQ(acedCommand(RTSTR, L"_.fillet", RTLB, RTENAME, a, RTPOINT, c.firstPick, RTLE, RTLB,
+                          RTENAME, b, RTPOINT, c.secondPick, RTLE, RTNONE),
+              RTNORM)
+        << c.name;
+    EXPECT_FALSE(pxaCommandIsWaiting()) << c.name;
+    expectLine(first, c.firstStart, c.firstEnd, c.name);
+    eraseAll();
+  }
+  AcDbObjectId line2 = add(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
+  ads_name lineName2;
+  ASSERT_EQ(acdbGetAdsName(lineName2, line2), Acad::eOk);
+  ads_point from{x0 + 2, y0, 0}, to{x0 + 5, y0, 0};
+  ASSERT_EQ(acedCommand(RTSTR, L"_.break", RTLB, RTENAME, lineName2, RTPOINT, from, RTLE, RTPOINT,
+                        to, RTNONE),
+            RTNORM);
+  lines = all(L"LINE");
+  ASSERT_EQ(lines.length(), 2) << "broken between the points";
+  eraseAll();
   // A list of any other form is refused.
   EXPECT_EQ(acedCommand(RTSTR, L"_.trim", RTLB, RTPOINT, pick, RTLE, RTNONE), RTERROR);
 }
