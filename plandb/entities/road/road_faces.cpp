@@ -42,6 +42,17 @@ Store regionOf(RoadData& d, int region) {
   }
 }
 
+bool tooClose(const AcGePoint3d& a, const AcGePoint3d& b) {
+  const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+  return dx * dx + dy * dy + dz * dz < kNear * kNear;
+}
+
+// Room for `faces` more faces of `size` vertices each.
+void reserve(const Store& s, int faces, int size) {
+  s.points->setPhysicalLength(s.points->length() + faces * size);
+  s.faces->setPhysicalLength(s.faces->length() + faces * (size + 1));
+}
+
 bool atPlanOrigin(const AcGePoint3d& p) { return std::fabs(p.x) < kNear && std::fabs(p.y) < kNear; }
 
 AcGePoint3d raised(const AcGePoint3d& p, double by) { return AcGePoint3d(p.x, p.y, p.z + by); }
@@ -76,7 +87,7 @@ constexpr Corner kCorners[] = {{0, 2, 0, false, false, 0},
 
 void AcdbPxaxgRoad::M_AddPoint(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3,
                                AcGePoint3dArray& points, AcGeIntArray& faces) const {
-  if (p1.distanceTo(p2) < kNear || p2.distanceTo(p3) < kNear || p1.distanceTo(p3) < kNear) return;
+  if (tooClose(p1, p2) || tooClose(p2, p3) || tooClose(p1, p3)) return;
   faces.append(3);
   for (const AcGePoint3d* p : {&p1, &p2, &p3}) {
     faces.append(points.length());
@@ -128,6 +139,8 @@ void AcdbPxaxgRoad::M_GetRoadFaces(const AcGePoint3dArray& pointsA, const AcGeDo
   if (shell != kKerbWalls) M_AddPointToHatch(a, b, shell);
   for (AcGePoint3d& p : a) p = raised(p, offset);
   for (AcGePoint3d& p : b) p = raised(p, offset);
+  if (const Store s = shellOf(fields(), shell); s.points)
+    reserve(s, 2 * std::max(a.length(), b.length()), 3);
   // Sample i of one line pairs with sample i of the other; the longer line's surplus fans from
   // the shorter one's last sample.
   const int m = std::min(a.length(), b.length());
@@ -144,6 +157,7 @@ void AcdbPxaxgRoad::M_GetLineFaces(const AcGePoint3dArray& points, const AcGeDou
   AcGePoint3dArray samples;
   if (!M_GetPlinePts(points, bulges, samples)) return;
   const double height = data().sidehgt;
+  reserve(shellOf(fields(), kKerbWalls), 2 * samples.length(), 3);
   for (int i = 1; i < samples.length(); ++i) {
     const AcGePoint3d& p = side == 0 ? samples[i - 1] : samples[i];
     const AcGePoint3d& q = side == 0 ? samples[i] : samples[i - 1];
