@@ -48,11 +48,11 @@ std::wstring drawingFile() {
 }
 
 void fill(AcDbDatabase& db) {
-  const road_sample::RoadSpec specs[] = {road_sample::straightSpec(), road_sample::curvedSpec(),
-                                         road_sample::junctionSpec()};
+  const road_sample::RoadLayout layouts[] = {
+      road_sample::straightLayout(), road_sample::curvedLayout(), road_sample::junctionLayout()};
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
   for (int i = 0; i < kRoads; ++i) {
-    AcdbPxaxgRoad* road = road_sample::makeRoad(specs[i % 3]);
+    AcdbPxaxgRoad* road = road_sample::makeRoad(layouts[i % 3]);
     AcDbObjectId id;
     space->appendAcDbEntity(id, road);
     road->close();

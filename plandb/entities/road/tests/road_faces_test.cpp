@@ -161,7 +161,7 @@ TEST(RoadFaces, ACornerNeedsBothArcsShownAndCurved) {
   };
   for (const Case& c : cases) {
     TestRoad road;
-    std::unique_ptr<AcdbPxaxgRoad> sample(road_sample::makeRoad(road_sample::junctionSpec()));
+    std::unique_ptr<AcdbPxaxgRoad> sample(road_sample::makeRoad(road_sample::junctionLayout()));
     D& d = road.fields();
     d = sample->data();
     ASSERT_EQ(d.arcshow, 0xFF);
@@ -201,7 +201,7 @@ TEST(RoadFaces, RingsAndFansSampleByRadius) {
 }
 
 TEST(RoadFaces, TheMirrorSwapsTheSidesAndTwiceRestoresThem) {
-  std::unique_ptr<AcdbPxaxgRoad> road(road_sample::makeRoad(road_sample::junctionSpec()));
+  std::unique_ptr<AcdbPxaxgRoad> road(road_sample::makeRoad(road_sample::junctionLayout()));
   road->setArcshow(0x0D);  // arcs 0, 2 and 3
   const D before = road->data();
   road->M_Reverse3dFace();
@@ -219,9 +219,10 @@ TEST(RoadFaces, TheMirrorSwapsTheSidesAndTwiceRestoresThem) {
 }
 
 TEST(RoadFaces, TheSampleRoadsHoldExactlyTheVerticesOfTheirFaces) {
-  for (const road_sample::RoadSpec& spec :
-       {road_sample::straightSpec(), road_sample::curvedSpec(), road_sample::junctionSpec()}) {
-    std::unique_ptr<AcdbPxaxgRoad> road(road_sample::makeRoad(spec));
+  for (const road_sample::RoadLayout& layout :
+       {road_sample::straightLayout(), road_sample::curvedLayout(),
+        road_sample::junctionLayout()}) {
+    std::unique_ptr<AcdbPxaxgRoad> road(road_sample::makeRoad(layout));
     EXPECT_GT(road->data().zxfaces.length(), 0);
     expectPointsMatchFaces(road->data());
   }

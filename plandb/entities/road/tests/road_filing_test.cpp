@@ -218,7 +218,7 @@ TEST(RoadFiling, ErasedMaterialsAndLayersComeBackNull) {
 
 TEST(RoadFiling, DxfCarriesTheMarkerAndVersionOnly) {
   Drawing drawing;
-  AcdbPxaxgRoad* road = road_sample::makeRoad(road_sample::junctionSpec());
+  AcdbPxaxgRoad* road = road_sample::makeRoad(road_sample::junctionLayout());
   road->setName(L"纬二路");
   road->setColorIndex(3);
   drawing.add(road);

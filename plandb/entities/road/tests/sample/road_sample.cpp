@@ -97,14 +97,14 @@ AcGePoint3dArray junctionArcs(const AcdbPxaxgRoad& road, bool atEnd, bool kerb, 
   return groups;
 }
 
-AcdbPxaxgRoad* makeRoad(const RoadSpec& spec) {
+AcdbPxaxgRoad* makeRoad(const RoadLayout& layout) {
   auto* road = new AcdbPxaxgRoad;
   AcDbPolyline centre;
-  for (int i = 0; i < spec.centre.length(); ++i)
-    centre.addVertexAt(static_cast<unsigned>(i), spec.centre[i], spec.bulges[i]);
+  for (int i = 0; i < layout.centre.length(); ++i)
+    centre.addVertexAt(static_cast<unsigned>(i), layout.centre[i], layout.bulges[i]);
 
   // The strips: the first and the last are the sidewalks.
-  const plandb::RoadParmFields parm = plandb::splitRoadParm(spec.roadParm);
+  const plandb::RoadParmFields parm = plandb::splitRoadParm(layout.roadParm);
   double total = 0, first = 0, last = 0;
   for (int i = 1; i < plandb::kRoadParmFields; ++i) {
     const double width = std::wcstod(parm.fields[static_cast<size_t>(i)].GetString(), nullptr);
@@ -118,9 +118,9 @@ AcdbPxaxgRoad* makeRoad(const RoadSpec& spec) {
   AcGeDoubleArray bulges[5];
   for (int line = 0; line < 5; ++line) {
     if (line == 2) {
-      for (int i = 0; i < spec.centre.length(); ++i)
-        points[2].append(AcGePoint3d(spec.centre[i].x, spec.centre[i].y, 0));
-      bulges[2] = spec.bulges;
+      for (int i = 0; i < layout.centre.length(); ++i)
+        points[2].append(AcGePoint3d(layout.centre[i].x, layout.centre[i].y, 0));
+      bulges[2] = layout.bulges;
       continue;
     }
     offsetLine(centre, offsets[line], points[line], bulges[line]);
@@ -140,7 +140,7 @@ AcdbPxaxgRoad* makeRoad(const RoadSpec& spec) {
   road->setRoadzxId(material(L"路面-沥青", rgb(70, 70, 75)));
   road->setRoadbxId(material(L"人行道-砖", rgb(190, 160, 140)));
   road->setRoadhxId(material(L"侧石-花岗岩", rgb(200, 200, 200)));
-  road->setRoadpm(spec.roadParm);
+  road->setRoadpm(layout.roadParm);
   road->setHxwidth(total);
   road->setCdwidth(total - first - last);
   road->setTexthgt(3.5);
@@ -149,22 +149,22 @@ AcdbPxaxgRoad* makeRoad(const RoadSpec& spec) {
   road->setPatnm(CString(L"AR-CONC"));
   road->setViewcenflg(1);
   road->setViewnameflg(1);
-  const AcGePoint3d middle(spec.centre[spec.centre.length() / 2].x,
-                           spec.centre[spec.centre.length() / 2].y, 0);
+  const AcGePoint3d middle(layout.centre[layout.centre.length() / 2].x,
+                           layout.centre[layout.centre.length() / 2].y, 0);
   road->setTextpt(middle);
   road->setPodupt(middle + AcGeVector3d(0, -2, 0));
 
   // Heights at the ends, spread along the centre line, then taken over by the sides and arcs.
-  road->M_SetRoadHgt(AcGePoint3d(spec.centre[0].x, spec.centre[0].y, spec.startHeight));
-  road->M_SetRoadHgt(AcGePoint3d(spec.centre.last().x, spec.centre.last().y, spec.endHeight));
+  road->M_SetRoadHgt(AcGePoint3d(layout.centre[0].x, layout.centre[0].y, layout.startHeight));
+  road->M_SetRoadHgt(AcGePoint3d(layout.centre.last().x, layout.centre.last().y, layout.endHeight));
   road->M_CalCenHgts();
-  if (spec.startRadius > 0) {
-    road->setArcpts(junctionArcs(*road, false, false, spec.startRadius, false), 0);
-    road->setArcpts(junctionArcs(*road, false, true, spec.startRadius, false), 1);
+  if (layout.startRadius > 0) {
+    road->setArcpts(junctionArcs(*road, false, false, layout.startRadius, false), 0);
+    road->setArcpts(junctionArcs(*road, false, true, layout.startRadius, false), 1);
   }
-  if (spec.endRadius > 0) {
-    road->setArcpts(junctionArcs(*road, true, false, spec.endRadius, true), 0);
-    road->setArcpts(junctionArcs(*road, true, true, spec.endRadius, true), 1);
+  if (layout.endRadius > 0) {
+    road->setArcpts(junctionArcs(*road, true, false, layout.endRadius, true), 0);
+    road->setArcpts(junctionArcs(*road, true, true, layout.endRadius, true), 1);
   }
   using Get = Acad::ErrorStatus (AcdbPxaxgRoad::*)(AcGePoint3dArray&) const;
   using Set = Acad::ErrorStatus (AcdbPxaxgRoad::*)(AcGePoint3dArray);
@@ -183,8 +183,8 @@ AcdbPxaxgRoad* makeRoad(const RoadSpec& spec) {
   return road;
 }
 
-RoadSpec straightSpec() {
-  RoadSpec s;
+RoadLayout straightLayout() {
+  RoadLayout s;
   s.centre.append(AcGePoint2d(0, 0));
   s.centre.append(AcGePoint2d(40, 0));
   s.centre.append(AcGePoint2d(80, 0));
@@ -196,8 +196,8 @@ RoadSpec straightSpec() {
   return s;
 }
 
-RoadSpec curvedSpec() {
-  RoadSpec s;
+RoadLayout curvedLayout() {
+  RoadLayout s;
   // A straight run, a quarter turn to the left of radius 40, and another straight run.
   s.centre.append(AcGePoint2d(0, 60));
   s.centre.append(AcGePoint2d(30, 60));
@@ -213,8 +213,8 @@ RoadSpec curvedSpec() {
   return s;
 }
 
-RoadSpec junctionSpec() {
-  RoadSpec s;
+RoadLayout junctionLayout() {
+  RoadLayout s;
   s.centre.append(AcGePoint2d(120, 0));
   s.centre.append(AcGePoint2d(200, 0));
   s.bulges.append(0.0);
@@ -230,10 +230,10 @@ RoadSpec junctionSpec() {
 void addAll(AcDbDatabase& db) {
   M_MakePxaStyle(0);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  const std::pair<RoadSpec, const wchar_t*> roads[] = {
-      {straightSpec(), L"东西一路"}, {curvedSpec(), L"滨河路"}, {junctionSpec(), L"纬二路"}};
-  for (const auto& [spec, name] : roads) {
-    AcdbPxaxgRoad* road = makeRoad(spec);
+  const std::pair<RoadLayout, const wchar_t*> roads[] = {
+      {straightLayout(), L"东西一路"}, {curvedLayout(), L"滨河路"}, {junctionLayout(), L"纬二路"}};
+  for (const auto& [layout, name] : roads) {
+    AcdbPxaxgRoad* road = makeRoad(layout);
     road->setName(CString(name));
     AcDbObjectId id;
     space->appendAcDbEntity(id, road);

@@ -12,7 +12,7 @@
 namespace road_sample {
 
 // How a road is made.
-struct RoadSpec {
+struct RoadLayout {
   AcGePoint2dArray centre;  // vertices of the centre line
   AcGeDoubleArray bulges;   // one bulge a vertex
   CString roadParm;         // section kind, then strip widths from left to right
@@ -24,16 +24,16 @@ struct RoadSpec {
 
 // A new road, not in a drawing; the layers, style and materials are made in the working drawing
 // when it has one.
-AcdbPxaxgRoad* makeRoad(const RoadSpec& spec);
+AcdbPxaxgRoad* makeRoad(const RoadLayout& layout);
 
 // The groups of three points for setArcpts at one end of the road: red lines (kerb false) or
 // kerb lines, full arcs or half arcs, of radius `radius` at the red lines.
 AcGePoint3dArray junctionArcs(const AcdbPxaxgRoad& road, bool atEnd, bool kerb, double radius,
                               bool half);
 
-RoadSpec straightSpec();
-RoadSpec curvedSpec();
-RoadSpec junctionSpec();
+RoadLayout straightLayout();
+RoadLayout curvedLayout();
+RoadLayout junctionLayout();
 
 // Appends the three sample roads to model space.
 void addAll(AcDbDatabase& db);
