@@ -25,6 +25,8 @@ class AcDbBufferFiler : public AcDbDwgFiler {
   // True when a reader has consumed every byte.
   bool atEnd() const { return pos_ == size_; }
   std::size_t position() const { return pos_; }
+  // The bytes a reader has not consumed yet.
+  std::size_t remaining() const { return size_ - pos_; }
 
   // The type tags of the items in a buffer, in order; stops at the first malformed item.
   static std::vector<AcDbDwgItemType> itemTypes(const std::vector<unsigned char>& bytes);

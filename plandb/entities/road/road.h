@@ -6,15 +6,19 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "host/base/cstring.h"
 #include "host/db/entity.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 #include "host/ge/point3d.h"
+#include "host/win/arrays.h"
 #include "plandb/helpers/export.h"
 
 class AcDbDwgFiler;
+class AcDbDxfFiler;
+class AcDbPolyline;
 
 namespace plandb::road {
 
@@ -223,6 +227,130 @@ class PLANDB_API AcdbPxaxgRoad : public AcDbEntity {
   int M_GetExtendPts(const AcGePoint3dArray& pieces, AcGePoint3dArray& points) const;
   void M_GetLinePtbyDist(const AcGePoint3d& a, const AcGePoint3d& b, double distance,
                          AcGePoint3d& point) const;
+
+  // --- filing: the drawing-file record of version 2, and the DXF marker and version ---
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // Lists as a 32-bit count and the items; the readers empty the list first and fail the filer,
+  // reading nothing, when the count is more than the record still holds.
+  void M_Write3dPoints(AcDbDwgFiler* filer, const AcGePoint3dArray& points) const;
+  void M_Read3dPoints(AcDbDwgFiler* filer, AcGePoint3dArray& points) const;
+  void M_WriteDoubles(AcDbDwgFiler* filer, const AcGeDoubleArray& values) const;
+  void M_ReadDoubles(AcDbDwgFiler* filer, AcGeDoubleArray& values) const;
+  void M_WriteInts(AcDbDwgFiler* filer, const AcGeIntArray& values) const;
+  void M_ReadInts(AcDbDwgFiler* filer, AcGeIntArray& values) const;
+  void M_WriteTxts(AcDbDwgFiler* filer, const CStringArray& texts) const;
+  void M_ReadTxts(AcDbDwgFiler* filer, CStringArray& texts) const;
+  // The 24 junction-arc points, without a count.
+  void M_WriteArcPts(AcDbDwgFiler* filer) const;
+  void M_ReadArcPts(AcDbDwgFiler* filer,
+                    std::array<AcGePoint3d, plandb::road::kArcPoints>& points) const;
+
+  // --- junction arcs: arc p at arcpts 3p, 3p+1, 3p+2 (far, middle, near point) ---
+  // Attaches each group of three points to the red-line ends (flag 0) or the kerb-line ends
+  // (other flags); a first point with z below 0 marks a half arc to complete. Groups that fit no
+  // end are dropped.
+  Acad::ErrorStatus setArcpts(AcGePoint3dArray points, int flag);
+  // Stores the group at the line end into the entries far, middle, near and shows arc p; 0 when
+  // the group does not touch the end or is degenerate.
+  int M_IsLink(const AcGePoint3d& p0, const AcGePoint3d& p1, const AcGePoint3d& p2,
+               const AcGePoint3d& end, int far, int middle, int near, int p);
+  // The half arc from near over middle to far continued by the same sweep beyond far: its new far
+  // point, far and near, each with z 1; 0 for collinear points.
+  int M_GetArcExtendPt(const AcGePoint3d& far, const AcGePoint3d& middle, const AcGePoint3d& near,
+                       AcGePoint3d& out1, AcGePoint3d& out2, AcGePoint3d& out3) const;
+  // 1 when the three points are collinear in plan.
+  int M_IsLine(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c) const;
+  void M_SetArcShow(int p, int on);
+  int M_GetArcShow(int p) const;
+
+  // --- the lines as geometry (line index 0 to 4: left red, left kerb, centre, right kerb, right
+  // red) ---
+  // A plan polyline of the line, or null for an unusable line (fewer than two points, or bulges
+  // that do not pair with the points).
+  std::unique_ptr<AcDbPolyline> M_GetPline(const AcGePoint3dArray& points,
+                                           const AcGeDoubleArray& bulges) const;
+  std::unique_ptr<AcDbPolyline> M_GetRoadPline(int line) const;
+  // Replaces the line by the polyline's vertices at z 0; 0 with fewer than two vertices or a bad
+  // index.
+  int M_SetRoadPline(int line, const AcDbPolyline& pline);
+  // Appends the samples of one segment after its start: the end alone when straight (result 0),
+  // else up to 50 arc samples with heights along the segment (result 1).
+  int M_GetPtsbyTwoPt(const AcGePoint3d& start, const AcGePoint3d& end, double bulge,
+                      AcGePoint3dArray& out) const;
+  // Appends the first point and the samples of every segment; 0 for an unusable line.
+  int M_GetPlinePts(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges,
+                    AcGePoint3dArray& out) const;
+  // Appends the display samples (arcs sampled by the step, repeated and straight-run points
+  // removed); 0 with out unchanged when fewer than two remain.
+  int M_GetVertexs(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges, double step,
+                   AcGePoint3dArray& out) const;
+  // Length of the centre line; left unchanged when it gives no polyline.
+  void M_GetRoadLength(double& length) const;
+  // Adds the plan area of every polygon of a fill region to area.
+  void M_GetRoadArea(const AcGePoint3dArray& points, const AcGeIntArray& faces, double& area) const;
+  // Centre-line length and the area of both fill regions, halved for a perimeter road.
+  void M_GetArea(double& length, double& area) const;
+
+  // --- heights ---
+  // Gives every centre-line point at the point's plan position its z; 1 when one matched.
+  int M_SetRoadHgt(const AcGePoint3d& point);
+  // Interior centre-line heights on the grade between the ends, along the chords.
+  void M_CalCenHgts();
+  // The height beside the point on the nearest segment of the list (0 for fewer than two points).
+  void M_GetNearstPtheight(const AcGePoint3dArray& points, const AcGePoint3d& point,
+                           double& height) const;
+  // Each point takes the centre line's height beside it.
+  void M_SetPlineZvalu(AcGePoint3dArray& points) const;
+  // The 24 junction-arc points take heights from the centre line's and the side lines' ends.
+  void M_SetArcZvalu();
+
+  // --- faces: shell 0 carriageway, 1 sidewalk, 2 kerb walls; region 0 carriageway, 1 sidewalk
+  // ---
+  // Rebuilds the three shells and the two fill regions from the lines and the shown corners.
+  void M_CalMesh();
+  // The ladder of triangles between two lines, raised by the offset, and their polygon.
+  void M_GetRoadFaces(const AcGePoint3dArray& pointsA, const AcGeDoubleArray& bulgesA,
+                      const AcGePoint3dArray& pointsB, const AcGeDoubleArray& bulgesB,
+                      double offset, int shell);
+  // A kerb wall sidehgt high along the line, facing right (side 0) or left of its direction.
+  void M_GetLineFaces(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges, int side);
+  // The sidewalk ring between two arcs and their kerb walls.
+  void M_GetArcFaces(const AcGePoint3d& a0, const AcGePoint3d& a1, const AcGePoint3d& a2,
+                     const AcGePoint3d& b0, const AcGePoint3d& b1, const AcGePoint3d& b2, int sideA,
+                     int sideB);
+  // The carriageway fan from the arc to the centre point.
+  void M_GetArcFaces(const AcGePoint3d& p0, const AcGePoint3d& p1, const AcGePoint3d& p2,
+                     const AcGePoint3d& centre, int order);
+  // Half of the arc: the one touching p1 (flag not 0) or the other, running from the middle.
+  int M_GetHalfArc(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, int half,
+                   AcGePoint3d& out1, AcGePoint3d& out2, AcGePoint3d& out3) const;
+  // The four junction corners whose red-line and kerb arcs are both shown.
+  void M_GetRoadArcFaces();
+  // A triangle into shell 0, 1 or 2; dropped at the plan origin or with two vertices within 1e-4.
+  void M_AddPoint(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, int shell);
+  void M_AddPoint(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3,
+                  AcGePoint3dArray& points, AcGeIntArray& faces) const;
+  // One polygon into region 0 or 1: a from last to first, then b.
+  void M_AddPointToHatch(const AcGePoint3dArray& a, const AcGePoint3dArray& b, int region);
+  // One polygon into the carriageway region: the points, then the point.
+  void M_AddPointToHatch(const AcGePoint3dArray& points, const AcGePoint3d& point);
+  // Swaps the left and right sides: lines, arcs, arc bits, and the order of every face.
+  void M_Reverse3dFace();
+
+  // --- trimming ---
+  // Keeps the stretch of every line between A and B (the centre line cut at them exactly, the
+  // others at their closest points) and hides the arcs by mode: 1 the end arcs, 2 the start
+  // arcs, others all. The lines are trimmed on copies: 0 leaves the road as it was.
+  int M_TrimbyTwoPt(AcGePoint3d a, AcGePoint3d b, int mode);
+  // Replaces the line by its piece between A and B (or its closest points, with snap); 1 when
+  // replaced.
+  int M_TrimPlinebyTwoPt(AcGePoint3dArray& points, AcGeDoubleArray& bulges, AcGePoint3d a,
+                         AcGePoint3d b, int snap) const;
+  // 1 when the polyline runs from A to B or from B to A (ends within 1e-4 in plan).
+  int M_isOnSeg(const AcDbPolyline* pline, const AcGePoint3d& a, const AcGePoint3d& b) const;
 
   // Every field at once, read-only (no open-state check).
   const plandb::road::RoadData& data() const { return m_; }

@@ -22,6 +22,16 @@ Adesk::UInt32 readCount(AcDbDwgFiler* filer) {
   return n;
 }
 
+Adesk::UInt32 readItemCount(AcDbDwgFiler* filer) {
+  const Adesk::UInt32 n = readCount(filer);
+  const auto* buffer = dynamic_cast<const AcDbBufferFiler*>(filer);
+  if (buffer && n > buffer->remaining()) {
+    filer->setFilerStatus(Acad::eEndOfObject);
+    return 0;
+  }
+  return n;
+}
+
 void writeIdList(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids) {
   filer->writeUInt32(static_cast<Adesk::UInt32>(ids.length()));
   for (const AcDbObjectId& id : ids) writeHardId(filer, id);

@@ -22,6 +22,10 @@ bool isLive(AcDbObjectId id);
 void writeHardId(AcDbDwgFiler* filer, AcDbObjectId id);
 // Reads a 32-bit count; 0 when the read fails.
 Adesk::UInt32 readCount(AcDbDwgFiler* filer);
+// Reads a 32-bit count of the items that follow. Every item takes a byte at least, so a count
+// above the bytes the record still holds fails the filer and gives 0: nothing is allocated for
+// it. A filer that cannot tell what is left gives the count as read.
+Adesk::UInt32 readItemCount(AcDbDwgFiler* filer);
 // A count, then one hard pointer per id (null for an erased object).
 void writeIdList(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids);
 // Empties the list and reads it back, keeping the live ids in order.

@@ -76,6 +76,22 @@ TEST(DwgFiler, ReadingPastTheRecordEndFails) {
   EXPECT_EQ(s, L"kept");
 }
 
+TEST(DwgFiler, AReaderTellsTheBytesItHasNotRead) {
+  RecordingDwgFiler out;
+  out.writeUInt32(3);
+  out.writeDouble(1.5);
+  AcDbBufferFiler in = out.reader();
+  EXPECT_EQ(in.remaining(), out.bytes().size());
+  Adesk::UInt32 n = 0;
+  in.readUInt32(&n);
+  EXPECT_EQ(in.remaining(), out.bytes().size() - in.position());
+  double d = 0;
+  in.readDouble(&d);
+  EXPECT_EQ(in.remaining(), 0u);
+  EXPECT_EQ(in.readDouble(&d), Acad::eEndOfObject);
+  EXPECT_EQ(in.remaining(), 0u);
+}
+
 TEST(DwgFiler, MalformedTextIsRefused) {
   std::vector<unsigned char> bytes = {
       static_cast<unsigned char>(T::kString), 2, 0, 0, 0, 0xE5, 0x9C};
