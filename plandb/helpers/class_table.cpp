@@ -16,6 +16,7 @@
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/notify/notify.h"
+#include "plandb/entities/pipes/pipes.h"
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
@@ -56,10 +57,14 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgPower", L"AcDbEntity", L"PXAXGPOWER", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgTelec", L"AcDbEntity", L"PXAXGTELEC", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgSupwt", L"AcDbEntity", L"PXAXGSUPWT", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgRain", L"AcDbEntity", L"PXAXGRAIN", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgSewage", L"AcDbEntity", L"PXAXGSEWAGE", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgDrain", L"AcDbEntity", L"PXAXGDRAIN", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgSupwt", L"AcDbEntity", L"PXAXGSUPWT", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgSupwt)},
+    {L"AcdbPxaxgRain", L"AcDbEntity", L"PXAXGRAIN", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgRain)},
+    {L"AcdbPxaxgSewage", L"AcDbEntity", L"PXAXGSEWAGE", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgSewage)},
+    {L"AcdbPxaxgDrain", L"AcDbEntity", L"PXAXGDRAIN", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgDrain)},
     {L"AcdbPxaZb", L"AcDbEntity", L"PXA_ZB", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaZb)},
     {L"AcdbPxaLine", L"AcDbEntity", L"PXA_LINE", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaLine)},
     {L"AcdbPxaDubLine", L"AcDbEntity", L"PXA_DUBLINE", L"PLANDB", kProxyAllowed,

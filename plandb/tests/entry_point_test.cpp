@@ -24,6 +24,7 @@
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/notify/notify.h"
+#include "plandb/entities/pipes/pipes.h"
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
@@ -80,6 +81,10 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcDbPxaBuild::desc(), L"PXA_BUILDING", 3071},
                             {AcdbPxaxgBuild::desc(), L"PXAXGBUILD", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgRoad::desc(), L"PXAXGROAD", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgSupwt::desc(), L"PXAXGSUPWT", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgRain::desc(), L"PXAXGRAIN", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgSewage::desc(), L"PXAXGSEWAGE", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgDrain::desc(), L"PXAXGDRAIN", 3071, L"PXAXGOBJ"},
                             {AcdbPxaInfo::desc(), L"PXAINFO", 0}};
   for (const Expected& e : built) {
     ASSERT_NE(e.cls, nullptr) << e.dxfName;

@@ -25,7 +25,8 @@ class AcDbBufferFiler : public AcDbDwgFiler {
   // True when a reader has consumed every byte.
   bool atEnd() const { return pos_ == size_; }
   std::size_t position() const { return pos_; }
-  // The bytes a reader has not consumed yet.
+  // Bytes a reader has not consumed yet (0 for a writer). Every item takes at least one byte per
+  // number it holds, so a count can be checked against it before anything is allocated.
   std::size_t remaining() const { return size_ - pos_; }
 
   // The type tags of the items in a buffer, in order; stops at the first malformed item.

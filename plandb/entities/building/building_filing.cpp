@@ -11,7 +11,6 @@ namespace plandb {
 
 namespace {
 
-using filing::kNewerVersion;
 using filing::readCount;
 
 // Counts are read item by item while the filer holds: a count beyond the record allocates nothing
@@ -331,21 +330,12 @@ namespace plandb {
 
 Acad::ErrorStatus BuildingEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
-  const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
-  if (es != Acad::eOk) return es;
-  filer->writeItem(AcDb::kDxfSubclass, isA()->name());
-  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(currentVersion()));
-  return es;
+  return filing::writeEntityDxfVersion(filer, *this, currentVersion());
 }
 
 Acad::ErrorStatus BuildingEntity::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
-  const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  int version = 0;
-  if (es == Acad::eOk && filing::readDxfVersion(filer, isA()->name(), version) &&
-      version > currentVersion())
-    return kNewerVersion;
-  return filer->filerStatus();
+  return filing::readEntityDxfVersion(filer, *this, currentVersion());
 }
 
 }  // namespace plandb

@@ -1,7 +1,10 @@
 #include "plandb/helpers/filing/record_items.h"
 
+#include <algorithm>
+
 #include "host/db/database.h"
 #include "host/db/dxfgroups.h"
+#include "host/db/entity.h"
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
@@ -74,6 +77,11 @@ bool hasItemsLeft(AcDbDwgFiler* filer) {
   return buffer && !buffer->atEnd();
 }
 
+bool countFits(AcDbDwgFiler* filer, Adesk::UInt32 count, std::size_t numbersEach) {
+  const auto* buffer = dynamic_cast<const AcDbBufferFiler*>(filer);
+  return !buffer || count <= buffer->remaining() / std::max<std::size_t>(numbersEach, 1);
+}
+
 bool readDxfVersion(AcDbDxfFiler* filer, const wchar_t* className, int& version) {
   if (!filer->atSubclassData(className)) return false;
   resbuf item{};
@@ -85,6 +93,23 @@ bool readDxfVersion(AcDbDxfFiler* filer, const wchar_t* className, int& version)
   }
   version = item.resval.rint;
   return true;
+}
+
+Acad::ErrorStatus writeEntityDxfVersion(AcDbDxfFiler* filer, const AcDbEntity& entity,
+                                        int version) {
+  const Acad::ErrorStatus es = entity.AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeItem(AcDb::kDxfSubclass, entity.isA()->name());
+  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(version));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus readEntityDxfVersion(AcDbDxfFiler* filer, AcDbEntity& entity, int current) {
+  const Acad::ErrorStatus es = entity.AcDbEntity::dxfInFields(filer);
+  int version = 0;
+  if (es == Acad::eOk && readDxfVersion(filer, entity.isA()->name(), version) && version > current)
+    return kNewerVersion;
+  return filer->filerStatus();
 }
 
 AcDbObjectId idOfHandleGroup(AcDbDxfFiler* filer, const resbuf& group) {

@@ -1,6 +1,8 @@
 // Items of a custom class's drawing-file record that every class files alike.
 #pragma once
 
+#include <cstddef>
+
 #include "host/base/status.h"
 #include "host/db/adesk.h"
 #include "host/db/filer/dwgfiler.h"
@@ -8,6 +10,7 @@
 #include "host/ge/gearrays.h"
 
 class AcDbDwgFiler;
+class AcDbEntity;
 class AcDbDxfFiler;
 struct resbuf;
 
@@ -39,6 +42,9 @@ void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoub
 // True when the record being read holds items after the filer's position (false for a filer that
 // cannot tell).
 bool hasItemsLeft(AcDbDwgFiler* filer);
+// True when `count` entries of at least `numbersEach` numbers each can still be in the record
+// being read (every number takes a byte at least); a filer that cannot tell says true.
+bool countFits(AcDbDwgFiler* filer, Adesk::UInt32 count, std::size_t numbersEach);
 // Reads the version that follows the host entity's data, then the record of a version not above
 // `current` with read(version), which answers false for a version it does not know. Newer
 // versions answer 301, and so do unknown older ones whose record still holds items: the host
@@ -48,6 +54,12 @@ Acad::ErrorStatus readRecordOfVersion(AcDbDwgFiler* filer, Adesk::UInt16 current
 // After the host entity's DXF data: true with the version when the class's subclass marker and
 // its group 70 follow; false otherwise (a group other than 70 is pushed back).
 bool readDxfVersion(AcDbDxfFiler* filer, const wchar_t* className, int& version);
+// The host entity's DXF data, then the class's subclass marker and its version (group 70); the
+// host entity's status when its data fails, else eOk.
+Acad::ErrorStatus writeEntityDxfVersion(AcDbDxfFiler* filer, const AcDbEntity& entity, int version);
+// The host entity's DXF data, then the class's marker and version: 301 for a version above
+// `current`, else the filer's status.
+Acad::ErrorStatus readEntityDxfVersion(AcDbDxfFiler* filer, AcDbEntity& entity, int current);
 // The object of a DXF group that names it by handle; null when the filer's drawing has none.
 AcDbObjectId idOfHandleGroup(AcDbDxfFiler* filer, const resbuf& group);
 

@@ -59,6 +59,29 @@ TEST(DwgFiler, AReaderOutOfStepFailsLoudlyAndStaysFailed) {
   EXPECT_EQ(in.filerStatus(), Acad::eDwgObjectImproperlyRead);
 }
 
+TEST(DwgFiler, RemainingCountsTheBytesAReaderHasLeft) {
+  for (auto coding : {AcDbBufferFiler::Coding::kTagged, AcDbBufferFiler::Coding::kCompact}) {
+    std::vector<unsigned char> bytes;
+    AcDbBufferFiler out(bytes, AcDb::kFileFiler, nullptr, coding);
+    out.writeUInt32(3);
+    out.writePoint3d(AcGePoint3d(0, 0, 0));
+    out.writeDouble(0);
+    EXPECT_EQ(out.remaining(), 0u);
+    AcDbBufferFiler in(bytes.data(), bytes.size(), AcDb::kFileFiler, nullptr, coding);
+    EXPECT_EQ(in.remaining(), bytes.size());
+    Adesk::UInt32 n = 0;
+    in.readUInt32(&n);
+    // Four numbers are left, a byte each at least.
+    EXPECT_GE(in.remaining(), 4u);
+    EXPECT_EQ(in.remaining(), bytes.size() - in.position());
+    AcGePoint3d p;
+    double d = 1;
+    in.readPoint3d(&p);
+    in.readDouble(&d);
+    EXPECT_EQ(in.remaining(), 0u);
+  }
+}
+
 TEST(DwgFiler, ReadingPastTheRecordEndFails) {
   RecordingDwgFiler out;
   out.writeUInt8(1);

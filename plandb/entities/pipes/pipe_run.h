@@ -1,0 +1,285 @@
+// What the four pipe-run classes share: one run of wells joined by straight segments, the run's
+// attributes, the accessors, the editing of wells and segments, the drawing-file record of every
+// version through one table-driven reader, the DXF marker and version, and the listing.
+#pragma once
+
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "host/base/cstring.h"
+#include "host/db/entity.h"
+#include "host/db/objectid.h"
+#include "host/ge/gearrays.h"
+#include "host/ge/point2d.h"
+#include "host/ge/point3d.h"
+#include "plandb/entities/pipes/pipe_wells.h"
+#include "plandb/helpers/export.h"
+
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+
+namespace plandb {
+class PipeRun;
+}
+
+namespace plandb::pipes {
+
+// The run's attributes besides its wells and diameter list, with their defaults. A field that a
+// kind of run lacks (the facilities and the well switch on a supply run, the pipe form on a
+// gravity run) keeps its default there and is neither filed nor listed.
+struct RunFields {
+  AcDbObjectId materialId, lntype, linkId, txtstyId;
+  int isoldflg = 0, viewcodeflg = 0, viewtextflg = 0, viewsectflg = 0, viewcirflg = 0,
+      txtlntypeflg = 0;
+  Adesk::UInt16 type = 0;  // section shape: 0 circular, 1 rectangular, 2 both
+  Adesk::UInt16 linknum = 0, leftblock = 0, righblock = 0, pipetype = 0;
+  CString dimtxt, name, code, pipemat, remark;
+  double texthgt = 0, linewith = 0, lnscale = 0, cost = 0, roughness = 0, stakenum = 0;
+  AcGePoint3d sectpt;  // profile origin
+};
+
+// Everything a run files.
+struct RunRecord {
+  std::vector<Well> wells;
+  AcGePoint3dArray dialist;  // per entry: nominal diameter, outer diameter, wall thickness (mm)
+  RunFields fields;
+};
+
+// A plain field of the record and the first version that files it.
+struct RecordItem {
+  filing::Field<RunFields> item;
+  Adesk::UInt16 since;
+};
+
+// What tells the kinds of run apart, beside their listings.
+struct RunKind {
+  const WellLayout& wells;
+  std::span<const RecordItem> record;  // the plain fields after the two lists
+  Adesk::UInt16 version;               // the current filing version
+  double invertDrop;       // a new well's inverts lie 0.7 and this much below the ground
+  double diameter;         // a new well's diameter (rainwater runs: the caller's)
+  double minTextHeight;    // setTexthgt stores at least this
+  bool spreadsCloseWells;  // calSectpt moves a well closer than 0.1 to the one before by +0.1 in x
+  bool sortsDialist;       // setDialist orders the entries by nominal diameter
+};
+
+// One line of a listing: two labels and the texts of their values (an empty second label ends
+// the line after the first pair).
+using ListValue = CString (*)(const PipeRun&);
+struct ListRow {
+  const wchar_t* label1;
+  ListValue value1;
+  const wchar_t* label2;
+  ListValue value2;
+};
+
+}  // namespace plandb::pipes
+
+namespace plandb {
+
+// The body of the four classes. Accessors answer eOk and ignore an index, code or length that
+// does not fit; the editing operations answer 1, or 0 with nothing changed.
+class PLANDB_API PipeRun : public AcDbEntity {
+ public:
+  using Well = pipes::Well;
+
+  ~PipeRun() override;
+
+  // --- texts ---
+  Acad::ErrorStatus name(CString& v) const { return get(m_.fields.name, v); }
+  Acad::ErrorStatus setName(CString v) { return set(m_.fields.name, v); }
+  Acad::ErrorStatus code(CString& v) const { return get(m_.fields.code, v); }
+  Acad::ErrorStatus setCode(CString v) { return set(m_.fields.code, v); }
+  Acad::ErrorStatus pipemat(CString& v) const { return get(m_.fields.pipemat, v); }
+  Acad::ErrorStatus setPipemat(CString v) { return set(m_.fields.pipemat, v); }
+  Acad::ErrorStatus remark(CString& v) const { return get(m_.fields.remark, v); }
+  Acad::ErrorStatus setRemark(CString v) { return set(m_.fields.remark, v); }
+  Acad::ErrorStatus dimtxt(CString& v) const { return get(m_.fields.dimtxt, v); }
+  Acad::ErrorStatus setDimtxt(CString v) { return set(m_.fields.dimtxt, v); }
+
+  // --- sizes ---
+  Acad::ErrorStatus texthgt(double& v) const { return get(m_.fields.texthgt, v); }
+  Acad::ErrorStatus setTexthgt(double v);
+  Acad::ErrorStatus linewith(double& v) const { return get(m_.fields.linewith, v); }
+  Acad::ErrorStatus setLinewith(double v) { return set(m_.fields.linewith, v); }
+  Acad::ErrorStatus lnscale(double& v) const { return get(m_.fields.lnscale, v); }
+  Acad::ErrorStatus setLnscale(double v) { return set(m_.fields.lnscale, v); }
+  Acad::ErrorStatus cost(double& v) const { return get(m_.fields.cost, v); }
+  Acad::ErrorStatus setCost(double v) { return set(m_.fields.cost, v); }
+  Acad::ErrorStatus roughness(double& v) const { return get(m_.fields.roughness, v); }
+  Acad::ErrorStatus setRoughness(double v) { return set(m_.fields.roughness, v); }
+  Acad::ErrorStatus stakenum(double& v) const { return get(m_.fields.stakenum, v); }
+  Acad::ErrorStatus setStakenum(double v) { return set(m_.fields.stakenum, v); }
+
+  // --- numbers and switches ---
+  Acad::ErrorStatus type(Adesk::UInt16& v) const { return get(m_.fields.type, v); }
+  Acad::ErrorStatus setType(Adesk::UInt16 v) { return set(m_.fields.type, v); }
+  Acad::ErrorStatus linknum(Adesk::UInt16& v) const { return get(m_.fields.linknum, v); }
+  Acad::ErrorStatus setLinknum(Adesk::UInt16 v) { return set(m_.fields.linknum, v); }
+  Acad::ErrorStatus isoldflg(int& v) const { return get(m_.fields.isoldflg, v); }
+  Acad::ErrorStatus setIsoldflg(int v) { return set(m_.fields.isoldflg, v); }
+  Acad::ErrorStatus viewcodeflg(int& v) const { return get(m_.fields.viewcodeflg, v); }
+  Acad::ErrorStatus setViewcodeflg(int v) { return set(m_.fields.viewcodeflg, v); }
+  Acad::ErrorStatus viewtextflg(int& v) const { return get(m_.fields.viewtextflg, v); }
+  Acad::ErrorStatus setViewtextflg(int v) { return set(m_.fields.viewtextflg, v); }
+  Acad::ErrorStatus viewsectflg(int& v) const { return get(m_.fields.viewsectflg, v); }
+  Acad::ErrorStatus setViewsectflg(int v) { return set(m_.fields.viewsectflg, v); }
+  Acad::ErrorStatus txtlntypeflg(int& v) const { return get(m_.fields.txtlntypeflg, v); }
+  Acad::ErrorStatus setTxtlntypeflg(int v) { return set(m_.fields.txtlntypeflg, v); }
+
+  // --- ids: the setters store the null id for an erased or missing object ---
+  AcDbHardPointerId materialId() const { return getId(m_.fields.materialId); }
+  Acad::ErrorStatus setMaterialId(AcDbHardPointerId id) { return setId(m_.fields.materialId, id); }
+  AcDbHardPointerId lntype() const { return getId(m_.fields.lntype); }
+  Acad::ErrorStatus setLntype(AcDbHardPointerId id) { return setId(m_.fields.lntype, id); }
+  AcDbHardPointerId linkId() const { return getId(m_.fields.linkId); }
+  Acad::ErrorStatus setLinkId(AcDbHardPointerId id) { return setId(m_.fields.linkId, id); }
+  AcDbHardPointerId txtstyId() const { return getId(m_.fields.txtstyId); }
+  Acad::ErrorStatus setTxtstyId(AcDbHardPointerId id) { return setId(m_.fields.txtstyId, id); }
+
+  // --- profile origin ---
+  Acad::ErrorStatus sectpt(AcGePoint3d& v) const { return get(m_.fields.sectpt, v); }
+  Acad::ErrorStatus setSectpt(AcGePoint3d v) { return set(m_.fields.sectpt, v); }
+  // The lower left corner of the wells' plan positions at z 0, (0, 0, 0) without wells; a
+  // rainwater run first moves each well closer than 0.1 to the one before by +0.1 in x.
+  Acad::ErrorStatus calSectpt();
+
+  // --- wells ---
+  Acad::ErrorStatus getWellPoints(AcGePoint3dArray& points) const;
+  // With as many points as wells: moves the wells and sets their dimension distances, keeping
+  // every other value. Otherwise builds one new well per point with the defaults. Then
+  // calSectpt.
+  Acad::ErrorStatus setWellPoints(const AcGePoint3dArray& points);
+  // With as many points as wells, their z become the wells' ground elevations.
+  Acad::ErrorStatus setPointElev(const AcGePoint3dArray& points);
+  // Adds the height to the inflow invert of every well but the first and to the outflow invert
+  // of every well but the last.
+  Acad::ErrorStatus addHeights(double height);
+  Acad::ErrorStatus getDias(AcGeDoubleArray& dias) const;
+  // With as many values as wells, the diameters; no invert moves.
+  Acad::ErrorStatus setDias(const AcGeDoubleArray& dias);
+  Acad::ErrorStatus dialist(AcGePoint3dArray& list) const;
+  Acad::ErrorStatus setDialist(const AcGePoint3dArray& list);
+  // One value of one well by its field code; an index or code that does not fit leaves the out
+  // value as it was.
+  virtual Acad::ErrorStatus getWellData(int code, int index, double& value) const;
+  virtual Acad::ErrorStatus setWellData(int code, int index, double value);
+
+  // --- editing ---
+  // A new well on the first segment, in run order, that the point lies on more than 2 from both
+  // ends.
+  int insertPt(AcGePoint3d point);
+  int delPoint(int index);
+  // Reverses the wells' positions only.
+  void M_Reverse();
+  // Keeps the wells up to the given one (mode 1) or from it on (any other mode).
+  int M_Break(int index, int mode);
+  // The wells as a flat list of numbers, a fixed count per well.
+  Acad::ErrorStatus getWells(AcGeDoubleArray& list) const;
+  // Appends the wells of such a list; the first only when it lies more than 1 from the run's
+  // last well.
+  Acad::ErrorStatus apendWells(const AcGeDoubleArray& list);
+  // Moves well k along segment k to the given plan length from well k - 1.
+  int setPipeLen(int segment, double length);
+  // The slope of segment k in per mille; mode 0 keeps the upstream invert, 1 aligns the crowns,
+  // 2 the inverts.
+  int setPipePodu(int segment, int mode, double slope);
+  // Mode 1 scales the annotations, any other mode sets one text height; a value not above 0
+  // changes nothing.
+  Acad::ErrorStatus setScale(int mode, double value);
+  // The sum of the 3D distances between the wells.
+  double M_GetLength() const;
+
+  // --- filing ---
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Adesk::UInt16 currentVersion() const { return kind_.version; }
+  void M_WriteWells(AcDbDwgFiler* filer) const;
+  void M_WriteDialist(AcDbDwgFiler* filer) const;
+  // Read the record of that version after the version number; a record that cannot be finished
+  // leaves the run as it was.
+  void M_ReadDwgVer1(AcDbDwgFiler* filer) { readVersion(filer, 1); }
+  void M_ReadDwgVer2(AcDbDwgFiler* filer) { readVersion(filer, 2); }
+  void M_ReadDwgVer3(AcDbDwgFiler* filer) { readVersion(filer, 3); }
+
+  // --- the enabler's shared routines, under the run's name ---
+  void M_WriteStr(AcDbDwgFiler* filer, CString text) const;
+  void M_ReadStr(AcDbDwgFiler* filer, CString& text) const;
+  void M_WriteHardId(AcDbDwgFiler* filer, AcDbObjectId id) const;
+  CString M_GetMatName(AcDbObjectId id) const;
+  CString M_GetStyleName(AcDbObjectId id) const;
+  void M_PrintList(CString leftLabel, CString leftValue, CString rightLabel,
+                   CString rightValue) const;
+
+  // Every filed value at once, read-only (no open-state check).
+  const pipes::RunRecord& record() const { return m_; }
+
+ protected:
+  explicit PipeRun(const pipes::RunKind& kind);
+
+  // Rebuilds or moves the wells from the points; new wells copy the prototype's values.
+  void placeWells(const AcGePoint3dArray& points, const Well& prototype);
+  // The host's listing, then the rows.
+  void listRows(std::span<const pipes::ListRow> rows) const;
+  // Reads the record of a version (1 to the current one) after the version number; false for
+  // a version it does not know.
+  bool readVersion(AcDbDwgFiler* filer, Adesk::UInt16 version);
+
+  const pipes::RunKind& kind_;
+  pipes::RunRecord m_;
+  // The argument of the latest explode of the 3D view; not owned, never filed.
+  void* explodeSink_ = nullptr;
+
+  template <class T>
+  Acad::ErrorStatus get(const T& field, T& value) const {
+    assertReadEnabled();
+    value = field;
+    return Acad::eOk;
+  }
+  template <class T>
+  Acad::ErrorStatus set(T& field, T& value) {
+    assertWriteEnabled();
+    field = std::move(value);
+    return Acad::eOk;
+  }
+
+ private:
+  AcDbHardPointerId getId(const AcDbObjectId& field) const {
+    assertReadEnabled();
+    return AcDbHardPointerId(field);
+  }
+  Acad::ErrorStatus setId(AcDbObjectId& field, AcDbObjectId id);
+  const Well* wellAt(int index) const;
+};
+
+// The three gravity runs: the facilities at both ends, the well switch, the inverts in pairs.
+class PLANDB_API GravityRun : public PipeRun {
+ public:
+  Acad::ErrorStatus leftblock(Adesk::UInt16& v) const { return get(m_.fields.leftblock, v); }
+  Acad::ErrorStatus setLeftblock(Adesk::UInt16 v) { return set(m_.fields.leftblock, v); }
+  Acad::ErrorStatus righblock(Adesk::UInt16& v) const { return get(m_.fields.righblock, v); }
+  Acad::ErrorStatus setRighblock(Adesk::UInt16 v) { return set(m_.fields.righblock, v); }
+  Acad::ErrorStatus viewcirflg(int& v) const { return get(m_.fields.viewcirflg, v); }
+  Acad::ErrorStatus setViewcirflg(int v) { return set(m_.fields.viewcirflg, v); }
+
+  Acad::ErrorStatus getWellCount(int& count) const;
+  // Per well (inflow invert, outflow invert).
+  Acad::ErrorStatus getWellHeights(AcGePoint2dArray& heights) const;
+  // With as many points as wells: x the inflow and y the outflow inverts.
+  Acad::ErrorStatus setWellHeights(const AcGePoint2dArray& heights);
+
+  void subList() const override;
+
+ protected:
+  // nameLabel and lineTypeLabel: the kind's labels of the first and eighth listing rows.
+  GravityRun(const pipes::RunKind& kind, const wchar_t* nameLabel, const wchar_t* lineTypeLabel);
+
+ private:
+  const wchar_t* nameLabel_;
+  const wchar_t* lineTypeLabel_;
+};
+
+}  // namespace plandb
