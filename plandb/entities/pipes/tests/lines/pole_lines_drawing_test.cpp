@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/db/extents.h"
+#include "host/db/opened.h"
 #include "host/gi/shelldata.h"
 #include "plandb/entities/pipes/tests/lines/pole_lines_fixture.h"
 #include "plandb/helpers/drawing_settings.h"
@@ -256,6 +257,22 @@ TEST_F(PipeDrawing, CableRunsBelowGroundWithoutPoles) {
   const auto& first = std::get<AcGiShellPrimitive>(shells[0]->shape);
   EXPECT_NEAR(first.vertices[0].z, 8.5 + 0.25, 1e-9);
   EXPECT_NEAR(first.vertices[4].x, 30, 1e-9);
+}
+
+// The 3D view as polyface meshes in the current space; nothing is built with a target.
+TEST_F(PipeDrawing, ExplodingTheViewMakesMeshesOnlyWithoutATarget) {
+  const AcDbObjectId id = drawing.add(lineThrough({{0, 0, 0}, {40, 0, 0}}).release());
+  const std::size_t before = drawing.entityIds(drawing.db).size();
+  {
+    Opened<AcdbPxaxgPower> line(id, AcDb::kForRead);
+    ASSERT_TRUE(line);
+    AcDbVoidPtrArray target;
+    line->M_Explode(&target);
+    EXPECT_EQ(drawing.entityIds(drawing.db).size(), before);
+    EXPECT_EQ(target.length(), 0);
+    line->M_Explode(nullptr);
+  }
+  EXPECT_EQ(drawing.entityIds(drawing.db).size(), before + 21);
 }
 
 }  // namespace
