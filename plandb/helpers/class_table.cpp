@@ -17,6 +17,8 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/notify/notify.h"
 #include "plandb/entities/pipes/pipes.h"
+#include "plandb/entities/pipes/power.h"
+#include "plandb/entities/pipes/telec.h"
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
@@ -55,8 +57,10 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgPark", L"AcDbEntity", L"PXAXGPARK", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgPower", L"AcDbEntity", L"PXAXGPOWER", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgTelec", L"AcDbEntity", L"PXAXGTELEC", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgPower", L"AcDbEntity", L"PXAXGPOWER", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgPower)},
+    {L"AcdbPxaxgTelec", L"AcDbEntity", L"PXAXGTELEC", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgTelec)},
     {L"AcdbPxaxgSupwt", L"AcDbEntity", L"PXAXGSUPWT", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgSupwt)},
     {L"AcdbPxaxgRain", L"AcDbEntity", L"PXAXGRAIN", L"PXAXGOBJ", kProxyAllowed,

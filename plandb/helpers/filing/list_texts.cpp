@@ -8,6 +8,12 @@ namespace plandb::filing {
 
 CString quoted(const CString& text) { return CString(L"\"") + text + CString(L"\""); }
 
+CString real2(double value) {
+  CString text;
+  text.Format(L"%.2f", value);
+  return text;
+}
+
 CString real3(double value) {
   CString text;
   text.Format(L"%.3f", value);

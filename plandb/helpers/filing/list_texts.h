@@ -9,6 +9,8 @@ namespace plandb::filing {
 
 // The text in double quotes.
 CString quoted(const CString& text);
+// A real with two decimals.
+CString real2(double value);
 // A real with three decimals.
 CString real3(double value);
 // A whole number.

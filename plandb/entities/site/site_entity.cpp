@@ -1,0 +1,74 @@
+#include "plandb/entities/site/site_entity.h"
+
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
+#include "host/gi/mapper.h"
+#include "host/gi/traits.h"
+#include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/filing/list_texts.h"
+#include "plandb/helpers/shell_mesh.h"
+
+namespace plandb {
+
+namespace {
+
+constexpr auto kRenderTiling = static_cast<AcGiMapper::Tiling>(4);
+
+}  // namespace
+
+bool SiteEntity::subWorldDraw(AcGiWorldDraw* mode) {
+  assertReadEnabled();
+  if (!mode || mode->regenAbort()) return true;
+  switch (mode->regenType()) {
+    case kAcGiStandardDisplay:
+    case kAcGiForExplode:
+    case kAcGiSaveWorldDrawForProxy: return DraftingEntity::subWorldDraw(mode);
+    case kAcGiHideOrShadeCommand: return false;
+    case kAcGiShadedDisplay: {
+      AcGiMapper mapper;
+      mapper.setProjection(AcGiMapper::kBox);
+      mapper.setUTiling(kRenderTiling);
+      mapper.setVTiling(kRenderTiling);
+      mode->subEntityTraits().setMapper(&mapper);
+      return false;
+    }
+    default: return true;
+  }
+}
+
+void SiteEntity::subViewportDraw(AcGiViewportDraw* mode) {
+  assertReadEnabled();
+  if (M_LoadOrSaveBlockView(0, 0)) {
+    M_ViewPlanOutlines(mode);
+    return;
+  }
+  M_ViewportDraw(mode);
+}
+
+void SiteEntity::M_ViewPlanOutlines(AcGiViewportDraw*) const {}
+
+void SiteEntity::M_Explode(void* target) {
+  assertReadEnabled();
+  m_explodeTarget = target;
+  M_ViewportDraw(nullptr);
+}
+
+void SiteEntity::M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices,
+                         int faceListSize, const int* faceList, const AcGiEdgeData* edges,
+                         const AcGiFaceData* faceData, const AcGiVertexData* vertexData,
+                         AcDbObjectId material, std::intptr_t marker) const {
+  if (!draw) {
+    M_ShellToMesh(nbVertex, vertices, faceListSize, faceList, vertexData, material,
+                  CString(layerName().c_str()), 0, m_explodeTarget);
+    return;
+  }
+  draw->subEntityTraits().setMaterial(material);
+  draw->subEntityTraits().setSelectionMarker(marker);
+  draw->geometry().shell(static_cast<std::uint32_t>(nbVertex), vertices,
+                         static_cast<std::uint32_t>(faceListSize), faceList, edges, faceData,
+                         vertexData, true);
+}
+
+CString SiteEntity::M_GetMatName(AcDbObjectId id) const { return filing::quotedMaterialName(id); }
+
+}  // namespace plandb
