@@ -25,6 +25,8 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/notify/notify.h"
 #include "plandb/entities/pipes/pipes.h"
+#include "plandb/entities/pipes/power.h"
+#include "plandb/entities/pipes/telec.h"
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
@@ -81,6 +83,8 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcDbPxaBuild::desc(), L"PXA_BUILDING", 3071},
                             {AcdbPxaxgBuild::desc(), L"PXAXGBUILD", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgRoad::desc(), L"PXAXGROAD", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgPower::desc(), L"PXAXGPOWER", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgTelec::desc(), L"PXAXGTELEC", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgSupwt::desc(), L"PXAXGSUPWT", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgRain::desc(), L"PXAXGRAIN", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgSewage::desc(), L"PXAXGSEWAGE", 3071, L"PXAXGOBJ"},

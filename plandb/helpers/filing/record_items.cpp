@@ -27,8 +27,7 @@ Adesk::UInt32 readCount(AcDbDwgFiler* filer) {
 
 Adesk::UInt32 readItemCount(AcDbDwgFiler* filer) {
   const Adesk::UInt32 n = readCount(filer);
-  const auto* buffer = dynamic_cast<const AcDbBufferFiler*>(filer);
-  if (buffer && n > buffer->remaining()) {
+  if (!countFits(filer, n, 1)) {
     filer->setFilerStatus(Acad::eEndOfObject);
     return 0;
   }
