@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/db/database.h"
 #include "host/db/hatch.h"
 #include "host/db/text.h"
 #include "host/ge/matrix3d.h"

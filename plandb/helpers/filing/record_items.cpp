@@ -10,6 +10,7 @@
 #include "host/db/filer/dxffiler.h"
 #include "host/db/handle.h"
 #include "host/rx/resbuf.h"
+#include "host/rx/rxclass.h"
 
 namespace plandb::filing {
 
