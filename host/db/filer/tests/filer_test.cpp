@@ -79,6 +79,8 @@ TEST(DwgFiler, RemainingCountsTheBytesAReaderHasLeft) {
     in.readPoint3d(&p);
     in.readDouble(&d);
     EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_EQ(in.readDouble(&d), Acad::eEndOfObject);
+    EXPECT_EQ(in.remaining(), 0u);
   }
 }
 
@@ -97,22 +99,6 @@ TEST(DwgFiler, ReadingPastTheRecordEndFails) {
   std::wstring s = L"kept";
   EXPECT_EQ(cut.readString(&s), Acad::eEndOfObject);
   EXPECT_EQ(s, L"kept");
-}
-
-TEST(DwgFiler, AReaderTellsTheBytesItHasNotRead) {
-  RecordingDwgFiler out;
-  out.writeUInt32(3);
-  out.writeDouble(1.5);
-  AcDbBufferFiler in = out.reader();
-  EXPECT_EQ(in.remaining(), out.bytes().size());
-  Adesk::UInt32 n = 0;
-  in.readUInt32(&n);
-  EXPECT_EQ(in.remaining(), out.bytes().size() - in.position());
-  double d = 0;
-  in.readDouble(&d);
-  EXPECT_EQ(in.remaining(), 0u);
-  EXPECT_EQ(in.readDouble(&d), Acad::eEndOfObject);
-  EXPECT_EQ(in.remaining(), 0u);
 }
 
 TEST(DwgFiler, MalformedTextIsRefused) {
