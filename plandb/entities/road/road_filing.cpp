@@ -15,7 +15,6 @@ using plandb::filing::readItemCount;
 using D = plandb::road::RoadData;
 
 constexpr Adesk::UInt16 kCurrentVersion = 2;
-constexpr const wchar_t* kClassName = L"AcdbPxaxgRoad";
 
 bool holds(AcDbDwgFiler* filer) { return filer->filerStatus() == Acad::eOk; }
 
@@ -173,18 +172,10 @@ Acad::ErrorStatus AcdbPxaxgRoad::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus AcdbPxaxgRoad::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
-  const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
-  if (es != Acad::eOk) return es;
-  filer->writeItem(AcDb::kDxfSubclass, kClassName);
-  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(kCurrentVersion));
-  return es;
+  return plandb::filing::writeEntityDxfVersion(filer, *this, kCurrentVersion);
 }
 
 Acad::ErrorStatus AcdbPxaxgRoad::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
-  if (AcDbEntity::dxfInFields(filer) != Acad::eOk) return filer->filerStatus();
-  int version = 0;
-  if (plandb::filing::readDxfVersion(filer, kClassName, version) && version > kCurrentVersion)
-    return kNewerVersion;
-  return filer->filerStatus();
+  return plandb::filing::readEntityDxfVersion(filer, *this, kCurrentVersion);
 }
