@@ -3,7 +3,21 @@
 #include <cstdint>
 #include <string>
 
+#include <magick/api.h>
+
 #include "host/gi/picture_file.h"
+
+// A few bytes can declare a picture of hundreds of millions of pixels, which the reader rightly
+// accepts; here the image library is held to 16 million so that the fuzzer stays in its memory.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  AcGiPicture dot;
+  dot.width = dot.height = 1;
+  dot.pixels = {0xFF000000u};
+  std::string bytes;
+  acgiEncodePicture(dot, {AcGiPictureFormat::kPng}, bytes);  // starts the library
+  SetMagickResourceLimit(PixelsResource, 16UL * 1000 * 1000);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
