@@ -8,6 +8,7 @@
 #include "host/ge/line3d.h"
 #include "host/ge/matrix3d.h"
 #include "host/ge/nurbcurve3d.h"
+#include "host/ge/offset.h"
 #include "host/ge/polyline3d.h"
 
 namespace {
@@ -82,5 +83,16 @@ void SplinesCrossing(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(AcGeCurveCurveInt3d(a, b).numIntPoints());
 }
 BENCHMARK(SplinesCrossing);
+
+// An open wavy line of n vertices offset to one side, as corridors and kerb lines are: the time
+// should grow about as n does.
+void OffsetOfWavyLine(benchmark::State& state) {
+  Outline line;
+  for (const AcGePoint3d& p : wavyPoints(static_cast<int>(state.range(0)), 0))
+    line.append(AcGePoint2d(p.x, p.y));
+  std::vector<Outline> result;
+  for (auto _ : state) benchmark::DoNotOptimize(offsetOutline(line, 2.5, result));
+}
+BENCHMARK(OffsetOfWavyLine)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -195,11 +195,67 @@ struct Piece {
   double t0, t1;
 };
 
-double distanceToOutline(const AcGePoint2d& p, const std::vector<Unit>& segments) {
-  double best = INFINITY;
-  for (const Unit& s : segments) best = std::min(best, s.distanceTo(p));
-  return best;
-}
+// Answers whether a point lies nearer than a distance to the outline, looking only at the
+// segments whose boxes, widened by that distance, hold the point: a grid of cells keeps them.
+class NearSegments {
+ public:
+  NearSegments(const std::vector<Unit>& segments, double reach) : segments_(segments) {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const Unit& s : segments) {
+      double a, b, c, d;
+      s.extents(a, b, c, d);
+      boxes_.push_back({a - reach, b - reach, c + reach, d + reach});
+      x0 = std::min(x0, a), y0 = std::min(y0, b), x1 = std::max(x1, c), y1 = std::max(y1, d);
+    }
+    // About as many cells as segments; a segment is entered in each cell its box covers.
+    const double side = std::max({x1 - x0, y1 - y0, reach, 1e-9});
+    const double cells = std::clamp(std::sqrt(static_cast<double>(segments.size())), 1.0, 1024.0);
+    cell_ = std::max(side / cells, reach);
+    x0_ = x0 - reach, y0_ = y0 - reach;
+    columns_ = static_cast<size_t>((x1 - x0 + 2 * reach) / cell_) + 1;
+    rows_ = static_cast<size_t>((y1 - y0 + 2 * reach) / cell_) + 1;
+    // Long segments across many cells (a star of spokes) would fill the grid: then one cell.
+    size_t entries = 0;
+    for (const Box& b : boxes_)
+      entries += (row(b.y1) - row(b.y0) + 1) * (column(b.x1) - column(b.x0) + 1);
+    if (entries > 16 * boxes_.size() + 4096) columns_ = rows_ = 1;
+    cells_.resize(columns_ * rows_);
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+      const Box& b = boxes_[i];
+      for (size_t r = row(b.y0); r <= row(b.y1); ++r)
+        for (size_t c = column(b.x0); c <= column(b.x1); ++c) cells_[r * columns_ + c].push_back(i);
+    }
+  }
+
+  bool anyNearer(const AcGePoint2d& p, double distance) const {
+    if (p.x < x0_ || p.y < y0_) return false;
+    const size_t c = column(p.x), r = row(p.y);
+    if (c >= columns_ || r >= rows_) return false;
+    for (size_t i : cells_[r * columns_ + c]) {
+      const Box& b = boxes_[i];
+      if (p.x < b.x0 || p.x > b.x1 || p.y < b.y0 || p.y > b.y1) continue;
+      if (segments_[i].distanceTo(p) < distance) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  size_t column(double x) const {
+    return std::min(static_cast<size_t>(std::max(0.0, (x - x0_) / cell_)), columns_ - 1);
+  }
+  size_t row(double y) const {
+    return std::min(static_cast<size_t>(std::max(0.0, (y - y0_) / cell_)), rows_ - 1);
+  }
+
+  const std::vector<Unit>& segments_;
+  std::vector<Box> boxes_;
+  double cell_ = 1, x0_ = 0, y0_ = 0;
+  size_t columns_ = 1, rows_ = 1;
+  std::vector<std::vector<size_t>> cells_;
+};
 
 // The parts of the units that keep at least the offset distance from the outline (and, for a
 // closed outline, lie on the offset's side of it).
@@ -207,6 +263,8 @@ std::vector<Piece> validPieces(const std::vector<Unit>& units, const std::vector
                                const std::vector<Unit>& cutters, double d, double eps, double slack,
                                const Outline& outline, const AcGePoint2d& origin, int wantInside) {
   const std::vector<std::vector<double>> at = crossings(units, cutters, eps);
+  const double reach = std::fabs(d) - slack;
+  const NearSegments near(segments, std::max(reach, 0.0));
   std::vector<Piece> pieces;
   for (size_t i = 0; i < units.size(); ++i) {
     const double len = std::max(units[i].length(), eps);
@@ -221,7 +279,7 @@ std::vector<Piece> validPieces(const std::vector<Unit>& units, const std::vector
       const Unit part = units[i].part(ts[k], ts[k + 1]);
       if (part.length() <= eps) continue;
       const AcGePoint2d mid = part.pointAt(0.5);
-      if (distanceToOutline(mid, segments) < std::fabs(d) - slack) continue;
+      if (near.anyNearer(mid, reach)) continue;
       if (wantInside >= 0 &&
           (outlineWindingNumber(outline, origin + mid.asVector()) != 0) != (wantInside == 1)) {
         continue;
@@ -234,15 +292,28 @@ std::vector<Piece> validPieces(const std::vector<Unit>& units, const std::vector
 
 // Two offsets can run along the same line (a swallowed notch): keep one copy of each piece.
 std::vector<Piece> withoutDuplicates(const std::vector<Piece>& pieces, double eps) {
-  std::vector<Piece> kept;
-  for (const Piece& p : pieces) {
-    const bool twin = std::any_of(kept.begin(), kept.end(), [&](const Piece& k) {
-      return k.unit.arc == p.unit.arc && k.unit.a.distanceTo(p.unit.a) <= eps &&
-             k.unit.b.distanceTo(p.unit.b) <= eps && std::fabs(k.unit.sweep - p.unit.sweep) <= 1e-9;
-    });
-    if (!twin) kept.push_back(p);
+  // The pieces by the x of their start: a twin starts within eps of it.
+  std::vector<size_t> byX(pieces.size());
+  for (size_t i = 0; i < byX.size(); ++i) byX[i] = i;
+  auto x = [&](size_t i) { return pieces[i].unit.a.x; };
+  std::sort(byX.begin(), byX.end(), [&](size_t p, size_t q) { return x(p) < x(q); });
+  std::vector<bool> kept(pieces.size(), false);
+  std::vector<Piece> out;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Unit& p = pieces[i].unit;
+    auto first = std::lower_bound(byX.begin(), byX.end(), p.a.x - eps,
+                                  [&](size_t k, double value) { return x(k) < value; });
+    bool twin = false;
+    for (auto it = first; it != byX.end() && x(*it) <= p.a.x + eps && !twin; ++it) {
+      const Unit& k = pieces[*it].unit;
+      twin = kept[*it] && k.arc == p.arc && k.a.distanceTo(p.a) <= eps &&
+             k.b.distanceTo(p.b) <= eps && std::fabs(k.sweep - p.sweep) <= 1e-9;
+    }
+    if (twin) continue;
+    kept[i] = true;
+    out.push_back(pieces[i]);
   }
-  return kept;
+  return out;
 }
 
 // True when q continues p on the same line or circle, in the same direction.
