@@ -6,31 +6,41 @@
 #include <mutex>
 
 #include <lcms2.h>
-#include <magick/api.h>
 
 #include "host/base/codepage.h"
 #include "host/base/file.h"
 #include "host/base/file_writer.h"
+#include "host/gi/image_library.h"
 
 namespace {
 // Pictures beyond these are refused before any pixel is allocated.
 constexpr unsigned long kMaxSide = 65500;
 constexpr unsigned long kMaxPixels = 400UL * 1000 * 1000;
 
-void startLibrary() {
+// The library's functions; valid once startLibrary has answered true.
+const ImageLibrary& gm() { return *imageLibrary(); }
+
+// Loads and sets up the library once; false, with the reason, when it cannot be loaded.
+bool startLibrary(std::wstring* why) {
+  std::string reason;
+  if (!imageLibrary(&reason)) {
+    if (why) *why = L"the image library cannot be loaded: " + utf8ToWideLenient(reason);
+    return false;
+  }
   static std::once_flag once;
   std::call_once(once, [] {
-    InitializeMagick(nullptr);
-    SetMagickResourceLimit(WidthResource, kMaxSide);
-    SetMagickResourceLimit(HeightResource, kMaxSide);
-    SetMagickResourceLimit(PixelsResource, kMaxPixels);
+    gm().InitializeMagick(nullptr);
+    gm().SetMagickResourceLimit(WidthResource, kMaxSide);
+    gm().SetMagickResourceLimit(HeightResource, kMaxSide);
+    gm().SetMagickResourceLimit(PixelsResource, kMaxPixels);
   });
+  return true;
 }
 
 struct Exception {
   ExceptionInfo info;
-  Exception() { GetExceptionInfo(&info); }
-  ~Exception() { DestroyExceptionInfo(&info); }
+  Exception() { gm().GetExceptionInfo(&info); }
+  ~Exception() { gm().DestroyExceptionInfo(&info); }
   std::wstring reason() const {
     std::string text = info.reason ? info.reason : "the image library failed";
     if (info.description) text += std::string(" (") + info.description + ")";
@@ -38,10 +48,10 @@ struct Exception {
   }
 };
 struct ImageRelease {
-  void operator()(Image* image) const { DestroyImage(image); }
+  void operator()(Image* image) const { gm().DestroyImage(image); }
 };
 struct InfoRelease {
-  void operator()(ImageInfo* info) const { DestroyImageInfo(info); }
+  void operator()(ImageInfo* info) const { gm().DestroyImageInfo(info); }
 };
 using OwnedImage = std::unique_ptr<Image, ImageRelease>;
 using OwnedInfo = std::unique_ptr<ImageInfo, InfoRelease>;
@@ -82,12 +92,12 @@ const std::string& srgbProfile() {
 // Converts the pixels from the embedded colour profile to sRGB.
 bool applyEmbeddedProfile(Image* image) {
   size_t length = 0;
-  if (!GetImageProfile(image, "ICM", &length) || length == 0) return true;
+  if (!gm().GetImageProfile(image, "ICM", &length) || length == 0) return true;
   std::string target = srgbProfile();
   if (target.empty()) return false;
   // Copied by the library (the last argument), which then owns its copy.
-  return ProfileImage(image, "ICM", reinterpret_cast<unsigned char*>(target.data()), target.size(),
-                      MagickTrue) == MagickPass;
+  return gm().ProfileImage(image, "ICM", reinterpret_cast<unsigned char*>(target.data()),
+                           target.size(), MagickTrue) == MagickPass;
 }
 }  // namespace
 
@@ -106,12 +116,18 @@ bool acgiSniffPictureFormat(const std::string& bytes, AcGiPictureFormat& format)
   auto starts = [&bytes](const char* magic, std::size_t size) {
     return bytes.size() >= size && std::memcmp(bytes.data(), magic, size) == 0;
   };
-  if (starts("\xFF\xD8\xFF", 3)) format = AcGiPictureFormat::kJpeg;
-  else if (starts("\x89PNG\r\n\x1A\n", 8)) format = AcGiPictureFormat::kPng;
-  else if (starts("GIF87a", 6) || starts("GIF89a", 6)) format = AcGiPictureFormat::kGif;
-  else if (starts("II*\0", 4) || starts("MM\0*", 4)) format = AcGiPictureFormat::kTiff;
-  else if (starts("BM", 2) && bytes.size() >= 26) format = AcGiPictureFormat::kBmp;
-  else return false;
+  if (starts("\xFF\xD8\xFF", 3))
+    format = AcGiPictureFormat::kJpeg;
+  else if (starts("\x89PNG\r\n\x1A\n", 8))
+    format = AcGiPictureFormat::kPng;
+  else if (starts("GIF87a", 6) || starts("GIF89a", 6))
+    format = AcGiPictureFormat::kGif;
+  else if (starts("II*\0", 4) || starts("MM\0*", 4))
+    format = AcGiPictureFormat::kTiff;
+  else if (starts("BM", 2) && bytes.size() >= 26)
+    format = AcGiPictureFormat::kBmp;
+  else
+    return false;
   return true;
 }
 
@@ -119,25 +135,24 @@ bool acgiDecodePicture(const std::string& bytes, AcGiPicture& picture, std::wstr
   AcGiPictureFormat format;
   // Only the five raster formats are read, so no outside converter is ever started.
   if (!acgiSniffPictureFormat(bytes, format)) return fail(why, L"not a picture file");
-  startLibrary();
-  OwnedInfo info(CloneImageInfo(nullptr));
+  if (!startLibrary(why)) return false;
+  OwnedInfo info(gm().CloneImageInfo(nullptr));
   std::strncpy(info->magick, magickName(format), MaxTextExtent - 1);
   info->subimage = 0;
   info->subrange = 1;
   Exception exception;
-  OwnedImage image(BlobToImage(info.get(), bytes.data(), bytes.size(), &exception.info));
+  OwnedImage image(gm().BlobToImage(info.get(), bytes.data(), bytes.size(), &exception.info));
   if (!image) return fail(why, exception.reason());
-  if (!applyEmbeddedProfile(image.get()))
-    return fail(why, L"its colour profile cannot be applied");
-  if (image->colorspace != RGBColorspace && !TransformColorspace(image.get(), RGBColorspace))
+  if (!applyEmbeddedProfile(image.get())) return fail(why, L"its colour profile cannot be applied");
+  if (image->colorspace != RGBColorspace && !gm().TransformColorspace(image.get(), RGBColorspace))
     return fail(why, L"its colours cannot be converted to RGB");
   const unsigned long w = image->columns, h = image->rows;
   if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)
     return fail(why, L"the picture is empty or too large");
   std::vector<std::uint32_t> pixels(std::size_t{w} * h);
   // Bytes B, G, R, A make 0xAARRGGBB on this little-endian host.
-  if (DispatchImage(image.get(), 0, 0, w, h, "BGRA", CharPixel, pixels.data(), &exception.info) !=
-      MagickPass)
+  if (gm().DispatchImage(image.get(), 0, 0, w, h, "BGRA", CharPixel, pixels.data(),
+                         &exception.info) != MagickPass)
     return fail(why, exception.reason());
   // Without a matte channel the library's opacity is not kept: the picture is opaque.
   if (!image->matte)
@@ -160,16 +175,16 @@ bool acgiEncodePicture(const AcGiPicture& picture, const AcGiPictureEncoding& en
   if (picture.width == 0 || picture.height == 0 ||
       picture.pixels.size() != std::size_t{picture.width} * picture.height)
     return fail(why, L"the picture has no pixels");
-  startLibrary();
+  if (!startLibrary(why)) return false;
   Exception exception;
-  OwnedImage image(ConstituteImage(picture.width, picture.height, "BGRA", CharPixel,
-                                 picture.pixels.data(), &exception.info));
+  OwnedImage image(gm().ConstituteImage(picture.width, picture.height, "BGRA", CharPixel,
+                                        picture.pixels.data(), &exception.info));
   if (!image) return fail(why, exception.reason());
   bool opaque = true;
   for (std::uint32_t p : picture.pixels) opaque = opaque && (p >> 24) == 0xFF;
   image->matte = opaque ? MagickFalse : MagickTrue;
 
-  OwnedInfo info(CloneImageInfo(nullptr));
+  OwnedInfo info(gm().CloneImageInfo(nullptr));
   const char* name = magickName(encoding.format);
   std::strncpy(info->magick, name, MaxTextExtent - 1);
   std::strncpy(image->magick, name, MaxTextExtent - 1);
@@ -180,13 +195,13 @@ bool acgiEncodePicture(const AcGiPicture& picture, const AcGiPictureEncoding& en
     image->compression = info->compression;
   }
   size_t length = 0;
-  void* blob = ImageToBlob(info.get(), image.get(), &length, &exception.info);
+  void* blob = gm().ImageToBlob(info.get(), image.get(), &length, &exception.info);
   if (!blob || length == 0) {
-    if (blob) MagickFree(blob);
+    if (blob) gm().MagickFree(blob);
     return fail(why, exception.reason());
   }
   bytes.assign(static_cast<const char*>(blob), length);
-  MagickFree(blob);
+  gm().MagickFree(blob);
   return true;
 }
 

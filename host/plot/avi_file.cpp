@@ -5,14 +5,8 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include "host/base/paths.h"
+#include "host/plot/video_libraries.h"
 #include "host/win/controls_list.h"
 #include "host/win/data_exchange.h"
 #include "host/win/dialog.h"
@@ -23,6 +17,11 @@ const PxaVideoCodec kPxaVideoCodecs[3] = {
     {mmioFOURCC('D', 'I', 'B', ' '), L"全帧(非压缩的)"},
 };
 
+namespace {
+// The video functions; a file exists only once AVIFileOpen has loaded them.
+const VideoLibraries& av() { return *videoLibraries(); }
+}  // namespace
+
 class PxaAviFile {
  public:
   std::string path;
@@ -32,9 +31,9 @@ class PxaAviFile {
 
   ~PxaAviFile() {
     if (!format) return;
-    if (headerWritten) av_write_trailer(format);
-    avio_closep(&format->pb);
-    avformat_free_context(format);
+    if (headerWritten) av().av_write_trailer(format);
+    av().avio_closep(&format->pb);
+    av().avformat_free_context(format);
   }
 };
 
@@ -59,26 +58,26 @@ class PxaAviStream {
   ~PxaAviStream() {
     if (encoder) {
       drain(nullptr);
-      avcodec_free_context(&encoder);
+      av().avcodec_free_context(&encoder);
     }
-    sws_freeContext(scaler);
-    av_frame_free(&picture);
+    av().sws_freeContext(scaler);
+    av().av_frame_free(&picture);
     if (source) AVIStreamRelease(source);
     AVIFileRelease(file);
   }
 
   // Hands the encoder a frame (null: the end) and writes the packets it gives.
   bool drain(AVFrame* frame) {
-    if (avcodec_send_frame(encoder, frame) < 0) return false;
-    AVPacket* packet = av_packet_alloc();
+    if (av().avcodec_send_frame(encoder, frame) < 0) return false;
+    AVPacket* packet = av().av_packet_alloc();
     bool ok = true;
-    while (avcodec_receive_packet(encoder, packet) == 0) {
+    while (av().avcodec_receive_packet(encoder, packet) == 0) {
       packet->stream_index = stream->index;
-      av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
-      ok = av_write_frame(file->format, packet) >= 0 && ok;
-      av_packet_unref(packet);
+      av().av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
+      ok = av().av_write_frame(file->format, packet) >= 0 && ok;
+      av().av_packet_unref(packet);
     }
-    av_packet_free(&packet);
+    av().av_packet_free(&packet);
     return ok;
   }
 };
@@ -134,13 +133,13 @@ const DialogTemplate CompressionChooser::kTemplate{
 // The stream of the file for the frame format: an encoder, or uncompressed frames as they are.
 HRESULT openStream(PxaAviStream& s, const BITMAPINFOHEADER& frame) {
   PxaAviFile& file = *s.file;
-  if (avformat_alloc_output_context2(&file.format, nullptr, "avi", file.path.c_str()) < 0)
+  if (av().avformat_alloc_output_context2(&file.format, nullptr, "avi", file.path.c_str()) < 0)
     return AVIERR_MEMORY;
   const AVCodecID id = codecOf(s.codec);
   if (s.header.dwScale && s.header.dwRate)
     s.timeBase = AVRational{int(s.header.dwScale), int(s.header.dwRate)};
   const AVRational timeBase = s.timeBase;
-  s.stream = avformat_new_stream(file.format, nullptr);
+  s.stream = av().avformat_new_stream(file.format, nullptr);
   if (!s.stream) return AVIERR_MEMORY;
   s.stream->time_base = timeBase;
   s.stream->avg_frame_rate = av_inv_q(timeBase);
@@ -153,8 +152,8 @@ HRESULT openStream(PxaAviStream& s, const BITMAPINFOHEADER& frame) {
     par->format = frame.biBitCount == 8 ? AV_PIX_FMT_PAL8 : AV_PIX_FMT_BGRA;
     par->bits_per_coded_sample = frame.biBitCount;
   } else {
-    const AVCodec* codec = avcodec_find_encoder(id);
-    if (!codec || !(s.encoder = avcodec_alloc_context3(codec))) return AVIERR_UNSUPPORTED;
+    const AVCodec* codec = av().avcodec_find_encoder(id);
+    if (!codec || !(s.encoder = av().avcodec_alloc_context3(codec))) return AVIERR_UNSUPPORTED;
     s.encoder->width = frame.biWidth;
     s.encoder->height = frame.biHeight;
     s.encoder->time_base = timeBase;
@@ -166,30 +165,32 @@ HRESULT openStream(PxaAviStream& s, const BITMAPINFOHEADER& frame) {
       s.encoder->flags |= AV_CODEC_FLAG_QSCALE;
       s.encoder->global_quality = FF_QP2LAMBDA * int(2 + (10000 - quality) * 29 / 10000);
     }
-    if (avcodec_open2(s.encoder, codec, nullptr) < 0 ||
-        avcodec_parameters_from_context(par, s.encoder) < 0)
+    if (av().avcodec_open2(s.encoder, codec, nullptr) < 0 ||
+        av().avcodec_parameters_from_context(par, s.encoder) < 0)
       return AVIERR_BADFORMAT;
     const AVPixelFormat from = frame.biBitCount == 8 ? AV_PIX_FMT_PAL8 : AV_PIX_FMT_BGR0;
-    s.scaler = sws_getContext(frame.biWidth, frame.biHeight, from, frame.biWidth, frame.biHeight,
-                              s.encoder->pix_fmt, SWS_POINT, nullptr, nullptr, nullptr);
-    s.picture = av_frame_alloc();
+    s.scaler =
+        av().sws_getContext(frame.biWidth, frame.biHeight, from, frame.biWidth, frame.biHeight,
+                            s.encoder->pix_fmt, SWS_POINT, nullptr, nullptr, nullptr);
+    s.picture = av().av_frame_alloc();
     if (!s.scaler || !s.picture) return AVIERR_MEMORY;
     s.picture->format = s.encoder->pix_fmt;
     s.picture->width = frame.biWidth;
     s.picture->height = frame.biHeight;
-    if (av_frame_get_buffer(s.picture, 0) < 0) return AVIERR_MEMORY;
+    if (av().av_frame_get_buffer(s.picture, 0) < 0) return AVIERR_MEMORY;
   }
   par->codec_tag = id == AV_CODEC_ID_RAWVIDEO ? 0 : s.codec;
-  if (avio_open(&file.format->pb, file.path.c_str(), AVIO_FLAG_WRITE) < 0) return AVIERR_FILEOPEN;
-  if (avformat_write_header(file.format, nullptr) < 0) return AVIERR_BADFORMAT;
+  if (av().avio_open(&file.format->pb, file.path.c_str(), AVIO_FLAG_WRITE) < 0)
+    return AVIERR_FILEOPEN;
+  if (av().avformat_write_header(file.format, nullptr) < 0) return AVIERR_BADFORMAT;
   file.headerWritten = true;
   return AVIERR_OK;
 }
 
 HRESULT writeUncompressed(PxaAviStream& s, LONG start, const void* buffer, LONG size) {
-  AVPacket* packet = av_packet_alloc();
-  if (!packet || av_new_packet(packet, size) < 0) {
-    av_packet_free(&packet);
+  AVPacket* packet = av().av_packet_alloc();
+  if (!packet || av().av_new_packet(packet, size) < 0) {
+    av().av_packet_free(&packet);
     return AVIERR_MEMORY;
   }
   // The file keeps uncompressed rows top-down (its header says so): the last row first.
@@ -199,14 +200,15 @@ HRESULT writeUncompressed(PxaAviStream& s, LONG start, const void* buffer, LONG 
     std::memcpy(packet->data + std::size_t(row) * rowBytes,
                 rows + std::size_t(s.frame.biHeight - 1 - row) * rowBytes, std::size_t(rowBytes));
   if (!s.palette.empty()) {
-    std::uint8_t* colors = av_packet_new_side_data(packet, AV_PKT_DATA_PALETTE, AVPALETTE_SIZE);
+    std::uint8_t* colors =
+        av().av_packet_new_side_data(packet, AV_PKT_DATA_PALETTE, AVPALETTE_SIZE);
     if (colors) std::memcpy(colors, s.palette.data(), AVPALETTE_SIZE);
   }
   packet->stream_index = s.stream->index;
-  packet->pts = packet->dts = av_rescale_q(start, s.timeBase, s.stream->time_base);
+  packet->pts = packet->dts = av().av_rescale_q(start, s.timeBase, s.stream->time_base);
   packet->flags |= AV_PKT_FLAG_KEY;
-  const bool written = av_write_frame(s.file->format, packet) >= 0;
-  av_packet_free(&packet);
+  const bool written = av().av_write_frame(s.file->format, packet) >= 0;
+  av().av_packet_free(&packet);
   return written ? AVIERR_OK : AVIERR_FILEWRITE;
 }
 
@@ -218,8 +220,9 @@ HRESULT writeEncoded(PxaAviStream& s, LONG start, const void* buffer) {
       s.palette.empty() ? nullptr : reinterpret_cast<const std::uint8_t*>(s.palette.data()),
       nullptr, nullptr};
   const int strides[4] = {-rowBytes, 0, 0, 0};
-  if (av_frame_make_writable(s.picture) < 0) return AVIERR_MEMORY;
-  sws_scale(s.scaler, rows, strides, 0, s.frame.biHeight, s.picture->data, s.picture->linesize);
+  if (av().av_frame_make_writable(s.picture) < 0) return AVIERR_MEMORY;
+  av().sws_scale(s.scaler, rows, strides, 0, s.frame.biHeight, s.picture->data,
+                 s.picture->linesize);
   s.picture->pts = start;
   return s.drain(s.picture) ? AVIERR_OK : AVIERR_FILEWRITE;
 }
@@ -232,7 +235,8 @@ void AVIFileExit() {}
 HRESULT AVIFileOpen(PAVIFILE* file, const wchar_t* path, UINT mode, void*) {
   if (!file || !path || !(mode & OF_WRITE)) return AVIERR_BADPARAM;
   *file = nullptr;
-  av_log_set_level(AV_LOG_ERROR);  // the libraries' notes are not the planner's
+  if (!videoLibraries()) return AVIERR_UNSUPPORTED;
+  av().av_log_set_level(AV_LOG_ERROR);  // the libraries' notes are not the planner's
   const std::string native = nativePath(path);
   // The file exists, empty, from here on.
   FILE* created = std::fopen(native.c_str(), "wb");
