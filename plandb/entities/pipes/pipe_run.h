@@ -273,6 +273,10 @@ class PLANDB_API GravityRun : public PipeRun {
 
   void subList() const override;
 
+  // The speed v (m/s) and slope i at which the circular pipe d (m) carries q (m³/s) filled to
+  // h/D = fill (above 1 taken as 1), with Manning's n.
+  void M_GetFlowSpeed(double d, double q, double n, double fill, double& v, double& i) const;
+
  protected:
   // nameLabel and lineTypeLabel: the kind's labels of the first and eighth listing rows.
   GravityRun(const pipes::RunKind& kind, const wchar_t* nameLabel, const wchar_t* lineTypeLabel);

@@ -10,6 +10,7 @@
 #include "host/base/archive.h"
 #include "host/base/cstring.h"
 #include "plandb/helpers/parameter_file.h"
+#include "plandb/helpers/rain/storm_intensity.h"
 
 namespace rgix {
 
@@ -29,10 +30,7 @@ struct RainTable {
 };
 
 // The storm parameters of a row: a to e and the formula index (0 for 公式1).
-struct StormParams {
-  double a = 0, b = 0, c = 0, d = 0, e = 0;
-  int formula = 0;
-};
+using StormParams = plandb::rain::StormParams;
 
 // The file's bytes: the two counts, then the head and the cells as marked UTF-16 strings.
 std::vector<char> rainTableBytes(const RainTable& table);
