@@ -38,14 +38,14 @@ RainWalk::Step RainWalk::next(const Well& up) {
   return step;
 }
 
-bool designRain(std::vector<Well>& wells, std::span<const AcGePoint3d> dialist, double roughness,
-                int formula, std::span<const double> params) {
-  if (dialist.empty() || wells.size() < 2) return false;
+std::optional<double> designRain(std::vector<Well>& wells, std::span<const AcGePoint3d> dialist,
+                                 double roughness, int formula, std::span<const double> params) {
+  if (dialist.empty() || wells.size() < 2) return std::nullopt;
   std::vector<Well> designed = wells;
   RainWalk walk{formula, params};
   for (int s = 1; s < int(designed.size()); ++s) {
     const RainWalk::Step step = walk.next(designed[std::size_t(s - 1)]);
-    if (!step.finite) return false;
+    if (!step.finite) return std::nullopt;
     for (std::size_t j = 0; j < dialist.size(); ++j) {
       const double diameter = dialist[j].x;
       const SlopeSpeedLimits limits = slopeSpeedLimits(diameter);
@@ -60,7 +60,7 @@ bool designRain(std::vector<Well>& wells, std::span<const AcGePoint3d> dialist, 
     }
   }
   wells = std::move(designed);
-  return true;
+  return walk.time;
 }
 
 }  // namespace plandb::pipes

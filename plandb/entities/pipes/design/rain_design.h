@@ -3,6 +3,7 @@
 // 0.8 of cover.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,9 +42,10 @@ struct RainWalk {
   Step next(const Well& up);
 };
 
-// Designs the wells in place; false, with the wells as they were, when the list is empty, there
-// are fewer than two wells or some intensity or flow was no finite number.
-bool designRain(std::vector<Well>& wells, std::span<const AcGePoint3d> dialist, double roughness,
-                int formula, std::span<const double> params);
+// Designs the wells in place and answers the flow time gathered down the run (minutes); none,
+// with the wells as they were, when the list is empty, there are fewer than two wells or some
+// intensity or flow was no finite number.
+std::optional<double> designRain(std::vector<Well>& wells, std::span<const AcGePoint3d> dialist,
+                                 double roughness, int formula, std::span<const double> params);
 
 }  // namespace plandb::pipes

@@ -75,6 +75,21 @@ TEST_F(RainFile, TheBuiltInTableSavedReadsBackEqual) {
   EXPECT_EQ(readCells, cells);
 }
 
+TEST_F(RainFile, AFileIsReadAndWrittenBackByteForByte) {
+  std::vector<CString> head, cells;
+  plandb::rain::CRainParm::DefaultTable(head, cells);
+  cells.push_back(L"");  // a cell of a row cut short, kept by the file all the same
+  ASSERT_EQ(plandb::rain::CRainParm::LoadOrSave(head, cells, 1), 1);
+  RainTable t;
+  ASSERT_TRUE(plandb::rain::readRainTable(path(), t).complete());
+  const CString copy = path() + L".copy";
+  ASSERT_TRUE(plandb::rain::writeRainTable(copy, t));
+  CFile file(copy, CFile::modeRead);
+  std::vector<std::uint8_t> bytes(std::size_t(file.GetLength()));
+  file.Read(bytes.data(), UINT(bytes.size()));
+  EXPECT_EQ(bytes, fileBytes());
+}
+
 // A save that cannot be written is told with the file and the system's reason, and leaves what
 // held the name: a read-only file, a folder in the file's place.
 TEST_F(RainFile, AFailedSaveIsToldAndLeavesTheOldFile) {

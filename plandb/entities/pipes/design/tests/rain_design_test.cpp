@@ -99,6 +99,12 @@ TEST_F(PipeTest, WithoutCatchmentEverySegmentTakesTheFirstDiameterAtItsMinimumSl
     EXPECT_NEAR(w[std::size_t(s - 1)].outInvert - w[std::size_t(s)].inInvert, 40 * 0.003, 1e-9)
         << s;
   }
+  // The design times each pipe at the minimum speed it was given.
+  plandb::pipes::RunRecord record = run->record();
+  const std::optional<double> time = plandb::pipes::designRain(
+      record.wells, {record.dialist.asArrayPtr(), 2}, 0.013, 0, {exampleParams().asArrayPtr(), 8});
+  ASSERT_TRUE(time.has_value());
+  EXPECT_NEAR(*time, 2 * (2 * 40 / (60 * 0.7)), 1e-9);
   CStringArray rows;
   run->M_GetRinCalRet(0, exampleParams(), rows);
   ASSERT_EQ(rows.GetSize(), 40);

@@ -88,8 +88,12 @@ TEST_F(PipeTest, SupplyTiesAndEmptyRunsTakeTheEarlierOrSmallestCandidate) {
     run->M_Calculate(equalFlows);
     EXPECT_EQ(run->record().wells[1].diameter, first);
   }
-  // Without flows the smallest economic flow is nearest; a diameter that stays keeps its
-  // inverts.
+  // Without flows the smallest economic flow is nearest, wherever it stands in the list.
+  auto empty = supplyRun({300, 200, 250});
+  empty->M_Calculate(AcGePoint2dArray());
+  for (std::size_t s : {1u, 2u}) EXPECT_EQ(empty->record().wells[s].diameter, 200) << s;
+  EXPECT_NEAR(empty->record().wells[2].inInvert, 4.975, 1e-12);
+  // A diameter that stays keeps its inverts.
   auto run = supplyRun({300, 150, 200});
   const Wells before = run->record().wells;
   run->M_Calculate(AcGePoint2dArray());
