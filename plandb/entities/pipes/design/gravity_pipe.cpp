@@ -64,14 +64,15 @@ void placeSegment(std::vector<Well>& wells, int s, double diameter, double slope
   const double growth = s >= 2 ? down.diameter - up.diameter : 0;
   up.outInvert = up.inInvert - growth / 1000;
   down.inInvert = up.outInvert - segmentLength(up, down) * slope;
-  for (const Well* well : {&down, &up}) {
-    const double end = well == &down ? down.inInvert : up.outInvert;
-    const double cover = well->position.z - (end + diameter / 1000);
-    if (cover < kMinCover) {
-      up.outInvert += cover - kMinCover;
-      down.inInvert += cover - kMinCover;
-    }
-  }
+  // Each end in turn, the downstream one first, lowers the segment by its shortfall of cover.
+  const auto keepCover = [&](double ground, double invert) {
+    const double shortfall = kMinCover - (ground - (invert + diameter / 1000));
+    if (shortfall <= 0) return;
+    up.outInvert -= shortfall;
+    down.inInvert -= shortfall;
+  };
+  keepCover(down.position.z, down.inInvert);
+  keepCover(up.position.z, up.outInvert);
 }
 
 }  // namespace plandb::pipes
