@@ -1,9 +1,6 @@
-# Writes a C++ source whose function returns a text file's contents:
-#   cmake -DINPUT=<text file> -DOUTPUT=<source> -DFUNCTION=<name> [-DNAMESPACE=<namespace, rgix>]
+# Writes a C++ source whose function returns a text file's contents (pxa_embed_text):
+#   cmake -DINPUT=<text file> -DOUTPUT=<source> -DFUNCTION=<name> -DNAMESPACE=<namespace>
 #         -P embed_text.cmake
-if(NOT NAMESPACE)
-  set(NAMESPACE rgix)
-endif()
 file(READ "${INPUT}" text)
 get_filename_component(name "${INPUT}" NAME)
 file(WRITE "${OUTPUT}" "// Written by the build from ${name}; do not edit.\n"
