@@ -7,47 +7,17 @@
 #include "plandb/entities/pipes/pipe_run.h"
 
 // 雨污合流管
-class PLANDB_API AcdbPxaxgDrain : public plandb::GravityRun {
+class PLANDB_API AcdbPxaxgDrain : public plandb::SewerRun {
  public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaxgDrain);
   AcdbPxaxgDrain();
-
-  // The design from the summed average flows; nothing changes for an empty diameter list or
-  // fewer than two wells.
-  void M_Calculate();
-  // The total variation coefficient of an average flow (L/s); 0 with kz unwritten for a flow
-  // that compares with no table value.
-  int M_GetScale(double flow, double& kz) const;
-  // The filling limits (per cent) with the slope and speed limits of a nominal diameter (mm).
-  void M_GetLimited(double dia, int& minFill, int& maxFill, double& minSlope, double& maxSlope,
-                    double& minSpeed, double& maxSpeed) const;
-  // 1 with the speed when the slope that q (m³/s) needs in the pipe d (m) at the filling lies
-  // within 0.0001 of the slope, with the run's roughness; 0 with v unwritten.
-  int M_GetFullDegree(double d, double q, double fill, double slope, double& v) const;
-  // Appends 20 cells per segment.
-  void M_GetRinCalRet(CStringArray& rows) const;
 };
 
 // 污水管
-class PLANDB_API AcdbPxaxgSewage : public plandb::GravityRun {
+class PLANDB_API AcdbPxaxgSewage : public plandb::SewerRun {
  public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaxgSewage);
   AcdbPxaxgSewage();
-
-  // The design from the summed average flows; nothing changes for an empty diameter list or
-  // fewer than two wells.
-  void M_Calculate();
-  // The total variation coefficient of an average flow (L/s); 0 with kz unwritten for a flow
-  // that compares with no table value.
-  int M_GetScale(double flow, double& kz) const;
-  // The filling limits (per cent) with the slope and speed limits of a nominal diameter (mm).
-  void M_GetLimited(double dia, int& minFill, int& maxFill, double& minSlope, double& maxSlope,
-                    double& minSpeed, double& maxSpeed) const;
-  // 1 with the speed when the slope that q (m³/s) needs in the pipe d (m) at the filling lies
-  // within 0.0001 of the slope, with the run's roughness; 0 with v unwritten.
-  int M_GetFullDegree(double d, double q, double fill, double slope, double& v) const;
-  // Appends 20 cells per segment.
-  void M_GetRinCalRet(CStringArray& rows) const;
 };
 
 // 雨水管: a text height of at least 0.0001, new wells with the caller's runoff coefficient and

@@ -153,14 +153,9 @@ void AcdbPxaxgRain::M_GetRinCalRet(int formula, AcGeDoubleArray params, CStringA
                                 rows);
 }
 
-void AcdbPxaxgDrain::M_GetRinCalRet(CStringArray& rows) const {
+void plandb::SewerRun::M_GetRinCalRet(CStringArray& rows) const {
   assertReadEnabled();
-  plandb::pipes::appendSewageRows(m_, true, rows);
-}
-
-void AcdbPxaxgSewage::M_GetRinCalRet(CStringArray& rows) const {
-  assertReadEnabled();
-  plandb::pipes::appendSewageRows(m_, false, rows);
+  pipes::appendSewageRows(m_, combined_, rows);
 }
 
 void AcdbPxaxgSupwt::M_GetRinCalRet(CStringArray& rows) const {

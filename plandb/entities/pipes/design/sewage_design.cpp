@@ -100,11 +100,24 @@ bool designSewage(std::vector<Well>& wells, std::span<const AcGePoint3d> dialist
 
 }  // namespace plandb::pipes
 
-namespace {
+namespace plandb {
 
-void limitsOut(double dia, int& minFill, int& maxFill, double& minSlope, double& maxSlope,
-               double& minSpeed, double& maxSpeed) {
-  const plandb::pipes::FillingLimits limits = plandb::pipes::fillingLimits(dia);
+void SewerRun::M_Calculate() {
+  assertWriteEnabled();
+  pipes::designSewage(m_.wells, {m_.dialist.asArrayPtr(), std::size_t(m_.dialist.length())},
+                      m_.fields.roughness, combined_);
+}
+
+int SewerRun::M_GetScale(double flow, double& kz) const {
+  const std::optional<double> found = pipes::variationCoefficient(flow);
+  if (!found) return 0;
+  kz = *found;
+  return 1;
+}
+
+void SewerRun::M_GetLimited(double dia, int& minFill, int& maxFill, double& minSlope,
+                            double& maxSlope, double& minSpeed, double& maxSpeed) const {
+  const pipes::FillingLimits limits = pipes::fillingLimits(dia);
   minFill = limits.minFill;
   maxFill = limits.maxFill;
   minSlope = limits.pipe.minSlope;
@@ -113,50 +126,11 @@ void limitsOut(double dia, int& minFill, int& maxFill, double& minSlope, double&
   maxSpeed = limits.pipe.maxSpeed;
 }
 
-int scaleOut(double flow, double& kz) {
-  const std::optional<double> found = plandb::pipes::variationCoefficient(flow);
-  if (!found) return 0;
-  kz = *found;
-  return 1;
-}
-
-int fullDegreeOut(double d, double q, double n, double fill, double slope, double& v) {
-  const std::optional<double> found = plandb::pipes::speedAtFilling(d, q, n, fill, slope);
+int SewerRun::M_GetFullDegree(double d, double q, double fill, double slope, double& v) const {
+  const std::optional<double> found = pipes::speedAtFilling(d, q, m_.fields.roughness, fill, slope);
   if (!found) return 0;
   v = *found;
   return 1;
 }
 
-std::span<const AcGePoint3d> entries(const AcGePoint3dArray& list) {
-  return {list.asArrayPtr(), std::size_t(list.length())};
-}
-
-}  // namespace
-
-void AcdbPxaxgDrain::M_Calculate() {
-  assertWriteEnabled();
-  plandb::pipes::designSewage(m_.wells, entries(m_.dialist), m_.fields.roughness, true);
-}
-int AcdbPxaxgDrain::M_GetScale(double flow, double& kz) const { return scaleOut(flow, kz); }
-void AcdbPxaxgDrain::M_GetLimited(double dia, int& minFill, int& maxFill, double& minSlope,
-                                  double& maxSlope, double& minSpeed, double& maxSpeed) const {
-  limitsOut(dia, minFill, maxFill, minSlope, maxSlope, minSpeed, maxSpeed);
-}
-int AcdbPxaxgDrain::M_GetFullDegree(double d, double q, double fill, double slope,
-                                    double& v) const {
-  return fullDegreeOut(d, q, m_.fields.roughness, fill, slope, v);
-}
-
-void AcdbPxaxgSewage::M_Calculate() {
-  assertWriteEnabled();
-  plandb::pipes::designSewage(m_.wells, entries(m_.dialist), m_.fields.roughness, false);
-}
-int AcdbPxaxgSewage::M_GetScale(double flow, double& kz) const { return scaleOut(flow, kz); }
-void AcdbPxaxgSewage::M_GetLimited(double dia, int& minFill, int& maxFill, double& minSlope,
-                                   double& maxSlope, double& minSpeed, double& maxSpeed) const {
-  limitsOut(dia, minFill, maxFill, minSlope, maxSlope, minSpeed, maxSpeed);
-}
-int AcdbPxaxgSewage::M_GetFullDegree(double d, double q, double fill, double slope,
-                                     double& v) const {
-  return fullDegreeOut(d, q, m_.fields.roughness, fill, slope, v);
-}
+}  // namespace plandb
