@@ -66,9 +66,11 @@ TEST_F(PipeTest, ASupplySegmentTakesTheNearestEconomicFlowAndKeepsItsAxis) {
   run->setWellData(kPoint, 1, 2);
   run->setWellData(kTrans, 1, 4);  // 11 L/s: 125 mm would carry 10.9; 100 carries 6.6, 150 16.6
   run->setWellData(kLine, 2, 40);  // 300 mm carries 89.8, 200 34.2
+  const Wells before = run->record().wells;
   CapturedOutput out;
   run->M_Calculate(AcGePoint2dArray());
   const Wells& w = run->record().wells;
+  expectOnlySegmentsChanged(before, w);
   EXPECT_EQ(w[1].diameter, 100);
   EXPECT_EQ(w[2].diameter, 200);
   EXPECT_NEAR(w[0].outInvert, 5.025, 1e-12) << "150 to 100: the invert rises by half the loss";
@@ -77,6 +79,9 @@ TEST_F(PipeTest, ASupplySegmentTakesTheNearestEconomicFlowAndKeepsItsAxis) {
   EXPECT_NEAR(w[2].inInvert, 4.975, 1e-12);
   EXPECT_EQ(w[0].inInvert, 5);
   EXPECT_EQ(out.text(), L"\n管径初算完成!");
+  const Wells once = w;
+  run->M_Calculate(AcGePoint2dArray());
+  EXPECT_EQ(run->record().wells, once) << "a second sizing changes nothing";
 }
 
 TEST_F(PipeTest, SupplyTiesAndEmptyRunsTakeTheEarlierOrSmallestCandidate) {
