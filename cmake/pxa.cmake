@@ -181,3 +181,16 @@ function(pxa_add_data module)
     COMMENT "Writing the parameter files of ${module} into dist/")
   add_custom_target(${module}_data ALL DEPENDS ${ARG_OUTPUTS})
 endfunction()
+
+# pxa_embed_text(<out var> <text file> <function> <namespace> <comment>)
+# A source, written by the build, whose function returns the text file's contents; its path is
+# set in <out var>.
+function(pxa_embed_text out input function namespace comment)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp)
+  add_custom_command(OUTPUT ${source}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${source} -DFUNCTION=${function}
+            -DNAMESPACE=${namespace} -P ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
+    DEPENDS ${input} ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
+    COMMENT "${comment}")
+  set(${out} ${source} PARENT_SCOPE)
+endfunction()

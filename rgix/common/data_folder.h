@@ -10,6 +10,7 @@
 #include "host/db/adesk.h"
 #include "host/db/objectid.h"
 #include "host/ge/acarray.h"
+#include "plandb/helpers/data_files.h"
 #include "plandb/helpers/parameter_file.h"
 
 namespace rgix {
@@ -26,13 +27,10 @@ inline constexpr int kLandViewShowing[] = {1, 2, 3, 5, kCodeTextFlag};
 // The facility symbol library of the data folder.
 inline constexpr const wchar_t* kSymbolLibrary = L"公建符号库.dwg";
 
-// The data folder followed by name; 0 when no data folder can be formed.
-int M_GetDataFilePath(CString name, CString& path);
-// Why a data-folder file cannot be had without a data folder: "NAME: reason".
-CString M_NoDataFolderReason(CString name);
-// Writes the data folder's file whole through a temporary file: 1, or 0 and why ("FILE:
-// reason").
-int M_WriteDataFile(CString name, std::string_view bytes, CString* why = nullptr);
+// The enabler's data-folder files, under the module's names too.
+using ::M_GetDataFilePath;
+using ::M_NoDataFolderReason;
+using ::M_WriteDataFile;
 // The block definition blockName of the working drawing, made from the data folder's drawing
 // `file` when missing; 1 with its id.
 int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id);

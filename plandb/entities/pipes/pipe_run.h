@@ -13,6 +13,7 @@
 #include "host/ge/gearrays.h"
 #include "host/ge/point2d.h"
 #include "host/ge/point3d.h"
+#include "host/win/arrays.h"
 #include "plandb/entities/pipes/pipe_wells.h"
 #include "plandb/helpers/export.h"
 
@@ -273,6 +274,10 @@ class PLANDB_API GravityRun : public PipeRun {
 
   void subList() const override;
 
+  // The speed v (m/s) and slope i at which the circular pipe d (m) carries q (m³/s) filled to
+  // h/D = fill (above 1 taken as 1), with Manning's n.
+  void M_GetFlowSpeed(double d, double q, double n, double fill, double& v, double& i) const;
+
  protected:
   // nameLabel and lineTypeLabel: the kind's labels of the first and eighth listing rows.
   GravityRun(const pipes::RunKind& kind, const wchar_t* nameLabel, const wchar_t* lineTypeLabel);
@@ -280,6 +285,32 @@ class PLANDB_API GravityRun : public PipeRun {
  private:
   const wchar_t* nameLabel_;
   const wchar_t* lineTypeLabel_;
+};
+
+// The combined and the sewage run, one record and one design: the combined run adds only the
+// upstream well's own concentrated flow, the sewage run every one so far.
+class PLANDB_API SewerRun : public GravityRun {
+ public:
+  // The design from the summed average flows; nothing changes for an empty diameter list or
+  // fewer than two wells.
+  void M_Calculate();
+  // The total variation coefficient of an average flow (L/s); 0 with kz unwritten for a flow
+  // that compares with no table value.
+  int M_GetScale(double flow, double& kz) const;
+  // The filling limits (per cent) with the slope and speed limits of a nominal diameter (mm).
+  void M_GetLimited(double dia, int& minFill, int& maxFill, double& minSlope, double& maxSlope,
+                    double& minSpeed, double& maxSpeed) const;
+  // 1 with the speed when the slope that q (m³/s) needs in the pipe d (m) at the filling lies
+  // within 0.0001 of the slope, with the run's roughness; 0 with v unwritten.
+  int M_GetFullDegree(double d, double q, double fill, double slope, double& v) const;
+  // Appends 20 cells per segment.
+  void M_GetRinCalRet(CStringArray& rows) const;
+
+ protected:
+  SewerRun(const wchar_t* nameLabel, bool combined);
+
+ private:
+  bool combined_;
 };
 
 }  // namespace plandb

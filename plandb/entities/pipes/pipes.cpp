@@ -17,11 +17,12 @@ constexpr int kSegmentLengthCode = 14;
 
 }  // namespace
 
-AcdbPxaxgDrain::AcdbPxaxgDrain()
-    : GravityRun(plandb::pipes::kDrain, L"雨污合流管名", L"线条类型") {}
+plandb::SewerRun::SewerRun(const wchar_t* nameLabel, bool combined)
+    : GravityRun(pipes::kDrain, nameLabel, L"线条类型"), combined_(combined) {}
 
-AcdbPxaxgSewage::AcdbPxaxgSewage()
-    : GravityRun(plandb::pipes::kDrain, L"污水管名称", L"线条类型") {}
+AcdbPxaxgDrain::AcdbPxaxgDrain() : SewerRun(L"雨污合流管名", true) {}
+
+AcdbPxaxgSewage::AcdbPxaxgSewage() : SewerRun(L"污水管名称", false) {}
 
 AcdbPxaxgRain::AcdbPxaxgRain() : GravityRun(plandb::pipes::kRain, L"雨水管名称", L"管线线型") {}
 

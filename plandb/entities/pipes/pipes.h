@@ -2,17 +2,19 @@
 // data and behaviour under its own class), the rainwater run and the water-supply run.
 #pragma once
 
+#include "host/ge/gearrays.h"
+#include "host/win/arrays.h"
 #include "plandb/entities/pipes/pipe_run.h"
 
 // 雨污合流管
-class PLANDB_API AcdbPxaxgDrain : public plandb::GravityRun {
+class PLANDB_API AcdbPxaxgDrain : public plandb::SewerRun {
  public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaxgDrain);
   AcdbPxaxgDrain();
 };
 
 // 污水管
-class PLANDB_API AcdbPxaxgSewage : public plandb::GravityRun {
+class PLANDB_API AcdbPxaxgSewage : public plandb::SewerRun {
  public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaxgSewage);
   AcdbPxaxgSewage();
@@ -25,6 +27,20 @@ class PLANDB_API AcdbPxaxgRain : public plandb::GravityRun {
   PXA_RX_DECLARE_MEMBERS(AcdbPxaxgRain);
   AcdbPxaxgRain();
   Acad::ErrorStatus setWellPoints(const AcGePoint3dArray& points, double runoff, double diameter);
+
+  // The design by the storm formula (0 to 4) and its parameters a, b, c, d, e, f, P, w. The run
+  // is left as it was for an empty diameter list, fewer than two wells, or parameters for which
+  // some intensity or flow is no finite number.
+  void M_Calculate(int formula, AcGeDoubleArray params);
+  // The intensity q (L/(s·ha)) for the time t1 + t2 and the flow (m³/s) of the area (m²); 0 with
+  // neither written for a formula not 0 to 4 or fewer than seven parameters.
+  int M_GetFlux(int formula, double area, double t1, double t2, double runoff,
+                AcGeDoubleArray params, double& q, double& flow) const;
+  // The slope and speed limits of a nominal diameter (mm).
+  void M_GetLimited(double dia, double& minSlope, double& maxSlope, double& minSpeed,
+                    double& maxSpeed) const;
+  // Appends 20 cells per segment, by the formula and parameters of the design.
+  void M_GetRinCalRet(int formula, AcGeDoubleArray params, CStringArray& rows) const;
 };
 
 // 给水管: a pipe form number instead of the facilities; code 14 reads a segment's length, and a
@@ -38,4 +54,14 @@ class PLANDB_API AcdbPxaxgSupwt : public plandb::PipeRun {
   Acad::ErrorStatus getWellData(int code, int index, double& value) const override;
   Acad::ErrorStatus setWellData(int code, int index, double value) override;
   void subList() const override;
+
+  // Gives every segment the diameter whose flow at its economic speed lies nearest to the
+  // segment's, by the table (x diameter in mm, y speed in m/s; the built-in one when empty),
+  // keeping the pipe's axis; prints "管径初算完成!". An empty diameter list changes nothing.
+  void M_Calculate(AcGePoint2dArray table);
+  // The economic speed of a diameter (mm) and the flow (m³/s) it carries; nothing is written for
+  // an empty table.
+  void M_GetFineSpeed(AcGePoint2dArray table, double dia, double& v, double& flow) const;
+  // Appends 11 cells per segment.
+  void M_GetRinCalRet(CStringArray& rows) const;
 };

@@ -1,19 +1,12 @@
-// The pictures of the five storm intensity formulas that the rain-water dialog shows: each formula
-// drawn as a fraction, with raised exponents.
+// The enabler's pictures of the storm formulas, under the rain-water dialog's names.
 #pragma once
 
-#include <memory>
-
-#include "host/base/cstring.h"
-#include "host/gi/displaylist.h"
+#include "plandb/helpers/rain/formula_pictures.h"
 
 namespace rgix {
 
-// The bitmap number of the formula index (142 for any index but 1 to 4).
-int rainFormulaBitmap(int formula);
-// The formula on one line, as the picture is named.
-CString rainFormulaText(int formula);
-// The drawn formula, q = numerator over denominator, about 10 units high per text line.
-std::shared_ptr<const AcGiDisplayList> rainFormulaPicture(int formula);
+using plandb::rain::rainFormulaBitmap;
+using plandb::rain::rainFormulaPicture;
+using plandb::rain::rainFormulaText;
 
 }  // namespace rgix

@@ -15,33 +15,9 @@ constexpr double kRadiusFactor = 14.3239;
 }  // namespace
 
 bool M_StormIntensity(const StormParams& p, double t, double period, double& q) {
-  double numerator = 0, denominator = 0;
-  switch (p.formula) {
-    case 0:
-      numerator = p.a * (1 + p.c * std::log10(period));
-      denominator = std::pow(t + p.b, p.d);
-      break;
-    case 1:
-      numerator = p.a * (1 + p.c * std::log10(period));
-      denominator = std::pow(t + p.b * std::pow(period, p.e), p.d);
-      break;
-    case 2:
-      numerator = p.a * (1 + p.c * std::log10(period - p.e));
-      denominator = std::pow(t + p.b, p.d);
-      break;
-    case 3:
-      numerator = p.a * std::pow(period, p.c);
-      denominator = std::pow(t + p.b, p.d);
-      break;
-    case 4:
-      numerator = p.a * std::pow(period, p.c);
-      denominator = std::pow(t, p.b) * std::pow(period, p.d);
-      break;
-    default: return false;
-  }
-  q = denominator == 0 ? 0 : numerator / denominator;
-  if (!std::isfinite(q)) q = 0;
-  return true;
+  const plandb::rain::Intensity told = plandb::rain::stormIntensity(p, t, period, q);
+  if (told == plandb::rain::Intensity::kNotFinite) q = 0;  // the dialog shows 0
+  return told != plandb::rain::Intensity::kNoFormula;
 }
 
 double M_RainFlow(double q, double area, double runoff) { return q * area * 0.0001 * runoff; }

@@ -8,7 +8,7 @@
 
 namespace rgix {
 
-inline constexpr int kRainFormulas = 5;
+inline constexpr int kRainFormulas = plandb::rain::kStormFormulas;
 // The standard pipe diameters in millimetres, in the order they are tried.
 inline constexpr int kPipeDiameters[] = {200,  250,  300,  350,  400,  450,  500,  600,  700,
                                          800,  900,  1000, 1100, 1200, 1250, 1300, 1350, 1400,

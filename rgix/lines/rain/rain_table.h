@@ -1,63 +1,25 @@
-// The rain parameter table: one row per city (city, a to e, formula, province) kept as a head list
-// and a row-major cell list in rainparm.dat of the data folder, and the lookups of the rain-water
-// calculation.
+// The rain parameter table of the enabler, under the rain-water calculation's names.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "host/base/archive.h"
-#include "host/base/cstring.h"
-#include "plandb/helpers/parameter_file.h"
+#include "plandb/helpers/rain/rain_table.h"
 
 namespace rgix {
 
-inline constexpr const wchar_t* kRainParmFile = L"rainparm.dat";
-// Columns of a full row: city, a, b, c, d, e, formula, province (the last column).
-inline constexpr int kRainColumns = 8;
-inline constexpr int kRainFormulaColumn = 6;
-
-struct RainTable {
-  std::vector<CString> head, cells;
-
-  // Whole rows only: a partial last row does not count.
-  int rows() const { return head.empty() ? 0 : int(cells.size() / head.size()); }
-  const CString& cell(int row, int column) const { return cells[row * head.size() + column]; }
-  const CString& city(int row) const { return cell(row, 0); }
-  const CString& province(int row) const { return cell(row, int(head.size()) - 1); }
-};
-
-// The storm parameters of a row: a to e and the formula index (0 for 公式1).
-struct StormParams {
-  double a = 0, b = 0, c = 0, d = 0, e = 0;
-  int formula = 0;
-};
-
-// The file's bytes: the two counts, then the head and the cells as marked UTF-16 strings.
-std::vector<char> rainTableBytes(const RainTable& table);
-// Reads the file into the table; the table is unchanged unless the file was read whole (a
-// damaged one is kept as rainparm.dat.damaged); nothing is told.
-plandb::ParameterFileRead readRainTable(const CString& path, RainTable& table);
-// The records from an archive; false for a negative count or one the bytes cannot hold.
-bool loadRainTable(CArchive& ar, RainTable& table);
-// Writes the file whole through a temporary file; false (with the reason) when it cannot.
-bool writeRainTable(const CString& path, const RainTable& table, std::wstring* why = nullptr);
-// rainparm.dat of the data folder of the current code standard; 0 when it has no path.
-int rainParmPath(CString& path);
-
-// The built-in table: the rows of the text table (city | a | b | c | d | e | formula | province,
-// '#' comments), parameters written "%.3f" and the formula "%d", under the standard head.
-RainTable M_DefaultRainTable();
-RainTable rainTableFromText(std::string_view text);
-
-// The lookups pass over a table whose rows are narrower than kRainColumns.
-// Provinces in the order of their first row, case ignored.
-std::vector<CString> rainProvinces(const RainTable& table);
-// Rows of the province in table order, case ignored.
-std::vector<int> rainRowsOfProvince(const RainTable& table, const CString& province);
-// The first row of the city in the whole table, case ignored; -1 when none.
-int rainRowOfCity(const RainTable& table, const CString& city);
-StormParams rainParamsOfRow(const RainTable& table, int row);
+using plandb::rain::kRainColumns;
+using plandb::rain::kRainFormulaColumn;
+using plandb::rain::kRainParmFile;
+using plandb::rain::loadRainTable;
+using plandb::rain::M_DefaultRainTable;
+using plandb::rain::rainParamsOfRow;
+using plandb::rain::rainParmPath;
+using plandb::rain::rainProvinces;
+using plandb::rain::rainRowOfCity;
+using plandb::rain::rainRowsOfProvince;
+using plandb::rain::RainTable;
+using plandb::rain::rainTableBytes;
+using plandb::rain::rainTableFromText;
+using plandb::rain::readRainTable;
+using plandb::rain::StormParams;
+using plandb::rain::writeRainTable;
 
 }  // namespace rgix

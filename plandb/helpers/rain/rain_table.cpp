@@ -1,13 +1,13 @@
-#include "rgix/lines/rain/rain_table.h"
+#include "plandb/helpers/rain/rain_table.h"
 
 #include <cstdlib>
 #include <cwchar>
 #include <sstream>
 
 #include "host/base/codepage.h"
-#include "rgix/common/data_folder.h"
+#include "plandb/helpers/data_files.h"
 
-namespace rgix {
+namespace plandb::rain {
 
 std::string_view rainParmTable();
 
@@ -98,4 +98,4 @@ StormParams rainParamsOfRow(const RainTable& table, int row) {
   return p;
 }
 
-}  // namespace rgix
+}  // namespace plandb::rain

@@ -1,11 +1,16 @@
-#include "rgix/lines/rain/dialogs/rain_parm.h"
+#include "plandb/helpers/rain/rain_parm_dialog.h"
 
 #include "host/win/message_box.h"
+#include "plandb/helpers/data_files.h"
 #include "plandb/helpers/failures.h"
-#include "rgix/common/data_folder.h"
-#include "rgix/indexes/index_editor/index_defaults.h"
 
-namespace rgix {
+namespace plandb::rain {
+namespace {
+
+// A cell's text: centred on one line, cut with an ellipsis.
+constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+
+}  // namespace
 
 const DialogTemplate CRainParm::kTemplate{
     135,
@@ -58,7 +63,7 @@ BOOL CRainParm::OnInitDialog() {
   RainTable table;
   CString path;
   if (rainParmPath(path)) read_ = readRainTable(path, table);
-  plandb::tellDamage(read_);
+  tellDamage(read_);
   if (read_.complete()) {
     head = std::move(table.head);
     cells = std::move(table.cells);
@@ -85,12 +90,12 @@ void CRainParm::FillGrid(const std::vector<CString>& head, const std::vector<CSt
   grid_->SetFixedRowCount(1);
   grid_->SetFixedColumnCount(0);
   for (int j = 0; j < columns; ++j) {
-    grid_->SetItemFormat(0, j, kGridCellFormat);
+    grid_->SetItemFormat(0, j, kCellFormat);
     grid_->SetItemText(0, j, head[std::size_t(j)]);
   }
   for (int r = 1; r <= rows; ++r)
     for (int j = 0; j < columns; ++j) {
-      grid_->SetItemFormat(r, j, kGridCellFormat);
+      grid_->SetItemFormat(r, j, kCellFormat);
       grid_->SetItemText(r, j, cells[std::size_t((r - 1) * columns + j)]);
     }
 }
@@ -99,10 +104,7 @@ void CRainParm::OnDefaults() {
   if (!grid_) return;
   std::vector<CString> head, cells;
   DefaultTable(head, cells);
-  grid_->SetRowCount(int(cells.size() / head.size()) + 1);
-  CStringArray list;
-  for (const CString& cell : cells) list.Add(cell);
-  FillGridFromArray(this, list);
+  FillGrid(head, cells);
   grid_->AutoSize();
 }
 
@@ -112,7 +114,7 @@ void CRainParm::OnInsertRow() {
   if (!focus.IsValid() || focus.row < grid_->GetFixedRowCount()) return;
   const int row = grid_->InsertRow(L" ", focus.row);
   if (row >= 0)
-    for (int j = 0; j < grid_->GetColumnCount(); ++j) grid_->SetItemFormat(row, j, kGridCellFormat);
+    for (int j = 0; j < grid_->GetColumnCount(); ++j) grid_->SetItemFormat(row, j, kCellFormat);
   grid_->AutoSize();
 }
 
@@ -126,18 +128,18 @@ void CRainParm::OnDeleteRow() {
 
 // A file opened damaged is replaced only when the planner says so.
 void CRainParm::OnOK() {
-  if (!grid_ || !plandb::confirmReplacing(read_, this)) return;
+  if (!grid_ || !confirmReplacing(read_, this)) return;
   std::vector<CString> head, cells;
   for (int j = 0; j < grid_->GetColumnCount(); ++j) head.push_back(grid_->GetItemText(0, j));
   for (int r = 1; r < grid_->GetRowCount(); ++r)
     for (int j = 0; j < grid_->GetColumnCount(); ++j) cells.push_back(grid_->GetItemText(r, j));
   CString why;
   if (LoadOrSave(head, cells, 1, &why)) {
-    read_ = plandb::ParameterFileRead{};  // the file is whole now
+    read_ = ParameterFileRead{};  // the file is whole now
     AfxMessageBox(L"已成功保存!", MB_OK);
   } else {
     M_ReportFailureBox(L"无法保存雨水参数文件rainparm.dat!", why, L"各地雨水参数", MB_OK, this);
   }
 }
 
-}  // namespace rgix
+}  // namespace plandb::rain

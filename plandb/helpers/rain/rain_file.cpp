@@ -1,8 +1,8 @@
 // rainparm.dat: the two counts, then the head and the cells as archive strings.
 #include "host/base/archive.h"
-#include "rgix/lines/rain/rain_table.h"
+#include "plandb/helpers/rain/rain_table.h"
 
-namespace rgix {
+namespace plandb::rain {
 namespace {
 
 // The smallest stored string: an empty 8-bit one.
@@ -37,10 +37,10 @@ bool loadRainTable(CArchive& ar, RainTable& table) {
   return ar.ok();
 }
 
-plandb::ParameterFileRead readRainTable(const CString& path, RainTable& table) {
+ParameterFileRead readRainTable(const CString& path, RainTable& table) {
   RainTable read;
-  const plandb::ParameterFileRead file =
-      plandb::readParameterFile(path, [&](CArchive& ar) { return loadRainTable(ar, read); });
+  const ParameterFileRead file =
+      readParameterFile(path, [&](CArchive& ar) { return loadRainTable(ar, read); });
   if (file.complete()) table = std::move(read);
   return file;
 }
@@ -48,11 +48,10 @@ plandb::ParameterFileRead readRainTable(const CString& path, RainTable& table) {
 bool writeRainTable(const CString& path, const RainTable& table, std::wstring* why) {
   const std::vector<char> bytes = rainTableBytes(table);
   CString reason;
-  if (plandb::writeParameterFile(
-          path, {reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()}, reason))
+  if (writeParameterFile(path, {reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()}, reason))
     return true;
   if (why) *why = reason.GetString();
   return false;
 }
 
-}  // namespace rgix
+}  // namespace plandb::rain

@@ -1,4 +1,4 @@
-#include "rgix/lines/rain/formula_pictures.h"
+#include "plandb/helpers/rain/formula_pictures.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 
-namespace rgix {
+namespace plandb::rain {
 namespace {
 
 // A piece of a formula line: a text on the baseline, or raised as an exponent.
@@ -104,4 +104,4 @@ std::shared_ptr<const AcGiDisplayList> rainFormulaPicture(int formula) {
   return list;
 }
 
-}  // namespace rgix
+}  // namespace plandb::rain

@@ -1,5 +1,5 @@
 // The formula pictures: which bitmap each formula shows, and what it draws.
-#include "rgix/lines/rain/formula_pictures.h"
+#include "plandb/helpers/rain/formula_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@ TEST(FormulaPictures, EachFormulaHasItsBitmapAndAnyOtherTheFirst) {
   for (const auto& [formula, bitmap] :
        {std::pair{0, 142}, std::pair{1, 144}, std::pair{2, 146}, std::pair{3, 147},
         std::pair{4, 149}, std::pair{5, 142}, std::pair{-1, 142}})
-    EXPECT_EQ(rgix::rainFormulaBitmap(formula), bitmap) << formula;
+    EXPECT_EQ(plandb::rain::rainFormulaBitmap(formula), bitmap) << formula;
 }
 
 TEST(FormulaPictures, TheFifthFormulaDrawsItsPartsOverAndUnderOneBar) {
-  const auto picture = rgix::rainFormulaPicture(4);
+  const auto picture = plandb::rain::rainFormulaPicture(4);
   ASSERT_NE(picture, nullptr);
   std::vector<std::wstring> texts;
   for (const AcGiTextPrimitive& t : picture->texts) texts.push_back(t.text);
@@ -35,7 +35,7 @@ TEST(FormulaPictures, TheFifthFormulaDrawsItsPartsOverAndUnderOneBar) {
       EXPECT_GE(line->points[1].x, last.position.x + last.width);
     }
   EXPECT_EQ(bars, 1);
-  EXPECT_EQ(rgix::rainFormulaText(4), L"q = aP^c / (t^b P^d)");
+  EXPECT_EQ(plandb::rain::rainFormulaText(4), L"q = aP^c / (t^b P^d)");
 }
 
 }  // namespace
