@@ -134,8 +134,9 @@ void AcdbPxaxgRoad::M_DrawHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents,
   hatch->setPatternAngle(d.patang);
   hatch->setDatabaseDefaults();
   addLoops(*hatch, points, faces);
-  hatch->setPattern(AcDbHatch::kPreDefined,
-                    d.patnm.IsEmpty() ? kDefaultPattern : d.patnm.GetString());
+  // A pattern that does not load leaves the hatch out, rather than a solid over the road.
+  const wchar_t* pattern = d.patnm.IsEmpty() ? kDefaultPattern : d.patnm.GetString();
+  if (hatch->setPattern(AcDbHatch::kPreDefined, pattern) != Acad::eOk) return;
   hatch->evaluateHatch(true);
   hatch->setColorIndex(kWhite);
   if (!draw) {

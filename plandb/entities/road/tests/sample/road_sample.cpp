@@ -146,7 +146,7 @@ AcdbPxaxgRoad* makeRoad(const RoadLayout& layout) {
   road->setTexthgt(3.5);
   road->setColorzx(rgb(90, 90, 90));
   road->setColorbx(rgb(220, 200, 180));
-  road->setPatnm(CString(L"AR-CONC"));
+  road->setPatnm(CString(L"AR-SAND"));
   road->setViewcenflg(1);
   road->setViewnameflg(1);
   const AcGePoint3d middle(layout.centre[layout.centre.length() / 2].x,
