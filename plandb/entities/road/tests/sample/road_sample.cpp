@@ -213,6 +213,18 @@ RoadLayout curvedLayout() {
   return s;
 }
 
+RoadLayout profileLayout() {
+  RoadLayout s;
+  for (int i = 0; i < 5; ++i) {
+    s.centre.append(AcGePoint2d(260 + 40 * i, 0));
+    s.bulges.append(0.0);
+  }
+  s.roadParm = L"1;3;10;3";
+  s.startHeight = 10;
+  s.endHeight = 12.2;
+  return s;
+}
+
 RoadLayout junctionLayout() {
   RoadLayout s;
   s.centre.append(AcGePoint2d(120, 0));
@@ -230,11 +242,35 @@ RoadLayout junctionLayout() {
 void addAll(AcDbDatabase& db) {
   M_MakePxaStyle(0);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  const std::pair<RoadLayout, const wchar_t*> roads[] = {
-      {straightLayout(), L"东西一路"}, {curvedLayout(), L"滨河路"}, {junctionLayout(), L"纬二路"}};
+  const std::pair<RoadLayout, const wchar_t*> roads[] = {{straightLayout(), L"东西一路"},
+                                                         {curvedLayout(), L"滨河路"},
+                                                         {junctionLayout(), L"纬二路"},
+                                                         {profileLayout(), L"沿江路"}};
+  int n = 0;
   for (const auto& [layout, name] : roads) {
     AcdbPxaxgRoad* road = makeRoad(layout);
     road->setName(CString(name));
+    switch (n++) {
+      case 0:  // fills, hatch and slope label; edge walls, dashes and pillars in 3D
+        road->setViewsoildflg(1);
+        road->setViewhatchflg(1);
+        road->setViewpoduflg(1);
+        road->setViewbordflg(1);
+        road->setViewpillarflg(1);
+        road->setPillarElv(5);
+        break;
+      case 1: road->setViewhatchflg(1); break;
+      case 2: road->setViewsoildflg(1); break;
+      case 3: {  // shown as its longitudinal profile
+        AcGePoint3dArray centre;
+        road->cenpts(centre);
+        const double heights[] = {10, 12.5, 11.8, 13.6, 12.2};
+        for (int i = 0; i < centre.length(); ++i) centre[i].z = heights[i];
+        road->setCenpts(centre);
+        road->setViewsectflg(1);
+        break;
+      }
+    }
     AcDbObjectId id;
     space->appendAcDbEntity(id, road);
     road->close();
