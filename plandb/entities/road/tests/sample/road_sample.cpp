@@ -8,6 +8,7 @@
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/symboltable.h"
+#include "host/ge/matrix3d.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/render_materials.h"
 #include "plandb/helpers/road_parm_fields.h"
@@ -16,6 +17,9 @@
 namespace road_sample {
 
 namespace {
+
+// The colour of the shells in a shaded view.
+constexpr Adesk::UInt16 kShellColour = 8;
 
 // Packed red + 256 green + 65536 blue.
 constexpr Adesk::UInt32 rgb(int red, int green, int blue) {
@@ -149,10 +153,8 @@ AcdbPxaxgRoad* makeRoad(const RoadLayout& layout) {
   road->setPatnm(CString(L"AR-SAND"));
   road->setViewcenflg(1);
   road->setViewnameflg(1);
-  const AcGePoint3d middle(layout.centre[layout.centre.length() / 2].x,
-                           layout.centre[layout.centre.length() / 2].y, 0);
-  road->setTextpt(middle);
-  road->setPodupt(middle + AcGeVector3d(0, -2, 0));
+  // The labels along the centre line, beside it.
+  road->M_CalNamePoint();
 
   // Heights at the ends, spread along the centre line, then taken over by the sides and arcs.
   road->M_SetRoadHgt(AcGePoint3d(layout.centre[0].x, layout.centre[0].y, layout.startHeight));
@@ -250,8 +252,12 @@ void addAll(AcDbDatabase& db) {
   for (const auto& [layout, name] : roads) {
     AcdbPxaxgRoad* road = makeRoad(layout);
     road->setName(CString(name));
+    road->setColorIndex(kShellColour);
     switch (n++) {
       case 0:  // fills, hatch and slope label; edge walls, dashes and pillars in 3D
+        // Off the plan origin, where the surface leaves out its faces.
+        road->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, -40, 0)));
+        road->M_CalMesh();
         road->setViewsoildflg(1);
         road->setViewhatchflg(1);
         road->setViewpoduflg(1);
