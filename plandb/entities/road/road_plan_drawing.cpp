@@ -137,7 +137,9 @@ void AcdbPxaxgRoad::M_DrawHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents,
   // A pattern that does not load leaves the hatch out, rather than a solid over the road.
   const wchar_t* pattern = d.patnm.IsEmpty() ? kDefaultPattern : d.patnm.GetString();
   if (hatch->setPattern(AcDbHatch::kPreDefined, pattern) != Acad::eOk) return;
-  hatch->evaluateHatch(true);
+  // Drawn, the hatch works out the lines it shows itself (a pattern too fine for the view's
+  // pixels fills instead); handed out, it carries them all.
+  if (!draw) hatch->evaluateHatch(true);
   hatch->setColorIndex(kWhite);
   if (!draw) {
     plandb::takeOwnerLayer(*hatch, *this);
