@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/db/blocktable.h"
+#include "host/db/opened.h"
 #include "plandb/entities/road/tests/road_drawing.h"
 #include "plandb/helpers/drawing_settings.h"
 
@@ -188,6 +190,30 @@ TEST_F(Road3d, HiddenArcsWithTheirPointsSetAreStillWalled) {
   road->fields().arcshow = 0;
   // Three shells, two red-line walls and four arc walls.
   EXPECT_EQ(shells(drawn3d(*road)).size(), 3u + 2u + 4u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace roadtest;
+using Road3dExplode = RoadDrawing;
+
+int modelSpaceCount(AcDbDatabase& db) {
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+  return static_cast<int>(space->entityIds().size());
+}
+
+// Without a slot every shell becomes a polyface mesh in the drawing; with one nothing is made.
+TEST_F(Road3dExplode, ShellsBecomeMeshesOnlyWithoutASlot) {
+  auto road = sample(road_sample::straightLayout());
+  road->setViewcenflg(0);
+  road->M_Explode(nullptr);
+  EXPECT_EQ(modelSpaceCount(drawing.db), 3);
+  AcDbVoidPtrArray slot;
+  road->M_Explode(&slot);
+  EXPECT_EQ(modelSpaceCount(drawing.db), 3);
+  EXPECT_TRUE(slot.isEmpty());
 }
 
 }  // namespace
