@@ -63,9 +63,11 @@ int AcdbPxaxgRoad::M_GetNearstPt(AcGePoint3d point, AcGePoint3d& nearest) const 
   return pline->getClosestPointTo(point, nearest, false) == Acad::eOk ? 1 : 0;
 }
 
+namespace {
+
 // The label's rotation: along the road, from the label point towards the centre line turned a
 // quarter back; false without a centre line.
-static bool labelDirection(const AcdbPxaxgRoad& road, const AcGePoint3d& at, double& t) {
+bool labelDirection(const AcdbPxaxgRoad& road, const AcGePoint3d& at, double& t) {
   AcGePoint3d nearest;
   if (!road.M_GetNearstPt(at, nearest)) return false;
   t = M_Angle(at, nearest) - M_PI / 2;
@@ -73,6 +75,8 @@ static bool labelDirection(const AcdbPxaxgRoad& road, const AcGePoint3d& at, dou
   t = readable(t);
   return true;
 }
+
+}  // namespace
 
 void AcdbPxaxgRoad::M_DrawRoadName(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents) const {
   const plandb::road::RoadData& d = data();
@@ -186,8 +190,7 @@ void AcdbPxaxgRoad::M_CalNamePoint() {
         pline->getParamAtPoint(p, param) != Acad::eOk ||
         pline->getFirstDeriv(param, deriv) != Acad::eOk)
       return;
-    double a = M_Angle(p, p + deriv);
-    if (a > 0.6 * M_PI && a <= 1.6 * M_PI) a -= M_PI;
+    const double a = readable(M_Angle(p, p + deriv));
     out = moved(AcGePoint3d(p.x, p.y, 0), a + M_PI / 2, d.texthgt / 2);
     out.z = 0;
   };
