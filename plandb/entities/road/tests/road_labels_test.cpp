@@ -146,4 +146,18 @@ TEST_F(RoadLabels, LabelPointsArePlacedOnceAlongTheCentreLine) {
   EXPECT_EQ(road->data().textpt, AcGePoint3d(60, 1, 0));
 }
 
+// Heights first: the side lines take the centre line's heights beside them, then the labels
+// their places.
+TEST_F(RoadLabels, HeightsThenLabelPointsFromTheCentreLine) {
+  TestRoad road;
+  straightLines(road, 3, 40, 5);
+  D& d = road.fields();
+  d.cenpts = points({{5, 0, 10}, {25, 0, 11}, {45, 0, 12}});
+  d.texthgt = 2;
+  road.M_Callheight();
+  for (const AcGePoint3dArray* side : {&d.lhxpts, &d.lbxpts, &d.rbxpts, &d.rhxpts})
+    EXPECT_EQ((*side)[1].z, 11);
+  EXPECT_EQ(d.textpt, AcGePoint3d(29, 1, 0));
+}
+
 }  // namespace
