@@ -192,6 +192,8 @@ class AcDbHatch : public AcDbEntity {
   // while the hatch is not open for write and dropped when it is closed after a change.
   struct DrawCache;
   const DrawCache& drawCache() const;
+  // The segments a drawing of the pattern shows: the evaluated lines, or the cache's.
+  const std::vector<HatchSegment>& drawnSegments(const DrawCache& kept) const;
 
   HatchPattern currentPattern() const;
   Acad::ErrorStatus lookUpPattern(HatchPatternType type, const std::wstring& name);

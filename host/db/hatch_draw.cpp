@@ -61,11 +61,15 @@ void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces,
 }  // namespace
 
 struct AcDbHatch::DrawCache {
-  bool filled = false;  // solid or gradient: the faces; else the segments
+  bool filled = false;            // solid or gradient: the faces; else the segments
   std::vector<RegionFace> faces;  // also of a pattern, filled where its lines are under a pixel
-  std::vector<HatchSegment> segments;
-  bool tooDense = false;  // the pattern failed: nothing of it is drawn, but in pixels a fill
-  double closest = 0;     // the least distance between two lines of the pattern
+  double closest = 0;             // the least distance between two lines of the pattern
+  // The pattern's segments, worked out the first time a drawing shows them (a view whose pixels
+  // are wider than the pattern's lines fills the faces instead).
+  mutable bool evaluated = false;
+  mutable std::vector<HatchSegment> segments;
+  mutable bool tooDense =
+      false;  // the pattern failed: nothing of it is drawn, but in pixels a fill
 };
 
 namespace {
@@ -93,12 +97,19 @@ const AcDbHatch::DrawCache& AcDbHatch::drawCache() const {
   made->faces = filledFaces();
   const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
   if (!made->filled) made->closest = closestLines(currentPattern(), scale);
-  if (!made->filled && lines_.empty()) {
-    made->tooDense = evaluateHatchPattern(styledLoops(), currentPattern(), scale, patternAngle_,
-                                          origin_, made->segments) != Acad::eOk;
-  }
+  made->evaluated = made->filled || !lines_.empty();
   drawCache_ = std::move(made);
   return *drawCache_;
+}
+
+const std::vector<HatchSegment>& AcDbHatch::drawnSegments(const DrawCache& kept) const {
+  if (!kept.evaluated) {
+    const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
+    kept.tooDense = evaluateHatchPattern(styledLoops(), currentPattern(), scale, patternAngle_,
+                                         origin_, kept.segments) != Acad::eOk;
+    kept.evaluated = true;
+  }
+  return lines_.empty() ? kept.segments : lines_;
 }
 
 bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
@@ -121,8 +132,9 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
     mode->subEntityTraits().setFillType(kAcGiFillNever);
     return true;
   }
+  const std::vector<HatchSegment>& segments = drawnSegments(kept);
   if (kept.tooDense) return true;  // nothing of the pattern is drawn
-  for (const HatchSegment& s : lines_.empty() ? kept.segments : lines_) {
+  for (const HatchSegment& s : segments) {
     AcGePoint3d points[2] = {plane_.toWorld(s.start), plane_.toWorld(s.end)};
     mode->geometry().polyline(2, points);
   }

@@ -74,6 +74,35 @@ TEST(DrawCache, AHatchTooDenseToDrawIsNotEvaluatedAgainOnEveryDraw) {
   EXPECT_EQ(AcDbHatch::drawEvaluations() - before, 1u);
 }
 
+// A view whose pixels are wider than the pattern's lines fills the hatch without its lines; the
+// same kept evaluation then draws them all in a finer view.
+TEST(DrawCache, AHatchFilledUnderAPixelStillDrawsItsLinesInAFinerView) {
+  AcDbDatabase db;
+  const AcDbObjectId id = userHatch(db, 1);
+  const Drawn fine = drawnOf(id);
+  {
+    Opened<AcDbHatch> hatch(id, AcDb::kForWrite);
+    ASSERT_EQ(hatch->setPatternSpace(1), Acad::eOk);  // a fresh evaluation
+  }
+  const std::uint64_t before = AcDbHatch::drawEvaluations();
+  Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  for (double pixel : {5.0, 0.01}) {
+    AcGiDisplayList list;
+    AcGiCapture capture(list);
+    capture.setPixelSize(pixel);
+    capture.draw(entity.get());
+    std::vector<std::vector<AcGePoint3d>> lines;
+    bool filled = false;
+    for (const AcGiPrimitive& p : list.primitives) {
+      if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) lines.push_back(line->points);
+      filled = filled || p.traits->fillType == kAcGiFillAlways;
+    }
+    EXPECT_EQ(filled, pixel > 1) << pixel;
+    EXPECT_EQ(lines, pixel > 1 ? std::vector<std::vector<AcGePoint3d>>{} : fine.lines) << pixel;
+  }
+  EXPECT_EQ(AcDbHatch::drawEvaluations() - before, 1u);
+}
+
 TEST(DrawCache, ConstantFieldsOfABlockAreMadeOnceAndFollowTheirDefinition) {
   AcDbDatabase db;
   AcDbObjectId blockId, definitionId;

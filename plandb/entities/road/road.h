@@ -19,6 +19,12 @@
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcDbPolyline;
+class AcGiWorldDraw;
+class AcGiViewportDraw;
+class AcGiEdgeData;
+class AcGiFaceData;
+class AcGiVertexData;
+class AcCmColor;
 
 namespace plandb::road {
 
@@ -351,6 +357,108 @@ class PLANDB_API AcdbPxaxgRoad : public AcDbEntity {
                          AcGePoint3d b, int snap) const;
   // 1 when the polyline runs from A to B or from B to A (ends within 1e-4 in plan).
   int M_isOnSeg(const AcDbPolyline* pline, const AcGePoint3d& a, const AcGePoint3d& b) const;
+
+  // --- plan drawing: with a context each routine draws, without one it appends new entities to
+  // the list, which the caller then owns ---
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // Profile view, or fills, hatches, outlines, arcs, name and slope label; a full flag of 0
+  // leaves out the solid fills. Always 1.
+  int M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents, int full) const;
+  void M_DrawRoadSolid(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents) const;
+  void M_DrawRoadHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents) const;
+  void M_DrawSolid(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents, AcGePoint3dArray points,
+                   AcGeIntArray faces, unsigned long colour) const;
+  void M_DrawHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents, AcGePoint3dArray points,
+                   AcGeIntArray faces) const;
+
+  // --- outlines (kind 0 to 4 the lines from the left red line, 5 + p junction arc p) ---
+  void M_DrawRoadPline(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents, AcGePoint3dArray points,
+                       AcGeDoubleArray bulges, CString idText, int kind) const;
+  void M_DrawPline(AcGiWorldDraw* draw, const AcDbPolyline* pline) const;
+  // The road's half of every shown junction arc, counter-clockwise.
+  void M_DrawRoadArc(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents, CString idText) const;
+  // The road id text: the packed local time and the handle in hexadecimal.
+  void M_GetTimeText(CString& text) const;
+  // The 3D drawing without a viewport: shells become polyface meshes (none with a slot).
+  void M_Explode(void* slot);
+  // With a context an open polyline through the points in the colour; nothing without one.
+  void M_DrawLine(AcGiWorldDraw* draw, int count, const AcGePoint3d* points,
+                  const AcCmColor& colour, AcDbVoidPtrArray& ents) const;
+
+  // --- profile view and labels ---
+  void M_DrawRoadSection(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents) const;
+  // The stations and elevations (s, z, 0) of the centre line, and the base point.
+  void M_GetSectionPts(AcGePoint3dArray& points, AcGePoint3d& base) const;
+  // Appends the profile view's snap points.
+  void M_getInterPoints(AcGePoint3dArray& points) const;
+  void M_DrawRoadName(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents) const;
+  void M_DrawRoadPodu(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents) const;
+  void M_DrawText(AcGiWorldDraw* draw, AcGePoint3d position, CString text, double height,
+                  double rotation, AcCmColor colour, AcDbVoidPtrArray& ents) const;
+  void M_DrawArrow(AcGiWorldDraw* draw, AcGePoint3d position, double angle, double size,
+                   AcCmColor colour, AcDbVoidPtrArray& ents) const;
+  void M_GetTextLen(CString text, double height, double& width) const;
+  // 1 with the centre line's closest point to the point, else 0.
+  int M_GetNearstPt(AcGePoint3d point, AcGePoint3d& nearest) const;
+  // Places textpt and podupt along the centre line while textpt is unset.
+  void M_CalNamePoint();
+  void M_Callheight();
+
+  // --- 3D ---
+  void subViewportDraw(AcGiViewportDraw* mode) override;
+  void M_ViewportDraw(AcGiViewportDraw* draw) const;
+  void M_ViewLines(AcGiViewportDraw* draw) const;
+  // Line kind 0 centre, 1 kerb, 2 red.
+  void M_Draw3dPline(AcGiViewportDraw* draw, const AcGePoint3dArray& points,
+                     const AcGeDoubleArray& bulges, int kind) const;
+  void M_Draw3dArc(AcGiViewportDraw* draw) const;
+  void M_DrawMesh(AcGiViewportDraw* draw, const AcGePoint3dArray& points, const AcGeIntArray& faces,
+                  AcDbObjectId material) const;
+  void M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices, int faceListSize,
+               const int* faceList, const AcGiEdgeData* edges, const AcGiFaceData* faceData,
+               const AcGiVertexData* vertexData, AcDbObjectId material, int marker) const;
+  void M_DrawBorderbyPline(AcGiViewportDraw* draw, const AcGePoint3dArray& points,
+                           const AcGeDoubleArray& bulges) const;
+  void M_DrawBorderbyArc(AcGiViewportDraw* draw, const AcGePoint3d& p0, const AcGePoint3d& p1,
+                         const AcGePoint3d& p2, int half) const;
+  void M_DrawBorderbyPts(AcGiViewportDraw* draw, const AcGePoint3dArray& points) const;
+  void M_DrawCenLinebyPts(AcGiViewportDraw* draw, const AcGePoint3dArray& points,
+                          const AcGeDoubleArray& bulges) const;
+  void M_DrawCenLine(AcGiViewportDraw* draw, const AcGePoint3d& from, const AcGePoint3d& to) const;
+  void M_DrawPillar(AcGiViewportDraw* draw, const AcGePoint3dArray& points,
+                    const AcGeDoubleArray& bulges) const;
+
+  // --- editing, inquiry and listing ---
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                           const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     AcGePoint3dArray& points, std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                     std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
+  // Transforms every point of the list in place.
+  void M_TransForm(const AcGeMatrix3d& xform, AcGePoint3dArray& points) const;
+  // The other entity's intersections with each segment of the line, flat at z 0; nothing for a
+  // line of more than 10 vertices.
+  void M_InterWith(const AcDbPolyline* pline, const AcDbEntity* other, AcDb::Intersect type,
+                   AcGePoint3dArray& points, std::intptr_t thisGsMarker,
+                   std::intptr_t otherGsMarker) const;
+  void subList() const override;
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
 
   // Every field at once, read-only (no open-state check).
   const plandb::road::RoadData& data() const { return m_; }

@@ -264,7 +264,7 @@ TEST(RoadFiling, TheSampleDrawingReopensWithEveryFieldAndSavesTheSameBytesAgain)
       saved.push_back(recordBytes(*Opened<AcDbEntity>(id, AcDb::kForRead).get(), &drawing.db));
     ASSERT_EQ(drawing.db.saveAs(folder.file("first.dwg").c_str()), Acad::eOk);
   }
-  ASSERT_EQ(saved.size(), 3u);
+  ASSERT_EQ(saved.size(), 4u);
   Drawing reopened;
   AcDbDatabase loaded(false);
   ASSERT_EQ(loaded.readDwgFile(folder.file("first.dwg").c_str()), Acad::eOk);

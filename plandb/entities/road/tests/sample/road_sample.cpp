@@ -8,6 +8,7 @@
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/symboltable.h"
+#include "host/ge/matrix3d.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/render_materials.h"
 #include "plandb/helpers/road_parm_fields.h"
@@ -16,6 +17,9 @@
 namespace road_sample {
 
 namespace {
+
+// The colour of the shells in a shaded view.
+constexpr Adesk::UInt16 kShellColour = 8;
 
 // Packed red + 256 green + 65536 blue.
 constexpr Adesk::UInt32 rgb(int red, int green, int blue) {
@@ -146,13 +150,11 @@ AcdbPxaxgRoad* makeRoad(const RoadLayout& layout) {
   road->setTexthgt(3.5);
   road->setColorzx(rgb(90, 90, 90));
   road->setColorbx(rgb(220, 200, 180));
-  road->setPatnm(CString(L"AR-CONC"));
+  road->setPatnm(CString(L"AR-SAND"));
   road->setViewcenflg(1);
   road->setViewnameflg(1);
-  const AcGePoint3d middle(layout.centre[layout.centre.length() / 2].x,
-                           layout.centre[layout.centre.length() / 2].y, 0);
-  road->setTextpt(middle);
-  road->setPodupt(middle + AcGeVector3d(0, -2, 0));
+  // The labels along the centre line, beside it.
+  road->M_CalNamePoint();
 
   // Heights at the ends, spread along the centre line, then taken over by the sides and arcs.
   road->M_SetRoadHgt(AcGePoint3d(layout.centre[0].x, layout.centre[0].y, layout.startHeight));
@@ -213,6 +215,18 @@ RoadLayout curvedLayout() {
   return s;
 }
 
+RoadLayout profileLayout() {
+  RoadLayout s;
+  for (int i = 0; i < 5; ++i) {
+    s.centre.append(AcGePoint2d(260 + 40 * i, 0));
+    s.bulges.append(0.0);
+  }
+  s.roadParm = L"1;3;10;3";
+  s.startHeight = 10;
+  s.endHeight = 12.2;
+  return s;
+}
+
 RoadLayout junctionLayout() {
   RoadLayout s;
   s.centre.append(AcGePoint2d(120, 0));
@@ -230,11 +244,39 @@ RoadLayout junctionLayout() {
 void addAll(AcDbDatabase& db) {
   M_MakePxaStyle(0);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  const std::pair<RoadLayout, const wchar_t*> roads[] = {
-      {straightLayout(), L"东西一路"}, {curvedLayout(), L"滨河路"}, {junctionLayout(), L"纬二路"}};
+  const std::pair<RoadLayout, const wchar_t*> roads[] = {{straightLayout(), L"东西一路"},
+                                                         {curvedLayout(), L"滨河路"},
+                                                         {junctionLayout(), L"纬二路"},
+                                                         {profileLayout(), L"沿江路"}};
+  int n = 0;
   for (const auto& [layout, name] : roads) {
     AcdbPxaxgRoad* road = makeRoad(layout);
     road->setName(CString(name));
+    road->setColorIndex(kShellColour);
+    switch (n++) {
+      case 0:  // fills, hatch and slope label; edge walls, dashes and pillars in 3D
+        // Off the plan origin, where the surface leaves out its faces.
+        road->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, -40, 0)));
+        road->M_CalMesh();
+        road->setViewsoildflg(1);
+        road->setViewhatchflg(1);
+        road->setViewpoduflg(1);
+        road->setViewbordflg(1);
+        road->setViewpillarflg(1);
+        road->setPillarElv(5);
+        break;
+      case 1: road->setViewhatchflg(1); break;
+      case 2: road->setViewsoildflg(1); break;
+      case 3: {  // shown as its longitudinal profile
+        AcGePoint3dArray centre;
+        road->cenpts(centre);
+        const double heights[] = {10, 12.5, 11.8, 13.6, 12.2};
+        for (int i = 0; i < centre.length(); ++i) centre[i].z = heights[i];
+        road->setCenpts(centre);
+        road->setViewsectflg(1);
+        break;
+      }
+    }
     AcDbObjectId id;
     space->appendAcDbEntity(id, road);
     road->close();

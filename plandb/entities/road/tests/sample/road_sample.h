@@ -1,8 +1,8 @@
 // Roads made as a road tool would make them: the five lines offset from a centre line by the
 // strips of a road parameter text (the first strip the left sidewalk, the last the right one),
 // the layers, text style and materials, heights at the ends spread along the road, junction arcs,
-// and the faces. Three sample roads: a straight one, a curved one with arcs in its lines, and one
-// with junction arcs at both ends.
+// and the faces. Sample roads: a straight one, a curved one with arcs in its lines, one with
+// junction arcs at both ends, and a straight one of five vertices.
 #pragma once
 
 #include "host/db/database.h"
@@ -34,8 +34,11 @@ AcGePoint3dArray junctionArcs(const AcdbPxaxgRoad& road, bool atEnd, bool kerb, 
 RoadLayout straightLayout();
 RoadLayout curvedLayout();
 RoadLayout junctionLayout();
+// Five vertices along x from 260, for a road shown as its profile.
+RoadLayout profileLayout();
 
-// Appends the three sample roads to model space.
+// Appends the sample roads to model space, their plan switches set to show fills, hatches and
+// labels, the first also edge walls and pillars, and a fourth road shown as its profile.
 void addAll(AcDbDatabase& db);
 
 }  // namespace road_sample
