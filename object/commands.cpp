@@ -6,6 +6,8 @@
 #include "object/road/junctions/junctions_commands.h"
 #include "object/road/offsetting/offsetting_commands.h"
 #include "object/road/parameters/parameters_commands.h"
+#include "object/road/sections/sections_commands.h"
+#include "object/road/widths/widths_commands.h"
 
 namespace object {
 namespace {
@@ -16,6 +18,14 @@ constexpr PxaCommandRow kCommands[] = {
      L"Gives road centre lines a new road code and offsets their edge and red lines."},
     {L"setwid", &setwid, ACRX_CMD_MODAL,
      L"Turns curves into road centre lines with a cross-section, and offsets their side lines."},
+    {L"rdwid", &rdwid, ACRX_CMD_MODAL,
+     L"Dimensions the widths of every road in each stretch between its crossings."},
+    {L"rdwidm", &rdwidm, ACRX_CMD_MODAL,
+     L"Dimensions the widths of picked roads at picked places."},
+    {L"sectline", &sectline, ACRX_CMD_MODAL,
+     L"Draws section lines, a zigzag in their middle, between picked points."},
+    {L"dimrdsect", &dimrdsect, ACRX_CMD_MODAL,
+     L"Marks road sections with lettered bars, on every road or by hand, or resizes the marks."},
     {L"setrdparm", &setrdparm, ACRX_CMD_MODAL,
      L"Edits the turning radii of road widths and the junction options (RoadParm.dat)."},
     {L"SetRdCutPm", &SetRdCutPm, ACRX_CMD_MODAL,
