@@ -4,6 +4,7 @@
 
 #include "object/road/cross_sections/cross_sections_commands.h"
 #include "object/road/junctions/junctions_commands.h"
+#include "object/road/names/names_commands.h"
 #include "object/road/offsetting/offsetting_commands.h"
 #include "object/road/parameters/parameters_commands.h"
 #include "object/road/sections/sections_commands.h"
@@ -36,6 +37,22 @@ constexpr PxaCommandRow kCommands[] = {
      L"Makes the corners of picked junctions, splits side lines or lays roundabouts."},
     {L"qfillet", &qfillet, ACRX_CMD_MODAL,
      L"Joins two picked lines by a corner of the kept radius, road lines like a junction."},
+    {L"roadnm", &roadnm, ACRX_CMD_MODAL,
+     L"Names picked road centre lines and places the name, spaced, along the road."},
+    {L"rdarc", &rdarc, ACRX_CMD_MODAL,
+     L"Dimensions the radius of every arc of the road edge lines."},
+    {L"rdarcm", &rdarcm, ACRX_CMD_MODAL,
+     L"Dimensions the radius of picked road arcs."},
+    {L"DimArcRad", &DimArcRad, ACRX_CMD_MODAL,
+     L"Dimensions the radius of selected arcs on any layer."},
+    {L"MirArrow", &MirArrow, ACRX_CMD_MODAL,
+     L"Turns selected slope arrows about their insertion points."},
+    {L"DimPSDir", &DimPSDir, ACRX_CMD_MODAL,
+     L"Inserts drainage direction signs, each turned to a picked direction."},
+    {L"AllRdToPl", &AllRdToPl, ACRX_CMD_MODAL,
+     L"Turns every line and arc of the road layers into a polyline."},
+    {L"addline", &addline, ACRX_CMD_MODAL,
+     L"Rebuilds a polyline with a straight of length 0 between any two arcs."},
 };
 // clang-format on
 
