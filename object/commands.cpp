@@ -3,6 +3,7 @@
 #include "object/commands.h"
 
 #include "object/road/cross_sections/cross_sections_commands.h"
+#include "object/road/heights/heights_commands.h"
 #include "object/road/junctions/junctions_commands.h"
 #include "object/road/names/names_commands.h"
 #include "object/road/offsetting/offsetting_commands.h"
@@ -37,6 +38,14 @@ constexpr PxaCommandRow kCommands[] = {
      L"Makes the corners of picked junctions, splits side lines or lays roundabouts."},
     {L"qfillet", &qfillet, ACRX_CMD_MODAL,
      L"Joins two picked lines by a corner of the kept radius, road lines like a junction."},
+    {L"CalBG", &CalBG, ACRX_CMD_MODAL,
+     L"Marks heights at picked points from a start height and a slope, or along two heights."},
+    {L"DimAllBg", &DimAllBg, ACRX_CMD_MODAL,
+     L"Marks the height of the ground or of the design marks at every road junction."},
+    {L"CalAnyGH", &CalAnyGH, ACRX_CMD_MODAL,
+     L"Tells, and marks if asked, the height of the design marks at picked points."},
+    {L"HgtToLsd", &HgtToLsd, ACRX_CMD_MODAL,
+     L"Turns elevation marks, elevation points and number texts into one another."},
     {L"roadnm", &roadnm, ACRX_CMD_MODAL,
      L"Names picked road centre lines and places the name, spaced, along the road."},
     {L"rdarc", &rdarc, ACRX_CMD_MODAL,
