@@ -9,6 +9,7 @@
 #include "object/road/offsetting/offsetting_commands.h"
 #include "object/road/parameters/parameters_commands.h"
 #include "object/road/sections/sections_commands.h"
+#include "object/road/slopes/slopes_commands.h"
 #include "object/road/widths/widths_commands.h"
 
 namespace object {
@@ -38,6 +39,16 @@ constexpr PxaCommandRow kCommands[] = {
      L"Makes the corners of picked junctions, splits side lines or lays roundabouts."},
     {L"qfillet", &qfillet, ACRX_CMD_MODAL,
      L"Joins two picked lines by a corner of the kept radius, road lines like a junction."},
+    {L"rdpodu", &rdpodu, ACRX_CMD_MODAL,
+     L"Labels the slope between two picked elevation marks, its arrow pointing downhill."},
+    {L"allrdpodu", &allrdpodu, ACRX_CMD_MODAL,
+     L"Labels the slopes of every road between junctions that carry an elevation mark."},
+    {L"chgdimhgt", &chgdimhgt, ACRX_CMD_MODAL,
+     L"Changes the values of elevation marks and, when asked, the slopes tied to them."},
+    {L"ChgPoduDim", &ChgPoduDim, ACRX_CMD_MODAL,
+     L"Scales slope labels, their arrows or texts, or changes the prefixes of their texts."},
+    {L"DimPodu", &DimPodu, ACRX_CMD_MODAL,
+     L"Labels the slope between two picked points, heights from the design marks or typed."},
     {L"CalBG", &CalBG, ACRX_CMD_MODAL,
      L"Marks heights at picked points from a start height and a slope, or along two heights."},
     {L"DimAllBg", &DimAllBg, ACRX_CMD_MODAL,

@@ -49,10 +49,7 @@ std::vector<Mark> marksOf(AcDbDatabase* db, const CString& layer) {
 class Heights : public Annotated {
  protected:
   Heights() {
-    const fs::path to = fs::path(wideToUtf8(dist.path().GetString())) / "data/Code2011";
-    fs::create_directories(to);
-    fs::copy_file(fs::path(PXA_SOURCE_DIR) / "dist/data/Code2011/system.dwg", to / "system.dwg",
-                  fs::copy_options::overwrite_existing);
+    installLibrary();
     M_SetXrecord(L"字体高度", L"2");
   }
   CString bg() const { return M_GetLayerText(L"DM-BG", 1); }

@@ -102,11 +102,7 @@ TEST_F(Names, DimPSDirInsertsTheSignAtTheScaleOfTheDrawingTurnedToThePickedPoint
   M_SetXrecord(L"图纸比例", L"1:500");
   run(&object::DimPSDir, {});  // no library drawing: nothing asked
   EXPECT_TRUE(onLayer(M_GetLayerText(L"DM-SXF", 0)).empty());
-  const std::filesystem::path to =
-      std::filesystem::path(wideToUtf8(dist.path().GetString())) / "data/Code2011";
-  std::filesystem::copy_file(
-      std::filesystem::path(PXA_SOURCE_DIR) / "dist/data/Code2011/system.dwg", to / "system.dwg",
-      std::filesystem::copy_options::overwrite_existing);
+  installLibrary();
   run(&object::DimPSDir, {L"10,10", L"10,20", L""});
   const auto signs = onLayer(M_GetLayerText(L"DM-SXF", 0));
   ASSERT_EQ(signs.size(), 1u);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,14 @@ class Annotated : public sectiontest::CrossSections {
     std::vector<std::wstring> t;
     for (const Dim& d : all) t.push_back(d.text);
     return t;
+  }
+  // The library drawing of the build in the installation's data folder.
+  void installLibrary() const {
+    namespace fs = std::filesystem;
+    const fs::path to = fs::path(wideToUtf8(dist.path().GetString())) / "data/Code2011";
+    fs::create_directories(to);
+    fs::copy_file(fs::path(PXA_SOURCE_DIR) / "dist/data/Code2011/system.dwg", to / "system.dwg",
+                  fs::copy_options::overwrite_existing);
   }
   int roads_ = 0;
 };
