@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/base/codepage.h"
+#include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/dimension.h"
 #include "host/db/opened.h"
@@ -114,11 +115,21 @@ TEST(RoadScript, TheAnnotationsOfTheRoadsReadBack) {
   AcDbDatabase db(false);
   ASSERT_EQ(db.readDwgFile((work / "annotations.dwg").wstring().c_str()), Acad::eOk);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
-  std::multiset<std::wstring> widths;
-  int parts = 0, sectionLines = 0;
+  std::multiset<std::wstring> widths, slopes;
+  int parts = 0, sectionLines = 0, marks = 0, radii = 0, arrows = 0;
+  std::vector<std::wstring> names;
   for (AcDbObjectId id : space->entityIds()) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     const CString layer = M_GetEntLayer(entity.get());
+    CString name;
+    if (layer == L"DL-ZX" && M_GetXdata(entity.get(), L"RD-NAM", name))
+      names.push_back(name.GetString());
+    if (layer == L"DM-BG") ++marks;
+    if (layer == L"DM-ARC") radii += AcDbRadialDimension::cast(entity.get()) != nullptr;
+    if (layer == L"DM-POD") {
+      if (auto* text = AcDbText::cast(entity.get())) slopes.insert(text->textStringConst());
+      arrows += AcDbBlockReference::cast(entity.get()) != nullptr;
+    }
     if (layer == L"DM-DIM") {
       auto* dim = AcDbRotatedDimension::cast(entity.get());
       ASSERT_TRUE(dim);
@@ -166,6 +177,14 @@ TEST(RoadScript, TheAnnotationsOfTheRoadsReadBack) {
   EXPECT_EQ(widths, expected);
   EXPECT_EQ(parts, 24);
   EXPECT_EQ(sectionLines, 1);
+  // Four heights by slope around the plan, one mark at each of the four junctions from them, and
+  // a label on each centre line between its two junctions, 300 apart.
+  EXPECT_EQ(marks, 8);
+  EXPECT_EQ(arrows, 4);
+  EXPECT_EQ(slopes.count(L"L=300.00"), 4u);
+  EXPECT_EQ(slopes.size(), 8u);
+  EXPECT_EQ(names, std::vector<std::wstring>{L"人民路"});
+  EXPECT_EQ(radii, 16) << "a radius on each corner of the edge lines";
 }
 
 }  // namespace
