@@ -45,8 +45,9 @@ TEST(ObjectCommandTable, EveryRowIsAModalRoadCommandInTheRoadCommandsOrder) {
         << wideToUtf8(row.name) << " is not a road command, or stands out of order";
     next = at + 1;
   }
-  EXPECT_EQ(object::commandTable().size(), 28u)
-      << "rdofst, setwid, the width, section symbol, junction, slope, height and plan-finishing "
+  EXPECT_EQ(object::commandTable().size(), 30u)
+      << "rdofst, setwid, the width, section symbol and drawing, junction, slope, height and "
+         "plan-finishing "
          "commands "
          "so far";
 }

@@ -117,7 +117,7 @@ TEST(RoadScript, TheAnnotationsOfTheRoadsReadBack) {
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
   std::multiset<std::wstring> widths, slopes;
   int parts = 0, sectionLines = 0, marks = 0, radii = 0, arrows = 0;
-  std::vector<std::wstring> names;
+  std::vector<std::wstring> names, headings;
   for (AcDbObjectId id : space->entityIds()) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     const CString layer = M_GetEntLayer(entity.get());
@@ -125,6 +125,8 @@ TEST(RoadScript, TheAnnotationsOfTheRoadsReadBack) {
     if (layer == L"DL-ZX" && M_GetXdata(entity.get(), L"RD-NAM", name))
       names.push_back(name.GetString());
     if (layer == L"DM-BG") ++marks;
+    if (auto* text = AcDbText::cast(entity.get()); text && layer == L"DL-HDM")
+      headings.push_back(text->textStringConst());
     if (layer == L"DM-ARC") radii += AcDbRadialDimension::cast(entity.get()) != nullptr;
     if (layer == L"DM-POD") {
       if (auto* text = AcDbText::cast(entity.get())) slopes.insert(text->textStringConst());
@@ -185,6 +187,7 @@ TEST(RoadScript, TheAnnotationsOfTheRoadsReadBack) {
   EXPECT_EQ(slopes.size(), 8u);
   EXPECT_EQ(names, std::vector<std::wstring>{L"人民路"});
   EXPECT_EQ(radii, 16) << "a radius on each corner of the edge lines";
+  EXPECT_EQ(headings, (std::vector<std::wstring>{L"道路横断面图", L"A-A 道路横断面"}));
 }
 
 }  // namespace

@@ -6,5 +6,7 @@ namespace object {
 
 void dimrdsect();
 void sectline();
+void rdsect();
+void mkrdsect();
 
 }  // namespace object
