@@ -161,6 +161,20 @@ TEST_F(Heights, DimAllBgMarksEachPairOfCentreLinesWhereTheyCross) {
   EXPECT_EQ(atCentre, 3);
 }
 
+TEST_F(Heights, CalAnyGHTellsTheDesignHeightAndMarksItWhenAsked) {
+  for (const AcGePoint3d& p :
+       {AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(0, 100, 0)})
+    object::M_InsertElevMark(bg(), p, 10 + p.x / 10, 2, 2, 1);
+  const std::wstring asked = run(&object::CalAnyGH, {L"", L"50,20", L""});
+  EXPECT_NE(asked.find(L"\n位置(50.00,20.00,0),标高为:15.00"), std::wstring::npos)
+      << wideToUtf8(asked);
+  EXPECT_EQ(marks().size(), 3u) << "query only";
+  run(&object::CalAnyGH, {L"1", L"50,20", L""});
+  ASSERT_EQ(marks().size(), 4u);
+  EXPECT_EQ(marks()[3].text, L"15.00");
+  EXPECT_EQ(marks()[3].at, AcGePoint3d(50, 20, 0));
+}
+
 TEST_F(Heights, TheSurfacesSayWhenTheDrawingHasNone) {
   const std::wstring design = run(&object::DimAllBg, {L"1"});
   EXPECT_NE(design.find(L"\n没有找到标高块或设计等高线!"), std::wstring::npos);

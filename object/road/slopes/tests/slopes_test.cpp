@@ -123,6 +123,23 @@ TEST_F(Slopes, AllrdpoduLabelsStretchesBetweenMarkedJunctionsLongerThanTen) {
   EXPECT_EQ(texts, (std::vector<std::wstring>{L"i=2.00%", L"L=300.00"}));
 }
 
+TEST_F(Slopes, AllrdpoduLeavesLinesWhoseJunctionsAreTheirEndsAndJunctionsOfTwoMarks) {
+  road({0, 0, 0}, {300, 0, 0});  // crossed only at its two ends
+  road({0, -100, 0}, {0, 100, 0});
+  road({300, -100, 0}, {300, 100, 0});
+  mark({0, 0, 0}, 10);
+  mark({300, 0, 0}, 4);
+  road({0, 400, 0}, {600, 400, 0});  // two marks at its first junction
+  road({100, 300, 0}, {100, 500, 0});
+  road({400, 300, 0}, {400, 500, 0});
+  mark({100, 400, 0}, 9);
+  mark({103, 400, 0}, 9);
+  mark({400, 400, 0}, 6);
+  run(&object::allrdpodu, {L""});
+  EXPECT_TRUE(labels().empty());
+  EXPECT_TRUE(arrows().empty());
+}
+
 TEST_F(Slopes, AChangedMarkRewritesOnlyItsOwnLabelsAndKeepsItsDecimals) {
   const AcDbObjectId a = mark({0, 0, 0}, 10, 3), b = mark({100, 0, 0}, 8);
   const AcDbObjectId c = mark({0, 300, 0}, 10), d = mark({100, 300, 0}, 8);
