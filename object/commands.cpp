@@ -3,9 +3,14 @@
 #include "object/commands.h"
 
 #include "object/road/cross_sections/cross_sections_commands.h"
+#include "object/road/heights/heights_commands.h"
 #include "object/road/junctions/junctions_commands.h"
+#include "object/road/names/names_commands.h"
 #include "object/road/offsetting/offsetting_commands.h"
 #include "object/road/parameters/parameters_commands.h"
+#include "object/road/sections/sections_commands.h"
+#include "object/road/slopes/slopes_commands.h"
+#include "object/road/widths/widths_commands.h"
 
 namespace object {
 namespace {
@@ -16,6 +21,18 @@ constexpr PxaCommandRow kCommands[] = {
      L"Gives road centre lines a new road code and offsets their edge and red lines."},
     {L"setwid", &setwid, ACRX_CMD_MODAL,
      L"Turns curves into road centre lines with a cross-section, and offsets their side lines."},
+    {L"rdsect", &rdsect, ACRX_CMD_MODAL,
+     L"Draws the cross-section of a form from the section dialog and drags it into place."},
+    {L"mkrdsect", &mkrdsect, ACRX_CMD_MODAL,
+     L"Draws a cross-section for every section symbol letter, in a column below a point."},
+    {L"rdwid", &rdwid, ACRX_CMD_MODAL,
+     L"Dimensions the widths of every road in each stretch between its crossings."},
+    {L"rdwidm", &rdwidm, ACRX_CMD_MODAL,
+     L"Dimensions the widths of picked roads at picked places."},
+    {L"sectline", &sectline, ACRX_CMD_MODAL,
+     L"Draws section lines, a zigzag in their middle, between picked points."},
+    {L"dimrdsect", &dimrdsect, ACRX_CMD_MODAL,
+     L"Marks road sections with lettered bars, on every road or by hand, or resizes the marks."},
     {L"setrdparm", &setrdparm, ACRX_CMD_MODAL,
      L"Edits the turning radii of road widths and the junction options (RoadParm.dat)."},
     {L"SetRdCutPm", &SetRdCutPm, ACRX_CMD_MODAL,
@@ -26,6 +43,40 @@ constexpr PxaCommandRow kCommands[] = {
      L"Makes the corners of picked junctions, splits side lines or lays roundabouts."},
     {L"qfillet", &qfillet, ACRX_CMD_MODAL,
      L"Joins two picked lines by a corner of the kept radius, road lines like a junction."},
+    {L"rdpodu", &rdpodu, ACRX_CMD_MODAL,
+     L"Labels the slope between two picked elevation marks, its arrow pointing downhill."},
+    {L"allrdpodu", &allrdpodu, ACRX_CMD_MODAL,
+     L"Labels the slopes of every road between junctions that carry an elevation mark."},
+    {L"chgdimhgt", &chgdimhgt, ACRX_CMD_MODAL,
+     L"Changes the values of elevation marks and, when asked, the slopes tied to them."},
+    {L"ChgPoduDim", &ChgPoduDim, ACRX_CMD_MODAL,
+     L"Scales slope labels, their arrows or texts, or changes the prefixes of their texts."},
+    {L"DimPodu", &DimPodu, ACRX_CMD_MODAL,
+     L"Labels the slope between two picked points, heights from the design marks or typed."},
+    {L"CalBG", &CalBG, ACRX_CMD_MODAL,
+     L"Marks heights at picked points from a start height and a slope, or along two heights."},
+    {L"DimAllBg", &DimAllBg, ACRX_CMD_MODAL,
+     L"Marks the height of the ground or of the design marks at every road junction."},
+    {L"CalAnyGH", &CalAnyGH, ACRX_CMD_MODAL,
+     L"Tells, and marks if asked, the height of the design marks at picked points."},
+    {L"HgtToLsd", &HgtToLsd, ACRX_CMD_MODAL,
+     L"Turns elevation marks, elevation points and number texts into one another."},
+    {L"roadnm", &roadnm, ACRX_CMD_MODAL,
+     L"Names picked road centre lines and places the name, spaced, along the road."},
+    {L"rdarc", &rdarc, ACRX_CMD_MODAL,
+     L"Dimensions the radius of every arc of the road edge lines."},
+    {L"rdarcm", &rdarcm, ACRX_CMD_MODAL,
+     L"Dimensions the radius of picked road arcs."},
+    {L"DimArcRad", &DimArcRad, ACRX_CMD_MODAL,
+     L"Dimensions the radius of selected arcs on any layer."},
+    {L"MirArrow", &MirArrow, ACRX_CMD_MODAL,
+     L"Turns selected slope arrows about their insertion points."},
+    {L"DimPSDir", &DimPSDir, ACRX_CMD_MODAL,
+     L"Inserts drainage direction signs, each turned to a picked direction."},
+    {L"AllRdToPl", &AllRdToPl, ACRX_CMD_MODAL,
+     L"Turns every line and arc of the road layers into a polyline."},
+    {L"addline", &addline, ACRX_CMD_MODAL,
+     L"Rebuilds a polyline with a straight of length 0 between any two arcs."},
 };
 // clang-format on
 

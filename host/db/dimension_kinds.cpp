@@ -1,4 +1,5 @@
 // The kinds of dimension: their points, measurements and graphics.
+#include <algorithm>
 #include <cmath>
 
 #include "host/db/dimension.h"
@@ -237,6 +238,24 @@ std::wstring AcDbRadialDimension::formatValue(const AcDbDimValues& values,
 
 // The line from the centre to the chord point (on to a text set outside the circle), the
 // arrowhead on the circle, the text above the line and the centre mark.
+namespace {
+
+// With the text moved off the dimension line (DIMTMOVE 1), a leader from the line to the nearer
+// end of the text.
+void radialLeader(AcDbDimensionGraphics& g, const AcGePoint3d& center, const AcGePoint3d& chord,
+                  const AcGePoint3d& text, const AcGeVector3d& textDir) {
+  const AcGeVector3d along = chord - center;
+  const double t = std::max(0.0, (text - center).dotProduct(along) / along.lengthSqrd());
+  const AcGePoint3d foot = center + along * t;
+  if (foot.distanceTo(text) <= g.textHeight() / 2 + g.size(AcDbDimVar::dimgap)) return;
+  const AcGeVector3d half = textDir * (g.textWidth() / 2 + g.size(AcDbDimVar::dimgap));
+  const AcGePoint3d nearEnd =
+      (text - half).distanceTo(foot) < (text + half).distanceTo(foot) ? text - half : text + half;
+  g.dimensionLine(foot, nearEnd);
+}
+
+}  // namespace
+
 void AcDbRadialDimension::build(AcDbDimensionGraphics& g) const {
   const AcGePoint3d center = pointRef(0), chord = pointRef(1);
   const double radius = center.distanceTo(chord);
@@ -249,6 +268,8 @@ void AcDbRadialDimension::build(AcDbDimensionGraphics& g) const {
   g.dimensionLine(center, chord);
   double beyond = (text - center).dotProduct(dir);
   if (g.textPositionSet() && beyond > radius) g.dimensionLine(chord, center + dir * beyond);
+  if (g.textPositionSet() && g.values().integer(AcDbDimVar::dimtmove) == 1)
+    radialLeader(g, center, chord, text, textDir);
   g.arrowhead(chord, dir, 2);
   g.centerMark(center, radius);
   g.textAt(text, textDir);

@@ -18,11 +18,15 @@
 #include "host/ed/prompts.h"
 #include "host/ed/ssgeometry.h"
 #include "host/ed/ssget_filter.h"
+#include "host/ed/sysvars.h"
 #include "host/rx/print.h"
 
 namespace {
 
 using Entities = std::vector<PxaSelectedEntity>;
+
+// ERRNO after a selection that the user ended with Enter before selecting anything.
+constexpr int kErrnoEmptyInput = 52;
 
 std::wstring upper(std::wstring s) {
   for (wchar_t& c : s) c = static_cast<wchar_t>(std::towupper(c));
@@ -139,15 +143,22 @@ class Session {
       : prompts_(prompts), filter_(filter), db_(acdbHostApplicationServices()->workingDatabase()) {}
 
   int run(Entities& found) {
+    pxaSetShortVar(L"ERRNO", 0);
     for (;;) {
       std::wstring line;
       PxaPromptScope waiting(pxaPromptOfKind(PxaPromptKind::kSelection));
       if (pxaReadAnswer((removing_ ? prompts_.remove : prompts_.select).c_str(), line) != RTNORM)
         return RTCAN;
-      if (line.empty() || line.find_first_not_of(L" \t") == std::wstring::npos) break;
+      if (line.empty() || line.find_first_not_of(L" \t") == std::wstring::npos) {
+        if (set_.empty()) pxaSetShortVar(L"ERRNO", kErrnoEmptyInput);
+        break;
+      }
+      PxaPoint2 p;
+      const bool picked = parsePoint(words(line)[0], p);
       int rc = answer(line);
       if (rc == RTCAN) return RTCAN;
       if (prompts_.single && rc == RTNORM && !set_.empty()) break;
+      if (prompts_.single && picked && set_.empty()) break;  // a pick that found nothing
     }
     found = set_;
     return found.empty() ? RTERROR : RTNORM;

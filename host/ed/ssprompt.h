@@ -26,6 +26,8 @@ struct PxaSelectPrompts {
 // corner of an implied window), an entity handle, the options Window, Last, Crossing, ALL, Fence,
 // WPolygon, CPolygon, Previous, Add, Remove, Undo (in full or by their capitals: W, L, C, ...),
 // and "w x1,y1 x2,y2" / "c x1,y1 x2,y2" on one line. RTNORM with a non-empty selection, RTERROR
-// when nothing was selected, RTCAN for Escape.
+// when nothing was selected, RTCAN for Escape. A single selection also ends after a pick that
+// found nothing (the implied window included). ERRNO is 0 then, 52 when the user ended with
+// Enter before selecting anything.
 int pxaAskSelection(const PxaSelectPrompts& prompts, const resbuf* filter,
                     std::vector<PxaSelectedEntity>& found);

@@ -156,6 +156,32 @@ TEST(Dimension, LinearGraphicsFollowTheStyle) {
   EXPECT_GE(list.primitives.size(), 7u);
 }
 
+// A radial dimension's text set off its line gets a leader to the line only under DIMTMOVE 1;
+// a text set on the line needs none.
+TEST(Dimension, ARadialTextMovedOffItsLineGetsALeaderWithTextMovementOne) {
+  struct Case {
+    int movement;
+    AcGePoint3d text;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {1, {30, 10, 0}, 2}, {2, {30, 10, 0}, 1}, {0, {30, 10, 0}, 1}, {1, {30, 0, 0}, 1}};
+  for (const Case& c : cases) {
+    AcDbRadialDimension dimension({0, 0, 0}, {50, 0, 0}, 0);
+    dimension.setDimcen(0);
+    dimension.setDimtmove(c.movement);
+    dimension.setTextPosition(c.text);
+    OwnedEntities pieces;
+    ASSERT_EQ(dimension.explode(pieces.items), Acad::eOk);
+    const std::vector<AcDbLine*> lines = ofKind<AcDbLine>(pieces);
+    ASSERT_EQ(lines.size(), c.lines) << c.movement;
+    if (c.lines == 2) {
+      expectNear(lines[1]->startPoint(), {30, 0, 0});
+      EXPECT_NEAR(lines[1]->endPoint().y, 10, 1e-9) << "to the text's end nearer the line";
+    }
+  }
+}
+
 TEST(Dimension, OverridesChangeWhatIsDrawn) {
   AcDbAlignedDimension dimension({0, 0, 0}, {100, 0, 0}, {50, -20, 0});
   dimension.setDimse1(true);

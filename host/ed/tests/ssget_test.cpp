@@ -11,9 +11,9 @@
 #include "host/db/dictionary.h"
 #include "host/db/group.h"
 #include "host/db/opened.h"
-#include "host/ed/sysvars.h"
 #include "host/ed/entsel.h"
 #include "host/ed/input.h"
+#include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
 #include "host/rx/print.h"
 
@@ -219,6 +219,29 @@ TEST_F(Selections, OwnPromptsSingleModeAndEscape) {
     ScriptedAnswers answers{L""};
     SelectionSetGuard ss;
     EXPECT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTERROR);
+  }
+}
+
+// ERRNO tells a single pick that found nothing (0) from an Enter before any selection (52).
+TEST_F(Selections, SingleSelectionKeepsErrnoForHowItEnded) {
+  struct Case {
+    std::vector<std::wstring> answers;
+    int rc;
+    int errnoValue;
+  };
+  const Case cases[] = {
+      {{L"100,-100", L"101,-101", L"never read"}, RTERROR, 0},  // the implied window found none
+      {{L""}, RTERROR, 52},
+      {{L"15,3", L"never read"}, RTNORM, 0},
+  };
+  for (const Case& c : cases) {
+    pxaSetShortVar(L"ERRNO", 7);
+    ScriptedAnswers answers({});
+    for (const std::wstring& a : c.answers) static_cast<QueueInput*>(pxaCurrentInput())->push(a);
+    SelectionSetGuard ss;
+    EXPECT_EQ(acedSSGet(L":S", nullptr, nullptr, nullptr, ss.name()), c.rc) << c.answers.size();
+    EXPECT_EQ(pxaShortVar(L"ERRNO", -1), c.errnoValue) << c.answers.size();
+    EXPECT_EQ(answers.remaining(), c.answers.back() == L"never read" ? 1u : 0u);
   }
 }
 

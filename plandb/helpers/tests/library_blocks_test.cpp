@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
 #include "host/db/attribute.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
@@ -28,7 +29,8 @@ std::vector<std::wstring> blockContents(AcDbDatabase& db, const wchar_t* name) {
   return kinds;
 }
 
-// A library drawing "lib.dwg" in the data folder of the installation the registry names with the block 门 of a line and a circle.
+// A library drawing "lib.dwg" in the data folder of the installation the registry names with the
+// block 门 of a line and a circle.
 void writeLibrary() {
   AcDbDatabase library;
   auto* block = new AcDbBlockTableRecord;
@@ -92,6 +94,36 @@ TEST(LibraryBlocks, TheSystemLibraryHoldsTheNorthArrowTheIndexMarkAndTheDimensio
     if (tag) tags.push_back(tag->tagConst());
   }
   EXPECT_EQ(tags, (std::vector<std::wstring>{L"编号", L"图号"}));
+  plandb::resetFolders();
+}
+
+// The road blocks: each drawn, and the two elevation marks with one attribute 标高 that an
+// insert fills in (not constant), "0.00" until then.
+TEST(LibraryBlocks, TheSystemLibraryHoldsTheRoadBlocksAndTheElevationMarksTheirAttribute) {
+  TestRegistry registry;
+  registry.set(L"pxadir", CString(PXA_SOURCE_DIR L"/dist"));
+  plandb::resetFolders();
+  TestDrawing drawing;
+  for (const wchar_t* name :
+       {L"箭头", L"排水方向", L"室外标高", L"室内标高", L"道路树", L"路灯", L"路灯1", L"尺寸线1"}) {
+    AcDbObjectId block;
+    ASSERT_EQ(M_GetLibBlock(L"system", name, block), 1) << wideToUtf8(name);
+    EXPECT_FALSE(blockContents(drawing.db, name).empty()) << wideToUtf8(name);
+  }
+  for (const wchar_t* name : {L"室外标高", L"室内标高"}) {
+    AcDbObjectId block;
+    ASSERT_EQ(M_GetLibBlock(L"system", name, block), 1);
+    Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
+    std::vector<std::wstring> tags;
+    for (AcDbObjectId id : record->entityIds()) {
+      Opened<AcDbAttributeDefinition> tag(id, AcDb::kForRead);
+      if (!tag) continue;
+      tags.push_back(tag->tagConst());
+      EXPECT_FALSE(tag->isConstant());
+      EXPECT_EQ(std::wstring(tag->textStringConst()), L"0.00");
+    }
+    EXPECT_EQ(tags, std::vector<std::wstring>{L"标高"}) << wideToUtf8(name);
+  }
   plandb::resetFolders();
 }
 

@@ -67,10 +67,12 @@ TEST_F(RoadXdata, KeysCodesAndSideTagsAsEveryReaderTakesThem) {
          for (const resbuf* rb = chain.get(); rb; rb = rb->rbnext)
            groups.emplace_back(rb->restype, rb->resval.rstring);
          const std::vector<std::pair<int, std::wstring>> want = {
-             {1001, L"dblnk"},  {1000, L"7"},       {1001, L"RD-HXK"},
-             {1000, L"24.00"},  {1001, L"RD-CDK"},  {1000, L"14.00"},
-             {1001, L"RD-COD"}, {1000, L"ab1a33a60"}, {1001, L"RD-PRM"},
-             {1000, L"0;3.0+5.0+14.0+5.0+3.0"}, {1001, L"RD-TYP"}, {1000, L"4"}};
+             {1001, L"dblnk"},  {1000, L"7"},
+             {1001, L"RD-HXK"}, {1000, L"24.00"},
+             {1001, L"RD-CDK"}, {1000, L"14.00"},
+             {1001, L"RD-COD"}, {1000, L"ab1a33a60"},
+             {1001, L"RD-PRM"}, {1000, L"0;3.0+5.0+14.0+5.0+3.0"},
+             {1001, L"RD-TYP"}, {1000, L"4"}};
          EXPECT_EQ(groups, want);
          for (const wchar_t* key : {L"RD-HXK", L"RD-CDK", L"RD-COD", L"RD-PRM", L"RD-TYP"})
            EXPECT_FALSE(acdbSymbolLookup(line->database()->regAppTableId(), key).isNull());
