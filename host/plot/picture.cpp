@@ -201,15 +201,16 @@ Acad::ErrorStatus writeEpsImage(FileReplacement& file, const AcPlListSource& sou
       es != Acad::eOk)
     return es;
   cairo_surface_flush(image.get());
+  // The page in whole points, so that its bounding box is the image's; the image fills it.
   const double pointsPerPixel = 72.0 / options.dotsPerInch;
-  AcPlSurface page(
-      cairo_ps_surface_create_for_stream(&writeToFile, &file, view.widthPixels * pointsPerPixel,
-                                         view.heightPixels * pointsPerPixel),
-      &cairo_surface_destroy);
+  const double width = std::max(1.0, std::round(view.widthPixels * pointsPerPixel));
+  const double height = std::max(1.0, std::round(view.heightPixels * pointsPerPixel));
+  AcPlSurface page(cairo_ps_surface_create_for_stream(&writeToFile, &file, width, height),
+                   &cairo_surface_destroy);
   if (cairo_surface_status(page.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
   cairo_ps_surface_set_eps(page.get(), 1);
   Context cr(cairo_create(page.get()), &cairo_destroy);
-  cairo_scale(cr.get(), pointsPerPixel, pointsPerPixel);
+  cairo_scale(cr.get(), width / view.widthPixels, height / view.heightPixels);
   cairo_set_source_surface(cr.get(), image.get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_NEAREST);
   cairo_paint(cr.get());

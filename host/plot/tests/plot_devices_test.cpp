@@ -213,7 +213,7 @@ TEST_F(ProfileDevices, AnEpsDeviceWritesThePageAsOneImageAtItsResolution) {
   std::ifstream in(target, std::ios::binary);
   const std::string eps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(eps.compare(0, 23, "%!PS-Adobe-3.0 EPSF-3.0"), 0);
-  // A4 across at 50 dots per inch: 585 x 413 pixels on 842 x 595 points.
+  // A4 across at 50 dots per inch: 585 x 413 pixels filling 842 x 595 points.
   EXPECT_NE(eps.find("%%BoundingBox: 0 0 842 595"), std::string::npos) << eps.substr(0, 400);
   EXPECT_NE(eps.find("/Width 585"), std::string::npos);
   EXPECT_NE(eps.find("/Height 413"), std::string::npos);
