@@ -21,8 +21,11 @@ ControlTemplate label(const wchar_t* text, LayoutHint::Place place = LayoutHint:
 }
 constexpr const wchar_t* kFilter = L"图形文件(*.dwg;*.doc)|*.dwg;*.doc|所有文件(*.*)|*.*||";
 
-constexpr ReportColumn kColumns[] = {
-    {L"文件名称", 12}, {L"标准文件名", 11}, {L"文件类型", 4}, {L"是否为黑白图", 6}, {L"目录位置", 30}};
+constexpr ReportColumn kColumns[] = {{L"文件名称", 12},
+                                     {L"标准文件名", 11},
+                                     {L"文件类型", 4},
+                                     {L"是否为黑白图", 6},
+                                     {L"目录位置", 30}};
 }  // namespace
 
 const DialogTemplate CFileToolDlg::kTemplate{
@@ -78,9 +81,8 @@ std::vector<CString> CFileToolDlg::StandardNames() const {
 }
 
 void CFileToolDlg::OnAddFiles() {
-  CFileDialog chooser(TRUE, nullptr, m_rememberedPath, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST |
-                                                           OFN_HIDEREADONLY,
-                      kFilter, this);
+  CFileDialog chooser(TRUE, nullptr, m_rememberedPath,
+                      OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter, this);
   if (chooser.DoModal() != IDOK) return;
   bool first = true;
   for (POSITION pos = chooser.GetStartPosition(); pos;) {
@@ -128,7 +130,9 @@ void CFileToolDlg::OnStageCloseUp() {
 void CFileToolDlg::OnOK() {
   UpdateData(TRUE);
   CString folder;
-  if (!chooseFolder(L"请选择目录名:", folder)) return;
+  // The chooser opens on the folder of the files last added.
+  const CString initial = m_rememberedPath.IsEmpty() ? CString() : folderOf(m_rememberedPath);
+  if (!chooseFolder(L"请选择目录名:", folder, initial)) return;
   CString failures;
   for (int row = 0; row < m_list.GetItemCount(); ++row) {
     Deliverable file;

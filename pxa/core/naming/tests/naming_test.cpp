@@ -1,7 +1,6 @@
 // FlNameTool: the names each stage offers, a name given once, the H.DWG rule, "其它", names that
 // would leave the chosen folder, the success message only when every file was copied.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -117,12 +116,20 @@ TEST_F(FileTool, RowsAreNamedAndCopiedIntoTheProjectTree) {
        // Row 1: the name given to row 0 is not offered; 区域位置图 is the first.
        L"dblclick 143 #1", L"choose 166 #0", L"click ok",
        // Below the last row: empty, nothing changes.
-       L"dblclick 143", L"click ok",
-       L"click ok", L"folder " + std::wstring(path(L"out")), L"click ok", L"click cancel"});
+       L"dblclick 143", L"click ok", L"click ok", L"folder " + std::wstring(path(L"out")),
+       L"click ok", L"click cancel"});
   EXPECT_NE(transcript().find("\"文件复制成功!\""), std::string::npos) << transcript();
   EXPECT_EQ(content(L"out/新区/图纸/地形图H.DWG"), "a.dwg");
   EXPECT_EQ(content(L"out/新区/图纸/区域位置图.DWG"), "b.dwg");
   EXPECT_EQ(content(L"out/新区/其它/notes.doc"), "notes.doc");
+}
+
+// The folder chooser opens on the folder of the files added; OK there copies into it.
+TEST_F(FileTool, TheFolderChooserOpensWhereTheAddedFilesLie) {
+  run({L"set 145 新区", L"click 158", files(), L"click ok", L"click ok", L"click ok",
+       L"click cancel"});
+  EXPECT_TRUE(shown(L"choose-folder \"请选择目录名:\" " + quoted(folder.path()))) << transcript();
+  EXPECT_EQ(content(L"新区/其它/notes.doc"), "notes.doc");
 }
 
 TEST_F(FileTool, FilesNotCopiedAreNamedAndTheSuccessIsNotClaimed) {
