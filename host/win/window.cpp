@@ -68,7 +68,7 @@ CWnd* CWnd::GetParent() const {
 }
 
 void CWnd::GetClientRect(CRect* rect) const {
-  if (rect) *rect = CRect();
+  if (rect) *rect = m_hWnd ? m_hWnd->client : CRect();
 }
 void CWnd::GetWindowRect(CRect* rect) const {
   if (rect) *rect = m_hWnd ? m_hWnd->placement : CRect();

@@ -46,7 +46,9 @@ const DialogTemplate CFileToolDlg::kTemplate{
         {kList, ControlKind::ListCtrl, L"", LVS_SINGLESEL, {}, {LayoutHint::kNewRow, 80, 16}},
         {IDOK, ControlKind::Button, L"输出", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
         {IDCANCEL, ControlKind::Button, L"取消", 0, {}, {LayoutHint::kSameRow}},
-    }};
+    },
+    nullptr,
+    WS_THICKFRAME};
 
 CFileToolDlg::CFileToolDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
@@ -69,8 +71,44 @@ const MessageMap& CFileToolDlg::GetMessageMap() const {
       onClicked(kAdd, &CFileToolDlg::OnAddFiles),
       onEvent(Event::DblClick, kList, &CFileToolDlg::OnEditRow),
       onEvent(Event::CloseUp, kStage, &CFileToolDlg::OnStageCloseUp),
+      onMessage(WM_SIZE, &CFileToolDlg::OnSize),
   };
   return map;
+}
+
+LRESULT CFileToolDlg::OnSize(WPARAM, LPARAM size) {
+  if (m_list.GetSafeHwnd()) LayOutControls(LOWORD(size), HIWORD(size));
+  return 0;
+}
+
+namespace {
+
+CRect placeOf(CWnd* control) {
+  CRect rect;
+  control->GetWindowRect(&rect);
+  return rect;
+}
+
+void place(CWnd* control, int left, int top, int width, int height) {
+  control->MoveWindow(CRect{left, top, left + width, top + height});
+}
+
+}  // namespace
+
+void CFileToolDlg::LayOutControls(int width, int height) {
+  const CRect frame = placeOf(GetDlgItem(kFrame)), project = placeOf(GetDlgItem(kProject));
+  const CRect stage = placeOf(GetDlgItem(kStage)), add = placeOf(GetDlgItem(kAdd));
+  const CRect output = placeOf(GetDlgItem(IDOK)), cancel = placeOf(GetDlgItem(IDCANCEL));
+  const CRect list = placeOf(GetDlgItem(kList));
+  const int b = add.Width(), c = output.Width(), d = output.Height();
+  place(GetDlgItem(kFrame), 4, frame.top, width - 8, frame.Height());
+  place(GetDlgItem(kProject), project.left, project.top, width - project.left - 12,
+        project.Height());
+  place(GetDlgItem(kAdd), width - b - 12, add.top, b, add.Height());
+  place(GetDlgItem(kStage), stage.left, stage.top, width - stage.left - b - 16, stage.Height());
+  place(GetDlgItem(IDOK), (width - 3 * c) / 2, height - d - 6, c, d);
+  place(GetDlgItem(IDCANCEL), (width - 3 * c) / 2 + 2 * c, height - d - 6, c, cancel.Height());
+  place(GetDlgItem(kList), 4, list.top, width - 8, height - list.top - d - 10);
 }
 
 std::vector<CString> CFileToolDlg::StandardNames() const {
