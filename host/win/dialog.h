@@ -44,8 +44,6 @@ enum : DWORD {
   // System-modal: the window takes no input and closes itself by its timers, which the runners
   // play in order without asking for actions.
   DS_SYSMODAL = 0x0002,
-  // The user may resize the window (the runners' "size"); it is told by WM_SIZE.
-  WS_THICKFRAME = 0x00040000,
 };
 
 // A dialog resource: its number, caption and controls in tab order, and an optional menu.

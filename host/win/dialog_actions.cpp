@@ -18,6 +18,7 @@
 #include "host/win/menu.h"
 #include "host/win/ole_drag_drop.h"
 #include "host/win/property_sheet.h"
+#include "host/win/window_size.h"
 
 // ---- splitting a line into words ----
 
@@ -562,10 +563,7 @@ bool resizeDialog(Play& p) {
     return p.failWith(L"dialog %u cannot be resized", p.dialog.dialogTemplate().id);
   if (width <= 0 || height <= 0 || width > 0x7FFF || height > 0x7FFF)
     return p.failWith(L"%d x %d is no window size", width, height);
-  WindowState* window = p.dialog.GetSafeHwnd();
-  window->client = CRect{0, 0, width, height};
-  const CRect& at = window->placement;
-  window->placement = CRect{at.left, at.top, at.left + width, at.top + height};
+  pxaResizeClientArea(p.dialog, width, height);
   p.dialog.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
   return true;
 }

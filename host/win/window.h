@@ -83,16 +83,6 @@ enum class Event {
 // it; a window that answers nothing gives the focus back to the drawing.
 enum : UINT { WM_ACAD_KEEPFOCUS = 0x7101 };
 
-// A resizable dialog's client area took a new size: the width in the low word of lParam, the
-// height in the high word.
-enum : UINT { WM_SIZE = 0x0005 };
-enum : WPARAM { SIZE_RESTORED = 0 };
-constexpr LPARAM MAKELPARAM(int low, int high) {
-  return LPARAM((DWORD(WORD(low)) | (DWORD(WORD(high)) << 16)));
-}
-constexpr int LOWORD(LPARAM value) { return int(WORD(DWORD(value) & 0xFFFF)); }
-constexpr int HIWORD(LPARAM value) { return int(WORD((DWORD(value) >> 16) & 0xFFFF)); }
-
 struct TreeNode;
 using HTREEITEM = TreeNode*;
 
@@ -127,7 +117,6 @@ struct WindowState {
   CDialog* dialog = nullptr;  // the dialog the window belongs to
   CWnd* object = nullptr;  // what GetDlgItem answers: the bound member or the dialog's own handle
   CRect placement;         // on the screen, as last moved
-  CRect client;            // the client area, as last resized (empty before)
   COleDropTarget* dropTarget = nullptr;  // registered on this window
 };
 
@@ -153,7 +142,7 @@ class CWnd {
   CWnd* SetFocus();  // answers the window that had the focus
   int GetDlgCtrlID() const;
   CWnd* GetParent() const;
-  void GetClientRect(CRect* rect) const;  // headless: empty until the window is resized
+  void GetClientRect(CRect* rect) const;  // headless: an empty rectangle
   void GetWindowRect(CRect* rect) const;  // where MoveWindow put it (empty before)
   void ScreenToClient(CRect*) const {}
   void ClientToScreen(CRect*) const {}

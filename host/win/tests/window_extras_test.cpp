@@ -10,6 +10,7 @@
 #include "host/win/dialog.h"
 #include "host/win/dialog_worker.h"
 #include "host/win/tests/runner_fixture.h"
+#include "host/win/window_size.h"
 
 namespace {
 

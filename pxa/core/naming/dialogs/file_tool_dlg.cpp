@@ -6,6 +6,7 @@
 #include "host/win/file_chooser.h"
 #include "host/win/folder_chooser.h"
 #include "host/win/message_box.h"
+#include "host/win/window_size.h"
 #include "plandb/helpers/failures.h"
 #include "plandb/helpers/registration.h"
 #include "pxa/common/module_resources.h"

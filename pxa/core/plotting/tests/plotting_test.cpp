@@ -264,6 +264,16 @@ TEST_F(EpsPlotting, ABusyEngineIsToldInTheStatusLineAndNothingIsWritten) {
   EXPECT_FALSE(fileExists(path(L"plan.eps")));
 }
 
+// A file that cannot be written is told as a failure, never as done.
+TEST_F(EpsPlotting, APlotThatWritesNothingIsNotReportedDone) {
+  CEpsPlotDlg* dialog = open();
+  pickWindow(dialog, L"0,0", L"100,50");
+  act(dialog, L"set 22204 " + quoted(path(L"missing/plan.eps")));
+  act(dialog, L"click 3");
+  EXPECT_EQ(textOf(dialog, CEpsPlotDlg::kStatus), L"打印失败!");
+  EXPECT_FALSE(fileExists(path(L"missing/plan.eps")));
+}
+
 TEST_F(EpsPlotting, BrowseTakesTheChosenFile) {
   CEpsPlotDlg* dialog = open();
   play({(L"file " + quoted(path(L"chosen.eps"))).GetString()});
