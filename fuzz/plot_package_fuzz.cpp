@@ -1,13 +1,13 @@
 // Fuzzes the plotter packages (plotsty.dat, plotpmp.dat): a count, then named files.
 #include "parameter_fuzz.h"
-#include "rgix/sheets/plotting/plot_package.h"
+#include "plandb/helpers/plot_package.h"
 
 namespace {
 
-using Entries = std::vector<rgix::PlotPackageEntry>;
+using Entries = std::vector<plandb::PlotPackageEntry>;
 
-bool load(CArchive& ar, Entries& entries) { return rgix::loadPlotPackage(ar, entries); }
-std::vector<BYTE> store(const Entries& entries) { return rgix::plotPackageBytes(entries); }
+bool load(CArchive& ar, Entries& entries) { return plandb::loadPlotPackage(ar, entries); }
+std::vector<BYTE> store(const Entries& entries) { return plandb::plotPackageBytes(entries); }
 
 }  // namespace
 

@@ -8,8 +8,9 @@
 #include "pxa/core/exchange/exchange_commands.h"
 #include "pxa/core/images/images_commands.h"
 #include "pxa/core/naming/naming_commands.h"
-#include "pxa/core/sheetview/sheetview_commands.h"
+#include "pxa/core/plotting/plotting_commands.h"
 #include "pxa/core/scanner/scanner_commands.h"
+#include "pxa/core/sheetview/sheetview_commands.h"
 #include "pxa/core/small_handlers/small_handlers_commands.h"
 #include "pxa/core/startup/startup_commands.h"
 
@@ -60,8 +61,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DelLaynm", nullptr, 0, L"Opens the layer purge dialog."},
     {L"DelPinepts", nullptr, 0, L"Removes polyline vertices below a minimum angle."},
     {L"HtchRdSing", nullptr, 0, L"Draws road grade lines by road type."},
-    {L"M_EpsPlotParm", nullptr, 0, L"Carries out the operation posted by the EPS plot dialog."},
-    {L"EpsPlot", nullptr, 0, L"Opens the EPS plotting dialog."},
+    {L"M_EpsPlotParm", &M_EpsPlotParm, 0, L"Carries out the operation posted by the EPS plot dialog."},
+    {L"EpsPlot", &EpsPlot, 0, L"Opens the EPS plotting dialog."},
     {L"TextDim", &TextDim, 0, L"Labels tree blocks with their names, repeatedly."},
     {L"dtq", nullptr, 0, L"Draws a symbol line along a curve on a chosen side."},
     {L"sldoutln", nullptr, 0, L"Replaces solids and traces by their outlines."},

@@ -5,6 +5,7 @@
 #include "host/ed/command_tables.h"
 #include "pxa/checks/drafting/drafting_dialogs.h"
 #include "pxa/commands.h"
+#include "pxa/core/plotting/dialogs/eps_plot_dlg.h"
 #include "pxa/core/sheetview/dialogs/tu_zhi_view.h"
 #include "pxa/core/startup/title_window.h"
 #include "pxa/module_state.h"
@@ -16,10 +17,11 @@ namespace {
 // The modeless dialogs close at unload in this order, each joining the list once it is built:
 // the sunlight-analysis dialog, the entity-data dialog, the sheet-view window, the EPS plotting
 // dialog.
-constexpr std::array<DialogCloser, 3> kClosers{{
+constexpr std::array<DialogCloser, 4> kClosers{{
     {L"CRizhao", &CloseRizhaoDlg},
     {L"CSetEntData", &CloseSetEntDataDlg},
     {L"CTuZhiView", &CloseTuZhiView},
+    {L"CEpsPlotDlg", &CloseEpsPlotDlg},
 }};
 
 }  // namespace

@@ -15,12 +15,13 @@ struct AcDbPlotMedia {
 struct AcDbPlotDevice {
   std::wstring name;       // as listed
   std::wstring stored;     // as plot settings and DXF keep it
-  std::wstring format;     // what is written: ".pdf", ".png" or ".svg"; empty plots nothing
+  std::wstring format;     // what is written: ".pdf", ".png", ".svg" or ".eps"; empty plots nothing
   std::wstring extension;  // the default file extension, with its dot
   // Plotting to file: 0 cannot, 1 may, 2 must (the plot configuration's capability).
   int plotToFile = 2;
   std::wstring folder;  // where plotting to the device writes; empty: beside the drawing
   std::vector<AcDbPlotMedia> media;
+  int dotsPerInch = 0;  // the resolution of its pictures; 0: the format's own
   bool operator==(const AcDbPlotDevice&) const = default;
 };
 

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -33,6 +34,7 @@
 #include "host/win/dialog_actions.h"
 #include "host/win/dialog_runner.h"
 #include "host/win/menu.h"
+#include "host/win/window_size.h"
 
 namespace {
 
@@ -432,6 +434,15 @@ void PxaDialogWindow::reject() {
     return;
   }
   play(dialog_.control(IDCANCEL) ? CString(L"click cancel") : CString(L"close"));
+}
+
+void PxaDialogWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!dialog_.isOpen() || dialog_.hasEnded() || !(dialog_.dialogTemplate().style & WS_THICKFRAME))
+    return;
+  CString action;
+  action.Format(L"size %d %d", event->size().width(), event->size().height());
+  play(action);
 }
 
 void PxaDialogWindow::closeEvent(QCloseEvent* event) {

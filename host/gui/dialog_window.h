@@ -29,6 +29,8 @@ class PxaDialogWindow : public QDialog {
  protected:
   void reject() override;  // Escape and the title bar's close button
   void closeEvent(QCloseEvent* event) override;
+  // A resizable dialog hears of its new client size as a script's "size" tells it.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct View {

@@ -131,8 +131,8 @@ bool PxaWindowRunner::chooseFiles(FileChooserRequest& request) {
   return !request.chosen.empty();
 }
 
-bool PxaWindowRunner::chooseFolder(const CString& title, CString& folder) {
-  QFileDialog chooser(owner_, qs(title), qs(folder));
+bool PxaWindowRunner::chooseFolder(const CString& title, CString& folder, const CString& initial) {
+  QFileDialog chooser(owner_, qs(title), qs(initial.IsEmpty() ? folder : initial));
   chooser.setOption(QFileDialog::DontUseNativeDialog);
   chooser.setOption(QFileDialog::ShowDirsOnly);
   chooser.setFileMode(QFileDialog::Directory);

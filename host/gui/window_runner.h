@@ -20,7 +20,7 @@ class PxaWindowRunner : public DialogRunner {
   INT_PTR runModal(CDialog& dialog) override;
   int messageBox(const CString& text, const CString& caption, UINT type) override;
   bool chooseFiles(FileChooserRequest& request) override;
-  bool chooseFolder(const CString& title, CString& folder) override;
+  bool chooseFolder(const CString& title, CString& folder, const CString& initial) override;
   bool chooseColor(ColorChoice& color) override;
   UINT trackPopupMenu(const CMenu& menu, CWnd* owner) override;
   void progressStarted(const CString& label, int minimum, int maximum) override;

@@ -186,6 +186,41 @@ Acad::ErrorStatus acplRenderPixels(const AcPlListSource& source, const AcPlPictu
   return Acad::eOk;
 }
 
+namespace {
+
+// The picture's pixels painted on an EPS page of the picture's size at its resolution, as one
+// image.
+Acad::ErrorStatus writeEpsImage(FileReplacement& file, const AcPlListSource& source,
+                                const AcPlPictureView& view, const AcPlPictureOptions& options,
+                                int& skipped) {
+  AcPlSurface image(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, view.widthPixels, view.heightPixels),
+      &cairo_surface_destroy);
+  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
+  if (Acad::ErrorStatus es = paintOn(image.get(), 1.0, source, view, options, skipped);
+      es != Acad::eOk)
+    return es;
+  cairo_surface_flush(image.get());
+  // The page in whole points, so that its bounding box is the image's; the image fills it.
+  const double pointsPerPixel = 72.0 / options.dotsPerInch;
+  const double width = std::max(1.0, std::round(view.widthPixels * pointsPerPixel));
+  const double height = std::max(1.0, std::round(view.heightPixels * pointsPerPixel));
+  AcPlSurface page(cairo_ps_surface_create_for_stream(&writeToFile, &file, width, height),
+                   &cairo_surface_destroy);
+  if (cairo_surface_status(page.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
+  cairo_ps_surface_set_eps(page.get(), 1);
+  Context cr(cairo_create(page.get()), &cairo_destroy);
+  cairo_scale(cr.get(), width / view.widthPixels, height / view.heightPixels);
+  cairo_set_source_surface(cr.get(), image.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr.get());
+  if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
+  cr.reset();
+  return finish(page.get());
+}
+
+}  // namespace
+
 Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists,
                                    const AcPlPictureView& view, const std::string& path,
                                    const AcPlPictureOptions& options, AcPlPictureReport* report) {
@@ -201,6 +236,10 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
   if (!validView(view)) return Acad::eInvalidInput;
   const AcPlPictureFormat format = acplPictureFormatOf(path, options.format);
   if (format == AcPlPictureFormat::kByExtension) return Acad::eNotApplicable;
+  if (format == AcPlPictureFormat::kEpsImage)
+    return writeWhole(path, *report, [&](FileReplacement& file) {
+      return writeEpsImage(file, source, view, options, report->skipped);
+    });
   return writeWhole(path, *report, [&](FileReplacement& file) {
     AcPlSurface surface(nullptr, &cairo_surface_destroy);
     // Pages of SVG, PDF and EPS have the picture's size at its resolution, in points.
@@ -223,6 +262,7 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
         surface.reset(cairo_ps_surface_create_for_stream(&writeToFile, &file, width, height));
         cairo_ps_surface_set_eps(surface.get(), 1);
         break;
+      case AcPlPictureFormat::kEpsImage:
       case AcPlPictureFormat::kByExtension: break;
     }
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;

@@ -25,7 +25,8 @@ struct AcPlPictureView {
   double pixelSize() const { return height / heightPixels; }  // drawing units per pixel
 };
 
-enum class AcPlPictureFormat { kByExtension, kPng, kSvg, kPdf, kEps };
+// kEpsImage: an EPS file holding the picture as one image of its pixels.
+enum class AcPlPictureFormat { kByExtension, kPng, kSvg, kPdf, kEps, kEpsImage };
 
 // The format asked for, else the one the file's extension names (kByExtension for none).
 AcPlPictureFormat acplPictureFormatOf(const std::string& path, AcPlPictureFormat asked);

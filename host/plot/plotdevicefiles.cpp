@@ -36,7 +36,9 @@ struct Format {
   const wchar_t* name;
   const wchar_t* extension;
 };
-constexpr Format kFormats[] = {{L"PDF", L".pdf"}, {L"PNG", L".png"}, {L"SVG", L".svg"}};
+constexpr Format kFormats[] = {
+    {L"PDF", L".pdf"}, {L"PNG", L".png"}, {L"SVG", L".svg"}, {L"EPS", L".eps"}};
+constexpr int kFinestResolution = 2400;
 
 struct Capability {
   const wchar_t* word;
@@ -65,7 +67,7 @@ bool acplParseDeviceFile(std::string_view text, const CString& fileName, AcDbPlo
                          CString& mediaFile) {
   device = AcDbPlotDevice{};
   device.name = fileName.str();
-  bool capabilityKnown = true;
+  bool capabilityKnown = true, resolutionKnown = true;
   std::wstring extension;
   eachValue(text, [&](const std::wstring& key, const std::wstring& value) {
     if (rxEqualNoCase(key.c_str(), L"name") && !value.empty()) device.name = value;
@@ -76,6 +78,12 @@ bool acplParseDeviceFile(std::string_view text, const CString& fileName, AcDbPlo
     if (rxEqualNoCase(key.c_str(), L"format"))
       for (const Format& f : kFormats)
         if (rxEqualNoCase(value.c_str(), f.name)) device.format = f.extension;
+    if (rxEqualNoCase(key.c_str(), L"resolution")) {
+      double dots = 0;
+      resolutionKnown = positiveNumber(value, dots) && dots >= 1 && dots <= kFinestResolution &&
+                        dots == static_cast<int>(dots);
+      device.dotsPerInch = resolutionKnown ? static_cast<int>(dots) : 0;
+    }
     if (rxEqualNoCase(key.c_str(), L"plot-to-file")) {
       capabilityKnown = false;
       for (const Capability& c : kCapabilities)
@@ -88,7 +96,7 @@ bool acplParseDeviceFile(std::string_view text, const CString& fileName, AcDbPlo
   if (!extension.empty() && extension[0] != L'.') extension.insert(0, 1, L'.');
   device.extension = extension.empty() ? device.format : extension;
   device.stored = device.name;
-  return !device.format.empty() && capabilityKnown && !mediaFile.IsEmpty();
+  return !device.format.empty() && capabilityKnown && resolutionKnown && !mediaFile.IsEmpty();
 }
 
 std::vector<AcDbPlotMedia> acplParseMediaFile(std::string_view text) {

@@ -2,10 +2,12 @@
 // media file it names in "PrinterDescDir". Both are UTF-8 text, one "key=value" a line, ";"
 // starting a comment.
 //
-// Device file: name (as listed; the file's name when missing), format (PDF, PNG or SVG),
+// Device file: name (as listed; the file's name when missing), format (PDF, PNG, SVG, or EPS: the
+// page as one image),
 // plot-to-file (must, may or never; must when missing), extension (the format's when missing),
 // folder (where plotting to the device writes; a relative folder is below the home folder),
-// media (the media file's name).
+// media (the media file's name), resolution (dots per inch of its pictures, 1 to 2400; the
+// format's own when missing).
 // Media file: one "media=canonical name,width,height,margin" line a paper, in millimetres.
 #pragma once
 

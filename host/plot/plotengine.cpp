@@ -187,10 +187,14 @@ bool acplPageView(const AcDbPlotSettings* settings, const AcPlDrawingPicture& pi
   double originX = 0, originY = 0;
   settings->getPlotOrigin(originX, originY);
   const std::wstring extension = acdbPlotDeviceExtension(settings->plotCfgName().c_str());
+  const AcDbPlotDevice* device = acdbFindPlotDevice(settings->plotCfgName().c_str());
   options = AcPlPictureOptions{};
-  options.dotsPerInch = extension == L".png" ? 150 : 254;
+  options.dotsPerInch = extension == L".png" || extension == L".eps" ? 150 : 254;
+  if (device && device->dotsPerInch > 0) options.dotsPerInch = device->dotsPerInch;
   options.plotGeneration = true;
   options.postScript = extension == L".eps";
+  // EPS devices draw the page as one image at their resolution.
+  if (extension == L".eps") options.format = AcPlPictureFormat::kEpsImage;
   const double dotsPerMillimetre = options.dotsPerInch / kMillimetresPerInch;
   view.widthPixels = std::max(1, static_cast<int>(std::lround(paperWidth * dotsPerMillimetre)));
   view.heightPixels = std::max(1, static_cast<int>(std::lround(paperHeight * dotsPerMillimetre)));

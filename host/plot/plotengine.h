@@ -1,5 +1,6 @@
 // The plot engine: plots layouts page by page, in documents, to the host's file devices (PDF
-// writes all pages of a document into one file, PNG and SVG one file a page); a preview engine
+// writes all pages of a document into one file, PNG, SVG and EPS one file a page, EPS as one image
+// at the device's resolution); a preview engine
 // draws the pages without writing them, as the host has no screen to show them on.
 #pragma once
 

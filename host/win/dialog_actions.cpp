@@ -18,6 +18,7 @@
 #include "host/win/menu.h"
 #include "host/win/ole_drag_drop.h"
 #include "host/win/property_sheet.h"
+#include "host/win/window_size.h"
 
 // ---- splitting a line into words ----
 
@@ -552,6 +553,21 @@ bool page(Play& p) {
   return true;
 }
 
+// The client area takes the size, its window growing or shrinking about its top left corner, and
+// the dialog is told by WM_SIZE.
+bool resizeDialog(Play& p) {
+  int width = 0, height = 0;
+  if (!p.needWords(2, L"a width and a height") || !p.number(0, width) || !p.number(1, height))
+    return false;
+  if (!(p.dialog.dialogTemplate().style & WS_THICKFRAME))
+    return p.failWith(L"dialog %u cannot be resized", p.dialog.dialogTemplate().id);
+  if (width <= 0 || height <= 0 || width > 0x7FFF || height > 0x7FFF)
+    return p.failWith(L"%d x %d is no window size", width, height);
+  pxaResizeClientArea(p.dialog, width, height);
+  p.dialog.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
+  return true;
+}
+
 bool closeDialog(Play& p) {
   Notification n{Event::Close, 0};
   for (const MessageMapEntry& e : p.dialog.GetMessageMap())
@@ -590,6 +606,7 @@ bool applyDialogAction(CDialog& dialog, const CString& line, CString& error) {
       {L"wait", waitForWorkers},
       {L"menu", menu},
       {L"page", page},
+      {L"size", resizeDialog},
       {L"close", closeDialog},
       {L"color", pickColor},
   };

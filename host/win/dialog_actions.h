@@ -28,6 +28,7 @@
 //   page N                 show page N (from 0) of a property sheet
 //   color ID N|R,G,B       choose a colour index or a true colour in a true-colour combo box
 //   close                  the title bar's close button
+//   size W H               resize a resizable dialog's client area (WM_SIZE tells it)
 //   show                   describe the dialog (the terminal shows it before each action anyway)
 //
 // Message boxes take click with one of their buttons, or close. Choosers take:

@@ -259,12 +259,21 @@ bool DialogRunner::chooseFiles(FileChooserRequest& request) {
   });
 }
 
-bool DialogRunner::chooseFolder(const CString& title, CString& folder) {
-  record(L"choose-folder " + quoted(title));
+bool DialogRunner::chooseFolder(const CString& title, CString& folder, const CString& initial) {
+  record(L"choose-folder " + quoted(title) + (initial.IsEmpty() ? L"" : L" " + quoted(initial)));
   return ask(L"the folder chooser", [&](const ActionWords& w, CString& error) {
     if (isCancel(w)) return Taken::Cancelled;
-    CString path = w.rest(0);
     std::error_code ec;
+    int id = 0;
+    if (w.verb() == L"click" && w.count() == 1 && parseControlId(w.word(0), id) && id == IDOK) {
+      if (initial.IsEmpty() || !std::filesystem::is_directory(fsPath(initial), ec)) {
+        error = L"the folder chooser has no folder selected";
+        return Taken::Error;
+      }
+      folder = initial;
+      return Taken::Accepted;
+    }
+    CString path = w.rest(0);
     if (w.verb() != L"folder" || path.IsEmpty()) {
       error = L"the folder chooser takes folder PATH or click cancel";
       return Taken::Error;

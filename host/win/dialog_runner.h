@@ -75,7 +75,9 @@ class DialogRunner {
   virtual INT_PTR runModal(CDialog& dialog);  // the dialog's result, -1 when it failed
   virtual int messageBox(const CString& text, const CString& caption, UINT type);
   virtual bool chooseFiles(FileChooserRequest& request);  // false when cancelled
-  virtual bool chooseFolder(const CString& title, CString& folder);
+  // The chooser opens on `initial` when it is given: "click ok" takes it when it is a folder.
+  virtual bool chooseFolder(const CString& title, CString& folder,
+                            const CString& initial = CString());
   virtual bool chooseColor(ColorChoice& color);
   virtual UINT trackPopupMenu(const CMenu& menu,
                               CWnd* owner);           // the chosen command, 0 when dismissed

@@ -24,13 +24,15 @@ void copyBounded(const CString& text, wchar_t* out) {
 }
 }  // namespace
 
-bool chooseFolder(const CString& title, CString& folder) {
-  return currentDialogRunner().chooseFolder(title, folder);
+bool chooseFolder(const CString& title, CString& folder, const CString& initial) {
+  return currentDialogRunner().chooseFolder(title, folder, initial);
 }
 
 LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info) {
   CString folder;
-  if (!chooseFolder(info && info->lpszTitle ? info->lpszTitle : L"", folder)) return nullptr;
+  if (!chooseFolder(info && info->lpszTitle ? info->lpszTitle : L"", folder,
+                    info && info->initialFolder ? info->initialFolder : L""))
+    return nullptr;
   if (info && info->pszDisplayName) {
     CString trimmed = folder;
     trimmed.TrimRight(L"/\\");

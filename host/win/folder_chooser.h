@@ -12,6 +12,7 @@ struct BROWSEINFO {
       nullptr;  // when given: receives the folder's own name, at most MAX_PATH
   LPCTSTR lpszTitle = nullptr;
   UINT ulFlags = 0;
+  LPCTSTR initialFolder = nullptr;  // selected when the chooser opens
 };
 
 struct ITEMIDLIST;  // a chosen folder; free it with CoTaskMemFree
@@ -21,5 +22,6 @@ LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info);              // null when canc
 BOOL SHGetPathFromIDList(LPITEMIDLIST folder, wchar_t* path);  // path holds MAX_PATH characters
 void CoTaskMemFree(void* memory);                              // frees a chosen folder
 
-// The same in one call: true and the folder set when the user chose one.
-bool chooseFolder(const CString& title, CString& folder);
+// The same in one call: true and the folder set when the user chose one; the chooser opens on
+// `initial` when it is given.
+bool chooseFolder(const CString& title, CString& folder, const CString& initial = CString());

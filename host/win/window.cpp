@@ -1,13 +1,34 @@
 #include "host/win/window.h"
 
+#include <map>
 #include <utility>
 
 #include "host/ed/view.h"
 #include "host/win/dialog.h"
 #include "host/win/ole_drag_drop.h"
+#include "host/win/window_size.h"
+
+namespace {
+
+// The client areas of the windows that were resized; the others have none (headless).
+std::map<const WindowState*, CRect>& clientAreas() {
+  static std::map<const WindowState*, CRect> areas;
+  return areas;
+}
+
+}  // namespace
 
 WindowState::~WindowState() {
   if (dropTarget) dropTarget->windowGone();
+  clientAreas().erase(this);
+}
+
+void pxaResizeClientArea(CWnd& window, int width, int height) {
+  WindowState* state = window.GetSafeHwnd();
+  if (!state) return;
+  clientAreas()[state] = CRect{0, 0, width, height};
+  const CRect at = state->placement;
+  state->placement = CRect{at.left, at.top, at.left + width, at.top + height};
 }
 
 CWnd::~CWnd() { detach(); }
@@ -68,7 +89,9 @@ CWnd* CWnd::GetParent() const {
 }
 
 void CWnd::GetClientRect(CRect* rect) const {
-  if (rect) *rect = CRect();
+  if (!rect) return;
+  const auto area = m_hWnd ? clientAreas().find(m_hWnd) : clientAreas().end();
+  *rect = area != clientAreas().end() ? area->second : CRect();
 }
 void CWnd::GetWindowRect(CRect* rect) const {
   if (rect) *rect = m_hWnd ? m_hWnd->placement : CRect();

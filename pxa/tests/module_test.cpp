@@ -1,7 +1,6 @@
 // The main module as the host sees it: its table, the version gate, the splash before the
 // commands, and its panels and commands going with it.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +17,7 @@
 #include "plandb/helpers/tests/test_registry.h"
 #include "pxa/checks/drafting/drafting_dialogs.h"
 #include "pxa/commands.h"
+#include "pxa/core/plotting/dialogs/eps_plot_dlg.h"
 #include "pxa/core/sheetview/dialogs/tu_zhi_view.h"
 #include "pxa/module_load.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"
@@ -184,19 +184,23 @@ TEST_F(PxaModule, UnloadingClosesThePanelsAndWindowsThatStandOpen) {
   pxa::ShowRizhaoDlg();
   pxa::ShowSetEntDataDlg();
   pxa::ShowTuZhiView();
+  pxa::ShowEpsPlotDlg();
   ASSERT_NE(pxa::rizhaoDialog(), nullptr);
   ASSERT_NE(pxa::setEntDataDialog(), nullptr);
   ASSERT_NE(pxa::tuZhiView(), nullptr);
+  ASSERT_NE(pxa::epsPlotDialog(), nullptr);
   pxa::UnloadMainModule();
   EXPECT_EQ(pxa::rizhaoDialog(), nullptr);
   EXPECT_EQ(pxa::setEntDataDialog(), nullptr);
   EXPECT_EQ(pxa::tuZhiView(), nullptr);
+  EXPECT_EQ(pxa::epsPlotDialog(), nullptr);
   EXPECT_FALSE(acedRegCmds->hasGroup(pxa::kCommandGroup));
   // A second unload finds nothing open and nothing to remove.
   pxa::UnloadMainModule();
   std::vector<std::wstring> closers;
   for (const pxa::DialogCloser& closer : pxa::dialogClosers()) closers.push_back(closer.dialog);
-  EXPECT_EQ(closers, (std::vector<std::wstring>{L"CRizhao", L"CSetEntData", L"CTuZhiView"}));
+  EXPECT_EQ(closers,
+            (std::vector<std::wstring>{L"CRizhao", L"CSetEntData", L"CTuZhiView", L"CEpsPlotDlg"}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "host/base/codepage.h"
 #include "host/base/paths.h"
-#include "rgix/sheets/plotting/plot_package.h"
+#include "plandb/helpers/plot_package.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     for (const wchar_t* folder : kDataFolders) {
       const CString target = joinPath(joinPath(dist, folder), package.name);
       makeFolders(folderOf(target));
-      const rgix::PlotPackingResult packed = rgix::packPlotFiles(target, files);
+      const plandb::PlotPackingResult packed = plandb::packPlotFiles(target, files);
       if (!packed.written || packed.entries != static_cast<int>(files.size())) {
         std::fprintf(stderr, "cannot write %s\n", wideToUtf8(target.str()).c_str());
         return 1;

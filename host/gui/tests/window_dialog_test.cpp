@@ -37,6 +37,7 @@
 #include "host/win/folder_chooser.h"
 #include "host/win/progress_meter.h"
 #include "host/win/tests/sample_dialog.h"
+#include "host/win/window_size.h"
 
 namespace {
 
@@ -295,6 +296,45 @@ TEST_F(WindowTest, AModelessWindowPostsItsCommandsToTheCommandLine) {
     EXPECT_EQ(session->window().runner()->windowOf(drawer), nullptr);
   }
   EXPECT_NE(output().find(L"*Cancel*"), std::wstring::npos);
+}
+
+// A resizable dialog hears of each new size of its window; a fixed one hears nothing.
+class SizedDialog : public CDialog {
+ public:
+  explicit SizedDialog(DWORD style)
+      : CDialog(DialogTemplate{
+            78, L"sized", {{IDCANCEL, ControlKind::Button, L"取消"}}, nullptr, style}) {}
+  const MessageMap& GetMessageMap() const override {
+    static const MessageMap map = {onMessage(WM_SIZE, &SizedDialog::OnSize)};
+    return map;
+  }
+  LRESULT OnSize(WPARAM, LPARAM size) {
+    told.emplace_back(LOWORD(size), HIWORD(size));
+    return 0;
+  }
+  std::vector<std::pair<int, int>> told;
+};
+
+TEST_F(WindowTest, AResizableDialogHearsOfItsNewSize) {
+  for (const DWORD style : {DWORD(WS_THICKFRAME), DWORD(0)}) {
+    SizedDialog dialog(style);
+    ASSERT_TRUE(dialog.Create());
+    PxaDialogWindow* window = session->window().runner()->windowOf(dialog);
+    ASSERT_NE(window, nullptr);
+    dialog.told.clear();
+    window->resize(420, 310);
+    QApplication::processEvents();
+    if (style) {
+      ASSERT_FALSE(dialog.told.empty());
+      EXPECT_EQ(dialog.told.back(), std::make_pair(420, 310));
+      CRect client;
+      dialog.GetClientRect(&client);
+      EXPECT_EQ(client.Width(), 420);
+    } else {
+      EXPECT_TRUE(dialog.told.empty());
+    }
+    dialog.DestroyWindow();
+  }
 }
 
 // Waiting for input the window runs its own events: what a click posts wakes the command line,

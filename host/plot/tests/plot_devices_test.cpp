@@ -170,6 +170,59 @@ TEST_F(ProfileDevices, PlottingToTheDeviceWritesIntoItsFolderPdfPagesInOneFile) 
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
+// An EPS device plots the page as one image of the paper at its resolution; a preview writes
+// nothing.
+TEST_F(ProfileDevices, AnEpsDeviceWritesThePageAsOneImageAtItsResolution) {
+  device("raster.pc3", "name=Raster EPS\nformat=EPS\nresolution=50\n");
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  appendToBlock(db.modelSpaceId(), new AcDbLine({0, 0, 0}, {100, 50, 0}));
+  AcDbPlotSettings settings(true);
+  ASSERT_EQ(validator().setPlotCfgName(&settings, L"Raster EPS", L"ISO_A4_(297.00_x_210.00_MM)"),
+            Acad::eOk);
+  ASSERT_EQ(validator().setPlotWindowArea(&settings, 0, 0, 100, 50), Acad::eOk);
+  ASSERT_EQ(validator().setPlotType(&settings, AcDbPlotSettings::kWindow), Acad::eOk);
+  AcPlPlotInfo info;
+  info.setLayout(acdbLayoutOfBlock(&db, db.modelSpaceId()));
+  info.setOverrideSettings(&settings);
+  AcPlPlotInfoValidator checker;
+  ASSERT_EQ(checker.validate(info), Acad::eOk);
+  const fs::path target = folder.path / "out" / "plan.eps";
+  fs::create_directories(target.parent_path());
+
+  for (bool preview : {true, false}) {
+    AcPlPlotEngine* engine = nullptr;
+    ASSERT_EQ(preview ? AcPlPlotFactory::createPreviewEngine(engine)
+                      : AcPlPlotFactory::createPublishEngine(engine),
+              Acad::eOk);
+    ASSERT_EQ(engine->beginPlot(nullptr), Acad::eOk);
+    ASSERT_EQ(engine->beginDocument(info, L"/drawings/plan.dwg", nullptr, 1, !preview,
+                                    preview ? nullptr : target.wstring().c_str()),
+              Acad::eOk);
+    AcPlPlotPageInfo page;
+    ASSERT_EQ(engine->beginPage(page, info, true), Acad::eOk);
+    ASSERT_EQ(engine->beginGenerateGraphics(), Acad::eOk);
+    ASSERT_EQ(engine->endGenerateGraphics(), Acad::eOk);
+    ASSERT_EQ(engine->endPage(), Acad::eOk);
+    ASSERT_EQ(engine->endDocument(), Acad::eOk);
+    ASSERT_EQ(engine->endPlot(), Acad::eOk);
+    EXPECT_EQ(engine->writtenFiles().empty(), preview);
+    engine->destroy();
+    EXPECT_EQ(fs::exists(target), !preview);
+  }
+  std::ifstream in(target, std::ios::binary);
+  const std::string eps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(eps.compare(0, 23, "%!PS-Adobe-3.0 EPSF-3.0"), 0);
+  // A4 across at 50 dots per inch: 585 x 413 pixels filling 842 x 595 points.
+  EXPECT_NE(eps.find("%%BoundingBox: 0 0 842 595"), std::string::npos) << eps.substr(0, 400);
+  EXPECT_NE(eps.find("/Width 585"), std::string::npos);
+  EXPECT_NE(eps.find("/Height 413"), std::string::npos);
+  EXPECT_NE(eps.find(" image"), std::string::npos);
+  // One image and no vector drawing: no line operators.
+  EXPECT_EQ(eps.find(" l\n"), std::string::npos);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
 TEST(PlotterFiles, ADeviceFileNeedsAKnownFormatCapabilityAndMediaFile) {
   struct Case {
     const char* text;
@@ -179,7 +232,11 @@ TEST(PlotterFiles, ADeviceFileNeedsAKnownFormatCapabilityAndMediaFile) {
            {"format=svg\nmedia=a.pmp", true},
            {"; comment\n  format = PDF \r\n media = a.pmp\r\n", true},
            {"format=PDF", false},
-           {"format=EPS\nmedia=a.pmp", false},
+           {"format=DWF\nmedia=a.pmp", false},
+           {"format=EPS\nresolution=300\nmedia=a.pmp", true},
+           {"format=EPS\nresolution=0\nmedia=a.pmp", false},
+           {"format=EPS\nresolution=72.5\nmedia=a.pmp", false},
+           {"format=EPS\nresolution=9600\nmedia=a.pmp", false},
            {"format=PDF\nplot-to-file=\nmedia=a.pmp", false},
        }) {
     AcDbPlotDevice device;

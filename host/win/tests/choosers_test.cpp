@@ -174,6 +174,49 @@ TEST_F(ChoosersTest, FolderChooserWithTheShellCalls) {
   EXPECT_TRUE(shown(L"choose-folder \"请选择目录名:\""));
 }
 
+// The chooser opens on the folder it is given: OK takes it, another folder may still be chosen,
+// and OK without a folder selected is an error.
+TEST_F(ChoosersTest, TheFolderChooserOpensOnItsInitialFolder) {
+  const CString start(utf8ToWideLenient(folder.string()));
+  fs::create_directories(folder / "other");
+  const struct {
+    const char* what;
+    CString initial;
+    CString answer;
+    bool chosen;
+    CString folder;
+  } cases[] = {
+      {"ok takes the initial folder", start, L"click ok", true, start},
+      {"another folder", start, L"folder " + path("other"), true, path("other")},
+      {"cancel", start, L"click cancel", false, L""},
+      {"ok without an initial folder", L"", L"click ok", false, L""},
+      {"ok on a missing folder", path("nowhere"), L"click ok", false, L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    actions.lines.push_back(c.answer);
+    CString chosen;
+    EXPECT_EQ(chooseFolder(L"请选择目录名:", chosen, c.initial), c.chosen);
+    EXPECT_EQ(chosen, c.folder);
+    const CString opened =
+        L"choose-folder \"请选择目录名:\"" + (c.initial.IsEmpty() ? L"" : L" " + quoted(c.initial));
+    EXPECT_EQ(runner.transcript().front(), opened);
+    runner.clearTranscript();
+  }
+  EXPECT_EQ(runner.firstError(), L"the folder chooser has no folder selected");
+  // Through the shell's call as well.
+  actions.lines.push_back(L"click ok");
+  BROWSEINFO info;
+  info.lpszTitle = L"t";
+  info.initialFolder = start;
+  LPITEMIDLIST chosen = SHBrowseForFolder(&info);
+  ASSERT_NE(chosen, nullptr) << transcript();
+  wchar_t buffer[MAX_PATH];
+  EXPECT_TRUE(SHGetPathFromIDList(chosen, buffer));
+  EXPECT_EQ(CString(buffer), start);
+  CoTaskMemFree(chosen);
+}
+
 TEST_F(ChoosersTest, AFolderThatDoesNotExistIsAnError) {
   CString folderName;
   actions.lines = {L"folder " + path("nowhere")};

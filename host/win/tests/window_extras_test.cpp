@@ -10,6 +10,7 @@
 #include "host/win/dialog.h"
 #include "host/win/dialog_worker.h"
 #include "host/win/tests/runner_fixture.h"
+#include "host/win/window_size.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ struct Resources {
     image.pixels.assign(std::size_t(width * height), color);
     image.pixels[0] = 0xFFFFFFFFu;  // white corner
     CString path;
-    path.Format(L"%s/%u.png", CString(utf8ToWideLenient(folder.string()).c_str()).GetString(),
-                id);
+    path.Format(L"%s/%u.png", CString(utf8ToWideLenient(folder.string()).c_str()).GetString(), id);
     ASSERT_TRUE(pxaWriteIconFile(image, path));
   }
   CString path() const { return utf8ToWideLenient(folder.string()).c_str(); }
@@ -224,6 +224,70 @@ TEST_F(Workers, AWaitThatRunsOutIsAnError) {
   EXPECT_NE(transcript().find("still running after 20 ms"), std::string::npos) << transcript();
   dialog.worker.stop();
   EXPECT_FALSE(dialog.worker.running());
+}
+
+}  // namespace
+
+namespace {
+
+// A resizable dialog that remembers the sizes WM_SIZE told it and its client area then.
+class SizedDialog : public CDialog {
+ public:
+  explicit SizedDialog(DWORD style)
+      : CDialog(DialogTemplate{77, L"sized", {{1, ControlKind::Button, L"OK"}}, nullptr, style}) {}
+  const MessageMap& GetMessageMap() const override {
+    static const MessageMap map = {onMessage(WM_SIZE, &SizedDialog::OnSize)};
+    return map;
+  }
+  LRESULT OnSize(WPARAM type, LPARAM size) {
+    CRect client;
+    GetClientRect(&client);
+    told.push_back({int(type), LOWORD(size), HIWORD(size), client.Width(), client.Height()});
+    return 0;
+  }
+  std::vector<std::vector<int>> told;
+};
+
+class DialogSizes : public RunnerTest {};
+
+TEST_F(DialogSizes, AResizableDialogIsToldItsNewClientSize) {
+  SizedDialog dialog(WS_THICKFRAME);
+  ASSERT_TRUE(dialog.Create(nullptr));
+  CRect client;
+  dialog.GetClientRect(&client);
+  EXPECT_EQ(client.Width(), 0);
+  EXPECT_EQ(client.Height(), 0);
+  ASSERT_TRUE(runner.play(dialog, L"size 640 480")) << transcript();
+  ASSERT_TRUE(runner.play(dialog, L"size 300 200")) << transcript();
+  EXPECT_EQ(dialog.told,
+            (std::vector<std::vector<int>>{{0, 640, 480, 640, 480}, {0, 300, 200, 300, 200}}));
+  CRect window;
+  dialog.GetWindowRect(&window);
+  EXPECT_EQ(window.Width(), 300);
+  EXPECT_EQ(window.Height(), 200);
+  dialog.DestroyWindow();
+}
+
+TEST_F(DialogSizes, AFixedDialogOrANoSizeIsRefused) {
+  const struct {
+    DWORD style;
+    const wchar_t* action;
+    const wchar_t* error;
+  } cases[] = {
+      {0, L"size 640 480", L"dialog 77 cannot be resized"},
+      {WS_THICKFRAME, L"size 0 480", L"0 x 480 is no window size"},
+      {WS_THICKFRAME, L"size 640 40000", L"640 x 40000 is no window size"},
+      {WS_THICKFRAME, L"size 640", L"\"size\" needs a width and a height"},
+  };
+  for (const auto& c : cases) {
+    SizedDialog dialog(c.style);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    runner.clearTranscript();
+    EXPECT_FALSE(runner.play(dialog, c.action));
+    EXPECT_NE(transcript().find(wideToUtf8(c.error)), std::string::npos) << transcript();
+    EXPECT_TRUE(dialog.told.empty());
+    dialog.DestroyWindow();
+  }
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "host/rx/print.h"
 #include "host/win/file_chooser.h"
 #include "plandb/helpers/failures.h"
-#include "rgix/sheets/plotting/plot_package.h"
+#include "plandb/helpers/plot_package.h"
+#include "plandb/helpers/plotter_profile.h"
 #include "rgix/sheets/plotting/plot_styles.h"
 #include "rgix/sheets/plotting/plotting_commands.h"
 
@@ -19,7 +20,7 @@ void PlotStyToDat() {
   std::vector<CString> files;
   for (POSITION pos = chooser.GetStartPosition(); pos;)
     files.push_back(chooser.GetNextPathName(pos));
-  const PlotPackingResult packed = packPlotFiles(plotStylePackagePath(), files);
+  const plandb::PlotPackingResult packed = plandb::packPlotFiles(plotStylePackagePath(), files);
   if (packed.written)
     acutPrintf(L"\n输出成功！");
   else
@@ -29,10 +30,10 @@ void PlotStyToDat() {
 // The devices and their paper files go in together, or nothing does.
 void CopyPlotSty() {
   CString why;
-  PlotPackageTarget devices, papers;
-  const bool done = plotPackageTarget(L"PrinterConfigDir", L"plotsty.dat", devices, why) &&
-                    plotPackageTarget(L"PrinterDescDir", L"plotpmp.dat", papers, why) &&
-                    installPlotPackages({devices, papers}, why);
+  plandb::PlotPackageTarget devices, papers;
+  const bool done = plandb::plotPackageTarget(L"PrinterConfigDir", L"plotsty.dat", devices, why) &&
+                    plandb::plotPackageTarget(L"PrinterDescDir", L"plotpmp.dat", papers, why) &&
+                    plandb::installPlotPackages({devices, papers}, why);
   if (done)
     acutPrintf(L"\n配置成功!");
   else

@@ -6,6 +6,7 @@
 #include "host/win/file_chooser.h"
 #include "host/win/folder_chooser.h"
 #include "host/win/message_box.h"
+#include "host/win/window_size.h"
 #include "plandb/helpers/failures.h"
 #include "plandb/helpers/registration.h"
 #include "pxa/common/module_resources.h"
@@ -21,8 +22,11 @@ ControlTemplate label(const wchar_t* text, LayoutHint::Place place = LayoutHint:
 }
 constexpr const wchar_t* kFilter = L"图形文件(*.dwg;*.doc)|*.dwg;*.doc|所有文件(*.*)|*.*||";
 
-constexpr ReportColumn kColumns[] = {
-    {L"文件名称", 12}, {L"标准文件名", 11}, {L"文件类型", 4}, {L"是否为黑白图", 6}, {L"目录位置", 30}};
+constexpr ReportColumn kColumns[] = {{L"文件名称", 12},
+                                     {L"标准文件名", 11},
+                                     {L"文件类型", 4},
+                                     {L"是否为黑白图", 6},
+                                     {L"目录位置", 30}};
 }  // namespace
 
 const DialogTemplate CFileToolDlg::kTemplate{
@@ -43,7 +47,9 @@ const DialogTemplate CFileToolDlg::kTemplate{
         {kList, ControlKind::ListCtrl, L"", LVS_SINGLESEL, {}, {LayoutHint::kNewRow, 80, 16}},
         {IDOK, ControlKind::Button, L"输出", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
         {IDCANCEL, ControlKind::Button, L"取消", 0, {}, {LayoutHint::kSameRow}},
-    }};
+    },
+    nullptr,
+    WS_THICKFRAME};
 
 CFileToolDlg::CFileToolDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
@@ -66,8 +72,44 @@ const MessageMap& CFileToolDlg::GetMessageMap() const {
       onClicked(kAdd, &CFileToolDlg::OnAddFiles),
       onEvent(Event::DblClick, kList, &CFileToolDlg::OnEditRow),
       onEvent(Event::CloseUp, kStage, &CFileToolDlg::OnStageCloseUp),
+      onMessage(WM_SIZE, &CFileToolDlg::OnSize),
   };
   return map;
+}
+
+LRESULT CFileToolDlg::OnSize(WPARAM, LPARAM size) {
+  if (m_list.GetSafeHwnd()) LayOutControls(LOWORD(size), HIWORD(size));
+  return 0;
+}
+
+namespace {
+
+CRect placeOf(CWnd* control) {
+  CRect rect;
+  control->GetWindowRect(&rect);
+  return rect;
+}
+
+void place(CWnd* control, int left, int top, int width, int height) {
+  control->MoveWindow(CRect{left, top, left + width, top + height});
+}
+
+}  // namespace
+
+void CFileToolDlg::LayOutControls(int width, int height) {
+  const CRect frame = placeOf(GetDlgItem(kFrame)), project = placeOf(GetDlgItem(kProject));
+  const CRect stage = placeOf(GetDlgItem(kStage)), add = placeOf(GetDlgItem(kAdd));
+  const CRect output = placeOf(GetDlgItem(IDOK)), cancel = placeOf(GetDlgItem(IDCANCEL));
+  const CRect list = placeOf(GetDlgItem(kList));
+  const int b = add.Width(), c = output.Width(), d = output.Height();
+  place(GetDlgItem(kFrame), 4, frame.top, width - 8, frame.Height());
+  place(GetDlgItem(kProject), project.left, project.top, width - project.left - 12,
+        project.Height());
+  place(GetDlgItem(kAdd), width - b - 12, add.top, b, add.Height());
+  place(GetDlgItem(kStage), stage.left, stage.top, width - stage.left - b - 16, stage.Height());
+  place(GetDlgItem(IDOK), (width - 3 * c) / 2, height - d - 6, c, d);
+  place(GetDlgItem(IDCANCEL), (width - 3 * c) / 2 + 2 * c, height - d - 6, c, cancel.Height());
+  place(GetDlgItem(kList), 4, list.top, width - 8, height - list.top - d - 10);
 }
 
 std::vector<CString> CFileToolDlg::StandardNames() const {
@@ -78,9 +120,8 @@ std::vector<CString> CFileToolDlg::StandardNames() const {
 }
 
 void CFileToolDlg::OnAddFiles() {
-  CFileDialog chooser(TRUE, nullptr, m_rememberedPath, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST |
-                                                           OFN_HIDEREADONLY,
-                      kFilter, this);
+  CFileDialog chooser(TRUE, nullptr, m_rememberedPath,
+                      OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter, this);
   if (chooser.DoModal() != IDOK) return;
   bool first = true;
   for (POSITION pos = chooser.GetStartPosition(); pos;) {
@@ -128,7 +169,9 @@ void CFileToolDlg::OnStageCloseUp() {
 void CFileToolDlg::OnOK() {
   UpdateData(TRUE);
   CString folder;
-  if (!chooseFolder(L"请选择目录名:", folder)) return;
+  // The chooser opens on the folder of the files last added.
+  const CString initial = m_rememberedPath.IsEmpty() ? CString() : folderOf(m_rememberedPath);
+  if (!chooseFolder(L"请选择目录名:", folder, initial)) return;
   CString failures;
   for (int row = 0; row < m_list.GetItemCount(); ++row) {
     Deliverable file;

@@ -27,11 +27,15 @@ class CFileToolDlg : public CDialog {
 
   // The rows' standard names (column 1).
   std::vector<CString> StandardNames() const;
+  // The controls laid out for a client area of that size: the frame, the edits and the list take
+  // the width, the buttons keep their sizes at the right and at the bottom.
+  void LayOutControls(int width, int height);
 
  private:
   void OnAddFiles();
   void OnEditRow(Notification& n);
   void OnStageCloseUp();
+  LRESULT OnSize(WPARAM, LPARAM size);
 
   CListCtrl m_list;
 };

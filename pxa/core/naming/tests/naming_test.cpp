@@ -1,7 +1,6 @@
 // FlNameTool: the names each stage offers, a name given once, the H.DWG rule, "其它", names that
 // would leave the chosen folder, the success message only when every file was copied.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "pxa/core/naming/deliverable_names.h"
+#include "pxa/core/naming/dialogs/file_tool_dlg.h"
 #include "pxa/core/naming/naming_commands.h"
 
 namespace {
@@ -117,12 +117,20 @@ TEST_F(FileTool, RowsAreNamedAndCopiedIntoTheProjectTree) {
        // Row 1: the name given to row 0 is not offered; 区域位置图 is the first.
        L"dblclick 143 #1", L"choose 166 #0", L"click ok",
        // Below the last row: empty, nothing changes.
-       L"dblclick 143", L"click ok",
-       L"click ok", L"folder " + std::wstring(path(L"out")), L"click ok", L"click cancel"});
+       L"dblclick 143", L"click ok", L"click ok", L"folder " + std::wstring(path(L"out")),
+       L"click ok", L"click cancel"});
   EXPECT_NE(transcript().find("\"文件复制成功!\""), std::string::npos) << transcript();
   EXPECT_EQ(content(L"out/新区/图纸/地形图H.DWG"), "a.dwg");
   EXPECT_EQ(content(L"out/新区/图纸/区域位置图.DWG"), "b.dwg");
   EXPECT_EQ(content(L"out/新区/其它/notes.doc"), "notes.doc");
+}
+
+// The folder chooser opens on the folder of the files added; OK there copies into it.
+TEST_F(FileTool, TheFolderChooserOpensWhereTheAddedFilesLie) {
+  run({L"set 145 新区", L"click 158", files(), L"click ok", L"click ok", L"click ok",
+       L"click cancel"});
+  EXPECT_TRUE(shown(L"choose-folder \"请选择目录名:\" " + quoted(folder.path()))) << transcript();
+  EXPECT_EQ(content(L"新区/其它/notes.doc"), "notes.doc");
 }
 
 TEST_F(FileTool, FilesNotCopiedAreNamedAndTheSuccessIsNotClaimed) {
@@ -147,6 +155,41 @@ TEST_F(FileTool, ATargetThatIsItsSourceIsLeftAsItIs) {
   file.name = L"gone.doc";
   EXPECT_FALSE(pxa::CopyDeliverable(path(L"out"), file, why));
   EXPECT_FALSE(fileExists(path(L"out/控规/其它/gone.doc")));
+}
+
+}  // namespace
+
+namespace {
+
+// Resizing the dialog: the frame, the edits and the list follow the width, "添加" keeps to the
+// right edge, "输出" and "取消" to the bottom, each button keeping its size.
+class FileToolSizes : public RunnerTest {};
+
+TEST_F(FileToolSizes, TheControlsFollowTheNewClientArea) {
+  pxa::CFileToolDlg dialog;
+  ASSERT_TRUE(dialog.Create(nullptr));
+  const struct {
+    int id;
+    CRect before, after;
+  } controls[] = {
+      {pxa::CFileToolDlg::kFrame, {10, 5, 300, 60}, {4, 5, 596, 60}},
+      {pxa::CFileToolDlg::kProject, {80, 12, 200, 32}, {80, 12, 588, 32}},
+      {pxa::CFileToolDlg::kStage, {80, 36, 180, 56}, {80, 36, 514, 56}},
+      {pxa::CFileToolDlg::kAdd, {220, 36, 290, 56}, {518, 36, 588, 56}},
+      {pxa::CFileToolDlg::kList, {4, 70, 300, 250}, {4, 70, 596, 366}},
+      {IDOK, {50, 260, 130, 284}, {180, 370, 260, 394}},
+      {IDCANCEL, {170, 260, 250, 284}, {340, 370, 420, 394}},
+  };
+  for (const auto& c : controls) dialog.GetDlgItem(c.id)->MoveWindow(c.before);
+  ASSERT_TRUE(runner.play(dialog, L"size 600 400")) << transcript();
+  for (const auto& c : controls) {
+    CRect now;
+    dialog.GetDlgItem(c.id)->GetWindowRect(&now);
+    EXPECT_EQ(std::vector<int>({now.left, now.top, now.right, now.bottom}),
+              std::vector<int>({c.after.left, c.after.top, c.after.right, c.after.bottom}))
+        << c.id;
+  }
+  dialog.DestroyWindow();
 }
 
 }  // namespace

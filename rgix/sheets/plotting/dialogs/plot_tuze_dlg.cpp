@@ -13,6 +13,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/file_chooser.h"
 #include "host/win/message_box.h"
+#include "plandb/helpers/plot_job.h"
 #include "plandb/helpers/registration.h"
 #include "rgix/common/kept_dialog.h"
 #include "rgix/sheets/plotting/marked_frames.h"
@@ -20,6 +21,8 @@
 
 namespace rgix {
 namespace {
+
+constexpr plandb::PlotProgressCaptions kProgressCaptions{L"总体打印进度", L"单页打印进度"};
 
 KeptDialog<CPlotTuzeDlg>& keptDialog() {
   static KeptDialog<CPlotTuzeDlg> kept;
@@ -264,7 +267,7 @@ void CPlotTuzeDlg::OnCentred() {
 void CPlotTuzeDlg::OnPlot() {
   UpdateData(TRUE);
   if (m_plotToFile) {
-    const CString proposal = proposedOutputName(currentDocumentName(), m_fileExtension);
+    const CString proposal = proposedOutputName(plandb::currentDocumentName(), m_fileExtension);
     CString extension = m_fileExtension.Mid(1);
     CString capitals = extension;
     capitals.MakeUpper();
@@ -286,7 +289,7 @@ void CPlotTuzeDlg::PlotFramesAsDocuments() {
   if (frameCount() == 0) return M_NoPlotFrameMessage();
   PxaDocumentLock lock;
   ApplyPageSetup(0, m_fitToPaper != 0);
-  PlotJob job(frameCount());
+  plandb::PlotJob job(frameCount(), kProgressCaptions);
   if (!job.started()) return;
   for (int i = 0; i < frameCount(); ++i) {
     acdbLayoutManager()->setCurrentLayoutId(m_frameLayouts[i]);
@@ -305,7 +308,7 @@ void CPlotTuzeDlg::PlotFramesAsPages() {
   if (frameCount() == 0) return M_NoPlotFrameMessage();
   PxaDocumentLock lock;
   ApplyPageSetup(0, m_fitToPaper != 0);
-  PlotJob job(frameCount());
+  plandb::PlotJob job(frameCount(), kProgressCaptions);
   if (!job.started()) return;
   AcPlPlotInfo info = job.plotInfo(m_layoutId, m_plotSettings.get());
   job.beginDocument(info, m_outputPath, m_plotToFile != 0);

@@ -1,4 +1,4 @@
-#include "rgix/sheets/plotting/plot_package.h"
+#include "plandb/helpers/plot_package.h"
 
 #include <climits>
 #include <memory>
@@ -9,7 +9,7 @@
 #include "host/base/paths.h"
 #include "plandb/helpers/failures.h"
 
-namespace rgix {
+namespace plandb {
 namespace {
 
 // A name of at least its length byte and a size.
@@ -63,11 +63,11 @@ bool loadPlotPackage(CArchive& ar, std::vector<PlotPackageEntry>& entries) {
   return ar.ok();
 }
 
-plandb::ParameterFileRead readPlotPackage(const CString& packagePath,
-                                          std::vector<PlotPackageEntry>& entries) {
+ParameterFileRead readPlotPackage(const CString& packagePath,
+                                  std::vector<PlotPackageEntry>& entries) {
   std::vector<PlotPackageEntry> read;
-  const plandb::ParameterFileRead file = plandb::readParameterFile(
-      packagePath, [&](CArchive& ar) { return loadPlotPackage(ar, read); });
+  const ParameterFileRead file =
+      readParameterFile(packagePath, [&](CArchive& ar) { return loadPlotPackage(ar, read); });
   if (file.complete()) entries = std::move(read);
   return file;
 }
@@ -113,7 +113,7 @@ bool stageEntry(const CString& folder, const PlotPackageEntry& entry,
 bool stagePackage(const PlotPackageTarget& package, std::vector<StagedEntry>& staged,
                   CString& why) {
   std::vector<PlotPackageEntry> entries;
-  const plandb::ParameterFileRead read = readPlotPackage(package.packagePath, entries);
+  const ParameterFileRead read = readPlotPackage(package.packagePath, entries);
   if (!read.complete()) {
     why = read.why;
     return false;
@@ -141,4 +141,4 @@ bool unpackPlotPackage(const CString& packagePath, const CString& folder, CStrin
   return installPlotPackages({{packagePath, folder}}, why);
 }
 
-}  // namespace rgix
+}  // namespace plandb

@@ -8,9 +8,10 @@
 #include "host/base/archive.h"
 #include "host/base/cstring.h"
 #include "host/base/wintypes.h"
+#include "plandb/helpers/export.h"
 #include "plandb/helpers/parameter_file.h"
 
-namespace rgix {
+namespace plandb {
 
 // One file of a package, read whole.
 struct PlotPackageEntry {
@@ -27,19 +28,20 @@ struct PlotPackingResult {
 
 // Packs the files that can be read, in their order, into the package at packagePath (replaced
 // through a temporary file); a file that cannot be read is left out of the count.
-PlotPackingResult packPlotFiles(const CString& packagePath, const std::vector<CString>& files);
+PLANDB_API PlotPackingResult packPlotFiles(const CString& packagePath,
+                                           const std::vector<CString>& files);
 
 // The package's entries, all of them or none: a count or size beyond the bytes, a package cut
 // short or bytes after the last entry make it damaged (kept as NAME.damaged); nothing is told.
-plandb::ParameterFileRead readPlotPackage(const CString& packagePath,
-                                          std::vector<PlotPackageEntry>& entries);
+PLANDB_API ParameterFileRead readPlotPackage(const CString& packagePath,
+                                             std::vector<PlotPackageEntry>& entries);
 // The entries from an archive: the count, then each entry's name, size and bytes.
-bool loadPlotPackage(CArchive& ar, std::vector<PlotPackageEntry>& entries);
+PLANDB_API bool loadPlotPackage(CArchive& ar, std::vector<PlotPackageEntry>& entries);
 // The package's bytes, as packPlotFiles writes them.
-std::vector<BYTE> plotPackageBytes(const std::vector<PlotPackageEntry>& entries);
+PLANDB_API std::vector<BYTE> plotPackageBytes(const std::vector<PlotPackageEntry>& entries);
 
 // A name that stays inside the target folder: not empty, no separator, drive letter or "..".
-bool isPlainEntryName(const CString& name);
+PLANDB_API bool isPlainEntryName(const CString& name);
 
 // A package and the folder it unpacks into.
 struct PlotPackageTarget {
@@ -51,8 +53,8 @@ struct PlotPackageTarget {
 // plain name, no folder in its place, a temporary file written beside its target) before any
 // target is replaced. False, with `why` naming the first file that failed and why, when
 // anything was refused; then no target has changed.
-bool installPlotPackages(const std::vector<PlotPackageTarget>& packages, CString& why);
+PLANDB_API bool installPlotPackages(const std::vector<PlotPackageTarget>& packages, CString& why);
 // installPlotPackages of the one package.
-bool unpackPlotPackage(const CString& packagePath, const CString& folder, CString& why);
+PLANDB_API bool unpackPlotPackage(const CString& packagePath, const CString& folder, CString& why);
 
-}  // namespace rgix
+}  // namespace plandb
