@@ -343,16 +343,16 @@ TEST_F(ChoosersTest, WhileFileDiaIsZeroTheQuestionNamesWhatItAsksAndOffersTheDef
     const wchar_t* title;
     const wchar_t* prompt;
   };
-  const wchar_t* dwg = L"AutoCAD 图形(*.DWG)|*.dwg|所有文件(*.*)|*.*||";
+  const wchar_t* dwg = L"图形(*.DWG)|*.dwg|所有文件(*.*)|*.*||";
   for (const Case& c : std::initializer_list<Case>{
            {FALSE, L"xlsx", nullptr, L"Excel(*.xlsx)|*.xlsx||", L"Excel file", nullptr,
             L"\nEnter name of Excel file to save: "},
            {TRUE, L"*.dwg", L"plans\\控制指标规划图.dwg", dwg, nullptr, nullptr,
-            L"\nEnter name of AutoCAD 图形 to open <plans/控制指标规划图.dwg>: "},
+            L"\nEnter name of 图形 to open <plans/控制指标规划图.dwg>: "},
            {FALSE, L"docx", L"指标总表", L"Word(*.docx)|*.docx||", L"Word file", nullptr,
             L"\nEnter name of Word file to save <指标总表.docx>: "},
            {TRUE, L"dwg", L"data/*.dwg", dwg, nullptr, nullptr,
-            L"\nEnter name of AutoCAD 图形 to open: "},
+            L"\nEnter name of 图形 to open: "},
            {TRUE, L"dwg", nullptr, dwg, nullptr, L"选择总图底板文件名", L"\n选择总图底板文件名: "},
            {FALSE, nullptr, nullptr, nullptr, nullptr, nullptr, L"\nEnter name of file to save: "},
        }) {

@@ -76,7 +76,7 @@ bool M_ChooseIndexPlanFile(CString& path) {
   if (!folder.IsEmpty() && folder.Right(1) != L"\\" && folder.Right(1) != L"/") folder += L"\\";
   CFileDialog chooser(TRUE, L"*.dwg", (folder + L"控制指标规划图.dwg").GetString(),
                       OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
-                      L"AutoCAD 图形(*.DWG)|*.dwg|所有文件(*.*)|*.*||");
+                      L"图形(*.DWG)|*.dwg|所有文件(*.*)|*.*||");
   if (chooser.DoModal() != IDOK) return false;
   path = chooser.GetPathName();
   return true;

@@ -39,13 +39,13 @@ void SaveOldVer() {
   CString path;
   {
     CFileDialog chooser(FALSE, nullptr, L"", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                        L"AutoCAD DWG文件(*.DWG)|*.dwg|所有文件(*.*)|*.*||");
+                        L"DWG文件(*.DWG)|*.dwg|所有文件(*.*)|*.*||");
     if (chooser.DoModal() != IDOK) return;
     path = chooser.GetPathName();
   }
   std::wstring why;
   if (savePlainCopy(*db, path, why) == Acad::eOk)
-    acutPrintf(L"\n保存为%s格式成功!", L"AutoCAD R2000");
+    acutPrintf(L"\n保存为%s格式成功!", L"R2000");
   else
     M_ReportFailure(CString(), M_FileReason(path, why.c_str()));
 }

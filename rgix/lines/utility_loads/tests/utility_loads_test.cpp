@@ -182,7 +182,7 @@ TEST_F(PowerFile, LoadsAreWrittenAtTheBlocksOfTheIndexPlan) {
     ScriptedAnswers answers{L"0", plan.GetString()};
     rgix::GetRgixInfo();
     EXPECT_EQ(answers.remaining(), fileDialogs ? 1u : 0u);
-    EXPECT_EQ(out.text().find(L"Enter name of AutoCAD 图形 to open <控制指标规划图.dwg>: ") !=
+    EXPECT_EQ(out.text().find(L"Enter name of 图形 to open <控制指标规划图.dwg>: ") !=
                   std::wstring::npos,
               fileDialogs == 0)
         << wideToUtf8(out.text());

@@ -15,7 +15,7 @@ const DialogTemplate CCmdAdd::kTemplate{
     {
         {IDC_STATIC, ControlKind::Static, L"快捷命令:"},
         {kAlias, ControlKind::Edit, L"", ES_UPPERCASE},
-        {IDC_STATIC, ControlKind::Static, L"AutoCAD命令"},
+        {IDC_STATIC, ControlKind::Static, L"CAD命令"},
         {kCommand, ControlKind::ComboBox, L"", CBS_DROPDOWN | CBS_SORT | CBS_UPPERCASE},
         {IDC_STATIC, ControlKind::Static, L"标志:"},
         {kFlag, ControlKind::Edit, L"", ES_UPPERCASE},

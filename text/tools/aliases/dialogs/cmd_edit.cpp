@@ -14,7 +14,7 @@ struct Column {
   int characters;  // width in characters "龙"
 };
 constexpr Column kColumns[] = {
-    {L"快捷命令", 5}, {L"AutoCAD命令", 12}, {L"标志", 2}, {L"提示信息", 15}};
+    {L"快捷命令", 5}, {L"CAD命令", 12}, {L"标志", 2}, {L"提示信息", 15}};
 
 }  // namespace
 

@@ -85,7 +85,7 @@ TEST_F(Curves, SaveOldVerWritesTheModelSpaceWithThePiecesOfTheStyledLineOnLayerZ
   const CString file = folder.path() + L"/copy.dwg";
   play({(L"file " + std::wstring(file.GetString())).c_str()});
   text::SaveOldVer();
-  EXPECT_NE(printed.text().find(L"\n保存为AutoCAD R2000格式成功!"), std::wstring::npos);
+  EXPECT_NE(printed.text().find(L"\n保存为R2000格式成功!"), std::wstring::npos);
   EXPECT_EQ(modelSpaceEntities(drawing.db).size(), before);
 
   AcDbDatabase copy(false, true);
