@@ -5,6 +5,8 @@
 #include <string>
 
 #include "host/base/paths.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
 #include "host/ed/sysvars.h"
 
 namespace {
@@ -14,6 +16,9 @@ std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()
 class FindFile : public ::testing::Test {
  protected:
   void SetUp() override {
+    // With a working drawing the drawing's folder is that drawing's, whatever DWGPREFIX is set to.
+    kept_ = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     root_ = std::string(PXA_BINARY_DIR) + "/findfile_test";
     makeFolders(wide(root_ + "/support/fonts").c_str());
     makeFolders(wide(root_ + "/drawing").c_str());
@@ -23,11 +28,15 @@ class FindFile : public ::testing::Test {
     pxaAddSupportFolder(wide(root_ + "/support"));
     pxaAddSupportFolder(wide(root_ + "/support"));  // once only
   }
-  void TearDown() override { pxaResetSysVars(); }
+  void TearDown() override {
+    pxaResetSysVars();
+    acdbHostApplicationServices()->setWorkingDatabase(kept_);
+  }
   static void touch(const std::string& path) {
     if (FILE* f = std::fopen(path.c_str(), "wb")) std::fclose(f);
   }
   std::string root_;
+  AcDbDatabase* kept_ = nullptr;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "host/ed/input.h"
 #include "host/ed/prompts.h"
 #include "host/ed/sysvars.h"
+#include "host/ed/view.h"
 #include "host/ed/tests/ssget_fixture.h"
 #include "host/ed/tests/third_snap.h"
 #include "host/rx/print.h"
@@ -25,6 +26,9 @@ class Snaps : public SelectionDrawing {
  protected:
   void SetUp() override {
     SelectionDrawing::SetUp();
+    // The aperture is in pixels: the picks below are laid out for the starting view.
+    kept_ = pxaCurrentView();
+    pxaCurrentView() = PxaView();
     setOsmode(0);
     line = pxaAppendToCurrentSpace(new AcDbLine({0, 0, 0}, {10, 0, 0}));
     pxaAppendToCurrentSpace(new AcDbLine({5, -5, 0}, {5, 5, 0}));
@@ -35,6 +39,7 @@ class Snaps : public SelectionDrawing {
   }
   void TearDown() override {
     setOsmode(4133);
+    pxaCurrentView() = kept_;
     SelectionDrawing::TearDown();
   }
   static void setOsmode(int bits) {
@@ -52,6 +57,7 @@ class Snaps : public SelectionDrawing {
     return {p[0], p[1], p[2]};
   }
   AcDbObjectId line;
+  PxaView kept_;
 };
 
 void expectNear(const AcGePoint3d& got, double x, double y, const std::wstring& what) {
