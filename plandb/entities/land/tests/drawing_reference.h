@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <source_location>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,9 +123,13 @@ inline std::string describe(const AcDbVoidPtrArray& pieces) {
   return counted(lines);
 }
 
-// Compares with reference/<name>.txt beside the tests (or writes it).
-inline void expectReference(const std::string& name, const std::string& actual) {
-  const std::string path = "reference/" + name + ".txt";
+// Compares with reference/<name>.txt beside the calling test's source (or writes it), from any
+// working folder.
+inline void expectReference(const std::string& name, const std::string& actual,
+                            std::source_location caller = std::source_location::current()) {
+  const std::string path =
+      (std::filesystem::path(caller.file_name()).parent_path() / "reference" / (name + ".txt"))
+          .string();
   if (const char* update = std::getenv("PXA_UPDATE_REFERENCES"); update && *update == '1') {
     std::ofstream(path, std::ios::binary) << actual;
     return;
