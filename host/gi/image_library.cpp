@@ -22,10 +22,4 @@ bool load(ImageLibrary& table, std::string& failure) {
 
 }  // namespace
 
-const ImageLibrary* imageLibrary(std::string* why) {
-  static ImageLibrary table;
-  static std::string failure;
-  static const bool loaded = load(table, failure);
-  if (!loaded && why) *why = failure;
-  return loaded ? &table : nullptr;
-}
+const ImageLibrary* imageLibrary(std::string* why) { return loadedOnce(&load, why); }

@@ -29,10 +29,4 @@ bool load(VideoLibraries& table, std::string& failure) {
 
 }  // namespace
 
-const VideoLibraries* videoLibraries(std::string* why) {
-  static VideoLibraries table;
-  static std::string failure;
-  static const bool loaded = load(table, failure);
-  if (!loaded && why) *why = failure;
-  return loaded ? &table : nullptr;
-}
+const VideoLibraries* videoLibraries(std::string* why) { return loadedOnce(&load, why); }

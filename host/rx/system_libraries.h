@@ -14,3 +14,14 @@
 void* openSystemLibrary(const char* file, std::string& failure);
 // The function `name` of an opened library; null, with the reason in failure, when it has none.
 void* findSystemFunction(void* library, const char* file, const char* name, std::string& failure);
+
+// The table of functions that `load` fills, loaded on the first call and kept for the run (one
+// table of each type); null, with the reason in *why, when loading failed.
+template <class Table>
+const Table* loadedOnce(bool (*load)(Table&, std::string&), std::string* why) {
+  static Table table;
+  static std::string failure;
+  static const bool loaded = load(table, failure);
+  if (!loaded && why) *why = failure;
+  return loaded ? &table : nullptr;
+}

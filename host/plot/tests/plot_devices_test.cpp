@@ -74,6 +74,20 @@ class ProfileDevices : public RunnerTest {
   AcDbPlotSettingsValidator& validator() {
     return *acdbHostApplicationServices()->plotSettingsValidator();
   }
+  // A line in model space of db, made the working drawing, and a checked plot of the window round
+  // it on the device (and paper).
+  void windowOnDevice(AcDbDatabase& db, AcDbPlotSettings& settings, AcPlPlotInfo& info,
+                      const wchar_t* device, const wchar_t* paper = nullptr) {
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    appendToBlock(db.modelSpaceId(), new AcDbLine({0, 0, 0}, {100, 50, 0}));
+    ASSERT_EQ(validator().setPlotCfgName(&settings, device, paper), Acad::eOk);
+    ASSERT_EQ(validator().setPlotWindowArea(&settings, 0, 0, 100, 50), Acad::eOk);
+    ASSERT_EQ(validator().setPlotType(&settings, AcDbPlotSettings::kWindow), Acad::eOk);
+    info.setLayout(acdbLayoutOfBlock(&db, db.modelSpaceId()));
+    info.setOverrideSettings(&settings);
+    AcPlPlotInfoValidator checker;
+    ASSERT_EQ(checker.validate(info), Acad::eOk);
+  }
 };
 
 TEST_F(ProfileDevices, TheValidatorOffersTheDeviceFilesAfterItsOwnWithTheirPapers) {
@@ -126,17 +140,10 @@ TEST_F(ProfileDevices, TheConfigurationTellsTheCapabilityAndExtensionOfTheFile) 
 
 TEST_F(ProfileDevices, PlottingToTheDeviceWritesIntoItsFolderPdfPagesInOneFile) {
   AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
-  appendToBlock(db.modelSpaceId(), new AcDbLine({0, 0, 0}, {100, 50, 0}));
   AcDbPlotSettings settings(true);
-  ASSERT_EQ(validator().setPlotCfgName(&settings, L"Office PDF"), Acad::eOk);
-  ASSERT_EQ(validator().setPlotWindowArea(&settings, 0, 0, 100, 50), Acad::eOk);
-  ASSERT_EQ(validator().setPlotType(&settings, AcDbPlotSettings::kWindow), Acad::eOk);
   AcPlPlotInfo info;
-  info.setLayout(acdbLayoutOfBlock(&db, db.modelSpaceId()));
-  info.setOverrideSettings(&settings);
-  AcPlPlotInfoValidator checker;
-  ASSERT_EQ(checker.validate(info), Acad::eOk);
+  windowOnDevice(db, settings, info, L"Office PDF");
+  ASSERT_FALSE(HasFatalFailure());
 
   AcPlPlotEngine* engine = nullptr;
   ASSERT_EQ(AcPlPlotFactory::createPublishEngine(engine), Acad::eOk);
@@ -175,18 +182,10 @@ TEST_F(ProfileDevices, PlottingToTheDeviceWritesIntoItsFolderPdfPagesInOneFile) 
 TEST_F(ProfileDevices, AnEpsDeviceWritesThePageAsOneImageAtItsResolution) {
   device("raster.pc3", "name=Raster EPS\nformat=EPS\nresolution=50\n");
   AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
-  appendToBlock(db.modelSpaceId(), new AcDbLine({0, 0, 0}, {100, 50, 0}));
   AcDbPlotSettings settings(true);
-  ASSERT_EQ(validator().setPlotCfgName(&settings, L"Raster EPS", L"ISO_A4_(297.00_x_210.00_MM)"),
-            Acad::eOk);
-  ASSERT_EQ(validator().setPlotWindowArea(&settings, 0, 0, 100, 50), Acad::eOk);
-  ASSERT_EQ(validator().setPlotType(&settings, AcDbPlotSettings::kWindow), Acad::eOk);
   AcPlPlotInfo info;
-  info.setLayout(acdbLayoutOfBlock(&db, db.modelSpaceId()));
-  info.setOverrideSettings(&settings);
-  AcPlPlotInfoValidator checker;
-  ASSERT_EQ(checker.validate(info), Acad::eOk);
+  windowOnDevice(db, settings, info, L"Raster EPS", L"ISO_A4_(297.00_x_210.00_MM)");
+  ASSERT_FALSE(HasFatalFailure());
   const fs::path target = folder.path / "out" / "plan.eps";
   fs::create_directories(target.parent_path());
 
