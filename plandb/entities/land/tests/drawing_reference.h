@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,13 +122,12 @@ inline std::string describe(const AcDbVoidPtrArray& pieces) {
   return counted(lines);
 }
 
-// Compares with reference/<name>.txt beside the calling test's source (or writes it), from any
-// working folder.
-inline void expectReference(const std::string& name, const std::string& actual,
-                            std::source_location caller = std::source_location::current()) {
+// Compares with <folder>/<name>.txt, the folder given from the top of the source tree (or writes
+// the file).
+inline void expectReference(const std::string& folder, const std::string& name,
+                            const std::string& actual) {
   const std::string path =
-      (std::filesystem::path(caller.file_name()).parent_path() / "reference" / (name + ".txt"))
-          .string();
+      (std::filesystem::path(PXA_SOURCE_DIR) / folder / (name + ".txt")).string();
   if (const char* update = std::getenv("PXA_UPDATE_REFERENCES"); update && *update == '1') {
     std::ofstream(path, std::ios::binary) << actual;
     return;

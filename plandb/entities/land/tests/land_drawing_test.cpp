@@ -10,24 +10,26 @@ namespace {
 
 using namespace landtest;
 
+const std::string kReferences = "plandb/entities/land/tests/reference";
+
 TEST_F(LandDrawing, EachThemeDrawsAndExplodesAsItsReference) {
   for (int theme : {0, 2, 3, 4, 11}) {
     inTheme(theme);
-    expectReference("theme" + std::to_string(theme), drawn());
+    expectReference(kReferences, "theme" + std::to_string(theme), drawn());
     Pieces pieces;
     EXPECT_EQ(land.explode(pieces.items), Acad::eOk);
-    expectReference("theme" + std::to_string(theme) + "_exploded", describe(pieces.items));
+    expectReference(kReferences, "theme" + std::to_string(theme) + "_exploded", describe(pieces.items));
   }
 }
 
 TEST_F(LandDrawing, TemporaryPicturesDrawOnlyTheirOwnLayers) {
   land.setZareapts(rectangle(-5, -5, 105, 65), zeros(4));
   land.setViewzareaflg(1);
-  expectReference("gross_area", drawn());
+  expectReference(kReferences, "gross_area", drawn());
   land.setViewzareaflg(0);
   land.setViewbackflg(1);
   land.setBackLineItem(1);
-  expectReference("setback", drawn());
+  expectReference(kReferences, "setback", drawn());
 }
 
 TEST_F(LandDrawing, ALayoutNamedAfterAThemeDrawsInThatTheme) {
@@ -87,7 +89,7 @@ TEST_F(LandDrawing, ShadedViewsDrawThePrismInsteadOfTheLayers) {
   land.setViewType(7);
   land.setMaxHeight(24);
   land.setZaxesScale(1);
-  expectReference("prism", drawn(kAcGiShadedDisplay));
+  expectReference(kReferences, "prism", drawn(kAcGiShadedDisplay));
   EXPECT_EQ(drawn(kAcGiHideOrShadeCommand), drawn(kAcGiShadedDisplay));
   EXPECT_EQ(drawn(kAcGiSaveWorldDrawForProxy), drawn(kAcGiStandardDisplay));
 }

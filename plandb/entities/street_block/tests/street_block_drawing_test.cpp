@@ -9,6 +9,8 @@
 namespace {
 
 using namespace street_block_test;
+
+const std::string kReferences = "plandb/entities/street_block/tests/reference";
 using drafting_test::displayList;
 using drafting_test::Exploded;
 
@@ -141,8 +143,8 @@ TEST(StreetBlockDrawing, InsideAndOutsideTheRanges) {
     auto block = f.open();
     EXPECT_EQ(block->M_CheckValu(), inRange ? 1 : 0);
     const std::string name = inRange ? "in_range" : "out_of_range";
-    landtest::expectReference(name + "_drawn", landtest::describe(displayList(block.get())));
-    landtest::expectReference(name + "_exploded", describeExploded(*block.get()));
+    landtest::expectReference(kReferences, name + "_drawn", landtest::describe(displayList(block.get())));
+    landtest::expectReference(kReferences, name + "_exploded", describeExploded(*block.get()));
   }
 }
 
