@@ -3,13 +3,17 @@
 #include "object/commands.h"
 
 #include "object/road/cross_sections/cross_sections_commands.h"
+#include "object/road/curves/curves_commands.h"
 #include "object/road/heights/heights_commands.h"
 #include "object/road/junctions/junctions_commands.h"
+#include "object/road/lines/lines_commands.h"
+#include "object/road/marks/marks_commands.h"
 #include "object/road/names/names_commands.h"
 #include "object/road/offsetting/offsetting_commands.h"
 #include "object/road/parameters/parameters_commands.h"
 #include "object/road/sections/sections_commands.h"
 #include "object/road/slopes/slopes_commands.h"
+#include "object/road/widening/widening_commands.h"
 #include "object/road/widths/widths_commands.h"
 
 namespace object {
@@ -21,6 +25,10 @@ constexpr PxaCommandRow kCommands[] = {
      L"Gives road centre lines a new road code and offsets their edge and red lines."},
     {L"setwid", &setwid, ACRX_CMD_MODAL,
      L"Turns curves into road centre lines with a cross-section, and offsets their side lines."},
+    {L"rdzb", &rdzb, ACRX_CMD_MODAL,
+     L"Marks the coordinates of every bend and crossing of the road centre lines."},
+    {L"MultiPxaZb", &MultiPxaZb, ACRX_CMD_MODAL,
+     L"Marks the coordinates of every vertex of picked polylines, leaders in, out or at an angle."},
     {L"rdsect", &rdsect, ACRX_CMD_MODAL,
      L"Draws the cross-section of a form from the section dialog and drags it into place."},
     {L"mkrdsect", &mkrdsect, ACRX_CMD_MODAL,
@@ -43,6 +51,14 @@ constexpr PxaCommandRow kCommands[] = {
      L"Makes the corners of picked junctions, splits side lines or lays roundabouts."},
     {L"qfillet", &qfillet, ACRX_CMD_MODAL,
      L"Joins two picked lines by a corner of the kept radius, road lines like a junction."},
+    {L"minter", &minter, ACRX_CMD_MODAL,
+     L"Moves the ends of selected curves onto curves they stop short of or overshoot a little."},
+    {L"hanjie", &hanjie, ACRX_CMD_MODAL,
+     L"Erases the edge and red lines and the corners of the road of a picked line."},
+    {L"rdlink", &rdlink, ACRX_CMD_MODAL,
+     L"Joins selected pieces of one road side line across their gaps."},
+    {L"linkline", &linkline, ACRX_CMD_MODAL,
+     L"Joins the red-line polylines that touch end to end into longer polylines."},
     {L"rdpodu", &rdpodu, ACRX_CMD_MODAL,
      L"Labels the slope between two picked elevation marks, its arrow pointing downhill."},
     {L"allrdpodu", &allrdpodu, ACRX_CMD_MODAL,
@@ -77,6 +93,14 @@ constexpr PxaCommandRow kCommands[] = {
      L"Turns every line and arc of the road layers into a polyline."},
     {L"addline", &addline, ACRX_CMD_MODAL,
      L"Rebuilds a polyline with a straight of length 0 between any two arcs."},
+    {L"MakeHHCurve", &MakeHHCurve, ACRX_CMD_MODAL,
+     L"Lays a transition curve between two lines, cuts them back and writes its elements."},
+    {L"MkArcTang", &MkArcTang, ACRX_CMD_MODAL,
+     L"Draws the tangent lines of selected arcs, or of every arc of the road centre lines."},
+    {L"cvtrp", &cvtrp, ACRX_CMD_MODAL,
+     L"Turns the red-line corners of every junction from rounded to square or back."},
+    {L"tuokuan", &tuokuan, ACRX_CMD_MODAL,
+     L"Widens junction corners into the block with straight tapers, automatically or by hand."},
 };
 // clang-format on
 
