@@ -2,8 +2,10 @@
 // Each area declares its handlers in its <area>_commands.h.
 #include "object/commands.h"
 
+#include "object/road/busbay/busbay_commands.h"
 #include "object/road/cross_sections/cross_sections_commands.h"
 #include "object/road/curves/curves_commands.h"
+#include "object/road/greenbelts/greenbelts_commands.h"
 #include "object/road/heights/heights_commands.h"
 #include "object/road/junctions/junctions_commands.h"
 #include "object/road/lines/lines_commands.h"
@@ -101,6 +103,12 @@ constexpr PxaCommandRow kCommands[] = {
      L"Turns the red-line corners of every junction from rounded to square or back."},
     {L"tuokuan", &tuokuan, ACRX_CMD_MODAL,
      L"Widens junction corners into the block with straight tapers, automatically or by hand."},
+    {L"gwpark", &gwpark, ACRX_CMD_MODAL,
+     L"Cuts a bus bay with its platform into the red line and kerb of a road."},
+    {L"rdgrnbk", &rdgrnbk, ACRX_CMD_MODAL,
+     L"Cuts openings into the green belts that a drawn line crosses, closing them with arcs."},
+    {L"mkgrnln", &mkgrnln, ACRX_CMD_MODAL,
+     L"Draws the divider belts and outer green lines of picked roads, cut back at junctions."},
 };
 // clang-format on
 
