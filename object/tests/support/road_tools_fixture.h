@@ -20,6 +20,17 @@ struct Mark {
 
 class RoadTools : public Junctions {
  protected:
+  using Junctions::run;
+  // Runs a command on answers made up by the test; the command line's output.
+  std::wstring run(void (*command)(), const std::vector<std::wstring>& answers) {
+    CapturedOutput out;
+    ScriptedAnswers queue({});
+    for (const std::wstring& answer : answers)
+      static_cast<QueueInput*>(pxaCurrentInput())->push(answer);
+    command();
+    EXPECT_EQ(queue.remaining(), 0u) << wideToUtf8(out.text());
+    return out.text();
+  }
   // A road of one carriageway through the points (red-line width lanes + 2 walk).
   void roadThrough(const std::vector<AcGePoint2d>& points, int walk = 5, int lanes = 14) {
     nextRoad();

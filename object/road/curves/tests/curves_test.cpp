@@ -99,12 +99,8 @@ TEST_F(Curves, ArcsParallelLinesAndCurvesWithoutRoomDrawNothingAndCutNothing) {
         polylineOn(L"0", {{c.b1.x, c.b1.y}, {c.b2.x, c.b2.y}}, {c.bulge});
     std::vector<std::wstring> answers = {handleOf(west), handleOf(second), L""};
     answers.insert(answers.end(), c.after.begin(), c.after.end());
-    CapturedOutput out;
-    ScriptedAnswers queue({});
-    for (const std::wstring& a : answers) static_cast<QueueInput*>(pxaCurrentInput())->push(a);
-    object::MakeHHCurve();
-    EXPECT_EQ(queue.remaining(), 0u) << c.what;
-    EXPECT_EQ(out.text().find(L"\n请选择两条直线!") == std::wstring::npos, c.twoLines) << c.what;
+    const std::wstring said = run(&object::MakeHHCurve, answers);
+    EXPECT_EQ(said.find(L"\n请选择两条直线!") == std::wstring::npos, c.twoLines) << c.what;
     EXPECT_TRUE(onLayer(M_GetLayerText(L"DL-ZX", 0)).empty()) << c.what;
     Opened<AcDbLine> first(west, AcDb::kForRead);
     EXPECT_EQ(first->endPoint(), AcGePoint3d(0, 0, 0)) << c.what;

@@ -113,11 +113,7 @@ TEST_F(Marks, MultiPxaZbPointsLeadersInOutOrAtTheAngleAndMarksARepeatedCornerOnc
         polylineOn(L"0", {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
     std::vector<std::wstring> answers = c.modes;
     answers.insert(answers.end(), {handleOf(square), L""});
-    CapturedOutput out;
-    ScriptedAnswers queue({});
-    for (const std::wstring& a : answers) static_cast<QueueInput*>(pxaCurrentInput())->push(a);
-    object::MultiPxaZb();
-    EXPECT_EQ(queue.remaining(), 0u) << wideToUtf8(out.text());
+    run(&object::MultiPxaZb, answers);
     const auto all = marks();
     ASSERT_EQ(all.size(), 4u) << c.modes[0];
     EXPECT_EQ(all[0].at, AcGePoint3d(0, 0, 0));
