@@ -45,11 +45,7 @@ TEST(ObjectCommandTable, EveryRowIsAModalRoadCommandInTheRoadCommandsOrder) {
         << wideToUtf8(row.name) << " is not a road command, or stands out of order";
     next = at + 1;
   }
-  EXPECT_EQ(object::commandTable().size(), 30u)
-      << "rdofst, setwid, the width, section symbol and drawing, junction, slope, height and "
-         "plan-finishing "
-         "commands "
-         "so far";
+  EXPECT_EQ(object::commandTable().size(), kRoadCommands.size()) << "every road command";
 }
 
 void expectGroup(bool loaded) {

@@ -27,9 +27,11 @@ bool pxaReplaceCurve(AcDbObjectId original, AcDbVoidPtrArray& pieces) {
     return false;
   }
   bool allIn = true;
+  ResbufChain xdata(old->xData());
   for (int i = 0; i < pieces.length(); ++i) {
     auto* piece = static_cast<AcDbEntity*>(pieces[i]);
     piece->setPropertiesFrom(old.get());
+    if (xdata) piece->setXData(xdata.get());
     allIn = !pxaAppendToBlock(block.get(), piece).isNull() && allIn;
   }
   pieces.setLogicalLength(0);

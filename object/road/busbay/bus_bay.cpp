@@ -103,8 +103,7 @@ int M_MakeBusBay(AcDbObjectId red, AcDbObjectId kerb, const AcGePoint3d& start,
     const AcGePoint3d c2 = polar(cp, theta - kPi / 2, length);
     const double depth = s.laneWidth + s.platformWidth;
     // Both far points first: without both nothing is made.
-    if (!farPoint(redLine.get(), r2, c2, depth, xr) ||
-        !farPoint(kerbLine.get(), r2, c2, depth, xc))
+    if (!farPoint(redLine.get(), r2, c2, depth, xr) || !farPoint(kerbLine.get(), r2, c2, depth, xc))
       return 0;
   }
   const BayOutline redOutline = bayOutline(rp, xr, phi, s, false);

@@ -18,8 +18,7 @@ namespace {
 bool askSettings(BusBaySettings& s) {
   double* values[] = {&s.platformWidth, &s.laneWidth, &s.entryTaper, &s.platformLength,
                       &s.exitTaper};
-  const wchar_t* prompts[] = {L"站台宽度", L"拓宽车道宽度", L"进站缓长", L"站 台 长",
-                              L"出站缓长"};
+  const wchar_t* prompts[] = {L"站台宽度", L"拓宽车道宽度", L"进站缓长", L"站 台 长", L"出站缓长"};
   for (int i = 0; i < 5; ++i)
     if (!M_GetReal(prompts[i], *values[i], *values[i], 0)) return false;
   for (double* v : values)
@@ -43,8 +42,8 @@ void gwpark() {
     AcDbObjectId red, kerb;
     ads_point at;
     std::wstring keyword;
-    const int answer =
-        pxaAskForEntityOrKeyword(L"\n选择道路红线或[设置参数(S)]:", L"S s", red, at, nullptr, keyword);
+    const int answer = pxaAskForEntityOrKeyword(L"\n选择道路红线或[设置参数(S)]:", L"S s", red, at,
+                                                nullptr, keyword);
     if (answer == RTNORM) {
       int kerbAnswer = 0;
       ads_point start;

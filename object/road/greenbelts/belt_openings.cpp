@@ -78,7 +78,7 @@ void M_BreakBelts(const CString& layer, const AcGePoint3d& p1, const AcGePoint3d
   ads_point a, b;
   M_pt_ads(p1, a);
   M_pt_ads(p2, b);
-  ResbufChain fence(acutBuildList(RTPOINT, a, RTPOINT, b, RTNONE));
+  ResbufChain fence(acutBuildList(RTPOINT, a, RTPOINT, b, 0));
   ResbufChain filter(roadFilter({{-4, L"<AND"}, {0, L"LWPOLYLINE"}, {8, layer}, {-4, L"AND>"}}));
   SelectionSetGuard crossed;
   if (acedSSGet(L"F", fence.get(), nullptr, filter.get(), crossed.name()) != RTNORM) return;

@@ -84,11 +84,10 @@ int M_MakeEndCap(const CString& layer, const AcGePoint3d& p, const AcGePoint3d& 
   const double a = M_Angle(p, q);
   AcDbArc half(centre, radius, a, a + kPi);
   AcGePoint3dArray meet;
-  const bool meets =
-      M_IntersectWith(guide, &half, AcDb::kOnBothOperands, meet) && !meet.isEmpty();
+  const bool meets = M_IntersectWith(guide, &half, AcDb::kOnBothOperands, meet) && !meet.isEmpty();
   const bool thisHalf = meets == (flag == 1);
-  auto* cap = thisHalf ? new AcDbArc(centre, radius, a, a + kPi)
-                       : new AcDbArc(centre, radius, a - kPi, a);
+  auto* cap =
+      thisHalf ? new AcDbArc(centre, radius, a, a + kPi) : new AcDbArc(centre, radius, a - kPi, a);
   return appendOnLayer(cap, layer) ? 1 : 0;
 }
 
@@ -139,6 +138,9 @@ void M_CutOuterLines() {
     for (void* raw : pieces) {
       std::unique_ptr<AcDbCurve> piece(static_cast<AcDbCurve*>(raw));
       if (M_CrossesAnyCurve(centres, piece.get())) continue;
+      // A piece stays an outer green line.
+      piece->setPropertiesFrom(outer.get());
+      M_AddXdata(piece.get(), L"outlx", tag);
       AcDbObjectId added;
       if (M_Append(piece.get(), added)) piece.release()->close();
     }

@@ -4,10 +4,10 @@
 
 #include "host/db/circularcurve.h"
 #include "host/db/opened.h"
+#include "host/ed/command.h"
 #include "host/ed/ssget.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
-#include "host/ed/command.h"
 #include "object/road/greenbelts/green_belts.h"
 #include "object/road/road_data/road_keys.h"
 #include "object/road/road_layers/road_layers.h"
@@ -55,8 +55,8 @@ std::vector<GreenLine> greenLinesOf(int kind, const double w[11]) {
   switch (kind) {
     case 1:
       return {{L"width", true, 0, 0, w[3], w[3]},
-              {L"outlx", false, w[0] + w[1] + w[2] + w[3] / 2, w[4] + w[5] + w[6] + w[3] / 2,
-               w[0], w[6]}};
+              {L"outlx", false, w[0] + w[1] + w[2] + w[3] / 2, w[4] + w[5] + w[6] + w[3] / 2, w[0],
+               w[6]}};
     case 2:
       return {{L"width", false, w[3] / 2 + w[4] / 2, w[5] / 2 + w[4] / 2, w[3], w[5]},
               {L"outlx", false, w[0] + w[1] + w[2] + w[3] + w[4] / 2,
@@ -67,8 +67,8 @@ std::vector<GreenLine> greenLinesOf(int kind, const double w[11]) {
           {L"width", true, 0, 0, w[5], w[5]}};
       const double first = w[0] + w[1] + w[2] + w[3] + w[4] + w[5] / 2;
       if (first > 0)
-        lines.push_back({L"outlx", false, first, w[6] + w[7] + w[8] + w[9] + w[10] + w[5] / 2,
-                         w[0], w[10]});
+        lines.push_back(
+            {L"outlx", false, first, w[6] + w[7] + w[8] + w[9] + w[10] + w[5] / 2, w[0], w[10]});
       return lines;
     }
     default: return {};

@@ -121,8 +121,8 @@ void M_JoinChain(const std::vector<AcDbObjectId>& chain) {
   ads_name first;
   if (acdbGetAdsName(first, chain.front()) != Acad::eOk) return;
   plandb::SavedModes modes;
-  acedCommand(RTSTR, L"_.pedit", RTENAME, first, RTSTR, L"j", RTPICKS, selection.name(), RTSTR,
-              L"", RTSTR, L"", RTNONE);
+  acedCommand(RTSTR, L"_.pedit", RTENAME, first, RTSTR, L"j", RTPICKS, selection.name(), RTSTR, L"",
+              RTSTR, L"", RTNONE);
 }
 
 void M_LinkChains(const std::vector<AcDbObjectId>& polylines) {

@@ -121,8 +121,7 @@ class CoordRun {
   bool cornerLabel(const AcDbEntity* a, const AcDbEntity* b, const AcGePoint2d& p,
                    AcGePoint3d& text) const {
     CString codeA, codeB;
-    if (arcs_.empty() || !M_GetXdata(a, kRoadCodeKey, codeA) ||
-        !M_GetXdata(b, kRoadCodeKey, codeB))
+    if (arcs_.empty() || !M_GetXdata(a, kRoadCodeKey, codeA) || !M_GetXdata(b, kRoadCodeKey, codeB))
       return false;
     std::vector<AcGePoint2d> centres;
     for (const CornerArc& arc : arcs_)

@@ -44,8 +44,7 @@ void tuokuan() {
       continue;
     }
     if (mode == 1) {
-      while (M_WidenCornersAuto(lengths, memory.width)) {
-      }
+      while (M_WidenCornersAuto(lengths, memory.width)) {}
     } else {
       M_WidenCornerManual(lengths);
     }

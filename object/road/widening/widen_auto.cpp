@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/db/opened.h"
 #include "host/ed/ssget.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
-#include "host/db/opened.h"
 #include "host/ge/matrix3d.h"
 #include "object/road/junctions/line_ops.h"
 #include "object/road/road_data/road_keys.h"

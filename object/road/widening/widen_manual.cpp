@@ -6,8 +6,8 @@
 #include "host/db/circularcurve.h"
 #include "host/db/opened.h"
 #include "host/ed/entsel.h"
-#include "host/rx/print.h"
 #include "host/ge/matrix3d.h"
+#include "host/rx/print.h"
 #include "object/road/junctions/line_ops.h"
 #include "object/road/road_layers/road_layers.h"
 #include "object/road/widening/widening.h"
@@ -57,8 +57,7 @@ bool endAtArc(const AcDbCurve* line, const AcGePoint3d& p1, const AcGePoint3d& p
 bool longEnough(const AcDbCurve* line, const AcGePoint3d& p1, const AcGePoint3d& p2,
                 const WidenLengths& lengths) {
   bool atStart = true;
-  return endAtArc(line, p1, p2, atStart) &&
-         curveLength(line) >= lengths.section + lengths.taper;
+  return endAtArc(line, p1, p2, atStart) && curveLength(line) >= lengths.section + lengths.taper;
 }
 
 bool pickCurve(const wchar_t* prompt, AcDbObjectId& id) {
@@ -171,8 +170,8 @@ int M_WidenCornerManual(const WidenLengths& lengths) {
   if (!arc || !first || !second) return 0;
   AcGePoint3d p1, p2;
   AcGeVector3d shift;
-  if (!M_GetCornerShift(arc.get(), first.get(), second.get(), memory.firstWidth,
-                        memory.secondWidth, p1, p2, shift))
+  if (!M_GetCornerShift(arc.get(), first.get(), second.get(), memory.firstWidth, memory.secondWidth,
+                        p1, p2, shift))
     return 0;
   // Both lines must reach past the widened section and its taper before anything moves.
   if (!longEnough(first.get(), p1, p2, lengths) || !longEnough(second.get(), p1, p2, lengths)) {

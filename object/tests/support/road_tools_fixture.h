@@ -2,6 +2,7 @@
 // with two carriageways) on the built-in turning radii, and what the tools leave behind.
 #pragma once
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -41,14 +42,22 @@ class RoadTools : public Junctions {
            {handleOf(polylineOn(L"0", points)), L""});
     actions = {};
   }
-  // A road of two carriageways along the segment: green belts 3, sidewalks 5, carriageways 7.5
-  // and a central divider 2 (RD-PRM 1;3.0+5.0+7.5+2.0+7.5+5.0+3.0, red-line width 40).
-  void dividedRoad(const AcGePoint3d& from, const AcGePoint3d& to, double divider = 2) {
+  // A road of two carriageways along the segment: green belts, sidewalks, carriageways and the
+  // central divider as given (by default RD-PRM 1;3.0+5.0+7.5+2.0+7.5+5.0+3.0, red-line width 40).
+  void dividedRoad(const AcGePoint3d& from, const AcGePoint3d& to, double divider = 2,
+                   double green = 3, double walk = 5, double lanes = 7.5) {
     nextRoad();
     const AcDbObjectId line = addLine(L"0", from, to);
-    const std::wstring set196 = L"set 196 " + std::to_wstring(divider);
-    setwid({L"page 1", L"set 167 3", L"set 168 5", L"set 188 7.5", set196.c_str(),
-            L"set 192 7.5", L"set 177 5", L"set 185 3", L"click ok"},
+    auto set = [](int id, double v) {
+      std::wstring text = L"set " + std::to_wstring(id) + L" ";
+      wchar_t number[32];
+      std::swprintf(number, 32, L"%g", v);
+      return text + number;
+    };
+    const std::wstring s[] = {set(167, green), set(168, walk), set(188, lanes), set(196, divider),
+                              set(192, lanes), set(177, walk), set(185, green)};
+    setwid({L"page 1", s[0].c_str(), s[1].c_str(), s[2].c_str(), s[3].c_str(), s[4].c_str(),
+            s[5].c_str(), s[6].c_str(), L"click ok"},
            {handleOf(line), L""});
     actions = {};
   }

@@ -27,9 +27,8 @@ class BusBays : public RoadTools {
       for (const Vertex& v : vertices(id)) points.push_back(v.point);
       all.push_back(points);
     }
-    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-      return a.front().x < b.front().x;
-    });
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a.front().x < b.front().x; });
     return all;
   }
   AcDbObjectId red, kerb;
@@ -39,10 +38,9 @@ TEST_F(BusBays, TheBayPushesBothLinesBackBetweenTheTapersAndCutsTheOldStretchesO
   sideOfRoad();
   run(&object::gwpark, {handleOf(red), handleOf(kerb), L"50,2", L"*cancel*"});
   using Points = std::vector<AcGePoint2d>;
-  EXPECT_EQ(outlines(layers().red),
-            (std::vector<Points>{{{0, 0}, {50, 0}},
-                                 {{50, 0}, {80, -5}, {110, -5}, {150, 0}},
-                                 {{150, 0}, {300, 0}}}));
+  EXPECT_EQ(outlines(layers().red), (std::vector<Points>{{{0, 0}, {50, 0}},
+                                                         {{50, 0}, {80, -5}, {110, -5}, {150, 0}},
+                                                         {{150, 0}, {300, 0}}}));
   EXPECT_EQ(outlines(layers().edge),
             (std::vector<Points>{{{0, 4}, {50, 4}},
                                  {{50, 4}, {80, -1}, {110, -1}, {150, 4}},

@@ -72,8 +72,8 @@ TEST(TransitionCurves, TheTransitionLengthOfADesignSpeedIsInTensAndAtMostTheRadi
   struct Case {
     double R, V, Ls;
   };
-  for (const Case& c : {Case{500, 60, 50}, Case{60, 60, 60}, Case{1000, 100, 110},
-                        Case{500, 0, 50}, Case{80, 0, 0}})
+  for (const Case& c : {Case{500, 60, 50}, Case{60, 60, 60}, Case{1000, 100, 110}, Case{500, 0, 50},
+                        Case{80, 0, 0}})
     EXPECT_EQ(object::transitionLength(c.R, c.V), c.Ls) << c.R << " " << c.V;
 }
 
@@ -81,7 +81,7 @@ TEST_F(Curves, ArcsParallelLinesAndCurvesWithoutRoomDrawNothingAndCutNothing) {
   struct Case {
     const char* what;
     AcGePoint3d b1, b2;
-    double bulge;  // of the second line, a polyline
+    double bulge;                     // of the second line, a polyline
     std::vector<std::wstring> after;  // the answers after the selection
     bool twoLines;
   };
@@ -95,8 +95,7 @@ TEST_F(Curves, ArcsParallelLinesAndCurvesWithoutRoomDrawNothingAndCutNothing) {
     TestDrawing fresh;
     object::resetModuleState();
     west = addLine(L"0", {-1000, 0, 0}, {0, 0, 0});
-    const AcDbObjectId second =
-        polylineOn(L"0", {{c.b1.x, c.b1.y}, {c.b2.x, c.b2.y}}, {c.bulge});
+    const AcDbObjectId second = polylineOn(L"0", {{c.b1.x, c.b1.y}, {c.b2.x, c.b2.y}}, {c.bulge});
     std::vector<std::wstring> answers = {handleOf(west), handleOf(second), L""};
     answers.insert(answers.end(), c.after.begin(), c.after.end());
     const std::wstring said = run(&object::MakeHHCurve, answers);

@@ -1,5 +1,6 @@
 // hanjie, rdlink, linkline and minter on road side lines.
 #include <gtest/gtest.h>
+#include <random>
 
 #include "host/db/line.h"
 #include "object/road/lines/line_chains.h"
@@ -54,9 +55,9 @@ TEST_F(Lines, HanjieErasesTheSidesAndCornersOfThePickedRoadOnly) {
 TEST_F(Lines, HanjieOnACentreLineWithoutARoadCodeErasesNothing) {
   object::M_InitRoadLayers();
   const AcDbObjectId centre = addLine(layers().centre, {0, 0, 0}, {100, 0, 0});
-  const AcDbObjectId shortTag = polylineOn(layers().edge, {{0, 5}, {100, 5}}, {}, {{L"RD-ID1", L"-1"}});
-  const AcDbObjectId corner =
-      polylineOn(layers().red, {{0, 9}, {9, 0}}, {}, {{L"RD-ID2", L"x1"}});
+  const AcDbObjectId shortTag =
+      polylineOn(layers().edge, {{0, 5}, {100, 5}}, {}, {{L"RD-ID1", L"-1"}});
+  const AcDbObjectId corner = polylineOn(layers().red, {{0, 9}, {9, 0}}, {}, {{L"RD-ID2", L"x1"}});
   run(&object::hanjie, {handleOf(centre)});
   EXPECT_FALSE(shortTag.isErased());
   EXPECT_FALSE(corner.isErased());
@@ -71,11 +72,26 @@ TEST_F(Lines, RdlinkJoinsPiecesOfOneSideLineAtTheirNearestEnds) {
     std::vector<AcGePoint2d> joined;  // empty: nothing joined
   };
   const Case cases[] = {
-      {"end facing start", {{0, 0}, {100, 0}}, {{130, 0}, {200, 0}}, 0, L"DL-HX", L"r-1",
+      {"end facing start",
+       {{0, 0}, {100, 0}},
+       {{130, 0}, {200, 0}},
+       0,
+       L"DL-HX",
+       L"r-1",
        {{0, 0}, {100, 0}, {130, 0}, {200, 0}}},
-      {"starts facing", {{100, 0}, {200, 0}}, {{70, 0}, {0, 0}}, 0.5, L"DL-HX", L"r-1",
+      {"starts facing",
+       {{100, 0}, {200, 0}},
+       {{70, 0}, {0, 0}},
+       0.5,
+       L"DL-HX",
+       L"r-1",
        {{0, 0}, {70, 0}, {100, 0}, {200, 0}}},
-      {"ends facing", {{0, 0}, {100, 0}}, {{200, 0}, {130, 0}}, 0, L"DL-HX", L"r-1",
+      {"ends facing",
+       {{0, 0}, {100, 0}},
+       {{200, 0}, {130, 0}},
+       0,
+       L"DL-HX",
+       L"r-1",
        {{0, 0}, {100, 0}, {130, 0}, {200, 0}}},
       {"other layer", {{0, 0}, {100, 0}}, {{130, 0}, {200, 0}}, 0, L"DL-BX", L"r-1", {}},
       {"other side tag", {{0, 0}, {100, 0}}, {{130, 0}, {200, 0}}, 0, L"DL-HX", L"r-2", {}},
@@ -97,8 +113,9 @@ TEST_F(Lines, RdlinkJoinsPiecesOfOneSideLineAtTheirNearestEnds) {
     EXPECT_TRUE(b.isErased()) << c.what;
     EXPECT_EQ(pointsOf(a), c.joined) << c.what;
     // The reversed arc still bulges to the same side.
-    if (c.bulgeB != 0)
+    if (c.bulgeB != 0) {
       EXPECT_NEAR(middleOfFirstSegment(a).distanceTo(arcMiddle), 0, 1e-9) << c.what;
+    }
   }
 }
 
@@ -110,9 +127,7 @@ TEST(LineChains, TouchingEndsChainInTheOrderOfTheirLinks) {
     std::vector<std::vector<int>> chains;
   };
   const Case cases[] = {
-      {"end to start",
-       {{{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}, {{20, 0}, {30, 5}}},
-       {{0, 1, 2}}},
+      {"end to start", {{{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}, {{20, 0}, {30, 5}}}, {{0, 1, 2}}},
       {"drawn out of order",
        {{{20, 0}, {30, 5}}, {{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}},
        {{0, 2, 1}}},
@@ -122,6 +137,54 @@ TEST(LineChains, TouchingEndsChainInTheOrderOfTheirLinks) {
       {"gap above the tolerance", {{{0, 0}, {10, 0}}, {{10.02, 0}, {20, 0}}}, {{0}, {1}}},
   };
   for (const Case& c : cases) EXPECT_EQ(object::M_FindChains(c.pieces), c.chains) << c.what;
+}
+
+// The links as a scan of every later piece sets them, and the walks along them.
+std::vector<std::vector<int>> chainsByPairScan(const std::vector<object::PieceEnds>& p) {
+  const int n = static_cast<int>(p.size());
+  std::vector<int> s(n, -1), e(n, -1);
+  auto touch = [](const AcGePoint2d& a, const AcGePoint2d& b) { return a.distanceTo(b) < 0.01; };
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n && (s[i] < 0 || e[i] < 0); ++j) {
+      if (s[i] < 0 && touch(p[i].start, p[j].start))
+        s[i] = j, s[j] = i;
+      else if (s[i] < 0 && touch(p[i].start, p[j].end))
+        s[i] = j, e[j] = i;
+      if (e[i] < 0 && touch(p[i].end, p[j].start))
+        e[i] = j, s[j] = i;
+      else if (e[i] < 0 && touch(p[i].end, p[j].end))
+        e[i] = j, e[j] = i;
+    }
+  std::vector<bool> seen(n, false);
+  std::vector<std::vector<int>> chains;
+  int previous = -1;
+  for (int i = 0; i < n; ++i) {
+    std::vector<int> chain;
+    for (int k = i; k >= 0 && !seen[k];) {
+      chain.push_back(k);
+      seen[k] = true;
+      const int next = previous == s[k] ? e[k] : previous == e[k] ? s[k] : s[k] == -1 ? e[k] : s[k];
+      if (next == -1) break;
+      previous = k;
+      k = next;
+    }
+    if (!chain.empty()) chains.push_back(chain);
+  }
+  return chains;
+}
+
+TEST(LineChains, TheIndexOfEndsFindsTheChainsOfThePairScan) {
+  // Pieces on a small lattice, so that many ends meet two or more others, in random directions.
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> at(0, 6);
+  for (int round = 0; round < 50; ++round) {
+    std::vector<object::PieceEnds> pieces;
+    for (int k = 0; k < 40; ++k) {
+      const AcGePoint2d a(at(random) * 10, at(random) * 10), b(at(random) * 10, at(random) * 10);
+      pieces.push_back({a, AcGePoint2d(b.x + (k % 3) * 0.004, b.y)});
+    }
+    EXPECT_EQ(object::M_FindChains(pieces), chainsByPairScan(pieces)) << round;
+  }
 }
 
 TEST_F(Lines, LinklineJoinsRedLinesTouchingEndToStartIntoOnePolyline) {
@@ -154,7 +217,8 @@ TEST_F(Lines, MinterMovesOnlyEndsWithinTheWeldingDistance) {
     const std::wstring d = std::to_wstring(c.distance);
     run(&object::minter, {d, handleOf(line), handleOf(wall), L""});
     Opened<AcDbLine> got(line, AcDb::kForRead);
-    EXPECT_NEAR(got->endPoint().x, c.moved ? 100 : 100 - c.gap, 1e-12) << c.gap << " " << c.distance;
+    EXPECT_NEAR(got->endPoint().x, c.moved ? 100 : 100 - c.gap, 1e-12)
+        << c.gap << " " << c.distance;
   }
 }
 

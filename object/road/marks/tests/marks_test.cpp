@@ -20,14 +20,12 @@ TEST(CoordMarks, BendLabelsStandRightAboveOrBelowByTheNextSegmentsDirection) {
   };
   const double h = 3.5;
   const Case cases[] = {
-      {0, 24, {21.5, 21.5, 0}},              // along +x: above
-      {pi / 4, 24, {21.5, -21.5, 0}},        // 0 to 90 degrees: below
-      {pi / 2, 24, {21.5, -21.5, 0}},
-      {3 * pi / 4, 24, {21.5, 21.5, 0}},     // 90 to 180: above
-      {pi, 24, {21.5, 21.5, 0}},
-      {3 * pi / 2, 24, {21.5, -21.5, 0}},    // beyond 180: below
-      {0, 80, {63.5, 63.5, 0}},              // no RD-HXK counts 80
-      {0, 10, {18.5, 18.5, 0}},              // raised to 20
+      {0, 24, {21.5, 21.5, 0}},                                            // along +x: above
+      {pi / 4, 24, {21.5, -21.5, 0}},                                      // 0 to 90 degrees: below
+      {pi / 2, 24, {21.5, -21.5, 0}}, {3 * pi / 4, 24, {21.5, 21.5, 0}},   // 90 to 180: above
+      {pi, 24, {21.5, 21.5, 0}},      {3 * pi / 2, 24, {21.5, -21.5, 0}},  // beyond 180: below
+      {0, 80, {63.5, 63.5, 0}},                                            // no RD-HXK counts 80
+      {0, 10, {18.5, 18.5, 0}},                                            // raised to 20
   };
   for (const Case& c : cases)
     EXPECT_EQ(object::bendLabelPoint({0, 0}, c.angle, c.width, h), c.text)
@@ -109,8 +107,7 @@ TEST_F(Marks, MultiPxaZbPointsLeadersInOutOrAtTheAngleAndMarksARepeatedCornerOnc
   for (const Case& c : cases) {
     TestDrawing fresh;
     object::resetModuleState();
-    const AcDbObjectId square =
-        polylineOn(L"0", {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+    const AcDbObjectId square = polylineOn(L"0", {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
     std::vector<std::wstring> answers = c.modes;
     answers.insert(answers.end(), {handleOf(square), L""});
     run(&object::MultiPxaZb, answers);

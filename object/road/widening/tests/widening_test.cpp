@@ -1,10 +1,11 @@
 // tuokuan's automatic and manual widening and cvtrp's corner forms.
+#include "object/road/widening/widening.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
 
 #include "object/road/road_layers/road_layers.h"
-#include "object/road/widening/widening.h"
 #include "object/road/widening/widening_commands.h"
 #include "object/tests/support/road_tools_fixture.h"
 
@@ -112,9 +113,8 @@ TEST_F(ManualWidening, ALineTooShortForSectionAndTaperChangesNothing) {
     object::resetModuleState();
     object::M_InitRoadLayers();
     corner(firstShort ? 80 : 168, firstShort ? 168 : 80);
-    const std::wstring said =
-        run(&object::tuokuan,
-            {L"2", handleOf(arc), handleOf(xLine), L"3.5", handleOf(yLine), L"3.5"});
+    const std::wstring said = run(
+        &object::tuokuan, {L"2", handleOf(arc), handleOf(xLine), L"3.5", handleOf(yLine), L"3.5"});
     EXPECT_NE(said.find(L"\n线条太短,"), std::wstring::npos);
     expectPoints(arc, {{32, 12}, {12, 32}}, "arc");
     EXPECT_FALSE(xLine.isErased());
@@ -147,16 +147,25 @@ TEST_F(Widening, CvtrpTurnsCornersSquareAndBackKeepingTheArcOnTheLastVertex) {
        {{a, 0}, {p1, 0}, {p2, 0}, {b, kQuarter}},
        {{a, kQuarter}, {b, kQuarter}},
        nullptr},
-      {"square by radius", {L"0", L"0"}, {{a, kQuarter}, {b, kQuarter}}, {{a, 0}, {b, kQuarter}},
+      {"square by radius",
+       {L"0", L"0"},
+       {{a, kQuarter}, {b, kQuarter}},
+       {{a, 0}, {b, kQuarter}},
        nullptr},
-      {"marked to be left", {L"0", L"0"}, {{a, kQuarter}, {b, kQuarter}},
-       {{a, kQuarter}, {b, kQuarter}}, L"1"},
+      {"marked to be left",
+       {L"0", L"0"},
+       {{a, kQuarter}, {b, kQuarter}},
+       {{a, kQuarter}, {b, kQuarter}},
+       L"1"},
       {"exploded chord squared", {L"0", L"0"}, {{a, kQuarter}, {b, 0}}, {{a, 0}, {b, 0}}, nullptr},
       {"exploded chord back", {L"1"}, {{a, 0}, {b, 0}}, {{a, 0}, {b, 0}}, nullptr},
       // The kerb corner of 15 about (32, 32) runs from (17, 32) to (32, 17): the cut runs to the
       // nearest points of its radii, here their ends.
-      {"square by kerb", {L"0", L"1"}, {{a, kQuarter}, {b, kQuarter}},
-       {{a, 0}, {{17, 32}, 0}, {{32, 17}, 0}, {b, kQuarter}}, nullptr},
+      {"square by kerb",
+       {L"0", L"1"},
+       {{a, kQuarter}, {b, kQuarter}},
+       {{a, 0}, {{17, 32}, 0}, {{32, 17}, 0}, {b, kQuarter}},
+       nullptr},
   };
   for (const Case& c : cases) {
     TestDrawing fresh;
@@ -169,10 +178,10 @@ TEST_F(Widening, CvtrpTurnsCornersSquareAndBackKeepingTheArcOnTheLastVertex) {
       bulges.push_back(v.bulge);
     }
     const AcDbObjectId red =
-        c.lineflag ? polylineOn(layers().red, points, bulges,
-                                {{L"RD-ID1", L"a-1"}, {L"RD-ID2", L"B-2"}, {L"LINEFLG", c.lineflag}})
-                   : polylineOn(layers().red, points, bulges,
-                                {{L"RD-ID1", L"a-1"}, {L"RD-ID2", L"B-2"}});
+        c.lineflag
+            ? polylineOn(layers().red, points, bulges,
+                         {{L"RD-ID1", L"a-1"}, {L"RD-ID2", L"B-2"}, {L"LINEFLG", c.lineflag}})
+            : polylineOn(layers().red, points, bulges, {{L"RD-ID1", L"a-1"}, {L"RD-ID2", L"B-2"}});
     polylineOn(layers().edge, {{17, 32}, {32, 17}}, {kQuarter},
                {{L"RD-ID1", L"b-2"}, {L"RD-ID2", L"A-1"}});
     run(&object::cvtrp, c.answers);
