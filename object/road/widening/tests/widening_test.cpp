@@ -8,6 +8,7 @@
 #include "object/road/road_layers/road_layers.h"
 #include "object/road/widening/widening_commands.h"
 #include "object/tests/support/road_tools_fixture.h"
+#include "plandb/entities/road/tests/sample/road_sample.h"
 
 namespace {
 
@@ -192,6 +193,38 @@ TEST_F(Widening, CvtrpTurnsCornersSquareAndBackKeepingTheArcOnTheLastVertex) {
       EXPECT_NEAR(got[i].bulge, c.after[i].bulge, 1e-12) << c.what << " " << i;
     }
   }
+}
+
+TEST_F(Widening, ARedCornerExplodedFromARoadEntityIsSquaredToAChordThatStaysAChord) {
+  std::unique_ptr<AcdbPxaxgRoad> road(road_sample::makeRoad(road_sample::junctionLayout()));
+  AcDbVoidPtrArray parts;
+  ASSERT_EQ(road->explode(parts), Acad::eOk);
+  std::vector<AcDbObjectId> corners;
+  for (void* raw : parts) {
+    auto* part = static_cast<AcDbEntity*>(raw);
+    AcDbObjectId id;
+    ASSERT_TRUE(M_Append(part, id));
+    part->close();
+    if (M_GetEntLayer(Opened<AcDbEntity>(id, AcDb::kForRead).get()) == layers().red &&
+        xdataOf(id, L"RD-ID2") != L"(none)")
+      corners.push_back(id);
+  }
+  ASSERT_FALSE(corners.empty());
+  auto bulges = [&] {
+    std::vector<double> all;
+    for (AcDbObjectId id : corners)
+      for (const Vertex& v : vertices(id)) all.push_back(v.bulge);
+    return all;
+  };
+  for (AcDbObjectId id : corners) {
+    const auto v = vertices(id);
+    EXPECT_NE(v.front().bulge, 0) << "an arc";
+    EXPECT_EQ(v.back().bulge, 0) << "the explode keeps no arc on the last vertex";
+  }
+  run(&object::cvtrp, {L"0", L"0"});
+  for (double b : bulges()) EXPECT_EQ(b, 0);
+  run(&object::cvtrp, {L"1"});
+  for (double b : bulges()) EXPECT_EQ(b, 0);
 }
 
 }  // namespace
