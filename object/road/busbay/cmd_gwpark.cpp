@@ -7,6 +7,7 @@
 #include "object/road/busbay/bus_bay.h"
 #include "object/road/busbay/busbay_commands.h"
 #include "object/road/road_layers/road_layers.h"
+#include "object/road/widths/road_pick.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/points.h"
 
@@ -45,13 +46,16 @@ void gwpark() {
     const int answer = pxaAskForEntityOrKeyword(L"\n选择道路红线或[设置参数(S)]:", L"S s", red, at,
                                                 nullptr, keyword);
     if (answer == RTNORM) {
-      int kerbAnswer = 0;
-      ads_point start;
-      if (!pickId(L"\n选择道路侧石线:", kerb, kerbAnswer) ||
-          acedGetPoint(nullptr, L"\n输入起点:", start) != RTNORM)
-        return;
       AcGePoint3d from;
-      M_ads_pt(start, from);
+      {
+        Highlighted redShown(red);
+        int kerbAnswer = 0;
+        if (!pickId(L"\n选择道路侧石线:", kerb, kerbAnswer)) return;
+        Highlighted kerbShown(kerb);
+        ads_point start;
+        if (acedGetPoint(nullptr, L"\n输入起点:", start) != RTNORM) return;
+        M_ads_pt(start, from);
+      }
       M_MakeBusBay(red, kerb, from, settings);
     } else if (answer == RTKWORD) {
       if (!askSettings(settings)) return;

@@ -2,6 +2,7 @@
 // moves so that each tangent moves in by its width, the lines are rebuilt with straight tapers.
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "host/db/circularcurve.h"
 #include "host/db/opened.h"
@@ -12,6 +13,7 @@
 #include "object/road/road_layers/road_layers.h"
 #include "object/road/widening/widening.h"
 #include "object/road/widening/widening_memory.h"
+#include "object/road/widths/road_pick.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
@@ -160,11 +162,18 @@ bool M_RebuildEdgeManual(const AcDbCurve* line, const AcGePoint3d& p1, const AcG
 int M_WidenCornerManual(const WidenLengths& lengths) {
   WideningMemory& memory = wideningMemory();
   AcDbObjectId arcId, firstId, secondId;
-  if (!pickCurve(L"\n选择圆弧段:", arcId) || !pickCurve(L"\n选择跟圆弧一端相连的线段:", firstId) ||
-      !M_GetReal(L"输入拓宽的宽度", memory.firstWidth, memory.firstWidth, 0) ||
-      !pickCurve(L"\n选择跟圆弧另一端相连的线段:", secondId) ||
-      !M_GetReal(L"输入拓宽的宽度", memory.secondWidth, memory.secondWidth, 0))
-    return 0;
+  {
+    std::optional<Highlighted> arcShown, firstShown, secondShown;
+    if (!pickCurve(L"\n选择圆弧段:", arcId)) return 0;
+    arcShown.emplace(arcId);
+    if (!pickCurve(L"\n选择跟圆弧一端相连的线段:", firstId)) return 0;
+    firstShown.emplace(firstId);
+    if (!M_GetReal(L"输入拓宽的宽度", memory.firstWidth, memory.firstWidth, 0) ||
+        !pickCurve(L"\n选择跟圆弧另一端相连的线段:", secondId))
+      return 0;
+    secondShown.emplace(secondId);
+    if (!M_GetReal(L"输入拓宽的宽度", memory.secondWidth, memory.secondWidth, 0)) return 0;
+  }
   Opened<AcDbCurve> arc(arcId, AcDb::kForWrite), first(firstId, AcDb::kForWrite),
       second(secondId, AcDb::kForWrite);
   if (!arc || !first || !second) return 0;
