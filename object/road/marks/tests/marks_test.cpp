@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+#include "host/db/circularcurve.h"
 #include "object/road/marks/coord_marks.h"
 #include "object/road/marks/marks_commands.h"
 #include "object/tests/support/road_tools_fixture.h"
@@ -42,7 +43,9 @@ class Marks : public RoadTools {
   }
   static std::vector<Mark> sortedMarks() {
     std::vector<Mark> all = marks();
-    std::sort(all.begin(), all.end(), [](const Mark& a, const Mark& b) { return a.at.x < b.at.x; });
+    std::sort(all.begin(), all.end(), [](const Mark& a, const Mark& b) {
+      return a.at.x < b.at.x || (a.at.x == b.at.x && a.at.y < b.at.y);
+    });
     return all;
   }
 };
@@ -62,6 +65,18 @@ TEST_F(Marks, RdzbMarksEveryBendAndCrossingOnceAndLeavesMarkedPointsAlone) {
   // A second run finds every point marked already.
   run(&object::rdzb, {L""});
   EXPECT_EQ(marks().size(), 3u);
+}
+
+TEST_F(Marks, ALineOrArcCentreLineTakesPartInCrossingsOnly) {
+  bentAndStraight();
+  addLine(M_GetLayerText(L"DL-ZX", 1), {-50, 50, 0}, {80, 50, 0}, {{L"RD-HXK", L"24"}});
+  append(new AcDbArc({200, 100, 0}, 40, 0, std::numbers::pi), M_GetLayerText(L"DL-ZX", 0),
+         {{L"RD-HXK", L"24"}});
+  run(&object::rdzb, {L""});
+  std::vector<AcGePoint3d> at;
+  for (const Mark& m : sortedMarks()) at.push_back(m.at);
+  EXPECT_EQ(
+      at, (std::vector<AcGePoint3d>{{0, 0, 0}, {0, 50, 0}, {50, 0, 0}, {50, 50, 0}, {100, 0, 0}}));
 }
 
 TEST_F(Marks, ACrossingAlreadyMarkedOnTheLayerOfMarksGetsNoSecondMark) {
