@@ -154,6 +154,30 @@ TEST_F(CurveEdits, BreakRemovesThePartBetweenTwoPointsOrCutsAtOne) {
   EXPECT_NE(out.text().find(L"Arc cannot be full 360 degrees."), std::wstring::npos);
 }
 
+TEST_F(CurveEdits, ThePiecesOfABrokenOrTrimmedCurveKeepItsExtendedData) {
+  auto tagged = [&](AcDbEntity* entity) {
+    resbuf* xdata = acutBuildList(1001, L"SIDE", 1000, L"a-1", 0);
+    entity->setXData(xdata);
+    acutRelRb(xdata);
+    return add(entity);
+  };
+  tagged(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
+  run(L"BREAK", {at(2, 0), at(5, 0)});
+  const AcDbObjectId edge = add(new AcDbLine({x0 + 20, y0 - 5, 0}, {x0 + 20, y0 + 5, 0}));
+  tagged(new AcDbLine({x0 + 15, y0, 0}, {x0 + 25, y0, 0}));
+  run(L"TRIM", {handleOf(edge), L"", at(22, 0), L""});
+  int pieces = 0;
+  for (const AcDbObjectId& id : all(L"LINE")) {
+    if (id == edge) continue;
+    Opened<AcDbEntity> piece(id, AcDb::kForRead);
+    ResbufChain xdata(piece->xData(L"SIDE"));
+    ASSERT_TRUE(xdata && xdata->rbnext) << "piece " << pieces;
+    EXPECT_EQ(std::wstring(xdata->rbnext->resval.rstring), L"a-1");
+    ++pieces;
+  }
+  EXPECT_EQ(pieces, 3);
+}
+
 // A cut at the first vertex of a closed polyline opens it there; the piece kept may run over it.
 TEST_F(CurveEdits, BreakAndTrimCutAClosedPolylineAtItsFirstAndLastVertex) {
   const double arc = 5 * M_PI;  // the closing half circle
