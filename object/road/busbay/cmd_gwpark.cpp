@@ -27,11 +27,10 @@ bool askSettings(BusBaySettings& s) {
   return true;
 }
 
-bool pickId(const wchar_t* prompt, AcDbObjectId& id, int& answer) {
+bool pickId(const wchar_t* prompt, AcDbObjectId& id) {
   ads_name name;
   ads_point at;
-  answer = acedEntSel(prompt, name, at);
-  return answer == RTNORM && acdbGetObjectId(id, name) == Acad::eOk;
+  return acedEntSel(prompt, name, at) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk;
 }
 
 }  // namespace
@@ -49,8 +48,7 @@ void gwpark() {
       AcGePoint3d from;
       {
         Highlighted redShown(red);
-        int kerbAnswer = 0;
-        if (!pickId(L"\n选择道路侧石线:", kerb, kerbAnswer)) return;
+        if (!pickId(L"\n选择道路侧石线:", kerb)) return;
         Highlighted kerbShown(kerb);
         ads_point start;
         if (acedGetPoint(nullptr, L"\n输入起点:", start) != RTNORM) return;

@@ -51,9 +51,7 @@ void M_EraseRoadSides(const CString& layer, const CString& roadId) {
   for (AcDbObjectId id : pxaSelectionSetIds(lines.name())) {
     Opened<AcDbEntity> line(id, AcDb::kForWrite);
     if (!line) continue;
-    CString tag;
-    if (M_GetXdata(line.get(), kSideKey, tag) ? namesRoad(line.get(), kSideKey, roadId)
-                                              : namesRoad(line.get(), kOtherSideKey, roadId))
+    if (namesRoad(line.get(), kSideKey, roadId) || namesRoad(line.get(), kOtherSideKey, roadId))
       line->erase();
   }
 }

@@ -63,6 +63,23 @@ TEST_F(Lines, HanjieOnACentreLineWithoutARoadCodeErasesNothing) {
   EXPECT_FALSE(corner.isErased());
 }
 
+TEST_F(Lines, HanjieErasesACornerNamingTheRoadInEitherTag) {
+  object::M_InitRoadLayers();
+  const AcDbObjectId centre =
+      addLine(layers().centre, {0, 0, 0}, {100, 0, 0}, {{L"RD-COD", L"abc"}});
+  const AcDbObjectId second = polylineOn(layers().red, {{0, 9}, {9, 0}}, {},
+                                         {{L"RD-ID1", L"xyz-1"}, {L"RD-ID2", L"ABC-2"}});
+  const AcDbObjectId first = polylineOn(layers().edge, {{0, 7}, {7, 0}}, {},
+                                        {{L"RD-ID1", L"abc-1"}, {L"RD-ID2", L"xyz-2"}});
+  const AcDbObjectId other = polylineOn(layers().red, {{0, 19}, {19, 0}}, {},
+                                        {{L"RD-ID1", L"xyz-1"}, {L"RD-ID2", L"abcd-2"}});
+  run(&object::hanjie, {handleOf(centre)});
+  EXPECT_TRUE(second.isErased());
+  EXPECT_TRUE(first.isErased());
+  EXPECT_FALSE(other.isErased());
+  EXPECT_FALSE(centre.isErased());
+}
+
 TEST_F(Lines, RdlinkJoinsPiecesOfOneSideLineAtTheirNearestEnds) {
   struct Case {
     const char* what;
