@@ -6,7 +6,8 @@
 #include "host/rx/resbuf.h"
 
 // Puts the pieces (new curves, taken over) into the original's block with its properties and
-// extended data and erases the original; false (pieces deleted, original kept) when that cannot be done.
+// extended data and erases the original; false (pieces deleted, original kept) when that cannot
+// be done.
 bool pxaReplaceCurve(AcDbObjectId original, AcDbVoidPtrArray& pieces);
 
 // Adds a new entity to the block of an existing one with that one's properties; the new id, or
