@@ -120,7 +120,7 @@ void PipeRun::makePipeLine(AcGiWorldDraw* draw, const AcGePoint3d& p1, const AcG
 void PipeRun::writeSegmentValues(AcDbPolyline& line, const AcGePoint3d& p1, const AcGePoint3d& p2,
                                  double diameter) const {
   const pipes::RunFields& f = m_.fields;
-  const std::pair<const wchar_t*, CString> values[] = {
+  const XdataItem values[] = {
       {L"name", f.name},
       {L"code", f.code},
       {L"dia", formatted(L"%.3f", diameter)},
@@ -136,7 +136,7 @@ void PipeRun::writeSegmentValues(AcDbPolyline& line, const AcGePoint3d& p1, cons
       {L"oldpipe", formatted(f.isoldflg)},
       {L"remark", f.remark},
   };
-  for (const auto& [application, value] : values) M_AddXdata(&line, application, value);
+  addXdataItems(&line, values);
 }
 
 int GravityRun::M_MakeLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
