@@ -113,6 +113,8 @@ void GravityRun::M_MakeCodeText(AcGiWorldDraw* draw, int index, AcCmColor colour
 void GravityRun::M_MakeHgtLine(AcGiWorldDraw* draw, int index, double upper, double lower,
                                AcGePoint3d well, AcGePoint3d label, AcCmColor colour, int marker,
                                AcDbVoidPtrArray& entities) const {
+  const int n = static_cast<int>(m_.wells.size());
+  if (index < 0 || index >= n) return;
   const double h = m_.fields.texthgt;
   const CString s1 = elevationText(upper);
   const CString s2 = elevationText(lower);
@@ -129,7 +131,6 @@ void GravityRun::M_MakeHgtLine(AcGiWorldDraw* draw, int index, double upper, dou
   const double centre = (label.x + endX) / 2;
   makeText(draw, AcGePoint3d(centre - w1 / 2, label.y + 0.5 * h, 0), s1, h, 0, 1.0, marker, colour,
            entities);
-  const int n = static_cast<int>(m_.wells.size());
   if (index > 0 && index < n - 1)
     makeText(draw, AcGePoint3d(centre - w2 / 2, label.y - 1.5 * h, 0), s2, h, 0, 1.0, marker,
              colour, entities);

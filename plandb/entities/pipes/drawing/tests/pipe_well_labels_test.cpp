@@ -132,6 +132,16 @@ TEST_F(WellLabels, UnderlineAndNumberFollowTheLabelPoint) {
     EXPECT_EQ(upper.position.y, c.label.y + 1);
     EXPECT_TRUE(near(list.texts[1].position, c.number)) << text(list.texts[1].position);
   }
+  for (int index : {-1, 2}) {  // no such well
+    AcGiDisplayList list;
+    AcGiCapture capture(list);
+    AcDbVoidPtrArray made;
+    run->M_MakeHgtLine(&capture.worldDraw(), index, 7, 7, {0, 0, 5}, {0, 5, 0}, run->color(), 1000,
+                       made);
+    run->M_MakeHgtLine(nullptr, index, 7, 7, {0, 0, 5}, {0, 5, 0}, run->color(), 1000, made);
+    EXPECT_TRUE(list.primitives.empty());
+    EXPECT_EQ(made.length(), 0);
+  }
 }
 
 // Outside the bend; left of the flow where the pipes run straight on.
