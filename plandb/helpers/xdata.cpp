@@ -1,5 +1,7 @@
 #include "plandb/helpers/xdata.h"
 
+#include <vector>
+
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "plandb/helpers/working_database.h"
@@ -9,16 +11,28 @@ namespace {
 constexpr int kApplicationGroup = 1001;
 constexpr int kTextGroup = 1000;
 
-// Registers the application in the working database; an existing one is left as it is.
-void registerApplication(const CString& name) {
+// Registers the applications in the working database; existing ones are left as they are. The
+// table is opened for write only when some are missing.
+void registerApplications(std::span<const plandb::XdataItem> items) {
   AcDbDatabase* db = plandb::workingDatabase();
   AcDbRegAppTable* table = nullptr;
-  if (!db || db->getRegAppTable(table, AcDb::kForWrite) != Acad::eOk) return;
+  if (!db) return;
+  std::vector<CString> missing;
+  if (db->getRegAppTable(table, AcDb::kForRead) == Acad::eOk) {
+    Opened<AcDbRegAppTable> reading(table);
+    for (const plandb::XdataItem& item : items)
+      if (!table->has(item.application)) missing.push_back(item.application);
+  } else {
+    for (const plandb::XdataItem& item : items) missing.push_back(item.application);
+  }
+  if (missing.empty() || db->getRegAppTable(table, AcDb::kForWrite) != Acad::eOk) return;
   Opened<AcDbRegAppTable> guard(table);
-  if (table->has(name)) return;
-  std::unique_ptr<AcDbRegAppTableRecord> record(new AcDbRegAppTableRecord);
-  if (record->setName(name) != Acad::eOk || table->add(record.get()) != Acad::eOk) return;
-  record.release()->close();
+  for (const CString& name : missing) {
+    if (table->has(name)) continue;
+    std::unique_ptr<AcDbRegAppTableRecord> record(new AcDbRegAppTableRecord);
+    if (record->setName(name) != Acad::eOk || table->add(record.get()) != Acad::eOk) continue;
+    record.release()->close();
+  }
 }
 
 AcDbObjectId idOf(const ads_name name) {
@@ -30,11 +44,26 @@ AcDbObjectId idOf(const ads_name name) {
 }  // namespace
 
 int M_AddXdata(AcDbEntity* entity, CString application, CString value) {
-  if (!entity) return 0;
-  registerApplication(application);
-  ResbufChain chain(
-      acutBuildList(kApplicationGroup, application.GetString(), kTextGroup, value.GetString(), 0));
-  if (!chain) return 0;
+  const plandb::XdataItem item{application, value};
+  return plandb::addXdataItems(entity, {&item, 1});
+}
+
+int plandb::addXdataItems(AcDbEntity* entity, std::span<const XdataItem> items) {
+  if (!entity || items.empty()) return 0;
+  // One chain for all: the entity copies its whole xdata on every change.
+  ResbufChain chain;
+  resbuf* last = nullptr;
+  registerApplications(items);
+  for (const XdataItem& item : items) {
+    resbuf* part = acutBuildList(kApplicationGroup, item.application.GetString(), kTextGroup,
+                                 item.value.GetString(), 0);
+    if (!part) return 0;
+    if (last)
+      last->rbnext = part;
+    else
+      chain.reset(part);
+    last = part->rbnext;
+  }
   return entity->setXData(chain.get()) == Acad::eOk ? 1 : 0;
 }
 

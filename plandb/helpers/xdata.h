@@ -1,6 +1,8 @@
 // Xdata of one text per application, attribute values by tag, and result-buffer lists.
 #pragma once
 
+#include <span>
+
 #include "host/db/blockreference.h"
 #include "host/db/entity.h"
 #include "host/db/polyline.h"
@@ -24,6 +26,11 @@ namespace plandb {
 constexpr int kAttributeSlots = 50;
 // M_GetXdata for any object.
 int objectXdata(const AcDbObject* object, CString application, CString& value);
+// M_AddXdata for several applications at once, in their order: one text each.
+struct XdataItem {
+  CString application, value;
+};
+int addXdataItems(AcDbEntity* entity, std::span<const XdataItem> items);
 }  // namespace plandb
 // Empties every value, then gives each slot whose tag matches an attribute's (case ignored) that
 // attribute's text; 1 when any slot matched.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,8 @@
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class AcDbPolyline;
+class AcGiWorldDraw;
 
 namespace plandb {
 class PipeRun;
@@ -218,6 +221,42 @@ class PLANDB_API PipeRun : public AcDbEntity {
   // Every filed value at once, read-only (no open-state check).
   const pipes::RunRecord& record() const { return m_; }
 
+  // --- drawing: with a world draw every piece is drawn; without one it becomes a new entity in
+  // the piece's colour on the run's layer, appended to `entities`, which then owns it ---
+  // The plan, or the profile while viewsectflg is on; 1.
+  int M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const;
+  // The plan: per well its symbol and code text, then the pipe line of the segment arriving at
+  // it with its dimension text. Gravity runs: 0 and nothing for fewer than two wells.
+  virtual int M_MakeLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const = 0;
+  // The longitudinal profile; nothing yet.
+  virtual void M_MakeVertSection(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const;
+  // The well symbol at the centre.
+  virtual void M_MakeCircle(AcGiWorldDraw* draw, AcGePoint3d centre, AcCmColor colour,
+                            double radius, int marker, AcDbVoidPtrArray& entities) const = 0;
+  // The elevations and number of a well; nothing while viewcodeflg is 0, for fewer than two
+  // wells or an index out of range.
+  virtual void M_MakeCodeText(AcGiWorldDraw* draw, int index, AcCmColor colour, int marker,
+                              AcDbVoidPtrArray& entities) const = 0;
+  // The segment's text from the template dimtxt beside the pipe (with the flow arrow on the
+  // gravity runs); 1.
+  int M_MakeDimText(AcGiWorldDraw* draw, AcGePoint3d start, AcGePoint3d end, double length,
+                    double diameter, double outDia, double thickness, double along, double offset,
+                    int marker, AcCmColor colour, AcDbVoidPtrArray& entities) const;
+  // Profile lines, relative to sectpt: a thin line, and a polyline from p2 to p1 a quarter of
+  // the text height wide; both in colour 7.
+  void makeLine(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2,
+                AcDbVoidPtrArray& entities) const;
+  void makePline(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2,
+                 AcDbVoidPtrArray& entities) const;
+  // A text from the left end of its baseline, drawn in the run's text style (宋体 without one),
+  // exploded without a style.
+  void makeText(AcGiWorldDraw* draw, AcGePoint3d position, const CString& text, double height,
+                double rotation, double widthFactor, int marker, AcCmColor colour,
+                AcDbVoidPtrArray& entities) const;
+  // The outer diameter and wall thickness of the first dialist entry for the diameter; 0 and 0
+  // when none.
+  void M_GetOutDia(double diameter, double& outDia, double& thickness) const;
+
  protected:
   explicit PipeRun(const pipes::RunKind& kind);
 
@@ -233,6 +272,40 @@ class PLANDB_API PipeRun : public AcDbEntity {
   pipes::RunRecord m_;
   // The argument of the latest explode of the 3D view; not owned, never filed.
   void* explodeSink_ = nullptr;
+
+  // The plan for display, explode and proxies; false for hide, shade and render (a box mapper
+  // tiled 4 both ways for render) so that the viewport draw shows the run.
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // The drawing without a world draw into the host's array.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+  // The plan walk both kinds share: the well piece and the pipe line are each kind's own.
+  int walkPlan(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const;
+  virtual void makeWellPiece(AcGiWorldDraw* draw, int index, const AcCmColor& colour,
+                             AcDbVoidPtrArray& entities) const = 0;
+  virtual void makeSegmentLine(AcGiWorldDraw* draw, const AcGePoint3d& p1, const AcGePoint3d& p2,
+                               double diameter, const AcCmColor& colour, int segment,
+                               AcDbVoidPtrArray& entities) const = 0;
+  // The pipe line from S to E, trimmed by the distances, with the fourteen values of the segment
+  // from p1 to p2 on explode.
+  void makePipeLine(AcGiWorldDraw* draw, const AcGePoint3d& p1, const AcGePoint3d& p2,
+                    bool reversed, double trimStart, double trimEnd, double diameter,
+                    const AcCmColor& colour, int marker, AcDbVoidPtrArray& entities) const;
+  // The fourteen values of the segment from p1 to p2 as the line's xdata.
+  void writeSegmentValues(AcDbPolyline& line, const AcGePoint3d& p1, const AcGePoint3d& p2,
+                          double diameter) const;
+  // Draws the polyline with its linetype, its linetype scale, the colour and the marker, or gives
+  // it the colour and the run's layer and appends it.
+  void putPline(AcGiWorldDraw* draw, std::unique_ptr<AcDbPolyline> pline, const AcCmColor& colour,
+                int marker, AcDbVoidPtrArray& entities) const;
+  // The dimension text when dimtxt is empty.
+  virtual CString defaultDimText(double diameter, double length) const;
+  // The slope of the template's slope token; the gravity runs show its size.
+  virtual double templateSlope(const AcGePoint3d& start, const AcGePoint3d& end,
+                               double length) const;
+  // The flow arrow beside a dimension text; none on the supply run.
+  virtual void makeFlowArrow(AcGiWorldDraw*, const AcGePoint3d&, const AcGePoint3d&,
+                             const AcGePoint3d&, double, int, const AcCmColor&,
+                             AcDbVoidPtrArray&) const {}
 
   template <class T>
   Acad::ErrorStatus get(const T& field, T& value) const {
@@ -274,11 +347,55 @@ class PLANDB_API GravityRun : public PipeRun {
 
   void subList() const override;
 
+  // --- drawing (see PipeRun) ---
+  int M_MakeLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const override;
+  // The pipe line of segment i of n, trimmed at the well circles while viewcirflg is on; marker
+  // 100 + i.
+  void M_MakePlinebyTwoPt(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2, double diameter,
+                          AcCmColor colour, int segment, int wells,
+                          AcDbVoidPtrArray& entities) const;
+  // An open polyline through three points, in the run's linetype.
+  void M_MakePline(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3,
+                   AcCmColor colour, int marker, AcDbVoidPtrArray& entities) const;
+  // A polyline through two points or more, closed for the flag 1, in the run's linetype.
+  void M_MakePline(AcGiWorldDraw* draw, AcGePoint3dArray points, double width, int closed,
+                   AcCmColor colour, int marker, AcDbVoidPtrArray& entities) const;
+  // The arrow by the anchor pointing from the higher of the two inverts (z) to the lower.
+  void makeArrow(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d anchor,
+                 double size, int marker, AcCmColor colour, AcDbVoidPtrArray& entities) const;
+  void M_MakeCircle(AcGiWorldDraw* draw, AcGePoint3d centre, AcCmColor colour, double radius,
+                    int marker, AcDbVoidPtrArray& entities) const override;
+  // The outlet to a water body and the rainwater inlet at an end well, away from the neighbour.
+  void M_MakeWaterWayOut(AcGiWorldDraw* draw, AcGePoint3d end, AcGePoint3d neighbour,
+                         AcCmColor colour, int marker, AcDbVoidPtrArray& entities) const;
+  void M_MakeWaterWayIn(AcGiWorldDraw* draw, AcGePoint3d end, AcGePoint3d neighbour,
+                        AcCmColor colour, int marker, AcDbVoidPtrArray& entities) const;
+  void M_MakeCodeText(AcGiWorldDraw* draw, int index, AcCmColor colour, int marker,
+                      AcDbVoidPtrArray& entities) const override;
+  // The elevation line from the well to the label point with the upper (and, at a middle well,
+  // the lower) elevation, and the well number on the far side of the well.
+  void M_MakeHgtLine(AcGiWorldDraw* draw, int index, double upper, double lower, AcGePoint3d well,
+                     AcGePoint3d label, AcCmColor colour, int marker,
+                     AcDbVoidPtrArray& entities) const;
+
   // The speed v (m/s) and slope i at which the circular pipe d (m) carries q (m³/s) filled to
   // h/D = fill (above 1 taken as 1), with Manning's n.
   void M_GetFlowSpeed(double d, double q, double n, double fill, double& v, double& i) const;
 
  protected:
+  void makeWellPiece(AcGiWorldDraw* draw, int index, const AcCmColor& colour,
+                     AcDbVoidPtrArray& entities) const override;
+  void makeSegmentLine(AcGiWorldDraw* draw, const AcGePoint3d& p1, const AcGePoint3d& p2,
+                       double diameter, const AcCmColor& colour, int segment,
+                       AcDbVoidPtrArray& entities) const override;
+  void makeFlowArrow(AcGiWorldDraw* draw, const AcGePoint3d& start, const AcGePoint3d& end,
+                     const AcGePoint3d& anchor, double size, int marker, const AcCmColor& colour,
+                     AcDbVoidPtrArray& entities) const override;
+  // The end facility of the code at the end well.
+  void makeFacility(AcGiWorldDraw* draw, Adesk::UInt16 code, const AcGePoint3d& end,
+                    const AcGePoint3d& neighbour, const AcCmColor& colour, int marker,
+                    AcDbVoidPtrArray& entities) const;
+
   // nameLabel and lineTypeLabel: the kind's labels of the first and eighth listing rows.
   GravityRun(const pipes::RunKind& kind, const wchar_t* nameLabel, const wchar_t* lineTypeLabel);
 

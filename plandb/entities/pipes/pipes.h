@@ -41,6 +41,10 @@ class PLANDB_API AcdbPxaxgRain : public plandb::GravityRun {
                     double& maxSpeed) const;
   // Appends 20 cells per segment, by the formula and parameters of the design.
   void M_GetRinCalRet(int formula, AcGeDoubleArray params, CStringArray& rows) const;
+
+ protected:
+  // The diameter and the length.
+  CString defaultDimText(double diameter, double length) const override;
 };
 
 // 给水管: a pipe form number instead of the facilities; code 14 reads a segment's length, and a
@@ -64,4 +68,25 @@ class PLANDB_API AcdbPxaxgSupwt : public plandb::PipeRun {
   void M_GetFineSpeed(AcGePoint2dArray table, double dia, double& v, double& flow) const;
   // Appends 11 cells per segment.
   void M_GetRinCalRet(CStringArray& rows) const;
+
+  // --- drawing (see PipeRun): a cross at every well, pipe lines from centre to centre, the
+  // well numbers without elevations, no flow arrows ---
+  int M_MakeLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const override;
+  void M_MakePlinebyTwoPt(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2, double diameter,
+                          AcCmColor colour, int marker, AcDbVoidPtrArray& entities) const;
+  // A cross in colour 3 at z 0, whatever the colour given.
+  void M_MakeCircle(AcGiWorldDraw* draw, AcGePoint3d centre, AcCmColor colour, double radius,
+                    int marker, AcDbVoidPtrArray& entities) const override;
+  void M_MakeCodeText(AcGiWorldDraw* draw, int index, AcCmColor colour, int marker,
+                      AcDbVoidPtrArray& entities) const override;
+
+ protected:
+  void makeWellPiece(AcGiWorldDraw* draw, int index, const AcCmColor& colour,
+                     AcDbVoidPtrArray& entities) const override;
+  void makeSegmentLine(AcGiWorldDraw* draw, const AcGePoint3d& p1, const AcGePoint3d& p2,
+                       double diameter, const AcCmColor& colour, int segment,
+                       AcDbVoidPtrArray& entities) const override;
+  // Signed: positive when the start invert is the higher.
+  double templateSlope(const AcGePoint3d& start, const AcGePoint3d& end,
+                       double length) const override;
 };

@@ -1,6 +1,8 @@
 #include "plandb/helpers/xdata.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
@@ -69,6 +71,31 @@ TEST_F(Xdata, TheLastTextOfAnApplicationWins) {
   EXPECT_EQ(M_GetXdata(e.get(), L"PXA", value), 1);
   EXPECT_EQ(value, L"two");
   EXPECT_EQ(M_AddXdata(e.get(), L"PXA", L"x"), 0);  // open for reading only
+}
+
+// Several applications at once: each registered, each with its one text, the entity's other
+// applications kept and a repeated one replaced, in the order given.
+TEST_F(Xdata, SeveralApplicationsAtOnce) {
+  AcDbObjectId id;
+  acdbGetObjectId(id, name);
+  {
+    Opened<AcDbEntity> e(id, AcDb::kForWrite);
+    M_AddXdata(e.get(), L"keep", L"k");
+    M_AddXdata(e.get(), L"elev1", L"old");
+    const plandb::XdataItem items[] = {{L"elev1", L"8.250"}, {L"管材", L"钢管"}};
+    EXPECT_EQ(plandb::addXdataItems(e.get(), items), 1);
+    EXPECT_EQ(plandb::addXdataItems(e.get(), {}), 0);
+  }
+  Opened<AcDbEntity> e(id, AcDb::kForRead);
+  ResbufChain chain(e->xData());
+  std::vector<std::wstring> groups;
+  for (const resbuf* rb = chain.get(); rb; rb = rb->rbnext) groups.emplace_back(rb->resval.rstring);
+  EXPECT_EQ(groups,
+            (std::vector<std::wstring>{L"keep", L"k", L"elev1", L"8.250", L"管材", L"钢管"}));
+  AcDbRegAppTable* apps = nullptr;
+  drawing.db.getRegAppTable(apps, AcDb::kForRead);
+  EXPECT_TRUE(apps->has(L"管材"));
+  apps->close();
 }
 
 TEST_F(Xdata, HandleAsText) {
