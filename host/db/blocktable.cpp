@@ -121,6 +121,7 @@ void AcDbBlockTableRecord::rebuildIndex() {
     auto* entity = AcDbEntity::cast(acdbObjectOf(id));
     if (entity && !id.isErased()) placeEntity(entity);
   }
+  index_->fit();
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::readyForQueries() const {
