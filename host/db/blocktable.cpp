@@ -121,7 +121,6 @@ void AcDbBlockTableRecord::rebuildIndex() {
     auto* entity = AcDbEntity::cast(acdbObjectOf(id));
     if (entity && !id.isErased()) placeEntity(entity);
   }
-  index_->fit();
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::readyForQueries() const {

@@ -76,30 +76,9 @@ std::size_t AcDbSpatialIndex::findSlot(std::uint64_t key, int level) const {
   }
 }
 
-std::size_t AcDbSpatialIndex::slotsFor(std::size_t count) {
-  std::size_t size = 64;
-  while (count * 4 > size * 3) size *= 2;
-  return size;
-}
-
-void AcDbSpatialIndex::reserve(std::size_t count) {
-  entries_.reserve(count);
-  // Neighbours often share a cell: room for half as many cells grows once at most.
-  if (const std::size_t size = slotsFor(count / 2 + 1); size > cells_.size()) resizeCells(size);
-}
-
-void AcDbSpatialIndex::fit() {
-  // Moving every cell costs as much as growing did: only a table mostly empty is made smaller.
-  if (cells_.empty()) return;
-  if (const std::size_t size = slotsFor(cellCount_ + 1); 4 * size <= cells_.size())
-    resizeCells(size);
-}
-
-void AcDbSpatialIndex::growCells() { resizeCells(cells_.empty() ? 64 : cells_.size() * 2); }
-
-void AcDbSpatialIndex::resizeCells(std::size_t size) {
+void AcDbSpatialIndex::growCells() {
   std::vector<Cell> old = std::move(cells_);
-  cells_.assign(size, Cell{});
+  cells_.assign(old.empty() ? 64 : old.size() * 2, Cell{});
   for (const Cell& c : old) {
     if (c.head == kNone) continue;
     std::size_t i = slotOf(c.key, c.level);

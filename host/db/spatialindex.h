@@ -18,11 +18,8 @@ class AcDbSpatialIndex {
   void update(AcDbEntity* entity, const AcDbExtents& extents);
   void remove(AcDbEntity* entity);
   void clear();
-  // Room for `count` entities, so that loading a drawing does not grow the pool and the cells
-  // step by step.
-  void reserve(std::size_t count);
-  // Gives back most of the room of cells that reserve made and entities left unused.
-  void fit();
+  // Room for `count` entities, so that loading a drawing does not grow the pool step by step.
+  void reserve(std::size_t count) { entries_.reserve(count); }
   // Appends the ids of entities whose boxes overlap the window (x and y only).
   void query(double minX, double minY, double maxX, double maxY,
              std::vector<AcDbObjectId>& ids) const;
@@ -93,10 +90,6 @@ class AcDbSpatialIndex {
   std::uint32_t* addCell(std::uint64_t key, int level);
   void eraseCell(std::size_t slot);
   void growCells();
-  // Moves the cells into a table of `size` slots (a power of two that holds them).
-  void resizeCells(std::size_t size);
-  // The slots a table needs for `count` cells: a power of two filled to three quarters at most.
-  static std::size_t slotsFor(std::size_t count);
   std::size_t slotOf(std::uint64_t key, int level) const;
 
   EntryPool entries_;
