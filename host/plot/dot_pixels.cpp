@@ -36,9 +36,11 @@ bool acplDotPixelsOf(cairo_t* cr, AcPlDotPixels& pixels) {
     return false;
   cairo_matrix_t matrix;
   cairo_get_matrix(cr, &matrix);
-  double deviceX = 0, deviceY = 0;
+  double deviceX = 0, deviceY = 0, scaleX = 1, scaleY = 1;
   cairo_surface_get_device_offset(target, &deviceX, &deviceY);
-  if (!isTranslation(matrix) || deviceX != 0 || deviceY != 0) return false;
+  cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+  if (!isTranslation(matrix) || deviceX != 0 || deviceY != 0 || scaleX != 1 || scaleY != 1)
+    return false;
   cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
   const bool oneRectangle = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1;
   if (oneRectangle) {

@@ -114,6 +114,12 @@ TEST(DotPixels, RefusedWhereCairoMustFill) {
   Context cr(cairo_create(vector.get()), &cairo_destroy);
   AcPlDotPixels pixels;
   EXPECT_FALSE(acplDotPixelsOf(cr.get(), pixels));
+  // A surface of twice as many pixels as units.
+  Surface fine(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize),
+               &cairo_surface_destroy);
+  cairo_surface_set_device_scale(fine.get(), 2, 2);
+  Context onFine(cairo_create(fine.get()), &cairo_destroy);
+  EXPECT_FALSE(acplDotPixelsOf(onFine.get(), pixels));
 }
 
 }  // namespace
