@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/base/file_writer.h"
+#include "host/base/hugepages.h"
 #include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -11,6 +12,9 @@
 #include "layer/slides/slide_reader.h"
 
 namespace {
+
+// Run as the program runs: with the allocator asking for huge pages.
+const bool restarted = (pxaRestartWithHugePages(), true);
 
 constexpr std::size_t kSize = 5 * 1024 * 1024;
 

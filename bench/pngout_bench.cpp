@@ -2,7 +2,8 @@
 // hatches, inserts) at 2000 x 1500, over 200,000 and 1,000,000 entities. Aims: 0.6 s and 2 s.
 // The drawing is made once per size. PngoutExtents writes the picture afresh each iteration;
 // PngoutInCadhost saves the drawing and times the whole program as a person runs it: cadhost
-// opens the drawing, zooms to its extents and writes the picture with PNGOUT.
+// opens the drawing, zooms to its extents and writes the picture with PNGOUT; OpenInCadhost
+// times the program opening the drawing alone.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -35,14 +36,19 @@ BENCHMARK(PngoutExtents)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecon
 
 namespace fs = std::filesystem;
 
-void PngoutInCadhost(benchmark::State& state) {
+// Times cadhost as a person runs it on the saved drawing with a script of these lines ("{png}"
+// standing for the picture's file name).
+void timeCadhost(benchmark::State& state, const std::string& lines) {
   AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
   const fs::path folder = fs::temp_directory_path() / "pxa_pngout_bench";
   fs::create_directories(folder);
-  const fs::path drawing = folder / "drawing.dwg", script = folder / "pngout.scr";
+  const fs::path drawing = folder / "drawing.dwg", script = folder / "run.scr";
   if (db.saveAs(drawing.wstring().c_str()) != Acad::eOk)
     return state.SkipWithError("the drawing was not saved");
-  std::ofstream(script) << "ZOOM\nE\nPNGOUT\n" << (folder / "extents.png").string() << "\n\n";
+  std::string text = lines;
+  if (const std::size_t at = text.find("{png}"); at != std::string::npos)
+    text.replace(at, 5, (folder / "extents.png").string());
+  std::ofstream(script) << text;
   const fs::path cadhost = fs::read_symlink("/proc/self/exe").parent_path() / "cadhost";
   const std::string command = "'" + cadhost.string() + "' -s '" + script.string() + "' '" +
                               drawing.string() + "' >/dev/null 2>&1";
@@ -54,6 +60,19 @@ void PngoutInCadhost(benchmark::State& state) {
   }
   fs::remove_all(folder);
 }
+
+// cadhost opens the drawing, zooms to its extents and writes the picture with PNGOUT.
+void PngoutInCadhost(benchmark::State& state) { timeCadhost(state, "ZOOM\nE\nPNGOUT\n{png}\n\n"); }
+
+// cadhost opens the drawing and ends (aim at 1,000,000 entities: below 1 s).
+void OpenInCadhost(benchmark::State& state) { timeCadhost(state, ""); }
+BENCHMARK(OpenInCadhost)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 BENCHMARK(PngoutInCadhost)
     ->Arg(200000)
     ->Arg(1000000)

@@ -257,6 +257,11 @@ void pxaDrawOrderOf(const AcDbBlockTableRecord* block, AcDbObjectIdArray& ids) {
     if (!id.isErased()) ids.append(id);
 }
 
+bool pxaHasDrawOrderTable(const AcDbBlockTableRecord* block) {
+  AcDbObjectId tableId;
+  return block && findTable(block, tableId) == Acad::eOk;
+}
+
 PxaDrawOrderKeys::PxaDrawOrderKeys(AcDbObjectId blockId) {
   AcDbObjectId tableId;
   Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);

@@ -62,6 +62,8 @@ Acad::ErrorStatus acdbGetSortentsTable(AcDbBlockTableRecord* block, AcDbSortents
                                        AcDb::OpenMode mode, bool createIfNecessary = false);
 // The live entities of the block in draw order: its table's order, else its own.
 void pxaDrawOrderOf(const AcDbBlockTableRecord* block, AcDbObjectIdArray& ids);
+// Whether the block has a sort table (without one, its entities draw in their own order).
+bool pxaHasDrawOrderTable(const AcDbBlockTableRecord* block);
 
 // The handles the entities of one block draw by, for comparing them: a larger one draws on top.
 class PxaDrawOrderKeys {

@@ -11,7 +11,7 @@
 namespace {
 
 // Entities captured into one list before it is painted.
-constexpr std::size_t kBatch = 512;
+constexpr std::size_t kBatch = 4096;
 // Pixels outside a strip whose entities may still reach into it (wide lines, text).
 constexpr int kReach = 4;
 

@@ -45,9 +45,14 @@ double lineweightReach(const AcPlPictureView& view, const AcPlPictureOptions& op
 
 // The ids of a space in draw order, keeping only those in the window when one is given (only
 // what the spatial index finds there is ordered; a window that holds the whole space keeps all).
+// Without a sort table the space's own order serves, erased ones left for the opening to skip.
 Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGePoint2d* lo,
                                   const AcGePoint2d* hi, std::vector<AcDbObjectId>& ids) {
   if (!lo || space->windowHoldsAll(*lo, *hi)) {
+    if (!pxaHasDrawOrderTable(space)) {
+      ids = space->entityIds();
+      return Acad::eOk;
+    }
     AcDbObjectIdArray ordered;
     pxaDrawOrderOf(space, ordered);
     ids.assign(ordered.begin(), ordered.end());

@@ -35,6 +35,7 @@ void AcPlPainter::paint(const AcGiDisplayList& whole) {
 void AcPlPainter::paint(const AcGiDisplayList& list, const std::vector<std::uint32_t>& only) {
   list_ = &list;
   lookUpTraitsOf(list);
+  straightDots_ = raster_ && acplDotPixelsOf(cr_, dotPixels_);
   int clip = -1;
   for (std::uint32_t index : only) {
     if (index & kNewStroke) flush();
@@ -42,6 +43,7 @@ void AcPlPainter::paint(const AcGiDisplayList& list, const std::vector<std::uint
   }
   flush();
   if (clip >= 0) cairo_restore(cr_);
+  clipped_ = false;
   penSet_ = false;
   list_ = nullptr;
 }
@@ -65,6 +67,7 @@ void AcPlPainter::paintPrimitive(const AcGiPrimitive& primitive, int& clip) {
     if (clip >= 0) cairo_restore(cr_);
     penSet_ = false;
     clip = primitive.clip;
+    clipped_ = clip >= 0;
     if (clip >= 0) {
       cairo_save(cr_);
       applyClip(*list_, clip);
@@ -126,6 +129,7 @@ void AcPlPainter::setHighlightDashes(bool on) {
 
 void AcPlPainter::flush() {
   flushSoftFill();
+  markDotsWritten();
   if (!pending_) return;
   cairo_stroke(cr_);
   pending_ = false;

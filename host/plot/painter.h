@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include "host/gi/dashes.h"
+#include "host/plot/dot_pixels.h"
 #include "host/plot/picture.h"
 #include "host/plot/shading.h"
 
@@ -92,6 +93,11 @@ class AcPlPainter {
   // Dots and the boxes of small texts of one colour and ink wait to be filled together.
   void beginSoftFill(double alpha);
   void flushSoftFill();
+  // The lone dot that waits goes into cairo's path, when another shape joins it or it cannot
+  // go straight to the pixels.
+  void traceLoneDot();
+  // Tells cairo of pixels written past it, before it draws again.
+  void markDotsWritten();
   // The font matrix of a text in device pixels; false for a text seen edge-on.
   bool textMatrix(const AcGiTextPrimitive& text, cairo_matrix_t& matrix) const;
   // A text too small to read, on a raster surface: its box, lightly filled.
@@ -143,6 +149,14 @@ class AcPlPainter {
   bool softPending_ = false;  // dots and small texts wait to be filled, in softColor_
   std::size_t pendingSoft_ = 0;
   double softColor_[4] = {0, 0, 0, 0};  // red, green, blue, alpha
+  // A dot alone in its colour waits here, not in cairo's path: filled alone, it goes straight
+  // to the pixels when they take it (dotPixels_, found at each paint; no clip region in force).
+  bool loneDot_ = false;
+  DeviceBox loneDotBox_{};
+  bool straightDots_ = false;
+  bool dotsWritten_ = false;  // pixels written since the surface was last marked dirty
+  bool clipped_ = false;      // a clip region of the list is in force
+  AcPlDotPixels dotPixels_;
   std::size_t pendingPoints_ = 0;
   bool penSet_ = false;  // cairo's source and width are pen_'s
   Look pen_;

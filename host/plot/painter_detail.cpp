@@ -206,34 +206,65 @@ bool AcPlPainter::drawnAsDot(const AcGiPrimitive& primitive, const DeviceBox& bo
 void AcPlPainter::beginSoftFill(double alpha) {
   const double color[4] = {look_.red, look_.green, look_.blue, alpha};
   if (softPending_ && std::equal(color, color + 4, softColor_) && pendingSoft_ < kMostPendingSoft) {
+    traceLoneDot();
     ++pendingSoft_;
     return;
   }
-  flush();
+  flushSoftFill();
+  if (pending_) flush();
   cairo_new_path(cr_);
-  cairo_set_source_rgba(cr_, color[0], color[1], color[2], color[3]);
   penSet_ = false;
   std::copy(color, color + 4, softColor_);
   softPending_ = true;
   pendingSoft_ = 1;
 }
 
+void AcPlPainter::traceLoneDot() {
+  if (!loneDot_) return;
+  loneDot_ = false;
+  const DeviceBox& box = loneDotBox_;
+  cairo_rectangle(cr_, box.left + 1, box.top + 1, box.right - box.left - 2,
+                  box.bottom - box.top - 2);
+}
+
 void AcPlPainter::flushSoftFill() {
   if (!softPending_) return;
+  softPending_ = false;
+  pendingSoft_ = 0;
+  if (loneDot_ && straightDots_ && !clipped_) {
+    loneDot_ = false;
+    const DeviceBox& box = loneDotBox_;
+    if (!dotsWritten_) cairo_surface_flush(cairo_get_target(cr_));
+    acplFillDot(dotPixels_, box.left + 1, box.top + 1, box.right - 1, box.bottom - 1, softColor_);
+    dotsWritten_ = true;
+    return;
+  }
+  traceLoneDot();
+  markDotsWritten();
+  cairo_set_source_rgba(cr_, softColor_[0], softColor_[1], softColor_[2], softColor_[3]);
   // Shapes that overlap must not ink each other twice.
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cr_);
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-  softPending_ = false;
-  pendingSoft_ = 0;
+}
+
+void AcPlPainter::markDotsWritten() {
+  if (!dotsWritten_) return;
+  dotsWritten_ = false;
+  cairo_surface_mark_dirty(cairo_get_target(cr_));
 }
 
 void AcPlPainter::paintDot(const DeviceBox& box) {
   beginSoftFill(kDotInk * (look_.highlighted ? 0.5 : 1.0));
   // The ink of strokes that run under a pixel: the shape's box widened by its line (the box
   // reaches a pixel further, for antialiasing).
-  cairo_rectangle(cr_, box.left + 1, box.top + 1, box.right - box.left - 2,
-                  box.bottom - box.top - 2);
+  if (pendingSoft_ == 1) {
+    loneDot_ = true;
+    loneDotBox_ = box;
+  } else {
+    cairo_rectangle(cr_, box.left + 1, box.top + 1, box.right - box.left - 2,
+                    box.bottom - box.top - 2);
+  }
 }
 
 void AcPlPainter::paintTextBox(const AcGiTextPrimitive& text) {

@@ -42,33 +42,46 @@ struct Part {
   bool ok = false;
 };
 
-// Each row: filter type 0 (none), then red, green and blue of each pixel.
+// Each row: filter type 0 (none), then red, green and blue of each pixel. The rows go to the
+// compressor a few at a time, so that only its output grows with the picture.
 void compress(const unsigned char* pixels, int width, int stride, Part& part) {
-  std::string raw(std::size_t(part.rows) * (1 + 3 * std::size_t(width)), '\0');
-  char* out = raw.data();
-  for (int y = part.firstRow; y < part.firstRow + part.rows; ++y) {
-    *out++ = 0;
-    const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + std::size_t(y) * stride);
-    for (int x = 0; x < width; ++x) {
-      *out++ = static_cast<char>(row[x] >> 16);
-      *out++ = static_cast<char>(row[x] >> 8);
-      *out++ = static_cast<char>(row[x]);
-    }
-  }
-  part.length = raw.size();
-  part.adler =
-      adler32(1, reinterpret_cast<const Bytef*>(raw.data()), static_cast<uInt>(raw.size()));
+  constexpr int kRowsAtOnce = 16;
   z_stream stream{};
   // Raw deflate (no zlib header): the parts make one stream, whose header is written apart.
   if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-  part.deflated.resize(deflateBound(&stream, static_cast<uLong>(raw.size())) + 16);
-  stream.next_in = reinterpret_cast<Bytef*>(raw.data());
-  stream.avail_in = static_cast<uInt>(raw.size());
-  stream.next_out = reinterpret_cast<Bytef*>(part.deflated.data());
-  stream.avail_out = static_cast<uInt>(part.deflated.size());
-  const int rc = deflate(&stream, part.last ? Z_FINISH : Z_SYNC_FLUSH);
-  part.ok = part.last ? rc == Z_STREAM_END : rc == Z_OK && stream.avail_in == 0;
-  part.deflated.resize(stream.total_out);
+  std::string raw;
+  raw.reserve(kRowsAtOnce * (1 + 3 * std::size_t(width)));
+  unsigned char out[1 << 16];
+  const int end = part.firstRow + part.rows;
+  bool ok = true, finished = false;
+  for (int first = part.firstRow; ok && first < end; first += kRowsAtOnce) {
+    raw.clear();
+    for (int y = first; y < std::min(end, first + kRowsAtOnce); ++y) {
+      raw += '\0';
+      const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + std::size_t(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        raw += static_cast<char>(row[x] >> 16);
+        raw += static_cast<char>(row[x] >> 8);
+        raw += static_cast<char>(row[x]);
+      }
+    }
+    part.length += raw.size();
+    part.adler = adler32(part.adler, reinterpret_cast<const Bytef*>(raw.data()),
+                         static_cast<uInt>(raw.size()));
+    const bool lastRows = first + kRowsAtOnce >= end;
+    const int flush = !lastRows ? Z_NO_FLUSH : part.last ? Z_FINISH : Z_SYNC_FLUSH;
+    stream.next_in = reinterpret_cast<Bytef*>(raw.data());
+    stream.avail_in = static_cast<uInt>(raw.size());
+    do {
+      stream.next_out = out;
+      stream.avail_out = sizeof out;
+      const int rc = deflate(&stream, flush);
+      ok = rc == Z_OK || rc == Z_STREAM_END || rc == Z_BUF_ERROR;
+      finished = rc == Z_STREAM_END;
+      part.deflated.append(reinterpret_cast<const char*>(out), sizeof out - stream.avail_out);
+    } while (ok && !finished && stream.avail_out == 0);
+  }
+  part.ok = ok && stream.avail_in == 0 && finished == part.last;
   deflateEnd(&stream);
 }
 

@@ -112,6 +112,21 @@ void AcPlTiledPainter::hand(std::shared_ptr<const Job> job) {
   done.swap(done_);
   handed_.notify_all();
   lock.unlock();
+  for (std::shared_ptr<const Job>& finished : done)
+    if (finished && spare_.size() < kMostWaitingLists) spare_.push_back(std::move(finished));
+}
+
+std::shared_ptr<AcPlTiledPainter::Job> AcPlTiledPainter::emptyJob() {
+  // Every band let go of a job done, so that only this thread holds it now.
+  while (!spare_.empty()) {
+    std::shared_ptr<Job> job = std::const_pointer_cast<Job>(std::move(spare_.back()));
+    spare_.pop_back();
+    if (job.use_count() != 1) continue;
+    job->list.clear();
+    for (std::vector<std::uint32_t>& band : job->bands) band.clear();
+    return job;
+  }
+  return std::make_shared<Job>();
 }
 
 void AcPlTiledPainter::take(AcGiDisplayList& list) {
@@ -122,7 +137,8 @@ void AcPlTiledPainter::take(AcGiDisplayList& list) {
   // Content drawn many times goes in parts, so that the lists waiting hold little of it.
   std::size_t primitives = 0, texts = 0;
   acgiExpandInParts(list, kMostPerJob, [&](AcGiDisplayList& part) {
-    auto job = std::make_shared<Job>();
+    // The part takes the storage of a job done, so that what is captured next fills it again.
+    std::shared_ptr<Job> job = emptyJob();
     job->list.traitsSet = part.traitsSet;
     job->list.primitives.swap(part.primitives);
     job->list.texts.swap(part.texts);

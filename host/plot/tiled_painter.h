@@ -48,6 +48,8 @@ class AcPlTiledPainter {
     std::vector<std::vector<std::uint32_t>> bands;
   };
   void hand(std::shared_ptr<const Job> job);
+  // A job to fill: one done before, emptied with its storage kept, or a new one.
+  std::shared_ptr<Job> emptyJob();
   void work(std::size_t band);
   // The bands a primitive of the list lands in, by the measuring painter.
   void sortIntoBands(Job& job);
@@ -61,9 +63,10 @@ class AcPlTiledPainter {
   std::mutex mutex_;
   std::condition_variable handed_, taken_;
   std::deque<std::shared_ptr<const Job>> jobs_;
-  std::vector<std::shared_ptr<const Job>> done_;  // done by every band, to be freed here
-  std::uint64_t firstJob_ = 0;                    // the number of the job at the front of jobs_
-  std::vector<std::uint64_t> next_;               // the number of the job each band does next
+  std::vector<std::shared_ptr<const Job>> done_;   // done by every band, to be freed here
+  std::vector<std::shared_ptr<const Job>> spare_;  // done, to be emptied here and filled again
+  std::uint64_t firstJob_ = 0;                     // the number of the job at the front of jobs_
+  std::vector<std::uint64_t> next_;                // the number of the job each band does next
   bool finished_ = false;
 };
 
