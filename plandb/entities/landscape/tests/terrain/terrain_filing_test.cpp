@@ -118,6 +118,14 @@ TEST_F(TerrainFiling, OtherVersions) {
   }
 }
 
+TEST(TerrainFilingProxies, NewerRecordsStayProxiesByteForByte) {
+  using drafting_test::NewerRecord;
+  drafting_test::expectProxyKeptByteForByte(new NewerRecord<AcdbPxaTF>);
+  drafting_test::expectProxyKeptByteForByte(new NewerRecord<AcdbPxaxgDixin>);
+  drafting_test::expectProxyKeptByteForByte(new NewerRecord<AcdbPxaxgFace>);
+  drafting_test::expectProxyKeptByteForByte(new NewerRecord<AcdbPxaxgForm>);
+}
+
 TEST_F(TerrainFiling, MeshVersionOneHasNoCoordinates) {
   RecordingDwgFiler f;
   startRecord<AcdbPxaxgDixin>(f, 1);
