@@ -98,11 +98,31 @@ Acad::ErrorStatus AcDbObject::assertNotifyEnabled() const {
   return mode_ != AcDb::kNotOpen ? Acad::eOk : report(Acad::eNotOpenForRead);
 }
 
+Acad::ErrorStatus AcDbObject::assertReadEnabledForChange() {
+  if (mode_ == AcDb::kForWrite) return assertWriteEnabled();
+  if (mode_ != AcDb::kForRead) return report(Acad::eNotOpenForRead);
+  if (!modified_ && stub_) acdbUndoHistory(database())->objectOpenedForWrite(this);
+  modified_ = true;
+  return Acad::eOk;
+}
+
+void AcDbObject::announceChange() {
+  stub_->database()->objectChanged(this);
+  AcDbReadAnyway reading(this);  // reactors read the object they hear of
+  sendModified();
+}
+
 Acad::ErrorStatus AcDbObject::close() {
   if (!stub_) return Acad::eNotInDatabase;
   switch (mode_) {
     case AcDb::kForRead:
-      if (--readers_ == 0) mode_ = AcDb::kNotOpen;
+      if (--readers_ == 0) {
+        mode_ = AcDb::kNotOpen;
+        if (modified_) {
+          modified_ = false;
+          announceChange();
+        }
+      }
       return Acad::eOk;
     case AcDb::kForNotify: mode_ = AcDb::kNotOpen; return Acad::eOk;
     case AcDb::kForWrite:
@@ -110,9 +130,7 @@ Acad::ErrorStatus AcDbObject::close() {
       if (modified_) {
         modified_ = false;
         subClose();
-        stub_->database()->objectChanged(this);
-        AcDbReadAnyway reading(this);  // reactors read the object they hear of
-        sendModified();
+        announceChange();
       }
       return Acad::eOk;
     default: return report(Acad::eNotOpenForRead);

@@ -56,6 +56,10 @@ class AcDbObject : public AcRxObject {
   Acad::ErrorStatus assertReadEnabled() const;
   Acad::ErrorStatus assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
   Acad::ErrorStatus assertNotifyEnabled() const;
+  // Read access for a change made while the object is open for read only: the fields are
+  // recorded for undo as an open for write records them, and the last close counts the change
+  // (DBMOD, reactors, display). Open for write it is assertWriteEnabled.
+  Acad::ErrorStatus assertReadEnabledForChange();
 
   // Erasing marks the object; it stays until the drawing is saved without it.
   Acad::ErrorStatus erase(bool erasing = true);
@@ -164,6 +168,8 @@ class AcDbObject : public AcRxObject {
   void releaseEmptyExtras();
   const resbuf* xdataChain() const { return extras_ ? extras_->xdata : nullptr; }
   void sendModified();
+  // A closed change: DBMOD, the block's index and the database's reactors, then the object's.
+  void announceChange();
   Acad::ErrorStatus report(Acad::ErrorStatus es) const;
 
   AcDbStub* stub_ = nullptr;

@@ -15,6 +15,10 @@
 #include "plandb/entities/drafting/watermark.h"
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/landscape/earthwork_cell.h"
+#include "plandb/entities/landscape/terrain_mesh.h"
+#include "plandb/entities/landscape/textured_face.h"
+#include "plandb/entities/landscape/tilted_form.h"
 #include "plandb/entities/notify/notify.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/entities/pipes/power.h"
@@ -41,19 +45,22 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaxgWindow", L"AcDbEntity", L"PXAXGWINDOW", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgGround", L"AcDbRasterImage", L"PXAXGGROUND", L"PXAXGOBJ", kProxyAllowed,
      PXA_ABSENT},
-    {L"AcdbPxaxgFace", L"AcDbEntity", L"PXAXGFACE", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgFace", L"AcDbEntity", L"PXAXGFACE", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgFace)},
     {L"AcdbPxaxgRoad", L"AcDbEntity", L"PXAXGROAD", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgRoad)},
     {L"AcdbPxaxgStep", L"AcDbEntity", L"PXAXGSTEP", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgWall", L"AcDbEntity", L"PXAXGWALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgDixin", L"AcDbEntity", L"PXAXGDIXIN", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgDixin", L"AcDbEntity", L"PXAXGDIXIN", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgDixin)},
     {L"AcdbPxaxgFtBall", L"AcDbEntity", L"PXAXGFTBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgBkBall", L"AcDbEntity", L"PXAXGBKBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgVlBall", L"AcDbEntity", L"PXAXGVLBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgTnBall", L"AcDbEntity", L"PXAXGTNBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgBdBall", L"AcDbEntity", L"PXAXGBDBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgWay", L"AcDbEntity", L"PXAXGWAY", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgForm", L"AcDbEntity", L"PXAXGFORM", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgForm", L"AcDbEntity", L"PXAXGFORM", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgForm)},
     {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgPark", L"AcDbEntity", L"PXAXGPARK", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
@@ -89,7 +96,7 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaDim", L"AcDbEntity", L"PXA_DIM", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaDim)},
     {L"AcdbPxaSheet", L"AcDbEntity", L"PXA_SHEET", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcdbPxaSheet)},
-    {L"AcdbPxaTF", L"AcDbEntity", L"PXA_TF", L"PLANDB", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaTF", L"AcDbEntity", L"PXA_TF", L"PLANDB", kProxyAllowed, PXA_CLASS(AcdbPxaTF)},
     {L"AcdbPxaBlkOrdFlt", L"AcDbFilter", L"PXA_ORDERFT", L"PLANDB", kProxyNone,
      PXA_CLASS(AcdbPxaBlkOrdFlt)},
     {L"AcdbPxaBlkOrdInd", L"AcDbIndex", L"PXA_ORDERIN", L"PLANDB", kProxyNone,

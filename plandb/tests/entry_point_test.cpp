@@ -23,6 +23,10 @@
 #include "plandb/entities/drafting/watermark.h"
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/landscape/earthwork_cell.h"
+#include "plandb/entities/landscape/terrain_mesh.h"
+#include "plandb/entities/landscape/textured_face.h"
+#include "plandb/entities/landscape/tilted_form.h"
 #include "plandb/entities/notify/notify.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/entities/pipes/power.h"
@@ -89,6 +93,10 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaxgRain::desc(), L"PXAXGRAIN", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgSewage::desc(), L"PXAXGSEWAGE", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgDrain::desc(), L"PXAXGDRAIN", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgFace::desc(), L"PXAXGFACE", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgDixin::desc(), L"PXAXGDIXIN", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgForm::desc(), L"PXAXGFORM", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaTF::desc(), L"PXA_TF", 3071},
                             {AcdbPxaInfo::desc(), L"PXAINFO", 0}};
   for (const Expected& e : built) {
     ASSERT_NE(e.cls, nullptr) << e.dxfName;

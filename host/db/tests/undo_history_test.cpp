@@ -6,6 +6,8 @@
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/extents.h"
+#include "host/db/filer/dwgfiler.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 
@@ -119,6 +121,98 @@ TEST_F(UndoHistory, HeaderVariablesAreUndoneAndRedoneWithTheirStep) {
   EXPECT_EQ(history_->redo(), std::vector<std::wstring>{L"TEXTSIZE"});  // the last undo only
   EXPECT_EQ(db_.textsize(), 7);
   EXPECT_EQ(db_.insunits(), 0);
+}
+
+namespace {
+
+// A marker whose place may be changed while it is open for read only.
+class ReadMovedMarker : public AcDbEntity {
+ public:
+  void moveWhileRead(const AcGePoint3d& to) {
+    if (assertReadEnabledForChange() == Acad::eOk) at_ = to;
+  }
+  AcGePoint3d at() const { return at_; }
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    AcDbEntity::dwgOutFields(filer);
+    filer->writePoint3d(at_);
+    return filer->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    AcDbEntity::dwgInFields(filer);
+    filer->readPoint3d(&at_);
+    return filer->filerStatus();
+  }
+
+ protected:
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override {
+    extents = AcDbExtents(at_, at_);
+    return Acad::eOk;
+  }
+
+ private:
+  AcGePoint3d at_;
+};
+
+AcGePoint3d placeOf(AcDbObjectId id) {
+  Opened<AcDbEntity> marker(id, AcDb::kForRead);
+  return static_cast<ReadMovedMarker*>(marker.get())->at();
+}
+
+struct ModifiedCount : AcDbDatabaseReactor {
+  void objectModified(const AcDbDatabase*, const AcDbObject*) override { ++count; }
+  int count = 0;
+};
+
+}  // namespace
+
+// A change made under read access counts as one made under write: undone, DBMOD set, the index
+// and the database's reactors told when the last reader closes.
+TEST_F(UndoHistory, AChangeUnderReadAccessIsRecordedAsUnderWrite) {
+  AcDbObjectId id;
+  step(L"ADD", [&] {
+    Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForWrite);
+    auto* marker = new ReadMovedMarker;
+    space->appendAcDbEntity(id, marker);
+    marker->close();
+  });
+  acdbSetDbmod(&db_, 0);
+  ModifiedCount heard;
+  db_.addReactor(&heard);
+  step(L"NUDGE", [&] {
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead), Acad::eOk);
+    AcDbObject* second = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(second, id, AcDb::kForRead), Acad::eOk);
+    static_cast<ReadMovedMarker*>(object)->moveWhileRead({50, 50, 0});
+    second->close();
+    EXPECT_EQ(heard.count, 0);  // a reader still has it open
+    object->close();
+  });
+  db_.removeReactor(&heard);
+  EXPECT_EQ(heard.count, 1);
+  EXPECT_EQ(acdbDbmod(&db_), 1);
+  EXPECT_EQ(indexedIn(49, 49, 51, 51), 1u);
+  EXPECT_EQ(indexedIn(-1, -1, 1, 1), 0u);
+
+  EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"NUDGE"});
+  EXPECT_EQ(placeOf(id), AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(indexedIn(-1, -1, 1, 1), 1u);
+  EXPECT_EQ(history_->redo(), std::vector<std::wstring>{L"NUDGE"});
+  EXPECT_EQ(placeOf(id), AcGePoint3d(50, 50, 0));
+}
+
+// A closed object is not changed that way, and nothing is recorded.
+TEST_F(UndoHistory, AChangeUnderReadAccessNeedsTheObjectOpen) {
+  AcDbObjectId id;
+  ReadMovedMarker* marker = new ReadMovedMarker;
+  {
+    Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForWrite);
+    space->appendAcDbEntity(id, marker);
+    marker->close();
+  }
+  step(L"NUDGE", [&] { marker->moveWhileRead({1, 2, 3}); });
+  EXPECT_EQ(history_->size(), 0u);
+  EXPECT_EQ(placeOf(id), AcGePoint3d(0, 0, 0));
 }
 
 // The history and DBMOD go with their drawing: one made where a gone one was starts afresh.

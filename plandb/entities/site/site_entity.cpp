@@ -24,16 +24,17 @@ bool SiteEntity::subWorldDraw(AcGiWorldDraw* mode) {
     case kAcGiForExplode:
     case kAcGiSaveWorldDrawForProxy: return DraftingEntity::subWorldDraw(mode);
     case kAcGiHideOrShadeCommand: return false;
-    case kAcGiShadedDisplay: {
-      AcGiMapper mapper;
-      mapper.setProjection(AcGiMapper::kBox);
-      mapper.setUTiling(kRenderTiling);
-      mapper.setVTiling(kRenderTiling);
-      mode->subEntityTraits().setMapper(&mapper);
-      return false;
-    }
+    case kAcGiShadedDisplay: setRenderMapper(mode); return false;
     default: return true;
   }
+}
+
+void SiteEntity::setRenderMapper(AcGiWorldDraw* mode) const {
+  AcGiMapper mapper;
+  mapper.setProjection(AcGiMapper::kBox);
+  mapper.setUTiling(kRenderTiling);
+  mapper.setVTiling(kRenderTiling);
+  mode->subEntityTraits().setMapper(&mapper);
 }
 
 void SiteEntity::subViewportDraw(AcGiViewportDraw* mode) {

@@ -35,8 +35,8 @@ class PLANDB_API SiteEntity : public DraftingEntity {
   CString M_GetMatName(AcDbObjectId id) const;
 
  protected:
-  // The plan for display, explode and proxies; false for hide, shade and render (a box mapper
-  // tiled 4 in both directions for render), so that the viewport draw gives the 3D view.
+  // The plan for display, explode and proxies; false for hide, shade and render (after the
+  // render mapper), so that the viewport draw gives the 3D view.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   // The 3D view, or the plan outlines while the block-view switch is on.
   void subViewportDraw(AcGiViewportDraw* mode) override;
@@ -45,6 +45,8 @@ class PLANDB_API SiteEntity : public DraftingEntity {
   virtual void M_ViewportDraw(AcGiViewportDraw* draw) const = 0;
   // What the viewport draw shows while the block-view switch is on; nothing by default.
   virtual void M_ViewPlanOutlines(AcGiViewportDraw* draw) const;
+  // The material mapper the render display sets: a box tiled 4 in both directions by default.
+  virtual void setRenderMapper(AcGiWorldDraw* mode) const;
 
  private:
   const void* m_explodeTarget = nullptr;

@@ -228,4 +228,36 @@ inline std::vector<int> groupCodesAfter(const std::string& dxf, std::size_t at, 
   return codes;
 }
 
+// A record of a newer release, or of an old version no reader knows that still holds items,
+// stays a proxy and is saved back byte for byte.
+template <class E>
+void expectProxyKeptByteForByte(E* entity) {
+  TempFolder folder;
+  {
+    Drawing drawing;
+    drawing.add(entity);
+    ASSERT_EQ(drawing.db.saveAs(folder.file("newer.dwg").c_str()), Acad::eOk);
+  }
+  std::vector<unsigned char> first;
+  for (const char* name : {"newer.dwg", "again.dwg"}) {
+    Drawing drawing;
+    AcDbDatabase loaded(false);
+    ASSERT_EQ(loaded.readDwgFile(folder.file(name).c_str()), Acad::eOk) << name;
+    const auto ids = drawing.entityIds(loaded);
+    ASSERT_EQ(ids.size(), 1u);
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, ids[0], AcDb::kForRead), Acad::eOk);
+    const AcDbFiledClass* cls = nullptr;
+    const std::vector<unsigned char>* record = nullptr;
+    EXPECT_TRUE(acdbProxyOriginal(object, cls, record)) << name;
+    if (record && first.empty()) first = *record;
+    if (record) { EXPECT_EQ(*record, first) << name; }
+    if (cls) { EXPECT_EQ(cls->name, std::wstring(E::desc()->name())); }
+    object->close();
+    if (std::string(name) == "newer.dwg") {
+      ASSERT_EQ(loaded.saveAs(folder.file("again.dwg").c_str()), Acad::eOk);
+    }
+  }
+}
+
 }  // namespace drafting_test
