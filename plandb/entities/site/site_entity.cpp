@@ -16,13 +16,14 @@ constexpr auto kRenderTiling = static_cast<AcGiMapper::Tiling>(4);
 
 }  // namespace
 
-bool SiteEntity::subWorldDraw(AcGiWorldDraw* mode) {
-  assertReadEnabled();
+template <class Base>
+bool SiteOn<Base>::subWorldDraw(AcGiWorldDraw* mode) {
+  this->assertReadEnabled();
   if (!mode || mode->regenAbort()) return true;
   switch (mode->regenType()) {
     case kAcGiStandardDisplay:
     case kAcGiForExplode:
-    case kAcGiSaveWorldDrawForProxy: return DraftingEntity::subWorldDraw(mode);
+    case kAcGiSaveWorldDrawForProxy: return DraftingOn<Base>::subWorldDraw(mode);
     case kAcGiHideOrShadeCommand: return false;
     case kAcGiShadedDisplay: {
       AcGiMapper mapper;
@@ -36,8 +37,9 @@ bool SiteEntity::subWorldDraw(AcGiWorldDraw* mode) {
   }
 }
 
-void SiteEntity::subViewportDraw(AcGiViewportDraw* mode) {
-  assertReadEnabled();
+template <class Base>
+void SiteOn<Base>::subViewportDraw(AcGiViewportDraw* mode) {
+  this->assertReadEnabled();
   if (M_LoadOrSaveBlockView(0, 0)) {
     M_ViewPlanOutlines(mode);
     return;
@@ -45,21 +47,24 @@ void SiteEntity::subViewportDraw(AcGiViewportDraw* mode) {
   M_ViewportDraw(mode);
 }
 
-void SiteEntity::M_ViewPlanOutlines(AcGiViewportDraw*) const {}
+template <class Base>
+void SiteOn<Base>::M_ViewPlanOutlines(AcGiViewportDraw*) const {}
 
-void SiteEntity::M_Explode(void* target) {
-  assertReadEnabled();
+template <class Base>
+void SiteOn<Base>::M_Explode(void* target) {
+  this->assertReadEnabled();
   m_explodeTarget = target;
   M_ViewportDraw(nullptr);
 }
 
-void SiteEntity::M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices,
+template <class Base>
+void SiteOn<Base>::M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices,
                          int faceListSize, const int* faceList, const AcGiEdgeData* edges,
                          const AcGiFaceData* faceData, const AcGiVertexData* vertexData,
                          AcDbObjectId material, std::intptr_t marker) const {
   if (!draw) {
     M_ShellToMesh(nbVertex, vertices, faceListSize, faceList, vertexData, material,
-                  CString(layerName().c_str()), 0, m_explodeTarget);
+                  CString(this->layerName().c_str()), 0, m_explodeTarget);
     return;
   }
   draw->subEntityTraits().setMaterial(material);
@@ -69,6 +74,10 @@ void SiteEntity::M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d
                          vertexData, true);
 }
 
-CString SiteEntity::M_GetMatName(AcDbObjectId id) const { return filing::quotedMaterialName(id); }
+template <class Base>
+CString SiteOn<Base>::M_GetMatName(AcDbObjectId id) const { return filing::quotedMaterialName(id); }
+
+template class SiteOn<AcDbEntity>;
+template class SiteOn<AcDbRasterImage>;
 
 }  // namespace plandb

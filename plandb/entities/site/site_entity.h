@@ -1,7 +1,8 @@
 // What the terrain, landscape and site entities share: drawing by regeneration type (the plan
 // for display, explode and proxies; the 3D view in the viewport draw), the block-view switch,
 // shells drawn with a material or, without a context, handed to the mesh builder with the
-// explode target, and the material names of their listings.
+// explode target, and the material names of their listings. The areas that show a picture take
+// the same body over the host's raster image.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,8 @@ class AcGiViewportDraw;
 
 namespace plandb {
 
-class PLANDB_API SiteEntity : public DraftingEntity {
+template <class Base>
+class PLANDB_API SiteOn : public DraftingOn<Base> {
  public:
   // The 3D view without a context, each shell going to the mesh builder with the target, which
   // the entity keeps (it is never filed).
@@ -49,5 +51,10 @@ class PLANDB_API SiteEntity : public DraftingEntity {
  private:
   const void* m_explodeTarget = nullptr;
 };
+
+extern template class PLANDB_API SiteOn<AcDbEntity>;
+extern template class PLANDB_API SiteOn<AcDbRasterImage>;
+using SiteEntity = SiteOn<AcDbEntity>;
+using SiteImageEntity = SiteOn<AcDbRasterImage>;
 
 }  // namespace plandb
