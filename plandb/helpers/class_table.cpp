@@ -15,6 +15,7 @@
 #include "plandb/entities/drafting/watermark.h"
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
+#include "plandb/entities/landscape/green.h"
 #include "plandb/entities/notify/notify.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/entities/pipes/power.h"
@@ -33,7 +34,8 @@ namespace {
 
 const ClassRow kClasses[] = {
     {L"AcdbPxaxgTree", L"AcDbRasterImage", L"PXAXGTREE", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgGreen", L"AcDbRasterImage", L"PXAXGGREEN", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgGreen", L"AcDbRasterImage", L"PXAXGGREEN", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgGreen)},
     {L"AcdbPxaxgWater", L"AcDbRasterImage", L"PXAXGWATER", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgBuild", L"AcDbEntity", L"PXAXGBUILD", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgBuild)},

@@ -3,9 +3,11 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/mapper.h"
+#include "host/gi/shelldata.h"
 #include "host/gi/traits.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/filing/list_texts.h"
+#include "plandb/helpers/polygon_tests.h"
 #include "plandb/helpers/shell_mesh.h"
 
 namespace plandb {
@@ -72,6 +74,18 @@ void SiteOn<Base>::M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint
   draw->geometry().shell(static_cast<std::uint32_t>(nbVertex), vertices,
                          static_cast<std::uint32_t>(faceListSize), faceList, edges, faceData,
                          vertexData, true);
+}
+
+template <class Base>
+void SiteOn<Base>::drawHiddenEdgeShell(AcGiViewportDraw* draw, const AcGePoint3dArray& vertices,
+                                       const AcGeIntArray& faces, AcDbObjectId material,
+                                       std::intptr_t marker) const {
+  if (vertices.length() < 3 || faces.length() < 4 || M_GetEdgeCount(faces) < 3) return;
+  std::vector<std::uint8_t> visibility(static_cast<std::size_t>(M_GetEdgeCount(faces)), 0);
+  AcGiEdgeData edges;
+  edges.setVisibility(visibility.data());
+  M_Shell(draw, vertices.length(), vertices.asArrayPtr(), faces.length(), faces.asArrayPtr(),
+          &edges, nullptr, nullptr, material, marker);
 }
 
 template <class Base>

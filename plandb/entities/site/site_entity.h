@@ -9,6 +9,7 @@
 
 #include "host/base/cstring.h"
 #include "host/db/objectid.h"
+#include "host/ge/gearrays.h"
 #include "plandb/entities/drafting/drafting_entity.h"
 #include "plandb/helpers/export.h"
 
@@ -32,6 +33,12 @@ class PLANDB_API SiteOn : public DraftingOn<Base> {
   void M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices, int faceListSize,
                const int* faceList, const AcGiEdgeData* edges, const AcGiFaceData* faceData,
                const AcGiVertexData* vertexData, AcDbObjectId material, std::intptr_t marker) const;
+
+  // The shell of the lists with every edge invisible, through M_Shell; nothing for fewer than 3
+  // vertices, 4 face-list entries or 3 edges.
+  void drawHiddenEdgeShell(AcGiViewportDraw* draw, const AcGePoint3dArray& vertices,
+                           const AcGeIntArray& faces, AcDbObjectId material,
+                           std::intptr_t marker) const;
 
   // The name of a material in double quotes; two double quotes when it cannot be read.
   CString M_GetMatName(AcDbObjectId id) const;
