@@ -60,11 +60,11 @@ TEST(PolylineSampling, ArcsAreCutByTheStepWithinTheirLimits) {
     int pieces;
   };
   const Case cases[] = {
-      {5, 1, 10},       // shorter than ten steps: tenths
-      {1000, 1, 50},    // at most 50
-      {30, 2, 15},      // the step
-      {30, 0.1, 50},    // raised to 0.2, then capped
-      {3, 0.1, 15},     // raised to 0.2
+      {5, 1, 10},     // shorter than ten steps: tenths
+      {1000, 1, 50},  // at most 50
+      {30, 2, 15},    // the step
+      {30, 0.1, 50},  // raised to 0.2, then capped
+      {3, 0.1, 15},   // raised to 0.2
   };
   for (const Case& c : cases) {
     AcGePoint3dArray points;
