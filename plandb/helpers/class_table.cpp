@@ -17,6 +17,7 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/landscape/green.h"
 #include "plandb/entities/landscape/ground.h"
+#include "plandb/entities/landscape/pergola.h"
 #include "plandb/entities/notify/notify.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/entities/pipes/power.h"
@@ -57,7 +58,8 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaxgBdBall", L"AcDbEntity", L"PXAXGBDBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgWay", L"AcDbEntity", L"PXAXGWAY", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgForm", L"AcDbEntity", L"PXAXGFORM", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgFrame)},
     {L"AcdbPxaxgPark", L"AcDbEntity", L"PXAXGPARK", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgPower", L"AcDbEntity", L"PXAXGPOWER", L"PXAXGOBJ", kProxyAllowed,
