@@ -12,6 +12,11 @@ const wchar_t* gradientName(int kind) {
   return kind >= 0 && kind <= 8 ? kGradientNames[kind] : kGradientNames[0];
 }
 
+bool isPredefinedPattern(const wchar_t* name) {
+  AcDbHatch probe;
+  return name && *name && probe.setPattern(AcDbHatch::kPreDefined, name) == Acad::eOk;
+}
+
 AcCmColor rgbColour(int red, int green, int blue) {
   AcCmColor c;
   c.setRGB(static_cast<Adesk::UInt8>(red), static_cast<Adesk::UInt8>(green),

@@ -18,6 +18,9 @@ const wchar_t* gradientName(int kind);
 std::unique_ptr<AcDbHatch> gradientHatch(const std::vector<Loop>& loops, int kind, double angle,
                                          const AcCmColor& from, const AcCmColor& to);
 
+// Whether the host knows the predefined pattern: a hatch of an unknown name would fill solid.
+bool isPredefinedPattern(const wchar_t* name);
+
 // An RGB colour.
 AcCmColor rgbColour(int red, int green, int blue);
 

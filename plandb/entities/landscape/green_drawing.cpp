@@ -78,6 +78,7 @@ int AcdbPxaxgGreen::makeFlatSandHatch(const AcDbPolyline* outline, AcGiWorldDraw
   AcGePoint2dArray points;
   AcGeDoubleArray bulges;
   if (!getPlinePts(outline, points, bulges) || points.length() < 3) return 0;
+  if (!plandb::landscape::isPredefinedPattern(m_patnm)) return 0;
   auto hatch = std::make_unique<AcDbHatch>();
   hatch->appendLoop(AcDbHatch::kExternal, points, bulges);
   hatch->setOriginPoint(points[0]);
@@ -96,7 +97,7 @@ int AcdbPxaxgGreen::makeFlatSandHatch(const AcDbPolyline* outline, AcGiWorldDraw
 int AcdbPxaxgGreen::makeSandHatch(const AcDbPolyline* outline, double offset, double scale,
                                   int retry, AcGiWorldDraw* draw,
                                   AcDbVoidPtrArray& entities) const {
-  if (!outline) return 0;
+  if (!outline || !plandb::landscape::isPredefinedPattern(m_patnm)) return 0;
   std::vector<plandb::landscape::Band> bands;
   if (!plandb::landscape::bandChain(*outline, offset, scale, retry, bands)) return 0;
   for (const plandb::landscape::Band& band : bands) {

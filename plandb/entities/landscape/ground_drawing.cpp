@@ -54,7 +54,7 @@ int AcdbPxaxgGround::ShowSolidHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& entit
 }
 
 int AcdbPxaxgGround::ShowLineHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
-  if (m_plines.empty()) return 0;
+  if (m_plines.empty() || !plandb::landscape::isPredefinedPattern(m_patnm)) return 0;
   auto hatch = std::make_unique<AcDbHatch>();
   hatch->setHatchStyle(AcDbHatch::kNormal);
   if (m_patscale > 0) hatch->setPatternScale(m_patscale);

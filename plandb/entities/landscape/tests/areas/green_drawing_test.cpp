@@ -160,6 +160,17 @@ TEST_F(GreenDrawing, ExplodeGivesThePiecesSwitchedOn) {
   EXPECT_TRUE(AcDbPolyline::cast(everything[2].get()));
 }
 
+TEST_F(GreenDrawing, AnUnknownPatternMakesNoPatternHatch) {
+  for (int flat : {1, 0}) {
+    auto green = plainGreen(false, true, true);
+    green->setViewFlatflg(flat);
+    green->setPatnm(L"NO-SUCH-PATTERN");
+    const auto pieces = exploded(*green);
+    ASSERT_EQ(pieces.size(), 1u) << flat;
+    EXPECT_TRUE(AcDbPolyline::cast(pieces[0].get())) << flat;
+  }
+}
+
 TEST_F(GreenDrawing, ProxiesAndOldFormatSavesCarryNoGradient) {
   auto green = plainGreen(true, true, true);
   EXPECT_EQ(markersOf(drawn(*green)), (std::vector<std::intptr_t>{1, 2, 3}));

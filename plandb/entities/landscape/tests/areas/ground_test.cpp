@@ -183,6 +183,16 @@ TEST_F(Ground, ExplodeGivesGradientPatternAndOutlinesWithTheirData) {
   EXPECT_EQ(exploded(*ground).size(), 2u);
 }
 
+// A pattern the host does not know would fill solid over the gradient: no pattern hatch is made.
+TEST_F(Ground, AnUnknownPatternMakesNoPatternHatch) {
+  auto ground = pavingWithHole();
+  ground->setPatnm(L"NO-SUCH-PATTERN");
+  const auto pieces = exploded(*ground);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_TRUE(AcDbHatch::cast(pieces[0].get())->isGradient());
+  EXPECT_TRUE(AcDbPolyline::cast(pieces[1].get()));
+}
+
 TEST_F(Ground, ThreeDViewsDrawOneFaceWithItsHoleBelowTheElevation) {
   auto ground = pavingWithHole();
   ground->setElev(2);
