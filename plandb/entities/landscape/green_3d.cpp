@@ -36,6 +36,7 @@ void AcdbPxaxgGreen::M_ViewportDraw(AcGiViewportDraw* draw) const {
   if (draw) {
     draw->subEntityTraits().setColor(kSurfaceColour);
     draw->subEntityTraits().setMaterial(m_materialId);
+    draw->subEntityTraits().setFillType(kAcGiFillAlways);  // a surface, not an outline
     draw->geometry().polygon(static_cast<std::uint32_t>(points.length()), points.asArrayPtr());
     return;
   }
