@@ -29,6 +29,7 @@
 #include "host/db/polyline3d.h"
 #include "host/db/proxy.h"
 #include "host/db/rasterimage.h"
+#include "host/db/rastervariables.h"
 #include "host/db/region.h"
 #include "host/db/solid3d.h"
 #include "host/db/solid.h"
@@ -147,6 +148,7 @@ void registerDatabaseClasses() {
       &AcDbMPolygon::rxInit,
       &AcDbMLeader::rxInit,
       &AcDbMLeaderStyle::rxInit,
+      &AcDbRasterVariables::rxInit,
   };
   for (auto init : kInits) init();
 }

@@ -8,6 +8,7 @@
 #include "host/db/dxf_fields.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/opened.h"
+#include "host/db/rastervariables.h"
 #include "host/gi/clipboundary.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -235,14 +236,21 @@ std::vector<std::uint32_t> AcDbRasterImage::shownPixels(
 }
 
 bool AcDbRasterImage::subWorldDraw(AcGiWorldDraw* mode) {
-  AcGePoint3dArray frame;
-  getVertices(frame);
-  mode->geometry().polyline(static_cast<std::uint32_t>(frame.length()), frame.asArrayPtr());
-  if (!(display_ & kShow)) return true;
+  drawImage(mode->geometry());
+  return true;
+}
+
+void AcDbRasterImage::drawImage(AcGiGeometry& geometry) const {
+  if (acdbRasterImageFrame(database()) != AcDbRasterVariables::kImageFrameOff) {
+    AcGePoint3dArray frame;
+    getVertices(frame);
+    geometry.polyline(static_cast<std::uint32_t>(frame.length()), frame.asArrayPtr());
+  }
+  if (!(display_ & kShow)) return;
   Opened<AcDbRasterImageDef> def(definition_, AcDb::kForRead);
   const std::vector<std::uint32_t>* pixels = def ? def->pixels() : nullptr;
   AcGeMatrix3d toModel;
-  if (!pixels || getPixelToModelTransform(toModel) != Acad::eOk) return true;
+  if (!pixels || getPixelToModelTransform(toModel) != Acad::eOk) return;
   std::vector<std::uint32_t> shown = shownPixels(*pixels);
   AcGiImageBGRA32 picture;
   picture.width = static_cast<std::uint32_t>(def->size().x);
@@ -253,11 +261,10 @@ bool AcDbRasterImage::subWorldDraw(AcGiWorldDraw* mode) {
   if (clipped) {
     boundary.points = clip_;
     boundary.toClipSpace = toModel.inverse();
-    clipped = mode->geometry().pushClipBoundary(&boundary);
+    clipped = geometry.pushClipBoundary(&boundary);
   }
-  mode->geometry().image(picture, origin_, u_, v_);
-  if (clipped) mode->geometry().popClipBoundary();
-  return true;
+  geometry.image(picture, origin_, u_, v_);
+  if (clipped) geometry.popClipBoundary();
 }
 
 Acad::ErrorStatus AcDbRasterImage::subGetGeomExtents(AcDbExtents& extents) const {

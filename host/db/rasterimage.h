@@ -13,6 +13,8 @@
 #include "host/ge/gearrays.h"
 #include "host/ge/vector2d.h"
 
+class AcGiGeometry;
+
 #define ACAD_IMAGE_DICTIONARY L"ACAD_IMAGE_DICT"
 
 class AcDbRasterImageDef : public AcDbObject {
@@ -148,8 +150,12 @@ class AcDbRasterImage : public AcDbEntity {
 
  protected:
   void subList() const override;
-  // The frame (the clip boundary when clipped), and the picture when it is shown and readable.
+  // drawImage through the world draw.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // The frame (the clip boundary when clipped) unless the drawing's raster variables hide it,
+  // and the picture, placed and clipped, when it is shown and readable. Derived classes call it
+  // from their viewport draw.
+  void drawImage(AcGiGeometry& geometry) const;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,

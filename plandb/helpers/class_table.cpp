@@ -16,6 +16,9 @@
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/landscape/earthwork_cell.h"
+#include "plandb/entities/landscape/green.h"
+#include "plandb/entities/landscape/ground.h"
+#include "plandb/entities/landscape/pergola.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/entities/landscape/textured_face.h"
 #include "plandb/entities/landscape/tilted_form.h"
@@ -37,14 +40,15 @@ namespace {
 
 const ClassRow kClasses[] = {
     {L"AcdbPxaxgTree", L"AcDbRasterImage", L"PXAXGTREE", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgGreen", L"AcDbRasterImage", L"PXAXGGREEN", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgGreen", L"AcDbRasterImage", L"PXAXGGREEN", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgGreen)},
     {L"AcdbPxaxgWater", L"AcDbRasterImage", L"PXAXGWATER", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgBuild", L"AcDbEntity", L"PXAXGBUILD", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgBuild)},
     {L"AcdbPxaxgMesh", L"AcDbEntity", L"PXAXGMESH", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgWindow", L"AcDbEntity", L"PXAXGWINDOW", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgGround", L"AcDbRasterImage", L"PXAXGGROUND", L"PXAXGOBJ", kProxyAllowed,
-     PXA_ABSENT},
+     PXA_CLASS(AcdbPxaxgGround)},
     {L"AcdbPxaxgFace", L"AcDbEntity", L"PXAXGFACE", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgFace)},
     {L"AcdbPxaxgRoad", L"AcDbEntity", L"PXAXGROAD", L"PXAXGOBJ", kProxyAllowed,
@@ -61,7 +65,8 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaxgWay", L"AcDbEntity", L"PXAXGWAY", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgForm", L"AcDbEntity", L"PXAXGFORM", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgForm)},
-    {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgFrame)},
     {L"AcdbPxaxgPark", L"AcDbEntity", L"PXAXGPARK", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgPower", L"AcDbEntity", L"PXAXGPOWER", L"PXAXGOBJ", kProxyAllowed,

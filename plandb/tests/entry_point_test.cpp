@@ -24,6 +24,9 @@
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/landscape/earthwork_cell.h"
+#include "plandb/entities/landscape/green.h"
+#include "plandb/entities/landscape/ground.h"
+#include "plandb/entities/landscape/pergola.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/entities/landscape/textured_face.h"
 #include "plandb/entities/landscape/tilted_form.h"
@@ -89,6 +92,9 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaxgRoad::desc(), L"PXAXGROAD", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgPower::desc(), L"PXAXGPOWER", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgTelec::desc(), L"PXAXGTELEC", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgGreen::desc(), L"PXAXGGREEN", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgGround::desc(), L"PXAXGGROUND", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgFrame::desc(), L"PXAXGFRAME", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgSupwt::desc(), L"PXAXGSUPWT", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgRain::desc(), L"PXAXGRAIN", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgSewage::desc(), L"PXAXGSEWAGE", 3071, L"PXAXGOBJ"},

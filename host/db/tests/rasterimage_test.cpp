@@ -10,6 +10,7 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/opened.h"
+#include "host/db/rastervariables.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
 #include "host/gi/picture_file.h"
@@ -328,6 +329,65 @@ TEST_F(RasterImage, SurvivesDrawingFileAndDxf) {
   ASSERT_EQ(dxfRoundTrip(def.get(), &defFromDxf, &db, text), Acad::eOk);
   EXPECT_STREQ(defFromDxf.sourceFileName(), def->sourceFileName());
   EXPECT_EQ(defFromDxf.size().y, 2);
+}
+
+TEST_F(RasterImage, FrameFollowsTheDrawingsRasterVariablesFiledWithIt) {
+  auto frames = [&](AcDbObjectId id) {
+    int count = 0;
+    for (const auto& p : draw(id).primitives)
+      count += std::holds_alternative<AcGiPolylinePrimitive>(p.shape) ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(acdbRasterImageFrame(&db), AcDbRasterVariables::kImageFrameAbove);
+  EXPECT_EQ(frames(imageId), 1);  // a drawing without variables shows frames
+  {
+    AcDbRasterVariables* vars = nullptr;
+    ASSERT_EQ(AcDbRasterVariables::openRasterVariables(vars, AcDb::kForWrite, &db), Acad::eOk);
+    EXPECT_EQ(vars->imageQuality(), AcDbRasterVariables::kImageQualityHigh);
+    EXPECT_EQ(vars->setImageFrame(static_cast<AcDbRasterVariables::FrameSettings>(3)),
+              Acad::eInvalidInput);
+    EXPECT_EQ(vars->setImageFrame(AcDbRasterVariables::kImageFrameOff), Acad::eOk);
+    EXPECT_EQ(vars->setImageQuality(AcDbRasterVariables::kImageQualityDraft), Acad::eOk);
+    vars->close();
+  }
+  EXPECT_EQ(frames(imageId), 0);
+  EXPECT_EQ(draw(imageId).primitives.size(), 1u);  // the picture alone
+
+  auto expectKept = [](AcDbDatabase& drawing) {
+    AcDbRasterVariables* vars = nullptr;
+    ASSERT_EQ(AcDbRasterVariables::openRasterVariables(vars, AcDb::kForRead, &drawing), Acad::eOk);
+    EXPECT_EQ(vars->imageFrame(), AcDbRasterVariables::kImageFrameOff);
+    EXPECT_EQ(vars->imageQuality(), AcDbRasterVariables::kImageQualityDraft);
+    vars->close();
+  };
+  AcDbDatabase loaded(false);
+  ASSERT_EQ(drawingRoundTrip(db, loaded), Acad::eOk);
+  {
+    SCOPED_TRACE("drawing file");
+    expectKept(loaded);
+  }
+  AcDbDatabase fromDxf;
+  ASSERT_EQ(dxfDrawingRoundTrip(db, fromDxf), Acad::eOk);
+  SCOPED_TRACE("dxf");
+  expectKept(fromDxf);
+
+  std::string text;
+  AcDbRasterVariables* vars = nullptr;
+  ASSERT_EQ(AcDbRasterVariables::openRasterVariables(vars, AcDb::kForRead, &db), Acad::eOk);
+  AcDbRasterVariables copy;
+  ASSERT_EQ(dxfRoundTrip(vars, &copy, &db, text), Acad::eOk);
+  vars->close();
+  EXPECT_EQ(copy.imageFrame(), AcDbRasterVariables::kImageFrameOff);
+}
+
+TEST_F(RasterImage, SizeComesFromTheDefinitionUnlessTheCacheIsAsked) {
+  AcDbRasterImage image;
+  AcGeVector2d cached = image.imageSize(true);
+  image.setImageDefId(defId);
+  EXPECT_EQ(image.imageSize().x, 4);
+  EXPECT_EQ(image.imageSize(true).x, 4);  // setting the definition caches its size
+  AcDbRasterImage unlinked;
+  EXPECT_EQ(unlinked.imageSize().x, cached.x);
 }
 
 }  // namespace

@@ -18,55 +18,63 @@ namespace plandb {
 
 using filing::kNewerVersion;
 
-int DraftingEntity::M_DrawPxaEnt(AcGiWorldDraw*, AcDbVoidPtrArray&) const { return 0; }
+template <class Base>
+int DraftingOn<Base>::M_DrawPxaEnt(AcGiWorldDraw*, AcDbVoidPtrArray&) const { return 0; }
 
-Acad::ErrorStatus DraftingEntity::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+template <class Base>
+Acad::ErrorStatus DraftingOn<Base>::dwgOutFields(AcDbDwgFiler* filer) const {
+  this->assertReadEnabled();
+  const Acad::ErrorStatus es = Base::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeUInt16(currentVersion());
   writeRecord(filer);
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus DraftingEntity::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
+template <class Base>
+Acad::ErrorStatus DraftingOn<Base>::dwgInFields(AcDbDwgFiler* filer) {
+  this->assertWriteEnabled();
   clearRecord();
-  const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  const Acad::ErrorStatus es = Base::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   return filing::readRecordOfVersion(
       filer, currentVersion(), [&](Adesk::UInt16 version) { return readRecord(filer, version); });
 }
 
-Acad::ErrorStatus DraftingEntity::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+template <class Base>
+Acad::ErrorStatus DraftingOn<Base>::dxfOutFields(AcDbDxfFiler* filer) const {
+  this->assertReadEnabled();
+  const Acad::ErrorStatus es = Base::dxfOutFields(filer);
   if (es != Acad::eOk || !hasDxfRecord()) return es;
-  filer->writeItem(AcDb::kDxfSubclass, isA()->name());
+  filer->writeItem(AcDb::kDxfSubclass, this->isA()->name());
   filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(currentVersion()));
   writeDxfRecord(filer);
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus DraftingEntity::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  if (!hasDxfRecord()) return AcDbEntity::dxfInFields(filer);
+template <class Base>
+Acad::ErrorStatus DraftingOn<Base>::dxfInFields(AcDbDxfFiler* filer) {
+  this->assertWriteEnabled();
+  if (!hasDxfRecord()) return Base::dxfInFields(filer);
   clearRecord();
-  const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  const Acad::ErrorStatus es = Base::dxfInFields(filer);
   int version = 0;
-  if (es != Acad::eOk || !filing::readDxfVersion(filer, isA()->name(), version))
+  if (es != Acad::eOk || !filing::readDxfVersion(filer, this->isA()->name(), version))
     return filer->filerStatus();
   if (version > currentVersion()) return kNewerVersion;
   return readDxfRecord(filer);
 }
 
-void DraftingEntity::writeDxfRecord(AcDbDxfFiler*) const {}
+template <class Base>
+void DraftingOn<Base>::writeDxfRecord(AcDbDxfFiler*) const {}
 
-Acad::ErrorStatus DraftingEntity::readDxfRecord(AcDbDxfFiler* filer) {
+template <class Base>
+Acad::ErrorStatus DraftingOn<Base>::readDxfRecord(AcDbDxfFiler* filer) {
   return filer->filerStatus();
 }
 
-void DraftingEntity::drawOrAppend(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities,
+template <class Base>
+void DraftingOn<Base>::drawOrAppend(AcGiWorldDraw* mode, AcDbVoidPtrArray& entities,
                                   AcDbEntity* figure, std::intptr_t marker, Takes takes) const {
   std::unique_ptr<AcDbEntity> owned(figure);
   if (mode) {
@@ -74,12 +82,13 @@ void DraftingEntity::drawOrAppend(AcGiWorldDraw* mode, AcDbVoidPtrArray& entitie
     drawAsPart(mode, *owned, *this);
     return;
   }
-  owned->setLayer(layerId());
-  if (takes == Takes::kLayerAndColour) owned->setColor(color());
+  owned->setLayer(this->layerId());
+  if (takes == Takes::kLayerAndColour) owned->setColor(this->color());
   entities.append(owned.release());
 }
 
-AcDbObjectId DraftingEntity::liveOrNull(AcDbObjectId id) {
+template <class Base>
+AcDbObjectId DraftingOn<Base>::liveOrNull(AcDbObjectId id) {
   return filing::isLive(id) ? id : AcDbObjectId::kNull;
 }
 
@@ -90,49 +99,61 @@ void saveAsProxy(AcDbEntity& entity, AcGiWorldDraw* mode, AcDb::SaveType st) {
   entity.worldDraw(mode);
 }
 
-void DraftingEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
+template <class Base>
+void DraftingOn<Base>::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
   saveAsProxy(*this, mode, st);
 }
 
-bool DraftingEntity::subWorldDraw(AcGiWorldDraw* mode) {
-  assertReadEnabled();
+template <class Base>
+bool DraftingOn<Base>::subWorldDraw(AcGiWorldDraw* mode) {
+  this->assertReadEnabled();
   AcDbVoidPtrArray scratch;
   M_DrawPxaEnt(mode, scratch);
   for (void* made : scratch) delete static_cast<AcDbEntity*>(made);
   return true;
 }
 
-Acad::ErrorStatus DraftingEntity::subExplode(AcDbVoidPtrArray& entities) const {
-  assertReadEnabled();
+template <class Base>
+Acad::ErrorStatus DraftingOn<Base>::subExplode(AcDbVoidPtrArray& entities) const {
+  this->assertReadEnabled();
   M_DrawPxaEnt(nullptr, entities);
   return Acad::eOk;
 }
 
-void DraftingEntity::subList() const {
-  assertReadEnabled();
-  AcDbEntity::subList();
+template <class Base>
+void DraftingOn<Base>::subList() const {
+  this->assertReadEnabled();
+  Base::subList();
   listFields();
 }
 
-void DraftingEntity::M_WriteStr(AcDbDwgFiler* filer, CString text) const {
+template <class Base>
+void DraftingOn<Base>::M_WriteStr(AcDbDwgFiler* filer, CString text) const {
   ::M_WriteStr(filer, text);
 }
 
-void DraftingEntity::M_ReadStr(AcDbDwgFiler* filer, CString& text) const {
+template <class Base>
+void DraftingOn<Base>::M_ReadStr(AcDbDwgFiler* filer, CString& text) const {
   ::M_ReadStr(filer, text);
 }
 
-void DraftingEntity::M_WriteHardId(AcDbDwgFiler* filer, AcDbObjectId id) const {
+template <class Base>
+void DraftingOn<Base>::M_WriteHardId(AcDbDwgFiler* filer, AcDbObjectId id) const {
   filing::writeHardId(filer, id);
 }
 
-void DraftingEntity::M_PrintList(CString leftLabel, CString leftValue, CString rightLabel,
+template <class Base>
+void DraftingOn<Base>::M_PrintList(CString leftLabel, CString leftValue, CString rightLabel,
                                  CString rightValue) const {
   ::M_PrintList(leftLabel, leftValue, rightLabel, rightValue);
 }
 
-CString DraftingEntity::M_GetStyleName(AcDbObjectId id) const {
+template <class Base>
+CString DraftingOn<Base>::M_GetStyleName(AcDbObjectId id) const {
   return filing::quotedRecordName(id);
 }
+
+template class DraftingOn<AcDbEntity>;
+template class DraftingOn<AcDbRasterImage>;
 
 }  // namespace plandb

@@ -1,6 +1,7 @@
 // What every drafting entity shares: its record's version in the drawing file and in DXF (a newer
 // record stays a proxy), proxy graphics, the listing's start, drawing and explode through one
-// routine, and the enabler's filing and listing routines as members.
+// routine, and the enabler's filing and listing routines as members. The same body serves the
+// entities built on the host's plain entity and those built on its raster image.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "host/base/cstring.h"
 #include "host/db/entity.h"
 #include "host/db/objectid.h"
+#include "host/db/rasterimage.h"
 #include "plandb/helpers/export.h"
 
 class AcDbDwgFiler;
@@ -16,7 +18,8 @@ class AcDbDxfFiler;
 
 namespace plandb {
 
-class PLANDB_API DraftingEntity : public AcDbEntity {
+template <class Base>
+class PLANDB_API DraftingOn : public Base {
  public:
   // Draws through the world draw, or with a null one appends the same figures as new entities to
   // `entities`; 1 when it drew. Nothing by default.
@@ -41,7 +44,7 @@ class PLANDB_API DraftingEntity : public AcDbEntity {
   // A persistent member through its getter: read access, the value, eOk.
   template <class T>
   Acad::ErrorStatus getField(const T& member, T& value) const {
-    assertReadEnabled();
+    this->assertReadEnabled();
     value = member;
     return Acad::eOk;
   }
@@ -77,6 +80,10 @@ class PLANDB_API DraftingEntity : public AcDbEntity {
   void subList() const override;
   virtual void listFields() const = 0;
 };
+
+extern template class PLANDB_API DraftingOn<AcDbEntity>;
+extern template class PLANDB_API DraftingOn<AcDbRasterImage>;
+using DraftingEntity = DraftingOn<AcDbEntity>;
 
 // The proxy graphics that the drafting entities, the parcel and the street block share: the fill
 // type by save type (never for 1, always for 2), then the entity's own world drawing.

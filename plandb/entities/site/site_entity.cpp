@@ -3,9 +3,11 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/mapper.h"
+#include "host/gi/shelldata.h"
 #include "host/gi/traits.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/filing/list_texts.h"
+#include "plandb/helpers/polygon_tests.h"
 #include "plandb/helpers/shell_mesh.h"
 
 namespace plandb {
@@ -16,20 +18,22 @@ constexpr auto kRenderTiling = static_cast<AcGiMapper::Tiling>(4);
 
 }  // namespace
 
-bool SiteEntity::subWorldDraw(AcGiWorldDraw* mode) {
-  assertReadEnabled();
+template <class Base>
+bool SiteOn<Base>::subWorldDraw(AcGiWorldDraw* mode) {
+  this->assertReadEnabled();
   if (!mode || mode->regenAbort()) return true;
   switch (mode->regenType()) {
     case kAcGiStandardDisplay:
     case kAcGiForExplode:
-    case kAcGiSaveWorldDrawForProxy: return DraftingEntity::subWorldDraw(mode);
+    case kAcGiSaveWorldDrawForProxy: return DraftingOn<Base>::subWorldDraw(mode);
     case kAcGiHideOrShadeCommand: return false;
     case kAcGiShadedDisplay: setRenderMapper(mode); return false;
     default: return true;
   }
 }
 
-void SiteEntity::setRenderMapper(AcGiWorldDraw* mode) const {
+template <class Base>
+void SiteOn<Base>::setRenderMapper(AcGiWorldDraw* mode) const {
   AcGiMapper mapper;
   mapper.setProjection(AcGiMapper::kBox);
   mapper.setUTiling(kRenderTiling);
@@ -37,8 +41,9 @@ void SiteEntity::setRenderMapper(AcGiWorldDraw* mode) const {
   mode->subEntityTraits().setMapper(&mapper);
 }
 
-void SiteEntity::subViewportDraw(AcGiViewportDraw* mode) {
-  assertReadEnabled();
+template <class Base>
+void SiteOn<Base>::subViewportDraw(AcGiViewportDraw* mode) {
+  this->assertReadEnabled();
   if (M_LoadOrSaveBlockView(0, 0)) {
     M_ViewPlanOutlines(mode);
     return;
@@ -46,21 +51,24 @@ void SiteEntity::subViewportDraw(AcGiViewportDraw* mode) {
   M_ViewportDraw(mode);
 }
 
-void SiteEntity::M_ViewPlanOutlines(AcGiViewportDraw*) const {}
+template <class Base>
+void SiteOn<Base>::M_ViewPlanOutlines(AcGiViewportDraw*) const {}
 
-void SiteEntity::M_Explode(void* target) {
-  assertReadEnabled();
+template <class Base>
+void SiteOn<Base>::M_Explode(void* target) {
+  this->assertReadEnabled();
   m_explodeTarget = target;
   M_ViewportDraw(nullptr);
 }
 
-void SiteEntity::M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices,
+template <class Base>
+void SiteOn<Base>::M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices,
                          int faceListSize, const int* faceList, const AcGiEdgeData* edges,
                          const AcGiFaceData* faceData, const AcGiVertexData* vertexData,
                          AcDbObjectId material, std::intptr_t marker) const {
   if (!draw) {
     M_ShellToMesh(nbVertex, vertices, faceListSize, faceList, vertexData, material,
-                  CString(layerName().c_str()), 0, m_explodeTarget);
+                  CString(this->layerName().c_str()), 0, m_explodeTarget);
     return;
   }
   draw->subEntityTraits().setMaterial(material);
@@ -70,6 +78,22 @@ void SiteEntity::M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d
                          vertexData, true);
 }
 
-CString SiteEntity::M_GetMatName(AcDbObjectId id) const { return filing::quotedMaterialName(id); }
+template <class Base>
+void SiteOn<Base>::drawHiddenEdgeShell(AcGiViewportDraw* draw, const AcGePoint3dArray& vertices,
+                                       const AcGeIntArray& faces, AcDbObjectId material,
+                                       std::intptr_t marker) const {
+  if (vertices.length() < 3 || faces.length() < 4 || M_GetEdgeCount(faces) < 3) return;
+  std::vector<std::uint8_t> visibility(static_cast<std::size_t>(M_GetEdgeCount(faces)), 0);
+  AcGiEdgeData edges;
+  edges.setVisibility(visibility.data());
+  M_Shell(draw, vertices.length(), vertices.asArrayPtr(), faces.length(), faces.asArrayPtr(),
+          &edges, nullptr, nullptr, material, marker);
+}
+
+template <class Base>
+CString SiteOn<Base>::M_GetMatName(AcDbObjectId id) const { return filing::quotedMaterialName(id); }
+
+template class SiteOn<AcDbEntity>;
+template class SiteOn<AcDbRasterImage>;
 
 }  // namespace plandb

@@ -1,13 +1,15 @@
 // What the terrain, landscape and site entities share: drawing by regeneration type (the plan
 // for display, explode and proxies; the 3D view in the viewport draw), the block-view switch,
 // shells drawn with a material or, without a context, handed to the mesh builder with the
-// explode target, and the material names of their listings.
+// explode target, and the material names of their listings. The areas that show a picture take
+// the same body over the host's raster image.
 #pragma once
 
 #include <cstdint>
 
 #include "host/base/cstring.h"
 #include "host/db/objectid.h"
+#include "host/ge/gearrays.h"
 #include "plandb/entities/drafting/drafting_entity.h"
 #include "plandb/helpers/export.h"
 
@@ -19,7 +21,8 @@ class AcGiViewportDraw;
 
 namespace plandb {
 
-class PLANDB_API SiteEntity : public DraftingEntity {
+template <class Base>
+class PLANDB_API SiteOn : public DraftingOn<Base> {
  public:
   // The 3D view without a context, each shell going to the mesh builder with the target, which
   // the entity keeps (it is never filed).
@@ -30,6 +33,12 @@ class PLANDB_API SiteEntity : public DraftingEntity {
   void M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices, int faceListSize,
                const int* faceList, const AcGiEdgeData* edges, const AcGiFaceData* faceData,
                const AcGiVertexData* vertexData, AcDbObjectId material, std::intptr_t marker) const;
+
+  // The shell of the lists with every edge invisible, through M_Shell; nothing for fewer than 3
+  // vertices, 4 face-list entries or 3 edges.
+  void drawHiddenEdgeShell(AcGiViewportDraw* draw, const AcGePoint3dArray& vertices,
+                           const AcGeIntArray& faces, AcDbObjectId material,
+                           std::intptr_t marker) const;
 
   // The name of a material in double quotes; two double quotes when it cannot be read.
   CString M_GetMatName(AcDbObjectId id) const;
@@ -51,5 +60,10 @@ class PLANDB_API SiteEntity : public DraftingEntity {
  private:
   const void* m_explodeTarget = nullptr;
 };
+
+extern template class PLANDB_API SiteOn<AcDbEntity>;
+extern template class PLANDB_API SiteOn<AcDbRasterImage>;
+using SiteEntity = SiteOn<AcDbEntity>;
+using SiteImageEntity = SiteOn<AcDbRasterImage>;
 
 }  // namespace plandb

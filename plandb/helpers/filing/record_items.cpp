@@ -26,6 +26,11 @@ Adesk::UInt32 readCount(AcDbDwgFiler* filer) {
   return n;
 }
 
+bool refuseRecord(AcDbDwgFiler* filer) {
+  filer->setFilerStatus(Acad::eEndOfObject);
+  return true;
+}
+
 Adesk::UInt32 readItemCount(AcDbDwgFiler* filer) {
   const Adesk::UInt32 n = readCount(filer);
   if (!countFits(filer, n, 1)) {

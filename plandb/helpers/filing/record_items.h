@@ -39,6 +39,9 @@ void writePointsAndBulges(AcDbDwgFiler* filer, const AcGePoint2dArray& points,
 // Appends the pairs as they are read, so a count beyond the record allocates nothing and fails
 // the filer at the record's end.
 void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoubleArray& bulges);
+// Marks the record being read as cut short (the filer fails, so the record is refused whole);
+// true, for a record reader to return.
+bool refuseRecord(AcDbDwgFiler* filer);
 // True when the record being read holds items after the filer's position (false for a filer that
 // cannot tell).
 bool hasItemsLeft(AcDbDwgFiler* filer);

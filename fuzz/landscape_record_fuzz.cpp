@@ -1,0 +1,91 @@
+// Fuzzes the drawing-file record readers of the green land, the paving and the pergola: whatever
+// the bytes after the host's own data, a read either succeeds or leaves the entity's outlines as
+// they were, and a record read whole writes back and reads again to the same record.
+#include <cstdint>
+#include <vector>
+
+#include "host/db/database.h"
+#include "host/db/filer/bufferfiler.h"
+#include "host/db/hostappservices.h"
+#include "plandb/entities/landscape/green.h"
+#include "plandb/entities/landscape/ground.h"
+#include "plandb/entities/landscape/pergola.h"
+#include "plandb/helpers/tests/registered_classes.h"
+
+namespace {
+
+AcGePoint2dArray triangle() {
+  AcGePoint2dArray points;
+  points.append(AcGePoint2d(0, 0));
+  points.append(AcGePoint2d(10, 0));
+  points.append(AcGePoint2d(0, 10));
+  return points;
+}
+
+AcGeDoubleArray zeros(int n) {
+  AcGeDoubleArray out;
+  for (int i = 0; i < n; ++i) out.append(0.0);
+  return out;
+}
+
+// The record as the entity writes it after its base class's data.
+template <class E, class Base>
+std::vector<unsigned char> recordOf(const E& entity) {
+  RecordingDwgFiler all;
+  if (entity.dwgOutFields(&all) != Acad::eOk) __builtin_trap();
+  return all.bytes();
+}
+
+// Reads the fuzzed bytes after the base class's own data; `outline` counts what must stay.
+template <class E, class Base, class Outline>
+void readAs(E& entity, const std::uint8_t* data, std::size_t size, Outline outline) {
+  RecordingDwgFiler base;
+  entity.Base::dwgOutFields(&base);
+  std::vector<unsigned char> bytes = base.bytes();
+  bytes.insert(bytes.end(), data, data + size);
+  const int before = outline(entity);
+  AcDbBufferFiler reader(bytes.data(), bytes.size(), AcDb::kFileFiler, nullptr);
+  const Acad::ErrorStatus es = entity.dwgInFields(&reader);
+  if (es != Acad::eOk) {
+    if (outline(entity) != before && es != Acad::eMakeMeProxy) __builtin_trap();
+    return;
+  }
+  const std::vector<unsigned char> written = recordOf<E, Base>(entity);
+  E copy;
+  AcDbBufferFiler back(written.data(), written.size(), AcDb::kFileFiler, nullptr);
+  if (copy.dwgInFields(&back) != Acad::eOk) __builtin_trap();
+  if (outline(copy) != outline(entity)) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  plandb::registerClassesOnce();
+  static AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  AcdbPxaxgGreen green;
+  green.setPline(triangle(), zeros(3));
+  readAs<AcdbPxaxgGreen, AcDbRasterImage>(green, data, size, [](const AcdbPxaxgGreen& g) {
+    AcGePoint3dArray points;
+    AcGeDoubleArray bulges;
+    g.getPline(points, bulges);
+    return points.length() * 1000 + bulges.length();
+  });
+  AcdbPxaxgGround ground;
+  ground.addPline(triangle(), zeros(3));
+  readAs<AcdbPxaxgGround, AcDbRasterImage>(ground, data, size,
+                                           [](const AcdbPxaxgGround& g) { return g.numPlines(); });
+  AcdbPxaxgFrame frame;
+  frame.setPline(triangle(), zeros(3));
+  readAs<AcdbPxaxgFrame, AcDbEntity>(frame, data, size, [](const AcdbPxaxgFrame& f) {
+    AcGePoint2dArray points;
+    AcGeDoubleArray bulges;
+    f.getPline(points, bulges);
+    return points.length();
+  });
+  return 0;
+}
