@@ -43,7 +43,7 @@ std::wstring_view trimmed(std::wstring_view s) {
   return s;
 }
 
-// Reads a registryQuoted text at s[0] with the \\ and \" escapes; leaves s after the closing quote. A NUL
+// Reads a quoted text at s[0] with the \\ and \" escapes; leaves s after the closing quote. A NUL
 // ends a registry text: one inside it is damage.
 bool readQuoted(std::wstring_view& s, CString& out) {
   if (s.empty() || s.front() != L'"') return false;

@@ -35,7 +35,7 @@ plandb::KeptDialog<CEpsPlotDlg>& keptEpsPlot() {
   return dialog;
 }
 
-// The values of the last plot, keptEpsPlot while the host runs.
+// The values of the last plot, kept while the host runs.
 EpsPlotFields& remembered() {
   static EpsPlotFields fields;
   return fields;
