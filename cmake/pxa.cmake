@@ -4,6 +4,14 @@
 # library and its tests both use; the test support code and the precompiled headers of the tests
 # are built once for all test programs.
 
+# pxa_unity_batches(<target>)
+# With PXA_UNITY_BUILD, compiles the target's sources in batches of 8 (see the top CMakeLists.txt).
+function(pxa_unity_batches target)
+  if(PXA_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # The headers every test program precompiles: GoogleTest and the host's widest includes.
 set(PXA_TEST_PCH_HEADERS
   <gtest/gtest.h> <gmock/gmock.h>
@@ -101,6 +109,7 @@ function(pxa_add_module name)
   if(ARG_PCH)
     target_precompile_headers(${name}_objects PRIVATE ${ARG_PCH})
   endif()
+  pxa_unity_batches(${name}_objects)
   set(PXA_MODULE ${name})
   set(PXA_MODULE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(area ${ARG_AREAS})

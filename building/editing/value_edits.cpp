@@ -10,7 +10,7 @@ namespace building {
 namespace {
 
 constexpr int kMostType = 13;        // 其它
-constexpr int kMostFloors = 100;     // what ChgFloor takes
+constexpr int kMostChangedFloors = 100;     // what ChgFloor takes
 constexpr int kMostGradient = 8;     // 反转曲线形
 constexpr int kMostCount = 0xFFFF;   // a 16-bit count
 
@@ -42,7 +42,7 @@ const IntegerEdit kTypeEdit{
     [](AcDbPxaBuild& b, int v) { b.setBudtype(Adesk::UInt16(v)); }};
 
 const IntegerEdit kFloorEdit{L"输入建筑层数", floorCount,
-                             [](int v) { return v >= 1 && v <= kMostFloors; },
+                             [](int v) { return v >= 1 && v <= kMostChangedFloors; },
                              [](AcDbPxaBuild& b, int v) { b.setFloors(v); }};
 
 // A negative count is refused rather than stored as a huge 16-bit one.

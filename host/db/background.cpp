@@ -8,12 +8,12 @@
 PXA_RX_DEFINE_MEMBERS(AcDbSkyBackground, AcDbObject, 0, 0, 0, L"SKYLIGHT_BACKGROUND", nullptr)
 
 namespace {
-constexpr Adesk::UInt16 kVersion = 1;
+constexpr Adesk::UInt16 kBackgroundVersion = 1;
 }  // namespace
 
 Acad::ErrorStatus AcDbSkyBackground::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt16(kVersion);
+  filer->writeUInt16(kBackgroundVersion);
   filer->writeSoftPointerId(sun_);
   return filer->filerStatus();
 }
@@ -22,7 +22,7 @@ Acad::ErrorStatus AcDbSkyBackground::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::UInt16 version = 0;
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
-  if (version > kVersion) return Acad::eMakeMeProxy;
+  if (version > kBackgroundVersion) return Acad::eMakeMeProxy;
   filer->readSoftPointerId(&sun_);
   return filer->filerStatus();
 }

@@ -6,6 +6,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/ocs.h"
 #include "host/ge/circarc3d.h"
+#include "host/ge/pi.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/rx/rxclass.h"
@@ -14,7 +15,6 @@ PXA_RX_DEFINE_MEMBERS(AcDbCircle, AcDbCurve, 0, 0, 0, L"CIRCLE", nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbArc, AcDbCurve, 0, 0, 0, L"ARC", nullptr)
 
 namespace {
-constexpr double kTwoPi = 2 * M_PI;
 
 double normalizedAngle(double a) {
   a = std::fmod(a, kTwoPi);

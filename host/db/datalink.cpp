@@ -15,7 +15,7 @@
 PXA_RX_DEFINE_MEMBERS(AcDbDataLink, AcDbObject, 0, 0, 0, L"DATALINK", nullptr)
 
 namespace {
-constexpr Adesk::UInt16 kRecordVersion = 1;
+constexpr Adesk::UInt16 kDataLinkRecordVersion = 1;
 
 std::map<std::wstring, AcDbDataAdapter*>& adapters() {
   static std::map<std::wstring, AcDbDataAdapter*> registry;
@@ -25,7 +25,7 @@ std::map<std::wstring, AcDbDataAdapter*>& adapters() {
 
 Acad::ErrorStatus AcDbDataLink::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt16(kRecordVersion);
+  filer->writeUInt16(kDataLinkRecordVersion);
   for (const std::wstring* text : {&name_, &description_, &adapter_, &connection_})
     filer->writeString(*text);
   filer->writeInt32(option_);
@@ -37,7 +37,7 @@ Acad::ErrorStatus AcDbDataLink::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::UInt16 version = 0;
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
-  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  if (version > kDataLinkRecordVersion) return Acad::eMakeMeProxy;
   for (std::wstring* text : {&name_, &description_, &adapter_, &connection_})
     filer->readString(text);
   Adesk::Int32 option = 0, update = 0;

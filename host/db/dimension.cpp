@@ -26,7 +26,7 @@
 PXA_RX_DEFINE_MEMBERS(AcDbDimension, AcDbEntity, 0, 0, 0, nullptr, nullptr)
 
 namespace {
-constexpr Adesk::Int16 kRecordVersion = 1;
+constexpr Adesk::Int16 kDimensionRecordVersion = 1;
 }  // namespace
 
 Acad::ErrorStatus AcDbDimension::setDimBlockId(const AcDbObjectId& block) {
@@ -323,7 +323,7 @@ Acad::ErrorStatus AcDbDimension::subErase(bool erasing) {
 
 Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kRecordVersion);
+  filer->writeInt16(kDimensionRecordVersion);
   filer->writeHardPointerId(block_);
   filer->writePoint3d(blockPosition_);
   filer->writePoint3d(textPosition_);
@@ -350,7 +350,7 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::Int16 version = 0, count = 0;
   filer->readInt16(&version);
-  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  if (version > kDimensionRecordVersion) return Acad::eMakeMeProxy;
   AcDbHardPointerId block, style;
   filer->readHardPointerId(&block);
   filer->readPoint3d(&blockPosition_);

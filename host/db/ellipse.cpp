@@ -9,12 +9,12 @@
 #include "host/db/ocs.h"
 #include "host/db/sampled_curve.h"
 #include "host/ge/offset.h"
+#include "host/ge/pi.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbEllipse, AcDbCurve, 0, 0, 0, L"ELLIPSE", nullptr)
 
 namespace {
-constexpr double kTwoPi = 2 * M_PI;
 constexpr double kParamTol = 1e-10;
 }  // namespace
 

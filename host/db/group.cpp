@@ -15,7 +15,7 @@
 PXA_RX_DEFINE_MEMBERS(AcDbGroup, AcDbObject, 0, 0, 0, L"GROUP", nullptr)
 
 namespace {
-constexpr Adesk::UInt16 kVersion = 1;
+constexpr Adesk::UInt16 kGroupVersion = 1;
 }  // namespace
 
 AcDbGroup::AcDbGroup(const wchar_t* description, bool selectable)
@@ -73,7 +73,7 @@ Adesk::UInt32 AcDbGroup::allEntityIds(AcDbObjectIdArray& ids) const {
 
 Acad::ErrorStatus AcDbGroup::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt16(kVersion);
+  filer->writeUInt16(kGroupVersion);
   filer->writeString(description_.c_str());
   filer->writeBool(selectable_);
   filer->writeBool(anonymous_);
@@ -88,7 +88,7 @@ Acad::ErrorStatus AcDbGroup::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::UInt16 version = 0;
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
-  if (version > kVersion) return Acad::eMakeMeProxy;
+  if (version > kGroupVersion) return Acad::eMakeMeProxy;
   std::wstring description;
   bool selectable = true, anonymous = false;
   Adesk::UInt32 count = 0;

@@ -28,11 +28,6 @@ std::vector<int> nestingDepths(const std::vector<Outline>& loops) {
   return depth;
 }
 
-AcGeVector2d turned(const AcGeVector2d& v, double angle) {
-  return {v.x * std::cos(angle) - v.y * std::sin(angle),
-          v.x * std::sin(angle) + v.y * std::cos(angle)};
-}
-
 }  // namespace
 
 AcDbHatch::AcDbHatch() = default;
@@ -136,7 +131,7 @@ Acad::ErrorStatus AcDbHatch::getPatternDefinitionAt(int index, double& angle, do
   const HatchPatternLine& line = pattern.lines[index];
   const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
   angle = line.angle + patternAngle_;
-  const AcGeVector2d base = turned((line.origin - AcGePoint2d::kOrigin) * scale, patternAngle_);
+  const AcGeVector2d base = AcGeVector2d((line.origin - AcGePoint2d::kOrigin) * scale).rotateBy(patternAngle_);
   baseX = base.x;
   baseY = base.y;
   offsetX = line.offset.x * scale;

@@ -74,11 +74,6 @@ GradientColor colorOf(long rgb) {
           static_cast<std::uint8_t>((rgb >> 8) & 0xFF), static_cast<std::uint8_t>(rgb & 0xFF)};
 }
 
-AcGeVector2d turned(const AcGeVector2d& v, double angle) {
-  return {v.x * std::cos(angle) - v.y * std::sin(angle),
-          v.x * std::sin(angle) + v.y * std::cos(angle)};
-}
-
 void writeEdge(AcDbDxfFiler* filer, const HatchEdgeData& d) {
   filer->writeInt16(72, static_cast<Adesk::Int16>(d.type));
   switch (d.type) {
@@ -218,7 +213,7 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
       AcGeDoubleArray dashes;
       getPatternDefinitionAt(i, angle, bx, by, ox, oy, dashes);
       // The offset between lines in drawing axes.
-      const AcGeVector2d offset = turned(AcGeVector2d(ox, oy), angle);
+      const AcGeVector2d offset = AcGeVector2d(ox, oy).rotateBy(angle);
       filer->writeDouble(53, acdbDxfDegrees(angle));
       filer->writeDouble(43, bx);
       filer->writeDouble(44, by);
@@ -377,7 +372,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
           AcGeVector2d offset;
           offset.x = in.real(45);
           offset.y = in.real(46);
-          line.offset = turned(offset, -line.angle);
+          line.offset = AcGeVector2d(offset).rotateBy(-line.angle);
           for (size_t k = in.count(79); k > 0; --k) line.dashes.push_back(in.real(49));
           lines.push_back(std::move(line));
         }
@@ -397,7 +392,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
     for (HatchPatternLine& line : lines) {
       line.angle -= patternAngle_;
       line.origin =
-          AcGePoint2d::kOrigin + turned(line.origin - AcGePoint2d::kOrigin, -patternAngle_) / scale;
+          AcGePoint2d::kOrigin + AcGeVector2d(line.origin - AcGePoint2d::kOrigin).rotateBy(-patternAngle_) / scale;
       line.offset = line.offset / scale;
       for (double& dash : line.dashes) dash /= scale;
       patternLines_.push_back(std::move(line));

@@ -21,3 +21,5 @@ class AcDbHostApplicationServices {
 };
 
 AcDbHostApplicationServices* acdbHostApplicationServices();
+// The working database of the host's services.
+inline AcDbDatabase* pxaWorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }

@@ -17,7 +17,7 @@
 PXA_RX_DEFINE_MEMBERS(AcDbLeader, AcDbEntity, 0, 0, 0, L"LEADER", nullptr)
 
 namespace {
-constexpr Adesk::Int16 kRecordVersion = 1;
+constexpr Adesk::Int16 kLeaderRecordVersion = 1;
 constexpr int kMostVertices = 100000;  // a count beyond is damage
 }  // namespace
 
@@ -122,7 +122,7 @@ void AcDbLeader::subList() const {
 
 Acad::ErrorStatus AcDbLeader::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kRecordVersion);
+  filer->writeInt16(kLeaderRecordVersion);
   filer->writeInt32(static_cast<Adesk::Int32>(vertices_.size()));
   for (const AcGePoint3d& p : vertices_) filer->writePoint3d(p);
   filer->writeVector3d(normal_);
@@ -139,7 +139,7 @@ Acad::ErrorStatus AcDbLeader::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::Int16 version = 0;
   Adesk::Int32 count = 0;
   filer->readInt16(&version);
-  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  if (version > kLeaderRecordVersion) return Acad::eMakeMeProxy;
   filer->readInt32(&count);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   if (count < 0 || count > kMostVertices) return Acad::eInvalidDwgVersion;

@@ -6,7 +6,7 @@
 PXA_RX_DEFINE_MEMBERS(AcDbMLeaderStyle, AcDbObject, 0, 0, 0, L"MLEADERSTYLE", nullptr)
 
 namespace {
-constexpr Adesk::Int16 kRecordVersion = 1;
+constexpr Adesk::Int16 kMLeaderStyleRecordVersion = 1;
 
 const resbuf* firstOf(const resbuf* groups, int code) {
   for (const resbuf* rb = groups; rb; rb = rb->rbnext)
@@ -31,7 +31,7 @@ double AcDbMLeaderStyle::realOf(int code, double otherwise) const {
 
 Acad::ErrorStatus AcDbMLeaderStyle::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kRecordVersion);
+  filer->writeInt16(kMLeaderStyleRecordVersion);
   return groups_.dwgOut(filer);
 }
 
@@ -39,7 +39,7 @@ Acad::ErrorStatus AcDbMLeaderStyle::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::Int16 version = 0;
   filer->readInt16(&version);
-  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  if (version > kMLeaderStyleRecordVersion) return Acad::eMakeMeProxy;
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   return groups_.dwgIn(filer);
 }

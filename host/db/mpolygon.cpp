@@ -17,7 +17,7 @@ PXA_RX_DEFINE_MEMBERS(AcDbMPolygon, AcDbEntity, 0, 0, 0, L"MPOLYGON", nullptr)
 
 namespace {
 
-constexpr Adesk::Int16 kRecordVersion = 1;
+constexpr Adesk::Int16 kMPolygonRecordVersion = 1;
 constexpr int kMostLoops = 100000, kMostVertices = 1000000;  // counts beyond are damage
 // DXF loop flags: an exterior loop is "external", a loop kept aside is a "text box".
 constexpr int kExteriorFlag = 1, kPolylineFlag = 2, kAnnotationFlag = 8;
@@ -217,7 +217,7 @@ void AcDbMPolygon::subList() const {
 
 Acad::ErrorStatus AcDbMPolygon::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kRecordVersion);
+  filer->writeInt16(kMPolygonRecordVersion);
   filer->writeDouble(elevation_);
   filer->writeVector3d(normal_);
   filer->writeString(pattern_);
@@ -240,7 +240,7 @@ Acad::ErrorStatus AcDbMPolygon::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::Int16 version = 0;
   filer->readInt16(&version);
-  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  if (version > kMPolygonRecordVersion) return Acad::eMakeMeProxy;
   filer->readDouble(&elevation_);
   filer->readVector3d(&normal_);
   filer->readString(&pattern_);

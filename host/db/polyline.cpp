@@ -8,6 +8,7 @@
 #include "host/db/line.h"
 #include "host/db/ocs.h"
 #include "host/ge/path_ends.h"
+#include "host/ge/pi.h"
 #include "host/ge/region_outline.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -16,7 +17,6 @@
 PXA_RX_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, 0, 0, 0, L"LWPOLYLINE", nullptr)
 
 namespace {
-constexpr double kTwoPi = 2 * M_PI;
 double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
 double positiveAngle(double a) {
   a = std::fmod(a, kTwoPi);

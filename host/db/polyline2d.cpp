@@ -7,6 +7,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/ocs.h"
 #include "host/db/polyline.h"
+#include "host/db/polyline_dxf.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDb2dVertex, AcDbVertex, 0, 0, 0, L"VERTEX", nullptr)
@@ -419,15 +420,6 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* filer) {
 
 // ---- DXF: the POLYLINE record and each VERTEX record
 
-namespace {
-// Flags of a POLYLINE record.
-enum PolylineFlags { kClosed = 1, kCurveFit = 2, kSplineFit = 4, kPlinegen = 128 };
-// Flags of a VERTEX record.
-enum VertexFlags { kExtraFitVertex = 1, kTangentUsed = 2, kSplineVertex = 8, kControlPoint = 16 };
-// Smooth surface type of a spline-fit POLYLINE.
-constexpr Adesk::Int16 kQuadraticSmooth = 5, kCubicSmooth = 6;
-}  // namespace
-
 Acad::ErrorStatus AcDb2dVertex::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbVertex");
@@ -436,10 +428,10 @@ Acad::ErrorStatus AcDb2dVertex::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeDouble(40, startWidth_);
   filer->writeDouble(41, endWidth_);
   if (bulge_ != 0) filer->writeDouble(42, bulge_);
-  Adesk::Int16 flags = (tangentUsed_ ? kTangentUsed : 0) |
-                       (type_ == AcDb::k2dCurveFitVertex ? kExtraFitVertex : 0) |
-                       (type_ == AcDb::k2dSplineFitVertex ? kSplineVertex : 0) |
-                       (type_ == AcDb::k2dSplineCtlVertex ? kControlPoint : 0);
+  Adesk::Int16 flags = (tangentUsed_ ? polylinedxf::kTangentUsed : 0) |
+                       (type_ == AcDb::k2dCurveFitVertex ? polylinedxf::kExtraFitVertex : 0) |
+                       (type_ == AcDb::k2dSplineFitVertex ? polylinedxf::kSplineVertex : 0) |
+                       (type_ == AcDb::k2dSplineCtlVertex ? polylinedxf::kControlPoint : 0);
   filer->writeInt16(70, flags);
   if (tangentUsed_) filer->writeDouble(50, acdbDxfDegrees(tangent_));
   return filer->filerStatus();
@@ -456,10 +448,10 @@ Acad::ErrorStatus AcDb2dVertex::dxfInFields(AcDbDxfFiler* filer) {
       case 50: tangent_ = acdbDxfRadians(group.resval.rreal); break;
       case 70: {
         int flags = group.resval.rint;
-        tangentUsed_ = flags & kTangentUsed;
-        type_ = flags & kControlPoint     ? AcDb::k2dSplineCtlVertex
-                : flags & kSplineVertex   ? AcDb::k2dSplineFitVertex
-                : flags & kExtraFitVertex ? AcDb::k2dCurveFitVertex
+        tangentUsed_ = flags & polylinedxf::kTangentUsed;
+        type_ = flags & polylinedxf::kControlPoint     ? AcDb::k2dSplineCtlVertex
+                : flags & polylinedxf::kSplineVertex   ? AcDb::k2dSplineFitVertex
+                : flags & polylinedxf::kExtraFitVertex ? AcDb::k2dCurveFitVertex
                                           : AcDb::k2dVertex;
         break;
       }
@@ -475,14 +467,14 @@ Acad::ErrorStatus AcDb2dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(66, 1);
   filer->writePoint3d(10, AcGePoint3d(0, 0, elevation_));
   if (thickness_ != 0) filer->writeDouble(39, thickness_);
-  Adesk::Int16 flags = (closed_ ? kClosed : 0) | (plinegen_ ? kPlinegen : 0) |
-                       (polyType_ == AcDb::k2dFitCurvePoly ? kCurveFit : 0) |
-                       (isSplineType(polyType_) ? kSplineFit : 0);
+  Adesk::Int16 flags = (closed_ ? polylinedxf::kClosed : 0) | (plinegen_ ? polylinedxf::kPlinegen : 0) |
+                       (polyType_ == AcDb::k2dFitCurvePoly ? polylinedxf::kCurveFit : 0) |
+                       (isSplineType(polyType_) ? polylinedxf::kSplineFit : 0);
   filer->writeInt16(70, flags);
   if (defaultStartWidth_ != 0) filer->writeDouble(40, defaultStartWidth_);
   if (defaultEndWidth_ != 0) filer->writeDouble(41, defaultEndWidth_);
   if (isSplineType(polyType_))
-    filer->writeInt16(75, polyType_ == AcDb::k2dQuadSplinePoly ? kQuadraticSmooth : kCubicSmooth);
+    filer->writeInt16(75, polyType_ == AcDb::k2dQuadSplinePoly ? polylinedxf::kQuadraticSmooth : polylinedxf::kCubicSmooth);
   if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) filer->writeVector3d(210, normal_);
   return filer->filerStatus();
 }
@@ -505,11 +497,11 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
     }
     return Acad::eOk;
   });
-  closed_ = flags & kClosed;
-  plinegen_ = flags & kPlinegen;
-  polyType_ = flags & kSplineFit  ? (smooth == kQuadraticSmooth ? AcDb::k2dQuadSplinePoly
+  closed_ = flags & polylinedxf::kClosed;
+  plinegen_ = flags & polylinedxf::kPlinegen;
+  polyType_ = flags & polylinedxf::kSplineFit  ? (smooth == polylinedxf::kQuadraticSmooth ? AcDb::k2dQuadSplinePoly
                                                                 : AcDb::k2dCubicSplinePoly)
-              : flags & kCurveFit ? AcDb::k2dFitCurvePoly
+              : flags & polylinedxf::kCurveFit ? AcDb::k2dFitCurvePoly
                                   : AcDb::k2dSimplePoly;
   return es;
 }

@@ -7,6 +7,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/line.h"
 #include "host/db/ocs.h"
+#include "host/db/polyline_dxf.h"
 #include "host/db/polyline_spline.h"
 #include "host/ge/line3d.h"
 #include "host/ge/path_ends.h"
@@ -378,19 +379,12 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
   return vertices_.dwgIn(filer, this);
 }
 
-namespace {
-// Flags of a 3D POLYLINE record and of its VERTEX records.
-enum PolylineFlags { kClosed = 1, kSplineFit = 4, kIs3dPolyline = 8 };
-enum VertexFlags { kIs3dVertex = 32 };
-constexpr Adesk::Int16 kQuadraticSmooth = 5, kCubicSmooth = 6;
-}  // namespace
-
 Acad::ErrorStatus AcDb3dPolylineVertex::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbVertex");
   filer->writeItem(AcDb::kDxfSubclass, L"AcDb3dPolylineVertex");
   filer->writePoint3d(10, position_);
-  filer->writeInt16(70, static_cast<Adesk::Int16>(kIs3dVertex | acdbVertex3dDxfFlags(type_)));
+  filer->writeInt16(70, static_cast<Adesk::Int16>(polylinedxf::k3dVertex | acdbVertex3dDxfFlags(type_)));
   return filer->filerStatus();
 }
 
@@ -414,9 +408,9 @@ Acad::ErrorStatus AcDb3dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(66, 1);
   filer->writePoint3d(10, AcGePoint3d::kOrigin);
   filer->writeInt16(
-      70, kIs3dPolyline | (closed_ ? kClosed : 0) | (isSplineType(polyType_) ? kSplineFit : 0));
+      70, polylinedxf::k3dPolyline | (closed_ ? polylinedxf::kClosed : 0) | (isSplineType(polyType_) ? polylinedxf::kSplineFit : 0));
   if (isSplineType(polyType_))
-    filer->writeInt16(75, polyType_ == AcDb::k3dQuadSplinePoly ? kQuadraticSmooth : kCubicSmooth);
+    filer->writeInt16(75, polyType_ == AcDb::k3dQuadSplinePoly ? polylinedxf::kQuadraticSmooth : polylinedxf::kCubicSmooth);
   return filer->filerStatus();
 }
 
@@ -432,9 +426,9 @@ Acad::ErrorStatus AcDb3dPolyline::dxfInFields(AcDbDxfFiler* filer) {
       dxfInEntityGroup(filer, group);
     return Acad::eOk;
   });
-  closed_ = flags & kClosed;
-  polyType_ = !(flags & kSplineFit)        ? AcDb::k3dSimplePoly
-              : smooth == kQuadraticSmooth ? AcDb::k3dQuadSplinePoly
+  closed_ = flags & polylinedxf::kClosed;
+  polyType_ = !(flags & polylinedxf::kSplineFit)        ? AcDb::k3dSimplePoly
+              : smooth == polylinedxf::kQuadraticSmooth ? AcDb::k3dQuadSplinePoly
                                            : AcDb::k3dCubicSplinePoly;
   return es;
 }

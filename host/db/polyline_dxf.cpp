@@ -5,22 +5,17 @@
 #include "host/db/polyline2d.h"
 #include "host/db/polyline3d.h"
 
-namespace {
-enum PolylineFlags { k3dPolyline = 8, kPolygonMesh = 16, kPolyFaceMesh = 64 };
-enum VertexFlags { kMeshVertex = 64, kFaceVertex = 128 };
-}  // namespace
-
 AcRxClass* acdbPolylineClassOfDxfFlags(int polylineFlags) {
-  if (polylineFlags & kPolyFaceMesh) return AcDbPolyFaceMesh::desc();
-  if (polylineFlags & kPolygonMesh) return AcDbPolygonMesh::desc();
-  if (polylineFlags & k3dPolyline) return AcDb3dPolyline::desc();
+  if (polylineFlags & polylinedxf::kPolyFaceMesh) return AcDbPolyFaceMesh::desc();
+  if (polylineFlags & polylinedxf::kPolygonMesh) return AcDbPolygonMesh::desc();
+  if (polylineFlags & polylinedxf::k3dPolyline) return AcDb3dPolyline::desc();
   return AcDb2dPolyline::desc();
 }
 
 AcRxClass* acdbVertexClassOfDxfFlags(int polylineFlags, int vertexFlags) {
   AcRxClass* polyline = acdbPolylineClassOfDxfFlags(polylineFlags);
   if (polyline == AcDbPolyFaceMesh::desc())
-    return (vertexFlags & kFaceVertex) && !(vertexFlags & kMeshVertex)
+    return (vertexFlags & polylinedxf::kFaceVertex) && !(vertexFlags & polylinedxf::kMeshVertex)
                ? AcDbFaceRecord::desc()
                : AcDbPolyFaceMeshVertex::desc();
   if (polyline == AcDb3dPolyline::desc()) return AcDb3dPolylineVertex::desc();

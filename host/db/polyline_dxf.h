@@ -6,6 +6,20 @@
 
 class AcRxClass;
 
+// The flags (group 70) of the POLYLINE and VERTEX records, and the smooth surface types
+// (group 75) of a spline-fit polyline.
+namespace polylinedxf {
+enum PolylineFlags {
+  kClosed = 1, kCurveFit = 2, kSplineFit = 4, k3dPolyline = 8, kPolygonMesh = 16,
+  kPolyFaceMesh = 64, kPlinegen = 128
+};
+enum VertexFlags {
+  kExtraFitVertex = 1, kTangentUsed = 2, kSplineVertex = 8, kControlPoint = 16, k3dVertex = 32,
+  kMeshVertex = 64, kFaceVertex = 128
+};
+constexpr Adesk::Int16 kQuadraticSmooth = 5, kCubicSmooth = 6;
+}  // namespace polylinedxf
+
 // A 3D polyline (flag 8), a polygon mesh (flag 16), a polyface mesh (flag 64) or else a 2D
 // polyline.
 AcRxClass* acdbPolylineClassOfDxfFlags(int polylineFlags);

@@ -18,7 +18,7 @@ PXA_RX_DEFINE_MEMBERS(AcDbSortentsTable, AcDbObject, 0, 0, 0, L"SORTENTSTABLE", 
 
 namespace {
 
-constexpr Adesk::UInt16 kVersion = 1;
+constexpr Adesk::UInt16 kSortentsVersion = 1;
 
 // The live entities of the ids sorted by the handles they draw by (ties keep their order).
 template <class SortHandle>
@@ -140,7 +140,7 @@ Acad::ErrorStatus AcDbSortentsTable::moveBelow(const AcDbObjectIdArray& ids, AcD
 
 Acad::ErrorStatus AcDbSortentsTable::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt16(kVersion);
+  filer->writeUInt16(kSortentsVersion);
   filer->writeSoftPointerId(block_);
   std::vector<std::pair<AcDbObjectId, AcDbHandle>> live;
   for (const auto& [id, handle] : sortHandles_)
@@ -157,7 +157,7 @@ Acad::ErrorStatus AcDbSortentsTable::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::UInt16 version = 0;
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
-  if (version > kVersion) return Acad::eMakeMeProxy;
+  if (version > kSortentsVersion) return Acad::eMakeMeProxy;
   AcDbSoftPointerId block;
   Adesk::UInt32 count = 0;
   filer->readSoftPointerId(&block);

@@ -11,7 +11,7 @@ PXA_RX_DEFINE_MEMBERS(AcDbSun, AcDbObject, 0, 0, 0, L"SUN", nullptr)
 
 namespace {
 
-constexpr Adesk::UInt16 kVersion = 1;
+constexpr Adesk::UInt16 kSunVersion = 1;
 constexpr int kDayMs = 24 * 3600 * 1000;
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
@@ -44,7 +44,7 @@ Acad::ErrorStatus AcDbSun::setDateTime(int julianDay, int timeMs) {
 
 Acad::ErrorStatus AcDbSun::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt16(kVersion);
+  filer->writeUInt16(kSunVersion);
   fileFields([filer](const auto& field) { filer->writeItem(field); }, *this);
   return filer->filerStatus();
 }
@@ -53,7 +53,7 @@ Acad::ErrorStatus AcDbSun::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::UInt16 version = 0;
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
-  if (version > kVersion) return Acad::eMakeMeProxy;
+  if (version > kSunVersion) return Acad::eMakeMeProxy;
   fileFields([filer](auto& field) { filer->readItem(&field); }, *this);
   return filer->filerStatus();
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Adesk::Int16 kRecordVersion = 3;  // 2: cell margins; 3: the data link
+constexpr Adesk::Int16 kTableRecordVersion = 3;  // 2: cell margins; 3: the data link
 constexpr std::size_t kDxfChunk = 250;      // DXF strings longer than this go in pieces
 // The edges' visibility and colour groups: top, right, bottom, left.
 constexpr int kEdgeVisibility[4] = {284, 285, 286, 287};
@@ -37,7 +37,7 @@ AcCmColor colorOfIndex(int index) {
 
 Acad::ErrorStatus AcDbTable::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbBlockReference::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kRecordVersion);
+  filer->writeInt16(kTableRecordVersion);
   filer->writeHardPointerId(style_);
   filer->writeInt32(rows_);
   filer->writeInt32(columns_);
@@ -77,7 +77,7 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbBlockReference::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::Int16 version = 0;
   filer->readInt16(&version);
-  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  if (version > kTableRecordVersion) return Acad::eMakeMeProxy;
   AcDbHardPointerId style;
   filer->readHardPointerId(&style);
   style_ = style;

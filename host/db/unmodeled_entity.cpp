@@ -13,7 +13,7 @@
 PXA_RX_DEFINE_MEMBERS(AcDbUnmodeledEntity, AcDbEntity, 0, 0, 0, L"", nullptr)
 
 namespace {
-constexpr Adesk::Int16 kRecordVersion = 1;
+constexpr Adesk::Int16 kUnmodeledRecordVersion = 1;
 
 bool isPointGroup(int code) { return code >= 10 && code <= 18; }
 }  // namespace
@@ -60,7 +60,7 @@ void AcDbUnmodeledEntity::subList() const {
 
 Acad::ErrorStatus AcDbUnmodeledEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kRecordVersion);
+  filer->writeInt16(kUnmodeledRecordVersion);
   filer->writeString(dxfName_);
   return groups_.dwgOut(filer);
 }
@@ -69,7 +69,7 @@ Acad::ErrorStatus AcDbUnmodeledEntity::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::Int16 version = 0;
   filer->readInt16(&version);
-  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  if (version > kUnmodeledRecordVersion) return Acad::eMakeMeProxy;
   filer->readString(&dxfName_);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   return groups_.dwgIn(filer);

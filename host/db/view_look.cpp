@@ -7,12 +7,12 @@
 PXA_RX_DEFINE_MEMBERS(AcDbViewLook, AcDbObject, 0, 0, 0, L"PXA_VIEWLOOK", nullptr)
 
 namespace {
-constexpr Adesk::UInt16 kVersion = 1;
+constexpr Adesk::UInt16 kViewLookVersion = 1;
 }  // namespace
 
 Acad::ErrorStatus AcDbViewLook::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt16(kVersion);
+  filer->writeUInt16(kViewLookVersion);
   filer->writeBoolean(perspective_);
   filer->writeString(visualStyle_);
   filer->writeString(background_);
@@ -23,7 +23,7 @@ Acad::ErrorStatus AcDbViewLook::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::UInt16 version = 0;
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
-  if (version > kVersion) return Acad::eMakeMeProxy;
+  if (version > kViewLookVersion) return Acad::eMakeMeProxy;
   filer->readBoolean(&perspective_);
   filer->readString(&visualStyle_);
   filer->readString(&background_);

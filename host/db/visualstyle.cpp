@@ -10,7 +10,7 @@
 PXA_RX_DEFINE_MEMBERS(AcDbVisualStyle, AcDbObject, 0, 0, 0, L"VISUALSTYLE", nullptr)
 
 namespace {
-constexpr Adesk::UInt16 kVersion = 1;
+constexpr Adesk::UInt16 kVisualStyleVersion = 1;
 }  // namespace
 
 const wchar_t* AcDbVisualStyle::description() const {
@@ -23,7 +23,7 @@ Acad::ErrorStatus AcDbVisualStyle::setDescription(const wchar_t* description) {
 
 Acad::ErrorStatus AcDbVisualStyle::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt16(kVersion);
+  filer->writeUInt16(kVisualStyleVersion);
   filer->writeString(description_);
   filer->writeInt16(static_cast<Adesk::Int16>(type_));
   filer->writeBoolean(edges_);
@@ -34,7 +34,7 @@ Acad::ErrorStatus AcDbVisualStyle::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::UInt16 version = 0;
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
-  if (version > kVersion) return Acad::eMakeMeProxy;
+  if (version > kVisualStyleVersion) return Acad::eMakeMeProxy;
   Adesk::Int16 type = 0;
   filer->readString(&description_);
   filer->readInt16(&type);

@@ -145,12 +145,12 @@ void AcDbUnboundedLine::subList() const {
 }
 
 namespace {
-constexpr Adesk::Int16 kRecordVersion = 1;
+constexpr Adesk::Int16 kXlineRecordVersion = 1;
 }
 
 Acad::ErrorStatus AcDbUnboundedLine::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kRecordVersion);
+  filer->writeInt16(kXlineRecordVersion);
   filer->writePoint3d(base_);
   filer->writeVector3d(direction_);
   return filer->filerStatus();
@@ -160,7 +160,7 @@ Acad::ErrorStatus AcDbUnboundedLine::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::Int16 version = 0;
   filer->readInt16(&version);
-  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  if (version > kXlineRecordVersion) return Acad::eMakeMeProxy;
   filer->readPoint3d(&base_);
   filer->readVector3d(&direction_);
   if (filer->filerStatus() == Acad::eOk && direction_.isZeroLength())

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::wstring trimmed(const std::wstring& text) {
+std::wstring trimmedLine(const std::wstring& text) {
   std::size_t first = text.find_first_not_of(L" \t");
   if (first == std::wstring::npos) return {};
   return text.substr(first, text.find_last_not_of(L" \t\r") - first + 1);
@@ -29,11 +29,11 @@ std::vector<PxaAlias> pxaParseAliases(const std::string& text) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     std::wstring wide = utf8ToWideLenient(line);
-    if (trimmed(wide).rfind(L";", 0) == 0) continue;
+    if (trimmedLine(wide).rfind(L";", 0) == 0) continue;
     std::size_t comma = wide.find(L',');
     if (comma == std::wstring::npos) continue;
-    std::wstring alias = trimmed(wide.substr(0, comma));
-    std::wstring command = trimmed(wide.substr(comma + 1));
+    std::wstring alias = trimmedLine(wide.substr(0, comma));
+    std::wstring command = trimmedLine(wide.substr(comma + 1));
     if (command.size() < 2 || command[0] != L'*' || alias.empty()) continue;
     aliases.push_back({rxUpper(alias), rxUpper(command.substr(1))});
   }

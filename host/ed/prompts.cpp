@@ -12,11 +12,10 @@
 #include "host/ed/point_input.h"
 #include "host/ed/prompt_state.h"
 #include "host/ed/sysvars.h"
+#include "host/ge/pi.h"
 #include "host/rx/print.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // acedInitGet's settings, waiting for the next prompt.
 int gInitFlags = 0;

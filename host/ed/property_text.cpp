@@ -16,7 +16,7 @@ constexpr AcDb::LineWeight kWeights[] = {
     AcDb::kLnWt053, AcDb::kLnWt060, AcDb::kLnWt070, AcDb::kLnWt080, AcDb::kLnWt090, AcDb::kLnWt100,
     AcDb::kLnWt106, AcDb::kLnWt120, AcDb::kLnWt140, AcDb::kLnWt158, AcDb::kLnWt200, AcDb::kLnWt211};
 
-std::wstring trimmed(const std::wstring& text) {
+std::wstring trimmedValue(const std::wstring& text) {
   size_t first = text.find_first_not_of(L" \t");
   if (first == std::wstring::npos) return {};
   return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
@@ -35,7 +35,7 @@ bool parseRgb(const std::wstring& text, AcCmColor& color) {
 }  // namespace
 
 bool pxaParseColor(const std::wstring& answer, AcCmColor& color) {
-  const std::wstring text = trimmed(answer);
+  const std::wstring text = trimmedValue(answer);
   if (rxEqualNoCase(text, L"BYLAYER")) return color.setColorIndex(256), true;
   if (rxEqualNoCase(text, L"BYBLOCK")) return color.setColorIndex(0), true;
   for (std::int16_t index = 1; pxaColorName(index); ++index)
@@ -64,7 +64,7 @@ int pxaAskColor(const wchar_t* prompt, AcCmColor& color) {
 }
 
 bool pxaParseLineWeight(const std::wstring& answer, AcDb::LineWeight& weight) {
-  std::wstring text = trimmed(answer);
+  std::wstring text = trimmedValue(answer);
   if (rxEqualNoCase(text, L"BYLAYER")) return weight = AcDb::kLnWtByLayer, true;
   if (rxEqualNoCase(text, L"BYBLOCK")) return weight = AcDb::kLnWtByBlock, true;
   if (rxEqualNoCase(text, L"DEFAULT")) return weight = AcDb::kLnWtByLwDefault, true;

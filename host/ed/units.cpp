@@ -4,10 +4,9 @@
 #include <cwchar>
 
 #include "host/ed/sysvars.h"
+#include "host/ge/pi.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 std::wstring fixed(double v, int prec) {
   wchar_t buf[64];

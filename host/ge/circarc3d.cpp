@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "host/ge/arc_bulge.h"
+#include "host/ge/pi.h"
 #include "host/ge/plane.h"
 
 namespace {
-constexpr double kTwoPi = 2 * M_PI;
 
 // Angle in [0, 2 pi).
 double wrap(double a) {

@@ -5,11 +5,10 @@
 
 #include "host/ge/circarc3d.h"
 #include "host/ge/line3d.h"
+#include "host/ge/pi.h"
 #include "host/ge/plane.h"
 
 namespace {
-
-constexpr double kTwoPi = 2 * M_PI;
 
 // Is the point at q from the centre on the arc: at its radius, in its plane, within its angles?
 bool onArc(const AcGeCircArc3d& arc, const AcGeVector3d& q, const AcGeTol& tol) {

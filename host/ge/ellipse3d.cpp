@@ -5,10 +5,10 @@
 
 #include "host/ge/arc_bulge.h"
 #include "host/ge/circarc3d.h"
+#include "host/ge/pi.h"
 #include "host/ge/plane.h"
 
 namespace {
-constexpr double kTwoPi = 2 * M_PI;
 }
 
 AcGeEllipArc3d::AcGeEllipArc3d(const AcGePoint3d& center, const AcGeVector3d& majorAxis,

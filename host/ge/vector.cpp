@@ -3,9 +3,9 @@
 
 #include "host/ge/matrix2d.h"
 #include "host/ge/matrix3d.h"
+#include "host/ge/pi.h"
 
 namespace {
-constexpr double kTwoPi = 2 * M_PI;
 
 // Directions compare through their unit forms so that the tolerance means the same at any length.
 template <class V>

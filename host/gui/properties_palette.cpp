@@ -20,7 +20,7 @@
 
 namespace {
 
-QString qs(const std::wstring& text) { return QString::fromStdWString(text); }
+QString paletteText(const std::wstring& text) { return QString::fromStdWString(text); }
 
 const QString kVaries = QString::fromWCharArray(kVariesText);
 
@@ -138,7 +138,7 @@ void PxaPropertiesPalette::addHostRows() {
   for (const PxaPropertyRow* row : rows) {
     const QString value = commonValue(ids_, [row](AcDbObjectId id) {
       Opened<AcDbEntity> entity(id, AcDb::kForRead);
-      return entity ? qs(row->read(entity.get())) : QString();
+      return entity ? paletteText(row->read(entity.get())) : QString();
     });
     auto write = [this, row](const QString& text) {
       PxaUndoStep step(L"PROPERTIES");  // one step of the undo history, as a command is
@@ -206,7 +206,7 @@ void PxaPropertiesPalette::addModuleRows() {
       bool isNumber = false;
       const int position = value.toInt(&isNumber);
       const QString shown = isNumber && position >= 0 && position < int(choices.size())
-                                ? qs(choices[position])
+                                ? paletteText(choices[position])
                                 : value;
       editor = choiceEditor(choices, shown, [writeAll, choices](const QString& text) {
         VARIANT v;
@@ -252,7 +252,7 @@ QWidget* PxaPropertiesPalette::choiceEditor(const std::vector<std::wstring>& cho
                                             const QString& value,
                                             std::function<void(const QString&)> write) {
   auto* combo = new QComboBox;
-  for (const std::wstring& c : choices) combo->addItem(qs(c));
+  for (const std::wstring& c : choices) combo->addItem(paletteText(c));
   if (combo->findText(value) < 0) combo->addItem(value);  // "*多种*", or a value not offered
   combo->setCurrentText(value);
   connect(combo, &QComboBox::activated, this, [combo, value, write](int) {

@@ -39,7 +39,7 @@ constexpr const char* kSettingsAfterUpdateFields[] = {"hdrShapeDefaults",
                                                       "decimalSymbol",
                                                       "listSeparator"};
 
-std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, std::string_view name) {
+std::vector<pugi::xml_node> childElementsNamed(pugi::xml_node parent, std::string_view name) {
   std::vector<pugi::xml_node> nodes;
   for (pugi::xml_node n = childNamed(parent, name); n; n = nextNamed(n, name)) nodes.push_back(n);
   return nodes;
@@ -270,14 +270,14 @@ int DocumentEditor::replaceText(const std::wstring& what, const std::wstring& wi
   return count;
 }
 
-std::vector<pugi::xml_node> DocumentEditor::tables() const { return childrenNamed(body_, "tbl"); }
+std::vector<pugi::xml_node> DocumentEditor::tables() const { return childElementsNamed(body_, "tbl"); }
 
 int DocumentEditor::tableCount() const { return int(tables().size()); }
 
 std::vector<pugi::xml_node> DocumentEditor::rowsOf(int table) const {
   std::vector<pugi::xml_node> all = tables();
   if (table < 0 || std::size_t(table) >= all.size()) return {};
-  return childrenNamed(all[std::size_t(table)], "tr");
+  return childElementsNamed(all[std::size_t(table)], "tr");
 }
 
 bool DocumentEditor::tableCells(int table, std::vector<TableCell>& cells, int& rows,
@@ -285,7 +285,7 @@ bool DocumentEditor::tableCells(int table, std::vector<TableCell>& cells, int& r
   if (table < 0 || table >= tableCount()) return false;
   std::vector<double> gridWidths;
   for (pugi::xml_node col :
-       childrenNamed(childNamed(tables()[std::size_t(table)], "tblGrid"), "gridCol"))
+       childElementsNamed(childNamed(tables()[std::size_t(table)], "tblGrid"), "gridCol"))
     gridWidths.push_back(std::atof(attributeNamed(col, "w")) / 20);
   auto widthOf = [&](const RowCell& cell) {
     double width = 0;
@@ -308,7 +308,7 @@ bool DocumentEditor::tableCells(int table, std::vector<TableCell>& cells, int& r
       if (row[c].merge == Merge::starts && continuesBelow(below, row[c].gridStart))
         cell.height = kMergedHeight;
       std::vector<pugi::xml_node> texts;
-      for (pugi::xml_node p : childrenNamed(row[c].tc, "p")) collectTexts(p, texts);
+      for (pugi::xml_node p : childElementsNamed(row[c].tc, "p")) collectTexts(p, texts);
       for (pugi::xml_node t : texts) cell.text += textOf(t);
       cells.push_back(std::move(cell));
     }
@@ -320,7 +320,7 @@ bool DocumentEditor::tableCells(int table, std::vector<TableCell>& cells, int& r
 void DocumentEditor::writeCell(pugi::xml_node tc, const std::wstring& text) {
   // A paragraph per line in the format of the first, each holding one run in the format of its
   // first run.
-  std::vector<pugi::xml_node> paragraphs = childrenNamed(tc, "p");
+  std::vector<pugi::xml_node> paragraphs = childElementsNamed(tc, "p");
   pugi::xml_node p = paragraphs.empty() ? tc.append_child(name("p").c_str()) : paragraphs[0];
   for (std::size_t i = 1; i < paragraphs.size(); ++i) tc.remove_child(paragraphs[i]);
   pugi::xml_node run = childNamed(p, "r");
@@ -348,7 +348,7 @@ bool DocumentEditor::insertRows(int table, int row, int count) {
   pugi::xml_node before = trs[std::size_t(row)];
   for (int k = 0; k < count; ++k) {
     pugi::xml_node copy = before.parent().insert_copy_before(before, before);
-    for (pugi::xml_node tc : childrenNamed(copy, "tc")) writeCell(tc, L"");
+    for (pugi::xml_node tc : childElementsNamed(copy, "tc")) writeCell(tc, L"");
   }
   changed_ = true;
   return true;
@@ -357,15 +357,15 @@ bool DocumentEditor::insertRows(int table, int row, int count) {
 bool DocumentEditor::insertColumns(int table, int column, int count) {
   std::vector<pugi::xml_node> trs = rowsOf(table);
   int columns = 0;
-  for (pugi::xml_node tr : trs) columns = std::max(columns, int(childrenNamed(tr, "tc").size()));
+  for (pugi::xml_node tr : trs) columns = std::max(columns, int(childElementsNamed(tr, "tc").size()));
   if (column < 0 || column >= columns || count < 1) return false;
   pugi::xml_node grid = childNamed(tables()[std::size_t(table)], "tblGrid");
-  std::vector<pugi::xml_node> gridColumns = childrenNamed(grid, "gridCol");
+  std::vector<pugi::xml_node> gridColumns = childElementsNamed(grid, "gridCol");
   for (int k = 0; k < count; ++k) {
     if (std::size_t(column) < gridColumns.size())
       grid.insert_copy_before(gridColumns[std::size_t(column)], gridColumns[std::size_t(column)]);
     for (pugi::xml_node tr : trs) {
-      std::vector<pugi::xml_node> tcs = childrenNamed(tr, "tc");
+      std::vector<pugi::xml_node> tcs = childElementsNamed(tr, "tc");
       if (std::size_t(column) >= tcs.size()) continue;
       writeCell(tr.insert_copy_before(tcs[std::size_t(column)], tcs[std::size_t(column)]), L"");
     }
@@ -377,7 +377,7 @@ bool DocumentEditor::insertColumns(int table, int column, int count) {
 bool DocumentEditor::setCellText(int table, int row, int column, const std::wstring& text) {
   std::vector<pugi::xml_node> trs = rowsOf(table);
   if (row < 0 || std::size_t(row) >= trs.size() || column < 0) return false;
-  std::vector<pugi::xml_node> tcs = childrenNamed(trs[std::size_t(row)], "tc");
+  std::vector<pugi::xml_node> tcs = childElementsNamed(trs[std::size_t(row)], "tc");
   if (std::size_t(column) >= tcs.size() || mergeOf(tcs[std::size_t(column)]) == Merge::continues)
     return false;
   writeCell(tcs[std::size_t(column)], text);

@@ -138,7 +138,7 @@ void registerDynamicLinker() {
   acrxSystemRegistry()->atPut(ACRX_DYNAMIC_LINKER, new AcRxDynamicLinker);
 }
 
-const bool registered = acrxAddHostClassInit(&registerDynamicLinker);
+const bool dynamicLinkerRegistered = acrxAddHostClassInit(&registerDynamicLinker);
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace {
 
 GridState* grid(WindowState* s) { return dynamic_cast<GridState*>(s); }
 
-GridCell* cellAt(WindowState* w, int row, int col) {
+GridControlCell* cellAt(WindowState* w, int row, int col) {
   GridState* s = grid(w);
   return s && s->valid(row, col) ? &s->cells[row][col] : nullptr;
 }
@@ -36,7 +36,7 @@ BOOL CGridCtrl::Create(const CRect&, CWnd* parent, UINT id, DWORD style) {
 BOOL CGridCtrl::SetRowCount(int rows) {
   GridState* s = grid(m_hWnd);
   if (!s || rows < 0) return FALSE;
-  s->cells.resize(rows, std::vector<GridCell>(s->columns));
+  s->cells.resize(rows, std::vector<GridControlCell>(s->columns));
   if (s->fixedRows > rows) s->fixedRows = rows;
   if (s->focus.row >= rows) s->focus = CCellID();
   return TRUE;
@@ -107,12 +107,12 @@ void CGridCtrl::SetListMode(BOOL list) {
 }
 
 #define CELL_SET(field, value)            \
-  GridCell* c = cellAt(m_hWnd, row, col); \
+  GridControlCell* c = cellAt(m_hWnd, row, col); \
   if (!c) return FALSE;                   \
   c->field = value;                       \
   return TRUE
 #define CELL_GET(field, fail)             \
-  GridCell* c = cellAt(m_hWnd, row, col); \
+  GridControlCell* c = cellAt(m_hWnd, row, col); \
   return c ? c->field : fail
 
 BOOL CGridCtrl::SetItemText(int row, int col, LPCTSTR text) { CELL_SET(text, text); }
@@ -137,7 +137,7 @@ UINT CGridCtrl::GetItemState(int row, int col) const {
 }
 
 BOOL CGridCtrl::SetItem(const GV_ITEM* item) {
-  GridCell* c = item ? cellAt(m_hWnd, item->row, item->col) : nullptr;
+  GridControlCell* c = item ? cellAt(m_hWnd, item->row, item->col) : nullptr;
   if (!c) return FALSE;
   if (item->mask & GVIF_TEXT) c->text = item->strText;
   if (item->mask & GVIF_FORMAT) c->format = item->nFormat;
@@ -149,7 +149,7 @@ BOOL CGridCtrl::SetItem(const GV_ITEM* item) {
 }
 
 BOOL CGridCtrl::GetItem(GV_ITEM* item) const {
-  GridCell* c = item ? cellAt(m_hWnd, item->row, item->col) : nullptr;
+  GridControlCell* c = item ? cellAt(m_hWnd, item->row, item->col) : nullptr;
   if (!c) return FALSE;
   item->strText = c->text;
   item->nFormat = c->format;
@@ -173,7 +173,7 @@ int CGridCtrl::InsertRow(LPCTSTR heading, int before) {
   GridState* s = grid(m_hWnd);
   if (!s || s->columns == 0 || before > s->rows()) return -1;
   int at = before < 0 ? s->rows() : before;
-  s->cells.insert(s->cells.begin() + at, std::vector<GridCell>(s->columns));
+  s->cells.insert(s->cells.begin() + at, std::vector<GridControlCell>(s->columns));
   s->cells[at][0].text = heading;
   if (at < int(s->rowHeights.size())) s->rowHeights.insert(s->rowHeights.begin() + at, -1);
   if (s->focus.row >= at) ++s->focus.row;
@@ -185,7 +185,7 @@ int CGridCtrl::InsertColumn(LPCTSTR heading, UINT format, int before) {
   if (!s || before > s->columns) return -1;
   int at = before < 0 ? s->columns : before;
   ++s->columns;
-  for (auto& row : s->cells) row.insert(row.begin() + at, GridCell{CString(), format});
+  for (auto& row : s->cells) row.insert(row.begin() + at, GridControlCell{CString(), format});
   if (at < int(s->columnWidths.size())) s->columnWidths.insert(s->columnWidths.begin() + at, -1);
   if (!s->cells.empty()) s->cells[0][at].text = heading;
   if (s->focus.col >= at) ++s->focus.col;

@@ -40,7 +40,7 @@ struct GV_ITEM {
   COLORREF crBkClr = CLR_DEFAULT, crFgClr = CLR_DEFAULT;
 };
 
-struct GridCell {
+struct GridControlCell {
   CString text;
   UINT format = 0, state = 0;
   LPARAM data = 0;
@@ -48,7 +48,7 @@ struct GridCell {
 };
 
 struct GridState : WindowState {
-  std::vector<std::vector<GridCell>> cells;  // rows of columns
+  std::vector<std::vector<GridControlCell>> cells;  // rows of columns
   int columns = 0;
   std::vector<int> columnWidths, rowHeights;  // pixels; fewer than the columns or rows when
                                               // some were never sized

@@ -137,7 +137,7 @@ void describeControl(const WindowState& s, std::vector<CString>& out) {
       out.push_back(line + head + flags);
       for (int r = 0; r < g.rows(); ++r) {
         std::vector<CString> cells;
-        for (const GridCell& c : g.cells[r]) cells.push_back(c.text);
+        for (const GridControlCell& c : g.cells[r]) cells.push_back(c.text);
         CString row;
         row.Format(L"      %d: ", r);
         out.push_back(row + joined(cells, L" | "));

@@ -64,7 +64,7 @@ bool readQuoted(std::wstring_view& s, CString& out) {
   return false;
 }
 
-CString quoted(const CString& text) {
+CString registryQuoted(const CString& text) {
   CString out(L'"');
   for (int i = 0; i < text.GetLength(); ++i) {
     if (text[i] == L'\\' || text[i] == L'"') out += L'\\';
@@ -283,14 +283,14 @@ std::string formatRegistryText(const RegistryData& data) {
   for (const auto& [order, key] : data) {
     text += L"\n[" + key.path + L"]\n";
     for (const RegistryValue& v : key.values) {
-      text += v.name.IsEmpty() ? CString(L"@") : quoted(v.name);
+      text += v.name.IsEmpty() ? CString(L"@") : registryQuoted(v.name);
       text += L'=';
       if (!v.data.IsEmpty()) {
         text += v.data;
       } else if (v.type == REG_DWORD) {
         text.AppendFormat(L"dword:%08x", v.number);
       } else if (v.type == REG_SZ && v.text.FindOneOf(L"\r\n") < 0) {
-        text += quoted(v.text);
+        text += registryQuoted(v.text);
       } else if (v.type == REG_SZ) {
         text += hexOfText(v.text);
       } else if (v.type == REG_EXPAND_SZ) {

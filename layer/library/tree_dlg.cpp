@@ -44,7 +44,7 @@ bool typableOnCommandLine(const CString& path) {
   return true;
 }
 
-CString joined(const CString& folder, const CString& name) {
+CString joinedPath(const CString& folder, const CString& name) {
   return folder.Right(1) == L"/" ? folder + name : folder + L"/" + name;
 }
 
@@ -225,7 +225,7 @@ void CTreeDlg::OnFileItemChanged(Notification& n) {
 
 void CTreeDlg::LoadImagePreview() {
   picture_.reset();
-  if (isPictureName(selectedName_)) picture_ = loadPicture(joined(folder_, selectedName_));
+  if (isPictureName(selectedName_)) picture_ = loadPicture(joinedPath(folder_, selectedName_));
   PaintPreview();
 }
 
@@ -233,7 +233,7 @@ void CTreeDlg::PaintPreview() {
   if (picture_) {
     preview_.SetPicture(picture_, selectedName_);
   } else if (endsWithNoCase(selectedName_, L".dwg")) {
-    pxaShowDrawingPreview(preview_, joined(folder_, selectedName_));
+    pxaShowDrawingPreview(preview_, joinedPath(folder_, selectedName_));
   } else {
     preview_.SetPicture(nullptr, L"");
   }
@@ -246,7 +246,7 @@ void CTreeDlg::OnFileDblClick(Notification& n) {
 }
 
 void CTreeDlg::OpenListedFile(const CString& name) {
-  const CString path = joined(folder_, name);
+  const CString path = joinedPath(folder_, name);
   if (!endsWithNoCase(name, L".dwg")) {
     pxaOpenWithProgram(path);
     return;

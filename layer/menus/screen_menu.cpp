@@ -8,11 +8,11 @@ namespace layer {
 namespace {
 
 constexpr int kButtonHeight = 20;
-constexpr COLORREF kSilver = RGB(192, 192, 192);
+constexpr COLORREF kScreenMenuSilver = RGB(192, 192, 192);
 
 // A picture of the folder by resource name, shown as it is (silver is its transparent colour).
 void setPicture(CButtonST& button, const CString& name) {
-  button.SetBitmaps(LoadMenuIcon(name, kSilver), name);
+  button.SetBitmaps(LoadMenuIcon(name, kScreenMenuSilver), name);
 }
 
 // What one button shows.
@@ -174,7 +174,7 @@ void CMydockBar::RefreshButtons() {
     if (face.kind == 0) {
       CString icon;
       icon.Format(L"PXA_%s_16", face.command.GetString());
-      if (LoadMenuIcon(icon, kSilver))
+      if (LoadMenuIcon(icon, kScreenMenuSilver))
         setPicture(button, icon);
       else
         setPicture(button, L"109");

@@ -7,7 +7,7 @@ namespace plandb::delaunay {
 namespace {
 
 constexpr int kVerticesPerCell = 2;
-constexpr double kNear = 0.0001;
+constexpr double kLocateNear = 0.0001;
 
 // Twice the signed area of a, b, q: above 0 when q lies left of a -> b.
 double leftOf(const Vertex& a, const Vertex& b, double qx, double qy) {
@@ -28,10 +28,10 @@ int cellIndex(double at, double origin, double size, int cells) {
 }  // namespace
 
 // The height at q in the triangle a, b, c (counterclockwise) that holds it: a vertex's own within
-// kNear of it, else the plane through the three.
+// kLocateNear of it, else the plane through the three.
 double PointLocator::heightInTriangle(int a, int b, int c, const AcGePoint3d& q) const {
   for (int v : {a, b, c})
-    if (std::hypot(q.x - mesh_.vertex(v).x, q.y - mesh_.vertex(v).y) < kNear)
+    if (std::hypot(q.x - mesh_.vertex(v).x, q.y - mesh_.vertex(v).y) < kLocateNear)
       return mesh_.height(v);
   const Vertex &pa = mesh_.vertex(a), &pb = mesh_.vertex(b), &pc = mesh_.vertex(c);
   const double area = leftOf(pa, pb, pc.x, pc.y);
@@ -40,11 +40,11 @@ double PointLocator::heightInTriangle(int a, int b, int c, const AcGePoint3d& q)
          area;
 }
 
-// Outside the triangulation q has a height only within kNear of a vertex: here, an end of the
+// Outside the triangulation q has a height only within kLocateNear of a vertex: here, an end of the
 // edge where the walk left it.
 int PointLocator::heightAtEnd(int a, int b, const AcGePoint3d& q, double& z) const {
   for (int v : {a, b})
-    if (std::hypot(q.x - mesh_.vertex(v).x, q.y - mesh_.vertex(v).y) < kNear) {
+    if (std::hypot(q.x - mesh_.vertex(v).x, q.y - mesh_.vertex(v).y) < kLocateNear) {
       z = mesh_.height(v);
       return 1;
     }

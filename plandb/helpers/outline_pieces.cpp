@@ -11,7 +11,7 @@ namespace plandb {
 namespace {
 
 constexpr double kOnCurve = 0.001;
-constexpr double kSamePoint = 0.0001;
+constexpr double kPieceSamePoint = 0.0001;
 
 double planDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
   return AcGePoint2d(a.x, a.y).distanceTo(AcGePoint2d(b.x, b.y));
@@ -51,7 +51,7 @@ std::unique_ptr<AcDbPolyline> MakeTempPline(AcDbObjectId id) {
   for (int i = 0; i < points.length(); ++i) polyline->addVertexAt(i, points[i], bulges[i]);
   polyline->setElevation(0);
   polyline->setConstantWidth(0);
-  if (curve->isClosed() || points.first().distanceTo(points.last()) < kSamePoint)
+  if (curve->isClosed() || points.first().distanceTo(points.last()) < kPieceSamePoint)
     polyline->setClosed(true);
   return polyline;
 }
@@ -186,7 +186,7 @@ bool appendWithoutRepeats(const AcGePoint2dArray& from, const AcGeDoubleArray& f
                           AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   bool appended = false;
   for (int i = 0; i < from.length(); ++i) {
-    if (i + 1 < from.length() && from[i].distanceTo(from[i + 1]) < kSamePoint) continue;
+    if (i + 1 < from.length() && from[i].distanceTo(from[i + 1]) < kPieceSamePoint) continue;
     points.append(from[i]);
     bulges.append(fromBulges[i]);
     appended = true;

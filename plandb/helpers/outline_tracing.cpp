@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr double kSamePoint = 0.0001;
+constexpr double kTracingSamePoint = 0.0001;
 constexpr int kEndpointAndIntersection = 33;
 
 // 0 traces straight, 1 follows a picked curve; kept while the enabler is loaded.
 int gPathFlag = 0;
 
-AcGePoint3d flat(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0); }
+AcGePoint3d flatTracePoint(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0); }
 
 // A point the user gave at the command line, in the world.
 AcGePoint3d worldPoint(const ads_point picked) {
@@ -65,9 +65,9 @@ int GetCurvePathPts(const resbuf* filter, const AcGePoint3d& from, const AcGePoi
       follower->getClosestPointTo(to, end, false) != Acad::eOk)
     return 0;
   AcGePoint3dArray split, references;
-  split.append(flat(start));
-  split.append(flat(end));
-  references.append(flat(start));
+  split.append(flatTracePoint(start));
+  split.append(flatTracePoint(end));
+  references.append(flatTracePoint(start));
   points.setLogicalLength(0);
   bulges.setLogicalLength(0);
   return plandb::GetCurvePiecePts(follower.get(), split, references, picks[0], points, bulges) &&
@@ -81,10 +81,10 @@ int AddPathStep(const resbuf* filter, int pathFlag, const AcGePoint3d& from, con
                 TracedPath& path) {
   AcGePoint3dArray points;
   AcGeDoubleArray bulges;
-  if (pathFlag != 1 || !GetCurvePathPts(filter, flat(from), flat(to), points, bulges)) {
+  if (pathFlag != 1 || !GetCurvePathPts(filter, flatTracePoint(from), flatTracePoint(to), points, bulges)) {
     points.setLogicalLength(0);
-    points.append(flat(from));
-    points.append(flat(to));
+    points.append(flatTracePoint(from));
+    points.append(flatTracePoint(to));
     bulges.setLogicalLength(0);
     bulges.append(0);
     bulges.append(0);
@@ -111,7 +111,7 @@ int AddPathStep(const resbuf* filter, int pathFlag, const AcGePoint3d& from, con
 void readPath(const AcDbPolyline* polyline, AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   plandb::AppendPlineVertices(polyline, points, bulges);
   if (polyline->isClosed() && points.length() > 1 &&
-      points.first().distanceTo(points.last()) > kSamePoint) {
+      points.first().distanceTo(points.last()) > kTracingSamePoint) {
     points.append(points.first());
     bulges.append(0);
   }

@@ -5,10 +5,9 @@
 
 #include "host/ed/trans.h"
 #include "host/ge/adsgeom.h"
+#include "host/ge/pi.h"
 
 namespace {
-
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 double planAngle(double dx, double dy) {
   const double angle = std::atan2(dy, dx);

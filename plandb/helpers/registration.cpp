@@ -20,11 +20,11 @@ constexpr const wchar_t* kTitle = L"PXA 城市规划设计 %.1f";
 constexpr const wchar_t* kIconFile = L"pxa.png";
 
 // The window's dress: the icon once loaded, kept until the enabler unloads.
-struct WindowState {
+struct EnablerWindowState {
   std::unique_ptr<PxaIconImage> icon;
 };
 
-WindowState gWindow;
+EnablerWindowState gWindow;
 
 }  // namespace
 
@@ -72,4 +72,4 @@ HICON M_GetPxaIcon() {
   return icon.get();
 }
 
-void plandb::resetWindow() { gWindow = WindowState(); }
+void plandb::resetWindow() { gWindow = EnablerWindowState(); }

@@ -13,7 +13,7 @@ namespace building {
 
 namespace {
 
-constexpr int kWidthUnits = 180, kHeightUnits = 200;
+constexpr int kLineDialogWidthUnits = 180, kLineDialogHeightUnits = 200;
 constexpr double kMostLength = 100000, kMostWidth = 10000;
 // The defaults of the colour boxes: green and white, the host list's fifth and ninth entries
 // counted with its by-layer and by-block entries.
@@ -158,7 +158,7 @@ void CMkPxaline::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CMkPxaline::OnInitDialog() {
-  placeModelessWindow(this, kWidthUnits, kHeightUnits);
+  placeModelessWindow(this, kLineDialogWidthUnits, kLineDialogHeightUnits);
   CAcUiDialog::OnInitDialog();
   SetIcon(M_GetPxaIcon(), FALSE);
   CDataExchange bind(this, FALSE);

@@ -9,7 +9,7 @@ namespace building {
 
 namespace {
 
-constexpr UINT kCellFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+constexpr UINT kBuildingCellFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void CListAllBudDlg::OnInsertRecord() {
   const int row = grid_->InsertRow(L" ", grid_->GetFocusCell().row);
   for (int c = 0; c < grid_->GetColumnCount(); ++c) {
     grid_->SetItemText(row, c, L" ");
-    grid_->SetItemFormat(row, c, kCellFormat);
+    grid_->SetItemFormat(row, c, kBuildingCellFormat);
   }
   RenumberRows(*grid_);
 }

@@ -14,16 +14,14 @@
 
 namespace {
 
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
-
 void switchFrames() {
-  const bool shown = acdbWipeoutFramesShown(working());
+  const bool shown = acdbWipeoutFramesShown(pxaWorkingDatabase());
   acedInitGet(0, L"ON OFF");
   wchar_t mode[8] = L"";
   const int rc = acedGetKword(
       shown ? L"\nEnter mode [ON/OFF] <ON>: " : L"\nEnter mode [ON/OFF] <OFF>: ", mode);
   if (rc != RTNORM) return;  // Enter keeps the mode
-  if (acdbSetWipeoutFramesShown(working(), rxEqualNoCase(mode, L"ON")) != Acad::eOk) {
+  if (acdbSetWipeoutFramesShown(pxaWorkingDatabase(), rxEqualNoCase(mode, L"ON")) != Acad::eOk) {
     acutPrintf(L"\nThe frames cannot be switched in this drawing.");
     pxaFailCommand();
   }

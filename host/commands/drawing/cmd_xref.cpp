@@ -24,9 +24,7 @@
 
 namespace {
 
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
-
-AcDbObjectId blockNamed(const std::wstring& name) { return pxaBlockNamed(working(), name); }
+AcDbObjectId blockNamed(const std::wstring& name) { return pxaBlockNamed(pxaWorkingDatabase(), name); }
 
 // The file as an absolute path with ".dwg" added when it has no extension.
 std::wstring drawingPath(const std::wstring& answer) {
@@ -56,13 +54,13 @@ AcDbObjectId xrefBlock(const std::wstring& path) {
     return {};
   }
   // A drawing showing itself adds nothing: the loop would only be cut when it is read.
-  if (sameFile(path, working()->originalFileName())) {
+  if (sameFile(path, pxaWorkingDatabase()->originalFileName())) {
     pxaTellFileFailure(L"Cannot attach", path,
                        L"it is the drawing itself, which cannot be its own external reference.");
     return {};
   }
   std::wstring why;
-  if (acdbAttachXref(working(), path.c_str(), name.c_str(), block, &why) != Acad::eOk) {
+  if (acdbAttachXref(pxaWorkingDatabase(), path.c_str(), name.c_str(), block, &why) != Acad::eOk) {
     pxaTellFileFailure(L"Cannot attach", path, why);
     return {};
   }
@@ -125,7 +123,7 @@ void bind() {
 namespace hostcmd {
 
 void xrefCommand() {
-  if (!working()) return;
+  if (!pxaWorkingDatabase()) return;
   acedInitGet(0, L"Attach Bind");
   wchar_t option[32] = L"Attach";
   const int rc = acedGetKword(L"\nEnter an option [Attach/Bind] <Attach>: ", option);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double kSameParam = 1e-9;
+constexpr double kTrimSameParam = 1e-9;
 
 // Parameters on the curve where the cutting edges cross it.
 std::vector<double> cutsOn(const AcDbCurve* curve, AcDbObjectId self,
@@ -50,10 +50,10 @@ bool trimCurve(const AcDbCurve* curve, const std::vector<double>& cuts, const Sp
   curve->getEndParam(end);
   if (curve->isClosed()) {
     std::vector<double> around;
-    for (double c : cuts) around.push_back(c >= end - kSameParam ? start : c);
+    for (double c : cuts) around.push_back(c >= end - kTrimSameParam ? start : c);
     std::sort(around.begin(), around.end());
     around.erase(std::unique(around.begin(), around.end(),
-                             [](double x, double y) { return y - x <= kSameParam; }),
+                             [](double x, double y) { return y - x <= kTrimSameParam; }),
                  around.end());
     if (around.size() < 2) return false;
     // Span k runs from edge k to edge k + 1, the last over the start to the first edge.
@@ -78,10 +78,10 @@ bool trimCurve(const AcDbCurve* curve, const std::vector<double>& cuts, const Sp
   // Edges at the ends count too: an end piece between an edge and the end goes whole.
   std::vector<double> bounds{start};
   for (double c : cuts)
-    if (c > bounds.back() + kSameParam && c < end - kSameParam) bounds.push_back(c);
+    if (c > bounds.back() + kTrimSameParam && c < end - kTrimSameParam) bounds.push_back(c);
   bounds.push_back(end);
   const bool crossed = std::any_of(cuts.begin(), cuts.end(), [&](double c) {
-    return c >= start - kSameParam && c <= end + kSameParam;
+    return c >= start - kTrimSameParam && c <= end + kTrimSameParam;
   });
   if (!crossed) return false;
   // Cut where the spans change between going and staying; the pieces then alternate.
@@ -111,8 +111,8 @@ bool trimCurve(const AcDbCurve* curve, const std::vector<double>& cuts, const Sp
 
 // Whether a parameter lies within a span (over the start of a closed curve).
 bool within(double param, double from, double to, double period) {
-  if (param < from - kSameParam) param += period;
-  return param >= from - kSameParam && param <= to + kSameParam;
+  if (param < from - kTrimSameParam) param += period;
+  return param >= from - kTrimSameParam && param <= to + kTrimSameParam;
 }
 
 // The curve's pieces left by the test (none when nothing of it is left); false when no edge

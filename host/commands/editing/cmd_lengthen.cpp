@@ -48,7 +48,7 @@ double newLength(double length) {
   return length;
 }
 
-double planDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
+double lengthenPlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
@@ -61,7 +61,7 @@ bool lengthenAt(AcDbObjectId id, const AcGePoint3d& pick) {
   AcGePoint3d start, end;
   curve->getStartPoint(start);
   curve->getEndPoint(end);
-  const bool atEnd = planDistance(pick, end) < planDistance(pick, start);
+  const bool atEnd = lengthenPlanDistance(pick, end) < lengthenPlanDistance(pick, start);
   if (AcDbLine* line = AcDbLine::cast(curve.get())) {
     const AcGeVector3d along = (end - start).normal();
     return atEnd ? line->setEndPoint(start + along * target) == Acad::eOk

@@ -80,7 +80,7 @@ bool askDistance() {
   }
 }
 
-double planDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
+double offsetPlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
@@ -90,7 +90,7 @@ double nearness(const AcDbVoidPtrArray& curves, const AcGePoint3d& p) {
   for (int i = 0; i < curves.length(); ++i) {
     AcGePoint3d on;
     if (static_cast<AcDbCurve*>(curves[i])->getClosestPointTo(p, on) == Acad::eOk)
-      best = std::min(best, planDistance(on, p));
+      best = std::min(best, offsetPlanDistance(on, p));
   }
   return best;
 }
@@ -205,7 +205,7 @@ void offsetCommand() {
       if (through) {
         AcGePoint3d on;
         curve->getClosestPointTo(side, on, true);
-        d = planDistance(on, side);
+        d = offsetPlanDistance(on, side);
       }
       if (d > 0) step.made = offsetToward(curve.get(), d, side);
     }

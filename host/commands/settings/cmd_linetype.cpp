@@ -23,8 +23,6 @@ namespace {
 
 constexpr const wchar_t* kDefaultFile = L"acadiso.lin";
 
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
-
 // The linetype file asked for, found on the support path; empty when cancelled or not found.
 std::string askLinetypeFile() {
   std::wstring name;
@@ -69,7 +67,7 @@ void load() {
   if (path.empty()) return;
   PxaLinetypeLoad result;
   const Acad::ErrorStatus es = pxaLoadLinetypes(
-      working(),
+      pxaWorkingDatabase(),
       [&](const std::wstring& name) { return acutWcMatch(name.c_str(), names.c_str()) == RTNORM; },
       path, result);
   if (es == Acad::eKeyNotFound)
@@ -86,7 +84,7 @@ void setCurrent() {
   wchar_t text[256];
   if (acedGetString(1, L"\nSpecify linetype name <BYLAYER>: ", text) != RTNORM) return;
   std::wstring name = text[0] ? text : L"BYLAYER";
-  AcDbDatabase* db = working();
+  AcDbDatabase* db = pxaWorkingDatabase();
   AcDbObjectId id;
   if (rxEqualNoCase(name, L"BYLAYER"))
     id = db->byLayerLinetype();
@@ -112,7 +110,7 @@ void setCurrent() {
 namespace hostcmd {
 
 void linetypeCommand() {
-  if (!working()) return;
+  if (!pxaWorkingDatabase()) return;
   acutPrintf(L"\nCurrent line type set to: %ls", pxaFormatSysVar(L"CELTYPE").c_str());
   for (;;) {
     wchar_t kw[16];

@@ -11,19 +11,17 @@
 
 namespace {
 
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
-
 void bindLineweight() {
   pxaBindSysVar(L"CELWEIGHT",
                 {[](resbuf& v) {
-                   if (!working()) return false;
-                   v.resval.rint = static_cast<short>(working()->celweight());
+                   if (!pxaWorkingDatabase()) return false;
+                   v.resval.rint = static_cast<short>(pxaWorkingDatabase()->celweight());
                    return true;
                  },
                  [](const resbuf& v) {
                    if (!pxaIsLineWeight(v.resval.rint)) return false;
-                   return !working() ||
-                          working()->setCelweight(static_cast<AcDb::LineWeight>(v.resval.rint)) ==
+                   return !pxaWorkingDatabase() ||
+                          pxaWorkingDatabase()->setCelweight(static_cast<AcDb::LineWeight>(v.resval.rint)) ==
                               Acad::eOk;
                  }},
                 true);
@@ -36,8 +34,8 @@ const bool bound = (bindLineweight(), true);
 namespace hostcmd {
 
 void lweightCommand() {
-  if (!working()) return;
-  acutPrintf(L"\nCurrent lineweight: %ls", pxaLineWeightText(working()->celweight()).c_str());
+  if (!pxaWorkingDatabase()) return;
+  acutPrintf(L"\nCurrent lineweight: %ls", pxaLineWeightText(pxaWorkingDatabase()->celweight()).c_str());
   for (;;) {
     wchar_t text[64];
     acedInitGet(0, L"?");
@@ -57,7 +55,7 @@ void lweightCommand() {
       acutPrintf(L"\nInvalid lineweight.");
       continue;
     }
-    working()->setCelweight(weight);
+    pxaWorkingDatabase()->setCelweight(weight);
     return;
   }
 }

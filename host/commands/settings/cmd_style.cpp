@@ -21,8 +21,6 @@
 
 namespace {
 
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
-
 std::wstring styleName(AcDbObjectId id) {
   Opened<AcDbTextStyleTableRecord> style(id, AcDb::kForRead);
   const wchar_t* name = nullptr;
@@ -32,8 +30,8 @@ std::wstring styleName(AcDbObjectId id) {
 
 AcDbObjectId styleNamed(const wchar_t* name) {
   AcDbObjectId id;
-  if (!working()) return id;
-  Opened<AcDbTextStyleTable> table(working()->textStyleTableId(), AcDb::kForRead);
+  if (!pxaWorkingDatabase()) return id;
+  Opened<AcDbTextStyleTable> table(pxaWorkingDatabase()->textStyleTableId(), AcDb::kForRead);
   if (table) table->getAt(name, id);
   return id;
 }
@@ -41,31 +39,31 @@ AcDbObjectId styleNamed(const wchar_t* name) {
 void bindTextVariables() {
   pxaBindSysVar(L"TEXTSTYLE",
                 {[](resbuf& v) {
-                   if (!working()) return false;
-                   std::wstring name = styleName(working()->textstyle());
+                   if (!pxaWorkingDatabase()) return false;
+                   std::wstring name = styleName(pxaWorkingDatabase()->textstyle());
                    v.resval.rstring = new wchar_t[name.size() + 1];
                    std::wmemcpy(v.resval.rstring, name.c_str(), name.size() + 1);
                    return true;
                  },
                  [](const resbuf& v) {
-                   if (!working()) return true;
+                   if (!pxaWorkingDatabase()) return true;
                    AcDbObjectId id = styleNamed(v.resval.rstring);
-                   return !id.isNull() && working()->setTextstyle(id) == Acad::eOk;
+                   return !id.isNull() && pxaWorkingDatabase()->setTextstyle(id) == Acad::eOk;
                  }},
                 true);
   pxaBindSysVar(L"TEXTSIZE",
                 {[](resbuf& v) {
-                   if (!working()) return false;
-                   v.resval.rreal = working()->textsize();
+                   if (!pxaWorkingDatabase()) return false;
+                   v.resval.rreal = pxaWorkingDatabase()->textsize();
                    return true;
                  },
                  [](const resbuf& v) {
-                   return !working() || working()->setTextsize(v.resval.rreal) == Acad::eOk;
+                   return !pxaWorkingDatabase() || pxaWorkingDatabase()->setTextsize(v.resval.rreal) == Acad::eOk;
                  }},
                 true);
 }
 
-const bool bound = (bindTextVariables(), true);
+const bool textVariablesBound = (bindTextVariables(), true);
 
 // A font answer: a shape font file ("txt", "gbenor.shx"), a TrueType file ("simhei.ttf") or a
 // TrueType face ("黑体"). True for a shape font.
@@ -153,7 +151,7 @@ bool askStyle(AcDbTextStyleTableRecord* style) {
 namespace hostcmd {
 
 void styleCommand() {
-  AcDbDatabase* db = working();
+  AcDbDatabase* db = pxaWorkingDatabase();
   if (!db) return;
   std::wstring current = styleName(db->textstyle());
   wchar_t prompt[160], name[256];

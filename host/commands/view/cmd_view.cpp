@@ -64,7 +64,7 @@ bool seenExtents(AcDbExtents& seen) {
 
 // Extents are shown with this part of their size free at each side, so that wide lines and
 // hatches at the edge are whole.
-constexpr double kExtentsMargin = 0.03;
+constexpr double kViewExtentsMargin = 0.03;
 
 // The views that ZOOM Previous goes back to, the latest last.
 struct SavedView {
@@ -167,7 +167,7 @@ void zoomToExtents(const AcDbExtents& ext) {
     view.setCentre(ext.minPoint().x, ext.minPoint().y);
     return;
   }
-  const double margin = kExtentsMargin * std::fmax(w, h);
+  const double margin = kViewExtentsMargin * std::fmax(w, h);
   view.zoomWindow(ext.minPoint().x - margin, ext.minPoint().y - margin, ext.maxPoint().x + margin,
                   ext.maxPoint().y + margin);
 }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr COLORREF kListBackground = RGB(255, 240, 255);
 
-constexpr ListColumn kColumns[] = {{L"图层名", 16}, {L"颜  色", 8}, {L"线  型", 10}};
+constexpr ListColumn kMakeLayerColumns[] = {{L"图层名", 16}, {L"颜  色", 8}, {L"线  型", 10}};
 
 }  // namespace
 
@@ -38,7 +38,7 @@ BOOL CMakeLayDlg::OnInitDialog() {
   DDX_Control(&bind, kList, list_);
   list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT |
                          LVS_EX_HEADERDRAGDROP);
-  insertListColumns(list_, kColumns, L"1");
+  insertListColumns(list_, kMakeLayerColumns, L"1");
   list_.SetTextBkColor(kListBackground);
   list_.SetBkColor(kListBackground);
   LoadTableRows();

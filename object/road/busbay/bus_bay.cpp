@@ -9,6 +9,7 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/ed/command.h"
+#include "host/ge/pi.h"
 #include "object/road/road_layers/road_layers.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_editing.h"
@@ -18,8 +19,6 @@
 
 namespace object {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 AcGePoint3d polar(const AcGePoint3d& p, double angle, double d) {
   AcGePoint3d q;

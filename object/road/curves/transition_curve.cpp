@@ -6,13 +6,12 @@
 #include <numbers>
 
 #include "host/db/polyline.h"
+#include "host/ge/pi.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/points.h"
 
 namespace object {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 AcGePoint3d flat(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0); }
 

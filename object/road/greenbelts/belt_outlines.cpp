@@ -9,6 +9,7 @@
 #include "host/ed/ssget.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
+#include "host/ge/pi.h"
 #include "object/road/greenbelts/green_belts.h"
 #include "object/road/junctions/line_ops.h"
 #include "object/road/road_layers/road_layers.h"
@@ -21,8 +22,6 @@
 
 namespace object {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // The number of a green line's tag: the text less its side suffix.
 double tagNumber(const CString& tag) {

@@ -8,6 +8,7 @@
 #include "host/db/opened.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
+#include "host/ge/pi.h"
 #include "object/road/junctions/line_ops.h"
 #include "object/road/junctions/sight_cut.h"
 #include "object/road/parameters/road_parm.h"
@@ -20,8 +21,7 @@
 namespace object {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180;
+constexpr double kCornerDegree = kPi / 180;
 constexpr double kMinimumRadius = 5;
 
 // The change of the radius by the angle between the lines: each band above the previous
@@ -159,7 +159,7 @@ bool apart(const AcDbExtents& a, const AcDbExtents& b) {
 double radiusChangeForAngle(double h) {
   if (h <= 0) return 0;
   for (const AngleBand& band : kAngleBands)
-    if (h <= band.ceiling * kDegree + 1e-12) return band.change;
+    if (h <= band.ceiling * kCornerDegree + 1e-12) return band.change;
   return kAngleBands[std::size(kAngleBands) - 1].change;
 }
 

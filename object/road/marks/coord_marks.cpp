@@ -8,6 +8,7 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
+#include "host/ge/pi.h"
 #include "object/road/road_layers/road_layers.h"
 #include "plandb/entities/drafting/coordinate_marker.h"
 #include "plandb/helpers/curve_editing.h"
@@ -18,8 +19,6 @@
 
 namespace object {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // True when a mark of the layer crosses the vertical segment 5 below to 5 above the point.
 bool markedAlready(const CString& layer, const AcGePoint3d& point) {

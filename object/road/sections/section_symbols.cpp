@@ -21,7 +21,7 @@
 namespace object {
 namespace {
 
-AcGePoint3d polar(const AcGePoint3d& from, double angle, double distance) {
+AcGePoint3d symbolPolar(const AcGePoint3d& from, double angle, double distance) {
   return from + AcGeVector3d(distance * std::cos(angle), distance * std::sin(angle), 0);
 }
 
@@ -73,15 +73,15 @@ int M_MakeSectionSymbol(const AcDbCurve* road, const CString& layer, const AcGeP
   RoadStrips strips;
   if (!road || !M_GetXdata(road, L"RD-PRM", parm) || !readRoadStrips(parm, strips)) return 0;
   const double toLeft = angle + M_PI / 2, toRight = angle - M_PI / 2;
-  const AcGePoint3d redLeft = polar(foot, toLeft, strips.leftEdge(1));
-  const AcGePoint3d redRight = polar(foot, toRight, strips.rightEdge(strips.n - 2));
+  const AcGePoint3d redLeft = symbolPolar(foot, toLeft, strips.leftEdge(1));
+  const AcGePoint3d redRight = symbolPolar(foot, toRight, strips.rightEdge(strips.n - 2));
   if (!letterFor(parm, redLeft.distanceTo(redRight), automatic)) return 0;
   const CString letter = sectionsMemory().letter;
-  M_MakeSectionBar(layer, parm, redLeft, polar(redLeft, toLeft, 2 * h), h / 5, 1);
-  M_MakeSectionBar(layer, parm, redRight, polar(redRight, toRight, 2 * h), h / 5, 0);
+  M_MakeSectionBar(layer, parm, redLeft, symbolPolar(redLeft, toLeft, 2 * h), h / 5, 1);
+  M_MakeSectionBar(layer, parm, redRight, symbolPolar(redRight, toRight, 2 * h), h / 5, 0);
   const double e = angle - M_PI / 2;
-  M_MakeSectionLetter(polar(redLeft, toLeft, 1.5 * h), letter, h, e, parm, layer, 1);
-  M_MakeSectionLetter(polar(redRight, toRight, 1.5 * h), letter, h, e, parm, layer, 0);
+  M_MakeSectionLetter(symbolPolar(redLeft, toLeft, 1.5 * h), letter, h, e, parm, layer, 1);
+  M_MakeSectionLetter(symbolPolar(redRight, toRight, 1.5 * h), letter, h, e, parm, layer, 0);
   return 1;
 }
 
@@ -91,7 +91,7 @@ int M_MakeSectionLetter(const AcGePoint3d& anchor, const CString& letter, double
     side = side == 0 ? 1 : 0;
     angle -= M_PI;
   }
-  const AcGePoint3d at = polar(anchor, angle + M_PI / 2, 1.5 * h);
+  const AcGePoint3d at = symbolPolar(anchor, angle + M_PI / 2, 1.5 * h);
   auto text = std::make_unique<AcDbText>();
   text->setDatabaseDefaults();
   AcDbObjectId style;

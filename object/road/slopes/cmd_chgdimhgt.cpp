@@ -22,14 +22,14 @@
 namespace object {
 namespace {
 
-constexpr int kMostDecimals = 6;
+constexpr int kMostHeightDecimals = 6;
 
 enum EditChoice { kScaleAll = 0, kScaleArrows = 1, kScaleTexts = 2, kPrefixes = 3 };
 
 // The decimals a mark keeps: as many as its old text has after its first ".", at most 6.
 int keptDecimals(const CString& old) {
   const int dot = old.Find(L'.');
-  return dot < 0 ? 0 : std::min(old.GetLength() - dot - 1, kMostDecimals);
+  return dot < 0 ? 0 : std::min(old.GetLength() - dot - 1, kMostHeightDecimals);
 }
 
 // The mark picked, or the choice of the automatic update asked; false when the user ends.

@@ -8,6 +8,7 @@
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
 #include "host/ge/matrix3d.h"
+#include "host/ge/pi.h"
 #include "object/road/junctions/line_ops.h"
 #include "object/road/road_data/road_keys.h"
 #include "object/road/road_layers/road_layers.h"
@@ -20,7 +21,6 @@
 namespace object {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kAtEnd = 0.001;
 
 double turn(double a) {

@@ -19,7 +19,7 @@ constexpr std::intptr_t kInnerMarker = 1;
 constexpr std::intptr_t kShadowMarker = 4;
 constexpr std::intptr_t kGreenMarker = 7;
 constexpr std::intptr_t kWindowMarkers = 10000;  // plus the window record's index
-constexpr Adesk::UInt16 kRed = 1;
+constexpr Adesk::UInt16 kPlanLineRed = 1;
 constexpr Adesk::UInt16 kGreen = 3;
 constexpr double kGreenOffset = 1.5;
 constexpr double kShadowStep = 2.0;
@@ -148,7 +148,7 @@ void BuildingEntity::M_MakePlanWinLine(AcGiWorldDraw* draw, const AcGePoint3d& s
   M_Polar(s, a - M_PI / 2, w, corners[3]);
   corners[4] = corners[0];
   draw->subEntityTraits().setSelectionMarker(kWindowMarkers + index);
-  draw->subEntityTraits().setColor(kRed);
+  draw->subEntityTraits().setColor(kPlanLineRed);
   draw->geometry().polyline(5, corners);
 }
 

@@ -27,7 +27,7 @@ constexpr double kLineScaleAt35 = 6.0;
 
 AcGePoint3d flat(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0); }
 
-double planDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
+double editPlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
   return flat(a).distanceTo(flat(b));
 }
 
@@ -41,7 +41,7 @@ int PipeRun::insertPt(AcGePoint3d point) {
     const Well& down = m_.wells[k];
     const double e = p.distanceTo(flat(up.position));
     const double f = p.distanceTo(flat(down.position));
-    const double d = planDistance(up.position, down.position);
+    const double d = editPlanDistance(up.position, down.position);
     if (!(std::fabs(e + f - d) < kOnSegment && e > kEndClearance && f > kEndClearance)) continue;
 
     Well well;
@@ -122,7 +122,7 @@ Acad::ErrorStatus PipeRun::apendWells(const AcGeDoubleArray& list) {
     }
     // A run without wells has no end to compare its first group with: it takes it.
     if (g == 0 && !m_.wells.empty() &&
-        planDistance(m_.wells.back().position, w.position) <= kSameWell)
+        editPlanDistance(m_.wells.back().position, w.position) <= kSameWell)
       continue;
     m_.wells.push_back(w);
   }
@@ -146,7 +146,7 @@ int PipeRun::setPipePodu(int segment, int mode, double slope) {
   if (slope <= 0 || segment <= 0 || segment >= static_cast<int>(m_.wells.size())) return 0;
   Well& up = m_.wells[static_cast<std::size_t>(segment) - 1];
   Well& down = m_.wells[static_cast<std::size_t>(segment)];
-  const double length = planDistance(up.position, down.position);
+  const double length = editPlanDistance(up.position, down.position);
   if (length <= 0) return 0;
   double outInvert = up.outInvert;
   if (segment > 1) {

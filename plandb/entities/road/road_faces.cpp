@@ -55,7 +55,7 @@ void reserve(const Store& s, int faces, int size) {
 
 bool atPlanOrigin(const AcGePoint3d& p) { return std::fabs(p.x) < kNear && std::fabs(p.y) < kNear; }
 
-AcGePoint3d raised(const AcGePoint3d& p, double by) { return AcGePoint3d(p.x, p.y, p.z + by); }
+AcGePoint3d raisedFacePoint(const AcGePoint3d& p, double by) { return AcGePoint3d(p.x, p.y, p.z + by); }
 
 AcGeDoubleArray straight(int n) {
   AcGeDoubleArray bulges;
@@ -137,8 +137,8 @@ void AcdbPxaxgRoad::M_GetRoadFaces(const AcGePoint3dArray& pointsA, const AcGeDo
       a.length() < 2 || b.length() < 2)
     return;
   if (shell != kKerbWalls) M_AddPointToHatch(a, b, shell);
-  for (AcGePoint3d& p : a) p = raised(p, offset);
-  for (AcGePoint3d& p : b) p = raised(p, offset);
+  for (AcGePoint3d& p : a) p = raisedFacePoint(p, offset);
+  for (AcGePoint3d& p : b) p = raisedFacePoint(p, offset);
   if (const Store s = shellOf(fields(), shell); s.points)
     reserve(s, 2 * std::max(a.length(), b.length()), 3);
   // Sample i of one line pairs with sample i of the other; the longer line's surplus fans from
@@ -161,8 +161,8 @@ void AcdbPxaxgRoad::M_GetLineFaces(const AcGePoint3dArray& points, const AcGeDou
   for (int i = 1; i < samples.length(); ++i) {
     const AcGePoint3d& p = side == 0 ? samples[i - 1] : samples[i];
     const AcGePoint3d& q = side == 0 ? samples[i] : samples[i - 1];
-    M_AddPoint(p, q, raised(q, height), kKerbWalls);
-    M_AddPoint(p, raised(q, height), raised(p, height), kKerbWalls);
+    M_AddPoint(p, q, raisedFacePoint(q, height), kKerbWalls);
+    M_AddPoint(p, raisedFacePoint(q, height), raisedFacePoint(p, height), kKerbWalls);
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::intptr_t kSolidMarker = 101;
 constexpr std::intptr_t kHatchMarker = 102;
-constexpr std::uint16_t kWhite = 7;
+constexpr std::uint16_t kPlanWhite = 7;
 const wchar_t* const kDefaultPattern = L"net";
 
 // Appends one external loop per face of more than two points; the walk goes on past the others.
@@ -140,13 +140,13 @@ void AcdbPxaxgRoad::M_DrawHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& ents,
   // Drawn, the hatch works out the lines it shows itself (a pattern too fine for the view's
   // pixels fills instead); handed out, it carries them all.
   if (!draw) hatch->evaluateHatch(true);
-  hatch->setColorIndex(kWhite);
+  hatch->setColorIndex(kPlanWhite);
   if (!draw) {
     plandb::takeOwnerLayer(*hatch, *this);
     ents.append(hatch.release());
     return;
   }
-  draw->subEntityTraits().setColor(kWhite);
+  draw->subEntityTraits().setColor(kPlanWhite);
   draw->subEntityTraits().setSelectionMarker(kHatchMarker);
   plandb::drawAsPart(draw, *hatch, *this);
 }

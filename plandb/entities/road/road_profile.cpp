@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double kH = 3.5;              // text height of the profile
-constexpr double kExaggeration = 10.0;  // elevations against stations
+constexpr double kProfileExaggeration = 10.0;  // elevations against stations
 constexpr double kMargin = 2.0;         // added below and above the elevations
 constexpr double kLabelSpacing = 40.0;  // sloped distance between station labels
 constexpr std::uint16_t kProfileColour = 1;
@@ -67,7 +67,7 @@ void AcdbPxaxgRoad::M_DrawRoadSection(AcGiWorldDraw* draw, AcDbVoidPtrArray& ent
   M_GetSectionPts(pts, b);
   if (pts.isEmpty()) return;
   const Frame f = frameOf(pts);
-  auto at = [&](double s, double z) { return AcGePoint3d(b.x + s, b.y + kExaggeration * z, 0); };
+  auto at = [&](double s, double z) { return AcGePoint3d(b.x + s, b.y + kProfileExaggeration * z, 0); };
 
   AcGePoint3dArray profile;
   for (const AcGePoint3d& p : pts) profile.append(at(p.x, p.y));
@@ -116,7 +116,7 @@ void AcdbPxaxgRoad::M_getInterPoints(AcGePoint3dArray& points) const {
   if (pts.isEmpty()) return;
   const Frame f = frameOf(pts);
   for (const AcGePoint3d& p : pts)
-    points.append(AcGePoint3d(b.x + p.x, b.y + kExaggeration * f.zmin, 0));
+    points.append(AcGePoint3d(b.x + p.x, b.y + kProfileExaggeration * f.zmin, 0));
   for (int e = firstTick(f); e <= lastTick(f); ++e)
-    points.append(AcGePoint3d(b.x + f.smin, b.y + kExaggeration * e, 0));
+    points.append(AcGePoint3d(b.x + f.smin, b.y + kProfileExaggeration * e, 0));
 }

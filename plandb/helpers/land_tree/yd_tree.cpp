@@ -13,7 +13,7 @@ constexpr int kLeastColumns = 15;
 // Deeper nesting than any code standard has: the file is damaged.
 constexpr int kDeepestNesting = 64;
 
-enum ChildFlag : int { kLeaf = 0, kHasChildren = 1 };
+enum ChildFlag : int { kTreeLeaf = 0, kHasChildren = 1 };
 
 }  // namespace
 
@@ -92,7 +92,7 @@ int CYdTree::ReadNode(CArchive& ar, HTREEITEM parent, int depth) {
     m_damaged = true;  // a file cut short
     return 0;
   }
-  if (flag != kLeaf && flag != kHasChildren) return 0;
+  if (flag != kTreeLeaf && flag != kHasChildren) return 0;
 
   const int rowNumber = m_codeTable.GetSize() / m_columns;
   m_codeTable.Append(row);

@@ -6,24 +6,24 @@
 namespace pxa {
 namespace {
 
-const DialogTemplate kTemplate(117, L"数据信息设置", {});
+const DialogTemplate kSetEntDataTemplate(117, L"数据信息设置", {});
 
-plandb::KeptDialog<CSetEntData>& kept() {
+plandb::KeptDialog<CSetEntData>& keptSetEntData() {
   static plandb::KeptDialog<CSetEntData> dialog;
   return dialog;
 }
 
 }  // namespace
 
-CSetEntData::CSetEntData() : CAcUiDialog(kTemplate) {}
+CSetEntData::CSetEntData() : CAcUiDialog(kSetEntDataTemplate) {}
 
-CSetEntData* setEntDataDialog() { return kept().open(); }
+CSetEntData* setEntDataDialog() { return keptSetEntData().open(); }
 
 void ShowSetEntDataDlg() {
   ModuleResources resources;
-  kept().show();
+  keptSetEntData().show();
 }
 
-void CloseSetEntDataDlg() { kept().destroy(); }
+void CloseSetEntDataDlg() { keptSetEntData().destroy(); }
 
 }  // namespace pxa

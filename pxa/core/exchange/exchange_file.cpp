@@ -16,11 +16,12 @@
 #include "host/db/symboltable.h"
 #include "host/db/text.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/working_database.h"
 
 namespace pxa {
 namespace {
 
-AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+using plandb::workingDatabase;
 
 // The records of a table that open for reading, blocks named "*..." left out.
 template <class TableRecord>

@@ -19,6 +19,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/outlines.h"
 #include "plandb/helpers/text_styles.h"
+#include "plandb/helpers/working_database.h"
 #include "pxa/core/exchange/exchange_records.h"
 
 namespace pxa {
@@ -27,7 +28,7 @@ namespace {
 Point3 pointOf(const AcGePoint3d& p) { return {p.x, p.y, p.z}; }
 AcGePoint3d pointOf(const Point3& p) { return AcGePoint3d(p[0], p[1], p[2]); }
 
-AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+using plandb::workingDatabase;
 
 // The id of a record of the working drawing's table by name (null when missing).
 AcDbObjectId recordNamed(AcDbObjectId (AcDbDatabase::*table)() const, const CString& name) {

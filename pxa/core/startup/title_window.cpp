@@ -13,11 +13,11 @@ constexpr UINT kSplashDuration = 400;
 
 // A pop-up with a thin border and no caption, system-modal and without controls; its size is
 // the bitmap's.
-const DialogTemplate kTemplate(102, L"", {}, nullptr, DS_SYSMODAL);
+const DialogTemplate kTitleTemplate(102, L"", {}, nullptr, DS_SYSMODAL);
 
 }  // namespace
 
-title::title() : CDialog(kTemplate) { m_bitmap.LoadBitmap(kTitleBitmap); }
+title::title() : CDialog(kTitleTemplate) { m_bitmap.LoadBitmap(kTitleBitmap); }
 
 title::~title() { m_bitmap.DeleteObject(); }
 

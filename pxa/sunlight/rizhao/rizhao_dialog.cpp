@@ -8,7 +8,7 @@ namespace pxa {
 namespace {
 
 const MenuTemplate kMenu{113, {}};
-const DialogTemplate kTemplate(112, L"日照分析", {}, &kMenu);
+const DialogTemplate kRizhaoTemplate(112, L"日照分析", {}, &kMenu);
 
 plandb::KeptDialog<CRizhao>& kept() {
   static plandb::KeptDialog<CRizhao> dialog;
@@ -17,7 +17,7 @@ plandb::KeptDialog<CRizhao>& kept() {
 
 }  // namespace
 
-CRizhao::CRizhao() : CAcUiDialog(kTemplate) {}
+CRizhao::CRizhao() : CAcUiDialog(kRizhaoTemplate) {}
 
 CRizhao* rizhaoDialog() { return kept().open(); }
 

@@ -16,7 +16,7 @@
 namespace rgix {
 namespace {
 
-enum Mode { kDraw = 0, kFile = 1, kHeaders = 2 };
+enum Mode { kDraw = 0, kFileOutput = 1, kHeaders = 2 };
 
 struct FieldTableCommand {
   const wchar_t* label;
@@ -33,7 +33,7 @@ int M_OutFieldTable(CString label, CString fileName, const std::vector<int>& cat
     M_OpenFieldSetDlg(fileName, label);
     return 0;
   }
-  if (mode != kDraw && mode != kFile) return 0;
+  if (mode != kDraw && mode != kFileOutput) return 0;
   CStringArray heads, cells;
   CUIntArray sumKinds;
   CString why;
@@ -49,7 +49,7 @@ int M_OutFieldTable(CString label, CString fileName, const std::vector<int>& cat
     return 0;
   }
   if (pairs.IsEmpty() || !M_MakeFieldSetTable(pairs, sumKinds, cells, outHeads, outCells)) return 0;
-  if (mode == kFile) {
+  if (mode == kFileOutput) {
     CString path;
     int kind = 0;
     if (!M_GetTableOutFile(path, kind)) return 0;

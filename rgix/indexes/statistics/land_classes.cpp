@@ -180,7 +180,7 @@ std::vector<std::size_t> indexes(std::size_t n) {
   return order;
 }
 
-CString twoDecimals(double value) {
+CString twoDecimalText(double value) {
   CString text;
   text.Format(L"%.2f", value);
   return text;
@@ -254,8 +254,8 @@ int M_SumLandByClass(const std::vector<CString>& inputCodes, const std::vector<d
     const double whole = j == 0 || isOtherLand(classCodes[j]) ? sums[0] : sums[1];
     codes.Add(classCodes[j]);
     names.Add(classNames[j]);
-    areaTexts.Add(twoDecimals(sums[j] * 0.0001));
-    shareTexts.Add(twoDecimals(whole != 0 ? sums[j] * 100 / whole : 0));
+    areaTexts.Add(twoDecimalText(sums[j] * 0.0001));
+    shareTexts.Add(twoDecimalText(whole != 0 ? sums[j] * 100 / whole : 0));
     made = 1;
   }
   return made;

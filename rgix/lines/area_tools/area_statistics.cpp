@@ -11,6 +11,7 @@
 #include "host/db/polyline3d.h"
 #include "host/db/text.h"
 #include "host/ed/usrbrk.h"
+#include "host/ge/pi.h"
 #include "host/rx/print.h"
 #include "host/rx/rxclass.h"
 #include "host/win/progress_meter.h"
@@ -31,7 +32,6 @@
 namespace rgix {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kPeoplePerHousehold = 3.5;
 const wchar_t* const kSeparator = L"\n──────────";
 

@@ -10,7 +10,7 @@
 namespace rgix {
 namespace {
 
-constexpr Adesk::UInt16 kRed = 1;
+constexpr Adesk::UInt16 kTriangleRed = 1;
 
 bool addTriangle(const CString& layer, const AcGePoint3d* corners) {
   auto* triangle = new AcDbPolyline;
@@ -19,7 +19,7 @@ bool addTriangle(const CString& layer, const AcGePoint3d* corners) {
   triangle->setElevation(0);
   triangle->setDatabaseDefaults();
   triangle->setConstantWidth(0);
-  triangle->setColorIndex(kRed);
+  triangle->setColorIndex(kTriangleRed);
   triangle->setLayer(layer.GetString());
   if (!M_Append(triangle)) {
     delete triangle;

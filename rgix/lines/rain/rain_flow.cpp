@@ -3,10 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/ge/pi.h"
+
 namespace rgix {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // 1000 pi / 4: litres per cubic metre times the full circle's area factor.
 constexpr double kAreaFactor = 785.3981633974482;
 // Stands for 1 / (4 phi) with phi in degrees, as the hydraulic tables write it.

@@ -8,27 +8,27 @@ namespace rgix {
 namespace {
 
 // The template's 145 by 218 dialog units in pixels of its font.
-constexpr int kWidth = 218, kHeight = 354;
+constexpr int kLandCheckWidth = 218, kLandCheckHeight = 354;
 
-KeptDialog<CLandCheckDlg>& keptDialog() {
+KeptDialog<CLandCheckDlg>& keptLandCheckDialog() {
   static KeptDialog<CLandCheckDlg> kept;
   return kept;
 }
 
 }  // namespace
 
-CLandCheckDlg* M_LandCheckDlg() { return keptDialog().open(); }
+CLandCheckDlg* M_LandCheckDlg() { return keptLandCheckDialog().open(); }
 
 void LandCheck() {
-  if (keptDialog().open()) return;
-  keptDialog().show();
-  if (CLandCheckDlg* dialog = keptDialog().open()) M_MoveWindow(dialog, kWidth, kHeight);
+  if (keptLandCheckDialog().open()) return;
+  keptLandCheckDialog().show();
+  if (CLandCheckDlg* dialog = keptLandCheckDialog().open()) M_MoveWindow(dialog, kLandCheckWidth, kLandCheckHeight);
 }
 
 void LandCheckParm() {
-  if (CLandCheckDlg* dialog = keptDialog().open()) dialog->RunAction();
+  if (CLandCheckDlg* dialog = keptLandCheckDialog().open()) dialog->RunAction();
 }
 
-void M_CloseLandCheckDlg() { keptDialog().destroy(); }
+void M_CloseLandCheckDlg() { keptLandCheckDialog().destroy(); }
 
 }  // namespace rgix

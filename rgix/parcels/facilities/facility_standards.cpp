@@ -20,14 +20,14 @@ CString number(int value) {
 }
 
 // Schools: classes, floor area per pupil, minimum floor area (for nurseries the minimum land).
-struct SchoolRow {
+struct SchoolStandardRow {
   int type, classes;
   const wchar_t* perPupil;
   int minimum;
 };
 constexpr const wchar_t* kSchoolTypes[] = {L"幼托", L"小学", L"九年一贯制学校",
                                            L"初中", L"完中", L"高中"};
-constexpr SchoolRow kSchools[] = {
+constexpr SchoolStandardRow kSchools[] = {
     {0, 4, L"", 1800},      {0, 6, L"", 2700},       {0, 9, L"", 3700},      {0, 12, L"", 4700},
     {1, 12, L"10.0", 5382}, {1, 18, L"8.3", 6714},   {1, 24, L"7.9", 8464},  {1, 30, L"7.2", 9689},
     {2, 18, L"9.3", 7789},  {2, 27, L"7.9", 9867},   {2, 36, L"8.0", 13334}, {2, 45, L"7.8", 16197},
@@ -41,7 +41,7 @@ int schoolLand(int minimumFloor) { return int(minimumFloor / 0.3 * 0.01) * 100; 
 
 std::vector<FacilityStandard> schools() {
   std::vector<FacilityStandard> rows;
-  for (const SchoolRow& r : kSchools) {
+  for (const SchoolStandardRow& r : kSchools) {
     const CString type = kSchoolTypes[r.type % 6];
     CString text = type + number(r.classes) + L"班规划标准：";
     if (r.type == 0) {

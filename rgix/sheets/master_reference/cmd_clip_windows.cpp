@@ -18,6 +18,7 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/working_database.h"
 #include "rgix/sheets/master_reference/clip_windows.h"
 #include "rgix/sheets/master_reference/master_reference_commands.h"
 #include "rgix/sheets/master_reference/sheet_scale.h"
@@ -28,8 +29,6 @@ namespace rgix {
 namespace {
 
 constexpr double kWindowWidth = 265, kWindowHeight = 252;  // paper units at 1:1000
-
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
 
 // Drags one entity from the point (erased when the user cancels); RTNORM and the point.
 int dragOne(const ads_name entity, const AcGePoint3d& from, ads_point to) {
@@ -51,7 +50,7 @@ bool linkedReference(ads_name& reference) {
   AcDbHandle handle;
   AcDbObjectId id;
   if (!M_GetXrecord(L"TuzeXref", text) || !AcDbHandle::fromText(text, handle) ||
-      working()->getAcDbObjectId(id, false, handle) != Acad::eOk || id.isErased())
+      plandb::workingDatabase()->getAcDbObjectId(id, false, handle) != Acad::eOk || id.isErased())
     return false;
   Opened<AcDbBlockReference> opened(id, AcDb::kForRead);
   return opened && acdbGetAdsName(reference, id) == Acad::eOk;
@@ -108,7 +107,7 @@ void clipxref() {
     acedCommand(RTSTR, L"_.copy", RTENAME, reference, RTSTR, L"", RTPOINT, base, RTPOINT, base,
                 RTSTR, L"", RTNONE);
     ads_name copy;
-    if (acdbGetAdsName(copy, pxaLastEntity(working())) == Acad::eOk) {
+    if (acdbGetAdsName(copy, pxaLastEntity(plandb::workingDatabase())) == Acad::eOk) {
       acedCommand(RTSTR, L"_.xclip", RTENAME, copy, RTSTR, L"", RTSTR, L"n", RTSTR, L"s", RTENAME,
                   window, RTNONE);
       M_SetOsMode(32);

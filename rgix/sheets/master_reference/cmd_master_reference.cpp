@@ -16,6 +16,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/failures.h"
+#include "plandb/helpers/working_database.h"
 #include "rgix/sheets/master_reference/master_reference.h"
 #include "rgix/sheets/master_reference/master_reference_commands.h"
 
@@ -23,12 +24,10 @@ namespace rgix {
 
 namespace {
 
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
-
 // The names of the drawing's external reference blocks, in block-table order.
 std::vector<CString> xrefNames() {
   std::vector<CString> names;
-  Opened<AcDbBlockTable> blocks(working()->blockTableId(), AcDb::kForRead);
+  Opened<AcDbBlockTable> blocks(plandb::workingDatabase()->blockTableId(), AcDb::kForRead);
   if (!blocks) return names;
   for (AcDbObjectId id : blocks->recordIds()) {
     Opened<AcDbBlockTableRecord> record(id, AcDb::kForRead);
@@ -55,7 +54,7 @@ int M_SaveXrefHandle(const ads_name entity) {
 }
 
 void insxref() {
-  AcDbDatabase* db = working();
+  AcDbDatabase* db = plandb::workingDatabase();
   if (!db) return;
   const PxaFileChoice choice{TRUE,    L"DWG文件(*.dwg)|*.dwg||", L"dwg", 0,
                              nullptr, L"选择总图底板文件名"};
@@ -87,7 +86,7 @@ void insxref() {
 }
 
 void XrefToBlk() {
-  if (!working()) return;
+  if (!plandb::workingDatabase()) return;
   const std::vector<CString> names = xrefNames();
   CWnd* view = acedGetAcadFrame();
   if (names.empty() || !view) return;

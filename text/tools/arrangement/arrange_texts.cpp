@@ -7,14 +7,13 @@
 #include "host/db/attribute.h"
 #include "host/db/opened.h"
 #include "host/db/text.h"
+#include "host/ge/pi.h"
 #include "plandb/helpers/layers.h"
 #include "text/common/text_selection.h"
 #include "text/tools/texts/make_texts.h"
 
 namespace text {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 bool isText(const AcDbObject* object) { return isClassNamed(object, L"AcDbText"); }
 

@@ -9,6 +9,7 @@
 #include "host/db/polyline.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
+#include "host/ge/pi.h"
 #include "host/rx/print.h"
 #include "host/rx/resbuf.h"
 #include "host/win/file_chooser.h"
@@ -24,8 +25,6 @@
 
 namespace text {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double distance3d(const ads_point a, const ads_point b) {
   return std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +

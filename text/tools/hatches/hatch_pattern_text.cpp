@@ -1,11 +1,10 @@
 #include "text/tools/hatches/hatch_pattern_text.h"
 
 #include "host/base/cstring.h"
+#include "host/ge/pi.h"
 
 namespace text {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void replaceAll(std::wstring& line, const std::wstring& from, const std::wstring& to) {
   for (size_t at = line.find(from); at != std::wstring::npos; at = line.find(from))

@@ -12,6 +12,7 @@
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ge/circarc3d.h"
+#include "host/ge/pi.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
@@ -25,8 +26,6 @@
 
 namespace text {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 AcGePoint3d polar(const AcGePoint3d& from, double angle, double distance) {
   return AcGePoint3d(from.x + distance * std::cos(angle), from.y + distance * std::sin(angle),

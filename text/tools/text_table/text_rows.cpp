@@ -11,6 +11,7 @@
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/text.h"
+#include "host/ge/pi.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
 #include "text/common/text_selection.h"
@@ -18,10 +19,9 @@
 namespace text {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSortWidth = 15;
 
-CString twoDecimals(double value) {
+CString twoDecimalText(double value) {
   CString text;
   text.Format(L"%.2f", value);
   return text;
@@ -34,10 +34,10 @@ TextRow rowOf(const AcDbText& text) {
   row[kColumnString] = M_GetEntTextStr(&text);
   Opened<AcDbTextStyleTableRecord> style(text.textStyle(), AcDb::kForRead);
   if (style) row[kColumnStyle] = M_GetTableName(style.get());
-  row[kColumnHeight] = twoDecimals(text.height());
-  row[kColumnWidth] = twoDecimals(text.widthFactor());
-  row[kColumnRotation] = twoDecimals(text.rotation() * 180 / kPi);
-  row[kColumnOblique] = twoDecimals(text.oblique() * 180 / kPi);
+  row[kColumnHeight] = twoDecimalText(text.height());
+  row[kColumnWidth] = twoDecimalText(text.widthFactor());
+  row[kColumnRotation] = twoDecimalText(text.rotation() * 180 / kPi);
+  row[kColumnOblique] = twoDecimalText(text.oblique() * 180 / kPi);
   row[kColumnHandle] = text.handle().text().c_str();
   return row;
 }
@@ -120,7 +120,7 @@ bool applyTextString(AcDbDatabase* db, const CString& handle, const CString& str
   return static_cast<AcDbText*>(entity.get())->setTextString(string.GetString()) == Acad::eOk;
 }
 
-CString twoDecimalCell(const CString& cell) { return twoDecimals(numberOf(cell)); }
+CString twoDecimalCell(const CString& cell) { return twoDecimalText(numberOf(cell)); }
 
 void sortTextRows(std::vector<TextRow>& rows, int column, bool ascending) {
   std::stable_sort(rows.begin(), rows.end(), [column, ascending](const TextRow& a, const TextRow& b) {

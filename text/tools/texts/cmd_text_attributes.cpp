@@ -2,6 +2,7 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/prompts.h"
+#include "host/ge/pi.h"
 #include "plandb/helpers/command_input.h"
 #include "text/tools/styles/dialogs/get_style.h"
 #include "text/tools/texts/change_texts.h"
@@ -9,8 +10,6 @@
 
 namespace text {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A change asked as a real with its own prompt (Enter takes the default).
 struct RealChange {

@@ -3,6 +3,7 @@
 
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/ge/pi.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/points.h"
@@ -11,8 +12,6 @@
 
 namespace text {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void WriteTexts(int perCharacter) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();

@@ -2,6 +2,7 @@
 // "TX-TXT" and dragged into place.
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/ge/pi.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/points.h"
@@ -12,8 +13,6 @@
 
 namespace text {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The direction in which the characters of each arrangement follow one another.
 struct Arrangement {

@@ -20,9 +20,9 @@ struct FillBound {
   double upTo;
   int percent;
 };
-constexpr double kAbove = 1e300;
-constexpr FillBound kMinFill[] = {{500, 25}, {1000, 30}, {kAbove, 35}};
-constexpr FillBound kMaxFill[] = {{300, 55}, {450, 65}, {900, 70}, {kAbove, 75}};
+constexpr double kDesignAbove = 1e300;
+constexpr FillBound kMinFill[] = {{500, 25}, {1000, 30}, {kDesignAbove, 35}};
+constexpr FillBound kMaxFill[] = {{300, 55}, {450, 65}, {900, 70}, {kDesignAbove, 75}};
 
 template <std::size_t N>
 int percentOf(const FillBound (&rows)[N], double diameter) {

@@ -11,13 +11,13 @@ namespace {
 constexpr double kRight = M_PI / 2;
 constexpr double kWing = M_PI * 5 / 6;  // 150°
 
-AcGePoint3d polar(const AcGePoint3d& from, double angle, double distance) {
+AcGePoint3d labelPolar(const AcGePoint3d& from, double angle, double distance) {
   AcGePoint3d to;
   M_Polar(from, angle, distance, to);
   return to;
 }
 
-AcGePoint3d flat(AcGePoint3d p) {
+AcGePoint3d flatLabelPoint(AcGePoint3d p) {
   p.z = 0;
   return p;
 }
@@ -50,37 +50,37 @@ namespace plandb {
 
 void GravityRun::M_MakeWaterWayOut(AcGiWorldDraw* draw, AcGePoint3d end, AcGePoint3d neighbour,
                                    AcCmColor colour, int marker, AcDbVoidPtrArray& entities) const {
-  const AcGePoint3d p = flat(end);
-  const double a = M_Angle(p, flat(neighbour));
+  const AcGePoint3d p = flatLabelPoint(end);
+  const double a = M_Angle(p, flatLabelPoint(neighbour));
   const double d = m_.fields.texthgt / 2;
-  const AcGePoint3d a1 = polar(p, a + kRight, d);
-  const AcGePoint3d a2 = polar(p, a - kRight, d);
+  const AcGePoint3d a1 = labelPolar(p, a + kRight, d);
+  const AcGePoint3d a2 = labelPolar(p, a - kRight, d);
   AcGePoint3dArray bar;
-  bar.append(polar(a1, a + kWing, d));
+  bar.append(labelPolar(a1, a + kWing, d));
   bar.append(a1);
   bar.append(a2);
-  bar.append(polar(a2, a - kWing, d));
+  bar.append(labelPolar(a2, a - kWing, d));
   M_MakePline(draw, bar, m_.fields.linewith, 0, colour, marker, entities);
 }
 
 void GravityRun::M_MakeWaterWayIn(AcGiWorldDraw* draw, AcGePoint3d end, AcGePoint3d neighbour,
                                   AcCmColor colour, int marker, AcDbVoidPtrArray& entities) const {
-  const AcGePoint3d p = flat(end);
-  const double a = M_Angle(p, flat(neighbour));
+  const AcGePoint3d p = flatLabelPoint(end);
+  const double a = M_Angle(p, flatLabelPoint(neighbour));
   const double h = m_.fields.texthgt;
-  const AcGePoint3d c1 = polar(p, a + kRight, h);
-  const AcGePoint3d c2 = polar(p, a - kRight, h);
+  const AcGePoint3d c1 = labelPolar(p, a + kRight, h);
+  const AcGePoint3d c2 = labelPolar(p, a - kRight, h);
   AcGePoint3dArray box;
   box.append(c1);
-  box.append(polar(c1, a + M_PI, h));
-  box.append(polar(c2, a + M_PI, h));
+  box.append(labelPolar(c1, a + M_PI, h));
+  box.append(labelPolar(c2, a + M_PI, h));
   box.append(c2);
   M_MakePline(draw, box, 0, 1, colour, marker, entities);
   // The half of the box to the right of the way into the run, filled by one wide stroke.
-  const AcGePoint3d middle = polar(p, a + M_PI, h / 2);
+  const AcGePoint3d middle = labelPolar(p, a + M_PI, h / 2);
   AcGePoint3dArray fill;
   fill.append(middle);
-  fill.append(polar(middle, a - kRight, h));
+  fill.append(labelPolar(middle, a - kRight, h));
   M_MakePline(draw, fill, h, 0, colour, marker, entities);
 }
 
@@ -95,18 +95,18 @@ void GravityRun::M_MakeCodeText(AcGiWorldDraw* draw, int index, AcCmColor colour
     // Square to the pipe, to the left seen from the end well into the run.
     const int next = index == 0 ? 1 : n - 2;
     const double invert = index == 0 ? well(0).outInvert : well(n - 1).inInvert;
-    const AcGePoint3d label = polar(p, M_Angle(p, well(next).position) + kRight, reach);
+    const AcGePoint3d label = labelPolar(p, M_Angle(p, well(next).position) + kRight, reach);
     M_MakeHgtLine(draw, index, invert, invert, p, label, colour, marker, entities);
     return;
   }
   // Outside the bend of the two pipes; left of the flow where they run straight on.
-  const AcGePoint3d u1 = polar(p, M_Angle(p, well(index - 1).position), 1);
-  const AcGePoint3d u2 = polar(p, M_Angle(p, well(index + 1).position), 1);
+  const AcGePoint3d u1 = labelPolar(p, M_Angle(p, well(index - 1).position), 1);
+  const AcGePoint3d u2 = labelPolar(p, M_Angle(p, well(index + 1).position), 1);
   const AcGePoint3d middle((u1.x + u2.x) / 2, (u1.y + u2.y) / 2, 0);
   const bool straight = std::hypot(middle.x - p.x, middle.y - p.y) < 1e-9;
   const double a =
       straight ? normalized(M_Angle(well(index - 1).position, p) + kRight) : M_Angle(middle, p);
-  M_MakeHgtLine(draw, index, well(index).inInvert, well(index).outInvert, p, polar(p, a, reach),
+  M_MakeHgtLine(draw, index, well(index).inInvert, well(index).outInvert, p, labelPolar(p, a, reach),
                 colour, marker, entities);
 }
 
@@ -126,7 +126,7 @@ void GravityRun::M_MakeHgtLine(AcGiWorldDraw* draw, int index, double upper, dou
   const double a = M_Angle(well, label);
   // Level from the label point, away from the well.
   const double endX = label.x >= well.x ? label.x + underline : label.x - underline;
-  M_MakePline(draw, flat(well), flat(label), AcGePoint3d(endX, label.y, 0), colour, marker,
+  M_MakePline(draw, flatLabelPoint(well), flatLabelPoint(label), AcGePoint3d(endX, label.y, 0), colour, marker,
               entities);
   const double centre = (label.x + endX) / 2;
   makeText(draw, AcGePoint3d(centre - w1 / 2, label.y + 0.5 * h, 0), s1, h, 0, 1.0, marker, colour,
@@ -136,7 +136,7 @@ void GravityRun::M_MakeHgtLine(AcGiWorldDraw* draw, int index, double upper, dou
              colour, entities);
   // Opposite the label, nearer the well when the label lies below it.
   const double back = a >= M_PI && a < 2 * M_PI ? 1.5 * h : 2.5 * h;
-  makeText(draw, polar(well, a + M_PI, back),
+  makeText(draw, labelPolar(well, a + M_PI, back),
            numberText(m_.wells[static_cast<std::size_t>(index)].number), h, 0, 1.0, marker, colour,
            entities);
 }
@@ -151,7 +151,7 @@ void AcdbPxaxgSupwt::M_MakeCodeText(AcGiWorldDraw* draw, int index, AcCmColor co
   const double a = index < n - 1 ? M_Angle(position(index), position(index + 1))
                                  : M_Angle(position(n - 2), position(n - 1));
   const double h = m_.fields.texthgt;
-  makeText(draw, polar(position(index), a + kRight, 1.5 * h),
+  makeText(draw, labelPolar(position(index), a + kRight, 1.5 * h),
            numberText(m_.wells[static_cast<std::size_t>(index)].number), h, 0, 1.0, marker, colour,
            entities);
 }

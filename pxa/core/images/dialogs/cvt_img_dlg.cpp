@@ -13,10 +13,10 @@
 namespace pxa {
 
 namespace {
-constexpr const wchar_t* kFilter =
+constexpr const wchar_t* kImageFilter =
     L"JPG文件|*.JPG|TIF文件|*.TIF|GIF文件|*.GIF|PNG文件|*.PNG|BMP文件|*.BMP||";
 
-ControlTemplate label(const wchar_t* text) {
+ControlTemplate imageLabel(const wchar_t* text) {
   return {IDC_STATIC, ControlKind::Static, text, 0, {}, {LayoutHint::kNewRow}};
 }
 }  // namespace
@@ -25,13 +25,13 @@ const DialogTemplate CCvtImgDlg::kTemplate{
     22202,
     L"图像格式转换",
     {
-        label(L"源图像文件:"),
+        imageLabel(L"源图像文件:"),
         {kSources, ControlKind::Edit, L"", ES_READONLY, {}, {LayoutHint::kSameRow, 30}},
         {kChooseSources, ControlKind::Button, L"..", 0, {}, {LayoutHint::kSameRow}},
-        label(L"输出文件夹:"),
+        imageLabel(L"输出文件夹:"),
         {kFolder, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 30}},
         {kChooseFolder, ControlKind::Button, L"..", 0, {}, {LayoutHint::kSameRow}},
-        label(L"输出图像格式:"),
+        imageLabel(L"输出图像格式:"),
         {kFormat, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST, {}, {LayoutHint::kSameRow, 12}},
         {kConvert, ControlKind::Button, L"转换", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
         {IDCANCEL, ControlKind::Button, L"取消", 0, {}, {LayoutHint::kSameRow}},
@@ -73,7 +73,7 @@ const MessageMap& CCvtImgDlg::GetMessageMap() const {
 void CCvtImgDlg::OnSelectSources() {
   UpdateData(TRUE);
   CFileDialog chooser(TRUE, L"*.BMP", nullptr,
-                      OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, kFilter, this);
+                      OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, kImageFilter, this);
   CString names;
   if (chooser.DoModal() == IDOK) {
     m_files.clear();

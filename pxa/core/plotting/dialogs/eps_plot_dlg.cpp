@@ -30,7 +30,7 @@ namespace {
 constexpr double kLargestScale = 1000000;
 constexpr plandb::PlotProgressCaptions kProgressCaptions{L"打印进度", L"打印进度"};
 
-plandb::KeptDialog<CEpsPlotDlg>& kept() {
+plandb::KeptDialog<CEpsPlotDlg>& keptEpsPlot() {
   static plandb::KeptDialog<CEpsPlotDlg> dialog;
   return dialog;
 }
@@ -265,18 +265,18 @@ void CEpsPlotDlg::OnPreview() {
   ShowWindow(SW_SHOW);
 }
 
-CEpsPlotDlg* epsPlotDialog() { return kept().open(); }
+CEpsPlotDlg* epsPlotDialog() { return keptEpsPlot().open(); }
 
 void ShowEpsPlotDlg() {
   if (epsPlotDialog()) return;
   {
     ModuleResources resources;
-    kept().show();
+    keptEpsPlot().show();
   }
   if (CFrameWnd* frame = acedGetAcadFrame()) frame->focusCommandLine();
 }
 
-void CloseEpsPlotDlg() { kept().destroy(); }
+void CloseEpsPlotDlg() { keptEpsPlot().destroy(); }
 
 const EpsPlotFields& rememberedEpsPlotFields() { return remembered(); }
 

@@ -12,7 +12,7 @@ constexpr int kStop = 141;
 constexpr int kStatus = 148;
 constexpr UINT kIcon = 103;
 
-const DialogTemplate kTemplate(104, L"查杀ACAD不能炸开病毒",
+const DialogTemplate kKillVirusTemplate(104, L"查杀ACAD不能炸开病毒",
                                {{IDOK, ControlKind::Button, L"开始查毒", BS_DEFPUSHBUTTON},
                                 {kStop, ControlKind::Button, L"停止查毒"},
                                 {IDCANCEL, ControlKind::Button, L"退    出"},
@@ -38,7 +38,7 @@ CString countsText(const wchar_t* format, int found, int deleted) {
 
 }  // namespace
 
-CKillacadDlg::CKillacadDlg() : CDialog(kTemplate) {}
+CKillacadDlg::CKillacadDlg() : CDialog(kKillVirusTemplate) {}
 
 CKillacadDlg::~CKillacadDlg() { m_worker.stop(); }
 

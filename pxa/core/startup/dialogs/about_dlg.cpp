@@ -11,7 +11,7 @@ constexpr int kPicture = 137;
 constexpr int kText = 148;
 constexpr UINT kAboutBitmap = 106;
 
-const DialogTemplate kTemplate(105, L"版本信息",
+const DialogTemplate kAboutTemplate(105, L"版本信息",
                                {{kText, ControlKind::Static, L""},
                                 {kPicture, ControlKind::Picture, L""},
                                 {IDOK, ControlKind::Button, L"关闭", BS_DEFPUSHBUTTON}});
@@ -20,7 +20,7 @@ constexpr const wchar_t* kRule = L"───────────────
 
 }  // namespace
 
-CAbout::CAbout() : CDialog(kTemplate) {}
+CAbout::CAbout() : CDialog(kAboutTemplate) {}
 
 // The organisations and contacts are examples: the system names no real one.
 const std::vector<CString>& CAbout::textLines() {

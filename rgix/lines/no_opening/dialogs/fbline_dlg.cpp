@@ -7,7 +7,7 @@
 namespace rgix {
 namespace {
 
-using D = CFblineDlg;
+using FblineDlg = CFblineDlg;
 
 // A row head and its four edit boxes.
 std::vector<ControlTemplate> gridRow(const wchar_t* head, int row) {
@@ -15,12 +15,12 @@ std::vector<ControlTemplate> gridRow(const wchar_t* head, int row) {
   controls.emplace_back(IDC_STATIC, ControlKind::Static, head, 0, std::vector<CString>{},
                         LayoutHint{LayoutHint::kNewRow, 8});
   for (int column = 0; column < 4; ++column)
-    controls.emplace_back(D::kCells[row * 4 + column], ControlKind::Edit, L"", 0,
+    controls.emplace_back(FblineDlg::kCells[row * 4 + column], ControlKind::Edit, L"", 0,
                           std::vector<CString>{}, LayoutHint{LayoutHint::kSameRow, 8});
   return controls;
 }
 
-std::vector<ControlTemplate> templateControls() {
+std::vector<ControlTemplate> fblineControls() {
   std::vector<ControlTemplate> all;
   all.emplace_back(IDC_STATIC, ControlKind::GroupBox, L"机动车出入口距道路交叉口距离(m)");
   all.emplace_back(IDC_STATIC, ControlKind::Static, L"", 0, std::vector<CString>{},
@@ -33,9 +33,9 @@ std::vector<ControlTemplate> templateControls() {
     auto cells = gridRow(head, row++);
     all.insert(all.end(), cells.begin(), cells.end());
   }
-  all.emplace_back(D::kToArcEnds, ControlKind::RadioButton, L"到弯道圆弧端点", WS_GROUP,
+  all.emplace_back(FblineDlg::kToArcEnds, ControlKind::RadioButton, L"到弯道圆弧端点", WS_GROUP,
                    std::vector<CString>{}, LayoutHint{LayoutHint::kNewRow});
-  all.emplace_back(D::kToTangents, ControlKind::RadioButton, L"到弯道圆弧切线交点");
+  all.emplace_back(FblineDlg::kToTangents, ControlKind::RadioButton, L"到弯道圆弧切线交点");
   all.emplace_back(IDOK, ControlKind::Button, L"确定", BS_DEFPUSHBUTTON, std::vector<CString>{},
                    LayoutHint{LayoutHint::kNewRow});
   all.emplace_back(IDCANCEL, ControlKind::Button, L"取消");
@@ -44,7 +44,7 @@ std::vector<ControlTemplate> templateControls() {
 
 }  // namespace
 
-const DialogTemplate CFblineDlg::kTemplate{1172, L"禁止开口线参数设置", templateControls()};
+const DialogTemplate CFblineDlg::kTemplate{1172, L"禁止开口线参数设置", fblineControls()};
 
 int CFblineDlg::ReadParams() {
   ExitLineParams params;

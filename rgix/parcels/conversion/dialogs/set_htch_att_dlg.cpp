@@ -24,7 +24,7 @@
 namespace rgix {
 namespace {
 
-KeptDialog<CSetHtchAttDlg>& keptDialog() {
+KeptDialog<CSetHtchAttDlg>& keptConversionDialog() {
   static KeptDialog<CSetHtchAttDlg> kept;
   return kept;
 }
@@ -156,10 +156,10 @@ void CSetHtchAttDlg::assignOldBlocks(int convertCodes) {
   }
 }
 
-CSetHtchAttDlg* conversionDialog() { return keptDialog().open(); }
+CSetHtchAttDlg* conversionDialog() { return keptConversionDialog().open(); }
 
-void M_ShowSetHtchAttDlg() { keptDialog().show(); }
+void M_ShowSetHtchAttDlg() { keptConversionDialog().show(); }
 
-void M_DestroySetHtchAttDlg() { keptDialog().destroy(); }
+void M_DestroySetHtchAttDlg() { keptConversionDialog().destroy(); }
 
 }  // namespace rgix

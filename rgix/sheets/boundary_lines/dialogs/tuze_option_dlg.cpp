@@ -19,7 +19,7 @@
 namespace rgix {
 namespace {
 
-using D = CTuzeOptionDlg;
+using TuzeDlg = CTuzeOptionDlg;
 
 constexpr const wchar_t* kShownState = L"显示";
 constexpr const wchar_t* kDictionary = L"pxa_dict";
@@ -33,24 +33,24 @@ ControlTemplate at(int id, ControlKind kind, const wchar_t* text, LayoutHint::Pl
 }
 
 // The show and hide buttons of each kind, in column order.
-constexpr int kStateButtons[kViewportKinds][2] = {{D::kRoadShow, D::kRoadHide},
-                                                  {D::kLandShow, D::kLandHide},
-                                                  {D::kTextShow, D::kTextHide},
-                                                  {D::kPlaceShow, D::kPlaceHide}};
+constexpr int kStateButtons[kViewportKinds][2] = {{TuzeDlg::kRoadShow, TuzeDlg::kRoadHide},
+                                                  {TuzeDlg::kLandShow, TuzeDlg::kLandHide},
+                                                  {TuzeDlg::kTextShow, TuzeDlg::kTextHide},
+                                                  {TuzeDlg::kPlaceShow, TuzeDlg::kPlaceHide}};
 
-std::vector<ControlTemplate> templateControls() {
+std::vector<ControlTemplate> tuzeOptionControls() {
   using P = LayoutHint;
   const ControlKind button = ControlKind::Button;
   std::vector<ControlTemplate> all = {
-      {D::kList, ControlKind::ListCtrl, L"", 0, {}, {P::kAuto, 60, 14}}};
+      {TuzeDlg::kList, ControlKind::ListCtrl, L"", 0, {}, {P::kAuto, 60, 14}}};
   for (int kind = 0; kind < kViewportKinds; ++kind) {
-    all.push_back(at(IDC_STATIC, ControlKind::GroupBox, D::kKindKeys[kind],
+    all.push_back(at(IDC_STATIC, ControlKind::GroupBox, TuzeDlg::kKindKeys[kind],
                      kind == 0 ? P::kNewColumn : P::kNewRow));
     all.push_back(at(kStateButtons[kind][0], button, kShownState, P::kNewRow));
     all.push_back(at(kStateButtons[kind][1], button, kHiddenState, P::kSameRow));
   }
   for (const ControlTemplate& last :
-       {at(D::kExport, button, L"输出", P::kNewRow), at(D::kImport, button, L"输入", P::kSameRow),
+       {at(TuzeDlg::kExport, button, L"输出", P::kNewRow), at(TuzeDlg::kImport, button, L"输入", P::kSameRow),
         at(IDOK, button, L"确定", P::kSameRow, BS_DEFPUSHBUTTON),
         at(IDCANCEL, button, L"取消", P::kSameRow)})
     all.push_back(last);
@@ -80,21 +80,21 @@ std::vector<CString> layerNames() {
 
 }  // namespace
 
-const DialogTemplate CTuzeOptionDlg::kTemplate{157, L"图层显示设置", templateControls()};
+const DialogTemplate CTuzeOptionDlg::kTemplate{157, L"图层显示设置", tuzeOptionControls()};
 
 const MessageMap& CTuzeOptionDlg::GetMessageMap() const {
   static const MessageMap map = {
-      onClicked(kRoadShow, &D::onState<0, false>),
-      onClicked(kRoadHide, &D::onState<0, true>),
-      onClicked(kLandShow, &D::onState<1, false>),
-      onClicked(kLandHide, &D::onState<1, true>),
-      onClicked(kTextShow, &D::onState<2, false>),
-      onClicked(kTextHide, &D::onState<2, true>),
-      onClicked(kPlaceShow, &D::onState<3, false>),
-      onClicked(kPlaceHide, &D::onState<3, true>),
-      onClicked(kExport, &D::OnExport),
-      onClicked(kImport, &D::OnImport),
-      onEvent(Event::ColumnClick, kList, &D::OnColumnClick),
+      onClicked(kRoadShow, &TuzeDlg::onState<0, false>),
+      onClicked(kRoadHide, &TuzeDlg::onState<0, true>),
+      onClicked(kLandShow, &TuzeDlg::onState<1, false>),
+      onClicked(kLandHide, &TuzeDlg::onState<1, true>),
+      onClicked(kTextShow, &TuzeDlg::onState<2, false>),
+      onClicked(kTextHide, &TuzeDlg::onState<2, true>),
+      onClicked(kPlaceShow, &TuzeDlg::onState<3, false>),
+      onClicked(kPlaceHide, &TuzeDlg::onState<3, true>),
+      onClicked(kExport, &TuzeDlg::OnExport),
+      onClicked(kImport, &TuzeDlg::OnImport),
+      onEvent(Event::ColumnClick, kList, &TuzeDlg::OnColumnClick),
   };
   return map;
 }

@@ -1,6 +1,7 @@
 #include "text/tools/text_table/dialogs/chgtxt.h"
 
 #include "host/db/hostappservices.h"
+#include "host/ge/pi.h"
 #include "host/win/data_exchange.h"
 #include "host/win/file_chooser.h"
 #include "host/win/menu.h"
@@ -12,7 +13,6 @@
 namespace text {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const wchar_t* kDrawingFilter = L"DWG(*.dwg)|*.dwg|所有文件(*.*)|*.*||";
 constexpr const wchar_t* kTextFilter = L"文本文件(*.txt)|*.txt|所有文件(*.*)|*.*||";
 

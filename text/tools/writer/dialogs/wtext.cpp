@@ -9,6 +9,7 @@
 #include "host/db/text.h"
 #include "host/ed/entsel.h"
 #include "host/ed/prompts.h"
+#include "host/ge/pi.h"
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registration.h"
@@ -20,7 +21,6 @@
 namespace text {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kListColour = RGB(255, 240, 255);
 
 CString twoDecimals(double value) {
