@@ -7,7 +7,6 @@ PXA_RX_DEFINE_DESC(AcdbPxaxgGreen)
 namespace {
 
 constexpr double kLeastPatternScale = 0.0001;
-constexpr int kLastGradient = 8;
 
 }  // namespace
 
@@ -145,7 +144,7 @@ Acad::ErrorStatus AcdbPxaxgGreen::setData(int index, double value, unsigned long
     case 0: m_patnm = text; break;
     case 1: m_patang = std::max(value, 0.0); break;
     case 2: m_patscale = std::max(value, kLeastPatternScale); break;
-    case 3: m_gradientnm = low8 > kLastGradient ? 0 : low8; break;
+    case 3: m_gradientnm = low8 > plandb::kLastAreaGradient ? 0 : low8; break;
     case 4: m_colorangle = std::max(value, 0.0); break;
     case 5:
     case 6:

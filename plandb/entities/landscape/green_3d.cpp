@@ -11,11 +11,10 @@
 
 namespace {
 
-constexpr double kSampleStep = 2.0;
 constexpr double kKerbWidth = 0.25, kKerbHeight = 0.25;
 constexpr double kSurfaceLift = 0.01;
 constexpr std::uint16_t kSurfaceColour = 3;
-constexpr std::intptr_t kKerbMarker = 0, kSurfaceMarker = 0;
+constexpr std::intptr_t kKerbMarker = 0, kLawnSurfaceMarker = 0;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ AcGePoint3dArray AcdbPxaxgGreen::surfacePoints(AcGiViewportDraw* draw, bool with
   AcGePoint3dArray points;
   std::unique_ptr<AcDbPolyline> outline(M_GetPline());
   if (!outline) return points;
-  GetArcPlineVertex(outline.get(), kSampleStep, points);
+  GetArcPlineVertex(outline.get(), plandb::kAreaSampleStep, points);
   if (withKerb && m_viewBordflg) M_DrawBorder(draw, kKerbWidth, points, m_elev, kKerbHeight);
   return points;
 }
@@ -44,7 +43,7 @@ void AcdbPxaxgGreen::M_ViewportDraw(AcGiViewportDraw* draw) const {
   AcGeIntArray faces;
   faces.append(points.length());
   for (int i = 0; i < points.length(); ++i) faces.append(i);
-  drawHiddenEdgeShell(nullptr, points, faces, m_materialId, kSurfaceMarker);
+  drawHiddenEdgeShell(nullptr, points, faces, m_materialId, kLawnSurfaceMarker);
 }
 
 void AcdbPxaxgGreen::M_DrawBorder(AcGiViewportDraw* draw, double width,

@@ -9,7 +9,6 @@ PXA_RX_DEFINE_DESC(AcdbPxaxgGround)
 
 namespace {
 
-constexpr int kLastGradient = 8;
 constexpr double kClosingGap = 0.0001;
 
 std::unique_ptr<AcDbPolyline> closedOutline(const AcGePoint2dArray& points,
@@ -51,7 +50,7 @@ Acad::ErrorStatus AcdbPxaxgGround::gradientnm(unsigned short& value) const {
   return getField(m_gradientnm, value);
 }
 Acad::ErrorStatus AcdbPxaxgGround::setGradientnm(unsigned short value) {
-  return store(m_gradientnm, std::min<int>(value, kLastGradient));
+  return store(m_gradientnm, std::min<int>(value, plandb::kLastAreaGradient));
 }
 Acad::ErrorStatus AcdbPxaxgGround::hatchColor1(unsigned long& value) const {
   assertReadEnabled();

@@ -13,11 +13,10 @@
 
 namespace {
 
-constexpr std::intptr_t kOutlineMarker = 1, kFillMarker = 2, kSurfaceMarker = 3;
-constexpr double kSampleStep = 2.0;
+constexpr std::intptr_t kOutlineMarker = 1, kFillMarker = 2, kPavingSurfaceMarker = 3;
 constexpr double kSurfaceDrop = 0.01;
 
-CString formatted(const wchar_t* format, double value) {
+CString pavingValue(const wchar_t* format, double value) {
   CString text;
   text.Format(format, value);
   return text;
@@ -79,9 +78,9 @@ int AcdbPxaxgGround::ShowOuterLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& entiti
     if (!draw && first) {
       const std::pair<const wchar_t*, CString> xdata[] = {
           {L"name", m_name},
-          {L"elev", formatted(L"%.4f", m_elev)},
-          {L"area", formatted(L"%.4f", area)},
-          {L"cost", formatted(L"%.2f", m_cost * area * 0.0001)},
+          {L"elev", pavingValue(L"%.4f", m_elev)},
+          {L"area", pavingValue(L"%.4f", area)},
+          {L"cost", pavingValue(L"%.2f", m_cost * area * 0.0001)},
           {L"remark", m_remark},
           {L"inner", L"0"},
       };
@@ -112,7 +111,7 @@ void AcdbPxaxgGround::M_DrawHatch(AcGiViewportDraw* draw) const {
   bool outer = true;
   for (const auto& outline : m_plines) {
     AcGePoint3dArray points;
-    if (!outline || !GetArcPlineVertex(outline.get(), kSampleStep, points)) continue;
+    if (!outline || !GetArcPlineVertex(outline.get(), plandb::kAreaSampleStep, points)) continue;
     // The outer loop counter-clockwise, the holes clockwise.
     if ((M_PolyIsClockWise(points) != 0) == outer) points.reverse();
     faces.append(outer ? points.length() : -points.length());
@@ -122,7 +121,7 @@ void AcdbPxaxgGround::M_DrawHatch(AcGiViewportDraw* draw) const {
     }
     outer = false;
   }
-  drawHiddenEdgeShell(draw, vertices, faces, m_materialId, kSurfaceMarker);
+  drawHiddenEdgeShell(draw, vertices, faces, m_materialId, kPavingSurfaceMarker);
 }
 
 Acad::ErrorStatus AcdbPxaxgGround::subGetGripPoints(AcGePoint3dArray& points,

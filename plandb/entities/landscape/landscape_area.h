@@ -11,6 +11,10 @@
 
 namespace plandb {
 
+// The last gradient kind the areas know, and the step their outlines' arcs are sampled at.
+inline constexpr int kLastAreaGradient = 8;
+inline constexpr double kAreaSampleStep = 2.0;
+
 class PLANDB_API LandscapeArea : public SiteImageEntity {
  public:
   // Fits the picture over the outline's bounding box and clips it to the outline.
