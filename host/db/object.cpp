@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
@@ -34,7 +35,18 @@ AcDbErrorReportHook acdbSetErrorReportHook(AcDbErrorReportHook hook) {
 
 AcDbObject::AcDbObject() = default;
 
-AcDbObject::~AcDbObject() = default;
+namespace {
+
+// Objects changed while open for read only, whose last close counts the change. Kept apart from
+// the modified flag, which an object open for read may still carry from earlier work.
+std::unordered_set<const AcDbObject*>& changedUnderRead() {
+  static std::unordered_set<const AcDbObject*> objects;
+  return objects;
+}
+
+}  // namespace
+
+AcDbObject::~AcDbObject() { changedUnderRead().erase(this); }
 
 AcDbObject::Extras::~Extras() { acutRelRb(xdata); }
 
@@ -101,8 +113,8 @@ Acad::ErrorStatus AcDbObject::assertNotifyEnabled() const {
 Acad::ErrorStatus AcDbObject::assertReadEnabledForChange() {
   if (mode_ == AcDb::kForWrite) return assertWriteEnabled();
   if (mode_ != AcDb::kForRead) return report(Acad::eNotOpenForRead);
-  if (!modified_ && stub_) acdbUndoHistory(database())->objectOpenedForWrite(this);
-  modified_ = true;
+  if (changedUnderRead().insert(this).second && stub_)
+    acdbUndoHistory(database())->objectOpenedForWrite(this);
   return Acad::eOk;
 }
 
@@ -118,10 +130,7 @@ Acad::ErrorStatus AcDbObject::close() {
     case AcDb::kForRead:
       if (--readers_ == 0) {
         mode_ = AcDb::kNotOpen;
-        if (modified_) {
-          modified_ = false;
-          announceChange();
-        }
+        if (changedUnderRead().erase(this)) announceChange();
       }
       return Acad::eOk;
     case AcDb::kForNotify: mode_ = AcDb::kNotOpen; return Acad::eOk;

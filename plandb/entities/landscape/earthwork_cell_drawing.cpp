@@ -4,6 +4,7 @@
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/text.h"
+#include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/landscape/earthwork_cell.h"

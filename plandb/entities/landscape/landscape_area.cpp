@@ -2,6 +2,7 @@
 
 #include "host/db/extents.h"
 #include "host/db/hostappservices.h"
+#include "host/db/opened.h"
 #include "host/db/rastervariables.h"
 #include "host/gi/draw.h"
 #include "host/gi/mapper.h"
