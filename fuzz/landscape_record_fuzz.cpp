@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/db/database.h"
+#include "fuzz/plandb_classes.h"
 #include "host/db/filer/bufferfiler.h"
-#include "host/db/hostappservices.h"
 #include "plandb/entities/landscape/green.h"
 #include "plandb/entities/landscape/ground.h"
 #include "plandb/entities/landscape/pergola.h"
-#include "plandb/helpers/tests/registered_classes.h"
 
 namespace {
 
@@ -60,9 +58,7 @@ void readAs(E& entity, const std::uint8_t* data, std::size_t size, Outline outli
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  plandb::registerClassesOnce();
-  static AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  useEnablerClasses();
   return 0;
 }
 

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/db/database.h"
+#include "fuzz/plandb_classes.h"
 #include "host/db/filer/bufferfiler.h"
-#include "host/db/hostappservices.h"
 #include "plandb/entities/pipes/power.h"
 #include "plandb/entities/pipes/telec.h"
-#include "plandb/helpers/tests/registered_classes.h"
 
 namespace {
 
@@ -45,9 +43,7 @@ void readAsLine(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  plandb::registerClassesOnce();
-  static AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  useEnablerClasses();
   return 0;
 }
 

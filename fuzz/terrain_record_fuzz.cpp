@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/db/database.h"
+#include "fuzz/plandb_classes.h"
 #include "host/db/filer/bufferfiler.h"
-#include "host/db/hostappservices.h"
 #include "plandb/entities/landscape/earthwork_cell.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/entities/landscape/textured_face.h"
 #include "plandb/entities/landscape/tilted_form.h"
-#include "plandb/helpers/tests/registered_classes.h"
 
 namespace {
 
@@ -48,9 +46,7 @@ void readAs(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  plandb::registerClassesOnce();
-  static AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  useEnablerClasses();
   return 0;
 }
 
