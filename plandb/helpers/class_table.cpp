@@ -27,6 +27,7 @@
 #include "plandb/entities/pipes/power.h"
 #include "plandb/entities/pipes/telec.h"
 #include "plandb/entities/road/road.h"
+#include "plandb/entities/site/courts/courts.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 
@@ -57,11 +58,16 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaxgWall", L"AcDbEntity", L"PXAXGWALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgDixin", L"AcDbEntity", L"PXAXGDIXIN", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgDixin)},
-    {L"AcdbPxaxgFtBall", L"AcDbEntity", L"PXAXGFTBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgBkBall", L"AcDbEntity", L"PXAXGBKBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgVlBall", L"AcDbEntity", L"PXAXGVLBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgTnBall", L"AcDbEntity", L"PXAXGTNBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgBdBall", L"AcDbEntity", L"PXAXGBDBALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgFtBall", L"AcDbEntity", L"PXAXGFTBALL", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgFtBall)},
+    {L"AcdbPxaxgBkBall", L"AcDbEntity", L"PXAXGBKBALL", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgBkBall)},
+    {L"AcdbPxaxgVlBall", L"AcDbEntity", L"PXAXGVLBALL", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgVlBall)},
+    {L"AcdbPxaxgTnBall", L"AcDbEntity", L"PXAXGTNBALL", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgTnBall)},
+    {L"AcdbPxaxgBdBall", L"AcDbEntity", L"PXAXGBDBALL", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgBdBall)},
     {L"AcdbPxaxgWay", L"AcDbEntity", L"PXAXGWAY", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgForm", L"AcDbEntity", L"PXAXGFORM", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgForm)},

@@ -12,9 +12,12 @@ void M_AddPoint(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d&
   }
 }
 
-void M_DrawGetExtendPts(AcGePoint3dArray& points) {
+void M_DrawGetExtendPts(AcGePoint3dArray& points) { plandb::joinStripSegments(points, true); }
+
+void plandb::joinStripSegments(AcGePoint3dArray& points, bool closed) {
   const int segments = points.length() / 2;
-  for (int i = 0; i < segments; ++i) {
+  const int joins = closed ? segments : segments - 1;
+  for (int i = 0; i < joins; ++i) {
     const int next = (i + 1) % segments;
     // A segment of no length has no line to cross.
     if (points[2 * i].isEqualTo(points[2 * i + 1]) ||

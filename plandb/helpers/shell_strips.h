@@ -15,3 +15,10 @@ PLANDB_API void M_AddPoint(const AcGePoint3d& p1, const AcGePoint3d& p2, const A
 // their unbounded plan lines cross, with z 0; parallel neighbours stay as they are. An odd last
 // point is left alone.
 PLANDB_API void M_DrawGetExtendPts(AcGePoint3dArray& points);
+
+namespace plandb {
+
+// The same joins along an open line: the last segment stays apart from the first.
+PLANDB_API void joinStripSegments(AcGePoint3dArray& points, bool closed);
+
+}  // namespace plandb
