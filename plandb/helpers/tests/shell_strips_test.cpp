@@ -42,4 +42,23 @@ TEST(ShellStrips, SegmentsOfAClosedLineMeetWhereTheirLinesCross) {
   }
 }
 
+// The same L-shaped chain of offset segments joined as a closed loop and as an open line: only
+// the loop moves the last segment's end and the first one's start to where their lines cross.
+TEST(ShellStrips, AnOpenChainLeavesItsEndsWhereAClosedOneJoinsThem) {
+  const AcGePoint3d chain[] = {{0, 1, 0}, {9, 1, 0}, {10, 0, 0}, {10, -9, 0}};
+  struct Case {
+    bool closed;
+    AcGePoint3d first, last;
+  };
+  for (const Case& c : {Case{false, {0, 1, 0}, {10, -9, 0}}, Case{true, {10, 1, 0}, {10, 1, 0}}}) {
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& p : chain) points.append(p);
+    plandb::joinStripSegments(points, c.closed);
+    EXPECT_TRUE(points[1].isEqualTo(AcGePoint3d(10, 1, 0))) << c.closed;
+    EXPECT_TRUE(points[2].isEqualTo(AcGePoint3d(10, 1, 0))) << c.closed;
+    EXPECT_TRUE(points[0].isEqualTo(c.first)) << c.closed;
+    EXPECT_TRUE(points[3].isEqualTo(c.last)) << c.closed;
+  }
+}
+
 }  // namespace
