@@ -68,7 +68,8 @@ void Court::M_DrawArc(AcGiViewportDraw* draw, AcGeMatrix3d m, double x1, double 
 void Court::M_Draw3dPLine(AcGiViewportDraw* draw, AcGePoint3dArray points, double height,
                           double halfWidth, int marker) const {
   if (points.length() < 2) return;
-  AcGePoint3dArray left, right;
+  const int segments = points.length() - 1;
+  AcGePoint3dArray left(2 * segments), right(2 * segments);
   for (int i = 1; i < points.length(); ++i) {
     const AcGePoint3d a = courts::bands::flat(points[i - 1]), b = courts::bands::flat(points[i]);
     const double direction = M_Angle(a, b);
@@ -83,8 +84,8 @@ void Court::M_Draw3dPLine(AcGiViewportDraw* draw, AcGePoint3dArray points, doubl
   courts::M_DrawGetExtendPts(left);
   courts::M_DrawGetExtendPts(right);
   const double z = height + courts::bands::kFaceRise;
-  AcGePoint3dArray vertices;
-  AcGeIntArray faces;
+  AcGePoint3dArray vertices(6 * segments);
+  AcGeIntArray faces(8 * segments);
   for (int j = 0; j + 1 < left.length(); j += 2) {
     const AcGePoint3d ls = courts::bands::flat(left[j], z),
                       le = courts::bands::flat(left[j + 1], z),
