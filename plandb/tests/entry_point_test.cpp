@@ -35,6 +35,7 @@
 #include "plandb/entities/pipes/power.h"
 #include "plandb/entities/pipes/telec.h"
 #include "plandb/entities/road/road.h"
+#include "plandb/entities/site/courts/courts.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/registration.h"
@@ -102,6 +103,11 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaxgFace::desc(), L"PXAXGFACE", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgDixin::desc(), L"PXAXGDIXIN", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgForm::desc(), L"PXAXGFORM", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgFtBall::desc(), L"PXAXGFTBALL", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgBkBall::desc(), L"PXAXGBKBALL", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgVlBall::desc(), L"PXAXGVLBALL", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgTnBall::desc(), L"PXAXGTNBALL", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgBdBall::desc(), L"PXAXGBDBALL", 3071, L"PXAXGOBJ"},
                             {AcdbPxaTF::desc(), L"PXA_TF", 3071},
                             {AcdbPxaInfo::desc(), L"PXAINFO", 0}};
   for (const Expected& e : built) {
