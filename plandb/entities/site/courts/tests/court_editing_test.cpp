@@ -247,4 +247,37 @@ TEST_F(CourtEditing, IntersectionsAreThoseOfTheMarkings) {
   EXPECT_EQ(points.length(), 0);
 }
 
+// A line that remembers the markers it was asked with.
+class MarkerSpy : public AcDbLine {
+ public:
+  using AcDbLine::AcDbLine;
+  mutable std::vector<std::pair<std::intptr_t, std::intptr_t>> asked;
+
+ protected:
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     AcGePoint3dArray& points, std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override {
+    asked.emplace_back(thisGsMarker, otherGsMarker);
+    return AcDbLine::subIntersectWith(other, type, points, thisGsMarker, otherGsMarker);
+  }
+};
+
+// The badminton court hands the request's markers on; the others hand on 0.
+TEST_F(CourtEditing, OnlyTheBadmintonCourtPassesTheMarkersOn) {
+  AcdbPxaxgBdBall badminton;
+  AcdbPxaxgBkBall basketball;
+  struct Case {
+    const Court* court;
+    std::size_t markings;
+    std::pair<std::intptr_t, std::intptr_t> passed;
+  };
+  for (const Case& c : {Case{&badminton, 17, {7, 9}}, Case{&basketball, 27, {0, 0}}}) {
+    MarkerSpy spy(AcGePoint3d(-20, 1, 0), AcGePoint3d(20, 1, 0));
+    AcGePoint3dArray points;
+    EXPECT_EQ(c.court->intersectWith(&spy, AcDb::kOnBothOperands, points, 7, 9), Acad::eOk);
+    ASSERT_EQ(spy.asked.size(), c.markings);
+    for (const auto& m : spy.asked) EXPECT_EQ(m, c.passed);
+  }
+}
+
 }  // namespace
