@@ -194,7 +194,8 @@ TEST_F(MakeLines, TheDiameterIsTheChosenRowsOrTheKindsDefault) {
 }
 
 // A typed code makes a text linetype of its name; an empty one takes the kind's linetype of the
-// system folder, and without that file nothing is drawn.
+// system folder. Without that file, or with a code no linetype can be named by, nothing is drawn;
+// the code is remembered all the same.
 TEST_F(MakeLines, TheTextLinetypeCodeOrTheKindsSystemLinetype) {
   struct Case {
     const char* what;
@@ -202,12 +203,14 @@ TEST_F(MakeLines, TheTextLinetypeCodeOrTheKindsSystemLinetype) {
     bool withSystemFile;
     const wchar_t* linetype;  // null: nothing drawn
     int textFlag;
+    const wchar_t* kept;  // the code remembered
   };
   const Case cases[] = {
-      {"a code typed by hand", L"set 190 ZQ", true, L"ZQ", 1},
-      {"an offered code", L"choose 190 YY", true, L"YY", 1},
-      {"no code", L"set 190 \"\"", true, L"GX_YS", 0},
-      {"no code and no system file", L"set 190 \"\"", false, nullptr, 0},
+      {"a code typed by hand", L"set 190 ZQ", true, L"ZQ", 1, L"ZQ"},
+      {"an offered code", L"choose 190 YY", true, L"YY", 1, L"YY"},
+      {"no code", L"set 190 \"\"", true, L"GX_YS", 0, L""},
+      {"no code and no system file", L"set 190 \"\"", false, nullptr, 0, L""},
+      {"a code that can name no linetype", L"set 190 A<B", true, nullptr, 0, L"A<B"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,6 +221,7 @@ TEST_F(MakeLines, TheTextLinetypeCodeOrTheKindsSystemLinetype) {
     pipeline::MakeRainLine();
     const std::vector<AcDbObjectId> made = pipes<AcdbPxaxgRain>();
     ASSERT_EQ(made.size(), c.linetype ? 1u : 0u);
+    EXPECT_EQ(pipeline::networksMemory().parms[1].txtLinetype, c.kept);
     if (!c.linetype) continue;
     Opened<AcdbPxaxgRain> pipe(made[0], AcDb::kForRead);
     EXPECT_EQ(linetypeName(pipe->lntype()), c.linetype);
