@@ -8,12 +8,14 @@
 #include "host/ed/input.h"
 #include "host/rx/print.h"
 #include "pipeline/networks/networks_commands.h"
+#include "pipeline/networks/pipe_builders.h"
 #include "pipeline/networks/pipe_draw_parms.h"
 #include "pipeline/networks/tests/network_fixture.h"
 #include "pipeline/rain/rain_parm_set.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/working_database.h"
 
 namespace {
 
@@ -280,6 +282,21 @@ TEST_F(MakeLines, AnswersAreRememberedAcrossDrawingsEvenWhenNothingIsDrawn) {
       << wideToUtf8(out.text());
   EXPECT_NE(transcript().find("179 edit \"支管\""), std::string::npos) << transcript();
   EXPECT_EQ(pipeline::networksMemory().routeMode[1], 2);
+}
+
+// Without a drawing to append to, the builder deletes its pipe and answers 0.
+TEST_F(MakeLines, APipeThatCannotBeAppendedIsNotKept) {
+  AcGePoint3dArray route;
+  route.append(AcGePoint3d(0, 0, 0));
+  route.append(AcGePoint3d(10, 0, 0));
+  const pipeline::PipeDrawParms parms = pipeline::defaultDrawParms(pipeline::kNetworkKinds[0]);
+  {
+    plandb::WorkingDatabase none(nullptr);
+    EXPECT_EQ(pipeline::M_MakeDrainPipe(L"0", parms, {}, {}, 0, route, {}), 0);
+  }
+  EXPECT_TRUE(pipes<AcdbPxaxgDrain>().empty());
+  EXPECT_EQ(pipeline::M_MakeDrainPipe(L"0", parms, {}, {}, 0, route, {}), 1);
+  EXPECT_EQ(pipes<AcdbPxaxgDrain>().size(), 1u);
 }
 
 TEST_F(MakeLines, CancelInTheDialogRemembersNothing) {

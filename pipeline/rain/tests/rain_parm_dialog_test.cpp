@@ -9,6 +9,7 @@
 #include "pipeline/rain/dialogs/rain_parm_dlg.h"
 #include "pipeline/rain/rain_commands.h"
 #include "pipeline/rain/rain_parm_set.h"
+#include "plandb/helpers/rain/formula_pictures.h"
 #include "plandb/helpers/rain/rain_table.h"
 #include "plandb/helpers/tests/test_dist.h"
 
@@ -191,6 +192,29 @@ TEST_F(RainParmDialog, TheTableEditorsChangesShowAtTheNextOpening) {
   ASSERT_EQ(second.DoModal(), IDOK);
   EXPECT_GT(after.size(), 2u);
   EXPECT_EQ(after.front(), L"北京");
+}
+
+}  // namespace
+
+namespace {
+
+// The picture follows the chosen formula; an index outside 0 to 4 shows that of formula 1.
+TEST_F(RainParmDialog, ThePictureFollowsTheFormulaAndAnIndexOutsideShowsTheFirst) {
+  for (int formula : {-1, 7, 2}) {
+    CRainParmDlg dialog;
+    dialog.m_values.formula = formula;
+    actions = InspectingActions();
+    actions.lines = {L"show", L"choose 184 公式4", L"show", L"click ok"};
+    runner.clearTranscript();
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const std::string shown = transcript();
+    const std::string first = wideToUtf8(plandb::rain::rainFormulaText(formula == 2 ? 2 : 0).str());
+    const std::string fourth = wideToUtf8(plandb::rain::rainFormulaText(3).str());
+    const size_t at = shown.find("picture " + first);
+    EXPECT_NE(at, std::string::npos) << formula << "\n" << shown;
+    EXPECT_NE(shown.find("picture " + fourth, at), std::string::npos) << shown;
+    EXPECT_EQ(dialog.m_values.formula, 3);
+  }
 }
 
 }  // namespace
