@@ -30,11 +30,10 @@ int M_LoadSysLinetype(const CString& name, AcDbObjectId& id) {
   // A name the drawing has already is refused by the load; the look-up below settles it.
   if (M_GetPxaSysDir(folder))
     db->loadLineTypeFile(name.GetString(), (folder + L"acadiso.lin").GetString());
-  AcDbLinetypeTable* table = nullptr;
-  if (db->getLinetypeTable(table, AcDb::kForRead) != Acad::eOk || !table) return 0;
-  const Acad::ErrorStatus es = table->getAt(name.GetString(), id);
-  table->close();
-  return es == Acad::eOk ? 1 : 0;
+  AcDbLinetypeTable* opened = nullptr;
+  if (db->getLinetypeTable(opened, AcDb::kForRead) != Acad::eOk) return 0;
+  Opened<AcDbLinetypeTable> table(opened);
+  return table && table->getAt(name.GetString(), id) == Acad::eOk ? 1 : 0;
 }
 
 }  // namespace pipeline
