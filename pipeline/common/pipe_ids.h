@@ -1,0 +1,21 @@
+// What every area of the module shares: the kind tests of a picked id and the system linetypes.
+#pragma once
+
+#include "host/base/cstring.h"
+#include "host/db/objectid.h"
+
+namespace pipeline {
+
+// 1 when the id opens for read as that pipe class (closed again at once); 0 for another class,
+// an erased object or no object.
+int M_IsDrainId(AcDbObjectId id);
+int M_IsRainId(AcDbObjectId id);
+int M_IsSewageId(AcDbObjectId id);
+int M_IsSupwtId(AcDbObjectId id);
+
+// Loads the linetype of that name from "acadiso.lin" of the system folder into the working
+// drawing (one already there is no error); 1 and its id when the drawing then has it, 0 when
+// there is no working drawing or the name is still missing.
+int M_LoadSysLinetype(const CString& name, AcDbObjectId& id);
+
+}  // namespace pipeline

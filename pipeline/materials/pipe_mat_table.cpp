@@ -1,0 +1,26 @@
+#include "pipeline/materials/pipe_mat_table.h"
+
+#include "plandb/helpers/data_files.h"
+
+namespace pipeline {
+
+CString pipeMatPath() {
+  CString path;
+  if (!M_GetDataFilePath(kPipeMatFile, path)) path = kPipeMatFile;
+  return path;
+}
+
+plandb::ParameterFileRead LoadPipeMatTable(PipeMatTable& table) {
+  PipeMatTable read;
+  const plandb::ParameterFileRead file = plandb::readParameterFile(
+      pipeMatPath(), [&](CArchive& ar) { return loadPipeMatTable(ar, read); });
+  table = file.complete() ? std::move(read) : PipeMatTable();
+  return file;
+}
+
+bool SavePipeMatTable(const PipeMatTable& table, CString& why) {
+  const std::vector<BYTE> bytes = pipeMatBytes(table);
+  return plandb::writeParameterFile(pipeMatPath(), bytes, why);
+}
+
+}  // namespace pipeline

@@ -1,0 +1,33 @@
+#include "host/db/opened.h"
+#include "pipeline/selection/pipe_selection.h"
+#include "pipeline/selection/selection_commands.h"
+#include "plandb/entities/pipes/pipes.h"
+#include "plandb/helpers/command_input.h"
+
+namespace pipeline {
+namespace {
+
+// A pipe that does not open as the kind is passed over; a cancelled answer leaves that pipe.
+template <class Pipe>
+void switchProfiles(int (*select)(int, AcDbObjectIdArray&)) {
+  AcDbObjectIdArray ids;
+  if (!select(0, ids)) return;
+  for (int i = 0; i < ids.length(); ++i) {
+    Opened<Pipe> pipe(ids[i], AcDb::kForWrite);
+    if (!pipe) continue;
+    int shown = 0;
+    pipe->viewsectflg(shown);
+    int answer = shown == 0 ? 1 : 0;
+    if (M_GetInt(L"选择是否显示纵断面图[否(0)/是(1)]", answer, answer, 0))
+      pipe->setViewsectflg(answer);
+  }
+}
+
+}  // namespace
+
+void ViewDrainSect() { switchProfiles<AcdbPxaxgDrain>(&M_SelectDrains); }
+void ViewRainSect() { switchProfiles<AcdbPxaxgRain>(&M_SelectRains); }
+void ViewSewgSect() { switchProfiles<AcdbPxaxgSewage>(&M_SelectSewages); }
+void ViewSupwtSect() { switchProfiles<AcdbPxaxgSupwt>(&M_SelectSupwts); }
+
+}  // namespace pipeline

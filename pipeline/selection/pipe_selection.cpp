@@ -1,0 +1,38 @@
+#include "pipeline/selection/pipe_selection.h"
+
+#include "host/ed/ssget.h"
+#include "plandb/helpers/entity_creation.h"
+
+namespace pipeline {
+namespace {
+
+int selectOf(int single, const wchar_t* prompt, const wchar_t* types, AcDbObjectIdArray& ids) {
+  ResbufChain filter(acutBuildList(RTDXF0, types, 0));
+  SelectionSetGuard selection;
+  const wchar_t* prompts[2] = {prompt, L""};
+  if (acedSSGet(single == 1 ? L":$:S" : L":$", prompts, nullptr, filter.get(), selection.name()) !=
+      RTNORM)
+    return 0;
+  return M_GetObjectIdsBySname(selection.name(), ids);
+}
+
+}  // namespace
+
+int M_SelectDrains(int single, AcDbObjectIdArray& ids) {
+  return selectOf(single, L"\n选择雨污合流管线:", L"PXAXGDRAIN", ids);
+}
+int M_SelectRains(int single, AcDbObjectIdArray& ids) {
+  return selectOf(single, L"\n选择雨水管线:", L"PXAXGRAIN", ids);
+}
+int M_SelectSewages(int single, AcDbObjectIdArray& ids) {
+  return selectOf(single, L"\n选择污水管线:", L"PXAXGSEWAGE", ids);
+}
+int M_SelectSupwts(int single, AcDbObjectIdArray& ids) {
+  return selectOf(single, L"\n选择给水管线:", L"PXAXGSUPWT", ids);
+}
+int M_SelectPipes(int single, AcDbObjectIdArray& ids) {
+  return selectOf(single, L"\n选择管线:",
+                  L"PXAXGSUPWT,PXAXGRAIN,PXAXGSEWAGE,PXAXGDRAIN,PXAXGPOWER,PXAXGTELEC", ids);
+}
+
+}  // namespace pipeline
