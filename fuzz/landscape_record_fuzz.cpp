@@ -1,6 +1,7 @@
-// Fuzzes the drawing-file record readers of the green land, the paving and the pergola: whatever
-// the bytes after the host's own data, a read either succeeds or leaves the entity's outlines as
-// they were, and a record read whole writes back and reads again to the same record.
+// Fuzzes the drawing-file record readers of the green land, the paving, the pergola and the water
+// surface: whatever the bytes after the host's own data, a read either succeeds or leaves the
+// entity's outlines as they were, and a record read whole writes back and reads again to the same
+// record.
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "plandb/entities/landscape/green.h"
 #include "plandb/entities/landscape/ground.h"
 #include "plandb/entities/landscape/pergola.h"
+#include "plandb/entities/landscape/water.h"
 
 namespace {
 
@@ -82,6 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AcGeDoubleArray bulges;
     f.getPline(points, bulges);
     return points.length();
+  });
+  AcdbPxaxgWater water;
+  water.addPline(triangle(), zeros(3));
+  readAs<AcdbPxaxgWater, AcDbRasterImage>(water, data, size, [](const AcdbPxaxgWater& w) {
+    int vertices = 0;
+    for (int i = 0; i < w.plineCount(); ++i) vertices += static_cast<int>(w.pline(i)->numVerts());
+    return w.plineCount() * 1000 + vertices;
   });
   return 0;
 }

@@ -1,6 +1,9 @@
 // Drawing, extents and transforms of hatches.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "host/db/hatch.h"
 #include "host/db/outline_draw.h"
@@ -15,6 +18,53 @@ constexpr int kGradientBands = 32;
 
 std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
   return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+}
+
+// How far along a direction a face's outer loop and each of its holes reach, arcs included.
+struct FaceReach {
+  double lo = 0, hi = 0;
+  std::vector<std::pair<double, double>> holes;
+};
+
+std::pair<double, double> reachAlong(const Outline& loop, const AcGeVector2d& along) {
+  AcGePoint2d min, max;
+  if (!outlineExtents(loop, min, max)) return {INFINITY, -INFINITY};
+  double lo = INFINITY, hi = -INFINITY;
+  for (const AcGePoint2d& corner :
+       {min, max, AcGePoint2d(min.x, max.y), AcGePoint2d(max.x, min.y)}) {
+    const double t = (corner - AcGePoint2d::kOrigin).dotProduct(along);
+    lo = std::min(lo, t), hi = std::max(hi, t);
+  }
+  return {lo, hi};
+}
+
+std::vector<FaceReach> reachesAlong(const std::vector<RegionFace>& faces,
+                                    const AcGeVector2d& along) {
+  std::vector<FaceReach> reaches;
+  for (const RegionFace& face : faces) {
+    FaceReach reach;
+    std::tie(reach.lo, reach.hi) = reachAlong(face.outer, along);
+    for (const Outline& hole : face.holes) reach.holes.push_back(reachAlong(hole, along));
+    reaches.push_back(std::move(reach));
+  }
+  return reaches;
+}
+
+// The faces that reach into the band from t0 to t1 along the direction, with only the holes
+// that reach into it: within the band they cover what all the faces cover, and a face with many
+// holes is not cut by every band whole.
+std::vector<RegionFace> facesWithin(const std::vector<RegionFace>& faces,
+                                    const std::vector<FaceReach>& reaches, double t0, double t1) {
+  std::vector<RegionFace> within;
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    if (reaches[f].hi < t0 || reaches[f].lo > t1) continue;
+    RegionFace face{faces[f].outer, {}};
+    for (std::size_t h = 0; h < faces[f].holes.size(); ++h)
+      if (reaches[f].holes[h].second >= t0 && reaches[f].holes[h].first <= t1)
+        face.holes.push_back(faces[f].holes[h]);
+    within.push_back(std::move(face));
+  }
+  return within;
 }
 
 // The faces cut into bands across the gradient's direction, each in its colour.
@@ -35,7 +85,7 @@ void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces,
   if (!(hi > lo)) return;
   // Arcs may bulge past their vertices: widen the bands' reach.
   const double margin = (hi - lo + whi - wlo);
-  const Region whole = Region::fromFaces(faces);
+  const std::vector<FaceReach> reaches = reachesAlong(faces, along);
   for (int k = 0; k < kGradientBands; ++k) {
     const double t0 = lo - (k == 0 ? margin : 0) + (hi - lo) * k / kGradientBands;
     const double t1 =
@@ -47,7 +97,8 @@ void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces,
       band.append(AcGePoint2d::kOrigin + along * t + across * w);
     Region piece;
     if (Region::fromOutline(band, piece) != Acad::eOk) continue;
-    if (piece.booleanOper(RegionOperation::kIntersect, whole) != Acad::eOk || piece.isEmpty())
+    const Region under = Region::fromFaces(facesWithin(faces, reaches, t0, t1));
+    if (piece.booleanOper(RegionOperation::kIntersect, under) != Acad::eOk || piece.isEmpty())
       continue;
     const double t = (k + 0.5) / kGradientBands;
     const GradientColor& a = gradient.color1;

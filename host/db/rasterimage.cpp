@@ -9,6 +9,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/opened.h"
 #include "host/db/rastervariables.h"
+#include "host/db/symboltable.h"
 #include "host/gi/clipboundary.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
@@ -418,10 +419,19 @@ Acad::ErrorStatus AcDbRasterImage::dxfInFields(AcDbDxfFiler* filer) {
       case 14:
         corners.append(AcGePoint2d(group.resval.rpoint[0] + 0.5, group.resval.rpoint[1] + 0.5));
         break;
+      case AcDb::kDxfSubclass:
+        if (isA() != AcDbRasterImage::desc() && group.resval.rstring &&
+            acdbNamesEqual(group.resval.rstring, isA()->name())) {
+          // The derived class's groups follow: they are its to read.
+          filer->pushBackItem();
+          return Acad::eEndOfObject;
+        }
+        break;
       default: dxfInEntityGroup(filer, group); break;
     }
     return Acad::eOk;
   });
+  if (es == Acad::eEndOfObject) es = Acad::eOk;
   if (es != Acad::eOk) return es;
   relink_ = !definition_.isNull();  // its own reactor once it is in a database
   u_ = perPixelU * size_.x;

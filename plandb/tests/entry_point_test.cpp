@@ -30,6 +30,7 @@
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/entities/landscape/textured_face.h"
 #include "plandb/entities/landscape/tilted_form.h"
+#include "plandb/entities/landscape/water.h"
 #include "plandb/entities/notify/notify.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/entities/pipes/power.h"
@@ -95,6 +96,7 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaxgTelec::desc(), L"PXAXGTELEC", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgGreen::desc(), L"PXAXGGREEN", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgGround::desc(), L"PXAXGGROUND", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgWater::desc(), L"PXAXGWATER", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgFrame::desc(), L"PXAXGFRAME", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgSupwt::desc(), L"PXAXGSUPWT", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgRain::desc(), L"PXAXGRAIN", 3071, L"PXAXGOBJ"},

@@ -178,6 +178,54 @@ TEST_F(ParcelHatch, SolidAndGradientFillsDrawFilledShells) {
   EXPECT_LT(*reds.begin(), 15u);
 }
 
+// A gradient's bands cover the fill exactly, whichever holes reach into each band: the area
+// drawn is the hatch's, holes left out, on a slant.
+TEST(HatchGradient, BandsCoverTheFaceAndLeaveEveryHoleOut) {
+  AcDbHatch hatch;
+  hatch.setPattern(AcDbHatch::kPreDefined, L"SOLID");
+  auto loop = [](double x, double y, double w, double h, double bulge) {
+    AcGePoint2dArray points;
+    AcGeDoubleArray bulges;
+    for (const AcGePoint2d& p :
+         {AcGePoint2d(x, y), AcGePoint2d(x + w, y), AcGePoint2d(x + w, y + h),
+          AcGePoint2d(x, y + h), AcGePoint2d(x, y)})
+      points.append(p), bulges.append(bulge);
+    return std::pair{points, bulges};
+  };
+  auto [outer, outerBulges] = loop(0, 0, 100, 60, 0);
+  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal, outer, outerBulges), Acad::eOk);
+  for (int i = 0; i < 12; ++i) {
+    auto [hole, holeBulges] = loop(5 + (i % 6) * 15, 10 + (i / 6) * 25, 8, 8, i % 2 ? 0.4 : 0);
+    ASSERT_EQ(hatch.appendLoop(AcDbHatch::kDefault, hole, holeBulges), Acad::eOk);
+  }
+  ASSERT_EQ(hatch.setGradient(AcDbHatch::kPreDefinedGradient, L"LINEAR"), Acad::eOk);
+  hatch.setGradientAngle(0.3);
+  ASSERT_EQ(hatch.setHatchObjectType(AcDbHatch::kGradientObject), Acad::eOk);
+  double area = 0;
+  ASSERT_EQ(hatch.getArea(area), Acad::eOk);
+  AcGiDisplayList list;
+  {
+    AcGiCapture capture(list);
+    capture.draw(&hatch);
+  }
+  double drawn = 0;
+  for (const AcGiPrimitive& p : list.primitives) {
+    const auto& shell = std::get<AcGiShellPrimitive>(p.shape);
+    for (std::size_t i = 0; i < shell.faceList.size(); i += std::abs(shell.faceList[i]) + 1) {
+      const int n = std::abs(shell.faceList[i]);
+      double twice = 0;
+      for (int k = 0; k < n; ++k) {
+        const AcGePoint3d& a = shell.vertices[shell.faceList[i + 1 + k]];
+        const AcGePoint3d& b = shell.vertices[shell.faceList[i + 1 + (k + 1) % n]];
+        twice += a.x * b.y - b.x * a.y;
+      }
+      drawn += (shell.faceList[i] > 0 ? 1 : -1) * std::fabs(twice) / 2;
+    }
+  }
+  EXPECT_GT(list.primitives.size(), 20u);
+  EXPECT_NEAR(drawn, area, area * 1e-3);
+}
+
 TEST(HatchLoops, EdgeLoopsAndThePolylineFormAreKeptApart) {
   AcDbHatch hatch;
   // A D shape: a line up the y axis and a half circle back, given tail first.

@@ -9,11 +9,35 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/filer/dxffiler.h"
 #include "host/db/opened.h"
 #include "host/db/rastervariables.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
 #include "host/gi/picture_file.h"
+#include "host/rx/rxclass.h"
+
+// A picture class of a module: its own marker and a group 70 after the picture's groups.
+class MarkedImage : public AcDbRasterImage {
+ public:
+  PXA_RX_DECLARE_MEMBERS(MarkedImage);
+  int version = 0;
+
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override {
+    if (Acad::ErrorStatus es = AcDbRasterImage::dxfOutFields(filer); es != Acad::eOk) return es;
+    filer->writeItem(AcDb::kDxfSubclass, L"MarkedImage");
+    filer->writeInt16(70, 8);
+    return filer->filerStatus();
+  }
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+    if (Acad::ErrorStatus es = AcDbRasterImage::dxfInFields(filer); es != Acad::eOk) return es;
+    if (!filer->atSubclassData(L"MarkedImage")) return filer->filerStatus();
+    resbuf group{};
+    if (filer->readResBuf(&group) == Acad::eOk && group.restype == 70) version = group.resval.rint;
+    return filer->filerStatus();
+  }
+};
+PXA_RX_DEFINE_MEMBERS(MarkedImage, AcDbRasterImage, 29, 63, 0, L"TEST_MARKEDIMAGE", L"TESTAPP")
 
 namespace {
 
@@ -388,6 +412,22 @@ TEST_F(RasterImage, SizeComesFromTheDefinitionUnlessTheCacheIsAsked) {
   EXPECT_EQ(image.imageSize(true).x, 4);  // setting the definition caches its size
   AcDbRasterImage unlinked;
   EXPECT_EQ(unlinked.imageSize().x, cached.x);
+}
+
+// The picture's reader stops at a derived class's marker: its groups are the derived class's.
+TEST_F(RasterImage, DerivedClassReadsTheGroupsAfterItsMarker) {
+  static const bool registered = [] {
+    MarkedImage::rxInit();
+    acrxBuildClassHierarchy();
+    return true;
+  }();
+  (void)registered;
+  MarkedImage original, back;
+  std::string text;
+  ASSERT_EQ(dxfRoundTrip(&original, &back, &db, text), Acad::eOk);
+  EXPECT_NE(text.find("100\nMarkedImage\n 70\n8\n"), std::string::npos) << text;
+  EXPECT_EQ(back.version, 8);
+  EXPECT_FALSE(back.isSetDisplayOpt(AcDbRasterImage::kTransparent));  // its 70 is not the picture's
 }
 
 }  // namespace

@@ -4,12 +4,6 @@
 
 PXA_RX_DEFINE_DESC(AcdbPxaxgGreen)
 
-namespace {
-
-constexpr double kLeastPatternScale = 0.0001;
-
-}  // namespace
-
 Acad::ErrorStatus AcdbPxaxgGreen::name(CString& value) const { return getField(m_name, value); }
 Acad::ErrorStatus AcdbPxaxgGreen::setName(CString value) { return store(m_name, value); }
 Acad::ErrorStatus AcdbPxaxgGreen::type(int& value) const {
@@ -143,7 +137,7 @@ Acad::ErrorStatus AcdbPxaxgGreen::setData(int index, double value, unsigned long
   switch (index) {
     case 0: m_patnm = text; break;
     case 1: m_patang = std::max(value, 0.0); break;
-    case 2: m_patscale = std::max(value, kLeastPatternScale); break;
+    case 2: m_patscale = std::max(value, plandb::kLeastPatternScale); break;
     case 3: m_gradientnm = low8 > plandb::kLastAreaGradient ? 0 : low8; break;
     case 4: m_colorangle = std::max(value, 0.0); break;
     case 5:

@@ -92,7 +92,6 @@ class PLANDB_API AcdbPxaxgGreen : public plandb::LandscapeArea {
   void M_ViewLines(AcGiViewportDraw* draw) const;
   void M_DrawBorder(AcGiViewportDraw* draw, double width, const AcGePoint3dArray& points,
                     double base, double height) const;
-  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
 
  protected:
   Adesk::UInt16 currentVersion() const override { return 1; }
@@ -139,5 +138,4 @@ class PLANDB_API AcdbPxaxgGreen : public plandb::LandscapeArea {
   Adesk::UInt8 m_red2 = 0, m_red1 = 0, m_green2 = 0, m_green1 = 0, m_blue2 = 0, m_blue1 = 0;
   CString m_name, m_patnm, m_remark;
   double m_elev = 0, m_patang = 0, m_patscale = 0, m_colorangle = 0, m_cost = 0;
-  int m_saveasflg = 0;
 };

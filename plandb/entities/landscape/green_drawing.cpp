@@ -123,9 +123,3 @@ void AcdbPxaxgGreen::M_ViewLines(AcGiViewportDraw* draw) const {
   draw->subEntityTraits().setSelectionMarker(kBoundaryMarker);
   draw->geometry().pline(*outline);
 }
-
-void AcdbPxaxgGreen::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
-  m_saveasflg = 1;
-  plandb::saveAsProxy(*this, mode, st);
-  m_saveasflg = 0;
-}

@@ -40,7 +40,7 @@ CString LandscapeArea::M_GetImageDefName() const {
   Opened<AcDbRasterImageDef> def(imageDefId(), AcDb::kForRead);
   if (!def) return L"\"\"";
   const std::wstring path = def->sourceFileName();
-  const std::size_t slash = path.rfind(L'\\');
+  const std::size_t slash = path.find_last_of(L"\\/");
   const std::wstring name = slash == std::wstring::npos ? L"" : path.substr(slash + 1);
   return CString(L"\"") + CString(name.c_str()) + L"\"";
 }
@@ -86,6 +86,12 @@ Adesk::UInt8* LandscapeArea::getScanLines(int firstRow, int numRows) const {
 
 int LandscapeArea::M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
   return M_DrawPxaEnt(draw, entities, 1);
+}
+
+void LandscapeArea::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) {
+  m_saveasflg = 1;
+  saveAsProxy(*this, mode, st);
+  m_saveasflg = 0;
 }
 
 bool LandscapeArea::subWorldDraw(AcGiWorldDraw* mode) {

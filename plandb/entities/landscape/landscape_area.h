@@ -14,12 +14,15 @@ namespace plandb {
 // The last gradient kind the areas know, and the step their outlines' arcs are sampled at.
 inline constexpr int kLastAreaGradient = 8;
 inline constexpr double kAreaSampleStep = 2.0;
+// The least pattern scale the indexed setters store.
+inline constexpr double kLeastPatternScale = 0.0001;
 
 class PLANDB_API LandscapeArea : public SiteImageEntity {
  public:
   // Fits the picture over the outline's bounding box and clips it to the outline.
   void M_SetImageClip();
-  // The picture file's name after its last backslash, in double quotes.
+  // The picture file's name after its last backslash or slash, in double quotes; a path without
+  // either gives two double quotes.
   CString M_GetImageDefName() const;
   // The polyline's points, arcs cut into pieces of about the step; the output replaced.
   int GetArcPlineVertex(const AcDbPolyline* polyline, double step, AcGePoint3dArray& points) const;
@@ -44,6 +47,8 @@ class PLANDB_API LandscapeArea : public SiteImageEntity {
   virtual int M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities,
                            int withGradient) const = 0;
   int M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const override;
+  // Proxy graphics with the saving flag up, so that the plan leaves its gradients out.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
 
  protected:
   // Standard display and explode: the picture (through the viewport draw) or the plan; hide and
@@ -75,6 +80,8 @@ class PLANDB_API LandscapeArea : public SiteImageEntity {
 
   // Set by the world draw when the viewport draw is to draw the picture.
   int imgdrawflg = 0;
+  // Up only while saveAs draws.
+  int m_saveasflg = 0;
 };
 
 // While it lives, the drawing's image frame is shown or hidden and its images draw at high

@@ -1,5 +1,8 @@
 #include "plandb/entities/landscape/polyline_sampling.h"
 
+#include "host/ge/circarc3d.h"
+#include "host/ge/line3d.h"
+
 namespace plandb::landscape {
 
 namespace {
@@ -16,32 +19,25 @@ int arcPieces(double length, double step) {
   return pieces > kMostPieces ? kMostPieces : pieces;
 }
 
-// Appends the points segment `i` adds; true when it added one.
+// Appends the points segment `i` adds; true when it added one. Each segment is taken on its own,
+// so that long outlines sample in linear time.
 bool sampleSegment(const AcDbPolyline& polyline, unsigned int i, double step,
                    AcGePoint3dArray& out) {
-  const unsigned int count = polyline.numVerts();
   switch (polyline.segType(i)) {
     case AcDbPolyline::kLine: {
-      AcGePoint3d end;
-      if (polyline.getPointAt((i + 1) % count, end) != Acad::eOk) return false;
-      out.append(end);
+      AcGeLineSeg3d line;
+      if (polyline.getLineSegAt(i, line) != Acad::eOk) return false;
+      out.append(line.endPoint());
       return true;
     }
     case AcDbPolyline::kArc: {
-      double from = 0, to = 0;
-      if (polyline.getDistAtParam(i, from) != Acad::eOk ||
-          polyline.getDistAtParam(i + 1.0, to) != Acad::eOk)
-        return false;
-      const double length = to - from;
+      AcGeCircArc3d arc;
+      if (polyline.getArcSegAt(i, arc) != Acad::eOk) return false;
+      const double from = arc.paramOf(arc.startPoint()), to = arc.paramOf(arc.endPoint());
+      const double length = arc.length(from, to);
       const int pieces = arcPieces(length, step);
-      bool added = false;
-      for (int j = 1; j <= pieces; ++j) {
-        AcGePoint3d p;
-        if (polyline.getPointAtDist(from + length * j / pieces, p) != Acad::eOk) continue;
-        out.append(p);
-        added = true;
-      }
-      return added;
+      for (int j = 1; j <= pieces; ++j) out.append(arc.evalPoint(from + (to - from) * j / pieces));
+      return pieces > 0;
     }
     default: return false;
   }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kSamePlace = 1e-5;
 
-double planDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
+double horizontalDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
@@ -19,7 +19,7 @@ int AcdbPxaxgRoad::M_SetRoadHgt(const AcGePoint3d& point) {
   assertWriteEnabled();
   int matched = 0;
   for (AcGePoint3d& p : fields().cenpts) {
-    if (planDistance(p, point) >= kSamePlace) continue;
+    if (horizontalDistance(p, point) >= kSamePlace) continue;
     p.z = point.z;
     matched = 1;
   }
@@ -32,12 +32,12 @@ void AcdbPxaxgRoad::M_CalCenHgts() {
   const int n = centre.length();
   if (n < 3) return;
   double total = 0;
-  for (int k = 1; k < n; ++k) total += planDistance(centre[k - 1], centre[k]);
+  for (int k = 1; k < n; ++k) total += horizontalDistance(centre[k - 1], centre[k]);
   const double z0 = centre.first().z;
   const double grade = total != 0 ? (centre.last().z - z0) / total : 0;
   double along = 0;
   for (int k = 1; k + 1 < n; ++k) {
-    along += planDistance(centre[k - 1], centre[k]);
+    along += horizontalDistance(centre[k - 1], centre[k]);
     centre[k].z = z0 + grade * along;
   }
 }
@@ -54,11 +54,11 @@ void AcdbPxaxgRoad::M_GetNearstPtheight(const AcGePoint3dArray& points, const Ac
     double t = length2 > 0 ? ((point.x - a.x) * dx + (point.y - a.y) * dy) / length2 : 0;
     t = std::fmin(1.0, std::fmax(0.0, t));
     const AcGePoint3d q(a.x + t * dx, a.y + t * dy, 0);
-    const double d = planDistance(point, q);
+    const double d = horizontalDistance(point, q);
     // Of two equally near segments the earlier keeps its place.
     if (k > 1 && d >= best) continue;
     best = d;
-    height = length2 > 0 ? a.z + (b.z - a.z) * planDistance(q, a) / std::sqrt(length2) : a.z;
+    height = length2 > 0 ? a.z + (b.z - a.z) * horizontalDistance(q, a) / std::sqrt(length2) : a.z;
   }
 }
 
