@@ -77,6 +77,7 @@ function(pxa_add_tests target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} pxa_test_main
                         GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${PXA_TEST_COMPILE_OPTIONS})
+  pxa_unity_batches(${target})
   if(ARG_OWN_PCH)
     target_precompile_headers(${target} PRIVATE ${PXA_TEST_PCH_HEADERS})
   else()

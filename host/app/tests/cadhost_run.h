@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -24,6 +26,14 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
   ASSERT_NE(f, nullptr);
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
+}
+
+// The whole of a file; empty when it cannot be read.
+inline std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // Runs a shell command line and gives its exit status and output (both streams).

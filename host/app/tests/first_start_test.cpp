@@ -14,12 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using cadhost_run::fileText;
 
 // An empty home folder of its own, removed afterwards.
 class FreshHome : public ::testing::Test {

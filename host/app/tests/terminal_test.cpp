@@ -17,6 +17,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "host/app/tests/cadhost_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -108,12 +110,7 @@ class TerminalHost {
   std::size_t seen_ = 0;
 };
 
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using cadhost_run::fileText;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/symboltable.h"
 
 // Adds a new entity to the block and closes it; its id.
 inline AcDbObjectId appendToBlock(AcDbObjectId blockId, AcDbEntity* entity) {
@@ -22,15 +24,28 @@ inline AcDbObjectId appendToBlock(AcDbObjectId blockId, AcDbEntity* entity) {
   return id;
 }
 
-// A new record of that name in a symbol table; its id.
+// A new record of that name in a symbol table, filled in by `fill` when given; its id.
 template <class Table, class Record>
-AcDbObjectId addRecord(AcDbObjectId tableId, const wchar_t* name) {
+AcDbObjectId addRecord(AcDbObjectId tableId, const wchar_t* name, void (*fill)(Record*) = nullptr) {
   Opened<Table> table(tableId, AcDb::kForWrite);
   auto* record = new Record;
   record->setName(name);
+  if (fill) fill(record);
   AcDbObjectId id;
   EXPECT_EQ(table->add(id, record), Acad::eOk);
   record->close();
+  return id;
+}
+
+// A new record of that name in the table, whatever its kind; its id.
+template <class Record>
+AcDbObjectId addNamedRecord(AcDbObjectId tableId, const wchar_t* name) {
+  auto record = std::make_unique<Record>();
+  record->setName(name);
+  Opened<AcDbSymbolTable> table(tableId, AcDb::kForWrite);
+  AcDbObjectId id;
+  EXPECT_EQ(table->add(id, record.get()), Acad::eOk) << name;
+  record.release()->close();
   return id;
 }
 

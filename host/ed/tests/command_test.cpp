@@ -73,7 +73,7 @@ void outerCommand() {
 
 void failingCommand() { pxaFailCommand(); }
 
-constexpr PxaCommandRow kTestCommands[] = {
+constexpr PxaCommandRow kArgumentCommands[] = {
     {L"ARGPROBE", &probeCommand, ACRX_CMD_MODAL},
     {L"ARGCOLLECT", &collectCommand, ACRX_CMD_MODAL},
     {L"ARGOUTER", &outerCommand, ACRX_CMD_MODAL},
@@ -82,8 +82,8 @@ constexpr PxaCommandRow kTestCommands[] = {
 
 class HostCommandsFromCode : public SelectionDrawing {
  protected:
-  static void SetUpTestSuite() { pxaAddHostCommands(kTestCommands); }
-  static void TearDownTestSuite() { pxaRemoveHostCommands(kTestCommands); }
+  static void SetUpTestSuite() { pxaAddHostCommands(kArgumentCommands); }
+  static void TearDownTestSuite() { pxaRemoveHostCommands(kArgumentCommands); }
   void SetUp() override {
     SelectionDrawing::SetUp();
     gTaken.clear();

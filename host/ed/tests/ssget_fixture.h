@@ -13,6 +13,12 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 
+// A point's plan position against x and y.
+inline void expectNear(const AcGePoint3d& p, double x, double y) {
+  EXPECT_NEAR(p.x, x, 1e-9);
+  EXPECT_NEAR(p.y, y, 1e-9);
+}
+
 // A straight segment; it writes its name (2) and flags (70) as a DXF filer asks.
 class TestSegment : public AcDbEntity {
  public:

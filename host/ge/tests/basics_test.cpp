@@ -6,14 +6,11 @@
 #include "host/ge/matrix2d.h"
 #include "host/ge/matrix3d.h"
 #include "host/ge/plane.h"
+#include "host/ge/tests/ge_checks.h"
 
 namespace {
 
-void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using ge_checks::expectNear;
 
 TEST(GeVector, AnglesAndDirectionTests) {
   struct Case {

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "host/ge/tests/ge_checks.h"
+
 namespace {
 
-const AcGePoint2d kSurvey(500000, 3500000);
+using ge_checks::kSurvey;
+using ge_checks::V;
 
 AcGePoint2d at(double x, double y) { return {kSurvey.x + x, kSurvey.y + y}; }
 
@@ -41,10 +44,6 @@ std::vector<Outline> streetGrid() {
   curves.push_back(pond);
   return curves;
 }
-
-struct V {
-  double x, y, bulge;
-};
 
 // The loop, turned to start at the vertex nearest `first`, against the expected vertices.
 void expectLoop(const Outline& loop, const std::vector<V>& want) {

@@ -6,10 +6,11 @@
 #include "host/ge/hatch_evaluate.h"
 #include "host/ge/hatch_gradient.h"
 #include "host/ge/hatch_pattern.h"
+#include "host/ge/tests/ge_checks.h"
 
 namespace {
 
-const AcGePoint2d kSurvey(500000, 3500000);
+using ge_checks::kSurvey;
 
 Outline square(double x0, double y0, double x1, double y1) {
   Outline o;

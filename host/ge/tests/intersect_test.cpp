@@ -9,14 +9,11 @@
 #include "host/ge/line3d.h"
 #include "host/ge/nurbcurve3d.h"
 #include "host/ge/polyline3d.h"
+#include "host/ge/tests/ge_checks.h"
 
 namespace {
 
-void expectNear(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using ge_checks::expectNear;
 
 TEST(GeIntersect, LineWithLineBoundedAndUnbounded) {
   struct Case {

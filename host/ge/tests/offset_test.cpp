@@ -6,20 +6,19 @@
 
 #include "host/ge/nurbcurve3d.h"
 #include "host/ge/offset_units.h"
+#include "host/ge/tests/ge_checks.h"
 
 namespace {
 
-// Survey coordinates: every case runs relative to this corner.
-const AcGePoint2d kSurvey(500000.37, 3500000.81);
+using ge_checks::V;
 
-struct V {
-  double x, y, bulge;
-};
+// Survey coordinates: every case runs relative to this corner.
+const AcGePoint2d kOddSurvey(500000.37, 3500000.81);
 
 Outline outline(std::initializer_list<V> vertices, bool closed) {
   Outline o;
   o.closed = closed;
-  for (const V& v : vertices) o.append({kSurvey.x + v.x, kSurvey.y + v.y}, v.bulge);
+  for (const V& v : vertices) o.append({kOddSurvey.x + v.x, kOddSurvey.y + v.y}, v.bulge);
   return o;
 }
 
@@ -152,8 +151,8 @@ TEST(Offset, CasesPointByPointAtSurveyCoordinates) {
       EXPECT_EQ(got.closed, c.closed) << c.name;
       ASSERT_EQ(got.points.size(), want.size()) << c.name;
       for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_NEAR(got.points[i].x, kSurvey.x + want[i].x, 1e-8) << c.name << " vertex " << i;
-        EXPECT_NEAR(got.points[i].y, kSurvey.y + want[i].y, 1e-8) << c.name << " vertex " << i;
+        EXPECT_NEAR(got.points[i].x, kOddSurvey.x + want[i].x, 1e-8) << c.name << " vertex " << i;
+        EXPECT_NEAR(got.points[i].y, kOddSurvey.y + want[i].y, 1e-8) << c.name << " vertex " << i;
         EXPECT_NEAR(got.bulges[i], want[i].bulge, 1e-9) << c.name << " bulge " << i;
       }
     }
@@ -162,7 +161,7 @@ TEST(Offset, CasesPointByPointAtSurveyCoordinates) {
 
 TEST(Offset, DistancesThatSwallowTheWholeCurveGiveNothing) {
   const Outline square = outline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true);
-  const Outline circle = outlineFromCircle({kSurvey.x + 3, kSurvey.y}, 5);
+  const Outline circle = outlineFromCircle({kOddSurvey.x + 3, kOddSurvey.y}, 5);
   for (const auto& [input, d] : {std::pair{square, -6.0}, {circle, -5.0}, {circle, -7.0}}) {
     std::vector<Outline> result{Outline()};
     EXPECT_EQ(offsetOutline(input, d, result), Acad::eInvalidInput) << d;
@@ -176,10 +175,10 @@ TEST(Offset, DistancesThatSwallowTheWholeCurveGiveNothing) {
 
 TEST(Offset, SingleCurves) {
   AcGePoint2d s, e;
-  offsetLine({kSurvey.x, kSurvey.y}, {kSurvey.x + 10, kSurvey.y}, 2, s,
+  offsetLine({kOddSurvey.x, kOddSurvey.y}, {kOddSurvey.x + 10, kOddSurvey.y}, 2, s,
              e);  // right of east is south
-  EXPECT_EQ(s.y, kSurvey.y - 2);
-  EXPECT_EQ(e.x, kSurvey.x + 10);
+  EXPECT_EQ(s.y, kOddSurvey.y - 2);
+  EXPECT_EQ(e.x, kOddSurvey.x + 10);
   double r = 0;
   EXPECT_EQ(offsetRadius(5, 2, r), Acad::eOk);
   EXPECT_EQ(r, 7);
@@ -199,7 +198,7 @@ double distanceToEllipse(const AcGePoint2d& p, const AcGePoint2d& c, double a, d
 }
 
 TEST(Offset, EllipseWithinTheStatedTolerance) {
-  const AcGePoint2d c(kSurvey.x + 20, kSurvey.y + 10);
+  const AcGePoint2d c(kOddSurvey.x + 20, kOddSurvey.y + 10);
   const double tolerance = 1e-3;
   for (double d : {1.0, -1.0}) {
     std::vector<Outline> result;
@@ -224,7 +223,7 @@ namespace {
 TEST(Offset, SplineWithinTheStatedTolerance) {
   AcGePoint3dArray fit;
   for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 6.0}, {20.0, 0.0}, {30.0, -6.0}, {40.0, 0.0}}) {
-    fit.append(AcGePoint3d(kSurvey.x + x, kSurvey.y + y, 0));
+    fit.append(AcGePoint3d(kOddSurvey.x + x, kOddSurvey.y + y, 0));
   }
   const AcGeNurbCurve3d spline(fit);
   const double tolerance = 1e-3;
@@ -278,7 +277,7 @@ TEST(Offset, RandomOutlinesKeepTheDistanceEverywhere) {
     std::sort(angles.begin(), angles.end());
     for (int i = 0; i < n; ++i) {
       const double r = 20 + coordinate(random) * 0.4;
-      o.append({kSurvey.x + r * std::cos(angles[i]), kSurvey.y + r * std::sin(angles[i])},
+      o.append({kOddSurvey.x + r * std::cos(angles[i]), kOddSurvey.y + r * std::sin(angles[i])},
                random() % 3 == 0 ? bulge(random) * 0.3 : 0.0);
     }
     const double d = distance(random);

@@ -10,7 +10,7 @@ AcGiLinetype linetypeOf(const char* text) {
   return file.linetypes.at(0);
 }
 
-void expectPoint(const AcGePoint3d& actual, double x, double y) {
+void expectXY(const AcGePoint3d& actual, double x, double y) {
   EXPECT_NEAR(actual.x, x, 1e-9);
   EXPECT_NEAR(actual.y, y, 1e-9);
 }
@@ -22,12 +22,12 @@ TEST(Dashes, DashGapDotAlongAStraightPath) {
   AcGiDashes dashes;
   acgiApplyLinetype({{0, 0, 0}, {30, 0, 0}}, dashdot, 1.0, 0.0, dashes);
   ASSERT_EQ(dashes.runs.size(), 2u);
-  expectPoint(dashes.runs[0].front(), 0, 0);
-  expectPoint(dashes.runs[0].back(), 15, 0);
-  expectPoint(dashes.runs[1].front(), 21, 0);
-  expectPoint(dashes.runs[1].back(), 30, 0);  // cut at the path's end
+  expectXY(dashes.runs[0].front(), 0, 0);
+  expectXY(dashes.runs[0].back(), 15, 0);
+  expectXY(dashes.runs[1].front(), 21, 0);
+  expectXY(dashes.runs[1].back(), 30, 0);  // cut at the path's end
   ASSERT_EQ(dashes.dots.size(), 1u);
-  expectPoint(dashes.dots[0], 18, 0);
+  expectXY(dashes.dots[0], 18, 0);
 }
 
 TEST(Dashes, ScaledDashTurnsCornersAndTextsStandWhereThePatternPutsThem) {
@@ -38,13 +38,13 @@ TEST(Dashes, ScaledDashTurnsCornersAndTextsStandWhereThePatternPutsThem) {
   ASSERT_GE(dashes.runs.size(), 2u);
   const std::vector<AcGePoint3d>& first = dashes.runs[0];
   ASSERT_EQ(first.size(), 3u);  // 0..15 passes the corner at 10
-  expectPoint(first[1], 10, 0);
-  expectPoint(first[2], 10, 5);
+  expectXY(first[1], 10, 0);
+  expectXY(first[2], 10, 5);
   ASSERT_GE(dashes.marks.size(), 1u);
-  expectPoint(dashes.marks[0].at, 10, 7);
+  expectXY(dashes.marks[0].at, 10, 7);
   EXPECT_NEAR(dashes.marks[0].direction.y, 1, 1e-12);
   EXPECT_EQ(dashes.marks[0].element->text, L"J");
-  expectPoint(dashes.runs[1].front(), 10, 9);
+  expectXY(dashes.runs[1].front(), 10, 9);
 }
 
 TEST(Dashes, PatternsTooFineOrTooManyDrawTheWholePath) {

@@ -9,6 +9,7 @@
 
 #include "host/gi/capture.h"
 #include "host/gi/tests/shx_test_fonts.h"
+#include "host/gi/tests/world_probe.h"
 #include "host/gi/textstyle.h"
 
 namespace {
@@ -26,17 +27,7 @@ bool findInFontFolder(const std::wstring& name, std::wstring& path) {
   return true;
 }
 
-class Drawable : public AcGiDrawable {
- public:
-  explicit Drawable(std::function<void(AcGiWorldDraw*)> body) : body_(std::move(body)) {}
-  bool worldDraw(AcGiWorldDraw* draw) override {
-    body_(draw);
-    return true;
-  }
-
- private:
-  std::function<void(AcGiWorldDraw*)> body_;
-};
+using Drawable = WorldProbe;
 
 // The test fonts as "pxmain.shx", "pxbig.shx" and "pxuni.shx" in a folder of their own; styles
 // are 2.5 high with a width factor of 0.8, so a shape unit is 0.2 wide and 0.25 high.

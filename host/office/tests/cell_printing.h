@@ -1,4 +1,4 @@
-// Cells as tests print them when an expectation fails: "B2 number 12.5".
+// Cells as tests print them when an expectation fails ("B2 number 12.5"), and as they write them.
 #pragma once
 
 #include <ostream>
@@ -15,3 +15,10 @@ inline void PrintTo(const SheetCell& cell, std::ostream* out) {
   *out << cellReference(cell.at) << " ";
   PrintTo(cell.value, out);
 }
+
+namespace office_test {
+
+inline CellValue text(const wchar_t* t) { return CellValue::ofText(t); }
+inline CellValue number(double n) { return CellValue::ofNumber(n); }
+
+}  // namespace office_test

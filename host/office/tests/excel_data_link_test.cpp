@@ -11,12 +11,13 @@
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/table.h"
+#include "host/office/tests/cell_printing.h"
 #include "host/office/workbook.h"
 #include "host/office/workbook_writer.h"
 
 namespace {
 
-CellValue text(const wchar_t* t) { return CellValue::ofText(t); }
+using office_test::text;
 
 class ExcelLinks : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "host/office/tests/cell_printing.h"
 #include "host/office/tests/independent_python.h"
 #include "host/office/workbook_writer.h"
 
@@ -18,8 +19,8 @@ class TableFiles : public ::testing::Test {
   TemporaryFolder folder_{L"pxa-tables"};
 };
 
-CellValue text(const wchar_t* t) { return CellValue::ofText(t); }
-CellValue number(double n) { return CellValue::ofNumber(n); }
+using office_test::number;
+using office_test::text;
 
 TEST_F(TableFiles, TablesReadWithTheirHeadsUpToTheLastCellWithinTheRange) {
   std::vector<CellValue> wide(300);

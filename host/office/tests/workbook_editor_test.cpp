@@ -7,6 +7,7 @@
 
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "host/office/tests/cell_printing.h"
 #include "host/office/tests/independent_python.h"
 #include "host/office/workbook.h"
 #include "host/office/workbook_writer.h"
@@ -19,7 +20,7 @@ constexpr const char* kWorkbookType =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
 constexpr const char* kExtraPart = "docProps/custom.xml";
 
-CellValue text(const wchar_t* t) { return CellValue::ofText(t); }
+using office_test::text;
 
 class WorkbookEditing : public ::testing::Test {
  protected:

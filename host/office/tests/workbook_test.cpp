@@ -19,8 +19,8 @@ namespace {
 using office_test::openpyxlDump;
 using office_test::runPython;
 
-CellValue text(const wchar_t* t) { return CellValue::ofText(t); }
-CellValue number(double n) { return CellValue::ofNumber(n); }
+using office_test::number;
+using office_test::text;
 
 // Texts that XML would spoil if written as they are.
 const std::vector<CellValue> kAwkwardTexts = {

@@ -7,22 +7,13 @@
 #include <variant>
 
 #include "host/gi/capture.h"
+#include "host/gi/tests/world_probe.h"
 #include "host/plot/instance_pictures.h"
 #include "host/plot/picture.h"
 
 namespace {
 
-class Probe : public AcGiDrawable {
- public:
-  explicit Probe(std::function<void(AcGiWorldDraw*)> body) : body_(std::move(body)) {}
-  bool worldDraw(AcGiWorldDraw* draw) override {
-    body_(draw);
-    return true;
-  }
-
- private:
-  std::function<void(AcGiWorldDraw*)> body_;
-};
+using Probe = WorldProbe;
 
 // Content of `circles` tiny circles over 50 x 25 units and a line across, drawn twice: at the
 // origin and 60 units right.
@@ -62,8 +53,8 @@ std::size_t imagesIn(const AcGiDisplayList& list) {
 TEST(DenseInstancePicture, ContentDenserThanItsPixelsDrawsAsOnePictureThatLooksTheSame) {
   const AcPlPictureView view = AcPlPictureView::fromWindow({-5, -2.5}, {115, 27.5}, 240, 60);
   int painted = 0;
-  const AcPlClearRender render = [&painted](const AcGiDisplayList& list,
-                                            const AcPlPictureView& at, auto& pixels) {
+  const AcPlClearRender render = [&painted](const AcGiDisplayList& list, const AcPlPictureView& at,
+                                            auto& pixels) {
     ++painted;
     return acplClearRender({})(list, at, pixels);
   };

@@ -11,23 +11,14 @@
 #include "host/gi/displaylist_parts.h"
 #include "host/gi/hittest.h"
 #include "host/gi/polyline.h"
+#include "host/gi/tests/world_probe.h"
 #include "host/plot/picture.h"
 
 namespace {
 
 using Body = std::function<void(AcGiWorldDraw*)>;
 
-class Probe : public AcGiDrawable {
- public:
-  explicit Probe(Body body) : body_(std::move(body)) {}
-  bool worldDraw(AcGiWorldDraw* draw) override {
-    body_(draw);
-    return true;
-  }
-
- private:
-  Body body_;
-};
+using Probe = WorldProbe;
 
 class Pline : public AcGiPolyline {
  public:
@@ -48,7 +39,7 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-const Case kCases[] = {
+const Case kShapeCases[] = {
     {"polyline",
      [](AcGiWorldDraw* d) {
        const AcGePoint3d points[] = {{10, 10, 0}, {150, 90, 0}, {190, 20, 0}};
@@ -204,7 +195,7 @@ TEST_P(InstancedContent, ExpandsInPartsAsAWhole) {
   EXPECT_EQ(at, whole.primitives.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(ShapeKinds, InstancedContent, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(ShapeKinds, InstancedContent, ::testing::ValuesIn(kShapeCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
                            std::string name;
                            for (char c : info.param.name)

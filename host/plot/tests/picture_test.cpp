@@ -10,6 +10,7 @@
 
 #include "host/gi/capture.h"
 #include "host/gi/clipboundary.h"
+#include "host/gi/tests/world_probe.h"
 #include "host/gi/textstyle.h"
 
 namespace {
@@ -36,18 +37,7 @@ class Resolver : public AcGiTraitsResolver {
   AcGiLinetypeFile file_;
 };
 
-// A drawable whose drawing is a function of the test.
-class Probe : public AcGiDrawable {
- public:
-  explicit Probe(std::function<void(AcGiWorldDraw*)> body) : body_(std::move(body)) {}
-  bool worldDraw(AcGiWorldDraw* draw) override {
-    body_(draw);
-    return true;
-  }
-
- private:
-  std::function<void(AcGiWorldDraw*)> body_;
-};
+using Probe = WorldProbe;
 
 // Pictures of 200 x 100 pixels showing the drawing from (0, 0) to (200, 100), one unit a pixel.
 class Picture : public ::testing::Test {

@@ -14,16 +14,17 @@
 
 namespace {
 
-constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF,
-                        kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kOpaqueRed = 0xFFFF0000, kOpaqueGreen = 0xFF00FF00,
+                        kOpaqueBlue = 0xFF0000FF, kOpaqueWhite = 0xFFFFFFFF;
 
 // A picture of four quarters: red top left, green top right, blue bottom left, white bottom right.
 std::vector<std::uint32_t> quarters(int width, int height) {
   std::vector<std::uint32_t> pixels(std::size_t(width) * height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      pixels[std::size_t(y) * width + x] =
-          y < height / 2 ? (x < width / 2 ? kRed : kGreen) : (x < width / 2 ? kBlue : kWhite);
+      pixels[std::size_t(y) * width + x] = y < height / 2
+                                               ? (x < width / 2 ? kOpaqueRed : kOpaqueGreen)
+                                               : (x < width / 2 ? kOpaqueBlue : kOpaqueWhite);
   return pixels;
 }
 
@@ -71,7 +72,8 @@ class VideoFile : public RunnerTest {
 };
 
 TEST(FrameImage, RowsArePaddedBottomUpAndEightBitsCarryAColourTable) {
-  const std::vector<std::uint32_t> pixels{kRed, kGreen, kBlue, kWhite, 0xFF000000, 0xFF808080};
+  const std::vector<std::uint32_t> pixels{kOpaqueRed,   kOpaqueGreen, kOpaqueBlue,
+                                          kOpaqueWhite, 0xFF000000,   0xFF808080};
   const PxaFrameImage wide = pxaFrameOfPixels(pixels, 3, 2, 32);
   EXPECT_EQ(wide.header.biSize, 40u);
   EXPECT_EQ(wide.header.biHeight, 2);

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr const wchar_t* kFile = L"data/Code2011/layerParm.dat";
+constexpr const wchar_t* kTableFile = L"data/Code2011/layerParm.dat";
 
 std::vector<std::uint8_t> fileBytes(const TestDist& dist) {
   std::string bytes;
-  readWholeFile(joinPath(dist.path(), kFile), bytes);
+  readWholeFile(joinPath(dist.path(), kTableFile), bytes);
   return {bytes.begin(), bytes.end()};
 }
 
@@ -62,7 +62,7 @@ TEST(LayerParmFile, EightBitAndLongStringsComeBackMarkedWithTheirLengthForms) {
     for (std::uint32_t i = 0; i < length; ++i) fixture.insert(fixture.end(), {0x42, 0x5C});  // 层
     const std::vector<std::uint8_t> tail = ArchiveBytes().ansi("").int32(0xC3000005).bytes();
     fixture.insert(fixture.end(), tail.begin(), tail.end());
-    dist.write(kFile, fixture);
+    dist.write(kTableFile, fixture);
     layer::LayerTable table;
     ASSERT_TRUE(layer::loadLayerTable(table).complete()) << length;
     ASSERT_EQ(table.size(), 1);
@@ -93,7 +93,7 @@ TEST(LayerParmFile, DamageKeepsTheWholeRowsBeforeItAndDuplicateKeysKeepTheFirst)
            {ArchiveBytes().int32(1000).row(L"A", L"甲", L"", 1).bytes(), {L"甲"}},
            {ArchiveBytes().int32(2).bytes(), {}},
        }) {
-    dist.write(kFile, c.bytes);
+    dist.write(kTableFile, c.bytes);
     layer::LayerTable table;
     layer::loadLayerTable(table);
     ASSERT_EQ(table.size(), int(c.names.size()));
@@ -104,7 +104,7 @@ TEST(LayerParmFile, DamageKeepsTheWholeRowsBeforeItAndDuplicateKeysKeepTheFirst)
 // The old file stays when the new one cannot be written.
 TEST(LayerParmFile, AFailedSaveLeavesTheOldFile) {
   TestDist dist;
-  dist.write(kFile, ArchiveBytes().int32(0).bytes());
+  dist.write(kTableFile, ArchiveBytes().int32(0).bytes());
   layer::LayerTable table;
   table.add(L"A", L"甲", layer::kWhiteIndex, L"");
   CString why;

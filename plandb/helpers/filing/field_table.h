@@ -238,7 +238,7 @@ CString listText(const Owner& owner, const Field<Owner>& field) {
         const auto& v = owner.*member;
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, CString>)
-          return quoted(v);
+          return filing::quoted(v);
         else if constexpr (std::is_same_v<T, Adesk::UInt16> || std::is_same_v<T, Adesk::UInt8>)
           return integer(v);
         else if constexpr (std::is_same_v<T, Adesk::UInt32>)

@@ -38,11 +38,6 @@ class ReshapeCommands : public SelectionDrawing {
   }
 };
 
-void expectNear(const AcGePoint3d& p, double x, double y) {
-  EXPECT_NEAR(p.x, x, 1e-9);
-  EXPECT_NEAR(p.y, y, 1e-9);
-}
-
 TEST_F(ReshapeCommands, MirrorCopiesOrReflectsAndKeepsTextsReadable) {
   AcDbObjectId line = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
   AcDbObjectId text = addText(2, 1, L"北");

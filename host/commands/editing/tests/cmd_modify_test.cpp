@@ -11,11 +11,6 @@ namespace {
 
 class EditingCommands : public SelectionDrawing {};
 
-void expectNear(const AcGePoint3d& p, double x, double y) {
-  EXPECT_NEAR(p.x, x, 1e-9);
-  EXPECT_NEAR(p.y, y, 1e-9);
-}
-
 TEST_F(EditingCommands, ASessionMovesRotatesScalesCopiesAndErases) {
   AcDbObjectId a = addSegment(1, 1, 2, 1);
   AcDbObjectId b = addSegment(30, 0, 31, 0);

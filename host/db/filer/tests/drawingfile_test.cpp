@@ -24,6 +24,7 @@
 #include "host/db/polyline.h"
 #include "host/db/proxy.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/tests/drawing_fixtures.h"
 #include "host/db/text.h"
 #include "host/db/xrecord.h"
 #include "host/rx/rxclass.h"
@@ -99,18 +100,6 @@ void writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
-}
-
-template <class Table, class Record>
-AcDbObjectId addRecord(AcDbObjectId tableId, const wchar_t* name, void (*fill)(Record*) = nullptr) {
-  Opened<Table> table(tableId, AcDb::kForWrite);
-  auto* record = new Record;
-  record->setName(name);
-  if (fill) fill(record);
-  AcDbObjectId id;
-  EXPECT_EQ(table->add(id, record), Acad::eOk);
-  record->close();
-  return id;
 }
 
 AcDbObjectId append(AcDbObjectId space, AcDbEntity* entity) {

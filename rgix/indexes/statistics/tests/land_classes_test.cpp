@@ -13,8 +13,8 @@
 namespace {
 
 // "CODE NAME AREA SHARE" per class row.
-std::vector<std::string> classRows(const std::vector<CString>& inputCodes,
-                                   const std::vector<double>& areas) {
+std::vector<std::string> classRowLines(const std::vector<CString>& inputCodes,
+                                       const std::vector<double>& areas) {
   CStringArray codes, names, areaTexts, shares;
   rgix::M_SumLandByClass(inputCodes, areas, codes, names, areaTexts, shares);
   std::vector<std::string> rows;
@@ -58,7 +58,7 @@ TEST(LandClasses, SumsGoToEveryClassOfTheCodeWithTheirShares) {
       {"unequal lists", {L"R"}, {1, 2}, {}},
       {"no code", {}, {}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(classRows(c.codes, c.areas), c.rows) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(classRowLines(c.codes, c.areas), c.rows) << c.what;
 }
 
 TEST(LandClasses, TheTableKeepsTotalsFirstAndAddsEachCodeOnce) {

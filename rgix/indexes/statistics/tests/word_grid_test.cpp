@@ -49,14 +49,14 @@ TEST(WordGrid, AVerticallyMergedCellSpansTheRowsItCovers) {
 }
 
 // The outlines' corners and the texts drawn in model space.
-struct Drawn {
+struct WordDrawn {
   std::vector<std::vector<AcGePoint2d>> outlines;
   std::vector<std::pair<CString, double>> texts;  // with their heights
   std::vector<AcGePoint3d> textPoints;
 };
 
-Drawn drawnIn(AcDbDatabase& db) {
-  Drawn drawn;
+WordDrawn drawnIn(AcDbDatabase& db) {
+  WordDrawn drawn;
   forEachEntityOf(db.modelSpaceId(), [&](AcDbEntity* entity) {
     if (auto* outline = AcDbPolyline::cast(entity)) {
       std::vector<AcGePoint2d> corners(outline->numVerts());
@@ -75,7 +75,7 @@ TEST(WordGrid, ACellOfPointsBecomesItsScaledRectangleAndText) {
   TestDrawing drawing;
   rgix::DrawWordCell(L"0", L"A", {10, 20, 0}, 0.35, 0, 0, 100, -14, 10.5, AcDbObjectId());
   rgix::DrawWordCell(L"0", L"", {10, 20, 0}, 0.35, 100, 0, 150, -14, 10.5, AcDbObjectId());
-  const Drawn drawn = drawnIn(drawing.db);
+  const WordDrawn drawn = drawnIn(drawing.db);
   ASSERT_EQ(drawn.outlines.size(), 2u);
   const std::vector<AcGePoint2d> expected = {{10, 20}, {45, 20}, {45, 15.1}, {10, 15.1}, {10, 20}};
   for (size_t i = 0; i < expected.size(); ++i)
@@ -120,7 +120,7 @@ TEST_F(RdWordGrid, DrawsTheChosenTableAtThePickedPoint) {
     runCommand(L"RdWordGrid");
     EXPECT_EQ(out.text().find(L"输入表格顺序号"), std::wstring::npos);
   }
-  Drawn drawn = drawnIn(drawing_.db);
+  WordDrawn drawn = drawnIn(drawing_.db);
   ASSERT_EQ(drawn.outlines.size(), 4u);
   // 100 × 14 points at 0.35 units a point; the 9-point text 9 × 0.7 × 0.35 high.
   EXPECT_TRUE(drawn.outlines[3][2].isEqualTo({70, -9.8}));

@@ -12,7 +12,7 @@ namespace {
 using blocktest::addBlock;
 using blocktest::run;
 
-std::wstring handle(AcDbObjectId id) { return id.handle().text(); }
+using sheettest::handle;
 
 class BlockTools : public ::testing::Test {
  protected:

@@ -16,7 +16,7 @@ namespace {
 using blocktest::addLine;
 using rgix::CSetHideObjDlg;
 
-std::wstring handle(AcDbObjectId id) { return id.handle().text(); }
+using sheettest::handle;
 
 bool visible(AcDbObjectId id) {
   return Opened<AcDbEntity>(id, AcDb::kForRead)->visibility() == AcDb::kVisible;

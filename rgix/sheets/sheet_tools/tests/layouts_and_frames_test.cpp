@@ -13,7 +13,7 @@ namespace {
 using sheettest::addRectangle;
 using sheettest::xdataOf;
 
-std::wstring handle(AcDbObjectId id) { return id.handle().text(); }
+using sheettest::handle;
 
 class PlotFrames : public sheettest::SheetToolsTest {
  protected:

@@ -22,6 +22,9 @@
 
 namespace sheettest {
 
+// An object's handle as the listings show it.
+inline std::wstring handle(AcDbObjectId id) { return id.handle().text(); }
+
 // A closed rectangle with the xdata of the pairs (application, text).
 inline AcDbObjectId addRectangle(
     double x0, double y0, double x1, double y1, const wchar_t* layer = L"0",

@@ -15,7 +15,7 @@ namespace {
 
 using sheettest::addViewport;
 
-std::wstring handle(AcDbObjectId id) { return id.handle().text(); }
+using sheettest::handle;
 
 class ViewportTools : public sheettest::SheetToolsTest {
  protected:

@@ -11,7 +11,7 @@
 #include "host/db/dimension.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
-#include "host/db/tests/record_fixtures.h"
+#include "host/db/tests/drawing_fixtures.h"
 #include "host/db/text.h"
 #include "host/win/message_box.h"
 #include "host/win/tests/runner_fixture.h"

@@ -16,12 +16,20 @@
 #include "host/gi/capture.h"
 #include "host/gi/displaylist.h"
 #include "host/gi/picture_file.h"
+#include "plandb/entities/drafting/drafting_entity.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 
 namespace areas_test {
 
 namespace fs = std::filesystem;
 using T = AcDbDwgItemType;
+
+// What the entity explodes into, owned.
+inline std::vector<std::unique_ptr<AcDbEntity>> exploded(const AcDbEntity& entity) {
+  AcDbVoidPtrArray pieces;
+  EXPECT_EQ(entity.explode(pieces), Acad::eOk);
+  return plandb::ownedEntities(pieces);
+}
 
 inline AcGePoint2dArray points2d(std::initializer_list<AcGePoint2d> list) {
   AcGePoint2dArray out;

@@ -26,12 +26,6 @@ std::unique_ptr<AcdbPxaxgGreen> plainGreen(bool gradient, bool pattern, bool lin
   return green;
 }
 
-std::vector<std::unique_ptr<AcDbEntity>> exploded(const AcDbEntity& entity) {
-  AcDbVoidPtrArray pieces;
-  EXPECT_EQ(entity.explode(pieces), Acad::eOk);
-  return plandb::ownedEntities(pieces);
-}
-
 std::vector<std::intptr_t> markersOf(const AcGiDisplayList& list) {
   std::vector<std::intptr_t> markers;
   for (const AcGiPrimitive& p : list.primitives)

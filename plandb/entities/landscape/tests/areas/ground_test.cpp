@@ -24,12 +24,6 @@ std::unique_ptr<AcdbPxaxgGround> pavingWithHole() {
   return ground;
 }
 
-std::vector<std::unique_ptr<AcDbEntity>> exploded(const AcDbEntity& entity) {
-  AcDbVoidPtrArray pieces;
-  EXPECT_EQ(entity.explode(pieces), Acad::eOk);
-  return plandb::ownedEntities(pieces);
-}
-
 CString xdataOf(const AcDbEntity& entity, const wchar_t* application) {
   resbuf* data = entity.xData(application);
   if (!data) return L"(none)";

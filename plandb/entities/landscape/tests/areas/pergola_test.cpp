@@ -19,12 +19,6 @@ std::unique_ptr<AcdbPxaxgFrame> straightPergola(double length) {
   return frame;
 }
 
-std::vector<std::unique_ptr<AcDbEntity>> exploded(const AcDbEntity& entity) {
-  AcDbVoidPtrArray pieces;
-  EXPECT_EQ(entity.explode(pieces), Acad::eOk);
-  return plandb::ownedEntities(pieces);
-}
-
 TEST_F(Pergola, SettersApplyTheirFloors) {
   struct Case {
     const char* what;

@@ -18,6 +18,9 @@ inline AcGePoint3dArray dialistOf(std::initializer_list<double> nominal) {
   return list;
 }
 
+// Formula 0 with a = 1000, b = 10, c = 0.8, d = 0.7, e = 0, f = 0, P = 2, w = 0.6.
+inline AcGeDoubleArray exampleParams() { return reals({1000, 10, 0.8, 0.7, 0, 0, 2, 0.6}); }
+
 template <class Run>
 std::unique_ptr<Run> designRun(const AcGePoint3dArray& pts, std::initializer_list<double> dias,
                                double roughness) {

@@ -13,6 +13,7 @@ namespace {
 using namespace designtest;
 
 // Rain well codes.
+namespace rain_code {
 enum {
   kIn = 1,
   kOut = 2,
@@ -23,18 +24,16 @@ enum {
   kTransTime = 7,
   kRunoff = 8
 };
-
-// Formula 0 with a = 1000, b = 10, c = 0.8, d = 0.7, e = 0, f = 0, P = 2, w = 0.6.
-AcGeDoubleArray exampleParams() { return reals({1000, 10, 0.8, 0.7, 0, 0, 2, 0.6}); }
+}  // namespace rain_code
 
 // Two wells 50 apart, the ground falling from 10 to 9.5, 1 ha at the first with 10 minutes and
 // a runoff of 0.6, the pipe starting at 8.5.
 std::unique_ptr<AcdbPxaxgRain> exampleRun() {
   auto run = designRun<AcdbPxaxgRain>(points({{0, 0, 10}, {50, 0, 9.5}}), {300, 400, 500}, 0.013);
-  run->setWellData(kIn, 0, 8.5);
-  run->setWellData(kArea, 0, 10000);
-  run->setWellData(kConc, 0, 10);
-  run->setWellData(kRunoff, 0, 0.6);
+  run->setWellData(rain_code::kIn, 0, 8.5);
+  run->setWellData(rain_code::kArea, 0, 10000);
+  run->setWellData(rain_code::kConc, 0, 10);
+  run->setWellData(rain_code::kRunoff, 0, 0.6);
   return run;
 }
 
@@ -91,7 +90,7 @@ TEST_F(PipeTest, WithoutCatchmentEverySegmentTakesTheFirstDiameterAtItsMinimumSl
   // Three wells 40 apart on high ground; the flow time shows in the rows' times (cell 4).
   auto run =
       designRun<AcdbPxaxgRain>(points({{0, 0, 30}, {40, 0, 30}, {80, 0, 30}}), {400, 300}, 0.013);
-  run->setWellData(kIn, 0, 25);
+  run->setWellData(rain_code::kIn, 0, 25);
   run->M_Calculate(0, exampleParams());
   const Wells& w = run->record().wells;
   for (int s : {1, 2}) {
@@ -112,7 +111,7 @@ TEST_F(PipeTest, WithoutCatchmentEverySegmentTakesTheFirstDiameterAtItsMinimumSl
   // sqrt(0.003) / 0.013 m/s.
   const double v = std::pow(0.075, 2.0 / 3) * std::sqrt(0.003) / 0.013;
   CString twoSegments;
-  twoSegments.Format(L"%.2f", 2 * (2 * 40 / (60 * v)) + wellValue(*run, kConc, 1));
+  twoSegments.Format(L"%.2f", 2 * (2 * 40 / (60 * v)) + wellValue(*run, rain_code::kConc, 1));
   EXPECT_EQ(rows[20 + 3], twoSegments);
 }
 
@@ -121,10 +120,10 @@ TEST_F(PipeTest, AFlowThatFallsDownstreamKeepsTheLargerOneBefore) {
   // intensity falls, the design flow does not.
   auto run = designRun<AcdbPxaxgRain>(points({{0, 0, 30}, {50, 0, 30}, {100, 0, 30}}),
                                       {200, 300, 400, 500, 600}, 0.013);
-  run->setWellData(kIn, 0, 25);
-  run->setWellData(kArea, 0, 10000);
-  run->setWellData(kRunoff, 0, 0.6);
-  run->setWellData(kTransTime, 1, 60);
+  run->setWellData(rain_code::kIn, 0, 25);
+  run->setWellData(rain_code::kArea, 0, 10000);
+  run->setWellData(rain_code::kRunoff, 0, 0.6);
+  run->setWellData(rain_code::kTransTime, 1, 60);
   CStringArray rows;
   run->M_GetRinCalRet(0, exampleParams(), rows);
   ASSERT_EQ(rows.GetSize(), 40);
@@ -139,11 +138,11 @@ TEST_F(PipeTest, ARainDesignRunTwiceGivesTheSameRunAndTouchesOnlyItsSegments) {
   auto run =
       designRun<AcdbPxaxgRain>(pipe_sample::eastward(5, 0, 0, 45), {300, 400, 500, 600}, 0.013);
   for (int k = 0; k < 4; ++k) {
-    run->setWellData(kArea, k, 6000.0 + 1000 * k);
-    run->setWellData(kConc, k, 10);
-    run->setWellData(kTransArea, k, 500);
+    run->setWellData(rain_code::kArea, k, 6000.0 + 1000 * k);
+    run->setWellData(rain_code::kConc, k, 10);
+    run->setWellData(rain_code::kTransArea, k, 500);
   }
-  run->setWellData(kIn, 0, 7.5);
+  run->setWellData(rain_code::kIn, 0, 7.5);
   const Wells before = run->record().wells;
   run->M_Calculate(0, exampleParams());
   const Wells once = run->record().wells;

@@ -8,8 +8,6 @@ namespace {
 
 using namespace designtest;
 
-AcGeDoubleArray exampleParams() { return reals({1000, 10, 0.8, 0.7, 0, 0, 2, 0.6}); }
-
 // Three wells, numbered 12, 13 and 14, the first at (100.5, 20), the inverts rising by 0.1 a
 // well; the last two share a place (but on a rainwater run, which keeps its wells 0.1 apart).
 template <class Run>

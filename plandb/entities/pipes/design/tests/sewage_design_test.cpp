@@ -12,7 +12,9 @@ namespace {
 using namespace designtest;
 
 // Combined and sewage well codes.
+namespace sewage_code {
 enum { kIn = 1, kOut = 2, kDia = 3, kAvg = 7, kPoint = 8, kTrans = 9 };
+}  // namespace sewage_code
 
 TEST(SewageDesign, VariationCoefficientByFlow) {
   struct Case {
@@ -53,8 +55,8 @@ TEST(SewageDesign, FillingLimitsByDiameter) {
 template <class Run>
 std::unique_ptr<Run> exampleRun() {
   auto run = designRun<Run>(points({{0, 0, 20}, {50, 0, 20}}), {300, 400}, 0.014);
-  run->setWellData(kIn, 0, 15);
-  run->setWellData(kAvg, 0, 20);
+  run->setWellData(sewage_code::kIn, 0, 15);
+  run->setWellData(sewage_code::kAvg, 0, 20);
   return run;
 }
 
@@ -103,7 +105,7 @@ TEST_F(PipeTest, WithoutFlowsEverySegmentTakesTheFirstDiameterAtItsMinimumSlope)
                               points({{0, 0, 30}, {40, 0, 30}, {80, 0, 30}}), {400, 300}, 0.014))
                         : std::unique_ptr<plandb::GravityRun>(designRun<AcdbPxaxgSewage>(
                               points({{0, 0, 30}, {40, 0, 30}, {80, 0, 30}}), {400, 300}, 0.014));
-    run->setWellData(kIn, 0, 25);
+    run->setWellData(sewage_code::kIn, 0, 25);
     if (combined)
       static_cast<AcdbPxaxgDrain*>(run.get())->M_Calculate();
     else
@@ -121,11 +123,11 @@ TEST_F(PipeTest, WithoutFlowsEverySegmentTakesTheFirstDiameterAtItsMinimumSlope)
 template <class Run>
 std::unique_ptr<Run> fourWells() {
   auto run = designRun<Run>(pipe_sample::eastward(4, 0, 0, 60), {300, 400, 500, 600}, 0.014);
-  run->setWellData(kIn, 0, 7);
-  for (int k = 0; k < 3; ++k) run->setWellData(kAvg, k, 8);
-  run->setWellData(kPoint, 0, 60);
-  run->setWellData(kPoint, 1, 50);
-  run->setWellData(kTrans, 1, 4);
+  run->setWellData(sewage_code::kIn, 0, 7);
+  for (int k = 0; k < 3; ++k) run->setWellData(sewage_code::kAvg, k, 8);
+  run->setWellData(sewage_code::kPoint, 0, 60);
+  run->setWellData(sewage_code::kPoint, 1, 50);
+  run->setWellData(sewage_code::kTrans, 1, 4);
   return run;
 }
 
@@ -168,8 +170,8 @@ TEST_F(PipeTest, ASewageDesignRunTwiceGivesTheSameRunAndTouchesOnlyItsSegments) 
 TEST_F(PipeTest, ASegmentNoDiameterCarriesKeepsItsPipe) {
   // 2000 L/s is beyond 300 and 400 mm at any filling within their limits.
   auto run = exampleRun<AcdbPxaxgDrain>();
-  run->setWellData(kAvg, 0, 2000);
-  run->setWellData(kDia, 1, 250);
+  run->setWellData(sewage_code::kAvg, 0, 2000);
+  run->setWellData(sewage_code::kDia, 1, 250);
   const Wells before = run->record().wells;
   run->M_Calculate();
   EXPECT_EQ(run->record().wells, before);

@@ -13,7 +13,9 @@ namespace {
 using namespace designtest;
 
 // Supply well codes.
+namespace supply_code {
 enum { kIn = 1, kOut = 2, kDia = 4, kLine = 7, kPoint = 8, kTrans = 9 };
+}  // namespace supply_code
 
 AcGePoint2dArray table(std::initializer_list<AcGePoint2d> pairs) {
   AcGePoint2dArray out;
@@ -50,8 +52,8 @@ TEST(SupplyDesign, EconomicSpeedsOfTheBuiltInTable) {
 std::unique_ptr<AcdbPxaxgSupwt> supplyRun(std::initializer_list<double> dias) {
   auto run = designRun<AcdbPxaxgSupwt>(pipe_sample::eastward(3, 0, 0, 100), dias, 130);
   for (int k = 0; k < 3; ++k) {
-    run->setWellData(kIn, k, 5);
-    run->setWellData(kOut, k, 5);
+    run->setWellData(supply_code::kIn, k, 5);
+    run->setWellData(supply_code::kOut, k, 5);
   }
   // Setting a diameter by its code moves the inverts; the record is set directly here.
   AcGeDoubleArray dia;
@@ -62,10 +64,11 @@ std::unique_ptr<AcdbPxaxgSupwt> supplyRun(std::initializer_list<double> dias) {
 
 TEST_F(PipeTest, ASupplySegmentTakesTheNearestEconomicFlowAndKeepsItsAxis) {
   auto run = supplyRun({100, 150, 200, 300});
-  run->setWellData(kLine, 1, 5);
-  run->setWellData(kPoint, 1, 2);
-  run->setWellData(kTrans, 1, 4);  // 11 L/s: 125 mm would carry 10.9; 100 carries 6.6, 150 16.6
-  run->setWellData(kLine, 2, 40);  // 300 mm carries 89.8, 200 34.2
+  run->setWellData(supply_code::kLine, 1, 5);
+  run->setWellData(supply_code::kPoint, 1, 2);
+  run->setWellData(supply_code::kTrans, 1,
+                   4);  // 11 L/s: 125 mm would carry 10.9; 100 carries 6.6, 150 16.6
+  run->setWellData(supply_code::kLine, 2, 40);  // 300 mm carries 89.8, 200 34.2
   const Wells before = run->record().wells;
   CapturedOutput out;
   run->M_Calculate(AcGePoint2dArray());
@@ -89,7 +92,7 @@ TEST_F(PipeTest, SupplyTiesAndEmptyRunsTakeTheEarlierOrSmallestCandidate) {
   const AcGePoint2dArray equalFlows = table({{100, 4}, {200, 1}});
   for (double first : {100.0, 200.0}) {
     auto run = supplyRun({first, 300 - first});
-    run->setWellData(kLine, 1, 7);
+    run->setWellData(supply_code::kLine, 1, 7);
     run->M_Calculate(equalFlows);
     EXPECT_EQ(run->record().wells[1].diameter, first);
   }
