@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "host/db/dictionary.h"
 #include "host/db/opened.h"
 #include "host/db/rasterimage.h"
+#include "host/db/rastervariables.h"
 #include "host/gi/capture.h"
 #include "host/gi/displaylist.h"
 #include "host/gi/picture_file.h"
@@ -29,6 +31,23 @@ inline std::vector<std::unique_ptr<AcDbEntity>> exploded(const AcDbEntity& entit
   AcDbVoidPtrArray pieces;
   EXPECT_EQ(entity.explode(pieces), Acad::eOk);
   return plandb::ownedEntities(pieces);
+}
+
+// The selection markers a drawing used.
+inline std::set<std::intptr_t> markersOf(const AcGiDisplayList& list) {
+  std::set<std::intptr_t> markers;
+  for (const AcGiPrimitive& p : list.primitives)
+    if (p.traits) markers.insert(p.traits->marker);
+  return markers;
+}
+
+// The drawing's image frame setting.
+inline int frameSetting(AcDbDatabase& db) {
+  AcDbRasterVariables* vars = nullptr;
+  EXPECT_EQ(AcDbRasterVariables::openRasterVariables(vars, AcDb::kForRead, &db), Acad::eOk);
+  const int frame = vars->imageFrame();
+  vars->close();
+  return frame;
 }
 
 inline AcGePoint2dArray points2d(std::initializer_list<AcGePoint2d> list) {

@@ -26,23 +26,6 @@ std::unique_ptr<AcdbPxaxgGreen> plainGreen(bool gradient, bool pattern, bool lin
   return green;
 }
 
-std::vector<std::intptr_t> markersOf(const AcGiDisplayList& list) {
-  std::vector<std::intptr_t> markers;
-  for (const AcGiPrimitive& p : list.primitives)
-    if (p.traits && std::find(markers.begin(), markers.end(), p.traits->marker) == markers.end())
-      markers.push_back(p.traits->marker);
-  std::sort(markers.begin(), markers.end());
-  return markers;
-}
-
-int frameSetting(AcDbDatabase& db) {
-  AcDbRasterVariables* vars = nullptr;
-  EXPECT_EQ(AcDbRasterVariables::openRasterVariables(vars, AcDb::kForRead, &db), Acad::eOk);
-  const int frame = vars->imageFrame();
-  vars->close();
-  return frame;
-}
-
 void setFrame(AcDbDatabase& db, AcDbRasterVariables::FrameSettings frame) {
   AcDbRasterVariables* vars = nullptr;
   ASSERT_EQ(AcDbRasterVariables::openRasterVariables(vars, AcDb::kForWrite, &db), Acad::eOk);
@@ -167,14 +150,13 @@ TEST_F(GreenDrawing, AnUnknownPatternMakesNoPatternHatch) {
 
 TEST_F(GreenDrawing, ProxiesAndOldFormatSavesCarryNoGradient) {
   auto green = plainGreen(true, true, true);
-  EXPECT_EQ(markersOf(drawn(*green)), (std::vector<std::intptr_t>{1, 2, 3}));
-  EXPECT_EQ(markersOf(drawn(*green, kAcGiSaveWorldDrawForProxy)),
-            (std::vector<std::intptr_t>{2, 3}));
+  EXPECT_EQ(markersOf(drawn(*green)), (std::set<std::intptr_t>{1, 2, 3}));
+  EXPECT_EQ(markersOf(drawn(*green, kAcGiSaveWorldDrawForProxy)), (std::set<std::intptr_t>{2, 3}));
   AcGiDisplayList list;
   AcGiCapture capture(list);
   green->saveAs(&capture.worldDraw(), static_cast<AcDb::SaveType>(1));
-  EXPECT_EQ(markersOf(list), (std::vector<std::intptr_t>{2, 3}));
-  EXPECT_EQ(markersOf(drawn(*green)), (std::vector<std::intptr_t>{1, 2, 3}));  // only while saving
+  EXPECT_EQ(markersOf(list), (std::set<std::intptr_t>{2, 3}));
+  EXPECT_EQ(markersOf(drawn(*green)), (std::set<std::intptr_t>{1, 2, 3}));  // only while saving
 }
 
 // From the outline inwards: bands patscale wide (at least 1), growing by 1.25, at a quarter of

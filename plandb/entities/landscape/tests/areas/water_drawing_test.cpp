@@ -31,13 +31,6 @@ std::unique_ptr<AcdbPxaxgWater> plainWater(bool gradient, bool pattern, bool lin
   return water;
 }
 
-std::set<std::intptr_t> markersOf(const AcGiDisplayList& list) {
-  std::set<std::intptr_t> markers;
-  for (const AcGiPrimitive& p : list.primitives)
-    if (p.traits) markers.insert(p.traits->marker);
-  return markers;
-}
-
 std::vector<std::unique_ptr<AcDbEntity>> exploded(const AcDbEntity& entity) {
   AcDbVoidPtrArray pieces;
   EXPECT_EQ(entity.explode(pieces), Acad::eOk);
@@ -53,14 +46,6 @@ std::pair<double, double> spanX(const AcDbPolyline& p) {
     lo = std::min(lo, v.x), hi = std::max(hi, v.x);
   }
   return {lo, hi};
-}
-
-int frameSetting(AcDbDatabase& db) {
-  AcDbRasterVariables* vars = nullptr;
-  EXPECT_EQ(AcDbRasterVariables::openRasterVariables(vars, AcDb::kForRead, &db), Acad::eOk);
-  const int frame = vars->imageFrame();
-  vars->close();
-  return frame;
 }
 
 class WaterDrawing : public AreasTest {
