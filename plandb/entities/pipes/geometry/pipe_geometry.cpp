@@ -3,6 +3,7 @@
 #include "host/db/line.h"
 #include "host/ge/matrix3d.h"
 #include "plandb/entities/pipes/pipes.h"
+#include "plandb/entities/pipes/profile/profile_layout.h"
 
 namespace plandb {
 
@@ -30,6 +31,13 @@ Acad::ErrorStatus PipeRun::subGetGeomExtents(AcDbExtents& extents) const {
     extents.addPoint(AcGePoint3d(p.x, p.y, p.z - w.inInvert));
     extents.addPoint(AcGePoint3d(p.x, p.y, p.z - w.outInvert));
   }
+  // A profile shows away from the wells: its box too, or views would leave it out.
+  if (!inProfile() || m_.wells.empty()) return Acad::eOk;
+  const pipes::ProfileBox box =
+      pipes::profileBox(pipes::profileRange(pipes::sectionLists(m_.wells)));
+  const AcGeVector3d origin(m_.fields.sectpt.x, m_.fields.sectpt.y, 0);
+  extents.addPoint(box.lo + origin);
+  extents.addPoint(box.hi + origin);
   return Acad::eOk;
 }
 

@@ -83,6 +83,14 @@ RulerBounds rulerBounds(const ProfileRange& range) {
   return {static_cast<int>(range.eMin - kRulerMargin), static_cast<int>(range.eMax + kRulerMargin)};
 }
 
+ProfileBox profileBox(const ProfileRange& r) {
+  constexpr double h = kProfileText;
+  constexpr double titleHalf = 8 * 2.8 * h;  // the title is set this far left of the middle
+  const double middle = (r.sMin + r.sMax) / 2;
+  return {{std::min(r.sMin - 17 * h, middle - titleHalf), kProfileRise * r.eMin - 34.5 * h, 0},
+          {std::max(r.sMax + 5 * h, middle + titleHalf), kProfileRise * r.eMax + 13.8 * h, 0}};
+}
+
 double sectionFloor(const SectionLists& lists, int i) {
   const int last = lists.ground.length() - 1;
   const double out = i == last ? lists.inflow[i].y : lists.outflow[i].y;

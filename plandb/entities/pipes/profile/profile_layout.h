@@ -36,6 +36,12 @@ struct RulerBounds {
 };
 RulerBounds rulerBounds(const ProfileRange& range);
 
+// The box the profile covers, relative to the origin: the table, the ruler and the title.
+struct ProfileBox {
+  AcGePoint3d lo, hi;
+};
+ProfileBox profileBox(const ProfileRange& range);
+
 // The floor of well i of n in the section: the lower invert, the end wells' missing one taken
 // from the other.
 double sectionFloor(const SectionLists& lists, int i);

@@ -209,9 +209,20 @@ TEST_F(Geometry, ExtentsHoldTheWellsGroundAndDepthsInEitherMode) {
   ASSERT_EQ(run->getGeomExtents(extents), Acad::eOk);
   EXPECT_EQ(extents.minPoint(), AcGePoint3d(100, 200, 1.5));
   EXPECT_EQ(extents.maxPoint(), AcGePoint3d(100, 200, 50));
+
+  // A profile away from its wells: both the wells and the whole profile are inside.
   run->setViewsectflg(1);
+  run->setSectpt(AcGePoint3d(0, -1000, 0));
   run->getGeomExtents(extents);
   EXPECT_EQ(extents.maxPoint(), AcGePoint3d(100, 200, 50));
+  const AcGePoint3d lo = extents.minPoint();
+  const AcGiDisplayList drawnProfile = drawn(*run);
+  AcGePoint3d drawnLo, drawnHi;
+  ASSERT_TRUE(acgiDisplayListExtents(drawnProfile, drawnLo, drawnHi));
+  EXPECT_LE(lo.x, drawnLo.x);
+  EXPECT_LE(lo.y, drawnLo.y);
+  EXPECT_GE(extents.maxPoint().x, drawnHi.x);
+  EXPECT_GE(extents.maxPoint().y, drawnHi.y);
 }
 
 TEST_F(Geometry, SnapsOfferTheWellsForEndNodeAndInsertion) {
