@@ -220,6 +220,14 @@ TEST_F(Profile, RowsTwoToSevenShowTheWellsValues) {
     EXPECT_EQ(t->text, c.text);
   }
   EXPECT_TRUE(hasText(texts, "10.00‰"));  // (8.5 - 8.2) / 30
+  // Well circles and numbers carry 1000 + i, the diameter of segment i 100 + i.
+  std::vector<std::string> marked;
+  for (const std::string& piece : pieces(drawn(*run)))
+    if (piece.find(" 0") == std::string::npos && piece.rfind("polyline", 0) != 0)
+      marked.push_back(piece);  // thin lines set no marker of their own
+  EXPECT_EQ(marked,
+            (std::vector<std::string>{"circle 1000", "text 1000", "circle 1001", "text 1001",
+                                      "text 101", "circle 1002", "text 1002", "text 102"}));
   EXPECT_TRUE(hasLine(drawn(*run), {0, kBase - 12.5 * h, 0}, {30, kBase - 16 * h, 0}));
 }
 
