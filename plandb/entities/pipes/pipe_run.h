@@ -34,6 +34,10 @@ class PipeRun;
 
 namespace plandb::pipes {
 
+struct ProfileRange;
+struct SectionLists;
+struct TableFrame;
+
 // The run's attributes besides its wells and diameter list, with their defaults. A field that a
 // kind of run lacks (the facilities and the well switch on a supply run, the pipe form on a
 // gravity run) keeps its default there and is neither filed nor listed.
@@ -390,8 +394,16 @@ class PLANDB_API PipeRun : public AcDbEntity {
   Acad::ErrorStatus setId(AcDbObjectId& field, AcDbObjectId id);
   const Well* wellAt(int index) const;
   bool inProfile() const { return m_.fields.viewsectflg != 0; }
-  // The run in profile or in plan, and the text of the profile relative to sectpt.
+  // The profile's table under the section: frame, per well its column and the segment that
+  // ends there, the ruler, the labels and the title.
   void profileTable(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const;
+  void profileWellColumn(AcGiWorldDraw* draw, const pipes::SectionLists& lists,
+                         const pipes::TableFrame& frame, int i, AcDbVoidPtrArray& entities) const;
+  void profileSegment(AcGiWorldDraw* draw, const pipes::SectionLists& lists,
+                      const pipes::TableFrame& frame, int i, AcDbVoidPtrArray& entities) const;
+  void profileRulerAndLabels(AcGiWorldDraw* draw, const pipes::ProfileRange& range,
+                             const pipes::TableFrame& frame, AcDbVoidPtrArray& entities) const;
+  // A text of the profile at (s, y) relative to sectpt: vertical ones without a marker.
   void profileText(AcGiWorldDraw* draw, double s, double y, const CString& text, bool vertical,
                    int marker, AcDbVoidPtrArray& entities) const;
   void movePlanGrip(int index, const AcGeVector3d& offset);

@@ -87,99 +87,112 @@ void PipeRun::profileText(AcGiWorldDraw* draw, double s, double y, const CString
 }
 
 void PipeRun::profileTable(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
-  constexpr double h = pipes::kProfileText;
   const pipes::SectionLists lists = pipes::sectionLists(m_.wells);
-  const pipes::ProfileRange r = pipes::profileRange(lists);
-  const bool supply = !kind_.wellShafts;
-  const double yb = kProfileRise * r.eMin, yt = kProfileRise * r.eMax;
-  const auto row = [yb](double depth) { return yb - depth * h; };
-  const double left = r.sMin - 17 * h, right = r.sMax + 5 * h, axis = r.sMin - 5 * h;
-
-  // Frame: the elevation axis, the table's edges and its eight row lines.
-  makeLine(draw, profileAt(axis, row(34.5)), profileAt(axis, yt + 9 * h), entities);
-  makeLine(draw, profileAt(left, row(9)), profileAt(left, row(34.5)), entities);
-  makeLine(draw, profileAt(right, row(9)), profileAt(right, row(34.5)), entities);
+  const pipes::ProfileRange range = pipes::profileRange(lists);
+  const pipes::TableFrame f = pipes::tableFrame(range);
+  const auto at = [&f](double s, double depth) { return profileAt(s, f.row(depth)); };
+  makeLine(draw, at(f.axis, 34.5), profileAt(f.axis, f.yt + 9 * pipes::kProfileText), entities);
+  makeLine(draw, at(f.left, 9), at(f.left, 34.5), entities);
+  makeLine(draw, at(f.right, 9), at(f.right, 34.5), entities);
   for (double depth : pipes::rowLineDepths())
-    makeLine(draw, profileAt(left, row(depth)), profileAt(right, row(depth)), entities);
+    makeLine(draw, at(f.left, depth), at(f.right, depth), entities);
+  for (int i = 0; i < lists.ground.length(); ++i) {
+    profileWellColumn(draw, lists, f, i, entities);
+    if (i > 0) profileSegment(draw, lists, f, i, entities);
+  }
+  profileRulerAndLabels(draw, range, f, entities);
+}
 
+void PipeRun::profileWellColumn(AcGiWorldDraw* draw, const pipes::SectionLists& lists,
+                                const pipes::TableFrame& f, int i,
+                                AcDbVoidPtrArray& entities) const {
+  constexpr double h = pipes::kProfileText;
+  const bool supply = !kind_.wellShafts;
+  const Well& w = m_.wells[static_cast<std::size_t>(i)];
+  const double s = lists.ground[i].x;
+  const auto vertical = [&](double ds, double depth, const CString& text) {
+    profileText(draw, s + ds, f.row(depth), text, true, 0, entities);
+  };
+  makeLine(draw, profileAt(s, f.row(12.5)), profileAt(s, f.row(16)), entities);
+  if (supply) makeLine(draw, profileAt(s, f.row(19.5)), profileAt(s, f.row(23)), entities);
   const AcGePoint3d& origin = m_.fields.sectpt;
-  const pipes::WallOf wallOf = [this](double diameter) {
+  M_MakeCircle(draw, AcGePoint3d(origin.x + s, origin.y + f.row(kSketchDepth), 0), tableColour(),
+               0.5 * h, kWellMarkerBase + i, entities);
+  vertical(0, 19.5, pipes::formatValue(L"%.2f", w.position.z));
+  if (!supply) vertical(0, 23, pipes::formatValue(L"%.2f", w.position.z));
+  const pipes::WellColumn column = pipes::wellColumn(m_.wells, i, [this](double diameter) {
     double outDia = 0, wall = 0;
     M_GetOutDia(diameter, outDia, wall);
     return wall;
-  };
-  const int n = lists.ground.length();
-  for (int i = 0; i < n; ++i) {
-    const Well& w = m_.wells[static_cast<std::size_t>(i)];
-    const double s = lists.ground[i].x;
-    makeLine(draw, profileAt(s, row(12.5)), profileAt(s, row(16)), entities);
-    if (supply) makeLine(draw, profileAt(s, row(19.5)), profileAt(s, row(23)), entities);
-    M_MakeCircle(draw, AcGePoint3d(origin.x + s, origin.y + row(kSketchDepth), 0), tableColour(),
-                 0.5 * h, kWellMarkerBase + i, entities);
-    profileText(draw, s, row(19.5), pipes::formatValue(L"%.2f", w.position.z), true, 0, entities);
-    if (!supply)
-      profileText(draw, s, row(23), pipes::formatValue(L"%.2f", w.position.z), true, 0, entities);
-    const pipes::WellColumn column = pipes::wellColumn(m_.wells, i, wallOf);
-    profileText(draw, s, row(26.5), pipes::formatValue(L"%.2f", column.first.invert), true, 0,
-                entities);
-    profileText(draw, s, row(30), pipes::formatValue(L"%.2f", column.first.cover), true, 0,
-                entities);
-    if (column.hasSecond) {
-      profileText(draw, s + 1.5 * h, row(26.5), pipes::formatValue(L"%.2f", column.second.invert),
-                  true, 0, entities);
-      profileText(draw, s + 1.5 * h, row(30), pipes::formatValue(L"%.2f", column.second.cover),
-                  true, 0, entities);
-    }
-    profileText(draw, s, row(34.5), pipes::chainageText(s + m_.fields.stakenum), true, 0, entities);
-    CString number;
-    number.Format(L"%d", static_cast<int>(w.number));
-    profileText(draw, s + kWellNumberShift * h, row(10.7), number, false, kWellMarkerBase + i,
-                entities);
-    if (i == 0) continue;
-
-    // The segment from the well before.
-    const double s0 = lists.ground[i - 1].x, length = s - s0;
-    const double inset = supply ? 0.0 : 0.5 * h;
-    makePline(draw, profileAt(s0 + inset, row(kSketchDepth)),
-              profileAt(s - inset, row(kSketchDepth)), entities);
-    profileText(draw, (s0 + s) / 2, row(10.7), pipes::formatValue(L"d%.0f", w.diameter), false,
-                kSegmentMarkerBase + i, entities);
-    if (supply) profileText(draw, (s0 + s) / 2, row(22), m_.fields.pipemat, false, 0, entities);
-    const double upper = lists.outflow[i - 1].y, lower = lists.inflow[i].y;
-    const CString distance = pipes::formatValue(L"%.2f", length);
-    const CString slope =
-        pipes::formatValue(L"%.2f‰", 1000 * pipes::segmentSlope(upper, lower, length));
-    const auto fromRight = [&](const CString& text) { return s - text.GetLength() * h; };
-    if (upper > lower) {
-      makeLine(draw, profileAt(s0, row(12.5)), profileAt(s, row(16)), entities);
-      profileText(draw, s0 + 1.25 * h, row(15.33), distance, false, 0, entities);
-      profileText(draw, fromRight(slope), row(14.16), slope, false, 0, entities);
-    } else {
-      makeLine(draw, profileAt(s0, row(16)), profileAt(s, row(12.5)), entities);
-      profileText(draw, fromRight(distance), row(15.33), distance, false, 0, entities);
-      profileText(draw, s0 + 1.25 * h, row(14.16), slope, false, 0, entities);
-    }
+  });
+  vertical(0, 26.5, pipes::formatValue(L"%.2f", column.first.invert));
+  vertical(0, 30, pipes::formatValue(L"%.2f", column.first.cover));
+  if (column.hasSecond) {
+    vertical(1.5 * h, 26.5, pipes::formatValue(L"%.2f", column.second.invert));
+    vertical(1.5 * h, 30, pipes::formatValue(L"%.2f", column.second.cover));
   }
+  vertical(0, 34.5, pipes::chainageText(s + m_.fields.stakenum));
+  CString number;
+  number.Format(L"%d", static_cast<int>(w.number));
+  profileText(draw, s + kWellNumberShift * h, f.row(10.7), number, false, kWellMarkerBase + i,
+              entities);
+}
 
-  // The elevation ruler left of the axis.
+void PipeRun::profileSegment(AcGiWorldDraw* draw, const pipes::SectionLists& lists,
+                             const pipes::TableFrame& f, int i, AcDbVoidPtrArray& entities) const {
+  constexpr double h = pipes::kProfileText;
+  const bool supply = !kind_.wellShafts;
+  const double s0 = lists.ground[i - 1].x, s = lists.ground[i].x, length = s - s0;
+  const double inset = supply ? 0.0 : 0.5 * h;
+  const auto text = [&](double at, double depth, const CString& value, int marker = 0) {
+    profileText(draw, at, f.row(depth), value, false, marker, entities);
+  };
+  makePline(draw, profileAt(s0 + inset, f.row(kSketchDepth)),
+            profileAt(s - inset, f.row(kSketchDepth)), entities);
+  text((s0 + s) / 2, 10.7,
+       pipes::formatValue(L"d%.0f", m_.wells[static_cast<std::size_t>(i)].diameter),
+       kSegmentMarkerBase + i);
+  if (supply) text((s0 + s) / 2, 22, m_.fields.pipemat);
+
+  // Row 2: the diagonal falls with the pipe; the distance and the slope sit in its corners.
+  const double upper = lists.outflow[i - 1].y, lower = lists.inflow[i].y;
+  const CString distance = pipes::formatValue(L"%.2f", length);
+  const CString slope =
+      pipes::formatValue(L"%.2f‰", 1000 * pipes::segmentSlope(upper, lower, length));
+  const auto fromRight = [&](const CString& value) { return s - value.GetLength() * h; };
+  if (upper > lower) {
+    makeLine(draw, profileAt(s0, f.row(12.5)), profileAt(s, f.row(16)), entities);
+    text(s0 + 1.25 * h, 15.33, distance);
+    text(fromRight(slope), 14.16, slope);
+  } else {
+    makeLine(draw, profileAt(s0, f.row(16)), profileAt(s, f.row(12.5)), entities);
+    text(fromRight(distance), 15.33, distance);
+    text(s0 + 1.25 * h, 14.16, slope);
+  }
+}
+
+void PipeRun::profileRulerAndLabels(AcGiWorldDraw* draw, const pipes::ProfileRange& r,
+                                    const pipes::TableFrame& f, AcDbVoidPtrArray& entities) const {
+  constexpr double h = pipes::kProfileText;
+  const bool supply = !kind_.wellShafts;
   const pipes::RulerBounds ruler = pipes::rulerBounds(r);
   for (int e = ruler.lo; e <= ruler.hi; ++e) {
-    makeLine(draw, profileAt(axis, kProfileRise * e), profileAt(r.sMin - 11 * h, kProfileRise * e),
-             entities);
-    profileText(draw, r.sMin - 11 * h, kProfileRise * e + 0.5 * h, pipes::formatValue(L"%.1f", e),
-                false, 0, entities);
+    const double y = kProfileRise * e;
+    makeLine(draw, profileAt(f.axis, y), profileAt(r.sMin - 11 * h, y), entities);
+    profileText(draw, r.sMin - 11 * h, y + 0.5 * h, pipes::formatValue(L"%.1f", e), false, 0,
+                entities);
   }
-
   for (const pipes::ProfileRow& label : pipes::profileRows(supply))
-    profileText(draw, -16 * h, row(label.depth), label.label, false, 0, entities);
-  profileText(draw, -7 * h, yt + 11 * h, L"标高(m)", false, 0, entities);
+    profileText(draw, -16 * h, f.row(label.depth), label.label, false, 0, entities);
+  profileText(draw, -7 * h, f.yt + 11 * h, L"标高(m)", false, 0, entities);
   if (supply) return;
   CString title;
   title.Format(L"%d#-%d#井纵断面图", static_cast<int>(m_.wells.front().number),
                static_cast<int>(m_.wells.back().number));
+  const AcGePoint3d& origin = m_.fields.sectpt;
   makeText(
       draw,
-      AcGePoint3d(origin.x + (r.sMin + r.sMax) / 2 - 8 * kTitleHeight, origin.y + yt + 11 * h, 0),
+      AcGePoint3d(origin.x + (r.sMin + r.sMax) / 2 - 8 * kTitleHeight, origin.y + f.yt + 11 * h, 0),
       title, kTitleHeight, 0, 1.0, 0, tableColour(), entities);
 }
 

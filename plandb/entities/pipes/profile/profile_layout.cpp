@@ -83,6 +83,12 @@ RulerBounds rulerBounds(const ProfileRange& range) {
   return {static_cast<int>(range.eMin - kRulerMargin), static_cast<int>(range.eMax + kRulerMargin)};
 }
 
+TableFrame tableFrame(const ProfileRange& r) {
+  constexpr double h = kProfileText;
+  return {kProfileRise * r.eMin, kProfileRise * r.eMax, r.sMin - 17 * h, r.sMax + 5 * h,
+          r.sMin - 5 * h};
+}
+
 ProfileBox profileBox(const ProfileRange& r) {
   constexpr double h = kProfileText;
   constexpr double titleHalf = 8 * 2.8 * h;  // the title is set this far left of the middle

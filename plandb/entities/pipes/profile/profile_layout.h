@@ -36,6 +36,14 @@ struct RulerBounds {
 };
 RulerBounds rulerBounds(const ProfileRange& range);
 
+// The table's lines: the base line yb and top yt of the section, the table's edges and the
+// elevation axis; row(depth) is the height of a depth below the base line, in h.
+struct TableFrame {
+  double yb = 0, yt = 0, left = 0, right = 0, axis = 0;
+  double row(double depth) const { return yb - depth * kProfileText; }
+};
+TableFrame tableFrame(const ProfileRange& range);
+
 // The box the profile covers, relative to the origin: the table, the ruler and the title.
 struct ProfileBox {
   AcGePoint3d lo, hi;
