@@ -24,6 +24,18 @@ double M_Angle(const AcGePoint3d& a, const AcGePoint3d& b) {
   return planAngle(b.x - a.x, b.y - a.y);
 }
 
+double M_PlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+AcGePoint3d M_GetDistByVector(AcGePoint3d a, AcGePoint3d b, AcGeVector3d v) {
+  const double angle = M_Angle(a, b);
+  const double along = v.x * std::cos(angle) + v.y * std::sin(angle);
+  double across = -v.x * std::sin(angle) + v.y * std::cos(angle);
+  if (angle > M_PI / 2 && angle <= 3 * M_PI / 2) across = -across;
+  return {along, across, v.z};
+}
+
 void M_Polar(const AcGePoint2d& origin, double angle, double distance, AcGePoint2d& result) {
   result.set(origin.x + distance * std::cos(angle), origin.y + distance * std::sin(angle));
 }

@@ -41,6 +41,13 @@ PLANDB_API void M_Polar(const AcGePoint2d& origin, double angle, double distance
 PLANDB_API void M_Polar(const AcGePoint3d& origin, double angle, double distance,
                         AcGePoint3d& result);
 
+// The distance of a and b in plan (z ignored).
+PLANDB_API double M_PlanDistance(const AcGePoint3d& a, const AcGePoint3d& b);
+
+// The drag v split along and across the plan line from a to b (z ignored): (along, across, v.z),
+// across flipped for a line whose angle lies in (pi/2, 3pi/2], as a text along it reads.
+PLANDB_API AcGePoint3d M_GetDistByVector(AcGePoint3d a, AcGePoint3d b, AcGeVector3d v);
+
 // Plan intersection of the lines from1-to1 and from2-to2 (within both segments when the flag
 // is not 0): 1 and the point (z 0), or 0 with the result untouched.
 PLANDB_API int M_Inters(const AcGePoint2d& from1, const AcGePoint2d& to1, const AcGePoint2d& from2,

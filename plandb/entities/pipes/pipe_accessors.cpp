@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "plandb/entities/pipes/pipe_run.h"
+#include "plandb/helpers/points.h"
 
 namespace plandb {
 
@@ -13,10 +14,6 @@ namespace {
 constexpr double kCover = 0.7;
 // Closer than this to the well before, a rainwater well is moved by it in x.
 constexpr double kCloseWells = 0.1;
-
-double planDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
-  return AcGePoint2d(a.x, a.y).distanceTo(AcGePoint2d(b.x, b.y));
-}
 
 }  // namespace
 
@@ -75,7 +72,7 @@ Acad::ErrorStatus PipeRun::calSectpt() {
   double x = m_.wells[0].position.x, y = m_.wells[0].position.y;
   for (std::size_t i = 1; i < m_.wells.size(); ++i) {
     AcGePoint3d& p = m_.wells[i].position;
-    if (kind_.spreadsCloseWells && planDistance(m_.wells[i - 1].position, p) < kCloseWells)
+    if (kind_.spreadsCloseWells && M_PlanDistance(m_.wells[i - 1].position, p) < kCloseWells)
       p.x += kCloseWells;
     x = std::min(x, p.x);
     y = std::min(y, p.y);

@@ -71,9 +71,11 @@ inline constexpr RecordItem kSupplyRecord[] = {
 
 inline constexpr double kNoFloor = -std::numeric_limits<double>::infinity();
 
-//                                 wells       record          ver drop diameter floor   spread sort
-inline constexpr RunKind kDrain{kDrainWell, kGravityRecord, 3, 0.8, 300, kNoFloor, false, false};
-inline constexpr RunKind kRain{kRainWell, kGravityRecord, 3, 0.8, 0, 0.0001, true, true};
-inline constexpr RunKind kSupwt{kSupwtWell, kSupplyRecord, 2, 0.1, 100, kNoFloor, false, false};
+// clang-format off
+//                                 wells       record          ver drop diameter floor   spread sort   shafts rain grips
+inline constexpr RunKind kDrain{kDrainWell, kGravityRecord, 3, 0.8, 300, kNoFloor, false, false, true,  false};
+inline constexpr RunKind kRain{kRainWell,   kGravityRecord, 3, 0.8, 0,   0.0001,   true,  true,  true,  true};
+inline constexpr RunKind kSupwt{kSupwtWell, kSupplyRecord,  2, 0.1, 100, kNoFloor, false, false, false, false};
+// clang-format on
 
 }  // namespace plandb::pipes

@@ -14,6 +14,7 @@
 #include "host/ge/gearrays.h"
 #include "host/ge/point2d.h"
 #include "host/ge/point3d.h"
+#include "host/ge/vector3d.h"
 #include "host/win/arrays.h"
 #include "plandb/entities/pipes/pipe_wells.h"
 #include "plandb/helpers/export.h"
@@ -21,6 +22,10 @@
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcDbPolyline;
+class AcGiEdgeData;
+class AcGiFaceData;
+class AcGiVertexData;
+class AcGiViewportDraw;
 class AcGiWorldDraw;
 
 namespace plandb {
@@ -28,6 +33,10 @@ class PipeRun;
 }
 
 namespace plandb::pipes {
+
+struct ProfileRange;
+struct SectionLists;
+struct TableFrame;
 
 // The run's attributes besides its wells and diameter list, with their defaults. A field that a
 // kind of run lacks (the facilities and the well switch on a supply run, the pipe form on a
@@ -66,6 +75,8 @@ struct RunKind {
   double minTextHeight;    // setTexthgt stores at least this
   bool spreadsCloseWells;  // calSectpt moves a well closer than 0.1 to the one before by +0.1 in x
   bool sortsDialist;       // setDialist orders the entries by nominal diameter
+  bool wellShafts;  // wells as shafts in 3D and in the profile; else single lines, tubes only
+  bool rainGrips;   // dimension grips unlimited; profile grips need two wells
 };
 
 // One line of a listing: two labels and the texts of their values (an empty second label ends
@@ -194,6 +205,10 @@ class PLANDB_API PipeRun : public AcDbEntity {
   Acad::ErrorStatus setScale(int mode, double value);
   // The sum of the 3D distances between the wells.
   double M_GetLength() const;
+  void M_GetLength(double& length) const { length = M_GetLength(); }
+  // The drag v split along and across the plan line from a to b (across flipped with the reading
+  // direction of a line pointing left), and v.z.
+  static AcGePoint3d M_GetDistByVector(AcGePoint3d a, AcGePoint3d b, AcGeVector3d v);
 
   // --- filing ---
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -218,6 +233,20 @@ class PLANDB_API PipeRun : public AcDbEntity {
   void M_PrintList(CString leftLabel, CString leftValue, CString rightLabel,
                    CString rightValue) const;
 
+  // --- 3D view: with a viewport draw every shell is drawn, without one it becomes a polyface
+  // mesh through the mesh builder with the explode target ---
+  // Well shafts and tubes in run order; the supply run tubes only.
+  virtual void M_View3dLine(AcGiViewportDraw* draw) const;
+  // The eight-sided tube of segment index; nothing for an index outside 1 to n - 1.
+  void M_ViewPipe(AcGiViewportDraw* draw, int index) const;
+  void M_Shell(AcGiViewportDraw* draw, unsigned nbVertex, const AcGePoint3d* vertexList,
+               unsigned faceListSize, const int* faceList, const AcGiEdgeData* edgeData,
+               const AcGiFaceData* faceData, const AcGiVertexData* vertexData,
+               AcDbObjectId materialId, int marker) const;
+  // The 3D view as meshes; the target is kept for the mesh builder, which makes nothing for a
+  // target that is not null.
+  void M_Explode(void* target);
+
   // Every filed value at once, read-only (no open-state check).
   const pipes::RunRecord& record() const { return m_; }
 
@@ -228,8 +257,18 @@ class PLANDB_API PipeRun : public AcDbEntity {
   // The plan: per well its symbol and code text, then the pipe line of the segment arriving at
   // it with its dimension text. Gravity runs: 0 and nothing for fewer than two wells.
   virtual int M_MakeLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const = 0;
-  // The longitudinal profile; nothing yet.
-  virtual void M_MakeVertSection(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const;
+  // The longitudinal profile at sectpt: section lines, then (unless dragged) the frame, the
+  // seven-row table, the ruler, the row labels and the title; nothing without wells.
+  void M_MakeVertSection(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const;
+  // Per well (chainage, ground elevation | inflow invert | outflow invert, 0); emptied first.
+  void M_GetSectionPts(AcGePoint3dArray& ground, AcGePoint3dArray& inflow,
+                       AcGePoint3dArray& outflow) const;
+  // The wells, the pipe and the ground line of the profile; nothing when the lists do not match
+  // the wells.
+  void M_DrawSectionLine(AcGiWorldDraw* draw, AcGePoint3dArray ground, AcGePoint3dArray inflow,
+                         AcGePoint3dArray outflow, AcDbVoidPtrArray& entities) const;
+  // Appends the profile's snap points: ground and inverts of every well, then the ruler's axis.
+  void M_getInterPoints(AcGePoint3dArray& points) const;
   // The well symbol at the centre.
   virtual void M_MakeCircle(AcGiWorldDraw* draw, AcGePoint3d centre, AcCmColor colour,
                             double radius, int marker, AcDbVoidPtrArray& entities) const = 0;
@@ -278,6 +317,33 @@ class PLANDB_API PipeRun : public AcDbEntity {
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   // The drawing without a world draw into the host's array.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+  // The 3D view unless the block-view flag is raised.
+  void subViewportDraw(AcGiViewportDraw* mode) override;
+
+  // --- geometry: plan mode on the wells and the dimension anchors, profile mode on the
+  // profile at sectpt ---
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices,
+                                        const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                           const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // The wells with their ground and both inverts below it, in either mode; in profile mode also
+  // the profile's box.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     AcGePoint3dArray& points, std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type,
+                                     const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                     std::intptr_t thisGsMarker,
+                                     std::intptr_t otherGsMarker) const override;
   // The plan walk both kinds share: the well piece and the pipe line are each kind's own.
   int walkPlan(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const;
   virtual void makeWellPiece(AcGiWorldDraw* draw, int index, const AcCmColor& colour,
@@ -327,6 +393,24 @@ class PLANDB_API PipeRun : public AcDbEntity {
   }
   Acad::ErrorStatus setId(AcDbObjectId& field, AcDbObjectId id);
   const Well* wellAt(int index) const;
+  bool inProfile() const { return m_.fields.viewsectflg != 0; }
+  // The profile's table under the section: frame, per well its column and the segment that
+  // ends there, the ruler, the labels and the title.
+  void profileTable(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const;
+  void profileWellColumn(AcGiWorldDraw* draw, const pipes::SectionLists& lists,
+                         const pipes::TableFrame& frame, int i, AcDbVoidPtrArray& entities) const;
+  void profileSegment(AcGiWorldDraw* draw, const pipes::SectionLists& lists,
+                      const pipes::TableFrame& frame, int i, AcDbVoidPtrArray& entities) const;
+  void profileRulerAndLabels(AcGiWorldDraw* draw, const pipes::ProfileRange& range,
+                             const pipes::TableFrame& frame, AcDbVoidPtrArray& entities) const;
+  // A text of the profile at (s, y) relative to sectpt: vertical ones without a marker.
+  void profileText(AcGiWorldDraw* draw, double s, double y, const CString& text, bool vertical,
+                   int marker, AcDbVoidPtrArray& entities) const;
+  void movePlanGrip(int index, const AcGeVector3d& offset);
+  void moveProfileGrip(int index, double rise);
+  // Intersections of the other entity with each segment, through the asking function.
+  template <class Ask>
+  void intersectSegments(Ask ask) const;
 };
 
 // The three gravity runs: the facilities at both ends, the well switch, the inverts in pairs.
@@ -377,6 +461,12 @@ class PLANDB_API GravityRun : public PipeRun {
   void M_MakeHgtLine(AcGiWorldDraw* draw, int index, double upper, double lower, AcGePoint3d well,
                      AcGePoint3d label, AcCmColor colour, int marker,
                      AcDbVoidPtrArray& entities) const;
+
+  // Well shafts and tubes: well 0, well 1, pipe 1, well 2, pipe 2 ...
+  void M_View3dLine(AcGiViewportDraw* draw) const override;
+  // The eight-sided hollow shaft of well index from the ground to 0.7 below its lower invert;
+  // last is the index of the last well.
+  void M_ViewWell(AcGiViewportDraw* draw, int index, int last) const;
 
   // The speed v (m/s) and slope i at which the circular pipe d (m) carries q (m³/s) filled to
   // h/D = fill (above 1 taken as 1), with Manning's n.

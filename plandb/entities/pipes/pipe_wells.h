@@ -32,6 +32,10 @@ struct Well {
   bool operator==(const Well&) const = default;
 };
 
+// Selection markers: everything drawn for well i carries 1000 + i, for segment i 100 + i.
+inline constexpr int kWellMarkerBase = 1000;
+inline constexpr int kSegmentMarkerBase = 100;
+
 // One filed value of a well.
 struct WellField {
   filing::Field<Well> item;  // member and filer kind

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plandb/entities/pipes/pole_line.h"
+#include "plandb/helpers/points.h"
 
 namespace plandb {
 
@@ -13,10 +14,6 @@ constexpr double kOnSpan = 0.001;  // how far d1 + d2 may differ from the span's
 constexpr double kNearPole = 2.0;  // no pole is inserted this near an end of its span
 constexpr double kWidthPerSize = 0.8 / 3.5;
 constexpr double kScalePerSize = 6.0 / 3.5;
-
-double planDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
-  return std::hypot(b.x - a.x, b.y - a.y);
-}
 
 }  // namespace
 
@@ -43,9 +40,9 @@ int PoleLine::insertPt(const AcGePoint3d& point) {
   for (std::size_t i = 1; i < m_poles.size(); ++i) {
     const LinePole& a = m_poles[i - 1];
     const LinePole& b = m_poles[i];
-    const double d1 = planDistance(point, a.position);
-    const double d2 = planDistance(point, b.position);
-    const double d = planDistance(a.position, b.position);
+    const double d1 = M_PlanDistance(point, a.position);
+    const double d2 = M_PlanDistance(point, b.position);
+    const double d = M_PlanDistance(a.position, b.position);
     if (std::fabs(d1 + d2 - d) >= kOnSpan || d1 <= kNearPole || d2 <= kNearPole) continue;
     const double t = d1 / (d1 + d2);
     LinePole pole;
@@ -82,7 +79,7 @@ int PoleLine::setPipeLen(int index, double length) {
 int PoleLine::setPipePodu(int index, int, double slope) {
   assertWriteEnabled();
   if (slope <= 0 || index <= 0 || index >= static_cast<int>(m_poles.size())) return 0;
-  const double a = planDistance(m_poles[index - 1].position, m_poles[index].position);
+  const double a = M_PlanDistance(m_poles[index - 1].position, m_poles[index].position);
   if (a <= 0) return 0;
   m_poles[index].height = m_poles[index - 1].height - a * slope * 0.001;
   return 1;

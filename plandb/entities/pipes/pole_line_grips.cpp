@@ -18,11 +18,7 @@ constexpr double kProfilePerMetre = 10.0;
 
 AcGeVector3d PoleLine::M_GetDistByVector(const AcGePoint3d& from, const AcGePoint3d& to,
                                          const AcGeVector3d& v) const {
-  const double a = M_Angle(from, to);
-  const double along = v.x * std::cos(a) + v.y * std::sin(a);
-  double across = -v.x * std::sin(a) + v.y * std::cos(a);
-  if (a > M_PI / 2 && a <= 3 * M_PI / 2) across = -across;
-  return AcGeVector3d(along, across, v.z);
+  return ::M_GetDistByVector(from, to, v).asVector();
 }
 
 Acad::ErrorStatus PoleLine::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "plandb/entities/pipes/pole_line.h"
+#include "plandb/helpers/points.h"
 
 namespace plandb {
 
@@ -12,10 +13,6 @@ constexpr double kJoint = 1.0;  // a first pole this near the last one repeats t
 
 double halfToNext(const AcGePoint3dArray& points, int i) {
   return i + 1 < points.length() ? points[i].distanceTo(points[i + 1]) / 2 : 0.0;
-}
-
-double planDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
-  return std::hypot(b.x - a.x, b.y - a.y);
 }
 
 }  // namespace
@@ -110,7 +107,7 @@ Acad::ErrorStatus PoleLine::apendWells(const AcGeDoubleArray& values) {
     pole.labelDist = v[5];
     pole.labelOffset = v[6];
     if (g == 0 && !m_poles.empty() &&
-        planDistance(m_poles.back().position, pole.position) <= kJoint)
+        M_PlanDistance(m_poles.back().position, pole.position) <= kJoint)
       continue;
     m_poles.push_back(pole);
   }

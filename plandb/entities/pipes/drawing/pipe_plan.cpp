@@ -73,7 +73,6 @@ int PipeRun::M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const
   return 1;
 }
 
-void PipeRun::M_MakeVertSection(AcGiWorldDraw*, AcDbVoidPtrArray&) const {}
 
 int PipeRun::walkPlan(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
   const AcCmColor colour = color();
