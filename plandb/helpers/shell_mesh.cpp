@@ -7,6 +7,9 @@
 #include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/db/polyfacemesh.h"
+#include "host/gi/draw.h"
+#include "host/gi/geometry.h"
+#include "host/gi/traits.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 
@@ -106,3 +109,24 @@ void M_ShellToMesh(int nbVertex, const AcGePoint3d* vertices, int faceListSize, 
   }
   if (!part.empty()) appendMesh(vertices, used, part, materialId, name);
 }
+
+namespace plandb {
+
+void drawOrMeshShell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices,
+                     int faceListSize, const int* faceList, const AcGiEdgeData* edges,
+                     const AcGiFaceData* faceData, const AcGiVertexData* vertexData,
+                     AcDbObjectId material, std::intptr_t marker, const CString& layer,
+                     const void* explodeTarget) {
+  if (!draw) {
+    M_ShellToMesh(nbVertex, vertices, faceListSize, faceList, vertexData, material, layer, 0,
+                  explodeTarget);
+    return;
+  }
+  draw->subEntityTraits().setMaterial(material);
+  draw->subEntityTraits().setSelectionMarker(marker);
+  draw->geometry().shell(static_cast<std::uint32_t>(nbVertex), vertices,
+                         static_cast<std::uint32_t>(faceListSize), faceList, edges, faceData,
+                         vertexData, true);
+}
+
+}  // namespace plandb

@@ -63,19 +63,11 @@ void SiteOn<Base>::M_Explode(void* target) {
 
 template <class Base>
 void SiteOn<Base>::M_Shell(AcGiViewportDraw* draw, int nbVertex, const AcGePoint3d* vertices,
-                         int faceListSize, const int* faceList, const AcGiEdgeData* edges,
-                         const AcGiFaceData* faceData, const AcGiVertexData* vertexData,
-                         AcDbObjectId material, std::intptr_t marker) const {
-  if (!draw) {
-    M_ShellToMesh(nbVertex, vertices, faceListSize, faceList, vertexData, material,
-                  CString(this->layerName().c_str()), 0, m_explodeTarget);
-    return;
-  }
-  draw->subEntityTraits().setMaterial(material);
-  draw->subEntityTraits().setSelectionMarker(marker);
-  draw->geometry().shell(static_cast<std::uint32_t>(nbVertex), vertices,
-                         static_cast<std::uint32_t>(faceListSize), faceList, edges, faceData,
-                         vertexData, true);
+                           int faceListSize, const int* faceList, const AcGiEdgeData* edges,
+                           const AcGiFaceData* faceData, const AcGiVertexData* vertexData,
+                           AcDbObjectId material, std::intptr_t marker) const {
+  drawOrMeshShell(draw, nbVertex, vertices, faceListSize, faceList, edges, faceData, vertexData,
+                  material, marker, CString(this->layerName().c_str()), m_explodeTarget);
 }
 
 template <class Base>
@@ -91,7 +83,9 @@ void SiteOn<Base>::drawHiddenEdgeShell(AcGiViewportDraw* draw, const AcGePoint3d
 }
 
 template <class Base>
-CString SiteOn<Base>::M_GetMatName(AcDbObjectId id) const { return filing::quotedMaterialName(id); }
+CString SiteOn<Base>::M_GetMatName(AcDbObjectId id) const {
+  return filing::quotedMaterialName(id);
+}
 
 template class SiteOn<AcDbEntity>;
 template class SiteOn<AcDbRasterImage>;

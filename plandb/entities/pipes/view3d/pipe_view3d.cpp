@@ -64,15 +64,9 @@ void PipeRun::M_Shell(AcGiViewportDraw* draw, unsigned nbVertex, const AcGePoint
                       unsigned faceListSize, const int* faceList, const AcGiEdgeData* edgeData,
                       const AcGiFaceData* faceData, const AcGiVertexData* vertexData,
                       AcDbObjectId materialId, int marker) const {
-  if (!draw) {
-    M_ShellToMesh(static_cast<int>(nbVertex), vertexList, static_cast<int>(faceListSize), faceList,
-                  vertexData, materialId, CString(layerName().c_str()), 0, explodeSink_);
-    return;
-  }
-  draw->subEntityTraits().setMaterial(materialId);
-  draw->subEntityTraits().setSelectionMarker(static_cast<std::intptr_t>(marker));
-  draw->geometry().shell(nbVertex, vertexList, faceListSize, faceList, edgeData, faceData,
-                         vertexData, true);
+  drawOrMeshShell(draw, static_cast<int>(nbVertex), vertexList, static_cast<int>(faceListSize),
+                  faceList, edgeData, faceData, vertexData, materialId, marker,
+                  CString(layerName().c_str()), explodeSink_);
 }
 
 void PipeRun::M_Explode(void* target) {
