@@ -2,6 +2,7 @@
 // (one regeneration into a display list per iteration; the aim is below 20 ms).
 #include <benchmark/benchmark.h>
 
+#include "host/base/hugepages.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/gi/capture.h"
@@ -10,6 +11,9 @@
 #include "plandb/helpers/tests/registered_classes.h"
 
 namespace {
+
+// Run as the program runs: with the allocator asking for huge pages.
+const bool restarted = (pxaRestartWithHugePages(), true);
 
 void BM_DrawStyledLineAtTheSampleCap(benchmark::State& state) {
   plandb::registerClassesOnce();

@@ -11,6 +11,7 @@
 
 #include "bench/child_process.h"
 #include "bench/working_drawing.h"
+#include "host/base/hugepages.h"
 #include "host/db/blocktable.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
@@ -21,6 +22,9 @@
 #include "rgix/sheets/sheet_block_entity/pxa_vport.h"
 
 namespace {
+
+// Run as the program runs: with the allocator asking for huge pages.
+const bool restarted = (pxaRestartWithHugePages(), true);
 
 constexpr int kColumns = 5, kRows = 4;  // 20 sheets
 constexpr double kSheetWidth = 500, kSheetHeight = 400;

@@ -31,7 +31,7 @@ Acad::ErrorStatus AcDbCircularCurve::setRadius(double r) {
 
 Acad::ErrorStatus AcDbCircularCurve::setNormal(const AcGeVector3d& n) {
   if (n.isZeroLength()) return Acad::eInvalidInput;
-  return writeField(normal_, n.normal());
+  return writeNormal(n.normal());
 }
 
 Acad::ErrorStatus AcDbCircularCurve::getStartParam(double& param) const {
@@ -50,14 +50,14 @@ Acad::ErrorStatus AcDbCircularCurve::getPointAtParam(double param, AcGePoint3d& 
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   double tol = kAcDbOnCurveTol / std::max(radius_, 1e-12);
   if (param < startAngleOf() - tol || param > endAngleOf() + tol) return Acad::eInvalidInput;
-  point = AcDbOcsFrame(normal_).pointAt(center_, radius_, param);
+  point = AcDbOcsFrame(storedNormal()).pointAt(center_, radius_, param);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCircularCurve::getParamAtPoint(const AcGePoint3d& point,
                                                      double& param) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   if (std::fabs(frame.heightOf(center_, point)) > kAcDbOnCurveTol ||
       std::fabs(point.distanceTo(center_) - radius_) > kAcDbOnCurveTol)
     return Acad::eInvalidInput;
@@ -94,14 +94,14 @@ Acad::ErrorStatus AcDbCircularCurve::getParamAtDist(double dist, double& param) 
 Acad::ErrorStatus AcDbCircularCurve::getFirstDeriv(double param, AcGeVector3d& deriv) const {
   AcGePoint3d p;
   if (Acad::ErrorStatus es = getPointAtParam(param, p); es != Acad::eOk) return es;
-  deriv = AcDbOcsFrame(normal_).derivAt(radius_, param);
+  deriv = AcDbOcsFrame(storedNormal()).derivAt(radius_, param);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCircularCurve::getClosestPointTo(const AcGePoint3d& given,
                                                        AcGePoint3d& onCurve, bool extend) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   double a = frame.angleOf(center_, given);
   double start = startAngleOf(), end = endAngleOf();
   if (!extend && !isClosed()) {
@@ -127,7 +127,7 @@ Acad::ErrorStatus AcDbCircularCurve::getArea(double& area) const {
 
 void AcDbCircularCurve::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
                                     bool extended) const {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   bool full = extended || isClosed();
   pieces.push_back(std::make_unique<AcGeCircArc3d>(
       center_, frame.z, frame.x, radius_, full ? 0 : startAngleOf(), full ? kTwoPi : endAngleOf()));
@@ -135,16 +135,16 @@ void AcDbCircularCurve::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& p
 
 std::uint32_t AcDbCircularCurve::setAttributes(AcGiDrawableTraits* traits) {
   const std::uint32_t flags = AcDbCurve::setAttributes(traits);
-  if (traits) traits->setThickness(thickness_);
+  if (traits) traits->setThickness(storedThickness());
   return flags;
 }
 
 bool AcDbCircularCurve::subWorldDraw(AcGiWorldDraw* mode) {
   if (isClosed()) {
-    mode->geometry().circle(center_, radius_, normal_);
+    mode->geometry().circle(center_, radius_, storedNormal());
   } else {
-    AcDbOcsFrame frame(normal_);
-    mode->geometry().circularArc(center_, radius_, normal_,
+    AcDbOcsFrame frame(storedNormal());
+    mode->geometry().circularArc(center_, radius_, storedNormal(),
                                  frame.pointAt(center_, 1.0, startAngleOf()) - center_,
                                  endAngleOf() - startAngleOf());
   }
@@ -152,20 +152,20 @@ bool AcDbCircularCurve::subWorldDraw(AcGiWorldDraw* mode) {
 }
 
 Acad::ErrorStatus AcDbCircularCurve::subGetGeomExtents(AcDbExtents& extents) const {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   AcGeCircArc3d arc(center_, frame.z, frame.x, radius_, startAngleOf(), endAngleOf());
   AcGeBoundBlock3d box = arc.boundBlock();
   extents = AcDbExtents(box.minPoint(), box.maxPoint());
-  if (thickness_ != 0) {
+  if (storedThickness() != 0) {
     AcDbExtents top = extents;
-    top.expandBy(normal_ * thickness_);
+    top.expandBy(storedNormal() * storedThickness());
     extents.addExt(top);
   }
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCircularCurve::subTransformBy(const AcGeMatrix3d& xform) {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   AcGeVector3d x = frame.x, y = frame.y;
   x.transformBy(xform);
   y.transformBy(xform);
@@ -178,11 +178,11 @@ Acad::ErrorStatus AcDbCircularCurve::subTransformBy(const AcGeMatrix3d& xform) {
   start.transformBy(xform);
   end.transformBy(xform);
   radius_ *= x.length();
-  AcGeVector3d n = normal_;
+  AcGeVector3d n = storedNormal();
   n.transformBy(xform);
   bool mirrored = x.crossProduct(y).dotProduct(n) < 0;
-  normal_ = n.normal();
-  AcDbOcsFrame moved(normal_);
+  storeNormal(n.normal());
+  AcDbOcsFrame moved(storedNormal());
   double a = moved.angleOf(center_, start), b = moved.angleOf(center_, end);
   // A mirror turns the arc the other way round: its ends swap.
   if (mirrored)
@@ -207,7 +207,7 @@ Acad::ErrorStatus AcDbCircularCurve::subGetOsnapPoints(AcDb::OsnapMode mode, std
                                                        const AcGePoint3d& last, const AcGeMatrix3d&,
                                                        AcGePoint3dArray& points,
                                                        AcDbIntArray&) const {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   AcGePoint3d p;
   switch (mode) {
     case AcDb::kOsModeCen: points.append(center_); break;
@@ -259,8 +259,8 @@ Acad::ErrorStatus AcDbCircularCurve::outCircle(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writePoint3d(center_);
   filer->writeDouble(radius_);
-  filer->writeVector3d(normal_);
-  filer->writeDouble(thickness_);
+  filer->writeVector3d(storedNormal());
+  filer->writeDouble(storedThickness());
   return filer->filerStatus();
 }
 
@@ -268,8 +268,12 @@ Acad::ErrorStatus AcDbCircularCurve::inCircle(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
   filer->readPoint3d(&center_);
   filer->readDouble(&radius_);
-  filer->readVector3d(&normal_);
-  filer->readDouble(&thickness_);
+  AcGeVector3d normal;
+  filer->readVector3d(&normal);
+  storeNormal(normal);
+  double thickness = 0;
+  filer->readDouble(&thickness);
+  storeThickness(thickness);
   return filer->filerStatus();
 }
 
@@ -277,13 +281,13 @@ Acad::ErrorStatus AcDbCircularCurve::inCircle(AcDbDwgFiler* filer) {
 
 AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius) {
   center_ = center;
-  normal_ = normal.normal();
+  storeNormal(normal.normal());
   radius_ = radius;
 }
 
 Acad::ErrorStatus AcDbCircle::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
                                                AcDbIntArray&) const {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   points.append(center_);
   for (int q = 0; q < 4; ++q) points.append(frame.pointAt(center_, radius_, q * M_PI / 2));
   return Acad::eOk;
@@ -297,7 +301,7 @@ Acad::ErrorStatus AcDbCircle::subMoveGripPointsAt(const AcDbIntArray& indices,
       center_ += offset;
     } else if (g >= 1 && g <= 4) {
       AcGePoint3d moved =
-          AcDbOcsFrame(normal_).pointAt(center_, radius_, (g - 1) * M_PI / 2) + offset;
+          AcDbOcsFrame(storedNormal()).pointAt(center_, radius_, (g - 1) * M_PI / 2) + offset;
       double r = moved.distanceTo(center_);
       if (r > 0) radius_ = r;
     } else {
@@ -308,8 +312,8 @@ Acad::ErrorStatus AcDbCircle::subMoveGripPointsAt(const AcDbIntArray& indices,
 }
 
 AcDbCurve* AcDbCircle::makePiece(double from, double to) const {
-  auto* arc = new AcDbArc(center_, normal_, radius_, from, to);
-  arc->setThickness(thickness_);
+  auto* arc = new AcDbArc(center_, storedNormal(), radius_, from, to);
+  arc->setThickness(storedThickness());
   return arc;
 }
 
@@ -322,7 +326,7 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double r
                  double startAngle, double endAngle)
     : start_(normalizedAngle(startAngle)), end_(normalizedAngle(endAngle)) {
   center_ = center;
-  normal_ = normal.normal();
+  storeNormal(normal.normal());
   radius_ = radius;
 }
 
@@ -342,7 +346,7 @@ void AcDbArc::setAnglesAfterTransform(double start, double end) {
 
 Acad::ErrorStatus AcDbArc::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&,
                                             AcDbIntArray&) const {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   points.append(frame.pointAt(center_, radius_, startAngleOf()));
   points.append(frame.pointAt(center_, radius_, (startAngleOf() + endAngleOf()) / 2));
   points.append(frame.pointAt(center_, radius_, endAngleOf()));
@@ -374,8 +378,8 @@ Acad::ErrorStatus AcDbArc::subMoveGripPointsAt(const AcDbIntArray& indices,
   center_ = arc.center();
   radius_ = arc.radius();
   AcGeVector3d n = arc.normal();
-  normal_ = n.dotProduct(normal_) < 0 ? -n : n;
-  AcDbOcsFrame frame(normal_);
+  storeNormal(n.dotProduct(storedNormal()) < 0 ? -n : n);
+  AcDbOcsFrame frame(storedNormal());
   double a = frame.angleOf(center_, grips[0]), b = frame.angleOf(center_, grips[2]);
   double m = frame.angleOf(center_, grips[1]);
   double sweep = normalizedAngle(b - a), toMid = normalizedAngle(m - a);
@@ -385,8 +389,8 @@ Acad::ErrorStatus AcDbArc::subMoveGripPointsAt(const AcDbIntArray& indices,
 }
 
 AcDbCurve* AcDbArc::makePiece(double from, double to) const {
-  auto* arc = new AcDbArc(center_, normal_, radius_, from, to);
-  arc->setThickness(thickness_);
+  auto* arc = new AcDbArc(center_, storedNormal(), radius_, from, to);
+  arc->setThickness(storedThickness());
   return arc;
 }
 

@@ -11,10 +11,10 @@ class AcDbCircularCurve : public AcDbCurve {
   Acad::ErrorStatus setCenter(const AcGePoint3d& p) { return writeField(center_, p); }
   double radius() const { return readField(radius_); }
   Acad::ErrorStatus setRadius(double r);
-  AcGeVector3d normal() const { return readField(normal_, AcGeVector3d(0, 0, 1)); }
+  AcGeVector3d normal() const { return readField(storedNormal(), AcGeVector3d(0, 0, 1)); }
   Acad::ErrorStatus setNormal(const AcGeVector3d& n);
-  double thickness() const { return readField(thickness_); }
-  Acad::ErrorStatus setThickness(double t) { return writeField(thickness_, t); }
+  double thickness() const { return readField(storedThickness()); }
+  Acad::ErrorStatus setThickness(double t) { return writeThickness(t); }
 
   Acad::ErrorStatus getStartParam(double& param) const override;
   Acad::ErrorStatus getEndParam(double& param) const override;
@@ -55,8 +55,6 @@ class AcDbCircularCurve : public AcDbCurve {
 
   AcGePoint3d center_;
   double radius_ = 1.0;
-  AcGeVector3d normal_{0, 0, 1};
-  double thickness_ = 0;
 };
 
 class AcDbCircle : public AcDbCircularCurve {

@@ -16,7 +16,7 @@ Acad::ErrorStatus AcDbLine::getOffsetCurves(double offsetDist,
   const AcGeVector3d shift = right.normal() * offsetDist;
   auto* line = new AcDbLine(start_ + shift, end_ + shift);
   line->setNormal(normal());
-  line->setThickness(thickness_);
+  line->setThickness(storedThickness());
   line->setPropertiesFrom(this);
   offsetCurves.append(line);
   return Acad::eOk;
@@ -29,10 +29,10 @@ Acad::ErrorStatus AcDbCircularCurve::getOffsetCurves(double offsetDist,
   if (Acad::ErrorStatus es = offsetRadius(radius_, offsetDist, radius); es != Acad::eOk) return es;
   AcDbCircularCurve* copy = nullptr;
   if (auto* arc = AcDbArc::cast(this))
-    copy = new AcDbArc(center_, normal_, radius, arc->startAngle(), arc->endAngle());
+    copy = new AcDbArc(center_, storedNormal(), radius, arc->startAngle(), arc->endAngle());
   else
-    copy = new AcDbCircle(center_, normal_, radius);
-  copy->setThickness(thickness_);
+    copy = new AcDbCircle(center_, storedNormal(), radius);
+  copy->setThickness(storedThickness());
   copy->setPropertiesFrom(this);
   offsetCurves.append(copy);
   return Acad::eOk;
@@ -41,7 +41,7 @@ Acad::ErrorStatus AcDbCircularCurve::getOffsetCurves(double offsetDist,
 Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist,
                                                 AcDbVoidPtrArray& offsetCurves) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  const CurvePlane plane{normal_, elevation_};
+  const CurvePlane plane{storedNormal(), elevation_};
   Outline outline;
   if (Acad::ErrorStatus es = curveToOutline(this, plane, outline, 1e-6); es != Acad::eOk) return es;
   std::vector<Outline> offsets;
@@ -52,7 +52,7 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist,
   for (int i = first; i < offsetCurves.length(); ++i) {
     auto* pline = static_cast<AcDbPolyline*>(offsetCurves[i]);
     pline->setConstantWidth(constantWidth_);
-    pline->setThickness(thickness_);
+    pline->setThickness(storedThickness());
     pline->setPlinegen(plinegen_);
   }
   return Acad::eOk;

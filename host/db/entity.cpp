@@ -1,5 +1,6 @@
 #include "host/db/entity.h"
 
+#include <cstring>
 #include <cwchar>
 
 #include "host/db/database.h"
@@ -29,10 +30,62 @@ AcDbDatabase* tablesOf(const AcDbEntity* entity) {
 
 namespace {
 constexpr std::uint8_t kRenderFollows = 0x80;  // in the filed visibility byte
+
+// Bit for bit, so that a negative zero or a value a rounding away from the default is kept.
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool isFlatNormal(const AcGeVector3d& n) {
+  return sameBits(n.x, 0.0) && sameBits(n.y, 0.0) && sameBits(n.z, 1.0);
+}
+
 }  // namespace
 
 AcDbEntity::AcDbEntity() = default;
 AcDbEntity::~AcDbEntity() = default;
+
+bool AcDbEntity::Aside::isFlat() const {
+  return sameBits(linetypeScale, 1.0) && isFlatNormal(normal) && sameBits(thickness, 0.0) &&
+         !render;
+}
+
+AcDbEntity::Aside& AcDbEntity::aside() {
+  if (!aside_) aside_ = std::make_unique<Aside>();
+  return *aside_;
+}
+
+void AcDbEntity::releaseFlatAside() {
+  if (aside_ && aside_->isFlat()) aside_.reset();
+}
+
+void AcDbEntity::storeLinetypeScale(double scale) {
+  if (!aside_ && sameBits(scale, 1.0)) return;
+  aside().linetypeScale = scale;
+  releaseFlatAside();
+}
+
+void AcDbEntity::storeNormal(const AcGeVector3d& normal) {
+  if (!aside_ && isFlatNormal(normal)) return;
+  aside().normal = normal;
+  releaseFlatAside();
+}
+
+void AcDbEntity::storeThickness(double thickness) {
+  if (!aside_ && sameBits(thickness, 0.0)) return;
+  aside().thickness = thickness;
+  releaseFlatAside();
+}
+
+Acad::ErrorStatus AcDbEntity::writeNormal(const AcGeVector3d& normal) {
+  Acad::ErrorStatus es = assertWriteEnabled();
+  if (es == Acad::eOk) storeNormal(normal);
+  return es;
+}
+
+Acad::ErrorStatus AcDbEntity::writeThickness(double thickness) {
+  Acad::ErrorStatus es = assertWriteEnabled();
+  if (es == Acad::eOk) storeThickness(thickness);
+  return es;
+}
 
 AcDbObjectId AcDbEntity::layerId() const {
   return assertReadEnabled() == Acad::eOk ? layer_ : AcDbObjectId::kNull;
@@ -102,13 +155,13 @@ Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetype, bool) {
 }
 
 double AcDbEntity::linetypeScale() const {
-  return assertReadEnabled() == Acad::eOk ? linetypeScale_ : 1.0;
+  return assertReadEnabled() == Acad::eOk ? linetypeScaleField() : 1.0;
 }
 
 Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, bool) {
   if (!(scale > 0)) return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  linetypeScale_ = scale;
+  storeLinetypeScale(scale);
   return Acad::eOk;
 }
 
@@ -135,29 +188,31 @@ Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, bool) {
 }
 
 AcDbObjectId AcDbEntity::materialId() const {
-  if (assertReadEnabled() != Acad::eOk || !render_) return AcDbObjectId::kNull;
-  return render_->material;
+  if (assertReadEnabled() != Acad::eOk || !render()) return AcDbObjectId::kNull;
+  return render()->material;
 }
 
 Acad::ErrorStatus AcDbEntity::setMaterial(AcDbObjectId material, bool) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  if (!render_) render_ = std::make_unique<Render>();
-  render_->material = material;
+  std::unique_ptr<Render>& render = aside().render;
+  if (!render) render = std::make_unique<Render>();
+  render->material = material;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbEntity::materialMapper(AcGiMapper& mapper) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  if (!render_ || !render_->hasMapper) return Acad::eNotApplicable;
-  mapper = render_->mapper;
+  if (!render() || !render()->hasMapper) return Acad::eNotApplicable;
+  mapper = render()->mapper;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbEntity::setMaterialMapper(const AcGiMapper& mapper, bool) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  if (!render_) render_ = std::make_unique<Render>();
-  render_->hasMapper = true;
-  render_->mapper = mapper;
+  std::unique_ptr<Render>& render = aside().render;
+  if (!render) render = std::make_unique<Render>();
+  render->hasMapper = true;
+  render->mapper = mapper;
   return Acad::eOk;
 }
 
@@ -168,7 +223,7 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
   layer_ = db->clayer();
   linetype_ = db->celtype();
   color_ = db->cecolor();
-  linetypeScale_ = db->celtscale();
+  storeLinetypeScale(db->celtscale());
   lineWeight_ = db->celweight();
 }
 
@@ -179,7 +234,7 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, bool) {
   layer_ = other->layer_;
   linetype_ = other->linetype_;
   color_ = other->color_;
-  linetypeScale_ = other->linetypeScale_;
+  storeLinetypeScale(other->linetypeScaleField());
   lineWeight_ = other->lineWeight_;
   visibility_ = other->visibility_;
   return Acad::eOk;
@@ -193,7 +248,7 @@ std::uint32_t AcDbEntity::setAttributes(AcGiDrawableTraits* traits) {
   const bool onLayerZero = db && layer_ == db->layerZero();
   if (!onLayerZero || traits->layerId().isNull()) traits->setLayer(AcGiObjectId(layer_.asOldId()));
   traits->setLineType(AcGiObjectId(linetype_.asOldId()));
-  traits->setLineTypeScale(linetypeScale_);
+  traits->setLineTypeScale(linetypeScaleField());
   traits->setLineWeight(static_cast<AcGiLineWeight>(lineWeight_));
   return kDrawableIsAnEntity;
 }
@@ -388,14 +443,15 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeHardPointerId(layer_);
   filer->writeHardPointerId(linetype_);
   filer->writeUInt32(color_.color());
-  filer->writeDouble(linetypeScale_);
+  filer->writeDouble(linetypeScaleField());
   filer->writeInt16(lineWeight_);
   // The visibility byte says whether a material and a mapper follow.
-  filer->writeUInt8(render_ ? visibility_ | kRenderFollows : visibility_);
-  if (render_) {
-    filer->writeHardPointerId(render_->material);
-    filer->writeBool(render_->hasMapper);
-    if (render_->hasMapper) dwgOutMapper(filer, render_->mapper);
+  const Render* render = this->render();
+  filer->writeUInt8(render ? visibility_ | kRenderFollows : visibility_);
+  if (render) {
+    filer->writeHardPointerId(render->material);
+    filer->writeBool(render->hasMapper);
+    if (render->hasMapper) dwgOutMapper(filer, render->mapper);
   }
   return filer->filerStatus();
 }
@@ -408,10 +464,11 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   filer->readHardPointerId(&layer);
   filer->readHardPointerId(&linetype);
   filer->readUInt32(&color);
-  filer->readDouble(&linetypeScale_);
+  double linetypeScale = 1.0;
+  filer->readDouble(&linetypeScale);
   filer->readInt16(&weight);
   filer->readUInt8(&visibility_);
-  render_.reset();
+  if (aside_) aside_->render.reset();
   if (visibility_ & kRenderFollows) {
     visibility_ &= ~kRenderFollows;
     auto render = std::make_unique<Render>();
@@ -421,8 +478,9 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     if (render->hasMapper && !dwgInMapper(filer, render->mapper))
       filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
     render->material = material;
-    render_ = std::move(render);
+    aside().render = std::move(render);
   }
+  storeLinetypeScale(linetypeScale);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   layer_ = layer;
   linetype_ = linetype;

@@ -146,6 +146,17 @@ class AcDbEntity : public AcDbObject, public AcGiDrawable {
   // false for any other group.
   bool dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group);
 
+  // The normal of the plane an entity lies in (the z axis unless set) and its thickness along
+  // it, for the classes that have them. Kept aside with the other rare fields: most entities lie
+  // flat with none. The store* forms leave the open protocol to the caller; the write* forms
+  // are the setters behind assertWriteEnabled.
+  AcGeVector3d storedNormal() const { return aside_ ? aside_->normal : AcGeVector3d(0, 0, 1); }
+  double storedThickness() const { return aside_ ? aside_->thickness : 0.0; }
+  void storeNormal(const AcGeVector3d& normal);
+  void storeThickness(double thickness);
+  Acad::ErrorStatus writeNormal(const AcGeVector3d& normal);
+  Acad::ErrorStatus writeThickness(double thickness);
+
   virtual bool subWorldDraw(AcGiWorldDraw* mode);
   virtual void subViewportDraw(AcGiViewportDraw* mode);
   // The standard lines: kind, layer, space, handle, and colour, linetype and lineweight when not
@@ -191,21 +202,37 @@ class AcDbEntity : public AcDbObject, public AcGiDrawable {
  private:
   friend class AcDbSpatialIndex;
 
-  // Ordered by size, so that the entity packs without holes.
-  double linetypeScale_ = 1.0;
-  AcDbObjectId layer_;
-  AcDbObjectId linetype_;
-  AcCmColor color_;
-  std::uint32_t indexSlot_ = 0;  // the entry in the space's spatial index plus one; 0 for none
-  AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
-  std::uint8_t visibility_ = AcDb::kVisible;
   // Material and mapper, made only for the few entities that have one.
   struct Render {
     AcDbObjectId material;
     bool hasMapper = false;
     AcGiMapper mapper;
   };
-  std::unique_ptr<Render> render_;
+  // What few entities have, kept apart so that a plain entity stays small.
+  struct Aside {
+    double linetypeScale = 1.0;
+    AcGeVector3d normal{0, 0, 1};
+    double thickness = 0;
+    std::unique_ptr<Render> render;
+    // Nothing but the defaults: the block can go.
+    bool isFlat() const;
+  };
+  // The side block, made on first use.
+  Aside& aside();
+  // Frees the side block once it holds only defaults.
+  void releaseFlatAside();
+  void storeLinetypeScale(double scale);
+  double linetypeScaleField() const { return aside_ ? aside_->linetypeScale : 1.0; }
+  const Render* render() const { return aside_ ? aside_->render.get() : nullptr; }
+
+  // Ordered by size, so that the entity packs without holes.
+  AcDbObjectId layer_;
+  AcDbObjectId linetype_;
+  std::unique_ptr<Aside> aside_;
+  AcCmColor color_;
+  std::uint32_t indexSlot_ = 0;  // the entry in the space's spatial index plus one; 0 for none
+  AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
+  std::uint8_t visibility_ = AcDb::kVisible;
 };
 
 // Opens the entity of an id; eNotThatKindOfClass (nothing left open) for an object that is none.

@@ -84,9 +84,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   }
   if (lineWeight_ != AcDb::kLnWtByLayer)
     filer->writeInt16(370, static_cast<Adesk::Int16>(lineWeight_));
-  if (linetypeScale_ != 1.0) filer->writeDouble(48, linetypeScale_);
+  if (linetypeScaleField() != 1.0) filer->writeDouble(48, linetypeScaleField());
   if (visibility_ == AcDb::kInvisible) filer->writeInt16(60, 1);
-  if (render_ && !render_->material.isNull()) filer->writeObjectId(347, render_->material);
+  if (render() && !render()->material.isNull()) filer->writeObjectId(347, render()->material);
   return filer->filerStatus();
 }
 

@@ -92,20 +92,21 @@ AcDbCurve* AcDbLine::makePiece(double from, double to) const {
   AcGePoint3d a, b;
   if (getPointAtParam(from, a) != Acad::eOk || getPointAtParam(to, b) != Acad::eOk) return nullptr;
   auto* line = new AcDbLine(a, b);
-  line->thickness_ = thickness_;
-  line->normal_ = normal_;
+  line->storeThickness(storedThickness());
+  line->storeNormal(storedNormal());
   return line;
 }
 
 std::uint32_t AcDbLine::setAttributes(AcGiDrawableTraits* traits) {
   const std::uint32_t flags = AcDbCurve::setAttributes(traits);
-  if (traits) traits->setThickness(thickness_);
+  if (traits) traits->setThickness(storedThickness());
   return flags;
 }
 
 bool AcDbLine::subWorldDraw(AcGiWorldDraw* mode) {
   AcGePoint3d points[2] = {start_, end_};
-  mode->geometry().polyline(2, points, &normal_);
+  const AcGeVector3d normal = storedNormal();
+  mode->geometry().polyline(2, points, &normal);
   return true;
 }
 
@@ -113,17 +114,18 @@ Acad::ErrorStatus AcDbLine::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
   extents.addPoint(start_);
   extents.addPoint(end_);
-  if (thickness_ != 0)
-    extents.addExt(AcDbExtents(start_ + normal_ * thickness_, end_ + normal_ * thickness_));
+  if (storedThickness() != 0)
+    extents.addExt(AcDbExtents(start_ + storedNormal() * storedThickness(),
+                               end_ + storedNormal() * storedThickness()));
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbLine::subTransformBy(const AcGeMatrix3d& xform) {
   start_.transformBy(xform);
   end_.transformBy(xform);
-  AcGeVector3d n = normal_;
+  AcGeVector3d n = storedNormal();
   n.transformBy(xform);
-  if (!n.isZeroLength()) normal_ = n.normal();
+  if (!n.isZeroLength()) storeNormal(n.normal());
   return Acad::eOk;
 }
 
@@ -198,8 +200,8 @@ Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writePoint3d(start_);
   filer->writePoint3d(end_);
-  filer->writeDouble(thickness_);
-  filer->writeVector3d(normal_);
+  filer->writeDouble(storedThickness());
+  filer->writeVector3d(storedNormal());
   return filer->filerStatus();
 }
 
@@ -207,7 +209,11 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
   filer->readPoint3d(&start_);
   filer->readPoint3d(&end_);
-  filer->readDouble(&thickness_);
-  filer->readVector3d(&normal_);
+  double thickness = 0;
+  filer->readDouble(&thickness);
+  storeThickness(thickness);
+  AcGeVector3d normal;
+  filer->readVector3d(&normal);
+  storeNormal(normal);
   return filer->filerStatus();
 }

@@ -13,10 +13,10 @@ class AcDbLine : public AcDbCurve {
   Acad::ErrorStatus setStartPoint(const AcGePoint3d& p) { return writeField(start_, p); }
   AcGePoint3d endPoint() const { return readField(end_); }
   Acad::ErrorStatus setEndPoint(const AcGePoint3d& p) { return writeField(end_, p); }
-  double thickness() const { return readField(thickness_); }
-  Acad::ErrorStatus setThickness(double t) { return writeField(thickness_, t); }
-  AcGeVector3d normal() const { return readField(normal_, AcGeVector3d(0, 0, 1)); }
-  Acad::ErrorStatus setNormal(const AcGeVector3d& n) { return writeField(normal_, n.normal()); }
+  double thickness() const { return readField(storedThickness()); }
+  Acad::ErrorStatus setThickness(double t) { return writeThickness(t); }
+  AcGeVector3d normal() const { return readField(storedNormal(), AcGeVector3d(0, 0, 1)); }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& n) { return writeNormal(n.normal()); }
 
   Acad::ErrorStatus getStartParam(double& param) const override;
   Acad::ErrorStatus getEndParam(double& param) const override;
@@ -59,6 +59,4 @@ class AcDbLine : public AcDbCurve {
 
  private:
   AcGePoint3d start_, end_;
-  double thickness_ = 0;
-  AcGeVector3d normal_{0, 0, 1};
 };

@@ -39,7 +39,7 @@ void AcDbLine::subList() const {
                                             ? std::atan2(delta.y, delta.x) + 2 * M_PI
                                             : std::atan2(delta.y, delta.x));
   acdbListVector(L"Delta", delta);
-  acdbListThicknessAndNormal(thickness_, normal_);
+  acdbListThicknessAndNormal(storedThickness(), storedNormal());
 }
 
 void AcDbCircle::subList() const {
@@ -48,7 +48,7 @@ void AcDbCircle::subList() const {
   acdbListReal(L"radius", radius_);
   acdbListReal(L"circumference", circumference());
   acdbListReal(L"area", M_PI * radius_ * radius_);
-  acdbListThicknessAndNormal(thickness_, normal_);
+  acdbListThicknessAndNormal(storedThickness(), storedNormal());
 }
 
 void AcDbArc::subList() const {
@@ -59,7 +59,7 @@ void AcDbArc::subList() const {
   acdbListAngle(L"end angle", end_);
   acdbListAngle(L"total angle", totalAngle());
   acdbListReal(L"length", length());
-  acdbListThicknessAndNormal(thickness_, normal_);
+  acdbListThicknessAndNormal(storedThickness(), storedNormal());
 }
 
 void AcDbEllipse::subList() const {
@@ -113,7 +113,7 @@ void AcDbPolyline::subList() const {
       acdbListReal(L"ending width", vertices_[i].endWidth);
     }
   }
-  acdbListThicknessAndNormal(thickness_, normal_);
+  acdbListThicknessAndNormal(storedThickness(), storedNormal());
 }
 
 void AcDb2dPolyline::subList() const {

@@ -39,7 +39,7 @@ void AcDbText::subList() const {
   if (mirrorX_ || mirrorY_)
     acdbListText(L"generation",
                  std::wstring(mirrorX_ ? L"Backward " : L"") + (mirrorY_ ? L"Upside-down" : L""));
-  acdbListThicknessAndNormal(thickness_, normal_);
+  acdbListThicknessAndNormal(storedThickness(), storedNormal());
 }
 
 void AcDbAttributeDefinition::subList() const {

@@ -49,7 +49,7 @@ Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   bool constant = getConstantWidth(width) == Acad::eOk;
   if (constant) filer->writeDouble(43, width);
   if (elevation_ != 0) filer->writeDouble(38, elevation_);
-  if (thickness_ != 0) filer->writeDouble(39, thickness_);
+  if (storedThickness() != 0) filer->writeDouble(39, storedThickness());
   for (const Vertex& v : vertices_) {
     filer->writePoint2d(10, v.point);
     if (!constant) {
@@ -58,6 +58,6 @@ Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
     }
     if (v.bulge != 0) filer->writeDouble(42, v.bulge);
   }
-  if (dxfIsTilted(normal_)) filer->writeVector3d(210, normal_);
+  if (dxfIsTilted(storedNormal())) filer->writeVector3d(210, storedNormal());
   return filer->filerStatus();
 }

@@ -173,7 +173,7 @@ bool AcDbPolyline::isOnlyLines() const {
 
 Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& n) {
   if (n.isZeroLength()) return Acad::eInvalidInput;
-  return writeField(normal_, n.normal());
+  return writeNormal(n.normal());
 }
 
 unsigned int AcDbPolyline::numSegments() const {
@@ -197,12 +197,12 @@ AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
 }
 
 AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& p) const {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   return AcGePoint3d::kOrigin + frame.x * p.x + frame.y * p.y + frame.z * elevation_;
 }
 
 AcGePoint2d AcDbPolyline::toPlane(const AcGePoint3d& p) const {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   AcGeVector3d v = p - AcGePoint3d::kOrigin;
   return {v.dotProduct(frame.x), v.dotProduct(frame.y)};
 }
@@ -258,7 +258,7 @@ Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point
 
 Acad::ErrorStatus AcDbPolyline::getParamAtPoint(const AcGePoint3d& point, double& param) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   if (std::fabs((point - AcGePoint3d::kOrigin).dotProduct(frame.z) - elevation_) > kAcDbOnCurveTol)
     return Acad::eInvalidInput;
   AcGePoint2d p = toPlane(point);
@@ -310,7 +310,7 @@ Acad::ErrorStatus AcDbPolyline::getFirstDeriv(double param, AcGeVector3d& deriv)
   double f;
   if (!locate(param, i, f)) return Acad::eInvalidInput;
   AcGeVector2d d = segmentAt(i).derivAt(f);
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   deriv = frame.x * d.x + frame.y * d.y;
   return Acad::eOk;
 }
@@ -368,8 +368,8 @@ AcDbCurve* AcDbPolyline::makePiece(double from, double to) const {
   if (n == 0) return nullptr;
   auto* piece = new AcDbPolyline;
   piece->elevation_ = elevation_;
-  piece->thickness_ = thickness_;
-  piece->normal_ = normal_;
+  piece->storeThickness(storedThickness());
+  piece->storeNormal(storedNormal());
   piece->plinegen_ = plinegen_;
   piece->constantWidth_ = constantWidth_;
   // Walks from `from` to `to`, one segment (or its part) at a time; a closed polyline wraps.
@@ -399,10 +399,10 @@ void AcDbPolyline::getPlineData(AcGiPolylineData& data) const {
     data.vertices.push_back({v.point.x, v.point.y, v.bulge, v.startWidth, v.endWidth});
   data.closed = closed_;
   data.elevation = elevation_;
-  data.thickness = thickness_;
-  data.normal[0] = normal_.x;
-  data.normal[1] = normal_.y;
-  data.normal[2] = normal_.z;
+  data.thickness = storedThickness();
+  data.normal[0] = storedNormal().x;
+  data.normal[1] = storedNormal().y;
+  data.normal[2] = storedNormal().z;
   data.linetypeBySegment = true;
 }
 
@@ -416,7 +416,7 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
 // The vertices and the quadrant points that arcs pass, with the plane's frame made once.
 Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
-  const AcDbOcsFrame frame(normal_);
+  const AcDbOcsFrame frame(storedNormal());
   const AcGeVector3d lift = frame.z * elevation_;
   auto add = [&](double x, double y) {
     extents.addPoint(AcGePoint3d::kOrigin + frame.x * x + frame.y * y + lift);
@@ -436,17 +436,17 @@ Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
         add(s.center.x + quadrants[q][0], s.center.y + quadrants[q][1]);
     }
   }
-  if (thickness_ != 0 && !extents.isEmpty()) {
+  if (storedThickness() != 0 && !extents.isEmpty()) {
     AcDbExtents top = extents;
-    top.expandBy(normal_ * thickness_);
+    top.expandBy(storedNormal() * storedThickness());
     extents.addExt(top);
   }
   return extents.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
-  AcDbOcsFrame frame(normal_);
-  AcGeVector3d x = frame.x, y = frame.y, n = normal_;
+  AcDbOcsFrame frame(storedNormal());
+  AcGeVector3d x = frame.x, y = frame.y, n = storedNormal();
   x.transformBy(xform);
   y.transformBy(xform);
   n.transformBy(xform);
@@ -456,9 +456,9 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
   std::vector<AcGePoint3d> moved;
   for (std::size_t i = 0; i < vertices_.size(); ++i)
     moved.push_back(toWorld(vertices_.point(i)).transformBy(xform));
-  normal_ = n.normal();
+  storeNormal(n.normal());
   double scale = x.length();
-  AcDbOcsFrame after(normal_);
+  AcDbOcsFrame after(storedNormal());
   elevation_ = moved.empty() ? elevation_ : (moved[0] - AcGePoint3d::kOrigin).dotProduct(after.z);
   for (std::size_t i = 0; i < vertices_.size(); ++i) {
     vertices_.setPoint(i, toPlane(moved[i]));
@@ -467,7 +467,7 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
       vertices_.setWidths(i, vertices_.startWidth(i) * scale, vertices_.endWidth(i) * scale);
   }
   constantWidth_ *= scale;
-  thickness_ *= scale;
+  storeThickness(storedThickness() * scale);
   return Acad::eOk;
 }
 
@@ -477,7 +477,7 @@ Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entities) const {
     if (s.a.isEqualTo(s.b)) continue;
     AcDbCurve* piece;
     if (s.arc) {
-      AcGeVector3d n = s.sweep > 0 ? normal_ : -normal_;
+      AcGeVector3d n = s.sweep > 0 ? storedNormal() : -storedNormal();
       AcDbOcsFrame frame(n);
       AcGePoint3d c = toWorld(s.center), a = toWorld(s.a), b = toWorld(s.b);
       piece = new AcDbArc(c, n, s.radius, frame.angleOf(c, a), frame.angleOf(c, b));
@@ -498,7 +498,7 @@ Acad::ErrorStatus AcDbPolyline::subGetGripPoints(AcGePoint3dArray& points, AcDbI
 
 Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices,
                                                     const AcGeVector3d& offset) {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   AcGeVector2d step(offset.dotProduct(frame.x), offset.dotProduct(frame.y));
   for (int k = 0; k < indices.length(); ++k) {
     int i = indices[k];
@@ -561,8 +561,8 @@ Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeBoolean(plinegen_);
   filer->writeDouble(constantWidth_);
   filer->writeDouble(elevation_);
-  filer->writeDouble(thickness_);
-  filer->writeVector3d(normal_);
+  filer->writeDouble(storedThickness());
+  filer->writeVector3d(storedNormal());
   return filer->filerStatus();
 }
 
@@ -585,7 +585,11 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
   filer->readBoolean(&plinegen_);
   filer->readDouble(&constantWidth_);
   filer->readDouble(&elevation_);
-  filer->readDouble(&thickness_);
-  filer->readVector3d(&normal_);
+  double thickness = 0;
+  filer->readDouble(&thickness);
+  storeThickness(thickness);
+  AcGeVector3d normal;
+  filer->readVector3d(&normal);
+  storeNormal(normal);
   return filer->filerStatus();
 }

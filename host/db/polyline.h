@@ -47,9 +47,9 @@ class AcDbPolyline : public AcDbCurve, public AcGiPolyline {
   Acad::ErrorStatus setClosed(bool closed) { return writeField(closed_, closed); }
   double elevation() const { return readField(elevation_); }
   Acad::ErrorStatus setElevation(double z) { return writeField(elevation_, z); }
-  double thickness() const { return readField(thickness_); }
-  Acad::ErrorStatus setThickness(double t) { return writeField(thickness_, t); }
-  AcGeVector3d normal() const { return readField(normal_, AcGeVector3d(0, 0, 1)); }
+  double thickness() const { return readField(storedThickness()); }
+  Acad::ErrorStatus setThickness(double t) { return writeThickness(t); }
+  AcGeVector3d normal() const { return readField(storedNormal(), AcGeVector3d(0, 0, 1)); }
   Acad::ErrorStatus setNormal(const AcGeVector3d& n);
   bool hasPlinegen() const { return readField(plinegen_); }
   Acad::ErrorStatus setPlinegen(bool on) { return writeField(plinegen_, on); }
@@ -113,6 +113,5 @@ class AcDbPolyline : public AcDbCurve, public AcGiPolyline {
 
   AcDbPolylineVertices vertices_;
   bool closed_ = false, plinegen_ = false;
-  double constantWidth_ = 0, elevation_ = 0, thickness_ = 0;
-  AcGeVector3d normal_{0, 0, 1};
+  double constantWidth_ = 0, elevation_ = 0;
 };

@@ -520,8 +520,8 @@ Acad::ErrorStatus AcDbPolyline::convertFrom(AcDbEntity*& polyline, bool transfer
   closed_ = shape->closed_;
   plinegen_ = shape->plinegen_;
   elevation_ = shape->elevation_;
-  thickness_ = shape->thickness_;
-  normal_ = shape->normal_;
+  storeThickness(shape->storedThickness());
+  storeNormal(shape->storedNormal());
   constantWidth_ = 0;
   return setPropertiesFrom(source);
 }

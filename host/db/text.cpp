@@ -74,7 +74,7 @@ double AcDbText::measuredWidth(AcGiTextStyle& style, bool shapeFont, double heig
 
 AcDbText::Placement AcDbText::placement(AcGiTextStyle& style, bool& shapeFont) const {
   shapeFont = shapeFontStyle(style);
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   Placement p{position_, frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_), height_,
               widthFactor_, 0};
   if (horizontal_ == AcDb::kTextAlign || horizontal_ == AcDb::kTextFit) {
@@ -119,9 +119,10 @@ bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
   if (shapeFont) {
     style.setTextSize(p.height);
     style.setXScale(p.widthFactor);
-    mode->geometry().text(p.origin, normal_, p.along, shownString().c_str(), -1, false, style);
+    mode->geometry().text(p.origin, storedNormal(), p.along, shownString().c_str(), -1, false,
+                          style);
   } else {
-    mode->geometry().text(p.origin, normal_, p.along, p.height, p.widthFactor, oblique_,
+    mode->geometry().text(p.origin, storedNormal(), p.along, p.height, p.widthFactor, oblique_,
                           shownString().c_str());
   }
   return true;
@@ -131,7 +132,7 @@ Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
   AcGiTextStyle style;
   bool shapeFont = false;
   const Placement p = placement(style, shapeFont);
-  AcGeVector3d up = normal_.crossProduct(p.along).normal();
+  AcGeVector3d up = storedNormal().crossProduct(p.along).normal();
   // From the descenders of the font that draws it to the height above the baseline.
   const AcGiFontFile font = shapeFont ? style.drawingFont() : acgiStandardFontFile();
   const AcGePoint3d bottom = p.origin - up * acgiDescent(font, p.height);
@@ -144,21 +145,21 @@ Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
   AcGeVector3d up = frame.z.crossProduct(along);
   along.transformBy(xform);
   up.transformBy(xform);
-  AcGeVector3d n = normal_;
+  AcGeVector3d n = storedNormal();
   n.transformBy(xform);
   if (n.isZeroLength() || along.isZeroLength() || up.isZeroLength())
     return Acad::eDegenerateGeometry;
   position_.transformBy(xform);
   alignment_.transformBy(xform);
-  normal_ = n.normal();
+  storeNormal(n.normal());
   height_ *= up.length();
   widthFactor_ *= along.length() / up.length();
-  AcDbOcsFrame after(normal_);
+  AcDbOcsFrame after(storedNormal());
   rotation_ = std::atan2(along.dotProduct(after.y), along.dotProduct(after.x));
   return Acad::eOk;
 }
@@ -195,13 +196,13 @@ Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeDouble(rotation_);
   filer->writeDouble(widthFactor_);
   filer->writeDouble(oblique_);
-  filer->writeDouble(thickness_);
+  filer->writeDouble(storedThickness());
   filer->writeString(text_);
   filer->writeHardPointerId(style_);
   filer->writeUInt8(static_cast<Adesk::UInt8>(horizontal_));
   filer->writeUInt8(static_cast<Adesk::UInt8>(vertical_));
   filer->writeUInt8((mirrorX_ ? 1 : 0) | (mirrorY_ ? 2 : 0));
-  filer->writeVector3d(normal_);
+  filer->writeVector3d(storedNormal());
   return filer->filerStatus();
 }
 
@@ -215,13 +216,17 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&rotation_);
   filer->readDouble(&widthFactor_);
   filer->readDouble(&oblique_);
-  filer->readDouble(&thickness_);
+  double thickness = 0;
+  filer->readDouble(&thickness);
+  storeThickness(thickness);
   filer->readString(&text_);
   filer->readHardPointerId(&style);
   filer->readUInt8(&horizontal);
   filer->readUInt8(&vertical);
   filer->readUInt8(&mirror);
-  filer->readVector3d(&normal_);
+  AcGeVector3d normal;
+  filer->readVector3d(&normal);
+  storeNormal(normal);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   if (horizontal > AcDb::kTextFit || vertical > AcDb::kTextTop)
     return Acad::eDwgObjectImproperlyRead;

@@ -34,20 +34,24 @@ class AcDbText : public AcDbEntity {
   Acad::ErrorStatus setTextString(const wchar_t* text);
   AcDbObjectId textStyle() const { return readField(style_); }
   Acad::ErrorStatus setTextStyle(AcDbObjectId style) { return writeField(style_, style); }
-  AcDb::TextHorzMode horizontalMode() const { return readField(horizontal_, AcDb::kTextLeft); }
+  AcDb::TextHorzMode horizontalMode() const {
+    return static_cast<AcDb::TextHorzMode>(readField<std::uint8_t>(horizontal_, AcDb::kTextLeft));
+  }
   Acad::ErrorStatus setHorizontalMode(AcDb::TextHorzMode mode) {
     return writeField(horizontal_, mode);
   }
-  AcDb::TextVertMode verticalMode() const { return readField(vertical_, AcDb::kTextBase); }
+  AcDb::TextVertMode verticalMode() const {
+    return static_cast<AcDb::TextVertMode>(readField<std::uint8_t>(vertical_, AcDb::kTextBase));
+  }
   Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode) { return writeField(vertical_, mode); }
   bool isMirroredInX() const { return readField(mirrorX_); }
   Acad::ErrorStatus mirrorInX(bool on) { return writeField(mirrorX_, on); }
   bool isMirroredInY() const { return readField(mirrorY_); }
   Acad::ErrorStatus mirrorInY(bool on) { return writeField(mirrorY_, on); }
-  double thickness() const { return readField(thickness_); }
-  Acad::ErrorStatus setThickness(double t) { return writeField(thickness_, t); }
-  AcGeVector3d normal() const { return readField(normal_, AcGeVector3d(0, 0, 1)); }
-  Acad::ErrorStatus setNormal(const AcGeVector3d& n) { return writeField(normal_, n.normal()); }
+  double thickness() const { return readField(storedThickness()); }
+  Acad::ErrorStatus setThickness(double t) { return writeThickness(t); }
+  AcGeVector3d normal() const { return readField(storedNormal(), AcGeVector3d(0, 0, 1)); }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& n) { return writeNormal(n.normal()); }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -97,11 +101,10 @@ class AcDbText : public AcDbEntity {
   bool shapeFontStyle(AcGiTextStyle& style) const;
 
   AcGePoint3d position_, alignment_;
-  double height_ = 0, rotation_ = 0, widthFactor_ = 1.0, oblique_ = 0, thickness_ = 0;
+  double height_ = 0, rotation_ = 0, widthFactor_ = 1.0, oblique_ = 0;
   std::wstring text_;
   AcDbObjectId style_;
-  AcDb::TextHorzMode horizontal_ = AcDb::kTextLeft;
-  AcDb::TextVertMode vertical_ = AcDb::kTextBase;
+  std::uint8_t horizontal_ = AcDb::kTextLeft;  // an AcDb::TextHorzMode
+  std::uint8_t vertical_ = AcDb::kTextBase;    // an AcDb::TextVertMode
   bool mirrorX_ = false, mirrorY_ = false;
-  AcGeVector3d normal_{0, 0, 1};
 };

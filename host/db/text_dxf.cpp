@@ -65,7 +65,7 @@ void AcDbText::dxfInDefaultStyle(AcDbDxfFiler* filer) {
 
 void AcDbText::dxfOutTextGroups(AcDbDxfFiler* filer) const {
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbText");
-  if (thickness_ != 0) filer->writeDouble(39, thickness_);
+  if (storedThickness() != 0) filer->writeDouble(39, storedThickness());
   filer->writePoint3d(10, position_);
   filer->writeDouble(40, height_);
   filer->writeItem(AcDb::kDxfText, text_.c_str());
@@ -79,7 +79,7 @@ void AcDbText::dxfOutTextGroups(AcDbDxfFiler* filer) const {
     filer->writeInt16(71, flags);
   if (horizontal_ != AcDb::kTextLeft) filer->writeInt16(72, static_cast<Adesk::Int16>(horizontal_));
   if (!isDefaultAlignment()) filer->writePoint3d(11, alignment_);
-  if (dxfIsTilted(normal_)) filer->writeVector3d(210, normal_);
+  if (dxfIsTilted(storedNormal())) filer->writeVector3d(210, storedNormal());
 }
 
 Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {

@@ -25,6 +25,9 @@ std::size_t hashOf(const AcGiCapturedTraits& t) {
   return h;
 }
 
+// Where a hash starts its probe in a table of mask + 1 slots (the high bits folded in).
+std::size_t slotStart(std::size_t hash, std::size_t mask) { return (hash ^ (hash >> 29)) & mask; }
+
 // Gathers the points that bound each kind of primitive.
 struct BoundingPoints {
   const AcGiDisplayList& list;
@@ -212,18 +215,32 @@ bool AcGiPlinePrimitive::isWide() const {
 const AcGiCapturedTraits* AcGiTraitsSet::intern(const AcGiCapturedTraits& traits) {
   if (last_ && *last_ == traits) return last_;
   const std::size_t hash = hashOf(traits);
-  const auto [first, end] = byHash_.equal_range(hash);
-  for (auto it = first; it != end; ++it) {
-    if (*it->second == traits) return last_ = it->second;
+  if (2 * (items_.size() + 1) > slots_.size()) grow();
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = slotStart(hash, mask);
+  for (; slots_[i].item; i = (i + 1) & mask) {
+    if (slots_[i].hash == hash && *slots_[i].item == traits) return last_ = slots_[i].item;
   }
   last_ = &items_.emplace_back(traits);
-  byHash_.emplace(hash, last_);
+  slots_[i] = {hash, last_};
   return last_;
+}
+
+void AcGiTraitsSet::grow() {
+  std::vector<Slot> old(std::max<std::size_t>(16, 2 * slots_.size()));
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (!slot.item) continue;
+    std::size_t i = slotStart(slot.hash, mask);
+    while (slots_[i].item) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
 }
 
 void AcGiDisplayList::add(AcGiShape shape, const AcGiCapturedTraits& traits, int clip) {
   if (!traitsSet) traitsSet = std::make_shared<AcGiTraitsSet>();
-  primitives.push_back({std::move(shape), traitsSet->intern(traits), clip});
+  primitives.emplace_back(std::move(shape), traitsSet->intern(traits), clip);
 }
 
 void AcGiDisplayList::add(AcGiTextPrimitive text, const AcGiCapturedTraits& traits, int clip) {

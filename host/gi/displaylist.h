@@ -163,8 +163,15 @@ class AcGiTraitsSet {
   std::size_t size() const { return items_.size(); }
 
  private:
+  // A slot of the open-addressed table of the items; an empty slot has none.
+  struct Slot {
+    std::size_t hash = 0;
+    const AcGiCapturedTraits* item = nullptr;
+  };
+  void grow();
+
   std::deque<AcGiCapturedTraits> items_;
-  std::unordered_multimap<std::size_t, const AcGiCapturedTraits*> byHash_;
+  std::vector<Slot> slots_;  // a power of two in size, at most half full, or empty
   const AcGiCapturedTraits* last_ = nullptr;
 };
 
