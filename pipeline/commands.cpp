@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "pipeline/calculators/calculators_commands.h"
 #include "pipeline/materials/materials_commands.h"
 #include "pipeline/networks/networks_commands.h"
 #include "pipeline/rain/rain_commands.h"
@@ -70,7 +71,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"GetRainCal", nullptr, 0},
     {L"GetSewgCal", nullptr, 0},
     {L"GetSupwtCal", nullptr, 0},
-    {L"RainCalc", nullptr, 0},
+    {L"RainCalc", &RainCalc, 0,
+     L"Computes storm intensity, rain flow and a part-filled pipe's velocity and gradient."},
     {L"SetRainParm", &SetRainParm, 0,
      L"Sets the storm formula and its parameters by province and city."},
     {L"ChgDrainName", nullptr, 0},
@@ -134,7 +136,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgDxIsOld", nullptr, 0},
     {L"ChgPipeMat", &ChgPipeMat, 0,
      L"Edits the catalogue of pipe materials and their diameters (pipemat.dat)."},
-    {L"CalcPipeDlg", nullptr, 0},
+    {L"CalcPipeDlg", &CalcPipeDlg, 0,
+     L"Computes velocity and head loss of a full pipe by Hazen-Williams, Colebrook or Manning."},
     {L"ChgPipeElev", nullptr, 0},
     {L"PipeBreak", nullptr, 0},
     {L"PipeResv", nullptr, 0},

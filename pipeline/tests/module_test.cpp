@@ -22,8 +22,9 @@ namespace {
 // calculations, elevations, diameters, materials, facilities, attributes, power and telecom
 // lines, network editing).
 const std::set<std::wstring> kDrawingAndSettings = {
-    L"MakeDrainLine", L"MakeRainLine", L"MakeSewgLine",  L"MakeSupwtLine", L"ViewDrainSect",
-    L"ViewRainSect",  L"ViewSewgSect", L"ViewSupwtSect", L"SetRainParm",   L"ChgPipeMat"};
+    L"MakeDrainLine", L"MakeRainLine", L"MakeSewgLine", L"MakeSupwtLine",
+    L"ViewDrainSect", L"ViewRainSect", L"ViewSewgSect", L"ViewSupwtSect",
+    L"SetRainParm",   L"ChgPipeMat",   L"RainCalc",     L"CalcPipeDlg"};
 
 TEST(PipelineCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{pipeline::kCommandGroup, pipeline::commandTable()}};
