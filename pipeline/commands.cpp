@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pipeline/calculators/calculators_commands.h"
+#include "pipeline/diameters/diameters_commands.h"
 #include "pipeline/materials/materials_commands.h"
 #include "pipeline/networks/networks_commands.h"
 #include "pipeline/rain/rain_commands.h"
@@ -39,10 +40,14 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgDrainHgt", nullptr, 0},
     {L"ChgRainHgt", nullptr, 0},
     {L"ChgSewgHgt", nullptr, 0},
-    {L"ChgDrainDia", nullptr, 0},
-    {L"ChgRainDia", nullptr, 0},
-    {L"ChgSewgDia", nullptr, 0},
-    {L"ChgSupwtDia", nullptr, 0},
+    {L"ChgDrainDia", &ChgDrainDia, 0,
+     L"Changes the diameter of a combined-sewer segment picked by its label."},
+    {L"ChgRainDia", &ChgRainDia, 0,
+     L"Changes the diameter of a rainwater segment picked by its label."},
+    {L"ChgSewgDia", &ChgSewgDia, 0,
+     L"Changes the diameter of a sewage segment picked by its label."},
+    {L"ChgSupwtDia", &ChgSupwtDia, 0,
+     L"Changes the diameter of a water-supply segment picked by its label."},
     {L"ChgDrainMat", nullptr, 0},
     {L"ChgRainMat", nullptr, 0},
     {L"ChgSewgMat", nullptr, 0},

@@ -19,7 +19,7 @@ ControlTemplate rainEdit(int id) {
   return {id, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 12}};
 }
 
-std::vector<CString> rainDiameters() {
+std::vector<CString> rainCalcDiameters() {
   std::vector<CString> items;
   for (int d : {300,  350,  400,  450,  500,  550,  600,  650,  700,  750,  800,  850,  880,  900,
                 950,  1000, 1050, 1100, 1200, 1250, 1300, 1350, 1400, 1500, 1600, 1640, 1750, 1800,
@@ -60,7 +60,7 @@ const DialogTemplate CCalcRainDlg::kTemplate{
          ControlKind::ComboBox,
          L"",
          CBS_DROPDOWN,
-         rainDiameters(),
+         rainCalcDiameters(),
          {LayoutHint::kSameRow, 12}},
         rainLabel(L"面积(平米):", LayoutHint::kSameRow),
         rainEdit(kArea),
