@@ -24,7 +24,8 @@ namespace {
 const std::set<std::wstring> kDrawingAndSettings = {
     L"MakeDrainLine", L"MakeRainLine", L"MakeSewgLine", L"MakeSupwtLine",
     L"ViewDrainSect", L"ViewRainSect", L"ViewSewgSect", L"ViewSupwtSect",
-    L"SetRainParm",   L"ChgPipeMat",   L"RainCalc",     L"CalcPipeDlg"};
+    L"SetRainParm",   L"ChgPipeMat",   L"RainCalc",     L"CalcPipeDlg",
+    L"ChgDrainDia",   L"ChgRainDia",   L"ChgSewgDia",   L"ChgSupwtDia"};
 
 TEST(PipelineCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{pipeline::kCommandGroup, pipeline::commandTable()}};
