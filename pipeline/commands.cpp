@@ -7,6 +7,7 @@
 
 #include "pipeline/calculators/calculators_commands.h"
 #include "pipeline/diameters/diameters_commands.h"
+#include "pipeline/elevations/elevations_commands.h"
 #include "pipeline/materials/materials_commands.h"
 #include "pipeline/networks/networks_commands.h"
 #include "pipeline/rain/rain_commands.h"
@@ -33,13 +34,20 @@ constexpr PxaCommandRow kCommands[] = {
      L"Switches the profile of selected sewage pipes on or off."},
     {L"ViewSupwtSect", &ViewSupwtSect, 0,
      L"Switches the profile of selected water-supply pipes on or off."},
-    {L"GetDrainElev", nullptr, 0},
-    {L"GetRainElev", nullptr, 0},
-    {L"GetSewgElev", nullptr, 0},
-    {L"GetSupwtElev", nullptr, 0},
-    {L"ChgDrainHgt", nullptr, 0},
-    {L"ChgRainHgt", nullptr, 0},
-    {L"ChgSewgHgt", nullptr, 0},
+    {L"GetDrainElev", &GetDrainElev, 0,
+     L"Takes the ground elevations of combined-sewer wells from the terrain."},
+    {L"GetRainElev", &GetRainElev, 0,
+     L"Takes the ground elevations of rainwater wells from the terrain."},
+    {L"GetSewgElev", &GetSewgElev, 0,
+     L"Takes the ground elevations of sewage wells from the terrain."},
+    {L"GetSupwtElev", &GetSupwtElev, 0,
+     L"Takes the ground elevations of water-supply wells from the terrain."},
+    {L"ChgDrainHgt", &ChgDrainHgt, 0,
+     L"Sets combined-sewer pipe bottoms by well, segment, slope or end elevations."},
+    {L"ChgRainHgt", &ChgRainHgt, 0,
+     L"Sets rainwater pipe bottoms by well, segment, slope or end elevations."},
+    {L"ChgSewgHgt", &ChgSewgHgt, 0,
+     L"Sets sewage pipe bottoms by well, segment, slope or end elevations."},
     {L"ChgDrainDia", &ChgDrainDia, 0,
      L"Changes the diameter of a combined-sewer segment picked by its label."},
     {L"ChgRainDia", &ChgRainDia, 0,

@@ -3,19 +3,13 @@
 #include "host/db/opened.h"
 #include "host/rx/print.h"
 #include "pipeline/common/pipe_ids.h"
+#include "pipeline/common/pipe_markers.h"
 #include "pipeline/diameters/dialogs/chg_dia_dlg.h"
 #include "pipeline/networks/pipe_kinds.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/helpers/command_input.h"
 
 namespace pipeline {
-namespace {
-
-constexpr int kFirstSegmentMarker = 100;
-constexpr int kFirstWellMarker = 1000;
-
-}  // namespace
-
 const DiameterKind& drainDiameters() {
   static const DiameterKind kind{L"\n选择合流管径标注文字:",
                                  L"\n选择错误!需选择合流管径的标注文字。", kDrainKind, 3,
