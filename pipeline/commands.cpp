@@ -8,6 +8,7 @@
 #include "pipeline/calculators/calculators_commands.h"
 #include "pipeline/diameters/diameters_commands.h"
 #include "pipeline/elevations/elevations_commands.h"
+#include "pipeline/flows/flows_commands.h"
 #include "pipeline/materials/materials_commands.h"
 #include "pipeline/networks/networks_commands.h"
 #include "pipeline/rain/rain_commands.h"
@@ -63,15 +64,24 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgDrainBlk", nullptr, 0},
     {L"ChgRainBlk", nullptr, 0},
     {L"ChgSewgBlk", nullptr, 0},
-    {L"ChgDrainOwnFlux", nullptr, 0},
-    {L"ChgRainArea", nullptr, 0},
-    {L"ChgSewgOwnFlux", nullptr, 0},
-    {L"SupwtLineFlux", nullptr, 0},
-    {L"ChgDrainUpFlux", nullptr, 0},
-    {L"ChgRainUpFlux", nullptr, 0},
-    {L"ChgSewgUpFlux", nullptr, 0},
-    {L"ChgSupwtUpFlux", nullptr, 0},
-    {L"SupwtFixFlux", nullptr, 0},
+    {L"ChgDrainOwnFlux", &ChgDrainOwnFlux, 0,
+     L"Sets the own sewage flow of picked combined-sewer wells."},
+    {L"ChgRainArea", &ChgRainArea, 0,
+     L"Sets the catchment area of picked rainwater wells."},
+    {L"ChgSewgOwnFlux", &ChgSewgOwnFlux, 0,
+     L"Sets the own sewage flow of picked sewage wells."},
+    {L"SupwtLineFlux", &SupwtLineFlux, 0,
+     L"Sets the line flow of picked water-supply segments."},
+    {L"ChgDrainUpFlux", &ChgDrainUpFlux, 0,
+     L"Sets the transfer flow of picked combined-sewer wells."},
+    {L"ChgRainUpFlux", &ChgRainUpFlux, 0,
+     L"Sets the transfer area of picked rainwater wells."},
+    {L"ChgSewgUpFlux", &ChgSewgUpFlux, 0,
+     L"Sets the transfer flow of picked sewage wells."},
+    {L"ChgSupwtUpFlux", &ChgSupwtUpFlux, 0,
+     L"Sets the transfer flow of picked water-supply segments."},
+    {L"SupwtFixFlux", &SupwtFixFlux, 0,
+     L"Sets the concentrated flow of picked water-supply segments."},
     {L"ChgDrainWellParm", nullptr, 0},
     {L"ChgRainWellParm", nullptr, 0},
     {L"ChgSewgWellParm", nullptr, 0},

@@ -2,6 +2,7 @@
 
 #include "host/db/opened.h"
 #include "host/rx/print.h"
+#include "pipeline/common/opened_run.h"
 #include "pipeline/common/pipe_ids.h"
 #include "pipeline/common/pipe_markers.h"
 #include "pipeline/diameters/dialogs/chg_dia_dlg.h"
@@ -40,8 +41,7 @@ void changeSegmentDiameter(const DiameterKind& kind, AcDbObjectId id, int marker
     return;
   }
   const int segment = marker - kFirstSegmentMarker;
-  Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-  auto* run = dynamic_cast<plandb::PipeRun*>(entity.get());
+  OpenedRun<plandb::PipeRun> run(id, AcDb::kForWrite);
   if (!run) return;
   CChgDiaDlg dialog;
   dialog.m_kind = kind.kindCode;

@@ -2,6 +2,7 @@
 
 #include "host/db/opened.h"
 #include "host/rx/print.h"
+#include "pipeline/common/opened_run.h"
 #include "pipeline/common/pipe_ids.h"
 #include "pipeline/common/pipe_markers.h"
 #include "pipeline/elevations/bottom_elevations.h"
@@ -14,19 +15,7 @@
 namespace pipeline {
 namespace {
 
-// The run of the id open for write, or null when it does not open as a gravity run.
-class OpenedGravityRun {
- public:
-  explicit OpenedGravityRun(AcDbObjectId id)
-      : entity_(id, AcDb::kForWrite), run_(dynamic_cast<plandb::GravityRun*>(entity_.get())) {}
-  plandb::GravityRun* operator->() const { return run_; }
-  plandb::GravityRun& operator*() const { return *run_; }
-  explicit operator bool() const { return run_ != nullptr; }
-
- private:
-  Opened<AcDbEntity> entity_;
-  plandb::GravityRun* run_;
-};
+using OpenedGravityRun = OpenedRun<plandb::GravityRun>;
 
 int wellCount(const plandb::GravityRun& run) {
   AcGePoint3dArray wells;
@@ -61,7 +50,7 @@ void changeBySlope(const HeightKind& kind) {
     return;
   }
   for (AcDbObjectId id : ids) {
-    OpenedGravityRun run(id);
+    OpenedGravityRun run(id, AcDb::kForWrite);
     if (run) setBottomsBySlope(*run, m.slopeStart, m.slope, m.slopeAlignment);
   }
 }
@@ -75,7 +64,7 @@ void changeByEnds(const HeightKind& kind) {
   if (M_GetInt(L"选择[管顶平接(0)/管底平接(1)]", m.endsAlignment, m.endsAlignment, 0) != 1) return;
   if (m.endsAlignment != kTopAlignment && m.endsAlignment != kBottomAlignment) return;
   for (AcDbObjectId id : ids) {
-    OpenedGravityRun run(id);
+    OpenedGravityRun run(id, AcDb::kForWrite);
     double slope = 0;
     if (run && setBottomsByEnds(*run, m.endsStart, m.endsEnd, m.endsAlignment, slope))
       acutPrintf(L"\n坡度为：%.3f‰", slope);
@@ -125,8 +114,7 @@ void setGroundFromTerrain(int (*select)(int, AcDbObjectIdArray&)) {
   AcDbObjectIdArray ids;
   if (!select(0, ids)) return;
   for (AcDbObjectId id : ids) {
-    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-    auto* run = dynamic_cast<plandb::PipeRun*>(entity.get());
+    OpenedRun<plandb::PipeRun> run(id, AcDb::kForWrite);
     AcGePoint3dArray wells;
     if (!run || run->getWellPoints(wells) != Acad::eOk) continue;
     if (M_CalHgtByPtNoBar(terrain, wells)) run->setPointElev(wells);
@@ -139,7 +127,7 @@ void changeAtWell(const HeightKind& kind, AcDbObjectId id, int marker) {
     return;
   }
   const int well = marker - kFirstWellMarker;
-  OpenedGravityRun run(id);
+  OpenedGravityRun run(id, AcDb::kForWrite);
   if (!run) return;
   if (well != 0 && well != wellCount(*run) - 1) {
     askElevation(*run, L"输入上管段的管底标高(m)", kIncomingBottom, well, {kIncomingBottom});
@@ -156,7 +144,7 @@ void changeAtSegment(const HeightKind& kind, AcDbObjectId id, int marker) {
     return;
   }
   const int segment = marker - kFirstSegmentMarker;
-  OpenedGravityRun run(id);
+  OpenedGravityRun run(id, AcDb::kForWrite);
   if (!run) return;
   askElevation(*run, L"输入管段起点的管底标高(m)", kOutgoingBottom, segment - 1, {kOutgoingBottom});
   askElevation(*run, L"输入管段终点的管底标高(m)", kIncomingBottom, segment, {kIncomingBottom});

@@ -1,0 +1,16 @@
+// The flow and catchment inputs at wells and supply segments.
+#pragma once
+
+namespace pipeline {
+
+void ChgDrainOwnFlux();
+void ChgSewgOwnFlux();
+void ChgRainArea();
+void SupwtLineFlux();
+void ChgDrainUpFlux();
+void ChgRainUpFlux();
+void ChgSewgUpFlux();
+void ChgSupwtUpFlux();
+void SupwtFixFlux();
+
+}  // namespace pipeline
