@@ -12,5 +12,9 @@ void ChgRainUpFlux();
 void ChgSewgUpFlux();
 void ChgSupwtUpFlux();
 void SupwtFixFlux();
+void ChgDrainWellParm();
+void ChgRainWellParm();
+void ChgSewgWellParm();
+void ChgSupwtWellParm();
 
 }  // namespace pipeline

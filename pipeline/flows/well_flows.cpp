@@ -72,6 +72,12 @@ const WellPick& supplyLabelPick() {
   return pick;
 }
 
+const WellPick& supplyNodePick() {
+  static const WellPick pick{L"\n选择给水管节点:", L"\n请选择给水管节点或节点号!", &M_IsSupwtId,
+                             false};
+  return pick;
+}
+
 int pickedIndex(const WellPick& pick, AcDbObjectId id, int marker) {
   const bool inRange = pick.label ? marker >= kFirstSegmentMarker && marker < kFirstWellMarker
                                   : marker >= kFirstWellMarker;
@@ -162,6 +168,15 @@ void rainAreaAtPicks() {
     if (!areaByMode(areaMode, L"输入该井的汇流面积", area)) continue;
     run->setWellData(kRainArea, well, area);
     acutPrintf(L"\n设置成功!(%.2f平米)", area);
+  }
+}
+
+void editWellsAtPicks(const WellPick& pick, void (*edit)(AcDbObjectId, int)) {
+  AcDbObjectId id;
+  int marker = 0;
+  while (M_GetObjectAndGsMarker(pick.prompt, id, marker)) {
+    const int index = pickedIndex(pick, id, marker);
+    if (index >= 0) edit(id, index);
   }
 }
 

@@ -22,6 +22,7 @@ const WellPick& drainWellPick();
 const WellPick& sewageWellPick();
 const WellPick& rainWellPick();
 const WellPick& supplyLabelPick();
+const WellPick& supplyNodePick();
 
 // The well or node index of an accepted pick; -1 after printing the kind's rejection.
 int pickedIndex(const WellPick& pick, AcDbObjectId id, int marker);
@@ -42,6 +43,9 @@ bool lineFluxAtNode(plandb::PipeRun& run, int node, LineFluxInput& input);
 
 // The catchment area of rain wells: the area mode per pick, asked before the pick is checked.
 void rainAreaAtPicks();
+
+// The well dialog for each accepted pick, made by the caller with the well and the pipe set.
+void editWellsAtPicks(const WellPick& pick, void (*edit)(AcDbObjectId, int));
 
 // The line flow of supply segments.
 void lineFluxAtPicks();
