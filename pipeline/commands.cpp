@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "pipeline/calc/calc_commands.h"
 #include "pipeline/calculators/calculators_commands.h"
 #include "pipeline/diameters/diameters_commands.h"
 #include "pipeline/elevations/elevations_commands.h"
@@ -90,10 +91,14 @@ constexpr PxaCommandRow kCommands[] = {
      L"Edits a picked sewage well's parameters in a dialog."},
     {L"ChgSupwtWellParm", &ChgSupwtWellParm, 0,
      L"Edits a picked water-supply node's parameters in a dialog."},
-    {L"FirstDrainCal", nullptr, 0},
-    {L"FirstRainCal", nullptr, 0},
-    {L"FirstSewgCal", nullptr, 0},
-    {L"FirstSupwtCal", nullptr, 0},
+    {L"FirstDrainCal", &FirstDrainCal, 0,
+     L"Designs the selected combined-sewer pipes: diameters, slopes and bottoms."},
+    {L"FirstRainCal", &FirstRainCal, 0,
+     L"Designs the selected rainwater pipes by the storm parameters."},
+    {L"FirstSewgCal", &FirstSewgCal, 0,
+     L"Designs the selected sewage pipes: diameters, slopes and bottoms."},
+    {L"FirstSupwtCal", &FirstSupwtCal, 0,
+     L"Designs the diameters of the selected water-supply pipes."},
     {L"GetDrainCal", nullptr, 0},
     {L"GetRainCal", nullptr, 0},
     {L"GetSewgCal", nullptr, 0},

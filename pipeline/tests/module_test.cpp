@@ -30,7 +30,8 @@ const std::set<std::wstring> kDrawingAndSettings = {
     L"ChgDrainHgt",      L"ChgRainHgt",      L"ChgSewgHgt",      L"ChgDrainOwnFlux",
     L"ChgRainArea",      L"ChgSewgOwnFlux",  L"SupwtLineFlux",   L"ChgDrainUpFlux",
     L"ChgRainUpFlux",    L"ChgSewgUpFlux",   L"ChgSupwtUpFlux",  L"SupwtFixFlux",
-    L"ChgDrainWellParm", L"ChgRainWellParm", L"ChgSewgWellParm", L"ChgSupwtWellParm"};
+    L"ChgDrainWellParm", L"ChgRainWellParm", L"ChgSewgWellParm", L"ChgSupwtWellParm",
+    L"FirstDrainCal",    L"FirstSewgCal",    L"FirstRainCal",    L"FirstSupwtCal"};
 
 TEST(PipelineCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{pipeline::kCommandGroup, pipeline::commandTable()}};
