@@ -1,5 +1,7 @@
 #include "pipeline/elevations/run_elevations.h"
 
+#include <vector>
+
 #include "host/db/opened.h"
 #include "host/rx/print.h"
 #include "pipeline/common/opened_run.h"
@@ -108,16 +110,29 @@ const HeightKind& sewageHeights() {
   return kind;
 }
 
+// The terrain is triangulated once for the wells of every run; each run then takes its share.
 void setGroundFromTerrain(int (*select)(int, AcDbObjectIdArray&)) {
   AcGePoint3dArray terrain;
   if (!M_GetLsdData(terrain, 1)) return;
   AcDbObjectIdArray ids;
   if (!select(0, ids)) return;
+  AcGePoint3dArray all;
+  std::vector<int> counts;
   for (AcDbObjectId id : ids) {
-    OpenedRun<plandb::PipeRun> run(id, AcDb::kForWrite);
+    OpenedRun<plandb::PipeRun> run(id, AcDb::kForRead);
     AcGePoint3dArray wells;
-    if (!run || run->getWellPoints(wells) != Acad::eOk) continue;
-    if (M_CalHgtByPtNoBar(terrain, wells)) run->setPointElev(wells);
+    if (run) run->getWellPoints(wells);
+    counts.push_back(wells.length());
+    all.append(wells);
+  }
+  if (all.isEmpty() || !M_CalHgtByPtNoBar(terrain, all)) return;
+  int first = 0;
+  for (int r = 0; r < ids.length(); ++r) {
+    AcGePoint3dArray wells;
+    for (int k = 0; k < counts[r]; ++k) wells.append(all[first + k]);
+    first += counts[r];
+    OpenedRun<plandb::PipeRun> run(ids[r], AcDb::kForWrite);
+    if (run && !wells.isEmpty()) run->setPointElev(wells);
   }
 }
 
