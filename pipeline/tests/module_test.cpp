@@ -22,8 +22,16 @@ namespace {
 // calculations, elevations, diameters, materials, facilities, attributes, power and telecom
 // lines, network editing).
 const std::set<std::wstring> kDrawingAndSettings = {
-    L"MakeDrainLine", L"MakeRainLine", L"MakeSewgLine",  L"MakeSupwtLine", L"ViewDrainSect",
-    L"ViewRainSect",  L"ViewSewgSect", L"ViewSupwtSect", L"SetRainParm",   L"ChgPipeMat"};
+    L"MakeDrainLine",    L"MakeRainLine",    L"MakeSewgLine",    L"MakeSupwtLine",
+    L"ViewDrainSect",    L"ViewRainSect",    L"ViewSewgSect",    L"ViewSupwtSect",
+    L"SetRainParm",      L"ChgPipeMat",      L"RainCalc",        L"CalcPipeDlg",
+    L"ChgDrainDia",      L"ChgRainDia",      L"ChgSewgDia",      L"ChgSupwtDia",
+    L"GetDrainElev",     L"GetRainElev",     L"GetSewgElev",     L"GetSupwtElev",
+    L"ChgDrainHgt",      L"ChgRainHgt",      L"ChgSewgHgt",      L"ChgDrainOwnFlux",
+    L"ChgRainArea",      L"ChgSewgOwnFlux",  L"SupwtLineFlux",   L"ChgDrainUpFlux",
+    L"ChgRainUpFlux",    L"ChgSewgUpFlux",   L"ChgSupwtUpFlux",  L"SupwtFixFlux",
+    L"ChgDrainWellParm", L"ChgRainWellParm", L"ChgSewgWellParm", L"ChgSupwtWellParm",
+    L"FirstDrainCal",    L"FirstSewgCal",    L"FirstRainCal",    L"FirstSupwtCal"};
 
 TEST(PipelineCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{pipeline::kCommandGroup, pipeline::commandTable()}};

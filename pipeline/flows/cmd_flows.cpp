@@ -1,0 +1,34 @@
+#include "pipeline/flows/dialogs/well_fields_dlg.h"
+#include "pipeline/flows/flows_commands.h"
+#include "pipeline/flows/well_flows.h"
+
+namespace pipeline {
+namespace {
+
+template <class Dialog, int Kind = 0>
+void editWell(AcDbObjectId id, int well) {
+  Dialog dialog;
+  if constexpr (Kind != 0) dialog.m_kind = Kind;
+  dialog.m_pipeId = id;
+  dialog.m_well = well;
+  dialog.DoModal();
+}
+
+}  // namespace
+
+void ChgDrainOwnFlux() { ownFluxAtPicks(drainWellPick(), flowsMemory().drain); }
+void ChgSewgOwnFlux() { ownFluxAtPicks(sewageWellPick(), flowsMemory().sewage); }
+void ChgRainArea() { rainAreaAtPicks(); }
+void SupwtLineFlux() { lineFluxAtPicks(); }
+void ChgDrainUpFlux() { askFieldAtPicks(drainWellPick(), 9, L"输入该节点的转输流量(升/秒)"); }
+void ChgSewgUpFlux() { askFieldAtPicks(sewageWellPick(), 9, L"输入该节点的转输流量(升/秒)"); }
+void ChgRainUpFlux() { askFieldAtPicks(rainWellPick(), 6, L"输入该节点的转输面积"); }
+void ChgSupwtUpFlux() { askFieldAtPicks(supplyLabelPick(), 9, L"输入该管段的转输流量(升/秒)"); }
+void SupwtFixFlux() { askFieldAtPicks(supplyLabelPick(), 8, L"输入该管段的集中流量(升/秒)"); }
+
+void ChgDrainWellParm() { editWellsAtPicks(drainWellPick(), &editWell<CWellSegDlg, 3>); }
+void ChgSewgWellParm() { editWellsAtPicks(sewageWellPick(), &editWell<CWellSegDlg, 2>); }
+void ChgRainWellParm() { editWellsAtPicks(rainWellPick(), &editWell<CChgWellParmDlg>); }
+void ChgSupwtWellParm() { editWellsAtPicks(supplyNodePick(), &editWell<CSupWellDlg>); }
+
+}  // namespace pipeline
