@@ -29,6 +29,7 @@
 #include "plandb/entities/pipes/telec.h"
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/site/courts/courts.h"
+#include "plandb/entities/site/park/park.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 
@@ -75,7 +76,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgForm)},
     {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgFrame)},
-    {L"AcdbPxaxgPark", L"AcDbEntity", L"PXAXGPARK", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgPark", L"AcDbEntity", L"PXAXGPARK", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgPark)},
     {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgPower", L"AcDbEntity", L"PXAXGPOWER", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgPower)},
