@@ -38,6 +38,7 @@
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/site/courts/courts.h"
 #include "plandb/entities/site/park/park.h"
+#include "plandb/entities/site/steps/steps.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/registration.h"
@@ -112,6 +113,7 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaxgTnBall::desc(), L"PXAXGTNBALL", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgBdBall::desc(), L"PXAXGBDBALL", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgPark::desc(), L"PXAXGPARK", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgStep::desc(), L"PXAXGSTEP", 3071, L"PXAXGOBJ"},
                             {AcdbPxaTF::desc(), L"PXA_TF", 3071},
                             {AcdbPxaInfo::desc(), L"PXAINFO", 0}};
   for (const Expected& e : built) {
