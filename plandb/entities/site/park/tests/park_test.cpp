@@ -7,6 +7,7 @@
 
 #include "host/db/extents.h"
 #include "host/db/filer/bufferfiler.h"
+#include "host/db/line.h"
 #include "host/db/polyline.h"
 #include "host/ge/plane.h"
 #include "host/gi/displaylist.h"
@@ -320,6 +321,30 @@ TEST_F(Park, TheModelIsThePavingThenTheWhiteLines) {
     }
     EXPECT_NEAR(minX, -0.1, 1e-9);
     EXPECT_NEAR(minY, -0.1, 1e-9);
+  }
+}
+
+TEST_F(Park, SnapsAndIntersectionsAreTheOutlines) {
+  AcdbPxaxgPark park;
+  setStall(park);
+  park.setElev(1.5);
+  AcGePoint3dArray snaps;
+  AcDbIntArray ids;
+  park.getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(0.1, 0.1, 1.5), AcGePoint3d::kOrigin,
+                      AcGeMatrix3d(), snaps, ids);
+  EXPECT_TRUE(snaps.contains(AcGePoint3d(0, 0, 1.5)));
+  // Up through the entrance's middle: the far end, and the entrance only where it is closed.
+  struct Case {
+    Adesk::UInt16 style;
+    int points;
+  };
+  for (const Case& c : {Case{AcdbPxaxgPark::kMarkedEnds, 1}, Case{AcdbPxaxgPark::kClosed, 2},
+                        Case{AcdbPxaxgPark::kOpen, 1}}) {
+    park.setViewtype(c.style);
+    AcDbLine up(AcGePoint3d(1.25, -1, 1.5), AcGePoint3d(1.25, 6, 1.5));
+    AcGePoint3dArray points;
+    EXPECT_EQ(park.intersectWith(&up, AcDb::kOnBothOperands, points), Acad::eOk);
+    EXPECT_EQ(points.length(), c.points) << c.style;
   }
 }
 

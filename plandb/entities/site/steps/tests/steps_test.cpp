@@ -334,4 +334,57 @@ TEST_F(Steps, ImpossibleValuesDrawNothingAndKeepTheRiserCount) {
   EXPECT_EQ(shells[0].primitive->traits->mapper->uTiling(), AcGiMapper().uTiling());
 }
 
+TEST_F(Steps, ALongRunSplitsIntoFlightsWithLandingsAndTheirWalls) {
+  struct Case {
+    const char* what;
+    double landing;
+    std::size_t shells;  // per flight its tread lines and walls, plus landing walls
+    int risers;
+    std::size_t landingFaces;
+  };
+  // 20 long: four flights of 3.65 (13 tread lines each), three landings of 1.8.
+  const Case cases[] = {{"landings", 1.8, 4 * 14 + 3, 52, 3},
+                        // Flights of 5 meet: two risers one above the other, no landing.
+                        {"no landing depth", 0, 4 * 18, 68, 0}};
+  for (const Case& c : cases) {
+    AcdbPxaxgStep steps;
+    steps.setVertexs(centre({{0, 0}, {20, 0}}));
+    steps.setNumwid(c.landing);
+    const AcGiDisplayList list = drafting_test::displayList(&steps, false, kAcGiHideOrShadeCommand);
+    const auto shells = shellsOf(list);
+    EXPECT_EQ(shells.size(), c.shells) << c.what;
+    EXPECT_EQ(steps.riserCount(), c.risers) << c.what;
+    std::size_t landingWalls = 0;
+    for (const Shell& sh : shells) landingWalls += faceCount(*sh.shell) == 6 ? 1 : 0;
+    EXPECT_EQ(landingWalls, c.landingFaces) << c.what;
+  }
+  // The first landing lies at the 13th riser's top, from 3.65 to 5.45.
+  AcdbPxaxgStep steps;
+  steps.setVertexs(centre({{0, 0}, {20, 0}}));
+  const AcGiDisplayList list = drafting_test::displayList(&steps, false, kAcGiHideOrShadeCommand);
+  const auto shells = shellsOf(list);
+  const AcGiShellPrimitive& walls = *shells[14].shell;  // after the first flight's 13 and walls
+  ASSERT_EQ(faceCount(walls), 6u);
+  double lowX = 99, highX = -99;
+  for (const AcGePoint3d& v : walls.vertices) {
+    lowX = std::min(lowX, v.x);
+    highX = std::max(highX, v.x);
+  }
+  EXPECT_NEAR(lowX, 3.65, 1e-9);
+  EXPECT_NEAR(highX, 5.45, 1e-9);
+  const AcGiShellPrimitive& front = *shells[15].shell;  // riser and landing of the next flight
+  EXPECT_EQ(faceCount(front), 2u);
+  EXPECT_NEAR(front.vertices[0].z, 13 * 0.15, 1e-12);
+}
+
+TEST_F(Steps, ThinOrMissingWallsBySideWidth) {
+  for (auto [sidewid, shells] : {std::pair{0.0, std::size_t{8}}, std::pair{1.5, std::size_t{0}}}) {
+    AcdbPxaxgStep steps;
+    steps.setVertexs(centre({{0, 0}, {2, 0}}));
+    steps.setSidewid(sidewid);
+    const AcGiDisplayList list = drafting_test::displayList(&steps, false, kAcGiHideOrShadeCommand);
+    EXPECT_EQ(shellsOf(list).size(), shells) << sidewid;
+  }
+}
+
 }  // namespace
