@@ -29,6 +29,8 @@
 #include "plandb/entities/pipes/telec.h"
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/site/courts/courts.h"
+#include "plandb/entities/site/park/park.h"
+#include "plandb/entities/site/steps/steps.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 
@@ -56,7 +58,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgFace)},
     {L"AcdbPxaxgRoad", L"AcDbEntity", L"PXAXGROAD", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgRoad)},
-    {L"AcdbPxaxgStep", L"AcDbEntity", L"PXAXGSTEP", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgStep", L"AcDbEntity", L"PXAXGSTEP", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgStep)},
     {L"AcdbPxaxgWall", L"AcDbEntity", L"PXAXGWALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgDixin", L"AcDbEntity", L"PXAXGDIXIN", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgDixin)},
@@ -75,7 +78,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgForm)},
     {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgFrame)},
-    {L"AcdbPxaxgPark", L"AcDbEntity", L"PXAXGPARK", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgPark", L"AcDbEntity", L"PXAXGPARK", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgPark)},
     {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgPower", L"AcDbEntity", L"PXAXGPOWER", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgPower)},

@@ -37,6 +37,8 @@
 #include "plandb/entities/pipes/telec.h"
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/site/courts/courts.h"
+#include "plandb/entities/site/park/park.h"
+#include "plandb/entities/site/steps/steps.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/registration.h"
@@ -110,6 +112,8 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaxgVlBall::desc(), L"PXAXGVLBALL", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgTnBall::desc(), L"PXAXGTNBALL", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgBdBall::desc(), L"PXAXGBDBALL", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgPark::desc(), L"PXAXGPARK", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgStep::desc(), L"PXAXGSTEP", 3071, L"PXAXGOBJ"},
                             {AcdbPxaTF::desc(), L"PXA_TF", 3071},
                             {AcdbPxaInfo::desc(), L"PXAINFO", 0}};
   for (const Expected& e : built) {

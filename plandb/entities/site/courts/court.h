@@ -62,9 +62,9 @@ struct Kind {
   // The request's markers go on to the other entity in an intersection (else 0 for both).
   bool passesMarkers;
   LocalRect (*outer)(const Court& court);
-  // The plan markings in drawing order; null while the kind has no layout.
+  // The plan markings in drawing order.
   Markings (*markings)(const Court& court);
-  // The 3D model; null while the kind has no layout.
+  // The 3D model.
   void (*model)(const Court& court, AcGiViewportDraw* draw);
 };
 

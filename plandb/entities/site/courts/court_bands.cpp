@@ -68,32 +68,9 @@ void Court::M_DrawArc(AcGiViewportDraw* draw, AcGeMatrix3d m, double x1, double 
 void Court::M_Draw3dPLine(AcGiViewportDraw* draw, AcGePoint3dArray points, double height,
                           double halfWidth, int marker) const {
   if (points.length() < 2) return;
-  const int segments = points.length() - 1;
-  AcGePoint3dArray left(2 * segments), right(2 * segments);
-  for (int i = 1; i < points.length(); ++i) {
-    const AcGePoint3d a = courts::bands::flat(points[i - 1]), b = courts::bands::flat(points[i]);
-    const double direction = M_Angle(a, b);
-    for (const AcGePoint3d& p : {a, b}) {
-      AcGePoint3d l, r;
-      M_Polar(p, direction + M_PI / 2, halfWidth, l);
-      M_Polar(p, direction - M_PI / 2, halfWidth, r);
-      left.append(l);
-      right.append(r);
-    }
-  }
-  courts::M_DrawGetExtendPts(left);
-  courts::M_DrawGetExtendPts(right);
-  const double z = height + courts::bands::kFaceRise;
-  AcGePoint3dArray vertices(6 * segments);
-  AcGeIntArray faces(8 * segments);
-  for (int j = 0; j + 1 < left.length(); j += 2) {
-    const AcGePoint3d ls = courts::bands::flat(left[j], z),
-                      le = courts::bands::flat(left[j + 1], z),
-                      rs = courts::bands::flat(right[j], z),
-                      re = courts::bands::flat(right[j + 1], z);
-    courts::M_AddPoint(le, ls, rs, vertices, faces);
-    courts::M_AddPoint(le, rs, re, vertices, faces);
-  }
+  AcGePoint3dArray vertices;
+  AcGeIntArray faces;
+  courts::appendBandFaces(points, height + courts::bands::kFaceRise, halfWidth, vertices, faces);
   M_DrawbyPoints(draw, vertices, faces, m_whiteLineId, marker);
 }
 

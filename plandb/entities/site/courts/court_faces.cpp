@@ -40,6 +40,38 @@ void M_AddPoint(AcGePoint3dArray a, AcGePoint3dArray b, AcGePoint3dArray& points
   for (const AcGePoint3d& p : outline) face_lists::appendVertex(p, points, faces);
 }
 
+namespace band_faces {
+
+AcGePoint3d flat(const AcGePoint3d& p, double z = 0) { return AcGePoint3d(p.x, p.y, z); }
+
+}  // namespace band_faces
+
+void appendBandFaces(const AcGePoint3dArray& points, double z, double halfWidth,
+                     AcGePoint3dArray& vertices, AcGeIntArray& faces) {
+  if (points.length() < 2) return;
+  const int segments = points.length() - 1;
+  AcGePoint3dArray left(2 * segments), right(2 * segments);
+  for (int i = 1; i < points.length(); ++i) {
+    const AcGePoint3d a = band_faces::flat(points[i - 1]), b = band_faces::flat(points[i]);
+    const double direction = M_Angle(a, b);
+    for (const AcGePoint3d& p : {a, b}) {
+      AcGePoint3d l, r;
+      M_Polar(p, direction + M_PI / 2, halfWidth, l);
+      M_Polar(p, direction - M_PI / 2, halfWidth, r);
+      left.append(l);
+      right.append(r);
+    }
+  }
+  courts::M_DrawGetExtendPts(left);
+  courts::M_DrawGetExtendPts(right);
+  for (int j = 0; j + 1 < left.length(); j += 2) {
+    const AcGePoint3d ls = band_faces::flat(left[j], z), le = band_faces::flat(left[j + 1], z),
+                      rs = band_faces::flat(right[j], z), re = band_faces::flat(right[j + 1], z);
+    M_AddPoint(le, ls, rs, vertices, faces);
+    M_AddPoint(le, rs, re, vertices, faces);
+  }
+}
+
 AcGePoint3d localPoint(const AcGeMatrix3d& m, double x, double y) {
   return AcGePoint3d(x, y, 0).transformBy(m);
 }

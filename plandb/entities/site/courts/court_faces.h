@@ -25,6 +25,11 @@ PLANDB_API void M_AddPoint(AcGePoint3dArray a, AcGePoint3dArray b, AcGePoint3dAr
 PLANDB_API void M_GetPoint(const AcGePoint3d& start, const AcGePoint3d& on, const AcGePoint3d& end,
                            AcGePoint3dArray& points);
 
+// The faces of a flat band of the half-width along the open line through the points (z ignored),
+// its segments mitred, at height z: two triangles per segment appended to the lists.
+PLANDB_API void appendBandFaces(const AcGePoint3dArray& points, double z, double halfWidth,
+                                AcGePoint3dArray& vertices, AcGeIntArray& faces);
+
 // The local point (x, y, 0) in the world.
 AcGePoint3d localPoint(const AcGeMatrix3d& m, double x, double y);
 // True when a circle runs through the three points (they neither coincide nor lie on one line).

@@ -1,4 +1,4 @@
-// The tennis court: its dimensions, filing and listing. Its layout is not drawn yet.
+// The tennis court: 14 straight markings and its model.
 #include "plandb/entities/site/courts/court_kinds.h"
 #include "plandb/entities/site/courts/court_layouts.h"
 #include "plandb/entities/site/courts/courts.h"
@@ -8,6 +8,24 @@ PXA_RX_DEFINE_DESC(AcdbPxaxgTnBall)
 namespace plandb::courts::tennis {
 
 enum : int { kAngle, kWidth, kLength, kSingles, kService, kPosts, kEnd, kSide };
+const auto sizes = sizesOf<kWidth, kLength, kEnd, kSide>;
+
+Markings markings(const Court& c) {
+  const double x = c.parm(kWidth) / 2, y = c.parm(kLength) / 2, g = c.parm(kSingles),
+               v = c.parm(kService), n = c.parm(kPosts) / 2;
+  Markings out;
+  appendBoundary(sizes(c), out);
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    out.push_back({Marking::kLine, {x1, y1}, {}, {x2, y2}});
+  };
+  line(-n, 0, n, 0);          // net, post to post
+  line(0, v, 0, -v);          // centre service line
+  line(-x + g, v, x - g, v);  // service lines between the singles side lines
+  line(-x + g, -v, x - g, -v);
+  line(-x + g, y, -x + g, -y);  // singles side lines
+  line(x - g, y, x - g, -y);
+  return out;
+}
 
 const Kind kTennis = {
     [](const Court&) { return L"网球场"; },
@@ -30,9 +48,9 @@ const Kind kTennis = {
      {costItem(), nothing()}},
     0.2,
     false,
-    [](const Court& c) { return courtOuter(sizesOf<kWidth, kLength, kEnd, kSide>(c)); },
-    nullptr,
-    nullptr,
+    [](const Court& c) { return courtOuter(sizes(c)); },
+    markings,
+    [](const Court& c, AcGiViewportDraw* draw) { courtModel(c, draw, sizes(c), markings(c)); },
 };
 
 }  // namespace plandb::courts::tennis

@@ -1,4 +1,4 @@
-// The volleyball court: its dimensions, filing and listing. Its layout is not drawn yet.
+// The volleyball court: 11 straight markings and its model.
 #include "plandb/entities/site/courts/court_kinds.h"
 #include "plandb/entities/site/courts/court_layouts.h"
 #include "plandb/entities/site/courts/courts.h"
@@ -8,6 +8,16 @@ PXA_RX_DEFINE_DESC(AcdbPxaxgVlBall)
 namespace plandb::courts::volleyball {
 
 enum : int { kAngle, kWidth, kLength, kFrontZone, kEnd, kSide };
+const auto sizes = sizesOf<kWidth, kLength, kEnd, kSide>;
+
+Markings markings(const Court& c) {
+  const double x = c.parm(kWidth) / 2, p = c.parm(kFrontZone);
+  Markings out;
+  appendBoundary(sizes(c), out);
+  for (double y : {0.0, p, -p})
+    out.push_back({Marking::kLine, {-x, y}, {}, {x, y}});  // centre, attack
+  return out;
+}
 
 const Kind kVolleyball = {
     [](const Court&) { return L"排球场"; },
@@ -27,9 +37,9 @@ const Kind kVolleyball = {
      {costItem(), nothing()}},
     0.2,
     false,
-    [](const Court& c) { return courtOuter(sizesOf<kWidth, kLength, kEnd, kSide>(c)); },
-    nullptr,
-    nullptr,
+    [](const Court& c) { return courtOuter(sizes(c)); },
+    markings,
+    [](const Court& c, AcGiViewportDraw* draw) { courtModel(c, draw, sizes(c), markings(c)); },
 };
 
 }  // namespace plandb::courts::volleyball

@@ -213,13 +213,15 @@ TEST_F(CourtEditing, ObjectSnapAsksTheMarkingOfTheSelectionMarker) {
     for (std::size_t i = 0; i < c.points.size(); ++i)
       expectNear(snaps[static_cast<int>(i)], c.points[i], std::to_string(c.marker), 1e-6);
   }
-  // A member without its layout yet has no marking to snap to.
+  // The tennis net's ends are its posts, past the side lines.
   AcdbPxaxgTnBall tennis;
   AcGePoint3dArray snaps;
   AcDbIntArray ids;
-  tennis.getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin,
+  tennis.getOsnapPoints(AcDb::kOsModeEnd, 8, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin,
                         AcGeMatrix3d(), snaps, ids);
-  EXPECT_EQ(snaps.length(), 0);
+  ASSERT_EQ(snaps.length(), 2);
+  expectNear(snaps[0], {-6.4, 0, 0}, "net");
+  expectNear(snaps[1], {6.4, 0, 0}, "net");
 }
 
 TEST_F(CourtEditing, IntersectionsAreThoseOfTheMarkings) {

@@ -13,24 +13,6 @@ namespace {
 using namespace courts_test;
 using CourtLayouts = CourtsTest;
 
-// A marking of a table: a line from `a` to `b`, or an arc from `a` through `m` to `b`.
-struct Row {
-  bool arc;
-  AcGePoint2d a, m, b;
-};
-Row line(double x1, double y1, double x2, double y2) { return {false, {x1, y1}, {}, {x2, y2}}; }
-Row arc(double x1, double y1, double x2, double y2, double x3, double y3) {
-  return {true, {x1, y1}, {x2, y2}, {x3, y3}};
-}
-
-// The surround's edge and the boundary of a court of that half size and surround.
-std::vector<Row> boundary(double x, double y, double e, double s) {
-  const double ox = x + s, oy = y + e;
-  return {line(-ox, oy, ox, oy),   line(ox, oy, ox, -oy), line(ox, -oy, -ox, -oy),
-          line(-ox, -oy, -ox, oy), line(-x, y, x, y),     line(x, y, x, -y),
-          line(x, -y, -x, -y),     line(-x, -y, -x, y)};
-}
-
 // The badminton table with the defaults and surround depths e and s.
 std::vector<Row> badmintonTable(double e, double s) {
   std::vector<Row> t = boundary(3.05, 6.7, e, s);
@@ -55,46 +37,6 @@ std::vector<Row> basketballTable(double e, double s) {
             arc(-f, ft, 0, ft - f, f, ft), arc(-f, ft, 0, ft + f, f, ft),
             arc(-f, -ft, 0, -ft + f, f, -ft), arc(-f, -ft, 0, -ft - f, f, -ft)});
   return t;
-}
-
-struct Placement {
-  AcGePoint3d base;
-  double angle;
-};
-
-AcGePoint3d placed(const Placement& p, const AcGePoint2d& local) {
-  return AcGePoint3d(local.x, local.y, 0)
-      .rotateBy(p.angle, AcGeVector3d::kZAxis)
-      .transformBy(AcGeMatrix3d::translation(p.base.asVector()));
-}
-
-// The exploded markings against the table, in order, in the placement.
-void expectMarkings(const Court& court, const std::vector<Row>& table, const Placement& p,
-                    const std::string& what) {
-  const auto entities = exploded(court);
-  ASSERT_EQ(entities.size(), table.size()) << what;
-  for (std::size_t k = 0; k < table.size(); ++k) {
-    const std::string at = what + " marking " + std::to_string(k);
-    const Row& row = table[k];
-    if (!row.arc) {
-      auto* l = AcDbLine::cast(entities[k].get());
-      ASSERT_TRUE(l) << at;
-      expectNear(l->startPoint(), placed(p, row.a), at, 1e-9);
-      expectNear(l->endPoint(), placed(p, row.b), at, 1e-9);
-      continue;
-    }
-    auto* a = AcDbArc::cast(entities[k].get());
-    ASSERT_TRUE(a) << at;
-    AcGePoint3d start, end;
-    a->getStartPoint(start);
-    a->getEndPoint(end);
-    // An AcDbArc runs counter-clockwise: its ends are the table's, in one order or the other.
-    const AcGePoint3d pa = placed(p, row.a), pb = placed(p, row.b);
-    EXPECT_TRUE((start.isEqualTo(pa) && end.isEqualTo(pb)) ||
-                (start.isEqualTo(pb) && end.isEqualTo(pa)))
-        << at;
-    EXPECT_NEAR(a->center().distanceTo(placed(p, row.m)), a->radius(), 1e-9) << at;
-  }
 }
 
 TEST_F(CourtLayouts, MarkingsFollowTheTablesTurnedAboutTheBasePoint) {
@@ -204,6 +146,8 @@ TEST_F(CourtLayouts, ModelsAreTheSurfacesThenTheBandsInMarkingOrder) {
   const std::size_t arcBand = 0;  // sampled: checked apart
   Case cases[] = {
       {std::make_unique<AcdbPxaxgBdBall>(), {30, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 0.1},
+      {std::make_unique<AcdbPxaxgTnBall>(), {30, 6, 6, 6, 6, 6, 6}, 0.2},
+      {std::make_unique<AcdbPxaxgVlBall>(), {30, 6, 6, 6}, 0.2},
       {std::make_unique<AcdbPxaxgBkBall>(),
        {30, 6, arcBand, arcBand, 6,       6,       6,       6,       6,       6,
         6,  6, 6,       6,       arcBand, arcBand, arcBand, arcBand, arcBand, arcBand},
