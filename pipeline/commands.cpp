@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "pipeline/editing/editing_commands.h"
 #include "pipeline/materials/materials_commands.h"
 #include "pipeline/networks/networks_commands.h"
 #include "pipeline/rain/rain_commands.h"
@@ -135,16 +136,26 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgPipeMat", &ChgPipeMat, 0,
      L"Edits the catalogue of pipe materials and their diameters (pipemat.dat)."},
     {L"CalcPipeDlg", nullptr, 0},
-    {L"ChgPipeElev", nullptr, 0},
-    {L"PipeBreak", nullptr, 0},
-    {L"PipeResv", nullptr, 0},
-    {L"PipeInsWell", nullptr, 0},
-    {L"PipeDelWell", nullptr, 0},
-    {L"PipeLength", nullptr, 0},
-    {L"ChgPipeLength", nullptr, 0},
-    {L"ChgPipePodu", nullptr, 0},
-    {L"ChgPipeScale", nullptr, 0},
-    {L"PipeLink", nullptr, 0},
+    {L"ChgPipeElev", &ChgPipeElev, 0,
+     L"Moves the pipe bottoms or pole heights of selected runs up or down."},
+    {L"PipeBreak", &PipeBreak, 0,
+     L"Breaks a run in two at a picked well."},
+    {L"PipeResv", &PipeResv, 0,
+     L"Reverses the well positions of selected runs."},
+    {L"PipeInsWell", &PipeInsWell, 0,
+     L"Inserts a well into a run at a picked point on a span."},
+    {L"PipeDelWell", &PipeDelWell, 0,
+     L"Deletes picked wells from their runs."},
+    {L"PipeLength", &PipeLength, 0,
+     L"Prints the total length of selected runs."},
+    {L"ChgPipeLength", &ChgPipeLength, 0,
+     L"Sets the plan length of picked spans."},
+    {L"ChgPipePodu", &ChgPipePodu, 0,
+     L"Sets the slope of picked spans."},
+    {L"ChgPipeScale", &ChgPipeScale, 0,
+     L"Scales the texts of selected runs or gives them one text height."},
+    {L"PipeLink", &PipeLink, 0,
+     L"Joins a second run to the end of a first run of the same kind."},
     {L"BorderLine", nullptr, 0},
     {L"Pipeditch", nullptr, 0},
 };

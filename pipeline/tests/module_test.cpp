@@ -22,8 +22,10 @@ namespace {
 // calculations, elevations, diameters, materials, facilities, attributes, power and telecom
 // lines, network editing).
 const std::set<std::wstring> kDrawingAndSettings = {
-    L"MakeDrainLine", L"MakeRainLine", L"MakeSewgLine",  L"MakeSupwtLine", L"ViewDrainSect",
-    L"ViewRainSect",  L"ViewSewgSect", L"ViewSupwtSect", L"SetRainParm",   L"ChgPipeMat"};
+    L"MakeDrainLine", L"MakeRainLine",  L"MakeSewgLine",  L"MakeSupwtLine", L"ViewDrainSect",
+    L"ViewRainSect",  L"ViewSewgSect",  L"ViewSupwtSect", L"SetRainParm",   L"ChgPipeMat",
+    L"ChgPipeElev",   L"PipeBreak",     L"PipeResv",      L"PipeInsWell",   L"PipeDelWell",
+    L"PipeLength",    L"ChgPipeLength", L"ChgPipePodu",   L"ChgPipeScale",  L"PipeLink"};
 
 TEST(PipelineCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{pipeline::kCommandGroup, pipeline::commandTable()}};
