@@ -27,10 +27,10 @@ constexpr double kTextHeight = 3.5;  // well symbols of radius 1.75
 
 // A pipe run along y (well symbols shown) with wells every 50 in x, numbered from the first number.
 template <class T>
-AcDbObjectId addPipe(int wells, double y = 0, int firstNumber = 1) {
+AcDbObjectId addPipe(int wells, double y = 0, int firstNumber = 1, double x0 = 0) {
   auto* pipe = new T;
   AcGePoint3dArray points;
-  for (int i = 0; i < wells; ++i) points.append(AcGePoint3d(50.0 * i, y, 10));
+  for (int i = 0; i < wells; ++i) points.append(AcGePoint3d(x0 + 50.0 * i, y, 10));
   auto* run = static_cast<plandb::PipeRun*>(pipe);
   run->setTexthgt(kTextHeight);
   if constexpr (std::is_base_of_v<plandb::GravityRun, T>) pipe->setViewcirflg(1);
@@ -277,6 +277,146 @@ TEST_F(NetworkEditing, LimitsEndTheCommandsBeforeAnyPickAndTheValueStaysRemember
   ScriptedAnswers again{L"", L"0"};
   pipeline::ChgPipePodu();
   EXPECT_EQ(pipeline::editingMemory().slope, 0);
+}
+
+// Per well: incoming bottom, outgoing bottom, diameter; per pole: height.
+std::vector<double> levelsOf(AcDbObjectId id) {
+  std::vector<double> levels;
+  Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  if (auto* pipe = dynamic_cast<plandb::PipeRun*>(entity.get())) {
+    for (const plandb::pipes::Well& w : pipe->record().wells)
+      levels.insert(levels.end(), {w.inInvert, w.outInvert, w.diameter});
+  } else if (auto* line = dynamic_cast<plandb::PoleLine*>(entity.get())) {
+    AcGeDoubleArray flat;
+    line->getWells(flat);
+    for (int i = 0; i + 6 < flat.length(); i += 7) levels.push_back(flat[i + 4]);
+  }
+  return levels;
+}
+
+// Three wells with bottoms 9 (in) and 8.9 (out), diameters 300, 400, 500.
+AcDbObjectId addLevelledPipe() {
+  const AcDbObjectId id = addPipe<AcdbPxaxgRain>(3);
+  Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+  auto* pipe = static_cast<plandb::PipeRun*>(entity.get());
+  for (int i = 0; i < 3; ++i) {
+    pipe->setWellData(1, i, 9);
+    pipe->setWellData(2, i, 8.9);
+    pipe->setWellData(3, i, 300 + 100 * i);
+  }
+  return id;
+}
+
+TEST_F(NetworkEditing, ElevationShiftMovesBottomsInsideTheRunAndEveryPoleHeight) {
+  const AcDbObjectId pipe = addLevelledPipe();
+  const AcDbObjectId line = addLine<AcdbPxaxgPower>(2, 40);
+  const std::vector<double> poles = levelsOf(line);
+  ScriptedAnswers answers{L"ALL", L"", L"0.5"};
+  pipeline::ChgPipeElev();
+  EXPECT_EQ(levelsOf(pipe), (std::vector<double>{9, 9.4, 300, 9.5, 9.4, 400, 9.5, 8.9, 500}));
+  EXPECT_EQ(levelsOf(line), (std::vector<double>{poles[0] + 0.5, poles[1] + 0.5}));
+}
+
+TEST_F(NetworkEditing, SpanLengthAndSlopeGoToThePickedSpan) {
+  struct Case {
+    const char* what;
+    void (*command)();
+    std::initializer_list<std::wstring> answers;
+    std::vector<double> levels;
+    double secondX;
+  };
+  const Case cases[] = {
+      {"length 30 on span 1",
+       &pipeline::ChgPipeLength,
+       {L"30", spanPick(1), L""},
+       {9, 8.9, 300, 9, 8.9, 400, 9, 8.9, 500},
+       30},
+      {"tops level on span 1",
+       &pipeline::ChgPipePodu,
+       {L"1", L"2", spanPick(1), L""},
+       {9, 8.9, 300, 8.8, 8.9, 400, 9, 8.9, 500},
+       50},
+      {"tops level on span 2",
+       &pipeline::ChgPipePodu,
+       {L"1", L"2", spanPick(2), L""},
+       {9, 8.9, 300, 9, 8.9, 400, 8.8, 8.9, 500},
+       50},
+      {"bottoms level on span 2",
+       &pipeline::ChgPipePodu,
+       {L"2", L"2", spanPick(2), L""},
+       {9, 8.9, 300, 9, 9, 400, 8.9, 8.9, 500},
+       50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDrawing own;
+    pipeline::resetModuleState();
+    const AcDbObjectId pipe = addLevelledPipe();
+    CapturedOutput out;
+    auto queue = std::make_unique<QueueInput>(c.answers);
+    pxaPushInput(std::move(queue));
+    c.command();
+    pxaPopInput();
+    EXPECT_EQ(occurrences(out.text(), L"成功!"), 1u) << wideToUtf8(out.text());
+    const std::vector<double> levels = levelsOf(pipe);
+    ASSERT_EQ(levels.size(), c.levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) EXPECT_NEAR(levels[i], c.levels[i], 1e-9) << i;
+    EXPECT_DOUBLE_EQ(wellsOf(pipe)[1].x, c.secondX);
+  }
+}
+
+TEST_F(NetworkEditing, OneTextHeightSetsWidthAndLinetypeScaleFromIt) {
+  const AcDbObjectId pipe = addPipe<AcdbPxaxgSewage>(2);
+  ScriptedAnswers answers{L"0", L"7", L"ALL", L""};
+  pipeline::ChgPipeScale();
+  Opened<AcdbPxaxgSewage> run(pipe, AcDb::kForRead);
+  double height = 0, width = 0, scale = 0;
+  run->texthgt(height);
+  run->linewith(width);
+  run->lnscale(scale);
+  EXPECT_DOUBLE_EQ(height, 7);
+  EXPECT_DOUBLE_EQ(width, 1.6);
+  EXPECT_DOUBLE_EQ(scale, 12);
+}
+
+TEST_F(NetworkEditing, LinkingJoinsRunsOfOneKindAndDropsAWellWithinOne) {
+  struct Case {
+    const char* what;
+    AcDbObjectId (*second)();
+    std::vector<WellSeen> first;
+    size_t runs;
+  };
+  const Case cases[] = {
+      {"0.5 apart",
+       [] { return addPipe<AcdbPxaxgRain>(2, 0, 7, 50.5); },
+       {{0, 1}, {50, 2}, {100.5, 8}},
+       1},
+      {"1.5 apart",
+       [] { return addPipe<AcdbPxaxgRain>(2, 0, 7, 51.5); },
+       {{0, 1}, {50, 2}, {51.5, 7}, {101.5, 8}},
+       1},
+      {"of another kind",
+       [] { return addPipe<AcdbPxaxgSewage>(2, 0, 7, 51.5); },
+       {{0, 1}, {50, 2}},
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDrawing own;
+    const AcDbObjectId first = addPipe<AcdbPxaxgRain>(2);
+    const AcDbObjectId second = c.second();
+    ScriptedAnswers answers{L"25,0", L"80,0"};
+    pipeline::PipeLink();
+    EXPECT_EQ(answers.remaining(), 0u);
+    EXPECT_EQ(wellsOf(first), c.first);
+    EXPECT_EQ(liveEntities().size(), c.runs);
+    EXPECT_EQ(wellsOf(second).empty(), c.runs == 1);
+  }
+  TestDrawing own;
+  const AcDbObjectId only = addPipe<AcdbPxaxgRain>(2);
+  ScriptedAnswers twice{L"25,0", L"25,0"};
+  pipeline::PipeLink();
+  EXPECT_EQ(wellsOf(only), (std::vector<WellSeen>{{0, 1}, {50, 2}}));
 }
 
 }  // namespace
