@@ -3,6 +3,12 @@
 
 namespace pipeline {
 
+// The material of the first selected run, through CChgPipeMatDlg.
+void ChgDrainMat();
+void ChgRainMat();
+void ChgSewgMat();
+void ChgSupwtMat();
+
 // The facility at one end of selected runs.
 void ChgDrainBlk();
 void ChgRainBlk();
