@@ -26,12 +26,19 @@ const std::set<std::wstring> kDrawingAndSettings = {
     L"ViewRainSect",  L"ViewSewgSect",  L"ViewSupwtSect", L"SetRainParm",   L"ChgPipeMat",
     L"ChgPipeElev",   L"PipeBreak",     L"PipeResv",      L"PipeInsWell",   L"PipeDelWell",
     L"PipeLength",    L"ChgPipeLength", L"ChgPipePodu",   L"ChgPipeScale",  L"PipeLink",
-    L"ChgDrainMat",   L"ChgRainMat",    L"ChgSewgMat",    L"ChgSupwtMat",   L"ChgDrainName",
-    L"ChgDrainStake", L"ChgDrainLnWid", L"ChgDrainCost",  L"ChgRainName",   L"ChgRainStake",
-    L"ChgRainLnWid",  L"ChgRainCost",   L"ChgSewgName",   L"ChgSewgStake",  L"ChgSewgLnWid",
-    L"ChgSewgCost",   L"ChgSupwtName",  L"ChgSupwtStake", L"ChgSupwtLnWid", L"ChgSupwtCost",
-    L"ChgRainView",   L"ChgSewgView",   L"ChgSupwtView",  L"ChgRainType",   L"ChgDrainBlk",
-    L"ChgRainBlk",    L"ChgSewgBlk"};
+    L"ChgDrainMat",   L"ChgRainMat",    L"ChgSewgMat",    L"ChgSupwtMat",   L"GetPowerElev",
+    L"GetTelecElev",  L"ChgDlName",     L"ChgDlDimtxt",   L"ChgDlCode",     L"ChgDlTyp",
+    L"ChgDlTxt",      L"ChgDlLnWid",    L"ChgDlLnSc",     L"ChgDlTxtHgt",   L"ChgDlZlWid",
+    L"ChgDlCost",     L"ChgDlVolrat",   L"ChgDlLoop",     L"ChgDlViewText", L"ChgDlViewSect",
+    L"ChgDlViewWay",  L"ChgDlUnderflg", L"ChgDlIsOld",    L"ChgDxName",     L"ChgDxDimtxt",
+    L"ChgDxCode",     L"ChgDxTyp",      L"ChgDxTxt",      L"ChgDxLnWid",    L"ChgDxLnSc",
+    L"ChgDxTxtHgt",   L"ChgDxZlWid",    L"ChgDxCost",     L"ChgDxVolrat",   L"ChgDxHoles",
+    L"ChgDxViewText", L"ChgDxViewSect", L"ChgDxViewWay",  L"ChgDxUnderflg", L"ChgDxIsOld",
+    L"ChgDrainName",  L"ChgDrainStake", L"ChgDrainLnWid", L"ChgDrainCost",  L"ChgRainName",
+    L"ChgRainStake",  L"ChgRainLnWid",  L"ChgRainCost",   L"ChgSewgName",   L"ChgSewgStake",
+    L"ChgSewgLnWid",  L"ChgSewgCost",   L"ChgSupwtName",  L"ChgSupwtStake", L"ChgSupwtLnWid",
+    L"ChgSupwtCost",  L"ChgRainView",   L"ChgSewgView",   L"ChgSupwtView",  L"ChgRainType",
+    L"ChgDrainBlk",   L"ChgRainBlk",    L"ChgSewgBlk"};
 
 TEST(PipelineCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{pipeline::kCommandGroup, pipeline::commandTable()}};
