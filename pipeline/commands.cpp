@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pipeline/attributes/attributes_commands.h"
+#include "pipeline/drainage/drainage_commands.h"
 #include "pipeline/editing/editing_commands.h"
 #include "pipeline/lines/lines_commands.h"
 #include "pipeline/materials/materials_commands.h"
@@ -221,8 +222,10 @@ constexpr PxaCommandRow kCommands[] = {
      L"Scales the texts of selected runs or gives them one text height."},
     {L"PipeLink", &PipeLink, 0,
      L"Joins a second run to the end of a first run of the same kind."},
-    {L"BorderLine", nullptr, 0},
-    {L"Pipeditch", nullptr, 0},
+    {L"BorderLine", &BorderLine, 0,
+     L"Draws catchment and zone boundary lines around areas or along traced paths."},
+    {L"Pipeditch", &Pipeditch, 0,
+     L"Draws labelled drainage ditches along selected outlines or traced paths."},
 };
 // clang-format on
 
