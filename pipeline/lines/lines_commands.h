@@ -3,6 +3,11 @@
 
 namespace pipeline {
 
+// Lines from picked curves or a traced path, after the parameter dialog.
+void MakePowerLine();
+void MakeLampLine();
+void MakeTelecLine();
+
 // Pole ground elevations of selected lines from the drawing's terrain points.
 void GetPowerElev();
 void GetTelecElev();

@@ -34,11 +34,12 @@ const std::set<std::wstring> kDrawingAndSettings = {
     L"ChgDxCode",     L"ChgDxTyp",      L"ChgDxTxt",      L"ChgDxLnWid",    L"ChgDxLnSc",
     L"ChgDxTxtHgt",   L"ChgDxZlWid",    L"ChgDxCost",     L"ChgDxVolrat",   L"ChgDxHoles",
     L"ChgDxViewText", L"ChgDxViewSect", L"ChgDxViewWay",  L"ChgDxUnderflg", L"ChgDxIsOld",
-    L"BorderLine",    L"Pipeditch",     L"ChgDrainName",  L"ChgDrainStake", L"ChgDrainLnWid",
-    L"ChgDrainCost",  L"ChgRainName",   L"ChgRainStake",  L"ChgRainLnWid",  L"ChgRainCost",
-    L"ChgSewgName",   L"ChgSewgStake",  L"ChgSewgLnWid",  L"ChgSewgCost",   L"ChgSupwtName",
-    L"ChgSupwtStake", L"ChgSupwtLnWid", L"ChgSupwtCost",  L"ChgRainView",   L"ChgSewgView",
-    L"ChgSupwtView",  L"ChgRainType",   L"ChgDrainBlk",   L"ChgRainBlk",    L"ChgSewgBlk"};
+    L"BorderLine",    L"Pipeditch",     L"MakePowerLine", L"MakeLampLine",  L"MakeTelecLine",
+    L"ChgDrainName",  L"ChgDrainStake", L"ChgDrainLnWid", L"ChgDrainCost",  L"ChgRainName",
+    L"ChgRainStake",  L"ChgRainLnWid",  L"ChgRainCost",   L"ChgSewgName",   L"ChgSewgStake",
+    L"ChgSewgLnWid",  L"ChgSewgCost",   L"ChgSupwtName",  L"ChgSupwtStake", L"ChgSupwtLnWid",
+    L"ChgSupwtCost",  L"ChgRainView",   L"ChgSewgView",   L"ChgSupwtView",  L"ChgRainType",
+    L"ChgDrainBlk",   L"ChgRainBlk",    L"ChgSewgBlk"};
 
 TEST(PipelineCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{pipeline::kCommandGroup, pipeline::commandTable()}};
