@@ -1,18 +1,16 @@
 // The four drawing commands: the dialog, the route prompt, the layer, render material, text
 // style and linetype, then one pipe per selected curve or one for the traced path.
-#include "host/db/curve.h"
-#include "host/db/opened.h"
-#include "host/ed/ssget.h"
+#include <vector>
+
 #include "pipeline/common/pipe_ids.h"
+#include "pipeline/common/routes.h"
 #include "pipeline/networks/dialogs/rain_pipe_dlg.h"
 #include "pipeline/networks/networks_commands.h"
 #include "pipeline/networks/pipe_builders.h"
 #include "plandb/helpers/command_input.h"
-#include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
-#include "plandb/helpers/outlines.h"
 #include "plandb/helpers/render_materials.h"
 #include "plandb/helpers/text_styles.h"
 
@@ -54,40 +52,6 @@ bool pipeLinetype(const NetworkKind& kind, const CString& code, AcDbObjectId sty
   return M_MakeTextLinetype(code, style, 3.0, 0.5, linetype) == 1;
 }
 
-// One pipe per selected line or polyline; an object that does not open as a curve, or gives no
-// points, is passed over.
-void pipesFromCurves(Builder build, const CString& layer, const PipeDrawParms& parms,
-                     AcDbObjectId linetype, AcDbObjectId style, int textFlag,
-                     AcDbObjectId material) {
-  ResbufChain filter(acutBuildList(RTDXF0, L"LINE,LWPOLYLINE,POLYLINE", 0));
-  SelectionSetGuard selection;
-  const wchar_t* prompts[2] = {L"\n选择多段线:", L""};
-  AcDbObjectIdArray ids;
-  if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM ||
-      !M_GetObjectIdsBySname(selection.name(), ids))
-    return;
-  for (int i = 0; i < ids.length(); ++i) {
-    AcGePoint3dArray route;
-    AcGeDoubleArray bulges;
-    {
-      Opened<AcDbCurve> curve(ids[i], AcDb::kForRead);
-      if (!curve || !M_GetCurve3dPts(curve.get(), route, bulges)) continue;
-    }
-    build(layer, parms, linetype, style, textFlag, route, material);
-  }
-}
-
-// One pipe along a traced path, its closing point left off.
-void pipeFromTrace(Builder build, const CString& layer, const PipeDrawParms& parms,
-                   AcDbObjectId linetype, AcDbObjectId style, int textFlag, AcDbObjectId material) {
-  AcGePoint2dArray path;
-  AcGeDoubleArray bulges;
-  if (!M_GetPlineByLineOut(path, bulges)) return;
-  AcGePoint3dArray route;
-  for (int i = 0; i + 1 < path.length(); ++i) route.append(AcGePoint3d(path[i].x, path[i].y, 0));
-  build(layer, parms, linetype, style, textFlag, route, material);
-}
-
 void makeLine(Network network, Builder build) {
   const NetworkKind& kind = networkKind(network);
   PipeDrawParms parms;
@@ -102,10 +66,16 @@ void makeLine(Network network, Builder build) {
   AcDbObjectId linetype;
   int textFlag = 0;
   if (!pipeLinetype(kind, parms.txtLinetype, style, linetype, textFlag)) return;
-  if (mode == kFromCurves)
-    pipesFromCurves(build, layer, parms, linetype, style, textFlag, material);
-  else if (mode == kTraced)
-    pipeFromTrace(build, layer, parms, linetype, style, textFlag, material);
+  std::vector<AcGePoint3dArray> routes;
+  if (mode == kFromCurves) {
+    if (!M_SelectCurveRoutes(routes)) return;
+  } else if (mode == kTraced) {
+    AcGePoint3dArray route;
+    if (!M_TraceRoute(route)) return;
+    routes.push_back(route);
+  }
+  for (const AcGePoint3dArray& route : routes)
+    build(layer, parms, linetype, style, textFlag, route, material);
 }
 
 }  // namespace

@@ -34,5 +34,11 @@ int M_SelectPipes(int single, AcDbObjectIdArray& ids) {
   return selectOf(single, L"\n选择管线:",
                   L"PXAXGSUPWT,PXAXGRAIN,PXAXGSEWAGE,PXAXGDRAIN,PXAXGPOWER,PXAXGTELEC", ids);
 }
+int M_SelectPowers(AcDbObjectIdArray& ids) {
+  return selectOf(0, L"\n选择电力线:", L"PXAXGPOWER", ids);
+}
+int M_SelectTelecs(AcDbObjectIdArray& ids) {
+  return selectOf(0, L"\n选择电讯线:", L"PXAXGTELEC", ids);
+}
 
 }  // namespace pipeline

@@ -14,4 +14,8 @@ int M_SelectSupwts(int single, AcDbObjectIdArray& ids);
 // Pipes and lines of any kind: supply, rain, sewage, combined sewer, power and telecom.
 int M_SelectPipes(int single, AcDbObjectIdArray& ids);
 
+// Power (and street-lamp) lines, telecom lines: several at once.
+int M_SelectPowers(AcDbObjectIdArray& ids);
+int M_SelectTelecs(AcDbObjectIdArray& ids);
+
 }  // namespace pipeline

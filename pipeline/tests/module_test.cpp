@@ -31,7 +31,27 @@ const std::set<std::wstring> kDrawingAndSettings = {
     L"ChgRainArea",      L"ChgSewgOwnFlux",  L"SupwtLineFlux",   L"ChgDrainUpFlux",
     L"ChgRainUpFlux",    L"ChgSewgUpFlux",   L"ChgSupwtUpFlux",  L"SupwtFixFlux",
     L"ChgDrainWellParm", L"ChgRainWellParm", L"ChgSewgWellParm", L"ChgSupwtWellParm",
-    L"FirstDrainCal",    L"FirstSewgCal",    L"FirstRainCal",    L"FirstSupwtCal"};
+    L"FirstDrainCal",    L"FirstSewgCal",    L"FirstRainCal",    L"FirstSupwtCal",
+    L"ChgPipeElev",      L"PipeBreak",       L"PipeResv",        L"PipeInsWell",
+    L"PipeDelWell",      L"PipeLength",      L"ChgPipeLength",   L"ChgPipePodu",
+    L"ChgPipeScale",     L"PipeLink",        L"ChgDrainMat",     L"ChgRainMat",
+    L"ChgSewgMat",       L"ChgSupwtMat",     L"GetPowerElev",    L"GetTelecElev",
+    L"ChgDlName",        L"ChgDlDimtxt",     L"ChgDlCode",       L"ChgDlTyp",
+    L"ChgDlTxt",         L"ChgDlLnWid",      L"ChgDlLnSc",       L"ChgDlTxtHgt",
+    L"ChgDlZlWid",       L"ChgDlCost",       L"ChgDlVolrat",     L"ChgDlLoop",
+    L"ChgDlViewText",    L"ChgDlViewSect",   L"ChgDlViewWay",    L"ChgDlUnderflg",
+    L"ChgDlIsOld",       L"ChgDxName",       L"ChgDxDimtxt",     L"ChgDxCode",
+    L"ChgDxTyp",         L"ChgDxTxt",        L"ChgDxLnWid",      L"ChgDxLnSc",
+    L"ChgDxTxtHgt",      L"ChgDxZlWid",      L"ChgDxCost",       L"ChgDxVolrat",
+    L"ChgDxHoles",       L"ChgDxViewText",   L"ChgDxViewSect",   L"ChgDxViewWay",
+    L"ChgDxUnderflg",    L"ChgDxIsOld",      L"BorderLine",      L"Pipeditch",
+    L"MakePowerLine",    L"MakeLampLine",    L"MakeTelecLine",   L"ChgDrainName",
+    L"ChgDrainStake",    L"ChgDrainLnWid",   L"ChgDrainCost",    L"ChgRainName",
+    L"ChgRainStake",     L"ChgRainLnWid",    L"ChgRainCost",     L"ChgSewgName",
+    L"ChgSewgStake",     L"ChgSewgLnWid",    L"ChgSewgCost",     L"ChgSupwtName",
+    L"ChgSupwtStake",    L"ChgSupwtLnWid",   L"ChgSupwtCost",    L"ChgRainView",
+    L"ChgSewgView",      L"ChgSupwtView",    L"ChgRainType",     L"ChgDrainBlk",
+    L"ChgRainBlk",       L"ChgSewgBlk"};
 
 TEST(PipelineCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{pipeline::kCommandGroup, pipeline::commandTable()}};
