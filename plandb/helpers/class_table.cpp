@@ -19,6 +19,7 @@
 #include "plandb/entities/landscape/green.h"
 #include "plandb/entities/landscape/ground.h"
 #include "plandb/entities/landscape/pergola.h"
+#include "plandb/entities/landscape/shrub.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/entities/landscape/textured_face.h"
 #include "plandb/entities/landscape/tilted_form.h"
@@ -76,7 +77,8 @@ const ClassRow kClasses[] = {
     {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgFrame)},
     {L"AcdbPxaxgPark", L"AcDbEntity", L"PXAXGPARK", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
-    {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgShrub)},
     {L"AcdbPxaxgPower", L"AcDbEntity", L"PXAXGPOWER", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgPower)},
     {L"AcdbPxaxgTelec", L"AcDbEntity", L"PXAXGTELEC", L"PXAXGOBJ", kProxyAllowed,
