@@ -16,6 +16,7 @@
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/landscape/earthwork_cell.h"
+#include "plandb/entities/landscape/face_mesh.h"
 #include "plandb/entities/landscape/green.h"
 #include "plandb/entities/landscape/ground.h"
 #include "plandb/entities/landscape/pergola.h"
@@ -49,7 +50,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgWater)},
     {L"AcdbPxaxgBuild", L"AcDbEntity", L"PXAXGBUILD", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgBuild)},
-    {L"AcdbPxaxgMesh", L"AcDbEntity", L"PXAXGMESH", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgMesh", L"AcDbEntity", L"PXAXGMESH", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgMesh)},
     {L"AcdbPxaxgWindow", L"AcDbEntity", L"PXAXGWINDOW", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgGround", L"AcDbRasterImage", L"PXAXGGROUND", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgGround)},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plandb/entities/landscape/face_mesh.h"
 #include "plandb/entities/landscape/shrub.h"
 #include "plandb/entities/landscape/tests/sample/sample_parts.h"
 #include "plandb/helpers/render_materials.h"
@@ -102,11 +103,32 @@ AcDbEntity* flowerStrip(AcDbObjectId picture) {
   return shrub;
 }
 
+// 景石, a four-sided pyramid of triangles placed at the east end.
+AcDbEntity* rock() {
+  auto* mesh = new AcdbPxaxgMesh;
+  AcGePoint3dArray vertices, coords;
+  AcGeIntArray faces;
+  for (const AcGePoint3d& p : {AcGePoint3d(-5, -5, 0), AcGePoint3d(5, -5, 0), AcGePoint3d(5, 5, 0),
+                               AcGePoint3d(-5, 5, 0), AcGePoint3d(0, 0, 6)}) {
+    vertices.append(p);
+    coords.append(AcGePoint3d(p.x / 10 + 0.5, p.y / 10 + 0.5, 0));
+  }
+  for (int v : {3, 0, 1, 4, 3, 1, 2, 4, 3, 2, 3, 4, 3, 3, 0, 4}) faces.append(v);
+  mesh->setData(vertices, coords, faces);
+  mesh->M_SetPlace(AcGePoint3d(100, 12, 0));
+  mesh->setNametxt(L"景石");
+  mesh->setMarktxt(L"置石");
+  AcDbHardPointerId material;
+  if (M_AddNonMat(L"景石", 0x00707880, material)) mesh->setMaterialId(material);
+  return mesh;
+}
+
 }  // namespace
 
 void addAll(AcDbDatabase& db, const wchar_t* picture) {
   sample_parts::append(db, roses(), 3);
   sample_parts::append(db, azaleas(), 6);
+  sample_parts::append(db, rock(), 8);
   sample_parts::append(db, flowerStrip(sample_parts::definePicture(db, L"flowers", picture)), 3);
 }
 
