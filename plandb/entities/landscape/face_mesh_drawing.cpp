@@ -58,9 +58,9 @@ std::vector<std::array<AcGePoint3d, 4>> AcdbPxaxgMesh::triangleOutlines() const 
 }
 
 void AcdbPxaxgMesh::DrawPlanbyMesh(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
+  if (draw) draw->subEntityTraits().setSelectionMarker(kMeshPlanMarker);
   for (const auto& outline : triangleOutlines()) {
     if (draw) {
-      draw->subEntityTraits().setSelectionMarker(kMeshPlanMarker);
       draw->geometry().polyline(4, outline.data());
       continue;
     }
