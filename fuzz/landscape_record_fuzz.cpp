@@ -1,15 +1,17 @@
-// Fuzzes the drawing-file record readers of the green land, the paving, the pergola and the water
-// surface: whatever the bytes after the host's own data, a read either succeeds or leaves the
-// entity's outlines as they were, and a record read whole writes back and reads again to the same
-// record.
+// Fuzzes the drawing-file record readers of the green land, the paving, the pergola, the water
+// surface, the shrub area and the 3D face mesh: whatever the bytes after the host's own data, a
+// read either succeeds or leaves the entity's outlines as they were, and a record read whole writes
+// back and reads again to the same record.
 #include <cstdint>
 #include <vector>
 
 #include "fuzz/plandb_classes.h"
 #include "host/db/filer/bufferfiler.h"
+#include "plandb/entities/landscape/face_mesh.h"
 #include "plandb/entities/landscape/green.h"
 #include "plandb/entities/landscape/ground.h"
 #include "plandb/entities/landscape/pergola.h"
+#include "plandb/entities/landscape/shrub.h"
 #include "plandb/entities/landscape/water.h"
 
 namespace {
@@ -91,6 +93,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int vertices = 0;
     for (int i = 0; i < w.plineCount(); ++i) vertices += static_cast<int>(w.pline(i)->numVerts());
     return w.plineCount() * 1000 + vertices;
+  });
+  AcdbPxaxgShrub shrub;
+  shrub.addPline(triangle(), zeros(3));
+  readAs<AcdbPxaxgShrub, AcDbRasterImage>(shrub, data, size, [](const AcdbPxaxgShrub& s) {
+    AcGePoint3dArray vertices, coords;
+    AcGeIntArray faces;
+    s.getMeshData(vertices, coords, faces);
+    return s.plineCount() * 1000 + vertices.length() + faces.length();
+  });
+  AcdbPxaxgMesh mesh;
+  mesh.setData(AcGePoint3dArray(), AcGePoint3dArray(), AcGeIntArray());
+  readAs<AcdbPxaxgMesh, AcDbEntity>(mesh, data, size, [](const AcdbPxaxgMesh& m) {
+    AcGePoint3dArray vertices, coords;
+    AcGeIntArray faces;
+    m.getData(vertices, coords, faces);
+    return m.plineCount() * 1000 + vertices.length() + faces.length();
   });
   return 0;
 }

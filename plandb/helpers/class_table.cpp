@@ -16,9 +16,11 @@
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/landscape/earthwork_cell.h"
+#include "plandb/entities/landscape/face_mesh.h"
 #include "plandb/entities/landscape/green.h"
 #include "plandb/entities/landscape/ground.h"
 #include "plandb/entities/landscape/pergola.h"
+#include "plandb/entities/landscape/shrub.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/entities/landscape/textured_face.h"
 #include "plandb/entities/landscape/tilted_form.h"
@@ -50,7 +52,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgWater)},
     {L"AcdbPxaxgBuild", L"AcDbEntity", L"PXAXGBUILD", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgBuild)},
-    {L"AcdbPxaxgMesh", L"AcDbEntity", L"PXAXGMESH", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgMesh", L"AcDbEntity", L"PXAXGMESH", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgMesh)},
     {L"AcdbPxaxgWindow", L"AcDbEntity", L"PXAXGWINDOW", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
     {L"AcdbPxaxgGround", L"AcDbRasterImage", L"PXAXGGROUND", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgGround)},
@@ -80,7 +83,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgFrame)},
     {L"AcdbPxaxgPark", L"AcDbEntity", L"PXAXGPARK", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgPark)},
-    {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgShrub", L"AcDbRasterImage", L"PXAXGSHRUB", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgShrub)},
     {L"AcdbPxaxgPower", L"AcDbEntity", L"PXAXGPOWER", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgPower)},
     {L"AcdbPxaxgTelec", L"AcDbEntity", L"PXAXGTELEC", L"PXAXGOBJ", kProxyAllowed,

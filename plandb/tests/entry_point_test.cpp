@@ -24,9 +24,11 @@
 #include "plandb/entities/drafting/wide_spline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/landscape/earthwork_cell.h"
+#include "plandb/entities/landscape/face_mesh.h"
 #include "plandb/entities/landscape/green.h"
 #include "plandb/entities/landscape/ground.h"
 #include "plandb/entities/landscape/pergola.h"
+#include "plandb/entities/landscape/shrub.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/entities/landscape/textured_face.h"
 #include "plandb/entities/landscape/tilted_form.h"
@@ -99,6 +101,8 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaxgGreen::desc(), L"PXAXGGREEN", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgGround::desc(), L"PXAXGGROUND", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgWater::desc(), L"PXAXGWATER", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgShrub::desc(), L"PXAXGSHRUB", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgMesh::desc(), L"PXAXGMESH", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgFrame::desc(), L"PXAXGFRAME", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgSupwt::desc(), L"PXAXGSUPWT", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgRain::desc(), L"PXAXGRAIN", 3071, L"PXAXGOBJ"},

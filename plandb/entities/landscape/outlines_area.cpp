@@ -37,6 +37,14 @@ int OutlinesArea::setPline(int index, AcGePoint2dArray points, AcGeDoubleArray b
   return 1;
 }
 
+void OutlinesArea::adoptPline(std::unique_ptr<AcDbPolyline> pline) {
+  m_plines.push_back(std::move(pline));
+}
+
+void OutlinesArea::adoptPlineAt(int index, std::unique_ptr<AcDbPolyline> pline) {
+  m_plines[static_cast<std::size_t>(index)] = std::move(pline);
+}
+
 int OutlinesArea::getPline(int index, AcGePoint2dArray& points, AcGeDoubleArray& bulges) const {
   assertReadEnabled();
   if (index < 0 || index >= plineCount()) return 0;

@@ -57,6 +57,9 @@ class PLANDB_API OutlinesArea : public LandscapeArea {
 
   // Takes the outlines read from a record in place of the present ones.
   void replacePlines(std::vector<std::unique_ptr<AcDbPolyline>> plines);
+  // Appends an outline, and puts one in place of outline `index` (which must exist).
+  void adoptPline(std::unique_ptr<AcDbPolyline> pline);
+  void adoptPlineAt(int index, std::unique_ptr<AcDbPolyline> pline);
 
  private:
   // The closed outline of the lists, or null when they do not make one.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "host/db/dictionary.h"
+#include "host/db/filer/resbuf_list_filer.h"
 #include "host/db/opened.h"
 #include "host/db/rasterimage.h"
 #include "host/db/rastervariables.h"
@@ -105,6 +106,24 @@ inline std::vector<unsigned char> imageRecordBytes(const AcDbRasterImage& entity
   entity.dwgOutFields(&all);
   return {all.bytes().begin() + static_cast<long>(base.bytes().size()), all.bytes().end()};
 }
+
+// The DXF groups an entity writes, as a chain.
+struct DxfChain {
+  explicit DxfChain(const AcDbObject& entity, AcDbDatabase* db) {
+    ResbufListWriter writer(db);
+    EXPECT_EQ(entity.dxfOutFields(&writer), Acad::eOk);
+    head = writer.take();
+  }
+  ~DxfChain() { acutRelRb(head); }
+  DxfChain(const DxfChain&) = delete;
+  DxfChain& operator=(const DxfChain&) = delete;
+  resbuf* last() const {
+    resbuf* r = head;
+    while (r && r->rbnext) r = r->rbnext;
+    return r;
+  }
+  resbuf* head = nullptr;
+};
 
 template <class Shape>
 std::vector<const AcGiPrimitive*> all(const AcGiDisplayList& list) {

@@ -197,22 +197,6 @@ TEST_F(WaterFiling, DamagedCountsRefuseTheRecordWhole) {
   }
 }
 
-// The DXF groups the water surface writes after the raster image's, as a chain.
-struct DxfChain {
-  explicit DxfChain(const AcdbPxaxgWater& water, AcDbDatabase* db) {
-    ResbufListWriter writer(db);
-    EXPECT_EQ(water.dxfOutFields(&writer), Acad::eOk);
-    head = writer.take();
-  }
-  ~DxfChain() { acutRelRb(head); }
-  resbuf* last() const {
-    resbuf* r = head;
-    while (r && r->rbnext) r = r->rbnext;
-    return r;
-  }
-  resbuf* head = nullptr;
-};
-
 TEST_F(WaterFiling, DxfCarriesTheMarkerAndVersionOnly) {
   auto water = filledWater();
   DxfChain chain(*water, &drawing.db);
