@@ -10,6 +10,9 @@
 
 namespace plandb::steps {
 
+// Points closer than this are one point: a line between them is not drawn.
+constexpr double kPointTolerance = 0.0001;
+
 // Half width and clear half width (between the side walls' inner faces).
 struct Section {
   double h, c;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kModelMarker = 4;
-constexpr double kPointTolerance = 0.0001;
 constexpr double kCornerTolerance = 0.001;
 constexpr double kFloatingWallDepth = 0.4;
 
@@ -92,7 +91,9 @@ void AcdbPxaxgStep::M_DrawbyTwoPts(AcGiViewportDraw* draw, double angle, double 
                                    double landing, const AcGePoint3d& left,
                                    const AcGePoint3d& right, int index, int marker,
                                    int& count) const {
-  if (left.isEqualTo(right, AcGeTol(kPointTolerance, kPointTolerance))) return;
+  if (left.isEqualTo(right,
+                     AcGeTol(plandb::steps::kPointTolerance, plandb::steps::kPointTolerance)))
+    return;
   const int k = ++count;
   const double z0 = m_elev + (k - 1) * m_stephgt, z1 = m_elev + k * m_stephgt, back = angle + M_PI;
   const AcGePoint3d l0 = at(left, z0), r0 = at(right, z0);

@@ -11,7 +11,6 @@
 namespace {
 
 enum : int { kOuterLeft, kInnerLeft, kInnerRight, kOuterRight, kTreadLines, kEndLines };
-constexpr double kPointTolerance = 0.0001;
 
 }  // namespace
 
@@ -89,7 +88,8 @@ void AcdbPxaxgStep::MakeStepbyTwoPt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entit
 
 void AcdbPxaxgStep::MakebyTwoPts(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities,
                                  const AcGePoint3d& a, const AcGePoint3d& b, int marker) const {
-  if (a.isEqualTo(b, AcGeTol(kPointTolerance, kPointTolerance))) return;
+  if (a.isEqualTo(b, AcGeTol(plandb::steps::kPointTolerance, plandb::steps::kPointTolerance)))
+    return;
   if (draw) {
     draw->subEntityTraits().setSelectionMarker(marker);
     const AcGePoint3d points[] = {a, b};
