@@ -240,7 +240,7 @@ void AcGiTraitsSet::grow() {
 
 void AcGiDisplayList::add(AcGiShape shape, const AcGiCapturedTraits& traits, int clip) {
   if (!traitsSet) traitsSet = std::make_shared<AcGiTraitsSet>();
-  primitives.emplace_back(std::move(shape), traitsSet->intern(traits), clip);
+  primitives.push_back(AcGiPrimitive{std::move(shape), traitsSet->intern(traits), clip});
 }
 
 void AcGiDisplayList::add(AcGiTextPrimitive text, const AcGiCapturedTraits& traits, int clip) {
