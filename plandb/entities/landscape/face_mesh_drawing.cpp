@@ -8,6 +8,7 @@
 #include "host/gi/traits.h"
 #include "plandb/entities/landscape/face_mesh.h"
 #include "plandb/entities/landscape/shell_faces.h"
+#include "plandb/helpers/polygon_tests.h"
 
 namespace {
 
