@@ -1,5 +1,7 @@
 // The steps' plan at z 0: the four side lines, the tread lines of every flight and the four end
 // lines; without a draw, the same as plain entities for explode.
+#include <cmath>
+
 #include "host/db/line.h"
 #include "host/db/polyline3d.h"
 #include "host/gi/draw.h"
