@@ -1,11 +1,6 @@
 #include "plandb/entities/landscape/tests/sample/water_sample.h"
 
-#include <cstdint>
-
-#include "host/db/blocktable.h"
-#include "host/db/dictionary.h"
-#include "host/db/opened.h"
-#include "host/db/rasterimage.h"
+#include "plandb/entities/landscape/tests/sample/sample_parts.h"
 #include "plandb/entities/landscape/water.h"
 #include "plandb/helpers/render_materials.h"
 
@@ -13,44 +8,9 @@ namespace water_sample {
 
 namespace {
 
-AcGePoint2dArray points(std::initializer_list<AcGePoint2d> list) {
-  AcGePoint2dArray out;
-  for (const AcGePoint2d& p : list) out.append(p);
-  return out;
-}
-
-AcGeDoubleArray bulges(std::initializer_list<double> list) {
-  AcGeDoubleArray out;
-  for (double d : list) out.append(d);
-  return out;
-}
-
-// Appends the entity in the colour, which the database defaults would otherwise replace.
-void append(AcDbDatabase& db, AcDbEntity* entity, std::uint16_t colour) {
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  entity->setDatabaseDefaults(&db);
-  entity->setColorIndex(colour);
-  if (space->appendAcDbEntity(entity) != Acad::eOk) {
-    delete entity;
-    return;
-  }
-  entity->close();
-}
-
-AcDbObjectId waterPicture(AcDbDatabase& db, const wchar_t* file) {
-  AcDbObjectId dictionaryId, id;
-  AcDbRasterImageDef::createImageDictionary(&db, dictionaryId);
-  Opened<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
-  auto* definition = new AcDbRasterImageDef;
-  if (dictionary->setAt(L"water", definition, id) != Acad::eOk) {
-    delete definition;
-    return AcDbObjectId::kNull;
-  }
-  definition->setSourceFileName(file);
-  definition->load();
-  definition->close();
-  return id;
-}
+using sample_parts::append;
+using sample_parts::bulges;
+using sample_parts::points;
 
 void setMaterials(AcdbPxaxgWater& water) {
   AcDbHardPointerId surface, border;
@@ -98,7 +58,7 @@ AcDbEntity* pond() {
 }  // namespace
 
 void addAll(AcDbDatabase& db, const wchar_t* picture) {
-  append(db, lake(waterPicture(db, picture)), 5);
+  append(db, lake(sample_parts::definePicture(db, L"water", picture)), 5);
   append(db, pond(), 4);
 }
 
