@@ -4,9 +4,9 @@
 
 #include "bench/working_drawing.h"
 #include "building/lists/building_rows.h"
-#include "building/lists/grid_table.h"
 #include "plandb/entities/building/building.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/grid_exchange/grid_table.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ AcDbObjectIdArray makeBuildings(int count) {
   return ids;
 }
 
-const DialogTemplate kList{1206, L"建筑情况一览表", {{building::kGridPlaceholder, ControlKind::Static}}};
+const DialogTemplate kList{
+    1206, L"建筑情况一览表", {{building::kGridPlaceholder, ControlKind::Static}}};
 
 void BM_BudListGridOf5000Buildings(benchmark::State& state) {
   WorkingDrawing drawing;
@@ -48,7 +49,7 @@ void BM_BudListGridOf5000Buildings(benchmark::State& state) {
     std::unique_ptr<CGridCtrl> grid;
     CStringArray heads, cells;
     building::buildingListTable(ids, heads, cells);
-    building::CreateListGrid(dialog, grid, heads, cells);
+    plandb::CreateListGrid(dialog, building::kGridPlaceholder, grid, heads, cells);
     rows = grid->GetRowCount();
     benchmark::DoNotOptimize(rows);
     grid.reset();

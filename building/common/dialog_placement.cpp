@@ -7,16 +7,13 @@ namespace building {
 
 namespace {
 
-// Dialog units of 9-point 宋体 in pixels: a quarter of the average character width across, an
-// eighth of the character height down.
-constexpr double kPixelsAcross = 1.5;
-constexpr double kPixelsDown = 1.625;
 constexpr std::uint32_t kTransparentGrey = 0xFFC0C0C0;  // RGB(192, 192, 192), opaque
 
 }  // namespace
 
 void placeModelessWindow(CWnd* window, int widthUnits, int heightUnits) {
-  M_MoveWindow(window, int(widthUnits * kPixelsAcross), int(heightUnits * kPixelsDown));
+  const CRect size = M_DialogUnitsToPixels(CRect{0, 0, widthUnits, heightUnits});
+  M_MoveWindow(window, size.Width(), size.Height());
 }
 
 std::shared_ptr<PxaIconImage> buttonPicture(int bitmap) {

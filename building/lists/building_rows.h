@@ -9,6 +9,9 @@ class CGridCtrl;
 
 namespace building {
 
+// The placeholder whose place the list dialogs' grid takes.
+inline constexpr int kGridPlaceholder = 1026;
+
 // The fifteen heads and, for each building that opens (numbered by its place in the list), its
 // row, then the total row: number of buildings + 1, "总计" and the sums of the rows listed.
 void buildingListTable(const AcDbObjectIdArray& buildings, CStringArray& heads,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "building/lists/grid_table.h"
 #include "host/db/extents.h"
 #include "host/db/opened.h"
 #include "host/db/table.h"
@@ -12,6 +11,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/grid_exchange/grid_table.h"
 
 namespace building {
 
@@ -37,7 +37,7 @@ CString layerOf(AcDbObjectId entity) {
 int MakeIndexTable(const CGridCtrl& grid, AcDbObjectId& table, AcDbObjectId& title) {
   double h = 3.5;
   M_GetTextHgt(h);
-  if (!MakeGridTable(grid, AcGePoint3d::kOrigin, table, h)) return 0;
+  if (!plandb::MakeGridTable(grid, AcGePoint3d::kOrigin, table, h)) return 0;
   const AcGePoint3d top = topCentre(table);
   const AcGePoint3d at(top.x, top.y + 2.25 * h, 0);
   auto text = std::make_unique<AcDbText>();

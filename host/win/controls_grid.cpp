@@ -25,11 +25,12 @@ CGridCtrl::~CGridCtrl() {
   if (created_ && m_hWnd && m_hWnd->dialog) m_hWnd->dialog->removeChildWindow(m_hWnd->id);
 }
 
-BOOL CGridCtrl::Create(const CRect&, CWnd* parent, UINT id, DWORD style) {
+BOOL CGridCtrl::Create(const CRect& rect, CWnd* parent, UINT id, DWORD style) {
   CDialog* dialog = dynamic_cast<CDialog*>(parent);
   if (!dialog || m_hWnd || !dialog->addChildWindow(int(id), ControlKind::Grid, style, this))
     return FALSE;
   created_ = true;
+  MoveWindow(rect);
   return TRUE;
 }
 

@@ -11,6 +11,7 @@
 #include "host/win/dialog_actions.h"
 #include "host/win/dialog_runner.h"
 #include "host/win/menu.h"
+#include "host/win/shown_layout.h"
 
 namespace {
 
@@ -33,6 +34,17 @@ CString joined(const std::vector<CString>& parts, const wchar_t* separator) {
     all += parts[i];
   }
   return all;
+}
+
+// A grid row's cell formats after its texts: one when every cell has it, else each cell's; none
+// for a row of unformatted cells.
+CString shownRowFormat(const std::vector<CString>& formats) {
+  if (std::all_of(formats.begin(), formats.end(), [](const CString& f) { return f == L"left"; }))
+    return CString();
+  if (std::all_of(formats.begin(), formats.end(),
+                  [&](const CString& f) { return f == formats[0]; }))
+    return L"  {" + formats[0] + L"}";
+  return L"  {" + joined(formats, L"; ") + L"}";
 }
 
 CString colorText(COLORREF c) {
@@ -134,19 +146,22 @@ void describeControl(const WindowState& s, std::vector<CString>& out) {
       auto& g = static_cast<const GridState&>(s);
       CString head;
       head.Format(L"grid %dx%d, fixed %d,%d", g.rows(), g.columns, g.fixedRows, g.fixedColumns);
-      out.push_back(line + head + flags);
+      out.push_back(line + head + shownPlacement(s) + flags);
       for (int r = 0; r < g.rows(); ++r) {
-        std::vector<CString> cells;
-        for (const GridControlCell& c : g.cells[r]) cells.push_back(c.text);
+        std::vector<CString> cells, formats;
+        for (const GridControlCell& c : g.cells[r]) {
+          cells.push_back(c.text);
+          formats.push_back(shownCellFormat(c.format));
+        }
         CString row;
         row.Format(L"      %d: ", r);
-        out.push_back(row + joined(cells, L" | "));
+        out.push_back(row + joined(cells, L" | ") + shownRowFormat(formats));
       }
       return;
     }
     case ControlKind::PropertySheet: line += L"property sheet"; break;
   }
-  out.push_back(line + flags);
+  out.push_back(line + shownPlacement(s) + flags);
 }
 
 void describeMenu(const CMenu& menu, std::vector<CString>& parts) {

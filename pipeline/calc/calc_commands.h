@@ -1,4 +1,4 @@
-// The first calculations of the four pipe kinds.
+// The first calculations and the result tables of the four pipe kinds.
 #pragma once
 
 namespace pipeline {
@@ -7,5 +7,11 @@ void FirstDrainCal();
 void FirstSewgCal();
 void FirstRainCal();
 void FirstSupwtCal();
+
+// The result table of one picked pipe in the result window.
+void GetDrainCal();
+void GetSewgCal();
+void GetRainCal();
+void GetSupwtCal();
 
 }  // namespace pipeline

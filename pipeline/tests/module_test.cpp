@@ -18,41 +18,6 @@
 
 namespace {
 
-// The commands with a handler; every other row waits for the later pipeline areas (wells, flows,
-// calculations, elevations, diameters, materials, facilities, attributes, power and telecom
-// lines, network editing).
-const std::set<std::wstring> kDrawingAndSettings = {
-    L"MakeDrainLine",    L"MakeRainLine",    L"MakeSewgLine",    L"MakeSupwtLine",
-    L"ViewDrainSect",    L"ViewRainSect",    L"ViewSewgSect",    L"ViewSupwtSect",
-    L"SetRainParm",      L"ChgPipeMat",      L"RainCalc",        L"CalcPipeDlg",
-    L"ChgDrainDia",      L"ChgRainDia",      L"ChgSewgDia",      L"ChgSupwtDia",
-    L"GetDrainElev",     L"GetRainElev",     L"GetSewgElev",     L"GetSupwtElev",
-    L"ChgDrainHgt",      L"ChgRainHgt",      L"ChgSewgHgt",      L"ChgDrainOwnFlux",
-    L"ChgRainArea",      L"ChgSewgOwnFlux",  L"SupwtLineFlux",   L"ChgDrainUpFlux",
-    L"ChgRainUpFlux",    L"ChgSewgUpFlux",   L"ChgSupwtUpFlux",  L"SupwtFixFlux",
-    L"ChgDrainWellParm", L"ChgRainWellParm", L"ChgSewgWellParm", L"ChgSupwtWellParm",
-    L"FirstDrainCal",    L"FirstSewgCal",    L"FirstRainCal",    L"FirstSupwtCal",
-    L"ChgPipeElev",      L"PipeBreak",       L"PipeResv",        L"PipeInsWell",
-    L"PipeDelWell",      L"PipeLength",      L"ChgPipeLength",   L"ChgPipePodu",
-    L"ChgPipeScale",     L"PipeLink",        L"ChgDrainMat",     L"ChgRainMat",
-    L"ChgSewgMat",       L"ChgSupwtMat",     L"GetPowerElev",    L"GetTelecElev",
-    L"ChgDlName",        L"ChgDlDimtxt",     L"ChgDlCode",       L"ChgDlTyp",
-    L"ChgDlTxt",         L"ChgDlLnWid",      L"ChgDlLnSc",       L"ChgDlTxtHgt",
-    L"ChgDlZlWid",       L"ChgDlCost",       L"ChgDlVolrat",     L"ChgDlLoop",
-    L"ChgDlViewText",    L"ChgDlViewSect",   L"ChgDlViewWay",    L"ChgDlUnderflg",
-    L"ChgDlIsOld",       L"ChgDxName",       L"ChgDxDimtxt",     L"ChgDxCode",
-    L"ChgDxTyp",         L"ChgDxTxt",        L"ChgDxLnWid",      L"ChgDxLnSc",
-    L"ChgDxTxtHgt",      L"ChgDxZlWid",      L"ChgDxCost",       L"ChgDxVolrat",
-    L"ChgDxHoles",       L"ChgDxViewText",   L"ChgDxViewSect",   L"ChgDxViewWay",
-    L"ChgDxUnderflg",    L"ChgDxIsOld",      L"BorderLine",      L"Pipeditch",
-    L"MakePowerLine",    L"MakeLampLine",    L"MakeTelecLine",   L"ChgDrainName",
-    L"ChgDrainStake",    L"ChgDrainLnWid",   L"ChgDrainCost",    L"ChgRainName",
-    L"ChgRainStake",     L"ChgRainLnWid",    L"ChgRainCost",     L"ChgSewgName",
-    L"ChgSewgStake",     L"ChgSewgLnWid",    L"ChgSewgCost",     L"ChgSupwtName",
-    L"ChgSupwtStake",    L"ChgSupwtLnWid",   L"ChgSupwtCost",    L"ChgRainView",
-    L"ChgSewgView",      L"ChgSupwtView",    L"ChgRainType",     L"ChgDrainBlk",
-    L"ChgRainBlk",       L"ChgSewgBlk"};
-
 TEST(PipelineCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{pipeline::kCommandGroup, pipeline::commandTable()}};
   commandchecks::expectSoundTables(tables, {"pipeline"});
@@ -62,7 +27,8 @@ TEST(PipelineCommandTable, TheReadmeHasARowForEveryCommandWithItsHelpAndHandlerF
   readmechecks::expectReadmeTable("pipeline", pipeline::commandTable());
 }
 
-TEST(PipelineCommandTable, TheWholeTableHoldsEveryNameInItsPlaceAndOnlyTheDoneOnesRegister) {
+// No row waits: every one has its handler and registers.
+TEST(PipelineCommandTable, TheWholeTableHoldsEveryNameInItsPlaceAndEveryRowRegisters) {
   const std::span<const PxaCommandRow> all = pipeline::fullCommandTable();
   ASSERT_EQ(all.size(), 122u);
   struct Case {
@@ -86,16 +52,15 @@ TEST(PipelineCommandTable, TheWholeTableHoldsEveryNameInItsPlaceAndOnlyTheDoneOn
                                                    {122, L"Pipeditch"}})
     EXPECT_STREQ(all[c.number - 1].name, c.name) << c.number;
   std::set<std::wstring> names;
-  std::vector<std::wstring> withHandlers, registered;
+  std::vector<std::wstring> every, registered;
   for (const PxaCommandRow& row : all) {
     EXPECT_TRUE(names.insert(rxUpper(row.name)).second) << wideToUtf8(row.name);
     EXPECT_EQ(row.flags, 0) << wideToUtf8(row.name);
-    EXPECT_EQ(row.handler != nullptr, kDrawingAndSettings.count(row.name) == 1)
-        << wideToUtf8(row.name);
-    if (row.handler) withHandlers.push_back(row.name);
+    EXPECT_NE(row.handler, nullptr) << wideToUtf8(row.name);
+    every.push_back(row.name);
   }
   for (const PxaCommandRow& row : pipeline::commandTable()) registered.push_back(row.name);
-  EXPECT_EQ(registered, withHandlers);
+  EXPECT_EQ(registered, every);
 }
 
 void expectGroup(bool loaded) {

@@ -97,3 +97,6 @@ CRect placeBesideView(const CRect& view, const CRect& frame, int screenWidth, in
 // Moves and sizes the window so, without repainting. The host shows its drawing view whole on
 // the screen, so the view, the frame and the screen are one rectangle.
 PLANDB_API void M_MoveWindow(CWnd* window, int width, int height);
+// A rectangle given in dialog units of the dialogs' font (9-point 宋体: a quarter of the average
+// character width across, an eighth of the character height down), in pixels.
+PLANDB_API CRect M_DialogUnitsToPixels(const CRect& units);

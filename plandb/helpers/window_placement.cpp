@@ -14,6 +14,12 @@ CRect plandb::placeBesideView(const CRect& view, const CRect& frame, int screenW
   return CRect{left, top, left + width, top + height};
 }
 
+CRect M_DialogUnitsToPixels(const CRect& units) {
+  constexpr double kPixelsAcross = 1.5, kPixelsDown = 1.625;
+  return CRect{int(units.left * kPixelsAcross), int(units.top * kPixelsDown),
+               int(units.right * kPixelsAcross), int(units.bottom * kPixelsDown)};
+}
+
 void M_MoveWindow(CWnd* window, int width, int height) {
   if (!window) return;
   const PxaView& view = pxaCurrentView();

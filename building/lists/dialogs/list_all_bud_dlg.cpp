@@ -1,8 +1,8 @@
 #include "building/lists/dialogs/list_all_bud_dlg.h"
 
 #include "building/lists/building_rows.h"
-#include "building/lists/grid_table.h"
 #include "plandb/helpers/grid_exchange/grid_exchange.h"
+#include "plandb/helpers/grid_exchange/grid_table.h"
 #include "plandb/helpers/registration.h"
 
 namespace building {
@@ -35,7 +35,7 @@ BOOL CListAllBudDlg::OnInitDialog() {
   SetIcon(M_GetPxaIcon(), FALSE);
   CStringArray heads, cells;
   buildingListTable(m_buildings, heads, cells);
-  CreateListGrid(*this, grid_, heads, cells);
+  plandb::CreateListGrid(*this, kGridPlaceholder, grid_, heads, cells);
   return TRUE;
 }
 
@@ -64,19 +64,19 @@ void CListAllBudDlg::OnInsertRecord() {
     grid_->SetItemText(row, c, L" ");
     grid_->SetItemFormat(row, c, kBuildingCellFormat);
   }
-  RenumberRows(*grid_);
+  plandb::RenumberRows(*grid_);
 }
 
 void CListAllBudDlg::OnDeleteRecord() {
   if (!grid_ || grid_->GetFocusCell().row < 1 || !grid_->GetFocusCell().IsValid()) return;
   grid_->DeleteRow(grid_->GetFocusCell().row);
-  RenumberRows(*grid_);
+  plandb::RenumberRows(*grid_);
 }
 
 void CListAllBudDlg::OnFileIn() { plandb::GridFileIn(*this, grid_.get()); }
 
 void CListAllBudDlg::OnFileOut() { plandb::GridFileOut(*this, grid_.get()); }
 
-void CListAllBudDlg::OnDrawTable() { drawGridTable(*this, grid_.get()); }
+void CListAllBudDlg::OnDrawTable() { plandb::drawGridTable(*this, grid_.get()); }
 
 }  // namespace building

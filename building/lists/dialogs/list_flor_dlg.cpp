@@ -1,8 +1,8 @@
 #include "building/lists/dialogs/list_flor_dlg.h"
 
 #include "building/lists/building_rows.h"
-#include "building/lists/grid_table.h"
 #include "plandb/helpers/grid_exchange/grid_exchange.h"
+#include "plandb/helpers/grid_exchange/grid_table.h"
 #include "plandb/helpers/registration.h"
 
 namespace building {
@@ -27,7 +27,8 @@ BOOL CListFlorDlg::OnInitDialog() {
   SetIcon(M_GetPxaIcon(), FALSE);
   // A building that does not open, or has no floors, gets no grid.
   CStringArray heads, cells;
-  if (floorListTable(m_building, heads, cells)) CreateListGrid(*this, grid_, heads, cells);
+  if (floorListTable(m_building, heads, cells))
+    plandb::CreateListGrid(*this, kGridPlaceholder, grid_, heads, cells);
   return TRUE;
 }
 
@@ -54,6 +55,6 @@ void CListFlorDlg::OnFileIn() { plandb::GridFileIn(*this, grid_.get()); }
 
 void CListFlorDlg::OnFileOut() { plandb::GridFileOut(*this, grid_.get()); }
 
-void CListFlorDlg::OnDrawTable() { drawGridTable(*this, grid_.get()); }
+void CListFlorDlg::OnDrawTable() { plandb::drawGridTable(*this, grid_.get()); }
 
 }  // namespace building

@@ -9,7 +9,6 @@
 #include "building/lists/building_rows.h"
 #include "building/lists/dialogs/list_all_bud_dlg.h"
 #include "building/lists/dialogs/list_flor_dlg.h"
-#include "building/lists/grid_table.h"
 #include "host/db/table.h"
 #include "host/ed/input.h"
 #include "host/ed/sysvars.h"

@@ -1,4 +1,4 @@
-#include "building/lists/grid_table.h"
+#include "plandb/helpers/grid_exchange/grid_table.h"
 
 #include "host/db/table.h"
 #include "host/ed/ssget.h"
@@ -8,23 +8,19 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
 
-namespace building {
+namespace plandb {
 
-namespace {
-
-constexpr UINT kHeadFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
-constexpr UINT kCellFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
-
-}  // namespace
-
-void CreateListGrid(CDialog& dialog, std::unique_ptr<CGridCtrl>& grid, const CStringArray& heads,
-                    const CStringArray& cells) {
+void CreateListGrid(CDialog& dialog, int frame, std::unique_ptr<CGridCtrl>& grid,
+                    const CStringArray& heads, const CStringArray& cells, UINT cellFormat) {
   if (heads.IsEmpty() || cells.IsEmpty() || grid) return;
   const int columns = heads.GetSize(), rows = cells.GetSize() / columns;
   CRect place;
-  if (CWnd* placeholder = dialog.GetDlgItem(kGridPlaceholder)) placeholder->GetClientRect(&place);
+  if (CWnd* placeholder = dialog.GetDlgItem(frame)) {
+    placeholder->GetWindowRect(&place);
+    dialog.ScreenToClient(&place);
+  }
   grid = std::make_unique<CGridCtrl>();
-  grid->Create(place, &dialog, kGridId);
+  grid->Create(place, &dialog, kListGridId);
   grid->SetEditable(TRUE);
   grid->SetListMode(FALSE);
   grid->EnableDragAndDrop(TRUE);
@@ -34,12 +30,12 @@ void CreateListGrid(CDialog& dialog, std::unique_ptr<CGridCtrl>& grid, const CSt
   grid->SetFixedColumnCount(1);
   for (int c = 0; c < columns; ++c) {
     grid->SetItemText(0, c, heads[c]);
-    grid->SetItemFormat(0, c, kHeadFormat);
+    grid->SetItemFormat(0, c, kListHeadFormat);
   }
   for (int r = 1; r <= rows; ++r)
     for (int c = 0; c < columns; ++c) {
       grid->SetItemText(r, c, cells[(r - 1) * columns + c]);
-      grid->SetItemFormat(r, c, kCellFormat);
+      grid->SetItemFormat(r, c, cellFormat);
     }
   grid->AutoSize();
 }
@@ -100,4 +96,4 @@ void drawGridTable(CAcUiDialog& dialog, const CGridCtrl* grid) {
   dialog.CompleteEditorCommand();
 }
 
-}  // namespace building
+}  // namespace plandb
