@@ -30,6 +30,8 @@
 //   close                  the title bar's close button
 //   size W H               resize a resizable dialog's client area (WM_SIZE tells it)
 //   show                   describe the dialog (the terminal shows it before each action anyway)
+//                          with " at L,T WxH" after a control that was moved, and a grid row's
+//                          cell formats in braces after its texts
 //
 // Message boxes take click with one of their buttons, or close. Choosers take:
 //   file [#N] NAME [NAME...]  the file chooser's answer (several for multiple selection); #N
