@@ -12,7 +12,7 @@ namespace pipeline {
 
 class CRainCalDlg : public CAcUiDialog {
  public:
-  enum : int { kFileOut = 101, kFileIn = 102, kDrawTable = 103, kFrame = 170, kGrid = 100 };
+  enum : int { kFileOut = 101, kFileIn = 102, kDrawTable = 103, kFrame = 170 };
   static const DialogTemplate kTemplate;
 
   explicit CRainCalDlg(CWnd* parent = nullptr);
