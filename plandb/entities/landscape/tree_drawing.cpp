@@ -49,7 +49,8 @@ int AcdbPxaxgTree::M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities,
 void AcdbPxaxgTree::M_DrawCircle(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
   auto circle = std::make_unique<AcDbCircle>(m_basePoint, AcGeVector3d::kZAxis, m_treeRad);
   if (draw) {
-    circle->setColor(color());  // not the shadow's colour
+    circle->setColor(color());  // not the shadow's colour, and not filled as the shadow is
+    draw->subEntityTraits().setFillType(kAcGiFillNever);
     plandb::drawAsPart(draw, *circle, *this);
     return;
   }
@@ -109,6 +110,7 @@ void AcdbPxaxgTree::M_DrawLines(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities)
     copy->setColor(color());
     if (draw) {
       draw->subEntityTraits().setTrueColor(entityColor());  // not the shadow's colour
+      draw->subEntityTraits().setFillType(kAcGiFillNever);
       draw->subEntityTraits().setSelectionMarker(kTreeCrownMarker);
       draw->rawGeometry()->pline(*copy);
     } else {
