@@ -1,5 +1,6 @@
 // The tree in the 3D views: its two face models, else vertical picture billboards crossing at the
 // trunk, else one billboard turned to the view; the same as meshes for the 3D explode.
+#include <cmath>
 #include <vector>
 
 #include "host/ed/sysvars.h"

@@ -9,6 +9,7 @@
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/landscape/area_fills.h"
+#include "plandb/entities/landscape/outline_copies.h"
 #include "plandb/entities/landscape/tree.h"
 #include "plandb/helpers/entity_parts.h"
 #include "plandb/helpers/points.h"
@@ -20,12 +21,6 @@ constexpr std::intptr_t kTreeCrownMarker = 1, kTreeShadowMarker = 4;
 constexpr double kTreeShadowStepShare = 0.05, kLeastTreeShadowStep = 0.05;
 // Gradient kinds past the last known fill as the spherical one.
 constexpr int kTreeSphericalGradient = 3;
-
-AcCmColor treeColourOfWord(Adesk::UInt32 word) {
-  return plandb::landscape::rgbColour(static_cast<int>(word & 0xFF),
-                                      static_cast<int>((word >> 8) & 0xFF),
-                                      static_cast<int>((word >> 16) & 0xFF));
-}
 
 bool dragging(const AcGiWorldDraw* draw) { return draw && draw->isDragging(); }
 
@@ -64,7 +59,7 @@ void AcdbPxaxgTree::M_DrawShadow(AcGiWorldDraw* draw) const {
   AcGePoint3dArray points;
   GetArcPlineVertex(crown.get(), std::max(kLeastTreeShadowStep, kTreeShadowStepShare * m_treeRad),
                     points);
-  draw->subEntityTraits().setTrueColor(treeColourOfWord(m_shdwcolor));
+  draw->subEntityTraits().setTrueColor(plandb::landscape::colourOfWord(m_shdwcolor));
   draw->subEntityTraits().setFillType(kAcGiFillAlways);
   const double length = m_shdwdist * m_height;
   const int n = points.length();
@@ -99,25 +94,16 @@ void AcdbPxaxgTree::M_DrawSolids(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities
   plandb::landscape::Loop loop;
   crownLoop(loop.points, loop.bulges);
   const int kind = m_gradientnm > plandb::kLastAreaGradient ? kTreeSphericalGradient : m_gradientnm;
-  auto hatch = plandb::landscape::gradientHatch({loop}, kind, 0.0, treeColourOfWord(m_color1),
-                                                treeColourOfWord(m_color2));
+  auto hatch =
+      plandb::landscape::gradientHatch({loop}, kind, 0.0, plandb::landscape::colourOfWord(m_color1),
+                                       plandb::landscape::colourOfWord(m_color2));
   drawOrAppend(draw, entities, hatch.release(), kTreeCrownMarker, Takes::kLayer);
 }
 
 void AcdbPxaxgTree::M_DrawLines(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
-  for (auto& copy : outlineCopies()) {
-    if (!copy) continue;
-    copy->setColor(color());
-    if (draw) {
-      draw->subEntityTraits().setTrueColor(entityColor());  // not the shadow's colour
-      draw->subEntityTraits().setFillType(kAcGiFillNever);
-      draw->subEntityTraits().setSelectionMarker(kTreeCrownMarker);
-      draw->rawGeometry()->pline(*copy);
-    } else {
-      copy->setLayer(layerId());
-      entities.append(copy.release());
-    }
-  }
+  std::vector<const AcDbPolyline*> outlines;
+  for (int i = 0; i < m_plines.size(); ++i) outlines.push_back(m_plines.at(i));
+  plandb::landscape::drawOutlineCopies(outlines, *this, draw, entities, kTreeCrownMarker);
 }
 
 void AcdbPxaxgTree::M_ViewLines(AcGiViewportDraw* draw) const {

@@ -5,6 +5,7 @@
 #include "host/db/filer/dxffiler.h"
 #include "host/rx/print.h"
 #include "plandb/entities/drafting/outline_entity.h"
+#include "plandb/entities/landscape/area_fills.h"
 #include "plandb/entities/landscape/tree.h"
 #include "plandb/helpers/filing/list_texts.h"
 #include "plandb/helpers/filing/record_items.h"
@@ -69,13 +70,6 @@ Adesk::UInt8 readByte(AcDbDwgFiler* filer) {
   Adesk::UInt8 b = 0;
   filer->readUInt8(&b);
   return b;
-}
-
-CString treeColourText(Adesk::UInt32 word) {
-  CString text;
-  text.Format(L"R:%d G:%d B:%d", static_cast<int>(word & 0xFF),
-              static_cast<int>((word >> 8) & 0xFF), static_cast<int>((word >> 16) & 0xFF));
-  return text;
 }
 
 CString treeNumber(const wchar_t* format, double value) {
@@ -240,6 +234,7 @@ void AcdbPxaxgTree::listFields() const {
   using plandb::filing::integer;
   using plandb::filing::quoted;
   using plandb::filing::yesNo;
+  using plandb::landscape::colourWordText;
   CString place;
   place.Format(L"X=%.3f Y=%.3f Z=%.3f", m_basePoint.x, m_basePoint.y, m_basePoint.z);
   M_PrintList(L"类名", L"树", L"树名", quoted(m_nametxt));
@@ -249,8 +244,8 @@ void AcdbPxaxgTree::listFields() const {
   M_PrintList(L"树的半径", treeNumber(L"%.3f", m_treeRad), L"位置点", place);
   M_PrintList(L"贴图材质1", M_GetMatName(m_materialId), L"贴图材质2",
               M_GetMatName(m_secMaterialId));
-  M_PrintList(L"颜色1", treeColourText(m_color1), L"颜色2", treeColourText(m_color2));
-  M_PrintList(L"阴影颜色", treeColourText(m_shdwcolor), L"阴影角度",
+  M_PrintList(L"颜色1", colourWordText(m_color1), L"颜色2", colourWordText(m_color2));
+  M_PrintList(L"阴影颜色", colourWordText(m_shdwcolor), L"阴影角度",
               treeNumber(L"%.2f°", m_shdwang * 180 / M_PI));
   M_PrintList(L"阴影长度参数", treeNumber(L"%.3f", m_shdwdist), L"显示阴影",
               yesNo(m_showShadowFlg));
