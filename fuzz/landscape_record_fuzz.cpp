@@ -1,7 +1,7 @@
 // Fuzzes the drawing-file record readers of the green land, the paving, the pergola, the water
-// surface, the shrub area, the 3D face mesh and the tree: whatever the bytes after the host's own data, a
-// read either succeeds or leaves the entity's outlines as they were, and a record read whole writes
-// back and reads again to the same record.
+// surface, the shrub area, the 3D face mesh and the tree: whatever the bytes after the host's own
+// data, a read either succeeds or leaves the entity's outlines as they were, and a record read
+// whole writes back and reads again to the same record.
 #include <cstdint>
 #include <vector>
 

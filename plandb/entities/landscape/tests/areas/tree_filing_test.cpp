@@ -286,6 +286,21 @@ TEST_F(TreeFiling, DxfCarriesBasePointRadiusAndName) {
   EXPECT_EQ(radius, 0);
 }
 
+// A tree as a newer release would file it: the version above this one and an item after it.
+class NewerTree : public AcdbPxaxgTree {
+ public:
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    AcDbRasterImage::dwgOutFields(filer);
+    filer->writeUInt16(static_cast<Adesk::UInt16>(currentVersion() + 1));
+    filer->writeString(L"a field of the newer record");
+    return filer->filerStatus();
+  }
+};
+
+TEST(TreeFilingProxies, NewerRecordStaysAProxyByteForByte) {
+  drafting_test::expectProxyKeptByteForByte(new NewerTree);
+}
+
 TEST_F(TreeFiling, ListingHasThirteenRows) {
   AcdbPxaxgTree fresh;
   drafting_test::expectListingEndsWith(
