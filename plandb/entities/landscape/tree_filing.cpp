@@ -148,16 +148,11 @@ bool AcdbPxaxgTree::readVersion(AcDbDwgFiler* filer, Adesk::UInt16 version) {
   double sizes[5] = {};
   for (double& d : sizes) filer->readDouble(&d);
 
-  Adesk::UInt32 colour1 = readColour(filer), colour2 = 0, shadow = 0;
-  Adesk::UInt8 gradient = 3, billboards = 0;
-  if (version == 1) {
-    colour2 = readColour(filer);
-    shadow = readColour(filer);
-  } else {
-    colour2 = readColour(filer);
-    gradient = readByte(filer);
-    shadow = readColour(filer);
-  }
+  const Adesk::UInt32 colour1 = readColour(filer);
+  const Adesk::UInt32 colour2 = readColour(filer);
+  const Adesk::UInt8 gradient = version == 1 ? 3 : readByte(filer);  // version 1 has none
+  const Adesk::UInt32 shadow = readColour(filer);
+  Adesk::UInt8 billboards = 0;
   int flags[3] = {};
   for (int& f : flags) f = readBool(filer) ? 1 : 0;
   int image = 0;
