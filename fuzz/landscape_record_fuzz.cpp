@@ -1,7 +1,7 @@
 // Fuzzes the drawing-file record readers of the green land, the paving, the pergola, the water
-// surface, the shrub area and the 3D face mesh: whatever the bytes after the host's own data, a
-// read either succeeds or leaves the entity's outlines as they were, and a record read whole writes
-// back and reads again to the same record.
+// surface, the shrub area, the 3D face mesh and the tree: whatever the bytes after the host's own
+// data, a read either succeeds or leaves the entity's outlines as they were, and a record read
+// whole writes back and reads again to the same record.
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "plandb/entities/landscape/ground.h"
 #include "plandb/entities/landscape/pergola.h"
 #include "plandb/entities/landscape/shrub.h"
+#include "plandb/entities/landscape/tree.h"
 #include "plandb/entities/landscape/water.h"
 
 namespace {
@@ -109,6 +110,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AcGeIntArray faces;
     m.getData(vertices, coords, faces);
     return m.plineCount() * 1000 + vertices.length() + faces.length();
+  });
+  AcdbPxaxgTree tree;
+  tree.setPline(triangle(), zeros(3));
+  readAs<AcdbPxaxgTree, AcDbRasterImage>(tree, data, size, [](const AcdbPxaxgTree& t) {
+    AcGePoint2dArray points;
+    AcGeDoubleArray bulges;
+    t.getPline(points, bulges);
+    AcGePoint3dArray vertices, coords;
+    AcGeIntArray faces;
+    t.getMeshData1(vertices, coords, faces);
+    return t.plineCount() * 1000000 + points.length() * 1000 + vertices.length() + faces.length();
   });
   return 0;
 }

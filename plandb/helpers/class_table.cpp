@@ -24,6 +24,7 @@
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/entities/landscape/textured_face.h"
 #include "plandb/entities/landscape/tilted_form.h"
+#include "plandb/entities/landscape/tree.h"
 #include "plandb/entities/landscape/water.h"
 #include "plandb/entities/notify/notify.h"
 #include "plandb/entities/pipes/pipes.h"
@@ -45,7 +46,8 @@ namespace {
 #define PXA_CLASS(T) &T::gpDesc, pxaRxPseudoConstructor<T>()
 
 const ClassRow kClasses[] = {
-    {L"AcdbPxaxgTree", L"AcDbRasterImage", L"PXAXGTREE", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgTree", L"AcDbRasterImage", L"PXAXGTREE", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgTree)},
     {L"AcdbPxaxgGreen", L"AcDbRasterImage", L"PXAXGGREEN", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgGreen)},
     {L"AcdbPxaxgWater", L"AcDbRasterImage", L"PXAXGWATER", L"PXAXGOBJ", kProxyAllowed,

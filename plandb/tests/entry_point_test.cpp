@@ -32,6 +32,7 @@
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/entities/landscape/textured_face.h"
 #include "plandb/entities/landscape/tilted_form.h"
+#include "plandb/entities/landscape/tree.h"
 #include "plandb/entities/landscape/water.h"
 #include "plandb/entities/notify/notify.h"
 #include "plandb/entities/pipes/pipes.h"
@@ -103,6 +104,7 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaxgWater::desc(), L"PXAXGWATER", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgShrub::desc(), L"PXAXGSHRUB", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgMesh::desc(), L"PXAXGMESH", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgTree::desc(), L"PXAXGTREE", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgFrame::desc(), L"PXAXGFRAME", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgSupwt::desc(), L"PXAXGSUPWT", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgRain::desc(), L"PXAXGRAIN", 3071, L"PXAXGOBJ"},

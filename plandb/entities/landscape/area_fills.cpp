@@ -24,6 +24,18 @@ AcCmColor rgbColour(int red, int green, int blue) {
   return c;
 }
 
+AcCmColor colourOfWord(Adesk::UInt32 word) {
+  return rgbColour(static_cast<int>(word & 0xFF), static_cast<int>((word >> 8) & 0xFF),
+                   static_cast<int>((word >> 16) & 0xFF));
+}
+
+CString colourWordText(Adesk::UInt32 word) {
+  CString text;
+  text.Format(L"R:%d G:%d B:%d", static_cast<int>(word & 0xFF),
+              static_cast<int>((word >> 8) & 0xFF), static_cast<int>((word >> 16) & 0xFF));
+  return text;
+}
+
 std::unique_ptr<AcDbHatch> gradientHatch(const std::vector<Loop>& loops, int kind, double angle,
                                          const AcCmColor& from, const AcCmColor& to) {
   auto hatch = std::make_unique<AcDbHatch>();

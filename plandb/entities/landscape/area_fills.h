@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "host/base/cstring.h"
+#include "host/db/adesk.h"
 #include "host/db/hatch.h"
 #include "plandb/entities/landscape/outline_loops.h"
 
@@ -23,5 +25,9 @@ bool isPredefinedPattern(const wchar_t* name);
 
 // An RGB colour.
 AcCmColor rgbColour(int red, int green, int blue);
+
+// The colour of a word 0x00BBGGRR (red in the low byte), and the word as listed: "R:%d G:%d B:%d".
+AcCmColor colourOfWord(Adesk::UInt32 word);
+CString colourWordText(Adesk::UInt32 word);
 
 }  // namespace plandb::landscape

@@ -22,10 +22,6 @@ CString pavingValue(const wchar_t* format, double value) {
   return text;
 }
 
-AcCmColor unpacked(Adesk::UInt32 packed) {
-  return plandb::landscape::rgbColour(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
-}
-
 }  // namespace
 
 int AcdbPxaxgGround::M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities,
@@ -47,7 +43,8 @@ int AcdbPxaxgGround::M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entitie
 int AcdbPxaxgGround::ShowSolidHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
   if (m_plines.empty()) return 0;
   auto hatch = plandb::landscape::gradientHatch(loops(), m_gradientnm, m_colorang,
-                                                unpacked(m_hatchColor1), unpacked(m_hatchColor2));
+                                                plandb::landscape::colourOfWord(m_hatchColor1),
+                                                plandb::landscape::colourOfWord(m_hatchColor2));
   drawOrAppend(draw, entities, hatch.release(), kFillMarker, Takes::kLayer);
   return 1;
 }

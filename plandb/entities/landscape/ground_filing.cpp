@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host/rx/print.h"
+#include "plandb/entities/landscape/area_fills.h"
 #include "plandb/entities/landscape/ground.h"
 #include "plandb/helpers/filing/list_texts.h"
 #include "plandb/helpers/filing/record_items.h"
@@ -96,12 +97,7 @@ void AcdbPxaxgGround::listFields() const {
     text.Format(f, value);
     return text;
   };
-  auto rgb = [](Adesk::UInt32 packed) {
-    CString text;
-    text.Format(L"R:%d G:%d B:%d", static_cast<int>(packed & 0xFF),
-                static_cast<int>((packed >> 8) & 0xFF), static_cast<int>((packed >> 16) & 0xFF));
-    return text;
-  };
+  const auto rgb = plandb::landscape::colourWordText;
   double area = 0;
   if (!getArea(area)) area = 0;
   M_PrintList(L"铺地名称", quoted(m_name), L"图案名称", quoted(m_patnm));

@@ -108,19 +108,20 @@ bool LandscapeArea::subWorldDraw(AcGiWorldDraw* mode) {
       M_DrawPxaEnt(mode, none, 1);
       return true;
     case kAcGiHideOrShadeCommand: return false;
-    case kAcGiShadedDisplay: {
-      AcGiMapper mapper;
-      mapper.setProjection(AcGiMapper::kBox);
-      if (tilesRenderMapper()) {
-        mapper.setUTiling(kRenderTiling);
-        mapper.setVTiling(kRenderTiling);
-      }
-      mode->subEntityTraits().setMapper(&mapper);
-      return false;
-    }
+    case kAcGiShadedDisplay: setRenderMapper(mode); return false;
     case kAcGiSaveWorldDrawForProxy: M_DrawPxaEnt(mode, none, 0); return true;
     default: return true;
   }
+}
+
+void LandscapeArea::setRenderMapper(AcGiWorldDraw* mode) const {
+  AcGiMapper mapper;
+  mapper.setProjection(AcGiMapper::kBox);
+  if (tilesRenderMapper()) {
+    mapper.setUTiling(kRenderTiling);
+    mapper.setVTiling(kRenderTiling);
+  }
+  mode->subEntityTraits().setMapper(&mapper);
 }
 
 void LandscapeArea::subViewportDraw(AcGiViewportDraw* mode) {

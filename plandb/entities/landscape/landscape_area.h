@@ -20,7 +20,7 @@ inline constexpr double kLeastPatternScale = 0.0001;
 class PLANDB_API LandscapeArea : public SiteImageEntity {
  public:
   // Fits the picture over the outline's bounding box and clips it to the outline.
-  void M_SetImageClip();
+  virtual void M_SetImageClip();
   // The picture file's name after its last backslash or slash, in double quotes; a path without
   // either gives two double quotes.
   CString M_GetImageDefName() const;
@@ -76,6 +76,7 @@ class PLANDB_API LandscapeArea : public SiteImageEntity {
   virtual bool imageShown() const = 0;
   virtual bool frameShown() const = 0;
   // The mapper set for render: a box, tiled 4 times both ways unless the class says otherwise.
+  void setRenderMapper(AcGiWorldDraw* mode) const override;
   virtual bool tilesRenderMapper() const { return true; }
 
   // Set by the world draw when the viewport draw is to draw the picture.

@@ -11,16 +11,22 @@ AcGeVector2d naturalPictureSize(const AcGeVector2d& pixels) {
   return AcGeVector2d(pixels.x * kPixelMm / kMmPerPoint, pixels.y * kPixelMm / kMmPerPoint);
 }
 
-PicturePlacement fitPicture(const AcGePoint3d& low, const AcGePoint3d& high,
-                            const AcGeVector2d& natural) {
+PicturePlacement coverBox(const AcGePoint3d& low, const AcGePoint3d& high,
+                          const AcGeVector2d& size) {
   double dx = high.x - low.x, dy = high.y - low.y;
-  const double wh = natural.y != 0 ? natural.x * dy / natural.y : 0;
-  const double hw = natural.x != 0 ? natural.y * dx / natural.x : 0;
+  const double wh = size.y != 0 ? size.x * dy / size.y : 0;
+  const double hw = size.x != 0 ? size.y * dx / size.x : 0;
   if (wh > dx) dx = wh;
   if (hw > dy) dy = hw;
-  if (natural.x > dx) dx = natural.x;
-  if (natural.y > dy) dy = natural.y;
   return {low, AcGeVector3d(dx, 0, 0), AcGeVector3d(0, dy, 0)};
+}
+
+PicturePlacement fitPicture(const AcGePoint3d& low, const AcGePoint3d& high,
+                            const AcGeVector2d& natural) {
+  PicturePlacement placed = coverBox(low, high, natural);
+  if (natural.x > placed.u.x) placed.u.x = natural.x;
+  if (natural.y > placed.v.y) placed.v.y = natural.y;
+  return placed;
 }
 
 AcGePoint2dArray pixelClip(const AcGePoint3dArray& outline, const AcGeMatrix3d& modelToPixel) {

@@ -18,6 +18,11 @@ struct PicturePlacement {
 // The drawing size of a picture of that many pixels (a quarter millimetre a pixel, in points).
 AcGeVector2d naturalPictureSize(const AcGeVector2d& pixels);
 
+// Covers the box from `low` to `high` in the proportions of a picture of that size: a side grows
+// until the box has them (a size of 0 leaves the box as it is).
+PicturePlacement coverBox(const AcGePoint3d& low, const AcGePoint3d& high,
+                          const AcGeVector2d& size);
+
 // Covers the box from `low` to `high`: a side grows to keep the picture's proportions, and
 // neither side is smaller than the picture's natural size.
 PicturePlacement fitPicture(const AcGePoint3d& low, const AcGePoint3d& high,

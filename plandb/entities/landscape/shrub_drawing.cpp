@@ -7,6 +7,7 @@
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/landscape/area_fills.h"
+#include "plandb/entities/landscape/outline_copies.h"
 #include "plandb/entities/landscape/shrub.h"
 #include "plandb/helpers/points.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 constexpr std::intptr_t kShrubOutlineMarker = 1, kShrubHatchMarker = 2, kShrubShadowMarker = 4;
 constexpr double kShrubShadowStep = 0.2;
-
-AcCmColor colourOfWord(Adesk::UInt32 word) {
-  return plandb::landscape::rgbColour(static_cast<int>(word & 0xFF),
-                                      static_cast<int>((word >> 8) & 0xFF),
-                                      static_cast<int>((word >> 16) & 0xFF));
-}
 
 }  // namespace
 
@@ -47,7 +42,7 @@ void AcdbPxaxgShrub::M_DrawShadow(const AcDbPolyline* outline, AcGiWorldDraw* dr
   if (!draw || !outline) return;
   AcGePoint3dArray points;
   if (!GetArcPlineVertex(outline, kShrubShadowStep, points) || points.isEmpty()) return;
-  draw->subEntityTraits().setTrueColor(colourOfWord(m_shdwcolor));
+  draw->subEntityTraits().setTrueColor(plandb::landscape::colourOfWord(m_shdwcolor));
   draw->subEntityTraits().setFillType(kAcGiFillAlways);
   draw->subEntityTraits().setSelectionMarker(kShrubShadowMarker);
   const int n = points.length();
@@ -68,8 +63,9 @@ int AcdbPxaxgShrub::ShowSolidHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& entiti
     plandb::landscape::Loop loop;
     if (getPlinePts(pline(i), loop.points, loop.bulges)) loops.push_back(std::move(loop));
   }
-  auto hatch = plandb::landscape::gradientHatch(
-      loops, m_gradientnm, m_colorang, colourOfWord(m_hatchColor1), colourOfWord(m_hatchColor2));
+  auto hatch = plandb::landscape::gradientHatch(loops, m_gradientnm, m_colorang,
+                                                plandb::landscape::colourOfWord(m_hatchColor1),
+                                                plandb::landscape::colourOfWord(m_hatchColor2));
   drawOrAppend(draw, entities, hatch.release(), kShrubHatchMarker, Takes::kLayer);
   return 1;
 }
@@ -96,18 +92,7 @@ int AcdbPxaxgShrub::ShowLineHatch(AcGiWorldDraw* draw, AcDbVoidPtrArray& entitie
 }
 
 void AcdbPxaxgShrub::ShowOuterLine(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
-  for (int i = 0; i < plineCount(); ++i) {
-    if (!pline(i)) continue;
-    std::unique_ptr<AcDbPolyline> copy(AcDbPolyline::cast(pline(i)->clone()));
-    if (!copy) continue;
-    copy->setColor(color());
-    if (draw) {
-      draw->subEntityTraits().setTrueColor(entityColor());  // not the shadow's colour
-      draw->subEntityTraits().setSelectionMarker(kShrubOutlineMarker);
-      draw->rawGeometry()->pline(*copy);
-    } else {
-      copy->setLayer(layerId());
-      entities.append(copy.release());
-    }
-  }
+  std::vector<const AcDbPolyline*> outlines;
+  for (int i = 0; i < plineCount(); ++i) outlines.push_back(pline(i));
+  plandb::landscape::drawOutlineCopies(outlines, *this, draw, entities, kShrubOutlineMarker);
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host/rx/print.h"
+#include "plandb/entities/landscape/area_fills.h"
 #include "plandb/entities/landscape/shrub.h"
 #include "plandb/helpers/filing/list_texts.h"
 #include "plandb/helpers/filing/record_items.h"
@@ -14,13 +15,6 @@ bool readShrubCount(AcDbDwgFiler* filer, std::size_t numbersEach, Adesk::UInt32&
   count = 0;
   return filer->readUInt32(&count) == Acad::eOk &&
          plandb::filing::countFits(filer, count, numbersEach);
-}
-
-CString shrubColourText(Adesk::UInt32 word) {
-  CString text;
-  text.Format(L"R:%d G:%d B:%d", static_cast<int>(word & 0xFF),
-              static_cast<int>((word >> 8) & 0xFF), static_cast<int>((word >> 16) & 0xFF));
-  return text;
 }
 
 CString shrubNumber(const wchar_t* format, double value) {
@@ -155,8 +149,8 @@ void AcdbPxaxgShrub::listFields() const {
               shrubNumber(L"%.4f", m_patscale));
   M_PrintList(L"标高", shrubNumber(L"%.4f", m_elev), L"高度", shrubNumber(L"%.4f", m_height));
   M_PrintList(L"面积", shrubNumber(L"%.4f", area), L"", L"");
-  M_PrintList(L"起始颜色", shrubColourText(m_hatchColor1), L"终止颜色",
-              shrubColourText(m_hatchColor2));
+  M_PrintList(L"起始颜色", plandb::landscape::colourWordText(m_hatchColor1), L"终止颜色",
+              plandb::landscape::colourWordText(m_hatchColor2));
   M_PrintList(L"色变角度", shrubNumber(L"%.2f°", m_colorang * toDegrees), L"渐变类型",
               integer(m_gradientnm));
   M_PrintList(L"阴影长度参数", shrubNumber(L"%.2f", m_shdwdist), L"阴影角度",

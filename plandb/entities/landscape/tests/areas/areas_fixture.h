@@ -61,6 +61,11 @@ inline AcGePoint3dArray points3d(std::initializer_list<AcGePoint3d> list) {
   for (const AcGePoint3d& p : list) out.append(p);
   return out;
 }
+inline AcGeIntArray ints(std::initializer_list<int> list) {
+  AcGeIntArray out;
+  for (int v : list) out.append(v);
+  return out;
+}
 inline AcGeDoubleArray doubles(std::initializer_list<double> list) {
   AcGeDoubleArray out;
   for (double d : list) out.append(d);

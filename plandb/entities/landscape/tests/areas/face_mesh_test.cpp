@@ -13,12 +13,6 @@ namespace {
 using namespace areas_test;
 using FaceMesh = AreasTest;
 
-AcGeIntArray ints(std::initializer_list<int> list) {
-  AcGeIntArray out;
-  for (int v : list) out.append(v);
-  return out;
-}
-
 // Two triangles over the unit square at z 1.
 std::unique_ptr<AcdbPxaxgMesh> twoTriangles() {
   auto mesh = std::make_unique<AcdbPxaxgMesh>();

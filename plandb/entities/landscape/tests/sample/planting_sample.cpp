@@ -6,6 +6,7 @@
 #include "plandb/entities/landscape/face_mesh.h"
 #include "plandb/entities/landscape/shrub.h"
 #include "plandb/entities/landscape/tests/sample/sample_parts.h"
+#include "plandb/entities/landscape/tree.h"
 #include "plandb/helpers/render_materials.h"
 
 namespace planting_sample {
@@ -123,13 +124,120 @@ AcDbEntity* rock() {
   return mesh;
 }
 
+// A tree at (x, 58) with a gradient crown and a shadow to the south-east.
+AcdbPxaxgTree* tree(double x, const wchar_t* name, double radius, double height) {
+  auto* tree = new AcdbPxaxgTree;
+  tree->setBasePoint(AcGePoint3d(x, 58, 0));
+  tree->setTreeRad(radius);
+  tree->setHeight(height);
+  tree->setNametxt(name);
+  tree->setViewimageflg(0);
+  tree->setColor1(0x0070D080);  // light green in the middle
+  tree->setColor2(0x00206028);
+  tree->setShdwcolor(0x00909090);
+  tree->setShdwang(-M_PI / 4);
+  tree->setShdwdist(0.25);
+  tree->setCost(1500);
+  AcDbHardPointerId material;
+  if (M_AddNonMat(name, 0x00308040, material)) tree->setMaterialId(material);
+  return tree;
+}
+
+// 香樟 shown by its picture over the crown.
+AcDbEntity* camphor(AcDbObjectId picture) {
+  AcdbPxaxgTree* t = tree(8, L"香樟", 6, 12);
+  t->setTypetxt(L"常绿乔木");
+  t->setHeigttxt(L"12m"), t->setCrownradtxt(L"12m"), t->setChestradtxt(L"30cm");
+  t->setViewimageflg(1);
+  t->setImageDefId(picture);
+  t->M_SetImageClip();
+  return t;
+}
+
+// 银杏 with two crossing billboards, 垂柳 with four.
+AcDbEntity* ginkgo() { return tree(26, L"银杏", 5, 14); }
+AcDbEntity* willow() {
+  AcdbPxaxgTree* t = tree(44, L"垂柳", 5, 9);
+  t->setBillbdnum(4);
+  t->setGradientnm(7);
+  return t;
+}
+
+// 雪松, a crown outline of eight points, one billboard turned to the view.
+AcDbEntity* cedar() {
+  AcdbPxaxgTree* t = tree(62, L"雪松", 5, 16);
+  AcGePoint2dArray crown;
+  AcGeDoubleArray none;
+  for (int i = 0; i < 8; ++i) {
+    const double a = M_PI * i / 4, r = i % 2 ? 3.0 : 5.0;
+    crown.append(AcGePoint2d(62 + r * std::cos(a), 58 + r * std::sin(a)));
+    none.append(0.2);
+  }
+  t->setPline(crown, none);
+  t->setBillbdnum(0);
+  t->setGradientnm(0);
+  return t;
+}
+
+// 桂花 with face models: a crown of rings of quadrilaterals and a six-sided trunk, and its crown
+// outline as an outline polyline.
+AcDbEntity* osmanthus() {
+  const double x = 80, y = 58;
+  AcdbPxaxgTree* t = tree(x, L"桂花", 4.5, 7);
+  AcGePoint3dArray crown, crownCoords, trunk, trunkCoords;
+  AcGeIntArray crownFaces, trunkFaces;
+  const int rings = 7, around = 12;
+  for (int r = 0; r < rings; ++r)
+    for (int k = 0; k < around; ++k) {
+      const double up = M_PI * r / (rings - 1), a = 2 * M_PI * k / around;
+      crown.append(AcGePoint3d(x + 4.5 * std::sin(up) * std::cos(a),
+                               y + 4.5 * std::sin(up) * std::sin(a), 4.5 - 2.5 * std::cos(up)));
+      crownCoords.append(
+          AcGePoint3d(static_cast<double>(k) / around, static_cast<double>(r) / (rings - 1), 0));
+    }
+  for (int r = 0; r + 1 < rings; ++r)
+    for (int k = 0; k < around; ++k) {
+      const int a = r * around + k, b = r * around + (k + 1) % around;
+      for (int v : {4, a, b, b + around, a + around}) crownFaces.append(v);
+    }
+  for (int k = 0; k < 6; ++k) {
+    const double a = M_PI * k / 3;
+    for (double z : {0.0, 2.2}) {
+      trunk.append(AcGePoint3d(x + 0.4 * std::cos(a), y + 0.4 * std::sin(a), z));
+      trunkCoords.append(AcGePoint3d(k / 6.0, z / 2.2, 0));
+    }
+  }
+  for (int k = 0; k < 6; ++k) {
+    const int a = 2 * k, b = 2 * ((k + 1) % 6);
+    for (int v : {4, a, b, b + 1, a + 1}) trunkFaces.append(v);
+  }
+  t->setMeshData1(crown, crownCoords, crownFaces);
+  t->setMeshData2(trunk, trunkCoords, trunkFaces);
+  AcDbHardPointerId bark;
+  if (M_AddNonMat(L"树干", 0x00305070, bark)) t->setSecMaterialId(bark);
+  AcDbPolyline outline;
+  for (int k = 0; k < 10; ++k) {
+    const double a = M_PI * k / 5;
+    outline.addVertexAt(static_cast<unsigned int>(k),
+                        AcGePoint2d(x + 4.5 * std::cos(a), y + 4.5 * std::sin(a)), 0.25, -1, -1);
+  }
+  outline.setClosed(true);
+  AcDbVoidPtrArray curves;
+  curves.append(&outline);
+  t->setXTPlines(curves);
+  t->setShowlineflg(1);
+  return t;
+}
+
 }  // namespace
 
-void addAll(AcDbDatabase& db, const wchar_t* picture) {
+void addAll(AcDbDatabase& db, const wchar_t* picture, const wchar_t* treePicture) {
   sample_parts::append(db, roses(), 3);
   sample_parts::append(db, azaleas(), 6);
   sample_parts::append(db, rock(), 8);
   sample_parts::append(db, flowerStrip(sample_parts::definePicture(db, L"flowers", picture)), 3);
+  sample_parts::append(db, camphor(sample_parts::definePicture(db, L"crown", treePicture)), 3);
+  for (AcDbEntity* t : {ginkgo(), willow(), cedar(), osmanthus()}) sample_parts::append(db, t, 3);
 }
 
 }  // namespace planting_sample

@@ -1,5 +1,5 @@
-// write_planting_sample FILE PICTURE: a drawing with the sample shrub areas, one showing the
-// picture.
+// write_planting_sample FILE PICTURE TREE_PICTURE: a drawing with the sample shrub areas and
+// trees, one area showing the picture and one tree the tree picture.
 #include <cstdio>
 
 #include "host/base/codepage.h"
@@ -9,15 +9,16 @@
 #include "plandb/helpers/class_table.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: write_planting_sample FILE PICTURE\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: write_planting_sample FILE PICTURE TREE_PICTURE\n");
     return 2;
   }
   plandb::registerClasses(plandb::classTable());
   acrxBuildClassHierarchy();
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
-  planting_sample::addAll(db, utf8ToWideLenient(argv[2]).c_str());
+  planting_sample::addAll(db, utf8ToWideLenient(argv[2]).c_str(),
+                          utf8ToWideLenient(argv[3]).c_str());
   const Acad::ErrorStatus saved = db.saveAs(utf8ToWideLenient(argv[1]).c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (saved != Acad::eOk) {
