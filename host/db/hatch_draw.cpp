@@ -1,6 +1,7 @@
 // Drawing, extents and transforms of hatches.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -50,21 +51,33 @@ std::vector<FaceReach> reachesAlong(const std::vector<RegionFace>& faces,
   return reaches;
 }
 
-// The faces that reach into the band from t0 to t1 along the direction, with only the holes
-// that reach into it: within the band they cover what all the faces cover, and a face with many
-// holes is not cut by every band whole.
-std::vector<RegionFace> facesWithin(const std::vector<RegionFace>& faces,
-                                    const std::vector<FaceReach>& reaches, double t0, double t1) {
-  std::vector<RegionFace> within;
-  for (std::size_t f = 0; f < faces.size(); ++f) {
+// Which faces reach into the band from t0 to t1 along the direction, each followed by those of
+// its holes that reach into it and -1: within the band they cover what all the faces cover, and
+// a face with many holes is not cut by every band whole.
+std::vector<int> reachingInto(const std::vector<FaceReach>& reaches, double t0, double t1) {
+  std::vector<int> chosen;
+  for (std::size_t f = 0; f < reaches.size(); ++f) {
     if (reaches[f].hi < t0 || reaches[f].lo > t1) continue;
-    RegionFace face{faces[f].outer, {}};
-    for (std::size_t h = 0; h < faces[f].holes.size(); ++h)
+    chosen.push_back(static_cast<int>(f));
+    for (std::size_t h = 0; h < reaches[f].holes.size(); ++h)
       if (reaches[f].holes[h].second >= t0 && reaches[f].holes[h].first <= t1)
-        face.holes.push_back(faces[f].holes[h]);
-    within.push_back(std::move(face));
+        chosen.push_back(static_cast<int>(h));
+    chosen.push_back(-1);
   }
-  return within;
+  return chosen;
+}
+
+// The faces and holes that reachingInto chose.
+Region chosenFaces(const std::vector<RegionFace>& faces, const std::vector<int>& chosen) {
+  std::vector<RegionFace> within;
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    const RegionFace& face = faces[static_cast<std::size_t>(chosen[i])];
+    RegionFace made{face.outer, {}};
+    for (++i; chosen[i] >= 0; ++i)
+      made.holes.push_back(face.holes[static_cast<std::size_t>(chosen[i])]);
+    within.push_back(std::move(made));
+  }
+  return Region::fromFaces(std::move(within));
 }
 
 // The faces cut into bands across the gradient's direction, each in its colour.
@@ -86,6 +99,8 @@ void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces,
   // Arcs may bulge past their vertices: widen the bands' reach.
   const double margin = (hi - lo + whi - wlo);
   const std::vector<FaceReach> reaches = reachesAlong(faces, along);
+  std::vector<int> chosen;
+  std::unique_ptr<RegionClipper> under;
   for (int k = 0; k < kGradientBands; ++k) {
     const double t0 = lo - (k == 0 ? margin : 0) + (hi - lo) * k / kGradientBands;
     const double t1 =
@@ -95,11 +110,14 @@ void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces,
     for (auto [t, w] :
          {std::pair{t0, wlo - margin}, {t1, wlo - margin}, {t1, whi + margin}, {t0, whi + margin}})
       band.append(AcGePoint2d::kOrigin + along * t + across * w);
-    Region piece;
-    if (Region::fromOutline(band, piece) != Acad::eOk) continue;
-    const Region under = Region::fromFaces(facesWithin(faces, reaches, t0, t1));
-    if (piece.booleanOper(RegionOperation::kIntersect, under) != Acad::eOk || piece.isEmpty())
-      continue;
+    Region cut, piece;
+    if (Region::fromOutline(band, cut) != Acad::eOk) continue;
+    // Neighbouring bands mostly reach the same faces: those are made ready for cutting once.
+    if (std::vector<int> now = reachingInto(reaches, t0, t1); !under || now != chosen) {
+      chosen = std::move(now);
+      under = std::make_unique<RegionClipper>(chosenFaces(faces, chosen));
+    }
+    if (under->intersect(cut, piece) != Acad::eOk || piece.isEmpty()) continue;
     const double t = (k + 0.5) / kGradientBands;
     const GradientColor& a = gradient.color1;
     const GradientColor& b = gradient.oneColor ? gradient.color1 : gradient.color2;

@@ -146,3 +146,34 @@ std::vector<Outline> Region::explode() const {
   }
   return loops;
 }
+
+struct RegionClipper::Prepared {
+  Prepared(const AcGePoint2d& origin) : codec(context, origin, kRegionChordTolerance) {}
+  Context context;
+  Codec codec;
+  Geometry region;
+};
+
+RegionClipper::RegionClipper(const Region& region) {
+  const AcGePoint2d* origin = firstVertex(region.faces());
+  if (!origin) return;  // the empty region: every cut is empty
+  prepared_ = std::make_unique<Prepared>(*origin);
+  if (prepared_->context.handle())
+    prepared_->region = polygonal(prepared_->context, prepared_->codec, region.faces());
+}
+
+RegionClipper::~RegionClipper() = default;
+
+Acad::ErrorStatus RegionClipper::intersect(const Region& piece, Region& within) {
+  within = Region();
+  if (!prepared_ || piece.isEmpty()) return Acad::eOk;
+  if (!prepared_->context.handle()) return Acad::eOutOfMemory;
+  const Context& context = prepared_->context;
+  Geometry cut = polygonal(context, prepared_->codec, piece.faces());
+  if (!prepared_->region || !cut) return Acad::eGeneralModelingFailure;
+  Geometry result = region_geos::own(
+      context, GEOSIntersection_r(context.handle(), cut.get(), prepared_->region.get()));
+  if (!result) return Acad::eGeneralModelingFailure;
+  within.faces_ = toFaces(prepared_->codec.faces(result.get()));
+  return Acad::eOk;
+}

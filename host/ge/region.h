@@ -1,6 +1,7 @@
 // Region: a planar area bounded by closed outlines, with Boolean operations through GEOS.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "host/base/status.h"
@@ -44,5 +45,23 @@ class Region {
   std::vector<Outline> explode() const;  // every loop, outer loops before their holes
 
  private:
+  friend class RegionClipper;
   std::vector<RegionFace> faces_;
+};
+
+// A region made ready once for cutting many pieces to it (the bands of a gradient): the Boolean
+// work converts it a single time instead of once per piece.
+class RegionClipper {
+ public:
+  explicit RegionClipper(const Region& region);
+  ~RegionClipper();
+  RegionClipper(const RegionClipper&) = delete;
+  RegionClipper& operator=(const RegionClipper&) = delete;
+
+  // The part of the piece inside the region, as `piece.booleanOper(kIntersect, region)` gives it.
+  Acad::ErrorStatus intersect(const Region& piece, Region& within);
+
+ private:
+  struct Prepared;
+  std::unique_ptr<Prepared> prepared_;
 };

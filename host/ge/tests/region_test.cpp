@@ -106,6 +106,35 @@ TEST_F(Parcels, DisjointAndEmptyCases) {
   EXPECT_TRUE(none.isEmpty());
 }
 
+// Cutting many pieces to one prepared region gives what intersecting each piece with it gives:
+// the same areas, the round hole's arcs kept, and nothing for a piece outside or an empty region.
+TEST_F(Parcels, AClipperCutsEachPieceAsTheIntersectionDoes) {
+  RegionClipper clipper(b);
+  for (double x0 : {-20.0, 40.0, 110.0, 125.0, 300.0}) {
+    Region band;
+    ASSERT_EQ(Region::fromOutline(rectangle(x0, -10, x0 + 15, 200), band), Acad::eOk);
+    Region expected = band, cut;
+    ASSERT_EQ(expected.booleanOper(RegionOperation::kIntersect, b), Acad::eOk);
+    ASSERT_EQ(clipper.intersect(band, cut), Acad::eOk);
+    EXPECT_NEAR(cut.area(), expected.area(), 1e-6) << x0;
+    ASSERT_EQ(cut.faces().size(), expected.faces().size()) << x0;
+    for (std::size_t f = 0; f < cut.faces().size(); ++f) {
+      EXPECT_EQ(cut.faces()[f].holes.size(), expected.faces()[f].holes.size()) << x0;
+      const std::vector<double>& bulges = cut.faces()[f].outer.bulges;
+      ASSERT_EQ(bulges.size(), expected.faces()[f].outer.bulges.size()) << x0;
+      for (std::size_t i = 0; i < bulges.size(); ++i)
+        EXPECT_NEAR(bulges[i], expected.faces()[f].outer.bulges[i], 1e-9) << x0;
+    }
+  }
+  Region band, cut;
+  ASSERT_EQ(Region::fromOutline(rectangle(0, 0, 10, 10), band), Acad::eOk);
+  RegionClipper nothing{Region()};
+  ASSERT_EQ(nothing.intersect(band, cut), Acad::eOk);
+  EXPECT_TRUE(cut.isEmpty());
+  ASSERT_EQ(clipper.intersect(Region(), cut), Acad::eOk);
+  EXPECT_TRUE(cut.isEmpty());
+}
+
 TEST(Region, RefusesOpenOrDegenerateOutlines) {
   Outline open = rectangle(0, 0, 1, 1);
   open.closed = false;
