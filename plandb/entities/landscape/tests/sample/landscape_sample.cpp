@@ -3,29 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "host/db/blocktable.h"
-#include "host/db/dictionary.h"
-#include "host/db/opened.h"
-#include "host/db/rasterimage.h"
 #include "plandb/entities/landscape/green.h"
 #include "plandb/entities/landscape/ground.h"
 #include "plandb/entities/landscape/pergola.h"
+#include "plandb/entities/landscape/tests/sample/sample_parts.h"
 
 namespace landscape_sample {
 
 namespace {
 
-AcGePoint2dArray points(std::initializer_list<AcGePoint2d> list) {
-  AcGePoint2dArray out;
-  for (const AcGePoint2d& p : list) out.append(p);
-  return out;
-}
-
-AcGeDoubleArray bulges(std::initializer_list<double> list) {
-  AcGeDoubleArray out;
-  for (double d : list) out.append(d);
-  return out;
-}
+using sample_parts::bulges;
+using sample_parts::points;
 
 AcGeDoubleArray zeros(int n) {
   AcGeDoubleArray out;
@@ -33,31 +21,11 @@ AcGeDoubleArray zeros(int n) {
   return out;
 }
 
-void append(AcDbDatabase& db, AcDbEntity* entity) {
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  entity->setDatabaseDefaults(&db);
-  if (space->appendAcDbEntity(entity) != Acad::eOk) {
-    delete entity;
-    return;
-  }
-  entity->close();
-}
-
+// The grass picture, named as a drawing made on another workstation names it.
 AcDbObjectId grassPicture(AcDbDatabase& db, const wchar_t* file) {
-  AcDbObjectId dictionaryId, id;
-  AcDbRasterImageDef::createImageDictionary(&db, dictionaryId);
-  Opened<AcDbDictionary> dictionary(dictionaryId, AcDb::kForWrite);
-  auto* definition = new AcDbRasterImageDef;
-  if (dictionary->setAt(L"grass", definition, id) != Acad::eOk) {
-    delete definition;
-    return AcDbObjectId::kNull;
-  }
   std::wstring path = file;
   std::replace(path.begin(), path.end(), L'/', L'\\');
-  definition->setSourceFileName(path.c_str());
-  definition->load();
-  definition->close();
-  return id;
+  return sample_parts::definePicture(db, L"grass", path.c_str());
 }
 
 AcDbEntity* pergola() {
@@ -67,7 +35,6 @@ AcDbEntity* pergola() {
   frame->setDist(0.6);
   frame->setViewSingleFlg(0);
   frame->setViewSpolarFlg(0);
-  frame->setColorIndex(30);
   return frame;
 }
 
@@ -78,7 +45,6 @@ AcDbEntity* lawn(AcDbObjectId picture) {
   green->setName(L"中心草坪");
   green->setImageDefId(picture);
   green->M_SetImageClip();
-  green->setColorIndex(3);
   return green;
 }
 
@@ -95,7 +61,6 @@ AcDbEntity* bandedBelt() {
   green->setGradientnm(1);
   green->setElev(0.3);
   green->setCost(0.012);
-  green->setColorIndex(94);
   return green;
 }
 
@@ -111,17 +76,16 @@ AcDbEntity* paving() {
   ground->setHatchColor2(0x8C96A0);
   ground->setViewimageflg(0);
   ground->setCost(180);
-  ground->setColorIndex(8);
   return ground;
 }
 
 }  // namespace
 
 void addAll(AcDbDatabase& db, const wchar_t* picture) {
-  append(db, pergola());
-  append(db, lawn(grassPicture(db, picture)));
-  append(db, bandedBelt());
-  append(db, paving());
+  sample_parts::append(db, pergola(), 30);
+  sample_parts::append(db, lawn(grassPicture(db, picture)), 3);
+  sample_parts::append(db, bandedBelt(), 94);
+  sample_parts::append(db, paving(), 8);
 }
 
 }  // namespace landscape_sample
