@@ -237,8 +237,7 @@ TEST(BlockCycles, DrawingExtentsAndDxfStopWhereTheBlockComesRound) {
   AcGiCapture capture(list);
   capture.draw(reference.get());
   int lines = 0;
-  for (const AcGiPrimitive& p : list.primitives)
-    lines += std::holds_alternative<AcGiPolylinePrimitive>(p.shape);
+  for (const AcGiPrimitive& p : list.primitives) lines += acgiHolds<AcGiPolylinePrimitive>(p.shape);
   // The line of A; inside B, A comes round and the walk stops.
   EXPECT_EQ(lines, 1);
   AcDbExtents extents;
@@ -388,8 +387,7 @@ int linesDrawnInWindow(int count, bool windowed, bool tilted) {
   Opened<AcDbBlockReference> drawn(id, AcDb::kForRead);
   capture.draw(drawn.get());
   int lines = 0;
-  for (const AcGiPrimitive& p : list.primitives)
-    lines += std::holds_alternative<AcGiPolylinePrimitive>(p.shape);
+  for (const AcGiPrimitive& p : list.primitives) lines += acgiHolds<AcGiPolylinePrimitive>(p.shape);
   return lines;
 }
 
