@@ -1,9 +1,13 @@
 #include "host/db/blocktable.h"
 
+#include <algorithm>
+
 #include "host/db/blockreference.h"
 #include "host/db/database.h"
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/dwgfiler.h"
+#include "host/db/plain_extents.h"
+#include "host/db/reference_extents.h"
 #include "host/db/referenceindex.h"
 #include "host/db/spatialindex.h"
 #include "host/db/stub.h"
@@ -117,9 +121,38 @@ void AcDbBlockTableRecord::placeEntity(AcDbEntity* entity) {
 void AcDbBlockTableRecord::rebuildIndex() {
   index_->clear();
   index_->reserve(entities_.size());
-  for (AcDbObjectId id : entities_) {
-    auto* entity = AcDbEntity::cast(acdbObjectOf(id));
-    if (entity && !id.isErased()) placeEntity(entity);
+  // The plain shapes' extents are worked out a batch at a time on several threads; the index
+  // takes every entity in order.
+  // References of one block share its box.
+  constexpr std::size_t kBatch = 1 << 16;
+  AcDbPlainExtents batch;
+  AcDbReferenceExtents references;
+  AcDbReferenceIndex* referenceIndex = acdbReferenceIndexOf(database());
+  for (std::size_t first = 0; first < entities_.size(); first += kBatch) {
+    const std::size_t count = std::min(kBatch, entities_.size() - first);
+    acdbPlainExtents(entities_.data() + first, count, batch);
+    for (std::size_t i = 0; i < count; ++i) {
+      const AcDbObjectId id = entities_[first + i];
+      auto* entity = AcDbEntity::cast(acdbObjectOf(id));
+      if (!entity || id.isErased()) continue;
+      if (batch.plain[i]) {
+        index_->update(entity, batch.boxes[i]);
+        continue;
+      }
+      auto* reference = AcDbBlockReference::cast(entity);
+      AcDbExtents box;
+      bool measured = false;
+      if (reference) {
+        AcDbReadAnyway reading(entity);
+        measured = references.extentsOf(reference, box);
+        if (measured && referenceIndex)
+          referenceIndex->noteReference(id.stub(), reference->blockTableRecord().stub());
+      }
+      if (measured)
+        index_->update(entity, box);
+      else
+        placeEntity(entity);
+    }
   }
 }
 
@@ -177,6 +210,9 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   filer->readUInt32(&count);
   entities_.clear();
   index_->clear();
+  // The count is trusted only as far as the bytes left can hold its ids.
+  if (auto* bytes = dynamic_cast<AcDbBufferFiler*>(filer))
+    entities_.reserve(std::min<std::size_t>(count, bytes->remaining()));
   for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
     AcDbHardOwnershipId id;
     if (filer->readHardOwnershipId(&id) == Acad::eOk && !id.isNull()) entities_.push_back(id);

@@ -88,7 +88,7 @@ void AcDbSpatialIndex::growCells() {
 }
 
 // Called for a key that has no cell; the new cell's head is for the caller to set.
-std::uint32_t* AcDbSpatialIndex::addCell(std::uint64_t key, int level) {
+std::size_t AcDbSpatialIndex::addCell(std::uint64_t key, int level) {
   if ((cellCount_ + 1) * 4 > cells_.size() * 3) growCells();
   std::size_t i = slotOf(key, level);
   while (cells_[i].head != kNone) i = (i + 1) & (cells_.size() - 1);
@@ -96,7 +96,7 @@ std::uint32_t* AcDbSpatialIndex::addCell(std::uint64_t key, int level) {
   cells_[i].level = static_cast<std::uint8_t>(level);
   ++cellCount_;
   ++levelCells_[level];
-  return &cells_[i].head;
+  return i;
 }
 
 // Empties a slot of the linear-probing table, moving later cells of its run back into the gap.
@@ -121,9 +121,14 @@ std::uint32_t* AcDbSpatialIndex::headOf(const Entry& e) {
   if (!isBounded(e)) return &unbounded_;
   int level = levelOf(e);
   std::uint64_t key = keyOf(e, level);
+  std::size_t& last = lastSlots_[level];
+  if (last < cells_.size()) {
+    const Cell& c = cells_[last];
+    if (c.head != kNone && c.key == key && c.level == level) return &cells_[last].head;
+  }
   std::size_t slot = findSlot(key, level);
-  if (slot != kNoSlot) return &cells_[slot].head;
-  return addCell(key, level);
+  last = slot != kNoSlot ? slot : addCell(key, level);
+  return &cells_[last].head;
 }
 
 std::uint32_t AcDbSpatialIndex::newEntry(const Entry& e) {

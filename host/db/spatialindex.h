@@ -87,7 +87,8 @@ class AcDbSpatialIndex {
   std::uint32_t* headOf(const Entry& e);
   // The table slot of a cell, or kNoSlot.
   std::size_t findSlot(std::uint64_t key, int level) const;
-  std::uint32_t* addCell(std::uint64_t key, int level);
+  // Makes the cell of a key that has none; returns its slot.
+  std::size_t addCell(std::uint64_t key, int level);
   void eraseCell(std::size_t slot);
   void growCells();
   std::size_t slotOf(std::uint64_t key, int level) const;
@@ -98,6 +99,9 @@ class AcDbSpatialIndex {
   std::size_t cellCount_ = 0;
   std::uint32_t unbounded_ = kNone;
   std::array<std::uint32_t, kLevelCount> levelCells_{};  // cells of each level
+  // The slot of the cell each level used last (neighbouring entities share cells); checked
+  // before use, as cells move.
+  std::array<std::size_t, kLevelCount> lastSlots_{};
   std::size_t size_ = 0;
   Entry bounds_;  // around every box entered since the index was cleared; unbounded when none
 };

@@ -134,7 +134,8 @@ Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
   const Placement p = placement(style, shapeFont);
   AcGeVector3d up = storedNormal().crossProduct(p.along).normal();
   // From the descenders of the font that draws it to the height above the baseline.
-  const AcGiFontFile font = shapeFont ? style.drawingFont() : acgiStandardFontFile();
+  const AcGiFontFile drawingFont = shapeFont ? style.drawingFont() : AcGiFontFile();
+  const AcGiFontFile& font = shapeFont ? drawingFont : acgiStandardFontFile();
   const AcGePoint3d bottom = p.origin - up * acgiDescent(font, p.height);
   extents = AcDbExtents();
   extents.addPoint(bottom);

@@ -9,6 +9,9 @@
 #include "host/gi/fonts.h"
 #include "host/gi/tessellate.h"
 
+// Drawings make millions of primitives: the large shapes stay out of line.
+static_assert(sizeof(AcGiPrimitive) <= 80);
+
 namespace {
 
 std::size_t hashOf(const AcGiCapturedTraits& t) {
@@ -184,7 +187,7 @@ void appendInstance(const AcGiDisplayList& content, const AcGeMatrix3d& transfor
   }
   for (const AcGiPrimitive& primitive : content.primitives) {
     const int at = mappedClip(primitive.clip);
-    if (const auto* inner = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
+    if (const auto* inner = acgiShapeIf<AcGiInstancePrimitive>(primitive.shape)) {
       if (inner->content && inner->transform)
         appendInstance(*inner->content, transform * *inner->transform, at, origin, out, origins,
                        parts);
@@ -196,7 +199,7 @@ void appendInstance(const AcGiDisplayList& content, const AcGeMatrix3d& transfor
       out.add(std::move(shown), *primitive.traits, at);
     } else {
       AcGiShape shape = primitive.shape;
-      std::visit(Transformed{transform}, shape);
+      acgiVisit(Transformed{transform}, shape);
       out.add(std::move(shape), *primitive.traits, at);
     }
     if (origins) origins->push_back(origin);
@@ -249,7 +252,7 @@ void AcGiDisplayList::add(AcGiTextPrimitive text, const AcGiCapturedTraits& trai
 }
 
 const AcGiTextPrimitive* AcGiDisplayList::textOf(const AcGiPrimitive& primitive) const {
-  const auto* ref = std::get_if<AcGiTextRef>(&primitive.shape);
+  const auto* ref = acgiShapeIf<AcGiTextRef>(primitive.shape);
   return ref && ref->index < texts.size() ? &texts[ref->index] : nullptr;
 }
 
@@ -257,7 +260,7 @@ namespace {
 
 bool holdsInstances(const AcGiDisplayList& list) {
   return std::any_of(list.primitives.begin(), list.primitives.end(), [](const AcGiPrimitive& p) {
-    return std::holds_alternative<AcGiInstancePrimitive>(p.shape);
+    return acgiHolds<AcGiInstancePrimitive>(p.shape);
   });
 }
 
@@ -267,7 +270,7 @@ void expandInto(const AcGiDisplayList& list, AcGiDisplayList& out,
                 std::vector<std::size_t>* origins, const PartHandler& parts) {
   for (std::size_t i = 0; i < list.primitives.size(); ++i) {
     const AcGiPrimitive& primitive = list.primitives[i];
-    if (const auto* instance = std::get_if<AcGiInstancePrimitive>(&primitive.shape)) {
+    if (const auto* instance = acgiShapeIf<AcGiInstancePrimitive>(primitive.shape)) {
       if (instance->content && instance->transform)
         appendInstance(*instance->content, *instance->transform, primitive.clip, i, out, origins,
                        parts);
@@ -318,7 +321,7 @@ bool acgiDisplayListExtents(const AcGiDisplayList& whole, AcGePoint3d& minPoint,
   std::vector<AcGePoint3d> points;
   for (const AcGiPrimitive& primitive : list.primitives) {
     points.clear();
-    std::visit(BoundingPoints{list, points}, primitive.shape);
+    acgiVisit(BoundingPoints{list, points}, primitive.shape);
     for (const AcGePoint3d& p : points) {
       if (!found) {
         minPoint = maxPoint = p;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -150,10 +151,101 @@ struct AcGiInstancePrimitive {
   std::shared_ptr<const AcGeMatrix3d> transform;
 };
 
-using AcGiShape = std::variant<AcGiPolylinePrimitive, AcGiPolygonPrimitive, AcGiPlinePrimitive,
-                               AcGiCirclePrimitive, AcGiArcPrimitive, AcGiTextRef,
-                               AcGiShellPrimitive, AcGiMeshPrimitive, AcGiImagePrimitive,
-                               AcGiInfiniteLinePrimitive, AcGiInstancePrimitive>;
+// A large shape kept out of line, so that every primitive stays small; copies copy the shape.
+template <class T>
+class AcGiBoxed {
+ public:
+  AcGiBoxed() : item_(std::make_unique<T>()) {}
+  AcGiBoxed(T item) : item_(std::make_unique<T>(std::move(item))) {}  // a shape converts
+  AcGiBoxed(const AcGiBoxed& other)
+      : item_(other.item_ ? std::make_unique<T>(*other.item_) : nullptr) {}
+  AcGiBoxed(AcGiBoxed&&) noexcept = default;
+  AcGiBoxed& operator=(const AcGiBoxed& other) {
+    if (this != &other) item_ = other.item_ ? std::make_unique<T>(*other.item_) : nullptr;
+    return *this;
+  }
+  AcGiBoxed& operator=(AcGiBoxed&&) noexcept = default;
+  T& get() { return *item_; }
+  const T& get() const { return *item_; }
+
+ private:
+  std::unique_ptr<T> item_;
+};
+
+using AcGiShape =
+    std::variant<AcGiPolylinePrimitive, AcGiPolygonPrimitive, AcGiBoxed<AcGiPlinePrimitive>,
+                 AcGiCirclePrimitive, AcGiBoxed<AcGiArcPrimitive>, AcGiTextRef,
+                 AcGiBoxed<AcGiShellPrimitive>, AcGiBoxed<AcGiMeshPrimitive>,
+                 AcGiBoxed<AcGiImagePrimitive>, AcGiInfiniteLinePrimitive, AcGiInstancePrimitive>;
+
+namespace acgi_detail {
+// How a shape keeps a kind: large kinds in a box, the others in place.
+template <class T>
+struct Stored {
+  using type = std::conditional_t<
+      std::is_same_v<T, AcGiPlinePrimitive> || std::is_same_v<T, AcGiArcPrimitive> ||
+          std::is_same_v<T, AcGiShellPrimitive> || std::is_same_v<T, AcGiMeshPrimitive> ||
+          std::is_same_v<T, AcGiImagePrimitive>,
+      AcGiBoxed<T>, T>;
+};
+template <class T>
+T& unbox(T& shape) {
+  return shape;
+}
+template <class T>
+const T& unbox(const T& shape) {
+  return shape;
+}
+template <class T>
+T& unbox(AcGiBoxed<T>& shape) {
+  return shape.get();
+}
+template <class T>
+const T& unbox(const AcGiBoxed<T>& shape) {
+  return shape.get();
+}
+}  // namespace acgi_detail
+
+// The shape as the kind T (AcGiPlinePrimitive, AcGiCirclePrimitive, ...), or null when it is of
+// another kind; the kinds kept out of line are reached the same way as the others.
+template <class T>
+T* acgiShapeIf(AcGiShape& shape) {
+  auto* stored = std::get_if<typename acgi_detail::Stored<T>::type>(&shape);
+  return stored ? &acgi_detail::unbox(*stored) : nullptr;
+}
+template <class T>
+const T* acgiShapeIf(const AcGiShape& shape) {
+  const auto* stored = std::get_if<typename acgi_detail::Stored<T>::type>(&shape);
+  return stored ? &acgi_detail::unbox(*stored) : nullptr;
+}
+// The shape as the kind T; throws std::bad_variant_access when it is of another kind.
+template <class T>
+T& acgiShapeAs(AcGiShape& shape) {
+  return acgi_detail::unbox(std::get<typename acgi_detail::Stored<T>::type>(shape));
+}
+template <class T>
+const T& acgiShapeAs(const AcGiShape& shape) {
+  return acgi_detail::unbox(std::get<typename acgi_detail::Stored<T>::type>(shape));
+}
+template <class T>
+bool acgiHolds(const AcGiShape& shape) {
+  return std::holds_alternative<typename acgi_detail::Stored<T>::type>(shape);
+}
+// Calls the visitor with the shape as its kind (never with a box).
+template <class Visitor>
+decltype(auto) acgiVisit(Visitor&& visitor, AcGiShape& shape) {
+  return std::visit(
+      [&visitor](auto& stored) -> decltype(auto) { return visitor(acgi_detail::unbox(stored)); },
+      shape);
+}
+template <class Visitor>
+decltype(auto) acgiVisit(Visitor&& visitor, const AcGiShape& shape) {
+  return std::visit(
+      [&visitor](const auto& stored) -> decltype(auto) {
+        return visitor(acgi_detail::unbox(stored));
+      },
+      shape);
+}
 
 // The distinct traits of display lists, each kept once; primitives point at them. Lists that are
 // copies of each other share one set.

@@ -96,13 +96,19 @@ class FaceCache {
     std::unordered_map<char32_t, double> advances;
   };
   Face* face(const AcGiFontFile& font) {
+    // Texts mostly ask the face asked last: found without making a key.
+    if (last_ && last_->first.second == font.faceIndex && last_->first.first == font.path)
+      return last_->second.face ? &last_->second : nullptr;
     const auto key = std::make_pair(font.path, font.faceIndex);
     auto it = faces_.find(key);
-    if (it != faces_.end()) return it->second.face ? &it->second : nullptr;
-    Face& entry = faces_[key];
-    if (library_ && FT_New_Face(library_, font.path.c_str(), font.faceIndex, &entry.face) != 0)
-      entry.face = nullptr;
-    return entry.face ? &entry : nullptr;
+    if (it == faces_.end()) {
+      it = faces_.emplace(key, Face{}).first;
+      if (library_ &&
+          FT_New_Face(library_, font.path.c_str(), font.faceIndex, &it->second.face) != 0)
+        it->second.face = nullptr;
+    }
+    last_ = &*it;
+    return it->second.face ? &it->second : nullptr;
   }
 
  private:
@@ -117,6 +123,7 @@ class FaceCache {
   }
   FT_Library library_ = nullptr;
   std::map<std::pair<std::string, int>, Face> faces_;
+  std::pair<const std::pair<std::string, int>, Face>* last_ = nullptr;
 };
 
 }  // namespace

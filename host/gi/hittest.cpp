@@ -198,7 +198,7 @@ bool primitiveMeets(const AcGiDisplayList& list, std::size_t i, const AcGiHitAre
                     const Box& areaBox, double deviation, std::vector<Piece>& pieces) {
   const AcGiPrimitive& primitive = list.primitives[i];
   pieces.clear();
-  std::visit(PiecesOf{list, *primitive.traits, deviation, pieces}, primitive.shape);
+  acgiVisit(PiecesOf{list, *primitive.traits, deviation, pieces}, primitive.shape);
   for (const Piece& piece : pieces)
     if (meets(piece, area, areaBox)) return true;
   return false;

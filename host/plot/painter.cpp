@@ -77,7 +77,7 @@ void AcPlPainter::paintPrimitive(const AcGiPrimitive& primitive, int& clip) {
   if (boxed && drawnAsDot(primitive, box))
     paintDot(box);
   else
-    std::visit(*this, primitive.shape);
+    acgiVisit(*this, primitive.shape);
 }
 
 void AcPlPainter::lookUpTraitsOf(const AcGiDisplayList& list) {

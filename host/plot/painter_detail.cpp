@@ -104,7 +104,7 @@ void AcPlPainter::setDeviceWindow(double left, double top, double right, double 
 bool AcPlPainter::deviceBox(const AcGiPrimitive& primitive, DeviceBox& box) const {
   if (options_.perspectiveEye > 0 || carriesMarks(look_.linetype)) return false;
   ShapeBox shape(*list_);
-  if (!std::visit(shape, primitive.shape) || shape.box.empty()) return false;
+  if (!acgiVisit(shape, primitive.shape) || shape.box.empty()) return false;
   double left, top, right, bottom;
   devicePoint(AcGePoint3d(shape.box.minX, shape.box.maxY, 0), left, top);
   devicePoint(AcGePoint3d(shape.box.maxX, shape.box.minY, 0), right, bottom);
@@ -139,8 +139,8 @@ AcPlPainter::Landing AcPlPainter::landingOf(const AcGiDisplayList& list,
 
 void AcPlPainter::countStroke(const AcGiPrimitive& primitive, const DeviceBox* box) {
   // Faces that wait for finish stroke nothing now.
-  const bool faces = shaded() && (std::holds_alternative<AcGiShellPrimitive>(primitive.shape) ||
-                                  std::holds_alternative<AcGiMeshPrimitive>(primitive.shape));
+  const bool faces = shaded() && (acgiHolds<AcGiShellPrimitive>(primitive.shape) ||
+                                  acgiHolds<AcGiMeshPrimitive>(primitive.shape));
   if (faces) return;
   const Waiting waiting = waitingAfter(primitive, box);
   const bool joins = waiting != Waiting::kNothing && waiting == strokeWaiting_ &&
@@ -185,7 +185,7 @@ AcPlPainter::Waiting AcPlPainter::waitingAfter(const AcGiPrimitive& primitive,
     bool operator()(const AcGiImagePrimitive&) const { return false; }
     bool operator()(const AcGiInstancePrimitive&) const { return false; }
   };
-  return std::visit(Strokes{filled}, primitive.shape) ? Waiting::kStroke : Waiting::kNothing;
+  return acgiVisit(Strokes{filled}, primitive.shape) ? Waiting::kStroke : Waiting::kNothing;
 }
 
 bool AcPlPainter::inWindow(const DeviceBox& box) const {
@@ -195,8 +195,7 @@ bool AcPlPainter::inWindow(const DeviceBox& box) const {
 
 bool AcPlPainter::drawnAsDot(const AcGiPrimitive& primitive, const DeviceBox& box) const {
   if (!raster_ || shaded()) return false;
-  if (std::holds_alternative<AcGiTextRef>(primitive.shape) ||
-      std::holds_alternative<AcGiImagePrimitive>(primitive.shape))
+  if (acgiHolds<AcGiTextRef>(primitive.shape) || acgiHolds<AcGiImagePrimitive>(primitive.shape))
     return false;
   // The box holds the line's reach on both sides.
   const double reach = 2 * (look_.lineWidth / 2 + 1);

@@ -1,6 +1,7 @@
 // Block references in a space's spatial index follow changes of their blocks' content; walks
 // through references stop at a block that holds itself.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -13,11 +14,14 @@
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/blockwalk.h"
+#include "host/db/circularcurve.h"
 #include "host/db/database.h"
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
+#include "host/db/hatch.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/polyline.h"
 #include "host/db/symboltable.h"
 #include "host/db/tests/drawing_fixtures.h"
 #include "host/db/tests/roundtrip.h"
@@ -233,8 +237,7 @@ TEST(BlockCycles, DrawingExtentsAndDxfStopWhereTheBlockComesRound) {
   AcGiCapture capture(list);
   capture.draw(reference.get());
   int lines = 0;
-  for (const AcGiPrimitive& p : list.primitives)
-    lines += std::holds_alternative<AcGiPolylinePrimitive>(p.shape);
+  for (const AcGiPrimitive& p : list.primitives) lines += acgiHolds<AcGiPolylinePrimitive>(p.shape);
   // The line of A; inside B, A comes round and the walk stops.
   EXPECT_EQ(lines, 1);
   AcDbExtents extents;
@@ -255,6 +258,89 @@ TEST(BlockCycles, ABlockOutsideAnyCycleIsNotTold) {
   appendToBlock(outer, new AcDbBlockReference({0, 0, 0}, inner));
   appendToBlock(outer, new AcDbBlockReference({5, 0, 0}, inner));
   EXPECT_TRUE(acdbBlocksHoldingThemselves(db.blockTableId()).empty());
+}
+
+// A drawing read back indexes each entity at its own extents, however they were worked out: plain
+// shapes on several threads (enough of them for more than one), references from their block's box
+// when they keep the axes apart and part by part when turned, tilted or nested.
+TEST(BlockWindow, ADrawingReadBackIndexesEachEntityAtItsOwnExtents) {
+  AcDbDatabase db;
+  const AcDbObjectId inner = addBlock(db, L"INNER"), outer = addBlock(db, L"OUTER");
+  // A block whose box has a corner that none of its parts reach.
+  appendToBlock(inner, new AcDbCircle({0.5, 0.5, 0}, AcGeVector3d::kZAxis, 0.4));
+  addLine(inner, 0, 0);
+  appendToBlock(inner, new AcDbLine({3, -2, 0}, {3.5, -2, 0}));
+  auto* turnedInside = new AcDbBlockReference({3, 0, 0}, inner);
+  turnedInside->setRotation(0.7);
+  appendToBlock(outer, turnedInside);
+  AcDbObjectId cycle = addBlock(db, L"CYCLE");
+  appendToBlock(cycle, new AcDbLine({0, 0, 0}, {2, 1, 0}));
+  appendToBlock(cycle, new AcDbBlockReference({5, 5, 0}, cycle));
+  auto reference = [&](AcDbObjectId block, double x, double y, AcGeScale3d scale, double turn,
+                       AcGeVector3d normal) {
+    auto* r = new AcDbBlockReference({x, y, 0}, block);
+    r->setScaleFactors(scale);
+    r->setRotation(turn);
+    r->setNormal(normal);
+    return r;
+  };
+  const AcGeVector3d up = AcGeVector3d::kZAxis, tilted(0, -1, 1);
+  for (int i = 0; i < 12000; ++i) {
+    const double x = i % 100 * 3.0, y = i / 100 * 3.0;
+    AcDbEntity* entity = nullptr;
+    switch (i % 8) {
+      case 0: entity = new AcDbLine({x, y, 0}, {x + 0.8, y + 0.6, 0}); break;
+      case 1: entity = new AcDbCircle({x, y, 0}, AcGeVector3d::kZAxis, 0.4); break;
+      case 2: entity = new AcDbArc({x, y, 0}, 0.4, 0.3, 2.5); break;
+      case 3: {
+        auto* pl = new AcDbPolyline(3);
+        pl->addVertexAt(0, {x, y}, 0.4);
+        pl->addVertexAt(1, {x + 0.7, y}, -0.3);
+        pl->addVertexAt(2, {x + 0.7, y + 0.7});
+        entity = pl;
+        break;
+      }
+      case 4: {
+        auto* hatch = new AcDbHatch;
+        AcGePoint2dArray corners;
+        for (const AcGePoint2d& p :
+             {AcGePoint2d(x, y), AcGePoint2d(x + 0.8, y), AcGePoint2d(x + 0.4, y + 0.8)})
+          corners.append(p);
+        hatch->appendLoop(AcDbHatch::kExternal, corners, AcGeDoubleArray());
+        hatch->setPattern(AcDbHatch::kPreDefined, L"SOLID");
+        entity = hatch;
+        break;
+      }
+      case 5: entity = reference(inner, x, y, AcGeScale3d(2, -1.5, 1), 0, up); break;
+      case 6: entity = reference(i % 3 ? outer : cycle, x, y, AcGeScale3d(1, 1, 1), 0, up); break;
+      default:
+        entity = reference(inner, x, y, AcGeScale3d(1, 1, 1), i % 16 == 7 ? 0.3 : 0,
+                           i % 16 == 7 ? up : tilted);
+        break;
+    }
+    appendToBlock(db.modelSpaceId(), entity);
+  }
+  AcDbDatabase back(false);
+  ASSERT_EQ(drawingRoundTrip(db, back), Acad::eOk);
+  Opened<AcDbBlockTableRecord> space(back.modelSpaceId(), AcDb::kForRead);
+  int checked = 0;
+  for (AcDbObjectId id : space->entityIds()) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    AcDbExtents extents, box;
+    ASSERT_EQ(entity->getGeomExtents(extents), Acad::eOk);
+    ASSERT_TRUE(space->indexedExtents(entity.get(), box)) << checked;
+    // The index keeps floats rounded outwards.
+    auto near = [](double kept, double exact) {
+      return std::abs(kept - exact) <= 1e-6 * std::max(1.0, std::abs(exact));
+    };
+    const AcGePoint3d lo = extents.minPoint(), hi = extents.maxPoint();
+    EXPECT_TRUE(box.minPoint().x <= lo.x && near(box.minPoint().x, lo.x)) << checked;
+    EXPECT_TRUE(box.minPoint().y <= lo.y && near(box.minPoint().y, lo.y)) << checked;
+    EXPECT_TRUE(box.maxPoint().x >= hi.x && near(box.maxPoint().x, hi.x)) << checked;
+    EXPECT_TRUE(box.maxPoint().y >= hi.y && near(box.maxPoint().y, hi.y)) << checked;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 12000);
 }
 
 // What a window shows of the drawing: each entity's box as the index keeps it, and of a big block
@@ -301,8 +387,7 @@ int linesDrawnInWindow(int count, bool windowed, bool tilted) {
   Opened<AcDbBlockReference> drawn(id, AcDb::kForRead);
   capture.draw(drawn.get());
   int lines = 0;
-  for (const AcGiPrimitive& p : list.primitives)
-    lines += std::holds_alternative<AcGiPolylinePrimitive>(p.shape);
+  for (const AcGiPrimitive& p : list.primitives) lines += acgiHolds<AcGiPolylinePrimitive>(p.shape);
   return lines;
 }
 

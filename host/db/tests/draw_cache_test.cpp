@@ -30,7 +30,7 @@ Drawn drawnOf(AcDbObjectId id) {
   capture.draw(entity.get());
   Drawn drawn;
   for (const AcGiPrimitive& p : list.primitives) {
-    if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape))
+    if (auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape))
       drawn.lines.push_back(line->points);
     if (auto* text = list.textOf(p)) drawn.texts.push_back(text->text);
   }
@@ -94,7 +94,7 @@ TEST(DrawCache, AHatchFilledUnderAPixelStillDrawsItsLinesInAFinerView) {
     std::vector<std::vector<AcGePoint3d>> lines;
     bool filled = false;
     for (const AcGiPrimitive& p : list.primitives) {
-      if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) lines.push_back(line->points);
+      if (auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape)) lines.push_back(line->points);
       filled = filled || p.traits->fillType == kAcGiFillAlways;
     }
     EXPECT_EQ(filled, pixel > 1) << pixel;

@@ -158,7 +158,7 @@ TEST(Ellipse, OffsetIsApproximatelyParallelAndDrawnPointsLieOnIt) {
   AcGiCapture capture(list);
   capture.draw(&e);
   ASSERT_EQ(list.primitives.size(), 1u);
-  const auto* drawn = std::get_if<AcGiPolylinePrimitive>(&list.primitives[0].shape);
+  const auto* drawn = acgiShapeIf<AcGiPolylinePrimitive>(list.primitives[0].shape);
   ASSERT_NE(drawn, nullptr);
   EXPECT_GT(drawn->points.size(), 16u);
   for (const AcGePoint3d& p : drawn->points) {

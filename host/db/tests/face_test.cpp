@@ -27,7 +27,7 @@ const AcGiShellPrimitive* drawnShell(AcDbEntity& entity, AcGiDisplayList& list) 
   AcGiCapture capture(list);
   capture.draw(&entity);
   if (list.primitives.size() != 1) return nullptr;
-  return std::get_if<AcGiShellPrimitive>(&list.primitives[0].shape);
+  return acgiShapeIf<AcGiShellPrimitive>(list.primitives[0].shape);
 }
 
 TEST(Face, DrawsOneFaceWithItsInvisibleEdgesHidden) {

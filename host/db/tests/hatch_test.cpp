@@ -151,7 +151,7 @@ TEST_F(ParcelHatch, SolidAndGradientFillsDrawFilledShells) {
     capture.draw(&hatch);
   }
   ASSERT_EQ(solid.primitives.size(), 1u);
-  const auto* shell = std::get_if<AcGiShellPrimitive>(&solid.primitives[0].shape);
+  const auto* shell = acgiShapeIf<AcGiShellPrimitive>(solid.primitives[0].shape);
   ASSERT_NE(shell, nullptr);
   EXPECT_EQ(solid.primitives[0].traits->fillType, kAcGiFillAlways);
   EXPECT_EQ(shell->faceList, (std::vector<std::int32_t>{4, 0, 1, 2, 3, -4, 4, 5, 6, 7}));
@@ -170,7 +170,7 @@ TEST_F(ParcelHatch, SolidAndGradientFillsDrawFilledShells) {
   }
   std::set<std::uint32_t> reds;
   for (const AcGiPrimitive& p : gradient.primitives) {
-    ASSERT_TRUE(std::holds_alternative<AcGiShellPrimitive>(p.shape));
+    ASSERT_TRUE(acgiHolds<AcGiShellPrimitive>(p.shape));
     reds.insert(p.traits->color.red());
   }
   EXPECT_GT(reds.size(), 10u);
@@ -210,7 +210,7 @@ TEST(HatchGradient, BandsCoverTheFaceAndLeaveEveryHoleOut) {
   }
   double drawn = 0;
   for (const AcGiPrimitive& p : list.primitives) {
-    const auto& shell = std::get<AcGiShellPrimitive>(p.shape);
+    const auto& shell = acgiShapeAs<AcGiShellPrimitive>(p.shape);
     for (std::size_t i = 0; i < shell.faceList.size(); i += std::abs(shell.faceList[i]) + 1) {
       const int n = std::abs(shell.faceList[i]);
       double twice = 0;

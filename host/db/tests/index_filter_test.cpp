@@ -159,7 +159,7 @@ class IndexFilter : public ::testing::Test {
     capture.draw(ref.get());
     std::vector<int> xs;
     for (const AcGiPrimitive& p : list.primitives)
-      if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape))
+      if (auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape))
         xs.push_back(int(line->points[0].x));
     return xs;
   }

@@ -131,7 +131,7 @@ TEST(DxfKinds, RaysAndConstructionLinesDrawEndlessAndFollowTransforms) {
     AcGiCapture capture(list);
     capture.draw(entity);
     ASSERT_EQ(list.primitives.size(), 1u);
-    auto* line = std::get_if<AcGiInfiniteLinePrimitive>(&list.primitives[0].shape);
+    auto* line = acgiShapeIf<AcGiInfiniteLinePrimitive>(list.primitives[0].shape);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->bothWays, entity == &xline);
   }

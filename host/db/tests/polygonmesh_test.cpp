@@ -45,7 +45,7 @@ const AcGiMeshPrimitive* drawnMesh(AcDbEntity& entity, AcGiDisplayList& list) {
   AcGiCapture capture(list);
   capture.draw(&entity);
   if (list.primitives.size() != 1) return nullptr;
-  return std::get_if<AcGiMeshPrimitive>(&list.primitives[0].shape);
+  return acgiShapeIf<AcGiMeshPrimitive>(list.primitives[0].shape);
 }
 
 class PolygonMesh : public ::testing::Test {

@@ -21,7 +21,7 @@ TEST(PolylineDrawing, DrawsAsOnePlineWithItsWidthsWhenItHasThem) {
   pline.addVertexAt(2, AcGePoint2d(10, 10));
   AcGiDisplayList thin = drawn(pline);
   ASSERT_EQ(thin.primitives.size(), 1u);  // an arc and a line in one path
-  const auto* path = std::get_if<AcGiPlinePrimitive>(&thin.primitives[0].shape);
+  const auto* path = acgiShapeIf<AcGiPlinePrimitive>(thin.primitives[0].shape);
   ASSERT_NE(path, nullptr);
   EXPECT_EQ(path->points.size(), 3u);
   EXPECT_EQ(path->bulges[0], 0.5);
@@ -32,7 +32,7 @@ TEST(PolylineDrawing, DrawsAsOnePlineWithItsWidthsWhenItHasThem) {
   pline.setConstantWidth(2.0);
   AcGiDisplayList wide = drawn(pline);
   ASSERT_EQ(wide.primitives.size(), 1u);
-  const auto* shape = std::get_if<AcGiPlinePrimitive>(&wide.primitives[0].shape);
+  const auto* shape = acgiShapeIf<AcGiPlinePrimitive>(wide.primitives[0].shape);
   ASSERT_NE(shape, nullptr);
   EXPECT_EQ(shape->bulges[0], 0.5);
   EXPECT_EQ(shape->startWidths[1], 2.0);

@@ -231,9 +231,9 @@ TEST_F(RasterImage, DrawsFrameAndPixelsUnderItsClip) {
   }
   AcGiDisplayList list = draw(imageId);
   ASSERT_EQ(list.primitives.size(), 2u);
-  const auto& frame = std::get<AcGiPolylinePrimitive>(list.primitives[0].shape);
+  const auto& frame = acgiShapeAs<AcGiPolylinePrimitive>(list.primitives[0].shape);
   EXPECT_TRUE(frame.points[2].isEqualTo({14, 24, 0}));
-  const auto& picture = std::get<AcGiImagePrimitive>(list.primitives[1].shape);
+  const auto& picture = acgiShapeAs<AcGiImagePrimitive>(list.primitives[1].shape);
   EXPECT_EQ(picture.width, 4u);
   EXPECT_EQ(picture.pixels,
             (std::vector<std::uint32_t>{kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue}));
@@ -252,7 +252,7 @@ TEST_F(RasterImage, DrawsFrameAndPixelsUnderItsClip) {
     image->setFade(100);
   }
   list = draw(imageId);
-  EXPECT_EQ(std::get<AcGiImagePrimitive>(list.primitives[1].shape).pixels[0],
+  EXPECT_EQ(acgiShapeAs<AcGiImagePrimitive>(list.primitives[1].shape).pixels[0],
             0xFFFFFFFFu);  // faded to white
 
   {
@@ -359,7 +359,7 @@ TEST_F(RasterImage, FrameFollowsTheDrawingsRasterVariablesFiledWithIt) {
   auto frames = [&](AcDbObjectId id) {
     int count = 0;
     for (const auto& p : draw(id).primitives)
-      count += std::holds_alternative<AcGiPolylinePrimitive>(p.shape) ? 1 : 0;
+      count += acgiHolds<AcGiPolylinePrimitive>(p.shape) ? 1 : 0;
     return count;
   };
   EXPECT_EQ(acdbRasterImageFrame(&db), AcDbRasterVariables::kImageFrameAbove);

@@ -166,7 +166,7 @@ TEST_F(TwoParcels, DrawsItsLoopsAsCurves) {
   capture.draw(b());
   int polylines = 0;
   for (const AcGiPrimitive& p : list.primitives)
-    if (std::holds_alternative<AcGiPolylinePrimitive>(p.shape)) ++polylines;
+    if (acgiHolds<AcGiPolylinePrimitive>(p.shape)) ++polylines;
   EXPECT_EQ(polylines, 2);  // outer loop and hole, each one run of straight sides
 }
 

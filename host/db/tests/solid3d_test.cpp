@@ -92,7 +92,7 @@ TEST(Solid3d, DrawsOneShellWithTheCapsInnerEdgesHidden) {
   AcGiCapture capture(list);
   capture.draw(solid.get());
   ASSERT_EQ(list.primitives.size(), 1u);
-  const auto* shell = std::get_if<AcGiShellPrimitive>(&list.primitives[0].shape);
+  const auto* shell = acgiShapeIf<AcGiShellPrimitive>(list.primitives[0].shape);
   ASSERT_NE(shell, nullptr);
   EXPECT_EQ(shell->vertices.size(), 8u);
   int hidden = 0;

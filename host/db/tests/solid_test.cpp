@@ -22,7 +22,7 @@ TEST(Solid, DrawsOneFilledPolygonRoundItsCorners) {
     AcGiCapture capture(list);
     capture.draw(&c->solid);
     ASSERT_EQ(list.primitives.size(), 1u);
-    const auto* polygon = std::get_if<AcGiPolygonPrimitive>(&list.primitives[0].shape);
+    const auto* polygon = acgiShapeIf<AcGiPolygonPrimitive>(list.primitives[0].shape);
     ASSERT_NE(polygon, nullptr);
     EXPECT_EQ(list.primitives[0].traits->fillType, kAcGiFillAlways);
     EXPECT_EQ(polygon->points, c->outline);

@@ -47,13 +47,13 @@ TEST(Wipeout, MadeByClassNameItFillsItsOutlineWithTheBackgroundAndDrawsItsFrame)
   AcGiCapture capture(list);
   capture.draw(wipeout.get());
   ASSERT_EQ(list.primitives.size(), 2u);
-  auto* fill = std::get_if<AcGiPolygonPrimitive>(&list.primitives[0].shape);
+  auto* fill = acgiShapeIf<AcGiPolygonPrimitive>(list.primitives[0].shape);
   ASSERT_NE(fill, nullptr);
   EXPECT_EQ(fill->points.size(), 3u);
   EXPECT_EQ(list.primitives[0].traits->fillType, kAcGiFillAlways);
   EXPECT_TRUE(list.primitives[0].traits->color.isByColor());
   EXPECT_EQ(list.primitives[0].traits->color.red(), 255);
-  EXPECT_TRUE(std::holds_alternative<AcGiPolylinePrimitive>(list.primitives[1].shape));
+  EXPECT_TRUE(acgiHolds<AcGiPolylinePrimitive>(list.primitives[1].shape));
   OwnedEntities parts;
   ASSERT_EQ(wipeout->explode(parts.items), Acad::eOk);
   EXPECT_EQ(parts.items.length(), 1);

@@ -57,7 +57,7 @@ class Capture : public ::testing::Test {
     if constexpr (std::is_same_v<T, AcGiTextPrimitive>)
       return *list.textOf(list.primitives.at(i));
     else
-      return std::get<T>(list.primitives.at(i).shape);
+      return acgiShapeAs<T>(list.primitives.at(i).shape);
   }
 };
 

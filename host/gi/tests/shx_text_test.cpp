@@ -110,7 +110,7 @@ TEST_F(ShapeText, StrokesAreDrawnAsPolylinesAndMissingCharactersAsText) {
   // A: two legs and the bar; O: one circle; 用: one square; B in the TrueType font.
   ASSERT_EQ(list.primitives.size(), 5u);
   auto points = [&](std::size_t i) {
-    return std::get<AcGiPolylinePrimitive>(list.primitives[i].shape).points;
+    return acgiShapeAs<AcGiPolylinePrimitive>(list.primitives[i].shape).points;
   };
   auto expectPoint = [](const AcGePoint3d& p, double x, double y) {
     EXPECT_NEAR(p.x, x, 1e-9);
@@ -164,7 +164,8 @@ TEST_F(ShapeText, WidthObliqueMirroringAndDirectionMoveTheStrokes) {
     });
     capture.draw(&text);
     ASSERT_EQ(list.primitives.size(), 2u) << c.what;
-    const AcGePoint3d apex = std::get<AcGiPolylinePrimitive>(list.primitives[0].shape).points.at(1);
+    const AcGePoint3d apex =
+        acgiShapeAs<AcGiPolylinePrimitive>(list.primitives[0].shape).points.at(1);
     EXPECT_NEAR(apex.x, c.x, 1e-9) << c.what;
     EXPECT_NEAR(apex.y, c.y, 1e-9) << c.what;
   }

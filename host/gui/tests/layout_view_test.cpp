@@ -62,7 +62,7 @@ class LayoutView : public WindowTest {
     viewportId = appendToBlock(paper, viewport);
     canvas().picture().setCaptureListener([this](const AcGiDisplayList& list) {
       for (const AcGiPrimitive& p : list.primitives)
-        if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape);
+        if (auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape);
             line && line->points.size() == 2)
           seen.push_back({line->points[0], line->points[1], p.clip >= 0});
     });

@@ -273,7 +273,7 @@ void jigCommand() {
 // The centre of the circle the drag shows now.
 AcGePoint3d previewCentre() {
   for (const AcGiPrimitive& p : pxaDragPreview().primitives)
-    if (const auto* c = std::get_if<AcGiCirclePrimitive>(&p.shape)) return c->center;
+    if (const auto* c = acgiShapeIf<AcGiCirclePrimitive>(p.shape)) return c->center;
   return {-1, -1, -1};
 }
 

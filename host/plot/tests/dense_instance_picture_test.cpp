@@ -45,9 +45,8 @@ void drawTwice(AcGiDisplayList& list, int circles, AcPlInstancePictures* picture
 }
 
 std::size_t imagesIn(const AcGiDisplayList& list) {
-  return std::count_if(list.primitives.begin(), list.primitives.end(), [](const auto& p) {
-    return std::holds_alternative<AcGiImagePrimitive>(p.shape);
-  });
+  return std::count_if(list.primitives.begin(), list.primitives.end(),
+                       [](const auto& p) { return acgiHolds<AcGiImagePrimitive>(p.shape); });
 }
 
 TEST(DenseInstancePicture, ContentDenserThanItsPixelsDrawsAsOnePictureThatLooksTheSame) {

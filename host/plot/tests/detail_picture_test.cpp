@@ -122,7 +122,7 @@ class DetailPicture : public ::testing::Test {
     images = others = 0;
     ASSERT_TRUE(AcPlDrawingPicture(&db).source(view, options)([&](const AcGiDisplayList& list) {
       for (const AcGiPrimitive& p : list.primitives)
-        ++(std::holds_alternative<AcGiImagePrimitive>(p.shape) ? images : others);
+        ++(acgiHolds<AcGiImagePrimitive>(p.shape) ? images : others);
     }));
   }
 
@@ -134,7 +134,7 @@ class DetailPicture : public ::testing::Test {
     circles = others = 0;
     ASSERT_TRUE(AcPlDrawingPicture(&db).source(view, options)([&](const AcGiDisplayList& list) {
       for (const AcGiPrimitive& p : list.primitives)
-        ++(std::holds_alternative<AcGiCirclePrimitive>(p.shape) ? circles : others);
+        ++(acgiHolds<AcGiCirclePrimitive>(p.shape) ? circles : others);
     }));
   }
 
@@ -145,7 +145,7 @@ class DetailPicture : public ::testing::Test {
     dots = others = 0;
     ASSERT_TRUE(AcPlDrawingPicture(&db).source(view, options)([&](const AcGiDisplayList& list) {
       for (const AcGiPrimitive& p : list.primitives) {
-        auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape);
+        auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape);
         const bool dot = line && line->points.size() == 2 &&
                          line->points[1].x - line->points[0].x >= 0.1 &&
                          line->points[1].x - line->points[0].x < 0.11 &&

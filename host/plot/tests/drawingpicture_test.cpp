@@ -70,7 +70,7 @@ TEST_F(DrawingPicture, AViewCapturesOnlyTheEntitiesInItsWindowInDrawOrder) {
   // Lines 19 (190 to 195) and 23 (230 on) lie outside; the wide line's box stays below y = 1.
   std::vector<double> starts;
   for (const AcGiPrimitive& primitive : list.primitives) {
-    const auto* line = std::get_if<AcGiPolylinePrimitive>(&primitive.shape);
+    const auto* line = acgiShapeIf<AcGiPolylinePrimitive>(primitive.shape);
     ASSERT_NE(line, nullptr);
     starts.push_back(line->points.front().x);
   }

@@ -46,7 +46,7 @@ class HighlightPicture : public ::testing::Test {
   std::vector<Drawn> drawn(const AcGiDisplayList& list) {
     std::vector<Drawn> lines;
     for (const AcGiPrimitive& p : list.primitives)
-      if (const auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape))
+      if (const auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape))
         lines.push_back({line->points.front().x, line->points.front().y, p.traits->highlighted});
     return lines;
   }

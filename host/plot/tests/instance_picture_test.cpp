@@ -121,7 +121,7 @@ class InstancedContent : public ::testing::TestWithParam<Case> {
 
 TEST_P(InstancedContent, PaintsAsDrawnInPlace) {
   ASSERT_EQ(instanced.primitives.size(), 1u);
-  ASSERT_TRUE(std::holds_alternative<AcGiInstancePrimitive>(instanced.primitives[0].shape));
+  ASSERT_TRUE(acgiHolds<AcGiInstancePrimitive>(instanced.primitives[0].shape));
   const std::vector<std::uint32_t> expected = pixelsOf(inPlace);
   EXPECT_NE(std::count(expected.begin(), expected.end(), expected.front()),
             static_cast<long>(expected.size()));

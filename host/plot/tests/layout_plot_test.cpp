@@ -81,7 +81,7 @@ TEST_F(Sheet, ViewportsShowTheModelAtTheirScaleClippedAndWithoutTheirFrozenLayer
   };
   std::vector<Seen> model;
   for (const AcGiPrimitive& p : list.primitives) {
-    auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape);
+    auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape);
     if (line && line->points.size() == 2)
       model.push_back({line->points[0].x, line->points[1].x, line->points[0].y, p.clip});
   }
@@ -117,7 +117,7 @@ std::vector<std::pair<int, std::int16_t>> modelLines(const AcDbDatabase& db, boo
   picture.source(AcPlPictureView::fromWindow({0, 0}, {420, 297}, 420, 297),
                  options)([&](const AcGiDisplayList& list) {
     for (const AcGiPrimitive& p : list.primitives) {
-      auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape);
+      auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape);
       if (line && line->points.size() == 2 && p.clip >= 0)
         seen.emplace_back(p.clip, p.traits->color.isByLayer() ? 256 : p.traits->color.colorIndex());
     }

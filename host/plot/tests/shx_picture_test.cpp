@@ -75,11 +75,11 @@ class ShapeFontPicture : public ::testing::Test {
 TEST_F(ShapeFontPicture, TheTextDrawsItsStrokesAndMeasuresWhereItsLastCharacterEnds) {
   capture();
   ASSERT_EQ(list_.primitives.size(), 5u);
-  const auto& legs = std::get<AcGiPolylinePrimitive>(list_.primitives[0].shape).points;
+  const auto& legs = acgiShapeAs<AcGiPolylinePrimitive>(list_.primitives[0].shape).points;
   ASSERT_EQ(legs.size(), 3u);
   EXPECT_NEAR(legs[1].x, 14, 1e-9);
   EXPECT_NEAR(legs[1].y, 20, 1e-9);
-  const auto& square = std::get<AcGiPolylinePrimitive>(list_.primitives[3].shape).points;
+  const auto& square = acgiShapeAs<AcGiPolylinePrimitive>(list_.primitives[3].shape).points;
   EXPECT_NEAR(square[2].x, 10 + 22 + 9, 1e-9);
   EXPECT_NEAR(square[2].y, 18, 1e-9);
   const auto& b = *list_.textOf(list_.primitives[4]);

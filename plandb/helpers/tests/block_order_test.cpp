@@ -129,7 +129,7 @@ class BlockOrder : public ::testing::Test {
     capture.draw(ref.get());
     std::string out;
     for (const AcGiPrimitive& p : list.primitives)
-      if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape))
+      if (auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape))
         out += char('A' + int(line->points[0].x));
     return out;
   }

@@ -78,7 +78,7 @@ class Xref : public SelectionDrawing {
     capture.draw(ref.get());
     Drawn out;
     for (const AcGiPrimitive& p : list.primitives)
-      if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) {
+      if (auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape)) {
         out.points.insert(out.points.end(), line->points.begin(), line->points.end());
         out.layer = p.traits->layerId;
       }

@@ -161,7 +161,7 @@ TEST_F(View3d, PicturesProjectThroughTheView) {
     AcGiDisplayList list;
     ASSERT_EQ(AcPlDrawingPicture(db.get()).capture({-100, -100}, {100, 100}, list), Acad::eOk);
     ASSERT_EQ(list.primitives.size(), 1u);
-    const auto& shell = std::get<AcGiShellPrimitive>(list.primitives[0].shape);
+    const auto& shell = acgiShapeAs<AcGiShellPrimitive>(list.primitives[0].shape);
     EXPECT_TRUE(shell.vertices[5].isEqualTo(c.top)) << c.viewpoint;
   }
 }

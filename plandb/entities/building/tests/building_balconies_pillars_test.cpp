@@ -15,7 +15,7 @@ class BuildingBalconiesPillars : public BuildingTest {
     std::vector<AcGiShellPrimitive> shells;
     const AcGiDisplayList list = drawn3d(b);
     for (const AcGiPrimitive& p : list.primitives)
-      if (p.traits->marker == marker) shells.push_back(std::get<AcGiShellPrimitive>(p.shape));
+      if (p.traits->marker == marker) shells.push_back(acgiShapeAs<AcGiShellPrimitive>(p.shape));
     return shells;
   }
 };

@@ -120,7 +120,7 @@ struct ShapeText {
 inline std::string describe(const AcGiDisplayList& list) {
   std::string out;
   for (const AcGiPrimitive& p : list.primitives) {
-    out += std::visit(ShapeText{list, p}, p.shape) + " | " + colourText(p.traits->color) + " | " +
+    out += acgiVisit(ShapeText{list, p}, p.shape) + " | " + colourText(p.traits->color) + " | " +
            std::to_string(p.traits->marker) +
            (p.traits->fillType == kAcGiFillAlways ? " | filled" : "") + "\n";
   }

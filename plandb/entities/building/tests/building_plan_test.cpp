@@ -16,8 +16,7 @@ const AcGiPlinePrimitive* plineWithMarker(const AcGiDisplayList& list, std::intp
                                           int nth = 0) {
   for (const AcGiPrimitive& p : list.primitives)
     if (p.traits->marker == marker)
-      if (auto* pline = std::get_if<AcGiPlinePrimitive>(&p.shape); pline && nth-- == 0)
-        return pline;
+      if (auto* pline = acgiShapeIf<AcGiPlinePrimitive>(p.shape); pline && nth-- == 0) return pline;
   return nullptr;
 }
 
@@ -126,7 +125,7 @@ TEST_F(BuildingPlan, WindowLineModeDrawsARectanglePerWindowAndThinOutlines) {
             "polyline 5 | aci 1 | 10000\n"
             "polyline 5 | aci 1 | 10001\n"
             "pline 4 closed width 0 | bylayer | 0\n");
-  const auto& first = std::get<AcGiPolylinePrimitive>(list.primitives[0].shape);
+  const auto& first = acgiShapeAs<AcGiPolylinePrimitive>(list.primitives[0].shape);
   EXPECT_EQ(first.points[0], AcGePoint3d(2, 0.4, 0));
   EXPECT_EQ(first.points[2], AcGePoint3d(5, -0.4, 0));
   EXPECT_EQ(first.points[4], first.points[0]);
@@ -172,7 +171,7 @@ TEST_F(BuildingPlan, HiddenShadedAndRenderedViewsAreHandedToTheViewportDraw) {
     const AcGiDisplayList list = drawn(b, type);
     ASSERT_FALSE(list.primitives.empty());
     for (const AcGiPrimitive& p : list.primitives)
-      EXPECT_TRUE(std::holds_alternative<AcGiShellPrimitive>(p.shape)) << type;
+      EXPECT_TRUE(acgiHolds<AcGiShellPrimitive>(p.shape)) << type;
     const AcGiMapper* mapper = list.primitives[0].traits->mapper.get();
     if (type == kAcGiHideOrShadeCommand) {
       EXPECT_EQ(mapper, nullptr);
@@ -213,12 +212,12 @@ TEST_F(BuildingPlan, SlopedFacesInPlanAreClosedPolylinesAtZeroHeight) {
   AcDbVoidPtrArray none;
   b.makeRoofFace(&capture.worldDraw(), none);
   ASSERT_EQ(list.primitives.size(), 2u);
-  const auto& face = std::get<AcGiPolylinePrimitive>(list.primitives[0].shape);
+  const auto& face = acgiShapeAs<AcGiPolylinePrimitive>(list.primitives[0].shape);
   ASSERT_EQ(face.points.size(), 4u);
   EXPECT_EQ(face.points[2], AcGePoint3d(2, 2, 0));
   EXPECT_EQ(face.points[3], face.points[0]);
   // A vertex that is not there is skipped; the face already ends where it started.
-  const auto& other = std::get<AcGiPolylinePrimitive>(list.primitives[1].shape);
+  const auto& other = acgiShapeAs<AcGiPolylinePrimitive>(list.primitives[1].shape);
   EXPECT_EQ(other.points, (std::vector<AcGePoint3d>{{0, 0, 0}, {4, 0, 0}, {0, 0, 0}}));
 }
 

@@ -25,7 +25,7 @@ class BuildingRoofs : public BuildingTest {
     for (const AcGiPrimitive& p : list.primitives) {
       if (p.traits->marker >= 1000) continue;
       out +=
-          std::to_string(p.traits->marker) + ": " + std::visit(ShapeText{list, p}, p.shape) + "\n";
+          std::to_string(p.traits->marker) + ": " + acgiVisit(ShapeText{list, p}, p.shape) + "\n";
     }
     return out;
   }
@@ -33,7 +33,7 @@ class BuildingRoofs : public BuildingTest {
   AcGiShellPrimitive shellWith(const plandb::BuildingEntity& b, std::intptr_t marker, int nth = 0) {
     const AcGiDisplayList list = drawn3d(b);
     for (const AcGiPrimitive& p : list.primitives)
-      if (p.traits->marker == marker && nth-- == 0) return std::get<AcGiShellPrimitive>(p.shape);
+      if (p.traits->marker == marker && nth-- == 0) return acgiShapeAs<AcGiShellPrimitive>(p.shape);
     ADD_FAILURE() << "no shell " << marker;
     return {};
   }

@@ -15,7 +15,7 @@ namespace {
 using namespace buildingtest;
 
 const AcGiShellPrimitive& shellAt(const AcGiDisplayList& list, std::size_t i) {
-  return std::get<AcGiShellPrimitive>(list.primitives.at(i).shape);
+  return acgiShapeAs<AcGiShellPrimitive>(list.primitives.at(i).shape);
 }
 
 class BuildingWalls : public BuildingTest {

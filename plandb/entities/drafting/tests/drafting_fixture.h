@@ -168,7 +168,7 @@ inline AcGiDisplayList displayList(AcDbEntity* entity, bool dragging = false,
 inline std::vector<std::vector<AcGePoint3d>> polylines(const AcGiDisplayList& list) {
   std::vector<std::vector<AcGePoint3d>> out;
   for (const AcGiPrimitive& p : list.primitives)
-    if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) out.push_back(line->points);
+    if (auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape)) out.push_back(line->points);
   return out;
 }
 

@@ -71,7 +71,7 @@ TEST(FrameDrawing, BandBetweenTheFramesThenBothLines) {
   EXPECT_EQ(list.primitives.front().traits->color.colorIndex(), 255);
   std::vector<const AcGiPlinePrimitive*> plines;
   for (const AcGiPrimitive& p : list.primitives)
-    if (auto* pl = std::get_if<AcGiPlinePrimitive>(&p.shape)) {
+    if (auto* pl = acgiShapeIf<AcGiPlinePrimitive>(p.shape)) {
       plines.push_back(pl);
       EXPECT_TRUE(p.traits->color.isByLayer());
     }
@@ -94,8 +94,8 @@ TEST(FrameDrawing, AnEmptyInnerFrameFillsTheWholeOuterOne) {
       if (p.traits->color.colorIndex() != 255) continue;
       ++filled;
       std::vector<AcGePoint3d> pts;
-      if (auto* poly = std::get_if<AcGiPolygonPrimitive>(&p.shape)) pts = poly->points;
-      if (auto* shell = std::get_if<AcGiShellPrimitive>(&p.shape)) pts = shell->vertices;
+      if (auto* poly = acgiShapeIf<AcGiPolygonPrimitive>(p.shape)) pts = poly->points;
+      if (auto* shell = acgiShapeIf<AcGiShellPrimitive>(p.shape)) pts = shell->vertices;
       for (const AcGePoint3d& v : pts) innerCorner = innerCorner || v.isEqualTo({90, 70, 0});
     }
     EXPECT_GT(filled, 0) << withInner;

@@ -287,13 +287,13 @@ TEST_F(GreenRegion, DefaultsDrawABlackLinearGradientAndTheOutline) {
   std::set<std::intptr_t> markers;
   for (std::size_t i = 0; i + 1 < list.primitives.size(); ++i) {
     const AcGiPrimitive& p = list.primitives[i];
-    EXPECT_TRUE(std::holds_alternative<AcGiShellPrimitive>(p.shape));
+    EXPECT_TRUE(acgiHolds<AcGiShellPrimitive>(p.shape));
     EXPECT_EQ(p.traits->color.red() + p.traits->color.green() + p.traits->color.blue(), 0u);
     markers.insert(p.traits->marker);
   }
   EXPECT_EQ(markers, std::set<std::intptr_t>{1});
   const AcGiPrimitive& last = list.primitives.back();
-  EXPECT_TRUE(std::holds_alternative<AcGiPlinePrimitive>(last.shape));
+  EXPECT_TRUE(acgiHolds<AcGiPlinePrimitive>(last.shape));
   EXPECT_EQ(last.traits->marker, 3);
 
   Exploded out(*r);

@@ -109,7 +109,7 @@ TEST(LeaderDrawing, TraitsOfTextsAndLines) {
     if (list.textOf(p)) {
       EXPECT_EQ(p.traits->color.colorIndex(), 7);
       EXPECT_EQ(p.traits->marker, 3);
-    } else if (std::get_if<AcGiPolylinePrimitive>(&p.shape)) {
+    } else if (acgiShapeIf<AcGiPolylinePrimitive>(p.shape)) {
       EXPECT_TRUE(p.traits->color.isByLayer());
       ++lines;
     }

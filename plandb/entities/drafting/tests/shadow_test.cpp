@@ -139,7 +139,7 @@ TEST(ShadowDrawing, ShowsTheOutlineOnly) {
   auto s = band();
   const AcGiDisplayList list = displayList(s.get());
   ASSERT_EQ(list.primitives.size(), 1u);
-  auto* pline = std::get_if<AcGiPlinePrimitive>(&list.primitives[0].shape);
+  auto* pline = acgiShapeIf<AcGiPlinePrimitive>(list.primitives[0].shape);
   ASSERT_NE(pline, nullptr);
   EXPECT_EQ(pline->points.size(), 5u);
 }

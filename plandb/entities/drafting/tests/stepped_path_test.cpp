@@ -26,8 +26,8 @@ std::map<std::intptr_t, std::vector<std::vector<AcGePoint3d>>> byMarker(AcDbEnti
   const AcGiDisplayList list = displayList(e);
   for (const AcGiPrimitive& p : list.primitives) {
     std::vector<AcGePoint3d> points;
-    if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) points = line->points;
-    if (auto* pline = std::get_if<AcGiPlinePrimitive>(&p.shape)) points = pline->points;
+    if (auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape)) points = line->points;
+    if (auto* pline = acgiShapeIf<AcGiPlinePrimitive>(p.shape)) points = pline->points;
     out[p.traits->marker].push_back(points);
   }
   return out;

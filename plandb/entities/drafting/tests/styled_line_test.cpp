@@ -465,12 +465,12 @@ TEST(StyledLineDrawing, DisplayFillsInTheFillColourOverShadows) {
   std::vector<std::uint32_t> polygons;
   int plines = 0;
   for (const AcGiPrimitive& p : list.primitives) {
-    if (std::holds_alternative<AcGiPolygonPrimitive>(p.shape)) {
+    if (acgiHolds<AcGiPolygonPrimitive>(p.shape)) {
       EXPECT_EQ(p.traits->fillType, kAcGiFillAlways);
       EXPECT_EQ(p.traits->marker, 1);
       polygons.push_back(p.traits->color.color());
     }
-    if (auto* pline = std::get_if<AcGiPlinePrimitive>(&p.shape)) {
+    if (auto* pline = acgiShapeIf<AcGiPlinePrimitive>(p.shape)) {
       ++plines;
       EXPECT_TRUE(pline->closed);
       EXPECT_EQ(p.traits->color.colorIndex(), 3);
@@ -494,14 +494,14 @@ TEST(StyledLineDrawing, FilledCirclesDrawAndExplode) {
   const AcGiDisplayList list = displayList(line.get());
   int circles = 0, shadows = 0;
   for (const AcGiPrimitive& p : list.primitives) {
-    if (auto* c = std::get_if<AcGiCirclePrimitive>(&p.shape)) {
+    if (auto* c = acgiShapeIf<AcGiCirclePrimitive>(p.shape)) {
       ++circles;
       EXPECT_EQ(c->center, AcGePoint3d(4, 0, 0));
       EXPECT_EQ(c->radius, 2);
       EXPECT_EQ(p.traits->fillType, kAcGiFillAlways);
       EXPECT_EQ(p.traits->color.color(), kRed);
     }
-    if (std::holds_alternative<AcGiPolygonPrimitive>(p.shape)) ++shadows;
+    if (acgiHolds<AcGiPolygonPrimitive>(p.shape)) ++shadows;
   }
   EXPECT_EQ(circles, 1);
   EXPECT_GT(shadows, 4);

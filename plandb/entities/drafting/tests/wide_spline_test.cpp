@@ -175,7 +175,7 @@ TEST(WideSplineDrawing, EdgesAndTheWaterEdgeAsAThickPolyline) {
     const AcGiDisplayList list = displayList(s.get());
     ASSERT_EQ(list.primitives.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-      auto* edge = std::get_if<AcGiPlinePrimitive>(&list.primitives[i].shape);
+      auto* edge = acgiShapeIf<AcGiPlinePrimitive>(list.primitives[i].shape);
       ASSERT_NE(edge, nullptr);
       EXPECT_NEAR(edge->points.front().y, i == 0 ? -1 : 1, 1e-6);
       EXPECT_FALSE(edge->isWide());
@@ -214,7 +214,7 @@ TEST(WideSplineDrawing, DrawPlineDrawsAWidePolyline) {
   EXPECT_EQ(s.DrawPline(AcGePoint2dArray{{0, 0}, {4, 0}, {4, 3}}, 0.5, &capture.worldDraw()),
             Acad::eOk);
   ASSERT_EQ(list.primitives.size(), 1u);
-  auto* pline = std::get_if<AcGiPlinePrimitive>(&list.primitives[0].shape);
+  auto* pline = acgiShapeIf<AcGiPlinePrimitive>(list.primitives[0].shape);
   ASSERT_NE(pline, nullptr);
   EXPECT_EQ(pline->points.size(), 3u);
   EXPECT_EQ(pline->startWidth(1), 0.5);

@@ -83,7 +83,7 @@ inline std::string describe(const AcGiDisplayList& list) {
   std::vector<std::string> lines;
   for (const AcGiPrimitive& p : list.primitives) {
     const AcGiCapturedTraits& t = *p.traits;
-    lines.push_back(std::visit(ShapeText{list, p}, p.shape) + " | " + colourText(t.color) +
+    lines.push_back(acgiVisit(ShapeText{list, p}, p.shape) + " | " + colourText(t.color) +
                     " | marker " + std::to_string(t.marker) +
                     (t.fillType == kAcGiFillAlways ? " | filled" : ""));
   }

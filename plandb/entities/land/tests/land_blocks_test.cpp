@@ -68,7 +68,7 @@ TEST_F(LandBlocks, EachSheetShowsItsBlockAtItsPoint) {
   for (const Case& c : {Case{3, {120, 20, 0}}, Case{11, {130, 20, 0}}}) {
     const AcGiDisplayList list = blockDrawn(c.theme);
     ASSERT_FALSE(list.primitives.empty());
-    const auto& frame = std::get<AcGiPlinePrimitive>(list.primitives[0].shape);
+    const auto& frame = acgiShapeAs<AcGiPlinePrimitive>(list.primitives[0].shape);
     EXPECT_TRUE(frame.points[0].isEqualTo(c.at)) << c.theme;
   }
   EXPECT_TRUE(blockDrawn(0).primitives.empty());
@@ -124,7 +124,7 @@ TEST_F(LandBlocks, ExplodedBlockScalesItsAttributes) {
         attributes[2].position.isEqualTo(AcGePoint3d(120 + 1 * c.scale, 20 + 3 * c.scale, 0)));
     // The frame drawn doubled too.
     const AcGiDisplayList list = blockDrawn(3);
-    const auto& frame = std::get<AcGiPlinePrimitive>(list.primitives[0].shape);
+    const auto& frame = acgiShapeAs<AcGiPlinePrimitive>(list.primitives[0].shape);
     EXPECT_NEAR(frame.points[1].x - frame.points[0].x, 20 * c.scale, 1e-9);
   }
 }

@@ -131,7 +131,7 @@ TEST_F(LandDrawing, PrismFacesLookOutwardWhicheverWayTheOutlineRuns) {
     AcGiCapture capture(list, kAcGiShadedDisplay);
     land.M_ViewbyHeight(&capture.viewportDraw(), 5);
     ASSERT_EQ(list.primitives.size(), 1u);
-    const auto& shell = std::get<AcGiShellPrimitive>(list.primitives[0].shape);
+    const auto& shell = acgiShapeAs<AcGiShellPrimitive>(list.primitives[0].shape);
     EXPECT_EQ(shell.vertices.size(), 4u * 4 + 5 + 5);  // sides, top and bottom
     // The first side's first two corners run along the outline counter-clockwise.
     const AcGePoint3d& a = shell.vertices[0];

@@ -172,7 +172,7 @@ TEST_F(LandLabels, CodeOfAMixedParcelJoinsBothCodes) {
 TEST_F(LandLabels, CircleHasTheRadiusOfTheFillsHole) {
   const AcGiDisplayList list = codeDrawn(2);
   ASSERT_EQ(list.primitives.size(), 2u);
-  const auto& circle = std::get<AcGiPlinePrimitive>(list.primitives[1].shape);
+  const auto& circle = acgiShapeAs<AcGiPlinePrimitive>(list.primitives[1].shape);
   const double drawnRadius = circle.points[0].distanceTo(circle.points[1]) / 2;
   AcGePoint2dArray loop;
   AcGeDoubleArray bulges;

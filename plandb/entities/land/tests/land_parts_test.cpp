@@ -146,7 +146,7 @@ TEST_F(LandInDrawing, InABlockTheFillTakesTheReferencesColour) {
   capture.draw(opened.get());
   ASSERT_FALSE(list.primitives.empty());
   const AcGiPrimitive& fill = list.primitives.front();
-  ASSERT_TRUE(std::holds_alternative<AcGiShellPrimitive>(fill.shape)) << describe(list);
+  ASSERT_TRUE(acgiHolds<AcGiShellPrimitive>(fill.shape)) << describe(list);
   EXPECT_EQ(colourText(fill.traits->color), "aci 1");
   EXPECT_EQ(fill.traits->layerId, AcGiObjectId(parcelLayer));
 }
@@ -173,7 +173,7 @@ TEST_F(LandInDrawing, ThePrismKeepsTheHole) {
   });
   const AcGiDisplayList list = drawnList(kAcGiShadedDisplay);
   ASSERT_EQ(list.primitives.size(), 1u);
-  const auto& shell = std::get<AcGiShellPrimitive>(list.primitives[0].shape);
+  const auto& shell = acgiShapeAs<AcGiShellPrimitive>(list.primitives[0].shape);
   // Four sides of the outline and four of the hole, the top with the hole's loop in it, then
   // the bottom with its own.
   std::vector<int> counts;

@@ -221,7 +221,7 @@ TEST(LandTempDrawing, SetbackEdgeOfTheLastVertexClosesBackToTheFirst) {
   AcGiDisplayList list = tempPicture(land, &AcdbPxaLand::M_DrawTempOutLine, result);
   EXPECT_EQ(result, 1);
   ASSERT_EQ(list.primitives.size(), 1u);
-  const auto* edge = std::get_if<AcGiPlinePrimitive>(&list.primitives[0].shape);
+  const auto* edge = acgiShapeIf<AcGiPlinePrimitive>(list.primitives[0].shape);
   ASSERT_NE(edge, nullptr);
   ASSERT_EQ(edge->points.size(), 2u);
   EXPECT_EQ(edge->points[0], AcGePoint3d(0, 50, 0));
@@ -247,9 +247,9 @@ TEST(LandTempDrawing, GrossAreaFillPrefersTheGrossOutline) {
   AcDbExtents drawn;
   for (const AcGiPrimitive& p : list.primitives) {
     EXPECT_EQ(p.traits->color.red(), 247);
-    if (const auto* polygon = std::get_if<AcGiPolygonPrimitive>(&p.shape))
+    if (const auto* polygon = acgiShapeIf<AcGiPolygonPrimitive>(p.shape))
       for (const AcGePoint3d& v : polygon->points) drawn.addPoint(v);
-    if (const auto* shell = std::get_if<AcGiShellPrimitive>(&p.shape))
+    if (const auto* shell = acgiShapeIf<AcGiShellPrimitive>(p.shape))
       for (const AcGePoint3d& v : shell->vertices) drawn.addPoint(v);
   }
   EXPECT_NEAR(drawn.minPoint().x, -10, 1e-9);

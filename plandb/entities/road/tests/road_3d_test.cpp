@@ -54,7 +54,7 @@ TEST_F(Road3d, ShellsAreDrawnWhateverTheFlagsAndNothingWithoutThem) {
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(list.primitives[i].traits->materialId, AcGiObjectId(materials[i]));
     EXPECT_EQ(list.primitives[i].traits->marker, 0);
-    const auto& shell = std::get<AcGiShellPrimitive>(list.primitives[i].shape);
+    const auto& shell = acgiShapeAs<AcGiShellPrimitive>(list.primitives[i].shape);
     EXPECT_TRUE(std::all_of(shell.edgeVisibility.begin(), shell.edgeVisibility.end(),
                             [](std::uint8_t v) { return v == 0; }));
   }
@@ -76,7 +76,7 @@ TEST_F(Road3d, BlockViewShowsTheFlatLinesAndArcsOnTheirLayers) {
     const AcGiPrimitive& p = list.primitives[i];
     EXPECT_EQ(p.traits->layerId, AcGiObjectId(layers[i])) << i;
     EXPECT_TRUE(p.traits->color.isByLayer());
-    const auto& pline = std::get<AcGiPlinePrimitive>(p.shape);
+    const auto& pline = acgiShapeAs<AcGiPlinePrimitive>(p.shape);
     for (const AcGePoint3d& v : pline.points) EXPECT_EQ(v.z, 0);
   }
 }
@@ -92,7 +92,7 @@ TEST_F(Road3d, LineViewDrawsEveryArcCounterClockwiseAndWhole) {
   M_LoadOrSaveBlockView(1, 1);
   const AcGiDisplayList list = drawn(road, kAcGiHideOrShadeCommand);
   ASSERT_EQ(list.primitives.size(), 4u + 1u);
-  const auto& arc = std::get<AcGiPlinePrimitive>(list.primitives.back().shape);
+  const auto& arc = acgiShapeAs<AcGiPlinePrimitive>(list.primitives.back().shape);
   EXPECT_EQ(arc.points[0], AcGePoint3d(0, -10, 0));
   EXPECT_EQ(arc.points[1], AcGePoint3d(0, 10, 0));
   EXPECT_NEAR(arc.bulges[0], 1.0, 1e-9);  // a half circle, counter-clockwise

@@ -86,7 +86,7 @@ inline std::string markers(const AcGiDisplayList& list) {
 inline std::vector<const AcGiShellPrimitive*> shells(const AcGiDisplayList& list) {
   std::vector<const AcGiShellPrimitive*> out;
   for (const AcGiPrimitive& p : list.primitives)
-    if (auto* s = std::get_if<AcGiShellPrimitive>(&p.shape)) out.push_back(s);
+    if (auto* s = acgiShapeIf<AcGiShellPrimitive>(p.shape)) out.push_back(s);
   return out;
 }
 

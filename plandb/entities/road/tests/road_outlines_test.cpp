@@ -178,10 +178,10 @@ TEST_F(RoadOutlines, SideLinesDrawSegmentBySegmentAndTheCentreLineWhole) {
   const AcGiDisplayList list = drawn(*road);
   std::map<std::intptr_t, std::vector<std::string>> byMarker;
   for (const AcGiPrimitive& p : list.primitives) {
-    std::string kind = std::holds_alternative<AcGiPolylinePrimitive>(p.shape) ? "line"
-                       : std::holds_alternative<AcGiArcPrimitive>(p.shape)    ? "arc"
-                       : std::holds_alternative<AcGiPlinePrimitive>(p.shape)  ? "pline"
-                                                                              : "other";
+    std::string kind = acgiHolds<AcGiPolylinePrimitive>(p.shape) ? "line"
+                       : acgiHolds<AcGiArcPrimitive>(p.shape)    ? "arc"
+                       : acgiHolds<AcGiPlinePrimitive>(p.shape)  ? "pline"
+                                                                 : "other";
     byMarker[p.traits->marker].push_back(kind);
     if (p.traits->marker >= 1000) EXPECT_TRUE(p.traits->color.isByLayer());
   }

@@ -88,7 +88,7 @@ TEST_F(RoadProfile, DraggingShowsTheProfileLineAlone) {
   auto road = profileRoad({10, 12, 11}, 20);
   const AcGiDisplayList list = drawn(*road, kAcGiStandardDisplay, true);
   ASSERT_EQ(list.primitives.size(), 1u);
-  const auto& line = std::get<AcGiPolylinePrimitive>(list.primitives[0].shape);
+  const auto& line = acgiShapeAs<AcGiPolylinePrimitive>(list.primitives[0].shape);
   EXPECT_EQ(list.primitives[0].traits->color.colorIndex(), 1);
   EXPECT_EQ(line.points[1], AcGePoint3d(120, 50 + 120, 0));
 }

@@ -192,7 +192,7 @@ TEST(StreetBlockDrawing, HiddenViewShowsTheOutlineOnly) {
   auto block = f.open();
   const AcGiDisplayList list = displayList(block.get(), false, kAcGiHideOrShadeCommand);
   ASSERT_EQ(list.primitives.size(), 1u);
-  EXPECT_TRUE(std::holds_alternative<AcGiPlinePrimitive>(list.primitives[0].shape));
+  EXPECT_TRUE(acgiHolds<AcGiPlinePrimitive>(list.primitives[0].shape));
   EXPECT_EQ(list.primitives[0].traits->color.colorIndex(), 7);
 }
 

@@ -26,7 +26,7 @@ TEST(FormulaPictures, TheFifthFormulaDrawsItsPartsOverAndUnderOneBar) {
   EXPECT_LT(exponent.height, numerator.height);
   int bars = 0;
   for (const AcGiPrimitive& p : picture->primitives)
-    if (const auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) {
+    if (const auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape)) {
       ++bars;
       ASSERT_EQ(line->points.size(), 2u);
       EXPECT_EQ(line->points[0].y, 0);

@@ -37,16 +37,16 @@ std::vector<const AcGiPrimitive*> withMarker(const AcGiDisplayList& list, std::i
 
 // The points of a polyline primitive (lines and clip outlines), or none.
 std::vector<AcGePoint3d> pointsOf(const AcGiPrimitive& p) {
-  if (auto* line = std::get_if<AcGiPolylinePrimitive>(&p.shape)) return line->points;
-  if (auto* pline = std::get_if<AcGiPlinePrimitive>(&p.shape)) return pline->points;
+  if (auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape)) return line->points;
+  if (auto* pline = acgiShapeIf<AcGiPlinePrimitive>(p.shape)) return pline->points;
   return {};
 }
 
 // Frames: the four-cornered plines of the definitions (lines draw as two-point polylines).
 int frameCount(const AcGiDisplayList& list) {
-  return static_cast<int>(std::count_if(
-      list.primitives.begin(), list.primitives.end(),
-      [](const AcGiPrimitive& p) { return std::holds_alternative<AcGiPlinePrimitive>(p.shape); }));
+  return static_cast<int>(
+      std::count_if(list.primitives.begin(), list.primitives.end(),
+                    [](const AcGiPrimitive& p) { return acgiHolds<AcGiPlinePrimitive>(p.shape); }));
 }
 
 AcGiDisplayList drawn(AcDbObjectId id, bool dragging = false,
@@ -255,7 +255,7 @@ AcGiDisplayList regenerated(const std::vector<AcDbObjectId>& ids, bool sharing) 
 std::vector<const AcGiDisplayList*> instanced(const AcGiDisplayList& list) {
   std::vector<const AcGiDisplayList*> out;
   for (const AcGiPrimitive& p : list.primitives)
-    if (auto* instance = std::get_if<AcGiInstancePrimitive>(&p.shape))
+    if (auto* instance = acgiShapeIf<AcGiInstancePrimitive>(p.shape))
       out.push_back(instance->content.get());
   return out;
 }

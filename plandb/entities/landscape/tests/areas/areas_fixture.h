@@ -134,7 +134,7 @@ template <class Shape>
 std::vector<const AcGiPrimitive*> all(const AcGiDisplayList& list) {
   std::vector<const AcGiPrimitive*> out;
   for (const AcGiPrimitive& p : list.primitives)
-    if (std::holds_alternative<Shape>(p.shape)) out.push_back(&p);
+    if (acgiHolds<Shape>(p.shape)) out.push_back(&p);
   return out;
 }
 

@@ -26,7 +26,7 @@ std::unique_ptr<AcdbPxaxgMesh> twoTriangles() {
 AcGiShellPrimitive onlyShell(const AcGiDisplayList& list) {
   const auto shells = all<AcGiShellPrimitive>(list);
   EXPECT_EQ(shells.size(), 1u);
-  return shells.empty() ? AcGiShellPrimitive{} : std::get<AcGiShellPrimitive>(shells[0]->shape);
+  return shells.empty() ? AcGiShellPrimitive{} : acgiShapeAs<AcGiShellPrimitive>(shells[0]->shape);
 }
 
 TEST_F(FaceMesh, ListingCountsVerticesAndFaceListEntries) {
@@ -45,7 +45,8 @@ TEST_F(FaceMesh, ListingCountsVerticesAndFaceListEntries) {
   const auto lines = all<AcGiPolylinePrimitive>(plan);
   ASSERT_EQ(lines.size(), 2u);
   for (const AcGiPrimitive* p : lines)
-    for (const AcGePoint3d& v : std::get<AcGiPolylinePrimitive>(p->shape).points) EXPECT_EQ(v.z, 0);
+    for (const AcGePoint3d& v : acgiShapeAs<AcGiPolylinePrimitive>(p->shape).points)
+      EXPECT_EQ(v.z, 0);
 }
 
 TEST_F(FaceMesh, QuadrilateralIsWholeIn3DAndATriangleInPlan) {
@@ -59,7 +60,7 @@ TEST_F(FaceMesh, QuadrilateralIsWholeIn3DAndATriangleInPlan) {
   const AcGiDisplayList plan = drawn(mesh);
   const auto lines = all<AcGiPolylinePrimitive>(plan);
   ASSERT_EQ(lines.size(), 1u);
-  const auto& pts = std::get<AcGiPolylinePrimitive>(lines[0]->shape).points;
+  const auto& pts = acgiShapeAs<AcGiPolylinePrimitive>(lines[0]->shape).points;
   const std::vector<AcGePoint3d> want = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 0, 0}};
   ASSERT_EQ(pts.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i)

@@ -201,7 +201,8 @@ TEST_F(GreenDrawing, ThreeDPointsGiveHeightsAndNoKerbWhileArcsGiveAFlatSurfaceAn
   AcGiDisplayList list = drawn(*green, kAcGiHideOrShadeCommand);
   ASSERT_EQ(all<AcGiPolygonPrimitive>(list).size(), 1u);
   EXPECT_TRUE(all<AcGiShellPrimitive>(list).empty());
-  const auto& surface = std::get<AcGiPolygonPrimitive>(all<AcGiPolygonPrimitive>(list)[0]->shape);
+  const auto& surface =
+      acgiShapeAs<AcGiPolygonPrimitive>(all<AcGiPolygonPrimitive>(list)[0]->shape);
   ASSERT_EQ(surface.points.size(), 4u);
   EXPECT_NEAR(surface.points[2].z, 3 + 5 + 0.01, 1e-12);
 
@@ -214,11 +215,11 @@ TEST_F(GreenDrawing, ThreeDPointsGiveHeightsAndNoKerbWhileArcsGiveAFlatSurfaceAn
     list = drawn(*green, kAcGiHideOrShadeCommand);
     const auto polygons = all<AcGiPolygonPrimitive>(list);
     ASSERT_EQ(polygons.size(), 1u);
-    for (const AcGePoint3d& p : std::get<AcGiPolygonPrimitive>(polygons[0]->shape).points)
+    for (const AcGePoint3d& p : acgiShapeAs<AcGiPolygonPrimitive>(polygons[0]->shape).points)
       EXPECT_NEAR(p.z, 5.01, 1e-12);
     const auto shells = all<AcGiShellPrimitive>(list);
     ASSERT_EQ(shells.size(), 1u);
-    std::vector<AcGePoint3d> kerb = std::get<AcGiShellPrimitive>(shells[0]->shape).vertices;
+    std::vector<AcGePoint3d> kerb = acgiShapeAs<AcGiShellPrimitive>(shells[0]->shape).vertices;
     for (const AcGePoint3d& p : kerb) {
       EXPECT_TRUE(p.x > -1e-9 && p.x < 10 + 1e-9 && p.y > -1e-9 && p.y < 10 + 1e-9);
       EXPECT_TRUE(std::abs(p.z - 5) < 1e-9 || std::abs(p.z - 5.26) < 1e-9);

@@ -193,7 +193,7 @@ TEST_F(Ground, ThreeDViewsDrawOneFaceWithItsHoleBelowTheElevation) {
   const AcGiDisplayList list = drawn(*ground, kAcGiHideOrShadeCommand);
   const auto shells = all<AcGiShellPrimitive>(list);
   ASSERT_EQ(shells.size(), 1u);
-  const auto& shell = std::get<AcGiShellPrimitive>(shells[0]->shape);
+  const auto& shell = acgiShapeAs<AcGiShellPrimitive>(shells[0]->shape);
   ASSERT_EQ(shell.faceList.size(), 12u);  // 5 outer points, 5 hole points, each with its count
   EXPECT_EQ(shell.faceList[0], 5);
   EXPECT_EQ(shell.faceList[6], -5);

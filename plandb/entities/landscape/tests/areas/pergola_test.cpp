@@ -176,7 +176,7 @@ TEST_F(Pergola, ThreeDShowsOneBeamAndPillarRowByDefaultAndTiltedCrossbars) {
   ASSERT_EQ(shells.size(), 1u + 20u + 4u);
   for (const AcGiPrimitive* s : shells) EXPECT_EQ(s->traits->marker, 10);
   auto zRange = [](const AcGiPrimitive* p) {
-    const auto& v = std::get<AcGiShellPrimitive>(p->shape).vertices;
+    const auto& v = acgiShapeAs<AcGiShellPrimitive>(p->shape).vertices;
     auto [lo, hi] = std::minmax_element(
         v.begin(), v.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.z < b.z; });
     return std::make_pair(lo->z, hi->z);
@@ -184,7 +184,7 @@ TEST_F(Pergola, ThreeDShowsOneBeamAndPillarRowByDefaultAndTiltedCrossbars) {
   EXPECT_NEAR(zRange(shells[0]).first, 2.8, 1e-9);  // the beam on the pillars
   EXPECT_NEAR(zRange(shells[1]).first, 3.0, 1e-9);  // level crossbar on the beam tops
   EXPECT_NEAR(zRange(shells[1]).second, 3.1, 1e-9);
-  const auto& pillar = std::get<AcGiShellPrimitive>(shells[2]->shape).vertices;
+  const auto& pillar = acgiShapeAs<AcGiShellPrimitive>(shells[2]->shape).vertices;
   EXPECT_TRUE(std::all_of(pillar.begin(), pillar.end(),
                           [](const AcGePoint3d& p) { return p.y > 0.5; }));  // on the P1 side
 

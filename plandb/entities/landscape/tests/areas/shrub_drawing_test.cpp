@@ -85,7 +85,7 @@ TEST_F(ShrubDrawing, ShadowIsTheOutlineSweptAlongItsDirection) {
     if (p->traits->marker == 4) quads.push_back(p);
   ASSERT_EQ(quads.size(), 5u);  // straight sides are not cut; the closing point repeats the first
   for (const AcGiPrimitive* p : quads) {
-    const auto& pts = std::get<AcGiPolygonPrimitive>(p->shape).points;
+    const auto& pts = acgiShapeAs<AcGiPolygonPrimitive>(p->shape).points;
     ASSERT_EQ(pts.size(), 4u);
     EXPECT_NEAR(pts[2].y - pts[1].y, 3, 1e-9);
     EXPECT_NEAR(pts[3].x - pts[0].x, 0, 1e-9);
@@ -109,7 +109,7 @@ TEST_F(ShrubDrawing, RaisedBlockOverASquareWithAHole) {
   const AcGiDisplayList model = drawn(shrub, kAcGiHideOrShadeCommand);
   std::vector<const AcGiShellPrimitive*> walls, tops;
   for (const AcGiPrimitive* p : all<AcGiShellPrimitive>(model))
-    (p->traits->marker == 0 ? walls : tops).push_back(&std::get<AcGiShellPrimitive>(p->shape));
+    (p->traits->marker == 0 ? walls : tops).push_back(&acgiShapeAs<AcGiShellPrimitive>(p->shape));
   ASSERT_EQ(tops.size(), 1u);
   ASSERT_EQ(walls.size(), 2u);
   const AcGiShellPrimitive& top = *tops.front();
@@ -137,7 +137,7 @@ TEST_F(ShrubDrawing, RaisedBlockOverASquareWithAHole) {
   const AcGiDisplayList flat = drawn(shrub, kAcGiHideOrShadeCommand);
   ASSERT_EQ(all<AcGiShellPrimitive>(flat).size(), 1u);
   EXPECT_DOUBLE_EQ(
-      std::get<AcGiShellPrimitive>(all<AcGiShellPrimitive>(flat)[0]->shape).vertices[0].z, 1);
+      acgiShapeAs<AcGiShellPrimitive>(all<AcGiShellPrimitive>(flat)[0]->shape).vertices[0].z, 1);
 }
 
 TEST_F(ShrubDrawing, StoredMeshRaisesOnlyItsTopVerticesAndSkipsFacesOutsideIt) {
@@ -150,7 +150,7 @@ TEST_F(ShrubDrawing, StoredMeshRaisesOnlyItsTopVerticesAndSkipsFacesOutsideIt) {
                     points3d({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}), faces);
   const AcGiDisplayList model = drawn(shrub, kAcGiHideOrShadeCommand);
   ASSERT_EQ(all<AcGiShellPrimitive>(model).size(), 1u);
-  const auto& mesh = std::get<AcGiShellPrimitive>(all<AcGiShellPrimitive>(model)[0]->shape);
+  const auto& mesh = acgiShapeAs<AcGiShellPrimitive>(all<AcGiShellPrimitive>(model)[0]->shape);
   const double heights[] = {3, 1, 1, 3};
   for (int i = 0; i < 4; ++i)
     EXPECT_DOUBLE_EQ(mesh.vertices[static_cast<std::size_t>(i)].z, heights[i]) << i;

@@ -153,7 +153,7 @@ TEST_F(WaterDrawing, PlanLayersByTheirSwitches) {
     for (const AcGiPrimitive& p : list.primitives) {
       if (p.traits->marker != 101) continue;
       EXPECT_EQ(p.traits->color.colorIndex(), 7);
-      EXPECT_EQ(std::get<AcGiPlinePrimitive>(p.shape).startWidth(0), 0.5);
+      EXPECT_EQ(acgiShapeAs<AcGiPlinePrimitive>(p.shape).startWidth(0), 0.5);
     }
   }
   // The picture in place of all of it.
@@ -277,7 +277,7 @@ TEST_F(WaterDrawing, WaterFaceHasTheIslandsAsHolesJustAboveTheElevation) {
   const AcGiDisplayList list = drawn(*water, kAcGiHideOrShadeCommand);
   const auto shells = all<AcGiShellPrimitive>(list);
   ASSERT_EQ(shells.size(), 1u);
-  const auto& face = std::get<AcGiShellPrimitive>(shells[0]->shape);
+  const auto& face = acgiShapeAs<AcGiShellPrimitive>(shells[0]->shape);
   EXPECT_EQ(shells[0]->traits->marker, 103);
   ASSERT_EQ(face.vertices.size(), 10u);
   EXPECT_EQ(face.faceList, std::vector<std::int32_t>({5, 0, 1, 2, 3, 4, -5, 5, 6, 7, 8, 9}));
@@ -300,8 +300,8 @@ TEST_F(WaterDrawing, SquareBorderBandIsMitredInsideAndRisesAboveTheWater) {
     const AcGiDisplayList list = drawn(water, kAcGiHideOrShadeCommand);
     const auto shells = all<AcGiShellPrimitive>(list);
     ASSERT_EQ(shells.size(), 2u);
-    EXPECT_EQ(std::get<AcGiShellPrimitive>(shells[0]->shape).vertices.size(), 5u);  // the water
-    const auto& band = std::get<AcGiShellPrimitive>(shells[1]->shape);
+    EXPECT_EQ(acgiShapeAs<AcGiShellPrimitive>(shells[0]->shape).vertices.size(), 5u);  // the water
+    const auto& band = acgiShapeAs<AcGiShellPrimitive>(shells[1]->shape);
     EXPECT_EQ(shells[1]->traits->marker, 0);
     EXPECT_EQ(band.vertices.size(), 48u);  // 4 segments, 12 faces of their own 4 vertices
     EXPECT_EQ(band.faceList.size(), 12u * 5u);

@@ -75,7 +75,7 @@ template <class Shape>
 std::vector<std::pair<const Shape*, std::intptr_t>> shapes(const AcGiDisplayList& list) {
   std::vector<std::pair<const Shape*, std::intptr_t>> out;
   for (const AcGiPrimitive& p : list.primitives)
-    if (auto* s = std::get_if<Shape>(&p.shape)) out.emplace_back(s, p.traits->marker);
+    if (auto* s = acgiShapeIf<Shape>(p.shape)) out.emplace_back(s, p.traits->marker);
   return out;
 }
 

@@ -69,24 +69,24 @@ template <class Shape>
 std::vector<const AcGiPrimitive*> all(const AcGiDisplayList& list) {
   std::vector<const AcGiPrimitive*> out;
   for (const AcGiPrimitive& p : list.primitives)
-    if (std::holds_alternative<Shape>(p.shape)) out.push_back(&p);
+    if (acgiHolds<Shape>(p.shape)) out.push_back(&p);
   return out;
 }
 
 template <class Shape>
 const Shape& shape(const AcGiPrimitive* p) {
-  return std::get<Shape>(p->shape);
+  return acgiShapeAs<Shape>(p->shape);
 }
 
 // One word per primitive with its marker: "circle 1000", "pline 101", "text 1001", ...
 inline std::vector<std::string> pieces(const AcGiDisplayList& list) {
   std::vector<std::string> out;
   for (const AcGiPrimitive& p : list.primitives) {
-    const char* kind = std::holds_alternative<AcGiCirclePrimitive>(p.shape)     ? "circle"
-                       : std::holds_alternative<AcGiPlinePrimitive>(p.shape)    ? "pline"
-                       : std::holds_alternative<AcGiPolylinePrimitive>(p.shape) ? "polyline"
-                       : list.textOf(p)                                         ? "text"
-                                                                                : "other";
+    const char* kind = acgiHolds<AcGiCirclePrimitive>(p.shape)     ? "circle"
+                       : acgiHolds<AcGiPlinePrimitive>(p.shape)    ? "pline"
+                       : acgiHolds<AcGiPolylinePrimitive>(p.shape) ? "polyline"
+                       : list.textOf(p)                            ? "text"
+                                                                   : "other";
     out.push_back(std::string(kind) + " " + std::to_string(p.traits->marker));
   }
   return out;

@@ -257,9 +257,8 @@ TEST_F(Plan, ExplodeMakesWhatTheDrawingShows) {
   ASSERT_EQ(made.size(), list.primitives.size());
   for (std::size_t i = 0; i < made.size(); ++i) {
     const AcGiShape& s = list.primitives[i].shape;
-    const bool same = std::holds_alternative<AcGiCirclePrimitive>(s)
-                          ? AcDbCircle::cast(made[i].get()) != nullptr
-                      : std::holds_alternative<AcGiPlinePrimitive>(s)
+    const bool same = acgiHolds<AcGiCirclePrimitive>(s) ? AcDbCircle::cast(made[i].get()) != nullptr
+                      : acgiHolds<AcGiPlinePrimitive>(s)
                           ? AcDbPolyline::cast(made[i].get()) != nullptr
                           : AcDbText::cast(made[i].get()) != nullptr;
     EXPECT_TRUE(same) << pieces(list)[i];

@@ -48,7 +48,7 @@ TEST_F(Primitives, ProfileLinesAreColourSevenOnTheRunsLayer) {
 
   const AcGiDisplayList wide = drawnBy([&](Draw* d, Made& a) { run->makePline(d, p1, p2, a); });
   ASSERT_EQ(wide.primitives.size(), 1u);
-  const auto& pline = std::get<AcGiPlinePrimitive>(wide.primitives[0].shape);
+  const auto& pline = acgiShapeAs<AcGiPlinePrimitive>(wide.primitives[0].shape);
   ASSERT_EQ(pline.points.size(), 2u);
   EXPECT_EQ(pline.points[0], AcGePoint3d(110, 54, 0));  // from p2
   EXPECT_EQ(pline.points[1], AcGePoint3d(100, 50, 0));
@@ -58,7 +58,7 @@ TEST_F(Primitives, ProfileLinesAreColourSevenOnTheRunsLayer) {
 
   const AcGiDisplayList thin = drawnBy([&](Draw* d, Made& a) { run->makeLine(d, p1, p2, a); });
   ASSERT_EQ(thin.primitives.size(), 1u);
-  const auto& line = std::get<AcGiPolylinePrimitive>(thin.primitives[0].shape);
+  const auto& line = acgiShapeAs<AcGiPolylinePrimitive>(thin.primitives[0].shape);
   EXPECT_EQ(line.points, (std::vector<AcGePoint3d>{{100, 50, 0}, {110, 54, 0}}));
   EXPECT_EQ(colourText(thin.primitives[0].traits->color), "aci 7");
 
@@ -100,7 +100,7 @@ TEST_F(Primitives, ArrowPointsDownhill) {
       run->makeArrow(d, {0, 0, c.z1}, {10, 0, c.z2}, {5, 1, 0}, c.size, 105, run->color(), a);
     });
     ASSERT_EQ(list.primitives.size(), 1u);
-    const auto& arrow = std::get<AcGiPlinePrimitive>(list.primitives[0].shape);
+    const auto& arrow = acgiShapeAs<AcGiPlinePrimitive>(list.primitives[0].shape);
     ASSERT_EQ(arrow.points.size(), 3u);
     EXPECT_TRUE(near(arrow.points[0], c.tail)) << c.z1 << " " << c.z2;
     EXPECT_TRUE(near(arrow.points[1], c.neck));
@@ -133,7 +133,7 @@ TEST_F(Primitives, PointListPolylineNeedsTwoPointsAndClosesOnlyForOne) {
     });
     ASSERT_EQ(made.size(), c.drawn);
     if (!c.drawn) continue;
-    const auto& pline = std::get<AcGiPlinePrimitive>(list.primitives[0].shape);
+    const auto& pline = acgiShapeAs<AcGiPlinePrimitive>(list.primitives[0].shape);
     EXPECT_EQ(pline.closed, c.closed);
     EXPECT_EQ(pline.points[2], AcGePoint3d(2, 4, 0));
     EXPECT_DOUBLE_EQ(pline.startWidth(1), 0.4);
@@ -152,7 +152,7 @@ TEST_F(Primitives, WellSymbols) {
   const AcGiDisplayList circle = drawnBy(
       [&](Draw* d, Made& a) { drain->M_MakeCircle(d, centre, drain->color(), 1, 1003, a); });
   ASSERT_EQ(circle.primitives.size(), 1u);
-  EXPECT_EQ(std::get<AcGiCirclePrimitive>(circle.primitives[0].shape).center, centre);
+  EXPECT_EQ(acgiShapeAs<AcGiCirclePrimitive>(circle.primitives[0].shape).center, centre);
   EXPECT_EQ(circle.primitives[0].traits->linetypeId, AcGiObjectId(drain->linetypeId()));
   EXPECT_EQ(circle.primitives[0].traits->marker, 1003);
   auto madeCircle =
@@ -168,9 +168,9 @@ TEST_F(Primitives, WellSymbols) {
       [&](Draw* d, Made& a) { supply->M_MakeCircle(d, centre, supply->color(), 2, 1001, a); });
   const double c = 0.7071 * 2;
   ASSERT_EQ(cross.primitives.size(), 2u);
-  EXPECT_EQ(std::get<AcGiPolylinePrimitive>(cross.primitives[0].shape).points,
+  EXPECT_EQ(acgiShapeAs<AcGiPolylinePrimitive>(cross.primitives[0].shape).points,
             (std::vector<AcGePoint3d>{{10 + c, 10 + c, 0}, {10 - c, 10 - c, 0}}));
-  EXPECT_EQ(std::get<AcGiPolylinePrimitive>(cross.primitives[1].shape).points,
+  EXPECT_EQ(acgiShapeAs<AcGiPolylinePrimitive>(cross.primitives[1].shape).points,
             (std::vector<AcGePoint3d>{{10 - c, 10 + c, 0}, {10 + c, 10 - c, 0}}));
   for (const AcGiPrimitive& p : cross.primitives) {
     EXPECT_EQ(colourText(p.traits->color), "aci 3");

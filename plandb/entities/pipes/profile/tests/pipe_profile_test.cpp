@@ -242,15 +242,15 @@ TEST_F(Profile, TheTextHeightChangesOnlyTheThickLinesWidth) {
   for (std::size_t i = 0; i < before.primitives.size(); ++i) {
     const AcGiPrimitive& a = before.primitives[i];
     const AcGiPrimitive& b = after.primitives[i];
-    if (const auto* pa = std::get_if<AcGiPlinePrimitive>(&a.shape)) {
-      const auto& pb = std::get<AcGiPlinePrimitive>(b.shape);
+    if (const auto* pa = acgiShapeIf<AcGiPlinePrimitive>(a.shape)) {
+      const auto& pb = acgiShapeAs<AcGiPlinePrimitive>(b.shape);
       EXPECT_EQ(pa->points, pb.points);
       if (pa->points.size() == 2 && a.traits->marker == 0 && pa->startWidth(0) > 0) {
         EXPECT_DOUBLE_EQ(pa->startWidth(0), 0.5);
         EXPECT_DOUBLE_EQ(pb.startWidth(0), 1.5);
       }
-    } else if (const auto* la = std::get_if<AcGiPolylinePrimitive>(&a.shape)) {
-      EXPECT_EQ(la->points, std::get<AcGiPolylinePrimitive>(b.shape).points);
+    } else if (const auto* la = acgiShapeIf<AcGiPolylinePrimitive>(a.shape)) {
+      EXPECT_EQ(la->points, acgiShapeAs<AcGiPolylinePrimitive>(b.shape).points);
     }
   }
   const auto ta = placedTexts(before), tb = placedTexts(after);
@@ -288,10 +288,10 @@ TEST_F(Profile, ExplodeGivesTheDrawnPiecesInOrderInColourSevenOnTheRunsLayer) {
   run->setLayer(L"雨污");
   std::vector<std::string> drawnKinds;
   for (const AcGiPrimitive& p : drawn(*run).primitives)
-    drawnKinds.push_back(std::holds_alternative<AcGiPolylinePrimitive>(p.shape) ? "line"
-                         : std::holds_alternative<AcGiPlinePrimitive>(p.shape)  ? "pline"
-                         : std::holds_alternative<AcGiCirclePrimitive>(p.shape) ? "circle"
-                                                                                : "text");
+    drawnKinds.push_back(acgiHolds<AcGiPolylinePrimitive>(p.shape) ? "line"
+                         : acgiHolds<AcGiPlinePrimitive>(p.shape)  ? "pline"
+                         : acgiHolds<AcGiCirclePrimitive>(p.shape) ? "circle"
+                                                                   : "text");
   std::vector<std::string> madeKinds;
   for (const auto& e : exploded(*run)) {
     madeKinds.push_back(AcDbLine::cast(e.get())       ? "line"

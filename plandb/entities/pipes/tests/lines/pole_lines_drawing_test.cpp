@@ -25,7 +25,7 @@ template <class Shape>
 std::vector<const AcGiPrimitive*> all(const AcGiDisplayList& list) {
   std::vector<const AcGiPrimitive*> out;
   for (const AcGiPrimitive& p : list.primitives)
-    if (std::holds_alternative<Shape>(p.shape)) out.push_back(&p);
+    if (acgiHolds<Shape>(p.shape)) out.push_back(&p);
   return out;
 }
 
@@ -67,7 +67,7 @@ TEST_F(PipeDrawing, SpansRunByTheDirectionRule) {
     const AcGiDisplayList list = drawn(*line);
     const auto plines = all<AcGiPlinePrimitive>(list);
     ASSERT_EQ(plines.size(), 1u);
-    const auto& span = std::get<AcGiPlinePrimitive>(plines[0]->shape);
+    const auto& span = acgiShapeAs<AcGiPlinePrimitive>(plines[0]->shape);
     const AcGePoint3d& first = c.fromA ? c.a : c.b;
     EXPECT_EQ(span.points.front(), AcGePoint3d(first.x, first.y, 0)) << c.a.x << "," << c.b.x;
     EXPECT_EQ(span.startWidth(0), 0.5);
@@ -118,7 +118,7 @@ TEST_F(PipeDrawing, CorridorOnlyWithAWidth) {
   const auto plines = all<AcGiPlinePrimitive>(list);
   ASSERT_EQ(plines.size(), 3u);
   for (int k : {1, 2}) {
-    const auto& side = std::get<AcGiPlinePrimitive>(plines[k]->shape);
+    const auto& side = acgiShapeAs<AcGiPlinePrimitive>(plines[k]->shape);
     EXPECT_EQ(std::fabs(side.points[0].y), 2);
     EXPECT_EQ(colourText(plines[k]->traits->color), "aci 3");
     EXPECT_EQ(plines[k]->traits->marker, 1);
@@ -221,7 +221,7 @@ TEST_F(PipeDrawing, WiresSagAndTubesAreSquare) {
   const AcGiDisplayList list = drawn(*line, kAcGiHideOrShadeCommand);
   double lowest = 1e300;
   for (const auto* p : all<AcGiShellPrimitive>(list)) {
-    const auto& shell = std::get<AcGiShellPrimitive>(p->shape);
+    const auto& shell = acgiShapeAs<AcGiShellPrimitive>(p->shape);
     for (const AcGePoint3d& v : shell.vertices)
       if (v.x > 1 && v.x < 99) lowest = std::min(lowest, v.z);
   }
@@ -233,7 +233,7 @@ TEST_F(PipeDrawing, WiresSagAndTubesAreSquare) {
   AcGiCapture capture(tube, kAcGiHideOrShadeCommand);
   line->M_ViewToPoint(&capture.viewportDraw(), AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
   ASSERT_EQ(tube.primitives.size(), 1u);
-  const auto& shell = std::get<AcGiShellPrimitive>(tube.primitives[0].shape);
+  const auto& shell = acgiShapeAs<AcGiShellPrimitive>(tube.primitives[0].shape);
   expectPoints(shell.vertices, {{0, 0.25, 0.25},
                                 {0, -0.25, 0.25},
                                 {0, -0.25, -0.25},
@@ -254,7 +254,7 @@ TEST_F(PipeDrawing, CableRunsBelowGroundWithoutPoles) {
   const AcGiDisplayList list = drawn(*line, kAcGiHideOrShadeCommand);
   const auto shells = all<AcGiShellPrimitive>(list);
   ASSERT_EQ(shells.size(), 2u);
-  const auto& first = std::get<AcGiShellPrimitive>(shells[0]->shape);
+  const auto& first = acgiShapeAs<AcGiShellPrimitive>(shells[0]->shape);
   EXPECT_NEAR(first.vertices[0].z, 8.5 + 0.25, 1e-9);
   EXPECT_NEAR(first.vertices[4].x, 30, 1e-9);
 }

@@ -99,8 +99,8 @@ TEST_F(CourtLayouts, MarkerKIsTheKthExplodedMarking) {
     ASSERT_LT(k, entities.size());
     ++seen[k];
     AcGePoint3d first;
-    if (auto* l = std::get_if<AcGiPolylinePrimitive>(&p.shape)) first = l->points[0];
-    if (auto* a = std::get_if<AcGiArcPrimitive>(&p.shape)) first = a->center + a->startVector;
+    if (auto* l = acgiShapeIf<AcGiPolylinePrimitive>(p.shape)) first = l->points[0];
+    if (auto* a = acgiShapeIf<AcGiArcPrimitive>(p.shape)) first = a->center + a->startVector;
     AcDbCurve* curve = AcDbCurve::cast(entities[k].get());
     AcGePoint3d onCurve;
     ASSERT_EQ(curve->getClosestPointTo(first, onCurve), Acad::eOk);

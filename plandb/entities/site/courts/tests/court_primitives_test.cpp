@@ -60,8 +60,8 @@ TEST_F(CourtPrimitives, ADashedArcIsAlwaysFiveDashesFromEndToEnd) {
     EXPECT_EQ(marker, 1);
     const auto arcs = primitivesOf<AcGiArcPrimitive>(list);
     ASSERT_EQ(arcs.size(), 5u) << r;
-    const auto& first = std::get<AcGiArcPrimitive>(arcs.front()->shape);
-    const auto& last = std::get<AcGiArcPrimitive>(arcs.back()->shape);
+    const auto& first = acgiShapeAs<AcGiArcPrimitive>(arcs.front()->shape);
+    const auto& last = acgiShapeAs<AcGiArcPrimitive>(arcs.back()->shape);
     expectNear(first.center + first.startVector, {-r, 0, 0}, "starts at P1", 1e-9 * r);
     EXPECT_NEAR(std::abs(first.sweepAngle), M_PI * 2 / 14, 1e-9);
     AcGeVector3d end = last.startVector;

@@ -46,12 +46,12 @@ template <class Shape>
 std::vector<const AcGiPrimitive*> primitivesOf(const AcGiDisplayList& list) {
   std::vector<const AcGiPrimitive*> out;
   for (const AcGiPrimitive& p : list.primitives)
-    if (std::holds_alternative<Shape>(p.shape)) out.push_back(&p);
+    if (acgiHolds<Shape>(p.shape)) out.push_back(&p);
   return out;
 }
 
 inline const AcGiShellPrimitive& shellOf(const AcGiPrimitive* p) {
-  return std::get<AcGiShellPrimitive>(p->shape);
+  return acgiShapeAs<AcGiShellPrimitive>(p->shape);
 }
 
 inline void expectNear(const AcGePoint3d& got, const AcGePoint3d& want, const std::string& what,

@@ -297,7 +297,7 @@ TEST_F(Park, TheModelIsThePavingThenTheWhiteLines) {
     std::vector<const AcGiShellPrimitive*> shells;
     std::vector<const AcGiPrimitive*> of;
     for (const AcGiPrimitive& p : list.primitives)
-      if (auto* s = std::get_if<AcGiShellPrimitive>(&p.shape)) {
+      if (auto* s = acgiShapeIf<AcGiShellPrimitive>(p.shape)) {
         shells.push_back(s);
         of.push_back(&p);
       }

@@ -39,7 +39,7 @@ struct Shell {
 std::vector<Shell> shellsOf(const AcGiDisplayList& list) {
   std::vector<Shell> out;
   for (const AcGiPrimitive& p : list.primitives)
-    if (auto* s = std::get_if<AcGiShellPrimitive>(&p.shape)) out.push_back({s, &p});
+    if (auto* s = acgiShapeIf<AcGiShellPrimitive>(p.shape)) out.push_back({s, &p});
   return out;
 }
 
