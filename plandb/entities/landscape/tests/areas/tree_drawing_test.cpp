@@ -42,7 +42,7 @@ std::vector<AcGiShellPrimitive> treeShells(const AcGiDisplayList& list,
                                            std::set<std::intptr_t>* markers = nullptr) {
   std::vector<AcGiShellPrimitive> out;
   for (const AcGiPrimitive* p : all<AcGiShellPrimitive>(list)) {
-    out.push_back(std::get<AcGiShellPrimitive>(p->shape));
+    out.push_back(acgiShapeAs<AcGiShellPrimitive>(p->shape));
     if (markers) markers->insert(p->traits->marker);
   }
   return out;
@@ -71,7 +71,7 @@ TEST_F(TreeDrawing, NewTreeShowsItsPictureElseShadowFillAndCircle) {
   EXPECT_EQ(markersOf(plan).count(4), 1u);
   EXPECT_EQ(markersOf(plan).count(1), 1u);
   ASSERT_EQ(all<AcGiCirclePrimitive>(plan).size(), 1u);
-  const auto& circle = std::get<AcGiCirclePrimitive>(all<AcGiCirclePrimitive>(plan)[0]->shape);
+  const auto& circle = acgiShapeAs<AcGiCirclePrimitive>(all<AcGiCirclePrimitive>(plan)[0]->shape);
   EXPECT_EQ(circle.center, AcGePoint3d(10, 20, 0));
   EXPECT_EQ(circle.radius, 4);
 }
@@ -153,7 +153,7 @@ TEST_F(TreeDrawing, ShadowSweepsTheCrownSampledByItsRadius) {
     const auto quads = all<AcGiPolygonPrimitive>(list);
     EXPECT_EQ(quads.size(), c.quads) << c.radius;
     for (const AcGiPrimitive* p : quads) {
-      const auto& pts = std::get<AcGiPolygonPrimitive>(p->shape).points;
+      const auto& pts = acgiShapeAs<AcGiPolygonPrimitive>(p->shape).points;
       ASSERT_EQ(pts.size(), 4u);
       EXPECT_NEAR(pts[2].y - pts[1].y, 4, 1e-9);  // 0.5 times the height of 8
       EXPECT_NEAR(pts[3].x - pts[0].x, 0, 1e-9);
