@@ -35,6 +35,10 @@ Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) 
 AcGeMatrix3d AcDbBlockReference::blockTransform() const {
   AcGePoint3d origin;
   if (Opened<AcDbBlockTableRecord> block(block_, AcDb::kForRead); block) origin = block->origin();
+  return blockTransformAbout(origin);
+}
+
+AcGeMatrix3d AcDbBlockReference::blockTransformAbout(const AcGePoint3d& origin) const {
   AcDbOcsFrame frame(normal_);
   AcGeMatrix3d scaling = AcGeMatrix3d::kIdentity;
   scaling(0, 0) = scale_.sx;
@@ -175,8 +179,13 @@ Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) co
 }
 
 AcDbExtents AcDbBlockReference::extentsAroundBlockBox(const AcDbExtents& blockBox) const {
+  return extentsAroundBlockBox(blockBox, blockTransform());
+}
+
+AcDbExtents AcDbBlockReference::extentsAroundBlockBox(const AcDbExtents& blockBox,
+                                                      const AcGeMatrix3d& xform) const {
   AcDbExtents extents = blockBox;
-  extents.transformBy(blockTransform());
+  extents.transformBy(xform);
   addAttributeExtents(extents);
   return extents;
 }

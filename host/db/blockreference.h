@@ -35,6 +35,9 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus setNormal(const AcGeVector3d& n) { return writeField(normal_, n.normal()); }
   // From the block's coordinates (about its origin) to the world.
   AcGeMatrix3d blockTransform() const;
+  // The same about a block origin the caller has read (it opens nothing).
+  AcGeMatrix3d blockTransformAbout(const AcGePoint3d& blockOrigin) const;
+  bool hasAttributes() const { return !readField(attributes_).empty() || !pending_.empty(); }
 
   // Attributes. The reference owns an appended attribute; a reference in a database adds it to
   // the database (it stays open for write), one not yet in a database keeps it until it is
@@ -47,6 +50,8 @@ class AcDbBlockReference : public AcDbEntity {
   // The reference's box when its block's drawn entities span `blockBox` (block coordinates): its
   // extents where the block stays square to the axes, a box around them otherwise.
   AcDbExtents extentsAroundBlockBox(const AcDbExtents& blockBox) const;
+  // The same under a transform the caller has worked out; it opens only the attributes.
+  AcDbExtents extentsAroundBlockBox(const AcDbExtents& blockBox, const AcGeMatrix3d& xform) const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -121,22 +121,25 @@ void AcDbBlockTableRecord::placeEntity(AcDbEntity* entity) {
 void AcDbBlockTableRecord::rebuildIndex() {
   index_->clear();
   index_->reserve(entities_.size());
-  // The plain shapes' extents are worked out a batch at a time on several threads; the index
-  // takes every entity in order.
-  // References of one block share its box.
-  constexpr std::size_t kBatch = 1 << 16;
+  // The extents of plain shapes, and of references to blocks measured in an earlier batch, are
+  // worked out a batch at a time on several threads; the index takes every entity in order.
+  // Batches start small, so that the blocks most references name are measured early.
+  constexpr std::size_t kFirstBatch = 1 << 12, kBatch = 1 << 16;
   AcDbPlainExtents batch;
   AcDbReferenceExtents references;
   AcDbReferenceIndex* referenceIndex = acdbReferenceIndexOf(database());
-  for (std::size_t first = 0; first < entities_.size(); first += kBatch) {
-    const std::size_t count = std::min(kBatch, entities_.size() - first);
-    acdbPlainExtents(entities_.data() + first, count, batch);
+  for (std::size_t first = 0; first < entities_.size();) {
+    const std::size_t count =
+        std::min({kBatch, std::max(kFirstBatch, first), entities_.size() - first});
+    acdbPlainExtents(entities_.data() + first, count, batch, &references);
     for (std::size_t i = 0; i < count; ++i) {
       const AcDbObjectId id = entities_[first + i];
       auto* entity = AcDbEntity::cast(acdbObjectOf(id));
       if (!entity || id.isErased()) continue;
       if (batch.plain[i]) {
         index_->update(entity, batch.boxes[i]);
+        if (batch.blocks[i] && referenceIndex)
+          referenceIndex->noteReference(id.stub(), batch.blocks[i]);
         continue;
       }
       auto* reference = AcDbBlockReference::cast(entity);
@@ -153,6 +156,7 @@ void AcDbBlockTableRecord::rebuildIndex() {
       else
         placeEntity(entity);
     }
+    first += count;
   }
 }
 

@@ -1,60 +1,60 @@
 #include "host/db/plain_extents.h"
 
-#include <algorithm>
-#include <thread>
-
+#include "host/base/parallel_for.h"
+#include "host/db/blockreference.h"
 #include "host/db/circularcurve.h"
 #include "host/db/hatch.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
+#include "host/db/reference_extents.h"
 #include "host/db/stub.h"
 
 namespace {
 
 // Below this many entities one thread does the work.
 constexpr std::size_t kLeastPerThread = 4096;
-constexpr unsigned kMostThreads = 8;
 
 bool isPlainShape(const AcRxClass* cls) {
   return cls == AcDbLine::desc() || cls == AcDbCircle::desc() || cls == AcDbArc::desc() ||
          cls == AcDbPolyline::desc() || cls == AcDbHatch::desc();
 }
 
-void workOut(const AcDbObjectId* ids, std::size_t first, std::size_t end, AcDbPlainExtents& out) {
+// Whether the entity's extents could be worked out here; each call touches only its entity.
+bool measure(AcDbEntity* entity, const AcDbReferenceExtents* references, AcDbExtents& box,
+             AcDbStub*& block) {
+  AcDbReadAnyway reading(entity);
+  if (isPlainShape(entity->isA())) {
+    if (entity->getGeomExtents(box) != Acad::eOk) box = AcDbExtents();
+    return true;
+  }
+  auto* reference = AcDbBlockReference::cast(entity);
+  if (!references || !reference || !references->knownExtentsOf(reference, box)) return false;
+  block = reference->blockTableRecord().stub();
+  return true;
+}
+
+void workOut(const AcDbObjectId* ids, std::size_t first, std::size_t end,
+             const AcDbReferenceExtents* references, AcDbPlainExtents& out) {
   for (std::size_t i = first; i < end; ++i) {
-    out.plain[i] = 0;
     auto* entity = AcDbEntity::cast(acdbObjectOf(ids[i]));
-    if (!entity || ids[i].isErased() || !isPlainShape(entity->isA())) continue;
+    if (!entity || ids[i].isErased()) continue;
     try {
-      // Each thread touches only the entities of its own range.
-      AcDbReadAnyway reading(entity);
-      if (entity->getGeomExtents(out.boxes[i]) != Acad::eOk) out.boxes[i] = AcDbExtents();
-      out.plain[i] = 1;
+      out.plain[i] = measure(entity, references, out.boxes[i], out.blocks[i]);
     } catch (...) {
       out.plain[i] = 0;  // left to the caller
+      out.blocks[i] = nullptr;
     }
   }
 }
 
 }  // namespace
 
-void acdbPlainExtents(const AcDbObjectId* ids, std::size_t count, AcDbPlainExtents& out) {
+void acdbPlainExtents(const AcDbObjectId* ids, std::size_t count, AcDbPlainExtents& out,
+                      const AcDbReferenceExtents* references) {
   out.boxes.assign(count, AcDbExtents());
   out.plain.assign(count, 0);
-  const unsigned threads = static_cast<unsigned>(std::clamp<std::size_t>(
-      count / kLeastPerThread, 1,
-      std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency()))));
-  if (threads == 1) return workOut(ids, 0, count, out);
-  std::vector<std::thread> workers;
-  const std::size_t step = (count + threads - 1) / threads;
-  for (unsigned t = 1; t < threads; ++t) {
-    const std::size_t first = std::min(count, t * step), end = std::min(count, first + step);
-    try {
-      workers.emplace_back(workOut, ids, first, end, std::ref(out));
-    } catch (...) {
-      workOut(ids, first, end, out);  // no thread to be had
-    }
-  }
-  workOut(ids, 0, std::min(count, step), out);
-  for (std::thread& worker : workers) worker.join();
+  out.blocks.assign(count, nullptr);
+  pxaParallelFor(count, kLeastPerThread, [&](std::size_t first, std::size_t end) {
+    workOut(ids, first, end, references, out);
+  });
 }

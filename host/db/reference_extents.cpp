@@ -17,33 +17,51 @@ bool keepsAxesApart(const AcGeMatrix3d& m) {
   return true;
 }
 
-}  // namespace
-
-bool AcDbReferenceExtents::extentsOf(const AcDbBlockReference* reference, AcDbExtents& extents) {
-  if (reference->isA() != AcDbBlockReference::desc()) return false;
-  const AcGeMatrix3d xform = reference->blockTransform();
-  if (!keepsAxesApart(xform)) return false;
-  // Each axis maps monotonically, so the moved box of the block is the box of its moved parts.
-  extents =
-      reference->extentsAroundBlockBox(blockBox(acdbShownBlock(reference->blockTableRecord())));
-  return true;
-}
-
-// The box of the block's drawn entities in block coordinates, as a reference measures it.
-const AcDbExtents& AcDbReferenceExtents::blockBox(AcDbObjectId block) {
-  if (auto known = boxes_.find(block.stub()); known != boxes_.end()) return known->second;
+// The box of a block's drawn entities in block coordinates, as a reference measures it.
+AcDbExtents drawnBox(AcDbObjectId block) {
   AcDbExtents box;
   AcDbBlockWalkStep step(block);
   Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
-  if (step.entered() && record) {
-    for (AcDbObjectId id : record->entityIds()) {
-      if (id.isErased()) continue;
-      Opened<AcDbEntity> entity(id, AcDb::kForRead);
-      AcDbExtents part;
-      if (!entity || !acdbDrawnByReferences(entity.get())) continue;
-      if (entity->getGeomExtents(part) != Acad::eOk || part.isEmpty()) continue;
-      box.addExt(part);
-    }
+  if (!step.entered() || !record) return box;
+  for (AcDbObjectId id : record->entityIds()) {
+    if (id.isErased()) continue;
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    AcDbExtents part;
+    if (!entity || !acdbDrawnByReferences(entity.get())) continue;
+    if (entity->getGeomExtents(part) != Acad::eOk || part.isEmpty()) continue;
+    box.addExt(part);
   }
-  return boxes_[block.stub()] = box;
+  return box;
+}
+
+}  // namespace
+
+bool AcDbReferenceExtents::extentsFrom(const AcDbBlockReference* reference, const Block& block,
+                                       AcDbExtents& extents) {
+  const AcGeMatrix3d xform = reference->blockTransformAbout(block.origin);
+  if (!keepsAxesApart(xform)) return false;
+  // Each axis maps monotonically, so the moved box of the block is the box of its moved parts.
+  extents = reference->extentsAroundBlockBox(block.box, xform);
+  return true;
+}
+
+bool AcDbReferenceExtents::extentsOf(const AcDbBlockReference* reference, AcDbExtents& extents) {
+  if (reference->isA() != AcDbBlockReference::desc()) return false;
+  return extentsFrom(reference, blockOf(reference->blockTableRecord()), extents);
+}
+
+bool AcDbReferenceExtents::knownExtentsOf(const AcDbBlockReference* reference,
+                                          AcDbExtents& extents) const {
+  if (reference->isA() != AcDbBlockReference::desc() || reference->hasAttributes()) return false;
+  const auto known = blocks_.find(reference->blockTableRecord().stub());
+  return known != blocks_.end() && extentsFrom(reference, known->second, extents);
+}
+
+const AcDbReferenceExtents::Block& AcDbReferenceExtents::blockOf(AcDbObjectId block) {
+  if (auto known = blocks_.find(block.stub()); known != blocks_.end()) return known->second;
+  Block measured;
+  if (Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead); record)
+    measured.origin = record->origin();
+  measured.box = drawnBox(acdbShownBlock(block));
+  return blocks_[block.stub()] = measured;
 }

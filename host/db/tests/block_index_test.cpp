@@ -261,8 +261,10 @@ TEST(BlockCycles, ABlockOutsideAnyCycleIsNotTold) {
 }
 
 // A drawing read back indexes each entity at its own extents, however they were worked out: plain
-// shapes on several threads (enough of them for more than one), references from their block's box
-// when they keep the axes apart and part by part when turned, tilted or nested.
+// shapes and references to blocks measured already on several threads (enough of them for more
+// than one batch), other references from their block's box when they keep the axes apart, with
+// their attributes, and part by part when turned, tilted or nested. A reference read late still
+// follows its block.
 TEST(BlockWindow, ADrawingReadBackIndexesEachEntityAtItsOwnExtents) {
   AcDbDatabase db;
   const AcDbObjectId inner = addBlock(db, L"INNER"), outer = addBlock(db, L"OUTER");
@@ -313,6 +315,15 @@ TEST(BlockWindow, ADrawingReadBackIndexesEachEntityAtItsOwnExtents) {
       }
       case 5: entity = reference(inner, x, y, AcGeScale3d(2, -1.5, 1), 0, up); break;
       case 6: entity = reference(i % 3 ? outer : cycle, x, y, AcGeScale3d(1, 1, 1), 0, up); break;
+      case 7:
+        if (i % 48 == 15) {
+          auto* labelled = reference(inner, x, y, AcGeScale3d(1, 1, 1), 0, up);
+          // An attribute that reaches out of the block's box.
+          labelled->appendAttribute(new AcDbAttribute({x + 1, y + 1.5, 0}, L"T1", L"TAG"));
+          entity = labelled;
+          break;
+        }
+        [[fallthrough]];
       default:
         entity = reference(inner, x, y, AcGeScale3d(1, 1, 1), i % 16 == 7 ? 0.3 : 0,
                            i % 16 == 7 ? up : tilted);
@@ -341,6 +352,14 @@ TEST(BlockWindow, ADrawingReadBackIndexesEachEntityAtItsOwnExtents) {
     ++checked;
   }
   EXPECT_EQ(checked, 12000);
+
+  // A reference of INNER read in the last batch (i = 11997 at (291, 357), scaled by 2 and -1.5)
+  // follows a line added to it at (40, 40)-(41, 41).
+  const AcDbObjectId late = space->entityIds()[11997];
+  space.close();
+  EXPECT_FALSE(foundAround(back, late, 291 + 81, 357 - 60.75));
+  addLine(blockNamed(back, L"INNER"), 40, 40);
+  EXPECT_TRUE(foundAround(back, late, 291 + 81, 357 - 60.75));
 }
 
 // What a window shows of the drawing: each entity's box as the index keeps it, and of a big block
