@@ -183,6 +183,7 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
   pxaRestartWithHugePages();
+  pxaGrowHeapInLargeSteps();
   Options options;
   switch (parseOptions(argc, argv, options)) {
     case Parsed::kHelp: return std::fputs(kUsage, stdout), std::fputs(kHelp, stdout), kExitOk;

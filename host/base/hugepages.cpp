@@ -1,6 +1,7 @@
 #include "host/base/hugepages.h"
 
 #include <cstdlib>
+#include <malloc.h>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -52,4 +53,9 @@ void pxaRestartWithHugePages() {
     ::setenv("GLIBC_TUNABLES", former.c_str(), 1);
   else
     ::unsetenv("GLIBC_TUNABLES");
+}
+
+void pxaGrowHeapInLargeSteps() {
+  constexpr int kStep = 64 << 20;
+  ::mallopt(M_TOP_PAD, kStep);
 }

@@ -12,3 +12,8 @@ std::string pxaTunablesWithHugePages(const char* current);
 // Starts the running program again with huge pages asked for, unless the environment already
 // says whether to use them. Returns when it did not start again.
 void pxaRestartWithHugePages();
+
+// Lets the heap grow in steps of 64 MB: reading a large drawing then asks the kernel for memory a
+// few times rather than thousands, so that the threads reading it fault pages in side by side
+// instead of queueing behind each other's requests.
+void pxaGrowHeapInLargeSteps();

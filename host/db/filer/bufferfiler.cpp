@@ -131,6 +131,13 @@ Acad::ErrorStatus AcDbBufferFiler::getId(AcDbDwgItemType type, AcDbObjectId* id)
     return Acad::eOk;
   }
   if (!database_) return fail(Acad::eNoDatabase);
+  if (findOnly_) {
+    if (database_->getAcDbObjectId(*id, false, AcDbHandle(value)) != Acad::eOk) {
+      *id = AcDbObjectId::kNull;
+      missedId_ = true;
+    }
+    return Acad::eOk;
+  }
   // A reference ahead of its object makes the id now; the object comes later in the file.
   if (database_->getAcDbObjectId(*id, true, AcDbHandle(value)) != Acad::eOk)
     return fail(Acad::eBrokenHandle);

@@ -29,6 +29,11 @@ class AcDbBufferFiler : public AcDbDwgFiler {
   // number it holds, so a count can be checked against it before anything is allocated.
   std::size_t remaining() const { return size_ - pos_; }
 
+  // With `findOnly`, a reader makes no ids: a handle that has none yet reads as the null id and
+  // is noted (missedId), so that several readers may share the database's ids.
+  void setFindOnly(bool findOnly) { findOnly_ = findOnly; }
+  bool missedId() const { return missedId_; }
+
   // The type tags of the items in a buffer, in order; stops at the first malformed item.
   static std::vector<AcDbDwgItemType> itemTypes(const std::vector<unsigned char>& bytes);
 
@@ -52,6 +57,8 @@ class AcDbBufferFiler : public AcDbDwgFiler {
   AcDb::FilerType type_;
   AcDbDatabase* database_;
   Coding coding_;
+  bool findOnly_ = false;
+  bool missedId_ = false;
 };
 
 // A file filer that keeps what is written, so a test can check a record's items and read it

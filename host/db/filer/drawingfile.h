@@ -65,6 +65,8 @@ class AcDbDrawingFileReader {
 
   // The payload's bytes, taken in order.
   class Source;
+  // The objects, read as their frames are taken.
+  class Objects;
 
  private:
   // Sets the error, empties the database and answers es.

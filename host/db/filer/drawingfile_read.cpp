@@ -17,6 +17,7 @@
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/compact_items.h"
 #include "host/db/filer/drawingfile.h"
+#include "host/db/filer/drawingfile_objects.h"
 #include "host/db/layout.h"
 #include "host/db/proxy.h"
 #include "host/db/symbolrecords.h"
@@ -154,34 +155,10 @@ class FileCloser {
   int fd_;
 };
 
-struct ReadClass {
-  AcDbFiledClass filed;
-  AcRxClass* cls = nullptr;  // null: the objects become proxies
-};
-
 // The smallest class-table entry: three empty strings, three numbers and a flag.
 constexpr std::size_t kMinClassEntry = 3 * 5 + 3 * 5 + 2;
 constexpr std::size_t kMinCompactClassEntry = 3 + 3 + 1;
 
-std::wstring statusText(Acad::ErrorStatus es) {
-  std::wstring text;
-  for (const char* p = Acad::errorStatusName(es); *p; ++p) text += static_cast<wchar_t>(*p);
-  return text;
-}
-
-AcDbObject* proxyFor(AcDbFiledClass filed, const unsigned char* record, std::size_t size,
-                     bool tagged) {
-  std::vector<unsigned char> bytes(record, record + size);
-  filed.taggedRecords = tagged;
-  if (filed.isEntity) {
-    auto* proxy = new AcDbProxyEnt;
-    proxy->setOriginal(std::move(filed), std::move(bytes));
-    return proxy;
-  }
-  auto* proxy = new AcDbProxyObject;
-  proxy->setOriginal(std::move(filed), std::move(bytes));
-  return proxy;
-}
 }  // namespace
 
 namespace {
@@ -351,7 +328,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
 
   if (!section(bytes, length))
     return refuse(Acad::eDwgNotRecoverable, L"The class table is cut short.");
-  std::vector<ReadClass> classes;
+  std::vector<AcDbReadClass> classes;
   {
     AcDbBufferFiler filer(bytes, length, AcDb::kFileFiler, db_, coding);
     Adesk::UInt32 count = 0;
@@ -360,7 +337,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
       return refuse(Acad::eDwgNotRecoverable,
                     L"The class table counts more classes than it holds.");
     for (Adesk::UInt32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
-      ReadClass c;
+      AcDbReadClass c;
       filer.readString(&c.filed.name);
       filer.readString(&c.filed.dxfName);
       filer.readString(&c.filed.appName);
@@ -375,6 +352,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
         c.cls = nullptr;
       if (c.cls && c.cls->isDerivedFrom(AcDbProxyObject::desc())) c.cls = nullptr;
       if (c.cls && c.cls->isDerivedFrom(AcDbProxyEnt::desc())) c.cls = nullptr;
+      c.anyThread = Objects::readsOnAnyThread(c.cls);
       classes.push_back(std::move(c));
     }
     if (filer.filerStatus() != Acad::eOk || !filer.atEnd())
@@ -387,6 +365,14 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
   if (!in.get(count) || count > in.left() / leastFrame)
     return refuse(Acad::eDwgNotRecoverable, L"The drawing counts more objects than it holds.");
   db_->ids_.reserve(count);
+  // Handles come in rising order in compact files, each once: their records may be gathered.
+  Objects objects(db_, compact);
+  AcDbReadFailure failure;
+  // A damaged frame is told only once the objects before it have been read, as they come first.
+  auto refuseAfterGathered = [&](Acad::ErrorStatus es, std::wstring why) {
+    if (!objects.finish(failure)) return refuse(failure.es, std::move(failure.why));
+    return refuse(es, std::move(why));
+  };
   std::uint64_t previousHandle = 0;
   for (std::uint64_t i = 0; i < count; ++i) {
     std::uint64_t handle = 0, owner = 0, classIndex = 0, recordSize = 0;
@@ -396,47 +382,21 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
                                 : readFixedFrame(in, handle, owner, classIndex, recordSize);
     const unsigned char* record = framed ? in.take(recordSize) : nullptr;
     auto which = [handle] { return L"The object " + AcDbHandle(handle).text(); };
-    if (!record) return refuse(Acad::eDwgNotRecoverable, which() + L" is cut short.");
+    if (!record) return refuseAfterGathered(Acad::eDwgNotRecoverable, which() + L" is cut short.");
     if (handle == 0 || handle > AcDbStubTable::kMaxHandle || owner > AcDbStubTable::kMaxHandle ||
         classIndex >= classes.size())
-      return refuse(Acad::eDwgNotRecoverable, which() + L" has no valid handle or class.");
-    AcDbObjectId id;
+      return refuseAfterGathered(Acad::eDwgNotRecoverable,
+                                 which() + L" has no valid handle or class.");
+    AcDbObjectId id, ownerId;
     db_->getAcDbObjectId(id, true, AcDbHandle(handle));
     AcDbStub* stub = id.stub();
-    if (stub->object) return refuse(Acad::eDwgNotRecoverable, which() + L" appears twice.");
-    const ReadClass& c = classes[classIndex];
-    AcDbObject* object = c.cls ? AcDbObject::cast(c.cls->create()) : nullptr;
-    if (!object) object = proxyFor(c.filed, record, recordSize, tagged);
-    stub->object = object;
-    object->stub_ = stub;
-    if (owner) db_->getAcDbObjectId(object->ownerId_, true, AcDbHandle(owner));
-    if (!object->isAProxy()) {
-      Acad::ErrorStatus es = Acad::eOk;
-      bool complete = false;
-      try {
-        AcDbBufferFiler filer(
-            record, recordSize, AcDb::kFileFiler, db_,
-            tagged ? AcDbBufferFiler::Coding::kTagged : AcDbBufferFiler::Coding::kCompact);
-        es = object->dwgInFields(&filer);
-        complete = filer.atEnd();
-      } catch (...) { es = Acad::eDwgObjectImproperlyRead; }
-      if (es == Acad::eMakeMeProxy) {
-        // A newer filing version than the class here knows: kept as it was written.
-        AcDbObjectId ownerId = object->ownerId_;
-        delete object;
-        object = proxyFor(c.filed, record, recordSize, tagged);
-        stub->object = object;
-        object->stub_ = stub;
-        object->ownerId_ = ownerId;
-      } else if (es != Acad::eOk || !complete) {
-        return refuse(es == Acad::eOk ? Acad::eDwgObjectImproperlyRead : es,
-                      which() + L" (" + c.filed.name + L") does not read: " +
-                          statusText(es == Acad::eOk ? Acad::eDwgObjectImproperlyRead : es) + L".");
-      }
-    }
-    object->mode_ = AcDb::kNotOpen;
-    object->modified_ = false;
+    if (stub->object)
+      return refuseAfterGathered(Acad::eDwgNotRecoverable, which() + L" appears twice.");
+    if (owner) db_->getAcDbObjectId(ownerId, true, AcDbHandle(owner));
+    if (!objects.take(stub, ownerId, classes[classIndex], record, recordSize, tagged, failure))
+      return refuse(failure.es, std::move(failure.why));
   }
+  if (!objects.finish(failure)) return refuse(failure.es, std::move(failure.why));
   if (in.left() != 0)
     return refuse(Acad::eDwgNotRecoverable, L"The drawing has bytes after its last object.");
 
