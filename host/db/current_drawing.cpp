@@ -9,8 +9,6 @@
 namespace {
 
 struct OpenDrawings {
-  // Made with its first drawing, so that it goes before the database registry that drawing
-  // joins.
   OpenDrawings() { current = add(std::make_unique<AcDbDatabase>()); }
   PxaOpenDrawing* add(std::unique_ptr<AcDbDatabase> drawing) {
     list.push_back(std::make_unique<PxaOpenDrawing>(std::move(drawing)));
@@ -20,9 +18,12 @@ struct OpenDrawings {
   PxaOpenDrawing* current = nullptr;
 };
 
+// Never destroyed: the drawings still open when the program ends are left for the system to take
+// back at once, as freeing a large drawing object by object takes longer than all the rest of
+// ending the program. They stay reachable, so leak checkers do not count them.
 OpenDrawings& openDrawings() {
-  static OpenDrawings drawings;
-  return drawings;
+  static OpenDrawings* drawings = new OpenDrawings;
+  return *drawings;
 }
 
 AcDbHostApplicationServices* services() { return acdbHostApplicationServices(); }

@@ -137,6 +137,11 @@ void AcDbDrawingFileReader::Objects::readGathered(Gathered& item) const {
   item.es = fields.es;
   item.complete = fields.complete;
   item.missedId = fields.missedId;
+  if (fields.es == Acad::eOk && fields.complete && !fields.missedId) {
+    item.object->mode_ = AcDb::kNotOpen;
+    item.object->modified_ = false;
+    item.settled = true;
+  }
 }
 
 bool AcDbDrawingFileReader::Objects::finish(AcDbReadFailure& failure) {
@@ -147,6 +152,7 @@ bool AcDbDrawingFileReader::Objects::finish(AcDbReadFailure& failure) {
   bool read = true;
   for (Gathered& item : gathered_) {
     if (!read) break;
+    if (item.settled) continue;
     const unsigned char* record = bytes_.data() + item.offset;
     if (!item.object || item.missedId) {
       // Read again where the ids it names can be made, as if in order.

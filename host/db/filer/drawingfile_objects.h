@@ -61,6 +61,7 @@ class AcDbDrawingFileReader::Objects {
     Acad::ErrorStatus es = Acad::eOk;
     bool complete = false;
     bool missedId = false;  // it names a handle without an id yet: read again in order
+    bool settled = false;   // read whole and left closed
   };
   // What reading a record's fields came to.
   struct Fields {
