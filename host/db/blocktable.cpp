@@ -11,6 +11,7 @@
 #include "host/db/referenceindex.h"
 #include "host/db/spatialindex.h"
 #include "host/db/stub.h"
+#include "host/db/text.h"
 #include "host/db/xref.h"
 #include "host/rx/rxclass.h"
 
@@ -121,17 +122,18 @@ void AcDbBlockTableRecord::placeEntity(AcDbEntity* entity) {
 void AcDbBlockTableRecord::rebuildIndex() {
   index_->clear();
   index_->reserve(entities_.size());
-  // The extents of plain shapes, and of references to blocks measured in an earlier batch, are
-  // worked out a batch at a time on several threads; the index takes every entity in order.
-  // Batches start small, so that the blocks most references name are measured early.
+  // The extents of plain shapes, and of references to blocks and texts in styles measured in an
+  // earlier batch, are worked out a batch at a time on several threads; the index takes every
+  // entity in order. Batches start small, so that the blocks and styles most entities name are
+  // measured early.
   constexpr std::size_t kFirstBatch = 1 << 12, kBatch = 1 << 16;
   AcDbPlainExtents batch;
-  AcDbReferenceExtents references;
+  AcDbKnownExtents known;
   AcDbReferenceIndex* referenceIndex = acdbReferenceIndexOf(database());
   for (std::size_t first = 0; first < entities_.size();) {
     const std::size_t count =
         std::min({kBatch, std::max(kFirstBatch, first), entities_.size() - first});
-    acdbPlainExtents(entities_.data() + first, count, batch, &references);
+    acdbPlainExtents(entities_.data() + first, count, batch, &known);
     for (std::size_t i = 0; i < count; ++i) {
       const AcDbObjectId id = entities_[first + i];
       auto* entity = AcDbEntity::cast(acdbObjectOf(id));
@@ -143,13 +145,17 @@ void AcDbBlockTableRecord::rebuildIndex() {
         continue;
       }
       auto* reference = AcDbBlockReference::cast(entity);
+      auto* text = AcDbText::cast(entity);
       AcDbExtents box;
       bool measured = false;
       if (reference) {
         AcDbReadAnyway reading(entity);
-        measured = references.extentsOf(reference, box);
+        measured = known.references.extentsOf(reference, box);
         if (measured && referenceIndex)
           referenceIndex->noteReference(id.stub(), reference->blockTableRecord().stub());
+      } else if (text) {
+        AcDbReadAnyway reading(entity);
+        measured = known.texts.extentsOf(text, box);
       }
       if (measured)
         index_->update(entity, box);

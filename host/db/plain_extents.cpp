@@ -6,8 +6,8 @@
 #include "host/db/hatch.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
-#include "host/db/reference_extents.h"
 #include "host/db/stub.h"
+#include "host/db/text.h"
 
 namespace {
 
@@ -20,26 +20,28 @@ bool isPlainShape(const AcRxClass* cls) {
 }
 
 // Whether the entity's extents could be worked out here; each call touches only its entity.
-bool measure(AcDbEntity* entity, const AcDbReferenceExtents* references, AcDbExtents& box,
+bool measure(AcDbEntity* entity, const AcDbKnownExtents* known, AcDbExtents& box,
              AcDbStub*& block) {
   AcDbReadAnyway reading(entity);
   if (isPlainShape(entity->isA())) {
     if (entity->getGeomExtents(box) != Acad::eOk) box = AcDbExtents();
     return true;
   }
+  if (!known) return false;
+  if (auto* text = AcDbText::cast(entity)) return known->texts.knownExtentsOf(text, box);
   auto* reference = AcDbBlockReference::cast(entity);
-  if (!references || !reference || !references->knownExtentsOf(reference, box)) return false;
+  if (!reference || !known->references.knownExtentsOf(reference, box)) return false;
   block = reference->blockTableRecord().stub();
   return true;
 }
 
 void workOut(const AcDbObjectId* ids, std::size_t first, std::size_t end,
-             const AcDbReferenceExtents* references, AcDbPlainExtents& out) {
+             const AcDbKnownExtents* known, AcDbPlainExtents& out) {
   for (std::size_t i = first; i < end; ++i) {
     auto* entity = AcDbEntity::cast(acdbObjectOf(ids[i]));
     if (!entity || ids[i].isErased()) continue;
     try {
-      out.plain[i] = measure(entity, references, out.boxes[i], out.blocks[i]);
+      out.plain[i] = measure(entity, known, out.boxes[i], out.blocks[i]);
     } catch (...) {
       out.plain[i] = 0;  // left to the caller
       out.blocks[i] = nullptr;
@@ -50,11 +52,11 @@ void workOut(const AcDbObjectId* ids, std::size_t first, std::size_t end,
 }  // namespace
 
 void acdbPlainExtents(const AcDbObjectId* ids, std::size_t count, AcDbPlainExtents& out,
-                      const AcDbReferenceExtents* references) {
+                      const AcDbKnownExtents* known) {
   out.boxes.assign(count, AcDbExtents());
   out.plain.assign(count, 0);
   out.blocks.assign(count, nullptr);
   pxaParallelFor(count, kLeastPerThread, [&](std::size_t first, std::size_t end) {
-    workOut(ids, first, end, references, out);
+    workOut(ids, first, end, known, out);
   });
 }

@@ -8,17 +8,26 @@
 #include "host/db/extents.h"
 #include "host/db/objectid.h"
 
-class AcDbReferenceExtents;
+#include "host/db/reference_extents.h"
+#include "host/db/text_extents.h"
+
 struct AcDbStub;
+
+// What the threads may take as known: the blocks and text styles measured so far.
+struct AcDbKnownExtents {
+  AcDbReferenceExtents references;
+  AcDbTextExtents texts;
+};
 
 // For each of the ids, whether its entity is a plain shape (a line, circle, arc, lightweight
 // polyline or hatch, of exactly that class, not erased) and then its extents (empty when it has
-// none). With `references`, block references whose blocks it has measured count as plain too,
-// with the block each names. Entities of other classes are left to the caller, in order.
+// none). With what is `known`, block references whose blocks it has measured and texts whose
+// styles it has found count as plain too, a reference with the block it names. Entities of other
+// classes are left to the caller, in order.
 struct AcDbPlainExtents {
   std::vector<AcDbExtents> boxes;
   std::vector<char> plain;
   std::vector<AcDbStub*> blocks;  // the block a measured reference names; null for the others
 };
 void acdbPlainExtents(const AcDbObjectId* ids, std::size_t count, AcDbPlainExtents& out,
-                      const AcDbReferenceExtents* references = nullptr);
+                      const AcDbKnownExtents* known = nullptr);

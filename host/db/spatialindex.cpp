@@ -87,11 +87,13 @@ void AcDbSpatialIndex::growCells() {
   }
 }
 
-// Called for a key that has no cell; the new cell's head is for the caller to set.
-std::size_t AcDbSpatialIndex::addCell(std::uint64_t key, int level) {
+// One walk along the probe sequence finds the cell or the empty slot that becomes it.
+std::size_t AcDbSpatialIndex::findOrAddCell(std::uint64_t key, int level) {
   if ((cellCount_ + 1) * 4 > cells_.size() * 3) growCells();
+  const std::size_t mask = cells_.size() - 1;
   std::size_t i = slotOf(key, level);
-  while (cells_[i].head != kNone) i = (i + 1) & (cells_.size() - 1);
+  for (; cells_[i].head != kNone; i = (i + 1) & mask)
+    if (cells_[i].key == key && cells_[i].level == level) return i;
   cells_[i].key = key;
   cells_[i].level = static_cast<std::uint8_t>(level);
   ++cellCount_;
@@ -126,8 +128,7 @@ std::uint32_t* AcDbSpatialIndex::headOf(const Entry& e) {
     const Cell& c = cells_[last];
     if (c.head != kNone && c.key == key && c.level == level) return &cells_[last].head;
   }
-  std::size_t slot = findSlot(key, level);
-  last = slot != kNoSlot ? slot : addCell(key, level);
+  last = findOrAddCell(key, level);
   return &cells_[last].head;
 }
 

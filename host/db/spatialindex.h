@@ -87,8 +87,8 @@ class AcDbSpatialIndex {
   std::uint32_t* headOf(const Entry& e);
   // The table slot of a cell, or kNoSlot.
   std::size_t findSlot(std::uint64_t key, int level) const;
-  // Makes the cell of a key that has none; returns its slot.
-  std::size_t addCell(std::uint64_t key, int level);
+  // The slot of a key's cell, made if need be (its head then is for the caller to set).
+  std::size_t findOrAddCell(std::uint64_t key, int level);
   void eraseCell(std::size_t slot);
   void growCells();
   std::size_t slotOf(std::uint64_t key, int level) const;

@@ -74,6 +74,10 @@ double AcDbText::measuredWidth(AcGiTextStyle& style, bool shapeFont, double heig
 
 AcDbText::Placement AcDbText::placement(AcGiTextStyle& style, bool& shapeFont) const {
   shapeFont = shapeFontStyle(style);
+  return placementIn(style, shapeFont);
+}
+
+AcDbText::Placement AcDbText::placementIn(AcGiTextStyle& style, bool shapeFont) const {
   AcDbOcsFrame frame(storedNormal());
   Placement p{position_, frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_), height_,
               widthFactor_, 0};
@@ -130,19 +134,34 @@ bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
   AcGiTextStyle style;
-  bool shapeFont = false;
-  const Placement p = placement(style, shapeFont);
+  const bool shapeFont = shapeFontStyle(style);
+  extents = extentsIn(style, shapeFont);
+  return Acad::eOk;
+}
+
+bool AcDbText::drawsWithShapeFont() const {
+  AcGiTextStyle style;
+  return shapeFontStyle(style);
+}
+
+AcDbExtents AcDbText::extentsWithoutShapeFont() const {
+  AcGiTextStyle style;
+  return extentsIn(style, false);
+}
+
+AcDbExtents AcDbText::extentsIn(AcGiTextStyle& style, bool shapeFont) const {
+  const Placement p = placementIn(style, shapeFont);
   AcGeVector3d up = storedNormal().crossProduct(p.along).normal();
   // From the descenders of the font that draws it to the height above the baseline.
   const AcGiFontFile drawingFont = shapeFont ? style.drawingFont() : AcGiFontFile();
   const AcGiFontFile& font = shapeFont ? drawingFont : acgiStandardFontFile();
   const AcGePoint3d bottom = p.origin - up * acgiDescent(font, p.height);
-  extents = AcDbExtents();
+  AcDbExtents extents;
   extents.addPoint(bottom);
   extents.addPoint(bottom + p.along * p.width);
   extents.addPoint(p.origin + up * p.height);
   extents.addPoint(p.origin + p.along * p.width + up * p.height);
-  return Acad::eOk;
+  return extents;
 }
 
 Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {

@@ -53,6 +53,12 @@ class AcDbText : public AcDbEntity {
   AcGeVector3d normal() const { return readField(storedNormal(), AcGeVector3d(0, 0, 1)); }
   Acad::ErrorStatus setNormal(const AcGeVector3d& n) { return writeNormal(n.normal()); }
 
+  // Whether the text's style draws it with a shape font present (it opens the style).
+  bool drawsWithShapeFont() const;
+  // The extents when the style draws with no shape font, which read nothing but the text's own
+  // fields: for measuring many texts at once once their styles are known.
+  AcDbExtents extentsWithoutShapeFont() const;
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
@@ -93,6 +99,9 @@ class AcDbText : public AcDbEntity {
   };
   // `style` is the text's, found once here: true when it draws with a shape font.
   Placement placement(AcGiTextStyle& style, bool& shapeFont) const;
+  // The same in a style found already.
+  Placement placementIn(AcGiTextStyle& style, bool shapeFont) const;
+  AcDbExtents extentsIn(AcGiTextStyle& style, bool shapeFont) const;
   // The width drawn at that height and width factor, in the fonts the display draws with.
   double measuredWidth(AcGiTextStyle& style, bool shapeFont, double height,
                        double widthFactor) const;

@@ -213,6 +213,14 @@ void acgiVerticalMetricsInEms(const AcGiFontFile& font, double& ascent, double& 
 }
 
 double acgiDescent(const AcGiFontFile& font, double height) {
+  // Every text measured in the standard font asks: its descent is found once, without the lock
+  // of the font cache.
+  static const double standardDescent = [] {
+    double ascent = 0, descent = 0;
+    acgiVerticalMetricsInEms(acgiStandardFontFile(), ascent, descent);
+    return descent;
+  }();
+  if (font == acgiStandardFontFile()) return standardDescent * height;
   double ascent = 0, descent = 0;
   acgiVerticalMetricsInEms(font, ascent, descent);
   return descent * height;

@@ -23,6 +23,7 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/symboltable.h"
+#include "host/db/text.h"
 #include "host/db/tests/drawing_fixtures.h"
 #include "host/db/tests/roundtrip.h"
 #include "host/gi/capture.h"
@@ -261,7 +262,8 @@ TEST(BlockCycles, ABlockOutsideAnyCycleIsNotTold) {
 }
 
 // A drawing read back indexes each entity at its own extents, however they were worked out: plain
-// shapes and references to blocks measured already on several threads (enough of them for more
+// shapes, texts in styles found already and references to blocks measured already on several
+// threads (enough of them for more
 // than one batch), other references from their block's box when they keep the axes apart, with
 // their attributes, and part by part when turned, tilted or nested. A reference read late still
 // follows its block.
@@ -291,7 +293,19 @@ TEST(BlockWindow, ADrawingReadBackIndexesEachEntityAtItsOwnExtents) {
     const double x = i % 100 * 3.0, y = i / 100 * 3.0;
     AcDbEntity* entity = nullptr;
     switch (i % 8) {
-      case 0: entity = new AcDbLine({x, y, 0}, {x + 0.8, y + 0.6, 0}); break;
+      case 0:
+        if (i % 16 == 8) {
+          // Texts in the drawing's style or none, some aligned between two points.
+          auto* text = new AcDbText({x, y, 0}, L"R2居住用地", i % 32 == 8 ? db.textstyle() : AcDbObjectId::kNull, 0.3, 0.2);
+          if (i % 48 == 24) {
+            text->setHorizontalMode(AcDb::kTextAlign);
+            text->setAlignmentPoint({x + 2, y + 0.5, 0});
+          }
+          entity = text;
+          break;
+        }
+        entity = new AcDbLine({x, y, 0}, {x + 0.8, y + 0.6, 0});
+        break;
       case 1: entity = new AcDbCircle({x, y, 0}, AcGeVector3d::kZAxis, 0.4); break;
       case 2: entity = new AcDbArc({x, y, 0}, 0.4, 0.3, 2.5); break;
       case 3: {
