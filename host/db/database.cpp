@@ -228,13 +228,16 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
 Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,
                                                 const AcDbHandle& handle, Adesk::UInt32) {
   if (handle.isNull()) return Acad::eNullHandle;
-  if (AcDbStub* stub = ids_.find(handle.value())) {
-    id = AcDbObjectId(stub);
-    return Acad::eOk;
+  if (!createIfNotFound || handle.value() > AcDbStubTable::kMaxHandle) {
+    if (AcDbStub* stub = ids_.find(handle.value())) {
+      id = AcDbObjectId(stub);
+      return Acad::eOk;
+    }
+    return createIfNotFound ? Acad::eInvalidInput : Acad::eUnknownHandle;
   }
-  if (!createIfNotFound) return Acad::eUnknownHandle;
-  if (handle.value() > AcDbStubTable::kMaxHandle) return Acad::eInvalidInput;
-  id = AcDbObjectId(newStub(handle.value()));
+  bool added = false;
+  id = AcDbObjectId(ids_.findOrAdd(handle.value(), added));
+  if (added && handle.value() >= handseed_) handseed_ = handle.value() + 1;
   return Acad::eOk;
 }
 

@@ -61,8 +61,7 @@ AcDbStub* AcDbStubTable::find(std::uint64_t handle) const {
   }
 }
 
-AcDbStub* AcDbStubTable::add(std::uint64_t handle) {
-  if ((count_ + 1) * 10 > table_.size() * 7) growTable(table_.size() * 2);
+std::uint32_t AcDbStubTable::newStub(std::uint64_t handle) {
   if (next_ % kPerBlock == 0) ++next_;
   std::uint32_t n = next_++;
   if (n / kPerBlock == blocks_.size()) {
@@ -75,6 +74,28 @@ AcDbStub* AcDbStubTable::add(std::uint64_t handle) {
   stub->handle = handle;
   stub->erased = 0;
   ++count_;
+  return n;
+}
+
+AcDbStub* AcDbStubTable::add(std::uint64_t handle) {
+  if ((count_ + 1) * 10 > table_.size() * 7) growTable(table_.size() * 2);
+  const std::uint32_t n = newStub(handle);
   place(n);
-  return stub;
+  return stubAt(n);
+}
+
+AcDbStub* AcDbStubTable::findOrAdd(std::uint64_t handle, bool& added) {
+  if ((count_ + 1) * 10 > table_.size() * 7) growTable(table_.size() * 2);
+  const std::size_t mask = table_.size() - 1;
+  std::size_t i = homeOf(handle);
+  for (; table_[i] != 0; i = (i + 1) & mask) {
+    AcDbStub* stub = stubAt(table_[i]);
+    if (stub->handle == handle) {
+      added = false;
+      return stub;
+    }
+  }
+  added = true;
+  table_[i] = newStub(handle);
+  return stubAt(table_[i]);
 }

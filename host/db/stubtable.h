@@ -22,6 +22,8 @@ class AcDbStubTable {
   AcDbStub* add(std::uint64_t handle);
   // The stub of a handle, or null.
   AcDbStub* find(std::uint64_t handle) const;
+  // The stub of a handle, made when it has none (`added` says which), in one walk of the table.
+  AcDbStub* findOrAdd(std::uint64_t handle, bool& added);
   std::size_t size() const { return count_; }
   // Room for `count` more stubs without growing the handle table.
   void reserve(std::size_t count);
@@ -42,6 +44,8 @@ class AcDbStubTable {
   std::size_t homeOf(std::uint64_t handle) const;
   void growTable(std::size_t capacity);
   void place(std::uint32_t n);
+  // A new stub for the handle (its slot is for the caller to fill); grows the table first.
+  std::uint32_t newStub(std::uint64_t handle);
 
   AcDbDatabase* database_;
   std::vector<AcDbStub*> blocks_;

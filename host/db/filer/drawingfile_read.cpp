@@ -39,6 +39,15 @@ class AcDbDrawingFileReader::Source {
   }
   // A variable-length number (acdbPutVarUInt).
   bool getVarUInt(std::uint64_t& value) {
+    // Read in place when the longest number fits in what is at hand.
+    constexpr std::size_t kLongest = 10;
+    if (static_cast<std::size_t>(end_ - data_) >= kLongest && left_ >= kLongest) {
+      std::size_t pos = 0;
+      if (!acdbGetVarUInt(data_, kLongest, pos, value)) return false;
+      data_ += pos;
+      left_ -= pos;
+      return true;
+    }
     unsigned char bytes[10];
     for (std::size_t n = 0; n < sizeof bytes; ++n) {
       const unsigned char* p = take(1);
