@@ -135,9 +135,13 @@ void AcDbBlockTableRecord::rebuildIndex() {
         std::min({kBatch, std::max(kFirstBatch, first), entities_.size() - first});
     acdbPlainExtents(entities_.data() + first, count, batch, &known);
     for (std::size_t i = 0; i < count; ++i) {
+      // The entities ahead are fetched while this one is entered.
+      constexpr std::size_t kAhead = 8;
+      if (i + kAhead < count && batch.entities[i + kAhead])
+        __builtin_prefetch(batch.entities[i + kAhead]);
+      AcDbEntity* entity = batch.entities[i];
+      if (!entity) continue;
       const AcDbObjectId id = entities_[first + i];
-      auto* entity = AcDbEntity::cast(acdbObjectOf(id));
-      if (!entity || id.isErased()) continue;
       if (batch.plain[i]) {
         index_->update(entity, batch.boxes[i]);
         if (batch.blocks[i] && referenceIndex)

@@ -40,6 +40,7 @@ void workOut(const AcDbObjectId* ids, std::size_t first, std::size_t end,
   for (std::size_t i = first; i < end; ++i) {
     auto* entity = AcDbEntity::cast(acdbObjectOf(ids[i]));
     if (!entity || ids[i].isErased()) continue;
+    out.entities[i] = entity;
     try {
       out.plain[i] = measure(entity, known, out.boxes[i], out.blocks[i]);
     } catch (...) {
@@ -56,6 +57,7 @@ void acdbPlainExtents(const AcDbObjectId* ids, std::size_t count, AcDbPlainExten
   out.boxes.assign(count, AcDbExtents());
   out.plain.assign(count, 0);
   out.blocks.assign(count, nullptr);
+  out.entities.assign(count, nullptr);
   pxaParallelFor(count, kLeastPerThread, [&](std::size_t first, std::size_t end) {
     workOut(ids, first, end, known, out);
   });

@@ -11,6 +11,8 @@
 #include "host/db/reference_extents.h"
 #include "host/db/text_extents.h"
 
+class AcDbEntity;
+
 struct AcDbStub;
 
 // What the threads may take as known: the blocks and text styles measured so far.
@@ -28,6 +30,7 @@ struct AcDbPlainExtents {
   std::vector<AcDbExtents> boxes;
   std::vector<char> plain;
   std::vector<AcDbStub*> blocks;  // the block a measured reference names; null for the others
+  std::vector<AcDbEntity*> entities;  // each id's entity; null when erased or none
 };
 void acdbPlainExtents(const AcDbObjectId* ids, std::size_t count, AcDbPlainExtents& out,
                       const AcDbKnownExtents* known = nullptr);
