@@ -23,7 +23,10 @@
 #include "host/win/fonts_folder.h"
 #include "host/win/profile.h"
 #ifdef PXA_WITH_WINDOW
-#include "host/gui/window_session.h"
+#include <dlfcn.h>
+#include <functional>
+
+#include "host/gui/window_entry.h"
 #endif
 
 namespace {
@@ -151,13 +154,25 @@ bool startUp(const Options& options, bool& drawingOpened) {
 }
 
 #ifdef PXA_WITH_WINDOW
+// The window's library is loaded only when a window is asked for: a run without one does not
+// load the window system's many libraries.
 int runWindow(int& argc, char** argv, const Options& options) {
+  void* library = ::dlopen(kPxaWindowLibrary, RTLD_NOW | RTLD_GLOBAL);
+  auto* run = library ? reinterpret_cast<decltype(&pxaRunWindowLoaded)>(
+                            ::dlsym(library, kPxaRunWindowSymbol))
+                      : nullptr;
+  if (!run) {
+    std::fprintf(stderr, "cadhost: the window's library %s could not be loaded: %s\n",
+                 kPxaWindowLibrary, ::dlerror());
+    return kExitFailed;
+  }
   PxaWindowOptions window{options.script, options.screenshot, options.timing};
-  return pxaRunWindow(argc, argv, window, [&options] {
+  const std::function<PxaStartUp()> start = [&options] {
     bool drawingOpened = true;
     if (!startUp(options, drawingOpened)) return PxaStartUp::kFailed;
     return drawingOpened ? PxaStartUp::kOk : PxaStartUp::kDrawingNotOpened;
-  });
+  };
+  return run(&argc, argv, &window, &start);
 }
 #endif
 

@@ -137,6 +137,11 @@ bool PxaWindowSession::screenshot(const std::string& path) {
   return writer.write(picture.toImage());
 }
 
+int pxaRunWindowLoaded(int* argc, char** argv, const PxaWindowOptions* options,
+                       const std::function<PxaStartUp()>* startUp) {
+  return pxaRunWindow(*argc, argv, *options, *startUp);
+}
+
 int pxaRunWindow(int& argc, char** argv, const PxaWindowOptions& options,
                  const std::function<PxaStartUp()>& startUp) {
   QApplication app(argc, argv);

@@ -11,6 +11,7 @@
 
 #include "host/ed/cmdline.h"
 #include "host/gui/desktop_clipboard.h"
+#include "host/gui/window_entry.h"
 #include "host/rx/print.h"
 
 class PxaEventQueue;
@@ -57,17 +58,4 @@ class PxaWindowSession {
 // The folder of the menu files: PXA_DIST's support folder, else the one beside the build.
 std::string pxaMenuFolder();
 
-struct PxaWindowOptions {
-  std::string script;
-  std::string screenshot;
-  bool timing = false;  // print the canvas's paint times; a paint and two pans end the script
-};
 
-// What the host program does before the window's commands run: loads modules and opens the
-// drawing. kFailed ends the program; kDrawingNotOpened keeps the window with an empty drawing.
-enum class PxaStartUp { kOk, kFailed, kDrawingNotOpened };
-
-// Runs the window: start-up, then the script (and with a screenshot the picture, and the end),
-// then the person's commands until the window closes. The program's exit status.
-int pxaRunWindow(int& argc, char** argv, const PxaWindowOptions& options,
-                 const std::function<PxaStartUp()>& startUp);
