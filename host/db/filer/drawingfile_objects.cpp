@@ -15,8 +15,8 @@
 namespace {
 
 // Records are read together once this many bytes or records are gathered.
-constexpr std::size_t kGatherBytes = std::size_t(8) << 20;
-constexpr std::size_t kGatherCount = std::size_t(1) << 15;
+constexpr std::size_t kGatherBytes = std::size_t(32) << 20;
+constexpr std::size_t kGatherCount = std::size_t(1) << 17;
 // Below this many records a thread is not worth starting.
 constexpr std::size_t kLeastPerThread = 1024;
 

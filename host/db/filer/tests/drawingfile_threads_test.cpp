@@ -13,6 +13,7 @@
 #include "host/db/hatch.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/point.h"
 #include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/tests/drawing_fixtures.h"
@@ -21,8 +22,10 @@
 
 namespace {
 
-// Enough records for several gatherings of several threads each.
+// Every so many entities a point, whose kind is read in order, ends a gathering: several
+// gatherings of several threads each.
 constexpr int kCount = 70000;
+constexpr int kPointEvery = 10000;
 
 AcDbEntity* newEntity(int i, AcDbObjectId block) {
   const double x = i % 300, y = i / 300;
@@ -65,9 +68,9 @@ std::vector<unsigned char> encoded(AcDbDatabase& db) {
   return bytes;
 }
 
-// A drawing of every plain kind on two layers, in colours, some with extended data; the first
-// lines get extension dictionaries only after every entity is made, so that their records name
-// handles far ahead of their objects.
+// A drawing of every plain kind on two layers, in colours, some with extended data, and points.
+// The first lines get extension dictionaries only after every entity is made, so that their
+// records name handles far ahead of their objects.
 class GatheredRecords : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -76,7 +79,9 @@ class GatheredRecords : public ::testing::Test {
     const AcDbObjectId block = addBlock(db, L"TREE");
     appendToBlock(block, new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 0.2));
     for (int i = 0; i < kCount; ++i) {
-      AcDbEntity* entity = newEntity(i, block);
+      AcDbEntity* entity = i % kPointEvery == kPointEvery - 1
+                               ? static_cast<AcDbEntity*>(new AcDbPoint({i * 0.01, 0, 0}))
+                               : newEntity(i, block);
       entity->setColorIndex(static_cast<Adesk::UInt16>(1 + i % 7));
       if (i % 3 == 0) entity->setLayer(layer);
       if (i % 101 == 0) {
