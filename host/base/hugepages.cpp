@@ -1,11 +1,11 @@
 #include "host/base/hugepages.h"
 
 #include <cstdlib>
-#include <malloc.h>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
