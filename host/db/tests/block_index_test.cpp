@@ -317,12 +317,7 @@ TEST(BlockWindow, ADrawingReadBackIndexesEachEntityAtItsOwnExtents) {
         break;
       }
       case 4: {
-        auto* hatch = new AcDbHatch;
-        AcGePoint2dArray corners;
-        for (const AcGePoint2d& p :
-             {AcGePoint2d(x, y), AcGePoint2d(x + 0.8, y), AcGePoint2d(x + 0.4, y + 0.8)})
-          corners.append(p);
-        hatch->appendLoop(AcDbHatch::kExternal, corners, AcGeDoubleArray());
+        AcDbHatch* hatch = newTriangleHatch(x, y);
         hatch->setPattern(AcDbHatch::kPreDefined, L"SOLID");
         entity = hatch;
         break;

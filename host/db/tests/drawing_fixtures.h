@@ -11,6 +11,7 @@
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/hatch.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
@@ -56,6 +57,17 @@ inline AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name) {
 // A new empty block of that name; its id.
 inline AcDbObjectId addBlock(AcDbDatabase& db, const wchar_t* name) {
   return addRecord<AcDbBlockTable, AcDbBlockTableRecord>(db.blockTableId(), name);
+}
+
+// A hatch over the triangle (x, y), (x + 0.8, y), (x + 0.4, y + 0.8); its pattern is the caller's.
+inline AcDbHatch* newTriangleHatch(double x, double y) {
+  auto* hatch = new AcDbHatch;
+  AcGePoint2dArray corners;
+  for (const AcGePoint2d& p :
+       {AcGePoint2d(x, y), AcGePoint2d(x + 0.8, y), AcGePoint2d(x + 0.4, y + 0.8)})
+    corners.append(p);
+  hatch->appendLoop(AcDbHatch::kExternal, corners, AcGeDoubleArray());
+  return hatch;
 }
 
 struct TempFolder {

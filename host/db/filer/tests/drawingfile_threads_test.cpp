@@ -43,12 +43,7 @@ AcDbEntity* newEntity(int i, AcDbObjectId block) {
     }
     case 4: return new AcDbText({x, y, 0}, L"R2居住用地", AcDbObjectId::kNull, 0.15, 0.1 * i);
     case 5: {
-      auto* hatch = new AcDbHatch;
-      AcGePoint2dArray corners;
-      for (const AcGePoint2d& p :
-           {AcGePoint2d(x, y), AcGePoint2d(x + 0.8, y), AcGePoint2d(x + 0.4, y + 0.8)})
-        corners.append(p);
-      hatch->appendLoop(AcDbHatch::kExternal, corners, AcGeDoubleArray());
+      AcDbHatch* hatch = newTriangleHatch(x, y);
       hatch->setPattern(AcDbHatch::kUserDefined, L"_USER");
       hatch->setPatternSpace(0.1);
       return hatch;
