@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -67,6 +68,13 @@ void showPicture(QPushButton& button, const BasicState& state, CString& shown) {
   const PxaIconImage* image =
       pictured->shownBitmap() ? pictured->shownBitmap().get() : pictured->bitmap().get();
   button.setIcon(pxaIconOf(image));
+}
+
+// A spin bound to an edit shows its arrows alone beside the edit: the number is the edit's.
+void showArrowsAlone(QSpinBox& spin, bool bound) {
+  if (auto* number = spin.findChild<QLineEdit*>()) number->setVisible(!bound);
+  const int arrows = spin.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  spin.setMaximumWidth(bound ? arrows : QWIDGETSIZE_MAX);
 }
 
 bool joinsRow(const WindowState* previous, const WindowState* current) {
@@ -346,6 +354,7 @@ PxaDialogWindow::View PxaDialogWindow::makeView(WindowState* state) {
                   spin->setRange(std::min(range->lower, range->upper),
                                  std::max(range->lower, range->upper));
                   spin->setValue(range->shownPos());
+                  showArrowsAlone(*spin, range->buddy != 0);
                 }
               }};
     }

@@ -140,6 +140,10 @@ TEST_F(DialogWindowTest, TheSampleDialogIsFilledByClicksAndTypingAndClosedWithOk
       EXPECT_EQ(w->windowTitle(), QStringLiteral("样例"));
       w->layout()->activate();  // laid out before the clicks aim at the controls
       EXPECT_EQ(control<QSpinBox>(w, sample::kCountSpin)->value(), 3) << "the spin shows its buddy";
+      // Bound to its edit, the spin shows its arrows alone: the number stands once, in the edit.
+      QSpinBox* spin = control<QSpinBox>(w, sample::kCountSpin);
+      EXPECT_FALSE(spin->findChild<QLineEdit*>()->isVisible());
+      EXPECT_LT(spin->width(), control<QLineEdit>(w, sample::kCount)->width() / 2);
       QLineEdit* name = control<QLineEdit>(w, sample::kName);
       name->selectAll();
       commitText(name, QStringLiteral("乙地块"));
