@@ -32,12 +32,12 @@ class ExchangeCommands : public RunnerTest {
   void SetUp() override { M_SetSysVar(L"FILEDIA", 0); }
   void TearDown() override { M_SetSysVar(L"FILEDIA", 0); }
 
-  void addLine(double x) {
-    auto* line = new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 10, 0));
+  void add(AcDbEntity* entity) {
     Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    space->appendAcDbEntity(line);
-    line->close();
+    space->appendAcDbEntity(entity);
+    entity->close();
   }
+  void addLine(double x) { add(new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 10, 0))); }
   std::size_t entityCount() {
     Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
     std::size_t n = 0;
@@ -124,9 +124,7 @@ TEST_F(ExchangeCommands, WhatTheFileCannotCarryIsCountedAndNamedAfterSaving) {
   for (int i = 0; i < 2; ++i) {
     auto* mtext = new AcDbMText;
     mtext->setContents(L"多行");
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    space->appendAcDbEntity(mtext);
-    mtext->close();
+    add(mtext);
   }
   const std::wstring path = (folder.path() + L"/kinds.pxa").GetString();
   CapturedOutput out;
