@@ -91,7 +91,8 @@ bool stageEntry(const CString& folder, const PlotPackageEntry& entry,
                 std::vector<StagedEntry>& staged, CString& why) {
   const CString target = joinPath(folder, entry.name);
   if (entry.name.str().find(L'\0') != std::wstring::npos) {
-    why = M_FileReason(M_PrintableName(target), L"the name holds a NUL character");
+    why = M_FileReason(withTrailingSeparator(folder) + M_PrintableName(entry.name),
+                       L"the name holds a NUL character");
     return false;
   }
   if (!isPlainEntryName(entry.name)) {

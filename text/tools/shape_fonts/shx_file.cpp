@@ -153,10 +153,10 @@ ShapeSource shapeSourceOf(std::string_view data) {
   std::uint32_t count;
   if (!file.u16(28, count)) return cut(L"before its count of shapes");
   std::size_t position = 30 + 4 * std::size_t{count};
+  if (position > data.size()) return cut(formatWide(L"within the index of its %u shapes", count));
   for (std::uint32_t k = 0; k < count; ++k) {
     std::uint32_t number, length;
-    if (!file.u16(30 + 4 * k, number) || !file.u16(32 + 4 * k, length))
-      return cut(formatWide(L"within the index of its %u shapes", count));
+    file.u16(30 + 4 * k, number), file.u16(32 + 4 * k, length);
     const std::size_t zero = position < data.size() ? data.find('\0', position) : data.npos;
     if (zero == std::string_view::npos) return cut(formatWide(L"within the name of shape %u", number));
     const std::string name(data.substr(position, zero - position));
