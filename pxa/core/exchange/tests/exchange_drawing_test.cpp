@@ -192,7 +192,7 @@ TEST(ExchangeDrawing, EveryKindTravelsToANewDrawing) {
   {
     Opened<AcDbText> text = nth<AcDbText>(target, 3);
     EXPECT_EQ(text->textStyle(), acdbSymbolLookup(target.textStyleTableId(), L"DIMHT"));
-    EXPECT_EQ(std::wstring(text->textString()), L"用地");
+    EXPECT_EQ(text->textStringCopy().str(), L"用地");
   }
   {
     Opened<AcDbPolyline> wide = nth<AcDbPolyline>(target, 4);
