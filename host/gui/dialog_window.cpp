@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -22,7 +24,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "host/gi/color.h"
 #include "host/gui/menu_items.h"
+#include "host/win/color_combo.h"
 #include "host/win/control_bars.h"
 #include "host/win/controls_basic.h"
 #include "host/win/controls_grid.h"
@@ -67,6 +71,18 @@ void showPicture(QPushButton& button, const BasicState& state, CString& shown) {
   const PxaIconImage* image =
       pictured->shownBitmap() ? pictured->shownBitmap().get() : pictured->bitmap().get();
   button.setIcon(pxaIconOf(image));
+}
+
+// The swatch of a colour combo box's item, whose data is a packed entity colour; none for by
+// layer and by block.
+QIcon swatchOf(DWORD_PTR packed) {
+  AcCmColor colour;
+  colour.setColor(std::uint32_t(packed));
+  if (!colour.isByColor() && !colour.isByACI()) return {};
+  QPixmap square(16, 16);
+  square.fill(QColor(colour.red(), colour.green(), colour.blue()));
+  QPainter(&square).drawRect(0, 0, 15, 15);  // an edge, so that white shows on white
+  return QIcon(square);
 }
 
 bool joinsRow(const WindowState* previous, const WindowState* current) {
@@ -246,8 +262,10 @@ PxaDialogWindow::View PxaDialogWindow::makeView(WindowState* state) {
                 [this, id](const QString& text) { play(action(L"set", id, quoted(cs(text)))); });
       auto* list = static_cast<ListState*>(state);
       return {state, combo, [combo, list] {
+                const bool colours = dynamic_cast<const CAcUiTrueColorComboBox*>(list->object);
                 combo->clear();
-                for (const ListItem& item : list->items) combo->addItem(qs(item.text));
+                for (const ListItem& item : list->items)
+                  combo->addItem(colours ? swatchOf(item.data) : QIcon(), qs(item.text));
                 combo->setCurrentIndex(list->current);
                 if (combo->isEditable()) combo->setEditText(qs(list->text));
               }};
