@@ -115,32 +115,38 @@ TEST_F(WindowTest, TheTabsListModelAndThePaperSpaceLayoutsAndShowTheCurrentOne) 
   EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
-// The layout a new drawing starts with shows beside the system's layouts once it is current or
-// holds something.
-TEST_F(WindowTest, TheStartingLayoutHasATabWhenCurrentOrUsed) {
+// The layout a new drawing starts with shows beside the system's layouts once it holds something
+// or is current.
+TEST_F(WindowTest, TheStartingLayoutHasATabWhenUsedOrCurrent) {
   AcDbLayoutManager* layouts = acdbLayoutManager();
-  AcDbObjectId layoutId, blockId;
+  AcDbObjectId layoutId, blockId, lineId;
   ASSERT_EQ(layouts->createLayout(L"图则1", layoutId, blockId, db()), Acad::eOk);
   const QStringList all{QStringLiteral("模型"), QStringLiteral("Layout1"), QStringLiteral("图则1")};
+  const QStringList withoutIt{QStringLiteral("模型"), QStringLiteral("图则1")};
   const struct {
     const char* what;
     std::function<void()> change;
     QStringList tabs;
   } steps[] = {
-      {"unused", [] {}, {QStringLiteral("模型"), QStringLiteral("图则1")}},
-      {"current", [&] { layouts->setCurrentLayout(L"Layout1", db()); }, all},
-      {"model current again",
-       [&] { layouts->setCurrentLayout(L"Model", db()); },
-       {QStringLiteral("模型"), QStringLiteral("图则1")}},
+      {"unused", [] {}, withoutIt},
       {"holds a line",
        [&] {
          Opened<AcDbLayout> layout(layouts->findLayoutNamed(L"Layout1", db()), AcDb::kForRead);
          Opened<AcDbBlockTableRecord> paper(layout->getBlockTableRecordId(), AcDb::kForWrite);
          auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0));
-         ASSERT_EQ(paper->appendAcDbEntity(line), Acad::eOk);
+         ASSERT_EQ(paper->appendAcDbEntity(lineId, line), Acad::eOk);
          line->close();
        },
        all},
+      {"the line erased",
+       [&] {
+         Opened<AcDbLine> line(lineId, AcDb::kForWrite);
+         ASSERT_EQ(line->erase(), Acad::eOk);
+       },
+       withoutIt},
+      {"current", [&] { layouts->setCurrentLayout(L"Layout1", db()); }, all},
+      {"model current again, the layout holding the viewport its activation made",
+       [&] { layouts->setCurrentLayout(L"Model", db()); }, all},
   };
   for (const auto& step : steps) {
     step.change();

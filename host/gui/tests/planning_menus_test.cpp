@@ -179,9 +179,9 @@ TEST_F(PlanningMenus, ARowIsEnabledOnlyWhileItsCommandRuns) {
   } rows[] = {
       {"帮助/浮动菜单", true},          // SHOWDOCK, the layer module's
       {"渲染/动态观察", true},          // 3DORBIT, the host's
-      {"渲染/相机透视", true},          // _camera: the host's CAMERA by its global name
+      {"渲染/相机透视...", true},       // _camera: the host's CAMERA by its global name
       {"地形/两点校正", false},         // ADJIMG: no module loaded has it
-      {"指标/生成表格/平衡表", false},  // BalanceTableOut: the regulatory module is not loaded
+      {"指标/生成表格/平　衡表", false},  // BalanceTableOut: the regulatory module is not loaded
       {"道施/平面桩号", false},         // a LISP call that loads a file first
   };
   for (const auto& row : rows) {

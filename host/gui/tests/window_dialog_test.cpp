@@ -307,18 +307,20 @@ TEST_F(DialogWindowTest, UpperCaseControlsTurnTypedLettersUpperCase) {
       QLineEdit* alias = control<QLineEdit>(w, ColourAndCaseDialog::kAlias);
       QTest::keyClicks(alias, "zz");
       QTest::keyClick(alias, Qt::Key_Home);
-      QTest::keyClicks(alias, "a");  // typed before the others, not after them
+      QTest::keyClicks(alias, "ab");  // typed before the others, each after the last
       shownAlias = alias->text();
       auto* command = control<QComboBox>(w, ColourAndCaseDialog::kCommand);
-      QTest::keyClicks(command->lineEdit(), "line");
+      QTest::keyClicks(command->lineEdit(), "le");
+      QTest::keyClick(command->lineEdit(), Qt::Key_Left);
+      QTest::keyClicks(command->lineEdit(), "in");
       shownCommand = command->currentText();
       QTest::mouseClick(control<QPushButton>(w, IDOK), Qt::LeftButton);
     });
   };
   play({type_, type("COLOURCASEDLG")});
-  EXPECT_EQ(shownAlias, QStringLiteral("AZZ"));
+  EXPECT_EQ(shownAlias, QStringLiteral("ABZZ"));
   EXPECT_EQ(shownCommand, QStringLiteral("LINE"));
-  EXPECT_EQ(gAlias, CString(L"AZZ"));
+  EXPECT_EQ(gAlias, CString(L"ABZZ"));
   EXPECT_EQ(gCommand, CString(L"LINE"));
 }
 
