@@ -127,7 +127,7 @@ def dxf_entities(path):
 def check_balance_form(day):
     """The balance form of the exploded R2 (0.96 ha) and B1 (0.72 ha) parcels by the 2011 classes:
     B1 in B (商业服务业设施用地), nothing in E, shares of the city construction land; its top-left
-    corner at 300,0."""
+    corner at 420,0."""
     entities = dxf_entities(day / "first-day-form.dxf")
     texts = [(float(d["21"][0]), d["1"][0]) for kind, d in entities if kind == "TEXT" and "21" in d]
     values = [(float(d["21"][0]), float(d["11"][0]), d["2"][0])
@@ -142,10 +142,10 @@ def check_balance_form(day):
         check(row(code) == wanted, f"first-day-form.dxf: the row {code} shows {row(code)}, not {wanted}")
     lines = [(float(d["10"][0]), float(d["20"][0]), float(d["11"][0]), float(d["21"][0]))
              for kind, d in entities if kind == "LINE"]
-    form = [l for l in lines if min(l[0], l[2]) >= 300 - 0.01]
-    check(form and abs(min(min(l[0], l[2]) for l in form) - 300) < 0.01
+    form = [l for l in lines if min(l[0], l[2]) >= 420 - 0.01]
+    check(form and abs(min(min(l[0], l[2]) for l in form) - 420) < 0.01
           and abs(max(max(l[1], l[3]) for l in form)) < 0.01,
-          "first-day-form.dxf: the form's top-left corner is not at 300,0")
+          "first-day-form.dxf: the form's top-left corner is not at 420,0")
 
 
 def check_workbook(day):
