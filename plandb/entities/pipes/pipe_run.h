@@ -215,6 +215,9 @@ class PLANDB_API PipeRun : public AcDbEntity {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  // Saving for an older release: the world drawing as the proxy's graphics, never filled for
+  // save type 1 and always for 2.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
   Adesk::UInt16 currentVersion() const { return kind_.version; }
   void M_WriteWells(AcDbDwgFiler* filer) const;
   void M_WriteDialist(AcDbDwgFiler* filer) const;

@@ -6,6 +6,7 @@
 #include "host/gi/draw.h"
 #include "host/gi/mapper.h"
 #include "host/gi/traits.h"
+#include "plandb/entities/drafting/drafting_entity.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/helpers/xdata.h"
 
@@ -57,6 +58,8 @@ bool PipeRun::subWorldDraw(AcGiWorldDraw* mode) {
     default: return true;
   }
 }
+
+void PipeRun::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) { saveAsProxy(*this, mode, st); }
 
 Acad::ErrorStatus PipeRun::subExplode(AcDbVoidPtrArray& entities) const {
   assertReadEnabled();
