@@ -34,6 +34,8 @@ class PipeRun;
 
 namespace plandb::pipes {
 
+class PlanPline;
+class PlanTextStyles;
 struct ProfileRange;
 struct SectionLists;
 struct TableFrame;
@@ -314,6 +316,8 @@ class PLANDB_API PipeRun : public AcDbEntity {
   pipes::RunRecord m_;
   // The argument of the latest explode of the 3D view; not owned, never filed.
   void* explodeSink_ = nullptr;
+  // The text styles of the drawing under way, made once for it; null outside a drawing.
+  mutable pipes::PlanTextStyles* textStyles_ = nullptr;
 
   // The plan for display, explode and proxies; false for hide, shade and render (a box mapper
   // tiled 4 both ways for render) so that the viewport draw shows the run.
@@ -362,10 +366,11 @@ class PLANDB_API PipeRun : public AcDbEntity {
   // The fourteen values of the segment from p1 to p2 as the line's xdata.
   void writeSegmentValues(AcDbPolyline& line, const AcGePoint3d& p1, const AcGePoint3d& p2,
                           double diameter) const;
-  // Draws the polyline with its linetype, its linetype scale, the colour and the marker, or gives
-  // it the colour and the run's layer and appends it.
-  void putPline(AcGiWorldDraw* draw, std::unique_ptr<AcDbPolyline> pline, const AcCmColor& colour,
-                int marker, AcDbVoidPtrArray& entities) const;
+  // Draws the polyline in the linetype and its scale, the colour and the marker; or makes it a
+  // polyline entity in them on the run's layer, appends it and gives it back.
+  AcDbPolyline* putPline(AcGiWorldDraw* draw, const pipes::PlanPline& pline,
+                         AcDbObjectId linetype, double linetypeScale, const AcCmColor& colour,
+                         int marker, AcDbVoidPtrArray& entities) const;
   // The dimension text when dimtxt is empty.
   virtual CString defaultDimText(double diameter, double length) const;
   // The slope of the template's slope token; the gravity runs show its size.

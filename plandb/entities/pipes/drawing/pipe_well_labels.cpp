@@ -2,6 +2,7 @@
 // elevation line with the inverts, and the well number.
 #include <cmath>
 
+#include "plandb/entities/pipes/drawing/plan_texts.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/helpers/points.h"
 #include "plandb/helpers/text_styles.h"
@@ -27,17 +28,9 @@ double normalized(double angle) {
   return angle < 0 ? angle + 2 * M_PI : angle;
 }
 
-CString numberText(Adesk::UInt16 number) {
-  CString text;
-  text.Format(L"%d", static_cast<int>(number));
-  return text;
-}
+CString numberText(Adesk::UInt16 number) { return plandb::pipes::wholeText(number); }
 
-CString elevationText(double elevation) {
-  CString text;
-  text.Format(L"%.2f", elevation);
-  return text;
-}
+CString elevationText(double elevation) { return plandb::pipes::fixedText(elevation, 2); }
 
 // The underline under a text of that width: two of its characters longer.
 double underlineFor(const CString& text, double width) {
@@ -119,8 +112,13 @@ void GravityRun::M_MakeHgtLine(AcGiWorldDraw* draw, int index, double upper, dou
   const CString s1 = elevationText(upper);
   const CString s2 = elevationText(lower);
   double w1 = 0, w2 = 0, measured = 0;
-  M_GetTextLen(s1, m_.fields.txtstyId, h, 1.0, w1, measured);
-  M_GetTextLen(s2, m_.fields.txtstyId, h, 1.0, w2, measured);
+  if (textStyles_) {
+    w1 = textStyles_->width(s1, h, 1.0);
+    w2 = textStyles_->width(s2, h, 1.0);
+  } else {
+    M_GetTextLen(s1, m_.fields.txtstyId, h, 1.0, w1, measured);
+    M_GetTextLen(s2, m_.fields.txtstyId, h, 1.0, w2, measured);
+  }
   double underline = underlineFor(s1, w1);
   if (w2 > underline) underline = underlineFor(s2, w2);
   const double a = M_Angle(well, label);
