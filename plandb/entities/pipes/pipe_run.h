@@ -337,8 +337,8 @@ class PLANDB_API PipeRun : public AcDbEntity {
   Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
                                            const AcGeVector3d& offset) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-  // The wells with their ground and both inverts below it, in either mode; in profile mode also
-  // the profile's box.
+  // The wells with their ground and both inverts below it, and everything the run draws (its
+  // plan with the labels, or its profile).
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,

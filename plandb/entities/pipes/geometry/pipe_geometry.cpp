@@ -3,7 +3,7 @@
 #include "host/db/line.h"
 #include "host/ge/matrix3d.h"
 #include "plandb/entities/pipes/pipes.h"
-#include "plandb/entities/pipes/profile/profile_layout.h"
+#include "plandb/helpers/drawn_extents.h"
 
 namespace plandb {
 
@@ -31,13 +31,13 @@ Acad::ErrorStatus PipeRun::subGetGeomExtents(AcDbExtents& extents) const {
     extents.addPoint(AcGePoint3d(p.x, p.y, p.z - w.inInvert));
     extents.addPoint(AcGePoint3d(p.x, p.y, p.z - w.outInvert));
   }
-  // A profile shows away from the wells: its box too, or views would leave it out.
-  if (!inProfile() || m_.wells.empty()) return Acad::eOk;
-  const pipes::ProfileBox box =
-      pipes::profileBox(pipes::profileRange(pipes::sectionLists(m_.wells)));
-  const AcGeVector3d origin(m_.fields.sectpt.x, m_.fields.sectpt.y, 0);
-  extents.addPoint(box.lo + origin);
-  extents.addPoint(box.hi + origin);
+  if (m_.wells.empty()) return Acad::eOk;
+  // Well symbols, numbers, labels and a profile stand beyond the wells: views and picks take
+  // them too.
+  addDrawnExtents(database(), extents, [this](AcGiWorldDraw* draw) {
+    AcDbVoidPtrArray none;
+    M_DrawPxaEnt(draw, none);
+  });
   return Acad::eOk;
 }
 
