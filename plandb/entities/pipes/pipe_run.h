@@ -10,6 +10,7 @@
 
 #include "host/base/cstring.h"
 #include "host/db/entity.h"
+#include "host/db/extents.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 #include "host/ge/point2d.h"
@@ -274,6 +275,9 @@ class PLANDB_API PipeRun : public AcDbEntity {
                          AcGePoint3dArray outflow, AcDbVoidPtrArray& entities) const;
   // Appends the profile's snap points: ground and inverts of every well, then the ruler's axis.
   void M_getInterPoints(AcGePoint3dArray& points) const;
+  // The box the profile covers at sectpt (table, ruler and title), shown or not; empty without
+  // wells.
+  AcDbExtents profileExtents() const;
   // The well symbol at the centre.
   virtual void M_MakeCircle(AcGiWorldDraw* draw, AcGePoint3d centre, AcCmColor colour,
                             double radius, int marker, AcDbVoidPtrArray& entities) const = 0;

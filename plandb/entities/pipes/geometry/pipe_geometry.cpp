@@ -3,6 +3,7 @@
 #include "host/db/line.h"
 #include "host/ge/matrix3d.h"
 #include "plandb/entities/pipes/pipes.h"
+#include "plandb/entities/pipes/profile/profile_layout.h"
 #include "plandb/helpers/drawn_extents.h"
 
 namespace plandb {
@@ -39,6 +40,15 @@ Acad::ErrorStatus PipeRun::subGetGeomExtents(AcDbExtents& extents) const {
     M_DrawPxaEnt(draw, none);
   });
   return Acad::eOk;
+}
+
+AcDbExtents PipeRun::profileExtents() const {
+  assertReadEnabled();
+  if (m_.wells.empty()) return AcDbExtents();
+  const pipes::ProfileBox box =
+      pipes::profileBox(pipes::profileRange(pipes::sectionLists(m_.wells)));
+  const AcGeVector3d origin(m_.fields.sectpt.x, m_.fields.sectpt.y, 0);
+  return AcDbExtents(box.lo + origin, box.hi + origin);
 }
 
 Acad::ErrorStatus PipeRun::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,
