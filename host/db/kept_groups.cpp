@@ -30,6 +30,8 @@ Acad::ErrorStatus DxfKeptGroups::read(AcDbDxfFiler* filer,
   Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     if (taken(group)) return Acad::eOk;
     resbuf* copy = nullptr;
+    // A handle of an object further on in the file is read when the reader reads again.
+    if (filer->lastHandleNamedNothing() && filer->readsAgainLater()) filer->deferRead();
     if (isReference(group)) {
       AcDbObjectId id;
       if (AcDbDatabase* db = filer->database(); db && group.resval.rstring)

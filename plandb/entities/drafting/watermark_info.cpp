@@ -2,6 +2,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/opened.h"
 #include "plandb/entities/drafting/watermark.h"
+#include "plandb/helpers/filing/dxf_record.h"
 
 // Registered from the enabler's class table.
 PXA_RX_DEFINE_DESC(AcdbPxaInfo)
@@ -40,14 +41,16 @@ Acad::ErrorStatus AcdbPxaInfo::dwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
-// Nothing of its own travels in DXF.
+// No groups of its own come before its whole record in DXF.
 Acad::ErrorStatus AcdbPxaInfo::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
-  return AcDbObject::dxfOutFields(filer);
+  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
+  return plandb::filing::writeWholeRecord<AcDbObject>(filer, *this);
 }
 
 Acad::ErrorStatus AcdbPxaInfo::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   AcDbObject::dxfInFields(filer);
+  plandb::filing::readWholeRecord<AcDbObject>(filer, *this);
   return Acad::eOk;
 }
