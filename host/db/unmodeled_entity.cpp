@@ -179,3 +179,19 @@ bool acdbKeptClassOf(const AcDbObject* object, std::wstring& dxfName,
   }
   return false;
 }
+
+namespace {
+template <class Kept>
+void appendOwned(const Kept& kept, std::vector<AcDbObjectId>& owned) {
+  for (const resbuf* rb = kept.groups(); rb; rb = rb->rbnext)
+    if (rb->restype == AcDb::kDxfHardOwnershipId)
+      if (AcDbObjectId id = kept.reference(*rb); !id.isNull()) owned.push_back(id);
+}
+}  // namespace
+
+std::vector<AcDbObjectId> acdbKeptOwnedIds(const AcDbObject* object) {
+  std::vector<AcDbObjectId> owned;
+  if (auto* kept = AcDbUnmodeledEntity::cast(object)) appendOwned(*kept, owned);
+  if (auto* kept = AcDbUnmodeledObject::cast(object)) appendOwned(*kept, owned);
+  return owned;
+}

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/db/entity.h"
 #include "host/db/kept_groups.h"
@@ -72,6 +73,7 @@ class AcDbUnmodeledObject : public AcDbObject {
   const std::optional<AcDbDxfClassRecord>& classRecord() const { return class_; }
   void setClassRecord(AcDbDxfClassRecord record) { class_ = std::move(record); }
   const resbuf* groups() const { return groups_.get(); }
+  AcDbObjectId reference(const resbuf& group) const { return groups_.reference(group); }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -87,3 +89,5 @@ class AcDbUnmodeledObject : public AcDbObject {
 // The DXF name and CLASSES record of an object kept as read; false for any other object.
 bool acdbKeptClassOf(const AcDbObject* object, std::wstring& dxfName,
                      const std::optional<AcDbDxfClassRecord>*& record);
+// The objects that the groups of an object kept as read own (group 360); none for another object.
+std::vector<AcDbObjectId> acdbKeptOwnedIds(const AcDbObject* object);

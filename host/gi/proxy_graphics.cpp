@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "host/base/codepage.h"
 #include "host/gi/draw.h"
@@ -63,13 +64,12 @@ class StreamWriter {
     const char16_t end = 0;
     append(&end, 2);
   }
+  // The header, then the commands.
   std::vector<unsigned char> take() {
-    std::vector<unsigned char> out(8);
-    const auto size = static_cast<std::int32_t>(body_.size() + 8);
-    std::memcpy(out.data(), &size, 4);
-    std::memcpy(out.data() + 4, &count_, 4);
-    out.insert(out.end(), body_.begin(), body_.end());
-    return out;
+    const std::int32_t header[] = {static_cast<std::int32_t>(body_.size() + 8), count_};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(header);
+    body_.insert(body_.begin(), bytes, bytes + sizeof header);
+    return std::move(body_);
   }
 
  private:

@@ -45,6 +45,8 @@ namespace {
 // A class built into the enabler: its descriptor slot and pseudo-constructor.
 #define PXA_CLASS(T) &T::gpDesc, pxaRxPseudoConstructor<T>()
 
+// The watermark and its owner object keep their record out of DXF: a drawing handed out through
+// DXF holds none of its protected data.
 const ClassRow kClasses[] = {
     {L"AcdbPxaxgTree", L"AcDbRasterImage", L"PXAXGTREE", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgTree), L"PxaxgTreeData"},
@@ -140,10 +142,8 @@ const ClassRow kClasses[] = {
      L"PxaMLandData"},
     {L"AcdbPxaLeader", L"AcDbEntity", L"PXALEADER", L"PLANDB", kProxyAllowed,
      PXA_CLASS(AcdbPxaLeader), L"PxaLeaderData"},
-    {L"AcdbPxaMark", L"AcDbEntity", L"PXAMARK", L"PLANDB", kProxyNone, PXA_CLASS(AcdbPxaMark),
-     L"PxaMarkData"},
-    {L"AcdbPxaInfo", L"AcDbObject", L"PXAINFO", L"PLANDB", kProxyNone, PXA_CLASS(AcdbPxaInfo),
-     L"PxaInfoData"},
+    {L"AcdbPxaMark", L"AcDbEntity", L"PXAMARK", L"PLANDB", kProxyNone, PXA_CLASS(AcdbPxaMark)},
+    {L"AcdbPxaInfo", L"AcDbObject", L"PXAINFO", L"PLANDB", kProxyNone, PXA_CLASS(AcdbPxaInfo)},
     {L"AcdbPxaVport", L"AcDbBlockReference", L"PXAVPORT", L"PLANDB", kProxyAllowed, PXA_ABSENT,
      L"PxaVportData"},
 };

@@ -22,6 +22,7 @@
 #include "host/db/polygonmesh.h"
 #include "host/db/polyline2d.h"
 #include "host/db/polyline3d.h"
+#include "host/db/proxy.h"
 #include "host/db/solid3d.h"
 #include "host/db/stub.h"
 #include "host/db/symbolrecords.h"
@@ -290,7 +291,10 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
     keptClasses_.emplace(dxfName, **keptClass);
   if (AcDb3dSolid::cast(obj.get())) dxfName = L"POLYLINE";  // as a polyface mesh of its faces
   if (obj->isAProxy() || dxfName.empty()) {
-    leaveOut(cls->name());
+    // A proxy is told by the class it stands for.
+    const AcDbFiledClass* filed = nullptr;
+    const std::vector<unsigned char>* record = nullptr;
+    leaveOut(acdbProxyOriginal(obj.get(), filed, record) ? filed->name : cls->name());
     return false;
   }
   std::size_t start = out_.text().size();
@@ -330,10 +334,12 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
 void DxfDrawingWriter::noteObjectsNeeded(const AcDbObject* object,
                                          std::vector<AcDbObjectId> owned) {
   for (AcDbObjectId reactor : object->getPersistentReactors()) owned.push_back(reactor);
+  for (AcDbObjectId id : acdbKeptOwnedIds(object)) owned.push_back(id);
   for (AcDbObjectId id : owned) {
     const AcDbObject* needed = id.isErased() ? nullptr : acdbObjectOf(id);
     // Entities belong to blocks and records to tables, which hold them.
-    if (needed && *needed->isA()->appName() && !AcDbEntity::cast(needed))
+    if (needed && (*needed->isA()->appName() || AcDbUnmodeledObject::cast(needed)) &&
+        !AcDbEntity::cast(needed))
       pendingObjects_.push_back(id);
   }
 }

@@ -34,6 +34,7 @@ class DxfGroupFiler : public AcDbDxfFiler {
   bool atEndOfObject() const override { return at_ >= groups_.size(); }
   bool lastHandleNamedNothing() const override { return namedNothing_; }
   bool readsAgainLater() const override { return readsAgainLater_; }
+  int lastPointDimension() const override { return static_cast<int>(at_ - last_); }
 
  private:
   std::span<const DxfGroup> groups_;

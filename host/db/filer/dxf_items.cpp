@@ -1,6 +1,7 @@
 #include "host/db/filer/dxf_items.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "host/base/codepage.h"
@@ -44,6 +45,8 @@ constexpr ItemGroup kItemGroups[] = {
 };
 // A text that a line of the file cannot carry exactly: its UTF-8 bytes in binary groups.
 constexpr int kExactTextCode = 96;
+// A double without a finite value (which a line of the file does not carry): its bits.
+constexpr int kDoubleBitsCode = 163;
 constexpr int kBinaryLineCode = 310;
 // Bytes a 310 group carries at most, as other programs write them.
 constexpr std::size_t kItemBytesPerLine = 127;
@@ -113,8 +116,13 @@ class DxfItemWriter : public AcDbDwgFiler {
         rb.resval.mnInt64 = itemPayload<std::int64_t>(data);
         return out_->writeResBuf(rb);
       }
-      case AcDbDwgItemType::kDouble:
-        return out_->writeDouble(code, itemPayload<double>(data), kDxfExactPrecision);
+      case AcDbDwgItemType::kDouble: {
+        const double value = itemPayload<double>(data);
+        if (std::isfinite(value)) return out_->writeDouble(code, value, kDxfExactPrecision);
+        resbuf rb = itemGroupOf(kDoubleBitsCode);
+        rb.resval.mnInt64 = itemPayload<std::int64_t>(data);
+        return out_->writeResBuf(rb);
+      }
       case AcDbDwgItemType::kPoint2d:
       case AcDbDwgItemType::kVector2d:
         return out_->writePointGroup(code, static_cast<const double*>(data), 2, kDxfExactPrecision);
@@ -214,6 +222,12 @@ class ItemReader {
   AcDbDxfItemsRead take(const resbuf& group, std::wstring& why) {
     const int code = group.restype;
     if (code == kExactTextCode) return exactText(group, why);
+    if (code == kDoubleBitsCode) {
+      double value = 0;
+      std::memcpy(&value, &group.resval.mnInt64, sizeof value);
+      out_.writeDouble(value);
+      return AcDbDxfItemsRead::kRead;
+    }
     AcDbDwgItemType type;
     if (!typeOfCode(code, type)) return refuse(why, where(code) + L" carries no item");
     const double* p = group.resval.rpoint;

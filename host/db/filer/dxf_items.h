@@ -9,7 +9,7 @@
 //   Int32, UInt32             90, 91
 //   Int64, UInt64             160, 161
 //   Boolean                   290
-//   Double                    40
+//   Double                    40; one without a finite value: 163 with its bits
 //   Point3d, Point2d          10, 11 (with their y and z groups)
 //   Vector3d, Vector2d        12, 13
 //   Scale3d                   14

@@ -513,6 +513,7 @@ void DxfReader::tableEntry(const DxfRecord& record) {
   if (table->getAt(name.c_str(), existing, AcDb::kForWrite) == Acad::eOk) {
     if (readFields(existing, record) == Acad::eOk) {
       setXdata(existing, record);
+      if (auto* style = AcDbTextStyleTableRecord::cast(existing)) style->takeXDataFont();
       noteMade(existing->objectId(), record);
     } else {
       refused(record.name);
@@ -527,6 +528,7 @@ void DxfReader::tableEntry(const DxfRecord& record) {
     return refused(record.name);
   made.release();
   setXdata(entry, record);
+  if (auto* style = AcDbTextStyleTableRecord::cast(entry)) style->takeXDataFont();
   noteMade(entry->objectId(), record);
   entry->close();
 }

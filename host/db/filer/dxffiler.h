@@ -95,6 +95,8 @@ class AcDbDxfFiler {
   // True when the reader reads the object again once the whole file is read, so that groups
   // naming objects further on may be read then (deferRead asks for it).
   virtual bool readsAgainLater() const { return false; }
+  // The coordinates the last point group read held: a file may leave out a point's z.
+  virtual int lastPointDimension() const { return 3; }
   void deferRead() { deferred_ = true; }
   bool readDeferred() const { return deferred_; }
   // What an object could not take of its groups, with why: the object is kept without it, and

@@ -2,7 +2,6 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/opened.h"
 #include "plandb/entities/drafting/watermark.h"
-#include "plandb/helpers/filing/dxf_record.h"
 
 // Registered from the enabler's class table.
 PXA_RX_DEFINE_DESC(AcdbPxaInfo)
@@ -41,16 +40,14 @@ Acad::ErrorStatus AcdbPxaInfo::dwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
-// No groups of its own come before its whole record in DXF.
+// Nothing of its own travels in DXF.
 Acad::ErrorStatus AcdbPxaInfo::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  return plandb::filing::writeWholeRecord<AcDbObject>(filer, *this);
+  return AcDbObject::dxfOutFields(filer);
 }
 
 Acad::ErrorStatus AcdbPxaInfo::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   AcDbObject::dxfInFields(filer);
-  plandb::filing::readWholeRecord<AcDbObject>(filer, *this);
   return Acad::eOk;
 }

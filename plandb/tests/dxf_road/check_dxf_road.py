@@ -147,7 +147,7 @@ def check_gdal(road):
 def listings(output):
     """The listings that LIST ALL printed, with handles masked."""
     text = re.sub(r"(?i)handle\s*=\s*[0-9a-f]+", "handle = ?", output)
-    parts = re.split(r"Select objects: .*?found", text)
+    parts = re.split(r"Select objects: ALL\s+\d+ found", text)
     return [part.split("Command:")[0].strip() for part in parts[1:]]
 
 

@@ -92,6 +92,11 @@ std::vector<ItemCase> itemCases(AcDbObjectId layer) {
       {"Double", [](AcDbDwgFiler* f) { f->writeDouble(0.1 + 0.2); }},
       {"negative zero", [](AcDbDwgFiler* f) { f->writeDouble(-0.0); }},
       {"subnormal", [](AcDbDwgFiler* f) { f->writeDouble(4.9e-324); }},
+      {"no finite value",
+       [](AcDbDwgFiler* f) {
+         f->writeDouble(std::nan(""));
+         f->writeDouble(-HUGE_VAL);
+       }},
       {"Point2d", [](AcDbDwgFiler* f) { f->writePoint2d(AcGePoint2d(1.0 / 3, -2e10)); }},
       {"Point3d", [](AcDbDwgFiler* f) { f->writePoint3d(AcGePoint3d(3512.678, 2345.123, 1e-9)); }},
       {"Vector2d", [](AcDbDwgFiler* f) { f->writeVector2d(AcGeVector2d(0.7, 0.3)); }},
