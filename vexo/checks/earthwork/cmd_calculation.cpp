@@ -15,7 +15,7 @@
 namespace vexo {
 namespace {
 
-constexpr double kDefaultSpacing = 20.0;
+constexpr double kSingleSquareSpacing = 20.0;
 constexpr const wchar_t* kCornerPrompts[4] = {L"\n选择左上高差:", L"\n选择右上高差:",
                                               L"\n选择右下高差:", L"\n选择左下高差:"};
 
@@ -48,9 +48,9 @@ void tfcal() {
 
 void tfcs() {
   TfLoadLayers();
-  double spacing = kDefaultSpacing;
+  double spacing = kSingleSquareSpacing;
   const int asked = acedGetReal(L"\n输入方格间距<20.0>:", &spacing);
-  if (asked == RTNONE) spacing = kDefaultSpacing;
+  if (asked == RTNONE) spacing = kSingleSquareSpacing;
   else if (asked != RTNORM) return;
   Highlighted picked;
   TfCorners corners{};

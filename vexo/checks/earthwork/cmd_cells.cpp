@@ -24,7 +24,6 @@
 namespace vexo {
 namespace {
 
-constexpr double kDefaultSpacing = 20;
 constexpr double kNear = 3;          // drawing units from the pointer to a corner
 constexpr double kSameCorner = 0.001;
 constexpr double kMarkSize = 3;
@@ -138,8 +137,8 @@ void ntfgrid() {
   ads_name picked;
   ads_point at;
   if (acedEntSel(L"\n选择用地界线(闭合多段线):", picked, at) != RTNORM) return;
-  double spacing = kDefaultSpacing;
-  if (!M_GetReal(L"输入网格间距", kDefaultSpacing, spacing, 0) || spacing <= 0) return;
+  double spacing = kDefaultGridSpacing;
+  if (!M_GetReal(L"输入网格间距", kDefaultGridSpacing, spacing, 0) || spacing <= 0) return;
   AcDbObjectId id;
   if (acdbGetObjectId(id, picked) != Acad::eOk) return;
   Opened<AcDbPolyline> parcel(id, AcDb::kForRead);
@@ -153,7 +152,7 @@ void ntfgrid() {
     acedSetStatusBarProgressMeterPos(i);
     if (acedUsrBrk()) break;
     for (int j = 0; j <= rows; ++j)
-      TfClipSquare(*parcel, spacing, AcGePoint2d(xmin + i * spacing, ymax - j * spacing));
+      TfClipSquare(*parcel.get(), spacing, AcGePoint2d(xmin + i * spacing, ymax - j * spacing));
   }
   acedRestoreStatusBar();
 }

@@ -141,7 +141,7 @@ void TfWalkElevations(int kind) {
     }
     panTo(node);
     TfMarkSquare(node, s, 1);
-    ads_point found;
+    ads_name found;
     double value = 0;
     const bool hasText = TfFindNodeText(node, s, layer, value, found) == 1;
     if (hasText) running = value;

@@ -18,7 +18,6 @@
 namespace vexo {
 namespace {
 
-constexpr double kDefaultSpacing = 20;
 
 struct Corners {
   AcGePoint3d first, second;
@@ -62,8 +61,8 @@ std::optional<Corners> typedCorners() {
 void tfgrid() {
   if (!TfCheckUcs()) return;
   TfLoadLayers();
-  double spacing = kDefaultSpacing;
-  if (!M_GetReal(L"网格间距", kDefaultSpacing, spacing, 0) || spacing <= 0) return;
+  double spacing = kDefaultGridSpacing;
+  if (!M_GetReal(L"网格间距", kDefaultGridSpacing, spacing, 0) || spacing <= 0) return;
   ads_name picked;
   ads_point at;
   const int pick = acedEntSel(L"\n选择闭合的用地红线[回车输入两角点]:", picked, at);

@@ -6,6 +6,9 @@
 
 namespace vexo {
 
+// The spacing the grid and cell commands offer.
+inline constexpr double kDefaultGridSpacing = 20;
+
 // The squares needed to cover a length: the whole squares in it, plus one when they fall short.
 int TfSquaresOver(double length, double spacing);
 // The grid over the rectangle of two corners given in either order: its upper-left corner is
