@@ -18,6 +18,7 @@
 #include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "vexo/checks/earthwork/earthwork_layers.h"
 #include "vexo/commands.h"
@@ -31,6 +32,7 @@ class Earthwork : public RunnerTest {
   CapturedOutput out;
 
   void SetUp() override {
+    plandb::registerClassesOnce();
     pxaResetSysVars();
     pxaCurrentView() = PxaView();
     vexo::resetModuleState();

@@ -76,7 +76,8 @@ TEST(NodeOfPoint, NearestNodeHalfwayToTheLowerRightAndJustOutsideToTheEdge) {
            {110, 190, true, 1, 1},    // halfway: the lower-right node
            {95, 205, true, 0, 0},     // just outside: cut towards zero onto the edge node
            {81, 200, true, 0, 0},
-           {79, 200, false, 0, 0},
+           {71, 200, true, 0, 0},     // still above -1 before the cut
+           {70, 200, false, 0, 0},
            {169.9, 200, true, 3, 0},  // the last column of nodes
            {170, 200, false, 0, 0},   // the right edge nodes have no entry
            {100, 150, false, 0, 0},
@@ -188,8 +189,8 @@ TEST_F(Elevations, TheWalkEndsAfterTheLastNodeAndOnACancelOrAPickThatIsNoText) {
 }
 
 TEST_F(Elevations, PickingAddsATextAtEveryPickOnTheGridOrOff) {
-  ASSERT_TRUE(run(L"tfxzbgs", {L"20,40", L"3", L"20,40", L"", L"500,500", L"O", L"24.2,37.5",
-                               L"0,0", L"V", L"-7,-7", L"1.5", L""}));
+  ASSERT_TRUE(run(L"tfxzbgs", {L"20,40", L"3", L"20,40", L"", L"500,500", L"", L"500,500", L"O",
+                               L"0,0", L"24.2,37.5", L"0,0", L"V", L"-7,-7", L"1.5", L""}));
   EXPECT_TRUE(printed(L"\n输入标高值或[选择文字(O)]<3.00>:"));
   EXPECT_TRUE(printed(L"\n选择文字或[标高值(V)]:"));
   const auto made = texts(vexo::TfElevationLayer(0));

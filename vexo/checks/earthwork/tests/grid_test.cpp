@@ -1,5 +1,6 @@
 // The earthwork grid: its record, tfgrid over corners and over a picked red line, the shared
 // earthwork texts and the view helpers.
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "host/db/xrecord.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/tests/test_registry.h"
 #include "plandb/helpers/xdata.h"
 #include "vexo/checks/earthwork/earthwork_entities.h"
 #include "vexo/checks/earthwork/earthwork_view.h"
@@ -91,15 +93,16 @@ TEST_F(Earthwork, TheRecordSurvivesSavingOpeningAndTheDxfExchange) {
   DxfWriteReport written;
   ASSERT_EQ(acdbWriteDxf(&drawing.db, dxf, written), Acad::eOk);
   for (int way = 0; way < 2; ++way) {
-    TestDrawing reopened;
+    // A drawing file is read into an empty database, a DXF text into a fresh drawing.
+    AcDbDatabase reopened(way == 1);
+    acdbHostApplicationServices()->setWorkingDatabase(&reopened);
     if (way == 0) {
-      AcDbDatabase* db = &reopened.db;
-      ASSERT_EQ(db->readDwgFile(dwg.c_str()), Acad::eOk);
+      ASSERT_EQ(reopened.readDwgFile(dwg.c_str()), Acad::eOk);
     } else {
       DxfReadReport report;
-      ASSERT_EQ(acdbReadDxf(&reopened.db, dxf, report), Acad::eOk) << wideToUtf8(report.message);
+      ASSERT_EQ(acdbReadDxf(&reopened, dxf, report), Acad::eOk) << wideToUtf8(report.message);
     }
-    EXPECT_EQ(recordCodes(reopened.db), (std::vector<int>{10, 40, 90, 90})) << way;
+    EXPECT_EQ(recordCodes(reopened), (std::vector<int>{10, 40, 90, 90})) << way;
     TfGridInfo grid;
     ASSERT_EQ(vexo::TfLoadGrid(grid), 1) << way;
     EXPECT_EQ(grid.origin, AcGePoint3d(-5.5, 120.25, 0));
@@ -242,6 +245,19 @@ TEST_F(Earthwork, TfgridOverTwoCornersDrawsTheLinesAndStoresTheGrid) {
 }
 
 TEST_F(Earthwork, APickedBoundaryGetsAMarginAndBecomesTheRedLine) {
+  // The red line's linetype comes from the installation's linetype file.
+  const char* dist = std::getenv("PXA_DIST");
+  if (!dist) GTEST_SKIP() << "PXA_DIST names no installation folder";
+  struct Installation {
+    explicit Installation(const char* folder) {
+      TestRegistry::set(L"pxadir", utf8ToWideLenient(folder).c_str());
+      plandb::resetProcessState();
+    }
+    ~Installation() {
+      TestRegistry::remove(L"pxadir");
+      plandb::resetProcessState();
+    }
+  } installation(dist);
   auto* parcel = new AcDbPolyline;
   for (const AcGePoint2d& p : {AcGePoint2d(100, 200), AcGePoint2d(200, 200), AcGePoint2d(200, 260),
                                AcGePoint2d(100, 260)})
