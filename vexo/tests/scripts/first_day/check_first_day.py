@@ -2,7 +2,8 @@
 """Reads back every file of a planner's first day with earthwork and says what is wrong with each.
 
   check_first_day.py HERE WORK   (HERE holds the csv files the day read, WORK/day what the day
-                                  wrote and WORK/output.txt what the script printed)
+                                  wrote, WORK/output.txt and WORK/menu.txt what the two scripts
+                                  printed)
 """
 import pathlib
 import sys
@@ -20,7 +21,8 @@ def check(condition, what):
 
 def check_csv(here, day):
     """The elevations written out are the ones read in, byte for byte: "%.2f," fields, CR LF."""
-    for written, read in (("out-current.csv", "current.csv"), ("out-design.csv", "design.csv")):
+    for written, read in (("out-current.csv", "current.csv"), ("out-design.csv", "design.csv"),
+                          ("menu-current.csv", "current.csv")):
         path = day / written
         if not check(path.exists(), f"{written}: not written"):
             continue
@@ -102,6 +104,9 @@ def check_output(work):
                  '已成功生成"out-design.csv"文件。'):
         check(line in text, f"output.txt: no line {line!r}")
     check("网格数据错误" not in text, "output.txt: the grid was not found")
+    menu = (work / "menu.txt").read_text(encoding="utf-8", errors="replace")
+    for command in ("TFGRID", "TFINXZ", "TFINSJ", "TFCAL", "TFOUTXZ"):
+        check(command in menu.upper(), f"menu.txt: the menu did not run {command}")
 
 
 def main():
