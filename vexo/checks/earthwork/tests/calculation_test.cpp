@@ -10,6 +10,7 @@
 #include "host/db/text.h"
 #include "host/ed/usrbrk.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
 #include "vexo/checks/earthwork/earthwork_entities.h"
 #include "vexo/checks/earthwork/earthwork_memory.h"
@@ -248,6 +249,44 @@ TEST_F(Calculation, TheFineModeWithoutSamplesChangesNothingAndKeepsItsSpacing) {
   ASSERT_TRUE(run(L"tfcal", {L"", L"0.01"}));
   EXPECT_TRUE(printed(L"<10.00>:") || printed(L"<10>:")) << wideToUtf8(out.text());
   EXPECT_EQ(vexo::earthworkMemory().sampleSpacing, 20.0 / 100);
+}
+
+// The fine mode over sampled surfaces: the current ground from elevation-point markers at 10, the
+// design from a contour round the site at 11. Every square fills by 1 throughout, whatever its
+// node texts say; the node texts still choose the squares and draw the zero lines.
+TEST_F(Calculation, AFineRunTakesTheVolumesFromTheSampledSurfaces) {
+  elevations();
+  siteRedLine();
+  auto add = [](AcDbPolyline* line, const wchar_t* key, double z) {
+    line->setElevation(z);
+    line->setLayer(M_GetLayerText(key, 1).GetString());
+    ASSERT_TRUE(M_Append(line));
+    line->close();
+  };
+  for (const AcGePoint2d& p : {AcGePoint2d(-60, -60), AcGePoint2d(160, -60),
+                               AcGePoint2d(160, 160), AcGePoint2d(-60, 160), AcGePoint2d(50, 50)}) {
+    auto* marker = new AcDbPolyline;
+    marker->addVertexAt(0, AcGePoint2d(p.x - 1, p.y));
+    marker->addVertexAt(1, AcGePoint2d(p.x + 1, p.y));
+    add(marker, L"DX-LSD", 10);
+  }
+  auto* contour = new AcDbPolyline;
+  for (const AcGePoint2d& p : {AcGePoint2d(-50, -50), AcGePoint2d(150, -50),
+                               AcGePoint2d(150, 150), AcGePoint2d(-50, 150)})
+    contour->addVertexAt(contour->numVerts(), p);
+  contour->setClosed(true);
+  add(contour, L"DX-SDGX", 11);
+  ASSERT_TRUE(run(L"tfcal", {L"1", L"10"}));
+  EXPECT_TRUE(printed(L"输入采样点的间距<1.00>:")) << wideToUtf8(out.text());
+  const auto found = volumes();
+  ASSERT_EQ(found.size(), 12u);
+  for (std::size_t i = 0; i < found.size(); i += 2) {
+    EXPECT_EQ(found[i].text, L"+400.00") << i;
+    EXPECT_EQ(found[i].area, L"400.000") << i;
+    EXPECT_EQ(found[i + 1].text, L"-0.00") << i;
+  }
+  EXPECT_EQ(numbers().size(), 6u);
+  EXPECT_EQ(count(TfLayer(EarthworkLayer::kNumber), true), 4u);  // from the node differences
 }
 
 // The clipping makes its outlines in the drawing and takes them away again.
