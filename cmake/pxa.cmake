@@ -192,6 +192,32 @@ function(pxa_add_data module)
   add_custom_target(${module}_data ALL DEPENDS ${ARG_OUTPUTS})
 endfunction()
 
+# pxa_data_from_script(<target> SCRIPT <script> FILES <names...> MODULES <modules...>
+#                      COMMENT <text>)
+# Writes parameter files into every data folder of dist/ with a module's own dialogs: cadhost
+# loads the modules and runs the script once per code standard (cmake/write_with_cadhost.cmake);
+# <target> stands for the files.
+function(pxa_data_from_script target)
+  cmake_parse_arguments(ARG "" "SCRIPT;COMMENT" "FILES;MODULES" ${ARGN})
+  set(outputs)
+  foreach(folder Code2011 Code1990 Village)
+    foreach(name ${ARG_FILES})
+      list(APPEND outputs ${PROJECT_SOURCE_DIR}/dist/data/${folder}/${name})
+    endforeach()
+  endforeach()
+  string(REPLACE ";" "|" modules "${ARG_MODULES}")
+  string(REPLACE ";" "|" files "${ARG_FILES}")
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -DCADHOST=$<TARGET_FILE:cadhost> "-DMODULES=${modules}"
+            "-DSCRIPTS=${ARG_SCRIPT}|${ARG_SCRIPT}|${ARG_SCRIPT}"
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${target} -DDIST=${PROJECT_SOURCE_DIR}/dist
+            "-DFILES=${files}" -P ${PROJECT_SOURCE_DIR}/cmake/write_with_cadhost.cmake
+    DEPENDS cadhost ${ARG_MODULES} ${ARG_SCRIPT} ${PROJECT_SOURCE_DIR}/cmake/write_with_cadhost.cmake
+    COMMENT "${ARG_COMMENT}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
+
 # pxa_embed_text(<out var> <text file> <function> <namespace> <comment>)
 # A source, written by the build, whose function returns the text file's contents; its path is
 # set in <out var>.

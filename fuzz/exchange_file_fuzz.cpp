@@ -1,6 +1,8 @@
 // Fuzzes the main module's exchange file reader: the input is a .pxa file, read record by record
 // as LoadPxaF reads it, without a drawing. Every record the reader hands on is whole: stored
-// again, loaded back and stored once more, it gives the same bytes.
+// again, loaded back and stored once more, it gives the same bytes. A file that reads whole (the
+// test LoadPxaF makes before it adds anything) written again from its records reads whole too,
+// and gives the same bytes when written once more.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +31,44 @@ void sameWhenStoredAndLoaded(const Record& record, Fresh fresh) {
   auto back = fresh();
   back->Serialize(in);
   if (!in.ok() || stored(*back) != first) __builtin_trap();
+}
+
+// Stores every record it is handed, in the file's order, with the counts the reader gave.
+class Rewriter : public pxa::ExchangeSink {
+ public:
+  explicit Rewriter(CArchive& out) : out_(out) {}
+  void selectionCount(int count) override { out_ << count; }
+  void beginTable(pxa::TableSection, int count) override { out_ << count; }
+  void linetype(const pxa::CPxaLinetype& r) override { store(r); }
+  void layer(const pxa::CPxaLayer& r) override { store(r); }
+  void textStyle(const pxa::CPxaTextStyle& r) override { store(r); }
+  void block(const pxa::CPxaBlockRec& r) override { store(r); }
+  void entity(pxa::EntityKind, const pxa::CPxaEnt& r) override {
+    out_ << CString(r.GetClassName());
+    store(r);
+  }
+
+ private:
+  template <class Record>
+  void store(const Record& r) {
+    const_cast<Record&>(r).Serialize(out_);
+  }
+  CArchive& out_;
+};
+
+std::vector<BYTE> rewritten(const std::vector<BYTE>& bytes) {
+  CMemFile in(bytes), file;
+  {
+    CArchive from(&in, CArchive::load), out(&file, CArchive::store);
+    Rewriter rewriter(out);
+    pxa::readExchange(from, rewriter);
+    out << CString(pxa::kExchangeEnd);
+  }
+  return file.bytes();
+}
+
+bool readsWhole(const std::vector<BYTE>& bytes) {
+  return pxa::readExchangeBytes(bytes).complete();
 }
 
 class RoundTrips : public pxa::ExchangeSink {
@@ -106,16 +146,34 @@ std::string seed() {
 
 }  // namespace
 
+// The whole file, and damaged ones as planners and copies make them: cut inside a record, cut
+// in the end mark, with a byte after it, and with a record class no reader knows.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (std::string folder = fuzzSeedFolder(); !folder.empty())
-    writeFuzzSeed(folder, "plan.pxa", seed());
+  const std::string folder = fuzzSeedFolder();
+  if (folder.empty()) return 0;
+  const std::string whole = seed();
+  std::string unknown = whole;
+  const std::string hatch("C\0P\0x\0a\0H\0a\0t\0c\0h\0", 18);
+  const std::string match("C\0P\0x\0a\0M\0a\0t\0c\0h\0", 18);
+  unknown.replace(unknown.find(hatch), hatch.size(), match);
+  writeFuzzSeed(folder, "plan.pxa", whole);
+  writeFuzzSeed(folder, "cut-inside.pxa", whole.substr(0, whole.size() / 2));
+  writeFuzzSeed(folder, "cut-end-mark.pxa", whole.substr(0, whole.size() - 4));
+  writeFuzzSeed(folder, "byte-after.pxa", whole + "x");
+  writeFuzzSeed(folder, "unknown-class.pxa", unknown);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  CMemFile file(std::vector<BYTE>(data, data + size));
-  CArchive in(&file, CArchive::load);
-  RoundTrips sink;
-  pxa::readExchange(in, sink);
+  const std::vector<BYTE> input(data, data + size);
+  {
+    CMemFile file(input);
+    CArchive in(&file, CArchive::load);
+    RoundTrips sink;
+    pxa::readExchange(in, sink);
+  }
+  if (!readsWhole(input)) return 0;
+  const std::vector<BYTE> once = rewritten(input);
+  if (!readsWhole(once) || rewritten(once) != once) __builtin_trap();
   return 0;
 }

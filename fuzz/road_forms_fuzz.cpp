@@ -1,55 +1,50 @@
-// Fuzzes the reader of the road form library Roadsect.dat: whatever the bytes, it reads within
-// them and either gives whole lists or none; lists read, written, read and written again give the
-// same bytes twice.
+// Fuzzes the road form library Roadsect.dat as setwid's dialog reads it, through the modules'
+// parameter-file reader: whatever the bytes, it reads within them and gives whole lists or none;
+// lists that read whole, written, read and written again give the same bytes twice.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "fuzz_support.h"
 #include "object/road/cross_sections/section_forms.h"
+#include "parameter_fuzz.h"
 
 namespace {
 
-bool read(const std::vector<BYTE>& bytes, object::SectionForms& forms) {
-  CMemFile file(bytes);
-  CArchive in(&file, CArchive::load);
-  return object::readSectionForms(in, forms);
-}
-
-std::vector<BYTE> written(const object::SectionForms& forms) {
-  CMemFile file;
-  {
-    CArchive out(&file, CArchive::store);
-    object::writeSectionForms(out, forms);
-  }
-  return file.bytes();
-}
-
-std::string seed() {
+object::SectionForms sampleForms() {
   object::SectionForms forms;
   forms[0].push_back(object::makeSectionForm(0, {3, 5, 14, 5, 3}));
   forms[2].push_back(object::makeSectionForm(2, {3, 4.5, 6, 2, 15, 2, 6, 4.5, 3}));
-  const std::vector<BYTE> bytes = written(forms);
-  return std::string(bytes.begin(), bytes.end());
+  return forms;
 }
 
 }  // namespace
 
+// The library, and damaged ones as they are found: zeroed, with bytes after the last list, and
+// cut inside a record.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (std::string folder = fuzzSeedFolder(); !folder.empty())
-    writeFuzzSeed(folder, "Roadsect.dat", seed());
+  const std::vector<BYTE> whole = object::sectionFormsBytes(sampleForms());
+  std::vector<BYTE> longer = whole;
+  longer.insert(longer.end(), {'x', 'y', 'z'});
+  writeParameterSeed("Roadsect.dat", whole);
+  writeParameterSeed("zeroed.dat", std::vector<BYTE>(whole.size(), 0));
+  writeParameterSeed("bytes-after.dat", longer);
+  writeParameterSeed("cut.dat", std::vector<BYTE>(whole.begin(), whole.begin() + 60));
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  object::SectionForms forms;
-  if (!read(std::vector<BYTE>(data, data + size), forms)) {
-    for (const auto& list : forms)
-      if (!list.empty()) __builtin_trap();
-    return 0;
+  const std::vector<BYTE> input(data, data + size);
+  {
+    // Lists that break off are emptied, those there before included.
+    CMemFile file(input);
+    CArchive in(&file, CArchive::load);
+    object::SectionForms forms;
+    forms[1].push_back(object::SectionForm{});
+    if (!object::readSectionForms(in, forms))
+      for (const auto& list : forms)
+        if (!list.empty()) __builtin_trap();
   }
-  const std::vector<BYTE> once = written(forms);
-  object::SectionForms again;
-  if (!read(once, again) || written(again) != once) __builtin_trap();
+  readAndRoundTrip<object::SectionForms>(data, size, object::readSectionForms,
+                                         object::sectionFormsBytes);
   return 0;
 }

@@ -55,7 +55,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"outallf", &outallf, ACRX_CMD_MODAL,
      L"Writes the land-use summary and balance of index blocks to Word."},
     {L"outalll", &outalll, ACRX_CMD_MODAL,
-     L"Draws the land-use balance form of the standard classes."},
+     L"Draws the land-use balance form of the code table's classes."},
     {L"chgcode", &chgcode, ACRX_CMD_MODAL, L"Renumbers picked index blocks from a first number."},
     {L"chgkind", &chgkind, ACRX_CMD_MODAL,
      L"Replaces the index-block kind of parcels from a library drawing."},

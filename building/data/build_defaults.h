@@ -17,7 +17,7 @@ struct BuildDefaults {
   int showFloors = 1;   // 显示层数
   int showBalconies = 1;  // 显示阳台
   int showPillars = 1;    // 显示柱子
-  int showDetail = 1;     // 显示详图; the defaults dialog always stores 0
+  int showDetail = 0;     // 显示详图: a new building has no detail lines to show
   int singleWindowTexture = 1;  // 单窗贴图
   int showWindowFrames = 1;     // 显示窗框
   int gradientKind = 0;         // 色变类型, 0 to 8

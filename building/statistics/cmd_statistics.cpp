@@ -55,7 +55,9 @@ void M_TjAreaParm() {
   CTjArea* window = indicatorTable();
   if (!window) return;
   switch (window->m_action) {
-    case TjAreaAction::kFileOut: plandb::GridFileOut(*window, window->grid()); return;
+    case TjAreaAction::kFileOut:
+      plandb::GridFileOut(*window, window->grid(), kIndexTableTitle);
+      return;
     case TjAreaAction::kFileIn: plandb::GridFileIn(*window, window->grid()); return;
     case TjAreaAction::kDrawTable:
       if (window->grid()) DrawIndexTable(*window->grid());

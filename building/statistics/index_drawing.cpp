@@ -17,8 +17,6 @@ namespace building {
 
 namespace {
 
-constexpr const wchar_t* kTitle = L"综合技术经济指标表";
-
 // The middle of the table's top edge.
 AcGePoint3d topCentre(AcDbObjectId table) {
   AcDbExtents extents;
@@ -42,7 +40,7 @@ int MakeIndexTable(const CGridCtrl& grid, AcDbObjectId& table, AcDbObjectId& tit
   const AcGePoint3d at(top.x, top.y + 2.25 * h, 0);
   auto text = std::make_unique<AcDbText>();
   text->setDatabaseDefaults();
-  text->setTextString(kTitle);
+  text->setTextString(kIndexTableTitle);
   text->setHeight(1.5 * h);
   text->setWidthFactor(1);
   text->setHorizontalMode(AcDb::kTextCenter);

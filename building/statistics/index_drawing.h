@@ -7,7 +7,10 @@
 
 namespace building {
 
-// The title "综合技术经济指标表" of the drawing's text height h, 1.5h high, centred 2.25h above
+// The index table's title, drawn above it and written above its Word table.
+inline constexpr const wchar_t* kIndexTableTitle = L"综合技术经济指标表";
+
+// The title of the drawing's text height h, 1.5h high, centred 2.25h above
 // the top centre of the table's extents, on the table's layer. 1 and the ids of both when
 // appended; 0 and nothing left in the drawing when the table cannot be.
 int MakeIndexTable(const CGridCtrl& grid, AcDbObjectId& table, AcDbObjectId& title);

@@ -164,6 +164,18 @@ bool copyFile(const wchar_t* from, const wchar_t* to, bool overwrite) {
   return copyFileAtomically(from, to);
 }
 
+bool staysBelowFolder(const wchar_t* folder, const wchar_t* path) {
+  std::error_code ec;
+  const fs::path root = fs::weakly_canonical(fsPath(folder), ec);
+  if (ec) return false;
+  const fs::path target = fs::weakly_canonical(fsPath(path), ec);
+  if (ec) return false;
+  auto [inRoot, inTarget] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+  // weakly_canonical keeps a trailing separator of the folder as an empty last part
+  if (inRoot != root.end() && inRoot->empty() && std::next(inRoot) == root.end()) inRoot = root.end();
+  return inRoot == root.end() && inTarget != target.end() && !inTarget->empty();
+}
+
 bool renameFile(const wchar_t* from, const wchar_t* to) {
   if (!from || !*from || !to || !*to) return false;
   std::error_code ec;

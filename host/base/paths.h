@@ -37,6 +37,10 @@ bool removeFile(const wchar_t* path);
 bool copyFile(const wchar_t* from, const wchar_t* to, bool overwrite);
 // Renames, replacing an existing target in one step.
 bool renameFile(const wchar_t* from, const wchar_t* to);
+// True when the path lies below the folder once the links of both are followed (the parts that
+// do not exist yet taken as written): a name built inside a chosen folder leaves it neither by
+// ".." nor through a link.
+bool staysBelowFolder(const wchar_t* folder, const wchar_t* path);
 
 // One entry of a folder walk.
 struct FolderEntry {

@@ -26,6 +26,11 @@ void tellStandIns(const AcGiTextStyle& style, const AcDbDatabase* db) {
     acutPrintf(L"\nThe font %ls is not on this machine: %ls stands in for it.", missing.c_str(),
                acgiFontFamily(style.drawingFont()).c_str());
   }
+  for (const auto& [damaged, why] : style.damagedFonts()) {
+    if (!seen.emplace(drawing, damaged).second) continue;
+    acutPrintf(L"\nThe font %ls is damaged: %ls. %ls stands in for it.", damaged.c_str(),
+               why.c_str(), acgiFontFamily(style.drawingFont()).c_str());
+  }
 }
 
 }  // namespace

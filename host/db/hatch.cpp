@@ -9,9 +9,17 @@ PXA_RX_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, 0, 0, 0, L"HATCH", nullptr)
 
 namespace {
 
-// How many loops of the set contain loop i (tested at a point of its first segment).
+// How many loops of the set contain loop i (tested at a point of its first segment). A loop
+// whose extents leave the point out does not wind round it.
 std::vector<int> nestingDepths(const std::vector<Outline>& loops) {
   std::vector<int> depth(loops.size(), 0);
+  std::vector<std::pair<AcGePoint2d, AcGePoint2d>> extents(loops.size());
+  for (size_t j = 0; j < loops.size(); ++j)
+    outlineExtents(loops[j], extents[j].first, extents[j].second);
+  auto within = [&](size_t j, const AcGePoint2d& p) {
+    const auto& [low, high] = extents[j];
+    return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
+  };
   for (size_t i = 0; i < loops.size(); ++i) {
     const Outline& loop = loops[i];
     if (loop.points.empty()) continue;
@@ -22,7 +30,8 @@ std::vector<int> nestingDepths(const std::vector<Outline>& loops) {
                   ? arc.pointAt(arc.sweep / 2)
                   : loop.points[0] + (loop.segmentEnd(0) - loop.points[0]) / 2;
     for (size_t j = 0; j < loops.size(); ++j)
-      if (j != i && loops[j].points.size() > 1 && outlineWindingNumber(loops[j], probe) != 0)
+      if (j != i && loops[j].points.size() > 1 && within(j, probe) &&
+          outlineWindingNumber(loops[j], probe) != 0)
         ++depth[i];
   }
   return depth;

@@ -54,9 +54,9 @@ std::vector<std::wstring> acdbHatchPatternNames() {
   return names;
 }
 
+// SOLID is answered before the pattern file is looked for: a fill drawn again and again (the
+// plan's road fills) does not search the support path each time.
 const HatchPattern* acdbHatchPattern(std::wstring_view name) {
-  PatternLibrary& lib = currentLibrary();
-  if (const HatchPattern* found = findHatchPattern(lib.patterns, name)) return found;
   if (findHatchPattern({solidPattern()}, name)) return &solidPattern();
-  return nullptr;
+  return findHatchPattern(currentLibrary().patterns, name);
 }

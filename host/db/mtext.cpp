@@ -71,6 +71,7 @@ Acad::ErrorStatus AcDbMText::setLineSpacingFactor(double factor) {
 }
 
 wchar_t* AcDbMText::contents() const { return newCopy(readField(contents_)); }
+CString AcDbMText::contentsCopy() const { return CString(readField(contents_)); }
 const wchar_t* AcDbMText::contentsConst() const {
   return assertReadEnabled() == Acad::eOk ? contents_.c_str() : L"";
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/cstring.h"
 #include "host/db/entity.h"
 
 class AcGiTextStyle;
@@ -63,6 +64,8 @@ class AcDbMText : public AcDbEntity {
 
   // The contents with their formatting codes; a new copy (free it with delete[]).
   wchar_t* contents() const;
+  // The same copy as a value that frees itself.
+  CString contentsCopy() const;
   const wchar_t* contentsConst() const;
   Acad::ErrorStatus setContents(const wchar_t* text);
   // The contents without formatting codes: \P and raw line feeds become "\n", stacks show as

@@ -43,6 +43,8 @@ wchar_t* AcDbText::textString() const {
   return copy;
 }
 
+CString AcDbText::textStringCopy() const { return CString(readField(text_)); }
+
 const wchar_t* AcDbText::textStringConst() const {
   return assertReadEnabled() == Acad::eOk ? text_.c_str() : L"";
 }

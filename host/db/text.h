@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "host/base/cstring.h"
 #include "host/db/entity.h"
 
 class AcGiTextStyle;
@@ -30,6 +31,9 @@ class AcDbText : public AcDbEntity {
   Acad::ErrorStatus setOblique(double angle) { return writeField(oblique_, angle); }
   // A new copy (free it with delete[]).
   wchar_t* textString() const;
+  // The same copy as a value that frees itself: the form to take unless a caller hands the raw
+  // copy on.
+  CString textStringCopy() const;
   const wchar_t* textStringConst() const;
   Acad::ErrorStatus setTextString(const wchar_t* text);
   AcDbObjectId textStyle() const { return readField(style_); }

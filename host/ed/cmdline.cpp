@@ -237,51 +237,97 @@ int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer) {
 bool pxaInputFailed() { return gInputFailed; }
 void pxaClearInputFailed() { gInputFailed = false; }
 
-bool pxaRunCommandLine(const std::wstring& entry) {
-  size_t start = 0;
-  while (start < entry.size() && entry[start] == L'\x1b') ++start;  // Escapes posted before text
-  std::wstring line = trim(entry.substr(start));
-  if (line.empty() || isCancel(line)) return true;
-  if (line[0] == L'(') return runLispCall(line);
-  bool hostFirst = false;
-  std::wstring name = bareName(line, &hostFirst);
-  if (name.empty()) {
-    acutPrintf(L"\nUnknown command \"%s\".", line.c_str());
-    return false;
-  }
-  bool ok = true;
-  if (runNamed(name, false, ok)) {
-    gLastCommand = name;
-    return ok;
-  }
-  std::wstring lispCommand = L"c:" + name;
-  if (acedLispFunctionIsDefined(lispCommand.c_str())) {
-    resbuf* result = nullptr;
-    gInputFailed = false;
-    PxaUndoStep step(rxUpper(name));
-    int rc = acedCallLispFunction(lispCommand.c_str(), nullptr, &result);
-    acutRelRb(result);
-    gLastCommand = name;
-    if (rc != RTNORM || gInputFailed) {
-      acutPrintf(L"\n; error: %s failed", rxUpper(lispCommand).c_str());
-      return false;
-    }
-    return true;
-  }
-  if (pxaIsSysVar(name.c_str())) {
-    PxaUndoStep step(rxUpper(name));  // CLAYER, TEXTSTYLE, ... are undone with the drawing
-    return pxaAskSysVar(name);
-  }
+namespace {
+
+// What an entry of the command line names, found as running it would find it.
+enum class EntryKind { kNone, kLispCall, kCommand, kLispCommand, kSysVar };
+struct Entry {
+  EntryKind kind = EntryKind::kNone;
+  std::wstring name;  // the command, LISP command or variable; the typed name when none
+};
+
+bool isCommandName(const std::wstring& name) {
+  return pxaFindHostCommand(name.c_str()) || acedRegCmds->lookupCmd(name.c_str());
+}
+
+Entry resolveEntry(const std::wstring& line) {
+  if (line[0] == L'(') return {EntryKind::kLispCall, {}};
+  const std::wstring name = bareName(line);
+  if (name.empty()) return {};
+  if (isCommandName(name)) return {EntryKind::kCommand, name};
+  if (acedLispFunctionIsDefined((L"c:" + name).c_str())) return {EntryKind::kLispCommand, name};
+  if (pxaIsSysVar(name.c_str())) return {EntryKind::kSysVar, name};
   // An alias of acad.pgp, or "-NAME": the command's command-line form, which every command
   // here is.
   std::wstring command = pxaCommandOfAlias(name);
   if (command.empty() && name.size() > 1 && name[0] == L'-') command = name.substr(1);
-  if (!command.empty() && runNamed(command, false, ok)) {
-    gLastCommand = command;
-    return ok;
+  if (!command.empty() && isCommandName(command)) return {EntryKind::kCommand, command};
+  return {EntryKind::kNone, name};
+}
+
+// A LISP call whose function is defined; its arguments' calls are not made.
+bool lispCallIsDefined(const std::wstring& text) {
+  std::wstring name, error;
+  resbuf* args = nullptr;
+  const LispNestedCall unevaluated = [](const std::wstring&, const resbuf*, std::wstring&) {
+    return static_cast<resbuf*>(nullptr);
+  };
+  const int parsed = acedParseLispCall(text, name, &args, error, unevaluated);
+  ResbufChain argChain(args);
+  return parsed == RTNORM && acedLispFunctionIsDefined(name.c_str());
+}
+
+std::wstring entryText(const std::wstring& entry) {
+  size_t start = 0;
+  while (start < entry.size() && entry[start] == L'\x1b') ++start;  // Escapes posted before text
+  return trim(entry.substr(start));
+}
+
+}  // namespace
+
+bool pxaRunCommandLine(const std::wstring& entry) {
+  const std::wstring line = entryText(entry);
+  if (line.empty() || isCancel(line)) return true;
+  const Entry found = resolveEntry(line);
+  bool ok = true;
+  switch (found.kind) {
+    case EntryKind::kLispCall: return runLispCall(line);
+    case EntryKind::kCommand:
+      runNamed(found.name, false, ok);
+      gLastCommand = found.name;
+      return ok;
+    case EntryKind::kLispCommand: {
+      resbuf* result = nullptr;
+      gInputFailed = false;
+      PxaUndoStep step(rxUpper(found.name));
+      int rc = acedCallLispFunction((L"c:" + found.name).c_str(), nullptr, &result);
+      acutRelRb(result);
+      gLastCommand = found.name;
+      if (rc != RTNORM || gInputFailed) {
+        acutPrintf(L"\n; error: %s failed", rxUpper(L"c:" + found.name).c_str());
+        return false;
+      }
+      return true;
+    }
+    case EntryKind::kSysVar: {
+      PxaUndoStep step(rxUpper(found.name));  // CLAYER, TEXTSTYLE, ... are undone with the drawing
+      return pxaAskSysVar(found.name);
+    }
+    case EntryKind::kNone: break;
   }
-  pxaReportUnknownCommand(name);
+  if (found.name.empty())
+    acutPrintf(L"\nUnknown command \"%s\".", line.c_str());
+  else
+    pxaReportUnknownCommand(found.name);
   return false;
+}
+
+bool pxaCommandLineKnows(const std::wstring& entry) {
+  const std::wstring line = entryText(entry);
+  if (line.empty()) return false;
+  const Entry found = resolveEntry(line);
+  if (found.kind == EntryKind::kLispCall) return lispCallIsDefined(line);
+  return found.kind != EntryKind::kNone;
 }
 
 PxaLoopResult pxaRunCommandLoop(bool stopOnError) {

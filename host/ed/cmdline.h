@@ -44,6 +44,10 @@ void pxaClearInputFailed();
 // transparent ones), a "c:" LISP command, "(name args...)", or a system variable's name.
 // true when it ran without error.
 bool pxaRunCommandLine(const std::wstring& line);
+// True when the entry names something pxaRunCommandLine would run: a command (or an alias or
+// "-NAME" of one), a "c:" LISP command, a system variable, or "(name args...)" of a defined LISP
+// function. Nothing is run, not even the calls inside a LISP call's arguments.
+bool pxaCommandLineKnows(const std::wstring& line);
 
 // Shows a system variable and asks its new value ("Enter new value for NAME <value>: "); a
 // read-only one is shown only. false when the value was refused.

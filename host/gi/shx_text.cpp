@@ -125,18 +125,54 @@ std::wstring acgiShapeFontFileName(const std::wstring& name) {
   return {};
 }
 
-std::shared_ptr<const AcGiShxFont> acgiFindShapeFont(const std::wstring& name) {
+namespace {
+
+// A font file as it was read: the font, or why it did not read.
+struct ReadFont {
+  std::shared_ptr<const AcGiShxFont> font;
+  Acad::ErrorStatus status = Acad::eOk;
+};
+
+// The font file of the name, read once for each file; null when it is not found.
+const ReadFont* readShapeFont(const std::wstring& name) {
   const std::wstring file = acgiShapeFontFileName(name);
   std::wstring path;
   if (file.empty() || !finder() || !finder()(file, path)) return nullptr;
-  static std::map<std::wstring, std::shared_ptr<const AcGiShxFont>> read;
+  static std::map<std::wstring, ReadFont> read;
   auto it = read.find(path);
   if (it == read.end()) {
     auto font = std::make_shared<AcGiShxFont>();
-    if (font->readFile(acgiToUtf8(path)) != Acad::eOk) font.reset();
-    it = read.emplace(path, std::move(font)).first;
+    ReadFont entry;
+    entry.status = font->readFile(acgiToUtf8(path));
+    if (entry.status == Acad::eOk) entry.font = std::move(font);
+    it = read.emplace(path, std::move(entry)).first;
   }
-  return it->second;
+  return &it->second;
+}
+
+const wchar_t* damageOf(Acad::ErrorStatus status) {
+  switch (status) {
+    case Acad::eNotThatKindOfClass: return L"is no shape font";
+    case Acad::eEndOfFile: return L"is cut short";
+    case Acad::eInvalidIndex: return L"points outside itself";
+    case Acad::eInvalidInput: return L"holds an escape range that is no range";
+    default: return L"cannot be read";
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const AcGiShxFont> acgiFindShapeFont(const std::wstring& name) {
+  const ReadFont* read = readShapeFont(name);
+  return read ? read->font : nullptr;
+}
+
+std::wstring acgiShapeFontDamage(const std::wstring& name) {
+  const std::wstring file = acgiShapeFontFileName(name);
+  std::wstring path;
+  const ReadFont* read = readShapeFont(name);
+  if (!read || read->status == Acad::eOk || !finder()(file, path)) return {};
+  return path + L" " + damageOf(read->status);
 }
 
 bool acgiLayoutShapeText(const AcGiTextStyle& style, const std::wstring& shown,

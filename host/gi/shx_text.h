@@ -23,6 +23,9 @@ std::wstring acgiShapeFontFileName(const std::wstring& name);
 // The shape font of a style's font name, read once for each file; null when the name is no shape
 // font's, or the file is not found or does not read.
 std::shared_ptr<const AcGiShxFont> acgiFindShapeFont(const std::wstring& name);
+// Why the shape font of a style's font name was found but did not read ("PATH is cut short");
+// empty when it read, or when it is no shape font's name or not found.
+std::wstring acgiShapeFontDamage(const std::wstring& name);
 
 // A line of text in shape fonts, in the text's frame (x along the baseline, y up, drawing units;
 // backward and upside-down texts run to -x and -y): the strokes of the characters the shape fonts

@@ -48,11 +48,22 @@ std::vector<std::wstring> AcGiTextStyle::missingFonts() const {
     return missing;
   }
   const std::wstring shapeFile = acgiShapeFontFileName(fileName_);
-  if (!shapeFile.empty() ? !shapeFont() : !fileName_.empty() && !acgiFindFontFile(fileName_, found))
+  if (!shapeFile.empty() ? !shapeFont() && acgiShapeFontDamage(fileName_).empty()
+                         : !fileName_.empty() && !acgiFindFontFile(fileName_, found))
     missing.push_back(shapeFile.empty() ? fileName_ : shapeFile);
-  if (!bigFontFileName_.empty() && !bigFont())
+  if (!bigFontFileName_.empty() && !bigFont() && acgiShapeFontDamage(bigFontFileName_).empty())
     missing.push_back(acgiShapeFontFileName(bigFontFileName_));
   return missing;
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> AcGiTextStyle::damagedFonts() const {
+  std::vector<std::pair<std::wstring, std::wstring>> damaged;
+  if (!typeface_.empty()) return damaged;
+  for (const std::wstring* name : {&fileName_, &bigFontFileName_}) {
+    if (std::wstring why = acgiShapeFontDamage(*name); !why.empty())
+      damaged.emplace_back(acgiShapeFontFileName(*name), std::move(why));
+  }
+  return damaged;
 }
 
 void AcGiTextStyle::findShapeFonts() const {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/gi/fonts.h"
@@ -33,6 +34,9 @@ class AcGiTextStyle {
   // The fonts the style names that are not on this machine (a TrueType face or file, a shape
   // font, a big font); drawingFont() stands in for them.
   std::vector<std::wstring> missingFonts() const;
+  // The shape fonts the style names that are on this machine but do not read, each as "NAME"
+  // and why ("PATH is cut short"); drawingFont() stands in for them too.
+  std::vector<std::pair<std::wstring, std::wstring>> damagedFonts() const;
   // The shape fonts of the font file and of the big font file; null when the style sets a
   // TrueType typeface or the file is not present.
   std::shared_ptr<const AcGiShxFont> shapeFont() const;

@@ -123,32 +123,58 @@ void PxaCanvas::watch(AcDbDatabase* database) {
   watch_ = std::make_unique<Watch>(*this, database);
   firstPaint_ = true;
   layoutViews_.clear();
+  fitted_.reset();
   shownSpace_ = acplLayoutSpaceId(database);
   picture_.markStale();
 }
 
 void PxaCanvas::followLayout(AcDbDatabase* database) {
   const AcDbObjectId space = acplLayoutSpaceId(database);
-  if (space == shownSpace_) return;
   PxaView& view = pxaCurrentView();
+  if (space == shownSpace_) {
+    if (stillFitted(view) && changes_ != fitted_->changes) fitLayout(database, space);
+    return;
+  }
   auto savedOf = [this](AcDbObjectId id) {
     return std::find_if(layoutViews_.begin(), layoutViews_.end(),
                         [id](const auto& saved) { return saved.first == id; });
   };
-  if (auto old = savedOf(shownSpace_); old != layoutViews_.end())
+  // A layout left in the view fitted to it is fitted again when it comes back.
+  auto old = savedOf(shownSpace_);
+  if (stillFitted(view)) {
+    if (old != layoutViews_.end()) layoutViews_.erase(old);
+  } else if (old != layoutViews_.end()) {
     old->second = view;
-  else
+  } else {
     layoutViews_.emplace_back(shownSpace_, view);
+  }
   shownSpace_ = space;
+  fitted_.reset();
   picture_.markStale();
   if (auto saved = savedOf(space); saved != layoutViews_.end()) {
     view.setCentre(saved->second.centreX(), saved->second.centreY());
     view.setHeight(saved->second.height());
     return;
   }
+  fitLayout(database, space);
+}
+
+void PxaCanvas::fitLayout(AcDbDatabase* database, AcDbObjectId space) {
   AcGePoint2d lo, hi;
-  if (!AcPlDrawingPicture(database, space).extents(lo, hi)) return;
-  hostcmd::zoomToExtents(AcDbExtents(AcGePoint3d(lo.x, lo.y, 0), AcGePoint3d(hi.x, hi.y, 0)));
+  const bool any = AcPlDrawingPicture(database, space).extents(lo, hi);
+  const bool same =
+      fitted_ && fitted_->any == any && (!any || (lo == fitted_->lo && hi == fitted_->hi));
+  if (any && !same)
+    hostcmd::zoomToExtents(AcDbExtents(AcGePoint3d(lo.x, lo.y, 0), AcGePoint3d(hi.x, hi.y, 0)));
+  // The model is fitted once: watching it grow would capture the whole model at each change.
+  if (space == database->modelSpaceId()) return;
+  const PxaView& view = pxaCurrentView();
+  fitted_ = Fitted{view.centreX(), view.centreY(), view.height(), changes_, any, lo, hi};
+}
+
+bool PxaCanvas::stillFitted(const PxaView& view) const {
+  return fitted_ && view.centreX() == fitted_->centreX && view.centreY() == fitted_->centreY &&
+         view.height() == fitted_->height;
 }
 
 std::optional<AcGeMatrix3d> PxaCanvas::paperToModel() const {

@@ -11,6 +11,7 @@
 #include "host/ed/osnap.h"
 #include "host/ed/view.h"
 #include "host/ge/matrix3d.h"
+#include "host/ge/point2d.h"
 #include "host/ge/point3d.h"
 #include "host/gui/grips.h"
 #include "host/gui/view_picture.h"
@@ -64,8 +65,13 @@ class PxaCanvas : public QWidget {
   class Watch;
 
   void watch(AcDbDatabase* database);
-  // Shows the space of the current layout in the view it had last, or whole the first time.
+  // Shows the space of the current layout in the view it had last, or whole the first time; a
+  // paper layout still in the view fitted to it is fitted again as what it holds changes (a
+  // command fills the layout it made current).
   void followLayout(AcDbDatabase* database);
+  // Fits the view to what the space holds, unless it is fitted to that already.
+  void fitLayout(AcDbDatabase* database, AcDbObjectId space);
+  bool stillFitted(const PxaView& view) const;
   // In the model space of a viewport (MSPACE) the matrix from the paper to the model; none
   // elsewhere. Picks and points answer in the model then.
   std::optional<AcGeMatrix3d> paperToModel() const;
@@ -91,6 +97,14 @@ class PxaCanvas : public QWidget {
   std::unique_ptr<Watch> watch_;
   AcDbObjectId shownSpace_;
   std::vector<std::pair<AcDbObjectId, PxaView>> layoutViews_;
+  // The view the shown paper layout was fitted to, and to what.
+  struct Fitted {
+    double centreX, centreY, height;
+    long changes;
+    bool any;
+    AcGePoint2d lo, hi;
+  };
+  std::optional<Fitted> fitted_;
   std::function<void(const AcGePoint3d&)> cursorListener_;
   std::function<void()> selectionListener_;
   std::vector<PxaGrip> grips_;

@@ -11,18 +11,24 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 
+#include "host/gi/color.h"
 #include "host/gui/menu_items.h"
+#include "host/win/color_combo.h"
 #include "host/win/control_bars.h"
 #include "host/win/controls_basic.h"
 #include "host/win/controls_grid.h"
@@ -67,6 +73,53 @@ void showPicture(QPushButton& button, const BasicState& state, CString& shown) {
   const PxaIconImage* image =
       pictured->shownBitmap() ? pictured->shownBitmap().get() : pictured->bitmap().get();
   button.setIcon(pxaIconOf(image));
+}
+
+// A spin bound to an edit shows its arrows alone beside the edit: the number is the edit's.
+void showArrowsAlone(QSpinBox& spin, bool bound) {
+  if (auto* number = spin.findChild<QLineEdit*>()) number->setVisible(!bound);
+  const int arrows = spin.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  spin.setMaximumWidth(bound ? arrows : QWIDGETSIZE_MAX);
+}
+
+// The swatch of a colour combo box's item, whose data is a packed entity colour; none for by
+// layer and by block.
+QIcon swatchOf(DWORD_PTR packed) {
+  AcCmColor colour;
+  colour.setColor(std::uint32_t(packed));
+  if (!colour.isByColor() && !colour.isByACI()) return {};
+  QPixmap square(16, 16);
+  square.fill(QColor(colour.red(), colour.green(), colour.blue()));
+  QPainter(&square).drawRect(0, 0, 15, 15);  // an edge, so that white shows on white
+  return QIcon(square);
+}
+
+// Turns what is typed to the case a control's style asks for, as it is typed.
+class CaseValidator : public QValidator {
+ public:
+  CaseValidator(bool upper, QObject* parent) : QValidator(parent), upper_(upper) {}
+  State validate(QString& input, int&) const override {
+    input = upper_ ? input.toUpper() : input.toLower();
+    return Acceptable;
+  }
+
+ private:
+  bool upper_;
+};
+
+// The case a style asks for: an upper-case style, a lower-case style, or none (null).
+QValidator* caseValidator(DWORD style, DWORD upper, DWORD lower, QObject* parent) {
+  if (style & upper) return new CaseValidator(true, parent);
+  if (lower && (style & lower)) return new CaseValidator(false, parent);
+  return nullptr;
+}
+
+// Shows the text, the cursor where the person left it (a shown text changes under their typing).
+void showText(QLineEdit& edit, const QString& text) {
+  if (edit.text() == text) return;
+  const int at = edit.cursorPosition();
+  edit.setText(text);
+  edit.setCursorPosition(at);
 }
 
 bool joinsRow(const WindowState* previous, const WindowState* current) {
@@ -198,10 +251,11 @@ PxaDialogWindow::View PxaDialogWindow::makeView(WindowState* state) {
     case ControlKind::Edit: {
       auto* edit = new QLineEdit;
       if (state->style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
+      edit->setValidator(caseValidator(state->style, ES_UPPERCASE, ES_LOWERCASE, edit));
       connect(edit, &QLineEdit::textEdited, this,
               [this, id](const QString& text) { play(action(L"set", id, quoted(cs(text)))); });
       return {state, edit, [edit, state] {
-                edit->setText(qs(state->text));
+                showText(*edit, qs(state->text));
                 edit->setReadOnly(state->style & ES_READONLY);
               }};
     }
@@ -241,15 +295,23 @@ PxaDialogWindow::View PxaDialogWindow::makeView(WindowState* state) {
       combo->setEditable((state->style & 0x3) == CBS_DROPDOWN);
       connect(combo, &QComboBox::activated, this,
               [this, id](int index) { play(action(L"choose", id, position(index))); });
-      if (combo->isEditable())
+      if (combo->isEditable()) {
+        combo->setValidator(caseValidator(state->style, CBS_UPPERCASE, 0, combo));
         connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                 [this, id](const QString& text) { play(action(L"set", id, quoted(cs(text)))); });
+      }
       auto* list = static_cast<ListState*>(state);
       return {state, combo, [combo, list] {
+                const bool colours = dynamic_cast<const CAcUiTrueColorComboBox*>(list->object);
+                const int typedAt = combo->isEditable() ? combo->lineEdit()->cursorPosition() : 0;
                 combo->clear();
-                for (const ListItem& item : list->items) combo->addItem(qs(item.text));
+                for (const ListItem& item : list->items)
+                  combo->addItem(colours ? swatchOf(item.data) : QIcon(), qs(item.text));
                 combo->setCurrentIndex(list->current);
-                if (combo->isEditable()) combo->setEditText(qs(list->text));
+                if (combo->isEditable()) {
+                  combo->setEditText(qs(list->text));
+                  combo->lineEdit()->setCursorPosition(typedAt);
+                }
               }};
     }
     case ControlKind::ListBox: {
@@ -346,6 +408,7 @@ PxaDialogWindow::View PxaDialogWindow::makeView(WindowState* state) {
                   spin->setRange(std::min(range->lower, range->upper),
                                  std::max(range->lower, range->upper));
                   spin->setValue(range->shownPos());
+                  showArrowsAlone(*spin, range->buddy != 0);
                 }
               }};
     }

@@ -11,11 +11,15 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "host/base/format.h"
+#include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/layout.h"
 #include "host/db/layoutmanager.h"
+#include "host/db/opened.h"
 #include "host/ed/aplayoutmanager.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/event_queue.h"
@@ -25,6 +29,7 @@
 #include "host/gui/canvas.h"
 #include "host/gui/command_line.h"
 #include "host/gui/frame_bars.h"
+#include "host/gui/menu_items.h"
 #include "host/gui/pickfirst.h"
 #include "host/gui/properties_palette.h"
 #include "host/gui/sysvar_toggle.h"
@@ -59,6 +64,39 @@ bool savesOrOpens(const std::wstring& line) {
   for (const wchar_t* command : {L"SAVE", L"QSAVE", L"SAVEAS", L"OPEN", L"NEW"})
     if (rxEqualNoCase(name, command)) return true;
   return false;
+}
+
+// A macro whose first line runs now (a macro that only cancels counts too).
+bool runsNow(const std::wstring& macro) {
+  bool cancelsFirst = false;
+  const std::vector<std::wstring> lines = pxaMacroLines(macro, cancelsFirst);
+  return lines.empty() || pxaSendsLiveCommand(lines.front());
+}
+
+// The paper layout a new drawing starts with, there so that a drawing always has one.
+constexpr const wchar_t* kStartingLayout = L"Layout1";
+
+bool layoutHoldsNothing(AcDbDatabase* db, const std::wstring& name) {
+  Opened<AcDbLayout> layout(acdbLayoutNamed(db, name.c_str()), AcDb::kForRead);
+  if (!layout) return false;
+  Opened<AcDbBlockTableRecord> paper(layout->getBlockTableRecordId(), AcDb::kForRead);
+  if (!paper) return false;
+  const std::vector<AcDbObjectId>& ids = paper->entityIds();
+  return std::all_of(ids.begin(), ids.end(), [](AcDbObjectId id) { return id.isErased(); });
+}
+
+// The layouts that have tabs, model space first: all but the starting layout while it lies
+// unused (empty and not current) beside other paper layouts.
+std::vector<std::wstring> tabbedLayouts(AcDbDatabase* db) {
+  if (!db) return {kAcDbModelLayoutName};
+  std::vector<std::wstring> names = acdbLayoutManager()->layoutNames(db);
+  if (names.size() < 3) return names;
+  const std::wstring active = acdbLayoutManager()->getActiveLayoutName(true, db);
+  std::erase_if(names, [db, &active](const std::wstring& name) {
+    return rxEqualNoCase(name, kStartingLayout) && !rxEqualNoCase(name, active) &&
+           layoutHoldsNothing(db, name);
+  });
+  return names;
 }
 
 }  // namespace
@@ -141,7 +179,9 @@ void PxaMainWindow::showMenuBar() {
         continue;
       }
       const std::wstring macro = item.macro;
-      popup->addAction(qs(item.caption), this, [this, macro] { runMacro(macro); });
+      QAction* action =
+          popup->addAction(qs(item.caption), this, [this, macro] { runMacro(macro); });
+      pxaEnableWhile(*popup, action, [macro] { return runsNow(macro); });
     }
   }
 }
@@ -270,7 +310,7 @@ void PxaMainWindow::switchLayout(int index) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   // Layouts change between commands only; a refused change puts the tab back.
   if (db && pxaCurrentPrompt().kind == PxaPromptKind::kCommand) {
-    const std::vector<std::wstring> names = acdbLayoutManager()->layoutNames(db);
+    const std::vector<std::wstring> names = tabbedLayouts(db);
     if (index >= 0 && index < static_cast<int>(names.size()) &&
         acedLayoutManager()->setCurrentLayout(names[index].c_str(), db) != Acad::eOk)
       commandLine_->print(L"\nThe layout cannot be made current.");
@@ -281,9 +321,8 @@ void PxaMainWindow::switchLayout(int index) {
 void PxaMainWindow::showLayouts() {
   const QSignalBlocker quiet(tabs_);  // the tabs follow the drawing here, they choose nothing
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  std::vector<std::wstring> names;
-  if (db) names = acdbLayoutManager()->layoutNames(db);
-  if (names.empty()) names.push_back(L"Model");
+  std::vector<std::wstring> names = tabbedLayouts(db);
+  if (names.empty()) names.push_back(kAcDbModelLayoutName);
   // Model space keeps the first tab under its own caption.
   const int wanted = static_cast<int>(names.size());
   while (tabs_->count() > wanted) tabs_->removeTab(tabs_->count() - 1);

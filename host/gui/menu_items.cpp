@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include "host/ed/cmdline.h"
+
 QString pxaText(const CString& text) { return QString::fromWCharArray(text.GetString()); }
 
 QIcon pxaIconOf(const PxaIconImage* image) {
@@ -15,6 +17,16 @@ QIcon pxaIconOf(const PxaIconImage* image) {
     for (int x = 0; x < image->width; ++x)
       picture.setPixel(x, y, image->pixels[size_t(y) * size_t(image->width) + size_t(x)]);
   return QIcon(QPixmap::fromImage(picture));
+}
+
+bool pxaSendsLiveCommand(const std::wstring& text) {
+  return text.find_first_not_of(L" \t\x1b") == std::wstring::npos || pxaCommandLineKnows(text);
+}
+
+void pxaEnableWhile(QMenu& menu, QAction* action, std::function<bool()> live) {
+  action->setEnabled(live());
+  QObject::connect(&menu, &QMenu::aboutToShow, action,
+                   [action, live = std::move(live)] { action->setEnabled(live()); });
 }
 
 void pxaFillMenu(QMenu& to, const CMenu& menu,
@@ -31,10 +43,13 @@ void pxaFillMenu(QMenu& to, const CMenu& menu,
       continue;
     }
     QAction* action = to.addAction(pxaIconOf(item.icon.get()), pxaText(item.text));
-    action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+    const CMenu::Item* shown = &item;  // the menu outlives the Qt menu made of it
+    pxaEnableWhile(to, action, [shown] {
+      return !(shown->flags & (MF_GRAYED | MF_DISABLED)) &&
+             pxaSendsLiveCommand(shown->command.str());
+    });
     action->setCheckable(item.flags & MF_CHECKED);
     action->setChecked(item.flags & MF_CHECKED);
-    const CMenu::Item* shown = &item;  // the menu outlives the Qt menu made of it
     if (chosen) QObject::connect(action, &QAction::triggered, [chosen, shown] { chosen(*shown); });
     if (hovered) QObject::connect(action, &QAction::hovered, [hovered, shown] { hovered(*shown); });
   }

@@ -132,9 +132,7 @@ bool PxaWindowSession::screenshot(const std::string& path) {
     for (QMenu* menu : window_->openMenus())
       painter.drawPixmap(window_->mapFromGlobal(menu->pos()), menu->grab());
   }
-  QImageWriter writer(QString::fromStdString(path), "PNG");
-  writer.setCompression(1);  // zlib's fastest level: a screenshot is looked at, not archived
-  return writer.write(picture.toImage());
+  return QImageWriter(QString::fromStdString(path), "PNG").write(picture.toImage());
 }
 
 int pxaRunWindowLoaded(int* argc, char** argv, const PxaWindowOptions* options,

@@ -20,6 +20,8 @@ struct Clipboard {
   WindowState* owner = nullptr;
   std::map<UINT, HGLOBAL> data;
   PxaDesktopClipboard* desktop = nullptr;
+  // The blocks set last are the clipboard's until the program ends.
+  ~Clipboard();
 };
 
 Clipboard& clipboard() {
@@ -33,6 +35,8 @@ void freeData(Clipboard& c) {
   for (auto& [format, block] : c.data) GlobalFree(block);
   c.data.clear();
 }
+
+Clipboard::~Clipboard() { freeData(*this); }
 
 // A block holding the Unicode text and its zero.
 HGLOBAL textBlock(const CString& text) {

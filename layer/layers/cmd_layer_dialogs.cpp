@@ -5,6 +5,8 @@
 #include "layer/layers/dialogs/merge_layer.h"
 #include "layer/layers/dialogs/set_lay_prm.h"
 #include "layer/layers/layers_commands.h"
+#include "plandb/helpers/failures.h"
+#include "plandb/helpers/layer_file.h"
 
 namespace layer {
 
@@ -24,6 +26,14 @@ void LayerOrderCmd() {
 }
 
 void MakeLayDlgCmd() {
+  // Without rows the dialog would offer nothing to make.
+  CStringArray rows;
+  CDWordArray colours;
+  const plandb::ParameterFileRead read = plandb::readLayerFile(rows, colours);
+  if (colours.IsEmpty())
+    return M_ReportFailure(L"", read.complete() ? M_FileReason(read.path, L"the standard layer "
+                                                                          L"table has no row")
+                                                : read.why);
   CMakeLayDlg dialog;
   dialog.DoModal();
 }

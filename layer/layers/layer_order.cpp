@@ -1,6 +1,5 @@
 #include "layer/layers/layer_order.h"
 
-#include <memory>
 #include <set>
 #include <unordered_map>
 
@@ -34,11 +33,7 @@ constexpr const wchar_t* kDefaultKeys[] = {
 };
 static_assert(std::size(kDefaultKeys) == 83);
 
-bool blank(wchar_t* owned) {
-  std::unique_ptr<wchar_t[]> text(owned);
-  CString trimmed(text ? text.get() : L"");
-  return trimmed.TrimRight().IsEmpty();
-}
+bool blank(CString text) { return text.TrimRight().IsEmpty(); }
 
 // The order of one block after each layer's entities came to the front in turn: the others
 // first, then each layer's, all in their draw order so far.
@@ -91,9 +86,9 @@ void EraseEmptyTexts() {
   for (AcDbObjectId id : pxaSelectionSetIds(texts.name())) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
     if (!entity) continue;
-    if (auto* text = AcDbText::cast(entity.get()); text && blank(text->textString()))
+    if (auto* text = AcDbText::cast(entity.get()); text && blank(text->textStringCopy()))
       text->erase();
-    else if (auto* mtext = AcDbMText::cast(entity.get()); mtext && blank(mtext->contents()))
+    else if (auto* mtext = AcDbMText::cast(entity.get()); mtext && blank(mtext->contentsCopy()))
       mtext->erase();
   }
 }

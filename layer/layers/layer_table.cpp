@@ -79,7 +79,15 @@ void addLandUseRows(LayerTable& table) {
   for (int row = 0; row < codes.rows(); ++row) {
     if (codes.text(row, plandb::kCategoryColumn).CompareNoCase(L"23") == 0) continue;
     const CString key = L"YD-" + codes.text(row, plandb::kCodeColumn);
-    if (table.findKey(key) < 0) table.add(key, key, kWhiteIndex, L"CONTINUOUS");
+    if (table.findKey(key) >= 0) continue;
+    // The colour and linetype of the nearest parent code's row, as a new layer of the key gets.
+    int parent = -1;
+    const CStringArray parents = M_LandUseParentKeys(key);
+    for (int i = 0; i < parents.GetSize() && parent < 0; ++i) parent = table.findKey(parents[i]);
+    if (parent < 0)
+      table.add(key, key, kWhiteIndex, L"CONTINUOUS");
+    else
+      table.add(key, key, table.colours[parent], table.linetypes[parent]);
   }
 }
 

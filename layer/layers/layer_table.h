@@ -36,9 +36,10 @@ CString layerFilePath();
 // without regard to case kept and the others dropped. A damaged file gives the whole rows before
 // the damage; nothing is told.
 plandb::ParameterFileRead loadLayerTable(LayerTable& table);
-// Appends a row {"YD-" code, the same name, index 7, "CONTINUOUS"} for every land-use code of the
-// data folder's LandCode.dat whose sixteenth column is not "23" and whose key is not in the table
-// yet. A file of fewer than 16 columns, or none, adds nothing.
+// Appends a row {"YD-" code, the same name, colour, linetype} for every land-use code of the data
+// folder's LandCode.dat whose sixteenth column is not "23" and whose key is not in the table yet:
+// the colour and linetype of the row of its nearest parent key (M_LandUseParentKeys), else index
+// 7 and "CONTINUOUS". A file of fewer than 16 columns, or none, adds nothing.
 void addLandUseRows(LayerTable& table);
 // The file's bytes: the row count, then key, layer name, linetype and colour of each row.
 std::vector<BYTE> layerTableBytes(const LayerTable& table);

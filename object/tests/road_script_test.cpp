@@ -153,7 +153,7 @@ TEST(RoadScript, TheAnnotationsOfTheRoadsReadBack) {
       bool along = false, letter = false;
       if (auto* text = AcDbText::cast(entity.get())) {
         letter = true;
-        EXPECT_EQ(std::wstring(text->textString()), L"A");
+        EXPECT_EQ(text->textStringCopy().str(), L"A");
         at = text->alignmentPoint();
         along = std::fabs(text->rotation() - M_PI / 2) < 1e-9;
       } else {

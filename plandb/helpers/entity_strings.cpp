@@ -17,7 +17,7 @@ CString adopt(wchar_t* copy) {
 }  // namespace
 
 CString M_GetEntTextStr(const AcDbText* text) {
-  return text ? adopt(text->textString()) : CString();
+  return text ? text->textStringCopy() : CString();
 }
 
 CString M_GetEntMTextStr(const AcDbMText* text) { return text ? adopt(text->text()) : CString(); }

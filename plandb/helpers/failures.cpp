@@ -23,3 +23,14 @@ void M_TellReason(const CString& reason) {
 CString M_StatusReason(Acad::ErrorStatus es) { return Acad::errorStatusWords(es); }
 
 CString M_FileReason(const CString& file, const CString& why) { return file + L": " + why; }
+
+CString M_PrintableName(const CString& name) {
+  std::wstring shown;
+  for (wchar_t c : name.str()) {
+    if (c == L'\0')
+      shown += L"\\0";
+    else
+      shown += c;
+  }
+  return CString(std::move(shown));
+}

@@ -22,3 +22,5 @@ PLANDB_API void M_TellReason(const CString& reason);
 PLANDB_API CString M_StatusReason(Acad::ErrorStatus es);
 // The reason a file gives: "FILE: WHY".
 PLANDB_API CString M_FileReason(const CString& file, const CString& why);
+// The name as a line can show it: a NUL character inside it is written "\0".
+PLANDB_API CString M_PrintableName(const CString& name);

@@ -43,22 +43,36 @@ int findRow(Column column, const CString& text) {
 
 const CString& cell(int row, Column column) { return gLayerTable.rows[row * kColumns + column]; }
 
-// The row whose `by` column matches the text: its `other` column, linetype and colour, and 1;
-// without one, the text itself, CONTINUOUS, colour 7 and 0.
+// The row whose `by` column matches the text: its `other` column, linetype and colour, and 1; a
+// land-use text without one: itself with the linetype and colour of its nearest parent's row,
+// and 1; else the text itself, CONTINUOUS, colour 7 and 0.
 int lookUp(Column by, const CString& text, Column other, CString& otherText, CString& linetype,
            unsigned long& colour) {
   otherText = text;
   linetype = kDefaultLinetype;
   colour = kDefaultColour;
-  const int row = findRow(by, text);
-  if (row < 0) return 0;
-  otherText = cell(row, other);
+  int row = findRow(by, text);
+  if (row >= 0) {
+    otherText = cell(row, other);
+  } else {
+    const CStringArray parents = M_LandUseParentKeys(text);
+    for (int i = 0; i < parents.GetSize() && row < 0; ++i) row = findRow(by, parents[i]);
+    if (row < 0) return 0;
+  }
   linetype = cell(row, kLinetype);
   colour = gLayerTable.colours[row];
   return 1;
 }
 
 }  // namespace
+
+CStringArray M_LandUseParentKeys(const CString& key) {
+  constexpr int kPrefix = 3;  // "YD-"
+  CStringArray parents;
+  if (key.Left(kPrefix).CompareNoCase(L"YD-") != 0) return parents;
+  for (int length = key.GetLength() - 1; length > kPrefix; --length) parents.Add(key.Left(length));
+  return parents;
+}
 
 int M_ReadLayFile(CStringArray& rows, CDWordArray& colours) {
   plandb::tellDamage(plandb::readLayerFile(rows, colours));

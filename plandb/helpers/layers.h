@@ -17,11 +17,18 @@
 // damage and is told. 1 when at least one row was read.
 PLANDB_API int M_ReadLayFile(CStringArray& rows, CDWordArray& colours);
 
+// The keys a land-use layer key ("YD-" and a code) takes its colour and linetype from when the
+// table has no row of its own, nearest first: "YD-R21" gives "YD-R2", "YD-R". None for any other.
+PLANDB_API CStringArray M_LandUseParentKeys(const CString& key);
+
 // Key to layer name, linetype and colour: 1 for a row of the standard layer table (the first
-// whose key matches without regard to case), else 0 with the defaults key, "CONTINUOUS", 7.
+// whose key matches without regard to case), else 0 with the defaults key, "CONTINUOUS", 7. A
+// land-use key without a row keeps its own name and takes the linetype and colour of the row of
+// its nearest parent key (M_LandUseParentKeys), and gives 1.
 PLANDB_API int M_GetLayTxtClrTyp(CString key, CString& layer, CString& linetype,
                                  unsigned long& colour);
 // Layer name back to key, linetype and colour; the defaults are the layer name, "CONTINUOUS", 7.
+// A land-use layer name without a row falls back on its parents' names as above.
 PLANDB_API int M_GetOldLayTxtClrTyp(CString layer, CString& key, CString& linetype,
                                     unsigned long& colour);
 // The key of a layer name, or the name itself.

@@ -75,7 +75,7 @@ ParameterFileRead readPlotPackage(const CString& packagePath,
 bool isPlainEntryName(const CString& name) {
   const std::wstring& text = name.str();
   return !text.empty() && text != L"." && text.find(L"..") == std::wstring::npos &&
-         text.find_first_of(L"/\\:") == std::wstring::npos;
+         text.find_first_of(std::wstring_view(L"/\\:\0", 4)) == std::wstring::npos;
 }
 
 namespace {
@@ -90,6 +90,11 @@ struct StagedEntry {
 bool stageEntry(const CString& folder, const PlotPackageEntry& entry,
                 std::vector<StagedEntry>& staged, CString& why) {
   const CString target = joinPath(folder, entry.name);
+  if (entry.name.str().find(L'\0') != std::wstring::npos) {
+    why = M_FileReason(withTrailingSeparator(folder) + M_PrintableName(entry.name),
+                       L"the name holds a NUL character");
+    return false;
+  }
   if (!isPlainEntryName(entry.name)) {
     why = M_FileReason(target, L"the name leaves the folder");
     return false;

@@ -40,7 +40,8 @@ PLANDB_API bool loadPlotPackage(CArchive& ar, std::vector<PlotPackageEntry>& ent
 // The package's bytes, as packPlotFiles writes them.
 PLANDB_API std::vector<BYTE> plotPackageBytes(const std::vector<PlotPackageEntry>& entries);
 
-// A name that stays inside the target folder: not empty, no separator, drive letter or "..".
+// A name that stays inside the target folder: not empty, no separator, drive letter, ".." or NUL
+// character.
 PLANDB_API bool isPlainEntryName(const CString& name);
 
 // A package and the folder it unpacks into.

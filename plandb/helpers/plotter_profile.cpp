@@ -44,6 +44,13 @@ bool plotPackageTarget(const CString& valueName, const CString& packageName,
   return true;
 }
 
+bool installPlotterPackages(CString& why) {
+  PlotPackageTarget devices, papers;
+  return plotPackageTarget(L"PrinterConfigDir", L"plotsty.dat", devices, why) &&
+         plotPackageTarget(L"PrinterDescDir", L"plotpmp.dat", papers, why) &&
+         installPlotPackages({devices, papers}, why);
+}
+
 }  // namespace plandb
 
 int M_UnpackPlotFiles(CString valueName, CString packageName, CString& why) {

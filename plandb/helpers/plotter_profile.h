@@ -19,4 +19,9 @@ namespace plandb {
 PLANDB_API bool plotPackageTarget(const CString& valueName, const CString& packageName,
                                   PlotPackageTarget& target, CString& why);
 
+// The plotter configurations (plotsty.dat, into the folder of PrinterConfigDir) and their paper
+// descriptions (plotpmp.dat, into that of PrinterDescDir) installed together or not at all:
+// false, and why, when anything was refused; then no file of the profile has changed.
+PLANDB_API bool installPlotterPackages(CString& why);
+
 }  // namespace plandb

@@ -38,11 +38,13 @@ bool findBlock(AcDbDatabase* db, const CString& name, AcDbObjectId& id) {
   return blocks && blocks->getAt(name.GetString(), id) == Acad::eOk;
 }
 
-// A drawing file read into a database of its own; null when it cannot be read.
-std::unique_ptr<AcDbDatabase> readDrawing(const CString& path) {
+// A drawing file read into a database of its own; null, and why when asked, when it cannot be
+// read.
+std::unique_ptr<AcDbDatabase> readDrawing(const CString& path, CString* why = nullptr) {
   auto side = std::make_unique<AcDbDatabase>(false, true);
-  if (side->readDwgFile(path.GetString()) != Acad::eOk) return nullptr;
-  return side;
+  if (side->readDwgFile(path.GetString()) == Acad::eOk) return side;
+  if (why) *why = M_FileReason(path, side->fileErrorMessage().c_str());
+  return nullptr;
 }
 
 // Defines blockName in db from the whole model space of source; 1 with its id.
@@ -56,13 +58,20 @@ int insertAsBlock(AcDbDatabase* db, AcDbDatabase* source, const CString& blockNa
 
 }  // namespace
 
-int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id) {
+int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id, CString* why) {
   AcDbDatabase* db = workingDrawing();
   if (!db) return 0;
   if (findBlock(db, blockName, id)) return 1;
   CString path;
-  if (!M_GetDataFilePath(file, path)) return 0;
-  return M_InsertDrawingAsBlock(path, blockName, id);
+  if (!M_GetDataFilePath(file, path)) {
+    if (why) *why = M_NoDataFolderReason(file);
+    return 0;
+  }
+  std::unique_ptr<AcDbDatabase> source = readDrawing(path, why);
+  if (!source) return 0;
+  if (insertAsBlock(db, source.get(), blockName, id)) return 1;
+  if (why) *why = M_FileReason(path, L"the drawing cannot be defined as the block " + blockName);
+  return 0;
 }
 
 int M_InsertDrawingAsBlock(CString path, CString blockName, AcDbObjectId& id) {

@@ -32,8 +32,8 @@ using ::M_GetDataFilePath;
 using ::M_NoDataFolderReason;
 using ::M_WriteDataFile;
 // The block definition blockName of the working drawing, made from the data folder's drawing
-// `file` when missing; 1 with its id.
-int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id);
+// `file` when missing; 1 with its id, else 0 and, when asked, why ("FILE: reason").
+int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id, CString* why = nullptr);
 // Defines (or defines again) blockName in the working drawing from the drawing file's model
 // space; 1 with its id, 0 with nothing changed when the file cannot be read or the insert fails.
 int M_InsertDrawingAsBlock(CString path, CString blockName, AcDbObjectId& id);

@@ -194,24 +194,35 @@ HatchConversion::HatchConversion(AcDbObjectId textStyleId, double textHeight,
   M_ReadLandView(flags_, lineWidth_);
 }
 
-int HatchConversion::convert(AcDbHatch* hatch, int position) const {
+int HatchConversion::convert(AcDbHatch* hatch, int position, CString* why) const {
+  auto refuse = [&](const CString& reason) {
+    if (why) *why = reason;
+    return 0;
+  };
   const CStringArray& names = valueNames();
-  if (names.GetSize() < kMinimumNames || indexBlockIds_.length() != 5) return 0;
+  if (names.GetSize() < kMinimumNames || indexBlockIds_.length() != 5)
+    return refuse(L"the parcel's values or index blocks are not to be had");
   AcGePoint2dArray outline;
   AcGeDoubleArray bulges;
-  if (!M_GetHatchOuterLoop(hatch, outline, bulges)) return 0;
+  if (!M_GetHatchOuterLoop(hatch, outline, bulges)) return refuse(L"the hatch has no outer loop");
 
   ParcelValues values;
   if (M_GetXdata(hatch, names[kCodeName], values.landCode)) {
     readXdata(hatch, names, values);
   } else {
-    if (codes_.rows() == 0 || !codeFromLayer(hatch, values.landCode)) return 0;
+    if (codes_.rows() == 0) return refuse(L"the code table LandCode.dat has no row");
+    if (!codeFromLayer(hatch, values.landCode))
+      return refuse(L"its layer " + M_GetEntLayer(hatch) +
+                    L" is no land-use layer (of a key YD- and a code) and it carries no parcel "
+                    L"values");
     if (keepOldCodes_ == 0) M_OldCodeToNew(oldNewMap_, values.landCode);
     values.landIndex = M_NextLandNo(kFirstLandNo, position);
     if (const int row = codes_.find(values.landCode); row >= 0) readCodeRow(codes_, row, values);
   }
-  return appendParcel(outline, bulges, values, textStyleId_, textHeight_, lineWidth_,
-                      indexBlockIds_, flags_);
+  if (appendParcel(outline, bulges, values, textStyleId_, textHeight_, lineWidth_, indexBlockIds_,
+                   flags_))
+    return 1;
+  return refuse(L"the parcel cannot be added to the drawing");
 }
 
 int M_MakeCodeRowLand(const AcGePoint2dArray& outline, const AcGeDoubleArray& bulges,

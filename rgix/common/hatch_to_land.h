@@ -17,8 +17,8 @@ class HatchConversion {
   HatchConversion(AcDbObjectId textStyleId, double textHeight,
                   const AcDbObjectIdArray& indexBlockIds, const plandb::LandCodeTable& codes,
                   const CStringArray& oldNewMap, int keepOldCodes);
-  // M_HatchToLand of the hatch at `position` of the selection.
-  int convert(AcDbHatch* hatch, int position) const;
+  // M_HatchToLand of the hatch at `position` of the selection; on 0 `why`, when given, says why.
+  int convert(AcDbHatch* hatch, int position, CString* why = nullptr) const;
 
  private:
   AcDbObjectId textStyleId_;

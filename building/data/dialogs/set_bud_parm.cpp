@@ -172,7 +172,6 @@ void CSetBudParm::OnDefaults() {
   readsAsNumber(spacing, m_sunlightSpacing);
   spacingOfSunlightPlace(m_sunlightSpacing);
   m_defaults = BuildDefaults();
-  m_defaults.showDetail = 0;
   UpdateData(FALSE);
 }
 

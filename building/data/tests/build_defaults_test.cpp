@@ -83,7 +83,7 @@ TEST_F(BuildDefaultsFile, AMissingOrShortFileKeepsEveryDefault) {
   EXPECT_TRUE(building::ReadBuildDefaults(d).damaged());
   const building::BuildDefaults fresh;
   EXPECT_EQ(d.showFill, fresh.showFill);
-  EXPECT_EQ(d.showDetail, 1);
+  EXPECT_EQ(d.showDetail, 0) << "a new building shows no detail lines, as the dialog says";
   EXPECT_EQ(d.gradientKind, 0);
   EXPECT_EQ(d.shadowAngle, 135);
   EXPECT_EQ(d.lineWidth, 0.8);
@@ -110,6 +110,23 @@ TEST_F(BuildDefaultsFile, ADamagedFileIsToldAndKept) {
       << tail.why.str();
   EXPECT_EQ(d.gradientKind, 7);
   EXPECT_EQ(d.lineWidth, 1.0);
+}
+
+// Every data folder ships the dialog's built-in defaults, so that a new building on a fresh
+// installation shows what the dialog shows.
+TEST(ShippedBuildDefaults, EachDataFolderHoldsTheBuiltInDefaults) {
+  for (const wchar_t* folder : {L"Code2011", L"Code1990", L"Village"}) {
+    const CString path = CString(PXA_SOURCE_DIR L"/dist/data/") + folder + L"/kgbuild.dat";
+    building::BuildDefaults read;
+    read.showDetail = 1;
+    const plandb::ParameterFileRead file = plandb::readParameterFile(
+        path, [&](CArchive& ar) { return building::loadBuildDefaults(ar, read); });
+    ASSERT_TRUE(file.complete()) << file.why.str();
+    EXPECT_EQ(building::buildDefaultsRecord(read),
+              building::buildDefaultsRecord(building::BuildDefaults()))
+        << path.str();
+    EXPECT_EQ(read.showDetail, 0) << path.str();
+  }
 }
 
 class DefaultsDialog : public RunnerTest {

@@ -158,6 +158,7 @@ TEST_F(Editing, ColoursComeFromTheTrueColourDialog) {
 // lines off; any integer is stored as given.
 TEST_F(Editing, DisplaySwitchesTakeTheAnswerAsGiven) {
   const AcDbObjectId b = addBuilding(0, 0, 10, 10);
+  Opened<AcDbPxaBuild>(b, AcDb::kForWrite)->setShowXtlineFlg(1);
   const std::wstring printed = run(&building::ChgBugViewFlg, {L"4", handleOf(b), L"", L"1"});
   EXPECT_NE(printed.find(L"选择是否为现状建筑[否(0)/是(1)]<0>:"), std::wstring::npos);
   EXPECT_EQ(valueOf<int>(b, &AcDbPxaBuild::isOldBuildFlg), 1);

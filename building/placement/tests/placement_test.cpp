@@ -125,9 +125,9 @@ TEST_F(Placement, APickedPointAndCurvesInOrderGiveOneBuildingEach) {
   EXPECT_EQ(Opened<AcDbPxaBuild>(buildings()[1], AcDb::kForRead)->getFloorArea(), 100);
 }
 
-// Without "kgbuild.dat": fill and shadow off, floors, balconies, pillars, detail lines, window
-// texture and frames on; type 0 without inner line, another type with; an existing building
-// with line width 0; a shadow from the file turns the fill on.
+// Without "kgbuild.dat": fill, shadow and detail lines off (as the defaults dialog shows them),
+// floors, balconies, pillars, window texture and frames on; type 0 without inner line, another
+// type with; an existing building with line width 0; a shadow from the file turns the fill on.
 TEST_F(Placement, ANewBuildingTakesTheFileDefaultsAndTheDialogsSwitches) {
   building::BuildingSettings settings;
   ASSERT_EQ(building::CreateBuilding(settings, L"XG-BUD", rectangle(0, 0, 10, 10), zeros(5)), 1);
@@ -164,7 +164,7 @@ TEST_F(Placement, ANewBuildingTakesTheFileDefaultsAndTheDialogsSwitches) {
   EXPECT_EQ(std::vector<int>({plain.fill, plain.shadow, plain.floors, plain.balconies,
                               plain.pillars, plain.detail, plain.texture, plain.frames,
                               plain.inner, plain.existing}),
-            std::vector<int>({0, 0, 1, 1, 1, 1, 1, 1, 0, 0}));
+            std::vector<int>({0, 0, 1, 1, 1, 0, 1, 1, 0, 0}));
   EXPECT_NEAR(plain.shadowAngle, 3 * M_PI / 4, 1e-12);
   EXPECT_EQ(std::vector<double>({plain.width, plain.shadowLength, plain.parapet, plain.offset,
                                  plain.text}),

@@ -1,6 +1,8 @@
 #include "host/base/paths.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <initializer_list>
 
 #include "host/base/file.h"
@@ -99,6 +101,39 @@ TEST(FileHelpers, FolderWalkCopyRenameAndAtomicWrite) {
 
   // No temporary file is left behind.
   EXPECT_EQ(listFolder(root, L".pxa-write-*").size(), 0u);
+}
+
+TEST(FileHelpers, APathStaysBelowAFolderNeitherByDotsNorThroughALink) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(folder.ok());
+  const CString root = folder.path();
+  const CString chosen = joinPath(root, L"chosen");
+  ASSERT_TRUE(makeFolders(joinPath(chosen, L"inner")));
+  ASSERT_TRUE(makeFolders(joinPath(root, L"elsewhere")));
+  ASSERT_TRUE(makeFolders(joinPath(root, L"chosen2")));
+  namespace fs = std::filesystem;
+  fs::create_directory_symlink(nativePath(joinPath(root, L"elsewhere")),
+                               nativePath(joinPath(chosen, L"out")));
+  fs::create_directory_symlink(nativePath(joinPath(chosen, L"inner")),
+                               nativePath(joinPath(chosen, L"in")));
+  struct Case {
+    const wchar_t* below;
+    bool stays;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"a.dat", true},
+           {L"new/deeper/a.dat", true},
+           {L"in/a.dat", true},
+           {L"out/a.dat", false},
+           {L"out/new/a.dat", false},
+           {L"../elsewhere/a.dat", false},
+           {L"inner/../../chosen2/a.dat", false},
+           {L"", false},
+       }) {
+    EXPECT_EQ(staysBelowFolder(chosen, joinPath(chosen, c.below)), c.stays) << c.below;
+    EXPECT_EQ(staysBelowFolder(chosen + L"/", joinPath(chosen, c.below)), c.stays) << c.below;
+  }
+  EXPECT_FALSE(staysBelowFolder(chosen, joinPath(root, L"chosen2/a.dat")));
 }
 
 TEST(FileHelpers, AtomicWriteIntoAMissingFolderFailsAndChangesNothing) {

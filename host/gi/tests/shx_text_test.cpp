@@ -170,3 +170,32 @@ TEST_F(ShapeText, WidthObliqueMirroringAndDirectionMoveTheStrokes) {
     EXPECT_NEAR(apex.y, c.y, 1e-9) << c.what;
   }
 }
+
+// A font that is there but does not read is told as damaged, not as missing.
+TEST_F(ShapeText, AFontThatDoesNotReadIsDamagedNotMissing) {
+  shx_test::Bytes cut = shx_test::mainFont();
+  cut.resize(cut.size() - 5);
+  ASSERT_TRUE(shx_test::writeFile((fontFolder() / "pxcut.shx").string(), cut));
+  const std::string junk = "no font at all";
+  ASSERT_TRUE(shx_test::writeFile((fontFolder() / "pxjunk.shx").string(),
+                                  shx_test::Bytes(junk.begin(), junk.end())));
+  const std::wstring folder = fontFolder().wstring() + L"/";
+  struct Case {
+    const wchar_t* file;
+    const wchar_t* big;
+    std::vector<std::wstring> missing;
+    std::vector<std::pair<std::wstring, std::wstring>> damaged;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"pxcut.shx", L"pxjunk.shx", {},
+            {{L"pxcut.shx", folder + L"pxcut.shx is cut short"},
+             {L"pxjunk.shx", folder + L"pxjunk.shx is no shape font"}}},
+           {L"pxgone.shx", L"pxcut", {L"pxgone.shx"},
+            {{L"pxcut.shx", folder + L"pxcut.shx is cut short"}}},
+           {L"pxmain.shx", L"pxbig.shx", {}, {}},
+       }) {
+    const AcGiTextStyle s = style(c.file, c.big);
+    EXPECT_EQ(s.missingFonts(), c.missing) << c.file;
+    EXPECT_EQ(s.damagedFonts(), c.damaged) << c.file;
+  }
+}

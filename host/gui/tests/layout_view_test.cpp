@@ -216,6 +216,36 @@ TEST_F(LayoutView, APaperLayoutIsShownWholeFirstThenKeepsItsOwnView) {
   EXPECT_EQ(pxaCurrentView().height(), zoomed.height());
 }
 
+// A command makes a new layout current, then fills it: the layout is shown whole as it fills,
+// until the view is changed.
+TEST_F(LayoutView, ALayoutFilledAfterItIsShownIsShownWholeUntilTheViewChanges) {
+  AcDbObjectId layoutId, sheet;
+  ASSERT_EQ(acdbLayoutManager()->createLayout(L"图则1", layoutId, sheet, db()), Acad::eOk);
+  ASSERT_EQ(acdbLayoutManager()->setCurrentLayout(L"图则1", db()), Acad::eOk);
+  session->window().refresh();  // shown while still empty
+  auto inView = [](double x, double y) {
+    const PxaView& view = pxaCurrentView();
+    return std::abs(x - view.centreX()) <= view.width() / 2 &&
+           std::abs(y - view.centreY()) <= view.height() / 2;
+  };
+  const struct { double x1, y1, x2, y2; } added[] = {{0, 0, 400, 300}, {380, 280, 1200, 900}};
+  for (const auto& line : added) {
+    appendToBlock(sheet,
+                  new AcDbLine(AcGePoint3d(line.x1, line.y1, 0), AcGePoint3d(line.x2, line.y2, 0)));
+    session->window().refresh();
+    EXPECT_TRUE(inView(line.x1, line.y1) && inView(line.x2, line.y2)) << line.x2 << "," << line.y2;
+  }
+  const QPointF at(canvas().width() / 2.0, canvas().height() / 2.0);
+  QWheelEvent wheel(at, canvas().mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&canvas(), &wheel);
+  const PxaView zoomed = pxaCurrentView();
+  appendToBlock(sheet, new AcDbLine(AcGePoint3d(-3000, -3000, 0), AcGePoint3d(0, 0, 0)));
+  session->window().refresh();
+  EXPECT_EQ(pxaCurrentView().centreX(), zoomed.centreX()) << "the person's view stays";
+  EXPECT_EQ(pxaCurrentView().height(), zoomed.height());
+}
+
 TEST_F(LayoutView, InTheModelSpaceOfAViewportClicksAnswerModelPoints) {
   clickTab(QStringLiteral("总平面"));
   viewPaperAt(100, 100);

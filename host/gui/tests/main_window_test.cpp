@@ -4,15 +4,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/layout.h"
 #include "host/db/layoutmanager.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
@@ -21,6 +24,8 @@
 #include "host/gui/canvas.h"
 #include "host/gui/command_line.h"
 #include "host/gui/tests/window_fixture.h"
+#include "host/rx/cmdstack.h"
+#include "host/win/host_menus.h"
 
 namespace {
 
@@ -30,7 +35,47 @@ QStringList tabTexts(const QTabBar* tabs) {
   return texts;
 }
 
+QMenu* menuBarPopup(QMenuBar* bar, const QString& caption) {
+  for (QAction* top : bar->actions())
+    if (top->text() == caption) return top->menu();
+  return nullptr;
+}
+
 }  // namespace
+
+// A module's popup on the menu bar: an item whose command nothing runs, or whose LISP function
+// is not defined, is disabled; it comes alive when a module registers the command.
+TEST_F(WindowTest, AMenuBarItemIsEnabledOnlyWhileItsCommandRuns) {
+  PxaPopupMenu* popup = pxaHostMenus().group(0)->addPopup(L"快捷");
+  ASSERT_NE(popup, nullptr);
+  const struct {
+    const wchar_t* caption;
+    const wchar_t* macro;
+    bool live;
+  } rows[] = {
+      {L"直线", L"^C^C_LINE", true},
+      {L"撤销一步", L"^C^C_UNDO;1", true},
+      {L"信息", L"_MENUTESTCMD ", false},
+      {L"问候", L"(prin1 \"Hello\") ", false},
+  };
+  for (const auto& row : rows) ASSERT_EQ(popup->addMenuItem(99, row.caption, row.macro), Acad::eOk);
+  ASSERT_EQ(popup->insertInMenuBar(99), Acad::eOk);
+  QMenu* shown = menuBarPopup(session->window().menuBar(), QStringLiteral("快捷"));
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->actions().size(), 4);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(shown->actions()[i]->isEnabled(), rows[i].live)
+        << shown->actions()[i]->text().toStdString();
+
+  ASSERT_EQ(
+      acedRegCmds->addCommand(L"MENUTEST", L"MENUTESTCMD", L"MENUTESTCMD", ACRX_CMD_MODAL, [] {}),
+      Acad::eOk);
+  shown->popup(QPoint(0, 0));
+  EXPECT_TRUE(shown->actions()[2]->isEnabled()) << "a module brought the command";
+  shown->hide();
+  EXPECT_EQ(acedRegCmds->removeGroup(L"MENUTEST"), Acad::eOk);
+  EXPECT_EQ(pxaHostMenus().group(0)->removeMenuFromMenuBar(L"快捷"), Acad::eOk);
+}
 
 TEST_F(WindowTest, F2ShowsTheHistoryInALargerWindowAndHidesItAgain) {
   PxaCommandLine* commandLine = session->window().commandLine();
@@ -54,11 +99,8 @@ TEST_F(WindowTest, TheTabsListModelAndThePaperSpaceLayoutsAndShowTheCurrentOne) 
   ASSERT_EQ(layouts->createLayout(L"总平面", layoutId, blockId, db()), Acad::eOk);
   session->window().refresh();
   QTabBar* tabs = session->window().layoutTabs();
-  QStringList expected{QStringLiteral("模型")};  // model space under its own caption
-  const std::vector<std::wstring> names = layouts->layoutNames(db());
-  for (size_t i = 1; i < names.size(); ++i) expected << QString::fromStdWString(names[i]);
-  EXPECT_EQ(tabTexts(tabs), expected);
-  EXPECT_TRUE(expected.contains(QStringLiteral("总平面")));
+  // Model space under its own caption; the drawing's unused starting layout has no tab.
+  EXPECT_EQ(tabTexts(tabs), (QStringList{QStringLiteral("模型"), QStringLiteral("总平面")}));
   EXPECT_EQ(tabs->currentIndex(), 0);
 
   ASSERT_EQ(layouts->setCurrentLayout(L"总平面", db()), Acad::eOk);
@@ -68,9 +110,61 @@ TEST_F(WindowTest, TheTabsListModelAndThePaperSpaceLayoutsAndShowTheCurrentOne) 
 
   ASSERT_EQ(layouts->deleteLayout(L"总平面", db()), Acad::eOk);
   session->window().refresh();
-  EXPECT_FALSE(tabTexts(tabs).contains(QStringLiteral("总平面")));
-  EXPECT_EQ(tabs->count(), expected.size() - 1);
+  EXPECT_EQ(tabTexts(tabs), (QStringList{QStringLiteral("模型"), QStringLiteral("Layout1")}))
+      << "the only paper layout keeps its tab";
   EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+// The layout a new drawing starts with shows beside the system's layouts once it holds something
+// or is current.
+TEST_F(WindowTest, TheStartingLayoutHasATabWhenUsedOrCurrent) {
+  AcDbLayoutManager* layouts = acdbLayoutManager();
+  AcDbObjectId layoutId, blockId, lineId;
+  ASSERT_EQ(layouts->createLayout(L"图则1", layoutId, blockId, db()), Acad::eOk);
+  const QStringList all{QStringLiteral("模型"), QStringLiteral("Layout1"), QStringLiteral("图则1")};
+  const QStringList withoutIt{QStringLiteral("模型"), QStringLiteral("图则1")};
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    QStringList tabs;
+  } steps[] = {
+      {"unused", [] {}, withoutIt},
+      {"holds a line",
+       [&] {
+         Opened<AcDbLayout> layout(layouts->findLayoutNamed(L"Layout1", db()), AcDb::kForRead);
+         Opened<AcDbBlockTableRecord> paper(layout->getBlockTableRecordId(), AcDb::kForWrite);
+         auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0));
+         ASSERT_EQ(paper->appendAcDbEntity(lineId, line), Acad::eOk);
+         line->close();
+       },
+       all},
+      {"the line erased",
+       [&] {
+         Opened<AcDbLine> line(lineId, AcDb::kForWrite);
+         ASSERT_EQ(line->erase(), Acad::eOk);
+       },
+       withoutIt},
+      {"current", [&] { layouts->setCurrentLayout(L"Layout1", db()); }, all},
+      {"model current again, the layout holding the viewport its activation made",
+       [&] { layouts->setCurrentLayout(L"Model", db()); }, all},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    session->window().refresh();
+    EXPECT_EQ(tabTexts(session->window().layoutTabs()), step.tabs) << step.what;
+  }
+}
+
+// A tab chosen makes its own layout current, whatever layout has no tab before it.
+TEST_F(WindowTest, ATabChosenBesideAnUntabbedLayoutMakesItsOwnCurrent) {
+  AcDbObjectId layoutId, blockId;
+  ASSERT_EQ(acdbLayoutManager()->createLayout(L"图则1", layoutId, blockId, db()), Acad::eOk);
+  session->window().refresh();
+  QTabBar* tabs = session->window().layoutTabs();
+  ASSERT_EQ(tabs->count(), 2);
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(acdbLayoutManager()->getActiveLayoutName(true, db()), L"图则1");
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("图则1"));
 }
 
 TEST_F(WindowTest, ClosingWithUnsavedChangesAsksFirst) {

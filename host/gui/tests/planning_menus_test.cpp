@@ -19,6 +19,7 @@
 #include "host/gui/main_window.h"
 #include "host/gui/tests/window_fixture.h"
 #include "host/gui/tool_bar.h"
+#include "host/rx/cmdstack.h"
 #include "host/rx/rxapp.h"
 #include "host/win/control_bars.h"
 #include "host/win/registry.h"
@@ -167,6 +168,42 @@ TEST_F(PlanningMenus, AnItemChosenWhileACommandWaitsCancelsItFirst) {
   EXPECT_NE(output().find(L"选择[开关主菜单(0)/开关屏幕菜单(1)]"), std::wstring::npos) << output();
   EXPECT_TRUE(entities().empty());
   EXPECT_TRUE(screenMenu()->isVisible());
+}
+
+// A row is live while something runs its command; a command of a module not loaded, or a LISP
+// call of a file outside the system, shows disabled until a module registers it.
+TEST_F(PlanningMenus, ARowIsEnabledOnlyWhileItsCommandRuns) {
+  const struct {
+    const char* path;
+    bool live;
+  } rows[] = {
+      {"帮助/浮动菜单", true},          // SHOWDOCK, the layer module's
+      {"渲染/动态观察", true},          // 3DORBIT, the host's
+      {"渲染/相机透视...", true},       // _camera: the host's CAMERA by its global name
+      {"地形/两点校正", false},         // ADJIMG: no module loaded has it
+      {"指标/生成表格/平　衡表", false},  // BalanceTableOut: the regulatory module is not loaded
+      {"道施/平面桩号", false},         // a LISP call that loads a file first
+  };
+  for (const auto& row : rows) {
+    QAction* action = item(QString::fromUtf8(row.path));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->isEnabled(), row.live) << row.path;
+  }
+  play({choose(QStringLiteral("地形/两点校正"))});
+  EXPECT_EQ(output().find(L"Unknown command"), std::wstring::npos) << output();
+
+  auto shown = [this](const QString& path) {
+    QMenu* popup = item(path.section('/', 0, 0))->menu();
+    popup->popup(QPoint(0, 0));  // as the person drops it down
+    const bool enabled = item(path)->isEnabled();
+    popup->hide();
+    return enabled;
+  };
+  ASSERT_EQ(acedRegCmds->addCommand(L"MENUTEST", L"ADJIMG", L"ADJIMG", ACRX_CMD_MODAL, [] {}),
+            Acad::eOk);
+  EXPECT_TRUE(shown(QStringLiteral("地形/两点校正"))) << "a module brought the command";
+  ASSERT_EQ(acedRegCmds->removeGroup(L"MENUTEST"), Acad::eOk);
+  EXPECT_FALSE(shown(QStringLiteral("地形/两点校正")));
 }
 
 TEST_F(PlanningMenus, TheScreenMenuDocksAtTheRightWithItsThirtyTwoButtons) {

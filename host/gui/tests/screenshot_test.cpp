@@ -1,6 +1,8 @@
 // Pictures of the window kept by the test run for looking at: the demo drawing with the command
 // line and the Properties palette.
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -54,4 +56,18 @@ TEST_F(WindowTest, TheDemoDrawingIsShownWithTheCommandLineAndThePalette) {
   QImage shot(QString::fromStdString(path));
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.size(), session->window().size());
+}
+
+// A screenshot is written at the PNG writer's normal compression: no larger than the same
+// picture written with the writer's own settings.
+TEST_F(WindowTest, AScreenshotIsCompressedAsThePngWriterNormallyDoes) {
+  for (int i = 0; i < 40; ++i) addCircle(10 + i * 2, 20 + i, 5 + i);
+  const std::string path = screenshotFolder() + "/compressed_window.png";
+  ASSERT_TRUE(session->screenshot(path));
+  const QImage shot(QString::fromStdString(path));
+  ASSERT_FALSE(shot.isNull());
+  QBuffer normal;
+  ASSERT_TRUE(normal.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QImageWriter(&normal, "PNG").write(shot));
+  EXPECT_LE(std::filesystem::file_size(path), std::uintmax_t(normal.size()));
 }

@@ -31,8 +31,10 @@
 #include "host/gui/tests/window_fixture.h"
 #include "host/gui/window_runner.h"
 #include "host/win/color_chooser.h"
+#include "host/win/color_combo.h"
 #include "host/win/command_post.h"
 #include "host/win/control_bars.h"
+#include "host/win/data_exchange.h"
 #include "host/win/file_chooser.h"
 #include "host/win/folder_chooser.h"
 #include "host/win/progress_meter.h"
@@ -90,8 +92,52 @@ void pictureCommand() {
   gExchanged.result = dlg.DoModal();
 }
 
-constexpr PxaCommandRow kSampleCommands[] = {{L"SAMPLEDLG", sampleCommand, ACRX_CMD_MODAL},
-                                             {L"PICTUREDLG", pictureCommand, ACRX_CMD_MODAL}};
+// A dialog with colour combo boxes and edits that keep their letters upper case.
+class ColourAndCaseDialog : public CDialog {
+ public:
+  static constexpr int kFill = 159, kShadow = 160, kAlias = 1001, kCommand = 1002;
+  inline static const DialogTemplate kTemplate{
+      902,
+      L"颜色与大写",
+      {{kFill, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST},
+       {kShadow, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST},
+       {kAlias, ControlKind::Edit, L"", ES_UPPERCASE},
+       {kCommand, ControlKind::ComboBox, L"", CBS_DROPDOWN | CBS_UPPERCASE},
+       {IDOK, ControlKind::Button, L"确定", BS_DEFPUSHBUTTON},
+       {IDCANCEL, ControlKind::Button, L"取消"}}};
+  ColourAndCaseDialog() : CDialog(kTemplate) {}
+  CAcUiTrueColorComboBox m_fill, m_shadow;
+  CString alias, command;
+
+  void DoDataExchange(CDataExchange* pDX) override {
+    DDX_Control(pDX, kFill, m_fill);
+    DDX_Control(pDX, kShadow, m_shadow);
+    DDX_Text(pDX, kAlias, alias);
+    DDX_CBString(pDX, kCommand, command);
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    m_fill.setColor(AcCmColor(250, 250, 250));
+    AcCmColor red;
+    red.setColorIndex(1);
+    m_shadow.setColor(red);
+    return TRUE;
+  }
+};
+
+CString gAlias, gCommand;
+
+void colourAndCaseCommand() {
+  ColourAndCaseDialog dlg;
+  gExchanged.result = dlg.DoModal();
+  gAlias = dlg.alias;
+  gCommand = dlg.command;
+}
+
+constexpr PxaCommandRow kSampleCommands[] = {
+    {L"SAMPLEDLG", sampleCommand, ACRX_CMD_MODAL},
+    {L"PICTUREDLG", pictureCommand, ACRX_CMD_MODAL},
+    {L"COLOURCASEDLG", colourAndCaseCommand, ACRX_CMD_MODAL}};
 
 // Chinese arrives as an input method commits it.
 void commitText(QWidget* widget, const QString& text) {
@@ -140,6 +186,10 @@ TEST_F(DialogWindowTest, TheSampleDialogIsFilledByClicksAndTypingAndClosedWithOk
       EXPECT_EQ(w->windowTitle(), QStringLiteral("样例"));
       w->layout()->activate();  // laid out before the clicks aim at the controls
       EXPECT_EQ(control<QSpinBox>(w, sample::kCountSpin)->value(), 3) << "the spin shows its buddy";
+      // Bound to its edit, the spin shows its arrows alone: the number stands once, in the edit.
+      QSpinBox* spin = control<QSpinBox>(w, sample::kCountSpin);
+      EXPECT_FALSE(spin->findChild<QLineEdit*>()->isVisible());
+      EXPECT_LT(spin->width(), control<QLineEdit>(w, sample::kCount)->width() / 2);
       QLineEdit* name = control<QLineEdit>(w, sample::kName);
       name->selectAll();
       commitText(name, QStringLiteral("乙地块"));
@@ -220,6 +270,62 @@ TEST_F(DialogWindowTest, APictureButtonShowsItsPicture) {
   };
   play({look, type("PICTUREDLG")});
   EXPECT_EQ(gExchanged.result, IDCANCEL);
+}
+
+// A colour combo box shows each colour as a swatch beside its name.
+TEST_F(DialogWindowTest, AColourComboBoxShowsSwatches) {
+  Step look = [] {
+    QTimer::singleShot(0, [] {
+      PxaDialogWindow* w = openDialog();
+      ASSERT_NE(w, nullptr);
+      const struct {
+        int id;
+        QString name;
+        QColor colour;
+      } boxes[] = {
+          {ColourAndCaseDialog::kFill, QStringLiteral("250,250,250"), QColor(250, 250, 250)},
+          {ColourAndCaseDialog::kShadow, QStringLiteral("红"), QColor(255, 0, 0)}};
+      for (const auto& box : boxes) {
+        auto* combo = control<QComboBox>(w, box.id);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentText(), box.name);
+        const QImage swatch = combo->itemIcon(combo->currentIndex()).pixmap(16, 16).toImage();
+        ASSERT_FALSE(swatch.isNull()) << box.name.toStdString();
+        EXPECT_EQ(swatch.pixelColor(8, 8), box.colour) << box.name.toStdString();
+      }
+      w->grab().save(QString::fromStdString(screenshotFolder() + "/colour_combo_dialog.png"));
+      QTest::mouseClick(control<QPushButton>(w, IDCANCEL), Qt::LeftButton);
+    });
+  };
+  play({look, type("COLOURCASEDLG")});
+  EXPECT_EQ(gExchanged.result, IDCANCEL);
+}
+
+// Letters typed into an edit or a combo box of upper-case style show upper case as typed.
+TEST_F(DialogWindowTest, UpperCaseControlsTurnTypedLettersUpperCase) {
+  QString shownAlias, shownCommand;
+  Step type_ = [&shownAlias, &shownCommand] {
+    QTimer::singleShot(0, [&shownAlias, &shownCommand] {
+      PxaDialogWindow* w = openDialog();
+      ASSERT_NE(w, nullptr);
+      QLineEdit* alias = control<QLineEdit>(w, ColourAndCaseDialog::kAlias);
+      QTest::keyClicks(alias, "zz");
+      QTest::keyClick(alias, Qt::Key_Home);
+      QTest::keyClicks(alias, "ab");  // typed before the others, each after the last
+      shownAlias = alias->text();
+      auto* command = control<QComboBox>(w, ColourAndCaseDialog::kCommand);
+      QTest::keyClicks(command->lineEdit(), "le");
+      QTest::keyClick(command->lineEdit(), Qt::Key_Left);
+      QTest::keyClicks(command->lineEdit(), "in");
+      shownCommand = command->currentText();
+      QTest::mouseClick(control<QPushButton>(w, IDOK), Qt::LeftButton);
+    });
+  };
+  play({type_, type("COLOURCASEDLG")});
+  EXPECT_EQ(shownAlias, QStringLiteral("ABZZ"));
+  EXPECT_EQ(shownCommand, QStringLiteral("LINE"));
+  EXPECT_EQ(gAlias, CString(L"ABZZ"));
+  EXPECT_EQ(gCommand, CString(L"LINE"));
 }
 
 TEST_F(DialogWindowTest, TheColourChooserOffersTheIndexColoursAndTrueColour) {

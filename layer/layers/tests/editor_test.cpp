@@ -17,10 +17,12 @@
 #include "layer/layers/dialogs/make_lay_dlg.h"
 #include "layer/layers/dialogs/set_lay_prm.h"
 #include "layer/layers/layer_excel.h"
+#include "layer/layers/layers_commands.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/damaged_file.h"
+#include "plandb/helpers/tests/run_as_command.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 
@@ -254,6 +256,26 @@ TEST_F(LayerMaker, TickedRowsBecomeLayersAndExistingOnesStay) {
   const CString first = layer(L"甲层");
   EXPECT_TRUE(first == L"c3000005|Continuous" || first == L"c3000001|DASHDOT") << first.GetString();
   EXPECT_EQ(layer(L"0"), zero);
+}
+
+// Without rows to offer the command opens no dialog: it fails, naming the file and why.
+TEST_F(LayerMaker, WithoutATableTheCommandFailsSayingWhy) {
+  struct Case {
+    std::vector<std::uint8_t> bytes;  // none: no file
+    const wchar_t* why;
+  };
+  const CString path = joinPath(dist.path(), kFile);
+  for (const Case& c : {Case{{}, L"No such file or directory"},
+                        Case{ArchiveBytes().int32(0).bytes(), L"the standard layer table has no row"}}) {
+    SCOPED_TRACE(wideToUtf8(c.why));
+    removeFile(path);
+    if (!c.bytes.empty()) dist.write(kFile, c.bytes);
+    CapturedOutput out;
+    EXPECT_FALSE(runAsCommand(&layer::MakeLayDlgCmd));
+    EXPECT_NE(out.text().find(path.GetString()), std::wstring::npos) << wideToUtf8(out.text());
+    EXPECT_NE(out.text().find(c.why), std::wstring::npos) << wideToUtf8(out.text());
+    EXPECT_EQ(transcript(), "");  // no dialog
+  }
 }
 
 TEST_F(LayerMaker, NothingTickedMakesNothingAndSelectedRowsTick) {

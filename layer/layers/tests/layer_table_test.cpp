@@ -177,11 +177,13 @@ std::vector<CString> landUseKeys(int columns) {
   layer::addLandUseRows(table);
   EXPECT_EQ(table.names[0], L"工业");  // the row there already is untouched
   EXPECT_EQ(table.colours[0], 0xC3000001u);
+  // A code below M takes the colour and linetype of its row; the others have no parent row.
   std::vector<CString> keys;
   for (int i = 1; i < table.size(); ++i) {
+    const bool belowM = table.keys[i].Left(4) == L"YD-M";
     EXPECT_EQ(table.names[i], table.keys[i]);
-    EXPECT_EQ(table.colours[i], layer::kWhiteIndex);
-    EXPECT_EQ(table.linetypes[i], L"CONTINUOUS");
+    EXPECT_EQ(table.colours[i], belowM ? 0xC3000001u : layer::kWhiteIndex);
+    EXPECT_EQ(table.linetypes[i], belowM ? L"HIDDEN" : L"CONTINUOUS");
     keys.push_back(table.keys[i]);
   }
   return keys;

@@ -10,6 +10,8 @@
 #include "layer/layers/layer_order.h"
 #include "layer/layers/layer_table.h"
 #include "layer/sysvars/sysvar_files.h"
+#include "plandb/helpers/land_codes/land_codes.h"
+#include "plandb/helpers/layers.h"
 #include "plandb/helpers/process_state.h"
 #include "plandb/helpers/tests/test_registry.h"
 
@@ -57,6 +59,29 @@ TEST(ShippedData, EveryDataFolderHasItsTablesAndTheyReadBack) {
     EXPECT_FALSE(names.empty());
     for (const CString& name : names) EXPECT_TRUE(hostHas(name)) << wideToUtf8(name.str());
   }
+}
+
+// A parcel's fill shows its layer's colour: every land-use code of a data folder gives its new
+// layer a colour of its class, never white 7 (drawn black on paper).
+TEST(ShippedData, EveryLandUseCodeLayerHasAColourOfItsClass) {
+  for (const wchar_t* codeType : {L"0", L"1", L"2"}) {
+    TestRegistry registry;
+    registry.set(L"pxadir", CString(PXA_SOURCE_DIR "/dist"));
+    registry.set(L"CodeType", codeType);
+    plandb::resetLayerTable();
+    plandb::LandCodeTable codes;
+    ASSERT_TRUE(codes.read(plandb::kLandCodeCategoryColumns));
+    for (int row = 0; row < codes.rows(); ++row) {
+      if (codes.text(row, plandb::kCategoryColumn) == L"23") continue;  // the root
+      const CString key = L"YD-" + codes.text(row, plandb::kCodeColumn);
+      CString layer, linetype;
+      unsigned long colour = 0;
+      EXPECT_EQ(M_GetLayTxtClrTyp(key, layer, linetype, colour), 1) << wideToUtf8(key.str());
+      EXPECT_EQ(layer, key);
+      EXPECT_NE(colour & 0xFFFF, 7u) << wideToUtf8(key.str());
+    }
+  }
+  plandb::resetLayerTable();
 }
 
 }  // namespace

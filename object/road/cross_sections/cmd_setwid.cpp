@@ -8,6 +8,7 @@
 #include "object/road/cross_sections/road_center_lines.h"
 #include "object/road/road_data/road_parm_text.h"
 #include "object/road/road_layers/road_layers.h"
+#include "plandb/helpers/failures.h"
 
 namespace object {
 
@@ -28,7 +29,13 @@ void setwid() {
   const int kind = memory.activeKind;
   const StripWidths& widths = memory.widths[static_cast<size_t>(kind)];
   const HalfWidths half = halfWidths(kind, widths);
-  if (!half.allSet()) return;
+  if (!half.allSet()) {
+    CString why;
+    why.Format(L"No road was made: the cross-section puts a red line or an edge line on the centre "
+               L"line (half-widths left/right: red lines %.2f/%.2f, edge lines %.2f/%.2f)",
+               half.leftRed, half.rightRed, half.leftEdge, half.rightEdge);
+    return M_ReportFailure(L"", why);
+  }
   const CString roadParm = roadParmText(
       kind, std::span<const double>(widths.data(), static_cast<size_t>(stripCount(kind))));
   M_MakeRoadCenterLines(half.leftRed, half.rightRed, half.leftEdge, half.rightEdge, roadParm,

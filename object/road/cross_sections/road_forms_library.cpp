@@ -1,13 +1,11 @@
 #include "object/road/cross_sections/road_forms_library.h"
 
-#include "host/base/file.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace object {
 namespace {
 
 constexpr const wchar_t* kFileName = L"Roadsect.dat";
-constexpr const wchar_t* kKeptSuffix = L".bak";
 
 }  // namespace
 
@@ -18,25 +16,23 @@ CString RoadFormsLibrary::path() {
 }
 
 void RoadFormsLibrary::load(SectionForms& forms) {
-  for (std::vector<SectionForm>& list : forms) list.clear();
-  damaged_ = false;
-  CFile file;
-  if (!file.Open(path(), CFile::modeRead)) return;
-  CArchive ar(&file, CArchive::load);
-  damaged_ = !readSectionForms(ar, forms);
+  SectionForms read;
+  read_ = plandb::readParameterFile(path(), [&](CArchive& ar) { return readSectionForms(ar, read); });
+  if (read_.complete())
+    forms = std::move(read);
+  else
+    for (std::vector<SectionForm>& list : forms) list.clear();
 }
 
 bool RoadFormsLibrary::save(const SectionForms& forms, std::wstring& why) {
-  const CString target = path();
-  if (damaged_) {
-    std::string bytes;
-    if (readWholeFile(target, bytes) && !writeFileAtomically(target + kKeptSuffix, bytes, &why))
-      return false;
-  }
-  if (!pxaWriteArchiveFile(
-          target, [&](CArchive& ar) { writeSectionForms(ar, forms); }, &why))
+  CString reason;
+  if (!plandb::writeParameterFile(path(), sectionFormsBytes(forms), reason)) {
+    why = reason.GetString();
     return false;
-  damaged_ = false;
+  }
+  read_ = {};
+  read_.path = path();
+  read_.state = plandb::ParameterFileState::kComplete;
   return true;
 }
 

@@ -52,4 +52,13 @@ void writeSectionForms(CArchive& ar, const SectionForms& forms) {
   }
 }
 
+std::vector<BYTE> sectionFormsBytes(const SectionForms& forms) {
+  CMemFile memory;
+  {
+    CArchive ar(&memory, CArchive::store);
+    writeSectionForms(ar, forms);
+  }
+  return memory.bytes();
+}
+
 }  // namespace object

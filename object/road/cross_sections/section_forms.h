@@ -36,5 +36,7 @@ SectionForm makeSectionForm(int kind, const StripWidths& widths);
 // count is more than the data left can hold; the lists are then emptied.
 bool readSectionForms(CArchive& ar, SectionForms& forms);
 void writeSectionForms(CArchive& ar, const SectionForms& forms);
+// The bytes of a library of the lists, as writeSectionForms stores them.
+std::vector<BYTE> sectionFormsBytes(const SectionForms& forms);
 
 }  // namespace object

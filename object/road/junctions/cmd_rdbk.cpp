@@ -60,7 +60,7 @@ void rdbk() {
   const AcDbObjectIdArray reds = layerLines(layers.red);
   if (!reds.isEmpty()) {
     M_MakeLayerCorners(layers.red, reds, roadParm().junctionKind, true, records, corners);
-    acutPrintf(L"\n未处理完善的地方请用\"VV\"命令人工修整!");
+    acutPrintf(L"\n未处理完善的地方请用\"qfillet\"命令人工修整!");
   }
 }
 

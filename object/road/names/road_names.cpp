@@ -59,6 +59,8 @@ double roadNameRotation(double across) {
   return phi;
 }
 
+// A point on the curve has no direction to it: across the curve there is its direction turned
+// a right angle clockwise, which the name's rotation turns back along the curve.
 double M_GetNearestCurveAngle(const AcDbObjectIdArray& curves, const AcGePoint3d& point) {
   double nearest = std::numeric_limits<double>::max(), angle = 0;
   for (AcDbObjectId id : curves) {
@@ -68,7 +70,12 @@ double M_GetNearestCurveAngle(const AcDbObjectIdArray& curves, const AcGePoint3d
     const double d = point.distanceTo(closest);
     if (d >= nearest) continue;
     nearest = d;
-    angle = (closest - point).convert2d().angle();
+    AcGeVector3d along;
+    if (d > AcGeContext::gTol.equalPoint() ||
+        curve->getFirstDeriv(closest, along) != Acad::eOk || along.isZeroLength())
+      angle = (closest - point).convert2d().angle();
+    else
+      angle = AcGeVector2d(along.y, -along.x).angle();
   }
   return angle;
 }

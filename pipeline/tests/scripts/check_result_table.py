@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Reads back the workbook the result_table script wrote and compares its cells.
+"""Reads back the workbook and the document the result_table script wrote and compares their
+cells; the document's table is titled with the window's title.
 
-  check_result_table.py WORKBOOK
+  check_result_table.py WORKBOOK   (the document result.docx lies beside it)
 """
+import pathlib
 import sys
 
+import docx
 import openpyxl
 
 HEADS = ("管段编号", "接入管段", "管段长度(米)", "集流时间(分钟)", "暴雨强度(升/秒.公顷)",
@@ -29,6 +32,12 @@ def main():
         faults.append(f"heads: {rows[:1]}")
     if tuple(rows[1:]) != ROWS:
         faults.append(f"rows: {rows[1:]}")
+    document = docx.Document(pathlib.Path(sys.argv[1]).with_name("result.docx"))
+    titles = [p.text for p in document.paragraphs if p.text.strip()]
+    if titles[:1] != ["雨水管水力计算结果查询"]:
+        faults.append(f"document title: {titles[:1]}")
+    if tuple(c.text for c in document.tables[0].rows[0].cells) != HEADS:
+        faults.append(f"document heads: {document.tables[0].rows[0].cells}")
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -24,9 +24,13 @@ std::unique_ptr<AcDbEntity> entityClone(const AcDbEntity* entity) {
   return std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(copy.release()));
 }
 
-void setContextColour(AcGiWorldDraw* draw, const AcDbEntity& entity, int colour) {
-  draw->subEntityTraits().setColor(
-      static_cast<std::uint16_t>(colour == kOwnColour ? entity.colorIndex() : colour));
+void setContextColour(AcGiWorldDraw* draw, const AcDbEntity& entity, const IndexColours& colour) {
+  if (colour.fixed != kOwnColour)
+    return draw->subEntityTraits().setColor(static_cast<std::uint16_t>(colour.fixed));
+  const std::int16_t own = entity.colorIndex();
+  const bool plain = own == AcCmEntityColor::kACIbyLayer || own == AcCmEntityColor::kACIbyBlock;
+  if (plain && colour.hasPlain) return draw->subEntityTraits().setTrueColor(colour.plain);
+  draw->subEntityTraits().setColor(static_cast<std::uint16_t>(own));
 }
 
 // The attribute an exploded block shows for one definition, placed by the reference.
@@ -55,6 +59,17 @@ AcDbAttribute* newAttribute(const AcDbAttributeDefinition& definition, const CSt
 }
 
 }  // namespace
+
+AcCmEntityColor contrastingColour(const AcCmEntityColor& fill) {
+  // Perceived lightness of the fill, 0 to 255.
+  const double light = 0.299 * fill.red() + 0.587 * fill.green() + 0.114 * fill.blue();
+  AcCmEntityColor readable;
+  if (light >= 128)
+    readable.setRGB(0, 0, 0);
+  else
+    readable.setRGB(255, 255, 255);
+  return readable;
+}
 
 double indexBlockScale(double blockScale) { return blockScale > 0 ? blockScale : 1.0; }
 
@@ -87,7 +102,7 @@ void valueByName(const CStringArray& names, const CStringArray& values, const CU
 }
 
 bool drawIndexBlock(AcGiWorldDraw* draw, AcDbObjectId definition, const AcGePoint3d& at,
-                    double scale, const AttributeValue& valueOf, int colour) {
+                    double scale, const AttributeValue& valueOf, const IndexColours& colour) {
   Opened<AcDbBlockTableRecord> block(definition, AcDb::kForRead);
   if (!block) return false;
   for (AcDbObjectId id : block->entityIds()) {
@@ -98,7 +113,7 @@ bool drawIndexBlock(AcGiWorldDraw* draw, AcDbObjectId definition, const AcGePoin
 }
 
 int drawIndexEntity(AcGiWorldDraw* draw, const AcDbEntity* entity, const AcGePoint3d& at,
-                    double scale, const AttributeValue& valueOf, int colour) {
+                    double scale, const AttributeValue& valueOf, const IndexColours& colour) {
   if (!draw || !entity) return 0;
   std::unique_ptr<AcDbEntity> clone = entityClone(entity);
   if (!clone) return 1;
@@ -112,7 +127,7 @@ int drawIndexEntity(AcGiWorldDraw* draw, const AcDbEntity* entity, const AcGePoi
 }
 
 int drawIndexAttribute(AcGiWorldDraw* draw, const AcDbAttributeDefinition* definition,
-                       const AttributeValue& valueOf, int colour) {
+                       const AttributeValue& valueOf, const IndexColours& colour) {
   if (!draw || !definition || definition->isInvisible()) return 0;
   const CString value = valueOf(definition->tagConst(), definition->textStringConst());
   AcDbText text(definition->position(), value.GetString(), definition->textStyle(),

@@ -9,6 +9,7 @@
 #include "host/db/blockreference.h"
 #include "host/db/objectid.h"
 #include "host/ge/matrix3d.h"
+#include "host/gi/color.h"
 #include "host/gi/draw.h"
 #include "host/win/arrays.h"
 #include "plandb/helpers/export.h"
@@ -20,6 +21,19 @@ using AttributeValue = std::function<CString(const CString& tag, const CString& 
 
 // Keeps each entity's own colour index when drawing an index block.
 constexpr int kOwnColour = -1;
+
+// How an index block's entities are drawn: each in the colour index `fixed`, or (kOwnColour) in
+// its own colour, where an entity by layer or by block takes `plain` when one is given (a
+// colour that stays readable on what lies below the block).
+struct IndexColours {
+  IndexColours(int fixedIndex = kOwnColour) : fixed(fixedIndex) {}
+  int fixed = kOwnColour;
+  bool hasPlain = false;
+  AcCmEntityColor plain;
+};
+
+// The colour that reads on a fill of the colour: black on a light fill, white on a dark one.
+PLANDB_API AcCmEntityColor contrastingColour(const AcCmEntityColor& fill);
 
 // The scale an index block is placed at: `blockScale`, or 1 when that is 0 or less.
 double indexBlockScale(double blockScale);
@@ -40,15 +54,15 @@ void valueByName(const CStringArray& names, const CStringArray& values, const CU
 // (invisible ones not at all), the others as they are; each in `colour`, or its own colour index
 // for kOwnColour. False when the definition does not open.
 bool drawIndexBlock(AcGiWorldDraw* draw, AcDbObjectId definition, const AcGePoint3d& at,
-                    double scale, const AttributeValue& valueOf, int colour);
+                    double scale, const AttributeValue& valueOf, const IndexColours& colour);
 
 // One entity of a definition, cloned, placed and drawn; 0 when draw or entity is null.
 int drawIndexEntity(AcGiWorldDraw* draw, const AcDbEntity* entity, const AcGePoint3d& at,
-                    double scale, const AttributeValue& valueOf, int colour);
+                    double scale, const AttributeValue& valueOf, const IndexColours& colour);
 
 // One placed attribute definition as a text of its value; 0 when null or invisible.
 int drawIndexAttribute(AcGiWorldDraw* draw, const AcDbAttributeDefinition* definition,
-                       const AttributeValue& valueOf, int colour);
+                       const AttributeValue& valueOf, const IndexColours& colour);
 
 // Appends to the reference one attribute per non-constant attribute definition, heights and
 // offsets scaled; 1 when at least one was appended.

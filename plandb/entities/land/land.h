@@ -456,6 +456,10 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   // Area of the outline minus the holes, at least 0.
   double outlineArea() const;
   bool hasOutline() const;
+  // The packed colour the theme's colour fill takes; false when the theme draws none.
+  bool fillColour(int theme, Adesk::UInt32& packed) const;
+  // The colour the theme's fill shows (a colour by layer as its layer's); false without a fill.
+  bool shownFillColour(int theme, AcCmEntityColor& shown) const;
   // The loops of fill and hatch: outline, holes, and the code circle when viewholeflg is set.
   bool boundaryLoops(std::vector<plandb::land::HatchLoop>& loops) const;
   // Appends the loop of each hole group that fits the hole vertices.

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "host/db/hatch.h"
+#include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
 #include "host/db/polyline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/outline.h"
@@ -64,14 +66,29 @@ void AcdbPxaLand::holeLoops(std::vector<HatchLoop>& loops) const {
     appendHoles(m_inpts, m_inbulges, m_innums, loops);
 }
 
+bool AcdbPxaLand::fillColour(int theme, Adesk::UInt32& packed) const {
+  if (!M_CheckTrueColors(theme)) return false;
+  if (!m_viewsolidflg[theme] && !alwaysFills(theme)) return false;
+  packed = fillsInEntityColour(theme) ? color().color() : m_trueColor[theme];
+  return packed != kWhite;
+}
+
+bool AcdbPxaLand::shownFillColour(int theme, AcCmEntityColor& shown) const {
+  Adesk::UInt32 packed = 0;
+  if (!fillColour(theme, packed)) return false;
+  shown.setColor(packed);
+  if (!shown.isByLayer()) return true;
+  Opened<AcDbLayerTableRecord> layer(layerId(), AcDb::kForRead);
+  if (layer) shown = layer->color().entityColor();
+  return true;
+}
+
 int AcdbPxaLand::M_DrawLandSolid(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
   assertReadEnabled();
-  if (!M_CheckTrueColors(theme)) return 0;
-  if (!m_viewsolidflg[theme] && !alwaysFills(theme)) return 0;
+  Adesk::UInt32 colour = 0;
+  if (!fillColour(theme, colour)) return 0;
   std::vector<HatchLoop> loops;
   if (!boundaryLoops(loops)) return 0;
-  const Adesk::UInt32 colour = fillsInEntityColour(theme) ? color().color() : m_trueColor[theme];
-  if (colour == kWhite) return 0;
   std::unique_ptr<AcDbHatch> fill = plandb::land::newColourFill(loops, colour);
   if (!draw) {
     M_SetXData(fill.get());

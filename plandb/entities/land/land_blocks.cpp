@@ -67,8 +67,14 @@ int AcdbPxaLand::M_DrawRgixBlock(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArra
   const AttributeValue valueOf = valueOfTag(*this, texts.names, texts.values, texts.types);
   const double scale = plandb::land::indexBlockScale(m_blockScale);
   if (draw) {
-    plandb::land::drawIndexBlock(draw, choice.id, choice.at, scale, valueOf,
-                                 plandb::land::kOwnColour);
+    // Parts by layer or by block read on the parcel's fill in its contrasting colour.
+    plandb::land::IndexColours colours;
+    AcCmEntityColor fill;
+    if (shownFillColour(theme, fill)) {
+      colours.hasPlain = true;
+      colours.plain = plandb::land::contrastingColour(fill);
+    }
+    plandb::land::drawIndexBlock(draw, choice.id, choice.at, scale, valueOf, colours);
     return 1;
   }
   const CString layer = M_GetLayerText(CString(kIndexLayerKey), 1);

@@ -40,6 +40,12 @@ CString dataFile(const wchar_t* name) {
   return folder + name;
 }
 
+// 1, or 0 with why when asked.
+int written(bool done, CString* why, const CString& reason) {
+  if (!done && why) *why = reason;
+  return done ? 1 : 0;
+}
+
 }  // namespace
 
 void gridTexts(const CGridCtrl& grid, CStringArray& heads, CStringArray& cells) {
@@ -67,14 +73,16 @@ int RefillListGrid(CGridCtrl& grid, const CStringArray& heads, const CStringArra
   return rows > 0 ? 1 : 0;
 }
 
-int ExportExcelFile(const CGridCtrl& grid, const CString& path) {
+int ExportExcelFile(const CGridCtrl& grid, const CString& path, CString* why) {
   CStringArray heads, cells;
   gridTexts(grid, heads, cells);
   CExcelFileW excel;
-  return excel.WriteFromTemplate(dataFile(L"EXCEL表格.xlt"), path, heads, cells);
+  return written(excel.WriteFromTemplate(dataFile(L"EXCEL表格.xlt"), path, heads, cells) == 1,
+                 why, excel.m_strLastError);
 }
 
-int ExportWordTable(const CGridCtrl& grid, const CString& path) {
+int ExportWordTable(const CGridCtrl& grid, const CString& path, const CString& title,
+                    CString* why) {
   const int rows = grid.GetRowCount(), columns = grid.GetColumnCount();
   std::vector<int> rowNumbers, columnNumbers;
   CStringArray texts;
@@ -85,16 +93,18 @@ int ExportWordTable(const CGridCtrl& grid, const CString& path) {
       texts.Add(grid.GetItemText(r, c));
     }
   CWordFileW word;
-  if (!word.Open(dataFile(L"WORD表格.dot"))) return 0;
+  if (!word.Open(dataFile(L"WORD表格.dot"))) return written(false, why, word.lastError);
+  word.SetTitle(title);
   // The template's first table has one row and one column.
   if (columns > 1) word.InsertColumns(1, 1, columns - 1);
   if (rows > 1) word.InsertRows(1, 1, rows - 1);
-  if (!word.SetTableCells(1, rowNumbers, columnNumbers, texts)) return 0;
+  if (!word.SetTableCells(1, rowNumbers, columnNumbers, texts))
+    return written(false, why, M_FileReason(path, L"the list has no text to write"));
   word.UpdateFields();
-  return word.SaveAs(path);
+  return written(word.SaveAs(path) == 1, why, word.lastError);
 }
 
-int ExportExcelOdbc(const CGridCtrl& grid, const CString& path) {
+int ExportExcelOdbc(const CGridCtrl& grid, const CString& path, CString* why) {
   CStringArray heads, cells;
   gridTexts(grid, heads, cells);
   // Rows go as data, each text a text cell.
@@ -105,14 +115,15 @@ int ExportExcelOdbc(const CGridCtrl& grid, const CString& path) {
       row.push_back(CellValue::ofText(cells[r * heads.GetSize() + c].str()));
     rows.push_back(std::move(row));
   }
-  if (heads.IsEmpty() || rows.empty()) return 0;
-  return M_WriteToExcel(path, L"Sheet1", heads, rows) == 1 ? 1 : 0;
+  if (heads.IsEmpty() || rows.empty())
+    return written(false, why, M_FileReason(path, L"the list has no rows to write"));
+  return M_WriteToExcel(path, L"Sheet1", heads, rows, why) == 1 ? 1 : 0;
 }
 
-int ExportXmlFile(const CGridCtrl& grid, const CString& path) {
+int ExportXmlFile(const CGridCtrl& grid, const CString& path, CString* why) {
   CStringArray heads, cells;
   gridTexts(grid, heads, cells);
-  return SaveXmlSpreadsheet(path, heads, cells);
+  return SaveXmlSpreadsheet(path, heads, cells, why);
 }
 
 int ImportExcelFile(CGridCtrl& grid, const CString& path) {
@@ -143,24 +154,26 @@ int ImportExcelOdbc(CGridCtrl& grid, const CString& path, CWnd& owner) {
   return RefillListGrid(grid, heads, cells);
 }
 
-void GridFileOut(CWnd& owner, const CGridCtrl* grid) {
+void GridFileOut(CWnd& owner, const CGridCtrl* grid, const CString& title) {
   if (!grid) return;
   CString path;
   int entry = 0;
   if (!pxaChooseFileOfType(kOutChoice, path, entry)) return;
-  int written = 0;
-  const wchar_t* why = L"the list could not be written to it";
+  int done = 0;
+  CString why = M_FileReason(path, kNoFileType);
   switch (entry) {
-    case 1: written = ExportExcelFile(*grid, path); break;
-    case 2: written = ExportWordTable(*grid, path); break;
-    case 3: written = ExportExcelOdbc(*grid, path); break;
-    case 4: written = ExportXmlFile(*grid, path); break;
-    default: why = kNoFileType; break;
+    case 1: done = ExportExcelFile(*grid, path, &why); break;
+    case 2:
+      done = ExportWordTable(*grid, path, title.IsEmpty() ? owner.GetWindowText() : title, &why);
+      break;
+    case 3: done = ExportExcelOdbc(*grid, path, &why); break;
+    case 4: done = ExportXmlFile(*grid, path, &why); break;
+    default: break;
   }
-  if (written)
+  if (done)
     owner.MessageBox(L"输出成功!", L"", MB_OK);
   else
-    M_ReportFailureBox(L"输出失败!", M_FileReason(path, why), L"", MB_OK, &owner);
+    M_ReportFailureBox(L"输出失败!", why, L"", MB_OK, &owner);
 }
 
 void GridFileIn(CWnd& owner, CGridCtrl* grid) {

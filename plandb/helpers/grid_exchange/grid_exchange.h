@@ -25,12 +25,16 @@ PLANDB_API void gridTexts(const CGridCtrl& grid, CStringArray& heads, CStringArr
 PLANDB_API int RefillListGrid(CGridCtrl& grid, const CStringArray& heads,
                               const CStringArray& cells);
 
-// The writers, each 1 when the file was written.
-PLANDB_API int ExportExcelFile(const CGridCtrl& grid, const CString& path);
-PLANDB_API int ExportWordTable(const CGridCtrl& grid, const CString& path);
+// The writers, each 1 when the file was written, else 0 and, when asked, why ("FILE: reason").
+PLANDB_API int ExportExcelFile(const CGridCtrl& grid, const CString& path,
+                               CString* why = nullptr);
+// The title takes the place of the template's "[表名]".
+PLANDB_API int ExportWordTable(const CGridCtrl& grid, const CString& path,
+                               const CString& title = CString(), CString* why = nullptr);
 // Typed rows of texts: every text travels whole, quotes and apostrophes included.
-PLANDB_API int ExportExcelOdbc(const CGridCtrl& grid, const CString& path);
-PLANDB_API int ExportXmlFile(const CGridCtrl& grid, const CString& path);
+PLANDB_API int ExportExcelOdbc(const CGridCtrl& grid, const CString& path,
+                               CString* why = nullptr);
+PLANDB_API int ExportXmlFile(const CGridCtrl& grid, const CString& path, CString* why = nullptr);
 
 // The readers, each what the refill answers (0 when the file does not read).
 PLANDB_API int ImportExcelFile(CGridCtrl& grid, const CString& path);
@@ -39,9 +43,10 @@ PLANDB_API int ImportWordTable(CGridCtrl& grid, const CString& path);
 PLANDB_API int ImportExcelOdbc(CGridCtrl& grid, const CString& path, CWnd& owner);
 
 // The two buttons of a table window: the file chooser, the writer or reader of the filter entry
-// chosen (not of the file's extension), then "输出成功!" or "输出失败!" ("输入成功!",
-// "输入失败!"). Nothing without a grid or when the chooser is cancelled.
-PLANDB_API void GridFileOut(CWnd& owner, const CGridCtrl* grid);
+// chosen (not of the file's extension), then "输出成功!" or "输出失败!" with the file and why
+// ("输入成功!", "输入失败!"). Nothing without a grid or when the chooser is cancelled. A Word
+// table is titled with the title given, else with the window's caption.
+PLANDB_API void GridFileOut(CWnd& owner, const CGridCtrl* grid, const CString& title = CString());
 PLANDB_API void GridFileIn(CWnd& owner, CGridCtrl* grid);
 
 }  // namespace plandb

@@ -1,6 +1,7 @@
 #include "plandb/helpers/grid_exchange/xml_spreadsheet.h"
 
 #include "host/office/xml_document.h"
+#include "plandb/helpers/failures.h"
 
 namespace {
 
@@ -42,9 +43,13 @@ int AddXmlRow(XmlNode* table, const CStringArray& texts) {
 
 }  // namespace plandb
 
-int SaveXmlSpreadsheet(CString path, const CStringArray& heads, const CStringArray& cells) {
+int SaveXmlSpreadsheet(CString path, const CStringArray& heads, const CStringArray& cells,
+                       CString* why) {
   const int columns = heads.GetSize();
-  if (columns == 0 || cells.GetSize() % columns != 0) return 0;
+  if (columns == 0 || cells.GetSize() % columns != 0) {
+    if (why) *why = M_FileReason(path, L"the table has no whole rows");
+    return 0;
+  }
   const int rows = cells.GetSize() / columns;
   XmlDocument doc;
   doc.appendChild(doc.createProcessingInstruction(L"xml", L"version='1.0' encoding='gb2312'"));
@@ -71,6 +76,9 @@ int SaveXmlSpreadsheet(CString path, const CStringArray& heads, const CStringArr
   }
   plandb::AddXmlText(sheet, L"\n");
   plandb::AddXmlText(book, L"\n");
-  std::wstring why;
-  return doc.save(path.str(), why) ? 1 : 0;
+  std::wstring reason;
+  if (doc.save(path.str(), reason)) return 1;
+  if (why)
+    *why = M_FileReason(path, CString(L"the file cannot be written (") + reason.c_str() + L")");
+  return 0;
 }

@@ -10,9 +10,9 @@ class XmlNode;
 
 // Writes the heads as the sheet "Sheet1"'s first row and the cells, row after row, below them:
 // 1 when saved; 0 without heads, when the cells are not whole rows, or when the file cannot be
-// written (then nothing is left of it).
+// written (then nothing is left of it), and then, when asked, why ("FILE: reason").
 PLANDB_API int SaveXmlSpreadsheet(CString path, const CStringArray& heads,
-                                   const CStringArray& cells);
+                                   const CStringArray& cells, CString* why = nullptr);
 
 namespace plandb {
 // Appends a Row of one String cell per text to the Table element: always 1.

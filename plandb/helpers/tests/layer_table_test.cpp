@@ -55,6 +55,44 @@ TEST(LayerTable, ForwardLookupByKey) {
   }
 }
 
+// A land-use key without a row keeps its own name and takes the colour and linetype of the row of
+// its nearest parent code; by layer name the same.
+TEST(LayerTable, ALandUseKeyWithoutARowTakesItsNearestParentsRow) {
+  plandb::resetLayerTable();
+  TestDist dist;
+  dist.write(kLayerFile2011, ArchiveBytes()
+                                 .int32(3)
+                                 .row(L"YD-R", L"YD-R", L"DASHED", 2)
+                                 .row(L"YD-R2", L"YD-R2", L"CONTINUOUS", 0xC2FFFF00)
+                                 .row(L"YD-CODE", L"代码", L"CONTINUOUS", 7)
+                                 .bytes());
+  struct Case {
+    const wchar_t* key;
+    int result;
+    const wchar_t* linetype;
+    unsigned long colour;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"YD-R21", 1, L"CONTINUOUS", 0xC2FFFF00},  // R2 before R
+           {L"yd-r9", 1, L"DASHED", 2},
+           {L"YD-G1", 0, L"CONTINUOUS", 7},   // no parent row
+           {L"YL-R21", 0, L"CONTINUOUS", 7},  // not a land-use key
+       }) {
+    const Lookup l = forward(c.key);
+    EXPECT_EQ(l.result, c.result) << c.key;
+    EXPECT_EQ(l.layer, c.key) << c.key;
+    EXPECT_EQ(l.linetype, c.linetype) << c.key;
+    EXPECT_EQ(l.colour, c.colour) << c.key;
+  }
+  EXPECT_EQ(forward(L"YD-CODE").layer, L"代码");  // a row of its own wins
+  CString key, linetype;
+  unsigned long colour = 0;
+  EXPECT_EQ(M_GetOldLayTxtClrTyp(L"YD-R21", key, linetype, colour), 1);
+  EXPECT_EQ(key, L"YD-R21");
+  EXPECT_EQ(colour, 0xC2FFFF00ul);
+  plandb::resetLayerTable();
+}
+
 TEST(LayerTable, BackwardLookupByLayerName) {
   TestDist dist;
   dist.write(kLayerFile2011, standardTable());

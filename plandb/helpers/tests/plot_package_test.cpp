@@ -101,6 +101,20 @@ TEST_F(PlotPackages, AHostileNameRefusesTheWholePackage) {
   }
 }
 
+// A NUL inside a name would cut it short on the disk: "a\0b.pc3" must not become "a".
+TEST_F(PlotPackages, ANameWithANulInsideIsRefusedWithTheReason) {
+  using namespace std::string_literals;
+  const CString target = path(L"target");
+  makeFolders(target);
+  CString why;
+  EXPECT_FALSE(plandb::unpackPlotPackage(
+      write(L"p.dat", count(2) + entry(L"ok.pc3", "A") + entry(L"a\0b.pc3"s, "EVIL")), target,
+      why));
+  EXPECT_EQ(why, joinPath(target, L"a") + L"\\0b.pc3: the name holds a NUL character");
+  EXPECT_TRUE(listFolder(target).empty());
+  EXPECT_FALSE(plandb::isPlainEntryName(CString(L"a\0b.pc3"s)));
+}
+
 TEST_F(PlotPackages, AnUnwritableTargetRefusesTheWholePackage) {
   const CString target = path(L"target");
   makeFolders(joinPath(target, L"b.pc3"));  // a folder where the file should go

@@ -35,6 +35,11 @@ CString foundTemplate(const CString& path, CString& why) {
   return found;
 }
 
+// Every title mark of the document replaced by the title: how many there were.
+int putTitle(DocumentEditor& document, const CString& title) {
+  return document.replaceText(kTitleMark, title.GetString());
+}
+
 // A document saved; else why.
 bool saved(DocumentEditor& document, const CString& path, CString& why) {
   if (document.save(path)) return true;
@@ -155,6 +160,10 @@ int CWordFileW::ReadTableTexts(int table, CStringArray& heads, CStringArray& cel
   return read.empty() ? 0 : 1;
 }
 
+int CWordFileW::SetTitle(CString title) {
+  return document_ && putTitle(*document_, title) > 0 ? 1 : 0;
+}
+
 int CWordFileW::UpdateFields() { return document_ && document_->markFieldsForUpdate() ? 1 : 0; }
 
 int CWordFileW::SaveAs(CString path) {
@@ -196,7 +205,7 @@ int CWordFileW::WriteTable(CString templatePath, CString outPath, CString title,
   if (found.IsEmpty()) return 0;
   std::unique_ptr<DocumentEditor> document = openDocument(found, lastError);
   if (!document) return 0;
-  document->replaceText(kTitleMark, title.GetString());
+  putTitle(*document, title);
   int written = 0;
   if (document->tableCount() > 0) {
     if (columns > 1) document->insertColumns(0, 0, columns - 1);

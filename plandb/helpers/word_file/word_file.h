@@ -54,6 +54,8 @@ class PLANDB_API CWordFileW {
   int ReadTable(int showProgress, int table, std::vector<WordCell>& cells, int& rows, int& columns);
   // The later revision: the texts of row 1 into `heads`, of the later rows into `cells`.
   int ReadTableTexts(int table, CStringArray& heads, CStringArray& cells);
+  // Every "[表名]" of the document becomes the title: 1 when one stood in it.
+  int SetTitle(CString title);
   // Marks every field to be updated when the document is opened.
   int UpdateFields();
   // Saves the document: 0 before `Open` or when the file cannot be written.

@@ -1,5 +1,7 @@
 // SavePxaF and LoadPxaF: the selected entities with the drawing's tables written to an exchange
 // file, and such a file read into the drawing.
+#include <span>
+#include <string>
 #include <vector>
 
 #include "host/base/file.h"
@@ -56,6 +58,14 @@ std::vector<AcDbObjectId> selectedIds(const ads_name ss) {
   return ids;
 }
 
+// "\nWHAT 2 KIND 1 OTHER" on the command line; nothing for no counts.
+void tellCounts(const wchar_t* what, const KindCounts& counts) {
+  if (counts.empty()) return;
+  std::wstring text = what;
+  for (const auto& [kind, count] : counts) text += L" " + std::to_wstring(count) + L" " + kind;
+  acutPrintf(L"\n%ls", text.c_str());
+}
+
 }  // namespace
 
 int AskExchangeFileName(CString& path, int saving) {
@@ -73,31 +83,43 @@ void SavePxaF() {
   if (!AskExchangeFileName(path, 1)) return;
   std::wstring why;
   bool written = false;
+  KindCounts leftOut;
   {
     StatusMeter meter(L"正在保存");
     // Written whole to a temporary file renamed over the old one: a failed write keeps it.
     written = pxaWriteArchiveFile(
         path.GetString(),
         [&](CArchive& ar) {
-          writeExchange(ar, selection, [&](int at, int total) { meter.at(at, total); });
+          leftOut = writeExchange(ar, selection, [&](int at, int total) { meter.at(at, total); });
         },
         &why);
   }
-  if (!written) M_ReportFailure(L"", M_FileReason(path, why.c_str()));
+  if (!written) return M_ReportFailure(L"", M_FileReason(path, why.c_str()));
+  tellCounts(L"Objects that the exchange file cannot carry were left out:", leftOut);
 }
 
+// The file is read whole first: a damaged one adds nothing to the drawing, not even what came
+// before the damage, and the planner is told where it broke.
 void LoadPxaF() {
   CString path;
   if (!AskExchangeFileName(path, 0)) return;
-  CFile file;
-  if (!file.Open(path.GetString(), CFile::modeRead | CFile::shareDenyWrite)) {
-    M_ReportFailure(L"", M_FileReason(path, M_StatusReason(file.status())));
-    return;
-  }
+  std::string bytes;
+  std::wstring error;
+  if (!readWholeFile(path.GetString(), bytes, &error))
+    return M_ReportFailure(
+        L"", M_FileReason(path, L"the file cannot be read (" + CString(error.c_str()) + L")"));
+  const std::span<const BYTE> content(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+  if (const plandb::ParameterFileRead read = readExchangeBytes(content); !read.complete())
+    return M_ReportFailure(L"",
+                           M_FileReason(path, read.why + L"; nothing was read into the drawing"));
+  CMemFile file(std::vector<BYTE>(content.begin(), content.end()));
   CArchive ar(&file, CArchive::load, 4096);
-  StatusMeter meter(L"正在读取");
-  // A damaged file ends the reading where it is damaged; what was read before stays.
-  readExchangeIntoDrawing(ar, [&](int at, int total) { meter.at(at, total); });
+  KindCounts withoutBlock;
+  {
+    StatusMeter meter(L"正在读取");
+    readExchangeIntoDrawing(ar, [&](int at, int total) { meter.at(at, total); }, &withoutBlock);
+  }
+  tellCounts(L"Block references whose block the drawing lacks were left out:", withoutBlock);
 }
 
 }  // namespace pxa

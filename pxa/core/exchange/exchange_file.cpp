@@ -15,6 +15,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/db/text.h"
+#include "host/rx/rxclass.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/working_database.h"
 
@@ -75,6 +76,13 @@ constexpr WriteAs kWriters[] = {
     &writeAs<CPxaHatch, AcDbHatch>,       &writeAs<CPxaBock, AcDbBlockReference>,
 };
 
+bool refersToAnonymousBlock(const AcDbEntity* entity) {
+  const AcDbBlockReference* reference = AcDbBlockReference::cast(entity);
+  if (!reference) return false;
+  Opened<AcDbBlockTableRecord> block(reference->blockTableRecord(), AcDb::kForRead);
+  return block && block->nameRef().starts_with(L"*");
+}
+
 }  // namespace
 
 void WriteLinetypeTable(CArchive& ar) {
@@ -91,25 +99,27 @@ void WriteBlockTable(CArchive& ar) {
 }
 
 int WriteEntityRecord(const AcDbEntity* entity, CArchive& ar) {
-  if (!entity) return 0;
+  if (!entity || refersToAnonymousBlock(entity)) return 0;
   for (WriteAs write : kWriters)
     if (write(entity, ar)) return 1;
   return 0;
 }
 
-void writeExchange(CArchive& ar, const std::vector<AcDbObjectId>& selection,
-                   const ExchangeProgress& progress) {
+KindCounts writeExchange(CArchive& ar, const std::vector<AcDbObjectId>& selection,
+                         const ExchangeProgress& progress) {
   ar << static_cast<int>(selection.size());
   WriteLinetypeTable(ar);
   WriteLayerTable(ar);
   WriteTextStyleTable(ar);
   WriteBlockTable(ar);
+  KindCounts leftOut;
   for (std::size_t i = 0; i < selection.size(); ++i) {
     if (progress) progress(static_cast<int>(i), static_cast<int>(selection.size()));
     Opened<AcDbEntity> entity(selection[i], AcDb::kForRead);
-    if (entity) WriteEntityRecord(entity.get(), ar);
+    if (entity && !WriteEntityRecord(entity.get(), ar)) ++leftOut[entity->isA()->dxfName()];
   }
   ar << CString(kExchangeEnd);
+  return leftOut;
 }
 
 namespace {
@@ -117,7 +127,8 @@ namespace {
 // Adds what the file holds to the working drawing as it is read.
 class DrawingSink : public ExchangeSink {
  public:
-  DrawingSink(AcDbDatabase* db, const ExchangeProgress& progress) : db_(db), progress_(progress) {}
+  DrawingSink(AcDbDatabase* db, const ExchangeProgress& progress, KindCounts* withoutBlock)
+      : db_(db), progress_(progress), withoutBlock_(withoutBlock) {}
 
   void selectionCount(int count) override { selected_ = count; }
   void beginTable(TableSection section, int) override {
@@ -150,6 +161,8 @@ class DrawingSink : public ExchangeSink {
   }
   void entity(EntityKind kind, const CPxaEnt& record) override {
     std::unique_ptr<AcDbEntity> entity = entityOf(kind, record);
+    if (!entity && kind == EntityKind::kBlock && withoutBlock_)
+      ++(*withoutBlock_)[static_cast<const CPxaBock&>(record).m_blockName.GetString()];
     AcDbObjectId id;
     if (!entity || !space_.append(entity.get(), id)) return;
     entity.release()->close();
@@ -193,6 +206,7 @@ class DrawingSink : public ExchangeSink {
 
   AcDbDatabase* db_;
   const ExchangeProgress& progress_;
+  KindCounts* withoutBlock_;
   int selected_ = 0;
   Opened<AcDbSymbolTable> table_{nullptr};
   SpaceAppender space_;
@@ -200,10 +214,11 @@ class DrawingSink : public ExchangeSink {
 
 }  // namespace
 
-ExchangeEnd readExchangeIntoDrawing(CArchive& ar, const ExchangeProgress& progress) {
+ExchangeEnd readExchangeIntoDrawing(CArchive& ar, const ExchangeProgress& progress,
+                                    KindCounts* withoutBlock) {
   AcDbDatabase* db = workingDatabase();
   if (!db) return ExchangeEnd::kCutShort;
-  DrawingSink sink(db, progress);
+  DrawingSink sink(db, progress, withoutBlock);
   return readExchange(ar, sink);
 }
 

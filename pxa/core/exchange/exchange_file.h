@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "host/base/archive.h"
@@ -17,6 +19,9 @@ namespace pxa {
 // the range of the display: the number of entities selected, as the file says when loading.
 using ExchangeProgress = std::function<void(int at, int total)>;
 
+// How many of each kind (an entity's DXF name, a block's name) a command tells about.
+using KindCounts = std::map<std::wstring, int>;
+
 // One table section of the working drawing: its count, then every record that opens (blocks
 // whose names begin with "*" left out).
 void WriteLinetypeTable(CArchive& ar);
@@ -24,17 +29,21 @@ void WriteLayerTable(CArchive& ar);
 void WriteTextStyleTable(CArchive& ar);
 void WriteBlockTable(CArchive& ar);
 // The class name and record of an entity of the eight kinds; 0, with nothing written, for
-// another entity.
+// another entity and for a reference to an anonymous block ("*" names, tables among them): the
+// file carries no such block, and the reference would show another of the name where it is read.
 int WriteEntityRecord(const AcDbEntity* entity, CArchive& ar);
 
 // A whole file: the number of entities selected, the four sections, a record for each entity
-// that opens and is of the eight kinds (in selection order), and the terminator.
-void writeExchange(CArchive& ar, const std::vector<AcDbObjectId>& selection,
-                   const ExchangeProgress& progress = {});
+// that opens and is of the eight kinds (in selection order), and the terminator. Answers the
+// kinds of the selected entities that were left out, by DXF name.
+KindCounts writeExchange(CArchive& ar, const std::vector<AcDbObjectId>& selection,
+                         const ExchangeProgress& progress = {});
 
 // Reads a whole file into the working drawing: the table records it lacks (those of a name it
 // has are dropped), then each entity appended to the current space as soon as its record is
-// whole. A block reference whose block the drawing lacks is not appended.
-ExchangeEnd readExchangeIntoDrawing(CArchive& ar, const ExchangeProgress& progress = {});
+// whole. A block reference whose block the drawing lacks is not appended; `withoutBlock`, when
+// given, counts them by block name.
+ExchangeEnd readExchangeIntoDrawing(CArchive& ar, const ExchangeProgress& progress = {},
+                                    KindCounts* withoutBlock = nullptr);
 
 }  // namespace pxa

@@ -72,4 +72,11 @@ ExchangeEnd readExchange(CArchive& ar, ExchangeSink& sink) {
   }
 }
 
+plandb::ParameterFileRead readExchangeBytes(std::span<const BYTE> bytes) {
+  return plandb::readParameterBytes(bytes, [](CArchive& ar) {
+    ExchangeSink nowhere;
+    return readExchange(ar, nowhere) == ExchangeEnd::kTerminator;
+  });
+}
+
 }  // namespace pxa

@@ -3,7 +3,10 @@
 // loader adds them to the drawing; nothing here knows the drawing.
 #pragma once
 
+#include <span>
+
 #include "host/base/archive.h"
+#include "plandb/helpers/parameter_file.h"
 #include "pxa/core/exchange/exchange_records.h"
 
 namespace pxa {
@@ -35,6 +38,10 @@ enum class ExchangeEnd {
 };
 
 ExchangeEnd readExchange(CArchive& ar, ExchangeSink& sink);
+
+// The bytes read as an exchange file, into no drawing: complete when the reading ends at the
+// terminator and no byte follows it; else damaged, with the byte where it broke and why.
+plandb::ParameterFileRead readExchangeBytes(std::span<const BYTE> bytes);
 
 // The terminator of the entity records.
 inline constexpr const wchar_t* kExchangeEnd = L"End";

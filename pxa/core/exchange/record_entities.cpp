@@ -14,10 +14,8 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/db/text.h"
-#include "host/ed/entity_lists.h"
 #include "plandb/helpers/hatch_boundaries.h"
 #include "plandb/helpers/layers.h"
-#include "plandb/helpers/outlines.h"
 #include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/working_database.h"
 #include "pxa/core/exchange/exchange_records.h"
@@ -49,10 +47,8 @@ int CPxaEnt::GetProperties(const AcDbEntity* entity) {
   if (!entity) return 0;
   m_layer = M_GetEntLayer(entity);
   m_linetype = M_GetEntLineType(entity);
-  // Only the colour index travels: a true colour goes as its nearest index.
-  AcCmColor color;
-  color.setColorIndex(static_cast<std::int16_t>(entity->colorIndex()));
-  m_color = color.color();
+  // The whole colour: a true colour travels as itself, not as its nearest index.
+  m_color = entity->color().color();
   m_ltScale = entity->linetypeScale();
   return 1;
 }
@@ -260,6 +256,9 @@ int CPxa2dPolyline::ToEntity(AcDb2dPolyline* polyline) const {
   return 1;
 }
 
+// The loops' outlines are made apart from the drawing, which stays as it was: each loop's
+// polyline (and each closed edge's, a circle as two half circles) as its points and bulges with
+// the first point again at the end.
 int CPxaHatch::FromEntity(const AcDbHatch* hatch) {
   m_loopTypes.clear();
   m_firstPoints.clear();
@@ -276,25 +275,24 @@ int CPxaHatch::FromEntity(const AcDbHatch* hatch) {
   m_patternScale = hatch->patternScale();
   m_elevation = hatch->elevation();
   m_patternDouble = hatch->patternDouble() ? 1 : 0;
-  // Each loop's outline is drawn into the current space for the time its points are read.
-  AcArray<AcDbObjectId> boundaries;
-  AcArray<long> types;
-  M_GetHatchBoundId(hatch, boundaries, types);
-  for (int i = 0; i < boundaries.length(); ++i) {
-    ads_name name;
-    if (acdbGetAdsName(name, boundaries[i]) != Acad::eOk) continue;
-    AcGePoint2dArray points;
-    AcGeDoubleArray bulges;
-    if (M_GetPlineByPline(name, points, bulges)) {
-      m_loopTypes.push_back(static_cast<int>(types[i]));
-      m_firstPoints.push_back(static_cast<int>(m_x.size()));
-      for (int p = 0; p < points.length(); ++p) {
-        m_x.push_back(points[p].x);
-        m_y.push_back(points[p].y);
-        m_bulge.push_back(p < bulges.length() ? bulges[p] : 0);
-      }
+  AcArray<void*> outlines;
+  AcArray<int> types;
+  M_GetHatchPline(hatch, outlines, types);
+  for (int i = 0; i < outlines.length(); ++i) {
+    std::unique_ptr<AcDbPolyline> outline(static_cast<AcDbPolyline*>(outlines[i]));
+    const unsigned int n = outline->numVerts();
+    if (n == 0) continue;
+    m_loopTypes.push_back(types[i]);
+    m_firstPoints.push_back(static_cast<int>(m_x.size()));
+    for (unsigned int v = 0; v <= n; ++v) {
+      AcGePoint2d point;
+      double bulge = 0;
+      outline->getPointAt(v % n, point);
+      if (v < n) outline->getBulgeAt(v, bulge);
+      m_x.push_back(point.x);
+      m_y.push_back(point.y);
+      m_bulge.push_back(bulge);
     }
-    acdbEntDel(name);
   }
   return 1;
 }

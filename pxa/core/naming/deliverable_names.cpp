@@ -102,6 +102,10 @@ bool DeliverableTarget(const CString& folder, const Deliverable& file, CString& 
 bool CopyDeliverable(const CString& folder, const Deliverable& file, CString& why) {
   CString target;
   if (!DeliverableTarget(folder, file, target, why)) return false;
+  if (!staysBelowFolder(folder, target)) {
+    why = L"\"" + target + L"\" would be written outside the chosen folder through a link";
+    return false;
+  }
   if (!makeFolders(folderOf(target))) {
     why = L"the folder " + folderOf(target) + L" cannot be made";
     return false;

@@ -21,16 +21,12 @@ bool HasPlotDevice(AcDbPlotSettings* settings, const CString& device) {
   return false;
 }
 
-int InstallPlotterFiles(const CString& valueName, const CString& packageName) {
-  CString why;
-  return M_UnpackPlotFiles(valueName, packageName, why);
-}
-
+// A failed install is not told: the dialog opens with an empty paper list.
 bool EnsurePlotDevice(AcDbPlotSettings* settings, const CString& device) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (HasPlotDevice(settings, device)) return true;
-    InstallPlotterFiles(L"PrinterConfigDir", L"plotsty.dat");
-    InstallPlotterFiles(L"PrinterDescDir", L"plotpmp.dat");
+    CString why;
+    plandb::installPlotterPackages(why);
   }
   return false;
 }

@@ -63,6 +63,7 @@ StartupFileScanner::StartupFileScanner(std::stop_token stop, Status status, fs::
 
 void StartupFileScanner::ScanAllDrives(const std::vector<PxaDrive>& drives) {
   found_ = deleted_ = 0;
+  refusal_.Empty();
   for (const PxaDrive& drive : drives) {
     if (stopped()) return;
     if (drive.kind == PxaDriveKind::Removable || drive.kind == PxaDriveKind::CdRom) continue;
@@ -125,8 +126,21 @@ void StartupFileScanner::TestStartupFile(const fs::path& file, bool takeWithoutT
 
 void StartupFileScanner::take(const fs::path& file) {
   ++found_;
+  if (isReadOnly(file)) return refuse(file, "the file is read-only");
   std::error_code why;
-  if (!isReadOnly(file) && moveToQuarantine(file, quarantine_, why)) ++deleted_;
+  if (moveToQuarantine(file, quarantine_, why)) {
+    ++deleted_;
+    return;
+  }
+  std::error_code ec;
+  if (!fs::is_directory(quarantine_, ec))
+    return refuse(quarantine_, "the quarantine folder cannot be made (" + why.message() + ")");
+  refuse(file, "it cannot be moved into the quarantine " + quarantine_.string() + " (" +
+                   why.message() + ")");
+}
+
+void StartupFileScanner::refuse(const fs::path& at, const std::string& why) {
+  if (refusal_.IsEmpty()) refusal_ = textOfPath(at) + L": " + utf8ToWideLenient(why).c_str();
 }
 
 }  // namespace pxa

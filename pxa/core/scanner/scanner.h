@@ -23,7 +23,7 @@ class StartupFileScanner {
   using Status = std::function<void(const CString&)>;
   StartupFileScanner(std::stop_token stop, Status status, std::filesystem::path quarantine);
 
-  // Both counts from 0, then every drive of a kind that is scanned; removable and CD-ROM drives
+  // Both counts from 0 and no refusal, then every drive of a kind that is scanned; removable and CD-ROM drives
   // are not.
   void ScanAllDrives(const std::vector<PxaDrive>& drives);
   // The folder's "acad.lsp" files tested, its "acadapp.lsp" files taken, then its sub-folders,
@@ -37,16 +37,21 @@ class StartupFileScanner {
 
   int found() const { return found_; }
   int deleted() const { return deleted_; }
+  // Why the first file found and not deleted stayed where it was ("FILE: why", the file or the
+  // quarantine folder at fault); empty when every file found was taken.
+  const CString& refusal() const { return refusal_; }
   bool stopped() const { return stop_.stop_requested(); }
 
  private:
   void take(const std::filesystem::path& file);
+  void refuse(const std::filesystem::path& at, const std::string& why);
 
   std::stop_token stop_;
   Status status_;
   std::filesystem::path quarantine_;
   int found_ = 0;
   int deleted_ = 0;
+  CString refusal_;
 };
 
 }  // namespace pxa

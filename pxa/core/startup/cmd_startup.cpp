@@ -39,7 +39,7 @@ void openHelp(const wchar_t* file) {
 void ld() {
   CString remembered;
   if (!M_GetPxaReg(kLastModule, remembered)) remembered.Empty();
-  CFileDialog dialog(TRUE, L"arx", remembered.GetString(), OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
+  CFileDialog dialog(TRUE, L"*.arx", remembered.GetString(), OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
                      L"程序文件*.arx|*.arx|所有文件(*.*)|*.*||");
   if (dialog.DoModal() != IDOK) return;
   const CString path = dialog.GetPathName();

@@ -17,8 +17,8 @@
 namespace rgix {
 namespace {
 
-// Statistics categories of the three codes the balance needs.
-enum Category { kRoad = 3, kRoot = 23, kConstruction = 24 };
+// Statistics categories of the codes the balance needs.
+enum Category { kRoad = 3, kGreen = 19, kRoot = 23, kConstruction = 24 };
 
 using plandb::LandCodeTable;
 
@@ -49,36 +49,6 @@ int indexOf(const CStringArray& codes, const CString& code) {
   return -1;
 }
 
-class AreaSums {
- public:
-  AreaSums(const LandCodeTable& table, CString root, CStringArray& codes, AcGeDoubleArray& areas)
-      : table_(table), root_(std::move(root)), codes_(codes), areas_(areas) {}
-
-  // Adds the area to the code and to every code above it up to the root. A climb that meets a
-  // code again (a table whose codes repeat) stops there.
-  void add(CString code, double area) {
-    std::vector<CString> met;
-    while (!code.IsEmpty() && !contains(met, code)) {
-      met.push_back(code);
-      const int at = indexOf(codes_, code);
-      if (at >= 0) {
-        areas_[at] += area;
-      } else {
-        codes_.Add(code);
-        areas_.append(area);
-      }
-      if (code.CompareNoCase(root_) == 0) return;
-      code = parentOf(table_, code);
-    }
-  }
-
- private:
-  const LandCodeTable& table_;
-  CString root_;
-  CStringArray& codes_;
-  AcGeDoubleArray& areas_;
-};
-
 // Whether `ancestor` lies above the code, climbing parent by parent.
 bool isBelow(const LandCodeTable& table, CString code, const CString& ancestor) {
   std::vector<CString> met;
@@ -88,26 +58,6 @@ bool isBelow(const LandCodeTable& table, CString code, const CString& ancestor) 
     if (code.CompareNoCase(ancestor) == 0) return true;
   }
   return false;
-}
-
-CString unknownCodesMessage(const LandCodeTable& table, const CStringArray& codes,
-                            const AcGeDoubleArray& areas) {
-  CString lines;
-  double total = 0;
-  for (int i = 0; i < codes.GetSize(); ++i) {
-    if (table.find(codes[i]) >= 0) continue;
-    CString line;
-    line.Format(L"\n用地代号：%s  用地面积：%.3f", codes[i].GetString(), areas[i]);
-    lines += line;
-    total += areas[i];
-  }
-  if (lines.IsEmpty()) return lines;
-  CString message;
-  message.Format(
-      L"\n---------------------------------%s\n总计:%.3f\n---------------------------------"
-      L"\n以上用地代号不符合标准，生成结果可能有错!",
-      lines.GetString(), total);
-  return message;
 }
 
 void replaceAll(CString& text, const CStringArray& placeholders, const CStringArray& values) {
@@ -128,6 +78,88 @@ void fillTable(AcDbTable& table, double height, const CStringArray& placeholders
 
 }  // namespace
 
+bool CodeTableSums::read(CString& why) {
+  if (!table_.read()) {
+    why = table_.error;
+    return false;
+  }
+  road_ = codeOfCategory(table_, kRoad);
+  root_ = codeOfCategory(table_, kRoot);
+  construction_ = codeOfCategory(table_, kConstruction);
+  green_ = codeOfCategory(table_, kGreen);
+  if (road_.IsEmpty() || root_.IsEmpty() || construction_.IsEmpty()) {
+    why = L"LandCode.dat: the code table lacks a code of the categories 3, 23 or 24";
+    return false;
+  }
+  return true;
+}
+
+// A climb that meets a code again (a table whose codes repeat) stops there.
+void CodeTableSums::add(CString code, double area) {
+  std::vector<CString> met;
+  while (!code.IsEmpty() && !contains(met, code)) {
+    met.push_back(code);
+    const int at = indexOf(codes, code);
+    if (at >= 0) {
+      areas[at] += area;
+    } else {
+      codes.Add(code);
+      areas.append(area);
+    }
+    if (code.CompareNoCase(root_) == 0) return;
+    code = parentOf(table_, code);
+  }
+}
+
+void CodeTableSums::addRoad(double area) { add(road_, area); }
+
+void CodeTableSums::addGreen(double area) {
+  if (!green_.IsEmpty()) add(green_, area);
+}
+
+double CodeTableSums::areaOf(const CString& code) const {
+  const int at = indexOf(codes, code);
+  return at >= 0 ? areas[at] : 0;
+}
+
+bool CodeTableSums::hasShareBases() const {
+  return areaOf(root_) > 0 && areaOf(construction_) > 0;
+}
+
+double CodeTableSums::share(int i) const {
+  const double base = isBelow(table_, codes[i], construction_) ? areaOf(construction_)
+                                                                 : areaOf(root_);
+  return base > 0 ? areas[i] * 100 / base : 0;
+}
+
+CStringArray CodeTableSums::absentCodes() const {
+  CStringArray absent;
+  for (int row = 0; row < table_.rows(); ++row) {
+    const CString code = table_.text(row, plandb::kCodeColumn);
+    if (indexOf(codes, code) < 0) absent.Add(code);
+  }
+  return absent;
+}
+
+CString CodeTableSums::unknownCodesMessage() const {
+  CString lines;
+  double total = 0;
+  for (int i = 0; i < codes.GetSize(); ++i) {
+    if (table_.find(codes[i]) >= 0) continue;
+    CString line;
+    line.Format(L"\n用地代号：%s  用地面积：%.3f", codes[i].GetString(), areas[i]);
+    lines += line;
+    total += areas[i];
+  }
+  if (lines.IsEmpty()) return lines;
+  CString message;
+  message.Format(
+      L"\n---------------------------------%s\n总计:%.3f\n---------------------------------"
+      L"\n以上用地代号不符合标准，生成结果可能有错!",
+      lines.GetString(), total);
+  return message;
+}
+
 int M_GetLandAreaStats(CStringArray& codes, AcGeDoubleArray& areas, AcGeDoubleArray& percents,
                        CStringArray& absentCodes, CString& message, CString* why) {
   codes.RemoveAll();
@@ -137,19 +169,12 @@ int M_GetLandAreaStats(CStringArray& codes, AcGeDoubleArray& areas, AcGeDoubleAr
   message.Empty();
   AcDbObjectIdArray ids;
   if (!M_SelectLandsOrAll(ids)) return 0;
-  LandCodeTable table;
-  if (!table.read()) {
-    if (why) *why = table.error;
+  CodeTableSums sums;
+  CString failure;
+  if (!sums.read(failure)) {
+    if (why) *why = failure;
     return 0;
   }
-  const CString road = codeOfCategory(table, kRoad), root = codeOfCategory(table, kRoot),
-                construction = codeOfCategory(table, kConstruction);
-  if (road.IsEmpty() || root.IsEmpty() || construction.IsEmpty()) {
-    if (why) *why = L"LandCode.dat: the code table lacks a code of the categories 3, 23 or 24";
-    return 0;
-  }
-
-  AreaSums sums(table, root, codes, areas);
   for (int i = 0; i < ids.length(); ++i) {
     Opened<AcdbPxaLand> land(ids[i], AcDb::kForRead);
     if (!land) continue;
@@ -166,22 +191,14 @@ int M_GetLandAreaStats(CStringArray& codes, AcGeDoubleArray& areas, AcGeDoubleAr
     } else {
       sums.add(code, net);
     }
-    sums.add(road, std::max(gross - net, 0.0));
+    sums.addRoad(std::max(gross - net, 0.0));
   }
-  message = unknownCodesMessage(table, codes, areas);
-
-  const int rootAt = indexOf(codes, root), constructionAt = indexOf(codes, construction);
-  if (rootAt < 0 || constructionAt < 0 || areas[rootAt] <= 0 || areas[constructionAt] <= 0)
-    return 0;
-  for (int i = 0; i < codes.GetSize(); ++i) {
-    const double base =
-        isBelow(table, codes[i], construction) ? areas[constructionAt] : areas[rootAt];
-    percents.append(areas[i] * 100 / base);
-  }
-  for (int row = 0; row < table.rows(); ++row) {
-    const CString code = table.text(row, plandb::kCodeColumn);
-    if (indexOf(codes, code) < 0) absentCodes.Add(code);
-  }
+  codes.Copy(sums.codes);
+  areas = sums.areas;
+  message = sums.unknownCodesMessage();
+  if (!sums.hasShareBases()) return 0;
+  for (int i = 0; i < codes.GetSize(); ++i) percents.append(sums.share(i));
+  absentCodes.Copy(sums.absentCodes());
   return 1;
 }
 
@@ -209,8 +226,8 @@ void M_MakeAreaPlaceholders(const CStringArray& codes, const CStringArray& absen
   for (int i = 0; i < absentCodes.GetSize(); ++i) add(absentCodes[i], L"0.00", L"0.00");
 }
 
-int M_LoadTemplateBlock(CString blockName, AcDbObjectId& id) {
-  return M_InsertDataBlock(blockName + L".dwg", blockName, id);
+int M_LoadTemplateBlock(CString blockName, AcDbObjectId& id, CString* why) {
+  return M_InsertDataBlock(blockName + L".dwg", blockName, id, why);
 }
 
 int M_FillTableBlock(const AcDbBlockReference& reference, double height,

@@ -32,6 +32,13 @@ void balancePlaceholders(CStringArray& placeholders, CStringArray& values, CStri
   M_MakeAreaPlaceholders(codes, absent, areas, percents, placeholders, values);
 }
 
+// An answer that is none of the choices fails the command, saying so.
+void refuseChoice(int answer, const wchar_t* choices) {
+  CString why;
+  why.Format(L"%d is none of the choices %s", answer, choices);
+  M_ReportFailure(L"", why);
+}
+
 }  // namespace
 
 int M_DrawBalanceTable(int kind) {
@@ -41,7 +48,11 @@ int M_DrawBalanceTable(int kind) {
   CString message, why;
   balancePlaceholders(placeholders, values, message, why);
   AcDbObjectId block;
-  if (!M_LoadTemplateBlock(kind == kSummary ? L"用地汇总表" : L"用地平衡表", block)) return 0;
+  CString missing;
+  if (!M_LoadTemplateBlock(kind == kSummary ? L"用地汇总表" : L"用地平衡表", block, &missing)) {
+    if (!missing.IsEmpty()) M_ReportFailure(L"", missing);
+    return 0;
+  }
   const int drawn =
       M_DragTemplatePieces(block, h, [&](const AcDbBlockReference& temporary, ads_name selection) {
         return M_FillTableBlock(temporary, h, placeholders, values, selection);
@@ -54,8 +65,8 @@ int M_DrawBalanceTable(int kind) {
 
 int M_OutBalanceFile() {
   int& choice = reportsMemory().balanceTemplate;
-  if (!M_GetInt(L"选择[大类(0)/小类(1)]", choice, choice, 0) || (choice != 0 && choice != 1))
-    return 0;
+  if (!M_GetInt(L"选择[大类(0)/小类(1)]", choice, choice, 0)) return 0;
+  if (choice != 0 && choice != 1) return refuseChoice(choice, L"0 and 1"), 0;
   CString path, folder;
   int kind = 0;
   if (!M_GetTableOutFile(path, kind)) return 0;
@@ -95,6 +106,8 @@ void BalanceTableOut() {
     M_DrawBalanceTable(choice);
   else if (choice == kFile)
     M_OutBalanceFile();
+  else
+    refuseChoice(choice, L"0, 1 and 2");
 }
 
 }  // namespace rgix

@@ -33,12 +33,22 @@ bool keepPiece(AcDbEntity* piece, const CStringArray& names, const CStringArray&
 
 }  // namespace
 
-CStringArray M_BalanceFieldNames() {
-  CStringArray names;
-  for (const wchar_t* prefix : {L"G_M", L"G_R"})
-    for (int r = 0; r < kStandardClasses; ++r)
-      names.Add(CString(prefix) + (r == kStandardClasses - 1 ? L"Z" : kStandardClassKeys[r]));
-  return names;
+void M_BalanceFields(const CodeTableSums& sums, CStringArray& names, CStringArray& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  auto add = [&](const CString& code, double hectares, double share) {
+    CString text;
+    text.Format(L"%.2f", hectares);
+    names.Add(L"G_M" + code);
+    values.Add(text);
+    text.Format(L"%.2f", share);
+    names.Add(L"G_R" + code);
+    values.Add(text);
+  };
+  for (int i = 0; i < sums.codes.GetSize(); ++i)
+    add(sums.codes[i], sums.areas[i] / 10000, sums.share(i));
+  const CStringArray absent = sums.absentCodes();
+  for (int i = 0; i < absent.GetSize(); ++i) add(absent[i], 0, 0);
 }
 
 int M_ExplodeWithValues(const AcDbBlockReference& reference, const CStringArray& names,
@@ -62,18 +72,11 @@ int M_ExplodeWithValues(const AcDbBlockReference& reference, const CStringArray&
   return M_AppendPieces(pieces, selection);
 }
 
-int M_DrawBalanceBlock(const StandardClasses& sums, double height) {
-  CStringArray values;
-  for (double (StandardClasses::*value)(int) const :
-       {&StandardClasses::hectares, &StandardClasses::share})
-    for (int r = 0; r < kStandardClasses; ++r) {
-      CString text;
-      text.Format(L"%.2f", (sums.*value)(r));
-      values.Add(text);
-    }
+int M_DrawBalanceBlock(const CodeTableSums& sums, double height, CString& why) {
+  CStringArray names, values;
+  M_BalanceFields(sums, names, values);
   AcDbObjectId block;
-  if (!M_InsertDataBlock(L"指标用地平衡表.dwg", L"指标用地平衡表", block)) return 0;
-  const CStringArray names = M_BalanceFieldNames();
+  if (!M_InsertDataBlock(L"指标用地平衡表.dwg", L"指标用地平衡表", block, &why)) return 0;
   return M_DragTemplatePieces(block, height,
                               [&](const AcDbBlockReference& reference, ads_name selection) {
                                 return M_ExplodeWithValues(reference, names, values, selection);

@@ -9,11 +9,13 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/working_database.h"
 #include "rgix/indexes/statistics/balance_form.h"
 #include "rgix/indexes/statistics/index_rows.h"
+#include "rgix/indexes/statistics/land_statistics.h"
 #include "rgix/indexes/statistics/rgix_grid.h"
 #include "rgix/indexes/statistics/statistics_commands.h"
 
@@ -52,11 +54,19 @@ void outrgixl() {
 }
 
 void outalll() {
-  StandardClasses sums;
-  if (!M_SumStandardClasses(sums)) return;
+  CodeTableSums sums;
+  CString why;
+  if (!sums.read(why)) return M_ReportFailure(L"", why);
+  AcDbObjectIdArray blocks;
+  if (!M_SelectIndexBlocks(blocks)) return;
+  if (!M_SumBlocksByCodeTable(blocks, sums))
+    return M_ReportFailure(L"", kNoBlockReads);
   double height = 3.5;
   M_GetTextHgt(height);
-  M_DrawBalanceBlock(sums, height);
+  if (!M_DrawBalanceBlock(sums, height, why) && !why.IsEmpty())
+    return M_ReportFailure(L"", why);
+  const CString message = sums.unknownCodesMessage();
+  if (!message.IsEmpty()) acutPrintf(L"%s", message.GetString());
 }
 
 }  // namespace rgix

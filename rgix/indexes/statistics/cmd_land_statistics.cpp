@@ -97,7 +97,8 @@ void ExcelOutRgix() {
   if (!M_SelectIndexBlocks(blocks) || !M_GetExcelOutFileName(path)) return;
   CStringArray columns;
   std::vector<TableRow> rows;
-  M_MakeIndexTable(blocks, columns, rows);
+  if (!M_MakeIndexTable(blocks, columns, rows) || rows.empty())
+    return M_ReportFailure(L"\n输出失败!", kNoBlockReads);
   writeWorkbook(path, columns, rows);
 }
 

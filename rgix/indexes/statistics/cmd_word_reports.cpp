@@ -31,7 +31,8 @@ void outrgixf() {
   CStringArray tags, cells;
   for (const wchar_t* caption : kSummaryCaptions) tags.Add(caption);
   int columns = 0;
-  if (!M_CollectIndexRows(tags, cells, columns) || columns == 0) return;
+  if (!M_CollectIndexRows(tags, cells, columns)) return;
+  if (columns == 0) return M_ReportFailure(L"", kNoBlockReads);
   // Data rows from row 2: the template's one data row becomes the last of them.
   std::vector<int> rows, cellColumns;
   for (int j = 0; j < cells.GetSize(); ++j) {

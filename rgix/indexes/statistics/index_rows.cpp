@@ -10,6 +10,7 @@
 #include "host/db/opened.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxclass.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/text_styles.h"
 #include "rgix/common/index_attributes.h"
@@ -28,7 +29,13 @@ bool isPlainReference(const AcDbEntity* entity) {
 int M_SelectIndexBlocks(AcDbObjectIdArray& ids) {
   const CString layer = M_GetLayerText(L"KZ-KZB", 0);
   resbuf* filter = acutBuildList(RTDXF0, L"INSERT", 8, layer.GetString(), 0);
-  return pickEntities(L"\n选择控制指标块:", false, filter, ids) == RTNORM ? 1 : 0;
+  const int status = pickEntities(L"\n选择控制指标块:", false, filter, ids);
+  if (status == RTNORM) return 1;
+  if (status != RTCAN)
+    M_ReportFailure(L"", L"no control-index block was selected: they are block references on the "
+                         L"layer " + layer + L"; a parcel's index block becomes one when the "
+                         L"parcel is exploded (EXPLODE)");
+  return 0;
 }
 
 int M_ReadBlockTags(AcDbObjectId id, CStringArray& tags) {

@@ -11,8 +11,13 @@ namespace rgix {
 // The most attribute tags a block is read for.
 inline constexpr int kBlockTagSlots = 50;
 
+// Why the selected blocks gave nothing to count.
+inline constexpr const wchar_t* kNoBlockReads =
+    L"none of the selected blocks reads as a control-index block: they lack its attributes";
+
 // Block references on the control-index layer, selected by the user: 1 with their ids in
-// selection order, 0 (ids untouched) when cancelled or empty.
+// selection order; 0 (ids untouched) when cancelled, or when none was selected, which fails
+// the command and says why.
 int M_SelectIndexBlocks(AcDbObjectIdArray& ids);
 // Appends the tag of every attribute of a plain block reference, in order: 1 when one was read.
 int M_ReadBlockTags(AcDbObjectId id, CStringArray& tags);

@@ -8,6 +8,7 @@
 #include "plandb/helpers/excel.h"
 #include "rgix/common/attribute_captions.h"
 #include "rgix/common/index_attributes.h"
+#include "rgix/indexes/reports/balance.h"
 #include "rgix/indexes/statistics/index_rows.h"
 
 namespace rgix {
@@ -109,6 +110,19 @@ int M_SumIndexBlocksByLevel(int level, std::vector<CString>& codes, std::vector<
     }
   }
   return added;
+}
+
+int M_SumBlocksByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums) {
+  int read = 0;
+  for (int i = 0; i < blocks.length(); ++i) {
+    BlockAreas block;
+    if (!M_ReadBlockAreas(blocks[i], block)) continue;
+    read = 1;
+    sums.add(block.code, block.land);
+    sums.addRoad(block.road);
+    sums.addGreen(block.green);
+  }
+  return read;
 }
 
 double StandardClasses::hectares(int row) const {

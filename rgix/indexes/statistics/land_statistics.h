@@ -10,6 +10,8 @@
 
 namespace rgix {
 
+class CodeTableSums;
+
 // What a block says of its land: the land-use code and the areas in square metres (the leading
 // number of each text, 0 when it has none).
 struct BlockAreas {
@@ -25,6 +27,11 @@ int M_ReadBlockAreas(AcDbObjectId block, BlockAreas& areas);
 // "G2"); codes met again in another case add to the first spelling. Appends; 1 when a block
 // brought a code not yet listed.
 int M_SumIndexBlocksByLevel(int level, std::vector<CString>& codes, std::vector<double>& areas);
+
+// Sums the blocks by the data folder's code table, which `sums` has read: each block's land area
+// to its code, its road area to the road code and its green area to the green code. 1 when a
+// block was read.
+int M_SumBlocksByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums);
 
 // The 18 standard balance classes R, C, C1 … C6, M, W, T, S, U, G, G1, D, E and 合计.
 inline constexpr int kStandardClasses = 18;

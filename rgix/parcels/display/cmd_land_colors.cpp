@@ -18,7 +18,7 @@ namespace {
 // Themes whose colours do not come from the colouring commands.
 bool refusesColors(int theme) {
   if (theme != 0 && theme != 2) return false;
-  acutPrintf(L"\n在“模型”或“用地”图纸显示状态下无效!参见“图纸显示”命令");
+  acutPrintf(L"\n在“模型”或“用地”图纸显示状态下无效!参见“ChgTuzhi”命令");
   return true;
 }
 

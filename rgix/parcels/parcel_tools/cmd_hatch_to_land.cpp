@@ -30,6 +30,12 @@ bool askKeepOldCodes(int& keep) {
   return true;
 }
 
+bool contains(const CStringArray& texts, const CString& text) {
+  for (int i = 0; i < texts.GetSize(); ++i)
+    if (texts[i] == text) return true;
+  return false;
+}
+
 }  // namespace
 
 void HatchToLand() {
@@ -52,10 +58,23 @@ void HatchToLand() {
   GetOldCodeMap(oldNewMap);
   const HatchConversion conversion(textStyleId, textHeight, indexBlocks, codes, oldNewMap,
                                    keepOldCodes);
+  CStringArray reasons;  // each told once
+  int left = 0;
   for (int position = 0; position < hatches.length(); ++position) {
     Opened<AcDbHatch> hatch(hatches[position], AcDb::kForWrite);
-    if (hatch && conversion.convert(hatch.get(), position)) hatch->erase();
+    CString why = L"the hatch cannot be opened";
+    if (hatch && conversion.convert(hatch.get(), position, &why)) {
+      hatch->erase();
+      continue;
+    }
+    ++left;
+    if (!contains(reasons, why)) reasons.Add(why);
   }
+  if (left == 0) return;
+  CString told;
+  told.Format(L"%d of the %d hatches became no parcel: ", left, hatches.length());
+  for (int i = 0; i < reasons.GetSize(); ++i) told += (i ? CString(L"; ") : CString()) + reasons[i];
+  M_ReportFailure(L"", told);
 }
 
 }  // namespace rgix

@@ -30,11 +30,7 @@ void PlotStyToDat() {
 // The devices and their paper files go in together, or nothing does.
 void CopyPlotSty() {
   CString why;
-  plandb::PlotPackageTarget devices, papers;
-  const bool done = plandb::plotPackageTarget(L"PrinterConfigDir", L"plotsty.dat", devices, why) &&
-                    plandb::plotPackageTarget(L"PrinterDescDir", L"plotpmp.dat", papers, why) &&
-                    plandb::installPlotPackages({devices, papers}, why);
-  if (done)
+  if (plandb::installPlotterPackages(why))
     acutPrintf(L"\n配置成功!");
   else
     M_ReportFailure(L"\n配置失败!", why);

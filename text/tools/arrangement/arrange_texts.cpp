@@ -68,7 +68,7 @@ bool joinTexts(const AcDbObjectIdArray& texts) {
     if (!isText(entity.get())) continue;
     const auto* text = static_cast<const AcDbText*>(entity.get());
     if (entries.empty()) record = recordOfText(*text);
-    entries.push_back({text->textString(), text->position().x});
+    entries.push_back({text->textStringCopy(), text->position().x});
     layer = M_GetEntLayer(text);
     joined.append(texts[i]);
   }
@@ -92,7 +92,7 @@ void alignTexts(const AcDbObjectIdArray& texts, int mode, double value) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
     if (!isText(entity.get()) && !isClassNamed(entity.get(), L"AcDbAttributeDefinition")) continue;
     auto* text = static_cast<AcDbText*>(entity.get());
-    const double w = TextBoxWidth(text->textString(), text->textStyle(), text->height(),
+    const double w = TextBoxWidth(text->textStringCopy(), text->textStyle(), text->height(),
                                   text->widthFactor(), text->oblique());
     AcGePoint3d p = textStart(*text);
     text->setHorizontalMode(AcDb::kTextCenter);

@@ -2,14 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/base/codepage.h"
+#include "host/base/format.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/mtext.h"
 #include "host/db/opened.h"
 #include "host/db/text.h"
+#include "host/rx/print.h"
+#include "plandb/helpers/command_input.h"
 #include "plandb/helpers/text_styles.h"
 #include "text/common/text_selection.h"
 #include "text/tools/chinese_conversion/chinese_tables.h"
@@ -82,6 +87,22 @@ void Big5ToGb(unsigned char lead, unsigned char trail, unsigned char result[2]) 
          (lead - 0xA1) * kBig5Columns + (trail <= 0xA0 ? trail - 0x40 : trail - 0x62), result);
 }
 
+bool InSourceCode(const CString& text, int mode) {
+  if (mode != kBig5CodeToGbCode) return true;
+  std::string bytes;
+  for (wchar_t c : text.str()) {
+    if (c < 0x80 || !wideToCodePage(CodePage::kGbk, std::wstring_view(&c, 1), bytes) ||
+        bytes.size() != 2)
+      continue;
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const auto trail = static_cast<unsigned char>(bytes[1]);
+    unsigned char result[2];
+    Big5ToGb(lead, trail, result);
+    if (result[0] == lead && result[1] == trail) return false;
+  }
+  return true;
+}
+
 CString ConvertChinese(const CString& text, int mode) {
   const Lookup lookup = lookupOf(mode);
   if (!lookup) return text;
@@ -104,43 +125,96 @@ CString ConvertChinese(const CString& text, int mode) {
   return out.c_str();
 }
 
-int ConvertTextEntity(AcDbObjectId id, int mode) {
-  Opened<AcDbEntity> entity(id, AcDb::kForWrite);
-  if (!entity) return 0;
-  if (auto* text = AcDbText::cast(entity.get())) {
-    const CString converted = ConvertChinese(M_GetEntTextStr(text), mode);
-    return text->setTextString(converted.GetString()) == Acad::eOk;
+namespace {
+
+// The string Fan2Jian converts: a text's, or a multiline text's without its formatting; false
+// for any other entity.
+bool convertedStringOf(const AcDbEntity* entity, CString& string) {
+  if (auto* text = AcDbText::cast(entity)) {
+    string = M_GetEntTextStr(text);
+    return true;
   }
-  if (auto* mtext = AcDbMText::cast(entity.get())) {
-    const CString converted = ConvertChinese(M_GetEntMTextStr(mtext), mode);
-    return mtext->setContents(asContents(converted).c_str()) == Acad::eOk;
+  if (auto* mtext = AcDbMText::cast(entity)) {
+    string = M_GetEntMTextStr(mtext);
+    return true;
   }
-  return 0;
+  return false;
 }
 
-void ConvertAllTexts(int mode) {
+// Writes the converted string back; a multiline text loses its formatting.
+bool setConverted(AcDbEntity* entity, const CString& converted) {
+  if (auto* text = AcDbText::cast(entity))
+    return text->setTextString(converted.GetString()) == Acad::eOk;
+  if (auto* mtext = AcDbMText::cast(entity))
+    return mtext->setContents(asContents(converted).c_str()) == Acad::eOk;
+  return false;
+}
+
+// The entities of every block record of the working drawing, in table order.
+std::vector<AcDbObjectId> entitiesOfAllBlocks() {
+  std::vector<AcDbObjectId> ids;
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (!db) return;
+  if (!db) return ids;
   Opened<AcDbBlockTable> table(db->blockTableId(), AcDb::kForRead);
   AcDbBlockTableIterator* rawBlocks = nullptr;
-  if (!table || table->newIterator(rawBlocks) != Acad::eOk) return;
+  if (!table || table->newIterator(rawBlocks) != Acad::eOk) return ids;
   std::unique_ptr<AcDbBlockTableIterator> blocks(rawBlocks);
   for (; !blocks->done(); blocks->step()) {
     AcDbObjectId blockId;
     blocks->getRecordId(blockId);
-    std::vector<AcDbObjectId> ids;
-    {
-      Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
-      AcDbBlockTableRecordIterator* raw = nullptr;
-      if (!block || block->newIterator(raw) != Acad::eOk) continue;
-      std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-      for (; !it->done(); it->step()) {
-        AcDbObjectId id;
-        it->getEntityId(id);
-        ids.push_back(id);
-      }
+    Opened<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+    AcDbBlockTableRecordIterator* raw = nullptr;
+    if (!block || block->newIterator(raw) != Acad::eOk) continue;
+    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
+    for (; !it->done(); it->step()) {
+      AcDbObjectId id;
+      it->getEntityId(id);
+      ids.push_back(id);
     }
-    for (AcDbObjectId id : ids) ConvertTextEntity(id, mode);
+  }
+  return ids;
+}
+
+}  // namespace
+
+int ConvertTextEntity(AcDbObjectId id, int mode) {
+  Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+  CString string;
+  if (!entity || !convertedStringOf(entity.get(), string)) return 0;
+  return setConverted(entity.get(), ConvertChinese(string, mode)) ? 1 : 0;
+}
+
+void ConvertAllTexts(int mode) {
+  for (AcDbObjectId id : entitiesOfAllBlocks()) ConvertTextEntity(id, mode);
+}
+
+void ConvertAllCodes(int mode) {
+  std::vector<std::pair<AcDbObjectId, CString>> changes;
+  int foreign = 0;
+  for (AcDbObjectId id : entitiesOfAllBlocks()) {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    CString string;
+    if (!entity || !convertedStringOf(entity.get(), string)) continue;
+    if (!InSourceCode(string, mode)) {
+      ++foreign;
+      continue;
+    }
+    const CString converted = ConvertChinese(string, mode);
+    if (converted != string) changes.emplace_back(id, converted);
+  }
+  if (foreign > 0) acutPrintf(L"\n%d个文字不是BIG5内码，不改。", foreign);
+  if (changes.empty()) {
+    acutPrintf(L"\n没有文字需改写内码。");
+    return;
+  }
+  if (!M_GetYesNo(formatWide(L"\n改写%d个文字的内码，是否继续?[是(Y)/否(N)]<N>:",
+                             static_cast<int>(changes.size()))
+                      .c_str(),
+                  0))
+    return;
+  for (const auto& [id, converted] : changes) {
+    Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+    if (entity) setConverted(entity.get(), converted);
   }
 }
 

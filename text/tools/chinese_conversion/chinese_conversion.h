@@ -29,9 +29,18 @@ CString ConvertChinese(const CString& text, int mode);
 // formatting is not kept: 1 when a string was set.
 int ConvertTextEntity(AcDbObjectId id, int mode);
 
+// True when the text can hold codes of the mode's source: in mode 3 every two-byte character
+// must be a Big5 code that has a GBK character (a text already in GBK holds others, such as 区).
+// Any text can for the other modes.
+bool InSourceCode(const CString& text, int mode);
+
 // Every text and multiline text of every block record: model space, layouts and block
 // definitions.
 void ConvertAllTexts(int mode);
+// The code conversions (modes 2 and 3) over all texts: the texts they would change are counted
+// and the planner asked before any is written; a text that cannot hold the source code is left
+// as it is and counted.
+void ConvertAllCodes(int mode);
 // The texts chosen; Enter or a cancelled selection converts all.
 void ConvertSelectedTexts(int mode);
 

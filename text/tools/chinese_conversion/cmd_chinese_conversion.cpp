@@ -1,5 +1,8 @@
-// Fan2Jian: the mode asked, then the chosen texts (modes 0 and 1) or all texts converted.
+// Fan2Jian: the mode asked, then the chosen texts (modes 0 and 1) or all texts converted, the
+// code conversions once the planner has seen how many texts they change.
+#include "host/base/format.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "text/tools/chinese_conversion/chinese_conversion.h"
 #include "text/tools/chinese_conversion/chinese_conversion_commands.h"
 
@@ -12,7 +15,9 @@ void Fan2Jian() {
   if (mode == kSimplifiedToTraditional || mode == kTraditionalToSimplified)
     ConvertSelectedTexts(mode);
   else if (mode == kGbCodeToBig5Code || mode == kBig5CodeToGbCode)
-    ConvertAllTexts(mode);
+    ConvertAllCodes(mode);
+  else
+    M_ReportFailure(L"", formatWide(L"%d is no choice: the choices are 0, 1, 2 and 3", mode).c_str());
 }
 
 }  // namespace text

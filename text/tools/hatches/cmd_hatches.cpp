@@ -1,6 +1,4 @@
 // The hatch tools: each asks its questions and hands each hatch to its routine.
-#include <functional>
-
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
 #include "host/rx/print.h"
@@ -24,8 +22,10 @@ int selectOfType(const wchar_t* prompt, const wchar_t* type, SelectionSetGuard& 
   return acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name());
 }
 
-// Each member of the set, in selection order.
-void forEachMember(SelectionSetGuard& selection, const std::function<void(ads_name)>& work) {
+// Each member of the set, in selection order. The work is a template parameter: a std::function
+// holding a plain function would give the library type information of its own to export.
+template <class Work>
+void forEachMember(SelectionSetGuard& selection, const Work& work) {
   Adesk::Int32 count = 0;
   acedSSLength(selection.name(), &count);
   for (Adesk::Int32 i = 0; i < count; ++i) {
@@ -34,8 +34,8 @@ void forEachMember(SelectionSetGuard& selection, const std::function<void(ads_na
   }
 }
 
-void eachSelected(const wchar_t* prompt, const wchar_t* type,
-                  const std::function<void(ads_name)>& work) {
+template <class Work>
+void eachSelected(const wchar_t* prompt, const wchar_t* type, const Work& work) {
   SelectionSetGuard selection;
   if (selectOfType(prompt, type, selection) == RTNORM) forEachMember(selection, work);
 }

@@ -11,6 +11,7 @@
 #include "host/ed/usrbrk.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/failures.h"
 #include "text/common/box_overlap.h"
 #include "text/common/entity_picks.h"
 #include "text/common/hatch_outlines.h"
@@ -70,16 +71,37 @@ AcDbExtents boxOf(AcDbObjectId id) {
 
 }  // namespace
 
+namespace {
+
+// True when one of the hatch's loops lies inside another (the host may mark both external).
+bool hasNestedLoops(const AcDbHatch* hatch) {
+  const LoopOutlines outlines = outlinesOf(hatch);
+  bool nested = false;
+  for (int i = 0; i < outlines.ids.length() && !nested; ++i)
+    for (int j = i + 1; j < outlines.ids.length() && !nested; ++j)
+      nested = OutlinesNested(outlines.ids[i], outlines.ids[j]) == 1;
+  eraseEntities(outlines.ids);
+  return nested;
+}
+
+}  // namespace
+
 void RemoveHoles(const ads_name name) {
   Opened<AcDbHatch> hatch = openHatchForWrite(name);
   if (!hatch) return;
+  bool removed = false;
   for (int i = hatch->numLoops() - 1; i >= 0; --i) {
     const Adesk::Int32 type = hatch->loopTypeAt(i);
     if ((type & AcDbHatch::kTextbox) || !(type & AcDbHatch::kExternal)) {
       hatch->removeLoopAt(i);
       hatch->evaluateHatch();
+      removed = true;
     }
   }
+  if (removed || hatch->numLoops() < 2 || !hasNestedLoops(hatch.get())) return;
+  M_ReportFailure(L"", L"hatch " + CString(hatch->objectId().handle().text().c_str()) +
+                           L": a loop lies inside another but both are marked external, so "
+                           L"neither is a hole to remove");
 }
 
 void PrintLoopTypes(const ads_name name) {

@@ -1,5 +1,6 @@
 // Commands that open a dialog modally, without a parent, or show a modeless window.
 #include "host/rx/print.h"
+#include "text/common/module_resources.h"
 #include "text/landscape/green_regions/green_region_window.h"
 #include "text/tools/aliases/dialogs/cmd_edit.h"
 #include "text/tools/calculator/calculator_windows.h"
@@ -11,8 +12,11 @@
 namespace text {
 namespace {
 
+// The dialog shown with the module's resources current (the code tree takes its pictures from
+// them).
 template <class Dialog>
 INT_PTR showModal() {
+  ModuleResources resources;
   Dialog dialog;
   return dialog.DoModal();
 }

@@ -19,6 +19,7 @@ constexpr Field kCounts[] = {
     {L"AvailVirtual", &MEMORYSTATUS::dwAvailVirtual},
 };
 
+// The counts pass 32 bits on machines of today: printed whole, where "%X" would cut them.
 CString hexLine(const wchar_t* name, unsigned long long value) {
   CString line;
   line.Format(L"\n%s:%llX", name, value);

@@ -10,15 +10,20 @@ constexpr UINT kPiece = 1 << 20;
 
 }  // namespace
 
-bool isSafeBundlePath(const CString& path) {
+CString bundlePathRefusal(const CString& path) {
+  // A NUL would cut the name short where the system takes it.
+  if (path.str().find(L'\0') != std::wstring::npos) return L"the name holds a NUL character";
   CString lower = path;
   lower.MakeLower();
   lower.Replace(L'/', L'\\');
-  if (lower.Find(L"data\\") != 0 && lower.Find(L"lib\\") != 0) return false;
-  if (lower.Find(L':') >= 0) return false;
   const std::wstring parts = std::wstring(L"\\") + lower.GetString() + L"\\";
-  return parts.find(L"\\..\\") == std::wstring::npos;
+  if ((lower.Find(L"data\\") != 0 && lower.Find(L"lib\\") != 0) || lower.Find(L':') >= 0 ||
+      parts.find(L"\\..\\") != std::wstring::npos)
+    return L"the path leads outside data\\ and lib\\";
+  return CString();
 }
+
+bool isSafeBundlePath(const CString& path) { return bundlePathRefusal(path).IsEmpty(); }
 
 bool BundleReader::readHeader(int& declared) {
   CString tag;

@@ -12,9 +12,11 @@ namespace text {
 
 inline constexpr const wchar_t* kBundleTag = L"PXAPARM 5.000";
 
-// A path an entry may restore: below "data\" or "lib\", with no ".." part, no drive and no
-// leading separator.
+// A path an entry may restore: below "data\" or "lib\", with no ".." part, no drive, no leading
+// separator and no NUL character.
 bool isSafeBundlePath(const CString& path);
+// Why the path is refused ("" when it is safe).
+CString bundlePathRefusal(const CString& path);
 
 // Reads a bundle entry by entry. Each step either hands over the contents' size (the caller then
 // takes exactly that many bytes with readContents, or skips them) or ends: at the last entry, or

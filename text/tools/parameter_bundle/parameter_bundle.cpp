@@ -43,16 +43,9 @@ CString fullPathOf(const CString& installation, const CString& below) {
   return joinPath(installation, path);
 }
 
-// True when the path, its links resolved, stays below the top folder it names.
-bool staysInside(const CString& installation, const CString& below, const CString& full) {
-  const CString top = fullPathOf(installation, below.Left(below.Find(L'\\')));
-  std::error_code ec;
-  const fs::path root = fs::weakly_canonical(nativePath(top), ec);
-  if (ec) return false;
-  const fs::path target = fs::weakly_canonical(nativePath(full), ec);
-  if (ec) return false;
-  const auto mismatch = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
-  return mismatch.first == root.end() && mismatch.second != target.end();
+// The folder the entry's path names first ("data" or "lib").
+CString topFolderOf(const CString& installation, const CString& below) {
+  return fullPathOf(installation, below.Left(below.Find(L'\\')));
 }
 
 enum class Restored { kWritten, kSkipped, kFailed };
@@ -61,13 +54,16 @@ enum class Restored { kWritten, kSkipped, kFailed };
 // put in its place. A failure leaves the old file where it was.
 Restored restoreFile(const CString& installation, const CString& below, int size,
                      BundleReader& reader, CString& why) {
-  auto skip = [&] {
+  auto skip = [&](const CString& refusal) {
+    M_TellReason(M_FileReason(M_PrintableName(below), refusal + L"; left out"));
     return reader.readContents(size, [](const BYTE*, UINT) { return true; }) ? Restored::kSkipped
                                                                              : Restored::kFailed;
   };
-  if (!isSafeBundlePath(below)) return skip();
+  if (const CString refusal = bundlePathRefusal(below); !refusal.IsEmpty()) return skip(refusal);
   const CString full = fullPathOf(installation, below);
-  if (!staysInside(installation, below, full) || !makeFolders(folderOf(full))) return skip();
+  if (!staysBelowFolder(topFolderOf(installation, below), full))
+    return skip(L"a link leads it outside data\\ and lib\\");
+  if (!makeFolders(folderOf(full))) return skip(L"its folder cannot be made");
   FileReplacement written(full);
   auto fail = [&] {
     why = M_FileReason(full, written.error().c_str());

@@ -6,6 +6,7 @@
 #include "host/db/opened.h"
 #include "host/rx/print.h"
 #include "host/win/file_chooser.h"
+#include "plandb/helpers/failures.h"
 #include "text/common/text_selection.h"
 #include "text/tools/shape_fonts/shape_fonts_commands.h"
 #include "text/tools/shape_fonts/shx_file.h"
@@ -22,14 +23,18 @@ void ShxToPln() {
   }
 }
 
-// A file that cannot be read ends the command silently.
+// A file that cannot be read ends the command silently; one cut short is listed to its end and
+// told as damaged.
 void ShxToShp() {
   CFileDialog chooser(TRUE, L"shx", L"", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
                       L"型文件(*.shx)|*.shx|所有文件(*.*)|*.*||");
   if (chooser.DoModal() != IDOK) return;
   std::string bytes;
   if (!readWholeFile(chooser.GetPathName(), bytes)) return;
-  acutPrintf(L"%s", shapeSourceOf(bytes).c_str());
+  const ShapeSource source = shapeSourceOf(bytes);
+  acutPrintf(L"%s", source.listing.c_str());
+  if (!source.damage.empty())
+    M_ReportFailure(L"", M_FileReason(chooser.GetPathName(), source.damage.c_str()));
 }
 
 }  // namespace text

@@ -142,17 +142,23 @@ ShxLookup lookUpShxCharacter(std::string_view file, std::uint8_t lead, std::uint
   return {};
 }
 
-std::wstring shapeSourceOf(std::string_view data) {
+ShapeSource shapeSourceOf(std::string_view data) {
   const Bytes file{data};
-  std::wstring out;
+  ShapeSource source;
+  std::wstring& out = source.listing;
+  auto cut = [&](const std::wstring& where) {
+    source.damage = formatWide(L"the file is cut short at byte %zu, ", data.size()) + where;
+    return source;
+  };
   std::uint32_t count;
-  if (!file.u16(28, count)) return out;
+  if (!file.u16(28, count)) return cut(L"before its count of shapes");
   std::size_t position = 30 + 4 * std::size_t{count};
+  if (position > data.size()) return cut(formatWide(L"within the index of its %u shapes", count));
   for (std::uint32_t k = 0; k < count; ++k) {
     std::uint32_t number, length;
-    if (!file.u16(30 + 4 * k, number) || !file.u16(32 + 4 * k, length)) break;
-    const std::size_t zero = data.find('\0', position);
-    if (zero == std::string_view::npos) break;
+    file.u16(30 + 4 * k, number), file.u16(32 + 4 * k, length);
+    const std::size_t zero = position < data.size() ? data.find('\0', position) : data.npos;
+    if (zero == std::string_view::npos) return cut(formatWide(L"within the name of shape %u", number));
     const std::string name(data.substr(position, zero - position));
     const long shapeCount = static_cast<long>(length) - static_cast<long>(name.size()) - 1;
     out += formatWide(L"\n*%d,%d,%s", number, shapeCount, nameOf(name).c_str());
@@ -171,9 +177,11 @@ std::wstring shapeSourceOf(std::string_view data) {
         out += formatWide(L"0%X,", byte) + (j % 15 == 0 ? L"\n" : L"");
       listOperands(file, at, end, byte, out);
     }
+    if (shapeCount > 0 && first + shapeCount > data.size())
+      return cut(formatWide(L"within shape %u", number));
     position += length;
   }
-  return out;
+  return source;
 }
 
 }  // namespace text

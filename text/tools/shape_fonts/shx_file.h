@@ -33,7 +33,12 @@ struct ShxLookup {
 ShxLookup lookUpShxCharacter(std::string_view file, std::uint8_t lead, std::uint8_t trail);
 
 // A shapes file listed as shape source: one "*number,length,name" line and the shape bytes of
-// each shape in index order. Reads the shapes layout whatever the signature; stops at the end.
-std::wstring shapeSourceOf(std::string_view file);
+// each shape in index order, read with the shapes layout whatever the signature. A file that ends
+// before its count, its index or a shape does is listed up to its end and said to be cut short.
+struct ShapeSource {
+  std::wstring listing;
+  std::wstring damage;  // "the file is cut short at byte N, within shape 65"; empty when whole
+};
+ShapeSource shapeSourceOf(std::string_view file);
 
 }  // namespace text

@@ -66,7 +66,7 @@ int decodeTexts(const AcDbObjectIdArray& ids) {
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (isClassNamed(entity.get(), L"AcDbText")) {
-      const CString string = static_cast<const AcDbText*>(entity.get())->textString();
+      const CString string = static_cast<const AcDbText*>(entity.get())->textStringCopy();
       const CString decoded = DecodeUPlusCodes(string);
       if (decoded == string || entity->upgradeOpen() != Acad::eOk) continue;
       static_cast<AcDbText*>(entity.get())->setTextString(decoded.GetString());
@@ -103,7 +103,7 @@ bool TextBoxOutline(const AcDbText& text, std::vector<AcGePoint2d>& outline) {
   Opened<AcDbTextStyleTableRecord> style(text.textStyle(), AcDb::kForRead);
   const CString styleName = style ? M_GetTableName(style.get()) : CString();
   const ads_point origin = {0, 0, 0};
-  ResbufChain description(acutBuildList(1, text.textString(), 40, text.height(), 41,
+  ResbufChain description(acutBuildList(1, text.textStringCopy().GetString(), 40, text.height(), 41,
                                         text.widthFactor(), 51, text.oblique(), 7,
                                         styleName.GetString(), 10, origin, 0));
   ads_point lower, upper;
@@ -124,7 +124,7 @@ void TextToMText(AcDbObjectId id) {
   std::vector<AcGePoint2d> outline;
   if (!TextBoxOutline(*text, outline)) return;
   auto mtext = std::make_unique<AcDbMText>();
-  mtext->setContents(text->textString());
+  mtext->setContents(text->textStringCopy());
   mtext->setLayer(M_GetEntLayer(text).GetString());
   mtext->setAttachment(AcDbMText::kTopLeft);
   mtext->setLocation(on3d(outline[3]));

@@ -52,7 +52,7 @@ double alignedFraction(int horizontalMode) {
 AcGePoint3d textStart(const AcDbText& text) {
   if (text.isDefaultAlignment()) return text.position();
   const double fraction = alignedFraction(text.horizontalMode());
-  const double w = TextBoxWidth(text.textString(), text.textStyle(), text.height(),
+  const double w = TextBoxWidth(text.textStringCopy(), text.textStyle(), text.height(),
                                 text.widthFactor(), text.oblique());
   // along the world x axis, as the alignment commands measure a text
   return text.alignmentPoint() - AcGeVector3d(fraction * w, 0, 0);
@@ -102,7 +102,7 @@ TextRecord recordOfText(const AcDbText& text) {
   record.oblique = text.oblique();
   record.mirroredInX = text.isMirroredInX() ? 1 : 0;
   record.mirroredInY = text.isMirroredInY() ? 1 : 0;
-  record.string = text.textString();
+  record.string = text.textStringCopy();
   record.style = text.textStyle();
   record.horizontalMode = text.horizontalMode();
   record.verticalMode = text.verticalMode();

@@ -83,10 +83,7 @@ BOOL CRoadTab::OnInitDialog() {
   const BOOL shown = CAcUiDialog::OnInitDialog();
   SetIcon(M_GetPxaIcon(), FALSE);
   library_.load(m_forms);
-  if (library_.damaged())
-    M_TellReason(M_FileReason(RoadFormsLibrary::path(),
-                              L"the file is damaged: no form is shown, and it is kept as "
-                              L"Roadsect.dat.bak before the library is written again"));
+  plandb::tellDamage(library_.read());
   for (int kind = 0; kind < kSectionKinds; ++kind) {
     page(kind)->m_owner = this;
     sheet_.AddPage(page(kind));
@@ -181,7 +178,9 @@ void CRoadTab::OnDeleteForm() {
   saveLibrary();
 }
 
+// A library opened damaged is replaced only when the planner says so.
 void CRoadTab::saveLibrary() {
+  if (!plandb::confirmReplacing(library_.read(), this)) return;
   std::wstring why;
   if (library_.save(m_forms, why)) return;
   M_ReportFailureBox(L"无法保存横断面形式库文件Roadsect.dat!",

@@ -36,7 +36,8 @@ class CRoadTab : public CAcUiDialog {
   void OnOK() override;
   const MessageMap& GetMessageMap() const override;
 
-  // Writes the library; a failure is told in a message box naming the file.
+  // Writes the library, after asking when it was opened damaged; a failure is told in a message
+  // box naming the file.
   void saveLibrary();
   CSectionPage* page(int kind);
 

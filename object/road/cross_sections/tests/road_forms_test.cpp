@@ -158,28 +158,63 @@ TEST_F(CrossSections, WithoutALibraryTheBoxesAreEmpty) {
   EXPECT_TRUE(filed().empty()) << "nothing is written without an add or a delete";
 }
 
-TEST_F(CrossSections, ADamagedLibraryShowsNoFormsAndIsKeptBesideBeforeTheNextWrite) {
+// A library that does not read whole (cut short, zeroed, or with bytes after its last list)
+// shows no forms, is told with the byte where it broke and kept beside as it was.
+TEST_F(CrossSections, ADamagedLibraryShowsNoFormsIsToldAndKeptBeside) {
+  const std::vector<std::uint8_t> whole =
+      firstListLibrary({{L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3}}});
+  std::vector<std::uint8_t> longer = whole;
+  longer.insert(longer.end(), {'x', 'y', 'z'});
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::wstring why;
+  } cases[] = {
+      {"a count past the end",
+       FormBytes().int32(2).record(L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3}).bytes(),
+       L"the file is damaged at byte 4 of 148 (a record or count runs past the end)"},
+      {"zeroed", std::vector<std::uint8_t>(32, 0),
+       L"the file is damaged at byte 16 of 32 (bytes follow the last record)"},
+      {"bytes after the last list", longer,
+       L"the file is damaged at byte " + std::to_wstring(whole.size()) + L" of " +
+           std::to_wstring(longer.size()) + L" (bytes follow the last record)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    install(c.bytes);
+    actions = {};
+    CapturedOutput out;
+    setwid({L"page 0", L"show", L"click cancel"});
+    EXPECT_EQ(out.text(), L"\n" + std::wstring(file.GetString()) + L": " + c.why + L"; kept as " +
+                              std::wstring(file.GetString()) + L".damaged");
+    EXPECT_TRUE(showed("  191 combo \"\" #-1 []")) << transcript();
+    EXPECT_EQ(filed(), c.bytes) << "opening alone does not write the library";
+    EXPECT_EQ(filed(file + L".damaged"), c.bytes);
+  }
+}
+
+// A form added to a library opened damaged replaces it only after the planner's yes.
+TEST_F(CrossSections, AFormAddedToADamagedLibraryReplacesItOnlyAfterAsking) {
   const std::vector<std::uint8_t> damaged =
       FormBytes().int32(2).record(L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3}).bytes();
   install(damaged);
-  CapturedOutput out;
-  setwid({L"page 0", L"show", L"click cancel"});
-  EXPECT_NE(out.text().find(file.GetString() + std::wstring(L": the file is damaged")),
-            std::wstring::npos)
-      << wideToUtf8(out.text());
-  EXPECT_TRUE(showed("  191 combo \"\" #-1 []")) << transcript();
-  EXPECT_EQ(filed(), damaged) << "opening alone changes nothing";
-  EXPECT_TRUE(filed(file + L".bak").empty());
+  setwid({L"page 0", L"set 179 10", L"set 183 3", L"set 186 3", L"menu 235", L"click no",
+          L"click cancel"});
+  EXPECT_NE(transcript().find("打开时已损坏"), std::string::npos) << transcript();
+  EXPECT_EQ(filed(), damaged);
   actions = {};
-  setwid({L"page 0", L"set 179 10", L"set 183 3", L"set 186 3", L"menu 235", L"click cancel"});
-  EXPECT_EQ(filed(file + L".bak"), damaged);
+  setwid({L"page 0", L"set 179 10", L"set 183 3", L"set 186 3", L"menu 235", L"click yes",
+          L"click cancel"});
   EXPECT_EQ(filed(), firstListLibrary({{L"16.0=3+10+3(0+0)", 0, 16, 16, {0, 3, 10, 3, 0}}}));
+  EXPECT_EQ(filed(file + L".damaged"), damaged);
 }
 
 TEST_F(CrossSections, AWriteThatFailsNamesTheFileAndKeepsTheListsInTheDialog) {
   // The library's name is taken by a folder: the file can be neither read nor replaced.
   makeFolders(file);
-  setwid({L"page 0", L"set 179 10", L"menu 235", L"click ok", L"show", L"click cancel"});
+  // It was told unreadable when the dialog opened, so replacing it is asked first.
+  setwid({L"page 0", L"set 179 10", L"menu 235", L"click yes", L"click ok", L"show",
+          L"click cancel"});
   const std::string said = transcript();
   EXPECT_NE(said.find("message \"道路横断面参数输入\" \"无法保存横断面形式库文件Roadsect.dat!\n" +
                       wideToUtf8(file.GetString()) + ": "),

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/db/circularcurve.h"
+#include "host/rx/print.h"
 #include "object/road/cross_sections/dialogs/road_tab.h"
 #include "object/road/cross_sections/tests/cross_sections_fixture.h"
 #include "plandb/entities/road/road.h"
@@ -15,12 +16,17 @@ using sectiontest::FormBytes;
 
 const object::CrossSectionsMemory& memory() { return object::crossSectionsMemory(); }
 
+// Confirming a form that puts a side line on the centre line makes nothing, and says why.
 TEST_F(CrossSections, FirstUseOpensOnThreeCarriagewaysEmptyAndConfirmChangesNothing) {
   const AcDbObjectId line = addLine(L"0", {0, 0, 0}, {100, 0, 0});
   play({L"show", L"click ok"});
   ScriptedAnswers answers{L"all", L""};
+  CapturedOutput out;
   object::setwid();
   EXPECT_EQ(answers.remaining(), 2u) << "no curve was asked for";
+  EXPECT_EQ(out.text(),
+            L"\nNo road was made: the cross-section puts a red line or an edge line on the centre "
+            L"line (half-widths left/right: red lines 0.00/0.00, edge lines 0.00/0.00)");
   EXPECT_TRUE(showed("open 131 \"道路横断面参数输入\"")) << transcript();
   for (const char* strip : {"163", "174", "189", "198", "195", "200", "193", "178", "164"})
     EXPECT_TRUE(showed(std::string("  ") + strip + " edit \"0\"")) << strip << transcript();

@@ -42,7 +42,7 @@ TEST_F(Crossing, RdbkRoundsEachCornerByItsKindOnTheRedLinesAndFilletsTheEdges) {
     installRadii(c.kind);
     twoRoads();
     const std::wstring said = run(&object::rdbk, {});
-    EXPECT_NE(said.find(L"未处理完善的地方请用\"VV\"命令人工修整!"), std::wstring::npos);
+    EXPECT_NE(said.find(L"未处理完善的地方请用\"qfillet\"命令人工修整!"), std::wstring::npos);
     EXPECT_EQ(corners(L"DL-HX").size(), 4u) << c.kind;
     EXPECT_EQ(corners(L"DL-BX").size(), 4u) << c.kind;
     // The edge corner: an arc of 20 around (27, 27).

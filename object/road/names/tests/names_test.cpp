@@ -64,6 +64,12 @@ TEST_F(Names, ANameReadsAlongItsLineAndVerticalNamesFromBottomToTop) {
       {{0, 0, 0}, {0, 100, 0}, {5, 50, 0}, pi / 2},
       {{0, 0, 0}, {0, 100, 0}, {-5, 50, 0}, pi / 2},
       {{0, 0, 0}, {100, 0, 0}, {50, 5, 0}, 0},
+      // On the line: along the line there.
+      {{0, 0, 0}, {100, 100, 0}, {50, 50, 0}, pi / 4},
+      {{100, 0, 0}, {0, 100, 0}, {50, 50, 0}, 7 * pi / 4},
+      {{0, 0, 0}, {100, 0, 0}, {50, 0, 0}, 0},
+      {{100, 0, 0}, {0, 0, 0}, {50, 0, 0}, 0},
+      {{0, 0, 0}, {0, 100, 0}, {0, 50, 0}, pi / 2},
   };
   for (const Case& c : cases) {
     TestDrawing fresh;

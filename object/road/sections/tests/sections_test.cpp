@@ -35,7 +35,7 @@ std::vector<Part> symbolParts() {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (auto* text = AcDbText::cast(entity.get())) {
       part.type = L"TEXT";
-      part.text = text->textString();
+      part.text = text->textStringCopy().str();
       part.point = text->alignmentPoint();
       part.rotation = text->rotation();
     } else if (auto* bar = AcDbPolyline::cast(entity.get())) {

@@ -78,6 +78,42 @@ TEST_F(LandBlocks, EachSheetShowsItsBlockAtItsPoint) {
   EXPECT_TRUE(none.isEmpty());
 }
 
+// On the parcel's fill, the block's parts by layer draw in the colour that reads on it (black on
+// a light fill, white on a dark one); without a fill they stay by layer.
+TEST_F(LandBlocks, FieldsByLayerReadOnTheParcelsFill) {
+  {
+    Opened<AcDbBlockTableRecord> block(land.rgixBlockId(), AcDb::kForRead);
+    for (AcDbObjectId id : block->entityIds())
+      if (Opened<AcDbAttributeDefinition> field(id, AcDb::kForWrite); field)
+        field->setColorIndex(AcCmEntityColor::kACIbyLayer);
+  }
+  land.setViewrgixflg(0, 1);
+  struct Case {
+    int fill;            // the parcel's colour index, its fill's colour in the model theme
+    std::uint32_t text;  // RGB of its fields
+  };
+  for (const Case& c : {Case{3, 0x000000}, Case{2, 0x000000}, Case{5, 0xFFFFFF}}) {
+    land.setColorIndex(static_cast<std::uint16_t>(c.fill));
+    const AcGiDisplayList list = blockDrawn(0);
+    int texts = 0;
+    for (const AcGiPrimitive& primitive : list.primitives) {
+      if (!list.textOf(primitive)) continue;
+      ++texts;
+      const AcCmEntityColor& shown = primitive.traits->color;
+      const std::uint32_t rgb = (std::uint32_t(shown.red()) << 16) |
+                                (std::uint32_t(shown.green()) << 8) | shown.blue();
+      EXPECT_TRUE(shown.isByColor()) << c.fill;
+      EXPECT_EQ(rgb, c.text) << c.fill;
+      EXPECT_NE(rgb, AcCmEntityColor::lookUpRGB(static_cast<std::uint8_t>(c.fill)));
+    }
+    EXPECT_GT(texts, 0);
+  }
+  land.setViewsolidflg(0, 0);
+  const AcGiDisplayList unfilled = blockDrawn(0);
+  for (const AcGiPrimitive& primitive : unfilled.primitives)
+    if (unfilled.textOf(primitive)) EXPECT_TRUE(primitive.traits->color.isByLayer());
+}
+
 TEST_F(LandBlocks, FieldsShowTheValuesWithTheirDefaultsDecimals) {
   // 地块编号, 用地代码, 容积率 (0.0), 建筑密度 (0.000), the constant 标题 and NOSUCH; the
   // invisible 用地面积 is not drawn.

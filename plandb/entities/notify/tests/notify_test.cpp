@@ -109,7 +109,7 @@ TEST(ParcelReactor, OnlyASingleLineTextIsRewritten) {
     touch(addLandUseHatch(drawing, L"YD-r2", &code), L"YD-b1");
   }
   Opened<AcDbMText> kept(notText, AcDb::kForRead);
-  EXPECT_EQ(std::wstring(kept->contents()), L"旧");
+  EXPECT_EQ(kept->contentsCopy().str(), L"旧");
   // Without YD-CODE nothing is looked up.
   touch(addLandUseHatch(drawing, L"YD-r2", nullptr), L"YD-b1");
 }

@@ -57,6 +57,11 @@ class PLANDB_API AcdbPxaxgPark : public plandb::SiteEntity {
                       AcDbHardPointerId material, int marker) const;
   // The signed component of v along the direction from p to q (-v.x when they coincide).
   double M_GetDistByVector(AcGePoint2d p, AcGePoint2d q, AcGeVector3d v) const;
+  // The angle, in [0, 2 pi), that the direction c of a's frame at a keeps after the transform,
+  // seen in b's frame at bAngle: the point one unit from a at aAngle + c is transformed and taken
+  // into the frame at b turned by bAngle about Z.
+  double M_GetLingAng(AcGeMatrix3d xform, AcGePoint3d a, AcGePoint3d b, double aAngle,
+                      double bAngle, double c) const;
 
  protected:
   Adesk::UInt16 currentVersion() const override { return 2; }

@@ -17,6 +17,16 @@ double AcdbPxaxgPark::M_GetDistByVector(AcGePoint2d p, AcGePoint2d q, AcGeVector
   return ::M_GetDistByVector(AcGePoint3d(p.x, p.y, 0), AcGePoint3d(q.x, q.y, 0), v).x;
 }
 
+double AcdbPxaxgPark::M_GetLingAng(AcGeMatrix3d xform, AcGePoint3d a, AcGePoint3d b,
+                                   double aAngle, double bAngle, double c) const {
+  AcGePoint3d point;
+  M_Polar(a, aAngle + c, 1, point);
+  const AcGeMatrix3d intoB = AcGeMatrix3d::rotation(-bAngle, AcGeVector3d::kZAxis) *
+                             AcGeMatrix3d::translation(AcGePoint3d::kOrigin - b);
+  point.transformBy(intoB * xform);
+  return M_Angle(AcGePoint3d::kOrigin, point);
+}
+
 Acad::ErrorStatus AcdbPxaxgPark::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
   for (AcGePoint2d& p : m_pt) {

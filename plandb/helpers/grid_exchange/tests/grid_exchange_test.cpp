@@ -1,10 +1,12 @@
 // A table grid exchanged with office files: the refill and its refusals, the four writers read
 // back by openpyxl, python-docx and Python's XML parser, the three readers fed files those write,
-// and the buttons choosing by the filter entry.
+// the buttons choosing by the filter entry, the Word table's title and why a file is not written.
 #include "plandb/helpers/grid_exchange/grid_exchange.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "host/base/file_writer.h"
 #include "host/base/paths.h"
 #include "host/ed/sysvars.h"
 #include "host/office/tests/independent_python.h"
@@ -25,8 +27,8 @@ class GridExchange : public RunnerTest {
   GridExchange() {
     EXPECT_TRUE(dialog.createWindow());
     grid.Create(CRect{}, &dialog, 100);
-    // The data folder's templates: a workbook with "Sheet1" and "说明", a document whose first
-    // table has one cell.
+    // The data folder's templates: a workbook with "Sheet1" and "说明", a document with a title
+    // mark whose first table has one cell.
     const CString data = joinPath(dist.path(), L"data/Code2011");
     makeFolders(data);
     python(R"(import sys, openpyxl, docx
@@ -35,7 +37,7 @@ book.active.title = 'Sheet1'
 book.create_sheet('说明')['A1'] = '模板'
 book.save(sys.argv[1] + '/EXCEL表格.xlt')
 d = docx.Document()
-d.add_paragraph('表格')
+d.add_paragraph('表格：[表名]')
 d.add_table(rows=1, cols=1)
 d.save(sys.argv[1] + '/WORD表格.dot')
 )",
@@ -209,6 +211,53 @@ TEST_F(GridExchange, TheButtonsChooseTheWriterAndReaderByTheFilterEntry) {
   EXPECT_EQ(rows(), "a|b|c\n1|1号楼|1200.50\n2|O'Neil|\n");
   plandb::GridFileIn(dialog, nullptr);  // no grid: no chooser
   EXPECT_EQ(actions.answered(), actions.lines.size());
+}
+
+// The Word table's title takes the place of the template's mark: the title given, else the
+// window's caption; none leaves no mark either.
+TEST_F(GridExchange, TheWordTableIsTitledByTheTitleGivenOrTheWindowsCaption) {
+  PxaShortVarScope dialogs(L"FILEDIA", 1);
+  answer({L"file #2 " + quoted(file(L"caption.docx")), L"click ok",
+          L"file #2 " + quoted(file(L"given.docx")), L"click ok"});
+  plandb::GridFileOut(dialog, &grid);
+  plandb::GridFileOut(dialog, &grid, L"建筑情况一览表");
+  ASSERT_EQ(plandb::ExportWordTable(grid, file(L"untitled.docx")), 1);
+  const struct {
+    const wchar_t* file;
+    const char* paragraph;
+  } cases[] = {
+      {L"caption.docx", "表格：表"},
+      {L"given.docx", "表格：建筑情况一览表"},
+      {L"untitled.docx", "表格："},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(python(R"(import sys, docx
+print(docx.Document(sys.argv[1]).paragraphs[0].text)
+)",
+                     {file(c.file).str()}),
+              std::string(c.paragraph) + "\n")
+        << wideToUtf8(c.file);
+}
+
+// A writer that cannot write its file says which file and why, whichever entry was chosen.
+TEST_F(GridExchange, AFileThatCannotBeWrittenIsToldWithTheReason) {
+  PxaShortVarScope dialogs(L"FILEDIA", 1);
+  const struct {
+    int entry;
+    const wchar_t* name;
+  } cases[] = {{1, L"kept.xlsx"}, {2, L"kept.docx"}, {3, L"kept3.xlsx"}, {4, L"kept.xml"}};
+  for (const auto& c : cases) {
+    const CString path = file(c.name);
+    ASSERT_TRUE(writeFileAtomically(path, "old"));
+    ASSERT_EQ(::chmod(nativePath(path).c_str(), 0444), 0);
+    CString choose;
+    choose.Format(L"file #%d ", c.entry);
+    answer({choose + quoted(path), L"click yes", L"click ok"});  // replace it: yes
+    plandb::GridFileOut(dialog, &grid);
+    EXPECT_TRUE(shown(L"message \"\" \"输出失败!\n" + path +
+                      L": the file cannot be written (the file is read-only)\" ok"))
+        << c.entry << transcript();
+  }
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
+#include "host/db/mtext.h"
 #include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/symboltable.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
@@ -29,12 +32,12 @@ class ExchangeCommands : public RunnerTest {
   void SetUp() override { M_SetSysVar(L"FILEDIA", 0); }
   void TearDown() override { M_SetSysVar(L"FILEDIA", 0); }
 
-  void addLine(double x) {
-    auto* line = new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 10, 0));
+  void add(AcDbEntity* entity) {
     Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    space->appendAcDbEntity(line);
-    line->close();
+    space->appendAcDbEntity(entity);
+    entity->close();
   }
+  void addLine(double x) { add(new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 10, 0))); }
   std::size_t entityCount() {
     Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
     std::size_t n = 0;
@@ -114,6 +117,90 @@ TEST_F(ExchangeCommands, AFileThatCannotBeWrittenIsReported) {
   CapturedOutput out;
   EXPECT_TRUE(run(&pxa::SavePxaF, {L"all", L"", path}));
   EXPECT_NE(out.text().find(path + L": "), std::wstring::npos) << wideToUtf8(out.text());
+}
+
+TEST_F(ExchangeCommands, WhatTheFileCannotCarryIsCountedAndNamedAfterSaving) {
+  addLine(0);
+  for (int i = 0; i < 2; ++i) {
+    auto* mtext = new AcDbMText;
+    mtext->setContents(L"多行");
+    add(mtext);
+  }
+  const std::wstring path = (folder.path() + L"/kinds.pxa").GetString();
+  CapturedOutput out;
+  ASSERT_TRUE(run(&pxa::SavePxaF, {L"all", L"", path}));
+  EXPECT_NE(
+      out.text().find(L"\nObjects that the exchange file cannot carry were left out: 2 MTEXT"),
+      std::wstring::npos)
+      << wideToUtf8(out.text());
+}
+
+// A damaged file adds nothing to the drawing, neither its layers nor the entities before the
+// damage, and the planner reads where and why it broke.
+TEST_F(ExchangeCommands, ADamagedFileAddsNothingAndSaysWhereItBroke) {
+  for (double x : {0.0, 5.0, 10.0}) addLine(x);
+  auto* layer = new AcDbLayerTableRecord;
+  layer->setName(L"道路");
+  {
+    Opened<AcDbSymbolTable> table(drawing.db.layerTableId(), AcDb::kForWrite);
+    table->add(layer);
+  }
+  layer->close();
+  const std::wstring whole = (folder.path() + L"/whole.pxa").GetString();
+  ASSERT_TRUE(run(&pxa::SavePxaF, {L"all", L"", whole}));
+  const std::string bytes = fileText(fs::path(wideToUtf8(whole)));
+  const std::size_t n = bytes.size();
+  // The second line's class name, renamed to one no record has.
+  std::string renamed = bytes;
+  const std::string lineName("C\0P\0x\0a\0L\0i\0n\0e\0", 16);
+  const std::size_t second = renamed.find(lineName, renamed.find(lineName) + 1);
+  ASSERT_NE(second, std::string::npos);
+  renamed[second + 14] = 'X';
+  const struct {
+    const char* name;
+    std::string content;
+    std::wstring says;
+  } cases[] = {
+      {"cut in the middle", bytes.substr(0, n / 2),
+       L"a record or count runs past the end"},
+      {"cut 4 bytes short", bytes.substr(0, n - 4), L"a record or count runs past the end"},
+      {"bytes after the end mark", bytes + "x", L"bytes follow the last record"},
+      {"an unknown record class", renamed, L"a value that no record takes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::wstring path = (folder.path() + L"/damaged.pxa").GetString();
+    std::ofstream(fs::path(wideToUtf8(path)), std::ios::binary) << c.content;
+    TestDrawing other;
+    const std::size_t layers = [&] {
+      Opened<AcDbSymbolTable> table(other.db.layerTableId(), AcDb::kForRead);
+      return table->recordIds().size();
+    }();
+    CapturedOutput out;
+    ASSERT_TRUE(run(&pxa::LoadPxaF, {path}));
+    const std::wstring said = out.text();
+    const std::wstring::size_type at = said.find(L"\n" + path + L": the file is damaged at byte ");
+    ASSERT_NE(at, std::wstring::npos) << wideToUtf8(said);
+    EXPECT_NE(said.find(L" of " + std::to_wstring(c.content.size()) + L" (" + c.says +
+                            L"); nothing was read into the drawing",
+                        at),
+              std::wstring::npos)
+        << wideToUtf8(said);
+    Opened<AcDbBlockTableRecord> space(other.db.modelSpaceId(), AcDb::kForRead);
+    EXPECT_EQ(space->entityIds().size(), 0u);
+    Opened<AcDbSymbolTable> table(other.db.layerTableId(), AcDb::kForRead);
+    EXPECT_EQ(table->recordIds().size(), layers);
+  }
+  // The file cut 4 bytes short, byte for byte: it broke at the end mark's last character, of
+  // which one byte of two is left.
+  std::ofstream(fs::path(wideToUtf8(whole)), std::ios::binary) << bytes.substr(0, n - 4);
+  TestDrawing other;
+  CapturedOutput out;
+  ASSERT_TRUE(run(&pxa::LoadPxaF, {whole}));
+  EXPECT_EQ(out.text().substr(out.text().find(L"\n" + whole)),
+            L"\n" + whole + L": the file is damaged at byte " + std::to_wstring(n - 6) + L" of " +
+                std::to_wstring(n - 4) +
+                L" (a record or count runs past the end); nothing was read into the drawing");
 }
 
 }  // namespace

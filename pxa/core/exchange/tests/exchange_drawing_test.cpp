@@ -19,7 +19,10 @@
 #include "host/db/polyline2d.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
+#include "host/db/table.h"
 #include "host/db/text.h"
+#include "host/db/undo_history.h"
+#include "host/ge/circarc2d.h"
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/working_database.h"
@@ -138,12 +141,14 @@ std::vector<std::wstring> kindsOf(AcDbObjectId space) {
   return kinds;
 }
 
-std::vector<BYTE> saved(AcDbDatabase& db, const std::vector<AcDbObjectId>& selection) {
+std::vector<BYTE> saved(AcDbDatabase& db, const std::vector<AcDbObjectId>& selection,
+                        KindCounts* leftOut = nullptr) {
   plandb::WorkingDatabase working(&db);
   CMemFile memory;
   {
     CArchive ar(&memory, CArchive::store);
-    writeExchange(ar, selection);
+    const KindCounts counts = writeExchange(ar, selection);
+    if (leftOut) *leftOut = counts;
   }
   return memory.bytes();
 }
@@ -187,7 +192,7 @@ TEST(ExchangeDrawing, EveryKindTravelsToANewDrawing) {
   {
     Opened<AcDbText> text = nth<AcDbText>(target, 3);
     EXPECT_EQ(text->textStyle(), acdbSymbolLookup(target.textStyleTableId(), L"DIMHT"));
-    EXPECT_EQ(std::wstring(text->textString()), L"用地");
+    EXPECT_EQ(text->textStringCopy().str(), L"用地");
   }
   {
     Opened<AcDbPolyline> wide = nth<AcDbPolyline>(target, 4);
@@ -246,17 +251,30 @@ TEST(ExchangeDrawing, TheTargetsOwnLayersAndBlocksWin) {
   EXPECT_EQ(kindsOf(door), (std::vector<std::wstring>{L"CIRCLE"}));
 }
 
-TEST(ExchangeDrawing, AReferenceWhoseBlockTheTargetLacksIsNotAppended) {
-  AcDbDatabase source;
-  const AcDbObjectId anonymous = addBlock(source, L"*U");
-  add(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), anonymous);
-  const AcDbObjectId reference = add(source, new AcDbBlockReference(AcGePoint3d(0, 0, 0), anonymous));
-  const AcDbObjectId line = add(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0)));
-  const std::vector<BYTE> bytes = saved(source, {reference, line});
+// A file of another writer may hold a reference to a block it does not define.
+TEST(ExchangeDrawing, AReferenceWhoseBlockTheTargetLacksIsNotAppendedButCounted) {
+  CPxaBock reference;
+  reference.m_blockName = L"*U";
+  reference.m_scale = {1, 1, 1};
+  CPxaLine line;
+  line.m_end = {2, 2, 0};
+  CMemFile memory;
+  {
+    CArchive ar(&memory, CArchive::store);
+    ar << 2 << 0 << 0 << 0 << 0 << CString(L"CPxaBock");
+    reference.Serialize(ar);
+    ar << CString(L"CPxaLine");
+    line.Serialize(ar);
+    ar << CString(kExchangeEnd);
+  }
   AcDbDatabase target;
-  ASSERT_EQ(load(target, bytes), ExchangeEnd::kTerminator);
-  // The anonymous block was written by name only; the target has none of that name.
+  plandb::WorkingDatabase working(&target);
+  CMemFile file(memory.bytes());
+  CArchive ar(&file, CArchive::load);
+  KindCounts withoutBlock;
+  ASSERT_EQ(readExchangeIntoDrawing(ar, {}, &withoutBlock), ExchangeEnd::kTerminator);
   EXPECT_EQ(kindsOf(target.modelSpaceId()), (std::vector<std::wstring>{L"LINE"}));
+  EXPECT_EQ(withoutBlock, (KindCounts{{L"*U", 1}}));
 }
 
 TEST(ExchangeDrawing, WithALayoutCurrentTheEntitiesGoToPaperSpace) {
@@ -287,6 +305,77 @@ TEST(ExchangeDrawing, AHatchOfTwoLoopsIsStoredWithItsFirstPoints) {
   EXPECT_EQ(record.m_x.size(), 10u);
   EXPECT_EQ(record.m_x[4], record.m_x[0]);
   EXPECT_EQ(entitiesOf(db.modelSpaceId()).size(), before);
+}
+
+// A true colour travels as itself, a hatch bounded by a whole circle keeps its loop (two half
+// circles), and writing them leaves the drawing as it was.
+TEST(ExchangeDrawing, TrueColoursAndCircleLoopsComeBackWholeAndSavingChangesNothing) {
+  AcDbDatabase source;
+  AcCmColor green;
+  green.setRGB(10, 200, 30);
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+  line->setColor(green);
+  add(source, line);
+  auto* disc = new AcDbHatch;
+  disc->setPattern(AcDbHatch::kPreDefined, L"SOLID");
+  AcGeCircArc2d circle(AcGePoint2d(5, 5), 3);
+  AcGeVoidPointerArray edges;
+  edges.append(&circle);
+  AcGeIntArray edgeTypes;
+  edgeTypes.append(AcDbHatch::kCirArc);
+  ASSERT_EQ(disc->appendLoop(AcDbHatch::kExternal, edges, edgeTypes), Acad::eOk);
+  add(source, disc);
+  add(source, twoLoopHatch());
+  acdbSetDbmod(&source, 0);
+  const std::size_t objects = entitiesOf(source.modelSpaceId()).size();
+  const std::vector<BYTE> bytes = saved(source, entitiesOf(source.modelSpaceId()));
+  EXPECT_EQ(acdbDbmod(&source), 0) << "writing the file changed the drawing";
+  EXPECT_EQ(entitiesOf(source.modelSpaceId()).size(), objects);
+
+  AcDbDatabase target;
+  ASSERT_EQ(load(target, bytes), ExchangeEnd::kTerminator);
+  EXPECT_EQ(nth<AcDbLine>(target, 0)->color().color(), green.color());
+  Opened<AcDbHatch> back = nth<AcDbHatch>(target, 1);
+  ASSERT_EQ(back->numLoops(), 1);
+  Adesk::Int32 type = 0;
+  AcGePoint2dArray points;
+  AcGeDoubleArray bulges;
+  ASSERT_EQ(back->getLoopAt(0, type, points, bulges), Acad::eOk);
+  EXPECT_TRUE(type & AcDbHatch::kExternal);
+  ASSERT_EQ(points.length(), 3);
+  EXPECT_EQ(points[0], AcGePoint2d(2, 5));
+  EXPECT_EQ(points[1], AcGePoint2d(8, 5));
+  EXPECT_EQ(bulges[0], 1);
+  EXPECT_EQ(bulges[1], 1);
+  EXPECT_EQ(nth<AcDbHatch>(target, 2)->numLoops(), 2);
+}
+
+// What no record carries is counted by kind: a table and a reference to an anonymous block
+// (whose block the file does not carry, so that it would show another block of the name where
+// it is read), and a multiline text.
+TEST(ExchangeDrawing, TheKindsLeftOutAreCountedAndReferencesToAnonymousBlocksAreNotWritten) {
+  AcDbDatabase source;
+  const AcDbObjectId anonymous = addBlock(source, L"*U");
+  add(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), anonymous);
+  add(source, new AcDbBlockReference(AcGePoint3d(0, 0, 0), anonymous));
+  auto* table = new AcDbTable;
+  table->setSize(2, 2);
+  table->setTextString(0, 0, L"用地平衡表");
+  add(source, table);
+  auto* mtext = new AcDbMText;
+  mtext->setContents(L"多行");
+  add(source, mtext);
+  add(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0)));
+  KindCounts leftOut;
+  const std::vector<BYTE> bytes = saved(source, entitiesOf(source.modelSpaceId()), &leftOut);
+  EXPECT_EQ(leftOut, (KindCounts{{L"ACAD_TABLE", 1}, {L"INSERT", 1}, {L"MTEXT", 1}}));
+
+  // A drawing with a block of the anonymous name shows none of it.
+  AcDbDatabase target;
+  const AcDbObjectId other = addBlock(target, L"*U");
+  add(target, new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1), other);
+  ASSERT_EQ(load(target, bytes), ExchangeEnd::kTerminator);
+  EXPECT_EQ(kindsOf(target.modelSpaceId()), (std::vector<std::wstring>{L"LINE"}));
 }
 
 TEST(ExchangeDrawing, ATextWhoseStyleIsMissingComesBackInTheDefaultStyle) {

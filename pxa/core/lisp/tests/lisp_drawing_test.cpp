@@ -155,7 +155,7 @@ TEST_F(LispDrawing, HostCommandsRunWithTheirAnswersAndTheModesComeBack) {
   call(L"m_text", args({pt(8, 8), integer(30), str(L"字")}));
   {
     Opened<AcDbText> text = last<AcDbText>();
-    EXPECT_EQ(std::wstring(text->textString()), L"字") << wideToUtf8(out.text());
+    EXPECT_EQ(text->textStringCopy().str(), L"字") << wideToUtf8(out.text());
     EXPECT_EQ(text->horizontalMode(), AcDb::kTextMid);
     EXPECT_NEAR(text->rotation(), M_PI / 6, 1e-9);
   }

@@ -1,6 +1,8 @@
 // FlNameTool: the names each stage offers, a name given once, the H.DWG rule, "其它", names that
 // would leave the chosen folder, the success message only when every file was copied.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,37 @@ TEST_F(FileTool, ATargetThatIsItsSourceIsLeftAsItIs) {
   file.name = L"gone.doc";
   EXPECT_FALSE(pxa::CopyDeliverable(path(L"out"), file, why));
   EXPECT_FALSE(fileExists(path(L"out/控规/其它/gone.doc")));
+}
+
+// A project or kind folder that is a link out of the chosen folder is not followed; one that
+// stays inside is.
+TEST_F(FileTool, ALinkOutOfTheChosenFolderIsNotFollowed) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(makeFolders(path(L"elsewhere")));
+  ASSERT_TRUE(makeFolders(path(L"out/inner")));
+  fs::create_directory_symlink(nativePath(path(L"elsewhere")), nativePath(path(L"out/away")));
+  fs::create_directory_symlink(nativePath(path(L"out/inner")), nativePath(path(L"out/near")));
+  struct Case {
+    const wchar_t* project;
+    const wchar_t* kind;
+    const wchar_t* copied;  // null: refused
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"away", L"其它", nullptr},
+           {L"新区", L"其它", L"out/新区/其它/notes.doc"},
+           {L"near", L"其它", L"out/inner/其它/notes.doc"},
+       }) {
+    CString why;
+    const Deliverable file{c.project, c.kind, L"notes.doc", path(L"notes.doc"), false};
+    EXPECT_EQ(pxa::CopyDeliverable(path(L"out"), file, why), c.copied != nullptr) << c.project;
+    if (c.copied) {
+      EXPECT_EQ(content(c.copied), "notes.doc") << c.project;
+    } else {
+      EXPECT_EQ(why, L"\"" + path(L"out/away/其它/notes.doc") +
+                         L"\" would be written outside the chosen folder through a link");
+    }
+  }
+  EXPECT_TRUE(listFolder(path(L"elsewhere")).empty());
 }
 
 }  // namespace

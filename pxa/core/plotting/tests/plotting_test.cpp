@@ -63,11 +63,14 @@ class EpsPlotting : public RunnerTest {
   ~EpsPlotting() override { pxa::CloseEpsPlotDlg(); }
 
   CString path(const wchar_t* name) const { return joinPath(folder.path(), name); }
-  void writePackage(const wchar_t* package, const wchar_t* source) {
+  // The package of the shipped plotter file, less its last `cut` bytes.
+  void writePackage(const wchar_t* package, const wchar_t* source, std::size_t cut = 0) {
     plandb::PlotPackageEntry entry{source, {}};
     ASSERT_TRUE(
         readWholeFile(joinPath(CString(PXA_SOURCE_DIR "/rgix/data/plot"), source), entry.bytes));
-    writePackageEntries(package, {entry});
+    std::vector<BYTE> bytes = plandb::plotPackageBytes({entry});
+    bytes.resize(bytes.size() - cut);
+    dist.write((std::wstring(L"data/Code2011/") + package).c_str(), bytes);
   }
   void writePackageEntries(const wchar_t* package,
                            const std::vector<plandb::PlotPackageEntry>& entries) {
@@ -151,8 +154,8 @@ TEST_F(EpsPlotting, TheDeviceIsInstalledFromThePackagesAndOffersItsPapers) {
   EXPECT_FALSE(dialog->GetDlgItem(CEpsPlotDlg::kLayered)->IsWindowEnabled());
 }
 
-// Packages that cannot be installed leave the paper list empty after the attempts, and the
-// dialog still answers.
+// Packages that cannot be installed whole leave the profile as it was and the paper list empty
+// after the attempts, and the dialog still answers.
 TEST_F(EpsPlotting, WithoutAnInstallableDeviceThePaperListStaysEmpty) {
   const struct {
     const char* what;
@@ -162,6 +165,16 @@ TEST_F(EpsPlotting, WithoutAnInstallableDeviceThePaperListStaysEmpty) {
        [this] {
          removeFile(joinPath(dist.path(), L"data/Code2011/plotsty.dat"));
          removeFile(joinPath(dist.path(), L"data/Code2011/plotpmp.dat"));
+       }},
+      {"the paper package is cut short: the device is not installed without its papers",
+       [this] {
+         writePackage(L"plotsty.dat", L"EPS光栅图像.pc3");
+         writePackage(L"plotpmp.dat", L"EPS光栅图像.pmp", 3);
+       }},
+      {"the device package is cut short",
+       [this] {
+         writePackage(L"plotsty.dat", L"EPS光栅图像.pc3", 3);
+         writePackage(L"plotpmp.dat", L"EPS光栅图像.pmp");
        }},
       {"the first target cannot be created",
        [this] {
@@ -178,6 +191,7 @@ TEST_F(EpsPlotting, WithoutAnInstallableDeviceThePaperListStaysEmpty) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(static_cast<CComboBox*>(dialog->GetDlgItem(CEpsPlotDlg::kPaper))->GetCount(), 0);
     EXPECT_FALSE(fileExists(joinPath(config, L"EPS光栅图像.pc3")));
+    EXPECT_FALSE(fileExists(joinPath(desc, L"EPS光栅图像.pmp")));
     pickWindow(dialog, L"0,0", L"10,10");
     EXPECT_EQ(windowOf(dialog->m_fields), (std::vector<double>{0, 0, 10, 10}));
     act(dialog, L"click 2");

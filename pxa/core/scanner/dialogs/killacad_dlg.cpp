@@ -78,9 +78,12 @@ void CKillacadDlg::ScanWorker(std::stop_token stop) {
   scanner.ScanAllDrives(pxaDrives());
   found_ = scanner.found();
   deleted_ = scanner.deleted();
+  refusal_ = scanner.refusal();
   if (scanner.stopped()) return;  // the stop tells the counts itself
   postButtons(false);
-  postStatus(countsText(L"查找完成!共发现%d个病毒文件，已删除%d个。", found_, deleted_));
+  CString status = countsText(L"查找完成!共发现%d个病毒文件，已删除%d个。", found_, deleted_);
+  if (!refusal_.IsEmpty()) status += L" " + refusal_;
+  postStatus(status);
 }
 
 // Stops the worker and waits for it; what it handed on and was not yet carried out is dropped, so

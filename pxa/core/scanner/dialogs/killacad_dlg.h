@@ -27,6 +27,8 @@ class CKillacadDlg : public CDialog {
   // The counts of the scan that ran last, read once its worker has stopped.
   int found() const { return found_; }
   int deleted() const { return deleted_; }
+  // Why a file it found stayed where it was; empty when it took them all.
+  const CString& refusal() const { return refusal_; }
 
  private:
   void ScanWorker(std::stop_token stop);
@@ -39,6 +41,7 @@ class CKillacadDlg : public CDialog {
   PxaDialogWorker m_worker;
   int found_ = 0;
   int deleted_ = 0;
+  CString refusal_;
 };
 
 }  // namespace pxa

@@ -8,10 +8,12 @@
 
 #include "host/base/codepage.h"
 #include "host/base/drives.h"
+#include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
 #include "pxa/core/scanner/dialogs/killacad_dlg.h"
 #include "pxa/core/scanner/quarantine.h"
 #include "pxa/core/scanner/scanner.h"
+#include "pxa/core/scanner/scanner_commands.h"
 
 namespace {
 
@@ -41,8 +43,10 @@ class Drives : public ::testing::Test {
     std::ofstream(file, std::ios::binary) << text;
     return file;
   }
-  // Scans the folders as drives of their kinds; the scanner's counts.
-  std::pair<int, int> scan(std::vector<std::pair<const char*, PxaDriveKind>> drives) {
+  // Scans the folders as drives of their kinds; the scanner's counts, and why the first file
+  // found was not taken.
+  std::pair<int, int> scan(std::vector<std::pair<const char*, PxaDriveKind>> drives,
+                           CString* refusal = nullptr) {
     std::vector<PxaDrive> list;
     for (const auto& [folder, kind] : drives) {
       fs::create_directories(root / folder);
@@ -50,8 +54,10 @@ class Drives : public ::testing::Test {
     }
     pxa::StartupFileScanner scanner(std::stop_token{}, [](const CString&) {}, quarantine);
     scanner.ScanAllDrives(list);
+    if (refusal) *refusal = scanner.refusal();
     return {scanner.found(), scanner.deleted()};
   }
+  CString named(const fs::path& path) const { return utf8ToWideLenient(path.string()).c_str(); }
   fs::path root, quarantine;
 };
 
@@ -92,16 +98,24 @@ TEST_F(Drives, ARemovableOrOpticalDriveIsNotScannedANetworkOrRamDriveIs) {
   EXPECT_TRUE(fs::exists(quarantine / "acadapp(3).lsp"));
 }
 
-TEST_F(Drives, AFileThatCannotBeMovedIsFoundButNotDeleted) {
+// A file found and not taken is told with the file, or the folder, at fault and why.
+TEST_F(Drives, AFileThatCannotBeMovedIsFoundButNotDeletedAndSaysWhy) {
   const fs::path readOnly = write("c/acad.lsp", kRogue);
   fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
-  EXPECT_EQ(scan({{"c", PxaDriveKind::Fixed}}), std::make_pair(1, 0));
+  CString refusal;
+  EXPECT_EQ(scan({{"c", PxaDriveKind::Fixed}}, &refusal), std::make_pair(1, 0));
   EXPECT_TRUE(fs::exists(readOnly));
+  EXPECT_EQ(refusal, named(readOnly) + L": the file is read-only");
   // A quarantine that cannot be made leaves every file where it was.
   write("d/acadapp.lsp", "x");
   std::ofstream(quarantine) << "a file where the folder would be";
-  EXPECT_EQ(scan({{"d", PxaDriveKind::Fixed}}), std::make_pair(1, 0));
+  EXPECT_EQ(scan({{"d", PxaDriveKind::Fixed}}, &refusal), std::make_pair(1, 0));
   EXPECT_TRUE(fs::exists(root / "d/acadapp.lsp"));
+  EXPECT_EQ(refusal, named(quarantine) + L": the quarantine folder cannot be made (Not a directory)");
+  // A scan that took every file it found has nothing to tell.
+  fs::remove(quarantine);
+  EXPECT_EQ(scan({{"d", PxaDriveKind::Fixed}}, &refusal), std::make_pair(1, 1));
+  EXPECT_EQ(refusal, L"");
 }
 
 TEST_F(Drives, LinksAreNotFollowedSoALoopIsWalkedOnce) {
@@ -169,8 +183,25 @@ TEST_F(ScannerWindow, AScanReportsItsCountsAndASecondStartCountsAfresh) {
   unsetenv("PXA_QUARANTINE");
   EXPECT_FALSE(runner.failed()) << runner.firstError().GetString();
   ASSERT_EQ(status.size(), 2u);
-  EXPECT_EQ(status[0], L"查找完成!共发现3个病毒文件，已删除2个。");
-  EXPECT_EQ(status[1], L"查找完成!共发现1个病毒文件，已删除0个。");  // the read-only one
+  const CString why = named(readOnly) + L": the file is read-only";
+  EXPECT_EQ(status[0], L"查找完成!共发现3个病毒文件，已删除2个。 " + why);
+  EXPECT_EQ(status[1], L"查找完成!共发现1个病毒文件，已删除0个。 " + why);  // the read-only one
+  EXPECT_EQ(dialog.refusal(), why);
+}
+
+// Killacad closed after a scan that left a file where it was says why on the command line.
+TEST_F(ScannerWindow, KillacadTellsWhyAFileWasNotTaken) {
+  write("c/acadapp.lsp", "x");
+  std::ofstream(quarantine) << "a file where the folder would be";
+  pxaSetDrives(std::vector<PxaDrive>{{utf8ToWideLenient((root / "c").string()), PxaDriveKind::Fixed}});
+  setenv("PXA_QUARANTINE", quarantine.c_str(), 1);
+  actions.lines = {L"click ok", L"wait 10000", L"click cancel"};
+  CapturedOutput out;
+  pxa::Killacad();
+  unsetenv("PXA_QUARANTINE");
+  EXPECT_EQ(out.text(),
+            L"\n" + std::wstring(named(quarantine).GetString()) +
+                L": the quarantine folder cannot be made (Not a directory)");
 }
 
 TEST_F(ScannerWindow, StoppingOrClosingDuringAScanStopsIt) {

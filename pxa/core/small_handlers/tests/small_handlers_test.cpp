@@ -143,7 +143,7 @@ TEST_F(SmallHandlers, TheArcDimensionKeepsItsValuesUntilTheModuleIsLoadedAgain) 
   // The dimension arc, its two extension lines and the length with three decimals.
   Opened<AcDbText> length(entities().back(), AcDb::kForRead);
   ASSERT_TRUE(length) << wideToUtf8(said);
-  EXPECT_EQ(std::wstring(length->textString()), L"15.708");
+  EXPECT_EQ(length->textStringCopy().str(), L"15.708");
   EXPECT_EQ(length->height(), 5);
   EXPECT_EQ(entities().size(), 5u);
   said = run(&pxa::DimArcLen, {L"H", L"", L"P", L"", L"*cancel*"});
@@ -186,7 +186,7 @@ TEST_F(SmallHandlers, TreeLabelsFollowOneAnotherUntilNoTreeIsPicked) {
     Opened<AcDbText> text(id, AcDb::kForRead);
     if (!text) continue;
     ++labels;
-    EXPECT_EQ(std::wstring(text->textString()), L"香樟");
+    EXPECT_EQ(text->textStringCopy().str(), L"香樟");
     EXPECT_EQ(text->layerName(), L"TX-TXT");
   }
   EXPECT_EQ(labels, 2);

@@ -2,15 +2,22 @@
 """Reads back every file of a planner's road through the main module and says what is wrong.
 
   check_planner_road.py WORK   (WORK/road holds what the road wrote, WORK/output.txt what it
-                                printed, WORK/home the home folder, WORK/drives the drive list)
+                                printed, WORK/home the home folder, WORK/drives the drive list,
+                                WORK/damaged.txt and WORK/damaged.status what the load of the
+                                damaged exchange file printed and its exit status)
 """
 import pathlib
+import re
 import struct
 import sys
 import zlib
 
 FAULTS = []
 ROGUE = '(defun s::startup () (setq a (getvar "dwgname")) (load "acadapp"))'
+# What the exchange file cannot carry: the parcels and the balance table stay behind.
+LEFT_OUT = ("PXA_LAND", "ACAD_TABLE")
+# The arc's true colour, as DXF group 420 holds it: red 10, green 200, blue 30.
+ARC_COLOUR = 10 * 65536 + 200 * 256 + 30
 
 
 def check(condition, what):
@@ -93,7 +100,8 @@ def png_colours(path):
 def check_exchange_file(road):
     data = (road / "plan.pxa").read_bytes()
     count = struct.unpack_from("<i", data)[0]
-    check(count == 15, "plan.pxa: the selection count is %d, not the 15 entities selected" % count)
+    # Written last from the loaded drawing: the plan's 20 entities less the 3 left out.
+    check(count == 17, "plan.pxa: the selection count is %d, not the 17 entities selected" % count)
     for name in ("CPxaLine", "CPxaPolyline", "CPxaArc", "CPxaCircle", "CPxaText", "CPxaHatch"):
         check(name.encode("ascii") in data or name.encode("utf-16-le") in data,
               "plan.pxa: no record of class %s" % name)
@@ -102,8 +110,13 @@ def check_exchange_file(road):
 def check_drawings(road):
     before, after = entities(road / "plan.dxf"), entities(road / "loaded.dxf")
     kinds = lambda ents: [(e["kind"], e.get("8"), e.get("2")) for e in ents]
-    check(kinds(after) == kinds(before),
-          "loaded.dxf: the entities %s differ from the plan's %s" % (kinds(after), kinds(before)))
+    carried = [e for e in before if e["kind"] not in LEFT_OUT]
+    check(len(before) - len(carried) == 3, "plan.dxf: not 2 parcels and a table: %s" % kinds(before))
+    check(kinds(after) == kinds(carried),
+          "loaded.dxf: the entities %s differ from the plan's %s" % (kinds(after), kinds(carried)))
+    arcs = [e for e in after if e["kind"] == "ARC" and e.get("8") == "0"]
+    check(arcs and arcs[0].get("420") == str(ARC_COLOUR),
+          "loaded.dxf: the arc lost its true colour 10,200,30: %s" % arcs)
     check(layer_colours(road / "loaded.dxf").get("道路") == 1, "loaded.dxf: layer 道路 is not red")
     road_line = [e for e in after if e["kind"] == "LWPOLYLINE" and e.get("8") == "道路"]
     if check(len(road_line) == 1, "loaded.dxf: no road polyline on 道路"):
@@ -149,6 +162,19 @@ def check_output(work):
         if check(found >= 0, "output.txt: %r is missing or out of order" % text):
             at = found
     check("Unknown command" not in out, "output.txt: a command was unknown")
+    told = "\nObjects that the exchange file cannot carry were left out: 1 ACAD_TABLE 2 PXA_LAND\n"
+    check(out.count(told) == 1, "output.txt: SavePxaF did not name the parcels and the table once")
+
+
+def check_damaged_load(work):
+    status = (work / "damaged.status").read_text().strip()
+    check(status != "0", "damaged.scr: loading the damaged exchange file did not fail the script")
+    out = (work / "damaged.txt").read_text(encoding="utf-8")
+    size = (work / "road/cut.pxa").stat().st_size
+    told = re.search(r"\ncut\.pxa: the file is damaged at byte (\d+) of (\d+) \(a record or count "
+                     r"runs past the end\); nothing was read into the drawing\n", out)
+    check(told and int(told.group(2)) == size and int(told.group(1)) <= size,
+          "damaged.txt: no word of where cut.pxa broke: %r" % out[-400:])
 
 
 def check_files_left(work):
@@ -176,6 +202,7 @@ def main():
         check_exchange_file(road)
         check_drawings(road)
     check_output(work)
+    check_damaged_load(work)
     check_files_left(work)
     for fault in FAULTS:
         print("planner road:", fault)

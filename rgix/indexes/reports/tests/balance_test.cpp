@@ -18,6 +18,7 @@
 #include "plandb/helpers/excel_file/excel_file.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/tests/run_as_command.h"
 #include "plandb/helpers/tests/string_lists.h"
 #include "rgix/common/tests/reports_fixture.h"
 #include "rgix/indexes/reports/reports_commands.h"
@@ -135,6 +136,19 @@ TEST_F(Balance, ACircularTableStopsTheClimbAndAMissingSpecialCodeGivesNothing) {
 
   writeCodes({code(L"Z", L"23", {code(L"H11", L"24", {code(L"R2", L"0")})})});
   EXPECT_TRUE(placeholders(0).empty());
+}
+
+// An answer that is none of the choices fails the command, saying so.
+TEST_F(Balance, AnAnswerOutOfRangeFailsTheCommandSayingWhy) {
+  auto failsSaying = [](std::initializer_list<std::wstring> typed, const wchar_t* why) {
+    SCOPED_TRACE(wideToUtf8(why));
+    ScriptedAnswers answers(typed);
+    CapturedOutput out;
+    EXPECT_FALSE(runAsCommand(&rgix::BalanceTableOut));
+    EXPECT_TRUE(out.text().ends_with(why)) << wideToUtf8(out.text());
+  };
+  failsSaying({L"7"}, L"\n7 is none of the choices 0, 1 and 2");
+  failsSaying({L"2", L"5"}, L"\n5 is none of the choices 0 and 1");
 }
 
 TEST_F(Balance, TheWorkbookOfTheMainClassesIsFilledAndAMissingTemplateFails) {

@@ -1,5 +1,5 @@
-// A drawing of control-index blocks, the packed report templates in the test's data folder, and
-// file names typed on the command line, for the statistics tests.
+// A drawing of control-index blocks, the packed report templates and the 2011 code table in the
+// test's data folder, and file names typed on the command line, for the statistics tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,6 +46,7 @@ class IndexBlocks : public ::testing::Test {
     CStringArray names;
     names.Add(L"指标总表.dot");
     names.Add(L"用地平衡表.dot");
+    names.Add(L"LandCode.dat");  // the classes of the balance form
     for (int kind = 0; kind < rgix::kFacilityKinds; ++kind)
       names.Add(CString(rgix::M_FacilityTable(kind).templateName) + L".dot");
     for (const CString& name : names) {

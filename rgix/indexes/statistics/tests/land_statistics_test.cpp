@@ -9,6 +9,8 @@
 #include "host/ed/input.h"
 #include "host/office/tests/independent_python.h"
 #include "host/rx/print.h"
+#include "plandb/helpers/tests/run_as_command.h"
+#include "rgix/indexes/statistics/index_rows.h"
 #include "rgix/indexes/statistics/statistics_commands.h"
 #include "rgix/indexes/statistics/tests/index_blocks_fixture.h"
 
@@ -60,6 +62,27 @@ TEST_F(LandStatistics, SinTongjiSumsByCodeInCharacterCodeOrder) {
             "sheet Sheet1\nA1 str '用地性质'\nB1 str '面积'\nA2 str 'R2'\nB2 int 151\n"
             "A3 str '各地块绿地总面积'\nB3 int 5\nA4 str '各地块道路总面积'\nB4 int 10\n"
             "A5 str '总用地面积'\nB5 int 166\n");
+}
+
+// Parcels not yet exploded carry their index blocks inside them: the reports find no block, write
+// no file and fail saying why; so does the summary when no block has its attributes.
+TEST_F(LandStatistics, ReportsWithoutIndexBlocksFailSayingWhy) {
+  const CString elsewhere = addBlock({{L"用地性质", L"R2"}}, L"0");
+  const CString unread = addBlock({{L"其他", L"1"}});
+  const CString path = file(L"report");
+  auto failsSaying = [&](AcRxFunctionPtr command, std::initializer_list<std::wstring> typed,
+                         const wchar_t* why) {
+    SCOPED_TRACE(wideToUtf8(why));
+    ScriptedAnswers answers(typed);
+    CapturedOutput out;
+    EXPECT_FALSE(runAsCommand(command));
+    EXPECT_NE(out.text().find(why), std::wstring::npos) << wideToUtf8(out.text());
+    EXPECT_FALSE(fileExists(path));
+  };
+  const wchar_t* none = L"no control-index block was selected";
+  failsSaying(&rgix::ExcelOutRgix, {elsewhere.str(), L""}, none);
+  failsSaying(&rgix::outrgixf, {path.str(), elsewhere.str(), L""}, none);
+  failsSaying(&rgix::outrgixf, {path.str(), unread.str(), L""}, rgix::kNoBlockReads);
 }
 
 TEST_F(LandStatistics, ExcelOutRgixPutsCaptionsInOrderAndTypesTheirColumns) {

@@ -71,8 +71,7 @@ Drawn drawnGrid() {
   forEachEntityOf(id, [&](AcDbEntity* entity) {
     drawn.layers.push_back(entity->layerId());
     if (auto* text = AcDbText::cast(entity)) {
-      std::unique_ptr<wchar_t[]> string(text->textString());
-      drawn.texts.push_back({string.get(), text->alignmentPoint()});
+      drawn.texts.push_back({text->textStringCopy().str(), text->alignmentPoint()});
       drawn.styles.push_back(text->textStyle());
     } else if (auto* line = AcDbLine::cast(entity)) {
       ++drawn.lines;

@@ -63,8 +63,7 @@ WordDrawn drawnIn(AcDbDatabase& db) {
       for (unsigned i = 0; i < corners.size(); ++i) outline->getPointAt(i, corners[i]);
       drawn.outlines.push_back(corners);
     } else if (auto* text = AcDbText::cast(entity)) {
-      std::unique_ptr<wchar_t[]> string(text->textString());
-      drawn.texts.push_back({string.get(), text->height()});
+      drawn.texts.push_back({text->textStringCopy().str(), text->height()});
       drawn.textPoints.push_back(text->alignmentPoint());
     }
   });

@@ -28,7 +28,7 @@ class AreaPickers : public AreasTest {
     for (AcDbObjectId id : live(L"AcDbText")) {
       Opened<AcDbText> t(id, AcDb::kForRead);
       if (M_GetEntLayer(t.get()) == M_GetLayerText(L"TX-SHO", 0))
-        texts.push_back(t->textString());
+        texts.push_back(t->textStringCopy());
     }
     return texts;
   }

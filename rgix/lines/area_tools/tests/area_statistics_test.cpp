@@ -179,7 +179,7 @@ TEST_F(AreaStatistics, LabelsAtTheirPointsAndFailuresCounted) {
     Opened<AcDbText> t(id, AcDb::kForRead);
     EXPECT_EQ(M_GetEntLayer(t.get()), M_GetLayerText(L"TX-SHO", 0));
     EXPECT_DOUBLE_EQ(t->height(), 5);
-    labels.emplace_back(t->textString(), t->position());
+    labels.emplace_back(t->textStringCopy(), t->position());
   }
   ASSERT_EQ(labels.size(), 2u);
   EXPECT_EQ(labels[0].first, CString(L"200.00"));

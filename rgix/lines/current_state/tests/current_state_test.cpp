@@ -53,7 +53,7 @@ TEST_F(CurrentState, OutlineAndTextFollowTheDrawingScale) {
     EXPECT_DOUBLE_EQ(record->linetypeScale(), c.linetypeScale);
     Opened<AcDbText> name(areastest::live(L"AcDbText").at(0), AcDb::kForRead);
     EXPECT_DOUBLE_EQ(name->height(), c.textHeight);
-    EXPECT_EQ(name->textString(), CString(L"一中"));
+    EXPECT_EQ(name->textStringCopy(), CString(L"一中"));
     EXPECT_EQ(M_GetEntLayer(name.get()), M_GetLayerText(L"TX-DM", 0));
   }
 }

@@ -157,7 +157,9 @@ void CLandColorDlg::OnOK() {
   EndDialog(IDOK);
 }
 
+// The parcels take the colours the legend shows.
 void CLandColorDlg::OnLegend() {
+  applyLandColors(m_lands, m_theme, m_values);
   m_mode = kForLegend;
   EndDialog(IDOK);
 }

@@ -1,6 +1,6 @@
 // CLandColorDlg: the values of the current theme's index met among the parcels, each with its
 // colour; colours changed one by one or as a gradient, saved and loaded as scheme files, and
-// written into the parcels (OK) or drawn as a legend (after "绘制图例").
+// written into the parcels (OK), or written and drawn as a legend (after "绘制图例").
 #pragma once
 
 #include "host/db/objectid.h"

@@ -54,7 +54,7 @@ TEST_F(LandColorCommands, ChgLandColorRefusesModelAndLandUseDrawings) {
   landtest::setLayout(L"用地");
   CapturedOutput out;
   rgix::ChgLandColor();
-  EXPECT_EQ(out.text(), L"\n在“模型”或“用地”图纸显示状态下无效!参见“图纸显示”命令");
+  EXPECT_EQ(out.text(), L"\n在“模型”或“用地”图纸显示状态下无效!参见“ChgTuzhi”命令");
 }
 
 TEST_F(LandColorCommands, ResetPutsParcelsOnTheirCodeLayersByLayerAndStandardColoursBack) {

@@ -63,15 +63,17 @@ TEST_F(LandColorDialog, ListsEachValueOnItsColourAndOkColoursTheCurrentThemeOnly
   EXPECT_EQ(colorOf(0, 7), 0u);
 }
 
-TEST_F(LandColorDialog, TheLegendChangesNoParcelAndIsDrawnAtThePoint) {
+// The parcels take the colours the legend shows, on the current theme only.
+TEST_F(LandColorDialog, TheLegendIsDrawnAtThePointAndTheParcelsShowItsColours) {
   addRatios({1.5, 0.8});
   play({L"click 1139"});
   ScriptedAnswers point{L"0,0"};
   CapturedOutput out;
   rgix::ChgLandMulColor();
   EXPECT_NE(out.text().find(L"\n输入图例插入点:"), std::wstring::npos);
-  EXPECT_EQ(colorOf(0, 6), 0u);
-  EXPECT_EQ(colorOf(1, 6), 0u);
+  EXPECT_EQ(colorOf(0, 6), 0xC2660000u);
+  EXPECT_EQ(colorOf(1, 6), 0xC2FF9999u);
+  EXPECT_EQ(colorOf(0, 7), 0u);
   EXPECT_EQ(hatches(), 2);
 }
 
@@ -81,7 +83,7 @@ TEST_F(LandColorDialog, ModelAndLandUseDrawingsAreRefused) {
     landtest::setLayout(layout);
     CapturedOutput out;
     rgix::ChgLandMulColor();
-    EXPECT_NE(out.text().find(L"\n在“模型”或“用地”图纸显示状态下无效!参见“图纸显示”命令"),
+    EXPECT_NE(out.text().find(L"\n在“模型”或“用地”图纸显示状态下无效!参见“ChgTuzhi”命令"),
               std::wstring::npos);
     EXPECT_EQ(runner.transcript().size(), 0u);  // no dialog
   }

@@ -260,7 +260,7 @@ TEST_F(LandColors, TheLegendStacksBoxesFillsAndLabelsUnderItsTitle) {
   for (AcDbObjectId id : parceltest::blockEntities(drawing.db.modelSpaceId())) {
     Opened<AcDbText> text(id, AcDb::kForRead);
     if (text) {
-      texts.push_back(text->textString());
+      texts.push_back(text->textStringCopy());
       if (texts.back() == L"图例") title = text->position();
     }
     Opened<AcDbHatch> hatch(id, AcDb::kForRead);

@@ -362,6 +362,23 @@ TEST_F(HatchToLandCommand, WithoutACodeTableNoHatchIsConvertedAndTheCommandFails
                 L": the code table cannot be read (No such file or directory)");
 }
 
+// The hatches that became parcels do so; the others stay, counted and told why, and the command
+// fails.
+TEST_F(HatchToLandCommand, AHatchNotOnALandUseLayerStaysAndTheCommandFailsSayingWhy) {
+  writeCodes();
+  hatchOn(L"YD-R2");
+  hatchOn(L"0");
+  CapturedOutput out;
+  ScriptedAnswers answers{L"all", L"", L"1"};
+  EXPECT_FALSE(runAsCommand(&rgix::HatchToLand));
+  EXPECT_EQ(count(L"PXA_LAND"), 1);
+  EXPECT_EQ(count(L"HATCH"), 1);
+  EXPECT_NE(out.text().find(L"1 of the 2 hatches became no parcel: its layer 0 is no land-use "
+                            L"layer"),
+            std::wstring::npos)
+      << wideToUtf8(out.text());
+}
+
 TEST_F(HatchToLandCommand, TranslatesOldCodesThroughTheBuiltInMapWhenAskedTo) {
   writeCodes();
   for (const wchar_t* answer : {L"0", L"1"}) {

@@ -1,5 +1,6 @@
 // The index-block drawings the build makes in every data folder: a closed frame and fields whose
-// tags are the parcel's value names, with their base point at the origin.
+// tags are the parcel's value names, the frame centred on their base point at the origin.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace {
 
-TEST(IndexBlockDrawings, EachHasAClosedFrameAtTheOriginAndFieldsNamedAfterParcelValues) {
+TEST(IndexBlockDrawings, EachHasAClosedFrameCentredOnItsBaseAndFieldsNamedAfterParcelValues) {
   landtest::registerLand();
   CStringArray names, values, units;
   CUIntArray sums, types;
@@ -34,9 +35,17 @@ TEST(IndexBlockDrawings, EachHasAClosedFrameAtTheOriginAndFieldsNamedAfterParcel
         Opened<AcDbEntity> entity(id, AcDb::kForRead);
         if (auto* frame = AcDbPolyline::cast(entity.get())) {
           if (!frame->isClosed() || frame->numVerts() < 4) continue;
-          AcGePoint2d corner;
-          frame->getPointAt(0, corner);
-          EXPECT_EQ(corner, AcGePoint2d(0, 0));
+          // Centred on the base point, where the parcel's label point places it.
+          AcGePoint2d low(1e9, 1e9), high(-1e9, -1e9);
+          for (unsigned int i = 0; i < frame->numVerts(); ++i) {
+            AcGePoint2d corner;
+            frame->getPointAt(i, corner);
+            low.set(std::min(low.x, corner.x), std::min(low.y, corner.y));
+            high.set(std::max(high.x, corner.x), std::max(high.y, corner.y));
+          }
+          EXPECT_EQ(low.x, -high.x);
+          EXPECT_EQ(low.y, -high.y);
+          EXPECT_GT(high.x, 0);
           ++frames;
         }
         if (auto* field = AcDbAttributeDefinition::cast(entity.get())) {

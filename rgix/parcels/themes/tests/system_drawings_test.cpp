@@ -201,8 +201,8 @@ TEST_F(Themes, RetitlingOffersTheThemeTitleAndWritesTextsAndMultilineTexts) {
     rgix::ChgPaperName();
     EXPECT_NE(out.text().find(L"\n输入字符串<高度控制控制图>:"), std::wstring::npos);
     const CString expected = *answer ? answer : L"高度控制控制图";
-    EXPECT_EQ(Opened<AcDbText>(text, AcDb::kForRead)->textString(), expected);
-    EXPECT_EQ(Opened<AcDbMText>(mtext, AcDb::kForRead)->contents(), expected);
+    EXPECT_EQ(Opened<AcDbText>(text, AcDb::kForRead)->textStringCopy(), expected);
+    EXPECT_EQ(Opened<AcDbMText>(mtext, AcDb::kForRead)->contentsCopy(), expected);
   }
 }
 

@@ -215,7 +215,8 @@ void CTuzeOptionDlg::OnImport() {
   int columns = 0;
   const plandb::ParameterFileRead read = readTuzeLayerFile(chooser.GetPathName(), cells, columns);
   if (!read.complete()) {
-    M_ReportFailureBox(L"输入失败!", read.why, L"", MB_OK, this);
+    // Told only: the list is as it was, and OK still applies it.
+    ::MessageBox(this, L"输入失败!\n" + read.why, L"", MB_OK);
     return;
   }
   m_list.DeleteAllItems();

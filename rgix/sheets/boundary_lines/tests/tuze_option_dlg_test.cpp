@@ -10,6 +10,7 @@
 #include "host/base/codepage.h"
 #include "host/base/paths.h"
 #include "host/rx/print.h"
+#include "plandb/helpers/tests/run_as_command.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "rgix/sheets/boundary_lines/boundary_lines_commands.h"
 #include "rgix/sheets/boundary_lines/tests/streets_fixture.h"
@@ -220,6 +221,23 @@ TEST_F(TuzeOption, HeaderClicksSortAscendingThenDescendingWithOneFlagForAllColum
   EXPECT_EQ(names().back(), L"B");
   run({L"sort 236 0", L"sort 236 1", L"click cancel"});
   EXPECT_EQ(names().front(), L"B");
+}
+
+// A failed import is told in its box and changes nothing; OK after it applies the list, and the
+// command has not failed.
+TEST_F(TuzeOption, OkAfterAFailedImportEndsTheCommandWell) {
+  sheettest::makeLayer(L"道路");
+  ArchiveBytes cut;
+  cut.int32(2).int32(5);
+  addRow(cut, {L"甲", L"隐藏"});
+  const std::wstring read = L"file " + writeFile(L"cut.prm", cut);
+  play({L"click 408", read.c_str(), L"click ok", L"click ok"});
+  EXPECT_TRUE(runAsCommand(&rgix::TzLayOption)) << transcript();
+  EXPECT_NE(transcript().find("输入失败!"), std::string::npos) << transcript();
+  for (const wchar_t* key : CTuzeOptionDlg::kKindKeys) {
+    AcDbObjectId id;
+    EXPECT_TRUE(rgix::findSheetEntry(L"pxa_dict", key, id));
+  }
 }
 
 TEST_F(TuzeOption, TzLayOptionRunsTheDialog) {

@@ -21,8 +21,9 @@ def check(condition, what):
     return condition
 
 
-def png_colours(path):
-    """The distinct RGB colours of an 8-bit RGB or RGBA PNG without interlacing."""
+def png_pixels(path):
+    """Width, height and the RGB of every pixel, row by row, of an 8-bit RGB or RGBA PNG without
+    interlacing."""
     data = path.read_bytes()
     pos, chunks = 8, []
     while pos < len(data):
@@ -34,7 +35,7 @@ def png_colours(path):
     width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
     channels = {2: 3, 6: 4}[header[9]]
     raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
-    stride, previous, colours = width * channels, bytearray(width * channels), set()
+    stride, previous, pixels = width * channels, bytearray(width * channels), []
     for row in range(height):
         start = row * (stride + 1)
         kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
@@ -51,26 +52,100 @@ def png_colours(path):
                 p = left + up - corner
                 best = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))
                 line[i] = (line[i] + best[2]) & 255
-        for i in range(0, stride, channels):
-            colours.add(tuple(line[i:i + 3]))
+        pixels.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
         previous = line
-    return colours
+    return width, height, pixels
+
+
+def png_colours(path):
+    """The distinct RGB colours of a PNG."""
+    return {colour for row in png_pixels(path)[2] for colour in row}
+
+
+def close(colour, target, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
 
 
 def near(colours, target, tolerance=40):
-    return any(all(abs(a - b) <= tolerance for a, b in zip(c, target)) for c in colours)
+    return any(close(c, target, tolerance) for c in colours)
 
 
 def check_pictures(day):
     parcels = png_colours(day / "first-day-parcels.png")
     check(near(parcels, (255, 255, 0)), "first-day-parcels.png: no yellow of the R2 parcel")
     check(near(parcels, (255, 0, 0)), "first-day-parcels.png: no red of the B1 parcel")
+    check(near(parcels, (0, 255, 0)),
+          "first-day-parcels.png: no green of the G1 parcel, whose new layer has no colour")
+    check_index_block(day)
     strength = png_colours(day / "first-day-strength.png")
     reds = {c for c in strength if c[0] > 80 and c[1] < 180 and c[0] - c[1] > 60}
     check(len({c[0] // 32 for c in reds}) >= 3,
           "first-day-strength.png: the parcels are not in three shades of their plot ratios")
     setbacks = png_colours(day / "first-day-setbacks.png")
     check(near(setbacks, (255, 0, 0)), "first-day-setbacks.png: no red setback line")
+
+
+def check_index_block(day):
+    """The R2 parcel (yellow) drawn alone, then with its index block: the pixels the block changed
+    show it in a colour that reads on the fill, not in the fill's own, centred on the parcel."""
+    width, height, plain = png_pixels(day / "first-day-r2-plain.png")
+    size, _, block = png_pixels(day / "first-day-r2-block.png")
+    if not check((size, len(block)) == (width, height), "the two R2 pictures differ in size"):
+        return
+    changed = [(x, y, block[y][x]) for y in range(height) for x in range(width)
+               if not close(plain[y][x], block[y][x], 8)]
+    if not check(len(changed) > 200, f"first-day-r2-block.png: the index block changed only "
+                                      f"{len(changed)} pixels of the yellow parcel"):
+        return
+    on_fill = sum(1 for x, y, colour in changed if close(colour, (255, 255, 0), 60))
+    check(on_fill < len(changed) / 4, f"first-day-r2-block.png: {on_fill} of the {len(changed)} "
+                                      "pixels of the index block are in the fill's yellow")
+    middle_x = sum(x for x, _, _ in changed) / len(changed)
+    middle_y = sum(y for _, y, _ in changed) / len(changed)
+    check(abs(middle_x - width / 2) < width / 10 and abs(middle_y - height / 2) < height / 10,
+          f"first-day-r2-block.png: the index block's middle ({middle_x:.0f}, {middle_y:.0f}) is "
+          f"not the parcel's ({width / 2:.0f}, {height / 2:.0f})")
+
+
+def dxf_entities(path):
+    """The ENTITIES section of a DXF as a list of (type, {group code: [values]})."""
+    lines = path.read_text(encoding="utf-8", errors="replace").split("\n")
+    pairs = [(lines[i].strip(), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]
+    entities, inside = [], False
+    for code, value in pairs:
+        if code == "2" and value == "ENTITIES":
+            inside = True
+        elif code == "0" and value == "ENDSEC":
+            inside = False
+        elif inside and code == "0":
+            entities.append((value, {}))
+        elif inside and entities:
+            entities[-1][1].setdefault(code, []).append(value)
+    return entities
+
+
+def check_balance_form(day):
+    """The balance form of the exploded R2 (0.96 ha) and B1 (0.72 ha) parcels by the 2011 classes:
+    B1 in B (商业服务业设施用地), nothing in E, shares of the city construction land; its top-left
+    corner at 420,0."""
+    entities = dxf_entities(day / "first-day-form.dxf")
+    texts = [(float(d["21"][0]), d["1"][0]) for kind, d in entities if kind == "TEXT" and "21" in d]
+    values = [(float(d["21"][0]), float(d["11"][0]), d["2"][0])
+              for kind, d in entities if kind == "ATTDEF" and "21" in d]
+
+    def row(code):
+        y = next((y for y, text in texts if text == code), None)
+        return [tag for v, x, tag in sorted(values, key=lambda v: v[1]) if y is not None and abs(v - y) < 0.01]
+
+    for code, wanted in [("R", ["0.96", "57.14"]), ("B", ["0.72", "42.86"]), ("E", ["0.00", "0.00"]),
+                         ("H11", ["1.68", "100.00"])]:
+        check(row(code) == wanted, f"first-day-form.dxf: the row {code} shows {row(code)}, not {wanted}")
+    lines = [(float(d["10"][0]), float(d["20"][0]), float(d["11"][0]), float(d["21"][0]))
+             for kind, d in entities if kind == "LINE"]
+    form = [l for l in lines if min(l[0], l[2]) >= 420 - 0.01]
+    check(form and abs(min(min(l[0], l[2]) for l in form) - 420) < 0.01
+          and abs(max(max(l[1], l[3]) for l in form)) < 0.01,
+          "first-day-form.dxf: the form's top-left corner is not at 420,0")
 
 
 def check_workbook(day):
@@ -137,6 +212,7 @@ def check_output(work):
     text = (work / "output.txt").read_text(encoding="utf-8", errors="replace")
     check("图则参数设置成功!" in text, "the sheet parameters were not stored")
     check("输出成功!" in text, "the balance workbook was not reported written")
+    check("参见“ChgTuzhi”命令" in text, "the colouring in the model drawing names no command")
     listed = text[text.rfind("Command: LIST"):]
     for row in ["A-01", "2.500", "东向后退(m):  10.000", "阳光 花园"]:
         check(row in listed, f"the parcel listed after OPEN lacks {row}")
@@ -148,12 +224,14 @@ def check_output(work):
 def main():
     work = pathlib.Path(sys.argv[1]).resolve()
     day = work / "day"
-    for name in ["first-day-parcels.png", "first-day-strength.png", "first-day-balance.png",
-                 "first-day-setbacks.png", "balance.xlsx", "summary.docx", "sheet.pdf",
-                 "first-day.dwg", "first-day.dxf"]:
+    for name in ["first-day-parcels.png", "first-day-r2-plain.png", "first-day-r2-block.png",
+                 "first-day-strength.png", "first-day-balance.png", "first-day-setbacks.png",
+                 "balance.xlsx", "summary.docx", "sheet.pdf", "first-day.dwg", "first-day.dxf",
+                 "first-day-form.dxf"]:
         check((day / name).is_file() and (day / name).stat().st_size > 0, f"{name} was not written")
     if not FAULTS:
-        for step in (check_pictures, check_workbook, check_summary, check_sheet, check_setbacks):
+        for step in (check_pictures, check_balance_form, check_workbook, check_summary, check_sheet,
+                     check_setbacks):
             step(day)
         check_output(work)
     for fault in FAULTS:

@@ -56,7 +56,7 @@ class Arrangement : public ::testing::Test {
   }
   std::wstring stringOf(AcDbObjectId id) {
     Opened<AcDbText> text(id, AcDb::kForRead);
-    return text ? std::wstring(text->textString()) : L"(erased)";
+    return text ? text->textStringCopy().str() : L"(erased)";
   }
   double width(const wchar_t* string, double height = 3) {
     return text::TextBoxWidth(string, AcDbObjectId(), height, 1, 0);
@@ -73,7 +73,7 @@ TEST_F(Arrangement, JoinTakesTheStringsInTheOrderOfTheirX) {
   const std::vector<AcDbObjectId> left = texts();
   ASSERT_EQ(left.size(), 1u);
   Opened<AcDbText> joined(left[0], AcDb::kForRead);
-  EXPECT_STREQ(joined->textString(), L"人民路");
+  EXPECT_EQ(joined->textStringCopy().str(), L"人民路");
   EXPECT_EQ(joined->position().x, 0);
   EXPECT_EQ(joined->position().y, 7);     // of the first read
   EXPECT_EQ(joined->height(), 5);         // of the first read

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "host/base/codepage.h"
 #include "host/db/blocktable.h"
@@ -15,6 +16,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "text/common/tests/block_definition.h"
+#include "text/common/tests/run_as_command.h"
 #include "text/tools/chinese_conversion/chinese_conversion_commands.h"
 
 namespace {
@@ -102,7 +104,7 @@ class Fan2JianCommand : public ::testing::Test {
   }
   static std::wstring stringOf(AcDbObjectId id) {
     Opened<AcDbEntity> e(id, AcDb::kForRead);
-    if (auto* t = AcDbText::cast(e.get())) return t->textString();
+    if (auto* t = AcDbText::cast(e.get())) return t->textStringCopy().str();
     return AcDbMText::cast(e.get())->contentsConst();
   }
 };
@@ -122,8 +124,9 @@ TEST_F(Fan2JianCommand, EachModeReachesTheTextsItShould) {
            {"Enter converts all", L"与", {L"0", L""}, L"與", false},
            {"a cancelled selection converts all", L"与", {L"0", L"\x1b"}, L"與", false},
            {"mode 1", L"與", {L"1", L""}, L"与", false},
-           {"mode 2 always all", L"与", {L"2"}, yuBig5, false},
-           {"mode 3 always all", big5Read, {L"3"}, L"與", false},
+           {"mode 2 always all", L"与", {L"2", L"Y"}, yuBig5, false},
+           {"mode 3 always all", big5Read, {L"3", L"Y"}, L"與", false},
+           {"mode 3 declined", big5Read, {L"3", L"N"}, big5Read, true},
            {"cancelled mode", L"与", {L"\x1b"}, L"与", true},
            {"mode 4 nothing", L"与", {L"4"}, L"与", true},
        }) {
@@ -140,6 +143,45 @@ TEST_F(Fan2JianCommand, EachModeReachesTheTextsItShould) {
         << c.what;
     EXPECT_EQ(stringOf(paper), c.converted) << c.what;
     EXPECT_EQ(stringOf(inBlock), c.converted) << c.what;
+  }
+}
+
+// The code conversions count what they would rewrite and ask first; a text that holds a GBK
+// character that is no Big5 code is already in GBK and is left; an answer out of range is told.
+TEST_F(Fan2JianCommand, CodeConversionsAskFirstAndLeaveTextsAlreadyInGbk) {
+  struct Case {
+    const char* what;
+    std::vector<std::wstring> texts;
+    std::initializer_list<std::wstring> answers;
+    bool ran;
+    std::wstring said;
+    std::vector<std::wstring> after;
+  };
+  const std::wstring lvdi(text::ConvertChinese(L"绿地", 3).GetString());
+  ASSERT_NE(lvdi, L"绿地");
+  for (const Case& c : std::initializer_list<Case>{
+           {"declined", {L"规划区", L"绿地"}, {L"3", L"N"}, true,
+            L"\n1个文字不是BIG5内码，不改。\n改写1个文字的内码，是否继续?[是(Y)/否(N)]<N>:",
+            {L"规划区", L"绿地"}},
+           {"accepted", {L"规划区", L"绿地"}, {L"3", L"Y"}, true,
+            L"\n1个文字不是BIG5内码，不改。\n改写1个文字的内码，是否继续?[是(Y)/否(N)]<N>:",
+            {L"规划区", lvdi}},
+           {"nothing to rewrite", {L"规划区", L"Road 12"}, {L"3"}, true,
+            L"\n1个文字不是BIG5内码，不改。\n没有文字需改写内码。", {L"规划区", L"Road 12"}},
+           {"out of range", {L"绿地"}, {L"7"}, false,
+            L"\n7 is no choice: the choices are 0, 1, 2 and 3", {L"绿地"}},
+       }) {
+    TestDrawing fresh;
+    std::vector<AcDbObjectId> ids;
+    for (const std::wstring& string : c.texts)
+      ids.push_back(add(new AcDbText(AcGePoint3d(), string.c_str(), AcDbObjectId(), 2.5, 0), false));
+    ScriptedAnswers answers(c.answers);
+    CapturedOutput out;
+    EXPECT_EQ(texttest::runAsCommand(L"Fan2Jian", &text::Fan2Jian), c.ran) << c.what;
+    EXPECT_NE(out.text().find(c.said), std::wstring::npos) << c.what << wideToUtf8(out.text());
+    std::vector<std::wstring> after;
+    for (AcDbObjectId id : ids) after.push_back(stringOf(id));
+    EXPECT_EQ(after, c.after) << c.what;
   }
 }
 

@@ -12,7 +12,7 @@ constexpr UINT kPictures = 114;
 constexpr COLORREF kPictureMask = RGB(0, 128, 128);
 
 // The first submenu of menu 106, whose commands the dialog leaves unhandled.
-const MenuTemplate kMenu{
+const MenuTemplate kTreeMenu{
     106,
     {{0,
       L"文件(&F)",
@@ -67,7 +67,7 @@ BOOL CSetYdCodeDlg::OnInitDialog() {
 void CSetYdCodeDlg::OnRightClick(Notification& n) {
   if (n.treeItem) m_lastHit = n.treeItem;
   CMenu menu;
-  menu.LoadMenu(kMenu);
+  menu.LoadMenu(kTreeMenu);
   menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN, 0, 0, this);
 }
 

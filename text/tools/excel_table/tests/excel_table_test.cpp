@@ -54,7 +54,7 @@ class ReadExcelCommand : public RunnerTest {
       Opened<AcDbEntity> e(id, AcDb::kForRead);
       drawn.layers.push_back(M_GetEntLayer(e.get()).GetString());
       if (auto* t = AcDbText::cast(e.get()))
-        drawn.texts.push_back({t->textString(), t->alignmentPoint()});
+        drawn.texts.push_back({t->textStringCopy().str(), t->alignmentPoint()});
       if (auto* l = AcDbLine::cast(e.get()))
         drawn.lines.push_back({l->startPoint(), l->endPoint()});
     }

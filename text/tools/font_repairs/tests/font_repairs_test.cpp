@@ -208,7 +208,7 @@ class ReplacTxtCommand : public FontRepairs {
   }
   static std::wstring stringOf(AcDbObjectId id) {
     Opened<AcDbText> text(id, AcDb::kForRead);
-    return text->textString();
+    return text->textStringCopy().str();
   }
 };
 

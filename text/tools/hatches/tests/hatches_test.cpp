@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "host/base/codepage.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/ed/input.h"
@@ -12,6 +13,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "text/common/tests/planar_fixture.h"
+#include "text/common/tests/run_as_command.h"
 #include "text/module_state.h"
 #include "text/tools/hatches/hatch_pattern_text.h"
 #include "text/tools/hatches/hatches_commands.h"
@@ -44,28 +46,43 @@ class Hatches : public ::testing::Test {
   }
 };
 
+// A hatch whose loops the host marked all external, one inside another, has no hole to remove:
+// the command says so and fails.
 TEST_F(Hatches, DelholeKeepsOnlyTheOuterLoopsThatAreNoTextBoxes) {
   struct Case {
     const char* name;
     std::initializer_list<LoopSpec> loops;
     size_t left;
+    bool ran;
   };
   const Case cases[] = {
       {"two holes", {{kOuter, rectangle(0, 0, 10, 10)}, {kHole, rectangle(1, 1, 2, 2)},
-                     {kHole, rectangle(5, 5, 2, 2)}}, 1},
-      {"no holes", {{kOuter, rectangle(0, 0, 10, 10)}, {kOuter, rectangle(20, 0, 5, 5)}}, 2},
+                     {kHole, rectangle(5, 5, 2, 2)}}, 1, true},
+      {"no holes", {{kOuter, rectangle(0, 0, 10, 10)}, {kOuter, rectangle(20, 0, 5, 5)}}, 2, true},
       {"text box", {{kOuter, rectangle(0, 0, 10, 10)}, {kOuter | AcDbHatch::kTextbox,
-                                                         rectangle(2, 2, 3, 1)}}, 1},
+                                                         rectangle(2, 2, 3, 1)}}, 1, true},
+      {"both external, one inside", {{kOuter, rectangle(0, 0, 10, 10)},
+                                     {kOuter, rectangle(4, 4, 2, 2)}}, 2, false},
   };
   for (const Case& c : cases) {
     TestDrawing fresh;
     const AcDbObjectId id = addHatch(c.loops);
+    const size_t before = entityCount();
     ScriptedAnswers answers{L"ALL", L""};
-    text::delhole();
+    printed.clear();
+    EXPECT_EQ(runAsCommand(L"delhole", &text::delhole), c.ran) << c.name;
+    const std::wstring told = L"\nhatch " + id.handle().text() +
+                              L": a loop lies inside another but both are marked external, so "
+                              L"neither is a hole to remove";
+    EXPECT_EQ(printed.text().find(told) != std::wstring::npos, !c.ran)
+        << c.name << wideToUtf8(printed.text());
+    EXPECT_EQ(entityCount(), before) << c.name << ": the outlines are erased";
     const std::vector<Adesk::Int32> types = loopTypes(id);
     ASSERT_EQ(types.size(), c.left) << c.name;
     for (Adesk::Int32 type : types) EXPECT_EQ(type & (kOuter | AcDbHatch::kTextbox), kOuter) << c.name;
-    EXPECT_NEAR(hatchArea(id), 100 + (c.left == 2 ? 25 : 0), 1e-9) << c.name;
+    if (c.ran) {
+      EXPECT_NEAR(hatchArea(id), 100 + (c.left == 2 ? 25 : 0), 1e-9) << c.name;
+    }
   }
 }
 

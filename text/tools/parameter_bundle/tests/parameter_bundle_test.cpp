@@ -123,30 +123,44 @@ TEST_F(Bundle, SaveRestoreAndSaveAgainInAnotherFolder) {
   EXPECT_EQ(bundleBytes(), first);
 }
 
-TEST_F(Bundle, PathsLeadingOutOfTheInstallationAreRefusedAndNotCounted) {
+TEST_F(Bundle, PathsLeadingOutOfTheInstallationAreRefusedNamedAndNotCounted) {
+  using namespace std::string_literals;
   fs::create_directories(nativePath(at(home, L"data")));
   fs::create_directory_symlink(nativePath(outside.path()), nativePath(at(home, L"data/link")));
-  const std::vector<std::wstring> refused = {L"..\\evil.dat",
-                                             L"data\\..\\..\\evil.dat",
-                                             L"c:\\evil.dat",
-                                             L"\\evil.dat",
-                                             L"other\\evil.dat",
-                                             L"data\\link\\evil.dat",
-                                             L"data\\link\\new\\evil.dat",
-                                             L"data\\.."};
+  const std::wstring outsideTop = L"the path leads outside data\\ and lib\\; left out";
+  const std::wstring throughLink = L"a link leads it outside data\\ and lib\\; left out";
+  struct Refused {
+    std::wstring path, shown, why;
+  };
+  const std::vector<Refused> refused = {
+      {L"..\\evil.dat", L"..\\evil.dat", outsideTop},
+      {L"data\\..\\..\\evil.dat", L"data\\..\\..\\evil.dat", outsideTop},
+      {L"c:\\evil.dat", L"c:\\evil.dat", outsideTop},
+      {L"\\evil.dat", L"\\evil.dat", outsideTop},
+      {L"other\\evil.dat", L"other\\evil.dat", outsideTop},
+      {L"data\\link\\evil.dat", L"data\\link\\evil.dat", throughLink},
+      {L"data\\link\\new\\evil.dat", L"data\\link\\new\\evil.dat", throughLink},
+      {L"data\\..", L"data\\..", outsideTop},
+      {L"data\\x\0y.txt"s, L"data\\x\\0y.txt", L"the name holds a NUL character; left out"},
+  };
   std::string bytes = frameworkString(L"pxaparm 5.000") + int32(refused.size() + 1);  // any case
-  for (const std::wstring& path : refused) bytes += entry(path, "EVIL");
+  std::wstring expected;
+  for (const Refused& r : refused) {
+    bytes += entry(r.path, "EVIL");
+    expected += L"\n" + r.shown + L": " + r.why;
+  }
   bytes += entry(L"data\\good.dat", "GOOD");
   writeBundle(bytes);
   std::wstring printed;
   restore(home, printed);
-  EXPECT_EQ(printed, L"\n已更新了1(9)个文件！");
+  EXPECT_EQ(printed, expected + L"\n已更新了1(10)个文件！");
   EXPECT_EQ(read(home, L"data/good.dat"), "GOOD");
   EXPECT_TRUE(fs::is_empty(nativePath(outside.path())));
   EXPECT_FALSE(fs::exists(fs::path(nativePath(home.path())).parent_path() / "evil.dat"));
-  for (const std::wstring& path : refused)  // the link is found only on the disk
-    EXPECT_EQ(text::isSafeBundlePath(path.c_str()), path.find(L"link") != std::wstring::npos)
-        << wideToUtf8(path);
+  EXPECT_FALSE(fs::exists(nativePath(at(home, L"data/x"))));
+  for (const Refused& r : refused)  // the link is found only on the disk
+    EXPECT_EQ(text::isSafeBundlePath(CString(r.path)), r.path.find(L"link") != std::wstring::npos)
+        << wideToUtf8(r.shown);
 }
 
 TEST_F(Bundle, DamageStopsTheRestoreWithTheOldFilesInPlace) {

@@ -268,20 +268,42 @@ TEST(ShapeSource, ShapesListedWithTheirOperands) {
   put16(s, 3);
   for (const auto& [number, definition] : shapes) put16(s, number), put16(s, definition.size());
   for (const auto& shape : shapes) s += shape.second;
-  EXPECT_EQ(text::shapeSourceOf(s),
+  const text::ShapeSource source = text::shapeSourceOf(s);
+  EXPECT_EQ(source.listing,
             L"\n*65,3,uca\n02,014,00"
             L"\n*66,8,b\n03,02,07,200,08,254,3,00"
             L"\n*67,11,\n09,1,2,0,0,0A,1,012,0E,8,00");
+  EXPECT_EQ(source.damage, L"");
 }
 
-TEST(ShapeSource, ABigFontIsReadWithTheShapesLayoutAndStopsAtTheEnd) {
+// A file that ends early is listed up to its end and told as cut short, with where it ends.
+TEST(ShapeSource, AFileCutShortIsListedToItsEndAndToldAsCut) {
+  const std::string whole = shapesFile(10, {{65, {1, 0x14, 0}}});
+  // The escape-range count of a big font stands where the shape count would: 256 shapes, whose
+  // index runs past the end.
   const std::string big = bigFont(1, 10, {{0xB0A1, {1, 0x1C, 0}}});
-  // The escape-range count stands where the shape count would: 256 shapes, whose index runs
-  // past the end.
-  EXPECT_EQ(text::shapeSourceOf(big), L"");
-  std::string cut = shapesFile(10, {{65, {1, 0x14, 0}}});
-  cut.resize(cut.size() - 2);
-  EXPECT_EQ(text::shapeSourceOf(cut), L"\n*0,2,\n0A,0,\n*65,3,\n01,");
+  const std::size_t nameStart = whole.size() - 4;  // the name "" of shape 65, then 1, 0x14, 0
+  struct Case {
+    std::string file;
+    std::wstring listing, damage;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {whole, L"\n*0,2,\n0A,0,\n*65,3,\n01,014,00", L""},
+           {whole.substr(0, whole.size() - 2), L"\n*0,2,\n0A,0,\n*65,3,\n01,",
+            L"within shape 65"},
+           {whole.substr(0, nameStart), L"\n*0,2,\n0A,0,", L"within the name of shape 65"},
+           {whole.substr(0, 33), L"", L"within the index of its 2 shapes"},
+           {whole.substr(0, 29), L"", L"before its count of shapes"},
+           {big, L"", L"within the index of its 256 shapes"},
+       }) {
+    const text::ShapeSource source = text::shapeSourceOf(c.file);
+    EXPECT_EQ(source.listing, c.listing) << wideToUtf8(c.damage);
+    EXPECT_EQ(source.damage,
+              c.damage.empty()
+                  ? L""
+                  : L"the file is cut short at byte " + std::to_wstring(c.file.size()) + L", " +
+                        c.damage);
+  }
 }
 
 }  // namespace

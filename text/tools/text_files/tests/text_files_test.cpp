@@ -71,7 +71,7 @@ class TextFilesCommands : public RunnerTest {
     std::vector<Made> made;
     for (AcDbObjectId id : entities()) {
       Opened<AcDbText> text(id, AcDb::kForRead);
-      if (text) made.push_back({text->textString(), text->position().x, text->position().y});
+      if (text) made.push_back({text->textStringCopy().str(), text->position().x, text->position().y});
     }
     return made;
   }
@@ -109,7 +109,7 @@ TEST_F(TextFilesCommands, TextinWritesARowPerLineTwoHeightsApart) {
     double y = 100;
     for (AcDbObjectId id : texttest::modelSpaceEntities(fresh.db)) {
       Opened<AcDbText> text(id, AcDb::kForRead);
-      rows.push_back(text->textString());
+      rows.push_back(text->textStringCopy().str());
       EXPECT_EQ(text->position().x, 10);
       EXPECT_EQ(text->position().y, y);
       EXPECT_EQ(M_GetEntLayer(text.get()), L"TX-SHO");
@@ -167,13 +167,13 @@ TEST_F(TextFilesCommands, CodesAreDecodedInWholeTextsAndFormattingStays) {
   EXPECT_NE(out.text().find(L"\n乱码处理完成!"), std::wstring::npos);
   {
     Opened<AcDbText> text(longText, AcDb::kForRead);
-    EXPECT_EQ(std::wstring(text->textString()),
+    EXPECT_EQ(text->textStringCopy().str(),
               std::wstring(300, L'x') + L"道" + std::wstring(300, L'y'));
   }
   Opened<AcDbMText> decoded(mtext, AcDb::kForRead);
   EXPECT_EQ(std::wstring(decoded->contentsConst()), L"{\\fSimSun;绿}\\P地");
   Opened<AcDbText> untouched(plain, AcDb::kForRead);
-  EXPECT_EQ(std::wstring(untouched->textString()), L"无码");
+  EXPECT_EQ(untouched->textStringCopy().str(), L"无码");
 }
 
 TEST_F(TextFilesCommands, FindtxtWalksTheHitsAndRemembersWhereEscapeStoppedIt) {

@@ -70,7 +70,7 @@ struct TextState {
 TextState stateOf(AcDbObjectId id) {
   Opened<AcDbText> text(id, AcDb::kForRead);
   return {text->height(), text->widthFactor(), text->rotation(), text->oblique(),
-          text->textString()};
+          text->textStringCopy().str()};
 }
 struct MTextState {
   double height, rotation;
@@ -204,7 +204,7 @@ TEST_F(Texts, WritingTextsAsksHeightWidthAngleThenPointsAndStrings) {
     ASSERT_EQ(made.size(), c.made.size()) << wideToUtf8(c.command);
     for (size_t i = 0; i < made.size(); ++i) {
       Opened<AcDbText> text(made[i], AcDb::kForRead);
-      EXPECT_EQ(text->textString(), c.made[i]);
+      EXPECT_EQ(text->textStringCopy().str(), c.made[i]);
       EXPECT_DOUBLE_EQ(text->height(), 5);
       EXPECT_EQ(M_GetEntLayer(text.get()), L"TX-TXT");
     }

@@ -230,7 +230,7 @@ TEST_F(TextWriter, MmtextMakesTheTextInEachArrangementAndKeepsTheLibraryIndex) {
     const std::vector<AcDbObjectId> ids = texttest::modelSpaceEntities(fresh.db);
     ASSERT_EQ(ids.size(), 2u) << wideToUtf8(c.arrangement) << transcript();
     Opened<AcDbText> first(ids[0], AcDb::kForRead), second(ids[1], AcDb::kForRead);
-    EXPECT_EQ(std::wstring(first->textString()), L"绿");
+    EXPECT_EQ(first->textStringCopy().str(), L"绿");
     EXPECT_NEAR(first->position().x, 100, 1e-9);
     EXPECT_NEAR(first->position().y, 50, 1e-9);
     EXPECT_NEAR(first->rotation(), 0, 1e-12);  // upright

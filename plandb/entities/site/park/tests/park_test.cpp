@@ -177,6 +177,33 @@ TEST_F(Park, TransformsKeepTheCornerOrderAndTakeTheElevation) {
   EXPECT_EQ(extents.maxPoint(), AcGePoint3d(20, 5.3, 3));
 }
 
+// The direction c of a's frame, transformed and seen from b's frame.
+TEST_F(Park, ADirectionKeepsItsAngleThroughATransformSeenFromAnotherFrame) {
+  const AcGePoint3d a(10, 5, 2), b(-3, 8, 0);
+  const AcGeMatrix3d none;
+  struct Case {
+    const char* what;
+    AcGeMatrix3d xform;
+    AcGePoint3d to;
+    double aAngle, bAngle, c, angle;
+  };
+  const Case cases[] = {
+      {"unchanged in its own frame", none, a, 0.3, 0.3, 0.2, 0.2},
+      {"frames turned apart", none, a, 0.5, 0.2, 0.1, 0.4},
+      {"wrapped past zero", none, a, 0, 1, 0.5, 2 * M_PI - 0.5},
+      {"turned a quarter about a", AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis, a), a,
+       0.3, 0.3, 0.2, 0.2 + M_PI / 2},
+      {"moved from a to b", AcGeMatrix3d::translation(b - a), b, 1, 1, 0.4, 0.4},
+      {"mirrored in the line through a along x",
+       AcGeMatrix3d::mirroring(AcGePlane(a, AcGeVector3d::kYAxis)), a, 0, 0, M_PI / 3,
+       2 * M_PI - M_PI / 3},
+  };
+  AcdbPxaxgPark park;
+  for (const Case& c : cases)
+    EXPECT_NEAR(park.M_GetLingAng(c.xform, a, c.to, c.aAngle, c.bAngle, c.c), c.angle, 1e-12)
+        << c.what;
+}
+
 TEST_F(Park, ListsItsSixRows) {
   AcDbHardPointerId paving;
   ASSERT_EQ(M_AddNonMat(CString(L"沥青"), 0x333333, paving), 1);

@@ -1,7 +1,8 @@
 // write_hatch_sample INSTALLATION: in the test's own copy of the installation, each data folder
 // given a LandView.dat when it has none, and in the current folder hatches.dwg with land-use
-// hatches for HatchToLand: two on the layer of R2, one of an old code, one on layer "0" and one on
-// layer "0" carrying a parcel's values as xdata.
+// hatches for HatchToLand: two on the layer of R2, one of an old code and one on layer "0"
+// carrying a parcel's values as xdata. (A hatch it cannot turn fails the command, and so a
+// script.)
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,6 @@ int main(int argc, char** argv) {
   addHatch(db, 0, L"YD-R2");
   addHatch(db, 120, L"YD-R2");
   addHatch(db, 240, L"YD-C21");
-  addHatch(db, 360, L"0");
   addHatch(db, 480, L"0", {{L"用地主代码", L"B11"}, {L"地块编号", L"B-01"}, {L"主出入口", L"ES"}});
   const bool saved = db.saveAs(L"hatches.dwg") == Acad::eOk;
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);

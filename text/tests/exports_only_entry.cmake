@@ -1,0 +1,21 @@
+# Fails when the module library exports any symbol but its entry point:
+#   cmake -DLIBRARY=<text.so> -P exports_only_entry.cmake
+execute_process(COMMAND nm -D --defined-only ${LIBRARY}
+                OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm could not read ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${symbols}")
+set(others)
+foreach(line ${lines})
+  string(REGEX REPLACE "^.* " "" name "${line}")
+  if(name AND NOT name STREQUAL "acrxEntryPoint")
+    list(APPEND others ${name})
+  endif()
+endforeach()
+if(NOT symbols MATCHES " acrxEntryPoint\n")
+  message(FATAL_ERROR "${LIBRARY} does not export acrxEntryPoint")
+endif()
+if(others)
+  message(FATAL_ERROR "${LIBRARY} exports more than its entry point: ${others}")
+endif()
