@@ -6,22 +6,11 @@
 # be saved. check_first_day.py then reads back every file the day wrote.
 #   run_first_day.sh CADHOST DIST WORK
 set -euo pipefail
-cadhost=$1 dist=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$work"
-mkdir -p "$work/home" "$work/day"
-# The installation the day runs from is a copy, so that what it writes never reaches dist/.
-cp -r "$dist" "$work/installation"
-cd "$work/day"
-day() {
-  env -u PXA_REGISTRY HOME="$work/home" PXA_DIST="$work/installation" \
-    "$cadhost" -l plandb -l pipeline -s "$1" >"$2" 2>&1
-}
-day "$here/first_day.scr" "$work/output.txt" || {
-  tail -40 "$work/output.txt"
-  echo "first day: cadhost stopped (the whole output is in $work/output.txt)"
-  exit 1
-}
+source "$here/../../../../tools/first_day.sh"
+first_day_prepare "$@"
+day() { first_day_cadhost -l plandb -l pipeline -s "$1" >"$2" 2>&1; }
+first_day_must_run "$work/output.txt" -l plandb -l pipeline -s "$here/first_day.scr"
 # The system folder's linetypes without the rainwater pipes' one.
 lin="$work/installation/sys64/cad2012/acadiso.lin"
 sed -i '/^\*GX_YS,/,+1d' "$lin"
