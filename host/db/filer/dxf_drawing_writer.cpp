@@ -35,7 +35,8 @@ namespace {
 class DxfDrawingWriter {
  public:
   DxfDrawingWriter(AcDbDatabase* db, DxfWriteReport& report) : db_(db), out_(db), report_(report) {}
-  Acad::ErrorStatus run(std::string& bytes);
+  // The file's text, in pieces.
+  Acad::ErrorStatus run(std::vector<std::string>& pieces);
 
  private:
   void header(AcDbHandle handseed, const AcDbExtents& extents);
@@ -87,7 +88,7 @@ std::vector<AcDbObjectId> DxfDrawingWriter::liveEntities(AcDbObjectId blockId) c
   return ids;
 }
 
-Acad::ErrorStatus DxfDrawingWriter::run(std::string& bytes) {
+Acad::ErrorStatus DxfDrawingWriter::run(std::vector<std::string>& pieces) {
   if (Opened<AcDbBlockTable> blocks(db_->blockTableId(), AcDb::kForRead); !blocks) {
     report_.message = L"The block table cannot be read.";
     return blocks.status();
@@ -101,7 +102,7 @@ Acad::ErrorStatus DxfDrawingWriter::run(std::string& bytes) {
   entities();
   objects();
   out_.writeItem(0, L"EOF");
-  std::string body = out_.takeText();
+  std::vector<std::string> body = out_.takePieces();
 
   header(AcDbHandle(nextHandle_), extents_);
   classes();
@@ -109,7 +110,8 @@ Acad::ErrorStatus DxfDrawingWriter::run(std::string& bytes) {
     report_.message = L"The DXF text could not be made.";
     return out_.filerStatus();
   }
-  bytes = out_.takeText() + body;
+  pieces = out_.takePieces();
+  for (std::string& piece : body) pieces.push_back(std::move(piece));
   auto tell = [this](const wchar_t* what, const std::map<std::wstring, int>& counts) {
     dxfTellCounts(report_.message, what, counts);
   };
@@ -297,6 +299,7 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
     leaveOut(acdbProxyOriginal(obj.get(), filed, record) ? filed->name : cls->name());
     return false;
   }
+  if (!member) out_.closeLargePiece();
   std::size_t start = out_.text().size();
   out_.takeWholeRecord();
   out_.writeItem(0, dxfName.c_str());
@@ -372,18 +375,34 @@ void DxfDrawingWriter::endSequence(const AcDbEntity* entity) {
 
 }  // namespace
 
-Acad::ErrorStatus acdbWriteDxf(AcDbDatabase* db, std::string& bytes, DxfWriteReport& report) {
+namespace {
+
+Acad::ErrorStatus writeDxfPieces(AcDbDatabase* db, std::vector<std::string>& pieces,
+                                 DxfWriteReport& report) {
   report = DxfWriteReport{};
   if (!db) return Acad::eNullObjectPointer;
-  return DxfDrawingWriter(db, report).run(bytes);
+  return DxfDrawingWriter(db, report).run(pieces);
+}
+
+}  // namespace
+
+Acad::ErrorStatus acdbWriteDxf(AcDbDatabase* db, std::string& bytes, DxfWriteReport& report) {
+  std::vector<std::string> pieces;
+  Acad::ErrorStatus es = writeDxfPieces(db, pieces, report);
+  if (es == Acad::eOk) bytes = dxfJoinPieces(std::move(pieces));
+  return es;
 }
 
 Acad::ErrorStatus acdbWriteDxfFile(AcDbDatabase* db, const std::wstring& path,
                                    DxfWriteReport& report) {
-  std::string bytes;
-  if (Acad::ErrorStatus es = acdbWriteDxf(db, bytes, report); es != Acad::eOk) return es;
-  if (std::wstring why; !writeFileAtomically(path.c_str(), bytes, &why)) {
-    report.message = L"The DXF file could not be written to " + path + L": " + why;
+  std::vector<std::string> pieces;
+  if (Acad::ErrorStatus es = writeDxfPieces(db, pieces, report); es != Acad::eOk) return es;
+  FileReplacement file(path.c_str());
+  bool written = file.ok();
+  for (std::size_t i = 0; written && i < pieces.size(); ++i)
+    written = file.write(pieces[i].data(), pieces[i].size());
+  if (!written || !file.commit()) {
+    report.message = L"The DXF file could not be written to " + path + L": " + file.error();
     return Acad::eFileAccessErr;
   }
   return Acad::eOk;

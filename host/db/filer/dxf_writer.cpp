@@ -14,6 +14,39 @@ void DxfWriterFiler::line(int code, const std::string& value) {
   text_ += '\n';
 }
 
+namespace {
+constexpr std::size_t kLargePiece = 4u << 20;
+}  // namespace
+
+void DxfWriterFiler::closeLargePiece() {
+  if (text_.size() < kLargePiece) return;
+  closed_.push_back(std::move(text_));
+  text_ = std::string();
+  text_.reserve(kLargePiece + kLargePiece / 4);
+}
+
+std::vector<std::string> DxfWriterFiler::takePieces() {
+  std::vector<std::string> pieces = std::move(closed_);
+  closed_.clear();
+  if (!text_.empty()) pieces.push_back(std::move(text_));
+  text_ = std::string();
+  return pieces;
+}
+
+std::string DxfWriterFiler::takeText() {
+  return dxfJoinPieces(takePieces());
+}
+
+std::string dxfJoinPieces(std::vector<std::string> pieces) {
+  if (pieces.size() == 1) return std::move(pieces.front());
+  std::size_t size = 0;
+  for (const std::string& piece : pieces) size += piece.size();
+  std::string whole;
+  whole.reserve(size);
+  for (const std::string& piece : pieces) whole += piece;
+  return whole;
+}
+
 std::string DxfWriterFiler::real(double value, int precision) const {
   if (!std::isfinite(value)) value = 0;
   char buffer[64];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/db/filer/dxffiler.h"
 
@@ -23,10 +24,17 @@ class DxfWriterFiler : public AcDbDxfFiler {
   bool atEndOfObject() const override { return false; }
   bool writesProxyGraphics() const override { return true; }
 
+  // The text of the open piece (all of it unless closeLargePiece has closed one).
   const std::string& text() const { return text_; }
-  // Takes the text written so far, leaving the filer empty.
-  std::string takeText() { return std::move(text_); }
-  // Drops what was written after `size` bytes (an object that failed half-way) and the failure.
+  // Closes the open piece once it is large, so that a long text grows piece by piece instead of
+  // copying itself as it grows. Called between objects: rewind reaches into the open piece only.
+  void closeLargePiece();
+  // Takes the text written so far, in pieces, leaving the filer empty.
+  std::vector<std::string> takePieces();
+  // Takes the text written so far as one string, leaving the filer empty.
+  std::string takeText();
+  // Drops what was written to the open piece after `size` bytes (an object that failed half-way)
+  // and the failure.
   void rewind(std::size_t size) {
     text_.resize(size);
     resetFilerStatus();
@@ -38,5 +46,9 @@ class DxfWriterFiler : public AcDbDxfFiler {
   std::string real(double value, int precision) const;
 
   AcDbDatabase* db_;
+  std::vector<std::string> closed_;
   std::string text_;
 };
+
+// The pieces as one string.
+std::string dxfJoinPieces(std::vector<std::string> pieces);

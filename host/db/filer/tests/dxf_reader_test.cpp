@@ -312,6 +312,32 @@ TEST(DxfReader, RealFilesAreReadWithTheEntitiesGdalFinds) {
 
 namespace {
 
+// A long text closed into pieces between objects, with an object that failed half-way taken back,
+// is the same text as one written whole.
+TEST(DxfWriterFiler, PiecesJoinToTheTextWrittenWhole) {
+  DxfWriterFiler inPieces, whole;
+  for (int object = 0; object < 150000; ++object) {
+    inPieces.closeLargePiece();
+    const std::size_t start = inPieces.text().size();
+    for (DxfWriterFiler* out : {&inPieces, &whole}) {
+      out->writeString(AcDb::kDxfLayerName, L"地块");
+      out->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(object, -object, 0.5));
+    }
+    if (object % 7 == 0) {
+      inPieces.writeString(AcDb::kDxfLayerName, L"failed half-way");
+      inPieces.rewind(start);
+      inPieces.writeString(AcDb::kDxfLayerName, L"地块");
+      inPieces.writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(object, -object, 0.5));
+    }
+  }
+  const std::string expected = whole.takeText();
+  ASSERT_GT(expected.size(), std::size_t{5} << 20);  // more than one piece
+  std::vector<std::string> pieces = inPieces.takePieces();
+  EXPECT_GT(pieces.size(), 1u);
+  EXPECT_EQ(dxfJoinPieces(std::move(pieces)), expected);
+  EXPECT_TRUE(inPieces.text().empty());
+}
+
 // What the writer filer writes, the tokenizer and group filer read back the same.
 TEST(DxfWriterFiler, GroupsReadBackAsWritten) {
   DxfWriterFiler out;
