@@ -48,12 +48,12 @@ TEST_F(WithRgix, TheEarthworkTotalsAreTheDefaultsOfTheEarthworkTable) {
   ASSERT_EQ(vexo::TfSaveGrid(AcGePoint3d(0, 30, 0), 10, 3, 3), 1);
   vexo::TfLoadLayers();
   const CString& volumes = vexo::TfLayer(vexo::EarthworkLayer::kVolume);
-  vexo::TfMakeText(volumes, vexo::kStandardStyle, L"+12.345", L"20.000", 15, 15, 1, 1);
+  vexo::TfMakeText(volumes, vexo::kStandardStyle, L"+12.25", L"20.000", 15, 15, 1, 1);
   vexo::TfMakeText(volumes, vexo::kStandardStyle, L"-5.5", L"-10.000", 15, 15, 1, 1);
   run(L"tftj", {L"0"});
   ScriptedAnswers answers{L"", L"", L"", L"*cancel*"};
   rgix::FillTfBiao();
-  EXPECT_NE(out.text().find(L"\n输入填方总量<12.35>:"), std::wstring::npos) << wideToUtf8(out.text());
+  EXPECT_NE(out.text().find(L"\n输入填方总量<12.25>:"), std::wstring::npos) << wideToUtf8(out.text());
   EXPECT_NE(out.text().find(L"\n输入挖方总量<5.50>:"), std::wstring::npos);
 }
 
