@@ -70,7 +70,7 @@ struct Labels {
   }
 };
 
-CString label(const wchar_t* axis, std::int64_t position, int units) {
+CString gridLabel(const wchar_t* axis, std::int64_t position, int units) {
   CString text;
   text.Format(L"%s%d", axis, int(position / units));
   return text;
@@ -110,7 +110,7 @@ void hzbw() {
                                 int(std::trunc((area->ymax - double(grid->rows.first)) / s)));
   for (std::int64_t row = 0; row < grid->rows.count; ++row) {
     const double y = double(grid->rows.first + row * spacing);
-    const CString xLabel = label(L"X", grid->rows.first + row * spacing, units);
+    const CString xLabel = gridLabel(L"X", grid->rows.first + row * spacing, units);
     const double d = labels.tick(xLabel);
     M_MakeLine(layer, AcGePoint3d(area->xmin, y, 0), AcGePoint3d(area->xmin + d, y, 0));
     M_MakeLine(layer, AcGePoint3d(area->xmax, y, 0), AcGePoint3d(area->xmax - d, y, 0));
@@ -127,7 +127,7 @@ void hzbw() {
       M_MakeLine(layer, AcGePoint3d(x - arm, y, 0), AcGePoint3d(x + arm, y, 0));
       M_MakeLine(layer, AcGePoint3d(x, y - arm, 0), AcGePoint3d(x, y + arm, 0));
       if (row != 0) continue;
-      const CString yLabel = label(L"Y", xPosition, units);
+      const CString yLabel = gridLabel(L"Y", xPosition, units);
       M_MakeLine(layer, AcGePoint3d(x, area->ymin, 0),
                  AcGePoint3d(x, area->ymin + labels.tick(yLabel), 0));
       MakeLabelText(layer, yLabel, {x - h / 2, area->ymin + h, 0}, h, std::numbers::pi / 2);

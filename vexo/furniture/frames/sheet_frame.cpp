@@ -21,7 +21,7 @@ int indexIn(const std::array<const wchar_t*, N>& names, const CString& text) {
 }
 
 // Four lines round the rectangle: down, across, up and back, as the preview draws one.
-void rectangle(std::vector<PreviewLine>& lines, int x, int y, int w, int h) {
+void addRectangle(std::vector<PreviewLine>& lines, int x, int y, int w, int h) {
   lines.push_back({x, y, x, y + h});
   lines.push_back({x, y + h, x + w, y + h});
   lines.push_back({x + w, y + h, x + w, y});
@@ -74,7 +74,7 @@ Preview SheetPreview(const PreviewRect& client, bool landscape, int length, int 
   if (landscape && length != 0) h = std::min(int(double(width) * W / length), H);
   if (!landscape && length != 0) w = std::min(int(double(width) * H / length), W);
   int x = inside.left + W / 2 - w / 2 + 1, y = inside.top + H / 2 - h / 2 + 1;
-  rectangle(preview.lines, x, y, w, h);
+  addRectangle(preview.lines, x, y, w, h);
   // A sheet without a length has no proportions for the rest.
   if (length == 0) return preview;
   if (landscape) {
@@ -82,16 +82,16 @@ Preview SheetPreview(const PreviewRect& client, bool landscape, int length, int 
   } else {
     x += 2, y += 4, w -= 4, h -= 6;
   }
-  rectangle(preview.lines, x, y, w, h);
+  addRectangle(preview.lines, x, y, w, h);
   if (countersign) {
     if (landscape)
-      rectangle(preview.lines, x - 2, y, 2, w / 5);
+      addRectangle(preview.lines, x - 2, y, 2, w / 5);
     else
-      rectangle(preview.lines, x + w - w / 5, y - 2, w / 5, 2);
+      addRectangle(preview.lines, x + w - w / 5, y - 2, w / 5, 2);
   }
   if (titleBlock) {
     const int bw = w / 4, bx = x + w - bw, by = y + h - 6;
-    rectangle(preview.lines, bx, by, bw, 6);
+    addRectangle(preview.lines, bx, by, bw, 6);
     preview.lines.push_back({bx, by + 3, bx + bw, by + 3});
     preview.lines.push_back({bx + w / 12, by, bx + w / 12, by + 6});
     preview.lines.push_back({bx + 2 * (w / 12), by, bx + 2 * (w / 12), by + 6});

@@ -14,7 +14,7 @@ using earthworktest::Earthwork;
 using vexo::EarthworkLayer;
 using vexo::TfLayer;
 
-AcGePoint3dArray points(std::initializer_list<AcGePoint3d> list) {
+AcGePoint3dArray points3d(std::initializer_list<AcGePoint3d> list) {
   AcGePoint3dArray array;
   for (const AcGePoint3d& p : list) array.append(p);
   return array;
@@ -27,11 +27,11 @@ TEST(FitPlane, ReproducesAPlaneAndGivesTheMeanOnALine) {
     double a, b, c;
   };
   const std::vector<Case> cases = {
-      {"a plane", points({{0, 0, 1}, {10, 0, 2}, {0, 10, 3}, {10, 10, 4}, {5, 20, 5.5}}), 0.1,
+      {"a plane", points3d({{0, 0, 1}, {10, 0, 2}, {0, 10, 3}, {10, 10, 4}, {5, 20, 5.5}}), 0.1,
        0.2, 1},
-      {"collinear points: the mean", points({{0, 0, 1}, {10, 10, 2}, {20, 20, 6}}), 0, 0, 3},
-      {"one repeated point", points({{3, 4, 7}, {3, 4, 7}, {3, 4, 7}}), 0, 0, 7},
-      {"a line along x", points({{0, 5, 1}, {10, 5, 3}, {30, 5, 8}}), 0, 0, 4},
+      {"collinear points: the mean", points3d({{0, 0, 1}, {10, 10, 2}, {20, 20, 6}}), 0, 0, 3},
+      {"one repeated point", points3d({{3, 4, 7}, {3, 4, 7}, {3, 4, 7}}), 0, 0, 7},
+      {"a line along x", points3d({{0, 5, 1}, {10, 5, 3}, {30, 5, 8}}), 0, 0, 4},
   };
   for (const Case& c : cases) {
     const vexo::TfPlane plane = vexo::TfFitPlane(c.points);
@@ -51,7 +51,7 @@ TEST(NearText, TheFirstWithinAFifthOfASpacing) {
   AcDbObjectIdArray ids;
   ids.append(AcDbObjectId());
   ids.append(AcDbObjectId());
-  const AcGePoint3dArray at = points({{10, 0, 0}, {2, 1, 0}});
+  const AcGePoint3dArray at = points3d({{10, 0, 0}, {2, 1, 0}});
   // 2.2 from the point: too far at spacing 10, near at spacing 12 (2.4).
   EXPECT_FALSE(vexo::TfReplaceNearText(at, ids, {0, 0, 0}, 10, L"1"));
   EXPECT_TRUE(vexo::TfReplaceNearText(at, ids, {0, 0, 5}, 12, L"1"));

@@ -18,7 +18,7 @@ using earthworktest::Earthwork;
 using vexo::EarthworkLayer;
 using vexo::TfLayer;
 
-AcGePoint2dArray polygon(std::initializer_list<AcGePoint2d> corners) {
+AcGePoint2dArray outline(std::initializer_list<AcGePoint2d> corners) {
   AcGePoint2dArray points;
   for (const AcGePoint2d& p : corners) points.append(p);
   return points;
@@ -27,7 +27,7 @@ AcGePoint2dArray polygon(std::initializer_list<AcGePoint2d> corners) {
 TEST(NearArea, TheEightNeighboursStrictlyInsideDecideNotTheNodeItself) {
   // An L: the notch at the upper right lies outside.
   const AcGePoint2dArray area =
-      polygon({{0, 0}, {40, 0}, {40, 15}, {15, 15}, {15, 40}, {0, 40}});
+      outline({{0, 0}, {40, 0}, {40, 15}, {15, 15}, {15, 40}, {0, 40}});
   struct Case {
     AcGePoint2d node;
     bool near;
