@@ -39,7 +39,8 @@ TEST(NearArea, TheEightNeighboursStrictlyInsideDecideNotTheNodeItself) {
            {{25, 25}, false, "its neighbours lie on the outline only"},
            {{10, 10}, true, "inside"},
            {{-10, -10}, false, "outside: its upper-right neighbour is a corner"},
-           {{-10, 10}, true, "outside to the left: its right neighbour is inside"},
+           {{-5, 10}, true, "outside to the left: its right neighbour is inside"},
+           {{-10, 10}, false, "its right neighbour lies on the outline"},
        })
     EXPECT_EQ(vexo::TfNearArea(c.node, 10, area), c.near) << c.why;
 }
@@ -137,7 +138,9 @@ TEST_P(AreaAnswers, TakeTheirNodes) {
     EXPECT_NEAR(t.height, 0.09 * kSpacing, 1e-12);
     EXPECT_LT(x, 40 - 1e-9);  // the right edge nodes are left out
     EXPECT_GT(y, 1e-9);       // and the bottom ones
-    if (c.texts == 8) EXPECT_FALSE(std::abs(x - 10) < 1e-9 && std::abs(y - 30) < 1e-9);
+    if (c.texts == 8) {
+      EXPECT_FALSE(std::abs(x - 10) < 1e-9 && std::abs(y - 30) < 1e-9);
+    }
   }
 }
 
