@@ -23,7 +23,10 @@ def check(condition, what):
 
 
 def dxf_pairs(path):
-    lines = path.read_text(encoding="utf-8", errors="replace").splitlines()
+    """The file's group pairs, its texts decoded by the code page its header names."""
+    raw = path.read_bytes()
+    encoding = "gbk" if b"ANSI_936" in raw[:2000] else "utf-8"
+    lines = raw.decode(encoding, errors="replace").splitlines()
     return [(lines[i].strip(), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]
 
 
