@@ -13,14 +13,19 @@
 #include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/tests/test_registry.h"
-#include "rgix/sheets/plotting/marked_frames.h"
-#include "rgix/sheets/sheet_index/sheet_index_commands.h"
 #include "vexo/checks/earthwork/earthwork_entities.h"
 #include "vexo/checks/earthwork/earthwork_layers.h"
 #include "vexo/checks/earthwork/grid_record.h"
 #include "vexo/commands.h"
 #include "vexo/common/module_resources.h"
 #include "vexo/module_state.h"
+
+// The two entries of the regulatory module this test calls, linked from its objects: no module
+// includes another's headers.
+namespace rgix {
+bool M_SelectPlotFrames(AcDbObjectIdArray& ids);
+void FillTfBiao();
+}  // namespace rgix
 
 namespace {
 
