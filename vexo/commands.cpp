@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vexo/checks/earthwork/earthwork_commands.h"
+#include "vexo/furniture/frames/frames_commands.h"
 
 namespace vexo {
 namespace {
@@ -14,9 +15,9 @@ namespace {
 // clang-format off
 constexpr PxaCommandRow kCommands[] = {
     {L"mypurge", nullptr, 0, L"Purges the drawing of unreferenced named objects."},
-    {L"tukuan", nullptr, 0, L"Draws a sheet frame with its title and countersign blocks."},
-    {L"hzbw", nullptr, 0, L"Marks and labels the coordinate grid inside a frame."},
-    {L"tuqian", nullptr, 0, L"Edits the fields of a title block."},
+    {L"tukuan", &tukuan, 0, L"Draws a sheet frame with its title and countersign blocks."},
+    {L"hzbw", &hzbw, 0, L"Marks and labels the coordinate grid inside a frame."},
+    {L"tuqian", &tuqian, 0, L"Edits the fields of a title block."},
     {L"vexo", nullptr, 0, L"Opens the block library browser."},
     {L"inall", nullptr, 0, L"Inserts every drawing of a folder as a block."},
     {L"mktuli", nullptr, 0, L"Draws a legend."},
@@ -35,30 +36,30 @@ constexpr PxaCommandRow kCommands[] = {
     {L"tfxzbg", &tfxzbg, 0, L"Enters current elevations node after node."},
     {L"tfsjbg", &tfsjbg, 0, L"Enters design elevations node after node."},
     {L"tfcal", &tfcal, 0, L"Computes cut and fill over the earthwork grid."},
-    {L"tftj", nullptr, 0, L"Tabulates earthwork totals by row or column."},
-    {L"tfchgtxt", nullptr, 0, L"Adds a value to selected number texts."},
-    {L"tfgetnum", nullptr, 0, L"Reports the grid's corner, spacing and counts."},
+    {L"tftj", &tftj, 0, L"Tabulates earthwork totals by row or column."},
+    {L"tfchgtxt", &tfchgtxt, 0, L"Adds a value to selected number texts."},
+    {L"tfgetnum", &tfgetnum, 0, L"Reports the grid's corner, spacing and counts."},
     {L"tfinxz", &tfinxz, 0, L"Reads current elevations from a csv file."},
     {L"tfinsj", &tfinsj, 0, L"Reads design elevations from a csv file."},
     {L"tfoutxz", &tfoutxz, 0, L"Writes current elevations to a csv file."},
     {L"tfoutsj", &tfoutsj, 0, L"Writes design elevations to a csv file."},
     {L"tfxzbgs", &tfxzbgs, 0, L"Enters current elevations at picked points."},
     {L"tfsjbgs", &tfsjbgs, 0, L"Enters design elevations at picked points."},
-    {L"autogetxz", nullptr, 0, L"Takes current elevations from the terrain."},
-    {L"autogetsj", nullptr, 0, L"Takes design elevations from the terrain."},
-    {L"insfmg", nullptr, 0, L"Inserts the wind rose."},
-    {L"InsScale", nullptr, 0, L"Inserts the scale bar."},
+    {L"autogetxz", &autogetxz, 0, L"Takes current elevations from the terrain."},
+    {L"autogetsj", &autogetsj, 0, L"Takes design elevations from the terrain."},
+    {L"insfmg", &insfmg, 0, L"Inserts the wind rose."},
+    {L"InsScale", &InsScale, 0, L"Inserts the scale bar."},
     {L"mkSlide", nullptr, 0, L"Opens the slide library window."},
     {L"mkhtch", nullptr, 0, L"Opens the paving-hatch chooser."},
     {L"ntfgrid", &ntfgrid, 0, L"Fills a parcel boundary with earthwork cells."},
     {L"ntf", &ntf, 0, L"Inserts one earthwork cell and prints its figures."},
     {L"ChgTfXzBg", &ChgTfXzBg, 0, L"Changes current elevations at earthwork cell corners."},
     {L"ChgTfSjBg", &ChgTfSjBg, 0, L"Changes design elevations at earthwork cell corners."},
-    {L"MakeTFMesh", nullptr, 0, L"Builds the earthwork surface mesh."},
+    {L"MakeTFMesh", &MakeTFMesh, 0, L"Builds the earthwork surface mesh."},
     {L"mkblkIcon", nullptr, 0, L"Makes block icons."},
     {L"AuditChk", nullptr, 0, L"Opens the drawing-check window."},
-    {L"LeastSqu", nullptr, 0, L"Fits the design surface by least squares."},
-    {L"checkTufang", nullptr, 0, L"Checks the earthwork against the red-line area."},
+    {L"LeastSqu", &LeastSqu, 0, L"Fits the design surface by least squares."},
+    {L"checkTufang", &checkTufang, 0, L"Checks the earthwork against the red-line area."},
     {L"gggg", nullptr, 0, L"Draws the image tile grid."},
 };
 // clang-format on

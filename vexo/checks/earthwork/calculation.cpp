@@ -14,6 +14,7 @@
 #include "vexo/checks/earthwork/earthwork_memory.h"
 #include "vexo/checks/earthwork/earthwork_view.h"
 #include "vexo/checks/earthwork/fine_square.h"
+#include "vexo/checks/earthwork/progress_meter.h"
 #include "vexo/checks/earthwork/red_line.h"
 #include "vexo/checks/earthwork/zero_lines.h"
 #include "vexo/common/module_resources.h"
@@ -34,12 +35,6 @@ constexpr DifferenceText kCornerTexts[] = {
     {L"%.2fB", kBelowRight, -0.21, 0.2},
 };
 
-// Restores the status bar on every exit.
-struct Meter {
-  Meter(const wchar_t* label, int last) { acedSetStatusBarProgressMeter(label, 0, last); }
-  ~Meter() { acedRestoreStatusBar(); }
-};
-
 const TfNode& nodeAt(const TfRun& run, int column, int row) {
   return run.nodes[std::size_t(row) * run.grid.columns + column];
 }
@@ -56,7 +51,7 @@ void writeDifference(const DifferenceText& text, const TfNode& node, double x, d
 // any other node becomes invalid. False when the planner broke the pass.
 bool differencePass(TfRun& run) {
   const TfGridInfo& g = run.grid;
-  Meter meter(L"计算高差", g.rows);
+  TfMeter meter(L"计算高差", g.rows);
   for (int r = 0; r < g.rows; ++r) {
     if (acedUsrBrk()) return false;
     acedSetStatusBarProgressMeterPos(r);
@@ -136,7 +131,7 @@ TfPrepared TfPrepareRun(TfRun& run) {
 bool TfVolumePass(TfRun& run, const TfSquareCalculator& calculate) {
   const TfGridInfo& g = run.grid;
   const double s = g.spacing;
-  Meter meter(L"计算土方量", int(std::min<long long>(1LL * g.columns * g.rows, 0x7fffffff)));
+  TfMeter meter(L"计算土方量", int(std::min<long long>(1LL * g.columns * g.rows, 0x7fffffff)));
   int number = 1;
   for (int r = 1; r + 1 < g.rows; ++r)
     for (int c = 1; c + 1 < g.columns; ++c) {

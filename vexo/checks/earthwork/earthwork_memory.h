@@ -16,6 +16,8 @@ struct EarthworkMemory {
   int entryMode = 0;           // elevation entry: 0 types a value, 1 picks a text
   int calculationMode = 0;     // tfcal: 0 regular, 1 fine
   double sampleSpacing = 1.0;  // tfcal's fine mode
+  int tableLayout = 0;         // tftj: 0 by rows, else by columns
+  double meshScale = 5.0;      // MakeTFMesh's vertical scale
 };
 
 // The area's one instance, reset when the module unloads.

@@ -153,9 +153,13 @@ int TfFindNodeText(const ads_point node, double spacing, const CString& layer, d
   return 0;
 }
 
+AcGePoint3d TfElevationTextPoint(double x, double y, double spacing, int kind) {
+  return {x + kTextRight * spacing, y + kTextDrop[kind] * spacing, 0};
+}
+
 int TfMakeElevationText(const CString& text, double x, double y, double spacing, int kind) {
-  return TfMakeText(TfElevationLayer(kind), kStandardStyle, text, CString(),
-                    x + kTextRight * spacing, y + kTextDrop[kind] * spacing,
+  const AcGePoint3d at = TfElevationTextPoint(x, y, spacing, kind);
+  return TfMakeText(TfElevationLayer(kind), kStandardStyle, text, CString(), at.x, at.y,
                     kTextHeight * spacing, 0);
 }
 

@@ -62,6 +62,8 @@ int TfFindNodeText(const ads_point node, double spacing, const CString& layer, d
 
 // The number at the start of a text (0 when there is none).
 double TfLeadingNumber(const CString& text);
+// Where the elevation text of a kind stands for the node (world x, y).
+AcGePoint3d TfElevationTextPoint(double x, double y, double spacing, int kind);
 // An elevation text of the kind at its place beside the node (world x, y): the string as given.
 int TfMakeElevationText(const CString& text, double x, double y, double spacing, int kind);
 

@@ -5,6 +5,7 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/polygon_tests.h"
+#include "vexo/checks/earthwork/calc_area.h"
 #include "vexo/checks/earthwork/cell_regions.h"
 #include "vexo/checks/earthwork/earthwork_entities.h"
 
@@ -17,12 +18,9 @@ AcGePoint2dArray TfGetRedLine(const TfGridInfo& grid) {
   if (lines.length() == 1) redLine = TfPolylineVertices(lines[0]);
   if (redLine.length() >= 3) return redLine;
   acutPrintf(L"\n没有找到有效的用地红线!\n");
-  const double x = grid.origin.x, y = grid.origin.y;
-  const double right = x + grid.columns * grid.spacing, bottom = y - grid.rows * grid.spacing;
-  AcGePoint2dArray rectangle;
-  for (const AcGePoint2d& p : {AcGePoint2d(x, y), AcGePoint2d(right, y), AcGePoint2d(right, bottom),
-                               AcGePoint2d(x, bottom), AcGePoint2d(x, y)})
-    rectangle.append(p);
+  // Closed by the first corner again, as the clipping takes it.
+  AcGePoint2dArray rectangle = TfGridRectangle(grid);
+  rectangle.append(rectangle[0]);
   return rectangle;
 }
 
