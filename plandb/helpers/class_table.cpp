@@ -33,7 +33,10 @@
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/site/courts/courts.h"
 #include "plandb/entities/site/park/park.h"
+#include "plandb/entities/site/path/path.h"
 #include "plandb/entities/site/steps/steps.h"
+#include "plandb/entities/site/wall/wall.h"
+#include "plandb/entities/site/window/window.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 
@@ -56,7 +59,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgBuild)},
     {L"AcdbPxaxgMesh", L"AcDbEntity", L"PXAXGMESH", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgMesh)},
-    {L"AcdbPxaxgWindow", L"AcDbEntity", L"PXAXGWINDOW", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgWindow", L"AcDbEntity", L"PXAXGWINDOW", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgWindow)},
     {L"AcdbPxaxgGround", L"AcDbRasterImage", L"PXAXGGROUND", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgGround)},
     {L"AcdbPxaxgFace", L"AcDbEntity", L"PXAXGFACE", L"PXAXGOBJ", kProxyAllowed,
@@ -65,7 +69,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgRoad)},
     {L"AcdbPxaxgStep", L"AcDbEntity", L"PXAXGSTEP", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgStep)},
-    {L"AcdbPxaxgWall", L"AcDbEntity", L"PXAXGWALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgWall", L"AcDbEntity", L"PXAXGWALL", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgWall)},
     {L"AcdbPxaxgDixin", L"AcDbEntity", L"PXAXGDIXIN", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgDixin)},
     {L"AcdbPxaxgFtBall", L"AcDbEntity", L"PXAXGFTBALL", L"PXAXGOBJ", kProxyAllowed,
@@ -78,7 +83,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgTnBall)},
     {L"AcdbPxaxgBdBall", L"AcDbEntity", L"PXAXGBDBALL", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgBdBall)},
-    {L"AcdbPxaxgWay", L"AcDbEntity", L"PXAXGWAY", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT},
+    {L"AcdbPxaxgWay", L"AcDbEntity", L"PXAXGWAY", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgWay)},
     {L"AcdbPxaxgForm", L"AcDbEntity", L"PXAXGFORM", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgForm)},
     {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed,
