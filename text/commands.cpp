@@ -5,6 +5,11 @@
 
 #include <vector>
 
+#include "text/terrain/contours/contours_commands.h"
+#include "text/terrain/earthwork/earthwork_commands.h"
+#include "text/terrain/elevation_points/elevation_points_commands.h"
+#include "text/terrain/point_files/point_files_commands.h"
+#include "text/terrain/tin/tin_commands.h"
 #include "text/tools/arrangement/arrangement_commands.h"
 #include "text/tools/booleans/booleans_commands.h"
 #include "text/tools/chinese_conversion/chinese_conversion_commands.h"
@@ -110,19 +115,19 @@ constexpr PxaCommandRow kCommands[] = {
     {L"FreeRoad", nullptr, 0},
     {L"BHDim", nullptr, 0},
     {L"hzsb", nullptr, 0},
-    {L"MtMesh", nullptr, 0},
-    {L"ChgElev", nullptr, 0},
-    {L"HgtPoint", nullptr, kPickfirst},
-    {L"drawlsd", nullptr, 0},
+    {L"MtMesh", &MtMesh, 0, L"Spans a polygon mesh between two adjacent contours."},
+    {L"ChgElev", &ChgElev, 0, L"Gives picked curves contour elevations an interval apart."},
+    {L"HgtPoint", &HgtPoint, kPickfirst, L"Turns height texts into elevation points."},
+    {L"drawlsd", &drawlsd, 0, L"Places, scales and revalues elevation points."},
     {L"ReadLsd", nullptr, 0},
-    {L"DrawDgx", nullptr, 0},
-    {L"DrawSJDGX", nullptr, 0},
+    {L"DrawDgx", &DrawDgx, 0, L"Draws contours point by point or interpolates between two."},
+    {L"DrawSJDGX", &DrawSJDGX, 0, L"Draws design contours or turns curves into them."},
     {L"CalAnyW", nullptr, 0},
     {L"mkDX3D", nullptr, 0},
     {L"DxSect", nullptr, 0},
     {L"FindLsd", nullptr, 0},
     {L"DwgOutLsd", nullptr, 0},
-    {L"GroupDgx", nullptr, 0},
+    {L"GroupDgx", &GroupDgx, 0, L"Numbers the curves a fence line crosses as contours."},
     {L"ZuoFaDim", &ZuoFaDim, 0, L"Draws a construction note with a leader and ticks."},
     {L"DrawWEdge", nullptr, 0},
     {L"StepRoad", nullptr, 0},
@@ -146,12 +151,12 @@ constexpr PxaCommandRow kCommands[] = {
     {L"GetCurByBg", &GetCurByBg, 0, L"Erases the selected curves that start at elevation 0."},
     {L"ReplacTxt", &ReplacTxt, 0, L"Replaces a string by another in chosen texts."},
     {L"DelMeshErrPt", nullptr, 0},
-    {L"Delaunay", nullptr, 0},
+    {L"Delaunay", &Delaunay, 0, L"Builds the triangulated terrain from the terrain points."},
     {L"DixinPodu", nullptr, 0},
-    {L"MakeDGX", nullptr, 0},
-    {L"RdLsdTxtF", nullptr, 0},
-    {L"WtLsdTxtF", nullptr, 0},
-    {L"DixinVol", nullptr, 0},
+    {L"MakeDGX", &MakeDGX, 0, L"Traces contours or a flood line through the terrain."},
+    {L"RdLsdTxtF", &RdLsdTxtF, 0, L"Reads elevation points from a point file."},
+    {L"WtLsdTxtF", &WtLsdTxtF, 0, L"Writes the elevation data to a point file."},
+    {L"DixinVol", &DixinVol, 0, L"Reports cut, fill and the balance level of the terrain."},
     {L"DxPoduDir", nullptr, 0},
     {L"DxPoduTxt", nullptr, 0},
     {L"InstDinPt", nullptr, 0},
