@@ -11,6 +11,7 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/spline.h"
+#include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/ge/circarc3d.h"
 #include "host/gi/draw.h"

@@ -21,6 +21,14 @@ namespace {
 constexpr std::intptr_t kWayTextMarker = 3;
 constexpr double kWayFromProfile = 1 / profile::kExaggeration;
 
+// A curve that only touches a vertical there (runs along it) does not cross it: a tangent meets
+// the vertical twice at one point.
+bool touchesVertical(const AcDbCurve& curve, const AcGePoint3d& at) {
+  AcGeVector3d along;
+  if (curve.getFirstDeriv(at, along) != Acad::eOk || along.length() == 0) return false;
+  return std::abs(along.x) <= 1e-9 * along.length();
+}
+
 }  // namespace
 
 void AcdbPxaxgWay::M_GetSectionPts(AcGePoint3dArray& stations, AcGePoint3d& origin) const {
@@ -106,7 +114,7 @@ void AcdbPxaxgWay::M_MoveSectPoint(const AcDbCurve* curve) {
     const AcDbLine vertical(AcGePoint3d(x, origin.y, 0), AcGePoint3d(x, origin.y + 1, 0));
     AcGePoint3dArray crossings;
     if (vertical.intersectWith(curve, AcDb::kExtendThis, crossings) == Acad::eOk &&
-        crossings.length() == 1)
+        crossings.length() == 1 && !touchesVertical(*curve, crossings[0]))
       m_.vertices[i].z = (crossings[0].y - origin.y) * kWayFromProfile;
   }
 }

@@ -9,10 +9,8 @@
 
 namespace {
 
-AcDbPolyline wallPlanLine(const AcGePoint3dArray& vertices) {
-  AcDbPolyline line;
+void fillWallPlanLine(const AcGePoint3dArray& vertices, AcDbPolyline& line) {
   for (const AcGePoint3d& p : vertices) line.addVertexAt(line.numVerts(), AcGePoint2d(p.x, p.y));
-  return line;
 }
 
 }  // namespace
@@ -80,8 +78,9 @@ Acad::ErrorStatus AcdbPxaxgWall::subGetOsnapPoints(AcDb::OsnapMode mode,
                                                    AcGePoint3dArray& snapPoints,
                                                    AcDbIntArray& geomIds) const {
   assertReadEnabled();
-  wallPlanLine(m_.vertices)
-      .getOsnapPoints(mode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+  AcDbPolyline plan;
+  fillWallPlanLine(m_.vertices, plan);
+  plan.getOsnapPoints(mode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
   return Acad::eOk;
 }
 

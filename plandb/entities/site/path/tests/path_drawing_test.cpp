@@ -3,9 +3,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "host/db/arc.h"
+#include "host/db/circularcurve.h"
 #include "host/db/hatch.h"
 #include "host/db/line.h"
+#include "host/ge/plane.h"
 #include "host/db/polyfacemesh.h"
 #include "host/db/polyline.h"
 #include "host/db/spline.h"
@@ -323,7 +324,7 @@ TEST_F(PathDrawing, TheOfferedPolylineDrawingAndDragPreview) {
   const auto* arc = AcDbArc::cast(items[1].get());
   ASSERT_TRUE(arc);
   EXPECT_NEAR(arc->radius(), 5, 1e-9);
-  EXPECT_TRUE(arc->center().isEqualTo({15, 0, 0}, AcGeTol(1e-9)));
+  EXPECT_TRUE(arc->center().distanceTo(AcGePoint3d(15, 0, 0)) < 1e-9);
   EXPECT_EQ(marker, 7);
 
   AcGiDisplayList list;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/db/line.h"
+#include "host/ge/plane.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 #include "plandb/entities/landscape/tests/areas/areas_fixture.h"
 #include "plandb/entities/site/path/path.h"
@@ -62,7 +63,7 @@ TEST_F(PathEditing, GripsAndStretchPointsByMode) {
     AcGePoint3dArray g = grips(way);
     if (c.profile) g.removeFirst();
     ASSERT_EQ(g.length(), c.grips) << c.what;
-    EXPECT_TRUE(g[0].isEqualTo(c.firstGrip, AcGeTol(0.01))) << c.what;
+    EXPECT_TRUE(g[0].distanceTo(c.firstGrip) < 0.01) << c.what;
     AcGePoint3dArray s;
     way.getStretchPoints(s);
     EXPECT_EQ(s.length(), c.stretch) << c.what;
@@ -97,7 +98,7 @@ TEST_F(PathEditing, DraggingGrips) {
     AcdbPxaxgWay way = straight(c.bends);
     way.setViewsectflg(c.profile);
     drag(way, c.grip, c.offset);
-    EXPECT_TRUE(way.data().vertices[0].isEqualTo(c.firstVertex, AcGeTol(1e-12))) << c.what;
+    EXPECT_TRUE(way.data().vertices[0].distanceTo(c.firstVertex) < 1e-12) << c.what;
     EXPECT_NEAR(way.data().trims[0], c.leftStartTrim, 1e-12) << c.what;
   }
   // A bend grip moves its bend point; stretch point 0 with bends moves bend point 0.
@@ -105,10 +106,10 @@ TEST_F(PathEditing, DraggingGrips) {
   drag(way, 4, {1, 0, 0});
   AcGePoint3d p;
   way.getArcPoints(0, p);
-  EXPECT_TRUE(p.isEqualTo({1, 4, 1}, AcGeTol(1e-9)));
+  EXPECT_TRUE(p.distanceTo(AcGePoint3d(1, 4, 1)) < 1e-9);
   drag(way, 0, {0, 1, 0}, true);
   way.getArcPoints(0, p);
-  EXPECT_TRUE(p.isEqualTo({1, 5, 1}, AcGeTol(1e-9)));
+  EXPECT_TRUE(p.distanceTo(AcGePoint3d(1, 5, 1)) < 1e-9);
   drag(way, 9, {0, 1, 0}, true);
   EXPECT_TRUE(way.data().vertices[1].isEqualTo({20, 1, 2}));
 }
@@ -124,7 +125,7 @@ TEST_F(PathEditing, ScalingByTwoDoublesTheLineAndTrimsButNotTheWidth) {
   EXPECT_EQ(width, 4);
   AcGePoint3d p;
   way.getArcPoints(0, p);
-  EXPECT_TRUE(p.isEqualTo({-10, 8, 2}, AcGeTol(1e-9)));
+  EXPECT_TRUE(p.distanceTo(AcGePoint3d(-10, 8, 2)) < 1e-9);
 }
 
 TEST_F(PathEditing, SnapsInPlanAndProfileAndNoIntersections) {

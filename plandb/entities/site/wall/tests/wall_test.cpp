@@ -16,6 +16,7 @@
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 #include "plandb/entities/landscape/tests/areas/areas_fixture.h"
 #include "plandb/entities/site/wall/wall_layout.h"
+#include "plandb/helpers/render_materials.h"
 
 namespace {
 

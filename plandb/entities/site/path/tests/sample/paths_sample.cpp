@@ -2,6 +2,7 @@
 
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "plandb/entities/site/path/path.h"
 #include "plandb/entities/site/wall/wall.h"
