@@ -57,7 +57,7 @@ AcdbPxaxgWay* makeRiversidePath(double dx, double dy) {
   way->setName(L"滨河步道");
   way->setRemark(L"样例");
   way->setPatnm(L"AR-HBONE");
-  way->setPatscale(0.05);
+  way->setPatscale(0.25);
   way->setHatchColor(rgb(200, 170, 120));
   way->setViewcentlnflg(1);
   way->setPillarDist(10);

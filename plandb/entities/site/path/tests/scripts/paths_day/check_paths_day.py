@@ -26,8 +26,8 @@ def listings(output, label):
 
 def check_listings(output):
     """Three listings (as opened, after SAVEAS and OPEN, after DXFIN) of the paths, the wall and
-    the windows; the riverside path keeps its width when scaled and its area grows about four
-    times; the windows turn a quarter clockwise with the wall."""
+    the windows; the riverside path keeps its width when scaled, so that its area about
+    doubles; the windows turn a quarter clockwise with the wall."""
     names = listings(output, "支路名称")
     check(names[:2] == ['"滨河步道"', '"登山道"'],
           f"output.txt: the first listing names the paths {names[:2]}, not 滨河步道 and 登山道")
@@ -35,13 +35,14 @@ def check_listings(output):
     check(len(widths) >= 3 and widths[0] == "4.00" and widths[2] == "4.00",
           f"output.txt: the riverside path's widths {widths}: scaling changed its width")
     areas = [float(a) for a in listings(output, "面积")]
-    check(len(areas) >= 3 and areas[0] > 0 and 3.5 < areas[2] / areas[0] < 4.5,
-          f"output.txt: the riverside path's areas {areas}: not about four times after SCALE 2")
+    check(len(areas) >= 3 and areas[0] > 0 and 1.9 < areas[2] / areas[0] < 2.5,
+          f"output.txt: the riverside path's areas {areas}: not about twice after SCALE 2 "
+          "(twice as long, as wide as before)")
     check(listings(output, "挡土墙标高")[:1] == ["-1.00"],
           "output.txt: the wall's elevation is not listed as -1.00")
     angles = listings(output, "墙的角度")
-    check(len(angles) >= 4 and angles[:2] == ["0.00", "0.00"] and angles[2:4] == ["-1.57", "-1.57"],
-          f"output.txt: the windows' wall angles {angles}: not 0 before and -1.57 after ROTATE -90")
+    check(len(angles) >= 4 and angles[:2] == ["0.00", "0.00"] and angles[2:4] == ["4.71", "4.71"],
+          f"output.txt: the windows' wall angles {angles}: not 0 before and 4.71 (270°) after ROTATE -90")
     check(listings(output, "窗宽度")[:2] == ["3.00", "1.50"],
           f"output.txt: the windows' widths {listings(output, '窗宽度')[:2]}")
     check("Replace it?" not in output, "output.txt: a file was written over")
