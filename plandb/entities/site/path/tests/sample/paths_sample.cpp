@@ -1,5 +1,7 @@
 #include "plandb/entities/site/path/tests/sample/paths_sample.h"
 
+#include <cstdint>
+
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
@@ -25,8 +27,10 @@ AcDbObjectId material(const wchar_t* name, unsigned long colour) {
   return id;
 }
 
-void append(AcDbDatabase& db, AcDbEntity* entity) {
+// Flat shading shows the entities in their own colours: a colour index, or 0 for the default.
+void append(AcDbDatabase& db, AcDbEntity* entity, std::uint16_t colour = 0) {
   entity->setDatabaseDefaults(&db);
+  if (colour) entity->setColorIndex(colour);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
   if (space->appendAcDbEntity(entity) != Acad::eOk) {
     delete entity;
@@ -114,16 +118,16 @@ void addAll(AcDbDatabase& db) {
   riverside->setMaterialId(paving);
   riverside->setBorderId(curb);
   riverside->setViewhatchflg(1);
-  append(db, riverside);
+  append(db, riverside, 30);
   append(db, makeHillPath());
   AcdbPxaxgWall* wall = makeWall();
   wall->setMaterialId(material(L"挡土墙-毛石", rgb(140, 130, 115)));
-  append(db, wall);
+  append(db, wall, 8);
   const AcDbObjectId glass = material(L"玻璃-蓝", rgb(90, 140, 200));
   for (int which : {0, 1}) {
     AcdbPxaxgWindow* window = makeWindow(which);
     window->setMaterialId(glass);
-    append(db, window);
+    append(db, window, 5);
   }
 }
 
