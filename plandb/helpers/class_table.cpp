@@ -33,7 +33,10 @@
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/site/courts/courts.h"
 #include "plandb/entities/site/park/park.h"
+#include "plandb/entities/site/path/path.h"
 #include "plandb/entities/site/steps/steps.h"
+#include "plandb/entities/site/wall/wall.h"
+#include "plandb/entities/site/window/window.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 
@@ -58,8 +61,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgBuild), L"PxaxgBuildData"},
     {L"AcdbPxaxgMesh", L"AcDbEntity", L"PXAXGMESH", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgMesh), L"PxaxgMeshData"},
-    {L"AcdbPxaxgWindow", L"AcDbEntity", L"PXAXGWINDOW", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT,
-     L"PxaxgWindowData"},
+    {L"AcdbPxaxgWindow", L"AcDbEntity", L"PXAXGWINDOW", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgWindow), L"PxaxgWindowData"},
     {L"AcdbPxaxgGround", L"AcDbRasterImage", L"PXAXGGROUND", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgGround), L"PxaxgGroundData"},
     {L"AcdbPxaxgFace", L"AcDbEntity", L"PXAXGFACE", L"PXAXGOBJ", kProxyAllowed,
@@ -68,8 +71,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgRoad), L"PxaxgRoadData"},
     {L"AcdbPxaxgStep", L"AcDbEntity", L"PXAXGSTEP", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgStep), L"PxaxgStepData"},
-    {L"AcdbPxaxgWall", L"AcDbEntity", L"PXAXGWALL", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT,
-     L"PxaxgWallData"},
+    {L"AcdbPxaxgWall", L"AcDbEntity", L"PXAXGWALL", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgWall), L"PxaxgWallData"},
     {L"AcdbPxaxgDixin", L"AcDbEntity", L"PXAXGDIXIN", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgDixin), L"PxaxgDixinData"},
     {L"AcdbPxaxgFtBall", L"AcDbEntity", L"PXAXGFTBALL", L"PXAXGOBJ", kProxyAllowed,
@@ -82,8 +85,8 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaxgTnBall), L"PxaxgTnBallData"},
     {L"AcdbPxaxgBdBall", L"AcDbEntity", L"PXAXGBDBALL", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgBdBall), L"PxaxgBdBallData"},
-    {L"AcdbPxaxgWay", L"AcDbEntity", L"PXAXGWAY", L"PXAXGOBJ", kProxyAllowed, PXA_ABSENT,
-     L"PxaxgWayData"},
+    {L"AcdbPxaxgWay", L"AcDbEntity", L"PXAXGWAY", L"PXAXGOBJ", kProxyAllowed,
+     PXA_CLASS(AcdbPxaxgWay), L"PxaxgWayData"},
     {L"AcdbPxaxgForm", L"AcDbEntity", L"PXAXGFORM", L"PXAXGOBJ", kProxyAllowed,
      PXA_CLASS(AcdbPxaxgForm), L"PxaxgFormData"},
     {L"AcdbPxaxgFrame", L"AcDbEntity", L"PXAXGFRAME", L"PXAXGOBJ", kProxyAllowed,

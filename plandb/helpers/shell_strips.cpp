@@ -14,7 +14,7 @@ void M_AddPoint(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d&
 
 void M_DrawGetExtendPts(AcGePoint3dArray& points) { plandb::joinStripSegments(points, true); }
 
-void plandb::joinStripSegments(AcGePoint3dArray& points, bool closed) {
+void plandb::joinStripSegments(AcGePoint3dArray& points, bool closed, JoinHeights heights) {
   const int segments = points.length() / 2;
   const int joins = closed ? segments : segments - 1;
   for (int i = 0; i < joins; ++i) {
@@ -29,7 +29,10 @@ void plandb::joinStripSegments(AcGePoint3dArray& points, bool closed) {
     if (!M_Inters(points[2 * i], points[2 * i + 1], points[2 * next], points[2 * next + 1], 0,
                   crossing))
       continue;
-    points[2 * i + 1] = crossing;
-    points[2 * next] = crossing;
+    AcGePoint3d& end = points[2 * i + 1];
+    AcGePoint3d& start = points[2 * next];
+    const bool kept = heights == JoinHeights::kKept;
+    end.set(crossing.x, crossing.y, kept ? end.z : 0.0);
+    start.set(crossing.x, crossing.y, kept ? start.z : 0.0);
   }
 }

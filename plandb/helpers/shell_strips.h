@@ -18,7 +18,11 @@ PLANDB_API void M_DrawGetExtendPts(AcGePoint3dArray& points);
 
 namespace plandb {
 
+// What a joined point keeps of its height: the crossing's z of 0, or its own z.
+enum class JoinHeights { kZero, kKept };
+
 // The same joins along an open line: the last segment stays apart from the first.
-PLANDB_API void joinStripSegments(AcGePoint3dArray& points, bool closed);
+PLANDB_API void joinStripSegments(AcGePoint3dArray& points, bool closed,
+                                  JoinHeights heights = JoinHeights::kZero);
 
 }  // namespace plandb

@@ -41,7 +41,10 @@
 #include "plandb/entities/road/road.h"
 #include "plandb/entities/site/courts/courts.h"
 #include "plandb/entities/site/park/park.h"
+#include "plandb/entities/site/path/path.h"
 #include "plandb/entities/site/steps/steps.h"
+#include "plandb/entities/site/wall/wall.h"
+#include "plandb/entities/site/window/window.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/registration.h"
@@ -120,6 +123,9 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaxgBdBall::desc(), L"PXAXGBDBALL", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgPark::desc(), L"PXAXGPARK", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgStep::desc(), L"PXAXGSTEP", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgWay::desc(), L"PXAXGWAY", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgWall::desc(), L"PXAXGWALL", 3071, L"PXAXGOBJ"},
+                            {AcdbPxaxgWindow::desc(), L"PXAXGWINDOW", 3071, L"PXAXGOBJ"},
                             {AcdbPxaTF::desc(), L"PXA_TF", 3071},
                             {AcdbPxaInfo::desc(), L"PXAINFO", 0}};
   for (const Expected& e : built) {

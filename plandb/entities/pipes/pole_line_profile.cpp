@@ -7,6 +7,7 @@
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
 #include "plandb/entities/pipes/pole_line.h"
+#include "plandb/helpers/profile_frame.h"
 
 namespace plandb {
 
@@ -70,11 +71,7 @@ void PoleLine::M_GetSectionPts(AcGePoint2dArray& tops, AcGePoint2dArray& ground)
 
 void PoleLine::makeLine(AcGiWorldDraw* draw, int count, const AcGePoint3d* points,
                         Adesk::UInt16 colour) const {
-  if (!draw) return;
-  AcCmColor c;
-  c.setColorIndex(colour);
-  draw->subEntityTraits().setTrueColor(c);
-  draw->geometry().polyline(static_cast<std::uint32_t>(count), points);
+  plandb::makeLine(draw, count, points, colour);
 }
 
 void PoleLine::M_MakeVertSection(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {

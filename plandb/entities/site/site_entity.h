@@ -44,6 +44,8 @@ class PLANDB_API SiteOn : public DraftingOn<Base> {
   CString M_GetMatName(AcDbObjectId id) const;
 
  protected:
+  // Copies keep the other's explode target.
+  void takeExplodeTarget(const SiteOn& other) { m_explodeTarget = other.m_explodeTarget; }
   // The plan for display, explode and proxies; false for hide, shade and render (after the
   // render mapper), so that the viewport draw gives the 3D view.
   bool subWorldDraw(AcGiWorldDraw* mode) override;

@@ -32,6 +32,11 @@ bool refuseRecord(AcDbDwgFiler* filer) {
   return true;
 }
 
+bool refuseAsProxy(AcDbDwgFiler* filer) {
+  filer->setFilerStatus(kNewerVersion);
+  return true;
+}
+
 Adesk::UInt32 readItemCount(AcDbDwgFiler* filer) {
   const Adesk::UInt32 n = readCount(filer);
   if (!countFits(filer, n, 1)) {

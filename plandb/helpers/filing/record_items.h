@@ -42,6 +42,10 @@ void readPointsAndBulges(AcDbDwgFiler* filer, AcGePoint2dArray& points, AcGeDoub
 // Marks the record being read as cut short (the filer fails, so the record is refused whole);
 // true, for a record reader to return.
 bool refuseRecord(AcDbDwgFiler* filer);
+// Marks the record being read as damaged beyond reading (a count past what it holds): the filer
+// fails with the newer-version answer, so the record is refused whole and the host keeps it as a
+// proxy, byte for byte; true, for a record reader to return.
+bool refuseAsProxy(AcDbDwgFiler* filer);
 // True when the record being read holds items after the filer's position (false for a filer that
 // cannot tell).
 bool hasItemsLeft(AcDbDwgFiler* filer);

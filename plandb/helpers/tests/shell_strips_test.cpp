@@ -61,4 +61,24 @@ TEST(ShellStrips, AnOpenChainLeavesItsEndsWhereAClosedOneJoinsThem) {
   }
 }
 
+// Joined with their heights kept, a rising chain's corner points move in plan only: the end of
+// the first segment and the start of the second each keep their own z (the crossing's is 0).
+TEST(ShellStrips, JoinsThatKeepHeightsMoveThePointsInPlanOnly) {
+  const AcGePoint3d chain[] = {{0, 1, 2}, {9, 1, 3}, {10, 0, 3.5}, {10, -9, 4}};
+  struct Case {
+    plandb::JoinHeights heights;
+    double endZ, startZ;
+  };
+  for (const Case& c : {Case{plandb::JoinHeights::kKept, 3, 3.5},
+                        Case{plandb::JoinHeights::kZero, 0, 0}}) {
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& p : chain) points.append(p);
+    plandb::joinStripSegments(points, false, c.heights);
+    EXPECT_TRUE(points[1].isEqualTo(AcGePoint3d(10, 1, c.endZ)));
+    EXPECT_TRUE(points[2].isEqualTo(AcGePoint3d(10, 1, c.startZ)));
+    EXPECT_TRUE(points[0].isEqualTo(chain[0]));
+    EXPECT_TRUE(points[3].isEqualTo(chain[3]));
+  }
+}
+
 }  // namespace
