@@ -34,15 +34,12 @@ namespace {
 const std::set<std::wstring> kTerrainAndLandscape = {
     L"MtMesh",       L"ChgElev",       L"HgtPoint",      L"drawlsd",       L"ReadLsd",
     L"DrawDgx",      L"DrawSJDGX",     L"CalAnyW",       L"mkDX3D",        L"DxSect",
-    L"FindLsd",      L"DwgOutLsd",     L"GroupDgx",      L"Dixinhatch",    L"OrthoPline",
-    L"ExcelInPln",   L"ExcelOutPln",   L"DelMeshErrPt",  L"Delaunay",      L"DixinPodu",
-    L"MakeDGX",      L"RdLsdTxtF",     L"WtLsdTxtF",     L"DixinVol",      L"DxPoduDir",
-    L"DxPoduTxt",    L"InstDinPt",     L"DXHightFX",     L"CreatePxaDx",   L"SetDxCoords",
-    L"ChgPxadxScale", L"ChgPxadxNurbs", L"ReCalNormals", L"ChgPxadxColor", L"DixinColorMat",
-    L"ChgPxaDxMat",  L"DelLongTriangle", L"DixinOutLsd", L"CreateGridDx",  L"ChgDX3DScale",
-    L"mkLvLi",       L"ReplaceTree",   L"TreeScale",     L"MkHuaJia",      L"StoneRoad",
-    L"DrawGrass",    L"FreeRoad",      L"BHDim",         L"hzsb",          L"DrawWEdge",
-    L"StepRoad",     L"Youlang",       L"FlwBord",       L"GetdataS",      L"ViewDataS",
+    L"FindLsd",      L"DwgOutLsd",     L"GroupDgx",      L"ExcelInPln",    L"ExcelOutPln",
+    L"DelMeshErrPt", L"Delaunay",      L"DixinPodu",     L"MakeDGX",       L"RdLsdTxtF",
+    L"WtLsdTxtF",    L"DixinVol",      L"DxPoduDir",     L"DxPoduTxt",     L"InstDinPt",
+    L"DXHightFX",    L"CreatePxaDx",   L"SetDxCoords",   L"ChgPxadxScale", L"ChgPxadxNurbs",
+    L"ReCalNormals", L"ChgPxadxColor", L"DixinColorMat", L"ChgPxaDxMat",   L"DelLongTriangle",
+    L"DixinOutLsd",  L"CreateGridDx",  L"ChgDX3DScale",  L"GetdataS",      L"ViewDataS",
     L"EditDataS",    L"PxaGreenReg",   L"CalGreenReg"};
 
 TEST(TextCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
@@ -82,7 +79,7 @@ TEST(TextCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithItsFlag) {
       ++waitingForTerrain;
     }
   }
-  EXPECT_EQ(waitingForTerrain, 58);
+  EXPECT_EQ(waitingForTerrain, 43);
   std::vector<std::wstring> withHandlers, registered;
   for (const PxaCommandRow& row : all)
     if (row.handler) withHandlers.push_back(row.name);

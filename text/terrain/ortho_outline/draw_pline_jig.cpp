@@ -3,28 +3,10 @@
 #include <cmath>
 
 #include "host/rx/print.h"
-#include "plandb/helpers/command_input.h"
+#include "text/common/blips_off.h"
 #include "text/common/ortho_snap.h"
 
 namespace text {
-namespace {
-
-// BLIPMODE off for a scope, then as it was.
-class BlipsOff {
- public:
-  BlipsOff() {
-    M_GetSysVar(L"BLIPMODE", saved_);
-    M_SetSysVar(L"BLIPMODE", 0);
-  }
-  ~BlipsOff() { M_SetSysVar(L"BLIPMODE", saved_); }
-  BlipsOff(const BlipsOff&) = delete;
-  BlipsOff& operator=(const BlipsOff&) = delete;
-
- private:
-  int saved_ = 0;
-};
-
-}  // namespace
 
 CDrawPlineJig::~CDrawPlineJig() = default;
 
