@@ -5,11 +5,16 @@
 #include <memory>
 
 #include "bench/working_drawing.h"
+#include "host/base/hugepages.h"
 #include "host/gi/capture.h"
 #include "plandb/entities/drafting/drafting_entity.h"
 #include "plandb/entities/pipes/pipes.h"
 
 namespace {
+
+// Run as the program runs: the allocator asking for huge pages and growing the heap in large
+// steps.
+const bool restarted = (pxaRestartWithHugePages(), pxaGrowHeapInLargeSteps(), true);
 
 constexpr int kWells = 5000;
 

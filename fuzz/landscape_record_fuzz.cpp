@@ -14,6 +14,7 @@
 #include "plandb/entities/landscape/shrub.h"
 #include "plandb/entities/landscape/tree.h"
 #include "plandb/entities/landscape/water.h"
+#include "record_seed.h"
 
 namespace {
 
@@ -64,6 +65,15 @@ void readAs(E& entity, const std::uint8_t* data, std::size_t size, Outline outli
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   useEnablerClasses();
+  AcdbPxaxgGreen green;
+  green.setPline(triangle(), zeros(3));
+  writeRecordSeed<AcDbRasterImage>("green", green);
+  AcdbPxaxgFrame frame;
+  frame.setPline(triangle(), zeros(3));
+  writeRecordSeed<AcDbEntity>("pergola", frame);
+  AcdbPxaxgTree tree;
+  tree.setPline(triangle(), zeros(3));
+  writeRecordSeed<AcDbRasterImage>("tree", tree);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "fuzz_support.h"
 #include "host/db/filer/bufferfiler.h"
+#include "record_seed.h"
 #include "plandb/entities/pipes/pipes.h"
 
 namespace {
@@ -42,16 +43,9 @@ void readAs(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const std::string folder = fuzzSeedFolder();
-  if (folder.empty()) return 0;
   AcdbPxaxgRain rain;
   rain.setWellPoints(AcGePoint3dArray{AcGePoint3d(0, 0, 5), AcGePoint3d(30, 0, 4)}, 0.5, 300);
-  RecordingDwgFiler base;
-  rain.AcDbEntity::dwgOutFields(&base);
-  const std::vector<unsigned char> all = written(rain);
-  writeFuzzSeed(folder, "rain_run",
-                std::string_view(reinterpret_cast<const char*>(all.data()) + base.bytes().size(),
-                                 all.size() - base.bytes().size()));
+  writeRecordSeed<AcDbEntity>("rain_run", rain);
   return 0;
 }
 

@@ -8,16 +8,23 @@
 #include "host/db/filer/bufferfiler.h"
 #include "plandb/entities/pipes/power.h"
 #include "plandb/entities/pipes/telec.h"
+#include "record_seed.h"
 
 namespace {
 
+// The line gets two poles.
 template <class Line>
-void readAsLine(const std::uint8_t* data, std::size_t size) {
-  Line line;
+void setTwoPoles(Line& line) {
   AcGePoint3dArray poles;
   poles.append(AcGePoint3d(0, 0, 0));
   poles.append(AcGePoint3d(10, 0, 0));
   line.setPolePoints(poles);
+}
+
+template <class Line>
+void readAsLine(const std::uint8_t* data, std::size_t size) {
+  Line line;
+  setTwoPoles(line);
   // The host entity's own data first, then the fuzzed record from its version on.
   RecordingDwgFiler record;
   line.AcDbEntity::dwgOutFields(&record);
@@ -44,6 +51,12 @@ void readAsLine(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   useEnablerClasses();
+  AcdbPxaxgPower power;
+  setTwoPoles(power);
+  writeRecordSeed<AcDbEntity>("power_line", power);
+  AcdbPxaxgTelec telecom;
+  setTwoPoles(telecom);
+  writeRecordSeed<AcDbEntity>("telecom_line", telecom);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/entities/landscape/textured_face.h"
 #include "plandb/entities/landscape/tilted_form.h"
+#include "record_seed.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ void readAs(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   useEnablerClasses();
+  writeRecordSeed<AcDbEntity>("earthwork_cell", AcdbPxaTF());
+  writeRecordSeed<AcDbEntity>("terrain_mesh", AcdbPxaxgDixin());
+  writeRecordSeed<AcDbEntity>("face", AcdbPxaxgFace());
+  writeRecordSeed<AcDbEntity>("form", AcdbPxaxgForm());
   return 0;
 }
 

@@ -1,10 +1,13 @@
 // Fuzzes the .xlsx workbook reader: opens the input and reads every sheet. The first byte picks
 // what the rest is: the whole package, or the sheet, the shared strings or the workbook part
 // put into an otherwise sound workbook, so that the fuzzer reaches the XML behind the zip's
-// checksums. With PXA_FUZZ_WRITE_SEED set, writes a seed of each kind there.
+// checksums. With PXA_FUZZ_WRITE_SEED set, writes a seed of each kind there, and seeds whose one
+// text runs past the bound on a cell's text, which is set low here so that they stay small.
 #include <cstdint>
+#include <iterator>
 #include <string>
 
+#include "host/office/cell_text_limit.h"
 #include "host/office/workbook.h"
 #include "host/office/workbook_writer.h"
 #include "office_parts.h"
@@ -32,11 +35,42 @@ const std::string& sampleWorkbook() {
   return bytes;
 }
 
+constexpr std::size_t kFuzzCellTextLimit = 4096;
+
+// Seeds with a text longer than the bound: a shared string, one in runs that only together pass
+// it, an inline string and a formula's text (parts of kind 1 and 2), and a whole workbook.
+void writeLongTextSeeds(const std::string& folder) {
+  const std::string over(kFuzzCellTextLimit + 1, ' '), half(kFuzzCellTextLimit / 2 + 1, 'x');
+  const std::string sst =
+      R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+  const std::string sheet =
+      R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1">)";
+  const std::string sheetEnd = "</row></sheetData></worksheet>";
+  const std::string seeds[] = {
+      '\x02' + sst + "<si><t>" + over + "</t></si></sst>",
+      '\x02' + sst + "<si><r><t>" + half + "</t></r><r><t>" + half + "</t></r></si></sst>",
+      '\x01' + sheet + R"(<c r="A1" t="inlineStr"><is><t>)" + over + "</t></is></c>" + sheetEnd,
+      '\x01' + sheet + R"(<c r="A1" t="str"><v>)" + over + "</v></c>" + sheetEnd,
+  };
+  for (std::size_t i = 0; i < std::size(seeds); ++i)
+    writeFuzzSeed(folder, "long-text-" + std::to_string(i), seeds[i]);
+  OfficePackage package;
+  std::wstring why;
+  std::string whole;
+  if (buildWorkbook({{L"坐标", {{CellValue::ofText(std::wstring(kFuzzCellTextLimit + 1, L' '))}}}},
+                    package, why) &&
+      package.saveBytes(whole))
+    writeFuzzSeed(folder, "long-text-whole", '\x00' + whole);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (std::string folder = fuzzSeedFolder(); !folder.empty())
+  setWorkbookCellTextLimit(kFuzzCellTextLimit);
+  if (std::string folder = fuzzSeedFolder(); !folder.empty()) {
     writeOfficeSeeds(folder, "workbook", sampleWorkbook(), kParts);
+    writeLongTextSeeds(folder);
+  }
   return 0;
 }
 

@@ -11,8 +11,13 @@
 #include "text/landscape/planting_strips/planting_strips_commands.h"
 #include "text/landscape/stepped_paths/stepped_paths_commands.h"
 #include "text/landscape/trees/trees_commands.h"
+#include "text/terrain/contours/contours_commands.h"
+#include "text/terrain/earthwork/earthwork_commands.h"
+#include "text/terrain/elevation_points/elevation_points_commands.h"
 #include "text/terrain/land_cover/land_cover_commands.h"
 #include "text/terrain/ortho_outline/ortho_outline_commands.h"
+#include "text/terrain/point_files/point_files_commands.h"
+#include "text/terrain/tin/tin_commands.h"
 #include "text/tools/arrangement/arrangement_commands.h"
 #include "text/tools/booleans/booleans_commands.h"
 #include "text/tools/chinese_conversion/chinese_conversion_commands.h"
@@ -118,19 +123,19 @@ constexpr PxaCommandRow kCommands[] = {
     {L"FreeRoad", &FreeRoad, 0, L"Draws a free garden path joined to the paths it meets."},
     {L"BHDim", &BHDim, 0, L"Places a tree-number label with the tree's name."},
     {L"hzsb", &hzsb, 0, L"Lists the tree-number labels by number in rows and columns."},
-    {L"MtMesh", nullptr, 0},
-    {L"ChgElev", nullptr, 0},
-    {L"HgtPoint", nullptr, kPickfirst},
-    {L"drawlsd", nullptr, 0},
+    {L"MtMesh", &MtMesh, 0, L"Spans a polygon mesh between two adjacent contours."},
+    {L"ChgElev", &ChgElev, 0, L"Gives picked curves contour elevations an interval apart."},
+    {L"HgtPoint", &HgtPoint, kPickfirst, L"Turns height texts into elevation points."},
+    {L"drawlsd", &drawlsd, 0, L"Places, scales and revalues elevation points."},
     {L"ReadLsd", nullptr, 0},
-    {L"DrawDgx", nullptr, 0},
-    {L"DrawSJDGX", nullptr, 0},
+    {L"DrawDgx", &DrawDgx, 0, L"Draws contours point by point or interpolates between two."},
+    {L"DrawSJDGX", &DrawSJDGX, 0, L"Draws design contours or turns curves into them."},
     {L"CalAnyW", nullptr, 0},
     {L"mkDX3D", nullptr, 0},
     {L"DxSect", nullptr, 0},
     {L"FindLsd", nullptr, 0},
     {L"DwgOutLsd", nullptr, 0},
-    {L"GroupDgx", nullptr, 0},
+    {L"GroupDgx", &GroupDgx, 0, L"Numbers the curves a fence line crosses as contours."},
     {L"ZuoFaDim", &ZuoFaDim, 0, L"Draws a construction note with a leader and ticks."},
     {L"DrawWEdge", &DrawWEdge, 0, L"Draws a water edge: a thick bank line and a thin water line."},
     {L"StepRoad", &StepRoad, 0, L"Draws a stepped garden path with rests."},
@@ -154,12 +159,12 @@ constexpr PxaCommandRow kCommands[] = {
     {L"GetCurByBg", &GetCurByBg, 0, L"Erases the selected curves that start at elevation 0."},
     {L"ReplacTxt", &ReplacTxt, 0, L"Replaces a string by another in chosen texts."},
     {L"DelMeshErrPt", nullptr, 0},
-    {L"Delaunay", nullptr, 0},
+    {L"Delaunay", &Delaunay, 0, L"Builds the triangulated terrain from the terrain points."},
     {L"DixinPodu", nullptr, 0},
-    {L"MakeDGX", nullptr, 0},
-    {L"RdLsdTxtF", nullptr, 0},
-    {L"WtLsdTxtF", nullptr, 0},
-    {L"DixinVol", nullptr, 0},
+    {L"MakeDGX", &MakeDGX, 0, L"Traces contours or a flood line through the terrain."},
+    {L"RdLsdTxtF", &RdLsdTxtF, 0, L"Reads elevation points from a point file."},
+    {L"WtLsdTxtF", &WtLsdTxtF, 0, L"Writes the elevation data to a point file."},
+    {L"DixinVol", &DixinVol, 0, L"Reports cut, fill and the balance level of the terrain."},
     {L"DxPoduDir", nullptr, 0},
     {L"DxPoduTxt", nullptr, 0},
     {L"InstDinPt", nullptr, 0},

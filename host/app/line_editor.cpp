@@ -130,11 +130,14 @@ unsigned char blank(EditLine* el, int) {
 unsigned char complete(EditLine* el, int) {
   const LineInfoW* info = el_wline(el);
   std::wstring typed(info->buffer, info->cursor);
-  PxaCompletion found = pxaComplete(typed, gPrompt, pxaActiveCommand().empty());
+  const bool blanksTaken = pxaAnswerTakesBlanks();
+  PxaCompletion found = pxaComplete(typed, gPrompt, pxaActiveCommand().empty(), blanksTaken);
   if (found.words.empty()) return CC_REFRESH_BEEP;
   std::wstring word = typed.substr(found.start);
   std::wstring common = pxaCommonPrefix(found.words);
-  if (found.words.size() == 1) common = found.words.front() + (common.back() == L'/' ? L"" : L" ");
+  // A whole word ends with the blank that ends the answer, where a blank would not be its own.
+  if (found.words.size() == 1)
+    common = found.words.front() + (common.back() == L'/' || blanksTaken ? L"" : L" ");
   if (common.size() > word.size()) {
     el_wdeletestr(el, static_cast<int>(word.size()));
     el_winsertstr(el, common.c_str());

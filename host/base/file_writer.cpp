@@ -47,19 +47,26 @@ std::string temporaryPrefix(const std::string& target) {
   return "." + namePart(target) + kTemporaryMark;
 }
 
-// Removes the temporary files of the target whose writing process has died.
-void clearDeadTemporaries(const std::string& target) {
-  std::string folder = folderPart(target), prefix = temporaryPrefix(target);
+// The process that writes a temporary file of the folder: 0 for a name that is none.
+pid_t writerOf(const std::string& name) {
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  if (name.empty() || name[0] != '.' || mark == std::string::npos) return 0;
+  char* end = nullptr;
+  const long pid = std::strtol(name.c_str() + mark + std::strlen(kTemporaryMark), &end, 10);
+  return pid > 0 && *end == '-' ? static_cast<pid_t>(pid) : 0;
+}
+
+// Removes the temporary files of the folder whose names begin with the prefix and whose writing
+// process has died.
+void clearDeadTemporaries(const std::string& folder, const std::string& prefix) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    char* end = nullptr;
-    long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
-    if (pid <= 0 || *end != '-' || pid == ::getpid()) continue;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-      ::unlink((folder + "/" + name).c_str());
+    const pid_t pid = writerOf(name);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlink((folder + "/" + name).c_str());
   }
   ::closedir(dir);
 }
@@ -130,6 +137,8 @@ class ReadDescriptor {
 
 }  // namespace
 
+void clearDeadWritersFiles(const wchar_t* folder) { clearDeadTemporaries(nativePath(folder), "."); }
+
 bool FileReplacement::canReplace(const wchar_t* path, std::wstring& why) {
   mode_t mode = 0;
   return checkTarget(followLinks(nativePath(path)), mode, why);
@@ -138,7 +147,7 @@ bool FileReplacement::canReplace(const wchar_t* path, std::wstring& why) {
 FileReplacement::FileReplacement(const wchar_t* path) {
   target_ = followLinks(nativePath(path));
   if (!checkTarget(target_, mode_, error_)) return;
-  clearDeadTemporaries(target_);
+  clearDeadTemporaries(folderPart(target_), temporaryPrefix(target_));
   std::string pattern =
       folderPart(target_) + "/" + temporaryPrefix(target_) + std::to_string(::getpid()) + "-XXXXXX";
   int fd = ::mkstemp(pattern.data());

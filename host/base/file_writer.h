@@ -46,6 +46,10 @@ class FileReplacement {
   std::wstring error_;
 };
 
+// Removes from the folder the temporary files of every target whose writer was killed midway
+// (a file being written by a process still running stays).
+void clearDeadWritersFiles(const wchar_t* folder);
+
 // Writes the whole content through a FileReplacement; on failure says why in `why`.
 bool writeFileAtomically(const wchar_t* path, std::string_view bytes, std::wstring* why = nullptr);
 // Copies a file in pieces through a FileReplacement; the copy takes the source's mode (and owner

@@ -128,7 +128,11 @@ enum ErrorStatus : int {
   eHatchTooDense = 420,
 };
 
-// The status's name for messages ("eOk", "eMakeMeProxy"); "eUnknownStatus" for any other value.
+// The status's name, for programmers ("eOk", "eMakeMeProxy"); "eUnknownStatus" for any other
+// value. What a planner reads says it in words instead.
 const char* errorStatusName(ErrorStatus es);
+// The status in words for a planner's message, to follow a colon ("the record is damaged",
+// "the drawing is locked"); "an unknown error" for any other value.
+const wchar_t* errorStatusWords(ErrorStatus es);
 
 }  // namespace Acad

@@ -143,6 +143,7 @@ void registerDatabaseClasses() {
       &AcDbRay::rxInit,
       &AcDbTrace::rxInit,
       &AcDbUnmodeledEntity::rxInit,
+      &AcDbUnmodeledObject::rxInit,
       &AcDbWipeout::rxInit,
       &AcDbCustomOsnapInfo::rxInit,
       &AcDbMPolygon::rxInit,

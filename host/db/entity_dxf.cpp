@@ -7,6 +7,7 @@
 #include "host/db/dxf_fields.h"
 #include "host/db/line.h"
 #include "host/db/point.h"
+#include "host/db/proxy_graphics.h"
 #include "host/db/symbolrecords.h"
 
 // The groups are taken as read: the entity's own setters, which a class may override to refuse
@@ -49,9 +50,12 @@ bool AcDbEntity::dxfInEntityGroup(AcDbDxfFiler* filer, const resbuf& group) {
   }
 }
 
-// Stops before the subclass marker of a derived class, which reads on from there.
+// Stops before the subclass marker of a derived class, which reads on from there. Without a
+// group 6 the linetype is by layer.
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
+  if (AcDbDatabase* db = filer->database(); db && !db->byLayerLinetype().isNull())
+    AcDbEntity::setLinetype(db->byLayerLinetype());
   for (;;) {
     resbuf group{};
     Acad::ErrorStatus es = filer->readResBuf(&group);
@@ -87,6 +91,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   if (linetypeScaleField() != 1.0) filer->writeDouble(48, linetypeScaleField());
   if (visibility_ == AcDb::kInvisible) filer->writeInt16(60, 1);
   if (render() && !render()->material.isNull()) filer->writeObjectId(347, render()->material);
+  // Other programs draw an entity of a module's class by its proxy graphics.
+  if (filer->writesProxyGraphics() && *isA()->appName())
+    acdbDxfOutProxyGraphics(filer, acdbProxyGraphicsOf(*this));
   return filer->filerStatus();
 }
 

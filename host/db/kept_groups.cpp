@@ -1,5 +1,8 @@
 #include "host/db/kept_groups.h"
 
+#include <cmath>
+#include <limits>
+
 #include "host/db/database.h"
 #include "host/db/dxfgroups.h"
 #include "host/db/filer/dwgfiler.h"
@@ -13,6 +16,12 @@ constexpr Adesk::UInt32 kMostReferences = 1u << 20;  // a count beyond is damage
 bool isReference(const resbuf& group) {
   return acutResbufValueKind(group.restype) == ResbufValueKind::Name;
 }
+
+// A point read without its z keeps no z: it is written back as it came.
+bool isPoint(const resbuf& group) {
+  return acutResbufValueKind(group.restype) == ResbufValueKind::Point;
+}
+bool hasNoZ(const resbuf& group) { return isPoint(group) && std::isnan(group.resval.rpoint[2]); }
 }  // namespace
 
 AcDbObjectId DxfKeptGroups::reference(const resbuf& group) const {
@@ -30,6 +39,8 @@ Acad::ErrorStatus DxfKeptGroups::read(AcDbDxfFiler* filer,
   Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     if (taken(group)) return Acad::eOk;
     resbuf* copy = nullptr;
+    // A handle of an object further on in the file is read when the reader reads again.
+    if (filer->lastHandleNamedNothing() && filer->readsAgainLater()) filer->deferRead();
     if (isReference(group)) {
       AcDbObjectId id;
       if (AcDbDatabase* db = filer->database(); db && group.resval.rstring)
@@ -39,6 +50,8 @@ Acad::ErrorStatus DxfKeptGroups::read(AcDbDxfFiler* filer,
       references_.push_back(id);
     } else {
       copy = acdbCopyResbuf(&group);
+      if (copy && isPoint(group) && filer->lastPointDimension() < 3)
+        copy->resval.rpoint[2] = std::numeric_limits<double>::quiet_NaN();
     }
     if (!copy) return Acad::eOutOfMemory;
     *tail = copy;
@@ -51,8 +64,11 @@ Acad::ErrorStatus DxfKeptGroups::read(AcDbDxfFiler* filer,
 
 Acad::ErrorStatus DxfKeptGroups::write(AcDbDxfFiler* filer) const {
   for (const resbuf* rb = groups_.get(); rb; rb = rb->rbnext) {
-    Acad::ErrorStatus es = isReference(*rb) ? filer->writeObjectId(rb->restype, reference(*rb))
-                                            : filer->writeResBuf(*rb);
+    // Reals as read: the fewest digits that read back the same.
+    Acad::ErrorStatus es =
+        isReference(*rb) ? filer->writeObjectId(rb->restype, reference(*rb))
+        : hasNoZ(*rb) ? filer->writePointGroup(rb->restype, rb->resval.rpoint, 2, kDxfExactPrecision)
+                      : filer->writeRealGroup(*rb, kDxfExactPrecision);
     if (es != Acad::eOk) return es;
   }
   return filer->filerStatus();

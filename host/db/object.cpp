@@ -85,7 +85,7 @@ Acad::ErrorStatus AcDbObject::report(Acad::ErrorStatus es) const {
   std::wstring message = cls ? cls->name() : L"AcDbObject";
   if (stub_) message += L" (" + AcDbHandle(stub_->handle).text() + L")";
   message += L": ";
-  for (const char* p = Acad::errorStatusName(es); *p; ++p) message += static_cast<wchar_t>(*p);
+  message += Acad::errorStatusWords(es);
   gReportHook(es, message.c_str());
   return es;
 }

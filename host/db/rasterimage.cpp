@@ -349,8 +349,10 @@ Acad::ErrorStatus AcDbRasterImage::dwgInFields(AcDbDwgFiler* filer) {
   definition_ = definition;
   reactor_ = reactor;
   linkedDefinition_ = definition;
-  // A copy makes a reactor of its own once it is in a database.
-  relink_ = filer->filerType() == AcDb::kCopyFiler;
+  // A copy makes a reactor of its own once it is in a database, and so does a file's image of a
+  // definition without one (its definition was read from DXF, which files no reactor).
+  relink_ = filer->filerType() == AcDb::kCopyFiler ||
+            (filer->filerType() == AcDb::kFileFiler && reactor_.isNull() && !definition_.isNull());
   return Acad::eOk;
 }
 
@@ -395,7 +397,9 @@ Acad::ErrorStatus AcDbRasterImage::dxfInFields(AcDbDxfFiler* filer) {
   int clipType = kInvalid;
   bool clipping = false;
   // Only a definition already read is taken: a handle of the file may name another object here.
+  // One further on in the file is taken when the reader reads the image again.
   auto definitionOf = [&](const resbuf& group) {
+    if (filer->lastHandleNamedNothing() && filer->readsAgainLater()) filer->deferRead();
     const AcDbObjectId id = dxfObjectIdOf(filer, group);
     Opened<AcDbRasterImageDef> def(id, AcDb::kForRead);
     return def ? id : AcDbObjectId::kNull;

@@ -143,6 +143,10 @@ class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
                             int pitchAndFamily);
   Acad::ErrorStatus font(std::wstring& typeface, bool& bold, bool& italic, int& charset,
                          int& pitchAndFamily) const;
+  // DXF carries the TrueType face as the ACAD application's xdata: its name (1000) and a 1071 of
+  // its pitch and family, character set (second byte), italic (0x01000000) and bold
+  // (0x02000000). Takes the face from the xdata read, and drops that xdata.
+  Acad::ErrorStatus takeXDataFont();
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Adesk::Int16 kFrozen = 1, kLocked = 4, kShapeFile = 1, kVertical = 4;
 constexpr Adesk::Int16 kDashText = 2, kDashShape = 4, kDashUcsOriented = 1;
+constexpr Adesk::Int32 kFaceItalic = 0x01000000, kFaceBold = 0x02000000;
 
 void writeRecordStart(AcDbDxfFiler* filer, const wchar_t* marker, const std::wstring& name,
                       Adesk::Int16 flags) {
@@ -183,7 +184,39 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) co
   filer->writeDouble(42, priorSize_);
   filer->writeItem(3, fileName_.c_str());
   filer->writeItem(4, bigFont_.c_str());
+  if (!typeface_.empty()) {
+    filer->writeItem(1001, L"ACAD");
+    filer->writeItem(1000, typeface_.c_str());
+    filer->writeInt32(1071, static_cast<Adesk::Int32>((pitchAndFamily_ & 0xFF) |
+                                                      (charset_ & 0xFF) << 8 |
+                                                      (italic_ ? kFaceItalic : 0) |
+                                                      (bold_ ? kFaceBold : 0)));
+  }
   return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::takeXDataFont() {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  resbuf* acad = xData(L"ACAD");
+  const resbuf* face = acad ? acad->rbnext : nullptr;
+  if (!face || face->restype != 1000 || !face->resval.rstring) {
+    acutRelRb(acad);
+    return Acad::eOk;
+  }
+  typeface_ = face->resval.rstring;
+  const resbuf* flags = face->rbnext;
+  if (flags && flags->restype == 1071) {
+    const Adesk::Int32 bits = flags->resval.rlong;
+    pitchAndFamily_ = bits & 0xFF;
+    charset_ = (bits >> 8) & 0xFF;
+    italic_ = (bits & kFaceItalic) != 0;
+    bold_ = (bits & kFaceBold) != 0;
+  }
+  acutRelRb(acad);
+  resbuf* only = acutBuildList(1001, L"ACAD", 0);
+  Acad::ErrorStatus es = setXData(only);
+  acutRelRb(only);
+  return es;
 }
 
 Acad::ErrorStatus AcDbRegAppTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {

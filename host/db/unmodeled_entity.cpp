@@ -5,17 +5,68 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
 #include "host/db/listing.h"
+#include "host/db/proxy_graphics.h"
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
+#include "host/gi/proxy_graphics.h"
 #include "host/rx/rxclass.h"
 
 // No DXF name: the reader makes one for any name that no class has.
 PXA_RX_DEFINE_MEMBERS(AcDbUnmodeledEntity, AcDbEntity, 0, 0, 0, L"", nullptr)
+PXA_RX_DEFINE_MEMBERS(AcDbUnmodeledObject, AcDbObject, 0, 0, 0, L"", nullptr)
 
 namespace {
-constexpr Adesk::Int16 kUnmodeledRecordVersion = 1;
+// 2: the CLASSES record of the kind.
+constexpr Adesk::Int16 kUnmodeledRecordVersion = 2;
 
 bool isPointGroup(int code) { return code >= 10 && code <= 18; }
+
+void writeClassRecord(AcDbDwgFiler* filer, const std::optional<AcDbDxfClassRecord>& record) {
+  filer->writeBool(record.has_value());
+  if (!record) return;
+  filer->writeString(record->name);
+  filer->writeString(record->appName);
+  filer->writeInt32(record->proxyFlags);
+  filer->writeInt16(record->wasAProxy);
+  filer->writeInt16(record->isEntity);
+}
+
+void readClassRecord(AcDbDwgFiler* filer, std::optional<AcDbDxfClassRecord>& record) {
+  bool present = false;
+  record.reset();
+  if (filer->readBool(&present) != Acad::eOk || !present) return;
+  AcDbDxfClassRecord read;
+  filer->readString(&read.name);
+  filer->readString(&read.appName);
+  filer->readInt32(&read.proxyFlags);
+  filer->readInt16(&read.wasAProxy);
+  filer->readInt16(&read.isEntity);
+  if (filer->filerStatus() == Acad::eOk) record = std::move(read);
+}
+
+// The record after the host's part: version, DXF name, class record (from version 2), groups.
+Acad::ErrorStatus writeKept(AcDbDwgFiler* filer, const std::wstring& dxfName,
+                            const std::optional<AcDbDxfClassRecord>& record,
+                            const DxfKeptGroups& groups) {
+  filer->writeInt16(kUnmodeledRecordVersion);
+  filer->writeString(dxfName);
+  writeClassRecord(filer, record);
+  return groups.dwgOut(filer);
+}
+
+Acad::ErrorStatus readKept(AcDbDwgFiler* filer, std::wstring& dxfName,
+                           std::optional<AcDbDxfClassRecord>& record, DxfKeptGroups& groups) {
+  Adesk::Int16 version = 0;
+  filer->readInt16(&version);
+  if (version > kUnmodeledRecordVersion) return Acad::eMakeMeProxy;
+  filer->readString(&dxfName);
+  if (version >= 2)
+    readClassRecord(filer, record);
+  else
+    record.reset();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  return groups.dwgIn(filer);
+}
 }  // namespace
 
 AcDbUnmodeledEntity::~AcDbUnmodeledEntity() = default;
@@ -32,6 +83,9 @@ bool AcDbUnmodeledEntity::pointExtents(AcDbExtents& extents) const {
 }
 
 bool AcDbUnmodeledEntity::subWorldDraw(AcGiWorldDraw* mode) {
+  if (const std::vector<unsigned char> graphics = acdbProxyGraphicsOfGroups(groups_.get());
+      !graphics.empty() && acgiDrawProxyGraphics(graphics, mode))
+    return true;
   AcDbExtents box;
   if (!pointExtents(box)) return true;
   AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
@@ -41,6 +95,11 @@ bool AcDbUnmodeledEntity::subWorldDraw(AcGiWorldDraw* mode) {
 }
 
 Acad::ErrorStatus AcDbUnmodeledEntity::subGetGeomExtents(AcDbExtents& extents) const {
+  AcGePoint3d lo, hi;
+  if (acgiProxyGraphicsExtents(acdbProxyGraphicsOfGroups(groups_.get()), lo, hi)) {
+    extents = AcDbExtents(lo, hi);
+    return Acad::eOk;
+  }
   return pointExtents(extents) ? Acad::eOk : Acad::eInvalidExtents;
 }
 
@@ -60,19 +119,12 @@ void AcDbUnmodeledEntity::subList() const {
 
 Acad::ErrorStatus AcDbUnmodeledEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kUnmodeledRecordVersion);
-  filer->writeString(dxfName_);
-  return groups_.dwgOut(filer);
+  return writeKept(filer, dxfName_, class_, groups_);
 }
 
 Acad::ErrorStatus AcDbUnmodeledEntity::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
-  Adesk::Int16 version = 0;
-  filer->readInt16(&version);
-  if (version > kUnmodeledRecordVersion) return Acad::eMakeMeProxy;
-  filer->readString(&dxfName_);
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  return groups_.dwgIn(filer);
+  return readKept(filer, dxfName_, class_, groups_);
 }
 
 Acad::ErrorStatus AcDbUnmodeledEntity::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -88,4 +140,58 @@ Acad::ErrorStatus AcDbUnmodeledEntity::dxfInFields(AcDbDxfFiler* filer) {
                ? std::wstring(group.resval.rstring ? group.resval.rstring : L"") == L"AcDbEntity"
                : dxfInEntityGroup(filer, group);
   });
+}
+
+AcDbUnmodeledObject::~AcDbUnmodeledObject() = default;
+
+Acad::ErrorStatus AcDbUnmodeledObject::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
+  return writeKept(filer, dxfName_, class_, groups_);
+}
+
+Acad::ErrorStatus AcDbUnmodeledObject::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
+  return readKept(filer, dxfName_, class_, groups_);
+}
+
+Acad::ErrorStatus AcDbUnmodeledObject::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
+  return groups_.write(filer);
+}
+
+// Every group after the object's handle and owner is its own.
+Acad::ErrorStatus AcDbUnmodeledObject::dxfInFields(AcDbDxfFiler* filer) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  return groups_.read(filer, [](const resbuf&) { return false; });
+}
+
+bool acdbKeptClassOf(const AcDbObject* object, std::wstring& dxfName,
+                     const std::optional<AcDbDxfClassRecord>*& record) {
+  if (auto* kept = AcDbUnmodeledEntity::cast(object)) {
+    dxfName = kept->dxfName();
+    record = &kept->classRecord();
+    return true;
+  }
+  if (auto* kept = AcDbUnmodeledObject::cast(object)) {
+    dxfName = kept->dxfName();
+    record = &kept->classRecord();
+    return true;
+  }
+  return false;
+}
+
+namespace {
+template <class Kept>
+void appendOwned(const Kept& kept, std::vector<AcDbObjectId>& owned) {
+  for (const resbuf* rb = kept.groups(); rb; rb = rb->rbnext)
+    if (rb->restype == AcDb::kDxfHardOwnershipId)
+      if (AcDbObjectId id = kept.reference(*rb); !id.isNull()) owned.push_back(id);
+}
+}  // namespace
+
+std::vector<AcDbObjectId> acdbKeptOwnedIds(const AcDbObject* object) {
+  std::vector<AcDbObjectId> owned;
+  if (auto* kept = AcDbUnmodeledEntity::cast(object)) appendOwned(*kept, owned);
+  if (auto* kept = AcDbUnmodeledObject::cast(object)) appendOwned(*kept, owned);
+  return owned;
 }

@@ -11,7 +11,7 @@ namespace {
 
 AcDbObjectId refuse(AcDbEntity* entity, Acad::ErrorStatus es) {
   delete entity;
-  acutPrintf(L"\nCannot add to the drawing: %hs.\n", Acad::errorStatusName(es));
+  acutPrintf(L"\nCannot add to the drawing: %ls.\n", Acad::errorStatusWords(es));
   pxaFailCommand();
   return {};
 }

@@ -81,8 +81,8 @@ bool pxaAddCommandGroup(const wchar_t* group, std::span<const PxaCommandRow> row
     if (const Acad::ErrorStatus es =
             acedRegCmds->addCommand(group, row.name, row.name, row.flags, row.handler);
         es != Acad::eOk) {
-      acutPrintf(L"\nCommand %s of %s is not added: the host refused it (%hs).", row.name, group,
-                 Acad::errorStatusName(es));
+      acutPrintf(L"\nCommand %s of %s is not added: the host refused it (%ls).", row.name, group,
+                 Acad::errorStatusWords(es));
       all = false;
       continue;
     }

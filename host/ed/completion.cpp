@@ -62,10 +62,14 @@ std::vector<std::wstring> fileNames(const std::wstring& typed) {
 }  // namespace
 
 PxaCompletion pxaComplete(const std::wstring& typed, const std::wstring& prompt,
-                          bool atCommandPrompt) {
+                          bool atCommandPrompt, bool answerTakesBlanks) {
   PxaCompletion completion;
-  std::size_t blank = typed.find_last_of(L" \t\"");
-  completion.start = blank == std::wstring::npos ? 0 : blank + 1;
+  if (answerTakesBlanks && !atCommandPrompt) {
+    completion.start = typed.starts_with(L'"') ? 1 : 0;
+  } else {
+    std::size_t blank = typed.find_last_of(L" \t\"");
+    completion.start = blank == std::wstring::npos ? 0 : blank + 1;
+  }
   const std::wstring word = typed.substr(completion.start);
   if (atCommandPrompt) {
     std::vector<std::wstring> names = pxaAllCommandNames();

@@ -1,5 +1,6 @@
 #include "host/ed/grread.h"
 
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr int kEnterKey = 13;
+constexpr int kBackground = 0;
+constexpr double kOnSegment = 1e-9;
 
 std::deque<int>& pendingKeys() {
   static std::deque<int> keys;
@@ -39,8 +42,20 @@ bool sameVector(const PxaTemporaryVector& v, const AcGePoint3d& from, const AcGe
   return (v.from == from && v.to == to) || (v.from == to && v.to == from);
 }
 
+// Whether p lies on the segment from a to b.
+bool onSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+  const double length = a.distanceTo(b);
+  return std::abs(a.distanceTo(p) + p.distanceTo(b) - length) <= kOnSegment * (1 + length);
+}
+
 void addVector(const AcGePoint3d& from, const AcGePoint3d& to, int color, bool highlighted) {
   std::vector<PxaTemporaryVector>& list = vectors();
+  if (color == kBackground) {  // background ink hides what lies under it
+    std::erase_if(list, [&](const PxaTemporaryVector& v) {
+      return onSegment(v.from, from, to) && onSegment(v.to, from, to);
+    });
+    return;
+  }
   if (color == -1) {  // contrast ink over the same vector shows what was under it again
     for (auto it = list.rbegin(); it != list.rend(); ++it)
       if (it->color == -1 && sameVector(*it, from, to)) {
@@ -83,6 +98,12 @@ int acedGrRead(int track, int* type, resbuf* result) {
   }
   std::wstring line;
   if (pxaReadAnswer(nullptr, line) != RTNORM) return RTCAN;
+  if (line == L"*right*") {
+    *type = PXA_GRREAD_RIGHT;
+    result->restype = RTSHORT;
+    result->resval.rint = 0;
+    return RTNORM;
+  }
   if (pxaParsePointAnswer(line.c_str(), pt)) {
     answerPoint(PXA_GRREAD_POINT, pt, type, result);
     return RTNORM;

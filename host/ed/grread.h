@@ -11,12 +11,13 @@ enum {
   PXA_GRREAD_DRAG = 5,   // cursor position (with tracking)
   PXA_GRREAD_KEY = 2,    // a key: result RTSHORT with its character code
   PXA_GRREAD_POINT = 3,  // a picked point: result RTPOINT
+  PXA_GRREAD_RIGHT = 11, // the right button: result RTSHORT 0
 };
 
 // Reads one input event. From a script or a test queue: cursor motion (">x,y") is a drag event
 // when track is not 0 and passed over otherwise; a point ("x,y", "@dx,dy", ...) is a picked
-// point; a single character a key press; an empty line the Enter key (13); a longer text its
-// characters one event each, then Enter. RTNORM; RTCAN for Escape or input that ran out; RTERROR
+// point; the line "*right*" the right button; a single character a key press; an empty line the
+// Enter key (13); a longer text its characters one event each, then Enter. RTNORM; RTCAN for Escape or input that ran out; RTERROR
 // for null arguments.
 int acedGrRead(int track, int* type, resbuf* result);
 
@@ -29,6 +30,7 @@ struct PxaTemporaryVector {
 };
 
 // Draws a vector. Colour -1 is contrast ink: drawing the same vector again in it takes it away.
+// Colour 0 is the background: it takes away every vector lying on it and leaves nothing itself.
 int acedGrDraw(const ads_point from, const ads_point to, int color, int hl);
 // Draws vectors of a list: RTSHORT sets the colour of those that follow (negative: highlighted),
 // and each two points (RTPOINT or RT3DPOINT) make a vector, transformed by mat when given.

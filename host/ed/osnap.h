@@ -14,6 +14,7 @@
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 #include "host/ge/point3d.h"
+#include "host/rx/resbuf.h"
 
 class AcDbDatabase;
 class AcDbEntity;
@@ -120,3 +121,8 @@ bool pxaParseSnapModes(const std::wstring& text, int& bits,
                        std::vector<const PxaCustomSnapMode*>* custom);
 // "End,Mid,Cen" for bits; "none" for none.
 std::wstring pxaSnapModeNames(int bits);
+
+// Snaps a point (current UCS) with the modes of a list as OSNAP takes it ("inters", "end,mid")
+// to the nearest such point inside the aperture around it: RTNORM with the snapped point (UCS),
+// RTERROR when none lies there or the list names no mode.
+int acedOsnap(const ads_point point, const wchar_t* modes, ads_point result);

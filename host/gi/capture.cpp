@@ -419,6 +419,15 @@ AcGiCapture::AcGiCapture(AcGiDisplayList& list, AcGiRegenType regenType)
 AcGiCapture::~AcGiCapture() = default;
 
 void AcGiCapture::draw(AcGiDrawable* drawable) { core_->drawTopLevel(drawable); }
+void AcGiCapture::drawSaved(AcGiDrawable* drawable,
+                            const std::function<void(AcGiWorldDraw*)>& save) {
+  if (!drawable) return;
+  core_->traits.current = AcGiCapturedTraits{};
+  drawable->setAttributes(&core_->traits);
+  core_->holders.push_back(drawable);
+  save(core_->world);
+  core_->holders.pop_back();
+}
 void AcGiCapture::drawAsDot(AcGiDrawable* drawable, const AcGePoint3d& lo, const AcGePoint3d& hi) {
   core_->drawTopLevelAsDot(drawable, lo, hi);
 }

@@ -28,6 +28,10 @@ class AcGiCapture {
   // paint such a line as a dot of that size.
   void drawAsDot(AcGiDrawable* drawable, const AcGePoint3d& lo, const AcGePoint3d& hi);
 
+  // Draws what a drawable saves as its proxy graphics: its attributes, then what `save` draws
+  // through the world draw (an entity's saveAs).
+  void drawSaved(AcGiDrawable* drawable, const std::function<void(AcGiWorldDraw*)>& save);
+
   AcGiWorldDraw& worldDraw();
   AcGiViewportDraw& viewportDraw();
 

@@ -16,6 +16,7 @@
 
 #include "host/base/codepage.h"
 #include "host/base/paths.h"
+#include "host/office/cell_text_limit.h"
 
 namespace {
 
@@ -105,6 +106,11 @@ bool putCells(const void* handle, const std::wstring& name, MessageWriter& out,
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_DATETIME:
         case FREEXL_CELL_TIME:
+          if (!withinCellTextLimit(cell.value.text_value ? cell.value.text_value : "")) {
+            why = L"a cell of the sheet " + name + L" holds a text of more than " +
+                  std::to_wstring(workbookCellTextLimit()) + L" bytes";
+            return false;
+          }
           cells.put(static_cast<std::uint32_t>(row));
           cells.put(static_cast<std::uint32_t>(column));
           cells.put(Kind::kText);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/base/codepage.h"
+#include "host/office/cell_text_limit.h"
 #include "host/office/package.h"
 
 namespace {
@@ -118,14 +119,16 @@ std::string ooxmlString(std::wstring_view text) {
   return wideToUtf8(escaped);
 }
 
-std::wstring stringItemText(pugi::xml_node item) {
+bool stringItemText(pugi::xml_node item, std::wstring& text) {
   std::string utf8;
   for (pugi::xml_node node = item.first_child(); node; node = node.next_sibling()) {
     std::string_view name = localName(node.name());
     if (name == "t") utf8 += node.text().get();
     if (name == "r") utf8 += childNamed(node, "t").text().get();
+    if (!withinCellTextLimit(utf8)) return false;
   }
-  return ooxmlText(utf8);
+  text = ooxmlText(utf8);
+  return true;
 }
 
 void setTextElement(pugi::xml_node t, std::wstring_view text) {

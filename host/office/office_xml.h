@@ -29,8 +29,9 @@ std::wstring ooxmlText(std::string_view utf8);
 std::string ooxmlString(std::wstring_view text);
 
 // The text of a string item (a shared string or an inline string): its own text, or its runs'
-// texts one after the other (phonetic guides left out).
-std::wstring stringItemText(pugi::xml_node item);
+// texts one after the other (phonetic guides left out). False when the text is longer than a
+// workbook's cell may hold (cell_text_limit.h).
+bool stringItemText(pugi::xml_node item, std::wstring& text);
 // Sets the text of a text element ("t"), marked to keep its blanks where the text needs it.
 void setTextElement(pugi::xml_node t, std::wstring_view text);
 

@@ -202,11 +202,49 @@ std::vector<std::string> OfficePackage::partNames() const {
   return names;
 }
 
+namespace {
+
+// Follows the character data of an XML part piece by piece: what stands between a '>' and the
+// next '<' (markup itself is not counted).
+class TextRuns {
+ public:
+  // False as soon as a text runs longer than the bound.
+  bool feed(std::string_view bytes, std::size_t longestText) {
+    for (char c : bytes) {
+      if (c == '<' || c == '>') {
+        inMarkup_ = c == '<';
+        length_ = 0;
+      } else if (!inMarkup_ && ++length_ > longestText) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::size_t length_ = 0;
+  bool inMarkup_ = false;
+};
+
+}  // namespace
+
+std::wstring partTextTooLong(std::string_view part, std::size_t longestText) {
+  return L"the part " + utf8ToWideLenient(part) + L" holds a text of more than " +
+         std::to_wstring(longestText) + L" bytes";
+}
+
 bool OfficePackage::read(std::string_view part, std::string& bytes) {
+  return readBounded(part, bytes, 0);
+}
+
+bool OfficePackage::readBounded(std::string_view part, std::string& bytes,
+                                std::size_t longestText) {
   const Part* p = find(part);
   std::wstring name = utf8ToWideLenient(part);
   if (!p) return fail(L"the part " + name + L" is missing");
   if (p->sourceIndex < 0) {
+    if (longestText && !TextRuns().feed(p->bytes, longestText))
+      return fail(partTextTooLong(part, longestText));
     bytes = p->bytes;
     return true;
   }
@@ -217,14 +255,19 @@ bool OfficePackage::read(std::string_view part, std::string& bytes) {
   bytes.clear();
   char buffer[65536];
   zip_int64_t n;
+  TextRuns texts;
+  bool textTooLong = false;
   while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
     if (bytes.size() + std::size_t(n) > kPartLimit) break;
-    bytes.append(buffer, std::size_t(n));
+    const std::string_view piece(buffer, std::size_t(n));
+    if (longestText && (textTooLong = !texts.feed(piece, longestText))) break;
+    bytes.append(piece);
   }
   std::wstring why =
-      n < 0   ? L"the part " + name + L" is damaged (" + zipMessage(zip_file_get_error(file)) + L")"
-      : n > 0 ? L"the part " + name + L" is too large"
-              : L"";
+      n < 0 ? L"the part " + name + L" is damaged (" + zipMessage(zip_file_get_error(file)) + L")"
+      : textTooLong ? partTextTooLong(part, longestText)
+      : n > 0       ? L"the part " + name + L" is too large"
+                    : L"";
   zip_fclose(file);
   if (!why.empty()) {
     bytes.clear();

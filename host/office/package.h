@@ -27,6 +27,10 @@ class OfficePackage {
   std::vector<std::string> partNames() const;
   // The whole part; false (with error()) when it is missing, damaged or too large.
   bool read(std::string_view part, std::string& bytes);
+  // The same for an XML part whose texts (the character data between a '>' and the next '<')
+  // are bounded: false (with error()) as soon as a longer one is met, before the rest is
+  // unpacked.
+  bool readBounded(std::string_view part, std::string& bytes, std::size_t longestText);
   // Sets a part, new or replacing; a content type given becomes the part's own.
   void put(std::string_view part, std::string bytes, std::string_view contentType = {});
   // The part's own content type, else the default of its extension, else "".
@@ -59,6 +63,10 @@ class OfficePackage {
   std::map<std::string, std::string> overrides_;  // by lower-case part name
   std::wstring error_;
 };
+
+// Why a part is refused for a text beyond the bound:
+// "the part xl/sharedStrings.xml holds a text of more than 1048576 bytes".
+std::wstring partTextTooLong(std::string_view part, std::size_t longestText);
 
 // One relationship of a part, its target resolved to a part name unless it is external.
 struct PackageRelationship {

@@ -7,6 +7,7 @@
 #include "host/base/codepage.h"
 #include "host/base/cstring.h"
 #include "host/office/cell_formats.h"
+#include "host/office/cell_text_limit.h"
 #include "host/office/office_xml.h"
 #include "host/office/workbook_parts.h"
 #include "host/office/workbook_writer.h"
@@ -114,7 +115,8 @@ WorkbookEditor::Sheet* WorkbookEditor::loadSheet(int index) {
   if (sheet.loaded) return &sheet;
   const std::wstring damaged = L"the sheet " + names_[std::size_t(index)] + L" is damaged";
   std::string xml;
-  if (!package_.read(sheet.part, xml)) return fail(package_.error()), nullptr;
+  if (!package_.readBounded(sheet.part, xml, workbookCellTextLimit()))
+    return fail(package_.error()), nullptr;
   if (!parseXmlPart(xml, sheet.document) ||
       !(sheet.data = childNamed(sheet.document.document_element(), "sheetData")))
     return fail(damaged), nullptr;
@@ -258,7 +260,8 @@ int WorkbookEditor::replaceText(int index, const std::wstring& what, const std::
           return fail(L"the sheet " + names_[std::size_t(index)] + L" is damaged"), -1;
         text = sharedStrings_[std::size_t(at)];
       } else if (type == "inlineStr") {
-        text = stringItemText(childNamed(c, "is"));
+        if (!stringItemText(childNamed(c, "is"), text))
+          return fail(cellTextTooLong(sheet->part)), -1;
       } else {
         continue;
       }

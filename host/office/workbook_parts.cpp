@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/office/cell_text_limit.h"
 #include "host/office/office_xml.h"
 
 bool readWorkbookParts(OfficePackage& package, WorkbookParts& parts, std::wstring& why) {
@@ -35,12 +36,15 @@ bool readWorkbookParts(OfficePackage& package, WorkbookParts& parts, std::wstrin
 bool readSharedStrings(OfficePackage& package, const std::string& part,
                        std::vector<std::wstring>& strings, std::wstring& why) {
   std::string xml;
-  if (!package.read(part, xml)) return why = package.error(), false;
+  if (!package.readBounded(part, xml, workbookCellTextLimit())) return why = package.error(), false;
   pugi::xml_document document;
   pugi::xml_node table;
   if (!parseXmlPart(xml, document) || !(table = childNamed(document, "sst")))
     return why = L"the shared strings are damaged", false;
-  for (pugi::xml_node si = childNamed(table, "si"); si; si = nextNamed(si, "si"))
-    strings.push_back(stringItemText(si));
+  for (pugi::xml_node si = childNamed(table, "si"); si; si = nextNamed(si, "si")) {
+    std::wstring text;
+    if (!stringItemText(si, text)) return why = cellTextTooLong(part), false;
+    strings.push_back(std::move(text));
+  }
   return true;
 }

@@ -15,6 +15,7 @@ struct WorkbookParts {
 
 // False (with why) when the package names no workbook or its workbook part is damaged.
 bool readWorkbookParts(OfficePackage& package, WorkbookParts& parts, std::wstring& why);
-// The texts of the shared strings part; false (with why) when it is damaged.
+// The texts of the shared strings part; false (with why) when it is damaged or holds a text
+// longer than a cell may hold (cell_text_limit.h).
 bool readSharedStrings(OfficePackage& package, const std::string& part,
                        std::vector<std::wstring>& strings, std::wstring& why);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "host/office/cell_formats.h"
+#include "host/office/cell_text_limit.h"
 #include "host/office/office_xml.h"
 #include "host/office/package.h"
 #include "host/office/workbook.h"
@@ -18,7 +19,7 @@ class XlsxWorkbook : public WorkbookReader {
 
  private:
   bool readSharedStrings();
-  bool readCell(pugi::xml_node c, CellPosition at, SheetCells& cells);
+  bool readCell(pugi::xml_node c, CellPosition at, const std::string& part, SheetCells& cells);
   // The decimals a number of the cell format shows with (-1 for the general format).
   int decimalsOf(unsigned style);
 
@@ -66,7 +67,8 @@ bool XlsxWorkbook::readSheet(std::size_t index, SheetCells& cells) {
   cells.clear();
   if (index >= sheetParts_.size()) return fail(L"no such sheet");
   std::string xml;
-  if (!readSharedStrings() || !package_.read(sheetParts_[index], xml))
+  if (!readSharedStrings() ||
+      !package_.readBounded(sheetParts_[index], xml, workbookCellTextLimit()))
     return fail(package_.error());
   pugi::xml_document document;
   if (!parseXmlPart(xml, document)) return fail(L"the sheet " + names_[index] + L" is damaged");
@@ -87,7 +89,7 @@ bool XlsxWorkbook::readSheet(std::size_t index, SheetCells& cells) {
       std::string_view reference = attributeNamed(c, "r");
       CellPosition at{row, column + 1};
       if (!reference.empty() && !parseCellReference(reference, at)) at.row = -1;
-      if (at.row < 0 || at.column >= kSheetColumns || !readCell(c, at, cells)) {
+      if (at.row < 0 || at.column >= kSheetColumns || !readCell(c, at, sheetParts_[index], cells)) {
         cells.clear();
         return fail(L"a cell of the sheet " + names_[index] + L" is damaged");
       }
@@ -104,15 +106,20 @@ bool XlsxWorkbook::readSheet(std::size_t index, SheetCells& cells) {
   return true;
 }
 
-// Adds the cell's value (its cached result for a formula); false when the value is damaged.
-bool XlsxWorkbook::readCell(pugi::xml_node c, CellPosition at, SheetCells& cells) {
+// Adds the cell's value (its cached result for a formula); false when the value is damaged or
+// its text longer than a cell may hold (then saying so).
+bool XlsxWorkbook::readCell(pugi::xml_node c, CellPosition at, const std::string& part,
+                            SheetCells& cells) {
   std::string_view type = attributeNamed(c, "t");
   pugi::xml_node v = childNamed(c, "v");
   std::string_view text = v.text().get();
+  if (!withinCellTextLimit(text)) return fail(cellTextTooLong(part));
   CellValue value;
   if (type == "inlineStr") {
     pugi::xml_node is = childNamed(c, "is");
-    if (is) value = CellValue::ofText(stringItemText(is));
+    std::wstring inlineText;
+    if (is && !stringItemText(is, inlineText)) return fail(cellTextTooLong(part));
+    if (is) value = CellValue::ofText(std::move(inlineText));
   } else if (!v) {
     return true;
   } else if (type == "s") {

@@ -265,9 +265,41 @@ bool check(Play& p) {
   return pressButton(p, s, value);
 }
 
+// A button's caption without its accelerator: "确认(&O)" and "&OK" read "确认" and "OK".
+CString plainCaption(CString caption) {
+  if (const int open = caption.Find(L"(&"); open > 0) caption = caption.Left(open);
+  caption.Remove(L'&');
+  return caption.Trim();
+}
+
+// The dialog's own OK button where it has none numbered 1: the one button whose caption says OK,
+// whatever its number; null when there is none, or more than one.
+WindowState* ownOkButton(const CDialog& dialog) {
+  static const wchar_t* const kCaptions[] = {L"确定", L"确认", L"OK"};
+  WindowState* found = nullptr;
+  for (WindowState* s : dialog.controls()) {
+    if (s->kind != ControlKind::Button) continue;
+    const CString caption = plainCaption(s->text);
+    for (const wchar_t* ok : kCaptions)
+      if (caption.CompareNoCase(ok) == 0) {
+        if (found) return nullptr;
+        found = s;
+      }
+  }
+  return found;
+}
+
 bool click(Play& p) {
   if (!p.needWords(1, L"a control")) return false;
   int id = 0;
+  // "ok" presses the dialog's own OK button, so that its handler runs.
+  if (p.words.word(0).CompareNoCase(L"ok") == 0 && !p.dialog.control(IDOK))
+    if (WindowState* own = ownOkButton(p.dialog)) {
+      if (!own->enabled || !own->visible)
+        return p.failWith(L"the OK button %d is %s", own->id,
+                          own->enabled ? L"hidden" : L"disabled");
+      return pressButton(p, own, -1);
+    }
   // Enter and Escape reach OK and Cancel also in a dialog without those buttons.
   if (parseControlId(p.words.word(0), id) && (id == IDOK || id == IDCANCEL) &&
       !p.dialog.control(id)) {

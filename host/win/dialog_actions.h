@@ -1,15 +1,20 @@
 // The action language of the dialog runners, the same for scripts, tests and the terminal.
 //
 // One action a line. ID is a control number; ok, cancel, yes, no, abort, retry and ignore stand for
-// 1, 2, 6, 7, 3, 4 and 5. ITEM is an item's text or #N for the item at position N (from 0); a tree
-// node is the path of its texts from the top, joined by "/". A TEXT is the rest of the line, or one
-// word in double quotes ("" inside stands for a quote; "" alone is the empty text).
+// 1, 2, 6, 7, 3, 4 and 5, except that "click ok" on a dialog without a control 1 presses its own
+// OK button, the one captioned 确定, 确认 or OK whatever its number, as the user would (click 1
+// there is the Enter key, which reaches OK without pressing that button). ITEM is an item's text or
+// #N for the item at position N (from 0); a tree node is the path of its texts from the top, joined
+// by "/". A TEXT is the rest of the line, or one word in double quotes ("" inside stands for a
+// quote; "" alone is the empty text).
 //
 //   set ID TEXT            type into an edit or a combo's edit part; move a spin or slider to a
 //                          number; set a date or time picker to YYYY-MM-DD [HH:MM[:SS]] or
 //                          HH:MM[:SS]
 //   check ID [0|1|2]       set a check box (1 when left out) or pick a radio button
-//   click ID               press a button (check boxes and radio buttons toggle or pick as well)
+//   click ID               press a button (check boxes and radio buttons toggle or pick as well);
+//                          in a dialog without buttons 1 or 2, click 1 and click 2 are Enter and
+//                          Escape
 //   choose ID ITEM         pick a combo or list box item, a report-list row or a tree node
 //   choose ID ROW COL      put the focus on a grid cell
 //   dblclick ID [ITEM]     double click (in a grid: dblclick ID ROW COL); a tree node the handler
@@ -29,7 +34,8 @@
 //   color ID N|R,G,B       choose a colour index or a true colour in a true-colour combo box
 //   close                  the title bar's close button
 //   size W H               resize a resizable dialog's client area (WM_SIZE tells it)
-//   show                   describe the dialog (the terminal shows it before each action anyway)
+//   show                   describe the dialog (the terminal shows it whole when it opens, and
+//                          after each action the controls that changed)
 //                          with " at L,T WxH" after a control that was moved, and a grid row's
 //                          cell formats in braces after its texts
 //
@@ -72,3 +78,10 @@ bool applyDialogAction(CDialog& dialog, const CString& line, CString& error);
 
 // The dialog as text, one control a line, for the terminal and for "show".
 std::vector<CString> describeDialog(const CDialog& dialog);
+// The same in parts: the title line, then each control with the lines of its rows or nodes, the
+// child dialogs' parts, the menu and the running timers.
+std::vector<std::vector<CString>> describeDialogParts(const CDialog& dialog);
+// The lines of the parts that changed from one description to the next (all of them when the
+// dialog gained or lost a part), for the terminal after an action.
+std::vector<CString> changedDialogLines(const std::vector<std::vector<CString>>& before,
+                                        const std::vector<std::vector<CString>>& now);

@@ -153,7 +153,9 @@ INT_PTR DialogRunner::runModal(CDialog& dialog) {
   CString what;
   what.Format(L"dialog %u %s", dialog.dialogTemplate().id, quoted(dialog.GetWindowText()));
   dialog.OnInitDialog();
-  bool changed = true;  // the terminal shows the dialog at first and after each change
+  // The terminal shows the dialog whole at first, then after each action what changed.
+  std::vector<std::vector<CString>> shown;
+  bool first = true;
   const bool closesItself = dialog.dialogTemplate().style & DS_SYSMODAL;
   while (!dialog.hasEnded() && !aborting_) {
     if (closesItself) {
@@ -165,18 +167,22 @@ INT_PTR DialogRunner::runModal(CDialog& dialog) {
       continue;
     }
     dialog.workerCalls().runPosted();
-    if (mode_ == RunnerMode::Terminal && changed)
-      for (const CString& l : describeDialog(dialog)) output_.line(l);
+    if (mode_ == RunnerMode::Terminal) {
+      std::vector<std::vector<CString>> now = describeDialogParts(dialog);
+      for (const CString& l : first ? describeDialog(dialog) : changedDialogLines(shown, now))
+        output_.line(l);
+      shown = std::move(now);
+      first = false;
+    }
     CString line;
     if (!next(line, what)) break;
     if (ActionWords(line).verb() == L"show") {
       for (const CString& l : describeDialog(dialog)) record(l);
-      changed = false;
       continue;
     }
     CString error;
-    changed = applyDialogAction(dialog, line, error);
-    if (!changed) reportError(error);  // one line; the dialog is as it was
+    if (!applyDialogAction(dialog, line, error))
+      reportError(error);  // one line; the dialog is as it was
   }
   if (aborting_ || !dialog.hasEnded()) dialog.EndDialog(-1);
   INT_PTR result = dialog.result();

@@ -178,28 +178,48 @@ void describeMenu(const CMenu& menu, std::vector<CString>& parts) {
 
 }  // namespace
 
-std::vector<CString> describeDialog(const CDialog& dialog) {
-  std::vector<CString> out;
+std::vector<std::vector<CString>> describeDialogParts(const CDialog& dialog) {
+  std::vector<std::vector<CString>> parts;
   CString title;
   title.Format(L"== dialog %u %s ==", dialog.dialogTemplate().id, quoted(dialog.GetWindowText()));
-  out.push_back(title);
-  for (WindowState* s : dialog.controls()) describeControl(*s, out);
+  parts.push_back({title});
+  for (WindowState* s : dialog.controls()) {
+    parts.emplace_back();
+    describeControl(*s, parts.back());
+  }
   for (CDialog* child : dialog.childDialogs()) {
-    std::vector<CString> inner = describeDialog(*child);
-    out.insert(out.end(), inner.begin(), inner.end());
+    std::vector<std::vector<CString>> inner = describeDialogParts(*child);
+    parts.insert(parts.end(), inner.begin(), inner.end());
   }
   if (dialog.dialogTemplate().menu) {
     CMenu bar;
     bar.LoadMenu(*dialog.dialogTemplate().menu);
-    std::vector<CString> parts;
-    describeMenu(bar, parts);
-    out.push_back(L"  menu: " + joined(parts, L"; "));
+    std::vector<CString> items;
+    describeMenu(bar, items);
+    parts.push_back({L"  menu: " + joined(items, L"; ")});
   }
-  std::vector<UINT_PTR> timers = dialog.runningTimers();
-  for (UINT_PTR id : timers) {
+  std::vector<CString> timers;
+  for (UINT_PTR id : dialog.runningTimers()) {
     CString t;
     t.Format(L"  timer %d running", int(id));
-    out.push_back(t);
+    timers.push_back(t);
   }
+  parts.push_back(timers);
+  return parts;
+}
+
+std::vector<CString> describeDialog(const CDialog& dialog) {
+  std::vector<CString> out;
+  for (const std::vector<CString>& part : describeDialogParts(dialog))
+    out.insert(out.end(), part.begin(), part.end());
   return out;
+}
+
+std::vector<CString> changedDialogLines(const std::vector<std::vector<CString>>& before,
+                                        const std::vector<std::vector<CString>>& now) {
+  std::vector<CString> lines;
+  const bool sameParts = before.size() == now.size();
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (!sameParts || before[i] != now[i]) lines.insert(lines.end(), now[i].begin(), now[i].end());
+  return lines;
 }

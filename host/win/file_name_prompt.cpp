@@ -3,6 +3,7 @@
 #include "host/base/paths.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
+#include "host/ed/replace_question.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/print.h"
 #include "host/win/dialog_actions.h"
@@ -72,6 +73,8 @@ bool pxaAskFileNameOnCommandLine(FileChooserRequest& request) {
       pxaFailCommand();
       return false;
     }
+    if (!request.open && (request.flags & OFN_OVERWRITEPROMPT) && !pxaMayReplaceFile(path.str()))
+      return false;
   }
   acceptChosenFiles(request, std::move(chosen));
   return true;

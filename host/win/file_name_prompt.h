@@ -12,6 +12,7 @@ CString pxaFileNamePrompt(const FileChooserRequest& request);
 
 // Asks on the command line and fills request.chosen. Enter takes the offered name; quotes and
 // blanks around a name go; several names, quoted where they hold blanks, when the request allows
-// them. False when cancelled or nothing is given, and when a file to open is missing: that prints
-// "\nCannot find NAME." and fails the command.
+// them. False when cancelled or nothing is given, when a file to open is missing (that prints
+// "\nCannot find NAME." and fails the command), and when a file to save is there, the request
+// asks before replacing it (OFN_OVERWRITEPROMPT) and the answer is not Yes.
 bool pxaAskFileNameOnCommandLine(FileChooserRequest& request);

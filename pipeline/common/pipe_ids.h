@@ -15,7 +15,10 @@ int M_IsSupwtId(AcDbObjectId id);
 
 // Loads the linetype of that name from "acadiso.lin" of the system folder into the working
 // drawing (one already there is no error); 1 and its id when the drawing then has it, 0 when
-// there is no working drawing or the name is still missing.
-int M_LoadSysLinetype(const CString& name, AcDbObjectId& id);
+// there is no working drawing or the name is still missing, with why ("FILE: reason") when asked.
+int M_LoadSysLinetype(const CString& name, AcDbObjectId& id, CString* why = nullptr);
+// The same for a command: a linetype it cannot have fails the command with the file and the
+// reason.
+bool loadCommandLinetype(const CString& name, AcDbObjectId& id);
 
 }  // namespace pipeline

@@ -22,7 +22,7 @@ void ChgRainArea() { rainAreaAtPicks(); }
 void SupwtLineFlux() { lineFluxAtPicks(); }
 void ChgDrainUpFlux() { askFieldAtPicks(drainWellPick(), 9, L"输入该节点的转输流量(升/秒)"); }
 void ChgSewgUpFlux() { askFieldAtPicks(sewageWellPick(), 9, L"输入该节点的转输流量(升/秒)"); }
-void ChgRainUpFlux() { askFieldAtPicks(rainWellPick(), 6, L"输入该节点的转输面积"); }
+void ChgRainUpFlux() { askFieldAtPicks(rainWellPick(), 6, L"输入该节点的转输面积(平米)"); }
 void ChgSupwtUpFlux() { askFieldAtPicks(supplyLabelPick(), 9, L"输入该管段的转输流量(升/秒)"); }
 void SupwtFixFlux() { askFieldAtPicks(supplyLabelPick(), 8, L"输入该管段的集中流量(升/秒)"); }
 

@@ -165,7 +165,7 @@ void rainAreaAtPicks() {
     OpenedPipe run(id, AcDb::kForWrite);
     if (!run) continue;
     double area = fieldOf(*run, kRainArea, well);
-    if (!areaByMode(areaMode, L"输入该井的汇流面积", area)) continue;
+    if (!areaByMode(areaMode, L"输入该井的汇流面积(平米)", area)) continue;
     run->setWellData(kRainArea, well, area);
     acutPrintf(L"\n设置成功!(%.2f平米)", area);
   }

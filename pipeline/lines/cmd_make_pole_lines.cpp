@@ -59,7 +59,7 @@ bool askLineParameters(const PoleLineCommand& c, PoleLineParms& parms) {
 
 void makePoleLines(const PoleLineCommand& c) {
   AcDbObjectId hidden;
-  if (c.needsHidden && !M_LoadSysLinetype(L"HIDDEN", hidden)) return;
+  if (c.needsHidden && !loadCommandLinetype(L"HIDDEN", hidden)) return;
   PoleLineParms parms;
   if (!(c.telecom ? askLineParameters<CTelecDlg>(c, parms)
                   : askLineParameters<CPowerDlg>(c, parms)))
@@ -74,7 +74,7 @@ void makePoleLines(const PoleLineCommand& c) {
   AcDbObjectId linetype;
   const int textFlag = parms.txtLinetype.IsEmpty() ? 0 : 1;
   if (textFlag ? !M_MakeTextLinetype(parms.txtLinetype, style, 5, 0.5, linetype)
-               : !M_LoadSysLinetype(c.fallbackLinetype, linetype))
+               : !loadCommandLinetype(c.fallbackLinetype, linetype))
     return;
   std::vector<AcGePoint3dArray> routes;
   if (mode == 0) {

@@ -48,7 +48,7 @@ bool askParameters(Network network, PipeDrawParms& parms) {
 bool pipeLinetype(const NetworkKind& kind, const CString& code, AcDbObjectId style,
                   AcDbObjectId& linetype, int& textFlag) {
   textFlag = code.IsEmpty() ? 0 : 1;
-  if (code.IsEmpty()) return M_LoadSysLinetype(kind.fallbackLinetype, linetype) == 1;
+  if (code.IsEmpty()) return loadCommandLinetype(kind.fallbackLinetype, linetype);
   return M_MakeTextLinetype(code, style, 3.0, 0.5, linetype) == 1;
 }
 

@@ -1,11 +1,25 @@
 #include "host/db/opened.h"
+#include "host/rx/print.h"
 #include "pipeline/selection/pipe_selection.h"
+#include "pipeline/selection/profile_place.h"
 #include "pipeline/selection/selection_commands.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/helpers/command_input.h"
 
 namespace pipeline {
 namespace {
+
+// A profile switched on where it would lie over the rest of the drawing goes below it; the
+// planner is told where.
+void switchOn(plandb::PipeRun& pipe, int answer) {
+  AcDbExtents plan;
+  pipe.getGeomExtents(plan);
+  pipe.setViewsectflg(answer);
+  if (!placeProfileClear(pipe, plan)) return;
+  const AcDbExtents profile = pipe.profileExtents();
+  acutPrintf(L"\n纵断面图放在图形下方，左下角在(%.2f,%.2f)。", profile.minPoint().x,
+             profile.minPoint().y);
+}
 
 // A pipe that does not open as the kind is passed over; a cancelled answer leaves that pipe.
 template <class Pipe>
@@ -18,7 +32,10 @@ void switchProfiles(int (*select)(int, AcDbObjectIdArray&)) {
     int shown = 0;
     pipe->viewsectflg(shown);
     int answer = shown == 0 ? 1 : 0;
-    if (M_GetInt(L"选择是否显示纵断面图[否(0)/是(1)]", answer, answer, 0))
+    if (!M_GetInt(L"选择是否显示纵断面图[否(0)/是(1)]", answer, answer, 0)) continue;
+    if (shown == 0 && answer != 0)
+      switchOn(*pipe.get(), answer);
+    else
       pipe->setViewsectflg(answer);
   }
 }

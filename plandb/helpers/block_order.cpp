@@ -4,6 +4,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/opened.h"
 #include "host/rx/rxclass.h"
+#include "plandb/helpers/filing/dxf_record.h"
 #include "plandb/helpers/filing/record_items.h"
 
 // Registered from the enabler's class table.
@@ -89,6 +90,16 @@ Acad::ErrorStatus AcdbPxaBlkOrdFlt::dwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
+Acad::ErrorStatus AcdbPxaBlkOrdFlt::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbFilter::dxfOutFields(filer); es != Acad::eOk) return es;
+  return plandb::filing::writeWholeRecord<AcDbFilter>(filer, *this);
+}
+
+Acad::ErrorStatus AcdbPxaBlkOrdFlt::dxfInFields(AcDbDxfFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbFilter::dxfInFields(filer); es != Acad::eOk) return es;
+  return plandb::filing::readWholeRecord<AcDbFilter>(filer, *this);
+}
+
 // --- index ---
 
 Acad::ErrorStatus AcdbPxaBlkOrdInd::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -102,6 +113,16 @@ Acad::ErrorStatus AcdbPxaBlkOrdInd::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbIndex::dwgInFields(filer); es != Acad::eOk) return es;
   if (Acad::ErrorStatus es = readClassVersion(filer, kClassVersion); es != Acad::eOk) return es;
   return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcdbPxaBlkOrdInd::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbIndex::dxfOutFields(filer); es != Acad::eOk) return es;
+  return plandb::filing::writeWholeRecord<AcDbIndex>(filer, *this);
+}
+
+Acad::ErrorStatus AcdbPxaBlkOrdInd::dxfInFields(AcDbDxfFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbIndex::dxfInFields(filer); es != Acad::eOk) return es;
+  return plandb::filing::readWholeRecord<AcDbIndex>(filer, *this);
 }
 
 AcDbFilteredBlockIterator* AcdbPxaBlkOrdInd::newIterator(const AcDbFilter* filter) const {

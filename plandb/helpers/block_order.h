@@ -18,6 +18,9 @@ class PLANDB_API AcdbPxaBlkOrdFlt : public AcDbFilter {
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // Nothing of its own but its whole record.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   AcRxClass* indexClass() const override;
 
   const AcDbObjectIdArray& sentToTop() const;
@@ -41,6 +44,9 @@ class PLANDB_API AcdbPxaBlkOrdInd : public AcDbIndex {
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // Nothing of its own but its whole record.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   // An iterator for a draw-order filter (the caller deletes it); null for any other filter.
   AcDbFilteredBlockIterator* newIterator(const AcDbFilter* filter) const override;
   Acad::ErrorStatus rebuildFull() override;

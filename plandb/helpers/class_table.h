@@ -25,6 +25,9 @@ struct ClassRow {
   // enabler, and then the row is not registered.
   AcRxClass** desc;
   AcRxPseudoConstructor create;
+  // The subclass marker under which the class writes its whole record into DXF, after the groups
+  // it writes first; null: none.
+  const wchar_t* recordMarker = nullptr;
 
   bool present() const { return desc != nullptr; }
 };

@@ -20,10 +20,7 @@ void M_TellReason(const CString& reason) {
   if (!reason.IsEmpty()) acutPrintf(L"\n%s", reason.GetString());
 }
 
-CString M_StatusReason(Acad::ErrorStatus es) {
-  const std::string name = Acad::errorStatusName(es);
-  return CString(std::wstring(name.begin(), name.end()));
-}
+CString M_StatusReason(Acad::ErrorStatus es) { return Acad::errorStatusWords(es); }
 
 CString M_FileReason(const CString& file, const CString& why) { return file + L": " + why; }
 

@@ -18,7 +18,7 @@ PLANDB_API void M_ReportFailureBox(const CString& message, const CString& reason
 // The reason alone on a line of its own, for a command that goes on without what failed (a
 // dialog that opens with an empty code table); the command is not failed.
 PLANDB_API void M_TellReason(const CString& reason);
-// A host status as a reason ("eLockViolation").
+// A host status as a reason, in words ("the drawing is locked").
 PLANDB_API CString M_StatusReason(Acad::ErrorStatus es);
 // The reason a file gives: "FILE: WHY".
 PLANDB_API CString M_FileReason(const CString& file, const CString& why);

@@ -57,11 +57,11 @@ double M_GetTextLen(CString first, CString second, CString style, double widthFa
   return text.GetLength() * height * widthFactor * kEstimateFactor;
 }
 
-void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthFactor,
-                  double& width, double& textHeight) {
-  AcGiTextStyle measure(plandb::workingDatabase());
+AcGiTextStyle plandb::measuringStyle(AcDbDatabase* db, AcDbObjectId style, double height,
+                                     double widthFactor) {
+  AcGiTextStyle measure(db);
   if (style.isNull() || fromAcDbTextStyle(measure, style) != Acad::eOk) {
-    measure = AcGiTextStyle(plandb::workingDatabase());
+    measure = AcGiTextStyle(db);
     measure.setFont(kFallbackFont, false, false, 134, 49);
     measure.setBigFontFileName(L"");
   }
@@ -69,6 +69,13 @@ void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthF
   measure.setXScale(widthFactor);
   measure.setObliquingAngle(0);
   measure.loadStyleRec();
+  return measure;
+}
+
+void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthFactor,
+                  double& width, double& textHeight) {
+  const AcGiTextStyle measure =
+      plandb::measuringStyle(plandb::workingDatabase(), style, height, widthFactor);
   const AcGePoint2d box = measure.extents(text.GetString(), true, -1, false);
   width = box.x;
   textHeight = box.y;

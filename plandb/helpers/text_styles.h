@@ -32,6 +32,12 @@ PLANDB_API double M_GetTextLen(CString first, CString second, CString style, dou
 // Width and height of the text in the style of the record (宋体 when it gives none).
 PLANDB_API void M_GetTextLen(CString text, AcDbObjectId style, double height, double widthFactor,
                              double& width, double& textHeight);
+namespace plandb {
+// The style that M_GetTextLen measures in, loaded: the record's (宋体 when it gives none) at the
+// height and width factor, upright. For measuring many texts of one style.
+PLANDB_API AcGiTextStyle measuringStyle(AcDbDatabase* db, AcDbObjectId style, double height,
+                                        double widthFactor);
+}  // namespace plandb
 // The width from the host's text box: 1, or 0 (width untouched) for an empty text, a width factor
 // or height of 0 or below, or a box that fails.
 PLANDB_API int M_GetTextDist(CString text, AcDbObjectId style, double widthFactor, double height,

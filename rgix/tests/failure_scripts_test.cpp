@@ -70,7 +70,7 @@ TEST(FailingScripts, StopWithTheMessageAndTheReasonOfTheFailure) {
   const Case cases[] = {
       {"a folder that is not there", circle + "plinearea\n1\nall\n\nno/areas.xlsx\n", "\n输出失败!",
        "no/areas.xlsx: the file cannot be written (No such file or directory)"},
-      {"a read-only workbook", circle + "plinearea\n1\nall\n\nkept.xlsx\n", "\n输出失败!",
+      {"a read-only workbook", circle + "plinearea\n1\nall\n\nkept.xlsx\nY\n", "\n输出失败!",
        "kept.xlsx: the file cannot be written (the file is read-only)"},
       {"a missing template", "BalanceTableOut\n2\n0\nbalance.xlsx\n\n", "\n输出失败!",
        "@/data/Code2011/用地平衡表1.xlt: the template is not found"},

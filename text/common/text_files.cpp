@@ -9,10 +9,8 @@
 #include "host/base/paths.h"
 
 namespace text {
-namespace {
 
-// GBK text, a byte or pair that does not convert read as U+FFFD.
-std::wstring gbkToWide(std::string_view bytes) {
+std::wstring fromSystemBytes(std::string_view bytes) {
   std::wstring out;
   if (codePageToWide(CodePage::kGbk, bytes, out)) return out;
   out.clear();
@@ -24,6 +22,8 @@ std::wstring gbkToWide(std::string_view bytes) {
   }
   return out;
 }
+
+namespace {
 
 std::wstring utf16leToWide(std::string_view bytes) {
   std::u16string units;
@@ -56,7 +56,7 @@ std::vector<CString> linesOfBytes(const std::string& bytes) {
   const bool utf16 = bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF &&
                      (unsigned char)bytes[1] == 0xFE;
   const std::wstring all = utf16 ? utf16leToWide(std::string_view(bytes).substr(2))
-                                 : gbkToWide(bytes);
+                                 : fromSystemBytes(bytes);
   std::vector<CString> lines;
   std::wstring line;
   for (wchar_t c : all) {
@@ -71,17 +71,23 @@ std::vector<CString> linesOfBytes(const std::string& bytes) {
   return lines;
 }
 
-bool readTextLines(const CString& path, std::vector<CString>& lines, CString& why) {
+bool readFileBytes(const CString& path, std::string& bytes, CString& why) {
   std::ifstream in(nativePath(path.GetString()), std::ios::binary);
   if (!in) {
     why = reasonOfErrno();
     return false;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
   if (in.bad()) {
     why = reasonOfErrno();
     return false;
   }
+  return true;
+}
+
+bool readTextLines(const CString& path, std::vector<CString>& lines, CString& why) {
+  std::string bytes;
+  if (!readFileBytes(path, bytes, why)) return false;
   lines = linesOfBytes(bytes);
   return true;
 }

@@ -32,15 +32,13 @@ namespace {
 
 // The rows that wait for the terrain and landscape subsystems.
 const std::set<std::wstring> kTerrainAndLandscape = {
-    L"MtMesh",       L"ChgElev",       L"HgtPoint",      L"drawlsd",       L"ReadLsd",
-    L"DrawDgx",      L"DrawSJDGX",     L"CalAnyW",       L"mkDX3D",        L"DxSect",
-    L"FindLsd",      L"DwgOutLsd",     L"GroupDgx",      L"ExcelInPln",    L"ExcelOutPln",
-    L"DelMeshErrPt", L"Delaunay",      L"DixinPodu",     L"MakeDGX",       L"RdLsdTxtF",
-    L"WtLsdTxtF",    L"DixinVol",      L"DxPoduDir",     L"DxPoduTxt",     L"InstDinPt",
-    L"DXHightFX",    L"CreatePxaDx",   L"SetDxCoords",   L"ChgPxadxScale", L"ChgPxadxNurbs",
-    L"ReCalNormals", L"ChgPxadxColor", L"DixinColorMat", L"ChgPxaDxMat",   L"DelLongTriangle",
-    L"DixinOutLsd",  L"CreateGridDx",  L"ChgDX3DScale",  L"GetdataS",      L"ViewDataS",
-    L"EditDataS",    L"PxaGreenReg",   L"CalGreenReg"};
+    L"ReadLsd",       L"CalAnyW",       L"mkDX3D",        L"DxSect",        L"FindLsd",
+    L"DwgOutLsd",     L"ExcelInPln",    L"ExcelOutPln",   L"DelMeshErrPt",  L"DixinPodu",
+    L"DxPoduDir",     L"DxPoduTxt",     L"InstDinPt",     L"DXHightFX",     L"CreatePxaDx",
+    L"SetDxCoords",   L"ChgPxadxScale", L"ChgPxadxNurbs", L"ReCalNormals",  L"ChgPxadxColor",
+    L"DixinColorMat", L"ChgPxaDxMat",   L"DelLongTriangle", L"DixinOutLsd",   L"CreateGridDx",
+    L"ChgDX3DScale",  L"GetdataS",      L"ViewDataS",     L"EditDataS",     L"PxaGreenReg",
+    L"CalGreenReg"};
 
 TEST(TextCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{text::kCommandGroup, text::commandTable()}};
@@ -79,7 +77,7 @@ TEST(TextCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithItsFlag) {
       ++waitingForTerrain;
     }
   }
-  EXPECT_EQ(waitingForTerrain, 43);
+  EXPECT_EQ(waitingForTerrain, 31);
   std::vector<std::wstring> withHandlers, registered;
   for (const PxaCommandRow& row : all)
     if (row.handler) withHandlers.push_back(row.name);

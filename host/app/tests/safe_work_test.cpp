@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "host/app/tests/cadhost_run.h"
 #include "host/base/codepage.h"
 #include "host/db/blocktable.h"
@@ -157,6 +160,59 @@ TEST(SafeWork, SaveAsOverAFileAsksAndKeepsABackup) {
       << refused.output;
   EXPECT_EQ(entitiesIn(plan), 2);
   EXPECT_EQ(entitiesIn(folder + "/plan.bak"), 1);
+}
+
+// Every command that writes a file the planner names asks before it replaces one that is there,
+// in the words SAVEAS asks with: No keeps the file as it was, Yes writes over it.
+TEST(SafeWork, CommandsThatWriteAFileAskBeforeReplacingIt) {
+  std::string folder = freshFolder("replace_question");
+  struct Case {
+    const char* command;
+    const char* file;
+    const char* afterYes;  // the command's prompts after the question
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"DXFOUT", "plan.dxf", ""},
+           {"PNGOUT", "view.png", "\n"},
+           {"PLOT", "sheet.pdf", "\n\n\n\n"},
+           {"WBLOCK", "part.dwg", "*\n"},
+       }) {
+    const std::string file = folder + "/" + c.file;
+    writeFile(file, "precious");
+    const std::string drawn = "LINE\n0,0\n10,0\n\n" + std::string(c.command) + "\n" + file + "\n";
+    HostRun kept = script("replace_no.scr", drawn + "N\n");
+    EXPECT_EQ(kept.status, 0) << c.command << kept.output;
+    EXPECT_NE(kept.output.find(file + " already exists. Replace it? [Yes/No] <N>: "),
+              std::string::npos)
+        << c.command << kept.output;
+    EXPECT_EQ(fileText(file), "precious") << c.command;
+
+    HostRun replaced = script("replace_yes.scr", drawn + "Y\n" + c.afterYes);
+    EXPECT_EQ(replaced.status, 0) << c.command << replaced.output;
+    EXPECT_NE(fileText(file), "precious") << c.command << replaced.output;
+    EXPECT_FALSE(fileText(file).empty()) << c.command << replaced.output;
+  }
+}
+
+// A save killed midway leaves the temporary files of the drawing and of its backup beside them:
+// the next OPEN of a drawing of that folder clears them, and leaves a live writer's alone.
+TEST(SafeWork, TheNextOpenOfTheFolderClearsWhatAKilledSaveLeft) {
+  std::string folder = freshFolder("killed_save");
+  ASSERT_NO_FATAL_FAILURE(saveLine(folder + "/plan.dwg", fs::perms(0644)));
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);  // its number now names no process
+  const std::string killed = folder + "/.plan.dwg.pxa-write-" + std::to_string(child) + "-Ab12Cd",
+                    killedBackup =
+                        folder + "/.plan.bak.pxa-write-" + std::to_string(child) + "-Ef34Gh",
+                    live = folder + "/.site.dwg.pxa-write-" + std::to_string(getpid()) + "-abcdef";
+  for (const std::string& file : {killed, killedBackup, live}) writeFile(file, "half");
+  HostRun opened = script("killed_open.scr", "OPEN\n" + folder + "/plan.dwg\n");
+  ASSERT_EQ(opened.status, 0) << opened.output;
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_FALSE(fs::exists(killedBackup));
+  EXPECT_TRUE(fs::exists(live));
 }
 
 // A backup is no more readable than the drawing it keeps, whatever the .bak had been.

@@ -190,3 +190,27 @@ TEST(Terminal, ADialogActionIsAWholeLineAndAMistakeOneLineOfError) {
   fs::remove(history);
   fs::remove(history.string() + ".reg");
 }
+
+// Tab completes a file name inside a folder whose name holds a blank, as the file prompt takes
+// blanks; the whole name is the answer, with no blank after it.
+TEST(Terminal, TabCompletesInAFolderWhoseNameHoldsABlank) {
+  const fs::path history =
+      fs::path(PXA_BINARY_DIR) / ("terminal_tab_history_" + std::to_string(getpid()));
+  const fs::path folder =
+      fs::path(PXA_BINARY_DIR) / ("terminal_tab_" + std::to_string(getpid())) / "规划 方案";
+  fs::create_directories(folder);
+  std::ofstream(folder / "plan one.dwg") << "x";
+  TerminalHost host(history.string());
+  ASSERT_TRUE(host.waitForPrompt("Command: ")) << host.screen();
+  host.type("OPEN\r");
+  ASSERT_TRUE(host.waitForPrompt("Enter name of drawing to open: ")) << host.screen();
+  host.type((folder / "pl").string() + "\t\r");
+  ASSERT_TRUE(host.waitFor("Cannot open " + (folder / "plan one.dwg").string() + ": "))
+      << host.screen();
+  ASSERT_TRUE(host.waitForPrompt("Command: ")) << host.screen();
+  host.type("\x04");
+  EXPECT_EQ(host.exitStatus(), 0) << host.screen();
+  fs::remove_all(folder.parent_path());
+  fs::remove(history);
+  fs::remove(history.string() + ".reg");
+}

@@ -186,3 +186,25 @@ TEST_F(FileWriterTest, AKilledWritersTemporaryFileIsClearedTheNextTime) {
 }
 
 }  // namespace
+
+// A folder is cleared of what killed writers left, whichever files they wrote; files being
+// written by live processes and every other file stay.
+TEST_F(FileWriterTest, AFolderIsClearedOfEveryKilledWritersTemporaryFiles) {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);  // its number now names no process
+  const std::string dead = std::to_string(child), live = std::to_string(getppid());
+  const std::vector<std::string> gone = {".plan.dwg.pxa-write-" + dead + "-Ab12Cd",
+                                         ".plan.bak.pxa-write-" + dead + "-Ef34Gh",
+                                         ".a.pxa-write-b.xlsx.pxa-write-" + dead + "-xyzXYZ"};
+  const std::vector<std::string> kept = {".hidden", ".plan.dwg.pxa-write-" + live + "-abcdef",
+                                         ".site.dwg.pxa-write-x-abcdef", "plan.dwg",
+                                         "plan.dwg.pxa-write-" + dead + "-abcdef"};
+  for (const std::string& name : gone) put(at(name.c_str()), "half");
+  for (const std::string& name : kept) put(at(name.c_str()), "whole");
+  clearDeadWritersFiles(folder_.path());
+  std::vector<std::string> left = kept;
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(names(), left);
+}

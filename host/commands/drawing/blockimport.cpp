@@ -39,7 +39,6 @@ Acad::ErrorStatus pxaInsertDrawingAsBlock(AcDbDatabase* target, const std::wstri
 }
 
 std::wstring pxaNotBroughtIn(Acad::ErrorStatus es) {
-  const std::string status = Acad::errorStatusName(es);
-  return L"its drawing could not be brought in (" + std::wstring(status.begin(), status.end()) +
+  return L"its drawing could not be brought in (" + std::wstring(Acad::errorStatusWords(es)) +
          L").";
 }

@@ -89,7 +89,7 @@ AcDbObjectId newBlock(const std::wstring& name) {
   if (es == Acad::eOk) es = blocks->add(id, record);
   if (es != Acad::eOk) {
     delete record;
-    acutPrintf(L"\nCannot add block \"%ls\": %hs.", name.c_str(), Acad::errorStatusName(es));
+    acutPrintf(L"\nCannot add block \"%ls\": %ls.", name.c_str(), Acad::errorStatusWords(es));
     pxaFailCommand();
     return {};
   }

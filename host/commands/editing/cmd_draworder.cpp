@@ -133,7 +133,7 @@ void draworderCommand() {
     if (es == Acad::eOk) {
       moved = true;
     } else if (es != Acad::eKeyNotFound) {
-      acutPrintf(L"\nCannot change the draw order: %hs.", Acad::errorStatusName(es));
+      acutPrintf(L"\nCannot change the draw order: %ls.", Acad::errorStatusWords(es));
       pxaFailCommand();
       return;
     }

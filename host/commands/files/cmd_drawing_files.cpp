@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/base/codepage.h"
+#include "host/base/file_writer.h"
 #include "host/base/paths.h"
 #include "host/commands/files/dxf_report.h"
 #include "host/commands/files/file_prompt.h"
@@ -18,6 +19,7 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/document.h"
 #include "host/ed/prompts.h"
+#include "host/ed/replace_question.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -64,6 +66,9 @@ void openCommand() {
   std::wstring name;
   if (!pxaAskFileName(L"\nEnter name of drawing to open: ", name) || name.empty()) return;
   if (!pxaSaveChangesFirst()) return;
+  // What a save killed midway left in the folder goes, whichever file it was writing.
+  const CString folder = folderOf(name.c_str());
+  clearDeadWritersFiles(folder.IsEmpty() ? L"." : folder.GetString());
   if (isDxfName(name)) return openDxf(name);
   auto db = std::make_unique<AcDbDatabase>(false);
   if (db->readDwgFile(name.c_str()) != Acad::eOk) {
@@ -99,14 +104,9 @@ void saveAsCommand() {
   if (!pxaAskFileName(prompt.c_str(), name)) return;
   if (name.empty()) name = current;
   if (name.empty()) return reportFailure(L"Cannot save", L"", L"no file name was given.");
-  if (name != current && fileExists(name.c_str())) {
-    acedInitGet(0, L"Yes No");
-    wchar_t answer[8] = L"";
-    const std::wstring ask = L"\n" + name + L" already exists. Replace it? [Yes/No] <N>: ";
-    if (acedGetKword(ask.c_str(), answer) != RTNORM || answer[0] != L'Y') {
-      acutPrintf(L"\nThe drawing was not saved.");
-      return;
-    }
+  if (name != current && !pxaMayReplaceFile(name)) {
+    acutPrintf(L"\nThe drawing was not saved.");
+    return;
   }
   if (!pxaSaveDrawingAs(db, name)) pxaFailCommand();
 }

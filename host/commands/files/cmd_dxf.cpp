@@ -13,6 +13,7 @@
 #include "host/db/filer/dxf_reader.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
+#include "host/ed/replace_question.h"
 #include "host/rx/print.h"
 
 namespace hostcmd {
@@ -42,6 +43,7 @@ void dxfOutCommand() {
     acutPrintf(L"\nCannot write DXF: no file name was given.\n");
     return pxaFailCommand();
   }
+  if (!pxaMayReplaceFile(name)) return;
   DxfWriteReport report;
   Acad::ErrorStatus es = acdbWriteDxfFile(db, name, report);
   if (!report.message.empty()) acutPrintf(L"\n%ls: %ls\n", name.c_str(), report.message.c_str());

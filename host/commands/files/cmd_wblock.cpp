@@ -12,6 +12,7 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
 #include "host/ed/prompts.h"
+#include "host/ed/replace_question.h"
 #include "host/rx/print.h"
 
 namespace {
@@ -64,13 +65,14 @@ void wblockCommand() {
   std::wstring file;
   if (!pxaAskFileName(L"\nEnter name of output file: ", file) || file.empty()) return;
   if (file.find(L'.', file.find_last_of(L"/\\") + 1) == std::wstring::npos) file += L".dwg";
+  if (!pxaMayReplaceFile(file)) return;
   AcDbDatabase* made = nullptr;
   bool cancelled = false;
   Acad::ErrorStatus es = drawingToWrite(db, file, made, cancelled);
   std::unique_ptr<AcDbDatabase> out(made);
   if (cancelled) return;
   if (es != Acad::eOk || !out) {
-    acutPrintf(L"\nCannot write %ls: %hs.", file.c_str(), Acad::errorStatusName(es));
+    acutPrintf(L"\nCannot write %ls: %ls.", file.c_str(), Acad::errorStatusWords(es));
     pxaFailCommand();
     return;
   }

@@ -9,6 +9,7 @@
 #include "host/db/undo_history.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
+#include "host/ed/replace_question.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/print.h"
 
@@ -58,6 +59,10 @@ bool pxaSaveDrawing(AcDbDatabase* db) {
   if (!pxaAskFileName(L"\nSave drawing as: ", name)) return false;
   if (name.empty()) {
     acutPrintf(L"\nThe drawing was not saved: no file name was given.\n");
+    return false;
+  }
+  if (!pxaMayReplaceFile(name)) {
+    acutPrintf(L"\nThe drawing was not saved.");
     return false;
   }
   return pxaSaveDrawingAs(db, name);

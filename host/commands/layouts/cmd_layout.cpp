@@ -33,8 +33,8 @@ bool report(Acad::ErrorStatus es, const std::wstring& name) {
   else if (es == Acad::eInvalidInput)
     acutPrintf(L"\nInvalid layout name or the Model layout: \"%ls\".", name.c_str());
   else
-    acutPrintf(L"\nThe layout \"%ls\" could not be changed (%hs).", name.c_str(),
-               Acad::errorStatusName(es));
+    acutPrintf(L"\nThe layout \"%ls\" could not be changed (%ls).", name.c_str(),
+               Acad::errorStatusWords(es));
   pxaFailCommand();
   return false;
 }

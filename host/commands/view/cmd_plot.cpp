@@ -15,6 +15,7 @@
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
+#include "host/ed/replace_question.h"
 #include "host/ed/usrbrk.h"
 #include "host/plot/drawingpicture.h"
 #include "host/rx/nocase.h"
@@ -115,11 +116,12 @@ const OutputKind* askKind() {
 bool askFile(std::wstring& name, const OutputKind*& kind) {
   if (!pxaAskFileName(L"\nEnter file name to plot to: ", name) || name.empty()) return false;
   kind = kindOfName(name);
-  if (kind) return true;
-  kind = askKind();
-  if (!kind) return false;
-  name += kind->extension;
-  return true;
+  if (!kind) {
+    kind = askKind();
+    if (!kind) return false;
+    name += kind->extension;
+  }
+  return pxaMayReplaceFile(name);
 }
 
 // The current view, the extents of what the drawing draws, a paper layout's whole sheet, or a

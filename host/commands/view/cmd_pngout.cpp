@@ -7,6 +7,7 @@
 #include "host/db/hostappservices.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/prompts.h"
+#include "host/ed/replace_question.h"
 #include "host/plot/drawingpicture.h"
 #include "host/rx/print.h"
 
@@ -23,7 +24,7 @@ bool askFileName(std::wstring& name) {
   if (name.empty()) return false;
   const std::size_t dot = name.rfind(L'.'), slash = name.find_last_of(L"/\\");
   if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) name += L".png";
-  return true;
+  return pxaMayReplaceFile(name);
 }
 
 // The current view, or the window of two corners shown in a picture of the view's size.

@@ -77,6 +77,10 @@ class AcDbDrawingFileReader {
                                 std::uint64_t& payloadSize, std::uint32_t& crc,
                                 std::wstring& error);
   Acad::ErrorStatus decodePayload(Source& in, std::wstring& error);
+  // Objects kept as read from a DXF file while no module had their class, whose class a loaded
+  // module has now: each becomes an object of that class, read from the groups it kept, in its
+  // place. One whose groups do not read stays as it was.
+  void modelKeptObjects();
 
   AcDbDatabase* db_;
   std::uint32_t version_ = 0;  // the format version of the file being read

@@ -20,12 +20,6 @@ constexpr std::size_t kGatherCount = std::size_t(1) << 17;
 // Below this many records a thread is not worth starting.
 constexpr std::size_t kLeastPerThread = 1024;
 
-std::wstring statusText(Acad::ErrorStatus es) {
-  std::wstring text;
-  for (const char* p = Acad::errorStatusName(es); *p; ++p) text += static_cast<wchar_t>(*p);
-  return text;
-}
-
 AcDbObject* newProxy(AcDbFiledClass filed, const unsigned char* record, std::size_t size,
                      bool tagged) {
   std::vector<unsigned char> bytes(record, record + size);
@@ -94,7 +88,7 @@ bool AcDbDrawingFileReader::Objects::settle(AcDbObject*& object, const AcDbReadC
     const Acad::ErrorStatus es = fields.es == Acad::eOk ? Acad::eDwgObjectImproperlyRead : fields.es;
     failure.es = es;
     failure.why = L"The object " + AcDbHandle(object->stub_->handle).text() + L" (" +
-                  cls.filed.name + L") does not read: " + statusText(es) + L".";
+                  cls.filed.name + L") does not read: " + Acad::errorStatusWords(es) + L".";
     return false;
   }
   object->mode_ = AcDb::kNotOpen;

@@ -434,6 +434,7 @@ Acad::ErrorStatus AcDbDrawingFileReader::decodePayload(Source& in, std::wstring&
   if (db_->modelSpaceId().isNull())
     return refuse(Acad::eDwgNotRecoverable, L"The drawing has no model space.");
   acdbAddMissingLayouts(db_);  // files of the first formats have none
+  modelKeptObjects();
   db_->rebuildIndexes();
   return Acad::eOk;
 }

@@ -18,14 +18,16 @@
 #include "host/db/layout.h"
 #include "host/db/objectiterator.h"
 #include "host/db/opened.h"
-#include "host/db/xref.h"
 #include "host/db/polyfacemesh.h"
 #include "host/db/polygonmesh.h"
 #include "host/db/polyline2d.h"
 #include "host/db/polyline3d.h"
+#include "host/db/proxy.h"
 #include "host/db/solid3d.h"
+#include "host/db/stub.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/unmodeled_entity.h"
+#include "host/db/xref.h"
 #include "host/rx/rxclass.h"
 
 namespace {
@@ -49,6 +51,9 @@ class DxfDrawingWriter {
   // Writes "0 <DXF name>", the object's groups and its xdata; an object that cannot be written
   // is left out and counted.
   bool object(AcDbObjectId id, bool member = false);
+  // Objects of the modules' classes that no dictionary holds but the object needs: those its
+  // record owns and its persistent reactors, for the objects section.
+  void noteObjectsNeeded(const AcDbObject* object, std::vector<AcDbObjectId> owned);
   // The vertices of a polyline or mesh or the attributes of a block reference, then SEQEND.
   void sequence(const AcDbEntity* entity);
   void endSequence(const AcDbEntity* entity);
@@ -69,6 +74,8 @@ class DxfDrawingWriter {
   AcDbExtents extents_;  // of the model-space entities, gathered as they are written
   std::deque<AcDbObjectId> pendingObjects_;  // dictionaries met on the way (extension dictionaries)
   std::map<std::wstring, const AcRxClass*> customClasses_;  // by class name
+  // The CLASSES records of the objects kept as read, by DXF name.
+  std::map<std::wstring, AcDbDxfClassRecord> keptClasses_;
 };
 
 std::vector<AcDbObjectId> DxfDrawingWriter::liveEntities(AcDbObjectId blockId) const {
@@ -134,18 +141,24 @@ void DxfDrawingWriter::header(AcDbHandle handseed, const AcDbExtents& extents) {
   endSection();
 }
 
-// Classes of the modules (those with an application name) that objects of the drawing use.
+// Classes of the modules (those with an application name) that objects of the drawing use, then
+// those of the objects kept as read, as their file told them.
 void DxfDrawingWriter::classes() {
   section(L"CLASSES");
-  for (const auto& [name, cls] : customClasses_) {
+  auto write = [this](const wchar_t* dxfName, const AcDbDxfClassRecord& cls) {
     out_.writeItem(0, L"CLASS");
-    out_.writeItem(1, cls->dxfName());
-    out_.writeItem(2, cls->name());
-    out_.writeItem(3, cls->appName());
-    out_.writeInt32(90, cls->proxyFlags());
-    out_.writeInt16(280, 0);
-    out_.writeInt16(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
-  }
+    out_.writeItem(1, dxfName);
+    out_.writeItem(2, cls.name.c_str());
+    out_.writeItem(3, cls.appName.c_str());
+    out_.writeInt32(90, cls.proxyFlags);
+    out_.writeInt16(280, cls.wasAProxy);
+    out_.writeInt16(281, cls.isEntity);
+  };
+  for (const auto& [name, cls] : customClasses_)
+    write(cls->dxfName(),
+          {cls->name(), cls->appName(), static_cast<Adesk::Int32>(cls->proxyFlags()), 0,
+           static_cast<Adesk::Int16>(cls->isDerivedFrom(AcDbEntity::desc()))});
+  for (const auto& [dxfName, cls] : keptClasses_) write(dxfName.c_str(), cls);
   endSection();
 }
 
@@ -273,15 +286,22 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
   }
   const AcRxClass* cls = obj->isA();
   std::wstring dxfName = cls->dxfName();
-  if (auto* kept = AcDbUnmodeledEntity::cast(obj.get())) dxfName = kept->dxfName();
+  const std::optional<AcDbDxfClassRecord>* keptClass = nullptr;
+  if (acdbKeptClassOf(obj.get(), dxfName, keptClass) && *keptClass)
+    keptClasses_.emplace(dxfName, **keptClass);
   if (AcDb3dSolid::cast(obj.get())) dxfName = L"POLYLINE";  // as a polyface mesh of its faces
   if (obj->isAProxy() || dxfName.empty()) {
-    leaveOut(cls->name());
+    // A proxy is told by the class it stands for.
+    const AcDbFiledClass* filed = nullptr;
+    const std::vector<unsigned char>* record = nullptr;
+    leaveOut(acdbProxyOriginal(obj.get(), filed, record) ? filed->name : cls->name());
     return false;
   }
   std::size_t start = out_.text().size();
+  out_.takeWholeRecord();
   out_.writeItem(0, dxfName.c_str());
   Acad::ErrorStatus es = obj->dxfOutFields(&out_);
+  const bool whole = out_.takeWholeRecord();
   if (es == Acad::eOk) layoutLink(id, obj.get());
   if (es == Acad::eOk) es = out_.filerStatus();
   if (es == Acad::eOk) {
@@ -297,9 +317,10 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
   }
   if (*cls->appName()) {
     customClasses_.emplace(cls->name(), cls);
-    ++report_.withoutData[cls->name()];
+    if (!whole) ++report_.withoutData[cls->name()];
   }
   if (!obj->extensionDictionary().isNull()) pendingObjects_.push_back(obj->extensionDictionary());
+  noteObjectsNeeded(obj.get(), out_.takeOwned());
   if (auto* entity = AcDbEntity::cast(obj.get()); entity && !member) {
     ++report_.written[dxfName];
     AcDbExtents box;
@@ -308,6 +329,19 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
     sequence(entity);
   }
   return true;
+}
+
+void DxfDrawingWriter::noteObjectsNeeded(const AcDbObject* object,
+                                         std::vector<AcDbObjectId> owned) {
+  for (AcDbObjectId reactor : object->getPersistentReactors()) owned.push_back(reactor);
+  for (AcDbObjectId id : acdbKeptOwnedIds(object)) owned.push_back(id);
+  for (AcDbObjectId id : owned) {
+    const AcDbObject* needed = id.isErased() ? nullptr : acdbObjectOf(id);
+    // Entities belong to blocks and records to tables, which hold them.
+    if (needed && (*needed->isA()->appName() || AcDbUnmodeledObject::cast(needed)) &&
+        !AcDbEntity::cast(needed))
+      pendingObjects_.push_back(id);
+  }
 }
 
 void DxfDrawingWriter::sequence(const AcDbEntity* entity) {

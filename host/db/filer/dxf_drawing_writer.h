@@ -13,8 +13,8 @@ struct DxfWriteReport {
   std::wstring message;                 // why the file was not written, or what was left out
   std::map<std::wstring, int> written;  // entities written, by DXF name
   std::map<std::wstring, int> leftOut;  // objects that could not be written, by class name
-  // Objects of the system's classes (those of an application), which file into DXF what their
-  // class gives and keep their data in the drawing file only, by class name.
+  // Objects of the system's classes (those of an application) that did not write their whole
+  // drawing-file record into DXF, and keep data in the drawing file only, by class name.
   std::map<std::wstring, int> withoutData;
 };
 

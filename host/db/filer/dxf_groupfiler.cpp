@@ -79,6 +79,7 @@ std::uint64_t dxfHandleValue(std::string_view text) {
 }
 
 Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* item) {
+  namedNothing_ = false;
   if (at_ >= groups_.size()) return Acad::eEndOfObject;
   last_ = at_;
   const DxfGroup& group = groups_[at_];
@@ -88,7 +89,9 @@ Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* item) {
     return Acad::eOk;
   }
   ++at_;
-  const AcDbObjectId made = handles_->find(dxfHandleValue(group.text));
+  const std::uint64_t named = dxfHandleValue(group.text);
+  const AcDbObjectId made = handles_->find(named);
+  namedNothing_ = named != 0 && made.isNull();
   *item = resbuf{};
   item->restype = static_cast<short>(group.code);
   item->resval.rstring = copyOf(made.isNull() ? L"0" : made.handle().text());

@@ -22,6 +22,8 @@ class DxfGroupFiler : public AcDbDxfFiler {
   DxfGroupFiler(std::span<const DxfGroup> groups, const DxfTextCodec& codec, AcDbDatabase* db,
                 const DxfHandleMap* handles = nullptr)
       : groups_(groups), codec_(codec), db_(db), handles_(handles) {}
+  // Said by a reader that reads the object again once the file is read through.
+  void setReadsAgainLater(bool again) { readsAgainLater_ = again; }
 
   AcDbDatabase* database() const override { return db_; }
   // Points come as one group (x with the y and z that follow it); strings are new[] copies.
@@ -30,6 +32,9 @@ class DxfGroupFiler : public AcDbDxfFiler {
   Acad::ErrorStatus writeResBuf(const resbuf&) override { return fail(Acad::eNotApplicable); }
   bool atEOF() const override { return at_ >= groups_.size(); }
   bool atEndOfObject() const override { return at_ >= groups_.size(); }
+  bool lastHandleNamedNothing() const override { return namedNothing_; }
+  bool readsAgainLater() const override { return readsAgainLater_; }
+  int lastPointDimension() const override { return static_cast<int>(at_ - last_); }
 
  private:
   std::span<const DxfGroup> groups_;
@@ -38,6 +43,8 @@ class DxfGroupFiler : public AcDbDxfFiler {
   const DxfHandleMap* handles_;
   std::size_t at_ = 0;
   std::size_t last_ = 0;
+  bool namedNothing_ = false;
+  bool readsAgainLater_ = false;
 };
 
 // Fills `item` from the group at `at` (advancing past a point's y and z); strings are new[].

@@ -98,6 +98,8 @@ class DxfReader {
   // Tells the blocks that hold a reference to themselves: they are kept, and every walk through
   // references stops where they come round again.
   void tellBlocksHoldingThemselves();
+  // Keeps the CLASS records, for the objects of classes that no module loaded has.
+  Acad::ErrorStatus readClasses(const DxfRecord& section);
   Acad::ErrorStatus readTables(const DxfRecord& section);
   Acad::ErrorStatus readBlocks(const DxfRecord& section);
   Acad::ErrorStatus readEntities(const DxfRecord& section);
@@ -132,17 +134,41 @@ class DxfReader {
   // A new entity of the record's class; one that keeps its groups (counted in `kept`) for a
   // kind that no class models.
   AcDbObject* newEntityOf(const DxfRecord& record);
-  // Hands the record's groups before its xdata to the object's dxfInFields.
-  Acad::ErrorStatus readFields(AcDbObject* object, const DxfRecord& record);
+  // A new object of the record's class; one that keeps its groups (counted in `kept`) for a
+  // class that the CLASSES section names and no module loaded has; else null (counted in
+  // `skippedObjects`).
+  AcDbObject* newDictionaryEntryOf(const DxfRecord& record);
+  // Hands the record's groups before its xdata to the object's dxfInFields; tells what it could
+  // not take. `deferred` tells whether the object asked to read its groups again once the file
+  // is read through (a group of its named an object further on); `again` reads them so.
+  Acad::ErrorStatus readFields(AcDbObject* object, const DxfRecord& record,
+                               bool* deferred = nullptr, bool again = false);
+  // Keeps the record of an object that reads its groups again at the end.
+  void readLater(AcDbObjectId id, const DxfRecord& record) { readAgain_.emplace_back(id, record); }
+  // Reads the groups of those objects again, now that every object of the file is made.
+  void readAgain();
+  // Gives a block read its handle of the BLOCK_RECORD table, so that the entities after it find
+  // it when they name it by handle.
+  void noteBlockHandle(const std::wstring& name, AcDbObjectId block);
   // Gives the object the record's xdata (its groups from the first of code 1000 or more).
   void setXdata(AcDbObject* object, const DxfRecord& record);
   void refused(const std::string& name) {
     ++report_.refused[std::wstring(name.begin(), name.end())];
   }
   void linkDictionary(const DxfRecord& record, AcDbObjectId dictionary, int depth);
-  // Keeps the object made of the record by the record's handle, and its extension dictionary
-  // (360 of its {ACAD_XDICTIONARY group) to be given to it once the objects section is read.
+  // Keeps the object made of the record by the record's handle, its extension dictionary
+  // (360 of its {ACAD_XDICTIONARY group) to be given to it once the objects section is read,
+  // and its persistent reactors (330 of its {ACAD_REACTORS group) to link then.
   void noteMade(AcDbObjectId id, const DxfRecord& record);
+  // Makes the objects of the objects section that no dictionary holds but an object made owns
+  // (group 330 before the first marker), owned by it; false when there was none.
+  bool takeOwnedObjects();
+  // Gives the objects made their persistent reactors among the objects of the modules' classes
+  // made.
+  void linkReactors();
+  // True for a DXF name of a module's class: one loaded with an application name, or one the
+  // CLASSES section names that no class here has.
+  bool isModuleClass(const std::string& dxfName);
   // Files the objects section: the named-object dictionary and what it holds, then the
   // extension dictionaries; tells what nothing reached.
   void linkObjects();
@@ -179,6 +205,7 @@ class DxfReader {
   std::unordered_set<std::uint64_t> linked_;              // handles already given a place
   std::uint64_t root_ = 0;                                // the named-object dictionary's handle
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> extensionDictionaries_;  // owner, handle
+  std::vector<std::pair<AcDbObjectId, std::uint64_t>> reactorLinks_;           // object, reactor
   DxfHandleMap made_;                                    // what was read, by its handle in the file
   Opened<AcDbBlockTableRecord> owner_{nullptr};          // the block taking entities, held open
   std::unordered_map<std::string, AcRxClass*> classes_;  // by DXF name, looked up once each
@@ -188,6 +215,9 @@ class DxfReader {
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> viewportClips_;  // viewport, clip handle
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> materials_;      // entity, material handle
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> skySuns_;        // background, sun handle
+  std::vector<std::pair<AcDbObjectId, DxfRecord>> readAgain_;          // read again at the end
+  std::unordered_map<std::wstring, std::uint64_t> blockHandles_;       // of blockRecords_, by name
+  std::unordered_map<std::string, AcDbDxfClassRecord> classRecords_;   // by DXF name
 };
 
 Acad::ErrorStatus DxfReader::refuse(Acad::ErrorStatus es, const std::string& why) {
@@ -242,9 +272,9 @@ Acad::ErrorStatus DxfReader::nextRecord(DxfRecord& record) {
 Acad::ErrorStatus DxfReader::run() {
   using Handler = Acad::ErrorStatus (DxfReader::*)(const DxfRecord&);
   static const std::pair<const char*, Handler> kSections[] = {
-      {"HEADER", &DxfReader::readHeader},   {"TABLES", &DxfReader::readTables},
-      {"BLOCKS", &DxfReader::readBlocks},   {"ENTITIES", &DxfReader::readEntities},
-      {"OBJECTS", &DxfReader::readObjects},
+      {"HEADER", &DxfReader::readHeader},     {"CLASSES", &DxfReader::readClasses},
+      {"TABLES", &DxfReader::readTables},     {"BLOCKS", &DxfReader::readBlocks},
+      {"ENTITIES", &DxfReader::readEntities}, {"OBJECTS", &DxfReader::readObjects},
   };
   DxfRecord record;
   bool sawSection = false;
@@ -269,6 +299,8 @@ Acad::ErrorStatus DxfReader::run() {
   header_.resolveNames(db_);
   linkObjects();
   settleMaterials();
+  linkReactors();
+  readAgain();
   for (const DxfRecord& style : dimStyles_) tableEntry(style);
   report_.dimensionBlocksMade = acdbDxfSettleDimensions(dimensions_, made_);
   linkViewportClips();
@@ -287,6 +319,7 @@ Acad::ErrorStatus DxfReader::run() {
   tell(L"entities of kinds not modelled were kept as read:", report_.kept);
   tell(L"objects of kinds not supported were skipped:", report_.skippedObjects);
   tell(L"objects with groups that could not be taken were refused:", report_.refused);
+  tell(L"objects kept without the data they carried:", report_.dataRefused);
   if (report_.dimensionBlocksMade) {
     if (!report_.message.empty()) report_.message += L"; ";
     report_.message += L"dimensions without their block got one made from their measurement: " +
@@ -394,6 +427,29 @@ void DxfReader::headerVariable(const std::string& name, const std::vector<DxfGro
     header_.take(db_, name, values, codec_);
 }
 
+Acad::ErrorStatus DxfReader::readClasses(const DxfRecord&) {
+  DxfRecord record;
+  for (;;) {
+    Acad::ErrorStatus es = nextRecord(record);
+    if (es == Acad::eEndOfFile) return refuse(es, "CLASSES without ENDSEC");
+    if (es != Acad::eOk || record.name == "ENDSEC") return es;
+    const DxfGroup* dxfName = record.find(1);
+    if (record.name != "CLASS" || !dxfName) continue;
+    AcDbDxfClassRecord cls;
+    cls.name = text(record.find(2));
+    cls.appName = text(record.find(3));
+    if (const DxfGroup* flags = record.find(90))
+      cls.proxyFlags = static_cast<Adesk::Int32>(flags->integer);
+    if (const DxfGroup* was = record.find(280))
+      cls.wasAProxy = static_cast<Adesk::Int16>(was->integer);
+    if (const DxfGroup* entity = record.find(281))
+      cls.isEntity = static_cast<Adesk::Int16>(entity->integer);
+    std::string name = dxfName->text;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    classRecords_.emplace(std::move(name), std::move(cls));
+  }
+}
+
 Acad::ErrorStatus DxfReader::readTables(const DxfRecord&) {
   DxfRecord record;
   for (;;) {
@@ -457,6 +513,7 @@ void DxfReader::tableEntry(const DxfRecord& record) {
   if (table->getAt(name.c_str(), existing, AcDb::kForWrite) == Acad::eOk) {
     if (readFields(existing, record) == Acad::eOk) {
       setXdata(existing, record);
+      if (auto* style = AcDbTextStyleTableRecord::cast(existing)) style->takeXDataFont();
       noteMade(existing->objectId(), record);
     } else {
       refused(record.name);
@@ -471,6 +528,7 @@ void DxfReader::tableEntry(const DxfRecord& record) {
     return refused(record.name);
   made.release();
   setXdata(entry, record);
+  if (auto* style = AcDbTextStyleTableRecord::cast(entry)) style->takeXDataFont();
   noteMade(entry->objectId(), record);
   entry->close();
 }
@@ -495,6 +553,7 @@ Acad::ErrorStatus DxfReader::readBlocks(const DxfRecord&) {
           block->setOrigin(origin);
           acdbSetXrefPathName(block, path.c_str());
         });
+    noteBlockHandle(name, owner);
     if (es = readEntitiesInto(owner, "ENDBLK", record); es != Acad::eOk) return es;
   }
 }
@@ -619,7 +678,8 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   }
   AcDbBlockTableRecord* block = ownerBlock(owner);
   std::vector<AcDbObject*> taken;
-  const bool added = block && readFields(entity, record) == Acad::eOk &&
+  bool deferred = false;
+  const bool added = block && readFields(entity, record, &deferred) == Acad::eOk &&
                      readMembers(entity, flagsOf(record), members, taken) == Acad::eOk &&
                      (offset.isZeroLength() ||
                       entity->transformBy(AcGeMatrix3d::translation(offset)) == Acad::eOk) &&
@@ -631,6 +691,7 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   made.release();
   setXdata(entity, record);
   noteMade(entity->objectId(), record);
+  if (deferred) readLater(entity->objectId(), record);
   if (AcDbDimension::cast(entity)) dimensions_.push_back(entity->objectId());
   if (const DxfGroup* clip = record.name == "VIEWPORT" ? record.find(340) : nullptr)
     viewportClips_.emplace_back(entity->objectId(), dxfHandleValue(clip->text));
@@ -702,14 +763,57 @@ AcDbObject* DxfReader::newEntityOf(const DxfRecord& record) {
   if (AcDbObject* made = newObjectOf(record, unknown)) return made;
   std::wstring kind(record.name.begin(), record.name.end());
   ++report_.kept[kind];
-  return new AcDbUnmodeledEntity(kind.c_str());
+  auto* kept = new AcDbUnmodeledEntity(kind.c_str());
+  if (auto cls = classRecords_.find(record.name); cls != classRecords_.end())
+    kept->setClassRecord(cls->second);
+  return kept;
 }
 
-Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record) {
+AcDbObject* DxfReader::newDictionaryEntryOf(const DxfRecord& record) {
+  auto cls = classRecords_.find(record.name);
+  if (cls == classRecords_.end() || cls->second.isEntity) {
+    if (AcDbObject* made = newObjectOf(record, report_.skippedObjects)) return made;
+    return nullptr;
+  }
+  std::map<std::wstring, int> unknown;
+  if (AcDbObject* made = newObjectOf(record, unknown)) return made;
+  std::wstring kind(record.name.begin(), record.name.end());
+  ++report_.kept[kind];
+  auto* kept = new AcDbUnmodeledObject(kind.c_str());
+  kept->setClassRecord(cls->second);
+  return kept;
+}
+
+Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& record, bool* deferred,
+                                        bool again) {
   std::size_t end = record.fieldsEnd(), start = std::min(record.fieldsStart(), end);
   DxfGroupFiler filer(std::span<const DxfGroup>(record.groups).subspan(start, end - start), codec_,
                       db_, &made_);
-  return object->dxfInFields(&filer);
+  filer.setReadsAgainLater(deferred != nullptr && !again);
+  const Acad::ErrorStatus es = object->dxfInFields(&filer);
+  if (deferred) *deferred = filer.readDeferred();
+  for (const std::wstring& why : filer.refusals())
+    ++report_.dataRefused[std::wstring(object->isA()->name()) + L" (" + why + L")"];
+  return es;
+}
+
+void DxfReader::readAgain() {
+  for (auto& [id, record] : readAgain_) {
+    Opened<AcDbObject> object(id, AcDb::kForWrite);
+    bool deferred = false;
+    if (!object || readFields(object.get(), record, &deferred, true) != Acad::eOk)
+      refused(record.name);
+  }
+  readAgain_.clear();
+}
+
+void DxfReader::noteBlockHandle(const std::wstring& name, AcDbObjectId block) {
+  if (blockHandles_.empty())
+    for (const DxfRecord& record : blockRecords_)
+      if (const DxfGroup* handle = record.find(5))
+        blockHandles_.emplace(text(record.find(2)), dxfHandleValue(handle->text));
+  const auto it = blockHandles_.find(name);
+  if (it != blockHandles_.end() && it->second && !block.isNull()) made_.emplace(it->second, block);
 }
 
 // Groups below 1000 among the xdata (a damaged file) are not the object's: they are dropped.
@@ -770,11 +874,15 @@ void DxfReader::linkObjects() {
     made_.emplace(root_, db_->namedObjectsDictionaryId());
     linkDictionary(it->second, db_->namedObjectsDictionaryId(), 0);
   }
-  // Linking a dictionary may note more extension dictionaries (those of its entries).
-  for (std::size_t at = 0; at < extensionDictionaries_.size(); ++at) {
-    auto [owner, key] = extensionDictionaries_[at];
-    attachExtensionDictionary(owner, key);
-  }
+  // Linking a dictionary may note more extension dictionaries (those of its entries), and the
+  // objects that objects made own may own more.
+  std::size_t at = 0;
+  do {
+    for (; at < extensionDictionaries_.size(); ++at) {
+      auto [owner, key] = extensionDictionaries_[at];
+      attachExtensionDictionary(owner, key);
+    }
+  } while (takeOwnedObjects());
   // What nothing reached is not kept: say so.
   for (const auto& [key, object] : objects_)
     if (!linked_.count(key))
@@ -785,15 +893,70 @@ void DxfReader::linkObjects() {
 void DxfReader::noteMade(AcDbObjectId owner, const DxfRecord& record) {
   const DxfGroup* handle = record.find(record.name == "DIMSTYLE" ? 105 : 5);
   if (std::uint64_t key = handle ? dxfHandleValue(handle->text) : 0) made_.emplace(key, owner);
-  bool inGroup = false;
+  enum class In { kNone, kDictionary, kReactors } in = In::kNone;
   for (const DxfGroup& group : record.groups) {
     if (group.code == 100) return;  // the object's own groups come before the first marker
-    if (group.code == 102) inGroup = group.text.rfind("{ACAD_XDICTIONARY", 0) == 0;
-    if (inGroup && group.code == 360) {
+    if (group.code == 102)
+      in = group.text.rfind("{ACAD_XDICTIONARY", 0) == 0 ? In::kDictionary
+           : group.text.rfind("{ACAD_REACTORS", 0) == 0  ? In::kReactors
+                                                         : In::kNone;
+    if (in == In::kDictionary && group.code == 360) {
       extensionDictionaries_.emplace_back(owner, dxfHandleValue(group.text));
-      return;
+      in = In::kNone;
     }
+    if (in == In::kReactors && group.code == 330)
+      reactorLinks_.emplace_back(owner, dxfHandleValue(group.text));
   }
+}
+
+bool DxfReader::takeOwnedObjects() {
+  bool took = false;
+  for (const auto& [key, record] : objects_) {
+    if (linked_.count(key) || !isModuleClass(record.name)) continue;
+    const DxfGroup* ownerGroup = nullptr;
+    for (const DxfGroup& group : record.groups) {
+      if (group.code == 100) break;
+      if (group.code == 330) ownerGroup = &group;
+    }
+    const AcDbObjectId owner =
+        ownerGroup ? made_.find(dxfHandleValue(ownerGroup->text)) : AcDbObjectId::kNull;
+    if (owner.isNull()) continue;
+    linked_.insert(key);
+    took = true;
+    std::unique_ptr<AcDbObject> made(newDictionaryEntryOf(record));
+    if (!made) continue;
+    bool deferred = false;
+    AcDbObjectId id;
+    if (readFields(made.get(), record, &deferred) != Acad::eOk ||
+        db_->addAcDbObject(id, made.get()) != Acad::eOk) {
+      refused(record.name);
+      continue;
+    }
+    AcDbObject* object = made.release();
+    object->setOwnerId(owner);
+    setXdata(object, record);
+    object->close();
+    noteMade(id, record);
+    if (deferred) readLater(id, record);
+  }
+  return took;
+}
+
+bool DxfReader::isModuleClass(const std::string& dxfName) {
+  const std::wstring kind(dxfName.begin(), dxfName.end());
+  if (const AcRxClass* cls = acrxFindClassByDxfName(kind.c_str())) return *cls->appName();
+  return classRecords_.count(dxfName) != 0;
+}
+
+void DxfReader::linkReactors() {
+  for (const auto& [objectId, key] : reactorLinks_) {
+    const AcDbObjectId reactor = made_.find(key);
+    const AcDbObject* made = reactor.isNull() ? nullptr : acdbObjectOf(reactor);
+    if (!made || (!*made->isA()->appName() && !AcDbUnmodeledObject::cast(made))) continue;
+    if (Opened<AcDbObject> object(objectId, AcDb::kForWrite); object)
+      object->addPersistentReactor(reactor);
+  }
+  reactorLinks_.clear();
 }
 
 void DxfReader::settleMaterials() {
@@ -850,9 +1013,10 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
       linkDictionary(child, childId, depth + 1);  // merged into the one the drawing has
       continue;
     }
-    std::unique_ptr<AcDbObject> made(newObjectOf(child, report_.skippedObjects));
+    std::unique_ptr<AcDbObject> made(newDictionaryEntryOf(child));
     if (!made) continue;
-    if (readFields(made.get(), child) != Acad::eOk ||
+    bool deferred = false;
+    if (readFields(made.get(), child, &deferred) != Acad::eOk ||
         dictionary->setAt(name.c_str(), made.get(), childId) != Acad::eOk) {
       refused(child.name);
       continue;
@@ -862,6 +1026,7 @@ void DxfReader::linkDictionary(const DxfRecord& record, AcDbObjectId dictionaryI
     object->close();
     dictionary.close();
     noteMade(childId, child);
+    if (deferred) readLater(childId, child);
     if (const DxfGroup* sun = child.name == "SKYLIGHT_BACKGROUND" ? child.find(340) : nullptr)
       skySuns_.emplace_back(childId, dxfHandleValue(sun->text));
     if (child.name == "DICTIONARY") linkDictionary(child, childId, depth + 1);

@@ -19,7 +19,10 @@ struct DxfReadReport {
   std::map<std::wstring, int> skipped;         // entities of kinds we do not have, by DXF name
   std::map<std::wstring, int> kept;            // of those, kept with their groups as read
   std::map<std::wstring, int> skippedObjects;  // table records and objects of kinds we do not have
-  std::map<std::wstring, int> refused;   // of kinds we have, but whose groups could not be taken
+  std::map<std::wstring, int> refused;  // of kinds we have, but whose groups could not be taken
+  // Objects kept without data their groups carried, by class and why ("AcdbPxaLand (group 40
+  // (item 3) names ...)").
+  std::map<std::wstring, int> dataRefused;
   int dimensionBlocksMade = 0;           // dimensions whose block the file lacked
   std::map<std::wstring, int> repaired;  // what was mended to keep the drawing whole
 };

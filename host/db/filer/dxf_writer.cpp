@@ -1,5 +1,6 @@
 #include "host/db/filer/dxf_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -16,8 +17,11 @@ void DxfWriterFiler::line(int code, const std::string& value) {
 std::string DxfWriterFiler::real(double value, int precision) const {
   if (!std::isfinite(value)) value = 0;
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*g",
-                precision < 1 ? 1 : (precision > 17 ? 17 : precision), value);
+  if (precision >= kDxfExactPrecision) {
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, value).ptr = '\0';
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision < 1 ? 1 : precision, value);
+  }
   std::string text(buffer);
   if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
   return text;

@@ -21,6 +21,7 @@ class DxfWriterFiler : public AcDbDxfFiler {
                                     int precision) override;
   bool atEOF() const override { return false; }
   bool atEndOfObject() const override { return false; }
+  bool writesProxyGraphics() const override { return true; }
 
   const std::string& text() const { return text_; }
   // Takes the text written so far, leaving the filer empty.
@@ -33,6 +34,7 @@ class DxfWriterFiler : public AcDbDxfFiler {
 
  private:
   void line(int code, const std::string& value);
+  // At kDxfExactPrecision the fewest digits that read back to the same value.
   std::string real(double value, int precision) const;
 
   AcDbDatabase* db_;

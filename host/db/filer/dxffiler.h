@@ -2,6 +2,10 @@
 // from it. Groups travel as result buffers (group code and value).
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "host/base/status.h"
 #include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
@@ -12,6 +16,9 @@
 #include "host/rx/resbuf.h"
 
 class AcDbDatabase;
+
+// The precision that writes a real in the fewest digits that read back to the same value.
+constexpr int kDxfExactPrecision = 17;
 
 namespace AcDb {
 // Group codes the objects use by name.
@@ -82,6 +89,32 @@ class AcDbDxfFiler {
   virtual bool atEOF() const = 0;
   virtual bool atEndOfObject() const = 0;
 
+  // True when the last group read names by handle an object that the reader has not made (the
+  // group then holds handle 0).
+  virtual bool lastHandleNamedNothing() const { return false; }
+  // True when the reader reads the object again once the whole file is read, so that groups
+  // naming objects further on may be read then (deferRead asks for it).
+  virtual bool readsAgainLater() const { return false; }
+  // The coordinates the last point group read held: a file may leave out a point's z.
+  virtual int lastPointDimension() const { return 3; }
+  void deferRead() { deferred_ = true; }
+  bool readDeferred() const { return deferred_; }
+  // What an object could not take of its groups, with why: the object is kept without it, and
+  // the reader tells it.
+  void noteRefusal(std::wstring why) { refusals_.push_back(std::move(why)); }
+  const std::vector<std::wstring>& refusals() const { return refusals_; }
+  // Whether a writer draws the proxy graphics of the entities of the modules' classes into their
+  // groups (a file's writer does; lists for programs do not).
+  virtual bool writesProxyGraphics() const { return false; }
+  // Set by an object that wrote its whole drawing-file record into its groups.
+  void noteWholeRecord() { wholeRecord_ = true; }
+  // Whether the object written since the last call wrote its whole record; clears it.
+  bool takeWholeRecord() { return std::exchange(wholeRecord_, false); }
+  // An object that the object being written owns, which the file must hold as well.
+  void noteOwned(AcDbObjectId id) { owned_.push_back(id); }
+  // The objects noted since the last call; clears them.
+  std::vector<AcDbObjectId> takeOwned() { return std::exchange(owned_, {}); }
+
   // Typed writes built on writeResBuf.
   Acad::ErrorStatus writeItem(int code, const wchar_t* text);
   Acad::ErrorStatus writeString(int code, const wchar_t* text) { return writeItem(code, text); }
@@ -117,4 +150,8 @@ class AcDbDxfFiler {
 
  private:
   Acad::ErrorStatus status_ = Acad::eOk;
+  bool deferred_ = false;
+  bool wholeRecord_ = false;
+  std::vector<std::wstring> refusals_;
+  std::vector<AcDbObjectId> owned_;
 };

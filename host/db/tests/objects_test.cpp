@@ -108,7 +108,7 @@ TEST_F(Drawing, WritingAnEntityOpenedForReadFailsAndIsReported) {
   EXPECT_EQ(box->colorIndex(), 256);
   EXPECT_EQ(box->lo, AcGePoint3d(0, 0, 0));
   ASSERT_EQ(gReports.size(), 2u);
-  EXPECT_NE(gReports[0].find(L"eNotOpenForWrite"), std::wstring::npos);
+  EXPECT_NE(gReports[0].find(L"the object is not open for writing"), std::wstring::npos);
   EXPECT_NE(gReports[0].find(L"TestBox"), std::wstring::npos);
   box->close();
   // A closed object can no more be read than written.

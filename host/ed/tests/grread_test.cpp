@@ -112,6 +112,32 @@ TEST_F(TemporaryVectors, ContrastInkDrawnTwiceTakesTheVectorAway) {
   EXPECT_TRUE(pxaTemporaryVectors().empty());
 }
 
+TEST_F(TemporaryVectors, BackgroundColourTakesAwayTheVectorsItCoversAndLeavesNothing) {
+  ads_point a{0, 0, 0}, b{10, 0, 0}, mid{4, 0, 0}, c{10, 5, 0}, far{20, 0, 0};
+  ASSERT_EQ(acedGrDraw(a, b, 1, 0), RTNORM);    // under the background vector
+  ASSERT_EQ(acedGrDraw(mid, b, 3, 1), RTNORM);  // a part of it, highlighted
+  ASSERT_EQ(acedGrDraw(a, c, 1, 0), RTNORM);    // crosses it only at a
+  ASSERT_EQ(acedGrDraw(b, far, 1, 0), RTNORM);  // goes on beyond it
+  ASSERT_EQ(acedGrDraw(b, a, 0, 0), RTNORM);
+  const auto& left = pxaTemporaryVectors();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].to, AcGePoint3d(10, 5, 0));
+  EXPECT_EQ(left[1].to, AcGePoint3d(20, 0, 0));
+}
+
+TEST(GrRead, TheRightButtonLineIsEventEleven) {
+  CapturedOutput out;
+  ScriptedAnswers answers{L">1,1", L"*right*"};
+  int type = 0;
+  resbuf rb{};
+  ASSERT_EQ(acedGrRead(1, &type, &rb), RTNORM);
+  EXPECT_EQ(type, PXA_GRREAD_DRAG);
+  ASSERT_EQ(acedGrRead(1, &type, &rb), RTNORM);
+  EXPECT_EQ(type, PXA_GRREAD_RIGHT);
+  EXPECT_EQ(type, 11);
+  EXPECT_EQ(rb.restype, RTSHORT);
+}
+
 TEST_F(TemporaryVectors, VectorListsTakeColoursAndTheMatrix) {
   ads_point p0{0, 0, 0}, p1{1, 0, 0}, p2{0, 1, 0};
   ResbufChain list(acutBuildList(RTSHORT, 3, RTPOINT, p0, RTPOINT, p1, RTSHORT, -2, RT3DPOINT, p1,

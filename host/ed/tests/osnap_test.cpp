@@ -180,3 +180,31 @@ TEST_F(Snaps, AModuleModeSnapsByItsKeywordAndWhenRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Snaps, OsnapCallTakesTheIntersectionOnlyInsideTheAperture) {
+  const double a = pxaSnapAperture();
+  struct Case {
+    double x, y;
+    const wchar_t* modes;
+    int status;
+    double sx, sy;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {5 + 0.5 * a, 0.4 * a, L"inters", RTNORM, 5, 0},
+           {5 - 0.9 * a, -0.9 * a, L"_int", RTNORM, 5, 0},
+           {5 + 2 * a, 0, L"inters", RTERROR, 0, 0},  // on a line, but no crossing near
+           {9.9, 0.1, L"end", RTNORM, 10, 0},
+           {5, 0, L"nosuchmode", RTERROR, 0, 0},
+           {5, 0, L"", RTERROR, 0, 0},
+       }) {
+    const ads_point at = {c.x, c.y, 0};
+    ads_point got = {-1, -1, -1};
+    EXPECT_EQ(acedOsnap(at, c.modes, got), c.status) << wideToUtf8(c.modes) << " " << c.x;
+    if (c.status != RTNORM) continue;
+    expectNear({got[0], got[1], got[2]}, c.sx, c.sy, c.modes);
+  }
+}
+
+}  // namespace

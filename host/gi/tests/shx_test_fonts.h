@@ -18,7 +18,7 @@ struct Shape {
   Bytes bytes;
 };
 
-inline void put(Bytes& out, std::uint32_t value, int width) {
+inline void put(Bytes& out, std::uint64_t value, int width) {
   for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 

@@ -9,6 +9,7 @@
 
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "host/office/cell_text_limit.h"
 #include "host/office/package.h"
 #include "host/office/tests/cell_printing.h"
 #include "host/office/tests/independent_python.h"
@@ -170,6 +171,39 @@ TEST_F(Workbooks, ASheetLargerThanTheFormatHoldsIsToldDamaged) {
   SheetCells cells;
   EXPECT_FALSE(workbook->readSheet(0, cells));
   EXPECT_EQ(workbook->error(), L"the sheet cannot be read");
+}
+
+// The bound on a cell's text is a setting, and legacy workbooks are held to it as well.
+TEST_F(Workbooks, TheBoundOnACellsTextIsASettingForBothKinds) {
+  office_test::PythonRun run = runPython(R"(import sys, xlwt
+book = xlwt.Workbook(encoding='utf-8')
+book.add_sheet('坐标').write(0, 0, '规划用地')
+book.save(sys.argv[1])
+)",
+                                         {file(L"old.xls").GetString()});
+  ASSERT_TRUE(run.ok) << run.output;
+  std::wstring why;
+  ASSERT_TRUE(writeWorkbook(file(L"new.xlsx"), {{L"坐标", {{text(L"规划用地")}}}}, why)) << why;
+  struct Case {
+    const wchar_t* file;
+    const wchar_t* why;  // at a bound of 11 bytes: the text takes 12
+  };
+  for (const Case& c :
+       {Case{L"old.xls", L"a cell of the sheet 坐标 holds a text of more than 11 bytes"},
+        Case{L"new.xlsx",
+             L"the part xl/sharedStrings.xml holds a text of more "
+             L"than 11 bytes"}}) {
+    for (std::size_t bound : {std::size_t(12), std::size_t(11)}) {
+      setWorkbookCellTextLimit(bound);
+      auto workbook = reopen(file(c.file));
+      SheetCells cells;
+      const bool read = workbook && workbook->readSheet(0, cells);
+      setWorkbookCellTextLimit(kDefaultCellTextLimit);
+      ASSERT_TRUE(workbook);
+      EXPECT_EQ(read, bound == 12) << c.file;
+      if (bound == 11) { EXPECT_EQ(workbook->error(), c.why); }
+    }
+  }
 }
 
 TEST_F(Workbooks, AFileOfAnotherKindIsNoWorkbook) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "host/base/codepage.h"
+#include "host/office/cell_text_limit.h"
 #include "host/office/package.h"
 #include "host/office/tests/cell_printing.h"
 #include "host/office/workbook.h"
@@ -135,6 +137,57 @@ TEST(XlsxParts, DamageIsRefusedWithNoCells) {
   ASSERT_TRUE(workbook);
   SheetCells cells;
   EXPECT_FALSE(workbook->readSheet(1, cells));
+}
+
+// A text longer than a cell may hold refuses the workbook, naming the part and the reason: as a
+// shared string, in runs that only together pass the bound, inline, as a formula's result, and
+// hidden from the markup in a character-data section. A text at the bound reads.
+TEST(XlsxParts, ATextLongerThanACellMayHoldIsRefusedNamingThePart) {
+  const std::size_t limit = workbookCellTextLimit();
+  const std::string over(limit + 1, ' '), half(limit / 2 + 1, 'x');
+  std::string hidden = "<![CDATA[";
+  for (std::size_t n = 0; n <= limit; n += 1000) hidden += std::string(999, 'x') + "<";
+  hidden += "]]>";
+  const char* sheetStart =
+      R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1">)";
+  const std::string sheetEnd = "</row></sheetData></worksheet>";
+  const std::string sst =
+      R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+  struct Case {
+    const char* what;
+    const char* part;
+    std::string content;
+    bool read;
+  };
+  const Case cases[] = {
+      {"a shared string", "xl/strings.xml", sst + "<si><t>" + over + "</t></si></sst>", false},
+      {"a shared string's runs", "xl/strings.xml",
+       sst + "<si><r><t>" + half + "</t></r><r><t>" + half + "</t></r></si></sst>", false},
+      {"an inline string", "xl/worksheets/one.xml",
+       sheetStart + ("<c r=\"A1\" t=\"inlineStr\"><is><t>" + over + "</t></is></c>") + sheetEnd,
+       false},
+      {"a formula's text", "xl/worksheets/one.xml",
+       sheetStart + ("<c r=\"A1\" t=\"str\"><v>" + over + "</v></c>") + sheetEnd, false},
+      {"a text in a character-data section", "xl/worksheets/one.xml",
+       sheetStart + ("<c r=\"A1\" t=\"str\"><v>" + hidden + "</v></c>") + sheetEnd, false},
+      {"a shared string at the bound", "xl/strings.xml",
+       sst + "<si><t>" + std::string(limit, 'x') + "</t></si><si><t>b</t></si></sst>", true},
+  };
+  for (const Case& c : cases) {
+    Parts parts = kGoodParts;
+    parts[c.part] = c.content;
+    std::wstring why;
+    auto workbook = openXlsxWorkbook(packageBytes(parts), why);
+    ASSERT_TRUE(workbook) << c.what << ": " << wideToUtf8(why);
+    SheetCells cells;
+    EXPECT_EQ(workbook->readSheet(1, cells), c.read) << c.what;
+    if (c.read) continue;
+    EXPECT_TRUE(cells.empty()) << c.what;
+    EXPECT_EQ(workbook->error(), L"the part " + utf8ToWideLenient(c.part) +
+                                     L" holds a text of more than " + std::to_wstring(limit) +
+                                     L" bytes")
+        << c.what;
+  }
 }
 
 TEST(XlsxParts, BytesThatAreNoPackageAreRefused) {

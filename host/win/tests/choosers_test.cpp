@@ -400,6 +400,43 @@ TEST_F(ChoosersTest, OnTheCommandLineTheAnswerIsTakenAsTheChooserTakesANameTyped
   }
 }
 
+// While FILEDIA is 0 a save chooser that asks before replacing a file asks on the command line
+// too, and only Yes takes a file that is there; a chooser that does not ask takes it, and a new
+// file is taken without a question.
+TEST_F(ChoosersTest, OnTheCommandLineAFileThatIsThereIsReplacedOnlyAfterYes) {
+  touch("old.txt");
+  PxaShortVarScope noDialogs(L"FILEDIA", 0);
+  const std::wstring question =
+      L"\n" + path("old.txt").str() + L" already exists. Replace it? [Yes/No] <N>: ";
+  struct Case {
+    DWORD flags;
+    const char* name;
+    const wchar_t* answer;  // to the question, when it comes
+    bool chosen;
+    bool asked;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {OFN_OVERWRITEPROMPT, "old", L"Y", true, true},
+           {OFN_OVERWRITEPROMPT, "old", L"Yes", true, true},
+           {OFN_OVERWRITEPROMPT, "old", L"N", false, true},
+           {OFN_OVERWRITEPROMPT, "old", L"", false, true},
+           {OFN_OVERWRITEPROMPT, "old", L"*cancel*", false, true},
+           {OFN_OVERWRITEPROMPT, "new", L"", true, false},
+           {OFN_HIDEREADONLY, "old", L"", true, false},
+       }) {
+    CFileDialog chooser(FALSE, L"txt", nullptr, c.flags, L"文本文件(*.txt)|*.txt||");
+    ScriptedAnswers typed{path(c.name).str(), c.answer};
+    CapturedOutput out;
+    EXPECT_EQ(chooser.DoModal(), c.chosen ? IDOK : IDCANCEL) << c.name << c.flags;
+    EXPECT_EQ(out.text().find(question) != std::wstring::npos, c.asked) << wideToUtf8(out.text());
+    if (c.chosen) {
+      EXPECT_EQ(chooser.GetPathName(), path((std::string(c.name) + ".txt").c_str()));
+    }
+  }
+  EXPECT_EQ(std::ifstream(folder / "old.txt").rdbuf()->sgetc(), 'x');
+  EXPECT_TRUE(runner.transcript().empty()) << transcript();
+}
+
 void chooseMissingSlide() {
   CString chosen;
   ScriptedAnswers typed{L"missing"};

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "host/win/tests/runner_fixture.h"
 #include "host/win/tests/sample_dialog.h"
@@ -42,6 +43,33 @@ TEST(TerminalRunner, ShowsTheDialogAndAsksAgainAfterAMistake) {
       << "shown again after the change: " << shown;
   EXPECT_NE(shown.find("dialog> "), std::string::npos);
   EXPECT_TRUE(runner.failed()) << "the mistake is still reported";
+}
+
+// After an action only the controls that changed are shown again; "show" shows the whole dialog.
+TEST(TerminalRunner, AfterAnActionOnlyWhatChangedIsShownAndShowShowsItWhole) {
+  MemoryFile in, out;
+  std::fputs("set 1001 李四\ncheck 1005\nshow\nclick ok\n", in.file);
+  std::rewind(in.file);
+  TerminalActions typed(in.file, out.file);
+  TerminalOutput screen(out.file);
+  DialogRunner runner(typed, screen, RunnerMode::Terminal);
+  ScopedDialogRunner use(runner);
+  sample::SampleDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  const std::string shown = out.text();
+  // The screens between the prompts: the dialog at first, after each action, after "show".
+  std::vector<std::string> screens;
+  for (std::size_t from = 0, at; (at = shown.find("dialog> ", from)) != std::string::npos;
+       from = at + 8)
+    screens.push_back(shown.substr(from, at - from));
+  ASSERT_EQ(screens.size(), 4u) << shown;
+  EXPECT_NE(screens[0].find("== dialog 900 \"样例\" =="), std::string::npos) << shown;
+  EXPECT_NE(screens[0].find(" 1005 check [ ] \"文字分开\""), std::string::npos) << shown;
+  EXPECT_EQ(screens[1], "> set 1001 李四\n 1001 edit \"李四\"\n") << shown;
+  EXPECT_EQ(screens[2], "> check 1005\n 1005 check [x] \"文字分开\"\n") << shown;
+  EXPECT_NE(screens[3].find("== dialog 900 \"样例\" =="), std::string::npos) << shown;
+  EXPECT_NE(screens[3].find(" 1001 edit \"李四\""), std::string::npos) << shown;
+  EXPECT_FALSE(runner.failed()) << shown;
 }
 
 TEST(TerminalRunner, TheEndOfInputEndsTheDialog) {

@@ -291,3 +291,57 @@ TEST_F(DialogSizes, AFixedDialogOrANoSizeIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog whose OK button is numbered 241 and writes; Enter (OnOK) ends it without writing.
+class OwnOkDialog : public CDialog {
+ public:
+  explicit OwnOkDialog(const wchar_t* caption, bool second = false)
+      : CDialog(DialogTemplate{
+            106, L"指标",
+            second ? std::vector<ControlTemplate>{{241, ControlKind::Button, caption},
+                                                  {242, ControlKind::Button, L"确定"},
+                                                  {IDCANCEL, ControlKind::Button, L"取消(&C)"}}
+                   : std::vector<ControlTemplate>{{241, ControlKind::Button, caption},
+                                                  {IDCANCEL, ControlKind::Button, L"取消(&C)"}}}) {}
+  const MessageMap& GetMessageMap() const override {
+    static const MessageMap map = {onClicked(241, &OwnOkDialog::OnWrite)};
+    return map;
+  }
+  void OnOK() override { EndDialog(IDOK); }
+  void OnWrite() {
+    written = true;
+    EndDialog(IDOK);
+  }
+  bool written = false;
+};
+
+class OwnOkButton : public RunnerTest {};
+
+// "click ok" presses the dialog's own OK button, whatever its number, so that its handler runs;
+// "click 1" is Enter. With two buttons that could be OK, "ok" stays Enter.
+TEST_F(OwnOkButton, ClickOkPressesTheDialogsOwnOkButton) {
+  struct Case {
+    const wchar_t* caption;
+    bool second;
+    const wchar_t* action;
+    bool written;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"确认(&O)", false, L"click ok", true},
+           {L"&OK", false, L"click OK", true},
+           {L"确定", false, L"click ok", true},
+           {L"确认(&O)", false, L"click 1", false},
+           {L"写入", false, L"click ok", false},
+           {L"确认(&O)", true, L"click ok", false},
+       }) {
+    OwnOkDialog dialog(c.caption, c.second);
+    actions.lines.push_back(c.action);
+    EXPECT_EQ(dialog.DoModal(), IDOK) << wideToUtf8(c.caption) << " " << wideToUtf8(c.action);
+    EXPECT_EQ(dialog.written, c.written) << wideToUtf8(c.caption) << " " << wideToUtf8(c.action);
+  }
+  EXPECT_FALSE(runner.failed()) << transcript();
+}
+
+}  // namespace

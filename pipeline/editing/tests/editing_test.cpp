@@ -97,8 +97,7 @@ std::vector<AcDbObjectId> liveEntities() {
   return ids;
 }
 
-// A pick on well i's symbol where it meets the run's line (the runs' extents hold their wells'
-// positions only), and one on the middle of span i.
+// A pick on well i's symbol where it meets the run's line, and one on the middle of span i.
 std::wstring wellPick(int i, double y = 0) {
   const double x = 50.0 * i + (i == 0 ? kTextHeight / 2 : -kTextHeight / 2);
   return std::to_wstring(x) + L"," + std::to_wstring(y);

@@ -202,6 +202,35 @@ TEST_F(Flows, PicksOutsideTheRangeOrOfAnotherKindAreRefusedWithTheKindsText) {
   }
 }
 
+// The areas of rain wells are asked in square metres, and the prompt says so.
+TEST_F(Flows, RainAreasAreAskedWithTheirUnit) {
+  struct Case {
+    void (*command)();
+    std::initializer_list<std::wstring> answers;
+    int code;
+    const wchar_t* prompt;
+  };
+  const Case cases[] = {
+      {&pipeline::ChgRainArea, {L"38.25,0", L"0", L"2500", L""}, 4,
+       L"输入该井的汇流面积(平米)<0.00>:"},
+      {&pipeline::ChgRainUpFlux, {L"38.25,0", L"2500", L""}, 6,
+       L"输入该节点的转输面积(平米)<0.00>:"},
+  };
+  for (const Case& c : cases) {
+    const AcDbObjectId rain = addRun<AcdbPxaxgRain>({0, 40});
+    {
+      Opened<AcDbEntity> entity(rain, AcDb::kForWrite);
+      dynamic_cast<plandb::PipeRun*>(entity.get())->setTexthgt(3.5);  // circles to pick
+    }
+    ScriptedAnswers answers{};
+    queue(c.answers);
+    CapturedOutput out;
+    c.command();
+    EXPECT_NE(out.text().find(c.prompt), std::wstring::npos) << wideToUtf8(out.text());
+    EXPECT_EQ(field(rain, c.code, 1), 2500);
+  }
+}
+
 // A pick of the whole run carries no well marker; the rain area asks its mode first.
 TEST_F(Flows, TheCommandsLoopUntilNothingIsPicked) {
   const AcDbObjectId rain = addRun<AcdbPxaxgRain>({0, 40});

@@ -3,6 +3,8 @@
 #include "host/win/data_exchange.h"
 #include "host/win/message_box.h"
 #include "pipeline/materials/dialogs/material_row_dialogs.h"
+#include "pipeline/materials/pipe_mat_table.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registration.h"
 
 namespace pipeline {
@@ -220,7 +222,8 @@ void CPipeMatDlg::OnOK() {
   if (!plandb::confirmReplacing(read_, this)) return;
   CString why;
   if (!SavePipeMatTable(table_, why)) {
-    AfxMessageBox(L"保存管材文件失败!", MB_OK | MB_ICONWARNING);
+    M_ReportFailureBox(L"保存管材文件失败!", M_FileReason(pipeMatPath(), why), L"",
+                       MB_OK | MB_ICONWARNING, this);
     return;
   }
   EndDialog(IDOK);

@@ -176,6 +176,11 @@ TEST_F(PipeMatEditor, ACatalogueThatCannotBeWrittenIsToldAndTheEditorStaysOpen) 
   EXPECT_TRUE(shown(L"message \"错误\" \"保存管材文件失败!\" ok") ||
               transcript().find("保存管材文件失败!") != std::string::npos)
       << transcript();
+  // The box names the file and the system's reason below the message.
+  const std::string told = transcript();
+  const std::size_t message = told.find("保存管材文件失败!");
+  EXPECT_NE(told.find(wideToUtf8(path().str()), message), std::string::npos) << told;
+  EXPECT_NE(told.find("directory", message), std::string::npos) << told;
   EXPECT_EQ(materials, 1u);
 }
 

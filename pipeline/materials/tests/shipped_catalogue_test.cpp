@@ -38,6 +38,17 @@ TEST(ShippedCatalogue, EachDataFolderHoldsTheSourceTableWithTheKindsDefaultMater
   }
 }
 
+// A material's label starts the texts of its pipes' segments: it names the segment's diameter,
+// so that a pipe shows its size ("d300 i=3.0‰") before any design.
+TEST(ShippedCatalogue, EveryLabelShowsTheDiameter) {
+  pipeline::PipeMatTable source;
+  CString why;
+  ASSERT_TRUE(pipeline::pipeMatTableFromText(sourceTable(), source, why)) << why.str();
+  ASSERT_FALSE(source.materials.empty());
+  for (const pipeline::PipeMatEntry& m : source.materials)
+    EXPECT_TRUE(m.label.Find(L"[N]") >= 0 || m.label.Find(L"[n]") >= 0) << wideToUtf8(m.name.str());
+}
+
 TEST(CatalogueSource, LinesOfNeitherFormOrRowsBeforeAMaterialAreRefused) {
   struct Case {
     const char* text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/base/paths.h"
+#include "host/rx/print.h"
 #include "host/win/controls_list.h"
 #include "host/win/tests/runner_fixture.h"
 #include "pipeline/module_state.h"
@@ -169,6 +170,36 @@ TEST_F(RainParmDialog, SetRainParmKeepsTheSetOnlyOnOk) {
   EXPECT_EQ(pipeline::rainParmSet().formula, 1);
   EXPECT_EQ(pipeline::rainParmSet().w, 0.5);
   EXPECT_EQ(pipeline::rainParmSet().t, 10);
+}
+
+// The collection time and the runoff coefficient do not reach the wells of runs already drawn
+// (the design takes both from each well): a changed one is told where it goes.
+TEST_F(RainParmDialog, SetRainParmTellsWhereAChangedTimeOrRunoffGoes) {
+  writeTable(plandb::rain::M_DefaultRainTable());
+  const std::wstring time = L"\n集流时间t只用于雨水量计算工具(RainCalc)";
+  const std::wstring runoff = L"\n径流系数w用于此后绘制的雨水管和雨水量计算工具(RainCalc)";
+  struct Case {
+    const char* what;
+    std::vector<const wchar_t*> lines;
+    bool tellsTime, tellsRunoff;
+  } cases[] = {
+      {"time", {L"set 194 15", L"click ok"}, true, false},
+      {"runoff", {L"set 186 0.5", L"click ok"}, false, true},
+      {"both", {L"set 194 15", L"set 186 0.5", L"click ok"}, true, true},
+      {"the same values", {L"set 194 10", L"click ok"}, false, false},
+      {"cancelled", {L"set 194 15", L"set 186 0.5", L"click cancel"}, false, false},
+  };
+  for (const Case& c : cases) {
+    pipeline::resetModuleState();
+    actions = InspectingActions();
+    for (const wchar_t* l : c.lines) actions.lines.push_back(l);
+    CapturedOutput out;
+    pipeline::SetRainParm();
+    EXPECT_EQ(out.text().find(time) != std::wstring::npos, c.tellsTime) << c.what;
+    EXPECT_EQ(out.text().find(runoff) != std::wstring::npos, c.tellsRunoff) << c.what;
+    const bool told = c.tellsTime || c.tellsRunoff;
+    EXPECT_EQ(out.text().find(L"ChgRainWellParm") != std::wstring::npos, told) << c.what;
+  }
 }
 
 // "参数修改" opens the table editor; what it saves shows at the next opening only.

@@ -142,6 +142,58 @@ TEST_F(PipeSelection, TheProfileSwitchOffersTheOppositeOfEachPipesFlag) {
   EXPECT_EQ(flags(), (std::vector<int>{0, 0, 1}));
 }
 
+// A profile switched on where it would lie over another run goes below the whole drawing, from
+// the left of its plan, and the planner is told where; the next one goes below that. A profile
+// over nothing stays at its origin.
+TEST_F(PipeSelection, AProfileSwitchedOnLiesOverNothingElse) {
+  const AcDbObjectId lower = addPipe<AcdbPxaxgRain>(0);
+  const AcDbObjectId upper = addPipe<AcdbPxaxgRain>(30);
+  auto box = [](AcDbObjectId id, bool profile) {
+    Opened<AcdbPxaxgRain> pipe(id, AcDb::kForRead);
+    AcDbExtents extents;
+    if (profile)
+      extents = pipe->profileExtents();
+    else
+      pipe->getGeomExtents(extents);
+    return extents;
+  };
+  auto apart = [](const AcDbExtents& a, const AcDbExtents& b) {
+    return a.maxPoint().y < b.minPoint().y || b.maxPoint().y < a.minPoint().y ||
+           a.maxPoint().x < b.minPoint().x || b.maxPoint().x < a.minPoint().x;
+  };
+  const AcDbExtents upperPlan = box(upper, false);
+  ASSERT_FALSE(apart(box(lower, true), upperPlan)) << "the origin's profile lies over the other";
+  CapturedOutput out;
+  {
+    ScriptedAnswers answers{L"L", L"", L""};  // the last made: the upper run
+    pipeline::ViewRainSect();
+  }
+  const AcDbExtents first = box(upper, true);
+  EXPECT_TRUE(apart(first, box(lower, false)));
+  EXPECT_LT(first.maxPoint().y, box(lower, false).minPoint().y);
+  EXPECT_NEAR(first.minPoint().x, upperPlan.minPoint().x, 1e-9) << "from the left of its plan";
+  EXPECT_NE(out.text().find(L"纵断面图放在图形下方，左下角在("), std::wstring::npos)
+      << wideToUtf8(out.text());
+  {
+    ScriptedAnswers answers{lower.handle().text(), L"", L""};
+    pipeline::ViewRainSect();
+  }
+  EXPECT_TRUE(apart(box(lower, true), first)) << "below the first profile";
+  EXPECT_TRUE(apart(box(lower, true), upperPlan));
+
+  // Alone in a drawing of its own, a profile stays where its origin puts it.
+  TestDrawing alone;
+  const AcDbObjectId single = addPipe<AcdbPxaxgRain>(0);
+  const AcDbExtents before = box(single, true);
+  CapturedOutput quiet;
+  {
+    ScriptedAnswers answers{L"ALL", L"", L""};
+    pipeline::ViewRainSect();
+  }
+  EXPECT_EQ(box(single, true).minPoint(), before.minPoint());
+  EXPECT_EQ(quiet.text().find(L"纵断面图放在"), std::wstring::npos);
+}
+
 TEST_F(PipeSelection, OtherKindsAreNeverAsked) {
   addPipe<AcdbPxaxgRain>(0);
   CapturedOutput out;

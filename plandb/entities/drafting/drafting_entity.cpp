@@ -9,6 +9,7 @@
 #include "host/gi/traits.h"
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/entity_parts.h"
+#include "plandb/helpers/filing/dxf_record.h"
 #include "plandb/helpers/filing/list_texts.h"
 #include "plandb/helpers/filing/print_list.h"
 #include "plandb/helpers/filing/record_items.h"
@@ -41,28 +42,36 @@ Acad::ErrorStatus DraftingOn<Base>::dwgInFields(AcDbDwgFiler* filer) {
       filer, currentVersion(), [&](Adesk::UInt16 version) { return readRecord(filer, version); });
 }
 
+// The class's marker, version and groups, then its whole record.
 template <class Base>
 Acad::ErrorStatus DraftingOn<Base>::dxfOutFields(AcDbDxfFiler* filer) const {
   this->assertReadEnabled();
   const Acad::ErrorStatus es = Base::dxfOutFields(filer);
-  if (es != Acad::eOk || !hasDxfRecord()) return es;
-  filer->writeItem(AcDb::kDxfSubclass, this->isA()->name());
-  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(currentVersion()));
-  writeDxfRecord(filer);
-  return filer->filerStatus();
+  if (es != Acad::eOk) return es;
+  if (hasDxfRecord()) {
+    filer->writeItem(AcDb::kDxfSubclass, this->isA()->name());
+    filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(currentVersion()));
+    writeDxfRecord(filer);
+  }
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  return filing::writeWholeRecord<Base>(filer, *this);
 }
 
 template <class Base>
 Acad::ErrorStatus DraftingOn<Base>::dxfInFields(AcDbDxfFiler* filer) {
   this->assertWriteEnabled();
-  if (!hasDxfRecord()) return Base::dxfInFields(filer);
+  if (!hasDxfRecord()) {
+    if (const Acad::ErrorStatus es = Base::dxfInFields(filer); es != Acad::eOk) return es;
+    return filing::readWholeRecord<Base>(filer, *this);
+  }
   clearRecord();
-  const Acad::ErrorStatus es = Base::dxfInFields(filer);
   int version = 0;
-  if (es != Acad::eOk || !filing::readDxfVersion(filer, this->isA()->name(), version))
+  if (Base::dxfInFields(filer) != Acad::eOk ||
+      !filing::readDxfVersion(filer, this->isA()->name(), version))
     return filer->filerStatus();
   if (version > currentVersion()) return kNewerVersion;
-  return readDxfRecord(filer);
+  if (const Acad::ErrorStatus es = readDxfRecord(filer); es != Acad::eOk) return es;
+  return filing::readWholeRecord<Base>(filer, *this);
 }
 
 template <class Base>

@@ -1,7 +1,8 @@
 // What every drafting entity shares: its record's version in the drawing file and in DXF (a newer
-// record stays a proxy), proxy graphics, the listing's start, drawing and explode through one
-// routine, and the enabler's filing and listing routines as members. The same body serves the
-// entities built on the host's plain entity and those built on its raster image.
+// record stays a proxy; in DXF the whole record follows the class's groups), proxy graphics, the
+// listing's start, drawing and explode through one routine, and the enabler's filing and listing
+// routines as members. The same body serves the entities built on the host's plain entity and
+// those built on its raster image.
 #pragma once
 
 #include <memory>
@@ -65,7 +66,7 @@ class PLANDB_API DraftingOn : public Base {
   // Runs before a record is read, in the drawing file and in DXF.
   virtual void clearRecord() {}
 
-  // False: the class keeps the host entity's DXF and files nothing of its own there.
+  // False: the class writes no marker, version or groups of its own before its whole record.
   virtual bool hasDxfRecord() const { return true; }
   // The groups after the version.
   virtual void writeDxfRecord(AcDbDxfFiler* filer) const;

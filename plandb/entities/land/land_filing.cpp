@@ -4,6 +4,7 @@
 #include "host/db/filer/dxffiler.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/land_fields.h"
+#include "plandb/helpers/filing/dxf_record.h"
 #include "plandb/helpers/filing/record_items.h"
 #include "plandb/helpers/filing/string_filer.h"
 
@@ -282,7 +283,8 @@ void AcdbPxaLand::M_ReadDataVer1(AcDbDwgFiler* filer) {
     *p = m_rgixpt;
 }
 
-// --- DXF: the subclass marker, the version and the table's DXF fields (none for the parcel) ---
+// --- DXF: the subclass marker, the version and the table's DXF fields (none for the parcel),
+// then the whole record ---
 
 Acad::ErrorStatus AcdbPxaLand::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
@@ -291,7 +293,8 @@ Acad::ErrorStatus AcdbPxaLand::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeItem(AcDb::kDxfSubclass, L"AcdbPxaLand");
   filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(kCurrentVersion));
   plandb::filing::writeDxfFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::fields);
-  return filer->filerStatus();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  return plandb::filing::writeWholeRecord<AcDbEntity>(filer, *this);
 }
 
 Acad::ErrorStatus AcdbPxaLand::dxfInFields(AcDbDxfFiler* filer) {
@@ -302,8 +305,11 @@ Acad::ErrorStatus AcdbPxaLand::dxfInFields(AcDbDxfFiler* filer) {
   filer->readResBuf(&item);
   if (item.restype == AcDb::kDxfInt16) {
     if (item.resval.rint > static_cast<short>(kCurrentVersion)) return kNewerVersion;
-    return plandb::filing::readDxfFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::fields);
+    es = plandb::filing::readDxfFields<AcdbPxaLand>(filer, *this, AcdbPxaLandFields::fields);
+    if (es != Acad::eOk) return es;
+    return plandb::filing::readWholeRecord<AcDbEntity>(filer, *this);
   }
+  AcDbDxfFiler::releaseValue(item);
   filer->pushBackItem();
   return filer->filerStatus();
 }

@@ -10,13 +10,14 @@ namespace {
 constexpr double kLeastStep = 0.2;
 constexpr int kMostPieces = 50;
 
-// The pieces of an arc of that length.
+// The pieces of an arc of that length; none for a length that is not a number (a damaged
+// outline's bulge).
 int arcPieces(double length, double step) {
   double piece = step < kLeastStep ? kLeastStep : step;
   if (length < 10 * step) piece = length * 0.1;
-  if (piece == 0) return 0;
-  const int pieces = static_cast<int>(length / piece);
-  return pieces > kMostPieces ? kMostPieces : pieces;
+  const double pieces = length / piece;
+  if (!(pieces >= 1)) return 0;
+  return pieces > kMostPieces ? kMostPieces : static_cast<int>(pieces);
 }
 
 // Appends the points segment `i` adds; true when it added one. Each segment is taken on its own,

@@ -10,6 +10,7 @@
 #include "host/db/text.h"
 #include "host/rx/nocase.h"
 #include "host/rx/rxclass.h"
+#include "plandb/helpers/filing/dxf_record.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
 
@@ -84,7 +85,8 @@ Acad::ErrorStatus AcDbPxaNotify::dxfOutFields(AcDbDxfFiler* filer) const {
   if (es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbPxaNotify");
   filer->writeDouble(AcDb::kDxfReal, m_factor);
-  return filer->filerStatus();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  return plandb::filing::writeWholeRecord<AcDbObject>(filer, *this);
 }
 
 Acad::ErrorStatus AcDbPxaNotify::dxfInFields(AcDbDxfFiler* filer) {
@@ -97,7 +99,9 @@ Acad::ErrorStatus AcDbPxaNotify::dxfInFields(AcDbDxfFiler* filer) {
     if (filer->readResBuf(&item) != Acad::eOk) return filer->filerStatus();
     if (item.restype != AcDb::kDxfReal) {
       AcDbDxfFiler::releaseValue(item);
-      return filer->pushBackItem();
+      if (const Acad::ErrorStatus pushed = filer->pushBackItem(); pushed != Acad::eOk)
+        return pushed;
+      return plandb::filing::readWholeRecord<AcDbObject>(filer, *this);
     }
     m_factor = item.resval.rreal;
   }

@@ -10,6 +10,7 @@
 
 #include "host/base/cstring.h"
 #include "host/db/entity.h"
+#include "host/db/extents.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 #include "host/ge/point2d.h"
@@ -34,6 +35,8 @@ class PipeRun;
 
 namespace plandb::pipes {
 
+class PlanPline;
+class PlanTextStyles;
 struct ProfileRange;
 struct SectionLists;
 struct TableFrame;
@@ -215,6 +218,9 @@ class PLANDB_API PipeRun : public AcDbEntity {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  // Saving for an older release: the world drawing as the proxy's graphics, never filled for
+  // save type 1 and always for 2.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
   Adesk::UInt16 currentVersion() const { return kind_.version; }
   void M_WriteWells(AcDbDwgFiler* filer) const;
   void M_WriteDialist(AcDbDwgFiler* filer) const;
@@ -269,6 +275,9 @@ class PLANDB_API PipeRun : public AcDbEntity {
                          AcGePoint3dArray outflow, AcDbVoidPtrArray& entities) const;
   // Appends the profile's snap points: ground and inverts of every well, then the ruler's axis.
   void M_getInterPoints(AcGePoint3dArray& points) const;
+  // The box the profile covers at sectpt (table, ruler and title), shown or not; empty without
+  // wells.
+  AcDbExtents profileExtents() const;
   // The well symbol at the centre.
   virtual void M_MakeCircle(AcGiWorldDraw* draw, AcGePoint3d centre, AcCmColor colour,
                             double radius, int marker, AcDbVoidPtrArray& entities) const = 0;
@@ -311,6 +320,8 @@ class PLANDB_API PipeRun : public AcDbEntity {
   pipes::RunRecord m_;
   // The argument of the latest explode of the 3D view; not owned, never filed.
   void* explodeSink_ = nullptr;
+  // The text styles of the drawing under way, made once for it; null outside a drawing.
+  mutable pipes::PlanTextStyles* textStyles_ = nullptr;
 
   // The plan for display, explode and proxies; false for hide, shade and render (a box mapper
   // tiled 4 both ways for render) so that the viewport draw shows the run.
@@ -330,8 +341,8 @@ class PLANDB_API PipeRun : public AcDbEntity {
   Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices,
                                            const AcGeVector3d& offset) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-  // The wells with their ground and both inverts below it, in either mode; in profile mode also
-  // the profile's box.
+  // The wells with their ground and both inverts below it, and everything the run draws (its
+  // plan with the labels, or its profile).
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
@@ -359,10 +370,11 @@ class PLANDB_API PipeRun : public AcDbEntity {
   // The fourteen values of the segment from p1 to p2 as the line's xdata.
   void writeSegmentValues(AcDbPolyline& line, const AcGePoint3d& p1, const AcGePoint3d& p2,
                           double diameter) const;
-  // Draws the polyline with its linetype, its linetype scale, the colour and the marker, or gives
-  // it the colour and the run's layer and appends it.
-  void putPline(AcGiWorldDraw* draw, std::unique_ptr<AcDbPolyline> pline, const AcCmColor& colour,
-                int marker, AcDbVoidPtrArray& entities) const;
+  // Draws the polyline in the linetype and its scale, the colour and the marker; or makes it a
+  // polyline entity in them on the run's layer, appends it and gives it back.
+  AcDbPolyline* putPline(AcGiWorldDraw* draw, const pipes::PlanPline& pline,
+                         AcDbObjectId linetype, double linetypeScale, const AcCmColor& colour,
+                         int marker, AcDbVoidPtrArray& entities) const;
   // The dimension text when dimtxt is empty.
   virtual CString defaultDimText(double diameter, double length) const;
   // The slope of the template's slope token; the gravity runs show its size.

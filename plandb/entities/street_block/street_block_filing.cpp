@@ -2,6 +2,7 @@
 #include "host/db/filer/dxffiler.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/entities/street_block/street_block_fields.h"
+#include "plandb/helpers/filing/dxf_record.h"
 #include "plandb/helpers/filing/record_items.h"
 
 namespace {
@@ -45,7 +46,8 @@ Acad::ErrorStatus AcdbPxaMLand::dxfOutFields(AcDbDxfFiler* filer) const {
   if (es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcdbPxaMLand");
   filer->writeUInt16(AcDb::kDxfInt16, kCurrentVersion);
-  return filer->filerStatus();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  return plandb::filing::writeWholeRecord<AcDbEntity>(filer, *this);
 }
 
 Acad::ErrorStatus AcdbPxaMLand::dxfInFields(AcDbDxfFiler* filer) {
@@ -57,7 +59,8 @@ Acad::ErrorStatus AcdbPxaMLand::dxfInFields(AcDbDxfFiler* filer) {
   if (item.restype == AcDb::kDxfInt16) {
     if (static_cast<Adesk::UInt16>(item.resval.rint) > kCurrentVersion)
       return plandb::filing::kNewerVersion;
-    return filer->filerStatus();
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    return plandb::filing::readWholeRecord<AcDbEntity>(filer, *this);
   }
   AcDbDxfFiler::releaseValue(item);
   filer->pushBackItem();

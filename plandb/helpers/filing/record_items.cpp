@@ -11,6 +11,7 @@
 #include "host/db/handle.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxclass.h"
+#include "plandb/helpers/filing/dxf_record.h"
 
 namespace plandb::filing {
 
@@ -106,15 +107,18 @@ Acad::ErrorStatus writeEntityDxfVersion(AcDbDxfFiler* filer, const AcDbEntity& e
   if (es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, entity.isA()->name());
   filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(version));
-  return Acad::eOk;
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  return writeWholeRecord<AcDbEntity>(filer, entity);
 }
 
 Acad::ErrorStatus readEntityDxfVersion(AcDbDxfFiler* filer, AcDbEntity& entity, int current) {
-  const Acad::ErrorStatus es = entity.AcDbEntity::dxfInFields(filer);
   int version = 0;
-  if (es == Acad::eOk && readDxfVersion(filer, entity.isA()->name(), version) && version > current)
-    return kNewerVersion;
-  return filer->filerStatus();
+  if (entity.AcDbEntity::dxfInFields(filer) != Acad::eOk ||
+      !readDxfVersion(filer, entity.isA()->name(), version))
+    return filer->filerStatus();
+  if (version > current) return kNewerVersion;
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  return readWholeRecord<AcDbEntity>(filer, entity);
 }
 
 AcDbObjectId idOfHandleGroup(AcDbDxfFiler* filer, const resbuf& group) {

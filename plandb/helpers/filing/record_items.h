@@ -57,11 +57,11 @@ Acad::ErrorStatus readRecordOfVersion(AcDbDwgFiler* filer, Adesk::UInt16 current
 // After the host entity's DXF data: true with the version when the class's subclass marker and
 // its group 70 follow; false otherwise (a group other than 70 is pushed back).
 bool readDxfVersion(AcDbDxfFiler* filer, const wchar_t* className, int& version);
-// The host entity's DXF data, then the class's subclass marker and its version (group 70); the
-// host entity's status when its data fails, else eOk.
+// The host entity's DXF data, then the class's subclass marker and its version (group 70), then
+// its whole record; the host entity's status when its data fails, else the filer's.
 Acad::ErrorStatus writeEntityDxfVersion(AcDbDxfFiler* filer, const AcDbEntity& entity, int version);
 // The host entity's DXF data, then the class's marker and version: 301 for a version above
-// `current`, else the filer's status.
+// `current`, else the filer's status once the whole record that follows is read.
 Acad::ErrorStatus readEntityDxfVersion(AcDbDxfFiler* filer, AcDbEntity& entity, int current);
 // The object of a DXF group that names it by handle; null when the filer's drawing has none.
 AcDbObjectId idOfHandleGroup(AcDbDxfFiler* filer, const resbuf& group);

@@ -27,8 +27,6 @@
 namespace text {
 namespace {
 
-constexpr const wchar_t* kTextFilter = L"文本文件(*.txt)|*.txt|所有文件(*.*)|*.*||";
-
 // The line a text or multiline text gives a text file; false for any other entity.
 bool lineOf(AcDbObjectId id, CString& line) {
   Opened<AcDbEntity> entity(id, AcDb::kForRead);
@@ -85,7 +83,7 @@ void eachSelectedText(void (*work)(AcDbObjectId)) {
 }  // namespace
 
 void textin() {
-  CFileDialog chooser(TRUE, L"txt", nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, kTextFilter);
+  CFileDialog chooser(TRUE, L"txt", nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, kTextFileFilter);
   if (chooser.DoModal() != IDOK) return;
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return;
@@ -115,7 +113,7 @@ void textout() {
   AcDbObjectIdArray ids;
   if (selectTexts(L"\n选择文字实体:", TextKinds::kTextsAndMTexts, ids) != RTNORM || ids.isEmpty())
     return;
-  CFileDialog chooser(FALSE, L"txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kTextFilter);
+  CFileDialog chooser(FALSE, L"txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kTextFileFilter);
   if (chooser.DoModal() != IDOK) return;
   std::vector<CString> lines;
   for (AcDbObjectId id : ids) {

@@ -5,22 +5,11 @@
 # by check_first_day.py.
 #   run_first_day.sh CADHOST DIST WORK
 set -euo pipefail
-cadhost=$1 dist=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$work"
-mkdir -p "$work/home" "$work/day"
-# The installation the day runs from is a copy, so that what it writes never reaches dist/.
-cp -r "$dist" "$work/installation"
-cd "$work/day"
-run() {
-  env -u PXA_REGISTRY HOME="$work/home" PXA_DIST="$work/installation" \
-    "$cadhost" -l plandb -l building -s "$here/$1" >"$work/$2" 2>&1
-}
-run first_day.scr output.txt || {
-  tail -40 "$work/output.txt"
-  echo "first day: cadhost stopped (the whole output is in $work/output.txt)"
-  exit 1
-}
+source "$here/../../../../tools/first_day.sh"
+first_day_prepare "$@"
+run() { first_day_cadhost -l plandb -l building -s "$here/$1" >"$work/$2" 2>&1; }
+first_day_must_run "$work/output.txt" -l plandb -l building -s "$here/first_day.scr"
 printf 'old\n' >kept.docx
 chmod 444 kept.docx
 if run read_only.scr read_only.txt; then

@@ -95,7 +95,9 @@ TEST_F(DrawOrderCommand, AnOrderThatCannotBeChangedFailsTheCommand) {
     ScriptedAnswers answers{handle('c'), L"", L"F"};
     EXPECT_FALSE(pxaRunCommandLine(L"DRAWORDER"));
   }
-  EXPECT_NE(out.text().find(L"Cannot change the draw order: eWasOpenForRead."), std::wstring::npos)
+  EXPECT_NE(
+      out.text().find(L"Cannot change the draw order: the object is open for reading elsewhere."),
+      std::wstring::npos)
       << out.text();
   EXPECT_EQ(order(), "abcd");
 }

@@ -108,7 +108,9 @@ TEST_F(EditingCommands, ACopyThatCannotBeAddedFailsTheCommandAndKeepsTheSource) 
       ScriptedAnswers answers(c.answers);
       EXPECT_FALSE(pxaRunCommandLine(c.command)) << c.command;
     }
-    EXPECT_NE(out.text().find(L"Cannot add to the drawing: eWasOpenForRead."), std::wstring::npos)
+    EXPECT_NE(
+        out.text().find(L"Cannot add to the drawing: the object is open for reading elsewhere."),
+        std::wstring::npos)
         << out.text();
     EXPECT_EQ(all(L"*").length(), 2) << c.command;
     EXPECT_FALSE(plineId.isErased()) << c.command;

@@ -67,11 +67,12 @@ TEST(DrawingCommands, DxfOutWritesTheWorkingDrawingAndDxfInReadsIt) {
   ASSERT_TRUE(run(L"_.DXFOUT", L"\"" + file.wstring() + L"\"\n"));
   ASSERT_TRUE(fs::exists(file));
 
-  // A folder that does not exist, a read-only file or a loop of links fails the command, saying
-  // why; the loop stays as it was.
+  // A folder that does not exist, a read-only file (once its replacement is confirmed) or a loop
+  // of links fails the command, saying why; the loop stays as it was.
   struct Case {
     fs::path file;
     const wchar_t* why;
+    const wchar_t* replace = L"";
   };
   fs::path readOnly = dir / "kept.dxf";
   fs::copy_file(file, readOnly);
@@ -79,10 +80,10 @@ TEST(DrawingCommands, DxfOutWritesTheWorkingDrawingAndDxfInReadsIt) {
   fs::create_symlink("loop2.dxf", dir / "loop1.dxf");
   fs::create_symlink("loop1.dxf", dir / "loop2.dxf");
   for (const Case& c : {Case{dir / "missing" / "x.dxf", L"No such file or directory"},
-                        Case{readOnly, L"the file is read-only"},
+                        Case{readOnly, L"the file is read-only", L"Y\n"},
                         Case{dir / "loop1.dxf", L"the name is a loop of symbolic links"}}) {
     CapturedOutput output;
-    EXPECT_FALSE(run(L"DXFOUT", c.file.wstring() + L"\n"));
+    EXPECT_FALSE(run(L"DXFOUT", c.file.wstring() + L"\n" + c.replace));
     EXPECT_NE(output.text().find(L"The DXF file could not be written to " + c.file.wstring() +
                                  L": " + c.why),
               std::wstring::npos)

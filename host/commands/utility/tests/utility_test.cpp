@@ -1,6 +1,9 @@
 // HELP and ?, the aliases of acad.pgp, "-NAME" and the names suggested for an unknown command.
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
+#include "host/base/file_writer.h"
+#include "host/base/paths.h"
 #include "host/db/blocktable.h"
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
@@ -146,6 +149,25 @@ TEST(Completion, CommandNamesOptionsAndFiles) {
   ASSERT_EQ(files.words.size(), 1u);
   EXPECT_EQ(files.words[0], PXA_SOURCE_DIR L"/dist/support/");
   EXPECT_EQ(files.start, 5u);
+}
+
+// Where the answer takes blanks (a file name), a folder whose name holds a blank completes, typed
+// as it is or after a quote.
+TEST(Completion, AFolderWhoseNameHoldsABlank) {
+  TemporaryFolder folder(L"pxa-completion");
+  const std::wstring spaced = joinPath(folder.path(), L"规划 方案").str();
+  ASSERT_TRUE(makeFolders(spaced.c_str()));
+  ASSERT_TRUE(writeFileAtomically(joinPath(spaced.c_str(), L"plan one.dwg"), "x"));
+  struct Case {
+    std::wstring typed;
+    std::size_t start;
+  };
+  for (const Case& c : {Case{spaced + L"/pl", 0}, Case{L"\"" + spaced + L"/pl", 1}}) {
+    PxaCompletion files = pxaComplete(c.typed, L"Enter name of drawing to open: ", false, true);
+    EXPECT_EQ(files.words, std::vector<std::wstring>{spaced + L"/plan one.dwg"})
+        << wideToUtf8(c.typed);
+    EXPECT_EQ(files.start, c.start) << wideToUtf8(c.typed);
+  }
 }
 
 TEST(Undo, AHeaderVariableTypedAtTheCommandPromptIsOneStep) {

@@ -202,7 +202,7 @@ TEST_F(Plot, EscapeWhileItPlotsStopsItAndLeavesTheFileAsItWas) {
   for (const char* name : {"keep.pdf", "keep.png"}) {
     std::ofstream(folder_ / name) << "old";
     const std::wstring file = std::wstring(name, name + std::char_traits<char>::length(name));
-    EXPECT_EQ(plot(L"@/" + file + L"\n\n\n\n\n*cancel*\n").errors, 0) << name;
+    EXPECT_EQ(plot(L"@/" + file + L"\nY\n\n\n\n\n*cancel*\n").errors, 0) << name;
     EXPECT_EQ(contentsOf(name), "old") << name;
     EXPECT_NE(out_.text().find(L"Cancelled: " + (folder_ / name).wstring() + L" was not written."),
               std::wstring::npos)

@@ -142,7 +142,7 @@ TEST_F(Pngout, AReadOnlyPictureIsKeptAndTheReasonTold) {
   addPlate({60, 0, 0}, {70, 10, 0}, 3);
   std::filesystem::permissions(path, std::filesystem::perms(0444));
   out_.clear();
-  EXPECT_EQ(run(L"PNGOUT\n" + name + L"\n\n").errors, 1);
+  EXPECT_EQ(run(L"PNGOUT\n" + name + L"\nY\n\n").errors, 1);
   EXPECT_NE(out_.text().find(L"Cannot write " + name + L": the file is read-only."),
             std::wstring::npos);
   EXPECT_EQ(std::filesystem::file_size(path), size);

@@ -185,15 +185,16 @@ TEST_F(View3d, PicturesDrawWithTheRegenerationTypeOfTheShadeMode) {
        }) {
     ASSERT_TRUE(run(L"VPOINT", {L"1,-1,1"}));
     ASSERT_TRUE(run(L"SHADEMODE", {c.mode}));
+    const std::filesystem::path box = folder / (std::wstring(L"box-") + c.mode);
     Box::seen.clear();
-    ASSERT_TRUE(run(L"PNGOUT", {(folder / "box.png").wstring(), L""})) << c.mode;
+    ASSERT_TRUE(run(L"PNGOUT", {box.wstring() + L".png", L""})) << c.mode;
     EXPECT_EQ(Box::seen, c.seen) << c.mode;
     Box::seen.clear();
-    ASSERT_TRUE(run(L"PLOT", {(folder / "box.pdf").wstring(), L"Display", L"210,297", L"Fit", L""}))
+    ASSERT_TRUE(run(L"PLOT", {box.wstring() + L".pdf", L"Display", L"210,297", L"Fit", L""}))
         << c.mode;
     EXPECT_EQ(Box::seen, c.seen) << c.mode;
-    EXPECT_TRUE(std::filesystem::exists(folder / "box.png"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "box.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(box.wstring() + L".png"));
+    EXPECT_TRUE(std::filesystem::exists(box.wstring() + L".pdf"));
   }
   std::filesystem::remove_all(folder);
 }

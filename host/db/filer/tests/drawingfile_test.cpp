@@ -8,9 +8,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <regex>
 
 #include <unistd.h>
 
+#include "host/base/codepage.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
@@ -561,6 +563,24 @@ TEST_F(DamagedFile, DamageBehindAValidChecksumIsReadSafely) {
     if (read(bad, message) != Acad::eOk) ++refused;
   }
   EXPECT_GT(refused, 0);
+}
+
+// A record that does not read is told in words, after the object and its class, as the rest of
+// the file's damage is: never by a status's name.
+TEST_F(DamagedFile, ARecordThatDoesNotReadIsToldInWords) {
+  const std::wregex statusName(L"\\be[A-Z][A-Za-z]+");
+  int damagedRecords = 0;
+  for (std::size_t at = AcDbDrawingFile::kHeaderSize; at < good.size(); at += 7) {
+    std::vector<unsigned char> bad = good;
+    bad[at] ^= 0x80;
+    reseal(bad);
+    std::wstring message;
+    if (read(bad, message) == Acad::eOk) continue;
+    EXPECT_FALSE(std::regex_search(message, statusName)) << wideToUtf8(message);
+    if (message.find(L") does not read: the record is damaged.") != std::wstring::npos)
+      ++damagedRecords;
+  }
+  EXPECT_GT(damagedRecords, 0);
 }
 
 TEST_F(DamagedFile, HugeCountsAreRefusedWithoutAllocating) {

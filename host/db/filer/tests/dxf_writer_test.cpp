@@ -394,6 +394,43 @@ const Record* findRecord(const std::vector<Record>& records, const std::string& 
   return nullptr;
 }
 
+// A style of a TrueType face gives its texts that face: the face, its weight, slant, character
+// set and pitch come back from DXF, and no application data is left on the style.
+TEST(DxfWriter, ATrueTypeFaceComesBackWithItsStyle) {
+  AcDbDatabase db;
+  {
+    AcDbTextStyleTable* styles = nullptr;
+    ASSERT_EQ(db.getTextStyleTable(styles, AcDb::kForWrite), Acad::eOk);
+    auto* song = new AcDbTextStyleTableRecord;
+    song->setFont(L"宋体", true, false, 134, 49);
+    addRecord(styles, song, L"DIMST");
+    styles->close();
+  }
+  DxfWriteReport written;
+  const std::string dxf = dxfOf(db, written);
+  AcDbDatabase back;
+  DxfReadReport read;
+  ASSERT_EQ(acdbReadDxf(&back, dxf, read), Acad::eOk);
+  AcDbTextStyleTable* styles = nullptr;
+  ASSERT_EQ(back.getTextStyleTable(styles, AcDb::kForRead), Acad::eOk);
+  Opened<AcDbTextStyleTable> table(styles);
+  AcDbObjectId id;
+  ASSERT_EQ(table->getAt(L"DIMST", id), Acad::eOk);
+  Opened<AcDbTextStyleTableRecord> style(id, AcDb::kForRead);
+  std::wstring face;
+  bool bold = false, italic = true;
+  int charset = 0, pitch = 0;
+  ASSERT_EQ(style->font(face, bold, italic, charset, pitch), Acad::eOk);
+  EXPECT_EQ(face, L"宋体");
+  EXPECT_TRUE(bold);
+  EXPECT_FALSE(italic);
+  EXPECT_EQ(charset, 134);
+  EXPECT_EQ(pitch, 49);
+  resbuf* acad = style->xData(L"ACAD");
+  EXPECT_TRUE(!acad || !acad->rbnext);
+  acutRelRb(acad);
+}
+
 // Each space's block record names its LAYOUT (340), which names the block record back (330);
 // the layouts hang in the named-object dictionary under ACAD_LAYOUT. Read back, they are passed
 // over (the database has no layouts) and written the same again.
@@ -497,7 +534,7 @@ TEST(DxfWriter, ObjectsThatCannotBeWrittenAreLeftOutAndTold) {
 
   DxfWriteReport report;
   std::string bytes = dxfOf(db, report);
-  EXPECT_EQ(report.leftOut[L"AcDbProxyEnt"], 1);
+  EXPECT_EQ(report.leftOut[L"AcdbSomeoneElse"], 1);  // a proxy by the class it stands for
   EXPECT_EQ(report.leftOut[L"AcDbXrecord"], 1);
   EXPECT_EQ(report.written[L"POINT"], 1);
   EXPECT_NE(report.message.find(L"left out"), std::wstring::npos);

@@ -374,7 +374,8 @@ TEST_F(BuildingFiling, CountsBeyondTheRecordFailTheReadWithoutAllocating) {
   }
 }
 
-TEST_F(BuildingFiling, DxfCarriesTheMarkerAndTheVersionOnly) {
+// DXF: the marker and the version, then the whole record.
+TEST_F(BuildingFiling, DxfCarriesTheMarkerAndTheVersionThenTheWholeRecord) {
   Drawing drawing;
   building_sample::addAll(drawing.db);
   const std::string dxf = drafting_test::dxfOf(drawing.db);
@@ -383,7 +384,7 @@ TEST_F(BuildingFiling, DxfCarriesTheMarkerAndTheVersionOnly) {
     const std::size_t at = dxf.find("100\n" + marker + "\n");
     ASSERT_NE(at, std::string::npos) << marker;
     const std::size_t next = at + 5 + marker.size();
-    EXPECT_EQ(dxf.substr(next, 4 + version.size() + 5), " 70\n" + version + "\n  0\n") << marker;
+    EXPECT_EQ(dxf.substr(next, 4 + version.size() + 5), " 70\n" + version + "\n100\n") << marker;
   }
   Drawing other;
   const auto ids = drafting_test::readDxfInto(other, dxf);
@@ -392,7 +393,8 @@ TEST_F(BuildingFiling, DxfCarriesTheMarkerAndTheVersionOnly) {
   EXPECT_STREQ(site->isA()->name(), L"AcdbPxaxgBuild");
 }
 
-// A DXF group 70 newer than the class knows is refused; the known one reads nothing more.
+// A DXF group 70 newer than the class knows is refused; the known one alone reads nothing more,
+// and the whole record after it gives the building back.
 TEST_F(BuildingFiling, DxfVersionNewerThanKnownIsRefused) {
   std::string dxf;
   {
@@ -408,7 +410,7 @@ TEST_F(BuildingFiling, DxfVersionNewerThanKnownIsRefused) {
   for (const Case& c : {Case{"AcDbPxaBuild", "500", "501", L"PXA_BUILDING", 2},
                         Case{"AcdbPxaxgBuild", "3", "4", L"PXAXGBUILD", 1},
                         Case{"AcdbPxaxgBuild", "3", "3", L"PXAXGBUILD", 0}}) {
-    std::string text = dxf;
+    std::string text = drafting_test::withoutWholeRecords(dxf);
     const std::string was = "100\n" + c.marker + "\n 70\n" + c.from + "\n";
     for (std::size_t at = text.find(was); at != std::string::npos; at = text.find(was, at + 1))
       text.replace(at, was.size(), "100\n" + c.marker + "\n 70\n" + c.to + "\n");
@@ -417,7 +419,7 @@ TEST_F(BuildingFiling, DxfVersionNewerThanKnownIsRefused) {
     ASSERT_EQ(acdbReadDxf(&back.db, text, report), Acad::eOk);
     EXPECT_EQ(report.refused[c.dxfName], c.refused) << c.marker << " " << c.to;
     if (c.refused) continue;
-    // Nothing of a building travels through DXF: it keeps the values it was made with.
+    // Without its whole record a building keeps the values it was made with.
     const auto ids = back.entityIds(back.db);
     ASSERT_EQ(ids.size(), 3u);
     Opened<AcdbPxaxgBuild> site(ids[2], AcDb::kForRead);
@@ -426,6 +428,14 @@ TEST_F(BuildingFiling, DxfVersionNewerThanKnownIsRefused) {
     site->M_GetPlineCounts(outlines);
     EXPECT_EQ(outlines, 0);
   }
+  Drawing whole;
+  const auto ids = drafting_test::readDxfInto(whole, dxf);
+  ASSERT_EQ(ids.size(), 3u);
+  Opened<AcdbPxaxgBuild> site(ids[2], AcDb::kForRead);
+  ASSERT_TRUE(site);
+  int outlines = -1;
+  site->M_GetPlineCounts(outlines);
+  EXPECT_GT(outlines, 0);
 }
 
 }  // namespace

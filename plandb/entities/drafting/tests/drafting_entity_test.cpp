@@ -176,7 +176,8 @@ TEST(DraftingFiling, RecordCutShortChangesNothing) {
   });
 }
 
-TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
+// The table writes no marker or version of its own: its data travels in its whole record alone.
+TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsInItsWholeRecord) {
   std::string dxf;
   {
     Drawing drawing;
@@ -184,18 +185,18 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
     dxf = dxfOf(drawing.db);
   }
   EXPECT_EQ(dxf.find("100\nAcdbPxaSheet\n"), std::string::npos);
-  {
+  for (const auto& [text, rowsRead] : {std::pair{dxf, 2}, std::pair{withoutWholeRecords(dxf), 0}}) {
     Drawing back;
-    const auto ids = readDxfInto(back, dxf);
+    const auto ids = readDxfInto(back, text);
     ASSERT_EQ(ids.size(), 13u);
     Opened<AcdbPxaSheet> sheet(ids[0], AcDb::kForRead);
     ASSERT_TRUE(sheet);
     unsigned short rows = 9;
     sheet->rows(rows);
-    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(rows, rowsRead);
   }
-  // The classes with a DXF record: their marker and version and what follows it; one version
-  // above is refused.
+  // The classes with a DXF record: their marker and version and what follows it before their
+  // whole record; one version above is refused.
   struct Case {
     const char* marker;
     const char* version;
@@ -218,7 +219,7 @@ TEST(DraftingFiling, DxfRefusesNewerVersionsAndTheTableTravelsWithoutItsData) {
   };
   for (const Case& c : cases) {
     const std::string marker = std::string("100\n") + c.marker + "\n 70\n" + c.version + "\n";
-    std::string newer = dxf;
+    std::string newer = withoutWholeRecords(dxf);
     const std::size_t at = newer.find(marker);
     ASSERT_NE(at, std::string::npos) << marker;
     if (c.after) { EXPECT_EQ(newer.substr(at + marker.size(), 4), c.after) << c.marker; }

@@ -206,6 +206,20 @@ inline std::string dxfOf(AcDbDatabase& db) {
   return text;
 }
 
+// DXF text without the whole records of the enabler's classes (from each record marker to the
+// end of its object's groups): what their first groups alone carry.
+inline std::string withoutWholeRecords(std::string dxf) {
+  for (const plandb::ClassRow& row : plandb::classTable()) {
+    if (!row.recordMarker) continue;
+    std::string marker = "100\n";
+    for (const wchar_t* c = row.recordMarker; *c; ++c) marker += static_cast<char>(*c);
+    marker += "\n";
+    for (std::size_t at; (at = dxf.find(marker)) != std::string::npos;)
+      dxf.erase(at, dxf.find("\n  0\n", at) + 1 - at);
+  }
+  return dxf;
+}
+
 // Reads DXF text into the drawing; the ids of its model space.
 inline std::vector<AcDbObjectId> readDxfInto(Drawing& drawing, const std::string& text) {
   DxfReadReport report;

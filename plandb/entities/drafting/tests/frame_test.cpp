@@ -189,19 +189,24 @@ TEST(FrameFiling, VertexCountBeyondTheRecordIsRefused) {
 // DXF: each outline's count, width and vertices; a record cut short keeps the vertices read,
 // unclosed and without widths.
 TEST(FrameFiling, DxfGroupsAndACutRecord) {
-  std::string dxf;
+  std::string full;
   {
     Drawing drawing;
     drawing.add(frame().release());
-    dxf = dxfOf(drawing.db);
+    full = dxfOf(drawing.db);
   }
-  const std::size_t at = dxf.find("100\nAcdbPxaTukuan\n");
-  ASSERT_NE(at, std::string::npos);
   std::vector<int> want = {70, 90, 40};
   for (int i = 0; i < 4; ++i) want.insert(want.end(), {10, 40});
   want.insert(want.end(), {90, 40});
   for (int i = 0; i < 4; ++i) want.insert(want.end(), {10, 40});
-  want.push_back(0);
+  // The whole record follows the frame's groups; what they read alone is read without it.
+  want.push_back(100);
+  EXPECT_EQ(groupCodesAfter(full, full.find('\n', full.find("100\nAcdbPxaTukuan\n")) + 1, 100),
+            want);
+  const std::string dxf = withoutWholeRecords(full);
+  const std::size_t at = dxf.find("100\nAcdbPxaTukuan\n");
+  ASSERT_NE(at, std::string::npos);
+  want.back() = 0;
   EXPECT_EQ(groupCodesAfter(dxf, dxf.find('\n', at) + 1, 0), want);
 
   // Counts are taken from their low 16 bits.

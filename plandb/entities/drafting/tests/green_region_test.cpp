@@ -228,18 +228,23 @@ TEST_F(GreenRegion, VersionTwoIsRefusedAndTheRegionKeepsItsDefaults) {
   EXPECT_EQ(read->outline().numVerts(), 0u);
 }
 
-TEST_F(GreenRegion, DxfCarriesMarkerAndVersionOnly) {
+// DXF: the marker and version, which alone give a region without an outline, then the whole
+// record, which gives the outline back.
+TEST_F(GreenRegion, DxfCarriesMarkerAndVersionThenTheWholeRecord) {
   auto r = sandOnly();
+  const unsigned int vertices = r->outline().numVerts();
   drawing.add(r.release());
   const std::string dxf = dxfOf(drawing.db);
-  const std::string marker = "100\nAcdbPxaGreenReg\n 70\n1\n  0\n";
+  const std::string marker = "100\nAcdbPxaGreenReg\n 70\n1\n100\nPxaGreenRegData\n";
   EXPECT_NE(dxf.find(marker), std::string::npos);
-  Drawing back;
-  const auto ids = readDxfInto(back, dxf);
-  ASSERT_EQ(ids.size(), 1u);
-  Opened<AcdbPxaGreenReg> read(ids[0], AcDb::kForRead);
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->outline().numVerts(), 0u);
+  for (const auto& [text, read] : {std::pair{withoutWholeRecords(dxf), 0u}, std::pair{dxf, vertices}}) {
+    Drawing back;
+    const auto ids = readDxfInto(back, text);
+    ASSERT_EQ(ids.size(), 1u);
+    Opened<AcdbPxaGreenReg> region(ids[0], AcDb::kForRead);
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->outline().numVerts(), read);
+  }
 }
 
 // Each sand band: the ring between a loop and its offset, 25 % wider and coarser than the band

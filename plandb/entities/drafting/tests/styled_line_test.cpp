@@ -255,7 +255,8 @@ TEST(StyledLineFiling, OldRecordsReadWithTheirColours) {
   }
 }
 
-TEST(StyledLineFiling, DrawingFileAndDxfMarkerAndVersionOnly) {
+// DXF: the marker and version, then the whole record; the drawing file keeps the style.
+TEST(StyledLineFiling, DrawingFileAndDxfMarkerAndVersionThenTheWholeRecord) {
   std::string dxf;
   TempFolder folder;
   {
@@ -267,7 +268,8 @@ TEST(StyledLineFiling, DrawingFileAndDxfMarkerAndVersionOnly) {
   const std::string marker = "100\nAcdbPxaLine\n 70\n403\n";
   const std::size_t at = dxf.find(marker);
   ASSERT_NE(at, std::string::npos);
-  EXPECT_EQ(dxf.substr(at + marker.size(), 4), "  0\n");
+  const std::string whole = "100\nPxaLineData\n 71\n403\n";
+  EXPECT_EQ(dxf.substr(at + marker.size(), whole.size()), whole);
   Drawing reopened;
   AcDbDatabase loaded(false);
   ASSERT_EQ(loaded.readDwgFile(folder.file("line.dwg").c_str()), Acad::eOk);

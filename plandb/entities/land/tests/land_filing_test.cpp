@@ -365,10 +365,10 @@ TEST(LandFiling, DrawingFileRoundTripThroughTheHostProgram) {
   fs::remove_all(dir);
 }
 
-// DXF carries the marker and the version only: a parcel written and read back keeps its place in
-// the drawing and its common properties, and comes back with default data; a newer version stays
-// out.
-TEST(LandFiling, DxfRecordCarriesTheMarkerAndVersionOnly) {
+// A DXF record of the marker and the version alone reads back with the parcel's place in the
+// drawing and its common properties, and default data; the whole record that follows them gives
+// the data back; a newer version stays out.
+TEST(LandFiling, DxfRecordOfTheMarkerAndVersionAloneGivesDefaultData) {
   registerLand();
   std::string text;
   {
@@ -386,21 +386,30 @@ TEST(LandFiling, DxfRecordCarriesTheMarkerAndVersionOnly) {
     EXPECT_EQ(written.written[L"PXA_LAND"], 1);
   }
   EXPECT_NE(text.find("AcdbPxaLand\n 70\n2\n"), std::string::npos);
+  // The short record: the groups of the whole record taken out.
+  std::string marked = text;
+  const std::size_t whole = marked.find("100\nPxaLandData\n");
+  ASSERT_NE(whole, std::string::npos);
+  marked.erase(whole, marked.find("\n  0\n", whole) + 1 - whole);
 
-  AcDbDatabase back;
-  DxfReadReport read;
-  ASSERT_EQ(acdbReadDxf(&back, text, read), Acad::eOk)
-      << std::string(read.message.begin(), read.message.end());
-  Opened<AcDbBlockTableRecord> space(back.modelSpaceId(), AcDb::kForRead);
-  ASSERT_TRUE(space);
-  ASSERT_EQ(space->entityIds().size(), 1u);
-  Opened<AcdbPxaLand> land(space->entityIds()[0], AcDb::kForRead);
-  ASSERT_TRUE(land);
-  EXPECT_EQ(land->colorIndex(), 3);
-  CString index;
-  land->landIndex(index);
-  EXPECT_TRUE(index.IsEmpty());
-  space.close();
+  const auto readIndex = [](const std::string& dxf, int& colour) {
+    AcDbDatabase back;
+    DxfReadReport read;
+    EXPECT_EQ(acdbReadDxf(&back, dxf, read), Acad::eOk)
+        << std::string(read.message.begin(), read.message.end());
+    Opened<AcDbBlockTableRecord> space(back.modelSpaceId(), AcDb::kForRead);
+    EXPECT_EQ(space->entityIds().size(), 1u);
+    Opened<AcdbPxaLand> land(space->entityIds()[0], AcDb::kForRead);
+    CString index;
+    if (!land) return index;
+    colour = land->colorIndex();
+    land->landIndex(index);
+    return index;
+  };
+  int colour = 0;
+  EXPECT_TRUE(readIndex(marked, colour).IsEmpty());
+  EXPECT_EQ(colour, 3);
+  EXPECT_EQ(readIndex(text, colour), CString(L"B-07"));
 
   std::string newer = text;
   const std::size_t at = newer.find("AcdbPxaLand\n 70\n2\n");

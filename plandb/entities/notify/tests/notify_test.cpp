@@ -157,7 +157,9 @@ TEST(ParcelReactor, DxfCarriesTheFactorAndNeedsTheMarker) {
   }
   const std::regex factor("AcDbPxaNotify\n 40\n1(\\.0+)?\n");
   ASSERT_TRUE(std::regex_search(text, factor)) << "no reactor record";
-  const std::string changed = std::regex_replace(text, factor, "AcDbPxaNotify\n 40\n2.5\n");
+  // The factor of the reactor's own group, read without the whole record that follows it.
+  const std::string changed = std::regex_replace(drafting_test::withoutWholeRecords(text), factor,
+                                                 "AcDbPxaNotify\n 40\n2.5\n");
   {
     Drawing back;
     drafting_test::readDxfInto(back, changed);

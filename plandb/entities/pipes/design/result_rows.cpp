@@ -106,7 +106,7 @@ void appendSewageRows(const RunRecord& run, bool combined, CStringArray& rows) {
         .number(L"%.2f", length)
         .number(L"%.2f", up.avgFlow)
         .number(L"%.2f", up.pointFlow)
-        .number(L"%.2f", walk.sum)
+        .number(L"%.2f", walk.sum - up.avgFlow)  // transferred: the sum less the own flow
         .number(L"%.2f", step.kz)
         .number(L"%.2f", step.flow)
         .number(L"%.0f", down.diameter)

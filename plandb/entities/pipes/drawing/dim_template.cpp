@@ -1,5 +1,7 @@
 #include "plandb/entities/pipes/drawing/dim_template.h"
 
+#include "plandb/entities/pipes/drawing/plan_texts.h"
+
 namespace plandb::pipes {
 
 namespace {
@@ -33,19 +35,13 @@ void replaceScaled(CString& text, const wchar_t* upper, const wchar_t* lower, do
   if (at < 0 || text.GetAt(at + 4) != L']') return;
   const int unit = digit(text.GetAt(at + 2));
   const int decimals = digit(text.GetAt(at + 3));
-  CString format;
-  format.Format(L"%%.%df", decimals);
-  CString number;
-  number.Format(format.GetString(), scaled(unit, value));
-  text.Replace(text.Mid(at, 5).GetString(), number.GetString());
+  text.Replace(text.Mid(at, 5).GetString(), fixedText(scaled(unit, value), decimals).GetString());
 }
 
 void replaceWhole(CString& text, const wchar_t* upper, const wchar_t* lower, double value) {
   CString form;
   if (findEither(text, upper, lower, form) < 0) return;
-  CString number;
-  number.Format(L"%.0f", value);
-  text.Replace(form.GetString(), number.GetString());
+  text.Replace(form.GetString(), fixedText(value, 0).GetString());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plandb/entities/pipes/drawing/dim_template.h"
+#include "plandb/entities/pipes/drawing/plan_texts.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/helpers/points.h"
 
@@ -21,9 +22,7 @@ AcGePoint3d polar(const AcGePoint3d& from, double angle, double distance) {
 namespace plandb {
 
 CString PipeRun::defaultDimText(double diameter, double) const {
-  CString text;
-  text.Format(L"d%.0f", diameter);
-  return text;
+  return L"d" + pipes::fixedText(diameter, 0);
 }
 
 double PipeRun::templateSlope(const AcGePoint3d& start, const AcGePoint3d& end,
@@ -73,9 +72,7 @@ void GravityRun::makeFlowArrow(AcGiWorldDraw* draw, const AcGePoint3d& start,
 }  // namespace plandb
 
 CString AcdbPxaxgRain::defaultDimText(double diameter, double length) const {
-  CString text;
-  text.Format(L"d%.0f L%.2f", diameter, length);
-  return text;
+  return L"d" + plandb::pipes::fixedText(diameter, 0) + L" L" + plandb::pipes::fixedText(length, 2);
 }
 
 double AcdbPxaxgSupwt::templateSlope(const AcGePoint3d& start, const AcGePoint3d& end,

@@ -6,6 +6,9 @@
 #include "host/gi/draw.h"
 #include "host/gi/mapper.h"
 #include "host/gi/traits.h"
+#include "plandb/entities/drafting/drafting_entity.h"
+#include "plandb/entities/pipes/drawing/plan_pline.h"
+#include "plandb/entities/pipes/drawing/plan_texts.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/helpers/xdata.h"
 
@@ -58,6 +61,8 @@ bool PipeRun::subWorldDraw(AcGiWorldDraw* mode) {
   }
 }
 
+void PipeRun::saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) { saveAsProxy(*this, mode, st); }
+
 Acad::ErrorStatus PipeRun::subExplode(AcDbVoidPtrArray& entities) const {
   assertReadEnabled();
   M_DrawPxaEnt(nullptr, entities);
@@ -66,6 +71,13 @@ Acad::ErrorStatus PipeRun::subExplode(AcDbVoidPtrArray& entities) const {
 
 int PipeRun::M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const {
   assertReadEnabled();
+  // Every text of one drawing takes its style from here.
+  pipes::PlanTextStyles styles(database(), m_.fields.txtstyId);
+  textStyles_ = draw ? &styles : nullptr;
+  struct Done {
+    const PipeRun& run;
+    ~Done() { run.textStyles_ = nullptr; }
+  } done{*this};
   if (m_.fields.viewsectflg)
     M_MakeVertSection(draw, entities);
   else
@@ -105,15 +117,12 @@ void PipeRun::makePipeLine(AcGiWorldDraw* draw, const AcGePoint3d& p1, const AcG
   const AcGePoint3d first = s + d * trimStart;
   const AcGePoint3d last = e - d * trimEnd;
   const pipes::RunFields& f = m_.fields;
-  auto line = std::make_unique<AcDbPolyline>();
-  line->addVertexAt(0, AcGePoint2d(first.x, first.y));
-  line->addVertexAt(1, AcGePoint2d(last.x, last.y));
-  line->setConstantWidth(f.linewith);
-  line->setLinetype(f.lntype);
-  line->setLinetypeScale(f.lnscale);
-  line->setThickness(0);
-  if (!draw) writeSegmentValues(*line, p1, p2, diameter);
-  putPline(draw, std::move(line), colour, marker, entities);
+  pipes::PlanPline line;
+  line.addVertex(AcGePoint2d(first.x, first.y));
+  line.addVertex(AcGePoint2d(last.x, last.y));
+  line.setConstantWidth(f.linewith);
+  if (AcDbPolyline* made = putPline(draw, line, f.lntype, f.lnscale, colour, marker, entities))
+    writeSegmentValues(*made, p1, p2, diameter);
 }
 
 void PipeRun::writeSegmentValues(AcDbPolyline& line, const AcGePoint3d& p1, const AcGePoint3d& p2,

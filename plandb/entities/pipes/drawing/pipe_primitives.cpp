@@ -2,6 +2,7 @@
 // well symbols and texts, and the diameter look-up.
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
@@ -11,6 +12,8 @@
 #include "host/gi/geometry.h"
 #include "host/gi/textstyle.h"
 #include "host/gi/traits.h"
+#include "plandb/entities/pipes/drawing/plan_pline.h"
+#include "plandb/entities/pipes/drawing/plan_texts.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/helpers/text_styles.h"
 
@@ -19,7 +22,6 @@ namespace {
 constexpr Adesk::UInt16 kProfileColour = 7;
 constexpr Adesk::UInt16 kCrossColour = 3;
 constexpr double kCrossArm = 0.7071;  // of the radius, along each axis
-const wchar_t* const kTextFont = L"宋体";
 
 AcGePoint2d plan(const AcGePoint3d& p) { return {p.x, p.y}; }
 
@@ -33,20 +35,26 @@ AcGeVector3d planDirection(const AcGePoint3d& a, const AcGePoint3d& b) {
 
 namespace plandb {
 
-void PipeRun::putPline(AcGiWorldDraw* draw, std::unique_ptr<AcDbPolyline> pline,
-                       const AcCmColor& colour, int marker, AcDbVoidPtrArray& entities) const {
+AcDbPolyline* PipeRun::putPline(AcGiWorldDraw* draw, const pipes::PlanPline& pline,
+                                AcDbObjectId linetype, double linetypeScale,
+                                const AcCmColor& colour, int marker,
+                                AcDbVoidPtrArray& entities) const {
   if (draw) {
     AcGiSubEntityTraits& traits = draw->subEntityTraits();
-    traits.setLineType(pline->linetypeId());
-    traits.setLineTypeScale(pline->linetypeScale());
+    traits.setLineType(linetype);
+    traits.setLineTypeScale(linetypeScale);
     traits.setTrueColor(colour);
     traits.setSelectionMarker(marker);
-    draw->geometry().pline(*pline);
-    return;
+    draw->geometry().pline(pline);
+    return nullptr;
   }
-  pline->setColor(colour);
-  pline->setLayer(layerId());
-  entities.append(pline.release());
+  std::unique_ptr<AcDbPolyline> made = pline.entity();
+  made->setLinetype(linetype);
+  made->setLinetypeScale(linetypeScale);
+  made->setColor(colour);
+  made->setLayer(layerId());
+  entities.append(made.get());
+  return made.release();
 }
 
 void PipeRun::makeLine(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2,
@@ -69,21 +77,21 @@ void PipeRun::makeLine(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2,
 void PipeRun::makePline(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2,
                         AcDbVoidPtrArray& entities) const {
   const AcGePoint3d& origin = m_.fields.sectpt;
-  auto pline = std::make_unique<AcDbPolyline>();
-  // Each vertex goes in first, so the polyline runs from p2 to p1.
-  pline->addVertexAt(0, AcGePoint2d(p1.x + origin.x, p1.y + origin.y));
-  pline->addVertexAt(0, AcGePoint2d(p2.x + origin.x, p2.y + origin.y));
-  pline->setConstantWidth(0.25 * m_.fields.texthgt);
-  pline->setThickness(0);
+  pipes::PlanPline pline;
+  // The polyline runs from p2 to p1.
+  pline.addVertex(AcGePoint2d(p2.x + origin.x, p2.y + origin.y));
+  pline.addVertex(AcGePoint2d(p1.x + origin.x, p1.y + origin.y));
+  pline.setConstantWidth(0.25 * m_.fields.texthgt);
   if (draw) {
     draw->subEntityTraits().setColor(kProfileColour);
     draw->subEntityTraits().setSelectionMarker(0);
-    draw->geometry().pline(*pline);
+    draw->geometry().pline(pline);
     return;
   }
-  pline->setColorIndex(kProfileColour);
-  pline->setLayer(layerId());
-  entities.append(pline.release());
+  std::unique_ptr<AcDbPolyline> made = pline.entity();
+  made->setColorIndex(kProfileColour);
+  made->setLayer(layerId());
+  entities.append(made.release());
 }
 
 void PipeRun::makeText(AcGiWorldDraw* draw, AcGePoint3d position, const CString& text,
@@ -99,13 +107,15 @@ void PipeRun::makeText(AcGiWorldDraw* draw, AcGePoint3d position, const CString&
     return;
   }
   const AcGeVector3d direction(std::cos(rotation), std::sin(rotation), 0);
-  const AcGiTextStyle style =
-      styleOfRecord(database(), m_.fields.txtstyId, kTextFont, height, widthFactor);
+  std::optional<pipes::PlanTextStyles> own;
+  pipes::PlanTextStyles& styles =
+      textStyles_ ? *textStyles_ : own.emplace(database(), m_.fields.txtstyId);
+  const pipes::PlanTextStyles::Drawing& style = styles.drawing(height, widthFactor);
   draw->subEntityTraits().setTrueColor(colour);
   draw->subEntityTraits().setSelectionMarker(marker);
-  if (style.loadStyleRec(database()) & 1)
+  if (style.loaded)
     draw->geometry().text(position, AcGeVector3d::kZAxis, direction, text.GetString(), -1, false,
-                          style);
+                          style.style);
   else
     draw->geometry().text(position, AcGeVector3d::kZAxis, direction, height, widthFactor, 0.0,
                           text.GetString());
@@ -133,14 +143,11 @@ void GravityRun::M_MakePline(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2
 void GravityRun::M_MakePline(AcGiWorldDraw* draw, AcGePoint3dArray points, double width, int closed,
                              AcCmColor colour, int marker, AcDbVoidPtrArray& entities) const {
   if (points.length() < 2) return;
-  auto pline = std::make_unique<AcDbPolyline>();
-  for (const AcGePoint3d& p : points) pline->addVertexAt(pline->numVerts(), plan(p));
-  pline->setClosed(closed == 1);
-  pline->setConstantWidth(width);
-  pline->setLinetype(linetypeId());
-  pline->setLinetypeScale(linetypeScale());
-  pline->setThickness(0);
-  putPline(draw, std::move(pline), colour, marker, entities);
+  pipes::PlanPline pline;
+  for (const AcGePoint3d& p : points) pline.addVertex(plan(p));
+  pline.setClosed(closed == 1);
+  pline.setConstantWidth(width);
+  putPline(draw, pline, linetypeId(), linetypeScale(), colour, marker, entities);
 }
 
 void GravityRun::makeArrow(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d anchor,
@@ -150,14 +157,11 @@ void GravityRun::makeArrow(AcGiWorldDraw* draw, AcGePoint3d p1, AcGePoint3d p2, 
   const AcGePoint3d tail = anchor - d * (5.0 / 3 * size);
   const AcGePoint3d neck = anchor + d * (2.5 / 3 * size);
   const AcGePoint3d tip = anchor + d * (7.5 / 3 * size);
-  auto arrow = std::make_unique<AcDbPolyline>();
-  arrow->addVertexAt(0, plan(tail), 0, 0, 0);
-  arrow->addVertexAt(1, plan(neck), 0, size / 3, 0);
-  arrow->addVertexAt(2, plan(tip), 0, 0, 0);
-  arrow->setLinetype(linetypeId());
-  arrow->setLinetypeScale(linetypeScale());
-  arrow->setThickness(0);
-  putPline(draw, std::move(arrow), colour, marker, entities);
+  pipes::PlanPline arrow;
+  arrow.addVertex(plan(tail));
+  arrow.addVertex(plan(neck), size / 3, 0);
+  arrow.addVertex(plan(tip));
+  putPline(draw, arrow, linetypeId(), linetypeScale(), colour, marker, entities);
 }
 
 void GravityRun::M_MakeCircle(AcGiWorldDraw* draw, AcGePoint3d centre, AcCmColor colour,

@@ -2,6 +2,7 @@
 // elevation line with the inverts, and the well number.
 #include <cmath>
 
+#include "plandb/entities/pipes/drawing/plan_texts.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/helpers/points.h"
 #include "plandb/helpers/text_styles.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kRight = M_PI / 2;
 constexpr double kWing = M_PI * 5 / 6;  // 150°
+constexpr double kMiddleReach = 4;      // text heights from a middle well to its label point
 
 AcGePoint3d labelPolar(const AcGePoint3d& from, double angle, double distance) {
   AcGePoint3d to;
@@ -27,17 +29,9 @@ double normalized(double angle) {
   return angle < 0 ? angle + 2 * M_PI : angle;
 }
 
-CString numberText(Adesk::UInt16 number) {
-  CString text;
-  text.Format(L"%d", static_cast<int>(number));
-  return text;
-}
+CString numberText(Adesk::UInt16 number) { return plandb::pipes::wholeText(number); }
 
-CString elevationText(double elevation) {
-  CString text;
-  text.Format(L"%.2f", elevation);
-  return text;
-}
+CString elevationText(double elevation) { return plandb::pipes::fixedText(elevation, 2); }
 
 // The underline under a text of that width: two of its characters longer.
 double underlineFor(const CString& text, double width) {
@@ -90,8 +84,9 @@ void GravityRun::M_MakeCodeText(AcGiWorldDraw* draw, int index, AcCmColor colour
   if (!m_.fields.viewcodeflg || n < 2 || index < 0 || index >= n) return;
   const auto well = [&](int i) -> const Well& { return m_.wells[static_cast<std::size_t>(i)]; };
   const AcGePoint3d p = well(index).position;
-  const double reach = 2.5 * m_.fields.texthgt;
+  const double h = m_.fields.texthgt;
   if (index == 0 || index == n - 1) {
+    const double reach = 2.5 * h;
     // Square to the pipe, to the left seen from the end well into the run.
     const int next = index == 0 ? 1 : n - 2;
     const double invert = index == 0 ? well(0).outInvert : well(n - 1).inInvert;
@@ -99,7 +94,10 @@ void GravityRun::M_MakeCodeText(AcGiWorldDraw* draw, int index, AcCmColor colour
     M_MakeHgtLine(draw, index, invert, invert, p, label, colour, marker, entities);
     return;
   }
-  // Outside the bend of the two pipes; left of the flow where they run straight on.
+  // Outside the bend of the two pipes; left of the flow where they run straight on. Four text
+  // heights off, the lower invert's text stands clear of the segments' texts one height off the
+  // pipes.
+  const double reach = kMiddleReach * h;
   const AcGePoint3d u1 = labelPolar(p, M_Angle(p, well(index - 1).position), 1);
   const AcGePoint3d u2 = labelPolar(p, M_Angle(p, well(index + 1).position), 1);
   const AcGePoint3d middle((u1.x + u2.x) / 2, (u1.y + u2.y) / 2, 0);
@@ -119,8 +117,13 @@ void GravityRun::M_MakeHgtLine(AcGiWorldDraw* draw, int index, double upper, dou
   const CString s1 = elevationText(upper);
   const CString s2 = elevationText(lower);
   double w1 = 0, w2 = 0, measured = 0;
-  M_GetTextLen(s1, m_.fields.txtstyId, h, 1.0, w1, measured);
-  M_GetTextLen(s2, m_.fields.txtstyId, h, 1.0, w2, measured);
+  if (textStyles_) {
+    w1 = textStyles_->width(s1, h, 1.0);
+    w2 = textStyles_->width(s2, h, 1.0);
+  } else {
+    M_GetTextLen(s1, m_.fields.txtstyId, h, 1.0, w1, measured);
+    M_GetTextLen(s2, m_.fields.txtstyId, h, 1.0, w2, measured);
+  }
   double underline = underlineFor(s1, w1);
   if (w2 > underline) underline = underlineFor(s2, w2);
   const double a = M_Angle(well, label);

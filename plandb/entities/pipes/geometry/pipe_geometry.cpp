@@ -4,6 +4,7 @@
 #include "host/ge/matrix3d.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/entities/pipes/profile/profile_layout.h"
+#include "plandb/helpers/drawn_extents.h"
 
 namespace plandb {
 
@@ -31,14 +32,23 @@ Acad::ErrorStatus PipeRun::subGetGeomExtents(AcDbExtents& extents) const {
     extents.addPoint(AcGePoint3d(p.x, p.y, p.z - w.inInvert));
     extents.addPoint(AcGePoint3d(p.x, p.y, p.z - w.outInvert));
   }
-  // A profile shows away from the wells: its box too, or views would leave it out.
-  if (!inProfile() || m_.wells.empty()) return Acad::eOk;
+  if (m_.wells.empty()) return Acad::eOk;
+  // Well symbols, numbers, labels and a profile stand beyond the wells: views and picks take
+  // them too.
+  addDrawnExtents(database(), extents, [this](AcGiWorldDraw* draw) {
+    AcDbVoidPtrArray none;
+    M_DrawPxaEnt(draw, none);
+  });
+  return Acad::eOk;
+}
+
+AcDbExtents PipeRun::profileExtents() const {
+  assertReadEnabled();
+  if (m_.wells.empty()) return AcDbExtents();
   const pipes::ProfileBox box =
       pipes::profileBox(pipes::profileRange(pipes::sectionLists(m_.wells)));
   const AcGeVector3d origin(m_.fields.sectpt.x, m_.fields.sectpt.y, 0);
-  extents.addPoint(box.lo + origin);
-  extents.addPoint(box.hi + origin);
-  return Acad::eOk;
+  return AcDbExtents(box.lo + origin, box.hi + origin);
 }
 
 Acad::ErrorStatus PipeRun::subGetOsnapPoints(AcDb::OsnapMode mode, std::intptr_t,

@@ -11,9 +11,9 @@ namespace plandb {
 namespace {
 
 using pipes::kProfileRise;
+using pipes::kTitleHeight;
 constexpr Adesk::UInt16 kTableColour = 7;
 constexpr double kVerticalTextWidth = 0.8;
-constexpr double kTitleHeight = 2.8 * pipes::kProfileText;
 constexpr double kSketchDepth = 11.3333;     // centre line of the plan sketch row
 constexpr double kWellNumberShift = 0.6828;  // the well number right of its circle
 
@@ -184,7 +184,7 @@ void PipeRun::profileRulerAndLabels(AcGiWorldDraw* draw, const pipes::ProfileRan
   }
   for (const pipes::ProfileRow& label : pipes::profileRows(supply))
     profileText(draw, -16 * h, f.row(label.depth), label.label, false, 0, entities);
-  profileText(draw, -7 * h, f.yt + 11 * h, L"标高(m)", false, 0, entities);
+  profileText(draw, -7 * h, f.yt + pipes::kRulerLabelRise * h, L"标高(m)", false, 0, entities);
   if (supply) return;
   CString title;
   title.Format(L"%d#-%d#井纵断面图", static_cast<int>(m_.wells.front().number),
@@ -192,7 +192,8 @@ void PipeRun::profileRulerAndLabels(AcGiWorldDraw* draw, const pipes::ProfileRan
   const AcGePoint3d& origin = m_.fields.sectpt;
   makeText(
       draw,
-      AcGePoint3d(origin.x + (r.sMin + r.sMax) / 2 - 8 * kTitleHeight, origin.y + f.yt + 11 * h, 0),
+      AcGePoint3d(origin.x + (r.sMin + r.sMax) / 2 - 8 * kTitleHeight,
+                  origin.y + f.yt + pipes::kTitleRise * h, 0),
       title, kTitleHeight, 0, 1.0, 0, tableColour(), entities);
 }
 

@@ -94,7 +94,8 @@ ProfileBox profileBox(const ProfileRange& r) {
   constexpr double titleHalf = 8 * 2.8 * h;  // the title is set this far left of the middle
   const double middle = (r.sMin + r.sMax) / 2;
   return {{std::min(r.sMin - 17 * h, middle - titleHalf), kProfileRise * r.eMin - 34.5 * h, 0},
-          {std::max(r.sMax + 5 * h, middle + titleHalf), kProfileRise * r.eMax + 13.8 * h, 0}};
+          {std::max(r.sMax + 5 * h, middle + titleHalf),
+           kProfileRise * r.eMax + kTitleRise * h + kTitleHeight, 0}};
 }
 
 double sectionFloor(const SectionLists& lists, int i) {

@@ -16,6 +16,11 @@ namespace plandb::pipes {
 inline constexpr double kProfileText = 3.5;   // the profile's text height and layout unit h
 inline constexpr double kProfileRise = 10.0;  // drawing units per metre of elevation
 inline constexpr double kWellHalfWidth = 0.2 * kProfileText;
+// Above the top of the section, in h: the ruler's label, and the title's baseline a text and a
+// half higher, so that the title, set left of the middle, never stands on the label.
+inline constexpr double kRulerLabelRise = 11;
+inline constexpr double kTitleRise = kRulerLabelRise + 1.5;
+inline constexpr double kTitleHeight = 2.8 * kProfileText;
 
 // Per well (chainage, value, 0): the ground elevation, the inflow and the outflow invert.
 struct SectionLists {

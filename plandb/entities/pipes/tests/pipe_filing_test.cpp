@@ -268,11 +268,26 @@ TEST_F(PipeFiling, ACountBeyondTheRecordIsRefusedAndTheRunKeepsItsFields) {
   }
 }
 
-TEST_F(PipeFiling, ThroughDxfARunKeepsOnlyItsClassAndTheDefaults) {
+// Through DXF the marker and the version alone keep a run of its class with the defaults; the
+// whole record after them gives the run back.
+TEST_F(PipeFiling, ThroughDxfARunWithoutItsWholeRecordKeepsOnlyItsClassAndTheDefaults) {
   drawing.add(pipe_sample::rainRun());
   drawing.add(pipe_sample::supwtRun());
-  const std::string dxf = drafting_test::dxfOf(drawing.db);
+  const std::string whole = drafting_test::dxfOf(drawing.db);
+  for (const char* marker : {"100\nAcdbPxaxgRain\n 70\n3\n100\nPxaxgRainData\n",
+                             "100\nAcdbPxaxgSupwt\n 70\n2\n100\nPxaxgSupwtData\n"})
+    EXPECT_NE(whole.find(marker), std::string::npos) << marker;
+  {
+    Drawing other;
+    for (AcDbObjectId id : drafting_test::readDxfInto(other, whole)) {
+      Opened<AcDbEntity> e(id, AcDb::kForRead);
+      auto* run = dynamic_cast<plandb::PipeRun*>(e.get());
+      ASSERT_NE(run, nullptr);
+      EXPECT_FALSE(run->record().wells.empty());
+    }
+  }
   // The marker and the version, then the next entity.
+  const std::string dxf = drafting_test::withoutWholeRecords(whole);
   for (const char* marker :
        {"100\nAcdbPxaxgRain\n 70\n3\n  0\n", "100\nAcdbPxaxgSupwt\n 70\n2\n  0\n"})
     EXPECT_NE(dxf.find(marker), std::string::npos) << marker;

@@ -216,7 +216,9 @@ TEST(RoadFiling, ErasedMaterialsAndLayersComeBackNull) {
   EXPECT_TRUE(read.layerhxId().isNull());
 }
 
-TEST(RoadFiling, DxfCarriesTheMarkerAndVersionOnly) {
+// DXF: the marker and the version, which alone give an empty road, then the whole record, which
+// gives the road back.
+TEST(RoadFiling, DxfCarriesTheMarkerAndVersionThenTheWholeRecord) {
   Drawing drawing;
   AcdbPxaxgRoad* road = road_sample::makeRoad(road_sample::junctionLayout());
   road->setName(L"纬二路");
@@ -225,18 +227,21 @@ TEST(RoadFiling, DxfCarriesTheMarkerAndVersionOnly) {
   const std::string dxf = drafting_test::dxfOf(drawing.db);
   const std::size_t marker = dxf.find("100\nAcdbPxaxgRoad\n");
   ASSERT_NE(marker, std::string::npos);
-  EXPECT_NE(dxf.find("\n 70\n2\n", marker), std::string::npos);
+  EXPECT_NE(dxf.find("\n 70\n2\n100\nPxaxgRoadData\n", marker), std::string::npos);
 
-  Drawing back;
-  const std::vector<AcDbObjectId> ids = drafting_test::readDxfInto(back, dxf);
-  ASSERT_EQ(ids.size(), 1u);
-  Opened<AcdbPxaxgRoad> read(ids[0], AcDb::kForRead);
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->colorIndex(), 3);
-  EXPECT_TRUE(read->data().cenpts.isEmpty());
-  CString name;
-  read->name(name);
-  EXPECT_EQ(name, L"");
+  for (const auto& [text, named] :
+       {std::pair{drafting_test::withoutWholeRecords(dxf), L""}, std::pair{dxf, L"纬二路"}}) {
+    Drawing back;
+    const std::vector<AcDbObjectId> ids = drafting_test::readDxfInto(back, text);
+    ASSERT_EQ(ids.size(), 1u);
+    Opened<AcdbPxaxgRoad> read(ids[0], AcDb::kForRead);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->colorIndex(), 3);
+    EXPECT_EQ(read->data().cenpts.isEmpty(), *named == 0);
+    CString name;
+    read->name(name);
+    EXPECT_EQ(name, named);
+  }
 
   // A newer version is refused, the known one taken.
   for (const char* version : {"3", "2"}) {

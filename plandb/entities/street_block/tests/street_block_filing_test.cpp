@@ -228,8 +228,9 @@ TEST(StreetBlockFiling, VersionTwoIsKeptAsAProxy) {
   EXPECT_TRUE(kept->isAProxy());
 }
 
-// DXF carries the marker and the version only; a newer version is refused.
-TEST(StreetBlockFiling, DxfRecordCarriesTheMarkerAndVersionOnly) {
+// DXF carries the marker and the version, which alone give a street block with default data, then
+// the whole record, which gives its data back; a newer version is refused.
+TEST(StreetBlockFiling, DxfRecordCarriesTheMarkerAndVersionThenTheWholeRecord) {
   std::string text;
   {
     Drawing drawing;
@@ -242,18 +243,20 @@ TEST(StreetBlockFiling, DxfRecordCarriesTheMarkerAndVersionOnly) {
   const std::string record = "AcdbPxaMLand\n 70\n1\n";
   const std::size_t at = text.find(record);
   ASSERT_NE(at, std::string::npos);
-  EXPECT_EQ(text.compare(at + record.size(), 3, "  0"), 0);  // nothing more of the street block
+  EXPECT_EQ(text.compare(at + record.size(), 17, "100\nPxaMLandData\n"), 0);
 
-  Drawing back;
-  const std::vector<AcDbObjectId> ids = drafting_test::readDxfInto(back, text);
-  ASSERT_EQ(ids.size(), 1u);
-  Opened<AcdbPxaMLand> block(ids[0], AcDb::kForRead);
-  ASSERT_TRUE(block);
-  EXPECT_EQ(block->colorIndex(), 3);
-  CString index;
-  block->landIndex(index);
-  EXPECT_TRUE(index.IsEmpty());
-  block.close();
+  for (const auto& [dxf, read] :
+       {std::pair{drafting_test::withoutWholeRecords(text), L""}, std::pair{text, L"JQ-07"}}) {
+    Drawing back;
+    const std::vector<AcDbObjectId> ids = drafting_test::readDxfInto(back, dxf);
+    ASSERT_EQ(ids.size(), 1u);
+    Opened<AcdbPxaMLand> block(ids[0], AcDb::kForRead);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->colorIndex(), 3);
+    CString index;
+    block->landIndex(index);
+    EXPECT_EQ(index, CString(read));
+  }
 
   std::string newer = text;
   newer.replace(at, record.size(), "AcdbPxaMLand\n 70\n2\n");

@@ -196,7 +196,7 @@ TEST_F(IndexEditor, AValueOutOfRangeIsRefusedAndNothingIsWritten) {
 }
 
 TEST_F(IndexEditor, EnterAndCancelLeaveTheParcelAsItWas) {
-  for (const wchar_t* end : {L"click ok", L"click cancel", L"close"}) {
+  for (const wchar_t* end : {L"click 1", L"click cancel", L"close"}) {
     mk_rgix editor;
     editor.m_landId = land;
     actions = InspectingActions{};
@@ -215,7 +215,7 @@ TEST_F(IndexEditor, AParcelThatCannotBeOpenedForWritingKeepsTheDialogOpen) {
     if (i == 3) elsewhere.reset();
   };
   EXPECT_EQ(run({L"set 215 B-07", L"click 241", L"click ok", L"click 241"}), IDOK) << transcript();
-  EXPECT_TRUE(shown(L"message \"错误\" \"地块不能修改(所在图层可能已锁定)!\neWasOpenForWrite\" ok"))
+  EXPECT_TRUE(shown(L"message \"错误\" \"地块不能修改(所在图层可能已锁定)!\nthe object is open for writing elsewhere\" ok"))
       << transcript();
   EXPECT_EQ(value(&AcdbPxaLand::landIndex), L"B-07");  // written on the second try
 }

@@ -98,8 +98,9 @@ TEST_F(CellPicker, ABorderMarksNothingAndTheSameCellIsNotMarkedAgain) {
   EXPECT_EQ(p.table, table);
   EXPECT_EQ(p.rows, std::vector<int>{1});
   EXPECT_EQ(p.columns, std::vector<int>{1});
-  // One mark drawn (six vectors) and taken off once at the end.
-  EXPECT_EQ(pxaTemporaryVectors().size(), 12u);
+  // One mark drawn (six vectors) and taken off once at the end in the background colour, which
+  // takes away the vectors it covers: none stays.
+  EXPECT_TRUE(pxaTemporaryVectors().empty());
 }
 
 TEST_F(CellPicker, RowsAndColumnsComeWholeWithTheirSpans) {

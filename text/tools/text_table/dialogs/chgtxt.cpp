@@ -14,7 +14,6 @@ namespace text {
 namespace {
 
 constexpr const wchar_t* kDrawingFilter = L"DWG(*.dwg)|*.dwg|所有文件(*.*)|*.*||";
-constexpr const wchar_t* kTextFilter = L"文本文件(*.txt)|*.txt|所有文件(*.*)|*.*||";
 
 const MenuTemplate kMenu{106,
                          {{0,
@@ -209,7 +208,7 @@ void chgtxt::OnSaveDrawing() {
 }
 
 void chgtxt::OnExport() {
-  CFileDialog chooser(FALSE, L"txt", L"", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kTextFilter,
+  CFileDialog chooser(FALSE, L"txt", L"", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kTextFileFilter,
                       this);
   if (chooser.DoModal() != IDOK) return;
   std::vector<CString> lines;

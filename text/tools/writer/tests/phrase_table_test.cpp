@@ -71,7 +71,8 @@ TEST(PhraseTable, UnmarkedEightBitStringsAreReadAndAShortFileKeepsWhatWasRead) {
   EXPECT_TRUE(read.damaged());
   EXPECT_EQ(why.find(path.str() + L": the file is damaged at byte 15 of 15"), 0u) << why;
   EXPECT_NE(why.find(L"kept as " + path.str() + L".damaged"), std::wstring::npos) << why;
-  EXPECT_NE(why.find(L"2 of its 25000 strings (eEndOfFile)"), std::wstring::npos) << why;
+  EXPECT_NE(why.find(L"2 of its 25000 strings (the file ends too early)"), std::wstring::npos)
+      << why;
   EXPECT_EQ(readBytes(path + L".damaged"), cut);
   EXPECT_EQ(table.at(0, 0), L"道路");
   EXPECT_EQ(table.at(0, 1), L"人民路");

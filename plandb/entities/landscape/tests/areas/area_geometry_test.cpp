@@ -74,6 +74,16 @@ TEST(PolylineSampling, ArcsAreCutByTheStepWithinTheirLimits) {
   }
 }
 
+// A damaged outline's arc may be vast or not a number: the vast one takes the most pieces, the
+// other none, and neither overflows the count.
+TEST(PolylineSampling, ArcsOfDamagedOutlinesStayWithinTheLimits) {
+  AcGePoint3dArray points;
+  ASSERT_EQ(samplePolyline(halfCircle(1e12).get(), 1, points, Samples::kReplace), 1);
+  EXPECT_EQ(points.length(), 51);
+  auto notANumber = drafting_test::path({{0, 0}, {NAN, 0}}, {1.0});
+  EXPECT_EQ(samplePolyline(notANumber.get(), 1, points, Samples::kReplace), 0);
+}
+
 TEST(PolylineSampling, ClosedOutlinesEndOnTheirStartAndTheOutputIsReplacedOrAppended) {
   auto closed = drafting_test::path({{0, 0}, {4, 0}, {4, 3}});
   closed->setClosed(true);

@@ -2,6 +2,7 @@
 // defined in it, what an entity draws, its record after the raster image's own, and listing rows.
 #pragma once
 
+#include <cwchar>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "host/gi/picture_file.h"
 #include "plandb/entities/drafting/drafting_entity.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
+#include "plandb/helpers/filing/dxf_record.h"
 
 namespace areas_test {
 
@@ -112,12 +114,20 @@ inline std::vector<unsigned char> imageRecordBytes(const AcDbRasterImage& entity
   return {all.bytes().begin() + static_cast<long>(base.bytes().size()), all.bytes().end()};
 }
 
-// The DXF groups an entity writes, as a chain.
+// The DXF groups an entity writes before its whole record, as a chain.
 struct DxfChain {
   explicit DxfChain(const AcDbObject& entity, AcDbDatabase* db) {
     ResbufListWriter writer(db);
     EXPECT_EQ(entity.dxfOutFields(&writer), Acad::eOk);
     head = writer.take();
+    const wchar_t* marker = plandb::filing::recordMarkerOf(entity.isA());
+    for (resbuf** at = &head; *at; at = &(*at)->rbnext) {
+      if ((*at)->restype != AcDb::kDxfSubclass || !marker || std::wcscmp((*at)->resval.rstring, marker))
+        continue;
+      acutRelRb(*at);
+      *at = nullptr;
+      break;
+    }
   }
   ~DxfChain() { acutRelRb(head); }
   DxfChain(const DxfChain&) = delete;

@@ -171,13 +171,14 @@ TEST_F(GreenFiling, CutShortNewerAndOldRecords) {
   }
 }
 
-TEST_F(GreenFiling, DxfCarriesTheMarkerAndVersionOnly) {
+TEST_F(GreenFiling, DxfCarriesTheMarkerAndVersionBeforeTheWholeRecord) {
   drawing.add(filledGreen().release());
   const std::string text = drafting_test::dxfOf(drawing.db);
   const std::size_t at = text.find("100\nAcdbPxaxgGreen\n");
   ASSERT_NE(at, std::string::npos);
-  // The version, and the entity ends.
-  EXPECT_EQ(text.substr(at, 29), "100\nAcdbPxaxgGreen\n 70\n1\n  0\n") << text.substr(at, 40);
+  // The version, and the whole record.
+  const std::string groups = "100\nAcdbPxaxgGreen\n 70\n1\n100\nPxaxgGreenData\n";
+  EXPECT_EQ(text.substr(at, groups.size()), groups) << text.substr(at, 60);
 }
 
 TEST_F(GreenFiling, NewEntityListsItsThirteenRows) {

@@ -203,7 +203,7 @@ TEST_F(ShrubFiling, ListingEndsWithTheVertexCount) {
           row(L"贴图材质", L"\"\"", L"光栅图像", L"\"\"") + row(L"备注", L"\"北侧\"") + L"\n3\n");
 }
 
-TEST_F(ShrubFiling, DxfCarriesTheMarkerAndVersionOnly) {
+TEST_F(ShrubFiling, DxfCarriesTheMarkerAndVersionBeforeTheWholeRecord) {
   auto shrub = filledShrub();
   DxfChain chain(*shrub, &drawing.db);
   resbuf* marker = chain.head;

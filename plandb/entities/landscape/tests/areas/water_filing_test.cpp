@@ -197,7 +197,7 @@ TEST_F(WaterFiling, DamagedCountsRefuseTheRecordWhole) {
   }
 }
 
-TEST_F(WaterFiling, DxfCarriesTheMarkerAndVersionOnly) {
+TEST_F(WaterFiling, DxfCarriesTheMarkerAndVersionBeforeTheWholeRecord) {
   auto water = filledWater();
   DxfChain chain(*water, &drawing.db);
   resbuf* marker = chain.head;

@@ -236,7 +236,9 @@ TEST_F(TerrainFiling, Dxf) {
   face->setVertexs(points3d({{0, 0, 0}, {10, 0, 0}, {10, 10, 5}}));
   drawing.add(face.release());
   drawing.add(squareForm().release());
-  const std::string dxf = drafting_test::dxfOf(drawing.db);
+  // The classes' own groups, read without the whole records that follow them.
+  const std::string whole = drafting_test::dxfOf(drawing.db);
+  const std::string dxf = drafting_test::withoutWholeRecords(whole);
   const std::size_t at = dxf.find("100\nAcdbPxaTF\n");
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(drafting_test::groupCodesAfter(dxf, at + 4, 281),
@@ -279,6 +281,15 @@ TEST_F(TerrainFiling, Dxf) {
   partial->number(number), partial->hgt(hgt);
   EXPECT_EQ(number, 31);
   EXPECT_EQ(hgt, 1.8);
+
+  // The whole record gives the mesh back.
+  drafting_test::Drawing fourth;
+  const std::vector<AcDbObjectId> all = drafting_test::readDxfInto(fourth, whole);
+  ASSERT_EQ(all.size(), 4u);
+  Opened<AcdbPxaxgDixin> wholeMesh(all[1], AcDb::kForRead);
+  ASSERT_TRUE(wholeMesh);
+  wholeMesh->getData(points, faces);
+  EXPECT_EQ(points.length(), 3);
 }
 
 }  // namespace

@@ -87,6 +87,28 @@ TEST_F(PipeTest, GravityRowsShowSlopeAndPlacesWithTheirFormats) {
   EXPECT_EQ(s[13], L"0.000");
 }
 
+// The transferred average flow of a segment is what comes from upstream: none on the first
+// segment, the wells above on the next, never the segment's own flow twice.
+TEST_F(PipeTest, SewageRowsTransferOnlyWhatComesFromUpstream) {
+  for (bool combined : {false, true}) {
+    std::unique_ptr<plandb::SewerRun> run;
+    if (combined) run = threeWells<AcdbPxaxgDrain>();
+    else run = threeWells<AcdbPxaxgSewage>();
+    run->setWellData(7, 0, 12);  // own average flows
+    run->setWellData(7, 1, 3);
+    run->setWellData(9, 1, 5);  // a transfer flow entered at the second well
+    CStringArray rows;
+    run->M_GetRinCalRet(rows);
+    const std::vector<CString> c = cellsOf(rows);
+    ASSERT_EQ(c.size(), 40u);
+    EXPECT_EQ(c[3], L"12.00") << "own flow of the first segment";
+    EXPECT_EQ(c[5], L"0.00") << "nothing is transferred into the first segment";
+    EXPECT_EQ(c[20 + 3], L"3.00");
+    EXPECT_EQ(c[20 + 5], L"17.00") << "the first segment's flow and the transfer entered";
+    EXPECT_EQ(c[20 + 7], L"39.20") << "the design flow still takes the whole sum (20 x 1.96)";
+  }
+}
+
 TEST_F(PipeTest, SupplyRowsMeasureThePipeAndLeaveNoNumbersEmpty) {
   auto run = threeWells<AcdbPxaxgSupwt>();
   run->setWellData(7, 1, 10);

@@ -3,12 +3,28 @@
 #include <cmath>
 
 #include "plandb/entities/pipes/drawing/dim_template.h"
+#include "plandb/entities/pipes/drawing/plan_texts.h"
 #include "plandb/entities/pipes/drawing/tests/pipe_drawing_fixture.h"
 
 namespace {
 
 using namespace pipedraw;
 using DimText = PipeDrawingTest;
+
+// The plan writes its numbers without printf and exactly as printf does: ties, negative zero,
+// large and missing values.
+TEST(DimTemplate, NumbersAreWrittenAsPrintfWritesThem) {
+  const double values[] = {0.125, 2.675, -0.0, -0.004, 1e21, 123456.5, 0.5, 1.5, std::nan(""),
+                           -INFINITY, 9.995, -1.5};
+  for (double v : values) {
+    for (int decimals : {0, 1, 2, 3, 9}) {
+      CString printed;
+      printed.Format(L"%.*f", decimals, v);
+      EXPECT_EQ(plandb::pipes::fixedText(v, decimals), printed) << v << " " << decimals;
+    }
+  }
+  EXPECT_EQ(plandb::pipes::wholeText(65535), CString(L"65535"));
+}
 
 TEST(DimTemplate, TokensAreReplacedOnlyWhenComplete) {
   const plandb::pipes::SegmentNumbers numbers{25.4, 0.0025, 300, 0, 0};

@@ -65,6 +65,34 @@ TEST_F(Plan, EachRegenerationTypeDrawsOrDeclines) {
   EXPECT_TRUE(list.primitives.empty());
 }
 
+// Saving for an older release draws the plan (or the profile) as the proxy's graphics, never
+// filled for save type 1 and always for 2; the other types leave the fill as it was.
+TEST_F(Plan, SavingForAnOlderReleaseDrawsTheRunWithTheFillOfTheSaveType) {
+  struct Case {
+    int saveType;
+    AcGiFillType before, after;
+  };
+  const Case cases[] = {{1, kAcGiFillAlways, kAcGiFillNever},
+                        {2, kAcGiFillNever, kAcGiFillAlways},
+                        {3, kAcGiFillNever, kAcGiFillNever},
+                        {0, kAcGiFillAlways, kAcGiFillAlways}};
+  for (const Case& c : cases) {
+    for (int profile : {0, 1}) {
+      auto run = threeWells();
+      run->setViewsectflg(profile);
+      AcGiDisplayList list;
+      AcGiCapture capture(list, kAcGiSaveWorldDrawForProxy);
+      capture.setDatabase(&drawing.db);
+      capture.worldDraw().subEntityTraits().setFillType(c.before);
+      run->saveAs(&capture.worldDraw(), static_cast<AcDb::SaveType>(c.saveType));
+      ASSERT_FALSE(list.primitives.empty()) << c.saveType;
+      for (const AcGiPrimitive& p : list.primitives)
+        EXPECT_EQ(p.traits->fillType, c.after) << c.saveType << " profile " << profile;
+      EXPECT_EQ(pieces(list), pieces(drawn(*run))) << c.saveType << " profile " << profile;
+    }
+  }
+}
+
 // Well 0's symbol and code text, then per well its symbol, its code text, the arriving pipe
 // line, its dimension text and arrow.
 TEST_F(Plan, PiecesComeWellByWellWithTheirMarkers) {

@@ -1,5 +1,6 @@
 // What a run shows at its wells: the end facilities, the elevation lines with the inverts, and
 // the well numbers.
+#include <array>
 #include <cmath>
 
 #include "plandb/entities/pipes/drawing/tests/pipe_drawing_fixture.h"
@@ -144,7 +145,8 @@ TEST_F(WellLabels, UnderlineAndNumberFollowTheLabelPoint) {
   }
 }
 
-// Outside the bend; left of the flow where the pipes run straight on.
+// Outside the bend, four text heights off (the lower invert then clears the segment texts);
+// left of the flow where the pipes run straight on.
 TEST_F(WellLabels, MiddleLabelsLieOutsideTheBend) {
   struct Case {
     std::initializer_list<AcGePoint2d> plan;
@@ -159,9 +161,35 @@ TEST_F(WellLabels, MiddleLabelsLieOutsideTheBend) {
   for (const Case& c : cases) {
     const auto line = elevationLine(drawn(*codedRun(c.plan)), 1);
     ASSERT_EQ(line.size(), 3u);
-    const AcGePoint3d expected(30 + 5 * std::cos(c.angle), 5 * std::sin(c.angle), 0);
+    const AcGePoint3d expected(30 + 8 * std::cos(c.angle), 8 * std::sin(c.angle), 0);
     EXPECT_TRUE(near(line[1], expected, 1e-6)) << text(line[1]);
   }
+}
+
+// A middle well's lower invert stands clear of the texts of the segments on either side, however
+// short they are (it stood on their line).
+TEST_F(WellLabels, MiddleInvertsClearTheSegmentTexts) {
+  auto run = codedRun({{0, 0}, {12, 0}, {24, 0}});
+  run->setViewtextflg(1);
+  run->setDimtxt(L"d[N] i=[I21]‰");
+  const AcGiDisplayList list = drawn(*run);
+  const auto box = [](const AcGiTextPrimitive& t) {
+    return std::array<double, 4>{t.position.x, t.position.y, t.position.x + t.width,
+                                 t.position.y + t.height};
+  };
+  std::vector<std::array<double, 4>> segmentTexts, wellTexts;
+  for (const AcGiPrimitive& p : list.primitives)
+    if (const AcGiTextPrimitive* t = list.textOf(p)) {
+      if (p.traits->marker >= 1000)
+        wellTexts.push_back(box(*t));
+      else
+        segmentTexts.push_back(box(*t));
+    }
+  ASSERT_EQ(segmentTexts.size(), 2u);
+  for (const auto& w : wellTexts)
+    for (const auto& d : segmentTexts)
+      EXPECT_TRUE(w[2] <= d[0] || d[2] <= w[0] || w[3] <= d[1] || d[3] <= w[1])
+          << w[0] << "," << w[1] << " on " << d[0] << "," << d[1];
 }
 
 // The supply run shows numbers only, square to the pipe on its left; a single node none.

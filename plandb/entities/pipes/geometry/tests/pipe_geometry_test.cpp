@@ -225,6 +225,25 @@ TEST_F(Geometry, ExtentsHoldTheWellsGroundAndDepthsInEitherMode) {
   EXPECT_GE(extents.maxPoint().y, drawnHi.y);
 }
 
+// In plan the extents hold what the run draws beyond its wells, its well numbers, elevation
+// labels, segment texts and end facilities too, so that ZOOM Extents shows them whole.
+TEST_F(Geometry, PlanExtentsHoldEverythingTheRunDraws) {
+  auto run =
+      runOf<AcdbPxaxgRain>({{{0, 0, 10}, 0, 8}, {{30, 0, 9}, 7.8, 7.7}, {{30, 40, 8}, 7.5, 7.5}});
+  run->setViewcodeflg(1);
+  run->setViewtextflg(1);
+  run->setLeftblock(3);
+  AcDbExtents extents;
+  ASSERT_EQ(run->getGeomExtents(extents), Acad::eOk);
+  AcGePoint3d drawnLo, drawnHi;
+  ASSERT_TRUE(acgiDisplayListExtents(drawn(*run), drawnLo, drawnHi));
+  EXPECT_LE(extents.minPoint().x, drawnLo.x);
+  EXPECT_LE(extents.minPoint().y, drawnLo.y);
+  EXPECT_GE(extents.maxPoint().x, drawnHi.x);
+  EXPECT_GE(extents.maxPoint().y, drawnHi.y);
+  EXPECT_EQ(extents.maxPoint().z, 10) << "still the ground of the highest well";
+}
+
 TEST_F(Geometry, SnapsOfferTheWellsForEndNodeAndInsertion) {
   auto run =
       runOf<AcdbPxaxgDrain>({{{0, 0, 10}, 0, 8}, {{30, 0, 9}, 7.8, 7.7}, {{30, 40, 8}, 7.5, 7.5}});

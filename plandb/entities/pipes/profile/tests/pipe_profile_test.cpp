@@ -373,6 +373,27 @@ TEST_F(Profile, ASupplySectionMarksEachWellWithOneLineDownToItsLowerInvert) {
   EXPECT_TRUE(hasLine(list, {0, 100, 0}, {40, 104, 0}));  // ground, well to well
 }
 
+// The title never stands on the ruler's "标高(m)", however short the run (its place left of the
+// middle reaches over the ruler on short runs).
+TEST_F(Profile, TheTitleStandsClearOfTheRulersLabel) {
+  for (double length : {20.0, 60.0, 400.0}) {
+    auto run = profileOf<AcdbPxaxgDrain>({{{0, 0, 10}, 0, 8.5}, {{length, 0, 10}, 8.3, 8.3}});
+    const AcGiDisplayList list = drawn(*run);
+    const AcGiTextPrimitive *title = nullptr, *label = nullptr;
+    for (const AcGiPrimitive& p : list.primitives) {
+      const AcGiTextPrimitive* t = list.textOf(p);
+      if (t && acgiToUtf8(t->text).find("井纵断面图") != std::string::npos) title = t;
+      if (t && acgiToUtf8(t->text) == "标高(m)") label = t;
+    }
+    ASSERT_TRUE(title && label) << length;
+    const bool apartAcross = title->position.x > label->position.x + label->width ||
+                             label->position.x > title->position.x + title->width;
+    const bool apartUp = title->position.y >= label->position.y + label->height ||
+                         label->position.y >= title->position.y + title->height;
+    EXPECT_TRUE(apartAcross || apartUp) << length;
+  }
+}
+
 TEST_F(Profile, ASupplyTableWritesItsMaterialInRowFourAndHasNoTitle) {
   auto run = supplyRun();
   const AcGiDisplayList list = drawn(*run);

@@ -191,24 +191,30 @@ TEST_F(PipeFiling, RecordCutShortKeepsThePoles) {
   }
 }
 
-TEST_F(PipeFiling, DxfCarriesTheMarkerAndVersionOnly) {
+// DXF: the marker and the version, which alone give a line without poles, then the whole record,
+// which gives the line back.
+TEST_F(PipeFiling, DxfCarriesTheMarkerAndVersionThenTheWholeRecord) {
   auto line = lineThrough({{0, 0, 0}, {10, 0, 0}});
-  line->setName(L"不在DXF里");
+  line->setName(L"在DXF里");
+  const int poles = line->poleCount();
   drawing.add(line.release());
   drawing.add(lineThrough<AcdbPxaxgTelec>({{0, 0, 0}, {5, 5, 0}}).release());
-  const std::string dxf = drafting_test::dxfOf(drawing.db);
+  const std::string whole = drafting_test::dxfOf(drawing.db);
+  const std::string dxf = drafting_test::withoutWholeRecords(whole);
   for (const char* marker : {"100\nAcdbPxaxgPower\n 70\n2\n", "100\nAcdbPxaxgTelec\n 70\n2\n"}) {
     const std::size_t at = dxf.find(marker);
     ASSERT_NE(at, std::string::npos) << marker;
     EXPECT_EQ(dxf.substr(at + std::strlen(marker), 4), "  0\n") << marker;
   }
-  EXPECT_EQ(dxf.find("不在DXF里"), std::string::npos);
-  drafting_test::Drawing back;
-  const auto ids = drafting_test::readDxfInto(back, dxf);
-  ASSERT_EQ(ids.size(), 2u);
-  Opened<AcdbPxaxgPower> power(ids[0], AcDb::kForRead);
-  ASSERT_TRUE(power);
-  EXPECT_EQ(power->poleCount(), 0);
+  EXPECT_EQ(dxf.find("在DXF里"), std::string::npos);
+  for (const auto& [text, read] : {std::pair{dxf, 0}, std::pair{whole, poles}}) {
+    drafting_test::Drawing back;
+    const auto ids = drafting_test::readDxfInto(back, text);
+    ASSERT_EQ(ids.size(), 2u);
+    Opened<AcdbPxaxgPower> power(ids[0], AcDb::kForRead);
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->poleCount(), read);
+  }
   std::string newer = dxf;
   newer.replace(newer.find("AcdbPxaxgPower\n 70\n2") + 19, 1, "3");
   drafting_test::Drawing refused;

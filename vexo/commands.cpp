@@ -1,0 +1,75 @@
+// The module's commands in registration order: the one place where their names stand. Each area
+// declares its handlers in its <area>_commands.h. A row without a handler waits for its area and
+// is not registered.
+#include "vexo/commands.h"
+
+#include <vector>
+
+#include "vexo/checks/earthwork/earthwork_commands.h"
+
+namespace vexo {
+namespace {
+
+// One row a line, so that rows of different areas merge line by line.
+// clang-format off
+constexpr PxaCommandRow kCommands[] = {
+    {L"mypurge", nullptr, 0, L"Purges the drawing of unreferenced named objects."},
+    {L"tukuan", nullptr, 0, L"Draws a sheet frame with its title and countersign blocks."},
+    {L"hzbw", nullptr, 0, L"Marks and labels the coordinate grid inside a frame."},
+    {L"tuqian", nullptr, 0, L"Edits the fields of a title block."},
+    {L"vexo", nullptr, 0, L"Opens the block library browser."},
+    {L"inall", nullptr, 0, L"Inserts every drawing of a folder as a block."},
+    {L"mktuli", nullptr, 0, L"Draws a legend."},
+    {L"chgucs", nullptr, 0, L"Turns the user coordinate system to a picked line."},
+    {L"imgpath", nullptr, ACRX_CMD_USEPICKSET, L"Changes the folder of raster images."},
+    {L"instimg", nullptr, 0, L"Inserts raster image files."},
+    {L"loadimg", nullptr, 0, L"Shows selected raster images."},
+    {L"unldimg", nullptr, 0, L"Hides selected raster images."},
+    {L"copyimg", nullptr, 0, L"Copies the image files of selected raster images."},
+    {L"clipimg", nullptr, 0, L"Clips a raster image by a window or a polygon."},
+    {L"adjimg", nullptr, 0, L"Corrects a raster image by two points."},
+    {L"adjimg3p", nullptr, 0, L"Corrects a raster image by three points."},
+    {L"mnudlg", nullptr, 0, L"Opens the quick-menu builder."},
+    {L"tfcs", &tfcs, 0, L"Prints the cut and fill of one grid square from four picked difference texts."},
+    {L"tfgrid", &tfgrid, 0, L"Lays out the earthwork grid over a red line or a rectangle."},
+    {L"tfxzbg", &tfxzbg, 0, L"Enters current elevations node after node."},
+    {L"tfsjbg", &tfsjbg, 0, L"Enters design elevations node after node."},
+    {L"tfcal", &tfcal, 0, L"Computes cut and fill over the earthwork grid."},
+    {L"tftj", nullptr, 0, L"Tabulates earthwork totals by row or column."},
+    {L"tfchgtxt", nullptr, 0, L"Adds a value to selected number texts."},
+    {L"tfgetnum", nullptr, 0, L"Reports the grid's corner, spacing and counts."},
+    {L"tfinxz", &tfinxz, 0, L"Reads current elevations from a csv file."},
+    {L"tfinsj", &tfinsj, 0, L"Reads design elevations from a csv file."},
+    {L"tfoutxz", &tfoutxz, 0, L"Writes current elevations to a csv file."},
+    {L"tfoutsj", &tfoutsj, 0, L"Writes design elevations to a csv file."},
+    {L"tfxzbgs", &tfxzbgs, 0, L"Enters current elevations at picked points."},
+    {L"tfsjbgs", &tfsjbgs, 0, L"Enters design elevations at picked points."},
+    {L"autogetxz", nullptr, 0, L"Takes current elevations from the terrain."},
+    {L"autogetsj", nullptr, 0, L"Takes design elevations from the terrain."},
+    {L"insfmg", nullptr, 0, L"Inserts the wind rose."},
+    {L"InsScale", nullptr, 0, L"Inserts the scale bar."},
+    {L"mkSlide", nullptr, 0, L"Opens the slide library window."},
+    {L"mkhtch", nullptr, 0, L"Opens the paving-hatch chooser."},
+    {L"ntfgrid", &ntfgrid, 0, L"Fills a parcel boundary with earthwork cells."},
+    {L"ntf", &ntf, 0, L"Inserts one earthwork cell and prints its figures."},
+    {L"ChgTfXzBg", &ChgTfXzBg, 0, L"Changes current elevations at earthwork cell corners."},
+    {L"ChgTfSjBg", &ChgTfSjBg, 0, L"Changes design elevations at earthwork cell corners."},
+    {L"MakeTFMesh", nullptr, 0, L"Builds the earthwork surface mesh."},
+    {L"mkblkIcon", nullptr, 0, L"Makes block icons."},
+    {L"AuditChk", nullptr, 0, L"Opens the drawing-check window."},
+    {L"LeastSqu", nullptr, 0, L"Fits the design surface by least squares."},
+    {L"checkTufang", nullptr, 0, L"Checks the earthwork against the red-line area."},
+    {L"gggg", nullptr, 0, L"Draws the image tile grid."},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const PxaCommandRow> fullCommandTable() { return kCommands; }
+
+std::span<const PxaCommandRow> commandTable() {
+  static const std::vector<PxaCommandRow> built = pxaRowsWithHandlers(kCommands);
+  return built;
+}
+
+}  // namespace vexo

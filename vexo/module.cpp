@@ -1,0 +1,17 @@
+// The frames-and-libraries module's entry point: commands in on load and out on unload. Every
+// message is answered ok.
+#include "host/rx/rxapp.h"
+#include "vexo/module_load.h"
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId) {
+  switch (message) {
+    case AcRx::kInitAppMsg:
+      acrxUnlockApplication(appId);
+      acrxRegisterAppMDIAware(appId);
+      vexo::RegisterVexoCommands();
+      break;
+    case AcRx::kUnloadAppMsg: vexo::UnregisterVexoCommands(); break;
+    default: break;
+  }
+  return AcRx::kRetOK;
+}
