@@ -4,19 +4,12 @@
 
 #include <algorithm>
 #include "host/ge/vector2d.h"
+#include "text/landscape/common/plane_geometry.h"
 
 namespace text {
 namespace {
 
 constexpr double kTurn = 2 * M_PI;
-
-double angleFrom(const AcGePoint2d& from, const AcGePoint2d& to) {
-  return std::atan2(to.y - from.y, to.x - from.x);
-}
-
-AcGePoint2d polar(const AcGePoint2d& p, double angle, double distance) {
-  return {p.x + distance * std::cos(angle), p.y + distance * std::sin(angle)};
-}
 
 // The centre of the circle through three points; none when they lie on one line.
 std::optional<AcGePoint2d> circleCentre(const AcGePoint2d& a, const AcGePoint2d& b,

@@ -4,6 +4,8 @@
 
 #include "host/db/curve.h"
 #include "host/db/opened.h"
+#include "host/db/polyline.h"
+#include "host/db/spline.h"
 #include "host/ed/ssget.h"
 #include "host/rx/resbuf.h"
 #include "plandb/entities/drafting/wide_spline.h"
@@ -35,11 +37,31 @@ bool trimmed(AcDbObjectId id, const AcGePoint3dArray& points, double width) {
   return curve && BreakAndTrimCurve(*curve.get(), points, width);
 }
 
+// The host offsets a spline as a polyline through points along the offset: a thin one becomes a
+// spline through those points again, so that the strip's edges are splines; a thick one (the
+// bank of a water edge) stays.
+AcDbEntity* asEdge(AcDbEntity* piece) {
+  const AcDbPolyline* polyline = AcDbPolyline::cast(piece);
+  double width = 0;
+  if (!polyline || polyline->numVerts() < 2 ||
+      (polyline->getConstantWidth(width) == Acad::eOk && width > 0))
+    return piece;
+  AcGePoint3dArray fit;
+  for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
+    AcGePoint3d p;
+    if (polyline->getPointAt(i, p) == Acad::eOk) fit.append(p);
+  }
+  auto* spline = new AcDbSpline(fit);
+  spline->setPropertiesFrom(piece);
+  delete piece;
+  return spline;
+}
+
 // The exploded edges appended on the layer; their ids.
 std::vector<AcDbObjectId> appendEdges(AcDbVoidPtrArray& pieces, const CString& layer) {
   std::vector<AcDbObjectId> ids;
   for (void* item : pieces) {
-    auto* piece = static_cast<AcDbEntity*>(item);
+    AcDbEntity* piece = asEdge(static_cast<AcDbEntity*>(item));
     piece->setLayer(layer);
     AcDbObjectId id;
     if (!M_Append(piece, id)) {

@@ -10,26 +10,12 @@
 #include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/entity_creation.h"
 #include "text/landscape/common/boundary_hatch.h"
+#include "text/landscape/common/offset_curves.h"
+#include "text/landscape/common/plane_geometry.h"
 #include "text/landscape/grass_edges/grass_tuft_profile.h"
 
 namespace text {
 namespace {
-
-// The curves of an offset, deleted at the end of the scope.
-struct OffsetCurves {
-  AcDbVoidPtrArray items;
-  OffsetCurves(const AcDbCurve& curve, double distance) {
-    M_GetOffsetCurves(&curve, distance, items);
-  }
-  ~OffsetCurves() {
-    for (void* item : items) delete static_cast<AcDbEntity*>(item);
-  }
-  AcDbCurve* at(int i) const { return AcDbCurve::cast(static_cast<AcDbEntity*>(items[i])); }
-};
-
-double angleFrom(const AcGePoint2d& from, const AcGePoint2d& to) {
-  return std::atan2(to.y - from.y, to.x - from.x);
-}
 
 std::unique_ptr<AcDbPolyline> openPolyline(const AcGePoint2dArray& points,
                                            const AcGeDoubleArray* bulges) {
@@ -90,7 +76,7 @@ int IsCurveCounterClockwise(const AcDbCurve& curve, double length) {
   if (samples.length() < 2) return 0;
   const std::unique_ptr<AcDbPolyline> trial = openPolyline(samples, nullptr);
   const OffsetCurves offset(*trial, s * 0.25);
-  if (offset.items.isEmpty() || !offset.at(0)) return 0;
+  if (!offset.first()) return 0;
   double offsetLength = 0, trialLength = 0;
   AcGePoint3d offsetStart;
   if (!M_GetCurveLength(offset.at(0), offsetLength) || !M_GetCurveLength(trial.get(), trialLength) ||
@@ -108,7 +94,7 @@ int GetInwardOffsetSign(const AcDbCurve& curve) {
   if (!M_GetCurveLength(&curve, length) || length <= 0.001) return -1;
   const OffsetCurves offset(curve, -0.001);
   double total = 0;
-  for (int i = 0; i < offset.items.length(); ++i) {
+  for (int i = 0; i < offset.count(); ++i) {
     double piece = 0;
     if (offset.at(i) && M_GetCurveLength(offset.at(i), piece)) total += piece;
   }

@@ -12,33 +12,11 @@
 #include "plandb/helpers/entity_creation.h"
 #include "text/common/append_entity.h"
 #include "text/common/entity_picks.h"
+#include "text/landscape/common/offset_curves.h"
+#include "text/landscape/common/plane_geometry.h"
 
 namespace text {
 namespace {
-
-// The entities of an offset until they are appended or the scope ends.
-struct OffsetCurves {
-  AcDbVoidPtrArray items;
-  ~OffsetCurves() {
-    for (void* item : items) delete static_cast<AcDbEntity*>(item);
-  }
-  AcDbCurve* at(int i) const { return AcDbCurve::cast(static_cast<AcDbEntity*>(items[i])); }
-  // Each put on the layer and appended (or deleted); the number appended.
-  int appendAll(const CString& layer) {
-    int appended = 0;
-    for (void* item : items) {
-      auto* entity = static_cast<AcDbEntity*>(item);
-      entity->setLayer(layer);
-      if (appendOrDelete(entity)) ++appended;
-    }
-    items.setLogicalLength(0);
-    return appended;
-  }
-};
-
-AcGePoint2d polar(const AcGePoint2d& p, double angle, double distance) {
-  return {p.x + distance * std::cos(angle), p.y + distance * std::sin(angle)};
-}
 
 std::unique_ptr<AcDbPolyline> newPolyline(const CString& layer) {
   auto polyline = std::make_unique<AcDbPolyline>();
@@ -51,7 +29,7 @@ std::unique_ptr<AcDbPolyline> newPolyline(const CString& layer) {
 
 // Lines joining the starts and the ends of the two lines of each double beam.
 void joinEnds(const CString& layer, const OffsetCurves& outer, const OffsetCurves& inner) {
-  const int count = std::min(outer.items.length(), inner.items.length());
+  const int count = std::min(outer.count(), inner.count());
   for (int i = 0; i < count; ++i) {
     const AcDbCurve* a = outer.at(i);
     const AcDbCurve* b = inner.at(i);
@@ -81,13 +59,12 @@ int MakePergolaBeams(const CString& layer, const AcDbCurve& path, double offset,
                      double halfThickness, int lineMode) {
   if (!M_IsNotZeroLength(&path)) return 0;
   if (lineMode == 0) {
-    OffsetCurves single;
-    M_GetOffsetCurves(&path, offset, single.items);
+    OffsetCurves single(path, offset);
     return single.appendAll(layer) > 0;
   }
-  OffsetCurves outer, inner;
-  M_GetOffsetCurves(&path, offset + halfThickness, outer.items);
-  if (!M_GetOffsetCurves(&path, offset - halfThickness, inner.items)) return 0;
+  OffsetCurves outer(path, offset + halfThickness);
+  OffsetCurves inner(path, offset - halfThickness);
+  if (!inner.made()) return 0;
   joinEnds(layer, outer, inner);
   const int appended = outer.appendAll(layer) + inner.appendAll(layer);
   return appended > 0;

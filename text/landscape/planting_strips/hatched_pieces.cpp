@@ -15,6 +15,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "text/common/entity_picks.h"
 #include "text/landscape/common/boundary_hatch.h"
+#include "text/landscape/common/offset_curves.h"
 
 namespace text {
 
@@ -24,17 +25,6 @@ const GravelPattern kGravelPatterns[5] = {
 };
 
 namespace {
-
-// The entities of an offset, owned until the end of the scope.
-struct OwnedEntities {
-  AcDbVoidPtrArray items;
-  ~OwnedEntities() {
-    for (void* item : items) delete static_cast<AcDbEntity*>(item);
-  }
-  AcDbCurve* first() const {
-    return items.isEmpty() ? nullptr : AcDbCurve::cast(static_cast<AcDbEntity*>(items[0]));
-  }
-};
 
 std::unique_ptr<AcDbPolyline> newOutline() {
   auto polyline = std::make_unique<AcDbPolyline>();
@@ -108,11 +98,10 @@ AcGePoint2dArray pointsEveryStep(const AcDbCurve& outline, double step) {
 }
 
 AcGePoint2dArray stripOutline(const AcDbCurve& curve, double width, double step) {
-  OwnedEntities left, right;
+  const OffsetCurves left(curve, width / 2);
+  const OffsetCurves right(curve, -width / 2);
   AcGePoint2dArray points;
-  if (!M_GetOffsetCurves(&curve, width / 2, left.items) ||
-      !M_GetOffsetCurves(&curve, -width / 2, right.items) || !left.first() || !right.first())
-    return points;
+  if (!left.made() || !right.made() || !left.first() || !right.first()) return points;
   points = evenlySpaced(*left.first(), step);
   const AcGePoint2dArray back = evenlySpaced(*right.first(), step);
   for (int i = back.length() - 1; i >= 0; --i) points.append(back[i]);

@@ -48,7 +48,8 @@ class SteppedPaths : public landscapetest::LandscapeDrawing {
       EXPECT_NEAR(p.y, vertices[i].y, 1e-9) << i;
     }
     AcGePoint3d past;
-    EXPECT_NE(path->getVertexAt(static_cast<int>(vertices.size()), past), Acad::eOk);
+    if (!vertices.empty())
+      EXPECT_NE(path->getVertexAt(static_cast<int>(vertices.size()), past), Acad::eOk);
   }
 };
 
@@ -85,14 +86,14 @@ TEST_F(SteppedPaths, SidesFromTheThirdPointHoldToTheFirstUntilOSwitchesTheHoldOf
   CapturedOutput output;
   run(&text::StepRoad, {L"0,0", L"10,0", L"12,7", L"15,9", L"O", L"18,12", L""});
   expectPath({3.0, 0.4, 1.8, 0, 18}, L"GN-STP", {{0, 0}, {10, 0}, {10, 7}, {15, 7}, {18, 12}});
-  EXPECT_NE(output.text().find(L"]:正交关"), std::wstring::npos);
+  EXPECT_NE(output.text().find(L"]:O正交关"), std::wstring::npos);
   EXPECT_EQ(text::steppedPathsMemory().stepOrtho, 0);
   // The next run starts free, until O.
   eraseAll();
   output.clear();
   run(&text::StepRoad, {L"0,0", L"10,0", L"12,7", L"O", L"15,9", L""});
   expectPath({3.0, 0.4, 1.8, 0, 18}, L"GN-STP", {{0, 0}, {10, 0}, {12, 7}, {15, 7}});
-  EXPECT_NE(output.text().find(L"]:正交开"), std::wstring::npos);
+  EXPECT_NE(output.text().find(L"]:O正交开"), std::wstring::npos);
 }
 
 TEST_F(SteppedPaths, UGivesBackTheLastVertexAndTheHoldStartsFromTheOneBefore) {

@@ -41,11 +41,12 @@ class LandCover : public landscapetest::LandscapeDrawingOn<RunnerTest> {
     block->close();
     return id;
   }
-  static AcGePoint2dArray squareOf(double size) {
+  // A square of the size with its lower left corner at the point (the origin by default).
+  static AcGePoint2dArray squareOf(double size, AcGePoint2d at = AcGePoint2d(0, 0)) {
     AcGePoint2dArray points;
     for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(size, 0), AcGePoint2d(size, size),
                                  AcGePoint2d(0, size), AcGePoint2d(0, 0)})
-      points.append(p);
+      points.append(AcGePoint2d(at.x + p.x, at.y + p.y));
     return points;
   }
   std::vector<AcDbObjectId> symbols() { return madeOf<AcDbBlockReference>(); }
@@ -111,7 +112,9 @@ TEST_F(LandCover, SymbolsAndTheirGridFollowTheDrawingScale) {
 
 TEST_F(LandCover, ABoundaryTooSmallForADotPlacesNothing) {
   const AcDbObjectId block = addSymbol(L"果园");
-  EXPECT_EQ(text::PlaceLandCoverSymbols(L"0", squareOf(1), AcGeDoubleArray(), 20, 1, block), 0);
+  // The dots stand 40 apart on the grid through the origin: a square of 1 between them holds none.
+  EXPECT_EQ(text::PlaceLandCoverSymbols(L"0", squareOf(1, {10, 10}), AcGeDoubleArray(), 20, 1, block),
+            0);
   EXPECT_TRUE(symbols().empty());
   AcGePoint2dArray one;
   one.append(AcGePoint2d(0, 0));

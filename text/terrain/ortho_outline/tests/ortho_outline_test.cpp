@@ -66,7 +66,7 @@ TEST_F(OrthoOutline, AFirstSideAt30DegreesTurnsEveryOtherSideBy90) {
 TEST_F(OrthoOutline, WithTheHoldOffTheOutlineClosesStraightAndTheNextRunStartsOff) {
   CapturedOutput output;
   expectVertices(outline({L"0,0", L"10,0", L"O", L"12,7", L""}), {{0, 0}, {10, 0}, {12, 7}});
-  EXPECT_NE(output.text().find(L"\n指定下一点或[回退(U)/闭合(C)/正交(O)]:正交关"),
+  EXPECT_NE(output.text().find(L"\n指定下一点或[回退(U)/闭合(C)/正交(O)]:O正交关"),
             std::wstring::npos);
   EXPECT_EQ(text::orthoOutlineMemory().ortho, 0);
   expectVertices(outline({L"0,0", L"10,0", L"12,7", L""}), {{0, 0}, {10, 0}, {12, 7}});
