@@ -29,7 +29,10 @@ def check(condition, what):
 
 def dxf_entities(path):
     """Each entity of the ENTITIES section as (type, [(code, value), ...])."""
-    lines = path.read_text(encoding="utf-8", errors="replace").splitlines()
+    data = path.read_bytes()
+    # The header names the code page of the texts: ANSI_936 is GBK.
+    encoding = "gbk" if b"ANSI_936" in data[:20000] else "utf-8"
+    lines = data.decode(encoding, errors="replace").splitlines()
     pairs = [(lines[i].strip(), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]
     found, current, inside = [], None, False
     for code, value in pairs:
@@ -89,21 +92,20 @@ def check_output(work):
     check("面积太大" not in text, "output.txt: a grass edge was refused as too long")
 
 
-def check_planting(found, raw):
-    hedges = [f for f in on(found, "GN-FEC", "AcDbPolyline")]
-    counts = sorted(len(points_of(f["geometry"])) for f in hedges)
-    # The straight piece 20 long and 1.5 wide: whole part of 8 · 20 / 1.5 + 8 vertices, and the
-    # closing point GDAL repeats.
-    check(115 in counts, f"garden.dxf: no hedge boundary of 114 vertices on GN-FEC ({counts})")
+def check_planting(raw):
+    counts = sorted(int(first(items, "90", "0")) for kind, items in raw
+                    if kind == "LWPOLYLINE" and first(items, "8") == "GN-FEC")
+    # The straight piece 20 long and 1.5 wide: whole part of 8 · 20 / 1.5 + 8 vertices.
+    check(114 in counts, f"garden.dxf: no hedge boundary of 114 vertices on GN-FEC ({counts})")
     hatches = [(first(items, "8"), first(items, "2"), float(first(items, "41", "0")))
                for kind, items in raw if kind == "HATCH"]
     check(hatches.count(("GN-FEC", "PXA_PAT158", 3.0)) >= 2,
           f"garden.dxf: the two hedge pieces lack their hatch at 2 · 1.5 ({hatches})")
     check(("GN-STN", "PXA_PAT102", 4.0) in hatches,
           f"garden.dxf: the gravel path lacks pattern 2 (7 typed) at 2 · 2 ({hatches})")
-    gravel = on(found, "GN-STN", "AcDbPolyline")
-    check(len(gravel) == 1 and len(points_of(gravel[0]["geometry"])) == 5,
-          f"garden.dxf: the gravel path is not one boundary of four vertices")
+    gravel = [int(first(items, "90", "0")) for kind, items in raw
+              if kind == "LWPOLYLINE" and first(items, "8") == "GN-STN"]
+    check(gravel == [4], f"garden.dxf: the gravel path's boundaries have {gravel} vertices, not 4")
     check(("GN-FEC", "PXA_PAT158", 3.6) in [(l, p, round(s, 6)) for l, p, s in hatches],
           f"garden.dxf: the flower bed's edge lacks its hatch at 6 · 0.6 ({hatches})")
     circles = sorted(round(float(first(items, "40", "0")), 6) for kind, items in raw
@@ -116,8 +118,10 @@ def check_pergola(found):
     bars = [f for f in on(found, "GN-FLW", "AcDbPolyline") if len(points_of(f["geometry"])) == 5]
     # 20 long, width 2: the margin 0.2, whole part of 19.6 / 0.6 = 32 spaces, 33 crossbars.
     check(len(bars) == 33, f"garden.dxf: {len(bars)} pergola crossbars, not 33")
-    lines = on(found, "GN-FLW", "AcDbLine")
-    check(len(lines) == 8, f"garden.dxf: {len(lines)} pergola beam lines and end caps, not 8")
+    caps = on(found, "GN-FLW", "AcDbLine")
+    check(len(caps) == 4, f"garden.dxf: {len(caps)} end caps of the pergola's beams, not 4")
+    beams = [f for f in on(found, "GN-FLW", "AcDbPolyline") if len(points_of(f["geometry"])) == 2]
+    check(len(beams) == 4, f"garden.dxf: {len(beams)} lines of the pergola's beams, not 4")
 
 
 def check_paths(found):
@@ -206,7 +210,7 @@ def main():
         found = features(dxf)
         check(found, "garden.dxf: GDAL reads no entity")
         raw = dxf_entities(dxf)
-        check_planting(found, raw)
+        check_planting(raw)
         check_pergola(found)
         check_paths(found)
         check_steps(raw)
