@@ -5,9 +5,17 @@
 
 #include <vector>
 
+#include "text/landscape/free_paths/free_paths_commands.h"
+#include "text/landscape/grass_edges/grass_edges_commands.h"
+#include "text/landscape/pergolas/pergolas_commands.h"
+#include "text/landscape/planting_strips/planting_strips_commands.h"
+#include "text/landscape/stepped_paths/stepped_paths_commands.h"
+#include "text/landscape/trees/trees_commands.h"
 #include "text/terrain/contours/contours_commands.h"
 #include "text/terrain/earthwork/earthwork_commands.h"
 #include "text/terrain/elevation_points/elevation_points_commands.h"
+#include "text/terrain/land_cover/land_cover_commands.h"
+#include "text/terrain/ortho_outline/ortho_outline_commands.h"
 #include "text/terrain/point_files/point_files_commands.h"
 #include "text/terrain/tin/tin_commands.h"
 #include "text/tools/arrangement/arrangement_commands.h"
@@ -103,18 +111,18 @@ constexpr PxaCommandRow kCommands[] = {
     {L"TreeCount", &TreeCount, 0, L"Counts the references of a picked tree block."},
     {L"ZBDataIn", &ZBDataIn, 0, L"Draws polylines from a file of coordinates."},
     {L"myCloud", &myCloud, 0, L"Draws a shrub clump of arcs following the cursor."},
-    {L"mkLvLi", nullptr, 0},
-    {L"ReplaceTree", nullptr, 0},
-    {L"TreeScale", nullptr, 0},
-    {L"MkHuaJia", nullptr, 0},
-    {L"StoneRoad", nullptr, 0},
-    {L"DrawGrass", nullptr, 0},
+    {L"mkLvLi", &mkLvLi, 0, L"Draws hedges along picked points or chosen curves."},
+    {L"ReplaceTree", &ReplaceTree, 0, L"Gives trees of one kind, or chosen trees, another kind."},
+    {L"TreeScale", &TreeScale, 0, L"Scales a tree, or every tree of its kind, to an entered radius."},
+    {L"MkHuaJia", &MkHuaJia, 0, L"Draws pergolas along picked points or in place of chosen curves."},
+    {L"StoneRoad", &StoneRoad, 0, L"Draws gravel paths along picked points or chosen curves."},
+    {L"DrawGrass", &DrawGrass, 0, L"Draws a tufted grass edge along boundaries."},
     {L"CmdEdit", &CmdEdit, 0, L"Opens the editor of the command aliases."},
     {L"drwback", &drwback, kPickfirst, L"Moves objects to the back of the draw order."},
     {L"drwfront", &drwfront, kPickfirst, L"Moves objects to the front of the draw order."},
-    {L"FreeRoad", nullptr, 0},
-    {L"BHDim", nullptr, 0},
-    {L"hzsb", nullptr, 0},
+    {L"FreeRoad", &FreeRoad, 0, L"Draws a free garden path joined to the paths it meets."},
+    {L"BHDim", &BHDim, 0, L"Places a tree-number label with the tree's name."},
+    {L"hzsb", &hzsb, 0, L"Lists the tree-number labels by number in rows and columns."},
     {L"MtMesh", &MtMesh, 0, L"Spans a polygon mesh between two adjacent contours."},
     {L"ChgElev", &ChgElev, 0, L"Gives picked curves contour elevations an interval apart."},
     {L"HgtPoint", &HgtPoint, kPickfirst, L"Turns height texts into elevation points."},
@@ -129,13 +137,13 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DwgOutLsd", nullptr, 0},
     {L"GroupDgx", &GroupDgx, 0, L"Numbers the curves a fence line crosses as contours."},
     {L"ZuoFaDim", &ZuoFaDim, 0, L"Draws a construction note with a leader and ticks."},
-    {L"DrawWEdge", nullptr, 0},
-    {L"StepRoad", nullptr, 0},
-    {L"Youlang", nullptr, 0},
-    {L"FlwBord", nullptr, 0},
+    {L"DrawWEdge", &DrawWEdge, 0, L"Draws a water edge: a thick bank line and a thin water line."},
+    {L"StepRoad", &StepRoad, 0, L"Draws a stepped garden path with rests."},
+    {L"Youlang", &Youlang, 0, L"Draws a covered corridor with handrails."},
+    {L"FlwBord", &FlwBord, 0, L"Draws flower beds: boundary, inner line and hatched grass edge."},
     {L"ListMem", &ListMem, 0, L"Prints the memory status in hexadecimal."},
-    {L"Dixinhatch", nullptr, 0},
-    {L"OrthoPline", nullptr, 0},
+    {L"Dixinhatch", &Dixinhatch, 0, L"Fills boundaries with the symbols of a land-cover kind."},
+    {L"OrthoPline", &OrthoPline, 0, L"Draws a closed outline with sides along or across the first."},
     {L"SetUnTxtSty", &SetUnTxtSty, 0, L"Gives the font \"宋体\" to text styles whose fonts are missing."},
     {L"ExcelInPln", nullptr, 0},
     {L"ExcelOutPln", nullptr, 0},

@@ -7,6 +7,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/ocs.h"
 #include "host/db/sampled_curve.h"
+#include "host/ge/line3d.h"
 #include "host/ge/plane.h"
 #include "host/rx/rxclass.h"
 
@@ -338,8 +339,21 @@ Acad::ErrorStatus AcDbSpline::getOffsetCurves(double offsetDist,
   return acdbOffsetSampledCurve(this, curve_, plane.normal(), offsetDist, offsetCurves);
 }
 
-void AcDbSpline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces, bool) const {
-  if (curve_.isValid()) pieces.push_back(std::unique_ptr<AcGeCurve3d>(curve_.copy()));
+// Extended, an open spline goes on beyond its ends along its end tangents, as straight rays.
+void AcDbSpline::getGeCurves(std::vector<std::unique_ptr<AcGeCurve3d>>& pieces,
+                             bool extended) const {
+  if (!curve_.isValid()) return;
+  pieces.push_back(std::unique_ptr<AcGeCurve3d>(curve_.copy()));
+  if (!extended || curve_.isClosed()) return;
+  const AcGeInterval range = curve_.interval();
+  for (bool atStart : {true, false}) {
+    AcGeVector3dArray derivatives;
+    const AcGePoint3d end =
+        curve_.evalPoint(atStart ? range.lowerBound() : range.upperBound(), 1, derivatives);
+    if (derivatives.isEmpty() || derivatives[0].isZeroLength()) continue;
+    pieces.push_back(
+        std::make_unique<AcGeRay3d>(end, atStart ? -derivatives[0] : derivatives[0]));
+  }
 }
 
 AcGeNurbCurve3d AcDbSpline::pieceOf(double from, double to) const {

@@ -32,15 +32,12 @@ namespace {
 
 // The rows that wait for the terrain and landscape subsystems.
 const std::set<std::wstring> kTerrainAndLandscape = {
-    L"ReadLsd",      L"CalAnyW",       L"mkDX3D",        L"DxSect",        L"FindLsd",
-    L"DwgOutLsd",    L"Dixinhatch",    L"OrthoPline",    L"ExcelInPln",    L"ExcelOutPln",
-    L"DelMeshErrPt", L"DixinPodu",     L"DxPoduDir",     L"DxPoduTxt",     L"InstDinPt",
-    L"DXHightFX",    L"CreatePxaDx",   L"SetDxCoords",   L"ChgPxadxScale", L"ChgPxadxNurbs",
-    L"ReCalNormals", L"ChgPxadxColor", L"DixinColorMat", L"ChgPxaDxMat",   L"DelLongTriangle",
-    L"DixinOutLsd",  L"CreateGridDx",  L"ChgDX3DScale",  L"mkLvLi",        L"ReplaceTree",
-    L"TreeScale",    L"MkHuaJia",      L"StoneRoad",     L"DrawGrass",     L"FreeRoad",
-    L"BHDim",        L"hzsb",          L"DrawWEdge",     L"StepRoad",      L"Youlang",
-    L"FlwBord",      L"GetdataS",      L"ViewDataS",     L"EditDataS",     L"PxaGreenReg",
+    L"ReadLsd",       L"CalAnyW",       L"mkDX3D",        L"DxSect",        L"FindLsd",
+    L"DwgOutLsd",     L"ExcelInPln",    L"ExcelOutPln",   L"DelMeshErrPt",  L"DixinPodu",
+    L"DxPoduDir",     L"DxPoduTxt",     L"InstDinPt",     L"DXHightFX",     L"CreatePxaDx",
+    L"SetDxCoords",   L"ChgPxadxScale", L"ChgPxadxNurbs", L"ReCalNormals",  L"ChgPxadxColor",
+    L"DixinColorMat", L"ChgPxaDxMat",   L"DelLongTriangle", L"DixinOutLsd",   L"CreateGridDx",
+    L"ChgDX3DScale",  L"GetdataS",      L"ViewDataS",     L"EditDataS",     L"PxaGreenReg",
     L"CalGreenReg"};
 
 TEST(TextCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
@@ -80,7 +77,7 @@ TEST(TextCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithItsFlag) {
       ++waitingForTerrain;
     }
   }
-  EXPECT_EQ(waitingForTerrain, 46);
+  EXPECT_EQ(waitingForTerrain, 31);
   std::vector<std::wstring> withHandlers, registered;
   for (const PxaCommandRow& row : all)
     if (row.handler) withHandlers.push_back(row.name);

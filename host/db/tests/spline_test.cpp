@@ -200,6 +200,15 @@ TEST(Spline, SplitsIntersectionsAndOffsets) {
     ASSERT_EQ(points.length(), k.count) << k.mode;
     if (k.count) expectNear(points[0], {std::sqrt(0.75), 0.5, 0}, 1e-7);
   }
+  // Extended, an open spline goes on along its end tangents: the quarter circle's end at (0, 1)
+  // runs on to the left and meets a line at x = -2 there; without extension it does not.
+  AcDbLine upright({-2, 0, 0}, {-2, 2, 0});
+  for (const Case& k : std::initializer_list<Case>{{AcDb::kOnBothOperands, 0}, {AcDb::kExtendThis, 1}}) {
+    AcGePoint3dArray points;
+    ASSERT_EQ(arc.intersectWith(&upright, k.mode, points), Acad::eOk);
+    ASSERT_EQ(points.length(), k.count) << k.mode;
+    if (k.count) expectNear(points[0], {-2, 1, 0}, 1e-7);
+  }
 
   OwnedCurves offsets;
   ASSERT_EQ(arc.getOffsetCurves(0.5, offsets.items), Acad::eOk);
