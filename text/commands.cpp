@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "text/landscape/green_regions/green_regions_commands.h"
 #include "text/terrain/contours/contours_commands.h"
 #include "text/terrain/earthwork/earthwork_commands.h"
 #include "text/terrain/elevation_points/elevation_points_commands.h"
@@ -166,8 +167,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChkYDRegion", &ChkYDRegion, 0, L"Stores closed land outlines in checkregion.dat."},
     {L"UserPrmFile", &UserPrmFile, 0, L"Saves the user's parameter files into a bundle or restores them."},
     {L"mkGreenReg", &mkGreenReg, 0, L"Opens the green-region window."},
-    {L"PxaGreenReg", nullptr, 0},
-    {L"CalGreenReg", nullptr, 0},
+    {L"PxaGreenReg", &PxaGreenReg, 0, L"Does the work of the green-region window's last button."},
+    {L"CalGreenReg", &CalGreenReg, 0, L"Reports the total area of selected green regions."},
     {L"DXHightFX", nullptr, 0},
     {L"CreatePxaDx", nullptr, 0},
     {L"SetDxCoords", nullptr, 0},

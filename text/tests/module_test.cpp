@@ -40,8 +40,7 @@ const std::set<std::wstring> kTerrainAndLandscape = {
     L"DixinOutLsd",  L"CreateGridDx",  L"ChgDX3DScale",  L"mkLvLi",        L"ReplaceTree",
     L"TreeScale",    L"MkHuaJia",      L"StoneRoad",     L"DrawGrass",     L"FreeRoad",
     L"BHDim",        L"hzsb",          L"DrawWEdge",     L"StepRoad",      L"Youlang",
-    L"FlwBord",      L"GetdataS",      L"ViewDataS",     L"EditDataS",     L"PxaGreenReg",
-    L"CalGreenReg"};
+    L"FlwBord",      L"GetdataS",      L"ViewDataS",     L"EditDataS"};
 
 TEST(TextCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{text::kCommandGroup, text::commandTable()}};
@@ -80,7 +79,7 @@ TEST(TextCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithItsFlag) {
       ++waitingForTerrain;
     }
   }
-  EXPECT_EQ(waitingForTerrain, 46);
+  EXPECT_EQ(waitingForTerrain, 44);
   std::vector<std::wstring> withHandlers, registered;
   for (const PxaCommandRow& row : all)
     if (row.handler) withHandlers.push_back(row.name);
