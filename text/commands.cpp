@@ -11,6 +11,7 @@
 #include "text/terrain/elevation_points/elevation_points_commands.h"
 #include "text/terrain/point_files/point_files_commands.h"
 #include "text/terrain/tin/tin_commands.h"
+#include "text/terrain/worksheets/worksheets_commands.h"
 #include "text/tools/arrangement/arrangement_commands.h"
 #include "text/tools/booleans/booleans_commands.h"
 #include "text/tools/chinese_conversion/chinese_conversion_commands.h"
@@ -120,14 +121,14 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgElev", &ChgElev, 0, L"Gives picked curves contour elevations an interval apart."},
     {L"HgtPoint", &HgtPoint, kPickfirst, L"Turns height texts into elevation points."},
     {L"drawlsd", &drawlsd, 0, L"Places, scales and revalues elevation points."},
-    {L"ReadLsd", nullptr, 0},
+    {L"ReadLsd", &ReadLsd, 0, L"Reads elevation points from a worksheet."},
     {L"DrawDgx", &DrawDgx, 0, L"Draws contours point by point or interpolates between two."},
     {L"DrawSJDGX", &DrawSJDGX, 0, L"Draws design contours or turns curves into them."},
     {L"CalAnyW", nullptr, 0},
     {L"mkDX3D", nullptr, 0},
     {L"DxSect", nullptr, 0},
-    {L"FindLsd", nullptr, 0},
-    {L"DwgOutLsd", nullptr, 0},
+    {L"FindLsd", &FindLsd, 0, L"Finds the highest, lowest or a repeated elevation point."},
+    {L"DwgOutLsd", &DwgOutLsd, 0, L"Writes the elevation data to a new workbook."},
     {L"GroupDgx", &GroupDgx, 0, L"Numbers the curves a fence line crosses as contours."},
     {L"ZuoFaDim", &ZuoFaDim, 0, L"Draws a construction note with a leader and ticks."},
     {L"DrawWEdge", nullptr, 0},
@@ -138,8 +139,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"Dixinhatch", nullptr, 0},
     {L"OrthoPline", nullptr, 0},
     {L"SetUnTxtSty", &SetUnTxtSty, 0, L"Gives the font \"宋体\" to text styles whose fonts are missing."},
-    {L"ExcelInPln", nullptr, 0},
-    {L"ExcelOutPln", nullptr, 0},
+    {L"ExcelInPln", &ExcelInPln, 0, L"Draws a polyline from the rows of a worksheet."},
+    {L"ExcelOutPln", &ExcelOutPln, 0, L"Writes the vertices of selected polylines to a new workbook."},
     {L"makeAvi", &makeAvi, 0, L"Records 100 screen captures as an AVI video."},
     {L"ShxToShp", &ShxToShp, 0, L"Lists a compiled shapes file as shape source."},
     {L"hid2Cont", &hid2Cont, 0, L"Switches curves between the HIDDEN and Continuous linetypes."},

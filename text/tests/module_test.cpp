@@ -32,8 +32,7 @@ namespace {
 
 // The rows that wait for the terrain and landscape subsystems.
 const std::set<std::wstring> kTerrainAndLandscape = {
-    L"ReadLsd",      L"CalAnyW",       L"mkDX3D",        L"DxSect",        L"FindLsd",
-    L"DwgOutLsd",    L"Dixinhatch",    L"OrthoPline",    L"ExcelInPln",    L"ExcelOutPln",
+    L"CalAnyW",      L"mkDX3D",        L"DxSect",        L"Dixinhatch",    L"OrthoPline",
     L"DelMeshErrPt", L"DixinPodu",     L"DxPoduDir",     L"DxPoduTxt",     L"InstDinPt",
     L"DXHightFX",    L"CreatePxaDx",   L"SetDxCoords",   L"ChgPxadxScale", L"ChgPxadxNurbs",
     L"ReCalNormals", L"ChgPxadxColor", L"DixinColorMat", L"ChgPxaDxMat",   L"DelLongTriangle",
@@ -79,7 +78,7 @@ TEST(TextCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithItsFlag) {
       ++waitingForTerrain;
     }
   }
-  EXPECT_EQ(waitingForTerrain, 44);
+  EXPECT_EQ(waitingForTerrain, 39);
   std::vector<std::wstring> withHandlers, registered;
   for (const PxaCommandRow& row : all)
     if (row.handler) withHandlers.push_back(row.name);
