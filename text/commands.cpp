@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "text/landscape/database_link/database_link_commands.h"
 #include "text/landscape/green_regions/green_regions_commands.h"
 #include "text/terrain/contours/contours_commands.h"
 #include "text/terrain/earthwork/earthwork_commands.h"
@@ -145,9 +146,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ShxToShp", &ShxToShp, 0, L"Lists a compiled shapes file as shape source."},
     {L"hid2Cont", &hid2Cont, 0, L"Switches curves between the HIDDEN and Continuous linetypes."},
     {L"GetCurLen", &GetCurLen, 0, L"Prints the total length of selected curves."},
-    {L"GetdataS", nullptr, 0},
-    {L"ViewDataS", nullptr, 0},
-    {L"EditDataS", nullptr, 0},
+    {L"GetdataS", &GetdataS, 0, L"Links selected entities to a row of a database table."},
+    {L"ViewDataS", &ViewDataS, 0, L"Shows the record linked to a picked entity."},
+    {L"EditDataS", &EditDataS, 0, L"Shows the record linked to a picked entity in a grid."},
     {L"MemView", &MemView, 0, L"Opens the memory monitor."},
     {L"SaveOldVer", &SaveOldVer, 0, L"Saves a copy of model space with plain pieces of the system entities."},
     {L"GetCurByBg", &GetCurByBg, 0, L"Erases the selected curves that start at elevation 0."},

@@ -39,7 +39,7 @@ const std::set<std::wstring> kTerrainAndLandscape = {
     L"DixinOutLsd",  L"CreateGridDx",  L"ChgDX3DScale",  L"mkLvLi",        L"ReplaceTree",
     L"TreeScale",    L"MkHuaJia",      L"StoneRoad",     L"DrawGrass",     L"FreeRoad",
     L"BHDim",        L"hzsb",          L"DrawWEdge",     L"StepRoad",      L"Youlang",
-    L"FlwBord",      L"GetdataS",      L"ViewDataS",     L"EditDataS"};
+    L"FlwBord"};
 
 TEST(TextCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{text::kCommandGroup, text::commandTable()}};
@@ -78,7 +78,7 @@ TEST(TextCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithItsFlag) {
       ++waitingForTerrain;
     }
   }
-  EXPECT_EQ(waitingForTerrain, 39);
+  EXPECT_EQ(waitingForTerrain, 36);
   std::vector<std::wstring> withHandlers, registered;
   for (const PxaCommandRow& row : all)
     if (row.handler) withHandlers.push_back(row.name);
