@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
+
 #include "host/base/paths.h"
 #include "host/office/table_file.h"
 #include "host/win/tests/runner_fixture.h"

@@ -1,5 +1,7 @@
 #include "text/landscape/database_link/linked_record.h"
 
+#include <iterator>
+
 #include "host/ed/findfile.h"
 #include "host/office/table_file.h"
 #include "plandb/helpers/command_input.h"

@@ -1,5 +1,6 @@
 // CalGreenReg: the total area of the selected green regions, summed or united with the overlap
 // taken off; the mode is remembered.
+#include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "text/common/entity_picks.h"
 #include "text/landscape/green_regions/green_areas.h"

@@ -68,7 +68,7 @@ void GreenRegionsByPolylines(const GreenRegionStyle& style) {
     {
       Opened<AcDbPolyline> polyline(ids[i], AcDb::kForRead);
       if (!polyline) continue;
-      polylineOutline(*polyline, points, bulges);
+      polylineOutline(*polyline.get(), points, bulges);
     }
     CreateGreenRegion(points, bulges, layer, style);
   }
@@ -93,7 +93,7 @@ void GetGreenRegionSettings(CMkGreenReg& window) {
   {
     Opened<AcdbPxaGreenReg> region(ids[0], AcDb::kForRead);
     if (!region) return;
-    style = greenRegionStyleOf(*region);
+    style = greenRegionStyleOf(*region.get());
   }
   window.showStyle(style);
 }
@@ -103,7 +103,7 @@ void ApplyGreenRegionSettings(const GreenRegionStyle& style) {
   if (selectGreenRegions(ids) != RTNORM) return;
   for (AcDbObjectId id : ids) {
     Opened<AcdbPxaGreenReg> region(id, AcDb::kForWrite);
-    if (region) applyGreenRegionStyle(*region, style);
+    if (region) applyGreenRegionStyle(*region.get(), style);
   }
 }
 

@@ -20,7 +20,7 @@ CString formatted(const wchar_t* format, auto... values) {
 
 }  // namespace
 
-int SheetCells::column(const wchar_t* name) const {
+int SheetTexts::column(const wchar_t* name) const {
   int found = -1;
   for (int c = 0; c < columns && c < cells.GetSize(); ++c)
     if (cells[c].CompareNoCase(name) == 0) found = c;
@@ -29,7 +29,7 @@ int SheetCells::column(const wchar_t* name) const {
 
 double cellNumber(const CString& cell) { return std::wcstod(cell.GetString(), nullptr); }
 
-bool lsdPointsOfSheet(const SheetCells& sheet, std::vector<AcGePoint3d>& points) {
+bool lsdPointsOfSheet(const SheetTexts& sheet, std::vector<AcGePoint3d>& points) {
   const int x = sheet.column(L"X"), y = sheet.column(L"Y"), z = sheet.column(L"Z");
   if (x < 0 || y < 0) return false;
   for (int row = 1; row < sheet.rows(); ++row) {
@@ -51,7 +51,7 @@ CStringArray lsdRows(const AcGePoint3dArray& points) {
   return rows;
 }
 
-bool polylineOfSheet(const SheetCells& sheet, AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
+bool polylineOfSheet(const SheetTexts& sheet, AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   const int x = sheet.column(L"X"), y = sheet.column(L"Y"), angle = sheet.column(L"角度");
   if (x < 0 || y < 0) return false;
   for (int row = 1; row < sheet.rows(); ++row) {

@@ -14,7 +14,7 @@
 namespace text {
 
 // A sheet as M_ReadFromExcel gives it: its cells row by row, the first row the column names.
-struct SheetCells {
+struct SheetTexts {
   const CStringArray& cells;
   int columns;
   int rows() const { return columns > 0 ? static_cast<int>(cells.GetSize()) / columns : 0; }
@@ -28,14 +28,14 @@ double cellNumber(const CString& cell);
 
 // ReadLsd's points: (Y, X, Z) of every row whose X and Y cells hold something, z 0 without a Z
 // column. False when the X or the Y column is missing.
-bool lsdPointsOfSheet(const SheetCells& sheet, std::vector<AcGePoint3d>& points);
+bool lsdPointsOfSheet(const SheetTexts& sheet, std::vector<AcGePoint3d>& points);
 // DwgOutLsd's rows: "序号,X,Y,Z", the column definitions, then "%d,%.3f,%.3f,%.3f" of the number,
 // y, x and z of each point.
 CStringArray lsdRows(const AcGePoint3dArray& points);
 
 // ExcelInPln's vertices: (Y, X) of every row after the first, with the bulge of the 角度 column
 // (tan of a quarter of the angle; 0 without the column). False when X or Y is missing.
-bool polylineOfSheet(const SheetCells& sheet, AcGePoint2dArray& points, AcGeDoubleArray& bulges);
+bool polylineOfSheet(const SheetTexts& sheet, AcGePoint2dArray& points, AcGeDoubleArray& bulges);
 // ExcelOutPln's rows: "序号,X,Y,Z,半径,角度", the column definitions, then
 // "%d,%.3f,%.3f,%.3f,%.3f,%.6f" of each vertex with the radius and angle of the arc to the next
 // vertex of the whole list (0 for a straight segment and for the last vertex).

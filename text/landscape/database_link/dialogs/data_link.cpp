@@ -1,5 +1,7 @@
 #include "text/landscape/database_link/dialogs/data_link.h"
 
+#include <algorithm>
+
 #include "host/db/opened.h"
 #include "host/office/table_file.h"
 #include "host/win/data_exchange.h"
@@ -82,7 +84,7 @@ void CDataLink::OnChooseDatabase() {
   auto connection = std::make_unique<TableFile>();
   if (driver.IsEmpty()) return;
   if (!connection->open(m_database.GetString())) {
-    AfxMessageBox(m_database + L": " + connection->error().c_str(), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(m_database + L": " + connection->error().c_str(), MB_OK);
     return;
   }
   for (const TableCatalogRow& row : connection->catalog())
@@ -111,7 +113,7 @@ void CDataLink::loadRows(const CString& table) {
   for (const TableCatalogRow& row : connection_->catalog())
     if (TableLinkText(row.owner.c_str(), row.name.c_str()).CompareNoCase(table) == 0) named = &row;
   if (named && !connection_->read(named->name, read)) {
-    AfxMessageBox(m_database + L": " + connection_->error().c_str(), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(m_database + L": " + connection_->error().c_str(), MB_OK);
     return;
   }
   rows_.DeleteAllItems();

@@ -115,7 +115,7 @@ class GreenRegions : public RunnerTest {
     return points;
   }
   GreenRegionStyle styleOf(AcDbObjectId id) {
-    return text::greenRegionStyleOf(*Opened<AcdbPxaGreenReg>(id, AcDb::kForRead));
+    return text::greenRegionStyleOf(*Opened<AcdbPxaGreenReg>(id, AcDb::kForRead).get());
   }
   CString layerOf(AcDbObjectId id) {
     return Opened<AcDbEntity>(id, AcDb::kForRead)->layerName().c_str();
