@@ -2,6 +2,7 @@
 // the viewer or the grid). The remembered password goes to each dialog and comes back from the
 // link dialog.
 #include "host/db/opened.h"
+#include "host/rx/print.h"
 #include "plandb/helpers/xdata.h"
 #include "text/common/entity_picks.h"
 #include "text/common/module_resources.h"

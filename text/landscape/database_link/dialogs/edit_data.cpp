@@ -25,10 +25,10 @@ const DialogTemplate CEditData::kTemplate{
         {IDCANCEL, ControlKind::Button, L"取消"},
         {kFrame, ControlKind::Picture, L""},
         {IDC_STATIC, ControlKind::Static, L"数据库名:"},
-        {kDatabase, ControlKind::Edit, L"", ES_AUTOHSCROLL},
+        {kDatabase, ControlKind::Edit},
         {kBrowse, ControlKind::Button, L".."},
         {IDC_STATIC, ControlKind::Static, L"表 格 名:"},
-        {kTable, ControlKind::Edit, L"", ES_AUTOHSCROLL},
+        {kTable, ControlKind::Edit},
         {IDC_STATIC, ControlKind::GroupBox, L""},
     }};
 

@@ -14,6 +14,7 @@
 #include "host/rx/print.h"
 #include "host/win/shell_open.h"
 #include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/tests/registered_classes.h"
