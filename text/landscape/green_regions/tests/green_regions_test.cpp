@@ -127,7 +127,7 @@ TEST_F(GreenRegions, ThePatternScaleFollowsTheDrawingScaleUntilTheUserKeepsOne) 
   text::OpenMkGreenReg();
   EXPECT_EQ(shown(CMkGreenReg::kPatternScale), L"1");
   EXPECT_EQ(shown(CMkGreenReg::kPattern), L"AR-SAND");
-  EXPECT_EQ(shown(CMkGreenReg::kGradient), L"LINEAR");
+  EXPECT_EQ(window().style().gradient, 0);
   ASSERT_TRUE(runner.play(window(), L"set 1032 3.5"));
   ASSERT_TRUE(runner.play(window(), L"close"));
   EXPECT_EQ(text::greenRegionWindow(), nullptr);
@@ -223,9 +223,9 @@ TEST_F(GreenRegions, GettingCopiesTheFirstRegionAndModifyingKeepsBoundariesAndLa
   text::OpenMkGreenReg();
   press({L"click 1078"}, {L"ALL", L""});
   EXPECT_EQ(shown(CMkGreenReg::kPattern), L"GRASS");
-  EXPECT_EQ(shown(CMkGreenReg::kGradient), L"SPHERICAL");
   EXPECT_EQ(shown(CMkGreenReg::kPatternScale), L"7");
-  EXPECT_EQ(shown(CMkGreenReg::kShowBorder), L"0");
+  EXPECT_EQ(window().style().gradient, 3) << "SPHERICAL";
+  EXPECT_EQ(window().style().showBorder, 0);
   EXPECT_EQ(window().style().start, (text::Rgb{1, 2, 3}));
 
   // Modify the second region only: its settings change, its boundary and layer stay.
