@@ -288,6 +288,7 @@ TEST_F(GreenAreas, SumsOrUnitesTheRegionsAndRemembersTheMode) {
     for (const AcGePoint2d& p : c.corners) region(p.x, p.y, 10);
     EXPECT_EQ(run({c.mode, L"ALL", L""}), c.line) << c.what;
   }
+  acdbHostApplicationServices()->setWorkingDatabase(&drawing.db);
   // Mode 5 is offered next time; a selection cut short prints nothing.
   EXPECT_EQ(run({L""}).find(L"总绿地面积"), std::wstring::npos);
   EXPECT_NE(printed.text().find(L"<5>"), std::wstring::npos);
