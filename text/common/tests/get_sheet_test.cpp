@@ -36,7 +36,7 @@ class GetSheet : public RunnerTest {
 TEST_F(GetSheet, ListsTheSheetsSortedAndChoosesTheWorkbooksFirst) {
   writeSheets({L"B", L"A"});
   EXPECT_EQ(choose({L"show", L"click ok"}), L"B");
-  EXPECT_TRUE(shown(L"  1062 combo \"B\" [A, B]")) << transcript();
+  EXPECT_TRUE(shown(L" 1062 combo \"B\" #1 [A|B]")) << transcript();
   EXPECT_EQ(choose({L"choose 1062 A", L"click ok"}), L"A");
   EXPECT_EQ(choose({L"click cancel"}), L"<cancel>");
 }

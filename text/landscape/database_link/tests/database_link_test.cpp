@@ -193,7 +193,7 @@ TEST_F(DatabaseLink, ViewingAnEntityWithoutALinkSaysSoAndAnUnusableLinkNothing) 
 TEST_F(DatabaseLink, TheDialogListsSortedTablesAndLinksTheWholeKeyOfAShownRow) {
   const AcDbObjectId a = line(0), b = line(20);
   const std::wstring path = garden.GetString();
-  play({(L"file " + path).c_str(), L"show", L"choose 1062 [长表]", L"show",
+  play({L"click 1011", (L"file " + path).c_str(), L"show", L"choose 1062 [长表]", L"show",
         L"choose 1002 #24", L"click 1067", L"close"});
   // The selection while the dialog is hidden.
   ScriptedAnswers answers{L"5,0", L""};
@@ -214,7 +214,7 @@ TEST_F(DatabaseLink, ALongKeyIsStoredWholeAndFoundAndANullKeyIsStoredAsShown) {
                                              .c_str()}),
             "");
   const AcDbObjectId a = line(0), b = line(20), c = line(40);
-  play({(L"file " + std::wstring(second.GetString())).c_str(), L"choose 1062 [长]",
+  play({L"click 1011", (L"file " + std::wstring(second.GetString())).c_str(), L"choose 1062 [长]",
         L"choose 1002 #0", L"click 1067", L"choose 1002 #1", L"dblclick 1002 #1", L"close"});
   ScriptedAnswers answers{L"5,0", L"", L"5,20", L""};
   text::GetdataS();
@@ -229,7 +229,7 @@ TEST_F(DatabaseLink, ALongKeyIsStoredWholeAndFoundAndANullKeyIsStoredAsShown) {
 
 TEST_F(DatabaseLink, ADoubleClickBeforeAnySelectionLinksAnEmptyKey) {
   const AcDbObjectId a = line(0);
-  play({(L"file " + std::wstring(garden.GetString())).c_str(), L"dblclick 1002", L"close"});
+  play({L"click 1011", (L"file " + std::wstring(garden.GetString())).c_str(), L"dblclick 1002", L"close"});
   ScriptedAnswers answers{L"5,0", L""};
   text::GetdataS();
   EXPECT_EQ(linkOf(a), garden + L";[Alpha];");
@@ -238,7 +238,7 @@ TEST_F(DatabaseLink, ADoubleClickBeforeAnySelectionLinksAnEmptyKey) {
 TEST_F(DatabaseLink, AFailedConnectionIsToldOnceAndKeepsTheRowsShown) {
   const std::wstring notes = file("notes.sqlite", "no database at all");
   const AcDbObjectId a = line(0);
-  play({(L"file " + std::wstring(garden.GetString())).c_str(), L"choose 1062 [苗木]",
+  play({L"click 1011", (L"file " + std::wstring(garden.GetString())).c_str(), L"choose 1062 [苗木]",
         L"click 1011", (L"file " + notes).c_str(), L"click ok", L"show", L"click 1067",
         L"click 1011", (L"file " + std::wstring(second.GetString())).c_str(), L"show",
         L"close"});
@@ -322,13 +322,19 @@ TEST_F(RecordDialogs, PicturesArePreviewedAndDrawingsOpenedClosingTheViewer) {
   viewer.m_key = L"P1";
   play({L"choose 1059 photo.png", L"click 1065", L"choose 1059 plan.dwg", L"set 1059 gone.png",
         L"click 1065", L"click ok", L"set 1059 plan.dwg", L"click 1065"});
+  std::vector<CString> previews;
+  actions.beforeAnswer = [&](size_t next) {
+    if (next == 1 || next == 3) previews.push_back(viewer.preview().GetPictureName());
+  };
   const INT_PTR ended = viewer.DoModal();
   EXPECT_EQ(ended, IDOK) << "opening a drawing closes the viewer" << transcript();
   ASSERT_EQ(pxaShellRequests().size(), 2u);
   EXPECT_EQ(pxaShellRequests()[0].argument, photo);
   EXPECT_EQ(pxaShellRequests()[1].argument, plan);
   EXPECT_TRUE(transcriptHas(L"文件不存在！")) << transcript();
-  EXPECT_EQ(viewer.preview().GetPictureName(), L"plan.dwg") << "the drawing after the picture";
+  ASSERT_EQ(previews.size(), 2u);
+  EXPECT_EQ(previews[0], photo) << "the picture previewed";
+  EXPECT_EQ(previews[1], L"plan.dwg") << "the drawing after the picture";
 }
 
 TEST_F(RecordDialogs, TheGridHoldsOneRowPerFieldInColumnsOfAQuarterAHalfAndAQuarter) {

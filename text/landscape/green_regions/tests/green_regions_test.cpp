@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/codepage.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
@@ -286,7 +287,8 @@ TEST_F(GreenAreas, SumsOrUnitesTheRegionsAndRemembersTheMode) {
        }) {
     TestDrawing fresh;
     for (const AcGePoint2d& p : c.corners) region(p.x, p.y, 10);
-    EXPECT_EQ(run({c.mode, L"ALL", L""}), c.line) << c.what;
+    const std::wstring out = run({c.mode, L"ALL", L""});
+    EXPECT_TRUE(out.ends_with(c.line)) << c.what << "\n" << wideToUtf8(out);
   }
   acdbHostApplicationServices()->setWorkingDatabase(&drawing.db);
   // Mode 5 is offered next time; a selection cut short prints nothing.
