@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "host/ed/findfile.h"
+#include "host/office/database_file.h"
 #include "host/office/table_file.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
@@ -21,6 +22,16 @@ const TableCatalogRow* catalogTable(const TableFile& file, const CString& table)
 CString cellText(const CellValue& cell) { return cell.displayText().c_str(); }
 
 }  // namespace
+
+bool OpenDatabaseFile(const CString& path, TableFile& file, CString& why) {
+  if (databaseKindOf(path.GetString()) == DatabaseKind::kNone) {
+    why = path + L": no database file, or it cannot be read";
+    return false;
+  }
+  if (file.open(path.GetString())) return true;
+  why = path + L": " + file.error().c_str();
+  return false;
+}
 
 CString FindOdbcDriver(const CString& kind) {
   CString name;
@@ -45,8 +56,9 @@ void ReadLinkedRecord(const CString& database, const CString& table, const CStri
   if (FindOdbcDriver(L"Access").IsEmpty()) return;
   TableFile file;
   const CString path = ResolveDatabaseFile(database);
-  if (!file.open(path.GetString())) {
-    if (why) *why = path + L": " + file.error().c_str();
+  CString reason;
+  if (!OpenDatabaseFile(path, file, reason)) {
+    if (why) *why = reason;
     return;
   }
   const TableCatalogRow* named = catalogTable(file, table);

@@ -9,6 +9,8 @@
 #include "host/base/cstring.h"
 #include "host/win/arrays.h"
 
+class TableFile;
+
 namespace text {
 
 // The first driver of the table interface whose name holds "Microsoft <kind>"; without one it
@@ -18,6 +20,10 @@ CString FindOdbcDriver(const CString& kind);
 // The stored file joined to the drawing's folder when the host's file search finds that, else
 // the stored text itself.
 CString ResolveDatabaseFile(const CString& stored);
+
+// Opens the database file through the table interface: false, with "<file>: <reason>" in `why`,
+// when it is no database file, is damaged or is of a kind not read.
+bool OpenDatabaseFile(const CString& path, TableFile& file, CString& why);
 
 struct LinkedRecord {
   CStringArray names;      // one per column

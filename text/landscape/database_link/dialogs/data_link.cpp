@@ -83,8 +83,9 @@ void CDataLink::OnChooseDatabase() {
   m_database = chosen;
   auto connection = std::make_unique<TableFile>();
   if (driver.IsEmpty()) return;
-  if (!connection->open(m_database.GetString())) {
-    AfxMessageBox(m_database + L": " + connection->error().c_str(), MB_OK);
+  CString why;
+  if (!OpenDatabaseFile(m_database, *connection, why)) {
+    AfxMessageBox(why, MB_OK);
     return;
   }
   for (const TableCatalogRow& row : connection->catalog())

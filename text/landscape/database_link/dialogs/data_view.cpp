@@ -149,7 +149,8 @@ void CDataView::OnFileChosen() {
   if (chosen < 0) return;
   CString path;
   files_.GetLBText(chosen, path);
-  if (!found(path).IsEmpty()) ShowFilePreview(path);
+  const CString file = found(path);
+  if (!file.IsEmpty()) ShowFilePreview(file);
 }
 
 void CDataView::ShowFilePreview(const CString& path) {

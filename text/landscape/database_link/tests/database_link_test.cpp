@@ -198,7 +198,7 @@ TEST_F(DatabaseLink, TheDialogListsSortedTablesAndLinksTheWholeKeyOfAShownRow) {
   // The selection while the dialog is hidden.
   ScriptedAnswers answers{L"5,0", L""};
   text::GetdataS();
-  EXPECT_TRUE(transcriptHas(L"combo \"[Alpha]\" #0 [[Alpha]|[苗木]|[资料]|[长表]]")) << transcript();
+  EXPECT_TRUE(transcriptHas(L"combo \"[Alpha]\" #-1 [[Alpha]|[苗木]|[资料]|[长表]]")) << transcript();
   EXPECT_TRUE(transcriptHas(L"#24 R24")) << transcript();
   EXPECT_FALSE(transcriptHas(L"#25 ")) << "only the first 25 rows";
   EXPECT_EQ(linkOf(a), garden + L";[长表];R24");
@@ -215,7 +215,7 @@ TEST_F(DatabaseLink, ALongKeyIsStoredWholeAndFoundAndANullKeyIsStoredAsShown) {
             "");
   const AcDbObjectId a = line(0), b = line(20), c = line(40);
   play({L"click 1011", (L"file " + std::wstring(second.GetString())).c_str(), L"choose 1062 [长]",
-        L"choose 1002 #0", L"click 1067", L"choose 1002 #1", L"dblclick 1002 #1", L"close"});
+        L"show", L"choose 1002 #0", L"click 1067", L"choose 1002 #1", L"dblclick 1002 #1", L"close"});
   ScriptedAnswers answers{L"5,0", L"", L"5,20", L""};
   text::GetdataS();
   EXPECT_TRUE(transcriptHas((L"#0 " + std::wstring(39, L'长')).c_str())) << transcript();
@@ -239,9 +239,9 @@ TEST_F(DatabaseLink, AFailedConnectionIsToldOnceAndKeepsTheRowsShown) {
   const std::wstring notes = file("notes.sqlite", "no database at all");
   const AcDbObjectId a = line(0);
   play({L"click 1011", (L"file " + std::wstring(garden.GetString())).c_str(), L"choose 1062 [苗木]",
-        L"click 1011", (L"file " + notes).c_str(), L"click ok", L"show", L"click 1067",
-        L"click 1011", (L"file " + std::wstring(second.GetString())).c_str(), L"show",
-        L"close"});
+        L"choose 1002 #0", L"click 1011", (L"file " + notes).c_str(), L"click ok", L"show",
+        L"click 1067", L"click 1011", (L"file " + std::wstring(second.GetString())).c_str(),
+        L"show", L"close"});
   ScriptedAnswers answers{L"5,0", L""};
   text::GetdataS();
   int told = 0;
