@@ -86,7 +86,12 @@ CStringArray polylineRows(const AcGePoint3dArray& points, const AcGeDoubleArray&
 int ReadPolylinePoints(AcDbObjectId id, AcGePoint3dArray& points, AcGeDoubleArray& bulges) {
   Opened<AcDbCurve> curve(id, AcDb::kForRead);
   if (!curve) return 0;
-  return M_GetCurve3dPts(curve.get(), points, bulges) ? 1 : 0;
+  AcGePoint3dArray read;
+  AcGeDoubleArray readBulges;
+  if (!M_GetCurve3dPts(curve.get(), read, readBulges)) return 0;
+  points.append(read);
+  bulges.append(readBulges);
+  return 1;
 }
 
 bool findLsdPoint(const AcGePoint3dArray& points, int mode, AcGePoint3d& found) {

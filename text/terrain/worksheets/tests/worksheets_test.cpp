@@ -272,4 +272,18 @@ TEST_F(WorksheetCommands, ExcelOutPlnWritesAClosedRectangleInFiveRowsAndReadsBac
   EXPECT_NEAR(bulge, 1, 1e-9);
 }
 
+TEST_F(WorksheetCommands, ExcelOutPlnNumbersTwoPolylinesInOneSequence) {
+  polyline({{{0, 0}, 0}, {{10, 0}, 1}}, false);
+  polyline({{{10, 10}, 0}, {{20, 10}, 0}, {{20, 20}, 0}}, false);
+  answer({L"ALL", L""});
+  chooseBook();
+  text::ExcelOutPln();
+  int columns = 0;
+  const CStringArray cells = readBook(columns);
+  ASSERT_EQ(cells.GetSize(), 6 * 6) << "the head and 2 + 3 vertices";
+  for (int row = 1; row <= 5; ++row) EXPECT_EQ(cells[6 * row], CString(std::to_wstring(row - 1).c_str()));
+  EXPECT_EQ(cells[6 * 2 + 4], L"5.000") << "the last vertex's arc runs to the next polyline";
+  EXPECT_EQ(cells[6 * 3 + 2], L"10.000");
+}
+
 }  // namespace

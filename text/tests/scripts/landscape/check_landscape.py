@@ -48,7 +48,7 @@ def rows_of(name):
 heads, rows = rows_of("elevation-points.xlsx")
 if heads is not None:
     check(heads == ["序号", "X", "Y", "Z"], f"elevation-points.xlsx: heads {heads}")
-    wanted = [[0, 10, 10, 8.25], [1, 20, 70, 12.5], [2, 25, 30, 9]]
+    wanted = [[0, 210, 210, 8.25], [1, 220, 270, 12.5], [2, 225, 230, 9]]
     check(rows == wanted, f"elevation-points.xlsx: rows {rows}, not {wanted}")
 
 # The three polylines' vertices in one sequence: the two closed ones repeat their first vertex.

@@ -16,7 +16,7 @@ book = openpyxl.Workbook()
 sheet = book.active
 sheet.title = "测点"
 sheet.append(["点号", "x", "y", "z"])
-for row in ([1, 10, 10, 8.25], [2, 20, 70, 12.5], [3, 25, 30, 9]):
+for row in ([1, 210, 210, 8.25], [2, 220, 270, 12.5], [3, 225, 230, 9]):
     sheet.append(row)
 book.save("points.xlsx")
 PY
