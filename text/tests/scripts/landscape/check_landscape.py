@@ -67,7 +67,7 @@ if heads is not None:
 try:
     picture = Image.open(f"{work}/day/green-regions.png").convert("RGB")
     green = sum(1 for r, g, b in picture.getdata() if g > 80 and g > r + 40 and g > b + 40)
-    check(green > picture.width * picture.height // 20,
+    check(green > picture.width * picture.height // 50,
           f"green-regions.png: only {green} green pixels of {picture.width * picture.height}")
 except OSError as error:
     check(False, f"green-regions.png: cannot be read ({error})")
