@@ -2,7 +2,6 @@
 // of 1,000 overlapping green regions (a 40 by 25 grid of squares of side 12, 10 apart): aim below
 // 5 s. DwgOutLsd's rows of 100,000 elevation points written as a workbook: aim below 3 s.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 #include "bench/working_drawing.h"

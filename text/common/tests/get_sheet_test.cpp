@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "host/base/codepage.h"
-
 #include "host/base/paths.h"
 #include "host/office/table_file.h"
 #include "host/win/tests/runner_fixture.h"
@@ -19,8 +18,7 @@ class GetSheet : public RunnerTest {
 
   void writeSheets(std::initializer_list<const wchar_t*> names) {
     std::vector<Table> tables;
-    for (const wchar_t* name : names)
-      tables.push_back({name, {L"X"}, {{CellValue::ofNumber(1)}}});
+    for (const wchar_t* name : names) tables.push_back({name, {L"X"}, {{CellValue::ofNumber(1)}}});
     std::wstring why;
     ASSERT_TRUE(writeTableFile(book.GetString(), tables, why)) << wideToUtf8(why);
   }

@@ -45,8 +45,7 @@ CString ResolveDatabaseFile(const CString& stored) {
   if (!folder.IsEmpty() && folder.Right(1) != L"\\" && folder.Right(1) != L"/") folder += L"/";
   const CString joined = folder + stored;
   wchar_t found[512];
-  return acedFindFile(joined.GetString(), found, int(std::size(found))) == RTNORM ? joined
-                                                                                 : stored;
+  return acedFindFile(joined.GetString(), found, int(std::size(found))) == RTNORM ? joined : stored;
 }
 
 // The password guards Jet files only, which the table interface does not read; it is kept for

@@ -1,8 +1,8 @@
 // ReadLsd, DwgOutLsd and FindLsd (elevation points from and to workbooks, and searched), and
 // ExcelInPln and ExcelOutPln (polyline vertices from and to workbooks).
 #include "host/db/polyline.h"
-#include "host/rx/print.h"
 #include "host/ed/command.h"
+#include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"

@@ -37,7 +37,7 @@ CString hyperlinkAddress(const CString& value) {
 CString found(const CString& path) {
   wchar_t result[512];
   return acedFindFile(path.GetString(), result, std::size(result)) == RTNORM ? CString(result)
-                                                                           : CString();
+                                                                             : CString();
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The database link: the link text split, the record read by the bracketed table name, the link
 // dialog's tables, rows and links, the viewer's coloured runs and files, and the record grid.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "host/base/paths.h"
@@ -20,6 +19,7 @@
 #include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/xdata.h"
+#include "text/common/tests/run_as_command.h"
 #include "text/landscape/database_link/database_link_commands.h"
 #include "text/landscape/database_link/dialogs/data_link.h"
 #include "text/landscape/database_link/dialogs/data_view.h"
@@ -79,13 +79,11 @@ class DatabaseLink : public RunnerTest {
                    "CREATE TABLE 资料 (编号 TEXT, 图片 TEXT, 图纸 TEXT)",
                    "INSERT INTO 资料 VALUES ('P1', '照片#photo.png#', '总图#plan.dwg#')",
                    "INSERT INTO 资料 VALUES ('P2', 'a#b', '')",
-                   "CREATE TABLE 长表 (编号 TEXT, 值 REAL)",
-                   "CREATE TABLE Alpha (a TEXT)"}),
+                   "CREATE TABLE 长表 (编号 TEXT, 值 REAL)", "CREATE TABLE Alpha (a TEXT)"}),
               "");
     makeRows();
-    ASSERT_EQ(office_test::makeSqliteFile(second.GetString(),
-                                          {"CREATE TABLE 其他 (名 TEXT)",
-                                           "INSERT INTO 其他 VALUES ('x')"}),
+    ASSERT_EQ(office_test::makeSqliteFile(second.GetString(), {"CREATE TABLE 其他 (名 TEXT)",
+                                                               "INSERT INTO 其他 VALUES ('x')"}),
               "");
   }
   void TearDown() override {
@@ -96,8 +94,8 @@ class DatabaseLink : public RunnerTest {
   void makeRows() {
     std::string statements = "BEGIN;";
     for (int i = 0; i < 29; ++i)
-      statements += "INSERT INTO 长表 VALUES ('R" + std::to_string(i) + "', " + std::to_string(i) +
-                    ".5);";
+      statements +=
+          "INSERT INTO 长表 VALUES ('R" + std::to_string(i) + "', " + std::to_string(i) + ".5);";
     statements += "INSERT INTO 长表 VALUES ('" + wideToUtf8(fifty.GetString()) + "', 99);COMMIT;";
     ASSERT_EQ(office_test::makeSqliteFile(garden.GetString(), {statements.c_str()}), "");
   }
@@ -176,7 +174,7 @@ TEST_F(DatabaseLink, ViewingAnEntityWithoutALinkSaysSoAndAnUnusableLinkNothing) 
   line(0);
   {
     ScriptedAnswers answers{L"5,0"};
-    text::ViewDataS();
+    EXPECT_TRUE(texttest::runAsCommand(L"ViewDataS", &text::ViewDataS));
   }
   EXPECT_NE(printed.text().find(L"\n所选实体无信息！"), std::wstring::npos);
   printed.clear();
@@ -184,7 +182,7 @@ TEST_F(DatabaseLink, ViewingAnEntityWithoutALinkSaysSoAndAnUnusableLinkNothing) 
   link(linked, L"garden.sqlite;苗木;T-01");
   {
     ScriptedAnswers answers{L"5,20"};
-    text::EditDataS();
+    EXPECT_TRUE(texttest::runAsCommand(L"EditDataS", &text::EditDataS));
   }
   EXPECT_EQ(printed.text().find(L"所选实体无信息"), std::wstring::npos);
   EXPECT_TRUE(runner.transcript().empty()) << "no dialog for an unusable link";
@@ -198,7 +196,8 @@ TEST_F(DatabaseLink, TheDialogListsSortedTablesAndLinksTheWholeKeyOfAShownRow) {
   // The selection while the dialog is hidden.
   ScriptedAnswers answers{L"5,0", L""};
   text::GetdataS();
-  EXPECT_TRUE(transcriptHas(L"combo \"[Alpha]\" #-1 [[Alpha]|[苗木]|[资料]|[长表]]")) << transcript();
+  EXPECT_TRUE(transcriptHas(L"combo \"[Alpha]\" #-1 [[Alpha]|[苗木]|[资料]|[长表]]"))
+      << transcript();
   EXPECT_TRUE(transcriptHas(L"#24 R24")) << transcript();
   EXPECT_FALSE(transcriptHas(L"#25 ")) << "only the first 25 rows";
   EXPECT_EQ(linkOf(a), garden + L";[长表];R24");
@@ -207,15 +206,16 @@ TEST_F(DatabaseLink, TheDialogListsSortedTablesAndLinksTheWholeKeyOfAShownRow) {
 
 TEST_F(DatabaseLink, ALongKeyIsStoredWholeAndFoundAndANullKeyIsStoredAsShown) {
   // 长表's row with the 50-character key is listed first when the table holds only it.
-  ASSERT_EQ(office_test::makeSqliteFile(second.GetString(),
-                                        {("CREATE TABLE 长 (编号 TEXT); INSERT INTO 长 VALUES ('" +
-                                          wideToUtf8(fifty.GetString()) +
-                                          "'); INSERT INTO 长 VALUES (NULL);")
-                                             .c_str()}),
-            "");
+  ASSERT_EQ(
+      office_test::makeSqliteFile(
+          second.GetString(), {("CREATE TABLE 长 (编号 TEXT); INSERT INTO 长 VALUES ('" +
+                                wideToUtf8(fifty.GetString()) + "'); INSERT INTO 长 VALUES (NULL);")
+                                   .c_str()}),
+      "");
   const AcDbObjectId a = line(0), b = line(20), c = line(40);
   play({L"click 1011", (L"file " + std::wstring(second.GetString())).c_str(), L"choose 1062 [长]",
-        L"show", L"choose 1002 #0", L"click 1067", L"choose 1002 #1", L"dblclick 1002 #1", L"close"});
+        L"show", L"choose 1002 #0", L"click 1067", L"choose 1002 #1", L"dblclick 1002 #1",
+        L"close"});
   ScriptedAnswers answers{L"5,0", L"", L"5,20", L""};
   text::GetdataS();
   EXPECT_TRUE(transcriptHas((L"#0 " + std::wstring(39, L'长')).c_str())) << transcript();
@@ -229,9 +229,10 @@ TEST_F(DatabaseLink, ALongKeyIsStoredWholeAndFoundAndANullKeyIsStoredAsShown) {
 
 TEST_F(DatabaseLink, ADoubleClickBeforeAnySelectionLinksAnEmptyKey) {
   const AcDbObjectId a = line(0);
-  play({L"click 1011", (L"file " + std::wstring(garden.GetString())).c_str(), L"dblclick 1002", L"close"});
+  play({L"click 1011", (L"file " + std::wstring(garden.GetString())).c_str(), L"dblclick 1002",
+        L"close"});
   ScriptedAnswers answers{L"5,0", L""};
-  text::GetdataS();
+  EXPECT_TRUE(texttest::runAsCommand(L"GetdataS", &text::GetdataS));
   EXPECT_EQ(linkOf(a), garden + L";[Alpha];");
 }
 

@@ -50,14 +50,18 @@ std::vector<ControlTemplate> windowControls() {
       {IDC_STATIC, ControlKind::Static, L"终止颜色:"},
       {CMkGreenReg::kEndColour, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST},
       {IDC_STATIC, ControlKind::Static, L"渐变类型:"},
-      {CMkGreenReg::kGradient, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST,
+      {CMkGreenReg::kGradient,
+       ControlKind::ComboBox,
+       L"",
+       CBS_DROPDOWNLIST,
        {L"LINEAR", L"CYLINDER", L"INVCYLINDER", L"SPHERICAL", L"INVSPHERICAL", L"HEMISPHERICAL",
         L"INVHEMISPHERICAL", L"CURVED", L"INVCURVED"}},
       {IDC_STATIC, ControlKind::Static, L"渐变角度:"},
       {CMkGreenReg::kGradientAngle, ControlKind::Edit},
       {IDC_STATIC, ControlKind::GroupBox, L""},
   };
-  for (const ModeButton& b : kModeButtons) controls.push_back({b.id, ControlKind::Button, b.caption});
+  for (const ModeButton& b : kModeButtons)
+    controls.push_back({b.id, ControlKind::Button, b.caption});
   return controls;
 }
 

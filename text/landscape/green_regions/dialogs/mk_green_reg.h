@@ -4,10 +4,10 @@
 // nothing, and it keeps the keyboard focus while the user works in it.
 #pragma once
 
+#include "host/win/bitmap.h"
 #include "host/win/color_combo.h"
 #include "host/win/control_bars.h"
 #include "host/win/dialog.h"
-#include "host/win/bitmap.h"
 #include "text/landscape/green_regions/green_region_style.h"
 
 namespace text {

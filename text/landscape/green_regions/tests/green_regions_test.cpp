@@ -1,7 +1,6 @@
 // The green-region window (its kept values, buttons, tooltips and colours), the six modes of
 // PxaGreenReg, and CalGreenReg summing or uniting the regions' areas.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "text/common/tests/model_space.h"
+#include "text/common/tests/run_as_command.h"
 #include "text/landscape/green_regions/dialogs/mk_green_reg.h"
 #include "text/landscape/green_regions/green_region_style.h"
 #include "text/landscape/green_regions/green_region_window.h"
@@ -61,8 +61,7 @@ class GreenRegions : public RunnerTest {
   void press(std::initializer_list<const wchar_t*> plays,
              std::initializer_list<std::wstring> answers) {
     pxaTakePostedLines();
-    for (const wchar_t* action : plays)
-      ASSERT_TRUE(runner.play(window(), action)) << transcript();
+    for (const wchar_t* action : plays) ASSERT_TRUE(runner.play(window(), action)) << transcript();
     const std::vector<std::wstring> posted = pxaTakePostedLines();
     ASSERT_FALSE(posted.empty());
     EXPECT_EQ(posted.back(), L"\x1b\x1bPxaGreenReg");
@@ -176,7 +175,7 @@ TEST_F(GreenRegions, TheKeptColoursAreAddedToTheBoxesRecentColours) {
 TEST_F(GreenRegions, WithoutTheWindowPxaGreenRegDoesNothing) {
   square(0, 0, 10);
   ScriptedAnswers script{L"ALL", L""};
-  text::PxaGreenReg();
+  EXPECT_TRUE(texttest::runAsCommand(L"PxaGreenReg", &text::PxaGreenReg));
   EXPECT_EQ(script.remaining(), 2u);
   EXPECT_TRUE(regions().empty());
 }
@@ -184,7 +183,7 @@ TEST_F(GreenRegions, WithoutTheWindowPxaGreenRegDoesNothing) {
 TEST_F(GreenRegions, PolylinesBecomeRegionsClosedCleanedOrLeftOutWhenTheyCross) {
   const AcDbObjectId open = polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, false);
   polyline({{20, 0}, {30, 0}, {30, 0.0005}, {30, 10}, {20, 10}}, true);  // two coincide
-  polyline({{40, 0}, {50, 10}, {50, 0}, {40, 10}}, true);                 // crosses itself
+  polyline({{40, 0}, {50, 10}, {50, 0}, {40, 10}}, true);                // crosses itself
   text::OpenMkGreenReg();
   press({L"set 1029 15", L"click 1076"}, {L"ALL", L""});
   const std::vector<AcDbObjectId> made = regions();
@@ -278,11 +277,17 @@ TEST_F(GreenAreas, SumsOrUnitesTheRegionsAndRemembersTheMode) {
   for (const Case& c : std::initializer_list<Case>{
            {"one region", {{0, 0}}, L"1", L"\n总绿地面积为:100.00(已减去了0.00重叠面积)"},
            {"two the same, summed", {{0, 0}, {0, 0}}, L"0", L"\n总绿地面积为:200.00"},
-           {"two the same, united", {{0, 0}, {0, 0}}, L"1",
+           {"two the same, united",
+            {{0, 0}, {0, 0}},
+            L"1",
             L"\n总绿地面积为:100.00(已减去了100.00重叠面积)"},
-           {"two touching", {{0, 0}, {10, 0}}, L"1",
+           {"two touching",
+            {{0, 0}, {10, 0}},
+            L"1",
             L"\n总绿地面积为:200.00(已减去了0.00重叠面积)"},
-           {"mode 5 unites", {{0, 0}, {5, 0}}, L"5",
+           {"mode 5 unites",
+            {{0, 0}, {5, 0}},
+            L"5",
             L"\n总绿地面积为:150.00(已减去了50.00重叠面积)"},
        }) {
     TestDrawing fresh;

@@ -10,6 +10,7 @@
 #include "host/ed/sysvars.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
+#include "text/common/tests/run_as_command.h"
 #include "text/terrain/common/tests/terrain_fixture.h"
 #include "text/terrain/worksheets/worksheets_commands.h"
 #include "text/terrain/worksheets/worksheets_memory.h"
@@ -34,15 +35,25 @@ TEST(Worksheets, ElevationPointsComeFromTheXYAndZColumnsFoundIgnoringCase) {
   };
   const Case cases[] = {
       {"Y, X, H: no Z column gives height 0",
-       cellsOf({L"Y", L"X", L"H", L"10", L"20", L"5", L"30", L"40", L"6"}), 3, true,
+       cellsOf({L"Y", L"X", L"H", L"10", L"20", L"5", L"30", L"40", L"6"}),
+       3,
+       true,
        {{10, 20, 0}, {30, 40, 0}}},
-      {"lower-case heads", cellsOf({L"x", L"y", L"z", L"20", L"10", L"5.5"}), 3, true,
+      {"lower-case heads",
+       cellsOf({L"x", L"y", L"z", L"20", L"10", L"5.5"}),
+       3,
+       true,
        {{10, 20, 5.5}}},
       {"the later of two X columns counts; empty cells skip the row",
-       cellsOf({L"X", L"Y", L"X", L"Z", L"1", L"2", L"3", L"4", L"1", L"", L"3", L"4"}), 4, true,
+       cellsOf({L"X", L"Y", L"X", L"Z", L"1", L"2", L"3", L"4", L"1", L"", L"3", L"4"}),
+       4,
+       true,
        {{2, 3, 4}}},
-      {"a cell that is no number reads as 0", cellsOf({L"X", L"Y", L"Z", L"a", L"2", L"b"}), 3,
-       true, {{2, 0, 0}}},
+      {"a cell that is no number reads as 0",
+       cellsOf({L"X", L"Y", L"Z", L"a", L"2", L"b"}),
+       3,
+       true,
+       {{2, 0, 0}}},
       {"no X column", cellsOf({L"Y", L"Z", L"1", L"2"}), 2, false, {}},
   };
   for (const Case& c : cases) {
@@ -73,11 +84,16 @@ TEST(Worksheets, PolylineVerticesTakeYAsXAndTheirArcsFromTheAngle) {
     std::vector<double> bulges;
   };
   const Case cases[] = {
-      {"lower-case heads in any order", cellsOf({L"y", L"序号", L"x", L"200", L"0", L"100"}), 3,
-       {{200, 100}}, {0}},
+      {"lower-case heads in any order",
+       cellsOf({L"y", L"序号", L"x", L"200", L"0", L"100"}),
+       3,
+       {{200, 100}},
+       {0}},
       {"角度 as first column, 180 is bulge 1",
-       cellsOf({L"角度", L"X", L"Y", L"180", L"0", L"0", L"0", L"0", L"10"}), 3,
-       {{0, 0}, {10, 0}}, {1, 0}},
+       cellsOf({L"角度", L"X", L"Y", L"180", L"0", L"0", L"0", L"0", L"10"}),
+       3,
+       {{0, 0}, {10, 0}},
+       {1, 0}},
   };
   for (const Case& c : cases) {
     AcGePoint2dArray points;
@@ -100,7 +116,9 @@ TEST(Worksheets, PolylineRowsGiveRadiusAndAngleToTheNextVertexOfTheWholeList) {
   // A half circle from (0,0) to (10,0), then the second polyline's vertices; the last vertex of
   // the first has a quarter arc to the second's first.
   for (const auto& [p, b] : std::initializer_list<std::pair<AcGePoint3d, double>>{
-           {{0, 0, 0}, 1}, {{10, 0, 0}, std::tan(3.14159265358979323846 / 8)}, {{10, 10, 0}, 0},
+           {{0, 0, 0}, 1},
+           {{10, 0, 0}, std::tan(3.14159265358979323846 / 8)},
+           {{10, 10, 0}, 0},
            {{20, 10, 1}, -1}}) {
     points.append(p);
     bulges.append(b);
@@ -165,7 +183,7 @@ TEST_F(WorksheetCommands, ReadLsdMakesAPointPerRowOrTellsTheMissingColumns) {
   writeBook({L"Y,X,H", L"Y NUMBER,X NUMBER,H NUMBER", L"10,20,5", L"30,40,6"});
   chooseBook();
   play({L"click ok"});
-  text::ReadLsd();
+  EXPECT_TRUE(texttest::runAsCommand(L"ReadLsd", &text::ReadLsd));
   EXPECT_NE(printed.text().find(L"\n已输入了2个高程点!"), std::wstring::npos);
   EXPECT_EQ(markers(), (std::vector<AcGePoint3d>{{10, 20, 0}, {30, 40, 0}}));
 
@@ -181,7 +199,7 @@ TEST_F(WorksheetCommands, ReadLsdMakesAPointPerRowOrTellsTheMissingColumns) {
 TEST_F(WorksheetCommands, DwgOutLsdWritesThePointsSwapped) {
   addMarker({500.5, 1200.25, 35.6});
   chooseBook();
-  text::DwgOutLsd();
+  EXPECT_TRUE(texttest::runAsCommand(L"DwgOutLsd", &text::DwgOutLsd));
   EXPECT_NE(printed.text().find(L"\n输出成功!"), std::wstring::npos);
   int columns = 0;
   const CStringArray cells = readBook(columns);
@@ -197,7 +215,7 @@ TEST_F(WorksheetCommands, FindLsdZoomsToTheFoundPointAndKeepsAnAnswerOutOfRange)
   addMarker({100, 200, 10});
   addMarker({300, 50, 30});
   answer({L"0"});
-  text::FindLsd();
+  EXPECT_TRUE(texttest::runAsCommand(L"FindLsd", &text::FindLsd));
   EXPECT_NE(printed.text().find(L"\nX= 300.000,   Y= 50.000,   Z= 30.000"), std::wstring::npos);
   double size = 0;
   M_GetSysVar(L"VIEWSIZE", size);
@@ -218,7 +236,7 @@ TEST_F(WorksheetCommands, ExcelInPlnBuildsAnOpenPolylineOrTellsTheMissingColumns
              L"1,100,210,0"});
   chooseBook();
   play({L"click ok"});
-  text::ExcelInPln();
+  EXPECT_TRUE(texttest::runAsCommand(L"ExcelInPln", &text::ExcelInPln));
   const std::vector<AcDbObjectId> made = all<AcDbPolyline>();
   ASSERT_EQ(made.size(), 1u);
   Opened<AcDbPolyline> pline(made[0], AcDb::kForRead);
@@ -236,7 +254,8 @@ TEST_F(WorksheetCommands, ExcelInPlnBuildsAnOpenPolylineOrTellsTheMissingColumns
   chooseBook();
   play({L"click ok"});
   text::ExcelInPln();
-  EXPECT_NE(printed.text().find(L"\n表的第一行应有\"X\"、\"Y\"和\"角度\"列名!"), std::wstring::npos);
+  EXPECT_NE(printed.text().find(L"\n表的第一行应有\"X\"、\"Y\"和\"角度\"列名!"),
+            std::wstring::npos);
   EXPECT_EQ(all<AcDbPolyline>().size(), 1u);
 }
 
@@ -277,11 +296,12 @@ TEST_F(WorksheetCommands, ExcelOutPlnNumbersTwoPolylinesInOneSequence) {
   polyline({{{10, 10}, 0}, {{20, 10}, 0}, {{20, 20}, 0}}, false);
   answer({L"ALL", L""});
   chooseBook();
-  text::ExcelOutPln();
+  EXPECT_TRUE(texttest::runAsCommand(L"ExcelOutPln", &text::ExcelOutPln));
   int columns = 0;
   const CStringArray cells = readBook(columns);
   ASSERT_EQ(cells.GetSize(), 6 * 6) << "the head and 2 + 3 vertices";
-  for (int row = 1; row <= 5; ++row) EXPECT_EQ(cells[6 * row], CString(std::to_wstring(row - 1).c_str()));
+  for (int row = 1; row <= 5; ++row)
+    EXPECT_EQ(cells[6 * row], CString(std::to_wstring(row - 1).c_str()));
   EXPECT_EQ(cells[6 * 2 + 4], L"5.000") << "the last vertex's arc runs to the next polyline";
   EXPECT_EQ(cells[6 * 3 + 2], L"10.000");
 }
