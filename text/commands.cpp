@@ -5,8 +5,10 @@
 
 #include <vector>
 
+#include "text/landscape/database_link/database_link_commands.h"
 #include "text/landscape/free_paths/free_paths_commands.h"
 #include "text/landscape/grass_edges/grass_edges_commands.h"
+#include "text/landscape/green_regions/green_regions_commands.h"
 #include "text/landscape/pergolas/pergolas_commands.h"
 #include "text/landscape/planting_strips/planting_strips_commands.h"
 #include "text/landscape/stepped_paths/stepped_paths_commands.h"
@@ -18,6 +20,7 @@
 #include "text/terrain/ortho_outline/ortho_outline_commands.h"
 #include "text/terrain/point_files/point_files_commands.h"
 #include "text/terrain/tin/tin_commands.h"
+#include "text/terrain/worksheets/worksheets_commands.h"
 #include "text/tools/arrangement/arrangement_commands.h"
 #include "text/tools/booleans/booleans_commands.h"
 #include "text/tools/chinese_conversion/chinese_conversion_commands.h"
@@ -127,14 +130,14 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgElev", &ChgElev, 0, L"Gives picked curves contour elevations an interval apart."},
     {L"HgtPoint", &HgtPoint, kPickfirst, L"Turns height texts into elevation points."},
     {L"drawlsd", &drawlsd, 0, L"Places, scales and revalues elevation points."},
-    {L"ReadLsd", nullptr, 0},
+    {L"ReadLsd", &ReadLsd, 0, L"Reads elevation points from a worksheet."},
     {L"DrawDgx", &DrawDgx, 0, L"Draws contours point by point or interpolates between two."},
     {L"DrawSJDGX", &DrawSJDGX, 0, L"Draws design contours or turns curves into them."},
     {L"CalAnyW", nullptr, 0},
     {L"mkDX3D", nullptr, 0},
     {L"DxSect", nullptr, 0},
-    {L"FindLsd", nullptr, 0},
-    {L"DwgOutLsd", nullptr, 0},
+    {L"FindLsd", &FindLsd, 0, L"Finds the highest, lowest or a repeated elevation point."},
+    {L"DwgOutLsd", &DwgOutLsd, 0, L"Writes the elevation data to a new workbook."},
     {L"GroupDgx", &GroupDgx, 0, L"Numbers the curves a fence line crosses as contours."},
     {L"ZuoFaDim", &ZuoFaDim, 0, L"Draws a construction note with a leader and ticks."},
     {L"DrawWEdge", &DrawWEdge, 0, L"Draws a water edge: a thick bank line and a thin water line."},
@@ -145,15 +148,15 @@ constexpr PxaCommandRow kCommands[] = {
     {L"Dixinhatch", &Dixinhatch, 0, L"Fills boundaries with the symbols of a land-cover kind."},
     {L"OrthoPline", &OrthoPline, 0, L"Draws a closed outline with sides along or across the first."},
     {L"SetUnTxtSty", &SetUnTxtSty, 0, L"Gives the font \"宋体\" to text styles whose fonts are missing."},
-    {L"ExcelInPln", nullptr, 0},
-    {L"ExcelOutPln", nullptr, 0},
+    {L"ExcelInPln", &ExcelInPln, 0, L"Draws a polyline from the rows of a worksheet."},
+    {L"ExcelOutPln", &ExcelOutPln, 0, L"Writes the vertices of selected polylines to a new workbook."},
     {L"makeAvi", &makeAvi, 0, L"Records 100 screen captures as an AVI video."},
     {L"ShxToShp", &ShxToShp, 0, L"Lists a compiled shapes file as shape source."},
     {L"hid2Cont", &hid2Cont, 0, L"Switches curves between the HIDDEN and Continuous linetypes."},
     {L"GetCurLen", &GetCurLen, 0, L"Prints the total length of selected curves."},
-    {L"GetdataS", nullptr, 0},
-    {L"ViewDataS", nullptr, 0},
-    {L"EditDataS", nullptr, 0},
+    {L"GetdataS", &GetdataS, 0, L"Links selected entities to a row of a database table."},
+    {L"ViewDataS", &ViewDataS, 0, L"Shows the record linked to a picked entity."},
+    {L"EditDataS", &EditDataS, 0, L"Shows the record linked to a picked entity in a grid."},
     {L"MemView", &MemView, 0, L"Opens the memory monitor."},
     {L"SaveOldVer", &SaveOldVer, 0, L"Saves a copy of model space with plain pieces of the system entities."},
     {L"GetCurByBg", &GetCurByBg, 0, L"Erases the selected curves that start at elevation 0."},
@@ -174,8 +177,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChkYDRegion", &ChkYDRegion, 0, L"Stores closed land outlines in checkregion.dat."},
     {L"UserPrmFile", &UserPrmFile, 0, L"Saves the user's parameter files into a bundle or restores them."},
     {L"mkGreenReg", &mkGreenReg, 0, L"Opens the green-region window."},
-    {L"PxaGreenReg", nullptr, 0},
-    {L"CalGreenReg", nullptr, 0},
+    {L"PxaGreenReg", &PxaGreenReg, 0, L"Does the work of the green-region window's last button."},
+    {L"CalGreenReg", &CalGreenReg, 0, L"Reports the total area of selected green regions."},
     {L"DXHightFX", nullptr, 0},
     {L"CreatePxaDx", nullptr, 0},
     {L"SetDxCoords", nullptr, 0},

@@ -1,8 +1,10 @@
 #include "host/office/table_file.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <iterator>
 
+#include "host/office/database_file.h"
 #include "host/office/workbook.h"
 #include "host/office/workbook_writer.h"
 
@@ -12,7 +14,14 @@ namespace {
 constexpr int kTableRows = 65536;
 constexpr int kTableColumns = 256;
 
-constexpr wchar_t kDriverList[] = L"Microsoft Excel Driver (*.xlsx, *.xls)\0";
+constexpr wchar_t kDriverList[] =
+    L"Microsoft Excel Driver (*.xlsx, *.xls)\0Microsoft Access Driver (*.sqlite, *.db)\0";
+
+bool sameName(const std::wstring& a, const std::wstring& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+           return std::towlower(x) == std::towlower(y);
+         });
+}
 
 }  // namespace
 
@@ -24,6 +33,19 @@ TableFile::~TableFile() = default;
 bool TableFile::open(const wchar_t* path) {
   catalog_.clear();
   error_.clear();
+  workbook_.reset();
+  database_.reset();
+  if (databaseKindOf(path) != DatabaseKind::kNone) {
+    auto database = std::make_unique<DatabaseFile>();
+    if (!database->open(path)) {
+      error_ = database->error();
+      return false;
+    }
+    for (const std::wstring& name : database->tables())
+      catalog_.push_back(TableCatalogRow{path, L"", name, L"TABLE", L""});
+    database_ = std::move(database);
+    return true;
+  }
   workbook_ = openWorkbook(path, error_);
   if (!workbook_) return false;
   for (const std::wstring& name : workbook_->sheetNames())
@@ -31,7 +53,35 @@ bool TableFile::open(const wchar_t* path) {
   return true;
 }
 
-bool TableFile::read(const std::wstring& name, Table& table) {
+bool TableFile::readDatabaseTable(const std::wstring& name, Table& table,
+                                  std::vector<int>* columnTypes) {
+  const auto named = std::find_if(catalog_.begin(), catalog_.end(),
+                                  [&](const TableCatalogRow& row) { return sameName(row.name, name); });
+  DatabaseTable read;
+  if (named == catalog_.end() || !database_->read(named->name, read)) {
+    error_ = named == catalog_.end() ? L"no table \"" + name + L"\"" : database_->error();
+    return false;
+  }
+  Table made{read.name, {}, {}};
+  std::vector<int> types;
+  for (const DatabaseColumn& column : read.columns) {
+    made.columns.push_back(column.name);
+    types.push_back(column.type);
+  }
+  made.rows.reserve(read.rows.size());
+  for (std::vector<DatabaseValue>& values : read.rows) {
+    TableRow& row = made.rows.emplace_back();
+    row.reserve(values.size());
+    for (DatabaseValue& value : values)
+      row.push_back(value.null ? CellValue{} : CellValue::ofText(std::move(value.text)));
+  }
+  table = std::move(made);
+  if (columnTypes) *columnTypes = std::move(types);
+  return true;
+}
+
+bool TableFile::read(const std::wstring& name, Table& table, std::vector<int>* columnTypes) {
+  if (database_) return readDatabaseTable(name, table, columnTypes);
   int index = workbook_ ? findSheet(*workbook_, name) : -1;
   if (index < 0) {
     error_ = L"no table \"" + name + L"\"";

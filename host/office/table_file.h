@@ -1,6 +1,8 @@
 // The table interface that stands where the system used ODBC: a file of named tables, each a
 // row of column names and rows of typed values. A workbook's sheets are its tables (.xlsx
-// written and read, legacy .xls read). Values are data: nothing in them is ever run or looked up.
+// written and read, legacy .xls read); so are a database file's user tables (SQLite files read,
+// told by their first bytes), each value a text or, for NULL, empty. Values are data: nothing in
+// them is ever run or looked up.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include "host/office/cells.h"
 
 class WorkbookReader;
+class DatabaseFile;
 
 using TableRow = std::vector<CellValue>;
 
@@ -43,18 +46,23 @@ class TableFile {
 
   // False (with error()) when the file is no table file or is damaged.
   bool open(const wchar_t* path);
-  bool isOpen() const { return workbook_ != nullptr; }
+  bool isOpen() const { return workbook_ != nullptr || database_ != nullptr; }
   // One "TABLE" row per table, in the file's order.
   const std::vector<TableCatalogRow>& catalog() const { return catalog_; }
   // Reads a table by its name, ignoring case, within columns A to IV and rows 1 to 65536: the
   // first row gives the column names ("F1", "F2", ... for an empty one, by column), the rows
   // below it the values, up to the last column and row that hold one; an empty table has the
-  // one column "F1". False (with error()) when there is no such table or it is damaged.
-  bool read(const std::wstring& name, Table& table);
+  // one column "F1". A database table gives its columns and its rows in stored order, a NULL as
+  // an empty cell and any other value as a text, and, when asked, each column's ODBC SQL type
+  // code. False (with error()) when there is no such table or it is damaged.
+  bool read(const std::wstring& name, Table& table, std::vector<int>* columnTypes = nullptr);
   const std::wstring& error() const { return error_; }
 
  private:
+  bool readDatabaseTable(const std::wstring& name, Table& table, std::vector<int>* columnTypes);
+
   std::unique_ptr<WorkbookReader> workbook_;
+  std::unique_ptr<DatabaseFile> database_;
   std::vector<TableCatalogRow> catalog_;
   std::wstring error_;
 };

@@ -75,6 +75,9 @@ namespace plandb {
 // The driver list in place of the table interface's, for tests; null restores it.
 using DriverListSource = std::wstring_view (*)();
 void setDriverListSource(DriverListSource source);
+// The whole name of the first driver of the list whose name holds the kind text; without one it
+// prints "\n没有安装<kind>驱动程序!" and answers "".
+PLANDB_API CString findTableDriver(const CString& kind);
 // The table that a row list of M_WriteToExcel describes; false when an entry does not parse.
 bool parseExcelRows(const CStringArray& rows, const CString& sheet, Table& table);
 // The number cell of a text: a plain number with the decimals it is written with ("12.50"

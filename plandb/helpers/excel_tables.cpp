@@ -37,7 +37,7 @@ int writeTable(const CString& path, const Table& table, CString* why) {
 
 void plandb::setDriverListSource(DriverListSource source) { gDriverListSource = source; }
 
-CString M_GetExcelDriver() {
+CString plandb::findTableDriver(const CString& kind) {
   std::wstring_view list = gDriverListSource ? gDriverListSource() : tableDriverList();
   wchar_t buffer[kDriverListLength];
   const int length = int(std::min<std::size_t>(list.size(), kDriverListLength));
@@ -47,12 +47,14 @@ CString M_GetExcelDriver() {
     int end = start;
     while (end < length && buffer[end] != 0) ++end;
     CString name(buffer + start, end - start);
-    if (name.Find(L"Microsoft Excel") >= 0) return name;
+    if (name.Find(kind) >= 0) return name;
     start = end + 1;
   }
-  acutPrintf(L"\n没有安装%s驱动程序!", L"Microsoft Excel");
+  acutPrintf(L"\n没有安装%s驱动程序!", kind.GetString());
   return CString();
 }
+
+CString M_GetExcelDriver() { return plandb::findTableDriver(L"Microsoft Excel"); }
 
 int M_WriteToExcel(CString path, CString sheet, CStringArray& rows, CString* why) {
   Table table;

@@ -32,13 +32,11 @@ namespace {
 
 // The rows that wait for the terrain and landscape subsystems.
 const std::set<std::wstring> kTerrainAndLandscape = {
-    L"ReadLsd",       L"CalAnyW",       L"mkDX3D",        L"DxSect",        L"FindLsd",
-    L"DwgOutLsd",     L"ExcelInPln",    L"ExcelOutPln",   L"DelMeshErrPt",  L"DixinPodu",
-    L"DxPoduDir",     L"DxPoduTxt",     L"InstDinPt",     L"DXHightFX",     L"CreatePxaDx",
-    L"SetDxCoords",   L"ChgPxadxScale", L"ChgPxadxNurbs", L"ReCalNormals",  L"ChgPxadxColor",
-    L"DixinColorMat", L"ChgPxaDxMat",   L"DelLongTriangle", L"DixinOutLsd",   L"CreateGridDx",
-    L"ChgDX3DScale",  L"GetdataS",      L"ViewDataS",     L"EditDataS",     L"PxaGreenReg",
-    L"CalGreenReg"};
+    L"CalAnyW", L"mkDX3D", L"DxSect", L"DelMeshErrPt", L"DixinPodu",
+    L"DxPoduDir", L"DxPoduTxt", L"InstDinPt", L"DXHightFX", L"CreatePxaDx",
+    L"SetDxCoords", L"ChgPxadxScale", L"ChgPxadxNurbs", L"ReCalNormals", L"ChgPxadxColor",
+    L"DixinColorMat", L"ChgPxaDxMat", L"DelLongTriangle", L"DixinOutLsd", L"CreateGridDx",
+    L"ChgDX3DScale"};
 
 TEST(TextCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{text::kCommandGroup, text::commandTable()}};
@@ -77,7 +75,7 @@ TEST(TextCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithItsFlag) {
       ++waitingForTerrain;
     }
   }
-  EXPECT_EQ(waitingForTerrain, 31);
+  EXPECT_EQ(waitingForTerrain, 21);
   std::vector<std::wstring> withHandlers, registered;
   for (const PxaCommandRow& row : all)
     if (row.handler) withHandlers.push_back(row.name);

@@ -4,7 +4,11 @@
 
 namespace text {
 
-void OpenMkGreenReg() { greenRegionsMemory().window.open(); }
+void OpenMkGreenReg() {
+  GreenWindowResources resources;
+  greenRegionsMemory().window.open();
+}
 int CloseMkGreenReg() { return greenRegionsMemory().window.close(); }
+CMkGreenReg* greenRegionWindow() { return greenRegionsMemory().window.window(); }
 
 }  // namespace text

@@ -4,9 +4,13 @@
 
 namespace text {
 
+class CMkGreenReg;
+
 // Nothing when the window is open; otherwise makes and shows it.
 void OpenMkGreenReg();
 // 1 when there is no window; otherwise destroys it and answers whether that succeeded.
 int CloseMkGreenReg();
+// The open window, or null.
+CMkGreenReg* greenRegionWindow();
 
 }  // namespace text

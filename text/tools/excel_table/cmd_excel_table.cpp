@@ -6,7 +6,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/points.h"
 #include "plandb/helpers/text_styles.h"
-#include "text/tools/excel_table/dialogs/get_sheet.h"
+#include "text/common/dialogs/get_sheet.h"
 #include "text/tools/excel_table/excel_table.h"
 #include "text/tools/excel_table/excel_table_commands.h"
 

@@ -1,4 +1,4 @@
-#include "text/tools/excel_table/dialogs/get_sheet.h"
+#include "text/common/dialogs/get_sheet.h"
 
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/excel.h"

@@ -1,0 +1,12 @@
+// The handlers of the worksheet area; their names and flags stand in text/commands.cpp.
+#pragma once
+
+namespace text {
+
+void ReadLsd();
+void DwgOutLsd();
+void FindLsd();
+void ExcelInPln();
+void ExcelOutPln();
+
+}  // namespace text
