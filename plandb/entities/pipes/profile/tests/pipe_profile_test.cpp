@@ -267,6 +267,22 @@ TEST_F(Profile, TwoWellsAtOnePlaceReadNoDistanceExceptOnARainRun) {
   EXPECT_TRUE(hasText(placedTexts(drawn(*rain)), "0.10"));
 }
 
+// The run stays in the network's plan while its profile is shown: drawn and exploded, the
+// plan's pieces come first, then the profile's.
+TEST_F(Profile, ThePlanStaysDrawnBesideTheProfile) {
+  auto run = threeWells();
+  const std::vector<std::string> both = pieces(drawn(*run));
+  const std::size_t bothMade = exploded(*run).size();
+  run->setViewsectflg(0);
+  const std::vector<std::string> plan = pieces(drawn(*run));
+  const std::size_t planMade = exploded(*run).size();
+  ASSERT_FALSE(plan.empty());
+  ASSERT_GT(both.size(), plan.size());
+  EXPECT_EQ(std::vector<std::string>(both.begin(), both.begin() + plan.size()), plan);
+  EXPECT_GT(bothMade, planMade);
+  EXPECT_GT(planMade, 0u);
+}
+
 TEST_F(Profile, ADraggedRunShowsOnlyItsSectionLines) {
   auto run = threeWells();
   AcGiDisplayList list;
