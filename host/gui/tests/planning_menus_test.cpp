@@ -58,6 +58,7 @@ class PlanningMenus : public WindowTest {
     session->window().refresh();
   }
   void TearDown() override {
+    acrxUnloadModule(L"rgix");
     acrxUnloadModule(L"layer");
     unsetenv("PXA_REGISTRY");
     reloadRegistry();
@@ -183,6 +184,9 @@ TEST_F(PlanningMenus, ARowIsEnabledOnlyWhileItsCommandRuns) {
       {"地形/两点校正", false},         // ADJIMG: no module loaded has it
       {"指标/生成表格/平　衡表", false},  // BalanceTableOut: the regulatory module is not loaded
       {"道施/平面桩号", false},         // a LISP call that loads a file first
+      {"地形/文件输入", false},         // a popup whose rows all wait for a module
+      {"地形", false},                  // a title whose rows all do
+      {"帮助", true},
   };
   for (const auto& row : rows) {
     QAction* action = item(QString::fromUtf8(row.path));
@@ -225,6 +229,11 @@ TEST_F(PlanningMenus, TheScreenMenuDocksAtTheRightWithItsThirtyTwoButtons) {
   EXPECT_EQ(screenButtons()[3]->x(), screenButtons()[2]->x());
   EXPECT_EQ(screenButtons()[3]->y(), screenButtons()[2]->y() + 20);
 
+  // The parcels' commands come with the regulatory module, and their buttons with them.
+  EXPECT_FALSE(screenButton(QStringLiteral("用\u3000\u3000地"))->isEnabled());
+  ASSERT_TRUE(acrxLoadModule(L"rgix", true));
+  window().refresh();
+  EXPECT_TRUE(screenButton(QStringLiteral("用\u3000\u3000地"))->isEnabled());
   screenButton(QStringLiteral("用\u3000\u3000地"))->click();
   screenButton(QStringLiteral("特性修改"))->click();
   texts = screenTexts();
