@@ -186,19 +186,20 @@ def check_code_table_sums(day):
 
 
 def check_screen_menu(work):
-    """The screen menu's terrain button is disabled (no module runs its commands), the parcels'
-    page lists live buttons, and the pipe networks' button lives only while their module does."""
+    """The screen menu's terrain button is disabled (no module loaded runs its commands), the
+    parcels' page lists its live buttons, and the pipe networks' page holds their rows only while
+    their module is loaded (the regulatory module's old command keeps the page itself live)."""
     text = (work / "output.txt").read_text(encoding="utf-8", errors="replace")
     presses = text.split("Command: BARPRESS")[1:]
     if not check(len(presses) == 7, f"the screen menu was pressed {len(presses)} times, not 7"):
         return
     disabled = [i for i, press in enumerate(presses) if "The button is disabled." in press]
-    check(disabled == [0, 3, 6], f"the disabled presses were {disabled}, not the terrain's and "
-                                 "the pipe networks' without their module")
-    check("屏幕菜单: 主 菜 单 | 用　　地 | 特性修改" in presses[1],
-          "the parcels' page does not list its live buttons")
-    check("屏幕菜单: 主 菜 单 | 管　　线 | 给水管线" in presses[4],
-          "the pipe networks' page is not live with their module loaded")
+    check(disabled == [0], f"the disabled presses were {disabled}, not the terrain's alone")
+    check("| 特性修改" in presses[1], "the parcels' page does not list its live buttons")
+    for i, loaded in [(3, False), (4, True), (6, False)]:
+        page = next((line for line in presses[i].splitlines() if line.startswith("屏幕菜单: ")), "")
+        check("旧版命令" in page and ("给水管线" in page) == loaded,
+              f"the pipe networks' page {'with' if loaded else 'without'} their module: {page}")
 
 
 def check_summary(day):
