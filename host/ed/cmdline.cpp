@@ -330,10 +330,6 @@ bool pxaCommandLineKnows(const std::wstring& entry) {
   return found.kind != EntryKind::kNone;
 }
 
-bool pxaSendsLiveCommand(const std::wstring& text) {
-  return text.find_first_not_of(L" \t\x1b") == std::wstring::npos || pxaCommandLineKnows(text);
-}
-
 PxaLoopResult pxaRunCommandLoop(bool stopOnError) {
   gQuit = false;
   int errors = 0;

@@ -48,9 +48,6 @@ bool pxaRunCommandLine(const std::wstring& line);
 // "-NAME" of one), a "c:" LISP command, a system variable, or "(name args...)" of a defined LISP
 // function. Nothing is run, not even the calls inside a LISP call's arguments.
 bool pxaCommandLineKnows(const std::wstring& line);
-// Whether text a menu sends to the command line runs there now: no text (or only blanks and
-// escapes) counts as live, a command that no loaded module provides does not.
-bool pxaSendsLiveCommand(const std::wstring& text);
 
 // Shows a system variable and asks its new value ("Enter new value for NAME <value>: "); a
 // read-only one is shown only. false when the value was refused.

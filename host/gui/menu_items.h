@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "host/ed/cmdline.h"
+#include "host/ed/live_command.h"
 #include "host/win/menu.h"
 
 class QAction;

@@ -1,6 +1,6 @@
 #include "layer/menus/menu_table.h"
 
-#include "host/ed/cmdline.h"
+#include "host/ed/live_command.h"
 #include "host/rx/print.h"
 #include "layer/menus/menus_memory.h"
 #include "plandb/helpers/command_input.h"
