@@ -99,6 +99,7 @@ Table M_MakePlainBalanceTable(const CodeTableSums& sums) {
   auto hundredths = [](double value) { return CellValue::ofNumber(std::round(value * 100) / 100); };
   int serialNumber = 0;
   for (int i : sums.inTableOrder()) {
+    if (sums.areas[i] == 0) continue;  // a road or green area of none
     const CString& code = sums.codes[i];
     table.rows.push_back({sums.isMajorClass(i) ? serial(++serialNumber) : kNull, text(code),
                           text(sums.nameOf(code)), kNull, hundredths(sums.areas[i] / 10000),

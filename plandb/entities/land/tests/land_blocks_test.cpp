@@ -147,15 +147,16 @@ TEST_F(LandBlocks, TheCodeStandsClearOfTheIndexBlock) {
                          box->maxPoint().y < lo.y || hi.y < box->minPoint().y;
       if (c.blockShown) EXPECT_TRUE(apart) << c.blockAt.x << "," << c.blockAt.y;
     }
-    const double x = (text.minPoint().x + text.maxPoint().x) / 2;
-    const double y = (text.minPoint().y + text.maxPoint().y) / 2;
-    const double circleY = (circle.minPoint().y + circle.maxPoint().y) / 2;
-    EXPECT_NEAR(x, 50, 1e-6);
-    EXPECT_NEAR(circleY, y, 1e-6);
+    // The text's box is measured from its glyphs, the circle is exact.
+    const AcGePoint3d centre((circle.minPoint().x + circle.maxPoint().x) / 2,
+                             (circle.minPoint().y + circle.maxPoint().y) / 2, 0);
+    EXPECT_NEAR((text.minPoint().x + text.maxPoint().x) / 2, centre.x, 0.5);
+    EXPECT_NEAR((text.minPoint().y + text.maxPoint().y) / 2, centre.y, 0.5);
+    EXPECT_NEAR(centre.x, 50, 1e-9);
     if (c.moved)
       EXPECT_LT(circle.maxPoint().y, lo.y) << c.blockAt.x;
     else
-      EXPECT_NEAR(y, 30, 1e-6) << c.blockAt.x;
+      EXPECT_NEAR(centre.y, 30, 1e-9) << c.blockAt.x;
   }
 }
 
