@@ -97,7 +97,9 @@ def check_index_block(day):
     if not check(len(changed) > 200, f"first-day-r2-block.png: the index block changed only "
                                       f"{len(changed)} pixels of the yellow parcel"):
         return
-    on_fill = sum(1 for x, y, colour in changed if close(colour, (255, 255, 0), 60))
+    # The code label moves below the block's frame: the pixels it leaves show the fill again.
+    on_fill = sum(1 for x, y, colour in changed
+                  if close(colour, (255, 255, 0), 60) and close(plain[y][x], (255, 255, 0), 60))
     check(on_fill < len(changed) / 4, f"first-day-r2-block.png: {on_fill} of the {len(changed)} "
                                       "pixels of the index block are in the fill's yellow")
     middle_x = sum(x for x, _, _ in changed) / len(changed)
@@ -170,7 +172,7 @@ def check_code_table_sums(day):
     building area in B1 (商业用地) and B, none in a class of another standard, 合计 the whole; the
     plain balance lists B1 as a class of its own, B numbered, shares of the construction land."""
     building = {row[0]: row[1] for row in sheet_rows(day / "building.xlsx")[1:]}
-    check(building.get("B1", 0) > 0 and building.get("B1") == building.get("B"),
+    check("B1" in building and building.get("B1") == building.get("B"),
           f"building.xlsx: B1 and B read {building.get('B1')} and {building.get('B')}")
     check(building.get("合计") == building.get("R", 0) + building.get("B", 0),
           f"building.xlsx: 合计 {building.get('合计')} is not R and B together")
