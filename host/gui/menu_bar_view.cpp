@@ -56,7 +56,7 @@ void PxaMenuBarView::build() {
       auto* popup = new QMenu(toolBar_);
       fillPopup(*popup, *item.popup);
       title->setMenu(popup);
-      popups_.push_back({item.popup.get(), {across->menuAction(), title}});
+      popupTitles_.push_back({across->menuAction(), title});
     } else {  // a command on the bar itself
       connect(menus_->addAction(text), &QAction::triggered, this, [this, &item] { chosen(item); });
       connect(title, &QAction::triggered, this, [this, &item] { chosen(item); });
@@ -86,11 +86,16 @@ void PxaMenuBarView::sync() {
   });
 }
 
-// A title whose popup has no live row is disabled, across and upright alike.
+// A title whose popup has no live row is disabled, across and upright alike. The menu is asked
+// anew each time: a bar being destroyed has none.
 void PxaMenuBarView::showLivePopups() {
-  for (const Popup& popup : popups_) {
-    const bool live = pxaMenuRuns(*popup.rows);
-    for (QAction* title : popup.titles) title->setEnabled(live);
+  const CMenu* menu = bar_.barMenu();
+  if (!menu) return;
+  size_t next = 0;
+  for (const CMenu::Item& item : menu->items()) {
+    if (!item.popup || next >= popupTitles_.size()) continue;
+    const bool live = pxaMenuRuns(*item.popup);
+    for (QAction* title : popupTitles_[next++]) title->setEnabled(live);
   }
 }
 

@@ -41,12 +41,8 @@ class PxaMenuBarView : public PxaBarView {
   QMenuBar* menus_;
   QAction* menusShown_ = nullptr;  // the menu bar's place on the tool bar
   std::vector<QAction*> column_;   // the upright titles
-  // Each popup of the bar with its two titles (across and upright).
-  struct Popup {
-    const CMenu* rows;
-    std::array<QAction*, 2> titles;
-  };
-  std::vector<Popup> popups_;
+  // The two titles (across and upright) of each popup of the bar, in the bar's order.
+  std::vector<std::array<QAction*, 2>> popupTitles_;
   bool placed_ = false;
   std::vector<int> droppedPath_;  // what the frame had dropped down when last shown
 };

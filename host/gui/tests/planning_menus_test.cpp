@@ -327,10 +327,16 @@ TEST_F(PlanningMenus, TheContextMenuOfTheScreenMenuPostsItsCommands) {
 }
 
 TEST_F(PlanningMenus, APopupPickedByMenuPickDropsDownInTheWindow) {
+  // A command of the popup's runs, so that it and its title are live.
+  ASSERT_EQ(acedRegCmds->addCommand(L"MENUTEST", L"CreatePxaDx", L"CreatePxaDx", ACRX_CMD_MODAL,
+                                    [] {}),
+            Acad::eOk);
+  window().refresh();
   play({type(QStringLiteral("MENUPICK")), type(QStringLiteral("Tavron")),
         enter(QStringLiteral("地形/三维模型"))});
   QApplication::processEvents();
   const std::vector<QMenu*> open = window().openMenus();
+  acedRegCmds->removeGroup(L"MENUTEST");
   ASSERT_EQ(open.size(), 2u);
   EXPECT_EQ(open[0], item(QStringLiteral("地形"))->menu());
   EXPECT_EQ(open[1], item(QStringLiteral("地形/三维模型"))->menu());
@@ -355,6 +361,8 @@ TEST_F(PlanningMenus, AMainMenuBarDockedAtTheLeftStandsUpright) {
     if (b->isVisible() && b->defaultAction() && b->defaultAction()->menu()) column << b->text();
   ASSERT_EQ(column.size(), 20);
   EXPECT_EQ(column.front(), QStringLiteral("地形X"));  // a tool button shows no mark
+  ASSERT_TRUE(acrxLoadModule(L"rgix", true));  // the popup's commands
+  window().refresh();
   play({type(QStringLiteral("MENUPICK")), type(QStringLiteral("Tavron")),
         enter(QStringLiteral("指标/参数修改"))});
   const std::vector<QMenu*> open = window().openMenus();
