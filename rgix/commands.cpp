@@ -91,7 +91,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"grenarea", &grenarea, ACRX_CMD_MODAL, L"Measures green areas into index blocks."},
     {L"ydarea", &ydarea, ACRX_CMD_MODAL, L"Measures total and road areas into an index block."},
     {L"budareaout", &budareaout, ACRX_CMD_MODAL,
-     L"Lists the floor area per standard class, or writes it to Excel."},
+     L"Lists the floor area per class of the code table, or writes it to Excel."},
     {L"HtchCount", &HtchCount, ACRX_CMD_MODAL,
      L"Totals the area of every hatch of a picked pattern."},
     {L"SinTongji", &SinTongji, ACRX_CMD_MODAL,

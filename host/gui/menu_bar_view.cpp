@@ -51,10 +51,12 @@ void PxaMenuBarView::build() {
     const QString text = pxaText(item.text);
     QAction* title = new QAction(text, toolBar_);
     if (item.popup) {
-      fillPopup(*menus_->addMenu(text), *item.popup);
+      QMenu* across = menus_->addMenu(text);
+      fillPopup(*across, *item.popup);
       auto* popup = new QMenu(toolBar_);
       fillPopup(*popup, *item.popup);
       title->setMenu(popup);
+      popupTitles_.push_back({across->menuAction(), title});
     } else {  // a command on the bar itself
       connect(menus_->addAction(text), &QAction::triggered, this, [this, &item] { chosen(item); });
       connect(title, &QAction::triggered, this, [this, &item] { chosen(item); });
@@ -79,8 +81,22 @@ void PxaMenuBarView::sync() {
     toolBar_->setAllowedAreas(Qt::ToolBarAreas(pxaAreasOfSides(bar_.allowedSides())));
     place();
     toolBar_->setVisible(bar_.IsVisible());
+    showLivePopups();
     dropDown();
   });
+}
+
+// A title whose popup has no live row is disabled, across and upright alike. The menu is asked
+// anew each time: a bar being destroyed has none.
+void PxaMenuBarView::showLivePopups() {
+  const CMenu* menu = bar_.barMenu();
+  if (!menu) return;
+  size_t next = 0;
+  for (const CMenu::Item& item : menu->items()) {
+    if (!item.popup || next >= popupTitles_.size()) continue;
+    const bool live = pxaMenuRuns(*item.popup);
+    for (QAction* title : popupTitles_[next++]) title->setEnabled(live);
+  }
 }
 
 // Docked at the bar's side, on a line of its own before the other tool bars there. Tool bars float

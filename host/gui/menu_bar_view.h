@@ -5,6 +5,7 @@
 // down here.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "host/gui/bar_view.h"
@@ -30,6 +31,7 @@ class PxaMenuBarView : public PxaBarView {
   void fillPopup(QMenu& popup, const CMenu& menu);
   void place();
   void fitToOrientation();
+  void showLivePopups();
   void dropDown();
   void chosen(const CMenu::Item& item);
   void hovered(const CMenu::Item& item);
@@ -39,6 +41,8 @@ class PxaMenuBarView : public PxaBarView {
   QMenuBar* menus_;
   QAction* menusShown_ = nullptr;  // the menu bar's place on the tool bar
   std::vector<QAction*> column_;   // the upright titles
+  // The two titles (across and upright) of each popup of the bar, in the bar's order.
+  std::vector<std::array<QAction*, 2>> popupTitles_;
   bool placed_ = false;
   std::vector<int> droppedPath_;  // what the frame had dropped down when last shown
 };

@@ -19,8 +19,14 @@ QIcon pxaIconOf(const PxaIconImage* image) {
   return QIcon(QPixmap::fromImage(picture));
 }
 
-bool pxaSendsLiveCommand(const std::wstring& text) {
-  return text.find_first_not_of(L" \t\x1b") == std::wstring::npos || pxaCommandLineKnows(text);
+bool pxaMenuRuns(const CMenu& menu) {
+  for (const CMenu::Item& item : menu.items()) {
+    if (item.popup ? pxaMenuRuns(*item.popup)
+                   : !(item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) &&
+                         pxaSendsLiveCommand(item.command.str()))
+      return true;
+  }
+  return false;
 }
 
 void pxaEnableWhile(QMenu& menu, QAction* action, std::function<bool()> live) {
@@ -36,6 +42,8 @@ void pxaFillMenu(QMenu& to, const CMenu& menu,
     if (item.popup) {
       QMenu* popup = to.addMenu(pxaIconOf(item.icon.get()), pxaText(item.text));
       pxaFillMenu(*popup, *item.popup, chosen, hovered);
+      const CMenu* rows = item.popup.get();
+      pxaEnableWhile(to, popup->menuAction(), [rows] { return pxaMenuRuns(*rows); });
       continue;
     }
     if (item.flags & MF_SEPARATOR) {

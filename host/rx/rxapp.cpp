@@ -1,5 +1,6 @@
 #include "host/rx/rxapp.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -37,6 +38,14 @@ struct Application {
 };
 
 std::vector<std::unique_ptr<Application>> gApps;
+std::vector<PxaModulesWatch*> gWatches;
+
+// A watch that a call ends (its owner unloaded, say) is not called after.
+void tellModulesChanged() {
+  const std::vector<PxaModulesWatch*> watches = gWatches;
+  for (PxaModulesWatch* watch : watches)
+    if (std::find(gWatches.begin(), gWatches.end(), watch) != gWatches.end()) watch->tell();
+}
 std::vector<Application*> gCurrent;  // applications whose entry point is running
 bool gDrawingOpen = false;
 std::wstring gLastError;
@@ -197,6 +206,7 @@ bool acrxLoadModule(const wchar_t* moduleName, bool printit, bool) {
     return fail(printit, L"Cannot load " + name + L": its initialisation failed.");
   }
   if (gDrawingOpen) acrxCallApp(app, AcRx::kLoadDwgMsg);
+  tellModulesChanged();
   return true;
 }
 
@@ -208,8 +218,15 @@ bool acrxUnloadModule(const wchar_t* moduleName, bool) {
   if (app->entry && acrxCallApp(app, AcRx::kUnloadAppMsg) != AcRx::kRetOK)
     return fail(false, app->name + L" refused to unload.");
   forget(app);
+  tellModulesChanged();
   return true;
 }
+
+PxaModulesWatch::PxaModulesWatch(std::function<void()> changed) : changed_(std::move(changed)) {
+  gWatches.push_back(this);
+}
+
+PxaModulesWatch::~PxaModulesWatch() { std::erase(gWatches, this); }
 
 bool acrxUnlockApplication(void* appId) {
   Application* app = findById(appId);

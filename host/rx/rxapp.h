@@ -2,6 +2,7 @@
 // point.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,20 @@ bool acrxIsAppMDIAware(const wchar_t* moduleName);
 
 // The file names of the loaded applications, in load order ("acismui.arx", "rgix.so").
 std::vector<std::wstring> acrxLoadedApps();
+
+// While it lives, calls `changed` after each module that acrxLoadModule loaded or
+// acrxUnloadModule unloaded (the commands that run have changed); not at host exit.
+class PxaModulesWatch {
+ public:
+  explicit PxaModulesWatch(std::function<void()> changed);
+  ~PxaModulesWatch();
+  PxaModulesWatch(const PxaModulesWatch&) = delete;
+  PxaModulesWatch& operator=(const PxaModulesWatch&) = delete;
+  void tell() const { changed_(); }
+
+ private:
+  std::function<void()> changed_;
+};
 // The host's own registry key below the current user (its profiles are under "\Profiles").
 const wchar_t* acrxProductKey();
 // The message of the last load or unload that failed.

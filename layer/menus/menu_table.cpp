@@ -1,5 +1,6 @@
 #include "layer/menus/menu_table.h"
 
+#include "host/ed/live_command.h"
 #include "host/rx/print.h"
 #include "layer/menus/menus_memory.h"
 #include "plandb/helpers/command_input.h"
@@ -57,6 +58,15 @@ void unloadMenuTable() { menusMemory().menuRows.clear(); }
 
 int GetMenuRowCount() { return int(menusMemory().menuRows.size()); }
 const MenuRow& MenuTable(int row) { return menusMemory().menuRows.at(size_t(row)); }
+
+bool MenuRowRuns(int row) {
+  const MenuRow& shown = MenuTable(row);
+  if (shown.separator == 1 || shown.disabled == 1) return false;
+  if (shown.popup != 1) return pxaSendsLiveCommand(shown.command.str());
+  for (int r = row + 1; r < GetMenuRowCount() && MenuTable(r).level > shown.level; ++r)
+    if (MenuTable(r).popup != 1 && MenuRowRuns(r)) return true;
+  return false;
+}
 
 void SendMenuCommand(const CString& command) {
   if (command.IsEmpty()) return;

@@ -22,6 +22,10 @@ void unloadMenuTable();
 int GetMenuRowCount();
 const MenuRow& MenuTable(int row);
 
+// Whether a row is live: a command row not disabled whose command runs now (a loaded module
+// provides it), a popup row with a live row below it. Separators are not.
+bool MenuRowRuns(int row);
+
 // Cancels what runs and sends the command to the command line; an empty command sends nothing.
 void SendMenuCommand(const CString& command);
 

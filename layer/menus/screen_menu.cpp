@@ -33,8 +33,8 @@ ButtonFace faceOf(int slot, bool pastLine) {
     face.caption = L"━━━━";
   } else if (slot >= 0 && slot < GetMenuRowCount()) {
     const MenuRow& row = MenuTable(slot);
-    face = {row.label, row.help,      row.command, row.disabled == 1 || row.separator == 1,
-            row.popup, row.popup == 1};
+    // A command that nothing loaded runs, or a popup of such commands only, is disabled.
+    face = {row.label, row.help, row.command, !MenuRowRuns(slot), row.popup, row.popup == 1};
     if (row.popup == 1 && !pastLine) face.kind = 2;
   }
   return face;
@@ -66,7 +66,7 @@ CString FitLabel(const CString& text, int width) {
   return shown;
 }
 
-CMydockBar::CMydockBar() = default;
+CMydockBar::CMydockBar() : modules_([this] { RefreshButtons(); }) {}
 CMydockBar::~CMydockBar() = default;
 
 BOOL CMydockBar::createWindow() {

@@ -1,10 +1,12 @@
 // The screen menu: a dock bar of 32 buttons that pages through the menu tree one level at a
-// time; a popup's button shows its items, a command's button runs it.
+// time; a popup's button shows its items, a command's button runs it. A button whose command no
+// loaded module provides, or whose popup holds no such command, is disabled until one does.
 #pragma once
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "host/rx/rxapp.h"
 #include "host/win/control_bars.h"
 
 namespace layer {
@@ -48,6 +50,7 @@ class CMydockBar : public CAdUiDockControlBar {
   std::vector<int> slots_;
   int buttonWidth_ = 72;
   bool initialised_ = false;
+  PxaModulesWatch modules_;  // a module loaded or unloaded: the live buttons are shown anew
 };
 
 }  // namespace layer

@@ -41,7 +41,9 @@ std::vector<AcDbExtents> othersOf(const plandb::PipeRun& run) {
 bool placeProfileClear(plandb::PipeRun& run, const AcDbExtents& plan) {
   const AcDbExtents profile = run.profileExtents();
   if (profile.isEmpty() || plan.isEmpty()) return false;
-  const std::vector<AcDbExtents> others = othersOf(run);
+  // The run's own plan stays drawn beside its profile.
+  std::vector<AcDbExtents> others = othersOf(run);
+  others.push_back(plan);
   if (std::none_of(others.begin(), others.end(),
                    [&](const AcDbExtents& box) { return overlaps(box, profile); }))
     return false;

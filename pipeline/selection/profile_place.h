@@ -1,5 +1,6 @@
-// Where a profile that is switched on is drawn: at its origin when it lies over nothing else of
-// the drawing there, else below everything of the drawing, from the left of the run's plan.
+// Where a profile that is switched on is drawn: at its origin when it lies over nothing of the
+// drawing there, its own run's plan included, else below everything of the drawing, from the
+// left of the run's plan.
 #pragma once
 
 #include "host/db/extents.h"
@@ -11,8 +12,8 @@ class PipeRun;
 namespace pipeline {
 
 // With the run open for write and its profile just switched on; plan is the box of the run's
-// plan. Moves the profile origin when the profile would lie over other entities of the run's
-// space; true when it moved.
+// plan. Moves the profile origin when the profile would lie over the plan or other entities of
+// the run's space; true when it moved.
 bool placeProfileClear(plandb::PipeRun& run, const AcDbExtents& plan);
 
 }  // namespace pipeline

@@ -58,6 +58,7 @@ class PlanningMenus : public WindowTest {
     session->window().refresh();
   }
   void TearDown() override {
+    acrxUnloadModule(L"rgix");
     acrxUnloadModule(L"layer");
     unsetenv("PXA_REGISTRY");
     reloadRegistry();
@@ -183,6 +184,9 @@ TEST_F(PlanningMenus, ARowIsEnabledOnlyWhileItsCommandRuns) {
       {"地形/两点校正", false},         // ADJIMG: no module loaded has it
       {"指标/生成表格/平　衡表", false},  // BalanceTableOut: the regulatory module is not loaded
       {"道施/平面桩号", false},         // a LISP call that loads a file first
+      {"地形/文件输入", false},         // a popup whose rows all wait for a module
+      {"地形", false},                  // a title whose rows all do
+      {"帮助", true},
   };
   for (const auto& row : rows) {
     QAction* action = item(QString::fromUtf8(row.path));
@@ -225,6 +229,11 @@ TEST_F(PlanningMenus, TheScreenMenuDocksAtTheRightWithItsThirtyTwoButtons) {
   EXPECT_EQ(screenButtons()[3]->x(), screenButtons()[2]->x());
   EXPECT_EQ(screenButtons()[3]->y(), screenButtons()[2]->y() + 20);
 
+  // The parcels' commands come with the regulatory module, and their buttons with them.
+  EXPECT_FALSE(screenButton(QStringLiteral("用\u3000\u3000地"))->isEnabled());
+  ASSERT_TRUE(acrxLoadModule(L"rgix", true));
+  window().refresh();
+  EXPECT_TRUE(screenButton(QStringLiteral("用\u3000\u3000地"))->isEnabled());
   screenButton(QStringLiteral("用\u3000\u3000地"))->click();
   screenButton(QStringLiteral("特性修改"))->click();
   texts = screenTexts();
@@ -318,10 +327,16 @@ TEST_F(PlanningMenus, TheContextMenuOfTheScreenMenuPostsItsCommands) {
 }
 
 TEST_F(PlanningMenus, APopupPickedByMenuPickDropsDownInTheWindow) {
+  // A command of the popup's runs, so that it and its title are live.
+  ASSERT_EQ(acedRegCmds->addCommand(L"MENUTEST", L"CreatePxaDx", L"CreatePxaDx", ACRX_CMD_MODAL,
+                                    [] {}),
+            Acad::eOk);
+  window().refresh();
   play({type(QStringLiteral("MENUPICK")), type(QStringLiteral("Tavron")),
         enter(QStringLiteral("地形/三维模型"))});
   QApplication::processEvents();
   const std::vector<QMenu*> open = window().openMenus();
+  acedRegCmds->removeGroup(L"MENUTEST");
   ASSERT_EQ(open.size(), 2u);
   EXPECT_EQ(open[0], item(QStringLiteral("地形"))->menu());
   EXPECT_EQ(open[1], item(QStringLiteral("地形/三维模型"))->menu());
@@ -346,6 +361,8 @@ TEST_F(PlanningMenus, AMainMenuBarDockedAtTheLeftStandsUpright) {
     if (b->isVisible() && b->defaultAction() && b->defaultAction()->menu()) column << b->text();
   ASSERT_EQ(column.size(), 20);
   EXPECT_EQ(column.front(), QStringLiteral("地形X"));  // a tool button shows no mark
+  ASSERT_TRUE(acrxLoadModule(L"rgix", true));  // the popup's commands
+  window().refresh();
   play({type(QStringLiteral("MENUPICK")), type(QStringLiteral("Tavron")),
         enter(QStringLiteral("指标/参数修改"))});
   const std::vector<QMenu*> open = window().openMenus();

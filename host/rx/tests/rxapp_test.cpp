@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
@@ -51,6 +52,22 @@ TEST_F(AppLoading, LoadedModuleRunsItsCommandsAndUnloadingRemovesThem) {
   EXPECT_FALSE(acedRegCmds->hasGroup(L"RXTEST_CMD"));
   EXPECT_FALSE(isListed(L"rxtestapp.so"));
   EXPECT_FALSE(acrxUnloadModule(L"rxtestapp.so"));
+}
+
+// A watch hears of each module that comes or goes, with its commands in place or gone by then;
+// a load that fails or finds the module loaded already, and a watch that has ended, hear nothing.
+TEST_F(AppLoading, AWatchHearsEachModuleThatLoadsOrUnloads) {
+  std::vector<bool> told;  // whether TESTHELLO ran at each call
+  {
+    PxaModulesWatch watch([&told] { told.push_back(acedRegCmds->lookupCmd(L"TESTHELLO")); });
+    ASSERT_TRUE(acrxLoadModule(L"rxtestapp", false));
+    ASSERT_TRUE(acrxLoadModule(L"rxtestapp", false));
+    EXPECT_FALSE(acrxLoadModule(L"no_such_module", false));
+    ASSERT_TRUE(acrxUnloadModule(L"rxtestapp"));
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  }
+  ASSERT_TRUE(acrxLoadModule(L"rxtestapp", false));
+  EXPECT_EQ(told.size(), 2u);
 }
 
 TEST_F(AppLoading, LoadingTheSameFileTwiceRegistersOnce) {

@@ -41,6 +41,7 @@ TEST_F(ShippedMenus, TheScreenMenuStartsHiddenOnItsFirstPage) {
 }
 
 TEST_F(ShippedMenus, TheScreenMenuPagesDownAPopupAndBack) {
+  OtherCommands terrain{L"ORTHOPLINE"};
   CMydockBar& bar = screenMenu();
   bar.OnScreenMenuButton(layer::SCREEN_BUTTON_ID_BASE + 2);  // 地形
   std::vector<std::wstring> page = labels(bar);
@@ -77,8 +78,31 @@ TEST_F(ShippedMenus, TheScreenMenuPagesDownAPopupAndBack) {
   EXPECT_EQ(labels(bar)[2], L"地\u3000\u3000形");
 }
 
+// A button whose command no loaded module provides is disabled, and so is a popup's whose rows
+// are all such; each comes alive once a module provides a command.
+TEST_F(ShippedMenus, ButtonsOfCommandsNothingRunsAreDisabled) {
+  CMydockBar& bar = screenMenu();
+  EXPECT_FALSE(button(bar, 2).IsWindowEnabled());  // 地形: the terrain module is not loaded
+  EXPECT_TRUE(button(bar, 21).IsWindowEnabled());  // 帮助 holds SHOWDOCK
+  bar.OnScreenMenuButton(layer::SCREEN_BUTTON_ID_BASE + 21);
+  std::vector<std::wstring> live;
+  for (CButtonST* b : bar.barButtons())
+    if (b->IsWindowEnabled()) live.push_back(b->GetWindowText().str());
+  EXPECT_EQ(live, (std::vector<std::wstring>{L"主 菜 单", L"帮\u3000\u3000助", L"浮动菜单"}));
+  EXPECT_EQ(button(bar, 4).statusPrompt(), L"");  // 规范查询 tells nothing while dead
+
+  OtherCommands terrain{L"ADJIMG"};
+  bar.OnScreenMenuButton(layer::SCREEN_BUTTON_ID_BASE);
+  EXPECT_TRUE(button(bar, 2).IsWindowEnabled());
+  bar.OnScreenMenuButton(layer::SCREEN_BUTTON_ID_BASE + 2);
+  EXPECT_TRUE(button(bar, 3).IsWindowEnabled());   // 两点校正
+  EXPECT_FALSE(button(bar, 4).IsWindowEnabled());  // 绘建筑物
+  EXPECT_FALSE(button(bar, 10).IsWindowEnabled());  // 文件输入: none of its rows runs
+}
+
 // Five characters are cut to four and the full caption becomes the tooltip.
 TEST_F(ShippedMenus, ALongCaptionIsCutAndTold) {
+  OtherCommands regulatory{L"ChgLandBlkSc", L"LandFromRgix"};
   CMydockBar& bar = screenMenu();
   bar.OnScreenMenuButton(layer::SCREEN_BUTTON_ID_BASE + 4);   // 用地
   bar.OnScreenMenuButton(layer::SCREEN_BUTTON_ID_BASE + 14);  // 特性修改

@@ -181,17 +181,19 @@ TEST_F(PipeSelection, AProfileSwitchedOnLiesOverNothingElse) {
   EXPECT_TRUE(apart(box(lower, true), first)) << "below the first profile";
   EXPECT_TRUE(apart(box(lower, true), upperPlan));
 
-  // Alone in a drawing of its own, a profile stays where its origin puts it.
+  // Alone in a drawing of its own, a profile whose origin lies over its own plan (which stays
+  // drawn) goes below that plan.
   TestDrawing alone;
   const AcDbObjectId single = addPipe<AcdbPxaxgRain>(0);
-  const AcDbExtents before = box(single, true);
-  CapturedOutput quiet;
+  const AcDbExtents plan = box(single, false);
+  ASSERT_FALSE(apart(box(single, true), plan));
+  CapturedOutput told;
   {
     ScriptedAnswers answers{L"ALL", L"", L""};
     pipeline::ViewRainSect();
   }
-  EXPECT_EQ(box(single, true).minPoint(), before.minPoint());
-  EXPECT_EQ(quiet.text().find(L"纵断面图放在"), std::wstring::npos);
+  EXPECT_LT(box(single, true).maxPoint().y, plan.minPoint().y);
+  EXPECT_NE(told.text().find(L"纵断面图放在"), std::wstring::npos);
 }
 
 TEST_F(PipeSelection, OtherKindsAreNeverAsked) {

@@ -460,8 +460,9 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   bool fillColour(int theme, Adesk::UInt32& packed) const;
   // The colour the theme's fill shows (a colour by layer as its layer's); false without a fill.
   bool shownFillColour(int theme, AcCmEntityColor& shown) const;
-  // The loops of fill and hatch: outline, holes, and the code circle when viewholeflg is set.
-  bool boundaryLoops(std::vector<plandb::land::HatchLoop>& loops) const;
+  // The loops of fill and hatch in the theme: outline, holes, and the code circle where the
+  // theme puts the code when viewholeflg is set.
+  bool boundaryLoops(int theme, std::vector<plandb::land::HatchLoop>& loops) const;
   // Appends the loop of each hole group that fits the hole vertices.
   void holeLoops(std::vector<plandb::land::HatchLoop>& loops) const;
   // The label style of the code or the name at the size and width factor.
@@ -470,6 +471,20 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   CString codeLabel() const;
   // Radius of the circle around the code.
   double codeCircleRadius() const;
+  // The control-index block's frame as the theme places it (not the utility sheets' blocks):
+  // false while the theme hides the block or the frame is not measured.
+  bool indexFrame(int theme, AcGePoint3d& lo, AcGePoint3d& hi) const;
+  // The same, and the block is there to be drawn.
+  bool showsIndexFrame(int theme, AcGePoint3d& lo, AcGePoint3d& hi) const;
+  // Where the code label stands in the theme: on the base point, or below the index block's
+  // frame when the block the theme shows would cover the code's circle.
+  AcGePoint3d codeLabelCentre(int theme) const;
+  // The code circle of the radius around the centre, drawn or made.
+  void drawCodeCircle(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces, double radius,
+                      const AcGePoint3d& centre) const;
+  // The code circle around the centre as a hatch loop.
+  void codeCircleLoop(const AcGePoint3d& centre, AcGePoint2dArray& points,
+                      AcGeDoubleArray& bulges) const;
 
   // Copies a field out behind the read check; stores one behind the write check.
   template <class T>

@@ -47,7 +47,7 @@ void appendHoles(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges,
 
 }  // namespace
 
-bool AcdbPxaLand::boundaryLoops(std::vector<HatchLoop>& loops) const {
+bool AcdbPxaLand::boundaryLoops(int theme, std::vector<HatchLoop>& loops) const {
   if (!plandb::land::isUsable(m_outpts, m_outbulges, 2)) return false;
   HatchLoop outer{AcDbHatch::kExternal, m_outpts, m_outbulges};
   plandb::land::closeLoop(outer.points, outer.bulges);
@@ -55,7 +55,7 @@ bool AcdbPxaLand::boundaryLoops(std::vector<HatchLoop>& loops) const {
   holeLoops(loops);
   if (m_viewholeflg) {
     HatchLoop circle{AcDbHatch::kTextbox, {}, {}};
-    M_GetCodeCircle(circle.points, circle.bulges);
+    codeCircleLoop(codeLabelCentre(theme), circle.points, circle.bulges);
     loops.push_back(std::move(circle));
   }
   return true;
@@ -88,7 +88,7 @@ int AcdbPxaLand::M_DrawLandSolid(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArra
   Adesk::UInt32 colour = 0;
   if (!fillColour(theme, colour)) return 0;
   std::vector<HatchLoop> loops;
-  if (!boundaryLoops(loops)) return 0;
+  if (!boundaryLoops(theme, loops)) return 0;
   std::unique_ptr<AcDbHatch> fill = plandb::land::newColourFill(loops, colour);
   if (!draw) {
     M_SetXData(fill.get());
@@ -99,11 +99,11 @@ int AcdbPxaLand::M_DrawLandSolid(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArra
   return 1;
 }
 
-int AcdbPxaLand::M_DrawLandHatch(int, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+int AcdbPxaLand::M_DrawLandHatch(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
   assertReadEnabled();
   if (!m_viewpatflg) return 0;
   std::vector<HatchLoop> loops;
-  if (!boundaryLoops(loops)) return 0;
+  if (!boundaryLoops(theme, loops)) return 0;
   std::unique_ptr<AcDbHatch> hatch =
       plandb::land::newPatternHatch(loops, m_htchPatnm, m_patScale, m_patAngle);
   if (!draw) hatch->setLayer(layerName().c_str());

@@ -112,18 +112,28 @@ void AcdbPxaLand::M_GetValubyStr(const CStringArray& names, const CStringArray& 
 
 int AcdbPxaLand::M_GetUnitbyTxt(CString text) const { return plandb::land::decimalsOf(text); }
 
+bool AcdbPxaLand::indexFrame(int theme, AcGePoint3d& lo, AcGePoint3d& hi) const {
+  if (!M_CheckTrueColors(theme) || !m_viewrgixflg[theme] || m_rgixminpt.z < 0 ||
+      m_rgixmaxpt.z < 0 || isUtilitySheet(theme))
+    return false;
+  // A uniform scale and a move keep the frame's sides along the axes.
+  const AcGeMatrix3d place =
+      plandb::land::indexBlockTransform(m_rgixpt, plandb::land::indexBlockScale(m_blockScale));
+  lo = AcGePoint3d(m_rgixminpt.x, m_rgixminpt.y, 0).transformBy(place);
+  hi = AcGePoint3d(m_rgixmaxpt.x, m_rgixmaxpt.y, 0).transformBy(place);
+  return true;
+}
+
+bool AcdbPxaLand::showsIndexFrame(int theme, AcGePoint3d& lo, AcGePoint3d& hi) const {
+  return plandb::filing::isLive(m_rgixBlockId) && indexFrame(theme, lo, hi);
+}
+
 int AcdbPxaLand::M_DrawRgixLinkLine(int theme, AcGiWorldDraw* draw,
                                     AcDbVoidPtrArray& pieces) const {
   assertReadEnabled();
-  if (!M_CheckTrueColors(theme) || !m_viewrgixflg[theme] || !m_viewlinklnflg || m_rgixminpt.z < 0 ||
-      m_rgixmaxpt.z < 0 || isUtilitySheet(theme))
-    return 0;
-  const AcGeMatrix3d place =
-      plandb::land::indexBlockTransform(m_rgixpt, plandb::land::indexBlockScale(m_blockScale));
-  const AcGePoint3d c1 = AcGePoint3d(m_rgixminpt.x, m_rgixminpt.y, 0).transformBy(place);
-  const AcGePoint3d c2 = AcGePoint3d(m_rgixmaxpt.x, m_rgixminpt.y, 0).transformBy(place);
-  const AcGePoint3d c3 = AcGePoint3d(m_rgixmaxpt.x, m_rgixmaxpt.y, 0).transformBy(place);
-  const AcGePoint3d c4 = AcGePoint3d(m_rgixminpt.x, m_rgixmaxpt.y, 0).transformBy(place);
+  AcGePoint3d lo, hi;
+  if (!m_viewlinklnflg || !indexFrame(theme, lo, hi)) return 0;
+  const AcGePoint3d c1(lo.x, lo.y, 0), c2(hi.x, lo.y, 0), c3(hi.x, hi.y, 0), c4(lo.x, hi.y, 0);
   AcGePoint2dArray frame;
   for (const AcGePoint3d* c : {&c1, &c2, &c3, &c4, &c1}) frame.append(AcGePoint2d(c->x, c->y));
   const AcGePoint2d base(m_basept.x, m_basept.y);

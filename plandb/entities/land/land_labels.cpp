@@ -1,4 +1,5 @@
-// The parcel's labels: its land-use code in a circle at the base point and its unit name.
+// The parcel's labels: its land-use code in a circle at the base point (below the index block
+// where that block would cover it) and its unit name.
 #include <cmath>
 #include <memory>
 
@@ -17,6 +18,7 @@ constexpr double kCodeSize = 2.0;  // times the text height
 constexpr double kCodeWidthFactor = 0.8;
 constexpr double kCircleGap = 0.15;  // times the code size
 constexpr double kCircleWidth = 0.1414;
+constexpr double kLabelGap = 0.5;  // times the text height, between the index block and the code
 const wchar_t* const kFallbackFont = L"黑体";
 const wchar_t* const kCodeLayerKey = L"YD-CODE";
 
@@ -77,17 +79,34 @@ int AcdbPxaLand::M_DrawCodeText(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArray
   const CString label = codeLabel();
   const AcGiTextStyle style = labelStyle(kCodeSize * m_textHeight, kCodeWidthFactor);
   const AcGePoint2d box = style.extents(label.GetString(), true);
-  drawLabel(draw, pieces, style, label, centredStart(m_basept, box), m_textStyId, database());
-  M_DrawCodeCircle(draw, pieces, circleRadius(box, style.textSize()));
+  const AcGePoint3d centre = codeLabelCentre(theme);
+  drawLabel(draw, pieces, style, label, centredStart(centre, box), m_textStyId, database());
+  drawCodeCircle(draw, pieces, circleRadius(box, style.textSize()), centre);
   return 1;
+}
+
+AcGePoint3d AcdbPxaLand::codeLabelCentre(int theme) const {
+  AcGePoint3d lo, hi;
+  if (!showsIndexFrame(theme, lo, hi)) return m_basept;
+  const double r = codeCircleRadius();
+  const bool apart = m_basept.x + r < lo.x || hi.x < m_basept.x - r || m_basept.y + r < lo.y ||
+                     hi.y < m_basept.y - r;
+  if (apart) return m_basept;
+  return AcGePoint3d(m_basept.x, lo.y - r - kLabelGap * m_textHeight, m_basept.z);
 }
 
 int AcdbPxaLand::M_DrawCodeCircle(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces,
                                   double radius) const {
-  if (!m_viewcirflg) return 1;
+  drawCodeCircle(draw, pieces, radius, m_basept);
+  return 1;
+}
+
+void AcdbPxaLand::drawCodeCircle(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces, double radius,
+                                 const AcGePoint3d& centre) const {
+  if (!m_viewcirflg) return;
   auto circle = std::make_unique<AcDbPolyline>(2);
-  circle->addVertexAt(0, AcGePoint2d(m_basept.x + radius, m_basept.y), 1.0);
-  circle->addVertexAt(1, AcGePoint2d(m_basept.x - radius, m_basept.y), 1.0);
+  circle->addVertexAt(0, AcGePoint2d(centre.x + radius, centre.y), 1.0);
+  circle->addVertexAt(1, AcGePoint2d(centre.x - radius, centre.y), 1.0);
   circle->setClosed(true);
   circle->setElevation(0);
   circle->setDatabaseDefaults();
@@ -99,19 +118,23 @@ int AcdbPxaLand::M_DrawCodeCircle(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces,
     draw->subEntityTraits().setColor(AcCmEntityColor::kACIforeground);
     draw->subEntityTraits().setSelectionMarker(kLabelMarker);
     draw->geometry().pline(*circle);
-    return 1;
+    return;
   }
   circle->setLayer(M_GetLayerText(CString(kCodeLayerKey), 1).GetString());
   pieces.append(circle.release());
-  return 1;
 }
 
 void AcdbPxaLand::M_GetCodeCircle(AcGePoint2dArray& points, AcGeDoubleArray& bulges) const {
   assertReadEnabled();
+  codeCircleLoop(m_basept, points, bulges);
+}
+
+void AcdbPxaLand::codeCircleLoop(const AcGePoint3d& centre, AcGePoint2dArray& points,
+                                 AcGeDoubleArray& bulges) const {
   const double r = codeCircleRadius();
   points.removeAll();
   bulges.removeAll();
-  const AcGePoint2d right(m_basept.x + r, m_basept.y), left(m_basept.x - r, m_basept.y);
+  const AcGePoint2d right(centre.x + r, centre.y), left(centre.x - r, centre.y);
   points.append(right);
   points.append(left);
   points.append(right);

@@ -258,7 +258,7 @@ class PLANDB_API PipeRun : public AcDbEntity {
 
   // --- drawing: with a world draw every piece is drawn; without one it becomes a new entity in
   // the piece's colour on the run's layer, appended to `entities`, which then owns it ---
-  // The plan, or the profile while viewsectflg is on; 1.
+  // The plan, and the profile beside it while viewsectflg is on; 1.
   int M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const;
   // The plan: per well its symbol and code text, then the pipe line of the segment arriving at
   // it with its dimension text. Gravity runs: 0 and nothing for fewer than two wells.

@@ -160,6 +160,35 @@ CString CodeTableSums::unknownCodesMessage() const {
   return message;
 }
 
+std::vector<int> CodeTableSums::inTableOrder() const {
+  std::vector<int> order;
+  for (int row = 0; row < table_.rows(); ++row) {
+    const int at = indexOf(codes, table_.text(row, plandb::kCodeColumn));
+    if (at >= 0 && std::find(order.begin(), order.end(), at) == order.end()) order.push_back(at);
+  }
+  return order;
+}
+
+CString CodeTableSums::nameOf(const CString& code) const {
+  const int row = table_.find(code);
+  return row >= 0 ? table_.text(row, plandb::kNameColumn) : CString();
+}
+
+bool CodeTableSums::isRoot(int i) const { return codes[i].CompareNoCase(root_) == 0; }
+
+bool CodeTableSums::isMajorClass(int i) const {
+  return parentOf(table_, codes[i]).CompareNoCase(construction_) == 0;
+}
+
+bool CodeTableSums::inConstruction(int i) const {
+  return codes[i].CompareNoCase(construction_) == 0 || isBelow(table_, codes[i], construction_);
+}
+
+double CodeTableSums::constructionShare(int i) const {
+  const double base = areaOf(construction_);
+  return base > 0 ? areas[i] * 100 / base : 0;
+}
+
 int M_GetLandAreaStats(CStringArray& codes, AcGeDoubleArray& areas, AcGeDoubleArray& percents,
                        CStringArray& absentCodes, CString& message, CString* why) {
   codes.RemoveAll();

@@ -3,6 +3,8 @@
 // them ("_[code]_" the area in hectares, "_<code>_" the percent).
 #pragma once
 
+#include <vector>
+
 #include "host/base/cstring.h"
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
@@ -40,6 +42,18 @@ class CodeTableSums {
   // The report of the codes the table does not know, with their areas and total; "" when it
   // knows them all.
   CString unknownCodesMessage() const;
+  // The entries of the codes the table knows, in table order; the root, the total of them all,
+  // comes first.
+  std::vector<int> inTableOrder() const;
+  // The table's name of a code; "" for a code it lacks.
+  CString nameOf(const CString& code) const;
+  // Whether entry i is the root; whether it lies directly below the construction land; whether it
+  // is that land or lies below it.
+  bool isRoot(int i) const;
+  bool isMajorClass(int i) const;
+  bool inConstruction(int i) const;
+  // The share of entry i in the construction land in percent; 0 while that holds no area.
+  double constructionShare(int i) const;
 
  private:
   double areaOf(const CString& code) const;

@@ -1,11 +1,14 @@
-// budareaout: building area per standard class; SinTongji: land area per land-use code; both
-// shown or written to Excel. ExcelOutRgix: every index value of the selected blocks in Excel.
+// budareaout: building area per class of the data folder's code table; SinTongji: land area per
+// land-use code; both shown or written to Excel. ExcelOutRgix: every index value of the selected blocks in Excel.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/failures.h"
+#include "rgix/indexes/reports/balance.h"
 #include "rgix/indexes/statistics/index_rows.h"
 #include "rgix/indexes/statistics/land_statistics.h"
 #include "rgix/indexes/statistics/statistics_commands.h"
@@ -57,26 +60,42 @@ void writeAreas(const CodeAreas& sums) {
 
 }  // namespace
 
+// Building areas by the data folder's code table: a line per code the table knows, then 合计 (the
+// root's sum); codes the table lacks are reported after.
 void budareaout() {
   int choice = 1;
-  StandardClasses sums;
-  if (!askShowOrWrite(choice) || !M_SumStandardClasses(sums)) return;
+  if (!askShowOrWrite(choice)) return;
+  CodeTableSums sums;
+  CString why;
+  if (!sums.read(why)) return M_ReportFailure(L"", why);
+  AcDbObjectIdArray blocks;
+  if (!M_SelectIndexBlocks(blocks)) return;
+  if (!M_SumBuildingByCodeTable(blocks, sums)) return M_ReportFailure(L"", kNoBlockReads);
+  std::vector<std::pair<CString, double>> lines;
+  double total = 0;
+  for (int i : sums.inTableOrder()) {
+    if (sums.isRoot(i))
+      total = sums.areas[i];
+    else
+      lines.emplace_back(sums.codes[i], sums.areas[i]);
+  }
+  lines.emplace_back(L"合计", total);
   if (choice == 0) {
     acutPrintf(L"\n各类用地总建筑面积统计如下：");
-    for (int r = 0; r < kStandardClasses; ++r)
-      acutPrintf(L"\n%.4s:%.2f", kStandardClassKeys[r], sums.building[r]);
-    return;
+    for (const auto& [code, area] : lines) acutPrintf(L"\n%s:%.2f", code.GetString(), area);
+  } else {
+    CString path;
+    if (!M_GetExcelOutFileName(path)) return;
+    CStringArray columns;
+    columns.Add(L"用地性质");
+    columns.Add(L"建筑面积");
+    std::vector<TableRow> rows;
+    for (const auto& [code, area] : lines)
+      rows.push_back({CellValue::ofText(code.str()), CellValue::ofNumber(area, 2)});
+    writeWorkbook(path, columns, rows);
   }
-  CString path;
-  if (!M_GetExcelOutFileName(path)) return;
-  CStringArray columns;
-  columns.Add(L"用地性质");
-  columns.Add(L"建筑面积");
-  std::vector<TableRow> rows;
-  for (int r = 0; r < kStandardClasses; ++r)
-    rows.push_back({CellValue::ofText(kStandardClassKeys[r]),
-                    CellValue::ofNumber(std::round(sums.building[r] * 100) / 100, 2)});
-  writeWorkbook(path, columns, rows);
+  const CString unknown = sums.unknownCodesMessage();
+  if (!unknown.IsEmpty()) acutPrintf(L"%s", unknown.GetString());
 }
 
 void SinTongji() {

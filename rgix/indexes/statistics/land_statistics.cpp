@@ -125,45 +125,15 @@ int M_SumBlocksByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums)
   return read;
 }
 
-double StandardClasses::hectares(int row) const {
-  return std::round(area[row] / 10000 * 100) / 100;
-}
-
-double StandardClasses::share(int row) const {
-  const double total = area[kStandardClasses - 1];
-  return total != 0 ? std::round(area[row] * 100 / total * 100) / 100 : 0;
-}
-
-int M_SumStandardClasses(StandardClasses& sums) {
-  AcDbObjectIdArray blocks;
-  if (!M_SelectIndexBlocks(blocks)) return 0;
-  constexpr int kTotal = kStandardClasses - 1, kRoad = 11, kGreen = 13, kOther = 16;
-  StandardClasses made;
+int M_SumBuildingByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums) {
   int read = 0;
   for (int i = 0; i < blocks.length(); ++i) {
     BlockAreas block;
     if (!M_ReadBlockAreas(blocks[i], block)) continue;
     read = 1;
-    // Whole square metres, as the attribute texts are read.
-    const double land = std::trunc(block.land), building = std::trunc(block.building),
-                 road = std::trunc(block.road), green = std::trunc(block.green);
-    made.area[kTotal] += land + road + green;
-    made.area[kRoad] += road;
-    made.area[kGreen] += green;
-    made.building[kTotal] += building;
-    const CString k1 = block.code.Left(1), k2 = block.code.Left(2);
-    for (int r = 0; r < kTotal; ++r)
-      if (k1 == kStandardClassKeys[r] || k2 == kStandardClassKeys[r]) {
-        made.area[r] += land;
-        made.building[r] += building;
-      }
+    sums.add(block.code, std::trunc(block.building));
   }
-  if (!read) return 0;
-  double majors = 0;
-  for (int r : {0, 1, 8, 9, 10, 11, 12, 13, 15, 16}) majors += made.area[r];
-  if (made.area[kTotal] - majors > 0) made.area[kOther] += made.area[kTotal] - majors;
-  sums = made;
-  return 1;
+  return read;
 }
 
 int M_SumAreasByCode(const AcDbObjectIdArray& blocks, CodeAreas& sums) {

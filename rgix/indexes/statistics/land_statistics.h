@@ -33,23 +33,10 @@ int M_SumIndexBlocksByLevel(int level, std::vector<CString>& codes, std::vector<
 // block was read.
 int M_SumBlocksByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums);
 
-// The 18 standard balance classes R, C, C1 … C6, M, W, T, S, U, G, G1, D, E and 合计.
-inline constexpr int kStandardClasses = 18;
-inline constexpr const wchar_t* kStandardClassKeys[kStandardClasses] = {
-    L"R", L"C", L"C1", L"C2", L"C3", L"C4", L"C5", L"C6", L"M",
-    L"W", L"T", L"S",  L"U",  L"G",  L"G1", L"D",  L"E",  L"合计"};
-// Land and building area per standard class, square metres in whole numbers of each block.
-struct StandardClasses {
-  double area[kStandardClasses] = {};
-  double building[kStandardClasses] = {};
-  // Hectares and the share of the total (合计) in percent, both rounded to two decimals.
-  double hectares(int row) const;
-  double share(int row) const;
-};
-// Selects control-index blocks and sums them by standard class: a code adds to the rows of its
-// first one and two characters (compared with regard to case), road and green areas to S and
-// G, everything to 合计, and the land of no major class to E. 1 when a block was read.
-int M_SumStandardClasses(StandardClasses& sums);
+// Sums the blocks' building floor areas by the data folder's code table, which `sums` has read:
+// each block's building area, in whole square metres as its text is read, to its code and up
+// the table. 1 when a block was read.
+int M_SumBuildingByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums);
 
 // Land area per land-use code in character-code order (a code met again in another case adds to
 // the first spelling), with the sums of green, road and all areas; square metres.

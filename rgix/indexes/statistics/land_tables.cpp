@@ -1,5 +1,7 @@
 #include "rgix/indexes/statistics/land_tables.h"
 
+#include <cmath>
+
 #include "host/rx/print.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/failures.h"
@@ -89,32 +91,19 @@ void M_ExcelOutLandTables(const std::vector<CString>& codes, const std::vector<d
     M_ReportFailure(L"\n输出失败!", M_FileReason(path, why.c_str()));
 }
 
-Table M_MakePlainBalanceTable(const StandardClasses& sums) {
-  // The first four fields of each row; an empty text stands for no value.
-  struct Head {
-    int serial;
-    const wchar_t *code, *name, *part;
-  };
-  static constexpr Head kHeads[kStandardClasses] = {
-      {1, L"R", L"居住用地", L""},         {2, L"C", L"公共设施用地", L""},
-      {0, L"", L"其中", L"行政办公用地"},  {0, L"", L"", L"商业金融用地"},
-      {0, L"", L"", L"文化娱乐用地"},      {0, L"", L"", L"体育用地"},
-      {0, L"", L"", L"医疗卫生用地"},      {0, L"", L"", L"教育科研设计用地"},
-      {3, L"M", L"工业用地", L""},         {4, L"W", L"仓储用地", L""},
-      {5, L"T", L"对外交通用地", L""},     {6, L"S", L"道路广场用地", L""},
-      {7, L"U", L"市政公用设施用地", L""}, {8, L"G", L"绿地", L""},
-      {0, L"", L"其中:公共绿地", L""},     {9, L"D", L"特殊用地", L""},
-      {10, L"E", L"其他用地", L""},        {0, L"合计", L"城市建设用地", L""}};
-  auto textOrNull = [](const wchar_t* value) { return *value ? text(value) : kNull; };
+Table M_MakePlainBalanceTable(const CodeTableSums& sums) {
   Table table{L"Sheet1",
               {L"序号", L"用地代号", L"用地名称", L"F1", L"面积(公顷)", L"占城市建设用地(%)",
                L"人均(平米/人)"},
               {}};
-  for (int r = 0; r < kStandardClasses; ++r) {
-    const Head& h = kHeads[r];
-    table.rows.push_back({h.serial ? serial(h.serial) : kNull, textOrNull(h.code),
-                          textOrNull(h.name), textOrNull(h.part),
-                          CellValue::ofNumber(sums.hectares(r)), CellValue::ofNumber(sums.share(r)),
+  auto hundredths = [](double value) { return CellValue::ofNumber(std::round(value * 100) / 100); };
+  int serialNumber = 0;
+  for (int i : sums.inTableOrder()) {
+    if (sums.areas[i] == 0) continue;  // a road or green area of none
+    const CString& code = sums.codes[i];
+    table.rows.push_back({sums.isMajorClass(i) ? serial(++serialNumber) : kNull, text(code),
+                          text(sums.nameOf(code)), kNull, hundredths(sums.areas[i] / 10000),
+                          sums.inConstruction(i) ? hundredths(sums.constructionShare(i)) : kNull,
                           kNull});
   }
   return table;

@@ -1,10 +1,11 @@
 // The land-use tables in Excel: the land-use summary 用地汇总表 and the city construction land
-// balance 城市建设用地平衡表 from the class rows, and the plain balance table of the standard
-// classes.
+// balance 城市建设用地平衡表 from the class rows, and the plain balance table by the data folder's
+// code table.
 #pragma once
 
 #include "host/office/table_file.h"
 #include "host/win/arrays.h"
+#include "rgix/indexes/reports/balance.h"
 #include "rgix/indexes/statistics/land_statistics.h"
 
 namespace rgix {
@@ -25,7 +26,9 @@ int M_MakeLandBalanceRows(const ClassRows& classes, Table& table);
 // Asks for the workbook and writes both tables of the codes and areas, the balance first;
 // prints the outcome. Silent when cancelled or when no class has an area.
 void M_ExcelOutLandTables(const std::vector<CString>& codes, const std::vector<double>& areas);
-// The plain 18-row balance table of the standard classes, table "Sheet1".
-Table M_MakePlainBalanceTable(const StandardClasses& sums);
+// The plain balance table by the code table, table "Sheet1": a row per code that holds area, in
+// table order (the root, the total, first), with its name; the classes directly below the
+// construction land numbered; the share of the construction land for it and what lies below it.
+Table M_MakePlainBalanceTable(const CodeTableSums& sums);
 
 }  // namespace rgix

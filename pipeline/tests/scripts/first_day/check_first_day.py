@@ -97,9 +97,14 @@ def box(groups):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+def apart(a, b):
+    return a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1]
+
+
 def check_exploded(day):
-    """The exploded runs: the sewage pipes' texts show their diameters and the rainwater pipe's
-    profile lies clear of them, its title above the ruler's label."""
+    """The exploded runs: the sewage pipes' texts show their diameters; the rainwater run keeps its
+    plan along the drawn polyline (wells at 0,0 and 60,50) while its profile is shown, and the
+    profile, title on top and above the ruler's label, lies clear of both runs' plans."""
     entities = dxf_entities(day / "first-day.dxf")
     rain = [g for kind, g in entities if g.get("8") == ["GX-YSX"]]
     sewage = [g for kind, g in entities if g.get("8") == ["GX-WSX"]]
@@ -108,22 +113,26 @@ def check_exploded(day):
     labels = [g["1"][0] for kind, g in entities if kind == "TEXT" and g.get("8") == ["GX-WSX"]]
     segment = [t for t in labels if re.fullmatch(r"d300 i=\d+\.\d‰", t)]
     check(len(segment) == 2, f"first-day.dxf: the sewage segments read {labels}")
-    boxes = [box(g) for g in rain if "10" in g]
-    rain_box = (min(b[0] for b in boxes), min(b[1] for b in boxes),
-                max(b[2] for b in boxes), max(b[3] for b in boxes))
-    for g in sewage:
-        if "10" not in g:
-            continue
-        x0, y0, x1, y1 = box(g)
-        apart = x1 < rain_box[0] or rain_box[2] < x0 or y1 < rain_box[1] or rain_box[3] < y0
-        if not check(apart, f"first-day.dxf: the profile lies over the sewage run at {x0},{y0}"):
-            break
     texts = {g["1"][0]: g for kind, g in entities if kind == "TEXT" and g.get("8") == ["GX-YSX"]}
     title = next((g for t, g in texts.items() if t.endswith("井纵断面图")), None)
     label = texts.get("标高(m)")
-    if check(title and label, "first-day.dxf: the profile has no title or no ruler label"):
-        check(float(title["20"][0]) >= float(label["20"][0]) + float(label["40"][0]),
-              "first-day.dxf: the profile's title stands on the ruler's label")
+    if not check(title and label, "first-day.dxf: the profile has no title or no ruler label"):
+        return
+    check(float(title["20"][0]) >= float(label["20"][0]) + float(label["40"][0]),
+          "first-day.dxf: the profile's title stands on the ruler's label")
+    top = float(title["20"][0]) + float(title["40"][0])
+    boxes = [box(g) for g in rain if "10" in g]
+    profile = [b for b in boxes if b[3] <= top + 0.01]
+    plan = [b for b in boxes if b[3] > top + 0.01]
+    for x, y in [(0, 0), (60, 50)]:
+        check(any(b[0] - 1 <= x <= b[2] + 1 and b[1] - 1 <= y <= b[3] + 1 for b in plan),
+              f"first-day.dxf: the rainwater plan is not drawn at its well {x},{y}")
+    others = plan + [box(g) for g in sewage if "10" in g]
+    for b in profile:
+        crossed = [o for o in others if not apart(b, o)]
+        if not check(not crossed, f"first-day.dxf: the profile at {b[:2]} lies over the plan at "
+                                  f"{crossed[0][:2] if crossed else ''}"):
+            break
 
 
 def check_output(work):

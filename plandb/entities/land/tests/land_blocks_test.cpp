@@ -8,6 +8,7 @@
 #include "host/db/objectiterator.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/db/text.h"
 #include "plandb/entities/land/tests/land_draw_fixture.h"
 
 namespace {
@@ -112,6 +113,51 @@ TEST_F(LandBlocks, FieldsByLayerReadOnTheParcelsFill) {
   const AcGiDisplayList unfilled = blockDrawn(0);
   for (const AcGiPrimitive& primitive : unfilled.primitives)
     if (unfilled.textOf(primitive)) EXPECT_TRUE(primitive.traits->color.isByLayer());
+}
+
+// In the model theme the code label and the index block shown with it never cover each other:
+// a block over the code's place moves the code (its text and circle) below the block's frame; a
+// block elsewhere, or hidden, leaves the code on the base point (50, 30).
+TEST_F(LandBlocks, TheCodeStandsClearOfTheIndexBlock) {
+  struct Case {
+    AcGePoint3d blockAt;  // the frame is 20 by 10 from there
+    int blockShown;
+    bool moved;
+  };
+  for (const Case& c : {Case{{40, 25, 0}, 1, true}, Case{{45, 20, 0}, 1, true},
+                        Case{{120, 20, 0}, 1, false}, Case{{40, 25, 0}, 0, false}}) {
+    inTheme(0);
+    land.setViewcodflg(0, 1);
+    land.setViewrgixflg(0, c.blockShown);
+    land.setRgixpt(c.blockAt);
+    Pieces pieces;
+    land.M_DrawPxaEnt(nullptr, pieces.items);
+    AcDbExtents text, circle;
+    for (int i = 0; i < pieces.length(); ++i) {
+      if (auto* code = AcDbText::cast(pieces.at(i)); code && code->textStringCopy() == L"R2B1")
+        code->getGeomExtents(text);
+      if (auto* ring = AcDbPolyline::cast(pieces.at(i)); ring && ring->numVerts() == 2)
+        ring->getGeomExtents(circle);
+    }
+    ASSERT_FALSE(text.isEmpty()) << c.blockAt.x;
+    ASSERT_FALSE(circle.isEmpty()) << c.blockAt.x;
+    const AcGePoint3d lo = c.blockAt, hi = c.blockAt + AcGeVector3d(20, 10, 0);
+    for (const AcDbExtents* box : {&text, &circle}) {
+      const bool apart = box->maxPoint().x < lo.x || hi.x < box->minPoint().x ||
+                         box->maxPoint().y < lo.y || hi.y < box->minPoint().y;
+      if (c.blockShown) EXPECT_TRUE(apart) << c.blockAt.x << "," << c.blockAt.y;
+    }
+    // The text's box is measured from its glyphs, the circle is exact.
+    const AcGePoint3d centre((circle.minPoint().x + circle.maxPoint().x) / 2,
+                             (circle.minPoint().y + circle.maxPoint().y) / 2, 0);
+    EXPECT_NEAR((text.minPoint().x + text.maxPoint().x) / 2, centre.x, 0.5);
+    EXPECT_NEAR((text.minPoint().y + text.maxPoint().y) / 2, centre.y, 0.5);
+    EXPECT_NEAR(centre.x, 50, 1e-9);
+    if (c.moved)
+      EXPECT_LT(circle.maxPoint().y, lo.y) << c.blockAt.x;
+    else
+      EXPECT_NEAR(centre.y, 30, 1e-9) << c.blockAt.x;
+  }
 }
 
 TEST_F(LandBlocks, FieldsShowTheValuesWithTheirDefaultsDecimals) {

@@ -78,10 +78,11 @@ int PipeRun::M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& entities) const
     const PipeRun& run;
     ~Done() { run.textStyles_ = nullptr; }
   } done{*this};
-  if (m_.fields.viewsectflg)
-    M_MakeVertSection(draw, entities);
-  else
-    M_MakeLine(draw, entities);
+  // The plan stays in the network while the profile is shown at its own origin; a profile
+  // being dragged moves alone.
+  const bool profile = m_.fields.viewsectflg != 0;
+  if (!profile || !draw || !draw->isDragging()) M_MakeLine(draw, entities);
+  if (profile) M_MakeVertSection(draw, entities);
   return 1;
 }
 

@@ -161,8 +161,8 @@ TEST_F(ExplodedParcel, EveryReportReadsAllItsColumns) {
       {"budareaout",
        {L"1", block, L"", L"@"},
        Output::Excel,
-       "'用地性质'|'建筑面积'\n'R'|12000\n'C'|0\n'C1'|0\n'C2'|0\n'C3'|0\n'C4'|0\n'C5'|0\n"
-       "'C6'|0\n'M'|0\n'W'|0\n'T'|0\n'S'|0\n'U'|0\n'G'|0\n'G1'|0\n'D'|0\n'E'|0\n'合计'|12000\n"},
+       "'用地性质'|'建筑面积'\n'H'|12000\n'H1'|12000\n'H11'|12000\n'R'|12000\n'R2'|12000\n"
+       "'R22'|12000\n'合计'|12000\n"},
       {"outalll", {block, L"", L"100,50"}, Output::Drawn, "0.80|84.21|0.95\n"},
       {"wordschlout",
        {L"@", block, L""},

@@ -153,41 +153,24 @@ TEST_F(LandStatistics, ExcelOutRgixKeepsFiftyColumnsOfAWideFirstBlock) {
   EXPECT_EQ(dump.find("AY"), std::string::npos);
 }
 
-TEST_F(LandStatistics, StandardClassesTakeWholeMetresCaseSensitiveKeysAndTheRestAsE) {
+// Building areas go to their code and up the data folder's 2011 table: a commercial parcel (B1
+// 商业用地) lands in B1 and B, not in a class of another standard; 合计 is the root's sum, and a
+// code the table lacks is reported apart.
+TEST_F(LandStatistics, BudareaoutSumsBuildingAreasByTheCodeTable) {
   const CString blocks[] = {
-      addBlock({{L"用地性质", L"C21"}, {L"用地面积", L"1234.9"}, {L"建筑面积", L"5000.7"}}),
-      addBlock({{L"用地性质", L"G12"},
-                {L"用地面积", L"100"},
-                {L"道路面积", L"50"},
-                {L"绿地面积", L"30"}}),
-      addBlock({{L"用地性质", L"r2"}, {L"用地面积", L"200"}, {L"建筑面积", L"300"}}),
-      addBlock({{L"用地性质", L"X1"}, {L"用地面积", L"400"}})};
-  rgix::StandardClasses sums;
-  {
-    ScriptedAnswers answers{blocks[0].GetString(), blocks[1].GetString(), blocks[2].GetString(),
-                            blocks[3].GetString(), L""};
-    ASSERT_EQ(rgix::M_SumStandardClasses(sums), 1);
-  }
-  // R, C, C1 … C6, M, W, T, S, U, G, G1, D, E, 合计.
-  const double areas[] = {0, 1234, 0, 1234, 0, 0, 0, 0, 0, 0, 0, 50, 0, 130, 100, 0, 600, 2014};
-  for (int r = 0; r < rgix::kStandardClasses; ++r)
-    EXPECT_EQ(sums.area[r], areas[r]) << wideToUtf8(rgix::kStandardClassKeys[r]);
-  EXPECT_EQ(sums.hectares(1), 0.12);
-  EXPECT_EQ(sums.share(16), 29.79);
-  EXPECT_EQ(sums.share(17), 100);
-
+      addBlock({{L"用地性质", L"B1"}, {L"用地面积", L"1234.9"}, {L"建筑面积", L"5000.7"}}),
+      addBlock({{L"用地性质", L"R21"}, {L"用地面积", L"200"}, {L"建筑面积", L"300"}}),
+      addBlock({{L"用地性质", L"X9"}, {L"用地面积", L"400"}, {L"建筑面积", L"100"}})};
   CapturedOutput out;
   ScriptedAnswers answers{L"0", blocks[0].GetString(), blocks[1].GetString(), blocks[2].GetString(),
                           L""};
   rgix::budareaout();
-  EXPECT_NE(
-      out.text().find(L"\n各类用地总建筑面积统计如下：\nR:0.00\nC:5000.00\nC1:0.00\nC2:5000.00"),
-      std::wstring::npos)
+  EXPECT_NE(out.text().find(L"\n各类用地总建筑面积统计如下：\nH:5300.00\nH1:5300.00\nH11:5300.00"
+                            L"\nR:300.00\nR2:300.00\nR21:300.00\nB:5000.00\nB1:5000.00"
+                            L"\n合计:5300.00\n"),
+            std::wstring::npos)
       << wideToUtf8(out.text());
-  EXPECT_NE(out.text().find(L"\nE:0.00\n合计:5300.00"), std::wstring::npos);
-  ScriptedAnswers cancelled{L"*cancel*"};
-  EXPECT_EQ(rgix::M_SumStandardClasses(sums), 0);
-  EXPECT_EQ(sums.area[17], 2014);
+  EXPECT_NE(out.text().find(L"用地代号：X9"), std::wstring::npos);
 }
 
 TEST_F(LandStatistics, BudareaoutWritesTheBuildingAreasToExcel) {
@@ -199,10 +182,18 @@ TEST_F(LandStatistics, BudareaoutWritesTheBuildingAreasToExcel) {
   EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
   const std::string dump = workbook(file(L"building.xlsx"));
   EXPECT_EQ(dump.substr(0, dump.find("A3 ")),
-            "sheet Sheet1\nA1 str '用地性质'\nB1 str '建筑面积'\nA2 str 'R'\nB2 int 0\n");
-  EXPECT_NE(dump.find("A15 str 'G'\nB15 int 12\nA16 str 'G1'\nB16 int 12\n"), std::string::npos)
+            "sheet Sheet1\nA1 str '用地性质'\nB1 str '建筑面积'\nA2 str 'H'\nB2 int 12\n");
+  EXPECT_NE(dump.find("A6 str 'G1'\nB6 int 12\nA7 str '合计'\nB7 int 12\n"), std::string::npos)
       << dump;
-  EXPECT_NE(dump.find("A19 str '合计'\nB19 int 12\n"), std::string::npos) << dump;
+}
+
+// Without the data folder's code table nothing is summed and the command says why.
+TEST_F(LandStatistics, BudareaoutWithoutACodeTableFailsSayingWhy) {
+  ASSERT_TRUE(removeFile(joinPath(joinPath(dist_.path(), L"data/Code2011"), L"LandCode.dat")));
+  CapturedOutput out;
+  ScriptedAnswers answers{L"0"};
+  EXPECT_FALSE(runAsCommand(&rgix::budareaout));
+  EXPECT_NE(out.text().find(L"LandCode.dat"), std::wstring::npos) << wideToUtf8(out.text());
 }
 
 }  // namespace

@@ -101,29 +101,41 @@ for s in b.worksheets:
   EXPECT_EQ(rgix::statisticsMemory().balanceLevel, 7);
 }
 
-TEST_F(ExcelOutPhb, ThePlainTableTakesTheStandardClasses) {
+// Level 3 sums by the data folder's 2011 table: a commercial parcel (B1 商业用地) is a class of
+// its own under B, numbered among the construction land's classes, its share that of the
+// construction land; the root (Z) leads as the total, and a code outside the construction land
+// (E1) has no share of it.
+TEST_F(ExcelOutPhb, ThePlainTableTakesTheCodeTablesClasses) {
   rgix::resetModuleState();
-  const CString c = addBlock({{L"用地性质", L"C21"}, {L"用地面积", L"7500"}});
-  const CString g = addBlock({{L"用地性质", L"G1"}, {L"用地面积", L"2500"}});
+  const CString r = addBlock({{L"用地性质", L"R21"}, {L"用地面积", L"7500"}});
+  const CString b = addBlock({{L"用地性质", L"B1"}, {L"用地面积", L"2500"}});
+  const CString e = addBlock({{L"用地性质", L"E1"}, {L"用地面积", L"1000"}});
   CapturedOutput out;
-  ScriptedAnswers answers{L"3", c.GetString(), g.GetString(), L"", file(L"plain.xlsx").GetString()};
+  ScriptedAnswers answers{L"3", r.GetString(), b.GetString(), e.GetString(), L"",
+                          file(L"plain.xlsx").GetString()};
   rgix::ExcelOutPHB();
   EXPECT_NE(out.text().find(L"\n输出成功!"), std::wstring::npos) << wideToUtf8(out.text());
   office_test::PythonRun run = office_test::runPython(R"(import sys, openpyxl
 s = openpyxl.load_workbook(sys.argv[1]).active
-for r in (1, 3, 5, 15, 16, 19):
-    print([c.value for c in s[r]])
+for row in s.iter_rows(values_only=True):
+    print(list(row))
 )",
                                                       {file(L"plain.xlsx").GetString()});
   ASSERT_TRUE(run.ok) << run.output;
   EXPECT_EQ(run.output,
             "['序号', '用地代号', '用地名称', 'F1', '面积(公顷)', '占城市建设用地(%)', "
             "'人均(平米/人)']\n"
-            "[2, 'C', '公共设施用地', None, 0.75, 75, None]\n"
-            "[None, None, None, '商业金融用地', 0.75, 75, None]\n"
-            "[8, 'G', '绿地', None, 0.25, 25, None]\n"
-            "[None, None, '其中:公共绿地', None, 0.25, 25, None]\n"
-            "[None, '合计', '城市建设用地', None, 1, 100, None]\n");
+            "[None, 'Z', '城乡用地', None, 1.1, None, None]\n"
+            "[None, 'H', '建设用地', None, 1, None, None]\n"
+            "[None, 'H1', '城乡居民点建设用地', None, 1, None, None]\n"
+            "[None, 'H11', '城市建设用地', None, 1, 100, None]\n"
+            "[1, 'R', '居住用地', None, 0.75, 75, None]\n"
+            "[None, 'R2', '二类居住用地', None, 0.75, 75, None]\n"
+            "[None, 'R21', '住宅用地', None, 0.75, 75, None]\n"
+            "[2, 'B', '商业服务业设施用地', None, 0.25, 25, None]\n"
+            "[None, 'B1', '商业用地', None, 0.25, 25, None]\n"
+            "[None, 'E', '非建设用地', None, 0.1, None, None]\n"
+            "[None, 'E1', '水域', None, 0.1, None, None]\n");
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ def check_index_block(day):
     if not check(len(changed) > 200, f"first-day-r2-block.png: the index block changed only "
                                       f"{len(changed)} pixels of the yellow parcel"):
         return
-    on_fill = sum(1 for x, y, colour in changed if close(colour, (255, 255, 0), 60))
+    # The code label moves below the block's frame: the pixels it leaves show the fill again.
+    on_fill = sum(1 for x, y, colour in changed
+                  if close(colour, (255, 255, 0), 60) and close(plain[y][x], (255, 255, 0), 60))
     check(on_fill < len(changed) / 4, f"first-day-r2-block.png: {on_fill} of the {len(changed)} "
                                       "pixels of the index block are in the fill's yellow")
     middle_x = sum(x for x, _, _ in changed) / len(changed)
@@ -158,6 +160,48 @@ def check_workbook(day):
     check(isinstance(total, (int, float)) and abs(sum(c.value for c in areas) - total) < 0.011,
           f"balance.xlsx: the areas do not sum to the total {total}")
     check(abs(total - 2.48) < 0.011, f"balance.xlsx: the total is {total} ha, not 2.48")
+
+
+def sheet_rows(path):
+    sheet = openpyxl.load_workbook(path).worksheets[0]
+    return [[cell.value for cell in row] for row in sheet.iter_rows()]
+
+
+def check_code_table_sums(day):
+    """The exploded R2 and B1 parcels summed by the 2011 code table: the commercial parcel's
+    building area in B1 (商业用地) and B, none in a class of another standard, 合计 the whole; the
+    plain balance lists B1 as a class of its own, B numbered, shares of the construction land."""
+    building = {row[0]: row[1] for row in sheet_rows(day / "building.xlsx")[1:]}
+    check("B1" in building and building.get("B1") == building.get("B"),
+          f"building.xlsx: B1 and B read {building.get('B1')} and {building.get('B')}")
+    check(building.get("合计") == building.get("R", 0) + building.get("B", 0),
+          f"building.xlsx: 合计 {building.get('合计')} is not R and B together")
+    check(not {"C", "C2", "E"} & building.keys(), f"building.xlsx: classes {sorted(building)}")
+    plain = {row[1]: row for row in sheet_rows(day / "plain.xlsx")[1:]}
+    for code, serial, name, hectares, share in [("B1", None, "商业用地", 0.72, 42.86),
+                                                ("B", 2, "商业服务业设施用地", 0.72, 42.86),
+                                                ("R", 1, "居住用地", 0.96, 57.14),
+                                                ("H11", None, "城市建设用地", 1.68, 100)]:
+        row = plain.get(code)
+        check(row is not None and (row[0], row[2], row[4], row[5]) == (serial, name, hectares, share),
+              f"plain.xlsx: the row of {code} reads {row}")
+
+
+def check_screen_menu(work):
+    """The screen menu's terrain button is disabled (no module loaded runs its commands), the
+    parcels' page lists its live buttons, and the pipe networks' page holds their rows only while
+    their module is loaded (the regulatory module's old command keeps the page itself live)."""
+    text = (work / "output.txt").read_text(encoding="utf-8", errors="replace")
+    presses = text.split("Command: BARPRESS")[1:]
+    if not check(len(presses) == 7, f"the screen menu was pressed {len(presses)} times, not 7"):
+        return
+    disabled = [i for i, press in enumerate(presses) if "The button is disabled." in press]
+    check(disabled == [0], f"the disabled presses were {disabled}, not the terrain's alone")
+    check("| 特性修改" in presses[1], "the parcels' page does not list its live buttons")
+    for i, loaded in [(3, False), (4, True), (6, False)]:
+        page = next((line for line in presses[i].splitlines() if line.startswith("屏幕菜单: ")), "")
+        check("旧版命令" in page and ("给水管线" in page) == loaded,
+              f"the pipe networks' page {'with' if loaded else 'without'} their module: {page}")
 
 
 def check_summary(day):
@@ -227,13 +271,14 @@ def main():
     for name in ["first-day-parcels.png", "first-day-r2-plain.png", "first-day-r2-block.png",
                  "first-day-strength.png", "first-day-balance.png", "first-day-setbacks.png",
                  "balance.xlsx", "summary.docx", "sheet.pdf", "first-day.dwg", "first-day.dxf",
-                 "first-day-form.dxf"]:
+                 "first-day-form.dxf", "building.xlsx", "plain.xlsx"]:
         check((day / name).is_file() and (day / name).stat().st_size > 0, f"{name} was not written")
     if not FAULTS:
-        for step in (check_pictures, check_balance_form, check_workbook, check_summary, check_sheet,
-                     check_setbacks):
+        for step in (check_pictures, check_balance_form, check_workbook, check_code_table_sums,
+                     check_summary, check_sheet, check_setbacks):
             step(day)
         check_output(work)
+        check_screen_menu(work)
     for fault in FAULTS:
         print("first day:", fault)
     print("first day:", "every file read back" if not FAULTS else f"{len(FAULTS)} faults")

@@ -26,6 +26,21 @@ std::unique_ptr<Run> profileOf(std::initializer_list<WellAt> wells, double textH
   return run;
 }
 
+// What the profile alone draws and makes (the run draws its plan before it).
+AcGiDisplayList profileDrawn(const plandb::PipeRun& run) {
+  AcGiDisplayList list;
+  AcGiCapture capture(list);
+  capture.setDatabase(acdbHostApplicationServices()->workingDatabase());
+  AcDbVoidPtrArray none;
+  run.M_MakeVertSection(&capture.worldDraw(), none);
+  return list;
+}
+std::vector<std::unique_ptr<AcDbEntity>> profileMade(const plandb::PipeRun& run) {
+  AcDbVoidPtrArray made;
+  run.M_MakeVertSection(nullptr, made);
+  return plandb::ownedEntities(made);
+}
+
 // Three wells falling east: the base line at 10 × 7.9, the top at 10 × 10.5.
 // Numbered 4 to 6.
 std::unique_ptr<AcdbPxaxgDrain> threeWells() {
@@ -222,7 +237,7 @@ TEST_F(Profile, RowsTwoToSevenShowTheWellsValues) {
   EXPECT_TRUE(hasText(texts, "10.00‰"));  // (8.5 - 8.2) / 30
   // Well circles and numbers carry 1000 + i, the diameter of segment i 100 + i.
   std::vector<std::string> marked;
-  for (const std::string& piece : pieces(drawn(*run)))
+  for (const std::string& piece : pieces(profileDrawn(*run)))
     if (piece.find(" 0") == std::string::npos && piece.rfind("polyline", 0) != 0)
       marked.push_back(piece);  // thin lines set no marker of their own
   EXPECT_EQ(marked,
@@ -233,9 +248,9 @@ TEST_F(Profile, RowsTwoToSevenShowTheWellsValues) {
 
 TEST_F(Profile, TheTextHeightChangesOnlyTheThickLinesWidth) {
   auto run = threeWells();
-  const AcGiDisplayList before = drawn(*run);
+  const AcGiDisplayList before = profileDrawn(*run);
   run->setTexthgt(6);
-  const AcGiDisplayList after = drawn(*run);
+  const AcGiDisplayList after = profileDrawn(*run);
   ASSERT_EQ(before.primitives.size(), after.primitives.size());
   EXPECT_EQ(pieces(before), pieces(after));
   EXPECT_EQ(placedTexts(before).size(), placedTexts(after).size());
@@ -267,6 +282,22 @@ TEST_F(Profile, TwoWellsAtOnePlaceReadNoDistanceExceptOnARainRun) {
   EXPECT_TRUE(hasText(placedTexts(drawn(*rain)), "0.10"));
 }
 
+// The run stays in the network's plan while its profile is shown: drawn and exploded, the
+// plan's pieces come first, then the profile's.
+TEST_F(Profile, ThePlanStaysDrawnBesideTheProfile) {
+  auto run = threeWells();
+  const std::vector<std::string> both = pieces(drawn(*run));
+  const std::size_t bothMade = exploded(*run).size();
+  run->setViewsectflg(0);
+  const std::vector<std::string> plan = pieces(drawn(*run));
+  const std::size_t planMade = exploded(*run).size();
+  ASSERT_FALSE(plan.empty());
+  ASSERT_GT(both.size(), plan.size());
+  EXPECT_EQ(std::vector<std::string>(both.begin(), both.begin() + plan.size()), plan);
+  EXPECT_GT(bothMade, planMade);
+  EXPECT_GT(planMade, 0u);
+}
+
 TEST_F(Profile, ADraggedRunShowsOnlyItsSectionLines) {
   auto run = threeWells();
   AcGiDisplayList list;
@@ -287,13 +318,13 @@ TEST_F(Profile, ExplodeGivesTheDrawnPiecesInOrderInColourSevenOnTheRunsLayer) {
   M_MakeLayer(L"雨污", 1, false);
   run->setLayer(L"雨污");
   std::vector<std::string> drawnKinds;
-  for (const AcGiPrimitive& p : drawn(*run).primitives)
+  for (const AcGiPrimitive& p : profileDrawn(*run).primitives)
     drawnKinds.push_back(acgiHolds<AcGiPolylinePrimitive>(p.shape) ? "line"
                          : acgiHolds<AcGiPlinePrimitive>(p.shape)  ? "pline"
                          : acgiHolds<AcGiCirclePrimitive>(p.shape) ? "circle"
                                                                    : "text");
   std::vector<std::string> madeKinds;
-  for (const auto& e : exploded(*run)) {
+  for (const auto& e : profileMade(*run)) {
     madeKinds.push_back(AcDbLine::cast(e.get())       ? "line"
                         : AcDbPolyline::cast(e.get()) ? "pline"
                         : AcDbCircle::cast(e.get())   ? "circle"
