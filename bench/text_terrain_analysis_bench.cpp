@@ -2,9 +2,8 @@
 // the terrain sample. DXHightFX with 20 bands over 20,000 terrain points: aim below 5 s.
 // DixinPodu by grid at spacing 5 over 1 km by 1 km: aim below 5 s. CreatePxaDx from 100,000
 // points: aim below 2 s. mkDX3D over 2,500 by 2,500 at spacing 10: aim below 2 s.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 #include "bench/working_drawing.h"
@@ -65,8 +64,7 @@ void BM_DXHightFXWith20BandsOver20000Points(benchmark::State& state) {
       low = std::min(low, p.z);
       high = std::max(high, p.z);
     }
-    benchmark::DoNotOptimize(
-        text::DrawElevationBands(points, defaultTable(20, low, high), 0, 5));
+    benchmark::DoNotOptimize(text::DrawElevationBands(points, defaultTable(20, low, high), 0, 5));
   });
 }
 

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "host/db/polyline.h"
-#include "host/db/text.h"
 #include "host/ge/gearrays.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/layers.h"
@@ -13,6 +12,7 @@
 #include "text/common/append_entity.h"
 #include "text/terrain/analysis/elevation_bands.h"
 #include "text/terrain/analysis/triangle_slope.h"
+#include "text/terrain/common/terrain_texts.h"
 
 namespace text {
 namespace {
@@ -74,16 +74,10 @@ int DrawSlopeLabel(const AcGePoint3d& centre, double slope, double aspect, const
                    double h) {
   CString string;
   string.Format(L"i=%.2f%%", slope);
-  auto* label = new AcDbText;
-  label->setDatabaseDefaults();
-  label->setLayer(layer.GetString());
-  label->setTextString(string.GetString());
-  label->setHeight(h);
-  label->setRotation(aspect);
+  AcDbText* label = NewTerrainText(layer, centre, string, h, aspect);
   label->setWidthFactor(0.8);
   label->setHorizontalMode(AcDb::kTextCenter);
   label->setVerticalMode(AcDb::kTextVertMid);
-  label->setPosition(centre);
   label->setAlignmentPoint(centre);
   return appendOrDelete(label) ? 1 : 0;
 }

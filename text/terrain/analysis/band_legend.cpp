@@ -1,24 +1,18 @@
 #include "text/terrain/analysis/band_legend.h"
 
 #include "host/db/polyline.h"
-#include "host/db/text.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/layers.h"
 #include "text/common/append_entity.h"
 #include "text/terrain/analysis/elevation_bands.h"
+#include "text/terrain/common/terrain_texts.h"
 
 namespace text {
 namespace {
 
 void appendText(const AcGePoint3d& at, const CString& string, double height, const CString& layer) {
-  auto* text = new AcDbText;
-  text->setDatabaseDefaults();
-  text->setLayer(layer.GetString());
-  text->setPosition(at);
-  text->setTextString(string.GetString());
-  text->setHeight(height);
+  AcDbText* text = NewTerrainText(layer, at, string, height, 0);
   text->setWidthFactor(1);
-  text->setRotation(0);
   appendOrDelete(text);
 }
 

@@ -48,8 +48,8 @@ void AddTinTriangle(SpaceAppender& space, const CString& layer, const AcGePoint3
 
 int SelectTinTriangles(CSelSet& selection, int quiet, int interactive) {
   const CString layer = M_GetLayerText(L"DX-3DM", 0);
-  const ResbufChain filter(
-      acutBuildList(-4, L"<AND", 8, layer.GetString(), RTDXF0, L"polyline", -4, L"AND>", 0));
+  const ResbufChain filter(acutBuildList(-4, L"<AND", 8, layer.GetString(), RTDXF0, L"polyline",
+                                         -4, L"AND>", 0));
   if (interactive == 1) {
     const wchar_t* prompts[2] = {L"\n选择三角网:", L""};
     return selection.Select(L":$", prompts, nullptr, filter.get()) == RTNORM ? 1 : 0;

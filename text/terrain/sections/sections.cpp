@@ -8,9 +8,9 @@
 #include "host/db/line.h"
 #include "host/db/polyline.h"
 #include "host/db/polyline3d.h"
-#include "host/db/text.h"
 #include "plandb/helpers/curve_sampling.h"
 #include "text/common/append_entity.h"
+#include "text/terrain/common/terrain_texts.h"
 
 namespace text {
 namespace {
@@ -26,14 +26,7 @@ void appendLine(const CString& layer, const AcGePoint3d& from, const AcGePoint3d
 
 void appendLabel(const CString& layer, const AcGePoint3d& at, const CString& label, double t,
                  double rotation) {
-  auto* text = new AcDbText;
-  text->setDatabaseDefaults();
-  text->setLayer(layer.GetString());
-  text->setPosition(at);
-  text->setTextString(label.GetString());
-  text->setHeight(t);
-  text->setRotation(rotation);
-  appendOrDelete(text);
+  appendOrDelete(NewTerrainText(layer, at, label, t, rotation));
 }
 
 CString whole(double value) {

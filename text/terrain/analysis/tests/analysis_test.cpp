@@ -1,5 +1,7 @@
 // Slope and aspect of a triangle, the point query, elevation bands, slope classes, the legend and
 // the aspect drawings, on small terrains of markers.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -82,7 +84,8 @@ class Analysis : public TerrainTest {
   // Markers 10 apart over 0 … 20 on the plane.
   void plane(double a, double b, double c) {
     for (int i = 0; i <= 2; ++i)
-      for (int j = 0; j <= 2; ++j) addMarker(AcGePoint3d(10 * i, 10 * j, a * 10 * i + b * 10 * j + c));
+      for (int j = 0; j <= 2; ++j)
+        addMarker(AcGePoint3d(10 * i, 10 * j, a * 10 * i + b * 10 * j + c));
   }
   template <class T>
   int count() {
@@ -119,9 +122,11 @@ TEST_F(Analysis, CalAnyWPrintsEachPickAndLeavesNoHighlight) {
   answer({L"5,2", L"6,3", L"100,100", L""});
   text::CalAnyW();
   const std::wstring out = printed.text();
-  EXPECT_NE(out.find(L"\n位置:(5.00,2.00) 标高为:10.900 坡度:22.36% 坡向:243.43°"), std::wstring::npos)
+  EXPECT_NE(out.find(L"\n位置:(5.00,2.00) 标高为:10.900 坡度:22.36% 坡向:243.43°"),
+            std::wstring::npos)
       << out;
-  EXPECT_NE(out.find(L"\n位置:(6.00,3.00) 标高为:11.200 坡度:22.36% 坡向:243.43°"), std::wstring::npos);
+  EXPECT_NE(out.find(L"\n位置:(6.00,3.00) 标高为:11.200 坡度:22.36% 坡向:243.43°"),
+            std::wstring::npos);
   EXPECT_NE(out.find(L"\n位置:(100.00,100.00) 标高为:"), std::wstring::npos);
   EXPECT_NE(out.find(L"坡度:0.00% 坡向:0.00°"), std::wstring::npos);
   EXPECT_TRUE(pxaTemporaryVectors().empty()) << "the highlight is taken away at the end";
@@ -196,7 +201,8 @@ TEST_F(Analysis, OverlapsAreDrawnTwiceGapsNotAndFlatGroundOnlyGetsTheLegend) {
   addMarker({0, 10, 10});
   AcGePoint3dArray points;
   M_GetLsdData(points, 0);
-  ASSERT_TRUE(text::DrawElevationBands(points, tableOf({{0, 6, 1}, {4, 10, 2}, {20, 30, 3}}), 0, 5));
+  ASSERT_TRUE(
+      text::DrawElevationBands(points, tableOf({{0, 6, 1}, {4, 10, 2}, {20, 30, 3}}), 0, 5));
   EXPECT_EQ(onLayer(text::ElevationLayer(0)).size(), 1u);
   EXPECT_EQ(onLayer(text::ElevationLayer(1)).size(), 1u);
   EXPECT_TRUE(onLayer(text::ElevationLayer(2)).empty()) << "a band above the terrain";
@@ -245,8 +251,8 @@ TEST(SlopeClasses, RowsAsTheyStandWithRowZeroForTheRest) {
     double slope;
     int row;
   };
-  for (const Case& c : {Case{0, 0}, Case{7, 0}, Case{10, 1}, Case{25, 0}, Case{35, 2},
-                        Case{40, 2}, Case{400, 2}})
+  for (const Case& c :
+       {Case{0, 0}, Case{7, 0}, Case{10, 1}, Case{25, 0}, Case{35, 2}, Case{40, 2}, Case{400, 2}})
     EXPECT_EQ(text::SlopeClass(table, c.slope), c.row) << c.slope;
   EXPECT_EQ(text::SlopeClass(tableOf({{0, 10, 1}, {5, 20, 2}}), 7), 1) << "a later row wins";
 }
@@ -329,12 +335,11 @@ TEST(AspectClasses, FlatFirstThenSectorsOfAQuarterRightAngleEachSide) {
     const wchar_t* name;
     int colour;
   };
-  for (const Case& c : {Case{0, 1, L"平地", 8}, Case{0.009, 3, L"平地", 8},
-                        Case{5, 0, L"东", 2}, Case{5, kPi / 8, L"东北", 30},
-                        Case{5, 15 * kPi / 8, L"东", 2}, Case{5, kPi / 2, L"北", 1},
-                        Case{5, kPi, L"西", 5}, Case{5, 1.25 * kPi, L"西南", 150},
-                        Case{5, 1.5 * kPi, L"南", 4}, Case{5, 1.75 * kPi, L"东南", 3},
-                        Case{5, 0.75 * kPi, L"西北", 6}}) {
+  for (const Case& c :
+       {Case{0, 1, L"平地", 8}, Case{0.009, 3, L"平地", 8}, Case{5, 0, L"东", 2},
+        Case{5, kPi / 8, L"东北", 30}, Case{5, 15 * kPi / 8, L"东", 2}, Case{5, kPi / 2, L"北", 1},
+        Case{5, kPi, L"西", 5}, Case{5, 1.25 * kPi, L"西南", 150}, Case{5, 1.5 * kPi, L"南", 4},
+        Case{5, 1.75 * kPi, L"东南", 3}, Case{5, 0.75 * kPi, L"西北", 6}}) {
     const text::AspectClass found = text::AspectClassOf(c.slope, c.aspect);
     EXPECT_STREQ(found.name, c.name) << c.aspect;
     EXPECT_EQ(found.colour, c.colour) << c.aspect;

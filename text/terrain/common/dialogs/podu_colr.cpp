@@ -92,7 +92,7 @@ void CPoduColr::CreateTableGrid() {
   CRect frame;
   GetDlgItem(kFrame)->GetWindowRect(&frame);
   grid_ = std::make_unique<CGridCtrl>();
-  grid_->Create(frame, this, kGrid, WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+  grid_->Create(frame, this, kGrid);
   FillDefaultTable(m_rows);
 }
 

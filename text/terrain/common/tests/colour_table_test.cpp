@@ -1,13 +1,17 @@
 // The colour-range tables: the ramp, colour texts, the ".prm" files byte by byte, and the dialog
 // that edits them.
+#include "text/terrain/common/colour_table.h"
+
+#include <cstring>
 #include <cwchar>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "host/win/framework_types.h"
 #include "host/win/tests/runner_fixture.h"
-#include "text/terrain/common/colour_table.h"
 #include "text/terrain/common/dialogs/podu_colr.h"
 
 namespace {
@@ -299,8 +303,8 @@ TEST_F(ColourTableDialog, SavedTablesLoadBackOnlyIntoTheirKindAndKeepTheRowChoos
   {
     text::CPoduColr dialog;
     slope(dialog, 2);
-    run(dialog, {L"cell 100 1 2 7.5", L"choose 100 1 3", L"click 1075", L"color 3",
-                 L"click 1081", saved.c_str(), L"click cancel"});
+    run(dialog, {L"cell 100 1 2 7.5", L"choose 100 1 3", L"click 1075", L"color 3", L"click 1081",
+                 saved.c_str(), L"click cancel"});
   }
   text::CPoduColr dialog;
   slope(dialog, 5);

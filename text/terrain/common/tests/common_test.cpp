@@ -55,8 +55,7 @@ TEST_F(ElevationPointForm, RatiosComeFromTheRegistryAndAreStoredWithTwoDecimals)
     const wchar_t* stored;  // nullptr: the value is missing
     double read;
   };
-  for (const Case& c :
-       {Case{nullptr, 0.6}, Case{L"0.8", 0.8}, Case{L"abc", 0}, Case{L" 1.5x", 1.5}}) {
+  for (const Case& c : {Case{nullptr, 0.6}, Case{L"0.8", 0.8}, Case{L"abc", 0}, Case{L" 1.5x", 1.5}}) {
     if (c.stored)
       TestRegistry::set(L"lsd_disx", c.stored);
     else
@@ -90,14 +89,11 @@ TEST_F(PointFileReader, LinesOfFiveFieldsArePointsInFileOrder) {
   };
   for (const Case& c : std::vector<Case>{
            {"the example line", "0,,500.5000,1200.2500,35.6000\r\n", {{500.5, 1200.25, 35.6}}},
-           {"a header reads as zeros",
-            text::toSystemBytes(L"序号,编码,X,Y,Z\r\n1,,1,2,3\r\n"),
+           {"a header reads as zeros", text::toSystemBytes(L"序号,编码,X,Y,Z\r\n1,,1,2,3\r\n"),
             {{0, 0, 0}, {1, 2, 3}}},
            {"a last line without break", "0,,1,2,3\r\n1,,4,5,6", {{1, 2, 3}, {4, 5, 6}}},
            {"one point line without break", "0,,1,2,3", {}},
-           {"a sixth field or a blank line is skipped",
-            "0,,1,2,3,9\r\n\r\n1,,4,5,6\n",
-            {{4, 5, 6}}},
+           {"a sixth field or a blank line is skipped", "0,,1,2,3,9\r\n\r\n1,,4,5,6\n", {{4, 5, 6}}},
            {"past 254 bytes a line is cut", longLine + "2,,1,1,1\n", {{1, 1, 1}}},
            {"a field that is no number", "0,,abc,2.5m,\r\n", {{0, 2.5, 0}}},
        }) {
@@ -123,8 +119,8 @@ TEST_F(PointFileReader, WrittenLinesReadBackToFourDecimals) {
   points.append(AcGePoint3d(500.5, 1200.25, 35.6));
   points.append(AcGePoint3d(-1.23456, 2, 3.00004));
   const std::vector<CString> lines = text::formatLsdLines(points);
-  EXPECT_EQ(lines,
-            (std::vector<CString>{L"0,,500.5000,1200.2500,35.6000", L"1,,-1.2346,2.0000,3.0000"}));
+  EXPECT_EQ(lines, (std::vector<CString>{L"0,,500.5000,1200.2500,35.6000",
+                                         L"1,,-1.2346,2.0000,3.0000"}));
 }
 
 class TinTriangles : public TerrainTest {};

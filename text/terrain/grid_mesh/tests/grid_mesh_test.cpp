@@ -1,10 +1,14 @@
 // The grid terrain mesh: cells and blocks, meshes at the exaggerated heights, the vertical scale
 // changed afterwards, and spacings refused.
+#include "text/terrain/grid_mesh/grid_mesh.h"
+
+#include <memory>
+#include <vector>
+
 #include "host/db/objectiterator.h"
 #include "host/db/polygonmesh.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "text/terrain/common/tests/terrain_fixture.h"
-#include "text/terrain/grid_mesh/grid_mesh.h"
 #include "text/terrain/grid_mesh/grid_mesh_commands.h"
 
 namespace {
@@ -17,10 +21,10 @@ TEST(GridSides, CellsAndBlocksOfASide) {
     int cells, blocks;
     std::vector<int> sizes;
   };
-  for (const Case& c : {Case{100, 20, 5, 1, {5}}, Case{60, 20, 3, 1, {3}},
-                        Case{2500, 10, 250, 3, {83, 83, 84}}, Case{1000, 10, 100, 2, {50, 50}},
-                        Case{990, 10, 99, 1, {99}}, Case{95, 20, 5, 1, {5}},
-                        Case{0, 20, 0, 1, {0}}}) {
+  for (const Case& c :
+       {Case{100, 20, 5, 1, {5}}, Case{60, 20, 3, 1, {3}}, Case{2500, 10, 250, 3, {83, 83, 84}},
+        Case{1000, 10, 100, 2, {50, 50}}, Case{990, 10, 99, 1, {99}}, Case{95, 20, 5, 1, {5}},
+        Case{0, 20, 0, 1, {0}}}) {
     const text::GridSide side = text::LayGridSide(c.length, c.spacing);
     EXPECT_EQ(side.cells, c.cells) << c.length;
     ASSERT_EQ(side.blocks, c.blocks) << c.length;
@@ -80,7 +84,8 @@ TEST_F(GridMesh, ARectangleOfFiveByThreeCellsIsOneMeshAtFiveTimesTheHeights) {
   EXPECT_EQ(made.vertices[7].y, 20);
   EXPECT_NEAR(made.vertices[5].z, 5 * 101, 1e-9);
   EXPECT_NEAR(made.vertices[2].z, 5 * 100.4, 1e-9);
-  EXPECT_NE(printed.text().find(L"\n请用\"轴侧观察(VIEW3D)\"命令调整三维观察角度!"), std::wstring::npos);
+  EXPECT_NE(printed.text().find(L"\n请用\"轴侧观察(VIEW3D)\"命令调整三维观察角度!"),
+            std::wstring::npos);
   Opened<AcDbPolygonMesh> opened(meshes[0], AcDb::kForRead);
   EXPECT_EQ(M_GetEntLayer(opened.get()), M_GetLayerText(L"DX-3DM", 0));
   EXPECT_FALSE(opened->isMClosed());

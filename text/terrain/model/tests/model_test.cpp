@@ -1,5 +1,7 @@
 // The 3D terrain model: made with its material, draped with an image and with the elevation
 // texture, its scale, display, colours, normals and material changed.
+#include <algorithm>
+
 #include "host/base/file.h"
 #include "host/base/paths.h"
 #include "host/db/dictionary.h"
@@ -105,7 +107,8 @@ TEST_F(TerrainModel, TheSecondModelKeepsTheFirstMaterialAndOnlyItsColourFlagDiff
   EXPECT_EQ(second.scale, 3) << "the scale is remembered";
   EXPECT_EQ(first.smooth, 1);
   EXPECT_EQ(first.vertices.length(), 9);
-  EXPECT_NE(printed.text().find(L"\n请用\"轴侧观察(VIEW3D)\"命令调整三维观察角度!"), std::wstring::npos);
+  EXPECT_NE(printed.text().find(L"\n请用\"轴侧观察(VIEW3D)\"命令调整三维观察角度!"),
+            std::wstring::npos);
   Opened<AcdbPxaxgDixin> model(made[0], AcDb::kForRead);
   EXPECT_EQ(M_GetEntLayer(model.get()), M_GetLayerText(L"DX-3DM", 0));
 }
@@ -159,8 +162,7 @@ TEST_F(TerrainModel, AnImageOverPartOfTheTerrainClampsToItsBorderPixels) {
 TEST_F(TerrainModel, AnImageOnePixelWideGivesOneHalfAcross) {
   AcGePoint3dArray vertices;
   vertices.append(AcGePoint3d(3, 4, 0));
-  const AcGePoint3dArray coords =
-      text::ImageTextureCoords(vertices, AcGeMatrix3d::kIdentity, 1, 1);
+  const AcGePoint3dArray coords = text::ImageTextureCoords(vertices, AcGeMatrix3d::kIdentity, 1, 1);
   EXPECT_EQ(coords[0], AcGePoint3d(0.5, 0.5, 0));
 }
 

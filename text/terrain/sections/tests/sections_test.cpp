@@ -1,5 +1,7 @@
 // The terrain section: samples along lines and curves, the exaggerated range, the frame, the
 // profile and the ticks.
+#include "text/terrain/sections/sections.h"
+
 #include <memory>
 #include <numbers>
 
@@ -8,7 +10,6 @@
 #include "host/db/objectiterator.h"
 #include "host/db/polyline3d.h"
 #include "text/terrain/common/tests/terrain_fixture.h"
-#include "text/terrain/sections/sections.h"
 #include "text/terrain/sections/sections_commands.h"
 
 namespace {

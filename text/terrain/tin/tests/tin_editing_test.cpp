@@ -1,5 +1,10 @@
 // A point inserted into the triangulated terrain in view, spikes of a polygon mesh flattened and
 // faces taken out of a terrain model.
+#include "text/terrain/tin/tin_editing.h"
+
+#include <algorithm>
+#include <memory>
+
 #include "host/db/line.h"
 #include "host/db/objectiterator.h"
 #include "host/db/polygonmesh.h"
@@ -9,7 +14,6 @@
 #include "text/terrain/common/tests/terrain_fixture.h"
 #include "text/terrain/common/tin_triangles.h"
 #include "text/terrain/tin/tin_commands.h"
-#include "text/terrain/tin/tin_editing.h"
 
 namespace {
 
@@ -132,8 +136,8 @@ TEST_F(MeshSpikes, ASpikeTakesTheElevationBeforeItAcrossRowEndsButNotAfterZero) 
 TEST_F(MeshSpikes, EachPickRemovesAtMostOneFace) {
   auto* model = new AcdbPxaxgDixin;
   AcGePoint3dArray points;
-  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 1), AcGePoint3d(10, 0, 2), AcGePoint3d(10, 10, 3),
-                               AcGePoint3d(0, 10, 4)})
+  for (const AcGePoint3d& p :
+       {AcGePoint3d(0, 0, 1), AcGePoint3d(10, 0, 2), AcGePoint3d(10, 10, 3), AcGePoint3d(0, 10, 4)})
     points.append(p);
   model->setData(points);
   const AcDbObjectId id = add(model);
