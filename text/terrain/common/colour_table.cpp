@@ -36,6 +36,7 @@ bool loadTexts(CArchive& ar, TableKind kind, ColourTableRead& result) {
   ar >> rows >> columns;
   if (!ar.ok() || rows < 0 || columns < 0) return false;
   if (ULONGLONG(rows) * ULONGLONG(columns) * kLeastStringBytes > ar.remaining()) return false;
+  if (columns == 0) return true;  // rows of nothing
   std::vector<CString>* lists[3] = {&result.texts.minimums, &result.texts.maximums,
                                     &result.texts.colours};
   for (int row = 0; row < rows; ++row)

@@ -155,6 +155,13 @@ TEST(ColourTableFile, CountsPastTheBytesLeftAndCutFilesAreDamagedAndGiveNothing)
   marked(negative, "podu");
   int32(negative, -1);
   int32(negative, 3);
+  std::vector<BYTE> noColumns;
+  marked(noColumns, "podu");
+  int32(noColumns, 0x7FFFFFFF);
+  int32(noColumns, 0);
+  const text::ColourTableRead empty = text::readColourTableBytes(noColumns, TableKind::kSlope);
+  EXPECT_TRUE(empty.read.complete()) << "rows of no texts take no bytes";
+  EXPECT_FALSE(empty.texts.usable());
   for (const std::vector<BYTE>& bytes :
        {std::vector<BYTE>(whole.begin(), whole.end() - 3), huge, negative,
         std::vector<BYTE>(whole.begin(), whole.begin() + 12)}) {
