@@ -96,7 +96,7 @@ void CPoduColr::CreateTableGrid() {
   FillDefaultTable(m_rows);
 }
 
-// n + 1 rows of 4 columns with the heads; false when the grid cannot hold them.
+// n + 1 rows of 4 columns with the heads; a grid that cannot hold them says so and stays short.
 void CPoduColr::layOutRows(int rows) {
   grid_->DeleteAllItems();
   if (!grid_->SetRowCount(rows + 1) || !grid_->SetColumnCount(4)) {
