@@ -92,13 +92,11 @@ def outlines(stream):
 
 
 def draws_rectangle(stream, lo, hi):
-    """True when an outline of the stream passes through the four corners of the rectangle."""
+    """True when the outlines of the stream pass through the four corners of the rectangle: one
+    closed outline, or the strips of a wide one, whose pieces meet at the corners."""
     corners = {lo, (hi[0], lo[1]), hi, (lo[0], hi[1])}
-    for points in outlines(stream):
-        rounded = {(round(x, 6), round(y, 6)) for x, y in points}
-        if corners <= rounded:
-            return True
-    return False
+    rounded = {(round(x, 6), round(y, 6)) for points in outlines(stream) for x, y in points}
+    return corners <= rounded
 
 
 def check_proxy_graphics(road):
