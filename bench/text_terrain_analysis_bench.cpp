@@ -10,6 +10,7 @@
 #include "plandb/entities/landscape/tests/terrain/sample/terrain_sample.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/terrain.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "text/terrain/analysis/slope_analysis.h"
 #include "text/terrain/common/colour_table.h"
 #include "text/terrain/common/elevation_point.h"
@@ -75,6 +76,7 @@ void BM_DixinPoduByGridAt5Over1Km(benchmark::State& state) {
 }
 
 void BM_CreatePxaDxFrom100000Points(benchmark::State& state) {
+  plandb::registerClassesOnce();
   onFreshMarkers(state, 100000, 2000, [](const AcGePoint3dArray&) {
     benchmark::DoNotOptimize(text::CreateTerrainEntity(M_GetLayerText(L"DX-3DM", 1), 5, 1));
   });

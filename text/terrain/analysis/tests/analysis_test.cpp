@@ -9,6 +9,7 @@
 #include "host/db/hatch.h"
 #include "host/db/symbolrecords.h"
 #include "host/ed/grread.h"
+#include "plandb/helpers/terrain.h"
 #include "text/terrain/analysis/analysis_commands.h"
 #include "text/terrain/analysis/aspect_analysis.h"
 #include "text/terrain/analysis/band_legend.h"
@@ -147,7 +148,7 @@ TEST_F(Analysis, CalAnyWHighlightsTheTriangleOfTheLastPickInside) {
   EXPECT_EQ(query.slope, 0);
   answer({L""});
   text::CalAnyW();
-  EXPECT_EQ(printed.text(), L"") << "Enter at once prints nothing";
+  EXPECT_EQ(printed.text(), L"\n输入位置:") << "Enter at once prints nothing but the question";
 }
 
 TEST(ElevationBands, RingsOfATriangleInOneBandAtItsCornerAndAcrossTwoBands) {

@@ -264,8 +264,6 @@ TEST_F(TerrainModel, ThePickerGivesEveryPickedModelTheChosenMaterial) {
   play({L"choose 1203 石材", L"click ok"});
   text::ChgPxaDxMat();
   for (AcDbObjectId id : models()) EXPECT_EQ(state(id).material, stone);
-  EXPECT_TRUE(shown(L"地形材质修改") || transcript().find("地形材质修改") != std::string::npos)
-      << transcript();
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(SectionSamples, EveryStepBelowTheLengthThenTheEnd) {
 
 TEST(SectionRange, TheExaggeratedRangeAndItsBase) {
   AcGePoint3dArray grounds;
-  for (double g : {98.4, 101, 103.2}) grounds.append(AcGePoint3d(0, 0, g));
+  for (double g : {98.4, 101.0, 103.2}) grounds.append(AcGePoint3d(0, 0, g));
   const text::SectionRange range = text::SectionRangeOf(grounds, 5, 10);
   EXPECT_NEAR(range.lo, 492, 1e-9);
   EXPECT_NEAR(range.hi, 516, 1e-9);

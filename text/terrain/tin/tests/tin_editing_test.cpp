@@ -27,6 +27,10 @@ class TinEditing : public TerrainTest {
   void SetUp() override {
     TerrainTest::SetUp();
     pxaCurrentView() = PxaView(10, 10, 30, 300, 300);  // x and y from −5 to 25
+    makeTin();
+  }
+  // Two triangles sharing the edge from (10, 0) to (0, 10) in view, one far out of it.
+  void makeTin() {
     const CString layer = M_GetLayerText(L"DX-3DM", 1);
     text::AddTinTriangle(layer, {0, 0, 1}, {10, 0, 1}, {0, 10, 1});
     text::AddTinTriangle(layer, {10, 0, 1}, {10, 10, 1}, {0, 10, 1});
@@ -57,7 +61,7 @@ TEST_F(TinEditing, APointInsideGivesThreeTrianglesAndOnAnEdgeTwoLeavingTheNeighb
     size_t made;
   };
   for (const Case& c : {Case{L"2,2", 3}, Case{L"5,0", 2}, Case{L"5,5", 2}}) {
-    SetUp();
+    if (all<AcDb3dPolyline>().empty()) makeTin();
     answer({c.point, L"7"});
     text::InstDinPt();
     const auto now = all<AcDb3dPolyline>();
