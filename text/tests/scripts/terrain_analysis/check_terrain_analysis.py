@@ -45,7 +45,7 @@ commands = ["CalAnyW", "mkDX3D", "DxSect", "DelMeshErrPt", "DixinPodu", "DxPoduD
             "InstDinPt", "DXHightFX", "CreatePxaDx", "SetDxCoords", "ChgPxadxScale",
             "ChgPxadxNurbs", "ReCalNormals", "ChgPxadxColor", "DixinColorMat", "ChgPxaDxMat",
             "DelLongTriangle", "CreateGridDx", "ChgDX3DScale"]
-help_text = output[output.rfind("HELP"):]
+help_text = output[output.rfind("Command: HELP"):]
 for name in commands:
     check(name in help_text, f"output.txt: HELP does not list {name}")
 
