@@ -17,7 +17,7 @@ constexpr ULONGLONG kLeastStringBytes = 1;
 // The ramp's levels: 38 + ceil(51 k / 10) for k = 0 … 42.
 int rampLevel(int k) { return 38 + (51 * k + 9) / 10; }
 
-ColourCode leadingNumber(const CString& text) {
+ColourCode leadingColourNumber(const CString& text) {
   return static_cast<ColourCode>(std::wcstol(text.GetString(), nullptr, 10));
 }
 
@@ -68,7 +68,7 @@ ColourCode ParseColorCode(const CString& text) {
     unsigned long colour = 0;
     if (M_GetColorbyText(text, colour)) return static_cast<ColourCode>(colour);
   }
-  return leadingNumber(text);
+  return leadingColourNumber(text);
 }
 
 ColourCell FormatColorCell(ColourCode code) {

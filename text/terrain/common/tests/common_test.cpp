@@ -7,6 +7,7 @@
 #include "host/db/polyline3d.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "text/common/sel_set.h"
 #include "text/common/text_files.h"
 #include "text/terrain/common/lsd_csv.h"
@@ -161,6 +162,10 @@ TEST_F(TinTriangles, SelectingFindsThePolylinesOfTheLayerOrSaysThereAreNone) {
 
 class TerrainPickers : public TerrainTest {
  protected:
+  void SetUp() override {
+    plandb::registerClassesOnce();
+    TerrainTest::SetUp();
+  }
   AcDbObjectId terrain() { return add(new AcdbPxaxgDixin); }
 };
 

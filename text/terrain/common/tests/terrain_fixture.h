@@ -18,7 +18,6 @@
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
-#include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/tests/test_registry.h"
 #include "text/common/tests/model_space.h"
@@ -36,7 +35,6 @@ class TerrainTest : public RunnerTest {
   ScriptedAnswers answers{std::initializer_list<std::wstring>{}};
 
   void SetUp() override {
-    plandb::registerClassesOnce();  // the terrain model among them
     pxaResetSysVars();
     text::resetModuleState();
   }

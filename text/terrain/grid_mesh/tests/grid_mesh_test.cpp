@@ -8,6 +8,7 @@
 #include "host/db/objectiterator.h"
 #include "host/db/polygonmesh.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "text/terrain/common/tests/terrain_fixture.h"
 #include "text/terrain/grid_mesh/grid_mesh_commands.h"
 
@@ -45,6 +46,10 @@ TEST(GridSides, BlocksShareTheirBorderNodes) {
 
 class GridMesh : public TerrainTest {
  protected:
+  void SetUp() override {
+    plandb::registerClassesOnce();
+    TerrainTest::SetUp();
+  }
   // Markers over 0 … 100 by 0 … 60 at heights near 100: 100 + x / 100.
   void terrain() {
     for (int i = 0; i <= 4; ++i)

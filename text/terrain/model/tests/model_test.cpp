@@ -10,6 +10,7 @@
 #include "host/gi/picture_file.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/helpers/render_materials.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "text/terrain/common/tests/terrain_fixture.h"
 #include "text/terrain/model/model_commands.h"
 #include "text/terrain/model/terrain_model.h"
@@ -30,6 +31,7 @@ class TerrainModel : public TerrainTest {
   TemporaryFolder folder{L"model"};
 
   void SetUp() override {
+    plandb::registerClassesOnce();
     TerrainTest::SetUp();
     registry.set(L"pxadir", L"/opt/pxa");
   }

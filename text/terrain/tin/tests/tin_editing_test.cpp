@@ -11,6 +11,7 @@
 #include "host/db/polyline3d.h"
 #include "host/ed/view.h"
 #include "plandb/entities/landscape/terrain_mesh.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "text/terrain/common/tests/terrain_fixture.h"
 #include "text/terrain/common/tin_triangles.h"
 #include "text/terrain/tin/tin_commands.h"
@@ -95,6 +96,10 @@ TEST_F(TinEditing, APointOnACornerOutsideOrOffScreenChangesNothing) {
 
 class MeshSpikes : public TerrainTest {
  protected:
+  void SetUp() override {
+    plandb::registerClassesOnce();
+    TerrainTest::SetUp();
+  }
   AcDbObjectId mesh(int m, int n, std::initializer_list<double> heights) {
     AcGePoint3dArray vertices;
     int i = 0;
