@@ -13,12 +13,16 @@
 #include "text/landscape/planting_strips/planting_strips_commands.h"
 #include "text/landscape/stepped_paths/stepped_paths_commands.h"
 #include "text/landscape/trees/trees_commands.h"
+#include "text/terrain/analysis/analysis_commands.h"
 #include "text/terrain/contours/contours_commands.h"
 #include "text/terrain/earthwork/earthwork_commands.h"
 #include "text/terrain/elevation_points/elevation_points_commands.h"
+#include "text/terrain/grid_mesh/grid_mesh_commands.h"
 #include "text/terrain/land_cover/land_cover_commands.h"
+#include "text/terrain/model/model_commands.h"
 #include "text/terrain/ortho_outline/ortho_outline_commands.h"
 #include "text/terrain/point_files/point_files_commands.h"
+#include "text/terrain/sections/sections_commands.h"
 #include "text/terrain/tin/tin_commands.h"
 #include "text/terrain/worksheets/worksheets_commands.h"
 #include "text/tools/arrangement/arrangement_commands.h"
@@ -133,9 +137,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ReadLsd", &ReadLsd, 0, L"Reads elevation points from a worksheet."},
     {L"DrawDgx", &DrawDgx, 0, L"Draws contours point by point or interpolates between two."},
     {L"DrawSJDGX", &DrawSJDGX, 0, L"Draws design contours or turns curves into them."},
-    {L"CalAnyW", nullptr, 0},
-    {L"mkDX3D", nullptr, 0},
-    {L"DxSect", nullptr, 0},
+    {L"CalAnyW", &CalAnyW, 0, L"Prints the elevation, slope and aspect of the terrain at picked points."},
+    {L"mkDX3D", &mkDX3D, 0, L"Draws a grid terrain mesh over a rectangle."},
+    {L"DxSect", &DxSect, 0, L"Draws a terrain section along a line or a curve."},
     {L"FindLsd", &FindLsd, 0, L"Finds the highest, lowest or a repeated elevation point."},
     {L"DwgOutLsd", &DwgOutLsd, 0, L"Writes the elevation data to a new workbook."},
     {L"GroupDgx", &GroupDgx, 0, L"Numbers the curves a fence line crosses as contours."},
@@ -161,16 +165,16 @@ constexpr PxaCommandRow kCommands[] = {
     {L"SaveOldVer", &SaveOldVer, 0, L"Saves a copy of model space with plain pieces of the system entities."},
     {L"GetCurByBg", &GetCurByBg, 0, L"Erases the selected curves that start at elevation 0."},
     {L"ReplacTxt", &ReplacTxt, 0, L"Replaces a string by another in chosen texts."},
-    {L"DelMeshErrPt", nullptr, 0},
+    {L"DelMeshErrPt", &DelMeshErrPt, 0, L"Flattens the elevation spikes of a polygon mesh."},
     {L"Delaunay", &Delaunay, 0, L"Builds the triangulated terrain from the terrain points."},
-    {L"DixinPodu", nullptr, 0},
+    {L"DixinPodu", &DixinPodu, 0, L"Colours the terrain by slope classes with a legend."},
     {L"MakeDGX", &MakeDGX, 0, L"Traces contours or a flood line through the terrain."},
     {L"RdLsdTxtF", &RdLsdTxtF, 0, L"Reads elevation points from a point file."},
     {L"WtLsdTxtF", &WtLsdTxtF, 0, L"Writes the elevation data to a point file."},
     {L"DixinVol", &DixinVol, 0, L"Reports cut, fill and the balance level of the terrain."},
-    {L"DxPoduDir", nullptr, 0},
-    {L"DxPoduTxt", nullptr, 0},
-    {L"InstDinPt", nullptr, 0},
+    {L"DxPoduDir", &DxPoduDir, 0, L"Draws the aspect of every terrain triangle as fills or arrows."},
+    {L"DxPoduTxt", &DxPoduTxt, 0, L"Labels every terrain triangle with its slope."},
+    {L"InstDinPt", &InstDinPt, 0, L"Inserts a point into a triangle of the triangulated terrain."},
     {L"SetTxtSty", &SetTxtSty, 0, L"Switches every text style to single-line fonts, \"宋体\" or \"黑体\"."},
     {L"ShxToPln", &ShxToPln, 0, L"Draws the strokes of texts in shape fonts as polylines."},
     {L"DrwLnType", &DrwLnType, 0, L"Draws the linetype dashes of selected lines as lines."},
@@ -179,19 +183,19 @@ constexpr PxaCommandRow kCommands[] = {
     {L"mkGreenReg", &mkGreenReg, 0, L"Opens the green-region window."},
     {L"PxaGreenReg", &PxaGreenReg, 0, L"Does the work of the green-region window's last button."},
     {L"CalGreenReg", &CalGreenReg, 0, L"Reports the total area of selected green regions."},
-    {L"DXHightFX", nullptr, 0},
-    {L"CreatePxaDx", nullptr, 0},
-    {L"SetDxCoords", nullptr, 0},
-    {L"ChgPxadxScale", nullptr, 0},
-    {L"ChgPxadxNurbs", nullptr, 0},
-    {L"ReCalNormals", nullptr, 0},
-    {L"ChgPxadxColor", nullptr, 0},
-    {L"DixinColorMat", nullptr, 0},
-    {L"ChgPxaDxMat", nullptr, 0},
-    {L"DelLongTriangle", nullptr, 0},
+    {L"DXHightFX", &DXHightFX, 0, L"Colours the terrain by elevation bands with a legend."},
+    {L"CreatePxaDx", &CreatePxaDx, 0, L"Builds the 3D terrain model from the terrain points."},
+    {L"SetDxCoords", &SetDxCoords, 0, L"Drapes a raster image over a terrain model."},
+    {L"ChgPxadxScale", &ChgPxadxScale, 0, L"Changes the vertical scale of terrain models."},
+    {L"ChgPxadxNurbs", &ChgPxadxNurbs, 0, L"Switches the smooth display of terrain models."},
+    {L"ReCalNormals", &ReCalNormals, 0, L"Recomputes the normals of terrain models."},
+    {L"ChgPxadxColor", &ChgPxadxColor, 0, L"Switches the colour by elevation of terrain models."},
+    {L"DixinColorMat", &DixinColorMat, 0, L"Writes an elevation-coloured texture and drapes it over a terrain model."},
+    {L"ChgPxaDxMat", &ChgPxaDxMat, 0, L"Gives terrain models another material."},
+    {L"DelLongTriangle", &DelLongTriangle, 0, L"Removes the picked faces of a terrain model."},
     {L"DixinOutLsd", nullptr, 0},
-    {L"CreateGridDx", nullptr, 0},
-    {L"ChgDX3DScale", nullptr, 0},
+    {L"CreateGridDx", &CreateGridDx, 0, L"Draws a grid terrain mesh over a rectangle with its own settings."},
+    {L"ChgDX3DScale", &ChgDX3DScale, 0, L"Changes the vertical scale of grid meshes and terrain models."},
     {L"LeaderDim", &LeaderDim, 0, L"Places a leader with a text above and below its landing."},
     {L"DelShape", &DelShape, 0, L"Clears the shape files of styles whose shape files are missing."},
 };

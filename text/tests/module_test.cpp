@@ -20,23 +20,19 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "text/commands.h"
+#include "text/landscape/green_regions/green_region_window.h"
+#include "text/landscape/green_regions/green_regions_memory.h"
 #include "text/lisp_functions.h"
 #include "text/module_load.h"
 #include "text/tools/calculator/calculator_memory.h"
 #include "text/tools/calculator/calculator_windows.h"
-#include "text/landscape/green_regions/green_region_window.h"
-#include "text/landscape/green_regions/green_regions_memory.h"
 #include "text/tools/openers/memory_report.h"
 
 namespace {
 
 // The rows that wait for the terrain and landscape subsystems.
 const std::set<std::wstring> kTerrainAndLandscape = {
-    L"CalAnyW", L"mkDX3D", L"DxSect", L"DelMeshErrPt", L"DixinPodu",
-    L"DxPoduDir", L"DxPoduTxt", L"InstDinPt", L"DXHightFX", L"CreatePxaDx",
-    L"SetDxCoords", L"ChgPxadxScale", L"ChgPxadxNurbs", L"ReCalNormals", L"ChgPxadxColor",
-    L"DixinColorMat", L"ChgPxaDxMat", L"DelLongTriangle", L"DixinOutLsd", L"CreateGridDx",
-    L"ChgDX3DScale"};
+    L"DixinOutLsd"};
 
 TEST(TextCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{text::kCommandGroup, text::commandTable()}};
@@ -75,7 +71,7 @@ TEST(TextCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithItsFlag) {
       ++waitingForTerrain;
     }
   }
-  EXPECT_EQ(waitingForTerrain, 21);
+  EXPECT_EQ(waitingForTerrain, 1);
   std::vector<std::wstring> withHandlers, registered;
   for (const PxaCommandRow& row : all)
     if (row.handler) withHandlers.push_back(row.name);
@@ -255,8 +251,7 @@ class TextLispLists : public ::testing::Test {
     acdbRegApp(L"PXA_B");
     for (int i = 0; i < 3; ++i) {
       auto* line = new AcDbLine(AcGePoint3d(0, 10.0 * i, 0), AcGePoint3d(100, 10.0 * i, 0));
-      ResbufChain xdata(acutBuildList(1001, L"PXA_A", 1000, L"a", 1001, L"PXA_B", 1070, 7 + i,
-                                      0));
+      ResbufChain xdata(acutBuildList(1001, L"PXA_A", 1000, L"a", 1001, L"PXA_B", 1070, 7 + i, 0));
       line->setXData(xdata.get());
       ASSERT_TRUE(M_Append(line, lines[i]));
       line->close();
@@ -313,10 +308,10 @@ TEST(TextMemoryReport, SevenLinesInUpperCaseHexadecimalWithValuesWhole) {
   const std::vector<CString> lines = text::memoryReport(status);
   std::vector<std::wstring> texts;
   for (const CString& line : lines) texts.push_back(line.GetString());
-  EXPECT_EQ(texts, (std::vector<std::wstring>{
-                       L"\nMemoryLoad:2A", L"\nTotalPhys:1ABCDEF012", L"\nAvailPhys:FF",
-                       L"\nTotalPageFile:1", L"\nAvailPageFile:0",
-                       L"\nTotalVirtual:800000000000", L"\nAvailVirtual:A"}));
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"\nMemoryLoad:2A", L"\nTotalPhys:1ABCDEF012",
+                                              L"\nAvailPhys:FF", L"\nTotalPageFile:1",
+                                              L"\nAvailPageFile:0", L"\nTotalVirtual:800000000000",
+                                              L"\nAvailVirtual:A"}));
 }
 
 }  // namespace

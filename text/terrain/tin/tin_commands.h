@@ -1,8 +1,11 @@
-// The handler of the triangulated terrain; its name and flags stand in text/commands.cpp.
+// The handlers of the triangulated terrain; their names and flags stand in text/commands.cpp.
 #pragma once
 
 namespace text {
 
 void Delaunay();
+void InstDinPt();
+void DelMeshErrPt();
+void DelLongTriangle();
 
 }  // namespace text

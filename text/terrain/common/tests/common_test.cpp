@@ -3,11 +3,15 @@
 #include <fstream>
 
 #include "host/base/paths.h"
+#include "host/db/line.h"
 #include "host/db/polyline3d.h"
+#include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/helpers/registry_folders.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "text/common/sel_set.h"
 #include "text/common/text_files.h"
 #include "text/terrain/common/lsd_csv.h"
+#include "text/terrain/common/terrain_pickers.h"
 #include "text/terrain/common/tests/terrain_fixture.h"
 #include "text/terrain/common/tin_triangles.h"
 
@@ -154,6 +158,46 @@ TEST_F(TinTriangles, SelectingFindsThePolylinesOfTheLayerOrSaysThereAreNone) {
   EXPECT_TRUE(selection.owned());
   selection.Free();
   EXPECT_FALSE(selection.owned());
+}
+
+class TerrainPickers : public TerrainTest {
+ protected:
+  void SetUp() override {
+    plandb::registerClassesOnce();
+    TerrainTest::SetUp();
+  }
+  AcDbObjectId terrain() { return add(new AcdbPxaxgDixin); }
+};
+
+TEST_F(TerrainPickers, OnlyTerrainModelsArePickedAndNothingAnswersZero) {
+  const AcDbObjectId first = terrain();
+  add(new AcDbLine({0, 0, 0}, {10, 0, 0}));
+  const AcDbObjectId second = terrain();
+  AcDbObjectIdArray ids;
+  answer({L"all", L""});
+  EXPECT_EQ(text::PickTerrainEntities(ids), 1);
+  EXPECT_EQ(std::vector<AcDbObjectId>(ids.begin(), ids.end()),
+            (std::vector<AcDbObjectId>{first, second}));
+  EXPECT_NE(printed.text().find(L"\n选择三角网模型(PXAXGDIXIN实体):"), std::wstring::npos);
+  AcDbObjectIdArray none;
+  answer({L"*cancel*"});
+  EXPECT_EQ(text::PickTerrainEntities(none), 0);
+  EXPECT_TRUE(none.isEmpty());
+}
+
+TEST_F(TerrainPickers, TheSinglePickTakesOneModel) {
+  terrain();
+  const AcDbObjectId second = terrain();
+  AcDbObjectIdArray ids;
+  std::wstring handle;
+  {
+    Opened<AcdbPxaxgDixin> picked(second, AcDb::kForRead);
+    handle = picked->handle().text();
+  }
+  answer({handle});
+  EXPECT_EQ(text::PickTerrainEntity(ids), 1);
+  ASSERT_EQ(ids.length(), 1);
+  EXPECT_EQ(ids[0], second);
 }
 
 }  // namespace

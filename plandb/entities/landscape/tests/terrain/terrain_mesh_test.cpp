@@ -70,7 +70,7 @@ TEST_F(TerrainMesh, ScaleCoordinatesAndNormals) {
     EXPECT_EQ(normals.length(), 4) << bad;  // computed again
   }
   AcGePoint3dArray coords;
-  mesh->setCoords(points3d({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));  // one short
+  EXPECT_EQ(mesh->setCoords(points3d({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}})), Acad::eOk);  // one short
   mesh->getCoords(coords);
   EXPECT_TRUE(coords.isEmpty());
   mesh->M_CalCoords(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0.0005, 0));  // too narrow
