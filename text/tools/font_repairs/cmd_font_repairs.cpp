@@ -7,6 +7,7 @@
 #include "host/rx/print.h"
 #include "host/rx/resbuf.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/working_database.h"
 #include "text/tools/font_repairs/font_presence.h"
 #include "text/tools/font_repairs/font_repairs_commands.h"
 #include "text/tools/font_repairs/font_repairs_memory.h"
@@ -16,7 +17,7 @@
 namespace text {
 namespace {
 
-AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+using plandb::workingDatabase;
 
 // A string answer with spaces; false on a cancel.
 bool askString(const wchar_t* prompt, std::wstring& answer) {

@@ -4,6 +4,7 @@
 #include "host/ed/prompts.h"
 #include "host/ge/pi.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/working_database.h"
 #include "text/tools/styles/dialogs/get_style.h"
 #include "text/tools/texts/change_texts.h"
 #include "text/tools/texts/texts_commands.h"
@@ -35,7 +36,7 @@ void changeByReal(const RealChange& change) {
   ChangeTexts(change.mode, change.degrees ? value * kPi / 180 : value, AcDbObjectId());
 }
 
-AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+using plandb::workingDatabase;
 
 void showStyleChooser() {
   cGetStyle chooser;

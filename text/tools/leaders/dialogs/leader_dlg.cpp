@@ -9,6 +9,7 @@
 #include "plandb/helpers/registration.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/text_styles.h"
+#include "plandb/helpers/working_database.h"
 #include "text/tools/styles/font_names.h"
 
 namespace text {
@@ -16,7 +17,7 @@ namespace {
 
 constexpr double kMostSize = 1000000;
 
-AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+using plandb::workingDatabase;
 
 void exchangeSize(CDataExchange* pDX, int id, double& value) {
   DDX_Text(pDX, id, value);

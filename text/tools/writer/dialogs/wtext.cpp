@@ -14,6 +14,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/registration.h"
 #include "plandb/helpers/text_styles.h"
+#include "plandb/helpers/working_database.h"
 #include "text/common/text_selection.h"
 #include "text/tools/styles/font_names.h"
 #include "text/tools/styles/style_maker.h"
@@ -39,7 +40,7 @@ void exchangeNumber(CDataExchange* pDX, int id, double& value, double minimum, d
   DDV_MinMaxDouble(pDX, value, minimum, maximum);
 }
 
-AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+using plandb::workingDatabase;
 
 }  // namespace
 
