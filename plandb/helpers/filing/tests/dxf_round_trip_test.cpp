@@ -31,6 +31,7 @@
 #include "plandb/entities/pipes/tests/sample/pole_lines_sample.h"
 #include "plandb/entities/road/tests/sample/road_sample.h"
 #include "plandb/entities/site/courts/tests/sample/courts_sample.h"
+#include "plandb/entities/site/path/tests/sample/paths_sample.h"
 #include "plandb/helpers/block_order.h"
 #include "plandb/helpers/class_table.h"
 #include "plandb/helpers/filing/tests/dxf_fixture.h"
@@ -136,6 +137,9 @@ const ClassCase kCases[] = {
     {L"AcdbPxaDim", drafting_sample::addAll},
     {L"AcdbPxaSheet", drafting_sample::addAll},
     {L"AcdbPxaTF", terrain_sample::addAll},
+    {L"AcdbPxaxgWay", paths_sample::addAll},
+    {L"AcdbPxaxgWall", paths_sample::addAll},
+    {L"AcdbPxaxgWindow", paths_sample::addAll},
     {L"AcdbPxaBlkOrdFlt", blockOrder},
     {L"AcdbPxaBlkOrdInd", blockOrder},
     {L"AcdbPxaGreenReg", drafting_sample::addAll},
