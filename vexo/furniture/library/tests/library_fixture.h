@@ -25,7 +25,8 @@
 
 namespace librarytest {
 
-// A block to make: its name, description and the length of the one line it holds.
+// A block to make: its name, description and the length of the one line it holds (none for a
+// length of 0).
 struct Block {
   std::wstring name, description;
   double length = 10;
@@ -62,6 +63,10 @@ class Library : public RunnerTest {
       record->setComments(b.description.c_str());
       AcDbObjectId id;
       ASSERT_EQ(table->add(id, record.get()), Acad::eOk);
+      if (b.length <= 0) {
+        record.release()->close();
+        continue;
+      }
       auto line = std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(b.length, 0, 0));
       line->setDatabaseDefaults(&db);
       if (record->appendAcDbEntity(line.get()) == Acad::eOk) line.release()->close();
