@@ -7,6 +7,7 @@
 
 #include "vexo/checks/earthwork/earthwork_commands.h"
 #include "vexo/furniture/frames/frames_commands.h"
+#include "vexo/furniture/legends/legends_commands.h"
 
 namespace vexo {
 namespace {
@@ -20,7 +21,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"tuqian", &tuqian, 0, L"Edits the fields of a title block."},
     {L"vexo", nullptr, 0, L"Opens the block library browser."},
     {L"inall", nullptr, 0, L"Inserts every drawing of a folder as a block."},
-    {L"mktuli", nullptr, 0, L"Draws a legend."},
+    {L"mktuli", &mktuli, 0, L"Draws a legend."},
     {L"chgucs", nullptr, 0, L"Turns the user coordinate system to a picked line."},
     {L"imgpath", nullptr, ACRX_CMD_USEPICKSET, L"Changes the folder of raster images."},
     {L"instimg", nullptr, 0, L"Inserts raster image files."},
