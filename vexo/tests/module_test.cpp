@@ -41,7 +41,7 @@ TEST(VexoCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOnesMa
       L"mkhtch",    L"ntfgrid",   L"ntf",        L"ChgTfXzBg",  L"ChgTfSjBg", L"MakeTFMesh",
       L"mkblkIcon", L"AuditChk",  L"LeastSqu",   L"checkTufang", L"gggg"};
   const std::vector<std::wstring> waiting = {
-      L"mypurge",  L"vexo",     L"inall",    L"mktuli",  L"chgucs",    L"imgpath", L"instimg",
+      L"mypurge",  L"vexo",     L"inall",    L"chgucs",    L"imgpath", L"instimg",
       L"loadimg",  L"unldimg",  L"copyimg",  L"clipimg", L"adjimg",    L"adjimg3p", L"mnudlg",
       L"mkSlide",  L"mkhtch",   L"mkblkIcon", L"AuditChk", L"gggg"};
   const std::span<const PxaCommandRow> all = vexo::fullCommandTable();

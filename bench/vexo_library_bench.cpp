@@ -1,0 +1,71 @@
+// The block library: a library drawing of 1,000 blocks opened and listed (aim below 1 s), and one
+// block stored into it and the library saved (aim below 1 s).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/working_drawing.h"
+#include "host/base/paths.h"
+#include "host/db/blocktable.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "vexo/furniture/library/library_drawing.h"
+
+namespace {
+
+// Defines `count` blocks named from `stem`, each of four lines, with a description.
+void defineBlocks(AcDbDatabase& db, const wchar_t* stem, int count) {
+  Opened<AcDbBlockTable> table(db.blockTableId(), AcDb::kForWrite);
+  for (int i = 0; i < count; ++i) {
+    CString name;
+    name.Format(L"%s%d", stem, i);
+    auto record = std::make_unique<AcDbBlockTableRecord>();
+    record->setName(name.GetString());
+    record->setComments(L"标志:9;图层:绿地;注释:乔木;");
+    AcDbObjectId id;
+    if (table->add(id, record.get()) != Acad::eOk) continue;
+    for (int k = 0; k < 4; ++k) {
+      auto line = std::make_unique<AcDbLine>(AcGePoint3d(k, 0, 0), AcGePoint3d(k, 10, 0));
+      line->setDatabaseDefaults(&db);
+      if (record->appendAcDbEntity(line.get()) == Acad::eOk) line.release()->close();
+    }
+    record.release()->close();
+  }
+}
+
+struct Library1000 {
+  TemporaryFolder folder{L"library-bench"};
+  CString path = folder.path() + L"/树.dwg";
+  Library1000() {
+    AcDbDatabase db(true, true);
+    defineBlocks(db, L"块", 1000);
+    db.saveAs(path.GetString());
+  }
+};
+
+void BM_ListLibraryOf1000Blocks(benchmark::State& state) {
+  WorkingDrawing drawing;
+  Library1000 library;
+  for (auto _ : state) {
+    vexo::LibraryDrawing open;
+    open.open(library.path);
+    benchmark::DoNotOptimize(vexo::ListLibraryItems(open.database(), false).size());
+  }
+  state.counters["blocks"] = 1000;
+}
+BENCHMARK(BM_ListLibraryOf1000Blocks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StoreBlockInLibraryOf1000Blocks(benchmark::State& state) {
+  WorkingDrawing drawing;
+  defineBlocks(drawing.db, L"新块", 1);
+  AcDbObjectId block;
+  Opened<AcDbBlockTable>(drawing.db.blockTableId(), AcDb::kForRead)->getAt(L"新块0", block);
+  Library1000 library;
+  vexo::LibraryDrawing open;
+  open.open(library.path);
+  for (auto _ : state) benchmark::DoNotOptimize(vexo::StoreBlockInLibrary(open, &drawing.db, block));
+  state.counters["blocks"] = 1000;
+}
+BENCHMARK(BM_StoreBlockInLibraryOf1000Blocks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
